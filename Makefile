@@ -1,0 +1,49 @@
+# The front door of the build. Further targets are in cmake/parts/*.mk.
+PRESET ?= dev
+JOBS ?= $(shell nproc)
+BUILD := build/$(PRESET)
+BIN := $(BUILD)/bin
+CXX_FILES = find src localserver tests bench -name '*.h' -o -name '*.cpp'
+
+.PHONY: all packages test release bench format check b t clean
+.NOTPARALLEL:
+
+all: $(BUILD)/build.ninja
+	@cmake --build $(BUILD) -j $(JOBS)
+
+build/%/build.ninja:
+	@cmake --preset $* --log-level=WARNING
+
+packages:
+	@scripts/install_packages.sh
+
+test: packages all
+	@ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --no-tests=error
+
+release: packages
+	@$(MAKE) --no-print-directory PRESET=release
+
+bench: release
+	@cmake --build build/release -j $(JOBS) --target benchmarks
+	@for program in build/release/bin/*_bench; do $$program || exit 1; done
+
+format:
+	@$(CXX_FILES) | xargs -P $(JOBS) -n 40 clang-format-19 -i
+
+check:
+	@$(CXX_FILES) | xargs -P $(JOBS) -n 40 clang-format-19 --dry-run --Werror
+	@scripts/check_includes.py
+
+# The short loop: `make b T=legions` builds one target, `make t T=engine_tests F='Tween.*'` also runs its tests.
+F ?= *
+LOOP_JOBS ?= 3
+b: $(BUILD)/build.ninja
+	@ninja -C $(BUILD) -j $(LOOP_JOBS) -k 5 --quiet $(T)
+
+t: b
+	@$(BIN)/$(T) --gtest_brief=1 --gtest_filter='$(F)'
+
+clean:
+	rm -rf build
+
+-include cmake/parts/*.mk

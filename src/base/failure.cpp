@@ -1,0 +1,34 @@
+#include "base/failure.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "base/log.h"
+#include "base/text/strings.h"
+
+namespace legions {
+
+void throwFormatted(fmt::string_view format, fmt::format_args arguments) {
+    throw std::runtime_error(fmt::vformat(format, arguments));
+}
+
+void logCurrentException(std::string_view where) {
+    try {
+        throw;
+    } catch (const std::exception& failure) {
+        logError("exception in {}: {}", where, failure.what());
+    } catch (...) {
+        logError("unknown exception in {}", where);
+    }
+}
+
+std::string readableName(const std::type_info& type) {
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr);
+    const std::string name = demangled ? demangled : type.name();
+    std::free(demangled);
+    return replaceAll(replaceAll(name, "legions::", ""), "(anonymous namespace)::", "");
+}
+
+}  // namespace legions

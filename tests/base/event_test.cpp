@@ -1,0 +1,39 @@
+#include "base/events/event.h"
+
+#include <gtest/gtest.h>
+
+#include "support/base/expected_error.h"
+
+namespace legions {
+namespace {
+
+TEST(Event, ListenersMayComeAndGoWhileItIsRaised) {
+    Event<int> event;
+    Owner first;
+    auto second = std::make_unique<Owner>();
+    std::string heard;
+    event.subscribe(&first, [&](int value) {
+        heard += "a" + std::to_string(value);
+        event.unsubscribe(&first);
+        second.reset();
+        event.subscribe(nullptr, [&] { heard += "c"; });
+    });
+    event.subscribe(second.get(), [&] { heard += "b"; });
+    event.raise(1);
+    event.raise(2);
+    EXPECT_EQ(heard, "a1c");
+}
+
+TEST(Event, SurvivesAThrowingListenerAndItsOwnEnd) {
+    auto event = std::make_unique<Event<>>();
+    bool reached = false;
+    event->subscribe(nullptr, [] { throw std::runtime_error("broken"); });
+    event->subscribe(nullptr, [&] { event.reset(); });
+    event->subscribe(nullptr, [&] { reached = true; });
+    const ExpectedError error("broken");
+    event->raise();
+    EXPECT_TRUE(reached);
+}
+
+}  // namespace
+}  // namespace legions

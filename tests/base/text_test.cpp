@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "base/system/files.h"
+#include "base/text/format_text.h"
+#include "base/text/unicode.h"
+
+namespace legions {
+namespace {
+
+LEGIONS_ENUM(Element, int, None = -1, Fire, Water = 0x10, Steam = Water, Earth);
+
+TEST(FormatText, PrintsNumbersByPattern) {
+    const struct {
+        const char* format;
+        FormatArg value;
+        const char* expected;
+    } cases[] = {
+        {"{0}", 0.1f, "0.1"},
+        {"{0}", 1.0f / 3, "0.3333333"},
+        {"{0}", 1e7f, "1E+07"},
+        {"{0}", uint8_t{65}, "65"},
+        {"{0:D2}", 7, "07"},
+        {"{0:D2}", -7, "-07"},
+        {"{0:F1}", 0.25f, "0.3"},
+        {"{0:F2}", 2.675f, "2.68"},
+        {"{0:F0}", 99.5f, "100"},
+        {"{0:F1}", -0.004f, "0.0"},
+        {"{0:N2}", 1234567, "1,234,567.00"},
+        {"{0:P1}", 0.1234f, "12.3%"},
+        {"{0:0.##}", 1.5f, "1.5"},
+        {"{0:0.##}", 2.0f, "2"},
+        {"{0:00}", 5, "05"},
+        {"{0:0.#%}", 0.055f, "5.5%"},
+        {"{0:X2}", 10, "0A"},
+        {"{{{0,3}}}", "a", "{  a}"},
+        {"{0}", Element::Earth, "Earth"},
+        {"{0:yy/M/dd HH:mm}", DateTime::fromUnix(86400 + 3660), "70/1/02 01:01"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(formatText(c.format, c.value), c.expected) << c.format;
+    EXPECT_THROW(formatText("{1}", 1), std::runtime_error);
+    EXPECT_THROW(formatText("{0", 1), std::runtime_error);
+}
+
+TEST(EnumNames, FollowTheDeclaration) {
+    EXPECT_EQ(enumName(Element::Fire), "Fire");
+    EXPECT_EQ(enumName(Element::Steam), "Water");
+    EXPECT_EQ(enumName(Element{5}), "5");
+    EXPECT_EQ(parseEnum<Element>("None"), Element::None);
+    EXPECT_FALSE(parseEnum<Element>("Air"));
+}
+
+TEST(Unicode, CountsAndCutsInUtf16Units) {
+    const std::string text = "a军😀b";
+    EXPECT_EQ(utf16Length(text), 5);
+    EXPECT_EQ(utf16Substring(text, 0, 3), "a军");
+    EXPECT_EQ(utf16Substring(text, 2, 99), "😀b");
+    EXPECT_EQ(toUtf8(toUtf16(text)), text);
+    EXPECT_EQ(toUtf32("a\xE5\x86"), U"a\uFFFD\uFFFD");
+}
+
+TEST(Files, RefusePathsThatLeaveTheirFolder) {
+    for (const char* path : {"", "/etc", "../a", "a/../../b", "a\\..\\b"}) EXPECT_FALSE(staysInside(path)) << path;
+    EXPECT_TRUE(staysInside("a/b..c"));
+    EXPECT_FALSE(isPlainFileName("a/b"));
+}
+
+}  // namespace
+}  // namespace legions
