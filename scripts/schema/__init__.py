@@ -1,0 +1,1 @@
+"""Reads the schema of records, tables and messages and writes C++ for it."""

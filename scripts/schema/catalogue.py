@@ -1,0 +1,65 @@
+"""Emits the run-time descriptions of records and enumerations."""
+
+from . import cpp
+from .model import PRIMITIVES
+
+
+def files(schema):
+    for layer in schema.layers:
+        yield f"{layer.name}/catalogue.cpp", _catalogue(schema, layer)
+
+
+def _catalogue(schema, layer):
+    lines = [line for enum in layer.enums for line in _enum_info(enum)]
+    lines += [line for record in layer.records for line in _record_info(schema, record)]
+    enums = [f'{{"{enum.name}", &enumInfo({enum.name}{{}})}}' for enum in layer.enums]
+    lines += _list_function("const NamedEnumInfo", f"{layer.name}Enums", enums)
+    records = [f"&{record.name}::recordInfo()" for record in layer.records]
+    lines += _list_function("const RecordInfo* const", f"{layer.name}Records", records)
+    return cpp.source([_catalogue_header(layer), f"{layer.name}/{layer.umbrella}.h"], lines)
+
+
+def _catalogue_header(layer):
+    return {"protocol": "protocol/catalogue/catalogue.h", "tables": "tables/table_catalogue.h"}[layer.name]
+
+
+def _list_function(entry_type, name, entries):
+    head = [f"std::span<{entry_type}> {name}() {{", f"    static {entry_type} entries[] = {{"]
+    return head + [f"        {entry}," for entry in entries] + ["    };", "    return entries;", "}"]
+
+
+def _enum_info(enum):
+    members = ", ".join(f"{name} = {value}" for name, value in enum.members.items())
+    return [
+        f"const EnumInfo& enumInfo({enum.name}) {{",
+        f'    static const EnumInfo info("{members}");',
+        "    return info;",
+        "}",
+    ]
+
+
+def _field_info(schema, field):
+    kind = field.type.upper() if field.type in PRIMITIVES else "RECORD" if schema.record(field.type) else "U16"
+    names = field.type if schema.enum(field.type) else field.values
+    parts = [
+        f'"{field.name}"',
+        f"FieldKind::{kind.capitalize()}",
+        "true" if field.is_list else "false",
+        "codec::noMaximum" if field.maximum is None else str(field.maximum),
+        f"&{field.type}::recordInfo()" if schema.record(field.type) else "nullptr",
+        f"&enumInfo({names}{{}})" if names else "nullptr",
+    ]
+    return f"        {{{', '.join(parts)}}},"
+
+
+def _record_info(schema, record):
+    key = ", ".join(f'"{name}"' for name in record.key)
+    return [
+        f"const RecordInfo& {record.name}::recordInfo() {{",
+        "    static const FieldInfo fields[] = {",
+        *(_field_info(schema, field) for field in record.fields),
+        "    };",
+        f'    static constexpr RecordInfo info{{"{record.name}", fields, {str(record.is_row).lower()}, {{{key}}}}};',
+        "    return info;",
+        "}",
+    ]

@@ -1,0 +1,52 @@
+"""Refuses a schema with file and line, rather than leaving it to the compiler to refuse the generated code."""
+
+from graphlib import CycleError, TopologicalSorter
+
+from .model import PRIMITIVES, SchemaError
+
+
+def check_schema(schema):
+    for layer in schema.layers:
+        for record in layer.records:
+            _check_fields(schema, record)
+            _check_key(record)
+        _check_topics_form_no_cycle(schema, layer)
+    for message in schema.requests + schema.pushes:
+        for name in filter(None, [message.body, *message.results]):
+            _require(schema.record(name), message.place, f"unknown record {name}")
+    for name, place in schema.load_order.items():
+        _require(schema.record(name) and schema.record(name).is_row, place, f"unknown table {name}")
+
+
+def _require(condition, place, message):
+    if not condition:
+        raise SchemaError(place, message)
+
+
+def _check_fields(schema, record):
+    _require(record.fields, record.place, f"{record.name} has no fields")
+    for field in record.fields:
+        _require(record.field_named(field.name) is field, field.place, f"two fields are named {field.name}")
+        _require(field.type in PRIMITIVES or field.type in schema.types, field.place, f"unknown type {field.type}")
+        _require(not field.values or schema.enum(field.values), field.place, f"unknown enumeration {field.values}")
+        has_length = field.is_list or field.type in ("string", "bytes")
+        _require(field.maximum is None or has_length, field.place, "only lists, strings and bytes have a maximum")
+
+
+def _check_key(record):
+    allowed = ("u8", "u16", "u32") + (("string",) if len(record.key) == 1 else ())
+    for name in record.key:
+        field = record.field_named(name)
+        _require(field, record.place, f"{record.name} lacks its key field {name}")
+        _require(field.type in allowed and not field.is_list, record.place, f"{name} cannot be a key")
+
+
+def _check_topics_form_no_cycle(schema, layer):
+    includes = TopologicalSorter()
+    for record in layer.records:
+        needed = [nested.topic.header for nested in schema.nested(record) if nested.topic is not record.topic]
+        includes.add(record.topic.header, *needed)
+    try:
+        includes.prepare()
+    except CycleError as error:
+        raise SchemaError(layer.name, f"topics need each other: {' -> '.join(error.args[1])}") from None

@@ -1,0 +1,129 @@
+"""What a schema declares."""
+
+from dataclasses import dataclass, field
+from typing import NamedTuple, Optional
+
+
+class SchemaError(Exception):
+    def __init__(self, place, message):
+        super().__init__(f"{place}: error: {message}")
+
+
+class Primitive(NamedTuple):
+    cpp: str
+    least_size: int
+
+
+PRIMITIVES = {
+    **{f"u{bits}": Primitive(f"std::uint{bits}_t", bits // 8) for bits in (8, 16, 32, 64)},
+    **{f"i{bits}": Primitive(f"std::int{bits}_t", bits // 8) for bits in (8, 16, 32, 64)},
+    "f32": Primitive("float", 4),
+    "bool": Primitive("bool", 1),
+    "string": Primitive("std::string", 1),
+    "bytes": Primitive("std::vector<std::uint8_t>", 1),
+}
+
+
+@dataclass
+class Declaration:
+    name: str
+    place: str
+    comment: list
+
+
+@dataclass
+class Field(Declaration):
+    type: str
+    is_list: bool
+    maximum: Optional[int]
+    values: Optional[str]  # the enumeration that names the values of an integer field
+
+
+@dataclass
+class Record(Declaration):
+    topic: "Topic"
+    is_row: bool
+    key: list
+    fields: list = field(default_factory=list)
+
+    def field_named(self, name):
+        return next((each for each in self.fields if each.name == name), None)
+
+
+@dataclass
+class Enum(Declaration):
+    members: dict = field(default_factory=dict)
+
+    def add(self, place, name, value=None):
+        if name in self.members:
+            raise SchemaError(place, f"{self.name} has two members named {name}")
+        self.members[name] = value if value is not None else next(reversed(self.members.values()), -1) + 1
+
+
+@dataclass
+class Message:
+    """A request or a push that is in use. None stands for no record."""
+
+    codes: str
+    name: str
+    place: str
+    body: Optional[str]
+    results: list
+
+
+@dataclass
+class Topic:
+    header: str
+    records: list = field(default_factory=list)
+
+
+@dataclass
+class Layer:
+    """The declarations of one library, protocol or tables."""
+
+    name: str
+    folder: str
+    umbrella: str
+    enum_type: str
+    topics: list = field(default_factory=list)
+    enums: list = field(default_factory=list)
+
+    @property
+    def records(self):
+        return [record for topic in self.topics for record in topic.records]
+
+
+class Schema:
+    def __init__(self):
+        self.protocol = Layer("protocol", "messages", "records", "std::uint16_t")
+        self.tables = Layer("tables", "rows", "rows", "std::int32_t")
+        self.layers = (self.protocol, self.tables)
+        self.types = {}
+        self.requests = []
+        self.pushes = []
+        self.load_order = {}  # table name -> where it is listed
+
+    def declare(self, declaration):
+        if declaration.name in self.types:
+            raise SchemaError(declaration.place, f"{declaration.name} is declared twice")
+        self.types[declaration.name] = declaration
+        return declaration
+
+    def record(self, name):
+        found = self.types.get(name)
+        return found if isinstance(found, Record) else None
+
+    def enum(self, name):
+        found = self.types.get(name)
+        return found if isinstance(found, Enum) else None
+
+    def nested(self, record):
+        return [self.record(each.type) for each in record.fields if self.record(each.type)]
+
+    def least_size(self, type_name):
+        """The bytes that the shortest value of a type takes on the wire."""
+        if type_name in PRIMITIVES:
+            return PRIMITIVES[type_name].least_size
+        if self.enum(type_name):
+            return 2
+        return sum(1 if each.is_list else self.least_size(each.type) for each in self.record(type_name).fields)

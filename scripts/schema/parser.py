@@ -1,0 +1,113 @@
+"""Reads .schema files: a declaration begins in the first column and its body is indented."""
+
+import re
+from typing import NamedTuple
+
+from .checks import check_schema
+from .model import Enum, Field, Message, Record, Schema, SchemaError, Topic
+
+
+class Line(NamedTuple):
+    place: str
+    text: str
+    comment: list
+
+    def match(self, pattern, expected):
+        found = re.fullmatch(pattern, self.text)
+        if not found:
+            raise SchemaError(self.place, f"expected {expected}")
+        return found
+
+
+def read_schema(sources):
+    schema = Schema()
+    for layer in schema.layers:
+        for path in sorted((sources / layer.name / layer.folder).glob("*.schema")):
+            layer.topics.append(Topic(f"{layer.name}/{layer.folder}/{path.stem}.h"))
+            for head, body in _blocks(path):
+                reader = _READERS.get(head.text.split()[0])
+                if not reader:
+                    raise SchemaError(head.place, f"expected one of {', '.join(_READERS)}")
+                reader(schema, layer, head, body)
+    check_schema(schema)
+    return schema
+
+
+def _blocks(path):
+    blocks, comment = [], []
+    for number, raw in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+        if raw.lstrip().startswith("#"):
+            continue
+        code, _, remark = raw.partition("///")
+        comment += [remark.strip()] if remark else []
+        if not code.strip():
+            continue
+        line = Line(f"{path}:{number}", " ".join(code.split()), comment)
+        comment = []
+        if blocks and code[0].isspace():
+            blocks[-1][1].append(line)
+        else:
+            blocks.append((line, []))
+    return blocks
+
+
+def _read_field(line):
+    pattern = r"(\w+) (?:list<(\w+)>|(\w+))(?: max (\d+))?(?: of (\w+))?"
+    name, entry, plain, maximum, values = line.match(pattern, "NAME TYPE [max N] [of ENUM]").groups()
+    return Field(name, line.place, line.comment, entry or plain, bool(entry), maximum and int(maximum), values)
+
+
+def _read_record(schema, layer, head, body):
+    kind, name, key = head.match(r"(record|table) (\w+)(?: key (\w+(?: \w+)?))?", "NAME [key FIELD [FIELD]]").groups()
+    record = Record(name, head.place, head.comment, layer.topics[-1], kind == "table", (key or "").split())
+    record.fields = [_read_field(line) for line in body]
+    record.topic.records.append(schema.declare(record))
+
+
+def _declare_enum(schema, layer, head):
+    layer.enums.append(schema.declare(Enum(head.match(r"\w+ (\w+)", "one name")[1], head.place, head.comment)))
+    return layer.enums[-1]
+
+
+def _read_enum(schema, layer, head, body):
+    enum = _declare_enum(schema, layer, head)
+    for line in body:
+        for word in line.text.split():
+            name, value = line._replace(text=word).match(r"(\w+)(?:=(-?\d+))?", "NAME or NAME=VALUE").groups()
+            enum.add(line.place, name, value and int(value))
+
+
+def _read_messages(schema, layer, head, body):
+    codes = _declare_enum(schema, layer, head)
+    are_requests = head.text.startswith("requests")
+    pattern, expected = (
+        (r"(\w+) (\w+) -> (\w+)(?: or (\w+))?", "NAME PARAMETER -> RESULT [or RESULT]")
+        if are_requests
+        else (r"(\w+) (\w+)", "NAME RECORD")
+    )
+    for line in body:
+        codes.add(line.place, line.text.split()[0])
+        if line.text.split()[1:] == ["unused"]:
+            continue
+        name, *words = line.match(pattern, expected).groups()
+        carried, *results = [None if word == "none" else word for word in words if word]
+        message = Message(codes.name, name, line.place, carried, results)
+        (schema.requests if are_requests else schema.pushes).append(message)
+
+
+def _read_load_order(schema, _layer, _head, body):
+    for line in body:
+        for name in line.text.split():
+            if name in schema.load_order:
+                raise SchemaError(line.place, f"{name} is loaded twice")
+            schema.load_order[name] = line.place
+
+
+_READERS = {
+    "record": _read_record,
+    "table": _read_record,
+    "enum": _read_enum,
+    "requests": _read_messages,
+    "pushes": _read_messages,
+    "load_order": _read_load_order,
+}

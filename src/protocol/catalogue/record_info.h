@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "base/text/enum_names.h"
+#include "protocol/codec/record.h"
+
+namespace legions {
+
+enum class FieldKind { U8, U16, U32, U64, I8, I16, I32, I64, F32, Bool, String, Bytes, Record };
+
+struct FieldInfo {
+    std::string_view name;
+    /// Of the field, or of each entry of a list.
+    FieldKind kind;
+    bool isList;
+    /// Entries of a list; otherwise bytes of a string or byte array.
+    std::uint32_t maximum;
+    const RecordInfo* record;
+    /// The enumeration that names the values of an integer field, if any.
+    const EnumInfo* values;
+};
+
+struct NamedEnumInfo {
+    std::string_view name;
+    const EnumInfo* info;
+};
+
+/// The layout of a record or row, from `T::recordInfo()`.
+struct RecordInfo {
+    std::string_view name;
+    std::span<const FieldInfo> fields;
+    bool isRow;
+    /// The key fields of a row; those it does not have are empty.
+    std::array<std::string_view, 2> key;
+
+    /// Null when there is no such field.
+    const FieldInfo* find(std::string_view fieldName) const;
+};
+
+}  // namespace legions

@@ -1,0 +1,30 @@
+#pragma once
+
+// All that the declaration of a record needs.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace legions {
+
+struct RecordInfo;
+using Bytes = std::vector<std::uint8_t>;
+
+namespace codec {
+
+class IReader;
+class IWriter;
+
+/// The maximum of a string, byte array or list that declares none.
+inline constexpr std::uint32_t noMaximum = 0xFFFFFFFF;
+
+/// A type that writes and reads itself: a protocol record, a table row or a table file.
+template <class T>
+concept Record = requires(T& record, IWriter& writer, IReader& reader) {
+    record.serialize(writer);
+    record.deserialize(reader);
+};
+
+}  // namespace codec
+}  // namespace legions
