@@ -1,0 +1,46 @@
+// content/tables/ and content/texts/ become one file a table, and the built-in texts.
+
+#include "base/failure.h"
+#include "tables/files/data_table_loader.h"
+#include "tables/files/table_file.h"
+#include "tables/rows/role.h"
+#include "tables/table_catalogue.h"
+#include "tables/texts/built_in_texts.h"
+#include "tools/content/pack_step.h"
+#include "tools/content/rows/row_file.h"
+#include "tools/content/rows/text_file.h"
+
+namespace legions {
+namespace {
+
+/// The client carries all the texts, so no screen can lack one before the tables are loaded.
+LocalTextAsset builtInTexts(const TableSet& tables) {
+    loc_text_table texts;
+    if (!codec::decode(tables.fileOf(loc_text::recordInfo()), texts)) fail("the packed texts cannot be read back");
+    LocalTextAsset asset;
+    for (const loc_text& text : texts.records) {
+        asset.id.push_back(text.id);
+        asset.english.push_back(text.english);
+        asset.chinese.push_back(text.chinese);
+    }
+    return asset;
+}
+
+void packTables(const PackContext& context) {
+    TableSet tables;
+    ContentErrors errors;
+    for (const auto& file : context.sourcesIn("texts", ".txt")) readTextFile(file, tables, errors);
+    for (const auto& file : context.sourcesIn("tables", ".rows")) readRowFile(file, tables, errors);
+    errors.throwIfAny();
+
+    for (const RecordInfo* table : tablesRecords()) {
+        if (!table->isRow) continue;
+        context.write(DataTableLoader::pathOf("resources", table->name), codec::asChars(tables.fileOf(*table)));
+    }
+    context.write(builtInTextsFile, codec::asChars(codec::encode(builtInTexts(tables))));
+}
+
+const PackStep step(PackStage::Convert, packTables);
+
+} // namespace
+} // namespace legions

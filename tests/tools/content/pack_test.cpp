@@ -1,0 +1,137 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "base/system/files.h"
+#include "protocol/catalogue/record_json.h"
+#include "support/base/folders.h"
+#include "tables/files/data_table_loader.h"
+#include "tables/files/table_file.h"
+#include "tables/index/table_loading.h"
+#include "tables/rows.h"
+#include "tables/table_util.h"
+#include "tables/texts/built_in_texts.h"
+#include "tables/texts/localization.h"
+#include "tools/content/pack_step.h"
+#include "tools/content/record_types.h"
+
+namespace legions {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Pack : public testing::Test {
+protected:
+    void write(const std::string& file, const std::string& text) { writeFile(context.source / file, text); }
+
+    void packAndLoad() {
+        PackStep::runAll(context);
+        loadAllTables(context.output / "resources");
+    }
+
+    std::string errorOfPacking() {
+        try {
+            PackStep::runAll(context);
+        } catch (const std::exception& error) {
+            return error.what();
+        }
+        return "no error";
+    }
+
+    TemporaryFolder folder;
+    PackContext context{folder.path() / "source", folder.path() / "packed"};
+};
+
+TEST_F(Pack, ReadsNamedFieldsColumnsDefaultsAndContinuations) {
+    write("tables/b/more.rows", "[g_hero]\nid=1\n");
+    write("tables/a/heroes.rows", R"(# Two heroes.
+[g_hero] id icon hp faction=2 hp=50
+7 spear_maiden 900 type=exp   # a remark
+    atk_interval=1.5 model="two \"words\" # kept"
+3 - - faction=1 atk=res_type.diamond
+
+[g_global_var] id val_int
+chat_char_limit -60
+)");
+    packAndLoad();
+
+    const g_hero seven{.id = 7, .faction = 2, .icon = "spear_maiden", .model = "two \"words\" # kept", .type = 2,
+                       .hp = 900, .atk_interval = 1.5f};
+    EXPECT_THAT(std::vector(g_hero_k.begin(), g_hero_k.end()),
+                ElementsAre(seven, g_hero{.id = 3, .faction = 1, .hp = 50, .atk = 2}, g_hero{.id = 1}));
+    EXPECT_EQ(TableUtil::GetGlobalVarInt(E_g_global_var::chat_char_limit), -60);
+    EXPECT_EQ(g_global_var_k.at(14).code_name, "chat_char_limit");
+    EXPECT_TRUE(DataTableLoader::loadRecords<g_mail_type>(context.output / "resources").empty());
+}
+
+TEST_F(Pack, RangesRepeatARowAndFormulasUseItsFields) {
+    write("tables/curves.rows", R"x([g_hero_inherit] need_item_cnt=(need_item_id / 2 + 0.29 * 100)
+rarity=4..5 stage=0..2 need_item_id=(rarity * (10 + stage) - stage % 2)
+[g_item]
+id=8..9 icon=gem_$(id - 7) name=t"Gem of {0} $(id*10)"
+)x");
+    packAndLoad();
+
+    ASSERT_EQ(g_hero_inherit_k.size(), 6u);
+    EXPECT_EQ(g_hero_inherit_k.nth(1), (g_hero_inherit{4, 1, 43, 21 + 29}));
+    EXPECT_EQ(g_hero_inherit_k.back(), (g_hero_inherit{5, 2, 60, 30 + 29}));
+    EXPECT_EQ(g_item_k.at(9).icon, "gem_2");
+    EXPECT_EQ(Localization::findLocText(g_item_k.at(8).name), "Gem of {0} 80");
+    EXPECT_EQ(Localization::findLocText(g_item_k.at(9).name), "Gem of {0} 90");
+}
+
+TEST_F(Pack, TextsFillBothLanguagesAndTheBuiltInSet) {
+    write("texts/ui.txt", "a = 1 = one[C] #1\\n2\nspaced = \" x \"\nspoken = \"Go\" or \"stay\"\nempty =\n");
+    packAndLoad();
+
+    const auto expected = ElementsAre(loc_text{"a", "1 = one, #1\n2", "1 = one[C] #1\n2"},
+                                      loc_text{"spaced", " x ", " x "},
+                                      loc_text{"spoken", R"("Go" or "stay")", R"("Go" or "stay")"}, loc_text{"empty"});
+    EXPECT_THAT(std::vector(loc_text_k.begin(), loc_text_k.end()), expected);
+    EXPECT_THAT(readBuiltInTexts(context.output), expected);
+}
+
+TEST_F(Pack, AMistakeIsReportedWithFileAndLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"\n[g_nothing]\nid=1", "there is no table [g_nothing]"},
+        {"\n[cs_timer]", "there is no table [cs_timer]"},
+        {"\n[g_hero] id nose", "g_hero has no field nose"},
+        {"\nid=1", "needs a [table] line"},
+        {"[g_hero]\nid=1 nose=2", "g_hero has no field nose"},
+        {"[g_hero]\nid=65536", "id: 65536 is out of range"},
+        {"[g_hero]\nid=-1", "id: -1 is out of range"},
+        {"[g_hero]\nid=1.5", "neither an integer"},
+        {"[g_hero]\ntype=dragon", "a member of its enumeration"},
+        {"[g_hero]\nhp=\"1\"", "hp is a number"},
+        {"[g_hero]\nid=1 id=2", "id is set twice"},
+        {"[g_hero] id\n1 2", "no column for the value \"2\""},
+        {"[g_hero]\nicon=\"open", "quote is not closed"},
+        {"[g_hero]\nhp=(atk) atk=(hp)", "depends on itself"},
+        {"[g_hero]\nhp=(1 / atk)", "divides by zero"},
+        {"[g_hero]\nhp=(1 +", "lacks a value"},
+        {"[g_hero]\nid=1..2 hp=1..2", "g_hero has the key 1 already"},
+    };
+    for (const auto& [rows, message] : cases) {
+        write("tables/bad.rows", rows);
+        EXPECT_THAT(errorOfPacking(), AllOf(HasSubstr("bad.rows:2: error: "), HasSubstr(message))) << rows;
+    }
+}
+
+TEST_F(Pack, ARepeatedKeyNamesBothPlacesAndEveryMistakeIsReported) {
+    write("tables/a.rows", "[g_rewards] id index\n1 2\n2 1\n");
+    write("tables/b.rows", "[g_rewards] id index\n1 2\n");
+    write("texts/a.txt", "ok = OK\nok = Fine\nno equals sign\n");
+    EXPECT_THAT(errorOfPacking(), AllOf(HasSubstr("b.rows:2: error: g_rewards has the key 1.2 already"),
+                                        HasSubstr("a.rows:2"), HasSubstr("a.txt:2: error"), HasSubstr("a.txt:3: error")));
+    EXPECT_FALSE(std::filesystem::exists(context.output));
+}
+
+TEST(RecordTypes, AWholeTableFileIsATypeToo) {
+    const Bytes file = encodeJsonText(*findRecordType("g_hero_level_table"), R"({"records": [{"level": 3}, {}]})");
+    EXPECT_EQ(file, codec::encode(g_hero_level_table{{{.level = 3}, {}}}));
+    EXPECT_EQ(findRecordType("cs_timer_table"), nullptr);
+}
+
+} // namespace
+} // namespace legions
