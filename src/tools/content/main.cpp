@@ -45,8 +45,8 @@ void run(const std::vector<std::string>& arguments) {
     if (!std::cout.flush()) fail("the output cannot be written");
 }
 
-} // namespace
-} // namespace legions
+}  // namespace
+}  // namespace legions
 
 int main(int argc, char** argv) {
     try {

@@ -13,7 +13,7 @@ std::multimap<PackStage, PackStep::Action>& steps() {
     return registered;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::filesystem::path> PackContext::sourcesIn(std::string_view folder, std::string_view extension) const {
     std::vector<std::filesystem::path> files;
@@ -37,4 +37,4 @@ void PackStep::runAll(const PackContext& context) {
     for (const auto& [stage, action] : steps()) action(context);
 }
 
-} // namespace legions
+}  // namespace legions

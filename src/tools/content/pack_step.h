@@ -36,4 +36,4 @@ public:
     static void runAll(const PackContext& context);
 };
 
-} // namespace legions
+}  // namespace legions

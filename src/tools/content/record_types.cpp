@@ -36,7 +36,7 @@ struct RecordTypes {
     std::map<std::string_view, const RecordInfo*> byName;
 };
 
-} // namespace
+}  // namespace
 
 const RecordInfo* findRecordType(std::string_view name) {
     static const RecordTypes types;
@@ -44,4 +44,4 @@ const RecordInfo* findRecordType(std::string_view name) {
     return found == types.byName.end() ? nullptr : found->second;
 }
 
-} // namespace legions
+}  // namespace legions

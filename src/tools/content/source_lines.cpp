@@ -19,4 +19,4 @@ std::vector<SourceLine> readSourceLines(const std::filesystem::path& file) {
     return lines;
 }
 
-} // namespace legions
+}  // namespace legions

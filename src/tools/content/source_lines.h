@@ -40,4 +40,4 @@ private:
     std::string report_;
 };
 
-} // namespace legions
+}  // namespace legions

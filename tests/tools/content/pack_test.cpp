@@ -56,8 +56,13 @@ chat_char_limit -60
 )");
     packAndLoad();
 
-    const g_hero seven{.id = 7, .faction = 2, .icon = "spear_maiden", .model = "two \"words\" # kept", .type = 2,
-                       .hp = 900, .atk_interval = 1.5f};
+    const g_hero seven{.id = 7,
+                       .faction = 2,
+                       .icon = "spear_maiden",
+                       .model = "two \"words\" # kept",
+                       .type = 2,
+                       .hp = 900,
+                       .atk_interval = 1.5f};
     EXPECT_THAT(std::vector(g_hero_k.begin(), g_hero_k.end()),
                 ElementsAre(seven, g_hero{.id = 3, .faction = 1, .hp = 50, .atk = 2}, g_hero{.id = 1}));
     EXPECT_EQ(TableUtil::GetGlobalVarInt(E_g_global_var::chat_char_limit), -60);
@@ -85,9 +90,9 @@ TEST_F(Pack, TextsFillBothLanguagesAndTheBuiltInSet) {
     write("texts/ui.txt", "a = 1 = one[C] #1\\n2\nspaced = \" x \"\nspoken = \"Go\" or \"stay\"\nempty =\n");
     packAndLoad();
 
-    const auto expected = ElementsAre(loc_text{"a", "1 = one, #1\n2", "1 = one[C] #1\n2"},
-                                      loc_text{"spaced", " x ", " x "},
-                                      loc_text{"spoken", R"("Go" or "stay")", R"("Go" or "stay")"}, loc_text{"empty"});
+    const auto expected =
+        ElementsAre(loc_text{"a", "1 = one, #1\n2", "1 = one[C] #1\n2"}, loc_text{"spaced", " x ", " x "},
+                    loc_text{"spoken", R"("Go" or "stay")", R"("Go" or "stay")"}, loc_text{"empty"});
     EXPECT_THAT(std::vector(loc_text_k.begin(), loc_text_k.end()), expected);
     EXPECT_THAT(readBuiltInTexts(context.output), expected);
 }
@@ -122,8 +127,9 @@ TEST_F(Pack, ARepeatedKeyNamesBothPlacesAndEveryMistakeIsReported) {
     write("tables/a.rows", "[g_rewards] id index\n1 2\n2 1\n");
     write("tables/b.rows", "[g_rewards] id index\n1 2\n");
     write("texts/a.txt", "ok = OK\nok = Fine\nno equals sign\n");
-    EXPECT_THAT(errorOfPacking(), AllOf(HasSubstr("b.rows:2: error: g_rewards has the key 1.2 already"),
-                                        HasSubstr("a.rows:2"), HasSubstr("a.txt:2: error"), HasSubstr("a.txt:3: error")));
+    EXPECT_THAT(errorOfPacking(),
+                AllOf(HasSubstr("b.rows:2: error: g_rewards has the key 1.2 already"), HasSubstr("a.rows:2"),
+                      HasSubstr("a.txt:2: error"), HasSubstr("a.txt:3: error")));
     EXPECT_FALSE(std::filesystem::exists(context.output));
 }
 
@@ -133,5 +139,5 @@ TEST(RecordTypes, AWholeTableFileIsATypeToo) {
     EXPECT_EQ(findRecordType("cs_timer_table"), nullptr);
 }
 
-} // namespace
-} // namespace legions
+}  // namespace
+}  // namespace legions

@@ -62,7 +62,7 @@ private:
     const FormulaNames& names_;
 };
 
-} // namespace
+}  // namespace
 
 double evaluateFormula(std::string_view formula, const FormulaNames& names) {
     const double value = FormulaReader(formula, names).sum();
@@ -80,4 +80,4 @@ std::string expandFormulas(std::string_view text, const FormulaNames& names) {
     return expanded.append(text);
 }
 
-} // namespace legions
+}  // namespace legions

@@ -15,4 +15,4 @@ double evaluateFormula(std::string_view formula, const FormulaNames& names);
 /// Replaces every $(formula) in `text` by its value.
 std::string expandFormulas(std::string_view text, const FormulaNames& names);
 
-} // namespace legions
+}  // namespace legions

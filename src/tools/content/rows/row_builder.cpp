@@ -1,9 +1,9 @@
 #include "tools/content/rows/row_builder.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
-
-#include <nlohmann/json.hpp>
 
 #include "base/failure.h"
 #include "base/text/strings.h"
@@ -108,7 +108,7 @@ std::optional<std::pair<std::int64_t, std::int64_t>> rangeOf(const Word& word) {
     return std::pair(*first, *last);
 }
 
-} // namespace
+}  // namespace
 
 void addRows(TableSet& tables, const RecordInfo& table, std::vector<Word> words, const std::string& place) {
     for (Word& word : words) {
@@ -123,4 +123,4 @@ void addRows(TableSet& tables, const RecordInfo& table, std::vector<Word> words,
     RowBuilder(table, words).addTo(tables, place);
 }
 
-} // namespace legions
+}  // namespace legions

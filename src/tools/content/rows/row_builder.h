@@ -9,4 +9,4 @@ namespace legions {
 /// Every word names its field. Throws.
 void addRows(TableSet& tables, const RecordInfo& table, std::vector<Word> words, const std::string& place);
 
-} // namespace legions
+}  // namespace legions

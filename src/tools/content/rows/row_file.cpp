@@ -79,7 +79,7 @@ std::vector<Word> completeRow(const Section& section, std::vector<Word> written)
     return row;
 }
 
-} // namespace
+}  // namespace
 
 void readRowFile(const std::filesystem::path& file, TableSet& tables, ContentErrors& errors) {
     Section section;
@@ -96,4 +96,4 @@ void readRowFile(const std::filesystem::path& file, TableSet& tables, ContentErr
     }
 }
 
-} // namespace legions
+}  // namespace legions

@@ -8,4 +8,4 @@ namespace legions {
 /// Adds the rows of a .rows file; docs/records_and_tables.md describes the form.
 void readRowFile(const std::filesystem::path& file, TableSet& tables, ContentErrors& errors);
 
-} // namespace legions
+}  // namespace legions

@@ -58,4 +58,4 @@ const TableSet::Rows& TableSet::rowsOf(const RecordInfo& table) const {
     return found == tables_.end() ? none : found->second;
 }
 
-} // namespace legions
+}  // namespace legions

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <map>
-
 #include <nlohmann/json_fwd.hpp>
+
+#include <map>
 
 #include "protocol/catalogue/record_info.h"
 
@@ -35,4 +35,4 @@ private:
     std::map<const RecordInfo*, Rows> tables_;
 };
 
-} // namespace legions
+}  // namespace legions

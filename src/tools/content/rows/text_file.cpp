@@ -11,7 +11,7 @@ std::string textOf(std::string_view written) {
     return replaceAll(quoted ? written.substr(1, written.size() - 2) : written, "\\n", "\n");
 }
 
-} // namespace
+}  // namespace
 
 void readTextFile(const std::filesystem::path& file, TableSet& tables, ContentErrors& errors) {
     for (const SourceLine& line : readSourceLines(file)) {
@@ -19,9 +19,10 @@ void readTextFile(const std::filesystem::path& file, TableSet& tables, ContentEr
             const std::string_view text = line.text;
             const auto equals = text.find('=');
             if (equals == std::string_view::npos) fail("expected key = text");
-            tables.addText(std::string(trim(text.substr(0, equals))), textOf(trim(text.substr(equals + 1))), line.place);
+            tables.addText(std::string(trim(text.substr(0, equals))), textOf(trim(text.substr(equals + 1))),
+                           line.place);
         });
     }
 }
 
-} // namespace legions
+}  // namespace legions

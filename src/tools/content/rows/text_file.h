@@ -8,4 +8,4 @@ namespace legions {
 /// Adds the texts of a file of `key = text` lines. \n is a line break; quotes around a text keep its outer spaces.
 void readTextFile(const std::filesystem::path& file, TableSet& tables, ContentErrors& errors);
 
-} // namespace legions
+}  // namespace legions

@@ -55,7 +55,7 @@ Word takeWord(std::string_view& text) {
     return word;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<Word> readWords(std::string_view line) {
     std::vector<Word> words;
@@ -65,4 +65,4 @@ std::vector<Word> readWords(std::string_view line) {
     return words;
 }
 
-} // namespace legions
+}  // namespace legions

@@ -25,4 +25,4 @@ struct Word {
 /// Splits at white space outside quotes and parentheses, up to a '#' that begins a word. Throws for an open quote.
 std::vector<Word> readWords(std::string_view line);
 
-} // namespace legions
+}  // namespace legions

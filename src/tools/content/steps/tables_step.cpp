@@ -42,5 +42,5 @@ void packTables(const PackContext& context) {
 
 const PackStep step(PackStage::Convert, packTables);
 
-} // namespace
-} // namespace legions
+}  // namespace
+}  // namespace legions
