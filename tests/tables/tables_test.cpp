@@ -1,0 +1,235 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "base/log.h"
+#include "base/system/files.h"
+#include "support/base/expected_error.h"
+#include "support/base/folders.h"
+#include "tables/checks/data_table_checker.h"
+#include "tables/files/data_table_loader.h"
+#include "tables/files/table_file.h"
+#include "tables/index/table_loading.h"
+#include "tables/rows.h"
+#include "tables/table_util.h"
+#include "tables/texts/built_in_texts.h"
+#include "tables/texts/localization.h"
+
+namespace legions {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+template <class Row>
+Bytes fileOf(std::vector<Row> rows) {
+    return codec::encode(TableFile<Row>{std::move(rows)});
+}
+
+std::vector<int> heroLevels() {
+    std::vector<int> levels;
+    for (const g_hero_level& row : g_hero_level_k) levels.push_back(row.level);
+    return levels;
+}
+
+class Tables : public testing::Test {
+protected:
+    Tables() {
+        for (TableBase* table : tablesInLoadOrder()) table->clear();
+        Localization::refresh();
+    }
+
+    ~Tables() override { Localization::setLang(Localization::Lang::Chinese); }
+
+    void writeTable(std::string_view name, const Bytes& file) {
+        writeFile(DataTableLoader::pathOf(folder.path(), name), codec::asChars(file));
+    }
+
+    void writeEmptyTables() {
+        for (const TableBase* table : tablesInLoadOrder()) writeTable(table->name(), {0});
+    }
+
+    void writeBuiltInTexts(const LocalTextAsset& asset) {
+        writeFile(folder.path() / builtInTextsFile, codec::asChars(codec::encode(asset)));
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(Tables, RowsAreWalkedInFileOrderAndTheFirstOfAKeyStays) {
+    const ExpectedError refusal("already been added");
+    const ExpectedError entry("Table:g_hero_level\tKey:9");
+    g_hero_level_k.load(fileOf<g_hero_level>({{9, 100}, {2}, {9, 200}, {5}}));
+
+    EXPECT_THAT(heroLevels(), ElementsAre(9, 2, 5));
+    EXPECT_EQ(g_hero_level_k.at(9).need_exp, 100u);
+    EXPECT_EQ(g_hero_level_k.back().level, 5);
+    EXPECT_EQ(g_hero_level_k.find(256 + 9), nullptr);
+    EXPECT_THAT([] { g_hero_level_k.at(-3); },
+                ThrowsMessage<std::out_of_range>(AllOf(HasSubstr("g_hero_level"), HasSubstr("-3"))));
+    EXPECT_THROW(g_hero_k.front(), std::out_of_range);
+}
+
+TEST_F(Tables, TwoKeysAreNotInterchangeable) {
+    const ExpectedError refusal("already been added");
+    const ExpectedError entry("Table:g_rewards\tKey1:1\tKey2:2:");
+    g_rewards_k.load(fileOf<g_rewards>({{1, 2, 10}, {2, 1, 20}, {1, 2, 30}, {0xFFFFFFFF, 255, 40}, {1, 0, 50}}));
+
+    EXPECT_EQ(g_rewards_k.at(1, 2).reward_type, 10);
+    EXPECT_EQ(g_rewards_k.at(2, 1).reward_type, 20);
+    EXPECT_EQ(g_rewards_k.at(0xFFFFFFFF, 255).reward_type, 40);
+    EXPECT_THAT(g_rewards_k.rowsOf(1), ElementsAre(g_rewards_k.find(1, 2), g_rewards_k.find(1, 0)));
+    EXPECT_THAT([] { g_rewards_k.at(2, 2); }, ThrowsMessage<std::out_of_range>(HasSubstr("(2, 2)")));
+}
+
+TEST_F(Tables, TheListKeepsRepeatedRows) {
+    g_loading_tips_l.load(fileOf<g_loading_tips>({{}, {}}));
+    EXPECT_EQ(g_loading_tips_l.size(), 2u);
+}
+
+TEST_F(Tables, ADamagedFileGivesTheRowsBeforeTheDamage) {
+    Bytes file = fileOf<g_hero_level>({{1}, {2}, {3}});
+    file.push_back(0xAA);
+    g_hero_level_k.load(file);
+    EXPECT_THAT(heroLevels(), ElementsAre(1, 2, 3));
+
+    const ExpectedError damage("FATAL ERROR: deserialize faild!!! Info: class name(g_hero_level_table).");
+    g_hero_level_k.load(std::span(file).first(file.size() - 5));
+    EXPECT_THAT(heroLevels(), ElementsAre(1, 2));
+    g_hero_level_k.load({});
+    g_hero_level_k.load(Bytes{0xFF, 0xFF, 0xFF, 0xFF});
+    EXPECT_TRUE(g_hero_level_k.empty());
+    EXPECT_EQ(damage.count(), 3);
+}
+
+TEST_F(Tables, LoadingAgainKeepsUnchangedRowsInPlaceAndUndoesEdits) {
+    const Bytes file = fileOf<g_hero_level>({{1, 10}, {2, 20}});
+    g_hero_level_k.load(file);
+    const g_hero_level& first = g_hero_level_k.at(1);
+    g_hero_level_k.load(file);
+    EXPECT_EQ(&first, g_hero_level_k.find(1));
+
+    g_hero_level_k.put({3, 30});
+    g_hero_level_k.put({1, 11});
+    g_hero_level_k.erase(2);
+    EXPECT_THAT(heroLevels(), ElementsAre(1, 3));
+    EXPECT_EQ(g_hero_level_k.at(1).need_exp, 11u);
+
+    g_hero_level_k.load(file);
+    EXPECT_THAT(heroLevels(), ElementsAre(1, 2));
+    EXPECT_EQ(g_hero_level_k.at(1).need_exp, 10u);
+}
+
+TEST_F(Tables, AMissingFileIsNamedAndLeavesTheTextsToSaySo) {
+    loadTables_localText({{"ok", "OK", "OK"}});
+    writeEmptyTables();
+    std::filesystem::remove(folder.path() / "tables/g_growth_gift_item_table.bytes");
+    EXPECT_THAT([&] { loadAllTables(folder.path()); },
+                ThrowsMessage<TableFileError>(HasSubstr("g_growth_gift_item_table.bytes")));
+    EXPECT_TRUE(Localization::containsKey("ok"));
+}
+
+TEST_F(Tables, TheSampleContentLoadsAndPassesTheChecks) {
+    ASSERT_EQ(tablesInLoadOrder().size(), 332u);
+    loadAllTables(packedContentFolder() / "resources");
+    EXPECT_TRUE(DataTableChecker::StartCheck());
+}
+
+TEST_F(Tables, AGlobalVariableHasNoDefault) {
+    constexpr auto limit = E_g_global_var::chat_char_limit;
+    EXPECT_THAT([] { TableUtil::GetGlobalVarInt(limit); },
+                ThrowsMessage<std::out_of_range>(HasSubstr("chat_char_limit")));
+    g_global_var_k.put({.id = idOf(limit), .val_int = -1, .val_float = 2.5f, .val_string = "three"});
+    EXPECT_EQ(TableUtil::GetGlobalVarInt(limit), -1);
+    EXPECT_EQ(TableUtil::GetGlobalVarFloat(limit), 2.5f);
+    EXPECT_EQ(TableUtil::GetGlobalVarString(limit), "three");
+}
+
+TEST_F(Tables, OnlyChineseTextsHaveTheirMarkersExpanded) {
+    loadTables_localText({{"k", "e[N]", "a[N]b[QM][BS][NBS][T][C][C][n]"}, {"", "", "nameless"}});
+    EXPECT_EQ(Localization::findLocText("k"), "a\nb\" \u00A0\t,,[n]");
+    EXPECT_EQ(Localization::findLocText("k", false), "a[N]b[QM][BS][NBS][T][C][C][n]");
+    EXPECT_EQ(Localization::findLocText(""), "nameless");
+    EXPECT_EQ(Localization::findLocText("x"), "Key \"x\" Not Found");
+    EXPECT_EQ(Localization::findLocText(nullptr), "NULL");
+    Localization::setLang(Localization::Lang::English);
+    EXPECT_EQ(Localization::findLocText("k"), "e[N]");
+}
+
+TEST_F(Tables, BuiltInTextsServeUntilTheTableReplacesThem) {
+    const ExpectedError tooEarly("loc_text_k uninitialized!!!");
+    EXPECT_FALSE(Localization::containsKey("a"));
+    EXPECT_FALSE(Localization::containsKey("b"));
+    EXPECT_EQ(tooEarly.count(), 1);
+
+    writeBuiltInTexts({{"a", "b"}, {"one", "two"}, {"一", "二"}});
+    loadBuildInLocTextAsset(folder.path());
+    const ExpectedError twice("Error GameMgr.inst.loc_text_k.Count:2");
+    loadBuildInLocTextAsset(folder.path());
+    EXPECT_EQ(loc_text_k.at("b"), (loc_text{"b", "two", "二"}));
+
+    writeEmptyTables();
+    writeTable("loc_text", fileOf<loc_text>({{"a", "", "new"}}));
+    loadAllTables(folder.path());
+    EXPECT_EQ(Localization::findLocText("a"), "new");
+    EXPECT_FALSE(Localization::containsKey("b"));
+
+    writeBuiltInTexts({{"a", "b"}, {"one"}, {"一", "二"}});
+    EXPECT_THROW(readBuiltInTexts(folder.path()), std::runtime_error);
+}
+
+TEST_F(Tables, AToolLoadsTheTextsAlone) {
+    writeTable("loc_text", fileOf<loc_text>({{"a", "", "first"}, {"a", "", "second"}}));
+    const ExpectedError repeated("重复的loc_text\ta\tsecond");
+    Localization::loadLocText(folder.path());
+    EXPECT_EQ(Localization::findLocText("a"), "first");
+}
+
+class TableChecks : public Tables {
+protected:
+    static void setStoneChance(float chance) {
+        g_global_var_k.put({.id = idOf(E_g_global_var::skill_replace_stone_item_prob), .val_float = chance});
+    }
+
+    /// The warnings of one run.
+    static std::vector<std::string> findings() {
+        std::vector<std::string> warnings;
+        int boxes = 0;
+        const LogSink sink([&](LogLevel, std::string_view text) { warnings.emplace_back(text); });
+        const bool passed = DataTableChecker::StartCheck([&](const std::string&) { ++boxes; });
+        EXPECT_EQ(passed, warnings.empty());
+        EXPECT_EQ(boxes, passed ? 0 : 1);
+        return warnings;
+    }
+};
+
+TEST_F(TableChecks, ALockedFunctionNeedsADisplayRow) {
+    setStoneChance(0.25f);
+    for (std::uint8_t id = 1; id <= 4; ++id) g_function_k.put({.id = id});
+    g_function_unlock_k.put({.id = 2});
+    g_function_unlock_k.put({.id = 3, .unlock_vip = 1});
+    g_function_unlock_k.put({.id = 4, .unlock_vip = 1});
+    g_function_display_k.put({.id = 3});
+    EXPECT_THAT(findings(), ElementsAre("<color=#ff0000>function</color>  解锁项4没有Display信息"));
+}
+
+TEST_F(TableChecks, RegainMultiplesLieAboveZeroAndUpToOne) {
+    setStoneChance(0.5f);
+    g_find_resource_k.put({.id = 177, .common_find_number = 5});
+    g_find_resource_k.put({.id = 142, .common_find_number = 1, .perfect_find_number = NAN});
+    EXPECT_THAT(findings(), ElementsAre());
+    g_find_resource_k.put({.id = 9, .common_find_number = 0, .perfect_find_number = 1.1f});
+    EXPECT_THAT(findings(), ElementsAre(HasSubstr("g_find_Resource__ID:9</color>  普通"), HasSubstr("完美")));
+}
+
+TEST_F(TableChecks, TheStoneChanceMustBeThereAndShort) {
+    EXPECT_THAT(findings(), ElementsAre(HasSubstr("skill_replace_stone_item_prob")));
+    setStoneChance(0.125f);
+    EXPECT_THAT(findings(), ElementsAre(HasSubstr("特技传授石头的概率 : 0.125")));
+    setStoneChance(0.33f);
+    EXPECT_THAT(findings(), ElementsAre());
+}
+
+}  // namespace
+}  // namespace legions
