@@ -71,7 +71,8 @@ TEST_F(Templates, ACopyPointsIntoItselfAndKeepsOuterReferences) {
         <gear mood="angry" axle="knob"/>
         <Knob name="knob" onTurn="turn(3)"/>
         <Node name="spares"><Knob/><Node/><Knob/></Node>
-    </Machine>)xml").get<Machine>();
+    </Machine>)xml")
+                      .get<Machine>();
     first.outside = Node::create("elsewhere");
     Machine& second = copyOf(first, nullptr);
     second.knob->onTurn.call();
@@ -108,18 +109,15 @@ TEST_F(Templates, BlocksTakeParametersStylesAndChildren) {
 
 TEST_F(Templates, FaultsNameFileAndLine) {
     const std::pair<const char*, const char*> cases[] = {
-        {"<Nonesuch/>", "unknown component"},
-        {"<Knob nonesuch='1'/>", "the field nonesuch"},
-        {"<Knob tint='mauvish'/>", "not a colour"},
-        {"<Knob onTurn='spin'/>", "method \"spin\""},
-        {"<Machine/>", "needs its field knob"},
-        {"<Machine knob='nobody'/>", "no node \"nobody\""},
-        {"<Knob caption='$nonesuch'/>", "$nonesuch"},
-        {"<Knob>", "mismatch"},
+        {"<Nonesuch/>", "unknown component"},         {"<Knob nonesuch='1'/>", "the field nonesuch"},
+        {"<Knob tint='mauvish'/>", "not a colour"},   {"<Knob onTurn='spin'/>", "method \"spin\""},
+        {"<Machine/>", "needs its field knob"},       {"<Machine knob='nobody'/>", "no node \"nobody\""},
+        {"<Knob caption='$nonesuch'/>", "$nonesuch"}, {"<Knob>", "mismatch"},
     };
     for (const auto& [element, problem] : cases) {
         EXPECT_THAT([&] { Template::parse(std::string("<Node>\n") + element + "</Node>", "bad.xml"); },
-                    testing::ThrowsMessage<std::runtime_error>(AllOf(testing::StartsWith("bad.xml:2"), testing::HasSubstr(problem))));
+                    testing::ThrowsMessage<std::runtime_error>(
+                        AllOf(testing::StartsWith("bad.xml:2"), testing::HasSubstr(problem))));
     }
 }
 

@@ -57,7 +57,9 @@ void Assets::unmount(const AssetSource* source) {
     ++store().version;
 }
 
-uint64_t Assets::mountVersion() { return store().version; }
+uint64_t Assets::mountVersion() {
+    return store().version;
+}
 
 std::optional<std::string> Assets::read(std::string_view file) {
     if (!isAllowed(file)) return std::nullopt;
@@ -98,7 +100,9 @@ std::shared_ptr<void> Assets::obtain(const std::type_info& type, std::string_vie
     return asset;
 }
 
-void Assets::later(std::function<void()> work) { postToMainThread(std::move(work)); }
+void Assets::later(std::function<void()> work) {
+    postToMainThread(std::move(work));
+}
 
 void Assets::unloadUnused() {
     while (std::erase_if(store().loaded, [](const auto& entry) { return entry.second.use_count() == 1; }) > 0) {

@@ -80,7 +80,8 @@ private:
         return T::loadAsset(path);
     }
 
-    static std::shared_ptr<void> obtain(const std::type_info& type, std::string_view path, Loader loader, bool required);
+    static std::shared_ptr<void> obtain(const std::type_info& type, std::string_view path, Loader loader,
+                                        bool required);
     static std::vector<std::string> assetPathsIn(std::string_view folder);
     static void later(std::function<void()> work);
 };

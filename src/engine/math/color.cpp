@@ -10,9 +10,9 @@ namespace legions {
 namespace {
 
 constexpr std::pair<std::string_view, std::string_view> namedColors[] = {
-    {"white", "fff"}, {"black", "000"}, {"clear", "0000"}, {"red", "f00"}, {"green", "008000"}, {"lime", "0f0"},
-    {"blue", "00f"}, {"yellow", "ff0"}, {"cyan", "0ff"}, {"magenta", "f0f"}, {"orange", "ffa500"}, {"purple", "800080"},
-    {"grey", "808080"}, {"gray", "808080"}, {"brown", "a52a2a"}};
+    {"white", "fff"},     {"black", "000"},     {"clear", "0000"},  {"red", "f00"},     {"green", "008000"},
+    {"lime", "0f0"},      {"blue", "00f"},      {"yellow", "ff0"},  {"cyan", "0ff"},    {"magenta", "f0f"},
+    {"orange", "ffa500"}, {"purple", "800080"}, {"grey", "808080"}, {"gray", "808080"}, {"brown", "a52a2a"}};
 
 }  // namespace
 

@@ -23,7 +23,8 @@ Vec3 toEuler(Quat rotation) {
     const float pitch = std::asin(glm::clamp(-axes[2].y, -1.0f, 1.0f));
     // Looking straight up or down, yaw and roll are one turn; call it yaw.
     if (std::abs(axes[2].y) > 0.999999f) return {wrapDegrees(pitch), wrapDegrees(std::atan2(-axes[0].z, axes[0].x)), 0};
-    return {wrapDegrees(pitch), wrapDegrees(std::atan2(axes[2].x, axes[2].z)), wrapDegrees(std::atan2(axes[0].y, axes[1].y))};
+    return {wrapDegrees(pitch), wrapDegrees(std::atan2(axes[2].x, axes[2].z)),
+            wrapDegrees(std::atan2(axes[0].y, axes[1].y))};
 }
 
 Quat lookRotation(Vec3 forward, Vec3 up) {
@@ -39,7 +40,9 @@ Vec3 normalised(Vec3 vector) {
     return length > shortest ? vector / length : Vec3(0);
 }
 
-Vec2 normalised(Vec2 vector) { return Vec2(normalised(Vec3(vector, 0))); }
+Vec2 normalised(Vec2 vector) {
+    return Vec2(normalised(Vec3(vector, 0)));
+}
 
 Vec3 moveTowards(Vec3 from, Vec3 to, float maxStep) {
     return glm::distance(from, to) <= maxStep ? to : from + normalised(to - from) * maxStep;

@@ -29,6 +29,8 @@ Vec2 normalised(Vec2 vector);
 
 Vec3 moveTowards(Vec3 from, Vec3 to, float maxStep);
 
-inline float clamp01(float value) { return value > 1 ? 1 : value > 0 ? value : 0; }
+inline float clamp01(float value) {
+    return value > 1 ? 1 : value > 0 ? value : 0;
+}
 
 }  // namespace legions

@@ -113,7 +113,9 @@ struct Parameter<T> {
 template <std::derived_from<Payload> T>
 struct Parameter<std::shared_ptr<T>> {
     static bool accepts(const Argument& argument) { return argument.isNull() || from(argument); }
-    static std::shared_ptr<T> from(const Argument& argument) { return std::dynamic_pointer_cast<T>(argument.payload()); }
+    static std::shared_ptr<T> from(const Argument& argument) {
+        return std::dynamic_pointer_cast<T>(argument.payload());
+    }
     static Argument blank(bool fresh) { return fresh ? std::make_shared<std::remove_const_t<T>>() : nullptr; }
 };
 

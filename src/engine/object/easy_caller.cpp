@@ -27,7 +27,8 @@ const Method* choose(const ComponentType& type, std::string_view name, const Arg
     return best ? best : candidates == 1 || withDefaults ? firstFitting : nullptr;
 }
 
-bool call(const ComponentType& type, Component& component, std::string_view name, const Arguments& arguments, bool withDefaults) {
+bool call(const ComponentType& type, Component& component, std::string_view name, const Arguments& arguments,
+          bool withDefaults) {
     const Method* method = choose(type, name, arguments, withDefaults);
     if (method) method->call(component, arguments, withDefaults);
     return method;
@@ -56,11 +57,13 @@ bool EasyCaller::CallMethodWithDefaultValue(Node& node, std::string_view name, c
     return callFirst(node, name, arguments, true);
 }
 
-bool EasyCaller::CallMethod(Component& component, std::string_view name, bool withDefaults, const Arguments& arguments) {
+bool EasyCaller::CallMethod(Component& component, std::string_view name, bool withDefaults,
+                            const Arguments& arguments) {
     return call(component.type(), component, name, arguments, withDefaults);
 }
 
-bool EasyCaller::CallMethodWithType(const ComponentType& type, Component& component, std::string_view name, const Arguments& arguments) {
+bool EasyCaller::CallMethodWithType(const ComponentType& type, Component& component, std::string_view name,
+                                    const Arguments& arguments) {
     return type.isClassOf(component) && call(type, component, name, arguments, false);
 }
 

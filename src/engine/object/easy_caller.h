@@ -18,7 +18,8 @@ public:
     static bool CallMethod(Node& node, std::string_view name, const Arguments& arguments = {});
     static bool CallMethodWithDefaultValue(Node& node, std::string_view name, const Arguments& arguments = {});
 
-    static bool CallMethod(Component& component, std::string_view name, bool withDefaults, const Arguments& arguments = {});
+    static bool CallMethod(Component& component, std::string_view name, bool withDefaults,
+                           const Arguments& arguments = {});
 
     /// With the methods that `type`, the component's class or a base of it, describes.
     static bool CallMethodWithType(const ComponentType& type, Component& component, std::string_view name,

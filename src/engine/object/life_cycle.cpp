@@ -39,7 +39,9 @@ Lists& lists() {
 
 }  // namespace
 
-void LifeCycle::enlist(Component& component) { lists().newcomers.emplace_back(component); }
+void LifeCycle::enlist(Component& component) {
+    lists().newcomers.emplace_back(component);
+}
 
 void LifeCycle::startNewcomers() {
     while (!lists().newcomers.empty()) {
@@ -66,11 +68,17 @@ void LifeCycle::run(size_t phase, void (Component::*hook)()) {
     });
 }
 
-void LifeCycle::update() { run(0, &Component::update); }
+void LifeCycle::update() {
+    run(0, &Component::update);
+}
 
-void LifeCycle::lateUpdate() { run(1, &Component::lateUpdate); }
+void LifeCycle::lateUpdate() {
+    run(1, &Component::lateUpdate);
+}
 
-void LifeCycle::destroyLater(Object& object, float delay) { lists().sentences.push_back({object, Time::now() + delay}); }
+void LifeCycle::destroyLater(Object& object, float delay) {
+    lists().sentences.push_back({object, Time::now() + delay});
+}
 
 void LifeCycle::destroyDue() {
     std::vector<Sentence>& sentences = lists().sentences;
@@ -95,7 +103,9 @@ void LifeCycle::freeUnkept() {
     }
 }
 
-size_t LifeCycle::buriedCount() { return lists().graves.size(); }
+size_t LifeCycle::buriedCount() {
+    return lists().graves.size();
+}
 
 void LifeCycle::clear() {
     while (!lists().graves.empty()) std::exchange(lists().graves, {});

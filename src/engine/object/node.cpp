@@ -27,9 +27,13 @@ Node& Node::create(std::string name, Node* parent) {
     return *node;
 }
 
-std::span<Node* const> Node::roots() { return rootList(); }
+std::span<Node* const> Node::roots() {
+    return rootList();
+}
 
-uint64_t Node::treeVersion() { return changesOfTree; }
+uint64_t Node::treeVersion() {
+    return changesOfTree;
+}
 
 Node::~Node() {
     while (!components_.empty()) {
@@ -39,7 +43,9 @@ Node::~Node() {
     for (Node* child : std::exchange(children_, {})) delete child;
 }
 
-std::string Node::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
+std::string Node::path() const {
+    return parent_ ? parent_->path() + "/" + name_ : name_;
+}
 
 void Node::setActive(bool active) {
     if (activeSelf_ == active) return;
@@ -74,7 +80,9 @@ void Node::keepAcrossScenes() {
     setParent(nullptr, Placement::World);
 }
 
-std::vector<Node*>& Node::siblings() const { return parent_ ? parent_->children_ : rootList(); }
+std::vector<Node*>& Node::siblings() const {
+    return parent_ ? parent_->children_ : rootList();
+}
 
 void Node::attach(Node* parent) {
     parent_ = parent;
@@ -126,9 +134,13 @@ void Node::tellTree(void (Component::*hook)()) {
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->tellTree(hook);
 }
 
-bool Node::isWithin(const Node& ancestor) const { return this == &ancestor || (parent_ && parent_->isWithin(ancestor)); }
+bool Node::isWithin(const Node& ancestor) const {
+    return this == &ancestor || (parent_ && parent_->isWithin(ancestor));
+}
 
-int Node::siblingIndex() const { return static_cast<int>(std::ranges::find(siblings(), this) - siblings().begin()); }
+int Node::siblingIndex() const {
+    return static_cast<int>(std::ranges::find(siblings(), this) - siblings().begin());
+}
 
 void Node::setSiblingIndex(int index) {
     if (ending_ || (!parent_ && !isRoot_)) return;

@@ -11,7 +11,8 @@ Ref<Node> findActive(std::span<Node* const> nodes, std::string_view path) {
     for (Node* node : nodes) {
         if (!node->activeInTree()) continue;
         Ref<Node> found;
-        if (node->name() == path.substr(0, slash)) found = slash == path.npos ? node : node->findChild(path.substr(slash + 1));
+        if (node->name() == path.substr(0, slash))
+            found = slash == path.npos ? node : node->findChild(path.substr(slash + 1));
         if (!found || !found->activeInTree()) found = findActive(node->children(), path);
         if (found) return found;
     }
@@ -49,7 +50,9 @@ Ref<Node> Node::findDescendant(std::string_view name) const {
     return nullptr;
 }
 
-Ref<Node> Node::findAnywhere(std::string_view path) { return findActive(roots(), path); }
+Ref<Node> Node::findAnywhere(std::string_view path) {
+    return findActive(roots(), path);
+}
 
 void* Node::require(Cast cast, const std::type_info& type) const {
     void* const found = firstMatch(cast, Reach::Here).object;

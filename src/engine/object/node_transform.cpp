@@ -45,15 +45,25 @@ uint32_t Node::worldVersion() const {
     return worldVersion_;
 }
 
-Quat Node::rotation() const { return parent_ ? parent_->rotation() * rotation_ : rotation_; }
+Quat Node::rotation() const {
+    return parent_ ? parent_->rotation() * rotation_ : rotation_;
+}
 
-Vec3 Node::worldScale() const { return parent_ ? parent_->worldScale() * scale_ : scale_; }
+Vec3 Node::worldScale() const {
+    return parent_ ? parent_->worldScale() * scale_ : scale_;
+}
 
-void Node::setPosition(Vec3 position) { setLocalPosition(parent_ ? parent_->toLocal(position) : position); }
+void Node::setPosition(Vec3 position) {
+    setLocalPosition(parent_ ? parent_->toLocal(position) : position);
+}
 
-void Node::setRotation(Quat rotation) { setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * rotation : rotation); }
+void Node::setRotation(Quat rotation) {
+    setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * rotation : rotation);
+}
 
-Vec3 Node::toWorld(Vec3 localPoint) const { return Vec3(worldMatrix() * Vec4(localPoint, 1)); }
+Vec3 Node::toWorld(Vec3 localPoint) const {
+    return Vec3(worldMatrix() * Vec4(localPoint, 1));
+}
 
 // Step by step rather than by the inverse matrix, which a scale of 0 would fill with infinities.
 Vec3 Node::toLocal(Vec3 worldPoint) const {

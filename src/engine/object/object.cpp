@@ -4,6 +4,8 @@
 
 namespace legions {
 
-void Object::destroy(float delay) { LifeCycle::destroyLater(*this, delay); }
+void Object::destroy(float delay) {
+    LifeCycle::destroyLater(*this, delay);
+}
 
 }  // namespace legions

@@ -4,6 +4,8 @@
 
 namespace legions {
 
-void throwUnusableRef(bool wasEmpty) { fail("use of {}", wasEmpty ? "an empty reference" : "a destroyed object"); }
+void throwUnusableRef(bool wasEmpty) {
+    fail("use of {}", wasEmpty ? "an empty reference" : "a destroyed object");
+}
 
 }  // namespace legions

@@ -36,9 +36,13 @@ const FrameHook atReset(Phase::Reset, stopAll, -100);
 
 }  // namespace
 
-void Routine::Waiting::await_suspend(Frame frame) { frame.promise().run->beginWait(std::move(wait)); }
+void Routine::Waiting::await_suspend(Frame frame) {
+    frame.promise().run->beginWait(std::move(wait));
+}
 
-void Routine::Calling::await_suspend(Frame caller) const { caller.promise().run->push(callee); }
+void Routine::Calling::await_suspend(Frame caller) const {
+    caller.promise().run->push(callee);
+}
 
 void Routine::Calling::await_resume() const {
     if (callee && callee.promise().failure) std::rethrow_exception(callee.promise().failure);
@@ -61,8 +65,12 @@ RoutineHandle startRoutine(const Owner& owner, Routine routine) {
     return RoutineHandle(run);
 }
 
-Routine routineOf(std::function<Routine()> body) { co_await body(); }
+Routine routineOf(std::function<Routine()> body) {
+    co_await body();
+}
 
-const Owner& engineOwner() { return mutableEngineOwner(); }
+const Owner& engineOwner() {
+    return mutableEngineOwner();
+}
 
 }  // namespace legions

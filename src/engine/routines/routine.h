@@ -21,15 +21,25 @@ struct Wait {
     std::function<bool()> condition;
 };
 
-inline Wait nextFrame() { return {}; }
-inline Wait endOfFrame() { return {Wait::Kind::EndOfFrame}; }
+inline Wait nextFrame() {
+    return {};
+}
+inline Wait endOfFrame() {
+    return {Wait::Kind::EndOfFrame};
+}
 
 /// Both take one frame at least.
-inline Wait seconds(double span) { return {Wait::Kind::GameSeconds, span}; }
-inline Wait realSeconds(double span) { return {Wait::Kind::RealSeconds, span}; }
+inline Wait seconds(double span) {
+    return {Wait::Kind::GameSeconds, span};
+}
+inline Wait realSeconds(double span) {
+    return {Wait::Kind::RealSeconds, span};
+}
 
 /// Asked now, and then once a frame.
-inline Wait until(std::function<bool()> condition) { return {Wait::Kind::Condition, 0, std::move(condition)}; }
+inline Wait until(std::function<bool()> condition) {
+    return {Wait::Kind::Condition, 0, std::move(condition)};
+}
 
 /// A function that goes on over several frames. It does nothing until it is started (`Component::start`,
 /// `startRoutine`) or awaited by another. Take its parameters by value, as it outlives its caller.

@@ -35,7 +35,9 @@ bool quitting = false;
 
 }  // namespace
 
-FrameHook::FrameHook(Phase phase, void (*hook)(), int order) { hooksOf(phase).emplace(order, hook); }
+FrameHook::FrameHook(Phase phase, void (*hook)(), int order) {
+    hooksOf(phase).emplace(order, hook);
+}
 
 void Engine::frame(double realSeconds) {
     Time::advance(realSeconds);
@@ -62,9 +64,13 @@ void Engine::pause(bool paused) {
     }
 }
 
-void Engine::quit() { quitting = true; }
+void Engine::quit() {
+    quitting = true;
+}
 
-bool Engine::quitRequested() { return quitting; }
+bool Engine::quitRequested() {
+    return quitting;
+}
 
 void Engine::shutDown() {
     for (const Ref<Component>& component : Node::findAllAnywhere<Component>()) {
@@ -84,8 +90,12 @@ void Engine::reset() {
     quitting = false;
 }
 
-size_t Engine::nodeCount() { return countNodes(Node::roots()); }
+size_t Engine::nodeCount() {
+    return countNodes(Node::roots());
+}
 
-size_t Engine::keptCount() { return LifeCycle::buriedCount(); }
+size_t Engine::keptCount() {
+    return LifeCycle::buriedCount();
+}
 
 }  // namespace legions

@@ -60,7 +60,9 @@ Ref<Node> Scenes::find(std::string_view name) {
     return nullptr;
 }
 
-const std::string& Scenes::current() { return currentScene; }
+const std::string& Scenes::current() {
+    return currentScene;
+}
 
 Event<std::string>& Scenes::eventLoaded() {
     static Event<std::string> event;

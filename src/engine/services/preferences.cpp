@@ -58,23 +58,37 @@ void Preferences::open(const std::filesystem::path& dataFolder) {
     }
 }
 
-int Preferences::getInt(std::string_view key, int fallback) { return get(key, &Json::is_number_integer, fallback); }
+int Preferences::getInt(std::string_view key, int fallback) {
+    return get(key, &Json::is_number_integer, fallback);
+}
 
-float Preferences::getFloat(std::string_view key, float fallback) { return get(key, &Json::is_number_float, fallback); }
+float Preferences::getFloat(std::string_view key, float fallback) {
+    return get(key, &Json::is_number_float, fallback);
+}
 
 std::string Preferences::getString(std::string_view key, std::string_view fallback) {
     return get(key, &Json::is_string, std::string(fallback));
 }
 
-void Preferences::setInt(std::string_view key, int value) { set(key, value); }
+void Preferences::setInt(std::string_view key, int value) {
+    set(key, value);
+}
 
-void Preferences::setFloat(std::string_view key, float value) { set(key, value); }
+void Preferences::setFloat(std::string_view key, float value) {
+    set(key, value);
+}
 
-void Preferences::setString(std::string_view key, std::string_view value) { set(key, value); }
+void Preferences::setString(std::string_view key, std::string_view value) {
+    set(key, value);
+}
 
-bool Preferences::has(std::string_view key) { return values.contains(key); }
+bool Preferences::has(std::string_view key) {
+    return values.contains(key);
+}
 
-void Preferences::remove(std::string_view key) { changed |= values.erase(key) > 0; }
+void Preferences::remove(std::string_view key) {
+    changed |= values.erase(key) > 0;
+}
 
 void Preferences::removeAll() {
     values = Json::object();
@@ -83,7 +97,8 @@ void Preferences::removeAll() {
 
 void Preferences::save() {
     if (!std::exchange(changed, false) || file.empty()) return;
-    guarded("saving the preferences", [] { writeFile(file, values.dump(1, ' ', false, Json::error_handler_t::replace)); });
+    guarded("saving the preferences",
+            [] { writeFile(file, values.dump(1, ' ', false, Json::error_handler_t::replace)); });
 }
 
 }  // namespace legions

@@ -42,11 +42,17 @@ void Fields::addMethod(const char* name, std::initializer_list<ParameterKind> pa
     list_.methods_.push_back({name, parameters, std::move(invoke)});
 }
 
-void Fields::addNeed(const ComponentType& (*type)()) { list_.needs_.push_back(type); }
+void Fields::addNeed(const ComponentType& (*type)()) {
+    list_.needs_.push_back(type);
+}
 
-void Fields::impliedByItsFields() { list_.implied_ = true; }
+void Fields::impliedByItsFields() {
+    list_.implied_ = true;
+}
 
-void Fields::inheritedByChildren() { list_.inherited_ = true; }
+void Fields::inheritedByChildren() {
+    list_.inherited_ = true;
+}
 
 bool Method::accepts(std::span<const Argument> arguments) const {
     if (arguments.size() > parameters.size()) return false;
@@ -61,9 +67,13 @@ void Method::call(Component& component, std::vector<Argument> arguments, bool wi
     invoke(component, arguments);
 }
 
-const Field* FieldList::findField(std::string_view name) const { return findNamed(fields_, name); }
+const Field* FieldList::findField(std::string_view name) const {
+    return findNamed(fields_, name);
+}
 
-const Method* FieldList::findMethod(std::string_view name) const { return findNamed(methods_, name); }
+const Method* FieldList::findMethod(std::string_view name) const {
+    return findNamed(methods_, name);
+}
 
 void copyFields(const FieldList& fields, const void* from, void* to, const Counterparts& counterparts) {
     for (const Field& field : fields.fields()) {
@@ -85,11 +95,14 @@ ComponentType::ComponentType(std::string name, Component* (*create)(), bool (*is
     blank->describe(fields);
 }
 
-const ComponentType& makeComponentType(const std::type_info& type, Component* (*create)(), bool (*isClassOf)(const Component&)) {
+const ComponentType& makeComponentType(const std::type_info& type, Component* (*create)(),
+                                       bool (*isClassOf)(const Component&)) {
     return registry().types.emplace_back(readableName(type), create, isClassOf);
 }
 
-ComponentName::ComponentName(const char* name, const ComponentType& (*type)()) { registry().byName.emplace(name, type); }
+ComponentName::ComponentName(const char* name, const ComponentType& (*type)()) {
+    registry().byName.emplace(name, type);
+}
 
 const ComponentType* ComponentType::find(std::string_view name) {
     const auto& byName = registry().byName;

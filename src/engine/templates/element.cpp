@@ -1,7 +1,8 @@
 #include "engine/templates/element.h"
 
-#include <algorithm>
 #include <pugixml.hpp>
+
+#include <algorithm>
 
 #include "base/failure.h"
 
@@ -11,7 +12,8 @@ namespace {
 class Reader {
 public:
     Reader(std::string_view xml, const std::string& file) : file_(file) {
-        for (size_t at = 0; (at = xml.find('\n', at)) != xml.npos; ++at) lineEnds_.push_back(static_cast<ptrdiff_t>(at));
+        for (size_t at = 0; (at = xml.find('\n', at)) != xml.npos; ++at)
+            lineEnds_.push_back(static_cast<ptrdiff_t>(at));
     }
 
     SourcePlace placeAt(ptrdiff_t offset) const {
@@ -37,7 +39,9 @@ private:
 
 }  // namespace
 
-void SourcePlace::fail(std::string_view problem) const { legions::fail("{}:{}: {}", file, line, problem); }
+void SourcePlace::fail(std::string_view problem) const {
+    legions::fail("{}:{}: {}", file, line, problem);
+}
 
 Element Element::parse(std::string_view xml, const std::string& file) {
     const Reader reader(xml, file);

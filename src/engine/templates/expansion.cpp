@@ -25,7 +25,9 @@ Element* findNearest(Element& top, Test matches) {
     return nullptr;
 }
 
-void append(std::vector<Attribute>& to, const std::vector<Attribute>& more) { to.insert(to.end(), more.begin(), more.end()); }
+void append(std::vector<Attribute>& to, const std::vector<Attribute>& more) {
+    to.insert(to.end(), more.begin(), more.end());
+}
 
 class Expander {
 public:
@@ -43,7 +45,8 @@ public:
         element.children = std::move(children);
         if (element.isField() || element.tag == "Set" || element.tag == "Node") return element;
         if (auto used = expandUse(element)) return std::move(*used);
-        if (!ComponentType::find(element.tag)) element.place.fail("unknown component, block or template " + element.tag);
+        if (!ComponentType::find(element.tag))
+            element.place.fail("unknown component, block or template " + element.tag);
         element.attributes.insert(element.attributes.begin(), {{"with", element.tag, element.place}});
         nameByDefault(element, element.tag);
         element.tag = "Node";
@@ -84,7 +87,8 @@ private:
     /// A style's attributes go first, so that the element's own hold.
     void resolveAttributes(Element& element, const Parameters& parameters, int depth = 0) const {
         if (depth > 16) element.place.fail("styles use one another in a circle");
-        for (Attribute& attribute : element.attributes) attribute.value = substitute(attribute.value, parameters, attribute.place);
+        for (Attribute& attribute : element.attributes)
+            attribute.value = substitute(attribute.value, parameters, attribute.place);
         if (const Element* block = library_.findBlock(element.tag); block && block->find("style")) return;
         std::vector<Attribute> all;
         for (const std::string& name : splitWords(element.take("style"))) {
@@ -106,7 +110,9 @@ private:
         if (const Element* block = library_.findBlock(use.tag)) {
             body = block->children[0];
             for (const Attribute& parameter : block->attributes) {
-                parameters[parameter.name] = use.find(parameter.name) ? use.take(parameter.name) : substitute(parameter.value, parameters, parameter.place);
+                parameters[parameter.name] = use.find(parameter.name)
+                                                 ? use.take(parameter.name)
+                                                 : substitute(parameter.value, parameters, parameter.place);
             }
         } else if (body = library_.readTemplate(use.tag); !body) {
             return std::nullopt;

@@ -7,9 +7,13 @@
 namespace legions {
 namespace {
 
-bool anyNode(Node&) { return true; }
+bool anyNode(Node&) {
+    return true;
+}
 
-bool hasChildren(Node& node) { return node.childCount() > 0; }
+bool hasChildren(Node& node) {
+    return node.childCount() > 0;
+}
 
 bool bindOn(Node& node, std::string_view methodName, Binding& binding) {
     for (Component* component : node.components()) {
@@ -40,7 +44,8 @@ void FieldReader::readInto(const Field& field, void* instance) const {
     }
 }
 
-bool FieldReader::bindByName(const NodeFinder& finder, Component& component, const Field& field, const SourcePlace& place) {
+bool FieldReader::bindByName(const NodeFinder& finder, Component& component, const Field& field,
+                             const SourcePlace& place) {
     if (!field.kind || field.kind->shape == ValueKind::Shape::Plain) return false;
     const bool single = field.kind->shape == ValueKind::Shape::Reference;
     const Attribute unsaid{field.name, "", place};
@@ -73,7 +78,8 @@ Binding FieldReader::binding() const {
     Node* node = dot == path.npos ? &node_ : finder_.around(node_, path.substr(0, dot), place_.file, anyNode);
     while (node && !bindOn(*node, methodName, binding)) node = dot == path.npos ? node->parent() : nullptr;
     if (!node) fail("no component describes the method \"{}\"", path);
-    if (binding.fixed && !binding.method->accepts({&*binding.fixed, 1})) fail("the argument of \"{}\" does not fit", text_);
+    if (binding.fixed && !binding.method->accepts({&*binding.fixed, 1}))
+        fail("the argument of \"{}\" does not fit", text_);
     return binding;
 }
 
@@ -87,9 +93,11 @@ void FieldReader::fillRecord(const FieldList& fields, void* record) const {
     for (const Attribute& attribute : element_->attributes) {
         FieldReader(finder_, node_, attribute).readInto(fieldNamed(attribute.name), record);
     }
-    for (const Element& child : element_->children) FieldReader(finder_, node_, child).readInto(fieldNamed(child.tag), record);
+    for (const Element& child : element_->children)
+        FieldReader(finder_, node_, child).readInto(fieldNamed(child.tag), record);
     for (const Field& field : fields.fields()) {
-        const bool given = element_->find(field.name) || std::ranges::count(element_->children, field.name, &Element::tag) > 0;
+        const bool given =
+            element_->find(field.name) || std::ranges::count(element_->children, field.name, &Element::tag) > 0;
         if (field.required && !given) fail("{} must be set", field.name);
     }
 }

@@ -16,7 +16,8 @@ public:
     void readInto(const Field& field, void* instance) const;
 
     /// Binds a reference that the template left unsaid to the node of its name. False when there is none.
-    static bool bindByName(const NodeFinder& finder, Component& component, const Field& field, const SourcePlace& place);
+    static bool bindByName(const NodeFinder& finder, Component& component, const Field& field,
+                           const SourcePlace& place);
 
     bool isElement() const override { return element_ != nullptr; }
     std::string_view text() const override { return text_; }
@@ -31,7 +32,7 @@ private:
     const SourcePlace& place_;
     std::string text_;
     const Element* element_ = nullptr;
-    Node* chosen_ = nullptr;  ///< Already found, in place of the text.
+    Node* chosen_ = nullptr;        ///< Already found, in place of the text.
     NodeTest entryTest_ = nullptr;  ///< For a list: which children of the chosen node belong to it.
 };
 

@@ -35,19 +35,33 @@ void parseField(std::string_view text, bool& value) {
     value = text == "true";
 }
 
-void parseField(std::string_view text, float& value) { value = orFail(parseFloat(text), text, "a number"); }
+void parseField(std::string_view text, float& value) {
+    value = orFail(parseFloat(text), text, "a number");
+}
 
-void parseField(std::string_view text, double& value) { value = orFail(parseDouble(text), text, "a number"); }
+void parseField(std::string_view text, double& value) {
+    value = orFail(parseDouble(text), text, "a number");
+}
 
-void parseField(std::string_view text, std::string& value) { value = text; }
+void parseField(std::string_view text, std::string& value) {
+    value = text;
+}
 
-void parseField(std::string_view text, Color& value) { value = orFail(Color::parse(text), text, "a colour"); }
+void parseField(std::string_view text, Color& value) {
+    value = orFail(Color::parse(text), text, "a colour");
+}
 
-void parseField(std::string_view text, Vec2& value) { parseVector(text, value); }
+void parseField(std::string_view text, Vec2& value) {
+    parseVector(text, value);
+}
 
-void parseField(std::string_view text, Vec3& value) { parseVector(text, value); }
+void parseField(std::string_view text, Vec3& value) {
+    parseVector(text, value);
+}
 
-void parseField(std::string_view text, Vec4& value) { parseVector(text, value); }
+void parseField(std::string_view text, Vec4& value) {
+    parseVector(text, value);
+}
 
 void parseField(std::string_view text, Curve& value) {
     std::vector<Curve::Key> keys;

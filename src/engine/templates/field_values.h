@@ -55,7 +55,8 @@ public:
     virtual bool isElement() const = 0;
     virtual std::string_view text() const = 0;
 
-    /// The nearest node that the text names and that passes the test. Null for an empty text; throws for any other miss.
+    /// The nearest node that the text names and that passes the test. Null for an empty text; throws for any other
+    /// miss.
     virtual Node* node(NodeTest fits) const = 0;
     virtual Binding binding() const = 0;
     virtual void fillRecord(const FieldList& fields, void* record) const = 0;
@@ -157,7 +158,9 @@ struct FieldValue<std::shared_ptr<T>> {
 
 template <class T>
 struct FieldValue<std::optional<T>> {
-    static void read(std::optional<T>& value, const FieldSource& source) { FieldValue<T>::read(value.emplace(), source); }
+    static void read(std::optional<T>& value, const FieldSource& source) {
+        FieldValue<T>::read(value.emplace(), source);
+    }
     static void copy(const std::optional<T>& from, std::optional<T>& to, const Counterparts& counterparts) {
         to.reset();
         if (from) FieldValue<T>::copy(*from, to.emplace(), counterparts);

@@ -62,7 +62,8 @@ public:
     /// A method for bindings, animation events and calls by name.
     template <class C, class Result, class... Params>
     void method(const char* name, Result (C::*function)(Params...)) {
-        addErasedMethod(name, static_cast<Result (Component::*)(Params...)>(function), std::index_sequence_for<Params...>{});
+        addErasedMethod(name, static_cast<Result (Component::*)(Params...)>(function),
+                        std::index_sequence_for<Params...>{});
     }
 
     /// Another component that the node must have; it is added first when it is not there.
@@ -112,7 +113,8 @@ const FieldList& fieldListOf() {
     return list;
 }
 
-const ComponentType& makeComponentType(const std::type_info& type, Component* (*create)(), bool (*isClassOf)(const Component&));
+const ComponentType& makeComponentType(const std::type_info& type, Component* (*create)(),
+                                       bool (*isClassOf)(const Component&));
 
 template <class T>
 const ComponentType& componentTypeOf() {

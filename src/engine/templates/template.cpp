@@ -33,7 +33,8 @@ bool applyToNode(Node& node, const Attribute& attribute) {
     } else if (name == "position") {
         node.setLocalPosition(parsed<Vec3>(attribute));
     } else if (name == "rotation") {
-        node.setLocalEuler(splitWords(attribute.value).size() == 1 ? Vec3(0, 0, parsed<float>(attribute)) : parsed<Vec3>(attribute));
+        node.setLocalEuler(splitWords(attribute.value).size() == 1 ? Vec3(0, 0, parsed<float>(attribute))
+                                                                   : parsed<Vec3>(attribute));
     } else if (name == "scale") {
         node.setLocalScale(parsed<Vec3>(attribute));
     } else {
@@ -150,13 +151,17 @@ private:
         const FieldReader reader = setting.element ? FieldReader(finder_, component.node(), *setting.element)
                                                    : FieldReader(finder_, component.node(), *setting.attribute);
         reader.readInto(*setting.field, &component);
-        if (reader.isElement() || !reader.text().empty() || !setting.field->required) said_.emplace(&component, setting.field);
+        if (reader.isElement() || !reader.text().empty() || !setting.field->required)
+            said_.emplace(&component, setting.field);
     }
 
     void bindUnsaid(Component& component, const SourcePlace& place) const {
         for (const Field& field : component.type().fields()) {
-            if (said_.contains({&component, &field}) || FieldReader::bindByName(finder_, component, field, place)) continue;
-            if (field.required) place.fail(component.type().name() + " needs its field " + field.name + ", or a fitting node of that name");
+            if (said_.contains({&component, &field}) || FieldReader::bindByName(finder_, component, field, place))
+                continue;
+            if (field.required)
+                place.fail(component.type().name() + " needs its field " + field.name +
+                           ", or a fitting node of that name");
         }
     }
 
@@ -182,6 +187,8 @@ std::shared_ptr<Template> Template::parse(std::string_view xml, const std::strin
     return build(Element::parse(xml, file), std::filesystem::path(file).stem());
 }
 
-std::vector<std::string> Template::names() { return TemplateLibrary::current().templateNames(); }
+std::vector<std::string> Template::names() {
+    return TemplateLibrary::current().templateNames();
+}
 
 }  // namespace legions

@@ -22,7 +22,8 @@ const TemplateLibrary& TemplateLibrary::current() {
     if (readAt != Assets::mountVersion()) {
         readAt = Assets::mountVersion();
         library = {};
-        for (const std::string& path : Assets::list("templates")) guarded("the templates", [&] { library.addFile(path); });
+        for (const std::string& path : Assets::list("templates"))
+            guarded("the templates", [&] { library.addFile(path); });
     }
     return library;
 }
@@ -38,11 +39,15 @@ void TemplateLibrary::addFile(const std::string& path) {
 
 void TemplateLibrary::define(Element definition) {
     const std::string& tag = definition.tag;
-    Definitions* kind = tag == "Block" ? &blocks_ : tag == "Style" ? &styles_ : tag == "Constant" ? &constants_ : nullptr;
+    Definitions* kind = tag == "Block"      ? &blocks_
+                        : tag == "Style"    ? &styles_
+                        : tag == "Constant" ? &constants_
+                                            : nullptr;
     if (!kind) definition.place.fail("expected Block, Style or Constant");
     if (tag == "Block" && definition.children.size() != 1) definition.place.fail("a block holds exactly one element");
     const std::string name = definition.take("name");
-    if (const Element* earlier = findIn(*kind, name)) definition.place.fail(name + " is also defined in " + earlier->place.file);
+    if (const Element* earlier = findIn(*kind, name))
+        definition.place.fail(name + " is also defined in " + earlier->place.file);
     kind->emplace(name, std::move(definition));
 }
 

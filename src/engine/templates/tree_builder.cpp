@@ -9,7 +9,9 @@ namespace legions {
 
 class TreeBuilder::Copy final : public Counterparts {
 public:
-    void pair(const Object& original, Object& counterpart) { objects_.emplace(original.life().get(), Pair{&original, &counterpart}); }
+    void pair(const Object& original, Object& counterpart) {
+        objects_.emplace(original.life().get(), Pair{&original, &counterpart});
+    }
 
     // Both objects are of one class, so an interface lies at the same offset in each.
     void* find(const void* address, const Life& life, const Life*& newLife) const override {
@@ -17,7 +19,8 @@ public:
         if (found == objects_.end()) return nullptr;
         const auto [original, counterpart] = found->second;
         newLife = &counterpart->life();
-        return reinterpret_cast<char*>(counterpart) + (static_cast<const char*>(address) - reinterpret_cast<const char*>(original));
+        return reinterpret_cast<char*>(counterpart) +
+               (static_cast<const char*>(address) - reinterpret_cast<const char*>(original));
     }
 
     std::vector<std::pair<const Component*, Component*>> components;
@@ -28,7 +31,9 @@ private:
     std::unordered_map<const LifeRecord*, Pair> objects_;
 };
 
-std::unique_ptr<Node> TreeBuilder::makeTop(std::string name) { return std::unique_ptr<Node>(new Node(std::move(name))); }
+std::unique_ptr<Node> TreeBuilder::makeTop(std::string name) {
+    return std::unique_ptr<Node>(new Node(std::move(name)));
+}
 
 Node& TreeBuilder::makeChild(Node& parent, std::string name) {
     Node& child = *parent.children_.emplace_back(new Node(std::move(name)));
@@ -80,6 +85,8 @@ Node& TreeBuilder::placeCopy(const Node& original, Node* parent, std::string nam
     return placed;
 }
 
-Node& Node::copy(Node* parent) const { return TreeBuilder::placeCopy(*this, parent, name_ + "(Clone)"); }
+Node& Node::copy(Node* parent) const {
+    return TreeBuilder::placeCopy(*this, parent, name_ + "(Clone)");
+}
 
 }  // namespace legions

@@ -23,7 +23,9 @@ public:
     static void runFor(double seconds) { runFrames(static_cast<int>(std::lround(seconds / frameSeconds))); }
 
     /// A live copy of a template written in place.
-    static Node& make(std::string_view xml, Node* parent = nullptr) { return Template::parse(xml)->instantiate(parent); }
+    static Node& make(std::string_view xml, Node* parent = nullptr) {
+        return Template::parse(xml)->instantiate(parent);
+    }
 };
 
 }  // namespace legions
