@@ -1,0 +1,131 @@
+#pragma once
+
+// All that a file under features/ needs; docs/local_server.md shows how to write one.
+
+#include <map>
+#include <vector>
+
+#include "localserver/net/http_types.h"
+#include "localserver/world/goods.h"
+#include "localserver/world/player.h"
+#include "localserver/world/world.h"
+#include "protocol/requests.h"
+
+namespace legions::localserver {
+
+/// Thrown by a handler to answer with an error code.
+struct Refusal {
+    cs_error error;
+};
+
+[[noreturn]] void refuse(cs_error error);
+void require(bool allowed, cs_error otherwise = cs_error::COMMON_TIPS_invalid_request);
+
+/// Takes the encoded parameter and gives the encoded result.
+using MessageHandler = std::function<Bytes(Player&, ByteView record)>;
+
+/// Wraps `Result handler(Player&[, const Param&])`, whose result is void for NoRecord.
+template <class Param, class Handler>
+MessageHandler decoding(Handler handler) {
+    return [handler](Player& player, ByteView record) mutable -> Bytes {
+        Param param;
+        require(codec::decode(record, param));
+        const auto call = [&] {
+            if constexpr (std::is_invocable_v<Handler&, Player&>) {
+                return handler(player);
+            } else {
+                return handler(player, param);
+            }
+        };
+        if constexpr (std::is_void_v<decltype(call())>) {
+            call();
+            return {};
+        } else {
+            return codec::encode(call());
+        }
+    };
+}
+
+/// As `decoding`, for a handler whose result must be that of the request.
+template <cs_request_type Type, class Handler>
+MessageHandler requestHandler(Handler handler) {
+    using Returned = std::remove_cvref_t<
+        typename std::conditional_t<std::is_invocable_v<Handler&, Player&>, std::invoke_result<Handler&, Player&>,
+                                    std::invoke_result<Handler&, Player&, RequestParam<Type>&>>::type>;
+    static_assert(ResultOf<std::conditional_t<std::is_void_v<Returned>, NoRecord, Returned>, Type>,
+                  "the handler returns another record than its request has");
+    return decoding<RequestParam<Type>>(std::move(handler));
+}
+
+/// Steps that run for a player: by their order, and within one order by the name of their feature.
+class PlayerSteps {
+public:
+    using Step = std::function<void(Player&)>;
+
+    void add(int order, const std::string& feature, Step step);
+    /// A step that throws is logged, and the others still run.
+    void run(Player& player) const;
+
+private:
+    std::multimap<std::pair<int, std::string>, Step> steps_;
+};
+
+/// What all features have registered.
+struct Features {
+    static Features& all();
+
+    std::map<cs_request_type, MessageHandler> requests;
+    std::map<cs_c_push_type, MessageHandler> clientPushes;
+    std::map<std::pair<HttpHost, std::string>, HttpHandler> routes;
+    std::map<E_g_reward_type, GoodsKind> goods;
+    PlayerSteps seeds;
+    PlayerSteps veteranSeeds;
+    PlayerSteps beforeLogin;
+    PlayerSteps afterLogin;
+    PlayerSteps afterLogout;
+};
+
+/// One feature of the server: a static object in the feature's file, whose function registers what it does.
+/// Registering a request, push, route or kind of goods twice is an error.
+class Feature {
+public:
+    /// Orders of seeding. What others build on (heroes, say) comes earlier than `Normal`.
+    enum Order { Identity = -100, Possessions = -50, Normal = 0, Last = 100 };
+
+    Feature(std::string name, void (*describe)(Feature&));
+
+    /// `handler` is `Result (Player&, const Param&)`, without the parameter or result that the request does not have.
+    /// What it pushes reaches the client before the answer; `refuse` and `require` answer with an error.
+    template <cs_request_type Type, class Handler>
+    void serve(Handler handler) {
+        addRequest(Type, requestHandler<Type>(std::move(handler)));
+    }
+
+    /// `handler` is `void (Player&[, const Body&])`.
+    template <cs_c_push_type Type, class Handler>
+    void onPush(Handler handler) {
+        addClientPush(Type, decoding<PushBody<Type>>(std::move(handler)));
+    }
+
+    /// Fills the snapshot of every new player.
+    void seed(PlayerSteps::Step step, int order = Normal);
+    /// Runs for a veteran, after all the seeds of a new player.
+    void seedVeteran(PlayerSteps::Step step, int order = Normal);
+    /// Brings the snapshot up to date just before it is sent.
+    void beforeLogin(PlayerSteps::Step step, int order = Normal);
+    /// May push: the client has its snapshot by then.
+    void afterLogin(PlayerSteps::Step step, int order = Normal);
+    void afterLogout(PlayerSteps::Step step, int order = Normal);
+
+    void goods(E_g_reward_type type, GoodsKind kind);
+    /// Answers any method on `path`; one that ends in "/" also answers all below it.
+    void route(HttpHost host, const std::string& path, HttpHandler handler);
+
+private:
+    void addRequest(cs_request_type type, MessageHandler handler);
+    void addClientPush(cs_c_push_type type, MessageHandler handler);
+
+    std::string name_;
+};
+
+}  // namespace legions::localserver

@@ -1,0 +1,41 @@
+// Who a player is, and the clock that comes with each snapshot.
+
+#include "localserver/feature.h"
+
+namespace legions::localserver {
+namespace {
+
+constexpr uint8_t kVeteranLevel = 80;
+constexpr uint32_t kVeteranAge = 3 * 86400;
+
+void seed(Player& player) {
+    cs_player_id& card = player.state.player_info;
+    card.id = player.id();
+    card.server_id = kServerId;
+    card.level = 1;
+    player.state.create_role_ts = player.now();
+    player.state.city_id = 1;
+}
+
+void seedVeteran(Player& player) {
+    cs_player_id& card = player.state.player_info;
+    card.name = "Veteran" + player.account().substr(kVeteran.size());
+    card.role_id = 1;
+    card.level = kVeteranLevel;
+    player.state.create_role_ts -= kVeteranAge;
+}
+
+void stampSnapshot(Player& player) {
+    player.state.server_ts = player.now();
+    player.state.server_millisecond = player.world().nowMilliseconds();
+    player.state.timezone = player.world().timezone;
+}
+
+const Feature identity("identity", [](Feature& feature) {
+    feature.seed(seed, Feature::Identity);
+    feature.seedVeteran(seedVeteran, Feature::Identity);
+    feature.beforeLogin(stampSnapshot, Feature::Identity);
+});
+
+}  // namespace
+}  // namespace legions::localserver

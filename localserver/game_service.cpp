@@ -1,0 +1,140 @@
+#include "localserver/game_service.h"
+
+#include "base/failure.h"
+#include "base/log.h"
+
+namespace legions::localserver {
+namespace {
+
+template <class Table>
+const MessageHandler* handlerIn(const Table& table, typename Table::key_type type) {
+    const auto found = table.find(type);
+    return found == table.end() ? nullptr : &found->second;
+}
+
+Interventions::Mishap takeFirst(std::deque<Interventions::Mishap>& mishaps) {
+    if (mishaps.empty()) return {};
+    const Interventions::Mishap first = mishaps.front();
+    mishaps.pop_front();
+    return first;
+}
+
+}  // namespace
+
+GameService::GameService(World& world, Interventions& interventions, int port)
+    : world_(world), interventions_(interventions), listener_(port) {}
+
+GameService::~GameService() {
+    for (const Link& link : links_) {
+        if (link->player) link->player->setOutbox({});
+    }
+}
+
+void GameService::step() {
+    while (auto socket = listener_.accept()) links_.push_back(std::make_shared<ClientLink>(std::move(*socket)));
+    for (const Link& link : links_) {
+        for (const Bytes& message : link->receive()) {
+            guarded("the local server", [&] { handle(link, message); });
+            world_.advance(0);
+        }
+    }
+    for (const Link& link : links_) {
+        link->flush();
+        if (!link->socket().isOpen()) logOut(*link);
+    }
+    std::erase_if(links_, [](const Link& link) { return !link->socket().isOpen(); });
+}
+
+std::vector<int> GameService::descriptors() const {
+    std::vector<int> all{listener_.descriptor()};
+    for (const Link& link : links_) all.push_back(link->socket().descriptor());
+    return all;
+}
+
+void GameService::handle(const Link& link, ByteView bytes) {
+    if (!link->player) return logIn(link, bytes);
+    const std::optional<Message> message = parseClientMessage(bytes);
+    if (!message) return logWarning("local server: a message of {} bytes is too short", bytes.size());
+    if (message->isPush) return handlePush(*link->player, *message);
+    handleRequest(link, *message);
+}
+
+void GameService::logIn(const Link& link, ByteView bytes) {
+    cs_login_info login;
+    if (!codec::decode(bytes, login)) return link->close();
+    if (interventions_.recording) interventions_.seenLogins.push_back(login);
+    if (const cs_login_result result = admit(login); result != cs_login_result::ok)
+        return link->sendMessage(loginResultMessage(result, {}));
+
+    Player& player = world_.player(login.userid);
+    for (const Link& earlier : links_) {
+        if (earlier->player != &player) continue;
+        earlier->close();
+        logOut(*earlier);
+    }
+    Features::all().beforeLogin.run(player);
+    const auto result = player.state.player_info.name.empty() ? cs_login_result::new_login : cs_login_result::ok;
+    link->sendMessage(loginResultMessage(result, codec::encode(player.state)));
+    link->player = &player;
+    player.setOutbox([link](const Bytes& message) { link->sendMessage(message); });
+    Features::all().afterLogin.run(player);
+}
+
+cs_login_result GameService::admit(const cs_login_info& login) const {
+    const auto session = world_.sessions.find(login.userid);
+    const bool verified = session != world_.sessions.end() && session->second == login.session;
+    return interventions_.loginRefusal.value_or(verified ? cs_login_result::ok : cs_login_result::session_timeout);
+}
+
+void GameService::logOut(ClientLink& link) {
+    Player* player = std::exchange(link.player, nullptr);
+    if (!player) return;
+    player->setOutbox({});
+    Features::all().afterLogout.run(*player);
+}
+
+void GameService::handlePush(Player& player, const Message& push) {
+    const auto type = static_cast<cs_c_push_type>(push.code);
+    if (interventions_.recording)
+        interventions_.seenPushes.emplace_back(type, Bytes(push.record.begin(), push.record.end()));
+    if (type == cs_c_push_type::ping) {
+        if (!interventions_.ignoresPings) player.push<cs_s_push_type::pong>();
+    } else if (const MessageHandler* handler = handlerIn(Features::all().clientPushes, type)) {
+        (*handler)(player, push.record);
+    } else {
+        logWarning("local server: no feature takes the push {}", enumName(type));
+    }
+}
+
+void GameService::handleRequest(const Link& link, const Message& request) {
+    const auto type = static_cast<cs_request_type>(request.code);
+    const uint32_t id = request.requestId;
+    const Bytes param(request.record.begin(), request.record.end());
+    if (interventions_.recording) interventions_.seenRequests.emplace_back(type, param);
+
+    const Interventions::Mishap mishap = takeFirst(interventions_.mishaps[type]);
+    if (mishap.dropped) return;
+    if (mishap.refusal) return link->sendMessage(responseMessage(id, *mishap.refusal, {}));
+    world_.after(mishap.delaySeconds, [=, this] {
+        if (link->player) link->sendMessage(answer(*link->player, id, type, param));
+    });
+}
+
+Bytes GameService::answer(Player& player, uint32_t id, cs_request_type type, ByteView param) {
+    const MessageHandler* handler = handlerIn(interventions_.requests, type);
+    if (!handler) handler = handlerIn(Features::all().requests, type);
+    if (!handler) {
+        logError("local server: no feature serves the request {}", enumName(type));
+        return responseMessage(id, cs_error::COMMON_TIPS_invalid_request, {});
+    }
+    try {
+        return responseMessage(id, cs_error::ok, (*handler)(player, param));
+    } catch (const Refusal& refusal) {
+        return responseMessage(id, refusal.error, {});
+    } catch (...) {
+        logCurrentException("the local server's handler of " + enumName(type));
+        return responseMessage(id, cs_error::COMMON_TIPS_unknown_error, {});
+    }
+}
+
+}  // namespace legions::localserver

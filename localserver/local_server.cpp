@@ -1,0 +1,88 @@
+#include "localserver/local_server.h"
+
+#include <poll.h>
+
+#include <chrono>
+
+#include "base/failure.h"
+#include "base/log.h"
+#include "base/system/files.h"
+#include "tables/index/table_loading.h"
+
+namespace legions::localserver {
+namespace {
+
+constexpr int kLongestWaitMilliseconds = 10;
+
+const HttpHandler* routeFor(HttpHost host, const std::string& path) {
+    for (const auto& [key, handler] : Features::all().routes) {
+        const bool matches = key.second.ends_with('/') ? path.starts_with(key.second) : path == key.second;
+        if (key.first == host && matches) return &handler;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+LocalServer::LocalServer(const Options& options) : world_(options.startTime) {
+    loadAllTables(packedContentFolder() / "resources");
+    const std::scoped_lock guard(lock_);
+    world_.timezone = options.timezone;
+    world_.ports.game = options.ports.game;
+    openGamePort();
+    world_.ports.entry = listen(HttpHost::Entry, options.ports.entry);
+    world_.ports.file = listen(HttpHost::File, options.ports.file);
+    world_.ports.log = listen(HttpHost::Log, options.ports.log);
+}
+
+LocalServer::~LocalServer() = default;
+
+void LocalServer::run(std::stop_token stop) {
+    auto last = std::chrono::steady_clock::now();
+    while (!stop.stop_requested()) {
+        std::vector<pollfd> watched;
+        for (const int descriptor : game_->descriptors()) watched.push_back({descriptor, POLLIN, 0});
+        ::poll(watched.data(), watched.size(), kLongestWaitMilliseconds);
+        const auto now = std::chrono::steady_clock::now();
+        step(std::chrono::duration<double>(now - std::exchange(last, now)).count());
+    }
+}
+
+void LocalServer::step(double seconds) {
+    const std::scoped_lock guard(lock_);
+    world_.advance(seconds);
+    if (game_) game_->step();
+}
+
+void LocalServer::closeGamePort() {
+    for (const auto& link : game_->links()) link->close();
+    game_->step();
+    game_.reset();
+}
+
+void LocalServer::openGamePort() {
+    game_ = std::make_unique<GameService>(world_, interventions_, world_.ports.game);
+    world_.ports.game = game_->port();
+}
+
+int LocalServer::listen(HttpHost host, int port) {
+    const auto serve = [this, host](const HttpCall& call) { return answer(host, call); };
+    return http_.emplace_back(std::make_unique<HttpListener>(port, serve))->port();
+}
+
+HttpReply LocalServer::answer(HttpHost host, const HttpCall& call) {
+    const std::scoped_lock guard(lock_);
+    if (interventions_.recording) interventions_.seenHttpCalls.push_back(call);
+    const auto replaced = interventions_.routes.find(call.path);
+    const HttpHandler* handler =
+        replaced != interventions_.routes.end() ? &replaced->second : routeFor(host, call.path);
+    if (!handler) {
+        logWarning("local server: nothing is served at {}", call.path);
+        return {.status = 404};
+    }
+    HttpReply reply{.status = 500};
+    guarded("the local server's route " + call.path, [&] { reply = (*handler)(world_, call); });
+    return reply;
+}
+
+}  // namespace legions::localserver

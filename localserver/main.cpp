@@ -1,0 +1,110 @@
+#include <CLI/CLI.hpp>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+#include <ctime>
+#include <thread>
+
+#include "base/failure.h"
+#include "base/log.h"
+#include "localserver/local_server.h"
+
+namespace {
+
+using namespace legions;
+using namespace legions::localserver;
+
+constexpr int kSecondsPerHour = 3600;
+constexpr int kKilledBySignal = 128;
+
+LocalServer::Options optionsForNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {.startTime = static_cast<uint32_t>(now),
+            .timezone = static_cast<int8_t>(local.tm_gmtoff / kSecondsPerHour)};
+}
+
+/// Blocks the signals that end the server, in this thread and all that it starts, so that they can be waited for.
+sigset_t blockEndingSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGCHLD}) sigaddset(&signals, signal);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    return signals;
+}
+
+pid_t spawn(std::vector<std::string> command) {
+    std::vector<char*> arguments;
+    for (std::string& argument : command) arguments.push_back(argument.data());
+    arguments.push_back(nullptr);
+
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+    pid_t child = 0;
+    const int error = posix_spawnp(&child, arguments[0], nullptr, &attributes, arguments.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    if (error != 0) fail("cannot start {}: {}", command[0], std::strerror(error));
+    return child;
+}
+
+/// Waits for a signal, or for the end of the child if there is one; gives the status to exit with.
+int waitForEnd(const sigset_t& signals, pid_t child) {
+    for (int signal = 0, status = 0; sigwait(&signals, &signal) == 0;) {
+        if (child == 0) return 0;
+        if (signal != SIGCHLD) kill(child, signal);
+        if (waitpid(child, &status, WNOHANG) == child)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : kKilledBySignal + WTERMSIG(status);
+    }
+    return 1;
+}
+
+int serve(const LocalServer::Options& options, const std::vector<std::string>& command) {
+    const sigset_t signals = blockEndingSignals();
+    LocalServer server(options);
+    const Ports& ports = server.ports();
+    logInfo("local server on {}: game {}, entry {}, file {}, log {}", kLoopback, ports.game, ports.entry, ports.file,
+            ports.log);
+    const std::jthread serving([&](std::stop_token stop) { server.run(stop); });
+    if (command.empty()) return waitForEnd(signals, 0);
+
+    setenv("LEGIONS_ENTRY_PORT", std::to_string(ports.entry).c_str(), 1);
+    setenv("LEGIONS_FILE_PORT", std::to_string(ports.file).c_str(), 1);
+    setenv("LEGIONS_LOG_PORT", std::to_string(ports.log).c_str(), 1);
+    setenv("LEGIONS_GAME_PORT", std::to_string(ports.game).c_str(), 1);
+    return waitForEnd(signals, spawn(command));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    LocalServer::Options options = optionsForNow();
+    std::vector<std::string> command;
+    bool freePorts = false;
+
+    CLI::App app("Stands in for the servers of Legions, on this machine only. Players are kept in memory.");
+    app.option_defaults()->always_capture_default();
+    const CLI::Range port(0, 65535);
+    app.add_option("--game-port", options.ports.game, "Port of the game server")->check(port);
+    app.add_option("--entry-port", options.ports.entry, "Port of the entry and content servers")->check(port);
+    app.add_option("--file-port", options.ports.file, "Port of the file server")->check(port);
+    app.add_option("--log-port", options.ports.log, "Port of the log server")->check(port);
+    app.add_flag("--free-ports", freePorts, "Take whatever ports are free");
+    app.add_option("command", command, "After --: a client to run. It is told the ports, and the server ends with it");
+    CLI11_PARSE(app, argc, argv);
+    if (freePorts) options.ports = {0, 0, 0, 0};
+
+    try {
+        return serve(options, command);
+    } catch (const std::exception& failure) {
+        logError("{}", failure.what());
+        return 1;
+    }
+}

@@ -1,0 +1,73 @@
+#include "localserver/world/goods.h"
+
+#include "base/failure.h"
+#include "localserver/feature.h"
+#include "tables/rows.h"
+
+namespace legions::localserver {
+namespace {
+
+const GoodsKind& kindOf(E_g_reward_type type) {
+    const auto& kinds = Features::all().goods;
+    const auto found = kinds.find(type);
+    if (found == kinds.end()) fail("no feature of the local server keeps goods of type {}", enumName(type));
+    return found->second;
+}
+
+uint64_t totalOf(const std::vector<Goods>& costs, const Goods& wanted) {
+    uint64_t total = 0;
+    for (const Goods& cost : costs) {
+        if (cost.type == wanted.type && cost.id == wanted.id) total += cost.count;
+    }
+    return total;
+}
+
+}  // namespace
+
+Goods Goods::resource(E_g_res_type type, uint32_t count) {
+    return {E_g_reward_type::resource, static_cast<uint32_t>(type), count};
+}
+
+Goods Goods::item(uint32_t id, uint32_t count) {
+    return {E_g_reward_type::item, id, count};
+}
+
+Goods Goods::of(int type, uint32_t id, uint32_t count) {
+    return {static_cast<E_g_reward_type>(type), id, count};
+}
+
+std::vector<Goods> rewardSet(uint32_t rewardId, uint32_t times) {
+    std::vector<Goods> goods;
+    for (const g_rewards& row : g_rewards_k) {
+        if (row.id == rewardId) goods.push_back(Goods::of(row.reward_type, row.reward_id, row.reward_num * times));
+    }
+    return goods;
+}
+
+cs_rewards grant(Player& player, const std::vector<Goods>& goods) {
+    cs_rewards shown;
+    shown.player_level_from = player.state.player_info.level;
+    for (const Goods& gift : goods) {
+        if (gift.count > 0) kindOf(gift.type).give(player, gift, shown);
+    }
+    shown.player_level_to = player.state.player_info.level;
+    return shown;
+}
+
+cs_rewards grantRewardSet(Player& player, uint32_t rewardId, uint32_t times) {
+    return grant(player, rewardSet(rewardId, times));
+}
+
+void spend(Player& player, const std::vector<Goods>& costs) {
+    for (const Goods& cost : costs) {
+        if (cost.count == 0) continue;
+        const GoodsKind& kind = kindOf(cost.type);
+        if (!kind.held) fail("goods of type {} cannot be spent", enumName(cost.type));
+        require(kind.held(player, cost.id) >= totalOf(costs, cost), cs_error::COMMON_TIPS_not_enough_res);
+    }
+    for (const Goods& cost : costs) {
+        if (cost.count > 0) kindOf(cost.type).take(player, cost);
+    }
+}
+
+}  // namespace legions::localserver

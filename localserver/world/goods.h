@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "localserver/world/player.h"
+#include "tables/enums.h"
+
+namespace legions::localserver {
+
+/// So many of one thing, as reward and cost columns name it.
+struct Goods {
+    E_g_reward_type type{};
+    uint32_t id = 0;
+    uint32_t count = 0;
+
+    static Goods resource(E_g_res_type type, uint32_t count);
+    static Goods item(uint32_t id, uint32_t count);
+    /// From the three numeric columns of a row.
+    static Goods of(int type, uint32_t id, uint32_t count);
+};
+
+/// How one reward type is kept. The feature that owns the things registers it with `Feature::goods`.
+struct GoodsKind {
+    /// Adds to the player, pushes the change, and notes in `shown` what the client is to display.
+    std::function<void(Player&, const Goods&, cs_rewards& shown)> give{};
+    /// Only for what can be spent: how many the player has, and taking some with a push.
+    std::function<uint32_t(Player&, uint32_t id)> held{};
+    std::function<void(Player&, const Goods&)> take{};
+};
+
+/// The rows of one set of `g_rewards`, each `times` over.
+std::vector<Goods> rewardSet(uint32_t rewardId, uint32_t times = 1);
+
+/// Gives the goods, with their pushes, and returns the bundle to answer with.
+cs_rewards grant(Player& player, const std::vector<Goods>& goods);
+cs_rewards grantRewardSet(Player& player, uint32_t rewardId, uint32_t times = 1);
+
+/// Takes all the costs, with their pushes, or takes nothing and refuses the request as not affordable.
+void spend(Player& player, const std::vector<Goods>& costs);
+
+}  // namespace legions::localserver

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/math/random.h"
+#include "localserver/world/feature_data.h"
+
+namespace legions::localserver {
+
+class Player;
+
+/// The account that starts with everything unlocked. So do accounts whose names begin with it.
+inline constexpr std::string_view kVeteran = "veteran";
+inline constexpr uint16_t kServerId = 1;
+
+struct Ports {
+    int game = 30001;
+    int entry = 30006;
+    int file = 30010;
+    int log = 30003;
+};
+
+/// All that the server knows: its players, its clock and what is due.
+class World : public FeatureData {
+public:
+    explicit World(uint32_t startTime);
+    ~World();
+
+    /// The account's player, made and seeded at its first use.
+    Player& player(const std::string& account);
+    Player* findPlayer(std::string_view account) const;
+    Player* findPlayerById(uint32_t id) const;
+    std::vector<Player*> players() const;
+
+    /// Seconds since 1970.
+    uint32_t now() const { return static_cast<uint32_t>(time_); }
+    uint64_t nowMilliseconds() const { return static_cast<uint64_t>(time_ * 1000); }
+    /// A client learns of the change at its next login.
+    void setTime(uint32_t stamp) { time_ = stamp; }
+    /// Moves the clock on and runs what has become due.
+    void advance(double seconds);
+    void after(double seconds, std::function<void()> action);
+
+    uint64_t newGuid() { return ++lastGuid_; }
+
+    Ports ports;
+    /// Hours east of Greenwich.
+    int8_t timezone = 0;
+    Random random;
+    /// The token that the entry server last gave to each account; the game server admits no other.
+    std::map<std::string, std::string> sessions;
+
+private:
+    std::vector<std::unique_ptr<Player>> players_;
+    std::multimap<double, std::function<void()>> due_;
+    double time_;
+    uint64_t lastGuid_ = 100000;
+};
+
+}  // namespace legions::localserver

@@ -1,0 +1,96 @@
+#include "support/server/test_server.h"
+
+#include <poll.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace legions {
+
+using namespace localserver;
+
+namespace {
+
+/// Loopback delivers at once as a rule; this only bounds the wait for a kernel that has put the delivery off.
+constexpr std::chrono::seconds kDeliveryLimit(5);
+
+bool isClosed(const TcpSocket& client) {
+    pollfd watched{client.descriptor(), POLLRDHUP, 0};
+    return !client.isOpen() || ::poll(&watched, 1, 0) > 0;
+}
+
+}  // namespace
+
+TestServer::TestServer() : LocalServer({.ports = {0, 0, 0, 0}, .startTime = kStartTime}) {
+    with([&](World&) { interventions_.recording = true; });
+}
+
+Player& TestServer::player(const std::string& account) {
+    return *with([&](World& world) { return &world.player(account); });
+}
+
+void TestServer::refuseNext(cs_request_type type, cs_error error) {
+    interventions_.mishaps[type].push_back({.refusal = error});
+}
+
+void TestServer::delayNext(cs_request_type type, double seconds) {
+    interventions_.mishaps[type].push_back({.delaySeconds = seconds});
+}
+
+void TestServer::dropNext(cs_request_type type) {
+    interventions_.mishaps[type].push_back({.dropped = true});
+}
+
+void TestServer::route(const std::string& path, HttpHandler handler) {
+    const std::scoped_lock guard(lock_);
+    interventions_.routes.erase(path);
+    if (handler) interventions_.routes[path] = std::move(handler);
+}
+
+void TestServer::route(const std::string& path, HttpReply reply) {
+    route(path, [reply = std::move(reply)](World&, const HttpCall&) { return reply; });
+}
+
+void TestServer::disconnect() {
+    for (const auto& link : game_->links()) link->close();
+    step();
+}
+
+void TestServer::sendBytes(ByteView bytes) {
+    for (const auto& link : game_->links()) link->sendBytes(bytes);
+}
+
+int TestServer::requestCount(cs_request_type type) const {
+    return static_cast<int>(
+        std::ranges::count(interventions_.seenRequests, type, [](auto& seen) { return seen.first; }));
+}
+
+std::vector<HttpCall> TestServer::httpCalls(const std::string& path) {
+    std::vector<HttpCall> calls = with([&](World&) { return interventions_.seenHttpCalls; });
+    std::erase_if(calls, [&](const HttpCall& call) { return call.path != path; });
+    return calls;
+}
+
+std::string TestServer::url(HttpHost host, const std::string& pathAndQuery) const {
+    const int port = host == HttpHost::Entry ? ports().entry : host == HttpHost::File ? ports().file : ports().log;
+    return fmt::format("http://{}:{}{}", kLoopback, port, pathAndQuery);
+}
+
+void TestServer::settleWith(const TcpSocket& client) {
+    const auto deadline = std::chrono::steady_clock::now() + kDeliveryLimit;
+    for (step(); !isSettledWith(client) && std::chrono::steady_clock::now() < deadline; step())
+        std::this_thread::yield();
+}
+
+bool TestServer::isSettledWith(const TcpSocket& client) const {
+    if (!game_ || isClosed(client)) return true;
+    return std::ranges::any_of(game_->links(), [&](const auto& link) {
+        if (link->peerPort() != client.localPort()) return false;
+        // A flood that outgrows the system's buffers moves on only as the client reads.
+        const bool delivered = link->hasUnsent() || link->socket().bytesSent() == client.bytesArrived();
+        return delivered && link->socket().bytesRead() == client.bytesSent();
+    });
+}
+
+}  // namespace legions
