@@ -4,10 +4,12 @@
 #include <set>
 
 #include "base/text/strings.h"
+#include "engine/object/layers.h"
 #include "engine/templates/expansion.h"
 #include "engine/templates/field_reader.h"
 #include "engine/templates/template_library.h"
 #include "engine/templates/tree_builder.h"
+#include "engine/world/models/model.h"
 
 namespace legions {
 namespace {
@@ -29,7 +31,7 @@ bool applyToNode(Node& node, const Attribute& attribute) {
     if (name == "active") {
         node.setActive(parsed<bool>(attribute));
     } else if (name == "layer") {
-        node.setLayer(parsed<int>(attribute));
+        node.setLayer(parsed<Layer>(attribute).number);
     } else if (name == "position") {
         node.setLocalPosition(parsed<Vec3>(attribute));
     } else if (name == "rotation") {
@@ -180,7 +182,7 @@ std::shared_ptr<Template> build(Element top, const std::string& name) {
 std::shared_ptr<Template> Template::loadAsset(const std::string& path) {
     const std::string name = std::filesystem::path(path).filename();
     std::optional<Element> top = TemplateLibrary::current().readTemplate(name);
-    return top ? build(std::move(*top), name) : nullptr;
+    return top ? build(std::move(*top), name) : Model::templateOf(path);
 }
 
 std::shared_ptr<Template> Template::parse(std::string_view xml, const std::string& file) {

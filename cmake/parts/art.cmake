@@ -1,0 +1,11 @@
+# Builds the models and sounds that content/art describes.
+if(NOT LEGIONS_SIMULATION_ONLY)
+    file(GLOB_RECURSE art_inputs CONFIGURE_DEPENDS content/art/*.model content/art/*.sound scripts/art/*.py)
+    add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/art.json
+        COMMAND python3 ${CMAKE_SOURCE_DIR}/scripts/make_art.py ${CMAKE_SOURCE_DIR}/content/art
+                ${LEGIONS_CONTENT_DIR} ${CMAKE_BINARY_DIR}/art.json
+        DEPENDS ${art_inputs} scripts/make_art.py
+        COMMENT "Making models and sounds")
+    add_custom_target(art DEPENDS ${CMAKE_BINARY_DIR}/art.json)
+    add_dependencies(content art)
+endif()

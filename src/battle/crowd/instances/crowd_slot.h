@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/math/vectors.h"
+
+namespace legions::MassiveRender {
+
+/// One soldier or flag of a crowd.
+struct Instance {
+    /// The foot point.
+    Vec3 pos{0};
+    /// The facing on the ground, as world (x, z); not normalised.
+    Vec2 dir{0, 1};
+    int colorId = 0;
+    int animId = 0;
+    float animTime = 0;
+    float animSpeed = 1;
+    /// The facing as an angle, refreshed every frame.
+    float rad = 0;
+    bool used = false;
+    bool animLoop = false;
+    bool show = true;
+    bool animPause = false;
+    /// Chosen every frame: it is far away, and drawn as a sprite.
+    bool useSprite = false;
+};
+
+}  // namespace legions::MassiveRender

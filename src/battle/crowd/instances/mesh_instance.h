@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/math/vectors.h"
+#include "engine/object/ref.h"
+
+namespace legions {
+class ClipPlayer;
+class Node;
+}  // namespace legions
+
+namespace legions::MassiveRender {
+
+class MeshInstanceRenderer;
+struct Instance;
+
+/// One figure on the battlefield: a slot of a crowd, or a real model with nodes of its own. It stands until
+/// `destroy`, whether or not anybody still holds this handle.
+///
+/// Colour, loop, time, speed and pause belong to crowd slots; on a real model they read as 0 and cannot be set.
+/// A destroyed instance, and one whose model is missing, accepts every call, does nothing, and has finished its
+/// animation.
+class MeshInstance {
+public:
+    MeshInstance() = default;
+    explicit MeshInstance(std::shared_ptr<MeshInstanceRenderer> renderer);
+    explicit MeshInstance(Node& model);
+    MeshInstance(const MeshInstance&) = delete;
+    MeshInstance& operator=(const MeshInstance&) = delete;
+
+    bool show() const;
+    void setShow(bool show);
+    Vec3 position() const;
+    /// A position that is not finite becomes the origin.
+    void setPosition(Vec3 position);
+    /// The facing on the ground, as world (x, z).
+    Vec2 dir() const;
+    /// A facing that is nearly zero or not finite becomes (0, 1).
+    void setDir(Vec2 dir);
+    /// Of a real model; crowds are drawn on the layer of their manager.
+    int layer() const;
+    void setLayer(int layer);
+
+    int colorId() const;
+    void setColorId(int colorId);
+    bool animLoop() const;
+    void setAnimLoop(bool loop);
+    float animTime() const;
+    void setAnimTime(float seconds);
+    float animSpeed() const;
+    void setAnimSpeed(float speed);
+    bool animPause() const;
+    void setAnimPause(bool pause);
+
+    /// Asking for a loop of the animation that was last started changes nothing.
+    void playAnim(std::string_view name, bool loop, bool randomStart = false);
+    bool isAnimFinished() const;
+    /// In seconds; 0 for an animation that the model lacks.
+    float getAnimLength(std::string_view name) const;
+
+    void destroy();
+
+    /// The animation last started.
+    std::string animName;
+
+private:
+    /// Null unless this is a living crowd instance.
+    Instance* slot() const;
+    void playOnModel();
+
+    std::shared_ptr<MeshInstanceRenderer> renderer_;
+    int instId_ = 0;
+    Ref<Node> transform_;
+    Ref<ClipPlayer> animation_;
+    bool modelLoops_ = false;
+};
+
+}  // namespace legions::MassiveRender

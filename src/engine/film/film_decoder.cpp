@@ -1,0 +1,137 @@
+#include "engine/film/film_decoder.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswscale/swscale.h>
+}
+
+#include "base/failure.h"
+
+namespace legions {
+namespace {
+
+constexpr int readBufferSize = 16384;
+constexpr float usualFrameRate = 25;
+constexpr float highestFrameRate = 240;
+/// Formats such as play lists would have the library open further files and addresses.
+constexpr const char* allowedFormats = "mov,matroska,ogg,avi,yuv4mpegpipe";
+
+struct MemoryFile {
+    std::string_view bytes;
+    size_t offset = 0;
+
+    static int read(void* self, uint8_t* buffer, int wanted) {
+        auto& file = *static_cast<MemoryFile*>(self);
+        const size_t count = file.bytes.copy(reinterpret_cast<char*>(buffer), wanted, file.offset);
+        file.offset += count;
+        return count > 0 ? static_cast<int>(count) : AVERROR_EOF;
+    }
+
+    static int64_t seek(void* self, int64_t offset, int whence) {
+        auto& file = *static_cast<MemoryFile*>(self);
+        const auto size = static_cast<int64_t>(file.bytes.size());
+        if (whence == AVSEEK_SIZE) return size;
+        if (whence == SEEK_CUR) offset += static_cast<int64_t>(file.offset);
+        if (whence == SEEK_END) offset += size;
+        if (offset < 0 || offset > size) return -1;
+        file.offset = static_cast<size_t>(offset);
+        return offset;
+    }
+};
+
+}  // namespace
+
+struct FilmDecoder::State {
+    MemoryFile file;
+    AVIOContext* input = nullptr;
+    AVFormatContext* format = nullptr;
+    AVCodecContext* codec = nullptr;
+    SwsContext* converter = nullptr;
+    AVPacket* packet = av_packet_alloc();
+    AVFrame* frame = av_frame_alloc();
+    int stream = -1;
+    float frameRate = usualFrameRate;
+    int framesRead = 0;
+
+    ~State() {
+        av_frame_free(&frame);
+        av_packet_free(&packet);
+        sws_freeContext(converter);
+        avcodec_free_context(&codec);
+        avformat_close_input(&format);
+        if (input) av_freep(&input->buffer);
+        avio_context_free(&input);
+    }
+
+    void openContainer() {
+        input = avio_alloc_context(static_cast<uint8_t*>(av_malloc(readBufferSize)), readBufferSize, 0, &file,
+                                   MemoryFile::read, nullptr, MemoryFile::seek);
+        format = avformat_alloc_context();
+        format->pb = input;
+        format->format_whitelist = av_strdup(allowedFormats);
+        if (avformat_open_input(&format, "", nullptr, nullptr) < 0 || avformat_find_stream_info(format, nullptr) < 0) {
+            fail("it is not a film");
+        }
+    }
+
+    void openCodec() {
+        const AVCodec* decoder = nullptr;
+        stream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+        if (stream < 0) fail("it has no pictures");
+        codec = avcodec_alloc_context3(decoder);
+        codec->max_pixels = int64_t{maxPictureSide} * maxPictureSide;
+        if (avcodec_parameters_to_context(codec, format->streams[stream]->codecpar) < 0 ||
+            avcodec_open2(codec, decoder, nullptr) < 0) {
+            fail("its pictures cannot be decoded");
+        }
+        const auto rate = static_cast<float>(av_q2d(av_guess_frame_rate(format, format->streams[stream], nullptr)));
+        if (rate > 0 && rate <= highestFrameRate) frameRate = rate;
+    }
+
+    /// Hands the decoder the next packet, or tells it that there are no more.
+    bool feed() {
+        if (av_read_frame(format, packet) < 0) return avcodec_send_packet(codec, nullptr) >= 0;
+        const bool accepted = packet->stream_index != stream || avcodec_send_packet(codec, packet) >= 0;
+        av_packet_unref(packet);
+        return accepted;
+    }
+
+    std::optional<Picture> converted() {
+        converter =
+            sws_getCachedContext(converter, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
+                                 frame->width, frame->height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        // The converter writes whole vectors, so it needs rows with padding of its own.
+        AVFrame* rgba = av_frame_alloc();
+        std::optional<Picture> picture;
+        if (converter && sws_scale_frame(converter, rgba, frame) >= 0) {
+            picture.emplace(glm::ivec2(frame->width, frame->height));
+            for (int y = 0; y < frame->height; ++y) {
+                std::memcpy(&picture->at(0, y).r, rgba->data[0] + ptrdiff_t{y} * rgba->linesize[0],
+                            sizeof(Pixel) * frame->width);
+            }
+        }
+        av_frame_free(&rgba);
+        return picture;
+    }
+};
+
+FilmDecoder::FilmDecoder(std::string_view file) : state_(std::make_unique<State>()) {
+    av_log_set_level(AV_LOG_QUIET);
+    state_->file.bytes = file;
+    state_->openContainer();
+    state_->openCodec();
+}
+
+FilmDecoder::~FilmDecoder() = default;
+
+std::optional<FilmDecoder::Frame> FilmDecoder::next() {
+    while (const int status = avcodec_receive_frame(state_->codec, state_->frame)) {
+        if (status != AVERROR(EAGAIN) || !state_->feed()) return std::nullopt;
+    }
+    std::optional<Picture> picture = state_->converted();
+    if (!picture) return std::nullopt;
+    return Frame{std::move(*picture), static_cast<float>(++state_->framesRead) / state_->frameRate};
+}
+
+}  // namespace legions
