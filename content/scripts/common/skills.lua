@@ -1,0 +1,87 @@
+-- Turns the description of a skill into the initialiser that its file returns.
+local skills = {}
+
+local CLOSE_UP, WIDE_VIEW = 90, 130 -- camera distances
+
+-- Appends an action to the pending dialogue, whose parameters are all texts.
+function skills.act(action, ...)
+    local params = table.pack(...)
+    for i = 1, params.n do params[i] = tostring(params[i]) end
+    dlg_addAction("skill", action, table.unpack(params, 1, params.n))
+end
+local act = skills.act
+
+local function describe(value1, value2, legion, id, level, rarity, c1, c2, c3, c4, c5, n1, n2, n3)
+    return {
+        value1 = value1, value2 = value2, legion = legion, id = id, level = level, rarity = rarity,
+        c1 = c1, c2 = c2, c3 = c3, c4 = c4, c5 = c5, n1 = n1, n2 = n2, n3 = n3,
+    }
+end
+
+-- Only the end of a dialogue lets the victims die and gives the camera back, so every cast plays one.
+local function playShow(kind, skill, targets)
+    local caster = skill.legion
+    dlg_create("skill", "0.2", "0.4")
+    act("bl_show_ui_skill_tips", caster, 0)
+    act("cam_fade_in", 0.5, 0.2)
+    act("cam_move_to_legion", caster, CLOSE_UP, 0.25)
+    act("bl_hero_play_action", caster, "attack", false)
+    act("play_audio2D", "battle_skill_cast")
+    act("wait", 0.5)
+    act("cam_move_to_targets_center", WIDE_VIEW, 0.25)
+    if kind.stage then kind.stage(skill, targets) end
+    act("wait", 0.3)
+    for _, target in ipairs(targets) do
+        act("bl_add_vfx", target, kind.vfx, 1, 0, false, "center", "")
+        if kind.losses then act("bl_clusters_die", caster, target, kind.losses, false) end
+    end
+    if kind.losses then
+        act("play_audio2D", "battle_skill_hit")
+        act("cam_shake", 0.6, 0.25)
+    end
+    act("playOneCache")
+    act("wait", 0.5)
+    dlg_start("skill", true)
+end
+
+-- An active skill.
+--   kind.apply(skill, target)   changes the battle, once for each target
+--   kind.vfx                    the effect on each target when the skill lands
+--   kind.losses                 optional: the share of each target's soldiers who are seen to fall
+--   kind.stage(skill, targets)  optional: adds dialogue actions between the wind-up and the landing
+function skills.active(kind)
+    return function(...)
+        local skill = describe(...)
+        sys_loadVFX(kind.vfx)
+        sys_loadAudio2D("battle_skill_cast")
+        sys_loadAudio2D("battle_skill_hit")
+        bo_addEventListener(skill.legion, EventType.CastActiveSkill, "", function(_, _, ...)
+            sys_beginCache()
+            for _, target in ipairs({ ... }) do kind.apply(skill, target) end
+            sys_endCache()
+        end)
+        bl_setActiveSkillShowLayerFunc(skill.legion, function(_, _, ...) playShow(kind, skill, { ... }) end)
+    end
+end
+
+-- A lead-in skill: apply(skill) runs once, a second into the battle, for legions of the opening line-up.
+function skills.leadIn(apply)
+    return function(...)
+        local skill = describe(...)
+        if bl_isReinforcement(skill.legion) or bl_isMirrorLegion(skill.legion) then return end
+        bo_startTimer(skill.legion, "lead_in", 1, 1, function(legion)
+            bl_showSkillName(legion, skill.id)
+            apply(skill)
+        end)
+    end
+end
+
+-- A passive skill: install(skill) runs when the legion enters the battle.
+function skills.passive(install)
+    return function(...) install(describe(...)) end
+end
+
+-- A stat modifier of this length outlasts any battle.
+skills.WHOLE_BATTLE = 100000
+
+return skills

@@ -1,0 +1,21 @@
+-- Fire over an area: n1 at once, then n2 every second for c1 seconds.
+local combat = require("common.combat")
+local skills = require("common.skills")
+
+sys_loadVFX("proj_fireball")
+
+return skills.active({
+    vfx = "skill_fire",
+    losses = 0.1,
+    apply = function(skill, target)
+        combat.hit(skill.legion, target, skill.n1, StatID.fire_resist)
+        bo_startTimer(target, "burning", 1, skill.c1, function()
+            combat.hit(skill.legion, target, skill.n2, StatID.fire_resist)
+        end)
+    end,
+    stage = function(skill, targets)
+        for _, target in ipairs(targets) do
+            skills.act("create_proj_to_bl", "proj_fireball", skill.legion, target, 0.3, 400, true, "")
+        end
+    end,
+})

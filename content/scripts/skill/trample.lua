@@ -1,0 +1,12 @@
+-- A charge that deals n1 to each target and throws its soldiers back.
+local combat = require("common.combat")
+local skills = require("common.skills")
+
+return skills.active({
+    vfx = "skill_slash",
+    losses = 0.05,
+    apply = function(skill, target)
+        bl_push(skill.legion, target)
+        combat.hit(skill.legion, target, skill.n1, StatID.tread_resist)
+    end,
+})
