@@ -7,7 +7,9 @@ legions_library(base_support FOLDERS tests/support/base USES base gmock gtest TE
 target_include_directories(base_support_objects PUBLIC tests)
 legions_library(engine_support FOLDERS tests/support/engine USES base_support engine TESTING)
 legions_library(server_support FOLDERS tests/support/server USES base_support localserver TESTING)
-legions_library(game_support FOLDERS tests/support/game USES engine_support server_support game TESTING)
+legions_library(session_support FOLDERS tests/support/session USES engine_support server_support core TESTING)
+legions_library(flow_support FOLDERS tests/support/flow USES session_support flow TESTING)
+legions_library(game_support FOLDERS tests/support/game USES flow_support game TESTING)
 legions_library(test_main FOLDERS tests/support/runner USES base_support TESTING)
 
 # legions_tests(name [FOLDERS under tests/] USES libraries [NO_CONTENT]) makes name_tests, and name_bench from bench/name.
@@ -49,9 +51,9 @@ legions_tests(simulation USES simulation)
 legions_tests(engine USES engine_support)
 legions_tests(crowd USES crowd engine_support)
 legions_tests(localserver USES server_support)
-legions_tests(core USES core engine_support server_support)
-legions_tests(resources USES resources engine_support server_support)
+legions_tests(core USES session_support)
+legions_tests(resources USES resources session_support)
 legions_tests(ui USES ui engine_support)
-legions_tests(flow USES flow engine_support server_support)
+legions_tests(flow USES flow_support)
 legions_tests(game USES game_support
     FOLDERS app login player heroes battle town guide social modes activities journeys gallery)
