@@ -9,3 +9,8 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/script_tables.cpp
 target_sources(script_objects PRIVATE ${CMAKE_BINARY_DIR}/script_tables.cpp)
 set_source_files_properties(src/battle/script/files/lua_root_tools.cpp
     PROPERTIES COMPILE_DEFINITIONS LEGIONS_SCRIPT_KEY=${LEGIONS_SCRIPT_KEY})
+
+if(LEGIONS_SIMULATION_ONLY)
+    return()
+endif()
+target_link_libraries(content_tool_objects PUBLIC script)

@@ -26,4 +26,6 @@ bool LoadFileToString(std::string_view name, std::string& text);
 std::optional<FileLoadInfo> OpenFile(std::string_view name);
 bool Readable(std::string_view name);
 
+void RemoveByteOrderMark(std::string& text);
+
 }  // namespace legions::LuaFile

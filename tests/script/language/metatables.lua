@@ -1,0 +1,53 @@
+local meta = {}
+local function boxed(value) return setmetatable({value = value}, meta) end
+local function unboxed(operand) return type(operand) == "table" and operand.value or operand end
+for _, event in ipairs {"add", "sub", "mul", "div", "mod", "concat"} do
+    meta["__" .. event] = function(a, b) return event .. unboxed(a) .. unboxed(b) end
+end
+function meta.__unm(a) return -a.value end
+function meta.__len() return "long" end
+function meta.__eq(a, b) return a.value == b.value and 1 end
+function meta.__lt(a, b) return unboxed(a) < unboxed(b) end
+function meta.__call(self, ...) return self.value, ... end
+function meta.__tostring(self) return "<" .. self.value .. ">" end
+
+local one, two = boxed(1), boxed(2)
+gives("add12 sub31 mul1x div12 mod21 -1 long 0", one + two, 3 - one, one * "x", one / 2, two % one, -one, #one, rawlen(one))
+gives("abconcat1cd <1>", "a" .. "b" .. one .. "c" .. "d", one)
+gives("true false false false", one == boxed(1), one == two, one == 1, one == setmetatable({value = 1}, {__eq = print}))
+gives("true false true false true", one < two, one > two, one <= one, two <= one, 0 < one)
+function meta.__le() return nil end
+gives("false", one <= one)
+gives("1 a b", (function() return one("a", "b") end)())
+
+local store = {}
+local proxy = setmetatable({own = 1}, {__index = setmetatable({}, {__index = function(_, key) return key .. "?" end}),
+                                        __newindex = store})
+proxy.own, proxy.other = 2, 3
+gives("2 other? 3 nil", proxy.own, proxy.other, store.other, rawget(proxy, "other"))
+
+-- A metamethod that was missed once is found after it is added, and missed after it is removed.
+local late = {}
+local object = setmetatable({}, late)
+for _ = 1, 2 do
+    gives("nil", object.x)
+    late.__index = {x = 1}
+    gives("1", object.x)
+    late.__index = nil
+end
+
+fails("loop in gettable", "local t = {x = 1} for _ = 1, 100 do t = setmetatable({}, {__index = t}) end return t.x")
+gives("1", load("local t = {x = 1} for _ = 1, 99 do t = setmetatable({}, {__index = t}) end return t.x")())
+fails("loop in settable", "local t = {} setmetatable(t, {__newindex = t}).x = 1")
+gives("locked true", getmetatable(setmetatable({}, {__metatable = "locked"})), getmetatable("").__index == string)
+fails("cannot change a protected metatable", "setmetatable(setmetatable({}, {__metatable = 1}), nil)")
+fails("bad argument 2 to 'setmetatable' (nil or table expected)", "setmetatable({})")
+
+local custom = setmetatable({}, {__pairs = function() return 1, 2, 3, 4 end, __ipairs = function() return 5 end})
+gives("1 2 3", pairs(custom))
+gives("5 nil nil", ipairs(custom))
+
+local weak = setmetatable({{}}, {__mode = "v"})
+setmetatable({}, {__gc = function() weak = nil end})
+for _ = 1, 50000 do local _ = {} end
+gives("table", type(weak[1]))
