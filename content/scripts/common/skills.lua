@@ -26,7 +26,7 @@ local function playShow(kind, skill, targets)
     act("cam_fade_in", 0.5, 0.2)
     act("cam_move_to_legion", caster, CLOSE_UP, 0.25)
     act("bl_hero_play_action", caster, "attack", false)
-    act("play_audio2D", "battle_skill_cast")
+    act("play_audio2D", "battle_YingJi_once")
     act("wait", 0.5)
     act("cam_move_to_targets_center", WIDE_VIEW, 0.25)
     if kind.stage then kind.stage(skill, targets) end
@@ -35,10 +35,8 @@ local function playShow(kind, skill, targets)
         act("bl_add_vfx", target, kind.vfx, 1, 0, false, "center", "")
         if kind.losses then act("bl_clusters_die", caster, target, kind.losses, false) end
     end
-    if kind.losses then
-        act("play_audio2D", "battle_skill_hit")
-        act("cam_shake", 0.6, 0.25)
-    end
+    act("hero_audio", targets[1], kind.sound)
+    if kind.losses then act("cam_shake", 0.6, 0.25) end
     act("playOneCache")
     act("wait", 0.5)
     dlg_start("skill", true)
@@ -46,15 +44,14 @@ end
 
 -- An active skill.
 --   kind.apply(skill, target)   changes the battle, once for each target
---   kind.vfx                    the effect on each target when the skill lands
+--   kind.vfx, kind.sound        the effect on each target, and the sound, when the skill lands
 --   kind.losses                 optional: the share of each target's soldiers who are seen to fall
 --   kind.stage(skill, targets)  optional: adds dialogue actions between the wind-up and the landing
 function skills.active(kind)
     return function(...)
         local skill = describe(...)
         sys_loadVFX(kind.vfx)
-        sys_loadAudio2D("battle_skill_cast")
-        sys_loadAudio2D("battle_skill_hit")
+        sys_loadAudio(kind.sound)
         bo_addEventListener(skill.legion, EventType.CastActiveSkill, "", function(_, _, ...)
             sys_beginCache()
             for _, target in ipairs({ ... }) do kind.apply(skill, target) end

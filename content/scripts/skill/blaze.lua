@@ -6,6 +6,7 @@ sys_loadVFX("proj_fireball")
 
 return skills.active({
     vfx = "skill_fire",
+    sound = "blast",
     losses = 0.1,
     apply = function(skill, target)
         combat.hit(skill.legion, target, skill.n1, StatID.fire_resist)

@@ -17,6 +17,7 @@ end
 
 return skills.active({
     vfx = "skill_fire",
+    sound = "blast",
     apply = function(skill, target)
         local fromX, fromY = bo_getPos(skill.legion)
         local toX, toY = bo_getPos(target)

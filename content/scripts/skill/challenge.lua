@@ -4,6 +4,7 @@ local skills = require("common.skills")
 
 return skills.active({
     vfx = "skill_debuff",
+    sound = "hit",
     apply = function(skill, target)
         bl_provoke(skill.legion, target, skill.c1)
         combat.buff(skill.legion, {

@@ -4,6 +4,7 @@ local skills = require("common.skills")
 
 return skills.active({
     vfx = "skill_heal",
+    sound = "heal",
     apply = function(skill, target)
         combat.heal(skill.legion, target, skill.n1)
         bl_removeHarmfulStates(target)

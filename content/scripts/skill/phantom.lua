@@ -4,6 +4,7 @@ local skills = require("common.skills")
 
 return skills.active({
     vfx = "skill_buff",
+    sound = "heal",
     apply = function(skill, target)
         local copy = bp_createMirrorLegion(bl_getPlayer(skill.legion), skill.legion, target)
         bl_setActiveSkillClosedTimer(copy, skills.WHOLE_BATTLE)

@@ -4,6 +4,7 @@ local skills = require("common.skills")
 
 return skills.active({
     vfx = "skill_debuff",
+    sound = "hit",
     apply = function(skill, target)
         combat.hit(skill.legion, target, skill.n1, StatID.poison_resist)
         if not bl_isAlive(target) then return end

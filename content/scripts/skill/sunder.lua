@@ -4,6 +4,7 @@ local skills = require("common.skills")
 
 return skills.active({
     vfx = "skill_slash",
+    sound = "slash",
     losses = 0.05,
     apply = function(skill, target)
         combat.hit(skill.legion, target, skill.n1, StatID.bleed_resist)

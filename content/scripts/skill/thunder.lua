@@ -6,6 +6,7 @@ sys_loadVFX("skill_stun")
 
 return skills.active({
     vfx = "skill_thunder",
+    sound = "blast",
     losses = 0.05,
     apply = function(skill, target)
         combat.hit(skill.legion, target, skill.n1, StatID.electric_resist)

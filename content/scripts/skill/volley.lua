@@ -4,6 +4,7 @@ local skills = require("common.skills")
 
 return skills.active({
     vfx = "skill_slash",
+    sound = "arrows",
     losses = 0.08,
     apply = function(skill, target) combat.hit(skill.legion, target, skill.n1, StatID.punct_resist) end,
     stage = function(skill, targets)

@@ -4,6 +4,7 @@ local skills = require("common.skills")
 
 return skills.active({
     vfx = "skill_buff",
+    sound = "heal",
     apply = function(skill, target)
         combat.buff(target, {
             class = BattleStateID.wu, text = "battle_state_atk_up", rarity = skill.rarity,
