@@ -1,0 +1,47 @@
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include "base/log.h"
+#include "base/math/random.h"
+#include "base/system/files.h"
+#include "battle/simulation/headless/headless_battle.h"
+#include "battle/simulation/records/battle_records.h"
+#include "tables/rows/hero.h"
+
+namespace legions {
+namespace {
+
+constexpr int battleSeconds = 180;
+/// So that every legion fights, and casts, until the time is up.
+constexpr int healthFactor = 100;
+
+cs_battle_player_info sturdyArmy(std::size_t firstHero, std::size_t size) {
+    std::vector<BattleEDHero> lineUp;
+    for (std::size_t i = 0; i < size; ++i) lineUp.push_back({.id = g_hero_k.nth(firstHero + i).id, .level = 20});
+    cs_battle_player_info army = makeArmy(lineUp);
+    for (cs_battle_legion_info& legion : army.legions) legion.fp_currentHeroHP = legion.fp_hp_max *= healthFactor;
+    return army;
+}
+
+/// A whole battle with its set-up, in which both sides cast by themselves. The argument is the legions a side.
+void WholeBattle(benchmark::State& state) {
+    setDebugBuild(false);
+    loadBattleResources(packedContentFolder() / "resources");
+    const auto size = static_cast<std::size_t>(state.range(0));
+    Random random(1);
+    cs_battle_replay_info replay{makeBattleRecord(E_g_battle_type::rob, "", sturdyArmy(0, size), sturdyArmy(5, size), random)};
+    replay.bf_info.duration = battleSeconds;
+
+    for (auto _ : state) {
+        BattleField field;
+        field.Initialize(replay);
+        state.counters["frames"] = runToEnd(field).frame_count;
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+}
+BENCHMARK(WholeBattle)->DenseRange(5, 15, 5)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace legions

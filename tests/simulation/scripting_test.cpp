@@ -1,0 +1,184 @@
+#include "battle_fixture.h"
+
+namespace legions {
+namespace {
+
+class Scripting : public BattleFixture {
+public:
+    Scripting() {
+        addIdle(off, 1).stage = 3;
+        addIdle(def, 3, 1);
+        record.script_legions = {{}, plainLegion(E_g_profession::archer)};
+        record.script_legions[1].template_id = 77;
+        record.script_legions[1].line = -1;
+        start();
+        lua("trace = '' function note(mark) return function() trace = trace .. mark end end");
+    }
+
+    /// Runs the frames one by one, marking the end of each with a full stop.
+    void expectTrace(int frameCount, const std::string& expected) {
+        for (int i = 0; i < frameCount; ++i) {
+            frames(1);
+            lua("note('.')()");
+        }
+        lua(fmt::format("assert(trace == '{}', trace) trace = ''", expected));
+    }
+};
+
+TEST_F(Scripting, OffersEveryFamilyOfHostFunctionsAndTheEnumerations) {
+    lua(R"(local counts = {}
+           for name, value in pairs(_G) do
+               local family = name:match('^(%l+)_')
+               if family and type(value) == 'function' then counts[family] = (counts[family] or 0) + 1 end
+           end
+           local expected = { bo = 16, bdo = 3, bl = 72, bp = 7, bli = 3, sys = 23, math = 6, dlg = 5, guide = 1 }
+           for family, count in pairs(expected) do assert(counts[family] == count, family .. counts[family]) end
+           assert(StatID.Max == 32 and BattleStateID.yun == 4 and EventType.AttackedCancle == 15 and E_g_profession.medic == 9))");
+}
+
+TEST_F(Scripting, NoHostFunctionFailsWhateverItIsGiven) {
+    kill(2);
+    legion(2).checkDie();
+    const ExpectedError complaints("");
+    lua(R"(local values = { 0, 1, 2, bdo_create(0, 0, 0, 0, 0, 0), -1, 99999, 'x', true, {}, function() end }
+           local names = {}
+           for name in pairs(_G) do
+               if name:match('^%l+_') and name ~= 'math_sqrt' then names[#names + 1] = name end
+           end
+           for _, name in ipairs(names) do
+               _G[name]()
+               for _, first in ipairs(values) do
+                   for _, rest in ipairs(values) do _G[name](first, rest, rest, rest, rest, rest, rest) end
+               end
+           end
+           bo_setProp(1, 'came through', 1))");
+    EXPECT_EQ(legion(1).getProp("came through"), fp(1));
+    runToEnd(*field);
+}
+
+TEST_F(Scripting, RefusedCallsAreLoggedAndGiveNeutralResults) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"select(2, bl_getStartGrid(0)) == -1", "BattleError bl_getStartGrid: bl is null"},
+        {"bl_getPlayer(9) == true", "BattleError bl_getPlayer"},
+        {"bl_getLine(9) == nil", "BattleError bl_getLine"},
+        {"bo_getType(0) == 'Unknown'", "BattleError bo_getType"},
+        {"select('#', bo_getPos(0)) == 2", "BattleError bo_getPos"},
+        {"bl_getHp(bdo_create()) == 0", "BattleError bl_getHp"},
+        {"not bdo_destroy(1) and bo_isValid(1)", "BattleError bdo_destroy"},
+        {"bl_getProvoker(0) == 0", "bl_getProvoker"},
+        {"bl_getStat(1, StatID.Max) == 0", "BattleError"},
+        {"bli_getCenter(5) == 0", "BattleError"},
+        {"bp_sendReinforcement(true, 77, -1) == 0", "BattleError"},
+        {"bl_addBuff(1, 5, 'k', 1, 'n') == false", "bl_addBuff: battleStateId is invalid. 5"},
+        {"bl_addDebuff(1, 0, 'k', 1) == false", "bl_addDebuff: name Is Null"},
+        {"bl_addBuff(1, 0, 'k', 1, 'n', 1, 40) == false", "there is no stat 40"},
+        {"bp_createMirrorLegion(true, 1, 0) == 0", "target is null"},
+        {"not bl_showSkillName(1, 5)", "not find key 5  BattleLegion template_id:13052"},
+    };
+    for (const auto& [check, error] : cases) {
+        SCOPED_TRACE(check);
+        const ExpectedError refusal(error);
+        lua(fmt::format("bo_setProp(1, 'held', ({}) and 1 or 0)", check));
+        EXPECT_EQ(legion(1).getProp("held"), fp(1));
+    }
+}
+
+TEST_F(Scripting, ReadsLegionsPlayersAndLanes) {
+    lua(R"(local function all(...) return table.concat({ ... }, ' ') end
+           assert(all(bl_getStartGrid(2)) == '3 1' and all(bo_getPos(2)) == '65 95' and all(bo_getDir(2)) == '0 -1')
+           assert(bl_getPlayer(1) and not bl_getPlayer(2) and bl_getLine(1) == 1 and bl_getStage(1) == 3)
+           assert(bo_getType(1) == 'BattleLegion' and bo_getHeight(1) == 4 and bl_getTarget(1) == 0)
+           assert(all(bli_getCenter(0)) == '-130 0' and all(bli_getBrokethroughPos(4, false)) == '130 -195')
+           assert(bp_findLegionById(false, 13052) == 2 and bp_findLegionById(false, 1) == 0)
+           bp_radiusForeach(false, 65, 90, 4, note('in')) bp_radiusForeach(false, 65, 90, 3.9, note('out'))
+           assert(trace == 'in' and sys_getDurationTime() == 60 and math_range(2, 4) == 3)
+           assert(all(math_getAxisPosToPos(0, 0, 0, 5, 0, 5)) == '315 90 0')
+           assert(all(math_getMatrix4x4MultiplyPoint(1, 2, 3, 0, 90, 0, 0, 0, 10)) == '11 2 3'))");
+}
+
+TEST_F(Scripting, ReinforcementsJoinAtOnceEvenInTheMiddleOfAWalk) {
+    lua(R"(sys_addEventListener(EventType.CreateReinforcement, '', function(legion) note('+' .. legion)() end)
+           assert(bp_sendReinforcement(false, 5, 0, 0, 0) == 0)
+           bp_legionsForeach(false, function(legion)
+               note(legion)()
+               if legion == 2 then assert(bl_isReinforcement(bp_sendReinforcement(false, 77, 4, 7, 8))) end
+           end)
+           assert(trace == '2+33', trace)
+           assert(bl_getLine(bp_createMirrorLegion(true, 1, 3)) == nil))");
+    EXPECT_EQ(legion(4).pos2D(), at(7, 8));
+}
+
+TEST_F(Scripting, TimersCountWholeFramesAndMayStartAndCancelEachOther) {
+    lua("sys_startTimer('a', 0.3, 2, note('a')) sys_startTimer('b', 0.25, 0, note('b')) sys_startTimer('b', 0, -1, note('c'))");
+    expectTrace(7, "c.bc.ac.bc.c.abc.c.");
+    lua(R"(sys_cancelTimer('b')
+           sys_startTimer('self', 0, 0, function()
+               sys_cancelTimer('self') sys_cancelTimer('later') note('s')()
+               for i = 1, 20 do sys_startTimer('new', 0.125, 1, note(i == 20 and 'n' or '')) end
+           end)
+           sys_startTimer('later', 0, 0, note('never')))");
+    expectTrace(2, "sn..");
+}
+
+TEST_F(Scripting, ATimerThatEndsItsOwnerEndsTheStep) {
+    const ExpectedError refused("BattleScriptTimer.cancelAll: Timers is executing.");
+    lua(R"(local object = bdo_create(0, 0, 0, 0, 0, 0)
+           bo_startTimer(object, 'end', 0, 0, bdo_destroy) bo_startTimer(object, 'next', 0, 0, note('never'))
+           bo_addEventListener(object, EventType.Destroy, '', function(a, b) note(a .. b)() bdo_destroy(a) end)
+           bo_startTimer(1, 'end', 0, 0, function(legion) note('x')() bl_takeDamage(2, legion, 5000) end)
+           bo_startTimer(1, 'next', 0, 0, note('never'))
+           bp_sendReinforcement(true, 77, 0, 0, -100))");
+    expectTrace(3, "x.33..");
+    EXPECT_EQ(field->findObject(3), nullptr);
+}
+
+TEST_F(Scripting, ListenersComeAndGoWhileTheirEventIsRaised) {
+    lua(R"(local function listen(name, listener) bo_addEventListener(1, EventType.Damage, name, listener) end
+           local function raise(expected) trace = '' bl_takeDamage(2, 1, 1) assert(trace == expected, trace) end
+           listen('twice', note('a')) listen('twice', note('b'))
+           raise('ab')
+           bo_removeEventListener(1, EventType.Damage, 'twice') bo_removeEventListener(1, EventType.Damage, 'twice')
+           bo_removeEventListener(1, EventType.Damage)
+           raise('a')
+           listen('once', function() bo_removeEventListener(1, EventType.Damage, 'once') listen('', note('d')) end)
+           listen('', note('c'))
+           raise('ad')
+           raise('acd'))");
+}
+
+TEST_F(Scripting, ADynamicObjectFliesFromTheNextFrameOnAndExpires) {
+    lua(R"(sys_startTimer('launch', 0, 1, function()
+               shot = bdo_create(0, 0, 0, 0, 0, 1)
+               assert(select(2, bo_getDir(shot)) == 1)
+               bo_addEventListener(shot, EventType.Reach, '', note('R'))
+               bo_addEventListener(shot, EventType.Destroy, '', note('D'))
+               bo_startTimer(shot, '', 0.25, 1, function() note(bo_getPos(shot))() end)
+               bdo_moveTo(shot, 8, 0, 0, 16, 0)
+           end))");
+    expectTrace(10, "..4..R....D..");
+}
+
+TEST_F(Scripting, FailuresOfScriptsAreLoggedAndTheBattleGoesOn) {
+    const ExpectedError raised("boom"), hostFailure("Input Error"), syntax("error loading module 'bad' from file 'bad.lua'"),
+        missing("Failed to load"), runaway("overflow");
+    writeScript("bad.lua", "return return");
+    lua(R"(sys_startTimer('', 0, 1, function() error('boom') end)
+           sys_startTimer('', 0, 1, function() pcall(math_sqrt, -1) end)
+           sys_startTimer('', 0, 1, function() require('bad') end)
+           sys_startTimer('', 0, 1, function() require('no.such') end)
+           bo_addEventListener(1, EventType.EvadeDamag, '', function() bl_evadeDamage(0, 1) end)
+           sys_startTimer('', 0, 1, function() bl_evadeDamage(0, 1) end)
+           coroutine.wrap(function() sys_startTimer('', 0, 1, note('after')) end)())");
+    expectTrace(1, "after.");
+}
+
+TEST_F(Scripting, AFunctionMayOutliveItsInterpreter) {
+    writeScript("kept.lua", "return function() error('called') end");
+    const ScriptFunc kept = field->seDoScript("kept.lua");
+    EXPECT_TRUE(kept);
+    field.reset();
+    kept.call();
+}
+
+}  // namespace
+}  // namespace legions

@@ -1,0 +1,135 @@
+#include "battle_fixture.h"
+
+namespace legions {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Trace = std::vector<std::string>;
+using Rule = E_g_hero_skill_select_target_type;
+
+struct RecordingCluster : ILegionCluster {
+    RecordingCluster(Trace& trace, int index) : trace(trace), index(index) {}
+    bool isHero() const override { return index == 0; }
+    bool isDestroy() const override { return isGone; }
+    glm::vec3 pos3D() const override { return {static_cast<float>(index), 0, 0}; }
+    glm::vec3 dir() const override { return {2, 0, 0}; }
+    void addVFX(const std::string& name, float, float offset, bool) override {
+        trace.push_back(fmt::format("{} on {} at {:.1f}", name, index, offset));
+    }
+    void removeVfx(const std::string& name) override { trace.push_back(fmt::format("{} off {}", name, index)); }
+    void vfxMoveTo(const std::string&, glm::vec3 to, float, float, bool) override {
+        trace.push_back(fmt::format("{} to {}", index, static_cast<int>(to.x)));
+    }
+
+    Trace& trace;
+    int index;
+    bool isGone = false;
+};
+
+struct RecordingShow : ILegionShow {
+    std::vector<std::shared_ptr<ILegionCluster>> clusterHandles() const override { return {clusters.begin(), clusters.end()}; }
+    std::vector<std::shared_ptr<RecordingCluster>> clusters;
+};
+
+/// Legion 1 gets three clusters, legion 2 two.
+struct RecordingStage : IBattleStage {
+    explicit RecordingStage(Trace& trace) : trace(trace) {}
+    std::shared_ptr<ILegionShow> createLegionShow(BattleLegion& legion) override {
+        const auto show = std::make_shared<RecordingShow>();
+        for (int i = 0; i < 4 - legion.guid(); ++i) show->clusters.push_back(std::make_shared<RecordingCluster>(trace, i));
+        return show;
+    }
+    Trace& trace;
+};
+
+struct RecordingHud : IBattleHud {
+    explicit RecordingHud(Trace& trace) : trace(trace) {}
+    void createText(DamageType, const std::string& text, BattleLegion&, bool) override { trace.push_back(text); }
+    void CreateCanvasEvade(BattleLegion&) override { trace.push_back("evade"); }
+    void CreateShieldText(BattleLegion&, const std::string& text) override { trace.push_back("shield " + text); }
+    void legionDie(BattleLegion&) override { trace.push_back("die"); }
+    Trace& trace;
+};
+
+/// Legion 1 can cast at legion 2.
+class SkillShow : public BattleFixture {
+public:
+    void startWith(const std::string& logic, const std::string& show = "") {
+        giveSkill(addIdle(off, 0), Rule::enemy_all,
+                  fmt::format("bo_addEventListener(legion, EventType.CastActiveSkill, '', function(...) {} end)"
+                              "bl_setActiveSkillShowLayerFunc(legion, function(...) {} end)",
+                              logic, show));
+        addIdle(def, 0);
+        field->listeners().stage = std::make_shared<RecordingStage>(trace);
+        field->listeners().hudMgr = std::make_shared<RecordingHud>(trace);
+        start();
+    }
+
+    void cast() { legion(1).castActiveSkill(legion(1).getActiveSkillTargets()); }
+    Trace taken() { return std::exchange(trace, {}); }
+
+    Trace trace;
+};
+
+TEST_F(SkillShow, RecordsPlayOldestFirstAndEachByKind) {
+    startWith(R"(assert(select('#', ...) == 3 and select(2, ...) == false)
+                 sys_beginCache()
+                 bl_showShieldText(2, -0.5) bl_takeDamage(1, 2, 0.4) bl_takeHeal(1, 2, 9, -1) bl_evadeDamage(1, 2)
+                 sys_endCache()
+                 bl_takeDamage(1, 2, 7)
+                 sys_beginCache() bl_takeDamage(1, 2, 1234.9) sys_endCache())");
+    cast();
+    EXPECT_EQ(legion(1).currentFury(), fp(0));
+    EXPECT_THAT(taken(), ElementsAre("7"));
+    field->playOneCache();
+    EXPECT_THAT(taken(), ElementsAre("evade", "1", "shield -1"));
+    EXPECT_FALSE(legion(2).isDestroyed());
+    field->activeSkillFinished();
+    EXPECT_THAT(taken(), ElementsAre("1234", "die"));
+    EXPECT_TRUE(legion(2).isDestroyed());
+
+    const ExpectedError none("cacheInfos_.Count is 0!!!"), outside("beginShowRecord isCastingActiveSkill is false!!!");
+    field->playOneCache();
+    lua("sys_beginCache()");
+}
+
+TEST_F(SkillShow, ARecordLeftOpenDoesNotSpoilTheNextCast) {
+    startWith("sys_beginCache() bl_takeDamage(1, 2, 5)", "dlg_start('')");
+    cast();
+    cast();
+    EXPECT_THAT(taken(), ElementsAre("5", "5"));
+}
+
+TEST_F(SkillShow, ASilentDialogueThatWaitsEndsOnlyAfterTheLogicFrame) {
+    startWith("sys_beginCache() bl_takeDamage(1, 2, 5000) sys_endCache()",
+              "dlg_addAction('', 'wait', 1) dlg_addAction('', 'playOneCache') dlg_start('')");
+    field->setFrameObserver([&] {
+        EXPECT_TRUE(legion(2).dieDelaying());
+        EXPECT_THAT(trace, IsEmpty());
+    });
+    field->getLocalPlayer(true).uiTryCastLegionActiveSkill(legion(1));
+    frames(1);
+    EXPECT_TRUE(legion(2).isDestroyed());
+    EXPECT_FALSE(field->listeners().dlgMgr->isExec());
+}
+
+TEST_F(SkillShow, EffectsReachTheChosenClustersThatAreStillThere) {
+    startWith("sys_beginCache() bl_clustersAddVFX(1, 'late', 1, 'b', true, 'soldier') sys_endCache()");
+    lua("bl_clustersAddVFX(2, 'glow', 1, 't')");
+    EXPECT_THAT(taken(), ElementsAre("glow on 0 at 4.4", "glow on 1 at 2.2"));
+    lua("bl_addBuff(1, 0, 'k', 1, 'n', 9, StatID.Max, 0, '', nil, 'aura', true, 'hero', 'c') bl_removeBuffs(1)");
+    EXPECT_THAT(taken(), ElementsAre("aura on 0 at 2.0", "aura off 0"));
+    lua("bl_stun(2, 1, 'stars', 'dust')");
+    EXPECT_THAT(taken(), ElementsAre("stars on 0 at 4.5", "dust on 1 at 4.2"));
+    lua("bl_clustersVFXMoveToBl(1, 'glow', 2, 1) assert(select(2, bl_getAxis(1)) == 90)");
+    EXPECT_THAT(taken(), ElementsAre("0 to 1", "1 to 0", "2 to 1"));
+
+    cast();
+    legion(1).showAs<RecordingShow>()->clusters[1]->isGone = true;
+    field->activeSkillFinished();
+    EXPECT_THAT(taken(), ElementsAre("late on 2 at 0.0"));
+}
+
+}  // namespace
+}  // namespace legions
