@@ -29,7 +29,8 @@ void WholeBattle(benchmark::State& state) {
     loadBattleResources(packedContentFolder() / "resources");
     const auto size = static_cast<std::size_t>(state.range(0));
     Random random(1);
-    cs_battle_replay_info replay{makeBattleRecord(E_g_battle_type::rob, "", sturdyArmy(0, size), sturdyArmy(5, size), random)};
+    cs_battle_replay_info replay{
+        makeBattleRecord(E_g_battle_type::rob, "", sturdyArmy(0, size), sturdyArmy(5, size), random)};
     replay.bf_info.duration = battleSeconds;
 
     for (auto _ : state) {

@@ -74,14 +74,22 @@ TEST_F(Field, FinishRules) {
         int frames;
     };
     const Case cases[] = {
-        {Win::kill_all, {2, 3}, Outcome::off_win, 1},      {Win::kill_all, {1}, Outcome::def_win, 1},
-        {Win::kill_all, {1, 2, 3}, Outcome::draw, 1},      {Win::kill_all, {2}, Outcome::draw, 16},
-        {Win(99), {2, 3}, Outcome::off_win, 1},            {Win::kill_target_hero, {2}, Outcome::def_win, 16},
-        {Win::kill_target_hero, {1}, Outcome::def_win, 1}, {Win::survive, {}, Outcome::off_win, 16},
-        {Win::survive, {1, 2, 3}, Outcome::def_win, 1},    {Win::cannot_win, {2, 3}, Outcome::draw, 16},
-        {Win::cannot_win, {1}, Outcome::draw, 1},          {Win::juezhan, {1, 2, 3}, Outcome::defeated, 1},
-        {Win::juezhan, {}, Outcome::draw, 16},             {Win::juezhan, {1}, Outcome::def_win, 1},
-        {Win::rich, {}, Outcome::def_win, 16},             {Win::rich, {2}, Outcome::off_win, 16},
+        {Win::kill_all, {2, 3}, Outcome::off_win, 1},
+        {Win::kill_all, {1}, Outcome::def_win, 1},
+        {Win::kill_all, {1, 2, 3}, Outcome::draw, 1},
+        {Win::kill_all, {2}, Outcome::draw, 16},
+        {Win(99), {2, 3}, Outcome::off_win, 1},
+        {Win::kill_target_hero, {2}, Outcome::def_win, 16},
+        {Win::kill_target_hero, {1}, Outcome::def_win, 1},
+        {Win::survive, {}, Outcome::off_win, 16},
+        {Win::survive, {1, 2, 3}, Outcome::def_win, 1},
+        {Win::cannot_win, {2, 3}, Outcome::draw, 16},
+        {Win::cannot_win, {1}, Outcome::draw, 1},
+        {Win::juezhan, {1, 2, 3}, Outcome::defeated, 1},
+        {Win::juezhan, {}, Outcome::draw, 16},
+        {Win::juezhan, {1}, Outcome::def_win, 1},
+        {Win::rich, {}, Outcome::def_win, 16},
+        {Win::rich, {2}, Outcome::off_win, 16},
     };
     addIdle(off, 0);
     addIdle(def, 0);
@@ -130,8 +138,10 @@ TEST_F(Field, Stars) {
         std::vector<std::uint8_t> stars;
     };
     const Case cases[] = {
-        {E_g_battle_type::story_battle, 0, 7, true, {1, 2, 3}}, {E_g_battle_type::story_battle, 1, 0, true, {1, 3}},
-        {E_g_battle_type::arena, 2, 8, true, {1, 2}},           {E_g_battle_type::arena, 3, 8, true, {1}},
+        {E_g_battle_type::story_battle, 0, 7, true, {1, 2, 3}},
+        {E_g_battle_type::story_battle, 1, 0, true, {1, 3}},
+        {E_g_battle_type::arena, 2, 8, true, {1, 2}},
+        {E_g_battle_type::arena, 3, 8, true, {1}},
         {E_g_battle_type::arena, 0, 0, false, {}},
     };
     for (int line = 0; line < 5; ++line) addIdle(off, line);

@@ -42,7 +42,8 @@ cs_battle_legion_info BattleFixture::plainLegion(E_g_profession prof) {
 }
 
 cs_battle_legion_info& BattleFixture::add(bool isOff, int line, int row, E_g_profession prof) {
-    cs_battle_legion_info& added = (isOff ? record.off_player : record.def_player).legions.emplace_back(plainLegion(prof));
+    cs_battle_legion_info& added =
+        (isOff ? record.off_player : record.def_player).legions.emplace_back(plainLegion(prof));
     added.line = static_cast<std::int8_t>(line);
     added.line_row = static_cast<std::int8_t>(row);
     return added;

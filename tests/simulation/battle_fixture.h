@@ -40,7 +40,8 @@ public:
     /// The same, for a legion that stays in its place and never reaches anybody.
     cs_battle_legion_info& addIdle(bool isOff, int line, int row = 0);
     /// Gives the legion full fury and an active skill; `source` is the body of its initialiser, which has `legion`.
-    void giveSkill(cs_battle_legion_info& legion, E_g_hero_skill_select_target_type rule, const std::string& source = "");
+    void giveSkill(cs_battle_legion_info& legion, E_g_hero_skill_select_target_type rule,
+                   const std::string& source = "");
 
     /// Stands in front of the sample script of that path, if there is one.
     void writeScript(const std::string& path, std::string source);

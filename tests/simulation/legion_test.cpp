@@ -151,7 +151,8 @@ TEST_F(Legion, AnEndlessChainOfSwitchesIsCutOff) {
 
 TEST_F(Legion, ADanceEndsWithOneCallEvenWhenThatKillsTheDancer) {
     startApart();
-    lua("assert(bl_dance(1, 1, function() bo_setProp(1, 'calls', bo_getProp(1, 'calls') + 1) bl_takeDamage(2, 1, 5000) end))");
+    lua("assert(bl_dance(1, 1, function() bo_setProp(1, 'calls', bo_getProp(1, 'calls') + 1) bl_takeDamage(2, 1, 5000) "
+        "end))");
     EXPECT_EQ(framesUntil([&] { return legion(1).isDestroyed(); }), 8);
     EXPECT_EQ(legion(1).getProp("calls"), fp(1));
 }
@@ -232,8 +233,10 @@ TEST_F(Legion, CastsOnlyWithFullFuryAndNeitherStunnedNorSealed) {
 }
 
 TEST_F(Legion, ASkillFileThatFailsToLoadLeavesTheOthersTheirOwnNumbers) {
-    writeScript("skill/second.lua", "return function(_, _, legion, id, _, _, c1) bo_setProp(legion, 'got', id + c1) end");
-    addIdle(off, 2).skills = {{.id = 100, .script = "absent.lua"}, {.id = 200, .script = "second.lua", .fp_c1 = fp(0.5).raw()}};
+    writeScript("skill/second.lua",
+                "return function(_, _, legion, id, _, _, c1) bo_setProp(legion, 'got', id + c1) end");
+    addIdle(off, 2).skills = {{.id = 100, .script = "absent.lua"},
+                              {.id = 200, .script = "second.lua", .fp_c1 = fp(0.5).raw()}};
     const ExpectedError missing("Failed to load file");
     start();
     EXPECT_EQ(legion(1).getProp("got"), fp(200.5));

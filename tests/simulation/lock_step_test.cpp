@@ -20,7 +20,8 @@ struct Client : IBattleLink {
     void sendInputAccept(const cs_pvp_inputAccept&) override { outbox.push_back(&BattleNetwork::pvp_inputAccept); }
     void sendInputDecline(const cs_pvp_inputDecline& decline) override {
         ++declines;
-        outbox.push_back([decline](BattleNetwork& rival) { rival.pvp_inputDecline({decline.frame, decline.frameId_cast}); });
+        outbox.push_back(
+            [decline](BattleNetwork& rival) { rival.pvp_inputDecline({decline.frame, decline.frameId_cast}); });
     }
     void sendFinished() override { outbox.push_back(&BattleNetwork::finished_remote); }
 

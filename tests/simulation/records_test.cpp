@@ -14,7 +14,8 @@ using Prop = E_g_battle_prop;
 class Records : public BattleFixture {
 public:
     Records() {
-        g_hero_aptitude_k.put({.id = 1, .hp_ratio = 2, .atk_ratio = 0.5f, .fury_up_per_atk = 6, .fury_up_per_timer = 2});
+        g_hero_aptitude_k.put(
+            {.id = 1, .hp_ratio = 2, .atk_ratio = 0.5f, .fury_up_per_atk = 6, .fury_up_per_timer = 2});
         g_hero hero = g_hero_k.at(12055);
         hero.id = hero.aptitude_id = 1;
         hero.passively_skill = 3004;
@@ -66,7 +67,12 @@ TEST_F(Records, TheBuilderAppliesPercentagesAndTheEditorsChoices) {
         properties[Prop::luck] = 6.25f;
         return properties;
     };
-    const BattleEDHero hero{.id = 1, .actively_level = 0, .passively_skill2 = 3001, .soldier_type = 24, .equip1 = {.id = 65000}, .soldier_loadDB = false};
+    const BattleEDHero hero{.id = 1,
+                            .actively_level = 0,
+                            .passively_skill2 = 3001,
+                            .soldier_type = 24,
+                            .equip1 = {.id = 65000},
+                            .soldier_loadDB = false};
     const cs_battle_legion_info legion = getCSBattleLegionInfo(hero, 255, 255, source);
     EXPECT_EQ(std::pair(int{legion.line}, int{legion.line_row}), std::pair(-1, -1));
     EXPECT_EQ(legion.fp_hp_max, fp(1500).raw());

@@ -16,7 +16,8 @@ TEST_F(SampleBattles, EveryHeroFightsAndCastsItsSkill) {
         if (hero.actively_skill == 0) continue;
         SCOPED_TRACE(hero.id);
         Random random(hero.id);
-        const BattleEDHero lineUp[] = {{}, {13052}, {.id = hero.id, .level = 8, .soldier_type = hero.soldiers_type2}, {13045}};
+        const BattleEDHero lineUp[] = {
+            {}, {13052}, {.id = hero.id, .level = 8, .soldier_type = hero.soldiers_type2}, {13045}};
         record = makeBattleRecord(E_g_battle_type::arena, 2, makeArmy(lineUp), random);
         record.needColectEvents = true;
         const cs_battle_result result = runReplay(playAndRecord(record)).result;

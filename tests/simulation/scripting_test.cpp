@@ -109,7 +109,8 @@ TEST_F(Scripting, ReinforcementsJoinAtOnceEvenInTheMiddleOfAWalk) {
 }
 
 TEST_F(Scripting, TimersCountWholeFramesAndMayStartAndCancelEachOther) {
-    lua("sys_startTimer('a', 0.3, 2, note('a')) sys_startTimer('b', 0.25, 0, note('b')) sys_startTimer('b', 0, -1, note('c'))");
+    lua("sys_startTimer('a', 0.3, 2, note('a')) sys_startTimer('b', 0.25, 0, note('b')) sys_startTimer('b', 0, -1, "
+        "note('c'))");
     expectTrace(7, "c.bc.ac.bc.c.abc.c.");
     lua(R"(sys_cancelTimer('b')
            sys_startTimer('self', 0, 0, function()
@@ -159,8 +160,8 @@ TEST_F(Scripting, ADynamicObjectFliesFromTheNextFrameOnAndExpires) {
 }
 
 TEST_F(Scripting, FailuresOfScriptsAreLoggedAndTheBattleGoesOn) {
-    const ExpectedError raised("boom"), hostFailure("Input Error"), syntax("error loading module 'bad' from file 'bad.lua'"),
-        missing("Failed to load"), runaway("overflow");
+    const ExpectedError raised("boom"), hostFailure("Input Error"),
+        syntax("error loading module 'bad' from file 'bad.lua'"), missing("Failed to load"), runaway("overflow");
     writeScript("bad.lua", "return return");
     lua(R"(sys_startTimer('', 0, 1, function() error('boom') end)
            sys_startTimer('', 0, 1, function() pcall(math_sqrt, -1) end)

@@ -28,7 +28,9 @@ struct RecordingCluster : ILegionCluster {
 };
 
 struct RecordingShow : ILegionShow {
-    std::vector<std::shared_ptr<ILegionCluster>> clusterHandles() const override { return {clusters.begin(), clusters.end()}; }
+    std::vector<std::shared_ptr<ILegionCluster>> clusterHandles() const override {
+        return {clusters.begin(), clusters.end()};
+    }
     std::vector<std::shared_ptr<RecordingCluster>> clusters;
 };
 
@@ -37,7 +39,8 @@ struct RecordingStage : IBattleStage {
     explicit RecordingStage(Trace& trace) : trace(trace) {}
     std::shared_ptr<ILegionShow> createLegionShow(BattleLegion& legion) override {
         const auto show = std::make_shared<RecordingShow>();
-        for (int i = 0; i < 4 - legion.guid(); ++i) show->clusters.push_back(std::make_shared<RecordingCluster>(trace, i));
+        for (int i = 0; i < 4 - legion.guid(); ++i)
+            show->clusters.push_back(std::make_shared<RecordingCluster>(trace, i));
         return show;
     }
     Trace& trace;

@@ -37,7 +37,8 @@ public:
         }
         field->Initialize(record);
         for (int id = 0; const Stander& each : standers) {
-            field->getOffPlayer(each.isOff).sendScriptReinforcement(*field->findScriptLegion(++id), nullptr, at(each.x, each.y));
+            field->getOffPlayer(each.isOff)
+                .sendScriptReinforcement(*field->findScriptLegion(++id), nullptr, at(each.x, each.y));
         }
     }
 
@@ -56,7 +57,8 @@ public:
     }
 
     Ids select(E_g_hero_skill_select_target_type rule, double value1 = 0, double value2 = 0, int caster = 1) {
-        const cs_battle_skill skill{.targetType = idOf(rule), .fp_targetValue1 = fp(value1).raw(), .fp_targetValue2 = fp(value2).raw()};
+        const cs_battle_skill skill{
+            .targetType = idOf(rule), .fp_targetValue1 = fp(value1).raw(), .fp_targetValue2 = fp(value2).raw()};
         return idsOf(selectTargets(legion(caster), skill));
     }
 };
@@ -142,7 +144,8 @@ TEST_F(TargetRules, DepthIsSeenFromTheCastersSide) {
 TEST_F(TargetRules, ADeadTargetIsACentreOnlyForTheChainAndTheMixedCircle) {
     standInOrderOfBattle();
     kill(7);
-    for (const auto rule : {legion_current_target, target_range_enemy, target_range_army, forward_target_rect_army, target_crossroad}) {
+    for (const auto rule :
+         {legion_current_target, target_range_enemy, target_range_army, forward_target_rect_army, target_crossroad}) {
         EXPECT_EQ(select(rule, 100, 100), Ids{}) << enumName(rule);
     }
     EXPECT_EQ(select(target_range_army_enemy, 5), Ids{1});
@@ -151,7 +154,11 @@ TEST_F(TargetRules, ADeadTargetIsACentreOnlyForTheChainAndTheMixedCircle) {
 }
 
 TEST_F(TargetRules, SortingKeepsItsOwnOrderOfEqualDistances) {
-    stand({{off, Prof::infantry, 2, 0}, {off, Prof::infantry, 0, 2}, {off, Prof::infantry, 1, 0}, {off, Prof::infantry, -2, 0}, {off, Prof::infantry, 0, 0}});
+    stand({{off, Prof::infantry, 2, 0},
+           {off, Prof::infantry, 0, 2},
+           {off, Prof::infantry, 1, 0},
+           {off, Prof::infantry, -2, 0},
+           {off, Prof::infantry, 0, 0}});
     BattleLegion::List targets = field->legions();
     sortByDistance(targets, at(0, 0));
     EXPECT_EQ(idsOf(targets), (Ids{5, 3, 2, 4, 1}));

@@ -23,11 +23,15 @@ cs_battle_player_info army(std::uint8_t level, std::initializer_list<int> heroId
 
 std::vector<std::pair<std::string, cs_battle_field_info>> sampleBattles() {
     Random random(1);
-    const auto host = army(10, {15002, 15001, 15005, 14002, 14005, 13061, 14007, 14006, 13002, 12057, 14001, 15003, 15004, 14003, 14004});
-    const auto rivals = army(14, {12056, 13052, 13045, 13063, 15002, 12059, 14002, 15005, 14006, 13061, 12055, 13048, 13062, 12058, 15003});
+    const auto host = army(
+        10, {15002, 15001, 15005, 14002, 14005, 13061, 14007, 14006, 13002, 12057, 14001, 15003, 15004, 14003, 14004});
+    const auto rivals = army(
+        14, {12056, 13052, 13045, 13063, 15002, 12059, 14002, 15005, 14006, 13061, 12055, 13048, 13062, 12058, 15003});
     return {
-        {"skirmish", makeBattleRecord(Type::story_battle, 1, army(1, {0, 13045, 13052, 0, 0, 0, 0, 14001, 12055}), random)},
-        {"relief", makeBattleRecord(Type::story_battle, 2, army(5, {0, 15002, 15001, 13002, 0, 0, 13048, 14004, 13062}), random)},
+        {"skirmish",
+         makeBattleRecord(Type::story_battle, 1, army(1, {0, 13045, 13052, 0, 0, 0, 0, 14001, 12055}), random)},
+        {"relief",
+         makeBattleRecord(Type::story_battle, 2, army(5, {0, 15002, 15001, 13002, 0, 0, 13048, 14004, 13062}), random)},
         {"warlord", makeBattleRecord(Type::climb, 3, host, random)},
         {"waves", makeBattleRecord(Type::trial_exp, 4, army(4, {0, 14006, 14002, 14007, 0, 0, 15003, 15004}), random)},
         {"thirty_legions", makeBattleRecord(Type::arena, "chibizhizhan", host, rivals, random)},

@@ -15,7 +15,8 @@ ReplayOutcome replayFile(std::span<const std::string> arguments) {
     if (!bytes) fail("cannot read {}", arguments[0]);
     cs_battle_replay_info replay;
     if (!codec::decode(codec::asBytes(*bytes), replay)) fail("{} is no replay", arguments[0]);
-    loadBattleResources(arguments.size() > 1 ? std::filesystem::path(arguments[1]) : packedContentFolder() / "resources");
+    loadBattleResources(arguments.size() > 1 ? std::filesystem::path(arguments[1])
+                                             : packedContentFolder() / "resources");
     return runReplay(replay);
 }
 

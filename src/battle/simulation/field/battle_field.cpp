@@ -2,8 +2,12 @@
 
 #include "battle/simulation/field/battle_field.h"
 
-#include "base/failure.h"
+#include <fmt/format.h>
+
+#include <utility>
+
 #include "base/containers/sort.h"
+#include "base/failure.h"
 #include "battle/simulation/battle_debug.h"
 #include "battle/simulation/field/battle_network.h"
 #include "battle/simulation/field/battle_player.h"
@@ -12,8 +16,6 @@
 #include "battle/simulation/objects/battle_dyn_obj.h"
 #include "battle/simulation/scripting/script_environment.h"
 #include "tables/enums.h"
-
-#include <fmt/format.h>
 
 namespace legions {
 namespace {
@@ -39,7 +41,7 @@ bool isFoughtUnattended(E_g_battle_type type) {
            type == hegemony_auto;
 }
 
-} // namespace
+}  // namespace
 
 BattleField::BattleField() = default;
 
@@ -100,7 +102,8 @@ void BattleField::init(cs_battle_field_info info, BattleType type) {
     rnPool_ = RandomNumPool(info_.randoms);
     lua_ = std::make_unique<ScriptEnvironment>(*this);
     for (int id = 0; id < LINE_NUM; ++id) lines_.emplace_back(*this, id);
-    offensive_ = std::make_unique<BattlePlayer>(*this, info_.off_player, true, info_.isPlayerOff, result_.off_input_logs);
+    offensive_ =
+        std::make_unique<BattlePlayer>(*this, info_.off_player, true, info_.isPlayerOff, result_.off_input_logs);
     defensive_ =
         std::make_unique<BattlePlayer>(*this, info_.def_player, false, !info_.isPlayerOff, result_.def_input_logs);
     offensive_->createLegions();
@@ -165,14 +168,14 @@ ScriptFunc BattleField::seDoScript(const std::string& filename) {
 
 void BattleField::update(float seconds) {
     switch (state_) {
-    case State::Starting: stateStarting(); break;
-    case State::Running: stateRunning(seconds); break;
-    case State::FinalDlg: stateFinalDlg(seconds); break;
-    case State::Stopping:
-        if (listeners_.stopping->isFinished()) state_ = State::Ended;
-        break;
-    case State::Created:
-    case State::Ended: break;
+        case State::Starting: stateStarting(); break;
+        case State::Running: stateRunning(seconds); break;
+        case State::FinalDlg: stateFinalDlg(seconds); break;
+        case State::Stopping:
+            if (listeners_.stopping->isFinished()) state_ = State::Ended;
+            break;
+        case State::Created:
+        case State::Ended: break;
     }
     updateRender(seconds);
     listeners_.dlgMgr->onFrameRendered();
@@ -272,4 +275,4 @@ void BattleField::adopt(std::unique_ptr<BattleObject> object) {
     guidToObjects_[index] = std::move(object);
 }
 
-} // namespace legions
+}  // namespace legions

@@ -31,7 +31,7 @@ float remainingHealthShare(const BattlePlayer& player, const cs_battle_legion_in
     return 0.0f;
 }
 
-} // namespace
+}  // namespace
 
 bool BattleField::checkFinish() {
     // The players drop their dead when a frame begins, so a wipe-out shows one frame after the last blow.
@@ -44,17 +44,17 @@ bool BattleField::checkFinish() {
 
     using Rule = E_g_battle_win_condition_type;
     switch (static_cast<Rule>(info_.win_condition.type)) {
-    case Rule::kill_target_hero:
-        if (isWinTargetDead() || !hasDefensive) return finishWith(Outcome::off_win);
-        return !goesOn && finishWith(Outcome::def_win);
-    case Rule::survive: return !goesOn && finishWith(survivorsWin);
-    case Rule::ultra: return isUltraBattleEnd_;
-    case Rule::cannot_win: return !hasOffensive || isTimeUp;
-    case Rule::juezhan:
-        if (!hasOffensive && !hasDefensive) return finishWith(Outcome::defeated);
-        break;
-    case Rule::rich: return !goesOn && finishWith(oneSideIsLeft ? survivorsWin : compareRemainingHealth());
-    default: break;
+        case Rule::kill_target_hero:
+            if (isWinTargetDead() || !hasDefensive) return finishWith(Outcome::off_win);
+            return !goesOn && finishWith(Outcome::def_win);
+        case Rule::survive: return !goesOn && finishWith(survivorsWin);
+        case Rule::ultra: return isUltraBattleEnd_;
+        case Rule::cannot_win: return !hasOffensive || isTimeUp;
+        case Rule::juezhan:
+            if (!hasOffensive && !hasDefensive) return finishWith(Outcome::defeated);
+            break;
+        case Rule::rich: return !goesOn && finishWith(oneSideIsLeft ? survivorsWin : compareRemainingHealth());
+        default: break;
     }
     return !goesOn && finishWith(oneSideIsLeft ? survivorsWin : Outcome::draw);
 }
@@ -115,20 +115,20 @@ void BattleField::computeStarIds() {
 void BattleField::collectData() {
     using Collect = E_g_battle_data_collect_type;
     switch (static_cast<Collect>(info_.data_collection_type)) {
-    case Collect::kill_hero_hp_percent:
-        for (const cs_battle_legion_info& record : defensive_->info().legions) {
-            result_.data2.heros_hp_percent.push_back(remainingHealthShare(*defensive_, record));
-        }
-        break;
-    case Collect::juezhan:
-        generateRemainHPInfo(true);
-        generateRemainHPInfo(false);
-        break;
-    case Collect::worldBoss:
-        if (offensive_->legions().empty()) result_.type = Outcome::def_win;
-        [[fallthrough]];
-    case Collect::kill_legion_score: result_.data1.kill_legion_num = offAllKillNum_; break;
-    default: break;
+        case Collect::kill_hero_hp_percent:
+            for (const cs_battle_legion_info& record : defensive_->info().legions) {
+                result_.data2.heros_hp_percent.push_back(remainingHealthShare(*defensive_, record));
+            }
+            break;
+        case Collect::juezhan:
+            generateRemainHPInfo(true);
+            generateRemainHPInfo(false);
+            break;
+        case Collect::worldBoss:
+            if (offensive_->legions().empty()) result_.type = Outcome::def_win;
+            [[fallthrough]];
+        case Collect::kill_legion_score: result_.data1.kill_legion_num = offAllKillNum_; break;
+        default: break;
     }
 }
 
@@ -142,4 +142,4 @@ void BattleField::generateRemainHPInfo(bool isOff) {
     }
 }
 
-} // namespace legions
+}  // namespace legions

@@ -1,5 +1,7 @@
 // One logic frame. Scripts add objects and legions at any point of it, so the lists are walked by index.
 
+#include <fmt/format.h>
+
 #include "base/failure.h"
 #include "battle/simulation/battle_debug.h"
 #include "battle/simulation/field/battle_field.h"
@@ -7,8 +9,6 @@
 #include "battle/simulation/field/battle_player.h"
 #include "battle/simulation/headless/state_digest.h"
 #include "battle/simulation/legion/battle_legion.h"
-
-#include <fmt/format.h>
 
 namespace legions {
 namespace {
@@ -33,7 +33,7 @@ bool castFirstReady(const BattlePlayer& player, bool onlyMirrorLegions) {
     return false;
 }
 
-} // namespace
+}  // namespace
 
 int BattleField::getUpdateFrameCnt(float seconds) {
     if (netWork_ && frameId_ >= netWork_->currentMaxFrame()) return 0;
@@ -167,4 +167,4 @@ void BattleField::digest(StateDigest& digest) const {
     }
 }
 
-} // namespace legions
+}  // namespace legions

@@ -1,11 +1,11 @@
 // What each legion did, for the result screens, and the time line of events that a record may ask for.
 
+#include <algorithm>
+
 #include "battle/simulation/field/battle_field.h"
 #include "battle/simulation/field/battle_player.h"
 #include "battle/simulation/legion/battle_legion.h"
 #include "tables/enums.h"
-
-#include <algorithm>
 
 namespace legions {
 
@@ -67,4 +67,4 @@ void BattleField::addBattleEvent(const BattleLegion& legion, cs_battle_event_typ
     event.value = value;
 }
 
-} // namespace legions
+}  // namespace legions

@@ -58,4 +58,4 @@ void BattleLine::seeThrough(bool isOffensive) {
     }
 }
 
-} // namespace legions
+}  // namespace legions

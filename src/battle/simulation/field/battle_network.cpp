@@ -1,13 +1,14 @@
 #include "battle/simulation/field/battle_network.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <utility>
+
 #include "base/math/rounding.h"
 #include "battle/simulation/battle_debug.h"
 #include "battle/simulation/field/battle_field.h"
 #include "tables/table_util.h"
-
-#include <algorithm>
-#include <fmt/format.h>
-#include <utility>
 
 namespace legions {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 constexpr float framesPerSecond = 8.0f;
 constexpr float delaySecondsPerMultiple = 0.5f;
 
-} // namespace
+}  // namespace
 
 LockStepSettings LockStepSettings::fromGlobalVars() {
     return {TableUtil::GetGlobalVarInt(E_g_global_var::pvp_is_ping) == 1,
@@ -25,7 +26,9 @@ LockStepSettings LockStepSettings::fromGlobalVars() {
 
 BattleNetwork::BattleNetwork(BattleField& field, const cs_battle_field_info& info, std::shared_ptr<IBattleLink> link,
                              LockStepSettings settings)
-    : bf_(field), link_(std::move(link)), settings_(settings),
+    : bf_(field),
+      link_(std::move(link)),
+      settings_(settings),
       init_input_delay_(toInteger<std::int16_t>(info.pvp_multiple * framesPerSecond * delaySecondsPerMultiple)),
       inputDelay_(init_input_delay_) {}
 
@@ -131,4 +134,4 @@ void BattleNetwork::debugLog(std::string_view text) const {
     BattleDebug::log(fmt::format("BattleNetwork({}):{}", bf_.frameId(), text));
 }
 
-} // namespace legions
+}  // namespace legions

@@ -1,13 +1,14 @@
 #include "battle/simulation/field/battle_player.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "battle/simulation/battle_debug.h"
 #include "battle/simulation/field/battle_field.h"
 #include "battle/simulation/field/battle_network.h"
 #include "battle/simulation/legion/battle_legion.h"
 #include "battle/simulation/legion/battle_legion_data.h"
-
-#include <algorithm>
-#include <fmt/format.h>
 
 namespace legions {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 /// The `line` of a record that has no place in the line-up, such as a script legion.
 constexpr int noLine = -1;
 
-} // namespace
+}  // namespace
 
 BattlePlayer::BattlePlayer(BattleField& field, const cs_battle_player_info& info, bool isOffensive, bool isLocal,
                            cs_battle_input_logs& inputLogs)
@@ -131,8 +132,8 @@ std::optional<cs_battle_input> BattlePlayer::consumeFrameInput() {
     return input;
 }
 
-std::optional<cs_battle_input>
-BattlePlayer::consumeFrameInput_fromInputlogs(std::vector<cs_battle_input_log>& logs) const {
+std::optional<cs_battle_input> BattlePlayer::consumeFrameInput_fromInputlogs(
+    std::vector<cs_battle_input_log>& logs) const {
     std::erase_if(logs, [&](const cs_battle_input_log& log) { return log.frame < bf_.frameId(); });
     if (logs.empty() || logs.front().frame > bf_.frameId()) return std::nullopt;
     const cs_battle_input input = logs.front().input;
@@ -146,4 +147,4 @@ void BattlePlayer::logFrameInput(const cs_battle_input& input) {
     log.input = input;
 }
 
-} // namespace legions
+}  // namespace legions

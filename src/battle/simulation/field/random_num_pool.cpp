@@ -1,8 +1,8 @@
 #include "battle/simulation/field/random_num_pool.h"
 
-#include "battle/simulation/battle_debug.h"
-
 #include <fmt/format.h>
+
+#include "battle/simulation/battle_debug.h"
 
 namespace legions {
 
@@ -45,4 +45,4 @@ std::size_t RandomNumPool::index(std::size_t size) {
     return size - 1;
 }
 
-} // namespace legions
+}  // namespace legions

@@ -13,7 +13,7 @@ constexpr float stepSeconds = 0.13f;
 /// The frames that a result can count, and some for the opening and the end.
 constexpr int maxSteps = 0xFFFF + 100;
 
-} // namespace
+}  // namespace
 
 void loadBattleResources(const std::filesystem::path& resourceDirectory) {
     loadAllTables(resourceDirectory);
@@ -75,4 +75,4 @@ cs_battle_replay_info playAndRecord(const cs_battle_field_info& record) {
     return field.recordReplay();
 }
 
-} // namespace legions
+}  // namespace legions

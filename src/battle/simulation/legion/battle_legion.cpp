@@ -1,5 +1,9 @@
 #include "battle/simulation/legion/battle_legion.h"
 
+#include <fmt/format.h>
+
+#include <utility>
+
 #include "battle/simulation/battle_debug.h"
 #include "battle/simulation/field/battle_field.h"
 #include "battle/simulation/field/battle_player.h"
@@ -7,20 +11,29 @@
 #include "battle/simulation/legion/battle_legion_data.h"
 #include "tables/enums.h"
 
-#include <fmt/format.h>
-
 namespace legions {
 
 using FP::Number;
 
 BattleLegion::BattleLegion(BattlePlayer& player, const BattleLegionData& data, BattleLine* line, FP::Vector2 spawnPos,
                            bool isReinforcement, BattleLegion* creator)
-    : BattleObject(player.bf()), player_(player), data_(data), info_(data.info()),
-      legionProfession_(professionOf(info_.prof)), line_(line), spawnPos_(spawnPos), isReinforcement_(isReinforcement),
-      creator_(creator), stats_(info_, isRanged() || isMedic()), pos_(spawnPos),
-      dir_(BattleField::getDir(player.isOffensive())), radius_(Number::fromRaw(info_.hero_info.fp_radius)),
-      height_(Number::fromRaw(info_.hero_info.fp_height)), targetPos_(spawnPos),
-      hp_(Number::fromRaw(info_.fp_currentHeroHP)), currentFury_(Number::fromRaw(info_.fp_currentFury)) {
+    : BattleObject(player.bf()),
+      player_(player),
+      data_(data),
+      info_(data.info()),
+      legionProfession_(professionOf(info_.prof)),
+      line_(line),
+      spawnPos_(spawnPos),
+      isReinforcement_(isReinforcement),
+      creator_(creator),
+      stats_(info_, isRanged() || isMedic()),
+      pos_(spawnPos),
+      dir_(BattleField::getDir(player.isOffensive())),
+      radius_(Number::fromRaw(info_.hero_info.fp_radius)),
+      height_(Number::fromRaw(info_.hero_info.fp_height)),
+      targetPos_(spawnPos),
+      hp_(Number::fromRaw(info_.fp_currentHeroHP)),
+      currentFury_(Number::fromRaw(info_.fp_currentFury)) {
     if (!legionProfession_) {
         BattleDebug::error(
             fmt::format("Profession Error!!! Info: hero id is {0}, profession is {1}.", info_.template_id, info_.prof));
@@ -61,17 +74,17 @@ void BattleLegion::initScripts() {
 std::optional<LegionProfession> BattleLegion::professionOf(int prof) {
     using enum E_g_profession;
     switch (static_cast<E_g_profession>(prof)) {
-    case infantry:
-    case saboteurs: return LegionProfession::Infantry;
-    case lancer:
-    case siege:
-    case axe: return LegionProfession::Lancer;
-    case rider:
-    case cavalry: return LegionProfession::Rider;
-    case archer:
-    case trebuchet:
-    case alchemist: return LegionProfession::Ranged;
-    case medic: return LegionProfession::Medic;
+        case infantry:
+        case saboteurs: return LegionProfession::Infantry;
+        case lancer:
+        case siege:
+        case axe: return LegionProfession::Lancer;
+        case rider:
+        case cavalry: return LegionProfession::Rider;
+        case archer:
+        case trebuchet:
+        case alchemist: return LegionProfession::Ranged;
+        case medic: return LegionProfession::Medic;
     }
     return std::nullopt;
 }
@@ -101,4 +114,4 @@ void BattleLegion::digest(StateDigest& digest) const {
     }
 }
 
-} // namespace legions
+}  // namespace legions

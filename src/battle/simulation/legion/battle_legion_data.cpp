@@ -1,11 +1,11 @@
 #include "battle/simulation/legion/battle_legion_data.h"
 
+#include <fmt/format.h>
+
 #include "battle/simulation/battle_debug.h"
 #include "battle/simulation/field/battle_field.h"
 #include "battle/simulation/legion/battle_legion.h"
 #include "tables/rows/battle.h"
-
-#include <fmt/format.h>
 
 namespace legions {
 namespace {
@@ -36,14 +36,15 @@ ScriptArguments skillArguments(BattleLegion& legion, const cs_battle_skill& skil
             number(skill.fp_n3)};
 }
 
-} // namespace
+}  // namespace
 
 BattleLegionData::BattleLegionData(BattleField& field, const cs_battle_legion_info& info)
     : info_(info), initFunc_legion_(field.seDoScript("legion/" + behaviourScript(info.prof))) {
     for (const std::string& script : info.soldier_ability_scripts) {
         initFunc_soldierAbilities_.push_back(field.seDoScript("soldier_ability/" + script));
     }
-    for (const cs_battle_skill& skill : info.skills) skillInitFuncs_.push_back(field.seDoScript("skill/" + skill.script));
+    for (const cs_battle_skill& skill : info.skills)
+        skillInitFuncs_.push_back(field.seDoScript("skill/" + skill.script));
     preloadModels(field);
 }
 
@@ -75,4 +76,4 @@ void BattleLegionData::releaseScripts() {
     skillInitFuncs_.clear();
 }
 
-} // namespace legions
+}  // namespace legions

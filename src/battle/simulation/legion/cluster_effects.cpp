@@ -17,7 +17,7 @@ void changeClusters(const BattleLegion& legion, ClusterChoice choice, const Chan
     }
 }
 
-} // namespace
+}  // namespace
 
 bool ClusterEffect::placeAt(const BattleLegion& legion, std::string_view heightMode) {
     const float factor = heightMode == "t" ? 1.1f : heightMode == "c" ? 0.5f : 0.0f;
@@ -45,4 +45,4 @@ void removeClusterEffect(const BattleLegion& legion, ClusterChoice choice, const
     changeClusters(legion, choice, [name](ILegionCluster& cluster) { cluster.removeVfx(name); });
 }
 
-} // namespace legions
+}  // namespace legions

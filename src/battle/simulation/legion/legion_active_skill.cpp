@@ -1,13 +1,13 @@
 // Casting: the logic layer changes the battle at once, then the show layer stages what has happened.
 
+#include <fmt/format.h>
+
 #include "battle/simulation/battle_debug.h"
 #include "battle/simulation/field/battle_field.h"
+#include "battle/simulation/field/battle_network.h"
 #include "battle/simulation/field/battle_player.h"
 #include "battle/simulation/legion/battle_legion.h"
-#include "battle/simulation/field/battle_network.h"
 #include "battle/simulation/legion/target_rules.h"
-
-#include <fmt/format.h>
 
 namespace legions {
 
@@ -33,7 +33,7 @@ void logCast(const BattleLegion& caster, const BattleLegion::List& targets) {
     BattleDebug::log("castActiveSkill_logicLayer end");
 }
 
-} // namespace
+}  // namespace
 
 BattleLegion::List BattleLegion::getActiveSkillTargets() {
     if (!activeSkill_) return {};
@@ -123,4 +123,4 @@ void BattleLegion::removeActiveSkillClosedTimer() {
     removeIcon(sealedIcon);
 }
 
-} // namespace legions
+}  // namespace legions

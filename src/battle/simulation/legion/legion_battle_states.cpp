@@ -1,11 +1,11 @@
 // Buffs and debuffs. A removal callback may add and remove states, so no reference to one is held across it.
 
+#include <algorithm>
+
 #include "battle/simulation/battle_debug.h"
 #include "battle/simulation/field/battle_field.h"
 #include "battle/simulation/legion/battle_legion.h"
 #include "battle/simulation/legion/cluster_effects.h"
-
-#include <algorithm>
 
 namespace legions {
 
@@ -25,7 +25,8 @@ std::optional<ClusterChoice> effectTarget(const BattleState& state) {
 void attachEffect(const BattleLegion& legion, const BattleState& state) {
     if (state.vfx_name.empty()) return;
     ClusterEffect effect{.name = state.vfx_name, .lifeTime = stateEffectSeconds, .fixDir = state.vfx_fixDir};
-    if (!effect.placeAt(legion, state.vfx_height)) BattleDebug::error("BattleError vfx_height error:" + state.vfx_height);
+    if (!effect.placeAt(legion, state.vfx_height))
+        BattleDebug::error("BattleError vfx_height error:" + state.vfx_height);
     if (const auto choice = effectTarget(state)) addClusterEffect(legion, *choice, effect);
 }
 
@@ -38,7 +39,7 @@ bool isNamed(const BattleState& state, const std::string& name, bool isBenefic) 
     return state.name == name && state.isBenefic == isBenefic;
 }
 
-} // namespace
+}  // namespace
 
 void BattleLegion::statModAdd(StatID id, Number mod) {
     if (id == StatID::Max) return;
@@ -130,4 +131,4 @@ void BattleLegion::battleStateChanged(bool isAdd, const BattleState& state) {
                        ILegionHud& hud) { hud.changeBattleState(isAdd, id, isBenefic, textKey); });
 }
 
-} // namespace legions
+}  // namespace legions

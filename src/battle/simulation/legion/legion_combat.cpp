@@ -1,10 +1,11 @@
 // Striking, fury, tenacity, damage, healing and death. The amounts come from the scripts.
 
+#include <algorithm>
+#include <utility>
+
 #include "battle/simulation/field/battle_field.h"
 #include "battle/simulation/field/battle_player.h"
 #include "battle/simulation/legion/battle_legion.h"
-
-#include <algorithm>
 
 namespace legions {
 
@@ -22,7 +23,7 @@ std::string amountText(Number amount) {
     return std::to_string(amount.raw() >> Number::FRACTIONAL_BITS);
 }
 
-} // namespace
+}  // namespace
 
 void BattleLegion::updateNormalAttack(BattleLegion& target) {
     face(target);
@@ -155,4 +156,4 @@ void BattleLegion::doDie() {
     show_.reset();
 }
 
-} // namespace legions
+}  // namespace legions

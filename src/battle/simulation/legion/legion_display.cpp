@@ -1,10 +1,11 @@
 // The legion's side of its show and its head-up display. Nothing here decides a battle.
 
+#include <algorithm>
+#include <utility>
+
 #include "battle/simulation/field/battle_field.h"
 #include "battle/simulation/legion/battle_legion.h"
 #include "battle/simulation/view/display_math.h"
-
-#include <algorithm>
 
 namespace legions {
 
@@ -79,4 +80,4 @@ void BattleLegion::updateRender(float deltaScale) {
     shown().update();
 }
 
-} // namespace legions
+}  // namespace legions

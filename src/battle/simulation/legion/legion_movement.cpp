@@ -1,15 +1,17 @@
 // Walking, the formation slots around a legion, reach, engagement and the ambush.
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <bitset>
+#include <utility>
+
+#include "battle/script/fixed/math.h"
 #include "battle/simulation/battle_debug.h"
 #include "battle/simulation/field/battle_field.h"
 #include "battle/simulation/field/battle_player.h"
 #include "battle/simulation/legion/battle_legion.h"
-#include "battle/script/fixed/math.h"
 #include "battle/simulation/view/display_math.h"
-
-#include <algorithm>
-#include <bitset>
-#include <fmt/format.h>
 
 namespace legions {
 
@@ -44,7 +46,7 @@ int getSlotId(Number radians) {
     return slotCount - 1;
 }
 
-} // namespace
+}  // namespace
 
 void BattleLegion::setDir2D(Vector2) {
     BattleDebug::error("BattleLegion set dir!!!");
@@ -103,7 +105,8 @@ void BattleLegion::moveToTarget() {
 int BattleLegion::findEmptySlotId(int preferred) const {
     std::bitset<slotCount> occupied;
     for (const BattleLegion* interceptor : interceptors_) {
-        if (isValidEnemy(*interceptor)) occupied.set(static_cast<std::size_t>(getSlotId(getRadian(*interceptor, *this))));
+        if (isValidEnemy(*interceptor))
+            occupied.set(static_cast<std::size_t>(getSlotId(getRadian(*interceptor, *this))));
     }
     for (const int offset : {0, 1, -1, 2, -2, 3, -3, 4}) {
         const int slot = (preferred + offset + slotCount) % slotCount;
@@ -127,7 +130,8 @@ void BattleLegion::intercept() {
     BattleLegion& target = *attackTarget_;
     target.onIntercepted(*this);
     const State state = target.state_;
-    const bool isBusy = state == State::Attack || state == State::Dance || state == State::Stun || state == State::Victory;
+    const bool isBusy =
+        state == State::Attack || state == State::Dance || state == State::Stun || state == State::Victory;
     if (!isBusy && !target.provoker_ && !target.isMedic()) target.switchState(SwitchState_Attack{this, true});
     if (attackTarget_) headUp().setInterceptInfo(*attackTarget_, false);
 }
@@ -148,7 +152,8 @@ void BattleLegion::cancelAttackTarget() {
     BattleLegion* target = attackTarget_;
     if (!target) return;
     if (isMelee()) {
-        if (std::erase(target->interceptors_, this) == 0) BattleDebug::error("BattleLegion.cancelAttackTarget() error!!!");
+        if (std::erase(target->interceptors_, this) == 0)
+            BattleDebug::error("BattleLegion.cancelAttackTarget() error!!!");
         if (!isDead() && !target->isDead()) {
             bf().showCache().present(CacheKind::hudJoins, [this, target] { hudMgr().cancelAttack(*this, *target); });
             target->headUp().setInterceptInfo(*this, true);
@@ -162,7 +167,8 @@ void BattleLegion::cancelAttackTarget() {
 bool BattleLegion::ambush_enter(Number time, ScriptFunc onSprung) {
     const bool isSeenThrough =
         line_ && (player_.isOffensive() ? line_->isOffensiveSawThrough() : line_->isDefensiveSawThrough());
-    if (isDead() || (bf().isBattleCryStage() && isSeenThrough) || ambushing_ || attackTarget_ || isHealing()) return false;
+    if (isDead() || (bf().isBattleCryStage() && isSeenThrough) || ambushing_ || attackTarget_ || isHealing())
+        return false;
     ambushing_ = true;
     ambushTimer_ = time;
     ambushCB_ = std::move(onSprung);
@@ -187,4 +193,4 @@ void BattleLegion::ambush_end() {
     removeIcon(ambushIcon);
 }
 
-} // namespace legions
+}  // namespace legions

@@ -1,12 +1,13 @@
 // Whom a legion goes for: in its lane while it marches, and anywhere on the field once it seeks.
 
+#include <algorithm>
+#include <utility>
+
+#include "battle/script/fixed/math.h"
 #include "battle/simulation/battle_debug.h"
 #include "battle/simulation/field/battle_field.h"
 #include "battle/simulation/field/battle_player.h"
 #include "battle/simulation/legion/battle_legion.h"
-#include "battle/script/fixed/math.h"
-
-#include <algorithm>
 
 namespace legions {
 
@@ -78,7 +79,7 @@ BattleLegion* findNearestFriend(const BattleLegion& seeker, Condition condition)
     });
 }
 
-} // namespace
+}  // namespace
 
 void BattleLegion::updateMarch() {
     if (isMelee()) {
@@ -173,4 +174,4 @@ void BattleLegion::medicMoveTo(BattleLegion& target) {
     medicFollowCheckTimer_ = Number::fromInt(medicFollowCheckInterval);
 }
 
-} // namespace legions
+}  // namespace legions

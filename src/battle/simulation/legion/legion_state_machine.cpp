@@ -1,11 +1,11 @@
 // The legion's frame update and the guarded switch through which alone its state changes.
 
+#include <fmt/format.h>
+
 #include "battle/simulation/battle_debug.h"
 #include "battle/simulation/field/battle_field.h"
 #include "battle/simulation/field/battle_player.h"
 #include "battle/simulation/legion/battle_legion.h"
-
-#include <fmt/format.h>
 
 namespace legions {
 
@@ -33,7 +33,7 @@ private:
     std::vector<SwitchState>& requests_;
 };
 
-} // namespace
+}  // namespace
 
 void BattleLegion::updateFrame() {
     if (isDead()) {
@@ -73,14 +73,14 @@ void BattleLegion::updateTimers() {
 
 void BattleLegion::updateState() {
     switch (state_) {
-    case State::March: return updateMarch();
-    case State::Attack: return updateAttackState();
-    case State::Heal: return updateHeal();
-    case State::Seek: return updateSeek();
-    case State::Dance: return updateDance();
-    case State::Provoked: return updateProvoked();
-    case State::Stun: return updateStun();
-    case State::Victory: return;
+        case State::March: return updateMarch();
+        case State::Attack: return updateAttackState();
+        case State::Heal: return updateHeal();
+        case State::Seek: return updateSeek();
+        case State::Dance: return updateDance();
+        case State::Provoked: return updateProvoked();
+        case State::Stun: return updateStun();
+        case State::Victory: return;
     }
 }
 
@@ -121,16 +121,16 @@ void BattleLegion::drainSwitchRequests(std::vector<SwitchState>& requests, const
 
 bool BattleLegion::switchState_canEnter(const SwitchState& request) const {
     switch (targetState(request)) {
-    case State::Dance:
-        return !isDead() && state_ != State::Provoked && state_ != State::Stun && state_ != State::Victory;
-    case State::Provoked: {
-        const auto& [provoker, time] = std::get<SwitchState_Provoked>(request);
-        return time > Number::N0 && !isDead() && !provoker->isDead() && !isMedic() && state_ != State::Victory;
-    }
-    case State::Stun:
-        return !isDead() && std::get<SwitchState_Stun>(request).stunTime > stunTimer_ && state_ != State::Victory;
-    case State::Victory: return true;
-    default: return !isDead();
+        case State::Dance:
+            return !isDead() && state_ != State::Provoked && state_ != State::Stun && state_ != State::Victory;
+        case State::Provoked: {
+            const auto& [provoker, time] = std::get<SwitchState_Provoked>(request);
+            return time > Number::N0 && !isDead() && !provoker->isDead() && !isMedic() && state_ != State::Victory;
+        }
+        case State::Stun:
+            return !isDead() && std::get<SwitchState_Stun>(request).stunTime > stunTimer_ && state_ != State::Victory;
+        case State::Victory: return true;
+        default: return !isDead();
     }
 }
 
@@ -148,14 +148,14 @@ void BattleLegion::switchState_(SwitchState request) {
     if (!switchState_canEnter(request)) return;
 
     switch (targetState(request)) {
-    case State::March: return startMarch(std::get<SwitchState_March>(request));
-    case State::Attack: return startAttack(std::get<SwitchState_Attack>(request));
-    case State::Heal: return startHeal(std::get<SwitchState_Heal>(request));
-    case State::Seek: return startSeek();
-    case State::Dance: return startDance(std::get<SwitchState_Dance>(std::move(request)));
-    case State::Provoked: return startProvoked(std::get<SwitchState_Provoked>(request));
-    case State::Stun: return startStun(std::get<SwitchState_Stun>(request));
-    case State::Victory: return startVictory();
+        case State::March: return startMarch(std::get<SwitchState_March>(request));
+        case State::Attack: return startAttack(std::get<SwitchState_Attack>(request));
+        case State::Heal: return startHeal(std::get<SwitchState_Heal>(request));
+        case State::Seek: return startSeek();
+        case State::Dance: return startDance(std::get<SwitchState_Dance>(std::move(request)));
+        case State::Provoked: return startProvoked(std::get<SwitchState_Provoked>(request));
+        case State::Stun: return startStun(std::get<SwitchState_Stun>(request));
+        case State::Victory: return startVictory();
     }
 }
 
@@ -169,4 +169,4 @@ void BattleLegion::enterNextState() {
     }
 }
 
-} // namespace legions
+}  // namespace legions

@@ -1,13 +1,15 @@
 // How each state of a legion starts and, marching and seeking apart, what the legion does in it.
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <utility>
+
 #include "battle/simulation/battle_debug.h"
 #include "battle/simulation/field/battle_field.h"
 #include "battle/simulation/field/battle_player.h"
 #include "battle/simulation/legion/battle_legion.h"
 #include "battle/simulation/legion/cluster_effects.h"
-
-#include <algorithm>
-#include <fmt/format.h>
 
 namespace legions {
 
@@ -18,7 +20,7 @@ namespace {
 constexpr const char* provokedIcon = "tx";
 constexpr const char* stunnedIcon = "xy";
 
-} // namespace
+}  // namespace
 
 void BattleLegion::startMarch(const SwitchState_March& request) {
     state_ = State::March;
@@ -83,7 +85,8 @@ void BattleLegion::updateAttackState() {
 
 void BattleLegion::updateAttack() {
     BattleLegion* target = attackTarget_;
-    const bool canStrike = target && isValidEnemy(*target) && isInAtkRange_whenAttacking(*target) && !target->ambushing_;
+    const bool canStrike =
+        target && isValidEnemy(*target) && isInAtkRange_whenAttacking(*target) && !target->ambushing_;
     const bool mustDefendItself =
         isRanged() && getFirstInterceptor() && std::ranges::find(interceptors_, target) == interceptors_.end();
     if (canStrike && !mustDefendItself) return updateNormalAttack(*target);
@@ -223,4 +226,4 @@ void BattleLegion::startVictory() {
     shown().startIdle();
 }
 
-} // namespace legions
+}  // namespace legions

@@ -21,37 +21,37 @@ Bounds between(int lower, int upper) {
 Bounds boundsOf(StatID id) {
     using enum StatID;
     switch (id) {
-    case hp_max: return {Number::N1, Number::MaxValue};
-    case atk:
-    case dfn:
-    case s_dfn: return {Number::N0, Number::MaxValue};
-    case atk_speed: return between(0, 5);
-    case move_speed: return {Number::N01, Number::N50};
-    case atk_dist: return between(1, 200);
-    case tread_resist:
-    case punct_resist:
-    case bleed_resist:
-    case fire_resist:
-    case electric_resist:
-    case poison_resist: return between(-1, 1);
-    case critical:
-    case evade:
-    case critical_resist:
-    case evade_resist: return between(-20000, 20000);
-    case damage:
-    case damage_reduce:
-    case cure_promote: return between(0, 100000);
-    case recover: return between(-20000, 10000);
-    case prof_damage:
-    case prof_damage_reduce:
-    case atk_fury:
-    case fury_up_per_second_scale: return between(-2, 2);
-    case tenacity_up_per_second_scale: return between(0, 2);
-    default: return between(0, 1000);
+        case hp_max: return {Number::N1, Number::MaxValue};
+        case atk:
+        case dfn:
+        case s_dfn: return {Number::N0, Number::MaxValue};
+        case atk_speed: return between(0, 5);
+        case move_speed: return {Number::N01, Number::N50};
+        case atk_dist: return between(1, 200);
+        case tread_resist:
+        case punct_resist:
+        case bleed_resist:
+        case fire_resist:
+        case electric_resist:
+        case poison_resist: return between(-1, 1);
+        case critical:
+        case evade:
+        case critical_resist:
+        case evade_resist: return between(-20000, 20000);
+        case damage:
+        case damage_reduce:
+        case cure_promote: return between(0, 100000);
+        case recover: return between(-20000, 10000);
+        case prof_damage:
+        case prof_damage_reduce:
+        case atk_fury:
+        case fury_up_per_second_scale: return between(-2, 2);
+        case tenacity_up_per_second_scale: return between(0, 2);
+        default: return between(0, 1000);
     }
 }
 
-} // namespace
+}  // namespace
 
 LegionStats::LegionStats(const cs_battle_legion_info& record, bool reachesOverRanks) {
     const auto raw = [&](StatID id, std::int64_t value) {
@@ -134,4 +134,4 @@ void LegionStats::digest(StateDigest& digest) const {
     for (const StatMod& modifier : statMods_) digest.add(modifier.name, modifier.id, modifier.mod, modifier.time);
 }
 
-} // namespace legions
+}  // namespace legions

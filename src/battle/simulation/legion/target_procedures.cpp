@@ -1,9 +1,9 @@
 #include "battle/simulation/legion/target_procedures.h"
 
+#include <algorithm>
+
 #include "battle/simulation/field/random_num_pool.h"
 #include "battle/simulation/legion/battle_legion.h"
-
-#include <algorithm>
 
 namespace legions::targeting {
 
@@ -41,7 +41,7 @@ Number GetCross(Vector2 a, Vector2 b, Vector2 point) {
     return (b.x - a.x) * (point.y - a.y) - (point.x - a.x) * (b.y - a.y);
 }
 
-} // namespace
+}  // namespace
 
 List filtered(List pool, const std::function<bool(const BattleLegion&)>& keep) {
     std::erase_if(pool, [&](const BattleLegion* legion) { return !keep(*legion); });
@@ -149,4 +149,4 @@ List inQuad(List pool, const Quad& quad) {
     return filtered(std::move(pool), [&](const BattleLegion& legion) { return IsPointInMatrix(quad, legion.pos2D()); });
 }
 
-} // namespace legions::targeting
+}  // namespace legions::targeting

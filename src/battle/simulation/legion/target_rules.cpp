@@ -1,14 +1,15 @@
 #include "battle/simulation/legion/target_rules.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "battle/simulation/battle_debug.h"
 #include "battle/simulation/field/battle_field.h"
 #include "battle/simulation/field/battle_player.h"
 #include "battle/simulation/legion/battle_legion.h"
 #include "battle/simulation/legion/target_procedures.h"
 #include "tables/enums.h"
-
-#include <algorithm>
-#include <fmt/format.h>
 
 namespace legions {
 
@@ -62,8 +63,11 @@ std::ptrdiff_t statBuffCount(const BattleLegion* legion) {
 class Selection {
 public:
     Selection(BattleLegion& caster, const cs_battle_skill& skill)
-        : caster_(caster), random_(caster.bf().rnPool()), value1_(Number::fromRaw(skill.fp_targetValue1)),
-          value2_(Number::fromRaw(skill.fp_targetValue2)), army_(caster.player().aliveLegions()),
+        : caster_(caster),
+          random_(caster.bf().rnPool()),
+          value1_(Number::fromRaw(skill.fp_targetValue1)),
+          value2_(Number::fromRaw(skill.fp_targetValue2)),
+          army_(caster.player().aliveLegions()),
           enemies_(caster.bf().getOffPlayer(!caster.player().isOffensive()).aliveLegions()) {}
 
     List run(Rule rule) const {
@@ -78,19 +82,19 @@ private:
     std::optional<List> whole(Rule rule) const {
         using enum E_g_hero_skill_select_target_type;
         switch (rule) {
-        case self: return List{&caster_};
-        case legion_current_target: return currentTarget();
-        case enemy_all: return enemies_;
-        case army_all: return army_;
-        case army_and_enemy_all: return joined(army_, enemies_);
-        case army_all_enemy: return remote(army_);
-        case enemy_all_remote: return remote(enemies_);
-        case army_all_melee: return melee(army_);
-        case army_faction: return ofFaction();
-        case army_profession: return ofProfession(army_);
-        case enemy_profession: return ofProfession(enemies_);
-        case army_category: return ofCategory();
-        default: return std::nullopt;
+            case self: return List{&caster_};
+            case legion_current_target: return currentTarget();
+            case enemy_all: return enemies_;
+            case army_all: return army_;
+            case army_and_enemy_all: return joined(army_, enemies_);
+            case army_all_enemy: return remote(army_);
+            case enemy_all_remote: return remote(enemies_);
+            case army_all_melee: return melee(army_);
+            case army_faction: return ofFaction();
+            case army_profession: return ofProfession(army_);
+            case enemy_profession: return ofProfession(enemies_);
+            case army_category: return ofCategory();
+            default: return std::nullopt;
         }
     }
 
@@ -98,27 +102,27 @@ private:
     std::optional<List> best(Rule rule) const {
         using enum E_g_hero_skill_select_target_type;
         switch (rule) {
-        case enemy_legion_fury_maximum: return top(enemies_, {&BattleLegion::currentFury, true});
-        case army_fury_minimum: return top(lackingFury(), {&BattleLegion::currentFury, false});
-        case distance_army_recently_enemy: return top(enemies_, nearOwnEdge());
-        case distance_army_recently_enemy_not_engage_self: return top(unengagedEnemies(), nearOwnEdge());
-        case distance_enemy_recently_army: return top(army_, nearEnemyEdge());
-        case distance_enemy_recently_army_except_self: return top(comrades(), nearEnemyEdge());
-        case self_and_distance_enemy_recently_army: return thenCaster(top(comrades(), nearEnemyEdge()));
-        case army_most_loss_hp_percent: return top(army_, mostWounded());
-        case army_most_loss_hp_percent_except_self: return top(comrades(), mostWounded());
-        case enemy_most_loss_hp_percent: return top(enemies_, mostWounded());
-        case nearest_enemy: return top(enemies_, nearCaster());
-        case from_self_recent: return top(comrades(), nearCaster());
-        case army_atk_highest: return top(army_, highestAttack());
-        case enemy_atk_highest: return top(enemies_, highestAttack());
-        case enemy_atk_highest_remote: return top(remote(enemies_), highestAttack());
-        case self_and_nearest_army: return thenCaster(keepBestOfShortRange(army_, count(), nearCaster()));
-        case self_nearest_enemy: return keepBestOfShortRange(unengagedEnemies(), count(), nearCaster());
-        case distance_enemy_furthest_enemy: return overwriteWithBetter(enemies_, count(), nearEnemyEdge());
-        case distance_enemy_furthest_army: return overwriteWithBetter(army_, count(), nearOwnEdge());
-        case enemy_buff_maximum_and_nearest_self_army_melee: return mostBuffedEnemyAndNearestComrade();
-        default: return std::nullopt;
+            case enemy_legion_fury_maximum: return top(enemies_, {&BattleLegion::currentFury, true});
+            case army_fury_minimum: return top(lackingFury(), {&BattleLegion::currentFury, false});
+            case distance_army_recently_enemy: return top(enemies_, nearOwnEdge());
+            case distance_army_recently_enemy_not_engage_self: return top(unengagedEnemies(), nearOwnEdge());
+            case distance_enemy_recently_army: return top(army_, nearEnemyEdge());
+            case distance_enemy_recently_army_except_self: return top(comrades(), nearEnemyEdge());
+            case self_and_distance_enemy_recently_army: return thenCaster(top(comrades(), nearEnemyEdge()));
+            case army_most_loss_hp_percent: return top(army_, mostWounded());
+            case army_most_loss_hp_percent_except_self: return top(comrades(), mostWounded());
+            case enemy_most_loss_hp_percent: return top(enemies_, mostWounded());
+            case nearest_enemy: return top(enemies_, nearCaster());
+            case from_self_recent: return top(comrades(), nearCaster());
+            case army_atk_highest: return top(army_, highestAttack());
+            case enemy_atk_highest: return top(enemies_, highestAttack());
+            case enemy_atk_highest_remote: return top(remote(enemies_), highestAttack());
+            case self_and_nearest_army: return thenCaster(keepBestOfShortRange(army_, count(), nearCaster()));
+            case self_nearest_enemy: return keepBestOfShortRange(unengagedEnemies(), count(), nearCaster());
+            case distance_enemy_furthest_enemy: return overwriteWithBetter(enemies_, count(), nearEnemyEdge());
+            case distance_enemy_furthest_army: return overwriteWithBetter(army_, count(), nearOwnEdge());
+            case enemy_buff_maximum_and_nearest_self_army_melee: return mostBuffedEnemyAndNearestComrade();
+            default: return std::nullopt;
         }
     }
 
@@ -126,17 +130,17 @@ private:
     std::optional<List> area(Rule rule) const {
         using enum E_g_hero_skill_select_target_type;
         switch (rule) {
-        case self_range_enemy: return around(&caster_, enemies_);
-        case self_and_range_enemy: return thenCaster(around(&caster_, comrades()));
-        case target_range_enemy: return around(ifAlive(healFirstCentre()), enemies_);
-        case target_range_army: return around(ifAlive(healFirstCentre()), army_);
-        case target_range_army_enemy: return around(healFirstCentre(), joined(army_, enemies_));
-        case rect_enemy: return ahead(enemies_);
-        case rect_army: return ahead(army_);
-        case forward_target_rect_enemy: return beyondTarget(enemies_, Number::N10);
-        case forward_target_rect_army: return beyondTarget(army_, Number::N0);
-        case target_crossroad: return crossroad();
-        default: return std::nullopt;
+            case self_range_enemy: return around(&caster_, enemies_);
+            case self_and_range_enemy: return thenCaster(around(&caster_, comrades()));
+            case target_range_enemy: return around(ifAlive(healFirstCentre()), enemies_);
+            case target_range_army: return around(ifAlive(healFirstCentre()), army_);
+            case target_range_army_enemy: return around(healFirstCentre(), joined(army_, enemies_));
+            case rect_enemy: return ahead(enemies_);
+            case rect_army: return ahead(army_);
+            case forward_target_rect_enemy: return beyondTarget(enemies_, Number::N10);
+            case forward_target_rect_army: return beyondTarget(army_, Number::N0);
+            case target_crossroad: return crossroad();
+            default: return std::nullopt;
         }
     }
 
@@ -144,16 +148,18 @@ private:
     List drawn(Rule rule) const {
         using enum E_g_hero_skill_select_target_type;
         switch (rule) {
-        case repet_random_enemy: return drawWithRepetition(random_, enemies_, count());
-        case unrepet_random_enemy: return drawWithoutRepetition(random_, melee(enemies_), remote(enemies_), count());
-        case unrepet_random_enemy_remote:
-            return drawWithoutRepetition(random_, remote(enemies_), melee(enemies_), count());
-        case unrepet_random_army: return drawWithoutRepetition(random_, melee(army_), remote(army_), count());
-        case self_and_range_discontinuous_enemy:
-            return drawChainFrom(random_, around(&caster_, joined(comrades(), enemies_)), caster_, toCount(value2_));
-        case target_and_range_discontinuous_enemy:
-            return drawChain(random_, around(healFirstCentre(), joined(enemies_, army_)), toCount(value2_));
-        default: return {};
+            case repet_random_enemy: return drawWithRepetition(random_, enemies_, count());
+            case unrepet_random_enemy:
+                return drawWithoutRepetition(random_, melee(enemies_), remote(enemies_), count());
+            case unrepet_random_enemy_remote:
+                return drawWithoutRepetition(random_, remote(enemies_), melee(enemies_), count());
+            case unrepet_random_army: return drawWithoutRepetition(random_, melee(army_), remote(army_), count());
+            case self_and_range_discontinuous_enemy:
+                return drawChainFrom(random_, around(&caster_, joined(comrades(), enemies_)), caster_,
+                                     toCount(value2_));
+            case target_and_range_discontinuous_enemy:
+                return drawChain(random_, around(healFirstCentre(), joined(enemies_, army_)), toCount(value2_));
+            default: return {};
         }
     }
 
@@ -199,7 +205,9 @@ private:
         return {[this](const BattleLegion& legion) { return distanceTo(legion); }, false};
     }
 
-    BattleLegion* healFirstCentre() const { return caster_.healTarget() ? caster_.healTarget() : caster_.attackTarget(); }
+    BattleLegion* healFirstCentre() const {
+        return caster_.healTarget() ? caster_.healTarget() : caster_.attackTarget();
+    }
     BattleLegion* attackFirstCentre() const {
         return caster_.attackTarget() ? caster_.attackTarget() : caster_.healTarget();
     }
@@ -258,7 +266,7 @@ private:
     List enemies_;
 };
 
-} // namespace
+}  // namespace
 
 List selectTargets(BattleLegion& caster, const cs_battle_skill& skill) {
     return Selection(caster, skill).run(static_cast<Rule>(skill.targetType));
@@ -267,13 +275,13 @@ List selectTargets(BattleLegion& caster, const cs_battle_skill& skill) {
 bool ruleDrawsFromPool(int rule) {
     using enum E_g_hero_skill_select_target_type;
     switch (static_cast<Rule>(rule)) {
-    case repet_random_enemy:
-    case unrepet_random_enemy_remote:
-    case unrepet_random_enemy:
-    case self_and_range_discontinuous_enemy:
-    case unrepet_random_army:
-    case target_and_range_discontinuous_enemy: return true;
-    default: return false;
+        case repet_random_enemy:
+        case unrepet_random_enemy_remote:
+        case unrepet_random_enemy:
+        case self_and_range_discontinuous_enemy:
+        case unrepet_random_army:
+        case target_and_range_discontinuous_enemy: return true;
+        default: return false;
     }
 }
 
@@ -297,4 +305,4 @@ void sortByDistance(List& targets, Vector2 reference) {
     }
 }
 
-} // namespace legions
+}  // namespace legions

@@ -60,4 +60,4 @@ void BattleDynObj::digest(StateDigest& digest) const {
     digest.add(lifeTime_, currentLifeTime_, isMoving_, curTime_, time_, src_, dest_);
 }
 
-} // namespace legions
+}  // namespace legions

@@ -1,5 +1,7 @@
 #include "battle/simulation/objects/battle_object.h"
 
+#include <utility>
+
 #include "battle/simulation/field/battle_field.h"
 #include "battle/simulation/headless/state_digest.h"
 #include "battle/simulation/view/display_math.h"
@@ -76,4 +78,4 @@ void BattleObject::destroy() {
     isDestroyed_ = true;
 }
 
-} // namespace legions
+}  // namespace legions

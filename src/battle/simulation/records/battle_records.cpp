@@ -28,7 +28,7 @@ std::vector<cs_battle_legion_info> npcLegions(std::uint16_t armyId, bool scriptL
     return legions;
 }
 
-} // namespace
+}  // namespace
 
 BattleEDHero toBattleEDHero(const cs_hero& hero) {
     BattleEDHero slot{.id = hero.id, .level = hero.level, .stage = hero.stage, .soldier_type = hero.chooes_soldier};
@@ -47,7 +47,8 @@ cs_battle_player_info makeArmy(std::span<const BattleEDHero> lineUp) {
     cs_battle_player_info army;
     for (int place = 0; const BattleEDHero& hero : lineUp) {
         if (hero.id != 0) {
-            army.legions.push_back(getCSBattleLegionInfo(hero, place % BattleField::LINE_NUM, place / BattleField::LINE_NUM));
+            army.legions.push_back(
+                getCSBattleLegionInfo(hero, place % BattleField::LINE_NUM, place / BattleField::LINE_NUM));
             army.legions.back().power = powerOf(hero, army.legions.back());
         }
         ++place;
@@ -95,4 +96,4 @@ cs_battle_field_info makeBattleRecord(E_g_battle_type type, std::uint16_t battle
     return record;
 }
 
-} // namespace legions
+}  // namespace legions

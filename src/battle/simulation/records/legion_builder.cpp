@@ -33,12 +33,13 @@ std::uint32_t skillOr(std::uint32_t id, std::uint32_t whenUnset) {
     return id == BattleEDHero::unsetSkill ? whenUnset : id;
 }
 
-} // namespace
+}  // namespace
 
 PropertyMap unequippedProperties(const OfflineHero& hero) {
     const g_hero& row = g_hero_k.at(hero.hero.id);
     PropertyMap sum = heroBaseProperties(row);
-    for (const PropertyMap& growth : {heroLevelProperties(row, hero.hero.level), heroStageProperties(row, hero.hero.stage)}) {
+    for (const PropertyMap& growth :
+         {heroLevelProperties(row, hero.hero.level), heroStageProperties(row, hero.hero.stage)}) {
         for (const auto& [property, value] : growth) sum[property] += value;
     }
     return sum;
@@ -56,8 +57,9 @@ cs_hero getCSHero(const BattleEDHero& hero) {
 }
 
 OfflineHero toOfflineHero(const BattleEDHero& hero) {
-    OfflineHero offline{.hero = getCSHero(hero),
-                        .profession = {.profession = g_hero_k.at(hero.id).prof, .promotion_level = hero.profession_level}};
+    OfflineHero offline{
+        .hero = getCSHero(hero),
+        .profession = {.profession = g_hero_k.at(hero.id).prof, .promotion_level = hero.profession_level}};
     wear(offline, E_g_hero_equip_type::weapon, hero.equip1);
     wear(offline, E_g_hero_equip_type::armet, hero.equip2);
     wear(offline, E_g_hero_equip_type::armour, hero.equip3);
@@ -72,9 +74,10 @@ cs_battle_legion_info getCSBattleLegionInfo(const BattleEDHero& hero, int line, 
     const g_hero& heroRow = g_hero_k.at(hero.id);
     const OfflineHero offline = toOfflineHero(hero);
     const PropertyMap properties = propertiesOf(offline);
-    const SkillChoice passives[] = {{skillOr(hero.passively_skill0, heroRow.passively_skill), hero.passively_skill0_level},
-                                    {skillOr(hero.passively_skill1, 0), hero.passively_skill1_level},
-                                    {skillOr(hero.passively_skill2, 0), hero.passively_skill2_level}};
+    const SkillChoice passives[] = {
+        {skillOr(hero.passively_skill0, heroRow.passively_skill), hero.passively_skill0_level},
+        {skillOr(hero.passively_skill1, 0), hero.passively_skill1_level},
+        {skillOr(hero.passively_skill2, 0), hero.passively_skill2_level}};
 
     cs_battle_legion_info legion = makeLegionRecord(heroRow, properties, hero.actively_level, passives);
     legion.line = static_cast<std::int8_t>(line);
@@ -94,4 +97,4 @@ cs_battle_legion_info getCSBattleLegionInfo(const BattleEDHero& hero, int line, 
     return legion;
 }
 
-} // namespace legions
+}  // namespace legions

@@ -32,7 +32,8 @@ void setTemplate(cs_battle_legion_info& legion, const g_hero& hero) {
     legion.atk_type = hero.atk_type;
     legion.fp_atk_interval = toRaw(hero.atk_interval);
     legion.hero_info = getCSBattleUnitInfo(hero.model);
-    legion.tenacity_max = static_cast<std::uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::battle_tenacity_max_init));
+    legion.tenacity_max =
+        static_cast<std::uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::battle_tenacity_max_init));
 }
 
 void setSkillsAndFury(cs_battle_legion_info& legion, const g_hero& hero, std::uint8_t activeLevel,
@@ -55,7 +56,9 @@ void setSkillsAndFury(cs_battle_legion_info& legion, const g_hero& hero, std::ui
 
 void setFractionalProperties(cs_battle_legion_info& legion, const PropertyMap& properties) {
     const auto raw = [&](Prop property) { return toRaw(properties.at(property)); };
-    const auto raised = [&](Prop value, Prop percent) { return toRaw(properties.at(value) * (1 + properties.at(percent))); };
+    const auto raised = [&](Prop value, Prop percent) {
+        return toRaw(properties.at(value) * (1 + properties.at(percent)));
+    };
     legion.fp_hp_max = raised(Prop::hp_max, Prop::hp_max_percent);
     legion.fp_atk = raised(Prop::atk, Prop::atk_percent);
     legion.fp_dfn = raised(Prop::dfn, Prop::dfn_percent);
@@ -91,7 +94,7 @@ void setWholeProperties(cs_battle_legion_info& legion, const PropertyMap& proper
     legion.luck = nature(Prop::luck);
 }
 
-} // namespace
+}  // namespace
 
 std::optional<cs_battle_skill> getCSBattleSkillInfo(std::uint32_t id, std::uint8_t level) {
     if (id == 0 || level == 0) return std::nullopt;
@@ -125,7 +128,8 @@ cs_battle_unit_info getCSBattleUnitInfo(const std::string& model, float height, 
 cs_battle_unit_info getCSBattleUnitInfo(const std::string& model) {
     if (!g_battle_unit_model_k.contains(model)) BattleDebug::error("数据有问题 " + model);
     const g_battle_unit_model& row = g_battle_unit_model_k.at(model);
-    return getCSBattleUnitInfo(model, row.height, row.col_radius, row.run_speed, row.die_parabola == 1, row.use_sprite == 1);
+    return getCSBattleUnitInfo(model, row.height, row.col_radius, row.run_speed, row.die_parabola == 1,
+                               row.use_sprite == 1);
 }
 
 void addSoldierType(cs_battle_legion_info& legion) {
@@ -149,4 +153,4 @@ cs_battle_legion_info makeLegionRecord(const g_hero& hero, const PropertyMap& pr
     return legion;
 }
 
-} // namespace legions
+}  // namespace legions

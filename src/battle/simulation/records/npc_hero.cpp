@@ -54,9 +54,10 @@ void setPlain(PropertyMap& properties, const g_npc_quality& quality) {
     properties[Prop::prof_damage_reduce] = quality.prof_damage_reduce;
 }
 
-} // namespace
+}  // namespace
 
-NpcHero::NpcHero(const g_battle_legions& row) : stat_(row), hero_(g_hero_k.at(row.hero_id)), propDict_(zeroProperties()) {
+NpcHero::NpcHero(const g_battle_legions& row)
+    : stat_(row), hero_(g_hero_k.at(row.hero_id)), propDict_(zeroProperties()) {
     const g_npc_quality& qualityStat = g_npc_quality_k.at(row.quality_id);
     setScaled(propDict_, qualityStat, hero_);
     setPlain(propDict_, qualityStat);
@@ -84,4 +85,4 @@ cs_battle_legion_info NpcHero::csBattleLegionInfo() const {
     return legion;
 }
 
-} // namespace legions
+}  // namespace legions

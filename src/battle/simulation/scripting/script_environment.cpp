@@ -1,5 +1,7 @@
 #include "battle/simulation/scripting/script_environment.h"
 
+#include <algorithm>
+
 #include "base/failure.h"
 #include "battle/script/files/lua_file.h"
 #include "battle/simulation/battle_debug.h"
@@ -7,8 +9,6 @@
 #include "battle/simulation/scripting/script_event.h"
 #include "battle/simulation/scripting/script_stack_op.h"
 #include "tables/enums.h"
-
-#include <algorithm>
 
 namespace legions {
 namespace {
@@ -27,7 +27,8 @@ int seLoadModule(ILuaState& lua) {
         return 1;
     }
     if (lua.L_LoadBuffer(text, filename) != ThreadStatus::LUA_OK) {
-        lua.L_Error("error loading module '{0}' from file '{1}':\n\t{2}", name, filename, lua.ToString(-1).value_or(""));
+        lua.L_Error("error loading module '{0}' from file '{1}':\n\t{2}", name, filename,
+                    lua.ToString(-1).value_or(""));
     }
     lua.PushString(filename);
     return 2;
@@ -46,7 +47,7 @@ int callBinding(ILuaState& lua) {
     return binding.call(stack);
 }
 
-} // namespace
+}  // namespace
 
 ScriptEnvironment::ScriptEnvironment(BattleField& field) : field_(field), lua_(LuaAPI::NewState()) {
     seInit();
@@ -114,4 +115,4 @@ ScriptFunc ScriptEnvironment::seDoScript(const std::string& filename) {
     return returned;
 }
 
-} // namespace legions
+}  // namespace legions

@@ -45,4 +45,4 @@ void ScriptEventTrigger::digest(StateDigest& digest) const {
     for (const ScriptEvent& event : events_) digest.add(event.size());
 }
 
-} // namespace legions
+}  // namespace legions

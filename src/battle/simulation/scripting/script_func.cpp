@@ -1,10 +1,10 @@
 #include "battle/simulation/scripting/script_func.h"
 
+#include <utility>
+
 #include "base/failure.h"
 #include "battle/simulation/battle_debug.h"
 #include "battle/simulation/scripting/script_stack_op.h"
-
-#include <utility>
 
 namespace legions {
 
@@ -45,4 +45,4 @@ bool callLoggingErrors(ILuaState& lua, int arguments, int results) {
     return false;
 }
 
-} // namespace legions
+}  // namespace legions

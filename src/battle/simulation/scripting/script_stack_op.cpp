@@ -18,7 +18,7 @@ struct ValuePusher {
     void operator()(const BattleObject* object) const { lua.PushInteger(object ? object->guid() : 0); }
 };
 
-} // namespace
+}  // namespace
 
 void push_object(ILuaState& lua, const ScriptValue& value) {
     std::visit(ValuePusher{lua}, value);
@@ -74,4 +74,4 @@ int ScriptStackOp::pushAll(std::initializer_list<ScriptValue> values) {
     return static_cast<int>(values.size());
 }
 
-} // namespace legions
+}  // namespace legions

@@ -56,4 +56,4 @@ void ScriptTimer::digest(StateDigest& digest) const {
     }
 }
 
-} // namespace legions
+}  // namespace legions

@@ -17,11 +17,16 @@ std::shared_ptr<ILegionHud> IBattleHud::createLegionHud(BattleLegion&) {
 }
 
 BattleListeners::BattleListeners()
-    : audMgr(std::make_shared<IBattleAudio>()), stage(std::make_shared<IBattleStage>()),
-      hudMgr(std::make_shared<IBattleHud>()), panel_bottom(std::make_shared<IBattleBottomPanel>()),
-      dlgMgr(std::make_shared<SilentDialogue>()), starting(std::make_shared<IBattleStarting>()),
-      countdown(std::make_shared<IBattleCountdown>()), panel_top(std::make_shared<IBattleTopPanel>()),
-      uiTipsMgr(std::make_shared<IBattleTips>()), stopping(std::make_shared<IBattleStopping>()),
+    : audMgr(std::make_shared<IBattleAudio>()),
+      stage(std::make_shared<IBattleStage>()),
+      hudMgr(std::make_shared<IBattleHud>()),
+      panel_bottom(std::make_shared<IBattleBottomPanel>()),
+      dlgMgr(std::make_shared<SilentDialogue>()),
+      starting(std::make_shared<IBattleStarting>()),
+      countdown(std::make_shared<IBattleCountdown>()),
+      panel_top(std::make_shared<IBattleTopPanel>()),
+      uiTipsMgr(std::make_shared<IBattleTips>()),
+      stopping(std::make_shared<IBattleStopping>()),
       guide(std::make_shared<IBattleGuide>()) {}
 
 std::vector<IBattleListener*> BattleListeners::all() const {
@@ -29,4 +34,4 @@ std::vector<IBattleListener*> BattleListeners::all() const {
             countdown.get(), panel_top.get(), uiTipsMgr.get(), stopping.get(),     guide.get()};
 }
 
-} // namespace legions
+}  // namespace legions

@@ -1,7 +1,8 @@
 #include "battle/simulation/view/display_math.h"
 
-#include <cmath>
 #include <glm/gtc/quaternion.hpp>
+
+#include <cmath>
 
 namespace legions {
 namespace {
@@ -11,7 +12,7 @@ float toPositiveDegrees(float radians) {
     return degrees < 0.0f ? degrees + 360.0f : degrees;
 }
 
-} // namespace
+}  // namespace
 
 glm::vec3 lookAngles(glm::vec3 direction) {
     const float pitch = std::atan2(-direction.y, std::hypot(direction.x, direction.z));
@@ -25,4 +26,4 @@ glm::vec3 rotateByAngles(glm::vec3 point, glm::vec3 degrees) {
            glm::angleAxis(radians.z, glm::vec3(0, 0, 1)) * point;
 }
 
-} // namespace legions
+}  // namespace legions

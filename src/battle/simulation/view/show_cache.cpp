@@ -1,8 +1,8 @@
 #include "battle/simulation/view/show_cache.h"
 
-#include "battle/simulation/battle_debug.h"
-
 #include <utility>
+
+#include "battle/simulation/battle_debug.h"
 
 namespace legions {
 
@@ -12,7 +12,8 @@ void ShowCache::setCastingActiveSkill(bool isCasting) {
 }
 
 void ShowCache::beginCache() {
-    if (!isCastingActiveSkill_) return BattleDebug::error("BattleField.beginShowRecord isCastingActiveSkill is false!!!");
+    if (!isCastingActiveSkill_)
+        return BattleDebug::error("BattleField.beginShowRecord isCastingActiveSkill is false!!!");
     if (isCaching_) return BattleDebug::error("BattleField.beginShowRecord isShowRecording_ is true!!!");
     isCaching_ = true;
     cacheInfos_.emplace_back();
@@ -50,4 +51,4 @@ void ShowCache::playAll(CacheInfo record) {
     }
 }
 
-} // namespace legions
+}  // namespace legions

@@ -1,11 +1,11 @@
 #include "battle/simulation/view/silent_dialogue.h"
 
+#include <charconv>
+#include <utility>
+
 #include "battle/simulation/field/battle_field.h"
 #include "battle/simulation/field/battle_player.h"
 #include "battle/simulation/legion/battle_legion.h"
-
-#include <charconv>
-#include <utility>
 
 namespace legions {
 namespace {
@@ -14,7 +14,7 @@ bool takesTime(const DlgAction& step) {
     return step.action == "wait" || step.action == "wait_input" || step.action == "play_CG";
 }
 
-} // namespace
+}  // namespace
 
 void SilentDialogue::addDialogAction(const std::string&, DlgAction action) {
     actions_.push_back(std::move(action));
@@ -54,4 +54,4 @@ void SilentDialogue::tryCast(const DlgAction& action) {
     if (BattleLegion* legion = bf_->findLegion(guid)) legion->player().uiTryCastLegionActiveSkill(*legion);
 }
 
-} // namespace legions
+}  // namespace legions

@@ -1,8 +1,8 @@
 #include "battle/simulation/field/battle_field.h"
-#include "battle/simulation/scripting/host/host_binder.h"
-#include "battle/simulation/scripting/host/host_functions.h"
 #include "battle/simulation/field/battle_player.h"
 #include "battle/simulation/legion/target_procedures.h"
+#include "battle/simulation/scripting/host/host_binder.h"
+#include "battle/simulation/scripting/host/host_functions.h"
 
 namespace legions {
 namespace {
@@ -46,7 +46,8 @@ void registerPlayers(const HostBinder& api) {
     });
     api.add("bp_getGender", [](BattlePlayer& player) -> int { return player.info().gender; });
     api.add("bp_findLegionById", [](BattlePlayer& player, int templateId) { return player.findLegion(templateId); });
-    api.add("bp_legionsForeach", [](BattlePlayer& player, Visitor visit) { callForEachLiving(player.legions(), visit); });
+    api.add("bp_legionsForeach",
+            [](BattlePlayer& player, Visitor visit) { callForEachLiving(player.legions(), visit); });
     api.add("bp_radiusForeach", [](BattlePlayer& player, Vector2 centre, Number radius, Visitor visit) {
         forEachLiving(player.legions(), [&](BattleLegion& legion) {
             if (targeting::touchesCircle(legion, centre, radius)) visit.call({&legion});
@@ -65,10 +66,11 @@ void registerLines(const HostBinder& api) {
         callForEachLiving(line.getLegions(isOffensive), visit);
     });
     api.add("bli_getCenter", [](BattleLine& line) { return line.getCenter(); });
-    api.add("bli_getBrokethroughPos", [](BattleLine& line, bool isOffensive) { return line.getBrokethroughPos(isOffensive); });
+    api.add("bli_getBrokethroughPos",
+            [](BattleLine& line, bool isOffensive) { return line.getBrokethroughPos(isOffensive); });
 }
 
-} // namespace
+}  // namespace
 
 void registerArmyFunctions(ScriptEnvironment& environment) {
     const HostBinder api(environment);
@@ -76,4 +78,4 @@ void registerArmyFunctions(ScriptEnvironment& environment) {
     registerLines(api);
 }
 
-} // namespace legions
+}  // namespace legions

@@ -19,10 +19,22 @@ struct Family {
     const char* removeWithoutName;
 };
 
-constexpr Family buffs{true, "bl_addBuff", "bl_setBuffStatMod", "bl_resetBuffLifeTime", "bl_removeBuff", "bl_removeBuffs",
-                       "Set buff stat mod name is Empty!", "Remove buff name is Empty!"};
-constexpr Family debuffs{false, "bl_addDebuff", "bl_setDebuffStatMod", "bl_resetDebuffLifeTime", "bl_removeDebuff",
-                         "bl_removeDebuffs", "Set debuff stat mod name is Empty!", "Remove debuff name is Empty!"};
+constexpr Family buffs{true,
+                       "bl_addBuff",
+                       "bl_setBuffStatMod",
+                       "bl_resetBuffLifeTime",
+                       "bl_removeBuff",
+                       "bl_removeBuffs",
+                       "Set buff stat mod name is Empty!",
+                       "Remove buff name is Empty!"};
+constexpr Family debuffs{false,
+                         "bl_addDebuff",
+                         "bl_setDebuffStatMod",
+                         "bl_resetDebuffLifeTime",
+                         "bl_removeDebuff",
+                         "bl_removeDebuffs",
+                         "Set debuff stat mod name is Empty!",
+                         "Remove debuff name is Empty!"};
 
 /// Registers a function that refuses a missing or dead legion.
 template <class Function>
@@ -64,7 +76,8 @@ bool addState(const Family& family, BattleLegion& legion, ScriptStackOp& in) {
 }
 
 void registerFamily(const HostBinder& api, const Family& family) {
-    addForLiving(api, family.add, [&family](LivingLegion bl, ScriptStackOp& rest) { return addState(family, *bl.legion, rest); });
+    addForLiving(api, family.add,
+                 [&family](LivingLegion bl, ScriptStackOp& rest) { return addState(family, *bl.legion, rest); });
     addForLiving(api, family.setStatMod, [&family](LivingLegion bl, Text name, StatOrNone stat, Number mod) {
         if (!checkName(*bl.legion, name, family.setStatModWithoutName)) return;
         bl->setBattleStateStatMod(name, family.isBenefic, stat.id, mod);
@@ -79,13 +92,14 @@ void registerFamily(const HostBinder& api, const Family& family) {
     addForLiving(api, family.removeAll, [&family](LivingLegion bl) { bl->removeBattleStates(family.isBenefic); });
 }
 
-} // namespace
+}  // namespace
 
 void registerBuffFunctions(ScriptEnvironment& environment) {
     const HostBinder api(environment);
     registerFamily(api, buffs);
     registerFamily(api, debuffs);
-    api.add("bl_getTag", [](BattleLegion* bl, const OptionalText& tag) { return bl && tag && bl->getBattleStateTag(*tag); });
+    api.add("bl_getTag",
+            [](BattleLegion* bl, const OptionalText& tag) { return bl && tag && bl->getBattleStateTag(*tag); });
     addForLiving(api, "bl_removeHarmfulStates", [](LivingLegion bl) {
         if (bl->isProvoked()) bl->provokedTimerResetToZero();
         if (bl->isStuning()) bl->stunTimerResetToZero();
@@ -96,4 +110,4 @@ void registerBuffFunctions(ScriptEnvironment& environment) {
     });
 }
 
-} // namespace legions
+}  // namespace legions

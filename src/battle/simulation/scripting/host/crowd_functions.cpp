@@ -1,11 +1,11 @@
 // These reach only the show. What they tell a script differs from machine to machine and must not decide a battle.
 
+#include <glm/geometric.hpp>
+
 #include "battle/simulation/legion/cluster_effects.h"
 #include "battle/simulation/scripting/host/host_binder.h"
 #include "battle/simulation/scripting/host/host_functions.h"
 #include "battle/simulation/view/display_math.h"
-
-#include <glm/geometric.hpp>
 
 namespace legions {
 namespace {
@@ -51,10 +51,10 @@ void registerEffects(const HostBinder& api) {
             [](BattleLegion& bl, Text name, float lifeTime, Text heightMode, bool fixDir, Text target) {
                 clustersAddVFX(bl, {.name = name, .lifeTime = lifeTime, .fixDir = fixDir}, heightMode, target);
             });
-    api.add("bl_clustersVFXMoveToBl", [](BattleLegion& bl, Text name, BattleLegion& target, float time, float gravity, bool turns) {
-        clustersVFXMoveToBl(bl, name, target, time, gravity, turns);
-    });
-    api.add("bl_clustersRemoveVFX", [](BattleLegion& bl, Text name) { removeClusterEffect(bl, ClusterChoice::All, name); });
+    api.add("bl_clustersVFXMoveToBl", [](BattleLegion& bl, Text name, BattleLegion& target, float time, float gravity,
+                                         bool turns) { clustersVFXMoveToBl(bl, name, target, time, gravity, turns); });
+    api.add("bl_clustersRemoveVFX",
+            [](BattleLegion& bl, Text name) { removeClusterEffect(bl, ClusterChoice::All, name); });
     api.add("bl_clustersForeach", [](BattleLegion& bl, const ScriptFunc& visit) { clustersForeach(bl, visit); });
     api.add("bl_clustersCreateVFXPeriodically_start", [](BattleLegion& bl, Text name, float lifeTime, float interval) {
         if (bl.show()) bl.show()->clustersCreateVFXPeriodically_start(name, lifeTime, interval);
@@ -76,7 +76,7 @@ void registerPushes(const HostBinder& api) {
     });
 }
 
-} // namespace
+}  // namespace
 
 void registerCrowdFunctions(ScriptEnvironment& environment) {
     const HostBinder api(environment);
@@ -84,4 +84,4 @@ void registerCrowdFunctions(ScriptEnvironment& environment) {
     registerPushes(api);
 }
 
-} // namespace legions
+}  // namespace legions

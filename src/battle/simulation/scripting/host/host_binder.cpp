@@ -17,4 +17,4 @@ void requestState(BattleLegion& legion, SwitchState request) {
     }
 }
 
-} // namespace legions
+}  // namespace legions

@@ -1,8 +1,8 @@
+#include "base/text/format_text.h"
 #include "battle/simulation/field/battle_field.h"
+#include "battle/simulation/field/battle_player.h"
 #include "battle/simulation/scripting/host/host_binder.h"
 #include "battle/simulation/scripting/host/host_functions.h"
-#include "base/text/format_text.h"
-#include "battle/simulation/field/battle_player.h"
 #include "battle/simulation/view/display_math.h"
 #include "tables/rows/hero.h"
 #include "tables/rows/hero_skill.h"
@@ -22,7 +22,8 @@ bool checkPanel(const BattleLegion& bl, std::string_view function) {
 bool checkIcon(const BattleLegion& bl, const OptionalText& icon, std::string_view function) {
     if (!checkPanel(bl, function)) return false;
     if (!icon) {
-        BattleDebug::error(fmt::format("BattleError {} icon is null, Legion template_id:{}", function, bl.info().template_id));
+        BattleDebug::error(
+            fmt::format("BattleError {} icon is null, Legion template_id:{}", function, bl.info().template_id));
     }
     return icon.has_value();
 }
@@ -73,7 +74,8 @@ void registerDisplay(const HostBinder& api) {
         bl.presentOnPanel(CacheKind::showText, [key, color](ILegionHud& hud) { hud.showText(key, color); });
     });
     api.add("bl_showSkillName", [](BattleLegion& bl, int skillId) { showSkillName(bl, skillId); });
-    api.add("bl_showText_qinglongCultivate", [](BattleLegion& bl, Text key, int number) { showCultivation(bl, key, number); });
+    api.add("bl_showText_qinglongCultivate",
+            [](BattleLegion& bl, Text key, int number) { showCultivation(bl, key, number); });
     api.add("bl_getAxis", [](BattleLegion& bl) { return heroAngles(bl); });
     api.add("bl_setDisplaySettings", [](BattleLegion& bl, Text key, bool value) { bl.setDisplaySettings(key, value); });
 }
@@ -91,7 +93,8 @@ void registerRecord(const HostBinder& api) {
     api.add("bl_isMelee", [](BattleLegion& bl) { return bl.isMelee(); });
     api.add("bl_isReinforcement", [](BattleLegion& bl) { return bl.isReinforcement(); });
     api.add("bl_isMirrorLegion", [](BattleLegion& bl) { return bl.isMirrorLegion(); });
-    api.add("bl_getPlayer", "BattleError bl_getPlayer", [](BattleLegion& bl) { return bl.player().isOffensive(); }, true);
+    api.add(
+        "bl_getPlayer", "BattleError bl_getPlayer", [](BattleLegion& bl) { return bl.player().isOffensive(); }, true);
     api.add("bl_getLine", [](BattleLegion& bl) { return bl.line(); });
 }
 
@@ -110,30 +113,30 @@ void registerCombat(const HostBinder& api) {
     api.add("bl_isAlive", [](BattleLegion& bl) { return !bl.isDead(); });
     api.add("bl_getHp", [](BattleLegion& bl) { return bl.hp(); });
     api.add("bl_getTarget", [](BattleLegion& bl) { return bl.isMedic() ? bl.healTarget() : bl.attackTarget(); });
-    api.add("bl_setNormalAttackDamageFunc", [](BattleLegion& bl, ScriptFunc strike) { bl.setNormalAttackDamageFunc(std::move(strike)); });
+    api.add("bl_setNormalAttackDamageFunc",
+            [](BattleLegion& bl, ScriptFunc strike) { bl.setNormalAttackDamageFunc(std::move(strike)); });
     api.add("bl_evadeDamage", [](BattleObject* attacker, BattleLegion* victim) {
         if (!victim || victim->isDestroyed()) return BattleDebug::error("BattleError bu_evadeDamage");
         victim->evadeDamage(attacker);
     });
-    api.add("bl_takeDamage", [](BattleLegion& attacker, BattleLegion& victim, Number amount, bool isCritical, DamageType type) {
-        victim.takeDamage(attacker, amount, isCritical, type);
-    });
-    api.add("bl_takeHeal", [](BattleLegion& source, BattleLegion& target, Number amount, DamageType type, bool isCritical) {
-        target.takeHeal(source, amount, type, isCritical);
-    });
+    api.add("bl_takeDamage", [](BattleLegion& attacker, BattleLegion& victim, Number amount, bool isCritical,
+                                DamageType type) { victim.takeDamage(attacker, amount, isCritical, type); });
+    api.add("bl_takeHeal", [](BattleLegion& source, BattleLegion& target, Number amount, DamageType type,
+                              bool isCritical) { target.takeHeal(source, amount, type, isCritical); });
 }
 
 void registerActiveSkill(const HostBinder& api) {
     api.add("bl_getCurrentFury", [](BattleLegion& bl) { return bl.currentFury(); });
     api.add("bl_addFury", [](LivingLegion bl, Number amount) { bl->updateFury(amount); });
     api.add("bl_normalAttackAddFury", [](BattleLegion& bl) { bl.normalAttackAddFury(); });
-    api.add("bl_setActiveSkillShowLayerFunc", [](BattleLegion& bl, ScriptFunc show) { bl.setActiveSkillShowLayerFunc(std::move(show)); });
+    api.add("bl_setActiveSkillShowLayerFunc",
+            [](BattleLegion& bl, ScriptFunc show) { bl.setActiveSkillShowLayerFunc(std::move(show)); });
     api.add("bl_setActiveSkillClosedTimer", "BattleError bl_activeSkillClosed",
             [](BattleLegion& bl, Number seconds) { bl.setActiveSkillClosedTimer(seconds); });
     api.add("bl_isActiveSkillClose", [](BattleLegion& bl) { return bl.activeSkillClosedTimer() > Number::N0; });
 }
 
-} // namespace
+}  // namespace
 
 void registerLegionFunctions(ScriptEnvironment& environment) {
     const HostBinder api(environment);
@@ -144,4 +147,4 @@ void registerLegionFunctions(ScriptEnvironment& environment) {
     registerActiveSkill(api);
 }
 
-} // namespace legions
+}  // namespace legions

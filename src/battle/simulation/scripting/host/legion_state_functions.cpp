@@ -1,8 +1,8 @@
+#include <algorithm>
+
 #include "battle/simulation/field/battle_field.h"
 #include "battle/simulation/scripting/host/host_binder.h"
 #include "battle/simulation/scripting/host/host_functions.h"
-
-#include <algorithm>
 
 namespace legions {
 namespace {
@@ -28,21 +28,25 @@ void registerStates(const HostBinder& api) {
     addTerse(api, "bl_dance", [](BattleLegion& bl, Number time, ScriptFunc onEnd) {
         return !bl.isUpdatingState() && bl.switchState(SwitchState_Dance{time, std::move(onEnd)});
     });
-    addTerse(api, "bl_ambush", [](BattleLegion& bl, Number time, ScriptFunc onSprung) { return bl.ambush_enter(time, std::move(onSprung)); });
+    addTerse(api, "bl_ambush", [](BattleLegion& bl, Number time, ScriptFunc onSprung) {
+        return bl.ambush_enter(time, std::move(onSprung));
+    });
     api.add("bl_seeThrough", [](bool isOffensive, BattleLine& line) { line.seeThrough(isOffensive); });
 }
 
 void registerGrowth(const HostBinder& api) {
     addTerse(api, "bl_getStage", [](BattleLegion& bl) -> int { return bl.info().stage; });
     addTerse(api, "bl_doesHavePassiveSkillOfType", [](BattleLegion& bl, int type) {
-        return std::ranges::any_of(bl.info().skills, [&](const cs_battle_skill& skill) { return !skill.isActive && skill.type == type; });
+        return std::ranges::any_of(bl.info().skills,
+                                   [&](const cs_battle_skill& skill) { return !skill.isActive && skill.type == type; });
     });
-    addTerse(api, "bl_tenacity_unlock", [](LivingLegion bl, Number initial, Number perSecond) { bl->tenacity_unlock(initial, perSecond); });
+    addTerse(api, "bl_tenacity_unlock",
+             [](LivingLegion bl, Number initial, Number perSecond) { bl->tenacity_unlock(initial, perSecond); });
     addTerse(api, "bl_tenacity_add", [](LivingLegion bl, Number amount) { bl->updateTenacity(amount); });
     addTerse(api, "bl_tenacity_getCurrent", [](BattleLegion& bl) { return bl.tenacity(); });
 }
 
-} // namespace
+}  // namespace
 
 void registerLegionStateFunctions(ScriptEnvironment& environment) {
     const HostBinder api(environment);
@@ -50,4 +54,4 @@ void registerLegionStateFunctions(ScriptEnvironment& environment) {
     registerGrowth(api);
 }
 
-} // namespace legions
+}  // namespace legions

@@ -1,7 +1,7 @@
 #include "battle/simulation/field/battle_field.h"
+#include "battle/simulation/objects/battle_dyn_obj.h"
 #include "battle/simulation/scripting/host/host_binder.h"
 #include "battle/simulation/scripting/host/host_functions.h"
-#include "battle/simulation/objects/battle_dyn_obj.h"
 
 namespace legions {
 namespace {
@@ -25,12 +25,14 @@ void registerAnyObject(const HostBinder& api) {
     api.add("bo_getPos", [](BattleObject& bo) { return bo.pos2D(); });
     api.add("bo_getDir", [](BattleObject& bo) { return bo.dir2D(); });
     api.add("bo_setDir", [](BattleObject& bo, Vector2 dir) { bo.setDir2D(dir); });
-    api.add("bo_getProp", [](BattleObject& bo, const OptionalText& key) { return key ? bo.getProp(*key) : Number::N0; });
+    api.add("bo_getProp",
+            [](BattleObject& bo, const OptionalText& key) { return key ? bo.getProp(*key) : Number::N0; });
     api.add("bo_setProp", [](BattleObject& bo, const OptionalText& key, Number value) { setProp(bo, key, value); });
     api.add("bo_addEventListener", [](BattleObject& bo, BattleEventType type, Text name, ScriptFunc listener) {
         bo.addEventListener(type, name, std::move(listener));
     });
-    api.add("bo_removeEventListener", [](BattleObject& bo, BattleEventType type, Text name) { bo.removeEventListener(type, name); });
+    api.add("bo_removeEventListener",
+            [](BattleObject& bo, BattleEventType type, Text name) { bo.removeEventListener(type, name); });
     api.add("bo_addVFX", [](BattleObject& bo, Text name, float lifeTime, float offset, bool fixDir) {
         bo.addVFX(name, lifeTime, offset, fixDir);
     });
@@ -54,7 +56,7 @@ void registerDynamicObject(const HostBinder& api) {
     });
 }
 
-} // namespace
+}  // namespace
 
 void registerObjectFunctions(ScriptEnvironment& environment) {
     const HostBinder api(environment);
@@ -62,4 +64,4 @@ void registerObjectFunctions(ScriptEnvironment& environment) {
     registerDynamicObject(api);
 }
 
-} // namespace legions
+}  // namespace legions

@@ -28,7 +28,8 @@ void registerBattle(const HostBinder& api, BattleField& field) {
     api.add("sys_addEventListener", [&](BattleEventType type, Text name, ScriptFunc listener) {
         field.eventTrigger().addListener(type, name, std::move(listener));
     });
-    api.add("sys_removeEventListener", [&](BattleEventType type, Text name) { field.eventTrigger().removeListener(type, name); });
+    api.add("sys_removeEventListener",
+            [&](BattleEventType type, Text name) { field.eventTrigger().removeListener(type, name); });
     api.add("sys_startTimer", [&](Text name, Number duration, int times, ScriptFunc callback) {
         field.timer().start(name, duration, times, std::move(callback));
     });
@@ -43,12 +44,14 @@ void registerSight(const HostBinder& api, BattleListeners& to) {
     api.add("sys_play2DEffect", [&](Text name, float lifeTime, BattleLegion* bl) {
         if (bl && bl->hasHudPanel()) to.stage->play2DEffect(name, lifeTime, bl->hud()->panelPosition());
     });
-    api.add("sys_cameraShakeTween", [&](float duration, glm::vec3 strength, int vibrato, float randomness, bool snapping, bool fadeOut) {
-        to.stage->shake_tween({duration, strength, vibrato, randomness, snapping, fadeOut});
-    });
+    api.add("sys_cameraShakeTween",
+            [&](float duration, glm::vec3 strength, int vibrato, float randomness, bool snapping, bool fadeOut) {
+                to.stage->shake_tween({duration, strength, vibrato, randomness, snapping, fadeOut});
+            });
     api.add("sys_cameraShake", [&](float magnitude, float duration) { to.stage->shake(magnitude, duration); });
     api.add("sys_createText", [&](int index, BattleLegion* bl) {
-        if (index <= lastPredefinedText && bl && !bl->isDestroyed() && bl->isDisplayText()) to.hudMgr->CreateText(index, *bl);
+        if (index <= lastPredefinedText && bl && !bl->isDestroyed() && bl->isDisplayText())
+            to.hudMgr->CreateText(index, *bl);
     });
     api.add("sys_showSceneStateText", [&](Text key) { to.uiTipsMgr->ShowSceneState(Localization::findLocText(key)); });
     api.add("sys_hideSceneStateText", [&] { to.uiTipsMgr->HideSceneStateText(); });
@@ -68,9 +71,8 @@ void registerMath(const HostBinder& api, RandomNumPool& pool) {
     api.add("math_sqrt", [](Number n) { return FP::Math::sqrt(n); });
 
     // These two work in floats, and are for placing effects only.
-    api.add("math_getMatrix4x4MultiplyPoint", [](glm::vec3 origin, glm::vec3 angles, glm::vec3 point) {
-        return origin + rotateByAngles(point, angles);
-    });
+    api.add("math_getMatrix4x4MultiplyPoint",
+            [](glm::vec3 origin, glm::vec3 angles, glm::vec3 point) { return origin + rotateByAngles(point, angles); });
     api.add("math_getAxisPosToPos", [](glm::vec3 from, glm::vec3 to) {
         const glm::vec3 way = to - from;  // given as x, y on the ground, then the height
         return lookAngles({way.x, way.z, way.y});
@@ -83,14 +85,16 @@ void registerDialogue(const HostBinder& api, BattleListeners& to) {
         to.dlgMgr->addDialogAction("CG", {"play_CG", {film}});
         to.dlgMgr->startDialog("CG");
     });
-    api.add("dlg_create", [&](Text name, Text endWait, Text recoverTime) { to.dlgMgr->createDialog(name, endWait, recoverTime); });
-    api.add("dlg_addAction", [&](Text name, ScriptStackOp& rest) { to.dlgMgr->addDialogAction(name, readAction(rest)); });
+    api.add("dlg_create",
+            [&](Text name, Text endWait, Text recoverTime) { to.dlgMgr->createDialog(name, endWait, recoverTime); });
+    api.add("dlg_addAction",
+            [&](Text name, ScriptStackOp& rest) { to.dlgMgr->addDialogAction(name, readAction(rest)); });
     api.add("dlg_start", [&](Text name) { to.dlgMgr->startDialog(name); });
     api.add("dlg_exec_action", [&](ScriptStackOp& all) { to.dlgMgr->dlg_exec_action(readAction(all)); });
     api.add("guide_start", [&](int id) { to.guide->analyzeEvent(id); });
 }
 
-} // namespace
+}  // namespace
 
 void registerSystemFunctions(ScriptEnvironment& environment) {
     const HostBinder api(environment);
@@ -102,4 +106,4 @@ void registerSystemFunctions(ScriptEnvironment& environment) {
     registerDialogue(api, field.listeners());
 }
 
-} // namespace legions
+}  // namespace legions
