@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string_view>
+
+#include "player/state/player_state.h"
+#include "tables/rows_fwd.h"
+
+namespace legions {
+
+/// The daily opening hours of real-time matching and of the decisive war's double points, read at login from global
+/// variables such as "10:00-12:00|20:00-22:30".
+class OpenTimes {
+public:
+    /// Hours may exceed 23.
+    struct TempTime {
+        int h = 0;
+        int m = 0;
+        int s = 0;
+
+        int64_t seconds() const { return int64_t{h} * 3600 + int64_t{m} * 60 + s; }
+    };
+
+    OpenTimes(PlayerState& player, const cs_player_state& snapshot);
+
+    /// None when a field is no number.
+    static std::optional<TempTime> timeString_to_int(std::string_view text);
+
+    /// Both ends of a window count.
+    bool isOpen(E_g_global_var variable, uint32_t secondOfDay) const;
+
+    std::map<E_g_global_var, std::vector<std::pair<TempTime, TempTime>>> TimeList;
+
+private:
+    void add_time(const g_global_var& row);
+};
+
+}  // namespace legions

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+
+#include "player/state/player_state.h"
+
+namespace legions {
+
+/// A step of building the player's state from the snapshot, as a static object in the feature's own file. Lower orders
+/// come first, and a step may use what those have built; docs/player.md lists the landmarks.
+class PlayerStep {
+public:
+    using Run = std::function<void(PlayerState&, const cs_player_state&)>;
+
+    PlayerStep(int order, Run run);
+
+    static void runAll(PlayerState& player, const cs_player_state& snapshot);
+};
+
+/// Gives every player a `T`, made by `T(PlayerState&, const cs_player_state&)` and reached by `player.feature<T>()`:
+///
+///     const PlayerFeature<ClimbState> climb(690);
+template <class T>
+class PlayerFeature : PlayerStep {
+public:
+    explicit PlayerFeature(int order)
+        : PlayerStep(order, [](PlayerState& player, const cs_player_state& snapshot) {
+              std::shared_ptr<void> state = std::make_shared<T>(player, snapshot);
+              player.features_.push_back({&typeid(T), std::move(state)});
+          }) {}
+};
+
+/// A resource that a feature keeps itself, such as vouchers. Without `store`, pushes of the type are passed over.
+class ResourceSource {
+public:
+    using Amount = uint32_t (*)(const PlayerState&);
+    using Store = void (*)(PlayerState&, uint32_t);
+
+    ResourceSource(E_g_res_type type, Amount amount, Store store = nullptr);
+
+    /// Null when no feature keeps this type.
+    static const ResourceSource* find(E_g_res_type type);
+
+    const Amount amount;
+    const Store store;
+};
+
+}  // namespace legions
