@@ -53,6 +53,9 @@ protected:
     /// The node or an ancestor has a new parent, or the copy has been put in place. Also before `onCreate`.
     virtual void onParentChanged() {}
 
+    /// The node has a new parent and has kept its place in the world; `onParentChanged` follows.
+    virtual void onWorldPlacementKept() {}
+
     /// A child came, went, changed its place or was switched on or off. Also before `onCreate`.
     virtual void onChildrenChanged() {}
 

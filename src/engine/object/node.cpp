@@ -114,6 +114,7 @@ void Node::setParent(Node* parent, Placement keeping) {
         setPosition(worldPosition);
         setRotation(worldRotation);
         if (above.x != 0 && above.y != 0 && above.z != 0) setLocalScale(scale / above);
+        tell(&Component::onWorldPlacementKept);
     }
     announceMove(formerParent);
 }

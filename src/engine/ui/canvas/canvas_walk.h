@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/math/rect.h"
+
+namespace legions {
+
+class Canvas;
+class Graphic;
+
+/// A graphic with all that the nodes above it do to it.
+struct CanvasItem {
+    Graphic* graphic = nullptr;
+    Mat4 toWorld{1};
+    /// The product of the alpha groups.
+    float alpha = 1;
+    /// In world units, which are pixels on a screen canvas.
+    std::optional<Rect> clip;
+    /// The picture of the nearest soft mask, and the box in world units over which its `mainUv` lies.
+    Graphic* mask = nullptr;
+    Rect maskBounds{};
+    /// False when a canvas or an alpha group above lets taps pass.
+    bool tappable = true;
+};
+
+/// Appends the enabled graphics of one of `Canvas::layers()`, back to front. Those that are transparent are included,
+/// because taps hit them; those wholly outside their clip are not.
+void collectCanvasItems(Canvas& layer, std::vector<CanvasItem>& items);
+
+/// Whether the rectangle of the item's graphic reaches into a box given in world units.
+bool reachesInto(const CanvasItem& item, const Rect& box);
+
+} // namespace legions

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/ui/canvas/graphic.h"
+#include "engine/ui/layout/layout.h"
+
+namespace legions {
+
+class Sprite;
+
+/// Shows a sprite, or a plain colour while it has none. A sprite with a border is nine-sliced.
+class Image : public Graphic, public LayoutSource {
+public:
+    /// Where the shown part starts when `fillAmount` is below 1. The turning ones start at the top.
+    LEGIONS_MEMBER_ENUM(Fill, int, Left, Right, Bottom, Top, Clockwise, CounterClockwise);
+
+    const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
+    void setSprite(std::shared_ptr<Sprite> sprite);
+    float fillAmount() const { return fillAmount_; }
+    /// Clamped to [0, 1].
+    void setFillAmount(float amount);
+    void setFill(Fill fill);
+    /// Fits the sprite into the rectangle without distorting it.
+    void setKeepsAspect(bool keeps);
+    /// Gives the rectangle the size of the sprite.
+    void setNativeSize();
+
+    Texture* mainTexture() const override;
+    Vec4 mainUv() const override;
+    std::optional<float> preferredLength(Axis axis) override;
+
+    void describe(Fields& f) override;
+
+protected:
+    void fillMesh(UiMesh& mesh) override;
+
+private:
+    Rect drawnArea() const;
+    Rect filledPart(Rect area) const;
+    void addSlices(UiMesh& mesh, const Rect& area, const Rect& shown) const;
+    void addSector(UiMesh& mesh, const Rect& area) const;
+
+    std::shared_ptr<Sprite> sprite_;
+    Fill fill_ = Fill::Left;
+    float fillAmount_ = 1;
+    bool keepsAspect_ = false;
+};
+
+/// Shows part of a texture, or a plain colour while it has none.
+class TextureImage : public Graphic, public LayoutSource {
+public:
+    const std::shared_ptr<Texture>& texture() const { return texture_; }
+    void setTexture(std::shared_ptr<Texture> texture);
+    const Rect& uvRect() const { return uvRect_; }
+    void setUvRect(const Rect& uvRect);
+    /// Gives the rectangle the size of the shown part.
+    void setNativeSize();
+
+    Texture* mainTexture() const override { return texture_.get(); }
+    Vec4 mainUv() const override { return {uvRect_.x, uvRect_.y, uvRect_.xMax(), uvRect_.yMax()}; }
+    std::optional<float> preferredLength(Axis axis) override;
+
+    void describe(Fields& f) override;
+
+private:
+    std::shared_ptr<Texture> texture_;
+    Rect uvRect_{0, 0, 1, 1};
+};
+
+} // namespace legions

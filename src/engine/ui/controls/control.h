@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/input/pointer_events.h"
+
+namespace legions {
+
+/// The base of what a player operates. It makes sure that taps can hit its node, and darkens the node's picture while
+/// it is pressed or switched off.
+class Control : public Component, public PressHandler {
+public:
+    bool interactable() const { return interactable_; }
+    void setInteractable(bool interactable);
+    /// Also asks the alpha groups above.
+    bool isInteractable() const;
+
+    void onPress(const PointerEvent& event) override;
+    void onRelease(const PointerEvent& event) override;
+
+    void describe(Fields& f) override;
+
+protected:
+    /// Whether the control reacts to this event.
+    bool accepts(const PointerEvent& event) const;
+    void onEnable() override;
+
+private:
+    void showState(bool pressed);
+
+    bool interactable_ = true;
+    bool darkens_ = true;
+};
+
+class Button : public Control, public TapHandler {
+public:
+    Event<> onClick;
+
+    void onTap(const PointerEvent& event) override;
+
+    void describe(Fields& f) override;
+
+private:
+    Binding onTap_;
+};
+
+} // namespace legions
