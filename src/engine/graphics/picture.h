@@ -64,8 +64,8 @@ constexpr int maxPictureSide = 4096;
 /// `maxSide`, which is refused before any memory is taken for it.
 Picture decodePicture(std::string_view file, int maxSide = maxPictureSide);
 
-/// Draws an SVG document at a size in pixels. Throws `PictureError`.
-Picture rasteriseSvg(std::string_view svg, glm::ivec2 size);
+/// Draws an SVG document at a size in pixels, or at its own for a size of zero. Throws `PictureError`.
+Picture rasteriseSvg(std::string_view svg, glm::ivec2 size = {});
 
 /// How many pixels vector art of a design size gets: small art twice as many a side, to stay sharp on large screens.
 glm::ivec2 pixelSizeOfVectorArt(glm::vec2 designSize);

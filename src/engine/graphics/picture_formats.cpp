@@ -89,7 +89,7 @@ Picture decodePicture(std::string_view bytes, int maxSide) {
 }
 
 Picture rasteriseSvg(std::string_view svg, glm::ivec2 size) {
-    if (std::min(size.x, size.y) <= 0 || std::max(size.x, size.y) > maxPictureSide) {
+    if (std::min(size.x, size.y) < 0 || std::max(size.x, size.y) > maxPictureSide) {
         throw PictureError(fmt::format("cannot draw a picture of {} x {}", size.x, size.y));
     }
     return toPicture(IMG_LoadSizedSVG_RW(readFrom(svg.data(), svg.size()).get(), size.x, size.y));

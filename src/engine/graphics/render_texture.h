@@ -7,6 +7,9 @@ namespace legions {
 /// A texture that is drawn into, with 8-bit colour and optionally 24-bit depth. It starts out transparent.
 class RenderTexture final : public Texture {
 public:
+    /// From "art/targets/<end of the path>.renderTexture", which holds the width and the height.
+    static std::shared_ptr<RenderTexture> loadAsset(const std::string& path);
+
     explicit RenderTexture(glm::ivec2 size, bool withDepth = true, std::string name = {});
     ~RenderTexture() override;
 

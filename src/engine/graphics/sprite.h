@@ -22,6 +22,8 @@ public:
     /// Like `find`, but an unknown name logs an error and gives the placeholder.
     static std::shared_ptr<Sprite> named(std::string_view name);
     static std::shared_ptr<Sprite> placeholder();
+    /// The sprite named like the end of the path, or else the whole texture at that path.
+    static std::shared_ptr<Sprite> loadAsset(const std::string& path);
 
     const std::string& name() const { return name_; }
     glm::vec2 size() const { return size_; }

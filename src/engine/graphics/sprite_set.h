@@ -16,6 +16,9 @@ public:
     static std::shared_ptr<SpriteSet> find(std::string_view name);
     static std::vector<std::shared_ptr<SpriteSet>> all();
 
+    /// The set named like the end of the path.
+    static std::shared_ptr<SpriteSet> loadAsset(const std::string& path);
+
     explicit SpriteSet(std::string name) : name_(std::move(name)) {}
 
     const std::string& name() const { return name_; }

@@ -15,6 +15,12 @@ public:
     enum class Wrap { Clamp, Repeat };
     enum class Filter { Linear, Nearest };
 
+    /// The PNG, JPEG or SVG file at the path or at "art/" and the path, or else the sprite named like the end of the
+    /// path. A corrupt file logs an error and gives the placeholder.
+    static std::shared_ptr<Texture> loadAsset(const std::string& path);
+    /// The asset at the path; a missing one logs an error and gives the placeholder.
+    static std::shared_ptr<Texture> named(std::string_view path);
+
     explicit Texture(Picture picture, std::string name = {});
     /// A texture whose pixels are not made before they are needed.
     Texture(glm::ivec2 size, std::function<Picture()> paint, std::string name = {});

@@ -43,14 +43,16 @@ std::vector<Node*> findHits(Vec2 screenPoint, bool onlyFirst) {
     return hits;
 }
 
-} // namespace
+}  // namespace
 
 Node* hitTest(Vec2 screenPoint) {
     const auto hits = findHits(screenPoint, true);
     return hits.empty() ? nullptr : hits.front();
 }
 
-std::vector<Node*> hitTestAll(Vec2 screenPoint) { return findHits(screenPoint, false); }
+std::vector<Node*> hitTestAll(Vec2 screenPoint) {
+    return findHits(screenPoint, false);
+}
 
 bool PolygonArea::contains(Vec2 screenPoint) const {
     const auto point = UiRect::of(*this).screenToLocal(screenPoint);
@@ -74,4 +76,4 @@ void PolygonArea::describe(Fields& f) {
 
 LEGIONS_COMPONENT(PolygonArea);
 
-} // namespace legions
+}  // namespace legions

@@ -36,4 +36,4 @@ private:
     bool filtersTaps_ = false;
 };
 
-} // namespace legions
+}  // namespace legions

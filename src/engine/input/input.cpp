@@ -81,7 +81,7 @@ void release(Vec2 position, int id, PointerButton button) {
 }
 
 void press(Vec2 position, int id, PointerButton button) {
-    release(position, id, button); // in case the platform has lost the end of the last press
+    release(position, id, button);  // in case the platform has lost the end of the last press
     trackTouch(id, position, Touch::Phase::Began);
     state.frame.pressed[static_cast<size_t>(button)] = true;
     Node* hit = hitTest(position);
@@ -109,7 +109,7 @@ void pressKey(Key key) {
     }
 }
 
-} // namespace
+}  // namespace
 
 void Input::feedPress(Vec2 position, int pointerId, PointerButton button) {
     state.waiting.emplace_back([=] { press(position, pointerId, button); });
@@ -137,23 +137,37 @@ void Input::feedText(std::string text) {
     });
 }
 
-Vec2 Input::pointerPosition() { return state.position; }
+Vec2 Input::pointerPosition() {
+    return state.position;
+}
 
 bool Input::isHeld(PointerButton button) {
     return std::ranges::any_of(state.down, [button](const auto& entry) { return entry.first.second == button; });
 }
 
-bool Input::wasPressed(PointerButton button) { return state.frame.pressed[static_cast<size_t>(button)]; }
+bool Input::wasPressed(PointerButton button) {
+    return state.frame.pressed[static_cast<size_t>(button)];
+}
 
-bool Input::wasReleased(PointerButton button) { return state.frame.released[static_cast<size_t>(button)]; }
+bool Input::wasReleased(PointerButton button) {
+    return state.frame.released[static_cast<size_t>(button)];
+}
 
-bool Input::wasKeyPressed(Key key) { return std::ranges::find(state.frame.keys, key) != state.frame.keys.end(); }
+bool Input::wasKeyPressed(Key key) {
+    return std::ranges::find(state.frame.keys, key) != state.frame.keys.end();
+}
 
-Vec2 Input::wheel() { return state.frame.wheel; }
+Vec2 Input::wheel() {
+    return state.frame.wheel;
+}
 
-const std::vector<Touch>& Input::touches() { return state.touches; }
+const std::vector<Touch>& Input::touches() {
+    return state.touches;
+}
 
-bool Input::isPointerOverInterface() { return hitTest(state.position) != nullptr; }
+bool Input::isPointerOverInterface() {
+    return hitTest(state.position) != nullptr;
+}
 
 void Input::setFocus(Node* node) {
     if (node == state.focus.get()) return;
@@ -163,9 +177,13 @@ void Input::setFocus(Node* node) {
     }
 }
 
-Node* Input::focus() { return state.focus.get(); }
+Node* Input::focus() {
+    return state.focus.get();
+}
 
-std::string Input::clipboard() { return readClipboard ? readClipboard() : ownClipboard; }
+std::string Input::clipboard() {
+    return readClipboard ? readClipboard() : ownClipboard;
+}
 
 void Input::setClipboard(std::string text) {
     if (writeClipboard) writeClipboard(text);
@@ -185,6 +203,8 @@ void Input::dispatch() {
     if (state.position != before) state.hover.update(state.position);
 }
 
-void Input::reset() { state = {}; }
+void Input::reset() {
+    state = {};
+}
 
-} // namespace legions
+}  // namespace legions

@@ -79,4 +79,4 @@ public:
     static void reset();
 };
 
-} // namespace legions
+}  // namespace legions

@@ -73,7 +73,8 @@ protected:
 };
 
 /// The enabled components of the node that are a `Handler`.
-template <class Handler> std::vector<Ref<Component>> handlersOn(Node& node) {
+template <class Handler>
+std::vector<Ref<Component>> handlersOn(Node& node) {
     std::vector<Ref<Component>> handlers;
     for (Component* component : node.components()) {
         if (component->enabled() && dynamic_cast<Handler*>(component)) handlers.emplace_back(component);
@@ -82,7 +83,8 @@ template <class Handler> std::vector<Ref<Component>> handlersOn(Node& node) {
 }
 
 /// The nearest node from `node` upwards that has an enabled `Handler`; null when there is none.
-template <class Handler> Node* findHandler(Node* node) {
+template <class Handler>
+Node* findHandler(Node* node) {
     while (node && handlersOn<Handler>(*node).empty()) node = node->parent();
     return node;
 }
@@ -96,4 +98,4 @@ void deliver(Node& node, void (Handler::*method)(const PointerEvent&), const Poi
     }
 }
 
-} // namespace legions
+}  // namespace legions

@@ -26,7 +26,7 @@ bool contains(const std::vector<Ref<Node>>& nodes, const Ref<Node>& node) {
     return std::ranges::any_of(nodes, [&](const Ref<Node>& other) { return other.get() == node.get(); });
 }
 
-} // namespace
+}  // namespace
 
 PointerTracker::PointerTracker(int pointerId, PointerButton button, Vec2 position) {
     event_.pointerId = pointerId;
@@ -93,4 +93,4 @@ void HoverTracker::update(Vec2 position) {
     }
 }
 
-} // namespace legions
+}  // namespace legions

@@ -37,4 +37,4 @@ private:
     std::vector<Ref<Node>> hovered_;
 };
 
-} // namespace legions
+}  // namespace legions

@@ -10,4 +10,4 @@ void parseField(std::string_view text, Rect& value) {
     value = {numbers.x, numbers.y, numbers.z, numbers.w};
 }
 
-} // namespace legions
+}  // namespace legions

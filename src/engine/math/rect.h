@@ -26,4 +26,4 @@ struct Rect {
 /// "x y width height".
 void parseField(std::string_view text, Rect& value);
 
-} // namespace legions
+}  // namespace legions

@@ -10,13 +10,19 @@ namespace {
 Vec2 screenSize = Screen::designSize;
 std::optional<Rect> screenSafeArea;
 
-} // namespace
+}  // namespace
 
-Vec2 Screen::size() { return screenSize; }
+Vec2 Screen::size() {
+    return screenSize;
+}
 
-float Screen::scale() { return std::min(screenSize.x / designSize.x, screenSize.y / designSize.y); }
+float Screen::scale() {
+    return std::min(screenSize.x / designSize.x, screenSize.y / designSize.y);
+}
 
-Rect Screen::safeArea() { return screenSafeArea.value_or(Rect{0, 0, screenSize.x, screenSize.y}); }
+Rect Screen::safeArea() {
+    return screenSafeArea.value_or(Rect{0, 0, screenSize.x, screenSize.y});
+}
 
 void Screen::setSize(int width, int height) {
     const Vec2 size(std::max(width, 1), std::max(height, 1));
@@ -25,6 +31,8 @@ void Screen::setSize(int width, int height) {
     Canvas::refitAll();
 }
 
-void Screen::setSafeArea(std::optional<Rect> area) { screenSafeArea = area; }
+void Screen::setSafeArea(std::optional<Rect> area) {
+    screenSafeArea = area;
+}
 
-} // namespace legions
+}  // namespace legions

@@ -26,4 +26,4 @@ public:
     static void setSafeArea(std::optional<Rect> area);
 };
 
-} // namespace legions
+}  // namespace legions

@@ -18,7 +18,9 @@ bool AlphaGroup::allowsInteraction(Node& node) {
     return true;
 }
 
-void AlphaGroup::setAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }
+void AlphaGroup::setAlpha(float alpha) {
+    alpha_ = std::clamp(alpha, 0.0f, 1.0f);
+}
 
 void AlphaGroup::describe(Fields& f) {
     f.field("alpha", alpha_);
@@ -28,4 +30,4 @@ void AlphaGroup::describe(Fields& f) {
 
 LEGIONS_COMPONENT(AlphaGroup);
 
-} // namespace legions
+}  // namespace legions

@@ -29,4 +29,4 @@ private:
     bool interactable_ = true;
 };
 
-} // namespace legions
+}  // namespace legions

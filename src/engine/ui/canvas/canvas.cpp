@@ -19,21 +19,25 @@ bool isSeenByCamera(Node& node) {
     return canvas && canvas->root().space() == Canvas::Space::World;
 }
 
-} // namespace
+}  // namespace
 
 void Canvas::setSpace(Space space) {
     space_ = space;
     fit();
 }
 
-bool Canvas::isRoot() const { return !canvasAbove(); }
+bool Canvas::isRoot() const {
+    return !canvasAbove();
+}
 
 Canvas& Canvas::root() {
     Canvas* above = canvasAbove();
     return above ? above->root() : *this;
 }
 
-float Canvas::scaleFactor() { return root().space_ == Space::Screen ? Screen::scale() : 1.0f; }
+float Canvas::scaleFactor() {
+    return root().space_ == Space::Screen ? Screen::scale() : 1.0f;
+}
 
 std::vector<Canvas*> Canvas::layers() {
     auto layers = all();
@@ -58,7 +62,9 @@ void Canvas::refitAll() {
     for (Canvas* canvas : all()) canvas->fit();
 }
 
-void Canvas::setWorldView(WorldView view) { worldView = std::move(view); }
+void Canvas::setWorldView(WorldView view) {
+    worldView = std::move(view);
+}
 
 std::pair<Vec3, Vec3> Canvas::screenRay(Node& node, Vec2 screenPoint) {
     if (worldView.ray && isSeenByCamera(node)) return worldView.ray(screenPoint);
@@ -76,7 +82,9 @@ void Canvas::onEnable() {
     fit();
 }
 
-void Canvas::onParentChanged() { fit(); }
+void Canvas::onParentChanged() {
+    fit();
+}
 
 Canvas* Canvas::canvasAbove() const {
     Node* parent = node().parent();
@@ -117,4 +125,4 @@ void Canvas::describe(Fields& f) {
 
 LEGIONS_COMPONENT(Canvas);
 
-} // namespace legions
+}  // namespace legions

@@ -69,4 +69,4 @@ private:
     Space space_ = Space::Screen;
 };
 
-} // namespace legions
+}  // namespace legions

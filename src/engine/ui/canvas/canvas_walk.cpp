@@ -89,12 +89,13 @@ void collect(Node& node, const Canvas& layer, CanvasItem state, std::vector<Canv
     }
 }
 
-} // namespace
+}  // namespace
 
 void collectCanvasItems(Canvas& layer, std::vector<CanvasItem>& items) {
     CanvasItem state;
     // A nested layer escapes the clips above it, but fades with its window.
-    for (Node* above = layer.node().parent(); above; above = above->parent()) applyAlphaGroup(Parts(*above).group, state);
+    for (Node* above = layer.node().parent(); above; above = above->parent())
+        applyAlphaGroup(Parts(*above).group, state);
     collect(layer.node(), layer, state, items);
 }
 
@@ -103,4 +104,4 @@ bool reachesInto(const CanvasItem& item, const Rect& box) {
     return bounds.x <= box.xMax() && bounds.xMax() >= box.x && bounds.y <= box.yMax() && bounds.yMax() >= box.y;
 }
 
-} // namespace legions
+}  // namespace legions

@@ -32,4 +32,4 @@ void collectCanvasItems(Canvas& layer, std::vector<CanvasItem>& items);
 /// Whether the rectangle of the item's graphic reaches into a box given in world units.
 bool reachesInto(const CanvasItem& item, const Rect& box);
 
-} // namespace legions
+}  // namespace legions

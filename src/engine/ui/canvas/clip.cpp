@@ -16,4 +16,4 @@ void SoftMask::describe(Fields& f) {
 LEGIONS_COMPONENT(Clip);
 LEGIONS_COMPONENT(SoftMask);
 
-} // namespace legions
+}  // namespace legions

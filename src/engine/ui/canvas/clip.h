@@ -22,4 +22,4 @@ private:
     bool showsPicture_ = false;
 };
 
-} // namespace legions
+}  // namespace legions

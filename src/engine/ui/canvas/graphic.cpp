@@ -38,7 +38,9 @@ const UiMesh& Graphic::mesh() {
     return mesh_;
 }
 
-void Graphic::fillMesh(UiMesh& mesh) { mesh.addQuad(rect().currentRect(), mainUv(), color_); }
+void Graphic::fillMesh(UiMesh& mesh) {
+    mesh.addQuad(rect().currentRect(), mainUv(), color_);
+}
 
 void TapArea::ensure(Node& node) {
     if (auto* graphic = node.find<Graphic>().get()) {
@@ -59,4 +61,4 @@ void Graphic::describe(Fields& f) {
 
 LEGIONS_COMPONENT(TapArea);
 
-} // namespace legions
+}  // namespace legions

@@ -83,4 +83,4 @@ protected:
     void fillMesh(UiMesh&) override {}
 };
 
-} // namespace legions
+}  // namespace legions

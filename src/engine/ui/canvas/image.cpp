@@ -44,7 +44,7 @@ Cuts cutsOf(const Rect& area, Axis axis, Vec2 spriteSize, Vec4 border, Vec4 uv) 
             {uv[axis], uv[axis] + border[axis] * uvPerUnit, uv[axis + 2] - border[axis + 2] * uvPerUnit, uv[axis + 2]}};
 }
 
-} // namespace
+}  // namespace
 
 void Image::setSprite(std::shared_ptr<Sprite> sprite) {
     if (sprite == sprite_) return;
@@ -54,7 +54,7 @@ void Image::setSprite(std::shared_ptr<Sprite> sprite) {
 }
 
 void Image::setFillAmount(float amount) {
-    amount = amount > 0 ? std::min(amount, 1.0f) : 0.0f; // also for the NaN of 0 / 0
+    amount = amount > 0 ? std::min(amount, 1.0f) : 0.0f;  // also for the NaN of 0 / 0
     if (amount == fillAmount_) return;
     fillAmount_ = amount;
     setMeshDirty();
@@ -74,9 +74,13 @@ void Image::setNativeSize() {
     if (sprite_) rect().setSize(sprite_->size());
 }
 
-Texture* Image::mainTexture() const { return sprite_ ? sprite_->texture().get() : nullptr; }
+Texture* Image::mainTexture() const {
+    return sprite_ ? sprite_->texture().get() : nullptr;
+}
 
-Vec4 Image::mainUv() const { return sprite_ ? sprite_->uv() : Graphic::mainUv(); }
+Vec4 Image::mainUv() const {
+    return sprite_ ? sprite_->uv() : Graphic::mainUv();
+}
 
 std::optional<float> Image::preferredLength(Axis axis) {
     // A nine-slice picture is a background: it takes whatever size its content has.
@@ -178,4 +182,4 @@ void TextureImage::describe(Fields& f) {
 LEGIONS_COMPONENT(Image);
 LEGIONS_COMPONENT(TextureImage);
 
-} // namespace legions
+}  // namespace legions

@@ -66,4 +66,4 @@ private:
     Rect uvRect_{0, 0, 1, 1};
 };
 
-} // namespace legions
+}  // namespace legions

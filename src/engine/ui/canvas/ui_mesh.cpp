@@ -23,4 +23,4 @@ void UiMesh::addTriangle(const UiVertex& a, const UiVertex& b, const UiVertex& c
     }
 }
 
-} // namespace legions
+}  // namespace legions

@@ -27,4 +27,4 @@ struct UiMesh {
     void addTriangle(const UiVertex& a, const UiVertex& b, const UiVertex& c);
 };
 
-} // namespace legions
+}  // namespace legions

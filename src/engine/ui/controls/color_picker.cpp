@@ -10,7 +10,7 @@ Color colorAt(Vec2 point) {
     return {shade.x, shade.y, shade.z, 1};
 }
 
-} // namespace
+}  // namespace
 
 void ColorPicker::setValue(Color value) {
     if (value == value_) return;
@@ -43,4 +43,4 @@ void ColorPicker::fillMesh(UiMesh& mesh) {
 
 LEGIONS_COMPONENT(ColorPicker);
 
-} // namespace legions
+}  // namespace legions

@@ -24,4 +24,4 @@ private:
     Color value_{1, 1, 1, 1};
 };
 
-} // namespace legions
+}  // namespace legions

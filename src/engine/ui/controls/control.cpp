@@ -10,13 +10,17 @@ void Control::setInteractable(bool interactable) {
     showState(false);
 }
 
-bool Control::isInteractable() const { return interactable_ && AlphaGroup::allowsInteraction(node()); }
+bool Control::isInteractable() const {
+    return interactable_ && AlphaGroup::allowsInteraction(node());
+}
 
 void Control::onPress(const PointerEvent& event) {
     if (accepts(event)) showState(true);
 }
 
-void Control::onRelease(const PointerEvent&) { showState(false); }
+void Control::onRelease(const PointerEvent&) {
+    showState(false);
+}
 
 bool Control::accepts(const PointerEvent& event) const {
     return event.button == PointerButton::Primary && isInteractable();
@@ -51,4 +55,4 @@ void Button::describe(Fields& f) {
 
 LEGIONS_COMPONENT(Button);
 
-} // namespace legions
+}  // namespace legions

@@ -42,4 +42,4 @@ private:
     Binding onTap_;
 };
 
-} // namespace legions
+}  // namespace legions

@@ -4,9 +4,13 @@
 
 namespace legions {
 
-void PressRelay::onEnable() { TapArea::ensure(node()); }
+void PressRelay::onEnable() {
+    TapArea::ensure(node());
+}
 
-void DragRelay::onEnable() { TapArea::ensure(node()); }
+void DragRelay::onEnable() {
+    TapArea::ensure(node());
+}
 
 void PressRelay::describe(Fields& f) {
     f.needs<UiRect>();
@@ -19,4 +23,4 @@ void DragRelay::describe(Fields& f) {
 LEGIONS_COMPONENT(PressRelay);
 LEGIONS_COMPONENT(DragRelay);
 
-} // namespace legions
+}  // namespace legions

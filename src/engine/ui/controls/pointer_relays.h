@@ -38,4 +38,4 @@ protected:
     void onEnable() override;
 };
 
-} // namespace legions
+}  // namespace legions

@@ -22,7 +22,8 @@ void ScrollBar::onPress(const PointerEvent& event) {
 
 void ScrollBar::onDrag(const PointerEvent& event) {
     if (!view_ || handleFraction() >= 1) return;
-    view_->setNormalizedPosition(axis(), std::clamp((pointerFraction(event) - grip_) / (1 - handleFraction()), 0.0f, 1.0f));
+    view_->setNormalizedPosition(axis(),
+                                 std::clamp((pointerFraction(event) - grip_) / (1 - handleFraction()), 0.0f, 1.0f));
 }
 
 void ScrollBar::onEnable() {
@@ -67,4 +68,4 @@ void ScrollBar::describe(Fields& f) {
 
 LEGIONS_COMPONENT(ScrollBar);
 
-} // namespace legions
+}  // namespace legions

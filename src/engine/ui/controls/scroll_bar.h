@@ -31,4 +31,4 @@ private:
     float grip_ = 0;
 };
 
-} // namespace legions
+}  // namespace legions

@@ -41,7 +41,7 @@ UiRect& firstItemOf(Node& view) {
     return UiRect::of(Node::create("Content", &view));
 }
 
-} // namespace
+}  // namespace
 
 UiRect& ScrollView::content() {
     if (!content_) adoptContent(firstItemOf(node()));
@@ -53,7 +53,9 @@ void ScrollView::setContent(UiRect& content) {
     adoptContent(content);
 }
 
-UiRect& ScrollView::viewport() { return UiRect::of(*content().node().parent()); }
+UiRect& ScrollView::viewport() {
+    return UiRect::of(*content().node().parent());
+}
 
 Vec2 ScrollView::normalizedPosition() {
     const Rect view = viewport().rect();
@@ -92,11 +94,17 @@ void ScrollView::reveal(const UiRect& target) {
     stopMovement();
 }
 
-ScrollBar* ScrollView::scrollBar(Axis axis) const { return bars_[axis].get(); }
+ScrollBar* ScrollView::scrollBar(Axis axis) const {
+    return bars_[axis].get();
+}
 
-void ScrollView::setScrollBar(Axis axis, ScrollBar* bar) { bars_[axis] = bar; }
+void ScrollView::setScrollBar(Axis axis, ScrollBar* bar) {
+    bars_[axis] = bar;
+}
 
-void ScrollView::onDragInit(const PointerEvent&) { stopMovement(); }
+void ScrollView::onDragInit(const PointerEvent&) {
+    stopMovement();
+}
 
 void ScrollView::onDragBegin(const PointerEvent& event) {
     const auto pointer = viewport().screenToLocal(event.position);
@@ -138,14 +146,18 @@ void ScrollView::onWheel(const PointerEvent& event) {
     stopMovement();
 }
 
-void ScrollView::onParentChanged() { adoptContent(content_ ? *content_ : firstItemOf(node())); }
+void ScrollView::onParentChanged() {
+    adoptContent(content_ ? *content_ : firstItemOf(node()));
+}
 
 void ScrollView::readDirection(std::string_view text) {
     parseField(text, direction_);
     scrolls_ = {direction_ != Direction::Vertical, direction_ != Direction::Horizontal};
 }
 
-void ScrollView::onEnable() { TapArea::ensure(node()); }
+void ScrollView::onEnable() {
+    TapArea::ensure(node());
+}
 
 void ScrollView::onDisable() {
     dragging_ = false;
@@ -167,10 +179,12 @@ void ScrollView::adoptContent(UiRect& content) {
     viewport().node().getOrAdd<Clip>();
     RectPlacement placement = content.placement();
     if (placement.at) return;
-    placement.at = Vec2(direction_ == Direction::Vertical ? 0.5f : 0.0f, direction_ == Direction::Horizontal ? 0.5f : 1.0f);
+    placement.at =
+        Vec2(direction_ == Direction::Vertical ? 0.5f : 0.0f, direction_ == Direction::Horizontal ? 0.5f : 1.0f);
     for (const Axis axis : {AxisX, AxisY}) {
         Length& length = placement.length[axis];
-        if (length.sizing == Sizing::Unset) length = {scrolls_[axis] ? Sizing::Hug : Sizing::Fill, scrolls_[axis] ? 0.0f : 1.0f};
+        if (length.sizing == Sizing::Unset)
+            length = {scrolls_[axis] ? Sizing::Hug : Sizing::Fill, scrolls_[axis] ? 0.0f : 1.0f};
     }
     content.setPlacement(placement);
 }
@@ -239,4 +253,4 @@ void ScrollView::describe(Fields& f) {
 
 LEGIONS_COMPONENT(ScrollView);
 
-} // namespace legions
+}  // namespace legions

@@ -10,8 +10,8 @@ class ScrollBar;
 
 /// Shows part of its content and lets the player drag it, with inertia and an elastic overshoot.
 ///
-/// The content is the first active child that is no overlay, unless one is named; an empty view makes one. Where the template
-/// gives the content no size, it is as long as what it holds and as broad as the view.
+/// The content is the first active child that is no overlay, unless one is named; an empty view makes one. Where the
+/// template gives the content no size, it is as long as what it holds and as broad as the view.
 class ScrollView final : public Component, public DragHandler, public WheelHandler, public LayoutBarrier {
 public:
     LEGIONS_MEMBER_ENUM(Direction, int, Vertical, Horizontal, Both);
@@ -94,4 +94,4 @@ private:
     Vec2 lastViewSize_{0, 0};
 };
 
-} // namespace legions
+}  // namespace legions

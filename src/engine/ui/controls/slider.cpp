@@ -16,7 +16,7 @@ void setAnchorRange(UiRect& rect, Axis axis, float from, float to) {
     rect.setAnchors(min, max);
 }
 
-} // namespace
+}  // namespace
 
 void Slider::setValue(float value) {
     const float before = value_;
@@ -27,7 +27,7 @@ void Slider::setValue(float value) {
 }
 
 void Slider::setValueSilently(float value) {
-    value_ = value > min_ ? std::min(value, max_) : min_; // also for the NaN of 0 / 0
+    value_ = value > min_ ? std::min(value, max_) : min_;  // also for the NaN of 0 / 0
     if (wholeNumbers_) value_ = roundHalfEven(value_);
     show();
 }
@@ -38,14 +38,18 @@ void Slider::setRange(float min, float max) {
     setValue(value_);
 }
 
-float Slider::fraction() const { return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0.0f; }
+float Slider::fraction() const {
+    return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0.0f;
+}
 
 void Slider::onPress(const PointerEvent& event) {
     Control::onPress(event);
     follow(event);
 }
 
-void Slider::onDrag(const PointerEvent& event) { follow(event); }
+void Slider::onDrag(const PointerEvent& event) {
+    follow(event);
+}
 
 void Slider::onEnable() {
     Control::onEnable();
@@ -83,4 +87,4 @@ void Slider::describe(Fields& f) {
 
 LEGIONS_COMPONENT(Slider);
 
-} // namespace legions
+}  // namespace legions

@@ -45,4 +45,4 @@ private:
     Binding onChange_;
 };
 
-} // namespace legions
+}  // namespace legions

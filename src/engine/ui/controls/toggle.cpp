@@ -30,7 +30,9 @@ std::vector<Ref<Toggle>> ToggleGroup::members() const {
     return members;
 }
 
-ToggleGroup* Toggle::group() const { return group_ ? group_.get() : node().findUp<ToggleGroup>().get(); }
+ToggleGroup* Toggle::group() const {
+    return group_ ? group_.get() : node().findUp<ToggleGroup>().get();
+}
 
 void Toggle::setGroup(ToggleGroup* group) {
     group_ = group;
@@ -87,4 +89,4 @@ void Toggle::describe(Fields& f) {
 LEGIONS_COMPONENT(ToggleGroup);
 LEGIONS_COMPONENT(Toggle);
 
-} // namespace legions
+}  // namespace legions

@@ -62,4 +62,4 @@ private:
     Binding onChange_;
 };
 
-} // namespace legions
+}  // namespace legions

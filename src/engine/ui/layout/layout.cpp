@@ -60,7 +60,7 @@ std::optional<float> largestChild(UiRect& rect, Axis axis) {
     return largest;
 }
 
-} // namespace
+}  // namespace
 
 void Layout::markDirty(UiRect& rect) {
     rect.layoutDirty_ = true;
@@ -131,7 +131,9 @@ float Layout::contentLength(UiRect& rect, Axis axis) {
     return length;
 }
 
-int Layout::rebuildCount() { return rebuilds; }
+int Layout::rebuildCount() {
+    return rebuilds;
+}
 
 void Layout::arrange(UiRect& rect, Axis axis, bool placedByGroup) {
     if (!placedByGroup && hugs(rect, axis)) rect.resizeByLayout(axis, desiredLength(rect, axis));
@@ -144,4 +146,4 @@ void Layout::arrange(UiRect& rect, Axis axis, bool placedByGroup) {
     if (axis == AxisY) rect.layoutDirty_ = false;
 }
 
-} // namespace legions
+}  // namespace legions

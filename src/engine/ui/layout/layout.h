@@ -54,4 +54,4 @@ private:
     static void arrange(UiRect& rect, Axis axis, bool placedByGroup);
 };
 
-} // namespace legions
+}  // namespace legions

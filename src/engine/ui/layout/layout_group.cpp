@@ -9,17 +9,23 @@
 namespace legions {
 namespace {
 
-Sizing sizingOf(const UiRect* rect, Axis axis) { return rect->placement().length[axis].sizing; }
+Sizing sizingOf(const UiRect* rect, Axis axis) {
+    return rect->placement().length[axis].sizing;
+}
 
 float limited(const UiRect* rect, Axis axis, float length) {
     return std::max(std::min(length, rect->placement().maxSize[axis]), rect->placement().minSize[axis]);
 }
 
-float gapsBetween(size_t count, float gap) { return count > 1 ? gap * static_cast<float>(count - 1) : 0.0f; }
+float gapsBetween(size_t count, float gap) {
+    return count > 1 ? gap * static_cast<float>(count - 1) : 0.0f;
+}
 
-int divideRoundingUp(size_t count, int divisor) { return (static_cast<int>(count) + divisor - 1) / divisor; }
+int divideRoundingUp(size_t count, int divisor) {
+    return (static_cast<int>(count) + divisor - 1) / divisor;
+}
 
-} // namespace
+}  // namespace
 
 void LayoutGroup::setPadding(const Insets& padding) {
     padding_ = padding;
@@ -31,9 +37,13 @@ void LayoutGroup::setAlignment(Vec2 alignment) {
     markDirty();
 }
 
-void LayoutGroup::onEnable() { markDirty(); }
+void LayoutGroup::onEnable() {
+    markDirty();
+}
 
-void LayoutGroup::onDisable() { markDirty(); }
+void LayoutGroup::onDisable() {
+    markDirty();
+}
 
 std::vector<UiRect*> LayoutGroup::items() const {
     std::vector<UiRect*> result;
@@ -45,14 +55,18 @@ std::vector<UiRect*> LayoutGroup::items() const {
     return result;
 }
 
-float LayoutGroup::ownLength(Axis axis) const { return UiRect::of(*this).currentSize()[axis]; }
+float LayoutGroup::ownLength(Axis axis) const {
+    return UiRect::of(*this).currentSize()[axis];
+}
 
 float LayoutGroup::leadingShare(Axis axis, std::optional<Vec2> ownChoice) const {
     const Vec2 alignment = ownChoice.value_or(alignment_);
     return axis == AxisX ? alignment.x : 1 - alignment.y;
 }
 
-void LayoutGroup::markDirty() { Layout::markDirty(UiRect::of(*this)); }
+void LayoutGroup::markDirty() {
+    Layout::markDirty(UiRect::of(*this));
+}
 
 void LinearGroup::setGap(float gap) {
     gap_ = gap;
@@ -234,4 +248,4 @@ LEGIONS_COMPONENT(Row);
 LEGIONS_COMPONENT(Column);
 LEGIONS_COMPONENT(Grid);
 
-} // namespace legions
+}  // namespace legions

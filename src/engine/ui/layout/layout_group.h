@@ -112,4 +112,4 @@ private:
     int rows_ = 0;
 };
 
-} // namespace legions
+}  // namespace legions

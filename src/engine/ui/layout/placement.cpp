@@ -1,11 +1,11 @@
 #include "engine/ui/layout/placement.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
-
-#include <fmt/format.h>
 
 namespace legions {
 namespace {
@@ -39,7 +39,7 @@ Length length(std::string_view word) {
     return {Sizing::Fixed, number(word)};
 }
 
-} // namespace
+}  // namespace
 
 Insets parseInsets(std::string_view text) {
     const auto parts = words(text);
@@ -74,4 +74,4 @@ Vec2 parsePair(std::string_view text) {
     return {number(parts.front()), number(parts.back())};
 }
 
-} // namespace legions
+}  // namespace legions

@@ -28,10 +28,10 @@ struct Insets {
 
 /// How a rectangle gets its length on one axis.
 enum class Sizing {
-    Unset, ///< The usual for its place: see docs/layout.md.
-    Fixed, ///< Its own length, which code may change.
-    Hug,   ///< The length of its content: "auto".
-    Fill,  ///< All of the parent, or a share of what a row or column has left: "*", "2*".
+    Unset,  ///< The usual for its place: see docs/layout.md.
+    Fixed,  ///< Its own length, which code may change.
+    Hug,    ///< The length of its content: "auto".
+    Fill,   ///< All of the parent, or a share of what a row or column has left: "*", "2*".
 };
 
 struct Length {
@@ -64,8 +64,10 @@ std::array<Length, 2> parseLengths(std::string_view text);
 /// "center", "top", "bottom-left" and so on, or two fractions.
 Vec2 parseAlignment(std::string_view text);
 /// The same as a field of a component.
-inline void parseField(std::string_view text, Insets& value) { value = parseInsets(text); }
+inline void parseField(std::string_view text, Insets& value) {
+    value = parseInsets(text);
+}
 /// One number for both axes, or two.
 Vec2 parsePair(std::string_view text);
 
-} // namespace legions
+}  // namespace legions

@@ -15,12 +15,12 @@ bool hasRectAbove(const Node& node) {
     return false;
 }
 
-} // namespace
+}  // namespace
 
 UiRect& UiRect::of(Node& node) {
     if (UiRect* existing = on(node)) return *existing;
     UiRect& added = node.add<UiRect>();
-    added.onCreate(); // an inactive node would have to wait for its size
+    added.onCreate();  // an inactive node would have to wait for its size
     return added;
 }
 
@@ -32,7 +32,9 @@ UiRect* UiRect::on(const Node& node) {
     return nullptr;
 }
 
-UiRect& UiRect::of(const Component& component) { return of(component.node()); }
+UiRect& UiRect::of(const Component& component) {
+    return of(component.node());
+}
 
 UiRect* UiRect::parentRect() const {
     Node* parent = node().parent();
@@ -44,7 +46,9 @@ Vec2 UiRect::sizeDelta() const {
     return sizeDelta_;
 }
 
-Vec2 UiRect::anchoredPosition() const { return anchoredPosition_ + (Vec2(node().localPosition()) - nodePosition_); }
+Vec2 UiRect::anchoredPosition() const {
+    return anchoredPosition_ + (Vec2(node().localPosition()) - nodePosition_);
+}
 
 void UiRect::setAnchors(Vec2 min, Vec2 max) {
     anchorMin_ = min;
@@ -95,7 +99,9 @@ Rect UiRect::rect() const {
     return currentRect();
 }
 
-Rect UiRect::currentRect() const { return {-pivot_.x * size_.x, -pivot_.y * size_.y, size_.x, size_.y}; }
+Rect UiRect::currentRect() const {
+    return {-pivot_.x * size_.x, -pivot_.y * size_.y, size_.x, size_.y};
+}
 
 void UiRect::setSize(Axis axis, float length) {
     if (anchorMin_[axis] != anchorMax_[axis]) Layout::settle(*this);
@@ -119,9 +125,13 @@ void UiRect::setInset(Edge edge, float inset, float length) {
     refresh();
 }
 
-Vec2 UiRect::offsetMin() const { return anchoredPosition() - sizeDelta() * pivot_; }
+Vec2 UiRect::offsetMin() const {
+    return anchoredPosition() - sizeDelta() * pivot_;
+}
 
-Vec2 UiRect::offsetMax() const { return anchoredPosition() + sizeDelta() * (1.0f - pivot_); }
+Vec2 UiRect::offsetMax() const {
+    return anchoredPosition() + sizeDelta() * (1.0f - pivot_);
+}
 
 void UiRect::setOffsets(Vec2 min, Vec2 max) {
     setSizeDelta(max - min);
@@ -221,7 +231,9 @@ void UiRect::onCreate() {
     refresh();
 }
 
-void UiRect::onEnable() { Layout::markDirty(*this); }
+void UiRect::onEnable() {
+    Layout::markDirty(*this);
+}
 
 void UiRect::onWorldPlacementKept() {
     closeGapAbove();
@@ -243,13 +255,16 @@ void UiRect::closeGapAbove() {
     if (!parentRect() && hasRectAbove(node())) of(*node().parent());
 }
 
-template <auto Member, auto Parse> void UiRect::readPlacement(std::string_view text) {
+template <auto Member, auto Parse>
+void UiRect::readPlacement(std::string_view text) {
     RectPlacement changed = placement_;
     changed.*Member = Parse(text);
     setPlacement(changed);
 }
 
-void UiRect::onChildrenChanged() { Layout::markContentDirty(*this); }
+void UiRect::onChildrenChanged() {
+    Layout::markContentDirty(*this);
+}
 
 Rect UiRect::parentArea() const {
     if (const UiRect* parent = parentRect()) return parent->currentRect();
@@ -267,7 +282,9 @@ void UiRect::adoptNodePosition() {
     nodePosition_ = Vec2(node().localPosition());
 }
 
-void UiRect::refresh() { refresh(parentArea()); }
+void UiRect::refresh() {
+    refresh(parentArea());
+}
 
 void UiRect::refresh(const Rect& parentArea) {
     adoptNodePosition();
@@ -310,11 +327,12 @@ void UiRect::describe(Fields& f) {
     f.field("maxSize", placement_.maxSize);
     f.field("overlay", placement_.overlay);
     f.copied(placement_);
-    for (Vec2* member : {&anchorMin_, &anchorMax_, &pivot_, &sizeDelta_, &anchoredPosition_, &size_, &announcedPivot_, &nodePosition_}) {
+    for (Vec2* member : {&anchorMin_, &anchorMax_, &pivot_, &sizeDelta_, &anchoredPosition_, &size_, &announcedPivot_,
+                         &nodePosition_}) {
         f.copied(*member);
     }
 }
 
 LEGIONS_COMPONENT(UiRect);
 
-} // namespace legions
+}  // namespace legions

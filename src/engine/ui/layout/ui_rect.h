@@ -110,7 +110,8 @@ private:
     void fixLength(Axis axis);
     void closeGapAbove();
 
-    template <auto Member, auto Parse> void readPlacement(std::string_view text);
+    template <auto Member, auto Parse>
+    void readPlacement(std::string_view text);
 
     RectPlacement placement_;
     Vec2 anchorMin_{0, 0};
@@ -128,4 +129,4 @@ private:
     bool layoutQueued_ = false;
 };
 
-} // namespace legions
+}  // namespace legions

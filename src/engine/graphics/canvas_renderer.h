@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/math/vectors.h"
+
+namespace legions {
+
+/// Does all the work of drawing the screen canvases short of calling GL, and returns the draw calls that they need.
+int prepareScreenCanvases();
+
+/// Draws the screen canvases over the bound target, which has the size of the screen.
+void drawScreenCanvases();
+
+/// For the camera that shows the world canvases: draws them over the bound target, without a depth test.
+void drawWorldCanvases(const Mat4& worldToClip);
+
+}  // namespace legions

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input/input.h"
+#include "engine/object/component.h"
+
+namespace legions {
+
+/// Plays the interface as a player would: through the real input and hit test, frame by frame.
+///
+/// A target is a node's name, or several names separated by '/', each somewhere below the one before:
+/// "UI_Mail/Claim". "Cell#2" is the third such node, and "=Some text" the label that shows exactly that. Only active
+/// nodes on a shown canvas count; those on the frontmost canvas come first.
+///
+/// Actions wait for their target, and scroll it into view. What cannot be done throws, which fails the test; the
+/// message says what covers the target and what is on the screen.
+class UiDriver {
+public:
+    /// Runs before each frame; a fixture may pump its server here.
+    std::function<void()> beforeFrame;
+    /// How many frames an action or `waitUntil` waits.
+    int patience = 900;
+
+    static constexpr float frameSeconds = 1.0f / 30;
+
+    void step(int frames = 1);
+    void wait(float seconds);
+    void waitUntil(const std::function<bool()>& condition, std::string_view what = "the condition");
+    Node& waitFor(std::string_view target);
+    void waitUntilGone(std::string_view target);
+    /// Waits for a visible text that contains this.
+    void waitForText(std::string_view part);
+
+    /// Null when it is not there.
+    Node* find(std::string_view target) const;
+    std::vector<Node*> findAll(std::string_view target) const;
+    bool isShown(std::string_view target) const { return find(target) != nullptr; }
+    /// Whether a tap would reach it now, without scrolling.
+    bool canTap(std::string_view target) const;
+
+    void tap(std::string_view target);
+    void tap(Node& target);
+    /// Taps the label that shows exactly this text.
+    void tapText(std::string_view text);
+    void tapAt(Vec2 screenPoint);
+    void hold(std::string_view target, float seconds);
+    /// Drags by a distance in design units, y up, and comes to rest before it lets go.
+    void drag(std::string_view target, Vec2 distance);
+    void dragOnto(std::string_view target, std::string_view destination);
+    void dragBetween(Vec2 fromScreenPoint, Vec2 toScreenPoint);
+    /// Replaces the text of the field at or under the target, and ends the editing.
+    void type(std::string_view target, const std::string& text);
+    void press(Key key);
+    void pressBack() { press(Key::Escape); }
+
+    /// The texts that are neither transparent nor clipped away, back to front, without their tags.
+    std::vector<std::string> visibleTexts() const;
+    std::vector<std::string> visibleTexts(Node& under) const;
+    bool showsText(std::string_view part) const;
+    /// The visible texts at and under the target, joined by spaces.
+    std::string textOf(std::string_view target);
+
+    /// Each shown canvas from the front, with its controls and texts.
+    std::string describeScreen() const;
+    /// Needs drawing to be on.
+    void savePicture(const std::filesystem::path& file);
+
+private:
+    Vec2 waitForTapPoint(const std::function<std::vector<Node*>()>& candidates, std::string_view what);
+    Vec2 waitForTapPoint(std::string_view target);
+    bool stepUntil(const std::function<bool()>& condition);
+};
+
+}  // namespace legions
