@@ -25,7 +25,7 @@ inline Vec3 rgbOf(Color color) {
 /// `<Material shader="Lit" color="#ffffff" texture="path"/>`.
 class Material {
 public:
-    using Value = std::variant<float, Vec4, Mat4, std::shared_ptr<Texture>>;
+    using Value = std::variant<int, float, Vec4, Mat4, std::shared_ptr<Texture>>;
 
     static std::shared_ptr<Material> loadAsset(const std::string& path);
 
