@@ -8,4 +8,7 @@ if(NOT LEGIONS_SIMULATION_ONLY)
         COMMENT "Making models and sounds")
     add_custom_target(art DEPENDS ${CMAKE_BINARY_DIR}/art.json)
     add_dependencies(content art)
+
+    legions_program(legions-models SOURCES src/tools/models/main.cpp USES engine)
+    add_dependencies(legions-models content)
 endif()
