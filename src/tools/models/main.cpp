@@ -34,10 +34,10 @@ std::vector<Shot> shotsOf(const std::string& pattern) {
     if (shots.empty()) fail("no model matches {}", pattern);
     if (shots.size() > 1) return shots;
     const std::string path = shots.front().path;
+    if (!Assets::load<Model>(path)->clips.empty()) shots.clear();
     for (const Model::Clip& clip : Assets::load<Model>(path)->clips) {
         for (int i = 0; i < momentsPerClip; ++i) shots.push_back({path, clip.name, clip.length * static_cast<float>(i) / momentsPerClip});
     }
-    std::ranges::rotate(shots, shots.begin() + 1);
     return shots;
 }
 
@@ -93,8 +93,7 @@ int main(int count, char** arguments) {
     const bool drawn = guarded("legions-models", [&] {
         if (count != 3) fail("usage: legions-models 'Model/hero_*' sheet.png");
         Display::open({.mode = DisplayOptions::Mode::Offscreen});
-        const std::vector<uint8_t> png = encodePng(drawSheet(shotsOf(arguments[1])));
-        writeFile(arguments[2], std::string(png.begin(), png.end()));
+        writeFile(arguments[2], encodePng(drawSheet(shotsOf(arguments[1]))));
     });
     Engine::reset();
     return drawn ? 0 : 1;
