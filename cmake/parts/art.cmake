@@ -6,6 +6,9 @@ if(NOT LEGIONS_SIMULATION_ONLY)
                 ${LEGIONS_CONTENT_DIR} ${CMAKE_BINARY_DIR}/art.json
         DEPENDS ${art_inputs} scripts/make_art.py
         COMMENT "Making models and sounds")
+    # Pictures and sprite effects are read as they are written.
+    file(MAKE_DIRECTORY ${LEGIONS_CONTENT_DIR})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/content/art ${LEGIONS_CONTENT_DIR}/art SYMBOLIC)
     add_custom_target(art DEPENDS ${CMAKE_BINARY_DIR}/art.json)
     add_dependencies(content art)
 

@@ -42,10 +42,10 @@ protected:
 
     /// The soldier of the sample content, with the settings of a new asset.
     static MeshInstanceRenderer plainCrowd() {
-        return {*Assets::load<Model>("SpriteModel/soldier_infantry"), {.colors = {{}}}, {}};
+        return {*Assets::load<Model>("SpriteModel/soldier_infantry_Male"), {.colors = {{}}}, {}};
     }
 
-    std::shared_ptr<MeshInstance> soldier(Vec3 position) { return crowds_.createSpriteModel("soldier_infantry", position, ahead); }
+    std::shared_ptr<MeshInstance> soldier(Vec3 position) { return crowds_.createSpriteModel("soldier_infantry_Male", position, ahead); }
 
     Node& camera_ = make(R"(<Camera clear="color" background="white"/>)");
     MeshInstanceRendererMgr crowds_;
@@ -153,7 +153,7 @@ TEST_F(CrowdTest, DrawsGrowWithKindsNotWithSoldiers) {
 }
 
 TEST_F(CrowdTest, BakedSamplesBlendTowardsTheNext) {
-    const VertexAnimationAsset asset(*Assets::load<Model>("SpriteModel/soldier_infantry"), 8);
+    const VertexAnimationAsset asset(*Assets::load<Model>("SpriteModel/soldier_infantry_Male"), 8);
     const auto& attack = asset.sequences.at(0);
     ASSERT_EQ(attack.name, "attack");
     ASSERT_EQ(attack.frames.size(), 9u);
@@ -182,11 +182,11 @@ TEST_F(CrowdTest, SpritesAndShadowsPickTheirCellsAndPlaces) {
         int spriteCell;
     };
     MeshInstanceRenderer crowd = plainCrowd();
-    Instance& slot = crowd.slot(crowd.allocInstance());
-    slot.pos = {0, 2, 200};
+    const int id = crowd.allocInstance();
+    crowd.setPos(id, {0, 2, 200});
     for (const Case& one : {Case{ahead, 0, 0}, {{0, -1}, 0, 3}, {{-0.01f, 1}, 0, 0}, {{-1, 0.6f}, 0.13f, 11}, {ahead, 1, 48}}) {
-        slot.dir = one.dir;
-        slot.animTime = one.time;
+        crowd.setDir(id, one.dir);
+        crowd.setAnimTime(id, one.time);
         DrawList::ofFrame().clear();
         crowd.render(0, 0, camera_.worldMatrix());
         EXPECT_THAT(drawsOf(spriteShader).at(0).mesh->data().uvs[0], IsAt(Vec2(one.spriteCell % 21, one.spriteCell / 21) * 48.f / 1024.f));
@@ -210,9 +210,9 @@ TEST_F(CrowdTest, AVariantSharesAllButItsTexture) {
 
 TEST_F(CrowdTest, AtlasesThatShouldHaveShippedAreMissedAndBaked) {
     const AssetFolder assets;
-    assets.put("SpriteModel/soldier_infantry.crowd", R"(<SpriteModelAsset colors="red|blue/#00000000"/>)");
-    const ExpectedError sprites("Invalid Sprite Texture:SpriteModelTextures/soldier_infantry_sprite_");
-    const ExpectedError shadow("Invalid Shadow Texture:SpriteModelTextures/soldier_infantry_shadow");
+    assets.put("SpriteModel/soldier_infantry_Male.crowd", R"(<SpriteModelAsset colors="red|blue/#00000000"/>)");
+    const ExpectedError sprites("Invalid Sprite Texture:SpriteModelTextures/soldier_infantry_Male_sprite_");
+    const ExpectedError shadow("Invalid Shadow Texture:SpriteModelTextures/soldier_infantry_Male_shadow");
     soldier(farAway);
     render();
     EXPECT_EQ(sprites.count(), 2);
@@ -223,7 +223,7 @@ TEST_F(CrowdTest, ASpriteLooksLikeTheMeshThatItReplaces) {
     Display::open({.mode = DisplayOptions::Mode::Offscreen});
     camera_.setEuler({35, 0, 0});
     camera_.get<Camera>().orthographic = true;
-    const auto man = crowds_.createSpriteModel("soldier_infantry", Vec3(0), {std::sqrt(3.f), -1});
+    const auto man = crowds_.createSpriteModel("soldier_infantry_Male", Vec3(0), {std::sqrt(3.f), -1});
     const auto redPixelsFrom = [&](float distance) {
         camera_.setPosition(camera_.forward() * -distance);
         render();

@@ -5,6 +5,7 @@
 #include "engine/film/film_decoder.h"
 #include "engine/graphics/texture.h"
 #include "engine/runtime/time.h"
+#include "engine/ui/canvas/image.h"
 
 namespace legions {
 
@@ -28,6 +29,7 @@ void FilmPlayer::describe(Fields& f) {
 }
 
 void FilmPlayer::onEnable() {
+    if (const Ref<TextureImage> screen = node().find<TextureImage>()) screen->setTexture(texture_);
     if (playOnEnable) play();
 }
 

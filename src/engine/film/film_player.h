@@ -16,7 +16,7 @@ public:
     std::string bytes;
 };
 
-/// Plays the pictures of a film into a texture, in real time. A raw image on its node shows that texture.
+/// Plays the pictures of a film into a texture, in real time. A `TextureImage` on its node shows that texture.
 class FilmPlayer final : public Component {
 public:
     FilmPlayer();

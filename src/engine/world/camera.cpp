@@ -2,8 +2,10 @@
 
 #include "base/containers/sort.h"
 #include "base/failure.h"
+#include "engine/graphics/canvas_renderer.h"
 #include "engine/graphics/gl.h"
 #include "engine/graphics/render_texture.h"
+#include "engine/ui/screen.h"
 #include "engine/world/atmosphere.h"
 #include "engine/world/drawing/draw_list.h"
 #include "engine/world/renderer.h"
@@ -42,7 +44,7 @@ void Camera::describe(Fields& f) {
 }
 
 Vec4 Camera::pixelRect() const {
-    const Vec2 size = target ? Vec2(target->size()) : Vec2(1136, 640);
+    const Vec2 size = target ? Vec2(target->size()) : Screen::size();
     return viewport * Vec4(size, size);
 }
 
@@ -138,6 +140,7 @@ void Camera::drawScene(const View& seen) const {
         if (cullingMask.has(renderer->node().layer())) renderer->collect(seen, renderers);
     }
     seen.draw({&renderers, &DrawList::ofFrame()});
+    if (main() == this) drawWorldCanvases(seen.viewProjection());
 }
 
 }  // namespace legions

@@ -19,7 +19,7 @@ protected:
 };
 
 /// Shows the world along its node's +Z, behind the screen canvases or in a texture. Screen points are pixels from
-/// the lower left corner.
+/// the lower left corner. The main camera also shows the canvases that lie in the world.
 class Camera final : public Listed<Camera> {
 public:
     /// `Fog` clears to the colour of the fog, into which the distance then fades.

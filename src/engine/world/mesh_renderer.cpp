@@ -47,7 +47,7 @@ void MeshRenderer::readShader(std::string_view text) {
 }
 
 void MeshRenderer::readTexture(std::string_view text) {
-    ownMaterial()->texture = text.empty() ? nullptr : material->texture;
+    ownMaterial()->texture = loadAssetField<Texture>(text);
 }
 
 void MeshRenderer::readColor(std::string_view text) {

@@ -13,6 +13,7 @@ namespace legions {
 LEGIONS_COMPONENT(ParticleEmitter);
 
 void ParticleEmitter::describe(Fields& f) {
+    f.field("texture", texture_);
     f.field("glow", glow_);
     f.field("burst", burst_);
     f.field("rate", rate_);

@@ -20,34 +20,30 @@ MeshInstance::MeshInstance(std::shared_ptr<MeshInstanceRenderer> renderer)
 
 MeshInstance::MeshInstance(Node& model) : transform_(model), animation_(model.findDown<ClipPlayer>(Among::All)) {}
 
-Instance* MeshInstance::slot() const {
-    return renderer_ ? &renderer_->slot(instId_) : nullptr;
-}
-
 bool MeshInstance::show() const {
-    return slot() ? slot()->show : transform_ && transform_->activeSelf();
+    return renderer_ ? renderer_->getShow(instId_) : transform_ && transform_->activeSelf();
 }
 
 void MeshInstance::setShow(bool show) {
-    if (Instance* own = slot()) own->show = show;
+    if (renderer_) renderer_->setShow(instId_, show);
     if (!transform_) return;
     transform_->setActive(show);
     if (show && animation_ && !animation_->isPlaying(animName)) playOnModel();
 }
 
 Vec3 MeshInstance::position() const {
-    if (const Instance* own = slot()) return own->pos;
+    if (renderer_) return renderer_->getPos(instId_);
     return transform_ ? transform_->position() : Vec3(0);
 }
 
 void MeshInstance::setPosition(Vec3 position) {
     if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(position.z)) position = Vec3(0);
-    if (Instance* own = slot()) own->pos = position;
+    if (renderer_) renderer_->setPos(instId_, position);
     if (transform_) transform_->setPosition(position);
 }
 
 Vec2 MeshInstance::dir() const {
-    if (const Instance* own = slot()) return own->dir;
+    if (renderer_) return renderer_->getDir(instId_);
     const Vec3 ahead = transform_ ? transform_->forward() : Vec3(0, 0, 1);
     return {ahead.x, ahead.z};
 }
@@ -55,7 +51,7 @@ Vec2 MeshInstance::dir() const {
 void MeshInstance::setDir(Vec2 dir) {
     const bool tooShort = std::abs(dir.x) < shortestFacing && std::abs(dir.y) < shortestFacing;
     if (tooShort || !std::isfinite(dir.x) || !std::isfinite(dir.y)) dir = {0, 1};
-    if (Instance* own = slot()) own->dir = dir;
+    if (renderer_) renderer_->setDir(instId_, dir);
     if (transform_) transform_->setRotation(lookRotation({dir.x, 0, dir.y}));
 }
 
@@ -68,54 +64,54 @@ void MeshInstance::setLayer(int layer) {
 }
 
 int MeshInstance::colorId() const {
-    return slot() ? slot()->colorId : 0;
+    return renderer_ ? renderer_->getColorId(instId_) : 0;
 }
 
 void MeshInstance::setColorId(int colorId) {
-    if (Instance* own = slot()) own->colorId = colorId;
+    if (renderer_) renderer_->setColorId(instId_, colorId);
 }
 
 bool MeshInstance::animLoop() const {
-    return slot() && slot()->animLoop;
+    return renderer_ && renderer_->getAnimLoop(instId_);
 }
 
 void MeshInstance::setAnimLoop(bool loop) {
-    if (Instance* own = slot()) own->animLoop = loop;
+    if (renderer_) renderer_->setAnimLoop(instId_, loop);
 }
 
 float MeshInstance::animTime() const {
-    return slot() ? slot()->animTime : 0;
+    return renderer_ ? renderer_->getAnimTime(instId_) : 0;
 }
 
 void MeshInstance::setAnimTime(float seconds) {
-    if (Instance* own = slot()) own->animTime = seconds;
+    if (renderer_) renderer_->setAnimTime(instId_, seconds);
 }
 
 float MeshInstance::animSpeed() const {
-    return slot() ? slot()->animSpeed : 0;
+    return renderer_ ? renderer_->getAnimSpeed(instId_) : 0;
 }
 
 void MeshInstance::setAnimSpeed(float speed) {
-    if (Instance* own = slot()) own->animSpeed = speed;
+    if (renderer_) renderer_->setAnimSpeed(instId_, speed);
 }
 
 bool MeshInstance::animPause() const {
-    return slot() && slot()->animPause;
+    return renderer_ && renderer_->getAnimPause(instId_);
 }
 
 void MeshInstance::setAnimPause(bool pause) {
-    if (Instance* own = slot()) own->animPause = pause;
+    if (renderer_) renderer_->setAnimPause(instId_, pause);
 }
 
 void MeshInstance::playAnim(std::string_view name, bool loop, bool randomStart) {
     if (loop && name == animName) return;
-    if (Instance* own = slot()) {
+    if (renderer_) {
         const auto sequence = renderer_->animNames().find(name);
         if (sequence == renderer_->animNames().end()) return;
         animName = name;
-        own->animId = sequence->second.id;
-        own->animTime = startTime(sequence->second.length, randomStart);
-        own->animLoop = loop;
+        renderer_->setAnimId(instId_, sequence->second.id);
+        renderer_->setAnimTime(instId_, startTime(sequence->second.length, randomStart));
+        renderer_->setAnimLoop(instId_, loop);
     } else if (animation_ && animation_->hasClip(name)) {
         animName = name;
         modelLoops_ = loop;
@@ -130,8 +126,8 @@ void MeshInstance::playOnModel() {
 }
 
 bool MeshInstance::isAnimFinished() const {
-    if (const Instance* own = slot())
-        return !own->animLoop && own->animTime >= renderer_->animSeqInfos()[own->animId].length;
+    if (renderer_)
+        return !renderer_->getAnimLoop(instId_) && renderer_->getAnimTime(instId_) >= renderer_->animSeqInfos()[renderer_->getAnimId(instId_)].length;
     // A hidden model does not play, so whoever waits for its animation must not wait for ever.
     return !animation_ || !animation_->running() || !animation_->isPlaying(animName);
 }

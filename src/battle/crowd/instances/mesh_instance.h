@@ -14,7 +14,6 @@ class Node;
 namespace legions::MassiveRender {
 
 class MeshInstanceRenderer;
-struct Instance;
 
 /// One figure on the battlefield: a slot of a crowd, or a real model with nodes of its own. It stands until
 /// `destroy`, whether or not anybody still holds this handle.
@@ -66,10 +65,9 @@ public:
     std::string animName;
 
 private:
-    /// Null unless this is a living crowd instance.
-    Instance* slot() const;
     void playOnModel();
 
+    /// Null unless this is a living crowd instance.
     std::shared_ptr<MeshInstanceRenderer> renderer_;
     int instId_ = 0;
     Ref<Node> transform_;

@@ -38,8 +38,25 @@ public:
 
     int allocInstance() { return instanceBuffer_.allocate(); }
     void freeInstance(int id) { instanceBuffer_.free(id); }
-    /// The fields of a slot, to read or to set. The reference lasts until the next `allocInstance`.
-    Instance& slot(int id) { return instanceBuffer_[id]; }
+
+    Vec3 getPos(int id) const { return instanceBuffer_[id].pos; }
+    void setPos(int id, Vec3 pos) { instanceBuffer_[id].pos = pos; }
+    Vec2 getDir(int id) const { return instanceBuffer_[id].dir; }
+    void setDir(int id, Vec2 dir) { instanceBuffer_[id].dir = dir; }
+    int getColorId(int id) const { return instanceBuffer_[id].colorId; }
+    void setColorId(int id, int colorId) { instanceBuffer_[id].colorId = colorId; }
+    int getAnimId(int id) const { return instanceBuffer_[id].animId; }
+    void setAnimId(int id, int animId) { instanceBuffer_[id].animId = animId; }
+    float getAnimTime(int id) const { return instanceBuffer_[id].animTime; }
+    void setAnimTime(int id, float animTime) { instanceBuffer_[id].animTime = animTime; }
+    float getAnimSpeed(int id) const { return instanceBuffer_[id].animSpeed; }
+    void setAnimSpeed(int id, float animSpeed) { instanceBuffer_[id].animSpeed = animSpeed; }
+    bool getAnimLoop(int id) const { return instanceBuffer_[id].animLoop; }
+    void setAnimLoop(int id, bool animLoop) { instanceBuffer_[id].animLoop = animLoop; }
+    bool getShow(int id) const { return instanceBuffer_[id].show; }
+    void setShow(int id, bool show) { instanceBuffer_[id].show = show; }
+    bool getAnimPause(int id) const { return instanceBuffer_[id].animPause; }
+    void setAnimPause(int id, bool animPause) { instanceBuffer_[id].animPause = animPause; }
 
     int instCnt() const { return instanceBuffer_.usedCount(); }
     const std::vector<AnimSeqInfo>& animSeqInfos() const { return animSeqInfos_; }

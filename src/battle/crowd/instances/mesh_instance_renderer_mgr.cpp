@@ -13,7 +13,7 @@ namespace {
 const std::string crowdFolder = "SpriteModel/";
 
 std::shared_ptr<Texture> loadTexture(const std::string& path, std::string_view complaint) {
-    auto texture = std::shared_ptr<Texture>();
+    auto texture = Assets::find<Texture>(path);
     if (!texture) logError("{}{}", complaint, path);
     return texture;
 }

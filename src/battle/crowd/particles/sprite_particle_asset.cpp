@@ -28,6 +28,7 @@ void parseField(std::string_view text, Gradient& gradient) {
 }
 
 void SpriteParticleAsset::describe(Fields& f) {
+    f.field("texture", texture);
     f.field("blendMode", blendMode);
     f.field("warmUp", warmUp);
     f.field("animLength", animLength);
