@@ -19,8 +19,12 @@ void* operator new(size_t size) {
     return std::malloc(size);
 }
 
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, size_t) noexcept { std::free(memory); }
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, size_t) noexcept {
+    std::free(memory);
+}
 
 namespace legions::MassiveRender {
 namespace {
@@ -38,7 +42,8 @@ std::vector<std::shared_ptr<MeshInstance>> muster(MeshInstanceRendererMgr& crowd
         figures.push_back(crowds.createModel("hero_" + profession, front, {0, 1}));
         for (int i = 0; i < soldierCount / legionCount; ++i) {
             const Vec3 place = front + Vec3(i % soldiersInARank - soldiersInARank / 2, 0, -i / soldiersInARank) * 2.f;
-            figures.emplace_back(crowds.createSpriteModel("soldier_" + profession + "_Male", place, {0, 1}))->setColorId(legion * 2 / legionCount);
+            figures.emplace_back(crowds.createSpriteModel("soldier_" + profession + "_Male", place, {0, 1}))
+                ->setColorId(legion * 2 / legionCount);
         }
     }
     for (const auto& figure : figures) figure->playAnim("move", true, true);

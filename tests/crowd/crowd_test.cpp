@@ -45,7 +45,9 @@ protected:
         return {*Assets::load<Model>("SpriteModel/soldier_infantry_Male"), {.colors = {{}}}, {}};
     }
 
-    std::shared_ptr<MeshInstance> soldier(Vec3 position) { return crowds_.createSpriteModel("soldier_infantry_Male", position, ahead); }
+    std::shared_ptr<MeshInstance> soldier(Vec3 position) {
+        return crowds_.createSpriteModel("soldier_infantry_Male", position, ahead);
+    }
 
     Node& camera_ = make(R"(<Camera clear="color" background="white"/>)");
     MeshInstanceRendererMgr crowds_;
@@ -108,7 +110,8 @@ TEST_F(CrowdTest, BadValuesAndDestroyedOrMissingModelsDoNoHarm) {
     const ExpectedError crowd("Invalid sprite template: SpriteModel/nobody");
     const ExpectedError hero("Invalid model template: Model/nobody");
     for (int i = 0; i < 2; ++i) {
-        for (const auto& missing : {crowds_.createSpriteModel("nobody", nearby, ahead), crowds_.createModel("nobody", nearby, ahead)}) {
+        for (const auto& missing :
+             {crowds_.createSpriteModel("nobody", nearby, ahead), crowds_.createModel("nobody", nearby, ahead)}) {
             missing->playAnim("die", false);
             EXPECT_TRUE(missing->isAnimFinished());
             missing->destroy();
@@ -184,12 +187,14 @@ TEST_F(CrowdTest, SpritesAndShadowsPickTheirCellsAndPlaces) {
     MeshInstanceRenderer crowd = plainCrowd();
     const int id = crowd.allocInstance();
     crowd.setPos(id, {0, 2, 200});
-    for (const Case& one : {Case{ahead, 0, 0}, {{0, -1}, 0, 3}, {{-0.01f, 1}, 0, 0}, {{-1, 0.6f}, 0.13f, 11}, {ahead, 1, 48}}) {
+    for (const Case& one :
+         {Case{ahead, 0, 0}, {{0, -1}, 0, 3}, {{-0.01f, 1}, 0, 0}, {{-1, 0.6f}, 0.13f, 11}, {ahead, 1, 48}}) {
         crowd.setDir(id, one.dir);
         crowd.setAnimTime(id, one.time);
         DrawList::ofFrame().clear();
         crowd.render(0, 0, camera_.worldMatrix());
-        EXPECT_THAT(drawsOf(spriteShader).at(0).mesh->data().uvs[0], IsAt(Vec2(one.spriteCell % 21, one.spriteCell / 21) * 48.f / 1024.f));
+        EXPECT_THAT(drawsOf(spriteShader).at(0).mesh->data().uvs[0],
+                    IsAt(Vec2(one.spriteCell % 21, one.spriteCell / 21) * 48.f / 1024.f));
     }
     EXPECT_THAT(drawsOf(spriteShader)[0].mesh->data().positions[0], IsAt(Vec3(-1.2f, 1.8f, 200)));
     const std::vector<Vec3> shadow = drawsOf(shadowShader).at(0).mesh->data().positions;

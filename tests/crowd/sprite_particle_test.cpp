@@ -78,8 +78,10 @@ TEST_F(SpriteParticleTest, WaitingHiddenAndRemovedParticlesAreNotDrawn) {
 }
 
 TEST_F(SpriteParticleTest, ThePreviewShowsEverySampleEffectAtItsNode) {
-    for (const char* name : {"proj_arrow", "proj_fangshi", "proj_yisheng", "chenyan", "xiaobing_yanwu", "xiaobing_daoguang"}) {
-        Node& preview = make(fmt::format(R"(<SpriteParticleEditor asset="VFX/{}" position="50 0 0" rotation="0 90 0"/>)", name));
+    for (const char* name :
+         {"proj_arrow", "proj_fangshi", "proj_yisheng", "chenyan", "xiaobing_yanwu", "xiaobing_daoguang"}) {
+        Node& preview =
+            make(fmt::format(R"(<SpriteParticleEditor asset="VFX/{}" position="50 0 0" rotation="0 90 0"/>)", name));
         runFrames(2);
         ASSERT_EQ(DrawList::ofFrame().items().size(), 1u) << name;
         EXPECT_NEAR(DrawList::ofFrame().items()[0].mesh->data().positions[0].x, 50, 6);

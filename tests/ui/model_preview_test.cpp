@@ -18,12 +18,17 @@ namespace {
 class ModelPreviewTest : public EngineFixture {
 protected:
     ModelPreviewTest() {
-        for (const auto& [id, model, parent] : {std::tuple<uint16_t, const char*, const char*>{901, "hero_axe", "MonsterSpot"},
-                                                {902, "hero_lady", "MonsterSpot"}, {903, "nobody", "Nowhere"}}) {
+        for (const auto& [id, model, parent] :
+             {std::tuple<uint16_t, const char*, const char*>{901, "hero_axe", "MonsterSpot"},
+              {902, "hero_lady", "MonsterSpot"},
+              {903, "nobody", "Nowhere"}}) {
             g_activity_battle_set_k.put({.id = id, .npc_id = id});
             g_displayunit_monster_k.put({.id = id, .prefab_name = model, .parent_name_inMonsterShow = parent});
         }
-        g_displayunit_mount_k.put({.id = 901, .prefab_name = "mount_horse", .parent_name_inPlayerShow = "MountSpot", .parent_name_inMountShow = "MountSpot"});
+        g_displayunit_mount_k.put({.id = 901,
+                                   .prefab_name = "mount_horse",
+                                   .parent_name_inPlayerShow = "MountSpot",
+                                   .parent_name_inMountShow = "MountSpot"});
         g_displayunit_mount_k.put({.id = 902, .prefab_name = "mount_horse", .parent_name_inPlayerShow = "Nowhere"});
     }
 
@@ -31,14 +36,16 @@ protected:
     static float coverage(const ModelRenderTexture& preview) {
         Display::screenshot();
         const Picture picture = preview.rt()->readBack();
-        for (int x = 0; x < picture.width(); ++x) EXPECT_EQ(picture.at(x, 0).a + picture.at(x, picture.height() - 1).a, 0);
+        for (int x = 0; x < picture.width(); ++x)
+            EXPECT_EQ(picture.at(x, 0).a + picture.at(x, picture.height() - 1).a, 0);
         const auto covered = std::ranges::count(picture.pixels(), 255, [](Pixel pixel) { return pixel.a; });
         return static_cast<float>(covered) / static_cast<float>(picture.pixels().size());
     }
 
-    const decltype(buildPreviewCharacter)::Filling builder_ = buildPreviewCharacter.fill([](const cs_room_du_info&, Node& spot) {
-        return Ref<Component>(Assets::load<Template>("Model/role_man")->instantiate(&spot).get<ClipPlayer>());
-    });
+    const decltype(buildPreviewCharacter)::Filling builder_ =
+        buildPreviewCharacter.fill([](const cs_room_du_info&, Node& spot) {
+            return Ref<Component>(Assets::load<Template>("Model/role_man")->instantiate(&spot).get<ClipPlayer>());
+        });
 };
 
 TEST_F(ModelPreviewTest, MonstersAreKeptAndComeBackUnturned) {
@@ -62,7 +69,8 @@ TEST_F(ModelPreviewTest, MonstersAreKeptAndComeBackUnturned) {
 
 TEST_F(ModelPreviewTest, TheNinthMountEvictsTheFirstLoaded) {
     const AssetFolder assets;
-    for (int variant = 3; variant <= 8; ++variant) assets.put(fmt::format("Model/mount_horse_{}.glb", variant), *Assets::read("Model/mount_horse.glb"));
+    for (int variant = 3; variant <= 8; ++variant)
+        assets.put(fmt::format("Model/mount_horse_{}.glb", variant), *Assets::read("Model/mount_horse.glb"));
     auto& preview = MountModelRenderTexture::inst();
     for (const int variant : {0, 1, 2, 3, 4, 5, 6, 7, 0}) preview.showMount(901, variant);
     const Ref<Node> first = preview.currentMountTransform;
@@ -114,7 +122,8 @@ TEST_F(ModelPreviewTest, ChampionsStandInTheirPlaces) {
 using CloudShadowTest = EngineFixture;
 
 TEST_F(CloudShadowTest, ShadowsLieOnTheGroundWhereTheTextureSays) {
-    Node& eye = make(R"(<Camera with="CloudShadow" position="3 30 -20" rotation="50 20 0" CloudShadow.scale="0.05" scroll="0"/>)");
+    Node& eye = make(
+        R"(<Camera with="CloudShadow" position="3 30 -20" rotation="50 20 0" CloudShadow.scale="0.05" scroll="0"/>)");
     make(R"(<MeshRenderer shape="quad" shader="Lit" rotation="90 0 0" scale="500"/>)");
     Picture clouds({2, 2});
     clouds.at(0, 1).a = 255;

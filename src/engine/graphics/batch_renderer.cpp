@@ -138,7 +138,6 @@ void BatchRenderer::addVertices(const CanvasItem& item, bool onScreen) {
 
 void BatchRenderer::draw(const Mat4& worldToClip) {
     if (batches_.empty()) return;
-    glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

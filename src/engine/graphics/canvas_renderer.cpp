@@ -6,6 +6,7 @@
 
 #include "base/failure.h"
 #include "engine/graphics/batch_renderer.h"
+#include "engine/graphics/gl.h"
 #include "engine/text/font.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas/canvas.h"
@@ -61,7 +62,11 @@ void drawScreenCanvases() {
 
 void drawWorldCanvases(const Mat4& worldToClip) {
     gather(Canvas::Space::World);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
     renderer().draw(worldToClip);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
 }
 
 }  // namespace legions

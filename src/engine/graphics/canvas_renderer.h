@@ -10,7 +10,7 @@ int prepareScreenCanvases();
 /// Draws the screen canvases over the bound target, which has the size of the screen.
 void drawScreenCanvases();
 
-/// For the camera that shows the world canvases: draws them over the bound target, without a depth test.
+/// For the camera that shows the world canvases: draws them into the bound target, behind what is nearer.
 void drawWorldCanvases(const Mat4& worldToClip);
 
 }  // namespace legions

@@ -29,14 +29,16 @@ struct Shot {
 std::vector<Shot> shotsOf(const std::string& pattern) {
     std::vector<Shot> shots;
     for (const std::string& file : Assets::list(pattern.substr(0, pattern.find('/')))) {
-        if (fnmatch((pattern + ".glb").c_str(), file.c_str(), 0) == 0) shots.push_back({file.substr(0, file.rfind('.')), "idle"});
+        if (fnmatch((pattern + ".glb").c_str(), file.c_str(), 0) == 0)
+            shots.push_back({file.substr(0, file.rfind('.')), "idle"});
     }
     if (shots.empty()) fail("no model matches {}", pattern);
     if (shots.size() > 1) return shots;
     const std::string path = shots.front().path;
     if (!Assets::load<Model>(path)->clips.empty()) shots.clear();
     for (const Model::Clip& clip : Assets::load<Model>(path)->clips) {
-        for (int i = 0; i < momentsPerClip; ++i) shots.push_back({path, clip.name, clip.length * static_cast<float>(i) / momentsPerClip});
+        for (int i = 0; i < momentsPerClip; ++i)
+            shots.push_back({path, clip.name, clip.length * static_cast<float>(i) / momentsPerClip});
     }
     return shots;
 }
@@ -47,7 +49,8 @@ Bounds boundsOf(const Model& model) {
     if (!model.clips.empty()) model.sample(model.clips.front(), 0, pose);
     for (const Model::Part& part : model.parts) {
         if (!part.mesh) continue;
-        const Bounds own = part.skinned && !pose.empty() ? Bounds::around(model.bake(*part.mesh, pose)) : part.mesh->bounds();
+        const Bounds own =
+            part.skinned && !pose.empty() ? Bounds::around(model.bake(*part.mesh, pose)) : part.mesh->bounds();
         corners.insert(corners.end(), {own.min, own.max});
     }
     return Bounds::around(corners);

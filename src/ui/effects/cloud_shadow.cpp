@@ -58,7 +58,9 @@ void CloudShadow::describe(Fields& f) {
     f.field("shadowTexture", shadowTexture);
 }
 
-void CloudShadow::onEnable() { node().get<Camera>().rendersDepth = true; }
+void CloudShadow::onEnable() {
+    node().get<Camera>().rendersDepth = true;
+}
 
 void CloudShadow::onStart() {
     supported_ = SurfaceShader::find(shader) != nullptr;
@@ -72,7 +74,8 @@ Mat4 CloudShadow::frustumCorners(const Camera& camera) {
     const Vec3 ahead = camera.node().forward() * camera.nearClip;
     const float length = glm::length(ahead - toRight + toTop) * camera.farClip / camera.nearClip;
     const auto row = [&](Vec3 sideways) { return Vec4(glm::normalize(ahead + sideways) * length, 0); };
-    return glm::transpose(Mat4(row(toTop - toRight), row(toTop + toRight), row(toRight - toTop), row(-toRight - toTop)));
+    return glm::transpose(
+        Mat4(row(toTop - toRight), row(toTop + toRight), row(toRight - toTop), row(-toRight - toTop)));
 }
 
 void CloudShadow::fillMaterial(const Camera& camera, const std::shared_ptr<RenderTexture>& source) {

@@ -42,7 +42,8 @@ public:
     void setMountParent(Node& mountTransform, uint16_t mountId);
 };
 
-class ChampionPlayerShowRenderTexture final : public SinglePreview<ChampionPlayerShowRenderTexture, CharacterRenderTexture> {
+class ChampionPlayerShowRenderTexture final
+    : public SinglePreview<ChampionPlayerShowRenderTexture, CharacterRenderTexture> {
 public:
     static constexpr const char* templateName = "ChampionPlayerShowRenderTexture";
     static constexpr Vec3 parkedAt{2000, 2000, 0};

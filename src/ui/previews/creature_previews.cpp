@@ -12,7 +12,8 @@ namespace {
 void present(Node& model) {
     model.setLocalRotation(noRotation);
     model.setActive(true);
-    if (const Ref<ClipPlayer> player = model.findDown<ClipPlayer>()) player->crossFade("idle", ClipPlayer::Wrap::Loop, 0);
+    if (const Ref<ClipPlayer> player = model.findDown<ClipPlayer>())
+        player->crossFade("idle", ClipPlayer::Wrap::Loop, 0);
 }
 
 }  // namespace

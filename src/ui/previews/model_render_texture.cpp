@@ -7,7 +7,9 @@
 
 namespace legions {
 
-void ModelRenderTexture::describe(Fields& f) { f.field("renderCamera", renderCamera_); }
+void ModelRenderTexture::describe(Fields& f) {
+    f.field("renderCamera", renderCamera_);
+}
 
 Node& ModelRenderTexture::createStage(const std::string& name, Vec3 position) {
     Node& stage = Assets::load<Template>("ModelRenderTexture/" + name)->instantiate();
@@ -36,6 +38,8 @@ void ModelRenderTexture::releaseRT() {
     Assets::unloadUnused();
 }
 
-void ModelRenderTexture::resetLayer() { node().setLayerOfTree(layerNamed("ModelRenderTexture")); }
+void ModelRenderTexture::resetLayer() {
+    node().setLayerOfTree(layerNamed("ModelRenderTexture"));
+}
 
 }  // namespace legions

@@ -32,13 +32,16 @@ class CameraPictureTest : public EngineFixture {
 protected:
     CameraPictureTest() { Display::open({.mode = DisplayOptions::Mode::Offscreen}); }
 
-    static void addQuad(std::string_view attributes) { make(fmt::format(R"(<MeshRenderer shape="quad" {}/>)", attributes)); }
+    static void addQuad(std::string_view attributes) {
+        make(fmt::format(R"(<MeshRenderer shape="quad" {}/>)", attributes));
+    }
 
     static Pixel centreOf(const Picture& picture) { return picture.at(picture.width() / 2, picture.height() / 2); }
 };
 
 TEST_F(CameraPictureTest, DepthLayersBlendingAndOrderDecideThePixel) {
-    make(R"(<Camera clear="color" cullingMask="all -Highlight" with="Atmosphere" skyColor="white" groundColor="white" sunColor="black"/>)");
+    make(
+        R"(<Camera clear="color" cullingMask="all -Highlight" with="Atmosphere" skyColor="white" groundColor="white" sunColor="black"/>)");
     addQuad(R"(position="0 0 4" shader="Lit" color="#ff0000")");
     addQuad(R"(position="0 0 6" shader="Lit" color="#00ff00")");
     addQuad(R"(position="0 0 3" rotation="0 180 0" shader="Lit" color="#00ff00")");
@@ -73,9 +76,18 @@ TEST_F(CameraPictureTest, AModelIsDrawnInItsPoseIntoATextureAndFadesInFog) {
     EXPECT_EQ(centre().a, 0);
 }
 
+TEST_F(CameraPictureTest, AWorldCanvasShowsUnlessSomethingSolidStandsBeforeIt) {
+    make(R"(<Camera clear="color"/>)");
+    make(R"(<Node position="0 0 5"><Canvas space="world"><Image color="#00ff00" size="2 2"/></Canvas></Node>)");
+    EXPECT_EQ(centreOf(Display::screenshot()), Pixel(0, 255, 0, 255));
+    addQuad(R"(position="0 0 4" shader="Lit" color="#000000")");
+    EXPECT_EQ(centreOf(Display::screenshot()), Pixel(0, 0, 0, 255));
+}
+
 TEST_F(CameraPictureTest, ParticlesShowUntilTheLastHasLivedOut) {
     make(R"(<Camera clear="color"/>)");
-    Node& sparks = make(R"(<ParticleEmitter position="0 0 5" burst="3" rate="30" duration="0.5" speed="0" color="red"/>)");
+    Node& sparks =
+        make(R"(<ParticleEmitter position="0 0 5" burst="3" rate="30" duration="0.5" speed="0" color="red"/>)");
     runFor(0.6);
     EXPECT_NEAR(sparks.get<ParticleEmitter>().particleCount(), 18, 1);
     EXPECT_EQ(centreOf(Display::screenshot()), Pixel(255, 0, 0, 255));

@@ -21,8 +21,9 @@ protected:
     /// Runs the art generator on a description and mounts the result; gives what it printed.
     std::string generate(std::string_view description) {
         writeFile(art_.path() / "test.model", description);
-        const std::string command = fmt::format("python3 '{0}/scripts/make_art.py' '{1}' '{1}' '{1}/record' 2>'{1}/errors'",
-                                                checkoutFolder().string(), art_.path().string());
+        const std::string command =
+            fmt::format("python3 '{0}/scripts/make_art.py' '{1}' '{1}' '{1}/record' 2>'{1}/errors'",
+                        checkoutFolder().string(), art_.path().string());
         const bool succeeded = std::system(command.c_str()) == 0;
         Assets::mount(std::make_shared<FolderSource>(art_.path()));
         return succeeded ? "" : *readFile(art_.path() / "errors");
@@ -38,7 +39,8 @@ TEST_F(ModelTest, ADescriptionArrivesWithItsSidesJointsAndClipsAsWritten) {
         model Test/crane
           size 2; joint root 0,1,0; use arm reach={1+2}; capsule 2,.5
           clip swing 1 once; turn elbow 0 0,90,0
-          piece Spare hidden layer=Road; on root; ball #00ff00 1)"), "");
+          piece Spare hidden layer=Road; on root; ball #00ff00 1)"),
+              "");
     Node& crane = place("Test/crane");
     EXPECT_THAT(crane.findDescendant("tip")->position(), IsAt(Vec3(6, 2, 2)));
     EXPECT_EQ(crane.get<CapsuleCollider>().height, 4);
@@ -57,13 +59,16 @@ TEST_F(ModelTest, ADescriptionArrivesWithItsSidesJointsAndClipsAsWritten) {
     const MeshData& data = body.data();
     for (size_t first = 0; first < data.indices.size(); first += 3) {
         const auto corner = [&](size_t i) { return data.positions[data.indices[first + i]]; };
-        EXPECT_GT(glm::dot(glm::cross(corner(1) - corner(0), corner(2) - corner(0)), corner(0) - body.bounds().center()), 0);
+        EXPECT_GT(
+            glm::dot(glm::cross(corner(1) - corner(0), corner(2) - corner(0)), corner(0) - body.bounds().center()), 0);
     }
 }
 
 TEST_F(ModelTest, MistakesInADescriptionNameTheirLine) {
-    for (const char* mistake : {"use nothing", "box nocolour 1,1,1", "box #fff000 1,1", "on nojoint", "wobble", "size $unset"}) {
-        EXPECT_THAT(generate(fmt::format("model Test/bad\n{}", mistake)), testing::HasSubstr("test.model:2: ")) << mistake;
+    for (const char* mistake :
+         {"use nothing", "box nocolour 1,1,1", "box #fff000 1,1", "on nojoint", "wobble", "size $unset"}) {
+        EXPECT_THAT(generate(fmt::format("model Test/bad\n{}", mistake)), testing::HasSubstr("test.model:2: "))
+            << mistake;
     }
 }
 
@@ -110,7 +115,9 @@ TEST_F(ModelTest, ADamagedFileIsLoggedAndShownAsAPlaceholder) {
     Random random(7);
     for (int attempt = 0; attempt < 300; ++attempt) {
         std::string file = whole;
-        for (int i = 0; i < 2; ++i) file[file.find_first_of("0123456789", random.range(20, 3000))] = static_cast<char>(random.range('0', '9' + 1));
+        for (int i = 0; i < 2; ++i)
+            file[file.find_first_of("0123456789", random.range(20, 3000))] =
+                static_cast<char>(random.range('0', '9' + 1));
         try {
             const Model model = Model::parse(file, "changed");
             Model::Pose pose;

@@ -16,8 +16,8 @@ protected:
     static Node& addRoad(Node* parent = nullptr) {
         Node& road = Node::create("Road", parent);
         road.setLayer(layerNamed("Road"));
-        road.add<MeshCollider>().mesh = std::make_shared<Mesh>(
-            MeshData{.positions = {{-10, 0, -10}, {-10, 2, 10}, {10, 2, 10}, {10, 0, -10}}, .indices = {0, 1, 2, 0, 2, 3}});
+        road.add<MeshCollider>().mesh = std::make_shared<Mesh>(MeshData{
+            .positions = {{-10, 0, -10}, {-10, 2, 10}, {10, 2, 10}, {10, 0, -10}}, .indices = {0, 1, 2, 0, 2, 3}});
         return road;
     }
 };
@@ -82,7 +82,8 @@ class NavigationTest : public PhysicsTest {
 protected:
     NavigationTest() { addRoad(&make(R"(<NavSurface><BoxCollider position="0 1 0" extent="12 4 2"/></NavSurface>)")); }
 
-    NavAgent& agent_ = make(R"(<NavAgent position="0 0.5 -5" speed="5" acceleration="80" angularSpeed="800"/>)").get<NavAgent>();
+    NavAgent& agent_ =
+        make(R"(<NavAgent position="0 0.5 -5" speed="5" acceleration="80" angularSpeed="800"/>)").get<NavAgent>();
 };
 
 TEST_F(NavigationTest, AnAgentWalksAroundAWallAndUpTheSlope) {

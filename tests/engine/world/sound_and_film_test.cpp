@@ -15,7 +15,8 @@ protected:
     static SoundSource& addSource() {
         auto& source = Node::create("Source").add<SoundSource>();
         source.clip = std::make_shared<SoundClip>();
-        for (int i = 0; i < source.clip->rate; ++i) source.clip->samples.push_back(static_cast<int16_t>(8000 * std::sin(i * 0.1)));
+        for (int i = 0; i < source.clip->rate; ++i)
+            source.clip->samples.push_back(static_cast<int16_t>(8000 * std::sin(i * 0.1)));
         return source;
     }
 
@@ -100,7 +101,8 @@ using FilmTest = EngineFixture;
 
 TEST_F(FilmTest, PicturesFollowInTimeAndTheEndIsAnnounced) {
     std::string film = "YUV4MPEG2 W18 H10 F2:1 Ip A1:1 C444\n";
-    for (const int brightness : {16, 235}) film += "FRAME\n" + std::string(180, static_cast<char>(brightness)) + std::string(360, '\x80');
+    for (const int brightness : {16, 235})
+        film += "FRAME\n" + std::string(180, static_cast<char>(brightness)) + std::string(360, '\x80');
     const AssetFolder assets;
     assets.put("dawn.y4m", film);
     auto& player = make(R"(<FilmPlayer clip="dawn"/>)").get<FilmPlayer>();

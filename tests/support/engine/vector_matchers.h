@@ -1,8 +1,7 @@
 #pragma once
 
-#include <gmock/gmock.h>
-
 #include <glm/gtx/string_cast.hpp>
+#include <gmock/gmock.h>
 
 namespace legions {
 

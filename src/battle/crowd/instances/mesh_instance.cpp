@@ -127,7 +127,8 @@ void MeshInstance::playOnModel() {
 
 bool MeshInstance::isAnimFinished() const {
     if (renderer_)
-        return !renderer_->getAnimLoop(instId_) && renderer_->getAnimTime(instId_) >= renderer_->animSeqInfos()[renderer_->getAnimId(instId_)].length;
+        return !renderer_->getAnimLoop(instId_) &&
+               renderer_->getAnimTime(instId_) >= renderer_->animSeqInfos()[renderer_->getAnimId(instId_)].length;
     // A hidden model does not play, so whoever waits for its animation must not wait for ever.
     return !animation_ || !animation_->running() || !animation_->isPlaying(animName);
 }

@@ -12,7 +12,11 @@ namespace {
 
 /// In the order in which they were first enabled, which settles equal sorting orders.
 std::vector<Ref<Canvas>> known;
-Canvas::WorldView worldView;
+
+Canvas::WorldView& worldView() {
+    static Canvas::WorldView view;
+    return view;
+}
 
 bool isSeenByCamera(Node& node) {
     auto* canvas = node.findUp<Canvas>().get();
@@ -63,16 +67,16 @@ void Canvas::refitAll() {
 }
 
 void Canvas::setWorldView(WorldView view) {
-    worldView = std::move(view);
+    worldView() = std::move(view);
 }
 
 std::pair<Vec3, Vec3> Canvas::screenRay(Node& node, Vec2 screenPoint) {
-    if (worldView.ray && isSeenByCamera(node)) return worldView.ray(screenPoint);
+    if (worldView().ray && isSeenByCamera(node)) return worldView().ray(screenPoint);
     return {Vec3(screenPoint, 0), Vec3(0, 0, 1)};
 }
 
 Vec2 Canvas::worldToScreen(Node& node, Vec3 worldPoint) {
-    return worldView.toScreen && isSeenByCamera(node) ? worldView.toScreen(worldPoint) : Vec2(worldPoint);
+    return worldView().toScreen && isSeenByCamera(node) ? worldView().toScreen(worldPoint) : Vec2(worldPoint);
 }
 
 void Canvas::onEnable() {

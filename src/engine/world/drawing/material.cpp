@@ -14,7 +14,8 @@ std::shared_ptr<Material> Material::loadAsset(const std::string& path) {
     const std::optional<std::string> file = Assets::read(path + ".material");
     if (!file) return nullptr;
     const Element element = Element::parse(*file, path + ".material");
-    auto material = std::make_shared<Material>(element.valueOf("shader"), loadAssetField<Texture>(element.valueOf("texture")));
+    auto material =
+        std::make_shared<Material>(element.valueOf("shader"), loadAssetField<Texture>(element.valueOf("texture")));
     if (const Attribute* color = element.find("color")) parseField(color->value, material->color);
     return material;
 }
