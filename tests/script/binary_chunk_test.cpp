@@ -15,7 +15,9 @@ constexpr auto abc = Instruction::abc;
 constexpr auto abx = Instruction::abx;
 constexpr Instruction leave = abc(OP_RETURN, 0, 1, 0);
 
-constexpr Instruction jump(int offset) { return abx(OP_JMP, 0, Instruction::maxJump + offset); }
+constexpr Instruction jump(int offset) {
+    return abx(OP_JMP, 0, Instruction::maxJump + offset);
+}
 
 LuaWriter into(Bytes& bytes) {
     return [&bytes](std::span<const std::uint8_t> block) { bytes.insert(bytes.end(), block.begin(), block.end()); };
@@ -70,7 +72,8 @@ TEST(BinaryChunk, CodeThatWouldLeaveItsBoundsIsRefused) {
         {abc(OP_TFORCALL, 0, 0, 1), leave},
         {abc(OP_SETLIST, 0, 1, 0), Instruction::ax(OP_EXTRAARG, 20000000), leave},
         {abc(OP_RETURN, 2, 4, 0)}};
-    for (const auto& code : programs) EXPECT_EQ(failureOf(forge(code)), "c: corrupted precompiled chunk") << &code - programs;
+    for (const auto& code : programs)
+        EXPECT_EQ(failureOf(forge(code)), "c: corrupted precompiled chunk") << &code - programs;
 }
 
 TEST(BinaryChunk, ValuesOfTheWrongTypeAreErrorsAtRunTime) {

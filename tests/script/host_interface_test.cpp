@@ -66,7 +66,8 @@ TEST_F(ScriptHost, IdentifiersAreKeysButNoNumbers) {
         lua.PushUInt64(~std::uint64_t{0} - lua.L_CheckUnsigned(1));
         return 1;
     });
-    EXPECT_EQ(run("local t = {[id(1)] = 'one'} return type(id(1)) .. t[id(1)] .. tostring(id(1) == id(2))"), "UInt64onefalse");
+    EXPECT_EQ(run("local t = {[id(1)] = 'one'} return type(id(1)) .. t[id(1)] .. tostring(id(1) == id(2))"),
+              "UInt64onefalse");
     EXPECT_EQ(run("return id(1) + 1"), "c:1: attempt to perform arithmetic on a UInt64 value");
     EXPECT_EQ(run("return id(1) < id(2)"), "c:1: attempt to compare two UInt64 values");
 }
@@ -99,7 +100,8 @@ TEST_F(ScriptHost, HostFailuresPassThroughProtectedCallsAndLeaveTheStateUsable) 
         EXPECT_THROW(run("local n = 5 peek = function() return n end pcall(math.sqrt, -1)"), FP::ArithmeticError);
         EXPECT_THROW(run("xpcall(string.rep, error, 'a', 2)"), NotImplementedError);
         EXPECT_THROW(run("pcall(string.find, 'a', '%g')"), NotImplementedError);
-        EXPECT_THROW(run("co = coroutine.create(function() pcall(broken) end) coroutine.resume(co)"), std::out_of_range);
+        EXPECT_THROW(run("co = coroutine.create(function() pcall(broken) end) coroutine.resume(co)"),
+                     std::out_of_range);
     }
     EXPECT_THROW(lua.Arith(LuaOp::LUA_OPPOW), NotImplementedError);
     EXPECT_THROW(run("dofile()"), NotImplementedError);
@@ -123,7 +125,10 @@ TEST_F(ScriptHost, AnUnprotectedErrorReachesTheHostWithItsStatus) {
 
 TEST_F(ScriptHost, MisuseOfTheStackIsAScriptError) {
     const std::pair<const char*, void (*)(ILuaState&)> cases[] = {
-        {"stack overflow", [](ILuaState& lua) { for (int i = 0; i <= LUA_MINSTACK; ++i) lua.PushNil(); }},
+        {"stack overflow",
+         [](ILuaState& lua) {
+             for (int i = 0; i <= LUA_MINSTACK; ++i) lua.PushNil();
+         }},
         {"invalid index", [](ILuaState& lua) { lua.ToBoolean(-1); }},
         {"unacceptable index", [](ILuaState& lua) { lua.Type(LUA_MINSTACK + 1); }},
         {"upvalue index too large", [](ILuaState& lua) { lua.PushHostClosure(nullptr, 256); }},

@@ -13,7 +13,8 @@ namespace {
 class ScriptFiles : public testing::Test {
 protected:
     ScriptFiles() {
-        writeFile(resources / "script/legion/archer.csv", "\xEF\xBB\xBFruns = (runs or 0) + 1 return '弓' .. select('#', ...)");
+        writeFile(resources / "script/legion/archer.csv",
+                  "\xEF\xBB\xBFruns = (runs or 0) + 1 return '弓' .. select('#', ...)");
         writeFile(resources / "script/old.lua/pause.csv", "return coroutine.yield(1)");
         writeFile(resources / "script/broken.csv", "\nx = = 1");
         writeFile(resources / "secret.csv", "return 'secret'");
@@ -45,7 +46,8 @@ TEST_F(ScriptFiles, NamesMapToScrambledFiles) {
 }
 
 TEST_F(ScriptFiles, MissingAndBrokenFilesFail) {
-    EXPECT_EQ(run("require('a.b')"), "c:1: module 'a.b' not found:\n\tno field package.preload['a.b']\n\tno file 'a/b.lua'");
+    EXPECT_EQ(run("require('a.b')"),
+              "c:1: module 'a.b' not found:\n\tno field package.preload['a.b']\n\tno file 'a/b.lua'");
     EXPECT_EQ(run("require('broken')"),
               "error loading module 'broken' from file 'broken.lua':\n\t@broken.lua:2: unexpected symbol");
     const ExpectedError missing("Failed to load file " + (resources / "script/absent.csv").string());

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "battle/script/compiler/operations.h"
 #include "battle/script/compiler/parser.h"

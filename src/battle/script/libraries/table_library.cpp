@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "battle/script/libraries/libraries.h"
 #include "battle/script/text/conversions.h"

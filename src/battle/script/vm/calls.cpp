@@ -1,5 +1,7 @@
 #include "battle/script/vm/calls.h"
 
+#include <utility>
+
 #include "battle/script/vm/errors.h"
 #include "battle/script/vm/execute.h"
 #include "battle/script/vm/scoped_value.h"
