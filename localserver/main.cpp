@@ -78,7 +78,6 @@ int serve(const LocalServer::Options& options, const std::vector<std::string>& c
     setenv("LEGIONS_ENTRY_PORT", std::to_string(ports.entry).c_str(), 1);
     setenv("LEGIONS_FILE_PORT", std::to_string(ports.file).c_str(), 1);
     setenv("LEGIONS_LOG_PORT", std::to_string(ports.log).c_str(), 1);
-    setenv("LEGIONS_GAME_PORT", std::to_string(ports.game).c_str(), 1);
     return waitForEnd(signals, spawn(command));
 }
 

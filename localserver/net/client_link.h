@@ -25,7 +25,6 @@ public:
 
     const TcpSocket& socket() const { return socket_; }
     uint16_t peerPort() const { return peerPort_; }
-    bool hasUnsent() const { return !outgoing_.empty(); }
 
     /// Null until the login has been accepted.
     Player* player = nullptr;

@@ -13,6 +13,8 @@ struct g_guide;
 
 /// The name key of a reward, by its type and id.
 inline constinit Hook<std::string(uint32_t type, uint32_t id)> rewardNameKey;
+/// Its rarity; 0 for a type that has none.
+inline constinit Hook<int(uint32_t type, uint32_t id)> rewardRarity;
 
 namespace StringUtil {
 

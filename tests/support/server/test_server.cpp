@@ -14,6 +14,7 @@ namespace {
 
 /// Loopback delivers at once as a rule; this only bounds the wait for a kernel that has put the delivery off.
 constexpr std::chrono::seconds kDeliveryLimit(5);
+constexpr uint64_t kFloodSize = 32 << 10;
 
 bool isClosed(const TcpSocket& client) {
     pollfd watched{client.descriptor(), POLLRDHUP, 0};
@@ -88,7 +89,8 @@ bool TestServer::isSettledWith(const TcpSocket& client) const {
     return std::ranges::any_of(game_->links(), [&](const auto& link) {
         if (link->peerPort() != client.localPort()) return false;
         // A flood that outgrows the system's buffers moves on only as the client reads.
-        const bool delivered = link->hasUnsent() || link->socket().bytesSent() == client.bytesArrived();
+        const bool delivered = client.bytesArrived() - client.bytesRead() >= kFloodSize ||
+                               link->socket().bytesSent() == client.bytesArrived();
         return delivered && link->socket().bytesRead() == client.bytesSent();
     });
 }

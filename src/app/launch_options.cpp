@@ -1,0 +1,82 @@
+#include "app/launch_options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+
+namespace legions {
+namespace {
+
+std::filesystem::path usualDataFolder() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::filesystem::path(data) / "legions";
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home ? home : ".") / ".local/share/legions";
+}
+
+/// The settings file lies in the data folder, so that one flag is read ahead of the others.
+std::filesystem::path dataFolderIn(int argc, const char* const* argv) {
+    std::filesystem::path folder = usualDataFolder();
+    CLI::App early;
+    early.set_help_flag();
+    early.allow_extras();
+    early.add_option("--data", folder);
+    early.parse(argc, argv);
+    return folder;
+}
+
+void describeServers(CLI::App& app, ClientSettings& settings) {
+    const CLI::Range port(1, 65535);
+    app.option_defaults()->group("Servers");
+    app.add_option("--entry-host", settings.entryHost, "Host of the entry server");
+    app.add_option("--entry-port", settings.entryPort, "Its port")->check(port)->envname("LEGIONS_ENTRY_PORT");
+    app.add_option("--log-host", settings.logAndFileHost, "Host of the log and file servers");
+    app.add_option("--log-port", settings.logPort, "Port of the log server")->check(port)->envname("LEGIONS_LOG_PORT");
+    app.add_option("--file-port", settings.filePort, "Port of the file server")
+        ->check(port)
+        ->envname("LEGIONS_FILE_PORT");
+    app.add_option("--beacon-host", settings.beaconHost, "Host of the statistics beacon; by default the log server");
+    app.add_option("--beacon-action", settings.beaconAction, "Name of the beacon's log");
+    app.add_option("--app-id", settings.appId, "Application id in the statistics log");
+    app.add_option("--probe-host", settings.addressProbeHost,
+                   "A public name that tells IPv6 networks; by default none");
+}
+
+void describeClient(CLI::App& app, LaunchOptions& options) {
+    std::map<std::string, cs_channel_type> channels;
+    for (const cs_channel_type channel : enumValues<cs_channel_type>()) channels[enumName(channel)] = channel;
+    const CLI::Range pixels(64, 16384);
+
+    app.add_option("--data", options.settings.dataFolder, "Folder of preferences, downloads and caches");
+    app.add_option("--scene", options.settings.starterScene, "The scene to start with");
+    app.add_option("--channel", options.settings.channel, "Sales channel; \"none\" has no platform SDK")
+        ->transform(CLI::CheckedTransformer(channels))
+        ->option_text("NAME=qor");
+    app.add_flag("--debug", options.debug, "Developers' logs, tools and error boxes");
+    app.add_flag("--verbose", options.verbose, "Print all of the log, not only warnings and errors");
+    app.add_option("--width", options.width, "Width of the window")->check(pixels);
+    app.add_option("--height", options.height, "Its height")->check(pixels);
+    app.add_flag("--offscreen", options.offscreen, "Draw without a display, and play no sound");
+    app.add_option("--frames", options.frames, "Quit after so many frames")->check(CLI::NonNegativeNumber);
+    app.add_option("--screenshot", options.screenshot, "Save the last frame as this PNG file");
+}
+
+}  // namespace
+
+LaunchOptions readLaunchOptions(int argc, const char* const* argv) {
+    LaunchOptions options;
+    CLI::App app("Legions, the client. Every option can also stand in the settings file, as name=value.", "legions");
+    try {
+        options.settings.dataFolder = dataFolderIn(argc, argv);
+        app.option_defaults()->always_capture_default();
+        app.set_config("--settings", (options.settings.dataFolder / "settings.ini").string(), "The settings file");
+        app.allow_config_extras(CLI::config_extras_mode::error);
+        describeClient(app, options);
+        describeServers(app, options.settings);
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& ending) {
+        options.exitStatus = app.exit(ending);
+    }
+    return options;
+}
+
+}  // namespace legions

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+#include "core/config/client_settings.h"
+
+namespace legions {
+
+struct LaunchOptions {
+    ClientSettings settings;
+    bool debug = false;
+    bool verbose = false;
+    bool offscreen = false;
+    int width = 1136;
+    int height = 640;
+    /// 0 runs until the player quits.
+    int frames = 0;
+    std::filesystem::path screenshot;
+
+    /// Set when the program is to end at once: after `--help`, or a mistake that has been printed.
+    std::optional<int> exitStatus;
+};
+
+/// Flags come first, then the settings file, then the environment, then the defaults. The file is "settings.ini" in
+/// the data folder unless `--settings` names another.
+LaunchOptions readLaunchOptions(int argc, const char* const* argv);
+
+}  // namespace legions

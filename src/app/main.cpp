@@ -1,0 +1,57 @@
+#include "app/launch_options.h"
+#include "base/log.h"
+#include "core/game_mgr.h"
+#include "core/util/workers.h"
+#include "engine/audio/sound_device.h"
+#include "engine/platform/display.h"
+#include "engine/runtime/engine.h"
+#include "engine/runtime/scenes.h"
+#include "engine/services/preferences.h"
+
+namespace {
+
+using namespace legions;
+
+/// Time for the last error reports to leave.
+constexpr std::chrono::seconds kWorkerGrace(2);
+
+void prepare(const LaunchOptions& options) {
+    setDebugBuild(options.debug);
+    setConsoleLogLevel(options.debug || options.verbose ? LogLevel::Info : LogLevel::Warning);
+    ClientSettings::current() = options.settings;
+    std::filesystem::create_directories(options.settings.dataFolder);
+    Preferences::open(options.settings.dataFolder);
+    GameMgr::setMainThreadId();
+    Display::open({.mode = options.offscreen ? DisplayOptions::Mode::Offscreen : DisplayOptions::Mode::Window,
+                   .size = {options.width, options.height}});
+}
+
+void play(const LaunchOptions& options) {
+    Scenes::loadNow(options.settings.starterScene);
+    Display::run([framesLeft = options.frames]() mutable {
+        if (framesLeft > 0 && --framesLeft == 0) Engine::quit();
+    });
+    if (!options.screenshot.empty()) Display::saveScreenshot(options.screenshot);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const LaunchOptions options = readLaunchOptions(argc, argv);
+    if (options.exitStatus) return *options.exitStatus;
+
+    int status = EXIT_SUCCESS;
+    std::optional<SoundDevice> sound;
+    try {
+        prepare(options);
+        if (!options.offscreen) sound.emplace();
+        play(options);
+    } catch (const std::exception& failure) {
+        logError("{}", failure.what());
+        status = EXIT_FAILURE;
+    }
+    Engine::shutDown();
+    // A worker that hangs on the network must not meet the program's static objects being destroyed.
+    if (!Workers::waitUntilIdle(kWorkerGrace)) std::_Exit(status);
+    return status;
+}
