@@ -23,4 +23,4 @@ void ColorfulImage::fillMesh(UiMesh& mesh) {
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) mesh.vertices[i].color = corners[i % corners.size()];
 }
 
-} // namespace legions
+}  // namespace legions

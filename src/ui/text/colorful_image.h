@@ -18,4 +18,4 @@ protected:
     void fillMesh(UiMesh& mesh) override;
 };
 
-} // namespace legions
+}  // namespace legions

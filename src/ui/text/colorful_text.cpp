@@ -37,4 +37,4 @@ void ColorfulText::paintRange(std::span<UiVertex> vertices, Axis axis, Color atL
     }
 }
 
-} // namespace legions
+}  // namespace legions

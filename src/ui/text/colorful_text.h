@@ -30,4 +30,4 @@ private:
     Color endColor_ = Color::black();
 };
 
-} // namespace legions
+}  // namespace legions

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/templates/fields.h"
+#include "engine/object/component.h"
 #include "engine/templates/template.h"
 
 namespace legions {
@@ -27,4 +27,4 @@ private:
     Data data_;
 };
 
-} // namespace legions
+}  // namespace legions

@@ -17,7 +17,7 @@ TextSettings unfitted(TextSettings settings, int fontSize) {
     return settings;
 }
 
-} // namespace
+}  // namespace
 
 LEGIONS_COMPONENT(DynamicFontSize);
 
@@ -27,11 +27,17 @@ void DynamicFontSize::describe(Fields& f) {
     f.field("Step", Step);
 }
 
-Label& DynamicFontSize::label() const { return node().get<Label>(); }
+Label& DynamicFontSize::label() const {
+    return node().get<Label>();
+}
 
-void DynamicFontSize::onCreate() { label().onTextChanged.subscribe(this, &DynamicFontSize::DynamicSetFontSize); }
+void DynamicFontSize::onCreate() {
+    label().onTextChanged.subscribe(this, &DynamicFontSize::DynamicSetFontSize);
+}
 
-void DynamicFontSize::onEnable() { DynamicSetFontSize(); }
+void DynamicFontSize::onEnable() {
+    DynamicSetFontSize();
+}
 
 void DynamicFontSize::DynamicSetFontSize() {
     int size = MaxFontSize;
@@ -66,4 +72,4 @@ int DynamicFontSize::GetCompCanFillTextLineCount(int fontSize) const {
     return std::max(1, floorToInt(label().rect().currentSize().y / lineHeight));
 }
 
-} // namespace legions
+}  // namespace legions

@@ -32,4 +32,4 @@ private:
     Label& label() const;
 };
 
-} // namespace legions
+}  // namespace legions

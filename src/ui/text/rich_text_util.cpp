@@ -53,7 +53,9 @@ std::optional<std::string> linkFor(std::string_view text, const LinkObject& link
 }
 
 /// Besides the tags, the picture marks that a text expands for itself must not work either.
-std::string inert(std::string_view foreign) { return replaceAll(escapeMarkup(foreign), "[img=", "[\u2060img="); }
+std::string inert(std::string_view foreign) {
+    return replaceAll(escapeMarkup(foreign), "[img=", "[\u2060img=");
+}
 
 std::string noticeLink(std::string_view text, cs_chat_link_type type) {
     return RichTextUtil::GenerateLinkTag(text, enumName(type), "red");
@@ -64,18 +66,24 @@ std::string bossName(std::uint32_t type) {
     return boss ? StringUtil::ToLocal(boss->boss_name) : "BOSS";
 }
 
-} // namespace
+}  // namespace
 
-ChatLinkKind::ChatLinkKind(cs_chat_link_type type, Describe describe) { linkKinds()[type] = std::move(describe); }
+ChatLinkKind::ChatLinkKind(cs_chat_link_type type, Describe describe) {
+    linkKinds()[type] = std::move(describe);
+}
 
-std::string RichTextUtil::GenerateLinkTag(std::string_view text, std::string_view metaData, std::string_view colorName) {
+std::string RichTextUtil::GenerateLinkTag(std::string_view text, std::string_view metaData,
+                                          std::string_view colorName) {
     return fmt::format("<color={}><link={}>[{}]</link></color>", GetLinkColor(colorName), metaData, text);
 }
 
 std::string RichTextUtil::GetLinkColor(std::string_view colorName) {
-    constexpr std::array<std::pair<std::string_view, const char*>, 6> codes{
-        {{"green", "#1FC209"}, {"yellow", "#E6FF00"}, {"red", "#F91616"}, {"blue", "#0099FF"}, {"purple", "#E932FE"},
-         {"gold", "#FF7F00"}}};
+    constexpr std::array<std::pair<std::string_view, const char*>, 6> codes{{{"green", "#1FC209"},
+                                                                             {"yellow", "#E6FF00"},
+                                                                             {"red", "#F91616"},
+                                                                             {"blue", "#0099FF"},
+                                                                             {"purple", "#E932FE"},
+                                                                             {"gold", "#FF7F00"}}};
     for (const auto& [name, code] : codes) {
         if (name == colorName) return code;
     }
@@ -86,7 +94,9 @@ std::string RichTextUtil::GenerateSpriteTag(std::string_view atlas, std::string_
     return fmt::format(R"(<sprite="{}" name="{}">)", atlas, sprite);
 }
 
-std::string RichTextUtil::GenerateEmojiTag(std::string_view name) { return GenerateSpriteTag("Expression", name); }
+std::string RichTextUtil::GenerateEmojiTag(std::string_view name) {
+    return GenerateSpriteTag("Expression", name);
+}
 
 std::string RichTextUtil::GenerateCoinIconTag(E_g_res_type type) {
     return GenerateSpriteTag("CoinIcon", g_res_type_k.at(type).icon);
@@ -165,4 +175,4 @@ std::string RichTextUtil::ComInfoToLink(const LinkedThing& thing, std::string_vi
                            ColorUtil::GetColorName(thing.rarity));
 }
 
-} // namespace legions
+}  // namespace legions

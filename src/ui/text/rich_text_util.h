@@ -7,6 +7,7 @@
 #include <string_view>
 #include <variant>
 
+#include "base/failure.h"
 #include "base/log.h"
 #include "protocol/codec/streams.h"
 #include "protocol/enums.h"
@@ -48,7 +49,8 @@ struct RichTextUtil {
     /// None when the payload describes nothing that can be linked.
     static std::optional<std::string> BytesToLink(LinkPayload payload, std::string_view text);
     /// The text unchanged unless it names the thing: by its key when `isLoc`, else by its shown name.
-    static std::string ComInfoToLink(const LinkedThing& thing, std::string_view text, cs_chat_link_type type, bool isLoc);
+    static std::string ComInfoToLink(const LinkedThing& thing, std::string_view text, cs_chat_link_type type,
+                                     bool isLoc);
 
     template <class Record>
     static std::optional<Record> ParseLinkData(LinkPayload payload, std::size_t offset) {
@@ -56,7 +58,7 @@ struct RichTextUtil {
             Record record;
             if (offset <= payload.size() && codec::decode(payload.subspan(offset), record)) return record;
         } catch (const std::exception& error) {
-            logError("error code : 1  param : {}\t{}", Record::recordInfo().name, error.what());
+            logError("error code : 1  param : {}\t{}", readableName(typeid(Record)), error.what());
         }
         return std::nullopt;
     }
@@ -69,4 +71,4 @@ struct ChatLinkKind {
     ChatLinkKind(cs_chat_link_type type, Describe describe);
 };
 
-} // namespace legions
+}  // namespace legions

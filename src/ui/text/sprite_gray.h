@@ -10,4 +10,4 @@ struct SpriteGray {
     static void UnsetGray(Graphic& graphic) { graphic.setGrey(false); }
 };
 
-} // namespace legions
+}  // namespace legions

@@ -9,14 +9,18 @@ namespace legions {
 LEGIONS_COMPONENT(UITextState);
 LEGIONS_COMPONENT(UICommonStyle);
 
-void UITextState::SetStates(int index) { node().get<UIText>().setStyle(states_.at(static_cast<std::size_t>(index))); }
+void UITextState::SetStates(int index) {
+    node().get<UIText>().setStyle(states_.at(static_cast<std::size_t>(index)));
+}
 
 void UITextState::describe(Fields& f) {
     f.field("States", states_);
     f.method("SetStates", &UITextState::SetStates);
 }
 
-void UICommonStyle::Set(bool value) { target_->setStyle(value ? enough_ : unEnough_); }
+void UICommonStyle::Set(bool value) {
+    target_->setStyle(value ? enough_ : unEnough_);
+}
 
 void UICommonStyle::describe(Fields& f) {
     f.field("enough", enough_);
@@ -25,4 +29,4 @@ void UICommonStyle::describe(Fields& f) {
     f.method("Set", &UICommonStyle::Set);
 }
 
-} // namespace legions
+}  // namespace legions

@@ -26,4 +26,4 @@ private:
     Ref<UIText> target_;
 };
 
-} // namespace legions
+}  // namespace legions

@@ -22,7 +22,7 @@ void moveFrame(UiRect& frame, const TextureImage& picture, const Rect& cut) {
     frame.setAnchoredPosition(picture.rect().size() * Vec2(cut.x, cut.y));
 }
 
-} // namespace
+}  // namespace
 
 LEGIONS_COMPONENT(TextureCutFrame);
 LEGIONS_COMPONENT(TextureCutTool);
@@ -32,7 +32,9 @@ void TextureCutFrame::describe(Fields& f) {
     f.optional("m_ShowingCards", showingCards_);
 }
 
-void TextureCutFrame::SetPos(const Rect& cut) { moveFrame(UiRect::of(*this), *rawCard_, cut); }
+void TextureCutFrame::SetPos(const Rect& cut) {
+    moveFrame(UiRect::of(*this), *rawCard_, cut);
+}
 
 void TextureCutFrame::SetTexture(const std::shared_ptr<Texture>& texture) {
     for (const Ref<TextureImage>& card : showingCards_) card->setTexture(texture);
@@ -54,10 +56,12 @@ void TextureCutTool::describe(Fields& f) {
     f.optional("ShowingCard", showingCard_);
 }
 
-void TextureCutTool::SetPos(const Rect& cut) { moveFrame(*cutRect_, *bigCard_, cut); }
+void TextureCutTool::SetPos(const Rect& cut) {
+    moveFrame(*cutRect_, *bigCard_, cut);
+}
 
 void TextureCutTool::update() {
     if (bigCard_ && cutRect_ && showingCard_) showingCard_->setUvRect(cutOf(*cutRect_, *bigCard_));
 }
 
-} // namespace legions
+}  // namespace legions

@@ -36,4 +36,4 @@ private:
     Ref<TextureImage> showingCard_;
 };
 
-} // namespace legions
+}  // namespace legions

@@ -10,14 +10,16 @@ namespace {
 
 const ComponentName tableName("TextureCutRects", &componentTypeOf<DataAsset<TextureCutRects>>);
 
-} // namespace
+}  // namespace
 
 void TextureCutRects::Info::describe(Fields& f) {
     f.required("TextureName", TextureName);
     f.required("CutRect", CutRect);
 }
 
-void TextureCutRects::describe(Fields& f) { f.field("infos", Infos); }
+void TextureCutRects::describe(Fields& f) {
+    f.field("infos", Infos);
+}
 
 std::shared_ptr<TextureCutRects> TextureCutRects::loadAsset(const std::string& path) {
     return DataAsset<TextureCutRects>::load(path);
@@ -46,4 +48,4 @@ void TextureCutRects::ResetDir() {
     for (const Info& info : Infos) rects_->emplace(info.TextureName, info.CutRect);
 }
 
-} // namespace legions
+}  // namespace legions

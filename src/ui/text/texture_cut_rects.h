@@ -40,4 +40,4 @@ private:
     std::optional<std::map<std::string, Rect>> rects_;
 };
 
-} // namespace legions
+}  // namespace legions

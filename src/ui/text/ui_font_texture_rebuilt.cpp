@@ -24,5 +24,5 @@ class UIFontTextureRebuilt final : public Component {
 
 LEGIONS_COMPONENT(UIFontTextureRebuilt);
 
-} // namespace
-} // namespace legions
+}  // namespace
+}  // namespace legions

@@ -8,7 +8,7 @@
 #include "engine/text/rich_label.h"
 #include "tables/texts/localization.h"
 #include "ui/text/ui_text_style.h"
-#include "ui/util/ui_util.h"
+#include "ui/util/edition.h"
 
 namespace legions {
 
@@ -66,12 +66,18 @@ void UIText::setColor(Color color) {
     if (const auto label = node().find<Label>()) label->setColor(color);
 }
 
-Label& UIText::textComp() const { return node().get<Label>(); }
+Label& UIText::textComp() const {
+    return node().get<Label>();
+}
 
-Ref<RichLabel> UIText::tmp() const { return node().find<RichLabel>(); }
+Ref<RichLabel> UIText::tmp() const {
+    return node().find<RichLabel>();
+}
 
 std::string UIText::output() const {
-    const auto formatted = [this](const std::string& text) { return args_.empty() ? text : formatTextWith(text, args_); };
+    const auto formatted = [this](const std::string& text) {
+        return args_.empty() ? text : formatTextWith(text, args_);
+    };
     if (translate_) return formatted(Localization::findLocText(text_ ? text_->c_str() : nullptr));
     return StringUtil::Wildcard(formatted(text()));
 }
@@ -79,7 +85,7 @@ std::string UIText::output() const {
 void UIText::updateText() {
     const std::string shown = output();
     if (const auto rich = tmp()) {
-        rich->setText((UIUtil::TextAutoBreakSpace ? "" : "<nobr>") + StringUtil::ParseSkillBuff(shown));
+        rich->setText((Edition::TextAutoBreakSpace ? "" : "<nobr>") + StringUtil::ParseSkillBuff(shown));
     } else if (const auto label = node().find<Label>()) {
         label->setText(shown);
     }
@@ -105,4 +111,4 @@ void UIText::updateTextStyle() {
     label->setOutline(style->effectOfKind(Effect::Outline));
 }
 
-} // namespace legions
+}  // namespace legions

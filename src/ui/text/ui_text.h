@@ -64,4 +64,4 @@ private:
     std::vector<FormatArg> args_;
 };
 
-} // namespace legions
+}  // namespace legions

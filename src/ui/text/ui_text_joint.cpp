@@ -1,7 +1,7 @@
 #include "ui/text/ui_text_joint.h"
 
 #include "base/text/unicode.h"
-#include "core/text/string_util.h"
+#include "core/text/display_names.h"
 #include "engine/templates/fields.h"
 #include "tables/rows/hero.h"
 
@@ -9,7 +9,9 @@ namespace legions {
 
 LEGIONS_COMPONENT(UI_TextJoint);
 
-void UI_TextJoint::describe(Fields& f) { f.field("SingleText", singleText_); }
+void UI_TextJoint::describe(Fields& f) {
+    f.field("SingleText", singleText_);
+}
 
 void UI_TextJoint::Initialize(std::string_view text) {
     for (Node* cell : node().childrenNow()) {
@@ -24,6 +26,8 @@ void UI_TextJoint::Initialize(std::string_view text) {
     }
 }
 
-void UI_TextJoint::Initialize(const g_hero& hero) { Initialize(StringUtil::GetHeroFullName(hero.id)); }
+void UI_TextJoint::Initialize(const g_hero& hero) {
+    Initialize(StringUtil::GetHeroFullName(hero.id));
+}
 
-} // namespace legions
+}  // namespace legions

@@ -18,4 +18,4 @@ private:
     Ref<UIText> singleText_;
 };
 
-} // namespace legions
+}  // namespace legions

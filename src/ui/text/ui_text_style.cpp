@@ -9,7 +9,7 @@ namespace {
 
 const ComponentName styleName("UITextStyle", &componentTypeOf<DataAsset<UITextStyle>>);
 
-} // namespace
+}  // namespace
 
 void parseField(std::string_view text, Localization::Lang& lang) {
     static const EnumInfo names("Chinese, English");
@@ -37,13 +37,17 @@ void UITextStyle::Style::describe(Fields& f) {
     f.field("EffectDistance2", EffectDistance2);
 }
 
-std::shared_ptr<UITextStyle> UITextStyle::loadAsset(const std::string& path) { return DataAsset<UITextStyle>::load(path); }
+std::shared_ptr<UITextStyle> UITextStyle::loadAsset(const std::string& path) {
+    return DataAsset<UITextStyle>::load(path);
+}
 
 const UITextStyle::Style* UITextStyle::current() const {
     const auto found = std::ranges::find(styles, Localization::lang(), &Style::lang);
     return found == styles.end() ? nullptr : &*found;
 }
 
-void UITextStyle::describe(Fields& f) { f.field("styles", styles); }
+void UITextStyle::describe(Fields& f) {
+    f.field("styles", styles);
+}
 
-} // namespace legions
+}  // namespace legions

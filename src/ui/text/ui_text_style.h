@@ -39,4 +39,4 @@ struct UITextStyle {
     void describe(Fields& f);
 };
 
-} // namespace legions
+}  // namespace legions
