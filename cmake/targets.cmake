@@ -47,3 +47,17 @@ function(legions_program name)
     target_link_libraries(${name} PRIVATE ${arg_USES})
     legions_compile_as(${name} plain plain)
 endfunction()
+
+# legions_fuzzer(name SOURCE file INSTRUMENTS libraries), built on demand. The libraries' sources are compiled into it
+# anew, so that the fuzzer sees their branches and the sanitizers their accesses.
+function(legions_fuzzer name)
+    cmake_parse_arguments(arg "" "SOURCE" "INSTRUMENTS" ${ARGN})
+    add_executable(${name} EXCLUDE_FROM_ALL ${arg_SOURCE})
+    foreach(library IN LISTS arg_INSTRUMENTS)
+        target_sources(${name} PRIVATE $<TARGET_PROPERTY:${library}_objects,SOURCES>)
+        target_include_directories(${name} PRIVATE $<TARGET_PROPERTY:${library}_objects,INCLUDE_DIRECTORIES>)
+    endforeach()
+    set(sanitizers -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all)
+    target_compile_options(${name} PRIVATE ${sanitizers})
+    target_link_options(${name} PRIVATE ${sanitizers})
+endfunction()
