@@ -1,4 +1,5 @@
--- Calls up a copy of each target that fights for n1 seconds and casts no skill.
+-- Calls up a copy of the target that has the share n1 of its attack and casts no skill. While that copy lives, another
+-- cast restores it instead.
 local combat = require("common.combat")
 local skills = require("common.skills")
 
@@ -6,12 +7,16 @@ return skills.active({
     vfx = "skill_buff",
     sound = "heal",
     apply = function(skill, target)
+        if skill.copy and bl_isAlive(skill.copy) then
+            local wounds = bl_getStat(skill.copy, StatID.hp_max) - bl_getHp(skill.copy)
+            bl_takeHeal(skill.legion, skill.copy, wounds, combat.HEAL, false)
+            return
+        end
         local copy = bp_createMirrorLegion(bl_getPlayer(skill.legion), skill.legion, target)
+        local weakness = bl_getStatBase(copy, StatID.atk) * (skill.n1 - 1)
+        bl_setStatMod(copy, StatID.atk, weakness, skills.WHOLE_BATTLE, "phantom")
         bl_setActiveSkillClosedTimer(copy, skills.WHOLE_BATTLE)
         bl_setDisplaySettings(copy, "DisplayTalkBubble", false)
-        bl_setDisplaySettings(copy, "DisplayText", false)
-        bo_startTimer(copy, "fade", skill.n1, 1, function()
-            bl_takeDamage(copy, copy, bl_getHp(copy), false, combat.SKILL)
-        end)
+        skill.copy = copy
     end,
 })
