@@ -2,6 +2,7 @@
 
 #include "base/containers/sort.h"
 #include "base/failure.h"
+#include "engine/assets/assets.h"
 #include "engine/graphics/canvas_renderer.h"
 #include "engine/graphics/gl.h"
 #include "engine/graphics/render_texture.h"
@@ -41,6 +42,7 @@ void Camera::describe(Fields& f) {
     f.field("background", background);
     f.field("order", order);
     f.field("isMain", isMain);
+    f.field("target", target);
 }
 
 Vec4 Camera::pixelRect() const {

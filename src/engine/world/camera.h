@@ -11,7 +11,7 @@ class RenderTexture;
 /// A component on a camera's node that redraws the camera's image.
 class ScreenEffect {
 public:
-    /// Draws `source` into the bound target and viewport. The source has depth when the camera `rendersDepth`.
+    /// Draws `source` into the bound target and viewport. The source has the depth of the scene too.
     virtual void onRenderImage(const Camera& camera, const std::shared_ptr<RenderTexture>& source) = 0;
 
 protected:
@@ -60,7 +60,6 @@ public:
     /// Higher orders are drawn later.
     int order = 0;
     bool isMain = true;
-    bool rendersDepth = false;
     /// Null for the screen.
     std::shared_ptr<RenderTexture> target;
 

@@ -58,10 +58,6 @@ void CloudShadow::describe(Fields& f) {
     f.field("shadowTexture", shadowTexture);
 }
 
-void CloudShadow::onEnable() {
-    node().get<Camera>().rendersDepth = true;
-}
-
 void CloudShadow::onStart() {
     supported_ = SurfaceShader::find(shader) != nullptr;
     if (!supported_) setEnabled(false);

@@ -26,7 +26,6 @@ public:
     std::shared_ptr<Texture> shadowTexture;
 
 private:
-    void onEnable() override;
     void onStart() override;
     void onDisable() override { mat_.reset(); }
     void fillMaterial(const Camera& camera, const std::shared_ptr<RenderTexture>& source);
