@@ -41,7 +41,8 @@ def build_all(source, output, record):
     for name, block in library.outputs.items():
         statements = library.expand(block)
         description = repr(statements)
-        digest = hashlib.sha1(generator + repr((description, used_colors(description, library.colors))).encode()).hexdigest()
+        inputs = repr((description, used_colors(description, library.colors)))
+        digest = hashlib.sha1(generator + inputs.encode()).hexdigest()
         known = before.get(name)
         if known and known["digest"] == digest and all((output / file).exists() for file in known["files"]):
             after[name] = known

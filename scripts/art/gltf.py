@@ -53,8 +53,8 @@ class _Writer:
         """The joints come straight after the root, so joint i is node i + 1."""
         joints, size = self.model.joints, self.model.size
         for joint in joints:
-            node = {"name": joint.name, "translation": _vector(joint.position, size), "rotation": _rotation(joint.rotation)}
-            self.node(node, 0 if joint.parent is None else joint.parent + 1)
+            rest = {"translation": _vector(joint.position, size), "rotation": _rotation(joint.rotation)}
+            self.node({"name": joint.name, **rest}, 0 if joint.parent is None else joint.parent + 1)
         binds = self.accessor([_column_major(space.inverse(joint.world), size) for joint in joints])
         self.append("skins", {"joints": list(range(1, len(joints) + 1)), "inverseBindMatrices": binds})
 
@@ -73,7 +73,8 @@ class _Writer:
             attributes["WEIGHTS_0"] = self.accessor([(255, 0, 0, 0)] * len(joints), "B", normalized=True)
             node["skin"] = 0
         indices = self.accessor([(index,) for index in reversed(piece.indices)], "I")
-        self.node({**node, "mesh": self.append("meshes", {"primitives": [{"attributes": attributes, "indices": indices}]})})
+        mesh = self.append("meshes", {"primitives": [{"attributes": attributes, "indices": indices}]})
+        self.node({**node, "mesh": mesh})
 
     def clip(self, name, clip):
         steps = max(1, round(clip.length * SAMPLES_PER_SECOND))
@@ -82,7 +83,8 @@ class _Writer:
         animation = {"name": name, "samplers": [], "channels": []}
 
         def channel(index, path, values):
-            animation["channels"].append({"sampler": len(animation["samplers"]), "target": {"node": index + 1, "path": path}})
+            target = {"node": index + 1, "path": path}
+            animation["channels"].append({"sampler": len(animation["samplers"]), "target": target})
             animation["samplers"].append({"input": times, "output": self.accessor(values)})
 
         for index, keys in clip.turns.items():
@@ -116,5 +118,6 @@ def encode(model):
     document["buffers"] = [{"byteLength": len(writer.data)}]
     text = json.dumps(document, separators=(",", ":")).encode()
     text += b" " * (-len(text) % 4)
-    chunks = struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(writer.data), b"BIN\0") + writer.data
+    chunks = struct.pack("<I4s", len(text), b"JSON") + text
+    chunks += struct.pack("<I4s", len(writer.data), b"BIN\0") + writer.data
     return struct.pack("<4sII", b"glTF", 2, 12 + len(chunks)) + chunks

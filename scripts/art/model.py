@@ -120,7 +120,8 @@ class Model:
         for placed in self._frames(statement, frame):
             corners = [space.point(placed, p) for face in shapes.box(statement, statement.args, 1) for p in face]
             low, high = tuple(map(min, zip(*corners))), tuple(map(max, zip(*corners)))
-            self.blocks.append((space.mix(low, high, 0.5), space.sub(high, low), statement.options.get("layer", "Default")))
+            layer = statement.options.get("layer", "Default")
+            self.blocks.append((space.mix(low, high, 0.5), space.sub(high, low), layer))
 
     def _do_clip(self, statement, _frame):
         name = statement.args[0]

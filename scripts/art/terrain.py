@@ -17,7 +17,8 @@ def noise(x, z, seed):
     """Smooth noise in 0..1 with features one unit wide."""
     cell_x, cell_z = math.floor(x), math.floor(z)
     fx, fz = space.smoothstep(x - cell_x), space.smoothstep(z - cell_z)
-    near, far = (_lattice(cell_x, row, seed) * (1 - fx) + _lattice(cell_x + 1, row, seed) * fx for row in (cell_z, cell_z + 1))
+    rows = (cell_z, cell_z + 1)
+    near, far = (_lattice(cell_x, row, seed) * (1 - fx) + _lattice(cell_x + 1, row, seed) * fx for row in rows)
     return near * (1 - fz) + far * fz
 
 
@@ -50,4 +51,5 @@ class Terrain:
             return (x, self.height(x, z), z)
 
         grid = [[corner(column, row) for row in range(rows + 1)] for column in range(columns + 1)]
-        return [[grid[c][r], grid[c][r + 1], grid[c + 1][r + 1], grid[c + 1][r]] for c in range(columns) for r in range(rows)]
+        cells = [(column, row) for column in range(columns) for row in range(rows)]
+        return [[grid[c][r], grid[c][r + 1], grid[c + 1][r + 1], grid[c + 1][r]] for c, r in cells]

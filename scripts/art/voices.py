@@ -102,4 +102,7 @@ def wind(pitch, seconds):
     return _swelled(_band_noise(pitch, seconds), seconds * 0.45, seconds * 0.55)
 
 
-VOICES = {voice.__name__: lru_cache(maxsize=None)(voice) for voice in (tone, pluck, flute, horn, strings, bell, gong, drum, noise, wind)}
+VOICES = {
+    voice.__name__: lru_cache(maxsize=None)(voice)
+    for voice in (tone, pluck, flute, horn, strings, bell, gong, drum, noise, wind)
+}
