@@ -32,7 +32,8 @@ TEST_F(Effects, RollingNumbersCarryBorrowAndQueue) {
     auto& number = onScreen<UIRollNum>("<RollNumber at='center'/>");
     number.InitSettings(2, {10, 6}, false, true, true, 60);
     number.SetNum(9, false);
-    const std::pair<std::vector<int>, const char*> changes[] = {{{9}, "9"}, {{12, 10}, "10"}, {{0}, "0"}, {{59}, "59"}, {{0}, "0"}};
+    const std::pair<std::vector<int>, const char*> changes[] = {
+        {{9}, "9"}, {{12, 10}, "10"}, {{0}, "0"}, {{59}, "59"}, {{0}, "0"}};
     for (const auto& [targets, expected] : changes) {
         for (const int target : targets) number.SetNum(target, true);
         runFor(2);
@@ -58,7 +59,8 @@ TEST_F(Effects, ACountdownTurnsRedBelowItsLimit) {
 TEST_F(Effects, RemainingTimeShowsOnlyThePartsThatMatter) {
     auto& timer = onScreen<UICountDown>("<CountDown/>");
     timer.SetEnable(true);
-    for (const auto& [remain, expected] : {std::pair{3725, "01:02:05"}, {125, "02:05"}, {0, "00:00"}, {90061, "1d01:01"}}) {
+    for (const auto& [remain, expected] :
+         {std::pair{3725, "01:02:05"}, {125, "02:05"}, {0, "00:00"}, {90061, "1d01:01"}}) {
         timer.UpdateRemain(remain);
         runFor(1.1);
         EXPECT_EQ(shown(timer), expected);
@@ -75,7 +77,8 @@ TEST_F(Effects, BreathingRestartsWhenShownAgain) {
 }
 
 TEST_F(Effects, ParticlesShowOnceForTheirDuration) {
-    Node& burst = make("<UI_Particle num='3' duration='1' moveState='Random' endPosRadius='50'><Image name='img'/></UI_Particle>");
+    Node& burst = make(
+        "<UI_Particle num='3' duration='1' moveState='Random' endPosRadius='50'><Image name='img'/></UI_Particle>");
     runFor(0.5);
     EXPECT_EQ(burst.findAllDown<Graphic>().size(), 4u);
     runFor(1);

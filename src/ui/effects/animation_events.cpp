@@ -10,7 +10,9 @@ void UI_AnimatorEvent::AnimationShowEnd() {
     event_AnimationShowEnd_2.raise(node());
 }
 
-void UI_AnimatorEvent::describe(Fields& f) { f.method("AnimationShowEnd", &UI_AnimatorEvent::AnimationShowEnd); }
+void UI_AnimatorEvent::describe(Fields& f) {
+    f.method("AnimationShowEnd", &UI_AnimatorEvent::AnimationShowEnd);
+}
 
 template <size_t Index>
 void AnimationEvent::relay() {

@@ -17,7 +17,9 @@ void UI_Breathe::describe(Fields& f) {
     f.field("Curve", curve_);
 }
 
-void UI_Breathe::onCreate() { baseAlpha_ = node().get<Graphic>().alpha(); }
+void UI_Breathe::onCreate() {
+    baseAlpha_ = node().get<Graphic>().alpha();
+}
 
 void UI_Breathe::onEnable() {
     if (autoBreathe_) StartBreathe(enableReStart_);
@@ -40,6 +42,8 @@ void UI_Breathe::StartBreathe(bool restart) {
     if (useCurve_) tweener_.ease(curve_);
 }
 
-void UI_Breathe::ResetAlpha() { node().get<Graphic>().setAlpha(baseAlpha_); }
+void UI_Breathe::ResetAlpha() {
+    node().get<Graphic>().setAlpha(baseAlpha_);
+}
 
 }  // namespace legions

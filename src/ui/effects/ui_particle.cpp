@@ -55,7 +55,9 @@ private:
         if (colorState_ != Variation::None) img_->setColor(startColor_);
         if (rotationState_ != Variation::None) img_->node().setLocalEuler(startRotation_);
         for (int i = 0; i < num_; ++i) {
-            imgs_.emplace_back(copyOf(*img_, &node()))->node().setLocalPosition(place(startPosState_, startPos_, startPosRadius_));
+            imgs_.emplace_back(copyOf(*img_, &node()))
+                ->node()
+                .setLocalPosition(place(startPosState_, startPos_, startPosRadius_));
         }
     }
 
@@ -63,18 +65,22 @@ private:
         Node& particle = image.node();
         particle.setActive(true);
         if (scaleState_ != Variation::None) tweenScale(particle, scale(endScale_), scaleTime_);
-        if (colorState_ != Variation::None) tweenValue(image, image.color(), endColor_, colorTime_, [&image](Color color) { image.setColor(color); });
+        if (colorState_ != Variation::None)
+            tweenValue(image, image.color(), endColor_, colorTime_, [&image](Color color) { image.setColor(color); });
         if (rotationState_ != Variation::None) tweenLocalEuler(particle, endRotation_, rotationTime_);
-        if (moveState_ != Variation::None) tweenLocalPosition(particle, place(moveState_, endPos_, endPosRadius_), moveTime_);
+        if (moveState_ != Variation::None)
+            tweenLocalPosition(particle, place(moveState_, endPos_, endPosRadius_), moveTime_);
     }
 
     Vec3 scale(Vec3 byRule) const {
         if (scaleState_ != Variation::Random) return byRule;
-        return {Random::shared().range(startScale_.x, endScale_.x), Random::shared().range(startScale_.y, endScale_.y), 1};
+        return {Random::shared().range(startScale_.x, endScale_.x), Random::shared().range(startScale_.y, endScale_.y),
+                1};
     }
 
     static Vec3 place(Variation state, Vec3 centre, float radius) {
-        for (int axis = 0; axis < 3 && state == Variation::Random; ++axis) centre[axis] += Random::shared().range(-radius, radius);
+        for (int axis = 0; axis < 3 && state == Variation::Random; ++axis)
+            centre[axis] += Random::shared().range(-radius, radius);
         return centre;
     }
 

@@ -31,7 +31,8 @@ void UIRollNum::describe(Fields& f) {
     f.field("countdownSmallerLimitRollType", countdownSmallerLimitRollType);
 }
 
-void UIRollNum::InitSettings(int numLength, std::vector<int> numUints, bool isShowAllTime, bool isHideNotShowNum, bool isCircle, int circleUint) {
+void UIRollNum::InitSettings(int numLength, std::vector<int> numUints, bool isShowAllTime, bool isHideNotShowNum,
+                             bool isCircle, int circleUint) {
     numLength_ = numLength;
     numUints_ = std::move(numUints);
     isShowAllNums_ = isShowAllTime;
@@ -71,7 +72,8 @@ void UIRollNum::TryPrepare() {
         numbers_.emplace_back(column);
     }
     for (int index = 0; index < numLength_; ++index) {
-        numbers_[index]->InitSettings(index, numUints_[index], isShowAllNums_, isUpdateRect_, index + 1 < numLength_ ? numbers_[index + 1] : nullptr, *this);
+        numbers_[index]->InitSettings(index, numUints_[index], isShowAllNums_, isUpdateRect_,
+                                      index + 1 < numLength_ ? numbers_[index + 1] : nullptr, *this);
     }
     restyle();
 }
@@ -148,7 +150,8 @@ Tween UIRollNum::stepTo(int value, bool up) {
     if (rollType != E_RollNumType::Countdown) return numbers_[0]->DoNext(up, rollType, value);
     const Sequence step(*this);
     if (value + 1 == countdownLimit) step.appendCallback([this] { setFontColor(countdownFontColor); });
-    return step.append(numbers_[0]->DoNext(up, value < countdownLimit ? countdownSmallerLimitRollType : countdownBiggerLimitRollType, value));
+    return step.append(numbers_[0]->DoNext(
+        up, value < countdownLimit ? countdownSmallerLimitRollType : countdownBiggerLimitRollType, value));
 }
 
 }  // namespace legions

@@ -18,7 +18,8 @@ LEGIONS_ENUM(E_RollNumType, int, Roll, BigToSmall, Flip, Countdown);
 class UIRollNum final : public Component {
 public:
     /// Before the first `SetNum`. `numUints` holds each column's base, the units first.
-    void InitSettings(int numLength, std::vector<int> numUints, bool isShowAllTime, bool isHideNotShowNum, bool isCircle, int circleUint);
+    void InitSettings(int numLength, std::vector<int> numUints, bool isShowAllTime, bool isHideNotShowNum,
+                      bool isCircle, int circleUint);
 
     /// Animated changes go a unit at a time, and play one after another.
     void SetNum(int targetFullNum, bool isTween);

@@ -17,7 +17,8 @@ std::vector<int> ConvertIntToList(int value) {
 
 LEGIONS_COMPONENT(UIRollNum_Num);
 
-void UIRollNum_Num::InitSettings(int index, int base, bool isAllShow, bool isHideNum, Ref<UIRollNum_Num> next, UIRollNum& widget) {
+void UIRollNum_Num::InitSettings(int index, int base, bool isAllShow, bool isHideNum, Ref<UIRollNum_Num> next,
+                                 UIRollNum& widget) {
     numIndex_ = index;
     numUint_ = std::min(base, strip_->childCount() - 1);
     isAllShow_ = isAllShow;
@@ -61,11 +62,14 @@ Tween UIRollNum_Num::DoNext(bool up, E_RollNumType style, int fullNum) {
 Tween UIRollNum_Num::animate(E_RollNumType style, int from, int to) {
     const auto target = static_cast<float>(to);
     if (style == E_RollNumType::Roll) {
-        return tweenValue(*this, static_cast<float>(from), target, widget_->rollTime, [this](float cell) { scrollTo(cell); }).ease(Ease::Linear);
+        return tweenValue(*this, static_cast<float>(from), target, widget_->rollTime,
+                          [this](float cell) { scrollTo(cell); })
+            .ease(Ease::Linear);
     }
     if (style == E_RollNumType::Countdown) return {};
     const bool flips = style == E_RollNumType::Flip;
-    return tweenValue(*this, flips ? Vec3(1, -0.2f, 1) : Vec3(2), Vec3(1), flips ? widget_->flipTime : 0.3f, [this, to](Vec3 scale) { strip_->child(to).setLocalScale(scale); })
+    return tweenValue(*this, flips ? Vec3(1, -0.2f, 1) : Vec3(2), Vec3(1), flips ? widget_->flipTime : 0.3f,
+                      [this, to](Vec3 scale) { strip_->child(to).setLocalScale(scale); })
         .onStart([this, target] { scrollTo(target); });
 }
 

@@ -44,9 +44,10 @@ class UIYoyoArrow final : public Component {
         if (tweener_.restart()) return;
         UiRect& rect = UiRect::of(*this);
         const float top = rect.anchoredPosition().y;
-        tweener_ = tweenValue(*this, top, top - 10, 0.5f, [&rect](float y) { rect.setAnchoredPosition(AxisY, std::round(y)); })
-                       .ease(Ease::Linear)
-                       .loops(-1, LoopType::Yoyo);
+        tweener_ =
+            tweenValue(*this, top, top - 10, 0.5f, [&rect](float y) { rect.setAnchoredPosition(AxisY, std::round(y)); })
+                .ease(Ease::Linear)
+                .loops(-1, LoopType::Yoyo);
     }
 
     void onDisable() override { tweener_.pause(); }
