@@ -1,0 +1,95 @@
+#pragma once
+
+#include "base/containers/ordered_map.h"
+#include "core/time/server_timer.h"
+#include "player/state/operation.h"
+#include "player/state/player_state.h"
+#include "tables/rows_fwd.h"
+
+namespace legions {
+
+/// One package of real diamonds in the store.
+struct PayState {
+    uint8_t payId = 0;
+    bool isPay = false;
+
+    /// Its one-time bonus has been handed out in the present run of that activity.
+    bool activity_is_pay = false;
+
+    Event<PayState&> eventUpdate;
+};
+
+/// The month card and the perpetual card.
+struct PayCardState {
+    ServerTimer monthTimer;
+    bool isBuyPerpetualCard = false;
+    Event<> eventUpdate;
+};
+
+/// An order that the server has granted and the platform is to collect.
+struct PlatformOrder {
+    uint64_t orderId = 0;
+    cs_pay_type type{};
+    uint32_t price = 0;  ///< In hundredths.
+    uint8_t id = 0;
+    std::string productId;
+    std::string name;
+    std::string description;
+};
+
+inline constinit Hook<void(const PlatformOrder&)> startPlatformPayment;
+
+/// What the player has paid for, and the VIP standing that it has brought.
+class PayRecords : public Owner {
+public:
+    LEGIONS_MEMBER_ENUM(E_CanBuyVipBox, int, OK, AlreadyBuyBox, NotEnoughDiamond, NotEnoughLevel);
+    LEGIONS_MEMBER_ENUM(E_PayRwdGetCan, int, OK, Not, NeedFirst);
+
+    PayRecords(PlayerState& player, const cs_player_state& snapshot);
+
+    /// Asks for an order; flow/payments.h has the rest of a purchase's road.
+    static void payRequest(std::function<void(cs_error, const cs_pay_result&)> done, uint8_t id, cs_pay_type type, bool useVoucher);
+
+    // The first and the second payment each bring a reward.
+
+    bool PayRwdCanGetFirst() const { return PayRwdStatusFirst == cs_pay_rwd_status::can_get; }
+    bool PayRwdGotFirst() const { return PayRwdStatusFirst == cs_pay_rwd_status::got; }
+    bool PayRwdCanGetSecond() const { return PayRwdStatusSecond == cs_pay_rwd_status::can_get && PayRwdGotFirst(); }
+    bool PayRwdGotSecond() const { return PayRwdStatusSecond == cs_pay_rwd_status::got; }
+    E_PayRwdGetCan PayRwdGetCan(cs_pay_rwd_type type) const;
+    void PayRwdGet(cs_pay_rwd_type type, Done done) const;
+
+    // Each VIP level offers one box.
+
+    /// Null for a level that does not exist.
+    static const g_vip* getVipStat(uint8_t level);
+    static cs_rewards vipBoxCSRewards(uint8_t level);
+    E_CanBuyVipBox canBuyVipBox(uint8_t level) const;
+    static void buyVipBox(std::function<void(cs_error, const cs_rewards&)> done, uint8_t level);
+
+    void payUpdate(const cs_pay& record);
+    void PayRwdStatusUpdate(const cs_pay_rwd_update& record);
+    void vipUpdate(const cs_vip& record);
+    void updateVipBox(uint8_t level);
+
+    OrderedMap<uint8_t, std::shared_ptr<PayState>> payStates;
+    PayCardState payCardState;
+    uint32_t PayDiamondRealNum = 0;
+    uint64_t RealRecharge = 0;
+    cs_pay_rwd_status PayRwdStatusFirst{};
+    cs_pay_rwd_status PayRwdStatusSecond{};
+    uint32_t vip_exp = 0;
+    std::vector<uint8_t> vip_boxes;
+
+    Event<> EvtPayRwdStatusUpdate;
+    Event<uint32_t> eventVipExpUpdate;
+    Event<const std::vector<uint8_t>&> eventUpdateVipBoxes;
+    Event<> eventSevenDayPayUpdate;
+
+private:
+    void reset_recharge_once_reward_activity(E_g_activity_type type);
+
+    PlayerState& ps_;
+};
+
+}  // namespace legions
