@@ -14,11 +14,16 @@ namespace {
 
 const PlayerFeature<PrivilegeState> privileges(1150);
 
-const SvrPushMsg<cs_s_push_type::unlimited_privileges> handle_unlimited_privileges([](PlayerState& player, const cs_unlimited_privileges& record) { player.feature<PrivilegeState>().update(record); });
+const SvrPushMsg<cs_s_push_type::unlimited_privileges> handle_unlimited_privileges(
+    [](PlayerState& player, const cs_unlimited_privileges& record) {
+        player.feature<PrivilegeState>().update(record);
+    });
 
 }  // namespace
 
-PrivilegeState::PrivilegeState(PlayerState& player, const cs_player_state& snapshot) : ps_(player) { store(snapshot.unlimited_privileges); }
+PrivilegeState::PrivilegeState(PlayerState& player, const cs_player_state& snapshot) : ps_(player) {
+    store(snapshot.unlimited_privileges);
+}
 
 void PrivilegeState::store(const cs_unlimited_privileges& record) {
     isSuperGm_ = record.is_superGm;
@@ -48,7 +53,8 @@ void PrivilegeState::requestBuy(const g_unlimited_privileges& offer, std::functi
     const auto ordered = [offer, answered](cs_error error, const cs_pay_result& order) {
         answered(error);
         if (error != cs_error::ok) return;
-        startPlatformPayment({order.order_id, type, offer.currency, offer.id, offer.item_id, StringUtil::ToLocal(offer.name), StringUtil::ToLocal(offer.desc)});
+        startPlatformPayment({order.order_id, type, offer.currency, offer.id, offer.item_id,
+                              StringUtil::ToLocal(offer.name), StringUtil::ToLocal(offer.desc)});
     };
     PayRecords::payRequest(ordered, offer.id, type, false);
 }

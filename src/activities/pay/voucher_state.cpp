@@ -17,13 +17,21 @@ const ResourceSource asResource(
     E_g_res_type::voucher, [](const PlayerState& player) { return player.feature<VoucherState>().VoucherValue(); },
     [](PlayerState& player, uint32_t value) { player.feature<VoucherState>().setVoucherValue(value); });
 
-const SvrPushMsg<cs_s_push_type::update_voucher_task> handle_update_voucher_task([](PlayerState& player, const cs_voucher_task& record) { player.feature<VoucherState>().UpdateVoucherTask(record); });
+const SvrPushMsg<cs_s_push_type::update_voucher_task> handle_update_voucher_task([](PlayerState& player,
+                                                                                    const cs_voucher_task& record) {
+    player.feature<VoucherState>().UpdateVoucherTask(record);
+});
 
-const SvrPushMsg<cs_s_push_type::update_voucher_state> handle_update_voucher_state([](PlayerState& player, const cs_voucher& record) { player.feature<VoucherState>().UpdateVoucherState(record); });
+const SvrPushMsg<cs_s_push_type::update_voucher_state> handle_update_voucher_state([](PlayerState& player,
+                                                                                      const cs_voucher& record) {
+    player.feature<VoucherState>().UpdateVoucherState(record);
+});
 
 }  // namespace
 
-VoucherTaskState::VoucherTaskState(PlayerState& player, const cs_voucher_task& record) : ps_(player) { UpdateTaskState(record); }
+VoucherTaskState::VoucherTaskState(PlayerState& player, const cs_voucher_task& record) : ps_(player) {
+    UpdateTaskState(record);
+}
 
 void VoucherTaskState::UpdateTaskState(const cs_voucher_task& record) {
     task_ = record;
@@ -32,13 +40,21 @@ void VoucherTaskState::UpdateTaskState(const cs_voucher_task& record) {
     EventVoucherTaskState.raise(*this);
 }
 
-const g_voucher_task& VoucherTaskState::GTaskState() const { return g_voucher_task_k.at(TaskID()); }
+const g_voucher_task& VoucherTaskState::GTaskState() const {
+    return g_voucher_task_k.at(TaskID());
+}
 
-E_g_voucher_task_type VoucherTaskState::TaskType() const { return E_g_voucher_task_type{GTaskState().type}; }
+E_g_voucher_task_type VoucherTaskState::TaskType() const {
+    return E_g_voucher_task_type{GTaskState().type};
+}
 
-E_g_voucher_task_refresh_type VoucherTaskState::TaskRefreshType() const { return E_g_voucher_task_refresh_type{GTaskState().refresh_type}; }
+E_g_voucher_task_refresh_type VoucherTaskState::TaskRefreshType() const {
+    return E_g_voucher_task_refresh_type{GTaskState().refresh_type};
+}
 
-bool VoucherTaskState::isStale() const { return TaskRefreshType() != E_g_voucher_task_refresh_type::permanent && resetTimer_.isTimeout(); }
+bool VoucherTaskState::isStale() const {
+    return TaskRefreshType() != E_g_voucher_task_refresh_type::permanent && resetTimer_.isTimeout();
+}
 
 uint32_t VoucherTaskState::CurTaskValue() const {
     if (isStale()) return 0;
@@ -55,7 +71,8 @@ VoucherTaskState::EnumGetVoucherTask VoucherTaskState::CanGetReward() const {
     if (IsGet()) return EnumGetVoucherTask::AlreadyGetRewards;
     const uint32_t value = CurTaskValue();
     const uint32_t need = GTaskState().need_value;
-    const bool complete = TaskType() == E_g_voucher_task_type::worldBoss_Rank ? value != 0 && value <= need : value >= need;
+    const bool complete =
+        TaskType() == E_g_voucher_task_type::worldBoss_Rank ? value != 0 && value <= need : value >= need;
     return complete ? EnumGetVoucherTask::Ok : EnumGetVoucherTask::NotComplete;
 }
 
@@ -65,8 +82,10 @@ void VoucherTaskState::GetTaskReward(std::function<void(cs_error, const cs_rewar
 
 VoucherState::VoucherState(PlayerState& player, const cs_player_state& snapshot) : ps_(player) {
     UpdateVoucherState(snapshot.voucher);
-    for (const cs_voucher_task& record : snapshot.voucher_tasks) voucherTasks_.emplace(record.task_id, std::make_shared<VoucherTaskState>(player, record));
-    for (const g_voucher_task& row : g_voucher_task_k) voucherTasks_.emplace(row.id, std::make_shared<VoucherTaskState>(player, cs_voucher_task{.task_id = row.id}));
+    for (const cs_voucher_task& record : snapshot.voucher_tasks)
+        voucherTasks_.emplace(record.task_id, std::make_shared<VoucherTaskState>(player, record));
+    for (const g_voucher_task& row : g_voucher_task_k)
+        voucherTasks_.emplace(row.id, std::make_shared<VoucherTaskState>(player, cs_voucher_task{.task_id = row.id}));
 }
 
 void VoucherState::setVoucherValue(uint32_t value) {
@@ -75,13 +94,15 @@ void VoucherState::setVoucherValue(uint32_t value) {
 }
 
 VoucherState::CheckVoucher VoucherState::IsEnoughVoucher(uint32_t value) const {
-    if (!ps_.feature<PrivilegeState>().IsUnlimitedAmount() && remainingQuota() < value) return CheckVoucher::InsufficientQuotaLimit;
+    if (!ps_.feature<PrivilegeState>().IsUnlimitedAmount() && remainingQuota() < value)
+        return CheckVoucher::InsufficientQuotaLimit;
     return VoucherValue() < value ? CheckVoucher::NotEnoughVoucher : CheckVoucher::Ok;
 }
 
 const ServerTimer& VoucherState::UIResetTimer() {
     if (uiResetTimer_.isTimeout()) {
-        const auto days = static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::voucher_quota_limit_reset_interval));
+        const auto days =
+            static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::voucher_quota_limit_reset_interval));
         uiResetTimer_ = ServerTimer(ps_.curServerTS(), days * PlayerState::dayS);
         eventVoucherStateUpdate.raise();
     }

@@ -9,15 +9,23 @@ namespace {
 
 const PlayerFeature<Activities> activities(90);
 
-const SvrPushMsg<cs_s_push_type::activity_new> handle_activity_new([](PlayerState& player, const cs_activity& run) { player.feature<Activities>().ActivityNew(run); });
+const SvrPushMsg<cs_s_push_type::activity_new> handle_activity_new([](PlayerState& player, const cs_activity& run) {
+    player.feature<Activities>().ActivityNew(run);
+});
 
-const SvrPushMsg<cs_s_push_type::activity_close> handle_activity_close([](PlayerState& player, const cs_uint8& type) { player.feature<Activities>().ActivityClose(E_g_activity_type{type.value}); });
+const SvrPushMsg<cs_s_push_type::activity_close> handle_activity_close([](PlayerState& player, const cs_uint8& type) {
+    player.feature<Activities>().ActivityClose(E_g_activity_type{type.value});
+});
 
 }  // namespace
 
-bool ActivityState::IsStart() const { return startTimer_ && startTimer_->isTimeout() && !endTimer_->isTimeout(); }
+bool ActivityState::IsStart() const {
+    return startTimer_ && startTimer_->isTimeout() && !endTimer_->isTimeout();
+}
 
-bool ActivityState::InActivity(uint32_t stamp) const { return startTimer_ && startTimer_->endTS() < stamp && stamp < endTimer_->endTS(); }
+bool ActivityState::InActivity(uint32_t stamp) const {
+    return startTimer_ && startTimer_->endTS() < stamp && stamp < endTimer_->endTS();
+}
 
 void ActivityState::update(const cs_activity& run) {
     startTimer_.emplace(run.start_timer);

@@ -23,7 +23,8 @@ public:
     /// What tells the five pools apart.
     struct Kind;
 
-    EnergyState(PlayerState& player, const Kind& kind, const cs_time_value& record) : ps_(player), kind_(kind), timeValue_(record) {}
+    EnergyState(PlayerState& player, const Kind& kind, const cs_time_value& record)
+        : ps_(player), kind_(kind), timeValue_(record) {}
 
     E_g_energy_type Type() const;
     const TimeValue& timeValue() const { return timeValue_; }

@@ -12,7 +12,8 @@ namespace {
 
 const PlayerFeature<FunctionState> functions(1220);
 
-const auto afterIdentity = IdentityHooks::replaced.fill([](PlayerState& player) { player.feature<FunctionState>().UpdateLockState(); });
+const auto afterIdentity =
+    IdentityHooks::replaced.fill([](PlayerState& player) { player.feature<FunctionState>().UpdateLockState(); });
 
 bool hasPassedGuide(const PlayerState& player, const g_function_unlock& unlock) {
     if (unlock.unlock_guide_stage == 0) return false;
@@ -33,7 +34,8 @@ std::vector<E_g_function> functionsUnlockedBy(Test names) {
 }  // namespace
 
 FunctionState::FunctionState(PlayerState& player, const cs_player_state&) : ps_(player) {
-    for (const g_function& row : g_function_k) funcStates_.emplace(E_g_function{row.id}, CheckFuncUnlocked(E_g_function{row.id}));
+    for (const g_function& row : g_function_k)
+        funcStates_.emplace(E_g_function{row.id}, CheckFuncUnlocked(E_g_function{row.id}));
 }
 
 bool FunctionState::GetFuncUnlocked(E_g_function function) const {
@@ -49,7 +51,9 @@ bool FunctionState::CheckFuncUnlocked(E_g_function function) const {
     const g_function_unlock* unlock = g_function_unlock_k.find(function);
     if (!unlock) return false;
     if (FuncUtil::IsDefaultUnlock(*unlock)) return true;
-    if (unlock->unlock_player_level != 0 && (ps_.level() >= unlock->unlock_player_level || FunctionHooks::openedByPayment(ps_, function))) return true;
+    if (unlock->unlock_player_level != 0 &&
+        (ps_.level() >= unlock->unlock_player_level || FunctionHooks::openedByPayment(ps_, function)))
+        return true;
     return (unlock->unlock_vip != 0 && ps_.vip() >= unlock->unlock_vip) || hasPassedGuide(ps_, *unlock);
 }
 
@@ -63,7 +67,9 @@ void FunctionState::UpdateLockState() {
 }
 
 std::vector<E_g_function> FunctionState::GetGuideRwdFuncs(uint8_t stage, uint16_t index) {
-    return functionsUnlockedBy([=](const g_function_unlock& row) { return row.unlock_guide_stage == stage && row.unlock_guide_index == index; });
+    return functionsUnlockedBy([=](const g_function_unlock& row) {
+        return row.unlock_guide_stage == stage && row.unlock_guide_index == index;
+    });
 }
 
 std::vector<E_g_function> FunctionState::GetPlayerLevelRwdFuncs(uint8_t level) {
@@ -79,7 +85,9 @@ std::vector<E_g_function> FunctionState::GetUnlockedChildFuncs(E_g_function func
     for (const auto& [child, unlocked] : funcStates_) {
         if (unlocked && E_g_function{g_function_k.at(child).parent} == function) children.push_back(child);
     }
-    stableSort(children, [](E_g_function a, E_g_function b) { return g_function_display_k.at(a).order < g_function_display_k.at(b).order; });
+    stableSort(children, [](E_g_function a, E_g_function b) {
+        return g_function_display_k.at(a).order < g_function_display_k.at(b).order;
+    });
     return children;
 }
 

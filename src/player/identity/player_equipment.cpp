@@ -13,24 +13,34 @@ using State = cs_player_equip_state;
 
 const PlayerFeature<PlayerEquipment> equipment(120);
 
-const SvrPushMsg<cs_s_push_type::update_player_equip> handle_update_player_equip([](PlayerState& player, const cs_player_equip& record) { player.feature<PlayerEquipment>().updatePlayerEquip(record); });
+const SvrPushMsg<cs_s_push_type::update_player_equip> handle_update_player_equip([](PlayerState& player,
+                                                                                    const cs_player_equip& record) {
+    player.feature<PlayerEquipment>().updatePlayerEquip(record);
+});
 
 }  // namespace
 
-const g_player_equipment& PlayerEquipState::equipStat() const { return g_player_equipment_k.at(equipId_); }
+const g_player_equipment& PlayerEquipState::equipStat() const {
+    return g_player_equipment_k.at(equipId_);
+}
 
-E_g_player_equipment_type PlayerEquipState::EquipType() const { return E_g_player_equipment_type{equipStat().type}; }
+E_g_player_equipment_type PlayerEquipState::EquipType() const {
+    return E_g_player_equipment_type{equipStat().type};
+}
 
-void PlayerEquipState::setState(State state) {
+void PlayerEquipState::setState(cs_player_equip_state state) {
     state_ = state;
     OnStateUpdate.raise();
 }
 
 PlayerEquipment::PlayerEquipment(PlayerState& player, const cs_player_state& snapshot) : ps_(player) {
     for (const cs_player_equip& owned : snapshot.equips) {
-        if (g_player_equipment_k.contains(owned.equip_id)) equips_.emplace(owned.equip_id, std::make_shared<PlayerEquipState>(owned.equip_id, State::possessButNotEquiped));
+        if (g_player_equipment_k.contains(owned.equip_id))
+            equips_.emplace(owned.equip_id,
+                            std::make_shared<PlayerEquipState>(owned.equip_id, State::possessButNotEquiped));
     }
-    for (const g_player_equipment& row : g_player_equipment_k) equips_.emplace(row.id, std::make_shared<PlayerEquipState>(row.id, State::notPossess));
+    for (const g_player_equipment& row : g_player_equipment_k)
+        equips_.emplace(row.id, std::make_shared<PlayerEquipState>(row.id, State::notPossess));
     const cs_player_equips& worn = snapshot.equips_onBody;
     for (const uint16_t id : {worn.equip_headwear, worn.equip_weapon, worn.equip_fashion, worn.equip_mount}) {
         if (equips_.contains(id)) piece(id).setState(State::equiped);
@@ -62,10 +72,13 @@ PlayerEquipment::E_PlayerEquip_RequestError PlayerEquipment::CanBuyPlayerEquipme
 }
 
 void PlayerEquipment::BuyPlayerEquipment(uint16_t equipId, Done done) const {
-    requestIf<cs_request_type::buy_playerEquipment>(CanBuyPlayerEquipment(equipId) == E_PlayerEquip_RequestError::None, {equipId}, std::move(done));
+    requestIf<cs_request_type::buy_playerEquipment>(CanBuyPlayerEquipment(equipId) == E_PlayerEquip_RequestError::None,
+                                                    {equipId}, std::move(done));
 }
 
-void PlayerEquipment::EquipEquipment(uint16_t equipId, Done done) const { request<cs_request_type::player_equip>({equipId}, std::move(done)); }
+void PlayerEquipment::EquipEquipment(uint16_t equipId, Done done) const {
+    request<cs_request_type::player_equip>({equipId}, std::move(done));
+}
 
 // The same request takes a worn piece off.
 void PlayerEquipment::UnEquipEquipment(uint16_t equipId, Done done) const {
@@ -75,7 +88,8 @@ void PlayerEquipment::UnEquipEquipment(uint16_t equipId, Done done) const {
 void PlayerEquipment::updatePlayerEquip(const cs_player_equip& record) {
     PlayerEquipState& changed = piece(record.equip_id);
     const bool justBought = changed.State() == State::notPossess && record.state == State::possessButNotEquiped;
-    if (const Piece worn = EquipedEquips()[changed.EquipType()]; worn && record.state == State::equiped) worn->setState(State::possessButNotEquiped);
+    if (const Piece worn = EquipedEquips()[changed.EquipType()]; worn && record.state == State::equiped)
+        worn->setState(State::possessButNotEquiped);
     changed.setState(record.state);
     if (!justBought) eventPlayerEquipmentChange.raise();
     eventSevenDayPlayerEquipUpdate.raise();

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "localserver/feature.h"
+
+namespace legions::localserver {
+
+/// Adds experience, with the levels that it brings and their pushes.
+void gainExp(Player& player, uint32_t exp);
+
+/// Adds energy or, when negative, spends it; refuses the request when there is too little.
+void changeEnergy(Player& player, E_g_energy_type type, int amount);
+
+/// Today's counters, begun afresh when their day has ended. Push them after a change.
+cs_daily_appointed& countersToday(Player& player);
+void pushCounters(Player& player);
+
+}  // namespace legions::localserver
