@@ -46,7 +46,7 @@ const SvrPushMsg<Push::update_vip_box> handle_update_vip_box([](const cs_uint8& 
     records().updateVipBox(level.value);
 });
 const SvrPushMsg<Push::update_real_recharge> handle_update_real_recharge([](const cs_ulong& total) {
-    records().RealRecharge = total.value1;
+    records().RealRecharge = total.ul;
 });
 
 const SvrPushMsg<Push::month_card_update> handle_month_card_update([](const cs_timer& timer) {
