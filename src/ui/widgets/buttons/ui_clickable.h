@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/input/pointer_events.h"
+#include "engine/ui/canvas/graphic.h"
+
+namespace legions {
+
+class Image;
+class Sprite;
+
+/// Makes a node without a picture tappable.
+class UIBlock final : public TapArea {};
+
+/// Gives a tap its feel: the control swells while it is pressed, and clicks. A `Control` on the same node, such as a
+/// `Button`, switches it off together with itself.
+class UIClickable : public Component, public PressHandler, public TapHandler {
+public:
+    Event<> EventPointerClick;
+    Event<> EventPointerDown;
+    Event<> EventPointerUp;
+    /// Whether it swells.
+    bool effect = true;
+    /// Whether it makes a sound.
+    bool music = true;
+    /// The name of an interface sound to play in place of the usual click.
+    std::string customAudioClip;
+    /// What swells; by default the node itself.
+    Ref<Node> target;
+
+    virtual bool IsEnable() const;
+    /// Takes the node's present scale as the one to rest at.
+    void ResetScale();
+    Node& zoomTargetTrans() const { return target ? *target : node(); }
+
+    void onPress(const PointerEvent& event) override;
+    void onRelease(const PointerEvent& event) override;
+    void onTap(const PointerEvent& event) override;
+
+    void describe(Fields& f) override;
+
+protected:
+    void onCreate() override;
+    void onDisable() override;
+
+private:
+    void zoomTo(Vec3 scale);
+
+    Binding onClick_;
+    Vec3 initScale_{1, 1, 1};
+    bool swollen_ = false;
+};
+
+/// A clickable whose picture has a second look; it stays tappable in both.
+class UIComButton final : public UIClickable {
+public:
+    /// By default the image on its own node.
+    Ref<Image> ButtonIcon;
+    std::shared_ptr<Sprite> DisableSprite;
+
+    /// Null when there is none.
+    Image* Icon();
+    void MakeEnable(bool changeSprite = true) { ChangeState(true, changeSprite); }
+    void MakeDisable(bool changeSprite = true) { ChangeState(false, changeSprite); }
+    void ChangeState(bool enable, bool changeSprite = true);
+
+    void describe(Fields& f) override;
+
+private:
+    void InitEnableSprite();
+
+    std::shared_ptr<Sprite> enableSprite_;
+};
+
+}  // namespace legions
