@@ -13,8 +13,10 @@ using Bytes = std::vector<std::uint8_t>;
 
 namespace codec {
 
-class IReader;
+class ByteReader;
 class IWriter;
+/// Every source of bytes is a buffer in memory, and a virtual call for each field would halve the speed of decoding.
+using IReader = ByteReader;
 
 /// The maximum of a string, byte array or list that declares none.
 inline constexpr std::uint32_t noMaximum = 0xFFFFFFFF;

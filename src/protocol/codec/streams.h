@@ -8,16 +8,31 @@
 
 namespace legions::codec {
 
-/// A source of bytes with a position.
-class IReader {
+/// A position in a buffer that outlives the reader.
+class ByteReader {
 public:
-    virtual ~IReader() = default;
+    explicit ByteReader(std::span<const std::uint8_t> bytes) : next_(bytes.data()), remaining_(bytes.size()) {}
 
     /// Points `data` at the next `size` bytes, which are not copied, and moves past them. False when they are not all
     /// there; every later read then fails too, even one of no bytes.
-    virtual bool read(std::size_t size, const std::uint8_t*& data) = 0;
-    /// The bytes that are still to be read.
-    virtual std::size_t remaining() const = 0;
+    bool read(std::size_t size, const std::uint8_t*& data) {
+        if (size > remaining_ || (size == 0 && failed_)) {
+            failed_ = true;
+            remaining_ = 0;
+            return false;
+        }
+        data = next_;
+        next_ += size;
+        remaining_ -= size;
+        return true;
+    }
+
+    std::size_t remaining() const { return remaining_; }
+
+private:
+    const std::uint8_t* next_;
+    std::size_t remaining_;
+    bool failed_ = false;
 };
 
 /// A sink that appends bytes.
@@ -26,19 +41,6 @@ public:
     virtual ~IWriter() = default;
 
     virtual void write(std::span<const std::uint8_t> data) = 0;
-};
-
-/// Reads a buffer that outlives the reader.
-class ByteReader final : public IReader {
-public:
-    explicit ByteReader(std::span<const std::uint8_t> bytes) : rest_(bytes) {}
-
-    bool read(std::size_t size, const std::uint8_t*& data) override;
-    std::size_t remaining() const override { return rest_.size(); }
-
-private:
-    std::span<const std::uint8_t> rest_;
-    bool failed_ = false;
 };
 
 /// Appends to a buffer that outlives the writer.
