@@ -9,6 +9,7 @@
 #include "core/reports/report_manager.h"
 #include "engine/runtime/time.h"
 #include "protocol/codec/streams.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
 
 namespace legions {
 namespace {
@@ -136,6 +137,7 @@ Routine BattleMgr::runBattle(std::function<void()> initialize, BattleResultCallb
     co_await nextFrame();
     delAllLegionModelInfo();
     if (isSetUp) CreateBattleFrameDriver(std::move(resultCB));
+    UIDlgMgr::hideWaiting();
 }
 
 void BattleMgr::showRunTimeBattle() {

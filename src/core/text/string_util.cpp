@@ -87,13 +87,16 @@ std::string ParseSkillBuff(std::string_view input) {
     return ParseImgTag(input, "SkillBuff");
 }
 
+Abbreviated abbreviate(uint32_t count) {
+    if (count >= 100'000'000) return {count / 10'000'000, ToLocal("UI_ResourceRetract_KW")};
+    if (count >= 100'000) return {count / 10'000, ToLocal("UI_ResourceRetract_W")};
+    return {count, ""};
+}
+
 std::string ToUnit(uint32_t num, int numSize) {
-    const auto sized = [&](uint32_t shown) {
-        return numSize == 0 ? std::to_string(shown) : ToSize(std::to_string(shown), numSize);
-    };
-    if (num >= 100'000'000) return sized(num / 10'000'000) + ToLocal("UI_ResourceRetract_KW");
-    if (num >= 100'000) return sized(num / 10'000) + ToLocal("UI_ResourceRetract_W");
-    return sized(num);
+    const Abbreviated shown = abbreviate(num);
+    const std::string digits = std::to_string(shown.number);
+    return (numSize == 0 ? digits : ToSize(digits, numSize)) + shown.unit;
 }
 
 std::string RetainDecimal(float value, int retainNum) {

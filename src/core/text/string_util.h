@@ -48,7 +48,13 @@ std::string ToSize(std::string_view text, int size);
 std::string ParseImgTag(std::string_view input, std::string_view atlasName);
 std::string ParseSkillBuff(std::string_view input);
 
-/// From 100,000 up in tens of thousands, from 100,000,000 in tens of millions. `numSize` sizes the digits alone.
+struct Abbreviated {
+    uint32_t number;
+    std::string unit;
+};
+/// From 100,000 up in tens of thousands, from 100,000,000 in tens of millions.
+Abbreviated abbreviate(uint32_t count);
+/// The same as one text; `numSize` sizes the digits alone.
 std::string ToUnit(uint32_t num, int numSize = 0);
 /// At most `retainNum` decimals, without trailing zeros.
 std::string RetainDecimal(float value, int retainNum);

@@ -104,6 +104,10 @@ void Assets::later(std::function<void()> work) {
     postToMainThread(std::move(work));
 }
 
+void Assets::forget(const void* asset) {
+    std::erase_if(store().loaded, [asset](const auto& entry) { return entry.second.get() == asset; });
+}
+
 void Assets::unloadUnused() {
     while (std::erase_if(store().loaded, [](const auto& entry) { return entry.second.use_count() == 1; }) > 0) {
     }

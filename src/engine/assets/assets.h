@@ -66,6 +66,12 @@ public:
         return assets;
     }
 
+    /// The paths, without endings, of the assets below a folder.
+    static std::vector<std::string> assetPathsIn(std::string_view folder);
+
+    /// Forgets one asset; its memory goes with its last holder.
+    static void forget(const void* asset);
+
     /// Forgets the assets that nobody else holds.
     static void unloadUnused();
 
@@ -82,7 +88,6 @@ private:
 
     static std::shared_ptr<void> obtain(const std::type_info& type, std::string_view path, Loader loader,
                                         bool required);
-    static std::vector<std::string> assetPathsIn(std::string_view folder);
     static void later(std::function<void()> work);
 };
 

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+
+#include "base/text/format_text.h"
+#include "engine/object/component.h"
+#include "ui/dialogs/dlg_type_with_ignore.h"
+
+namespace legions {
+
+class Toggle;
+class UIText;
+
+/// One box with OK, or with Yes and No; template "UI_MessageBox". Showing it again replaces text and callback.
+class UIDlgMgr_MessageBox final : public Component {
+public:
+    struct Content {
+        std::string_view text;
+        bool translate = true;
+        std::vector<FormatArg> args{};
+    };
+
+    void describe(Fields& f) override;
+
+    void Show(std::function<void()> callback, const Content& content);
+    void ShowYesOrNo(std::function<void(bool)> callback, const Content& content);
+    /// With a tick for not asking again. `callback` runs on OK or Yes, or at once if the type has been ticked before.
+    void ShowWithIgnore(std::function<void()> callback, DlgTypeWithIgnore type, const Content& content, bool isYN);
+    /// Runs no callback.
+    void Hide();
+    /// What the back key does: No, or OK.
+    void Continue();
+    /// False from the moment it begins to fade out.
+    bool isShown() const { return isShown_; }
+
+    static bool GetIgnore(DlgTypeWithIgnore type);
+    static void SetIgnore(DlgTypeWithIgnore type, bool ignore);
+
+private:
+    void ShowDisplay(std::function<void(bool)> answered, const Content& content, bool isYesOrNo);
+    void SetContent(const Content& content);
+    void answer(bool yes);
+    void OnButtonOK() { answer(true); }
+    void OnButtonYes() { answer(true); }
+    void OnButtonNo() { answer(false); }
+    void OnIgnoreToggle(bool on);
+
+    Ref<UIText> content_;
+    Ref<Node> buttonOK_;
+    Ref<Node> buttonYes_;
+    Ref<Node> buttonNo_;
+    Ref<Toggle> ignoreToggle_;
+    bool playSound_ = true;
+
+    std::function<void(bool)> answered_;
+    std::optional<DlgTypeWithIgnore> type_;
+    bool isYesOrNo_ = false;
+    bool isShown_ = false;
+};
+
+}  // namespace legions

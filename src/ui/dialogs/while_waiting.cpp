@@ -1,0 +1,46 @@
+#include "ui/dialogs/while_waiting.h"
+
+#include "ui/dialogs/waiting_overlay.h"
+
+namespace legions {
+namespace {
+
+int currentShowing() {
+    const Ref<UIDlgMgr> dialogs = UIDlgMgr::Inst();
+    return dialogs && dialogs->NetWaiting() ? dialogs->NetWaiting()->showing() : 0;
+}
+
+}  // namespace
+
+WaitingScope::WaitingScope(bool isDelay) {
+    const bool wasUp = currentShowing() != 0;
+    UIDlgMgr::showWaiting(isDelay, 1);
+    if (!wasUp) showing_ = currentShowing();
+}
+
+// A request that is dropped must not lower the overlay of another that is still on its way.
+WaitingScope::~WaitingScope() {
+    if (showing_ != 0 && showing_ == currentShowing()) UIDlgMgr::hideWaiting();
+}
+
+void WaitingScope::end() {
+    showing_ = 0;
+    UIDlgMgr::hideWaiting();
+}
+
+void showFailure(std::string_view prefix, std::string_view name, FailureAs as) {
+    const std::string key = std::string(prefix).append(name);
+    if (as == FailureAs::Tip) {
+        UIDlgMgr::showMessage(key);
+    } else {
+        UIDlgMgr::messageBox(nullptr, key);
+    }
+}
+
+bool succeeded(cs_error error, std::string_view prefix, FailureAs as) {
+    if (error == cs_error::ok) return true;
+    if (!enumName(error).starts_with("COMMON_TIPS_")) showFailure(prefix, error, as);
+    return false;
+}
+
+}  // namespace legions

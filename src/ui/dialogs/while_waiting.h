@@ -1,0 +1,84 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "base/text/enum_names.h"
+#include "protocol/enums.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+
+// The road of most buttons: check, wait, request, tip.
+//
+//     if (!allowed(salary_->CheckGetRwd(), GetRwdResult::OK, "ui_failTips_salary_")) return;
+//     salary_->GetRwd(whileWaiting(onSuccess([self = keep(this)](const cs_rewards& rewards) { ... })));
+namespace legions {
+
+/// Has the network waiting overlay up from its construction until `end` or its destruction.
+class WaitingScope {
+public:
+    explicit WaitingScope(bool isDelay = true);
+    ~WaitingScope();
+    WaitingScope(const WaitingScope&) = delete;
+    WaitingScope& operator=(const WaitingScope&) = delete;
+
+    void end();
+
+private:
+    int showing_ = 0;  ///< Which showing of the overlay this scope began; 0 for none.
+};
+
+/// Calls with all the arguments, or with none if that is what the function takes.
+template <class Function, class... Args>
+void callWithAllOrNone(Function& function, Args&&... arguments) {
+    if constexpr (std::is_invocable_v<Function&, Args...>) {
+        function(std::forward<Args>(arguments)...);
+    } else {
+        function();
+    }
+}
+
+/// Raises the waiting overlay now, and gives a callback that lowers it and then calls `answered`. It is also lowered
+/// if that callback is dropped without a call, so a failed check or a lost request cannot leave it up.
+template <class Callback>
+auto whileWaiting(Callback answered, bool isDelay = true) {
+    return [scope = std::make_shared<WaitingScope>(isDelay), answered = std::move(answered)](auto&&... results) {
+        scope->end();
+        callWithAllOrNone(answered, std::forward<decltype(results)>(results)...);
+    };
+}
+
+/// For a request whose answer needs nothing more.
+inline auto whileWaiting() {
+    return whileWaiting([] {});
+}
+
+enum class FailureAs { Tip, Box };
+
+/// Shows the text whose key is the prefix and the enumerator's name.
+void showFailure(std::string_view prefix, std::string_view name, FailureAs as);
+
+template <NamedEnum Result>
+void showFailure(std::string_view prefix, Result result, FailureAs as = FailureAs::Tip) {
+    showFailure(prefix, enumName(result), as);
+}
+
+/// Whether a check's result is `ok`; any other is shown.
+template <NamedEnum Result>
+bool allowed(Result result, Result ok, std::string_view prefix, FailureAs as = FailureAs::Tip) {
+    if (result != ok) showFailure(prefix, result, as);
+    return result == ok;
+}
+
+/// Whether the server agreed. A refusal is shown, unless the session has shown it already as a common tip.
+bool succeeded(cs_error error, std::string_view prefix = "ui_failTips_", FailureAs as = FailureAs::Tip);
+
+/// A callback that takes the error code first: it shows a refusal, and otherwise passes the rest to `done`.
+template <class Callback>
+auto onSuccess(Callback done, std::string prefix = "ui_failTips_", FailureAs as = FailureAs::Tip) {
+    return [done = std::move(done), prefix = std::move(prefix), as](cs_error error, auto&&... results) {
+        if (succeeded(error, prefix, as)) callWithAllOrNone(done, std::forward<decltype(results)>(results)...);
+    };
+}
+
+}  // namespace legions

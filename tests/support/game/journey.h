@@ -1,0 +1,40 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/game_mgr.h"
+#include "support/base/expected_error.h"
+#include "support/flow/game_client.h"
+#include "ui/windows/ui_window.h"
+#include "ui/windows/ui_window_mgr.h"
+
+namespace legions {
+
+/// The fixture of a journey: the whole client against the local server.
+///
+///     TEST_F(MailJourney, ClaimsAnAttachment) {
+///         server.player().state.money = 0;
+///         logIn();
+///         open("UI_Mail");
+///         tap("Claim");
+///         waitForText("500");
+///     }
+class Journey : public testing::Test, public GameClient {
+public:
+    static PlayerState& player() { return GameMgr::playerState(); }
+
+    /// Opens a window as the game would, and waits until it has settled.
+    void open(const std::string& window, OpenRecord data = nullptr) {
+        UIWindowMgr::open(window, std::move(data));
+        settle();
+    }
+
+    /// Taps the close button of the frontmost window.
+    void closeWindow() {
+        tap(kCloseButtonName);
+        settle();
+    }
+};
+
+}  // namespace legions
