@@ -5,6 +5,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/controls/control.h"
+#include "ui/sound/ui_sound_mgr.h"
 
 namespace legions {
 namespace {
@@ -38,6 +39,7 @@ void UIClickable::onRelease(const PointerEvent&) {
 
 void UIClickable::onTap(const PointerEvent&) {
     if (!IsEnable()) return;
+    if (music) UISoundMgr::Play(UISoundMgr::PlayType::OneShotSound, customAudioClip.empty() ? "ui_sound_button" : customAudioClip);
     onClick_.call();
     EventPointerClick.raise();
 }
