@@ -16,7 +16,9 @@ struct GuidePosition {
 
 inline constinit Hook<uint32_t(E_g_res_type)> resourceValue;
 inline constinit Hook<bool(E_g_function)> isFunctionUnlocked;
+inline constinit Hook<bool(E_g_function)> isFunctionDisabled;
 inline constinit Hook<bool(E_g_function)> isFunctionDisabledOrLocked;
+inline constinit Hook<void(E_g_function)> showFunctionLockTip;
 inline constinit Hook<void(E_g_function)> openFunction;
 
 /// Opens the window that tells where the resource can be had.

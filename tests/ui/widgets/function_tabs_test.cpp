@@ -1,4 +1,5 @@
 #include "support/engine/asset_folder.h"
+#include "ui/player_hooks.h"
 #include "ui/widgets/tabs/ui_func_toggle_container.h"
 #include "widget_fixture.h"
 
@@ -28,8 +29,8 @@ protected:
 
     AssetFolder assets;
     E_g_function locked = talent;
-    Answer unlocked = functionTabHooks::isUnlocked.fill([this](E_g_function function) { return function != locked; });
-    Answer disabled = functionTabHooks::isDisabled.fill([](E_g_function function) { return function == recycle; });
+    Answer unlocked = playerHooks::isFunctionUnlocked.fill([this](E_g_function function) { return function != locked; });
+    Answer disabled = playerHooks::isFunctionDisabled.fill([](E_g_function function) { return function == recycle; });
 };
 
 TEST_F(FunctionTabs, APageIsFilledWhenFirstShownAndAgainOnlyWhenDirty) {
@@ -50,7 +51,7 @@ TEST_F(FunctionTabs, APageIsFilledWhenFirstShownAndAgainOnlyWhenDirty) {
 }
 
 TEST_F(FunctionTabs, ALockedTabExplainsItselfUntilItsLockIsRefreshed) {
-    const auto tip = functionTabHooks::showLockTip.fill([this](E_g_function function) { note("tip:{}")(enumName(function)); });
+    const auto tip = playerHooks::showFunctionLockTip.fill([this](E_g_function function) { note("tip:{}")(enumName(function)); });
     open(talent);
     ui.tapText("Recruit");
     EXPECT_EQ(news(), "tip:talent");

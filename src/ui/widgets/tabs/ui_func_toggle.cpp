@@ -5,6 +5,8 @@
 #include "engine/ui/canvas/image.h"
 #include "tables/texts/localization.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/player_hooks.h"
+#include "resources/caches/sprite_database.h"
 
 namespace legions {
 
@@ -17,7 +19,7 @@ void UIFuncToggle::Initialize(E_g_function function) {
 }
 
 void UIFuncToggle::RefreshLockState() {
-    funcUnlocked_ = functionTabHooks::isUnlocked(function_);
+    funcUnlocked_ = playerHooks::isFunctionUnlocked(function_);
     errorMsg_ = UnlockCheckFunc ? UnlockCheckFunc(function_) : "";
     interactable = funcUnlocked_ && errorMsg_.empty();
     if (Lock) Lock->setActive(!interactable);
@@ -26,7 +28,7 @@ void UIFuncToggle::RefreshLockState() {
 void UIFuncToggle::onTap(const PointerEvent& event) {
     UIToggle::onTap(event);
     if (!funcUnlocked_) {
-        functionTabHooks::showLockTip(function_);
+        playerHooks::showFunctionLockTip(function_);
     } else if (!errorMsg_.empty()) {
         UIDlgMgr::showMessage(errorMsg_, false);
     }
@@ -39,12 +41,12 @@ void UIFuncToggle::describe(Fields& f) {
 
 void UIFuncToggleWithIcon::Initialize(E_g_function function) {
     UIFuncToggle::Initialize(function);
-    ToggleIcon->setSprite(Sprite::named(DBIcon + enumName(function)));
+    ToggleIcon->setSprite(DBIcon->find(enumName(function)));
 }
 
 void UIFuncToggleWithIcon::describe(Fields& f) {
     UIFuncToggle::describe(f);
-    f.field("DBIcon", DBIcon);
+    f.required("DBIcon", DBIcon);
     f.field("ToggleIcon", ToggleIcon);
 }
 

@@ -1,21 +1,11 @@
 #pragma once
 
-#include "base/events/hook.h"
 #include "tables/enums.h"
 #include "ui/widgets/toggles/ui_toggle.h"
 
 namespace legions {
 
-/// What a tab asks about its function. The player's functions fill these.
-namespace functionTabHooks {
-
-inline constinit Hook<bool(E_g_function)> isUnlocked;
-/// Switched off in the design tables.
-inline constinit Hook<bool(E_g_function)> isDisabled;
-/// Tells the player why the function is locked.
-inline constinit Hook<void(E_g_function)> showLockTip;
-
-}  // namespace functionTabHooks
+class SpriteDatabase;
 
 /// The tab of one game function, which may still be locked.
 class UIFuncToggle : public UIToggle {
@@ -52,8 +42,8 @@ public:
     void describe(Fields& f) override;
 
 private:
-    /// The family of the icons: this and the function's name make a sprite's name.
-    std::string DBIcon = "icon_";
+    /// Holds the icons under the names of their functions.
+    std::shared_ptr<SpriteDatabase> DBIcon;
     Ref<Image> ToggleIcon;
 };
 

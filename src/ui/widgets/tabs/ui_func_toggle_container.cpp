@@ -3,25 +3,16 @@
 #include "base/failure.h"
 #include "engine/templates/template.h"
 #include "resources/asset_bundle_mgr.h"
-#include "ui/hints/ui_hint_handler.h"
+#include "ui/player_hooks.h"
+#include "ui/util/ui_tools.h"
 
 namespace legions {
-namespace {
-
-Ref<IHintHandler> hintHandlerOf(const UIFuncToggle* toggle) {
-    if (!toggle) return nullptr;
-    const auto handler = toggle->node().find<IHintHandler>();
-    if (!handler) logWarning("No IHintHandler");
-    return handler;
-}
-
-}  // namespace
 
 void UIFuncToggleContainer::Initialize(E_g_function defaultType, std::vector<E_g_function> types) {
     defaultType_ = defaultType;
     toggles_.clear();
     ResetAll();
-    std::erase_if(types, [](E_g_function function) { return functionTabHooks::isDisabled(function); });
+    std::erase_if(types, [](E_g_function function) { return playerHooks::isFunctionDisabled(function); });
     for (const E_g_function function : types) {
         if (toggles_.contains(function)) fail("{} has two tabs for {}", node().path(), enumName(function));
         UIFuncToggle& toggle = CreateOne(static_cast<int>(toggles_.size()));
@@ -72,12 +63,11 @@ void UIFuncToggleContainer::RefreshAllToggleLockState() {
 }
 
 void UIFuncToggleContainer::TC_ListenHint(E_g_function function, std::shared_ptr<HintSystem> hint) {
-    if (!hint) return;
-    if (const auto handler = hintHandlerOf(toggleOf(function))) handler->ListenHint(std::move(hint));
+    if (UIFuncToggle* toggle = toggleOf(function)) UIUtil::HS_ListenHint(toggle->node(), std::move(hint));
 }
 
 void UIFuncToggleContainer::TC_RemoveHint(E_g_function function) {
-    if (const auto handler = hintHandlerOf(toggleOf(function))) handler->RemoveListenHint();
+    if (UIFuncToggle* toggle = toggleOf(function)) UIUtil::HS_RemoveHint(toggle->node());
 }
 
 void UIFuncToggleContainer::RemoveHintSystems() {
