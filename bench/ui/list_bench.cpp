@@ -14,9 +14,11 @@ void scrollingFrameOf10000Rows(benchmark::State& state) {
     constexpr int rows = 10000;
     Node& screen = Template::parse(R"(<Canvas><RecycleList name="list"><ListRow name="row">
         <Icon sprite="star_on"/><Value name="rank" size="* *"/><Value text="12,480" wrap="false"/>
-    </ListRow></RecycleList></Canvas>)")->instantiate();
+    </ListRow></RecycleList></Canvas>)")
+                       ->instantiate();
     auto& list = screen.child("list").get<RecycleScroller>();
-    list.Initialize([](Node& cell, int index) { cell.child("rank").get<UIText>().setText(index); }, *screen.findDescendant("row"));
+    list.Initialize([](Node& cell, int index) { cell.child("rank").get<UIText>().setText(index); },
+                    *screen.findDescendant("row"));
     list.Reload(rows);
     int frame = 0;
     for ([[maybe_unused]] const auto round : state) {

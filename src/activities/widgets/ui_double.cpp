@@ -5,7 +5,9 @@
 
 namespace legions {
 
-void UIDouble::onCreate() { PlayerState::current().feature<Activities>().eventActivityNew.subscribe(this, &UIDouble::Double); }
+void UIDouble::onCreate() {
+    PlayerState::current().feature<Activities>().eventActivityNew.subscribe(this, &UIDouble::Double);
+}
 
 void UIDouble::update() {
     if (type_ != E_g_activity_type{}) showDouble();
@@ -15,7 +17,9 @@ void UIDouble::Double(E_g_activity_type opened) {
     if (opened == type_) callLater(*this, 1, [this] { showDouble(); });
 }
 
-bool UIDouble::isStart() const { return PlayerState::current().feature<Activities>().isRunning(type_); }
+bool UIDouble::isStart() const {
+    return PlayerState::current().feature<Activities>().isRunning(type_);
+}
 
 LEGIONS_COMPONENT(UIDouble);
 

@@ -14,7 +14,8 @@ protected:
         for (const char* name : {"card_pack", "back_pack", "talent"}) {
             assets.put(fmt::format("templates/page_{}.xml", name), "<Node/>");
         }
-        show(R"(<FuncTabBar name="tabs" kind="UITabToggleContainer" TabsContainer="pages" at="top"/><Node name="pages"/>)");
+        show(
+            R"(<FuncTabBar name="tabs" kind="UITabToggleContainer" TabsContainer="pages" at="top"/><Node name="pages"/>)");
         tabs().BindEventSwitched([this](E_g_function function) { note("to:{}")(enumName(function)); });
     }
 
@@ -29,7 +30,8 @@ protected:
 
     AssetFolder assets;
     E_g_function locked = talent;
-    Answer unlocked = playerHooks::isFunctionUnlocked.fill([this](E_g_function function) { return function != locked; });
+    Answer unlocked =
+        playerHooks::isFunctionUnlocked.fill([this](E_g_function function) { return function != locked; });
     Answer disabled = playerHooks::isFunctionDisabled.fill([](E_g_function function) { return function == recycle; });
 };
 
@@ -51,7 +53,8 @@ TEST_F(FunctionTabs, APageIsFilledWhenFirstShownAndAgainOnlyWhenDirty) {
 }
 
 TEST_F(FunctionTabs, ALockedTabExplainsItselfUntilItsLockIsRefreshed) {
-    const auto tip = playerHooks::showFunctionLockTip.fill([this](E_g_function function) { note("tip:{}")(enumName(function)); });
+    const auto tip =
+        playerHooks::showFunctionLockTip.fill([this](E_g_function function) { note("tip:{}")(enumName(function)); });
     open(talent);
     ui.tapText("Recruit");
     EXPECT_EQ(news(), "tip:talent");

@@ -39,7 +39,9 @@ void UIClickable::onRelease(const PointerEvent&) {
 
 void UIClickable::onTap(const PointerEvent&) {
     if (!IsEnable()) return;
-    if (music) UISoundMgr::Play(UISoundMgr::PlayType::OneShotSound, customAudioClip.empty() ? "ui_sound_button" : customAudioClip);
+    if (music)
+        UISoundMgr::Play(UISoundMgr::PlayType::OneShotSound,
+                         customAudioClip.empty() ? "ui_sound_button" : customAudioClip);
     onClick_.call();
     EventPointerClick.raise();
 }

@@ -3,10 +3,10 @@
 #include "engine/assets/assets.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
+#include "resources/caches/sprite_database.h"
 #include "tables/texts/localization.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/player_hooks.h"
-#include "resources/caches/sprite_database.h"
 
 namespace legions {
 

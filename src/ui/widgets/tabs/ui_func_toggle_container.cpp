@@ -17,7 +17,8 @@ void UIFuncToggleContainer::Initialize(E_g_function defaultType, std::vector<E_g
         if (toggles_.contains(function)) fail("{} has two tabs for {}", node().path(), enumName(function));
         UIFuncToggle& toggle = CreateOne(static_cast<int>(toggles_.size()));
         toggle.customTextKeyPrefix = customTextKeyPrefix;
-        toggle.EventCheckedStateChanged.subscribe(this, [this, function](bool checked) { OnToggle(function, checked); });
+        toggle.EventCheckedStateChanged.subscribe(this,
+                                                  [this, function](bool checked) { OnToggle(function, checked); });
         toggle.Initialize(function);
         toggles_.emplace(function, toggle);
     }
@@ -30,8 +31,8 @@ void UIFuncToggleContainer::Initialize(std::function<void(E_g_function)> afterSw
     Initialize(defaultType, std::move(types));
 }
 
-void UIFuncToggleContainer::Initialize(std::function<void(bool, E_g_function)> changeCheckState, E_g_function defaultType,
-                                       std::vector<E_g_function> types) {
+void UIFuncToggleContainer::Initialize(std::function<void(bool, E_g_function)> changeCheckState,
+                                       E_g_function defaultType, std::vector<E_g_function> types) {
     EventChangeCheckState.replace(this, std::move(changeCheckState));
     Initialize(defaultType, std::move(types));
 }

@@ -24,11 +24,14 @@ public:
     /// A disabled function gets no tab. When the default one is locked, no tab is checked.
     void Initialize(E_g_function defaultType, std::vector<E_g_function> types);
     /// The handler replaces those of `EventSwitched`.
-    void Initialize(std::function<void(E_g_function)> afterSwitch, E_g_function defaultType, std::vector<E_g_function> types);
+    void Initialize(std::function<void(E_g_function)> afterSwitch, E_g_function defaultType,
+                    std::vector<E_g_function> types);
     /// The handler replaces those of `EventChangeCheckState`.
     void Initialize(std::function<void(bool, E_g_function)> changeCheckState, E_g_function defaultType,
                     std::vector<E_g_function> types);
-    void BindEventSwitched(std::function<void(E_g_function)> handler) { EventSwitched.subscribe(this, std::move(handler)); }
+    void BindEventSwitched(std::function<void(E_g_function)> handler) {
+        EventSwitched.subscribe(this, std::move(handler));
+    }
     void SetDefaultChecked() override;
 
     /// Null for a function without a tab; the methods below do nothing for one.
@@ -69,8 +72,8 @@ public:
     };
 
     /// A page's template is the prefix followed by the function's name. `initTabFunc` fills a page.
-    void Initialize(std::string tabPathPrefix, std::function<void(const TabInfo&)> initTabFunc, E_g_function defaultTabType,
-                    std::vector<E_g_function> tabTypes);
+    void Initialize(std::string tabPathPrefix, std::function<void(const TabInfo&)> initTabFunc,
+                    E_g_function defaultTabType, std::vector<E_g_function> tabTypes);
     void SetAllDirty();
     /// Fills the page if it is dirty, and leaves it dirty.
     void RefreshCurTab(E_g_function function);
