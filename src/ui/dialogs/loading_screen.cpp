@@ -45,7 +45,7 @@ Routine LoadingScreen::show(std::string forcedPicture) {
 
     const Owner listening;
     bool ended = false;
-    picture_->OnLoadDone.subscribe(&listening, [&] { ended = true; });
+    picture_->OnLoadDone.subscribe(&listening, [&] { ended = picture_->IsLoadDone(); });
     picture_->OnLoadFailed.subscribe(&listening, [&] { ended = true; });
     picture_->SetPath(forcedPicture.empty() ? randomPicture() : "UI/Loading/" + forcedPicture);
     co_await until([&, self = Ref<LoadingScreen>(this)] { return ended || !self || !self->node().activeSelf(); });

@@ -5,7 +5,6 @@
 #include "core/text/color_util.h"
 #include "core/text/display_names.h"
 #include "engine/templates/template.h"
-#include "engine/ui/controls/control.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "engine/world/drawing/material.h"
 #include "resources/asset_bundle_mgr.h"
@@ -15,6 +14,7 @@
 #include "ui/player_hooks.h"
 #include "ui/text/rich_text_util.h"
 #include "ui/text/ui_text.h"
+#include "ui/widgets/buttons/ui_clickable.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
@@ -149,7 +149,8 @@ void UIUtil::TryCostRes(Res firstType, uint32_t firstValue, Res secondType, uint
 }
 
 void UIUtil::EventPointerClick(Node& node, std::function<void()> action) {
-    node.getOrAdd<Button>().onClick.replace(&node, std::move(action));
+    TapArea::ensure(node);
+    node.getOrAdd<UIClickable>().EventPointerClick.replace(&node, std::move(action));
 }
 
 void UIUtil::HS_ListenHint(Node& node, std::shared_ptr<HintSystem> hintSystem) {

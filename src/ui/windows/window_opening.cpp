@@ -1,5 +1,7 @@
 // The queue through which windows open, one at a time.
 
+#include <chrono>
+
 #include "base/failure.h"
 #include "base/log.h"
 #include "engine/object/easy_caller.h"
@@ -64,7 +66,13 @@ void UIWindowMgr::cancelAllTasks() {
 }
 
 Routine UIWindowMgr::OpenRepeat() {
-    for (co_await nextFrame(); !openQueue_.empty(); co_await nextFrame()) co_await openWindow(openQueue_.front());
+    for (co_await nextFrame(); !openQueue_.empty(); co_await nextFrame()) {
+        const std::shared_ptr<OpenTask> task = openQueue_.front();
+        const auto start = std::chrono::steady_clock::now();
+        co_await openWindow(task);
+        const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+        if (isDebugBuild()) logInfo("open {0} done time:{1}", task->WindowName, taken.count());
+    }
 }
 
 Routine UIWindowMgr::openWindow(std::shared_ptr<OpenTask> task) {

@@ -3,6 +3,7 @@
 #include "core/game_mgr.h"
 #include "core/session/session.h"
 #include "engine/runtime/scenes.h"
+#include "engine/ui/screen.h"
 #include "flow/flow_hooks.h"
 #include "flow/game_flow.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
@@ -25,6 +26,7 @@ bool isBusy() {
 }  // namespace
 
 GameClient::GameClient() {
+    Screen::setSize(1136, 640);
     beforeFrame = [this] { exchange(); };
 }
 

@@ -1,0 +1,115 @@
+#include "base/failure.h"
+#include "core/session/session_hooks.h"
+#include "support/base/expected_error.h"
+#include "support/engine/engine_fixture.h"
+#include "ui/hints/hint_mgr.h"
+#include "ui/hints/ui_hint_button.h"
+#include "ui/hints/ui_hint_handler.h"
+#include "ui/player_hooks.h"
+
+namespace legions {
+namespace {
+
+struct Leaf : HintSystem {
+    explicit Leaf(E_g_function function) { SetFunction(function, true); }
+
+    std::optional<bool> Check() override {
+        ++checks;
+        if (throws) fail("no row");
+        return answer;
+    }
+
+    std::optional<bool> answer = false;
+    bool throws = false;
+    int checks = 0;
+};
+
+struct Tree : HintSystem {
+    std::shared_ptr<Leaf> pay = addChild<Leaf>(E_g_function::pay);
+    std::shared_ptr<Leaf> mall = addChild<Leaf>(E_g_function::mall);
+};
+
+class Hints : public EngineFixture {
+protected:
+    Hints() { SessionHooks::snapshotAccepted(); }
+
+    static Tree& tree() { return *HintMgr::Instance()->GetHintSystem<Tree>(); }
+
+    static void afterAMessage() {
+        SessionHooks::pushHandled(cs_s_push_type::update_item);
+        runFor(1.2);
+    }
+
+private:
+    TopLevelHint<Tree> kind_{HintOrder::Items};
+};
+
+TEST_F(Hints, AreCheckedOnlyAfterMessagesThatMatter) {
+    tree().pay->answer = true;
+    SessionHooks::pushHandled(cs_s_push_type::room_sync_pos);
+    runFor(3);
+    EXPECT_EQ(tree().pay->checks, 1);
+    EXPECT_FALSE(tree().IsHint);
+
+    SessionHooks::responseHandled(cs_request_type::pay_check);
+    runFor(3);
+    EXPECT_EQ(tree().pay->checks, 2);
+    EXPECT_TRUE(tree().IsHint);
+}
+
+TEST_F(Hints, AnUndecidedNodeIsAskedAgainWhileALockedOrBrokenOneIsNot) {
+    const ExpectedError error("HINTSYSTEM_ERROR: SYSTEM_NAME:Leaf\nMESSAGE:no row");
+    tree().pay->answer = std::nullopt;
+    tree().mall->throws = true;
+    afterAMessage();
+    runFor(1.1);
+    afterAMessage();
+    EXPECT_GE(tree().pay->checks, 4);
+    EXPECT_EQ(tree().mall->checks, 2);
+
+    const auto locked = playerHooks::isFunctionDisabledOrLocked.fill([](E_g_function) { return true; });
+    tree().pay->answer = true;
+    afterAMessage();
+    EXPECT_FALSE(tree().IsHint);
+}
+
+TEST_F(Hints, ANewLoginDisposesTheOldNodes) {
+    const std::shared_ptr<Leaf> old = tree().pay;
+    Event<> modelChanged;
+    modelChanged.subscribe(old.get(), [] { ADD_FAILURE() << "a disposed node still listens"; });
+    SessionHooks::snapshotAccepted();
+    afterAMessage();
+    modelChanged.raise();
+    EXPECT_EQ(old->checks, 1);
+    EXPECT_EQ(HintMgr::Instance()->GetHintSystem(E_g_function::pay), tree().pay);
+}
+
+TEST_F(Hints, AHandlerShowsTheNodeThatItWasGivenLastOnceItIsActive) {
+    Node& cell = make(R"(<UIHintHandler active="false" HintIcon="dot"><Node name="dot"/></UIHintHandler>)");
+    tree().pay->answer = true;
+    afterAMessage();
+    cell.get<UIHintHandler>().ListenHint(tree().pay);
+    cell.setActive(true);
+    EXPECT_TRUE(cell.child("dot").activeSelf());
+
+    cell.get<UIHintHandler>().ListenHint(tree().mall);
+    tree().pay->HintNum = 2;
+    afterAMessage();
+    EXPECT_FALSE(cell.child("dot").activeSelf());
+}
+
+TEST_F(Hints, AButtonFollowsOneFunctionAndTheMallsDotItsCount) {
+    Node& button = make(R"(<UI_HintButton num="num"><Node name="reddot"/><Label name="num"/></UI_HintButton>)");
+    button.get<UI_HintButton>().Initialize(E_g_function::pay);
+    button.get<UI_HintButton>().Initialize(E_g_function::mall);
+    EXPECT_TRUE(tree().pay->OnHintStateChange.empty());
+    tree().mall->answer = true;
+    afterAMessage();
+    EXPECT_FALSE(button.child("reddot").activeSelf());
+    tree().mall->HintNum = 3;
+    afterAMessage();
+    EXPECT_TRUE(button.child("reddot").activeSelf() && button.child("num").activeSelf());
+}
+
+}  // namespace
+}  // namespace legions
