@@ -34,6 +34,8 @@ void describeServers(CLI::App& app, ClientSettings& settings) {
     app.add_option("--file-port", settings.filePort, "Port of the file server")
         ->check(port)
         ->envname("LEGIONS_FILE_PORT");
+    app.add_option("--expansion-server", settings.expansionServer,
+                   "Address of the expansion-file server; by default the entry server");
     app.add_option("--beacon-host", settings.beaconHost, "Host of the statistics beacon; by default the log server");
     app.add_option("--beacon-action", settings.beaconAction, "Name of the beacon's log");
     app.add_option("--app-id", settings.appId, "Application id in the statistics log");
@@ -47,7 +49,8 @@ void describeClient(CLI::App& app, LaunchOptions& options) {
     const CLI::Range pixels(64, 16384);
 
     app.add_option("--data", options.settings.dataFolder, "Folder of preferences, downloads and caches");
-    app.add_option("--scene", options.settings.starterScene, "The scene to start with");
+    app.add_option("--scene", options.settings.starterScene,
+                   "The scene to start with: splash, bundle_updater or expansion_check");
     app.add_option("--channel", options.settings.channel, "Sales channel; \"none\" has no platform SDK")
         ->transform(CLI::CheckedTransformer(channels))
         ->option_text("NAME=qor");

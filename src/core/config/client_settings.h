@@ -24,6 +24,8 @@ struct ClientSettings {
     /// Looked up to learn the network's address family when the entry host is no name. Empty means no look-up.
     std::string addressProbeHost;
 
+    /// The base address of the expansion-file server. Empty means the entry server.
+    std::string expansionServer;
     /// Preferences, downloads, caches and logs go here.
     std::filesystem::path dataFolder;
     std::string starterScene = "splash";
