@@ -11,7 +11,8 @@ GalleryEntry starter(const std::string& scene, const std::string& awaited) {
             }};
 }
 
-const GalleryEntry scenes[] = {starter("splash", "LEGIONS"), starter("bundle_updater", "must be downloaded"), starter("expansion_check", "must be downloaded")};
+const GalleryEntry scenes[] = {starter("splash", "LEGIONS"), starter("bundle_updater", "must be downloaded"),
+                               starter("expansion_check", "must be downloaded")};
 
 }  // namespace
 }  // namespace legions

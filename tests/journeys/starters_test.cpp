@@ -12,7 +12,9 @@ using localserver::HttpReply;
 
 class Starters : public Journey {
 protected:
-    void waitForLogin() { waitUntil([] { return Scenes::current() == "login"; }, "the login scene"); }
+    void waitForLogin() {
+        waitUntil([] { return Scenes::current() == "login"; }, "the login scene");
+    }
 
     void restart(const std::string& scene) {
         Engine::reset();
@@ -63,7 +65,8 @@ TEST_F(Starters, AnOldClientIsSentOnlyToAWebAddress) {
     std::vector<std::string> opened;
     const auto browser = browserStandIn.fill([&](const std::string& address) { opened.push_back(address); });
     for (const std::string reason : {"file:///etc/passwd", "https://example.org/new"}) {
-        server.route("/entry_server/check_version_update", HttpReply{R"({"result":"error","reason":")" + reason + "\"}"});
+        server.route("/entry_server/check_version_update",
+                     HttpReply{R"({"result":"error","reason":")" + reason + "\"}"});
         restart("bundle_updater");
         waitForText("too old");
         tapText("OK");
@@ -73,7 +76,8 @@ TEST_F(Starters, AnOldClientIsSentOnlyToAWebAddress) {
 }
 
 TEST_F(Starters, TheExpansionFileIsFetchedAndThenAccepted) {
-    server.route("/obb/1.obb.info", HttpReply{readFile(packedContentFolder() / "network/obb/1.obb.info").value() + "\n"});
+    server.route("/obb/1.obb.info",
+                 HttpReply{readFile(packedContentFolder() / "network/obb/1.obb.info").value() + "\n"});
     launch("expansion_check");
     tapText("Yes");
     waitForText("start the game again");

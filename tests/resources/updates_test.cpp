@@ -30,12 +30,17 @@ protected:
         return *result;
     }
 
-    ResourceCheckResult check() { return await<ResourceCheckResult>([](auto done) { ResourceMgr::Inst().CheckUpdate(done); }); }
-    bool update() { return await<bool>([](auto done) { ResourceMgr::Inst().UpdateResource(done); }); }
+    ResourceCheckResult check() {
+        return await<ResourceCheckResult>([](auto done) { ResourceMgr::Inst().CheckUpdate(done); });
+    }
+    bool update() {
+        return await<bool>([](auto done) { ResourceMgr::Inst().UpdateResource(done); });
+    }
 
     void offerPackage(HttpReply package) {
         const std::string url = server.url(HttpHost::Entry, "/resources.zip");
-        server.route("/entry_server/check_resources", HttpReply{R"({"result":"update","notices":[],"download_url":")" + url + "\"}"});
+        server.route("/entry_server/check_resources",
+                     HttpReply{R"({"result":"update","notices":[],"download_url":")" + url + "\"}"});
         server.route("/resources.zip", std::move(package));
     }
 
@@ -46,7 +51,9 @@ protected:
 
     /// Gives the error.
     std::string downloadLargeFile(std::string body, std::string etag, long cutAfter = -1) {
-        server.route("/large", HttpReply{.body = std::move(body), .headers = {{"ETag", std::move(etag)}, {"Accept-Ranges", "bytes"}}, .cutAfter = cutAfter});
+        server.route("/large", HttpReply{.body = std::move(body),
+                                         .headers = {{"ETag", std::move(etag)}, {"Accept-Ranges", "bytes"}},
+                                         .cutAfter = cutAfter});
         HttpBPRDownloader downloader;
         run(downloader.StartDownload(server.url(HttpHost::Entry, "/large"), dataFolder() / "large"));
         run(downloader.ContinueDownload());
@@ -99,7 +106,8 @@ TEST_F(Updates, AFailedUpdateLeavesTheOldTreeWhole) {
 }
 
 TEST_F(Updates, AMalformedCheckReplyIsAnException) {
-    for (const char* body : {"<html>", R"({"result":"ok"})", R"({"result":"update","notices":[]})", R"({"result":"ok","notices":[{}]})"}) {
+    for (const char* body :
+         {"<html>", R"({"result":"ok"})", R"({"result":"update","notices":[]})", R"({"result":"ok","notices":[{}]})"}) {
         server.route("/entry_server/check_resources", HttpReply{body});
         EXPECT_EQ(check(), ResourceCheckResult::Exception) << body;
     }
@@ -123,7 +131,9 @@ TEST_F(Updates, ACutDownloadResumesUnlessTheFileHasChanged) {
 TEST_F(Updates, APictureTravelsToTheFileServerAndBack) {
     using namespace FileManager;
     openSession("veteran");
-    const auto upload = [&](std::string picture) { return await<E_CanUpload>([&](auto done) { Upload(picture, done); }); };
+    const auto upload = [&](std::string picture) {
+        return await<E_CanUpload>([&](auto done) { Upload(picture, done); });
+    };
     EXPECT_EQ(upload(""), E_CanUpload::BufferError);
     {
         const ExpectedError tooLarge("65537");
@@ -149,8 +159,10 @@ TEST_F(Updates, TheIconCacheDropsTheOldestAndTheUnused) {
 }
 
 TEST(MultipartForm, HasTheLayoutThatTheFileServerReads) {
-    EXPECT_EQ(FileUploader::GetMultipartFormData({{"FileContent", FileUploader::FileParameter{"PNG", "icon", "image/png"}}, {"k", "v"}}, "B"),
-              "--B\r\nContent-Disposition: form-data; name=\"FileContent\"; filename=\"icon\"\r\nContent-Type: image/png\r\n\r\nPNG"
+    EXPECT_EQ(FileUploader::GetMultipartFormData(
+                  {{"FileContent", FileUploader::FileParameter{"PNG", "icon", "image/png"}}, {"k", "v"}}, "B"),
+              "--B\r\nContent-Disposition: form-data; name=\"FileContent\"; filename=\"icon\"\r\nContent-Type: "
+              "image/png\r\n\r\nPNG"
               "\r\n--B\r\nContent-Disposition: form-data; name=\"k\"\r\n\r\nv\r\n--B--\r\n");
 }
 
@@ -176,7 +188,8 @@ TEST(BundleManifests, RefuseNamesThatAreNoPlainFileNames) {
 
 TEST(ZipHandler, RoundTripsAndRefusesACutStream) {
     using namespace MyZlibs::ZipHandler;
-    for (const std::string& plain : {std::string(), std::string(100000, 'z')}) EXPECT_TRUE(deCompressBytes(compressBytes(plain)) == plain);
+    for (const std::string& plain : {std::string(), std::string(100000, 'z')})
+        EXPECT_TRUE(deCompressBytes(compressBytes(plain)) == plain);
     EXPECT_ANY_THROW(deCompressBytes(compressBytes("some text").substr(0, 6)));
 }
 

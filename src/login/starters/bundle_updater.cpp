@@ -96,7 +96,8 @@ private:
     Routine checkAssetBundleFileVersionAndIntegrity_() {
         const DownloadFile download(assetBundleRoot_ + JsonManiFestFileName, folder_ / JsonManiFestFileName);
         co_await download;
-        if (!download.successful()) co_return failDownload(formatText("Download JsonManifest failed, result is {0}.", download.logInfo(true)));
+        if (!download.successful())
+            co_return failDownload(formatText("Download JsonManifest failed, result is {0}.", download.logInfo(true)));
         try {
             manifest_ = parseBundleManifest(readFile(folder_ / JsonManiFestFileName).value_or(""));
         } catch (const std::exception& failure) {
@@ -109,12 +110,14 @@ private:
         screen_->task_updateProgress(1);
         needDownload_ = check.needDownload();
         if (needDownload_.empty()) co_return co_await loadAllAssetBundles_FormPersistDataPath_();
-        offer("ui_assetBundle_needUpdateAssetBundle", &BundleUpdater::downloadAssetBundles_threaded, {sizeText(totalByteCount(needDownload_))});
+        offer("ui_assetBundle_needUpdateAssetBundle", &BundleUpdater::downloadAssetBundles_threaded,
+              {sizeText(totalByteCount(needDownload_))});
     }
 
     Routine downloadAssetBundles_threaded() {
         screen_->startTask("ui_bundle_download", true);
-        BundleDownloads downloads(assetBundleRoot_, folder_, whileAlive(screen_.get(), &UpdaterScreen::task_updateDownload));
+        BundleDownloads downloads(assetBundleRoot_, folder_,
+                                  whileAlive(screen_.get(), &UpdaterScreen::task_updateDownload));
         co_await downloads.run(needDownload_);
         if (!downloads.successful()) co_return failDownload("some bundles could not be downloaded");
         logInfo("{}", downloads.logInfo_download());

@@ -30,7 +30,11 @@ private:
     LEGIONS_MEMBER_ENUM(State, int, checking, downloading, done, apkVersionExpired);
     enum class CHECKOBB_RESULT { ok = 1, needUpdate, notExist, apkVersionExpired, unreachable };
 
-    void onCreate() override { GameMgr::loadBuildInLocTextAsset(); }
+    void onCreate() override {
+        GameMgr::createInstance();
+        GameMgr::loadBuildInLocTextAsset();
+    }
+
     void onStart() override { start(TryEnterGame()); }
 
     void update() override {
@@ -68,7 +72,8 @@ private:
         check_ = CHECKOBB_RESULT::notExist;
         if (!exists(platform_.GetOBBFilePath())) co_return;
         const HttpTransfer published({.url = platform_.GetOBBMD5InfoFileUrl()});
-        Job<std::string> local([file = platform_.GetOBBFilePath()] { return SystemUtil::GetFileMD5(file).value_or(""); });
+        Job<std::string> local(
+            [file = platform_.GetOBBFilePath()] { return SystemUtil::GetFileMD5(file).value_or(""); });
         co_await published;
         co_await local;
         const HttpResponse& reply = published.response();

@@ -8,7 +8,8 @@
 namespace legions {
 namespace {
 
-const auto afterReconnection = FlowHooks::checkResources.fill([](std::function<void(ResourceCheckResult)> reported) { ResourceMgr::Inst().CheckUpdate(std::move(reported)); });
+const auto afterReconnection = FlowHooks::checkResources.fill(
+    [](std::function<void(ResourceCheckResult)> reported) { ResourceMgr::Inst().CheckUpdate(std::move(reported)); });
 
 /// Shows how far the check and the update of the resource package have come. The block is `ResourcesProgress`.
 class UI_ResourcesUpdateProgress final : public Component {
@@ -29,7 +30,9 @@ private:
             progressImg_->setFillAmount(1);
         } else if (manager.State() == ResourceUpdateState::Download) {
             const float megabytes = bytes / (1 << 20);
-            show(ToLocal("ui_resourcedownload_loading") + formatText("{0:F2} MB/{1:F2}MB", manager.Progress() * megabytes, megabytes), manager.Progress());
+            show(ToLocal("ui_resourcedownload_loading") +
+                     formatText("{0:F2} MB/{1:F2}MB", manager.Progress() * megabytes, megabytes),
+                 manager.Progress());
         } else if (manager.State() == ResourceUpdateState::Decompression) {
             const float share = bytes > 0 ? static_cast<float>(manager.DecompressionSize()) / bytes : 0;
             show(ToLocal("ui_resourcedownload_done") + formatText("{0:F2}%", share * 100), share);

@@ -38,13 +38,16 @@ private:
         for (Node* picture : splashContainer_->children()) {
             AlphaGroup::of(*picture).setAlpha(0);
             sequence.appendCallback([picture] { picture->setActive(true); });
-            sequence.append(fade(*picture, 0, 1, timeShow_)).appendInterval(timeRemain_).append(fade(*picture, 1, 0, timeFade_));
+            sequence.append(fade(*picture, 0, 1, timeShow_))
+                .appendInterval(timeRemain_)
+                .append(fade(*picture, 1, 0, timeFade_));
         }
         sequence.appendCallback([this] { OnSplashFinish(); });
     }
 
     static Tween fade(Node& picture, float from, float to, float seconds) {
-        return tweenValue(picture, from, to, seconds, [&picture](float alpha) { AlphaGroup::of(picture).setAlpha(alpha); });
+        return tweenValue(picture, from, to, seconds,
+                          [&picture](float alpha) { AlphaGroup::of(picture).setAlpha(alpha); });
     }
 
     Routine TryEnterGameC() {

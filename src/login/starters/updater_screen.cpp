@@ -15,7 +15,9 @@ namespace {
 
 using PlayType = UISoundMgr::PlayType;
 
-std::string megabytes(int64_t bytes) { return formatText("{0:F2}", static_cast<double>(bytes) / (1 << 20)); }
+std::string megabytes(int64_t bytes) {
+    return formatText("{0:F2}", static_cast<double>(bytes) / (1 << 20));
+}
 
 }  // namespace
 
@@ -37,11 +39,16 @@ void UpdaterScreen::describe(Fields& f) {
     f.method("OnCurrentTextureClicked", &UpdaterScreen::OnCurrentTextureClicked);
 }
 
-void UpdaterScreen::onStart() { UISoundMgr::Play(PlayType::Music, bgm_, true); }
+void UpdaterScreen::onStart() {
+    UISoundMgr::Play(PlayType::Music, bgm_, true);
+}
 
-void UpdaterScreen::onDestroy() { UISoundMgr::Stop(PlayType::Music); }
+void UpdaterScreen::onDestroy() {
+    UISoundMgr::Stop(PlayType::Music);
+}
 
-void UpdaterScreen::showMessageBox(std::string_view key, std::function<void()> confirmed, std::vector<FormatArg> arguments) {
+void UpdaterScreen::showMessageBox(std::string_view key, std::function<void()> confirmed,
+                                   std::vector<FormatArg> arguments) {
     messageBox_->Show(std::move(confirmed), {key, true, std::move(arguments)});
 }
 
@@ -55,13 +62,15 @@ void UpdaterScreen::startTask(const char* key, bool downloading) {
 
 void UpdaterScreen::task_updateProgress(float progress) {
     progressImage_->setFillAmount(progress);
-    progressText_->setText(std::to_string(roundToInt(100 * clamp01(progress))) + StringUtil::ToSize(StringUtil::Percent, 14));
+    progressText_->setText(std::to_string(roundToInt(100 * clamp01(progress))) +
+                           StringUtil::ToSize(StringUtil::Percent, 14));
 }
 
 void UpdaterScreen::task_updateDownload(int64_t downloaded, int64_t total, float speed) {
     const auto perSecond = toInteger<int64_t>(speed);
     downloadSpeedText_->setText(perSecond < 1 << 20 ? sizeText(perSecond) + "/s" : megabytes(perSecond) + "MB/s");
-    task_->setText(StringUtil::ToLocal("ui_bundle_download") + " " + megabytes(downloaded) + "MB/" + megabytes(total) + "MB");
+    task_->setText(StringUtil::ToLocal("ui_bundle_download") + " " + megabytes(downloaded) + "MB/" + megabytes(total) +
+                   "MB");
     task_updateProgress(total > 0 ? static_cast<float>(downloaded) / static_cast<float>(total) : 1);
 }
 

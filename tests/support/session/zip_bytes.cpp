@@ -12,7 +12,8 @@ std::string zipBytes(const std::vector<std::pair<std::string, std::string>>& ent
     const std::filesystem::path file = folder.path() / "archive.zip";
     zip_t* archive = zip_open(file.c_str(), ZIP_CREATE, nullptr);
     for (const auto& [name, content] : entries) {
-        const zip_int64_t index = zip_file_add(archive, name.c_str(), zip_source_buffer(archive, content.data(), content.size(), 0), 0);
+        const zip_int64_t index =
+            zip_file_add(archive, name.c_str(), zip_source_buffer(archive, content.data(), content.size(), 0), 0);
         zip_set_file_compression(archive, index, ZIP_CM_STORE, 0);
     }
     zip_close(archive);
