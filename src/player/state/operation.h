@@ -3,11 +3,9 @@
 #include <functional>
 
 #include "core/game_mgr.h"
+#include "player/state/outcome.h"
 
 namespace legions {
-
-/// How an operation ends: true when the server accepted it.
-using Done = std::function<void(bool accepted)>;
 
 /// Calls an operation's callback in the form that it takes: `(bool)`, `(bool, Result&)`, `(cs_error)` or
 /// `(cs_error, Result&)`. An empty one is left alone.
