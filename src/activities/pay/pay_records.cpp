@@ -6,6 +6,7 @@
 #include "core/session/svr_push_msg.h"
 #include "flow/payments.h"
 #include "player/functions/function_state.h"
+#include "player/rewards/rwd_util.h"
 #include "player/state/player_feature.h"
 #include "protocol/messages/snapshot.h"
 #include "tables/rows.h"
@@ -108,6 +109,10 @@ void PayRecords::PayRwdGet(cs_pay_rwd_type type, Done done) const {
 
 const g_vip* PayRecords::getVipStat(uint8_t level) {
     return g_vip_k.find(level);
+}
+
+cs_rewards PayRecords::vipBoxCSRewards(uint8_t level) {
+    return RwdUtil::RwdId2CSRwds(g_vip_k.at(level).box_rewards_id);
 }
 
 PayRecords::E_CanBuyVipBox PayRecords::canBuyVipBox(uint8_t level) const {

@@ -50,6 +50,8 @@ public:
     Event<> eventUpdateVip;
     Event<> eventUpdateLevel;
     Event<> eventSevenDayPlayerLevelUpdate;
+    Event<> changePlayerName;
+    Event<uint8_t> eventPlayerIconIndexCheckUpdate;
 
 private:
     PlayerState& player_;

@@ -1,0 +1,69 @@
+#include "player/identity/profile_operations.h"
+
+#include "core/session/svr_push_msg.h"
+#include "player/identity/player_info.h"
+#include "player/items/items.h"
+#include "player/state/operation.h"
+#include "protocol/records.h"
+#include "resources/pictures/file_manager.h"
+#include "tables/table_util.h"
+#include "ui/dialogs/while_waiting.h"
+
+namespace legions::Profile {
+namespace {
+
+const SvrPushMsg<cs_s_push_type::player_change_name> handle_player_change_name([](PlayerState& player,
+                                                                                  const cs_change_name& record) {
+    player.playerInfo().setName(record.name);
+    player.playerInfo().changePlayerName.raise();
+});
+
+const SvrPushMsg<cs_s_push_type::mute_update> handle_mute_update([](PlayerState& player, const cs_uint8& muted) {
+    player.isMute = muted.value == 1;
+});
+
+void PlayerIconFinished(Done done) {
+    request<cs_request_type::player_icon_finished>({}, [done](bool accepted, const cs_uint8& index) {
+        MineInfo& me = PlayerState::current().playerInfo();
+        if (accepted) me.playerIconIndex_check = index.value;
+        done(accepted);
+        if (accepted) me.eventPlayerIconIndexCheckUpdate.raise(index.value);
+    });
+}
+
+}  // namespace
+
+canChangeName CanChangeName(const PlayerState& player) {
+    const auto card = static_cast<uint16_t>(TableUtil::GetGlobalVarInt(E_g_global_var::change_name_card_item_id));
+    return isEnoughItem(player, card, 1) ? canChangeName::ok : canChangeName::no_card;
+}
+
+void changeName(const PlayerState& player, const std::string& name, Outcome done) {
+    requestIf<cs_request_type::change_name>(CanChangeName(player) == canChangeName::ok, {name}, std::move(done));
+}
+
+void getPlayerShow(uint32_t playerId, OutcomeWith<cs_player_show> done) {
+    request<cs_request_type::player_show>({playerId}, std::move(done));
+}
+
+void GetPlayerInfo(uint32_t playerId, OutcomeWith<cs_player_info> done) {
+    request<cs_request_type::get_player_info>({playerId}, std::move(done));
+}
+
+void GetPlayerId(std::vector<uint32_t> playerIds, OutcomeWith<cs_lookup_player_info_list> done) {
+    const bool fewEnough = std::ssize(playerIds) <= TableUtil::GetGlobalVarInt(E_g_global_var::max_player_list);
+    requestIf<cs_request_type::get_player_id>(fewEnough, {std::move(playerIds)},
+                                              OutcomeWith<cs_lookup_player_info_list>(whileWaiting(std::move(done))));
+}
+
+void PlayerIconChange(std::string picture, Done done) {
+    request<cs_request_type::player_icon_request>({}, [picture = std::move(picture), done](bool allowed) {
+        if (!allowed) return done(false);
+        FileManager::Upload(picture, [done](FileManager::E_CanUpload result) {
+            result == FileManager::E_CanUpload::OK&& GameMgr::findPlayerState() ? PlayerIconFinished(done)
+                                                                                : done(false);
+        });
+    });
+}
+
+}  // namespace legions::Profile

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "player/state/outcome.h"
+#include "player/state/player_state.h"
+
+/// Renaming, looking other players up, and the player's own picture.
+namespace legions::Profile {
+
+LEGIONS_ENUM(canChangeName, int, no_card, ok);
+
+canChangeName CanChangeName(const PlayerState& player);
+
+/// The new name arrives by a push, which raises `MineInfo::changePlayerName`.
+void changeName(const PlayerState& player, const std::string& name, Outcome done);
+
+void getPlayerShow(uint32_t playerId, OutcomeWith<cs_player_show> done);
+void GetPlayerInfo(uint32_t playerId, OutcomeWith<cs_player_info> done);
+
+/// Has the waiting screen up. Too many ids are refused.
+void GetPlayerId(std::vector<uint32_t> playerIds, OutcomeWith<cs_lookup_player_info_list> done);
+
+/// Asks leave, uploads the picture and reports that to the game server. `done` runs before the icons are told.
+void PlayerIconChange(std::string picture, Done done);
+
+}  // namespace legions::Profile

@@ -1,0 +1,40 @@
+#include "core/text/string_util.h"
+#include "player/identity/profile_operations.h"
+#include "player/state/util_behaviour.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/dialogs/while_waiting.h"
+#include "ui/widgets/inputs/ui_input.h"
+#include "ui/windows/ui_window_mgr.h"
+
+namespace legions {
+namespace {
+
+class UI_PlayerRename final : public UtilBehaviour {
+public:
+    void describe(Fields& f) override {
+        f.field("input", input_);
+        f.method("OnClick", &UI_PlayerRename::OnClick);
+    }
+
+private:
+    void OnClick() {
+        const std::string& name = input_->text();
+        if (input_->isBeyond()) return UIDlgMgr::messageBox({}, "ui_failTips_creatPlayer_tooLong");
+        if (name.empty() || name == StringUtil::ToLocal("ui_creatPlayer_inputName"))
+            return UIDlgMgr::messageBox({}, "ui_failTips_creatPlayer_invalidName");
+        if (!allowed(Profile::CanChangeName(ps()), Profile::canChangeName::ok, "ui_playername")) return;
+        Profile::changeName(ps(), name,
+                            whileWaiting(onSuccess([self = keep(this)] { self->renamed(); }, "ui_playername")));
+    }
+
+    void renamed() {
+        UIDlgMgr::showMessage("ui_playernameok");
+        if (UIWindowMgr::isSelfTop(node())) UIWindowMgr::close();
+    }
+
+    Ref<UIInput> input_;
+};
+LEGIONS_COMPONENT(UI_PlayerRename);
+
+}  // namespace
+}  // namespace legions

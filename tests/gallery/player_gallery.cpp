@@ -1,0 +1,53 @@
+#include "activities/pay/buy_tips_data.h"
+#include "player/identity/player_info.h"
+#include "player/profile/player_role_data.h"
+#include "player/widgets/ui_power_show.h"
+#include "support/game/gallery.h"
+#include "ui/dialogs/warning_util.h"
+
+namespace legions {
+namespace {
+
+void showPurchase(Gallery& g) {
+    PayData data;
+    data.CurrencySymbol = "$";
+    data.Currency = 5;
+    data.UseVoucher = 30;
+    g.logIn();
+    g.open("UI_BuyTips", data);
+}
+
+void showChecklist(Gallery& g) {
+    PickBoxData data;
+    data.options = {{"first", "Rare heroes", "#6cb4ff"}, {"second", "Heroes who have been trained"}};
+    g.logIn();
+    g.open("UI_PickBox", data);
+    g.tapText("Rare heroes");
+}
+
+void showPowerChange(Gallery& g) {
+    g.logIn();
+    cs_player_id card = g.player().playerInfo().raw();
+    card.power = 999;
+    g.player().playerInfo().update(card);
+    PowerCacher::Cache();
+    card.power = 1002;
+    g.player().playerInfo().update(card);
+    PowerCacher::Show();
+    g.wait(2.3f);
+    g.picture();
+    g.waitUntilGone("grid_power");
+}
+
+const GalleryEntry windows[] = {
+    {"UI_PlayerRole"},
+    {"UI_PlayerRename"},
+    {"UI_TakePhotoOrPick"},
+    {"UI_SystemSettings"},
+    {"UI_BuyTips", showPurchase},
+    {"UI_PickBox", showChecklist},
+    {"UITips_FlyPower", showPowerChange},
+};
+
+}  // namespace
+}  // namespace legions
