@@ -198,7 +198,7 @@ void UI_ComRes::onEnable() {
 }
 
 void UI_ComRes::update() {
-    if (listenType_ == ComResListenType::Energy && GameMgr::hasPlayerState()) UpdateByOwnEnergy();
+    if (listenType_ == ComResListenType::Energy && GameMgr::findPlayerState()) UpdateByOwnEnergy();
 }
 
 void UI_ComRes::UpdateByOwnEnergy() {
