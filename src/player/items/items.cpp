@@ -60,9 +60,9 @@ void Items::updateItem(const cs_item& record) {
     if (!state) return;
     const bool had = state->IsHave();
     state->update(record, true);
-    if (!had) {
+    if (!had && state->IsHave()) {
         eventAddItem.raise(state);
-    } else if (record.count == 0) {
+    } else if (had && !state->IsHave()) {
         eventRemoveItem.raise(state);
     }
     if (state->type() == E_g_item_type::hero_piece) eventUpdatePieceTypeItem.raise();

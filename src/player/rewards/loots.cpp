@@ -148,7 +148,7 @@ void Loots::InitBy_Arena(const cs_arena_rank_update& update, uint32_t highestRan
 }
 
 void Loots::InitBy_WorldBoss(const cs_rewards& rewards) {
-    if (RwdUtil::IsEmpty(rewards)) return logDebug("cs_rewards is null");
+    if (RwdUtil::IsEmpty(rewards)) return logInfo("cs_rewards is null");
     AddLootTypesByCSRewards(rewards, {LootType::killworldBoss}, true);
 }
 

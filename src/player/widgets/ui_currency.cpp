@@ -60,7 +60,7 @@ public:
 
 private:
     void OnOpen() { fillCells(*group_, *cell_, g_res_type_k.filter(isListed), &UI_CurrencyCell::init); }
-    void update() override { number_->setText(PlayerState::current().feature<PayRecords>().PayDiamondRealNum()); }
+    void update() override { number_->setText(PlayerState::current().feature<PayRecords>().PayDiamondRealNum); }
 
     Ref<UI_CurrencyCell> cell_;
     Ref<Node> group_;
