@@ -49,7 +49,8 @@ private:
 
         const bool isItem = data.Type == E_g_reward_type::item;
         countText_->setActive(isItem);
-        if (isItem) countText_->format("ui_tipsitem_hadcount", PlayerState::current().feature<Items>().count(data.Value));
+        if (isItem)
+            countText_->format("ui_tipsitem_hadcount", PlayerState::current().feature<Items>().count(data.Value));
 
         const bool isPiece = isItem && ItemUtil::IsItemPiece(data.Value);
         traceText_->setActive(data.ShowTrace && (isPiece || hasSources(data.Type)));

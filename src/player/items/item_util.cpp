@@ -17,7 +17,8 @@ void showHero(uint16_t heroId) {
 void showTreasure(uint16_t pieceId) {
     const auto* piece =
         g_hero_magic_weapon_piece_k.findIf([&](const auto& row) { return row.piece_item_id == pieceId; });
-    if (piece && g_hero_magic_weapon_k.contains(piece->weapon_id)) ItemHooks::openTreasureDetails(piece->weapon_id, true);
+    if (piece && g_hero_magic_weapon_k.contains(piece->weapon_id))
+        ItemHooks::openTreasureDetails(piece->weapon_id, true);
 }
 
 }  // namespace

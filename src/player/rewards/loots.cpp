@@ -119,7 +119,8 @@ void Loots::initByUnits(E_g_reward_type type, const std::vector<uint16_t>& ids) 
     cs_rewards units;
     for (const uint16_t id : ids) RwdUtil::AddReward(units, type, id, 1);
     AddShowType({.lootType = LootType::rewards, .items = RwdUtil::ToListingRwd(units, false, true)});
-    if (type == E_g_reward_type::hero) AddShowType({.lootType = LootType::heroCard, .heros = ConvertCsRewardToHeros(units)});
+    if (type == E_g_reward_type::hero)
+        AddShowType({.lootType = LootType::heroCard, .heros = ConvertCsRewardToHeros(units)});
 }
 
 void Loots::AddLootTypesByCSRewards(const cs_rewards& rewards, Rewards_Loot page, bool isOverlapExpCard,

@@ -43,7 +43,8 @@ private:
 LEGIONS_COMPONENT(UI_CurrencyCell);
 
 bool isListed(const g_res_type& row) {
-    if (row.id == E_g_res_type::soldier_coin && FuncUtil::IsFuncDisabledOrLocked(E_g_function::hero_details_tab_soldiers))
+    if (row.id == E_g_res_type::soldier_coin &&
+        FuncUtil::IsFuncDisabledOrLocked(E_g_function::hero_details_tab_soldiers))
         return false;
     return row.is_show == 1;
 }
