@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "base/events/hook.h"
+#include "tables/enums.h"
+
+namespace legions {
+
+class Node;
+struct cs_rewards_sweep;
+
+/// What the windows that show rewards ask of other features.
+namespace RewardHooks {
+
+/// Whether the platform can share pictures, and the preview of one that shows this hero.
+inline constinit Hook<bool()> canShare;
+inline constinit Hook<void(uint16_t heroId)> shareHero;
+
+/// A newly unlocked function is being presented; the platform tracks that.
+inline constinit Hook<void(E_g_function)> functionPresented;
+
+/// The main screen flies the item to the function's button, with a quartic ease-in, and then calls `arrived`.
+inline constinit Hook<void(E_g_function, Node& item, float seconds, float delay, std::function<void()> arrived)>
+    flyToFuncButton;
+
+/// Opens "UI_Sweep" as the presentation of opened boxes.
+inline constinit Hook<void(const cs_rewards_sweep&)> showOpenedBoxes;
+
+}  // namespace RewardHooks
+}  // namespace legions
