@@ -18,8 +18,8 @@ std::vector<BoxReward> listedContents(uint32_t rewardId) {
 }
 
 std::vector<BoxReward> randomContents(uint32_t systemId) {
-    const auto groups =
-        g_rewards_groupedRandom_k.filter([&](const auto& group) { return group.system_id == systemId && group.prob > 0; });
+    const auto groups = g_rewards_groupedRandom_k.filter(
+        [&](const auto& group) { return group.system_id == systemId && group.prob > 0; });
     float total = 0;
     for (const auto* group : groups) total += group->prob;
 
@@ -54,7 +54,8 @@ bool isRandomBox(const g_itembox& box) {
 std::vector<BoxReward> contentsOf(const g_itembox& box) {
     std::vector<BoxReward> contents;
     if (isRandomBox(box)) contents = randomContents(box.value0);
-    if (box.type == E_g_itembox_type::fix || box.type == E_g_itembox_type::choice) contents = listedContents(box.value0);
+    if (box.type == E_g_itembox_type::fix || box.type == E_g_itembox_type::choice)
+        contents = listedContents(box.value0);
     stableSort(contents, [](const BoxReward& a, const BoxReward& b) {
         return (orderOf(a) > orderOf(b)) - (orderOf(a) < orderOf(b));
     });

@@ -1,9 +1,9 @@
+#include "base/log.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/canvas/alpha_group.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/ui_tweens.h"
-#include "base/log.h"
 #include "player/rewards/loot/loot_type_base.h"
 #include "player/rewards/loots.h"
 #include "ui/sound/ui_sound_mgr.h"
@@ -19,12 +19,12 @@ constexpr LootType kPageOrder[] = {LootType::heroCard, LootType::killworldBoss, 
 /// By this name the tutorial finds the continue panel while it shows.
 constexpr const char* kGuideOkName = "<ForceGuide>OKBtn";
 
-const UIScene::EventAction lootOfTalk(
-    UIScene::EventType::guide_loot_by_npc_and_talk, UIScene::Finished::WhenReported, [](const Argument& param) {
-        Loots loots = dynamic_cast<const Loots&>(*param.payload());
-        loots.setFinishAfterClose = true;
-        RwdUtil::LootRwds(std::move(loots));
-    });
+const UIScene::EventAction lootOfTalk(UIScene::EventType::guide_loot_by_npc_and_talk, UIScene::Finished::WhenReported,
+                                      [](const Argument& param) {
+                                          Loots loots = dynamic_cast<const Loots&>(*param.payload());
+                                          loots.setFinishAfterClose = true;
+                                          RwdUtil::LootRwds(std::move(loots));
+                                      });
 
 const char* titleOf(LootType type) {
     if (type == LootType::arenaRankNewHis) return "Title_Arena";

@@ -86,7 +86,8 @@ private:
         objRewards_->setActive(true);
         sequence_ = Sequence(*this);
         for (const Ref<Node>& line : lines_)
-            sequence_.append(tweenValue(*line, 3.0f, 1, 0.16f, [line](float scale) { line->setLocalScale(Vec3(scale)); }));
+            sequence_.append(
+                tweenValue(*line, 3.0f, 1, 0.16f, [line](float scale) { line->setLocalScale(Vec3(scale)); }));
         sequence_.appendCallback([this] { endLevel(); });
     }
 

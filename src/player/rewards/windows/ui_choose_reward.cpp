@@ -38,8 +38,8 @@ private:
         stableSort(choices, [](const g_rewards* a, const g_rewards* b) { return a->index - b->index; });
 
         // Cards and cells do not share a row, so a mixed box shows its heroes as cells too.
-        const bool asCards =
-            std::ranges::all_of(choices, [](const g_rewards* row) { return row->reward_type == E_g_reward_type::hero; });
+        const bool asCards = std::ranges::all_of(
+            choices, [](const g_rewards* row) { return row->reward_type == E_g_reward_type::hero; });
         heroGrid_->setActive(asCards);
         itemGrid_->setActive(!asCards);
         for (const g_rewards* row : choices) {

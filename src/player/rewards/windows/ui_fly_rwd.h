@@ -15,7 +15,8 @@ struct FlyRwdData : OpenData {
     uint8_t TitleIndex = 0;
 
     explicit FlyRwdData(E_g_function function = {}) : FunctionId(function) {}
-    FlyRwdData(uint16_t titleId, uint8_t titleIndex) : Type(FlyItemType::Title), TitleId(titleId), TitleIndex(titleIndex) {}
+    FlyRwdData(uint16_t titleId, uint8_t titleIndex)
+        : Type(FlyItemType::Title), TitleId(titleId), TitleIndex(titleIndex) {}
 };
 
 }  // namespace legions

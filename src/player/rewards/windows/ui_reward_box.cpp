@@ -33,11 +33,13 @@ void UI_RewardBox::OnOpen(const RewardBoxParam& param) {
 }
 
 void UI_RewardBox::showButton() {
-    button_->node().setName("GUIDEBOXBTN");
+    button_->node().setName("<ForceGuide>getName_GuideBoxBtnBtn");
     const bool byState = param_.btnName.empty();
     const bool claimed = param_.state == RewardBoxState::AlreadyRwd;
     button_->ChangeState(!param_.IsDarkBtn && (!byState || param_.state == RewardBoxState::Open));
-    buttonText_->setText(!byState ? param_.btnName : claimed ? "ui_reward_box_btn_already_get" : "ui_reward_box_btn_can_get");
+    buttonText_->setText(!byState  ? param_.btnName
+                         : claimed ? "ui_reward_box_btn_already_get"
+                                   : "ui_reward_box_btn_can_get");
 }
 
 void UI_RewardBox::OnClick() {

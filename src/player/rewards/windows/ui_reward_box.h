@@ -9,7 +9,8 @@ class UIComButton;
 class UIItem;
 class UIText;
 
-/// Rewards with a button that claims them: the window "UI_Reward_Box", or with `isNewWindows="false"` a part of another.
+/// Rewards with a button that claims them: the window "UI_Reward_Box", or with `isNewWindows="false"` a part of
+/// another.
 class UI_RewardBox final : public Component {
 public:
     void OnOpen(const RewardBoxParam& param);
