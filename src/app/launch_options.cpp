@@ -43,6 +43,18 @@ void describeServers(CLI::App& app, ClientSettings& settings) {
                    "A public name that tells IPv6 networks; by default none");
 }
 
+void describePlatform(CLI::App& app, DesktopPlatform& platform) {
+    using enum DesktopPlatform::Payment;
+    const std::map<std::string, DesktopPlatform::Payment> payments = {
+        {"success", Succeeds}, {"cancel", IsCancelled}, {"fail", Fails}};
+    app.option_defaults()->group("Platform");
+    app.add_option("--account", platform.account, "The account that logs in");
+    app.add_option("--payment", platform.payment, "How every payment ends")
+        ->transform(CLI::CheckedTransformer(payments))
+        ->option_text("success|cancel|fail");
+    app.add_option("--photo", platform.photo, "The picture that is picked as a portrait; by default a sample");
+}
+
 void describeClient(CLI::App& app, LaunchOptions& options) {
     std::map<std::string, cs_channel_type> channels;
     for (const cs_channel_type channel : enumValues<cs_channel_type>()) channels[enumName(channel)] = channel;
@@ -74,6 +86,7 @@ LaunchOptions readLaunchOptions(int argc, const char* const* argv) {
         app.set_config("--settings", (options.settings.dataFolder / "settings.ini").string(), "The settings file");
         app.allow_config_extras(CLI::config_extras_mode::error);
         describeClient(app, options);
+        describePlatform(app, options.platform);
         describeServers(app, options.settings);
         app.parse(argc, argv);
     } catch (const CLI::ParseError& ending) {

@@ -3,11 +3,13 @@
 #include <optional>
 
 #include "core/config/client_settings.h"
+#include "login/platform/desktop_platform.h"
 
 namespace legions {
 
 struct LaunchOptions {
     ClientSettings settings;
+    DesktopPlatform platform;
     bool debug = false;
     bool verbose = false;
     bool offscreen = false;

@@ -19,6 +19,7 @@ void prepare(const LaunchOptions& options) {
     setDebugBuild(options.debug);
     setConsoleLogLevel(options.debug || options.verbose ? LogLevel::Info : LogLevel::Warning);
     ClientSettings::current() = options.settings;
+    DesktopPlatform::current() = options.platform;
     std::filesystem::create_directories(options.settings.dataFolder);
     Preferences::open(options.settings.dataFolder);
     GameMgr::setMainThreadId();
