@@ -1,7 +1,8 @@
 #include "login/platform/open_orders.h"
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 #include "base/log.h"
 #include "engine/services/preferences.h"

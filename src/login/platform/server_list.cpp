@@ -1,7 +1,8 @@
 #include "login/platform/server_list.h"
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <utility>
 
 #include "base/containers/sort.h"
@@ -27,8 +28,8 @@ int32_t numberOf(const Json& entry, const char* field) {
 }
 
 ServerInfo readServer(const Json& entry) {
-    return {numberOf(entry, "id"), textOf(entry, "ip"),             numberOf(entry, "state"),
-            textOf(entry, "name"), numberOf(entry, "order_number"), numberOf(entry, "port")};
+    return {numberOf(entry, "id"),           textOf(entry, "ip"),    numberOf(entry, "state"), textOf(entry, "name"),
+            numberOf(entry, "order_number"), numberOf(entry, "port")};
 }
 
 /// A role that cannot be read must not keep the player from choosing a server.
@@ -57,7 +58,8 @@ ServerList::ServerList(std::string_view reply) {
 
     for (const Json& entry : parsed.value("player_list", Json::array())) {
         const std::optional<ServerRole> role = readRole(entry);
-        const auto server = role ? std::ranges::find(list_servers_, role->ServerId, &ServerInfo::ID) : list_servers_.end();
+        const auto server =
+            role ? std::ranges::find(list_servers_, role->ServerId, &ServerInfo::ID) : list_servers_.end();
         if (server == list_servers_.end() || server->playerInfo) continue;
         server->playerInfo = role;
         list_serverOwnRole_.push_back(server->ID);
