@@ -29,7 +29,7 @@ Routine coverScreen(std::string context, std::string picture = {}) {
 }
 
 Routine avatarArrival() {
-    if (hasTown()) co_await until([] { return FlowHooks::townHasAvatar(); });
+    while (hasTown() && !FlowHooks::townHasAvatar()) co_await nextFrame();
 }
 
 void playTownSounds() {

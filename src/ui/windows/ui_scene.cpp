@@ -3,6 +3,7 @@
 #include "base/failure.h"
 #include "base/log.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/windows/scene_event_actions.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
@@ -29,6 +30,10 @@ LEGIONS_COMPONENT(UIScene);
 
 UIScene::EventAction::EventAction(EventType type, Finished finished, std::function<void(const Argument&)> action) {
     actions()[type] = {finished, std::move(action)};
+}
+
+bool hasSceneEventAction(UIScene::EventType type) {
+    return actions().contains(type);
 }
 
 void UIScene::describe(Fields& f) {
