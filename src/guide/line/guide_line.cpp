@@ -1,5 +1,6 @@
 #include "guide/line/guide_line.h"
 
+#include "base/failure.h"
 #include "base/log.h"
 #include "core/game_mgr.h"
 #include "core/session/svr_push_msg.h"
@@ -78,12 +79,11 @@ const SvrPushMsg<cs_s_push_type::guide_update> handle_guide_update([](PlayerStat
 const auto forUnlocks = FunctionHooks::guidePosition.fill(
     [](const PlayerState& player) { return positionOf<std::pair<uint8_t, uint16_t>>(&player); });
 
-const auto forLoadingScreen =
-    playerHooks::guidePosition.fill([] { return positionOf<playerHooks::GuidePosition>(GameMgr::findPlayerState()); });
+const auto forLoadingScreen = playerHooks::guidePosition.fill(
+    [] { return positionOf<playerHooks::GuidePosition>(GameMgr::findPlayerState().get()); });
 
 const auto onEnteringTown = windowHooks::townSceneCreated.fill([] {
-    if (const PlayerState* player = GameMgr::findPlayerState())
-        player->feature<GuideLine>().checkUISceneEvent_byCurrentGuide();
+    if (const auto player = GameMgr::findPlayerState()) player->feature<GuideLine>().checkUISceneEvent_byCurrentGuide();
 });
 
 }  // namespace
@@ -131,7 +131,9 @@ const g_guide* GuideLine::FindBattleGuide(int ordinal) {
     return nullptr;
 }
 
-bool GuideLine::curGuideIsFirstbattle() const { return current_ && &current_->guide() == guideFirstBattleSta(); }
+bool GuideLine::curGuideIsFirstbattle() const {
+    return current_ && &current_->guide() == guideFirstBattleSta();
+}
 
 std::string GuideLine::GetForceGuideMethod(uint8_t stepId) {
     return stepId == 0 ? "" : g_guide_step_k.at(stepId).code_name;

@@ -9,12 +9,24 @@
 
 namespace legions {
 
-uint8_t GuideState::stage() const { return guide_.stage; }
-uint16_t GuideState::index() const { return guide_.index; }
-E_g_guide_type GuideState::type() const { return E_g_guide_type{guide_.type}; }
-const g_guide_type& GuideState::guide_type() const { return g_guide_type_k.at(guide_.type); }
-uint8_t GuideState::needPlayerLevel() const { return guide_.need_player_level; }
-bool GuideState::isEnoughPlayerLevel() const { return ps_.isEnoughPlayerLevel(needPlayerLevel()); }
+uint8_t GuideState::stage() const {
+    return guide_.stage;
+}
+uint16_t GuideState::index() const {
+    return guide_.index;
+}
+E_g_guide_type GuideState::type() const {
+    return E_g_guide_type{guide_.type};
+}
+const g_guide_type& GuideState::guide_type() const {
+    return g_guide_type_k.at(guide_.type);
+}
+uint8_t GuideState::needPlayerLevel() const {
+    return guide_.need_player_level;
+}
+bool GuideState::isEnoughPlayerLevel() const {
+    return ps_.isEnoughPlayerLevel(needPlayerLevel());
+}
 
 const GuideState* GuideState::next() const {
     if (const GuideState* following = stageState_.find(index() + 1)) return following;
@@ -26,8 +38,12 @@ const GuideState* GuideState::previous() const {
     return stageState_.previous() ? stageState_.previous()->LastGuide() : nullptr;
 }
 
-bool GuideState::isFirstOneInThisStage() const { return stageState_.firstGuide() == this; }
-bool GuideState::isLastOneInThisStage() const { return !stageState_.find(index() + 1); }
+bool GuideState::isFirstOneInThisStage() const {
+    return stageState_.firstGuide() == this;
+}
+bool GuideState::isLastOneInThisStage() const {
+    return !stageState_.find(index() + 1);
+}
 
 uint16_t GuideState::npcId() const {
     return type() == E_g_guide_type::npc ? static_cast<uint16_t>(guide_.value0) : 0;
@@ -54,15 +70,23 @@ GuideStageState::GuideStageState(const PlayerState& player, const GuideLine& lin
     for (const g_guide* row : g_guide_k.rowsOf(stageId)) guides_.try_emplace(row->index, player, *this, *row);
 }
 
-const g_guide_stage& GuideStageState::stage() const { return g_guide_stage_k.at(stageId_); }
+const g_guide_stage& GuideStageState::stage() const {
+    return g_guide_stage_k.at(stageId_);
+}
 
 const GuideState* GuideStageState::find(int index) const {
     const auto found = guides_.find(static_cast<uint16_t>(index));
     return found != guides_.end() && found->first == index ? &found->second : nullptr;
 }
 
-const GuideState* GuideStageState::LastGuide() const { return guides_.empty() ? nullptr : &guides_.rbegin()->second; }
-const GuideStageState* GuideStageState::next() const { return line_.findStage(stageId_ + 1); }
-const GuideStageState* GuideStageState::previous() const { return line_.findStage(stageId_ - 1); }
+const GuideState* GuideStageState::LastGuide() const {
+    return guides_.empty() ? nullptr : &guides_.rbegin()->second;
+}
+const GuideStageState* GuideStageState::next() const {
+    return line_.findStage(stageId_ + 1);
+}
+const GuideStageState* GuideStageState::previous() const {
+    return line_.findStage(stageId_ - 1);
+}
 
 }  // namespace legions

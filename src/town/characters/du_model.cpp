@@ -77,7 +77,9 @@ std::string DUModel::getMountPrefabName(uint16_t mountId, uint8_t variant) {
     return variant == 0 ? name : name + "_" + std::to_string(variant);
 }
 
-Ref<Node> DUModel::GetBacke() { return lastShownPiece; }
+Ref<Node> DUModel::GetBacke() {
+    return lastShownPiece;
+}
 
 void DUModel::createModel(const cs_room_du_info& duInfo, Node& parent, Type type) {
     type_ = type;
@@ -92,7 +94,8 @@ void DUModel::createModel(const cs_room_du_info& duInfo, Node& parent, Type type
 /// A character whose model is missing looks like its role; without even that it is unseen, but still there.
 void DUModel::createBody() {
     Node* body = createInstance(duInfo_.model);
-    if (const g_role_info* role = g_role_info_k.find(duInfo_.role_id); role && !body) body = createInstance(role->model);
+    if (const g_role_info* role = g_role_info_k.find(duInfo_.role_id); role && !body)
+        body = createInstance(role->model);
     transform_role_ = body ? *body : Node::create("NoBody");
     seat(*transform_role_, *transform_parent_);
 }
@@ -108,7 +111,8 @@ void DUModel::syncInfo(const cs_room_du_info& duInfo) {
 void DUModel::applySection(uint16_t sectionId, Node& body) {
     if (sectionId == 0) return;
     const g_displayunit_section* section = g_displayunit_section_k.find(sectionId);
-    const auto family = std::ranges::find_if(SMNPs, [&](auto prefix) { return section && section->mesh.starts_with(prefix); });
+    const auto family =
+        std::ranges::find_if(SMNPs, [&](auto prefix) { return section && section->mesh.starts_with(prefix); });
     if (family == SMNPs.end()) return logError("Invalid section id:{}", sectionId);
 
     for (Node* piece : body.childrenNow()) {
