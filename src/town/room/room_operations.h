@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+
+#include "player/state/outcome.h"
+#include "protocol/messages/social.h"
+
+namespace legions {
+
+class PlayerState;
+
+/// The player's requests about the town's room: `player.feature<RoomOperations>()`.
+class RoomOperations {
+public:
+    RoomOperations(PlayerState&, const cs_player_state&) {}
+
+    static void loginRoom(Outcome done = {});
+    static void logoutRoom();
+
+    /// Who is in town, the player included.
+    static void get_players_room_info(OutcomeWith<cs_room_players> done);
+    /// The same, keeping the answer.
+    void getRoomPlayers(OutcomeWith<cs_room_players> done);
+
+    /// None until the first list has come.
+    const std::optional<cs_room_players>& room_players() const { return *players_; }
+
+private:
+    std::shared_ptr<std::optional<cs_room_players>> players_ = std::make_shared<std::optional<cs_room_players>>();
+};
+
+}  // namespace legions

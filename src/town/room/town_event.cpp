@@ -1,0 +1,46 @@
+#include "engine/object/component.h"
+#include "flow/game_flow.h"
+#include "protocol/messages/login.h"
+#include "town/town_hooks.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/dialogs/while_waiting.h"
+
+namespace legions {
+namespace {
+
+/// Lets a player who is in town answer a challenge to a duel, and hear the answer to one.
+class TownEvent final : public Component {
+    void onCreate() override {
+        TownHooks::eventChallengeRequest.subscribe(this, &TownEvent::newRequest);
+        TownHooks::eventChallengeResponse.subscribe(this, &TownEvent::requestResult);
+    }
+
+    void newRequest(const cs_player_id& challenger) {
+        if (!running()) return;
+        const auto answered = [self = keep(this), id = challenger.id](bool accept) { self->answer(id, accept); };
+        UIDlgMgr::messageBoxYN(answered, "ui_town_challengeRequest", true, {challenger.name});
+    }
+
+    void answer(uint32_t challengerId, bool accept) {
+        const auto agreed = [self = keep(this), accept] {
+            if (accept) self->requestStart();
+        };
+        TownHooks::ResponseChallenge(challengerId, accept, whileWaiting(onSuccess(agreed, "ui_failTips_common_")));
+    }
+
+    void requestResult(const cs_challenge_response& response) {
+        if (!running()) return;
+        if (response.accept) return requestStart();
+        const auto reason = static_cast<cs_error>(response.reason);
+        if (reason != cs_error::ok) return showFailure("ui_failTips_", reason);
+        UIDlgMgr::showMessage("ui_town_challengeRefuse", true, {response.id.name});
+    }
+
+    void requestStart() const {
+        if (running()) TownHooks::startChallenge([] { GameFlow::inst().enterHomeTown(); });
+    }
+};
+LEGIONS_COMPONENT(TownEvent);
+
+}  // namespace
+}  // namespace legions
