@@ -1,0 +1,113 @@
+#include "town/main_screen/top_buttons.h"
+
+#include <map>
+
+#include "core/game_mgr.h"
+#include "engine/graphics/sprite.h"
+#include "engine/ui/canvas/image.h"
+#include "player/functions/func_util.h"
+#include "town/main_screen/ui_func_btn_group.h"
+#include "town/main_screen/ui_func_button.h"
+#include "ui/text/ui_text.h"
+
+namespace legions {
+namespace {
+
+std::multimap<int, TopButton>& kinds() {
+    static std::multimap<int, TopButton> all;
+    return all;
+}
+
+void setTextOnce(UIText& label, const std::string& text) {
+    if (label.text() != text) label.setText(text);
+}
+
+class UI_TopButton final : public UI_FuncButton {
+public:
+    void describe(Fields& f) override {
+        UI_FuncButton::describe(f);
+        f.field("CountDown", countDown_);
+    }
+
+    void become(TopButton kind) {
+        kind_ = std::move(kind);
+        Initialize(kind_.function);
+    }
+
+    void TickUpdate(const PlayerState& player) {
+        const bool shown = (kind_.OnClick || FunctionRoute::exists(func())) && kind_.CheckShow(player);
+        setActive(shown);
+        if (!shown && kind_.isOneOff) node().destroy();
+        if (!shown) return;
+        if (kind_.name) setTextOnce(*Name, kind_.name(player));
+        if (kind_.caption) setTextOnce(*countDown_, kind_.caption(player));
+        if (kind_.redDot) HintIcon->setActive(kind_.redDot(player));
+    }
+
+    void OnClick() override { kind_.OnClick ? kind_.OnClick() : UI_FuncButton::OnClick(); }
+
+private:
+    void SetButtonName() override {
+        if (!kind_.name) UI_FuncButton::SetButtonName();
+    }
+
+    void SetButtonIcon() override {
+        kind_.icon.empty() ? UI_FuncButton::SetButtonIcon() : Icon->setSprite(Sprite::named(kind_.icon));
+    }
+
+    Ref<UIText> countDown_;
+    TopButton kind_;
+};
+LEGIONS_COMPONENT(UI_TopButton);
+
+/// The top group: its functions' buttons, followed by those that decide for themselves when they show.
+class UI_TopButtons final : public UI_FuncBtnGroup {
+public:
+    static inline Ref<UI_TopButtons> inst;
+
+    void describe(Fields& f) override {
+        UI_FuncBtnGroup::describe(f);
+        f.field("TopButtonTemplate", template_);
+    }
+
+    void Initialize(E_g_function_button_group group) override {
+        inst = this;
+        UI_FuncBtnGroup::Initialize(group);
+        for (const auto& [order, kind] : kinds()) RegisteredTopButton(kind);
+        topBarCreated();
+    }
+
+    void RegisteredTopButton(TopButton kind) {
+        UI_TopButton& button = copyOf(*template_, BtnContainer.get());
+        button.become(std::move(kind));
+        topButtons_.emplace_back(button);
+    }
+
+private:
+    void GenerateGroupFuncs(E_g_function_button_group group) override {
+        UI_FuncBtnGroup::GenerateGroupFuncs(group);
+        for (const auto& entry : kinds())
+            std::erase_if(funcs, [&](const FuncBtnGroupData& seat) { return seat.Func == entry.second.function; });
+    }
+
+    void lateUpdate() override {
+        const auto player = GameMgr::findPlayerState();
+        if (!player) return;
+        std::erase_if(topButtons_, [](const Ref<UI_TopButton>& button) { return !button; });
+        for (const Ref<UI_TopButton>& button : topButtons_) button->TickUpdate(*player);
+    }
+
+    Ref<UI_TopButton> template_;
+    std::vector<Ref<UI_TopButton>> topButtons_;
+};
+LEGIONS_COMPONENT(UI_TopButtons);
+
+}  // namespace
+
+TopButtonKind::TopButtonKind(int order, TopButton button) { kinds().emplace(order, std::move(button)); }
+
+void addTopButton(TopButton button) {
+    if (UI_TopButtons::inst) UI_TopButtons::inst->RegisteredTopButton(std::move(button));
+}
+
+}  // namespace legions

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "base/events/hook.h"
+#include "tables/enums.h"
+
+namespace legions {
+
+class PlayerState;
+
+/// A shortcut of the top bar that comes and goes with the player's situation. Its questions are asked in every frame,
+/// so they must be cheap; all but `CheckShow` may be left out.
+struct TopButton {
+    template <class Answer>
+    using Question = std::function<Answer(const PlayerState&)>;
+
+    /// Gives the name, icon, red dot and click, unless those below do. Without a click of its own, the button stays
+    /// hidden while the function has no route.
+    E_g_function function{};
+    std::string icon{};
+    Question<bool> CheckShow{};
+
+    /// The key of the name.
+    Question<std::string> name{};
+    /// A line over the icon, such as the time that is left.
+    Question<std::string> caption{};
+    Question<bool> redDot{};
+    std::function<void()> OnClick{};
+
+    /// It is destroyed as soon as it is hidden, as the button of a single offer is.
+    bool isOneOff = false;
+};
+
+/// A static one of these, in the feature's own file, puts a button on every top bar. Lower orders stand further left.
+struct TopButtonKind {
+    TopButtonKind(int order, TopButton button);
+};
+
+/// Adds a button to the top bar that exists now, if there is one.
+void addTopButton(TopButton button);
+
+/// A top bar has been made: the time for `addTopButton`.
+inline constinit Hook<void()> topBarCreated;
+
+}  // namespace legions

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/object/component.h"
+#include "tables/enums.h"
+
+namespace legions {
+
+class UI_FuncBtnGroup;
+
+/// The three groups of function buttons on the town's main screen.
+class UI_TownButtons final : public Component {
+public:
+    void describe(Fields& f) override;
+
+    /// Empty while there is no main screen.
+    static Ref<UI_TownButtons> Inst();
+
+    /// The group with the button of the function's topmost ancestor; empty when it is not in town.
+    Ref<UI_FuncBtnGroup> GetFuncGroup(E_g_function func) const;
+    Ref<UI_FuncBtnGroup> GetGroup(E_g_function_button_group group) const;
+
+    void OpenMail();
+
+private:
+    void onCreate() override;
+
+    Ref<UI_FuncBtnGroup> GroupBottom;
+    Ref<UI_FuncBtnGroup> GroupRight;
+    Ref<UI_FuncBtnGroup> GroupTop;
+    Ref<Node> mailButton_;
+};
+
+}  // namespace legions

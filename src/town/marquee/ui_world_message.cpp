@@ -1,0 +1,114 @@
+#include <deque>
+
+#include "base/log.h"
+#include "core/game_mgr.h"
+#include "core/text/string_util.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/layout/ui_rect.h"
+#include "engine/ui/ui_tweens.h"
+#include "flow/world_messages.h"
+#include "player/functions/func_util.h"
+#include "player/state/open_times.h"
+#include "player/state/player_state.h"
+#include "protocol/messages/social.h"
+#include "tables/table_util.h"
+#include "town/marquee/world_message_text.h"
+#include "town/town_hooks.h"
+#include "ui/interface_panel.h"
+#include "ui/text/ui_text.h"
+
+namespace legions {
+namespace {
+
+constexpr int kJueZhanWarningSeconds = 3 * 60;
+
+/// Whether one of the variable's daily windows begins that many seconds from now.
+bool windowBeginsIn(const PlayerState& player, E_g_global_var variable, int seconds) {
+    const auto& windows = player.feature<OpenTimes>().TimeList;
+    const int64_t then = (player.curServerTS() - player.zeroTS() + seconds) % PlayerState::dayS;
+    return windows.contains(variable) &&
+           std::ranges::any_of(windows.at(variable), [then](const auto& window) { return window.first.seconds() == then; });
+}
+
+/// The bar across which announcements scroll, one at a time.
+class UI_WorldMessage final : public Component {
+public:
+    static inline Ref<UI_WorldMessage> Inst;
+
+    void describe(Fields& f) override {
+        f.field("obj_message", bar_);
+        f.field("message", message_);
+        f.field("mask", mask_);
+        f.field("time_for_duration", timeForDuration_);
+        f.field("time_for_next", timeForNext_);
+    }
+
+    void addMessage(const cs_world_msg& message, float delay) {
+        if (isDebugBuild()) logInfo("新增跑马灯：   {}", message.content);
+        if (delay <= 0) return list_.push_back(message);
+        callLater(*this, delay, [this, message] { list_.push_back(message); });
+    }
+
+private:
+    void onCreate() override { Inst = this; }
+
+    void onEnable() override {
+        bar_->setActive(false);
+        start(playAll());
+    }
+
+    /// The notices are looked for also while a message scrolls, once in each second.
+    void update() override {
+        const auto player = GameMgr::findPlayerState();
+        if (!player || std::exchange(checkedSecond_, player->curServerTS()) == player->curServerTS()) return;
+        if (windowBeginsIn(*player, E_g_global_var::juezhan_double_integral, kJueZhanWarningSeconds) && TownHooks::isJueZhanOpen())
+            addNotice(E_g_function::jueZhan, E_g_global_var::jueZhan_double_worldMsg);
+        if (windowBeginsIn(*player, E_g_global_var::pvp_open_time, 0))
+            addNotice(E_g_function::pvp, E_g_global_var::world_msg_rtspvp_open);
+    }
+
+    void addNotice(E_g_function mode, E_g_global_var key) {
+        if (FuncUtil::IsFuncDisabledOrLocked(mode)) return;
+        addMessage({.content = StringUtil::ToLocal(TableUtil::GetGlobalVarString(key))}, 0);
+    }
+
+    Routine playAll() {
+        while (true) {
+            co_await until([this] { return !list_.empty(); });
+            co_await scroll(GenerateMsgContent(list_.front()));
+            list_.pop_front();
+            bar_->setActive(!list_.empty());
+            if (!list_.empty()) co_await seconds(timeForNext_);
+        }
+    }
+
+    /// At the same speed whatever the length of the text.
+    Tween scroll(const std::string& text) {
+        message_->setText(text);
+        bar_->setActive(true);
+        UiRect& line = UiRect::of(*message_);
+        const float window = UiRect::of(*mask_).width();
+        killTweens(line);
+        line.setAnchoredPosition(AxisX, window / 2);
+        return tweenAnchoredPosition(line, AxisX, -(window / 2 + line.width()), timeForDuration_ * (1 + line.width() / window))
+            .ease(Ease::Linear).realTime();
+    }
+
+    Ref<Node> bar_;
+    Ref<UIText> message_;
+    Ref<Node> mask_;
+    float timeForDuration_ = 7;
+    float timeForNext_ = 1;
+    std::deque<cs_world_msg> list_;
+    uint32_t checkedSecond_ = 0;
+};
+LEGIONS_COMPONENT(UI_WorldMessage);
+
+const InterfacePanel panel(InterfacePanel::Host::Main, "world_message");
+
+const auto marquee = WorldMessages::toMarquee.fill([](const cs_world_msg& message, float waitSeconds) {
+    if (UI_WorldMessage::Inst) UI_WorldMessage::Inst->addMessage(message, waitSeconds);
+});
+
+}  // namespace
+}  // namespace legions

@@ -1,0 +1,36 @@
+#include "town/marquee/world_message_text.h"
+
+#include <fmt/ranges.h>
+
+#include "core/text/string_util.h"
+#include "protocol/messages/hegemony_battle.h"
+#include "protocol/messages/social.h"
+
+namespace legions {
+namespace {
+
+template <class Value>
+std::vector<std::string> textsOf(const std::vector<Value>& values, bool Value::* isKey) {
+    std::vector<std::string> texts;
+    for (const Value& entry : values) texts.push_back(entry.*isKey ? StringUtil::ToLocal(entry.value) : entry.value);
+    return texts;
+}
+
+std::string filled(const std::string& key, const std::vector<std::string>& texts) {
+    return StringUtil::ToLocalWith(key, std::vector<FormatArg>(texts.begin(), texts.end()));
+}
+
+}  // namespace
+
+std::string GenerateMsgContent(const cs_world_msg& message) {
+    if (!message.need_parse) return message.content;
+    const std::vector<std::string> texts = textsOf(message.values, &cs_world_msg_value::need_parse);
+    if (message.content != "ui_worldMsg_worldBoss_lucky" || texts.empty()) return filled(message.content, texts);
+    return filled(message.content, {fmt::format("{}", fmt::join(texts, "、"))});
+}
+
+std::string GenerateMsgContent(const cs_hegemony_system_msg& message) {
+    return filled(message.content, textsOf(message.values, &cs_hegemony_system_msg_value::is_loc));
+}
+
+}  // namespace legions

@@ -1,0 +1,43 @@
+#include "protocol/messages/social.h"
+#include "support/game/gallery.h"
+#include "town/characters/room_du.h"
+#include "town/room/room.h"
+
+namespace legions {
+namespace {
+
+void showTown(Gallery& gallery) {
+    gallery.logIn();
+    gallery.server.player().push<cs_s_push_type::new_world_msg>({.type = 2, .content = "Red Crane has taken the tower."});
+    gallery.wait(5);
+    gallery.picture("day");
+
+    gallery.server.world().setTime(TestServer::kStartTime + 7 * 3600);
+    gallery.reconnect();
+    Room::inst()->player()->moveToPoint({-2, 0, 1});
+    gallery.wait(1);
+    gallery.picture("night");
+}
+
+void showTalks(Gallery& gallery) {
+    gallery.server.player().state.guide.current_index = {1, 1};
+    gallery.logIn();
+    gallery.picture("arrow");
+    Room::inst()->moveToNpc(4);
+    gallery.waitForText("Every coin");
+    gallery.wait(1);
+    gallery.picture("npc");
+    gallery.tap("UI_Talk");
+    gallery.settle();
+
+    Room::inst()->moveToNpc(1);
+    gallery.waitForText("Rebels");
+    gallery.wait(1);
+    gallery.tap("UI_Talk");
+    gallery.picture("two_sides");
+}
+
+const GalleryEntry windows[] = {{"UIS_Town", showTown}, {"UI_Talk", showTalks}};
+
+}  // namespace
+}  // namespace legions
