@@ -8,7 +8,7 @@ namespace {
 
 void showTown(Gallery& gallery) {
     gallery.logIn();
-    gallery.server.player().push<cs_s_push_type::new_world_msg>({.type = 2, .content = "Red Crane has taken the tower."});
+    gallery.server.player().push<cs_s_push_type::new_world_msg>({.content = "Red Crane has taken the tower."});
     gallery.wait(5);
     gallery.picture("day");
 

@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "core/game_mgr.h"
 #include "core/session/svr_push_msg.h"
+#include "login/platform/for_sdk.h"
 #include "player/functions/function_state.h"
 #include "player/state/player_feature.h"
 #include "player/state/player_state.h"
@@ -153,7 +154,7 @@ void GuideLine::updateGuide(const cs_guide& record) {
     guideUpdateInitPower(ps_, left, task);
     ps_.feature<FunctionState>().UpdateLockState();
     eventUpdateGuide.raise(task);
-    GuideHooks::stageReached(stage);
+    ForSDK::UnlockAchievements(ForSDK::achievementType::stage, stage);
 }
 
 void GuideLine::checkUISceneEvent_byCurrentGuide() const {

@@ -57,8 +57,5 @@ inline constinit Hook<void(const g_guide& task)> showStoryBattle;
 /// A stage has been completed, and its battle buffs count from now on: the heroes' power is due.
 inline constinit Hook<void(PlayerState&)> stageCompleted;
 
-/// For the platform's achievements, after every move; 0 at the end of the line.
-inline constinit Hook<void(uint8_t stage)> stageReached;
-
 }  // namespace GuideHooks
 }  // namespace legions

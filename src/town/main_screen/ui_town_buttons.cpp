@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "player/functions/func_util.h"
+#include "player/rewards/reward_hooks.h"
 #include "tables/rows.h"
 #include "town/main_screen/ui_func_btn_group.h"
 #include "town/town_hooks.h"
@@ -12,6 +13,13 @@ namespace {
 using Group = E_g_function_button_group;
 
 Ref<UI_TownButtons> inst_;
+
+void flyToButton(E_g_function func, Node& item, float seconds, float delay, std::function<void()> arrived) {
+    const Ref<UI_FuncBtnGroup> group = inst_ ? inst_->GetFuncGroup(func) : nullptr;
+    group ? group->FlyToFuncButton(item, func, std::move(arrived), seconds, delay, Ease::InQuart) : arrived();
+}
+
+const auto flights = RewardHooks::flyToFuncButton.fill(flyToButton);
 
 }  // namespace
 
@@ -46,7 +54,8 @@ Ref<UI_FuncBtnGroup> UI_TownButtons::GetFuncGroup(E_g_function func) const {
         logError("获取了一个没有按钮的function所在组  func:{}\troot:{}", enumName(func), enumName(root));
         return nullptr;
     }
-    if (display->group == 0) logError("解锁了一个没有所属组的function  func: {}", enumName(func));
+    // Many functions live inside a window, so this is no fault.
+    if (display->group == 0) logWarning("解锁了一个没有所属组的function  func: {}", enumName(func));
     return GetGroup(Group{display->group});
 }
 

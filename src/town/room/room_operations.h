@@ -4,6 +4,7 @@
 
 #include "player/state/outcome.h"
 #include "protocol/messages/social.h"
+#include "protocol/records_fwd.h"
 
 namespace legions {
 

@@ -1,0 +1,222 @@
+#include "engine/physics/collider.h"
+#include "engine/world/camera.h"
+#include "flow/game_flow.h"
+#include "guide/line/guide_line.h"
+#include "player/functions/func_util.h"
+#include "player/state/player_state.h"
+#include "support/base/expected_error.h"
+#include "support/game/journey.h"
+#include "tables/rows.h"
+#include "town/characters/room_du.h"
+#include "town/labels/room_hud_2d.h"
+#include "town/labels/room_hud_mgr.h"
+#include "town/room/room.h"
+#include "town/town_hooks.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+
+namespace legions {
+namespace {
+
+constexpr uint16_t kElder = 1;
+constexpr uint16_t kCaptain = 2;
+constexpr uint16_t kTreasurer = 4;
+constexpr uint16_t kTrader = 6;
+constexpr uint16_t kFarmer = 7;
+
+class TownJourney : public Journey {
+protected:
+    static Room& room() { return *Room::inst(); }
+    static RoomDu& avatar() { return *room().player(); }
+    static Vec3 position() { return avatar().node().position(); }
+    static RoomHUD_2D& label(uint32_t duId) { return *room().roomHudMgr->find(duId); }
+    static bool hasArrow(uint16_t npcId) { return label(fromNpcIdToDuId(npcId)).node().child("NpcArrow").activeSelf(); }
+
+    void tapWorld(Vec3 point) { tapAt(room().roomCamera().worldToScreenPoint(point)); }
+    void finishWalk() { waitUntil([] { return !avatar().isWalking(); }, "the end of the walk"); }
+
+    void visit(uint16_t npcId) {
+        tapWorld(room().getNpc(npcId)->node().position() + Vec3(0, 1, 0));
+        waitFor("UI_Talk");
+        settle();
+    }
+
+    void logInAtFirstTask() {
+        server.player().state.guide.current_index = {1, 1};
+        logIn();
+    }
+
+    /// Plays another client's part on the server.
+    template <cs_request_type Type>
+    static void ask(localserver::Player& other) { localserver::Features::all().requests.at(Type)(other, {}); }
+};
+
+TEST_F(TownJourney, ATapOnTheRoadWalksRoundWhatIsInTheWayAndOthersSeeIt) {
+    logIn();
+    localserver::Player& other = server.player("veteran2");
+    std::vector<Bytes> heard;
+    other.setOutbox([&](const Bytes& message) { heard.push_back(message); });
+    ask<cs_request_type::login_room>(other);
+    settle();
+    EXPECT_EQ(room().getDuInfo(other.id())->name, "Veteran2");
+
+    const Vec3 cauldron{0, 0, 8};
+    tapWorld({0, 0, 11});
+    waitUntil([&] {
+        EXPECT_GT(glm::distance(position(), cauldron), 0.9f);
+        return !avatar().isWalking();
+    });
+    EXPECT_LT(glm::distance(position(), Vec3(0, 0, 11)), 0.4f);
+    wait(1.5f);
+    const cs_room_du_pos reported = server.pushes<cs_c_push_type::room_sync_pos>().back();
+    EXPECT_GT(reported.pos_z, 8.5f);
+    EXPECT_EQ(std::ranges::count(heard, serverPushMessage(cs_s_push_type::room_sync_pos, codec::encode(reported))), 1);
+
+    const size_t reports = server.pushes<cs_c_push_type::room_sync_pos>().size();
+    ask<cs_request_type::logout_room>(other);
+    other.setOutbox({});
+    wait(3);
+    EXPECT_EQ(server.pushes<cs_c_push_type::room_sync_pos>().size(), reports);
+    EXPECT_FALSE(room().isInRoom(other.id()));
+}
+
+TEST_F(TownJourney, AHeldFingerSteersAndItsReleaseIsNoTap) {
+    logIn();
+    Input::feedPress({568, 200});
+    wait(0.3f);
+    EXPECT_TRUE(isShown("joystick/BG"));
+    Input::feedMove({668, 200});
+    wait(1);
+    EXPECT_TRUE(waitFor("joystick/parts").child(2).activeSelf());
+    Input::feedRelease({668, 200});
+    finishWalk();
+    EXPECT_GT(position().x, 4);
+    EXPECT_NEAR(position().z, 0, 0.1f);
+    EXPECT_FALSE(isShown("joystick/BG"));
+}
+
+TEST_F(TownJourney, TheGuidesTalkBringsItsRewardAndMovesTheTownOn) {
+    logInAtFirstTask();
+    const uint32_t money = player().playerMoney();
+    EXPECT_TRUE(hasArrow(kElder));
+    EXPECT_FALSE(room().isNpcExist(kFarmer));
+
+    visit(kElder);
+    waitForText("Veteran! Rebels");
+    wait(0.5f);
+    EXPECT_FLOAT_EQ(room().roomCamera().fieldOfView, 37);
+    for (int line = 0; line < 3; ++line) tap("UI_Talk");
+    waitFor("UI_Loot");
+    wait(1);
+
+    EXPECT_EQ(player().playerMoney(), money + 2000);
+    EXPECT_GT(room().roomCamera().fieldOfView, 60);
+    EXPECT_TRUE(room().isNpcExist(kFarmer));
+    EXPECT_FALSE(hasArrow(kElder));
+    EXPECT_TRUE(hasArrow(kCaptain));
+}
+
+TEST_F(TownJourney, AGuideTalkThatIsBrokenOffOrRefusedChangesNothing) {
+    logInAtFirstTask();
+    visit(kElder);
+    pressBack();
+    waitUntilGone("UI_Talk");
+    EXPECT_EQ(server.requestCount(cs_request_type::guide_talk_complete), 0);
+
+    wait(1);
+    server.refuseNext(cs_request_type::guide_talk_complete, cs_error::COMMON_TIPS_invalid_request);
+    visit(kElder);
+    for (int line = 0; line < 3; ++line) tap("UI_Talk");
+    settle();
+    EXPECT_FALSE(isShown("UI_Talk"));
+    EXPECT_TRUE(hasArrow(kElder));
+}
+
+TEST_F(TownJourney, AJumpOfTheLineAppliesEveryTaskAndPlaysTheNewOnesTalk) {
+    logInAtFirstTask();
+    server.player().push<cs_s_push_type::guide_update>({{2, 1}});
+    settle();
+    EXPECT_FALSE(room().isNpcExist(kFarmer));
+    UIWindowMgr::inst()->townScene()->playEvents();
+    waitForText("The governor has heard of you");
+    tap("UI_Talk");
+    waitUntilGone("UI_Talk");
+}
+
+TEST_F(TownJourney, AnNpcOffersItsFunction) {
+    logIn();
+    visit(kTreasurer);
+    waitForText("counted, my lord.");
+    tap("<ForceGuide>UI_Battle_Store");
+    waitFor("UI_Currency");
+    EXPECT_FALSE(isShown("UI_Talk"));
+}
+
+TEST_F(TownJourney, TheMysticTraderComesAndGoesWithHisShop) {
+    uint32_t remaining = 0;
+    const auto shop = TownHooks::mysticShopRemaining.fill([&] { return remaining; });
+    logIn();
+    EXPECT_FALSE(room().isNpcExist(kTrader));
+    remaining = 60;
+    room().TryCreateMysticNPC();
+    step(2);
+    EXPECT_TRUE(room().isNpcExist(kTrader));
+    remaining = 0;
+    step(2);
+    EXPECT_FALSE(room().isNpcExist(kTrader));
+}
+
+TEST_F(TownJourney, ARefusedListOfPlayersEndsTheLoadingWithAnError) {
+    const ExpectedError refused("has not let the player into the town");
+    server.refuseNext(cs_request_type::room_players, cs_error::COMMON_TIPS_invalid_request);
+    logIn();
+    EXPECT_FALSE(UIDlgMgr::isLoading());
+    EXPECT_TRUE(UIDlgMgr::isOpenMessageBox());
+}
+
+TEST_F(TownJourney, TheOwnArrivalMayBePushedAheadOfTheList) {
+    server.serve<cs_request_type::room_players>([](localserver::Player& own) {
+        const cs_room_du_info duInfo{.du_id = own.id(), .model = "role_man"};
+        own.push<cs_s_push_type::room_login>(duInfo);
+        return cs_room_players{{duInfo}};
+    });
+    logIn();
+    EXPECT_TRUE(avatar().isMe());
+}
+
+TEST_F(TownJourney, APlayersLabelShowsNearbyWithTwoTitlesAtMost) {
+    logIn();
+    g_title_k.put({.id = 900, .index = 1, .icon = "icon_vip"});
+    const std::vector<cs_title> titles(3, {.id = 900, .index = 1});
+    room().login({.du_id = 77, .pos_z = 4.9f, .name = "Near", .model = "role_man", .vip = 12, .titles = titles}, false);
+    room().login({.du_id = 78, .pos_z = 5.1f, .name = "Far", .model = "role_man"}, false);
+    step(2);
+    EXPECT_TRUE(showsText("VIP 12"));
+    EXPECT_TRUE(label(77).node().child("TitlePanel/Title2").activeInTree());
+    EXPECT_FALSE(label(78).isShowing());
+    EXPECT_GT(label(avatar().duId()).node().siblingIndex(), label(77).node().siblingIndex());
+
+    std::vector<Ref<RoomDu>> listed;
+    const auto list = TownHooks::showPlayerList.fill([&](const auto& characters) { listed = characters; });
+    tapWorld({0, 1.2f, 4.9f});
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0]->humanName(), "Near");
+}
+
+TEST_F(TownJourney, AnAcceptedChallengeStartsTheDuel) {
+    int duels = 0;
+    const auto respond = TownHooks::ResponseChallenge.fill([](uint32_t, bool, const auto& done) { done(cs_error::ok); });
+    const auto start = TownHooks::startChallenge.fill([&](const auto&) { ++duels; });
+    logIn();
+    for (const char* answer : {"No", "Yes"}) {
+        TownHooks::eventChallengeRequest.raise({.id = 5, .name = "Lu"});
+        waitForText("Lu challenges you");
+        tapText(answer);
+        settle();
+    }
+    EXPECT_EQ(duels, 1);
+    TownHooks::eventChallengeResponse.raise({.id = {.name = "Lu"}});
+    waitForText("Lu has declined");
+}
+
+}  // namespace
+}  // namespace legions

@@ -1,0 +1,138 @@
+#include "flow/game_flow.h"
+#include "flow/world_messages.h"
+#include "player/functions/func_util.h"
+#include "player/rewards/reward_hooks.h"
+#include "support/game/journey.h"
+#include "tables/rows.h"
+#include "town/main_screen/task_tips.h"
+#include "town/main_screen/top_buttons.h"
+#include "town/main_screen/ui_func_btn_group.h"
+#include "town/main_screen/ui_func_button.h"
+#include "town/main_screen/ui_town_buttons.h"
+#include "town/marquee/world_message_text.h"
+#include "town/room/room.h"
+#include "town/talk/talk_data.h"
+#include "town/town_hooks.h"
+
+namespace legions {
+namespace {
+
+class MainScreen : public Journey {
+protected:
+    /// Moves a function that needs no other feature into the right-hand group, before the screen is made.
+    void seatSettingsOnTheRight(uint8_t unlockLevel) {
+        startManager();
+        const uint8_t id = idOf(E_g_function::system_set);
+        g_function_display_k.put({.id = id, .group = idOf(E_g_function_button_group::town_right), .icon = "icon_settings"});
+        g_function_unlock_k.put({.id = id, .unlock_player_level = unlockLevel});
+        g_function_up_right_fold_k.put({.id = id, .fold = 1});
+    }
+};
+
+TEST_F(MainScreen, EveryFunctionButtonOpensSomething) {
+    logIn();
+    std::vector<std::string> names;
+    for (const Ref<UI_FuncButton>& button : UI_TownButtons::Inst()->node().findAllDown<UI_FuncButton>())
+        names.push_back(button->node().name());
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        tap("UI_Buttons/" + name);
+        waitUntil([] { return UIWindowMgr::inst()->getTopWindow() || !Room::inst(); });
+        settle();
+        pressBack();
+        settle();
+        ASSERT_TRUE(canTap("UI_Buttons/" + name));
+    }
+}
+
+TEST_F(MainScreen, ANewFunctionFliesIntoItsSeatWhichCanBeFoldedAway) {
+    seatSettingsOnTheRight(99);
+    logIn();
+    EXPECT_FALSE(isShown("<ForceGuide>system_set"));
+
+    bool arrived = false;
+    const Ref<Node> item = Node::create("item");
+    RewardHooks::flyToFuncButton(E_g_function::system_set, *item, 0.6f, 0.4f, [&] { arrived = true; });
+    waitUntil([&] { return arrived; });
+    EXPECT_FALSE(item);
+    EXPECT_TRUE(canTap("<ForceGuide>system_set"));
+
+    tap("GroupRight/fold");
+    EXPECT_FALSE(isShown("<ForceGuide>system_set"));
+    tap("GroupRight/fold");
+    EXPECT_TRUE(canTap("<ForceGuide>system_set"));
+}
+
+TEST_F(MainScreen, TopButtonsAndTaskTipsFollowTheirConditions) {
+    bool open = true;
+    int taps = 0;
+    const auto isOpen = [&](const PlayerState&) { return open; };
+    const TaskTip tip(1, E_g_function::back_pack, isOpen, [&] { ++taps; });
+    logIn();
+    addTopButton({.icon = "icon_gift", .CheckShow = isOpen, .name = [](const PlayerState&) { return "ui_town_nextReward"; },
+                  .caption = [](const PlayerState&) { return "00:59"; }, .OnClick = [&] { ++taps; }, .isOneOff = true});
+    tapText("00:59");
+    tap("modeTip(Clone)");
+    EXPECT_EQ(taps, 2);
+
+    open = false;
+    step(10);
+    EXPECT_FALSE(isShown("modeTip(Clone)"));
+    open = true;
+    step(10);
+    EXPECT_TRUE(isShown("modeTip(Clone)"));
+    EXPECT_FALSE(showsText("00:59"));
+}
+
+TEST_F(MainScreen, TheNextRewardIsTheFirstWayThatIsLocked) {
+    seatSettingsOnTheRight(99);
+    g_strong_way_k.clear();
+    g_strong_way_k.put({.id = 3, .type = 2, .value = 99});
+    g_strong_way_k.put({.id = 1, .type = 1, .value = idOf(E_g_function::back_pack)});
+    g_strong_way_k.put({.id = 2, .type = 1, .value = idOf(E_g_function::system_set)});
+    logIn();
+    EXPECT_EQ(textOf("m_NextRwdFunctionTip"), "Coming next Settings");
+}
+
+TEST_F(MainScreen, AMissingCardIsOffered) {
+    bool held = false;
+    const auto month = TownHooks::isMonthCard.fill([&] { return held; });
+    logIn();
+    EXPECT_TRUE(isShown("MonthCard_Close"));
+    held = true;
+    TownHooks::eventCardUpdate.raise();
+    EXPECT_FALSE(isShown("MonthCard_Close"));
+    EXPECT_TRUE(isShown("AllTimeCard_Close"));
+}
+
+TEST_F(MainScreen, WorldMessagesScrollOneAfterAnother) {
+    logIn();
+    WorldMessages::toMarquee({.content = "Delayed"}, 2);
+    server.player().push<cs_s_push_type::new_world_msg>({.content = "Prompt"});
+    waitForText("Prompt");
+    EXPECT_FALSE(showsText("Delayed"));
+    waitForText("Delayed");
+    waitUntilGone("obj_message");
+}
+
+TEST_F(MainScreen, TheOpeningOfMatchesIsAnnouncedOnce) {
+    server.world().setTime(TestServer::kStartTime + 6 * 3600 - 5);
+    logIn();
+    waitForText("The lists are open");
+    wait(14);
+    EXPECT_FALSE(isShown("obj_message"));
+}
+
+TEST_F(MainScreen, TextsAreFilledIn) {
+    server.player().state.player_info.name = "{player_name}";
+    server.player().state.player_info.role_id = 3;
+    logIn();
+    EXPECT_EQ(UI_Talk::DoContentSpecialKey("g_talk.1002.1.content"), "The gates are barred and the watch is set, my lady.");
+    EXPECT_TRUE(UI_Talk::DoContentSpecialKey("g_talk.1101.1.content").starts_with("{player_name}! Rebels"));
+    const cs_world_msg lucky{.content = "ui_worldMsg_worldBoss_lucky", .need_parse = true,
+                             .values = {{"A", false}, {"player_address_1_male", true}}};
+    EXPECT_EQ(GenerateMsgContent(lucky), "Fortune has smiled on A、my lord in the fight with the world boss!");
+}
+
+}  // namespace
+}  // namespace legions
