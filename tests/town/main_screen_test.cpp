@@ -116,6 +116,8 @@ TEST_F(MainScreen, WorldMessagesScrollOneAfterAnother) {
 }
 
 TEST_F(MainScreen, TheOpeningOfMatchesIsAnnouncedOnce) {
+    startManager();
+    g_function_k.put({.id = idOf(E_g_function::pvp)});
     server.world().setTime(TestServer::kStartTime + 6 * 3600 - 5);
     logIn();
     waitForText("The lists are open");
