@@ -29,7 +29,8 @@ constexpr std::array<std::pair<float, float>, 8> kHaunts = {
 cs_room_du_info dressed(uint8_t roleId) {
     const g_role_info* found = g_role_info_k.find(roleId);
     const g_role_info& role = found ? *found : g_role_info_k.front();
-    return {.role_id = role.id, .model = role.model, .sections = {role.default_head_section, role.default_body_section}};
+    return {
+        .role_id = role.id, .model = role.model, .sections = {role.default_head_section, role.default_body_section}};
 }
 
 std::vector<cs_room_du_info> makeStrollers() {
@@ -52,7 +53,8 @@ std::vector<cs_room_du_info> makeStrollers() {
 cs_room_du_info displayOf(Player& player) {
     const cs_player_id& card = player.state.player_info;
     const g_city& city = g_city_k.at(player.state.city_id);
-    const cs_room_du_pos pos = player.data<Presence>().pos.value_or(cs_room_du_pos{0, city.spawn_pos_x, city.spawn_pos_z});
+    const cs_room_du_pos pos =
+        player.data<Presence>().pos.value_or(cs_room_du_pos{0, city.spawn_pos_x, city.spawn_pos_z});
     cs_room_du_info display = dressed(card.role_id);
     display.du_id = player.id();
     display.pos_x = pos.pos_x;
@@ -87,7 +89,8 @@ void stroll(World& world) {
         cs_room_du_info& stroller = town.strollers[world.random.next() % town.strollers.size()];
         std::tie(stroller.pos_x, stroller.pos_z) = kHaunts[world.random.next() % kHaunts.size()];
         stroller.pos_x += world.random.range(-1.0f, 1.0f);
-        tellRoom<cs_s_push_type::room_sync_pos>(world, stroller.du_id, {stroller.du_id, stroller.pos_x, stroller.pos_z});
+        tellRoom<cs_s_push_type::room_sync_pos>(world, stroller.du_id,
+                                                {stroller.du_id, stroller.pos_x, stroller.pos_z});
         stroll(world);
     });
 }

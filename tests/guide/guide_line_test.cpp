@@ -20,7 +20,8 @@ protected:
         g_guide_k.put({.stage = 1, .index = 1, .type = 2, .need_player_level = 99});
         g_guide_k.put({.stage = 1, .index = 2, .type = 1, .rwd_story_stage_id = 4});
         g_guide_k.put({.stage = 2, .index = 1, .type = 1});
-        g_function_unlock_k.put({.id = idOf(E_g_function::system_set), .unlock_guide_stage = 1, .unlock_guide_index = 2});
+        g_function_unlock_k.put(
+            {.id = idOf(E_g_function::system_set), .unlock_guide_stage = 1, .unlock_guide_index = 2});
         server.player().state.guide.current_index = {1, 1};
         logIn();
     }
@@ -45,7 +46,8 @@ TEST_F(GuideLineTest, TasksAreChainedAcrossStages) {
 
 TEST_F(GuideLineTest, WhatATaskOpensIsOpenOnceItIsPassed) {
     std::vector<int> stagesAtRecount;
-    const auto power = GuideHooks::stageCompleted.fill([&](PlayerState&) { stagesAtRecount.push_back(line().curGuideState()->stage()); });
+    const auto power = GuideHooks::stageCompleted.fill(
+        [&](PlayerState&) { stagesAtRecount.push_back(line().curGuideState()->stage()); });
     moveTo(1, 2);
     EXPECT_TRUE(line().curGuideIsFirstbattle());
     EXPECT_FALSE(line().guide_is_passed(4) || FuncIsOpen(player(), E_g_function::system_set));

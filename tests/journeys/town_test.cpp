@@ -32,7 +32,9 @@ protected:
     static bool hasArrow(uint16_t npcId) { return label(fromNpcIdToDuId(npcId)).node().child("NpcArrow").activeSelf(); }
 
     void tapWorld(Vec3 point) { tapAt(room().roomCamera().worldToScreenPoint(point)); }
-    void finishWalk() { waitUntil([] { return !avatar().isWalking(); }, "the end of the walk"); }
+    void finishWalk() {
+        waitUntil([] { return !avatar().isWalking(); }, "the end of the walk");
+    }
 
     void visit(uint16_t npcId) {
         tapWorld(room().getNpc(npcId)->node().position() + Vec3(0, 1, 0));
@@ -47,7 +49,9 @@ protected:
 
     /// Plays another client's part on the server.
     template <cs_request_type Type>
-    static void ask(localserver::Player& other) { localserver::Features::all().requests.at(Type)(other, {}); }
+    static void ask(localserver::Player& other) {
+        localserver::Features::all().requests.at(Type)(other, {});
+    }
 };
 
 TEST_F(TownJourney, ATapOnTheRoadWalksRoundWhatIsInTheWayAndOthersSeeIt) {
@@ -148,6 +152,7 @@ TEST_F(TownJourney, AnNpcOffersItsFunction) {
     waitForText("counted, my lord.");
     tap("<ForceGuide>UI_Battle_Store");
     waitFor("UI_Currency");
+    settle();
     EXPECT_FALSE(isShown("UI_Talk"));
 }
 
@@ -204,7 +209,8 @@ TEST_F(TownJourney, APlayersLabelShowsNearbyWithTwoTitlesAtMost) {
 
 TEST_F(TownJourney, AnAcceptedChallengeStartsTheDuel) {
     int duels = 0;
-    const auto respond = TownHooks::ResponseChallenge.fill([](uint32_t, bool, const auto& done) { done(cs_error::ok); });
+    const auto respond =
+        TownHooks::ResponseChallenge.fill([](uint32_t, bool, const auto& done) { done(cs_error::ok); });
     const auto start = TownHooks::startChallenge.fill([&](const auto&) { ++duels; });
     logIn();
     for (const char* answer : {"No", "Yes"}) {

@@ -23,7 +23,8 @@ protected:
     void seatSettingsOnTheRight(uint8_t unlockLevel) {
         startManager();
         const uint8_t id = idOf(E_g_function::system_set);
-        g_function_display_k.put({.id = id, .group = idOf(E_g_function_button_group::town_right), .icon = "icon_settings"});
+        g_function_display_k.put(
+            {.id = id, .group = idOf(E_g_function_button_group::town_right), .icon = "icon_settings"});
         g_function_unlock_k.put({.id = id, .unlock_player_level = unlockLevel});
         g_function_up_right_fold_k.put({.id = id, .fold = 1});
     }
@@ -69,8 +70,12 @@ TEST_F(MainScreen, TopButtonsAndTaskTipsFollowTheirConditions) {
     const auto isOpen = [&](const PlayerState&) { return open; };
     const TaskTip tip(1, E_g_function::back_pack, isOpen, [&] { ++taps; });
     logIn();
-    addTopButton({.icon = "icon_gift", .CheckShow = isOpen, .name = [](const PlayerState&) { return "ui_town_nextReward"; },
-                  .caption = [](const PlayerState&) { return "00:59"; }, .OnClick = [&] { ++taps; }, .isOneOff = true});
+    addTopButton({.icon = "icon_gift",
+                  .CheckShow = isOpen,
+                  .name = [](const PlayerState&) { return "ui_town_nextReward"; },
+                  .caption = [](const PlayerState&) { return "00:59"; },
+                  .OnClick = [&] { ++taps; },
+                  .isOneOff = true});
     tapText("00:59");
     tap("modeTip(Clone)");
     EXPECT_EQ(taps, 2);
@@ -129,9 +134,11 @@ TEST_F(MainScreen, TextsAreFilledIn) {
     server.player().state.player_info.name = "{player_name}";
     server.player().state.player_info.role_id = 3;
     logIn();
-    EXPECT_EQ(UI_Talk::DoContentSpecialKey("g_talk.1002.1.content"), "The gates are barred and the watch is set, my lady.");
+    EXPECT_EQ(UI_Talk::DoContentSpecialKey("g_talk.1002.1.content"),
+              "The gates are barred and the watch is set, my lady.");
     EXPECT_TRUE(UI_Talk::DoContentSpecialKey("g_talk.1101.1.content").starts_with("{player_name}! Rebels"));
-    const cs_world_msg lucky{.content = "ui_worldMsg_worldBoss_lucky", .need_parse = true,
+    const cs_world_msg lucky{.content = "ui_worldMsg_worldBoss_lucky",
+                             .need_parse = true,
                              .values = {{"A", false}, {"player_address_1_male", true}}};
     EXPECT_EQ(GenerateMsgContent(lucky), "Fortune has smiled on A、my lord in the fight with the world boss!");
 }

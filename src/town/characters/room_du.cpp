@@ -50,7 +50,8 @@ void openOffer(Room& room, const g_npc& npc, bool isOpenMailDirectly) {
 void playTalkSound(const g_npc& npc) {
     if (npc.talk_sound.empty()) return;
     const std::vector<std::string> sounds = split(npc.talk_sound, '|');
-    UISoundMgr::Play(UISoundMgr::PlayType::OneShotSound, sounds[Random::shared().range(0, static_cast<int>(sounds.size()))]);
+    UISoundMgr::Play(UISoundMgr::PlayType::OneShotSound,
+                     sounds[Random::shared().range(0, static_cast<int>(sounds.size()))]);
 }
 
 }  // namespace
@@ -92,16 +93,25 @@ void RoomDu::addCapsule() {
     modelHeight_ = capsule.height;
 }
 
-uint16_t RoomDu::npcId() const { return isNpc_ ? fromDuIdToNpcId(duId()) : 0; }
-bool RoomDu::isOnMount() const { return duModel_->isOnMount(); }
-bool RoomDu::isWalking() const { return duModel_ && duModel_->animState() == DUModel::AnimState::run; }
-void RoomDu::resetAgentSpeed() { agent_->speed = isOnMount() ? RunSpeedOnMount : RunSpeedOnfoot; }
+uint16_t RoomDu::npcId() const {
+    return isNpc_ ? fromDuIdToNpcId(duId()) : 0;
+}
+bool RoomDu::isOnMount() const {
+    return duModel_->isOnMount();
+}
+bool RoomDu::isWalking() const {
+    return duModel_ && duModel_->animState() == DUModel::AnimState::run;
+}
+void RoomDu::resetAgentSpeed() {
+    agent_->speed = isOnMount() ? RunSpeedOnMount : RunSpeedOnfoot;
+}
 
 void RoomDu::setPos(float x, float z) {
     const Vec3 wanted = Room::calcPos(x, z);
     const std::optional<Vec3> ground = NavSurface::samplePosition(wanted, 1);
     if (!ground) {
-        logError("Move to DUSpawnPos, the duId is {0}, the wrong pos is {1}", duId(), fmt::format("({}, {}, {})", x, wanted.y, z));
+        logError("Move to DUSpawnPos, the duId is {0}, the wrong pos is {1}", duId(),
+                 fmt::format("({}, {}, {})", x, wanted.y, z));
     }
     node().setPosition(ground.value_or(room_->DUSpawnPos));
 }
@@ -129,7 +139,9 @@ void RoomDu::setErrand(std::optional<Errand> errand) {
     if (isMe_) room_->showAutoPathing(errand.has_value());
 }
 
-void RoomDu::syncPos(const cs_room_du_pos& pos) { moveToPoint(Room::calcPos(pos.pos_x, pos.pos_z)); }
+void RoomDu::syncPos(const cs_room_du_pos& pos) {
+    moveToPoint(Room::calcPos(pos.pos_x, pos.pos_z));
+}
 
 void RoomDu::syncInfo(const cs_room_du_info& duInfo) {
     duModel_->syncInfo(duInfo);

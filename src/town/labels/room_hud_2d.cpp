@@ -55,7 +55,8 @@ void RoomHUD_2D::syncInfo(const cs_room_du_info& duInfo) {
 
 /// The badge is that of the stage finished last; 0 means that all are.
 void RoomHUD_2D::showGuideStage(uint8_t guideStageId) {
-    const g_guide_stage* finished = g_guide_stage_k.find(guideStageId != 0 ? guideStageId - 1 : static_cast<int>(g_guide_stage_k.size()));
+    const g_guide_stage* finished =
+        g_guide_stage_k.find(guideStageId != 0 ? guideStageId - 1 : static_cast<int>(g_guide_stage_k.size()));
     GuideStagePanel->setActive(finished && !finished->rwd_icon.empty());
     if (!GuideStagePanel->activeSelf()) return;
     GuideStageIcon->setSprite(Sprite::named(finished->rwd_icon));

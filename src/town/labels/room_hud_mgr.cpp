@@ -8,7 +8,9 @@ namespace legions {
 
 LEGIONS_COMPONENT(RoomHUDMgr);
 
-void RoomHUDMgr::describe(Fields& f) { f.field("hudTemplate_2D", hudTemplate_2D_); }
+void RoomHUDMgr::describe(Fields& f) {
+    f.field("hudTemplate_2D", hudTemplate_2D_);
+}
 
 Ref<RoomHUD_2D> RoomHUDMgr::find(uint32_t duId) const {
     const auto found = std::ranges::find(hudsList_, duId, [](const Ref<RoomHUD_2D>& hud) { return hud->du().duId(); });

@@ -1,11 +1,11 @@
 #include "base/containers/sort.h"
 #include "core/game_mgr.h"
+#include "engine/ui/canvas/image.h"
 #include "guide/line/guide_line.h"
 #include "player/functions/func_util.h"
 #include "player/identity/player_info.h"
 #include "player/state/player_state.h"
 #include "tables/rows.h"
-#include "engine/ui/canvas/image.h"
 #include "town/main_screen/task_tips.h"
 #include "ui/text/ui_text.h"
 #include "ui/windows/ui_window_mgr.h"
@@ -51,7 +51,9 @@ public:
     }
 
 private:
-    void OnButtonClick() override { tip_->onClick ? tip_->onClick() : FuncUtil::OpenWindowByFunctionType(tip_->function); }
+    void OnButtonClick() override {
+        tip_->onClick ? tip_->onClick() : FuncUtil::OpenWindowByFunctionType(tip_->function);
+    }
 
     const TaskTip* tip_ = nullptr;
 };
@@ -121,6 +123,8 @@ TaskTip::TaskTip(int order, E_g_function function, std::function<bool(const Play
     stableSort(taskTips(), [](const TaskTip* a, const TaskTip* b) { return a->order < b->order; });
 }
 
-TaskTip::~TaskTip() { std::erase(taskTips(), this); }
+TaskTip::~TaskTip() {
+    std::erase(taskTips(), this);
+}
 
 }  // namespace legions

@@ -104,7 +104,9 @@ LEGIONS_COMPONENT(UI_TopButtons);
 
 }  // namespace
 
-TopButtonKind::TopButtonKind(int order, TopButton button) { kinds().emplace(order, std::move(button)); }
+TopButtonKind::TopButtonKind(int order, TopButton button) {
+    kinds().emplace(order, std::move(button));
+}
 
 void addTopButton(TopButton button) {
     if (UI_TopButtons::inst) UI_TopButtons::inst->RegisteredTopButton(std::move(button));

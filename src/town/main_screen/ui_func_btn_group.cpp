@@ -28,7 +28,9 @@ bool isFoldable(E_g_function func) {
     return row && row->fold == 1;
 }
 
-float scaleOf(E_g_function func) { return func == E_g_function::worldMap ? kWorldMapScale : 1; }
+float scaleOf(E_g_function func) {
+    return func == E_g_function::worldMap ? kWorldMapScale : 1;
+}
 
 }  // namespace
 
@@ -149,7 +151,10 @@ void UI_FuncBtnGroup::FlyToFuncButton(Node& flyItem, E_g_function flyFunc, std::
     openSeat(*target);
     const Vec2 destination = GetFuncRootBtnWorldPos(targetFunc);
     PrepareTargetSeat(*target, flyFunc);
-    tweenPosition(flyItem, Vec3(destination, 0), duration).delay(delay).ease(tweenEase).ownedBy(*this)
+    tweenPosition(flyItem, Vec3(destination, 0), duration)
+        .delay(delay)
+        .ease(tweenEase)
+        .ownedBy(*this)
         .onComplete([this, &flyItem, target, callback = std::move(callback)] {
             flyItem.destroy();
             if (!target->FuncButton) showButton(*target);

@@ -33,11 +33,14 @@ void UI_TownButtons::describe(Fields& f) {
     f.method("OpenMail", &UI_TownButtons::OpenMail);
 }
 
-Ref<UI_TownButtons> UI_TownButtons::Inst() { return inst_; }
+Ref<UI_TownButtons> UI_TownButtons::Inst() {
+    return inst_;
+}
 
 void UI_TownButtons::onCreate() {
     inst_ = this;
-    for (const Group group : {Group::town_bottom, Group::town_right, Group::town_top}) GetGroup(group)->Initialize(group);
+    for (const Group group : {Group::town_bottom, Group::town_right, Group::town_top})
+        GetGroup(group)->Initialize(group);
     mailButton_->setActive(static_cast<bool>(TownHooks::openMails));
 }
 
@@ -59,6 +62,8 @@ Ref<UI_FuncBtnGroup> UI_TownButtons::GetFuncGroup(E_g_function func) const {
     return GetGroup(Group{display->group});
 }
 
-void UI_TownButtons::OpenMail() { TownHooks::openMails(); }
+void UI_TownButtons::OpenMail() {
+    TownHooks::openMails();
+}
 
 }  // namespace legions

@@ -26,8 +26,9 @@ constexpr int kJueZhanWarningSeconds = 3 * 60;
 bool windowBeginsIn(const PlayerState& player, E_g_global_var variable, int seconds) {
     const auto& windows = player.feature<OpenTimes>().TimeList;
     const int64_t then = (player.curServerTS() - player.zeroTS() + seconds) % PlayerState::dayS;
-    return windows.contains(variable) &&
-           std::ranges::any_of(windows.at(variable), [then](const auto& window) { return window.first.seconds() == then; });
+    return windows.contains(variable) && std::ranges::any_of(windows.at(variable), [then](const auto& window) {
+               return window.first.seconds() == then;
+           });
 }
 
 /// The bar across which announcements scroll, one at a time.
@@ -61,7 +62,8 @@ private:
     void update() override {
         const auto player = GameMgr::findPlayerState();
         if (!player || std::exchange(checkedSecond_, player->curServerTS()) == player->curServerTS()) return;
-        if (windowBeginsIn(*player, E_g_global_var::juezhan_double_integral, kJueZhanWarningSeconds) && TownHooks::isJueZhanOpen())
+        if (windowBeginsIn(*player, E_g_global_var::juezhan_double_integral, kJueZhanWarningSeconds) &&
+            TownHooks::isJueZhanOpen())
             addNotice(E_g_function::jueZhan, E_g_global_var::jueZhan_double_worldMsg);
         if (windowBeginsIn(*player, E_g_global_var::pvp_open_time, 0))
             addNotice(E_g_function::pvp, E_g_global_var::world_msg_rtspvp_open);
@@ -90,8 +92,10 @@ private:
         const float window = UiRect::of(*mask_).width();
         killTweens(line);
         line.setAnchoredPosition(AxisX, window / 2);
-        return tweenAnchoredPosition(line, AxisX, -(window / 2 + line.width()), timeForDuration_ * (1 + line.width() / window))
-            .ease(Ease::Linear).realTime();
+        return tweenAnchoredPosition(line, AxisX, -(window / 2 + line.width()),
+                                     timeForDuration_ * (1 + line.width() / window))
+            .ease(Ease::Linear)
+            .realTime();
     }
 
     Ref<Node> bar_;

@@ -64,8 +64,12 @@ void Room::describe(Fields& f) {
     f.field("cameraControl", cameraControl_);
 }
 
-Ref<Room> Room::inst() { return inst_; }
-Camera& Room::roomCamera() const { return cameraControl_->camera(); }
+Ref<Room> Room::inst() {
+    return inst_;
+}
+Camera& Room::roomCamera() const {
+    return cameraControl_->camera();
+}
 
 void Room::onCreate() {
     arrow->setActive(false);

@@ -18,8 +18,12 @@ class RoomHUD_2D;
 class RoomHUDMgr;
 
 /// An NPC's character id is the complement of its own id, which keeps it apart from the players' ids.
-constexpr uint32_t fromNpcIdToDuId(uint16_t npcId) { return ~uint32_t{npcId}; }
-constexpr uint16_t fromDuIdToNpcId(uint32_t duId) { return static_cast<uint16_t>(~duId); }
+constexpr uint32_t fromNpcIdToDuId(uint16_t npcId) {
+    return ~uint32_t{npcId};
+}
+constexpr uint16_t fromDuIdToNpcId(uint32_t duId) {
+    return static_cast<uint16_t>(~duId);
+}
 
 /// The manager of the home town: who is in it, players and NPCs, and what a tap on it does. See docs/town.md.
 class Room final : public Component {

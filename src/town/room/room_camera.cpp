@@ -30,7 +30,9 @@ Vec3 smoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float seco
     return to + (from - to + push) * decay;
 }
 
-bool isBuilding(const Collider& collider) { return collider.node().layer() == layerNamed("Building"); }
+bool isBuilding(const Collider& collider) {
+    return collider.node().layer() == layerNamed("Building");
+}
 
 }  // namespace
 
@@ -42,9 +44,13 @@ void RoomCamera::describe(Fields& f) {
     f.field("zOffsetDelta", zOffsetDelta_);
 }
 
-Camera& RoomCamera::camera() const { return node().get<Camera>(); }
+Camera& RoomCamera::camera() const {
+    return node().get<Camera>();
+}
 
-void RoomCamera::onCreate() { townCameraInitFOV_ = camera().fieldOfView; }
+void RoomCamera::onCreate() {
+    townCameraInitFOV_ = camera().fieldOfView;
+}
 
 void RoomCamera::attachTo(RoomDu& avatar) {
     node().setPosition(goalFor(avatar));

@@ -14,11 +14,18 @@
 namespace legions {
 namespace {
 
-uint16_t npcNamedBy(E_g_global_var variable) { return static_cast<uint16_t>(TableUtil::GetGlobalVarInt(variable)); }
+uint16_t npcNamedBy(E_g_global_var variable) {
+    return static_cast<uint16_t>(TableUtil::GetGlobalVarInt(variable));
+}
 
 cs_room_du_info createNpcDuInfo(const g_npc& npc) {
-    return {.du_id = fromNpcIdToDuId(npc.id), .pos_x = npc.pos_x, .pos_z = npc.pos_z, .name = StringUtil::ToLocal(npc.name),
-            .model = npc.model, .sections = {0, 0, 0}, .guide_stage_id = 1};
+    return {.du_id = fromNpcIdToDuId(npc.id),
+            .pos_x = npc.pos_x,
+            .pos_z = npc.pos_z,
+            .name = StringUtil::ToLocal(npc.name),
+            .model = npc.model,
+            .sections = {0, 0, 0},
+            .guide_stage_id = 1};
 }
 
 bool isSwitchedOff(uint16_t npcId) {
@@ -79,10 +86,12 @@ void Room::TryCreateMysticNPC() {
 void Room::addAndRemoveNpcsByGuide(const GuideState* first, const GuideState* last) {
     for (const GuideState* task = first; task; task = task == last ? nullptr : task->next()) {
         const g_guide& row = task->guide();
-        for (const uint16_t id : {row.npc_id0_to_create_when_start, row.npc_id1_to_create_when_start, row.npc_id2_to_create_when_start}) {
+        for (const uint16_t id :
+             {row.npc_id0_to_create_when_start, row.npc_id1_to_create_when_start, row.npc_id2_to_create_when_start}) {
             if (id != 0) checkAndCreateNpc(id);
         }
-        for (const uint16_t id : {row.npc_id0_to_destroy_when_start, row.npc_id1_to_destroy_when_start, row.npc_id2_to_destroy_when_start}) {
+        for (const uint16_t id : {row.npc_id0_to_destroy_when_start, row.npc_id1_to_destroy_when_start,
+                                  row.npc_id2_to_destroy_when_start}) {
             if (id != 0) checkAndDestroyNpc(id);
         }
     }

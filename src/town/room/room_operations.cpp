@@ -10,8 +10,12 @@ const PlayerFeature<RoomOperations> roomOperations(470);
 
 }  // namespace
 
-void RoomOperations::loginRoom(Outcome done) { request<cs_request_type::login_room>({}, std::move(done)); }
-void RoomOperations::logoutRoom() { request<cs_request_type::logout_room>({}, Outcome()); }
+void RoomOperations::loginRoom(Outcome done) {
+    request<cs_request_type::login_room>({}, std::move(done));
+}
+void RoomOperations::logoutRoom() {
+    request<cs_request_type::logout_room>({}, Outcome());
+}
 
 void RoomOperations::get_players_room_info(OutcomeWith<cs_room_players> done) {
     request<cs_request_type::room_players>({}, std::move(done));

@@ -137,7 +137,9 @@ private:
         TalkDone();
     }
 
-    const g_talk* currentLine() const { return talkIndex_ >= 0 && talkIndex_ < std::ssize(gTalks_) ? gTalks_[talkIndex_] : nullptr; }
+    const g_talk* currentLine() const {
+        return talkIndex_ >= 0 && talkIndex_ < std::ssize(gTalks_) ? gTalks_[talkIndex_] : nullptr;
+    }
 
     void next() {
         if (!currentLine() || isNeedWait_) return;
@@ -183,7 +185,8 @@ private:
             isNeedWait_ = false;
             next();
         });
-        UI_Talk::playCardAction(stage, line.anim_name, AssetBundleMgr::Load<Texture>(portraitPath(line.portrait)), ended);
+        UI_Talk::playCardAction(stage, line.anim_name, AssetBundleMgr::Load<Texture>(portraitPath(line.portrait)),
+                                ended);
     }
 
     void TalkDone() {
