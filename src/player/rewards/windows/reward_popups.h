@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "player/rewards/reward_box_state.h"
 #include "protocol/messages/rewards.h"
 #include "ui/windows/open_data.h"
 
@@ -32,8 +33,6 @@ struct ChooseRewardData : OpenData {
 
     explicit ChooseRewardData(uint16_t id = 0, uint32_t count = 0) : boxId(id), number(count) {}
 };
-
-enum class RewardBoxState { Open, Close, AlreadyRwd };
 
 /// "UI_Reward_Box": rewards with a button that claims them.
 struct RewardBoxParam : OpenData {

@@ -1,0 +1,53 @@
+#include "modes/study/battle_study.h"
+
+#include <algorithm>
+
+#include "core/session/svr_push_msg.h"
+#include "engine/services/preferences.h"
+#include "player/identity/player_info.h"
+#include "player/state/operation.h"
+#include "player/state/player_feature.h"
+#include "protocol/messages/snapshot.h"
+#include "tables/rows.h"
+
+namespace legions {
+namespace {
+
+const PlayerFeature<BattleStudy> battleStudy(295);
+
+const SvrPushMsg<cs_s_push_type::battle_study_reward_update> handle_battle_study_reward_update(
+    [](PlayerState& player, const cs_battle_study_reward& record) {
+        player.feature<BattleStudy>().RewardUpdate(record);
+    });
+
+}  // namespace
+
+void BattleStudyReward::RequestGetReward(OutcomeWith<cs_rewards> done) const {
+    if (isGet_) return done(cs_error::battle_study_already_get, {});
+    request<cs_request_type::battle_study_get_rewards>({index_}, std::move(done));
+}
+
+BattleStudy::BattleStudy(PlayerState& player, const cs_player_state& snapshot) : player_(player) {
+    for (const g_battle_study& row : g_battle_study_k) {
+        rewardList_.Add(row.id, std::make_shared<BattleStudyReward>(row.id, false));
+    }
+    for (const cs_battle_study_reward& record : snapshot.battle_study_reward_list.list) RewardUpdate(record);
+}
+
+void BattleStudy::RewardUpdate(const cs_battle_study_reward& record) {
+    if (const auto reward = rewardList_.GetValueOrDefault(record.index)) reward->isGet_ = true;
+}
+
+std::string BattleStudy::BattleStudyKey() const {
+    return fmt::format("{}|{}~BattleStudy", player_.playerInfo().ServerID(), player_.playerId());
+}
+
+int BattleStudy::BattleStudyValue() const {
+    return Preferences::getInt(BattleStudyKey());
+}
+
+void BattleStudy::markPlayed(uint16_t studyId) const {
+    if (BattleStudyValue() < studyId) Preferences::setInt(BattleStudyKey(), studyId);
+}
+
+}  // namespace legions
