@@ -80,7 +80,7 @@ cs_battle_player_info armyOf(const Player& player, const cs_story_battle_start& 
     cs_battle_player_info army = makeArmy(lineUp);
     require(!army.legions.empty());
     army.name = player.state.player_info.name;
-    if (const auto* role = g_role_info_k.find(player.state.player_info.role_id)) army.icon = role->icon;
+    if (const auto* role = g_role_info_k.find(player.state.player_info.role_id)) army.icon = role->player_icon;
     return army;
 }
 
@@ -114,12 +114,14 @@ cs_rewards_sweep sweep(Player& player, const cs_story_battle_sweep& order) {
     require(order.count > 0 && recordOf(player, order.index).star == kAllStars);
     payForFights(player, order.index, order.count, kAllStars);
     cs_rewards_sweep sweeps;
-    for (int i = 0; i < order.count; ++i) sweeps.rewards_l.push_back(grant(player, rollDrops(player, rowOf(order.index))));
+    for (int i = 0; i < order.count; ++i)
+        sweeps.rewards_l.push_back(grant(player, rollDrops(player, rowOf(order.index))));
     return sweeps;
 }
 
 template <class Claim>
-void claimOnce(std::vector<Claim>& claimed, const Claim& claim, cs_error otherwise = cs_error::COMMON_TIPS_invalid_request) {
+void claimOnce(std::vector<Claim>& claimed, const Claim& claim,
+               cs_error otherwise = cs_error::COMMON_TIPS_invalid_request) {
     require(std::ranges::count(claimed, claim) == 0, otherwise);
     claimed.push_back(claim);
 }

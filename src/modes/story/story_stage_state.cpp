@@ -32,9 +32,8 @@ void StoryStageBonus::UpdateBoxState() {
 }
 
 void StoryStageBonus::getStageBonus(Done done) const {
-    requestIf<cs_request_type::story_stage_bonus_rwd>(boxState_ == RewardBoxState::Open,
-                                                      {mgr_.stage().id, slot_, idOf(type_)},
-                                                      Done(whileWaiting(std::move(done))));
+    requestIf<cs_request_type::story_stage_bonus_rwd>(
+        boxState_ == RewardBoxState::Open, {mgr_.stage().id, slot_, idOf(type_)}, Done(whileWaiting(std::move(done))));
 }
 
 StoryStageState::StoryStageState(const StoryState& story, const g_story_stage& stage,

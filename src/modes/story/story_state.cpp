@@ -15,13 +15,15 @@ using Kind = E_g_story_battle_type;
 
 const PlayerFeature<StoryState> story(290);
 
-const SvrPushMsg<cs_s_push_type::update_story_battle> handle_update_story_battle(
-    [](PlayerState& player, const cs_story_battle& record) { player.feature<StoryState>().storyBattleUpdate(record); });
+const SvrPushMsg<cs_s_push_type::update_story_battle> handle_update_story_battle([](PlayerState& player,
+                                                                                    const cs_story_battle& record) {
+    player.feature<StoryState>().storyBattleUpdate(record);
+});
 
-const SvrPushMsg<cs_s_push_type::update_story_bonus> handle_update_story_bonus(
-    [](PlayerState& player, const cs_story_stage_bonus& bonus) {
-        player.feature<StoryState>().storyBonusUpdate(bonus);
-    });
+const SvrPushMsg<cs_s_push_type::update_story_bonus> handle_update_story_bonus([](PlayerState& player,
+                                                                                  const cs_story_stage_bonus& bonus) {
+    player.feature<StoryState>().storyBonusUpdate(bonus);
+});
 
 const SvrPushMsg<cs_s_push_type::update_story_battle_bonus> handle_update_story_battle_bonus(
     [](PlayerState& player, const cs_story_battle_index& index) {
