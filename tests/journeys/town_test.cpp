@@ -1,6 +1,4 @@
-#include "engine/physics/collider.h"
 #include "engine/world/camera.h"
-#include "flow/game_flow.h"
 #include "guide/line/guide_line.h"
 #include "player/functions/func_util.h"
 #include "player/state/player_state.h"
@@ -96,6 +94,27 @@ TEST_F(TownJourney, AHeldFingerSteersAndItsReleaseIsNoTap) {
     EXPECT_GT(position().x, 4);
     EXPECT_NEAR(position().z, 0, 0.1f);
     EXPECT_FALSE(isShown("joystick/BG"));
+}
+
+TEST_F(TownJourney, TheCameraDucksBesideABuildingAndBacksOffFromARider) {
+    logIn();
+    const auto offset = [] { return room().roomCamera().node().position() - position(); };
+    avatar().moveToPoint({-11, 0, 12});
+    finishWalk();
+    avatar().moveToPoint({-11, 0, 11.5f});
+    wait(2);
+    EXPECT_NEAR(offset().y, 1.25f, 0.01f);
+
+    avatar().moveToPoint({0, 0, 0});
+    finishWalk();
+    wait(1);
+    EXPECT_LT(glm::distance(offset(), Vec3(0, 2.5f, -4)), 0.01f);
+
+    cs_room_du_info mounted = avatar().duInfo();
+    mounted.mount_id = 1;
+    server.player().push<cs_s_push_type::room_sync_display>(mounted);
+    settle();
+    EXPECT_NEAR(glm::distance(offset(), Vec3(0, 2.5f, -4)), 2, 0.01f);
 }
 
 TEST_F(TownJourney, TheGuidesTalkBringsItsRewardAndMovesTheTownOn) {

@@ -2,13 +2,13 @@
 
 #include "guide/line/guide_line.h"
 #include "modes/study/battle_study.h"
+#include "player/hints/player_info_hint.h"
 #include "tables/rows.h"
-#include "ui/hints/hint_mgr.h"
 
 namespace legions {
 namespace {
 
-const TopLevelHint<BattleStudyHints> battleStudyHints(HintOrder::PlayerInfo);
+const PlayerInfoHint::Child<BattleStudyHints> battleStudyHints(PlayerInfoHint::Entry::battleStudy);
 
 /// A player who has finished the guide line is no longer urged to study.
 bool isLock(const g_battle_study& study) {
