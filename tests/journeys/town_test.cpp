@@ -99,9 +99,8 @@ TEST_F(TownJourney, AHeldFingerSteersAndItsReleaseIsNoTap) {
 TEST_F(TownJourney, TheCameraDucksBesideABuildingAndBacksOffFromARider) {
     logIn();
     const auto offset = [] { return room().roomCamera().node().position() - position(); };
-    avatar().moveToPoint({-11, 0, 12});
+    avatar().moveToPoint({-19, 0, 15});
     finishWalk();
-    avatar().moveToPoint({-11, 0, 11.5f});
     wait(2);
     EXPECT_NEAR(offset().y, 1.25f, 0.01f);
 

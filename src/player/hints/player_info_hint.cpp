@@ -16,7 +16,9 @@ const TopLevelHint<PlayerInfoHint> playerInfoHint(HintOrder::PlayerInfo);
 
 }  // namespace
 
-void PlayerInfoHint::addKind(Entry entry, Make make) { kinds()[entry] = make; }
+void PlayerInfoHint::addKind(Entry entry, Make make) {
+    kinds()[entry] = make;
+}
 
 PlayerInfoHint::PlayerInfoHint() {
     SetFunction(E_g_function::player_info, true);
