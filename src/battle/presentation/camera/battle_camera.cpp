@@ -35,7 +35,7 @@ void BattleCamera::describe(Fields& f) {
 
 void BattleCamera::onCreate() {
     if (!GameMgr::findPlayerState()) return;
-    key_ = fmt::format("{}|{}~BattleCamera", GameMgr::serverId(), GameMgr::playerId());
+    key_ = fmt::format("{}|{}~BattleCamera", GameMgr::serverID(), GameMgr::playerId());
     setClickNumber(Preferences::getInt(key_, middleView));
 }
 

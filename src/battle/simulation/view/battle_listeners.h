@@ -53,6 +53,9 @@ public:
     virtual void startRunTimeBattle() {}
     virtual void shake(float /*magnitude*/, float /*duration*/) {}
     virtual void shake_tween(const CameraShake& /*shake*/) {}
+    /// The camera goes to its next view level.
+    virtual void OnDoubleClick(bool /*isGuide*/, bool /*byButton*/) {}
+    virtual void setCanDoubleClickOrder(bool /*allowed*/) {}
 
     /// Steps the crowd steering; comes before the legions' render update, and not while paused.
     virtual void doStep(float /*seconds*/) {}
@@ -73,6 +76,7 @@ public:
     virtual void play2D(const std::string& /*name*/) {}
     virtual void play3D(const std::string& /*name*/, glm::vec3 /*position*/) {}
     virtual void battleStart() {}
+    virtual void PlayBGM_Lastminute() {}
     virtual void battleFinish() {}
 };
 
@@ -162,6 +166,9 @@ public:
     virtual void setParameters(BattleLegion& caster, const std::vector<BattleLegion*>& targets) = 0;
     /// `onEnd` runs once, when the next dialogue ends.
     virtual void setActiveSkillEndFunc(std::function<void()> onEnd) = 0;
+    /// The overview in which the player aims a skill, and the way back from it; nothing happens when there is none.
+    virtual void strategyView() {}
+    virtual void normalView() {}
     /// Called last in every rendered frame of the field, for a form that has no clock of its own.
     virtual void onFrameRendered() {}
 };

@@ -1,0 +1,48 @@
+#include "support/game/sample_battle.h"
+
+#include "base/math/random.h"
+#include "battle/runtime/battle_mgr.h"
+#include "battle/simulation/records/battle_records.h"
+#include "flow/game_flow.h"
+#include "support/flow/game_client.h"
+
+namespace legions {
+namespace {
+
+template <class Record>
+struct DirectLaunch final : BattleLaunch {
+    void start(bool) override { BattleMgr::inst()->InitializeRunTimeBattle(record, nullptr); }
+
+    Record record;
+};
+
+template <class Record>
+BattleField& enter(GameClient& client, const Record& record) {
+    const auto launch = std::make_shared<DirectLaunch<Record>>();
+    launch->record = record;
+    // Which is what skips the formation screen.
+    launch->isReplay = true;
+    GameFlow::inst().initBattle({launch->type, launch->map, [launch] { BattleMgr::inst()->InitializeBattleEmBattle(launch); }});
+    client.settle();
+    return BattleMgr::inst()->bf();
+}
+
+}  // namespace
+
+cs_battle_field_info sampleBattleRecord() {
+    const auto hero = [](std::uint16_t id) { return BattleEDHero{.id = id, .level = 30}; };
+    const BattleEDHero lineUp[] = {hero(14005), hero(15001), hero(15005), hero(14002), hero(15002),
+                                   {}, hero(14001), {}, hero(15003)};
+    Random random(1);
+    return makeBattleRecord(E_g_battle_type::story_battle, 3, makeArmy(lineUp), random);
+}
+
+BattleField& enterBattle(GameClient& client, const cs_battle_field_info& record) {
+    return enter(client, record);
+}
+
+BattleField& enterReplay(GameClient& client, const cs_battle_replay_info& replay) {
+    return enter(client, replay);
+}
+
+}  // namespace legions

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+
+#include "protocol/messages/battle_setup.h"
+
+namespace legions {
+
+class BattleField;
+class GameClient;
+
+/// Seven legions of as many professions against the five lanes of "The Warlord's Host"; always the same battle.
+/// The tables must be loaded, as they are after logging in.
+cs_battle_field_info sampleBattleRecord();
+
+/// Takes a client that is logged in to the battle scene, past the formation screen, and returns once the opening has
+/// begun. The player attacks and casts by hand.
+BattleField& enterBattle(GameClient& client, const cs_battle_field_info& record = sampleBattleRecord());
+BattleField& enterReplay(GameClient& client, const cs_battle_replay_info& replay);
+
+}  // namespace legions
