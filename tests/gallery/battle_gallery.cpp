@@ -14,13 +14,13 @@ void pictureEveryView(Gallery& g, const std::string& moment, Vec2 point) {
         camera.OnDoubleClick(true, true);
         camera.setPos(view == "near" ? point : Vec2(0));
         camera.doKillAll();
-        g.runFrames(1);
+        g.step(1);
         g.picture(moment + "_" + view);
     }
 }
 
 void playUntilFrame(Gallery& g, const BattleField& field, uint32_t frame) {
-    while (field.frameId() < frame && !field.isDecided()) g.runFrames(1);
+    while (field.frameId() < frame && !field.isDecided()) g.step(1);
 }
 
 void visitBattle(Gallery& g) {

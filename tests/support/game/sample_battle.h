@@ -1,8 +1,8 @@
 #pragma once
 
-#include <optional>
 
-#include "protocol/messages/battle_setup.h"
+
+#include "protocol/messages/battle_result.h"
 
 namespace legions {
 

@@ -2,6 +2,7 @@
 
 #include "battle/presentation/camera/battle_camera.h"
 
+#include "base/failure.h"
 #include "battle/presentation/plane.h"
 #include "battle/presentation/scene_input_link.h"
 #include "battle/simulation/field/battle_field.h"

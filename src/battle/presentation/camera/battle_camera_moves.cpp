@@ -1,5 +1,7 @@
 // What scripts, dialogues and guides do with the rig.
 
+#include "base/failure.h"
+#include "base/log.h"
 #include "base/text/strings.h"
 #include "battle/presentation/camera/battle_camera.h"
 #include "battle/presentation/plane.h"
@@ -133,7 +135,7 @@ void BattleCamera::fadeInitSetting(bool isFadeIn) {
     InitMask();
     fade_->setActive(isFadeIn);
     cam().cullingMask = isFadeIn ? cullingMask_.without(layerNamed(highlightLayerName)) : cullingMask_;
-    if (!isFadeIn) eventFadeEnded();
+    if (!isFadeIn) eventFadeEnded.raise();
 }
 
 Tween BattleCamera::tweenMask(float alpha, float seconds) {
