@@ -13,7 +13,8 @@ namespace {
 Ref<BattleStage> instance;
 
 const auto commonResources = BattleHooks::initCommonResources.fill([](BattleMgr& mgr, bool isFormationView) {
-    if (const auto stage = mgr.node().findDown<BattleStage>()) stage->createCamera(isFormationView, mgr.info().isOffensive);
+    if (const auto stage = mgr.node().findDown<BattleStage>())
+        stage->createCamera(isFormationView, mgr.info().isOffensive);
 });
 
 }  // namespace
@@ -72,7 +73,8 @@ std::shared_ptr<ILegionShow> BattleStage::createLegionShow(BattleLegion& legion)
     return std::make_shared<BattleLegionShow>(legion, *this);
 }
 
-void BattleStage::loadSpriteModel(const std::string& rendererName, const std::string& model, const std::string& texture) {
+void BattleStage::loadSpriteModel(const std::string& rendererName, const std::string& model,
+                                  const std::string& texture) {
     meshMgr_.loadSpriteModel(rendererName, model, texture);
 }
 

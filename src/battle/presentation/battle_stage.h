@@ -54,7 +54,8 @@ public:
     std::shared_ptr<IObjectNode> createObjectNode(Vec3 position, Vec3 dir) override { return makeNode(position, dir); }
     void loadModel(const std::string& name) override { meshMgr_.loadModel(name); }
     void loadSpriteModel(const std::string& name) override { meshMgr_.loadSpriteModel(name); }
-    void loadSpriteModel(const std::string& rendererName, const std::string& model, const std::string& texture) override;
+    void loadSpriteModel(const std::string& rendererName, const std::string& model,
+                         const std::string& texture) override;
     void loadVFX(const std::string& name) override { vfxMgr_.load(name); }
     void load2DEffect(const std::string& name) override;
     void play2DEffect(const std::string& name, float lifeTime, Vec3 position) override;

@@ -8,13 +8,23 @@ namespace legions {
 
 inline constexpr Vec3 worldForward{0, 0, 1};
 
-inline Vec3 onGround(Vec2 point) { return {point.x, 0, point.y}; }
-inline Vec2 onPlane(Vec3 point) { return {point.x, point.z}; }
-inline Vec3 raised(Vec3 point, float height) { return {point.x, point.y + height, point.z}; }
-inline float squaredLength(Vec2 vector) { return vector.x * vector.x + vector.y * vector.y; }
+inline Vec3 onGround(Vec2 point) {
+    return {point.x, 0, point.y};
+}
+inline Vec2 onPlane(Vec3 point) {
+    return {point.x, point.z};
+}
+inline Vec3 raised(Vec3 point, float height) {
+    return {point.x, point.y + height, point.z};
+}
+inline float squaredLength(Vec2 vector) {
+    return vector.x * vector.x + vector.y * vector.y;
+}
 
 /// The way a side faces at the start.
-inline Vec2 sideFacing(bool isOffensive) { return {0, isOffensive ? 1 : -1}; }
+inline Vec2 sideFacing(bool isOffensive) {
+    return {0, isOffensive ? 1 : -1};
+}
 
 /// Counter-clockwise, seen from above.
 Vec2 turned(Vec2 vector, float radians);

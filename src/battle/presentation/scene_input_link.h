@@ -9,6 +9,8 @@ class Node;
 
 /// Starts or stops the messages "OnSceneDown" and "OnSceneUp" to the node.
 inline constinit Hook<void(Node& listener, bool isListening)> listenToSceneInput;
-inline bool isInDoubleTapArea(Vec2) { return true; }
+inline bool isInDoubleTapArea(Vec2) {
+    return true;
+}
 
 }  // namespace legions

@@ -31,6 +31,8 @@ void Gallery::visit(const std::string& name, bool wide) {
     name_ = name;
     wide_ = wide;
     Screen::setSize(wide ? kWideWidth : kDesignWidth, kHeight);
+    // The sprites of crowds are baked as they load, which needs the display.
+    if (std::getenv("LEGIONS_GALLERY")) Display::open({.mode = Display::Mode::Offscreen, .size = Screen::size()});
     GalleryEntry::all().at(name)(*this);
     if (pictures_ == 0) picture();
 

@@ -22,7 +22,8 @@ BattleField& enter(GameClient& client, const Record& record) {
     launch->record = record;
     // Which is what skips the formation screen.
     launch->isReplay = true;
-    GameFlow::inst().initBattle({launch->type, launch->map, [launch] { BattleMgr::inst()->InitializeBattleEmBattle(launch); }});
+    GameFlow::inst().initBattle(
+        {launch->type, launch->map, [launch] { BattleMgr::inst()->InitializeBattleEmBattle(launch); }});
     client.settle();
     return BattleMgr::inst()->bf();
 }
@@ -32,7 +33,7 @@ BattleField& enter(GameClient& client, const Record& record) {
 cs_battle_field_info sampleBattleRecord() {
     const auto hero = [](std::uint16_t id) { return BattleEDHero{.id = id, .level = 30}; };
     const BattleEDHero lineUp[] = {hero(14005), hero(15001), hero(15005), hero(14002), hero(15002),
-                                   {}, hero(14001), {}, hero(15003)};
+                                   {},          hero(14001), {},          hero(15003)};
     Random random(1);
     return makeBattleRecord(E_g_battle_type::story_battle, 3, makeArmy(lineUp), random);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 #include "protocol/messages/battle_result.h"
 
 namespace legions {

@@ -139,7 +139,8 @@ void BattleCamera::update() {
 
 bool BattleCamera::mayChangeView() const {
     const bool isPause = BattleField::inst() && BattleField::inst()->isPause();
-    return canDoubleClickOrder && !isMoving() && !isZoomming() && !isPause && isInDoubleTapArea(Input::pointerPosition());
+    return canDoubleClickOrder && !isMoving() && !isZoomming() && !isPause &&
+           isInDoubleTapArea(Input::pointerPosition());
 }
 
 void BattleCamera::OnDoubleClick(bool isGuide, bool byButton) {

@@ -76,7 +76,8 @@ void BattleCamera::doKillAll() {
 }
 
 void BattleCamera::shake(float magnitude, float seconds) {
-    shake_tween({.duration = seconds, .strength = {magnitude, magnitude, 0}, .vibrato = 30, .randomness = 90, .fadeOut = true});
+    shake_tween(
+        {.duration = seconds, .strength = {magnitude, magnitude, 0}, .vibrato = 30, .randomness = 90, .fadeOut = true});
 }
 
 void BattleCamera::shake_tween(const CameraShake& shake) {

@@ -41,8 +41,8 @@ BattleLegionShow::BattleLegionShow(BattleLegion& legion, BattleStage& stage)
       dir2D_to_(dir2D_lerp_),
       attackCycle_(*this) {
     const cs_battle_legion_info& info = legion.info();
-    clusters_.push_back(
-        std::make_shared<Cluster>(*this, toPlanePoint(legion.pos2D()), heroRadiusOf(legion), info.hero_info.model, true));
+    clusters_.push_back(std::make_shared<Cluster>(*this, toPlanePoint(legion.pos2D()), heroRadiusOf(legion),
+                                                  info.hero_info.model, true));
     std::vector<int> flagIndexes;
     for (const Vec2 pos : layOut(formationIdOf(info.prof, heroRowOf(legion).init_rarity), &flagIndexes)) {
         clusters_.push_back(std::make_shared<Cluster>(*this, pos, ClusterRadius, info.soldier_info.model, false));
@@ -90,7 +90,8 @@ void BattleLegionShow::update() {
     turn(deltaTime);
     for (const auto& cluster : clusters_) {
         cluster->update(deltaTime);
-        if (periodicEffect_ && isDue(cluster->createVFXPeriodically_timer, deltaTime, periodicEffect_->createInterval)) {
+        if (periodicEffect_ &&
+            isDue(cluster->createVFXPeriodically_timer, deltaTime, periodicEffect_->createInterval)) {
             cluster->createVFX(periodicEffect_->vfxName, periodicEffect_->vfxLifeTime);
         }
     }

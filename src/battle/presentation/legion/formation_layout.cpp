@@ -16,7 +16,9 @@ constexpr int centreColumn = 12;
 constexpr int flagCell = 2;
 
 std::array<int, 25> cellsOf(const g_formation& r) {
-    return {r.column1, r.column2, r.column3, r.column4, r.column5, r.column6, r.column7, r.column8, r.column9, r.column10, r.column11, r.column12, r.column13, r.column14, r.column15, r.column16, r.column17, r.column18, r.column19, r.column20, r.column21, r.column22, r.column23, r.column24, r.column25};
+    return {r.column1,  r.column2,  r.column3,  r.column4,  r.column5,  r.column6,  r.column7,  r.column8,  r.column9,
+            r.column10, r.column11, r.column12, r.column13, r.column14, r.column15, r.column16, r.column17, r.column18,
+            r.column19, r.column20, r.column21, r.column22, r.column23, r.column24, r.column25};
 }
 
 std::vector<Vec2> triangle() {

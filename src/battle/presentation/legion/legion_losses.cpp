@@ -56,7 +56,8 @@ bool BattleLegionShow::pushOneSoldierCluster(Cluster& cluster, Vec3 pushDir, boo
 
 void BattleLegionShow::pushed(BattleLegion& attacker) {
     for (Cluster* cluster : soldiersNearHero()) {
-        pushOneSoldierCluster(*cluster, pushDirection(toWorldPoint(attacker.pos2D()), toWorldPoint(legion_->pos2D())), true);
+        pushOneSoldierCluster(*cluster, pushDirection(toWorldPoint(attacker.pos2D()), toWorldPoint(legion_->pos2D())),
+                              true);
     }
 }
 

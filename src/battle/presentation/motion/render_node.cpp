@@ -8,7 +8,8 @@
 
 namespace legions {
 
-RenderNode::RenderNode(MassiveRender::VFXManager& vfxMgr, MotionControllerMgr& mcMgr, Vec3 pos, Vec3 dir, float lifeTime)
+RenderNode::RenderNode(MassiveRender::VFXManager& vfxMgr, MotionControllerMgr& mcMgr, Vec3 pos, Vec3 dir,
+                       float lifeTime)
     : vfxMgr_(vfxMgr), mcMgr_(mcMgr), pos_(pos), dir_(dir), lifeTime_(lifeTime) {}
 
 void RenderNode::reuse(Vec3 pos, Vec3 dir, float lifeTime) {

@@ -96,7 +96,8 @@ void BattleAudioMgr::play3D(const std::string& name, Vec3 position) {
     if (isNeedPlaySound_) asPool3D_.play(acgMgr3D_.nextClip(name), position);
 }
 
-void BattleAudioMgr::play3D(const std::string& name, Vec3 position, float volume, float minDistance, float maxDistance) {
+void BattleAudioMgr::play3D(const std::string& name, Vec3 position, float volume, float minDistance,
+                            float maxDistance) {
     if (!isNeedPlaySound_) return;
     SoundSource* source = asPool3D_.play(acgMgr3D_.nextClip(name), position);
     if (source) apply(*source, {volume, minDistance, maxDistance}, *source->clip);

@@ -15,7 +15,8 @@ class Simulator;
 class Agent {
 public:
     /// Made by `Simulator::addAgent`.
-    Agent(Simulator& sim, LegionCluster* cluster, BattleLegion* legion) : sim_(&sim), legion_(legion), cluster_(cluster) {}
+    Agent(Simulator& sim, LegionCluster* cluster, BattleLegion* legion)
+        : sim_(&sim), legion_(legion), cluster_(cluster) {}
 
     /// Leaves the simulator. Queries may still visit it until the next step, without legion and cluster.
     void destroy();
