@@ -32,7 +32,7 @@ void Gallery::visit(const std::string& name, bool wide) {
     wide_ = wide;
     Screen::setSize(wide ? kWideWidth : kDesignWidth, kHeight);
     // The sprites of crowds are baked as they load, which needs the display.
-    if (std::getenv("LEGIONS_GALLERY")) Display::open({.mode = Display::Mode::Offscreen, .size = Screen::size()});
+    if (std::getenv("LEGIONS_GALLERY")) Display::screenshot();
     GalleryEntry::all().at(name)(*this);
     if (pictures_ == 0) picture();
 
