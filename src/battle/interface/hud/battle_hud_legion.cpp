@@ -1,0 +1,287 @@
+#include "battle/interface/hud/battle_hud_legion.h"
+
+#include <algorithm>
+
+#include "base/log.h"
+#include "base/text/unicode.h"
+#include "battle/interface/hud/battle_hero_name_color_asset.h"
+#include "battle/interface/hud/battle_hud.h"
+#include "battle/interface/hud/battle_hud_gauges.h"
+#include "battle/interface/hud/battle_hud_legion_buff.h"
+#include "battle/interface/hud/battle_hud_legion_show_skill.h"
+#include "battle/interface/hud/battle_hud_mgr.h"
+#include "battle/interface/hud/hud_placement.h"
+#include "battle/interface/panels/battle_panel_bottom.h"
+#include "battle/interface/skills/legions_skill_bar.h"
+#include "battle/interface/skills/legions_skill_cell.h"
+#include "battle/interface/texts/battle_hud_attachment.h"
+#include "battle/interface/tips/battle_ui_tips_mgr.h"
+#include "battle/interface/tools/battle_kind.h"
+#include "battle/interface/tools/battle_ui_tools.h"
+#include "battle/simulation/field/battle_player.h"
+#include "battle/simulation/legion/battle_legion.h"
+#include "core/text/color_util.h"
+#include "core/text/string_util.h"
+#include "engine/animation/animator.h"
+#include "engine/graphics/sprite.h"
+#include "engine/runtime/time.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas/alpha_group.h"
+#include "engine/ui/canvas/image.h"
+#include "engine/world/camera.h"
+#include "tables/rows.h"
+#include "ui/text/ui_text.h"
+
+namespace legions {
+namespace {
+
+constexpr int longNameLength = 4;
+constexpr float fadeSeconds = 0.5f;
+constexpr Vec3 textStart{0, 5, 0};
+
+std::string soldierIconOf(const cs_battle_legion_info& record) {
+    if (const g_soldiers_type* row = g_soldiers_type_k.find(record.soldier_type)) return row->icon;
+    logWarning("cs_battle_legion_info={} g_soldiers_type={}", record.template_id, record.soldier_type);
+    return fmt::format("{}_1", record.prof);
+}
+
+bool isBoss(const BattleLegion& legion) {
+    const uint16_t army = legion.player().info().legions_id;
+    if (army == 0) return false;
+    return std::ranges::any_of(g_battle_legions_k.rowsOf(army), [&](const g_battle_legions* row) {
+        return row->pos == BattleUITools::placeOf(legion.info()) && row->hero_id == legion.info().template_id &&
+               row->hero_isShowkilledAnim != 0;
+    });
+}
+
+bool takesCommands(const BattleLegion& legion) {
+    const E_g_battle_type type = battleTypeOf(legion.bf());
+    if (type == E_g_battle_type::first_battle || type == E_g_battle_type::juezhan) return false;
+    const cs_battle_skill* skill = legion.activeSkill();
+    if (!legion.player().isLocal() || legion.isMirrorLegion() || !skill || skill->level == 0) return false;
+    const g_hero_skill* row = g_hero_skill_k.find(skill->id);
+    return row && row->skill_classify == E_g_hero_skill_classify_of_actively::active_skill;
+}
+
+}  // namespace
+
+LEGIONS_COMPONENT(BattleHUDLegion);
+
+void BattleHUDLegion::describe(Fields& f) {
+    f.field("body", body_);
+    f.field("shortLayout", shortLayout_);
+    f.field("longLayout", longLayout_);
+    f.field("HeroIcon", HeroIcon_);
+    f.field("m_BossBox", m_BossBox_);
+    f.field("m_Fighting_01", m_Fighting_01_);
+    f.field("m_Fighting_02", m_Fighting_02_);
+    f.field("m_Buff", m_Buff);
+    f.field("m_SelectTarget", m_SelectTarget);
+    f.field("m_SelectSelf", m_SelectSelf);
+    f.field("m_IndicatingArrow", m_IndicatingArrow);
+    f.field("m_NodePos", m_NodePos_);
+    f.field("m_TextNode", m_TextNode);
+    f.field("m_ImageNode", m_ImageNode);
+    f.field("m_cg", m_cg_);
+    f.field("m_EffectDieAnim", m_EffectDieAnim_);
+    f.field("m_Ka_touxiang", m_Ka_touxiang_);
+    f.required("jiedisu_off", jiedisu_off_);
+    f.required("jiedisu_on", jiedisu_on_);
+    f.required("hudHeroNameColorAsset", hudHeroNameColorAsset_);
+}
+
+void BattleHUDLegion::initialize(BattleLegion& legion, BattleHUDMgr& mgr, Node& textLayer) {
+    bl_ = &legion;
+    hudMgr_ = mgr;
+    setActive(true);
+    showHero();
+    readSkillNames();
+    gauges_->setFury(0);
+    gauges_->showFury(legion.activeSkill() != nullptr);
+    m_Fighting_02_->setActive(legion.info().prof == E_g_profession::infantry);
+    refreshIndicators();
+    m_BossBox_->setActive(isBoss(legion));
+    m_TextNode->setParent(&textLayer);
+    m_ImageNode->setParent(&textLayer);
+    createSkillCell();
+    setPos(legion.topPos());
+}
+
+void BattleHUDLegion::showHero() {
+    const cs_battle_legion_info& record = bl_->info();
+    const g_hero& hero = g_hero_k.at(record.template_id);
+    const uint16_t army = bl_->isReinforcement() ? 0 : bl_->player().info().legions_id;
+
+    heroName_ = BattleUITools::GetHeroFullName(record, army);
+    const bool isLong = utf16Length(heroName_) >= longNameLength;
+    shortLayout_->setActive(!isLong);
+    longLayout_->setActive(isLong);
+    gauges_ = isLong ? longLayout_ : shortLayout_;
+    gauges_->m_Hero_Name->setText(heroName_);
+    gauges_->m_Hero_Name->setStyle(hudHeroNameColorAsset_->getUITextStyle(hero.init_rarity));
+    gauges_->SoldierType->setSprite(Sprite::find(soldierIconOf(record)));
+
+    HeroIcon_->setSprite(BattleUITools::heroSprite(BattleUITools::GetHeroIcon(record, army)));
+    m_Ka_touxiang_->setSprite(BattleUITools::heroSprite(hero.icon));
+    startRoutine(*this, BattleUITools::loadHeroPortrait_337424_sprite(
+                            hero.icon, [this](std::shared_ptr<Sprite> sprite) { skillHeroIcon_ = std::move(sprite); }));
+}
+
+void BattleHUDLegion::readSkillNames() {
+    for (const cs_battle_skill& skill : bl_->info().skills) {
+        if (const g_hero_skill* row = g_hero_skill_k.find(skill.id)) {
+            skills_.try_emplace(skill.script, StringUtil::ToLocal(row->name));
+        } else if (isDebugBuild()) {
+            logWarning("template_id :{}not find skill:{}", bl_->info().template_id, skill.id);
+        }
+    }
+}
+
+void BattleHUDLegion::createSkillCell() {
+    const auto* panel = bl_->bf().listeners().find<BattlePanel_Bottom>();
+    if (panel && takesCommands(*bl_)) legionSkillCell_ = panel->legionSkill->createOneCell(*this);
+}
+
+Ref<BattleInputPanel_LegionsSkill_Cell> BattleHUDLegion::legionSkillCell() const {
+    return legionSkillCell_;
+}
+
+void BattleHUDLegion::updateHP(float fraction) {
+    gauges_->setHealth(fraction);
+}
+
+void BattleHUDLegion::updateFury(float fraction) {
+    if (bl_->isOutOfBattle()) return;
+    gauges_->setFury(fraction);
+    if (legionSkillCell_) legionSkillCell_->updateFury(fraction);
+}
+
+void BattleHUDLegion::updateTenacity(float fraction) {
+    if (!bl_->isOutOfBattle()) gauges_->setTenacity(fraction);
+}
+
+void BattleHUDLegion::onDamage() {
+    gauges_->startTrail();
+}
+
+void BattleHUDLegion::setDisableActiveSkill() {
+    if (legionSkillCell_) legionSkillCell_->setDisableActiveSkill();
+}
+
+void BattleHUDLegion::setInterceptedInfo(BattleLegion& interceptor) {
+    if (std::ranges::count(intercept_, &interceptor) == 0) intercept_.push_back(&interceptor);
+    refreshIndicators();
+}
+
+void BattleHUDLegion::setInterceptInfo(BattleLegion& interceptor, bool isRemove) {
+    if (isRemove) std::erase(intercept_, &interceptor);
+    refreshIndicators();
+}
+
+void BattleHUDLegion::refreshIndicators() {
+    m_Fighting_01_->setSprite(intercept_.empty() ? jiedisu_off_ : jiedisu_on_);
+    m_Fighting_02_->setSprite(intercept_.size() < 2 ? jiedisu_off_ : jiedisu_on_);
+}
+
+void BattleHUDLegion::skillTipsEffect(const std::string& script) {
+    const auto skill = skills_.find(script);
+    auto* tips = bl_->bf().listeners().find<BattleUITipsMgr>();
+    if (skill == skills_.end() || !tips) return;
+    tips->initTipsHeroSkill(bl_->player().isOffensive(), skillHeroIcon_, skill->second, heroName_);
+}
+
+void BattleHUDLegion::showText(const std::string& textKey, const std::string& color) {
+    UIText& text = hudMgr_->getOneText();
+    text.setText("<color=" + color + ">" + StringUtil::ToLocal(textKey) + "</color>");
+    text.node().setParent(m_TextNode.get());
+    text.node().setLocalPosition(textStart);
+    text.setActive(true);
+    tweenLocalPosition(text.node(), {0, 50, 0}, 2).onComplete([mgr = hudMgr_, &text] { mgr->returnText(text); });
+}
+
+void BattleHUDLegion::showSkillName(const g_hero_skill& skill) {
+    BattleHUDLegionShowSkill& plate = hudMgr_->getOneSkowSkillName();
+    plate.node().setParent(m_ImageNode.get());
+    plate.node().setLocalPosition(textStart);
+    plate.Init(skill);
+    plate.setActive(true);
+    callLater(plate, 2, [&plate] { plate.End(); });
+}
+
+void BattleHUDLegion::saveInfo(BattleHUDAttachment& attachment) {
+    infos_.emplace_back(attachment);
+}
+
+void BattleHUDLegion::removeInfo(const BattleHUDAttachment& attachment) {
+    std::erase(infos_, &attachment);
+}
+
+void BattleHUDLegion::removeInfos() {
+    if (bl_->bf().result()) return;
+    for (const auto& attachment : std::exchange(infos_, {})) {
+        if (attachment) attachment->collocation();
+    }
+}
+
+void BattleHUDLegion::lateUpdate() {
+    if (!bl_) return;
+    if (isDestroyedHero_) fadeAway();
+    if (!hudMgr_->isLegionInJoin(*bl_)) setPos(bl_->topPos() + Vec3(0, hudClearance, 0));
+}
+
+void BattleHUDLegion::setPos(Vec3 worldPoint) {
+    if (!hudMgr_->hudCamera()) return;
+    if (const auto point = barScreenPoint(*hudMgr_->hudCamera(), worldPoint)) moveTo(*point);
+}
+
+void BattleHUDLegion::moveTo(Vec3 screenPoint) {
+    if (graduallyMoveTimer_ > 0) {
+        screenPoint = moveTowards(screenPoint_, screenPoint, Time::delta() * graduallyMoveSpeed_);
+        graduallyMoveTimer_ -= Time::delta();
+    }
+    screenPoint_ = screenPoint;
+    node().setPosition({screenPoint.x, screenPoint.y, 0});
+    m_TextNode->setPosition(m_NodePos_->position());
+    m_ImageNode->setPosition(m_NodePos_->position());
+}
+
+void BattleHUDLegion::startGraduallyMove(float seconds, float pixelsPerSecond) {
+    graduallyMoveTimer_ = seconds;
+    graduallyMoveSpeed_ = pixelsPerSecond;
+}
+
+void BattleHUDLegion::destroyedHero() {
+    hudMgr_->removeBar(*this);
+    m_Fighting_01_->setActive(false);
+    m_Fighting_02_->setActive(false);
+    m_EffectDieAnim_->setActive(true);
+    m_EffectDieAnim_->play("LocalLegion_01");
+    for (const auto& other : hudMgr_->herosHUD()) other->setInterceptInfo(*bl_, true);
+    if (const auto cell = std::exchange(legionSkillCell_, nullptr)) cell->destroyed();
+    isDestroyedHero_ = true;
+    bl_->bf().listeners().stage->shake(0.5f, 0.5f);
+    gauges_->finishTrail();
+    // Out of the sorted bars, and above them.
+    node().setParent(node().parent()->parent(), Placement::World);
+}
+
+void BattleHUDLegion::fadeAway() {
+    destroyedTimer_ -= Time::delta();
+    m_cg_->setAlpha(std::clamp(destroyedTimer_ / fadeSeconds, 0.0f, 1.0f));
+    if (destroyedTimer_ > 0 || isDoKillHeroEffect_) return;
+    removeInfos();
+    remove();
+}
+
+void BattleHUDLegion::onDisable() {
+    if (isDestroyedHero_) remove();
+}
+
+void BattleHUDLegion::remove() {
+    if (std::exchange(isDoKillHeroEffect_, true)) return;
+    for (const Ref<Node>& part : {m_TextNode, m_ImageNode, Ref<Node>(node())}) {
+        if (part) part->destroy();
+    }
+}
+
+}  // namespace legions

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "battle/interface/hud/hud_joins.h"
+#include "battle/interface/tools/view_pool.h"
+#include "battle/simulation/view/battle_listeners.h"
+
+namespace legions {
+
+class BattleHUD_ImageText;
+class BattleHUD_Text;
+class BattleHUDLegion;
+class BattleHUDLegionShowSkill;
+class BattleHUDLine;
+class Camera;
+class UIText;
+
+/// Owns the legions' head-up bars: it makes them, stacks those of a melee, draws nearer ones over farther ones, and
+/// passes texts and ground lines on. See docs/battle_interface.md.
+class BattleHUDMgr final : public Component, public IBattleHud {
+public:
+    void describe(Fields& f) override;
+
+    void init(BattleField& field) override;
+    std::shared_ptr<ILegionHud> createLegionHud(BattleLegion& legion) override;
+
+    void attack(BattleLegion& attacker, BattleLegion& attacked) override;
+    void cancelAttack(BattleLegion& attacker, BattleLegion& attacked) override;
+    void legionDie(BattleLegion& legion) override { joins_.legionDie(&legion); }
+    const HUDJoin* getLegionJoin(const BattleLegion& legion) const { return joins_.getLegionJoin(&legion); }
+    bool isLegionInJoin(const BattleLegion& legion) const { return getLegionJoin(legion) != nullptr; }
+
+    void createLine(glm::vec2 to, BattleLegion& from) override;
+    void createTurnLine(glm::vec2 to, BattleLegion& from) override;
+    void createText(DamageType type, const std::string& text, BattleLegion& legion, bool isCritical) override;
+    void CreateText(int index, BattleLegion& legion) override;
+    void CreateCanvasEvade(BattleLegion& legion) override;
+    void CreateShieldText(BattleLegion& legion, const std::string& text) override;
+
+    /// The bars of the living legions, farthest first.
+    const std::vector<Ref<BattleHUDLegion>>& herosHUD() const { return herosHUD_; }
+    void setHerosHUDState(bool isShown);
+    BattleHUDLine& line() const { return *line_; }
+
+    // For the bars.
+    /// Empty while no camera shows the battle.
+    const Ref<Camera>& hudCamera() const { return hudCamera_; }
+    /// Pixels for each design unit.
+    static float canvasRecttransformScale();
+    void removeBar(const BattleHUDLegion& bar);
+    UIText& getOneText();
+    void returnText(UIText& text);
+    BattleHUDLegionShowSkill& getOneSkowSkillName();
+
+private:
+    void lateUpdate() override;
+    void layOutJoin(const HUDJoin& join) const;
+    void sortByDepth();
+
+    Ref<BattleHUDLegion> LocalLegion_;
+    Ref<BattleHUDLegion> EnemyLegion_;
+    Ref<Node> m_Legions_Image_;
+    Ref<Node> m_Legion_Text_;
+    Ref<BattleHUD_ImageText> hudImageText_;
+    Ref<BattleHUD_Text> hudText_;
+    Ref<BattleHUDLine> line_;
+    Ref<BattleHUDLegionShowSkill> m_ShowSkill_;
+    Ref<UIText> m_Text_;
+
+    bool initialized_ = false;
+    Ref<Camera> hudCamera_;
+    HUDJoins joins_;
+    std::vector<Ref<BattleHUDLegion>> herosHUD_;
+    ViewPool<BattleHUDLegionShowSkill> showSkillNames_;
+    ViewPool<UIText> texts_;
+};
+
+}  // namespace legions

@@ -1,0 +1,56 @@
+#include "battle/interface/hud/hud_placement.h"
+
+#include "base/log.h"
+#include "engine/ui/screen.h"
+#include "engine/world/camera.h"
+
+namespace legions {
+namespace {
+
+/// Half a bar's width, and its height, in design units.
+constexpr float barPitch = 55;
+
+Vec3 pushedAhead(const Camera& camera, Vec3 worldPoint) {
+    return camera.worldToScreenPoint(worldPoint + camera.node().forward() * 1000.0f);
+}
+
+Vec3 keptOnScreen(Vec3 point, float sideMargin, float topMargin) {
+    const Vec2 low(sideMargin * Screen::scale(), 0);
+    const Vec2 high = Screen::size() - Vec2(sideMargin, topMargin) * Screen::scale();
+    return {glm::min(glm::max(Vec2(point), low), high), point.z};
+}
+
+float nearerEdge(float coordinate, int length) {
+    const int half = length / 2;
+    return coordinate < static_cast<float>(half) ? 0 : static_cast<float>(length);
+}
+
+}  // namespace
+
+std::optional<Vec3> barScreenPoint(const Camera& camera, Vec3 worldPoint) {
+    Vec3 point = camera.worldToScreenPoint(worldPoint);
+    if (point.z <= 0) {
+        point = pushedAhead(camera, worldPoint);
+        point.y = 0;
+    }
+    if (point.z > 0) return keptOnScreen(point, barPitch, barPitch / 2);
+    logWarning("setPos error!!!{}", point.z);
+    return std::nullopt;
+}
+
+std::optional<Vec3> joinScreenPoint(const Camera& camera, Vec3 worldPoint) {
+    Vec3 point = camera.worldToScreenPoint(worldPoint);
+    if (point.z <= 0) {
+        point = pushedAhead(camera, worldPoint);
+        point = {nearerEdge(point.x, Screen::width()), nearerEdge(point.y, Screen::height()), point.z};
+    }
+    if (point.z > 0) return keptOnScreen(point, 2 * barPitch, 0);
+    logWarning("setJoinHUDPos error!!!{}", point.z);
+    return std::nullopt;
+}
+
+Vec3 joinSlot(Vec3 anchor, int index, bool isOffensive) {
+    return anchor + Vec3(isOffensive ? -1 : 1, index, 0) * (barPitch * Screen::scale());
+}
+
+}  // namespace legions

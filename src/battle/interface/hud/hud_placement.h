@@ -1,0 +1,23 @@
+#pragma once
+
+// Where head-up bars go on the screen. Points are pixels, with the distance ahead of the camera as z.
+
+#include <optional>
+
+#include "engine/math/vectors.h"
+
+namespace legions {
+
+class Camera;
+
+/// How far a bar floats above its legion, in world units.
+inline constexpr float hudClearance = 2.5f;
+
+/// The place of a lone bar, kept on the screen. None, with a line in the log, for a point far behind the camera.
+std::optional<Vec3> barScreenPoint(const Camera& camera, Vec3 worldPoint);
+/// The same for the anchor of a join, which leaves room for both of its columns.
+std::optional<Vec3> joinScreenPoint(const Camera& camera, Vec3 worldPoint);
+/// The attackers' bars are stacked on the left of the anchor, the defenders' on the right.
+Vec3 joinSlot(Vec3 anchor, int index, bool isOffensive);
+
+}  // namespace legions

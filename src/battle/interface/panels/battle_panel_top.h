@@ -1,0 +1,51 @@
+#pragma once
+
+#include "battle/simulation/view/battle_listeners.h"
+#include "engine/object/component.h"
+
+namespace legions {
+
+class BattleCountdown;
+class PersonBarMgr;
+
+/// The score panel of a battle that collects data: a component on the top panel's node "battleCollectionMgr".
+class IBattleScorePanel {
+public:
+    virtual ~IBattleScorePanel() = default;
+
+    virtual void init(BattleField& field) = 0;
+    virtual void updateFrame(float seconds) = 0;
+};
+
+/// The panel of the clock and of the troop bars or the score. It waits above the screen until the opening ends.
+class BattlePanel_Top final : public Component, public IBattleTopPanel {
+public:
+    void describe(Fields& f) override;
+
+    void init(BattleField& field) override;
+    void show(float seconds) override;
+    /// `offset` takes it further out.
+    void hide(float seconds, float offset = 0);
+    void updateFrame(float seconds) override;
+    void refreshPersonBar(bool isOffensive, float fraction) override;
+
+    Ref<Node> m_Buttons;
+
+private:
+    void onCreate() override { hide(0); }
+    void showClockAndScore(bool isShown);
+    void DoubleClickCamera();
+    void Share();
+
+    Ref<PersonBarMgr> personBarMgr_;
+    Ref<Node> battleCollectionMgr_;
+    Ref<BattleCountdown> BattleTime_;
+    Ref<Node> m_DoubleClickCameraBtn_;
+    Ref<Node> m_Share_Btn_;
+
+    BattleField* bf_ = nullptr;
+    /// Empty in a battle that shows the troop bars.
+    Ref<IBattleScorePanel> score_;
+};
+
+}  // namespace legions

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "battle/simulation/simulation_fwd.h"
+#include "engine/object/component.h"
+
+namespace legions {
+
+class Image;
+class UIText;
+
+/// Each side's name, portrait and share of health left.
+class PersonBarMgr final : public Component {
+public:
+    void describe(Fields& f) override;
+
+    void init(const BattleField& field);
+    void refresh(bool isOffensive, float fraction);
+
+private:
+    Ref<UIText> OffPlayerName_;
+    Ref<UIText> DefPlayerName_;
+    Ref<Image> offBar_;
+    Ref<Image> defBar_;
+    Ref<Image> m_OffPlayerIconWrapper_;
+    Ref<Image> m_DefPlayerIconWrapper_;
+    bool isInit_ = false;
+};
+
+/// The two names alone, the local player's first.
+class BattlePlayerNameMgr final : public Component {
+public:
+    void describe(Fields& f) override;
+
+    void init(const BattleField& field);
+
+private:
+    Ref<UIText> OffPlayerName_;
+    Ref<UIText> DefPlayerName_;
+};
+
+}  // namespace legions
