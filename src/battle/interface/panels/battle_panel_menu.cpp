@@ -13,6 +13,7 @@
 #include "engine/ui/canvas/image.h"
 #include "flow/back_key.h"
 #include "flow/game_flow.h"
+#include "login/platform/sdk_system_message.h"
 #include "player/functions/func_util.h"
 #include "player/functions/function_state.h"
 #include "tables/table_util.h"
@@ -39,7 +40,6 @@ bool askToExit() {
 }
 
 const BackKeyRule backKey(BackKeyStep::Battle, askToExit);
-const auto platformBack = BattleInterfaceHooks::applicationBackEvent.fill(askToExit);
 
 }  // namespace
 
@@ -68,6 +68,7 @@ void BattlePanel_Menu::init(BattleField& field) {
     speed_ = startingSpeed();
     applySpeed();
     start(followBattle());
+    if (const auto bridge = SDKSystemMessage::inst()) bridge->applicationBackEvent.subscribe(this, &BattlePanel_Menu::exit);
 }
 
 void BattlePanel_Menu::onDestroy() {

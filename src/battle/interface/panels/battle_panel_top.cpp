@@ -6,6 +6,7 @@
 #include "battle/interface/panels/panel_slide.h"
 #include "battle/interface/panels/person_bar_mgr.h"
 #include "battle/interface/tools/battle_kind.h"
+#include "login/platform/for_sdk.h"
 
 namespace legions {
 namespace {
@@ -32,7 +33,8 @@ void BattlePanel_Top::describe(Fields& f) {
 
 void BattlePanel_Top::init(BattleField& field) {
     bf_ = &field;
-    m_Share_Btn_->setActive(BattleInterfaceHooks::canShare() && battleTypeOf(field) != E_g_battle_type::pvp);
+    const bool canShare = BattleInterfaceHooks::showBattlePreview && ForSDK::CanShare();
+    m_Share_Btn_->setActive(canShare && battleTypeOf(field) != E_g_battle_type::pvp);
     m_DoubleClickCameraBtn_->setActive(battleTypeOf(field) != E_g_battle_type::first_battle);
     if (showsScore(field) && battleCollectionMgr_) score_ = battleCollectionMgr_->find<IBattleScorePanel>();
     personBarMgr_->setActive(!score_);

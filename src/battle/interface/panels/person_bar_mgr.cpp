@@ -2,15 +2,14 @@
 
 #include <algorithm>
 
-#include "battle/interface/battle_interface_hooks.h"
 #include "battle/interface/tools/battle_kind.h"
-#include "battle/interface/tools/battle_ui_tools.h"
 #include "battle/simulation/field/battle_player.h"
 #include "core/game_mgr.h"
 #include "core/text/string_util.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/ui_tweens.h"
+#include "player/widgets/ui_player_icon.h"
 #include "tables/rows.h"
 #include "ui/text/ui_text.h"
 
@@ -49,11 +48,10 @@ std::string defenderName(const BattleField& field) {
     return isAgainstPlayer(type) ? side.name : ToLocal(side.name);
 }
 
-void showPortrait(Image& portrait, const cs_battle_player_info& side) {
-    portrait.setSprite(BattleUITools::heroSprite(side.icon));
-    if (side.player_id == GameMgr::playerId() || side.icon_index != 0) {
-        BattleInterfaceHooks::showPlayerPicture(portrait.node(), side);
-    }
+void showPortrait(UI_PlayerIcon& portrait, const cs_battle_player_info& side) {
+    if (side.player_id == GameMgr::playerId()) return portrait.initializeSelf();
+    if (side.icon_index == 0) return portrait.initializeWithIconName(side.icon);
+    portrait.initializeOther({.id = side.player_id, .icon_index = side.icon_index});
 }
 
 }  // namespace

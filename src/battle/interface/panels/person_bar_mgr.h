@@ -6,6 +6,7 @@
 namespace legions {
 
 class Image;
+class UI_PlayerIcon;
 class UIText;
 
 /// Each side's name, portrait and share of health left.
@@ -21,8 +22,8 @@ private:
     Ref<UIText> DefPlayerName_;
     Ref<Image> offBar_;
     Ref<Image> defBar_;
-    Ref<Image> m_OffPlayerIconWrapper_;
-    Ref<Image> m_DefPlayerIconWrapper_;
+    Ref<UI_PlayerIcon> m_OffPlayerIconWrapper_;
+    Ref<UI_PlayerIcon> m_DefPlayerIconWrapper_;
     bool isInit_ = false;
 };
 

@@ -104,7 +104,7 @@ void BattleInputPanel_LegionsSkill::update() {
     if (bf_->frameId() > *castFrame_) normalView();
 }
 
-void BattleInputPanel_LegionsSkill::OnSceneClick() {
+void BattleInputPanel_LegionsSkill::cancelSelection() {
     if (!dropSelection()) return;
     normalView();
     bf_->setPause(false);

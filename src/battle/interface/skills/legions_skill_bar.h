@@ -11,6 +11,7 @@ class BattleHUDLegion;
 class BattleInputPanel_LegionsSkill_Cell;
 class Image;
 class Sprite;
+struct PointerEvent;
 
 /// The row of the player's skills. A first tap on a ready cell pauses the battle and shows the skill's targets, a
 /// second casts it, and a tap on the battlefield cancels.
@@ -29,7 +30,7 @@ public:
     /// Selects the cell, or casts its skill when it is selected already.
     void select(Cell& cell);
     /// Cancels the selection: the camera returns and the battle goes on.
-    void OnSceneClick();
+    void cancelSelection();
     /// A dialogue starts. It drops the selection, and takes over the pause and the camera.
     void UnSelect();
 
@@ -38,6 +39,7 @@ private:
     void update() override;
     void onDestroy() override;
 
+    void OnSceneClick(const PointerEvent&) { cancelSelection(); }
     bool offersAutomation() const;
     void ClickAutomation() { setAutomation(!isAutomation_); }
     void setAutomation(bool isOn);

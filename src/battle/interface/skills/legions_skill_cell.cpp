@@ -1,6 +1,5 @@
 #include "battle/interface/skills/legions_skill_cell.h"
 
-#include "battle/interface/battle_interface_hooks.h"
 #include "battle/interface/hud/battle_hud.h"
 #include "battle/interface/hud/battle_hud_legion.h"
 #include "battle/interface/skills/legions_skill_bar.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/ui_tweens.h"
+#include "heroes/model/hero_util.h"
 #include "tables/rows.h"
 #include "ui/text/ui_text.h"
 
@@ -101,7 +101,7 @@ Routine BattleInputPanel_LegionsSkill_Cell::countDown() {
 }
 
 void BattleInputPanel_LegionsSkill_Cell::destroyed() {
-    if (isSelect_) bip_->OnSceneClick();
+    if (isSelect_) bip_->cancelSelection();
     stopRoutines();
     for (const Ref<Node>& layer : layers) layer->destroy();
     node().destroy();
@@ -198,7 +198,7 @@ void BattleInputPanel_LegionsSkill_Cell::showDescription(bool isShown) {
     const auto* tips = bl_->bf().listeners().find<BattleUITipsMgr>();
     if (!tips) return;
     const std::string text =
-        isShown ? BattleInterfaceHooks::activeSkillDesc(bl_->info().template_id, bl_->activeSkill()->level) : "";
+        isShown ? HeroUtil::GetHeroActivelySkillDesc(bl_->info().template_id, bl_->activeSkill()->level) : "";
     tips->tips_SkillDesc->setSkillDesc(isShown, text, m_DescTips_.get());
 }
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "battle/interface/battle_interface_hooks.h"
 #include "battle/interface/tips/battle_banners.h"
 #include "battle/interface/tips/battle_ui_tips.h"
-#include "battle/interface/tools/battle_scene_input.h"
 #include "engine/tween/tween.h"
+#include "player/cells/ui_tips_item.h"
+#include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
 
@@ -21,11 +21,9 @@ void BattleUITipsMgr::describe(Fields& f) {
     f.field("m_HeroSkill_Relation", m_HeroSkill_Relation_);
     f.field("m_Local_Jikui", m_Local_Jikui_);
     f.field("m_Remote_Jikui", m_Remote_Jikui_);
-    f.field("uiTipsItem", uiTipsItem_);
     f.field("posX_local_hide", posX_local_hide_);
     f.field("posX_local_show", posX_local_show_);
     f.required("posYs", posYs_);
-    f.method("OnSceneDown", &BattleUITipsMgr::hiddeItemTips);
 }
 
 void BattleUITipsMgr::allHide() {
@@ -58,15 +56,7 @@ void BattleUITipsMgr::initTipsHeroJiKui(bool isLocal, const std::shared_ptr<Text
 }
 
 void BattleUITipsMgr::initialize_itemTips(std::uint16_t itemId, Vec3 position) {
-    if (!std::exchange(isAddListener_, true)) BattleSceneInput::inst()->addListener(node());
-    uiTipsItem_->setPosition(position);
-    uiTipsItem_->setActive(true);
-    BattleInterfaceHooks::showItemTip(*uiTipsItem_, itemId);
-}
-
-void BattleUITipsMgr::hiddeItemTips() {
-    if (std::exchange(isAddListener_, false)) BattleSceneInput::inst()->removeListener(node());
-    uiTipsItem_->setActive(false);
+    UIWindowMgr::showTips("UITips_Item", position, TipsItemData(E_g_reward_type::item, itemId));
 }
 
 std::size_t BattleUITipsMgr::takeSlot(SlidingTips& tips) const {

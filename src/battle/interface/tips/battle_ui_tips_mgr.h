@@ -27,7 +27,7 @@ public:
     void initTipsHeroSkill(bool isLocal, std::shared_ptr<Sprite> portrait, const std::string& skillName,
                            const std::string& heroName);
     void initTipsHeroJiKui(bool isLocal, const std::shared_ptr<Texture>& portrait);
-    /// Until the next press on the battlefield.
+    /// Through the window manager, so the next press closes it.
     void initialize_itemTips(std::uint16_t itemId, Vec3 position);
     /// Slides the tip in and out at a free slot of its side, or else at that of the oldest tip; then destroys it.
     void tween(bool isLocal, Node& tip);
@@ -43,7 +43,6 @@ private:
     using SlidingTips = std::deque<SlidingTip>;
 
     std::size_t takeSlot(SlidingTips& tips) const;
-    void hiddeItemTips();
 
     Ref<BattleUITips> tips_error_text_;
     Ref<BattleUITips> tips_SceneState_;
@@ -52,14 +51,12 @@ private:
     Ref<BattleUITips_HeroSkill> m_HeroSkill_Relation_;
     Ref<BattleUITips_Jikui> m_Local_Jikui_;
     Ref<BattleUITips_Jikui> m_Remote_Jikui_;
-    Ref<Node> uiTipsItem_;
     float posX_local_hide_ = 0;
     float posX_local_show_ = 0;
     std::vector<float> posYs_;
 
     SlidingTips tweening_local_;
     SlidingTips tweening_remote_;
-    bool isAddListener_ = false;
 };
 
 }  // namespace legions

@@ -90,11 +90,11 @@ Routine Battle_UI_Item::fadeOpenLock() {
 
 void Battle_UI_Item::onPress(const PointerEvent& event) {
     pointerDownPos_ = event.position;
-    pointerDownCB(*this);
+    pointerDownCB.raise(*this);
 }
 
 void Battle_UI_Item::onRelease(const PointerEvent& event) {
-    pointerUpCB(*this);
+    pointerUpCB.raise(*this);
     if (event.position == pointerDownPos_ && clickAction) clickAction(*this);
 }
 
