@@ -1,5 +1,6 @@
 #include "battle/interface/hud/battle_hero_name_color_asset.h"
 
+#include "engine/assets/assets.h"
 #include "ui/text/data_asset.h"
 #include "ui/text/ui_text_style.h"
 

@@ -22,6 +22,7 @@
 #include "battle/simulation/legion/battle_legion.h"
 #include "core/text/color_util.h"
 #include "core/text/string_util.h"
+#include "engine/assets/assets.h"
 #include "engine/animation/animator.h"
 #include "engine/graphics/sprite.h"
 #include "engine/runtime/time.h"

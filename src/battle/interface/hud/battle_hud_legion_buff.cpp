@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "base/text/unicode.h"
 #include "core/text/string_util.h"
+#include "engine/assets/assets.h"
 #include "engine/runtime/time.h"
 #include "engine/text/label.h"
 #include "engine/tween/tween.h"

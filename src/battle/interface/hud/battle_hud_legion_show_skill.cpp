@@ -2,6 +2,7 @@
 
 #include "battle/interface/hud/battle_hero_name_color_asset.h"
 #include "tables/rows.h"
+#include "engine/assets/assets.h"
 #include "ui/text/ui_text.h"
 
 namespace legions {

@@ -2,6 +2,7 @@
 
 #include "battle/interface/panels/battle_embattle_timer.h"
 #include "battle/simulation/field/battle_field.h"
+#include "engine/assets/assets.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas/alpha_group.h"
 #include "engine/ui/layout/ui_rect.h"

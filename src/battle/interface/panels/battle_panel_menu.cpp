@@ -7,6 +7,7 @@
 #include "battle/interface/tools/battle_kind.h"
 #include "battle/interface/tools/battle_ui_tools.h"
 #include "core/game_mgr.h"
+#include "engine/assets/assets.h"
 #include "engine/graphics/sprite.h"
 #include "engine/runtime/time.h"
 #include "engine/services/preferences.h"

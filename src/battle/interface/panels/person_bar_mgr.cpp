@@ -50,7 +50,7 @@ std::string defenderName(const BattleField& field) {
 
 void showPortrait(UI_PlayerIcon& portrait, const cs_battle_player_info& side) {
     if (side.player_id == GameMgr::playerId()) return portrait.initializeSelf();
-    if (side.icon_index == 0) return portrait.initializeWithIconName(side.icon);
+    if (side.icon_index == 0) return portrait.initializeWithIconName(side.icon.empty() ? "portrait_unknown" : side.icon);
     portrait.initializeOther({.id = side.player_id, .icon_index = side.icon_index});
 }
 

@@ -7,6 +7,7 @@
 #include "battle/simulation/field/battle_player.h"
 #include "battle/simulation/legion/battle_legion.h"
 #include "core/game_mgr.h"
+#include "engine/assets/assets.h"
 #include "engine/graphics/sprite.h"
 #include "engine/services/preferences.h"
 #include "engine/ui/canvas/image.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/text/unicode.h"
+#include "engine/assets/assets.h"
 #include "engine/ui/canvas/image.h"
 #include "resources/caches/sprite_database.h"
 

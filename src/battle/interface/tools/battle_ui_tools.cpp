@@ -3,6 +3,7 @@
 #include "battle/simulation/field/battle_field.h"
 #include "core/game_mgr.h"
 #include "core/text/display_names.h"
+#include "engine/assets/assets.h"
 #include "engine/audio/sound_clip.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture.h"

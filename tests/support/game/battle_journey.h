@@ -1,0 +1,29 @@
+#pragma once
+
+#include "battle/interface/hud/battle_hud.h"
+#include "battle/interface/hud/battle_hud_legion.h"
+#include "battle/interface/panels/battle_panel_bottom.h"
+#include "battle/interface/skills/legions_skill_cell.h"
+#include "battle/simulation/field/battle_field.h"
+#include "battle/simulation/field/battle_player.h"
+#include "battle/simulation/legion/battle_legion.h"
+#include "engine/ui/canvas/image.h"
+#include "support/game/journey.h"
+#include "support/game/sample_battle.h"
+
+namespace legions {
+
+/// Steps through the opening, until the panels have slid in.
+inline void waitForPanels(GameClient& client, BattleField& field) {
+    client.waitUntil([&] { return field.listeners().find<BattlePanel_Bottom>()->isStringFinished(); }, "the panels");
+}
+
+/// Fills the legion's fury and steps until its skill has a target; gives the button of its cell.
+inline Node& readySkill(GameClient& client, BattleLegion& legion) {
+    const auto cell = BattleHUD::barOf(legion)->legionSkillCell();
+    legion.updateFury(BattleLegion::maxFury());
+    client.waitUntil([&] { return cell->canSelect(); }, "a skill that is ready");
+    return cell->m_HeroIcon->node();
+}
+
+}  // namespace legions
