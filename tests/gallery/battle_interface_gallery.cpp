@@ -8,7 +8,9 @@ namespace {
 
 void aimASkill(Gallery& g, BattleField& field) {
     for (BattleLegion* legion : field.getLocalPlayer(true).legions()) {
-        if (legion->isDead() || legion->activeSkill()->targetType != E_g_hero_skill_select_target_type::target_range_enemy) continue;
+        if (legion->isDead() ||
+            legion->activeSkill()->targetType != E_g_hero_skill_select_target_type::target_range_enemy)
+            continue;
         g.tap(readySkill(g, *legion));
         g.wait(0.6f);
         g.tap("m_DescTips");
@@ -34,8 +36,6 @@ void showEveryNotice(Gallery& g, BattleField& field) {
 void visitBattle(Gallery& g) {
     g.logIn();
     BattleField& field = enterBattle(g);
-    g.wait(1.1f);
-    g.picture("opening");
     waitForPanels(g, field);
     g.wait(0.5f);
     g.picture("march");

@@ -1,8 +1,8 @@
 #include "battle/interface/hud/battle_hud_legion_show_skill.h"
 
 #include "battle/interface/hud/battle_hero_name_color_asset.h"
-#include "tables/rows.h"
 #include "engine/assets/assets.h"
+#include "tables/rows.h"
 #include "ui/text/ui_text.h"
 
 namespace legions {

@@ -69,7 +69,8 @@ void BattlePanel_Menu::init(BattleField& field) {
     speed_ = startingSpeed();
     applySpeed();
     start(followBattle());
-    if (const auto bridge = SDKSystemMessage::inst()) bridge->applicationBackEvent.subscribe(this, &BattlePanel_Menu::exit);
+    if (const auto bridge = SDKSystemMessage::inst())
+        bridge->applicationBackEvent.subscribe(this, &BattlePanel_Menu::exit);
 }
 
 void BattlePanel_Menu::onDestroy() {

@@ -25,8 +25,8 @@ constexpr int mirrorRival = 2;
 
 /// In the other battles the defender comes from a table, and its name is a key.
 bool isAgainstPlayer(E_g_battle_type type) {
-    constexpr E_g_battle_type types[] = {rich,    rob,         pvp,      arena,        expediton, arena_revenge,
-                                         juezhan, competition, hegemony, hegemony_auto};
+    constexpr E_g_battle_type types[] = {rich,          rob,     pvp,         arena,    expediton,
+                                         arena_revenge, juezhan, competition, hegemony, hegemony_auto};
     return std::ranges::count(types, type) > 0;
 }
 
@@ -50,7 +50,8 @@ std::string defenderName(const BattleField& field) {
 
 void showPortrait(UI_PlayerIcon& portrait, const cs_battle_player_info& side) {
     if (side.player_id == GameMgr::playerId()) return portrait.initializeSelf();
-    if (side.icon_index == 0) return portrait.initializeWithIconName(side.icon.empty() ? "portrait_unknown" : side.icon);
+    if (side.icon_index == 0)
+        return portrait.initializeWithIconName(side.icon.empty() ? "portrait_unknown" : side.icon);
     portrait.initializeOther({.id = side.player_id, .icon_index = side.icon_index});
 }
 

@@ -197,8 +197,7 @@ void BattleInputPanel_LegionsSkill_Cell::showDescription(bool isShown) {
     isShowTips_ = isShown;
     const auto* tips = bl_->bf().listeners().find<BattleUITipsMgr>();
     if (!tips) return;
-    const std::string text =
-        isShown ? StringUtil::ToLocal(g_hero_skill_k.at(bl_->activeSkill()->id).name) : "";
+    const std::string text = isShown ? StringUtil::ToLocal(g_hero_skill_k.at(bl_->activeSkill()->id).name) : "";
     tips->tips_SkillDesc->setSkillDesc(isShown, text, m_DescTips_.get());
 }
 

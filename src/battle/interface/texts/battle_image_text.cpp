@@ -22,7 +22,8 @@ void BattleImageText::init(std::string_view text) {
     const std::u32string characters = toUtf32(text);
     while (imgs_.size() < characters.size()) imgs_.emplace_back(copyOf(*img_, &node()));
     for (std::size_t i = 0; i < imgs_.size(); ++i) {
-        const auto sprite = i < characters.size() ? m_TextDB_->find(prefix_ + toUtf8(characters.substr(i, 1))) : nullptr;
+        const auto sprite =
+            i < characters.size() ? m_TextDB_->find(prefix_ + toUtf8(characters.substr(i, 1))) : nullptr;
         imgs_[i]->setSprite(sprite);
         imgs_[i]->setEnabled(sprite != nullptr);
         imgs_[i]->setActive(i < characters.size());

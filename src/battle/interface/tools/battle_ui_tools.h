@@ -35,7 +35,8 @@ public:
     /// The hero icon of that name, or else the picture for a missing hero.
     static std::shared_ptr<Sprite> heroSprite(const std::string& icon);
     /// `loaded` gets null when there is no such portrait.
-    static Routine loadHeroPortrait_337424_sprite(std::string name, std::function<void(std::shared_ptr<Sprite>)> loaded);
+    static Routine loadHeroPortrait_337424_sprite(std::string name,
+                                                  std::function<void(std::shared_ptr<Sprite>)> loaded);
     static Routine loadHeroPortrait_337424_texture(std::string name,
                                                    std::function<void(std::shared_ptr<Texture>)> loaded);
     /// `frame` is 0, 1 or 2.
