@@ -1,10 +1,22 @@
 // What pieces make: heroes, equipment and mounts.
-#include "player/items/item_state.h"
+#include "heroes/gear/hero_gear.h"
+#include "heroes/mounts/mounts.h"
+#include "player/items/items.h"
 #include "player/state/operation.h"
 #include "protocol/messages/rewards.h"
 #include "tables/rows.h"
+#include "ui/dialogs/while_waiting.h"
 
 namespace legions {
+namespace {
+
+ItemState::E_CanMountCompound canMake(const PlayerState& player, const g_mount& mount) {
+    using enum ItemState::E_CanMountCompound;
+    if (player.feature<Items>().count(mount.piece_item_id) < mount.piece_item_cnt) return NotEnoughPiece;
+    return player.feature<Mounts>().mountStates().at(mount.id)->Had() ? Had : OK;
+}
+
+}  // namespace
 
 uint16_t ItemState::compoundHeroId() const {
     return type() == E_g_item_type::hero_piece ? id() : 0;
@@ -48,6 +60,35 @@ ItemState::E_CanCompoundHeroEquip ItemState::canCompoundHeroEquip() const {
 void ItemState::compoundHeroEquip(OutcomeWith<cs_rewards> done) const {
     requestIf<cs_request_type::hero_equip_compound>(canCompoundHeroEquip() == E_CanCompoundHeroEquip::OK, {id()},
                                                     std::move(done));
+}
+
+ItemState::E_CanMountCompound ItemState::canMountCompound() const {
+    const auto mounts = g_mount_k.filter([&](const g_mount& row) { return row.piece_item_id == id(); });
+    return mounts.empty() ? E_CanMountCompound::NotEnoughPiece : canMake(ps_, *mounts.back());
+}
+
+void ItemState::mountCompound(OutcomeWith<cs_rewards> done) const {
+    requestIf<cs_request_type::mount_compound>(canMountCompound() == E_CanMountCompound::OK, {id()}, std::move(done));
+}
+
+ItemState::E_CanPiecesCompound ItemState::canPiecesCompound() {
+    const PlayerState& player = PlayerState::current();
+    const auto treasure = [&](const g_hero_magic_weapon& row) {
+        return player.feature<HeroGear>().canCompoundMagicWeapon(row.id, 1) == HeroGear::E_CanCompoundMagicWeapon::OK;
+    };
+    const auto mount = [&](const g_mount& row) {
+        return row.piece_item_id != 0 && canMake(player, row) == E_CanMountCompound::OK;
+    };
+    const auto equip = [&](const g_hero_equip& row) {
+        return row.piece_item_id != 0 && isEnoughItem(player, row.piece_item_id, row.piece_item_cnt);
+    };
+    const bool any = g_hero_magic_weapon_k.findIf(treasure) || g_mount_k.findIf(mount) || g_hero_equip_k.findIf(equip);
+    return any ? E_CanPiecesCompound::OK : E_CanPiecesCompound::NotEnoughPiece;
+}
+
+void ItemState::itemPiecesCompound(OutcomeWith<cs_rewards> done) {
+    const OutcomeWith<cs_rewards> answered = whileWaiting(std::move(done));
+    requestIf<cs_request_type::ghost_compound>(canPiecesCompound() == E_CanPiecesCompound::OK, {}, answered);
 }
 
 }  // namespace legions

@@ -20,11 +20,6 @@ float baseValue(std::uint32_t own, E_g_global_var origin, float ratio) {
     return own != 0 ? static_cast<float>(own) : TableUtil::GetGlobalVarFloat(origin) * ratio;
 }
 
-float valueOr0(const PropertyMap& properties, Prop property) {
-    const auto found = properties.find(property);
-    return found == properties.end() ? 0.0f : found->second;
-}
-
 float skillPower(std::span<const cs_hero_passively_skill> skills) {
     float sum = 0;
     for (const cs_hero_passively_skill& skill : skills) {
@@ -114,7 +109,7 @@ std::uint32_t heroPower(const PropertyMap& properties, std::span<const cs_hero_p
         properties.at(Prop::evade_resist) * 2.72f,
         properties.at(Prop::prof_damage) * 2.72f,
         properties.at(Prop::prof_damage_reduce) * 2.72f,
-        std::max(valueOr0(properties, Prop::motion) - valueOr0(base, Prop::motion), 0.0f) * 500,
+        std::max(properties.valueOr0(Prop::motion) - base.valueOr0(Prop::motion), 0.0f) * 500,
         skillPower(passiveSkills),
         gained(Prop::force, E_g_global_var::force_power),
         gained(Prop::lead, E_g_global_var::lead_power),

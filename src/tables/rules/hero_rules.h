@@ -6,15 +6,12 @@
 #include <span>
 #include <string>
 
-#include "base/containers/ordered_map.h"
-#include "tables/enums.h"
+#include "tables/rules/property_map.h"
 
 namespace legions {
 
 struct cs_hero_passively_skill;
 struct g_hero;
-
-using PropertyMap = OrderedMap<E_g_battle_prop, float>;
 
 /// The model of a hero's soldiers: that of the soldier type when it has one, else that of the hero's profession.
 std::string soldierModelName(std::uint16_t heroId, std::uint8_t soldierType);

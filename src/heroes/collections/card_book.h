@@ -1,0 +1,53 @@
+#pragma once
+
+#include "base/containers/ordered_map.h"
+#include "player/state/outcome.h"
+#include "player/state/player_state.h"
+
+namespace legions {
+
+/// The untouched heroes of one kind that lie in the card book, where they take no place in the bag.
+class CardState {
+public:
+    explicit CardState(const cs_card& record);
+
+    uint16_t template_id() const { return templateId_; }
+    uint32_t count() const { return count_; }
+
+    void update(const cs_card& record);
+    Event<CardState&> eventUpdate;
+
+private:
+    uint16_t templateId_;
+    uint32_t count_;
+};
+
+class CardBook {
+public:
+    LEGIONS_MEMBER_ENUM(CanPutIn, int, ok, locked, procted, in_ba, auction_freeze, not_initial);
+    LEGIONS_MEMBER_ENUM(CanPutInAllAvailable, int, ok, none_available);
+    using Card = std::shared_ptr<CardState>;
+
+    CardBook(PlayerState& player, const cs_player_state& snapshot);
+
+    const OrderedMap<uint16_t, Card>& cardStates() const { return cards_; }
+
+    void cardUpdate(const cs_card& record);
+    Event<Card> eventCardNew;
+    Event<Card> eventCardDelete;
+
+    CanPutIn canPutIn(uint64_t heroGuid) const;
+    CanPutInAllAvailable canPutInallAvailable() const;
+    /// These send without a check.
+    static void request_put_in(uint64_t heroGuid, Outcome done);
+    static void request_put_in_allAvailable(Outcome done);
+
+private:
+    void newCardTips();
+
+    PlayerState& ps_;
+    OrderedMap<uint16_t, Card> cards_;
+    double nextTipAt_ = 0;
+};
+
+}  // namespace legions

@@ -1,0 +1,482 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "base/containers/ordered_map.h"
+#include "base/events/event.h"
+#include "core/util/sort_util.h"
+#include "heroes/model/hero_checks.h"
+#include "heroes/skills/hero_skill.h"
+#include "heroes/skills/sky_eye_task.h"
+#include "player/items/social_share_data.h"
+#include "tables/rows/hero.h"
+#include "tables/rules/property_map.h"
+
+namespace legions {
+
+struct ItemNeeds;
+
+LEGIONS_ENUM(HeroSortType, int, rarity, level, breach, explode, power, force, intelligence, morality, lead, luck);
+
+/// One hero: the player's own, another player's, a template or the computer's. Hold it by a `HeroPtr`.
+///
+/// A push replaces the record; no operation changes it. The checks and operations are for the player's own heroes, and
+/// throw for others. Each section below names the file that has its bodies. See docs/heroes.md.
+class HeroState final : public HeroChecks,
+                        public IComItemInfo,
+                        public ISocialShareData,
+                        public ISortable<HeroState>,
+                        public std::enable_shared_from_this<HeroState> {
+public:
+    /// How a hero of a battle record looks. An empty text or a 0 leaves that to the template.
+    struct NpcLook {
+        uint16_t heroId = 0;
+        std::string heroName;
+        std::string heroIcon;
+        std::string soldierModel;
+        uint8_t profession = 0;
+        std::string emBattleTalk;
+        uint8_t chooes_soldier = 0;
+    };
+
+    /// All that is told of an opponent's hero while both sides pick.
+    struct BareValues {
+        uint16_t heroId = 0;
+        uint8_t stage = 0;
+        std::array<cs_hero_passively_skill, 4> passivelySkills{};
+        uint8_t chooes_soldier = 0;
+    };
+
+    struct ConformEquipSuits {
+        const g_hero_equip_suits* suits;
+        uint8_t cnt;
+    };
+
+    struct Genius {
+        const g_hero_genius_template* GeniusStat;
+        const g_hero_genius* HeroGenius;
+        const HeroState* h;
+
+        bool IsHave() const;
+    };
+
+    struct RelationNeedState {
+        uint16_t Param;
+        bool Active;
+    };
+
+    struct BuffStat {
+        uint8_t Type;
+        float Value;
+    };
+
+    struct RelationState {
+        E_g_hero_relation_type Type{};
+        std::string RelationName;
+        std::vector<RelationNeedState> NeedState;
+        std::vector<BuffStat> Buffs;
+        bool Actve = false;
+    };
+
+    using EquipSlots = std::map<E_g_hero_equip_type, EquipPtr>;
+    using TreasureSlots = std::map<E_g_hero_magic_weapon_slot, TreasurePtr>;
+    using JadeHoles = std::map<E_g_hero_magic_item_hole_type, HeroMagicItemHoleState>;
+    using Consume = E_g_hero_skill_consume_type;
+
+    // Making and updating: hero_state.cpp.
+
+    /// From a server's record; `ps` is null for a hero that is not the player's. With `isInit` it has no properties
+    /// and no power until `UpdateHeroPropertyPower`.
+    HeroState(PlayerState* ps, cs_hero record, bool isInit = false);
+    /// For the battle editor: properties, but no power.
+    HeroState(cs_hero record, const OrderedMap<E_g_hero_equip_type, cs_hero_equip>& equips,
+              const OrderedMap<E_g_hero_magic_weapon_slot, cs_hero_magic_weapon>& treasures,
+              const cs_profession* profession);
+    /// Another player's hero with what it wears, and the line-up that it came in.
+    explicit HeroState(const cs_hero_full_info& info, const std::vector<cs_hero_full_info>* battleArray = nullptr);
+    /// A fresh recruit.
+    explicit HeroState(const g_hero& row);
+    /// One that a story stage lends to the player.
+    explicit HeroState(const g_npc_hero& row);
+    /// These two have no properties.
+    explicit HeroState(NpcLook look);
+    explicit HeroState(const BareValues& values);
+    HeroState(const HeroState&) = delete;
+    ~HeroState() override;
+
+    /// The hero as it is now, which later pushes leave alone. Only `withPlayer` does it count what it wears.
+    HeroPtr Copy(bool withPlayer) const;
+
+    void update(cs_hero record);
+    void update_soldier(const cs_soldiers_update& change);
+    void updateSkyEye(const cs_sky_eye_task_data& data);
+    /// Frees what it wears, except what has passed to another hero meanwhile.
+    void ClearEquipWeapon();
+
+    Event<HeroState&> eventUpdate;
+    Event<> eventUpdatePropertyPower;
+    Event<> SkyEyeUpdateEvent;
+    Event<uint8_t, HeroState&> OnSoldierSelectChange;
+
+    PlayerState* ps() const { return ps_; }
+    bool haveOwned() const { return ps_ != nullptr; }
+    PlayerState& owner() const;
+    /// This hero, kept alive if it is shared.
+    std::shared_ptr<const HeroState> held() const { return {weak_from_this().lock(), this}; }
+
+    const cs_hero& record() const { return record_; }
+    uint16_t hero_id() const { return record_.id; }
+    uint64_t hero_guid() const { return record_.guid; }
+    uint8_t level() const { return record_.level; }
+    uint32_t exp() const { return record_.exp; }
+    uint8_t stage() const { return record_.stage; }
+    uint32_t stageExp() const { return record_.stage_exp; }
+    bool isLock() const { return record_.is_lock == 1; }
+    bool isProtect() const { return ps_ && record_.is_protect == 1; }
+    /// Untouched since it was recruited.
+    bool is_initial() const;
+
+    const g_hero& heroStat() const { return *heroStat_; }
+    const g_hero_rarity& rarityStat() const;
+    const g_hero_aptitude& aptitudeStat() const;
+    const g_profession& professionStat() const;
+    const g_battle_unit_model& modelStat() const;
+    std::string name() const;
+    uint8_t rarity() const { return heroStat_->init_rarity; }
+    uint16_t unique_id() const { return heroStat_->unique_id; }
+    E_g_hero_type type() const { return E_g_hero_type{heroStat_->type}; }
+    E_g_hero_atk_type atkType() const { return E_g_hero_atk_type{heroStat_->atk_type}; }
+    bool isNormal() const { return type() == E_g_hero_type::normal; }
+    bool IsMonsterCard() const { return type() == E_g_hero_type::monster; }
+    /// A card that exists to teach its skill.
+    bool isSkillCard() const { return type() == E_g_hero_type::skill || IsMonsterCard(); }
+
+    bool isMineNpcHero() const { return isMineNpcHero_; }
+    /// What it costs in a line-up.
+    uint8_t cost() const { return isMineNpcHero_ ? 0 : heroStat_->hero_cost; }
+    std::string npcHeroName() const;
+    const std::string& npcHeroIcon() const { return look_.heroIcon.empty() ? heroStat_->icon : look_.heroIcon; }
+    std::string npcSoldierModel() const;
+    uint8_t npcProfession() const { return look_.profession != 0 ? look_.profession : heroStat_->prof; }
+    const std::string& emBattleTalk() const { return look_.emBattleTalk; }
+
+    uint32_t AuctionFreezeTS() const { return record_.auction_freeze_ts; }
+    static uint32_t AuctionFreezeDur();
+    bool freeze_timeout() const;
+
+    CommonInfo GetCommonInfo(CommonInfoType type) const override;
+    ShareData GetShareData() const override { return cs_ulong{hero_guid()}; }
+    int Compare(const HeroState& other, CommonInfoType type) const override;
+    static SortUtil::SortTypes GetSortParamTypes(HeroSortType sortType);
+
+    /// The line-ups keep these up to date.
+    bool InBattleArray = false;
+    bool InArenaBattleArray = false;
+    bool InPVPBattleArray = false;
+    bool InHegemonyBattleArray = false;
+    bool InCompetitionBattleArray = false;
+    /// The server's own figure, shown in the duel of the richest.
+    uint32_t RichManPKPower = 0;
+
+    // Properties and power: hero_properties.cpp.
+
+    void UpdateHeroPropertyPower();
+    void calcHeroProperty();
+    uint32_t power() const { return power_; }
+    const PropertyMap& heroPropertyDict() const { return heroPropertyDict_; }
+    /// The sum of all sources, with the relations of this line-up.
+    PropertyMap getHeroPropertyDict(const TemplateIds& battleArrayIds) const;
+
+    void updateEmbattlePower(const TemplateIds& heroIdL);
+    uint32_t EmbattlePower() const { return embattlePower_; }
+    /// What the line-up's relations add, as a fraction.
+    float EmbattlePowerRelationPercent() const { return embattlePowerRelationPercent_; }
+
+    /// Throws for a hero without properties.
+    float property(E_g_battle_prop type) const { return heroPropertyDict_.at(type); }
+    float heroHPMax() const { return property(E_g_battle_prop::hp_max); }
+    float heroAtk() const { return property(E_g_battle_prop::atk); }
+    float heroDfn() const { return property(E_g_battle_prop::dfn); }
+    float heroSDfn() const { return property(E_g_battle_prop::s_dfn); }
+    float heroForce() const { return property(E_g_battle_prop::force); }
+    float heroIntelligence() const { return property(E_g_battle_prop::intelligence); }
+    float heroMorality() const { return property(E_g_battle_prop::morality); }
+    float heroLead() const { return property(E_g_battle_prop::lead); }
+    float heroLuck() const { return property(E_g_battle_prop::luck); }
+    /// The equipment's share of a property.
+    float itemProperty(E_g_battle_prop type) const { return heroPropertyHeroEquip().valueOr0(type); }
+
+    const PropertyMap& heroPropertyBase() const;
+    PropertyMap HeroEducatePropertyDict() const;
+    PropertyMap heroPropertyLevelUp() const;
+    PropertyMap heroPropertyStage(uint8_t targetHeroStage) const;
+    PropertyMap heroPropertyDestiny() const;
+    PropertyMap heroPropertyMagicItem() const;
+    PropertyMap heroPropertyGenius() const;
+    PropertyMap heroPropertyPromotion() const;
+    PropertyMap heroPropertyGlobalBuff() const;
+    PropertyMap heroPropertyHeroEquip() const;
+    PropertyMap heroPropertyHeroEquipSuits() const;
+    PropertyMap heroPropertyHeroMagicWeapon() const;
+
+    // Relations and mastery: hero_relations.cpp.
+
+    PropertyMap getPropertyDictOfRelationType(E_g_hero_relation_type type, const TemplateIds& needConformL) const;
+    /// The keys of the relations with other heroes that this line-up fulfils.
+    std::vector<std::string> getRelationNameL(const TemplateIds& heroIdL) const;
+    uint8_t getHeroRelationCount(const TemplateIds& heroIdL) const;
+    /// For display: none is in force while the hero is outside its line-up.
+    std::vector<RelationState> GenerateRelationInfo() const;
+
+    /// 0 unless every slot of that kind is filled.
+    uint8_t GetMasteryLevel(E_g_hero_mastery_type type) const;
+    PropertyMap getHeroMasteryPropertyOfType(E_g_hero_mastery_type type) const;
+    /// For display, with empty slots as level 0; null when no row is reached.
+    const g_hero_mastery* GetCurMasteryStat(E_g_hero_mastery_type type) const;
+
+    // Experience, and being used up: hero_training.cpp.
+
+    static const g_hero_level* getLvlStat(int level) { return g_hero_level_k.find(level); }
+    const g_hero_level* levelStat() const { return getLvlStat(level()); }
+    uint32_t needExp() const { return g_hero_level_k.at(level()).need_exp; }
+    /// What it is worth when fed to another hero, and when recycled.
+    uint32_t GetHeroExp() const;
+    uint32_t DisintegrateAffordExp() const;
+
+    /// Neither protected nor in a line-up other than the competition's.
+    bool CanBeDestroy() const;
+    bool CanDelete() const { return CanBeDestroy(); }
+    bool CanDisintegrate() const { return CanBeDestroy(); }
+    bool CanBeTrain() const { return CanBeDestroy() && (isNormal() || type() == E_g_hero_type::exp); }
+    bool CanBeUpgrade() const { return CanBeDestroy() && (isNormal() || type() == E_g_hero_type::upgrade); }
+    bool CanRetainPiece() const { return CanBeDestroy() && rarity() > idOf(E_g_hero_rarity::blue); }
+    bool HasEducated() const { return level() > 1 || stage() != 0 || !destinyList().empty(); }
+    bool in_ba_allKind() const;
+    bool InRealTimeFightArray() const;
+
+    E_CanAddExp canUseExpItem(const Guids& heroGuidL) const;
+    void addExp(const Guids& heroGuidL, Done done) const;
+    /// Switches the protection on or off.
+    void setProtect(Done done) const;
+
+    const cs_expedition_player_hero* expeditionInfo() const;
+    /// Raw fixed-point values; full health and no fury outside an expedition.
+    int64_t remainHp() const;
+    int64_t remainFury() const;
+
+    // Breakthrough, destiny and genius: hero_breakthrough.cpp.
+
+    /// Null when the hero has no such stage.
+    const g_hero_stage* getStageStat(int stage) const;
+    const g_hero_stage* stageStat() const { return getStageStat(stage()); }
+    const g_hero_stage* nextStageStat() const { return getStageStat(stage() + 1); }
+    std::pair<const g_hero_stage_condition&, const g_hero_stage_consumption&> stageConditionStat() const;
+    uint8_t stageMax() const;
+    /// The stage that its level would allow.
+    uint8_t currStageMax() const;
+    ItemNeeds stageItemNeeds() const;
+    static uint8_t stageAddExpUseHeroCntMax();
+    uint32_t AffordStageExp(const HeroState& other) const;
+    uint32_t HerosAffordStageExp(const Guids& heroGuidL) const;
+    bool UpgradeNeedCards() const;
+
+    E_CanUpgradeStage CanStageUpgradeLimit() const;
+    E_CanUpgradeStage CanStageUpgradeConsume(const Guids& useHeroGuidL) const;
+    E_CanUpgradeStage canStageUpgrade(const Guids& useHeroGuidL) const;
+    void upgradeStage(Done done, const Guids& useHeroGuidL) const;
+
+    const std::vector<cs_hero_destiny>& destinyList() const { return record_.destiny_list; }
+    /// The items that one comprehension takes; every locked entry makes it dearer.
+    uint8_t comprehendItemCount() const;
+    E_CanComprehend CanComprehend(bool useDiamondReal) const;
+    void Comprehend(Done done) const;
+    void GhostComprehend(Outcome done) const;
+    void LockDestiny(Done done, uint8_t propId, bool isLock) const;
+
+    const std::vector<Genius>& HeroGenius() const;
+    std::vector<const g_hero_genius_template*> heroHaveGenius(uint8_t targetStage) const;
+
+    static bool CanCombineSpecialCard();
+    static void CombineSpecialCard(OutcomeWith<cs_rewards> done);
+
+    // Equipment, treasures and jades: hero_wearing.cpp. The "ghost" operations leave the choice to the server.
+
+    /// Every slot has an entry; an empty one is null.
+    const EquipSlots& equipStates() const { return equipStates_; }
+    const TreasureSlots& weaponStates() const { return weaponStates_; }
+    /// Views that keep this hero alive.
+    JadeHoles magicItem() const;
+
+    bool HasAllEquip() const;
+    bool HasAllTreasure() const;
+    TemplateIds equipIdL() const;
+    TemplateIds magicWeaponIdL() const;
+    std::vector<EquipPtr> equipStateL() const;
+    /// Empty for a hero that is not the player's.
+    std::vector<TreasurePtr> magicWeaponStateL() const;
+    static E_g_hero_magic_weapon_type getWeaponTypeBySlot(E_g_hero_magic_weapon_slot slot);
+
+    /// Suits count only for the player's own heroes.
+    const std::vector<ConformEquipSuits>& conformSuitsL() const { return conformSuitsL_; }
+    uint8_t suitsConformN(const g_hero_equip_suits& suit) const;
+    /// How many of these it wears.
+    uint8_t GetSuitActiveNum(const TemplateIds& suitEquips) const;
+
+    E_CanWearHeroEquip canWearHeroEquip(uint64_t guid) const;
+    void wearHeroEquip(uint64_t guid, Done done) const;
+    bool CanEquipThisTreasure(const HeroMagicWeaponState& treasure, E_g_hero_magic_weapon_slot slot) const;
+    E_CanWearHeroMagicWeapon canWearHeroMagicWeapon(uint64_t guid, E_g_hero_magic_weapon_slot slot) const;
+    void wearHeroMagicWeapon(uint64_t guid, E_g_hero_magic_weapon_slot slot, Done done) const;
+
+    E_CanGhostWear canGhostWear() const;
+    void ghostWear(Done done) const;
+    bool canghostDownWear() const;
+    void ghostDownWear(Done done) const;
+    /// Guid 0 means all that it wears.
+    E_CanGhostLevelup canGhostLevelup(uint64_t equipGuid = 0) const;
+    void ghostLevelup(Done done, uint64_t equipGuid = 0) const;
+
+    CanGhostSetJade IsCanGhostSetJade() const;
+    CanGhostUnsnatchJade IsCanGhostUnsnatchJade() const;
+    /// These two send without a check.
+    void herokMagicItemGoustSetJade(Outcome done) const;
+    void herokMagicItemGoustUnsnatchJade(Outcome done) const;
+
+    // Skills: hero_passive_skills.cpp. These take positions, 1 to 12; see HeroSkill.
+
+    HeroSkill skillState() const { return HeroSkill(*this); }
+    static uint8_t analysis_slot(uint8_t position) { return HeroSkill::slotAt(position); }
+    uint32_t activelySkillId() const { return heroStat_->actively_skill; }
+    static uint8_t activelySkillLevel() { return 1; }
+    uint32_t passivelySkillId() const { return heroStat_->passively_skill; }
+    static const g_hero_skill& heroSkillStat(uint32_t skillId);
+    /// Null when the skill has no such level.
+    static const g_hero_skill_level* heroSkillLevelStat(uint32_t skillId, int skillLevel);
+    static bool isMonsterSkill(uint32_t skillId) { return SkillItem::isMonsterSkill(skillId); }
+
+    uint8_t passivelyCurrentPage() const { return record_.use_page; }
+    void RequestChangeSkillPage(uint8_t page, Outcome done) const;
+    std::vector<cs_hero_passively_skill> PassiveSkills() const { return skillState().getPassiveSkills(); }
+    const auto& passivelySkillsGuaranteeReplace() const { return record_.passively_skills_guarantee_replace; }
+    const auto& passivelySkillsGuaranteeLevelup() const { return record_.passively_skills_guarantee_levelup; }
+    uint32_t getSkillGuaranteeValueCurrenReplace(uint32_t skillId, uint8_t position) const;
+    uint32_t getSkillGuaranteeValueCurrenLevelup(uint32_t skillId, uint8_t position) const;
+
+    /// None outside 1 to 12.
+    std::optional<SkillItem> get_skill_item(uint8_t position) const;
+    /// The first slot with this skill on the last page that has it.
+    std::optional<SkillItem> get_skill_item_skill(uint32_t skillId) const;
+    std::vector<SkillItem> getPageSkillL(uint8_t page) const { return skillState().pageItems(page); }
+    const cs_hero_passively_skill& getHeroPassivelySkill(uint8_t position) const;
+    static uint8_t GetPassivelySkillUnlockStage(uint8_t position);
+    bool isHavePassivelySlot(uint8_t position) const { return skillState().hasSlot(analysis_slot(position)); }
+    bool isUnlockPassivelySlot(uint8_t position) const { return skillState().isUnlocked(analysis_slot(position)); }
+
+    /// Null for a hero that was not made from a server's record.
+    std::shared_ptr<SkyEyeTask> getSkyEyeTask();
+    bool IsUnlockSkyEye() const { return skyEye_ && skyEye_->IsUnlock(); }
+    static bool is_sky_eye(uint8_t position) { return HeroSkill::isSkyEyeSlot(analysis_slot(position)); }
+    bool is_show_sky_eye_button(uint8_t position) const;
+
+    static bool conformSkillReplaceCondition(uint32_t skillId, uint16_t heroId, const PropertyMap& heroPropertyDict);
+    E_CanReplacePassivelySkill replacePassivelySkillCheck(uint32_t useSkillId, uint8_t useSkillLevel,
+                                                          uint8_t position) const;
+    bool isHaveSameTemplateSkill(uint8_t position, uint32_t skillId) const;
+    bool isHaveSameTypeMonsterSkill(uint8_t position, uint32_t skillId) const;
+
+    float getSkillReplaceProb(Consume consumeType, const HeroState& useHero, uint8_t usePosition, uint8_t position) const;
+    uint16_t useStoneMaxNum(const HeroState& useHero, uint8_t usePosition, uint8_t position) const;
+    E_CanReplacePassivelySkill canReplacePassivelySkill(uint8_t position, uint64_t useHeroGuid, uint8_t usePosition,
+                                                        Consume consumeType, bool isUseAmulet, uint16_t useStoneNum,
+                                                        bool useDiamondReal) const;
+    /// Sends without a check; the answer tells whether the roll succeeded.
+    void passivelySkillReplace(uint8_t position, uint64_t useHeroGuid, uint8_t usePosition, Consume consumeType,
+                               bool isUseAmulet, uint16_t useStoneNum, OutcomeWith<cs_bool> done) const;
+
+    /// The used hero's highest slot that holds the skill at this position.
+    std::optional<SkillItem> getUseSkill(uint8_t position, const HeroState& useHero) const;
+    float getSkillLevelupProb(Consume consumeType, const HeroState& useHero, uint8_t position) const;
+    E_CanPassivelySkillLevelup canPassivelySkillLevelup(uint8_t position, uint64_t useHeroGuid, Consume consumeType,
+                                                        bool useDiamondReal) const;
+    /// Sends without a check.
+    void passivelySkillLevelup(uint8_t position, uint64_t useHeroGuid, Consume consumeType, Done raised) const;
+
+    // Soldiers: hero_soldiers.cpp. `type` is a soldier type, `index` one of its four places for gear, from 1.
+
+    const std::vector<cs_hero_soldier>& soldiers_list() const { return record_.soldiers_list; }
+    /// 0 while none has been chosen; `Current_soldiers` then gives the template's first.
+    uint8_t chooes_soldier() const { return record_.chooes_soldier; }
+    uint8_t Current_soldiers() const { return chooes_soldier() != 0 ? chooes_soldier() : heroStat_->soldiers_type1; }
+    /// The hero level from which soldiers can be trained.
+    static int NeedLevel();
+
+    /// Null without a record of that type.
+    const cs_hero_soldier* get_soldier(uint8_t type) const;
+    bool get_soldier_isUnlock(uint8_t type) const;
+    uint8_t soldiers_level(uint8_t type) const;
+    static uint8_t get_max_soldiers_level();
+    bool soldiers_is_unlock(uint8_t type) const;
+    bool is_meet_soldiers_level(uint8_t type) const;
+    /// Item ids, with 0 for an empty place: what the soldiers wear, and what their next step asks for.
+    std::array<uint16_t, 4> get_all_soldiers_equip(uint8_t type) const;
+    std::array<uint16_t, 4> neededSoldiersEquip(uint8_t type) const;
+    uint16_t findSordiersEquip(uint8_t type, uint8_t index) const;
+    /// How many substitute items stand in for one copy of this hero.
+    uint32_t get_one_hero_item() const;
+
+    std::vector<PropertyMap> get_soldiers_property(uint8_t type) const;
+    static PropertyMap get_soldiers_equip_property(uint16_t itemId);
+    PropertyMap amend_property(uint8_t type) const;
+    /// For display: a plain sum, which may be negative.
+    PropertyMap get_all_soldiers_property(uint8_t type) const;
+
+    Hero_soldiers can_sodiers_levelup(const Guids& heroL, uint8_t type) const;
+    void request_levelup_soldiers(Outcome done, const Guids& heroL, uint8_t type) const;
+    void request_soldiers_change(Outcome done, uint8_t type) const;
+    Hero_soldiers_wear can_wear(uint16_t itemId, uint8_t type, uint8_t index) const;
+    void request_soldiers_wear(Outcome done, uint16_t itemId, uint8_t type, uint8_t index) const;
+    Ghost_Wear can_ghost(uint8_t type) const;
+    void request_ghost_wear(Outcome done, uint8_t type) const;
+    compound_soldiers_equip can_compound_soldiers_equip(uint16_t itemId) const;
+    /// Sends without a check.
+    static void request_compound_soldiers_equip(Outcome done, uint16_t itemId);
+
+private:
+    enum class Origin { Server, Table };
+
+    HeroState(PlayerState* ps, cs_hero record, Origin origin);
+
+    void setState(cs_hero record);
+    void linkGear();
+    void claimGear();
+    void updateEquipSuits();
+    void announceUpdate();
+    /// Null for a hero that came without a line-up.
+    std::optional<TemplateIds> lineUpIds() const;
+    uint32_t calcHeroPower_(const PropertyMap& properties) const;
+    bool hasHeroesToTrainSoldiers(size_t chosen, uint32_t needed) const;
+
+    PlayerState* ps_;
+    cs_hero record_;
+    const g_hero* heroStat_ = nullptr;
+    std::optional<SkyEyeTask> skyEye_;
+    EquipSlots equipStates_;
+    TreasureSlots weaponStates_;
+    std::vector<ConformEquipSuits> conformSuitsL_;
+    std::vector<const g_hero_relation*> relations_;
+
+    NpcLook look_;
+    bool isMineNpcHero_ = false;
+    std::unique_ptr<ProfessionState> edProfession_;
+    std::optional<TemplateIds> battleArrayIds_;
+
+    PropertyMap heroPropertyDict_;
+    uint32_t power_ = 0;
+    uint32_t embattlePower_ = 0;
+    float embattlePowerRelationPercent_ = 0;
+    mutable PropertyMap heroPropertyBase_;
+    mutable std::vector<Genius> heroGenius_;
+};
+
+}  // namespace legions
