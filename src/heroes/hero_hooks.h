@@ -12,8 +12,7 @@ inline constinit Hook<TemplateIds(const PlayerState&)> offensiveHeroIds;
 
 inline constinit Hook<bool(const PlayerState&, uint64_t heroGuid)> inRealTimePool;
 
-/// The global buffs of the finished stages of the guide, and of the titles that the player wears.
-inline constinit Hook<std::vector<uint32_t>(const PlayerState&)> GuideGlobalBuffIdL;
+/// The global buffs of the titles that the player wears.
 inline constinit Hook<std::vector<uint32_t>(const PlayerState&)> TitleGloablBuffIdL;
 
 /// What is left of a hero on the present expedition; null when it has not fought there.

@@ -15,7 +15,8 @@ int givenPlaces(const g_vip& vip, E_g_knapsack_expansion bag) {
     const auto common = TableUtil::GetGlobalVarInt;
     switch (bag) {
         case E_g_knapsack_expansion::hero: return vip.extraSpace_card + common(E_g_global_var::max_card_num);
-        case E_g_knapsack_expansion::equip: return vip.extraSpace_heroEquip + common(E_g_global_var::max_hero_equip_cnt);
+        case E_g_knapsack_expansion::equip:
+            return vip.extraSpace_heroEquip + common(E_g_global_var::max_hero_equip_cnt);
         case E_g_knapsack_expansion::magic_weapon:
             return vip.extraSpace_heroMagicWeapon + common(E_g_global_var::max_hero_magic_weapon_cnt);
     }
@@ -39,7 +40,8 @@ FullType IsFullOfCSRewards(const PlayerState& player, const cs_rewards& rewards)
     if (exceeds(rewards.heros, player.feature<HeroRoster>().remainCanGetHeroCnt())) return FullType::FullHero;
     if (exceeds(rewards.equipments, remainCanGetPlayerEquipmentCnt(player))) return FullType::FullPlayerEquipment;
     if (exceeds(rewards.hero_equips, gear.remainCanGetHeroEquipCnt())) return FullType::FullHeroEquip;
-    if (exceeds(rewards.hero_magic_weapons, gear.remainCanGetHeroMagicWeaponCnt())) return FullType::FullHeroMagicWeapon;
+    if (exceeds(rewards.hero_magic_weapons, gear.remainCanGetHeroMagicWeaponCnt()))
+        return FullType::FullHeroMagicWeapon;
     return FullType::None;
 }
 

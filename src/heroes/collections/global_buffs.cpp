@@ -1,9 +1,16 @@
 // The buffs that count for all of the player's heroes.
+#include "guide/line/guide_line.h"
 #include "heroes/collections/hero_roster.h"
 #include "heroes/hero_hooks.h"
 #include "tables/rows.h"
 
 namespace legions {
+namespace {
+
+const auto stageCompleted = GuideHooks::stageCompleted.fill(
+    [](PlayerState& player) { player.feature<HeroRoster>().UpdateAllHeroPropertyPower(); });
+
+}  // namespace
 
 void HeroRoster::UpdateHeroGather(uint16_t heroId) {
     if (std::ranges::count(gathered_, heroId) > 0) return;
@@ -13,11 +20,22 @@ void HeroRoster::UpdateHeroGather(uint16_t heroId) {
 
 std::vector<uint32_t> HeroRoster::PlayerGlobalBuffIdL() const {
     std::vector<uint32_t> all;
-    for (const auto& part : {HeroHooks::GuideGlobalBuffIdL(ps_), HeroGatherGlobalBuffIdL(), HeroManualGlobalBuffIdL(),
+    for (const auto& part : {GuideGlobalBuffIdL(), HeroGatherGlobalBuffIdL(), HeroManualGlobalBuffIdL(),
                              HeroHooks::TitleGloablBuffIdL(ps_)})
         all.insert(all.end(), part.begin(), part.end());
     std::erase(all, 0u);
     return all;
+}
+
+std::vector<uint32_t> HeroRoster::GuideGlobalBuffIdL() const {
+    const GuideState* task = ps_.feature<GuideLine>().curGuideState();
+    std::vector<uint32_t> buffs;
+    for (const g_guide_stage& row : g_guide_stage_k) {
+        if (task && row.stage >= task->stage()) continue;
+        buffs.insert(buffs.end(),
+                     {row.rwd_battle_global_buff0, row.rwd_battle_global_buff1, row.rwd_battle_global_buff2});
+    }
+    return buffs;
 }
 
 std::vector<uint32_t> HeroRoster::HeroGatherGlobalBuffIdL() const {
@@ -49,7 +67,8 @@ PropertyMap HeroRoster::sumGlobalBuffs(const g_hero& hero) const {
     PropertyMap sum;
     for (const uint32_t id : PlayerGlobalBuffIdL()) {
         const g_battle_global_buff& buff = g_battle_global_buff_k.at(id);
-        if ((buff.faction != 0 && buff.faction != hero.faction) || (buff.profession != 0 && buff.profession != hero.prof))
+        if ((buff.faction != 0 && buff.faction != hero.faction) ||
+            (buff.profession != 0 && buff.profession != hero.prof))
             continue;
         for (const g_battle_global_buff_property& row : g_battle_global_buff_property_k) {
             if (row.id == id) sum.addPropOfType(row.prop_type, row.prop_value);

@@ -30,14 +30,15 @@ const SvrPushMsg<cs_s_push_type::update_hero> handle_hero_update([](PlayerState&
     player.feature<HeroRoster>().updateHero(record);
 });
 
-const SvrPushMsg<cs_s_push_type::soldier_update> soldier_update([](PlayerState& player, const cs_soldiers_update& change) {
+const SvrPushMsg<cs_s_push_type::soldier_update> soldier_update([](PlayerState& player,
+                                                                   const cs_soldiers_update& change) {
     if (const HeroPtr hero = player.feature<HeroRoster>().find(change.guid)) hero->update_soldier(change);
 });
 
-const SvrPushMsg<cs_s_push_type::update_sky_eye_data> update_sky_eye_data(
-    [](PlayerState& player, const cs_sky_eye_task_data& data) {
-        if (const HeroPtr hero = player.feature<HeroRoster>().find(data.hero_guid)) hero->updateSkyEye(data);
-    });
+const SvrPushMsg<cs_s_push_type::update_sky_eye_data> update_sky_eye_data([](PlayerState& player,
+                                                                             const cs_sky_eye_task_data& data) {
+    if (const HeroPtr hero = player.feature<HeroRoster>().find(data.hero_guid)) hero->updateSkyEye(data);
+});
 
 bool isKnownHero(uint16_t id) {
     if (g_hero_k.contains(id)) return true;
@@ -80,7 +81,8 @@ int HeroRoster::heroMaxLevel(int playerLevel) {
 }
 
 uint8_t HeroRoster::getSkillMaxLevel(uint32_t skillId) {
-    return highestOf(g_hero_skill_level_k, &g_hero_skill_level::level, [&](const auto& row) { return row.id == skillId; });
+    return highestOf(g_hero_skill_level_k, &g_hero_skill_level::level,
+                     [&](const auto& row) { return row.id == skillId; });
 }
 
 void HeroRoster::updateHero(const cs_hero& record) {
@@ -103,7 +105,8 @@ void HeroRoster::updateHero(const cs_hero& record) {
 void HeroRoster::UpdateAllHeroPropertyPower() {
     summedBuffs_.emplace();
     // One hero with a missing row must not leave the others without power.
-    for (const HeroPtr& hero : heroes_.Values()) guarded("counting a hero's power", [&] { hero->UpdateHeroPropertyPower(); });
+    for (const HeroPtr& hero : heroes_.Values())
+        guarded("counting a hero's power", [&] { hero->UpdateHeroPropertyPower(); });
     summedBuffs_.reset();
 }
 

@@ -45,6 +45,7 @@ public:
     void UpdateHeroGather(uint16_t heroId);
     /// Those of the guide, of the heroes gathered, of the manual and of titles. One that is listed twice counts twice.
     std::vector<uint32_t> PlayerGlobalBuffIdL() const;
+    std::vector<uint32_t> GuideGlobalBuffIdL() const;
     std::vector<uint32_t> HeroGatherGlobalBuffIdL() const;
     std::vector<uint32_t> HeroManualGlobalBuffIdL() const;
     /// What they add up to for one kind of hero.

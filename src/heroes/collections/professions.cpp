@@ -10,8 +10,10 @@ namespace {
 
 const PlayerFeature<Professions> feature(700);
 
-const SvrPushMsg<cs_s_push_type::update_profession> handle_update_profession(
-    [](PlayerState& player, const cs_profession& record) { player.feature<Professions>().updateProfession(record); });
+const SvrPushMsg<cs_s_push_type::update_profession> handle_update_profession([](PlayerState& player,
+                                                                                const cs_profession& record) {
+    player.feature<Professions>().updateProfession(record);
+});
 
 constexpr size_t kSlots = 4;
 

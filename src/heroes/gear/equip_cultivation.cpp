@@ -63,7 +63,8 @@ bool HeroEquipState::IsUnsave() const {
 }
 
 bool HeroEquipState::IsForceSave() const {
-    return IsUnsave() && std::ranges::none_of(propertyCultivateUnsave(), [](const auto& entry) { return entry.second < 0; });
+    return IsUnsave() &&
+           std::ranges::none_of(propertyCultivateUnsave(), [](const auto& entry) { return entry.second < 0; });
 }
 
 float HeroEquipState::GetCultivateMaxAttr(E_g_battle_prop property) const {
@@ -86,14 +87,16 @@ HeroEquipState::HeroCanCultivate HeroEquipState::CanCultivate(CultivateTimes cou
     if (IsCultivateFull()) return HeroCanCultivate::AllAttrIsFull;
     const auto& cost = g_hero_equip_cultivate_consume_type_k.at(typeId);
     const uint32_t times = g_hero_equip_cultivate_times_k.at(countId).times;
-    if (!isEnoughItem(owner(), CultivateConsumeItemId(), cost.need_item_cnt * times)) return HeroCanCultivate::NotEnoughItem;
+    if (!isEnoughItem(owner(), CultivateConsumeItemId(), cost.need_item_cnt * times))
+        return HeroCanCultivate::NotEnoughItem;
     return canPay(owner(), cost.need_res_type, cost.need_res_value * times) ? HeroCanCultivate::None
                                                                             : HeroCanCultivate::NotEnoughRes;
 }
 
 // The wearer's power waits for the push that follows.
 OutcomeWith<cs_hero_equip_cultivate_result> HeroEquipState::takingRoll(Done done) {
-    return [self = shared_from_this(), done = std::move(done)](cs_error error, const cs_hero_equip_cultivate_result& roll) {
+    return [self = shared_from_this(), done = std::move(done)](cs_error error,
+                                                               const cs_hero_equip_cultivate_result& roll) {
         if (error == cs_error::ok) {
             self->equip_.cultivate = roll;
             self->propertyDict_.reset();
@@ -104,7 +107,8 @@ OutcomeWith<cs_hero_equip_cultivate_result> HeroEquipState::takingRoll(Done done
 }
 
 void HeroEquipState::Cultivate(CultivateTimes countId, CultivateConsume typeId, Done done) {
-    request<cs_request_type::hero_equip_cultivate>({guid(), idOf(countId), idOf(typeId), true}, takingRoll(std::move(done)));
+    request<cs_request_type::hero_equip_cultivate>({guid(), idOf(countId), idOf(typeId), true},
+                                                   takingRoll(std::move(done)));
 }
 
 void HeroEquipState::Cultivate(CultivateTimes countId, CultivateConsume typeId,
@@ -118,8 +122,9 @@ void HeroEquipState::SaveCultivateResult(Done done) {
 }
 
 void HeroEquipState::CultivateRebirth(OutcomeWith<cs_rewards> done) const {
-    const bool affordable = canPay(owner(), static_cast<uint8_t>(globalCount(E_g_global_var::hero_foster_rebirth_need_res_type)),
-                                   globalCount(E_g_global_var::hero_foster_rebirth_need_res_value));
+    const bool affordable =
+        canPay(owner(), static_cast<uint8_t>(globalCount(E_g_global_var::hero_foster_rebirth_need_res_type)),
+               globalCount(E_g_global_var::hero_foster_rebirth_need_res_value));
     requestIf<cs_request_type::hero_equip_rebirth>(affordable, {guid()}, std::move(done));
 }
 

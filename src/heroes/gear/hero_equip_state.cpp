@@ -9,7 +9,6 @@
 #include "heroes/model/hero_util.h"
 #include "player/functions/func_util.h"
 #include "player/items/items.h"
-
 #include "player/state/operation.h"
 #include "protocol/messages/equipment_growth.h"
 #include "protocol/messages/rewards.h"
@@ -96,15 +95,17 @@ const g_hero_equip_inlay_condition* HeroEquipState::inlayConditionStat() const {
 }
 
 uint8_t HeroEquipState::curMaxInlayLevel() const {
-    return highestOf(g_hero_equip_inlay_k, &g_hero_equip_inlay::level, [&](const auto& row) { return row.equip_id == id(); });
+    return highestOf(g_hero_equip_inlay_k, &g_hero_equip_inlay::level,
+                     [&](const auto& row) { return row.equip_id == id(); });
 }
 
 std::map<uint8_t, int> HeroEquipState::StarAddInlay() const {
     std::map<uint8_t, int> levels;
     const uint8_t last = curMaxInlayLevel();
     for (uint8_t stars = 0; stars <= kMostStars; ++stars) {
-        levels[stars] = static_cast<int>(std::ranges::count_if(
-            g_hero_equip_inlay_condition_k, [&](const auto& row) { return row.level < last && row.need_star <= stars; }));
+        levels[stars] = static_cast<int>(std::ranges::count_if(g_hero_equip_inlay_condition_k, [&](const auto& row) {
+            return row.level < last && row.need_star <= stars;
+        }));
     }
     return levels;
 }
@@ -156,9 +157,9 @@ bool HeroEquipState::IsOpenAddStar() const {
 }
 
 uint32_t HeroEquipState::EquipsNum() const {
-    return static_cast<uint32_t>(std::ranges::count_if(owner().feature<HeroGear>().heroEquipStates(), [&](const auto& entry) {
-        return entry.Value->id() == id() && !entry.Value->isOnHero();
-    }));
+    return static_cast<uint32_t>(std::ranges::count_if(
+        owner().feature<HeroGear>().heroEquipStates(),
+        [&](const auto& entry) { return entry.Value->id() == id() && !entry.Value->isOnHero(); }));
 }
 
 HeroEquipState::E_CanAddStar HeroEquipState::IsCanAddStar() const {
@@ -172,7 +173,8 @@ HeroEquipState::E_CanAddStar HeroEquipState::IsCanAddStar() const {
 }
 
 void HeroEquipState::RequestAddStar(Done done, const Guids& equipList) const {
-    requestIf<cs_request_type::hero_equip_add_star>(IsCanAddStar() == E_CanAddStar::OK, {guid(), equipList}, std::move(done));
+    requestIf<cs_request_type::hero_equip_add_star>(IsCanAddStar() == E_CanAddStar::OK, {guid(), equipList},
+                                                    std::move(done));
 }
 
 bool HeroEquipState::belongsTo(const g_hero_equip_suits& suit) const {
@@ -244,7 +246,8 @@ const PropertyMap& HeroEquipState::propertyDict() const {
 
 cs_rewards HeroEquipState::DisintegrateCSRewards() const {
     cs_rewards refund;
-    refund.resources.push_back({stat_.piece_disintegrate_res_type, stat_.piece_disintegrate_res_value * stat_.piece_item_cnt});
+    refund.resources.push_back(
+        {stat_.piece_disintegrate_res_type, stat_.piece_disintegrate_res_value * stat_.piece_item_cnt});
     uint32_t money = 0;
     for (int from = 0; from < level(); ++from) money += levelupConditionStat(from).need_money;
     refund.resources.push_back({idOf(E_g_res_type::money), money});

@@ -91,7 +91,9 @@ public:
     const g_hero_equip_levelup* getLevelupStat(int level) const;
     const g_hero_equip_levelup* levelupStat() const { return getLevelupStat(level()); }
     const g_hero_equip_levelup_condition& levelupConditionStat(int level) const;
-    const g_hero_equip_levelup_condition& heroEquipLevelupConditionStat() const { return levelupConditionStat(level()); }
+    const g_hero_equip_levelup_condition& heroEquipLevelupConditionStat() const {
+        return levelupConditionStat(level());
+    }
     uint8_t curMaxLevel() const;
     E_CanLevelUp canLevelup(int count) const;
     void levelup(OutcomeWith<cs_hero_equip_levelup_resp> done) const;
@@ -159,7 +161,8 @@ public:
     HeroCanCultivate CanCultivate(CultivateTimes countId, CultivateConsume typeId) const;
     /// These send without a check. The first keeps the rolls that raise power, the second those that raise these.
     void Cultivate(CultivateTimes countId, CultivateConsume typeId, Done done);
-    void Cultivate(CultivateTimes countId, CultivateConsume typeId, const std::vector<uint8_t>& attrShouldBeSave, Done done);
+    void Cultivate(CultivateTimes countId, CultivateConsume typeId, const std::vector<uint8_t>& attrShouldBeSave,
+                   Done done);
     void SaveCultivateResult(Done done);
     void CultivateRebirth(OutcomeWith<cs_rewards> done) const;
 

@@ -15,17 +15,25 @@ namespace {
 
 const PlayerFeature<HeroGear> feature(270);
 
-const SvrPushMsg<cs_s_push_type::hero_equip_update> handle_hero_equip_update(
-    [](PlayerState& player, const cs_hero_equip& record) { player.feature<HeroGear>().updateHeroEquip(record); });
+const SvrPushMsg<cs_s_push_type::hero_equip_update> handle_hero_equip_update([](PlayerState& player,
+                                                                                const cs_hero_equip& record) {
+    player.feature<HeroGear>().updateHeroEquip(record);
+});
 
-const SvrPushMsg<cs_s_push_type::hero_equip_delete> handle_hero_equip_delete(
-    [](PlayerState& player, const cs_ulong& guid) { player.feature<HeroGear>().deleteHeroEquip(guid.ul); });
+const SvrPushMsg<cs_s_push_type::hero_equip_delete> handle_hero_equip_delete([](PlayerState& player,
+                                                                                const cs_ulong& guid) {
+    player.feature<HeroGear>().deleteHeroEquip(guid.ul);
+});
 
 const SvrPushMsg<cs_s_push_type::hero_magic_weapon_update> handle_hero_magic_weapon_update(
-    [](PlayerState& player, const cs_hero_magic_weapon& record) { player.feature<HeroGear>().updateHeroMagicWeapon(record); });
+    [](PlayerState& player, const cs_hero_magic_weapon& record) {
+        player.feature<HeroGear>().updateHeroMagicWeapon(record);
+    });
 
-const SvrPushMsg<cs_s_push_type::hero_magic_weapon_delete> handle_hero_magic_weapon_delete(
-    [](PlayerState& player, const cs_ulong& guid) { player.feature<HeroGear>().deleteHeroMagicWeapon(guid.ul); });
+const SvrPushMsg<cs_s_push_type::hero_magic_weapon_delete> handle_hero_magic_weapon_delete([](PlayerState& player,
+                                                                                              const cs_ulong& guid) {
+    player.feature<HeroGear>().deleteHeroMagicWeapon(guid.ul);
+});
 
 template <class State>
 using Pieces = CollectionLAK<uint64_t, std::shared_ptr<State>>;
@@ -104,8 +112,8 @@ HeroGear::E_CanDisintegrateHeroEquip HeroGear::CanDisintegrateHeroEquip(const Gu
 }
 
 void HeroGear::HeroEquipDisintegrate(const Guids& guids, OutcomeWith<cs_rewards> done) const {
-    requestIf<cs_request_type::hero_equip_disintegrate>(CanDisintegrateHeroEquip(guids) == E_CanDisintegrateHeroEquip::OK,
-                                                        {guids}, std::move(done));
+    requestIf<cs_request_type::hero_equip_disintegrate>(
+        CanDisintegrateHeroEquip(guids) == E_CanDisintegrateHeroEquip::OK, {guids}, std::move(done));
 }
 
 HeroGear::E_CanDisintegrateWeapon HeroGear::canDisintegrateWeapons(const Guids& guids) const {
@@ -113,8 +121,8 @@ HeroGear::E_CanDisintegrateWeapon HeroGear::canDisintegrateWeapons(const Guids& 
 }
 
 void HeroGear::disintegrateWeawpons(const Guids& guids, OutcomeWith<cs_rewards> done) const {
-    requestIf<cs_request_type::hero_magic_weapon_disintegrate>(canDisintegrateWeapons(guids) == E_CanDisintegrateWeapon::OK,
-                                                               {guids}, std::move(done));
+    requestIf<cs_request_type::hero_magic_weapon_disintegrate>(
+        canDisintegrateWeapons(guids) == E_CanDisintegrateWeapon::OK, {guids}, std::move(done));
 }
 
 std::vector<uint16_t> HeroGear::getPieceItemIdL(uint16_t treasureId) {
@@ -131,7 +139,8 @@ HeroGear::E_CanCompoundMagicWeapon HeroGear::canCompoundMagicWeapon(uint16_t tre
 
 void HeroGear::magicWeaponCompound(uint16_t treasureId, uint32_t count, OutcomeWith<cs_rewards> done) const {
     requestIf<cs_request_type::hero_magic_weapon_compound>(
-        canCompoundMagicWeapon(treasureId, count) == E_CanCompoundMagicWeapon::OK, {treasureId, count}, std::move(done));
+        canCompoundMagicWeapon(treasureId, count) == E_CanCompoundMagicWeapon::OK, {treasureId, count},
+        std::move(done));
 }
 
 std::optional<uint32_t> HeroGear::CanCompoundMany(const std::vector<const g_item*>& pieces) const {

@@ -16,7 +16,8 @@ class HeroMagicItemHoleState {
 public:
     LEGIONS_MEMBER_ENUM(CanUnlockHole, int, OK, ItemNotEnough, ResNotEnough, HoleUnlocked, FunctionNotOpen,
                         HeroStageNotEnough, PreviousHoleNotUnlock);
-    LEGIONS_MEMBER_ENUM(CanSetJade, int, OK, JadeNotEnough, TypeRepeat, HoleLocked, FunctionNotOpen, HeroStageNotEnough);
+    LEGIONS_MEMBER_ENUM(CanSetJade, int, OK, JadeNotEnough, TypeRepeat, HoleLocked, FunctionNotOpen,
+                        HeroStageNotEnough);
     LEGIONS_MEMBER_ENUM(CanUnsnatchJade, int, OK, HoleLocked, FunctionNotOpen, HeroStageNotEnough, NotSetJade);
     using Payment = cs_hero_magic_item_hole_unlock_consume_type;
 
@@ -29,7 +30,9 @@ public:
     uint16_t jadeId() const { return record_.jade_id; }
 
     /// Null, 0 or empty without a jade.
-    const g_hero_magic_item_jade* jade() const { return isSetJade() ? g_hero_magic_item_jade_k.find(jadeId()) : nullptr; }
+    const g_hero_magic_item_jade* jade() const {
+        return isSetJade() ? g_hero_magic_item_jade_k.find(jadeId()) : nullptr;
+    }
     const g_item* item() const;
     uint8_t jadeBonusType() const { return jade() ? g_hero_magic_item_jade_type_k.at(jade()->type).prop_type : 0; }
     std::string jadeBonusTypeName() const;

@@ -93,8 +93,9 @@ const g_hero_magic_weapon_upgrade* HeroMagicWeaponState::getUpgradeStat(int stag
 }
 
 uint8_t HeroMagicWeaponState::CurMaxMagicWeaponStageLevel() const {
-    return highestOf(g_hero_magic_weapon_upgrade_k, &g_hero_magic_weapon_upgrade::stage,
-                     [&](const auto& row) { return row.weapon_id == id() && row.need_player_level <= owner().level(); });
+    return highestOf(g_hero_magic_weapon_upgrade_k, &g_hero_magic_weapon_upgrade::stage, [&](const auto& row) {
+        return row.weapon_id == id() && row.need_player_level <= owner().level();
+    });
 }
 
 HeroMagicWeaponState::E_CanUpgrade HeroMagicWeaponState::CanUpgradeLimit() const {
@@ -136,7 +137,8 @@ PropertyMap HeroMagicWeaponState::propertyUpgrade() const {
 
 const PropertyMap& HeroMagicWeaponState::propertyDict() const {
     if (!propertyDict_)
-        propertyDict_ = std::make_unique<PropertyMap>(mergedProperties(propertyBase(), propertyLevelup(), propertyUpgrade()));
+        propertyDict_ =
+            std::make_unique<PropertyMap>(mergedProperties(propertyBase(), propertyLevelup(), propertyUpgrade()));
     return *propertyDict_;
 }
 
@@ -157,13 +159,15 @@ cs_rewards HeroMagicWeaponState::DisintegrateCSRewards() const {
 void HeroMagicWeaponState::refundExperience(cs_rewards& refund) const {
     uint32_t fed = exp();
     for (int from = 1; from < level(); ++from) fed += g_hero_magic_weapon_levelup_condition_k.at(id(), from).need_exp;
-    const E_g_item_rarity rarity = fed > globalCount(E_g_global_var::magic_weapon_calc_exp_rarity5) ? E_g_item_rarity::gold
-                                   : fed > globalCount(E_g_global_var::magic_weapon_calc_exp_rarity4)
-                                       ? E_g_item_rarity::purple
-                                       : E_g_item_rarity::blue;
-    const auto* store = g_hero_magic_weapon_k.findIf(
-        [&](const g_hero_magic_weapon& row) { return row.rarity == rarity && row.type == E_g_hero_magic_weapon_type::exp; });
-    if (store) refund.items.push_back({store->disintegrate_itembox_id, store->afford_exp == 0 ? 0 : fed / store->afford_exp});
+    const E_g_item_rarity rarity =
+        fed > globalCount(E_g_global_var::magic_weapon_calc_exp_rarity5)   ? E_g_item_rarity::gold
+        : fed > globalCount(E_g_global_var::magic_weapon_calc_exp_rarity4) ? E_g_item_rarity::purple
+                                                                           : E_g_item_rarity::blue;
+    const auto* store = g_hero_magic_weapon_k.findIf([&](const g_hero_magic_weapon& row) {
+        return row.rarity == rarity && row.type == E_g_hero_magic_weapon_type::exp;
+    });
+    if (store)
+        refund.items.push_back({store->disintegrate_itembox_id, store->afford_exp == 0 ? 0 : fed / store->afford_exp});
     refund.resources.push_back({idOf(E_g_res_type::money), fed});
 }
 

@@ -22,7 +22,8 @@ public:
                         HaveEquiped, AlreadyMaxStage);
 
     HeroMagicWeaponState(PlayerState* ps, const cs_hero_magic_weapon& record);
-    explicit HeroMagicWeaponState(const g_hero_magic_weapon& row) : HeroMagicWeaponState(nullptr, {.id = row.id, .level = 1}) {}
+    explicit HeroMagicWeaponState(const g_hero_magic_weapon& row)
+        : HeroMagicWeaponState(nullptr, {.id = row.id, .level = 1}) {}
     /// False, with a warning in the log, when the record's id has no row.
     static bool isKnown(const cs_hero_magic_weapon& record);
 

@@ -42,7 +42,8 @@ uint8_t HeroState::stageAddExpUseHeroCntMax() {
 uint32_t HeroState::AffordStageExp(const HeroState& other) const {
     const uint32_t base = other.rarityStat().afford_stage_exp;
     if (other.hero_id() != hero_id() && other.type() != E_g_hero_type::upgrade) return base;
-    return toInteger<uint32_t>(TableUtil::GetGlobalVarFloat(E_g_global_var::hero_stage_same_coef) * static_cast<float>(base));
+    return toInteger<uint32_t>(TableUtil::GetGlobalVarFloat(E_g_global_var::hero_stage_same_coef) *
+                               static_cast<float>(base));
 }
 
 uint32_t HeroState::HerosAffordStageExp(const Guids& heroGuidL) const {
@@ -104,7 +105,8 @@ HeroState::E_CanComprehend HeroState::CanComprehend(bool useDiamondReal) const {
 }
 
 void HeroState::Comprehend(Done done) const {
-    requestIf<cs_request_type::hero_comprehend>(CanComprehend(true) == E_CanComprehend::OK, {hero_guid()}, std::move(done));
+    requestIf<cs_request_type::hero_comprehend>(CanComprehend(true) == E_CanComprehend::OK, {hero_guid()},
+                                                std::move(done));
 }
 
 void HeroState::GhostComprehend(Outcome done) const {

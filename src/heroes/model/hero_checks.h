@@ -8,9 +8,9 @@ namespace legions {
 struct HeroChecks {
     LEGIONS_MEMBER_ENUM(E_CanAddExp, int, OK, IsZeroCnt, NotHaveHero, InvalidBattleArray, CanNotByTrain, NotEnoughMoney,
                         AlreadyMaxLevel);
-    LEGIONS_MEMBER_ENUM(E_CanUpgradeStage, int, OK, alreadyMax, notEnoughItem, notEnoughLevel, InBattleArray, isSameGuid,
-                        isNotUse, notUpgradeCard, notNormalCard, notUseUpgradeCard, notSameRarity, notEnoughProtectItem,
-                        notUseProtectItem, useHeroCntOver, NotZero, notNormal, UseHeroErr);
+    LEGIONS_MEMBER_ENUM(E_CanUpgradeStage, int, OK, alreadyMax, notEnoughItem, notEnoughLevel, InBattleArray,
+                        isSameGuid, isNotUse, notUpgradeCard, notNormalCard, notUseUpgradeCard, notSameRarity,
+                        notEnoughProtectItem, notUseProtectItem, useHeroCntOver, NotZero, notNormal, UseHeroErr);
     LEGIONS_MEMBER_ENUM(E_CanComprehend, int, OK, NotEnoughItemOrResource, ChoosePropInLockList, PropOverflowLimit,
                         Error);
 

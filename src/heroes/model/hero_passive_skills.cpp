@@ -109,9 +109,10 @@ uint16_t HeroState::useStoneMaxNum(const HeroState& useHero, uint8_t usePosition
     return itemAt(*this, position).useStoneMaxNum(itemAt(useHero, usePosition));
 }
 
-E_CanReplacePassivelySkill HeroState::canReplacePassivelySkill(uint8_t position, uint64_t useHeroGuid, uint8_t usePosition,
-                                                               Consume consumeType, bool isUseAmulet,
-                                                               uint16_t useStoneNum, bool useDiamondReal) const {
+E_CanReplacePassivelySkill HeroState::canReplacePassivelySkill(uint8_t position, uint64_t useHeroGuid,
+                                                               uint8_t usePosition, Consume consumeType,
+                                                               bool isUseAmulet, uint16_t useStoneNum,
+                                                               bool useDiamondReal) const {
     const HeroPtr used = owner().feature<HeroRoster>().find(useHeroGuid);
     if (!used) return E_CanReplacePassivelySkill::NotHaveHero;
     return itemAt(*this, position)

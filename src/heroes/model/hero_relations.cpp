@@ -71,7 +71,8 @@ Progress progressOf(const HeroState& hero, Mastery type) {
 
 }  // namespace
 
-PropertyMap HeroState::getPropertyDictOfRelationType(E_g_hero_relation_type type, const TemplateIds& needConformL) const {
+PropertyMap HeroState::getPropertyDictOfRelationType(E_g_hero_relation_type type,
+                                                     const TemplateIds& needConformL) const {
     PropertyMap sum;
     for (const g_hero_relation* relation : relations_) {
         if (isFulfilled(*relation, type, needConformL)) addThreeProps(sum, *relation);
@@ -100,7 +101,8 @@ std::vector<HeroState::RelationState> HeroState::GenerateRelationInfo() const {
     const bool placed = InBattleArray || (battleArrayIds_ && has(*battleArrayIds_, hero_id()));
     std::vector<RelationState> states;
     for (const g_hero_relation* relation : g_hero_relation_k.rowsOf(hero_id()))
-        states.push_back(describe(*relation, present.contains(relation->type) ? &present.at(relation->type) : nullptr, placed));
+        states.push_back(
+            describe(*relation, present.contains(relation->type) ? &present.at(relation->type) : nullptr, placed));
     return states;
 }
 
@@ -127,8 +129,8 @@ PropertyMap HeroState::getHeroMasteryPropertyOfType(Mastery type) const {
 
 const g_hero_mastery* HeroState::GetCurMasteryStat(Mastery type) const {
     const uint8_t lowest = progressOf(*this, type).lowest;
-    const auto reached =
-        g_hero_mastery_k.filter([&](const g_hero_mastery& row) { return row.type == type && row.need_level <= lowest; });
+    const auto reached = g_hero_mastery_k.filter(
+        [&](const g_hero_mastery& row) { return row.type == type && row.need_level <= lowest; });
     return reached.empty() ? nullptr : reached.back();
 }
 

@@ -83,8 +83,9 @@ uint16_t HeroState::findSordiersEquip(uint8_t type, uint8_t index) const {
 
 uint32_t HeroState::get_one_hero_item() const {
     using Var = E_g_global_var;
-    constexpr Var byRarity[] = {Var::soldiers_white_need_item, Var::soldiers_green_need_item, Var::soldiers_blue_need_item,
-                                Var::soldiers_purple_need_item, Var::soldiers_gold_need_item};
+    constexpr Var byRarity[] = {Var::soldiers_white_need_item, Var::soldiers_green_need_item,
+                                Var::soldiers_blue_need_item, Var::soldiers_purple_need_item,
+                                Var::soldiers_gold_need_item};
     return rarity() >= 1 && rarity() <= std::size(byRarity) ? globalCount(byRarity[rarity() - 1]) : 0;
 }
 
@@ -204,8 +205,8 @@ HeroState::Ghost_Wear HeroState::can_ghost(uint8_t type) const {
 }
 
 void HeroState::request_ghost_wear(Outcome done, uint8_t type) const {
-    requestIf<cs_request_type::request_soldiers_ghost_wear>(can_ghost(type) == Ghost_Wear::ok,
-                                                            {.heroguid = hero_guid(), .soldiers_type = type}, std::move(done));
+    requestIf<cs_request_type::request_soldiers_ghost_wear>(
+        can_ghost(type) == Ghost_Wear::ok, {.heroguid = hero_guid(), .soldiers_type = type}, std::move(done));
 }
 
 HeroState::compound_soldiers_equip HeroState::can_compound_soldiers_equip(uint16_t itemId) const {

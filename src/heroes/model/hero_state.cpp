@@ -78,7 +78,8 @@ HeroState::HeroState(const cs_hero_full_info& info, const std::vector<cs_hero_fu
             logWarning("hero {} comes with treasure {}, which it does not wear", hero_guid(), treasure.guid);
             continue;
         }
-        weaponStates_[E_g_hero_magic_weapon_slot{worn->slot}] = std::make_shared<HeroMagicWeaponState>(nullptr, treasure);
+        weaponStates_[E_g_hero_magic_weapon_slot{worn->slot}] =
+            std::make_shared<HeroMagicWeaponState>(nullptr, treasure);
     }
     if (battleArray) {
         battleArrayIds_.emplace();
@@ -276,7 +277,8 @@ CommonInfo HeroState::GetCommonInfo(CommonInfoType type) const {
 int HeroState::Compare(const HeroState& other, CommonInfoType type) const {
     const bool comparable = type <= CommonInfoType::onlegion || type == CommonInfoType::onArenaBattleArray ||
                             type == CommonInfoType::onRealTimeFight;
-    return comparable ? SortUtil::CompareOrder(GetCommonInfo(type), other.GetCommonInfo(type), SortOrder::Ascending) : 0;
+    return comparable ? SortUtil::CompareOrder(GetCommonInfo(type), other.GetCommonInfo(type), SortOrder::Ascending)
+                      : 0;
 }
 
 SortUtil::SortTypes HeroState::GetSortParamTypes(HeroSortType sortType) {

@@ -385,7 +385,8 @@ public:
     bool isHaveSameTemplateSkill(uint8_t position, uint32_t skillId) const;
     bool isHaveSameTypeMonsterSkill(uint8_t position, uint32_t skillId) const;
 
-    float getSkillReplaceProb(Consume consumeType, const HeroState& useHero, uint8_t usePosition, uint8_t position) const;
+    float getSkillReplaceProb(Consume consumeType, const HeroState& useHero, uint8_t usePosition,
+                              uint8_t position) const;
     uint16_t useStoneMaxNum(const HeroState& useHero, uint8_t usePosition, uint8_t position) const;
     E_CanReplacePassivelySkill canReplacePassivelySkill(uint8_t position, uint64_t useHeroGuid, uint8_t usePosition,
                                                         Consume consumeType, bool isUseAmulet, uint16_t useStoneNum,

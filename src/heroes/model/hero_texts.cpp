@@ -70,7 +70,8 @@ std::string GetHeroPassivelySkillDesc(uint16_t heroId, uint8_t skillLevel) {
     return ownSkillDesc(heroId, g_hero_k.at(heroId).passively_skill, skillLevel);
 }
 
-std::string GetSkillDesc(uint16_t heroId, const g_hero_skill& skill, const g_hero_skill_level& level, bool applyActively) {
+std::string GetSkillDesc(uint16_t heroId, const g_hero_skill& skill, const g_hero_skill_level& level,
+                         bool applyActively) {
     return formatText(withPropertyNames(ToLocal(skill.desc)), GetProperty(skill.c1, skill.c1_percent),
                       GetProperty(skill.c2, skill.c2_percent), GetProperty(skill.c3, skill.c3_percent),
                       GetProperty(skill.c4, skill.c4_percent), GetProperty(skill.c5, skill.c5_percent),
@@ -92,8 +93,8 @@ std::string skillLimint(const g_hero_skill& skill) {
         case Condition::profession: return professionsOf(skill);
         case Condition::gender: return onlyFor(ToLocal(value != 0 ? "ui_skill_woman" : "ui_skill_man"));
         case Condition::property:
-            return onlyFor(
-                ToLocal("ui_skill_prop", ToLocal(g_battle_prop_k.at(value).local_text), skill.replace_condition_value1));
+            return onlyFor(ToLocal("ui_skill_prop", ToLocal(g_battle_prop_k.at(value).local_text),
+                                   skill.replace_condition_value1));
         case Condition::hero: return onlyFor(ToLocal(g_hero_k.at(value).name1));
         case Condition::not_: return onlyFor(ToLocal("ui_skill_not"));
     }

@@ -77,17 +77,6 @@ uint8_t GetSkillMaxLevel(uint32_t skillId) {
     return consecutiveRows(g_hero_skill_level_k, skillId, kMostSkillLevelsShown);
 }
 
-float RarityConsumeCoef(uint8_t rarity) {
-    using Var = E_g_global_var;
-    constexpr Var byRarity[] = {Var::rarity2_consume_coef, Var::rarity2_consume_coef, Var::rarity3_consume_coef,
-                                Var::rarity4_consume_coef, Var::rarity5_consume_coef};
-    return rarity >= 1 && rarity <= std::size(byRarity) ? TableUtil::GetGlobalVarFloat(byRarity[rarity - 1]) : 0;
-}
-
-uint32_t RarityConsumeValue(uint8_t rarity, uint32_t value) {
-    return toInteger<uint32_t>(RarityConsumeCoef(rarity) * static_cast<float>(value));
-}
-
 uint8_t GetPageBySlot(uint8_t slot) {
     return HeroSkill::isSkyEyeSlot(slot) ? 0 : HeroSkill::getPageBySlot(slot);
 }

@@ -6,9 +6,10 @@
 #include "heroes/heroes_fwd.h"
 #include "tables/enums.h"
 #include "tables/rows_fwd.h"
+#include "tables/rules/hero_rules.h"
 #include "ui/dialogs/dlg_type_with_ignore.h"
 
-/// Rules and texts about heroes that the model and the windows share.
+/// Rules and texts about heroes that the model and the windows share; see also tables/rules/hero_rules.h.
 namespace legions::HeroUtil {
 
 // Limits. Those that count rows stop at the first gap.
@@ -24,10 +25,6 @@ uint8_t GetHeroMaxStage(uint16_t heroId);
 /// The width of the argument chooses: the second counts no further than 20.
 uint8_t GetSkillMaxLevel(uint16_t skillId);
 uint8_t GetSkillMaxLevel(uint32_t skillId);
-
-/// By how much a rarity makes growth dearer; 0 for one that cannot grow.
-float RarityConsumeCoef(uint8_t rarity);
-uint32_t RarityConsumeValue(uint8_t rarity, uint32_t value);
 
 constexpr uint32_t GetRetainPieceNeedDiamond() {
     return 100;
@@ -66,7 +63,8 @@ const g_hero_skill_level& GetSkillState(const g_hero_skill& skill, uint8_t skill
 std::string GetHeroActivelySkillDesc(uint16_t heroId, uint8_t skillLevel);
 std::string GetHeroPassivelySkillDesc(uint16_t heroId, uint8_t skillLevel);
 /// Only with `applyActively` does the text get the hero's name.
-std::string GetSkillDesc(uint16_t heroId, const g_hero_skill& skill, const g_hero_skill_level& level, bool applyActively);
+std::string GetSkillDesc(uint16_t heroId, const g_hero_skill& skill, const g_hero_skill_level& level,
+                         bool applyActively);
 std::string GetProperty(float value, uint8_t percent);
 /// Who may learn a passive skill; empty when anybody may.
 std::string skillLimint(const g_hero_skill& skill);

@@ -68,7 +68,8 @@ std::vector<TreasurePtr> HeroState::magicWeaponStateL() const {
 }
 
 E_g_hero_magic_weapon_type HeroState::getWeaponTypeBySlot(E_g_hero_magic_weapon_slot slot) {
-    return slot == E_g_hero_magic_weapon_slot::slot2 ? E_g_hero_magic_weapon_type::dfn : E_g_hero_magic_weapon_type::atk;
+    return slot == E_g_hero_magic_weapon_slot::slot2 ? E_g_hero_magic_weapon_type::dfn
+                                                     : E_g_hero_magic_weapon_type::atk;
 }
 
 uint8_t HeroState::suitsConformN(const g_hero_equip_suits& suit) const {
@@ -116,8 +117,9 @@ HeroState::E_CanWearHeroMagicWeapon HeroState::canWearHeroMagicWeapon(uint64_t g
 }
 
 void HeroState::wearHeroMagicWeapon(uint64_t guid, E_g_hero_magic_weapon_slot slot, Done done) const {
-    requestIf<cs_request_type::hero_magic_weapon_wear>(canWearHeroMagicWeapon(guid, slot) == E_CanWearHeroMagicWeapon::OK,
-                                                       {hero_guid(), guid, idOf(slot)}, std::move(done));
+    requestIf<cs_request_type::hero_magic_weapon_wear>(
+        canWearHeroMagicWeapon(guid, slot) == E_CanWearHeroMagicWeapon::OK, {hero_guid(), guid, idOf(slot)},
+        std::move(done));
 }
 
 HeroState::E_CanGhostWear HeroState::canGhostWear() const {
@@ -125,7 +127,8 @@ HeroState::E_CanGhostWear HeroState::canGhostWear() const {
 }
 
 void HeroState::ghostWear(Done done) const {
-    requestIf<cs_request_type::hero_equip_ghost_wear>(canGhostWear() == E_CanGhostWear::OK, {hero_guid()}, std::move(done));
+    requestIf<cs_request_type::hero_equip_ghost_wear>(canGhostWear() == E_CanGhostWear::OK, {hero_guid()},
+                                                      std::move(done));
 }
 
 bool HeroState::canghostDownWear() const {

@@ -21,8 +21,10 @@ const SvrPushMsg<cs_s_push_type::mount_update> handle_mount_update([](PlayerStat
     player.feature<Mounts>().mountUpdate(news);
 });
 
-const SvrPushMsg<cs_s_push_type::mount_hide_update> handle_mount_hide_update(
-    [](PlayerState& player, const cs_bool& hidden) { player.feature<Mounts>().mountHideUpdate(hidden.b); });
+const SvrPushMsg<cs_s_push_type::mount_hide_update> handle_mount_hide_update([](PlayerState& player,
+                                                                                const cs_bool& hidden) {
+    player.feature<Mounts>().mountHideUpdate(hidden.b);
+});
 
 const SvrPushMsg<cs_s_push_type::riding_update> handle_riding_update([](PlayerState& player, const cs_riding& record) {
     player.feature<Mounts>().ridingState()->update(record);
@@ -42,7 +44,7 @@ void MountState::update(const cs_mount& record) {
 MountState::E_CanRide MountState::canRide() const {
     if (!had_) return E_CanRide::NotHave;
     return ps_.feature<Mounts>().ridingState()->level() < stat_.need_riding_level ? E_CanRide::NotEnoughRidingLevel
-                                                                                 : E_CanRide::OK;
+                                                                                  : E_CanRide::OK;
 }
 
 void MountState::ride(Done done) const {
@@ -103,8 +105,9 @@ RidingState::E_CanLevelup RidingState::canPayForStep(Consume consumeType, bool u
     }
     if (consumeType != Consume::money && consumeType != Consume::diamond) return OK;
     const E_g_res_type type = consumeType == Consume::money ? E_g_res_type::money : E_g_res_type::diamond;
-    return ps_.isEnoughResource(type, g_riding_levelup_consume_type_k.at(consumeType).need_value, useDiamondReal) ? OK
-                                                                                                                 : NotEnoughRes;
+    return ps_.isEnoughResource(type, g_riding_levelup_consume_type_k.at(consumeType).need_value, useDiamondReal)
+               ? OK
+               : NotEnoughRes;
 }
 
 void RidingState::levelup(Consume consumeType, OutcomeWith<cs_riding_levelup_resp> done) const {

@@ -66,7 +66,9 @@ bool SkillItem::isMonsterSkill(uint32_t skillId) {
 
 // Asked of the source: a slot that its hero has not unlocked teaches half as well.
 float SkillItem::baseChance(Consume consumeType, float chance, float extra) const {
-    const float whole = consumeType == Consume::diamond_real ? chance + extra : consumeType == Consume::money ? chance : 0;
+    const float whole = consumeType == Consume::diamond_real ? chance + extra
+                        : consumeType == Consume::money      ? chance
+                                                             : 0;
     return isUnlockPassivelySlot() ? whole : whole / 2;
 }
 
@@ -135,7 +137,8 @@ E_CanReplacePassivelySkill SkillItem::canReplacePassivelySkill(Consume consumeTy
     if (useStoneMaxNum(source) < useStoneNum) return StoneOverflow;
     if (hero_->skillState().pageHasTemplateBeside(slot_, offered)) return SameTemplateId;
     const g_hero_skill_rarity& prices = *source.skillRarityStat();
-    return canAfford(consumeType, prices.replace_consume_type1_value, prices.replace_consume_type2_value, useDiamondReal)
+    return canAfford(consumeType, prices.replace_consume_type1_value, prices.replace_consume_type2_value,
+                     useDiamondReal)
                ? OK
                : NotEnoughRes;
 }
@@ -151,7 +154,8 @@ E_CanPassivelySkillLevelup SkillItem::canPassivelySkillLevelup(const SkillItem& 
     if (isMonsterSkill(skill_id())) return IsMonsterSkill;
     if (!HeroState::heroSkillLevelStat(skill_id(), skill_level() + 1)) return CanNotLevelup;
     const g_hero_skill_rarity& prices = *skillRarityStat();
-    return canAfford(consumeType, prices.levelup_consume_type1_value, prices.levelup_consume_type2_value, useDiamondReal)
+    return canAfford(consumeType, prices.levelup_consume_type1_value, prices.levelup_consume_type2_value,
+                     useDiamondReal)
                ? OK
                : NotEnoughRes;
 }

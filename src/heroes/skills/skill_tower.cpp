@@ -16,8 +16,10 @@ using SkillRarity = E_g_hero_skill_rarity;
 
 const PlayerFeature<SkillTower> feature(530);
 
-const SvrPushMsg<cs_s_push_type::skill_skill_tower_update> handle_skill_tower_update(
-    [](PlayerState& player, const cs_skill_tower& record) { player.feature<SkillTower>().SkillUpdate(record); });
+const SvrPushMsg<cs_s_push_type::skill_skill_tower_update> handle_skill_tower_update([](PlayerState& player,
+                                                                                        const cs_skill_tower& record) {
+    player.feature<SkillTower>().SkillUpdate(record);
+});
 
 /// The beasts' skills go by their class, all others by their rarity.
 template <class Table>
@@ -48,9 +50,10 @@ std::optional<cs_resource> priceAtLevel(const Table& table, const g_hero_skill& 
 
 template <cs_request_type Type>
 void attempt(SkillError check, const RequestParam<Type>& param, TowerHeroSkill::Completion done) {
-    requestIf<Type>(check == SkillError::OK, param, [check, done = std::move(done)](bool accepted, const cs_bool& roll) {
-        if (done) done(accepted || check != SkillError::OK ? check : SkillError::ServerError, accepted && roll.b);
-    });
+    requestIf<Type>(
+        check == SkillError::OK, param, [check, done = std::move(done)](bool accepted, const cs_bool& roll) {
+            if (done) done(accepted || check != SkillError::OK ? check : SkillError::ServerError, accepted && roll.b);
+        });
 }
 
 }  // namespace
@@ -94,7 +97,7 @@ std::optional<cs_resource> TowerHeroSkill::getLevelUpConsume(Levelup type) const
 
 SkillError TowerHeroSkill::canPay(const std::optional<cs_resource>& price) const {
     return price && ps_.isEnoughResource(E_g_res_type{price->type}, price->value, true) ? SkillError::OK
-                                                                                      : SkillError::NotEnoughRes;
+                                                                                        : SkillError::NotEnoughRes;
 }
 
 uint16_t TowerHeroSkill::useStoneMaxNumber(uint32_t skillId, uint8_t level) {
@@ -169,7 +172,8 @@ SkillTower::SkillTower(PlayerState& player, const cs_player_state& snapshot) : p
 }
 
 uint16_t SkillTower::GetSkillUnlockNum() const {
-    return static_cast<uint16_t>(std::ranges::count_if(skills_, [](const auto& entry) { return entry.second->Level() > 0; }));
+    return static_cast<uint16_t>(
+        std::ranges::count_if(skills_, [](const auto& entry) { return entry.second->Level() > 0; }));
 }
 
 const g_skill_tower_export* SkillTower::get_skill_export(uint32_t skillId, uint8_t level) {

@@ -49,7 +49,8 @@ SkyEyeTask::can_sky_eye SkyEyeTask::can_open() const {
         CurrentExploreValue() < MaxExploreTask() || CurrentStageValue() < MaxStageTask())
         return DontMeetTask;
     const g_hero_rarity& row = RarityData();
-    return isEnoughItem(hero_.owner(), row.sky_eye_open_need_item_id, row.sky_eye_open_need_item_value) ? ok : NotHaveItem;
+    return isEnoughItem(hero_.owner(), row.sky_eye_open_need_item_id, row.sky_eye_open_need_item_value) ? ok
+                                                                                                        : NotHaveItem;
 }
 
 SkyEyeTask::can_force_sky_eye SkyEyeTask::can_force_open() const {
@@ -58,7 +59,8 @@ SkyEyeTask::can_force_sky_eye SkyEyeTask::can_force_open() const {
     if (!isAvailable()) return NotFunction;
     if (IsUnlock()) return AlreadyUnlock;
     const g_hero_rarity& row = RarityData();
-    return isEnoughItem(hero_.owner(), row.force_open_eye_need_item, row.force_open_eye_need_item_sum) ? ok : NotHaveItem;
+    return isEnoughItem(hero_.owner(), row.force_open_eye_need_item, row.force_open_eye_need_item_sum) ? ok
+                                                                                                       : NotHaveItem;
 }
 
 Outcome SkyEyeTask::unlocking(Outcome done) {

@@ -122,4 +122,15 @@ std::uint32_t heroPower(const PropertyMap& properties, std::span<const cs_hero_p
     return toInteger<std::uint32_t>(total);
 }
 
+float HeroUtil::RarityConsumeCoef(uint8_t rarity) {
+    using Var = E_g_global_var;
+    constexpr Var byRarity[] = {Var::rarity2_consume_coef, Var::rarity2_consume_coef, Var::rarity3_consume_coef,
+                                Var::rarity4_consume_coef, Var::rarity5_consume_coef};
+    return rarity >= 1 && rarity <= std::size(byRarity) ? TableUtil::GetGlobalVarFloat(byRarity[rarity - 1]) : 0;
+}
+
+uint32_t HeroUtil::RarityConsumeValue(uint8_t rarity, uint32_t value) {
+    return toInteger<uint32_t>(RarityConsumeCoef(rarity) * static_cast<float>(value));
+}
+
 }  // namespace legions

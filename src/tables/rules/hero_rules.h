@@ -29,4 +29,11 @@ PropertyMap heroStageProperties(const g_hero& hero, int stage);
 std::uint32_t heroPower(const PropertyMap& properties, std::span<const cs_hero_passively_skill> passiveSkills,
                         const PropertyMap& base);
 
+namespace HeroUtil {
+
+/// By how much a rarity makes growth dearer; 0 for one that cannot grow.
+float RarityConsumeCoef(uint8_t rarity);
+uint32_t RarityConsumeValue(uint8_t rarity, uint32_t value);
+
+}  // namespace HeroUtil
 }  // namespace legions

@@ -1,0 +1,126 @@
+// Making things from their pieces, and rarer cards from common ones.
+#include "localserver/features/heroes/possessions.h"
+#include "tables/rows.h"
+
+namespace legions::localserver {
+namespace {
+
+using Request = cs_request_type;
+using Type = E_g_reward_type;
+
+struct Recipe {
+    Type type;
+    uint32_t id;
+    /// For one.
+    std::vector<Goods> costs;
+};
+
+cs_rewards make(Player& player, Recipe recipe, uint32_t times = 1) {
+    require(!recipe.costs.empty() && times > 0 && times <= UINT16_MAX);
+    for (Goods& cost : recipe.costs) cost.count *= times;
+    spend(player, recipe.costs);
+    return grant(player, {{recipe.type, recipe.id, times}});
+}
+
+template <class Row>
+Recipe fromPieces(Type type, const Row& row) {
+    return {type, row.id, {Goods::item(row.piece_item_id, row.piece_item_cnt)}};
+}
+
+template <class Table>
+Recipe madeOf(Type type, const Table& table, uint16_t pieceId) {
+    const auto* row = table.findIf([&](const auto& one) { return one.piece_item_id == pieceId; });
+    require(row != nullptr);
+    return fromPieces(type, *row);
+}
+
+Recipe treasure(uint16_t id) {
+    Recipe recipe{Type::hero_magic_weapon, id};
+    for (const auto* piece : g_hero_magic_weapon_piece_k.rowsOf(id))
+        recipe.costs.push_back(Goods::item(piece->piece_item_id, 1));
+    return recipe;
+}
+
+void makeHero(Player& player, const cs_uint16& id) {
+    const uint8_t pieces = g_hero_aptitude_k.at(g_hero_k.at(id.value).aptitude_id).hero_piece_cnt;
+    make(player, {Type::hero, id.value, {Goods::item(id.value, pieces)}});
+}
+
+cs_rewards makeJade(Player& player, const cs_compound_jade& order) {
+    const auto& jade = g_hero_magic_item_jade_k.at(order.jade_id);
+    require(jade.compose_jade_id != 0);
+    return make(player,
+                {Type::item,
+                 jade.compose_jade_id,
+                 {Goods::item(jade.id, jade.compose_num),
+                  resourceCost(jade.compound_need_res_type, jade.compound_need_res_value)}},
+                order.compound_num);
+}
+
+cs_rewards makeSoldiersGear(Player& player, const cs_uint16& id) {
+    const auto& gear = g_soldiers_equip_k.at(id.value);
+    Recipe recipe{Type::item, id.value};
+    for (const auto* part : g_soldiers_equip_compoundtree_k.rowsOf(id.value))
+        recipe.costs.push_back(Goods::item(part->need_id, part->need_count));
+    require(!recipe.costs.empty());
+    recipe.costs.push_back(resourceCost(gear.compound_need_res_type, gear.compound_need_res_sum));
+    return make(player, recipe);
+}
+
+cs_rewards makeAll(Player& player) {
+    std::vector<Goods> made;
+    const auto makeUpTo = [&](const Recipe& recipe, uint32_t times) {
+        for (const Goods& cost : recipe.costs)
+            times = std::min(times, cost.count == 0 ? 0 : itemsHeld(player, cost.id) / cost.count);
+        if (recipe.costs.empty() || times == 0) return;
+        for (const Goods& cost : recipe.costs) spend(player, {Goods::item(cost.id, cost.count * times)});
+        made.push_back({recipe.type, recipe.id, times});
+    };
+    for (const auto& row : g_hero_magic_weapon_k) makeUpTo(treasure(row.id), UINT8_MAX);
+    for (const auto& row : g_hero_equip_k) makeUpTo(fromPieces(Type::hero_equip, row), UINT8_MAX);
+    for (const auto& row : g_mount_k)
+        makeUpTo(fromPieces(Type::mount, row), std::ranges::count(player.state.mounts, row.id, &cs_mount::id) == 0);
+    return grant(player, made);
+}
+
+template <class Record, class Remove>
+cs_rewards combine(Player& player, E_g_combine_type kind, Type type, const std::vector<Record>& owned, Remove remove) {
+    std::vector<Goods> made;
+    for (const g_combine* row : g_combine_k.rowsOf(kind)) {
+        std::vector<uint64_t> used;
+        for (const Record& record : owned) {
+            if (record.id == row->needId) used.push_back(record.guid);
+        }
+        const auto times = static_cast<uint32_t>(used.size() / row->needNum);
+        used.resize(size_t{times} * row->needNum);
+        remove(player, used);
+        made.push_back({type, row->rwdId, times * row->rwdNum});
+    }
+    return grant(player, made);
+}
+
+const Feature compounds("compounds", [](Feature& feature) {
+    feature.serve<Request::hero_compound>(makeHero);
+    feature.serve<Request::magic_jade_compound>(makeJade);
+    feature.serve<Request::compound_soldiers_equip>(makeSoldiersGear);
+    feature.serve<Request::ghost_compound>(makeAll);
+    feature.serve<Request::hero_equip_compound>([](Player& player, const cs_uint16& piece) {
+        return make(player, madeOf(Type::hero_equip, g_hero_equip_k, piece.value));
+    });
+    feature.serve<Request::mount_compound>([](Player& player, const cs_uint16& piece) {
+        return make(player, madeOf(Type::mount, g_mount_k, piece.value));
+    });
+    feature.serve<Request::hero_magic_weapon_compound>([](Player& player, const cs_hero_magic_weapon_compound& order) {
+        return make(player, treasure(order.weapon_id), order.count);
+    });
+    feature.serve<Request::combine_specialHeroCards>([](Player& player) {
+        return combine(player, E_g_combine_type::hero, Type::hero, player.state.heros, removeHeroes);
+    });
+    feature.serve<Request::combine_weapons>([](Player& player) {
+        return combine(player, E_g_combine_type::hero_treasure, Type::hero_magic_weapon,
+                       player.state.hero_magic_weapon_l, removeTreasures);
+    });
+});
+
+}  // namespace
+}  // namespace legions::localserver

@@ -1,0 +1,239 @@
+// Wearing, raising and recycling equipment.
+#include "localserver/features/heroes/possessions.h"
+#include "tables/rows.h"
+#include "tables/rules/hero_rules.h"
+
+namespace legions::localserver {
+namespace {
+
+using Request = cs_request_type;
+using Var = E_g_global_var;
+using Cultivation = cs_hero_equip_cultivate_result;
+
+const g_hero_equip& rowOf(const cs_hero_equip& equip) {
+    return g_hero_equip_k.at(equip.id);
+}
+
+void wearOne(Player& player, const cs_hero_equip_wear& order) {
+    wear(player, heroOf(player, order.hero_guid), equipOf(player, order.equip_guid));
+}
+
+/// Puts on every free piece that is rarer than the one of its type which the hero wears.
+template <class Piece, class Table, class Slots, class Fits>
+void wearBest(Player& player, cs_hero& hero, const std::vector<Piece>& pieces, const Table& table, const Slots& slots,
+              Fits fits) {
+    for (const Piece& piece : pieces) {
+        const auto& row = table.at(piece.id);
+        const bool hasAsGood = std::ranges::any_of(slots, [&](const auto& worn) {
+            return table.at(worn.id).type == row.type && table.at(worn.id).rarity >= row.rarity;
+        });
+        if (!hasAsGood && fits(row) && !wearerOf(player, piece.guid)) wear(player, hero, piece);
+    }
+}
+
+void wearAll(Player& player, const cs_ulong& guid) {
+    cs_hero& hero = heroOf(player, guid.ul);
+    wearBest(player, hero, player.state.hero_equip_l, g_hero_equip_k, hero.equip_l, [&](const g_hero_equip& row) {
+        return row.type != E_g_hero_equip_type::weapon || row.atk_type == g_hero_k.at(hero.id).atk_type;
+    });
+    wearBest(player, hero, player.state.hero_magic_weapon_l, g_hero_magic_weapon_k, hero.weapon_l,
+             [](const g_hero_magic_weapon& row) { return row.type != E_g_hero_magic_weapon_type::exp; });
+}
+
+void takeAllOff(Player& player, const cs_ulong& guid) {
+    cs_hero& hero = heroOf(player, guid.ul);
+    hero.equip_l.clear();
+    hero.weapon_l.clear();
+    announce(player, hero);
+}
+
+/// Gives the number of levels gained.
+uint8_t raise(Player& player, cs_hero_equip& equip, int most) {
+    uint8_t gained = 0;
+    uint32_t price = 0;
+    while (gained < most && g_hero_equip_levelup_condition_k.contains(equip.id, equip.level + gained + 1)) {
+        const auto& step = g_hero_equip_levelup_condition_k.at(equip.id, equip.level + gained);
+        if (step.need_player_level > player.state.player_info.level || price + step.need_money > player.state.money)
+            break;
+        price += step.need_money;
+        ++gained;
+    }
+    spend(player, {money(price)});
+    equip.level += gained;
+    if (gained > 0) announce(player, equip);
+    return gained;
+}
+
+cs_hero_equip_levelup_resp raiseOne(Player& player, const cs_hero_equip_levelup& order) {
+    const uint8_t gained = raise(player, equipOf(player, order.guid), order.count);
+    require(gained > 0);
+    return {gained, std::vector<uint8_t>(gained, 1)};
+}
+
+void raiseAll(Player& player, const cs_hero_equip_ghost_levelup& order) {
+    for (const auto& worn : heroOf(player, order.hero_guid).equip_l) {
+        if (order.equip_guid == 0 || order.equip_guid == worn.guid)
+            raise(player, equipOf(player, worn.guid), UINT8_MAX);
+    }
+}
+
+/// The value of each gem, by its item.
+std::map<uint32_t, uint32_t> gems() {
+    return {{globalCount(Var::hero_equip_inlay_item0_id), globalCount(Var::hero_equip_inlay_item0_afford)},
+            {globalCount(Var::hero_equip_inlay_item1_id), globalCount(Var::hero_equip_inlay_item1_afford)},
+            {globalCount(Var::hero_equip_inlay_item2_id), globalCount(Var::hero_equip_inlay_item2_afford)},
+            {globalCount(Var::hero_equip_inlay_item3_id), globalCount(Var::hero_equip_inlay_item3_afford)}};
+}
+
+uint32_t inlayNeed(const cs_hero_equip& equip) {
+    return HeroUtil::RarityConsumeValue(rowOf(equip).rarity,
+                                        g_hero_equip_inlay_condition_k.at(equip.inlay_level).need_value);
+}
+
+void inlay(Player& player, const cs_hero_equip_inlay& order) {
+    cs_hero_equip& equip = equipOf(player, order.guid);
+    require(gems().contains(order.item_id));
+    spend(player, {Goods::item(order.item_id, order.count)});
+    equip.inlay_value += gems().at(order.item_id) * order.count;
+    while (g_hero_equip_inlay_k.contains(equip.id, equip.inlay_level + 1) && equip.inlay_value >= inlayNeed(equip)) {
+        equip.inlay_value -= inlayNeed(equip);
+        ++equip.inlay_level;
+    }
+    announce(player, equip);
+}
+
+/// One level, from the smallest gems up.
+void inlayOneLevel(Player& player, const cs_ulong_double& order) {
+    const cs_hero_equip& equip = equipOf(player, order.value1);
+    const uint8_t from = equip.inlay_level;
+    for (const auto& [item, value] : gems()) {
+        if (equip.inlay_level != from || equip.inlay_value >= inlayNeed(equip)) return;
+        const uint32_t count =
+            std::min(itemsHeld(player, item), (inlayNeed(equip) - equip.inlay_value + value - 1) / value);
+        if (count > 0) inlay(player, {equip.guid, static_cast<uint16_t>(item), count});
+    }
+}
+
+void addStar(Player& player, const cs_equip_add_star& order) {
+    cs_hero_equip equip = equipOf(player, order.equip_guid);
+    const auto* next = g_hero_equip_add_star_k.find(equip.id, ++equip.star_value);
+    require(next && order.equip_list.size() == next->need_same_cnt);
+    spend(player, {resourceCost(next->need_res_type, next->need_res_value)});
+    removeEquips(player, order.equip_list);
+    announce(player, equipOf(player, equip.guid) = equip);
+}
+
+struct Cultivated {
+    float Cultivation::* saved;
+    float Cultivation::* unsaved;
+    float cs_hero_equip_cultivate_single_result::* single;
+    float g_hero_equip_cultivate_ceiling::* ceiling;
+};
+
+using Single = cs_hero_equip_cultivate_single_result;
+using Ceiling = g_hero_equip_cultivate_ceiling;
+
+constexpr Cultivated kCultivated[] = {
+    {&Cultivation::critical, &Cultivation::unsave_critical, &Single::critical, &Ceiling::critical},
+    {&Cultivation::critical_resist, &Cultivation::unsave_critical_resist, &Single::critical_resist,
+     &Ceiling::critical_resist},
+    {&Cultivation::evade, &Cultivation::unsave_evade, &Single::evade, &Ceiling::evade},
+    {&Cultivation::evade_resist, &Cultivation::unsave_evade_resist, &Single::evade_resist, &Ceiling::evade_resist},
+};
+
+void keepRoll(Cultivation& values, bool keep) {
+    for (const Cultivated& one : kCultivated)
+        values.*one.saved += std::exchange(values.*one.unsaved, 0) * (keep ? 1 : 0);
+}
+
+Single roll(Random& random, Cultivation& values, const Ceiling& ceiling) {
+    Single rolled;
+    float total = 0;
+    for (const Cultivated& one : kCultivated) {
+        const float saved = values.*one.saved;
+        const float change =
+            std::clamp(saved + static_cast<float>(random.range(-2, 6)), 0.0f, ceiling.*one.ceiling) - saved;
+        total += values.*one.unsaved = rolled.*one.single = change;
+    }
+    rolled.isSave = total > 0;
+    return rolled;
+}
+
+/// A single roll waits to be saved; of several, those that gain are kept.
+Cultivation cultivate(Player& player, const cs_hero_equip_cultivate& order) {
+    cs_hero_equip& equip = equipOf(player, order.guid);
+    const auto* ceiling = g_hero_equip_cultivate_ceiling_k.findIf([&](const Ceiling& row) {
+        return row.hero_equip_rarity == rowOf(equip).rarity && equip.level <= row.hero_equip_level_max;
+    });
+    require(ceiling != nullptr);
+    const auto& cost = g_hero_equip_cultivate_consume_type_k.at(order.type);
+    const uint32_t times = g_hero_equip_cultivate_times_k.at(order.count).times;
+    spend(player, {Goods::item(globalCount(Var::hero_cultivate_consume_item_id), cost.need_item_cnt * times),
+                   resourceCost(cost.need_res_type, cost.need_res_value * times)});
+
+    Cultivation& values = equip.cultivate;
+    (order.type == 1   ? values.consume1_times
+     : order.type == 2 ? values.consume2_times
+                       : values.consume3_times) += times;
+    values.multiResults.clear();
+    for (uint32_t i = 0; i < times; ++i) {
+        const Single rolled = roll(player.world().random, values, *ceiling);
+        if (times == 1) break;
+        values.multiResults.push_back(rolled);
+        keepRoll(values, rolled.isSave);
+    }
+    announce(player, equip);
+    return values;
+}
+
+Cultivation saveRoll(Player& player, const cs_ulong& guid) {
+    cs_hero_equip& equip = equipOf(player, guid.ul);
+    keepRoll(equip.cultivate, true);
+    announce(player, equip);
+    return equip.cultivate;
+}
+
+cs_rewards rebirth(Player& player, const cs_ulong& guid) {
+    cs_hero_equip& equip = equipOf(player, guid.ul);
+    spend(player, {resourceCost(globalCount(Var::hero_foster_rebirth_need_res_type),
+                                globalCount(Var::hero_foster_rebirth_need_res_value))});
+    const Cultivation old = std::exchange(equip.cultivate, {});
+    announce(player, equip);
+    const auto itemsFor = [](int type) { return g_hero_equip_cultivate_consume_type_k.at(type).need_item_cnt; };
+    return grant(player, {Goods::item(globalCount(Var::hero_cultivate_consume_item_id),
+                                      old.consume1_times * itemsFor(1) + old.consume2_times * itemsFor(2) +
+                                          old.consume3_times * itemsFor(3))});
+}
+
+cs_rewards recycle(Player& player, const cs_hero_equip_disintegrate& order) {
+    std::vector<Goods> yield;
+    for (const uint64_t guid : order.l) {
+        const cs_hero_equip& equip = equipOf(player, guid);
+        const g_hero_equip& row = rowOf(equip);
+        yield.push_back(
+            resourceCost(row.piece_disintegrate_res_type, row.piece_disintegrate_res_value * row.piece_item_cnt));
+        yield.push_back(money(0));
+        for (int level = 0; level < equip.level; ++level)
+            yield.back().count += g_hero_equip_levelup_condition_k.at(row.id, level).need_money;
+    }
+    removeEquips(player, order.l);
+    return grant(player, yield);
+}
+
+const Feature equipment("equipment of heroes", [](Feature& feature) {
+    feature.serve<Request::hero_equip_wear>(wearOne);
+    feature.serve<Request::hero_equip_ghost_wear>(wearAll);
+    feature.serve<Request::hero_down_ghost_wear>(takeAllOff);
+    feature.serve<Request::hero_equip_levelup>(raiseOne);
+    feature.serve<Request::hero_equip_ghost_levelup>(raiseAll);
+    feature.serve<Request::hero_equip_inlay>(inlay);
+    feature.serve<Request::hero_equip_ghost_inlay>(inlayOneLevel);
+    feature.serve<Request::hero_equip_add_star>(addStar);
+    feature.serve<Request::hero_equip_cultivate>(cultivate);
+    feature.serve<Request::hero_equip_cultivate_save>(saveRoll);
+    feature.serve<Request::hero_equip_rebirth>(rebirth);
+    feature.serve<Request::hero_equip_disintegrate>(recycle);
+});
+
+}  // namespace
+}  // namespace legions::localserver

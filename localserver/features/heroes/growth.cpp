@@ -1,0 +1,181 @@
+// Training, breakthrough and destiny; recycling, inheritance and the card book.
+#include "localserver/features/heroes/possessions.h"
+#include "tables/rows.h"
+#include "tables/rules/hero_rules.h"
+#include "tables/table_util.h"
+
+namespace legions::localserver {
+namespace {
+
+using Request = cs_request_type;
+
+constexpr uint32_t kRetainPrice = 100;
+
+const g_hero& rowOf(const cs_hero& hero) {
+    return g_hero_k.at(hero.id);
+}
+
+const g_hero_rarity& rarityOf(const cs_hero& hero) {
+    return g_hero_rarity_k.at(rowOf(hero).init_rarity);
+}
+
+uint32_t worthOf(const cs_hero& hero) {
+    uint32_t worth = rarityOf(hero).afford_exp + hero.exp;
+    if (rowOf(hero).type == E_g_hero_type::exp) worth += rarityOf(hero).exp_afford_exp;
+    for (int level = 0; level < hero.level; ++level) worth += g_hero_level_k.at(level).need_exp;
+    return worth;
+}
+
+void train(Player& player, const cs_hero_use_herocard& order) {
+    require(std::ranges::count(order.hero_guid_list, order.guid) == 0);
+    uint32_t gained = 0;
+    for (const uint64_t food : order.hero_guid_list) gained += worthOf(heroOf(player, food));
+    spend(player, {money(HeroUtil::RarityConsumeValue(rowOf(heroOf(player, order.guid)).init_rarity, gained))});
+    removeHeroes(player, order.hero_guid_list);
+
+    cs_hero& hero = heroOf(player, order.guid);
+    const auto canLeave = [&](const g_hero_level& row) {
+        return hero.exp >= row.need_exp && row.need_player_level <= player.state.player_info.level &&
+               g_hero_level_k.contains(row.level + 1);
+    };
+    hero.exp += gained;
+    while (canLeave(g_hero_level_k.at(hero.level))) hero.exp -= g_hero_level_k.at(hero.level++).need_exp;
+    hero.exp = std::min(hero.exp, g_hero_level_k.at(hero.level).need_exp);
+    announce(player, hero);
+}
+
+uint32_t stageExpFrom(const cs_hero& used, uint16_t heroId) {
+    const bool counts = used.id == heroId || rowOf(used).type == E_g_hero_type::upgrade;
+    const float factor = counts ? TableUtil::GetGlobalVarFloat(E_g_global_var::hero_stage_same_coef) : 1;
+    return static_cast<uint32_t>(factor * static_cast<float>(rarityOf(used).afford_stage_exp));
+}
+
+void breakThrough(Player& player, const cs_hero_upgrade_stage& order) {
+    cs_hero hero = heroOf(player, order.guid);
+    require(g_hero_stage_k.contains(hero.id, hero.stage + 1) && std::ranges::count(order.use_guid_l, order.guid) == 0);
+    for (const uint64_t used : order.use_guid_l) hero.stage_exp += stageExpFrom(heroOf(player, used), hero.id);
+    if (const uint32_t need = g_hero_stage_condition_k.at(hero.stage).need_exp; hero.stage_exp >= need) {
+        const auto& cost = g_hero_stage_consumption_k.at(rowOf(hero).init_rarity, hero.stage);
+        spend(player, {Goods::item(cost.need_item_id, HeroUtil::RarityConsumeValue(cost.rarity, cost.need_value))});
+        hero.stage_exp -= need;
+        ++hero.stage;
+    }
+    removeHeroes(player, order.use_guid_l);
+    announce(player, heroOf(player, order.guid) = hero);
+}
+
+void payForDestiny(Player& player, size_t locked) {
+    const uint32_t item = globalCount(E_g_global_var::hero_destiny_use_item_id);
+    const uint32_t need = globalCount(E_g_global_var::hero_destiny_use_item_count) +
+                          (locked == 0 ? 0 : g_hero_destiny_consume_k.at(locked).lock_need_count);
+    const uint32_t used = std::min(need, itemsHeld(player, item));
+    spend(player,
+          {Goods::item(item, used),
+           diamonds(player, (need - used) * globalCount(E_g_global_var::hero_destiny_use_item_need_diamond_num))});
+}
+
+/// Rolls every place that is not locked, each with a property of its own.
+void comprehend(Player& player, const cs_ulong& guid) {
+    cs_hero& hero = heroOf(player, guid.ul);
+    payForDestiny(player, std::ranges::count_if(hero.destiny_list, &cs_hero_destiny::is_lock));
+    auto& entries = hero.destiny_list;
+    std::erase_if(entries, [](const cs_hero_destiny& entry) { return !entry.is_lock; });
+    Random& random = player.world().random;
+    for (uint8_t position = 1; position <= g_hero_level_k.at(hero.level).destiny_count; ++position) {
+        const auto free = g_hero_destiny_pool_k.filter(
+            [&](const auto& row) { return std::ranges::count(entries, row.prop, &cs_hero_destiny::prop) == 0; });
+        if (free.empty() || std::ranges::count(entries, position, &cs_hero_destiny::position) > 0) continue;
+        const auto& drawn = *free[random.range(0, static_cast<int>(free.size()))];
+        const int value = random.range(static_cast<int>(drawn.lower_limit), static_cast<int>(drawn.upper_limit) + 1);
+        entries.push_back({drawn.prop, static_cast<uint32_t>(value), position});
+    }
+    announce(player, hero);
+}
+
+void lockDestiny(Player& player, const cs_hero_destiny_lock& order) {
+    cs_hero& hero = heroOf(player, order.hero_guid);
+    const auto entry = std::ranges::find(hero.destiny_list, order.property, &cs_hero_destiny::prop);
+    require(entry != hero.destiny_list.end());
+    entry->is_lock = order.is_lock != 0;
+    announce(player, hero);
+}
+
+void protect(Player& player, const cs_ulong& guid) {
+    cs_hero& hero = heroOf(player, guid.ul);
+    hero.is_protect = !hero.is_protect;
+    announce(player, hero);
+}
+
+Goods yieldOf(const g_hero& row, cs_hero_disintegrate_type wanted) {
+    if (wanted == cs_hero_disintegrate_type::recruit)
+        return Goods::resource(E_g_res_type::recruit_coin, row.init_rarity * 10);
+    const E_g_res_type dust = row.init_rarity >= idOf(E_g_hero_rarity::gold) ? E_g_res_type::orange_dust
+                              : row.init_rarity == E_g_hero_rarity::purple   ? E_g_res_type::purple_dust
+                                                                             : E_g_res_type::blue_dust;
+    return Goods::resource(dust, row.get_dust_num);
+}
+
+cs_rewards recycle(Player& player, const cs_hero_disintegrate& order) {
+    std::vector<Goods> yield;
+    uint32_t price = 0;
+    for (const uint64_t guid : order.hero_guid_list) {
+        const g_hero& row = rowOf(heroOf(player, guid));
+        const bool retained =
+            order.is_retain_piece && row.init_rarity > idOf(E_g_hero_rarity::blue) && g_item_k.contains(row.id);
+        if (retained) price += kRetainPrice;
+        yield.push_back(retained ? Goods::item(row.id, g_hero_aptitude_k.at(row.aptitude_id).hero_piece_cnt)
+                                 : yieldOf(row, order.res_type));
+    }
+    spend(player, {Goods::resource(E_g_res_type::diamond, price)});
+    removeHeroes(player, order.hero_guid_list);
+    return grant(player, yield);
+}
+
+void inherit(Player& player, const cs_ulong_double& pair) {
+    cs_hero& source = heroOf(player, pair.value1);
+    cs_hero& target = heroOf(player, pair.value2);
+    const auto& cost = g_hero_inherit_k.at(rowOf(source).init_rarity, source.stage);
+    spend(player, {Goods::item(cost.need_item_id, cost.need_item_cnt)});
+    const auto training = [](cs_hero& hero) {
+        return std::tie(hero.level, hero.exp, hero.stage, hero.stage_exp, hero.destiny_list);
+    };
+    auto given = training(source);
+    training(target).swap(given);
+    announce(player, source);
+    announce(player, target);
+}
+
+void putIn(Player& player, const cs_ulong& guid) {
+    const uint16_t id = heroOf(player, guid.ul).id;
+    removeHeroes(player, {guid.ul});
+    auto& cards = player.state.cards;
+    auto card = std::ranges::find(cards, id, &cs_card::template_id);
+    if (card == cards.end()) card = cards.insert(card, {id, 0});
+    ++card->count;
+    player.push<cs_s_push_type::card_update>(*card);
+}
+
+void putAllIn(Player& player) {
+    for (const cs_hero& hero : std::vector(player.state.heros)) {
+        const bool placed = std::ranges::any_of(
+            player.state.bas, [&](const cs_ba& ba) { return std::ranges::count(ba.heros, hero.guid) > 0; });
+        const bool untouched = hero.level == 1 && hero.exp == 0 && hero.stage == 0 && !hero.is_protect && !hero.is_lock;
+        if (untouched && !placed) putIn(player, {hero.guid});
+    }
+}
+
+const Feature growth("growth of heroes", [](Feature& feature) {
+    feature.serve<Request::hero_add_exp>(train);
+    feature.serve<Request::hero_upgrade_stage>(breakThrough);
+    feature.serve<Request::hero_comprehend>(comprehend);
+    feature.serve<Request::hero_ghost_comprehend>(comprehend);
+    feature.serve<Request::hero_destiny_lock>(lockDestiny);
+    feature.serve<Request::hero_protect>(protect);
+    feature.serve<Request::hero_disintegrate>(recycle);
+    feature.serve<Request::hero_inherit>(inherit);
+    feature.serve<Request::card_put_in>(putIn);
+    feature.serve<Request::card_put_in_allAvailable>(putAllIn);
+});
+
+}  // namespace
+}  // namespace legions::localserver

@@ -1,0 +1,85 @@
+// Mounts and riding.
+#include "localserver/features/heroes/possessions.h"
+#include "localserver/features/progress.h"
+#include "tables/rows.h"
+
+namespace legions::localserver {
+namespace {
+
+using Push = cs_s_push_type;
+using Request = cs_request_type;
+
+cs_mount* findMount(Player& player, uint32_t id) {
+    const auto found = std::ranges::find(player.state.mounts, id, &cs_mount::id);
+    return found == player.state.mounts.end() ? nullptr : &*found;
+}
+
+/// One that the player has already comes as its pieces.
+void giveMount(Player& player, const Goods& goods, cs_rewards& shown) {
+    const g_mount& row = g_mount_k.at(goods.id);
+    if (findMount(player, row.id)) {
+        shown.items.push_back(grant(player, {Goods::item(row.piece_item_id, row.piece_item_cnt)}).items.at(0));
+        return;
+    }
+    shown.mounts.push_back(player.state.mounts.emplace_back(row.id));
+    player.push<Push::mount_update>({shown.mounts.back()});
+}
+
+void ride(Player& player, const cs_mount& wanted) {
+    require(findMount(player, wanted.id) != nullptr);
+    for (cs_mount& mount : player.state.mounts) {
+        const uint8_t ridden = mount.id == wanted.id;
+        if (std::exchange(mount.is_ride, ridden) != ridden) player.push<Push::mount_update>({mount});
+    }
+}
+
+void upgrade(Player& player, const cs_uint16& id) {
+    cs_mount* mount = findMount(player, id.value);
+    require(mount && g_mount_upgrade_k.contains(mount->id, mount->stage + 1));
+    spend(player, {Goods::item(g_mount_k.at(mount->id).piece_item_id,
+                               g_mount_upgrade_k.at(mount->id, mount->stage).need_piece_cnt)});
+    ++mount->stage;
+    player.push<Push::mount_update>({*mount});
+}
+
+void hide(Player& player) {
+    player.state.mount_hide = !player.state.mount_hide;
+    player.push<Push::mount_hide_update>({player.state.mount_hide});
+}
+
+void payForLesson(Player& player, const g_riding_levelup_consume_type& lesson) {
+    if (lesson.id == E_g_riding_levelup_consume_type::item)
+        return spend(player, {Goods::item(g_riding_levelup_consume_item_k.front().item_id, lesson.need_value)});
+    if (lesson.id != E_g_riding_levelup_consume_type::money)
+        return spend(player, {diamonds(player, lesson.need_value)});
+    spend(player, {money(lesson.need_value)});
+    ++countersToday(player).riding_levelup_times;
+    pushCounters(player);
+}
+
+cs_riding_levelup_resp practise(Player& player, const cs_riding_levelup& order) {
+    const auto& lesson = g_riding_levelup_consume_type_k.at(order.consume_type);
+    payForLesson(player, lesson);
+    const bool isCritical = player.world().random.value() < lesson.critical_prob;
+    cs_riding& riding = player.state.riding;
+    riding.exp += lesson.afford_exp * (isCritical ? 2 : 1);
+    const g_riding_levelup& step = g_riding_levelup_k.at(riding.level);
+    if (riding.exp >= step.need_exp && player.state.player_info.level >= step.need_player_level &&
+        g_riding_levelup_k.contains(riding.level + 1)) {
+        riding.exp -= step.need_exp;
+        ++riding.level;
+    }
+    player.push<Push::riding_update>(riding);
+    return {isCritical};
+}
+
+const Feature mounts("mounts", [](Feature& feature) {
+    feature.goods(E_g_reward_type::mount, {giveMount});
+    feature.serve<Request::mount_ride>(ride);
+    feature.serve<Request::mount_upgrade>(upgrade);
+    feature.serve<Request::mount_hide>(hide);
+    feature.serve<Request::riding_levelup>(practise);
+});
+
+}  // namespace
+}  // namespace legions::localserver

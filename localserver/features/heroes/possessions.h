@@ -1,0 +1,48 @@
+#pragma once
+
+// A player's heroes, equipment and treasures on the server. A reference is good until one of its kind comes or goes.
+
+#include "localserver/feature.h"
+#include "tables/enums.h"
+
+namespace legions::localserver {
+
+/// These refuse the request when the player has no such thing.
+cs_hero& heroOf(Player& player, uint64_t guid);
+cs_hero_equip& equipOf(Player& player, uint64_t guid);
+cs_hero_magic_weapon& treasureOf(Player& player, uint64_t guid);
+
+/// Each adds a fresh one and pushes it.
+cs_hero& addHero(Player& player, uint16_t id);
+cs_hero_equip& addEquip(Player& player, uint16_t id);
+cs_hero_magic_weapon& addTreasure(Player& player, uint16_t id);
+
+/// Each pushes the removal. They refuse a guid that is missing or repeated, and gear that is worn.
+void removeHeroes(Player& player, const std::vector<uint64_t>& guids);
+void removeEquips(Player& player, const std::vector<uint64_t>& guids);
+void removeTreasures(Player& player, const std::vector<uint64_t>& guids);
+
+void announce(Player& player, const cs_hero& hero);
+void announce(Player& player, const cs_hero_equip& equip);
+void announce(Player& player, const cs_hero_magic_weapon& treasure);
+
+/// Null while nobody wears the equipment or treasure of this guid.
+cs_hero* wearerOf(Player& player, uint64_t guid);
+/// These take the piece from its present wearer, and push both heroes.
+void wear(Player& player, cs_hero& hero, const cs_hero_equip& equip);
+void wear(Player& player, cs_hero& hero, const cs_hero_magic_weapon& treasure);
+
+/// A hero with all that it wears.
+cs_hero_full_info fullInfoOf(Player& player, const cs_hero& hero);
+
+// Costs.
+
+uint32_t globalCount(E_g_global_var variable);
+uint32_t itemsHeld(Player& player, uint32_t id);
+Goods money(uint32_t count);
+/// Real diamonds when the others do not reach.
+Goods diamonds(const Player& player, uint32_t count);
+/// From the two columns of a row.
+Goods resourceCost(uint8_t type, uint32_t count);
+
+}  // namespace legions::localserver

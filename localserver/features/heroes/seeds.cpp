@@ -1,0 +1,63 @@
+// The heroes with which a player starts.
+#include "localserver/features/heroes/possessions.h"
+#include "tables/rows.h"
+
+namespace legions::localserver {
+namespace {
+
+/// The first battles of the guide place these by their ids.
+constexpr uint16_t kFirstHeroes[] = {13048, 13052, 12055, 13045};
+constexpr uint16_t kSpareCards[] = {65530, 65531, 65532, 65533, 65534, 14002, 13061, 12056};
+constexpr uint8_t kEpic = 4;
+
+void seedRecruit(Player& player) {
+    for (const uint16_t id : kFirstHeroes) addHero(player, id);
+    for (const g_profession& row : g_profession_k) player.state.professions.push_back({row.id, 1, {0, 0, 0, 0}});
+    for (const g_skill_tower& row : g_skill_tower_k) player.state.skill_tower.list.push_back({row.skill_id});
+    player.state.riding.level = 1;
+}
+
+void equip(Player& player, cs_hero& hero, const g_hero& row) {
+    for (const g_hero_equip& piece : g_hero_equip_k) {
+        if (piece.rarity != row.init_rarity || (piece.atk_type != 0 && piece.atk_type != row.atk_type)) continue;
+        cs_hero_equip& given = addEquip(player, piece.id);
+        given.level = hero.level / 2;
+        wear(player, hero, given);
+    }
+    for (const g_hero_magic_weapon& treasure : g_hero_magic_weapon_k) {
+        if (treasure.rarity == row.init_rarity && treasure.type != E_g_hero_magic_weapon_type::exp)
+            wear(player, hero, addTreasure(player, treasure.id));
+    }
+}
+
+/// Every hero once, the rarer the further trained; the best with all their gear.
+void seedRoster(Player& player) {
+    for (const g_hero& row : g_hero_k) {
+        if (row.type != E_g_hero_type::normal || row.isNPC) continue;
+        const auto had = std::ranges::find(player.state.heros, row.id, &cs_hero::id);
+        cs_hero& hero = had != player.state.heros.end() ? *had : addHero(player, row.id);
+        hero.level = row.init_rarity * 10;
+        hero.stage = row.init_rarity * 2 - 4;
+        if (row.init_rarity >= kEpic) equip(player, hero, row);
+    }
+}
+
+void seedSpares(Player& player) {
+    for (int copy = 0; copy < 2; ++copy) {
+        for (const uint16_t id : kSpareCards) addHero(player, id);
+        for (const g_hero_magic_weapon& row : g_hero_magic_weapon_k) addTreasure(player, row.id);
+    }
+    for (const g_hero_equip& row : g_hero_equip_k) addEquip(player, row.id);
+    player.state.riding.level = 6;
+    player.state.mounts = {{.id = 1, .is_ride = 1}};
+    player.state.skill_tower.list.front().level = 2;
+}
+
+const Feature seeds("starting heroes", [](Feature& feature) {
+    feature.seed(seedRecruit, Feature::Possessions);
+    feature.seedVeteran(seedRoster, Feature::Possessions);
+    feature.seedVeteran(seedSpares, Feature::Possessions + 1);
+});
+
+}  // namespace
+}  // namespace legions::localserver

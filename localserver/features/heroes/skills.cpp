@@ -1,0 +1,139 @@
+// Passive skills, the sky eye and the skill tower. Every attempt succeeds here.
+#include "localserver/features/heroes/possessions.h"
+#include "tables/rows.h"
+
+namespace legions::localserver {
+namespace {
+
+using Request = cs_request_type;
+
+constexpr uint8_t kPages = 3;
+
+cs_hero_passively_skill& slotOf(cs_hero& hero, uint32_t slot) {
+    require(slot >= 1 && slot <= hero.passively_skill_l.size());
+    return hero.passively_skill_l[slot - 1];
+}
+
+const g_hero_skill_rarity& pricesOf(uint32_t skillId) {
+    require(skillId != 0);
+    return g_hero_skill_rarity_k.at(g_hero_skill_k.at(skillId).rarity);
+}
+
+void pay(Player& player, uint8_t consumeType, uint32_t inMoney, uint32_t inDiamonds) {
+    spend(player, {consumeType == E_g_hero_skill_consume_type::money ? money(inMoney) : diamonds(player, inDiamonds)});
+}
+
+void teach(Player& player, uint64_t heroGuid, uint8_t slot, cs_hero_passively_skill skill) {
+    cs_hero& hero = heroOf(player, heroGuid);
+    slotOf(hero, slot) = skill;
+    announce(player, hero);
+}
+
+cs_bool replace(Player& player, const cs_hero_passively_skill_replace& order) {
+    const cs_hero_passively_skill offered = slotOf(heroOf(player, order.use_hero_guid), order.use_hero_skill_slot);
+    const auto& prices = pricesOf(offered.skill_id);
+    pay(player, order.consume_type, prices.replace_consume_type1_value, prices.replace_consume_type2_value);
+    teach(player, order.hero_guid, order.hero_skill_slot, offered);
+    if (!order.is_use_amulet) removeHeroes(player, {order.use_hero_guid});
+    return {true};
+}
+
+cs_bool raise(Player& player, const cs_hero_passively_skill_levelup& order) {
+    cs_hero_passively_skill skill = slotOf(heroOf(player, order.hero_guid), order.hero_skill_slot);
+    require(g_hero_skill_level_k.contains(skill.skill_id, ++skill.skill_level));
+    const auto& prices = pricesOf(skill.skill_id);
+    pay(player, order.consume_type, prices.levelup_consume_type1_value, prices.levelup_consume_type2_value);
+    removeHeroes(player, {order.use_hero_guid});
+    teach(player, order.hero_guid, order.hero_skill_slot, skill);
+    return {true};
+}
+
+void turnPage(Player& player, const cs_ulong_double& order) {
+    cs_hero& hero = heroOf(player, order.value1);
+    require(order.value2 < kPages);
+    hero.use_page = static_cast<uint8_t>(order.value2);
+    announce(player, hero);
+}
+
+template <bool Forced>
+void openEye(Player& player, const cs_ulong& guid) {
+    cs_hero& hero = heroOf(player, guid.ul);
+    const g_hero_rarity& row = g_hero_rarity_k.at(g_hero_k.at(hero.id).init_rarity);
+    spend(player, {Forced ? Goods::item(row.force_open_eye_need_item, row.force_open_eye_need_item_sum)
+                          : Goods::item(row.sky_eye_open_need_item_id, row.sky_eye_open_need_item_value)});
+    hero.eye_data.is_unlock = 1;
+    player.push<cs_s_push_type::update_sky_eye_data>(hero.eye_data);
+    announce(player, hero);
+}
+
+cs_skill_tower& towerSkill(Player& player, uint32_t skillId) {
+    auto& skills = player.state.skill_tower.list;
+    const auto found = std::ranges::find(skills, skillId, &cs_skill_tower::skill_id);
+    require(found != skills.end());
+    return *found;
+}
+
+template <class Row>
+void payTower(Player& player, const Row* price, bool inDust) {
+    require(price != nullptr);
+    const E_g_res_type dust = price->rarity == E_g_hero_skill_rarity::blue     ? E_g_res_type::blue_dust
+                              : price->rarity == E_g_hero_skill_rarity::purple ? E_g_res_type::purple_dust
+                                                                               : E_g_res_type::orange_dust;
+    spend(player, {inDust ? Goods::resource(dust, price->consume_dust_number)
+                          : diamonds(player, price->consume_diamond_number)});
+}
+
+template <class Table>
+auto priceAtLevel(const Table& table, const cs_skill_tower& learned) {
+    const g_hero_skill& skill = g_hero_skill_k.at(learned.skill_id);
+    return table.findIf([&](const auto& row) {
+        return row.level == learned.level && row.rarity == skill.rarity && row.classify == skill.skill_classify;
+    });
+}
+
+cs_bool learnFrom(Player& player, cs_skill_tower& skill, uint64_t heroGuid) {
+    removeHeroes(player, {heroGuid});
+    ++skill.level;
+    player.push<cs_s_push_type::skill_skill_tower_update>(skill);
+    return {true};
+}
+
+cs_bool importSkill(Player& player, const cs_skill_tower_import& order) {
+    cs_skill_tower& skill = towerSkill(player, order.skill_id);
+    require(skill.level == 0);
+    payTower(player, g_skill_tower_import_k.find(g_hero_skill_k.at(skill.skill_id).rarity),
+             order.consume_type == static_cast<uint8_t>(cs_skill_tower_import_type::dust));
+    return learnFrom(player, skill, order.use_hero_guid);
+}
+
+cs_bool raiseInTower(Player& player, const cs_skill_tower_levelup& order) {
+    cs_skill_tower& skill = towerSkill(player, order.skill_id);
+    payTower(player, priceAtLevel(g_skill_tower_levelup_k, skill),
+             order.consume_type == static_cast<uint8_t>(cs_skill_tower_leveup_type::dust));
+    return learnFrom(player, skill, order.use_hero_guid);
+}
+
+/// The tower names a slot by its position: page after page, with the sky eye's slots, 10 to 12, in every fourth place.
+cs_bool exportSkill(Player& player, const cs_skill_tower_export& order) {
+    const cs_skill_tower& skill = towerSkill(player, order.skill_id);
+    payTower(player, priceAtLevel(g_skill_tower_export_k, skill),
+             order.consume_type == static_cast<uint8_t>(cs_skill_tower_export_type::dust));
+    const uint8_t position = order.hero_skill_slot;
+    teach(player, order.use_hero_guid, position % 4 == 0 ? 9 + position / 4 : position - position / 4,
+          {skill.skill_id, skill.level});
+    return {true};
+}
+
+const Feature skills("passive skills", [](Feature& feature) {
+    feature.serve<Request::hero_passively_skill_replace>(replace);
+    feature.serve<Request::hero_passively_skill_levelup>(raise);
+    feature.serve<Request::request_change_skill_use_page>(turnPage);
+    feature.serve<Request::request_hero_open_eye>(openEye<false>);
+    feature.serve<Request::request_force_hero_open_eye>(openEye<true>);
+    feature.serve<Request::request_skill_tower_import>(importSkill);
+    feature.serve<Request::request_skill_tower_levelup>(raiseInTower);
+    feature.serve<Request::request_skill_tower_export>(exportSkill);
+});
+
+}  // namespace
+}  // namespace legions::localserver

@@ -1,0 +1,114 @@
+// Treasures and jades.
+#include "localserver/features/heroes/possessions.h"
+#include "tables/rows.h"
+
+namespace legions::localserver {
+namespace {
+
+using Request = cs_request_type;
+
+void wearTreasure(Player& player, const cs_hero_magic_weapon_wear& order) {
+    wear(player, heroOf(player, order.hero_guid), treasureOf(player, order.weapon_guid));
+}
+
+void feed(Player& player, const cs_hero_magic_weapon_levelup& order) {
+    cs_hero_magic_weapon treasure = treasureOf(player, order.guid);
+    uint32_t gained = 0;
+    for (const uint64_t food : order.guid_l) gained += g_hero_magic_weapon_k.at(treasureOf(player, food).id).afford_exp;
+    spend(player, {money(gained)});
+    removeTreasures(player, order.guid_l);
+    for (treasure.exp += gained; g_hero_magic_weapon_levelup_k.contains(treasure.id, treasure.level + 1);
+         ++treasure.level) {
+        const auto& step = g_hero_magic_weapon_levelup_condition_k.at(treasure.id, treasure.level);
+        if (treasure.exp < step.need_exp || player.state.player_info.level < step.need_player_level) break;
+        treasure.exp -= step.need_exp;
+    }
+    announce(player, treasureOf(player, order.guid) = treasure);
+}
+
+void refine(Player& player, const cs_hero_magic_weapon_upgrade& order) {
+    cs_hero_magic_weapon treasure = treasureOf(player, order.guid);
+    const auto& cost = g_hero_magic_weapon_upgrade_k.at(treasure.id, treasure.stage++);
+    require(g_hero_magic_weapon_upgrade_k.contains(treasure.id, treasure.stage) &&
+            order.guid_l.size() == cost.need_same_cnt);
+    spend(player, {Goods::item(cost.need_item_id, cost.need_item_cnt), money(cost.need_money)});
+    removeTreasures(player, order.guid_l);
+    announce(player, treasureOf(player, order.guid) = treasure);
+}
+
+cs_rewards recycle(Player& player, const cs_hero_magic_weapon_disintegrate& order) {
+    std::vector<Goods> yield;
+    for (const uint64_t guid : order.guid_l)
+        yield.push_back(Goods::item(g_hero_magic_weapon_k.at(treasureOf(player, guid).id).disintegrate_itembox_id, 1));
+    removeTreasures(player, order.guid_l);
+    return grant(player, yield);
+}
+
+cs_hero_magic_item_hole& holeOf(cs_hero& hero, uint8_t index) {
+    const auto hole = std::ranges::find(hero.magic_item, index, &cs_hero_magic_item_hole::index);
+    require(hole != hero.magic_item.end());
+    return *hole;
+}
+
+void unlockHole(Player& player, const cs_hero_magic_item_hole_unlock& order) {
+    cs_hero& hero = heroOf(player, order.hero_guid);
+    cs_hero_magic_item_hole& hole = holeOf(hero, order.hole_index);
+    require(!hole.is_unlock);
+    const auto& cost = g_hero_magic_item_hole_type_k.at(hole.index);
+    spend(player, {order.consume_type == cs_hero_magic_item_hole_unlock_consume_type::item
+                       ? Goods::item(cost.unlock_need_item_id, cost.unlock_need_item_num)
+                       : resourceCost(cost.unlock_need_res_type, cost.unlock_need_res_num)});
+    hole.is_unlock = true;
+    announce(player, hero);
+}
+
+/// Jade 0 empties the hole. The one that was there goes back to the bag.
+void exchangeJade(Player& player, cs_hero_magic_item_hole& hole, uint16_t jade) {
+    if (jade != 0) spend(player, {Goods::item(jade, 1)});
+    if (const uint16_t old = std::exchange(hole.jade_id, jade)) grant(player, {Goods::item(old, 1)});
+}
+
+void setJade(Player& player, const cs_hero_magic_item_set_jade& order) {
+    cs_hero& hero = heroOf(player, order.hero_guid);
+    require(holeOf(hero, order.hole_index).is_unlock);
+    exchangeJade(player, holeOf(hero, order.hole_index), order.jade_id);
+    announce(player, hero);
+}
+
+bool improves(const cs_hero& hero, const cs_hero_magic_item_hole& hole, const g_hero_magic_item_jade& jade) {
+    return hole.is_unlock && std::ranges::none_of(hero.magic_item, [&](const cs_hero_magic_item_hole& other) {
+               const auto* set = g_hero_magic_item_jade_k.find(other.jade_id);
+               return set && (&other == &hole ? set->level >= jade.level : set->type == jade.type);
+           });
+}
+
+void setBestJades(Player& player, const cs_ulong& guid) {
+    cs_hero& hero = heroOf(player, guid.ul);
+    for (cs_hero_magic_item_hole& hole : hero.magic_item) {
+        for (const g_hero_magic_item_jade& jade : g_hero_magic_item_jade_k) {
+            if (itemsHeld(player, jade.id) > 0 && improves(hero, hole, jade)) exchangeJade(player, hole, jade.id);
+        }
+    }
+    announce(player, hero);
+}
+
+void takeJadesOut(Player& player, const cs_ulong& guid) {
+    cs_hero& hero = heroOf(player, guid.ul);
+    for (cs_hero_magic_item_hole& hole : hero.magic_item) exchangeJade(player, hole, 0);
+    announce(player, hero);
+}
+
+const Feature treasures("treasures and jades", [](Feature& feature) {
+    feature.serve<Request::hero_magic_weapon_wear>(wearTreasure);
+    feature.serve<Request::hero_magic_weapon_levelup>(feed);
+    feature.serve<Request::hero_magic_weapon_upgrade>(refine);
+    feature.serve<Request::hero_magic_weapon_disintegrate>(recycle);
+    feature.serve<Request::hero_magic_item_hole_unlock>(unlockHole);
+    feature.serve<Request::hero_magic_item_set_jade>(setJade);
+    feature.serve<Request::hero_magic_item_unsnatch_jade>(setJade);
+    feature.serve<Request::hero_magic_item_ghost_set_jade>(setBestJades);
+    feature.serve<Request::hero_magic_item_ghost_unsnatch_jade>(takeJadesOut);
+});
+
+}  // namespace
+}  // namespace legions::localserver
