@@ -1,0 +1,70 @@
+#include "player/items/temp_state.h"
+
+#include "core/session/svr_push_msg.h"
+#include "player/rewards/rwd_util.h"
+#include "player/state/operation.h"
+#include "player/state/player_feature.h"
+#include "protocol/messages/snapshot.h"
+#include "tables/table_util.h"
+
+namespace legions {
+namespace {
+
+const PlayerFeature<TempState> feature(246);
+
+const SvrPushMsg<cs_s_push_type::temp_add> handle_temp_add([](PlayerState& player, const cs_temp_item& record) {
+    player.feature<TempState>().add(record);
+});
+
+const SvrPushMsg<cs_s_push_type::temp_delete> handle_temp_delete([](PlayerState& player, const cs_temp_item& record) {
+    player.feature<TempState>().remove(record);
+});
+
+}  // namespace
+
+cs_rewards TempItemState::rewards() const {
+    return RwdUtil::RwdInfo2CSRwds(type(), id(), 1);
+}
+
+TempItemState::E_CanGet TempItemState::canGet() const {
+    return IsFullOfCSRewards(ps_, rewards()) == FullType::None ? E_CanGet::OK : E_CanGet::Full;
+}
+
+void TempItemState::get(Outcome done) const {
+    requestIf<cs_request_type::temp_get>(canGet() == E_CanGet::OK, {guid()}, std::move(done));
+}
+
+TempState::TempState(PlayerState& player, const cs_player_state& snapshot) : ps_(player) {
+    for (const cs_temp_item& record : snapshot.temp.items) add(record);
+}
+
+int TempState::CountMax() {
+    return TableUtil::GetGlobalVarInt(E_g_global_var::temp_item_cnt_max);
+}
+
+void TempState::add(const cs_temp_item& record) {
+    const bool wasEmpty = temps_.empty();
+    const Entry entry = temps_.emplace_back(std::make_shared<TempItemState>(ps_, record));
+    eventAdd.raise(entry);
+    if (wasEmpty) OnTempBackpackShow.raise();
+}
+
+void TempState::remove(const cs_temp_item& record) {
+    const auto found = std::ranges::find(temps_, record.guid, &TempItemState::guid);
+    if (found == temps_.end()) return;
+    const Entry entry = *found;
+    temps_.erase(found);
+    eventDelete.raise(entry);
+}
+
+TempState::E_CanGetAll TempState::canGetAll() const {
+    const bool anyFits =
+        std::ranges::any_of(temps_, [](const Entry& entry) { return entry->canGet() == TempItemState::E_CanGet::OK; });
+    return anyFits ? E_CanGetAll::OK : E_CanGetAll::Full;
+}
+
+void TempState::getAll(Outcome done) const {
+    requestIf<cs_request_type::temp_get_all>(canGetAll() == E_CanGetAll::OK, {}, std::move(done));
+}
+
+}  // namespace legions
