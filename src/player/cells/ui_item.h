@@ -67,6 +67,8 @@ private:
     void fill(const ItemInitData& data, std::function<void()> follow);
     void Appear() override;
     void followItem();
+    /// `showMarks` keeps the owner of the event alive.
+    void followGear(E_g_reward_type type, uint16_t id, Event<>& changed, const std::function<void()>& showMarks);
     void execute(PointerEventKind kind) const;
 
     mutable Ref<UIItemDisplay> display_;

@@ -1,6 +1,7 @@
 #include "player/items/temp_state.h"
 
 #include "core/session/svr_push_msg.h"
+#include "heroes/collections/capacities.h"
 #include "player/rewards/rwd_util.h"
 #include "player/state/operation.h"
 #include "player/state/player_feature.h"

@@ -1,4 +1,6 @@
 #include "engine/animation/animator.h"
+#include "heroes/model/hero_state.h"
+#include "heroes/model/hero_util.h"
 #include "player/cells/reward_hero_card.h"
 #include "player/rewards/loot/loot_type_base.h"
 #include "player/rewards/loots.h"
@@ -67,6 +69,8 @@ private:
         hideCard();
         hirePurple_->setActive(hero.init_rarity == E_g_hero_rarity::purple);
         hireGold_->setActive(isGold);
+        const HeroState speaker(hero);
+        HeroUtil::HeroSound(&speaker, false);
         controls().HideSkipHandleAndContinueTips();
         heroCard_->Initialize(hero.id);
         co_await seconds(isGold ? showChengTitleTime : showZiWaitTime);

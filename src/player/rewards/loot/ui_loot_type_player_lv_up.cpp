@@ -1,4 +1,5 @@
 #include "engine/tween/tween.h"
+#include "heroes/collections/hero_roster.h"
 #include "player/rewards/loot/loot_type_base.h"
 #include "player/rewards/loots.h"
 #include "tables/rows.h"
@@ -8,16 +9,6 @@
 
 namespace legions {
 namespace {
-
-int heroMaxLevel(int playerLevel) {
-    int reachable = 0;
-    int highest = 0;
-    for (const g_hero_level& row : g_hero_level_k) {
-        if (row.need_player_level <= playerLevel) reachable = row.level + 1;
-        highest = std::max<int>(highest, row.level);
-    }
-    return std::min(reachable, highest);
-}
 
 /// The page that shows each level gained, with what it brings.
 class UI_LootType_PlayerLvUp final : public LootTypeBase {
@@ -71,8 +62,8 @@ private:
         offerLine(*maxCost_->node().parent(), now.hero_cost_max > before.hero_cost_max);
         maxCount_->format("ui_loot_heroMaxCountTo", now.hero_cnt);
         offerLine(maxCount_->node(), now.hero_cnt > before.hero_cnt);
-        maxLevel_->format("ui_loot_heroMaxLvTo", heroMaxLevel(level));
-        offerLine(maxLevel_->node(), heroMaxLevel(level) > heroMaxLevel(level - 1));
+        maxLevel_->format("ui_loot_heroMaxLvTo", HeroRoster::heroMaxLevel(level));
+        offerLine(maxLevel_->node(), HeroRoster::heroMaxLevel(level) > HeroRoster::heroMaxLevel(level - 1));
     }
 
     void offerLine(Node& line, bool applies) {

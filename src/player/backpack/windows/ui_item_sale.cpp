@@ -1,4 +1,4 @@
-#include "player/items/windows/ui_item_sale.h"
+#include "player/backpack/windows/ui_item_sale.h"
 
 #include "player/cells/ui_item.h"
 #include "player/items/items.h"

@@ -1,4 +1,4 @@
-#include "player/items/windows/knapsack_util.h"
+#include "player/backpack/windows/knapsack_util.h"
 
 #include "player/items/knapsack.h"
 #include "player/widgets/ui_com_num_chg.h"
