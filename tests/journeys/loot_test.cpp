@@ -1,0 +1,155 @@
+#include "player/rewards/loots.h"
+#include "player/rewards/reward_hooks.h"
+#include "player/rewards/windows/reward_popups.h"
+#include "protocol/records.h"
+#include "support/game/journey.h"
+#include "tables/rows.h"
+
+namespace legions {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr const char* kContinue = "<ForceGuide>OKBtn";
+
+class LootJourney : public Journey {
+protected:
+    static uint16_t heroOf(E_g_hero_rarity rarity) {
+        return g_hero_k.findIf([=](const g_hero& row) { return row.init_rarity == rarity && row.type == E_g_hero_type::normal; })->id;
+    }
+
+    void moveOn() {
+        waitFor(kContinue);
+        tap(kContinue);
+    }
+};
+
+TEST_F(LootJourney, SortsABundleIntoFiguresCellsCardsAndLevels) {
+    server.player().state.player_info.level = 11;
+    server.player().state.player_exp = 5;
+    logIn();
+    const uint8_t pve = idOf(E_g_energy_type::pve);
+    const uint16_t purple = heroOf(E_g_hero_rarity::purple);
+    Loots loots;
+    loots.InitBy_Rewards({.items = {{101, 1}},
+                          .resources = {{idOf(E_g_res_type::money), 600}, {idOf(E_g_res_type::money), 400}},
+                          .heros = {{.id = heroOf(E_g_hero_rarity::blue)}, {.id = purple}},
+                          .energy = {{pve, 15}, {pve, 5}},
+                          .player_exp = 250},
+                         false);
+
+    const Rewards_Loot& page = *loots.Find(LootType::rewards);
+    EXPECT_EQ(page.money, 1000u);
+    EXPECT_EQ(page.exp, 250u);
+    EXPECT_EQ(page.GetEnergy(E_g_energy_type::pve), 20u);
+    EXPECT_EQ(page.items.size(), 3u);
+    EXPECT_THAT(loots.Find(LootType::heroCard)->heros, ElementsAre(purple));
+    EXPECT_THAT(loots.Find(LootType::playerLvUp)->playerLvUp, ElementsAre(10, 11));
+
+    Loots noNewRank;
+    noNewRank.InitBy_Arena({.highest_rank = 0, .rwds = {.items = {{101, 1}}}}, 8);
+    EXPECT_FALSE(noNewRank.Find(LootType::arenaRankNewHis));
+}
+
+TEST_F(LootJourney, CallsBackAtOnceForAnEmptyBundleAndAfterClosingForAnEmptyLoot) {
+    logIn();
+    int ended = 0;
+    RwdUtil::LootRwds(cs_rewards{}, [&] { ++ended; });
+    EXPECT_EQ(ended, 1);
+
+    const ExpectedError empty("UI_Loot");
+    RwdUtil::LootRwds(Loots([&] { ++ended; }));
+    waitUntil([&] { return ended == 2; });
+    settle();
+    EXPECT_FALSE(UIWindowMgr::inst()->getTopWindow());
+}
+
+TEST_F(LootJourney, SkippingRevealsAllCellsAndIgnoresAHastySecondTap) {
+    logIn();
+    cs_rewards rewards;
+    for (uint16_t id = 101; id <= 110; ++id) rewards.items.push_back({id, 1});
+    bool ended = false;
+    RwdUtil::LootRwds(rewards, [&] { ended = true; });
+    tap("btn_skip");
+    EXPECT_TRUE(showsText("Jade Chisel"));
+    tap(kContinue);
+    EXPECT_FALSE(ended);
+    wait(0.3f);
+    tap(kContinue);
+    EXPECT_TRUE(ended);
+}
+
+TEST_F(LootJourney, ADrawRevealsItsCardsAndThenItsGrid) {
+    logIn();
+    open("UI_Currency");
+    Loots loots;
+    loots.InitBy_DrawCard({.items = {{101, 2}},
+                           .heros = {{.id = heroOf(E_g_hero_rarity::gold)}, {.id = heroOf(E_g_hero_rarity::purple)}}});
+    RwdUtil::LootRwds(loots);
+    waitFor("Chouka");
+    EXPECT_FALSE(showsText("Currencies"));
+    waitFor("HireGold");
+    tap("btn_skip");
+    EXPECT_FALSE(isShown(kContinue));
+    tap("btn_skip");
+    waitFor("HirePurple");
+    moveOn();
+    waitForText("Elixir of Ascent");
+    moveOn();
+    waitUntilGone("UI_Loot");
+    EXPECT_TRUE(showsText("Currencies"));
+}
+
+TEST_F(LootJourney, ShowsEachLevelGainedWithWhatItBrings) {
+    server.player().state.player_info.level = 7;
+    server.player().state.player_exp = 0;
+    logIn();
+    Loots loots;
+    loots.InitBy_BattleRewards({.player_exp = 150});
+    RwdUtil::LootRwds(loots);
+    moveOn();
+    EXPECT_EQ(textOf("level_"), "6") << "only the skip button leads to the next level";
+    EXPECT_TRUE(showsText("You can now field 5"));
+    tap("btn_skip");
+    waitFor(kContinue);
+    EXPECT_EQ(textOf("level_"), "7");
+    EXPECT_FALSE(showsText("You can now field"));
+    moveOn();
+    waitUntilGone("UI_Loot");
+}
+
+TEST_F(LootJourney, TheTownPlaysLootAndThenFliesANewFunctionOnce) {
+    logIn();
+    std::vector<E_g_function> flights;
+    std::function<void()> land;
+    const auto flying = RewardHooks::flyToFuncButton.fill([&](E_g_function function, Node&, float, float, auto arrived) {
+        flights.push_back(function);
+        land = arrived;
+    });
+    UIWindowMgr::UISceneEvent_add(UIScene::EventType::guide_loot_by_npc_and_talk, Loots(E_g_reward_type::item, 101, 2, 3));
+    UIWindowMgr::UISceneEvent_add(UIScene::EventType::function_unlocked, E_g_function::back_pack);
+    waitFor("UI_Loot/=6");
+    moveOn();
+    tapText("Now Open");
+    tap("UI_FlyRwd/nothing");
+    wait(1);
+    ASSERT_THAT(flights, ElementsAre(E_g_function::back_pack));
+    land();
+    waitUntilGone("UI_FlyRwd");
+}
+
+TEST_F(LootJourney, ARewardBoxClaimsOnlyWhileItIsOpen) {
+    logIn();
+    int claims = 0;
+    for (const auto state : {RewardBoxState::Close, RewardBoxState::AlreadyRwd, RewardBoxState::Open}) {
+        EXPECT_EQ(claims, 0);
+        open("UI_Reward_Box", RewardBoxParam(RwdUtil::RwdId2CSRwds(900201), state, [&] { ++claims; }));
+        EXPECT_EQ(findAll("items/EmptyCell(Clone)").size(), 6u);
+        tapText(state == RewardBoxState::AlreadyRwd ? "Claimed" : "Claim");
+        waitUntilGone("UI_Reward_Box");
+    }
+    EXPECT_EQ(claims, 1);
+}
+
+}  // namespace
+}  // namespace legions
