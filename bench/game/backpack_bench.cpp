@@ -25,8 +25,8 @@ double openBackpack(GameClient& client) {
 void OpenABackpackOf2000Entries(benchmark::State& state) {
     GameClient client;
     localserver::Player& player = client.server.player();
-    for (size_t i = 0; player.state.hero_equips.size() < 2000; ++i)
-        player.state.hero_equips.push_back({.guid = player.newGuid(), .id = g_hero_equip_k.nth(i % g_hero_equip_k.size()).id});
+    for (size_t i = 0; player.state.hero_equip_l.size() < 2000; ++i)
+        player.state.hero_equip_l.push_back({.guid = player.newGuid(), .id = g_hero_equip_k.nth(i % g_hero_equip_k.size()).id});
     client.logIn();
     for (auto _ : state) {
         state.SetIterationTime(openBackpack(client));

@@ -226,7 +226,7 @@ TEST_F(BackpackJourney, EmptiesTheTemporaryBagAndLeavesTheWindowBelowOpen) {
 TEST_F(BackpackJourney, LeavesInTheTemporaryBagWhatDoesNotFit) {
     localserver::Player& seeded = server.player();
     seeded.state.temp.items = {{1, idOf(E_g_reward_type::hero_equip), kSword}};
-    while (seeded.state.hero_equips.size() < 400) seeded.state.hero_equips.push_back({.guid = seeded.newGuid(), .id = kSword});
+    while (seeded.state.hero_equip_l.size() < 400) seeded.state.hero_equip_l.push_back({.guid = seeded.newGuid(), .id = kSword});
     logIn();
     open("UI_Backpack_temporary");
     for (const char* button : {"Take", "TakeAll"}) {
