@@ -1,3 +1,4 @@
+#include "core/text/string_util.h"
 #include "heroes/gear/hero_gear.h"
 #include "player/backpack/backpack_hooks.h"
 #include "player/backpack/windows/ui_item_select.h"
@@ -86,7 +87,7 @@ TEST_F(BackpackJourney, ShowsEachChoiceOfABoxAsWhatItIsAndGivesTheChosenOne) {
     tapText("Open");
     tap("Submit");
     waitFor("ItemGrid/=Elixir of Ascent");
-    EXPECT_TRUE(showsText(Localization::findLocText(g_hero_equip_k.at(kSword).name)));
+    EXPECT_TRUE(showsText(StringUtil::ToLocal(g_hero_equip_k.at(kSword).name)));
     tap("ItemGrid/ItemCell(Clone)#3");
     tap("GoBtn");
     dismissLoot();
