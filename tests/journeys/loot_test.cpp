@@ -128,6 +128,7 @@ TEST_F(LootJourney, TheTownPlaysLootAndThenFliesANewFunctionOnce) {
     });
     UIWindowMgr::UISceneEvent_add(UIScene::EventType::guide_loot_by_npc_and_talk, Loots(E_g_reward_type::item, 101, 2, 3));
     UIWindowMgr::UISceneEvent_add(UIScene::EventType::function_unlocked, E_g_function::back_pack);
+    UIWindowMgr::inst()->townScene()->playEvents();
     waitFor("UI_Loot/=6");
     moveOn();
     tapText("Now Open");

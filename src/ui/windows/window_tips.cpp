@@ -14,6 +14,9 @@ namespace {
 constexpr float kFadeSeconds = 0.15f;
 constexpr const char* kTipFolder = "UI/Prefabs/UITips/";
 
+/// Counts the requests to hide tips, so that one that is still loading can tell that it is no longer wanted.
+unsigned hidings = 0;
+
 }  // namespace
 
 void UIWindowMgr::showTips(std::string tipName, Vec3 worldPosition, OpenRecord data) {
@@ -22,13 +25,13 @@ void UIWindowMgr::showTips(std::string tipName, Vec3 worldPosition, OpenRecord d
 
 Routine UIWindowMgr::showTipsRoutine(std::string tipName, Vec3 worldPosition, OpenRecord data) {
     HideTips();
+    const unsigned hidingsAtRequest = hidings;
     UIDlgMgr::ShowLoadWaiting();
     const std::shared_ptr<WindowSource> source = loadTemplate(kTipFolder + tipName);
     co_await until([&] { return source->done; });
     if (openQueue_.empty()) UIDlgMgr::HideLoadWaiting();
-    if (!source->top()) co_return;
+    if (!source->top() || hidings != hidingsAtRequest) co_return;
 
-    HideTips();  // Another may have come meanwhile.
     Node& tip = makeWindow(*source, *tips_);
     tip.setPosition(worldPosition);
     curTips_ = tip;
@@ -42,6 +45,7 @@ void UIWindowMgr::hideTips() {
 }
 
 void UIWindowMgr::HideTips() {
+    ++hidings;
     tipsBlockPanel_->setActive(false);
     if (const Ref<Node> tip = std::exchange(curTips_, nullptr)) fadeOut(*tip, kFadeSeconds, [tip] { tip->destroy(); });
 }

@@ -63,16 +63,15 @@ private:
         max_ = isVipItem() ? item_->count() : std::min(item_->OpenBoxCntMax(0), kMostBoxes);
         countChg_->Initialize(1, 1, std::min(max_, kMostVipItems), 1);
         countChg_->OnNumChange = [this] { change(); };
+        countChg_->BtnMax->EventPointerDown.subscribe(this, [this] { maxButtonPressed_ = true; });
     }
 
     bool isVipItem() const { return item_->type() == E_g_item_type::vip_exp; }
 
-    /// The maximum button swells while it is pressed, which tells its step from the others.
-    void update() override { maxButtonAtRest_ = countChg_->BtnMax->node().localScale() == Vec3(1); }
-
+    /// Whoever has asked for the maximum need not be told that this is it.
     void change() {
-        if (maxButtonAtRest_ && countChg_->CurNum() == max_) UIDlgMgr::showMessage("itemLoot_type_OnekeyMax");
-        maxButtonAtRest_ = true;
+        if (!std::exchange(maxButtonPressed_, false) && countChg_->CurNum() == max_)
+            UIDlgMgr::showMessage("itemLoot_type_OnekeyMax");
     }
 
     void Sumbit() {
@@ -85,7 +84,7 @@ private:
     Ref<UIText> buttonText_;
     ItemPtr item_;
     uint32_t max_ = 0;
-    bool maxButtonAtRest_ = true;
+    bool maxButtonPressed_ = false;
 };
 LEGIONS_COMPONENT(UI_Obtp);
 
