@@ -9,8 +9,6 @@
 namespace legions::localserver {
 namespace {
 
-constexpr uint32_t kVeteranBoxes = 12;
-
 cs_rewards sell(Player& player, const cs_items& sale) {
     std::vector<Goods> sold;
     std::vector<Goods> price;
@@ -62,6 +60,7 @@ void addVipExp(Player& player, const cs_item& used) {
     for (const g_vip& row : g_vip_k) {
         if (row.exp <= player.state.vip_exp) player.state.player_info.vip = row.level;
     }
+    player.push<cs_s_push_type::player_info_update>(player.state.player_info);
     player.push<cs_s_push_type::player_vip_update>({player.state.player_info.vip, player.state.vip_exp});
 }
 
@@ -104,16 +103,34 @@ void takeAllParked(Player& player) {
     while (!player.state.temp.items.empty()) takeParked(player, {player.state.temp.items.front().guid});
 }
 
-void giveBoxes(Player& player) {
+uint32_t veteranStockOf(const g_item& row) {
+    switch (E_g_item_type{row.type}) {
+        using enum E_g_item_type;
+        case itembox:
+        case vip_exp:
+        case magic_jade: return 12;
+        case hero_equip_piece:
+        case mount_piece: return 60;
+        case hero_upgrade:
+        case hero_destiny:
+        case hero_equip_cultivate:
+        case hero_equip_inlay:
+        case hero_magic_weapon_break: return 500;
+        default: return 0;
+    }
+}
+
+/// What other features have given stays as it is.
+void stockBackpack(Player& player) {
     for (const g_item& row : g_item_k) {
-        const bool usable = row.type == E_g_item_type::itembox || row.type == E_g_item_type::vip_exp;
-        if (usable && std::ranges::count(player.state.items, row.id, &cs_item::id) == 0)
-            player.state.items.push_back({row.id, kVeteranBoxes});
+        const uint32_t stock = veteranStockOf(row);
+        if (stock != 0 && std::ranges::count(player.state.items, row.id, &cs_item::id) == 0)
+            player.state.items.push_back({row.id, stock});
     }
 }
 
 const Feature backpack("backpack", [](Feature& feature) {
-    feature.seedVeteran(giveBoxes);
+    feature.seedVeteran(stockBackpack);
     feature.serve<cs_request_type::item_sell>(sell);
     feature.serve<cs_request_type::itembox_open>(openBoxes);
     feature.serve<cs_request_type::item_add_vip_exp>(addVipExp);
