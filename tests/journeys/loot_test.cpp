@@ -121,10 +121,8 @@ TEST_F(LootJourney, ShowsEachLevelGainedWithWhatItBrings) {
 TEST_F(LootJourney, TheTownPlaysLootAndThenFliesANewFunctionOnce) {
     logIn();
     std::vector<E_g_function> flights;
-    std::function<void()> land;
-    const auto flying = RewardHooks::flyToFuncButton.fill([&](E_g_function function, Node&, float, float, auto arrived) {
+    const auto flying = RewardHooks::flyToFuncButton.fill([&](E_g_function function, Node&, float, float, auto) {
         flights.push_back(function);
-        land = arrived;
     });
     UIWindowMgr::UISceneEvent_add(UIScene::EventType::guide_loot_by_npc_and_talk, Loots(E_g_reward_type::item, 101, 2, 3));
     UIWindowMgr::UISceneEvent_add(UIScene::EventType::function_unlocked, E_g_function::back_pack);
@@ -132,11 +130,9 @@ TEST_F(LootJourney, TheTownPlaysLootAndThenFliesANewFunctionOnce) {
     waitFor("UI_Loot/=6");
     moveOn();
     tapText("Now Open");
-    tap("UI_FlyRwd/nothing");
-    wait(1);
-    ASSERT_THAT(flights, ElementsAre(E_g_function::back_pack));
-    land();
+    tapAt({500, 300});
     waitUntilGone("UI_FlyRwd");
+    EXPECT_THAT(flights, ElementsAre(E_g_function::back_pack));
 }
 
 TEST_F(LootJourney, ARewardBoxClaimsOnlyWhileItIsOpen) {

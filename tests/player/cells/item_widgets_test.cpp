@@ -88,7 +88,7 @@ TEST_F(ItemWidgets, ACellDrawsEveryKindOfRewardAndReportsAMissingRow) {
                                                             {player_exp, 0},
                                                             {energy, 10},
                                                             {amass_exp, 0},
-                                                            {hero, 15001},
+                                                            {hero, 15001}, {hero, 65530}, {hero, 65533}, {hero, 65534},
                                                             {mount, g_mount_k.front().id},
                                                             {hero_equip, g_hero_equip_k.front().id},
                                                             {hero_magic_weapon, g_hero_magic_weapon_k.front().id}};
@@ -121,6 +121,13 @@ TEST_F(ItemWidgets, ACellLeadsToTipsDetailsAndSources) {
     cell.InitByItem(201);
     tap("it");
     waitFor("UI_BoxDetails");
+}
+
+TEST_F(ItemWidgets, TipsThatDoNotStayGoWithEvenTheShortestPress) {
+    show<UIItem>("UIItem", R"(StayTips="false")").InitByItem(101);
+    tap("it");
+    wait(1);
+    EXPECT_FALSE(showsText("Owned"));
 }
 
 TEST_F(ItemWidgets, GridEntriesSortByKindThenRarityThenId) {
