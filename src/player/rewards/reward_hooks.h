@@ -18,9 +18,6 @@ namespace RewardHooks {
 inline constinit Hook<bool()> canShare;
 inline constinit Hook<void(uint16_t heroId)> shareHero;
 
-/// A newly unlocked function is being presented; the platform tracks that.
-inline constinit Hook<void(E_g_function)> functionPresented;
-
 /// The main screen flies the item to the function's button, with a quartic ease-in, and then calls `arrived`.
 inline constinit Hook<void(E_g_function, Node& item, float seconds, float delay, std::function<void()> arrived)>
     flyToFuncButton;

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas/alpha_group.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/ui_tweens.h"
+#include "login/platform/for_sdk.h"
 #include "player/functions/func_util.h"
 #include "player/rewards/reward_hooks.h"
 #include "tables/rows.h"
@@ -64,7 +65,7 @@ private:
     }
 
     void showFunction(E_g_function function) {
-        RewardHooks::functionPresented(function);
+        ForSDK::extendInfoSubmit(SDKTrackEvent::Unlock_Func, {idOf(function)});
         flyItem_ = funcFlyItem_;
         FuncUtil::SetSprite(*flyItem_, function);
         caption_->setText(StringUtil::FuncName(function));
