@@ -26,7 +26,8 @@ void OpenABackpackOf2000Entries(benchmark::State& state) {
     GameClient client;
     localserver::Player& player = client.server.player();
     for (size_t i = 0; player.state.hero_equip_l.size() < 2000; ++i)
-        player.state.hero_equip_l.push_back({.guid = player.newGuid(), .id = g_hero_equip_k.nth(i % g_hero_equip_k.size()).id});
+        player.state.hero_equip_l.push_back(
+            {.guid = player.newGuid(), .id = g_hero_equip_k.nth(i % g_hero_equip_k.size()).id});
     client.logIn();
     for (auto _ : state) {
         state.SetIterationTime(openBackpack(client));

@@ -80,7 +80,8 @@ void expandBag(Player& player, const cs_uint8_double& request) {
 
     uint32_t price = 0;
     for (uint32_t i = 1; i <= count; ++i) price += expansionPrice(type, bag->add_number + i);
-    auto currency = static_cast<E_g_res_type>(TableUtil::GetGlobalVarInt(E_g_global_var::knapsack_expansion_consume_type));
+    auto currency =
+        static_cast<E_g_res_type>(TableUtil::GetGlobalVarInt(E_g_global_var::knapsack_expansion_consume_type));
     if (currency == E_g_res_type::diamond && player.state.diamond < price) currency = E_g_res_type::diamond_real;
     spend(player, {Goods::resource(currency, price)});
 

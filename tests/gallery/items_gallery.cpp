@@ -52,12 +52,9 @@ void showPicker(Gallery& gallery) {
 }
 
 const GalleryEntry windows[] = {
-    {"UITips_Item", showTips},
-    {"UI_Currency"},
-    {"UI_BackPack", showBackpack},
-    {"UI_Backpack_temporary", showTemporaryBag},
-    {"UI_ItemSale", showSale},
-    {"UI_KnapsackBuy", showExpansion},
+    {"UITips_Item", showTips},     {"UI_Currency"},
+    {"UI_BackPack", showBackpack}, {"UI_Backpack_temporary", showTemporaryBag},
+    {"UI_ItemSale", showSale},     {"UI_KnapsackBuy", showExpansion},
     {"UI_ItemSelect", showPicker},
 };
 

@@ -83,7 +83,8 @@ TEST_F(BackpackJourney, OpensAtMost99BoxesAndSumsWhatTheyHeld) {
 
 TEST_F(BackpackJourney, ShowsEachChoiceOfABoxAsWhatItIsAndGivesTheChosenOne) {
     openWith({{kArmouryChest, 2}});
-    g_rewards_k.put({.id = 900202, .index = 4, .reward_type = idOf(E_g_reward_type::item), .reward_id = kElixir, .reward_num = 7});
+    g_rewards_k.put(
+        {.id = 900202, .index = 4, .reward_type = idOf(E_g_reward_type::item), .reward_id = kElixir, .reward_num = 7});
     tapText("Open");
     tap("Submit");
     waitFor("ItemGrid/=Elixir of Ascent");
@@ -210,7 +211,8 @@ TEST_F(BackpackJourney, DoesNotOfferToExpandABagAtItsLimit) {
 
 TEST_F(BackpackJourney, EmptiesTheTemporaryBagAndLeavesTheWindowBelowOpen) {
     const uint8_t item = idOf(E_g_reward_type::item);
-    server.player().state.temp.items = {{1, item, kElixir}, {2, item, kElixir}, {3, idOf(E_g_reward_type::hero_equip), kSword}};
+    server.player().state.temp.items = {
+        {1, item, kElixir}, {2, item, kElixir}, {3, idOf(E_g_reward_type::hero_equip), kSword}};
     openWith({});
     open("UI_Backpack_temporary");
     EXPECT_EQ(textOf("m_RemainDesc"), "3/50");
@@ -227,7 +229,8 @@ TEST_F(BackpackJourney, EmptiesTheTemporaryBagAndLeavesTheWindowBelowOpen) {
 TEST_F(BackpackJourney, LeavesInTheTemporaryBagWhatDoesNotFit) {
     localserver::Player& seeded = server.player();
     seeded.state.temp.items = {{1, idOf(E_g_reward_type::hero_equip), kSword}};
-    while (seeded.state.hero_equip_l.size() < 400) seeded.state.hero_equip_l.push_back({.guid = seeded.newGuid(), .id = kSword});
+    while (seeded.state.hero_equip_l.size() < 400)
+        seeded.state.hero_equip_l.push_back({.guid = seeded.newGuid(), .id = kSword});
     logIn();
     open("UI_Backpack_temporary");
     for (const char* button : {"Take", "TakeAll"}) {

@@ -15,7 +15,9 @@ constexpr const char* kContinue = "<ForceGuide>OKBtn";
 class LootJourney : public Journey {
 protected:
     static uint16_t heroOf(E_g_hero_rarity rarity) {
-        return g_hero_k.findIf([=](const g_hero& row) { return row.init_rarity == rarity && row.type == E_g_hero_type::normal; })->id;
+        return g_hero_k
+            .findIf([=](const g_hero& row) { return row.init_rarity == rarity && row.type == E_g_hero_type::normal; })
+            ->id;
     }
 
     void moveOn() {
@@ -121,10 +123,10 @@ TEST_F(LootJourney, ShowsEachLevelGainedWithWhatItBrings) {
 TEST_F(LootJourney, TheTownPlaysLootAndThenFliesANewFunctionOnce) {
     logIn();
     std::vector<E_g_function> flights;
-    const auto flying = RewardHooks::flyToFuncButton.fill([&](E_g_function function, Node&, float, float, auto) {
-        flights.push_back(function);
-    });
-    UIWindowMgr::UISceneEvent_add(UIScene::EventType::guide_loot_by_npc_and_talk, Loots(E_g_reward_type::item, 101, 2, 3));
+    const auto flying = RewardHooks::flyToFuncButton.fill(
+        [&](E_g_function function, Node&, float, float, auto) { flights.push_back(function); });
+    UIWindowMgr::UISceneEvent_add(UIScene::EventType::guide_loot_by_npc_and_talk,
+                                  Loots(E_g_reward_type::item, 101, 2, 3));
     UIWindowMgr::UISceneEvent_add(UIScene::EventType::function_unlocked, E_g_function::back_pack);
     UIWindowMgr::inst()->townScene()->playEvents();
     waitFor("UI_Loot/=6");

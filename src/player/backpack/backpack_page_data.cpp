@@ -26,7 +26,8 @@ void BackpackPageData::Sort() {
 }
 
 void BackpackPageData::TryChooseFirstData() {
-    if (std::ranges::find(items_, SelectedData) == items_.end()) SelectedData = items_.empty() ? nullptr : items_.front();
+    if (std::ranges::find(items_, SelectedData) == items_.end())
+        SelectedData = items_.empty() ? nullptr : items_.front();
 }
 
 }  // namespace legions

@@ -42,8 +42,9 @@ bool toCultivation(const HeroPtr& hero) {
 }
 
 bool toInlay(const HeroPtr& hero) {
-    return toEquipment(hero, Function::hero_equip_inlay,
-                       [](const HeroEquipState& equip) { return equip.CanInlayLimit() == HeroEquipState::E_CanInlay::OK; });
+    return toEquipment(hero, Function::hero_equip_inlay, [](const HeroEquipState& equip) {
+        return equip.CanInlayLimit() == HeroEquipState::E_CanInlay::OK;
+    });
 }
 
 bool toTreasureStage(const HeroPtr& hero) {

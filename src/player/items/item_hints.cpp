@@ -15,7 +15,8 @@ std::optional<bool> ItemHint::Check() {
     switch (item.type()) {
         case E_g_item_type::hero_piece: return item.can_compound() == ItemState::E_CanCompoundHero::OK;
         case E_g_item_type::itembox: return item.canOpenBox(1, 1) == ItemState::E_CanOpenBox::OK;
-        case E_g_item_type::hero_equip_piece: return item.canCompoundHeroEquip() == ItemState::E_CanCompoundHeroEquip::OK;
+        case E_g_item_type::hero_equip_piece:
+            return item.canCompoundHeroEquip() == ItemState::E_CanCompoundHeroEquip::OK;
         case E_g_item_type::vip_exp: return item.IsHave();
         default: return false;
     }

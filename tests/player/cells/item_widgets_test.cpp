@@ -88,7 +88,10 @@ TEST_F(ItemWidgets, ACellDrawsEveryKindOfRewardAndReportsAMissingRow) {
                                                             {player_exp, 0},
                                                             {energy, 10},
                                                             {amass_exp, 0},
-                                                            {hero, 15001}, {hero, 65530}, {hero, 65533}, {hero, 65534},
+                                                            {hero, 15001},
+                                                            {hero, 65530},
+                                                            {hero, 65533},
+                                                            {hero, 65534},
                                                             {mount, g_mount_k.front().id},
                                                             {hero_equip, g_hero_equip_k.front().id},
                                                             {hero_magic_weapon, g_hero_magic_weapon_k.front().id}};
@@ -113,7 +116,8 @@ TEST_F(ItemWidgets, ACellLeadsToTipsDetailsAndSources) {
     UIWindowMgr::hideTips();
 
     std::vector<int> traced;
-    const auto trace = ItemHooks::openSourceTrace.fill([&](auto, std::optional<uint16_t> id) { traced.push_back(*id); });
+    const auto trace =
+        ItemHooks::openSourceTrace.fill([&](auto, std::optional<uint16_t> id) { traced.push_back(*id); });
     cell.InitByItem(102);
     tap(cell.node().findDown<Button>()->node());
     EXPECT_THAT(traced, ElementsAre(102));

@@ -82,7 +82,9 @@ void KnapsackUtil::Expansionknapsack(BagType type, std::function<void()> expande
     if (!bagOf(type).IsCanAdd()) return UIDlgMgr::showMessage("ui_failTips_knapsackexpansion_alreadyfull");
     KnapsackBuyData data;
     data.Type = type;
-    data.CallBack = [type, expanded = std::move(expanded)](uint32_t count) { AskRequestExpansion(type, count, expanded); };
+    data.CallBack = [type, expanded = std::move(expanded)](uint32_t count) {
+        AskRequestExpansion(type, count, expanded);
+    };
     UIWindowMgr::open("UI_KnapsackBuy", std::move(data));
 }
 

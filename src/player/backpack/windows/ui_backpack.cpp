@@ -132,10 +132,12 @@ private:
         auto rows = g_backpack_page_k.filter([](const g_backpack_page& row) { return !row.disable; });
         stableSort(rows, [](const g_backpack_page* a, const g_backpack_page* b) { return a->id - b->id; });
         std::vector<UIToggleContainer::Tab> tabs;
-        for (const g_backpack_page* row : rows) tabs.push_back({row->tag_name, {}, [this, row] { switchTo(Page{row->id}); }});
+        for (const g_backpack_page* row : rows)
+            tabs.push_back({row->tag_name, {}, [this, row] { switchTo(Page{row->id}); }});
         tabs_->showTabs(tabs);
         const auto& hints = ItemsHint::current().backpackHint->TagHints;
-        for (int index = 0; const g_backpack_page* row : rows) UIUtil::HS_ListenHint(tabs_->GetOne(index++)->node(), hints.at(row->id));
+        for (int index = 0; const g_backpack_page* row : rows)
+            UIUtil::HS_ListenHint(tabs_->GetOne(index++)->node(), hints.at(row->id));
     }
 
     template <class Pointer>

@@ -56,9 +56,10 @@ private:
         }
         RefreshList();
 
-        const auto first = selectedDatas.empty() ? datas.begin() : std::ranges::find_if(datas, [this](const Record& data) {
-            return data->Equals(*selectedDatas.front());
-        });
+        const auto first =
+            selectedDatas.empty() ? datas.begin() : std::ranges::find_if(datas, [this](const Record& data) {
+                return data->Equals(*selectedDatas.front());
+            });
         if (first != datas.end()) SelectItemByData(*first);
         showDetails(first != datas.end() ? **first : ItemSeRSData());
     }
@@ -74,7 +75,8 @@ private:
     void OnButtonOK() {
         UIWindowMgr::close();
         std::vector<ItemPtr> chosen;
-        for (const ThingPtr& thing : GenerateSelectedResult()) chosen.push_back(std::static_pointer_cast<ItemState>(thing));
+        for (const ThingPtr& thing : GenerateSelectedResult())
+            chosen.push_back(std::static_pointer_cast<ItemState>(thing));
         if (options_.SelectedCallback) options_.SelectedCallback(chosen);
     }
 
