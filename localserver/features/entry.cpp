@@ -5,6 +5,7 @@
 
 #include "localserver/feature.h"
 #include "localserver/net/tcp_listener.h"
+#include "tables/rows/role.h"
 
 namespace legions::localserver {
 namespace {
@@ -25,8 +26,13 @@ HttpReply checkVersion(World&, const HttpCall&) {
 }
 
 HttpReply serverList(World& world, const HttpCall& call) {
-    const Json server = {{"order_number", 1}, {"id", kServerId},         {"ip", kLoopback},
-                         {"state", 1},        {"name", "Home Province"}, {"port", world.ports.game}};
+    // All of them lead to the one world.
+    const auto server = [&](int id, const char* name, int state) -> Json {
+        return {{"order_number", id}, {"id", id},     {"ip", kLoopback},
+                {"state", state},     {"name", name}, {"port", world.ports.game}};
+    };
+    const Json servers = {server(kServerId, "Home Province", 1), server(2, "Eastern Marches", 0),
+                          server(3, "Northern Frontier", 2)};
     Json roles = Json::array();
     const Player* player = roleOf(world, call.parameter("userid"));
     if (player && !player->state.player_info.name.empty()) {
@@ -34,9 +40,9 @@ HttpReply serverList(World& world, const HttpCall& call) {
         roles.push_back({{"server_id", kServerId},
                          {"role_name", card.name},
                          {"role_level", card.level},
-                         {"role_icon", fmt::format("role_{}", card.role_id)}});
+                         {"role_icon", g_role_info_k.at(card.role_id).player_icon}});
     }
-    return reply({{"result", "ok"}, {"servers", Json::array({server})}, {"player_list", roles}});
+    return reply({{"result", "ok"}, {"servers", servers}, {"player_list", roles}});
 }
 
 /// Any account is welcome: the server is reachable from this machine only.

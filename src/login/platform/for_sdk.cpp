@@ -5,6 +5,7 @@
 #include "engine/runtime/engine.h"
 #include "login/platform/sdk_system_message.h"
 #include "login/starters/starter_hooks.h"
+#include "player/profile/profile_hooks.h"
 #include "tables/table_util.h"
 
 namespace legions::ForSDK {
@@ -23,6 +24,10 @@ const auto leave = PlatformHooks::gameExit.fill(gameExit);
 const auto payInfo = PlatformHooks::currentPayInfo.fill([] { return receiver().currentPayInfo; });
 const auto purchase = PlatformHooks::trackPurchase.fill(
     [](const std::string& extInfo) { extendInfoSubmit(SDKTrackEvent::Purchase, {extInfo}); });
+const auto camera = ProfileHooks::takePhoto.fill(takePhoto);
+const auto gallery = ProfileHooks::pickPhoto.fill(pickPhoto);
+const auto otherAccount = ProfileHooks::logout.fill(logout);
+const auto binding = ProfileHooks::bindUser.fill(bindUser);
 
 }  // namespace
 

@@ -5,14 +5,11 @@
 #include "core/config/server_params.h"
 #include "core/game_mgr.h"
 #include "core/http/http_transfer.h"
-#include "core/http/json_members.h"
-#include "core/platform_hooks.h"
 #include "core/util/workers.h"
-#include "engine/platform/browser.h"
-#include "engine/runtime/engine.h"
 #include "engine/runtime/scenes.h"
 #include "login/starters/starter_hooks.h"
 #include "login/starters/updater_screen.h"
+#include "login/title/entry_reply.h"
 #include "resources/asset_bundle_mgr.h"
 #include "resources/bundles/asset_bundle.h"
 #include "resources/bundles/bundle_downloads.h"
@@ -22,17 +19,6 @@ namespace {
 
 constexpr const char* AssetBundlesDirectoryName = "AssetBundles";
 constexpr const char* JsonManiFestFileName = "JsonManiFest.json";
-
-/// Empty, after a warning, when the request failed or its reply is no JSON object.
-JsonMembers membersOf(const HttpTransfer& transfer) {
-    try {
-        if (transfer.response().ok()) return parseJsonMembers(transfer.response().body);
-        logWarning("{}", transfer.response().error);
-    } catch (const std::exception& failure) {
-        logWarning("{}", failure.what());
-    }
-    return {};
-}
 
 /// The first scene of the edition that keeps its assets current through bundles. Each step starts the next, or shows
 /// a box whose OK starts an earlier one again.
@@ -75,11 +61,7 @@ private:
     }
 
     void updateClient(const std::string& address) {
-        screen_->showMessageBox("ui_failTips_login_version_error", [address] {
-            openInBrowser(address);
-            PlatformHooks::extendInfoSubmit("gameExit");
-            Engine::quit();
-        });
+        screen_->showMessageBox("ui_failTips_login_version_error", [address] { leaveForNewClient(address); });
     }
 
     Routine getCDNAddressFromEntry_() {

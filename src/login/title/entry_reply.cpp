@@ -1,0 +1,24 @@
+#include "login/title/entry_reply.h"
+
+#include "base/log.h"
+#include "engine/platform/browser.h"
+#include "login/platform/for_sdk.h"
+
+namespace legions {
+
+JsonMembers membersOf(const HttpTransfer& transfer) {
+    try {
+        if (transfer.response().ok()) return parseJsonMembers(transfer.response().body);
+        logWarning("WWW Error: {}", transfer.response().error);
+    } catch (const std::exception& failure) {
+        logWarning("{}", failure.what());
+    }
+    return {};
+}
+
+void leaveForNewClient(const std::string& address) {
+    openInBrowser(address);
+    ForSDK::reportAndQuit();
+}
+
+}  // namespace legions

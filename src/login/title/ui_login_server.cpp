@@ -1,0 +1,42 @@
+#include "login/title/ui_login_server.h"
+
+#include "engine/services/preferences.h"
+#include "login/title/server_label.h"
+#include "login/title/ui_server_list.h"
+
+namespace legions {
+namespace {
+constexpr const char* kLastServerKey = "LastServer";
+}
+
+LEGIONS_COMPONENT(UI_Login_Server);
+
+void UI_Login_Server::describe(Fields& f) {
+    f.field("serverLabel", label_);
+    f.field("UIServerList", serverListPanel_);
+    f.method("ShowServerList", &UI_Login_Server::ShowServerList);
+    f.method("OnButtonLogin", &UI_Login_Server::Save);
+}
+
+void UI_Login_Server::Show(const ServerList& servers) {
+    servers_ = servers;
+    std::optional<int32_t> last;
+    if (Preferences::has(kLastServerKey)) last = Preferences::getInt(kLastServerKey);
+    Change(servers_.offer(last));
+}
+
+void UI_Login_Server::Save() {
+    Preferences::setInt(kLastServerKey, curServer_.ID);
+}
+
+void UI_Login_Server::ShowServerList() {
+    serverListPanel_->setActive(true);
+    serverListPanel_->Init(servers_, whileAlive(this, &UI_Login_Server::Change));
+}
+
+void UI_Login_Server::Change(const ServerInfo& server) {
+    curServer_ = server;
+    label_->show(server, servers_.isNewest(server));
+}
+
+}  // namespace legions

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/object/component.h"
+#include "login/platform/server_list.h"
+
+namespace legions {
+
+class ServerLabel;
+class UI_ServerList;
+
+/// The box of the login panel that shows the chosen server, and opens the list of them all.
+class UI_Login_Server final : public Component {
+public:
+    /// Offers one of these servers.
+    void Show(const ServerList& servers);
+    const ServerInfo& LoginServerInfo() const { return curServer_; }
+    /// Remembers the chosen server for the next start.
+    void Save();
+
+    void describe(Fields& f) override;
+
+private:
+    void ShowServerList();
+    void Change(const ServerInfo& server);
+
+    Ref<ServerLabel> label_;
+    Ref<UI_ServerList> serverListPanel_;
+    ServerList servers_;
+    ServerInfo curServer_;
+};
+
+}  // namespace legions
