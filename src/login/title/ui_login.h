@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/text/format_text.h"
 #include "engine/math/curve.h"
 #include "engine/object/component.h"
 #include "login/platform/sdk_enums.h"

@@ -11,7 +11,8 @@
 namespace legions {
 
 std::shared_ptr<Material> Material::loadAsset(const std::string& path) {
-    const std::optional<std::string> file = Assets::read(path + ".material");
+    std::optional<std::string> file = Assets::read(path + ".material");
+    if (!file) file = Assets::read("art/" + path + ".material");
     if (!file) return nullptr;
     const Element element = Element::parse(*file, path + ".material");
     auto material =

@@ -1,0 +1,43 @@
+#include "login/roles/create_role.h"
+
+#include "base/math/random.h"
+#include "base/text/unicode.h"
+#include "core/text/string_util.h"
+#include "flow/flow_hooks.h"
+#include "player/state/operation.h"
+#include "protocol/messages/login.h"
+#include "tables/rows/role.h"
+#include "tables/table_util.h"
+
+namespace legions {
+namespace {
+
+constexpr uint8_t kFirstPart = 1;
+constexpr uint8_t kSecondPart = 2;
+
+const auto forTheTestRole = FlowHooks::createRole.fill(createRole);
+
+/// Only the first 256 rows are ever drawn.
+std::string drawPart(const std::vector<const g_player_name*>& rows) {
+    if (rows.empty()) return {};
+    return StringUtil::ToLocal(rows[static_cast<uint8_t>(Random::shared().range(0, static_cast<int>(rows.size())))]->name);
+}
+
+}  // namespace
+
+void createRole(const std::string& name, uint8_t roleInfoId, std::function<void(cs_error)> answered) {
+    const int limit = TableUtil::GetGlobalVarInt(E_g_global_var::playername_char_limit);
+    if (name.empty() || name.find(' ') != std::string::npos || std::cmp_greater(utf16Length(name), limit))
+        return answered(cs_error::player_name_invalid);
+    request<cs_request_type::create_role>({name, roleInfoId}, std::move(answered));
+}
+
+std::string randomRoleName(uint8_t gender) {
+    const std::string first =
+        drawPart(g_player_name_k.filter([](const g_player_name& row) { return row.type == kFirstPart; }));
+    return first + drawPart(g_player_name_k.filter([gender](const g_player_name& row) {
+               return row.type == kSecondPart && (row.gender != 0) == (gender != 0);
+           }));
+}
+
+}  // namespace legions

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "base/events/hook.h"
+
+namespace legions {
+
+class Node;
+
+/// The story around role creation, which the guide tells. Each part calls `ended` once, also when it is skipped; one
+/// that is unfilled is passed over. What a part shows goes under `parent`, a node that covers the screen.
+namespace OpeningHooks {
+
+using Ended = std::function<void()>;
+
+/// As the cut-scene of role creation: no scene event, and not kept on the screen.
+inline constinit Hook<void(const std::string& name, Ended ended)> playCutScene;
+inline constinit Hook<void(Node& parent, Ended ended)> showBeforeFirstStory;
+/// The second part of the opening story.
+inline constinit Hook<void(Node& parent, Ended ended)> showFirstStory;
+inline constinit Hook<void(Node& parent, uint16_t dialogueId, Ended ended)> showDialogue;
+
+/// Plays a part and then goes on; or goes on at once, while nobody has filled it.
+template <class Part, class... Args>
+void playOrPass(const Part& part, const Ended& next, Args&&... arguments) {
+    part ? part(arguments..., next) : next();
+}
+
+}  // namespace OpeningHooks
+}  // namespace legions

@@ -1,0 +1,120 @@
+#include "login/roles/ui_createplayer.h"
+
+#include "base/log.h"
+#include "core/game_mgr.h"
+#include "core/text/string_util.h"
+#include "engine/ui/canvas/alpha_group.h"
+#include "engine/ui/controls/pointer_relays.h"
+#include "engine/ui/controls/text_field.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/ui_tweens.h"
+#include "flow/game_flow.h"
+#include "login/platform/for_sdk.h"
+#include "login/roles/create_role.h"
+#include "login/roles/opening_hooks.h"
+#include "login/roles/ui_load_model.h"
+#include "tables/rows/role.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/dialogs/while_waiting.h"
+#include "ui/text/ui_text.h"
+#include "ui/widgets/inputs/ui_input.h"
+
+namespace legions {
+namespace {
+
+constexpr const char* kPrompt = "ui_creatPlayer_inputName";
+constexpr const char* kInvalidName = "ui_failTips_creatPlayer_invalidName";
+constexpr const char* kTooLong = "ui_failTips_creatPlayer_tooLong";
+constexpr uint16_t kWelcomeDialogue = 2;
+constexpr float kFadeSeconds = 5;
+
+void report(JapanStatsEvent_CreateRole step, const std::string& message = {}) {
+    ForSDK::Japan_Stats_Event(JapanStatsEvent::creat_role, {static_cast<int>(step), message});
+}
+
+const char* messageFor(cs_error error) {
+    switch (error) {
+        case cs_error::player_name_duplicate: return "ui_failTips_creatPlayer_duplicate";
+        case cs_error::player_name_too_length: return kTooLong;
+        case cs_error::name_illegal:
+        case cs_error::player_name_invalid:
+        case cs_error::player_name_no_null: return kInvalidName;
+        default: return "ui_failTips_common_unknown_error";
+    }
+}
+
+}  // namespace
+
+LEGIONS_COMPONENT(UI_Createplayer);
+
+void UI_Createplayer::describe(Fields& f) {
+    f.field("Sta", roles_);
+    f.field("FirstStoryLoad", firstStoryLoad_);
+    f.field("Desc", desc_);
+    f.field("nameInput", nameInput_);
+    f.field("placeholder", placeholder_);
+    f.field("isAgree", isAgree_);
+    f.method("OnButtonRand", &UI_Createplayer::OnButtonRand);
+    f.method("creatplayer", &UI_Createplayer::creatplayer);
+}
+
+void UI_Createplayer::Show() {
+    roles_->reveal();
+    start(rotateDescriptions());
+    nameInput_->AddNotFilterChar(u"·");
+    nameInput_->setText("");
+    nameInput_->node().getOrAdd<PressRelay>().pressed.subscribe(this, &UI_Createplayer::OnButtonInputName);
+    nameInput_->input().onEndEdit.subscribe(this, [this] { placeholder_->setText(kPrompt); });
+}
+
+Routine UI_Createplayer::rotateDescriptions() {
+    AlphaGroup& group = AlphaGroup::of(desc_->node());
+    group.setAlpha(0);
+    for (size_t index = 0; !g_player_desc_k.empty(); index = (index + 1) % g_player_desc_k.size()) {
+        co_await seconds(0.1);
+        desc_->setText(g_player_desc_k.nth(index).desc);
+        co_await tweenAlpha(group, 1, kFadeSeconds).ease(Ease::InOutQuad);
+        co_await tweenAlpha(group, 0, kFadeSeconds).ease(Ease::InOutQuad);
+    }
+}
+
+void UI_Createplayer::OnButtonRand() {
+    nameInput_->setText(randomRoleName(roles_->chosen().Data->gender));
+}
+
+void UI_Createplayer::OnButtonInputName() {
+    placeholder_->setText("");
+}
+
+const char* UI_Createplayer::findMistake() const {
+    if (!isAgree_->isOn()) return "ui_failTips_creatPlayer_agreeUserAgreement";
+    if (nameInput_->isBeyond()) return kTooLong;
+    if (nameInput_->text().empty() || nameInput_->text() == StringUtil::ToLocal(kPrompt)) return kInvalidName;
+    return nullptr;
+}
+
+void UI_Createplayer::creatplayer() {
+    if (const char* mistake = findMistake()) return UIDlgMgr::messageBox({}, mistake);
+    ForSDK::extendInfoSubmit(SDKTrackEvent::Create_Player);
+    report(JapanStatsEvent_CreateRole::send);
+    createRole(nameInput_->text(), roles_->chosen().Data->id, whileWaiting(whileAlive(this, [this](cs_error error) {
+                   error == cs_error::ok ? created() : refused(error);
+               })));
+}
+
+void UI_Createplayer::refused(cs_error error) {
+    if (!GameMgr::isCommonTips(error)) UIDlgMgr::messageBox({}, messageFor(error));
+    report(JapanStatsEvent_CreateRole::error, StringUtil::ToLocal(messageFor(error)));
+}
+
+void UI_Createplayer::created() {
+    logInfo("name success");
+    ForSDK::extendInfoSubmit("createRole");
+    report(JapanStatsEvent_CreateRole::ok);
+    setActive(false);
+    roles_->chosen().Model->setActive(false);
+    OpeningHooks::playOrPass(
+        OpeningHooks::showDialogue, [] { GameFlow::inst().createRoleSucceed(); }, *firstStoryLoad_, kWelcomeDialogue);
+}
+
+}  // namespace legions
