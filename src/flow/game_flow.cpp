@@ -5,6 +5,8 @@
 #include "core/game_mgr.h"
 #include "core/platform_hooks.h"
 #include "core/session/session.h"
+#include "engine/assets/assets.h"
+#include "engine/templates/template.h"
 #include "flow/flow_hooks.h"
 #include "flow/payments.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
@@ -35,7 +37,12 @@ void GameFlow::startGame(bool isRestart) {
     }
 
     if (FlowHooks::playerHasNoName()) {
-        loadLevel("ui_firstBattle", "GameMgr.doLoadFirstBattleLevel");
+        // Without a first battle to fight, role creation comes at once.
+        if (Assets::find<Template>("ui_firstBattle")) {
+            loadLevel("ui_firstBattle", "GameMgr.doLoadFirstBattleLevel");
+        } else {
+            enterCreateRole();
+        }
     } else if (isRestart && UIWindowMgr::inst()) {
         enterHomeTown();
     } else {

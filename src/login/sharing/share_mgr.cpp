@@ -1,5 +1,6 @@
 #include "login/sharing/share_mgr.h"
 
+#include "base/failure.h"
 #include "core/config/client_settings.h"
 #include "core/game_mgr.h"
 #include "engine/platform/display.h"
@@ -109,7 +110,7 @@ void ShareMgr::shared(bool succeeded) {
         UIDlgMgr::showMessage("Share_Fail");
         return Esc();
     }
-    GameMgr::netRequest<cs_request_type::get_youxifenxiang>(whileWaiting(whileAlive(this, [this](cs_error error) {
+    GameMgr::netRequest<cs_request_type::get_youxifenxiang>(whileWaiting(whileAlive(this, [this](cs_error error, NoRecord) {
         UIDlgMgr::showMessage(error == cs_error::ok ? "Share_Success" : "Share_Fail");
         if (isProgress()) closing_ = callLater(*this, kCloseDelay, [this] { Esc(); }).realTime();
     })));

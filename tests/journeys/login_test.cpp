@@ -1,0 +1,249 @@
+#include <gmock/gmock.h>
+
+#include "core/config/client_settings.h"
+#include "engine/platform/browser.h"
+#include "engine/runtime/engine.h"
+#include "engine/services/preferences.h"
+#include "login/platform/desktop_platform.h"
+#include "login/platform/for_sdk.h"
+#include "login/platform/sdk_system_message.h"
+#include "login/title/ui_login.h"
+#include "login/title/ui_notice.h"
+#include "player/identity/player_info.h"
+#include "player/state/player_state.h"
+#include "tests/support/base/expected_error.h"
+#include "tests/support/base/recorded_log.h"
+#include "tests/support/game/login_steps.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+
+namespace legions {
+namespace {
+
+using namespace loginSteps;
+using localserver::HttpReply;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+const std::string kVersionCheck = "/entry_server/check_version_update";
+const std::string kResourceCheck = "/entry_server/check_resources";
+const std::string kServerList = "/entry_server/server_list";
+const std::string kVerification = "/entry_server/login_verify";
+
+class Login : public Journey {
+protected:
+    void restart() {
+        Preferences::save();
+        Engine::reset();
+        Preferences::open(dataFolder());
+        launch("login");
+    }
+
+    void confirm(std::string_view text) {
+        waitForText(text);
+        EXPECT_FALSE(UIDlgMgr::isWaiting());
+        tapText("OK");
+    }
+
+    void mend(const std::string& path) { server.route(path, localserver::HttpHandler()); }
+};
+
+TEST_F(Login, FromTheSplashToTheSnapshot) {
+    setDebugBuild(true);
+    const RecordedLog log;
+    launch("splash");
+    touchToStart(*this);
+    waitForText("The banners are raised");
+    tap("notice/close");
+    EXPECT_THAT(textOf("targetServer"), HasSubstr("Busy 1 Home Province"));
+
+    tap("Login");
+    waitForText("accept the User Agreement first");
+    EXPECT_TRUE(server.httpCalls(kVerification).empty());
+
+    tap("targetServer");
+    waitForText("Veteran, level 80");
+    tapText("1 - 3");
+    tapText("3 Northern Frontier");
+    EXPECT_THAT(textOf("targetServer"), HasSubstr("New 3 Northern Frontier"));
+    pressLogin(*this);
+    waitForGame(*this);
+
+    EXPECT_EQ(player().playerInfo().name(), "Veteran");
+    const localserver::HttpCall verification = server.httpCalls(kVerification).at(0);
+    EXPECT_EQ(verification.parameter("server_id"), "3");
+    EXPECT_EQ(verification.parameter("session"), SDKSystemMessage::inst()->token());
+    EXPECT_FALSE(log.contains(SDKSystemMessage::inst()->token()));
+
+    restart();
+    reachLoginPanel(*this);
+    EXPECT_THAT(textOf("targetServer"), HasSubstr("Northern Frontier"));
+    EXPECT_TRUE(isShown("m_ProtocolCheck"));
+}
+
+TEST_F(Login, EachCheckIsRepeatedOnlyWhenThePlayerConfirms) {
+    const ExpectedError unusable("Check client version result error");
+    server.route(kVersionCheck, HttpReply{.status = 503});
+    server.route(kResourceCheck, HttpReply{.status = 503});
+    launch("login");
+    waitForText("try again");
+    wait(5);
+    EXPECT_EQ(server.httpCalls(kVersionCheck).size(), 1u);
+
+    server.route(kVersionCheck, HttpReply{"{no json"});
+    confirm("try again");
+    step(10);
+    mend(kVersionCheck);
+    confirm("try again");
+    waitUntil([&] { return !server.httpCalls(kResourceCheck).empty(); });
+    step(10);
+    mend(kResourceCheck);
+    confirm("try again");
+    waitFor("touchStart");
+}
+
+TEST_F(Login, AnOldClientIsSentOnlyToAWebAddress) {
+    std::vector<std::string> opened;
+    const auto browser = browserStandIn.fill([&](const std::string& address) { opened.push_back(address); });
+    for (const std::string reason : {"; rm -rf ~", "https://example.org/new"}) {
+        server.route(kVersionCheck, HttpReply{R"({"result":"error","reason":")" + reason + "\"}"});
+        restart();
+        confirm("too old");
+        EXPECT_TRUE(Engine::quitRequested());
+    }
+    EXPECT_THAT(opened, ElementsAre("https://example.org/new"));
+}
+
+TEST_F(Login, AnUpdateFoundAtTheButtonStartsOverAndIsOffered) {
+    launch("login");
+    reachLoginPanel(*this);
+    const std::string package = server.url(localserver::HttpHost::Entry, "/resources.zip");
+    server.route(kResourceCheck,
+                 HttpReply{R"({"result":"update","show_update":"true","download_url":")" + package + "\"}"});
+    pressLogin(*this);
+    waitForText("MB must be downloaded");
+    EXPECT_TRUE(server.httpCalls(kVerification).empty());
+
+    mend(kResourceCheck);
+    tapText("OK");
+    reachLoginPanel(*this);
+    pressLogin(*this);
+    waitForGame(*this);
+}
+
+TEST_F(Login, TheAccountAndTheListOfServersCanBeTriedAgain) {
+    DesktopPlatform::current().account.clear();
+    launch("login");
+    touchToStart(*this);
+    DesktopPlatform::current().account = "veteran";
+    std::string expected = "Signing in to your account failed";
+
+    const std::pair<std::string, std::string> replies[] = {
+        {R"({"result":"error","reason":"ui_failTips_common_already_closed"})", "already closed"},
+        {"<html>", "try again"},
+        {R"({"result":"ok","servers":[]})", "try again"},
+        {R"({"result":"ok","servers":[{"id":"x"}]})", "try again"}};
+    for (const auto& [reply, message] : replies) {
+        server.route(kServerList, HttpReply{reply});
+        confirm(std::exchange(expected, message));
+        step(10);
+    }
+    mend(kServerList);
+    confirm(expected);
+    waitFor("loginUI");
+}
+
+TEST_F(Login, RefusalsLeadBackToThePanel) {
+    launch("login");
+    reachLoginPanel(*this);
+    const auto closeNoticesAgain = [&] { tap("notice/close"); };
+
+    server.route(kVerification, HttpReply{R"({"result":"error","reason":"entry_tips_loginerror"})"});
+    pressLogin(*this);
+    confirm("could not be verified");
+    closeNoticesAgain();
+    EXPECT_EQ(server.httpCalls(kServerList).size(), 2u);
+    mend(kVerification);
+
+    server.refuseLogins(cs_login_result::session_timeout);
+    pressLogin(*this);
+    confirm("took too long");
+    server.refuseLogins(std::nullopt);
+
+    server.closeGamePort();
+    pressLogin(*this);
+    confirm("connection to the server was lost");
+    closeNoticesAgain();
+    server.openGamePort();
+
+    pressLogin(*this);
+    waitForGame(*this);
+}
+
+TEST_F(Login, TheNoticesCanBeSilencedForADay) {
+    server.route(kResourceCheck, HttpReply{R"({"result":"ok","notices":[
+        {"type":0,"ts":5,"title":"Older","content":"a"},{"type":3,"ts":9,"title":"Newer","content":"b"}]})"});
+    Preferences::setInt(noticeDayKey(-1), 1);
+    launch("login");
+    touchToStart(*this);
+    waitForText("Older");
+    EXPECT_EQ(textOf("m_Grid"), "Newer b Maintenance Older a");
+    EXPECT_EQ(Preferences::getInt("LastNoticeTs"), 9);
+    EXPECT_FALSE(Preferences::has(noticeDayKey(-1)));
+    tap("TodayHint");
+    pressBack();
+    waitUntilGone("notice");
+
+    restart();
+    touchToStart(*this);
+    waitFor("loginUI");
+    EXPECT_FALSE(isShown("notice"));
+    tap("btnNotice");
+    EXPECT_TRUE(isShown("TodayHint/Check"));
+}
+
+TEST_F(Login, LoggingOutOfTheGameLeadsToAnotherAccount) {
+    launch("login");
+    reachLoginPanel(*this);
+    pressLogin(*this);
+    waitForGame(*this);
+
+    DesktopPlatform::current().account = "veteran2";
+    ForSDK::logout();
+    reachLoginPanel(*this);
+    pressLogin(*this);
+    waitForGame(*this);
+    EXPECT_EQ(player().playerInfo().name(), "Veteran2");
+}
+
+TEST_F(Login, WithoutAnSdkATesterTypesTheAccount) {
+    ClientSettings::current().channel = cs_channel_type::none;
+    launch("login");
+    reachLoginPanel(*this);
+    pressLogin(*this);
+    confirm("Enter IP and UserID");
+
+    type("userIDInputField", "veteran7");
+    pressLogin(*this);
+    waitForGame(*this);
+    EXPECT_EQ(player().playerInfo().name(), "Veteran7");
+    EXPECT_EQ(Preferences::getString("Login_UID"), "veteran7");
+}
+
+TEST_F(Login, TheTestRoleStartsOnlyAfterALoginThatSucceeded) {
+    ClientSettings::current().channel = cs_channel_type::none;
+    launch("login");
+    reachLoginPanel(*this);
+    server.refuseLogins(cs_login_result::version_error);
+    tap("TestRole");
+    confirm("too old");
+    EXPECT_EQ(server.requestCount(cs_request_type::create_role), 0);
+
+    server.refuseLogins(std::nullopt);
+    tap("TestRole");
+    waitForGame(*this);
+    EXPECT_EQ(player().playerInfo().name(), Preferences::getString("Login_UID"));
+    EXPECT_EQ(player().playerInfo().raw().role_id, 4);
+}
+
+}  // namespace
+}  // namespace legions

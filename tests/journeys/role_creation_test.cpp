@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/controls/text_field.h"
+#include "engine/world/models/clip_player.h"
+#include "flow/game_flow.h"
+#include "login/roles/opening_hooks.h"
+#include "player/identity/player_info.h"
+#include "player/state/player_state.h"
+#include "tests/support/game/login_steps.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/windows/ui_window_mgr.h"
+
+namespace legions {
+namespace {
+
+using OpeningHooks::Ended;
+
+class RoleCreation : public Journey {
+protected:
+    void expectRefusal(const std::string& name, std::string_view message) {
+        type("nameInput", name);
+        tap("Create");
+        waitForText(message);
+        EXPECT_FALSE(UIDlgMgr::isWaiting());
+        tapText("OK");
+    }
+
+    static Node& shownModel() { return Node::findAnywhere("modelGrid")->findDown<ClipPlayer>()->node(); }
+
+    std::vector<std::string> told;
+    Ended dialogueEnded;
+
+private:
+    template <class Part>
+    auto passOver(Part& part, const char* name) {
+        return part.fill([this, name](auto&, Ended ended) {
+            told.push_back(name);
+            ended();
+        });
+    }
+
+    const decltype(OpeningHooks::playCutScene)::Filling cutScene_ = passOver(OpeningHooks::playCutScene, "cut-scene");
+    const decltype(OpeningHooks::showFirstStory)::Filling intro_ = passOver(OpeningHooks::showBeforeFirstStory, "intro");
+    const decltype(OpeningHooks::showFirstStory)::Filling story_ = passOver(OpeningHooks::showFirstStory, "story");
+    const decltype(OpeningHooks::showDialogue)::Filling dialogue_ =
+        OpeningHooks::showDialogue.fill([this](Node&, uint16_t, Ended ended) { dialogueEnded = ended; });
+};
+
+TEST_F(RoleCreation, ADuplicateIsRefusedAndARandomNameAccepted) {
+    server.player("veteran");
+    loginSteps::reachRoleCreation(*this, "newcomer");
+    EXPECT_THAT(told, testing::ElementsAre("cut-scene", "intro"));
+    expectRefusal("Veteran", "already taken");
+    EXPECT_EQ(find("nameInput")->get<TextField>().text(), "Veteran");
+
+    tap("roleIcon(Clone)#2");
+    tap("Rand");
+    tap("Create");
+    waitUntilGone("m_CreatPlayer");
+    EXPECT_EQ(player().playerInfo().raw().role_id, 3);
+    EXPECT_THAT(player().playerInfo().name(), testing::MatchesRegex(".+(lotus|crane|moon|willow|song|plum)"));
+
+    EXPECT_FALSE(UIWindowMgr::inst());
+    dialogueEnded();
+    settle();
+    EXPECT_TRUE(UIWindowMgr::inst());
+}
+
+TEST_F(RoleCreation, EveryRefusalIsShownAndLowersTheWaitingScreen) {
+    loginSteps::reachRoleCreation(*this, "newcomer");
+    tap("isAgree");
+    expectRefusal("Rowan", "must accept");
+    tap("isAgree");
+    expectRefusal("", "not allowed");
+    expectRefusal("ThirteenLongs", "too long");
+    EXPECT_EQ(server.requestCount(cs_request_type::create_role), 0);
+
+    const std::pair<cs_error, const char*> answers[] = {{cs_error::name_illegal, "not allowed"},
+                                                        {cs_error::player_name_too_length, "too long"},
+                                                        {cs_error::order_invalid, "went wrong"}};
+    for (const auto& [error, message] : answers) {
+        server.refuseNext(cs_request_type::create_role, error);
+        expectRefusal("Rowan", message);
+        wait(1);
+    }
+}
+
+TEST_F(RoleCreation, TheChosenRoleIsDressedEntersAndCanBeTurned) {
+    loginSteps::reachRoleCreation(*this, "newcomer");
+    tap("roleIcon(Clone)#1");
+    Node& model = shownModel();
+    EXPECT_TRUE(model.child("Man_head_3").activeSelf());
+    EXPECT_FALSE(model.child("Man_head_1").activeSelf());
+    EXPECT_TRUE(model.get<ClipPlayer>().isPlaying("show_in"));
+
+    tap("TurnLeft");
+    wait(2);
+    EXPECT_TRUE(model.get<ClipPlayer>().isPlaying("show"));
+    EXPECT_NEAR(model.localEuler().y, 40, 0.1);
+    dragBetween({500, 300}, {530, 300});
+    EXPECT_LT(model.localEuler().y, 35);
+
+    tap("roleIcon(Clone)#0");
+    tap("roleIcon(Clone)#1");
+    EXPECT_EQ(&shownModel(), &model);
+    EXPECT_NEAR(model.localEuler().y, 0, 0.1);
+}
+
+}  // namespace
+}  // namespace legions
