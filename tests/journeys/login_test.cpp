@@ -118,7 +118,7 @@ TEST_F(Login, AnUpdateFoundAtTheButtonStartsOverAndIsOffered) {
     reachLoginPanel(*this);
     const std::string package = server.url(localserver::HttpHost::Entry, "/resources.zip");
     server.route(kResourceCheck,
-                 HttpReply{R"({"result":"update","show_update":"true","download_url":")" + package + "\"}"});
+                 HttpReply{R"({"result":"update","notices":[],"show_update":"true","download_url":")" + package + "\"}"});
     pressLogin(*this);
     waitForText("MB must be downloaded");
     EXPECT_TRUE(server.httpCalls(kVerification).empty());

@@ -32,14 +32,14 @@ protected:
 
 private:
     template <class Part>
-    auto passOver(Part& part, const char* name) {
+    Part::Filling passOver(Part& part, const char* name) {
         return part.fill([this, name](auto&, Ended ended) {
             told.push_back(name);
             ended();
         });
     }
 
-    const decltype(OpeningHooks::playCutScene)::Filling cutScene_ = passOver(OpeningHooks::playCutScene, "cut-scene");
+    const decltype(OpeningHooks::playCutScene)::Filling cutScene_{passOver(OpeningHooks::playCutScene, "cut-scene")};
     const decltype(OpeningHooks::showFirstStory)::Filling intro_ = passOver(OpeningHooks::showBeforeFirstStory, "intro");
     const decltype(OpeningHooks::showFirstStory)::Filling story_ = passOver(OpeningHooks::showFirstStory, "story");
     const decltype(OpeningHooks::showDialogue)::Filling dialogue_ =

@@ -110,7 +110,7 @@ void ShareMgr::shared(bool succeeded) {
         UIDlgMgr::showMessage("Share_Fail");
         return Esc();
     }
-    GameMgr::netRequest<cs_request_type::get_youxifenxiang>(whileWaiting(whileAlive(this, [this](cs_error error, NoRecord) {
+    GameMgr::netRequest<cs_request_type::get_youxifenxiang>(whileWaiting(whileAlive(this, [this](cs_error error, auto&&...) {
         UIDlgMgr::showMessage(error == cs_error::ok ? "Share_Success" : "Share_Fail");
         if (isProgress()) closing_ = callLater(*this, kCloseDelay, [this] { Esc(); }).realTime();
     })));
