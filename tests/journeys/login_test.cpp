@@ -57,7 +57,7 @@ TEST_F(Login, FromTheSplashToTheSnapshot) {
     EXPECT_THAT(textOf("targetServer"), HasSubstr("Busy 1 Home Province"));
 
     tap("Login");
-    waitForText("accept the User Agreement first");
+    waitForText("accept the Terms of Play first");
     EXPECT_TRUE(server.httpCalls(kVerification).empty());
 
     tap("targetServer");
@@ -117,8 +117,8 @@ TEST_F(Login, AnUpdateFoundAtTheButtonStartsOverAndIsOffered) {
     launch("login");
     reachLoginPanel(*this);
     const std::string package = server.url(localserver::HttpHost::Entry, "/resources.zip");
-    server.route(kResourceCheck,
-                 HttpReply{R"({"result":"update","notices":[],"show_update":"true","download_url":")" + package + "\"}"});
+    server.route(kResourceCheck, HttpReply{R"({"result":"update","notices":[],"show_update":"true","download_url":")" +
+                                           package + "\"}"});
     pressLogin(*this);
     waitForText("MB must be downloaded");
     EXPECT_TRUE(server.httpCalls(kVerification).empty());

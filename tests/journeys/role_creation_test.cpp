@@ -40,7 +40,8 @@ private:
     }
 
     const decltype(OpeningHooks::playCutScene)::Filling cutScene_{passOver(OpeningHooks::playCutScene, "cut-scene")};
-    const decltype(OpeningHooks::showFirstStory)::Filling intro_ = passOver(OpeningHooks::showBeforeFirstStory, "intro");
+    const decltype(OpeningHooks::showFirstStory)::Filling intro_ =
+        passOver(OpeningHooks::showBeforeFirstStory, "intro");
     const decltype(OpeningHooks::showFirstStory)::Filling story_ = passOver(OpeningHooks::showFirstStory, "story");
     const decltype(OpeningHooks::showDialogue)::Filling dialogue_ =
         OpeningHooks::showDialogue.fill([this](Node&, uint16_t, Ended ended) { dialogueEnded = ended; });

@@ -37,7 +37,8 @@ protected:
 
     void logInWithAProduct() {
         logIn();
-        g_pay_card_k.put({.id = 9, .name = "ui_login_enter", .desc = "ui_login_and", .item_id = "card9", .currency = 600});
+        g_pay_card_k.put(
+            {.id = 9, .name = "ui_login_enter", .desc = "ui_login_and", .item_id = "card9", .currency = 600});
         server.serve<cs_request_type::pay_request>([](localserver::Player&) { return cs_pay_result{.order_id = 71}; });
         server.serve<cs_request_type::pay_check>([](localserver::Player& player) {
             player.push<cs_s_push_type::pay_finished>({.type = cs_pay_type::card});
@@ -118,9 +119,9 @@ TEST_F(Platform, EveryLevelGainedIsSubmitted) {
     server.player().push<cs_s_push_type::player_info_update>(card);
     step(3);
     const auto role = [&](int level) { return fmt::format(" {}|Veteran|{}|", card.id, level); };
-    EXPECT_THAT(calls, ElementsAre(StartsWith("extendInfoSubmit" + role(61)),
-                                   StartsWith("extendInfoSubmitWithQOR" + role(61)), EndsWith("|levelUp"),
-                                   StartsWith("extendInfoSubmitWithQOR" + role(62))));
+    EXPECT_THAT(calls,
+                ElementsAre(StartsWith("extendInfoSubmit" + role(61)), StartsWith("extendInfoSubmitWithQOR" + role(61)),
+                            EndsWith("|levelUp"), StartsWith("extendInfoSubmitWithQOR" + role(62))));
 }
 
 TEST_F(Platform, AnOrderGoesToTheStoreWithItsProduct) {

@@ -20,7 +20,8 @@ const auto forTheTestRole = FlowHooks::createRole.fill(createRole);
 /// Only the first 256 rows are ever drawn.
 std::string drawPart(const std::vector<const g_player_name*>& rows) {
     if (rows.empty()) return {};
-    return StringUtil::ToLocal(rows[static_cast<uint8_t>(Random::shared().range(0, static_cast<int>(rows.size())))]->name);
+    return StringUtil::ToLocal(
+        rows[static_cast<uint8_t>(Random::shared().range(0, static_cast<int>(rows.size())))]->name);
 }
 
 }  // namespace

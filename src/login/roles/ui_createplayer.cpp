@@ -97,9 +97,9 @@ void UI_Createplayer::creatplayer() {
     if (const char* mistake = findMistake()) return UIDlgMgr::messageBox({}, mistake);
     ForSDK::extendInfoSubmit(SDKTrackEvent::Create_Player);
     report(JapanStatsEvent_CreateRole::send);
-    createRole(nameInput_->text(), roles_->chosen().Data->id, whileWaiting(whileAlive(this, [this](cs_error error) {
-                   error == cs_error::ok ? created() : refused(error);
-               })));
+    createRole(
+        nameInput_->text(), roles_->chosen().Data->id,
+        whileWaiting(whileAlive(this, [this](cs_error error) { error == cs_error::ok ? created() : refused(error); })));
 }
 
 void UI_Createplayer::refused(cs_error error) {

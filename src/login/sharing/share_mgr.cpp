@@ -93,7 +93,8 @@ void ShareMgr::Enter() {
 void ShareMgr::appChecked(bool installed) {
     if (awaiting_ != Awaiting::AppCheck) return;
     awaiting_ = installed ? Awaiting::ShareResult : Awaiting::Nothing;
-    if (!installed) return UIDlgMgr::messageBoxYN(whileAlive(this, [this](bool) { Esc(); }), "Share_NotInstall_Facebook");
+    if (!installed)
+        return UIDlgMgr::messageBoxYN(whileAlive(this, [this](bool) { Esc(); }), "Share_NotInstall_Facebook");
     start(capture());
 }
 
@@ -110,10 +111,11 @@ void ShareMgr::shared(bool succeeded) {
         UIDlgMgr::showMessage("Share_Fail");
         return Esc();
     }
-    GameMgr::netRequest<cs_request_type::get_youxifenxiang>(whileWaiting(whileAlive(this, [this](cs_error error, auto&&...) {
-        UIDlgMgr::showMessage(error == cs_error::ok ? "Share_Success" : "Share_Fail");
-        if (isProgress()) closing_ = callLater(*this, kCloseDelay, [this] { Esc(); }).realTime();
-    })));
+    GameMgr::netRequest<cs_request_type::get_youxifenxiang>(
+        whileWaiting(whileAlive(this, [this](cs_error error, auto&&...) {
+            UIDlgMgr::showMessage(error == cs_error::ok ? "Share_Success" : "Share_Fail");
+            if (isProgress()) closing_ = callLater(*this, kCloseDelay, [this] { Esc(); }).realTime();
+        })));
 }
 
 void ShareMgr::Esc() {

@@ -44,7 +44,8 @@ void UI_Login::checkResourcesVersion() {
     resourcesUpdatePanel_->setActive(true);
     ResourceMgr::Inst().CheckUpdate(whileAlive(this, [this](ResourceCheckResult result) {
         switch (result) {
-            case ResourceCheckResult::Exception: return offer("ui_failTips_disconnect", &UI_Login::checkResourcesVersion);
+            case ResourceCheckResult::Exception:
+                return offer("ui_failTips_disconnect", &UI_Login::checkResourcesVersion);
             case ResourceCheckResult::NeedUpdate: return offerResourceUpdate();
             case ResourceCheckResult::NoNeed: return initGame();
         }
