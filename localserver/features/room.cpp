@@ -1,5 +1,6 @@
 // The home town's room: the players who are in it, and a few strollers who keep it lively.
-#include "localserver/feature.h"
+#include "localserver/features/room.h"
+
 #include "tables/rows.h"
 
 namespace legions::localserver {
@@ -64,6 +65,9 @@ cs_room_du_info displayOf(Player& player) {
     display.vip = card.vip;
     display.attachments = {kSword};
     display.guide_stage_id = player.state.guide.current_index.guide_stage;
+    for (const cs_mount& mount : player.state.mounts) {
+        if (mount.is_ride == 1 && !player.state.mount_hide) display.mount_id = g_mount_k.at(mount.id).du_mount_id;
+    }
     return display;
 }
 
@@ -129,4 +133,9 @@ const Feature room("room", [](Feature& feature) {
 });
 
 }  // namespace
+
+void showLooks(Player& player) {
+    if (player.data<Presence>().inRoom) tellRoom<cs_s_push_type::room_sync_display>(player.world(), 0, displayOf(player));
+}
+
 }  // namespace legions::localserver

@@ -13,6 +13,8 @@
 #include "town/room/room.h"
 #include "town/talk/talk_data.h"
 #include "town/town_hooks.h"
+#include "ui/hints/hint_mgr.h"
+#include "ui/hints/hint_system.h"
 
 namespace legions {
 namespace {
@@ -97,6 +99,18 @@ TEST_F(MainScreen, TheNextRewardIsTheFirstWayThatIsLocked) {
     g_strong_way_k.put({.id = 2, .type = 1, .value = idOf(E_g_function::system_set)});
     logIn();
     EXPECT_EQ(textOf("m_NextRwdFunctionTip"), "Coming next Settings");
+}
+
+TEST_F(MainScreen, PiecesForAMountLightTheHeadsDot) {
+    startManager();
+    g_function_k.put({.id = idOf(E_g_function::mount)});
+    server.player().state.mounts.clear();
+    logIn();
+    const g_mount& mount = g_mount_k.front();
+    localserver::grant(server.player(), {localserver::Goods::item(mount.piece_item_id, mount.piece_item_cnt)});
+    wait(3);
+    EXPECT_TRUE(HintMgr::Instance()->GetHintSystem(E_g_function::mount)->IsHint);
+    EXPECT_TRUE(isShown("playerHint/HintIcon"));
 }
 
 TEST_F(MainScreen, AMissingCardIsOffered) {

@@ -1,6 +1,7 @@
 // Mounts and riding.
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/features/progress.h"
+#include "localserver/features/room.h"
 #include "tables/rows.h"
 
 namespace legions::localserver {
@@ -45,6 +46,7 @@ void upgrade(Player& player, const cs_uint16& id) {
 void hide(Player& player) {
     player.state.mount_hide = !player.state.mount_hide;
     player.push<Push::mount_hide_update>({player.state.mount_hide});
+    showLooks(player);
 }
 
 void payForLesson(Player& player, const g_riding_levelup_consume_type& lesson) {

@@ -8,6 +8,7 @@
 #include "player/widgets/ui_player_icon.h"
 #include "player/widgets/ui_power_show.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/hints/hint_mgr.h"
 #include "ui/text/ui_text.h"
 #include "ui/util/ui_tools.h"
 
@@ -24,6 +25,7 @@ public:
         f.field("exp", exp_);
         f.field("expBar", expBar_);
         f.field("payHint", payHint_);
+        f.optional("playerHint", playerHint_);
         f.method("OpenPlayerWear", &UI_PlayerInfo::OpenPlayerWear);
     }
 
@@ -35,6 +37,8 @@ private:
         me.eventUpdateLevel.subscribe(this, &UI_PlayerInfo::refresh);
         me.eventUpdatePower.subscribe(this, &UI_PlayerInfo::refresh);
         UIUtil::HS_ListenHint(*payHint_, ProfileHooks::payHint());
+        if (playerHint_ && HintMgr::Instance())
+            UIUtil::HS_ListenHint(*playerHint_, HintMgr::Instance()->GetHintSystem(E_g_function::player_info));
         refresh();
     }
 
@@ -60,6 +64,7 @@ private:
     Ref<UIText> exp_;
     Ref<Image> expBar_;
     Ref<Node> payHint_;
+    Ref<Node> playerHint_;
 };
 LEGIONS_COMPONENT(UI_PlayerInfo);
 
