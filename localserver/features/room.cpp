@@ -135,7 +135,8 @@ const Feature room("room", [](Feature& feature) {
 }  // namespace
 
 void showLooks(Player& player) {
-    if (player.data<Presence>().inRoom) tellRoom<cs_s_push_type::room_sync_display>(player.world(), 0, displayOf(player));
+    if (player.data<Presence>().inRoom)
+        tellRoom<cs_s_push_type::room_sync_display>(player.world(), 0, displayOf(player));
 }
 
 }  // namespace legions::localserver

@@ -97,6 +97,7 @@ TEST_F(TownJourney, AHeldFingerSteersAndItsReleaseIsNoTap) {
 }
 
 TEST_F(TownJourney, TheCameraDucksBesideABuildingAndBacksOffFromARider) {
+    server.player().state.mount_hide = true;
     logIn();
     const auto offset = [] { return room().roomCamera().node().position() - position(); };
     avatar().moveToPoint({-19, 0, 15});
@@ -109,9 +110,7 @@ TEST_F(TownJourney, TheCameraDucksBesideABuildingAndBacksOffFromARider) {
     wait(1);
     EXPECT_LT(glm::distance(offset(), Vec3(0, 2.5f, -4)), 0.01f);
 
-    cs_room_du_info mounted = avatar().duInfo();
-    mounted.mount_id = 1;
-    server.player().push<cs_s_push_type::room_sync_display>(mounted);
+    ask<cs_request_type::mount_hide>(server.player());
     settle();
     EXPECT_NEAR(glm::distance(offset(), Vec3(0, 2.5f, -4)), 2, 0.01f);
 }

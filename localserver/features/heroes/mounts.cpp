@@ -32,6 +32,7 @@ void ride(Player& player, const cs_mount& wanted) {
         const uint8_t ridden = mount.id == wanted.id;
         if (std::exchange(mount.is_ride, ridden) != ridden) player.push<Push::mount_update>({mount});
     }
+    showLooks(player);
 }
 
 void upgrade(Player& player, const cs_uint16& id) {
