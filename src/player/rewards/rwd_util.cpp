@@ -164,7 +164,7 @@ uint8_t CalcChangeFromLevel(uint32_t addedExp) {
     uint32_t rest = addedExp - player.player_exp();
     while (const g_player_level* below = g_player_level_k.find(level - 1)) {
         --level;
-        if (rest < below->need_exp) break;
+        if (rest <= below->need_exp) break;
         rest -= below->need_exp;
     }
     return level;

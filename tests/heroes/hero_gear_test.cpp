@@ -1,0 +1,202 @@
+#include "heroes/gear/hero_magic_item_hole_state.h"
+#include "support/game/hero_journey.h"
+
+namespace legions {
+namespace {
+
+using HeroGearJourney = HeroJourney;
+using Equip = HeroEquipState;
+using Treasure = HeroMagicWeaponState;
+using Hole = HeroMagicItemHoleState;
+using testing::ElementsAre;
+
+constexpr uint16_t kFighter = 14002;
+constexpr uint16_t kSword = 2401;
+constexpr uint16_t kFan = 2405;
+constexpr uint8_t kMoney = idOf(E_g_res_type::money);
+
+TEST_F(HeroGearJourney, WearingAndRaisingEquipmentRaisesPower) {
+    const HeroPtr hero = giveHero(kFighter);
+    const EquipPtr sword = giveEquip({.id = kSword}), fan = giveEquip({.id = kFan});
+    const float attack = hero->heroAtk();
+    const uint32_t power = hero->power();
+    EXPECT_EQ(hero->canWearHeroEquip(fan->guid()), HeroState::E_CanWearHeroEquip::NotSameAtkType);
+    EXPECT_EQ(sword->canLevelup(1), Equip::E_CanLevelUp::NotEquiped);
+    EXPECT_FALSE(accepted([&](auto done) { sword->levelup(done); }));
+    EXPECT_EQ(server.requestCount(cs_request_type::hero_equip_levelup), 0);
+
+    EXPECT_TRUE(accepted([&](auto done) { hero->wearHeroEquip(sword->guid(), done); }));
+    const EquipPtr before = sword->Copy();
+    EXPECT_TRUE(accepted([&](auto done) { sword->levelup(done); }));
+    EXPECT_FLOAT_EQ(hero->heroAtk(), attack + 80 + 8);
+    EXPECT_NEAR(hero->power(), power + 88 * 5 + 160 * 1.38, 1);
+    EXPECT_EQ(before->level(), 0);
+
+    setResource(E_g_res_type::money, 159);
+    EXPECT_EQ(hero->canGhostLevelup(), HeroState::E_CanGhostLevelup::NotEnoughMoney);
+    setResource(E_g_res_type::money, 160);
+    EXPECT_TRUE(accepted([&](auto done) { hero->ghostLevelup(done); }));
+    EXPECT_EQ(sword->level(), sword->curMaxLevel());
+    EXPECT_EQ(hero->canGhostLevelup(), HeroState::E_CanGhostLevelup::CanNotGhost);
+
+    giveTreasure(3402);
+    giveEquip({.id = 2203});
+    giveEquip({.id = 2403});
+    EXPECT_TRUE(accepted([&](auto done) { hero->ghostWear(done); }));
+    EXPECT_THAT(hero->equipIdL(), ElementsAre(kSword, 2403));
+    EXPECT_THAT(hero->magicWeaponIdL(), ElementsAre(3402));
+    EXPECT_TRUE(accepted([&](auto done) { hero->ghostDownWear(done); }));
+    EXPECT_EQ(hero->power(), power);
+    EXPECT_FALSE(sword->isOnHero());
+}
+
+TEST_F(HeroGearJourney, APieceThatMovedKeepsItsNewWearerWhateverTheOrderOfPushes) {
+    const HeroPtr from = giveHero(kFighter), to = giveHero(kFighter);
+    const EquipPtr sword = giveEquip({.id = kSword}, from);
+    const TreasurePtr horn = giveTreasure(3401, from);
+    const HeroPtr before = from->Copy(true);
+
+    change(to->hero_guid(), [&](cs_hero& record) {
+        record.equip_l = from->record().equip_l;
+        record.weapon_l = from->record().weapon_l;
+    });
+    account().push<cs_s_push_type::update_hero>({.guid = from->hero_guid()});
+    deliver();
+    before->Copy(true);
+
+    EXPECT_EQ(sword->heroGuid(), to->hero_guid());
+    EXPECT_EQ(gear().CanDisintegrateHeroEquip({sword->guid()}), HeroGear::E_CanDisintegrateHeroEquip::HaveEquiped);
+    EXPECT_EQ(gear().canDisintegrateWeapons({horn->guid()}), HeroGear::E_CanDisintegrateWeapon::OnHero);
+
+    account().push<cs_s_push_type::update_hero>({.guid = to->hero_guid()});
+    deliver();
+    EXPECT_FALSE(sword->isOnHero() || horn->isOnHero());
+}
+
+TEST_F(HeroGearJourney, InlayWaitsForStars) {
+    using Inlay = Equip::E_CanInlay;
+    const HeroPtr hero = giveHero(kFighter);
+    const EquipPtr sword = giveEquip({.id = kSword, .inlay_level = 3}, hero);
+    EXPECT_EQ(giveEquip({.id = 2202}, hero)->CanInlayLimit(), Inlay::CanNotInlay);
+    EXPECT_EQ(sword->canGhostInaly(), Inlay::NotEnoughItem);
+    EXPECT_EQ(sword->canInaly({101, 1, 1}), Inlay::InvalidItemId);
+    giveItem(123, 4);
+    EXPECT_TRUE(accepted([&](auto done) { sword->ghostInlay(1, done); }));
+    EXPECT_EQ(sword->inlayLevel(), 4);
+    EXPECT_EQ(sword->CanInlayLimit(), Inlay::StarNotEnough);
+    EXPECT_EQ(sword->StarAddInlay().at(1), 8);
+
+    EXPECT_EQ(sword->IsCanAddStar(), Equip::E_CanAddStar::EquipNotEnough);
+    const EquipPtr spare = giveEquip({.id = kSword});
+    EXPECT_TRUE(accepted([&](auto done) { sword->RequestAddStar(done, {spare->guid()}); }));
+    EXPECT_TRUE(accepted([&](auto done) { sword->inlay(Equip::InlayItems()[2], 1, done); }));
+    EXPECT_EQ(sword->inlayValue(), 200u);
+}
+
+TEST_F(HeroGearJourney, ARollCountsOnlyOnceItIsSaved) {
+    const auto once = Equip::CultivateTimes::one;
+    const auto withOre = Equip::CultivateConsume::all_item;
+    const HeroPtr hero = giveHero(kFighter);
+    const EquipPtr sword = giveEquip({.id = kSword}, hero);
+    EXPECT_EQ(sword->CanCultivate(once, withOre), Equip::HeroCanCultivate::NotEnoughItem);
+    EXPECT_EQ(giveEquip({.id = kSword, .cultivate = {160, 160, 80, 80}})->CanCultivate(once, withOre),
+              Equip::HeroCanCultivate::AllAttrIsFull);
+    giveItem(103, 100);
+    while (sword->equip().cultivate.unsave_critical == 0)
+        ASSERT_TRUE(accepted([&](auto done) { sword->Cultivate(once, withOre, done); }));
+    const float rolled = sword->equip().cultivate.unsave_critical;
+    EXPECT_TRUE(sword->IsForceSave());
+    EXPECT_EQ(hero->property(E_g_battle_prop::critical), 160);
+
+    EXPECT_TRUE(accepted([&](auto done) { sword->SaveCultivateResult(done); }));
+    EXPECT_FALSE(sword->IsUnsave());
+    EXPECT_EQ(hero->property(E_g_battle_prop::critical), 160 + rolled);
+    EXPECT_EQ(sword->heroPropertyPrevCultivateUnsave().at(E_g_battle_prop::critical), rolled);
+
+    EXPECT_TRUE(accepted([&](auto done) { sword->CultivateRebirth(done); }));
+    EXPECT_EQ(items().count(103), 100u);
+}
+
+TEST_F(HeroGearJourney, RecyclingPreviews) {
+    const Equip grown(nullptr, {.id = kSword, .level = 2, .inlay_level = 2, .inlay_value = 20, .star_value = 2, .cultivate = {.consume2_times = 3}});
+    const cs_rewards refund = grown.DisintegrateCSRewards();
+    // Its inlay took 150 + 300 + 20.
+    EXPECT_EQ(refund.items, (std::vector<cs_item>{{123, 2}, {122, 1}, {121, 2}, {103, 12}, {kSword, 40}}));
+    EXPECT_EQ(refund.resources, (std::vector<cs_resource>{{idOf(E_g_res_type::piece_coin), 40}, {kMoney, 240}, {kMoney, 3000}, {kMoney, 10000}, {kMoney, 20000}}));
+
+    const cs_rewards ofTreasure = Treasure(nullptr, {.id = 3401, .level = 10, .exp = 5, .stage = 1}).DisintegrateCSRewards();
+    EXPECT_EQ(ofTreasure.items, (std::vector<cs_item>{{4401, 1}, {4403, 4}, {104, 5}, {4401, 0}}));
+    EXPECT_EQ(ofTreasure.resources, (std::vector<cs_resource>{{kMoney, 4505}, {kMoney, 5000}}));
+
+    g_global_var_k.put({.id = idOf(E_g_global_var::hero_equip_inlay_item0_afford)});
+    const ExpectedError leftOver("不是倍数关系");
+    EXPECT_EQ(grown.DisintegrateCSRewards().items.size(), 4u) << "a gem that is worth nothing is not paid out";
+}
+
+TEST_F(HeroGearJourney, SuitsListOnlyBonusesThatGiveSomething) {
+    g_hero_equip_suits suit = g_hero_equip_suits_k.at(2400);
+    suit.two_prop0_value = 0;
+    g_hero_equip_suits_k.put(suit);
+    const auto info = Equip(g_hero_equip_k.at(kSword)).SuitInfos();
+    EXPECT_EQ(info->LeastSuitCount, 3);
+    ASSERT_EQ(info->Buffs.size(), 2u);
+    EXPECT_EQ(info->Buffs[1].Props.size(), 2u);
+    EXPECT_FALSE(Equip(g_hero_equip_k.at(kFan)).SuitInfos());
+}
+
+TEST_F(HeroGearJourney, TreasuresAreCompoundedWornFedAndRefined) {
+    using Slot = E_g_hero_magic_weapon_slot;
+    const HeroPtr hero = giveHero(kFighter);
+    for (const uint16_t piece : HeroGear::getPieceItemIdL(3401)) giveItem(piece, 2);
+    EXPECT_FALSE(accepted([&](auto done) { gear().magicWeaponCompound(3401, 3, done); }));
+    EXPECT_EQ(server.requestCount(cs_request_type::hero_magic_weapon_compound), 0);
+    EXPECT_TRUE(accepted([&](auto done) { gear().magicWeaponCompound(3401, 2, done); }));
+    const TreasurePtr horn = gear().heroMagicWeaponStates().At(0).Value, spare = gear().heroMagicWeaponStates().At(1).Value;
+
+    EXPECT_EQ(hero->canWearHeroMagicWeapon(horn->guid(), Slot::slot2), HeroState::E_CanWearHeroMagicWeapon::Error);
+    EXPECT_TRUE(accepted([&](auto done) { hero->wearHeroMagicWeapon(horn->guid(), Slot::slot1, done); }));
+    EXPECT_FALSE(hero->CanEquipThisTreasure(*horn, Slot::slot1));
+    EXPECT_EQ(horn->canLevelup({horn->guid()}), Treasure::E_CanLevelup::HaveEquiped);
+
+    const float attack = hero->heroAtk();
+    const TreasurePtr chronicle = giveTreasure(3403);
+    EXPECT_TRUE(accepted([&](auto done) { horn->levelup({chronicle->guid()}, done); }));
+    EXPECT_EQ(horn->level(), 5);
+    EXPECT_FLOAT_EQ(hero->heroAtk(), attack + 20);
+
+    EXPECT_EQ(horn->canUpgrade({}), Treasure::E_CanUpgrade::NotEnoughItem);
+    giveItem(104, 15);
+    EXPECT_EQ(horn->canUpgrade({spare->guid()}), Treasure::E_CanUpgrade::CntError);
+    EXPECT_TRUE(accepted([&](auto done) { horn->upgrade({}, done); }));
+    EXPECT_TRUE(accepted([&](auto done) { horn->upgrade({spare->guid()}, done); }));
+    EXPECT_EQ(hero->property(E_g_battle_prop::damage), 150 + 80) << "its relation and its stage";
+}
+
+TEST_F(HeroGearJourney, JadeHolesOpenInTurnAndTakeEachTypeOnce) {
+    const HeroPtr hero = giveHero(kFighter, 30, 3);
+    const auto hole = [&](uint8_t index) { return hero->magicItem().at(E_g_hero_magic_item_hole_type{index}); };
+    EXPECT_EQ(giveHero(kFighter)->IsCanGhostSetJade(), HeroState::CanGhostSetJade::HeroStageNotEnough);
+    EXPECT_EQ(hole(2).IsCanUnlockHole(Hole::Payment::res), Hole::CanUnlockHole::PreviousHoleNotUnlock);
+    EXPECT_EQ(hole(1).IsCanUnlockHole(Hole::Payment::item), Hole::CanUnlockHole::ItemNotEnough);
+    giveItem(411, 2);
+    EXPECT_EQ(hero->IsCanGhostSetJade(), HeroState::CanGhostSetJade::NotHaveJade);
+    for (const uint8_t index : {1, 2})
+        EXPECT_TRUE(accepted([&](auto done) { hole(index).heroUnlockMagicItemHole(Hole::Payment::res, done); }));
+
+    EXPECT_TRUE(accepted([&](auto done) { hole(1).herokMagicItemSetJade(411, done); }));
+    EXPECT_EQ(hole(2).IsCanSetJade(411), Hole::CanSetJade::TypeRepeat);
+    EXPECT_EQ(hero->IsCanGhostSetJade(), HeroState::CanGhostSetJade::NotHaveJade);
+    giveItem(412, 1);
+    EXPECT_EQ(hero->IsCanGhostSetJade(), HeroState::CanGhostSetJade::OK);
+    EXPECT_TRUE(accepted([&](auto done) { hero->herokMagicItemGoustSetJade(done); }));
+    EXPECT_EQ(hero->heroForce(), hero->heroStat().force + 6);
+
+    server.refuseNext(cs_request_type::hero_magic_item_unsnatch_jade, cs_error::not_have_hero);
+    EXPECT_FALSE(accepted([&](auto done) { hole(1).herokMagicItemUnsnatchJade(done); }));
+    EXPECT_TRUE(accepted([&](auto done) { hero->herokMagicItemGoustUnsnatchJade(done); }));
+    EXPECT_EQ(hole(1).IsCanUnsnatchJade(), Hole::CanUnsnatchJade::NotSetJade);
+    EXPECT_EQ(items().count(411), 2u);
+}
+
+}  // namespace
+}  // namespace legions

@@ -1,0 +1,129 @@
+#include "player/items/knapsack.h"
+#include "player/rewards/rwd_util.h"
+#include "support/game/hero_journey.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+
+namespace legions {
+namespace {
+
+using ItemModel = HeroJourney;
+using Type = E_g_reward_type;
+using testing::ElementsAre;
+
+constexpr uint8_t kMoney = idOf(E_g_res_type::money);
+
+TEST_F(ItemModel, PushesRaiseTheirEventsInOrder) {
+    std::string heard;
+    Owner listener;
+    items().at(13052)->eventUpdate.subscribe(&listener, [&] { heard += 'u'; });
+    items().eventAddItem.subscribe(&listener, [&] { heard += '+'; });
+    items().eventRemoveItem.subscribe(&listener, [&] { heard += '-'; });
+    items().eventUpdatePieceTypeItem.subscribe(&listener, [&] { heard += "p "; });
+    for (const uint32_t count : {5, 3, 0, 0}) account().push<cs_s_push_type::update_item>({13052, count});
+    deliver();
+    EXPECT_EQ(heard, "u+p up u-p u+p ");
+}
+
+TEST_F(ItemModel, ChecksOfBoxesAndSales) {
+    const ItemState& chests = giveItem(201, 120);
+    for (const uint32_t count : {0, 100}) EXPECT_EQ(chests.canOpenBox(0, count), ItemState::E_CanOpenBox::InvalidCnt);
+    EXPECT_EQ(chests.canOpenBox(0, 99), ItemState::E_CanOpenBox::OK);
+    EXPECT_EQ(chests.CanAddVipExp(1), ItemState::E_CanAddVipExp::TypeError);
+    EXPECT_EQ(items().CanSellItems({{101, 1}, {201, 1}}), Items::E_CanSellItems::NotEnoughItem);
+    EXPECT_EQ(items().CanSellItems({{201, 1}}), Items::E_CanSellItems::CanNotSell);
+    EXPECT_THAT(items().SellRewards({{101, 2}, {2401, 3}}).resources,
+                ElementsAre(cs_resource{kMoney, 400}, cs_resource{idOf(E_g_res_type::piece_coin), 6}));
+}
+
+TEST_F(ItemModel, PiecesAreCompounded) {
+    using Hero = ItemState::E_CanCompoundHero;
+    std::vector<Hero> ends;
+    const auto note = [&](Hero end) { ends.push_back(end); };
+    giveItem(13052, 39).compound_hero(note);
+    giveItem(13052, 1).compound_hero(note);
+    settle();
+    EXPECT_THAT(ends, ElementsAre(Hero::NotEnoughCount, Hero::serverOK));
+    EXPECT_EQ(roster().heroStates().Count(), 1);
+
+    EXPECT_FALSE(accepted([&](auto done) { ItemState::itemPiecesCompound(done); }));
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    const ItemState& shards = giveItem(2401, 65);
+    EXPECT_TRUE(accepted([&](auto done) { shards.compoundHeroEquip(done); }));
+    EXPECT_TRUE(accepted([&](auto done) { ItemState::itemPiecesCompound(done); }));
+    EXPECT_EQ(gear().heroEquipStates().Count(), 3);
+
+    const ItemState& jades = giveItem(411, 10);
+    EXPECT_EQ(jades.MagicJadeCompoundMaxNum(), 3u);
+    setResource(E_g_res_type::money, 2999);
+    EXPECT_EQ(jades.MagicJadeCompoundMaxNum(), 2u);
+    EXPECT_EQ(jades.CanMagicJadeCompound(3), ItemState::E_CanMagicJadeCompound::ResNotEnough);
+    EXPECT_EQ(giveItem(415, 3).CanMagicJadeCompound(1), ItemState::E_CanMagicJadeCompound::CanNotCompound);
+    EXPECT_TRUE(accepted([&](auto done) { jades.magicJadeCompound(done, 2); }));
+    EXPECT_EQ(items().count(412), 2u);
+}
+
+TEST_F(ItemModel, BoughtPlacesEnlargeTheBag) {
+    const auto bag = player().feature<Knapsacks>().at(E_g_knapsack_expansion::hero);
+    const int capacity = roster().capacity_hero() - bag->Capacity();
+    account().push<cs_s_push_type::knapsack_add_capacity>({idOf(bag->Type()), 8, 85});
+    deliver();
+    EXPECT_EQ(roster().capacity_hero(), capacity + 85);
+    EXPECT_EQ(bag->CanAddNum(), 42u);
+    EXPECT_EQ(bag->Consume(3), 180u + 200 + 200);
+}
+
+TEST_F(ItemModel, RewardSetsAreListedWholeAndMergedOnRequest) {
+    uint8_t index = 0;
+    for (const auto& [type, id, count] : std::initializer_list<std::tuple<Type, uint32_t, uint32_t>>{
+             {Type::item, 101, 1}, {Type::item, 102, 0}, {Type::item, 101, 3}, {Type::hero, 13052, 2}, {Type::mount, 1, 3},
+             {Type::energy, 1, 5}, {Type::title, 7, 1}, {Type::resource, kMoney, 500}})
+        g_rewards_k.put({4242, ++index, idOf(type), id, count, 1});
+
+    const cs_rewards set = RwdUtil::RwdId2CSRwds(4242);
+    EXPECT_EQ(set, (cs_rewards{.items = {{101, 1}, {101, 3}},
+                               .resources = {{kMoney, 500}},
+                               .heros = {{.id = 13052, .is_lock = 1}, {.id = 13052, .is_lock = 1}},
+                               .title = {.id = 7},
+                               .mounts = {{.id = 1}}}));
+    const cs_rewards twice = RwdUtil::Combine(set, set);
+    EXPECT_THAT(twice.items, ElementsAre(cs_item{101, 8}));
+    EXPECT_EQ(twice.heros.size(), 4u);
+    EXPECT_FALSE(RwdUtil::Contains(twice, Type::title, 7));
+    EXPECT_THAT(RwdUtil::GetNamesWithRwdID(4242),
+                testing::ContainsRegex("Elixir of Ascentx4.*、.*Shi Jianx1.*、.*Coinsx500"));
+
+    EXPECT_TRUE(RwdUtil::IsEmpty({.items = {{101, 0}}, .hegemony_captures = {13052}}));
+    EXPECT_FALSE(RwdUtil::IsEmpty({.hegemony_resources = {{1, 0}}}));
+}
+
+TEST_F(ItemModel, BundlesAreFlattenedInAFixedOrder) {
+    const cs_rewards bundle{.items = {{101, 1}, {102, 2}, {101, 3}},
+                            .resources = {{kMoney, 500}},
+                            .heros = {{.id = 65530}, {.id = 13052}, {.id = 65530}},
+                            .hero_magic_weapons = {{.id = 3303}, {.id = 3301}, {.id = 3303}},
+                            .energy = {{1, 5}, {3, 1}, {1, 6}},
+                            .player_exp = 9};
+    const auto cells = [&](bool withMoney, bool overlap) {
+        std::string text;
+        for (const ListingRwd& row : RwdUtil::ToListingRwd(bundle, withMoney, overlap))
+            text += row.HideCount ? fmt::format("{} ", row.TemplateId) : fmt::format("{}x{} ", row.TemplateId, row.RwdCount);
+        return text;
+    };
+    EXPECT_EQ(cells(false, false), "101x1 102x2 101x3 65530 13052 65530 3301x0 3303x2 0x9 10x11 10x1 ");
+    EXPECT_EQ(cells(true, true), "101x4 102x2 13052 65530x2 3301x0 3303x2 1x500 0x9 10x11 10x1 ");
+}
+
+TEST_F(ItemModel, TheLevelBeforeAGain) {
+    account().state.player_info.level = 10;
+    account().state.player_exp = 100;
+    reconnect();
+    const uint32_t ninth = g_player_level_k.at(9).need_exp;
+    EXPECT_FALSE(RwdUtil::IsLevelChanged(100));
+    EXPECT_EQ(RwdUtil::CalcChangeFromLevel(101), 9);
+    EXPECT_EQ(RwdUtil::CalcChangeFromLevel(100 + ninth), 9) << "it stood at the very start of that level";
+    EXPECT_EQ(RwdUtil::CalcChangeFromLevel(101 + ninth), 8);
+    EXPECT_EQ(RwdUtil::CalcChangeFromLevel(1000000), 1);
+}
+
+}  // namespace
+}  // namespace legions
