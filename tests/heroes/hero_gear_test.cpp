@@ -118,13 +118,22 @@ TEST_F(HeroGearJourney, ARollCountsOnlyOnceItIsSaved) {
 }
 
 TEST_F(HeroGearJourney, RecyclingPreviews) {
-    const Equip grown(nullptr, {.id = kSword, .level = 2, .inlay_level = 2, .inlay_value = 20, .star_value = 2, .cultivate = {.consume2_times = 3}});
+    const Equip grown(nullptr, {.id = kSword,
+                                .level = 2,
+                                .inlay_level = 2,
+                                .inlay_value = 20,
+                                .star_value = 2,
+                                .cultivate = {.consume2_times = 3}});
     const cs_rewards refund = grown.DisintegrateCSRewards();
     // Its inlay took 150 + 300 + 20.
     EXPECT_EQ(refund.items, (std::vector<cs_item>{{123, 2}, {122, 1}, {121, 2}, {103, 12}, {kSword, 40}}));
-    EXPECT_EQ(refund.resources, (std::vector<cs_resource>{{idOf(E_g_res_type::piece_coin), 40}, {kMoney, 240}, {kMoney, 3000}, {kMoney, 10000}, {kMoney, 20000}}));
+    EXPECT_EQ(
+        refund.resources,
+        (std::vector<cs_resource>{
+            {idOf(E_g_res_type::piece_coin), 40}, {kMoney, 240}, {kMoney, 3000}, {kMoney, 10000}, {kMoney, 20000}}));
 
-    const cs_rewards ofTreasure = Treasure(nullptr, {.id = 3401, .level = 10, .exp = 5, .stage = 1}).DisintegrateCSRewards();
+    const cs_rewards ofTreasure =
+        Treasure(nullptr, {.id = 3401, .level = 10, .exp = 5, .stage = 1}).DisintegrateCSRewards();
     EXPECT_EQ(ofTreasure.items, (std::vector<cs_item>{{4401, 1}, {4403, 4}, {104, 5}, {4401, 0}}));
     EXPECT_EQ(ofTreasure.resources, (std::vector<cs_resource>{{kMoney, 4505}, {kMoney, 5000}}));
 
@@ -151,7 +160,8 @@ TEST_F(HeroGearJourney, TreasuresAreCompoundedWornFedAndRefined) {
     EXPECT_FALSE(accepted([&](auto done) { gear().magicWeaponCompound(3401, 3, done); }));
     EXPECT_EQ(server.requestCount(cs_request_type::hero_magic_weapon_compound), 0);
     EXPECT_TRUE(accepted([&](auto done) { gear().magicWeaponCompound(3401, 2, done); }));
-    const TreasurePtr horn = gear().heroMagicWeaponStates().At(0).Value, spare = gear().heroMagicWeaponStates().At(1).Value;
+    const TreasurePtr horn = gear().heroMagicWeaponStates().At(0).Value,
+                      spare = gear().heroMagicWeaponStates().At(1).Value;
 
     EXPECT_EQ(hero->canWearHeroMagicWeapon(horn->guid(), Slot::slot2), HeroState::E_CanWearHeroMagicWeapon::Error);
     EXPECT_TRUE(accepted([&](auto done) { hero->wearHeroMagicWeapon(horn->guid(), Slot::slot1, done); }));

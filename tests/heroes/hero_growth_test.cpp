@@ -36,7 +36,8 @@ TEST_F(HeroGrowth, FeedingRaisesLevelAndPowerWhileACopyShowsTheStateBefore) {
 
 TEST_F(HeroGrowth, ARefusedCheckSendsNothingAndStillCallsBack) {
     using enum HeroState::E_CanAddExp;
-    const HeroPtr hero = giveHero(kBlue), guarded = giveHero(kBlue), card = giveHero(kExpCard), teacher = giveHero(65533);
+    const HeroPtr hero = giveHero(kBlue), guarded = giveHero(kBlue), card = giveHero(kExpCard),
+                  teacher = giveHero(65533);
     EXPECT_TRUE(accepted([&](auto done) { guarded->setProtect(done); }));
 
     EXPECT_EQ(hero->canUseExpItem({}), IsZeroCnt);
@@ -59,7 +60,8 @@ TEST_F(HeroGrowth, ARefusedCheckSendsNothingAndStillCallsBack) {
 
 TEST_F(HeroGrowth, Breakthrough) {
     using Can = HeroState::E_CanUpgradeStage;
-    const HeroPtr hero = giveHero(kBlue, 10), twin = giveHero(kBlue), other = giveHero(13002), card = giveHero(kExpCard);
+    const HeroPtr hero = giveHero(kBlue, 10), twin = giveHero(kBlue), other = giveHero(13002),
+                  card = giveHero(kExpCard);
     EXPECT_EQ(hero->currStageMax(), 2);
     EXPECT_EQ(hero->canStageUpgrade({twin->hero_guid()}), Can::NotZero);
     EXPECT_EQ(hero->canStageUpgrade({}), Can::notEnoughItem);
@@ -183,11 +185,13 @@ TEST_F(HeroGrowth, RecyclingInheritanceAndTheCardBook) {
 
     setResource(E_g_res_type::diamond, 199);
     EXPECT_EQ(roster().canDisintegrate({old, heir}, true), Recycle::NotEnoughResource);
-    EXPECT_TRUE(accepted([&](auto done) { roster().disintegrate({old}, done, true, cs_hero_disintegrate_type::dust); }));
+    EXPECT_TRUE(
+        accepted([&](auto done) { roster().disintegrate({old}, done, true, cs_hero_disintegrate_type::dust); }));
     EXPECT_EQ(items().at(14002)->can_compound(), ItemState::E_CanCompoundHero::OK);
 
     server.refuseNext(Request::hero_disintegrate, cs_error::not_have_hero);
-    EXPECT_FALSE(accepted([&](auto done) { roster().disintegrate({heir}, done, false, cs_hero_disintegrate_type::dust); }));
+    EXPECT_FALSE(
+        accepted([&](auto done) { roster().disintegrate({heir}, done, false, cs_hero_disintegrate_type::dust); }));
 }
 
 TEST_F(HeroGrowth, TheFirstOfAKindIsGatheredAndAFullBagWarns) {

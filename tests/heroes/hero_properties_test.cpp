@@ -15,7 +15,8 @@ constexpr uint16_t kFriend = 15001;
 class HeroProperties : public HeroJourney {
 public:
     HeroProperties() {
-        g_hero_aptitude_k.put({.id = kHero, .hp_level_ratio = 2, .atk_level_ratio = 1, .dfn_level_ratio = 1, .s_dfn_level_ratio = 1});
+        g_hero_aptitude_k.put(
+            {.id = kHero, .hp_level_ratio = 2, .atk_level_ratio = 1, .dfn_level_ratio = 1, .s_dfn_level_ratio = 1});
         g_hero row = g_hero_k.at(kFriend);
         row.id = row.aptitude_id = kHero;
         std::tie(row.hp, row.atk, row.dfn, row.s_dfn) = std::tuple(1000, 100, 50, 40);
@@ -23,8 +24,19 @@ public:
         g_hero_stage_k.put({kHero, 2, 100, 10, 5, 5});
         g_hero_genius_k.put({kHero, 2, 1});
         g_hero_genius_k.put({kHero, 4, 2});
-        g_hero_relation_k.put({.hero_id = kHero, .index = 1, .type = 1, .name = "friends", .need_value0 = kFriend, .prop0_type = idOf(Prop::atk), .prop0_value = 100});
-        g_hero_relation_k.put({.hero_id = kHero, .index = 2, .type = 2, .need_value0 = 2503, .prop0_type = idOf(Prop::dfn), .prop0_value = 30});
+        g_hero_relation_k.put({.hero_id = kHero,
+                               .index = 1,
+                               .type = 1,
+                               .name = "friends",
+                               .need_value0 = kFriend,
+                               .prop0_type = idOf(Prop::atk),
+                               .prop0_value = 100});
+        g_hero_relation_k.put({.hero_id = kHero,
+                               .index = 2,
+                               .type = 2,
+                               .need_value0 = 2503,
+                               .prop0_type = idOf(Prop::dfn),
+                               .prop0_value = 30});
         g_guide_stage_k.clear();
     }
 
@@ -51,8 +63,9 @@ public:
 };
 
 TEST(PropertyMapTest, StopsAtZeroOnlyWhatWasThereAlready) {
-    const PropertyMap sum = mergedProperties(PropertyMap{{Prop::atk, 10}}, PropertyMap{{Prop::atk, -15}, {Prop::dfn, -3}},
-                                             PropertyMap{{Prop::atk, 8}, {Prop{}, 5}});
+    const PropertyMap sum =
+        mergedProperties(PropertyMap{{Prop::atk, 10}}, PropertyMap{{Prop::atk, -15}, {Prop::dfn, -3}},
+                         PropertyMap{{Prop::atk, 8}, {Prop{}, 5}});
     EXPECT_EQ(sum, (PropertyMap{{Prop::atk, 8}, {Prop::dfn, -3}}));
     EXPECT_ANY_THROW(sum.at(Prop::luck));
 }
@@ -74,7 +87,8 @@ TEST_F(HeroProperties, EverySourceCountsAsWorkedOutByHand) {
     hero->updateEmbattlePower({kFriend});
     EXPECT_EQ(hero->EmbattlePower(), 12736u);
     EXPECT_FLOAT_EQ(hero->EmbattlePowerRelationPercent(), 563.0f / 12173);
-    const auto lineUp = HeroHooks::offensiveHeroIds.fill([](const PlayerState&) { return TemplateIds{kHero, kFriend}; });
+    const auto lineUp =
+        HeroHooks::offensiveHeroIds.fill([](const PlayerState&) { return TemplateIds{kHero, kFriend}; });
     roster().UpdateAllHeroPropertyPower();
     EXPECT_EQ(hero->power(), 12736u);
 }
@@ -137,7 +151,8 @@ TEST_F(HeroProperties, ListsSortByTheirKeys) {
                 ElementsAre(Info::onlegion, Info::onArenaBattleArray, Info::onRealTimeFight, Info::level, Info::rarity,
                             Info::breach, Info::id, Info::guid));
     EXPECT_THAT(HeroState::GetSortParamTypes(HeroSortType::lead),
-                ElementsAre(Info::lead, Info::power, Info::force, Info::intelligence, Info::morality, Info::luck, Info::id, Info::guid));
+                ElementsAre(Info::lead, Info::power, Info::force, Info::intelligence, Info::morality, Info::luck,
+                            Info::id, Info::guid));
 
     const HeroPtr placed = giveHero(12055), rare = giveHero(15001), trained = giveHero(13002, 30);
     placed->InBattleArray = true;

@@ -31,21 +31,26 @@ TEST_F(HeroSkills, ReplacingAndRaisingASkillRaisePower) {
     const uint32_t power = hero->power();
     const SkillItem before = *hero->get_skill_item(2);
 
-    EXPECT_TRUE(accepted([&](auto done) { hero->passivelySkillReplace(2, teacher->hero_guid(), 1, Consume::money, false, 0, done); }));
+    EXPECT_TRUE(accepted(
+        [&](auto done) { hero->passivelySkillReplace(2, teacher->hero_guid(), 1, Consume::money, false, 0, done); }));
     EXPECT_EQ(hero->getHeroPassivelySkill(2).skill_id, 3003u);
     EXPECT_EQ(before.skill_id(), 0u);
     EXPECT_EQ(hero->power(), power + 60);
 
-    EXPECT_EQ(hero->canPassivelySkillLevelup(2, second->hero_guid(), Consume::money, false), E_CanPassivelySkillLevelup::OK);
-    EXPECT_TRUE(accepted([&](auto done) { hero->passivelySkillLevelup(2, second->hero_guid(), Consume::money, done); }));
+    EXPECT_EQ(hero->canPassivelySkillLevelup(2, second->hero_guid(), Consume::money, false),
+              E_CanPassivelySkillLevelup::OK);
+    EXPECT_TRUE(
+        accepted([&](auto done) { hero->passivelySkillLevelup(2, second->hero_guid(), Consume::money, done); }));
     EXPECT_EQ(hero->power(), power + 120);
 
     EXPECT_TRUE(accepted([&](auto done) { hero->RequestChangeSkillPage(1, done); }));
     EXPECT_EQ(hero->power(), power - 60);
 
     server.serve<cs_request_type::hero_passively_skill_levelup>([](localserver::Player&) { return cs_bool{false}; });
-    EXPECT_FALSE(accepted([&](auto done) { hero->passivelySkillLevelup(2, 1, Consume::money, done); })) << "the roll failed";
-    EXPECT_FALSE(accepted([&](auto done) { hero->passivelySkillReplace(2, 999999, 1, Consume::money, false, 0, done); }));
+    EXPECT_FALSE(accepted([&](auto done) { hero->passivelySkillLevelup(2, 1, Consume::money, done); }))
+        << "the roll failed";
+    EXPECT_FALSE(
+        accepted([&](auto done) { hero->passivelySkillReplace(2, 999999, 1, Consume::money, false, 0, done); }));
 }
 
 TEST_F(HeroSkills, WhyASkillCannotBeReplaced) {
@@ -57,22 +62,32 @@ TEST_F(HeroSkills, WhyASkillCannotBeReplaced) {
         uint16_t stones;
         Replace expected;
     } cases[] = {
-        {3, 3003, 0, Replace::SlotIsLock},          {2, 0, 0, Replace::SourceNotHaveThieSkill},
-        {2, 3021, 0, Replace::IsMonsterSkill},      {1, 3001, 0, Replace::NotAllowSameSkillId},
-        {5, 3001, 0, Replace::OK},                  {2, 3012, 0, Replace::NotEnoughCondition},
-        {2, 3003, 2, Replace::OK},                  {2, 3003, 3, Replace::StoneOverflow},
-        {2, 3011, 0, Replace::SameTemplateId},      {1, 3011, 0, Replace::OK},
+        {3, 3003, 0, Replace::SlotIsLock},
+        {2, 0, 0, Replace::SourceNotHaveThieSkill},
+        {2, 3021, 0, Replace::IsMonsterSkill},
+        {1, 3001, 0, Replace::NotAllowSameSkillId},
+        {5, 3001, 0, Replace::OK},
+        {2, 3012, 0, Replace::NotEnoughCondition},
+        {2, 3003, 2, Replace::OK},
+        {2, 3003, 3, Replace::StoneOverflow},
+        {2, 3011, 0, Replace::SameTemplateId},
+        {1, 3011, 0, Replace::OK},
     };
     for (const auto& [position, offered, stones, expected] : cases) {
         setSkill(teacher, 1, {offered, 1});
-        EXPECT_EQ(hero->canReplacePassivelySkill(position, teacher->hero_guid(), 1, Consume::money, false, stones, false), expected)
+        EXPECT_EQ(
+            hero->canReplacePassivelySkill(position, teacher->hero_guid(), 1, Consume::money, false, stones, false),
+            expected)
             << offered << " at " << int{position};
     }
-    EXPECT_EQ(hero->canReplacePassivelySkill(2, teacher->hero_guid(), 4, Consume::money, false, 0, false), Replace::NotHaveSlot);
+    EXPECT_EQ(hero->canReplacePassivelySkill(2, teacher->hero_guid(), 4, Consume::money, false, 0, false),
+              Replace::NotHaveSlot);
     EXPECT_EQ(hero->canReplacePassivelySkill(2, 999999, 1, Consume::money, false, 0, false), Replace::NotHaveHero);
     setResource(E_g_res_type::diamond, 0);
-    EXPECT_EQ(hero->canReplacePassivelySkill(1, teacher->hero_guid(), 1, Consume::diamond_real, false, 0, false), Replace::NotEnoughRes);
-    EXPECT_EQ(hero->canReplacePassivelySkill(1, teacher->hero_guid(), 1, Consume::diamond_real, false, 0, true), Replace::OK);
+    EXPECT_EQ(hero->canReplacePassivelySkill(1, teacher->hero_guid(), 1, Consume::diamond_real, false, 0, false),
+              Replace::NotEnoughRes);
+    EXPECT_EQ(hero->canReplacePassivelySkill(1, teacher->hero_guid(), 1, Consume::diamond_real, false, 0, true),
+              Replace::OK);
 }
 
 TEST_F(HeroSkills, ChancesAndTheGuarantee) {
@@ -86,7 +101,8 @@ TEST_F(HeroSkills, ChancesAndTheGuarantee) {
 
     change(hero->hero_guid(), [](cs_hero& record) { record.passively_skills_guarantee_replace = {{3003, 90, 1, 1}}; });
     EXPECT_FLOAT_EQ(hero->getSkillReplaceProb(Consume::diamond_real, *teacher, 1, 5), 0.06f);
-    change(hero->hero_guid(), [](cs_hero& record) { record.passively_skills_guarantee_replace[0].guarantee_value = 94; });
+    change(hero->hero_guid(),
+           [](cs_hero& record) { record.passively_skills_guarantee_replace[0].guarantee_value = 94; });
     EXPECT_EQ(hero->getSkillReplaceProb(Consume::diamond_real, *teacher, 1, 5), 1);
     EXPECT_FLOAT_EQ(hero->getSkillReplaceProb(Consume::money, *teacher, 1, 5), 0.04f);
     EXPECT_FLOAT_EQ(hero->getSkillReplaceProb(Consume::diamond_real, *teacher, 1, 1), 0.06f) << "on another page";
@@ -127,22 +143,26 @@ TEST_F(HeroSkills, TheTowerLearnsRaisesAndTeaches) {
     const uint64_t first = giveHero(13045)->hero_guid(), second = giveHero(13045)->hero_guid();
     const HeroPtr pupil = giveHero(kWeiLord, 30, 2);
 
-    EXPECT_EQ(ending([&](auto done) { riposte->RequestLevelUp(Skill::Levelup::dust, first, 1, done); }), Ended(SkillError::SlotIsLock, false));
+    EXPECT_EQ(ending([&](auto done) { riposte->RequestLevelUp(Skill::Levelup::dust, first, 1, done); }),
+              Ended(SkillError::SlotIsLock, false));
     EXPECT_EQ(riposte->canPassivelySkillImport(pupil.get(), 1, Skill::Import::dust), SkillError::CanNotSelectSkill);
     EXPECT_EQ(riposte->getImportConsume(Skill::Import::dust), (cs_resource{idOf(E_g_res_type::purple_dust), 20}));
     server.refuseNext(cs_request_type::request_skill_tower_import, cs_error::not_have_hero);
     const auto import = [&](auto done) { riposte->RequestImport(Skill::Import::dust, first, 1, 0, done); };
     EXPECT_EQ(ending(import), Ended(SkillError::ServerError, false));
     EXPECT_EQ(ending(import), Ended(SkillError::OK, true));
-    EXPECT_EQ(ending([&](auto done) { riposte->RequestLevelUp(Skill::Levelup::diamond, second, 1, done); }), Ended(SkillError::OK, true));
+    EXPECT_EQ(ending([&](auto done) { riposte->RequestLevelUp(Skill::Levelup::diamond, second, 1, done); }),
+              Ended(SkillError::OK, true));
     EXPECT_EQ(tower.GetSkillLevel(3006), 2);
 
     EXPECT_EQ(riposte->canPassivelySkillExport(pupil.get(), 6, 3, Skill::Export::dust), SkillError::StoneOverflow);
-    EXPECT_EQ(ending([&](auto done) { riposte->RequestExport(Skill::Export::dust, pupil->hero_guid(), 6, 2, done); }), Ended(SkillError::OK, true));
+    EXPECT_EQ(ending([&](auto done) { riposte->RequestExport(Skill::Export::dust, pupil->hero_guid(), 6, 2, done); }),
+              Ended(SkillError::OK, true));
     EXPECT_EQ(pupil->getHeroPassivelySkill(6), (cs_hero_passively_skill{3006, 2}));
     EXPECT_EQ(riposte->canPassivelySkillExport(pupil.get(), 5, 0, Skill::Export::dust), SkillError::SameTemplateId);
     setSkill(pupil, 5, {3006, 3});
-    EXPECT_EQ(riposte->canPassivelySkillExport(pupil.get(), 6, 0, Skill::Export::dust), SkillError::LessThanCurrentLevel);
+    EXPECT_EQ(riposte->canPassivelySkillExport(pupil.get(), 6, 0, Skill::Export::dust),
+              SkillError::LessThanCurrentLevel);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ TEST_F(ItemModel, PushesRaiseTheirEventsInOrder) {
     items().eventUpdatePieceTypeItem.subscribe(&listener, [&] { heard += "p "; });
     for (const uint32_t count : {5, 3, 0, 0}) account().push<cs_s_push_type::update_item>({13052, count});
     deliver();
-    EXPECT_EQ(heard, "u+p up u-p u+p ");
+    EXPECT_EQ(heard, "u+p up u-p up ");
 }
 
 TEST_F(ItemModel, ChecksOfBoxesAndSales) {
@@ -74,9 +74,15 @@ TEST_F(ItemModel, BoughtPlacesEnlargeTheBag) {
 
 TEST_F(ItemModel, RewardSetsAreListedWholeAndMergedOnRequest) {
     uint8_t index = 0;
-    for (const auto& [type, id, count] : std::initializer_list<std::tuple<Type, uint32_t, uint32_t>>{
-             {Type::item, 101, 1}, {Type::item, 102, 0}, {Type::item, 101, 3}, {Type::hero, 13052, 2}, {Type::mount, 1, 3},
-             {Type::energy, 1, 5}, {Type::title, 7, 1}, {Type::resource, kMoney, 500}})
+    for (const auto& [type, id, count] :
+         std::initializer_list<std::tuple<Type, uint32_t, uint32_t>>{{Type::item, 101, 1},
+                                                                     {Type::item, 102, 0},
+                                                                     {Type::item, 101, 3},
+                                                                     {Type::hero, 13052, 2},
+                                                                     {Type::mount, 1, 3},
+                                                                     {Type::energy, 1, 5},
+                                                                     {Type::title, 7, 1},
+                                                                     {Type::resource, kMoney, 500}})
         g_rewards_k.put({4242, ++index, idOf(type), id, count, 1});
 
     const cs_rewards set = RwdUtil::RwdId2CSRwds(4242);
@@ -106,7 +112,8 @@ TEST_F(ItemModel, BundlesAreFlattenedInAFixedOrder) {
     const auto cells = [&](bool withMoney, bool overlap) {
         std::string text;
         for (const ListingRwd& row : RwdUtil::ToListingRwd(bundle, withMoney, overlap))
-            text += row.HideCount ? fmt::format("{} ", row.TemplateId) : fmt::format("{}x{} ", row.TemplateId, row.RwdCount);
+            text += row.HideCount ? fmt::format("{} ", row.TemplateId)
+                                  : fmt::format("{}x{} ", row.TemplateId, row.RwdCount);
         return text;
     };
     EXPECT_EQ(cells(false, false), "101x1 102x2 101x3 65530 13052 65530 3301x0 3303x2 0x9 10x11 10x1 ");

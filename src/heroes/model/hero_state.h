@@ -199,13 +199,39 @@ public:
     float heroAtk() const { return property(E_g_battle_prop::atk); }
     float heroDfn() const { return property(E_g_battle_prop::dfn); }
     float heroSDfn() const { return property(E_g_battle_prop::s_dfn); }
+    float heroHPPercent() const { return property(E_g_battle_prop::hp_max_percent); }
+    float heroAtkPercent() const { return property(E_g_battle_prop::atk_percent); }
+    float heroDfnPercent() const { return property(E_g_battle_prop::dfn_percent); }
+    float heroSDfnPercent() const { return property(E_g_battle_prop::s_dfn_percent); }
+    float heroAtkSpeed() const { return property(E_g_battle_prop::atk_speed); }
+    float motion() const { return property(E_g_battle_prop::motion); }
+    float atkDist() const { return property(E_g_battle_prop::atk_dist); }
+    float tread() const { return property(E_g_battle_prop::tread); }
+    float punct() const { return property(E_g_battle_prop::punct); }
+    float bleed() const { return property(E_g_battle_prop::bleed); }
+    float fire() const { return property(E_g_battle_prop::fire); }
+    float electric() const { return property(E_g_battle_prop::electric); }
+    float poison() const { return property(E_g_battle_prop::poison); }
+    float critical() const { return property(E_g_battle_prop::critical); }
+    float criticalResist() const { return property(E_g_battle_prop::critical_resist); }
+    float evade() const { return property(E_g_battle_prop::evade); }
+    float evadeResist() const { return property(E_g_battle_prop::evade_resist); }
+    float heroDamage() const { return property(E_g_battle_prop::damage); }
+    float heroDamageReduce() const { return property(E_g_battle_prop::damage_reduce); }
+    float heroRecover() const { return property(E_g_battle_prop::recover); }
+    float heroCurePromote() const { return property(E_g_battle_prop::cure_promote); }
+    float profDamage() const { return property(E_g_battle_prop::prof_damage); }
+    float profDamageReduce() const { return property(E_g_battle_prop::prof_damage_reduce); }
     float heroForce() const { return property(E_g_battle_prop::force); }
     float heroIntelligence() const { return property(E_g_battle_prop::intelligence); }
     float heroMorality() const { return property(E_g_battle_prop::morality); }
     float heroLead() const { return property(E_g_battle_prop::lead); }
     float heroLuck() const { return property(E_g_battle_prop::luck); }
+
     /// The equipment's share of a property.
     float itemProperty(E_g_battle_prop type) const { return heroPropertyHeroEquip().valueOr0(type); }
+    /// The template's share.
+    float baseProperty(E_g_battle_prop type) const { return heroPropertyBase().at(type); }
 
     const PropertyMap& heroPropertyBase() const;
     PropertyMap HeroEducatePropertyDict() const;

@@ -91,9 +91,7 @@ public:
     }
 
     /// Only the client hears of it.
-    void setResource(E_g_res_type type, uint32_t amount) {
-        player().updateResources({.l = {{idOf(type), amount}}});
-    }
+    void setResource(E_g_res_type type, uint32_t amount) { player().updateResources({.l = {{idOf(type), amount}}}); }
 };
 
 }  // namespace legions
