@@ -1,0 +1,103 @@
+#include "modes/story/windows/story_strip.h"
+
+#include <algorithm>
+
+#include "engine/graphics/sprite.h"
+#include "engine/ui/canvas/image.h"
+#include "engine/ui/layout/ui_rect.h"
+#include "modes/story/story_state.h"
+#include "ui/widgets/lists/cells.h"
+
+namespace legions {
+namespace {
+
+bool IsCurBattle(const StoryBattleState& battle) {
+    if (battle.isPassFirst() || battle.isLock()) return false;
+    const auto before = StoryState::current().findBattle(battle.stage_id(), battle.before_battle_id());
+    const bool beginsItsTab = before && (battle.isElite() || battle.isHard()) && before->Type() != battle.Type();
+    return !before || beginsItsTab || before->isPassFirst();
+}
+
+}  // namespace
+
+LEGIONS_COMPONENT(StoryStrip);
+
+void StoryStrip::describe(Fields& f) {
+    f.field("m_BattleCell", battleCell_);
+    f.field("m_Line", line_);
+    f.field("m_Line1Sprite", line1Sprite_);
+    f.field("m_Line2Sprite", line2Sprite_);
+    f.field("BattleCellStartPos", battleCellStartPos_);
+    f.field("BattleCellNextPos", battleCellNextPos_);
+    f.field("BattleCellMaxWight", battleCellMaxWight_);
+    f.field("BattleCellMaxHeight", battleCellMaxHeight_);
+}
+
+void StoryStrip::InitBattles(const StoryStageState::Battles& battles, const StoryBattleTabHint* tabHint) {
+    clearCells(node(), battleCell_->node());
+    battleCells_.clear();
+    for (int id = 1; const auto& battle : battles) {
+        UI_Story_Battle_Cell& cell = addNode();
+        cell.InitBattle(battle, id++, IsCurBattle(*battle));
+        cell.eventChanged.subscribe(this, [this, next = battle->next_battle_id1()](bool wonCurrent) {
+            if (wonCurrent && cellOf(next)) cellOf(next)->SetHighlight();
+            eventBattleChanged.raise();
+        });
+        if (battle->boxRewardId() != 0) {
+            addNode().InitBox(battle, tabHint ? tabHint->BoxCellHints.at(battle->index()) : nullptr);
+        }
+    }
+    const float nodes = static_cast<float>(battleCells_.size());
+    UiRect::of(node()).setSize({battleCellMaxWight_ * std::max(nodes - 0.75f, 0.0f), battleCellMaxHeight_});
+    addLines();
+    scrollToProgress();
+}
+
+Ref<UI_Story_Battle_Cell> StoryStrip::cellOf(uint8_t battleIndex) const {
+    for (const auto& cell : battleCells_) {
+        if (!cell->isRewardBox() && cell->state().index() == battleIndex) return cell;
+    }
+    return nullptr;
+}
+
+Vec2 StoryStrip::positionOf(size_t place) const {
+    const float distance = std::abs(battleCellStartPos_.x - battleCellNextPos_.x);
+    return {battleCellStartPos_.x + distance * static_cast<float>(place),
+            place % 2 == 1 ? battleCellNextPos_.y : battleCellStartPos_.y};
+}
+
+UI_Story_Battle_Cell& StoryStrip::addNode() {
+    UI_Story_Battle_Cell& cell = addCell(node(), *battleCell_);
+    UiRect::of(cell).setAnchoredPosition(positionOf(battleCells_.size()));
+    battleCells_.emplace_back(&cell);
+    return cell;
+}
+
+void StoryStrip::addLines() {
+    for (size_t i = 0; i + 1 < battleCells_.size(); ++i) {
+        Image& line = addCell(node(), *line_);
+        line.setSprite(battleCells_[i + 1]->state().isLock() ? line2Sprite_ : line1Sprite_);
+        UiRect::of(line).setAnchoredPosition((positionOf(i) + positionOf(i + 1)) / 2.0f);
+        line.node().setLocalEuler({0, 0, i % 2 == 0 ? 45 : -45});
+        line.node().setSiblingIndex(static_cast<int>(i));
+    }
+}
+
+void StoryStrip::scrollToProgress() {
+    UiRect& strip = UiRect::of(node());
+    const float panelWidth = strip.parentRect()->width();
+    const float middle = (panelWidth + battleCellMaxWight_) / 2;
+    float scrolled = 0;
+    for (size_t place = 0; place < battleCells_.size(); ++place) {
+        const StoryBattleState& battle = battleCells_[place]->state();
+        const float x = positionOf(place).x;
+        const bool isLast = &battle == &battleCells_.back()->state();
+        if ((IsCurBattle(battle) && x > middle) || battle.isPassFirst() || (isLast && !battle.isLock())) {
+            scrolled = x - middle;
+        }
+    }
+    // Beyond its ends the view would only spring back.
+    strip.setAnchoredPosition({-std::clamp(scrolled, 0.0f, std::max(strip.width() - panelWidth, 0.0f)), 0});
+}
+
+}  // namespace legions
