@@ -4,6 +4,7 @@
 
 #include "battle/runtime/battle_mgr.h"
 #include "guide/line/guide_line.h"
+#include "heroes/model/hero_state.h"
 #include "modes/story/story_state.h"
 #include "player/energy/energy_state.h"
 #include "player/functions/function_state.h"
@@ -102,6 +103,11 @@ const g_story_stage& StoryBattleState::stage() const {
 
 bool StoryBattleState::isShowNpcHero() const {
     return battle_.npc_hero_id != 0;
+}
+
+const std::shared_ptr<HeroState>& StoryBattleState::npcHeroState() const {
+    if (!npcHeroState_) npcHeroState_ = std::make_shared<HeroState>(g_npc_hero_k.at(battle_.npc_hero_id));
+    return npcHeroState_;
 }
 
 uint32_t StoryBattleState::boxRewardId() const {

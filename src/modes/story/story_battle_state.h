@@ -13,6 +13,7 @@
 
 namespace legions {
 
+class HeroState;
 class StoryState;
 
 /// One battle of the story, fought or not: its stars, its locks, its rewards and its one-off box.
@@ -46,6 +47,8 @@ public:
     const BattleData& EnemyLegion() const { return battleData_; }
     /// Whether the battle lends the player a hero.
     bool isShowNpcHero() const;
+    /// That hero, made once; throws when there is none.
+    const std::shared_ptr<HeroState>& npcHeroState() const;
 
     uint8_t star() const { return star_; }
     bool isPassFirst() const { return star_ != 0; }
@@ -102,6 +105,7 @@ private:
     PlayerState& ps_;
     const g_story_battle& battle_;
     BattleData battleData_;
+    mutable std::shared_ptr<HeroState> npcHeroState_;
     uint8_t star_ = 0;
     uint8_t dailyTimes_ = 0;
     std::optional<ServerTimer> timer_;

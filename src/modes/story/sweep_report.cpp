@@ -2,10 +2,6 @@
 
 #include <algorithm>
 
-#include "MYSTIC"
-#include "player/functions/func_util.h"
-#include "ui/windows/ui_window_mgr.h"
-
 namespace legions {
 
 cs_rewards levelReportOf(const cs_rewards_sweep& sweeps) {
@@ -16,13 +12,6 @@ cs_rewards levelReportOf(const cs_rewards_sweep& sweeps) {
         report.player_exp += sweep.player_exp;
     }
     return report;
-}
-
-void CheckAndOpenMysticStore() {
-    if (!PlayerState::current().feature<MysticShopState>().CheckCanOpenGuid()) return;
-    NPCNoticeData notice;
-    notice.npcId = FuncUtil::GetNPCIdByFunType(E_g_function::store_mystic);
-    UIWindowMgr::open("UI_NPCNotice", notice);
 }
 
 }  // namespace legions

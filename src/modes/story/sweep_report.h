@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/hook.h"
 #include "protocol/messages/rewards.h"
 
 namespace legions {
@@ -8,6 +9,10 @@ namespace legions {
 cs_rewards levelReportOf(const cs_rewards_sweep& sweeps);
 
 /// Tells of the mystic merchant, if a fight has just brought him to town.
-void CheckAndOpenMysticStore();
+inline constinit Hook<void()> offerMysticShop;
+
+inline void CheckAndOpenMysticStore() {
+    offerMysticShop();
+}
 
 }  // namespace legions

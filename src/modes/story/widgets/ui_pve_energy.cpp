@@ -1,6 +1,6 @@
-#include "player/energy/energy_buy_data.h"
 #include "player/energy/energy_state.h"
 #include "ui/text/ui_text.h"
+#include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
 namespace {
@@ -19,7 +19,7 @@ private:
 
     void onCreate() override { energyMax_->setText(fmt::format("/{}", pool().energyMax())); }
     void update() override { curEnergy_->setText(pool().energy()); }
-    void OnAdd() { openEnergyBuy(E_g_energy_type::pve); }
+    void OnAdd() { UIWindowMgr::open("UI_EnergyBuy"); }
 
     Ref<UIText> curEnergy_;
     Ref<UIText> energyMax_;

@@ -10,7 +10,6 @@
 #include "modes/story/story_open_data.h"
 #include "modes/story/sweep_report.h"
 #include "player/cells/ui_item.h"
-#include "player/energy/energy_buy_data.h"
 #include "player/energy/energy_state.h"
 #include "player/functions/func_util.h"
 #include "player/identity/player_info.h"
@@ -48,7 +47,7 @@ bool allowsSweep(E_CanSweep check) {
         case E_CanSweep::notUnlockSweepMulti:
             FuncUtil::FunctionIsCloseTip(E_g_function::story_battle_sweep_multiple, false);
             break;
-        case E_CanSweep::notEnoughEnergy: openEnergyBuy(E_g_energy_type::pve); break;
+        case E_CanSweep::notEnoughEnergy: UIWindowMgr::open("UI_EnergyBuy"); break;
         default: UIUtil::showMessage(check);
     }
     return false;
@@ -147,7 +146,7 @@ private:
             case E_CanBattle::notEnoughPlayerLvel:
                 UIDlgMgr::showMessage("ui_failTips_common_" + enumName(check), true, {state_->stage().need_player_level});
                 return ItemHooks::openSourceTrace(E_g_trace_type::player_exp, std::nullopt);
-            case E_CanBattle::notEnoughEnergy: return openEnergyBuy(E_g_energy_type::pve);
+            case E_CanBattle::notEnoughEnergy: return UIWindowMgr::open("UI_EnergyBuy");
             default: UIUtil::showMessage(check);
         }
     }

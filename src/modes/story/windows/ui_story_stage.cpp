@@ -7,7 +7,9 @@
 #include "modes/story/story_open_data.h"
 #include "modes/story/story_state.h"
 #include "modes/story/windows/story_strip.h"
+#include "player/functions/func_util.h"
 #include "tables/rows/story.h"
+#include "town/main_screen/ui_func_button.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
@@ -67,6 +69,7 @@ std::string pageLockText(Kind kind, uint8_t stageId) {
 class UI_Story_Stage final : public Component {
 public:
     void describe(Fields& f) override {
+        f.field("m_FuncButton", funcButton_);
         f.field("m_BattleCellParent", strip_);
         f.field("ToggleContainer", toggleContainer_);
         f.field("m_LastPage", lastPage_);
@@ -87,6 +90,8 @@ public:
 private:
     void onCreate() override {
         width_ = goldLine_->width();
+        funcButton_->Initialize(E_g_function::battle_array);
+        funcButton_->setActive(FuncUtil::GetFuncUnlocked(E_g_function::battle_array));
         strip_->eventBattleChanged.subscribe(this, &UI_Story_Stage::UpdateBoxSlider);
     }
 
@@ -185,6 +190,7 @@ private:
         Init();
     }
 
+    Ref<UI_FuncButton> funcButton_;
     Ref<StoryStrip> strip_;
     Ref<UIFuncToggleContainer> toggleContainer_;
     Ref<Node> lastPage_, nextPage_, lastReddot_, nextReddot_, boxGroup_;

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/input/pointer_events.h"
+#include "engine/object/component.h"
+#include "tables/rows_fwd.h"
+
+namespace legions {
+
+class ResourceLoader;
+class StoryStageState;
+class UIText;
+
+// The faces take taps but no presses, so a drag that starts on one moves the map.
+
+/// The face of a chapter.
+class WorldMap_Point_Guide final : public Component, public TapHandler {
+public:
+    void init(const g_world_map& row);
+    void onTap(const PointerEvent& event) override;
+    void describe(Fields& f) override;
+
+private:
+    void RefreshStageByStars();
+
+    Ref<ResourceLoader> heroIcon_;
+    Ref<UIText> stage_, stageName_, maxStars_, curStars_;
+    Ref<Node> arrow_, redDot_;
+    Color fullColor_{0.56f, 0.88f, 0.48f, 1};
+    const g_world_map* info_ = nullptr;
+    std::shared_ptr<StoryStageState> sta_;
+};
+
+/// The face of a city of the siege war, with a bar of buttons.
+class WorldMap_Point_SiegeCombat final : public Component, public TapHandler {
+public:
+    void Init(const g_world_map& row);
+    /// Toggles the bar.
+    void Show() { buttons_->setActive(!buttons_->activeSelf()); }
+    void Hide() { buttons_->setActive(false); }
+    void onTap(const PointerEvent& event) override;
+    void describe(Fields& f) override;
+
+private:
+    void OnClickButtonLook();
+
+    Ref<UIText> cityName_;
+    Ref<ResourceLoader> icon_;
+    Ref<Node> buttons_;
+    const g_world_map* map_ = nullptr;
+    const g_alliance_battle_city* city_ = nullptr;
+};
+
+/// A marker, which floats over its row's place on the map and shows the face of the row's kind.
+class WorldMap_Point final : public Component {
+public:
+    void Initialize(const g_world_map& row);
+    WorldMap_Point_SiegeCombat& city() const { return *city_; }
+    void describe(Fields& f) override;
+
+private:
+    void lateUpdate() override;
+
+    Ref<WorldMap_Point_Guide> guide_;
+    Ref<WorldMap_Point_SiegeCombat> city_;
+    Vec3 worldPoint_{0};
+};
+
+}  // namespace legions

@@ -1,0 +1,62 @@
+#include "flow/game_flow.h"
+#include "modes/story/story_open_data.h"
+#include "modes/story/story_state.h"
+#include "modes/study/battle_study.h"
+#include "support/game/gallery.h"
+
+namespace legions {
+namespace {
+
+void showChapter(Gallery& g) {
+    g.logIn();
+    g.open("UI_Story_Battle", StoryStageParam(2));
+    g.wait(1.5f);
+    g.picture();
+    g.tap("<ForceGuide>FuncToggle_elite_battle");
+    g.picture("elite");
+}
+
+void showBattle(Gallery& g) {
+    g.logIn();
+    g.open("UI_Story_Battle_Info", StoryBattleInfoParam(StoryState::current().findBattle(1, 8)));
+    g.wait(0.5f);
+}
+
+void showSweep(Gallery& g) {
+    showBattle(g);
+    g.tap("MoreSweepBtn");
+    g.wait(1.9f);
+    g.picture("running");
+    g.waitFor("m_btnObj");
+    g.picture();
+}
+
+void showStudies(Gallery& g) {
+    g.server.player().state.battle_study_reward_list.list = {{1}};
+    g.logIn();
+    BattleStudy::current().markPlayed(2);
+    g.open("UI_Battle_Study");
+    g.wait(1.5f);
+}
+
+void showMap(Gallery& g) {
+    g.logIn();
+    for (const bool isSiege : {false, true}) {
+        GameFlow::inst().initWorldMap({}, isSiege);
+        g.settle();
+        g.wait(1.5f);
+        if (isSiege) g.tap("m_City");
+        g.picture(isSiege ? "siege" : "");
+        g.pressBack();
+        g.step();
+        g.settle();
+    }
+}
+
+const GalleryEntry windows[] = {
+    {"UI_Story_Battle", showChapter}, {"UI_Story_Battle_Info", showBattle}, {"UI_Sweep", showSweep},
+    {"UI_Battle_Study", showStudies}, {"UIS_WorldMap", showMap},
+};
+
+}  // namespace
+}  // namespace legions
