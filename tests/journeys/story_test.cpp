@@ -1,0 +1,126 @@
+#include "localserver/features/story.h"
+#include "modes/story/story_open_data.h"
+#include "modes/story/story_state.h"
+#include "modes/study/battle_study.h"
+#include "player/energy/energy_state.h"
+#include "support/game/journey.h"
+#include "ui/hints/hint_mgr.h"
+
+namespace legions {
+namespace {
+
+class StoryJourney : public Journey {
+protected:
+    void openChapter(uint8_t id) {
+        logIn();
+        open("UI_Story_Battle", StoryStageParam(id));
+    }
+
+    void tapBattle(int index) {
+        tap(fmt::format("<ForceGuide>StoryStageIndex{}", index));
+        settle();
+    }
+
+    void claimPreviewedBox() {
+        settle();
+        tapText("Claim");
+        waitFor("UI_Loot");
+        dismissLoot();
+    }
+
+    void dismissLoot() {
+        for (int tries = 0; tries < 20 && isShown("UI_Loot"); ++tries) {
+            wait(1);
+            pressBack();
+            wait(0.5f);
+        }
+        settle();
+    }
+
+    static int energy() { return player().feature<EnergyManager>().pveEnergy().energy(); }
+};
+
+TEST_F(StoryJourney, ClaimsAStarBoxAndABattleBox) {
+    openChapter(1);
+    const uint32_t diamonds = player().diamond();
+    tap("m_BoxGroup/Box");
+    claimPreviewedBox();
+    EXPECT_EQ(player().diamond(), diamonds + 20);
+    EXPECT_EQ(findAll("m_BoxGroup/Reddot").size(), 2u);
+
+    tap("<ForceGuide>GuideBoxBtn");
+    claimPreviewedBox();
+    reconnect();
+    EXPECT_EQ(StoryState::current().battle(1, 2).boxState(), RewardBoxState::AlreadyRwd);
+    EXPECT_EQ(StoryState::current().battle(1, 5).boxState(), RewardBoxState::Open);
+    EXPECT_EQ(StoryState::current().stage(1).boxes(E_g_story_battle_type::normal)[0]->boxState(), RewardBoxState::AlreadyRwd);
+}
+
+TEST_F(StoryJourney, SweepsWhileEnergyFalls) {
+    openChapter(1);
+    tapBattle(5);
+    const int before = energy();
+    tap("OneSweepBtn");
+    waitFor("UI_Loot");
+    dismissLoot();
+    EXPECT_EQ(energy(), before - 6);
+
+    tapText("Sweep ×10");
+    waitForText("Battle 2");
+    tap("m_btnSkip");
+    tap("m_btnObj");
+    settle();
+    EXPECT_EQ(energy(), before - 66);
+    EXPECT_EQ(textOf("SweepMoreNeedResNum"), "54");
+
+    server.refuseNext(cs_request_type::story_battle_sweepMulti, cs_error::COMMON_TIPS_temp_is_full);
+    tap("MoreSweepBtn");
+    waitForText("temporary bag is full");
+    settle();
+    EXPECT_FALSE(isShown("UI_Sweep"));
+}
+
+TEST_F(StoryJourney, LocksExplainThemselvesAndAWinOpensTheNextBattle) {
+    openChapter(2);
+    tap("<ForceGuide>FuncToggle_elite_battle");
+    tap("m_NextPage");
+    waitForText("open after its normal ones");
+    tap("<ForceGuide>FuncToggle_normal_battle");
+    tap("m_NextPage");
+    waitForText("The Warlord's Pass");
+    EXPECT_FALSE(isShown("m_NextPage"));
+    tap("<ForceGuide>FuncToggle_hard_battle");
+    waitForText("Win the normal battles of chapter");
+    tapBattle(2);
+    waitForText("Win the battle before this one first.");
+
+    localserver::awardStoryStars(server.player(), {3, 1}, 2);
+    waitFor("<ForceGuide>StoryStageIndex2/m_ArrawGo");
+    EXPECT_FALSE(isShown("<ForceGuide>StoryStageIndex1/m_ArrawGo"));
+    EXPECT_EQ(textOf("m_CurStar"), "2");
+    tapBattle(2);
+    waitForText("The Supply Train");
+}
+
+TEST_F(StoryJourney, AnUnknownChapterClosesAtOnce) {
+    openChapter(9);
+    EXPECT_FALSE(isShown("UI_Story_Battle"));
+}
+
+TEST_F(StoryJourney, APlayedStudyOpensItsBoxAndTheNextStudy) {
+    logIn();
+    BattleStudy::current().markPlayed(1);
+    open("UI_Battle_Study");
+    EXPECT_EQ(findAll("m_LockMaskObj").size(), 4u);
+    waitFor("m_Box/m_Reddot");
+
+    const uint32_t diamonds = player().diamond();
+    tap("m_Box");
+    claimPreviewedBox();
+    EXPECT_EQ(player().diamond(), diamonds + 30);
+    waitUntilGone("m_Box/m_Reddot");
+    EXPECT_FALSE(HintMgr::Instance()->GetHintSystem(E_g_function::study)->IsHint);
+}
+
+}  // namespace
+}  // namespace legions

@@ -1,0 +1,110 @@
+#include "town/world_map/world_map.h"
+
+#include "flow/game_flow.h"
+#include "guide/line/guide_line.h"
+#include "support/game/journey.h"
+#include "tables/rows.h"
+#include "ui/popups/ui_rule.h"
+
+namespace legions {
+namespace {
+
+class WorldMapJourney : public Journey {
+protected:
+    void travel() {
+        logIn();
+        tapText("World Map");
+        arrive();
+    }
+
+    void arrive() {
+        waitUntil([] { return static_cast<bool>(WorldMap::inst()); }, "the world map");
+        settle();
+    }
+
+    static Vec3 focus() { return WorldMap::inst()->worldCamera().node().position(); }
+};
+
+TEST_F(WorldMapJourney, IsDraggedAndLeftByTheBackKey) {
+    travel();
+    EXPECT_NEAR(focus().x, g_world_map_k.at(2).spawn_pos_x, 0.01) << "it opens on the latest chapter with a star";
+
+    // The ground stays under the finger, also when the drag starts on a marker, which is then not tapped.
+    const Node& marker = waitFor("m_Guide#1");
+    const Vec3 before = marker.position();
+    dragBetween(Vec2(before), Vec2(before) + Vec2(-100, -60));
+    settle();
+    EXPECT_LT(glm::distance(Vec2(marker.position()), Vec2(before) + Vec2(-100, -60)), 2);
+    EXPECT_FALSE(isShown("UI_Story_Battle"));
+
+    const Vec3 held = focus();
+    drag("m_RightTitle", {-200, 0});
+    EXPECT_EQ(focus(), held) << "the list does not drag the map";
+    dragBetween({800, 150}, {20, 150});
+    EXPECT_FLOAT_EQ(focus().x, 4);
+
+    tap("<ForceGuide>StoryStageName1");
+    waitFor("UI_Story_Battle");
+    settle();
+    EXPECT_NEAR(focus().x, g_world_map_k.at(1).spawn_pos_x, 0.01);
+    pressBack();
+    waitUntilGone("UI_Story_Battle");
+    settle();
+    pressBack();
+    waitFor("UIS_Town");
+    EXPECT_FALSE(WorldMap::inst());
+}
+
+TEST_F(WorldMapJourney, AMoveIsForgottenWhenAnotherBeginsOrAWindowOpens) {
+    travel();
+    std::string arrivals;
+    WorldMap::inst()->playerTeleportToPoint({1, 1}, [&] { arrivals += "a"; });
+    wait(0.4f);
+    WorldMap::inst()->playerTeleportToPoint({2, 50}, [&] { arrivals += "b"; });
+    wait(1);
+    EXPECT_EQ(focus(), Vec3(2, 0, 7));
+    WorldMap::inst()->playerTeleportToPoint({0, 0}, [&] { arrivals += "c"; });
+    open("UI_Rule", Ruledata("ui_world_map_title", "ui_world_map_title"));
+    wait(1);
+    EXPECT_EQ(arrivals, "b");
+    closeWindow();
+    tap("m_Guide#1");
+    waitFor("UI_Story_Battle");
+}
+
+TEST_F(WorldMapJourney, AChapterThatOpensJoinsTheList) {
+    server.player().state.player_info.level = 5;
+    travel();
+    EXPECT_FALSE(isShown("<ForceGuide>StoryStageName3"));
+    server.player().state.player_info.level = 7;
+    server.player().push<cs_s_push_type::player_info_update>(server.player().state.player_info);
+    waitFor("<ForceGuide>StoryStageName3");
+    EXPECT_EQ(findAll("m_Guide").size(), 3u);
+}
+
+TEST_F(WorldMapJourney, TheGuideLeadsToItsBattle) {
+    travel();
+    GuideHooks::showStoryBattle({.value0 = 3, .value1 = 1});
+    tap("<ForceGuide>StoryBattleName");
+    waitForText("Pine Foothills");
+}
+
+TEST_F(WorldMapJourney, OneCityAtATimeShowsItsButtons) {
+    logIn();
+    GameFlow::inst().initWorldMap({}, true);
+    arrive();
+    const auto choose = [this](const char* city) {
+        tap(fmt::format("m_Parent/={}", city));
+        wait(1);
+        return findAll("m_Buttons").size();
+    };
+    EXPECT_EQ(choose("Frostgate"), 1u);
+    EXPECT_EQ(choose("Frostgate"), 0u);
+    EXPECT_EQ(choose("Frostgate"), 1u);
+    EXPECT_EQ(choose("Westguard"), 1u);
+    tap("m_LookButton");
+    waitForText("collects its tax");
+}
+
+}  // namespace
+}  // namespace legions

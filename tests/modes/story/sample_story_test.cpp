@@ -1,0 +1,66 @@
+// The sample story and studies must be winnable by the armies that a player has by then.
+
+#include <gtest/gtest.h>
+
+#include "base/math/random.h"
+#include "base/system/files.h"
+#include "battle/simulation/headless/headless_battle.h"
+#include "battle/simulation/records/battle_records.h"
+#include "tables/rows.h"
+
+namespace legions {
+namespace {
+
+class SampleStory : public testing::Test {
+protected:
+    SampleStory() { loadBattleResources(packedContentFolder() / "resources"); }
+
+    static bool isWon(const cs_battle_field_info& record) {
+        return runReplay(playAndRecord(record)).result.type == cs_battle_result_type::off_win;
+    }
+
+    /// So many common heroes of one level, the first of them in the middle of the front.
+    bool beats(uint16_t battleId, size_t heroes, int level) {
+        constexpr std::pair<int, int> recruits[] = {{2, 13052}, {3, 12055}, {1, 13045}, {12, 13062}, {8, 13048},
+                                                    {0, 13061}, {4, 13002}, {7, 14002},  {11, 14001}};
+        std::vector<BattleEDHero> lineUp(formationPlaces);
+        for (const auto& [place, id] : std::span(recruits).first(heroes)) {
+            lineUp[place] = {.id = id, .level = static_cast<uint8_t>(level)};
+        }
+        return isWon(makeBattleRecord(E_g_battle_type::story_battle, battleId, makeArmy(lineUp), random));
+    }
+
+    Random random{3};
+};
+
+TEST_F(SampleStory, EveryBattleCanBeWon) {
+    for (const g_story_battle& row : g_story_battle_k) {
+        const bool isNormal = row.type == E_g_story_battle_type::normal;
+        const size_t heroes = !isNormal ? 9 : row.stage_id == 1 ? std::min<size_t>(row.index, 3) : 2 + row.stage_id;
+        const int quality = g_battle_legions_k.rowsOf(row.battle_id).front()->quality_id;
+        const int level = row.stage_id == 1 && isNormal ? 1 : quality + 2;
+        EXPECT_TRUE(beats(row.battle_id, heroes, level)) << "battle " << row.battle_id;
+    }
+}
+
+TEST_F(SampleStory, LaterBattlesNeedAStrongerArmy) {
+    EXPECT_FALSE(beats(10038, 3, 1));
+    EXPECT_FALSE(beats(12032, 5, 10));
+}
+
+TEST_F(SampleStory, EveryStudyIsWonByItsLesson) {
+    const std::pair<int, int> taughtMoves[] = {{2, 7}, {12, 3}, {7, 1}, {3, 11}, {1, 8}, {7, 13}};
+    for (const g_battle_study& row : g_battle_study_k) {
+        const auto [from, to] = taughtMoves[row.id - 1];
+        cs_battle_player_info army = makeNpcArmy(row.local_hero_legions_id);
+        const auto moved = std::ranges::find(army.legions, from, [](const auto& l) { return l.line + 5 * l.line_row; });
+        ASSERT_NE(moved, army.legions.end()) << "study " << row.id;
+        moved->line = static_cast<int8_t>(to % 5);
+        moved->line_row = static_cast<int8_t>(to / 5);
+        EXPECT_TRUE(isWon(makeBattleRecord(E_g_battle_type::study, row.map, army, makeNpcArmy(row.remote_hero_legions_id), random)))
+            << "study " << row.id;
+    }
+}
+
+}  // namespace
+}  // namespace legions

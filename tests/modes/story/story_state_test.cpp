@@ -1,0 +1,138 @@
+#include "modes/story/story_state.h"
+
+#include "localserver/features/story.h"
+#include "modes/story/story_launch.h"
+#include "modes/story/sweep_report.h"
+#include "support/game/journey.h"
+#include "tables/rows.h"
+
+namespace legions {
+namespace {
+
+using E_CanBattle = StoryBattleState::E_CanBattle;
+using E_CanSweep = StoryBattleState::E_CanSweep;
+
+/// A player of high level who has finished the guide line and fought nothing.
+class Story : public Journey {
+protected:
+    Story() { server.player().state.story_battls.clear(); }
+
+    static StoryState& story() { return StoryState::current(); }
+
+    void win(uint8_t stage, uint8_t index, uint8_t stars = 3) {
+        localserver::awardStoryStars(server.player(), {stage, index}, stars);
+        step(2);
+    }
+
+    void pushRecord(uint8_t stage, uint8_t index, uint8_t stars, uint8_t times, uint32_t secondsLeft) {
+        server.player().push<cs_s_push_type::update_story_battle>(
+            {{stage, index}, stars, times, server.player().timer(secondsLeft)});
+        step(2);
+    }
+};
+
+TEST_F(Story, BattlesUnlockInTheirOrder) {
+    logIn();
+    EXPECT_FALSE(story().battle(1, 1).isLock());
+    EXPECT_EQ(story().battle(1, 2).canBattle(), E_CanBattle::notPassLast);
+    win(1, 1, 1);
+    EXPECT_EQ(story().battle(1, 2).canBattle(), E_CanBattle::none);
+
+    // The first elite and the first hard battle both follow the last normal one.
+    EXPECT_TRUE(story().battle(1, 6).isLock());
+    EXPECT_TRUE(story().battle(1, 9).isLock());
+    win(1, 5);
+    EXPECT_FALSE(story().battle(1, 6).isLock());
+    EXPECT_FALSE(story().battle(1, 9).isLock());
+    EXPECT_TRUE(story().battle(1, 10).isLock());
+
+    // In a later chapter the hard ones also wait for those of the chapter before.
+    win(2, 6);
+    EXPECT_TRUE(story().battle(2, 10).isLock());
+    win(1, 10);
+    EXPECT_FALSE(story().battle(2, 10).isLock());
+}
+
+TEST_F(Story, TheGuideLineKeepsChaptersClosed) {
+    server.player().state.guide.current_index = {1, 1};
+    logIn();
+    EXPECT_TRUE(story().battle(1, 1).isLock());
+    EXPECT_EQ(story().getMinStageNoPass(false), 0);
+}
+
+TEST_F(Story, StarsOpenBoxesAndCountTowardsProgress) {
+    logIn();
+    const StoryStageState& chapter = story().stage(1);
+    int firstStars = 0;
+    Owner listener;
+    story().eventSevenDayStoryBattleUpdate.subscribe(&listener, [&] { ++firstStars; });
+    win(1, 1, 2);
+    win(1, 1, 3);
+    EXPECT_EQ(firstStars, 1);
+    EXPECT_FALSE(chapter.CanRewardBox(E_g_story_battle_type::normal));
+
+    // A claim of a box that has not been earned leaves it shut.
+    server.player().push<cs_s_push_type::update_story_bonus>({1, 2, 0});
+    win(1, 3, 2);
+    const auto& boxes = chapter.boxes(E_g_story_battle_type::normal);
+    EXPECT_EQ(boxes[0]->boxState(), RewardBoxState::Open);
+    EXPECT_EQ(boxes[1]->boxState(), RewardBoxState::Close);
+    EXPECT_EQ(story().battleStaCnt(), 5);
+    EXPECT_EQ(story().StoryBattlePassedStage(false), 0);
+
+    for (uint8_t index = 2; index <= 5; ++index) win(1, index);
+    EXPECT_EQ(boxes[1]->boxState(), RewardBoxState::AlreadyRwd);
+    EXPECT_EQ(story().StoryBattlePassedStage(false), 1);
+    EXPECT_EQ(story().getMinStageNoPass(false), 2);
+    EXPECT_EQ(story().getMinStageNoPass(true), 1);
+    pushRecord(9, 9, 3, 0, 60);
+}
+
+TEST_F(Story, SweepsFollowStarsTimesAndEnergy) {
+    logIn();
+    const StoryBattleState& elite = story().battle(1, 6);
+    pushRecord(1, 6, 2, 5, 60);
+    EXPECT_EQ(elite.canSweep(), E_CanSweep::notEnoughTimes);
+    EXPECT_EQ(elite.canSweepMulti(1), E_CanSweep::notEnoughStar);
+
+    pushRecord(1, 6, 3, 2, 60);
+    EXPECT_EQ(elite.sweepMax(), 3);
+    EXPECT_EQ(elite.canSweepMulti(4), E_CanSweep::notEnoughTimes);
+    pushRecord(1, 6, 3, 5, 0);
+    EXPECT_EQ(elite.sweepMax(), 5) << "yesterday's count is void";
+
+    const StoryBattleState& unlimited = story().battle(1, 1);
+    pushRecord(1, 1, 3, 4, 60);
+    EXPECT_EQ(unlimited.sweepMax(), 10);
+    EXPECT_EQ(unlimited.canSweepMulti(21), E_CanSweep::notEnoughEnergy);
+    std::optional<cs_error> answer;
+    unlimited.sweepMulti(21, [&](cs_error error, const cs_rewards_sweep&) { answer = error; });
+    EXPECT_TRUE(answer && answer != cs_error::ok) << "a refused check still answers";
+}
+
+TEST_F(Story, ThePreviewHoldsTheFirstPassOnlyUntilTheFirstStar) {
+    logIn();
+    const StoryBattleState& battle = story().battle(1, 1);
+    EXPECT_EQ(battle.rewardsInfo().resources.size(), battle.rewardsWithoutFirst().resources.size() + 1);
+    win(1, 1, 1);
+    EXPECT_EQ(battle.rewardsInfo(), battle.rewardsWithoutFirst());
+}
+
+TEST(StoryLineUp, ALentHeroFindsAPlace) {
+    std::vector<uint16_t> lineUp(15);
+    lineUp[1] = 7;
+    EXPECT_EQ(npcHeroSlot(lineUp, 7, false), 1u);
+    EXPECT_EQ(npcHeroSlot(lineUp, 8, false), 0u);
+    EXPECT_EQ(npcHeroSlot(lineUp, 8, true), 2u);
+    EXPECT_EQ(npcHeroSlot(std::vector<uint16_t>(15, 7), 8, false), 0u);
+}
+
+TEST(SweepReport, SpansAllSweeps) {
+    const cs_rewards report = levelReportOf({{{.player_exp = 5, .player_level_from = 30, .player_level_to = 31},
+                                              {.player_exp = 6, .player_level_from = 31, .player_level_to = 32}}});
+    EXPECT_EQ(report, (cs_rewards{.player_exp = 11, .player_level_from = 30, .player_level_to = 32}));
+    EXPECT_EQ(levelReportOf({}), cs_rewards{});
+}
+
+}  // namespace
+}  // namespace legions
