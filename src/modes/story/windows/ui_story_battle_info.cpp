@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "activities/widgets/ui_double.h"
+#include "base/log.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/controls/control.h"
