@@ -76,8 +76,14 @@ void useEnergyItem(Player& player, const cs_buy_energy& order) {
     changeEnergy(player, Pool{order.type}, static_cast<int>(order.count * row.value));
 }
 
+void giveExp(Player& player, const Goods& goods, cs_rewards& shown) {
+    gainExp(player, goods.count);
+    shown.player_exp += goods.count;
+}
+
 const Feature progress("progress", [](Feature& feature) {
     feature.seed(fillPools);
+    feature.goods(E_g_reward_type::player_exp, {.give = giveExp});
     feature.seedVeteran([](Player& player) {
         player.state.player_info.vip = kVeteranVip;
         player.state.vip_exp = g_vip_k.at(kVeteranVip).exp;

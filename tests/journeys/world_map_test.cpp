@@ -13,7 +13,7 @@ class WorldMapJourney : public Journey {
 protected:
     void travel() {
         logIn();
-        tapText("World Map");
+        tap("<ForceGuide>worldMap");
         arrive();
     }
 
