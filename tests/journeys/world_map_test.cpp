@@ -38,7 +38,7 @@ TEST_F(WorldMapJourney, IsDraggedAndLeftByTheBackKey) {
     EXPECT_FALSE(isShown("UI_Story_Battle"));
 
     const Vec3 held = focus();
-    drag("m_RightTitle", {-200, 0});
+    drag("m_Right", {-200, 0});
     EXPECT_EQ(focus(), held) << "the list does not drag the map";
     dragBetween({800, 150}, {20, 150});
     EXPECT_FLOAT_EQ(focus().x, 4);
