@@ -47,6 +47,10 @@ void showMap(Gallery& g) {
         g.wait(1.5f);
         if (isSiege) g.tap("m_City");
         g.picture(isSiege ? "siege" : "");
+        if (!isSiege) {
+            g.dragBetween({700, 540}, {300, 160});
+            g.picture("clouds");
+        }
         g.pressBack();
         g.step();
         g.settle();
@@ -54,8 +58,9 @@ void showMap(Gallery& g) {
 }
 
 const GalleryEntry windows[] = {
-    {"UI_Story_Battle", showChapter}, {"UI_Story_Battle_Info", showBattle}, {"UI_Sweep", showSweep},
-    {"UI_Battle_Study", showStudies}, {"UIS_WorldMap", showMap},
+    {"UI_Story_Battle", showChapter}, {"UI_Story_Battle_Info", showBattle},
+    {"UI_Sweep", showSweep},          {"UI_Battle_Study", showStudies},
+    {"UIS_WorldMap", showMap},
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "localserver/features/story.h"
+
 #include "modes/story/story_open_data.h"
 #include "modes/story/story_state.h"
 #include "modes/study/battle_study.h"
@@ -53,7 +54,8 @@ TEST_F(StoryJourney, ClaimsAStarBoxAndABattleBox) {
     reconnect();
     EXPECT_EQ(StoryState::current().battle(1, 2).boxState(), RewardBoxState::AlreadyRwd);
     EXPECT_EQ(StoryState::current().battle(1, 5).boxState(), RewardBoxState::Open);
-    EXPECT_EQ(StoryState::current().stage(1).boxes(E_g_story_battle_type::normal)[0]->boxState(), RewardBoxState::AlreadyRwd);
+    EXPECT_EQ(StoryState::current().stage(1).boxes(E_g_story_battle_type::normal)[0]->boxState(),
+              RewardBoxState::AlreadyRwd);
 }
 
 TEST_F(StoryJourney, SweepsWhileEnergyFalls) {

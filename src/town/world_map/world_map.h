@@ -17,7 +17,7 @@ class WorldMap_Point;
 
 /// The controller of the scene "world_map": the story's chapters, or the cities of the siege war, as a list and as
 /// markers on the map. A new one is made on every visit.
-class WorldMap final : public Component, public PressHandler, public DragHandler {
+class WorldMap final : public Component, public PressHandler {
 public:
     /// Empty unless the world map is the present scene.
     static Ref<WorldMap> inst();

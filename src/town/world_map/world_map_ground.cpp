@@ -38,7 +38,8 @@ private:
     void onCreate() override {
         const float s = size_;
         if (index_ == 0) node().setLocalPosition({-s / 3, 4, -s / 3});
-        if (index_ >= 1 && index_ <= 9) node().setLocalPosition(Vec3((index_ - 1) % 3 - 1, 0, 1 - (index_ - 1) / 3) * s);
+        if (index_ >= 1 && index_ <= 9)
+            node().setLocalPosition(Vec3((index_ - 1) % 3 - 1, 0, 1 - (index_ - 1) / 3) * s);
         node().get<MeshRenderer>().mesh =
             std::make_shared<Mesh>(MeshData{.positions = {{0, 0, 0}, {0, 0, s}, {s, 0, s}, {s, 0, 0}},
                                             .uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}},

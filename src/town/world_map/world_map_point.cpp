@@ -71,8 +71,16 @@ void WorldMap_Point_Guide::RefreshStageByStars() {
     if (sta_->passedNormal()) curStars_->setColor(fullColor_);
 }
 
-void WorldMap_Point_Guide::onTap(const PointerEvent&) {
-    WorldMap::inst()->OpenWindows(*info_);
+void WorldMap_Point_Guide::onPress(const PointerEvent& event) {
+    WorldMap::inst()->onPress(event);
+}
+
+void WorldMap_Point_Guide::onRelease(const PointerEvent& event) {
+    WorldMap::inst()->onRelease(event);
+}
+
+void WorldMap_Point_Guide::onTap(const PointerEvent& event) {
+    if (!event.dragging) WorldMap::inst()->OpenWindows(*info_);
 }
 
 void WorldMap_Point_SiegeCombat::describe(Fields& f) {

@@ -10,12 +10,12 @@ class ResourceLoader;
 class StoryStageState;
 class UIText;
 
-// The faces take taps but no presses, so a drag that starts on one moves the map.
-
-/// The face of a chapter.
-class WorldMap_Point_Guide final : public Component, public TapHandler {
+/// The face of a chapter. A drag that starts on it moves the map, so it keeps the drag and passes the press on.
+class WorldMap_Point_Guide final : public Component, public TapHandler, public PressHandler, public DragHandler {
 public:
     void init(const g_world_map& row);
+    void onPress(const PointerEvent& event) override;
+    void onRelease(const PointerEvent& event) override;
     void onTap(const PointerEvent& event) override;
     void describe(Fields& f) override;
 

@@ -14,7 +14,9 @@ void Bobbing::describe(Fields& f) {
 
 void Bobbing::onStart() {
     UiRect& rect = UiRect::of(node());
-    tweenAnchoredPosition(rect, rect.anchoredPosition() + moveDes_, moveTime_).ease(Ease::Linear).loops(-1, LoopType::Yoyo);
+    tweenAnchoredPosition(rect, rect.anchoredPosition() + moveDes_, moveTime_)
+        .ease(Ease::Linear)
+        .loops(-1, LoopType::Yoyo);
 }
 
 }  // namespace legions

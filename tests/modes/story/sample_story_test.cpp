@@ -22,7 +22,7 @@ protected:
     /// So many common heroes of one level, the first of them in the middle of the front.
     bool beats(uint16_t battleId, size_t heroes, int level) {
         constexpr std::pair<int, int> recruits[] = {{2, 13052}, {3, 12055}, {1, 13045}, {12, 13062}, {8, 13048},
-                                                    {0, 13061}, {4, 13002}, {7, 14002},  {11, 14001}};
+                                                    {0, 13061}, {4, 13002}, {7, 14002}, {11, 14001}};
         std::vector<BattleEDHero> lineUp(formationPlaces);
         for (const auto& [place, id] : std::span(recruits).first(heroes)) {
             lineUp[place] = {.id = id, .level = static_cast<uint8_t>(level)};
@@ -57,7 +57,8 @@ TEST_F(SampleStory, EveryStudyIsWonByItsLesson) {
         ASSERT_NE(moved, army.legions.end()) << "study " << row.id;
         moved->line = static_cast<int8_t>(to % 5);
         moved->line_row = static_cast<int8_t>(to / 5);
-        EXPECT_TRUE(isWon(makeBattleRecord(E_g_battle_type::study, row.map, army, makeNpcArmy(row.remote_hero_legions_id), random)))
+        EXPECT_TRUE(isWon(
+            makeBattleRecord(E_g_battle_type::study, row.map, army, makeNpcArmy(row.remote_hero_legions_id), random)))
             << "study " << row.id;
     }
 }

@@ -121,10 +121,12 @@ private:
         playerExp_->setText(preview.player_exp);
         std::vector<ListingRwd> shown;
         for (const ListingRwd& entry : RwdUtil::ToListingRwd(preview, true, true)) {
-            const bool isShown = std::ranges::any_of(shown, [&](const ListingRwd& other) { return other.Equals(entry); });
+            const bool isShown =
+                std::ranges::any_of(shown, [&](const ListingRwd& other) { return other.Equals(entry); });
             if (entry.RwdType != E_g_reward_type::player_exp && !isShown) shown.push_back(entry);
         }
-        fillCells(*itemGroup_, *itemCell_, shown, [](UIItem& cell, const ListingRwd& entry) { cell.InitByReward(entry); });
+        fillCells(*itemGroup_, *itemCell_, shown,
+                  [](UIItem& cell, const ListingRwd& entry) { cell.InitByReward(entry); });
         scrollRect_->setVertical(shown.size() > kRewardsInView);
     }
 
@@ -141,11 +143,10 @@ private:
 
     void BattleStartClick() {
         switch (const E_CanBattle check = state_->canBattle()) {
-            case E_CanBattle::none:
-                UIWindowMgr::close();
-                return launchStoryBattle(state_);
+            case E_CanBattle::none: UIWindowMgr::close(); return launchStoryBattle(state_);
             case E_CanBattle::notEnoughPlayerLvel:
-                UIDlgMgr::showMessage("ui_failTips_common_" + enumName(check), true, {state_->stage().need_player_level});
+                UIDlgMgr::showMessage("ui_failTips_common_" + enumName(check), true,
+                                      {state_->stage().need_player_level});
                 return ItemHooks::openSourceTrace(E_g_trace_type::player_exp, std::nullopt);
             case E_CanBattle::notEnoughEnergy: return UIWindowMgr::open("UI_EnergyBuy");
             default: UIUtil::showMessage(check);

@@ -112,8 +112,9 @@ private:
             kind_ = getBattleType(tab);
             Init();
         }));
-        toggleContainer_->Initialize(E_g_function::normal_battle,
-                                     {E_g_function::normal_battle, E_g_function::elite_battle, E_g_function::hard_battle});
+        toggleContainer_->Initialize(
+            E_g_function::normal_battle,
+            {E_g_function::normal_battle, E_g_function::elite_battle, E_g_function::hard_battle});
     }
 
     uint8_t stage_id() const { return stageState_->stage().id; }
@@ -122,8 +123,10 @@ private:
         const auto stageHint = StoryBattleHint::ofStage(stage_id());
         const auto tabHint = stageHint ? stageHint->TabHints.at(tabOf(kind_)) : nullptr;
         node().get<UI_FullScreenWindow>().SetTitle(stageState_->stage().name, true);
-        toggleContainer_->TC_UnlockCheckFunc(E_g_function::elite_battle, [id = stage_id()](E_g_function) { return CheckEliteUnlock(id); });
-        toggleContainer_->TC_UnlockCheckFunc(E_g_function::hard_battle, [id = stage_id()](E_g_function) { return CheckHardUnlock(id); });
+        toggleContainer_->TC_UnlockCheckFunc(E_g_function::elite_battle,
+                                             [id = stage_id()](E_g_function) { return CheckEliteUnlock(id); });
+        toggleContainer_->TC_UnlockCheckFunc(E_g_function::hard_battle,
+                                             [id = stage_id()](E_g_function) { return CheckHardUnlock(id); });
         toggleContainer_->RefreshAllToggleLockState();
         if (stageHint) toggleContainer_->SetHintSystems(stageHint->TabHints);
         InitPage();

@@ -40,7 +40,10 @@ public:
             case SweepType::Pve: return titleNo_->format("ui_sweep_title", number);
             case SweepType::Rob: return titleNo_->format("ui_sweep_title_rob", number);
             // A single digit is padded, so that the titles line up.
-            case SweepType::Obtp: return titleNo_->format("ui_back_box_number", number <= 9 ? StringUtil::Append(StringUtil::Space, number) : std::to_string(number));
+            case SweepType::Obtp:
+                return titleNo_->format("ui_back_box_number", number <= 9
+                                                                  ? StringUtil::Append(StringUtil::Space, number)
+                                                                  : std::to_string(number));
             case SweepType::None:
             case SweepType::All: return;
         }

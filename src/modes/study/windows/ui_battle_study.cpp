@@ -102,7 +102,8 @@ private:
         lockMaskObj_->setActive(waitsForGuide || isLock());
         unLockText1_->setText(waitsForGuide ? "UI_Battle_Study_Cell_UnLockDesc1" : "UI_Battle_Study_Cell_UnLockDesc3");
         unLockText2_->setActive(waitsForGuide);
-        unLockText2_->format("UI_Battle_Study_Cell_UnLockDesc2", fmt::format("{}-{}", s_->unlock_stage, s_->unlock_inde));
+        unLockText2_->format("UI_Battle_Study_Cell_UnLockDesc2",
+                             fmt::format("{}-{}", s_->unlock_stage, s_->unlock_inde));
     }
 
     void startBattle() {
@@ -150,8 +151,9 @@ public:
 
 private:
     void OnOpen(const BattleStudyData& data) {
-        cells_ = fillCells(*grid_, *cell_, g_battle_study_k,
-                           [&](UI_Battle_Study_Cell& cell, const g_battle_study& row) { cell.init(row, data.isGuide); });
+        cells_ =
+            fillCells(*grid_, *cell_, g_battle_study_k,
+                      [&](UI_Battle_Study_Cell& cell, const g_battle_study& row) { cell.init(row, data.isGuide); });
     }
 
     void onEnable() override {
