@@ -36,6 +36,7 @@ void showEveryNotice(Gallery& g, BattleField& field) {
 void visitBattle(Gallery& g) {
     g.logIn();
     BattleField& field = enterBattle(g);
+    g.picture("opening");
     waitForPanels(g, field);
     g.wait(0.5f);
     g.picture("march");

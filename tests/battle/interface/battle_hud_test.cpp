@@ -1,0 +1,170 @@
+#include "battle/interface/hud/battle_hud_gauges.h"
+#include "battle/interface/hud/battle_hud_legion_buff.h"
+#include "battle/interface/hud/battle_hud_mgr.h"
+#include "battle/interface/texts/battle_hud_image_text.h"
+#include "battle/interface/texts/battle_hud_text.h"
+#include "battle/interface/texts/battle_image_text.h"
+#include "battle_interface_fixture.h"
+#include "engine/animation/animator.h"
+#include "engine/graphics/sprite.h"
+#include "engine/templates/template.h"
+#include "engine/ui/layout/ui_rect.h"
+#include "ui/text/colorful_text.h"
+
+namespace legions {
+namespace {
+
+using testing::ElementsAre;
+
+/// The battle stands still, so that only what the test does is shown.
+class BattleHud : public BattleInterface {
+public:
+    BattleHud() {
+        begin();
+        field->setPause(true);
+        wait(2);
+    }
+    BattleHUDMgr& mgr() const { return part<BattleHUDMgr>(); }
+
+    template <class View>
+    std::size_t copiesOf(Among among) const {
+        return mgr().node().findAllDown<View>(among).size();
+    }
+    static std::vector<std::string> spritesUnder(const Node& node) {
+        std::vector<std::string> names;
+        for (const auto& image : node.findAllDown<Image>()) names.push_back(image->sprite()->name());
+        return names;
+    }
+};
+
+TEST_F(BattleHud, NumbersLookAsTheirKindAndSideAsk) {
+    const Color red = Color::fromBytes(0xff, 0x30, 0x20, 255);
+    const Color white = Color::fromBytes(0xd8, 0xd0, 0xc0, 255);
+    const Color yellow = Color::fromBytes(0xff, 0xb0, 0x20, 255);
+    const Color green = Color::fromBytes(0x40, 0xd0, 0x40, 255);
+    using enum DamageType;
+    const struct {
+        DamageType type;
+        bool isOwn, isCritical;
+        std::string text, state;
+        Color colour;
+        float scale;
+    } cases[] = {
+        {Normal, true, true, "Crit\u00a0120", "NormalDmg-4", red, 1.2f},
+        {Normal, false, true, "Crit\u00a0120", "NormalDmg-2", white, 1.2f},
+        {Skill, false, false, "120", "NormalDmg-1", yellow, 1.5f},
+        {CounterDamage, false, true, "Counter\u00a0120", "NormalDmg-2", white, 1.2f},
+        {Heal, true, false, "120", "NormalDmg-1", green, 1},
+        {Evade, true, true, "Dodge", "NormalDmg-1", red, 1},
+        {Evade, false, false, "Miss", "NormalDmg-1", white, 1},
+    };
+    const std::size_t before = copiesOf<BattleImageText_Event>(Among::All);
+    for (const auto& c : cases) {
+        BattleLegion& legion = c.isOwn ? hero(archer) : enemy();
+        mgr().createText(c.type, "120", legion, c.isCritical);
+        const auto shown = barOf(legion).m_TextNode->findDown<BattleImageText_Event>();
+        EXPECT_EQ(shown->text->text(), c.text);
+        EXPECT_EQ(shown->anim->currentState(), c.state) << c.text;
+        EXPECT_EQ(shown->text->EndColor(), c.colour) << c.text;
+        EXPECT_EQ(shown->node().localScale().x, c.scale) << c.text;
+        wait(1.3f);
+    }
+    EXPECT_LE(copiesOf<BattleImageText_Event>(Among::All), before + 1) << "one text serves them all";
+}
+
+TEST_F(BattleHud, ADeadLegionsBarFadesAndGivesItsTextsBackOnce) {
+    BattleLegion& victim = hero(archer);
+    const Ref<BattleHUDLegion> bar = barOf(victim);
+    const std::size_t cells = findAll("m_HeroIcon").size();
+    mgr().CreateText(1, victim);
+    victim.takeDamage(enemy(), victim.hp(), false, DamageType::Normal);
+    victim.checkDie();
+    mgr().createText(DamageType::Normal, "late", victim, false);
+    wait(0.9f);
+    EXPECT_TRUE(bar && isShown("m_Ka_touxiang"));
+    EXPECT_FALSE(showsText("late"));
+    EXPECT_EQ(findAll("m_HeroIcon").size(), cells - 1);
+    wait(0.8f);
+    EXPECT_FALSE(bar);
+
+    mgr().CreateText(0, enemy());
+    mgr().CreateText(7, enemy());
+    mgr().CreateText(8, enemy());
+    wait(0.3f);
+    EXPECT_THAT(spritesUnder(*barOf(enemy()).m_ImageNode), ElementsAre("TuJi_02", "BengShe_02"));
+    EXPECT_EQ(copiesOf<BattleImageWord>(Among::All), 3u) << "the original and two copies";
+}
+
+TEST_F(BattleHud, LostHealthLeavesATrailThatShrinks) {
+    BattleHUDGauges& gauges = barOf(enemy()).gauges();
+    enemy().hud()->updateHP(0.5f);
+    enemy().hud()->onDamage();
+    wait(0.4f);
+    EXPECT_EQ(gauges.m_Hp->rect().width(), 20);
+    EXPECT_EQ(gauges.m_HPEffect->width(), 40);
+    wait(1);
+    EXPECT_EQ(gauges.m_HPEffect->width(), 20);
+    enemy().hud()->updateHP(7);
+    EXPECT_EQ(gauges.m_Hp->rect().width(), 40);
+}
+
+TEST_F(BattleHud, BarsOfAMeleeAreStackedBySide) {
+    mgr().attack(hero(archer), enemy());
+    EXPECT_FALSE(mgr().isLegionInJoin(hero(archer))) << "only melee legions join";
+    mgr().attack(hero(infantry), enemy());
+    mgr().attack(hero(rider), enemy());
+    wait(0.7f);
+    const Vec3 first = barOf(hero(infantry)).node().position();
+    EXPECT_LT(glm::distance(barOf(hero(rider)).node().position(), first + Vec3(0, 55, 0)), 0.01f);
+    EXPECT_LT(glm::distance(barOf(enemy()).node().position(), first + Vec3(110, 0, 0)), 0.01f);
+
+    const auto& bars = mgr().herosHUD();
+    for (std::size_t i = 1; i < bars.size(); ++i) {
+        EXPECT_GE(bars[i - 1]->depth(), bars[i]->depth());
+        EXPECT_GT(bars[i]->node().siblingIndex(), bars[i - 1]->node().siblingIndex());
+    }
+}
+
+TEST_F(BattleHud, BuffsShowOnceAndTheirPopupsQueue) {
+    BattleHUDLegion_Buff& row = *barOf(enemy()).m_Buff;
+    row.addIcon("xy");
+    row.addIcon("xy");
+    row.change(true, BattleStateID::tong, false, "battle_state_dfn_down");
+    wait(0.4f);
+    EXPECT_THAT(visibleTexts(row.node()), ElementsAre("Stunned"));
+    wait(1.1f);
+    EXPECT_THAT(visibleTexts(row.node()), testing::UnorderedElementsAre("Stunned", "Defence down"));
+    wait(1);
+    EXPECT_THAT(spritesUnder(row.node()), ElementsAre("_5_d", "xy"));
+    row.removeIcon("xy");
+    row.change(false, BattleStateID::tong, false, "");
+    EXPECT_THAT(spritesUnder(row.node()), ElementsAre());
+}
+
+TEST_F(BattleHud, ALineGrowsToItsLatestTargetAndGoes) {
+    const glm::vec2 from(enemy().pos2D().x.toFloat(), enemy().pos2D().y.toFloat());
+    for (const glm::vec2 way : {glm::vec2(10, 30), glm::vec2(-10, 30), glm::vec2(10, -30), glm::vec2(-10, -30)}) {
+        mgr().createTurnLine(from + way, enemy());
+        wait(0.9f);
+        ASSERT_EQ(findAll("center2").size(), 1u);
+        const UiRect& last = UiRect::of(*find("center2"));
+        const Vec3 tip = last.node().toWorld({0, last.height(), 0});
+        EXPECT_NEAR(tip.x, from.x + way.x * 0.6f, 2) << way.x << " " << way.y;
+        EXPECT_NEAR(tip.z, from.y + way.y, 0.01);
+    }
+    wait(0.3f);
+    EXPECT_FALSE(isShown("center2"));
+}
+
+TEST_F(BattleHud, NumbersAreSpeltWithSprites) {
+    Node& row = Template::parse(R"(<Row with="BattleImageNumber" m_TextDB="battle_interface" prefix="digit_">
+        <Icon name="img" active="false"/></Row>)")
+                    ->instantiate();
+    row.get<BattleImageNumber>().init(1205, true);
+    EXPECT_THAT(spritesUnder(row), ElementsAre("digit_5", "digit_0", "digit_2", "digit_1"));
+    row.get<BattleImageNumber>().init(47, false);
+    EXPECT_THAT(spritesUnder(row), ElementsAre("digit_4", "digit_7"));
+}
+
+}  // namespace
+}  // namespace legions
