@@ -39,6 +39,7 @@ void visitBattle(Gallery& g) {
     g.picture("opening");
     waitForPanels(g, field);
     g.wait(0.5f);
+    field.listeners().hudMgr->createTurnLine({40, 20}, *field.getLocalPlayer(true).legions()[2]);
     g.picture("march");
     g.wait(11);
     g.picture("melee");

@@ -135,6 +135,8 @@ TEST_F(BattleHud, BuffsShowOnceAndTheirPopupsQueue) {
     wait(1.1f);
     EXPECT_THAT(visibleTexts(row.node()), testing::UnorderedElementsAre("Stunned", "Defence down"));
     wait(1);
+    EXPECT_THAT(spritesUnder(row.node()), ElementsAre("_5_d", "down", "xy")) << "the arrow pulses now";
+    wait(1.2f);
     EXPECT_THAT(spritesUnder(row.node()), ElementsAre("_5_d", "xy"));
     row.removeIcon("xy");
     row.change(false, BattleStateID::tong, false, "");

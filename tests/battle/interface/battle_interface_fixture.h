@@ -24,7 +24,7 @@ public:
     }
     void leave() {
         tap("otherBattleBack");
-        tap("Yes");
+        tapText("Yes");
         settle();
     }
 

@@ -17,8 +17,8 @@ using testing::ElementsAre;
 class BattlePanels : public BattleInterface {
 public:
     void logInAtLevel(std::uint8_t level) {
-        server.player().state.LEVEL = level;
-        server.player().state.VIP = 0;
+        server.player().state.player_info.level = level;
+        server.player().state.player_info.vip = 0;
         logIn();
     }
     std::vector<float> speedsOfTaps(int taps) {
@@ -41,7 +41,7 @@ public:
 TEST_F(BattlePanels, TheOpeningHoldsTheBattleAndItsButtonsBack) {
     logIn();
     field = &enterBattle(*this);
-    EXPECT_TRUE(showsText("To Battle!"));
+    waitForText("To Battle!");
     EXPECT_FALSE(isShown("ExitBtn"));
     EXPECT_EQ(field->frameId(), 0u);
     waitForPanels(*this, *field);
@@ -91,7 +91,7 @@ TEST_F(BattlePanels, TheExitQuestionPausesUntilItIsAnsweredOrTakenAway) {
     const auto pausedAt = field->frameId();
     wait(1);
     EXPECT_EQ(field->frameId(), pausedAt);
-    tap("No");
+    tapText("No");
     EXPECT_EQ(Time::scale(), 1.5f);
 
     tap("otherBattleBack");
@@ -110,7 +110,7 @@ TEST_F(BattlePanels, AModeRetreatsBeforeTheBattleIsLeft) {
     enterAs(E_g_battle_type::competition);
     tap("otherBattleBack");
     waitForText("Retreat?");
-    tap("Yes");
+    tapText("Yes");
     settle();
     ASSERT_TRUE(BattleMgr::inst() && answer);
     answer();
@@ -124,7 +124,7 @@ TEST_F(BattlePanels, TheFirstBattleIsSkippedNotLeft) {
     EXPECT_EQ(textOf("OffPlayerName"), "The Allied Lords");
     EXPECT_FALSE(isShown("m_HeroIcon") || isShown("m_DoubleClickCameraBtn"));
     tapText("Skip");
-    tap("Yes");
+    tapText("Yes");
     EXPECT_TRUE(field->isUltraBattleEnd());
     EXPECT_FALSE(isShown("ExitBtn"));
     EXPECT_EQ(Time::scale(), 1);

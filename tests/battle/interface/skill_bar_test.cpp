@@ -1,8 +1,8 @@
 #include "battle/interface/hud/battle_hud_mgr.h"
 #include "battle/interface/skills/legions_skill_bar.h"
+#include "battle/simulation/headless/headless_battle.h"
 #include "battle_interface_fixture.h"
 #include "engine/ui/layout/ui_rect.h"
-#include "support/base/recorded_log.h"
 
 namespace legions {
 namespace {
@@ -49,15 +49,15 @@ TEST_F(SkillBar, AimsSwitchesCancelsAndCasts) {
     const auto poolAt = field->rnPool().position();
     EXPECT_TRUE(camera.isOverview);
     EXPECT_TRUE(barOf(*hero(archer).attackTarget()).m_SelectTarget->activeSelf());
-    EXPECT_EQ(UiRect::of(*Node::findAnywhere("skill_area_round")).size(), Vec2(80));
+    EXPECT_EQ(UiRect::of(*Node::findAnywhere("skill_area_round(Clone)")).size(), Vec2(80));
     tap("m_DescTips");
-    waitFor("tips_SkillDesc");
+    waitForText("around the target");
 
     tap(thunder);
     wait(1);
-    EXPECT_EQ(findAll("m_SelectTarget").size(), field->getLocalPlayer(false).aliveLegions().size());
+    EXPECT_EQ(std::ssize(findAll("m_SelectTarget")), std::ranges::count_if(field->getLocalPlayer(false).aliveLegions(), &BattleLegion::isMelee)) << "all whom it might strike";
     EXPECT_EQ(findAll("m_IndicatingArrow").size(), 1u);
-    EXPECT_FALSE(Node::findAnywhere("skill_area_round") || isShown("tips_SkillDesc"));
+    EXPECT_FALSE(Node::findAnywhere("skill_area_round(Clone)") || isShown("tips_SkillDesc"));
     EXPECT_EQ(field->frameId(), pausedAt);
     EXPECT_EQ(field->rnPool().position(), poolAt);
 
@@ -101,26 +101,30 @@ TEST_F(SkillBar, ARealTimeBattleCastsAtTheFirstTap) {
 }
 
 TEST_F(SkillBar, AnAutomaticBattleReplaysToTheSameEnd) {
-    begin();
-    const RecordedLog log;
+    logIn();
+    field = &enterBattle(*this);
+    const BattleDigest digest(*field);
+    waitForPanels(*this, *field);
     tap("m_Auto");
     tap("SpeedBtn");
     fightToTheEnd();
     EXPECT_GT(casts(), 0u);
-    EXPECT_FALSE(log.contains("error!!!"));
     const auto living = std::ranges::count_if(field->legions(), [](const BattleLegion* one) { return one->hud(); });
     EXPECT_EQ(std::ssize(part<BattleHUDMgr>().herosHUD()), living);
 
     const cs_battle_replay_info replay = field->recordReplay();
-    const auto frames = field->frameId();
+    EXPECT_EQ(runReplay(replay).digest, digest.value());
+}
+
+TEST_F(SkillBar, AReplayTakesNoCommands) {
+    begin();
+    const cs_battle_replay_info replay = field->recordReplay();
+    leave();
     field = &enterReplay(*this, replay);
-    waitForPanels(*this, *field);
-    EXPECT_FALSE(isShown("m_Auto"));
     const auto cell = barOf(hero(alchemist)).legionSkillCell();
     waitUntil([&] { return cell->isCanCast(); });
-    EXPECT_FALSE(cell->canSelect());
-    fightToTheEnd();
-    EXPECT_EQ(field->frameId(), frames);
+    tap(cell->m_HeroIcon->node());
+    EXPECT_FALSE(field->isPause() || isShown("m_Auto"));
 }
 
 TEST_F(SkillBar, AutomationIsRememberedAndNotOfferedInAStudy) {

@@ -17,6 +17,7 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/ui_tweens.h"
+#include "heroes/model/hero_util.h"
 #include "tables/rows.h"
 #include "ui/text/ui_text.h"
 
@@ -197,7 +198,7 @@ void BattleInputPanel_LegionsSkill_Cell::showDescription(bool isShown) {
     isShowTips_ = isShown;
     const auto* tips = bl_->bf().listeners().find<BattleUITipsMgr>();
     if (!tips) return;
-    const std::string text = isShown ? StringUtil::ToLocal(g_hero_skill_k.at(bl_->activeSkill()->id).name) : "";
+    const std::string text = isShown ? HeroUtil::GetHeroActivelySkillDesc(bl_->info().template_id, bl_->activeSkill()->level) : "";
     tips->tips_SkillDesc->setSkillDesc(isShown, text, m_DescTips_.get());
 }
 
