@@ -8,6 +8,7 @@
 #include "battle/simulation/legion/battle_legion.h"
 #include "battle/simulation/records/battle_records.h"
 #include "engine/assets/assets.h"
+#include "engine/runtime/engine.h"
 #include "engine/templates/template.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/canvas_walk.h"

@@ -55,7 +55,9 @@ TEST_F(SkillBar, AimsSwitchesCancelsAndCasts) {
 
     tap(thunder);
     wait(1);
-    EXPECT_EQ(std::ssize(findAll("m_SelectTarget")), std::ranges::count_if(field->getLocalPlayer(false).aliveLegions(), &BattleLegion::isMelee)) << "all whom it might strike";
+    EXPECT_EQ(std::ssize(findAll("m_SelectTarget")),
+              std::ranges::count_if(field->getLocalPlayer(false).aliveLegions(), &BattleLegion::isMelee))
+        << "all whom it might strike";
     EXPECT_EQ(findAll("m_IndicatingArrow").size(), 1u);
     EXPECT_FALSE(Node::findAnywhere("skill_area_round(Clone)") || isShown("tips_SkillDesc"));
     EXPECT_EQ(field->frameId(), pausedAt);

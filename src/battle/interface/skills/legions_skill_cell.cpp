@@ -198,7 +198,8 @@ void BattleInputPanel_LegionsSkill_Cell::showDescription(bool isShown) {
     isShowTips_ = isShown;
     const auto* tips = bl_->bf().listeners().find<BattleUITipsMgr>();
     if (!tips) return;
-    const std::string text = isShown ? HeroUtil::GetHeroActivelySkillDesc(bl_->info().template_id, bl_->activeSkill()->level) : "";
+    const std::string text =
+        isShown ? HeroUtil::GetHeroActivelySkillDesc(bl_->info().template_id, bl_->activeSkill()->level) : "";
     tips->tips_SkillDesc->setSkillDesc(isShown, text, m_DescTips_.get());
 }
 
