@@ -1,8 +1,12 @@
 #include "modes/story/story_state.h"
 
+#include "base/system/files.h"
+#include "battle/simulation/headless/headless_battle.h"
+#include "heroes/model/hero_state.h"
 #include "localserver/features/story.h"
 #include "modes/story/story_launch.h"
 #include "modes/story/sweep_report.h"
+#include "player/state/operation.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
 
@@ -116,6 +120,40 @@ TEST_F(Story, ThePreviewHoldsTheFirstPassOnlyUntilTheFirstStar) {
     EXPECT_EQ(battle.rewardsInfo().resources.size(), battle.rewardsWithoutFirst().resources.size() + 1);
     win(1, 1, 1);
     EXPECT_EQ(battle.rewardsInfo(), battle.rewardsWithoutFirst());
+}
+
+TEST_F(Story, AFightIsStartedCheckedAndRewarded) {
+    loadBattleResources(packedContentFolder() / "resources");
+    logIn();
+    const StoryBattleState& battle = story().battle(1, 3);
+    cs_ba lineUp{.heros = std::vector<uint64_t>(15)};
+    lineUp.heros[2] = server.player().state.heros.front().guid;
+    std::optional<E_CanBattle> tip;
+    std::optional<cs_error> refusal;
+    const auto start = [&] {
+        battle.start([&](cs_error error) { refusal = error; }, lineUp, 1, {}, [&](E_CanBattle check) { tip = check; });
+        settle();
+    };
+    start();
+    EXPECT_EQ(tip, E_CanBattle::notPassLast);
+    win(1, 2);
+    server.refuseNext(cs_request_type::story_battle_start, cs_error::COMMON_TIPS_temp_is_full);
+    start();
+    EXPECT_EQ(refusal, cs_error::COMMON_TIPS_temp_is_full);
+
+    cs_battle_field_info record;
+    request<cs_request_type::story_battle_start>(server.requests<cs_request_type::story_battle_start>().at(0),
+                                                 [&](cs_error, const cs_battle_field_info& sent) { record = sent; });
+    settle();
+    ASSERT_EQ(record.off_player.legions.size(), 2u);
+    EXPECT_EQ(record.off_player.legions[0].template_id, battle.npcHeroState()->hero_id());
+
+    const uint32_t diamonds = player().diamond();
+    request<cs_request_type::story_battle_result>(runReplay(playAndRecord(record)).result, Done());
+    settle();
+    EXPECT_TRUE(battle.isPassFirst());
+    EXPECT_EQ(player().diamond(), diamonds + 10) << "the first pass is rewarded";
+    EXPECT_FALSE(story().battle(1, 4).isLock());
 }
 
 TEST(StoryLineUp, ALentHeroFindsAPlace) {
