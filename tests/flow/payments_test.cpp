@@ -4,8 +4,8 @@
 
 #include "core/platform_hooks.h"
 #include "support/base/expected_error.h"
-#include "support/flow/game_client.h"
 #include "tables/rows/pay_store.h"
+#include "tests/flow/featureless_client.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 
 namespace legions {
@@ -18,7 +18,7 @@ using TextFilling = Hook<void(const std::string&)>::Filling;
 
 constexpr const char* kTransaction = R"({"transaction_id":"t1","product_id":"gems"})";
 
-class Paying : public testing::Test, public GameClient {
+class Paying : public testing::Test, public FeaturelessClient {
 protected:
     Paying() {
         server.serve<cs_request_type::pay_check>([](localserver::Player&) {});

@@ -3,14 +3,14 @@
 #include <gmock/gmock.h>
 
 #include "core/config/setting_util.h"
-#include "support/flow/game_client.h"
+#include "tests/flow/featureless_client.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 
 namespace legions {
 namespace {
 
 TEST(Warnings, AreAskedInTurnUnlessUnsetOrSwitchedOff) {
-    GameClient client;
+    FeaturelessClient client;
     client.logIn();
     int done = 0;
     const auto ask = [&] {

@@ -3,14 +3,14 @@
 #include <gmock/gmock.h>
 
 #include "core/text/display_names.h"
-#include "support/flow/game_client.h"
+#include "tests/flow/featureless_client.h"
 
 namespace legions {
 namespace {
 
 TEST(WorldMessages, GoToTheDisplayOfTheirTypeAndThenToTheChat) {
     using Type = cs_worldMsg_type;
-    GameClient client;
+    FeaturelessClient client;
     client.logIn();
     std::string seen;
     const auto marquee = WorldMessages::toMarquee.fill([&](const cs_world_msg& message, float wait) {

@@ -45,7 +45,7 @@ void sharing(Gallery& g) {
     reachLoginPanel(g);
     pressLogin(g);
     waitForGame(g);
-    ShareMgr::inst()->ShowHeroPreview(nullptr);
+    ShareMgr::inst()->ShowHeroPreview(13048);
     g.picture("hero");
     ShareMgr::inst()->ShowBattlePreview({});
     g.picture("battle");

@@ -28,7 +28,6 @@ protected:
     static Node& shownModel() { return Node::findAnywhere("modelGrid")->findDown<ClipPlayer>()->node(); }
 
     std::vector<std::string> told;
-    Ended dialogueEnded;
 
 private:
     template <class Part>
@@ -43,8 +42,6 @@ private:
     const decltype(OpeningHooks::showFirstStory)::Filling intro_ =
         passOver(OpeningHooks::showBeforeFirstStory, "intro");
     const decltype(OpeningHooks::showFirstStory)::Filling story_ = passOver(OpeningHooks::showFirstStory, "story");
-    const decltype(OpeningHooks::showDialogue)::Filling dialogue_ =
-        OpeningHooks::showDialogue.fill([this](Node&, uint16_t, Ended ended) { dialogueEnded = ended; });
 };
 
 TEST_F(RoleCreation, ADuplicateIsRefusedAndARandomNameAccepted) {
@@ -62,7 +59,8 @@ TEST_F(RoleCreation, ADuplicateIsRefusedAndARandomNameAccepted) {
     EXPECT_THAT(player().playerInfo().name(), testing::MatchesRegex(".+(lotus|crane|moon|willow|song|plum)"));
 
     EXPECT_FALSE(UIWindowMgr::inst());
-    dialogueEnded();
+    waitForText(player().playerInfo().name() + " who will lead us");
+    tap("UI_Talk(Clone)");
     settle();
     EXPECT_TRUE(UIWindowMgr::inst());
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -21,7 +20,6 @@ inline constinit Hook<void(const std::string& name, Ended ended)> playCutScene;
 inline constinit Hook<void(Node& parent, Ended ended)> showBeforeFirstStory;
 /// The second part of the opening story.
 inline constinit Hook<void(Node& parent, Ended ended)> showFirstStory;
-inline constinit Hook<void(Node& parent, uint16_t dialogueId, Ended ended)> showDialogue;
 
 /// Plays a part and then goes on; or goes on at once, while nobody has filled it.
 template <class Part, class... Args>

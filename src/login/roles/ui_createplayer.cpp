@@ -3,6 +3,8 @@
 #include "base/log.h"
 #include "core/game_mgr.h"
 #include "core/text/string_util.h"
+#include "engine/assets/assets.h"
+#include "engine/templates/template.h"
 #include "engine/ui/canvas/alpha_group.h"
 #include "engine/ui/controls/pointer_relays.h"
 #include "engine/ui/controls/text_field.h"
@@ -11,13 +13,14 @@
 #include "flow/game_flow.h"
 #include "login/platform/for_sdk.h"
 #include "login/roles/create_role.h"
-#include "login/roles/opening_hooks.h"
 #include "login/roles/ui_load_model.h"
 #include "tables/rows/role.h"
+#include "town/talk/talk_data.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/inputs/ui_input.h"
+#include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
 namespace {
@@ -113,8 +116,8 @@ void UI_Createplayer::created() {
     report(JapanStatsEvent_CreateRole::ok);
     setActive(false);
     roles_->chosen().Model->setActive(false);
-    OpeningHooks::playOrPass(
-        OpeningHooks::showDialogue, [] { GameFlow::inst().createRoleSucceed(); }, *firstStoryLoad_, kWelcomeDialogue);
+    Node& talk = Assets::load<Template>("UI_Talk")->instantiate(firstStoryLoad_.get());
+    UIWindowMgr::CallOnOpen(talk, UI_Talk::TalkData(kWelcomeDialogue, [] { GameFlow::inst().createRoleSucceed(); }));
 }
 
 }  // namespace legions

@@ -1,6 +1,7 @@
 #include "login/sharing/share_mgr.h"
 
 #include "base/failure.h"
+#include "battle/interface/battle_interface_hooks.h"
 #include "core/config/client_settings.h"
 #include "core/game_mgr.h"
 #include "engine/platform/display.h"
@@ -9,6 +10,7 @@
 #include "login/platform/for_sdk.h"
 #include "login/platform/sdk_system_message.h"
 #include "login/sharing/share_card.h"
+#include "player/rewards/reward_hooks.h"
 #include "tables/table_util.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
@@ -27,6 +29,11 @@ const InterfacePanel panel(InterfacePanel::Host::Main, "ShareMgr");
 const auto reset = windowHooks::resetSharing.fill([] {
     if (instance) instance->Reset();
 });
+const auto offered = RewardHooks::canShare.fill(ForSDK::CanShare);
+const auto ofHero = RewardHooks::shareHero.fill([](uint16_t heroId) { instance->ShowHeroPreview(heroId); });
+const auto ofBattle = BattleInterfaceHooks::showBattlePreview.fill(
+    [](std::function<void()> ended) { instance->ShowBattlePreview(std::move(ended)); });
+const auto sharing = BattleInterfaceHooks::isSharing.fill([] { return instance && instance->isProgress(); });
 const BackKeyRule closeCard(BackKeyStep::Sharing, [] {
     if (!instance || !instance->isProgress()) return false;
     instance->Esc();
@@ -56,9 +63,9 @@ void ShareMgr::onCreate() {
     instance = this;
 }
 
-void ShareMgr::ShowHeroPreview(const std::shared_ptr<HeroState>& heroState) {
+void ShareMgr::ShowHeroPreview(uint16_t heroId) {
     open(*shareHero_);
-    heroCard_ = makeHeroCard(heroState, shareHero_->background());
+    heroCard_ = makeHeroCard(heroId, shareHero_->background());
     if (!heroCard_) return;
     heroCard_->setLocalPosition({-381, -47, 0});
     heroCard_->setLocalEuler({0, 0, 22});

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 
 #include "base/events/hook.h"
 #include "engine/object/component.h"
@@ -9,7 +8,6 @@
 
 namespace legions {
 
-class HeroState;
 class ShareCard;
 
 /// Shares a picture of a hero or a battle with a social app: the game stands still behind a card, which is
@@ -17,13 +15,13 @@ class ShareCard;
 class ShareMgr final : public Component {
 public:
     /// Makes a hero's card under the node, without listening, effect or gift mark.
-    static inline constinit Hook<Ref<Node>(const std::shared_ptr<HeroState>&, Node& parent)> makeHeroCard;
+    static inline constinit Hook<Ref<Node>(uint16_t heroId, Node& parent)> makeHeroCard;
 
     /// Empty until the main interface is there.
     static Ref<ShareMgr> inst();
     bool isProgress() const { return static_cast<bool>(card_); }
 
-    void ShowHeroPreview(const std::shared_ptr<HeroState>& heroState);
+    void ShowHeroPreview(uint16_t heroId);
     /// `endCB` runs when the card closes.
     void ShowBattlePreview(std::function<void()> endCB);
     /// Closes the card, and lets the game go on.
