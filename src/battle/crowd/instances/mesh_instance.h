@@ -55,6 +55,8 @@ public:
 
     /// Asking for a loop of the animation that was last started changes nothing.
     void playAnim(std::string_view name, bool loop, bool randomStart = false);
+    /// Unlike `animLoop`, it also answers for a real model.
+    bool playsInLoop() const { return renderer_ ? animLoop() : modelLoops_; }
     bool isAnimFinished() const;
     /// In seconds; 0 for an animation that the model lacks.
     float getAnimLength(std::string_view name) const;

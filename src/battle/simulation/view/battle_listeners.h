@@ -147,6 +147,9 @@ public:
 struct DlgAction {
     std::string action;
     std::vector<std::optional<std::string>> param;
+
+    /// Whether the dialogue waits for it.
+    bool takesTime() const { return action == "wait" || action == "wait_input" || action == "play_CG"; }
 };
 
 /// The engine of dialogues and skill shows. Its silent form is SilentDialogue.

@@ -8,13 +8,6 @@
 #include "battle/simulation/legion/battle_legion.h"
 
 namespace legions {
-namespace {
-
-bool takesTime(const DlgAction& step) {
-    return step.action == "wait" || step.action == "wait_input" || step.action == "play_CG";
-}
-
-}  // namespace
 
 void SilentDialogue::addDialogAction(const std::string&, DlgAction action) {
     actions_.push_back(std::move(action));
@@ -32,7 +25,7 @@ void SilentDialogue::onFrameRendered() {
 
 void SilentDialogue::run(bool stopAtWait) {
     while (next_ < actions_.size()) {
-        if (stopAtWait && takesTime(actions_[next_])) return;
+        if (stopAtWait && actions_[next_].takesTime()) return;
         dlg_exec_action(std::move(actions_[next_++]));
     }
     actions_.clear();
