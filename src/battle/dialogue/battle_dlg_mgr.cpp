@@ -10,7 +10,7 @@
 #include "battle/dialogue/actions/dialogue_legions.h"
 #include "battle/dialogue/panels/speech_panel.h"
 #include "battle/interface/panels/battle_panel_bottom.h"
-#include "battle/interface/skills/battle_input_panel_legions_skill.h"
+#include "battle/interface/skills/legions_skill_bar.h"
 #include "battle/interface/tools/battle_scene_input.h"
 #include "battle/simulation/field/battle_field.h"
 #include "engine/runtime/time.h"

@@ -10,6 +10,7 @@ class DialogueCasualties;
 class DialogueEffects;
 class DialogueLegions;
 class SpeechPanel;
+struct PointerEvent;
 
 /// Plays the dialogues that battle scripts build, and the shows of active skills, while the battle stands still.
 /// An action that fails is logged and skipped. The actions are listed in actions/action_table.cpp.
@@ -47,7 +48,7 @@ public:
 
 private:
     void update() override;
-    void OnSceneUp() { isClicked_ = true; }
+    void OnSceneUp(const PointerEvent&) { isClicked_ = true; }
     /// Refers to the action's routine, if it has one.
     RoutineHandle exec(const DlgAction& action);
     Routine execDialog();

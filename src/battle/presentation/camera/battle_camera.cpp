@@ -4,7 +4,9 @@
 
 #include "base/failure.h"
 #include "battle/presentation/plane.h"
-#include "battle/presentation/scene_input_link.h"
+#include "battle/interface/tools/battle_scene_input.h"
+#include "battle/interface/tools/battle_ui_tools.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "battle/simulation/field/battle_field.h"
 #include "core/game_mgr.h"
 #include "engine/assets/assets.h"
@@ -24,6 +26,10 @@ constexpr float flyInSeconds = 1.5f;
 constexpr float viewChangeSeconds = 0.25f;
 /// In pixels; more than this in one frame is a second finger rather than a drag.
 constexpr float longestDragStep = 500;
+
+bool isInDoubleTapArea(Vec2 screenPoint) {
+    return BattleUITools::inst()->CameraDoubleClickRect->containsScreenPoint(screenPoint);
+}
 
 }  // namespace
 
@@ -75,7 +81,8 @@ void BattleCamera::startRunTimeBattle(bool isFirstBattle) {
 
 void BattleCamera::handOver() {
     InitMask();
-    if (!std::exchange(isAddListener_, true)) listenToSceneInput(node(), true);
+    const Ref<BattleSceneInput> input = BattleSceneInput::inst();
+    if (input && !std::exchange(isAddListener_, true)) input->addListener(node());
     playerCtrl_ = canDoubleClickOrder = true;
 }
 

@@ -10,6 +10,7 @@ class Camera;
 class Material;
 class Template;
 struct CameraShake;
+struct PointerEvent;
 
 /// The camera rig of the battle scene: the focus on the ground (this node), the axis that tilts and turns, the offset
 /// that stands back, and the battlefield's camera. Reach it through `BattleStage::inst()->camera()`.
@@ -93,8 +94,8 @@ private:
     void onCreate() override;
     void update() override;
     void onDestroy() override;
-    void OnSceneDown() { isPointerDown_ = true; }
-    void OnSceneUp() { isPointerDown_ = false; }
+    void OnSceneDown(const PointerEvent&) { isPointerDown_ = true; }
+    void OnSceneUp(const PointerEvent&) { isPointerDown_ = false; }
 
     ViewLevel viewLevel() const;
     Vec2 withinBounds(Vec2 pos) const;

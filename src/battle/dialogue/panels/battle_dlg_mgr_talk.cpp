@@ -1,0 +1,75 @@
+#include "battle/dialogue/panels/battle_dlg_mgr_talk.h"
+
+#include "engine/tween/tween.h"
+#include "engine/ui/layout/ui_rect.h"
+#include "resources/loaders/graphic_loaders.h"
+#include "ui/text/ui_text.h"
+
+namespace legions {
+
+LEGIONS_COMPONENT(BattleDlgMgr_Talk);
+
+void BattleDlgMgr_Talk::describe(Fields& f) {
+    f.field("dialogBackground", dialogBackground_);
+    f.field("heroIcon", heroIcon_);
+    f.field("heroName", heroName_);
+    f.field("dialogText", dialogText_);
+    f.optional("arrow", arrow_);
+    f.field("eventPanel", eventPanel_);
+    f.field("clickPanel", clickPanel_);
+    f.field("curve", curve_);
+    f.field("uiGuideAnim", uiGuideAnim_);
+    f.optional("BackDrop", BackDrop_);
+}
+
+void BattleDlgMgr_Talk::onCreate() {
+    if (arrow_) bobArrow();
+    setDialogPanelActive(false);
+    setEventPanelActive(false);
+    setClickPanelActive(false);
+    uiGuideAnim_->setActive(false);
+    setNormal();
+}
+
+void BattleDlgMgr_Talk::bobArrow() {
+    UiRect& arrow = UiRect::of(*arrow_);
+    const float rest = arrow.anchoredPosition().y;
+    tweenValue(arrow, rest, rest - 4, 1, [&arrow](float y) { arrow.setAnchoredPosition(AxisY, std::round(y)); })
+        .ease(curve_)
+        .realTime()
+        .loops(-1);
+}
+
+void BattleDlgMgr_Talk::setUIForceGuideInfo(const GuideTipsInfo& tip) {
+    setDialogPanelActive(tip.isShow);
+    heroIcon_->SetPath(tip.iconPath);
+    setHeroName(tip.name);
+    setDialogText(tip.dialogText);
+    setDialogPanelPos(tip.pos.x, tip.pos.y);
+    setNormal();
+    if (BackDrop_) BackDrop_->setActive(tip.ShowBG);
+}
+
+void BattleDlgMgr_Talk::setHeroName(const std::string& name) {
+    heroName_->setText(name);
+}
+
+void BattleDlgMgr_Talk::setDialogText(const std::string& text) {
+    dialogText_->setText(text);
+}
+
+void BattleDlgMgr_Talk::setClickPanelActive(bool isShown) {
+    clickPanel_->setActive(isShown);
+}
+
+void BattleDlgMgr_Talk::setClickPanelInfo(float x, float y, float width, float height) {
+    clickPanel_->setSize({width, height});
+    clickPanel_->node().setLocalPosition({x, y, 0});
+}
+
+// The texts turn with the box and once more by themselves, and so stay readable.
+void BattleDlgMgr_Talk::setTurn(float degrees) {
+    for (Node* part : {&*dialogBackground_, &heroName_->node(), &dialogText_->node()}) part->setLocalEuler({0, degrees, 0});
+}
+
+}  // namespace legions

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/math/curve.h"
+#include "engine/object/component.h"
+
+namespace legions {
+
+class TextureLoader;
+class UiRect;
+class UIText;
+
+/// What a tutorial says in one step.
+struct GuideTipsInfo {
+    bool isShow = false;
+    std::string iconPath;
+    /// Both are shown as they are.
+    std::string name;
+    std::string dialogText;
+    /// Of the speech box, from the middle of the screen.
+    Vec2 pos{0};
+    bool ShowBG = false;
+};
+
+/// The speech panel of the tutorials: the template of its name. Callers put it under their own overlay.
+class BattleDlgMgr_Talk final : public Component {
+public:
+    void describe(Fields& f) override;
+
+    void setUIForceGuideInfo(const GuideTipsInfo& tip);
+    void setHeroName(const std::string& name);
+    void setDialogText(const std::string& text);
+    void setDialogPanelPos(float x, float y) { dialogBackground_->setLocalPosition({x, y, 0}); }
+    void setDialogPanelActive(bool isShown) { dialogBackground_->setActive(isShown); }
+    void setEventPanelActive(bool isShown) { eventPanel_->setActive(isShown); }
+    void setClickPanelActive(bool isShown);
+    void setClickPanelInfo(float x, float y, float width, float height);
+    /// The portrait is on the left, or on the right.
+    void setNormal() { setTurn(0); }
+    void setReversed() { setTurn(180); }
+
+private:
+    void onCreate() override;
+    void bobArrow();
+    void setTurn(float degrees);
+
+    Ref<Node> dialogBackground_;
+    Ref<TextureLoader> heroIcon_;
+    Ref<UIText> heroName_;
+    Ref<UIText> dialogText_;
+    Ref<Node> arrow_;
+    Ref<Node> eventPanel_;
+    Ref<UiRect> clickPanel_;
+    Curve curve_ = Curve::linear({{0, 0}, {0.5f, 1}, {1, 0}});
+    Ref<Node> uiGuideAnim_;
+    Ref<Node> BackDrop_;
+};
+
+}  // namespace legions
