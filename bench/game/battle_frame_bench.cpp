@@ -24,7 +24,8 @@ constexpr std::uint8_t formationId = 200;
 /// Gives every legion that many ranks of five clusters of seven.
 void setRanks(int ranks) {
     for (std::uint8_t row = 1; row <= ranks; ++row) {
-        g_formation_k.put({.id = formationId, .row = row, .column11 = 1, .column12 = 1, .column13 = 1, .column14 = 1, .column15 = 1});
+        g_formation_k.put(
+            {.id = formationId, .row = row, .column11 = 1, .column12 = 1, .column13 = 1, .column14 = 1, .column15 = 1});
     }
     for (const g_profession_formation* row : g_profession_formation_k.all()) {
         g_profession_formation_k.put({row->prefession_id, row->hero_rarity, formationId});
@@ -47,7 +48,8 @@ cs_battle_field_info thirtyLegions() {
 void battleFrame(benchmark::State& state) {
     loadBattleResources(packedContentFolder() / "resources");
     setRanks(static_cast<int>(state.range()) / (legionCount * soldiersInACluster * 5));
-    Node& scene = Template::parse(R"(<BattleStage><Camera/><Battle2DEffectMgr name="effects2D"/></BattleStage>)")->instantiate();
+    Node& scene =
+        Template::parse(R"(<BattleStage><Camera/><Battle2DEffectMgr name="effects2D"/></BattleStage>)")->instantiate();
     BattleStage& stage = scene.get<BattleStage>();
     stage.createCamera(false, true);
     BattleField field;

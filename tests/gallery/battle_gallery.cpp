@@ -72,16 +72,24 @@ void visitSpeech(Gallery& g) {
         g.picture(view);
     };
     show("left", {{"card_show", {"true", "_player_", "_player_"}}, {"text_show", {"true", "battle_card_retreat"}}});
-    show("right", {{"card_show", {"false", "portrait_2", "hero_name_15002"}}, {"text_show", {"false", "battle_card_wounded"}}});
-    show("slain", {{"text_hide"}, {"card_hide", {"true"}}, {"card_hide", {"false"}}, {"play_card_anim", {"zhansha", "portrait_13"}}});
+    show("right",
+         {{"card_show", {"false", "portrait_2", "hero_name_15002"}}, {"text_show", {"false", "battle_card_wounded"}}});
+    show("slain", {{"text_hide"},
+                   {"card_hide", {"true"}},
+                   {"card_hide", {"false"}},
+                   {"play_card_anim", {"zhansha", "portrait_13"}}});
 }
 
 void visitTalk(Gallery& g) {
     enterUntilFrame(g, 8);
     Node& panel = Assets::load<Template>("BattleDlgMgr_Talk")->instantiate(&g.waitFor("speech"));
-    panel.get<BattleDlgMgr_Talk>().setUIForceGuideInfo({true, "UI/HeroPortrait_337424/portrait_4", "Adviser",
-                                                        "Spears stop riders. Hold the middle lane until the archers are in range.",
-                                                        {0, -120}, true});
+    panel.get<BattleDlgMgr_Talk>().setUIForceGuideInfo(
+        {true,
+         "UI/HeroPortrait_337424/portrait_4",
+         "Adviser",
+         "Spears stop riders. Hold the middle lane until the archers are in range.",
+         {0, -120},
+         true});
     g.wait(0.5f);
 }
 

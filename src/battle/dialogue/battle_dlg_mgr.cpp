@@ -56,7 +56,8 @@ void BattleDlgMgr::init(BattleField& field) {
     setActive(true);
 }
 
-void BattleDlgMgr::createDialog(const std::string& name, const std::string& endWait, const std::string& endCamRecoverTime) {
+void BattleDlgMgr::createDialog(const std::string& name, const std::string& endWait,
+                                const std::string& endCamRecoverTime) {
     if (isDebugBuild()) logInfo("createDialog{}", name);
     end_wait = secondsOr(endWait, 1.5f);
     end_cam_recover_time = secondsOr(endCamRecoverTime, 0.25f);

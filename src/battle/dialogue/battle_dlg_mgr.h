@@ -22,7 +22,8 @@ public:
 
     void init(BattleField& field) override;
     bool isExec() const override { return isExec_; }
-    void createDialog(const std::string& name, const std::string& endWait, const std::string& endCamRecoverTime) override;
+    void createDialog(const std::string& name, const std::string& endWait,
+                      const std::string& endCamRecoverTime) override;
     void addDialogAction(const std::string& name, DlgAction action) override;
     void startDialog(const std::string& name) override;
     void dlg_exec_action(DlgAction action) override { exec(action); }
@@ -72,7 +73,8 @@ private:
 
 namespace BattleDlgHooks {
 
-/// Shows a story film, and calls back once when it has ended or was skipped. While this is unfilled, films are left out.
+/// Shows a story film, and calls back once when it has ended or was skipped. While this is unfilled, films are left
+/// out.
 inline constinit Hook<void(const std::string& name, std::function<void()> ended)> playFilm;
 
 }  // namespace BattleDlgHooks

@@ -151,7 +151,8 @@ TEST_F(Dialogue, SoldiersFallDuringThePause) {
 
     const std::string z = std::to_string(lancers().lerpPos().z);
     for (const bool isOff : {false, true}) {
-        dialogue().dlg_exec_action({"bp_move_collision_die", {isOff ? "true" : "false", "-20", z, "20", z, "1", "30", "start"}});
+        dialogue().dlg_exec_action(
+            {"bp_move_collision_die", {isOff ? "true" : "false", "-20", z, "20", z, "1", "30", "start"}});
         wait(1.2f);
         EXPECT_EQ(soldiersOf(lancers()) == 0, isOff);
     }

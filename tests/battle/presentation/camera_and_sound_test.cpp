@@ -53,7 +53,9 @@ TEST_F(BattleView, ScriptsSetSinglePartsOfTheRig) {
 class BattleSound : public DrawnBattle {
 public:
     BattleAudioMgr& audio() const { return *field().listeners().find<BattleAudioMgr>(); }
-    SoundSource& loop(const std::string& name) const { return audio().node().child("AudioSource_" + name).get<SoundSource>(); }
+    SoundSource& loop(const std::string& name) const {
+        return audio().node().child("AudioSource_" + name).get<SoundSource>();
+    }
 };
 
 TEST_F(BattleSound, LoopsFollowTheLegionsAndMutingSilencesEverything) {
@@ -80,8 +82,9 @@ TEST_F(BattleSound, VariantsTakeTurnsAndOnlyTheFixedPoolDropsSounds) {
     EXPECT_TRUE(clips[0] != clips[1] && clips[1] != clips[2] && clips[0] == clips[3]);
 
     const auto playing = [&] {
-        return std::ranges::count_if(audio().node().findAllDown<SoundSource>(),
-                                     [](const auto& source) { return source->minDistance == 7 && source->isPlaying(); });
+        return std::ranges::count_if(audio().node().findAllDown<SoundSource>(), [](const auto& source) {
+            return source->minDistance == 7 && source->isPlaying();
+        });
     };
     for (int i = 0; i < 20; ++i) audio().play3D("hit", Vec3(0), 1, 7, 70);
     EXPECT_EQ(playing(), 16);

@@ -15,7 +15,8 @@ TEST_P(DrawnReplay, HasTheDigestOfTheSameBattleWithoutDisplay) {
     const auto [name, speed] = GetParam();
     logIn();
     const std::string file = *readFile(checkoutFolder() / "tests/replays" / (std::string(name) + ".replay"));
-    const auto replay = codec::decode<cs_battle_replay_info>(Bytes(file.begin(), file.end()));
+    cs_battle_replay_info replay;
+    ASSERT_TRUE(codec::decode(Bytes(file.begin(), file.end()), replay));
     BattleField& field = enterReplay(*this, replay);
     ASSERT_EQ(field.frameId(), 0U);
     const BattleDigest drawn(field);

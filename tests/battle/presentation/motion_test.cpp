@@ -41,7 +41,8 @@ TEST(Motions, OnlyMarkedOnesMoveInAPauseAndNoSpeedArrivesAtOnce) {
     advance(motions, 1, true);
     EXPECT_EQ(std::pair(motions.getPos(held).x, motions.getPos(marked).x), std::pair(0.0f, 7.5f));
 
-    for (const int still : {motions.create1(Vec3(0), {5, 0, 0}, 0, 9, true), motions.create2(Vec3(0), {5, 0, 0}, 0, 9)}) {
+    for (const int still :
+         {motions.create1(Vec3(0), {5, 0, 0}, 0, 9, true), motions.create2(Vec3(0), {5, 0, 0}, 0, 9)}) {
         advance(motions, 0.1f);
         EXPECT_TRUE(motions.isReached(still));
         EXPECT_EQ(motions.getPos(still), Vec3(5, 0, 0));

@@ -28,7 +28,9 @@ public:
     BattleLegion& lancers() const { return *field().getLocalPlayer(true).findLegion(15005); }
     BattleLegion& enemy() const { return *field().getLocalPlayer(false).legions().front(); }
     static BattleLegionShow& showOf(const BattleLegion& legion) { return *legion.showAs<BattleLegionShow>(); }
-    static int soldiersOf(const BattleLegion& legion) { return static_cast<int>(showOf(legion).soldierClusters().size()); }
+    static int soldiersOf(const BattleLegion& legion) {
+        return static_cast<int>(showOf(legion).soldierClusters().size());
+    }
 
 private:
     BattleField* field_;

@@ -34,12 +34,24 @@ T parameter(const DlgAction& action, size_t index) {
     }
 }
 
-BattleDlgMgr& performer(BattleDlgMgr& mgr, std::type_identity<BattleDlgMgr>) { return mgr; }
-DialogueCamera& performer(BattleDlgMgr& mgr, std::type_identity<DialogueCamera>) { return mgr.camera(); }
-DialogueEffects& performer(BattleDlgMgr& mgr, std::type_identity<DialogueEffects>) { return mgr.effects(); }
-DialogueCasualties& performer(BattleDlgMgr& mgr, std::type_identity<DialogueCasualties>) { return mgr.casualties(); }
-DialogueLegions& performer(BattleDlgMgr& mgr, std::type_identity<DialogueLegions>) { return mgr.legions(); }
-SpeechPanel& performer(BattleDlgMgr& mgr, std::type_identity<SpeechPanel>) { return mgr.speech(); }
+BattleDlgMgr& performer(BattleDlgMgr& mgr, std::type_identity<BattleDlgMgr>) {
+    return mgr;
+}
+DialogueCamera& performer(BattleDlgMgr& mgr, std::type_identity<DialogueCamera>) {
+    return mgr.camera();
+}
+DialogueEffects& performer(BattleDlgMgr& mgr, std::type_identity<DialogueEffects>) {
+    return mgr.effects();
+}
+DialogueCasualties& performer(BattleDlgMgr& mgr, std::type_identity<DialogueCasualties>) {
+    return mgr.casualties();
+}
+DialogueLegions& performer(BattleDlgMgr& mgr, std::type_identity<DialogueLegions>) {
+    return mgr.legions();
+}
+SpeechPanel& performer(BattleDlgMgr& mgr, std::type_identity<SpeechPanel>) {
+    return mgr.speech();
+}
 
 /// The method's parameter types say how the action's texts are read. One that gives a routine has it started.
 template <class Performer, class Result, class... Params>

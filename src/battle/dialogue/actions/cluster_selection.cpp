@@ -17,7 +17,8 @@ BattleLegionShow::Clusters getBattleLegionClusters(const BattleField& field, int
     if (!show || !choice) return {};
     BattleLegionShow::Clusters chosen = show->clusters();
     if (choice != ClusterChoice::All) {
-        std::erase_if(chosen, [&](const auto& cluster) { return cluster->isHero() != (choice == ClusterChoice::Hero); });
+        std::erase_if(chosen,
+                      [&](const auto& cluster) { return cluster->isHero() != (choice == ClusterChoice::Hero); });
     }
     return chosen;
 }

@@ -37,9 +37,10 @@ Vec2 centreOf(const std::vector<BattleLegion*>& legions) {
 
 DialogueCamera::DialogueCamera(BattleDlgMgr& mgr, BattleField& field, BattleStage& stage)
     : mgr_(mgr), bf_(field), stage_(stage), rig_(stage.camera()) {
-    rig_.eventFadeEnded.subscribe(&mgr, [this, vfxLayer = stage.vfxMgr().layer(), instanceLayer = stage.meshMgr().layer()] {
-        setLayers(vfxLayer, instanceLayer);
-    });
+    rig_.eventFadeEnded.subscribe(&mgr,
+                                  [this, vfxLayer = stage.vfxMgr().layer(), instanceLayer = stage.meshMgr().layer()] {
+                                      setLayers(vfxLayer, instanceLayer);
+                                  });
 }
 
 void DialogueCamera::saveCameraInfo() {

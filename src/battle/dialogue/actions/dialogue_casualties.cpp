@@ -37,7 +37,8 @@ std::vector<DialogueCasualties::ClustersDieInfo> DialogueCasualties::drawVictims
         if (isChosen) candidates.push_back(agent.cluster());
         return true;
     });
-    std::vector<ClustersDieInfo> victims(static_cast<size_t>(static_cast<float>(candidates.size()) * clamp01(blast.percent)));
+    std::vector<ClustersDieInfo> victims(
+        static_cast<size_t>(static_cast<float>(candidates.size()) * clamp01(blast.percent)));
     for (ClustersDieInfo& victim : victims) {
         LegionCluster& cluster = *candidates[randomIndex(candidates.size())];
         const float remoteness = clamp01(glm::distance(blast.centre, cluster.pos2D()) / blast.radius);
@@ -76,7 +77,8 @@ void DialogueCasualties::bl_clusters_die(int src, int target, float percent, boo
     const BattleLegionShow* struck = findLegionShow(bf_, target);
     if (percent <= 0 || !attacker || !struck) return;
     if (isPercentRandom) percent = Random::shared().range(0.01f, percent);
-    const int count = static_cast<int>(std::ceil(clamp01(percent) * static_cast<float>(struck->soldierClusters().size())));
+    const int count =
+        static_cast<int>(std::ceil(clamp01(percent) * static_cast<float>(struck->soldierClusters().size())));
     for (int fallen = 0; fallen < count; ++fallen) {
         const auto standing = struck->soldierClusters();
         fall(*standing[randomIndex(standing.size())], onPlane(attacker->lerpPos()));
@@ -111,7 +113,8 @@ Routine DialogueCasualties::move_collision_die(int self, int target, float timer
     if (!from || !to) co_return;
     const Vec2 start = toPlanePoint(from->pos2D());
     const Vec2 end = toPlanePoint(to->pos2D());
-    co_await bp_move_collision_die(from->player().isOffensive(), start.x, start.y, end.x, end.y, timer, radius, dir_type);
+    co_await bp_move_collision_die(from->player().isOffensive(), start.x, start.y, end.x, end.y, timer, radius,
+                                   dir_type);
 }
 
 }  // namespace legions

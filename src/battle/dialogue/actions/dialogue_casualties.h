@@ -18,9 +18,11 @@ public:
     DialogueCasualties(BattleField& field, BattleStage& stage) : bf_(field), stage_(stage) {}
 
     /// `percent` is a share of those near by, drawn with repetition. They fall from the centre outwards.
-    Routine bp_radius_clusters_die(bool isOff, float x, float y, float radius, float percent, float centerToOutsideTime);
+    Routine bp_radius_clusters_die(bool isOff, float x, float y, float radius, float percent,
+                                   float centerToOutsideTime);
     /// `isSelf` is a truth value, or empty for false: whether it spares the legion's neighbours.
-    Routine bl_radius_clusters_die(int target, float radius, float percent, std::string isSelf, float centerToOutsideTime);
+    Routine bl_radius_clusters_die(int target, float radius, float percent, std::string isSelf,
+                                   float centerToOutsideTime);
     void bl_clusters_die(int src, int target, float percent, bool isPercentRandom);
     /// A sweep along a line. Those hit are thrown away from it or, with the `dir_type` "start", from where it began.
     Routine bp_move_collision_die(bool isOff, float startX, float startZ, float endX, float endZ, float timer,

@@ -69,7 +69,8 @@ void DialogueEffects::bl_clusters_create_proj(int srcGuid, int tarGuid, const st
                                               const std::string& type) {
     const auto shoot = [&](Vec3 from, Vec3 to) { launch(name, {nullptr, from, to, timer, 0, false, ""}); };
     if (type == "center" && findLegionShow(bf_, srcGuid) && findLegionShow(bf_, tarGuid)) {
-        shoot(getBattleLegionClustersCenter(*bf_.findLegion(srcGuid)), getBattleLegionClustersCenter(*bf_.findLegion(tarGuid)));
+        shoot(getBattleLegionClustersCenter(*bf_.findLegion(srcGuid)),
+              getBattleLegionClustersCenter(*bf_.findLegion(tarGuid)));
     }
     const auto sources = getBattleLegionClusters(bf_, srcGuid, type);
     const auto targets = getBattleLegionClusters(bf_, tarGuid, type);

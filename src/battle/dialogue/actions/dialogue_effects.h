@@ -35,7 +35,8 @@ public:
     /// On the legion's "center", or on each selected cluster. `bl_dir` may name a legion for the effects to face.
     void bl_add_vfx(int bl, const std::string& name, float lt, float offect_y, bool turns, const std::string& type,
                     const std::string& bl_dir);
-    void create_vfx(const std::string& name, float pos_x, float pos_y, float dir_x, float dir_y, float offect_y, float lt);
+    void create_vfx(const std::string& name, float pos_x, float pos_y, float dir_x, float dir_y, float offect_y,
+                    float lt);
     void create_proj(const std::string& name, float startX, float startY, float startZ, float endX, float endY,
                      float endZ, float timer, float gravity, bool isUpdateDir, const std::string& label);
     void create_proj_to_bl(const std::string& name, int self, int target, float timer, float gravity, bool isUpdateDir,

@@ -1,9 +1,9 @@
 #include "battle/dialogue/actions/dialogue_legions.h"
 
 #include "battle/dialogue/actions/cluster_selection.h"
+#include "battle/interface/hud/battle_hud.h"
 #include "battle/interface/hud/battle_hud_legion.h"
 #include "battle/interface/hud/battle_hud_mgr.h"
-#include "battle/interface/hud/battle_hud.h"
 #include "battle/simulation/field/battle_field.h"
 #include "battle/simulation/field/battle_player.h"
 #include "battle/simulation/legion/battle_legion.h"

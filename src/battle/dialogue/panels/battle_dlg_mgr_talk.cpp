@@ -69,7 +69,8 @@ void BattleDlgMgr_Talk::setClickPanelInfo(float x, float y, float width, float h
 
 // The texts turn with the box and once more by themselves, and so stay readable.
 void BattleDlgMgr_Talk::setTurn(float degrees) {
-    for (Node* part : {&*dialogBackground_, &heroName_->node(), &dialogText_->node()}) part->setLocalEuler({0, degrees, 0});
+    for (Node* part : {&*dialogBackground_, &heroName_->node(), &dialogText_->node()})
+        part->setLocalEuler({0, degrees, 0});
 }
 
 }  // namespace legions

@@ -3,16 +3,16 @@
 #include "battle/presentation/camera/battle_camera.h"
 
 #include "base/failure.h"
-#include "battle/presentation/plane.h"
 #include "battle/interface/tools/battle_scene_input.h"
 #include "battle/interface/tools/battle_ui_tools.h"
-#include "engine/ui/layout/ui_rect.h"
+#include "battle/presentation/plane.h"
 #include "battle/simulation/field/battle_field.h"
 #include "core/game_mgr.h"
 #include "engine/assets/assets.h"
 #include "engine/input/input.h"
 #include "engine/services/preferences.h"
 #include "engine/templates/template.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/screen.h"
 #include "engine/world/camera.h"
 
