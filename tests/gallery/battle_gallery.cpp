@@ -56,7 +56,7 @@ void visitSkills(Gallery& g) {
         readySkill(g, caster);
         caster.player().uiTryCastLegionActiveSkill(caster);
         g.waitUntil([&] { return dialogue.isExec(); });
-        g.wait(1.1f);
+        g.wait(0.9f);
         g.picture(fmt::format("skill_{}", hero));
         g.waitUntil([&] { return !dialogue.isExec(); });
     }
