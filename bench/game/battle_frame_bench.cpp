@@ -20,6 +20,13 @@ constexpr float frameSeconds = 1.0f / 60;
 constexpr int legionCount = 30;
 constexpr int soldiersInACluster = 7;
 constexpr std::uint8_t formationId = 200;
+constexpr const char* sceneWithoutInterface = R"(<BattleMgr>
+  <Camera/>
+  <BattleStage><Battle2DEffectMgr name="effects2D"/></BattleStage>
+  <MeshRenderer name="BattleCameraMask" shape="quad" shader="Unlit"/>
+  <Node name="m_RunTimeBattle"/>
+  <Node name="Canvas_1136x640"/>
+</BattleMgr>)";
 
 /// Gives every legion that many ranks of five clusters of seven.
 void setRanks(int ranks) {
@@ -48,9 +55,7 @@ cs_battle_field_info thirtyLegions() {
 void battleFrame(benchmark::State& state) {
     loadBattleResources(packedContentFolder() / "resources");
     setRanks(static_cast<int>(state.range()) / (legionCount * soldiersInACluster * 5));
-    Node& scene =
-        Template::parse(R"(<BattleStage><Camera/><Battle2DEffectMgr name="effects2D"/></BattleStage>)")->instantiate();
-    BattleStage& stage = scene.get<BattleStage>();
+    BattleStage& stage = *Template::parse(sceneWithoutInterface)->instantiate().findDown<BattleStage>();
     stage.createCamera(false, true);
     BattleField field;
     field.listeners().stage = {std::shared_ptr<void>(), &stage};

@@ -50,6 +50,20 @@ TEST_F(BattleView, ScriptsSetSinglePartsOfTheRig) {
     camera().cam_setting("Axis", "Scale", "0", "0", "0", 1);
 }
 
+using DefendersView = Journey;
+
+TEST_F(DefendersView, LooksAndDragsTheOtherWay) {
+    logIn();
+    cs_battle_field_info record = sampleBattleRecord();
+    record.isPlayerOff = false;
+    enterBattle(*this, record);
+    BattleCamera& camera = BattleStage::inst()->camera();
+    wait(2.5f);
+    EXPECT_GT(camera.offsetT().position().z, 100);
+    dragBetween(Screen::size() / 2.0f, Screen::size() / 2.0f + Vec2(100, 0));
+    EXPECT_NEAR(camera.pos().x, 20, 1);
+}
+
 class BattleSound : public DrawnBattle {
 public:
     BattleAudioMgr& audio() const { return *field().listeners().find<BattleAudioMgr>(); }

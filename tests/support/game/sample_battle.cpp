@@ -17,9 +17,10 @@ struct DirectLaunch final : BattleLaunch {
 };
 
 template <class Record>
-BattleField& enter(GameClient& client, const Record& record) {
+BattleField& enter(GameClient& client, const Record& record, bool isOffensive = true) {
     const auto launch = std::make_shared<DirectLaunch<Record>>();
     launch->record = record;
+    launch->isOffensive = isOffensive;
     // Which is what skips the formation screen.
     launch->isReplay = true;
     GameFlow::inst().initBattle(
@@ -39,7 +40,7 @@ cs_battle_field_info sampleBattleRecord() {
 }
 
 BattleField& enterBattle(GameClient& client, const cs_battle_field_info& record) {
-    return enter(client, record);
+    return enter(client, record, record.isPlayerOff);
 }
 
 BattleField& enterReplay(GameClient& client, const cs_battle_replay_info& replay) {
