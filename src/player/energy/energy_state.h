@@ -38,6 +38,8 @@ public:
     /// The cap for purchases and items; 0 for none.
     uint32_t energyAddMax() const;
 
+    bool isAtCap() const { return energyAddMax() != 0 && std::cmp_greater_equal(energy(), energyAddMax()); }
+
     /// The energy of one purchase or item.
     uint32_t affordEnergy() const;
 

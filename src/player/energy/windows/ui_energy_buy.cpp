@@ -1,0 +1,163 @@
+#include "base/text/strings.h"
+#include "core/text/string_util.h"
+#include "player/cells/ui_item.h"
+#include "player/energy/energy_buy_data.h"
+#include "player/energy/energy_state.h"
+#include "player/functions/func_util.h"
+#include "player/items/items.h"
+#include "player/rewards/loots.h"
+#include "player/state/util_behaviour.h"
+#include "player/widgets/ui_com_num_chg.h"
+#include "player/widgets/ui_com_res.h"
+#include "tables/rows.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/dialogs/while_waiting.h"
+#include "ui/text/ui_text.h"
+#include "ui/util/ui_tools.h"
+#include "ui/windows/ui_window_mgr.h"
+
+namespace legions {
+namespace {
+
+const FunctionRoute pveRoute(E_g_function::player_energy_pve, [] { openEnergyBuy(E_g_energy_type::pve); });
+const FunctionRoute pvpRoute(E_g_function::player_energy_pvp, [] { openEnergyBuy(E_g_energy_type::pvp); });
+
+/// Refills a pool: with items while the player has any, otherwise for money.
+class UI_EnergyBuy final : public UtilBehaviour {
+public:
+    void describe(Fields& f) override {
+        f.field("title", title_);
+        f.field("ItemDetails", item_);
+        f.field("Desc", desc_);
+        f.field("RemainTitle", remainTitle_);
+        f.field("RemainNum", remainNum_);
+        f.field("RewardEnergyTitle", rewardTitle_);
+        f.field("RewardEnergyNum", rewardNum_);
+        f.field("CountChg", picker_);
+        f.field("Cost", cost_);
+        f.field("BtnUse", useButton_);
+        f.field("BtnBuyAndUse", buyButton_);
+        f.field("timers", timers_);
+        f.field("nextEnergyTimer_Desc", nextDesc_);
+        f.field("nextEnergyTimer_Num", nextNum_);
+        f.field("fullEnergyTimer_Desc", fullDesc_);
+        f.field("fullEnergyTimer_Num", fullNum_);
+        f.method("OnOpen", &UI_EnergyBuy::OnOpen);
+        f.method("OnButtonUse", &UI_EnergyBuy::OnButtonUse);
+        f.method("OnButtonBuyAndUse", &UI_EnergyBuy::OnButtonBuyAndUse);
+    }
+
+private:
+    EnergyState& pool() const { return ps().feature<EnergyManager>().Energys(type_); }
+    std::string keyFor(const char* prefix) const { return prefix + enumName(type_); }
+
+    void OnOpen(const EnergyData& data) {
+        type_ = data.Type;
+        const g_energy_type& row = g_energy_type_k.at(type_);
+        title_->setTranslateText(row.name);
+        desc_->setText("ui_EnergyBuy_" + toLower(enumName(type_)));
+        item_->setActive(row.item_id != 0);
+        if (row.item_id != 0) item_->InitByItem(row.item_id);
+        nextDesc_->format(keyFor("ui_energyUse_NextDesc_"), 1);
+        fullDesc_->setText(keyFor("ui_energyUse_FullDesc_"));
+        OnItemUpdateByCommon(ps().feature<Items>().count(row.item_id));
+    }
+
+    void OnItemUpdateByCommon(uint32_t items) {
+        const bool buying = items == 0;
+        remainTitle_->setText(buying ? "ui_energyUse_buycountRemain" : "ui_energyUse_packbackRemain");
+        remainNum_->setText(buying ? pool().can_buy_energy() : items);
+        rewardTitle_->setText(keyFor("ui_energyUse_getEnergy_"));
+        useButton_->setActive(!buying);
+        buyButton_->setActive(buying);
+        cost_->setActive(buying);
+        picker_->pickUpTo(buying ? pool().canBuyEnergyCount() : std::min(items, pool().CanUseEnergyCnt()),
+                          [this](uint32_t count) {
+                              rewardNum_->setText(uint64_t{count} * pool().affordEnergy());
+                              cost_->InitByRes(price().type, price().total);
+                          });
+    }
+
+    EnergyState::Price price() const {
+        const auto price = pool().get_current_times(picker_->CurNum());
+        return price && picker_->CurNum() > 0 ? *price : EnergyState::Price{E_g_res_type::diamond, 0};
+    }
+
+    void onStart() override {
+        if (!pool().isAtCap()) return;
+        UIDlgMgr::showMessage(keyFor("ui_energy_aleadyfull_"));
+        closeSelf();
+    }
+
+    void update() override {
+        const EnergyState& energy = pool();
+        if (energy.energy() >= energy.energyMax()) return timers_->setActive(false);
+        nextNum_->setText(StringUtil::TimeDurationStr(energy.timeValue().intervalS(energy.energy() + 1)));
+        fullNum_->setText(StringUtil::TimeDurationStr(energy.timeValue().intervalS(energy.energyMax())));
+    }
+
+    void OnButtonUse() {
+        using enum EnergyState::E_CanUseEnergy;
+        const uint32_t count = picker_->CurNum();
+        const auto check = count == 0 ? AlreadyEnergyMax : pool().canUseEnergy(count);
+        if (check == AlreadyEnergyMax) UIDlgMgr::showMessage(keyFor("ui_failTips_common_energyOverflow_"));
+        if (check == NotEnoughItem) UIDlgMgr::showMessage("ui_failTips_common_NotEnoughItem");
+        if (check != OK) return;
+        pool().useEnergy(whileWaiting([self = keep(this), count](bool used) {
+                             if (used) self->showGain(count);
+                         }),
+                         count);
+    }
+
+    void OnButtonBuyAndUse() {
+        using enum EnergyState::E_CanBuyEnergy;
+        const auto buy = whileAlive(this, &UI_EnergyBuy::RequestBuyEnergy);
+        switch (picker_->CurNum() == 0 ? notEnoughCnt : pool().canBuyEnergy(picker_->CurNum())) {
+            case OK: return buy();
+            case notEnoughRes:
+                return UITools::TryCostByDiamondReal(buy, DlgTypeWithIgnore::buyEnergy_diamondReal, price().type,
+                                                     price().total);
+            case notEnoughCnt: return UIDlgMgr::showMessage("ui_failTips_common_moreThanPurchaseNumber");
+            case energyOverflow: return UIDlgMgr::showMessage(keyFor("ui_failTips_common_energyOverflow_"));
+        }
+    }
+
+    void RequestBuyEnergy() {
+        pool().BuyEnergy(picker_->CurNum(),
+                         whileWaiting([self = keep(this)](cs_error error, const cs_rewards& rewards) {
+                             if (error != cs_error::ok) return;
+                             self->closeSelf();
+                             RwdUtil::LootRwds(rewards);
+                         }));
+    }
+
+    void showGain(uint32_t count) {
+        closeSelf();
+        Loots loots;
+        loots.InitBy_Energy(count * pool().affordEnergy(), type_);
+        RwdUtil::LootRwds(std::move(loots));
+    }
+
+    void closeSelf() const {
+        if (UIWindowMgr::isSelfTop(node())) UIWindowMgr::close();
+    }
+
+    Ref<UIText> title_, desc_, remainTitle_, remainNum_, rewardTitle_, rewardNum_, nextDesc_, nextNum_, fullDesc_,
+        fullNum_;
+    Ref<UIItem> item_;
+    Ref<UIComNumChg> picker_;
+    Ref<UI_ComRes> cost_;
+    Ref<Node> useButton_, buyButton_, timers_;
+    E_g_energy_type type_ = E_g_energy_type::pve;
+};
+LEGIONS_COMPONENT(UI_EnergyBuy);
+
+}  // namespace
+
+void openEnergyBuy(E_g_energy_type type) {
+    EnergyData data;
+    data.Type = type;
+    UIWindowMgr::open("UI_EnergyBuy", data);
+}
+
+}  // namespace legions

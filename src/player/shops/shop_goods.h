@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "base/events/event.h"
+#include "player/state/outcome.h"
+#include "tables/enums.h"
+#include "ui/windows/open_data.h"
+
+namespace legions {
+
+/// What one unit of some goods gives and costs.
+struct Offer {
+    uint8_t rewardType = 0;
+    uint32_t rewardId = 0;
+    uint32_t rewardNum = 0;
+    E_g_res_type currency{};
+    uint32_t price = 0;
+};
+
+/// Anything that the mall, a store or the purchase dialog sells. Each shop's goods derive from it.
+class ShopGoods {
+public:
+    virtual ~ShopGoods() = default;
+
+    virtual Offer offer() const = 0;
+
+    /// Whether this many can be bought now; when not, it tells the player why.
+    virtual bool confirmCanBuy(uint32_t count) const = 0;
+    virtual void purchase(uint32_t count, Done done) const = 0;
+
+    // In the purchase dialog.
+
+    /// The most that may be chosen at once; none for goods that are sold one at a time.
+    virtual std::optional<uint32_t> maxCount() const { return std::nullopt; }
+    virtual const char* buyButtonKey() const { return "ui_com_btn_buy"; }
+    virtual bool closesDialog() const { return true; }
+
+    /// Whether the dialog tells how many pieces the player holds and needs.
+    virtual bool countsPieces() const { return false; }
+
+    // In a list.
+
+    virtual bool isSold() const { return false; }
+    virtual bool isRare() const { return false; }
+
+    /// How many can still be bought; none without a limit.
+    virtual std::optional<uint32_t> remaining() const { return std::nullopt; }
+
+    /// What the player must achieve first, translated; empty for nothing.
+    virtual std::string demand() const { return {}; }
+
+    /// Whether the button of its cell looks ready.
+    virtual bool looksAvailable() const { return !isSold(); }
+
+    /// Whether a tap on its cell opens the dialog; when not, it tells the player why.
+    virtual bool confirmCanOpen() const { return true; }
+
+    Event<> eventUpdate;
+};
+
+using GoodsPtr = std::shared_ptr<ShopGoods>;
+
+/// Opens "UI_ShopItemSale" to confirm a purchase.
+struct BuyGoodsData : OpenData {
+    GoodsPtr goods;
+    uint32_t buyNum = 1;
+};
+
+/// Opens it to confirm an exchange, which `callBack` carries out.
+struct ExchangeGoodsData : OpenData {
+    E_g_reward_type rwdType{};
+    uint16_t rwdId = 0;
+    uint32_t rwdNum = 0;
+    std::function<void()> callBack;
+};
+
+void openPurchaseDialog(GoodsPtr goods, uint32_t buyNum = 1);
+
+}  // namespace legions

@@ -1,0 +1,87 @@
+#include "player/widgets/ui_player_state.h"
+
+#include "player/energy/energy_buy_data.h"
+#include "player/energy/energy_state.h"
+#include "player/functions/func_util.h"
+#include "player/items/item_hooks.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/util/ui_tools.h"
+#include "ui/widgets/lists/cells.h"
+
+namespace legions {
+namespace {
+
+using Action = std::function<void()>;
+
+// Where each kind of counter leads; empty for nowhere.
+
+Action addAction(E_g_res_type type) {
+    switch (type) {
+        case E_g_res_type::money:
+        case E_g_res_type::diamond: return [] { FuncUtil::OpenWindowByFunctionType(E_g_function::mall); };
+        case E_g_res_type::diamond_real: return [] { FuncUtil::OpenWindowByFunctionType(E_g_function::pay); };
+        case E_g_res_type::recruit_coin:
+            return [type] { ItemHooks::openSourceTrace(E_g_trace_type::resource, idOf(type)); };
+        default: return {};
+    }
+}
+
+Action addAction(E_g_energy_type type) {
+    return [type] {
+        const EnergyState& pool = PlayerState::current().feature<EnergyManager>().Energys(type);
+        if (type != E_g_energy_type::jueZhan && pool.isAtCap())
+            return UIDlgMgr::showMessage("ui_energy_aleadyfull_" + enumName(type));
+        openEnergyBuy(type);
+    };
+}
+
+Action addAction(NumberType) {
+    return [] { buyMazeTries(); };
+}
+
+void fillCell(Node& cell, const Resources_OneInfo& entry) {
+    std::visit(
+        [&](auto type) {
+            const Action action = entry.isShowAdd ? addAction(type) : Action();
+            cell.setName(enumName(type));
+            cell.findDown<UI_ComRes>()->InitByMySelf(type);
+            cell.child("add").setActive(action != nullptr);
+            if (action) UIUtil::EventPointerClick(cell.child("add"), action);
+        },
+        entry.type);
+}
+
+}  // namespace
+
+LEGIONS_COMPONENT(UI_PlayerState);
+
+void UI_PlayerState::describe(Fields& f) {
+    f.field("counter", cell_);
+    f.field("shows", shows_);
+    f.field("showsEnergy", showsEnergy_);
+}
+
+void UI_PlayerState::onCreate() {
+    for (const E_g_energy_type type : showsEnergy_) Add(type, true);
+    for (const E_g_res_type type : shows_) Add(type, type == E_g_res_type::diamond_real);
+    if (!entries_.empty()) Show();
+}
+
+bool UI_PlayerState::has(E_g_res_type type) const {
+    return std::ranges::any_of(
+        entries_, [type](const Resources_OneInfo& entry) { return entry.type == decltype(entry.type)(type); });
+}
+
+void UI_PlayerState::Add(E_g_res_type type, bool isShowBtnAdd) {
+    if (!has(type)) entries_.push_back({type, isShowBtnAdd && type != E_g_res_type::money});
+}
+
+void UI_PlayerState::AddToFirst(E_g_res_type type, bool isShowBtnAdd) {
+    if (!has(type)) entries_.insert(entries_.begin(), {type, isShowBtnAdd});
+}
+
+void UI_PlayerState::Show() {
+    fillCells(node(), *cell_, entries_, fillCell);
+}
+
+}  // namespace legions

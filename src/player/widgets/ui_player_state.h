@@ -1,0 +1,38 @@
+#pragma once
+
+#include <variant>
+
+#include "player/widgets/ui_com_res.h"
+
+namespace legions {
+
+/// One counter of the bar.
+struct Resources_OneInfo {
+    std::variant<E_g_res_type, E_g_energy_type, NumberType> type;
+    bool isShowAdd = false;
+};
+
+/// The row of counters at the top of a window. The block is `ResourceBar`; `shows="money diamond"` fills it from the
+/// template, with add buttons where they lead somewhere. Otherwise add the entries, then `Show` it once.
+class UI_PlayerState final : public Component {
+public:
+    /// A resource that is on the bar already is passed over. Money has no add button, unless it is put first.
+    void Add(E_g_res_type type, bool isShowBtnAdd);
+    void AddToFirst(E_g_res_type type, bool isShowBtnAdd);
+    void Add(E_g_energy_type type, bool isShowBtnAdd) { entries_.push_back({type, isShowBtnAdd}); }
+    void Add(NumberType type, bool isShowBtnAdd) { entries_.push_back({type, isShowBtnAdd}); }
+    void Show();
+
+    void describe(Fields& f) override;
+
+private:
+    void onCreate() override;
+    bool has(E_g_res_type type) const;
+
+    Ref<Node> cell_;
+    std::vector<E_g_res_type> shows_;
+    std::vector<E_g_energy_type> showsEnergy_;
+    std::vector<Resources_OneInfo> entries_;
+};
+
+}  // namespace legions

@@ -1,0 +1,34 @@
+#include "player/shops/mall_state.h"
+#include "player/shops/store.h"
+#include "support/game/gallery.h"
+
+namespace legions {
+namespace {
+
+void showMysticShop(Gallery& g) {
+    g.server.player().state.mystic_shop_items.items.at(1).status = cs_mystic_shop_item_status::sold;
+    StoreData data;
+    data.type = E_g_function::store_mystic;
+    g.logIn();
+    g.open("UI_Store", data);
+}
+
+void showPurchase(Gallery& g) {
+    g.logIn();
+    openPurchaseDialog(g.player().feature<MallState>().mall_goods().at(1), 3);
+    g.settle();
+}
+
+void showEnergy(Gallery& g) {
+    g.server.player().state.pve_energy.audit_val = 35;
+    g.logIn();
+    g.open("UI_EnergyBuy");
+}
+
+const GalleryEntry windows[] = {
+    {"UI_Mall"},     {"UI_Store", showMysticShop}, {"UI_ShopItemSale", showPurchase}, {"UI_NPCNotice"},
+    {"UI_Exchange"}, {"UI_EnergyBuy", showEnergy},
+};
+
+}  // namespace
+}  // namespace legions
