@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "localserver/feature.h"
+#include "localserver/features/progress.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 
@@ -56,12 +57,7 @@ cs_rewards_sweep openBoxes(Player& player, const cs_itembox& request) {
 void addVipExp(Player& player, const cs_item& used) {
     const uint32_t gain = g_item_vip_k.at(used.id).vip_exp * used.count;
     spend(player, {Goods::item(used.id, used.count)});
-    player.state.vip_exp += gain;
-    for (const g_vip& row : g_vip_k) {
-        if (row.exp <= player.state.vip_exp) player.state.player_info.vip = row.level;
-    }
-    player.push<cs_s_push_type::player_info_update>(player.state.player_info);
-    player.push<cs_s_push_type::player_vip_update>({player.state.player_info.vip, player.state.vip_exp});
+    gainVipExp(player, gain);
 }
 
 uint32_t expansionPrice(uint8_t type, uint32_t number) {

@@ -41,6 +41,10 @@ cs_player_show playerShow(Player& player, const cs_uint32& id) {
     return show;
 }
 
+cs_player_info playerInfo(Player& player, const cs_uint32& id) {
+    return {.player_id = playerShow(player, id).player_id};
+}
+
 cs_lookup_player_info_list lookUp(Player& player, const cs_player_id_list& ids) {
     cs_lookup_player_info_list found;
     for (const uint32_t id : ids.playerL) {
@@ -55,6 +59,7 @@ const Feature profile("profile", [](Feature& feature) {
     feature.serve<Request::player_icon_request>([](Player&) {});
     feature.serve<Request::player_icon_finished>(iconFinished);
     feature.serve<Request::player_show>(playerShow);
+    feature.serve<Request::get_player_info>(playerInfo);
     feature.serve<Request::get_player_id>(lookUp);
 });
 

@@ -15,6 +15,10 @@ using Today = cs_daily_appointed;
 constexpr uint32_t kDay = 86400;
 constexpr uint8_t kVeteranVip = 5;
 
+// Sample figures: this server does not count power.
+constexpr uint32_t kNewPlayerPower = 1200;
+constexpr uint32_t kVeteranPower = 86400;
+
 struct PoolKind {
     cs_time_value cs_player_state::* value;
     uint8_t Today::* bought;
@@ -83,9 +87,11 @@ void giveExp(Player& player, const Goods& goods, cs_rewards& shown) {
 
 const Feature progress("progress", [](Feature& feature) {
     feature.seed(fillPools);
+    feature.seed([](Player& player) { player.state.player_info.power = kNewPlayerPower; });
     feature.goods(E_g_reward_type::player_exp, {.give = giveExp});
     feature.seedVeteran([](Player& player) {
         player.state.player_info.vip = kVeteranVip;
+        player.state.player_info.power = kVeteranPower;
         player.state.vip_exp = g_vip_k.at(kVeteranVip).exp;
     });
     feature.beforeLogin([](Player& player) {
@@ -108,6 +114,14 @@ void gainExp(Player& player, uint32_t exp) {
     }
     if (level != before) player.push<Push::player_info_update>(player.state.player_info);
     player.push<Push::update_player_exp>({held});
+}
+
+void gainVipExp(Player& player, uint32_t exp) {
+    player.state.vip_exp += exp;
+    uint8_t& vip = player.state.player_info.vip;
+    while (g_vip_k.contains(vip + 1) && player.state.vip_exp >= g_vip_k.at(vip + 1).exp) ++vip;
+    player.push<Push::player_info_update>(player.state.player_info);
+    player.push<Push::player_vip_update>({vip, player.state.vip_exp});
 }
 
 void changeEnergy(Player& player, Pool type, int amount) {

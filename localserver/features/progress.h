@@ -7,6 +7,9 @@ namespace legions::localserver {
 /// Adds experience, with the levels that it brings and their pushes.
 void gainExp(Player& player, uint32_t exp);
 
+/// The same for the VIP standing.
+void gainVipExp(Player& player, uint32_t exp);
+
 /// Adds energy or, when negative, spends it; refuses the request when there is too little.
 void changeEnergy(Player& player, E_g_energy_type type, int amount);
 

@@ -6,6 +6,7 @@
 #include "core/session/svr_push_msg.h"
 #include "flow/payments.h"
 #include "player/functions/function_state.h"
+#include "player/rewards/loots.h"
 #include "player/rewards/rwd_util.h"
 #include "player/state/player_feature.h"
 #include "protocol/messages/snapshot.h"
@@ -33,6 +34,10 @@ const PlayerFeature<PayRecords> payRecords(480);
 
 const auto secondRoad = FunctionHooks::openedByPayment.fill(opensFunction);
 const auto checked = Payments::payChecked.fill([] { records().eventSevenDayPayUpdate.raise(); });
+const auto looted =
+    Payments::lootRewards.fill([](const cs_rewards& rewards, bool asSceneEvent, std::function<void()> shown) {
+        RwdUtil::LootRwds(rewards, true, asSceneEvent, std::move(shown));
+    });
 const auto bought =
     Payments::PayDiamondrealNumAdd.fill([](uint32_t diamonds) { records().PayDiamondRealNum += diamonds; });
 

@@ -7,6 +7,7 @@
 #include "protocol/messages/snapshot.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
+#include "town/room/room.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/util/ui_tools.h"
 #include "ui/windows/ui_window_mgr.h"
@@ -26,6 +27,7 @@ const StoreKind store(E_g_function::store_mystic,
 
 const SvrPushMsg<Push::new_mystic_shop_items> handle_new_mystic_shop_items([](const cs_mystic_shop_items& record) {
     shop().new_mystic_shop_items(record);
+    if (const Ref<Room> room = Room::inst()) room->TryCreateMysticNPC();
 });
 const SvrPushMsg<Push::update_mystic_shop_item> handle_update_mystic_shop_item([](const cs_mystic_shop_item& record) {
     shop().update_mystic_shop_item(record);

@@ -1,0 +1,77 @@
+#include "activities/pay/buy_tips_data.h"
+#include "activities/pay/pay_records.h"
+#include "login/platform/desktop_platform.h"
+#include "login/platform/for_sdk.h"
+#include "support/game/journey.h"
+
+namespace legions {
+namespace {
+
+constexpr uint8_t kHandful = 1;
+constexpr uint8_t kChest = 2;
+
+class PurchaseJourney : public Journey {
+protected:
+    void SetUp() override {
+        server.player().state.diamond_real = 0;
+        logIn();
+    }
+
+    void offer(uint8_t package, uint32_t vouchers) {
+        PayData data;
+        data.UseVoucher = vouchers;
+        data.onConfirm([=](bool withVouchers) { ForSDK::payRequest({}, package, cs_pay_type::diamond, withVouchers); });
+        open("UI_BuyTips", data);
+    }
+
+    static uint32_t vouchers() { return player().getResourceValue(E_g_res_type::voucher); }
+};
+
+TEST_F(PurchaseJourney, GoesThroughThePlatformAndTheServersCheck) {
+    offer(kHandful, 6);
+    tap("UI_BuyTips/money");
+    waitFor("UI_Loot");
+    settle();
+    EXPECT_EQ(player().diamondReal(), 60u);
+    EXPECT_EQ(player().feature<PayRecords>().RealRecharge, 100u);
+    EXPECT_TRUE(player().feature<PayRecords>().payStates.at(kHandful)->isPay);
+    EXPECT_EQ(vouchers(), 20u);
+}
+
+TEST_F(PurchaseJourney, ChangesNothingWhenCancelled) {
+    DesktopPlatform::current().payment = DesktopPlatform::Payment::IsCancelled;
+    offer(kHandful, 6);
+    tap("UI_BuyTips/money");
+    settle();
+    EXPECT_FALSE(isShown("UI_Loot"));
+    EXPECT_EQ(player().diamondReal(), 0u);
+    EXPECT_EQ(server.player().state.real_recharge, 0u);
+}
+
+TEST_F(PurchaseJourney, IsPaidWithVouchersWithoutThePlatform) {
+    DesktopPlatform::current().payment = DesktopPlatform::Payment::Fails;
+    offer(kHandful, 6);
+    tap("UI_BuyTips/vouchers");
+    waitFor("UI_Loot");
+    EXPECT_EQ(player().diamondReal(), 60u);
+    EXPECT_EQ(vouchers(), 14u);
+}
+
+TEST_F(PurchaseJourney, StaysOpenWhenVouchersOrQuotaFallShort) {
+    using Check = VoucherState::CheckVoucher;
+    offer(kChest, 30);
+    tap("UI_BuyTips/vouchers");
+    settle();
+    EXPECT_TRUE(isShown("UI_BuyTips"));
+    EXPECT_EQ(vouchers(), 20u);
+
+    server.player().push<cs_s_push_type::update_voucher_state>({.value = 99,
+                                                                .voucher_used_quota = 600,
+                                                                .voucher_max_quota = 500,
+                                                                .voucher_last_reset = server.player().timer(60)});
+    step(4);
+    EXPECT_EQ(player().feature<VoucherState>().IsEnoughVoucher(30), Check::InsufficientQuotaLimit);
+}
+
+}  // namespace
+}  // namespace legions

@@ -1,0 +1,136 @@
+#include "modes/story/sweep_report.h"
+#include "player/functions/func_util.h"
+#include "player/items/items.h"
+#include "player/shops/mystic_shop_state.h"
+#include "support/game/journey.h"
+#include "town/room/room.h"
+
+namespace legions {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr uint16_t kSupplyChest = 201;
+constexpr uint16_t kMerchant = 6;
+constexpr const char* kConfirm = "<ForceGuide>ShopItemSale_Buy";
+
+class ShopJourney : public Journey {
+protected:
+    void visit(E_g_function shop, uint32_t diamonds) {
+        cs_player_state& state = server.player().state;
+        state.items.clear();
+        state.diamond = diamonds;
+        state.diamond_real = 0;
+        logIn();
+        FuncUtil::OpenWindowByFunctionType(shop);
+        settle();
+    }
+
+    void choose(int place) {
+        tap(*findAll("BtnBuy").at(static_cast<size_t>(place)));
+        settle();
+    }
+
+    void dismissLoot() {
+        tap("<ForceGuide>OKBtn");
+        waitUntilGone("UI_Loot");
+        settle();
+    }
+
+    void redeem(const std::string& code) {
+        type("UI_Exchange/input", code);
+        tapText("Redeem");
+    }
+
+    static uint32_t chests() { return player().feature<Items>().count(kSupplyChest); }
+    static uint32_t diamonds() { return player().getResourceValue(E_g_res_type::diamond); }
+};
+
+TEST_F(ShopJourney, BuysThreeBoxesInTheMall) {
+    visit(E_g_function::mall, 200);
+    choose(0);
+    tap("BtnAdd");
+    tap("BtnAdd");
+    EXPECT_EQ(textOf("totalprice"), "150");
+    tap(kConfirm);
+    waitFor("UI_Loot/=Supply Chest");
+    dismissLoot();
+    EXPECT_EQ(chests(), 3u);
+    EXPECT_EQ(diamonds(), 50u);
+}
+
+TEST_F(ShopJourney, StopsAtTheDailyLimit) {
+    visit(E_g_function::mall, 1000);
+    choose(1);
+    tapText("Max");
+    tap(kConfirm);
+    dismissLoot();
+    EXPECT_EQ(diamonds(), 800u);
+    waitForText("Sold out today");
+}
+
+TEST_F(ShopJourney, SellsNothingForTooLittleMoney) {
+    visit(E_g_function::mall, 49);
+    choose(0);
+    if (canTap(kConfirm)) tap(kConfirm);
+    settle();
+    EXPECT_THAT(visibleTexts(), testing::Contains(HasSubstr("enough")));
+    EXPECT_EQ(chests(), 0u);
+    EXPECT_EQ(diamonds(), 49u);
+}
+
+TEST_F(ShopJourney, ShowsARefusalAndLowersTheWaitingScreen) {
+    visit(E_g_function::mall, 200);
+    choose(0);
+    server.player().state.diamond = 0;
+    tap(kConfirm);
+    waitForText("You cannot afford that.");
+    settle();
+    EXPECT_FALSE(isShown("UI_Loot"));
+    EXPECT_EQ(chests(), 0u);
+}
+
+TEST_F(ShopJourney, BuysFromTheMerchantAndRefreshesHisGoods) {
+    visit(E_g_function::store_mystic, 100);
+    choose(0);
+    tap(kConfirm);
+    dismissLoot();
+    EXPECT_EQ(chests(), 1u);
+    EXPECT_EQ(diamonds(), 70u);
+    EXPECT_TRUE(isShown("UI_Store/sold"));
+
+    tap("BtnRefresh");
+    waitUntilGone("UI_Store/sold");
+    settle();
+    EXPECT_EQ(diamonds(), 50u);
+    EXPECT_EQ(textOf("BtnRefresh/cost"), "30");
+}
+
+TEST_F(ShopJourney, AnnouncesAMerchantWhoArrivesAndLeadsToHim) {
+    cs_mystic_shop_items goods = std::exchange(server.player().state.mystic_shop_items, {});
+    logIn();
+    EXPECT_FALSE(Room::inst()->isNpcExist(kMerchant));
+
+    goods.timer = server.player().timer(65 * 60 + 30);
+    server.player().push<cs_s_push_type::new_mystic_shop_items>(goods);
+    waitUntil([] { return Room::inst()->isNpcExist(kMerchant); });
+    CheckAndOpenMysticStore();
+    waitForText("65 more minutes");
+    tapText("Visit him");
+    waitUntil([this] { return isShown("UI_Store") || isShown("UI_Talk"); });
+}
+
+TEST_F(ShopJourney, RedeemsACodeOnce) {
+    visit(E_g_function::exchange, 0);
+    redeem("NONSENSE");
+    waitForText("There is no such code.");
+    redeem("WELCOME");
+    dismissLoot();
+    EXPECT_EQ(diamonds(), 200u);
+    redeem("WELCOME");
+    waitForText("That code has been used.");
+    EXPECT_EQ(chests(), 2u);
+}
+
+}  // namespace
+}  // namespace legions
