@@ -1,0 +1,52 @@
+#pragma once
+
+// The open records of "UI_HeroSelect". The type of the record chooses the variant of the picker.
+
+#include "heroes/picker/hero_se_rs_data.h"
+#include "ui/windows/open_data.h"
+
+namespace legions {
+
+struct SelectOptions : OpenData {
+    SeMode Mode;
+    /// Called after the window has closed. A single choice takes `SeResultSingle<HeroPtr>(...)`, which gets null for
+    /// the leave-legion cell.
+    SeResultCallback<HeroPtr> SelectedCallback;
+    SeRsItemCheck<HeroPtr> Filter;
+    std::vector<HeroPtr> AlreadySelectedHeros;
+    /// Asked with null for the leave-legion cell. It tells the player itself why it refuses.
+    SeRsItemCheck<HeroPtr> CheckCanSelected;
+    /// Negative when the first comes first. It is also asked about cells without a hero.
+    std::function<int(const HeroSeRSData&, const HeroSeRSData&)> SortComparison;
+    bool ShowExp = false;
+    bool ShowOnLegion = false;
+    bool ShowCost = false;
+    bool ShowMortgate = false;
+    bool IsEmbattleSelect = false;
+    bool IsExpedition = false;
+    bool ShowLeaveLegion = false;
+    bool ShowSkill = false;
+    /// -1 for no limit.
+    int MaxSelectNum = -1;
+    /// The template id to scroll to; -1 for none.
+    int LocationHeroId = -1;
+    std::function<void()> ClickTraceAction;
+
+    explicit SelectOptions(SeMode mode = SeMode::SingleSelect) : Mode(mode) {}
+    void SetSelectedHeros(std::vector<HeroPtr> heroes) { AlreadySelectedHeros = std::move(heroes); }
+};
+
+/// Orders by power or by one of the five natures, and shows those on the cards.
+struct HandupSelectOptions : OpenData {
+    SelectOptions BaseOptions;
+};
+
+/// Puts these heroes first and marks them.
+struct HeroWishSelectOptions : OpenData {
+    SelectOptions BaseOptions;
+    TemplateIds heroids;
+
+    explicit HeroWishSelectOptions(TemplateIds ids = {}) : heroids(std::move(ids)) {}
+};
+
+}  // namespace legions
