@@ -1,0 +1,129 @@
+#pragma once
+
+#include <any>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "base/events/hook.h"
+#include "base/text/enum_names.h"
+#include "battle/formation/panels/skill_tips_info.h"
+#include "battle/runtime/battle_launch.h"
+#include "heroes/heroes_fwd.h"
+#include "protocol/enums.h"
+
+namespace legions {
+
+class BattleData;
+class StoryBattleState;
+
+/// The heroes of one side by place (line + 5 * row); null for an empty place.
+using LineUp = std::vector<HeroPtr>;
+
+/// The launch record of one battle: a mode fills it in and calls `enter`. See docs/formation.md.
+class EmbattleInfo final : public BattleLaunch, public std::enable_shared_from_this<EmbattleInfo> {
+public:
+    static constexpr int lines = 5;
+    static constexpr int places = 15;
+
+    struct StoryBattle {
+        std::shared_ptr<StoryBattleState> sbs;
+    };
+
+    /// The screen only edits a standing line-up, and hands it back without a battle.
+    struct CustomEmbattle {
+        enum class Type { arena, hegemony, pve };
+
+        /// Text keys.
+        std::string CustomEmbattleStartText;
+        std::string CustomEmbattleTitle;
+        std::string CustomEmbattleTitleDesc;
+        bool CustomEmbattleAutoLegion = false;
+        LineUp CustomEmbattleHeros;
+        std::function<void(const cs_ba&)> CustomEmbattleCallback;
+        uint8_t TeamId = 0;
+        Type type = Type::arena;
+        std::function<bool(const HeroPtr& replaced, const HeroPtr& candidate)> Filter;
+    };
+
+    EmbattleInfo() = default;
+    explicit EmbattleInfo(CustomEmbattle custom);
+    /// Plays a recorded battle, without the formation screen.
+    static std::shared_ptr<EmbattleInfo> ofReplay(const cs_battle_replay_info& replay, BattleResultCallback resultCB,
+                                                  uint16_t battleId = 0);
+    static std::shared_ptr<EmbattleInfo> ofFirstBattle(const cs_battle_replay_info& replay,
+                                                       BattleResultCallback resultCB);
+    /// That of the battle scene; throws outside it.
+    static EmbattleInfo& current();
+
+    /// Loads the battle's scenes and hands this record, which must be shared, to the battle manager.
+    void enter(std::function<void()> entered = {});
+    void start(bool isFully) override;
+    /// Leaves the battle scene; asks first, unless it is for an error or the mode never asks.
+    void close(bool isErrorBack) const;
+    static void close_();
+
+    /// Shows the text of this key, and leaves when it is confirmed.
+    static void showMessageBox(const std::string& key);
+    /// The same for a server's refusal; nothing for `ok`.
+    static void showTips(cs_error error);
+    /// The same for the failed check of a mode, whose texts are the prefix and the member's name.
+    template <class Check>
+    static std::function<void(Check)> failureTips(std::string prefix) {
+        return [prefix](Check check) { showMessageBox(prefix + std::string(enumName(check))); };
+    }
+
+    LineUp& localHeros() { return isOffensive ? offensive : defensive; }
+    const LineUp& localHeros() const { return isOffensive ? offensive : defensive; }
+    LineUp& remoteHeros() { return isOffensive ? defensive : offensive; }
+    cs_ba battleArray() const;
+    /// The place of the hero that the mode lends; 0 when there is none.
+    uint8_t npcHeroPos() const;
+    /// The g_battle id, also of a story battle; 0 for none.
+    uint16_t stageBattleId() const;
+
+    /// Heroes for display only, of a side of a battle record or of a stage's enemy.
+    static LineUp cs_battle_player_info_to_heroState(const cs_battle_player_info& side);
+    static LineUp npcHeros(const BattleData& battle);
+
+    /// The heroes who went into the latest battle, for its result screen.
+    static std::vector<HeroPtr>& battleHeroInfoL();
+
+    LineUp offensive;
+    LineUp defensive;
+    LineUpTips remoteTipsInfo;
+    /// Shown instead of the computed power, unless it is 0.
+    uint32_t remotePower = 0;
+    std::optional<StoryBattle> storyBattle;
+    std::optional<CustomEmbattle> customEmbattle;
+    /// Of a replay or the first battle.
+    std::shared_ptr<const cs_battle_replay_info> replay;
+    /// The record of any other mode, which only that mode reads.
+    std::any modeData;
+
+private:
+    void cacheBattleHeroL() const;
+};
+
+/// How the battles of one type start and are left. A mode keeps a static `BattleMode` for each of its types.
+struct BattleModeRules {
+    /// Asks for the battle record and hands it to the battle manager, or reports why it cannot.
+    std::function<void(EmbattleInfo&, bool isFully)> start;
+    /// What the formation screen's exit does instead of `close`.
+    std::function<void(EmbattleInfo&)> exit{};
+    bool asksBeforeLeaving = true;
+};
+
+class BattleMode {
+public:
+    BattleMode(E_g_battle_type type, BattleModeRules rules);
+    /// Null for a type that no mode has registered.
+    static const BattleModeRules* find(E_g_battle_type type);
+};
+
+namespace FormationHooks {
+/// A record is about to enter the battle scene: the place to give it a `resultCB` that it lacks.
+inline constinit Hook<void(EmbattleInfo&)> entering;
+}  // namespace FormationHooks
+
+}  // namespace legions
