@@ -1,0 +1,55 @@
+#pragma once
+
+#include "base/events/hook.h"
+#include "engine/input/pointer_events.h"
+#include "guide/forced/step_info.h"
+
+namespace legions {
+
+class UIForceGuide_LockScreen;
+
+/// Leads the player through a list of steps while the rest of the screen is locked. See docs/guide.md.
+class UIForceGuide final : public Component {
+public:
+    /// A guide whose target stays away for so long ends. Time behind the loading or waiting screen does not count.
+    static constexpr float kGiveUpSeconds = 8;
+
+    /// The formation screen's node, while it is open.
+    static inline constinit Hook<Ref<Node>()> embattleRoot;
+
+    /// Empty until the main interface has been loaded.
+    static Ref<UIForceGuide> inst();
+
+    void describe(Fields& f) override;
+
+    /// Replaces the guide that is running. However the new one ends, it reports the town's event finished.
+    void start(const std::string& methodName);
+    /// Leaves the town's event as it is.
+    void stop();
+    bool isProcessing() const { return isProcessing_; }
+    void setStepFinished();
+
+    // What the lock screen lets through to the target.
+    template <class Handler>
+    void forward(void (Handler::*method)(const PointerEvent&), const PointerEvent& event) {
+        if (targetBtn_) deliver(*targetBtn_, method, event);
+    }
+    void forwardClick(const PointerEvent& event);
+    void forwardDragEnd(const PointerEvent& event, bool reachTarget);
+
+private:
+    void onCreate() override;
+    Routine processSteps(forceGuide::Steps steps);
+    Routine processStep(forceGuide::StepInfo step);
+    Routine search(forceGuide::StepInfo step);
+    void present(const forceGuide::StepInfo& step);
+    void unlock();
+
+    Ref<UIForceGuide_LockScreen> lockScreen_;
+    bool isProcessing_ = false;
+    bool isCurrentFinished_ = false;
+    RoutineHandle currentProcess_;
+    Ref<Node> targetBtn_;
+};
+
+}  // namespace legions
