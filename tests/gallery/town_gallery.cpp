@@ -1,5 +1,6 @@
 #include "protocol/messages/social.h"
 #include "support/game/gallery.h"
+#include "support/game/guide_steps.h"
 #include "town/characters/room_du.h"
 #include "town/room/room.h"
 
@@ -20,8 +21,7 @@ void showTown(Gallery& gallery) {
 }
 
 void showTalks(Gallery& gallery) {
-    gallery.server.player().state.guide.current_index = {1, 1};
-    gallery.logIn();
+    guideSteps::logInUnguided(gallery);
     gallery.picture("arrow");
     Room::inst()->moveToNpc(4);
     gallery.waitForText("Every coin");

@@ -3,6 +3,7 @@
 #include "player/functions/func_util.h"
 #include "player/state/player_state.h"
 #include "support/base/expected_error.h"
+#include "support/game/guide_steps.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
 #include "town/characters/room_du.h"
@@ -40,10 +41,7 @@ protected:
         settle();
     }
 
-    void logInAtFirstTask() {
-        server.player().state.guide.current_index = {1, 1};
-        logIn();
-    }
+    void logInAtFirstTask() { guideSteps::logInUnguided(*this); }
 
     /// Plays another client's part on the server.
     template <cs_request_type Type>

@@ -41,7 +41,7 @@ private:
 LEGIONS_COMPONENT(UI_GuideNewStage);
 
 void announce(const Argument& stage) {
-    UIWindowMgr::ShowCustomHideTips("UI_GuideNewStage", UI_GuideNewStage::Data(static_cast<uint8_t>(stage.integer())));
+    UIWindowMgr::ShowCustomHideTips("UI_GuideNewStage", UI_GuideNewStage::Data(static_cast<uint8_t>(stage.whole())));
 }
 
 const UIScene::EventAction newStage(UIScene::EventType::guide_new_stage, UIScene::Finished::AtOnce, announce);

@@ -1,0 +1,21 @@
+// The forced guides that lead through the player's own window.
+
+#include "guide/forced/step_info.h"
+#include "guide/forced/target_names.h"
+#include "player/functions/func_util.h"
+
+namespace legions::forceGuide {
+namespace {
+
+Steps FirstMount() {
+    // A function without a route has no button to point at.
+    if (!FunctionRoute::exists(E_g_function::mount)) return {};
+    return {{ForceGuideRoot::MainBtn, getName_MainButton_Button(E_g_function::player_info)},
+            {ForceGuideRoot::TopWindow, getName_MainButton_Button(E_g_function::mount)},
+            tip("fguide_dialog_0700f_01")};
+}
+
+const StepList firstMount("FirstMount", FirstMount);
+
+}  // namespace
+}  // namespace legions::forceGuide

@@ -1,0 +1,149 @@
+#include "engine/ui/controls/pointer_relays.h"
+#include "guide/forced/ui_force_guide.h"
+#include "guide/line/guide_line.h"
+#include "player/state/player_state.h"
+#include "support/game/guide_steps.h"
+#include "support/game/journey.h"
+#include "town/world_map/world_map.h"
+
+namespace legions {
+namespace {
+
+using namespace forceGuide;
+using guideSteps::middleOf;
+
+Steps stepsUnderTest;
+const StepList underTest("UnderTest", [] { return stepsUnderTest; });
+
+class ForceGuide : public Journey {
+protected:
+    static bool isGuiding() { return UIWindowMgr::inst()->isForceGuiding(); }
+    void follow(const std::string& name) { guideSteps::follow(*this, "<ForceGuide>" + name); }
+
+    /// Plays the steps as an event of the town, with another guide waiting behind them.
+    void play(Steps steps) {
+        stepsUnderTest = std::move(steps);
+        UIWindowMgr::UISceneEvent_add(UIScene::EventType::guide_force, "UnderTest");
+        UIWindowMgr::UISceneEvent_add(UIScene::EventType::guide_force, "Guide_3_8_error");
+        UIWindowMgr::inst()->townScene()->playEvents();
+    }
+
+    void expectTheNextEventAndAFreeScreen() {
+        waitForText("These foes are hardened");
+        tapAt({5, 5});
+        step(2);
+        EXPECT_FALSE(isGuiding());
+        EXPECT_TRUE(canTap("<ForceGuide>worldMap"));
+    }
+};
+
+TEST_F(ForceGuide, LeadsANewPlayerToTheElderAndOnToTheFirstBattle) {
+    server.player().state.guide.current_index = {1, 1};
+    logIn();
+    waitForText("A Town in Need");
+    guideSteps::waitForHand(*this, "<ForceGuide>MainGuide");
+    EXPECT_EQ(textOf("GuideName"), "Bad Tidings");
+    tapAt(middleOf(waitFor("<ForceGuide>worldMap")));
+    pressBack();
+    settle();
+    EXPECT_FALSE(WorldMap::inst() || isShown("OK") || isShown("Yes"));
+
+    follow("MainGuide");
+    waitForText("Rebels are raiding");
+    settle();
+    for (int line = 0; line < 3; ++line) tap("UI_Talk");
+    tap("<ForceGuide>OKBtn");
+    for (const char* name : {"worldMap", "StoryStageName1", "StoryStageIndex1", "StoryBattleStart"}) follow(name);
+    settle();
+    EXPECT_FALSE(isGuiding());
+    EXPECT_FALSE(isShown("UI_Story_Battle_Info"));
+}
+
+TEST_F(ForceGuide, LeadsToTheFirstChestAndBackToTown) {
+    logIn();
+    UIWindowMgr::forceGuide("GetGuideBox");
+    waitForText("left in a hurry");
+    tapAt({5, 5});
+    follow("worldMap");
+    follow("StoryStageName1");
+    waitForText("There, a chest");
+    tapAt({5, 5});
+    for (const char* name : {"GuideBoxBtn", "getName_GuideBoxBtnBtn", "OKBtn", "CloseBtn", "CloseBtn"}) follow(name);
+    waitFor("UIS_Town");
+    EXPECT_FALSE(isGuiding());
+}
+
+TEST_F(ForceGuide, GivesUpOnATargetThatNeverComesOrGoesAway) {
+    logIn();
+    play({{ForceGuideRoot::TopWindow, "nowhere"}, tip("fguide_dialog_0106f_01")});
+    wait(UIForceGuide::kGiveUpSeconds - 1);
+    EXPECT_TRUE(isShown("lockScreen") && !isShown("Tips"));
+    expectTheNextEventAndAFreeScreen();
+
+    play({StepInfo(ForceGuideRoot::MainBtn, "mailButton")});
+    guideSteps::waitForHand(*this, "mailButton");
+    waitFor("mailButton").destroy();
+    expectTheNextEventAndAFreeScreen();
+}
+
+TEST_F(ForceGuide, AnEmptyUnknownOrFailingGuideReleasesTheTown) {
+    logIn();
+    play({});
+    expectTheNextEventAndAFreeScreen();
+
+    const ExpectedError failed("A step of the forced guide failed"), unknown("ForceGuide method Nothing is null!");
+    play({{ForceGuideRoot::MainBtn, "mailButton", OperateType::Drag}});
+    expectTheNextEventAndAFreeScreen();
+    UIWindowMgr::forceGuide("Nothing");
+    EXPECT_FALSE(isGuiding());
+}
+
+TEST_F(ForceGuide, OnlyAPressAndAReleaseOnTheTargetTapIt) {
+    logIn();
+    play({tip("fguide_dialog_0106f_01", ForceGuideRoot::MainBtn, "<ForceGuide>worldMap"),
+          {ForceGuideRoot::MainBtn, "<ForceGuide>worldMap"}});
+    waitForText("left in a hurry");
+    EXPECT_FALSE(isShown("HandIcon") || isShown("BackDrop"));
+    tapAt(middleOf(waitFor("<ForceGuide>worldMap")));
+    const Vec2 target = guideSteps::waitForHand(*this, "<ForceGuide>worldMap");
+    dragBetween(target, {500, 300});
+    dragBetween({500, 300}, target);
+    settle();
+    EXPECT_TRUE(isGuiding() && !WorldMap::inst());
+    UIWindowMgr::Reset();
+    EXPECT_FALSE(isGuiding() || isShown("lockScreen"));
+}
+
+TEST_F(ForceGuide, ADragThatMissesEndsWhereItBegan) {
+    logIn();
+    Node& source = waitFor("mailButton");
+    std::vector<Vec2> ends;
+    source.add<DragRelay>().ended.subscribe(&source, [&](const PointerEvent& end) { ends.push_back(end.position); });
+    StepInfo drag(ForceGuideRoot::MainBtn, "mailButton", OperateType::Drag);
+    drag.DragTargetRectName = "<ForceGuide>worldMap";
+    play({drag});
+    waitFor("DragHand");
+    dragBetween(middleOf(source), {500, 300});
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_LT(glm::distance(ends[0], middleOf(source)), 1);
+    dragBetween(middleOf(source), middleOf(waitFor("<ForceGuide>worldMap")));
+    expectTheNextEventAndAFreeScreen();
+}
+
+TEST_F(ForceGuide, TheMainButtonWaitsForItsLevelAndGoesWithTheLine) {
+    startManager();
+    g_guide task = g_guide_k.at(1, 2);
+    task.need_player_level = 99;
+    g_guide_k.put(task);
+    server.player().state.guide.current_index = {1, 2};
+    logIn();
+    EXPECT_EQ(textOf("GuideContent"), "Opens at level 99");
+    tapAt(middleOf(waitFor("<ForceGuide>MainGuide")));
+    wait(8);
+    EXPECT_FALSE(isShown("UI_Talk"));
+    server.player().push<cs_s_push_type::guide_update>({});
+    waitUntilGone("<ForceGuide>MainGuide");
+}
+
+}  // namespace
+}  // namespace legions

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/ui/layout/ui_rect.h"
+#include "support/flow/game_client.h"
+#include "tables/rows/guide.h"
+
+/// A player's part in a forced guide.
+namespace legions::guideSteps {
+
+inline Vec2 middleOf(Node& node) {
+    return UiRect::of(node).worldBounds().center();
+}
+
+/// Waits until the hand points at the target, and gives the place.
+inline Vec2 waitForHand(GameClient& client, const std::string& target) {
+    client.waitUntil(
+        [&] {
+            Node* node = client.find(target);
+            return node && client.isShown("HandIcon") &&
+                   glm::distance(middleOf(*node), middleOf(*client.find("interactableRect"))) < 1;
+        },
+        "the hand on " + target);
+    return middleOf(*client.find(target));
+}
+
+inline void follow(GameClient& client, const std::string& target) {
+    client.tapAt(waitForHand(client, target));
+}
+
+/// Logs in at the first task of the guide line, with its forced guides taken out.
+inline void logInUnguided(GameClient& client) {
+    client.startManager();
+    g_guide first = g_guide_k.at(1, 1);
+    first.forceguide_step_afterstart = first.forceguide_step_afterfinish = 0;
+    g_guide_k.put(first);
+    client.server.player().state.guide.current_index = {1, 1};
+    client.logIn();
+}
+
+}  // namespace legions::guideSteps
