@@ -17,7 +17,7 @@ protected:
         g_guide_stage_k.clear();
         g_guide_stage_k.put({.stage = 1});
         g_guide_stage_k.put({.stage = 2});
-        g_guide_k.put({.stage = 1, .index = 1, .type = 2, .need_player_level = 99});
+        g_guide_k.put({.stage = 1, .index = 1, .icon = "icon_chat", .type = 2, .need_player_level = 99});
         g_guide_k.put({.stage = 1, .index = 2, .type = 1, .rwd_story_stage_id = 4});
         g_guide_k.put({.stage = 2, .index = 1, .type = 1});
         g_function_unlock_k.put(

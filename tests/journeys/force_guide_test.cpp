@@ -39,6 +39,7 @@ protected:
 
 TEST_F(ForceGuide, LeadsANewPlayerToTheElderAndOnToTheFirstBattle) {
     server.player().state.guide.current_index = {1, 1};
+    server.player().state.story_battls.clear();
     logIn();
     waitForText("A Town in Need");
     guideSteps::waitForHand(*this, "<ForceGuide>MainGuide");
@@ -80,9 +81,9 @@ TEST_F(ForceGuide, GivesUpOnATargetThatNeverComesOrGoesAway) {
     EXPECT_TRUE(isShown("lockScreen") && !isShown("Tips"));
     expectTheNextEventAndAFreeScreen();
 
-    play({StepInfo(ForceGuideRoot::MainBtn, "mailButton")});
-    guideSteps::waitForHand(*this, "mailButton");
-    waitFor("mailButton").destroy();
+    play({StepInfo(ForceGuideRoot::MainBtn, "<ForceGuide>back_pack")});
+    guideSteps::waitForHand(*this, "<ForceGuide>back_pack");
+    waitFor("<ForceGuide>back_pack").destroy();
     expectTheNextEventAndAFreeScreen();
 }
 
@@ -92,7 +93,7 @@ TEST_F(ForceGuide, AnEmptyUnknownOrFailingGuideReleasesTheTown) {
     expectTheNextEventAndAFreeScreen();
 
     const ExpectedError failed("A step of the forced guide failed"), unknown("ForceGuide method Nothing is null!");
-    play({{ForceGuideRoot::MainBtn, "mailButton", OperateType::Drag}});
+    play({{ForceGuideRoot::MainBtn, "<ForceGuide>back_pack", OperateType::Drag}});
     expectTheNextEventAndAFreeScreen();
     UIWindowMgr::forceGuide("Nothing");
     EXPECT_FALSE(isGuiding());
@@ -116,10 +117,10 @@ TEST_F(ForceGuide, OnlyAPressAndAReleaseOnTheTargetTapIt) {
 
 TEST_F(ForceGuide, ADragThatMissesEndsWhereItBegan) {
     logIn();
-    Node& source = waitFor("mailButton");
+    Node& source = waitFor("<ForceGuide>back_pack");
     std::vector<Vec2> ends;
     source.add<DragRelay>().ended.subscribe(&source, [&](const PointerEvent& end) { ends.push_back(end.position); });
-    StepInfo drag(ForceGuideRoot::MainBtn, "mailButton", OperateType::Drag);
+    StepInfo drag(ForceGuideRoot::MainBtn, "<ForceGuide>back_pack", OperateType::Drag);
     drag.DragTargetRectName = "<ForceGuide>worldMap";
     play({drag});
     waitFor("DragHand");

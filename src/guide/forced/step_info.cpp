@@ -3,9 +3,9 @@
 #include <map>
 
 #include "core/text/display_names.h"
-#include "tables/texts/localization.h"
 #include "guide/forced/target_names.h"
 #include "tables/rows.h"
+#include "tables/texts/localization.h"
 
 namespace legions::forceGuide {
 namespace {
@@ -21,7 +21,10 @@ std::map<std::string, StepList::Builder>& stepLists() {
 
 StepInfo::StepInfo(ForceGuideRoot root, std::string focusRectName, OperateType type, std::optional<TipsInfo> tip,
                    bool shieldDownUp)
-    : GuideRoot(root), operateType(type), FocusRectName(std::move(focusRectName)), tipsInfo(std::move(tip)),
+    : GuideRoot(root),
+      operateType(type),
+      FocusRectName(std::move(focusRectName)),
+      tipsInfo(std::move(tip)),
       ShieldDownUp(shieldDownUp) {}
 
 bool StepInfo::NeedAnim() const {

@@ -66,14 +66,10 @@ Steps Guide_3_8_error() {
 }
 
 const StepList lists[] = {
-    {"ClickMainGuide", ClickMainGuide},
-    {"GetGuideBox", GetGuideBox},
-    {"FirstBattleGuide", FirstBattleGuide},
-    {"FirstEliteBattleGuide", FirstEliteBattleGuide},
-    {"Story_Battle", Story_Battle},
-    {"Battle_Study", Battle_Study},
-    {"Guide_3_8_ok", Guide_3_8_ok},
-    {"Guide_3_8_error", Guide_3_8_error},
+    {"ClickMainGuide", ClickMainGuide},     {"GetGuideBox", GetGuideBox},
+    {"FirstBattleGuide", FirstBattleGuide}, {"FirstEliteBattleGuide", FirstEliteBattleGuide},
+    {"Story_Battle", Story_Battle},         {"Battle_Study", Battle_Study},
+    {"Guide_3_8_ok", Guide_3_8_ok},         {"Guide_3_8_error", Guide_3_8_error},
 };
 
 }  // namespace

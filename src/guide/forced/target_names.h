@@ -16,17 +16,41 @@ std::string targetName(const Pieces&... pieces) {
     return (std::string(namePrefix) + ... + fmt::to_string(pieces));
 }
 
-inline std::string getName_Window_CloseBtn() { return targetName("CloseBtn"); }
-inline std::string getName_MainButton_Button(E_g_function function) { return targetName(enumName(function)); }
-inline std::string getName_FuncToggle(E_g_function function) { return targetName("FuncToggle_", enumName(function)); }
-inline std::string getName_Loot_OKBtn() { return targetName("OKBtn"); }
-inline std::string getName_GuideBoxBtn() { return targetName("GuideBoxBtn"); }
-inline std::string getName_GuideBoxBtnBtn() { return targetName("getName_GuideBoxBtnBtn"); }
-inline std::string getName_MainGuide() { return targetName("MainGuide"); }
-inline std::string getName_Story_Stage(int stageId) { return targetName("StoryStageName", stageId); }
-inline std::string getName_Story_Index(int battleIndex) { return targetName("StoryStageIndex", battleIndex); }
-inline std::string getName_Story_Battle() { return targetName("StoryBattleName"); }
-inline std::string getName_story_battle_start() { return targetName("StoryBattleStart"); }
-inline std::string getName_Battle_Study_Open() { return targetName("Battle_Study_Open"); }
+inline std::string getName_Window_CloseBtn() {
+    return targetName("CloseBtn");
+}
+inline std::string getName_MainButton_Button(E_g_function function) {
+    return targetName(enumName(function));
+}
+inline std::string getName_FuncToggle(E_g_function function) {
+    return targetName("FuncToggle_", enumName(function));
+}
+inline std::string getName_Loot_OKBtn() {
+    return targetName("OKBtn");
+}
+inline std::string getName_GuideBoxBtn() {
+    return targetName("GuideBoxBtn");
+}
+inline std::string getName_GuideBoxBtnBtn() {
+    return targetName("getName_GuideBoxBtnBtn");
+}
+inline std::string getName_MainGuide() {
+    return targetName("MainGuide");
+}
+inline std::string getName_Story_Stage(int stageId) {
+    return targetName("StoryStageName", stageId);
+}
+inline std::string getName_Story_Index(int battleIndex) {
+    return targetName("StoryStageIndex", battleIndex);
+}
+inline std::string getName_Story_Battle() {
+    return targetName("StoryBattleName");
+}
+inline std::string getName_story_battle_start() {
+    return targetName("StoryBattleStart");
+}
+inline std::string getName_Battle_Study_Open() {
+    return targetName("Battle_Study_Open");
+}
 
 }  // namespace legions::forceGuide

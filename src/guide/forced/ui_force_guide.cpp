@@ -45,9 +45,8 @@ Ref<Node> findTarget(ForceGuideRoot root, const std::string& name) {
 
 const InterfacePanel panel(InterfacePanel::Host::Main, "Canvas_ForceGuide");
 
-const auto starting = windowHooks::startForceGuide.fill([](const std::string& name) {
-    instance ? instance->start(name) : UIWindowMgr::UISceneEvent_setFinished(true);
-});
+const auto starting = windowHooks::startForceGuide.fill(
+    [](const std::string& name) { instance ? instance->start(name) : UIWindowMgr::UISceneEvent_setFinished(true); });
 const auto guiding = windowHooks::isForceGuiding.fill([] { return instance && instance->isProcessing(); });
 const auto resetting = windowHooks::reset.fill([] {
     if (instance) instance->stop();

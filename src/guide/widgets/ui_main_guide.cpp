@@ -83,7 +83,8 @@ private:
             FuncUtil::SetSprite(*icon_, E_g_function::study);
         } else {
             const bool isBattle = task()->type() == E_g_guide_type::battle;
-            icon_->setSprite(Sprite::named(isBattle ? g_story_battle_k.at(row.value0, row.value1).rhomb_icon : row.icon));
+            icon_->setSprite(
+                Sprite::named(isBattle ? g_story_battle_k.at(row.value0, row.value1).rhomb_icon : row.icon));
         }
         CheckPlayerLevel();
     }
@@ -120,9 +121,9 @@ private:
 };
 LEGIONS_COMPONENT(UI_MainGuide);
 
-const UIScene::EventAction newTask(UIScene::EventType::guide_new_guide, UIScene::Finished::WhenReported, [](const Argument&) {
-    UIWindowMgr::inst()->townScene()->mainGuide()->get<UI_MainGuide>().playAnimator();
-});
+const UIScene::EventAction newTask(
+    UIScene::EventType::guide_new_guide, UIScene::Finished::WhenReported,
+    [](const Argument&) { UIWindowMgr::inst()->townScene()->mainGuide()->get<UI_MainGuide>().playAnimator(); });
 
 }  // namespace
 }  // namespace legions
