@@ -3,10 +3,12 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
 
 #include "base/failure.h"
+#include "engine/audio/sound_clip.h"
 
 namespace legions {
 namespace {
@@ -14,6 +16,8 @@ namespace {
 constexpr int readBufferSize = 16384;
 constexpr float usualFrameRate = 25;
 constexpr float highestFrameRate = 240;
+constexpr int soundRate = 44100;
+constexpr float longestSoundSeconds = 600;
 /// Formats such as play lists would have the library open further files and addresses.
 constexpr const char* allowedFormats = "mov,matroska,ogg,avi,yuv4mpegpipe";
 
@@ -48,6 +52,7 @@ struct FilmDecoder::State {
     AVFormatContext* format = nullptr;
     AVCodecContext* codec = nullptr;
     SwsContext* converter = nullptr;
+    SwrContext* resampler = nullptr;
     AVPacket* packet = av_packet_alloc();
     AVFrame* frame = av_frame_alloc();
     int stream = -1;
@@ -57,6 +62,7 @@ struct FilmDecoder::State {
     ~State() {
         av_frame_free(&frame);
         av_packet_free(&packet);
+        swr_free(&resampler);
         sws_freeContext(converter);
         avcodec_free_context(&codec);
         avformat_close_input(&format);
@@ -64,7 +70,9 @@ struct FilmDecoder::State {
         avio_context_free(&input);
     }
 
-    void openContainer() {
+    void openContainer(std::string_view bytes) {
+        av_log_set_level(AV_LOG_QUIET);
+        file.bytes = bytes;
         input = avio_alloc_context(static_cast<uint8_t*>(av_malloc(readBufferSize)), readBufferSize, 0, &file,
                                    MemoryFile::read, nullptr, MemoryFile::seek);
         format = avformat_alloc_context();
@@ -75,16 +83,18 @@ struct FilmDecoder::State {
         }
     }
 
-    void openCodec() {
+    /// False when the film has no stream of that kind that can be decoded.
+    bool openCodec(AVMediaType kind) {
         const AVCodec* decoder = nullptr;
-        stream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
-        if (stream < 0) fail("it has no pictures");
+        stream = av_find_best_stream(format, kind, -1, -1, &decoder, 0);
+        if (stream < 0) return false;
         codec = avcodec_alloc_context3(decoder);
         codec->max_pixels = int64_t{maxPictureSide} * maxPictureSide;
-        if (avcodec_parameters_to_context(codec, format->streams[stream]->codecpar) < 0 ||
-            avcodec_open2(codec, decoder, nullptr) < 0) {
-            fail("its pictures cannot be decoded");
-        }
+        return avcodec_parameters_to_context(codec, format->streams[stream]->codecpar) >= 0 &&
+            avcodec_open2(codec, decoder, nullptr) >= 0;
+    }
+
+    void readFrameRate() {
         const auto rate = static_cast<float>(av_q2d(av_guess_frame_rate(format, format->streams[stream], nullptr)));
         if (rate > 0 && rate <= highestFrameRate) frameRate = rate;
     }
@@ -95,6 +105,32 @@ struct FilmDecoder::State {
         const bool accepted = packet->stream_index != stream || avcodec_send_packet(codec, packet) >= 0;
         av_packet_unref(packet);
         return accepted;
+    }
+
+    /// Decodes the stream's next piece into `frame`.
+    bool receive() {
+        while (const int status = avcodec_receive_frame(codec, frame)) {
+            if (status != AVERROR(EAGAIN) || !feed()) return false;
+        }
+        return true;
+    }
+
+    bool appendSound(SoundClip& clip) {
+        if (!resampler) resampler = swr_alloc();
+        // The resampler refuses channels whose places are not stated.
+        if (frame->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
+            av_channel_layout_default(&frame->ch_layout, frame->ch_layout.nb_channels);
+        AVFrame* plain = av_frame_alloc();
+        av_channel_layout_default(&plain->ch_layout, clip.channels);
+        plain->format = AV_SAMPLE_FMT_S16;
+        plain->sample_rate = clip.rate;
+        const bool resampled = swr_convert_frame(resampler, plain, frame) >= 0;
+        if (resampled) {
+            const auto* samples = reinterpret_cast<const int16_t*>(plain->data[0]);
+            clip.samples.insert(clip.samples.end(), samples, samples + ptrdiff_t{plain->nb_samples} * clip.channels);
+        }
+        av_frame_free(&plain);
+        return resampled;
     }
 
     std::optional<Picture> converted() {
@@ -117,21 +153,29 @@ struct FilmDecoder::State {
 };
 
 FilmDecoder::FilmDecoder(std::string_view file) : state_(std::make_unique<State>()) {
-    av_log_set_level(AV_LOG_QUIET);
-    state_->file.bytes = file;
-    state_->openContainer();
-    state_->openCodec();
+    state_->openContainer(file);
+    if (!state_->openCodec(AVMEDIA_TYPE_VIDEO)) fail("it has no pictures that can be decoded");
+    state_->readFrameRate();
 }
 
 FilmDecoder::~FilmDecoder() = default;
 
 std::optional<FilmDecoder::Frame> FilmDecoder::next() {
-    while (const int status = avcodec_receive_frame(state_->codec, state_->frame)) {
-        if (status != AVERROR(EAGAIN) || !state_->feed()) return std::nullopt;
-    }
+    if (!state_->receive()) return std::nullopt;
     std::optional<Picture> picture = state_->converted();
     if (!picture) return std::nullopt;
     return Frame{std::move(*picture), static_cast<float>(++state_->framesRead) / state_->frameRate};
+}
+
+std::shared_ptr<SoundClip> FilmDecoder::soundTrack(std::string_view file) {
+    State state;
+    state.openContainer(file);
+    if (!state.openCodec(AVMEDIA_TYPE_AUDIO)) return nullptr;
+    auto clip = std::make_shared<SoundClip>(SoundClip{.rate = soundRate, .channels = 2});
+    while (clip->length() < longestSoundSeconds && state.receive()) {
+        if (!state.appendSound(*clip)) break;
+    }
+    return clip;
 }
 
 }  // namespace legions

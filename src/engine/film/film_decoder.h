@@ -8,6 +8,8 @@
 
 namespace legions {
 
+class SoundClip;
+
 /// Reads the pictures of a film file in order.
 class FilmDecoder {
 public:
@@ -23,6 +25,10 @@ public:
 
     /// None at the end of the film, or where it is damaged.
     std::optional<Frame> next();
+
+    /// The whole sound of a film, in stereo, up to where it is damaged; null for a silent film. Throws like the
+    /// constructor.
+    static std::shared_ptr<SoundClip> soundTrack(std::string_view file);
 
 private:
     struct State;

@@ -2,6 +2,7 @@
 
 #include "base/failure.h"
 #include "engine/assets/assets.h"
+#include "engine/audio/sound_source.h"
 #include "engine/film/film_decoder.h"
 #include "engine/graphics/texture.h"
 #include "engine/runtime/time.h"
@@ -12,7 +13,7 @@ namespace legions {
 LEGIONS_COMPONENT(FilmPlayer);
 
 std::shared_ptr<FilmClip> FilmClip::loadAsset(const std::string& path) {
-    for (const char* ending : {".mp4", ".webm", ".y4m"}) {
+    for (const char* ending : {".mp4", ".webm", ".avi", ".y4m"}) {
         if (auto bytes = Assets::read(path + ending))
             return std::make_shared<FilmClip>(FilmClip{path + ending, std::move(*bytes)});
     }
@@ -46,14 +47,25 @@ void FilmPlayer::play() {
     const bool started = guarded(clip_->file, [this] {
         decoder_ = std::make_unique<FilmDecoder>(clip_->bytes);
         if (!showNext()) fail("it has no pictures");
+        playSound();
     });
     if (started) return;
     stop();
     texture_->setPicture(placeholderPicture());
 }
 
+void FilmPlayer::playSound() {
+    std::shared_ptr<SoundClip> track = FilmDecoder::soundTrack(clip_->bytes);
+    if (!track) return;
+    speaker_ = node().find<SoundSource>();
+    if (!speaker_) speaker_ = node().add<SoundSource>();
+    speaker_->clip = std::move(track);
+    speaker_->play();
+}
+
 void FilmPlayer::stop() {
     decoder_.reset();
+    if (speaker_) speaker_->stop();
 }
 
 bool FilmPlayer::showNext() {

@@ -5,9 +5,10 @@
 namespace legions {
 
 class FilmDecoder;
+class SoundSource;
 class Texture;
 
-/// The bytes of a film file: `.mp4`, `.webm` or `.y4m`.
+/// The bytes of a film file: `.mp4`, `.webm`, `.avi` or `.y4m`.
 class FilmClip {
 public:
     static std::shared_ptr<FilmClip> loadAsset(const std::string& path);
@@ -17,6 +18,7 @@ public:
 };
 
 /// Plays the pictures of a film into a texture, in real time. A `TextureImage` on its node shows that texture.
+/// Its sound goes through the `SoundSource` on its node, which is added when there is none.
 class FilmPlayer final : public Component {
 public:
     FilmPlayer();
@@ -45,10 +47,12 @@ private:
     void onDisable() override { stop(); }
     void update() override;
     bool showNext();
+    void playSound();
 
     std::shared_ptr<FilmClip> clip_;
     std::shared_ptr<Texture> texture_;
     std::unique_ptr<FilmDecoder> decoder_;
+    Ref<SoundSource> speaker_;
     float time_ = 0;
     float shownUntil_ = 0;
 };

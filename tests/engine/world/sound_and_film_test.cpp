@@ -97,7 +97,41 @@ TEST_F(SoundTest, PackedSoundsLoadAndDamagedOnesAreSilent) {
     }
 }
 
-using FilmTest = EngineFixture;
+using FilmTest = SoundTest;
+
+std::string words(std::initializer_list<uint32_t> values) {
+    return {reinterpret_cast<const char*>(values.begin()), values.size() * sizeof(uint32_t)};
+}
+
+std::string chunk(const char* name, const std::string& body) {
+    return name + words({static_cast<uint32_t>(body.size())}) + body;
+}
+
+/// An AVI file of one grey picture that lasts a second, with 8000 mono samples of a square wave.
+std::string filmWithSound() {
+    const auto stream = [](const char* kind, uint32_t rate, uint32_t sampleSize, const std::string& format) {
+        const std::string header = kind + words({0, 0, 0, 0, 1, rate, 0, rate, 0, 0, sampleSize, 0, 0});
+        return chunk("LIST", "strl" + chunk("strh", header) + chunk("strf", format));
+    };
+    const std::string headers = chunk("avih", words({1000000, 0, 0, 0, 1, 0, 2, 0, 16, 16, 0, 0, 0, 0})) +
+                                stream("vids", 1, 0, words({40, 16, 16, 1 | 24 << 16, 0, 768, 0, 0, 0, 0})) +
+                                stream("auds", 8000, 2, words({1 | 1 << 16, 8000, 16000, 2 | 16 << 16}));
+    std::string wave;
+    for (int period = 0; period < 400; ++period) wave += std::string(20, '\x20') + std::string(20, '\xE0');
+    const std::string body = chunk("00db", std::string(768, '\x80')) + chunk("01wb", wave);
+    return chunk("RIFF", "AVI " + chunk("LIST", "hdrl" + headers) + chunk("LIST", "movi" + body));
+}
+
+TEST_F(FilmTest, ItsSoundIsHeardUntilItIsStopped) {
+    SoundDevice device(SoundDevice::Output::Memory);
+    const AssetFolder assets;
+    assets.put("horn.avi", filmWithSound());
+    auto& player = make(R"(<FilmPlayer clip="horn"/>)").get<FilmPlayer>();
+    EXPECT_GT(listen(device).x, 2000);
+    EXPECT_NEAR(player.node().get<SoundSource>().clip->length(), 1, 0.02);
+    player.stop();
+    EXPECT_LE(listen(device).x, 2);
+}
 
 TEST_F(FilmTest, PicturesFollowInTimeAndTheEndIsAnnounced) {
     std::string film = "YUV4MPEG2 W18 H10 F2:1 Ip A1:1 C444\n";
