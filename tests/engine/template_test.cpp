@@ -121,6 +121,19 @@ TEST_F(Templates, FaultsNameFileAndLine) {
     }
 }
 
+TEST_F(Templates, ATornOrEndlessOneIsRefused) {
+    const std::string whole = R"(<Machine><gear mood="calm" axle="knob"/><Knob name="knob" tint="#f00"/></Machine>)";
+    for (size_t length = 0; length < whole.size(); ++length)
+        EXPECT_THROW(Template::parse(whole.substr(0, length)), std::runtime_error) << length;
+
+    mountTemplate("TrialLoop.xml", "<Node><TrialEcho/></Node>");
+    mountTemplate("TrialEcho.xml", "<Node><TrialLoop/></Node>");
+    mountTemplate("trial.blocks.xml", R"(<Blocks><Block name="TrialHen"><TrialEgg/></Block>
+                                                 <Block name="TrialEgg"><TrialHen/></Block></Blocks>)");
+    EXPECT_THROW(Template::parse("<TrialLoop/>"), std::runtime_error);
+    EXPECT_THROW(Template::parse("<TrialHen/>"), std::runtime_error);
+}
+
 TEST_F(Templates, ASceneLoadedAloneSparesOnlyKeptRoots) {
     mountTemplate("trial_scene.xml", "<Node><Knob/></Node>");
     const Ref<Node> passing = Node::create("passing");

@@ -91,7 +91,7 @@ struct FilmDecoder::State {
         codec = avcodec_alloc_context3(decoder);
         codec->max_pixels = int64_t{maxPictureSide} * maxPictureSide;
         return avcodec_parameters_to_context(codec, format->streams[stream]->codecpar) >= 0 &&
-            avcodec_open2(codec, decoder, nullptr) >= 0;
+               avcodec_open2(codec, decoder, nullptr) >= 0;
     }
 
     void readFrameRate() {

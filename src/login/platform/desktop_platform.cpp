@@ -41,7 +41,8 @@ void answerFlag(std::string message, bool flag) {
 
 void answerPhotoWindow(std::string message, std::string text = {}) {
     postToMainThread([message = std::move(message), text = std::move(text)] {
-        if (const Ref<Node> window = Node::findAnywhere("UI_TakePhotoOrPick")) sendMessage(*window, message, {text});
+        if (const Ref<Node> window = Node::findAnywhere("UI_TakePhotoOrPick"))
+            broadcastMessage(*window, message, {text});
     });
 }
 

@@ -23,9 +23,7 @@ protected:
 
     static auto looks(Vec3 color) { return IsWithin(4.f, color); }
 
-    static long count(const Picture& shot, Vec3 color) {
-        return std::ranges::count(shot.pixels(), Pixel(color, 255));
-    }
+    static long count(const Picture& shot, Vec3 color) { return std::ranges::count(shot.pixels(), Pixel(color, 255)); }
 
     /// 30 pixels a side: red on the left, green on the right, and a blue band of 10 along the top.
     static Picture flag() {

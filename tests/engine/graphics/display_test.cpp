@@ -1,9 +1,9 @@
+#include "engine/platform/display.h"
+
 #include <gmock/gmock.h>
 
 #include <cstdlib>
 #include <iostream>
-
-#include "engine/platform/display.h"
 
 namespace legions {
 namespace {
@@ -23,10 +23,8 @@ namespace {
 // In processes of their own, since a display stays open once any test has opened it.
 TEST(DisplayDeathTest, WithoutAScreenOrOpenGlOneLineSaysWhatToDo) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(openWithDriver("x11"), testing::ExitedWithCode(1),
-                "There is no display: start the game on a desktop");
-    EXPECT_EXIT(openWithDriver("dummy"), testing::ExitedWithCode(1),
-                "OpenGL ES 3.0 is not available: install");
+    EXPECT_EXIT(openWithDriver("x11"), testing::ExitedWithCode(1), "There is no display: start the game on a desktop");
+    EXPECT_EXIT(openWithDriver("dummy"), testing::ExitedWithCode(1), "OpenGL ES 3.0 is not available: install");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "engine/graphics/picture.h"
 
-#include <SDL_image.h>
+#include <SDL2/SDL_image.h>
 #include <gmock/gmock.h>
 
 #include "engine/graphics/sprite.h"
@@ -90,11 +90,14 @@ TEST_F(Pictures, AMissingOrCorruptAssetIsNamedAndShownAsThePlaceholder) {
     EXPECT_EQ(Sprite::named("absent"), Sprite::placeholder());
 }
 
-TEST_F(Pictures, ATemplateOutlivesAMissingPicture) {
-    const ExpectedError error("absent");
-    EXPECT_EQ(make(R"(<Image sprite="absent"/>)").get<Image>().sprite(), Sprite::placeholder());
-    const auto texture = make(R"(<TextureImage texture="absent"/>)").get<TextureImage>().texture();
+TEST_F(Pictures, ATemplateOutlivesACorruptPictureAndNamesAMissingOne) {
+    const AssetFolder assets;
+    assets.put("art/torn.png", "PNG");
+    const ExpectedError error("art/torn.png");
+    const auto texture = make(R"(<TextureImage texture="torn"/>)").get<TextureImage>().texture();
     EXPECT_TRUE(alike(texture->picture(), placeholderPicture()));
+    EXPECT_THAT([] { Template::parse(R"(<Image sprite="absent"/>)", "bad.xml"); },
+                ThrowsMessage<std::exception>(AllOf(HasSubstr("bad.xml:1"), HasSubstr("absent"))));
 }
 
 TEST_F(Pictures, EverySpriteOfTheContentShowsSomething) {

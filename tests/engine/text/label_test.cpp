@@ -80,10 +80,9 @@ TEST_F(Labels, ALinkTakesItsTapsOnEveryLineAndPassesOnTheRest) {
 
 TEST_F(Labels, HostileTextStillGivesASoundMesh) {
     Label& it = label("", R"(outline="#000" fit="1")");
-    for (const std::string& text :
-         {std::string("<size=2147483647>W<size=-2147483648>W<size=0%>W"), std::string("\xFF\xC0\x80\xED\xA0\x80z"),
-          std::string("\0\U0010FFFF\t\u200Bz", 10), std::string("<sprite=><sprite= name=></link></size>"),
-          std::string(2000, '<')}) {
+    for (const std::string& text : {std::string("<size=2147483647>W<size=-2147483648>W<size=0%>W"),
+                                    std::string("\xFF\xC0\x80\xED\xA0\x80z"), std::string("\0\U0010FFFF\t\u200Bz", 10),
+                                    std::string("<sprite=><sprite= name=></link></size>"), std::string(2000, '<')}) {
         it.setText(text);
         ASSERT_FALSE(it.mesh().empty());
         for (const UiVertex& vertex : it.mesh().vertices) ASSERT_TRUE(std::isfinite(glm::length(vertex.position)));

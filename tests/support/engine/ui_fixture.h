@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/ui/layout/ui_rect.h"
+#include "engine/ui/screen.h"
 #include "support/engine/engine_fixture.h"
 #include "support/engine/ui_driver.h"
 
@@ -11,6 +12,9 @@ namespace legions {
 /// A fresh engine with a screen of the design size, and a driver to play it.
 class UiFixture : public EngineFixture {
 public:
+    UiFixture() { Screen::setSize(1136, 640); }
+    ~UiFixture() override { Screen::setSize(1136, 640); }
+
     /// Shows the elements on a canvas of their own, which becomes `screen`.
     Node& show(std::string_view elements) {
         screen = make(fmt::format("<Canvas>{}</Canvas>", elements));

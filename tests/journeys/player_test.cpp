@@ -1,0 +1,255 @@
+#include "base/system/files.h"
+#include "engine/audio/sound_source.h"
+#include "engine/graphics/sprite.h"
+#include "engine/runtime/engine.h"
+#include "engine/services/preferences.h"
+#include "engine/ui/canvas/image.h"
+#include "localserver/features/progress.h"
+#include "login/platform/desktop_platform.h"
+#include "player/energy/energy_state.h"
+#include "player/identity/player_info.h"
+#include "player/items/items.h"
+#include "player/state/daily_counters.h"
+#include "support/game/journey.h"
+#include "tables/rows.h"
+#include "tables/table_util.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+
+namespace legions {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr uint32_t kNextMidnight = TestServer::kStartTime + 12 * 3600;
+
+class PlayerJourney : public Journey {
+protected:
+    cs_player_state& account() { return server.player().state; }
+    static EnergyState& energy() { return player().feature<EnergyManager>().pveEnergy(); }
+
+    void tapAndSettle(std::string_view target) {
+        tap(target);
+        settle();
+    }
+
+    void openProfile() { tapAndSettle("UI_PlayerInfo/icon"); }
+    void openEnergyWindow() { tapAndSettle("ResourcesState/pve/add"); }
+
+    /// The resource bar rolls to a new amount.
+    void waitForCounter(const std::string& name, const std::string& text) {
+        waitUntil([&] { return textOf("ResourcesState/" + name) == text; }, name + " to read " + text);
+    }
+
+    /// Without any item that would refill it.
+    void logInWithEnergy(float amount) {
+        account().items.clear();
+        account().pve_energy.audit_val = amount;
+        logIn();
+    }
+
+    void rename(const std::string& name) {
+        type("UI_PlayerRename/input", name);
+        tapAndSettle("UI_PlayerRename/confirm");
+    }
+
+    void pickPhoto() {
+        DesktopPlatform::current().photo = dataFolder() / "chosen.png";
+        writeFile(DesktopPlatform::current().photo, encodePng(Picture({64, 64}, kPhotoColor)));
+        openProfile();
+        tapAndSettle("UI_PlayerRole/Change");
+        tap("pick");
+    }
+
+    bool headShowsPhoto(const std::string& within) {
+        const Picture head = waitFor(within + "/headIcon").get<Image>().sprite()->paint();
+        return head.at(head.width() / 2, head.height() / 2) == kPhotoColor;
+    }
+
+    /// Only the data folder and the server outlast it.
+    void restart() {
+        Engine::reset();
+        server.disconnect();
+        Preferences::open(dataFolder());
+        logIn();
+    }
+
+    static float musicLoudness() {
+        for (const SoundSource* source : SoundSource::allRunning()) {
+            if (source->node().name() == "UISound" && source->clip && source->isPlaying()) return source->loudness();
+        }
+        fail("no music is playing");
+    }
+
+    static constexpr Pixel kPhotoColor{10, 200, 90, 255};
+};
+
+TEST_F(PlayerJourney, TheHeadBlockShowsLevelPowerAndVip) {
+    account().player_info.level = 47;
+    account().player_info.vip = 3;
+    logIn();
+    EXPECT_EQ(textOf("UI_PlayerInfo/level"), "47");
+    EXPECT_THAT(textOf("UI_PlayerInfo/vipLevel"), HasSubstr("3"));
+
+    account().player_info.power = 54321;
+    server.player().push<cs_s_push_type::player_info_update>(account().player_info);
+    settle();
+    EXPECT_THAT(textOf("UI_PlayerInfo/power"), HasSubstr("54321"));
+}
+
+TEST_F(PlayerJourney, ALockedFunctionGivesItsTipUntilAPushedLevelOpensIt) {
+    startManager();
+    g_function_unlock_k.put({.id = idOf(E_g_function::system_set), .unlock_player_level = 48});
+    account().player_info.level = 47;
+    logIn();
+    openProfile();
+    EXPECT_TRUE(isShown("system_set/lock"));
+    tap("system_set");
+    waitForText("Reach level 48 to unlock Settings.");
+    settle();
+    EXPECT_FALSE(isShown("UI_SystemSettings"));
+
+    UIWindowMgr::closeAll();
+    localserver::gainExp(server.player(), g_player_level_k.at(47).need_exp);
+    settle();
+    UIWindowMgr::closeAll();
+    settle();
+    EXPECT_EQ(textOf("UI_PlayerInfo/level"), "48");
+    openProfile();
+    EXPECT_FALSE(isShown("system_set/lock"));
+    tap("system_set");
+    waitFor("UI_SystemSettings");
+}
+
+TEST_F(PlayerJourney, EnergyRegrowsOnTheServersClockUpToItsMaximum) {
+    account().pve_energy.inc_speed = 0.25f;
+    logInWithEnergy(118);
+    EXPECT_EQ(textOf("ResourcesState/pve"), "118 /120");
+    wait(5);
+    EXPECT_EQ(textOf("ResourcesState/pve"), "119 /120");
+    openEnergyWindow();
+    EXPECT_TRUE(isShown("UI_EnergyBuy/timers"));
+    wait(8);
+    EXPECT_FALSE(isShown("UI_EnergyBuy/timers"));
+    EXPECT_EQ(energy().energy(), 120);
+}
+
+TEST_F(PlayerJourney, BuyingEnergyFillsTheBarAndRaisesThePriceUntilTheNextDay) {
+    server.world().setTime(kNextMidnight - 20);
+    account().pve_energy.audit_ts = server.world().now();
+    account().diamond = 500;
+    logInWithEnergy(10);
+    openEnergyWindow();
+    EXPECT_EQ(textOf("UI_EnergyBuy/Cost"), "30");
+    EXPECT_EQ(textOf("RemainNum"), "8");
+    tapAndSettle("BtnBuyAndUse");
+    waitForCounter("pve", "70 /120");
+    waitForCounter("diamond", "470");
+
+    openEnergyWindow();
+    EXPECT_EQ(textOf("UI_EnergyBuy/Cost"), "40");
+    EXPECT_EQ(textOf("RemainNum"), "7");
+    closeWindow();
+
+    waitUntil([] { return player().daily().pveEnergyBuyTimes() == 0; }, "the counters to roll over");
+    EXPECT_NEAR(server.world().now(), kNextMidnight, 1);
+    wait(1);
+    openEnergyWindow();
+    EXPECT_EQ(textOf("RemainNum"), "8");
+    tapAndSettle("BtnBuyAndUse");
+    waitForCounter("diamond", "440");
+}
+
+TEST_F(PlayerJourney, ARefusedPurchaseOfEnergyChangesNothing) {
+    logInWithEnergy(10);
+    server.refuseNext(cs_request_type::buy_energy, cs_error::COMMON_TIPS_not_enough_res);
+    openEnergyWindow();
+    tapAndSettle("BtnBuyAndUse");
+    waitForText("You cannot afford that.");
+    EXPECT_TRUE(isShown("UI_EnergyBuy"));
+    EXPECT_EQ(energy().energy(), 10);
+}
+
+TEST_F(PlayerJourney, RenamingTakesASealAndAFreeName) {
+    server.player("veteran2");
+    logIn();
+    const auto seals = [] {
+        return player().feature<Items>().count(TableUtil::GetGlobalVarInt(E_g_global_var::change_name_card_item_id));
+    };
+    const uint32_t before = seals();
+    openProfile();
+    tapAndSettle("ChangeName");
+    rename("Veteran2");
+    waitForText("That name is taken.");
+    EXPECT_EQ(seals(), before);
+
+    rename("赵云");
+    EXPECT_FALSE(isShown("UI_PlayerRename"));
+    EXPECT_EQ(textOf("UI_PlayerRole/Name"), "赵云");
+    EXPECT_EQ(account().player_info.name, "赵云");
+    EXPECT_EQ(seals(), before - 1);
+}
+
+TEST_F(PlayerJourney, APhotoGoesToTheFileServerAndComesBackAfterARestart) {
+    logIn();
+    EXPECT_FALSE(headShowsPhoto("UI_PlayerInfo"));
+    pickPhoto();
+    waitForText("sent for review");
+    tapText("OK");
+    settle();
+    EXPECT_TRUE(headShowsPhoto("UI_PlayerRole"));
+    EXPECT_TRUE(isShown("UI_PlayerRole/Check"));
+
+    waitUntil([] { return player().playerInfo().icon_index() != 0; }, "the review");
+    restart();
+    EXPECT_TRUE(headShowsPhoto("UI_PlayerInfo"));
+    EXPECT_FALSE(server.httpCalls("/file_server/download").empty());
+}
+
+TEST_F(PlayerJourney, AFailedUploadKeepsTheOldPortrait) {
+    logIn();
+    server.route("/file_server/upload", localserver::HttpReply{.status = 500});
+    pickPhoto();
+    waitForText("could not be sent");
+    settle();
+    closeWindow();
+    EXPECT_FALSE(headShowsPhoto("UI_PlayerRole"));
+    EXPECT_EQ(server.requestCount(cs_request_type::player_icon_finished), 0);
+}
+
+TEST_F(PlayerJourney, MutedMusicStaysMutedAfterARestart) {
+    logIn();
+    EXPECT_GT(musicLoudness(), 0);
+    openProfile();
+    tapAndSettle("system_set");
+    tap("musicOff");
+    EXPECT_EQ(musicLoudness(), 0);
+
+    restart();
+    EXPECT_EQ(musicLoudness(), 0);
+    openProfile();
+    tapAndSettle("system_set");
+    EXPECT_TRUE(isShown("musicOff/chosen") && isShown("soundOn/chosen"));
+    tap("musicOn");
+    EXPECT_GT(musicLoudness(), 0);
+}
+
+TEST_F(PlayerJourney, AReconnectionUnderOpenWindowsBringsANewStateThatIsFollowed) {
+    logInWithEnergy(10);
+    openProfile();
+    tapAndSettle("system_set");
+    const PlayerState* old = &player();
+    account().diamond = 777;
+    account().player_info.level = 61;
+    reconnect();
+    EXPECT_NE(&player(), old);
+
+    UIWindowMgr::closeAll();
+    settle();
+    EXPECT_EQ(textOf("UI_PlayerInfo/level"), "61");
+    openEnergyWindow();
+    tapAndSettle("BtnBuyAndUse");
+    waitForCounter("diamond", "747");
+}
+
+}  // namespace
+}  // namespace legions
