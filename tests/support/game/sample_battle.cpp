@@ -39,6 +39,14 @@ cs_battle_field_info sampleBattleRecord() {
     return makeBattleRecord(E_g_battle_type::story_battle, 3, makeArmy(lineUp), random);
 }
 
+cs_battle_field_info scoredBattleRecord() {
+    cs_battle_field_info record = sampleBattleRecord();
+    record.battle_id = 5;
+    record.battle_type = idOf(E_g_battle_type::trial_money);
+    record.data_collection_type = idOf(E_g_battle_data_collect_type::kill_hero_hp_percent);
+    return record;
+}
+
 BattleField& enterBattle(GameClient& client, const cs_battle_field_info& record) {
     return enter(client, record, record.isPlayerOff);
 }

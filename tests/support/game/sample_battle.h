@@ -10,6 +10,8 @@ class GameClient;
 /// Seven legions of as many professions against the five lanes of "The Warlord's Host"; always the same battle.
 /// The tables must be loaded, as they are after logging in.
 cs_battle_field_info sampleBattleRecord();
+/// The same armies in a money trial, with a score line of three boxes.
+cs_battle_field_info scoredBattleRecord();
 
 /// Takes a client that is logged in to the battle scene, past the formation screen, and returns once the opening has
 /// begun. The player attacks and casts by hand.

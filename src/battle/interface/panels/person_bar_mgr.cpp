@@ -73,11 +73,14 @@ void PersonBarMgr::init(const BattleField& field) {
     isInit_ = true;
     offBar_->setFillAmount(field.getOffPlayer(true).getHpPercent());
     defBar_->setFillAmount(field.getOffPlayer(false).getHpPercent());
-    OffPlayerName_->setText(attackerName(field));
-    DefPlayerName_->setText(defenderName(field));
+    showPlayer(field, true, *OffPlayerName_, *m_OffPlayerIconWrapper_);
+    showPlayer(field, false, *DefPlayerName_, *m_DefPlayerIconWrapper_);
+}
+
+void PersonBarMgr::showPlayer(const BattleField& field, bool isOffensive, UIText& name, UI_PlayerIcon& portrait) {
+    name.setText(isOffensive ? attackerName(field) : defenderName(field));
     if (battleTypeOf(field) == battleED || !GameMgr::findPlayerState()) return;
-    showPortrait(*m_OffPlayerIconWrapper_, field.info().off_player);
-    showPortrait(*m_DefPlayerIconWrapper_, field.info().def_player);
+    showPortrait(portrait, isOffensive ? field.info().off_player : field.info().def_player);
 }
 
 void PersonBarMgr::refresh(bool isOffensive, float fraction) {

@@ -17,6 +17,9 @@ public:
     void init(const BattleField& field);
     void refresh(bool isOffensive, float fraction);
 
+    /// Fills in a side's name and portrait as the bars have them, also in a battle that shows no bars.
+    static void showPlayer(const BattleField& field, bool isOffensive, UIText& name, UI_PlayerIcon& portrait);
+
 private:
     Ref<UIText> OffPlayerName_;
     Ref<UIText> DefPlayerName_;
