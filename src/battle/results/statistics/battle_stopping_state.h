@@ -13,8 +13,8 @@ class UI_PlayerIcon;
 class UI_PowerShow;
 class UIText;
 
-/// The two sides of a finished battle, compared legion by legion. The template is `BattleStatistics`: give it the result,
-/// and activate its node to show it.
+/// The two sides of a finished battle, compared legion by legion. The template is `BattleStatistics`: give it the
+/// result, and activate its node to show it.
 class BattleStopping_State final : public Component {
 public:
     void describe(Fields& f) override;
