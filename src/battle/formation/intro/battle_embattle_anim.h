@@ -1,0 +1,78 @@
+#pragma once
+
+#include "battle/formation/intro/marching_order.h"
+#include "engine/object/component.h"
+#include "engine/tween/tween.h"
+
+namespace legions {
+
+class Animator;
+class Image;
+class RenderNode;
+
+/// The intro of the formation screen: both armies march in, somebody may speak, and behind a fade all return to their
+/// boxes. It plays once, and then destroys its node. The template is "Battle_EmBattleAnim".
+class Battle_EmBattleAnim final : public Component {
+public:
+    struct Cast {
+        /// Runs first, and makes the legions.
+        std::function<void()> start;
+        /// The legions of one side that have soldiers, in box order.
+        std::function<std::vector<MarchingLegion>(bool isOffensive)> legions;
+        /// Runs behind the fade.
+        std::function<void()> end;
+    };
+
+    Battle_EmBattleAnim();
+    ~Battle_EmBattleAnim() override;
+    void describe(Fields& f) override;
+
+    /// `storyID` is the talk that follows the march, or 0.
+    void play(uint32_t storyID, Cast cast);
+
+private:
+    struct Info {
+        Ref<Node> t;
+        MarchingLegion legion;
+        /// Until its next puff of dust.
+        float timer = 0;
+    };
+
+    void onDestroy() override;
+    Routine doStart();
+    void collocation(bool isOffensive);
+    void updateLocations();
+    void raiseDust(Vec3 pos);
+    void clearDust();
+    void playAll(const std::string& animation);
+    void skip();
+    Routine PlayTalk(bool isSkip);
+    void ContinueTalk();
+    Routine doEnd();
+    Tween fadeMask(float alpha);
+    void setMainCamera(const std::string& name);
+    void Share();
+    void showControls(bool isShown);
+
+    Ref<Node> clickToSkip_, m_Share_, off_t_, def_t_;
+    Ref<Image> cameraMask_;
+    Ref<Animator> anim_;
+    std::vector<std::string> clips_;
+    std::string vfx_yan_name_ = "chenyan";
+    float vfx_time_interval_ = 3;
+    float offect_y_ = 0.5f;
+    float cameraMaskTweenTime_ = 0.3f;
+    float off_AnimSpeed_ = 1;
+    float def_AnimSpeed_ = 1;
+
+    Cast cast_;
+    uint32_t storyID_ = 0;
+    std::string clip_;
+    std::vector<Info> marching_;
+    std::vector<MarchingLegion> spare_;
+    std::vector<std::unique_ptr<RenderNode>> rns_;
+    RoutineHandle doStart_;
+    bool canSkip_ = false;
+};
+
+}  // namespace legions
