@@ -130,5 +130,21 @@ TEST_F(UiControls, ATextFieldEditsByCharactersWithinItsRules) {
     EXPECT_THAT(heard, ElementsAre("xy军a", "-12"));
 }
 
+TEST_F(UiControls, AnEmptyTextFieldShowsItsPlaceholderAndOnlyEnterSubmits) {
+    show(R"(<TextField name="field" size="300 40"><Label name="label"/><Label name="placeholder" text="Name"/>
+            </TextField>)");
+    auto& field = named<TextField>("field");
+    field.onSubmit.subscribe(nullptr, [this](const std::string& text) { heard.push_back(text); });
+    EXPECT_THAT(ui.visibleTexts(), ElementsAre("Name"));
+    for (const Key ending : {Key::Escape, Key::Enter}) {
+        ui.tap("field");
+        Input::feedText("<b>");
+        ui.press(ending);
+        EXPECT_FALSE(field.isFocused());
+    }
+    EXPECT_THAT(heard, ElementsAre(field.text()));
+    EXPECT_THAT(ui.visibleTexts(), ElementsAre(testing::HasSubstr("<b>")));
+}
+
 }  // namespace
 }  // namespace legions
