@@ -112,7 +112,9 @@ void GameService::handleRequest(const Link& link, const Message& request) {
     const Bytes param(request.record.begin(), request.record.end());
     if (interventions_.recording) interventions_.seenRequests.emplace_back(type, param);
 
-    const Interventions::Mishap mishap = takeFirst(interventions_.mishaps[type]);
+    auto& queued = interventions_.mishaps[type];
+    const Interventions::Mishap mishap =
+        queued.empty() && interventions_.chance ? interventions_.chance(type) : takeFirst(queued);
     if (mishap.dropped) return;
     if (mishap.refusal) return link->sendMessage(responseMessage(id, *mishap.refusal, {}));
     world_.after(mishap.delaySeconds, [=, this] {

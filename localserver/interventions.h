@@ -17,6 +17,8 @@ struct Interventions {
     };
 
     std::map<cs_request_type, std::deque<Mishap>> mishaps;
+    /// Decides for every request that has no mishap queued.
+    std::function<Mishap(cs_request_type)> chance;
     /// These take the place of the features' own handlers.
     std::map<cs_request_type, MessageHandler> requests;
     std::map<std::string, HttpHandler> routes;

@@ -25,7 +25,7 @@ constexpr uint16_t kHorse = 1;
 
 /// Places on the streets, as x and z.
 constexpr std::array<std::pair<float, float>, 8> kHaunts = {
-    {{-7, 2}, {8, 3}, {3, 15}, {-14, 1}, {15, 0}, {-3, 14}, {-5, 9}, {5, 10}}};
+    {{-7, 2}, {8, 3}, {3, 15}, {-14, 1}, {15, 0}, {-3, 14}, {-3, 9}, {3, 10}}};
 
 cs_room_du_info dressed(uint8_t roleId) {
     const g_role_info* found = g_role_info_k.find(roleId);

@@ -7,6 +7,7 @@
 #include "flow/flow_hooks.h"
 #include "flow/game_flow.h"
 #include "flow/game_sound.h"
+#include "flow/scene_refused.h"
 #include "tables/rows/city.h"
 #include "ui/dialogs/loading_screen.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
@@ -78,10 +79,16 @@ void GameFlow::beginChange(EnterSceneTask task, const char* place, Routine steps
 
 /// A change that fails must not leave the loading screen up for good.
 Routine GameFlow::runChange(Routine steps) {
+    bool arrived = false;
     try {
         co_await std::move(steps);
+        arrived = true;
+    } catch (const SceneRefused& refusal) {
+        logError("{}", refusal.what());
     } catch (...) {
         logCurrentException("a change of scene");
+    }
+    if (!arrived) {
         task_ = EnterSceneTask::none;
         UIDlgMgr::hideLoading();
         UIDlgMgr::MessageBoxImportant(whileAlive(this, &GameFlow::relogin), "ui_failTips_sceneChange");

@@ -1,4 +1,6 @@
+#include "player/functions/func_util.h"
 #include "player/shops/mall_state.h"
+#include "player/shops/mystic_shop_state.h"
 #include "player/shops/store.h"
 #include "support/game/gallery.h"
 
@@ -19,6 +21,13 @@ void showPurchase(Gallery& g) {
     g.settle();
 }
 
+void showMerchantNotice(Gallery& g) {
+    g.logIn();
+    NPCNoticeData notice;
+    notice.npcId = FuncUtil::GetNPCIdByFunType(E_g_function::store_mystic);
+    g.open("UI_NPCNotice", notice);
+}
+
 void showEnergy(Gallery& g) {
     g.server.player().state.pve_energy.audit_val = 35;
     g.logIn();
@@ -26,8 +35,12 @@ void showEnergy(Gallery& g) {
 }
 
 const GalleryEntry windows[] = {
-    {"UI_Mall"},     {"UI_Store", showMysticShop}, {"UI_ShopItemSale", showPurchase}, {"UI_NPCNotice"},
-    {"UI_Exchange"}, {"UI_EnergyBuy", showEnergy},
+    {"UI_Mall"},
+    {"UI_Store", showMysticShop},
+    {"UI_ShopItemSale", showPurchase},
+    {"UI_NPCNotice", showMerchantNotice},
+    {"UI_Exchange"},
+    {"UI_EnergyBuy", showEnergy},
 };
 
 }  // namespace

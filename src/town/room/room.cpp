@@ -9,6 +9,7 @@
 #include "engine/physics/physics.h"
 #include "engine/world/camera.h"
 #include "flow/flow_hooks.h"
+#include "flow/scene_refused.h"
 #include "guide/line/guide_line.h"
 #include "player/functions/func_util.h"
 #include "player/state/player_state.h"
@@ -42,7 +43,7 @@ const SvrPushMsg<cs_s_push_type::room_sync_display> handle_room_sync_display([](
 
 /// Failing ends the change of scene, which would otherwise wait for ever.
 const auto arrival = FlowHooks::townHasAvatar.fill([] {
-    if (inst_ && inst_->hasFailed()) fail("the server has not let the player into the town");
+    if (inst_ && inst_->hasFailed()) throw SceneRefused("the server has not let the player into the town");
     return inst_ && inst_->player();
 });
 

@@ -86,13 +86,22 @@ bool reaches(Node* hit, Node& target) {
     return handler != &target && hit->isWithin(target);
 }
 
+bool isControl(Node* node) {
+    return node->find<TapHandler>().get() || node->find<PressHandler>().get();
+}
+
+std::vector<Node*> shownNodes() {
+    std::vector<Node*> nodes;
+    for (Canvas* layer : layersFromFront()) collectShownNodes(layer->node(), nodes);
+    return nodes;
+}
+
 std::vector<std::string> controlsOf(Canvas& layer) {
     std::vector<Node*> nodes;
     collectShownNodes(layer.node(), nodes);
     std::vector<std::string> names;
     for (Node* node : nodes) {
-        const bool isControl = node->find<TapHandler>().get() || node->find<PressHandler>().get();
-        if (isControl && std::ranges::count(names, node->name()) == 0) names.push_back(node->name());
+        if (isControl(node) && std::ranges::count(names, node->name()) == 0) names.push_back(node->name());
     }
     return names;
 }
@@ -100,11 +109,16 @@ std::vector<std::string> controlsOf(Canvas& layer) {
 }  // namespace
 
 std::vector<Node*> findOnScreen(std::string_view target) {
-    std::vector<Node*> nodes;
-    for (Canvas* layer : layersFromFront()) collectShownNodes(layer->node(), nodes);
+    const std::vector<Node*> nodes = shownNodes();
     std::optional<std::vector<Node*>> found;
     for (const std::string& step : stepsOf(target)) found = narrow(nodes, found ? &*found : nullptr, step);
     return found.value_or(std::vector<Node*>{});
+}
+
+std::vector<Node*> controlsOnScreen() {
+    std::vector<Node*> nodes = shownNodes();
+    std::erase_if(nodes, [](Node* node) { return !isControl(node); });
+    return nodes;
 }
 
 std::vector<std::string> textsOnScreen(Node* under) {

@@ -22,6 +22,10 @@ public:
     void refuseNext(cs_request_type type, cs_error error);
     void delayNext(cs_request_type type, double seconds);
     void dropNext(cs_request_type type);
+    /// Decides what happens to every other request; an empty function undoes that.
+    void leaveToChance(std::function<localserver::Interventions::Mishap(cs_request_type)> chance) {
+        interventions_.chance = std::move(chance);
+    }
 
     /// Serves a request with this handler, in place of any feature's.
     template <cs_request_type Type, class Handler>
