@@ -6,7 +6,6 @@
 #include "core/platform_hooks.h"
 #include "core/session/session.h"
 #include "engine/assets/assets.h"
-#include "engine/templates/template.h"
 #include "flow/flow_hooks.h"
 #include "flow/payments.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
@@ -37,12 +36,7 @@ void GameFlow::startGame(bool isRestart) {
     }
 
     if (FlowHooks::playerHasNoName()) {
-        // Without a first battle to fight, role creation comes at once.
-        if (Assets::find<Template>("ui_firstBattle")) {
-            loadLevel("ui_firstBattle", "GameMgr.doLoadFirstBattleLevel");
-        } else {
-            enterCreateRole();
-        }
+        loadLevel("ui_firstBattle", "GameMgr.doLoadFirstBattleLevel");
     } else if (isRestart && UIWindowMgr::inst()) {
         enterHomeTown();
     } else {

@@ -16,7 +16,25 @@ void showForcedGuide(Gallery& gallery) {
     gallery.picture("tip");
 }
 
-const GalleryEntry windows[] = {{"Canvas_ForceGuide", showForcedGuide}};
+void showOpening(Gallery& gallery) {
+    gallery.logIn("newcomer");
+    gallery.wait(1);
+    gallery.picture("cutScene");
+    gallery.tap("ClickToSkip");
+    gallery.waitForText("The Usurper");
+    gallery.wait(6);
+    gallery.picture("battle");
+    gallery.tapText("Skip");
+    gallery.tap("Yes");
+    gallery.tap("ClickToSkip");
+    gallery.waitFor("m_BtnClose");
+    gallery.picture("leadIn");
+    gallery.tap("m_BtnClose");
+    gallery.waitForText("a stranger at the gate");
+    gallery.picture("story");
+}
+
+const GalleryEntry windows[] = {{"Canvas_ForceGuide", showForcedGuide}, {"ui_firstBattle", showOpening}};
 
 }  // namespace
 }  // namespace legions

@@ -3,7 +3,6 @@
 #include "engine/ui/controls/text_field.h"
 #include "engine/world/models/clip_player.h"
 #include "flow/game_flow.h"
-#include "login/roles/opening_hooks.h"
 #include "player/identity/player_info.h"
 #include "player/state/player_state.h"
 #include "tests/support/game/login_steps.h"
@@ -12,8 +11,6 @@
 
 namespace legions {
 namespace {
-
-using OpeningHooks::Ended;
 
 class RoleCreation : public Journey {
 protected:
@@ -26,28 +23,11 @@ protected:
     }
 
     static Node& shownModel() { return Node::findAnywhere("modelGrid")->findDown<ClipPlayer>()->node(); }
-
-    std::vector<std::string> told;
-
-private:
-    template <class Part>
-    Part::Filling passOver(Part& part, const char* name) {
-        return part.fill([this, name](auto&, Ended ended) {
-            told.push_back(name);
-            ended();
-        });
-    }
-
-    const decltype(OpeningHooks::playCutScene)::Filling cutScene_{passOver(OpeningHooks::playCutScene, "cut-scene")};
-    const decltype(OpeningHooks::showFirstStory)::Filling intro_ =
-        passOver(OpeningHooks::showBeforeFirstStory, "intro");
-    const decltype(OpeningHooks::showFirstStory)::Filling story_ = passOver(OpeningHooks::showFirstStory, "story");
 };
 
 TEST_F(RoleCreation, ADuplicateIsRefusedAndARandomNameAccepted) {
     server.player("veteran");
     loginSteps::reachRoleCreation(*this, "newcomer");
-    EXPECT_THAT(told, testing::ElementsAre("cut-scene", "intro"));
     expectRefusal("Veteran", "already taken");
     EXPECT_EQ(find("nameInput")->get<TextField>().text(), "Veteran");
 

@@ -36,6 +36,8 @@ void reachRoleCreation(GameClient& client, const std::string& account) {
     GameMgr::inst()->start(GameMgr::inst()->session().doStartNetwork());
     GameMgr::inst()->isSkipFirstStory = true;
     GameFlow::inst().enterCreateRole();
+    client.tap("ClickToSkip");
+    client.tap("m_BtnClose");
     client.waitFor("m_CreatPlayer");
     client.settle();
 }

@@ -1,0 +1,30 @@
+// The battle that a new player watches before creating a role.
+
+#include "base/math/random.h"
+#include "battle/simulation/records/battle_records.h"
+#include "localserver/feature.h"
+
+namespace legions::localserver {
+namespace {
+
+cs_battle_player_info armyOf(std::initializer_list<uint16_t> heroIds, uint8_t level, const char* icon) {
+    std::vector<BattleEDHero> lineUp;
+    for (const uint16_t id : heroIds) lineUp.push_back({.id = id, .level = level});
+    cs_battle_player_info army = makeArmy(lineUp);
+    army.icon = icon;
+    return army;
+}
+
+cs_battle_replay_info firstBattle(Player&) {
+    Random random(1);
+    return {.bf_info = makeBattleRecord(E_g_battle_type::first_battle, "chibizhizhan",
+                                        armyOf({14005, 15001, 15005, 14002, 15002, 0, 14001, 0, 15003}, 40, "portrait_12"),
+                                        armyOf({13048, 13052, 12055, 13045, 14006}, 25, "portrait_19"), random)};
+}
+
+const Feature opening("first battle", [](Feature& feature) {
+    feature.serve<cs_request_type::firstBattle_replayInfo>(firstBattle);
+});
+
+}  // namespace
+}  // namespace legions::localserver

@@ -1,0 +1,82 @@
+#include "battle/runtime/battle_mgr.h"
+#include "guide/cut_scenes/ui_game_cg.h"
+#include "support/game/guide_steps.h"
+#include "support/game/journey.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+
+namespace legions {
+namespace {
+
+class Opening : public Journey {
+protected:
+    static bool isPlaying() { return UI_GameCG::Inst()->isShowAnim(); }
+
+    void waitForBattle() {
+        waitUntil([] { return static_cast<bool>(BattleMgr::inst()); }, "the first battle");
+        settle();
+    }
+
+    void queueCutScenes(std::initializer_list<const char*> names) {
+        for (const char* name : names) UIWindowMgr::UISceneEvent_add(UIScene::EventType::guid_cg, name);
+        UIWindowMgr::inst()->townScene()->playEvents();
+    }
+};
+
+TEST_F(Opening, LeadsANewAccountFromTheFirstBattleToTheTown) {
+    logIn("newcomer");
+    waitForText("seized the throne");
+    waitForBattle();
+    patience = 90 * 30;
+    waitForText("The usurper fell");
+    tap("ClickToSkip");
+    tap("m_BtnClose");
+    waitForText("a stranger at the gate");
+    for (int line = 0; line < 2; ++line) tap("UI_Talk(Clone)");
+    tap("Rand");
+    tap("Create");
+    waitForText("who will lead us");
+    tap("UI_Talk(Clone)");
+
+    guideSteps::follow(*this, "<ForceGuide>MainGuide");
+    waitForText("Rebels are raiding");
+    settle();
+    for (int line = 0; line < 3; ++line) tap("UI_Talk");
+    tap("<ForceGuide>OKBtn");
+    for (const std::string name : {"worldMap", "StoryStageName1", "StoryStageIndex1"})
+        guideSteps::follow(*this, "<ForceGuide>" + name);
+    guideSteps::waitForHand(*this, "<ForceGuide>StoryBattleStart");
+}
+
+TEST_F(Opening, ARefusedFirstBattleIsAskedForAgainAndCanBeSkipped) {
+    const ExpectedError refused("Request FirstBattle failed!!! Error is:order_invalid");
+    server.refuseNext(cs_request_type::firstBattle_replayInfo, cs_error::order_invalid);
+    logIn("newcomer");
+    pressBack();
+    waitForText("Try again?");
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    tap("OK");
+    waitForBattle();
+    tapText("Skip");
+    tap("Yes");
+    waitForText("The usurper fell");
+}
+
+TEST_F(Opening, AMissingCutSceneCountsAsEndedAndAPauseLengthensOne) {
+    logIn();
+    const ExpectedError missing("CG_Nothing not found");
+    queueCutScenes({"CG_Nothing", "CG_OPCG2", "CG_OPCG1"});
+    waitForText("The usurper fell");
+    EXPECT_FALSE(showsText("Veteran"));
+    UI_GameCG::Inst()->Pause();
+    wait(12);
+    EXPECT_TRUE(showsText("The usurper fell"));
+    tap("EventResumePne");
+    waitForText("seized the throne");
+    pressBack();
+    step(2);
+    EXPECT_FALSE(isPlaying());
+    EXPECT_TRUE(showsText("Veteran") && canTap("<ForceGuide>worldMap"));
+}
+
+}  // namespace
+}  // namespace legions
