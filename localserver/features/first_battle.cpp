@@ -17,14 +17,18 @@ cs_battle_player_info armyOf(std::initializer_list<uint16_t> heroIds, uint8_t le
 
 cs_battle_replay_info firstBattle(Player&) {
     Random random(1);
-    return {.bf_info = makeBattleRecord(E_g_battle_type::first_battle, "chibizhizhan",
-                                        armyOf({14005, 15001, 15005, 14002, 15002, 0, 14001, 0, 15003}, 40, "portrait_12"),
-                                        armyOf({13048, 13052, 12055, 13045, 14006}, 25, "portrait_19"), random)};
+    cs_battle_field_info record =
+        makeBattleRecord(E_g_battle_type::first_battle, "chibizhizhan",
+                         armyOf({14005, 15001, 15005, 14002, 15002, 0, 14001, 0, 15003}, 40, "portrait_12"),
+                         armyOf({13048, 13052, 12055, 13045, 14006}, 25, "portrait_19"), random);
+    // The only rule under which the player can cut the battle short; otherwise the script ends it.
+    record.win_condition.type = idOf(E_g_battle_win_condition_type::ultra);
+    record.script = "first_battle.lua";
+    return {.bf_info = std::move(record)};
 }
 
-const Feature opening("first battle", [](Feature& feature) {
-    feature.serve<cs_request_type::firstBattle_replayInfo>(firstBattle);
-});
+const Feature opening("first battle",
+                      [](Feature& feature) { feature.serve<cs_request_type::firstBattle_replayInfo>(firstBattle); });
 
 }  // namespace
 }  // namespace legions::localserver

@@ -25,7 +25,7 @@ void showOpening(Gallery& gallery) {
     gallery.wait(6);
     gallery.picture("battle");
     gallery.tapText("Skip");
-    gallery.tap("Yes");
+    gallery.tapText("Yes");
     gallery.tap("ClickToSkip");
     gallery.waitFor("m_BtnClose");
     gallery.picture("leadIn");

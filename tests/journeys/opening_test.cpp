@@ -26,7 +26,7 @@ TEST_F(Opening, LeadsANewAccountFromTheFirstBattleToTheTown) {
     logIn("newcomer");
     waitForText("seized the throne");
     waitForBattle();
-    patience = 90 * 30;
+    patience = 44 * 30;
     waitForText("The usurper fell");
     tap("ClickToSkip");
     tap("m_BtnClose");
@@ -54,16 +54,15 @@ TEST_F(Opening, ARefusedFirstBattleIsAskedForAgainAndCanBeSkipped) {
     pressBack();
     waitForText("Try again?");
     EXPECT_FALSE(UIDlgMgr::isWaiting());
-    tap("OK");
+    tapText("OK");
     waitForBattle();
     tapText("Skip");
-    tap("Yes");
+    tapText("Yes");
     waitForText("The usurper fell");
 }
 
 TEST_F(Opening, AMissingCutSceneCountsAsEndedAndAPauseLengthensOne) {
     logIn();
-    const ExpectedError missing("CG_Nothing not found");
     queueCutScenes({"CG_Nothing", "CG_OPCG2", "CG_OPCG1"});
     waitForText("The usurper fell");
     EXPECT_FALSE(showsText("Veteran"));

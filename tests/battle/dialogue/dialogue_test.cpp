@@ -74,8 +74,6 @@ TEST_F(Dialogue, OneWithoutWaitsEndsAtOnceAndFaultyActionsAreSkipped) {
 }
 
 TEST_F(Dialogue, SpeakersTakeTurnsAtATapAndAFilmIsWaitedFor) {
-    std::function<void()> endFilm;
-    const auto film = BattleDlgHooks::playFilm.fill([&](const std::string&, auto ended) { endFilm = ended; });
     play({{"card_show", {"true", "portrait_4", "hero_name_15004"}},
           {"text_show", {"true", "battle_card_retreat"}},
           {"wait_input"},
@@ -83,7 +81,7 @@ TEST_F(Dialogue, SpeakersTakeTurnsAtATapAndAFilmIsWaitedFor) {
           {"hit_card_anim", {"false"}},
           {"wait_input"}});
     dialogue().addDialogAction("test", {"text_hide"});
-    dialogue().addDialogAction("test", {"play_CG", {"opening"}});
+    dialogue().addDialogAction("test", {"play_CG", {"CG_OPCG1"}});
     wait(2);
     EXPECT_TRUE(isShown("leftTextObj") && !isShown("rightCard"));
     tapField();
@@ -92,8 +90,7 @@ TEST_F(Dialogue, SpeakersTakeTurnsAtATapAndAFilmIsWaitedFor) {
     tapField();
     wait(1);
     EXPECT_TRUE(dialogue().isExec() && !isShown("dlgText"));
-    ASSERT_TRUE(endFilm);
-    endFilm();
+    tap("ClickToSkip");
     finish();
 }
 
