@@ -16,6 +16,7 @@ enum class BackKeyStep {
     MessageBox,
     GroupChat,
     TopWindow,
+    BattleResult,
     Battle,
     WorldMap,
     Quit,

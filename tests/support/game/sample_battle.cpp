@@ -2,6 +2,8 @@
 
 #include "base/math/random.h"
 #include "battle/runtime/battle_mgr.h"
+#include "battle/simulation/field/battle_field.h"
+#include "battle/simulation/headless/headless_battle.h"
 #include "battle/simulation/records/battle_records.h"
 #include "flow/game_flow.h"
 #include "support/flow/game_client.h"
@@ -29,6 +31,11 @@ BattleField& enter(GameClient& client, const Record& record, bool isOffensive = 
     return BattleMgr::inst()->bf();
 }
 
+BattleField& withoutResultScreen(BattleField& field) {
+    field.listeners().stopping = std::make_shared<IBattleStopping>();
+    return field;
+}
+
 }  // namespace
 
 cs_battle_field_info sampleBattleRecord() {
@@ -48,11 +55,33 @@ cs_battle_field_info scoredBattleRecord() {
 }
 
 BattleField& enterBattle(GameClient& client, const cs_battle_field_info& record) {
+    return withoutResultScreen(enter(client, record, record.isPlayerOff));
+}
+
+BattleField& enterToTheResult(GameClient& client, const cs_battle_field_info& record) {
     return enter(client, record, record.isPlayerOff);
 }
 
-BattleField& enterReplay(GameClient& client, const cs_battle_replay_info& replay) {
+BattleField& enterToTheResult(GameClient& client, const cs_battle_replay_info& replay) {
     return enter(client, replay);
+}
+
+BattleField& enterReplay(GameClient& client, const cs_battle_replay_info& replay) {
+    return withoutResultScreen(enter(client, replay));
+}
+
+void fightToTheEnd(GameClient& client, BattleField& field) {
+    client.waitUntil([&] { return !field.isBattleCryStage(); }, "the end of the opening");
+    const int patience = std::exchange(client.patience, 30 * 300);
+    client.waitUntil([&] { return castWhenReady(field), field.isDecided(); }, "the end of the battle");
+    client.patience = patience;
+}
+
+cs_battle_field_info oneSidedBattleRecord(bool attackersWin) {
+    cs_battle_field_info record = sampleBattleRecord();
+    auto& losers = (attackersWin ? record.def_player : record.off_player).legions;
+    losers.resize(1);
+    return record;
 }
 
 }  // namespace legions

@@ -18,4 +18,14 @@ cs_battle_field_info scoredBattleRecord();
 BattleField& enterBattle(GameClient& client, const cs_battle_field_info& record = sampleBattleRecord());
 BattleField& enterReplay(GameClient& client, const cs_battle_replay_info& replay);
 
+/// Those two end as soon as they are decided. These go on to the report and the result screen.
+BattleField& enterToTheResult(GameClient& client, const cs_battle_field_info& record);
+BattleField& enterToTheResult(GameClient& client, const cs_battle_replay_info& replay);
+
+/// Casts every skill as soon as it is ready, until the battle is decided.
+void fightToTheEnd(GameClient& client, BattleField& field);
+
+/// `sampleBattleRecord` with one side so weak that it falls at once.
+cs_battle_field_info oneSidedBattleRecord(bool attackersWin);
+
 }  // namespace legions

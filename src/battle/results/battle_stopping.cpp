@@ -1,0 +1,183 @@
+#include "battle/results/battle_stopping.h"
+
+#include "battle/interface/panels/battle_panel_bottom.h"
+#include "battle/interface/panels/battle_panel_menu.h"
+#include "battle/interface/panels/battle_panel_top.h"
+#include "battle/interface/tips/battle_ui_tips_mgr.h"
+#include "battle/interface/tools/battle_kind.h"
+#include "battle/interface/tools/battle_scene_input.h"
+#include "battle/presentation/battle_stage.h"
+#include "battle/presentation/camera/battle_camera.h"
+#include "battle/results/battle_report.h"
+#include "battle/results/statistics/battle_stopping_state.h"
+#include "core/game_mgr.h"
+#include "engine/audio/sound_source.h"
+#include "engine/runtime/time.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas/alpha_group.h"
+#include "engine/ui/canvas/image.h"
+#include "engine/ui/ui_tweens.h"
+#include "flow/back_key.h"
+#include "guide/line/guide_line.h"
+#include "login/platform/for_sdk.h"
+#include "player/functions/func_util.h"
+#include "player/rewards/loots.h"
+#include "player/rewards/rwd_util.h"
+#include "player/state/player_state.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/dialogs/while_waiting.h"
+
+namespace legions {
+namespace {
+
+constexpr float kFadeSeconds = 0.5f;
+constexpr Color kMaskColor{0, 0, 0, 200 / 255.0f};
+
+Ref<BattleStopping> current;
+
+const BackKeyRule backKey(BackKeyStep::BattleResult, [] {
+    if (!current || !current->isStart()) return false;
+    current->onBackKey();
+    return true;
+});
+
+const GuideState* currentGuide() {
+    const auto player = GameMgr::findPlayerState();
+    return player ? player->feature<GuideLine>().curGuideState() : nullptr;
+}
+
+std::string refusalKey(cs_error error) {
+    if (error == cs_error::battle_timeout) return "ui_arena_timeOut";
+    if (error == cs_error::competition_is_over) return "ui_competition_timeout";
+    // The session has told the reason of a common error already, and there is no text of this form for one.
+    if (enumName(error).starts_with("COMMON_TIPS_")) return "ui_battle_battleStopping_refused";
+    return "ui_failTips_" + enumName(error);
+}
+
+}  // namespace
+
+LEGIONS_COMPONENT(BattleStopping);
+
+void BattleStopping::describe(Fields& f) {
+    f.field("mask", mask_);
+    f.field("m_ShengLiObj", m_ShengLiObj_);
+    f.field("m_ShiBaiObj", m_ShiBaiObj_);
+    f.field("m_JieShuObj", m_JieShuObj_);
+    f.field("m_WinGo", m_WinGo_);
+    f.field("m_LoseGo", m_LoseGo_);
+    f.field("m_RichObj", m_RichObj_);
+    f.field("m_State", m_State_);
+    f.field("m_StateBtn", m_StateBtn_);
+    f.field("m_CotinueBtn", m_CotinueBtn_);
+    f.field("BGM_battle_victory1", BGM_battle_victory1_);
+    f.field("BGM_battle_victory2", BGM_battle_victory2_);
+    f.field("BGM_battle_lose1", BGM_battle_lose1_);
+    f.field("BGM_battle_lose2", BGM_battle_lose2_);
+    f.method("End", &BattleStopping::End);
+    f.method("showStatistics", &BattleStopping::showStatistics);
+    f.method("OnButtonContinue", &BattleStopping::OnButtonContinue);
+    f.method("strengthen", &BattleStopping::strengthen);
+    f.method("recruit", &BattleStopping::recruit);
+    f.method("embattle", &BattleStopping::embattle);
+    f.method("video", &BattleStopping::video);
+}
+
+void BattleStopping::onCreate() {
+    current = this;
+}
+
+void BattleStopping::init(BattleField& field) {
+    bf_ = &field;
+    const GuideState* task = currentGuide();
+    isGuideBattle_ = task && task->type() == E_g_guide_type::battle;
+}
+
+void BattleStopping::start(const cs_battle_result& result) {
+    if (isStart()) return;
+    result_ = &result;
+    stillTheField();
+    m_State_->init(*bf_, result);
+    const E_g_battle_type type = battleTypeOf(*bf_);
+    if (type == E_g_battle_type::first_battle) {
+        isFinished_ = true;
+    } else if (bf_->isReplay() || type == E_g_battle_type::rich || type == E_g_battle_type::juezhan) {
+        m_RichObj_->show(*bf_, result);
+    } else if (type != E_g_battle_type::pvp) {  // The server pushes the result of a real-time battle.
+        netRequest();
+    }
+}
+
+void BattleStopping::stillTheField() {
+    const BattleListeners& listeners = bf_->listeners();
+    if (auto* top = listeners.find<BattlePanel_Top>()) {
+        top->m_Buttons->setActive(false);
+        top->hide(kFadeSeconds, 100);
+    }
+    if (auto* bottom = listeners.find<BattlePanel_Bottom>()) {
+        bottom->menu->relieveEvent();
+        bottom->hide(kFadeSeconds);
+    }
+    if (auto* tips = listeners.find<BattleUITipsMgr>()) tips->allHide();
+    if (const auto input = BattleSceneInput::inst()) input->removeAllListener();
+    Time::setScale(1);
+    BattleStage::inst()->camera().setEnabled(false);
+    mask_->setActive(true);
+    tweenColor(*mask_, kMaskColor, kFadeSeconds);
+}
+
+void BattleStopping::netRequest() {
+    const BattleReport& report = BattleReport::of(battleTypeOf(*bf_));
+    if (!report.send) return showResult();
+    report.send(*bf_, *result_, whileWaiting(whileAlive(this, &BattleStopping::netResponse)));
+}
+
+void BattleStopping::netResponse(cs_error error, const cs_rewards& rewards) {
+    ForSDK::extendInfoSubmit(SDKTrackEvent::BattleResult, {bf_->info().battle_id, enumName(result_->type)});
+    if (error != cs_error::ok) return UIDlgMgr::messageBox([exit = exitTo("")] { exit.go(); }, refusalKey(error));
+    rewards_ = rewards;
+    showResult();
+}
+
+bool BattleStopping::isWin() const {
+    return result_->type == (bf_->info().isPlayerOff ? cs_battle_result_type::off_win : cs_battle_result_type::def_win);
+}
+
+bool BattleStopping::guideLeadsHome() const {
+    const GuideState* task = currentGuide();
+    return isGuideBattle_ && task && task->type() != E_g_guide_type::battle;
+}
+
+BattleExit BattleStopping::exitTo(std::string window) const {
+    return {.isWin = isWin(), .guideLeadsHome = guideLeadsHome(), .window = {std::move(window), nullptr}};
+}
+
+void BattleStopping::onBackKey() {
+    if (m_State_->node().activeInTree()) return m_State_->close();
+    if (m_CotinueBtn_->activeInTree() || m_RichObj_->node().activeInTree()) OnButtonContinue();
+}
+
+void BattleStopping::leaveFor(E_g_function function, const char* window) {
+    if (!FunctionRoute::exists(function)) return video();
+    if (!FuncUtil::GetFuncUnlocked(function)) return FuncUtil::FunctionIsCloseTip(function, true);
+    ExitBattle(window);
+}
+
+void BattleStopping::video() {
+    UIDlgMgr::showMessage("ui_common_function_not_open");
+}
+
+void BattleStopping::ExitBattle(std::string window) {
+    if (std::exchange(isFinished_, true) || bf_->isReplay()) return;
+    mask_->setActive(false);
+    BattleExit exit = exitTo(std::move(window));
+    if (const auto& prepare = BattleReport::of(battleTypeOf(*bf_)).prepareExit) {
+        prepare(exit, *result_, rewards_);
+    } else if (RwdUtil::IsLevelChanged(rewards_.player_exp)) {
+        Loots loots([exit] { exit.go(); });
+        loots.InitBy_BattleRewards(rewards_);
+        return RwdUtil::LootRwds(std::move(loots));
+    }
+    exit.go();
+}
+
+}  // namespace legions

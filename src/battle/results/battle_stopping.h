@@ -1,0 +1,74 @@
+#pragma once
+
+#include "battle/results/battle_exit.h"
+#include "battle/results/panels/result_panels.h"
+#include "battle/simulation/view/battle_listeners.h"
+#include "engine/object/component.h"
+#include "protocol/messages/rewards.h"
+#include "tables/enums.h"
+
+namespace legions {
+
+class AlphaGroup;
+class BattleStopping_State;
+class Image;
+class SoundSource;
+
+/// The end of every battle: it stills the field, reports the result, shows it, and leads out of the scene.
+class BattleStopping final : public Component, public IBattleStopping {
+public:
+    enum class InResultAnimType { Win, Lose, BattleEnd };
+
+    void describe(Fields& f) override;
+    void init(BattleField& field) override;
+    void start(const cs_battle_result& result) override;
+    bool isFinished() const override { return isFinished_; }
+    bool isStart() const { return result_ != nullptr; }
+
+    /// The back key continues once the button is there, and does nothing before.
+    void onBackKey();
+
+private:
+    // battle_stopping.cpp
+    void onCreate() override;
+    void stillTheField();
+    void netRequest();
+    void netResponse(cs_error error, const cs_rewards& rewards);
+    bool isWin() const;
+    bool guideLeadsHome() const;
+    BattleExit exitTo(std::string window) const;
+    void leaveFor(E_g_function function, const char* window);
+    void OnButtonContinue() { ExitBattle(""); }
+    void strengthen() { leaveFor(E_g_function::stronger, "UI_Strong"); }
+    void recruit() { leaveFor(E_g_function::talent, "UI_Talent"); }
+    void embattle() { leaveFor(E_g_function::battle_array, "UI_Lineup"); }
+    void video();
+    void ExitBattle(std::string window);
+
+    // result_show.cpp
+    void showResult();
+    Routine doInResultAnim(InResultAnimType type);
+    Routine playMusic(bool isDefeat);
+    Routine showButtons(bool withStatistics);
+    void End() { isAnimatorEnd_ = true; }
+    void showStatistics();
+
+    Ref<Image> mask_;
+    Ref<AlphaGroup> m_ShengLiObj_, m_ShiBaiObj_, m_JieShuObj_;
+    Ref<BattleWinPanel> m_WinGo_;
+    Ref<BattleLosePanel> m_LoseGo_;
+    Ref<BattleReplayPanel> m_RichObj_;
+    Ref<BattleStopping_State> m_State_;
+    Ref<Node> m_StateBtn_, m_CotinueBtn_;
+    Ref<SoundSource> BGM_battle_victory1_, BGM_battle_victory2_, BGM_battle_lose1_, BGM_battle_lose2_;
+
+    BattleField* bf_ = nullptr;
+    const cs_battle_result* result_ = nullptr;
+    cs_rewards rewards_;
+    /// The guide's task was to win a battle when this one began.
+    bool isGuideBattle_ = false;
+    bool isFinished_ = false;
+    bool isAnimatorEnd_ = false;
+};
+
+}  // namespace legions

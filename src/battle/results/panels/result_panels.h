@@ -1,0 +1,84 @@
+#pragma once
+
+#include "battle/simulation/simulation_fwd.h"
+#include "engine/object/component.h"
+#include "protocol/records_fwd.h"
+
+namespace legions {
+
+class Animator;
+class BattleStopping_ScrollRect;
+class Image;
+class Sprite;
+class UI_PlayerIcon;
+class UI_PowerShow;
+class UIText;
+
+/// The hero of the player's side who dealt and healed most.
+class BattleMvpCard final : public Component {
+public:
+    void describe(Fields& f) override;
+    void InitMVP(const BattleField& field);
+
+private:
+    void showNobody();
+    void showPortrait(const std::string& icon);
+
+    Ref<UI_PowerShow> m_UI_Power_;
+    Ref<UIText> m_HeroLevelText_, m_HeroNameText_, m_HeroLevel_;
+    Ref<Image> m_HeroIcon_;
+};
+
+class BattleWinPanel final : public Component {
+public:
+    void describe(Fields& f) override;
+    /// Ends once the stars, the rewards and the hero have all appeared. The arguments must outlive it.
+    Routine show(const BattleField& field, const cs_battle_result& result, const cs_rewards& rewards);
+
+private:
+    void showStars(const BattleField& field, int stars);
+    void addLine(const char* key, const std::string& value, bool isGain = false);
+
+    Ref<Animator> animator_;
+    Ref<UIText> title_;
+    Ref<Node> m_BiographyGo_Cell_Top_, m_BiographyGo_Cell_Grid_, m_InfoCell_;
+    std::vector<Ref<UIText>> m_BiographyGo_Condition_;
+    std::vector<Ref<Node>> m_BiographyGo_star_;
+    Color reached_, unreached_;
+    Ref<BattleStopping_ScrollRect> m_ScrollRect_;
+    Ref<BattleMvpCard> m_RightGo_;
+};
+
+class BattleLosePanel final : public Component {
+public:
+    void describe(Fields& f) override;
+    void show(const BattleField& field, const cs_rewards& rewards);
+
+private:
+    Ref<UIText> currentCombat_, recommendCombat_;
+    Ref<BattleStopping_ScrollRect> m_LoseScrollRect_;
+};
+
+/// One player of the replay's panel.
+class BattleReplaySide final : public Component {
+public:
+    void describe(Fields& f) override;
+    void show(const BattleField& field, bool isOffensive, bool isWinner, const char* badgeKey);
+
+private:
+    Ref<UI_PlayerIcon> icon_;
+    Ref<UIText> playerName_, hp_, badge_;
+    Color winColor_, loseColor_;
+};
+
+/// The end of a battle that was only watched: both players, and the health that they have left.
+class BattleReplayPanel final : public Component {
+public:
+    void describe(Fields& f) override;
+    void show(const BattleField& field, const cs_battle_result& result);
+
+private:
+    Ref<BattleReplaySide> left_, right_;
+};
+
+}  // namespace legions

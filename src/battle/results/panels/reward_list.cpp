@@ -1,0 +1,51 @@
+#include "battle/results/panels/reward_list.h"
+
+#include "engine/tween/tween.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "player/cells/ui_item.h"
+#include "player/rewards/listing_rwd.h"
+#include "player/rewards/rwd_util.h"
+#include "protocol/messages/rewards.h"
+#include "ui/widgets/lists/cells.h"
+
+namespace legions {
+namespace {
+
+constexpr size_t kEntriesInView = 6;
+constexpr float kAppearSeconds = 0.25f;
+
+}  // namespace
+
+LEGIONS_COMPONENT(BattleStopping_ScrollRect);
+
+void BattleStopping_ScrollRect::describe(Fields& f) {
+    f.field("ui_item", ui_item_);
+    f.field("m_Grid", m_Grid_);
+    f.field("m_BtnUp", m_BtnUp_);
+    f.field("m_BtnDown", m_BtnDown_);
+    f.field("m_scrollbar", m_scrollbar_);
+}
+
+Routine BattleStopping_ScrollRect::Initialize(cs_rewards rewards) {
+    std::vector<ListingRwd> entries = RwdUtil::ToListingRwd(rewards, true, true);
+    std::erase_if(entries, [](const ListingRwd& entry) { return entry.RwdType == E_g_reward_type::player_exp; });
+    count_ = entries.size();
+    setActive(count_ > 0);
+    const auto cells = fillCells(*m_Grid_, *ui_item_, entries, [](UIItem& cell, const ListingRwd& entry) {
+        cell.InitByReward(entry);
+        cell.node().setLocalScale(Vec3(0));
+    });
+    for (const Ref<UIItem>& cell : cells) {
+        tweenScale(cell->node(), Vec3(1), kAppearSeconds).ease(Ease::OutBack);
+        co_await seconds(cell == cells.back() ? kAppearSeconds : 0.7f * kAppearSeconds);
+    }
+}
+
+void BattleStopping_ScrollRect::update() {
+    if (count_ <= kEntriesInView) return;
+    const float position = m_scrollbar_->normalizedPosition().x;
+    m_BtnUp_->setActive(position > 0.02f);
+    m_BtnDown_->setActive(position < 0.999f);
+}
+
+}  // namespace legions

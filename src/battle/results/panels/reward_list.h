@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/object/component.h"
+#include "protocol/records_fwd.h"
+
+namespace legions {
+
+class ScrollView;
+class UIItem;
+
+/// A battle's rewards, which appear one after another.
+class BattleStopping_ScrollRect final : public Component {
+public:
+    void describe(Fields& f) override;
+    /// Ends when the last has appeared. Experience is not listed, and a list without entries stays hidden.
+    Routine Initialize(cs_rewards rewards);
+
+private:
+    void update() override;
+
+    Ref<UIItem> ui_item_;
+    Ref<Node> m_Grid_, m_BtnUp_, m_BtnDown_;
+    Ref<ScrollView> m_scrollbar_;
+    size_t count_ = 0;
+};
+
+}  // namespace legions

@@ -1,0 +1,86 @@
+#include "battle/interface/tools/battle_kind.h"
+#include "battle/results/battle_report.h"
+#include "battle/results/panels/result_panels.h"
+#include "battle/results/panels/reward_list.h"
+#include "core/text/string_util.h"
+#include "engine/animation/animator.h"
+#include "protocol/messages/rewards.h"
+#include "ui/text/ui_text.h"
+#include "ui/widgets/lists/cells.h"
+
+namespace legions {
+namespace {
+
+using StringUtil::ToLocal;
+
+std::string GetExpendTimer(const BattleField& field) {
+    const int elapsed = field.expendTimer().toInt();
+    return fmt::format("{:02}:{:02}", elapsed / 60 % 60, elapsed % 60);
+}
+
+/// The reached ones first.
+std::array<std::string, 3> starConditions(const BattleField& field) {
+    const bool isStory = battleTypeOf(field) == E_g_battle_type::story_battle;
+    std::array conditions = {
+        ToLocal("ui_battle_Result_Win"), ToLocal(isStory ? "ui_battle_Result_NoHeroDie" : "ui_battle_Result_NormalWin"),
+        ToLocal("ui_battle_Result_PerfectWin", StringUtil::TimeDurHourStr(field.info().duration / 2))};
+    if (field.starIds().size() == 2 && field.starIds()[1] == 3) std::swap(conditions[1], conditions[2]);
+    return conditions;
+}
+
+}  // namespace
+
+LEGIONS_COMPONENT(BattleWinPanel);
+
+void BattleWinPanel::describe(Fields& f) {
+    f.field("animator", animator_);
+    f.field("title", title_);
+    f.field("m_BiographyGo_Cell_Top", m_BiographyGo_Cell_Top_);
+    f.field("m_BiographyGo_Cell_Grid", m_BiographyGo_Cell_Grid_);
+    f.field("m_InfoCell", m_InfoCell_);
+    f.field("m_BiographyGo_Condition", m_BiographyGo_Condition_);
+    f.field("m_BiographyGo_star", m_BiographyGo_star_);
+    f.field("reached", reached_);
+    f.field("unreached", unreached_);
+    f.field("m_ScrollRect", m_ScrollRect_);
+    f.field("m_RightGo", m_RightGo_);
+}
+
+Routine BattleWinPanel::show(const BattleField& field, const cs_battle_result& result, const cs_rewards& rewards) {
+    const BattleReport& report = BattleReport::of(battleTypeOf(field));
+    setActive(true);
+    title_->setText(report.hasPlainTitle ? "ui_battle_Result_over" : "ui_battle_Result_victory");
+    m_RightGo_->InitMVP(field);
+    m_BiographyGo_Cell_Top_->setActive(report.showsStars);
+    if (report.showsStars) showStars(field, result.star);
+    addLine("ui_battle_battleStopping_expendTimer", GetExpendTimer(field));
+    if (!report.showsStars)
+        addLine("ui_battle_battleStopping_killSoldierHero", std::to_string(field.getPlayerBSAllKillNum(true)));
+    if (rewards.player_exp != 0)
+        addLine("ui_battle_battleStopping_playerEXP", fmt::format("+{}", rewards.player_exp), true);
+
+    co_await seconds(0.98f * animator_->length());
+    co_await m_ScrollRect_->Initialize(rewards);
+    animator_->play("showMVP");
+    co_await seconds(animator_->length());
+}
+
+void BattleWinPanel::showStars(const BattleField& field, int stars) {
+    const auto conditions = starConditions(field);
+    for (size_t i = 0; i < conditions.size(); ++i) {
+        const bool isReached = std::cmp_less(i, stars);
+        m_BiographyGo_Condition_.at(i)->setText(conditions[i]);
+        m_BiographyGo_Condition_.at(i)->setColor(isReached ? reached_ : unreached_);
+        m_BiographyGo_star_.at(i)->setActive(isReached);
+    }
+}
+
+void BattleWinPanel::addLine(const char* key, const std::string& value, bool isGain) {
+    Node& line = addCell(*m_BiographyGo_Cell_Grid_, *m_InfoCell_);
+    line.child("descText").get<UIText>().setText(key);
+    auto& rightText = line.child("rightText").get<UIText>();
+    rightText.setText(value);
+    if (isGain) rightText.setColor(reached_);
+}
+
+}  // namespace legions
