@@ -7,6 +7,7 @@
 #include "base/math/random.h"
 #include "battle/simulation/records/battle_records.h"
 #include "localserver/features/guide_line.h"
+#include "localserver/features/line_ups.h"
 #include "localserver/features/progress.h"
 #include "tables/rows.h"
 #include "tables/rules/story_rules.h"
@@ -87,6 +88,8 @@ cs_battle_player_info armyOf(const Player& player, const cs_story_battle_start& 
 cs_battle_field_info startBattle(Player& player, const cs_story_battle_start& order) {
     StoryData& data = player.data<StoryData>();
     cs_battle_player_info army = armyOf(player, order);
+    // A lent hero alone is no line-up to come back to.
+    if (std::ranges::any_of(order.battleArray.heros, std::identity())) keepLineUp(player, order.battleArray);
     data.fighting = order.index;
     return makeBattleRecord(E_g_battle_type::story_battle, rowOf(order.index).battle_id, std::move(army), data.random);
 }

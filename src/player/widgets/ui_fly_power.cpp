@@ -137,9 +137,13 @@ void PowerCacher::Cache() {
 }
 
 void PowerCacher::Show() {
+    ShowChange(cachePlayerPower, PlayerState::current().playerInfo().power());
+}
+
+void PowerCacher::ShowChange(int64_t oldPower, int64_t newPower) {
     FlyPowerData data;
-    data.CurPower = PlayerState::current().playerInfo().power();
-    data.HisPower = cachePlayerPower;
+    data.CurPower = newPower;
+    data.HisPower = oldPower;
     if (data.CurPower != data.HisPower) UIWindowMgr::ShowCustomHideTips("UITips_FlyPower", data);
 }
 

@@ -33,6 +33,8 @@ namespace PowerCacher {
 
 void Cache();
 void Show();
+/// The same tip for a power that the caller keeps; nothing when it has not changed.
+void ShowChange(int64_t oldPower, int64_t newPower);
 
 /// For an operation whose result opens a window first.
 void WaitAnyWindowCloseThenShow();

@@ -105,6 +105,14 @@ private:
     void cacheBattleHeroL() const;
 };
 
+/// What a hero has left from earlier fights.
+struct HeroCondition {
+    /// A fraction.
+    float hp = 1;
+    /// Out of 100.
+    float fury = 0;
+};
+
 /// How the battles of one type start and are left. A mode keeps a static `BattleMode` for each of its types.
 struct BattleModeRules {
     /// Asks for the battle record and hands it to the battle manager, or reports why it cannot.
@@ -112,6 +120,8 @@ struct BattleModeRules {
     /// What the formation screen's exit does instead of `close`.
     std::function<void(EmbattleInfo&)> exit{};
     bool asksBeforeLeaving = true;
+    /// For a mode in which heroes do not start afresh.
+    std::function<HeroCondition(const EmbattleInfo&, const HeroState&, bool isOffensive, int place)> condition{};
 };
 
 class BattleMode {

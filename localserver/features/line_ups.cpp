@@ -1,0 +1,43 @@
+// The saved line-ups.
+#include "localserver/features/line_ups.h"
+
+#include "battle/simulation/records/battle_records.h"
+#include "localserver/features/heroes/possessions.h"
+
+namespace legions::localserver {
+namespace {
+
+struct Posting {
+    uint16_t heroId;
+    int place;
+};
+
+void seedLineUp(Player& player, std::initializer_list<Posting> postings) {
+    cs_ba lineUp{cs_ba_type::offensive, std::vector<uint64_t>(formationPlaces)};
+    for (const auto [heroId, place] : postings) {
+        const auto hero = std::ranges::find(player.state.heros, heroId, &cs_hero::id);
+        if (hero != player.state.heros.end()) lineUp.heros[place] = hero->guid;
+    }
+    player.state.bas = {lineUp};
+}
+
+const Feature lineUps("line-ups", [](Feature& feature) {
+    feature.seed([](Player& player) { seedLineUp(player, {{13048, 1}}); });
+    feature.seedVeteran([](Player& player) {
+        seedLineUp(player, {{15001, 1}, {15005, 2}, {14002, 3}, {14001, 6}, {15003, 8}});
+    });
+    feature.serve<cs_request_type::change_battleArray>(keepLineUp);
+});
+
+}  // namespace
+
+void keepLineUp(Player& player, const cs_ba& lineUp) {
+    for (const uint64_t guid : lineUp.heros) {
+        if (guid != 0) heroOf(player, guid);
+    }
+    std::erase_if(player.state.bas, [&](const cs_ba& saved) { return saved.type == lineUp.type; });
+    player.state.bas.push_back(lineUp);
+    player.push<cs_s_push_type::update_battleArray>(lineUp);
+}
+
+}  // namespace legions::localserver

@@ -1,0 +1,279 @@
+#include "battle/formation/screen/battle_embattle.h"
+
+#include "base/log.h"
+#include "battle/formation/arrays/battle_arrays.h"
+#include "battle/formation/panels/battle_embattle_power.h"
+#include "battle/formation/screen/battle_embattle_hero.h"
+#include "battle/presentation/battle_stage.h"
+#include "battle/presentation/camera/battle_camera.h"
+#include "battle/runtime/battle_data.h"
+#include "battle/runtime/battle_mgr.h"
+#include "battle/simulation/field/battle_field.h"
+#include "core/config/setting_util.h"
+#include "core/game_mgr.h"
+#include "core/session/session_identity.h"
+#include "core/text/string_util.h"
+#include "engine/audio/sound_source.h"
+#include "engine/runtime/time.h"
+#include "engine/services/preferences.h"
+#include "engine/ui/canvas/alpha_group.h"
+#include "flow/back_key.h"
+#include "flow/game_sound.h"
+#include "guide/forced/ui_force_guide.h"
+#include "heroes/collections/hero_roster.h"
+#include "tables/rows.h"
+#include "tables/table_util.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/popups/ui_explain.h"
+#include "ui/sound/ui_sound_mgr.h"
+#include "ui/text/ui_text.h"
+#include "ui/windows/ui_window_mgr.h"
+
+namespace legions {
+namespace {
+
+using Type = E_g_battle_type;
+
+constexpr float fadePerSecond = 1.5f;
+constexpr std::pair<uint16_t, const char*> guidedBattles[] = {
+    {10000, "Battle_Guide_1_1"}, {10003, "Battle_Guide_1_4"}, {10004, "Battle_Guide_1_5"}, {10007, "Battle_Guide_2_3"},
+    {10014, "Battle_Guide_3_4"}, {10030, "Battle_Guide_5_4"}, {10038, "Battle_Guide_6_4"}};
+
+Ref<Battle_Embattle> instance;
+
+std::string OpenLegionDescriptionKey() {
+    const SessionIdentity who = SessionIdentity::current();
+    return fmt::format("{}|{}~OpenLegionDescriptionKey", who.serverID, who.playerId);
+}
+
+const BackKeyRule backKey(BackKeyStep::Battle, [] {
+    if (instance) instance->Close();
+    return static_cast<bool>(instance);
+});
+const auto guideRoot = UIForceGuide::embattleRoot.fill([] { return instance ? Ref<Node>(instance->node()) : nullptr; });
+const auto musicSwitch = GameSound::MuteBattleMusic.fill([](bool mute) {
+    if (instance) instance->MuteAllGameBGM(mute);
+});
+
+}  // namespace
+
+LEGIONS_COMPONENT(Battle_Embattle);
+
+void Battle_Embattle::describe(Fields& f) {
+    f.field("m_NodeGO", m_NodeGO_);
+    f.field("BoxsNode", emBattleBoxNode_);
+    f.field("m_EvenPanel", m_EvenPanel_);
+    f.field("m_BarGo", m_BarGo_);
+    f.field("m_PowerObj", m_PowerObj_);
+    f.field("m_NewIcon", m_NewIcon_);
+    f.field("m_Btn_AutoLegion", m_Btn_AutoLegion_);
+    f.field("m_Btn_Start", m_Btn_Start_);
+    f.field("m_Btn_Explain", m_Btn_Explain_);
+    f.field("m_HeroIconGrid", m_HeroIconGrid_);
+    f.field("m_EmBattleObjs", m_EmBattleObjs_);
+    f.field("m_Btn_Start_Desc", m_Btn_Start_Desc_);
+    f.field("m_Cost", m_Cost_);
+    f.field("m_HeroCost", m_HeroCost_);
+    f.field("m_MinePower", m_MinePower_);
+    f.field("m_EnemyPower", m_EnemyPower_);
+    f.field("m_Box", m_Box_);
+    f.field("m_EmbattleHero_Local", m_EmbattleHero_Local_);
+    f.field("m_EmbattleHero_Remote", m_EmbattleHero_Remote_);
+    f.field("as_0_9", as_0_9_);
+    f.field("as_0_9_bgm", as_0_9_bgm_);
+    f.method("OnButtonStart", &Battle_Embattle::OnButtonStart);
+    f.method("OnButtonClose", &Battle_Embattle::OnButtonClose);
+    f.method("AutoLegion", &Battle_Embattle::AutoLegion);
+    f.method("OnButtonEmbattleExplain", &Battle_Embattle::OnButtonEmbattleExplain);
+    f.method("OpenLegionDescription", &Battle_Embattle::OpenLegionDescription);
+    f.method("OpenBuffDescription", &Battle_Embattle::OpenBuffDescription);
+}
+
+Ref<Battle_Embattle> Battle_Embattle::inst() {
+    return instance;
+}
+
+std::string Battle_Embattle::StartAnimKey(int battleId) {
+    const SessionIdentity who = SessionIdentity::current();
+    return fmt::format("{}|{}|{}|StartAnimKey", who.serverID, who.playerId, battleId);
+}
+
+void Battle_Embattle::Initialize(std::function<void()> opened) {
+    instance = this;
+    fillLineUps();
+    BattleStage::inst()->loadVFX("BuZhen_fankui");
+    InitializeLine();
+    if (info().type != Type::study) {
+        const bool isLimited = info().type != Type::battleED && GameMgr::findPlayerState();
+        localHeroCnMaxNum_ = HelpHeroNumber() + (isLimited ? BattleArrays::current().heroCnt() : EmbattleInfo::places);
+    }
+    showControls();
+    start(playMusic());
+    playIntro(std::move(opened));
+}
+
+void Battle_Embattle::fillLineUps() {
+    EmbattleInfo& record = info();
+    if (record.customEmbattle) {
+        record.remoteHeros().clear();
+    } else {
+        if (record.localHeros().empty()) record.localHeros() = BattleArrays::current().lineUp(cs_ba_type::offensive);
+        if (record.remoteHeros().empty() && record.stageBattleId() != 0) {
+            record.remoteHeros() = EmbattleInfo::npcHeros(BattleData(record.stageBattleId()));
+        }
+        if (record.remoteHeros().empty() && isDebugBuild()) logInfo("无法获得敌方阵容QAQ");
+    }
+    record.offensive.resize(EmbattleInfo::places);
+    record.defensive.resize(EmbattleInfo::places);
+}
+
+void Battle_Embattle::InitializeLine() {
+    for (const bool isOffensive : {true, false}) {
+        for (int place = 0; place < EmbattleInfo::places; ++place) {
+            Box& box = copyOf(*m_Box_, &*emBattleBoxNode_);
+            box.setActive(true);
+            box.Init(isOffensive, place, (isOffensive ? info().offensive : info().defensive)[place],
+                     copyOf(isOffensive ? *m_EmbattleHero_Local_ : *m_EmbattleHero_Remote_, &*m_HeroIconGrid_));
+            (isOffensive ? off_BoxsInfo_ : def_BoxsInfo_).emplace_back(&box);
+        }
+    }
+}
+
+void Battle_Embattle::showControls() {
+    const auto& custom = info().customEmbattle;
+    const auto player = GameMgr::findPlayerState();
+    for (const Ref<Node>& part : m_EmBattleObjs_) part->setActive(!custom);
+    m_BarGo_->setActive(info().type != Type::study);
+    m_PowerObj_->setActive(info().type != Type::study);
+    m_Btn_AutoLegion_->setActive(!CheckFirstAndLastLineLock() && (!custom || custom->CustomEmbattleAutoLegion) && player &&
+                                 player->level() >= TableUtil::GetGlobalVarInt(E_g_global_var::auto_embattle));
+    m_NewIcon_->setActive(Preferences::getInt(OpenLegionDescriptionKey()) != 1);
+    m_Btn_Start_Desc_->setText(custom ? custom->CustomEmbattleStartText : std::string("ui_embattle_start"));
+    m_Btn_Start_->setName("<ForceGuide>UI_Battle_Start");
+    m_Btn_Explain_->setName("<ForceGuide>Embattle_Explain");
+}
+
+Routine Battle_Embattle::playMusic() {
+    if (SettingUtil::GetBool(SettingUtil::System_Music) && info().type != Type::battleED) co_return;
+    co_await nextFrame();
+    as_0_9_->play();
+    co_await seconds(0.9f);
+    as_0_9_bgm_->play();
+}
+
+void Battle_Embattle::MuteAllGameBGM(bool mute) {
+    as_0_9_->volume = as_0_9_bgm_->volume = mute ? 0 : 1;
+}
+
+void Battle_Embattle::playIntro(std::function<void()> opened) {
+    if (info().customEmbattle) return emBattleEnd(nullptr);
+    const g_battle* battle = g_battle_k.find(info().stageBattleId());
+    bool isSkipped = !FormationHooks::playIntro || (battle && battle->skip_embattle_anim == 1);
+    if (battle && info().type == Type::story_battle) {
+        isSkipped |= Preferences::getInt(StartAnimKey(battle->id)) == 1;
+        Preferences::setInt(StartAnimKey(battle->id), 1);
+    }
+    if (isSkipped) return emBattleEnd(std::move(opened));
+    FormationHooks::playIntro(*this, battle ? battle->talk_id : 0, whileAlive(this, [this, opened] { emBattleEnd(opened); }));
+}
+
+void Battle_Embattle::emBattleStart() {
+    BattleStage::inst()->camera().setEnabled(false);
+    m_NodeGO_->setActive(false);
+    emBattleBoxNode_->setActive(false);
+}
+
+void Battle_Embattle::emBattleEnd(std::function<void()> opened) {
+    BattleStage::inst()->camera().setEnabled(true);
+    m_NodeGO_->setActive(true);
+    emBattleBoxNode_->setActive(true);
+    isOpen_ = true;
+    clearClosedLines();
+    refresh();
+    start(doAlpha(std::move(opened)));
+    checkGuideBattle();
+}
+
+Routine Battle_Embattle::doAlpha(std::function<void()> opened) {
+    m_EvenPanel_->setActive(true);
+    for (float alpha = 0; alpha < 1;) {
+        alpha = std::min(alpha + fadePerSecond * Time::delta(), 1.0f);
+        for (const Ref<Node>& part : {m_NodeGO_, emBattleBoxNode_}) AlphaGroup::of(*part).setAlpha(alpha);
+        co_await nextFrame();
+    }
+    m_EvenPanel_->setActive(false);
+    if (opened) opened();
+}
+
+void Battle_Embattle::checkGuideBattle() const {
+    if (!GameMgr::findPlayerState()) return;
+    for (const auto& [battleId, guide] : guidedBattles) {
+        if (battleId == info().stageBattleId()) BattleMgr::inst()->bf().listeners().guide->startGuideBattle(guide);
+    }
+}
+
+void Battle_Embattle::OnButtonStart() {
+    if (info().isStart()) return logError("已经点过开始战斗了！");
+    if (CurrentLocalHerosCount() == 0) return UIDlgMgr::showMessage("ui_failTips_StartBattle_notHero");
+    UISoundMgr::Play(UISoundMgr::PlayType::OneShotSound, "ui_battle_attack");
+    if (!couldPlaceAnotherHero()) return doStart();
+    UIDlgMgr::messageBoxWithIgnore(whileAlive(this, [this] { doStart(); }), DlgTypeWithIgnore::embattle_click_start,
+                                   "ui_embattle_emptyBox_Tips");
+}
+
+bool Battle_Embattle::couldPlaceAnotherHero() const {
+    const int budget = maxCost() - currentCost();
+    if (info().type == Type::battleED || CurrentLocalHerosCount() >= localHeroCnMaxNum_ || budget < 1) return false;
+    const auto fits = [&](const HeroPtr& hero) {
+        const auto isCopy = [&](const HeroPtr& placed) {
+            return placed && !placed->isMineNpcHero() && placed->hero_id() == hero->hero_id();
+        };
+        return hero->isNormal() && hero->cost() <= budget && std::ranges::none_of(info().localHeros(), isCopy);
+    };
+    return std::ranges::any_of(PlayerState::current().feature<HeroRoster>().heroStates().Values(), fits);
+}
+
+void Battle_Embattle::doStart() {
+    if (info().isStart()) return;
+    UIDlgMgr::showWaiting();
+    DestoryObjects();
+    info().start(false);
+}
+
+void Battle_Embattle::DestoryObjects() {
+    if (info().isStart()) return;
+    stopRoutines();
+    for (const Boxes* side : {&local_BoxsInfo(), &remote_BoxsInfo()}) {
+        for (const Ref<Box>& box : *side) box->takeLegion().handOver();
+    }
+    off_BoxsInfo_.clear();
+    def_BoxsInfo_.clear();
+    for (Node* child : node().childrenNow()) child->destroy();
+    instance = nullptr;
+}
+
+void Battle_Embattle::Close() {
+    info().close(false);
+}
+
+void Battle_Embattle::OnButtonClose() {
+    const BattleModeRules* mode = BattleMode::find(info().type);
+    mode && mode->exit ? mode->exit(info()) : Close();
+}
+
+void Battle_Embattle::OnButtonEmbattleExplain() {
+    UIWindowMgr::open("UI_Explain", ExplainData(StringUtil::ToLocal("ui_embattle_explaintitle"),
+                                                StringUtil::ToLocal("ui_embattle_explaincontent")));
+}
+
+void Battle_Embattle::OpenLegionDescription() {
+    Preferences::setInt(OpenLegionDescriptionKey(), 1);
+    m_NewIcon_->setActive(false);
+    UIWindowMgr::open("UI_LegionDescription");
+}
+
+void Battle_Embattle::OpenBuffDescription() {
+    UIWindowMgr::open("UI_BuffDescription");
+}
+
+}  // namespace legions

@@ -1,0 +1,76 @@
+// The formation screen's use of the hero picker, and of the window about an enemy.
+#include "battle/formation/panels/battle_embattle_power.h"
+#include "battle/formation/screen/battle_embattle.h"
+#include "heroes/model/hero_state.h"
+#include "heroes/model/hero_util.h"
+#include "heroes/picker/select_options.h"
+#include "heroes/windows/hero_show_data.h"
+#include "player/widgets/ui_power_show.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/windows/ui_window_mgr.h"
+
+namespace legions {
+namespace {
+
+/// At this stage a hero shows all four passive skills.
+constexpr uint8_t shownStage = 8;
+
+}  // namespace
+
+void Battle_Embattle::onSelectBox(Box& box, int locationHeroId) {
+    if (info().type == E_g_battle_type::battleED) return;
+    const HeroPtr replaced = box.hero();
+    const Ref<Battle_Embattle> screen = this;
+    SelectOptions options;
+    options.SelectedCallback = SeResultSingle<HeroPtr>([screen, target = Ref<Box>(&box)](const HeroPtr& hero) {
+        if (screen && target) screen->changeLegion(*target, hero);
+    });
+    options.Filter = [=](const HeroPtr& hero) { return screen && screen->heroFilter(replaced, hero); };
+    options.CheckCanSelected = [=](const HeroPtr& hero) { return screen && screen->canSelectHero(replaced, hero); };
+    if (replaced) options.SetSelectedHeros({replaced});
+    options.ShowMortgate = options.IsEmbattleSelect = true;
+    options.ShowLeaveLegion = replaced && CurrentLocalHerosCount() - HelpHeroNumber() > 1;
+    options.LocationHeroId = locationHeroId;
+    UIWindowMgr::open("UI_HeroSelect", std::move(options));
+}
+
+bool Battle_Embattle::heroFilter(const HeroPtr& replaced, const HeroPtr& candidate) const {
+    const auto excludes = [&](const HeroPtr& placed) {
+        if (!placed) return false;
+        return placed->hero_id() == candidate->hero_id() ||
+               (placed != replaced && placed->unique_id() == candidate->unique_id());
+    };
+    return candidate->isNormal() && std::ranges::none_of(info().localHeros(), excludes);
+}
+
+bool Battle_Embattle::canSelectHero(const HeroPtr& replaced, const HeroPtr& candidate) const {
+    const int total = currentCost() - (replaced ? replaced->cost() : 0) + (candidate ? candidate->cost() : 0);
+    if (!candidate || total <= maxCost()) return true;
+    UIDlgMgr::messageBox(nullptr, "ui_failTips_costFull");
+    return false;
+}
+
+void Battle_Embattle::changeLegion(Box& box, const HeroPtr& hero) {
+    const int64_t oldPower = m_MinePower_->power();
+    info().localHeros()[box.id()] = hero;
+    box.changeLegion(hero);
+    refresh();
+    PowerCacher::ShowChange(oldPower, m_MinePower_->power());
+    HeroUtil::HeroSound(hero.get(), true);
+}
+
+void Battle_Embattle::showRemoteHeroInfo(const Box& box) const {
+    if (box.isLocal() || !box.hero()) return;
+    HeroState::BareValues values{.heroId = box.hero()->hero_id(), .stage = shownStage};
+    const LineUpTips& tips = info().remoteTipsInfo;
+    if (box.id() < std::ssize(tips) && tips[box.id()]) {
+        const auto& skills = tips[box.id()]->passivity;
+        for (size_t i = 0; i < std::min(skills.size(), values.passivelySkills.size()); ++i) {
+            values.passivelySkills[i].skill_id = skills[i].id;
+            values.passivelySkills[i].skill_level = skills[i].lv;
+        }
+    }
+    UIWindowMgr::open("UI_DrawCardHeroInfo", DrawCardHeroInfoParam(std::make_shared<HeroState>(values)));
+}
+
+}  // namespace legions

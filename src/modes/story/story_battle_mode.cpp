@@ -1,0 +1,42 @@
+// How a story battle is entered and started.
+#include "battle/formation/arrays/battle_arrays.h"
+#include "battle/formation/launch/embattle_info.h"
+#include "battle/formation/panels/embattle_tips.h"
+#include "guide/line/guide_line.h"
+#include "heroes/model/hero_state.h"
+#include "login/platform/for_sdk.h"
+#include "modes/story/story_battle_state.h"
+#include "modes/story/story_launch.h"
+#include "tables/rows.h"
+
+namespace legions {
+namespace {
+
+void addLentHero(LineUp& heroes, const HeroPtr& lent) {
+    TemplateIds ids;
+    for (const HeroPtr& hero : heroes) ids.push_back(hero ? hero->hero_id() : 0);
+    const GuideState* task = PlayerState::current().feature<GuideLine>().curGuideState();
+    heroes.at(npcHeroSlot(ids, lent->hero_id(), task && task->stage() < 2)) = lent;
+}
+
+void launch(const std::shared_ptr<StoryBattleState>& battle) {
+    const auto info = std::make_shared<EmbattleInfo>();
+    info->storyBattle = {battle};
+    info->map = battle->battleInfo().map;
+    info->offensive = BattleArrays::current().lineUp(cs_ba_type::offensive);
+    if (battle->isShowNpcHero()) addLentHero(info->offensive, battle->npcHeroState());
+    info->remoteTipsInfo = UITools::embattleTips(battle->battleInfo().hero_legions_id);
+    ForSDK::extendInfoSubmit(SDKTrackEvent::StoryBattle);
+    info->enter();
+}
+
+void start(EmbattleInfo& info, bool) {
+    info.storyBattle->sbs->start(EmbattleInfo::showTips, info.battleArray(), info.npcHeroPos(), info.resultCB,
+                                 EmbattleInfo::failureTips<StoryBattleState::E_CanBattle>("ui_failTips_storyBattle_"));
+}
+
+const auto launching = launchStoryBattle.fill(launch);
+const BattleMode story(E_g_battle_type::story_battle, {.start = start});
+
+}  // namespace
+}  // namespace legions

@@ -1,0 +1,111 @@
+#include "battle/formation/arrays/battle_arrays.h"
+#include "battle/formation/screen/auto_formation.h"
+#include "battle/formation/screen/battle_embattle.h"
+#include "battle/formation/screen/battle_embattle_hero.h"
+#include "battle/runtime/battle_mgr.h"
+#include "heroes/collections/hero_roster.h"
+#include "modes/study/study_launch.h"
+#include "support/game/battle_journey.h"
+#include "support/game/formation_steps.h"
+#include "tables/rows.h"
+
+namespace legions {
+namespace {
+
+using namespace formationSteps;
+
+class FormationJourney : public Journey {
+protected:
+    static uint16_t heroAt(int place) {
+        const HeroPtr& hero = Battle_Embattle::inst()->getBoxInfo(true, place)->hero();
+        EXPECT_EQ(hero, EmbattleInfo::current().offensive[place]);
+        return hero ? hero->hero_id() : 0;
+    }
+
+    static HeroPtr recruitOf(E_g_profession profession) {
+        for (const g_hero& row : g_hero_k) {
+            if (row.prof == idOf(profession)) return std::make_shared<HeroState>(row);
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(FormationJourney, DraggedLegionsFightInTheirNewPlaces) {
+    logIn();
+    openStoryFormation(*this);
+    dragBetween(pointOf(1), pointOf(14));
+    dragBetween(pointOf(2), pointOf(3));
+    dragBetween(pointOf(6), pointOf(2, false));
+    EXPECT_EQ((TemplateIds{heroAt(1), heroAt(14), heroAt(2), heroAt(3), heroAt(6)}),
+              (TemplateIds{0, 15001, 14002, 15005, 14001}));
+
+    const cs_ba chosen = EmbattleInfo::current().battleArray();
+    startBattle(*this);
+    waitForPanels(*this, BattleMgr::inst()->bf());
+    EXPECT_EQ(chosen.heros.size(), 15u);
+    EXPECT_EQ(server.requests<cs_request_type::story_battle_start>().at(0).battleArray, chosen);
+    EXPECT_EQ(BattleArrays::current().BAOffensive(), chosen);
+    EXPECT_TRUE(player().feature<HeroRoster>().at(chosen.heros[14])->InBattleArray);
+}
+
+TEST_F(FormationJourney, ArrangingKeepsEveryHeroAndARefusedStartLeaves) {
+    logIn();
+    openStoryFormation(*this);
+    tap("m_Btn_AutoLegion");
+    std::multiset<uint16_t> heroes;
+    for (int place = 0; place < EmbattleInfo::places; ++place) heroes.insert(heroAt(place));
+    heroes.erase(0);
+    EXPECT_EQ(heroes, (std::multiset<uint16_t>{14001, 14002, 15001, 15003, 15005}));
+
+    server.refuseNext(cs_request_type::story_battle_start, cs_error::COMMON_TIPS_temp_is_full);
+    startBattle(*this);
+    waitForText("temporary bag is full");
+    tapText("OK");
+    waitUntil([] { return !BattleMgr::inst(); }, "the way out");
+    settle();
+}
+
+TEST_F(FormationJourney, AStudyIsFoughtWithoutTheServer) {
+    logIn();
+    launchStudy(g_battle_study_k.at(6));
+    waitForFormation(*this);
+    EXPECT_FALSE(isShown("m_AddIcon"));
+    tap("<ForceGuide>UI_Battle_Start");
+    waitForPanels(*this, BattleMgr::inst()->bf());
+}
+
+TEST_F(FormationJourney, InfantryFacesTheEnemysMeleeAndArchersAvoidRiders) {
+    logIn();
+    using enum E_g_profession;
+    LineUp own(15), enemy(15);
+    own[0] = recruitOf(infantry);
+    own[1] = recruitOf(infantry);
+    own[4] = recruitOf(archer);
+    enemy[2] = recruitOf(infantry);
+    enemy[7] = recruitOf(rider);
+    enemy[3] = recruitOf(archer);
+    const LineUp arranged = arrangeAutomatically(own, enemy);
+    EXPECT_EQ((std::set{arranged[2], arranged[3]}), (std::set{own[0], own[1]}));
+    EXPECT_EQ(arranged[13], own[4]);
+}
+
+TEST_F(FormationJourney, OnlyAValidLineUpIsSaved) {
+    logIn();
+    BattleArrays& arrays = BattleArrays::current();
+    const uint64_t guid = arrays.BAOffensive().heros[1];
+    Guids everybody;
+    for (const HeroPtr& hero : player().feature<HeroRoster>().heroStates().Values()) everybody.push_back(hero->hero_guid());
+    for (const Guids& heroes : {Guids{0, 0}, Guids{guid, guid}, Guids{guid, 987654321}, everybody}) {
+        EXPECT_FALSE(arrays.ValidBA({cs_ba_type::offensive, heroes}));
+    }
+    EXPECT_FALSE(arrays.ValidBA({static_cast<cs_ba_type>(3), {guid}}));
+
+    arrays.SaveBA(nullptr, {cs_ba_type::defensive, {0, guid}});
+    settle();
+    EXPECT_TRUE(player().feature<HeroRoster>().at(guid)->InArenaBattleArray);
+    reconnect();
+    EXPECT_EQ(BattleArrays::current().BAHeroIds(cs_ba_type::defensive), TemplateIds{15001});
+}
+
+}  // namespace
+}  // namespace legions

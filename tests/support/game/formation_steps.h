@@ -1,0 +1,40 @@
+#pragma once
+
+#include "battle/formation/screen/battle_embattle.h"
+#include "battle/presentation/battle_stage.h"
+#include "battle/presentation/camera/battle_camera.h"
+#include "engine/world/camera.h"
+#include "modes/story/story_open_data.h"
+#include "support/game/journey.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+
+/// The way through the formation screen, by taps.
+namespace legions::formationSteps {
+
+inline void waitForFormation(Journey& game) {
+    game.waitUntil([&] { return game.canTap("<ForceGuide>UI_Battle_Start"); }, "the formation screen");
+}
+
+/// From the town or the world map to the formation of a battle of the first chapter.
+inline void openStoryFormation(Journey& game, int index = 2) {
+    game.open("UI_Story_Battle", StoryStageParam(1));
+    game.tap(fmt::format("<ForceGuide>StoryStageIndex{}", index));
+    game.settle();
+    game.tapText("Fight");
+    waitForFormation(game);
+}
+
+/// Where a box is on the screen.
+inline Vec2 pointOf(int place, bool isOffensive = true) {
+    const Vec3 ground = Battle_Embattle::inst()->getBoxInfo(isOffensive, place)->pos();
+    return Vec2(BattleStage::inst()->camera().cam().worldToScreenPoint(ground));
+}
+
+/// Also when there is room for more heroes.
+inline void startBattle(Journey& game) {
+    game.tap("<ForceGuide>UI_Battle_Start");
+    game.step(2);
+    if (Battle_Embattle::inst()) game.tapText("Yes");
+}
+
+}  // namespace legions::formationSteps
