@@ -23,9 +23,8 @@ void seedLineUp(Player& player, std::initializer_list<Posting> postings) {
 
 const Feature lineUps("line-ups", [](Feature& feature) {
     feature.seed([](Player& player) { seedLineUp(player, {{13048, 1}}); });
-    feature.seedVeteran([](Player& player) {
-        seedLineUp(player, {{15001, 1}, {15005, 2}, {14002, 3}, {14001, 6}, {15003, 8}});
-    });
+    feature.seedVeteran(
+        [](Player& player) { seedLineUp(player, {{15001, 1}, {15005, 2}, {14002, 3}, {14001, 6}, {15003, 8}}); });
     feature.serve<cs_request_type::change_battleArray>(keepLineUp);
 });
 

@@ -94,7 +94,8 @@ TEST_F(FormationJourney, OnlyAValidLineUpIsSaved) {
     BattleArrays& arrays = BattleArrays::current();
     const uint64_t guid = arrays.BAOffensive().heros[1];
     Guids everybody;
-    for (const HeroPtr& hero : player().feature<HeroRoster>().heroStates().Values()) everybody.push_back(hero->hero_guid());
+    for (const HeroPtr& hero : player().feature<HeroRoster>().heroStates().Values())
+        everybody.push_back(hero->hero_guid());
     for (const Guids& heroes : {Guids{0, 0}, Guids{guid, guid}, Guids{guid, 987654321}, everybody}) {
         EXPECT_FALSE(arrays.ValidBA({cs_ba_type::offensive, heroes}));
     }

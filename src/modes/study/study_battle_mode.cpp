@@ -40,8 +40,9 @@ cs_battle_player_info getCSBattlePlayerInfo(const g_battle_study& study, bool is
 }
 
 cs_battle_field_info studyBattleInfo(const g_battle_study& study) {
-    cs_battle_field_info record = makeBattleRecord(E_g_battle_type::study, study.map, getCSBattlePlayerInfo(study, true),
-                                                   getCSBattlePlayerInfo(study, false), Random::shared());
+    cs_battle_field_info record =
+        makeBattleRecord(E_g_battle_type::study, study.map, getCSBattlePlayerInfo(study, true),
+                         getCSBattlePlayerInfo(study, false), Random::shared());
     record.battle_type = study.type;
     record.battle_id = study.id;
     record.name = StringUtil::ToLocal(study.battle_name);

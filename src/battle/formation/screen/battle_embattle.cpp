@@ -145,7 +145,8 @@ void Battle_Embattle::showControls() {
     for (const Ref<Node>& part : m_EmBattleObjs_) part->setActive(!custom);
     m_BarGo_->setActive(info().type != Type::study);
     m_PowerObj_->setActive(info().type != Type::study);
-    m_Btn_AutoLegion_->setActive(!CheckFirstAndLastLineLock() && (!custom || custom->CustomEmbattleAutoLegion) && player &&
+    m_Btn_AutoLegion_->setActive(!CheckFirstAndLastLineLock() && (!custom || custom->CustomEmbattleAutoLegion) &&
+                                 player &&
                                  player->level() >= TableUtil::GetGlobalVarInt(E_g_global_var::auto_embattle));
     m_NewIcon_->setActive(Preferences::getInt(OpenLegionDescriptionKey()) != 1);
     m_Btn_Start_Desc_->setText(custom ? custom->CustomEmbattleStartText : std::string("ui_embattle_start"));
@@ -174,7 +175,8 @@ void Battle_Embattle::playIntro(std::function<void()> opened) {
         Preferences::setInt(StartAnimKey(battle->id), 1);
     }
     if (isSkipped) return emBattleEnd(std::move(opened));
-    FormationHooks::playIntro(*this, battle ? battle->talk_id : 0, whileAlive(this, [this, opened] { emBattleEnd(opened); }));
+    FormationHooks::playIntro(*this, battle ? battle->talk_id : 0,
+                              whileAlive(this, [this, opened] { emBattleEnd(opened); }));
 }
 
 void Battle_Embattle::emBattleStart() {

@@ -112,7 +112,8 @@ void Battle_Embattle_BoxInfo::RefresHeroIcon() {
     if (!hero()) return;
     const EmbattleInfo& info = EmbattleInfo::current();
     const BattleModeRules* mode = BattleMode::find(info.type);
-    HeroCondition condition = mode && mode->condition ? mode->condition(info, *hero(), isOffensive_, id_) : HeroCondition{};
+    HeroCondition condition =
+        mode && mode->condition ? mode->condition(info, *hero(), isOffensive_, id_) : HeroCondition{};
     const g_hero_skill* skill = g_hero_skill_k.find(hero()->activelySkillId());
     if (!skill || skill->skill_classify == classWithoutFury) condition.fury = 0;
     card().Initialize(*hero(), !isLocal(), condition.hp, condition.fury / 100, id_);

@@ -15,8 +15,9 @@ constexpr float heroRadius = 2.5f;
 void calculateOffset(LegionPreview& legion, bool isOffensive, Vec2 spawn, Vec3 origin) {
     const g_hero& row = legion.hero->heroStat();
     legion.offset = {onGround(spawn) - origin};
-    for (const Vec2 cluster : getSoldiersClusterPos(heroRadius, spawn, isOffensive, &legion.flagIndexes,
-                                                    row.isWithSoldiers != 0, formationIdOf(row.prof, row.init_rarity))) {
+    for (const Vec2 cluster :
+         getSoldiersClusterPos(heroRadius, spawn, isOffensive, &legion.flagIndexes, row.isWithSoldiers != 0,
+                               formationIdOf(row.prof, row.init_rarity))) {
         for (const Vec2 point : getSamplePointList(row.prof, legion.hero->Current_soldiers(), 1)) {
             const Vec2 place = cluster + point * ClusterRadius * 0.8f + randomInUnitCircle() * 0.2f;
             legion.offset.push_back(onGround(place) - origin);
@@ -82,7 +83,8 @@ void LegionPreview::destroy() {
 
 void LegionPreview::handOver() {
     BattleMgr& mgr = *BattleMgr::inst();
-    for (size_t i = 0; i < models.size(); ++i) mgr.addLegionModelInfo(i == 0 ? heroModelName : soldierModelName, models[i]);
+    for (size_t i = 0; i < models.size(); ++i)
+        mgr.addLegionModelInfo(i == 0 ? heroModelName : soldierModelName, models[i]);
     for (const auto& flag : flags) mgr.addLegionModelInfo(flagName, flag);
     *this = {};
 }
