@@ -70,8 +70,9 @@ cs_rewards buyEnergy(Player& player, const cs_buy_energy& order) {
     spend(player, {fallsBack ? Goods::resource(E_g_res_type::diamond_real, price.count) : price});
     bought += order.count;
     pushCounters(player);
-    changeEnergy(player, Pool{order.type}, static_cast<int>(order.count * g_energy_type_k.at(order.type).value));
-    return {};
+    const uint32_t gain = order.count * g_energy_type_k.at(order.type).value;
+    changeEnergy(player, Pool{order.type}, static_cast<int>(gain));
+    return {.energy = {{.type = order.type, .value = gain}}};
 }
 
 void useEnergyItem(Player& player, const cs_buy_energy& order) {

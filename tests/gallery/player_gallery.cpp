@@ -39,8 +39,14 @@ void showPowerChange(Gallery& g) {
     g.waitUntilGone("grid_power");
 }
 
+void showProfile(Gallery& g) {
+    g.logIn();
+    g.tap("UI_PlayerInfo");
+    g.settle();
+}
+
 const GalleryEntry windows[] = {
-    {"UI_PlayerRole"},
+    {"UI_PlayerRole", showProfile},
     {"UI_PlayerRename"},
     {"UI_TakePhotoOrPick"},
     {"UI_SystemSettings"},

@@ -142,6 +142,8 @@ TEST_F(PlayerJourney, BuyingEnergyFillsTheBarAndRaisesThePriceUntilTheNextDay) {
     EXPECT_EQ(textOf("UI_EnergyBuy/Cost"), "30");
     EXPECT_EQ(textOf("RemainNum"), "8");
     tapAndSettle("BtnBuyAndUse");
+    waitFor("UI_Loot");
+    tapAndSettle("<ForceGuide>OKBtn");
     waitForCounter("pve", "70 /120");
     waitForCounter("diamond", "470");
 

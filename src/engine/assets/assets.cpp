@@ -9,10 +9,16 @@
 #include "base/log.h"
 #include "base/system/files.h"
 #include "engine/assets/asset_source.h"
+#include "engine/assets/asset_stand_in.h"
 #include "engine/runtime/main_thread.h"
 
 namespace legions {
 namespace {
+
+std::map<std::type_index, AssetStandIn::Make>& standIns() {
+    static std::map<std::type_index, AssetStandIn::Make> all;
+    return all;
+}
 
 using Key = std::pair<std::type_index, std::string>;
 
@@ -84,6 +90,10 @@ std::vector<std::string> Assets::assetPathsIn(std::string_view folder) {
     return {paths.begin(), paths.end()};
 }
 
+AssetStandIn::AssetStandIn(const std::type_info& type, Make make) {
+    standIns()[type] = make;
+}
+
 std::shared_ptr<void> Assets::obtain(const std::type_info& type, std::string_view path, Loader loader, bool required) {
     const Key key(type, path);
     if (const auto found = store().loaded.find(key); found != store().loaded.end()) return found->second;
@@ -96,8 +106,11 @@ std::shared_ptr<void> Assets::obtain(const std::type_info& type, std::string_vie
         logCurrentException("the asset " + key.second);
     }
     if (asset) store().loaded.emplace(key, asset);
-    if (!asset && required) fail("there is no {} \"{}\"", readableName(type), path);
-    return asset;
+    if (asset || !required) return asset;
+    const std::string missing = fmt::format("there is no {} \"{}\"", readableName(type), path);
+    if (!standIns().contains(type)) fail("{}", missing);
+    logError("{}", missing);
+    return standIns().at(type)();
 }
 
 void Assets::later(std::function<void()> work) {

@@ -4,6 +4,7 @@
 
 #include "base/failure.h"
 #include "base/log.h"
+#include "engine/assets/asset_stand_in.h"
 #include "engine/assets/assets.h"
 #include "engine/graphics/render_texture.h"
 #include "engine/graphics/sprite.h"
@@ -26,6 +27,11 @@ Picture decodeOrPlaceholder(const std::string& file, std::string_view bytes) {
     }
 }
 
+const AssetStandIn spriteStandIn(typeid(Sprite), []() -> std::shared_ptr<void> { return Sprite::placeholder(); });
+const AssetStandIn textureStandIn(typeid(Texture), []() -> std::shared_ptr<void> {
+    return std::make_shared<Texture>(placeholderPicture(), "placeholder");
+});
+
 }  // namespace
 
 std::shared_ptr<Texture> Texture::loadAsset(const std::string& path) {
@@ -43,9 +49,7 @@ std::shared_ptr<Texture> Texture::loadAsset(const std::string& path) {
 }
 
 std::shared_ptr<Texture> Texture::named(std::string_view path) {
-    if (auto texture = Assets::find<Texture>(path)) return texture;
-    logError("there is no picture {}", path);
-    return std::make_shared<Texture>(placeholderPicture(), "placeholder");
+    return Assets::load<Texture>(path);
 }
 
 std::shared_ptr<RenderTexture> RenderTexture::loadAsset(const std::string& path) {

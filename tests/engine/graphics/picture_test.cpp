@@ -90,14 +90,14 @@ TEST_F(Pictures, AMissingOrCorruptAssetIsNamedAndShownAsThePlaceholder) {
     EXPECT_EQ(Sprite::named("absent"), Sprite::placeholder());
 }
 
-TEST_F(Pictures, ATemplateOutlivesACorruptPictureAndNamesAMissingOne) {
+TEST_F(Pictures, ATemplateOutlivesACorruptOrMissingPicture) {
     const AssetFolder assets;
     assets.put("art/torn.png", "PNG");
     const ExpectedError error("art/torn.png");
     const auto texture = make(R"(<TextureImage texture="torn"/>)").get<TextureImage>().texture();
     EXPECT_TRUE(alike(texture->picture(), placeholderPicture()));
-    EXPECT_THAT([] { Template::parse(R"(<Image sprite="absent"/>)", "bad.xml"); },
-                ThrowsMessage<std::exception>(AllOf(HasSubstr("bad.xml:1"), HasSubstr("absent"))));
+    const ExpectedError missing("absent");
+    EXPECT_EQ(make(R"(<Image sprite="absent"/>)").get<Image>().sprite()->name(), Sprite::placeholder()->name());
 }
 
 TEST_F(Pictures, EverySpriteOfTheContentShowsSomething) {
