@@ -26,6 +26,20 @@ TEST_F(SessionJourney, ALostConnectionComesBackWithANewSnapshot) {
     EXPECT_NEAR(ServerClock::current().curServerTS(), server.world().now(), 1);
 }
 
+TEST_F(SessionJourney, AReconnectionOutlivesAChangeOfSceneThatIsUnderWay) {
+    logIn();
+    for (int headStart = 0; headStart < 6; ++headStart) {
+    server.disconnect();
+    waitForText("connection to the server was lost");
+    GameFlow::inst().enterHomeTown();
+    step(headStart);
+    UIDlgMgr::CloseImportantMessageBox();
+    waitUntil([] { return !GameFlow::inst().isReconnecting(); });
+    settle();
+    EXPECT_TRUE(server.player().online());
+    }
+}
+
 TEST_F(SessionJourney, ACommonRefusalIsShownByTheSessionItself) {
     logIn();
     server.refuseNext(cs_request_type::guide_study_complete, cs_error::COMMON_TIPS_not_enough_res);

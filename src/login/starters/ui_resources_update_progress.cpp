@@ -1,4 +1,5 @@
 #include "base/math/rounding.h"
+#include "core/game_mgr.h"
 #include "core/text/string_util.h"
 #include "engine/ui/canvas/image.h"
 #include "flow/flow_hooks.h"
@@ -8,8 +9,13 @@
 namespace legions {
 namespace {
 
-const auto afterReconnection = FlowHooks::checkResources.fill(
-    [](std::function<void(ResourceCheckResult)> reported) { ResourceMgr::Inst().CheckUpdate(std::move(reported)); });
+const auto afterReconnection = FlowHooks::checkResources.fill([](std::function<void(ResourceCheckResult)> reported) {
+    ResourceMgr& manager = ResourceMgr::Inst();
+    // A change of scene may still be under way, and would take the check with it.
+    manager.node().keepAcrossScenes();
+    GameMgr::keepAcrossScenes_add(manager.node());
+    manager.CheckUpdate(std::move(reported));
+});
 
 /// Shows how far the check and the update of the resource package have come. The block is `ResourcesProgress`.
 class UI_ResourcesUpdateProgress final : public Component {
