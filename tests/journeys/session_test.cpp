@@ -29,14 +29,14 @@ TEST_F(SessionJourney, ALostConnectionComesBackWithANewSnapshot) {
 TEST_F(SessionJourney, AReconnectionOutlivesAChangeOfSceneThatIsUnderWay) {
     logIn();
     for (int headStart = 0; headStart < 6; ++headStart) {
-    server.disconnect();
-    waitForText("connection to the server was lost");
-    GameFlow::inst().enterHomeTown();
-    step(headStart);
-    UIDlgMgr::CloseImportantMessageBox();
-    waitUntil([] { return !GameFlow::inst().isReconnecting(); });
-    settle();
-    EXPECT_TRUE(server.player().online());
+        server.disconnect();
+        waitForText("connection to the server was lost");
+        GameFlow::inst().enterHomeTown();
+        step(headStart);
+        UIDlgMgr::CloseImportantMessageBox();
+        waitUntil([] { return !GameFlow::inst().isReconnecting(); });
+        settle();
+        EXPECT_TRUE(server.player().online());
     }
 }
 

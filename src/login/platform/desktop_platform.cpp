@@ -41,8 +41,11 @@ void answerFlag(std::string message, bool flag) {
 
 void answerPhotoWindow(std::string message, std::string text = {}) {
     postToMainThread([message = std::move(message), text = std::move(text)] {
-        if (const Ref<Node> window = Node::findAnywhere("UI_TakePhotoOrPick"))
-            broadcastMessage(*window, message, {text});
+        // Not by the window's name, which an earlier one that is still fading out bears too.
+        const std::vector<Ref<Node>> roots(Node::roots().begin(), Node::roots().end());
+        for (const Ref<Node>& root : roots) {
+            if (root) broadcastMessage(*root, message, {text});
+        }
     });
 }
 

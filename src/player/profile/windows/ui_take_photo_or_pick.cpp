@@ -47,12 +47,14 @@ private:
     }
 
     void takePhoto_failed(std::string_view key) {
+        if (!waiting_) return;
         waiting_.reset();
         if (std::ranges::count(kKnownFailures, key) > 0) return UIDlgMgr::showMessage(key);
         logError("javaMessage unknown message:{}", key);
     }
 
     void takePhoto_success(std::string_view) {
+        if (!waiting_) return;
         waiting_.reset();
         const std::string file = readFile(UI_PlayerIcon::cropedPhotoFile()).value_or("");
         const std::shared_ptr<Sprite> photo = UI_PlayerIcon::decodePhoto(file);
