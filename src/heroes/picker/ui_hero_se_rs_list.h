@@ -1,0 +1,54 @@
+#pragma once
+
+#include "heroes/model/hero_state.h"
+#include "heroes/picker/hero_se_rs_data.h"
+
+namespace legions {
+
+class UIComboBox;
+class UIToggle;
+
+/// A grid of heroes that can be filtered by profession and faction, and sorted. A derived list makes the entries.
+class UI_HeroSeRSList : public UI_SeRSList<HeroSeRSData, HeroPtr> {
+public:
+    enum class PageType { NormalCardList, CardBook };
+
+    void Initialize() override;
+    /// Null when the card book has never held this hero.
+    static std::shared_ptr<CardState> getState(uint16_t templateId);
+
+    void describe(Fields& f) override;
+
+protected:
+    bool FillEmpty() const override { return true; }
+    std::vector<HeroPtr> GetSourceStates() override;
+    bool IsCountValid(const HeroSeRSData& data) override;
+    bool FilterPredicate(const HeroPtr& hero) override;
+    int SortComparison(const HeroSeRSData& x, const HeroSeRSData& y) override;
+    bool CanClick(const HeroSeRSData& data) override { return data.Type != HeroRSListCellType::Empty; }
+
+    /// The orders on offer; the first is the default.
+    virtual std::vector<HeroSortType> sortTypes() const;
+    virtual void OnForeground() { CheckReload(); }
+    void onEnable() override { CheckReload(); }
+    void bindPageToggles();
+
+    PageType curPageType = PageType::NormalCardList;
+    Ref<UIToggle> CardBookTog, NormamTog;
+
+private:
+    void InitSortComboBox();
+    void InitFilterComboBox();
+    void InitFactionComboBox();
+    void showPage(PageType page);
+    void DelHero(const HeroPtr& hero);
+    void CheckReload();
+
+    Ref<UIComboBox> FilterComboBox, SortComboBox, FactionComboBox;
+    const g_profession* curFilter = nullptr;
+    const g_faction* curFaction = nullptr;
+    HeroSortType curSort = HeroSortType::rarity;
+    bool shouldReload = false;
+};
+
+}  // namespace legions

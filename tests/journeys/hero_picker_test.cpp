@@ -1,0 +1,111 @@
+#include "heroes/cards/ui_herolist_cell_card.h"
+#include "heroes/collections/card_book.h"
+#include "heroes/picker/select_options.h"
+#include "support/game/hero_journey.h"
+
+namespace legions {
+namespace {
+
+class HeroPicker : public HeroJourney {
+public:
+    HeroPtr gold = giveHero(15001, 1, 3);
+    HeroPtr blue = giveHero(13048, 20);
+    HeroPtr food = giveHero(65530);
+    std::optional<std::vector<HeroPtr>> result;
+
+    SelectOptions options(SeMode mode) {
+        SelectOptions made(mode);
+        made.SelectedCallback = [this](const std::vector<HeroPtr>& chosen) { result = chosen; };
+        return made;
+    }
+
+    static std::string cardOf(const HeroPtr& hero) { return fmt::format("<ForceGuide>{}", hero->hero_id()); }
+    float leftOf(const HeroPtr& hero) { return waitFor(cardOf(hero)).position().x; }
+};
+
+TEST_F(HeroPicker, ASingleChoiceObeysTheCallersFilterAndCheck) {
+    SelectOptions single = options(SeMode::SingleSelect);
+    single.ShowLeaveLegion = true;
+    single.Filter = [](const HeroPtr& hero) { return hero->isNormal(); };
+    single.CheckCanSelected = [this](const HeroPtr& hero) { return hero != gold; };
+    open("UI_HeroSelect", single);
+    EXPECT_FALSE(isShown(cardOf(food)));
+    EXPECT_EQ(textOf(cardOf(gold) + "/StageText"), "+3");
+    tap(cardOf(gold));
+    EXPECT_FALSE(result);
+    tap(cardOf(blue));
+    EXPECT_EQ(result, std::vector{blue});
+    waitUntilGone("UI_HeroSelect");
+
+    open("UI_HeroSelect", single);
+    tap("LeaveLegion");
+    EXPECT_EQ(result, std::vector{HeroPtr()});
+}
+
+TEST_F(HeroPicker, AMultipleChoiceKeepsItsLimitAndOrderAcrossPages) {
+    SelectOptions several = options(SeMode::MultipleSelect);
+    several.MaxSelectNum = 2;
+    several.SetSelectedHeros({food, gold});
+    open("UI_HeroSelect", several);
+    tap(cardOf(blue));
+    EXPECT_FALSE(isShown(cardOf(blue) + "/PickIcon"));
+    tap(cardOf(gold));
+    tap(cardOf(blue));
+    tapText("Card Book");
+    waitFor("EmptyTips");
+    tapText("Heroes");
+    EXPECT_EQ(textOf("SelectedNumText"), "2/2");
+    tapText("Confirm");
+    EXPECT_EQ(result, (std::vector{food, blue}));
+}
+
+TEST_F(HeroPicker, SortsAndFiltersByItsBoxes) {
+    open("UI_HeroSelect", options(SeMode::SingleSelect));
+    EXPECT_LT(leftOf(gold), leftOf(blue));
+    tap("SortComboBox");
+    tapText("Level");
+    EXPECT_LT(leftOf(blue), leftOf(gold));
+    tap("FactionComboBox");
+    tap("FactionComboBox/ItemsArea/ItemImage");
+    EXPECT_TRUE(isShown(cardOf(gold)));
+    EXPECT_FALSE(isShown(cardOf(food)));
+}
+
+TEST_F(HeroPicker, WishedHeroesComeFirstAndAreMarked) {
+    open("UI_HeroSelect", HeroWishSelectOptions({blue->hero_id()}));
+    EXPECT_LT(leftOf(blue), leftOf(gold));
+    EXPECT_TRUE(isShown(cardOf(blue) + "/HasHeroWishYuanFenPanel"));
+    EXPECT_FALSE(isShown(cardOf(gold) + "/HasHeroWishYuanFenPanel"));
+}
+
+TEST_F(HeroPicker, ARecycledCellStopsFollowingItsOldCardCount) {
+    open("UI_HeroSelect", options(SeMode::SingleSelect));
+    auto& cell = *waitFor(cardOf(gold)).findUp<UI_HerolistCellCard>();
+    const auto bind = [&](const cs_card& record) {
+        auto entry = std::make_shared<HeroSeRSData>(gold, HeroRSListCellType::Hero);
+        entry->IsInCardBook = true;
+        entry->state = std::make_shared<CardState>(record);
+        cell.Initialize(entry);
+        return entry->state;
+    };
+    const auto earlier = bind({15001, 2});
+    const auto later = bind({15002, 5});
+    later->update({15002, 6});
+    earlier->update({15001, 3});
+    step();
+    EXPECT_EQ(textOf("CardBookNum"), "6");
+}
+
+TEST_F(HeroPicker, ACellShowsExpeditionAndSkillCards) {
+    open("UI_HeroSelect", options(SeMode::SingleSelect));
+    auto& cell = *waitFor(cardOf(gold)).findUp<UI_HerolistCellCard>();
+    cell.Initialize(std::make_shared<HeroSeRSData>(gold, HeroRSListCellType::Expedition));
+    EXPECT_TRUE(isShown("m_hp"));
+    EXPECT_FALSE(isShown("m_fury") || isShown("Death"));
+    cell.Initialize(std::make_shared<HeroSeRSData>(gold, HeroRSListCellType::SkillFalse));
+    EXPECT_TRUE(isShown("GoGet"));
+    EXPECT_FALSE(isShown("m_hp"));
+}
+
+}  // namespace
+}  // namespace legions
