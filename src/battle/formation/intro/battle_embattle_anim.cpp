@@ -56,8 +56,6 @@ void Battle_EmBattleAnim::play(uint32_t storyID, Cast cast) {
 
 Routine Battle_EmBattleAnim::doStart() {
     co_await nextFrame();
-    cast_.start();
-    co_await nextFrame();
     collocation(true);
     collocation(false);
     playAll("move");
@@ -176,6 +174,10 @@ void Battle_EmBattleAnim::Share() {
 void Battle_EmBattleAnim::showControls(bool isShown) {
     clickToSkip_->setActive(isShown);
     m_Share_->setActive(isShown && ForSDK::CanShare());
+}
+
+void Battle_EmBattleAnim::update() {
+    for (const auto& puff : rns_) puff->update();
 }
 
 void Battle_EmBattleAnim::onDestroy() {

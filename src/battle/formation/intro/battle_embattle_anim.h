@@ -15,8 +15,6 @@ class RenderNode;
 class Battle_EmBattleAnim final : public Component {
 public:
     struct Cast {
-        /// Runs first, and makes the legions.
-        std::function<void()> start;
         /// The legions of one side that have soldiers, in box order.
         std::function<std::vector<MarchingLegion>(bool isOffensive)> legions;
         /// Runs behind the fade.
@@ -38,6 +36,7 @@ private:
         float timer = 0;
     };
 
+    void update() override;
     void onDestroy() override;
     Routine doStart();
     void collocation(bool isOffensive);

@@ -1,0 +1,77 @@
+#include "battle/formation/panels/battle_embattle_story.h"
+#include "battle/formation/screen/battle_embattle_hero.h"
+#include "heroes/model/hero_state.h"
+#include "support/game/formation_steps.h"
+#include "tables/rows.h"
+
+namespace legions {
+namespace {
+
+using namespace formationSteps;
+
+class FormationPanels : public Journey {
+protected:
+    static HeroPtr heroWithSkill(uint32_t skillId) {
+        const auto rows = g_hero_k.filter([skillId](const g_hero& row) { return row.actively_skill == skillId; });
+        return std::make_shared<HeroState>(*rows.at(0));
+    }
+
+    void place(int index, const HeroPtr& hero) {
+        Battle_Embattle::inst()->changeLegion(*Battle_Embattle::inst()->getBoxInfo(true, index), hero);
+        step(2);
+    }
+
+    static Node& cardAt(int index) { return Battle_Embattle::inst()->getBoxInfo(true, index)->card().node(); }
+
+    void startIntro() {
+        logIn();
+        open("UI_Story_Battle", StoryStageParam(1));
+        tap("<ForceGuide>StoryStageIndex3");
+        settle();
+        tapText("Fight");
+        waitUntil([this] { return canTap("ClickToSkip"); }, "the intro");
+        step(5);
+    }
+};
+
+TEST_F(FormationPanels, LeadInPreviewsFollowTheLineUp) {
+    logIn();
+    openStoryFormation(*this);
+    EXPECT_TRUE(showsText("Victory condition"));
+    for (int index = 0; index < EmbattleInfo::places; ++index) place(index, nullptr);
+    const size_t enemyRects = findAll("LeadInRect").size();
+
+    place(2, heroWithSkill(2001));
+    place(3, heroWithSkill(2002));
+    EXPECT_EQ(findAll("LeadInRect").size(), enemyRects + 1);
+    EXPECT_TRUE(cardAt(2).findDescendant("m_BuffImages")->child(0).activeSelf()) << "its row is rallied";
+
+    dragBetween(pointOf(3), pointOf(8));
+    step(2);
+    EXPECT_EQ(findAll("LeadInRect").size(), enemyRects + 1);
+    EXPECT_FALSE(cardAt(2).findDescendant("m_BuffImages")->child(0).activeSelf());
+
+    place(2, nullptr);
+    EXPECT_EQ(findAll("LeadInRect").size(), enemyRects);
+}
+
+TEST_F(FormationPanels, TheIntroEndsByItselfWithTheLegionsBackInTheirBoxes) {
+    startIntro();
+    const auto box = Battle_Embattle::inst()->getBoxInfo(true, 2);
+    const Vec3 marching = box->legion().centre();
+    EXPECT_FALSE(isShown("<ForceGuide>UI_Battle_Start"));
+    waitForFormation(*this);
+    EXPECT_FALSE(box->covers(marching));
+    EXPECT_TRUE(box->covers(box->legion().centre()));
+}
+
+TEST_F(FormationPanels, ATapSkipsTheIntro) {
+    startIntro();
+    tap("ClickToSkip");
+    wait(1.5f);
+    EXPECT_TRUE(canTap("<ForceGuide>UI_Battle_Start"));
+    EXPECT_FALSE(Battle_Embattle::inst()->node().findDown<Battle_Embattle_Story>(Among::All)) << "the intro has gone";
+}
+
+}  // namespace
+}  // namespace legions
