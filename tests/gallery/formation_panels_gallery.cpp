@@ -1,0 +1,32 @@
+#include "heroes/model/hero_state.h"
+#include "support/game/formation_steps.h"
+#include "support/game/gallery.h"
+#include "tables/rows.h"
+
+namespace legions {
+namespace {
+
+void placeLeadIns(Battle_Embattle& screen) {
+    for (const auto& [place, skillId] : {std::pair{1, 2001u}, std::pair{3, 2002u}}) {
+        const auto rows = g_hero_k.filter([id = skillId](const g_hero& row) { return row.actively_skill == id; });
+        screen.changeLegion(*screen.getBoxInfo(true, place), std::make_shared<HeroState>(*rows.at(0)));
+    }
+}
+
+const GalleryEntry intro("Battle_EmBattleAnim", [](Gallery& g) {
+    g.logIn();
+    g.open("UI_Story_Battle", StoryStageParam(1));
+    g.tap("<ForceGuide>StoryStageIndex3");
+    g.settle();
+    g.tapText("Fight");
+    g.waitUntil([&] { return g.canTap("ClickToSkip"); }, "the intro");
+    g.wait(1.5f);
+    g.picture();
+    formationSteps::waitForFormation(g);
+    placeLeadIns(*Battle_Embattle::inst());
+    g.wait(3);
+    g.picture("lead_in");
+});
+
+}  // namespace
+}  // namespace legions
