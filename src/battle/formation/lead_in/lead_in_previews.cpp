@@ -22,9 +22,7 @@ LeadInBox leadInBoxOf(const Battle_Embattle::Box& box) {
 /// On the formation screen's node: keeps the previews of the lead-in skills in step with the line-up.
 class LeadInPreviews final : public Component {
 private:
-    void onCreate() override {
-        screen().eventLineUpChanged.subscribe(this, &LeadInPreviews::RefreshAllLeadInSkill);
-    }
+    void onCreate() override { screen().eventLineUpChanged.subscribe(this, &LeadInPreviews::RefreshAllLeadInSkill); }
 
     Battle_Embattle& screen() const { return node().get<Battle_Embattle>(); }
 
