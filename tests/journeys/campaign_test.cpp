@@ -1,0 +1,113 @@
+#include "battle/runtime/battle_mgr.h"
+#include "battle/simulation/headless/headless_battle.h"
+#include "modes/story/story_battle_state.h"
+#include "modes/story/story_state.h"
+#include "modes/study/battle_study.h"
+#include "support/game/battle_journey.h"
+#include "support/game/formation_steps.h"
+#include "town/room/room.h"
+#include "town/world_map/world_map.h"
+
+namespace legions {
+namespace {
+
+using namespace formationSteps;
+
+/// Whole trips from the town to a battle and back, by taps alone.
+class CampaignJourney : public Journey {
+protected:
+    void arriveOnTheMap() {
+        waitUntil([] { return WorldMap::inst() && !BattleMgr::inst(); }, "the world map");
+        settle();
+    }
+
+    void travelToTheNextBattle() {
+        logIn();
+        tap("<ForceGuide>worldMap");
+        arriveOnTheMap();
+        openTheNextBattle();
+    }
+
+    void openTheNextBattle() {
+        if (!isShown("UI_Story_Battle")) tap("<ForceGuide>StoryStageName3");
+        waitFor("UI_Story_Battle");
+        tap("<ForceGuide>StoryStageIndex1");
+        settle();
+        tapText("Fight");
+        waitForFormation(*this);
+    }
+
+    BattleField& march() {
+        startBattle(*this);
+        BattleField& field = BattleMgr::inst()->bf();
+        waitUntil([&] { return field.isInitFinished(); }, "the battle");
+        waitForPanels(*this, field);
+        return field;
+    }
+
+    void awaitTheResult(const BattleField& field) {
+        const int usual = std::exchange(patience, 30 * 300);
+        waitUntil([&] { return field.isDecided(); }, "the end of the battle");
+        patience = usual;
+        waitFor("m_CotinueBtn");
+    }
+
+    static int stars() { return StoryState::current().battle(3, 1).star(); }
+    auto reports() { return server.requests<cs_request_type::story_battle_result>(); }
+};
+
+TEST_F(CampaignJourney, AWonBattleEarnsItsStarsAndLeadsBackToTheMap) {
+    travelToTheNextBattle();
+    EXPECT_EQ(stars(), 0);
+    BattleField& field = march();
+    tap("m_Auto");
+    awaitTheResult(field);
+    ASSERT_EQ(reports().size(), 1u);
+    const cs_battle_result reported = reports().front();
+    EXPECT_EQ(reported.type, cs_battle_result_type::off_win);
+    EXPECT_EQ(runReplay(field.recordReplay()).result, reported);
+
+    tap("m_StateBtn");
+    waitFor("m_LocalGrid");
+    EXPECT_EQ(textOf("m_OffName"), server.player().state.player_info.name);
+    EXPECT_NE(textOf("m_LeftPower"), "Power 0");
+    EXPECT_NE(textOf("m_RightPower"), "Power 0");
+    tap("closeStatistics");
+    tap("m_CotinueBtn");
+    arriveOnTheMap();
+    EXPECT_GT(stars(), 0);
+    EXPECT_EQ(stars(), reported.star);
+}
+
+TEST_F(CampaignJourney, ARetreatReportsNothingAndTheBattleCanBeFoughtAgain) {
+    travelToTheNextBattle();
+    march();
+    tap("otherBattleBack");
+    tapText("Yes");
+    arriveOnTheMap();
+    EXPECT_TRUE(reports().empty());
+    EXPECT_EQ(stars(), 0);
+
+    openTheNextBattle();
+    BattleField& field = march();
+    tap("m_Auto");
+    awaitTheResult(field);
+    EXPECT_GT(stars(), 0);
+}
+
+TEST_F(CampaignJourney, APlayedStudyOpensItsBox) {
+    logIn();
+    tap("<ForceGuide>study");
+    tapText("Practise");
+    waitForFormation(*this);
+    awaitTheResult(march());
+    tap("m_CotinueBtn");
+    waitUntil([] { return Room::inst() && !BattleMgr::inst(); }, "the town");
+    settle();
+    EXPECT_EQ(BattleStudy::current().BattleStudyValue(), 1);
+    if (!isShown("UI_Battle_Study")) tap("<ForceGuide>study");
+    waitFor("m_Box/m_Reddot");
+}
+
+}  // namespace
+}  // namespace legions
