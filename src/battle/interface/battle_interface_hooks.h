@@ -31,6 +31,8 @@ namespace BattleInterfaceHooks {
 
 inline constinit Hook<bool()> isSharing;
 inline constinit Hook<void(std::function<void()> ended)> showBattlePreview;
+/// False until the main interface is there, as in the first battle.
+inline constinit Hook<bool()> hasBattlePreview;
 
 }  // namespace BattleInterfaceHooks
 }  // namespace legions

@@ -33,6 +33,7 @@ const auto offered = RewardHooks::canShare.fill(ForSDK::CanShare);
 const auto ofHero = RewardHooks::shareHero.fill([](uint16_t heroId) { instance->ShowHeroPreview(heroId); });
 const auto ofBattle = BattleInterfaceHooks::showBattlePreview.fill(
     [](std::function<void()> ended) { instance->ShowBattlePreview(std::move(ended)); });
+const auto present = BattleInterfaceHooks::hasBattlePreview.fill([] { return static_cast<bool>(instance); });
 const auto sharing = BattleInterfaceHooks::isSharing.fill([] { return instance && instance->isProgress(); });
 const BackKeyRule closeCard(BackKeyStep::Sharing, [] {
     if (!instance || !instance->isProgress()) return false;

@@ -173,7 +173,7 @@ void Battle_EmBattleAnim::Share() {
 
 void Battle_EmBattleAnim::showControls(bool isShown) {
     clickToSkip_->setActive(isShown);
-    m_Share_->setActive(isShown && ForSDK::CanShare());
+    m_Share_->setActive(isShown && ShareMgr::inst() && ForSDK::CanShare());
 }
 
 void Battle_EmBattleAnim::update() {

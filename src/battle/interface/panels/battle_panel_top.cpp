@@ -33,7 +33,7 @@ void BattlePanel_Top::describe(Fields& f) {
 
 void BattlePanel_Top::init(BattleField& field) {
     bf_ = &field;
-    const bool canShare = BattleInterfaceHooks::showBattlePreview && ForSDK::CanShare();
+    const bool canShare = BattleInterfaceHooks::hasBattlePreview() && ForSDK::CanShare();
     m_Share_Btn_->setActive(canShare && battleTypeOf(field) != E_g_battle_type::pvp);
     m_DoubleClickCameraBtn_->setActive(battleTypeOf(field) != E_g_battle_type::first_battle);
     if (showsScore(field) && battleCollectionMgr_) score_ = battleCollectionMgr_->find<IBattleScorePanel>();
