@@ -92,7 +92,10 @@ Picture rasteriseSvg(std::string_view svg, glm::ivec2 size) {
     if (std::min(size.x, size.y) < 0 || std::max(size.x, size.y) > maxPictureSide) {
         throw PictureError(fmt::format("cannot draw a picture of {} x {}", size.x, size.y));
     }
-    return toPicture(IMG_LoadSizedSVG_RW(readFrom(svg.data(), svg.size()).get(), size.x, size.y));
+    const Stream stream = readFrom(svg.data(), svg.size());
+    // The loader leaks on a text without a drawing.
+    if (!IMG_isSVG(stream.get())) throw PictureError("not an SVG drawing");
+    return toPicture(IMG_LoadSizedSVG_RW(stream.get(), size.x, size.y));
 }
 
 glm::ivec2 pixelSizeOfVectorArt(glm::vec2 designSize) {
