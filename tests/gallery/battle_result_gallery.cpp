@@ -1,4 +1,3 @@
-#include "battle/simulation/headless/headless_battle.h"
 #include "player/rewards/rwd_util.h"
 #include "support/game/gallery.h"
 #include "support/game/sample_battle.h"
@@ -20,7 +19,7 @@ void showResults(Gallery& g) {
     g.logIn();
     showResult(g, true);
     showResult(g, false);
-    fightToTheEnd(g, enterToTheResult(g, playAndRecord(oneSidedBattleRecord(true))));
+    fightToTheEnd(g, enterToTheResult(g, oneSidedReplay()));
     g.waitFor("m_RichObj/=Victory");
     g.picture("replay");
 }

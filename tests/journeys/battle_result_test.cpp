@@ -94,7 +94,7 @@ TEST_F(ResultJourney, ATypeWithoutAReportStillShowsItsResult) {
 }
 
 TEST_F(ResultJourney, AReplayEndsOnItsOwnPanelUnreported) {
-    BattleField& field = enterToTheResult(*this, playAndRecord(oneSidedBattleRecord(true)));
+    BattleField& field = enterToTheResult(*this, oneSidedReplay());
     fightToTheEnd(*this, field);
     waitFor("m_RichObj/left/=Victory");
     EXPECT_THAT(textOf("m_RichObj/right"), HasSubstr("Defeat"));

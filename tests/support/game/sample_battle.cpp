@@ -2,9 +2,11 @@
 
 #include "base/math/random.h"
 #include "battle/runtime/battle_mgr.h"
+#include "battle/script/files/lua_file.h"
 #include "battle/simulation/field/battle_field.h"
 #include "battle/simulation/headless/headless_battle.h"
 #include "battle/simulation/records/battle_records.h"
+#include "core/config/client_build.h"
 #include "flow/game_flow.h"
 #include "support/flow/game_client.h"
 
@@ -82,6 +84,11 @@ cs_battle_field_info oneSidedBattleRecord(bool attackersWin) {
     auto& losers = (attackersWin ? record.def_player : record.off_player).legions;
     losers.resize(1);
     return record;
+}
+
+cs_battle_replay_info oneSidedReplay() {
+    LuaFile::SetResourceDirectory(ClientBuild::resourceDirectory().string());
+    return playAndRecord(oneSidedBattleRecord(true));
 }
 
 }  // namespace legions

@@ -27,5 +27,6 @@ void fightToTheEnd(GameClient& client, BattleField& field);
 
 /// `sampleBattleRecord` with one side so weak that it falls at once.
 cs_battle_field_info oneSidedBattleRecord(bool attackersWin);
+cs_battle_replay_info oneSidedReplay();
 
 }  // namespace legions
