@@ -1,3 +1,4 @@
+#include "support/game/formation_steps.h"
 #include "support/game/gallery.h"
 #include "support/game/guide_steps.h"
 
@@ -34,7 +35,17 @@ void showOpening(Gallery& gallery) {
     gallery.picture("story");
 }
 
-const GalleryEntry windows[] = {{"Canvas_ForceGuide", showForcedGuide}, {"ui_firstBattle", showOpening}};
+void showPlacing(Gallery& gallery) {
+    gallery.logIn();
+    formationSteps::openStoryFormation(gallery);
+    UIWindowMgr::forceGuide("Battle_Guide_1_5");
+    gallery.picture("tip");
+    gallery.tapAt({5, 5});
+    gallery.waitFor("DragHand");
+    gallery.picture("drag");
+}
+
+const GalleryEntry windows[] = {{"BattleGuideMgr", showPlacing}, {"Canvas_ForceGuide", showForcedGuide}, {"ui_firstBattle", showOpening}};
 
 }  // namespace
 }  // namespace legions

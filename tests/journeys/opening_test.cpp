@@ -22,7 +22,7 @@ protected:
     }
 };
 
-TEST_F(Opening, LeadsANewAccountFromTheFirstBattleToTheTown) {
+TEST_F(Opening, LeadsANewAccountFromTheFirstCutSceneIntoItsOwnFirstFight) {
     logIn("newcomer");
     waitForText("seized the throne");
     waitForBattle();
@@ -44,7 +44,13 @@ TEST_F(Opening, LeadsANewAccountFromTheFirstBattleToTheTown) {
     tap("<ForceGuide>OKBtn");
     for (const std::string name : {"worldMap", "StoryStageName1", "StoryStageIndex1"})
         guideSteps::follow(*this, "<ForceGuide>" + name);
-    guideSteps::waitForHand(*this, "<ForceGuide>StoryBattleStart");
+    for (const std::string name : {"StoryBattleStart", "UI_Battle_GuideIndex2", "13052", "UI_Battle_Start"})
+        guideSteps::follow(*this, "<ForceGuide>" + name);
+    step(2);
+    if (UIDlgMgr::isOpenMessageBox()) tapText("Yes");
+    settle();
+    EXPECT_NE(server.requests<cs_request_type::story_battle_start>().at(0).battleArray.heros.at(2), 0u);
+    EXPECT_FALSE(UIWindowMgr::inst()->isForceGuiding());
 }
 
 TEST_F(Opening, ARefusedFirstBattleIsAskedForAgainAndCanBeSkipped) {

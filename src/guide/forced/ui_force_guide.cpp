@@ -168,7 +168,7 @@ void UIForceGuide::forwardClick(const PointerEvent& event) {
     setStepFinished();
     const std::vector<Ref<UIButtonEvents>> buttons = target->findAll<UIButtonEvents>();
     for (const Ref<UIButtonEvents>& button : buttons) button->OnPointerClick_ForceGuide();
-    if (buttons.empty()) deliver(*target, &TapHandler::onTap, event);
+    if (buttons.empty()) forward(&TapHandler::onTap, event);
 }
 
 void UIForceGuide::forwardDragEnd(const PointerEvent& event, bool reachTarget) {

@@ -29,10 +29,10 @@ public:
     bool isProcessing() const { return isProcessing_; }
     void setStepFinished();
 
-    // What the lock screen lets through to the target.
+    // What the lock screen lets through to the target, or to the nearest node above it that takes such events.
     template <class Handler>
     void forward(void (Handler::*method)(const PointerEvent&), const PointerEvent& event) {
-        if (targetBtn_) deliver(*targetBtn_, method, event);
+        if (Node* handler = findHandler<Handler>(targetBtn_ ? &*targetBtn_ : nullptr)) deliver(*handler, method, event);
     }
     void forwardClick(const PointerEvent& event);
     void forwardDragEnd(const PointerEvent& event, bool reachTarget);
