@@ -1,7 +1,9 @@
 #include "battle/runtime/battle_mgr.h"
+#include "battle/simulation/field/battle_field.h"
 #include "heroes/model/hero_state.h"
 #include "support/game/formation_steps.h"
 #include "support/game/guide_steps.h"
+#include "tables/rows.h"
 
 namespace legions {
 namespace {
@@ -71,6 +73,22 @@ TEST_F(PlacingGuides, ANewHeroIsPlacedAndDraggedToTheFrontOnce) {
     EXPECT_FALSE(isGuiding());
     UIWindowMgr::forceGuide("Battle_Guide_2_3");
     EXPECT_FALSE(isGuiding());
+}
+
+TEST_F(PlacingGuides, ARiderWhoIsDisplacedByTheSpearsIsFollowed) {
+    startManager();
+    const auto heroOf = [](E_g_profession profession) {
+        return [=](const cs_hero& hero) { return g_hero_k.at(hero.id).prof == idOf(profession); };
+    };
+    const auto& heroes = server.player().state.heros;
+    const uint16_t lancer = std::ranges::find_if(heroes, heroOf(E_g_profession::lancer))->id;
+    const uint16_t rider = std::ranges::find_if(heroes, heroOf(E_g_profession::rider))->id;
+    guide("Battle_Guide_5_4", {{2, rider}, {11, lancer}});
+    dragAsShown(11, 2);
+    dragAsShown(11, 7);
+    EXPECT_EQ(std::pair(heroAt(2), heroAt(7)), std::pair(lancer, rider));
+    UIWindowMgr::forceGuide("Battle_Guide_6_4");
+    EXPECT_FALSE(isGuiding()) << "it needs a second lancer";
 }
 
 }  // namespace
