@@ -6,7 +6,7 @@ namespace {
 
 const GalleryEntry formation("Battle_Embattle", [](Gallery& g) {
     g.logIn();
-    formationSteps::openStoryFormation(g, 5);
+    formationSteps::openStoryFormation(g, 3);
     g.wait(2.5f);
     g.picture();
 });
