@@ -45,7 +45,8 @@ void showPlacing(Gallery& gallery) {
     gallery.picture("drag");
 }
 
-const GalleryEntry windows[] = {{"BattleGuideMgr", showPlacing}, {"Canvas_ForceGuide", showForcedGuide}, {"ui_firstBattle", showOpening}};
+const GalleryEntry windows[] = {
+    {"BattleGuideMgr", showPlacing}, {"Canvas_ForceGuide", showForcedGuide}, {"ui_firstBattle", showOpening}};
 
 }  // namespace
 }  // namespace legions

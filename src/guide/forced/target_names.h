@@ -53,7 +53,11 @@ inline std::string getName_Battle_Study_Open() {
     return targetName("Battle_Study_Open");
 }
 
-inline std::string getName_HeroSelect_Hero(uint16_t heroId) { return targetName(heroId); }
-inline std::string getName_BattlePrepare_StartBtn() { return targetName("UI_Battle_Start"); }
+inline std::string getName_HeroSelect_Hero(uint16_t heroId) {
+    return targetName(heroId);
+}
+inline std::string getName_BattlePrepare_StartBtn() {
+    return targetName("UI_Battle_Start");
+}
 
 }  // namespace legions::forceGuide

@@ -18,7 +18,8 @@ struct Posting {
 std::vector<std::optional<E_g_profession>> professionsByPlace() {
     std::vector<std::optional<E_g_profession>> professions(EmbattleInfo::places);
     for (int place = 0; place < EmbattleInfo::places; ++place) {
-        if (const HeroPtr& hero = slot(place).hero()) professions[place] = E_g_profession{g_hero_k.at(hero->hero_id()).prof};
+        if (const HeroPtr& hero = slot(place).hero())
+            professions[place] = E_g_profession{g_hero_k.at(hero->hero_id()).prof};
     }
     return professions;
 }
@@ -27,7 +28,8 @@ std::vector<std::optional<E_g_profession>> professionsByPlace() {
 Steps dragsInto(const std::vector<Posting>& shape, const std::string& textKey, Vec2 tipPosition) {
     auto standing = professionsByPlace();
     const auto isSettled = [&](int place) {
-        return std::ranges::any_of(shape, [&](Posting at) { return at.place == place && standing[place] == at.profession; });
+        return std::ranges::any_of(shape,
+                                   [&](Posting at) { return at.place == place && standing[place] == at.profession; });
     };
     Steps steps;
     for (const auto [to, profession] : shape) {
