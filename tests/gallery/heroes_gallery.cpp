@@ -1,4 +1,8 @@
+#include "heroes/cards/card_art.h"
+#include "heroes/collections/hero_roster.h"
 #include "heroes/picker/select_options.h"
+#include "heroes/trace/source_trace_data.h"
+#include "heroes/windows/hero_show_data.h"
 #include "support/game/gallery.h"
 
 namespace legions {
@@ -15,8 +19,36 @@ void showPicker(Gallery& gallery) {
     gallery.picture("natures");
 }
 
+void showSources(Gallery& gallery) {
+    gallery.logIn();
+    gallery.open("UI_SourceTrace", SourceTraceData(E_g_trace_type::item, 123));
+    gallery.picture();
+    gallery.closeWindow();
+    gallery.open("UI_SourceTrace", SourceTraceData(E_g_trace_type::player_exp));
+    gallery.picture("experience");
+}
+
+void showInformation(Gallery& gallery) {
+    gallery.logIn();
+    gallery.open("UI_DrawCardHeroInfo", DrawCardHeroInfoParam(CardArt::displayHero(15001), true));
+}
+
+void showPool(Gallery& gallery) {
+    gallery.logIn();
+    ShowCardsParam pool;
+    pool.heroList = PlayerState::current().feature<HeroRoster>().heroStates().Values();
+    gallery.open("UI_DrawCardShow", pool);
+}
+
+void showNewHero(Gallery& gallery) {
+    gallery.logIn();
+    gallery.open("UI_HeroShow", HeroShowData(15001));
+    gallery.waitFor("clickToContinue");
+}
+
 const GalleryEntry windows[] = {
-    {"UI_HeroSelect", showPicker},
+    {"UI_HeroSelect", showPicker}, {"UI_SourceTrace", showSources}, {"UI_DrawCardHeroInfo", showInformation},
+    {"UI_DrawCardShow", showPool}, {"UI_HeroShow", showNewHero},
 };
 
 }  // namespace

@@ -71,6 +71,15 @@ TEST_F(HeroPicker, SortsAndFiltersByItsBoxes) {
     EXPECT_FALSE(isShown(cardOf(food)));
 }
 
+TEST_F(HeroPicker, TheExplorersPickerOrdersByNatures) {
+    open("UI_HeroSelect", HandupSelectOptions());
+    EXPECT_LT(leftOf(gold), leftOf(food));
+    tap("SortComboBox");
+    tap("ItemsArea/=Force");
+    EXPECT_LT(leftOf(gold), leftOf(blue));
+    EXPECT_LT(leftOf(blue), leftOf(food));
+}
+
 TEST_F(HeroPicker, WishedHeroesComeFirstAndAreMarked) {
     open("UI_HeroSelect", HeroWishSelectOptions({blue->hero_id()}));
     EXPECT_LT(leftOf(blue), leftOf(gold));

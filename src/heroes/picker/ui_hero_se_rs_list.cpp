@@ -30,11 +30,11 @@ void startFilter(UIComboBox& box, const Row*& chosen, std::function<void()> chan
 
 void UI_HeroSeRSList::describe(Fields& f) {
     UI_SeRSList::describe(f);
-    f.field("FilterComboBox", FilterComboBox);
-    f.field("SortComboBox", SortComboBox);
-    f.field("FactionComboBox", FactionComboBox);
-    f.field("CardBookTog", CardBookTog);
-    f.field("NormamTog", NormamTog);
+    f.optional("FilterComboBox", FilterComboBox);
+    f.optional("SortComboBox", SortComboBox);
+    f.optional("FactionComboBox", FactionComboBox);
+    f.optional("CardBookTog", CardBookTog);
+    f.optional("NormamTog", NormamTog);
     f.method("OnForeground", &UI_HeroSeRSList::OnForeground);
 }
 
@@ -70,8 +70,8 @@ bool UI_HeroSeRSList::FilterPredicate(const HeroPtr& hero) {
 int UI_HeroSeRSList::SortComparison(const HeroSeRSData& x, const HeroSeRSData& y) {
     if (x.Type != y.Type) return x.Type < y.Type ? -1 : 1;
     if (x.Type != Kind::Hero) return 0;
-    return SortUtil::SortComparisonTemp(x.State.get(), y.State.get(), SortOrder::Descending,
-                                        HeroState::GetSortParamTypes(curSort));
+    return SortUtil::SortComparison(x.State.get(), y.State.get(), SortOrder::Descending,
+                                    HeroState::GetSortParamTypes(curSort));
 }
 
 std::vector<HeroSortType> UI_HeroSeRSList::sortTypes() const {

@@ -121,6 +121,8 @@ TEST_F(ItemWidgets, ACellLeadsToTipsDetailsAndSources) {
     cell.InitByItem(102);
     tap(cell.node().findDown<Button>()->node());
     EXPECT_THAT(traced, ElementsAre(102));
+    waitFor("UI_SourceTrace");
+    closeWindow();
 
     cell.InitByItem(201);
     tap("it");

@@ -1,0 +1,90 @@
+#include "heroes/cards/card_art.h"
+#include "heroes/cards/ui_hero_card.h"
+#include "heroes/trace/trace_sources.h"
+#include "heroes/windows/hero_show_data.h"
+#include "modes/story/story_battle_state.h"
+#include "player/functions/func_util.h"
+#include "player/items/item_hooks.h"
+#include "support/game/hero_journey.h"
+#include "town/talk/talk_data.h"
+
+namespace legions {
+namespace {
+
+using HeroWindows = HeroJourney;
+
+std::vector<std::string> normalBattlesOf(const SourceTraceData& thing) {
+    std::vector<std::string> names;
+    for (const TraceData& source : findSources(thing)) {
+        if (source.battle && source.battle->Type() == E_g_story_battle_type::normal)
+            names.push_back(fmt::format("{}-{}", source.battle->stage_id(), source.battle->index()));
+    }
+    return names;
+}
+
+TEST_F(HeroWindows, SourcesAreTheLatestBattlesWonOrTheNearestAhead) {
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(normalBattlesOf(SourceTraceData(E_g_trace_type::item, 121)), (Names{"1-5", "1-4", "1-3"}));
+    EXPECT_EQ(normalBattlesOf(SourceTraceData(E_g_trace_type::item, 123)), (Names{"3-1", "3-2", "3-3"}));
+    EXPECT_EQ(normalBattlesOf(SourceTraceData(E_g_trace_type::player_exp)), Names{"2-6"});
+}
+
+TEST_F(HeroWindows, AnOpenSourceLeadsToItsBattleAndALockedOneNowhere) {
+    ItemHooks::openSourceTrace(E_g_trace_type::item, 123);
+    tapText("Story 3-2 (Normal)");
+    settle();
+    EXPECT_TRUE(isShown("UI_SourceTrace"));
+    closeWindow();
+
+    FuncUtil::tracePlayerExp();
+    tapText("Story 2-6 (Normal)");
+    waitFor("UI_Story_Battle_Info");
+    closeWindow();
+    EXPECT_FALSE(isShown("UI_SourceTrace"));
+}
+
+TEST_F(HeroWindows, AHerosInformationLeadsToItsSources) {
+    ItemHooks::openHeroInfo(15001, true);
+    EXPECT_EQ(textOf("ForceValue"), "92");
+    tapText("Sources");
+    waitForText("auction house");
+}
+
+TEST_F(HeroWindows, ALargeCardFollowsItsHerosBreakthroughs) {
+    const HeroPtr hero = giveHero(15001);
+    ItemHooks::openHeroInfo(15001, false);
+    auto& card = waitFor("UI_DrawCardHeroInfo/Card").get<UI_HeroCard>();
+    card.Initialize(hero, true, true);
+    EXPECT_FALSE(isShown("BreachPanel") || isShown("ShineMask"));
+    change(hero->hero_guid(), [](cs_hero& record) { record.stage = 5; });
+    EXPECT_EQ(textOf("HeroBreach"), "+5");
+    EXPECT_TRUE(isShown("ShineMask"));
+
+    card.Initialize(CardArt::displayHero(65534), false, true);
+    EXPECT_TRUE(isShown("maskObj"));
+    EXPECT_FALSE(isShown("ShineMask") || isShown("CostPne"));
+}
+
+TEST_F(HeroWindows, APoolListsEachFineHeroOnce) {
+    ShowCardsParam pool;
+    for (const uint16_t id : TemplateIds{65531, 15001, 13048, 15001}) pool.heroList.push_back(CardArt::displayHero(id));
+    open("UI_DrawCardShow", pool);
+    EXPECT_EQ(findAll("HeroCardModel").size(), 1u);
+    tap("HeroCardModel");
+    waitFor("UI_DrawCardHeroInfo");
+    EXPECT_FALSE(isShown("TarceText"));
+}
+
+TEST_F(HeroWindows, TheShowOfANewHeroWaitsForItsAnimation) {
+    int finished = 0;
+    UI_Talk::showHero(15001, false, [&] { ++finished; });
+    tap("UI_HeroShow");
+    EXPECT_EQ(finished, 0);
+    waitFor("clickToContinue");
+    tap("UI_HeroShow");
+    waitUntilGone("UI_HeroShow");
+    EXPECT_EQ(finished, 1);
+}
+
+}  // namespace
+}  // namespace legions
