@@ -1,0 +1,80 @@
+#include "battle/formation/arrays/battle_arrays.h"
+#include "player/profile/profile_hooks.h"
+#include "support/game/hero_journey.h"
+
+namespace legions {
+namespace {
+
+constexpr uint16_t kFirst = 13048;
+constexpr uint16_t kSecond = 13052;
+constexpr uint16_t kDear = 14002;
+
+class LineUpJourney : public HeroJourney {
+protected:
+    LineUpJourney() {
+        for (const uint16_t id : {kSecond, kDear}) giveHero(id);
+        const uint64_t first = giveHero(kFirst)->hero_guid();
+        cs_ba ba{.type = cs_ba_type::offensive, .heros = Guids(15)};
+        ba.heros[2] = first;
+        account().state.bas = {ba};
+        account().push<cs_s_push_type::update_battleArray>(ba);
+        deliver();
+    }
+
+    void pick(uint16_t heroId) {
+        tap(fmt::format("UI_HeroSelect/<ForceGuide>{}", heroId));
+        settle();
+    }
+    void tapReplace(uint16_t heroId) { tap(fmt::format("<ForceGuide>getName_LineupReplace{}", heroId)); }
+    bool showsCard(uint16_t heroId) { return isShown(fmt::format("<ForceGuide>LineupHero{}", heroId)); }
+    static TemplateIds saved() { return BattleArrays::current().BAHeroIds(cs_ba_type::offensive); }
+};
+
+TEST_F(LineUpJourney, AddsReplacesAndRemovesHeroes) {
+    open("UI_Lineup");
+    tapReplace(kFirst);
+    settle();
+    EXPECT_FALSE(isShown("LeaveLegion")) << "the only hero cannot leave";
+    pick(kDear);
+    EXPECT_EQ(saved(), TemplateIds{kDear});
+    EXPECT_NE(BattleArrays::current().BAOffensive().heros[2], 0u) << "it takes the other's place";
+
+    tap("LineupCell1/EmptyPanel");
+    pick(kSecond);
+    EXPECT_EQ(saved(), (TemplateIds{kSecond, kDear}));
+    EXPECT_TRUE(isShown(fmt::format("LineupCell0/<ForceGuide>LineupHero{}", kDear))) << "the strongest is first";
+
+    tapReplace(kDear);
+    tap("LeaveLegion");
+    settle();
+    EXPECT_EQ(saved(), TemplateIds{kSecond});
+    EXPECT_FALSE(showsCard(kDear));
+}
+
+TEST_F(LineUpJourney, ARefusedChangeDoesNotRideAlongWithTheNext) {
+    open("UI_Lineup");
+    server.refuseNext(cs_request_type::change_battleArray, cs_error::COMMON_TIPS_invalid_request);
+    tap("LineupCell1/EmptyPanel");
+    pick(kSecond);
+    EXPECT_FALSE(showsCard(kSecond));
+    wait(3);
+
+    tap("LineupCell1/EmptyPanel");
+    pick(kDear);
+    EXPECT_EQ(saved(), (TemplateIds{kDear, kFirst}));
+}
+
+TEST_F(LineUpJourney, ShowsAnotherPlayersHeroesWithoutButtons) {
+    localserver::Player& other = server.player("veteran2");
+    const cs_hero hero = other.state.heros.front();
+    other.state.bas = {{.type = cs_ba_type::offensive, .heros = {0, hero.guid}}};
+    ProfileHooks::showLineUp(other.state.player_info.id);
+    settle();
+    EXPECT_TRUE(showsCard(hero.id));
+    EXPECT_EQ(textOf("HeroNum"), "1/1");
+    EXPECT_EQ(findAll("OtherEmptyPne").size(), 8u);
+    EXPECT_FALSE(showsText("Replace"));
+}
+
+}  // namespace
+}  // namespace legions
