@@ -13,7 +13,10 @@ LineupData::LineupData(const std::vector<cs_hero_full_info>& heroes) : Type(Line
 }
 
 LineupData::LineupData(cs_rich_man_pk_player player, cs_rich_man_pk_ba ba, bool isPrepare)
-    : Type(LineupType::RichManPK), RichManPkPlayer(std::move(player)), RichManPkBa(std::move(ba)), IsPrepare(isPrepare) {
+    : Type(LineupType::RichManPK),
+      RichManPkPlayer(std::move(player)),
+      RichManPkBa(std::move(ba)),
+      IsPrepare(isPrepare) {
     for (const cs_rich_man_pk_hero& entry : RichManPkBa.heros) {
         cs_hero record;
         record.id = entry.id;

@@ -104,7 +104,8 @@ private:
     std::vector<HeroPtr> strongestFirst() const {
         std::vector<HeroPtr> heroes = data_->BattleArray;
         std::erase(heroes, nullptr);
-        std::ranges::sort(heroes, {}, [this](const HeroPtr& hero) { return std::pair(-powerOf(hero), hero->hero_id()); });
+        std::ranges::sort(heroes, {},
+                          [this](const HeroPtr& hero) { return std::pair(-powerOf(hero), hero->hero_id()); });
         return heroes;
     }
 
