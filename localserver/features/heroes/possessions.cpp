@@ -27,18 +27,6 @@ void removeAll(Player& player, std::vector<Record>& records, const std::vector<u
     std::erase_if(records, [&](const Record& record) { return std::ranges::count(guids, record.guid) > 0; });
 }
 
-cs_hero recruit(uint64_t guid, const g_hero& row) {
-    cs_hero hero{.guid = guid, .id = row.id, .level = 1, .chooes_soldier = row.soldiers_type1, .eye_data = {guid}};
-    hero.passively_skill_l.resize(kPassiveSlots);
-    if (row.passively_skill != 0) hero.passively_skill_l[0] = {row.passively_skill, 1};
-    for (const uint8_t type :
-         {row.soldiers_type1, row.soldiers_type2, row.soldiers_type3, row.soldiers_type4, row.soldiers_type5}) {
-        if (type != 0) hero.soldiers_list.push_back({g_soldiers_type_k.at(type).is_default, type, 0, guid});
-    }
-    for (const auto& hole : g_hero_magic_item_hole_type_k) hero.magic_item.push_back({hole.id});
-    return hero;
-}
-
 void takeOff(Player& player, uint64_t guid) {
     cs_hero* wearer = wearerOf(player, guid);
     if (!wearer) return;
@@ -60,6 +48,18 @@ const Feature possessions("heroes and their gear", [](Feature& feature) {
 });
 
 }  // namespace
+
+cs_hero recruit(uint64_t guid, const g_hero& row) {
+    cs_hero hero{.guid = guid, .id = row.id, .level = 1, .chooes_soldier = row.soldiers_type1, .eye_data = {guid}};
+    hero.passively_skill_l.resize(kPassiveSlots);
+    if (row.passively_skill != 0) hero.passively_skill_l[0] = {row.passively_skill, 1};
+    for (const uint8_t type :
+         {row.soldiers_type1, row.soldiers_type2, row.soldiers_type3, row.soldiers_type4, row.soldiers_type5}) {
+        if (type != 0) hero.soldiers_list.push_back({g_soldiers_type_k.at(type).is_default, type, 0, guid});
+    }
+    for (const auto& hole : g_hero_magic_item_hole_type_k) hero.magic_item.push_back({hole.id});
+    return hero;
+}
 
 cs_hero& heroOf(Player& player, uint64_t guid) {
     return byGuid(player.state.heros, guid, cs_error::not_have_hero);

@@ -5,7 +5,14 @@
 #include "localserver/feature.h"
 #include "tables/enums.h"
 
+namespace legions {
+struct g_hero;
+}
+
 namespace legions::localserver {
+
+/// A fresh hero that nobody owns yet.
+cs_hero recruit(uint64_t guid, const g_hero& row);
 
 /// These refuse the request when the player has no such thing.
 cs_hero& heroOf(Player& player, uint64_t guid);

@@ -2,6 +2,7 @@
 
 #include "activities/state/activity_state.h"
 #include "engine/services/preferences.h"
+#include "player/auction/auction_hint.h"
 #include "ui/hints/hint_mgr.h"
 
 namespace legions {
@@ -12,6 +13,7 @@ constexpr const char* SawKey = "Mall_ActivitySaw";
 class StoreGroupHint final : public HintSystem {
 public:
     StoreGroupHint() : HintSystem(CheckMode::Anyway) {
+        addChild<AuctionHint>();
         addChild<MallHint>();
         SetFunction(E_g_function::all_store, true);
     }
