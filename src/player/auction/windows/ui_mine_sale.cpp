@@ -1,5 +1,6 @@
 #include "activities/pay/pay_records.h"
 #include "heroes/model/hero_state.h"
+#include "heroes/picker/select_options.h"
 #include "player/auction/auction_open_data.h"
 #include "player/auction/auction_state.h"
 #include "player/auction/windows/ui_auction_cell.h"
@@ -75,7 +76,12 @@ private:
 
     void PutAwaySomeItem() const {
         if (curType_ != SellType::hero) return;
-        offerHero(0);//PICK
+        SelectOptions options(SeMode::SingleSelect);
+        options.Filter = [](const HeroPtr& hero) { return hero && hero->isNormal() && hero->CanBeDestroy(); };
+        options.SelectedCallback = SeResultSingle<HeroPtr>([](const HeroPtr& hero) {
+            if (hero) offerHero(hero->hero_guid());
+        });
+        UIWindowMgr::open("UI_HeroSelect", options);
     }
 
     SellType curType_ = SellType::hero;

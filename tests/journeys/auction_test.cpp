@@ -1,0 +1,189 @@
+#include "player/auction/auction_open_data.h"
+#include "player/auction/auction_state.h"
+#include "player/functions/func_util.h"
+#include "support/game/hero_journey.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+
+namespace legions {
+namespace {
+
+using Request = cs_request_type;
+using Status = cs_auction_sell_goods_status;
+
+/// Recommended at 500, with a surcharge of 50.
+constexpr uint16_t kLegend = 15001;
+
+class AuctionJourney : public HeroJourney {
+protected:
+    void visit(uint32_t realDiamonds) {
+        account().state.diamond_real = realDiamonds;
+        setResource(E_g_res_type::diamond_real, realDiamonds);
+        FuncUtil::OpenWindowByFunctionType(E_g_function::auction);
+        settle();
+    }
+
+    void choose(std::string_view target) {
+        tap(target);
+        settle();
+    }
+
+    void dismissLoot() {
+        waitFor("UI_Loot");
+        waitUntil([&] {
+            if (canTap("<ForceGuide>OKBtn")) {
+                tap("<ForceGuide>OKBtn");
+            } else {
+                tapAt({20, 20});
+            }
+            return !isShown("UI_Loot");
+        });
+        settle();
+    }
+
+    void pushSale(cs_auction_sell sale) {
+        sale.guid = account().newGuid();
+        sale.sell_player_id.id = account().id();
+        sale.sell_hero = localserver::recruit(account().newGuid(), g_hero_k.at(kLegend));
+        sale.sell_cnt = 1;
+        account().state.auction_sell_list.push_back(sale);
+        account().push<cs_s_push_type::auction_sell_create>(sale);
+        deliver();
+    }
+
+    void openListing(const HeroPtr& hero, uint32_t price) {
+        SaleDetailsData data;
+        data.SubmitData = {.sell_hero = hero->hero_guid(), .single_price = price};
+        open("UI_SaleDetails", data);
+    }
+
+    cs_auction_search lastQuery() { return server.requests<Request::auction_type_of_list>().back(); }
+    static size_t ownSales() { return AuctionState::current().MineSellStates().size(); }
+};
+
+TEST_F(AuctionJourney, SearchesForAHeroAndBuysIt) {
+    visit(1000);
+    const std::string name = HeroState(g_hero_k.at(kLegend)).name();
+    choose("search");
+    type("SearchKey", "no such name");
+    tap("find");
+    waitForText("No hero or skill");
+    choose("OK");
+    closeWindow();
+    choose("search");
+    type("SearchKey", name);
+    tap("find");
+    choose("resultName");
+    EXPECT_EQ(lastQuery().search_hero_id, kLegend);
+    ASSERT_EQ(findAll("SaleContainer/ItemName").size(), 1u);
+    choose("SaleContainer/ItemName");
+    tap("buy");
+    dismissLoot();
+    EXPECT_EQ(player().diamondReal(), 500u);
+    EXPECT_FALSE(roster().at(account().state.heros.at(0).guid)->freeze_timeout());
+
+    tap("buy");
+    waitForText("no longer for sale");
+    choose("OK");
+    closeWindow();
+    EXPECT_TRUE(isShown("NoSale"));
+    EXPECT_EQ(player().diamondReal(), 500u);
+}
+
+TEST_F(AuctionJourney, SortingKeepsThePageAndFilteringReturnsToTheFirst) {
+    visit(0);
+    EXPECT_FALSE(isShown("LeftArrow"));
+    choose("RightArrow");
+    choose("SortBox");
+    choose("=Price, highest first");
+    EXPECT_EQ(textOf("PageDesc"), "Page 2");
+    EXPECT_EQ(lastQuery().search_sort, cs_auction_sort::single_price);
+    EXPECT_TRUE(lastQuery().search_sort_reverse);
+    choose("FilterBox");
+    choose("FilterBox/ItemsArea/ItemImage");
+    EXPECT_EQ(lastQuery().search_hero_filter, cs_auction_hero_filter::soldier_type);
+    EXPECT_EQ(lastQuery().search_page_num, 1);
+    choose("=Epic");
+    EXPECT_EQ(lastQuery().search_hero_color, cs_auction_hero_color::purple);
+    EXPECT_FALSE(isShown("RightArrow"));
+}
+
+TEST_F(AuctionJourney, TooFewDiamondsSendNothing) {
+    visit(1);
+    choose("SaleContainer/ItemName");
+    choose("buy");
+    EXPECT_TRUE(UIDlgMgr::isOpenMessageBox());
+    EXPECT_EQ(server.requestCount(Request::auction_sell_pay), 0);
+}
+
+TEST_F(AuctionJourney, APlayerWhoHasNotPaidMayOnlyLook) {
+    account().push<cs_s_push_type::update_real_recharge>({0});
+    deliver();
+    visit(1000);
+    for (const char* target : {"SaleContainer/ItemName", "=Sell"}) {
+        tap(target);
+        waitForText("Trading opens");
+        choose("OK");
+    }
+    EXPECT_FALSE(isShown("mineSalePanel"));
+}
+
+TEST_F(AuctionJourney, ListsAHeroAndTakesItBack) {
+    const HeroPtr hero = giveHero(kLegend);
+    const uint32_t money = player().playerMoney();
+    visit(0);
+    choose("=Sell");
+    choose("EmptyPne");
+    choose(fmt::format("<ForceGuide>{}", kLegend));
+    tap("BtnAdd");
+    EXPECT_EQ(textOf("SaleFeeLoader"), "52");
+    choose("putAway");
+    EXPECT_FALSE(isShown("UI_SaleDetails"));
+    EXPECT_FALSE(roster().find(hero->hero_guid()));
+    EXPECT_EQ(player().playerMoney(), money - 500);
+    EXPECT_EQ(textOf("CurSaleNum"), "1");
+    EXPECT_EQ(textOf("MineTotalPriceLoader"), "473");
+
+    choose("MineSalingPne");
+    tap("Yes");
+    dismissLoot();
+    EXPECT_TRUE(roster().find(hero->hero_guid()));
+    EXPECT_EQ(textOf("CurSaleNum"), "0");
+}
+
+TEST_F(AuctionJourney, EndedSalesLightTheDotUntilTheyAreCollected) {
+    pushSale({.single_price = 100, .timer = account().timer(900), .need_extra = 1, .status = Status::bought});
+    pushSale({.single_price = 100, .timer = account().timer(0)});
+    visit(0);
+    waitFor("Promote/HintIcon");
+    choose("=Sell");
+    EXPECT_EQ(textOf("MineSaleSuccessResLoader"), "45");
+    for (const char* ended : {"SaleSuccessPne", "OvertimePne"}) {
+        choose(ended);
+        tap("Yes");
+        dismissLoot();
+    }
+    EXPECT_EQ(player().diamondReal(), 45u);
+    EXPECT_EQ(account().state.heros.size(), 1u);
+    waitUntilGone("Promote/HintIcon");
+}
+
+TEST_F(AuctionJourney, ALockedHeroMustBePricedAboveItsSurchargeAndARefusalKeepsTheWindow) {
+    const HeroPtr hero = giveHero(kLegend);
+    change(hero->hero_guid(), [](cs_hero& record) { record.is_lock = 1; });
+    openListing(hero, 50);
+    EXPECT_EQ(textOf("SaleFeeLoader"), "0");
+    tap("putAway");
+    waitForText("higher than the surcharge");
+    choose("OK");
+    tap("BtnAdd");
+    EXPECT_EQ(textOf("SaleFeeLoader"), "1");
+    server.refuseNext(Request::auction_sell_submit, cs_error::auction_invalid);
+    choose("putAway");
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    EXPECT_EQ(ownSales(), 0u);
+    choose("putAway");
+    EXPECT_EQ(ownSales(), 1u);
+}
+
+}  // namespace
+}  // namespace legions
