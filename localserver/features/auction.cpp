@@ -1,6 +1,7 @@
 // The auction house. Each player sees a market of their own, stocked by a merchant who also buys what is fairly priced.
 #include <algorithm>
 
+#include "base/containers/sort.h"
 #include "localserver/features/heroes/possessions.h"
 #include "tables/rows.h"
 
@@ -84,7 +85,7 @@ cs_auction_list search(Player& player, const cs_auction_search& query) {
     std::erase_if(found, [&](const cs_auction_sell& sale) {
         return statusOf(player, sale) != Status::sell || !matches(query, sale.sell_hero);
     });
-    std::ranges::stable_sort(found, {}, [&](const cs_auction_sell& sale) { return sortKey(query, sale); });
+    stableSort(found, [&](const auto& a, const auto& b) { return sortKey(query, a) < sortKey(query, b); });
     const size_t perPage = globalCount(Var::auction_max_goods_cnt_of_page);
     cs_auction_list page;
     page.page_count = static_cast<uint16_t>(std::max<size_t>(1, (found.size() + perPage - 1) / perPage));

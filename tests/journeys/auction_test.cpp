@@ -67,7 +67,7 @@ TEST_F(AuctionJourney, SearchesForAHeroAndBuysIt) {
     type("SearchKey", "no such name");
     tap("find");
     waitForText("No hero or skill");
-    choose("OK");
+    choose("ButtonOK");
     closeWindow();
     choose("search");
     type("SearchKey", name);
@@ -83,7 +83,7 @@ TEST_F(AuctionJourney, SearchesForAHeroAndBuysIt) {
 
     tap("buy");
     waitForText("no longer for sale");
-    choose("OK");
+    choose("ButtonOK");
     closeWindow();
     EXPECT_TRUE(isShown("NoSale"));
     EXPECT_EQ(player().diamondReal(), 500u);
@@ -122,7 +122,7 @@ TEST_F(AuctionJourney, APlayerWhoHasNotPaidMayOnlyLook) {
     for (const char* target : {"SaleContainer/ItemName", "=Sell"}) {
         tap(target);
         waitForText("Trading opens");
-        choose("OK");
+        choose("ButtonOK");
     }
     EXPECT_FALSE(isShown("mineSalePanel"));
 }
@@ -144,7 +144,7 @@ TEST_F(AuctionJourney, ListsAHeroAndTakesItBack) {
     EXPECT_EQ(textOf("MineTotalPriceLoader"), "473");
 
     choose("MineSalingPne");
-    tap("Yes");
+    tap("ButtonYes");
     dismissLoot();
     EXPECT_TRUE(roster().find(hero->hero_guid()));
     EXPECT_EQ(textOf("CurSaleNum"), "0");
@@ -159,7 +159,7 @@ TEST_F(AuctionJourney, EndedSalesLightTheDotUntilTheyAreCollected) {
     EXPECT_EQ(textOf("MineSaleSuccessResLoader"), "45");
     for (const char* ended : {"SaleSuccessPne", "OvertimePne"}) {
         choose(ended);
-        tap("Yes");
+        tap("ButtonYes");
         dismissLoot();
     }
     EXPECT_EQ(player().diamondReal(), 45u);
@@ -174,7 +174,7 @@ TEST_F(AuctionJourney, ALockedHeroMustBePricedAboveItsSurchargeAndARefusalKeepsT
     EXPECT_EQ(textOf("SaleFeeLoader"), "0");
     tap("putAway");
     waitForText("higher than the surcharge");
-    choose("OK");
+    choose("ButtonOK");
     tap("BtnAdd");
     EXPECT_EQ(textOf("SaleFeeLoader"), "1");
     server.refuseNext(Request::auction_sell_submit, cs_error::auction_invalid);
