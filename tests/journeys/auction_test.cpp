@@ -12,6 +12,7 @@ using Status = cs_auction_sell_goods_status;
 
 /// Recommended at 500, with a surcharge of 50.
 constexpr uint16_t kLegend = 15001;
+constexpr const char* kLootButton = "<ForceGuide>OKBtn";
 
 class AuctionJourney : public HeroJourney {
 protected:
@@ -29,14 +30,14 @@ protected:
 
     void dismissLoot() {
         waitFor("UI_Loot");
+        // A rare hero's card comes before the list, and goes with a tap anywhere.
         waitUntil([&] {
-            if (canTap("<ForceGuide>OKBtn")) {
-                tap("<ForceGuide>OKBtn");
-            } else {
-                tapAt({20, 20});
-            }
-            return !isShown("UI_Loot");
+            if (canTap(kLootButton)) return true;
+            tapAt({20, 20});
+            return false;
         });
+        tap(kLootButton);
+        waitUntilGone("UI_Loot");
         settle();
     }
 
