@@ -12,7 +12,6 @@ using Status = cs_auction_sell_goods_status;
 
 /// Recommended at 500, with a surcharge of 50.
 constexpr uint16_t kLegend = 15001;
-constexpr const char* kLootButton = "<ForceGuide>OKBtn";
 
 class AuctionJourney : public HeroJourney {
 protected:
@@ -30,13 +29,11 @@ protected:
 
     void dismissLoot() {
         waitFor("UI_Loot");
-        // A rare hero's card comes before the list, and goes with a tap anywhere.
-        waitUntil([&] {
-            if (canTap(kLootButton)) return true;
-            tapAt({20, 20});
-            return false;
-        });
-        tap(kLootButton);
+        // A rare hero has a page of its own before the list.
+        for (int page = 0; page < 3 && isShown("UI_Loot"); ++page) {
+            tap("<ForceGuide>OKBtn");
+            wait(2);
+        }
         waitUntilGone("UI_Loot");
         settle();
     }

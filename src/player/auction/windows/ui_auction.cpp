@@ -24,6 +24,7 @@ using HeroFilter = cs_auction_hero_filter;
 using StringUtil::ToLocal;
 
 const FunctionRoute route(E_g_function::auction, "UI_Auction");
+const FunctionRoute sellRoute(E_g_function::auction_sell, "UI_Auction");
 
 constexpr int kSellTab = 1;
 
