@@ -156,7 +156,8 @@ cs_rewards collect(Player& player, const cs_ulong& guid) {
     const cs_auction_sell sale = endSale(player, guid.ul, Status::bought);
     const uint32_t extra = sale.need_extra ? g_hero_k.at(sale.sell_hero.id).auction_lockHero_extra : 0;
     const uint32_t taxed = sale.single_price - std::min(extra, sale.single_price);
-    const float fee = std::max(1.0f, g_vip_k.at(player.state.player_info.vip).auction_tax_percent * static_cast<float>(taxed));
+    const float fee =
+        std::max(1.0f, g_vip_k.at(player.state.player_info.vip).auction_tax_percent * static_cast<float>(taxed));
     return grant(player,
                  {Goods::resource(E_g_res_type::diamond_real, taxed - std::min(taxed, static_cast<uint32_t>(fee)))});
 }

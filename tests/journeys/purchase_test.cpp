@@ -14,6 +14,7 @@ class PurchaseJourney : public Journey {
 protected:
     void SetUp() override {
         server.player().state.diamond_real = 0;
+        server.player().state.real_recharge = 0;
         logIn();
     }
 

@@ -27,7 +27,8 @@ AuctionSellState::AuctionSellState(PlayerState& player, const cs_auction_sell& r
 void AuctionSellState::updateGoods(const cs_auction_sell& record, bool raise) {
     state_ = record;
     // A total that wrapped round would look like a bargain.
-    totalPrice_ = static_cast<uint32_t>(std::min<uint64_t>(uint64_t{record.single_price} * record.sell_cnt, UINT32_MAX));
+    totalPrice_ =
+        static_cast<uint32_t>(std::min<uint64_t>(uint64_t{record.single_price} * record.sell_cnt, UINT32_MAX));
     timer_ = ServerTimer(record.timer);
     cdTimer_ = ServerTimer(ps_.curServerTS(), minusOrZero(record.cd_ts, ps_.curServerTS()));
     if (raise) OnStatusUpdate.raise();

@@ -120,7 +120,8 @@ AuctionState::E_CanSubmit AuctionState::CanSumbit(const cs_auction_submit& offer
     if (!FuncIsOpen(ps_, E_g_function::auction)) return E_CanSubmit::UnlockAuction;
     if (ps_.playerMoney() < SaleMoney()) return E_CanSubmit::NotEnoughMoney;
     if (offer.sell_type == cs_auction_sell_type::hero) return canSubmitHero(offer);
-    if (offer.sell_type == cs_auction_sell_type::item && ps_.feature<Items>().count(offer.sell_item_id) < offer.sell_cnt)
+    if (offer.sell_type == cs_auction_sell_type::item &&
+        ps_.feature<Items>().count(offer.sell_item_id) < offer.sell_cnt)
         return E_CanSubmit::NotEnoughItem;
     return E_CanSubmit::OK;
 }

@@ -160,7 +160,8 @@ void UI_AuctionCell::OnButtonClick() {
     switch (sale->Status()) {
         case Status::sell:
             if (!sale->IsMineSell()) return openPurchase();
-            return settleSale(sale, "ui_auction_revoke", &Sale::CanCancel, Sale::E_CanCancel::none, &Sale::Revoke, true);
+            return settleSale(sale, "ui_auction_revoke", &Sale::CanCancel, Sale::E_CanCancel::none, &Sale::Revoke,
+                              true);
         case Status::bought:
             return settleSale(sale, "ui_auction_getDiamond", &Sale::CanGetDiamond, Sale::E_CanGetDiamond::OK,
                               &Sale::GetReward, false);
