@@ -7,6 +7,7 @@
 #include "modes/study/study_launch.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
+#include "support/game/guide_steps.h"
 #include "tables/rows.h"
 
 namespace legions {
@@ -63,6 +64,73 @@ TEST_F(FormationJourney, ArrangingKeepsEveryHeroAndARefusedStartLeaves) {
     tapText("OK");
     waitUntil([] { return !BattleMgr::inst(); }, "the way out");
     settle();
+}
+
+TEST_F(FormationJourney, ThePickerPlacesAndRemovesHeroes) {
+    logIn();
+    openStoryFormation(*this);
+    tapAt(pointOf(0));
+    waitFor("UI_HeroSelect");
+    settle();
+    EXPECT_FALSE(isShown("LeaveLegion"));
+    EXPECT_FALSE(isShown("<ForceGuide>15001"));
+    tap("<ForceGuide>15002");
+    waitUntil([] { return heroAt(0) == 15002; }, "the chosen hero");
+    settle();
+    EXPECT_EQ(textOf("m_HeroCost"), "6/9");
+
+    tapAt(pointOf(1));
+    tap("LeaveLegion");
+    waitUntil([] { return heroAt(1) == 0; }, "the empty place");
+    settle();
+
+    tapAt(pointOf(2, false));
+    waitFor("UI_DrawCardHeroInfo");
+}
+
+TEST_F(FormationJourney, AHeroWhoIsTooDearIsRefused) {
+    logIn();
+    g_player_level level = g_player_level_k.at(player().level());
+    level.hero_cost_max = BattleArrays::current().GetCurrentBaCost(cs_ba_type::offensive) + 1;
+    g_player_level_k.put(level);
+    openStoryFormation(*this);
+    tapAt(pointOf(0));
+    tap("<ForceGuide>15002");
+    waitForText("over its cost limit");
+    EXPECT_EQ(heroAt(0), 0);
+}
+
+TEST_F(FormationJourney, ABeginnersOuterLinesAreClosed) {
+    cs_ba& saved = server.player().state.bas.at(0);
+    const uint64_t outermost = saved.heros[1];
+    saved.heros = {outermost};
+    guideSteps::logInUnguided(*this);
+    openStoryFormation(*this, 1);
+    EXPECT_EQ(heroAt(0), 0);
+    EXPECT_TRUE(std::ranges::count(EmbattleInfo::current().battleArray().heros, outermost));
+    EXPECT_FALSE(isShown("Box_off_0"));
+    EXPECT_FALSE(isShown("Box_def_4"));
+    EXPECT_FALSE(isShown("m_Btn_AutoLegion"));
+
+    tap("m_Btn_Close");
+    tapText("Yes");
+    waitUntil([] { return !BattleMgr::inst(); }, "the way out");
+    settle();
+}
+
+TEST_F(FormationJourney, AnEditedLineUpIsHandedBackWithoutABattle) {
+    logIn();
+    std::optional<cs_ba> edited;
+    EmbattleInfo::CustomEmbattle edit;
+    edit.CustomEmbattleStartText = edit.CustomEmbattleTitle = edit.CustomEmbattleTitleDesc = "ui_embattle_explaintitle";
+    edit.CustomEmbattleHeros = BattleArrays::current().lineUp(cs_ba_type::offensive);
+    edit.CustomEmbattleCallback = [&](const cs_ba& lineUp) { edited = lineUp; };
+    std::make_shared<EmbattleInfo>(edit)->enter();
+    waitForFormation(*this);
+    EXPECT_FALSE(isShown("enemyPower"));
+    startBattle(*this);
+    EXPECT_EQ(edited, BattleArrays::current().BAOffensive());
+    EXPECT_TRUE(server.requests<cs_request_type::story_battle_start>().empty());
 }
 
 TEST_F(FormationJourney, AStudyIsFoughtWithoutTheServer) {

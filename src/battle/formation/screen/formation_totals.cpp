@@ -115,6 +115,12 @@ void Battle_Embattle::RefreshLocalRelation() {
 void Battle_Embattle::RefreshNumericals() {
     EmbattleInfo& record = info();
     m_MinePower_->Initialize(record.isOffensive, sumOver(record.localHeros(), &HeroState::EmbattlePower));
+    BattleMgr& mgr = *BattleMgr::inst();
+    BattleMgr::Powers& forResult = record.isOffensive ? mgr.offLegionsPower() : mgr.defLegionsPower();
+    forResult.clear();
+    for (const HeroPtr& hero : record.localHeros()) {
+        if (hero) forResult[hero->hero_id()] = hero->EmbattlePower();
+    }
     int64_t remote = record.remoteTipsInfo.empty() ? sumOver(record.remoteHeros(), &HeroState::power) : 0;
     for (const auto& tips : record.remoteTipsInfo) remote += tips ? tips->power : 0;
     m_EnemyPower_->Initialize(!record.isOffensive, record.remotePower != 0 ? record.remotePower : remote);
