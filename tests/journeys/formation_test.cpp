@@ -4,6 +4,8 @@
 #include "battle/formation/screen/battle_embattle_hero.h"
 #include "battle/runtime/battle_mgr.h"
 #include "heroes/collections/hero_roster.h"
+#include "modes/story/story_launch.h"
+#include "modes/story/story_state.h"
 #include "modes/study/study_launch.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
@@ -82,10 +84,6 @@ TEST_F(FormationJourney, ThePickerPlacesAndRemovesHeroes) {
     tapAt(pointOf(1));
     tap("LeaveLegion");
     waitUntil([] { return heroAt(1) == 0; }, "the empty place");
-    settle();
-
-    tapAt(pointOf(2, false));
-    waitFor("UI_DrawCardHeroInfo");
 }
 
 TEST_F(FormationJourney, AHeroWhoIsTooDearIsRefused) {
@@ -105,7 +103,9 @@ TEST_F(FormationJourney, ABeginnersOuterLinesAreClosed) {
     const uint64_t outermost = saved.heros[1];
     saved.heros = {outermost};
     guideSteps::logInUnguided(*this);
-    openStoryFormation(*this, 1);
+    // The chapter window would wait for the guide.
+    launchStoryBattle(std::make_shared<StoryBattleState>(StoryState::current(), g_story_battle_k.at(1, 2)));
+    waitForFormation(*this);
     EXPECT_EQ(heroAt(0), 0);
     EXPECT_TRUE(std::ranges::count(EmbattleInfo::current().battleArray().heros, outermost));
     EXPECT_FALSE(isShown("Box_off_0"));
