@@ -133,6 +133,30 @@ TEST_F(FormationJourney, AnEditedLineUpIsHandedBackWithoutABattle) {
     EXPECT_TRUE(server.requests<cs_request_type::story_battle_start>().empty());
 }
 
+TEST_F(FormationJourney, ALentHeroFightsInThePlaceHeIsDraggedTo) {
+    logIn();
+    g_story_battle stage = g_story_battle_k.at(1, 2);
+    stage.npc_hero_id = g_npc_hero_k.begin()->id;
+    g_story_battle_k.put(stage);
+    launchStoryBattle(std::make_shared<StoryBattleState>(StoryState::current(), g_story_battle_k.at(1, 2)));
+    waitForFormation(*this);
+    EXPECT_EQ(textOf("m_HeroCost"), "6/10");
+    dragBetween(pointOf(EmbattleInfo::current().npcHeroPos()), pointOf(12));
+    startBattle(*this);
+    waitForPanels(*this, BattleMgr::inst()->bf());
+    const auto order = server.requests<cs_request_type::story_battle_start>().at(0);
+    EXPECT_EQ(order.npc_hero_pos, 12);
+    EXPECT_EQ(order.battleArray.heros.at(12), 0u);
+}
+
+TEST_F(FormationJourney, ATapOnAnEnemyTellsAboutHim) {
+    logIn();
+    openStoryFormation(*this);
+    tapAt(pointOf(2, false));
+    waitFor("UI_DrawCardHeroInfo");
+    settle();
+}
+
 TEST_F(FormationJourney, AStudyIsFoughtWithoutTheServer) {
     logIn();
     launchStudy(g_battle_study_k.at(6));
