@@ -1,6 +1,7 @@
 #include "battle/formation/arrays/battle_arrays.h"
 #include "player/profile/profile_hooks.h"
 #include "support/game/hero_journey.h"
+#include "tables/rows.h"
 
 namespace legions {
 namespace {
@@ -74,6 +75,32 @@ TEST_F(LineUpJourney, ShowsAnotherPlayersHeroesWithoutButtons) {
     EXPECT_EQ(textOf("HeroNum"), "1/1");
     EXPECT_EQ(findAll("OtherEmptyPne").size(), 8u);
     EXPECT_FALSE(showsText("Replace"));
+}
+
+using BeginnersLineUp = Journey;
+
+TEST_F(BeginnersLineUp, LockedSlotsNameTheirLevelAndATooDearHeroIsRefused) {
+    cs_player_state& state = server.player().state;
+    state.player_info.level = 1;
+    state.bas = {{.type = cs_ba_type::offensive, .heros = {state.heros[0].guid}}};
+    logIn();
+    open("UI_Lineup");
+    EXPECT_EQ(findAll("AddIcon").size(), 2u);
+    EXPECT_EQ(textOf("LineupCell4/LockTips"), "Opens at level 6");
+    tap("LineupCell4/EmptyPanel");
+    settle();
+    EXPECT_FALSE(isShown("UI_HeroSelect"));
+
+    cs_ba dear{.type = cs_ba_type::offensive};
+    for (const cs_hero& hero : state.heros) {
+        if (g_hero_k.at(hero.id).hero_cost >= 4 && dear.heros.size() < 12) dear.heros.push_back(hero.guid);
+    }
+    server.player().push<cs_s_push_type::update_battleArray>(dear);
+    settle();
+    tapText("Replace");
+    tap(fmt::format("UI_HeroSelect/<ForceGuide>{}", kFirst));
+    waitForText("over its cost limit");
+    EXPECT_EQ(server.requestCount(cs_request_type::change_battleArray), 0);
 }
 
 }  // namespace
