@@ -65,6 +65,21 @@ TEST_F(FormationPanels, TheIntroEndsByItselfWithTheLegionsBackInTheirBoxes) {
     EXPECT_TRUE(box->covers(box->legion().centre()));
 }
 
+TEST_F(FormationPanels, TheIntroWaitsForItsTalk) {
+    logIn();
+    openStoryFormation(*this);
+    bool hasEnded = false;
+    FormationHooks::playIntro(*Battle_Embattle::inst(), 1002, [&] { hasEnded = true; });
+    waitForText("The gates are barred");
+    wait(2);
+    EXPECT_FALSE(hasEnded);
+    for (int taps = 0; taps < 3 && !hasEnded; ++taps) {
+        tapAt({500, 100});
+        wait(1);
+    }
+    EXPECT_TRUE(hasEnded);
+}
+
 TEST_F(FormationPanels, ATapSkipsTheIntro) {
     startIntro();
     tap("ClickToSkip");
