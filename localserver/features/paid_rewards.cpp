@@ -1,0 +1,63 @@
+// What can be claimed for having paid: VIP boxes, the first purchases' rewards, privileges and voucher tasks.
+#include <algorithm>
+
+#include "base/math/rounding.h"
+#include "localserver/feature.h"
+#include "tables/rows.h"
+
+namespace legions::localserver {
+namespace {
+
+using Push = cs_s_push_type;
+using Request = cs_request_type;
+
+constexpr uint8_t kDoubleReward = 3;
+
+cs_rewards buyVipBox(Player& player, const cs_uint8& level) {
+    require(level.value <= player.state.player_info.vip &&
+            std::ranges::count(player.state.vip_boxes, level.value) == 0);
+    const g_vip& row = g_vip_k.at(level.value);
+    const auto price = toInteger<uint32_t>(static_cast<float>(row.need_diamond) * row.discount);
+    spend(player, {Goods::resource(E_g_res_type::diamond_real, price)});
+    player.state.vip_boxes.push_back(level.value);
+    player.push<Push::update_vip_box>(level);
+    return grantRewardSet(player, row.box_rewards_id);
+}
+
+void claimPayReward(Player& player, const cs_pay_rwd_request& claim) {
+    auto& status =
+        claim.type == cs_pay_rwd_type::first ? player.state.pay_rwd_status_first : player.state.pay_rwd_status_second;
+    require(status == cs_pay_rwd_status::can_get);
+    status = cs_pay_rwd_status::got;
+    player.push<Push::pay_rwd_status_update>({claim.type, status});
+}
+
+cs_rewards claimPrivilege(Player& player, const cs_uint8& type) {
+    cs_unlimited_privileges& held = player.state.unlimited_privileges;
+    if (type.value != kDoubleReward) {
+        require(type.value == 1 ? held.is_superGm : type.value == 2 && held.is_unlimited_privileges);
+        return grantRewardSet(player, g_unlimited_privileges_k.at(type.value).daily_reward_id);
+    }
+    require(held.is_superGm && held.is_unlimited_privileges && !std::exchange(held.is_already_double_rewards, true));
+    player.push<Push::unlimited_privileges>(held);
+    return grantRewardSet(player, g_unlimited_privileges_k.at(1).reward_id, 2);
+}
+
+cs_rewards claimVoucherTask(Player& player, const cs_uint16& id) {
+    const auto task = std::ranges::find(player.state.voucher_tasks, id.value, &cs_voucher_task::task_id);
+    require(task != player.state.voucher_tasks.end() && !std::exchange(task->is_get, true));
+    player.state.voucher.value += g_voucher_task_k.at(id.value).reward_count;
+    player.push<Push::update_voucher_task>(*task);
+    player.push<Push::update_voucher_state>(player.state.voucher);
+    return {};
+}
+
+const Feature paidRewards("paid rewards", [](Feature& feature) {
+    feature.serve<Request::buy_vip_box>(buyVipBox);
+    feature.serve<Request::pay_first_rwd>(claimPayReward);
+    feature.serve<Request::get_daily_privilege_Rewards>(claimPrivilege);
+    feature.serve<Request::get_voucher_task_reward>(claimVoucherTask);
+});
+
+}  // namespace
+}  // namespace legions::localserver

@@ -1,0 +1,75 @@
+// The player's operations that no window offers yet.
+#include "activities/pay/pay_records.h"
+#include "activities/pay/privilege_state.h"
+#include "core/text/string_util.h"
+#include "engine/platform/browser.h"
+#include "login/platform/sdk_system_message.h"
+#include "player/functions/func_util.h"
+#include "player/identity/player_equipment.h"
+#include "support/game/journey.h"
+#include "tables/rows.h"
+
+namespace legions {
+namespace {
+
+class PlayerOperations : public Journey {
+protected:
+    /// Runs an operation whose callback takes a flag or an error code first, and tells whether it succeeded.
+    template <class Operation>
+    bool succeeds(Operation operation) {
+        std::optional<bool> outcome;
+        operation([&](auto answer, const auto&...) {
+            if constexpr (std::is_same_v<decltype(answer), bool>) {
+                outcome = answer;
+            } else {
+                outcome = answer == cs_error::ok;
+            }
+        });
+        waitUntil([&] { return outcome.has_value(); });
+        return *outcome;
+    }
+};
+
+TEST_F(PlayerOperations, ASecondHatTakesThePlaceOfTheFirst) {
+    logIn();
+    const auto& wardrobe = player().feature<PlayerEquipment>();
+    const auto wornHat = [&] { return wardrobe.EquipedEquips()[E_g_player_equipment_type::headwear]; };
+    for (const uint16_t hat : {1, 2}) {
+        EXPECT_TRUE(succeeds([&](auto done) { wardrobe.BuyPlayerEquipment(hat, done); }));
+        EXPECT_TRUE(succeeds([&](auto done) { wardrobe.EquipEquipment(hat, done); }));
+        EXPECT_EQ(wornHat()->equipStat().id, hat);
+    }
+    EXPECT_FALSE(succeeds([&](auto done) { wardrobe.BuyPlayerEquipment(1, done); }));
+    EXPECT_TRUE(succeeds([&](auto done) { wardrobe.UnEquipEquipment(2, done); }));
+    EXPECT_FALSE(wornHat());
+}
+
+TEST_F(PlayerOperations, PaidRewardsAreClaimedOnce) {
+    cs_player_state& account = server.player().state;
+    account.pay_rwd_status_first = cs_pay_rwd_status::can_get;
+    account.unlimited_privileges = {.is_superGm = true, .is_unlimited_privileges = true};
+    logIn();
+    const auto& paid = player().feature<PayRecords>();
+    for (const bool isFirstTry : {true, false}) {
+        EXPECT_EQ(succeeds([](auto done) { PayRecords::buyVipBox(done, 1); }), isFirstTry);
+        EXPECT_EQ(succeeds([&](auto done) { paid.PayRwdGet(cs_pay_rwd_type::first, done); }), isFirstTry);
+        EXPECT_EQ(succeeds([](auto done) {
+                      PrivilegeState::getPrivilegeRewards(PrivilegeState::RewardType::double_rewards_will_get, done);
+                  }),
+                  isFirstTry);
+    }
+    EXPECT_EQ(paid.canBuyVipBox(1), PayRecords::E_CanBuyVipBox::AlreadyBuyBox);
+    EXPECT_EQ(player().feature<PrivilegeState>().m_CurrentPrivilege(), PrivilegeState::RewardType::double_rewards_got);
+}
+
+TEST_F(PlayerOperations, TheQuestionnairesAddressCannotBeBentByTheUserId) {
+    logIn();
+    SDKSystemMessage::createInstance().receive("_login", R"({"result":"success","userId":"a&b","token":"t"})");
+    std::string opened;
+    const auto browser = browserStandIn.fill([&](const auto& address) { opened = address; });
+    FuncUtil::OpenWindowByFunctionType(E_g_function::questionnaire);
+    EXPECT_EQ(opened, "http://localhost/questionnaire?uid=a%26b&sign=" + StringUtil::ToMD5("a&bsample"));
+}
+
+}  // namespace
+}  // namespace legions
