@@ -44,7 +44,7 @@ public:
         return std::static_pointer_cast<T>(obtain(typeid(T), path, &loadErased<T>, false));
     }
 
-    /// Throws when it is missing or damaged.
+    /// Throws when it is damaged, or missing and its type has no `AssetStandIn`.
     template <class T>
     static std::shared_ptr<T> load(std::string_view path) {
         return std::static_pointer_cast<T>(obtain(typeid(T), path, &loadErased<T>, true));
