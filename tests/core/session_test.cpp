@@ -193,14 +193,21 @@ TEST_F(SessionTest, AFrameThatCanNeverFitEndsTheConnection) {
     setGlobal(E_g_global_var::IMPORTANT_RecvBufSize, 1 << 18);
     connect();
     const ExpectedError full("NetConnection.receive: Msg too long!!! msgLen is 300000");
-    const ExpectedError ended("NetConnection.receive(recved == 0): Msg too long!!!");
     server.player().send(Bytes(300'000, 1));
     runUntil([&] { return losses == 1; });
+
+    // Its header is enough: the rest may never come, and the buffer would wait for it until the ping gives up.
+    connect();
+    Bytes header;
+    appendBigEndian(header, uint32_t{300'000});
+    server.sendBytes(header);
+    runFrames();
+    EXPECT_EQ(losses, 2);
 
     connect();
     server.sendBytes(Bytes{0xFF, 0xFF, 0xFF, 0xFF});
     runFrames();
-    EXPECT_EQ(losses, 2);
+    EXPECT_EQ(losses, 3);
 }
 
 TEST_F(SessionTest, ARequestTooLargeToSendIsAnsweredWithAnError) {

@@ -68,13 +68,14 @@ std::size_t Connection::splitFrames(const MessageHandler& handle, bool oneMsg) {
             lose("negative frame length.");
             break;
         }
-        if (rest.size() - kLengthSize < length) {
-            if (rest.size() == recvBuf_.size()) {
-                logError("NetConnection.receive: Msg too long!!! msgLen is {0}, recvBufLen_ is {1}, RecvBufSize is {2}",
-                         length, recvBufLen_, recvBuf_.size());
-            }
+        if (kLengthSize + length > recvBuf_.size()) {
+            // Known from its header: waiting for the rest would only fill the buffer, or hang if the rest never comes.
+            logError("NetConnection.receive: Msg too long!!! msgLen is {0}, recvBufLen_ is {1}, RecvBufSize is {2}",
+                     length, recvBufLen_, recvBuf_.size());
+            lose("a frame longer than the receive buffer.");
             break;
         }
+        if (rest.size() - kLengthSize < length) break;
         position += kLengthSize + length;
         guarded("a message from the server", [&] { handle(rest.subspan(kLengthSize, length)); });
         if (oneMsg) break;

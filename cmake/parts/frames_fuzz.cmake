@@ -1,0 +1,5 @@
+# The connection's framing and the messages' headers, with the snapshot that the login result carries.
+if(NOT LEGIONS_SIMULATION_ONLY)
+    legions_fuzzer(frames_fuzz SOURCE tests/core/frames_fuzz.cpp INSTRUMENTS base protocol)
+    target_sources(frames_fuzz PRIVATE src/core/net/connection.cpp)
+endif()
