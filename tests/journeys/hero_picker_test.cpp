@@ -2,6 +2,7 @@
 #include "heroes/collections/card_book.h"
 #include "heroes/picker/select_options.h"
 #include "support/game/hero_journey.h"
+#include "ui/text/ui_text.h"
 
 namespace legions {
 namespace {
@@ -103,6 +104,23 @@ TEST_F(HeroPicker, ARecycledCellStopsFollowingItsOldCardCount) {
     earlier->update({15001, 3});
     step();
     EXPECT_EQ(textOf("CardBookNum"), "6");
+}
+
+TEST_F(HeroPicker, AClosedPickerGivesItsCellsBackToThePool) {
+    open("UI_HeroSelect", options(SeMode::SingleSelect));
+    const Ref<UI_HerolistCellCard> cell = waitFor(cardOf(gold)).findUp<UI_HerolistCellCard>();
+    auto entry = std::make_shared<HeroSeRSData>(gold, HeroRSListCellType::Hero);
+    entry->IsInCardBook = true;
+    entry->state = std::make_shared<CardState>(cs_card{15001, 2});
+    cell->Initialize(entry);
+    closeWindow();
+    ASSERT_TRUE(cell);
+    EXPECT_FALSE(cell->node().activeInTree());
+    entry->state->update({15001, 7});
+    EXPECT_EQ(cell->node().child("CardBookNum").get<UIText>().text(), "2");
+
+    open("UI_HeroSelect", options(SeMode::SingleSelect));
+    EXPECT_TRUE(cell->node().activeInTree());
 }
 
 TEST_F(HeroPicker, ACellShowsExpeditionAndSkillCards) {

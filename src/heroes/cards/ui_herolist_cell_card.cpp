@@ -12,6 +12,8 @@ namespace legions {
 
 LEGIONS_COMPONENT(UI_HerolistCellCard);
 
+const GOCacher::CacheTemplate pool(GOCacheType::HeroListCellCard, "UI_HerolistCellCard");
+
 namespace {
 
 using Kind = HeroRSListCellType;
@@ -54,6 +56,11 @@ void UI_HerolistCellCard::Initialize(std::shared_ptr<HeroSeRSData> data) {
     showCard();
     SetAttrPanelShow(false);
     followCardBook();
+}
+
+void UI_HerolistCellCard::OnRelease() {
+    following_.cancelOwned();
+    attrPanel_->setActive(false);
 }
 
 void UI_HerolistCellCard::showCard() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "heroes/picker/hero_se_rs_data.h"
+#include "resources/caches/go_cacher.h"
 
 namespace legions {
 
@@ -10,8 +11,9 @@ class UIAwakeLoad;
 class UI_HeroSmallCard;
 class UI_HeroSmallCard_Expedition;
 
-/// The cell of every hero grid: `<UI_HerolistCellCard/>`. Each kind of card is made when it is first needed.
-class UI_HerolistCellCard final : public SeRSListItem<HeroSeRSData> {
+/// The cell of every hero grid: `<UI_HerolistCellCard/>`. Each kind of card is made when it is first needed, and the
+/// cells go back to a pool that all grids share.
+class UI_HerolistCellCard final : public SeRSListItem<HeroSeRSData>, public IGoCacher {
 public:
     void Initialize(std::shared_ptr<HeroSeRSData> data) override;
     void Select() override;
@@ -28,6 +30,10 @@ public:
     void SetPVPSelected(bool picked) { pvpSelectedFlag_->setActive(picked); }
     /// As if the player had tapped it.
     void OnClick() { Events().Excute(PointerEventKind::Click); }
+
+    GOCacheType GetCacheType() const override { return GOCacheType::HeroListCellCard; }
+    /// Follows no card any more.
+    void OnRelease() override;
 
     void describe(Fields& f) override;
 

@@ -3,6 +3,7 @@
 #include "engine/graphics/sprite.h"
 #include "heroes/collections/card_book.h"
 #include "heroes/collections/hero_roster.h"
+#include "resources/caches/go_cacher.h"
 #include "tables/rows.h"
 #include "ui/widgets/inputs/ui_combo_box.h"
 #include "ui/widgets/toggles/ui_toggle.h"
@@ -45,6 +46,12 @@ void UI_HeroSeRSList::Initialize() {
     if (FactionComboBox) InitFactionComboBox();
     roster().eventNewHero.subscribe(this, [this] { shouldReload = true; });
     roster().eventDeleteHero.subscribe(this, [this](const HeroPtr& hero) { DelHero(hero); });
+}
+
+void UI_HeroSeRSList::InitializeScroller() {
+    if (!GOCacher::Instance()) return UI_SeRSList::InitializeScroller();
+    Scroller->Initialize([this](Node& cell, int index) { OnListItemInit(cell, index); }, *ListItem,
+                         GOCacheType::HeroListCellCard);
 }
 
 std::shared_ptr<CardState> UI_HeroSeRSList::getState(uint16_t templateId) {

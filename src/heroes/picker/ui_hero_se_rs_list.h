@@ -14,6 +14,8 @@ public:
     enum class PageType { NormalCardList, CardBook };
 
     void Initialize() override;
+    /// Takes its cells from the pool of hero cells while the window manager keeps one.
+    void InitializeScroller() override;
     /// Null when the card book has never held this hero.
     static std::shared_ptr<CardState> getState(uint16_t templateId);
 
