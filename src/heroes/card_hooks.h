@@ -24,6 +24,12 @@ inline constinit Hook<void(uint16_t pieceId)> openPieceRecovery;
 inline constinit Hook<void(uint16_t heroTemplateId)> openHeroComment;
 /// Opens "UI_HeroDetails" at its statistics, without the ways to get the hero.
 inline constinit Hook<void(HeroPtr)> openHeroDetails;
+/// Opens "UI_HeroPassivelySkillUpDate" on a passive slot, counted from 1 across the pages.
+inline constinit Hook<void(HeroPtr, uint8_t slot)> openSkillLevelUp;
+/// Opens "UI_Hero_SkyEye".
+inline constinit Hook<void(HeroPtr)> openSkyEye;
+/// Opens "UI_SkillTowerMonsterTips".
+inline constinit Hook<void()> openSkillTowerMonsterTips;
 /// Opens "UI_HeroPassivelySkillDesc1" for an active skill, else "UI_HeroPassivelySkillDesc".
 inline constinit Hook<void(uint32_t skillId, uint8_t level, bool isActive)> openSkillDesc;
 

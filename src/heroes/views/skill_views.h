@@ -1,8 +1,7 @@
 #pragma once
 
-#include "heroes/heroes_fwd.h"
+#include "engine/object/component.h"
 #include "tables/rows_fwd.h"
-#include "ui/windows/event_behaviour.h"
 
 namespace legions {
 
@@ -29,24 +28,6 @@ private:
     const g_hero_skill* skill_ = nullptr;
     uint8_t level_ = 0;
     bool isActive_ = false;
-};
-
-/// One of a hero's twelve passive slots with its lock, skill and grade: `<UI_HeroPassivelyCell/>`. It follows its hero.
-class UI_HeroPassivelyCell final : public EventBehaviour {
-public:
-    void Initialize(HeroPtr hero, uint8_t slot);
-
-    void describe(Fields& f) override;
-
-private:
-    void Appear() override;
-    void OnUpdate();
-
-    Ref<UIHeroSkill> skillIcon_;
-    Ref<UIText> skillName_, lockDesc_, grade_;
-    Ref<Node> lock_, mask_, gradeBg_;
-    HeroPtr hero_;
-    uint8_t slot_ = 0;
 };
 
 }  // namespace legions

@@ -5,6 +5,7 @@
 #include "heroes/model/hero_util.h"
 #include "heroes/views/skill_views.h"
 #include "heroes/views/ui_hero_aptitude.h"
+#include "heroes/views/ui_hero_passively_cell.h"
 #include "heroes/windows/hero_show_data.h"
 #include "player/items/item_hooks.h"
 #include "tables/rows.h"
