@@ -1,3 +1,4 @@
+#include "engine/input/input.h"
 #include "support/game/formation_steps.h"
 #include "support/game/gallery.h"
 
@@ -9,6 +10,11 @@ const GalleryEntry formation("Battle_Embattle", [](Gallery& g) {
     formationSteps::openStoryFormation(g, 3);
     g.wait(2.5f);
     g.picture();
+    const Vec2 enemy = formationSteps::pointOf(formationSteps::firstHeroPlace(false), false);
+    Input::feedPress(enemy);
+    g.step(3);
+    g.picture("enemy_tips");
+    Input::feedRelease(enemy);
 });
 
 }  // namespace

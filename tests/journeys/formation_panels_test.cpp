@@ -1,5 +1,9 @@
 #include "battle/formation/panels/battle_embattle_story.h"
 #include "battle/formation/screen/battle_embattle_hero.h"
+#include "core/text/string_util.h"
+#include "engine/graphics/sprite.h"
+#include "engine/input/input.h"
+#include "engine/ui/canvas/image.h"
 #include "heroes/model/hero_state.h"
 #include "support/game/formation_steps.h"
 #include "tables/rows.h"
@@ -53,6 +57,40 @@ TEST_F(FormationPanels, LeadInPreviewsFollowTheLineUp) {
 
     place(2, nullptr);
     EXPECT_EQ(findAll("LeadInRect").size(), enemyRects);
+}
+
+TEST_F(FormationPanels, CardsTellCostAndBonusAndAPressOnAnEnemyTellsOfHim) {
+    logIn();
+    openStoryFormation(*this);
+    tapAt(pointOf(0));
+    tap("<ForceGuide>15002");
+    waitUntil([] { return Battle_Embattle::inst()->getBoxInfo(true, 0)->hero() != nullptr; }, "the chosen hero");
+    settle();
+    const HeroState& chosen = *Battle_Embattle::inst()->getBoxInfo(true, 0)->hero();
+    std::vector<std::shared_ptr<Sprite>> digits;
+    for (const Node* digit : cardAt(0).findDescendant("m_Cose")->findDescendant("m_Grid")->children()) {
+        if (digit->activeSelf()) digits.push_back(digit->get<Image>().sprite());
+    }
+    EXPECT_EQ(digits, std::vector{Sprite::named(fmt::format("digit_{}", chosen.cost()))});
+
+    int bonuses = 0;
+    for (int place = 0; place < EmbattleInfo::places; ++place) {
+        const HeroPtr& hero = Battle_Embattle::inst()->getBoxInfo(true, place)->hero();
+        if (!hero) continue;
+        const bool hasBonus = hero->EmbattlePowerRelationPercent() * 100 >= 1;
+        EXPECT_EQ(cardAt(place).findDescendant("m_Relation")->activeSelf(), hasBonus) << place;
+        bonuses += hasBonus;
+    }
+    EXPECT_GT(bonuses, 0) << "the sample line-up has relations";
+
+    const int enemy = firstHeroPlace(false);
+    Input::feedPress(pointOf(enemy, false));
+    step(3);
+    EXPECT_TRUE(showsText(StringUtil::ToLocal(EmbattleInfo::current().remoteTipsInfo.at(enemy)->heroName)));
+    Input::feedRelease(pointOf(enemy, false));
+    step(3);
+    EXPECT_FALSE(isShown("m_Tips"));
+    waitFor("UI_DrawCardHeroInfo");
 }
 
 TEST_F(FormationPanels, TheIntroEndsByItselfWithTheLegionsBackInTheirBoxes) {

@@ -30,6 +30,14 @@ inline Vec2 pointOf(int place, bool isOffensive = true) {
     return Vec2(BattleStage::inst()->camera().cam().worldToScreenPoint(ground));
 }
 
+/// The first box of the side that holds a hero.
+inline int firstHeroPlace(bool isOffensive) {
+    for (int place = 0; place < EmbattleInfo::places; ++place) {
+        if (Battle_Embattle::inst()->getBoxInfo(isOffensive, place)->hero()) return place;
+    }
+    throw std::runtime_error("no hero on that side");
+}
+
 /// Also when there is room for more heroes.
 inline void startBattle(Journey& game) {
     game.tap("<ForceGuide>UI_Battle_Start");

@@ -6,6 +6,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas/image.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "tables/rows.h"
 #include "ui/text/ui_text.h"
 #include "ui/util/fading.h"
@@ -15,6 +16,18 @@ namespace legions {
 namespace {
 
 constexpr size_t mostSkills = 4;
+
+/// Moves the panel the least way that brings it wholly inside its parent.
+void keepInside(Node& panel) {
+    const Rect bounds = UiRect::of(panel).worldBounds();
+    const Rect room = UiRect::of(*panel.parent()).worldBounds();
+    const auto shift = [](float low, float high, float roomLow, float roomHigh) {
+        return low < roomLow ? roomLow - low : high > roomHigh ? std::max(roomHigh - high, roomLow - low) : 0.f;
+    };
+    const Vec3 by(shift(bounds.x, bounds.xMax(), room.x, room.xMax()),
+                  shift(bounds.y, bounds.yMax(), room.y, room.yMax()), 0);
+    panel.setPosition(panel.position() + by);
+}
 
 std::string shownName(const std::string& name, bool isKey) {
     return isKey && !name.empty() ? StringUtil::ToLocal(name) : name;
@@ -65,6 +78,7 @@ void Battle_EmBattle_Tips::init(const SkillTipsInfo& info, bool isShowPower) {
     skills.resize(std::min(skills.size(), mostSkills));
     fillCells(*m_SkillParent_, *m_Skill_, skills, &Battle_EmBattle_Tips_Skill::show);
     node().setPosition(Vec3(Input::pointerPosition(), 0));
+    keepInside(node());
 }
 
 }  // namespace legions

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "battle/formation/arrays/battle_arrays.h"
 #include "battle/formation/panels/battle_embattle_power.h"
+#include "battle/formation/panels/battle_embattle_tips.h"
 #include "battle/formation/screen/battle_embattle_hero.h"
 #include "battle/presentation/battle_stage.h"
 #include "battle/presentation/camera/battle_camera.h"
@@ -76,6 +77,7 @@ void Battle_Embattle::describe(Fields& f) {
     f.field("m_HeroCost", m_HeroCost_);
     f.field("m_MinePower", m_MinePower_);
     f.field("m_EnemyPower", m_EnemyPower_);
+    f.field("m_Tips", m_Tips_);
     f.field("m_Box", m_Box_);
     f.field("m_EmbattleHero_Local", m_EmbattleHero_Local_);
     f.field("m_EmbattleHero_Remote", m_EmbattleHero_Remote_);

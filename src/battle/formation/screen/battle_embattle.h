@@ -7,6 +7,7 @@
 
 namespace legions {
 
+class Battle_EmBattle_Tips;
 class Battle_Embattle_Hero;
 class Battle_Embattle_Power;
 class SoundSource;
@@ -57,7 +58,9 @@ public:
     Event<> eventLineUpChanged;
 
     // Pointing and dragging: placing_heroes.cpp.
+    /// A press on an enemy shows what is told of him, until it is released.
     void onPress(const PointerEvent& event) override;
+    void onRelease(const PointerEvent& event) override;
     void onTap(const PointerEvent& event) override;
     void onDragBegin(const PointerEvent& event) override;
     void onDrag(const PointerEvent& event) override;
@@ -117,6 +120,7 @@ private:
     Ref<UIText> m_HeroCost_;
     Ref<Battle_Embattle_Power> m_MinePower_;
     Ref<Battle_Embattle_Power> m_EnemyPower_;
+    Ref<Battle_EmBattle_Tips> m_Tips_;
     Ref<Box> m_Box_;
     Ref<Battle_Embattle_Hero> m_EmbattleHero_Local_;
     Ref<Battle_Embattle_Hero> m_EmbattleHero_Remote_;

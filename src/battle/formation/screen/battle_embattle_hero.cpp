@@ -1,6 +1,8 @@
 #include "battle/formation/screen/battle_embattle_hero.h"
 
 #include "battle/formation/launch/embattle_info.h"
+#include "battle/formation/panels/battle_embattle_cost.h"
+#include "battle/formation/panels/battle_embattle_relation.h"
 #include "battle/formation/screen/battle_embattle_box_info.h"
 #include "battle/interface/hud/battle_hero_name_color_asset.h"
 #include "battle/runtime/battle_data.h"
@@ -74,7 +76,7 @@ void Battle_Embattle_Hero::describe(Fields& f) {
 void Battle_Embattle_Hero::Initialize(const HeroState& hero, bool isNpc, float hp, float fury, int place) {
     const E_g_battle_type type = EmbattleInfo::current().type;
     m_CostMark_->setActive(!isNpc);
-    m_Cose_->setText(int{hero.cost()});
+    m_Cose_->init(hero.cost());
     HeroIcon_->setSprite(Sprite::find(isNpc ? hero.npcHeroIcon() : hero.heroStat().icon));
     showsFates_ = !isNpc && type != E_g_battle_type::study;
     showTalk(hero.emBattleTalk());
@@ -110,8 +112,8 @@ Routine Battle_Embattle_Hero::blinkBubble() {
 
 void Battle_Embattle_Hero::Init(uint32_t power, float relationPercent) {
     m_Power_->Initialize(power, UI_PowerShow::DescType::None);
-    const int percent = static_cast<int>(relationPercent * 100);
-    m_Relation_->setText(percent >= 1 ? fmt::format("+{}%", percent) : std::string());
+    // A bonus below one percent shows only in the glow.
+    m_Relation_->InitializeRelation(relationPercent * 100 >= 1 ? relationPercent : 0);
     m_Effect_->setActive(relationPercent > 0);
 }
 

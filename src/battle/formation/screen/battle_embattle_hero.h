@@ -7,6 +7,8 @@ namespace legions {
 
 class AlphaGroup;
 class Battle_Embattle_BoxInfo;
+class Battle_Embattle_Cost;
+class Battle_Embattle_Relation;
 class Image;
 class UIText;
 class UI_PowerShow;
@@ -35,7 +37,7 @@ private:
 
     std::shared_ptr<BattleHeroNameColorAsset> hudHeroNameColorAsset_;
     Ref<Node> m_CostMark_;
-    Ref<UIText> m_Cose_;
+    Ref<Battle_Embattle_Cost> m_Cose_;
     Ref<Node> m_BossBox_;
     Ref<Image> SoldierType_;
     Ref<Image> HeroIcon_;
@@ -47,7 +49,7 @@ private:
     Ref<Node> m_HelpObj_;
     Ref<Node> m_Ban_;
     Ref<UI_PowerShow> m_Power_;
-    Ref<UIText> m_Relation_;
+    Ref<Battle_Embattle_Relation> m_Relation_;
     Ref<Node> m_Effect_;
     Ref<UIText> m_Fate_Text_;
     RoutineHandle bubble_;

@@ -1,6 +1,7 @@
 // The formation screen under the player's hand: taps, drags and the automatic formation.
 #include <map>
 
+#include "battle/formation/panels/battle_embattle_tips.h"
 #include "battle/formation/screen/auto_formation.h"
 #include "battle/formation/screen/battle_embattle.h"
 #include "battle/formation/screen/battle_embattle_hero.h"
@@ -33,8 +34,17 @@ Ref<Battle_Embattle::Box> Battle_Embattle::getBattleBoxInfo(Vec2 screenPoint) co
     return nullptr;
 }
 
-void Battle_Embattle::onPress(const PointerEvent&) {
+void Battle_Embattle::onPress(const PointerEvent& event) {
     if (!startDragBox_) isOnDrag_ = false;
+    if (!takesInput()) return;
+    const Ref<Box> box = getBattleBoxInfo(event.position);
+    const LineUpTips& tips = info().remoteTipsInfo;
+    if (!box || box->isLocal() || !box->hero() || box->id() >= std::ssize(tips) || !tips[box->id()]) return;
+    m_Tips_->init(*tips[box->id()], true);
+}
+
+void Battle_Embattle::onRelease(const PointerEvent&) {
+    m_Tips_->setActive(false);
 }
 
 void Battle_Embattle::onTap(const PointerEvent& event) {
