@@ -26,7 +26,9 @@ std::vector<bool> breakChances(const StyledText& text) {
     [[maybe_unused]] static const bool ready = (init_linebreak(), true);
     std::vector<utf32_t> codes;
     codes.reserve(text.characters.size());
-    for (const StyledCharacter& character : text.characters) codes.push_back(character.code);
+    // The library takes U+FFFF for the end of the text and stops on an assertion; a noncharacter breaks like U+FFFD.
+    for (const StyledCharacter& character : text.characters)
+        codes.push_back(character.code == U'\uFFFF' ? U'\uFFFD' : character.code);
     std::vector<char> verdicts(codes.size());
     if (!codes.empty()) set_linebreaks_utf32(codes.data(), codes.size(), nullptr, verdicts.data());
     std::vector<bool> chances(codes.size());

@@ -30,6 +30,7 @@ TEST(TextLayout, BreaksLinesWhereAReaderWould) {
     EXPECT_THAT(linesOf("<nobr>one two three", {85, 100}), ElementsAre("one two ", "three"));
     EXPECT_THAT(linesOf("one two three", {85, 100}, {.wrap = false}), ElementsAre("one two three"));
     EXPECT_THAT(linesOf("a\nb\nc", {85, 50}, {.truncate = true}), ElementsAre("a\n", "b\n"));
+    EXPECT_THAT(linesOf("one\uFFFF two three", {85, 100}), ElementsAre("one\uFFFF ", "two ", "three"));
 }
 
 TEST(TextLayout, MeasuresWithSpacingAndAligns) {

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "engine/animation/animator.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas/image.h"
@@ -47,6 +49,20 @@ TEST_F(UiLayout, ACopyHasItsSizeEvenUnderAHiddenParent) {
         R"(<Column name="list" size="200 auto" active="false"><Column name="cell" padding="4"><Node size="* 30"/></Column></Column>)");
     EXPECT_THAT(UiRect::of(named("cell").copy(&named("list"))).size(), IsAt(Vec2(200, 38)));
     EXPECT_FLOAT_EQ(named<UiRect>("list").height(), 76);
+}
+
+TEST_F(UiLayout, CanvasesThatAreGoneCostNothingAlsoWhenNothingIsDrawn) {
+    const auto canvas = Template::parse("<Canvas><Label text='a'/></Canvas>");
+    const auto makeAndDestroy = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            canvas->instantiate().destroy();
+            ui.step();
+        }
+    };
+    makeAndDestroy(500);
+    const size_t before = mallinfo2().uordblks;
+    makeAndDestroy(500);
+    EXPECT_LT(mallinfo2().uordblks, before + 2000);
 }
 
 TEST_F(UiLayout, AWiderScreenScalesTheDesignAndGivesMoreRoom) {

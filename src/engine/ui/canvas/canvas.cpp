@@ -80,6 +80,8 @@ Vec2 Canvas::worldToScreen(Node& node, Vec3 worldPoint) {
 }
 
 void Canvas::onEnable() {
+    // Pruned here too, or a program that never draws would keep a dead entry for each canvas that it ever made.
+    std::erase_if(known, [](const Ref<Canvas>& canvas) { return !canvas; });
     if (std::ranges::none_of(known, [this](const Ref<Canvas>& canvas) { return canvas.get() == this; })) {
         known.emplace_back(this);
     }
