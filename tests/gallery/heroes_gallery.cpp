@@ -1,4 +1,5 @@
 #include "heroes/cards/card_art.h"
+#include "heroes/cards/ui_hero_card.h"
 #include "heroes/collections/hero_roster.h"
 #include "heroes/picker/select_options.h"
 #include "heroes/trace/source_trace_data.h"
@@ -31,6 +32,13 @@ void showSources(Gallery& gallery) {
 void showInformation(Gallery& gallery) {
     gallery.logIn();
     gallery.open("UI_DrawCardHeroInfo", DrawCardHeroInfoParam(CardArt::displayHero(15001), true));
+    gallery.picture();
+    // The large card as the windows of a hero's growth show it, glowing with the hero's stage.
+    const auto heroes = PlayerState::current().feature<HeroRoster>().heroStates().Values();
+    const HeroPtr raised = *std::ranges::max_element(heroes, {}, &HeroState::stage);
+    gallery.waitFor("Card").get<UI_HeroCard>().Initialize(raised, true, true);
+    gallery.wait(1.5f);
+    gallery.picture("glowing");
 }
 
 void showPool(Gallery& gallery) {

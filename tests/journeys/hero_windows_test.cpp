@@ -55,10 +55,10 @@ TEST_F(HeroWindows, ALargeCardFollowsItsHerosBreakthroughs) {
     ItemHooks::openHeroInfo(15001, false);
     auto& card = waitFor("UI_DrawCardHeroInfo/Card").get<UI_HeroCard>();
     card.Initialize(hero, true, true);
-    EXPECT_FALSE(isShown("BreachPanel") || isShown("ShineMask"));
+    EXPECT_FALSE(isShown("BreachPanel") || isShown("ShineMask") || isShown("EffectImg"));
     change(hero->hero_guid(), [](cs_hero& record) { record.stage = 5; });
     EXPECT_EQ(textOf("HeroBreach"), "+5");
-    EXPECT_TRUE(isShown("ShineMask"));
+    EXPECT_TRUE(isShown("ShineMask") && isShown("EffectImg") && isShown("Card/Shadow"));
 
     card.Initialize(CardArt::displayHero(65534), false, true);
     EXPECT_TRUE(isShown("maskObj"));

@@ -16,6 +16,7 @@ LEGIONS_COMPONENT(UI_HeroCardMaskEffect);
 
 void UI_HeroCardEffect::describe(Fields& f) {
     f.field("EffectImg", effectImg_);
+    f.field("Shadow", shadow_);
     f.field("ShineMask", shineMask_);
 }
 
@@ -44,6 +45,7 @@ void UI_HeroCardEffect::use(const std::string& path) {
     currentPath_ = path;
     effectImg_->setTexture(path.empty() ? nullptr : EffectMgr::Use(path));
     effectImg_->setActive(effectImg_->texture() != nullptr);
+    shadow_->setActive(effectImg_->node().activeSelf());
 }
 
 void UI_HeroCardEffect::onDestroy() {

@@ -26,7 +26,7 @@ private:
     void onDestroy() override;
 
     Ref<TextureImage> effectImg_;
-    Ref<Node> shineMask_;
+    Ref<Node> shadow_, shineMask_;
     HeroPtr state_;
     std::string currentPath_;
     Owner following_;
