@@ -1,3 +1,4 @@
+#include "battle/results/battle_report.h"
 #include "player/rewards/rwd_util.h"
 #include "support/game/gallery.h"
 #include "support/game/sample_battle.h"
@@ -24,7 +25,26 @@ void showResults(Gallery& g) {
     g.picture("replay");
 }
 
-const GalleryEntry windows[] = {{"BattleResult", showResults}};
+void showDraw(Gallery& g) {
+    g.logIn();
+    const BattleReportKind drawing(E_g_battle_type::rob, {.showsDraws = true});
+    cs_battle_field_info record = sampleBattleRecord();
+    record.battle_type = idOf(E_g_battle_type::rob);
+    record.duration = 4;
+    fightToTheEnd(g, enterToTheResult(g, record));
+    g.waitFor("m_DrawGo");
+    g.wait(1);
+    g.picture();
+}
+
+void showBattleFailed(Gallery& g) {
+    g.logIn();
+    g.open("UI_BattleFailed");
+    g.picture();
+}
+
+const GalleryEntry windows[] = {
+    {"BattleResult", showResults}, {"UI_BattleFailed", showBattleFailed}, {"BattleResultDraw", showDraw}};
 
 }  // namespace
 }  // namespace legions

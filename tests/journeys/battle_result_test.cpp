@@ -1,10 +1,18 @@
+#include "battle/results/battle_report.h"
+#include "battle/results/battle_stopping.h"
+#include "battle/results/panels/info_cell.h"
 #include "battle/simulation/field/battle_field.h"
 #include "battle/simulation/headless/headless_battle.h"
+#include "engine/services/preferences.h"
+#include "engine/templates/tree_builder.h"
 #include "flow/game_flow.h"
+#include "player/identity/player_info.h"
 #include "player/rewards/rwd_util.h"
+#include "player/state/player_state.h"
 #include "support/game/journey.h"
 #include "support/game/sample_battle.h"
 #include "town/room/room.h"
+#include "town/world_map/world_map.h"
 
 namespace legions {
 namespace {
@@ -65,11 +73,30 @@ TEST_F(ResultJourney, ADefeatComparesPowersAndOffersWaysOut) {
     record.off_player.legions.front().power = 77;
     fight(record);
     waitFor("m_CotinueBtn");
-    EXPECT_EQ(textOf("currentCombat"), "77");
-    EXPECT_EQ(textOf("recommendCombat"), "4321");
+    EXPECT_EQ(textOf("m_LoseInfoCell(Clone)#0"), "Your power 77");
+    EXPECT_EQ(textOf("m_LoseInfoCell(Clone)#1"), "Recommended power 4321");
     EXPECT_FALSE(isShown("m_StateBtn"));
     tap("m_LoseGo/video");
     waitForText("That is not open yet.");
+
+    tap("whyLost");
+    waitForText("not strong enough this time");
+    tapText("Grow stronger");
+    waitForText("That is not open yet.");
+    tap("UI_BattleFailed/Shade");
+    waitUntilGone("UI_BattleFailed");
+    tap("m_CotinueBtn");
+    expectTown();
+}
+
+TEST_F(ResultJourney, ADrawCountsAsADefeat) {
+    cs_battle_field_info record = sampleBattleRecord();
+    record.duration = 4;
+    fight(record);
+    waitFor("m_CotinueBtn");
+    ASSERT_TRUE(reported);
+    EXPECT_EQ(reported->type, cs_battle_result_type::draw);
+    EXPECT_TRUE(isShown("m_LoseGo"));
     tap("m_CotinueBtn");
     expectTown();
 }
@@ -102,6 +129,153 @@ TEST_F(ResultJourney, AReplayEndsOnItsOwnPanelUnreported) {
     tap("leaveReplay");
     waitUntil([&] { return field.result() != nullptr; });
     EXPECT_FALSE(reported);
+}
+
+/// The modes that will come register how their battles end; these stand in for them.
+class ModeResultJourney : public ResultJourney {
+protected:
+    static cs_battle_field_info recordOf(E_g_battle_type type, cs_battle_field_info record) {
+        record.battle_type = idOf(type);
+        return record;
+    }
+};
+
+TEST_F(ModeResultJourney, AModeThatTellsDrawsFromDefeatsShowsTheDrawPanel) {
+    const BattleReportKind mode(E_g_battle_type::rob, {.showsDraws = true});
+    cs_battle_field_info record = recordOf(E_g_battle_type::rob, sampleBattleRecord());
+    record.duration = 4;
+    fight(record);
+    waitFor("m_DrawGo");
+    waitForText("Tap anywhere to continue");
+    EXPECT_FALSE(isShown("m_LoseGo"));
+    EXPECT_FALSE(isShown("m_CotinueBtn"));
+    tap("tapToContinue");
+    expectTown();
+}
+
+TEST_F(ModeResultJourney, AModeAddsItsOwnLinesAndBlockToTheWinPanel) {
+    cs_rewards gained;
+    gained.player_exp = 1;
+    const auto answer = [&](const BattleField&, const cs_battle_result&, BattleReport::Answered answered) {
+        answered(cs_error::ok, gained);
+    };
+    const auto rank = [](ResultLines& lines, const BattleField&, const cs_battle_result&) {
+        lines.InstantiateInfoCell(BattleStopping_InfoCell::type::rankings, {"Rank", "12", "7"});
+    };
+    const BattleReportKind mode(
+        E_g_battle_type::rob,
+        {.send = answer, .showsExperience = false, .lines = rank, .panel = [](Node& place, const BattleField&) {
+             TreeBuilder::makeChild(place, "team");
+         }});
+    fight(recordOf(E_g_battle_type::rob, oneSidedBattleRecord(true)));
+    waitFor("m_CotinueBtn");
+    EXPECT_THAT(textOf("m_InfoCell(Clone)#0"), HasSubstr("Time taken"));
+    EXPECT_EQ(textOf("m_InfoCell(Clone)#1"), "Rank 12 7");
+    EXPECT_EQ(findAll("m_InfoCell(Clone)").size(), 2u);
+    EXPECT_TRUE(isShown("m_ModePanel/team"));
+}
+
+TEST_F(ModeResultJourney, TheStoryTellsItsStarsInThePlaceOfTheKills) {
+    fight(oneSidedBattleRecord(true));
+    waitFor("m_CotinueBtn");
+    EXPECT_THAT(textOf("m_InfoCell(Clone)#0"), HasSubstr("Time taken"));
+    EXPECT_EQ(findAll("m_InfoCell(Clone)").size(), 1u);
+    EXPECT_FALSE(showsText("Legions defeated"));
+    EXPECT_FALSE(isShown("m_ModePanel"));
+}
+
+TEST_F(ModeResultJourney, AModeMayShowTheResultInItsOwnWay) {
+    BattleReport::Leave leave;
+    const BattleReportKind mode(
+        E_g_battle_type::rob, {.show = [&](Node& place, const BattleField&, const cs_battle_result&, const cs_rewards&,
+                                           BattleReport::Leave done) {
+            TreeBuilder::makeChild(place, "ownResult");
+            leave = std::move(done);
+        }});
+    BattleField& field = fight(recordOf(E_g_battle_type::rob, oneSidedBattleRecord(true)));
+    waitFor("ownResult");
+    EXPECT_FALSE(isShown("m_WinGo"));
+    leave();
+    EXPECT_TRUE(field.listeners().stopping->isFinished());
+    expectTown();
+}
+
+TEST_F(ModeResultJourney, APushedResultIsShownByItsMode) {
+    fight(recordOf(E_g_battle_type::pvp, oneSidedBattleRecord(true)));
+    wait(3);
+    EXPECT_FALSE(reported);
+    EXPECT_FALSE(isShown("m_WinGo"));
+    std::function<void()> leave;
+    BattleStopping::result([&](Node& place, std::function<void()> done) {
+        TreeBuilder::makeChild(place, "pvpResult");
+        leave = std::move(done);
+    });
+    waitFor("pvpResult");
+    leave();
+    expectTown();
+    BattleStopping::result([](Node&, std::function<void()>) { FAIL() << "no battle is on the screen"; });
+}
+
+/// After battle 10014, a player who has missed a star is taught once which troops counter riders.
+class LessonJourney : public Journey {
+protected:
+    void begin(uint32_t power) {
+        server.player().state.player_info.power = power;
+        logIn();
+        server.serve<cs_request_type::story_battle_result>(
+            [this](localserver::Player&, const cs_battle_result& result) {
+                stars = result.star;
+                return cs_rewards{};
+            });
+    }
+
+    void playTheNarrowRoad(bool isWon) {
+        if (!WorldMap::inst()) GameFlow::inst().initWorldMap({}, true);
+        waitUntil([] { return static_cast<bool>(WorldMap::inst()); }, "the world map");
+        settle();
+        cs_battle_field_info record = oneSidedBattleRecord(isWon);
+        record.battle_id = 10014;
+        BattleField& field = enterToTheResult(*this, record);
+        fightToTheEnd(*this, field);
+        tap("m_CotinueBtn");
+        waitUntil([] { return static_cast<bool>(WorldMap::inst()); }, "the world map");
+        settle();
+    }
+
+    static int lessonMark() {
+        const PlayerState& player = GameMgr::playerState();
+        return Preferences::getInt(
+            fmt::format("{}|{}~Battle10014Guide", player.playerInfo().ServerID(), player.playerId()));
+    }
+
+    int stars = 0;
+};
+
+TEST_F(LessonJourney, AWeakPlayerIsToldToGrowStrongerOnce) {
+    begin(12499);
+    playTheNarrowRoad(false);
+    waitForText("These foes are hardened");
+    EXPECT_EQ(lessonMark(), 2);
+    tap("lockScreen");
+    settle();
+
+    playTheNarrowRoad(false);
+    EXPECT_FALSE(showsText("These foes are hardened"));
+}
+
+TEST_F(LessonJourney, AStrongPlayerWithRiderCountersIsSentBack) {
+    begin(12500);
+    playTheNarrowRoad(false);
+    waitForText("Our army is strong enough");
+    EXPECT_EQ(lessonMark(), 1);
+}
+
+TEST_F(LessonJourney, ThreeStarsNeedNoLesson) {
+    begin(12499);
+    playTheNarrowRoad(true);
+    ASSERT_EQ(stars, 3);
+    EXPECT_FALSE(showsText("These foes are hardened"));
+    EXPECT_EQ(lessonMark(), 0);
 }
 
 }  // namespace

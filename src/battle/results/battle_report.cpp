@@ -1,12 +1,13 @@
 #include "battle/results/battle_report.h"
 
-#include <map>
+#include <algorithm>
+#include <vector>
 
 namespace legions {
 namespace {
 
-std::map<E_g_battle_type, BattleReport>& reports() {
-    static std::map<E_g_battle_type, BattleReport> all;
+std::vector<const BattleReportKind*>& reports() {
+    static std::vector<const BattleReportKind*> all;
     return all;
 }
 
@@ -16,12 +17,23 @@ const BattleReportKind editor(E_g_battle_type::battleED, {.showsStars = true});
 
 const BattleReport& BattleReport::of(E_g_battle_type type) {
     static const BattleReport unreported;
-    const auto found = reports().find(type);
-    return found == reports().end() ? unreported : found->second;
+    for (const BattleReportKind* kind : reports()) {
+        if (kind->type_ == type) return kind->report_;
+    }
+    return unreported;
 }
 
-BattleReportKind::BattleReportKind(E_g_battle_type type, BattleReport report) {
-    reports()[type] = std::move(report);
+bool BattleReport::has(E_g_battle_type type) {
+    return std::ranges::any_of(reports(), [type](const BattleReportKind* kind) { return kind->type_ == type; });
+}
+
+BattleReportKind::BattleReportKind(E_g_battle_type type, BattleReport report)
+    : type_(type), report_(std::move(report)) {
+    reports().insert(reports().begin(), this);
+}
+
+BattleReportKind::~BattleReportKind() {
+    std::erase(reports(), this);
 }
 
 }  // namespace legions

@@ -26,6 +26,7 @@
 #include "player/state/player_state.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
+#include "ui/text/ui_text.h"
 
 namespace legions {
 namespace {
@@ -66,6 +67,10 @@ void BattleStopping::describe(Fields& f) {
     f.field("m_WinGo", m_WinGo_);
     f.field("m_LoseGo", m_LoseGo_);
     f.field("m_RichObj", m_RichObj_);
+    f.field("m_DrawGo", m_DrawGo_);
+    f.field("m_Desc_Tips", m_Desc_Tips_);
+    f.field("curve", curve_);
+    f.field("curve_time", curve_time_);
     f.field("m_State", m_State_);
     f.field("m_StateBtn", m_StateBtn_);
     f.field("m_CotinueBtn", m_CotinueBtn_);
@@ -73,17 +78,29 @@ void BattleStopping::describe(Fields& f) {
     f.field("BGM_battle_victory2", BGM_battle_victory2_);
     f.field("BGM_battle_lose1", BGM_battle_lose1_);
     f.field("BGM_battle_lose2", BGM_battle_lose2_);
-    f.method("End", &BattleStopping::End);
     f.method("showStatistics", &BattleStopping::showStatistics);
     f.method("OnButtonContinue", &BattleStopping::OnButtonContinue);
     f.method("strengthen", &BattleStopping::strengthen);
     f.method("recruit", &BattleStopping::recruit);
     f.method("embattle", &BattleStopping::embattle);
     f.method("video", &BattleStopping::video);
+    f.method("Draw", &BattleStopping::Draw);
+    f.method("None", &BattleStopping::None);
+    f.method("openBattleFailed", &BattleStopping::openBattleFailed);
 }
 
 void BattleStopping::onCreate() {
     current = this;
+}
+
+void BattleStopping::result(const OwnPanel& show) {
+    if (!current || !current->bf_ || !BattleField::inst()) return;
+    current->mask_->setActive(true);
+    show(current->mask_->node(), current->leaveLater());
+}
+
+std::function<void()> BattleStopping::leaveLater() {
+    return whileAlive(this, [this] { ExitBattle(""); });
 }
 
 void BattleStopping::init(BattleField& field) {
@@ -153,7 +170,8 @@ BattleExit BattleStopping::exitTo(std::string window) const {
 
 void BattleStopping::onBackKey() {
     if (m_State_->node().activeInTree()) return m_State_->close();
-    if (m_CotinueBtn_->activeInTree() || m_RichObj_->node().activeInTree()) OnButtonContinue();
+    const bool canLeave = m_CotinueBtn_->activeInTree() || m_RichObj_->node().activeInTree();
+    if (canLeave || m_Desc_Tips_->node().activeInTree()) OnButtonContinue();
 }
 
 void BattleStopping::leaveFor(E_g_function function, const char* window) {

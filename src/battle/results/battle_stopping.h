@@ -3,6 +3,7 @@
 #include "battle/results/battle_exit.h"
 #include "battle/results/panels/result_panels.h"
 #include "battle/simulation/view/battle_listeners.h"
+#include "engine/math/curve.h"
 #include "engine/object/component.h"
 #include "protocol/messages/rewards.h"
 #include "tables/enums.h"
@@ -13,6 +14,7 @@ class AlphaGroup;
 class BattleStopping_State;
 class Image;
 class SoundSource;
+class UIText;
 
 /// The end of every battle: it stills the field, reports the result, shows it, and leads out of the scene.
 class BattleStopping final : public Component, public IBattleStopping {
@@ -27,6 +29,14 @@ public:
 
     /// The back key continues once the button is there, and does nothing before.
     void onBackKey();
+
+    /// Shows a result that the server pushes, as that of a real-time battle, in a panel that its mode builds under
+    /// `place`; the mode calls `leave` once the player is done. Nothing while no battle's result is on the screen.
+    using OwnPanel = std::function<void(Node& place, std::function<void()> leave)>;
+    static void result(const OwnPanel& show);
+
+    /// Set by the title's animation when it ends; the panels wait for it.
+    void End() { isAnimatorEnd_ = true; }
 
 private:
     // battle_stopping.cpp
@@ -45,19 +55,28 @@ private:
     void video();
     void ExitBattle(std::string window);
 
+    std::function<void()> leaveLater();
+
     // result_show.cpp
     void showResult();
     Routine doInResultAnim(InResultAnimType type);
     Routine playMusic(bool isDefeat);
     Routine showButtons(bool withStatistics);
-    void End() { isAnimatorEnd_ = true; }
+    void Draw();
+    void None();
+    void DOTipsColor();
     void showStatistics();
+    void openBattleFailed();
 
     Ref<Image> mask_;
     Ref<AlphaGroup> m_ShengLiObj_, m_ShiBaiObj_, m_JieShuObj_;
     Ref<BattleWinPanel> m_WinGo_;
     Ref<BattleLosePanel> m_LoseGo_;
     Ref<BattleReplayPanel> m_RichObj_;
+    Ref<Node> m_DrawGo_;
+    Ref<UIText> m_Desc_Tips_;
+    Curve curve_;
+    float curve_time_ = 1;
     Ref<BattleStopping_State> m_State_;
     Ref<Node> m_StateBtn_, m_CotinueBtn_;
     Ref<SoundSource> BGM_battle_victory1_, BGM_battle_victory2_, BGM_battle_lose1_, BGM_battle_lose2_;

@@ -6,19 +6,25 @@
 #include "battle/results/statistics/battle_stopping_state.h"
 #include "core/config/setting_util.h"
 #include "engine/audio/sound_source.h"
+#include "engine/text/label.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas/alpha_group.h"
+#include "engine/ui/canvas/image.h"
 #include "engine/ui/ui_tweens.h"
 #include "player/rewards/loots.h"
 #include "player/rewards/rwd_util.h"
+#include "ui/text/ui_text.h"
+#include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
 
 void BattleStopping::showResult() {
     using enum InResultAnimType;
+    const BattleReport& report = BattleReport::of(battleTypeOf(*bf_));
+    if (report.show) return report.show(mask_->node(), *bf_, *result_, rewards_, leaveLater());
     const bool attackersWon = result_->type == cs_battle_result_type::off_win;
-    const bool isScored = BattleReport::of(battleTypeOf(*bf_)).isScored;
-    Component::start(doInResultAnim(isScored ? BattleEnd : attackersWon ? Win : Lose));
+    const bool isDraw = report.showsDraws && result_->type == cs_battle_result_type::draw;
+    Component::start(doInResultAnim(report.isScored || isDraw ? BattleEnd : attackersWon ? Win : Lose));
 }
 
 Routine BattleStopping::doInResultAnim(InResultAnimType type) {
@@ -30,6 +36,10 @@ Routine BattleStopping::doInResultAnim(InResultAnimType type) {
     tweenAlpha(*title, 0, 0.1f);
     co_await seconds(0.125);
     title->setActive(false);
+    if (BattleReport::of(battleTypeOf(*bf_)).showsDraws && result_->type == cs_battle_result_type::draw) {
+        Draw();
+        co_return;
+    }
     if (type == Lose) {
         m_LoseGo_->show(*bf_, rewards_);
     } else {
@@ -54,6 +64,28 @@ Routine BattleStopping::showButtons(bool withStatistics) {
     cs_rewards experience;
     experience.player_exp = rewards_.player_exp;
     RwdUtil::LootRwds(experience);
+}
+
+void BattleStopping::Draw() {
+    m_DrawGo_->setActive(true);
+    DOTipsColor();
+}
+
+void BattleStopping::None() {
+    m_WinGo_->None(*bf_, *result_);
+    DOTipsColor();
+}
+
+/// The tip that the panel can be tapped away.
+void BattleStopping::DOTipsColor() {
+    m_Desc_Tips_->node().parent()->setActive(true);
+    Graphic& text = m_Desc_Tips_->textComp();
+    killTweens(text);
+    tweenAlpha(text, 0, curve_time_).ease(curve_).loops(-1, LoopType::Yoyo);
+}
+
+void BattleStopping::openBattleFailed() {
+    UIWindowMgr::open("UI_BattleFailed");
 }
 
 void BattleStopping::showStatistics() {

@@ -9,6 +9,7 @@ namespace legions {
 class Animator;
 class BattleStopping_ScrollRect;
 class Image;
+class ResultLines;
 class Sprite;
 class UI_PlayerIcon;
 class UI_PowerShow;
@@ -34,17 +35,21 @@ public:
     void describe(Fields& f) override;
     /// Ends once the stars, the rewards and the hero have all appeared. The arguments must outlive it.
     Routine show(const BattleField& field, const cs_battle_result& result, const cs_rewards& rewards);
+    /// A plain panel: the stars, the time, and what the other side has lost. It keeps nobody waiting.
+    void None(const BattleField& field, const cs_battle_result& result);
 
 private:
+    ResultLines lines();
+    static void addTimeLine(ResultLines& lines, const BattleField& field);
+    static void addKillLine(ResultLines& lines, const BattleField& field, bool ofOffensive);
     void showStars(const BattleField& field, int stars);
-    void addLine(const char* key, const std::string& value, bool isGain = false);
 
     Ref<Animator> animator_;
     Ref<UIText> title_;
-    Ref<Node> m_BiographyGo_Cell_Top_, m_BiographyGo_Cell_Grid_, m_InfoCell_;
+    Ref<Node> m_BiographyGo_Cell_Top_, m_BiographyGo_Cell_Grid_, m_InfoCell_, m_ModePanel_;
     std::vector<Ref<UIText>> m_BiographyGo_Condition_;
     std::vector<Ref<Node>> m_BiographyGo_star_;
-    Color reached_, unreached_;
+    Color m_BiographyGo_Condition_reach_, m_BiographyGo_Condition_unreached_;
     Ref<BattleStopping_ScrollRect> m_ScrollRect_;
     Ref<BattleMvpCard> m_RightGo_;
 };
@@ -55,7 +60,7 @@ public:
     void show(const BattleField& field, const cs_rewards& rewards);
 
 private:
-    Ref<UIText> currentCombat_, recommendCombat_;
+    Ref<Node> m_Lose_Top_Grid_, m_LoseInfoCell_;
     Ref<BattleStopping_ScrollRect> m_LoseScrollRect_;
 };
 

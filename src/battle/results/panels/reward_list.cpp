@@ -24,6 +24,7 @@ void BattleStopping_ScrollRect::describe(Fields& f) {
     f.field("m_BtnUp", m_BtnUp_);
     f.field("m_BtnDown", m_BtnDown_);
     f.field("m_scrollbar", m_scrollbar_);
+    f.field("shine", shine_);
 }
 
 Routine BattleStopping_ScrollRect::Initialize(cs_rewards rewards) {
@@ -36,9 +37,20 @@ Routine BattleStopping_ScrollRect::Initialize(cs_rewards rewards) {
         cell.node().setLocalScale(Vec3(0));
     });
     for (const Ref<UIItem>& cell : cells) {
-        tweenScale(cell->node(), Vec3(1), kAppearSeconds).ease(Ease::OutBack);
+        const Ref<Node> shine = &shineOf(cell->node());
+        shine->setActive(true);
+        tweenScale(cell->node(), Vec3(1), kAppearSeconds).ease(Ease::OutBack).onComplete([shine] {
+            if (shine) shine->setActive(false);
+        });
         co_await seconds(cell == cells.back() ? kAppearSeconds : 0.7f * kAppearSeconds);
     }
+}
+
+Node& BattleStopping_ScrollRect::shineOf(Node& cell) {
+    if (const Ref<Node> shine = cell.findChild("ShineEffect")) return *shine;
+    Node& shine = shine_->copy(&cell);
+    shine.setName("ShineEffect");
+    return shine;
 }
 
 void BattleStopping_ScrollRect::update() {

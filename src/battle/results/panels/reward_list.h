@@ -17,9 +17,11 @@ public:
 
 private:
     void update() override;
+    /// The light that plays about an entry while it appears.
+    Node& shineOf(Node& cell);
 
     Ref<UIItem> ui_item_;
-    Ref<Node> m_Grid_, m_BtnUp_, m_BtnDown_;
+    Ref<Node> m_Grid_, m_BtnUp_, m_BtnDown_, shine_;
     Ref<ScrollView> m_scrollbar_;
     size_t count_ = 0;
 };

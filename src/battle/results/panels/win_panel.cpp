@@ -1,5 +1,7 @@
+#include "base/log.h"
 #include "battle/interface/tools/battle_kind.h"
 #include "battle/results/battle_report.h"
+#include "battle/results/panels/info_cell.h"
 #include "battle/results/panels/result_panels.h"
 #include "battle/results/panels/reward_list.h"
 #include "core/text/string_util.h"
@@ -12,6 +14,7 @@ namespace legions {
 namespace {
 
 using StringUtil::ToLocal;
+using Line = BattleStopping_InfoCell::type;
 
 std::string GetExpendTimer(const BattleField& field) {
     const int elapsed = field.expendTimer().toInt();
@@ -40,24 +43,34 @@ void BattleWinPanel::describe(Fields& f) {
     f.field("m_InfoCell", m_InfoCell_);
     f.field("m_BiographyGo_Condition", m_BiographyGo_Condition_);
     f.field("m_BiographyGo_star", m_BiographyGo_star_);
-    f.field("reached", reached_);
-    f.field("unreached", unreached_);
+    f.field("m_BiographyGo_Condition_reach", m_BiographyGo_Condition_reach_);
+    f.field("m_BiographyGo_Condition_unreached", m_BiographyGo_Condition_unreached_);
     f.field("m_ScrollRect", m_ScrollRect_);
     f.field("m_RightGo", m_RightGo_);
+    f.field("m_ModePanel", m_ModePanel_);
 }
 
 Routine BattleWinPanel::show(const BattleField& field, const cs_battle_result& result, const cs_rewards& rewards) {
     const BattleReport& report = BattleReport::of(battleTypeOf(field));
+    if (isDebugBuild() && !BattleReport::has(battleTypeOf(field))) logWarning("没有设定胜利 标题规则");
     setActive(true);
     title_->setText(report.hasPlainTitle ? "ui_battle_Result_over" : "ui_battle_Result_victory");
     m_RightGo_->InitMVP(field);
     m_BiographyGo_Cell_Top_->setActive(report.showsStars);
     if (report.showsStars) showStars(field, result.star);
-    addLine("ui_battle_battleStopping_expendTimer", GetExpendTimer(field));
-    if (!report.showsStars)
-        addLine("ui_battle_battleStopping_killSoldierHero", std::to_string(field.getPlayerBSAllKillNum(true)));
-    if (rewards.player_exp != 0)
-        addLine("ui_battle_battleStopping_playerEXP", fmt::format("+{}", rewards.player_exp), true);
+    ResultLines lines = this->lines();
+    addTimeLine(lines, field);
+    if (report.lines) {
+        report.lines(lines, field, result);
+    } else if (!report.showsStars) {
+        addKillLine(lines, field, true);
+    }
+    if (report.showsExperience && rewards.player_exp != 0) {
+        lines.InstantiateInfoCell(
+            Line::exps, {ToLocal("ui_battle_battleStopping_playerEXP"), fmt::format("+{}", rewards.player_exp)});
+    }
+    m_ModePanel_->setActive(static_cast<bool>(report.panel));
+    if (report.panel) report.panel(*m_ModePanel_, field);
 
     co_await seconds(0.98f * animator_->length());
     co_await m_ScrollRect_->Initialize(rewards);
@@ -65,22 +78,41 @@ Routine BattleWinPanel::show(const BattleField& field, const cs_battle_result& r
     co_await seconds(animator_->length());
 }
 
+void BattleWinPanel::None(const BattleField& field, const cs_battle_result& result) {
+    setActive(true);
+    title_->setText("ui_battle_Result_over");
+    m_RightGo_->InitMVP(field);
+    m_BiographyGo_Cell_Top_->setActive(true);
+    showStars(field, result.star);
+    m_ModePanel_->setActive(false);
+    ResultLines lines = this->lines();
+    addTimeLine(lines, field);
+    addKillLine(lines, field, !field.info().isPlayerOff);
+    animator_->play("showMVP");
+}
+
+ResultLines BattleWinPanel::lines() {
+    return {*m_BiographyGo_Cell_Grid_, *m_InfoCell_};
+}
+
+void BattleWinPanel::addTimeLine(ResultLines& lines, const BattleField& field) {
+    lines.InstantiateInfoCell(Line::text, {ToLocal("ui_battle_battleStopping_expendTimer"), GetExpendTimer(field)});
+}
+
+void BattleWinPanel::addKillLine(ResultLines& lines, const BattleField& field, bool ofOffensive) {
+    lines.InstantiateInfoCell(Line::text, {ToLocal("ui_battle_battleStopping_killSoldierHero"),
+                                           std::to_string(field.getPlayerBSAllKillNum(ofOffensive))});
+}
+
 void BattleWinPanel::showStars(const BattleField& field, int stars) {
     const auto conditions = starConditions(field);
     for (size_t i = 0; i < conditions.size(); ++i) {
         const bool isReached = std::cmp_less(i, stars);
         m_BiographyGo_Condition_.at(i)->setText(conditions[i]);
-        m_BiographyGo_Condition_.at(i)->setColor(isReached ? reached_ : unreached_);
+        m_BiographyGo_Condition_.at(i)->setColor(isReached ? m_BiographyGo_Condition_reach_
+                                                           : m_BiographyGo_Condition_unreached_);
         m_BiographyGo_star_.at(i)->setActive(isReached);
     }
-}
-
-void BattleWinPanel::addLine(const char* key, const std::string& value, bool isGain) {
-    Node& line = addCell(*m_BiographyGo_Cell_Grid_, *m_InfoCell_);
-    line.child("descText").get<UIText>().setText(key);
-    auto& rightText = line.child("rightText").get<UIText>();
-    rightText.setText(value);
-    if (isGain) rightText.setColor(reached_);
 }
 
 }  // namespace legions
