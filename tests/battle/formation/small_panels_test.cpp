@@ -8,6 +8,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/templates/template.h"
 #include "engine/ui/canvas/image.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "heroes/model/hero_util.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
@@ -51,6 +52,33 @@ TEST_F(SmallPanels, ARelationShowsWholePercentAndAtLeastOne) {
     EXPECT_TRUE(spells(panel.child("NumberGrid"), {"digit_1"}));
     relation.InitializeRelation(0.f);
     EXPECT_FALSE(panel.activeSelf());
+}
+
+TEST_F(SmallPanels, DigitsOfABonusOrAPowerAdvanceByHalfTheirPreset) {
+    struct Case {
+        const char* block;
+        const char* row;
+        float size;
+    };
+    for (const Case& c : {Case{"EmbattleRelation", "NumberGrid", 18}, Case{"EmbattleTips", "m_Power", 26}}) {
+        Node& panel = show(c.block);
+        if (std::string_view(c.block) == "EmbattleRelation") {
+            panel.get<Battle_Embattle_Relation>().InitializeRelation(1.234f);
+        } else {
+            panel.get<Battle_EmBattle_Tips>().init({.heroName = "Mei", .power = 456}, true);
+        }
+        step(2);
+        std::vector<float> lefts;
+        for (Node* digit : panel.findDescendant(c.row)->children()) {
+            if (!digit->activeSelf()) continue;
+            EXPECT_EQ(UiRect::of(*digit).size(), Vec2(c.size)) << c.block;
+            lefts.push_back(UiRect::of(*digit).worldBounds().x);
+        }
+        ASSERT_EQ(lefts.size(), 3u) << c.block;
+        EXPECT_FLOAT_EQ(lefts[1] - lefts[0], c.size / 2) << c.block;
+        EXPECT_FLOAT_EQ(lefts[2] - lefts[1], c.size / 2) << c.block;
+        panel.parent()->destroy();
+    }
 }
 
 TEST_F(SmallPanels, ATipHasRoomForFourSkills) {

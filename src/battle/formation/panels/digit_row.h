@@ -8,7 +8,8 @@ namespace legions {
 
 class Image;
 
-/// A number written in sprites, as copies of the hidden image `digit` beside it. The block is `DigitRow`.
+/// A number written in sprites, as copies of the hidden image `digit`, each following the last by its advance (see
+/// `Battle_EmBattle_Image_Type`). The block is `DigitRow`.
 class DigitRow final : public Component {
 public:
     void describe(Fields& f) override;
