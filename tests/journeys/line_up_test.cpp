@@ -1,4 +1,5 @@
 #include "battle/formation/arrays/battle_arrays.h"
+#include "modes/story/story_open_data.h"
 #include "player/profile/profile_hooks.h"
 #include "support/game/hero_journey.h"
 #include "tables/rows.h"
@@ -63,6 +64,20 @@ TEST_F(LineUpJourney, ARefusedChangeDoesNotRideAlongWithTheNext) {
     tap("LineupCell1/EmptyPanel");
     pick(kDear);
     EXPECT_EQ(saved(), (TemplateIds{kDear, kFirst}));
+}
+
+TEST_F(LineUpJourney, TheChaptersCostFollowsTheLineUp) {
+    const auto costOf = [](uint16_t heroId) { return int{g_hero_k.at(heroId).hero_cost}; };
+    open("UI_Story_Battle", StoryStageParam(1));
+    EXPECT_EQ(textOf("lineUpCost/CostNum"), std::to_string(costOf(kFirst)));
+    EXPECT_EQ(textOf("lineUpCost/MaxNum"), std::to_string(BattleArrays::current().GetCurrentMaxCost()));
+    tap("<ForceGuide>battle_array");
+    waitFor("UI_Lineup");
+    settle();
+    tap("LineupCell1/EmptyPanel");
+    pick(kDear);
+    closeWindow();
+    EXPECT_EQ(textOf("lineUpCost/CostNum"), std::to_string(costOf(kFirst) + costOf(kDear)));
 }
 
 TEST_F(LineUpJourney, ShowsAnotherPlayersHeroesWithoutButtons) {
