@@ -38,7 +38,8 @@ public:
 private:
     void OnOpen(const HeroShowData& data) {
         data_ = data;
-        const HeroPtr hero = CardArt::displayHero(data.heroId);
+        hero_ = CardArt::displayHero(data.heroId);
+        const HeroPtr& hero = hero_;
         const g_hero& row = hero->heroStat();
         card_->Initialize(hero, false, true);
         portrait_->setSprite(Sprite::loadAsset("UI/HeroPortrait_337424/" + row.icon));
@@ -48,10 +49,20 @@ private:
         title_->setText(row.title_name);
         painterPanel_->setActive(!row.illustrator.empty());
         painter_->setText(row.illustrator);
-        HeroUtil::HeroSound(hero.get(), false);
     }
 
-    void onDisable() override { UISoundMgr::Stop(UISoundMgr::PlayType::UniqueSound); }
+    // The voice starts afresh whenever the window comes back, a frame later so that it has its hero.
+    void onEnable() override { playHeroShowAudio_ = start(PlayHeroShowAudio()); }
+
+    void onDisable() override {
+        playHeroShowAudio_.stop();
+        UISoundMgr::Stop(UISoundMgr::PlayType::UniqueSound);
+    }
+
+    Routine PlayHeroShowAudio() {
+        co_await nextFrame();
+        HeroUtil::HeroSound(hero_.get(), false);
+    }
 
     void animFinished() {
         animFinished_ = true;
@@ -70,6 +81,8 @@ private:
     Ref<UIText> heroName_, title_, painter_;
     Ref<Node> painterPanel_, clickToContinue_;
     HeroShowData data_;
+    HeroPtr hero_;
+    RoutineHandle playHeroShowAudio_;
     bool animFinished_ = false;
 };
 LEGIONS_COMPONENT(UI_HeroShow);
