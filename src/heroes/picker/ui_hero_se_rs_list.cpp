@@ -19,11 +19,8 @@ HeroRoster& roster() {
 
 /// Starts a box of table rows with its entry for all of them, which chooses null.
 template <class Row>
-void startFilter(UIComboBox& box, const Row*& chosen, std::function<void()> changed) {
-    box.Initialize([&chosen, changed](const std::any& row) {
-        chosen = row.has_value() ? std::any_cast<const Row*>(row) : nullptr;
-        changed();
-    });
+void startFilter(UIComboBox& box, std::function<void(const Row*)> chosen) {
+    box.Initialize([chosen](const std::any& row) { chosen(row.has_value() ? std::any_cast<const Row*>(row) : nullptr); });
     box.AddItem("ui_comfilter_all");
 }
 
@@ -41,11 +38,15 @@ void UI_HeroSeRSList::describe(Fields& f) {
 
 void UI_HeroSeRSList::Initialize() {
     UI_SeRSList::Initialize();
+    InitComboBoxes();
+    roster().eventNewHero.subscribe(this, [this] { NewHero(); });
+    roster().eventDeleteHero.subscribe(this, [this](const HeroPtr& hero) { DelHero(hero); });
+}
+
+void UI_HeroSeRSList::InitComboBoxes() {
     if (SortComboBox) InitSortComboBox();
     if (FilterComboBox) InitFilterComboBox();
     if (FactionComboBox) InitFactionComboBox();
-    roster().eventNewHero.subscribe(this, [this] { shouldReload = true; });
-    roster().eventDeleteHero.subscribe(this, [this](const HeroPtr& hero) { DelHero(hero); });
 }
 
 void UI_HeroSeRSList::InitializeScroller() {
@@ -87,16 +88,13 @@ std::vector<HeroSortType> UI_HeroSeRSList::sortTypes() const {
 
 void UI_HeroSeRSList::InitSortComboBox() {
     curSort = sortTypes().front();
-    SortComboBox->Initialize([this](const std::any& order) {
-        curSort = std::any_cast<HeroSortType>(order);
-        RefreshList();
-    });
+    SortComboBox->Initialize([this](const std::any& order) { OnSort(std::any_cast<HeroSortType>(order)); });
     for (const HeroSortType order : sortTypes()) SortComboBox->AddItem("ui_hero_attr_" + enumName(order), order);
     SortComboBox->ApplayState();
 }
 
 void UI_HeroSeRSList::InitFilterComboBox() {
-    startFilter(*FilterComboBox, curFilter, [this] { RefreshList(); });
+    startFilter<g_profession>(*FilterComboBox, [this](const g_profession* row) { OnFilter(row); });
     for (const g_profession& row : g_profession_k) {
         if (row.stunt0_id != 0) FilterComboBox->AddItem(Sprite::named(row.icon), &row);
     }
@@ -104,11 +102,26 @@ void UI_HeroSeRSList::InitFilterComboBox() {
 }
 
 void UI_HeroSeRSList::InitFactionComboBox() {
-    startFilter(*FactionComboBox, curFaction, [this] { RefreshList(); });
+    startFilter<g_faction>(*FactionComboBox, [this](const g_faction* row) { OnFilterFaction(row); });
     for (const g_faction& row : g_faction_k) {
         if (!row.disable) FactionComboBox->AddItem(Sprite::named(row.icon), &row, Vec3(0, 0, 45));
     }
     FactionComboBox->ApplayState();
+}
+
+void UI_HeroSeRSList::OnSort(HeroSortType order) {
+    curSort = order;
+    RefreshList();
+}
+
+void UI_HeroSeRSList::OnFilter(const g_profession* profession) {
+    curFilter = profession;
+    RefreshList();
+}
+
+void UI_HeroSeRSList::OnFilterFaction(const g_faction* faction) {
+    curFaction = faction;
+    RefreshList();
 }
 
 void UI_HeroSeRSList::bindPageToggles() {
@@ -116,8 +129,16 @@ void UI_HeroSeRSList::bindPageToggles() {
     CardBookTog->SetBelongContainer(true);
     NormamTog->ForceChangeCheckState(true, false);
     CardBookTog->ForceChangeCheckState(false, false);
-    NormamTog->SetEventChecked([this] { showPage(PageType::NormalCardList); });
-    CardBookTog->SetEventChecked([this] { showPage(PageType::CardBook); });
+    NormamTog->EventCheckedStateChanged.subscribe(this, &UI_HeroSeRSList::OnNormalCardToggle);
+    CardBookTog->EventCheckedStateChanged.subscribe(this, &UI_HeroSeRSList::OnCardBookToggle);
+}
+
+void UI_HeroSeRSList::OnCardBookToggle(bool on) {
+    if (on) showPage(PageType::CardBook);
+}
+
+void UI_HeroSeRSList::OnNormalCardToggle(bool on) {
+    if (on) showPage(PageType::NormalCardList);
 }
 
 void UI_HeroSeRSList::showPage(PageType page) {

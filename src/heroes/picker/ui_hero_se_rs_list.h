@@ -39,10 +39,17 @@ protected:
     Ref<UIToggle> CardBookTog, NormamTog;
 
 private:
+    void InitComboBoxes();
     void InitSortComboBox();
     void InitFilterComboBox();
     void InitFactionComboBox();
+    void OnSort(HeroSortType order);
+    void OnFilter(const g_profession* profession);
+    void OnFilterFaction(const g_faction* faction);
+    void OnCardBookToggle(bool on);
+    void OnNormalCardToggle(bool on);
     void showPage(PageType page);
+    void NewHero() { shouldReload = true; }
     void DelHero(const HeroPtr& hero);
     void CheckReload();
 

@@ -40,14 +40,22 @@ void UI_HeroSelect::OnOpen(const SelectOptions& options) {
 // The buttons are bound here and not in the template, which cannot know which of its variants will be opened.
 void UI_HeroSelect::setUpControls() {
     btnOK_->setActive(options_.Mode == SeMode::MultipleSelect);
-    btnOK_->onClick.replace(this, [this] { finish(GenerateSelectedResult()); });
+    btnOK_->onClick.replace(this, &UI_HeroSelect::OnButtonOk);
     btnOK_->node().setName("<ForceGuide>CardBookClose");
     btnGoTrace_->setActive(options_.ClickTraceAction != nullptr);
-    btnGoTrace_->onClick.replace(this, [this] { options_.ClickTraceAction(); });
+    btnGoTrace_->onClick.replace(this, &UI_HeroSelect::OnButtonGoTrace);
 
     CardBookTog->node().parent()->setActive(ShowCardBook());
     CardBookTog->node().setName("<ForceGuide>CardBookCardBook");
     if (ShowCardBook()) bindPageToggles();
+}
+
+void UI_HeroSelect::OnButtonOk() {
+    finish(GenerateSelectedResult());
+}
+
+void UI_HeroSelect::OnButtonGoTrace() {
+    if (options_.ClickTraceAction) options_.ClickTraceAction();
 }
 
 void UI_HeroSelect::scrollToHero() {

@@ -39,6 +39,8 @@ private:
     void scrollToHero();
     void takeOut(uint16_t templateId);
     void finish(const std::vector<HeroPtr>& chosen);
+    void OnButtonOk();
+    void OnButtonGoTrace();
 
     Ref<Button> btnOK_, btnGoTrace_;
     Ref<Node> emptyTips_;
