@@ -1,3 +1,4 @@
+#include "base/log.h"
 #include "heroes/cards/ui_herolist_cell_card.h"
 #include "heroes/collections/card_book.h"
 #include "heroes/picker/select_options.h"
@@ -132,6 +133,16 @@ TEST_F(HeroPicker, ACellShowsExpeditionAndSkillCards) {
     cell.Initialize(std::make_shared<HeroSeRSData>(gold, HeroRSListCellType::SkillFalse));
     EXPECT_TRUE(isShown("GoGet"));
     EXPECT_FALSE(isShown("m_hp"));
+
+    const HeroPtr teacher = giveHero(65533);
+    change(teacher->hero_guid(), [](cs_hero& record) { record.passively_skill_l[1] = {3012, 1}; });
+    const auto skillCard = std::make_shared<HeroSeRSData>(teacher, HeroRSListCellType::Skill);
+    cell.Initialize(skillCard);
+    EXPECT_TRUE(showsText("Shield of Shu"));
+    setDebugBuild(true);
+    const ExpectedError stray("不该出现的特技卡特技"), strayId("3012");
+    cell.Initialize(skillCard);
+    setDebugBuild(false);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "heroes/cards/hero_smriti_card.h"
 
+#include "base/log.h"
+#include "core/text/string_util.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
 #include "heroes/cards/card_art.h"
@@ -80,8 +82,17 @@ void HeroSmritiCard::showSkills() {
     clearCells(*rows_, cardInfo_->node());
     for (uint8_t slot = 1; slot <= hero_->rarityStat().passively_skill_cnt; ++slot) {
         const cs_hero_passively_skill& record = hero_->getHeroPassivelySkill(slot);
-        if (record.skill_id != 0) addCell(*rows_, *cardInfo_).Init(record, hero_->isUnlockPassivelySlot(slot));
+        if (record.skill_id == 0) continue;
+        if (owned_ && slot != 1 && hero_->isSkillCard()) reportStraySkill(record.skill_id);
+        addCell(*rows_, *cardInfo_).Init(record, hero_->isUnlockPassivelySlot(slot));
     }
+}
+
+// A card that teaches a skill holds it in its first slot only; what stands elsewhere is a fault of the server's.
+void HeroSmritiCard::reportStraySkill(uint32_t skillId) {
+    if (!isDebugBuild()) return;
+    logError("不该出现的特技卡特技id：{}", skillId);
+    logError("不该出现的特技卡特技name：{}", StringUtil::ToLocal(HeroState::heroSkillStat(skillId).name));
 }
 
 void HeroSmritiCard::showSources() {

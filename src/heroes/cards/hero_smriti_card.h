@@ -20,6 +20,7 @@ public:
 
 private:
     void showSkills();
+    static void reportStraySkill(uint32_t skillId);
     void showSources();
 
     Ref<UIText> name_, level_;

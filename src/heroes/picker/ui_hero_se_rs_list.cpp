@@ -20,7 +20,8 @@ HeroRoster& roster() {
 /// Starts a box of table rows with its entry for all of them, which chooses null.
 template <class Row>
 void startFilter(UIComboBox& box, std::function<void(const Row*)> chosen) {
-    box.Initialize([chosen](const std::any& row) { chosen(row.has_value() ? std::any_cast<const Row*>(row) : nullptr); });
+    box.Initialize(
+        [chosen](const std::any& row) { chosen(row.has_value() ? std::any_cast<const Row*>(row) : nullptr); });
     box.AddItem("ui_comfilter_all");
 }
 
