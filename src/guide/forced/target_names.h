@@ -56,6 +56,18 @@ inline std::string getName_Battle_Study_Open() {
 inline std::string getName_HeroSelect_Hero(uint16_t heroId) {
     return targetName(heroId);
 }
+inline std::string getName_Lineup_Hero(uint16_t heroId) {
+    return targetName("LineupHero", heroId);
+}
+inline std::string getName_LineupFirstCost() {
+    return targetName("getName_LineupFirstCost");
+}
+inline std::string getName_LineupAllCost() {
+    return targetName("getName_LineupAllCost");
+}
+inline std::string getName_LineupReplace(uint32_t heroId) {
+    return targetName("getName_LineupReplace", heroId);
+}
 inline std::string getName_BattlePrepare_StartBtn() {
     return targetName("UI_Battle_Start");
 }
