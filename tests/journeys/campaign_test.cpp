@@ -107,6 +107,14 @@ TEST_F(CampaignJourney, APlayedStudyOpensItsBox) {
     EXPECT_EQ(BattleStudy::current().BattleStudyValue(), 1);
     if (!isShown("UI_Battle_Study")) tap("<ForceGuide>study");
     waitFor("m_Box/m_Reddot");
+
+    const uint32_t diamonds = player().diamond();
+    tap("m_Box");
+    settle();
+    tapText("Claim");
+    waitFor("UI_Loot");
+    EXPECT_EQ(player().diamond(), diamonds + 30);
+    waitUntilGone("m_Box/m_Reddot");
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 #include "guide/forced/ui_force_guide.h"
 #include "guide/line/guide_line.h"
 #include "player/state/player_state.h"
+#include "support/game/battle_journey.h"
+#include "support/game/formation_steps.h"
 #include "support/game/guide_steps.h"
 #include "support/game/journey.h"
+#include "town/room/room.h"
 #include "town/world_map/world_map.h"
 
 namespace legions {
@@ -58,6 +61,27 @@ TEST_F(ForceGuide, LeadsANewPlayerToTheElderAndOnToTheFirstBattle) {
     settle();
     EXPECT_FALSE(isGuiding());
     EXPECT_FALSE(isShown("UI_Story_Battle_Info"));
+}
+
+TEST_F(ForceGuide, LeadsToThePracticeBattleOfTheLineWhichMovesItOn) {
+    server.player().state.guide.current_index = {1, 3};
+    logIn();
+    server.player().state.guide.current_index = {1, 4};
+    server.player().push<cs_s_push_type::guide_update>(server.player().state.guide);
+    settle();
+    UIWindowMgr::inst()->townScene()->playEvents();
+    follow("MainGuide");
+    follow("Battle_Study_Open");
+    formationSteps::waitForFormation(*this);
+    EXPECT_FALSE(isShown("UI_Battle_Study")) << "the guided study closes the windows behind it";
+    formationSteps::startBattle(*this);
+    awaitTheResult(*this, enterTheBattle(*this));
+    tap("m_CotinueBtn");
+    waitUntil([] { return Room::inst() && !BattleMgr::inst(); }, "the town");
+    settle();
+    EXPECT_EQ(server.requestCount(cs_request_type::guide_study_complete), 1);
+    EXPECT_EQ(player().feature<GuideLine>().curGuideState()->index(), 5);
+    EXPECT_EQ(textOf("GuideName"), "The Watch");
 }
 
 TEST_F(ForceGuide, LeadsToTheFirstChestAndBackToTown) {

@@ -1,7 +1,11 @@
 #include "battle/runtime/battle_mgr.h"
 #include "guide/cut_scenes/ui_game_cg.h"
+#include "guide/line/guide_line.h"
+#include "modes/story/story_state.h"
+#include "support/game/battle_journey.h"
 #include "support/game/guide_steps.h"
 #include "support/game/journey.h"
+#include "town/world_map/world_map.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 
 namespace legions {
@@ -22,7 +26,7 @@ protected:
     }
 };
 
-TEST_F(Opening, LeadsANewAccountFromTheFirstCutSceneIntoItsOwnFirstFight) {
+TEST_F(Opening, LeadsANewAccountFromTheFirstCutSceneToItsFirstWin) {
     logIn("newcomer");
     waitForText("seized the throne");
     waitForBattle();
@@ -51,6 +55,22 @@ TEST_F(Opening, LeadsANewAccountFromTheFirstCutSceneIntoItsOwnFirstFight) {
     settle();
     EXPECT_NE(server.requests<cs_request_type::story_battle_start>().at(0).battleArray.heros.at(2), 0u);
     EXPECT_FALSE(UIWindowMgr::inst()->isForceGuiding());
+
+    awaitTheResult(*this, enterTheBattle(*this));
+    waitForText("Victory");
+    tap("<ForceGuide>OKBtn");
+    waitForText("Level Up");
+    tap("<ForceGuide>OKBtn");
+    settle();
+    tap("m_CotinueBtn");
+    waitUntil([] { return WorldMap::inst() && !BattleMgr::inst(); }, "the world map");
+    settle();
+    const StoryState& story = StoryState::current();
+    EXPECT_GT(story.battle(1, 1).star(), 0);
+    EXPECT_FALSE(story.battle(1, 2).isLock());
+    EXPECT_EQ(player().feature<GuideLine>().curGuideState()->index(), 3) << "the next battle is the next task";
+    tap("<ForceGuide>StoryStageIndex2");
+    waitForText("Orchard Lane");
 }
 
 TEST_F(Opening, ARefusedFirstBattleIsAskedForAgainAndCanBeSkipped) {

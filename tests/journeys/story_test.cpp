@@ -5,6 +5,7 @@
 #include "modes/study/battle_study.h"
 #include "player/energy/energy_state.h"
 #include "support/game/journey.h"
+#include "town/world_map/world_map.h"
 #include "ui/hints/hint_mgr.h"
 
 namespace legions {
@@ -12,9 +13,15 @@ namespace {
 
 class StoryJourney : public Journey {
 protected:
+    /// From the town, by the world map.
     void openChapter(uint8_t id) {
         logIn();
-        open("UI_Story_Battle", StoryStageParam(id));
+        tap("<ForceGuide>worldMap");
+        waitUntil([] { return WorldMap::inst() != nullptr; }, "the world map");
+        settle();
+        tap(fmt::format("<ForceGuide>StoryStageName{}", id));
+        waitFor("UI_Story_Battle");
+        settle();
     }
 
     void tapBattle(int index) {
@@ -105,7 +112,8 @@ TEST_F(StoryJourney, LocksExplainThemselvesAndAWinOpensTheNextBattle) {
 }
 
 TEST_F(StoryJourney, AnUnknownChapterClosesAtOnce) {
-    openChapter(9);
+    logIn();
+    open("UI_Story_Battle", StoryStageParam(9));
     EXPECT_FALSE(isShown("UI_Story_Battle"));
 }
 

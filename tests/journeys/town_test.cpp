@@ -130,8 +130,9 @@ TEST_F(TownJourney, TheGuidesTalkBringsItsRewardAndMovesTheTownOn) {
     EXPECT_EQ(player().playerMoney(), money + 2000);
     EXPECT_GT(room().roomCamera().fieldOfView, 60);
     EXPECT_TRUE(room().isNpcExist(kFarmer));
-    EXPECT_FALSE(hasArrow(kElder));
-    EXPECT_TRUE(hasArrow(kCaptain));
+    EXPECT_FALSE(hasArrow(kElder) || hasArrow(kCaptain)) << "the next task is a battle";
+    tap("<ForceGuide>OKBtn");
+    waitForText("Smoke at the Mill");
 }
 
 TEST_F(TownJourney, AGuideTalkThatIsBrokenOffOrRefusedChangesNothing) {
@@ -152,7 +153,7 @@ TEST_F(TownJourney, AGuideTalkThatIsBrokenOffOrRefusedChangesNothing) {
 
 TEST_F(TownJourney, AJumpOfTheLineAppliesEveryTaskAndPlaysTheNewOnesTalk) {
     logInAtFirstTask();
-    server.player().push<cs_s_push_type::guide_update>({{2, 1}});
+    server.player().push<cs_s_push_type::guide_update>({{2, 2}});
     settle();
     EXPECT_FALSE(room().isNpcExist(kFarmer));
     UIWindowMgr::inst()->townScene()->playEvents();

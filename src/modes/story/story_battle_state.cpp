@@ -153,7 +153,9 @@ bool StoryBattleState::waitsForItsGuide() const {
     if (!current) return false;
     const g_guide* own = nullptr;
     for (const g_guide& task : g_guide_k) {
-        if (task.value0 == stage_id() && task.value1 == index()) own = &task;
+        const bool namesThis =
+            task.type == E_g_guide_type::battle && task.value0 == stage_id() && task.value1 == index();
+        if (namesThis) own = &task;
     }
     return own && std::pair(current->stage(), current->index()) < std::pair(own->stage, own->index);
 }

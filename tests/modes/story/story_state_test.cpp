@@ -57,11 +57,34 @@ TEST_F(Story, BattlesUnlockInTheirOrder) {
     EXPECT_FALSE(story().battle(2, 10).isLock());
 }
 
-TEST_F(Story, TheGuideLineKeepsChaptersClosed) {
+TEST_F(Story, TheGuideLineOpensAChapterOnceItHasPassedTheTaskThatNamesIt) {
     server.player().state.guide.current_index = {1, 1};
     logIn();
-    EXPECT_TRUE(story().battle(1, 1).isLock());
     EXPECT_EQ(story().getMinStageNoPass(false), 0);
+    win(1, 1);
+    win(2, 1);
+
+    // The first battles of chapters 1, 2 and 3, and the second of chapter 1, which a later task names.
+    struct Case {
+        cs_guide_index at;
+        std::array<bool, 4> locked;
+    };
+    const Case cases[] = {
+        {{1, 1}, {true, true, true, true}},     {{1, 2}, {false, true, true, true}},
+        {{1, 3}, {false, false, true, true}},   {{1, 5}, {false, false, true, true}},
+        {{2, 1}, {false, false, false, true}},  {{2, 2}, {false, false, false, true}},
+        {{0, 0}, {false, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        if (c.at != server.player().state.guide.current_index) {
+            server.player().state.guide.current_index = c.at;
+            server.player().push<cs_s_push_type::guide_update>(server.player().state.guide);
+            step(2);
+        }
+        const std::array locked{story().battle(1, 1).isLock(), story().battle(1, 2).isLock(),
+                                story().battle(2, 1).isLock(), story().battle(3, 1).isLock()};
+        EXPECT_EQ(locked, c.locked) << "at " << int(c.at.guide_stage) << "," << c.at.index;
+    }
 }
 
 TEST_F(Story, StarsOpenBoxesAndCountTowardsProgress) {

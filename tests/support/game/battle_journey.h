@@ -4,6 +4,7 @@
 #include "battle/interface/hud/battle_hud_legion.h"
 #include "battle/interface/panels/battle_panel_bottom.h"
 #include "battle/interface/skills/legions_skill_cell.h"
+#include "battle/runtime/battle_mgr.h"
 #include "battle/simulation/field/battle_field.h"
 #include "battle/simulation/field/battle_player.h"
 #include "battle/simulation/legion/battle_legion.h"
@@ -16,6 +17,22 @@ namespace legions {
 /// Steps through the opening, until the panels have slid in.
 inline void waitForPanels(GameClient& client, BattleField& field) {
     client.waitUntil([&] { return field.listeners().find<BattlePanel_Bottom>()->isStringFinished(); }, "the panels");
+}
+
+/// Once the battle of the moment has begun and its panels are in.
+inline BattleField& enterTheBattle(GameClient& client) {
+    client.waitUntil([] { return BattleMgr::inst() && BattleMgr::inst()->bf().isInitFinished(); }, "the battle");
+    BattleField& field = BattleMgr::inst()->bf();
+    waitForPanels(client, field);
+    return field;
+}
+
+/// Waits, however long the battle lasts, for its result screen.
+inline void awaitTheResult(GameClient& game, const BattleField& field) {
+    const int usual = std::exchange(game.patience, 30 * 300);
+    game.waitUntil([&] { return field.isDecided(); }, "the end of the battle");
+    game.patience = usual;
+    game.waitFor("m_CotinueBtn");
 }
 
 /// Fills the legion's fury and steps until its skill has a target; gives the button of its cell.
