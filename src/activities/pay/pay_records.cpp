@@ -41,13 +41,9 @@ const auto looted =
 const auto bought =
     Payments::PayDiamondrealNumAdd.fill([](uint32_t diamonds) { records().PayDiamondRealNum += diamonds; });
 
-const SvrPushMsg<Push::pay_update> handle_pay_update([](const cs_pay& record) { records().payUpdate(record); });
-const SvrPushMsg<Push::pay_rwd_status_update> handle_pay_rwd_status_update([](const cs_pay_rwd_update& record) {
-    records().PayRwdStatusUpdate(record);
-});
-const SvrPushMsg<Push::player_vip_update> handle_player_vip_update([](const cs_vip& record) {
-    records().vipUpdate(record);
-});
+const FeaturePush<Push::pay_update> handle_pay_update(&PayRecords::payUpdate);
+const FeaturePush<Push::pay_rwd_status_update> handle_pay_rwd_status_update(&PayRecords::PayRwdStatusUpdate);
+const FeaturePush<Push::player_vip_update> handle_player_vip_update(&PayRecords::vipUpdate);
 const SvrPushMsg<Push::update_vip_box> handle_update_vip_box([](const cs_uint8& level) {
     records().updateVipBox(level.value);
 });

@@ -2,7 +2,6 @@
 
 #include "activities/pay/pay_records.h"
 #include "activities/pay/voucher_state.h"
-#include "core/session/svr_push_msg.h"
 #include "core/text/string_util.h"
 #include "player/functions/function_state.h"
 #include "player/state/player_feature.h"
@@ -14,10 +13,7 @@ namespace {
 
 const PlayerFeature<PrivilegeState> privileges(1150);
 
-const SvrPushMsg<cs_s_push_type::unlimited_privileges> handle_unlimited_privileges(
-    [](PlayerState& player, const cs_unlimited_privileges& record) {
-        player.feature<PrivilegeState>().update(record);
-    });
+const FeaturePush<cs_s_push_type::unlimited_privileges> handle_unlimited_privileges(&PrivilegeState::update);
 
 }  // namespace
 

@@ -1,7 +1,6 @@
 #include "activities/pay/voucher_state.h"
 
 #include "activities/pay/privilege_state.h"
-#include "core/session/svr_push_msg.h"
 #include "player/identity/player_info.h"
 #include "player/state/player_feature.h"
 #include "protocol/messages/snapshot.h"
@@ -17,15 +16,9 @@ const ResourceSource asResource(
     E_g_res_type::voucher, [](const PlayerState& player) { return player.feature<VoucherState>().VoucherValue(); },
     [](PlayerState& player, uint32_t value) { player.feature<VoucherState>().setVoucherValue(value); });
 
-const SvrPushMsg<cs_s_push_type::update_voucher_task> handle_update_voucher_task([](PlayerState& player,
-                                                                                    const cs_voucher_task& record) {
-    player.feature<VoucherState>().UpdateVoucherTask(record);
-});
+const FeaturePush<cs_s_push_type::update_voucher_task> handle_update_voucher_task(&VoucherState::UpdateVoucherTask);
 
-const SvrPushMsg<cs_s_push_type::update_voucher_state> handle_update_voucher_state([](PlayerState& player,
-                                                                                      const cs_voucher& record) {
-    player.feature<VoucherState>().UpdateVoucherState(record);
-});
+const FeaturePush<cs_s_push_type::update_voucher_state> handle_update_voucher_state(&VoucherState::UpdateVoucherState);
 
 }  // namespace
 

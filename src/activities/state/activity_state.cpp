@@ -9,9 +9,7 @@ namespace {
 
 const PlayerFeature<Activities> activities(90);
 
-const SvrPushMsg<cs_s_push_type::activity_new> handle_activity_new([](PlayerState& player, const cs_activity& run) {
-    player.feature<Activities>().ActivityNew(run);
-});
+const FeaturePush<cs_s_push_type::activity_new> handle_activity_new(&Activities::ActivityNew);
 
 const SvrPushMsg<cs_s_push_type::activity_close> handle_activity_close([](PlayerState& player, const cs_uint8& type) {
     player.feature<Activities>().ActivityClose(E_g_activity_type{type.value});

@@ -32,9 +32,10 @@ const NetPushHandler* findPushHandler(cs_s_push_type type);
 
 /// Declares the handler of a server push, as a static object in the feature's own file:
 ///
-///     const SvrPushMsg<cs_s_push_type::update_item> handle_item_update(&PlayerState::updateItem);
+///     const SvrPushMsg<cs_s_push_type::pay_finished> handle_pay_finished(&payFinished);
 ///
-/// The handler takes `(PlayerState&, const Body&)`, `(const Body&)`, `(PlayerState&)` or nothing.
+/// The handler takes `(PlayerState&, const Body&)`, `(const Body&)`, `(PlayerState&)` or nothing. A push that one
+/// operation of a player's feature takes as it comes is declared with `FeaturePush` (player/state/player_feature.h).
 template <cs_s_push_type Type>
 class SvrPushMsg : public NetPushHandler {
 public:

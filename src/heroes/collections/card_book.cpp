@@ -1,6 +1,5 @@
 #include "heroes/collections/card_book.h"
 
-#include "core/session/svr_push_msg.h"
 #include "engine/runtime/time.h"
 #include "heroes/collections/hero_roster.h"
 #include "player/state/operation.h"
@@ -15,9 +14,7 @@ constexpr double NewCardTipsInterval = 3;
 
 const PlayerFeature<CardBook> feature(330);
 
-const SvrPushMsg<cs_s_push_type::card_update> handle_card_update([](PlayerState& player, const cs_card& record) {
-    player.feature<CardBook>().cardUpdate(record);
-});
+const FeaturePush<cs_s_push_type::card_update> handle_card_update(&CardBook::cardUpdate);
 
 }  // namespace
 

@@ -26,9 +26,7 @@ const PlayerStep firstCountOfPower(1250, [](PlayerState& player, const cs_player
     player.feature<HeroRoster>().UpdateAllHeroPropertyPower();
 });
 
-const SvrPushMsg<cs_s_push_type::update_hero> handle_hero_update([](PlayerState& player, const cs_hero& record) {
-    player.feature<HeroRoster>().updateHero(record);
-});
+const FeaturePush<cs_s_push_type::update_hero> handle_hero_update(&HeroRoster::updateHero);
 
 const SvrPushMsg<cs_s_push_type::soldier_update> soldier_update([](PlayerState& player,
                                                                    const cs_soldiers_update& change) {

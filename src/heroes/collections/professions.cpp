@@ -1,6 +1,5 @@
 #include "heroes/collections/professions.h"
 
-#include "core/session/svr_push_msg.h"
 #include "heroes/collections/hero_roster.h"
 #include "player/state/player_feature.h"
 #include "protocol/messages/snapshot.h"
@@ -10,10 +9,7 @@ namespace {
 
 const PlayerFeature<Professions> feature(700);
 
-const SvrPushMsg<cs_s_push_type::update_profession> handle_update_profession([](PlayerState& player,
-                                                                                const cs_profession& record) {
-    player.feature<Professions>().updateProfession(record);
-});
+const FeaturePush<cs_s_push_type::update_profession> handle_update_profession(&Professions::updateProfession);
 
 constexpr size_t kSlots = 4;
 

@@ -15,20 +15,15 @@ namespace {
 
 const PlayerFeature<HeroGear> feature(270);
 
-const SvrPushMsg<cs_s_push_type::hero_equip_update> handle_hero_equip_update([](PlayerState& player,
-                                                                                const cs_hero_equip& record) {
-    player.feature<HeroGear>().updateHeroEquip(record);
-});
+const FeaturePush<cs_s_push_type::hero_equip_update> handle_hero_equip_update(&HeroGear::updateHeroEquip);
 
 const SvrPushMsg<cs_s_push_type::hero_equip_delete> handle_hero_equip_delete([](PlayerState& player,
                                                                                 const cs_ulong& guid) {
     player.feature<HeroGear>().deleteHeroEquip(guid.ul);
 });
 
-const SvrPushMsg<cs_s_push_type::hero_magic_weapon_update> handle_hero_magic_weapon_update(
-    [](PlayerState& player, const cs_hero_magic_weapon& record) {
-        player.feature<HeroGear>().updateHeroMagicWeapon(record);
-    });
+const FeaturePush<cs_s_push_type::hero_magic_weapon_update> handle_hero_magic_weapon_update(
+    &HeroGear::updateHeroMagicWeapon);
 
 const SvrPushMsg<cs_s_push_type::hero_magic_weapon_delete> handle_hero_magic_weapon_delete([](PlayerState& player,
                                                                                               const cs_ulong& guid) {

@@ -17,9 +17,7 @@ namespace {
 
 const PlayerFeature<Mounts> feature(800);
 
-const SvrPushMsg<cs_s_push_type::mount_update> handle_mount_update([](PlayerState& player, const cs_mount_new& news) {
-    player.feature<Mounts>().mountUpdate(news);
-});
+const FeaturePush<cs_s_push_type::mount_update> handle_mount_update(&Mounts::mountUpdate);
 
 const SvrPushMsg<cs_s_push_type::mount_hide_update> handle_mount_hide_update([](PlayerState& player,
                                                                                 const cs_bool& hidden) {

@@ -1,6 +1,5 @@
 #include "heroes/skills/skill_tower.h"
 
-#include "core/session/svr_push_msg.h"
 #include "heroes/collections/hero_roster.h"
 #include "heroes/model/growth_rules.h"
 #include "player/functions/function_state.h"
@@ -16,10 +15,7 @@ using SkillRarity = E_g_hero_skill_rarity;
 
 const PlayerFeature<SkillTower> feature(530);
 
-const SvrPushMsg<cs_s_push_type::skill_skill_tower_update> handle_skill_tower_update([](PlayerState& player,
-                                                                                        const cs_skill_tower& record) {
-    player.feature<SkillTower>().SkillUpdate(record);
-});
+const FeaturePush<cs_s_push_type::skill_skill_tower_update> handle_skill_tower_update(&SkillTower::SkillUpdate);
 
 /// The beasts' skills go by their class, all others by their rarity.
 template <class Table>

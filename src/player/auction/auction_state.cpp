@@ -23,12 +23,8 @@ const PlayerFeature<AuctionState> auctionState(400);
 const SvrPushMsg<Push::auction_sell_create> handle_sell_res_create([](const cs_auction_sell& record) {
     AuctionState::current().AddMineSell(record, true);
 });
-const SvrPushMsg<Push::auction_sell_delete> handle_sell_res_destroy([](const cs_auction_sell& record) {
-    AuctionState::current().DelMineSell(record);
-});
-const SvrPushMsg<Push::auction_goods_update> handle_auction_goods_update([](const cs_auction_sell& record) {
-    AuctionState::current().UpdateMineSellStatus(record);
-});
+const FeaturePush<Push::auction_sell_delete> handle_sell_res_destroy(&AuctionState::DelMineSell);
+const FeaturePush<Push::auction_goods_update> handle_auction_goods_update(&AuctionState::UpdateMineSellStatus);
 
 }  // namespace
 

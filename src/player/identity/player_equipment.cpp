@@ -1,7 +1,6 @@
 #include "player/identity/player_equipment.h"
 
 #include "base/failure.h"
-#include "core/session/svr_push_msg.h"
 #include "player/state/player_feature.h"
 #include "protocol/messages/snapshot.h"
 #include "tables/rows.h"
@@ -13,10 +12,7 @@ using State = cs_player_equip_state;
 
 const PlayerFeature<PlayerEquipment> equipment(120);
 
-const SvrPushMsg<cs_s_push_type::update_player_equip> handle_update_player_equip([](PlayerState& player,
-                                                                                    const cs_player_equip& record) {
-    player.feature<PlayerEquipment>().updatePlayerEquip(record);
-});
+const FeaturePush<cs_s_push_type::update_player_equip> handle_update_player_equip(&PlayerEquipment::updatePlayerEquip);
 
 }  // namespace
 

@@ -2,7 +2,6 @@
 
 #include "base/failure.h"
 #include "base/log.h"
-#include "core/session/svr_push_msg.h"
 #include "player/rewards/rwd_util.h"
 #include "player/state/operation.h"
 #include "player/state/player_feature.h"
@@ -14,9 +13,7 @@ namespace {
 
 const PlayerFeature<Items> feature(240);
 
-const SvrPushMsg<cs_s_push_type::update_item> handle_item_update([](PlayerState& player, const cs_item& record) {
-    player.feature<Items>().updateItem(record);
-});
+const FeaturePush<cs_s_push_type::update_item> handle_item_update(&Items::updateItem);
 
 /// A piece of equipment is worth what recycling gives for it.
 cs_resource priceOf(const ItemState& state) {

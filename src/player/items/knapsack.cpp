@@ -1,6 +1,5 @@
 #include "player/items/knapsack.h"
 
-#include "core/session/svr_push_msg.h"
 #include "player/state/operation.h"
 #include "player/state/player_feature.h"
 #include "protocol/messages/snapshot.h"
@@ -12,10 +11,7 @@ namespace {
 
 const PlayerFeature<Knapsacks> feature(245);
 
-const SvrPushMsg<cs_s_push_type::knapsack_add_capacity> handle_knapsack_add_capacity(
-    [](PlayerState& player, const cs_knapsack_capacity& record) {
-        player.feature<Knapsacks>().KnapsackUpdate(record);
-    });
+const FeaturePush<cs_s_push_type::knapsack_add_capacity> handle_knapsack_add_capacity(&Knapsacks::KnapsackUpdate);
 
 }  // namespace
 

@@ -1,6 +1,5 @@
 #include "player/items/temp_state.h"
 
-#include "core/session/svr_push_msg.h"
 #include "heroes/collections/capacities.h"
 #include "player/rewards/rwd_util.h"
 #include "player/state/operation.h"
@@ -13,13 +12,9 @@ namespace {
 
 const PlayerFeature<TempState> feature(246);
 
-const SvrPushMsg<cs_s_push_type::temp_add> handle_temp_add([](PlayerState& player, const cs_temp_item& record) {
-    player.feature<TempState>().add(record);
-});
+const FeaturePush<cs_s_push_type::temp_add> handle_temp_add(&TempState::add);
 
-const SvrPushMsg<cs_s_push_type::temp_delete> handle_temp_delete([](PlayerState& player, const cs_temp_item& record) {
-    player.feature<TempState>().remove(record);
-});
+const FeaturePush<cs_s_push_type::temp_delete> handle_temp_delete(&TempState::remove);
 
 }  // namespace
 

@@ -2,7 +2,6 @@
 
 #include "base/containers/sort.h"
 #include "base/math/rounding.h"
-#include "core/session/svr_push_msg.h"
 #include "core/text/string_util.h"
 #include "player/state/operation.h"
 #include "player/state/player_feature.h"
@@ -19,10 +18,7 @@ using enum MallItem::E_CanBuyMallGoods;
 
 const PlayerFeature<MallState> mallState(470);
 
-const SvrPushMsg<cs_s_push_type::update_mall_goods_times> handle_update_mall_goods_times([](PlayerState& player,
-                                                                                            const cs_mall& record) {
-    player.feature<MallState>().update_mall(record);
-});
+const FeaturePush<cs_s_push_type::update_mall_goods_times> handle_update_mall_goods_times(&MallState::update_mall);
 
 }  // namespace
 

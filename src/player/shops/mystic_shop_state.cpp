@@ -29,9 +29,8 @@ const SvrPushMsg<Push::new_mystic_shop_items> handle_new_mystic_shop_items([](co
     shop().new_mystic_shop_items(record);
     if (const Ref<Room> room = Room::inst()) room->TryCreateMysticNPC();
 });
-const SvrPushMsg<Push::update_mystic_shop_item> handle_update_mystic_shop_item([](const cs_mystic_shop_item& record) {
-    shop().update_mystic_shop_item(record);
-});
+const FeaturePush<Push::update_mystic_shop_item> handle_update_mystic_shop_item(
+    &MysticShopState::update_mystic_shop_item);
 const SvrPushMsg<Push::mystic_shop_times_update> handle_mystic_shop_times_update([](const cs_uint8& times) {
     shop().UpdateTimes(times.value);
 });

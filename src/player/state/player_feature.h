@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/session/svr_push_msg.h"
 #include "player/state/player_state.h"
 
 namespace legions {
@@ -27,6 +28,19 @@ public:
         : PlayerStep(order, [](PlayerState& player, const cs_player_state& snapshot) {
               std::shared_ptr<void> state = std::make_shared<T>(player, snapshot);
               player.features_.push_back({&typeid(T), std::move(state)});
+          }) {}
+};
+
+/// The handler of a push that one operation of a feature takes as it comes, as a static object in the feature's file:
+///
+///     const FeaturePush<cs_s_push_type::update_item> handle_item_update(&Items::updateItem);
+template <cs_s_push_type Type>
+class FeaturePush : public SvrPushMsg<Type> {
+public:
+    template <class Feature, class Result>
+    explicit FeaturePush(Result (Feature::*update)(const PushBody<Type>&))
+        : SvrPushMsg<Type>([update](PlayerState& player, const PushBody<Type>& record) {
+              (player.feature<Feature>().*update)(record);
           }) {}
 };
 
