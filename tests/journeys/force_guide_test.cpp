@@ -1,6 +1,7 @@
 #include "engine/ui/controls/pointer_relays.h"
 #include "guide/forced/ui_force_guide.h"
 #include "guide/line/guide_line.h"
+#include "modes/story/story_battle_state.h"
 #include "player/state/player_state.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
@@ -61,6 +62,18 @@ TEST_F(ForceGuide, LeadsANewPlayerToTheElderAndOnToTheFirstBattle) {
     settle();
     EXPECT_FALSE(isGuiding());
     EXPECT_FALSE(isShown("UI_Story_Battle_Info"));
+}
+
+TEST_F(ForceGuide, TheMainButtonTakesTheFirstBattleTaskToItsBattle) {
+    server.player().state.guide.current_index = {1, 2};
+    server.player().state.story_battls.clear();
+    logIn();
+    EXPECT_EQ(textOf("GuideName"), "Smoke at the Mill");
+    tap("<ForceGuide>MainGuide");
+    follow("StoryBattleName");
+    follow("StoryBattleStart");
+    formationSteps::waitForFormation(*this);
+    EXPECT_EQ(Battle_Embattle::info().storyBattle->sbs->index(), 1);
 }
 
 TEST_F(ForceGuide, LeadsToThePracticeBattleOfTheLineWhichMovesItOn) {

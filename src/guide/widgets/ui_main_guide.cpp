@@ -103,11 +103,15 @@ private:
         if (!task() || !task()->isEnoughPlayerLevel()) return;
         curTS_ = PlayerState::current().curServerTS();
         switch (task()->type()) {
-            case E_g_guide_type::battle: return task()->guideBattle();
-            case E_g_guide_type::npc: return FuncUtil::moveToNpc(task()->npcId());
-            case E_g_guide_type::study: return UIWindowMgr::open("UI_Battle_Study", BattleStudyData(true));
+            case E_g_guide_type::battle: return guideBattle();
+            case E_g_guide_type::npc: return guideNPCTalk();
+            case E_g_guide_type::study: return guideStudyBattle();
         }
     }
+
+    static void guideBattle() { task()->guideBattle(); }
+    static void guideNPCTalk() { FuncUtil::moveToNpc(task()->npcId()); }
+    static void guideStudyBattle() { UIWindowMgr::open("UI_Battle_Study", BattleStudyData(true)); }
 
     Ref<Image> icon_;
     Ref<UIText> guideName_;
