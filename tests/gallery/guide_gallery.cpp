@@ -15,6 +15,17 @@ void showForcedGuide(Gallery& gallery) {
     gallery.step(2);
     UIWindowMgr::forceGuide("Guide_3_8_error");
     gallery.picture("tip");
+    gallery.tapAt({5, 5});
+
+    gallery.server.player().state.guide = {};
+    gallery.reconnect();
+    UIWindowMgr::forceGuide("ReplaceHero");
+    gallery.waitForText("A stronger shield");
+    gallery.tapAt({5, 5});
+    guideSteps::follow(gallery, "<ForceGuide>battle_array");
+    gallery.waitForText("at the top of his card");
+    gallery.wait(1);
+    gallery.picture("pointing");
 }
 
 void showOpening(Gallery& gallery) {

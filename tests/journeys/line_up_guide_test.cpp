@@ -40,10 +40,10 @@ TEST_F(LineUpGuide, SwapsTheWeakestShieldForAStrongerOne) {
     UIWindowMgr::forceGuide("ReplaceHero");
     readTip("A stronger shield waits");
     follow("battle_array");
-    readTip("This is what your weakest shield costs");
+    readTip("the figure at the top of his card");
     follow(fmt::format("getName_LineupReplace{}", kBlueShield));
     follow(std::to_string(kGoldShield));
-    readTip("It still fits");
+    readTip("They still fit");
     follow("CloseBtn");
     settle();
     EXPECT_FALSE(UIWindowMgr::inst()->isForceGuiding() || isShown("UI_Lineup"));
