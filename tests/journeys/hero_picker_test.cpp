@@ -2,6 +2,7 @@
 #include "heroes/cards/ui_herolist_cell_card.h"
 #include "heroes/collections/card_book.h"
 #include "heroes/picker/select_options.h"
+#include "heroes/windows/hero_show_data.h"
 #include "support/game/hero_journey.h"
 #include "ui/text/ui_text.h"
 
@@ -59,6 +60,21 @@ TEST_F(HeroPicker, AMultipleChoiceKeepsItsLimitAndOrderAcrossPages) {
     EXPECT_EQ(textOf("SelectedNumText"), "2/2");
     tapText("Confirm");
     EXPECT_EQ(result, (std::vector{food, blue}));
+}
+
+TEST_F(HeroPicker, HeroesGainedAndLostShowWhenThePickerIsInFrontAgain) {
+    SelectOptions several = options(SeMode::MultipleSelect);
+    several.SetSelectedHeros({gold, blue});
+    open("UI_HeroSelect", several);
+    open("UI_DrawCardHeroInfo", DrawCardHeroInfoParam(gold, false));
+    localserver::removeHeroes(account(), {blue->hero_guid()});
+    const HeroPtr newcomer = giveHero(14001);
+    EXPECT_EQ(textOf("SelectedNumText"), "1");
+    closeWindow();
+    EXPECT_TRUE(isShown(cardOf(newcomer)));
+    EXPECT_FALSE(isShown(cardOf(blue)));
+    tapText("Confirm");
+    EXPECT_EQ(result, std::vector{gold});
 }
 
 TEST_F(HeroPicker, SortsAndFiltersByItsBoxes) {
