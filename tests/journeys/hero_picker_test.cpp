@@ -105,22 +105,31 @@ TEST_F(HeroPicker, WishedHeroesComeFirstAndAreMarked) {
     EXPECT_FALSE(isShown(cardOf(gold) + "/HasHeroWishYuanFenPanel"));
 }
 
-TEST_F(HeroPicker, ARecycledCellStopsFollowingItsOldCardCount) {
+TEST_F(HeroPicker, OnlyTheCellThatShowedACardLastFollowsItsCount) {
     open("UI_HeroSelect", options(SeMode::SingleSelect));
     auto& cell = *waitFor(cardOf(gold)).findUp<UI_HerolistCellCard>();
-    const auto bind = [&](const cs_card& record) {
+    auto& other = *waitFor(cardOf(blue)).findUp<UI_HerolistCellCard>();
+    const auto entryOf = [&](const cs_card& record) {
         auto entry = std::make_shared<HeroSeRSData>(gold, HeroRSListCellType::Hero);
         entry->IsInCardBook = true;
         entry->state = std::make_shared<CardState>(record);
-        cell.Initialize(entry);
-        return entry->state;
+        return entry;
     };
-    const auto earlier = bind({15001, 2});
-    const auto later = bind({15002, 5});
-    later->update({15002, 6});
-    earlier->update({15001, 3});
-    step();
-    EXPECT_EQ(textOf("CardBookNum"), "6");
+    const auto earlier = entryOf({15001, 2});
+    const auto later = entryOf({15002, 5});
+    cell.Initialize(earlier);
+    cell.Initialize(later);
+    later->state->update({15002, 6});
+    earlier->state->update({15001, 3});
+    const auto countOf = [](const UI_HerolistCellCard& shown) {
+        return shown.node().child("CardBookNum").get<UIText>().text();
+    };
+    EXPECT_EQ(countOf(cell), "6");
+
+    other.Initialize(later);
+    later->state->update({15002, 8});
+    EXPECT_EQ(countOf(other), "8");
+    EXPECT_EQ(countOf(cell), "6");
 }
 
 TEST_F(HeroPicker, AClosedPickerGivesItsCellsBackToThePool) {

@@ -81,6 +81,8 @@ void UI_HerolistCellCard::followCardBook() {
     cardBookNum_->setActive(false);
     if (!Data->IsInCardBook || !Data->state) return;
     SetCardNum(Data->state->count());
+    // Only the cell that shows the entry last follows it, so that a cell given another entry meanwhile stays right.
+    Data->state->eventUpdate.clear();
     Data->state->eventUpdate.subscribe(&following_, [this](CardState& card) { SetCardNum(card.count()); });
 }
 
