@@ -18,6 +18,8 @@ void showPicker(Gallery& gallery) {
     gallery.closeWindow();
     gallery.open("UI_HeroSelect", HandupSelectOptions());
     gallery.picture("natures");
+    gallery.tapText("Card Book");
+    gallery.picture("card_book");
 }
 
 void showSources(Gallery& gallery) {
@@ -27,6 +29,9 @@ void showSources(Gallery& gallery) {
     gallery.closeWindow();
     gallery.open("UI_SourceTrace", SourceTraceData(E_g_trace_type::player_exp));
     gallery.picture("experience");
+    gallery.closeWindow();
+    gallery.open("UI_SourceTrace", SourceTraceData(E_g_trace_type::hero_special, 15001));
+    gallery.picture("hero");
 }
 
 void showInformation(Gallery& gallery) {
