@@ -8,6 +8,7 @@
 #include "flow/game_flow.h"
 #include "player/identity/player_info.h"
 #include "player/rewards/rwd_util.h"
+#include "player/shops/mystic_shop_state.h"
 #include "player/state/player_state.h"
 #include "support/game/journey.h"
 #include "support/game/sample_battle.h"
@@ -108,6 +109,43 @@ TEST_F(ResultJourney, ARefusedReportIsExplainedAndLeadsHome) {
     EXPECT_FALSE(isShown("m_WinGo"));
     tapText("OK");
     expectTown();
+}
+
+TEST_F(ResultJourney, ACommonRefusalHasAWordOfItsOwn) {
+    answer = cs_error::COMMON_TIPS_temp_is_full;
+    fight(oneSidedBattleRecord(true));
+    waitForText("The server has not accepted this battle.");
+    tapText("OK");
+    expectTown();
+}
+
+TEST_F(ResultJourney, AWinAnnouncesAMerchantWhoHasJustCome) {
+    // He comes after the one before him has gone.
+    cs_mystic_shop_items goods = server.player().state.mystic_shop_items;
+    goods.timer = server.player().timer(0);
+    server.player().push<cs_s_push_type::new_mystic_shop_items>(goods);
+    goods.timer = server.player().timer(65 * 60 + 30);
+    server.player().push<cs_s_push_type::new_mystic_shop_items>(goods);
+    settle();
+    ASSERT_TRUE(player().feature<MysticShopState>().CheckCanOpenGuid());
+    fight(oneSidedBattleRecord(false));
+    tap("m_CotinueBtn");
+    expectTown();
+    EXPECT_FALSE(isShown("UI_NPCNotice"));
+
+    fight(oneSidedBattleRecord(true));
+    tap("m_CotinueBtn");
+    expectTown();
+    waitForText("more minutes");
+}
+
+TEST_F(ResultJourney, AWayToGrowLeadsToItsWindowOrSaysItIsNotOpen) {
+    fight(oneSidedBattleRecord(false));
+    tap("m_LoseGo/strengthen");
+    waitForText("That is not open yet.");
+    tap("m_LoseGo/embattle");
+    expectTown();
+    waitFor("UI_Lineup");
 }
 
 TEST_F(ResultJourney, ATypeWithoutAReportStillShowsItsResult) {

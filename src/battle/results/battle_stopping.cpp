@@ -1,5 +1,6 @@
 #include "battle/results/battle_stopping.h"
 
+#include "base/log.h"
 #include "battle/interface/panels/battle_panel_bottom.h"
 #include "battle/interface/panels/battle_panel_menu.h"
 #include "battle/interface/panels/battle_panel_top.h"
@@ -143,7 +144,9 @@ void BattleStopping::stillTheField() {
 }
 
 void BattleStopping::netRequest() {
-    const BattleReport& report = BattleReport::of(battleTypeOf(*bf_));
+    const E_g_battle_type type = battleTypeOf(*bf_);
+    const BattleReport& report = BattleReport::of(type);
+    if (isDebugBuild() && !BattleReport::has(type)) logWarning("{}没有结算逻辑!", enumName(type));
     if (!report.send) return showResult();
     report.send(*bf_, *result_, whileWaiting(whileAlive(this, &BattleStopping::netResponse)));
 }
@@ -159,13 +162,19 @@ bool BattleStopping::isWin() const {
     return result_->type == (bf_->info().isPlayerOff ? cs_battle_result_type::off_win : cs_battle_result_type::def_win);
 }
 
-bool BattleStopping::guideLeadsHome() const {
+bool BattleStopping::checkWinOrLose() const {
+    return result_->type == cs_battle_result_type::off_win;
+}
+
+bool BattleStopping::isNextGuideNotBattle() const {
     const GuideState* task = currentGuide();
-    return isGuideBattle_ && task && task->type() != E_g_guide_type::battle;
+    return task && task->type() != E_g_guide_type::battle;
 }
 
 BattleExit BattleStopping::exitTo(std::string window) const {
-    return {.isWin = isWin(), .guideLeadsHome = guideLeadsHome(), .window = {std::move(window), nullptr}};
+    return {.isWin = isWin(),
+            .guideLeadsHome = isGuideBattle() && isNextGuideNotBattle(),
+            .window = {std::move(window), nullptr}};
 }
 
 void BattleStopping::onBackKey() {
@@ -185,7 +194,7 @@ void BattleStopping::video() {
 }
 
 void BattleStopping::ExitBattle(std::string window) {
-    if (std::exchange(isFinished_, true) || bf_->isReplay()) return;
+    if (!isAnimatorShowEnd_ || std::exchange(isFinished_, true) || bf_->isReplay()) return;
     mask_->setActive(false);
     BattleExit exit = exitTo(std::move(window));
     if (const auto& prepare = BattleReport::of(battleTypeOf(*bf_)).prepareExit) {

@@ -44,8 +44,13 @@ private:
     void stillTheField();
     void netRequest();
     void netResponse(cs_error error, const cs_rewards& rewards);
+    /// The attackers have won, whichever side the player is on; a draw counts as lost.
+    bool checkWinOrLose() const;
     bool isWin() const;
-    bool guideLeadsHome() const;
+    /// The guide's task was to win a battle when this one began.
+    bool isGuideBattle() const { return isGuideBattle_; }
+    /// The guide has moved on to a task outside battle.
+    bool isNextGuideNotBattle() const;
     BattleExit exitTo(std::string window) const;
     void leaveFor(E_g_function function, const char* window);
     void OnButtonContinue() { ExitBattle(""); }
@@ -60,6 +65,8 @@ private:
     // result_show.cpp
     void showResult();
     Routine doInResultAnim(InResultAnimType type);
+    Routine PlaySoundVictory() { return playMusic(false); }
+    Routine PlaySoundLose() { return playMusic(true); }
     Routine playMusic(bool isDefeat);
     Routine showButtons(bool withStatistics);
     void Draw();
@@ -84,10 +91,11 @@ private:
     BattleField* bf_ = nullptr;
     const cs_battle_result* result_ = nullptr;
     cs_rewards rewards_;
-    /// The guide's task was to win a battle when this one began.
     bool isGuideBattle_ = false;
     bool isFinished_ = false;
     bool isAnimatorEnd_ = false;
+    /// Leaving is allowed: the panels have finished appearing.
+    bool isAnimatorShowEnd_ = true;
 };
 
 }  // namespace legions

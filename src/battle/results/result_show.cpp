@@ -22,16 +22,15 @@ void BattleStopping::showResult() {
     using enum InResultAnimType;
     const BattleReport& report = BattleReport::of(battleTypeOf(*bf_));
     if (report.show) return report.show(mask_->node(), *bf_, *result_, rewards_, leaveLater());
-    const bool attackersWon = result_->type == cs_battle_result_type::off_win;
     const bool isDraw = report.showsDraws && result_->type == cs_battle_result_type::draw;
-    Component::start(doInResultAnim(report.isScored || isDraw ? BattleEnd : attackersWon ? Win : Lose));
+    Component::start(doInResultAnim(report.isScored || isDraw ? BattleEnd : checkWinOrLose() ? Win : Lose));
 }
 
 Routine BattleStopping::doInResultAnim(InResultAnimType type) {
     using enum InResultAnimType;
     const Ref<AlphaGroup> title = type == Win ? m_ShengLiObj_ : type == Lose ? m_ShiBaiObj_ : m_JieShuObj_;
     title->setActive(true);
-    Component::start(playMusic(type == Lose));
+    Component::start(type == Lose ? PlaySoundLose() : PlaySoundVictory());
     co_await until([this] { return isAnimatorEnd_; });
     tweenAlpha(*title, 0, 0.1f);
     co_await seconds(0.125);
@@ -40,11 +39,13 @@ Routine BattleStopping::doInResultAnim(InResultAnimType type) {
         Draw();
         co_return;
     }
+    isAnimatorShowEnd_ = false;
     if (type == Lose) {
         m_LoseGo_->show(*bf_, rewards_);
     } else {
         co_await m_WinGo_->show(*bf_, *result_, rewards_);
     }
+    isAnimatorShowEnd_ = true;
     co_await showButtons(type != Lose);
 }
 

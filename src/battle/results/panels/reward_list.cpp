@@ -55,9 +55,16 @@ Node& BattleStopping_ScrollRect::shineOf(Node& cell) {
 
 void BattleStopping_ScrollRect::update() {
     if (count_ <= kEntriesInView) return;
-    const float position = m_scrollbar_->normalizedPosition().x;
-    m_BtnUp_->setActive(position > 0.02f);
-    m_BtnDown_->setActive(position < 0.999f);
+    if (!isVertical_) isVertical_ = m_scrollbar_->vertical();
+    if (*isVertical_) {
+        const float position = m_scrollbar_->verticalNormalizedPosition();
+        m_BtnUp_->setActive(position < 0.99999f);
+        m_BtnDown_->setActive(position > 0.0001f);
+    } else {
+        const float position = m_scrollbar_->horizontalNormalizedPosition();
+        m_BtnUp_->setActive(position > 0.02f);
+        m_BtnDown_->setActive(position < 0.999f);
+    }
 }
 
 }  // namespace legions

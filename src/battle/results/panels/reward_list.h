@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/object/component.h"
 #include "protocol/records_fwd.h"
 
@@ -24,6 +26,8 @@ private:
     Ref<Node> m_Grid_, m_BtnUp_, m_BtnDown_, shine_;
     Ref<ScrollView> m_scrollbar_;
     size_t count_ = 0;
+    /// Taken from the scroll view when the list first runs.
+    std::optional<bool> isVertical_;
 };
 
 }  // namespace legions
