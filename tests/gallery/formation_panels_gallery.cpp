@@ -1,3 +1,4 @@
+#include "base/math/random.h"
 #include "heroes/model/hero_state.h"
 #include "support/game/formation_steps.h"
 #include "support/game/gallery.h"
@@ -26,6 +27,14 @@ const GalleryEntry intro("Battle_EmBattleAnim", [](Gallery& g) {
     placeLeadIns(*Battle_Embattle::inst());
     g.wait(3);
     g.picture("lead_in");
+
+    uint64_t seed = 0;
+    while (Random(seed).range(0, 3) != 2) ++seed;
+    Random::shared() = Random(seed);
+    FormationHooks::playIntro(*Battle_Embattle::inst(), 0, [] {});
+    g.waitForText("Turn back now");
+    g.wait(1);
+    g.picture("parley");
 });
 
 }  // namespace

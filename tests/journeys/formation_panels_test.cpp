@@ -1,3 +1,4 @@
+#include "base/math/random.h"
 #include "battle/formation/panels/battle_embattle_story.h"
 #include "battle/formation/screen/battle_embattle_hero.h"
 #include "core/text/string_util.h"
@@ -116,6 +117,36 @@ TEST_F(FormationPanels, TheIntroWaitsForItsTalk) {
         wait(1);
     }
     EXPECT_TRUE(hasEnded);
+}
+
+TEST_F(FormationPanels, HeraldsSpeakWhileTheMarchHalts) {
+    logIn();
+    openStoryFormation(*this);
+    const auto box = Battle_Embattle::inst()->getBoxInfo(true, firstHeroPlace(true));
+    for (const bool isTappedThrough : {true, false}) {
+        uint64_t seed = 0;
+        while (Random(seed).range(0, 3) != 2) ++seed;
+        Random::shared() = Random(seed);
+        bool hasEnded = false;
+        FormationHooks::playIntro(*Battle_Embattle::inst(), 0, [&] { hasEnded = true; });
+        waitForText("Turn back now");
+        const Vec3 halted = box->legion().centre();
+        wait(2);
+        EXPECT_EQ(box->legion().centre(), halted);
+        if (isTappedThrough) {
+            for (const char* line : {"We have marched", "let the drums decide"}) {
+                tap("Story/m_Background");
+                waitForText(line);
+            }
+            tap("Story/m_Background");
+            step(2);
+            EXPECT_FALSE(showsText("let the drums decide"));
+        }
+        waitUntil([&] { return hasEnded; }, "the end of the intro");
+        EXPECT_FALSE(showsText("Rebel Herald"));
+        waitUntil([] { return !Battle_Embattle::inst()->node().findDown<Battle_Embattle_Story>(Among::All); },
+                  "the intro's end");
+    }
 }
 
 TEST_F(FormationPanels, ATapSkipsTheIntro) {
