@@ -73,6 +73,8 @@ void describeClient(CLI::App& app, LaunchOptions& options) {
     app.add_flag("--offscreen", options.offscreen, "Draw without a display, and play no sound");
     app.add_option("--frames", options.frames, "Quit after so many frames")->check(CLI::NonNegativeNumber);
     app.add_option("--screenshot", options.screenshot, "Save the last frame as this PNG file");
+    app.add_option("--taps", options.taps,
+                   "Play the taps and waits of this script, then quit; a step that waits in vain is an error");
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ struct LaunchOptions {
     /// 0 runs until the player quits.
     int frames = 0;
     std::filesystem::path screenshot;
+    /// A developer's script of taps and waits, played through the input; see `TapScript`.
+    std::filesystem::path taps;
 
     /// Set when the program is to end at once: after `--help`, or a mistake that has been printed.
     std::optional<int> exitStatus;

@@ -1,4 +1,5 @@
 #include "app/launch_options.h"
+#include "app/tap_script.h"
 #include "base/log.h"
 #include "core/game_mgr.h"
 #include "core/util/workers.h"
@@ -28,11 +29,25 @@ void prepare(const LaunchOptions& options) {
 }
 
 void play(const LaunchOptions& options) {
+    std::optional<TapScript> taps;
+    if (!options.taps.empty()) taps = TapScript::read(options.taps);
     Scenes::loadNow(options.settings.starterScene);
-    Display::run([framesLeft = options.frames]() mutable {
-        if (framesLeft > 0 && --framesLeft == 0) Engine::quit();
-    });
-    if (!options.screenshot.empty()) Display::saveScreenshot(options.screenshot);
+    const auto saveLastFrame = [&] {
+        if (!options.screenshot.empty()) Display::saveScreenshot(options.screenshot);
+    };
+    try {
+        Display::run([&taps, framesLeft = options.frames]() mutable {
+            if (framesLeft > 0 && --framesLeft == 0) Engine::quit();
+            if (!taps) return;
+            taps->beforeFrame();
+            if (taps->isFinished()) Engine::quit();
+        });
+    } catch (...) {
+        // What the screen showed when a script failed tells why.
+        saveLastFrame();
+        throw;
+    }
+    saveLastFrame();
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/screen.h"
-#include "support/engine/screen_query.h"
+#include "engine/ui/screen_query.h"
 
 namespace legions {
 namespace {

@@ -5,7 +5,7 @@
 #include "base/text/strings.h"
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/screen.h"
-#include "support/engine/screen_query.h"
+#include "engine/ui/screen_query.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 
 namespace legions {

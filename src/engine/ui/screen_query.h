@@ -7,9 +7,12 @@
 
 #include "engine/object/component.h"
 
-// What `UiDriver` sees of the screen.
+// What a program that plays the game sees of the screen: the tests' driver, and the client's tap scripts.
 namespace legions {
 
+/// A target is a node's name, or several names separated by '/', each somewhere below the one before. "Cell#2" is
+/// the third such node, and "=Some text" the label that shows exactly that. Only active nodes on a shown canvas count;
+/// those on the frontmost canvas come first.
 std::vector<Node*> findOnScreen(std::string_view target);
 /// Every shown node that takes taps or presses, whether or not something covers it.
 std::vector<Node*> controlsOnScreen();

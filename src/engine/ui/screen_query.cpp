@@ -1,4 +1,4 @@
-#include "support/engine/screen_query.h"
+#include "engine/ui/screen_query.h"
 
 #include <algorithm>
 

@@ -1,0 +1,88 @@
+#include "app/tap_script.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/input/input.h"
+#include "engine/ui/controls/pointer_relays.h"
+#include "support/engine/ui_fixture.h"
+
+namespace legions {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+using Kind = TapScript::Step::Kind;
+
+class TapScripts : public UiFixture {
+protected:
+    /// Plays the script frame by frame, as the client's main loop does; gives the frames it took.
+    int play(TapScript& script, int limit = 300) {
+        int frames = 0;
+        for (; !script.isFinished() && frames < limit; ++frames) {
+            script.beforeFrame();
+            runFrames();
+        }
+        return frames;
+    }
+};
+
+TEST_F(TapScripts, ReadStepsAndSkipCommentsAndBlankLines) {
+    const TapScript script = TapScript::parse(
+        "# a comment\n\ntap UI_Mail/Claim#1  # the second\n  text Claimed 500 \n"
+        "wait =Fight\nback\npause 1.5\n");
+    const auto& steps = script.steps();
+    ASSERT_EQ(steps.size(), 5u);
+    EXPECT_EQ(steps[0].kind, Kind::Tap);
+    EXPECT_EQ(steps[0].argument, "UI_Mail/Claim#1");
+    EXPECT_EQ(steps[0].line, 3);
+    EXPECT_EQ(steps[1].kind, Kind::Text);
+    EXPECT_EQ(steps[1].argument, "Claimed 500");
+    EXPECT_EQ(steps[2].argument, "=Fight");
+    EXPECT_EQ(steps[3].kind, Kind::Back);
+    EXPECT_EQ(steps[4].seconds, 1.5);
+}
+
+TEST_F(TapScripts, RefuseALineThatIsNoStep) {
+    const std::pair<const char*, const char*> cases[] = {{"tap a\nclick b", "Line 2 of the tap script: \"click\""},
+                                                         {"tap", "needs what it is about"},
+                                                         {"back now", "takes nothing"},
+                                                         {"pause soon", "no number of seconds"},
+                                                         {"pause -1", "no number of seconds"}};
+    for (const auto& [text, message] : cases) {
+        EXPECT_THAT([&] { TapScript::parse(text); }, ThrowsMessage<std::exception>(HasSubstr(message))) << text;
+    }
+}
+
+TEST_F(TapScripts, TapWhatAppearsAndWaitForWhatFollows) {
+    show(R"(<PressRelay name="go" size="100"><Image size="100"/></PressRelay>
+            <Label name="done" text="All done" active="false"/>)");
+    std::vector<std::string> heard;
+    named<PressRelay>("go").tapped.subscribe(nullptr, [&] {
+        heard.emplace_back("tap");
+        named("done").setActive(true);
+    });
+    TapScript script = TapScript::parse("pause 1\ntap go\nwait done\ntext All do\nback\n");
+    const int frames = play(script);
+    EXPECT_TRUE(script.isFinished());
+    EXPECT_GE(frames, 30);
+    EXPECT_THAT(heard, testing::ElementsAre("tap"));
+    EXPECT_TRUE(Input::wasKeyPressed(Key::Escape));
+}
+
+TEST_F(TapScripts, AStepThatWaitsInVainTellsWhereAndWhatTheScreenShows) {
+    show(R"(<PressRelay name="go" size="100"><Image size="100"/></PressRelay><Image name="blocker" size="400"/>)");
+    const std::pair<const char*, const char*> cases[] = {{"tap go", "line 1, \"tap go\": "},
+                                                         {"tap go", "/go (100 x 100"},
+                                                         {"tap go", "is covered by"},
+                                                         {"\nwait gone", "line 2, \"wait gone\""},
+                                                         {"text Victory", "controls: go"}};
+    for (const auto& [text, message] : cases) {
+        TapScript script = TapScript::parse(text);
+        script.patience = 1;
+        EXPECT_THAT([&] { play(script); }, ThrowsMessage<std::exception>(HasSubstr(message))) << text;
+        EXPECT_FALSE(script.isFinished());
+    }
+}
+
+}  // namespace
+}  // namespace legions
