@@ -27,6 +27,8 @@ const GalleryEntry intro("Battle_EmBattleAnim", [](Gallery& g) {
     placeLeadIns(*Battle_Embattle::inst());
     g.wait(3);
     g.picture("lead_in");
+    for (const int place : {1, 3})
+        Battle_Embattle::inst()->changeLegion(*Battle_Embattle::inst()->getBoxInfo(true, place), nullptr);
 
     uint64_t seed = 0;
     while (Random(seed).range(0, 3) != 2) ++seed;

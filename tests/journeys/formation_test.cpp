@@ -7,6 +7,7 @@
 #include "modes/story/story_launch.h"
 #include "modes/story/story_state.h"
 #include "modes/study/study_launch.h"
+#include "support/base/expected_error.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
 #include "support/game/guide_steps.h"
@@ -147,6 +148,21 @@ TEST_F(FormationJourney, ALentHeroFightsInThePlaceHeIsDraggedTo) {
     const auto order = server.requests<cs_request_type::story_battle_start>().at(0);
     EXPECT_EQ(order.npc_hero_pos, 12);
     EXPECT_EQ(order.battleArray.heros.at(12), 0u);
+}
+
+TEST_F(FormationJourney, ABattleThatNoModeStartsLeavesWithAMessage) {
+    logIn();
+    auto record = std::make_shared<EmbattleInfo>();
+    record->type = E_g_battle_type::climb;
+    record->enter();
+    waitForFormation(*this);
+    const ExpectedError missing("缺少战斗开始逻辑");
+    startBattle(*this);
+    waitForText("That cannot be done right now");
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    tapText("OK");
+    waitUntil([] { return !BattleMgr::inst(); }, "the way out");
+    settle();
 }
 
 TEST_F(FormationJourney, ATapOnAnEnemyTellsAboutHim) {

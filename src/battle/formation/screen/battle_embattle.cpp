@@ -227,7 +227,11 @@ void Battle_Embattle::OnButtonStart() {
 
 bool Battle_Embattle::couldPlaceAnotherHero() const {
     const int budget = maxCost() - currentCost();
-    if (info().type == Type::battleED || CurrentLocalHerosCount() >= localHeroCnMaxNum_ || budget < 1) return false;
+    if (info().type == Type::battleED || budget < 1) return false;
+    if (CurrentLocalHerosCount() >= localHeroCnMaxNum_) {
+        logInfo("Start battle!!!!!!!!!!!!!!");
+        return false;
+    }
     const auto fits = [&](const HeroPtr& hero) {
         const auto isCopy = [&](const HeroPtr& placed) {
             return placed && !placed->isMineNpcHero() && placed->hero_id() == hero->hero_id();

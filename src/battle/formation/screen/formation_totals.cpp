@@ -1,4 +1,5 @@
 // The formation screen's boxes and totals.
+#include "base/log.h"
 #include "battle/formation/arrays/battle_arrays.h"
 #include "battle/formation/panels/battle_embattle_power.h"
 #include "battle/formation/screen/battle_embattle.h"
@@ -35,7 +36,9 @@ TemplateIds idsOf(const LineUp& heroes, const HeroPtr& except = nullptr) {
 
 Ref<Battle_Embattle::Box> Battle_Embattle::getBoxInfo(bool isOffensive, int index) const {
     const Boxes& side = boxesOf(isOffensive);
-    return index >= 0 && index < std::ssize(side) ? side[index] : nullptr;
+    if (index >= 0 && index < std::ssize(side)) return side[index];
+    if (isDebugBuild()) logInfo("not find Legion index :{}", index);
+    return nullptr;
 }
 
 int Battle_Embattle::CurrentLocalHerosCount() const {
