@@ -3,6 +3,7 @@
 #include "battle/results/panels/info_cell.h"
 #include "battle/simulation/field/battle_field.h"
 #include "battle/simulation/headless/headless_battle.h"
+#include "engine/object/easy_caller.h"
 #include "engine/services/preferences.h"
 #include "engine/templates/tree_builder.h"
 #include "flow/game_flow.h"
@@ -235,6 +236,20 @@ TEST_F(ModeResultJourney, AModeMayShowTheResultInItsOwnWay) {
     EXPECT_FALSE(isShown("m_WinGo"));
     leave();
     EXPECT_TRUE(field.listeners().stopping->isFinished());
+    expectTown();
+}
+
+TEST_F(ModeResultJourney, ATemplateMayAskForThePlainPanel) {
+    const BattleReportKind mode(E_g_battle_type::rob, {.show = [](Node& place, const BattleField&, const cs_battle_result&,
+                                                                  const cs_rewards&, BattleReport::Leave) {
+                                    ASSERT_TRUE(EasyCaller::CallMethod(*place.parent(), "None"));
+                                }});
+    BattleField& field = fight(recordOf(E_g_battle_type::rob, oneSidedBattleRecord(true)));
+    waitForText("Tap anywhere to continue");
+    EXPECT_TRUE(isShown("m_WinGo/=Battle Over"));
+    EXPECT_EQ(textOf("m_InfoCell(Clone)#1"), "Legions defeated " + std::to_string(field.getPlayerBSAllKillNum(false)));
+    EXPECT_TRUE(isShown("m_BiographyGo_Cell_Top"));
+    tap("tapToContinue");
     expectTown();
 }
 
