@@ -240,10 +240,11 @@ TEST_F(ModeResultJourney, AModeMayShowTheResultInItsOwnWay) {
 }
 
 TEST_F(ModeResultJourney, ATemplateMayAskForThePlainPanel) {
-    const BattleReportKind mode(E_g_battle_type::rob, {.show = [](Node& place, const BattleField&, const cs_battle_result&,
-                                                                  const cs_rewards&, BattleReport::Leave) {
-                                    ASSERT_TRUE(EasyCaller::CallMethod(*place.parent(), "None"));
-                                }});
+    const BattleReportKind mode(
+        E_g_battle_type::rob,
+        {.show = [](Node& place, const BattleField&, const cs_battle_result&, const cs_rewards&, BattleReport::Leave) {
+            ASSERT_TRUE(EasyCaller::CallMethod(*place.parent(), "None"));
+        }});
     BattleField& field = fight(recordOf(E_g_battle_type::rob, oneSidedBattleRecord(true)));
     waitForText("Tap anywhere to continue");
     EXPECT_TRUE(isShown("m_WinGo/=Battle Over"));
@@ -267,6 +268,42 @@ TEST_F(ModeResultJourney, APushedResultIsShownByItsMode) {
     leave();
     expectTown();
     BattleStopping::result([](Node&, std::function<void()>) { FAIL() << "no battle is on the screen"; });
+}
+
+/// A battle entered from the world map returns there, unless it has won the guide's battle and the guide's next task
+/// is in town.
+class GuideExitJourney : public Journey {
+protected:
+    /// Whether the player is back in town.
+    bool winsOrLosesAGuideBattle(bool isWon, bool guideMovesOn) {
+        server.player().state.guide.current_index = {1, 3};
+        logIn();
+        server.serve<cs_request_type::story_battle_result>(
+            [guideMovesOn](localserver::Player& player, const cs_battle_result&) {
+                if (guideMovesOn) player.push<cs_s_push_type::guide_update>({{1, 4}});
+                return cs_rewards{};
+            });
+        GameFlow::inst().initWorldMap({}, true);
+        waitUntil([] { return static_cast<bool>(WorldMap::inst()); }, "the world map");
+        settle();
+        fightToTheEnd(*this, enterToTheResult(*this, oneSidedBattleRecord(isWon)));
+        tap("m_CotinueBtn");
+        waitUntil([] { return WorldMap::inst() || Room::inst(); }, "the world map or the town");
+        settle();
+        return static_cast<bool>(Room::inst());
+    }
+};
+
+TEST_F(GuideExitJourney, AWonGuideBattleGoesHomeWhenTheGuideHasMovedOn) {
+    EXPECT_TRUE(winsOrLosesAGuideBattle(true, true));
+}
+
+TEST_F(GuideExitJourney, AGuideBattleGoesBackToTheMapWhenTheGuideWaits) {
+    EXPECT_FALSE(winsOrLosesAGuideBattle(true, false));
+}
+
+TEST_F(GuideExitJourney, ALostGuideBattleGoesBackToTheMap) {
+    EXPECT_FALSE(winsOrLosesAGuideBattle(false, true));
 }
 
 /// After battle 10014, a player who has missed a star is taught once which troops counter riders.
