@@ -32,6 +32,19 @@ protected:
         UIWindowMgr::inst()->townScene()->playEvents();
     }
 
+    /// The guide to the chest, from the town and back.
+    void openTheChestOfTheSecondBattle() {
+        waitForText("left in a hurry");
+        tapAt({5, 5});
+        follow("worldMap");
+        follow("StoryStageName1");
+        waitForText("There, a chest");
+        tapAt({5, 5});
+        for (const char* name : {"GuideBoxBtn", "getName_GuideBoxBtnBtn", "OKBtn", "CloseBtn", "CloseBtn"})
+            follow(name);
+        waitFor("UIS_Town");
+    }
+
     void expectTheNextEventAndAFreeScreen() {
         waitForText("These foes are hardened");
         tapAt({5, 5});
@@ -83,6 +96,7 @@ TEST_F(ForceGuide, LeadsToThePracticeBattleOfTheLineWhichMovesItOn) {
     server.player().push<cs_s_push_type::guide_update>(server.player().state.guide);
     settle();
     UIWindowMgr::inst()->townScene()->playEvents();
+    openTheChestOfTheSecondBattle();
     follow("MainGuide");
     follow("Battle_Study_Open");
     formationSteps::waitForFormation(*this);
@@ -100,14 +114,7 @@ TEST_F(ForceGuide, LeadsToThePracticeBattleOfTheLineWhichMovesItOn) {
 TEST_F(ForceGuide, LeadsToTheFirstChestAndBackToTown) {
     logIn();
     UIWindowMgr::forceGuide("GetGuideBox");
-    waitForText("left in a hurry");
-    tapAt({5, 5});
-    follow("worldMap");
-    follow("StoryStageName1");
-    waitForText("There, a chest");
-    tapAt({5, 5});
-    for (const char* name : {"GuideBoxBtn", "getName_GuideBoxBtnBtn", "OKBtn", "CloseBtn", "CloseBtn"}) follow(name);
-    waitFor("UIS_Town");
+    openTheChestOfTheSecondBattle();
     EXPECT_FALSE(isGuiding());
 }
 

@@ -27,12 +27,13 @@ inline void follow(GameClient& client, const std::string& target) {
     client.tapAt(waitForHand(client, target));
 }
 
-/// Logs in at the first task of the guide line, with its forced guides taken out.
+/// Logs in at the first task of the guide line, with the forced guides of all its tasks taken out.
 inline void logInUnguided(GameClient& client) {
     client.startManager();
-    g_guide first = g_guide_k.at(1, 1);
-    first.forceguide_step_afterstart = first.forceguide_step_afterfinish = 0;
-    g_guide_k.put(first);
+    for (g_guide task : std::vector(g_guide_k.begin(), g_guide_k.end())) {
+        task.forceguide_step_afterstart = task.forceguide_step_afterfinish = 0;
+        g_guide_k.put(task);
+    }
     client.server.player().state.guide.current_index = {1, 1};
     client.logIn();
 }
