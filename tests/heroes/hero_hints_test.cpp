@@ -1,0 +1,66 @@
+#include "heroes/hints/hero_hints.h"
+
+#include "battle/formation/arrays/battle_arrays.h"
+#include "battle/line_up/lineup_data.h"
+#include "support/game/hero_journey.h"
+#include "ui/hints/hint_mgr.h"
+
+namespace legions {
+namespace {
+
+constexpr uint16_t kFighter = 14002;
+constexpr uint16_t kSecond = 13052;
+constexpr uint16_t kSword = 2401;
+constexpr uint16_t kFan = 2405;
+
+class HeroHints : public HeroJourney {
+protected:
+    void stand(const std::vector<HeroPtr>& heroes) {
+        cs_ba ba{.type = cs_ba_type::offensive, .heros = Guids(15)};
+        for (size_t place = 0; place < heroes.size(); ++place) ba.heros[place] = heroes[place]->hero_guid();
+        account().state.bas = {ba};
+        account().push<cs_s_push_type::update_battleArray>(ba);
+        wait(2);
+    }
+
+    static HerosHint& heros() { return *HintMgr::Instance()->GetHintSystem<HerosHint>(); }
+};
+
+TEST_F(HeroHints, TheLineUpIsLitWhileAFreeHeroFitsAndEachOfItsHeroesHasATree) {
+    const HeroPtr fighter = giveHero(kFighter), second = giveHero(kSecond);
+    ASSERT_GT(BattleArrays::current().heroCnt(), 2);
+    stand({fighter});
+    EXPECT_TRUE(heros().IsHint);
+    EXPECT_EQ(HintMgr::Instance()->GetHintSystem(E_g_function::battle_array),
+              HintMgr::Instance()->GetHintSystem<HerosHint>());
+    EXPECT_EQ(LineupHooks::heroHint(*fighter), heros().HeroHints.at(fighter->hero_guid()));
+    EXPECT_EQ(LineupHooks::heroHint(*second), nullptr) << "only the heroes of the line-up have dots";
+
+    stand({fighter, second});
+    EXPECT_FALSE(heros().IsHint) << "no hero is left to add";
+    EXPECT_EQ(heros().HeroHints.size(), 2u);
+    EXPECT_NE(LineupHooks::heroHint(*second), nullptr);
+}
+
+TEST_F(HeroHints, AFreeWeaponOfTheHerosKindLightsItsSlotUntilItIsWorn) {
+    const HeroPtr fighter = giveHero(kFighter);
+    stand({fighter});
+    const auto& slot =
+        *heros().HeroHints.at(fighter->hero_guid())->StatTabHint->EquipmentHint->Equips.at(E_g_hero_equip_type::weapon);
+
+    giveEquip({.id = kFan});
+    wait(2);
+    EXPECT_FALSE(slot.WearHint->IsHint) << "a fan does not suit a fighter";
+
+    const EquipPtr sword = giveEquip({.id = kSword});
+    wait(2);
+    EXPECT_TRUE(slot.WearHint->IsHint);
+    EXPECT_TRUE(LineupHooks::heroHint(*fighter)->IsHint) << "the hero's own dot shows what any slot shows";
+
+    ASSERT_TRUE(accepted([&](auto done) { fighter->wearHeroEquip(sword->guid(), done); }));
+    wait(2);
+    EXPECT_FALSE(slot.WearHint->IsHint) << "a slot that holds a piece asks for none";
+}
+
+}  // namespace
+}  // namespace legions
