@@ -1,10 +1,12 @@
 #include "localserver/features/story.h"
 
+#include "engine/ui/layout/ui_rect.h"
 #include "modes/story/story_open_data.h"
 #include "modes/story/story_state.h"
 #include "modes/study/battle_study.h"
 #include "player/energy/energy_state.h"
 #include "support/game/journey.h"
+#include "tables/rows.h"
 #include "town/world_map/world_map.h"
 #include "ui/hints/hint_mgr.h"
 
@@ -109,6 +111,22 @@ TEST_F(StoryJourney, LocksExplainThemselvesAndAWinOpensTheNextBattle) {
     EXPECT_EQ(textOf("m_CurStar"), "2");
     tapBattle(2);
     waitForText("The Supply Train");
+}
+
+TEST_F(StoryJourney, AChapterWithoutEliteOrHardBattlesKeepsThoseTabsEmpty) {
+    startManager();
+    for (const uint8_t index : {7, 8, 9, 10, 11}) g_story_battle_k.erase(3, index);
+    openChapter(2);
+    tap("m_NextPage");
+    waitForText("The Warlord's Pass");
+    tap("<ForceGuide>FuncToggle_elite_battle");
+    waitForText("This is not open yet.");
+    tap("<ForceGuide>FuncToggle_hard_battle");
+    settle();
+    EXPECT_EQ(textOf("m_CurStar"), "0");
+    EXPECT_EQ(textOf("m_MaxStar"), "0");
+    EXPECT_EQ(UiRect::of(waitFor("m_GoldLine")).currentSize().x, 4) << "an empty bar";
+    EXPECT_FALSE(isShown("<ForceGuide>StoryStageIndex1"));
 }
 
 TEST_F(StoryJourney, AnUnknownChapterClosesAtOnce) {
