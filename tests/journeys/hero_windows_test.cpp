@@ -1,3 +1,5 @@
+#include "engine/audio/sound_clip.h"
+#include "engine/audio/sound_source.h"
 #include "heroes/cards/card_art.h"
 #include "heroes/cards/ui_hero_card.h"
 #include "heroes/trace/trace_sources.h"
@@ -84,6 +86,23 @@ TEST_F(HeroWindows, TheShowOfANewHeroWaitsForItsAnimation) {
     tap("UI_HeroShow");
     waitUntilGone("UI_HeroShow");
     EXPECT_EQ(finished, 1);
+}
+
+TEST_F(HeroWindows, TheShowOfANewHeroSpeaksWheneverItComesBack) {
+    const auto speaks = [] {
+        return std::ranges::any_of(SoundSource::allRunning(), [](const SoundSource* source) {
+            return source->isPlaying() && source->clip && source->clip->name == "hero_15001";
+        });
+    };
+    open("UI_HeroShow", HeroShowData(15001));
+    EXPECT_TRUE(speaks());
+    Node& show = waitFor("UI_HeroShow");
+    show.setActive(false);
+    step();
+    EXPECT_FALSE(speaks());
+    show.setActive(true);
+    step(2);
+    EXPECT_TRUE(speaks());
 }
 
 }  // namespace
