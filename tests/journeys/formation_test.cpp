@@ -4,6 +4,7 @@
 #include "battle/formation/screen/battle_embattle_hero.h"
 #include "battle/runtime/battle_mgr.h"
 #include "heroes/collections/hero_roster.h"
+#include "localserver/features/heroes/possessions.h"
 #include "modes/story/story_launch.h"
 #include "modes/story/story_state.h"
 #include "modes/study/study_launch.h"
@@ -95,6 +96,21 @@ TEST_F(FormationJourney, AHeroWhoIsTooDearIsRefused) {
     openStoryFormation(*this);
     tapAt(pointOf(0));
     tap("<ForceGuide>15002");
+    waitForText("over its cost limit");
+    EXPECT_EQ(heroAt(0), 0);
+}
+
+TEST_F(FormationJourney, ACostThatWouldPassTwoHundredAndFiftyFiveIsNotCountedAround) {
+    logIn();
+    g_hero dear = g_hero_k.at(15002);
+    dear.id = dear.unique_id = 15999;
+    dear.hero_cost = 250;
+    g_hero_k.put(dear);
+    localserver::announce(server.player(), localserver::addHero(server.player(), dear.id));
+    openStoryFormation(*this);
+    ASSERT_LE(Battle_Embattle::maxCost(), 255);
+    tapAt(pointOf(0));
+    tap("<ForceGuide>15999");
     waitForText("over its cost limit");
     EXPECT_EQ(heroAt(0), 0);
 }

@@ -80,6 +80,20 @@ TEST_F(LineUpJourney, TheChaptersCostFollowsTheLineUp) {
     EXPECT_EQ(textOf("lineUpCost/CostNum"), std::to_string(costOf(kFirst) + costOf(kDear)));
 }
 
+TEST_F(LineUpJourney, ACostThatWouldPassTwoHundredAndFiftyFiveIsNotCountedAround) {
+    g_hero dear = g_hero_k.at(kDear);
+    dear.id = dear.unique_id = 15999;
+    dear.hero_cost = 250;
+    g_hero_k.put(dear);
+    giveHero(dear.id);
+    open("UI_Lineup");
+    ASSERT_LE(BattleArrays::current().GetCurrentMaxCost(), 255);
+    tap("LineupCell1/EmptyPanel");
+    tap("UI_HeroSelect/<ForceGuide>15999");
+    waitForText("over its cost limit");
+    EXPECT_EQ(server.requestCount(cs_request_type::change_battleArray), 0);
+}
+
 TEST_F(LineUpJourney, ShowsAnotherPlayersHeroesWithoutButtons) {
     localserver::Player& other = server.player("veteran2");
     const cs_hero hero = other.state.heros.front();
