@@ -44,7 +44,8 @@ void Battle_Embattle::onPress(const PointerEvent& event) {
 }
 
 void Battle_Embattle::onRelease(const PointerEvent&) {
-    m_Tips_->setActive(false);
+    // The tip has gone with the screen's parts once the battle starts.
+    if (m_Tips_) m_Tips_->setActive(false);
 }
 
 void Battle_Embattle::onTap(const PointerEvent& event) {
