@@ -170,5 +170,22 @@ TEST_F(HeroPicker, ACellShowsExpeditionAndSkillCards) {
     setDebugBuild(false);
 }
 
+using VeteransPicker = Journey;
+
+TEST_F(VeteransPicker, ScrollsToTheHeroItWasAskedFor) {
+    logIn();
+    const auto heroes = player().feature<HeroRoster>().heroStates().Values();
+    const HeroPtr weakest = *std::ranges::min_element(heroes, {}, &HeroState::rarity);
+    const std::string card = fmt::format("<ForceGuide>{}", weakest->hero_id());
+    SelectOptions options(SeMode::SingleSelect);
+    open("UI_HeroSelect", options);
+    EXPECT_FALSE(canTap(card));
+    closeWindow();
+
+    options.LocationHeroId = weakest->hero_id();
+    open("UI_HeroSelect", options);
+    EXPECT_TRUE(canTap(card));
+}
+
 }  // namespace
 }  // namespace legions
