@@ -61,7 +61,7 @@ void showNewHero(Gallery& gallery) {
 
 const GalleryEntry windows[] = {
     {"UI_HeroSelect", showPicker}, {"UI_SourceTrace", showSources}, {"UI_DrawCardHeroInfo", showInformation},
-    {"UI_DrawCardShow", showPool}, {"UI_HeroShow", showNewHero},
+    {"UI_DrawCardShow", showPool}, {"UI_HeroShow", showNewHero},    {"UI_BuffDescription"},
 };
 
 }  // namespace

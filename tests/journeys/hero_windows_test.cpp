@@ -7,6 +7,7 @@
 #include "modes/story/story_battle_state.h"
 #include "player/functions/func_util.h"
 #include "player/items/item_hooks.h"
+#include "support/game/formation_steps.h"
 #include "support/game/hero_journey.h"
 #include "town/talk/talk_data.h"
 
@@ -103,6 +104,18 @@ TEST_F(HeroWindows, TheShowOfANewHeroSpeaksWheneverItComesBack) {
     show.setActive(true);
     step(2);
     EXPECT_TRUE(speaks());
+}
+
+using BuffDescriptions = Journey;
+
+TEST_F(BuffDescriptions, TheFormationExplainsEveryStateOfBattle) {
+    logIn();
+    formationSteps::openStoryFormation(*this);
+    tap("buffDescription");
+    waitFor("UI_BuffDescription");
+    EXPECT_EQ(findAll("m_CellParent/m_Cell(Clone)").size(), g_hero_skill_buff_description_k.size());
+    EXPECT_TRUE(isShown("m_ScrollBar"));
+    EXPECT_TRUE(showsText("can neither move nor attack"));
 }
 
 }  // namespace
