@@ -8,6 +8,7 @@
 #include "battle/runtime/battle_data.h"
 #include "core/game_mgr.h"
 #include "core/text/string_util.h"
+#include "engine/assets/assets.h"
 #include "engine/graphics/sprite.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas/alpha_group.h"
