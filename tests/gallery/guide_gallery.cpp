@@ -1,3 +1,4 @@
+#include "guide/formation/battle_guide_mgr.h"
 #include "support/game/formation_steps.h"
 #include "support/game/gallery.h"
 #include "support/game/guide_steps.h"
@@ -49,7 +50,7 @@ void showOpening(Gallery& gallery) {
 void showPlacing(Gallery& gallery) {
     gallery.logIn();
     formationSteps::openStoryFormation(gallery);
-    UIWindowMgr::forceGuide("Battle_Guide_1_5");
+    BattleGuideMgr::inst()->startGuideBattle("Battle_Guide_1_5");
     gallery.picture("tip");
     gallery.tapAt({5, 5});
     gallery.waitFor("DragHand");

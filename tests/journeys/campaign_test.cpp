@@ -3,6 +3,7 @@
 #include "modes/story/story_battle_state.h"
 #include "modes/story/story_state.h"
 #include "modes/study/battle_study.h"
+#include "support/game/battle_guide_steps.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
 #include "town/room/room.h"
@@ -99,8 +100,13 @@ TEST_F(CampaignJourney, APlayedStudyOpensItsBox) {
     logIn();
     tap("<ForceGuide>study");
     tapText("Practise");
-    waitForFormation(*this);
-    awaitTheResult(march());
+    battleGuideSteps::tapAnywhere(*this, "Archers are frail");
+    battleGuideSteps::dragAsShown(*this, 2, 7);
+    battleGuideSteps::tapAnywhere(*this, "shoot over the shield wall");
+    battleGuideSteps::follow(*this, "<ForceGuide>UI_Battle_Start");
+    step(2);
+    if (!EmbattleInfo::current().isStart()) tapText("Yes");
+    awaitTheResult(BattleMgr::inst()->bf());
     tap("m_CotinueBtn");
     waitUntil([] { return Room::inst() && !BattleMgr::inst(); }, "the town");
     settle();

@@ -9,6 +9,7 @@
 #include "modes/story/story_state.h"
 #include "modes/study/study_launch.h"
 #include "support/base/expected_error.h"
+#include "support/game/battle_guide_steps.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
 #include "support/game/guide_steps.h"
@@ -192,6 +193,7 @@ TEST_F(FormationJourney, ATapOnAnEnemyTellsAboutHim) {
 TEST_F(FormationJourney, AStudyIsFoughtWithoutTheServer) {
     logIn();
     launchStudy(g_battle_study_k.at(6));
+    battleGuideSteps::dragAsShown(*this, 7, 13);
     waitForFormation(*this);
     EXPECT_FALSE(isShown("m_AddIcon"));
     tap("<ForceGuide>UI_Battle_Start");

@@ -2,6 +2,7 @@
 #include "guide/cut_scenes/ui_game_cg.h"
 #include "guide/line/guide_line.h"
 #include "modes/story/story_state.h"
+#include "support/game/battle_guide_steps.h"
 #include "support/game/battle_journey.h"
 #include "support/game/guide_steps.h"
 #include "support/game/journey.h"
@@ -48,8 +49,9 @@ TEST_F(Opening, LeadsANewAccountFromTheFirstCutSceneToItsFirstWin) {
     tap("<ForceGuide>OKBtn");
     for (const std::string name : {"worldMap", "StoryStageName1", "StoryStageIndex1"})
         guideSteps::follow(*this, "<ForceGuide>" + name);
-    for (const std::string name : {"StoryBattleStart", "UI_Battle_GuideIndex2", "13052", "UI_Battle_Start"})
-        guideSteps::follow(*this, "<ForceGuide>" + name);
+    guideSteps::follow(*this, "<ForceGuide>StoryBattleStart");
+    for (const std::string name : {"UI_Battle_GuideIndex2", "13052", "UI_Battle_Start"})
+        battleGuideSteps::follow(*this, "<ForceGuide>" + name);
     step(2);
     if (UIDlgMgr::isOpenMessageBox()) tapText("Yes");
     settle();

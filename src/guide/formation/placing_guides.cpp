@@ -1,87 +1,233 @@
 // The tutorials of the first story battles, which teach putting heroes on the field.
 
-#include "guide/forced/target_names.h"
-#include "guide/formation/formation_steps.h"
+#include "base/log.h"
+#include "engine/input/input.h"
+#include "guide/formation/battle_guide_info.h"
+#include "heroes/cards/ui_herolist_cell_card.h"
 #include "heroes/collections/hero_roster.h"
+#include "heroes/model/hero_state.h"
+#include "heroes/picker/ui_hero_select.h"
+#include "player/state/player_state.h"
+#include "ui/windows/ui_window_mgr.h"
 
-namespace legions::forceGuide {
+namespace legions {
 namespace {
 
-constexpr int kMiddleLane = 2;
+using namespace battleGuide;
+
 constexpr int kFrontOfMiddle = 2;
+constexpr int kMiddleLane[] = {2, 7, 12};
 
-Battle_Embattle& screen() {
-    return *Battle_Embattle::inst();
-}
-
-Box* firstBox(const std::function<bool(const Box&)>& fits) {
-    for (const Ref<Box>& box : screen().local_BoxsInfo()) {
-        if (fits(*box)) return &*box;
+HeroPtr playersHero(uint16_t heroId) {
+    for (const HeroPtr& hero : PlayerState::current().feature<HeroRoster>().heroStates().Values()) {
+        if (hero->hero_id() == heroId) return hero;
     }
     return nullptr;
 }
 
-Box* boxHolding(uint16_t heroId) {
-    return firstBox([heroId](const Box& box) { return box.hero() && box.hero()->hero_id() == heroId; });
+bool costAllows(const HeroState& hero) {
+    return screen().currentCost() + hero.cost() <= screen().maxCost();
 }
 
-/// Whether the player has this hero, off the field, and both room and cost for it.
-bool canPlace(uint16_t heroId) {
-    if (!screen().localBoxCanAdd() || boxHolding(heroId)) return false;
-    for (const HeroPtr& hero : PlayerState::current().feature<HeroRoster>().heroStates().Values()) {
-        if (hero->hero_id() == heroId) return screen().currentCost() + hero->cost() <= screen().maxCost();
+Ref<Node> pickerWindow() {
+    const Ref<Node> top = UIWindowMgr::inst()->getTopWindow();
+    return top && top->name().find("UI_HeroSelect") != std::string::npos ? top : nullptr;
+}
+
+Ref<UI_HerolistCellCard> cardOf(const UI_HeroSelect& picker, uint16_t heroId) {
+    const std::string name = fmt::format("<ForceGuide>{}", heroId);
+    for (const Ref<UI_HerolistCellCard>& card : picker.node().findAllDown<UI_HerolistCellCard>()) {
+        if (card->node().findDescendant(name)) return card;
     }
-    return false;
+    return nullptr;
 }
 
-bool isFree(const Box& box) {
-    return !box.hero() && box.isCanAdd();
+/// Held down, or pressed in this frame however briefly.
+bool isDown() {
+    return Input::isHeld() || Input::wasPressed();
 }
 
-Steps Battle_Guide_1_1() {
-    constexpr uint16_t kHero = 13052;
-    if (!canPlace(kHero) || !isFree(slot(kFrontOfMiddle))) return {};
-    Steps steps = placeHero(slot(kFrontOfMiddle), kHero, "battle_guide_info_10000_3", {110, -150});
-    steps.emplace_back(ForceGuideRoot::BattleEmbattle, getName_BattlePrepare_StartBtn());
-    return steps;
+bool pointerIsIn(const UiRect& rect) {
+    return rect.containsScreenPoint(Input::pointerPosition());
 }
 
-Steps Battle_Guide_1_4() {
+/// Waits for the hero picker, points at the hero's card, and taps it for the player: on a release over it, or with
+/// `onHold` as soon as the finger is on it. Ends without a tap when the picker or its card is missing.
+Routine pointAtCard(uint16_t heroId, bool onHold, bool& tapped) {
+    tapped = false;
+    co_await nextFrame();
+    co_await nextFrame();
+    if (!UIWindowMgr::inst()->getTopWindow()) co_return;
+    Ref<UI_HeroSelect> picker;
+    while (!(picker = UIWindowMgr::inst()->getTopWindow()->findDown<UI_HeroSelect>())) {
+        co_await nextFrame();
+        if (!UIWindowMgr::inst()->getTopWindow()) co_return;
+    }
+    const Ref<UI_HerolistCellCard> card = cardOf(*picker, heroId);
+    if (!card) {
+        debugWarning(fmt::format("没找到 {} ....", heroId));
+        co_return;
+    }
+    co_await nextFrame();
+    if (!card) co_return;
+    BattleGuideMgr& mgr = *BattleGuideMgr::inst();
+    mgr.setActive(true);
+    const Rect area = mgr.areaOf(card->node());
+    mgr.start(Vec3(area.center(), 0), area.width, area.height, true, true);
+    while (card && !(pointerIsIn(mgr.interactableRect()) && (onHold ? isDown() : Input::wasReleased()))) {
+        co_await nextFrame();
+    }
+    if (!card) co_return;
+    card->OnClick();
+    tapped = true;
+}
+
+/// The selection of a hero for a box, up to the moment that the hero stands in it.
+Routine selectHero(uint16_t heroId, Ref<Box> box) {
+    co_await until([] { return pickerWindow() != nullptr; });
+    bool tapped = false;
+    co_await pointAtCard(heroId, false, tapped);
+    if (!tapped) co_return;
+    co_await until([&] { return !box || box->hero(); });
+}
+
+Routine Battle_Guide_1_1_() {
+    Battle_Embattle& formation = screen();
+    const Ref<Node> eventPanel = formation.node().findDescendant("m_EvenPanel");
+    const auto hide = [&] {
+        if (const Ref<BattleGuideMgr> mgr = BattleGuideMgr::inst()) mgr->setActive(false);
+        if (eventPanel) eventPanel->setActive(false);
+    };
+    while (!pickerWindow()) {
+        if (eventPanel) eventPanel->setActive(true);
+        co_await nextFrame();
+    }
+    bool tapped = false;
+    co_await pointAtCard(13052, true, tapped);
+    if (!tapped) co_return hide();
+    co_await nextFrame();
+    BattleGuideMgr& mgr = *BattleGuideMgr::inst();
+    const Rect area = mgr.areaOf(startButton());
+    mgr.setActive(true);
+    mgr.start(Vec3(area.center(), 0), area.width, area.height, true, true);
+    co_await until([&] { return pointerIsIn(mgr.interactableRect()) && isDown(); });
+    logInfo("battle_EmBattle.start from Battle_Guide_10000_");
+    hide();
+    formation.OnButtonStart();
+}
+
+void Battle_Guide_1_1(BattleGuideInfo& host) {
+    if (!screen().localBoxCanAdd()) {
+        debugWarning("阵容满了...");
+        return host.mgr().setActive(false);
+    }
+    if (!slot(kFrontOfMiddle).isCanAdd()) {
+        debugWarning("最前一排中间位置已经有人了....");
+        return host.mgr().setActive(false);
+    }
+    StepInfo step = click(StepType::ClickOneButton, &heroIcon(slot(kFrontOfMiddle)), true, true,
+                          tip(Speaker::story, "battle_guide_info_10000_3", {110, -150}));
+    step.cb = [] { screen().onSelectBox(slot(kFrontOfMiddle), -1); };
+    host.stepInfos().push_back(std::move(step));
+    host.start(Battle_Guide_1_1_());
+}
+
+/// Whether the player has the hero, off the field, with room and cost for it.
+bool canBringOn(uint16_t heroId, bool checksCostFirst) {
+    const HeroPtr hero = playersHero(heroId);
+    if (!hero) {
+        debugWarning(fmt::format("当前没有{}牌", heroId));
+        return false;
+    }
+    const bool costs = costAllows(*hero);
+    if (checksCostFirst && !costs) return debugWarning("cost 不足"), false;
+    if (!screen().localBoxCanAdd()) return debugWarning(checksCostFirst ? "阵容满了..." : "阵容满了"), false;
+    if (!checksCostFirst && !costs) return debugWarning("cost 不足"), false;
+    return true;
+}
+
+Routine Battle_Guide_1_4_(Ref<Box> box) {
+    co_await selectHero(12055, box);
+    if (!box || !box->hero()) co_return;
+    BattleGuideMgr& mgr = *BattleGuideMgr::inst();
+    const Rect screen = mgr.screenArea();
+    mgr.start(Vec3(screen.center(), 0), screen.width * 10, screen.height * 10, false, false);
+    mgr.showTips(tip(Speaker::story, "battle_guide_info_10003_2", {0, 0}));
+    // Not the press that chose the hero.
+    co_await nextFrame();
+    co_await until([] { return Input::wasPressed(); });
+    mgr.setActive(false);
+}
+
+void Battle_Guide_1_4(BattleGuideInfo& host) {
     constexpr uint16_t kHero = 12055;
-    constexpr int kLane = 3;
-    Box* free = firstBox([](const Box& box) { return isFree(box) && box.lineId() == kLane; });
-    if (!canPlace(kHero) || !free) return {};
-    Steps steps = placeHero(*free, kHero, "battle_guide_info_10003_1", {0, -150});
-    steps.push_back(remark("battle_guide_info_10003_2", {0, 0}));
-    return steps;
+    if (!canBringOn(kHero, true)) return;
+    if (firstBox([](const Box& box) { return holds(box, kHero); })) {
+        return debugWarning(fmt::format("{} 已经在阵上了", kHero));
+    }
+    Box* free = firstBox([](const Box& box) { return box.isCanAdd() && box.lineId() == 3; });
+    if (!free) return debugWarning("没有找到空位子...");
+    StepInfo step = click(StepType::ClickOneButton, &heroIcon(*free), true, true,
+                          tip(Speaker::story, "battle_guide_info_10003_1", {0, -150}));
+    step.cb = [&host, box = Ref<Box>(free)] {
+        host.start(Battle_Guide_1_4_(box));
+        screen().onSelectBox(*box, kHero);
+    };
+    host.stepInfos().push_back(std::move(step));
 }
 
 /// Empties the middle lane into its neighbours.
-Steps Battle_Guide_1_5() {
-    Steps steps{remark("battle_guide_info_10004_1", {0, -100})};
-    int middle = kFrontOfMiddle;
-    for (const Ref<Box>& free : screen().local_BoxsInfo()) {
-        if (free->hero() || std::abs(free->lineId() - kMiddleLane) != 1 || middle >= EmbattleInfo::places) continue;
-        if (slot(middle).hero()) steps.push_back(dragHero(slot(middle), *free));
-        middle += EmbattleInfo::lines;
+void Battle_Guide_1_5(BattleGuideInfo& host) {
+    host.stepInfos().push_back(click(StepType::ClickAnywhere, nullptr, false, false,
+                                     tip(Speaker::story, "battle_guide_info_10004_1", {0, -100})));
+    if (std::ranges::none_of(kMiddleLane, [](int id) { return slot(id).hero() != nullptr; })) {
+        return debugWarning("跳过引导1-5");
     }
-    return steps;
+    std::vector<Box*> free;
+    for (const Ref<Box>& box : screen().local_BoxsInfo()) {
+        const bool isMiddle = std::ranges::find(kMiddleLane, box->id()) != std::end(kMiddleLane);
+        if (box->lineId() >= 1 && box->lineId() <= 3 && !box->hero() && !isMiddle) free.push_back(&*box);
+    }
+    for (size_t i = 0; i < std::min<size_t>(free.size(), std::size(kMiddleLane)); ++i) {
+        if (Box& middle = slot(kMiddleLane[i]); middle.hero()) host.stepInfos().push_back(drag(middle, *free[i]));
+    }
 }
 
-Steps Battle_Guide_2_3() {
+/// The drag of the box's hero to the front of the middle lane. A box that is already there needs none.
+void dragToFront(BattleGuideInfo& host, Box& box, bool startsRunner) {
+    host.stepInfos().clear();
+    if (box.id() == kFrontOfMiddle) return debugWarning("跳过拖拽引导");
+    host.stepInfos().push_back(drag(box, slot(kFrontOfMiddle)));
+    // Inside the routine's own start the runner is about to take the list; starting it here too would run it twice.
+    if (!startsRunner) return;
+    host.mgr().setActive(true);
+    host.mgr().startGuideBattle(host.stepInfos());
+}
+
+Routine Battle_Guide_2_3____(BattleGuideInfo& host, uint16_t heroId, Ref<Box> box) {
+    co_await selectHero(heroId, box);
+    if (box && box->hero()) dragToFront(host, *box, true);
+}
+
+void Battle_Guide_2_3(BattleGuideInfo& host) {
     constexpr uint16_t kHero = 13045;
-    Steps steps;
-    Box* box = boxHolding(kHero);
-    if (!box) {
-        box = firstBox(isFree);
-        if (!canPlace(kHero) || !box) return {};
-        steps = placeHero(*box, kHero, "battle_guide_info_10007_1", {0, 130});
+    if (Box* placed = firstBox([](const Box& box) { return holds(box, kHero); })) {
+        debugWarning("跳过上阵引导");
+        return dragToFront(host, *placed, false);
     }
-    if (box->id() != kFrontOfMiddle) steps.push_back(dragHero(*box, slot(kFrontOfMiddle)));
-    return steps;
+    if (!canBringOn(kHero, false)) return;
+    Box* free = firstBox([](const Box& box) { return box.isCanAdd(); });
+    if (!free) return debugWarning("突然想打人●▂●  ●０●  ●︿●  ●ω●  ●﹏●  ●△●  ●▽● ");
+    StepInfo step = click(StepType::ClickOneButton, &heroIcon(*free), true, true,
+                          tip(Speaker::story, "battle_guide_info_10007_1", {0, 130}));
+    step.cb = [&host, box = Ref<Box>(free)] {
+        host.start(Battle_Guide_2_3____(host, kHero, box));
+        screen().onSelectBox(*box, kHero);
+    };
+    host.stepInfos().push_back(std::move(step));
 }
 
-const StepList lists[] = {
+const BattleGuideInfo::Script scripts[] = {
     {"Battle_Guide_1_1", Battle_Guide_1_1},
     {"Battle_Guide_1_4", Battle_Guide_1_4},
     {"Battle_Guide_1_5", Battle_Guide_1_5},
@@ -89,4 +235,4 @@ const StepList lists[] = {
 };
 
 }  // namespace
-}  // namespace legions::forceGuide
+}  // namespace legions

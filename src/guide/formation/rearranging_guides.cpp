@@ -1,57 +1,216 @@
-// The tutorials that bring a line-up into a taught shape. A hero who is dropped on another changes places with them.
+// The tutorials that bring a line-up into a taught shape. They plan every drag when they start, and rely on the
+// formation screen's rule that a hero dropped on another changes places with them.
 
-#include "guide/formation/formation_steps.h"
+#include <set>
+
+#include "base/log.h"
+#include "engine/services/preferences.h"
+#include "guide/formation/battle_guide_info.h"
 #include "heroes/model/hero_state.h"
+#include "player/identity/player_info.h"
+#include "player/state/player_state.h"
 #include "tables/rows.h"
 
-namespace legions::forceGuide {
+namespace legions {
 namespace {
 
+using namespace battleGuide;
 using enum E_g_profession;
 
-struct Posting {
-    int place;
-    E_g_profession profession;
+constexpr int kPlaces = EmbattleInfo::places;
+constexpr int kLines = EmbattleInfo::lines;
+
+std::optional<E_g_profession> baseProfession(const HeroPtr& hero) {
+    if (!hero) return std::nullopt;
+    return E_g_profession{g_hero_k.at(hero->hero_id()).prof};
+}
+
+std::optional<E_g_profession> currentProfession(const HeroPtr& hero) {
+    if (!hero) return std::nullopt;
+    return E_g_profession{hero->professionStat().id};
+}
+
+bool isOf(const HeroPtr& hero, std::initializer_list<E_g_profession> professions) {
+    const auto profession = baseProfession(hero);
+    return profession && std::ranges::find(professions, *profession) != professions.end();
+}
+
+bool holdsA(const Box& box, E_g_profession profession) {
+    return isOf(box.hero(), {profession});
+}
+
+// Battle 10014: a spear hero behind the enemy's horseman.
+
+constexpr uint16_t kEnemyRider = 54073;
+
+std::string lessonKey() {
+    const PlayerState& player = PlayerState::current();
+    return fmt::format("{}|{}~Battle10014Guide", player.playerInfo().ServerID(), player.playerId());
+}
+
+bool isRiding(const HeroPtr& hero) {
+    const auto profession = currentProfession(hero);
+    return profession == rider || profession == cavalry;
+}
+
+/// The first free place among these, which is then taken.
+Box* takeFree(std::initializer_list<int> ids, std::set<int>& reserved) {
+    for (const int id : ids) {
+        if (!slot(id).hero() && !reserved.contains(id)) {
+            reserved.insert(id);
+            return &slot(id);
+        }
+    }
+    return nullptr;
+}
+
+Box* takeFree(std::set<int>& reserved) {
+    for (int id = 0; id < kPlaces; ++id) {
+        if (Box* free = takeFree({id}, reserved)) return free;
+    }
+    return nullptr;
+}
+
+/// Where a blocker's hero goes: a footman to the empty front, a horseman to the empty place beside it, else anywhere.
+Box* placeForBlocker(const HeroPtr& hero, bool& frontFree, bool& slot3Free, std::set<int>& reserved) {
+    if (frontFree && isOf(hero, {infantry, saboteurs})) {
+        frontFree = false;
+        return &slot(2);
+    }
+    if (slot3Free && isOf(hero, {rider, cavalry})) {
+        slot3Free = false;
+        return &slot(3);
+    }
+    return takeFree(reserved);
+}
+
+void Battle_Guide_3_4(BattleGuideInfo& host) {
+    if (Preferences::getInt(lessonKey()) != 1) return;
+    Box* spear = firstBox([](const Box& box) { return isOf(box.hero(), {lancer, siege, axe}); });
+    if (!spear) return debugWarning("没有枪兵跳过引导");
+    Box* enemy = nullptr;
+    for (const Ref<Box>& box : screen().remote_BoxsInfo()) {
+        if (!enemy && holds(*box, kEnemyRider)) enemy = &*box;
+    }
+    if (!enemy) {
+        if (isDebugBuild()) logError("The enemy has no hero {} to guide against", kEnemyRider);
+        return;
+    }
+    if (enemy->row() + 1 >= 3) return debugWarning("枪兵无法引导到这条路的后面");
+    Box& target = slot(enemy->lineId() + kLines * (enemy->row() + 1));
+    Steps& steps = host.stepInfos();
+    if (spear != &target) steps.push_back(drag(*spear, target));
+
+    const HeroPtr spearHero = spear->hero();
+    const bool targetHeld = target.hero() != nullptr;
+    std::vector<Box*> blockers;
+    for (int row = 0; row <= enemy->row(); ++row) {
+        Box& box = slot(enemy->lineId() + kLines * row);
+        if (box.hero() && (box.hero() != spearHero || targetHeld)) blockers.push_back(&box);
+    }
+
+    std::set<int> reserved{2, 3, target.id()};
+    bool frontFree = !slot(2).hero();
+    bool slot3Free = !slot(3).hero();
+    const HeroPtr slot3Hero = slot(3).hero();
+    for (Box* blocker : blockers) {
+        // The spear hero and the hero of the target have changed places by then.
+        const HeroPtr hero = blocker->hero() == spearHero && targetHeld ? target.hero() : blocker->hero();
+        if (Box* to = placeForBlocker(hero, frontFree, slot3Free, reserved)) steps.push_back(drag(*blocker, *to));
+    }
+    if (!slot3Hero || !isRiding(slot3Hero)) {
+        const auto isBlocker = [&](const Box& box) { return std::ranges::find(blockers, &box) != blockers.end(); };
+        Box* horse = firstBox([&](const Box& box) {
+            return box.hero() && !reserved.contains(box.id()) && !isBlocker(box) && isRiding(box.hero());
+        });
+        Box* to = !horse ? nullptr : !slot3Hero ? &slot(3) : takeFree({3, 0, 4, 8, 5, 9, 13, 10, 14}, reserved);
+        if (to) steps.push_back(drag(*horse, *to));
+    }
+    steps.push_back(click(StepType::ClickAnywhere, nullptr, false, false,
+                          tip(Speaker::story, "fguide_dialog_Guide_3_8_2", {0, -100})));
+    Preferences::setInt(lessonKey(), 2);
+}
+
+// Battle 10030: spears in front of the middle lane, riders behind them.
+
+Routine Battle_Guide_5_4_(BattleGuideInfo& host, bool waits) {
+    if (waits) co_await until([&host] { return host.mgr().isCurrentFinished(); });
+    co_await nextFrame();
+    Box* rider2 = firstBox([](const Box& box) { return holdsA(box, rider); });
+    if (!rider2) co_return debugWarning("缺少rider");
+    if (isDebugBuild()) logInfo("rider: {}", rider2->node().name());
+    if (holdsA(slot(7), rider)) co_return;
+    host.mgr().startGuideBattle(Steps{drag(*rider2, slot(7))});
+}
+
+void Battle_Guide_5_4(BattleGuideInfo& host) {
+    Box* spear = lastBox([](const Box& box) { return holdsA(box, lancer); });
+    Box* horse = lastBox([](const Box& box) { return holdsA(box, rider); });
+    if (!spear || !horse) return debugWarning("缺少lancer或者rider");
+    if ((spear->id() == 2 && horse->id() == 7) || (holdsA(slot(2), lancer) && holdsA(slot(7), rider))) {
+        return debugWarning("不需要调位置");
+    }
+    if (holdsA(slot(2), lancer)) {
+        host.start(Battle_Guide_5_4_(host, false));
+        return;
+    }
+    host.stepInfos().push_back(drag(*spear, slot(2), tip(Speaker::story, "battle_guide_info_10030_1", {0, 150})));
+    host.start(Battle_Guide_5_4_(host, true));
+}
+
+// Battle 10038: lane 3 as spear, spear and rider from the front.
+
+void Battle_Guide_6_4(BattleGuideInfo& host) {
+    Box* lancer1 = firstBox([](const Box& box) { return holdsA(box, lancer); });
+    Box* lancer2 = lastBox([&](const Box& box) { return &box != lancer1 && holdsA(box, lancer); });
+    Box* horse = lastBox([](const Box& box) { return holdsA(box, rider); });
+    if (!lancer1 || !lancer2 || !horse) return debugWarning("缺少lancer或者rider");
+    Box& p1 = slot(3);
+    Box& p2 = slot(8);
+    Box& p3 = slot(13);
+    if (holdsA(p1, lancer) && holdsA(p2, lancer) && holdsA(p3, rider)) return debugWarning("不需要调位置");
+
+    Steps& steps = host.stepInfos();
+    const bool firstAdded = !holdsA(p1, lancer);
+    if (firstAdded) {
+        steps.push_back(drag(*lancer1, p1, tip(Speaker::studyA, "battle_guide_info_10038_1", {0, 100})));
+    } else {
+        debugWarning("跳过第一部引导");
+    }
+    bool checks = true;
+    bool hasSecondPart = true;
+    Box* riderBox = horse;
+    if (firstAdded && p1.hero() && !holdsA(p1, rider)) {
+        riderBox = horse;
+    } else if (firstAdded && holdsA(p1, rider)) {
+        // The rider has changed places with the first spear.
+        hasSecondPart = lancer1 != &p2;
+        riderBox = lancer1;
+    } else if (firstAdded) {
+        checks = false;
+    } else if (lancer2 == &p1) {
+        lancer2 = lancer1;
+    }
+    if (hasSecondPart) {
+        if (checks && holdsA(p2, lancer)) {
+            debugWarning("跳过第二部引导");
+        } else {
+            steps.push_back(drag(*lancer2, p2));
+            if (riderBox == &p2) riderBox = lancer2;
+        }
+    }
+    if (riderBox != &p3 && !holdsA(p3, rider)) {
+        steps.push_back(drag(*riderBox, p3));
+    } else {
+        debugWarning("跳过第三部引导");
+    }
+}
+
+const BattleGuideInfo::Script scripts[] = {
+    {"Battle_Guide_3_4", Battle_Guide_3_4},
+    {"Battle_Guide_5_4", Battle_Guide_5_4},
+    {"Battle_Guide_6_4", Battle_Guide_6_4},
 };
 
-/// The base profession of the hero in each place.
-std::vector<std::optional<E_g_profession>> professionsByPlace() {
-    std::vector<std::optional<E_g_profession>> professions(EmbattleInfo::places);
-    for (int place = 0; place < EmbattleInfo::places; ++place) {
-        if (const HeroPtr& hero = slot(place).hero())
-            professions[place] = E_g_profession{g_hero_k.at(hero->hero_id()).prof};
-    }
-    return professions;
-}
-
-/// The drags that fill the postings in turn, or none if a hero is lacking. The tip goes with the first posting's.
-Steps dragsInto(const std::vector<Posting>& shape, const std::string& textKey, Vec2 tipPosition) {
-    auto standing = professionsByPlace();
-    const auto isSettled = [&](int place) {
-        return std::ranges::any_of(shape,
-                                   [&](Posting at) { return at.place == place && standing[place] == at.profession; });
-    };
-    Steps steps;
-    for (const auto [to, profession] : shape) {
-        if (standing[to] == profession) continue;
-        int from = 0;
-        while (from < EmbattleInfo::places && (standing[from] != profession || isSettled(from))) ++from;
-        if (from == EmbattleInfo::places) return {};
-        steps.push_back(dragHero(slot(from), slot(to), to == shape.front().place ? textKey : "", tipPosition));
-        std::swap(standing[from], standing[to]);
-    }
-    return steps;
-}
-
-Steps Battle_Guide_5_4() {
-    return dragsInto({{2, lancer}, {7, rider}}, "battle_guide_info_10030_1", {0, 150});
-}
-
-Steps Battle_Guide_6_4() {
-    return dragsInto({{3, lancer}, {8, lancer}, {13, rider}}, "battle_guide_info_10038_1", {0, 100});
-}
-
-const StepList lists[] = {{"Battle_Guide_5_4", Battle_Guide_5_4}, {"Battle_Guide_6_4", Battle_Guide_6_4}};
-
 }  // namespace
-}  // namespace legions::forceGuide
+}  // namespace legions

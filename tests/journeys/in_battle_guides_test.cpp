@@ -1,0 +1,98 @@
+#include "base/log.h"
+#include "battle/interface/panels/battle_panel_menu.h"
+#include "battle/presentation/battle_stage.h"
+#include "battle/presentation/camera/battle_camera.h"
+#include "battle/runtime/battle_mgr.h"
+#include "engine/runtime/time.h"
+#include "guide/formation/battle_guide_info.h"
+#include "support/game/battle_guide_steps.h"
+#include "support/game/battle_journey.h"
+
+namespace legions {
+namespace {
+
+using namespace battleGuideSteps;
+
+/// The drillmaster's battle, the third of the first chapter, teaches the camera and then a skill.
+class InBattleGuides : public Journey {
+protected:
+    BattleField& fight(uint8_t chapter, int index) {
+        logIn();
+        open("UI_Story_Battle", StoryStageParam(chapter));
+        tap(fmt::format("<ForceGuide>StoryStageIndex{}", index));
+        settle();
+        tapText("Fight");
+        waitUntil([this] { return canTap("<ForceGuide>UI_Battle_Start") || canTap("ClickToSkip"); }, "the formation");
+        if (canTap("ClickToSkip")) tap("ClickToSkip");
+        formationSteps::waitForFormation(*this);
+        formationSteps::startBattle(*this);
+        BattleField& field = BattleMgr::inst()->bf();
+        waitUntil([&] { return field.isInitFinished(); }, "the battle");
+        return field;
+    }
+
+    static BattleLegion& guidedLegion(const BattleField& field) {
+        for (BattleLegion* legion : field.getOffPlayer(true).aliveLegions()) {
+            if (legion->info().template_id == 14001) return *legion;
+        }
+        throw std::runtime_error("no legion of Qiao Yun");
+    }
+
+    void tapTheSkillAsShown(BattleLegion& legion) {
+        Node& icon = BattleHUD::barOf(legion)->legionSkillCell()->m_HeroIcon->node();
+        waitUntil(
+            [&] {
+                return isWaitingForThePlayer() && isShown("battleGuideMgr/anim/hand") &&
+                       BattleGuideMgr::inst()->interactableRect().containsScreenPoint(guideSteps::middleOf(icon));
+            },
+            "the hand on the skill");
+        tapAt(guideSteps::middleOf(icon));
+    }
+
+    int zoomLevel() const { return BattleStage::inst()->camera().clickNumber(); }
+};
+
+TEST_F(InBattleGuides, TheCameraButtonIsTaughtAndThenTheSkill) {
+    BattleField& field = fight(1, 3);
+    waitForText("how near you watch");
+    EXPECT_TRUE(field.isPause());
+    std::vector<int> zoomLevels{zoomLevel()};
+    for (const char* tip : {"how near you watch", "Nearer still", "back to the whole field"}) {
+        waitForText(tip);
+        follow(*this, "m_DoubleClickCameraBtn");
+        zoomLevels.push_back(zoomLevel());
+    }
+    EXPECT_EQ(std::set(zoomLevels.begin(), zoomLevels.end()).size(), 3u) << "through every zoom and back";
+
+    BattleLegion& legion = guidedLegion(field);
+    waitForText("My fury is full");
+    EXPECT_TRUE(field.isPause());
+    EXPECT_EQ(Time::scale(), 1);
+    tapTheSkillAsShown(legion);
+    tapTheSkillAsShown(legion);
+    step(3);
+    EXPECT_FALSE(isGuiding());
+    waitUntil([&] { return !field.isPause(); }, "the cast and its show");
+}
+
+TEST_F(InBattleGuides, WithoutTheCameraLessonTheSkillIsTaughtAtOnce) {
+    BattleField& field = fight(2, 6);
+    setDebugBuild(true);
+    const ExpectedError unknown("guide_start 缺少对应的逻辑 7");
+    BattleGuideMgr::inst()->analyzeEvent(7);
+    setDebugBuild(false);
+    step(2);
+    if (showsText("An error has occurred")) tapText("OK");
+    EXPECT_FALSE(isGuiding());
+    BattleGuideMgr::inst()->analyzeEvent(1);
+    BattleLegion& legion = guidedLegion(field);
+    waitForText("Tap her picture");
+    tapTheSkillAsShown(legion);
+    waitForText("whom it will strike");
+    tapTheSkillAsShown(legion);
+    step(3);
+    EXPECT_FALSE(isGuiding());
+}
+
+}  // namespace
+}  // namespace legions
