@@ -5,6 +5,7 @@
 #include "player/state/player_state.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
+#include "support/game/battle_guide_steps.h"
 #include "support/game/guide_steps.h"
 #include "support/game/journey.h"
 #include "town/room/room.h"
@@ -99,9 +100,13 @@ TEST_F(ForceGuide, LeadsToThePracticeBattleOfTheLineWhichMovesItOn) {
     openTheChestOfTheSecondBattle();
     follow("MainGuide");
     follow("Battle_Study_Open");
-    formationSteps::waitForFormation(*this);
+    battleGuideSteps::tapAnywhere(*this, "Archers are frail");
     EXPECT_FALSE(isShown("UI_Battle_Study")) << "the guided study closes the windows behind it";
-    formationSteps::startBattle(*this);
+    battleGuideSteps::dragAsShown(*this, 2, 7);
+    battleGuideSteps::tapAnywhere(*this, "shoot over the shield wall");
+    battleGuideSteps::follow(*this, "<ForceGuide>UI_Battle_Start");
+    step(2);
+    if (!EmbattleInfo::current().isStart()) tapText("Yes");
     awaitTheResult(*this, enterTheBattle(*this));
     tap("m_CotinueBtn");
     waitUntil([] { return Room::inst() && !BattleMgr::inst(); }, "the town");
