@@ -34,8 +34,8 @@ function(legions_tests name)
 
     legions_find_sources(benchmarks "" bench/${name})
     if(benchmarks)
-        add_executable(${name}_bench EXCLUDE_FROM_ALL ${benchmarks})
-        target_link_libraries(${name}_bench PRIVATE base_support ${arg_USES} benchmark_main benchmark)
+        add_executable(${name}_bench EXCLUDE_FROM_ALL ${benchmarks} bench/main.cpp)
+        target_link_libraries(${name}_bench PRIVATE base_support ${arg_USES} benchmark)
         legions_compile_as(${name}_bench plain plain)
         add_dependencies(benchmarks ${name}_bench)
         if(NOT arg_NO_CONTENT)
@@ -58,3 +58,5 @@ legions_tests(ui USES interface_support)
 legions_tests(flow USES flow_support)
 legions_tests(game USES game_support
     FOLDERS app login player heroes battle town guide social modes activities journeys gallery)
+# Only a benchmark: the start of the program, alone in its process.
+legions_tests(start USES game_support)

@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include "base/log.h"
 #include "base/system/byte_order.h"
 #include "core/game_mgr.h"
 #include "core/session/session.h"
@@ -14,7 +13,6 @@ constexpr int kPushesPerBurst = 2000;
 
 /// From the socket to the handler, with the server's share of the work included.
 void SmallPushes(benchmark::State& state) {
-    setConsoleLogLevel(LogLevel::Warning);
     ClientRig rig;
     rig.openSession("veteran");
     int64_t handled = 0;
@@ -32,6 +30,7 @@ void SmallPushes(benchmark::State& state) {
         GameMgr::inst()->session().updateNetwork();
     }
     state.SetItemsProcessed(handled);
+    state.SetLabel("no target");
 }
 BENCHMARK(SmallPushes);
 

@@ -72,6 +72,7 @@ void crowdFrame(benchmark::State& state) {
     for (auto _ : state) frame();
     state.counters["draws"] = static_cast<double>(DrawList::ofFrame().items().size());
     state.counters["allocations"] = static_cast<double>(crowdAllocations);
+    state.SetLabel(state.range() <= 4200 ? "target 2 ms, no allocation" : "target 8 ms, no allocation");
     Engine::reset();
 }
 

@@ -34,6 +34,7 @@ void OpenABackpackOf2000Entries(benchmark::State& state) {
         UIWindowMgr::close();
         client.settle();
     }
+    state.SetLabel("no target");
 }
 BENCHMARK(OpenABackpackOf2000Entries)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 

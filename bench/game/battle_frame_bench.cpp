@@ -1,5 +1,6 @@
 // A frame of a battle of 30 legions, from the march into the melee: simulation, steering, clusters, effects and crowd
-// renderers, without the interface and the rasteriser. The aims are 2 ms for 4,200 soldiers and 8 ms for 15,750.
+// renderers, without the interface and the rasteriser. The aims are 2 ms for 4,200 soldiers and 8 ms for 15,750, and at
+// most 400 MB at the peak of the full battle.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@
 #include "engine/runtime/engine.h"
 #include "engine/templates/template.h"
 #include "engine/world/drawing/draw_list.h"
+#include "support/base/process_figures.h"
 #include "tables/rows.h"
 
 namespace legions {
@@ -53,6 +55,7 @@ cs_battle_field_info thirtyLegions() {
 }
 
 void battleFrame(benchmark::State& state) {
+    forgetPeakMemory();
     loadBattleResources(packedContentFolder() / "resources");
     setRanks(static_cast<int>(state.range()) / (legionCount * soldiersInACluster * 5));
     BattleStage& stage = *Template::parse(sceneWithoutInterface)->instantiate().findDown<BattleStage>();
@@ -65,6 +68,8 @@ void battleFrame(benchmark::State& state) {
         field.update(frameSeconds);
     }
     state.counters["draws"] = static_cast<double>(DrawList::ofFrame().items().size());
+    state.counters["peak_MB"] = peakMegabytes();
+    state.SetLabel(state.range() <= 4200 ? "target 2 ms" : "target 8 ms, peak 400 MB");
     Engine::reset();
 }
 BENCHMARK(battleFrame)->Arg(4200)->Arg(15750)->Iterations(900)->Unit(benchmark::kMillisecond);

@@ -57,6 +57,7 @@ void HudOfThirtyLegions(benchmark::State& state) {
     }
     state.counters["bars"] = static_cast<double>(hud.herosHUD().size());
     state.counters["graphics"] = static_cast<double>(items.size());
+    state.SetLabel("target 1 ms");
     hud.node().destroyNow();
 }
 BENCHMARK(HudOfThirtyLegions)->Iterations(1200)->Unit(benchmark::kMillisecond);

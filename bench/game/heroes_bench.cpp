@@ -43,12 +43,14 @@ cs_player_state largeRoster() {
 void PowerOfAllHeroes(benchmark::State& state) {
     const PlayerState player(largeRoster());
     for (auto _ : state) player.feature<HeroRoster>().UpdateAllHeroPropertyPower();
+    state.SetLabel("no target");
 }
 BENCHMARK(PowerOfAllHeroes)->Unit(benchmark::kMillisecond);
 
 void BuildingThePlayer(benchmark::State& state) {
     const cs_player_state snapshot = largeRoster();
     for (auto _ : state) benchmark::DoNotOptimize(std::make_unique<PlayerState>(snapshot));
+    state.SetLabel("no target");
 }
 BENCHMARK(BuildingThePlayer)->Unit(benchmark::kMillisecond);
 

@@ -31,6 +31,7 @@ void TownWithFiftyWalkers(benchmark::State& state) {
         }
         Engine::frame(1.0 / 60);
     }
+    state.SetLabel("target 3 ms");
 }
 BENCHMARK(TownWithFiftyWalkers)->Iterations(600)->Unit(benchmark::kMillisecond);
 

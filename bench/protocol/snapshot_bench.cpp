@@ -19,7 +19,6 @@ cs_hero grownHero(std::uint64_t guid) {
     return hero;
 }
 
-// Target: 300 MB/s or more.
 void decodeSnapshotOf500Heroes(benchmark::State& state) {
     cs_player_state snapshot;
     for (std::uint64_t guid = 1; guid <= 500; ++guid) snapshot.heros.push_back(grownHero(guid));
@@ -30,6 +29,7 @@ void decodeSnapshotOf500Heroes(benchmark::State& state) {
         benchmark::DoNotOptimize(decoded);
     }
     state.SetBytesProcessed(state.iterations() * std::ssize(bytes));
+    state.SetLabel("target 300 MB/s");
 }
 
 BENCHMARK(decodeSnapshotOf500Heroes)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,4 @@
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <unistd.h>
 #include <zip.h>
 
@@ -7,6 +6,7 @@
 #include <fstream>
 
 #include "resources/archives/unzip.h"
+#include "support/base/process_figures.h"
 
 namespace legions {
 namespace {
@@ -14,12 +14,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr uintmax_t kPackageBytes = 200u << 20;
-
-double peakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024;
-}
 
 /// One stored entry, so that both the archive and its content are that large.
 fs::path writePackage(const fs::path& folder) {
@@ -38,6 +32,7 @@ void UnpackA200MBPackage(benchmark::State& state) {
     const fs::path folder = fs::temp_directory_path() / ("legions-package-" + std::to_string(getpid()));
     fs::create_directories(folder);
     const fs::path package = writePackage(folder);
+    forgetPeakMemory();
     const double before = peakMegabytes();
     for (auto _ : state) {
         Unzip unzip;

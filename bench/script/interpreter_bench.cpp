@@ -16,6 +16,7 @@ void script(benchmark::State& state, const std::string& name) {
         lua->L_OpenLibs();
         if (lua->L_DoString(source) != ThreadStatus::LUA_OK) return state.SkipWithError(lua->L_ToString(-1).c_str());
     }
+    state.SetLabel("target: as fast as its twin in Python");
 }
 
 BENCHMARK_CAPTURE(script, calls, "calls")->Unit(benchmark::kMillisecond);

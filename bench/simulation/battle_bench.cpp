@@ -1,11 +1,11 @@
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include "base/log.h"
 #include "base/math/random.h"
 #include "base/system/files.h"
 #include "battle/simulation/headless/headless_battle.h"
 #include "battle/simulation/records/battle_records.h"
+#include "support/base/process_figures.h"
 #include "tables/rows/hero.h"
 
 namespace legions {
@@ -33,14 +33,14 @@ void WholeBattle(benchmark::State& state) {
         makeBattleRecord(E_g_battle_type::rob, "", sturdyArmy(0, size), sturdyArmy(5, size), random)};
     replay.bf_info.duration = battleSeconds;
 
+    forgetPeakMemory();
     for (auto _ : state) {
         BattleField field;
         field.Initialize(replay);
         state.counters["frames"] = runToEnd(field).frame_count;
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+    state.counters["peak_MB"] = peakMegabytes();
+    state.SetLabel("no target");
 }
 BENCHMARK(WholeBattle)->DenseRange(5, 15, 5)->Unit(benchmark::kMillisecond);
 

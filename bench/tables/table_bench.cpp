@@ -21,9 +21,9 @@ void measureLoading(benchmark::State& state, ListTable<Row>& table, MakeRow make
         table.clear();
         state.ResumeTiming();
     }
+    state.SetLabel("target 60 ms");
 }
 
-// Target for both: at most 60 ms.
 void load100kRewardRows(benchmark::State& state) {
     measureLoading(state, g_rewards_k, [](std::uint32_t i) { return g_rewards{i / 4, std::uint8_t(i % 4), 1, i, 5}; });
 }

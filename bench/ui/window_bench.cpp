@@ -22,6 +22,7 @@ void OpenAndCloseACachedWindow(benchmark::State& state) {
     for (auto _ : state) round();
     state.counters["nodes left"] = static_cast<double>(Engine::nodeCount()) - nodes;
     state.counters["bytes left"] = static_cast<double>(mallinfo2().uordblks) - bytes;
+    state.SetLabel("target: nothing left");
 }
 BENCHMARK(OpenAndCloseACachedWindow)->Iterations(1000)->Unit(benchmark::kMillisecond);
 

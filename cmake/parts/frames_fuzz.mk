@@ -9,4 +9,4 @@ fuzz-frames: $(BUILD)/build.ninja
 	@cmake --build $(BUILD) -j $(JOBS) --target frames_fuzz
 	@mkdir -p $(BUILD)/frames_corpus
 	@n=0; for seed in $(FRAMES_SEEDS); do n=$$((n + 1)); printf "$$seed" > $(BUILD)/frames_corpus/seed_$$n; done
-	@$(BIN)/frames_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -artifact_prefix=$(BUILD)/ $(BUILD)/frames_corpus
+	@$(BIN)/frames_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -close_fd_mask=2 -artifact_prefix=$(BUILD)/ $(BUILD)/frames_corpus
