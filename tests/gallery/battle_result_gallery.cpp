@@ -20,7 +20,10 @@ void showResults(Gallery& g) {
     g.logIn();
     showResult(g, true);
     showResult(g, false);
-    fightToTheEnd(g, enterToTheResult(g, oneSidedReplay()));
+    // A replay that the server sends names both players.
+    cs_battle_replay_info replay = oneSidedReplay();
+    replay.bf_info.off_player.name = "Lady Wen";
+    fightToTheEnd(g, enterToTheResult(g, replay));
     g.waitFor("m_RichObj/=Victory");
     g.picture("replay");
 }
