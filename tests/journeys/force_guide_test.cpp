@@ -116,6 +116,15 @@ TEST_F(ForceGuide, LeadsToThePracticeBattleOfTheLineWhichMovesItOn) {
     EXPECT_EQ(textOf("GuideName"), "The Watch");
 }
 
+TEST_F(ForceGuide, ALaterTasksGuideIsNotRepeatedAfterARestart) {
+    server.player().state.guide.current_index = {1, 4};
+    logIn();
+    waitForText("Shields First");
+    wait(2);
+    EXPECT_FALSE(isGuiding() || isShown("HandIcon"));
+    EXPECT_TRUE(canTap("<ForceGuide>worldMap"));
+}
+
 TEST_F(ForceGuide, LeadsToTheFirstChestAndBackToTown) {
     logIn();
     UIWindowMgr::forceGuide("GetGuideBox");
