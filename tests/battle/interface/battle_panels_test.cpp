@@ -3,7 +3,10 @@
 #include "battle/interface/tools/battle_scene_input.h"
 #include "battle/interface/tools/battle_ui_tools.h"
 #include "battle/runtime/battle_mgr.h"
+#include "battle/script/files/lua_file.h"
+#include "battle/simulation/headless/headless_battle.h"
 #include "battle_interface_fixture.h"
+#include "core/config/client_build.h"
 #include "engine/graphics/sprite.h"
 #include "engine/runtime/time.h"
 #include "engine/services/preferences.h"
@@ -115,6 +118,44 @@ TEST_F(BattlePanels, AModeRetreatsBeforeTheBattleIsLeft) {
     ASSERT_TRUE(BattleMgr::inst() && answer);
     answer();
     settle();
+    EXPECT_FALSE(BattleMgr::inst());
+}
+
+TEST_F(BattlePanels, ARealTimeBattleKeepsItsOwnSpeedAndGoesOnWhileTheGiveUpIsAsked) {
+    logInAtLevel(30);
+    const std::string speedKey = BattleUITools::preferenceKey("~BattleSpeed");
+    Preferences::setInt(speedKey, 3);
+    enterAs(E_g_battle_type::pvp);
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_FALSE(isShown("SpeedBtn"));
+    EXPECT_FALSE(isShown("otherBattleBack"));
+    tapText("Give up");
+    waitForText("The battle will count as lost.");
+    const auto askedAt = field->frameId();
+    wait(1);
+    EXPECT_GT(field->frameId(), askedAt);
+    tapText("No");
+    EXPECT_EQ(Time::scale(), 1);
+    tapText("Give up");
+    tapText("Yes");
+    settle();
+    EXPECT_EQ(Preferences::getInt(speedKey), 3);
+}
+
+TEST_F(BattlePanels, AReplayIsLeftPlainlyWhateverItsMode) {
+    bool retreated = false;
+    const BattleRetreat retreat(E_g_battle_type::competition, [&](std::function<void()>) { retreated = true; });
+    logIn();
+    cs_battle_field_info record = sampleBattleRecord();
+    record.battle_type = idOf(E_g_battle_type::competition);
+    LuaFile::SetResourceDirectory(ClientBuild::resourceDirectory().string());
+    field = &enterReplay(*this, playAndRecord(record));
+    waitForPanels(*this, *field);
+    tap("otherBattleBack");
+    waitForText("The battle is paused. Leave it?");
+    tapText("Yes");
+    settle();
+    EXPECT_FALSE(retreated);
     EXPECT_FALSE(BattleMgr::inst());
 }
 
