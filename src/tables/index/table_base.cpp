@@ -11,8 +11,9 @@
 namespace legions {
 namespace {
 
+/// Not noexcept, on purpose: the map then keeps each entry's hash, and does not hash texts again as it walks a bucket.
 struct RowKeyHash {
-    std::size_t operator()(const RowKey& key) const noexcept {
+    std::size_t operator()(const RowKey& key) const {
         return key.text.empty() ? key.number : std::hash<std::string_view>{}(key.text);
     }
 };
