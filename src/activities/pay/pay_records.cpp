@@ -44,9 +44,7 @@ const auto bought =
 const FeaturePush<Push::pay_update> handle_pay_update(&PayRecords::payUpdate);
 const FeaturePush<Push::pay_rwd_status_update> handle_pay_rwd_status_update(&PayRecords::PayRwdStatusUpdate);
 const FeaturePush<Push::player_vip_update> handle_player_vip_update(&PayRecords::vipUpdate);
-const SvrPushMsg<Push::update_vip_box> handle_update_vip_box([](const cs_uint8& level) {
-    records().updateVipBox(level.value);
-});
+const FeaturePush<Push::update_vip_box> handle_update_vip_box(&PayRecords::updateVipBox);
 const SvrPushMsg<Push::update_real_recharge> handle_update_real_recharge([](const cs_ulong& total) {
     records().RealRecharge = total.ul;
 });

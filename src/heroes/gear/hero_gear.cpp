@@ -1,6 +1,5 @@
 #include "heroes/gear/hero_gear.h"
 
-#include "core/session/svr_push_msg.h"
 #include "heroes/collections/capacities.h"
 #include "player/items/items.h"
 #include "player/state/operation.h"
@@ -17,18 +16,13 @@ const PlayerFeature<HeroGear> feature(270);
 
 const FeaturePush<cs_s_push_type::hero_equip_update> handle_hero_equip_update(&HeroGear::updateHeroEquip);
 
-const SvrPushMsg<cs_s_push_type::hero_equip_delete> handle_hero_equip_delete([](PlayerState& player,
-                                                                                const cs_ulong& guid) {
-    player.feature<HeroGear>().deleteHeroEquip(guid.ul);
-});
+const FeaturePush<cs_s_push_type::hero_equip_delete> handle_hero_equip_delete(&HeroGear::deleteHeroEquip);
 
 const FeaturePush<cs_s_push_type::hero_magic_weapon_update> handle_hero_magic_weapon_update(
     &HeroGear::updateHeroMagicWeapon);
 
-const SvrPushMsg<cs_s_push_type::hero_magic_weapon_delete> handle_hero_magic_weapon_delete([](PlayerState& player,
-                                                                                              const cs_ulong& guid) {
-    player.feature<HeroGear>().deleteHeroMagicWeapon(guid.ul);
-});
+const FeaturePush<cs_s_push_type::hero_magic_weapon_delete> handle_hero_magic_weapon_delete(
+    &HeroGear::deleteHeroMagicWeapon);
 
 template <class State>
 using Pieces = CollectionLAK<uint64_t, std::shared_ptr<State>>;

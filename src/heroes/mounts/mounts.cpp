@@ -19,10 +19,7 @@ const PlayerFeature<Mounts> feature(800);
 
 const FeaturePush<cs_s_push_type::mount_update> handle_mount_update(&Mounts::mountUpdate);
 
-const SvrPushMsg<cs_s_push_type::mount_hide_update> handle_mount_hide_update([](PlayerState& player,
-                                                                                const cs_bool& hidden) {
-    player.feature<Mounts>().mountHideUpdate(hidden.b);
-});
+const FeaturePush<cs_s_push_type::mount_hide_update> handle_mount_hide_update(&Mounts::mountHideUpdate);
 
 const SvrPushMsg<cs_s_push_type::riding_update> handle_riding_update([](PlayerState& player, const cs_riding& record) {
     player.feature<Mounts>().ridingState()->update(record);

@@ -31,9 +31,7 @@ const SvrPushMsg<Push::new_mystic_shop_items> handle_new_mystic_shop_items([](co
 });
 const FeaturePush<Push::update_mystic_shop_item> handle_update_mystic_shop_item(
     &MysticShopState::update_mystic_shop_item);
-const SvrPushMsg<Push::mystic_shop_times_update> handle_mystic_shop_times_update([](const cs_uint8& times) {
-    shop().UpdateTimes(times.value);
-});
+const FeaturePush<Push::mystic_shop_times_update> handle_mystic_shop_times_update(&MysticShopState::UpdateTimes);
 
 }  // namespace
 

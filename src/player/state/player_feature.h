@@ -4,6 +4,7 @@
 
 #include "core/session/svr_push_msg.h"
 #include "player/state/player_state.h"
+#include "protocol/messages/values.h"
 
 namespace legions {
 
@@ -31,16 +32,46 @@ public:
           }) {}
 };
 
-/// The handler of a push that one operation of a feature takes as it comes, as a static object in the feature's file:
+// The one value of a record that only wraps one.
+inline bool wrappedValue(const cs_bool& record) {
+    return record.b;
+}
+inline uint8_t wrappedValue(const cs_uint8& record) {
+    return record.value;
+}
+inline uint16_t wrappedValue(const cs_uint16& record) {
+    return record.value;
+}
+inline uint32_t wrappedValue(const cs_uint32& record) {
+    return record.value;
+}
+inline uint64_t wrappedValue(const cs_ulong& record) {
+    return record.ul;
+}
+inline const std::string& wrappedValue(const cs_string& record) {
+    return record.s;
+}
+
+/// The handler of a push that one operation of a feature takes as it comes, or takes the one value that it wraps, as
+/// a static object in the feature's file:
 ///
 ///     const FeaturePush<cs_s_push_type::update_item> handle_item_update(&Items::updateItem);
+///     const FeaturePush<cs_s_push_type::hero_equip_delete> handle_hero_equip_delete(&HeroGear::deleteHeroEquip);
 template <cs_s_push_type Type>
 class FeaturePush : public SvrPushMsg<Type> {
+    using Body = PushBody<Type>;
+
 public:
     template <class Feature, class Result>
-    explicit FeaturePush(Result (Feature::*update)(const PushBody<Type>&))
-        : SvrPushMsg<Type>([update](PlayerState& player, const PushBody<Type>& record) {
-              (player.feature<Feature>().*update)(record);
+    explicit FeaturePush(Result (Feature::*update)(const Body&))
+        : SvrPushMsg<Type>(
+              [update](PlayerState& player, const Body& record) { (player.feature<Feature>().*update)(record); }) {}
+
+    template <class Feature, class Result, class Value>
+        requires(!std::is_same_v<std::remove_cvref_t<Value>, Body>)
+    explicit FeaturePush(Result (Feature::*update)(Value))
+        : SvrPushMsg<Type>([update](PlayerState& player, const Body& record) {
+              (player.feature<Feature>().*update)(wrappedValue(record));
           }) {}
 };
 
