@@ -2,6 +2,7 @@
 
 #include "battle/formation/arrays/battle_arrays.h"
 #include "battle/line_up/lineup_data.h"
+#include "engine/services/preferences.h"
 #include "support/game/hero_journey.h"
 #include "ui/hints/hint_mgr.h"
 
@@ -62,6 +63,28 @@ TEST_F(HeroHints, AFreeWeaponOfTheHerosKindLightsItsSlotUntilItIsWorn) {
     ASSERT_TRUE(accepted([&](auto done) { fighter->wearHeroEquip(sword->guid(), done); }));
     wait(2);
     EXPECT_FALSE(slot.WearHint->IsHint) << "a slot that holds a piece asks for none";
+}
+
+TEST_F(HeroHints, ADestinyToHaveStaysMarkedUntilTheMarkIsTakenAway) {
+    g_function_k.put({.id = idOf(E_g_function::hero_destiny)});
+    const HeroPtr fighter = giveHero(kFighter, 30, 2);
+    stand({fighter});
+    const auto& destiny = *heros()
+                               .HeroHints.at(fighter->hero_guid())
+                               ->StatTabHint->EducateHint->EducateHintSystems.at(E_g_function::hero_destiny);
+    const std::string mark = static_cast<const HeroDestinyHint&>(destiny).desc;
+    EXPECT_TRUE(destiny.IsHint) << "a hero of level 30 may have two destinies, and has none";
+    EXPECT_TRUE(Preferences::has(mark));
+
+    change(fighter->hero_guid(), [](cs_hero& record) { record.destiny_list.resize(2); });
+    wait(2);
+    EXPECT_TRUE(destiny.IsHint) << "the mark outlives its reason";
+
+    Preferences::remove(mark);
+    change(fighter->hero_guid(), [](cs_hero& record) { record.exp += 1; });
+    wait(2);
+    EXPECT_FALSE(destiny.IsHint);
+    EXPECT_FALSE(Preferences::has(mark));
 }
 
 }  // namespace
