@@ -5,9 +5,11 @@
 #include <benchmark/benchmark.h>
 
 #include "battle/runtime/battle_mgr.h"
+#include "battle/simulation/records/battle_records.h"
 #include "support/base/process_figures.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
+#include "tables/rows.h"
 #include "town/world_map/world_map.h"
 
 namespace legions {
@@ -18,6 +20,8 @@ constexpr int kBackKeys = 4;
 constexpr float kEnergyForAllTrips = 6 * 25;
 
 struct Traveller final : Journey {
+    std::size_t legions = 0;
+
     void TestBody() override {}
 
     void arriveOnTheMap() {
@@ -29,6 +33,7 @@ struct Traveller final : Journey {
         formationSteps::startBattle(*this);
         BattleField& field = BattleMgr::inst()->bf();
         waitUntil([&] { return field.isInitFinished(); }, "the battle");
+        legions = field.legions().size();
         waitForPanels(*this, field);
         tap("m_Auto");
         const int usual = std::exchange(patience, 30 * 300);
@@ -71,6 +76,48 @@ void TwentyTripsToABattleAndBack(benchmark::State& state) {
     state.SetLabel("target growth below 5 %, peak 400 MB");
 }
 BENCHMARK(TwentyTripsToABattleAndBack)->Iterations(20)->Unit(benchmark::kSecond);
+
+/// The first fifteen heroes on the player's side, and fifteen legions against them.
+void fillBothSides(Traveller& client, std::uint16_t battleId) {
+    // The sample levels allow nine heroes at most.
+    for (const g_player_level* row : g_player_level_k.all()) {
+        g_player_level roomier = *row;
+        roomier.hero_cnt = formationPlaces;
+        roomier.hero_cost_max = 255;
+        g_player_level_k.put(roomier);
+    }
+    cs_player_state& player = client.server.player().state;
+    cs_ba lineUp{cs_ba_type::offensive, {}};
+    for (const cs_hero& hero : player.heros) {
+        const g_hero* kind = g_hero_k.find(hero.id);
+        if (kind && kind->type == E_g_hero_type::normal && lineUp.heros.size() < formationPlaces)
+            lineUp.heros.push_back(hero.guid);
+    }
+    player.bas = {lineUp};
+    const std::uint16_t enemies[] = {54001, 54002, 54003, 54073, 54004};
+    for (std::uint8_t place = 0; place < formationPlaces; ++place) {
+        g_battle_legions_k.put(
+            {.id = battleId, .index = place, .hero_id = enemies[place % 5], .pos = place, .quality_id = 8});
+    }
+}
+
+/// The same trip, to a battle of fifteen legions a side. The target: the process peaks at 400 MB or below.
+void AFullBattleAndBack(benchmark::State& state) {
+    Traveller client;
+    client.server.player().state.pve_energy.audit_val = kEnergyForAllTrips;
+    client.logIn();
+    fillBothSides(client, g_story_battle_k.at(3, 1).battle_id);
+    client.reconnect();
+    forgetPeakMemory();
+    for (auto _ : state) client.trip();
+    state.counters["legions"] = static_cast<double>(client.legions);
+    const auto starts = client.server.requests<cs_request_type::story_battle_start>();
+    state.counters["own"] =
+        static_cast<double>(std::ranges::count_if(starts.back().battleArray.heros, std::identity()));
+    state.counters["peak_MB"] = peakMegabytes();
+    state.SetLabel("target peak 400 MB");
+}
+BENCHMARK(AFullBattleAndBack)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace legions
