@@ -118,6 +118,7 @@ Routine UIForceGuide::processSteps(forceGuide::Steps steps) {
 /// Leaves the step unfinished when its target cannot be found.
 Routine UIForceGuide::processStep(StepInfo step) {
     isCurrentFinished_ = false;
+    if (!UIWindowMgr::inst()) fail("UIForceGuide: UIWindowMgr.inst is null!");
     while (!isCurrentFinished_) {
         lockScreen_->waitToStart();
         targetBtn_ = nullptr;
@@ -140,6 +141,7 @@ Routine UIForceGuide::search(StepInfo step) {
     float waited = 0;
     for (int searchTimes = 1; waited < kGiveUpSeconds; ++searchTimes) {
         if (const Ref<Node> found = findTarget(step.GuideRoot, step.FocusRectName); lockScreen_->canPointAt(found)) {
+            if (isDebugBuild()) logInfo("UIForceGuide:search{} done searchTimes:{}", step.FocusRectName, searchTimes);
             targetBtn_ = found;
             co_return;
         }

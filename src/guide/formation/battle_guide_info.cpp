@@ -80,12 +80,18 @@ BattleGuideInfo::Steps& BattleGuideInfo::init(const std::string& methodName) {
 namespace battleGuide {
 
 GuideTipsInfo tip(Speaker speaker, const std::string& textKey, Vec2 position) {
-    static const std::map<Speaker, uint16_t> heroes{
-        {Speaker::story, 14001}, {Speaker::studyA, 13002}, {Speaker::studyB, 13048}};
-    const uint16_t hero = heroes.at(speaker);
+    // The portraits are those of the heroes whose names they bear.
+    struct Character {
+        uint16_t hero;
+        const char* nameKey;
+    };
+    static const std::map<Speaker, Character> characters{{Speaker::story, {14001, "hero_name_14001"}},
+                                                         {Speaker::studyA, {13002, "hero_name_13002"}},
+                                                         {Speaker::studyB, {13048, "hero_name_13048"}}};
+    const Character& character = characters.at(speaker);
     return {.isShow = true,
-            .iconPath = "UI/HeroPortrait_337424/" + g_hero_k.at(hero).icon,
-            .name = Localization::findLocText(fmt::format("hero_name_{}", hero)),
+            .iconPath = "UI/HeroPortrait_337424/" + g_hero_k.at(character.hero).icon,
+            .name = Localization::findLocText(character.nameKey),
             .dialogText = Localization::findLocText(textKey, true),
             .pos = position,
             .ShowBG = false};

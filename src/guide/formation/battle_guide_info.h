@@ -25,10 +25,13 @@ public:
 
     Steps& stepInfos() { return stepInfos_; }
     BattleGuideMgr& mgr() const { return *BattleGuideMgr::inst(); }
-    bool isGuide1End = false;
+    /// The lesson of the camera is over, or was never given.
+    bool isGuide1End() const { return isGuide1End_; }
+    void setGuide1End() { isGuide1End_ = true; }
 
 private:
     Steps stepInfos_;
+    bool isGuide1End_ = false;
 };
 
 /// What the routines share.

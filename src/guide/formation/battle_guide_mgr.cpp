@@ -29,8 +29,8 @@ bool isLine(StepType type) {
     return type == StepType::Line || type == StepType::TurnLine || type == StepType::Line_And_TurnLine;
 }
 
-void logPassed(const char* what, const Node& target) {
-    if (isDebugBuild()) logInfo("UIForceGuide: {}{}", what, target.name());
+void logPassed(const char* what, const Ref<Node>& target) {
+    if (isDebugBuild() && target) logInfo("{}{}", what, target->name());
 }
 
 /// Whether a guide's drag may begin on this box, or end on it.
@@ -352,7 +352,7 @@ void BattleGuideMgr::onRelease(const PointerEvent& event) {
     if (!counts || !isInside(*interactableRect_, event.position)) return;
     if (!isAnywhereStep()) {
         if (!targetBtn_) return;
-        logPassed("Click target button ", *targetBtn_);
+        logPassed("UIForceGuide: Click target button ", targetBtn_);
         pass(&TapHandler::onTap, event, true, false);
     }
     setStepFinished();
@@ -362,13 +362,13 @@ void BattleGuideMgr::onDragBegin(const PointerEvent& event) {
     if (!isDragStep() || !isInside(*interactableRect_, _downPos)) return;
     beginDragSourceRect_ = true;
     beginDragPos_ = Vec2(interactableRect_->node().position());
-    if (targetBtn_) logPassed("Begin drag ", *targetBtn_);
+    logPassed("UIForceGuide: Begin drag ", targetBtn_);
     pass(&DragHandler::onDragBegin, event, true, false);
 }
 
 void BattleGuideMgr::onDrag(const PointerEvent& event) {
     const bool counts = isDragStep() && beginDragSourceRect_;
-    if (counts && targetBtn_) logPassed("On drag ", *targetBtn_);
+    if (counts) logPassed("UIForceGuide: On drag ", targetBtn_);
     pass(&DragHandler::onDrag, event, counts, true);
 }
 
@@ -380,7 +380,7 @@ void BattleGuideMgr::onDragEnd(const PointerEvent& event) {
     PointerEvent drop = event;
     // Short of the drop box the target sees the drag end where it began, and takes the hero back.
     if (!reached) drop.position = beginDragPos_;
-    if (targetBtn_) logPassed("End drag ", *targetBtn_);
+    logPassed("UIForceGuide: End drag ", targetBtn_);
     pass(&DragHandler::onDragEnd, drop, true, true);
     if (reached) setStepFinished();
 }

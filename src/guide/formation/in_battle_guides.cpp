@@ -49,7 +49,7 @@ Routine Battle_Guide_1(BattleGuideInfo& host) {
         zoom();
         BattleField::inst()->setPause(false);
         host.mgr().setActive(false);
-        host.isGuide1End = true;
+        host.setGuide1End();
     };
     host.stepInfos() = steps;
     host.mgr().startGuideBattle(host.stepInfos());
@@ -80,7 +80,7 @@ Routine teachSkill(BattleGuideInfo& host, SkillLesson lesson) {
     Image& icon = *cell->m_HeroIcon;
     icon.setTakesTaps(false);
     cell->bl().updateFury(FP::Number::fromInt(kFuryForTheSkill));
-    co_await until([&host] { return host.isGuide1End; });
+    co_await until([&host] { return host.isGuide1End(); });
     co_await until([&cell] { return !cell || cell->isCanCast(); });
     if (!cell) co_return;
 
@@ -120,7 +120,7 @@ void BattleGuideInfo::analyzeEvent(int id) {
             start(Battle_Guide_3(*this));
             break;
         case 1:
-            isGuide1End = true;
+            isGuide1End_ = true;
             start(Battle_Guide_2(*this));
             break;
         default:

@@ -53,7 +53,7 @@ bool pointerIsIn(const UiRect& rect) {
 
 /// Waits for the hero picker, points at the hero's card, and taps it for the player: on a release over it, or with
 /// `onHold` as soon as the finger is on it. Ends without a tap when the picker or its card is missing.
-Routine pointAtCard(uint16_t heroId, bool onHold, bool& tapped) {
+Routine pointAtCard(uint16_t heroId, bool onHold, bool& tapped, std::string missing) {
     tapped = false;
     co_await nextFrame();
     co_await nextFrame();
@@ -65,7 +65,7 @@ Routine pointAtCard(uint16_t heroId, bool onHold, bool& tapped) {
     }
     const Ref<UI_HerolistCellCard> card = cardOf(*picker, heroId);
     if (!card) {
-        debugWarning(fmt::format("没找到 {} ....", heroId));
+        debugWarning(missing);
         co_return;
     }
     co_await nextFrame();
@@ -86,7 +86,7 @@ Routine pointAtCard(uint16_t heroId, bool onHold, bool& tapped) {
 Routine selectHero(uint16_t heroId, Ref<Box> box) {
     co_await until([] { return pickerWindow() != nullptr; });
     bool tapped = false;
-    co_await pointAtCard(heroId, false, tapped);
+    co_await pointAtCard(heroId, false, tapped, fmt::format("没有找到英雄 {}", heroId));
     if (!tapped) co_return;
     co_await until([&] { return !box || box->hero(); });
 }
@@ -103,7 +103,7 @@ Routine Battle_Guide_1_1_() {
         co_await nextFrame();
     }
     bool tapped = false;
-    co_await pointAtCard(13052, true, tapped);
+    co_await pointAtCard(13052, true, tapped, "没找到 13052 ....");
     if (!tapped) co_return hide();
     co_await nextFrame();
     BattleGuideMgr& mgr = *BattleGuideMgr::inst();
