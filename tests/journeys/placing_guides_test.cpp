@@ -74,6 +74,19 @@ TEST_F(PlacingGuides, TheFirstHeroIsChosenAndTheBattleStartedUnderTheFinger) {
     EXPECT_FALSE(isGuiding());
 }
 
+TEST_F(PlacingGuides, APickerClosedUnusedLetsTheScreenGo) {
+    guide("Battle_Guide_1_1", {{7, 13048}});
+    follow(*this, "<ForceGuide>UI_Battle_GuideIndex2");
+    waitForHand(*this, "<ForceGuide>13052");
+    Battle_Embattle& formation = *Battle_Embattle::inst();
+    UIWindowMgr::close();
+    settle();
+    step(3);
+    EXPECT_FALSE(isGuiding());
+    EXPECT_FALSE(formation.node().child("formationScreen/m_EvenPanel").activeSelf());
+    EXPECT_TRUE(canTap("<ForceGuide>UI_Battle_Start"));
+}
+
 TEST_F(PlacingGuides, AHeroIsSentIntoTheOpenLane) {
     guide("Battle_Guide_1_4", {{3, 13048}});
     place(8, 12055);

@@ -25,6 +25,15 @@ constexpr float kWindowSizeFactor = 10;
 /// A box on the ground is slanted by the view, so an upright rectangle fits only this much of it.
 constexpr float kShareOfBox = 0.9f;
 
+/// A step that only its target can finish waits in vain once the target has gone.
+bool hasLostItsTarget(const BattleGuideMgr::StepInfo& step) {
+    switch (step.type) {
+        case StepType::ClickOneButton: return !step.tarValue0;
+        case StepType::Drag: return std::ranges::any_of(step.other, [](const auto& box) { return !box; });
+        default: return false;
+    }
+}
+
 bool isLine(StepType type) {
     return type == StepType::Line || type == StepType::TurnLine || type == StepType::Line_And_TurnLine;
 }
@@ -133,7 +142,8 @@ Routine BattleGuideMgr::processSteps(Steps steps) {
             targetBtn_ = step.tarValue0;
             layOut(step);
             if (step.tipsInfo) showTips(*step.tipsInfo);
-            co_await until([this] { return isCurrentFinished_; });
+            co_await until([&] { return isCurrentFinished_ || hasLostItsTarget(step); });
+            if (!isCurrentFinished_) fail("the target of a tutorial step has gone");
             if (step.cb) step.cb();
         }
     } catch (const std::exception& error) {

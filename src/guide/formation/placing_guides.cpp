@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "engine/input/input.h"
+#include "engine/runtime/time.h"
 #include "guide/formation/battle_guide_info.h"
 #include "heroes/cards/ui_herolist_cell_card.h"
 #include "heroes/collections/hero_roster.h"
@@ -16,6 +17,7 @@ namespace {
 using namespace battleGuide;
 
 constexpr int kFrontOfMiddle = 2;
+constexpr double kPickerPatience = 3;
 constexpr int kMiddleLane[] = {2, 7, 12};
 
 HeroPtr playersHero(uint16_t heroId) {
@@ -68,27 +70,33 @@ Routine pointAtCard(uint16_t heroId, bool onHold, bool& tapped, std::string miss
         debugWarning(missing);
         co_return;
     }
+    // A picker that is closed unused may be kept for later, hidden.
+    const auto isUp = [&card] { return card && card->node().activeInTree(); };
     co_await nextFrame();
-    if (!card) co_return;
+    if (!isUp()) co_return;
     BattleGuideMgr& mgr = *BattleGuideMgr::inst();
     mgr.setActive(true);
     const Rect area = mgr.areaOf(card->node());
     mgr.start(Vec3(area.center(), 0), area.width, area.height, true, true);
-    while (card && !(pointerIsIn(mgr.interactableRect()) && (onHold ? isDown() : Input::wasReleased()))) {
+    while (isUp() && !(pointerIsIn(mgr.interactableRect()) && (onHold ? isDown() : Input::wasReleased()))) {
         co_await nextFrame();
     }
-    if (!card) co_return;
+    if (!isUp()) {
+        mgr.setActive(false);
+        co_return;
+    }
     card->OnClick();
     tapped = true;
 }
 
-/// The selection of a hero for a box, up to the moment that the hero stands in it.
+/// The selection of a hero for a box, up to the moment that the hero stands in it. Without the hero the guide lets
+/// the screen go.
 Routine selectHero(uint16_t heroId, Ref<Box> box) {
     co_await until([] { return pickerWindow() != nullptr; });
     bool tapped = false;
     co_await pointAtCard(heroId, false, tapped, fmt::format("没有找到英雄 {}", heroId));
-    if (!tapped) co_return;
-    co_await until([&] { return !box || box->hero(); });
+    if (tapped) co_await until([&] { return !box || box->hero() || !pickerWindow(); });
+    if (!box || !box->hero()) BattleGuideMgr::inst()->setActive(false);
 }
 
 Routine Battle_Guide_1_1_() {
@@ -98,9 +106,13 @@ Routine Battle_Guide_1_1_() {
         if (const Ref<BattleGuideMgr> mgr = BattleGuideMgr::inst()) mgr->setActive(false);
         if (eventPanel) eventPanel->setActive(false);
     };
+    // The event panel keeps the screen still until the picker comes; should it never come, the screen is let go.
+    std::optional<double> listEndedAt;
     while (!pickerWindow()) {
         if (eventPanel) eventPanel->setActive(true);
         co_await nextFrame();
+        if (!listEndedAt && !BattleGuideMgr::inst()->isShown()) listEndedAt = Time::realNow();
+        if (listEndedAt && Time::realNow() - *listEndedAt > kPickerPatience) co_return hide();
     }
     bool tapped = false;
     co_await pointAtCard(13052, true, tapped, "没找到 13052 ....");
