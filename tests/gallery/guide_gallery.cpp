@@ -1,4 +1,4 @@
-#include "guide/formation/battle_guide_mgr.h"
+#include "guide/formation/battle_guide_info.h"
 #include "support/game/formation_steps.h"
 #include "support/game/gallery.h"
 #include "support/game/guide_steps.h"
@@ -55,6 +55,15 @@ void showPlacing(Gallery& gallery) {
     gallery.tapAt({5, 5});
     gallery.waitFor("DragHand");
     gallery.picture("drag");
+
+    using namespace battleGuide;
+    StepInfo lines = line(StepType::Line_And_TurnLine, slot(12), enemyBox(2),
+                          tip(Speaker::studyB, "battle_guide_info_study_3_1", {220, -50}));
+    lines.tarValue2 = slot(3).node();
+    lines.tarValue3 = enemyBox(7).node();
+    BattleGuideMgr::inst()->startGuideBattle(BattleGuideMgr::Steps{lines});
+    gallery.wait(1.5f);
+    gallery.picture("lines");
 }
 
 const GalleryEntry windows[] = {

@@ -35,7 +35,8 @@ Routine Battle_Guide_1(BattleGuideInfo& host) {
     co_await bottomPanelIsIn();
     BattleField& field = *BattleField::inst();
     const Ref<Node> cameraButton = BattleMgr::inst()->node().findDescendant("m_DoubleClickCameraBtn");
-    if (!cameraButton || !cameraButton->activeInTree()) co_return;
+    // Without the button there is nothing to teach, and the skill's lesson need not wait.
+    if (!cameraButton || !cameraButton->activeInTree()) co_return host.setGuide1End();
     field.setPause(true);
     const auto zoom = [] { BattleField::inst()->listeners().stage->OnDoubleClick(true, true); };
     Steps steps;
@@ -45,7 +46,9 @@ Routine Battle_Guide_1(BattleGuideInfo& host) {
         step.cb = zoom;
         steps.push_back(std::move(step));
     }
-    steps.back().cb = [zoom, &host] {
+    const auto finished = std::make_shared<bool>(false);
+    steps.back().cb = [zoom, &host, finished] {
+        *finished = true;
         zoom();
         BattleField::inst()->setPause(false);
         host.mgr().setActive(false);
@@ -53,6 +56,12 @@ Routine Battle_Guide_1(BattleGuideInfo& host) {
     };
     host.stepInfos() = steps;
     host.mgr().startGuideBattle(host.stepInfos());
+    // A lesson cut short must not leave the battle standing still.
+    co_await nextFrame();
+    co_await until([&host] { return !host.mgr().isShown(); });
+    if (*finished) co_return;
+    BattleField::inst()->setPause(false);
+    host.setGuide1End();
 }
 
 BattleInputPanel_LegionsSkill_Cell* skillButtonOf(uint32_t templateId) {
