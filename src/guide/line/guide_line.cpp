@@ -3,7 +3,6 @@
 #include "base/failure.h"
 #include "base/log.h"
 #include "core/game_mgr.h"
-#include "core/session/svr_push_msg.h"
 #include "login/platform/for_sdk.h"
 #include "player/functions/function_state.h"
 #include "player/state/player_feature.h"
@@ -73,9 +72,7 @@ std::optional<Position> positionOf(const PlayerState* player) {
 
 const PlayerFeature<GuideLine> guideLine(460);
 
-const SvrPushMsg<cs_s_push_type::guide_update> handle_guide_update([](PlayerState& player, const cs_guide& record) {
-    player.feature<GuideLine>().updateGuide(record);
-});
+const FeaturePush<cs_s_push_type::guide_update> handle_guide_update(&GuideLine::updateGuide);
 
 const auto forUnlocks = FunctionHooks::guidePosition.fill(
     [](const PlayerState& player) { return positionOf<std::pair<uint8_t, uint16_t>>(&player); });

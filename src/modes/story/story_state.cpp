@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/session/svr_push_msg.h"
 #include "guide/line/guide_line.h"
 #include "player/state/player_feature.h"
 #include "protocol/messages/snapshot.h"
@@ -15,20 +14,12 @@ using Kind = E_g_story_battle_type;
 
 const PlayerFeature<StoryState> story(290);
 
-const SvrPushMsg<cs_s_push_type::update_story_battle> handle_update_story_battle([](PlayerState& player,
-                                                                                    const cs_story_battle& record) {
-    player.feature<StoryState>().storyBattleUpdate(record);
-});
+const FeaturePush<cs_s_push_type::update_story_battle> handle_update_story_battle(&StoryState::storyBattleUpdate);
 
-const SvrPushMsg<cs_s_push_type::update_story_bonus> handle_update_story_bonus([](PlayerState& player,
-                                                                                  const cs_story_stage_bonus& bonus) {
-    player.feature<StoryState>().storyBonusUpdate(bonus);
-});
+const FeaturePush<cs_s_push_type::update_story_bonus> handle_update_story_bonus(&StoryState::storyBonusUpdate);
 
-const SvrPushMsg<cs_s_push_type::update_story_battle_bonus> handle_update_story_battle_bonus(
-    [](PlayerState& player, const cs_story_battle_index& index) {
-        player.feature<StoryState>().storyBattleBounsAdd(index);
-    });
+const FeaturePush<cs_s_push_type::update_story_battle_bonus> handle_update_story_battle_bonus(
+    &StoryState::storyBattleBounsAdd);
 
 /// The lowest and highest index of a chapter's battles of one kind.
 std::pair<uint8_t, uint8_t> indexRange(uint8_t stageId, Kind kind) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/session/svr_push_msg.h"
 #include "engine/services/preferences.h"
 #include "player/identity/player_info.h"
 #include "player/state/operation.h"
@@ -15,10 +14,8 @@ namespace {
 
 const PlayerFeature<BattleStudy> battleStudy(295);
 
-const SvrPushMsg<cs_s_push_type::battle_study_reward_update> handle_battle_study_reward_update(
-    [](PlayerState& player, const cs_battle_study_reward& record) {
-        player.feature<BattleStudy>().RewardUpdate(record);
-    });
+const FeaturePush<cs_s_push_type::battle_study_reward_update> handle_battle_study_reward_update(
+    &BattleStudy::RewardUpdate);
 
 }  // namespace
 

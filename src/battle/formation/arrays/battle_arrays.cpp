@@ -4,7 +4,6 @@
 
 #include "base/log.h"
 #include "battle/formation/launch/embattle_info.h"
-#include "core/session/svr_push_msg.h"
 #include "heroes/collections/hero_roster.h"
 #include "heroes/hero_hooks.h"
 #include "modes/story/story_battle_state.h"
@@ -29,10 +28,8 @@ const PlayerFeature<BattleArrays> arrays(220);
 const PlayerStep markHeroes(1240, [](PlayerState& player, const cs_player_state&) {
     player.feature<BattleArrays>().RefreshInBattleArray();
 });
-const SvrPushMsg<cs_s_push_type::update_battleArray> handle_update_player_battleArray([](PlayerState& player,
-                                                                                         const cs_ba& ba) {
-    player.feature<BattleArrays>().updateBattleArray(ba);
-});
+const FeaturePush<cs_s_push_type::update_battleArray> handle_update_player_battleArray(
+    &BattleArrays::updateBattleArray);
 
 const auto attackers = HeroHooks::offensiveHeroIds.fill(
     [](const PlayerState& player) { return player.feature<BattleArrays>().BAHeroIds(cs_ba_type::offensive); });
