@@ -165,4 +165,12 @@ void BattleDlgMgr::playOneCache() {
     bf_->playOneCache();
 }
 
+void BattleDlgMgr::show_all_ui() {
+    if (BattlePanel_Bottom* panel = bf_->listeners().find<BattlePanel_Bottom>()) panel->show(panelSlideSeconds);
+}
+
+void BattleDlgMgr::hid_all_ui() {
+    if (BattlePanel_Bottom* panel = bf_->listeners().find<BattlePanel_Bottom>()) panel->hide(panelSlideSeconds);
+}
+
 }  // namespace legions

@@ -46,6 +46,9 @@ public:
     Routine play_CG(std::string name);
     void play_audio2D(std::string audName);
     void playOneCache();
+    // A dialogue that wants the player to see the menu and the skill bar brings them back for a while.
+    void show_all_ui();
+    void hid_all_ui();
 
 private:
     void update() override;

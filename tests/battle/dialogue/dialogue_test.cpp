@@ -1,5 +1,7 @@
 #include "battle/dialogue/actions/dialogue_effects.h"
 #include "battle/dialogue/battle_dlg_mgr.h"
+#include "battle/interface/panels/battle_panel_bottom.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/screen.h"
 #include "engine/world/camera.h"
 #include "support/game/battle_journey.h"
@@ -92,6 +94,22 @@ TEST_F(Dialogue, SpeakersTakeTurnsAtATapAndAFilmIsWaitedFor) {
     EXPECT_TRUE(dialogue().isExec() && !isShown("dlgText"));
     tap("ClickToSkip");
     finish();
+}
+
+TEST_F(Dialogue, BringsTheMenuAndTheSkillBarBackForAWhile) {
+    waitForPanels(*this, field());
+    const UiRect& panel = UiRect::of(*field().listeners().find<BattlePanel_Bottom>());
+    const float shown = panel.height() / 2, hidden = -200;
+    play({{"wait", {"1"}}, {"show_all_ui"}, {"wait", {"1"}}, {"hid_all_ui"}, {"wait", {"1"}}});
+    wait(0.8f);
+    EXPECT_FLOAT_EQ(panel.anchoredPosition().y, hidden);
+    wait(1);
+    EXPECT_FLOAT_EQ(panel.anchoredPosition().y, shown);
+    wait(1);
+    EXPECT_FLOAT_EQ(panel.anchoredPosition().y, hidden);
+    finish();
+    wait(0.6f);
+    EXPECT_FLOAT_EQ(panel.anchoredPosition().y, shown);
 }
 
 TEST_F(Dialogue, ACardAnimationRemovesItselfAndAnUnknownOneClosesNothing) {

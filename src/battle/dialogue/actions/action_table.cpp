@@ -76,6 +76,8 @@ const std::map<std::string, Handler> actions = {
     {"play_CG", handler(&BattleDlgMgr::play_CG)},
     {"play_audio2D", handler(&BattleDlgMgr::play_audio2D)},
     {"playOneCache", handler(&BattleDlgMgr::playOneCache)},
+    {"show_all_ui", handler(&BattleDlgMgr::show_all_ui)},
+    {"hid_all_ui", handler(&BattleDlgMgr::hid_all_ui)},
 
     {"cam_setting", handler(&DialogueCamera::cam_setting)},
     {"cam_fade_in", handler(&DialogueCamera::cam_fade_in)},
