@@ -4,16 +4,19 @@
 #include "engine/runtime/engine.h"
 #include "engine/services/preferences.h"
 #include "engine/ui/canvas/image.h"
+#include "guide/forced/step_info.h"
 #include "localserver/features/progress.h"
 #include "login/platform/desktop_platform.h"
 #include "player/energy/energy_state.h"
 #include "player/identity/player_info.h"
 #include "player/items/items.h"
 #include "player/state/daily_counters.h"
+#include "support/game/guide_steps.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
 namespace {
@@ -21,6 +24,11 @@ namespace {
 using testing::HasSubstr;
 
 constexpr uint32_t kNextMidnight = TestServer::kStartTime + 12 * 3600;
+constexpr const char* kHead = "<ForceGuide>PlayerHeadBtn";
+
+const forceGuide::StepList toTheProfile("ToTheProfile", [] {
+    return forceGuide::Steps{{forceGuide::ForceGuideRoot::PlayerInfo, kHead}};
+});
 
 class PlayerJourney : public Journey {
 protected:
@@ -32,7 +40,7 @@ protected:
         settle();
     }
 
-    void openProfile() { tapAndSettle("UI_PlayerInfo/icon"); }
+    void openProfile() { tapAndSettle(std::string("UI_PlayerInfo/") + kHead); }
     void openEnergyWindow() { tapAndSettle("ResourcesState/pve/add"); }
 
     /// The resource bar rolls to a new amount.
@@ -94,6 +102,14 @@ TEST_F(PlayerJourney, TheHeadBlockShowsLevelPowerAndVip) {
     server.player().push<cs_s_push_type::player_info_update>(account().player_info);
     settle();
     EXPECT_THAT(textOf("UI_PlayerInfo/power"), HasSubstr("54321"));
+}
+
+TEST_F(PlayerJourney, AForcedGuideFindsTheHeadAndLeadsThroughItToTheProfile) {
+    logIn();
+    UIWindowMgr::forceGuide("ToTheProfile");
+    guideSteps::follow(*this, kHead);
+    waitFor("UI_PlayerRole");
+    EXPECT_FALSE(UIWindowMgr::inst()->isForceGuiding());
 }
 
 TEST_F(PlayerJourney, ALockedFunctionGivesItsTipUntilAPushedLevelOpensIt) {

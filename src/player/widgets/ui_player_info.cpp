@@ -33,6 +33,8 @@ private:
     void onCreate() override {
         MineInfo& me = ps().playerInfo();
         icon_->initializeSelf();
+        // Where a forced guide points to lead the player to the profile.
+        icon_->node().setName("<ForceGuide>PlayerHeadBtn");
         ps().eventPlayerExpUpdate.subscribe(this, &UI_PlayerInfo::refresh);
         me.eventUpdateLevel.subscribe(this, &UI_PlayerInfo::refresh);
         me.eventUpdatePower.subscribe(this, &UI_PlayerInfo::refresh);
