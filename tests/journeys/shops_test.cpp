@@ -2,7 +2,9 @@
 #include "player/functions/func_util.h"
 #include "player/items/items.h"
 #include "player/shops/mystic_shop_state.h"
+#include "player/shops/shop_state.h"
 #include "support/game/journey.h"
+#include "tables/rows.h"
 #include "town/room/room.h"
 
 namespace legions {
@@ -45,6 +47,38 @@ protected:
     static uint32_t chests() { return player().feature<Items>().count(kSupplyChest); }
     static uint32_t diamonds() { return player().getResourceValue(E_g_res_type::diamond); }
 };
+
+TEST_F(ShopJourney, TheBattleStoresGuidedGoodsHaveABuyButtonOfTheirOwnAndTheDialogStays) {
+    constexpr uint16_t kGuided = 31001;
+    startManager();
+    g_item guided = g_item_k.at(kSupplyChest);
+    guided.id = kGuided;
+    g_item_k.put(guided);
+    for (const auto [goods, item] : {std::pair<uint16_t, uint16_t>(1, kSupplyChest), {2, kGuided}})
+        g_shop_k.put({.id = 7,
+                      .goods_id = goods,
+                      .reward_type = uint8_t(E_g_reward_type::item),
+                      .template_id = item,
+                      .num = 1,
+                      .need_res = 30,
+                      .res_type = uint8_t(E_g_res_type::diamond)});
+    server.player().state.items.clear();
+    server.player().state.diamond = 100;
+    logIn();
+    const auto& store = player().feature<ShopState>().shopStates.at(7);
+
+    openPurchaseDialog(store.at(1));
+    settle();
+    EXPECT_TRUE(isShown(kConfirm));
+    closeWindow();
+    openPurchaseDialog(store.at(2));
+    settle();
+    tap("<ForceGuide>UI_Battle_Store_BuyItem");
+    dismissLoot();
+    EXPECT_EQ(player().feature<Items>().count(kGuided), 1u);
+    EXPECT_EQ(diamonds(), 70u);
+    EXPECT_TRUE(isShown("UI_ShopItemSale"));
+}
 
 TEST_F(ShopJourney, BuysThreeBoxesInTheMall) {
     visit(E_g_function::mall, 200);

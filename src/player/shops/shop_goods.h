@@ -37,6 +37,8 @@ public:
     virtual std::optional<uint32_t> maxCount() const { return std::nullopt; }
     virtual const char* buyButtonKey() const { return "ui_com_btn_buy"; }
     virtual bool closesDialog() const { return true; }
+    /// A name under which a forced guide finds the dialog's buy button, when these goods want one of their own.
+    virtual const char* guideTargetName() const { return nullptr; }
 
     /// Whether the dialog tells how many pieces the player holds and needs.
     virtual bool countsPieces() const { return false; }

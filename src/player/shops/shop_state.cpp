@@ -11,6 +11,9 @@ namespace {
 
 const PlayerFeature<ShopState> shops(390);
 
+/// The goods to which the guide of the battle store leads.
+constexpr uint32_t kGuidedGoods = 31001;
+
 }  // namespace
 
 bool ShopItem::canBuy(uint32_t count) const {
@@ -23,6 +26,10 @@ void ShopItem::shop_buy(uint32_t count, Done done) const {
 
 Offer ShopItem::offer() const {
     return {item_.reward_type, item_.template_id, item_.num, E_g_res_type{item_.res_type}, item_.need_res};
+}
+
+const char* ShopItem::guideTargetName() const {
+    return item_.template_id == kGuidedGoods ? "<ForceGuide>UI_Battle_Store_BuyItem" : nullptr;
 }
 
 bool ShopItem::confirmCanBuy(uint32_t count) const {

@@ -36,6 +36,7 @@ private:
 
     void openForPurchase(const BuyGoodsData& data) {
         goods_ = data.goods;
+        if (const char* name = goods_->guideTargetName()) buyButton_->setName(name);
         const Offer offer = goods_->offer();
         const std::optional<uint32_t> most = goods_->maxCount();
         itemDetails_->InitByReward(offer.rewardType, offer.rewardId, offer.rewardNum);
