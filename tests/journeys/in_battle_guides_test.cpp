@@ -84,14 +84,17 @@ TEST_F(InBattleGuides, WithoutTheCameraLessonTheSkillIsTaughtAtOnce) {
     step(2);
     if (showsText("An error has occurred")) tapText("OK");
     EXPECT_FALSE(isGuiding());
+    Time::setScale(2);
     BattleGuideMgr::inst()->analyzeEvent(1);
     BattleLegion& legion = guidedLegion(field);
     waitForText("Tap her picture");
+    EXPECT_EQ(Time::scale(), 1);
     tapTheSkillAsShown(legion);
     waitForText("whom it will strike");
     tapTheSkillAsShown(legion);
     step(3);
     EXPECT_FALSE(isGuiding());
+    EXPECT_EQ(Time::scale(), 2) << "the player's speed comes back";
 }
 
 }  // namespace

@@ -87,6 +87,22 @@ TEST_F(PlacingGuides, APickerClosedUnusedLetsTheScreenGo) {
     EXPECT_TRUE(canTap("<ForceGuide>UI_Battle_Start"));
 }
 
+TEST_F(PlacingGuides, NothingIsAskedOnceTheHeroesStandWhereTheyAreTaught) {
+    guide("Battle_Guide_1_1", {{2, 13045}, {8, 12055}});
+    step(3);
+    EXPECT_FALSE(isGuiding());
+    for (const char* name : {"Battle_Guide_1_1", "Battle_Guide_1_4", "Battle_Guide_2_3"}) {
+        EXPECT_TRUE(runner().info().init(name).empty()) << name;
+    }
+}
+
+TEST_F(PlacingGuides, AnEmptyMiddleLaneOnlyHearsTheTip) {
+    guide(nullptr, {{1, 13048}, {3, 13052}});
+    const auto& steps = runner().info().init("Battle_Guide_1_5");
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0].type, BattleGuideMgr::StepType::ClickAnywhere);
+}
+
 TEST_F(PlacingGuides, AHeroIsSentIntoTheOpenLane) {
     guide("Battle_Guide_1_4", {{3, 13048}});
     place(8, 12055);
