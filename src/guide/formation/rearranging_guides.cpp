@@ -160,50 +160,64 @@ void Battle_Guide_5_4(BattleGuideInfo& host) {
 
 // Battle 10038: lane 3 as spear, spear and rider from the front.
 
-void Battle_Guide_6_4(BattleGuideInfo& host) {
-    Box* lancer1 = firstBox([](const Box& box) { return holdsA(box, lancer); });
-    Box* lancer2 = lastBox([&](const Box& box) { return &box != lancer1 && holdsA(box, lancer); });
-    Box* horse = lastBox([](const Box& box) { return holdsA(box, rider); });
-    if (!lancer1 || !lancer2 || !horse) return debugWarning("缺少lancer或者rider");
+/// The plan of battle 10038: where its heroes stand when it starts, and how its drags move them.
+struct GatePlan {
+    Box* lancer1;
+    Box* lancer2;
+    Box* rider;
     Box& p1 = slot(3);
     Box& p2 = slot(8);
     Box& p3 = slot(13);
-    if (holdsA(p1, lancer) && holdsA(p2, lancer) && holdsA(p3, rider)) return debugWarning("不需要调位置");
-
-    Steps& steps = host.stepInfos();
-    const bool firstAdded = !holdsA(p1, lancer);
-    if (firstAdded) {
-        steps.push_back(drag(*lancer1, p1, tip(Speaker::studyA, "battle_guide_info_10038_1", {0, 100})));
-    } else {
-        debugWarning("跳过第一部引导");
-    }
-    bool checks = true;
+    /// Whether the second part leaves a spear in the second rank alone.
+    bool checksP2 = true;
     bool hasSecondPart = true;
-    Box* riderBox = horse;
-    if (firstAdded && p1.hero() && !holdsA(p1, rider)) {
-        riderBox = horse;
-    } else if (firstAdded && holdsA(p1, rider)) {
+};
+
+/// The first spear to the front of the lane. Says whether it added the drag.
+bool Battle_Guide_6_4_1(GatePlan& plan, Steps& steps) {
+    if (holdsA(plan.p1, lancer)) {
+        debugWarning("跳过第一部引导");
+        return false;
+    }
+    steps.push_back(drag(*plan.lancer1, plan.p1, tip(Speaker::studyA, "battle_guide_info_10038_1", {0, 100})));
+    return true;
+}
+
+void Battle_Guide_6_4_2(GatePlan& plan, Steps& steps) {
+    if (plan.checksP2 && holdsA(plan.p2, lancer)) return debugWarning("跳过第二部引导");
+    steps.push_back(drag(*plan.lancer2, plan.p2));
+    // The rider, if it stood there, is now where the second spear came from.
+    if (plan.rider == &plan.p2) plan.rider = plan.lancer2;
+}
+
+void Battle_Guide_6_4_3(const GatePlan& plan, Steps& steps) {
+    if (plan.rider == &plan.p3 || holdsA(plan.p3, rider)) return debugWarning("跳过第三部引导");
+    steps.push_back(drag(*plan.rider, plan.p3));
+}
+
+void Battle_Guide_6_4(BattleGuideInfo& host) {
+    Box* lancer1 = firstBox([](const Box& box) { return holdsA(box, lancer); });
+    GatePlan plan{.lancer1 = lancer1,
+                  .lancer2 = lastBox([&](const Box& box) { return &box != lancer1 && holdsA(box, lancer); }),
+                  .rider = lastBox([](const Box& box) { return holdsA(box, rider); })};
+    if (!plan.lancer1 || !plan.lancer2 || !plan.rider) return debugWarning("缺少lancer或者rider");
+    if (holdsA(plan.p1, lancer) && holdsA(plan.p2, lancer) && holdsA(plan.p3, rider)) {
+        return debugWarning("不需要调位置");
+    }
+    Steps& steps = host.stepInfos();
+    const bool p1WasEmpty = !plan.p1.hero();
+    const bool p1HeldARider = holdsA(plan.p1, rider);
+    if (!Battle_Guide_6_4_1(plan, steps)) {
+        if (plan.lancer2 == &plan.p1) plan.lancer2 = plan.lancer1;
+    } else if (p1HeldARider) {
         // The rider has changed places with the first spear.
-        hasSecondPart = lancer1 != &p2;
-        riderBox = lancer1;
-    } else if (firstAdded) {
-        checks = false;
-    } else if (lancer2 == &p1) {
-        lancer2 = lancer1;
+        plan.hasSecondPart = plan.lancer1 != &plan.p2;
+        plan.rider = plan.lancer1;
+    } else if (p1WasEmpty) {
+        plan.checksP2 = false;
     }
-    if (hasSecondPart) {
-        if (checks && holdsA(p2, lancer)) {
-            debugWarning("跳过第二部引导");
-        } else {
-            steps.push_back(drag(*lancer2, p2));
-            if (riderBox == &p2) riderBox = lancer2;
-        }
-    }
-    if (riderBox != &p3 && !holdsA(p3, rider)) {
-        steps.push_back(drag(*riderBox, p3));
-    } else {
-        debugWarning("跳过第三部引导");
-    }
+    if (plan.hasSecondPart) Battle_Guide_6_4_2(plan, steps);
+    Battle_Guide_6_4_3(plan, steps);
 }
 
 const BattleGuideInfo::Script scripts[] = {
