@@ -25,9 +25,12 @@ using testing::HasSubstr;
 
 constexpr uint32_t kNextMidnight = TestServer::kStartTime + 12 * 3600;
 constexpr const char* kHead = "<ForceGuide>PlayerHeadBtn";
+constexpr const char* kSettings = "UI_PlayerRole/<ForceGuide>system_set";
 
-const forceGuide::StepList toTheProfile("ToTheProfile", [] {
-    return forceGuide::Steps{{forceGuide::ForceGuideRoot::PlayerInfo, kHead}};
+const forceGuide::StepList toTheSettings("ToTheSettings", [] {
+    using forceGuide::ForceGuideRoot;
+    return forceGuide::Steps{{ForceGuideRoot::PlayerInfo, kHead},
+                             {ForceGuideRoot::TopWindow, "<ForceGuide>system_set"}};
 });
 
 class PlayerJourney : public Journey {
@@ -104,11 +107,12 @@ TEST_F(PlayerJourney, TheHeadBlockShowsLevelPowerAndVip) {
     EXPECT_THAT(textOf("UI_PlayerInfo/power"), HasSubstr("54321"));
 }
 
-TEST_F(PlayerJourney, AForcedGuideFindsTheHeadAndLeadsThroughItToTheProfile) {
+TEST_F(PlayerJourney, AForcedGuideLeadsThroughTheHeadAndTheProfileToTheSettings) {
     logIn();
-    UIWindowMgr::forceGuide("ToTheProfile");
+    UIWindowMgr::forceGuide("ToTheSettings");
     guideSteps::follow(*this, kHead);
-    waitFor("UI_PlayerRole");
+    guideSteps::follow(*this, kSettings);
+    waitFor("UI_SystemSettings");
     EXPECT_FALSE(UIWindowMgr::inst()->isForceGuiding());
 }
 
@@ -118,8 +122,8 @@ TEST_F(PlayerJourney, ALockedFunctionGivesItsTipUntilAPushedLevelOpensIt) {
     account().player_info.level = 47;
     logIn();
     openProfile();
-    EXPECT_TRUE(isShown("system_set/lock"));
-    tap("system_set");
+    EXPECT_TRUE(isShown(std::string(kSettings) + "/lock"));
+    tap(kSettings);
     waitForText("Reach level 48 to unlock Settings.");
     settle();
     EXPECT_FALSE(isShown("UI_SystemSettings"));
@@ -131,8 +135,8 @@ TEST_F(PlayerJourney, ALockedFunctionGivesItsTipUntilAPushedLevelOpensIt) {
     settle();
     EXPECT_EQ(textOf("UI_PlayerInfo/level"), "48");
     openProfile();
-    EXPECT_FALSE(isShown("system_set/lock"));
-    tap("system_set");
+    EXPECT_FALSE(isShown(std::string(kSettings) + "/lock"));
+    tap(kSettings);
     waitFor("UI_SystemSettings");
 }
 
@@ -238,14 +242,14 @@ TEST_F(PlayerJourney, MutedMusicStaysMutedAfterARestart) {
     logIn();
     EXPECT_GT(musicLoudness(), 0);
     openProfile();
-    tapAndSettle("system_set");
+    tapAndSettle(kSettings);
     tap("musicOff");
     EXPECT_EQ(musicLoudness(), 0);
 
     restart();
     EXPECT_EQ(musicLoudness(), 0);
     openProfile();
-    tapAndSettle("system_set");
+    tapAndSettle(kSettings);
     EXPECT_TRUE(isShown("musicOff/chosen") && isShown("soundOn/chosen"));
     tap("musicOn");
     EXPECT_GT(musicLoudness(), 0);
@@ -254,7 +258,7 @@ TEST_F(PlayerJourney, MutedMusicStaysMutedAfterARestart) {
 TEST_F(PlayerJourney, AReconnectionUnderOpenWindowsBringsANewStateThatIsFollowed) {
     logInWithEnergy(10);
     openProfile();
-    tapAndSettle("system_set");
+    tapAndSettle(kSettings);
     const PlayerState* old = &player();
     account().diamond = 777;
     account().player_info.level = 61;

@@ -62,7 +62,8 @@ public:
         const bool switchedOff =
             function == E_g_function::exchange && TableUtil::GetGlobalVarInt(E_g_global_var::exchangeCode_isShow) != 1;
         setActive(!switchedOff && !FuncUtil::IsFuncDisabled(function));
-        node().setName(enumName(function));
+        // The name under which forced guides find a function's button anywhere.
+        node().setName(fmt::format("<ForceGuide>{}", enumName(function)));
         FuncUtil::SetSprite(*icon_, function);
         label_->setText(StringUtil::FuncName(function));
         lock_->setActive(!FuncUtil::GetFuncUnlocked(function));
