@@ -1,5 +1,6 @@
 #include "battle/interface/lines/ground_lines.h"
 #include "battle/runtime/battle_mgr.h"
+#include "engine/ui/canvas/alpha_group.h"
 #include "guide/formation/battle_guide_info.h"
 #include "heroes/model/hero_state.h"
 #include "support/base/expected_error.h"
@@ -42,6 +43,20 @@ TEST_F(BattleGuideRunner, BothLinesOfAStepGoWithItAndTheRunnerEndsHidden) {
     EXPECT_FALSE(isGuiding());
     EXPECT_EQ(runner().currentStepInfo(), nullptr);
     EXPECT_TRUE(runner().isCurrentFinished());
+}
+
+TEST_F(BattleGuideRunner, TheHandsCircleComesOnlyAfterAPause) {
+    runner().startGuideBattle(Steps{click(StepType::ClickOneButton, &startButton(), true, false)});
+    waitForHand(*this, "<ForceGuide>UI_Battle_Start");
+    const auto circle = [] {
+        return BattleMgr::inst()->node().child("battleGuideMgr/anim/anim_circle").get<AlphaGroup>().alpha();
+    };
+    wait(2);
+    EXPECT_EQ(circle(), 0);
+    wait(1);
+    EXPECT_GT(circle(), 0);
+    wait(2);
+    EXPECT_EQ(circle(), 0) << "a new cycle";
 }
 
 TEST_F(BattleGuideRunner, WhileAStepIsNoDragNoHeroMoves) {

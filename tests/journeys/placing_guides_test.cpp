@@ -103,6 +103,18 @@ TEST_F(PlacingGuides, AnEmptyMiddleLaneOnlyHearsTheTip) {
     EXPECT_EQ(steps[0].type, BattleGuideMgr::StepType::ClickAnywhere);
 }
 
+TEST_F(PlacingGuides, TheHuntersHillGuidesOnItsOwnWhenItsFormationOpens) {
+    logIn();
+    open("UI_Story_Battle", StoryStageParam(1));
+    tap("<ForceGuide>StoryStageIndex4");
+    settle();
+    tapText("Fight");
+    // The veteran's third lane holds heroes in its first two rows.
+    place(13, 12055);
+    tapAnywhere(*this, "Well placed");
+    EXPECT_EQ(heroAt(13), 12055);
+}
+
 TEST_F(PlacingGuides, AHeroIsSentIntoTheOpenLane) {
     guide("Battle_Guide_1_4", {{3, 13048}});
     place(8, 12055);
