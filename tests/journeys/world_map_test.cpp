@@ -5,6 +5,7 @@
 #include "support/game/journey.h"
 #include "tables/rows.h"
 #include "ui/popups/ui_rule.h"
+#include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
 namespace {
@@ -70,6 +71,15 @@ TEST_F(WorldMapJourney, AMoveIsForgottenWhenAnotherBeginsOrAWindowOpens) {
     closeWindow();
     tap("m_Guide#1");
     waitFor("UI_Story_Battle");
+}
+
+TEST_F(WorldMapJourney, AMoveIsForgottenWhenTheInterfaceIsResetOnTheWay) {
+    travel();
+    tap("<ForceGuide>StoryStageName3");
+    // As a restart after a lost connection does, while the old map lives on until the town replaces it.
+    UIWindowMgr::Reset();
+    wait(1);
+    EXPECT_FALSE(isShown("UI_Story_Battle"));
 }
 
 TEST_F(WorldMapJourney, AChapterThatOpensJoinsTheList) {

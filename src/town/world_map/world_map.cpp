@@ -33,6 +33,22 @@ Ref<Node> topWindow() {
     return UIWindowMgr::inst() ? UIWindowMgr::inst()->getTopWindow() : nullptr;
 }
 
+Ref<Node> topScene() {
+    return UIWindowMgr::inst() ? UIWindowMgr::inst()->getTopScene() : nullptr;
+}
+
+/// What was in front when something began, or that nothing was.
+class Front {
+public:
+    explicit Front(Ref<Node> node) : node_(std::move(node)), was_(static_cast<bool>(node_)) {}
+
+    bool stillIs(const Ref<Node>& now) const { return was_ ? node_ && now == node_ : !now; }
+
+private:
+    Ref<Node> node_;
+    bool was_;
+};
+
 std::shared_ptr<StoryBattleState> firstBattleOf(int64_t stageId) {
     for (const auto& [key, battle] : StoryState::current().storyBattleStates()) {
         if (battle->stage_id() == stageId) return battle;
@@ -180,13 +196,13 @@ void WorldMap::playerTeleportToPoint(Vec2 to, std::function<void()> cb, float wa
 }
 
 Routine WorldMap::moveRoutine(Vec2 to, std::function<void()> cb, float waitDur, float dur) {
-    const Ref<Node> before = topWindow();
-    const bool hadWindow = static_cast<bool>(before);
+    const Front window(topWindow());
+    // A restart empties the interface at once, and this map lives on until the town replaces it.
+    const Front scene(topScene());
     co_await seconds(waitDur);
     co_await camera_->moveTo(to, dur, true);
     eventPanel_->setActive(false);
-    const bool isSameWindow = hadWindow ? before && topWindow() == before : !topWindow();
-    if (cb && isSameWindow) cb();
+    if (cb && window.stillIs(topWindow()) && scene.stillIs(topScene())) cb();
 }
 
 void WorldMap::ScrollRectCellMoveToCenter(int index, float dur) {
