@@ -8,6 +8,7 @@
 #include "core/config/client_build.h"
 #include "core/reports/report_manager.h"
 #include "engine/runtime/time.h"
+#include "flow/back_key.h"
 #include "protocol/codec/streams.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 
@@ -25,6 +26,12 @@ template <class Listener>
 void attachFromScene(const Node& scene, std::shared_ptr<Listener>& slot) {
     if (const Ref<Listener> found = scene.findDown<Listener>(Among::All)) slot = {std::shared_ptr<void>(), &*found};
 }
+
+/// The tutorial of a battle leads every touch, and the back key would leave it behind.
+const BackKeyRule whileGuiding(BackKeyStep::Blocked, [] {
+    const Ref<Node> guide = instance ? instance->battleGuideMgr() : nullptr;
+    return guide && guide->activeInTree();
+});
 
 const auto reportedBattle = ReportHooks::currentBattleField.fill(
     [] { return BattleField::inst() ? codec::encode(BattleField::inst()->recordReplay()) : Bytes(); });

@@ -4,6 +4,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/ui_tweens.h"
+#include "flow/back_key.h"
 #include "player/rewards/loot/loot_type_base.h"
 #include "player/rewards/loots.h"
 #include "ui/sound/ui_sound_mgr.h"
@@ -25,6 +26,17 @@ const UIScene::EventAction lootOfTalk(UIScene::EventType::guide_loot_by_npc_and_
                                           loots.setFinishAfterClose = true;
                                           RwdUtil::LootRwds(std::move(loots));
                                       });
+
+class UI_Loot;
+Ref<UI_Loot> shown;
+
+/// The back key closes the loot before whatever came up meanwhile, such as a waiting screen. A loot that plays as a
+/// scene event is on no window stack: then the key does nothing.
+const BackKeyRule backKey(BackKeyStep::Loot, [] {
+    if (!shown) return false;
+    UIWindowMgr::closeWithCustom();
+    return true;
+});
 
 const char* titleOf(LootType type) {
     if (type == LootType::arenaRankNewHis) return "Title_Arena";
@@ -76,6 +88,7 @@ public:
 
 private:
     void OnOpen(const Loots& loots) {
+        shown = this;
         loots_ = loots;
         tweenColor(*note_, Color::fromBytes(200, 200, 200, 0), 3).ease(noteCurve_).loops(-1);
         for (const LootType type : kPageOrder) {
@@ -175,6 +188,7 @@ private:
 
     void Close() {
         if (std::exchange(closed_, true)) return;
+        if (shown == this) shown = nullptr;
         ShowCameraAndUI();
         if (loots_.IsSceneEventWindow) {
             UIWindowMgr::close_sceneEventWindow();

@@ -1,0 +1,73 @@
+#include "battle/runtime/battle_mgr.h"
+#include "battle/simulation/field/battle_field.h"
+#include "player/rewards/loots.h"
+#include "protocol/records.h"
+#include "support/game/battle_guide_steps.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+
+namespace legions {
+namespace {
+
+class BackKeyJourney : public Journey {
+protected:
+    /// Keys closer together than ten frames count as one.
+    void back() {
+        step(10);
+        pressBack();
+        step(10);
+    }
+
+    static cs_rewards someItems() { return {.items = {{101, 2}}}; }
+};
+
+TEST_F(BackKeyJourney, TheLootComesBeforeAWaitingScreenAndIsNoWayOutOfTheGame) {
+    logIn();
+    RwdUtil::LootRwds(someItems());
+    waitFor("UI_Loot");
+    UIDlgMgr::showWaiting(false);
+    back();
+    waitUntilGone("UI_Loot");
+    UIDlgMgr::hideWaiting();
+
+    bool ended = false;
+    RwdUtil::LootRwds(someItems(), false, true, [&] { ended = true; });
+    waitFor("<ForceGuide>OKBtn");
+    back();
+    EXPECT_FALSE(UIDlgMgr::isOpenMessageBox()) << "the key asked to leave the game";
+    tap("<ForceGuide>OKBtn");
+    waitUntil([&] { return ended; }, "the loot to end");
+}
+
+TEST_F(BackKeyJourney, TheTutorialOfABattleKeepsItsFormation) {
+    // The tutorial's first hero alone, in the place that it expects.
+    cs_player_state& state = server.player().state;
+    std::vector<uint64_t> guids(EmbattleInfo::places);
+    guids[7] = std::ranges::find(state.heros, 13048, &cs_hero::id)->guid;
+    state.bas = {{cs_ba_type::offensive, guids}};
+    logIn();
+    formationSteps::openStoryFormation(*this);
+    BattleMgr::inst()->bf().listeners().guide->startGuideBattle("Battle_Guide_1_1");
+    waitUntil(battleGuideSteps::isWaitingForThePlayer, "the tutorial");
+    back();
+    EXPECT_FALSE(UIDlgMgr::isOpenMessageBox()) << "the key asked to leave the battle";
+    EXPECT_TRUE(Battle_Embattle::inst());
+    EXPECT_TRUE(battleGuideSteps::isGuiding());
+}
+
+TEST_F(BackKeyJourney, InABattleItPausesToAskAboutLeavingTheBattle) {
+    logIn();
+    formationSteps::openStoryFormation(*this);
+    formationSteps::startBattle(*this);
+    waitUntil([] { return BattleField::inst() && BattleField::inst()->frameId() > 0; }, "the battle");
+    back();
+    waitForText("Leave it?");
+    const auto askedAt = BattleField::inst()->frameId();
+    wait(1);
+    EXPECT_EQ(BattleField::inst()->frameId(), askedAt);
+    tapText("No");
+    wait(1);
+    EXPECT_GT(BattleField::inst()->frameId(), askedAt);
+}
+
+}  // namespace
+}  // namespace legions
