@@ -9,6 +9,9 @@
 #include "core/session/svr_push_msg.h"
 #include "core/time/server_clock.h"
 #include "engine/runtime/time.h"
+#include "protocol/codec/streams.h"
+#include "protocol/messages/snapshot.h"
+#include "protocol/session/messages.h"
 #include "support/base/expected_error.h"
 #include "support/base/recorded_log.h"
 #include "support/session/client_rig.h"
@@ -127,6 +130,16 @@ TEST_F(SessionTest, ARefusedOrUnusableLoginIsNoSuccess) {
     EXPECT_FALSE(loginGame().connected) << "a server that never gives a result is given up";
 
     server.refuseLogins(std::nullopt);
+    cs_player_state snapshot;
+    snapshot.player_info.name = "Cut short";
+    const Bytes whole = codec::encode(snapshot);
+    {
+        const ExpectedError cutShort("deserialize faild!!! Info: startId(1), length(" +
+                                     std::to_string(whole.size() - 1) + "), objType(cs_player_state)");
+        session().msgReceived(loginResultMessage(cs_login_result::ok, ByteView(whole).first(whole.size() - 1)));
+        EXPECT_TRUE(session().isPSCorrupt());
+    }
+
     const auto factory = SessionHooks::makePlayerState.fill([](cs_player_state&) -> std::nullptr_t { fail("no row"); });
     const ExpectedError error("no row");
     EXPECT_EQ(loginGame(), (LoginOutcome{false, cs_login_result::session_timeout}));

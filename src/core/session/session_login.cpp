@@ -87,9 +87,10 @@ void Session::loginResultReceived(std::span<const uint8_t> bytes) {
 
 void Session::acceptSnapshot(RecordBytes bytes) {
     cs_player_state snapshot;
+    // Half a player is no player: the login fails as when there is none.
     if (!codec::decode(bytes.bytes, snapshot)) {
-        logError("FATAL ERROR: deserialize faild!!! Info: startId({0}), length({1}), objType({2}), login_({3}).",
-                 bytes.startId, bytes.bytes.size(), "cs_player_state", enumName(login_));
+        fail("FATAL ERROR: deserialize faild!!! Info: startId({0}), length({1}), objType({2}), login_({3}).",
+             bytes.startId, bytes.bytes.size(), "cs_player_state", enumName(login_));
     }
     SessionIdentity::setPlayerId(snapshot.player_id);
     ServerClock::setCurrent(ServerClock(snapshot.server_ts, snapshot.server_millisecond, snapshot.timezone));
