@@ -52,7 +52,11 @@ protected:
     int zoomLevel() const { return BattleStage::inst()->camera().clickNumber(); }
 };
 
-TEST_F(InBattleGuides, TheCameraButtonIsTaughtAndThenTheSkill) {
+TEST_F(InBattleGuides, TheCameraButtonIsTaughtAndThenTheSkillOfTheLentGuide) {
+    cs_player_state& state = server.player().state;
+    std::vector<uint64_t> guids(EmbattleInfo::places);
+    guids[2] = std::ranges::find(state.heros, 13052, &cs_hero::id)->guid;
+    state.bas = {{cs_ba_type::offensive, guids}};
     BattleField& field = fight(1, 3);
     waitForText("how near you watch");
     EXPECT_TRUE(field.isPause());
