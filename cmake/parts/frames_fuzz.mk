@@ -1,8 +1,8 @@
 FUZZ_SECONDS ?= 60
 
 # The seeds: a login result with an empty snapshot, a pong and a response, whole and in pieces, one at a time.
-FRAMES_SEEDS := '\x40\x07\x00\x00\x00\x01\x01\x00\x00\x00\x03\x01\x00\x01\x00\x00\x00\x07\x00\x00\x00\x00\x00\x00\x00' \
-	'\xff\x83\x00\x00\x00\x01\x02\x00\x00\x00\x09\x00\x05\x00\x00\x00\x00\x01\x01\x02'
+FRAMES_SEEDS := '\100\007\000\000\000\001\001\000\000\000\003\001\000\001\000\000\000\007\000\000\000\000\000\000\000' \
+	'\377\203\000\000\000\001\002\000\000\000\011\000\005\000\000\000\000\001\001\002'
 
 .PHONY: fuzz-frames
 fuzz-frames: $(BUILD)/build.ninja
