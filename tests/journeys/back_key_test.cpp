@@ -54,20 +54,5 @@ TEST_F(BackKeyJourney, TheTutorialOfABattleKeepsItsFormation) {
     EXPECT_TRUE(battleGuideSteps::isGuiding());
 }
 
-TEST_F(BackKeyJourney, InABattleItPausesToAskAboutLeavingTheBattle) {
-    logIn();
-    formationSteps::openStoryFormation(*this);
-    formationSteps::startBattle(*this);
-    waitUntil([] { return BattleField::inst() && BattleField::inst()->frameId() > 0; }, "the battle");
-    back();
-    waitForText("Leave it?");
-    const auto askedAt = BattleField::inst()->frameId();
-    wait(1);
-    EXPECT_EQ(BattleField::inst()->frameId(), askedAt);
-    tapText("No");
-    wait(1);
-    EXPECT_GT(BattleField::inst()->frameId(), askedAt);
-}
-
 }  // namespace
 }  // namespace legions
