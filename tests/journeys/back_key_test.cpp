@@ -3,6 +3,7 @@
 #include "player/rewards/loots.h"
 #include "protocol/records.h"
 #include "support/game/battle_guide_steps.h"
+#include "support/game/guide_steps.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 
 namespace legions {
@@ -36,6 +37,26 @@ TEST_F(BackKeyJourney, TheLootComesBeforeAWaitingScreenAndIsNoWayOutOfTheGame) {
     EXPECT_FALSE(UIDlgMgr::isOpenMessageBox()) << "the key asked to leave the game";
     tap("<ForceGuide>OKBtn");
     waitUntil([&] { return ended; }, "the loot to end");
+}
+
+TEST_F(BackKeyJourney, ATutorialThatPointsAtTheLootKeepsIt) {
+    const auto follow = [this](std::string_view name) {
+        guideSteps::follow(*this, fmt::format("<ForceGuide>{}", name));
+    };
+    logIn();
+    UIWindowMgr::forceGuide("GetGuideBox");
+    waitForText("left in a hurry");
+    tapAt({5, 5});
+    follow("worldMap");
+    follow("StoryStageName1");
+    waitForText("There, a chest");
+    tapAt({5, 5});
+    for (const char* name : {"GuideBoxBtn", "getName_GuideBoxBtnBtn"}) follow(name);
+    guideSteps::waitForHand(*this, "<ForceGuide>OKBtn");
+    back();
+    for (const char* name : {"OKBtn", "CloseBtn", "CloseBtn"}) follow(name);
+    waitFor("UIS_Town");
+    EXPECT_FALSE(UIWindowMgr::inst()->isForceGuiding());
 }
 
 TEST_F(BackKeyJourney, TheTutorialOfABattleKeepsItsFormation) {

@@ -30,10 +30,12 @@ const UIScene::EventAction lootOfTalk(UIScene::EventType::guide_loot_by_npc_and_
 class UI_Loot;
 Ref<UI_Loot> shown;
 
-/// The back key closes the loot before whatever came up meanwhile, such as a waiting screen. A loot that plays as a
-/// scene event is on no window stack: then the key does nothing.
+/// The back key closes the loot before whatever came up meanwhile, such as a waiting screen; but not while a tutorial
+/// leads, which may point at the loot's own button. A loot that plays as a scene event is on no window stack: then the
+/// key does nothing.
 const BackKeyRule backKey(BackKeyStep::Loot, [] {
-    if (!shown) return false;
+    const Ref<UIWindowMgr> windows = UIWindowMgr::inst();
+    if (!shown || !windows || windows->isForceGuiding()) return false;
     UIWindowMgr::closeWithCustom();
     return true;
 });
