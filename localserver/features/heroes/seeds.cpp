@@ -8,6 +8,8 @@ namespace {
 /// The first battles of the guide place these by their ids.
 constexpr uint16_t kFirstHeroes[] = {13048, 13052, 12055, 13045};
 constexpr uint16_t kSpareCards[] = {65530, 65531, 65532, 65533, 65534, 14002, 13061, 12056};
+/// Untouched heroes laid in the card book, so many of each.
+constexpr cs_card kBookCards[] = {{15001, 2}, {14002, 3}, {13061, 5}, {13048, 1}, {12056, 8}};
 constexpr uint8_t kEpic = 4;
 
 void seedRecruit(Player& player) {
@@ -48,6 +50,7 @@ void seedSpares(Player& player) {
         for (const g_hero_magic_weapon& row : g_hero_magic_weapon_k) addTreasure(player, row.id);
     }
     for (const g_hero_equip& row : g_hero_equip_k) addEquip(player, row.id);
+    player.state.cards.assign(std::begin(kBookCards), std::end(kBookCards));
     player.state.riding.level = 6;
     player.state.mounts = {{.id = 1, .is_ride = 1}};
     player.state.skill_tower.list.front().level = 2;

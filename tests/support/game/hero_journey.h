@@ -11,7 +11,7 @@
 
 namespace legions {
 
-/// A logged-in veteran with money, but without heroes, gear or items: a test gives what it needs, by pushes.
+/// A logged-in veteran with money, but without heroes, cards, gear or items: a test gives what it needs, by pushes.
 class HeroJourney : public Journey {
 public:
     /// A callback of any operation, which notes how it ended.
@@ -31,6 +31,7 @@ public:
         state.bas.clear();
         state.rts_pvp_hero_pool.clear();
         state.items.clear();
+        state.cards.clear();
         logIn();
     }
 
