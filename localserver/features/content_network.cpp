@@ -24,13 +24,25 @@ HttpReply serveFile(const std::string& path) {
             .headers = {{"ETag", etag}, {"Accept-Ranges", "bytes"}}};
 }
 
+/// The notices of the title screen, oldest first as the server keeps them: a maintenance, an update and an event.
+Json notices() {
+    const auto notice = [](int type, int ts, std::string_view title, std::string_view content) {
+        return Json{{"type", type}, {"ts", ts}, {"title", title}, {"content", content}};
+    };
+    return Json::array({
+        notice(
+            0, 1699800000, "A short rest for the servers",
+            "Every Tuesday at dawn the servers rest for half an hour, and the game cannot be entered until they wake."),
+        notice(2, 1699900000, "New studies of battle",
+               "Six studies in the Tactics hall teach how shields, spears, riders and engines fight. Each has a chest "
+               "for the first win."),
+        notice(1, 1700000000, "The banners are raised",
+               "Welcome, commander. Gather your heroes, form your legions, and march on the first chapter."),
+    });
+}
+
 HttpReply checkResources(World& world, const HttpCall& call) {
-    const Json welcome = {
-        {"type", 1},
-        {"ts", 1700000000},
-        {"title", "The banners are raised"},
-        {"content", "Welcome, commander. Gather your heroes, form your legions, and march on the first chapter."}};
-    Json reply = {{"result", "ok"}, {"notices", Json::array({welcome})}};
+    Json reply = {{"result", "ok"}, {"notices", notices()}};
     if (call.parameter("resources_md5") != readFile(packedContentFolder() / "resources.md5")) {
         reply.update(
             {{"result", "update"}, {"download_url", addressOf(world, "/resources.zip")}, {"show_update", "false"}});

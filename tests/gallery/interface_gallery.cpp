@@ -28,7 +28,7 @@ void showBoxes(Gallery& gallery) {
     gallery.picture();
     gallery.tapText("OK");
     UITools::TryCostByDiamondReal({}, DlgTypeWithIgnore::climb_diamondReal, E_g_res_type::diamond, 50);
-    UITools::FailTips("Silver");
+    UITools::FailTips("Diamonds");
     gallery.picture("ignorable");
 }
 

@@ -66,7 +66,7 @@ protected:
 TEST_F(Updates, TheShippedPackageIsUnpackedAndFoundCurrent) {
     EXPECT_EQ(check(), ResourceCheckResult::NoNeed);
     EXPECT_EQ(ClientBuild::resourceDirectory(), tree);
-    EXPECT_EQ(ResourceMgr::Inst().Notices().size(), 1u);
+    EXPECT_EQ(ResourceMgr::Inst().Notices().size(), 3u);
     EXPECT_TRUE(server.httpCalls("/resources.zip").empty());
 }
 

@@ -44,8 +44,12 @@ cs_battle_field_info sampleBattleRecord() {
     const auto hero = [](std::uint16_t id) { return BattleEDHero{.id = id, .level = 30}; };
     const BattleEDHero lineUp[] = {hero(14005), hero(15001), hero(15005), hero(14002), hero(15002),
                                    {},          hero(14001), {},          hero(15003)};
+    // The sample player, as the server names them in a story battle.
+    cs_battle_player_info army = makeArmy(lineUp);
+    army.name = "Veteran";
+    army.icon = "portrait_1";
     Random random(1);
-    return makeBattleRecord(E_g_battle_type::story_battle, 3, makeArmy(lineUp), random);
+    return makeBattleRecord(E_g_battle_type::story_battle, 3, std::move(army), random);
 }
 
 cs_battle_field_info scoredBattleRecord() {
