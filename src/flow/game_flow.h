@@ -28,10 +28,11 @@ struct BattleEntry {
     std::function<void()> begin;
 };
 
-LEGIONS_ENUM(EnterSceneTask, int32_t, none, enterHomeTown, enterHomeTownAndMainUI, enterWorldMap, enterBattle);
+LEGIONS_ENUM(EnterSceneTask, int32_t, none, enterHomeTown, enterHomeTownAndMainUI, enterWorldMap, enterBattle,
+             loadLevel);
 
 /// Takes the player from scene to scene, and back into the game after a lost connection. It lives on the game manager's
-/// node. One change of town, world map or battle runs at a time: another that is asked for meanwhile is refused.
+/// node. One change of town, world map, battle or level runs at a time: another that is asked for meanwhile is refused.
 class GameFlow final : public Component {
 public:
     /// Throws while there is no game manager.

@@ -216,11 +216,14 @@ Routine GameFlow::doLoadLevel(std::string scene, std::string context) {
     expectScenes(1);
     co_await loadScene(std::move(scene), SceneMode::Alone);
     UIDlgMgr::hideLoading();
+    task_ = EnterSceneTask::none;
 }
 
 void GameFlow::loadLevel(std::string scene, std::string context) {
     PlatformHooks::stopRecording();
-    start(runChange(doLoadLevel(std::move(scene), std::move(context))));
+    // A battle of the session before a restart may still end, and ask for its level, while the restart loads another.
+    const std::string place = scene;
+    beginChange(EnterSceneTask::loadLevel, place.c_str(), doLoadLevel(std::move(scene), std::move(context)));
 }
 
 }  // namespace legions

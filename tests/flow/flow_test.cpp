@@ -99,6 +99,23 @@ TEST_F(Flow, ANewPlayerGoesThroughTheFirstBattleAndRoleCreation) {
     EXPECT_THAT(loaded, ElementsAre("ui_firstBattle", "ui_createRole", "city", "room", "ui_main"));
 }
 
+TEST_F(Flow, TheFirstBattleOfARestartIsNotCutShortByTheOneBefore) {
+    const auto nameless = FlowHooks::playerHasNoName.fill([] { return true; });
+    logIn("newcomer");
+    loaded.clear();
+    loseConnection();
+    tapText("OK");
+    waitUntil([] { return !flow().isReconnecting(); });
+    // The first battle of the lost session ends while the restart loads the new one.
+    flow().enterCreateRole();
+    settle();
+    EXPECT_THAT(loaded, ElementsAre("ui_firstBattle"));
+    EXPECT_FALSE(UIDlgMgr::isOpenMessageBox());
+    flow().enterCreateRole();
+    settle();
+    EXPECT_THAT(loaded, ElementsAre("ui_firstBattle", "ui_createRole"));
+}
+
 TEST_F(Flow, TheDevelopersStartNeverLeavesTheWaitingScreenUp) {
     cs_error answer{};
     const auto creation =
