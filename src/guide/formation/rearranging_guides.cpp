@@ -7,6 +7,7 @@
 #include "engine/services/preferences.h"
 #include "guide/formation/battle_guide_info.h"
 #include "heroes/model/hero_state.h"
+#include "modes/story/story_report.h"
 #include "player/identity/player_info.h"
 #include "player/state/player_state.h"
 #include "tables/rows.h"
@@ -42,11 +43,6 @@ bool holdsA(const Box& box, E_g_profession profession) {
 // Battle 10014: a spear hero behind the enemy's horseman.
 
 constexpr uint16_t kEnemyRider = 54073;
-
-std::string lessonKey() {
-    const PlayerState& player = PlayerState::current();
-    return fmt::format("{}|{}~Battle10014Guide", player.playerInfo().ServerID(), player.playerId());
-}
 
 bool isRiding(const HeroPtr& hero) {
     const auto profession = currentProfession(hero);
@@ -85,7 +81,7 @@ Box* placeForBlocker(const HeroPtr& hero, bool& frontFree, bool& slot3Free, std:
 }
 
 void Battle_Guide_3_4(BattleGuideInfo& host) {
-    if (Preferences::getInt(lessonKey()) != 1) return;
+    if (Preferences::getInt(Battle10014GuideKey()) != 1) return;
     Box* spear = firstBox([](const Box& box) { return isOf(box.hero(), {lancer, siege, axe}); });
     if (!spear) return debugWarning("没有枪兵跳过引导");
     Box* enemy = nullptr;
@@ -128,7 +124,7 @@ void Battle_Guide_3_4(BattleGuideInfo& host) {
     }
     steps.push_back(click(StepType::ClickAnywhere, nullptr, false, false,
                           tip(Speaker::story, "fguide_dialog_Guide_3_8_2", {0, -100})));
-    Preferences::setInt(lessonKey(), 2);
+    Preferences::setInt(Battle10014GuideKey(), 2);
 }
 
 // Battle 10030: spears in front of the middle lane, riders behind them.

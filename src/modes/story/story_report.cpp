@@ -22,13 +22,9 @@ namespace {
 constexpr uint16_t kLessonBattle = 10014;
 constexpr uint32_t kPowerForLesson = 12500;
 
-std::string Battle10014GuideKey(const PlayerState& player) {
-    return fmt::format("{}|{}~Battle10014Guide", player.playerInfo().ServerID(), player.playerId());
-}
-
 bool CheckBattle10014Guide(const cs_battle_result& result) {
     return BattleField::inst()->info().battle_id == kLessonBattle && result.star <= 2 &&
-           Preferences::getInt(Battle10014GuideKey(PlayerState::current())) == 0;
+           Preferences::getInt(Battle10014GuideKey()) == 0;
 }
 
 bool countersCavalry(uint16_t heroId) {
@@ -41,7 +37,7 @@ void Battle10014Guide() {
     const PlayerState& player = PlayerState::current();
     const bool isWeak = player.playerInfo().power() < kPowerForLesson;
     const bool isPrepared = !isWeak && std::ranges::any_of(HeroHooks::offensiveHeroIds(player), countersCavalry);
-    if (isWeak || isPrepared) Preferences::setInt(Battle10014GuideKey(player), isWeak ? 2 : 1);
+    if (isWeak || isPrepared) Preferences::setInt(Battle10014GuideKey(), isWeak ? 2 : 1);
     windowHooks::startForceGuide(isPrepared ? "Guide_3_8_ok" : "Guide_3_8_error");
 }
 
@@ -64,4 +60,8 @@ const BattleReportKind story(E_g_battle_type::story_battle,
                              {.send = send, .showsStars = true, .prepareExit = prepareExit});
 
 }  // namespace
+
+std::string Battle10014GuideKey() {
+    return PlayerState::current().preferenceKey("~Battle10014Guide");
+}
 }  // namespace legions

@@ -1,9 +1,18 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "base/events/hook.h"
 #include "ui/windows/open_data.h"
+
+namespace legions {
+
+/// The current player's preference that the lesson after the narrow road's battle sets: 0 before it, 1 when it
+/// sent the player off to rearrange the line-up, 2 when it advised growing stronger or the rearranging is done.
+std::string Battle10014GuideKey();
+
+}  // namespace legions
 
 namespace legions::StoryHooks {
 

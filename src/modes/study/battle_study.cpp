@@ -36,7 +36,7 @@ void BattleStudy::RewardUpdate(const cs_battle_study_reward& record) {
 }
 
 std::string BattleStudy::BattleStudyKey() const {
-    return fmt::format("{}|{}~BattleStudy", player_.playerInfo().ServerID(), player_.playerId());
+    return player_.preferenceKey("~BattleStudy");
 }
 
 int BattleStudy::BattleStudyValue() const {

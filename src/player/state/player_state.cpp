@@ -83,6 +83,10 @@ MineInfo& PlayerState::playerInfo() const {
     return feature<MineInfo>();
 }
 
+std::string PlayerState::preferenceKey(std::string_view suffix) const {
+    return fmt::format("{}|{}{}", playerInfo().ServerID(), playerId_, suffix);
+}
+
 DailyCounters& PlayerState::daily() const {
     return feature<DailyCounters>();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <typeinfo>
 #include <vector>
 
@@ -37,6 +39,8 @@ public:
 
     uint32_t playerId() const { return playerId_; }
     MineInfo& playerInfo() const;
+    /// The key of one of this player's own preferences: the server id, "|", the player id, then `suffix`.
+    std::string preferenceKey(std::string_view suffix) const;
     uint8_t level() const;
     uint8_t vip() const;
     bool isEnoughPlayerLevel(uint8_t needPlayerLevel) const { return level() >= needPlayerLevel; }
