@@ -44,6 +44,8 @@ void showSearch(Gallery& g) {
 void showListing(Gallery& g) {
     cs_hero& hero = localserver::addHero(g.server.player(), 15001);
     hero.is_lock = 1;
+    hero.level = 24;
+    hero.stage = 2;
     SaleDetailsData data;
     data.SubmitData = {.sell_hero = hero.guid, .single_price = 500};
     g.logIn();

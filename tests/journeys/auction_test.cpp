@@ -1,3 +1,5 @@
+#include "core/text/string_util.h"
+#include "heroes/card_hooks.h"
 #include "player/auction/auction_open_data.h"
 #include "player/auction/auction_state.h"
 #include "player/functions/func_util.h"
@@ -74,6 +76,7 @@ TEST_F(AuctionJourney, SearchesForAHeroAndBuysIt) {
     EXPECT_EQ(lastQuery().search_hero_id, kLegend);
     ASSERT_EQ(findAll("SaleContainer/ItemName").size(), 1u);
     choose("SaleContainer/ItemName");
+    EXPECT_EQ(textOf("BuyHeroPne/HeroInfo/HeroName"), name);
     tap("buy");
     dismissLoot();
     EXPECT_EQ(player().diamondReal(), 500u);
@@ -181,6 +184,39 @@ TEST_F(AuctionJourney, ALockedHeroMustBePricedAboveItsSurchargeAndARefusalKeepsT
     EXPECT_EQ(ownSales(), 0u);
     choose("putAway");
     EXPECT_EQ(ownSales(), 1u);
+}
+
+TEST_F(AuctionJourney, TheListingShowsTheHerosSkillsPageByPageAndItsCardOpensACopy) {
+    const HeroPtr hero = giveHero(kLegend, 10, 2);
+    const g_hero& other = *std::ranges::find_if(g_hero_k, [](const g_hero& row) {
+        return row.passively_skill != 0 && row.passively_skill != g_hero_k.at(kLegend).passively_skill;
+    });
+    // The first place of the second page.
+    change(hero->hero_guid(), [&](cs_hero& record) { record.passively_skill_l.at(3) = {other.passively_skill, 3}; });
+    const auto skillName = [](const g_hero& row) {
+        return StringUtil::ToLocal(HeroState::heroSkillStat(row.passively_skill).name);
+    };
+    openListing(hero, 500);
+    EXPECT_EQ(textOf("SaleHeroPne/HeroInfo/HeroName"), hero->name());
+    EXPECT_EQ(textOf("SaleHeroPne/HeroInfo/HeroBreach"), "+2");
+
+    const std::string page0 = skillName(g_hero_k.at(kLegend)) + " None None None";
+    const std::string page1 = skillName(other) + " None None None";
+    EXPECT_EQ(textOf("Skills/Container"), page0);
+    choose("Skills/RightButton");
+    EXPECT_EQ(textOf("Skills/Container"), page1);
+    choose("Skills/LeftButton");
+    choose("Skills/LeftButton");
+    EXPECT_EQ(textOf("Skills/Container"), "None None None None");
+    choose("Skills/RightButton");
+    EXPECT_EQ(textOf("Skills/Container"), page0);
+
+    HeroPtr looked;
+    const auto looking = CardHooks::openHeroDetails.fill([&](HeroPtr shown) { looked = std::move(shown); });
+    choose("SaleHeroPne/HeroCard");
+    ASSERT_TRUE(looked);
+    EXPECT_EQ(looked->hero_guid(), hero->hero_guid());
+    EXPECT_FALSE(looked->haveOwned());
 }
 
 }  // namespace

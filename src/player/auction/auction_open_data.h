@@ -1,6 +1,7 @@
 #pragma once
 
-#include "base/events/hook.h"
+#include <functional>
+
 #include "player/auction/auction_sell_state.h"
 #include "ui/windows/open_data.h"
 
@@ -23,8 +24,5 @@ struct VagueSearchData : OpenData {
 struct SaleDetailsData : OpenData {
     cs_auction_submit SubmitData;
 };
-
-/// Opens "UI_HeroDetails" on a hero for sale, at its tab of statistics.
-inline constinit Hook<void(const HeroPtr& hero)> openSoldHeroDetails;
 
 }  // namespace legions

@@ -1,6 +1,7 @@
 #include "base/log.h"
+#include "heroes/card_hooks.h"
+#include "heroes/views/ui_hero_info_plus.h"
 #include "player/auction/auction_open_data.h"
-#include "player/auction/windows/sold_hero_panel.h"
 #include "player/auction/windows/ui_auction_cell.h"
 #include "player/cells/ui_item.h"
 #include "player/rewards/loots.h"
@@ -17,10 +18,12 @@ public:
         f.field("BuyHeroPne", heroPanel_);
         f.field("BuyItemPne", itemPanel_);
         f.field("ItemDetails", item_);
+        f.field("look", look_);
         f.field("singlePrice", singlePrice_);
         f.field("totalPrice", totalPrice_);
         f.method("OnOpen", &UI_BuyDetails::OnOpen);
         f.method("OnButtonBuy", &UI_BuyDetails::OnButtonBuy);
+        f.method("OnButtonLookHeroDetails", &UI_BuyDetails::OnButtonLookHeroDetails);
     }
 
 private:
@@ -29,15 +32,18 @@ private:
         const AuctionSellState& sale = *data.State;
         const bool isItem = sale.SellType() == cs_auction_sell_type::item;
         heroPanel_->setActive(!isItem);
+        look_->setActive(!isItem && CardHooks::openHeroDetails);
         itemPanel_->setActive(isItem);
         if (isItem) {
             item_->InitByItem(sale.SellItemId(), sale.SellCount());
             singlePrice_->InitByRes(E_g_res_type::diamond_real, sale.SinglePrice());
         } else {
-            heroPanel_->show(sale.SellHero());
+            heroPanel_->Init(sale.SellHero());
         }
         totalPrice_->InitByRes(E_g_res_type::diamond_real, isItem ? sale.TotalPrice() : sale.SinglePrice());
     }
+
+    void OnButtonLookHeroDetails() { CardHooks::openHeroDetails(data_.State->SellHero()); }
 
     void OnButtonBuy() {
         using Check = AuctionSellState::E_CanBuy;
@@ -52,8 +58,8 @@ private:
     }
 
     BuyDetailsData data_;
-    Ref<SoldHeroPanel> heroPanel_;
-    Ref<Node> itemPanel_;
+    Ref<UI_HeroInfoPlus> heroPanel_;
+    Ref<Node> itemPanel_, look_;
     Ref<UIItem> item_;
     Ref<UI_ComRes> singlePrice_, totalPrice_;
 };

@@ -1,9 +1,9 @@
 #include "base/log.h"
 #include "heroes/collections/hero_roster.h"
 #include "heroes/model/hero_state.h"
+#include "heroes/views/ui_hero_info_plus.h"
 #include "player/auction/auction_open_data.h"
 #include "player/auction/auction_state.h"
-#include "player/auction/windows/sold_hero_panel.h"
 #include "player/state/util_behaviour.h"
 #include "player/widgets/ui_com_num_chg.h"
 #include "player/widgets/ui_com_res.h"
@@ -50,7 +50,7 @@ private:
         charge_->InitByRes(E_g_res_type::money, AuctionState::SaleMoney());
         if (offer_.sell_type != cs_auction_sell_type::hero) return;
         hero_ = ps().feature<HeroRoster>().at(offer_.sell_hero);
-        heroPanel_->show(hero_->Copy(true));
+        heroPanel_->Init(hero_);
         offer_.sell_cnt = 1;
         preparePrice(offer_.single_price);
         surcharge_->InitByRes(E_g_res_type::diamond_real, extra());
@@ -126,7 +126,7 @@ private:
     cs_auction_submit offer_;
     HeroPtr hero_;
     ServerTimer freeze_;
-    Ref<SoldHeroPanel> heroPanel_;
+    Ref<UI_HeroInfoPlus> heroPanel_;
     Ref<UIComNumChg> price_;
     Ref<UI_ComRes> charge_, fee_, surcharge_;
     Ref<Node> surchargePne_, coolPne_;
