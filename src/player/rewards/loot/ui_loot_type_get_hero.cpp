@@ -1,7 +1,8 @@
 #include "engine/animation/animator.h"
+#include "heroes/cards/card_art.h"
+#include "heroes/cards/ui_hero_card.h"
 #include "heroes/model/hero_state.h"
 #include "heroes/model/hero_util.h"
-#include "player/cells/reward_hero_card.h"
 #include "player/rewards/loot/loot_type_base.h"
 #include "player/rewards/loots.h"
 #include "player/rewards/reward_hooks.h"
@@ -72,7 +73,7 @@ private:
         const HeroState speaker(hero);
         HeroUtil::HeroSound(&speaker, false);
         controls().HideSkipHandleAndContinueTips();
-        heroCard_->Initialize(hero.id);
+        heroCard_->Initialize(CardArt::displayHero(hero.id), false, true, false);
         co_await seconds(isGold ? showChengTitleTime : showZiWaitTime);
 
         heroCard_->setActive(true);
@@ -96,7 +97,7 @@ private:
 
     void Share() { RewardHooks::shareHero(current().id); }
 
-    Ref<RewardHeroCard> heroCard_;
+    Ref<UI_HeroCard> heroCard_;
     Ref<Node> loopEffect_, share_, hirePurple_, hireGold_;
     Rewards_Loot* loot_ = nullptr;
     size_t next_ = 0;

@@ -1,5 +1,6 @@
 #include "base/containers/sort.h"
-#include "player/cells/reward_hero_card.h"
+#include "heroes/cards/card_art.h"
+#include "heroes/cards/ui_hero_card.h"
 #include "player/cells/ui_item.h"
 #include "player/items/items.h"
 #include "player/rewards/loots.h"
@@ -50,10 +51,11 @@ private:
     }
 
     Node& addCard(const g_rewards& row) {
-        RewardHeroCard& card = addCell(*heroGrid_, *heroCard_);
-        card.Initialize(static_cast<uint16_t>(row.reward_id));
-        UIUtil::EventPointerClick(card.node(), [this, &row, &card] { select(row, card.node()); });
-        return card.node();
+        Node& cell = addCell(*heroGrid_, *heroCard_);
+        cell.findDown<UI_HeroCard>()->Initialize(CardArt::displayHero(static_cast<uint16_t>(row.reward_id)), true, true,
+                                                 false);
+        UIUtil::EventPointerClick(cell, [this, &row, &cell] { select(row, cell); });
+        return cell;
     }
 
     Node& addItem(const g_rewards& row) {
@@ -80,8 +82,7 @@ private:
     }
 
     Ref<UIText> desc_;
-    Ref<Node> heroGrid_, itemGrid_, selectBorder_, goBtn_;
-    Ref<RewardHeroCard> heroCard_;
+    Ref<Node> heroGrid_, itemGrid_, selectBorder_, goBtn_, heroCard_;
     Ref<UIItem> itemCell_;
     ChooseRewardData data_;
     const g_rewards* chosen_ = nullptr;
