@@ -84,7 +84,10 @@ void TapScript::beforeFrame() {
         --framesToWait_;
         return;
     }
-    if (stepBegan_ < 0) stepBegan_ = Time::realNow();
+    if (stepBegan_ < 0) {
+        stepBegan_ = Time::realNow();
+        pauseBegan_ = Time::now();
+    }
     const Step& step = steps_[next_];
     if (tryStep(step)) {
         ++next_;
@@ -118,7 +121,8 @@ bool TapScript::tryStep(const Step& step) {
             Input::feedKey(Key::Escape);
             framesToWait_ = kFramesAfterInput;
             return true;
-        case Kind::Pause: return Time::realNow() - stepBegan_ >= step.seconds;
+        // In the game's time, which is what the game waits by, also when a busy machine draws slowly.
+        case Kind::Pause: return Time::now() - pauseBegan_ >= step.seconds;
     }
     return false;
 }

@@ -13,7 +13,7 @@ namespace legions {
 ///     wait TARGET     waits until the target is shown
 ///     text PART       waits until a visible text contains this
 ///     back            presses the back key
-///     pause SECONDS   lets so much time pass
+///     pause SECONDS   lets so much of the game's time pass
 ///
 /// A target is named as in `findOnScreen`: "UI_Mail/Claim", "Cell#2", "=Fight".
 class TapScript {
@@ -48,6 +48,8 @@ private:
     int framesToWait_ = 0;
     /// When the current step began to wait, in real time; negative before it has.
     double stepBegan_ = -1;
+    /// The same in the game's time.
+    double pauseBegan_ = 0;
 };
 
 }  // namespace legions
