@@ -120,7 +120,7 @@ TEST_F(CrowdTest, BadValuesAndDestroyedOrMissingModelsDoNoHarm) {
     EXPECT_EQ(crowd.count() + hero.count(), 2);
 }
 
-TEST_F(CrowdTest, RealModelsFollowTheLayerAndResumeWhenShown) {
+TEST_F(CrowdTest, RealModelsFollowTheLayerPauseAndResumeWhenShown) {
     const auto hero = crowds_.createModel("hero_rider", nearby, {1, 0});
     EXPECT_THAT(hero->dir(), IsAt(Vec2(1, 0)));
     crowds_.setLayer(5);
@@ -132,7 +132,12 @@ TEST_F(CrowdTest, RealModelsFollowTheLayerAndResumeWhenShown) {
     hero->setShow(true);
     runFor(2);
     EXPECT_FALSE(hero->isAnimFinished());
+    hero->setAnimPause(true);
     hero->playAnim("die", false);
+    runFor(2);
+    EXPECT_TRUE(hero->animPause());
+    EXPECT_FALSE(hero->isAnimFinished());
+    hero->setAnimPause(false);
     runFor(1.1);
     EXPECT_TRUE(hero->isAnimFinished());
 }

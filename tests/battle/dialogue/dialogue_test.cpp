@@ -177,6 +177,7 @@ TEST_F(Dialogue, SoldiersFallDuringThePause) {
 TEST_F(Dialogue, AHeroGoesBackToHisLoopAndEffectsEndWithTheirTime) {
     wait(0.5f);
     const auto& hero = *showOf(lancers()).heroCluster()->instances().front().model;
+    const auto& standing = *showOf(enemy()).heroCluster()->instances().front().model;
     const std::string id = idOf(lancers());
     const size_t effects = stage().vfxMgr().liveCount();
     play({{"bl_hero_play_action", {id, "attack", "false"}},
@@ -190,8 +191,10 @@ TEST_F(Dialogue, AHeroGoesBackToHisLoopAndEffectsEndWithTheirTime) {
     EXPECT_EQ(stage().vfxMgr().liveCount(), effects);
     EXPECT_EQ(hero.animName, "dance");
     EXPECT_NEAR(hero.dir().x, 1, 0.01f);
+    EXPECT_EQ(std::pair(hero.animPause(), standing.animPause()), std::pair(false, true));
     finish();
     EXPECT_EQ(std::pair(hero.animName, hero.playsInLoop()), std::pair(std::string("move"), true));
+    EXPECT_FALSE(standing.animPause());
 }
 
 }  // namespace

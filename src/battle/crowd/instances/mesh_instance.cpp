@@ -96,11 +96,15 @@ void MeshInstance::setAnimSpeed(float speed) {
 }
 
 bool MeshInstance::animPause() const {
-    return renderer_ && renderer_->getAnimPause(instId_);
+    return renderer_ ? renderer_->getAnimPause(instId_) : modelPaused_;
 }
 
 void MeshInstance::setAnimPause(bool pause) {
     if (renderer_) renderer_->setAnimPause(instId_, pause);
+    if (!animation_) return;
+    // A hero must stand as still as the crowd around him while a dialogue holds the battle.
+    modelPaused_ = pause;
+    animation_->speed = modelPaused_ ? 0.f : 1.f;
 }
 
 void MeshInstance::playAnim(std::string_view name, bool loop, bool randomStart) {
@@ -121,7 +125,7 @@ void MeshInstance::playAnim(std::string_view name, bool loop, bool randomStart) 
 }
 
 void MeshInstance::playOnModel() {
-    animation_->speed = 1;
+    animation_->speed = modelPaused_ ? 0.f : 1.f;
     animation_->play(animName, modelLoops_ ? ClipPlayer::Wrap::Loop : ClipPlayer::Wrap::Once);
 }
 

@@ -18,7 +18,8 @@ class MeshInstanceRenderer;
 /// One figure on the battlefield: a slot of a crowd, or a real model with nodes of its own. It stands until
 /// `destroy`, whether or not anybody still holds this handle.
 ///
-/// Colour, loop, time, speed and pause belong to crowd slots; on a real model they read as 0 and cannot be set.
+/// Colour, loop, time and speed belong to crowd slots; on a real model they read as 0 and cannot be set. Both kinds
+/// can be paused.
 /// A destroyed instance, and one whose model is missing, accepts every call, does nothing, and has finished its
 /// animation.
 class MeshInstance {
@@ -75,6 +76,7 @@ private:
     Ref<Node> transform_;
     Ref<ClipPlayer> animation_;
     bool modelLoops_ = false;
+    bool modelPaused_ = false;
 };
 
 }  // namespace legions::MassiveRender
