@@ -46,6 +46,7 @@ void showListing(Gallery& g) {
     hero.is_lock = 1;
     hero.level = 24;
     hero.stage = 2;
+    hero.passively_skill_l.at(1) = {3004, 3};
     SaleDetailsData data;
     data.SubmitData = {.sell_hero = hero.guid, .single_price = 500};
     g.logIn();

@@ -203,6 +203,8 @@ TEST_F(AuctionJourney, TheListingShowsTheHerosSkillsPageByPageAndItsCardOpensACo
     const std::string page0 = skillName(g_hero_k.at(kLegend)) + " None None None";
     const std::string page1 = skillName(other) + " None None None";
     EXPECT_EQ(textOf("Skills/Container"), page0);
+    // At the second stage the third and the fourth places are still closed.
+    EXPECT_EQ(findAll("Skills/Container/LockIcon").size(), 2u);
     choose("Skills/RightButton");
     EXPECT_EQ(textOf("Skills/Container"), page1);
     choose("Skills/LeftButton");
