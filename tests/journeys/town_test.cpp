@@ -1,3 +1,4 @@
+#include "engine/ui/layout/ui_rect.h"
 #include "engine/world/camera.h"
 #include "guide/line/guide_line.h"
 #include "player/functions/func_util.h"
@@ -221,6 +222,38 @@ TEST_F(TownJourney, APlayersLabelShowsNearbyWithTwoTitlesAtMost) {
     tapWorld({0, 1.2f, 4.9f});
     ASSERT_EQ(listed.size(), 2u);
     EXPECT_EQ(listed[0]->humanName(), "Near");
+}
+
+/// What a label shows: its name, badges and icons, without the empty width of the label itself.
+std::vector<Rect> partsOf(const RoomHUD_2D& label) {
+    std::vector<Rect> parts;
+    if (!label.isShowing()) return parts;
+    for (const Node* part : label.node().children()) {
+        if (part->activeSelf()) parts.push_back(part->get<UiRect>().worldBounds());
+    }
+    return parts;
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+TEST_F(TownJourney, EveryLabelCanBeReadWhereTheTownStarts) {
+    logIn();
+    step(2);
+    std::vector<const RoomDu*> characters{&avatar()};
+    for (const auto& [id, npc] : room().npcs()) characters.push_back(npc.get());
+    std::vector<std::pair<std::string, Rect>> shown;
+    for (const RoomDu* character : characters) {
+        for (const Rect& part : partsOf(label(character->duId()))) shown.emplace_back(character->humanName(), part);
+    }
+    ASSERT_GE(shown.size(), 6u);
+    for (size_t i = 0; i < shown.size(); ++i) {
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            if (shown[i].first == shown[j].first) continue;
+            EXPECT_FALSE(overlap(shown[i].second, shown[j].second)) << shown[i].first << " and " << shown[j].first;
+        }
+    }
 }
 
 TEST_F(TownJourney, AnAcceptedChallengeStartsTheDuel) {
