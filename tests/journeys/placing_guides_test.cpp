@@ -1,6 +1,7 @@
 #include "battle/runtime/battle_mgr.h"
 #include "battle/simulation/field/battle_field.h"
 #include "engine/services/preferences.h"
+#include "engine/ui/canvas/alpha_group.h"
 #include "guide/formation/battle_guide_info.h"
 #include "heroes/model/hero_state.h"
 #include "localserver/features/story.h"
@@ -103,12 +104,15 @@ TEST_F(PlacingGuides, AnEmptyMiddleLaneOnlyHearsTheTip) {
     EXPECT_EQ(steps[0].type, BattleGuideMgr::StepType::ClickAnywhere);
 }
 
-TEST_F(PlacingGuides, TheHuntersHillGuidesOnItsOwnWhenItsFormationOpens) {
+TEST_F(PlacingGuides, TheHuntersHillGuidesOnItsOwnOnceItsFormationHasFadedIn) {
     logIn();
     open("UI_Story_Battle", StoryStageParam(1));
     tap("<ForceGuide>StoryStageIndex4");
     settle();
     tapText("Fight");
+    waitUntil(isGuiding, "the guide");
+    EXPECT_EQ(AlphaGroup::of(*find("m_NodeGO")).alpha(), 1);
+    EXPECT_FALSE(isShown("m_EvenPanel"));
     // The veteran's third lane holds heroes in its first two rows.
     place(13, 12055);
     tapAnywhere(*this, "Well placed");

@@ -195,7 +195,6 @@ void Battle_Embattle::emBattleEnd(std::function<void()> opened) {
     clearClosedLines();
     refresh();
     start(doAlpha(std::move(opened)));
-    checkGuideBattle();
 }
 
 Routine Battle_Embattle::doAlpha(std::function<void()> opened) {
@@ -206,6 +205,8 @@ Routine Battle_Embattle::doAlpha(std::function<void()> opened) {
         co_await nextFrame();
     }
     m_EvenPanel_->setActive(false);
+    // A tutorial points at the screen, so it waits until the screen is there to be seen and touched.
+    checkGuideBattle();
     if (opened) opened();
 }
 
