@@ -1,5 +1,7 @@
 #include "support/game/sample_battle.h"
 
+#include <type_traits>
+
 #include "base/math/random.h"
 #include "battle/runtime/battle_mgr.h"
 #include "battle/script/files/lua_file.h"
@@ -20,6 +22,12 @@ struct DirectLaunch final : BattleLaunch {
     Record record;
 };
 
+std::int64_t powerOf(const cs_battle_player_info& side) {
+    std::int64_t power = 0;
+    for (const cs_battle_legion_info& legion : side.legions) power += legion.power;
+    return power;
+}
+
 template <class Record>
 BattleField& enter(GameClient& client, const Record& record, bool isOffensive = true) {
     const auto launch = std::make_shared<DirectLaunch<Record>>();
@@ -30,6 +38,11 @@ BattleField& enter(GameClient& client, const Record& record, bool isOffensive = 
     GameFlow::inst().initBattle(
         {launch->type, launch->map, [launch] { BattleMgr::inst()->InitializeBattleEmBattle(launch); }});
     client.settle();
+    if constexpr (std::is_same_v<Record, cs_battle_field_info>) {
+        // The powers that the skipped formation screen would have noted.
+        BattleMgr::inst()->SetPowers(true, powerOf(record.off_player));
+        BattleMgr::inst()->SetPowers(false, powerOf(record.def_player));
+    }
     return BattleMgr::inst()->bf();
 }
 
