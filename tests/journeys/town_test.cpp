@@ -1,4 +1,5 @@
 #include "engine/ui/layout/ui_rect.h"
+#include "engine/ui/screen.h"
 #include "engine/world/camera.h"
 #include "guide/line/guide_line.h"
 #include "player/functions/func_util.h"
@@ -252,6 +253,32 @@ TEST_F(TownJourney, EveryLabelCanBeReadWhereTheTownStarts) {
         for (size_t j = i + 1; j < shown.size(); ++j) {
             if (shown[i].first == shown[j].first) continue;
             EXPECT_FALSE(overlap(shown[i].second, shown[j].second)) << shown[i].first << " and " << shown[j].first;
+        }
+    }
+}
+
+TEST_F(TownJourney, ALabelAtASideOfTheScreenStaysWhole) {
+    logIn();
+    room().login({.du_id = 77, .name = "Wanderer of the Long Road", .model = "role_man"}, false);
+    RoomDu& other = label(77).du();
+    const Camera& camera = room().roomCamera();
+    for (const float side : {-1.0f, 1.0f}) {
+        SCOPED_TRACE(side);
+        // Step sideways until the head is almost at the side of the screen.
+        const auto nearASide = [&] {
+            const float head = camera.worldToScreenPoint(other.node().position() + Vec3(0, 1.8f, 0)).x;
+            return head < 24 || head > Screen::size().x - 24;
+        };
+        other.node().setPosition(position() + Vec3(0, 0, -2));
+        for (float x = 0; x < 4.5f && !nearASide(); x += 0.1f) {
+            other.node().setPosition(position() + Vec3(side * x, 0, -2));
+            step(1);
+        }
+        ASSERT_TRUE(nearASide());
+        ASSERT_TRUE(label(77).isShowing());
+        for (const Rect& part : partsOf(label(77))) {
+            EXPECT_GE(part.x, 0);
+            EXPECT_LE(part.xMax(), Screen::size().x);
         }
     }
 }

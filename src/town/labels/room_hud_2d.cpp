@@ -1,7 +1,11 @@
 #include "town/labels/room_hud_2d.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/screen.h"
 #include "engine/world/camera.h"
 #include "player/functions/func_util.h"
@@ -76,7 +80,25 @@ void RoomHUD_2D::showTitles(const std::vector<cs_title>& titles) {
 void RoomHUD_2D::showOrHide(const Camera& camera, const RoomDu& avatar) {
     const std::optional<Vec2> point = screenPoint(camera, avatar);
     setActive(point.has_value());
-    if (point) node().setPosition(Vec3(*point, 0));
+    if (!point) return;
+    node().setPosition(Vec3(*point, 0));
+    keepOnScreen();
+}
+
+/// A character near a side of the screen keeps its label whole: the label slides inwards by what would be cut off.
+void RoomHUD_2D::keepOnScreen() {
+    float left = std::numeric_limits<float>::max();
+    float right = std::numeric_limits<float>::lowest();
+    for (const Node* part : node().children()) {
+        if (!part->activeSelf()) continue;
+        const Rect bounds = part->get<UiRect>().worldBounds();
+        left = std::min(left, bounds.x);
+        right = std::max(right, bounds.xMax());
+    }
+    const float width = Screen::size().x;
+    if (left > right || right - left > width) return;
+    const float shift = left < 0 ? -left : right > width ? width - right : 0;
+    if (shift != 0) node().setPosition(node().position() + Vec3(shift, 0, 0));
 }
 
 std::optional<Vec2> RoomHUD_2D::screenPoint(const Camera& camera, const RoomDu& avatar) const {

@@ -31,6 +31,7 @@ private:
     void showGuideStage(uint8_t guideStageId);
     void showTitles(const std::vector<cs_title>& titles);
     std::optional<Vec2> screenPoint(const Camera& camera, const RoomDu& avatar) const;
+    void keepOnScreen();
 
     Ref<Node> VipPanel;
     Ref<UIText> VipNum;
