@@ -200,8 +200,9 @@ TEST_F(AuctionJourney, TheListingShowsTheHerosSkillsPageByPageAndItsCardOpensACo
     EXPECT_EQ(textOf("SaleHeroPne/HeroInfo/HeroName"), hero->name());
     EXPECT_EQ(textOf("SaleHeroPne/HeroInfo/HeroBreach"), "+2");
 
-    const std::string page0 = skillName(g_hero_k.at(kLegend)) + " None None None";
-    const std::string page1 = skillName(other) + " None None None";
+    const std::string empty = " Not learnt";
+    const std::string page0 = skillName(g_hero_k.at(kLegend)) + empty + empty + empty;
+    const std::string page1 = skillName(other) + empty + empty + empty;
     EXPECT_EQ(textOf("Skills/Container"), page0);
     // At the second stage the third and the fourth places are still closed.
     EXPECT_EQ(findAll("Skills/Container/LockIcon").size(), 2u);
@@ -209,7 +210,7 @@ TEST_F(AuctionJourney, TheListingShowsTheHerosSkillsPageByPageAndItsCardOpensACo
     EXPECT_EQ(textOf("Skills/Container"), page1);
     choose("Skills/LeftButton");
     choose("Skills/LeftButton");
-    EXPECT_EQ(textOf("Skills/Container"), "None None None None");
+    EXPECT_EQ(textOf("Skills/Container"), "Not learnt" + empty + empty + empty);
     choose("Skills/RightButton");
     EXPECT_EQ(textOf("Skills/Container"), page0);
 
