@@ -17,5 +17,15 @@ const GalleryEntry formation("Battle_Embattle", [](Gallery& g) {
     Input::feedRelease(enemy);
 });
 
+// A legion moved behind one with a bond: the bond's names show again, and the two cards touch.
+const GalleryEntry bonds("Battle_Embattle_bonds", [](Gallery& g) {
+    g.logIn();
+    formationSteps::openStoryFormation(g, 3);
+    g.wait(2.5f);
+    g.dragBetween(formationSteps::pointOf(2), formationSteps::pointOf(0));
+    g.wait(0.5f);
+    g.picture();
+});
+
 }  // namespace
 }  // namespace legions

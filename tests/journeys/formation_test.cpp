@@ -190,6 +190,43 @@ TEST_F(FormationJourney, ATapOnAnEnemyTellsAboutHim) {
     settle();
 }
 
+bool overlap(const Rect& a, const Rect& b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+Rect boundsOf(const Node& card, std::string_view name) {
+    return UiRect::of(*card.findDescendant(name)).worldBounds();
+}
+
+TEST_F(FormationJourney, TheNamesOfABondLeaveTheBarsOfTheHeroBehindClear) {
+    logIn();
+    openStoryFormation(*this, 3);
+    // Yan Kuo and Meng Dashan form a bond; Tie Mulan goes to stand behind Yan Kuo, whose card then lies below hers.
+    ASSERT_EQ(heroAt(1), 15001);
+    ASSERT_EQ(heroAt(2), 15005);
+    dragBetween(pointOf(2), pointOf(0));
+    wait(0.5f);
+
+    std::vector<const Node*> cards;
+    for (int place = 0; place < EmbattleInfo::places; ++place) {
+        if (heroAt(place)) cards.push_back(&Battle_Embattle::inst()->getBoxInfo(true, place)->card().node());
+    }
+    int bonds = 0;
+    for (const Node* card : cards) {
+        if (!card->findDescendant("m_Fate_Text")->activeSelf()) continue;
+        ++bonds;
+        const Rect names = boundsOf(*card, "m_Fate_Text");
+        for (const Node* other : cards) {
+            if (other == card) continue;
+            for (const char* bar : {"HPBar", "FuryBar", "HeroName"}) {
+                EXPECT_FALSE(overlap(names, boundsOf(*other, bar)))
+                    << card->path() << " over " << other->path() << "/" << bar;
+            }
+        }
+    }
+    EXPECT_EQ(bonds, 2);
+}
+
 TEST_F(FormationJourney, AStudyIsFoughtWithoutTheServer) {
     logIn();
     launchStudy(g_battle_study_k.at(6));
