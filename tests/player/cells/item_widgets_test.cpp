@@ -1,3 +1,4 @@
+#include "engine/text/label.h"
 #include "engine/ui/controls/control.h"
 #include "heroes/gear/hero_gear.h"
 #include "heroes/mounts/mounts.h"
@@ -162,6 +163,28 @@ TEST_F(ItemWidgets, ABarRollsThroughItsUnitsAfterShowingTheChange) {
     pushDiamonds(50'000);
     wait(4);
     EXPECT_EQ(textOf("it"), "50000");
+}
+
+/// Where a label's text begins and ends on the screen.
+std::pair<float, float> extentOf(Node& node) {
+    Label& label = node.get<Label>();
+    const Rect bounds = UiRect::of(node).worldBounds();
+    const float scale = bounds.width / UiRect::of(node).currentSize().x;
+    const std::vector<PlacedCharacter>& glyphs = label.layout().characters;
+    return {bounds.x + glyphs.front().position.x * scale,
+            bounds.x + (glyphs.back().position.x + glyphs.back().advance) * scale};
+}
+
+TEST_F(ItemWidgets, AnAbbreviatedAmountReadsAsOneWord) {
+    show<UI_ComRes>("ResBar", R"(follows="diamond")");
+    for (const uint32_t amount : {5'000'000u, 250'000u, 1'230'000'000u}) {
+        SCOPED_TRACE(amount);
+        pushDiamonds(amount);
+        wait(4);
+        const auto [numberStart, numberEnd] = extentOf(waitFor("it/m_count"));
+        const auto [unitStart, unitEnd] = extentOf(waitFor("it/m_uint"));
+        EXPECT_NEAR(unitStart, numberEnd, 0.01f) << "the unit follows the number as its next letter would";
+    }
 }
 
 TEST_F(ItemWidgets, ABarCatchesUpWithAValueThatItHasShownBefore) {
