@@ -276,9 +276,11 @@ TEST_F(TownJourney, ALabelAtASideOfTheScreenStaysWhole) {
         }
         ASSERT_TRUE(nearASide());
         ASSERT_TRUE(label(77).isShowing());
+        // On the right the button column covers the screen, so the label must stay left of it.
+        const float rightSide = find("GroupRight")->get<UiRect>().worldBounds().x;
         for (const Rect& part : partsOf(label(77))) {
             EXPECT_GE(part.x, 0);
-            EXPECT_LE(part.xMax(), Screen::size().x);
+            EXPECT_LE(part.xMax(), rightSide);
         }
     }
 }

@@ -21,6 +21,8 @@ constexpr float kSaddleHeight = 0.5f;
 constexpr float kShowingDistancePlayer = 5;
 constexpr float kShowingDistanceNpc = 20;
 constexpr Color kNpcNameColor{1, 0.85f, 0.4f, 1};
+/// The town's column of function buttons runs down the right-hand side; a label under it could not be read.
+constexpr float kRightButtonColumnWidth = 118;
 
 }  // namespace
 
@@ -86,6 +88,7 @@ void RoomHUD_2D::showOrHide(const Camera& camera, const RoomDu& avatar) {
 }
 
 /// A character near a side of the screen keeps its label whole: the label slides inwards by what would be cut off.
+/// On the right the side is the edge of the button column, which covers the screen there.
 void RoomHUD_2D::keepOnScreen() {
     float left = std::numeric_limits<float>::max();
     float right = std::numeric_limits<float>::lowest();
@@ -95,7 +98,7 @@ void RoomHUD_2D::keepOnScreen() {
         left = std::min(left, bounds.x);
         right = std::max(right, bounds.xMax());
     }
-    const float width = Screen::size().x;
+    const float width = Screen::size().x - kRightButtonColumnWidth;
     if (left > right || right - left > width) return;
     const float shift = left < 0 ? -left : right > width ? width - right : 0;
     if (shift != 0) node().setPosition(node().position() + Vec3(shift, 0, 0));
