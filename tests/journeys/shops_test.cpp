@@ -1,3 +1,4 @@
+#include "engine/ui/controls/control.h"
 #include "modes/story/sweep_report.h"
 #include "player/functions/func_util.h"
 #include "player/items/items.h"
@@ -32,6 +33,8 @@ protected:
         tap(*findAll("BtnBuy").at(static_cast<size_t>(place)));
         settle();
     }
+
+    Button& buyButton(int place) { return findAll("BtnBuy").at(static_cast<size_t>(place))->get<Button>(); }
 
     void dismissLoot() {
         tap("<ForceGuide>OKBtn");
@@ -93,7 +96,7 @@ TEST_F(ShopJourney, BuysThreeBoxesInTheMall) {
     EXPECT_EQ(diamonds(), 50u);
 }
 
-TEST_F(ShopJourney, StopsAtTheDailyLimit) {
+TEST_F(ShopJourney, StopsAtTheDailyLimitAndOpensNothingMore) {
     visit(E_g_function::mall, 1000);
     choose(1);
     tapText("Max");
@@ -101,14 +104,18 @@ TEST_F(ShopJourney, StopsAtTheDailyLimit) {
     dismissLoot();
     EXPECT_EQ(diamonds(), 800u);
     waitForText("Sold out today");
+
+    EXPECT_FALSE(buyButton(1).interactable());
+    choose(1);
+    EXPECT_FALSE(isShown("UI_ShopItemSale"));
 }
 
 TEST_F(ShopJourney, SellsNothingForTooLittleMoney) {
     visit(E_g_function::mall, 49);
+    EXPECT_FALSE(buyButton(0).interactable());
+    EXPECT_TRUE(buyButton(1).interactable());
     choose(0);
-    if (canTap(kConfirm)) tap(kConfirm);
-    settle();
-    EXPECT_THAT(visibleTexts(), testing::Contains(HasSubstr("enough")));
+    EXPECT_FALSE(isShown("UI_ShopItemSale"));
     EXPECT_EQ(chests(), 0u);
     EXPECT_EQ(diamonds(), 49u);
 }

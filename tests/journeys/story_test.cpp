@@ -1,5 +1,6 @@
 #include "localserver/features/story.h"
 
+#include "engine/ui/controls/control.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "modes/story/story_open_data.h"
 #include "modes/story/story_state.h"
@@ -89,6 +90,18 @@ TEST_F(StoryJourney, SweepsWhileEnergyFalls) {
     waitForText("temporary bag is full");
     settle();
     EXPECT_FALSE(isShown("UI_Sweep"));
+}
+
+TEST_F(StoryJourney, ABattleWithoutStarsCannotBeSweptAndLooksSo) {
+    openChapter(3);
+    tapBattle(1);
+    for (const char* button : {"OneSweepBtn", "MoreSweepBtn"}) {
+        EXPECT_FALSE(find(button)->get<Button>().interactable()) << button;
+        tap(button);
+    }
+    settle();
+    EXPECT_FALSE(isShown("UI_Sweep"));
+    EXPECT_FALSE(isShown("UI_Loot"));
 }
 
 TEST_F(StoryJourney, LocksExplainThemselvesAndAWinOpensTheNextBattle) {

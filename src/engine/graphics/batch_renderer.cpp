@@ -123,7 +123,7 @@ void BatchRenderer::addVertices(const CanvasItem& item, bool onScreen) {
     const bool plain = graphic.mainTexture() == nullptr;
     const Vec2 white = atlas::whiteSpot();
     const float coverage = graphic.additive() ? 0 : 1;
-    const float grey = graphic.grey() ? 1 : 0;
+    const float grey = graphic.grey() || item.switchedOff ? 1 : 0;
     for (const UiVertex& vertex : graphic.mesh().vertices) {
         const Vec3 offset = right * vertex.position.x + up * vertex.position.y;
         const Color& color = vertex.color;

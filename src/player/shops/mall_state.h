@@ -37,7 +37,7 @@ public:
         return isLimitTimes() ? std::optional(remainTimes()) : std::nullopt;
     }
     std::string demand() const override;
-    bool looksAvailable() const override { return canBuyMallGoods(1) == E_CanBuyMallGoods::OK; }
+    bool buyButtonEnabled() const override { return canBuyMallGoods(1) == E_CanBuyMallGoods::OK; }
 
 private:
     PlayerState& ps_;

@@ -56,6 +56,8 @@ public:
 
     /// Whether the button of its cell looks ready.
     virtual bool looksAvailable() const { return !isSold(); }
+    /// Whether the button of its cell can be tapped at all; switched off, it looks so.
+    virtual bool buyButtonEnabled() const { return true; }
 
     /// Whether a tap on its cell opens the dialog; when not, it tells the player why.
     virtual bool confirmCanOpen() const { return true; }

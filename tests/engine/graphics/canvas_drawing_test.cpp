@@ -41,6 +41,8 @@ TEST_F(CanvasDrawing, OrderAlphaGreyAndLightDecideAPixel) {
         {R"(<Image color="#f00"/><Image color="#0000ff80"/>)", {127, 0, 128}},
         {R"(<Image color="#f00"/><Image color="#00f" additive="true"/>)", red + blue},
         {R"(<Image color="#0f0" grey="true"/>)", Vec3(150)},
+        {R"(<Image with="Button" interactable="false"><Image color="#0f0"/></Image>)", Vec3(150)},
+        {R"(<Image with="Button"><Image color="#0f0"/></Image>)", green},
         {R"(<AlphaGroup alpha="0.5"><AlphaGroup alpha="0.5"><Image/></AlphaGroup></AlphaGroup>)", Vec3(64)},
         {R"(<Canvas sortsAlone="true" sortingOrder="1"><Image color="#f00"/></Canvas><Image/>)", red},
         {R"(<Image color="#f00"/><Canvas enabled="false"><Image/></Canvas>)", red},

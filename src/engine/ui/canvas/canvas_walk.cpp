@@ -32,6 +32,7 @@ struct Parts {
     AlphaGroup* group = nullptr;
     Graphic* graphic = nullptr;
     Clip* clip = nullptr;
+    bool switchedOff = false;
 
     explicit Parts(const Node& node) {
         for (Component* component : node.components()) {
@@ -44,6 +45,8 @@ struct Parts {
                 graphic = drawn;
             } else if (auto* clipping = dynamic_cast<Clip*>(component)) {
                 clip = clipping;
+            } else if (auto* look = dynamic_cast<SwitchedOffLook*>(component)) {
+                switchedOff = switchedOff || look->looksSwitchedOff();
             }
         }
     }
@@ -65,11 +68,12 @@ void addGraphic(Graphic& graphic, CanvasItem item, std::vector<CanvasItem>& item
 }
 
 void collect(Node& node, const Canvas& layer, CanvasItem state, std::vector<CanvasItem>& items) {
-    const auto [canvas, group, graphic, clip] = Parts(node);
+    const auto [canvas, group, graphic, clip, switchedOff] = Parts(node);
     if (canvas && canvas != &layer && (!canvas->enabled() || canvas->isLayer())) return;
     if (canvas && !canvas->takesTaps()) state.tappable = false;
     state.toWorld = node.worldMatrix();
     applyAlphaGroup(group, state);
+    state.switchedOff = state.switchedOff || switchedOff;
     const auto* mask = dynamic_cast<SoftMask*>(clip);
     if (graphic) {
         CanvasItem own = state;

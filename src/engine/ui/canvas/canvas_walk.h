@@ -23,6 +23,17 @@ struct CanvasItem {
     Rect maskBounds{};
     /// False when a canvas or an alpha group above lets taps pass.
     bool tappable = true;
+    /// True under a control that is switched off: the whole of it is drawn without colours.
+    bool switchedOff = false;
+};
+
+/// A component that can switch off the node it is on, and with it everything drawn below.
+class SwitchedOffLook {
+public:
+    virtual bool looksSwitchedOff() const = 0;
+
+protected:
+    ~SwitchedOffLook() = default;
 };
 
 /// Appends the enabled graphics of one of `Canvas::layers()`, back to front. Those that are transparent are included,

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/input/pointer_events.h"
+#include "engine/ui/canvas/canvas_walk.h"
 
 namespace legions {
 
 /// The base of what a player operates. It makes sure that taps can hit its node, and darkens the node's picture while
-/// it is pressed or switched off.
-class Control : public Component, public PressHandler {
+/// it is pressed or switched off. Switched off, all that is drawn of it loses its colours, so that it looks so on every
+/// window without a look of its own.
+class Control : public Component, public PressHandler, public SwitchedOffLook {
 public:
     bool interactable() const { return interactable_; }
     void setInteractable(bool interactable);
@@ -15,6 +17,8 @@ public:
 
     void onPress(const PointerEvent& event) override;
     void onRelease(const PointerEvent& event) override;
+
+    bool looksSwitchedOff() const override { return !interactable_; }
 
     void describe(Fields& f) override;
 

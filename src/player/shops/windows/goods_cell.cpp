@@ -2,6 +2,7 @@
 
 #include "core/text/string_util.h"
 #include "engine/ui/canvas/graphic.h"
+#include "engine/ui/controls/control.h"
 #include "player/cells/ui_item.h"
 #include "player/rewards/rwd_util.h"
 #include "player/state/player_state.h"
@@ -53,6 +54,7 @@ void GoodsCell::refresh() {
     sold_->setActive(goods_->isSold());
     rare_->setActive(goods_->isRare());
     buy_->get<Graphic>().setGrey(!goods_->looksAvailable());
+    buy_->get<Button>().setInteractable(goods_->buyButtonEnabled());
 }
 
 void GoodsCell::OnClick() {
