@@ -48,6 +48,10 @@ void Feature::seedVeteran(PlayerSteps::Step step, int order) {
     Features::all().veteranSeeds.add(order, name_, std::move(step));
 }
 
+void Feature::seedBot(PlayerSteps::Step step, int order) {
+    Features::all().botSeeds.add(order, name_, std::move(step));
+}
+
 void Feature::beforeLogin(PlayerSteps::Step step, int order) {
     Features::all().beforeLogin.add(order, name_, std::move(step));
 }

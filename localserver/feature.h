@@ -80,6 +80,7 @@ struct Features {
     std::map<E_g_reward_type, GoodsKind> goods;
     PlayerSteps seeds;
     PlayerSteps veteranSeeds;
+    PlayerSteps botSeeds;
     PlayerSteps beforeLogin;
     PlayerSteps afterLogin;
     PlayerSteps afterLogout;
@@ -111,6 +112,8 @@ public:
     void seed(PlayerSteps::Step step, int order = Normal);
     /// Runs for a veteran, after all the seeds of a new player.
     void seedVeteran(PlayerSteps::Step step, int order = Normal);
+    /// Runs for a bot, after all the seeds of a new player, when its name, level and looks are drawn (`world/bots.h`).
+    void seedBot(PlayerSteps::Step step, int order = Normal);
     /// Brings the snapshot up to date just before it is sent.
     void beforeLogin(PlayerSteps::Step step, int order = Normal);
     /// May push: the client has its snapshot by then.

@@ -7,6 +7,7 @@
 #include "base/failure.h"
 #include "base/log.h"
 #include "base/system/files.h"
+#include "localserver/world/bots.h"
 #include "tables/index/table_loading.h"
 
 namespace legions::localserver {
@@ -28,6 +29,7 @@ LocalServer::LocalServer(const Options& options) : world_(options.startTime) {
     loadAllTables(packedContentFolder() / "resources");
     const std::scoped_lock guard(lock_);
     world_.timezone = options.timezone;
+    populate(world_, options.populationSeed);
     world_.ports.game = options.ports.game;
     openGamePort();
     world_.ports.entry = listen(HttpHost::Entry, options.ports.entry);

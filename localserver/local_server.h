@@ -20,6 +20,8 @@ public:
         Ports ports{};
         uint32_t startTime = 0;
         int8_t timezone = 0;
+        /// Draws the bots: one seed, one population.
+        uint64_t populationSeed = 20240306;
     };
 
     /// Loads the packed tables and starts listening. Throws when a port is in use.

@@ -96,6 +96,7 @@ int main(int argc, char** argv) {
     app.add_option("--file-port", options.ports.file, "Port of the file server")->check(port);
     app.add_option("--log-port", options.ports.log, "Port of the log server")->check(port);
     app.add_flag("--free-ports", freePorts, "Take whatever ports are free");
+    app.add_option("--population-seed", options.populationSeed, "Draws the server's own players");
     app.add_option("command", command, "After --: a client to run. It is told the ports, and the server ends with it");
     CLI11_PARSE(app, argc, argv);
     if (freePorts) options.ports = {0, 0, 0, 0};

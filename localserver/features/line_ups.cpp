@@ -21,10 +21,22 @@ void seedLineUp(Player& player, std::initializer_list<Posting> postings) {
     player.state.bas = {lineUp};
 }
 
+/// A bot attacks with its latest heroes, where a veteran places his.
+void seedBotLineUp(Player& bot) {
+    constexpr std::array kPlaces = {1, 2, 3, 6, 8};
+    cs_ba lineUp{cs_ba_type::offensive, std::vector<uint64_t>(formationPlaces)};
+    auto hero = bot.state.heros.rbegin();
+    for (const int place : kPlaces) {
+        if (hero != bot.state.heros.rend()) lineUp.heros[place] = (hero++)->guid;
+    }
+    bot.state.bas = {lineUp};
+}
+
 const Feature lineUps("line-ups", [](Feature& feature) {
     feature.seed([](Player& player) { seedLineUp(player, {{13048, 1}}); });
     feature.seedVeteran(
         [](Player& player) { seedLineUp(player, {{15001, 1}, {15005, 2}, {14002, 3}, {14001, 6}, {15003, 8}}); });
+    feature.seedBot(seedBotLineUp);
     feature.serve<cs_request_type::change_battleArray>(keepLineUp);
 });
 

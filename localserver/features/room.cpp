@@ -1,6 +1,7 @@
 // The home town's room: the players who are in it, and a few strollers who keep it lively.
 #include "localserver/features/room.h"
 
+#include "localserver/world/bots.h"
 #include "tables/rows.h"
 
 namespace legions::localserver {
@@ -17,7 +18,6 @@ struct Town {
     bool isStrolling = false;
 };
 
-constexpr uint32_t kFirstStrollerId = 900001;
 constexpr double kStrollSeconds = 2.5;
 constexpr uint16_t kSword = 1;
 constexpr uint16_t kSpear = 2;
@@ -34,17 +34,20 @@ cs_room_du_info dressed(uint8_t roleId) {
         .role_id = role.id, .model = role.model, .sections = {role.default_head_section, role.default_body_section}};
 }
 
-std::vector<cs_room_du_info> makeStrollers() {
+/// The first bots of the population, as the town shows them.
+std::vector<cs_room_du_info> makeStrollers(const World& world) {
     std::vector<cs_room_du_info> strollers;
-    for (const char* name : {"Red Crane", "Old Pine", "Plum Rain", "Jade Willow"}) {
-        const auto number = static_cast<uint8_t>(strollers.size());
-        cs_room_du_info& stroller = strollers.emplace_back(dressed(number + 1));
-        stroller.du_id = kFirstStrollerId + number;
-        stroller.name = name;
-        stroller.level = 20 + 10 * number;
-        stroller.vip = 4 * number;
-        std::tie(stroller.pos_x, stroller.pos_z) = kHaunts[number];
+    for (Player* bot : world.bots()) {
+        if (strollers.size() == kStrollers) break;
+        const cs_player_id& card = bot->state.player_info;
+        cs_room_du_info& stroller = strollers.emplace_back(dressed(card.role_id));
+        stroller.du_id = bot->id();
+        stroller.name = card.name;
+        stroller.level = card.level;
+        stroller.vip = card.vip;
+        std::tie(stroller.pos_x, stroller.pos_z) = kHaunts[strollers.size() - 1];
     }
+    if (strollers.size() < kStrollers) return strollers;
     strollers[0].attachments = {kSpear};
     strollers[0].mount_id = strollers[2].mount_id = kHorse;
     strollers[2].mount_prefab_name_index = 1;
@@ -87,7 +90,7 @@ void tellRoom(const World& world, uint32_t aboutId, const PushBody<Type>& record
 /// Sends one stroller elsewhere, again and again while anybody is there to see it.
 void stroll(World& world) {
     Town& town = world.data<Town>();
-    town.isStrolling = !playersInRoom(world).empty();
+    town.isStrolling = !town.strollers.empty() && !playersInRoom(world).empty();
     if (!town.isStrolling) return;
     world.after(kStrollSeconds, [&world, &town] {
         cs_room_du_info& stroller = town.strollers[world.random.next() % town.strollers.size()];
@@ -101,7 +104,7 @@ void stroll(World& world) {
 
 void enter(Player& player) {
     Town& town = player.world().data<Town>();
-    if (town.strollers.empty()) town.strollers = makeStrollers();
+    if (town.strollers.empty()) town.strollers = makeStrollers(player.world());
     player.data<Presence>().inRoom = true;
     tellRoom<cs_s_push_type::room_login>(player.world(), player.id(), displayOf(player));
     if (!town.isStrolling) stroll(player.world());

@@ -25,6 +25,8 @@ public:
     const std::string& account() const { return account_; }
     uint32_t id() const { return state.player_id; }
     bool online() const { return static_cast<bool>(outbox_); }
+    /// A player of the server's own, who has no account and never logs in.
+    bool isBot() const { return account_.empty(); }
     /// The server's time stamp.
     uint32_t now() const;
     /// A timer that starts now.

@@ -7,6 +7,12 @@ namespace legions::localserver {
 namespace {
 
 constexpr uint32_t kFirstPlayerId = 1001;
+/// Bots number apart, so that the players of accounts keep their ids however many bots there are.
+constexpr uint32_t kFirstBotId = 900001;
+
+Player* at(const std::vector<std::unique_ptr<Player>>& list, uint32_t position) {
+    return position < list.size() ? list[position].get() : nullptr;
+}
 
 }  // namespace
 
@@ -23,6 +29,13 @@ Player& World::player(const std::string& account) {
     return player;
 }
 
+Player& World::addBot() {
+    const auto id = static_cast<uint32_t>(kFirstBotId + bots_.size());
+    Player& bot = *bots_.emplace_back(std::make_unique<Player>(*this, std::string(), id));
+    Features::all().seeds.run(bot);
+    return bot;
+}
+
 Player* World::findPlayer(std::string_view account) const {
     for (const auto& player : players_) {
         if (player->account() == account) return player.get();
@@ -31,22 +44,30 @@ Player* World::findPlayer(std::string_view account) const {
 }
 
 Player* World::findPlayerById(uint32_t id) const {
-    const uint32_t position = id - kFirstPlayerId;
-    return position < players_.size() ? players_[position].get() : nullptr;
+    return id >= kFirstBotId ? at(bots_, id - kFirstBotId) : at(players_, id - kFirstPlayerId);
 }
 
 std::vector<Player*> World::players() const {
-    std::vector<Player*> all;
+    std::vector<Player*> all = bots();
     for (const auto& player : players_) all.push_back(player.get());
     return all;
 }
 
+std::vector<Player*> World::bots() const {
+    std::vector<Player*> all;
+    for (const auto& bot : bots_) all.push_back(bot.get());
+    return all;
+}
+
 void World::advance(double seconds) {
-    time_ += seconds;
-    while (!due_.empty() && due_.begin()->first <= time_) {
+    const double end = time_ + seconds;
+    while (!due_.empty() && due_.begin()->first <= end) {
         const auto entry = due_.extract(due_.begin());
+        // An action sees the clock at its own time, so that one that comes again keeps its pace over a long move.
+        time_ = std::max(time_, entry.key());
         guarded("a timed action of the local server", entry.mapped());
     }
+    time_ = end;
 }
 
 void World::after(double seconds, std::function<void()> action) {

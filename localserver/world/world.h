@@ -33,16 +33,21 @@ public:
 
     /// The account's player, made and seeded at its first use.
     Player& player(const std::string& account);
+    /// A player of no account, who never logs in (`world/bots.h` makes them), seeded as every new player.
+    Player& addBot();
+    /// Never a bot: no login reaches one.
     Player* findPlayer(std::string_view account) const;
     Player* findPlayerById(uint32_t id) const;
+    /// The bots first, then the accounts, each in the order in which they came.
     std::vector<Player*> players() const;
+    std::vector<Player*> bots() const;
 
     /// Seconds since 1970.
     uint32_t now() const { return static_cast<uint32_t>(time_); }
     uint64_t nowMilliseconds() const { return static_cast<uint64_t>(time_ * 1000); }
     /// A client learns of the change at its next login.
     void setTime(uint32_t stamp) { time_ = stamp; }
-    /// Moves the clock on and runs what has become due.
+    /// Moves the clock on and runs what has become due, each at its own time.
     void advance(double seconds);
     void after(double seconds, std::function<void()> action);
 
@@ -57,6 +62,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<Player>> players_;
+    std::vector<std::unique_ptr<Player>> bots_;
     std::multimap<double, std::function<void()>> due_;
     double time_;
     uint64_t lastGuid_ = 100000;

@@ -1,5 +1,6 @@
 // The heroes with which a player starts.
 #include "localserver/features/heroes/possessions.h"
+#include "localserver/world/bots.h"
 #include "tables/rows.h"
 
 namespace legions::localserver {
@@ -11,6 +12,11 @@ constexpr uint16_t kSpareCards[] = {65530, 65531, 65532, 65533, 65534, 14002, 13
 /// Untouched heroes laid in the card book, so many of each.
 constexpr cs_card kBookCards[] = {{15001, 2}, {14002, 3}, {13061, 5}, {13048, 1}, {12056, 8}};
 constexpr uint8_t kEpic = 4;
+constexpr int kBotHeroes = 6;
+
+bool isRecruitable(const g_hero& row) {
+    return row.type == E_g_hero_type::normal && !row.isNPC;
+}
 
 void seedRecruit(Player& player) {
     for (const uint16_t id : kFirstHeroes) addHero(player, id);
@@ -35,7 +41,7 @@ void equip(Player& player, cs_hero& hero, const g_hero& row) {
 /// Every hero once, the rarer the further trained; the best with all their gear.
 void seedRoster(Player& player) {
     for (const g_hero& row : g_hero_k) {
-        if (row.type != E_g_hero_type::normal || row.isNPC) continue;
+        if (!isRecruitable(row)) continue;
         const auto had = std::ranges::find(player.state.heros, row.id, &cs_hero::id);
         cs_hero& hero = had != player.state.heros.end() ? *had : addHero(player, row.id);
         hero.level = row.init_rarity * 10;
@@ -56,10 +62,29 @@ void seedSpares(Player& player) {
     player.state.skill_tower.list.front().level = 2;
 }
 
+/// A few heroes drawn for the bot, as far trained as its level allows; the first heroes of every player stay behind.
+void seedBotRoster(Player& bot) {
+    std::vector<const g_hero*> pool;
+    for (const g_hero& row : g_hero_k) {
+        if (isRecruitable(row) && std::ranges::find(kFirstHeroes, row.id) == std::end(kFirstHeroes))
+            pool.push_back(&row);
+    }
+    Random& random = botOf(bot).random;
+    const uint8_t level = bot.state.player_info.level;
+    for (int count = 0; count < kBotHeroes && !pool.empty(); ++count) {
+        const auto drawn = pool.begin() + random.range(0, static_cast<int>(pool.size()));
+        cs_hero& hero = addHero(bot, (*drawn)->id);
+        hero.level = level;
+        hero.stage = level / 20;
+        pool.erase(drawn);
+    }
+}
+
 const Feature seeds("starting heroes", [](Feature& feature) {
     feature.seed(seedRecruit, Feature::Possessions);
     feature.seedVeteran(seedRoster, Feature::Possessions);
     feature.seedVeteran(seedSpares, Feature::Possessions + 1);
+    feature.seedBot(seedBotRoster, Feature::Possessions);
 });
 
 }  // namespace

@@ -1,0 +1,98 @@
+// The server's own players, who make the world look lived in.
+#include "localserver/world/bots.h"
+
+#include <array>
+#include <set>
+
+#include "localserver/feature.h"
+#include "tables/rows/role.h"
+
+namespace legions::localserver {
+namespace {
+
+/// The strollers of the town keep the names that they have always had.
+constexpr std::array<const char*, kStrollers> kStrollerNames = {"Red Crane", "Old Pine", "Plum Rain", "Jade Willow"};
+constexpr std::array kFirstWords = {"Red",   "Old",  "Plum",  "Jade",  "Iron",  "Silver", "Autumn", "Hidden",
+                                    "Swift", "Cold", "Amber", "Stone", "Quiet", "Golden", "Misty",  "Wild"};
+constexpr std::array kSecondWords = {"Crane",  "Pine", "Rain", "Willow", "Tiger", "River",   "Lotus", "Falcon",
+                                     "Bamboo", "Moon", "Peak", "Wind",   "Ox",    "Lantern", "Reed",  "Sparrow"};
+constexpr std::array kAllianceNames = {"Order of the Crane", "Pine Wardens", "River Lanterns"};
+
+constexpr uint32_t kFirstAllianceGuid = 7001;
+constexpr uint8_t kAllianceSize = 30;
+
+template <class Words>
+const char* drawn(Random& random, const Words& words) {
+    return words[random.range(0, static_cast<int>(words.size()))];
+}
+
+std::string nameFor(int rank, Random& random, std::set<std::string>& taken) {
+    if (rank < kStrollers) return kStrollerNames[rank];
+    std::string name;
+    do {
+        name = fmt::format("{} {}", drawn(random, kFirstWords), drawn(random, kSecondWords));
+    } while (!taken.insert(name).second);
+    return name;
+}
+
+void foundAlliances(Population& population) {
+    for (const char* name : kAllianceNames) {
+        const auto guid = static_cast<uint32_t>(kFirstAllianceGuid + population.alliances.size());
+        population.alliances.push_back({.info = {.guid = guid, .name = name, .member_max = kAllianceSize, .level = 3}});
+    }
+}
+
+/// The strollers rise by ten levels and four of VIP each, as the town has always shown them.
+void drawCard(Player& bot, int rank, Random& random) {
+    cs_player_id& card = bot.state.player_info;
+    const bool strolls = rank < kStrollers;
+    card.level = strolls ? 20 + 10 * rank : random.range(10, 81);
+    card.vip = strolls ? 4 * rank : random.range(0, 13);
+    std::vector<uint8_t> roles;
+    for (const g_role_info& role : g_role_info_k) roles.push_back(role.id);
+    card.role_id = strolls ? rank + 1 : roles[random.range(0, static_cast<int>(roles.size()))];
+    card.power = card.level * 1500 + random.range(0, 1000);
+    card.power_highest = card.power;
+}
+
+void repeat(Player& bot, double wait, double seconds, std::shared_ptr<const std::function<void(Player&)>> action) {
+    bot.after(wait, [seconds, action](Player& self) {
+        (*action)(self);
+        repeat(self, seconds, seconds, action);
+    });
+}
+
+}  // namespace
+
+void populate(World& world, uint64_t seed, int count) {
+    Population& population = world.data<Population>();
+    foundAlliances(population);
+    Random random(seed);
+    std::set<std::string> taken(kStrollerNames.begin(), kStrollerNames.end());
+    for (int rank = 0; rank < count; ++rank) {
+        Player& bot = world.addBot();
+        bot.data<Bot>() = {.rank = rank, .random = Random(random.next())};
+        bot.state.player_info.name = nameFor(rank, random, taken);
+        drawCard(bot, rank, random);
+        population.alliances[rank % population.alliances.size()].memberIds.push_back(bot.id());
+        Features::all().botSeeds.run(bot);
+    }
+}
+
+Bot& botOf(Player& bot) {
+    return bot.data<Bot>();
+}
+
+const BotAlliance* allianceOf(const Player& player) {
+    for (const BotAlliance& alliance : player.world().data<Population>().alliances) {
+        if (std::ranges::find(alliance.memberIds, player.id()) != alliance.memberIds.end()) return &alliance;
+    }
+    return nullptr;
+}
+
+void actEvery(Player& bot, double seconds, std::function<void(Player&)> action) {
+    const double first = botOf(bot).random.range(0.0f, static_cast<float>(seconds));
+    repeat(bot, first, seconds, std::make_shared<const std::function<void(Player&)>>(std::move(action)));
+}
+
+}  // namespace legions::localserver

@@ -1,0 +1,86 @@
+#include <gmock/gmock.h>
+
+#include "localserver/world/bots.h"
+#include "support/server/test_server.h"
+
+namespace legions::localserver {
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+/// Asks as a client would, and decodes the answer.
+template <cs_request_type Type>
+RequestResult<Type> ask(Player& asker, const RequestParam<Type>& param) {
+    RequestResult<Type> answer;
+    EXPECT_TRUE(codec::decode(Features::all().requests.at(Type)(asker, codec::encode(param)), answer));
+    return answer;
+}
+
+struct Drawn {
+    std::string name;
+    uint8_t level;
+    std::vector<uint16_t> heroes;
+    bool operator==(const Drawn&) const = default;
+};
+
+std::vector<Drawn> drawnBy(World& world) {
+    std::vector<Drawn> all;
+    for (Player* bot : world.bots()) {
+        Drawn& drawn = all.emplace_back(bot->state.player_info.name, bot->state.player_info.level);
+        for (const cs_hero& hero : bot->state.heros) drawn.heroes.push_back(hero.id);
+    }
+    return all;
+}
+
+TEST(Population, IsTheSameForOneSeedAndAnotherForAnother) {
+    TestServer first;
+    TestServer second;
+    LocalServer other({.ports = {0, 0, 0, 0}, .populationSeed = 7});
+    const std::vector<Drawn> drawn = drawnBy(first.world());
+    ASSERT_THAT(drawn, SizeIs(kPopulationSize));
+    EXPECT_EQ(drawn, drawnBy(second.world()));
+    EXPECT_NE(drawn, other.with(drawnBy));
+
+    std::set<std::string> names;
+    for (const Drawn& bot : drawn) names.insert(bot.name);
+    EXPECT_THAT(names, SizeIs(drawn.size()));
+    EXPECT_EQ(drawn[0].name, "Red Crane") << "the town's strollers keep their names";
+}
+
+TEST(Population, BotsAnswerAsPlayersAndNoLoginReachesOne) {
+    TestServer server;
+    Player& asker = server.player();
+    Player& bot = *server.world().bots().at(5);
+    const cs_player_id& card = bot.state.player_info;
+
+    const cs_player_show shown = ask<cs_request_type::player_show>(asker, {bot.id()});
+    EXPECT_EQ(shown.player_id.name, card.name);
+    EXPECT_GT(shown.player_id.power, 0u);
+    EXPECT_EQ(ask<cs_request_type::get_player_info>(asker, {bot.id()}).player_id.level, card.level);
+    EXPECT_THAT(ask<cs_request_type::get_player_id>(asker, {{bot.id(), 12345}}).playerL, ElementsAre(card));
+    const cs_hero_full_info_l attackers = ask<cs_request_type::query_battleArray>(asker, {bot.id()});
+    ASSERT_THAT(attackers.heros, SizeIs(5));
+    EXPECT_EQ(attackers.heros[0].hero.level, card.level);
+    ASSERT_NE(allianceOf(bot), nullptr);
+    EXPECT_FALSE(allianceOf(bot)->info.name.empty());
+
+    EXPECT_EQ(server.world().findPlayer(card.name), nullptr);
+    EXPECT_EQ(server.world().findPlayer(""), nullptr);
+    EXPECT_LT(asker.id(), bot.id()) << "accounts keep their numbers";
+}
+
+TEST(Population, ABotActsOnTheWorldsClock) {
+    TestServer server;
+    Player& bot = *server.world().bots().front();
+    std::vector<uint32_t> acted;
+    actEvery(bot, 60, [&](Player& self) { acted.push_back(self.now()); });
+    server.world().advance(60);
+    ASSERT_THAT(acted, SizeIs(1));
+    server.world().advance(120);
+    ASSERT_THAT(acted, SizeIs(3));
+    EXPECT_EQ(acted[2] - acted[1], 60u);
+}
+
+}  // namespace
+}  // namespace legions::localserver
