@@ -4,7 +4,10 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/controls/pointer_relays.h"
+#include "guide/forced/step_info.h"
 #include "support/engine/ui_fixture.h"
+#include "support/game/journey.h"
+#include "town/world_map/world_map.h"
 
 namespace legions {
 namespace {
@@ -82,6 +85,59 @@ TEST_F(TapScripts, AStepThatWaitsInVainTellsWhereAndWhatTheScreenShows) {
         EXPECT_THAT([&] { play(script); }, ThrowsMessage<std::exception>(HasSubstr(message))) << text;
         EXPECT_FALSE(script.isFinished());
     }
+}
+
+forceGuide::Steps guideUnderTest;
+const forceGuide::StepList underTest("TapScriptUnderTest", [] { return guideUnderTest; });
+
+/// The whole client, with a forced guide over the town.
+class TapScriptsUnderAGuide : public Journey {
+protected:
+    void guide(forceGuide::Steps steps) {
+        guideUnderTest = std::move(steps);
+        UIWindowMgr::forceGuide("TapScriptUnderTest");
+    }
+
+    /// Before each frame, as the client's main loop does, while the server goes on answering.
+    void play(TapScript& script) {
+        const auto exchanging = beforeFrame;
+        beforeFrame = [&] {
+            exchanging();
+            script.beforeFrame();
+        };
+        const auto restore = [&] { beforeFrame = exchanging; };
+        try {
+            waitUntil([&] { return script.isFinished(); }, "the end of the script");
+        } catch (...) {
+            restore();
+            throw;
+        }
+        restore();
+    }
+};
+
+TEST_F(TapScriptsUnderAGuide, TapTheTargetThroughTheHoleOnceTheHandPointsAtIt) {
+    using forceGuide::ForceGuideRoot;
+    logIn();
+    guide({forceGuide::tip("fguide_dialog_0106f_01", ForceGuideRoot::MainBtn, "<ForceGuide>worldMap"),
+           {ForceGuideRoot::MainBtn, "<ForceGuide>worldMap"}});
+    // While the tip speaks, the target is under the lock screen; the tap waits for the hand.
+    TapScript script = TapScript::parse("text left in a hurry\ntap lockScreen\ntap <ForceGuide>worldMap\n");
+    play(script);
+    settle();
+    EXPECT_TRUE(WorldMap::inst());
+    EXPECT_FALSE(UIWindowMgr::inst()->isForceGuiding());
+}
+
+TEST_F(TapScriptsUnderAGuide, ATargetThatTheHandDoesNotPointAtStaysCovered) {
+    logIn();
+    guide({{forceGuide::ForceGuideRoot::MainBtn, "<ForceGuide>back_pack"}});
+    TapScript script = TapScript::parse("wait HandIcon\ntap <ForceGuide>worldMap\n");
+    script.patience = 1;
+    EXPECT_THAT([&] { play(script); },
+                ThrowsMessage<std::exception>(HasSubstr("is covered by ui_main/Panels/Canvas_ForceGuide/lockScreen.")));
+    EXPECT_FALSE(WorldMap::inst());
+    EXPECT_TRUE(UIWindowMgr::inst()->isForceGuiding());
 }
 
 }  // namespace

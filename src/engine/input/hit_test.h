@@ -16,6 +16,16 @@ protected:
     ~HitFilter() = default;
 };
 
+/// A cover that takes every touch on its area and hands some on to a node under it, as a guide's lock screen does
+/// through the hole over its target. What plays the game by taps asks it whether a tap at the point reaches that node.
+class TapPassage {
+public:
+    virtual bool passesTap(Vec2 screenPoint, Node& target) = 0;
+
+protected:
+    ~TapPassage() = default;
+};
+
 /// The node of the frontmost graphic that takes a tap at the point; null when the tap passes the interface.
 Node* hitTest(Vec2 screenPoint);
 /// All such nodes, front to back.

@@ -76,8 +76,17 @@ bool isOnScreen(Vec2 point) {
     return Rect{0, 0, Screen::size().x, Screen::size().y}.contains(point);
 }
 
-bool reaches(Node* hit, Node& target) {
+/// Whether a cover that the tap lands on hands it on to the target.
+bool passesOn(Node& hit, Node& target, Vec2 point) {
+    Node* cover = findHandler<TapPassage>(&hit);
+    return cover && std::ranges::any_of(handlersOn<TapPassage>(*cover), [&](const Ref<Component>& passage) {
+               return dynamic_cast<TapPassage&>(*passage).passesTap(point, target);
+           });
+}
+
+bool reaches(Node* hit, Node& target, Vec2 point) {
     if (!hit) return false;
+    if (passesOn(*hit, target, point)) return true;
     Node* handler = findHandler<TapHandler>(&target);
     if (handler && findHandler<TapHandler>(hit) == handler) {
         // A label inside a button: not merely anything inside a window that closes on a tap.
@@ -132,7 +141,7 @@ std::optional<Vec2> tapPointOf(Node& target) {
     for (const float y : {0.5f, 0.15f, 0.85f}) {
         for (const float x : {0.5f, 0.15f, 0.85f, 0.03f}) {
             const Vec2 point = screenPointOf(target, {x, y});
-            if (isOnScreen(point) && reaches(hitTest(point), target)) return point;
+            if (isOnScreen(point) && reaches(hitTest(point), target, point)) return point;
         }
     }
     return std::nullopt;
@@ -145,7 +154,7 @@ std::string whyNotTappable(Node& target) {
         fmt::format("{} ({:.0f} x {:.0f} at {:.0f}, {:.0f})", target.path(), size.x, size.y, middle.x, middle.y);
     if (!isOnScreen(middle)) return what + " is off the screen";
     const auto hits = hitTestAll(middle);
-    if (std::ranges::any_of(hits, [&](Node* hit) { return reaches(hit, target); })) {
+    if (std::ranges::any_of(hits, [&](Node* hit) { return reaches(hit, target, middle); })) {
         return fmt::format("{} is covered by {}", what, hits.front()->path());
     }
     return fmt::format("{} is clipped or takes no taps; a tap there hits {}", what,

@@ -114,6 +114,11 @@ void UIForceGuide_LockScreen::onDragEnd(const PointerEvent& event) {
     mgr_->forwardDragEnd(drop, reached);
 }
 
+bool UIForceGuide_LockScreen::passesTap(Vec2 screenPoint, Node& target) {
+    return isProcessing(OperateType::ClickFocus) && interactableRect_->containsScreenPoint(screenPoint) &&
+           mgr_->isPointingAt(target);
+}
+
 void UIForceGuide_LockScreen::showTips(const forceGuide::TipsInfo& tip) {
     Tips_->setActive(true);
     Tips_->setUIForceGuideInfo(tip);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/hit_test.h"
 #include "engine/input/pointer_events.h"
 #include "engine/math/rect.h"
 #include "engine/tween/tween.h"
@@ -12,7 +13,7 @@ class UIForceGuide;
 
 /// Covers the screen during a forced guide, and lets through only what the current step asks for. Areas are in the
 /// space of its own node.
-class UIForceGuide_LockScreen final : public Component, public PressHandler, public DragHandler {
+class UIForceGuide_LockScreen final : public Component, public PressHandler, public DragHandler, public TapPassage {
 public:
     enum class State : int32_t { stopped, waiting, processing };
 
@@ -36,6 +37,8 @@ public:
     void onDragBegin(const PointerEvent& event) override;
     void onDrag(const PointerEvent& event) override;
     void onDragEnd(const PointerEvent& event) override;
+    /// Through the hole, while the hand points at the target.
+    bool passesTap(Vec2 screenPoint, Node& target) override;
 
 private:
     void begin(const Rect& focus, const forceGuide::StepInfo& step);

@@ -28,6 +28,8 @@ public:
     void stop();
     bool isProcessing() const { return isProcessing_; }
     void setStepFinished();
+    /// Whether the current step's target is the node or holds it.
+    bool isPointingAt(Node& node) const { return targetBtn_ && node.isWithin(*targetBtn_); }
 
     // What the lock screen lets through to the target, or to the nearest node above it that takes such events.
     template <class Handler>

@@ -368,6 +368,11 @@ void BattleGuideMgr::onRelease(const PointerEvent& event) {
     setStepFinished();
 }
 
+bool BattleGuideMgr::passesTap(Vec2 screenPoint, Node& target) {
+    return isClickStep() && !isAnywhereStep() && targetBtn_ && target.isWithin(*targetBtn_) &&
+           isInside(*interactableRect_, screenPoint);
+}
+
 void BattleGuideMgr::onDragBegin(const PointerEvent& event) {
     if (!isDragStep() || !isInside(*interactableRect_, _downPos)) return;
     beginDragSourceRect_ = true;

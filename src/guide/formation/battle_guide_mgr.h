@@ -6,6 +6,7 @@
 
 #include "battle/dialogue/panels/battle_dlg_mgr_talk.h"
 #include "battle/simulation/view/battle_listeners.h"
+#include "engine/input/hit_test.h"
 #include "engine/input/pointer_events.h"
 #include "engine/math/rect.h"
 #include "engine/tween/tween.h"
@@ -20,7 +21,11 @@ class UiRect;
 /// Runs the steps of a tutorial battle, one at a time: it lets a touch through to one place only, points there, and
 /// waits for the player. While it is shown it takes every touch; presses, releases and drags also reach the formation
 /// screen, so that heroes can be dragged under it. See docs/guide.md.
-class BattleGuideMgr final : public Component, public IBattleGuide, public PressHandler, public DragHandler {
+class BattleGuideMgr final : public Component,
+                             public IBattleGuide,
+                             public PressHandler,
+                             public DragHandler,
+                             public TapPassage {
 public:
     enum class StepType : int32_t {
         ClickOneButton,
@@ -84,6 +89,8 @@ public:
     void onDragBegin(const PointerEvent& event) override;
     void onDrag(const PointerEvent& event) override;
     void onDragEnd(const PointerEvent& event) override;
+    /// Through the hole, while the hand points at the target.
+    bool passesTap(Vec2 screenPoint, Node& target) override;
 
 private:
     void onCreate() override;
