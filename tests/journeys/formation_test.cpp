@@ -71,6 +71,23 @@ TEST_F(FormationJourney, ArrangingKeepsEveryHeroAndARefusedStartLeaves) {
     settle();
 }
 
+TEST_F(FormationJourney, TheBackKeyAsksBeforeLeavingABattleNotYetBegun) {
+    logIn();
+    openStoryFormation(*this);
+    pressBack();
+    waitForText("Leave this battle?");
+    EXPECT_FALSE(showsText("paused"));
+    tapText("No");
+    settle();
+    EXPECT_TRUE(canTap("<ForceGuide>UI_Battle_Start"));
+
+    pressBack();
+    tapText("Yes");
+    waitUntil([] { return !BattleMgr::inst(); }, "the way out");
+    settle();
+    EXPECT_TRUE(isShown("UI_Story_Battle"));
+}
+
 TEST_F(FormationJourney, ThePickerPlacesAndRemovesHeroes) {
     logIn();
     openStoryFormation(*this);

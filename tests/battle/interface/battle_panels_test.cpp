@@ -90,7 +90,7 @@ TEST_F(BattlePanels, TheExitQuestionPausesUntilItIsAnsweredOrTakenAway) {
     begin();
     tap("SpeedBtn");
     pressBack();
-    waitForText("Leave it?");
+    waitForText("Leave this battle?");
     const auto pausedAt = field->frameId();
     wait(1);
     EXPECT_EQ(field->frameId(), pausedAt);
@@ -152,7 +152,7 @@ TEST_F(BattlePanels, AReplayIsLeftPlainlyWhateverItsMode) {
     field = &enterReplay(*this, playAndRecord(record));
     waitForPanels(*this, *field);
     tap("otherBattleBack");
-    waitForText("The battle is paused. Leave it?");
+    waitForText("Leave this battle?");
     tapText("Yes");
     settle();
     EXPECT_FALSE(retreated);
