@@ -28,6 +28,7 @@
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
+#include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
 namespace {
@@ -136,6 +137,9 @@ void BattleStopping::stillTheField() {
         bottom->hide(kFadeSeconds);
     }
     if (auto* tips = listeners.find<BattleUITipsMgr>()) tips->allHide();
+    // What the player opened while the battle ran belongs to it; the result is never shown under it.
+    UIWindowMgr::closeAll();
+    UIWindowMgr::hideTips();
     if (const auto input = BattleSceneInput::inst()) input->removeAllListener();
     Time::setScale(1);
     BattleStage::inst()->camera().setEnabled(false);

@@ -63,11 +63,12 @@ int SortData(const TraceData& a, const TraceData& b) {
     return a.battle && b.battle ? SortStoryBattle(a.battle, b.battle) : 0;
 }
 
+/// Before the first win, the first battle, which is where the way starts.
 Battles furthestWon(E_g_story_battle_type type) {
     Battles furthest;
     for (const auto& [key, battle] : StoryState::current().storyBattleStates()) {
         if (battle->Type() != type) continue;
-        if (!battle->isPassFirst()) break;
+        if (!battle->isPassFirst()) return furthest.empty() ? Battles{battle} : furthest;
         furthest = {battle};
     }
     return furthest;

@@ -1,0 +1,42 @@
+#include "player/functions/func_util.h"
+#include "support/game/battle_journey.h"
+#include "support/game/formation_steps.h"
+
+namespace legions {
+namespace {
+
+class BattleEndJourney : public Journey {};
+
+TEST_F(BattleEndJourney, TheSourcesOfALockedSpeedNameTheStoryAndLeaveWithTheBattle) {
+    cs_player_state& state = server.player().state;
+    state.player_info.level = 1;
+    state.player_info.vip = 0;
+    // One hero, within what a beginner may send.
+    for (size_t place = 2; place < state.bas.at(0).heros.size(); ++place) state.bas.at(0).heros[place] = 0;
+    logIn();
+    formationSteps::openStoryFormation(*this);
+    formationSteps::startBattle(*this);
+    BattleField& field = enterTheBattle(*this);
+
+    tap("SpeedBtn");
+    waitFor("UI_SourceTrace");
+    EXPECT_FALSE(showsText("There is no known way"));
+    EXPECT_TRUE(showsText("Story 1-"));
+
+    awaitTheResult(*this, field);
+    EXPECT_FALSE(isShown("UI_SourceTrace"));
+    EXPECT_FALSE(showsText("Sources"));
+}
+
+TEST_F(BattleEndJourney, BeforeTheFirstWinExperienceIsFoundInTheFirstBattle) {
+    server.player().state.story_battls.clear();
+    logIn();
+    FuncUtil::tracePlayerExp();
+    waitFor("UI_SourceTrace");
+    EXPECT_FALSE(showsText("There is no known way"));
+    tapText("Story 1-1 (Normal)");
+    waitFor("UI_Story_Battle_Info");
+}
+
+}  // namespace
+}  // namespace legions
