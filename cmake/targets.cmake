@@ -37,6 +37,25 @@ function(legions_library name)
     target_link_libraries(${name} INTERFACE ${name}_objects $<TARGET_OBJECTS:${name}_objects>)
 endfunction()
 
+# legions_feature(name [FOLDERS ...] [EXCEPT regex] USES features and libraries) is a library of the features, found in
+# src/name unless FOLDERS says otherwise. The order of these lines is the order of the features;
+# scripts/check_includes.py reads it from here.
+function(legions_feature name)
+    cmake_parse_arguments(arg "" "EXCEPT" "FOLDERS;USES" ${ARGN})
+    if(NOT arg_FOLDERS)
+        set(arg_FOLDERS src/${name})
+    endif()
+    legions_library(${name} FOLDERS ${arg_FOLDERS} EXCEPT "${arg_EXCEPT}" USES ${arg_USES})
+    set_property(GLOBAL APPEND PROPERTY LEGIONS_FEATURES ${name})
+endfunction()
+
+# legions_all_features(name) is one library that links every feature declared so far.
+function(legions_all_features name)
+    get_property(features GLOBAL PROPERTY LEGIONS_FEATURES)
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${features})
+endfunction()
+
 # legions_program(name [SOURCES files] [FOLDERS ...] USES libraries), built into build/<preset>/bin.
 function(legions_program name)
     cmake_parse_arguments(arg "" "" "SOURCES;FOLDERS;USES" ${ARGN})

@@ -1,46 +1,204 @@
 #!/usr/bin/env python3
-"""Refuses an include that points up the layers (see docs/architecture.md)."""
+"""Refuses an include that the including file's target does not use (see docs/architecture.md).
+
+The build is the one source of the order: every `legions_library`, `legions_feature`, `legions_program`, `legions_tests`
+and `legions_fuzzer` of CMakeLists.txt and cmake/ owns its folders and sources, and may include what its USES reach,
+directly or through theirs. A feature may use only features declared before it, and every folder of src/ holding
+sources belongs to a target.
+"""
 import re
 import sys
+from dataclasses import dataclass, field
 from pathlib import Path
 
-SOURCES = Path(__file__).resolve().parent.parent / "src"
-
-# Each layer with those directly under it. A folder that is not listed is a feature.
-BELOW = {
-    "base": [],
-    "engine": ["base"],
-    "protocol": ["base"],
-    "tables": ["protocol"],
-    "battle/script": ["base"],
-    "battle/simulation": ["battle/script", "tables"],
-    "core": ["engine", "tables"],
-    "resources": ["core"],
-    "ui": ["resources"],
-    "flow": ["ui"],
-    "features": ["flow", "battle/simulation"],
-    "app": ["features"],
-    "localserver": [],
+ROOT = Path(__file__).resolve().parent.parent
+CHECKED = ("src", "localserver", "tests", "bench")
+KEYWORDS = {"FOLDERS", "EXCEPT", "USES", "LINKS", "SOURCES", "SOURCE", "INSTRUMENTS", "OPTIMISED", "TESTING",
+            "NO_CONTENT", "PUBLIC", "PRIVATE", "INTERFACE"}
+CALL = re.compile(r"^\s*(legions_(?:library|feature|program|tests|fuzzer|all_features)|target_link_libraries|target_sources)\(",
+                  re.M)
+# The back edges that are left, being mended: (including file, included file).
+MENDING = {
+    ("src/battle/formation/arrays/battle_arrays.cpp", "modes/story/story_battle_state.h"),
+    ("src/battle/formation/arrays/battle_arrays.cpp", "goods/backpack/backpack_hooks.h"),
+    ("src/battle/formation/launch/embattle_info.cpp", "modes/story/story_battle_state.h"),
+    ("src/battle/formation/screen/battle_embattle.cpp", "guide/forced/ui_force_guide.h"),
+    ("src/battle/results/score/battle_panel_top_collection1.cpp", "modes/story/widgets/ui_box_cell.h"),
+    ("src/heroes/hints/hero_hints.cpp", "battle/formation/arrays/battle_arrays.h"),
+    ("src/heroes/hints/hero_hints.cpp", "battle/line_up/lineup_data.h"),
+    ("src/modes/story/story_report.cpp", "goods/shops/mystic_shop_state.h"),
+    ("src/modes/story/windows/ui_story_stage.cpp", "town/main_screen/ui_func_button.h"),
+    ("src/platform/sdk/for_sdk.cpp", "login/starters/starter_hooks.h"),
+    ("src/platform/sharing/share_mgr.cpp", "battle/interface/battle_interface_hooks.h"),
+    ("src/player/cells/item_initializers.cpp", "heroes/model/hero_util.h"),
+    ("src/player/cells/item_se_rs_list.cpp", "heroes/gear/hero_equip_state.h"),
+    ("src/player/cells/item_se_rs_list.cpp", "heroes/gear/hero_magic_weapon_state.h"),
+    ("src/player/cells/item_se_rs_list.cpp", "heroes/model/hero_state.h"),
+    ("src/player/cells/item_se_rs_list.cpp", "heroes/mounts/mounts.h"),
+    ("src/player/cells/ui_item_states.cpp", "heroes/gear/hero_gear.h"),
+    ("src/player/cells/ui_item_states.cpp", "heroes/model/hero_state.h"),
+    ("src/player/cells/ui_item_states.cpp", "heroes/mounts/mounts.h"),
+    ("src/player/functions/questionnaire.cpp", "platform/sdk/sdk_system_message.h"),
+    ("src/player/guide_line/guide_line.cpp", "platform/sdk/for_sdk.h"),
+    ("src/player/items/item_pieces.cpp", "heroes/gear/hero_gear.h"),
+    ("src/player/items/item_pieces.cpp", "heroes/mounts/mounts.h"),
+    ("src/player/items/temp_state.cpp", "heroes/collections/capacities.h"),
+    ("src/player/rewards/loot/ui_loot_type_player_lv_up.cpp", "heroes/collections/hero_roster.h"),
+    ("src/player/rewards/windows/ui_choose_reward.cpp", "heroes/cards/card_art.h"),
+    ("src/player/rewards/windows/ui_choose_reward.cpp", "heroes/cards/ui_hero_card.h"),
+    ("src/player/rewards/windows/ui_fly_rwd.cpp", "platform/sdk/for_sdk.h"),
 }
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+/[^"]+)"')
 
 
-def layer_of(path):
-    return next((layer for layer in BELOW if path.startswith(layer + "/")), "features")
+@dataclass
+class Target:
+    name: str
+    folders: list = field(default_factory=list)
+    sources: list = field(default_factory=list)
+    uses: list = field(default_factory=list)
+    # Sources of other targets that it compiles itself, as a fuzzer does.
+    compiled: list = field(default_factory=list)
+    feature: bool = False
 
 
-def visible_from(layer):
-    return {layer}.union(*(visible_from(lower) for lower in BELOW[layer]))
+def calls(text):
+    """Each call of ours as (function, arguments), its comments and quotes removed."""
+    text = re.sub(r"#.*", "", text)
+    for match in CALL.finditer(text):
+        depth, end = 1, match.end()
+        while depth:
+            depth += {"(": 1, ")": -1}.get(text[end], 0)
+            end += 1
+        yield match[1], re.findall(r'"[^"]*"|[^\s"]+', text[match.end():end - 1])
 
 
-def findings():
-    for file in sorted([*SOURCES.rglob("*.h"), *SOURCES.rglob("*.cpp")]):
-        name = file.relative_to(SOURCES).as_posix()
-        allowed = visible_from(layer_of(name))
+def grouped(arguments):
+    """The arguments after the name, by keyword."""
+    groups, keyword = {}, None
+    for argument in arguments[1:]:
+        if argument in KEYWORDS:
+            keyword = argument
+            groups.setdefault(keyword, [])
+        elif keyword:
+            groups[keyword].append(argument.strip('"'))
+    return groups
+
+
+def cmake_files(root):
+    yield root / "CMakeLists.txt"
+    for name in ("targets", "libraries", "tests"):
+        yield root / "cmake" / f"{name}.cmake"
+    yield from sorted((root / "cmake" / "parts").glob("*.cmake"))
+
+
+def declared(root):
+    """The targets, in the order of their declarations."""
+    targets, features = {}, []
+
+    def add(target):
+        targets[target.name] = target
+
+    for path in cmake_files(root):
+        if not path.exists():
+            continue
+        for function, arguments in calls(path.read_text()):
+            name, groups = arguments[0], grouped(arguments)
+            if name.startswith("${"):
+                continue  # the definitions of these functions in cmake/targets.cmake
+            uses = groups.get("USES", [])
+            if function == "legions_feature":
+                folders = groups.get("FOLDERS", [f"src/{name}"])
+                add(Target(name, folders, uses=uses, feature=True))
+                features.append(name)
+            elif function == "legions_all_features":
+                add(Target(name, uses=list(features)))
+            elif function == "legions_library":
+                add(Target(name, groups.get("FOLDERS", []), uses=uses))
+            elif function == "legions_program":
+                add(Target(name, groups.get("FOLDERS", []), groups.get("SOURCES", []), uses))
+            elif function == "legions_fuzzer":
+                # It may include the headers of the tests beside it.
+                sources = groups.get("SOURCE", [])
+                beside = [str(Path(source).parent) + "/" for source in sources]
+                add(Target(name, sources=sources, uses=groups.get("INSTRUMENTS", []), compiled=beside))
+            elif function in ("target_link_libraries", "target_sources"):
+                target = targets.get(name.removesuffix("_objects"))
+                if target:
+                    added = [argument for values in groups.values() for argument in values if "$" not in argument]
+                    (target.uses if function == "target_link_libraries" else target.compiled).extend(added)
+            elif function == "legions_tests":
+                folders = [f"tests/{folder}" for folder in groups.get("FOLDERS", [name])]
+                add(Target(f"{name}_tests", folders, uses=["test_main", *uses]))
+                add(Target(f"{name}_bench", [f"bench/{name}"], uses=["base_support", *uses]))
+    return targets, features
+
+
+class Order:
+    def __init__(self, root):
+        self.root = root
+        self.targets, self.features = declared(root)
+        self.folders = sorted(((folder, target) for target in self.targets.values() for folder in target.folders),
+                              key=lambda pair: -len(pair[0]))
+        self.sources = {source: target for target in self.targets.values() for source in target.sources}
+        self.reached = {}
+
+    def owner(self, path):
+        """The target that owns a file of the checkout, by its path from the root."""
+        if path in self.sources:
+            return self.sources[path]
+        return next((target for folder, target in self.folders if path.startswith(folder + "/")), None)
+
+    def reach(self, name):
+        """The targets that one may include from: itself, and what its USES reach."""
+        if name not in self.reached:
+            target = self.targets[name]
+            self.reached[name] = {name}
+            for path in target.compiled:
+                self.reached[name].add(getattr(self.owner(path), "name", None))
+            for used in target.uses:
+                if used in self.targets:
+                    self.reached[name] |= self.reach(used)
+        return self.reached[name]
+
+    def resolve(self, include, including):
+        """The path from the root of an included file. Generated headers do not exist in the checkout, and are found
+        by their first folder."""
+        bases = ["tests/"] if include.startswith("support/") else ["src/", "", "tests/"]
+        local = ["tests/", *bases] if including.startswith("tests/") else bases
+        for base in local:
+            if (self.root / (base + include)).is_file():
+                return base + include
+        first = include.split("/")[0]
+        return next((base + include for base in bases if (self.root / base / first).is_dir()), None)
+
+    def misordered(self):
+        """A feature that uses one declared after it, or none."""
+        for index, name in enumerate(self.features):
+            for used in self.targets[name].uses:
+                if used in self.features[index:]:
+                    yield f"CMakeLists.txt: the feature {name} uses {used}, which comes after it"
+
+    def findings(self):
+        yield from self.misordered()
+        for top in CHECKED:
+            for file in sorted((self.root / top).rglob("*")):
+                if file.suffix in (".h", ".cpp") and file.is_file():
+                    yield from self.check(file.relative_to(self.root).as_posix(), file)
+
+    def check(self, path, file):
+        owner = self.owner(path)
+        if owner is None:
+            if path.startswith("src/") and file.suffix == ".cpp":
+                yield f"{path}: belongs to no target; declare its folder in CMakeLists.txt"
+            return
+        allowed = self.reach(owner.name)
         for number, line in enumerate(file.read_text().splitlines(), 1):
-            include = re.match(r'#include "(.+/.+)"', line)
-            if include and layer_of(include[1]) not in allowed:
-                yield f"src/{name}:{number}: {layer_of(name)} may not include {include[1]}"
+            include = INCLUDE.match(line)
+            target = include and self.owner(self.resolve(include[1], path) or "")
+            if target and target.name not in allowed and (path, include[1]) not in MENDING:
+                yield f"{path}:{number}: {owner.name} does not use {target.name}, so may not include {include[1]}"
 
 
 if __name__ == "__main__":
-    sys.exit("\n".join(findings()) or None)
+    sys.exit("\n".join(Order(Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT).findings()) or None)

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "core/config/client_settings.h"
-#include "login/platform/desktop_platform.h"
+#include "platform/sdk/desktop_platform.h"
 
 namespace legions {
 

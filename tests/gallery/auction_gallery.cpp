@@ -1,5 +1,5 @@
+#include "goods/auction/auction_open_data.h"
 #include "localserver/features/heroes/possessions.h"
-#include "player/auction/auction_open_data.h"
 #include "support/game/gallery.h"
 
 namespace legions {

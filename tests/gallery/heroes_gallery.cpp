@@ -2,8 +2,8 @@
 #include "heroes/cards/ui_hero_card.h"
 #include "heroes/collections/hero_roster.h"
 #include "heroes/picker/select_options.h"
-#include "heroes/trace/source_trace_data.h"
 #include "heroes/windows/hero_show_data.h"
+#include "modes/trace/source_trace_data.h"
 #include "support/game/gallery.h"
 
 namespace legions {

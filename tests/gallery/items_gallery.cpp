@@ -1,6 +1,6 @@
-#include "player/backpack/windows/knapsack_util.h"
-#include "player/backpack/windows/ui_item_sale.h"
-#include "player/backpack/windows/ui_item_select.h"
+#include "goods/backpack/windows/knapsack_util.h"
+#include "goods/backpack/windows/ui_item_sale.h"
+#include "goods/backpack/windows/ui_item_select.h"
 #include "player/cells/ui_tips_item.h"
 #include "support/game/gallery.h"
 

@@ -1,5 +1,5 @@
 #include "core/config/client_settings.h"
-#include "login/sharing/share_mgr.h"
+#include "platform/sharing/share_mgr.h"
 #include "tests/support/game/gallery.h"
 #include "tests/support/game/login_steps.h"
 

@@ -1,5 +1,5 @@
-#include "activities/pay/buy_tips_data.h"
 #include "player/identity/player_info.h"
+#include "player/pay/buy_tips_data.h"
 #include "player/profile/player_role_data.h"
 #include "player/widgets/ui_power_show.h"
 #include "support/game/gallery.h"

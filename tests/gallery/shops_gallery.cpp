@@ -1,7 +1,7 @@
+#include "goods/shops/mall_state.h"
+#include "goods/shops/mystic_shop_state.h"
+#include "goods/shops/store.h"
 #include "player/functions/func_util.h"
-#include "player/shops/mall_state.h"
-#include "player/shops/mystic_shop_state.h"
-#include "player/shops/store.h"
 #include "support/game/gallery.h"
 
 namespace legions {

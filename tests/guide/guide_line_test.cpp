@@ -1,4 +1,4 @@
-#include "guide/line/guide_line.h"
+#include "player/guide_line/guide_line.h"
 
 #include "player/functions/function_state.h"
 #include "support/base/expected_error.h"

@@ -1,7 +1,7 @@
 #include "engine/ui/controls/pointer_relays.h"
 #include "guide/forced/ui_force_guide.h"
-#include "guide/line/guide_line.h"
 #include "modes/story/story_battle_state.h"
+#include "player/guide_line/guide_line.h"
 #include "player/state/player_state.h"
 #include "support/game/battle_guide_steps.h"
 #include "support/game/battle_journey.h"

@@ -2,14 +2,14 @@
 #include "engine/audio/sound_source.h"
 #include "heroes/cards/card_art.h"
 #include "heroes/cards/ui_hero_card.h"
-#include "heroes/trace/trace_sources.h"
 #include "heroes/windows/hero_show_data.h"
 #include "modes/story/story_battle_state.h"
+#include "modes/trace/trace_sources.h"
 #include "player/functions/func_util.h"
 #include "player/items/item_hooks.h"
+#include "player/talk/talk_data.h"
 #include "support/game/formation_steps.h"
 #include "support/game/hero_journey.h"
-#include "town/talk/talk_data.h"
 
 namespace legions {
 namespace {

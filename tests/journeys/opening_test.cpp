@@ -1,7 +1,7 @@
 #include "battle/runtime/battle_mgr.h"
 #include "guide/cut_scenes/ui_game_cg.h"
-#include "guide/line/guide_line.h"
 #include "modes/story/story_state.h"
+#include "player/guide_line/guide_line.h"
 #include "support/game/battle_guide_steps.h"
 #include "support/game/battle_journey.h"
 #include "support/game/guide_steps.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/canvas/image.h"
 #include "guide/forced/step_info.h"
 #include "localserver/features/progress.h"
-#include "login/platform/desktop_platform.h"
+#include "platform/sdk/desktop_platform.h"
 #include "player/energy/energy_state.h"
 #include "player/identity/player_info.h"
 #include "player/items/items.h"

@@ -1,7 +1,7 @@
-#include "activities/pay/buy_tips_data.h"
-#include "activities/pay/pay_records.h"
-#include "login/platform/desktop_platform.h"
-#include "login/platform/for_sdk.h"
+#include "platform/sdk/desktop_platform.h"
+#include "platform/sdk/for_sdk.h"
+#include "player/pay/buy_tips_data.h"
+#include "player/pay/pay_records.h"
 #include "support/game/journey.h"
 
 namespace legions {

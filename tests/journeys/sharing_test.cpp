@@ -1,6 +1,6 @@
 #include "engine/runtime/time.h"
-#include "login/platform/desktop_platform.h"
-#include "login/sharing/share_mgr.h"
+#include "platform/sdk/desktop_platform.h"
+#include "platform/sharing/share_mgr.h"
 #include "tests/support/game/journey.h"
 
 namespace legions {

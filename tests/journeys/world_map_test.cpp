@@ -1,7 +1,7 @@
 #include "town/world_map/world_map.h"
 
 #include "flow/game_flow.h"
-#include "guide/line/guide_line.h"
+#include "player/guide_line/guide_line.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
 #include "ui/popups/ui_rule.h"

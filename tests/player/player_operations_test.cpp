@@ -1,11 +1,11 @@
 // The player's operations that no window offers yet.
-#include "activities/pay/pay_records.h"
-#include "activities/pay/privilege_state.h"
 #include "core/text/string_util.h"
 #include "engine/platform/browser.h"
-#include "login/platform/sdk_system_message.h"
+#include "platform/sdk/sdk_system_message.h"
 #include "player/functions/func_util.h"
 #include "player/identity/player_equipment.h"
+#include "player/pay/pay_records.h"
+#include "player/pay/privilege_state.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
 

@@ -8,7 +8,7 @@
 #include "heroes/card_hooks.h"
 #include "heroes/model/hero_state.h"
 #include "heroes/views/ui_hero_info.h"
-#include "login/platform/for_sdk.h"
+#include "platform/sdk/for_sdk.h"
 #include "tables/rows.h"
 #include "ui/hints/ui_hint_handler.h"
 #include "ui/text/ui_text.h"

@@ -2,7 +2,7 @@
 
 #include "engine/templates/template.h"
 #include "login/roles/opening_hooks.h"
-#include "town/talk/talk_data.h"
+#include "player/talk/talk_data.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {

@@ -3,7 +3,7 @@
 #include "core/game_mgr.h"
 #include "flow/game_flow.h"
 #include "guide/cut_scenes/ui_game_cg.h"
-#include "login/platform/for_sdk.h"
+#include "platform/sdk/for_sdk.h"
 #include "protocol/messages/battle_result.h"
 #include "ui/dialogs/while_waiting.h"
 

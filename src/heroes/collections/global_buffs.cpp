@@ -1,7 +1,7 @@
 // The buffs that count for all of the player's heroes.
-#include "guide/line/guide_line.h"
 #include "heroes/collections/hero_roster.h"
 #include "heroes/hero_hooks.h"
+#include "player/guide_line/guide_line.h"
 #include "tables/rows.h"
 
 namespace legions {

@@ -1,8 +1,8 @@
 #include "heroes/skills/skill_item.h"
 
-#include "activities/state/activity_state.h"
 #include "heroes/model/growth_rules.h"
 #include "heroes/model/hero_state.h"
+#include "player/activities/activity_state.h"
 #include "player/functions/function_state.h"
 #include "player/state/operation.h"
 #include "protocol/messages/hero_growth.h"

@@ -1,8 +1,8 @@
 #include "core/game_mgr.h"
 #include "engine/tween/tween.h"
-#include "login/platform/for_sdk.h"
 #include "login/roles/opening_hooks.h"
 #include "login/roles/ui_createplayer.h"
+#include "platform/sdk/for_sdk.h"
 #include "ui/sound/ui_sound_mgr.h"
 
 namespace legions {

@@ -2,7 +2,7 @@
 
 #include "base/log.h"
 #include "engine/platform/browser.h"
-#include "login/platform/for_sdk.h"
+#include "platform/sdk/for_sdk.h"
 
 namespace legions {
 

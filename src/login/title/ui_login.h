@@ -5,8 +5,8 @@
 #include "base/text/format_text.h"
 #include "engine/math/curve.h"
 #include "engine/object/component.h"
-#include "login/platform/sdk_enums.h"
-#include "login/platform/server_list.h"
+#include "platform/sdk/sdk_enums.h"
+#include "platform/sdk/server_list.h"
 #include "protocol/enums.h"
 
 namespace legions {

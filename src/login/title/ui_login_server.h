@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/object/component.h"
-#include "login/platform/server_list.h"
+#include "platform/sdk/server_list.h"
 
 namespace legions {
 

@@ -4,7 +4,7 @@
 
 #include "base/text/date_time.h"
 #include "engine/services/preferences.h"
-#include "login/platform/for_sdk.h"
+#include "platform/sdk/for_sdk.h"
 #include "resources/updates/resource_mgr.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"

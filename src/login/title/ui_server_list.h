@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/object/component.h"
-#include "login/platform/server_list.h"
+#include "platform/sdk/server_list.h"
 
 namespace legions {
 

@@ -1,6 +1,6 @@
 #include "core/platform_hooks.h"
 #include "engine/object/component.h"
-#include "login/platform/for_sdk.h"
+#include "platform/sdk/for_sdk.h"
 
 namespace legions {
 namespace {

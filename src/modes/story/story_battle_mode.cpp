@@ -2,11 +2,11 @@
 #include "battle/formation/arrays/battle_arrays.h"
 #include "battle/formation/launch/embattle_info.h"
 #include "battle/formation/panels/embattle_tips.h"
-#include "guide/line/guide_line.h"
 #include "heroes/model/hero_state.h"
-#include "login/platform/for_sdk.h"
 #include "modes/story/story_battle_state.h"
 #include "modes/story/story_launch.h"
+#include "platform/sdk/for_sdk.h"
+#include "player/guide_line/guide_line.h"
 #include "tables/rows.h"
 
 namespace legions {

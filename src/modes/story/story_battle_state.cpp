@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "battle/runtime/battle_mgr.h"
-#include "guide/line/guide_line.h"
 #include "heroes/model/hero_state.h"
 #include "modes/story/story_state.h"
 #include "player/energy/energy_state.h"
 #include "player/functions/function_state.h"
+#include "player/guide_line/guide_line.h"
 #include "player/rewards/rwd_util.h"
 #include "tables/rows.h"
 

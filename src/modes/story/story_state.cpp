@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "guide/line/guide_line.h"
+#include "player/guide_line/guide_line.h"
 #include "player/state/player_feature.h"
 #include "protocol/messages/snapshot.h"
 #include "tables/rows/story.h"

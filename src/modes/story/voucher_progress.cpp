@@ -1,6 +1,6 @@
 // How far the story has got, for the voucher tasks that ask.
-#include "activities/pay/voucher_state.h"
 #include "modes/story/story_state.h"
+#include "player/pay/voucher_state.h"
 #include "tables/rows.h"
 
 namespace legions {

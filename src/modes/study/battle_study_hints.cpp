@@ -1,7 +1,7 @@
 #include "modes/study/battle_study_hints.h"
 
-#include "guide/line/guide_line.h"
 #include "modes/study/battle_study.h"
+#include "player/guide_line/guide_line.h"
 #include "player/hints/player_info_hint.h"
 #include "tables/rows.h"
 

@@ -1,12 +1,12 @@
 // Questions about functions, and the text that explains a lock.
 #include "player/functions/func_util.h"
 
-#include "activities/pay/privilege_state.h"
 #include "core/text/display_names.h"
 #include "core/text/string_util.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
 #include "player/functions/function_state.h"
+#include "player/pay/privilege_state.h"
 #include "tables/rows.h"
 #include "tables/rules/function_unlock.h"
 

@@ -2,7 +2,7 @@
 #include "core/config/server_params.h"
 #include "core/text/string_util.h"
 #include "engine/platform/browser.h"
-#include "login/platform/sdk_system_message.h"
+#include "platform/sdk/sdk_system_message.h"
 #include "player/functions/func_util.h"
 #include "tables/table_util.h"
 

@@ -1,8 +1,8 @@
 #include "player/widgets/ui_player_vip.h"
 
-#include "activities/pay/pay_records.h"
 #include "player/functions/func_util.h"
 #include "player/identity/player_info.h"
+#include "player/pay/pay_records.h"
 #include "ui/text/ui_text.h"
 
 namespace legions {

@@ -1,6 +1,6 @@
 // The top button that binds a guest's account, for as long as the platform offers that.
-#include "login/platform/for_sdk.h"
-#include "login/platform/sdk_system_message.h"
+#include "platform/sdk/for_sdk.h"
+#include "platform/sdk/sdk_system_message.h"
 #include "town/main_screen/top_buttons.h"
 #include "town/main_screen/ui_town_buttons.h"
 

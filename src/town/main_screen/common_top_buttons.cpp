@@ -1,5 +1,5 @@
 // The top buttons that depend on nothing but function locks and the activities' clocks.
-#include "activities/state/activity_state.h"
+#include "player/activities/activity_state.h"
 #include "player/functions/func_util.h"
 #include "player/state/player_state.h"
 #include "tables/rows.h"

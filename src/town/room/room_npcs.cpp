@@ -1,7 +1,7 @@
 // Which NPCs stand in town: those of the city, of the guide line, of the alliance's talk task and of the mystic shop.
 #include "base/log.h"
 #include "core/text/string_util.h"
-#include "guide/line/guide_line.h"
+#include "player/guide_line/guide_line.h"
 #include "player/state/player_state.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"

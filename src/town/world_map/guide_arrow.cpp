@@ -1,7 +1,7 @@
 #include "town/world_map/guide_arrow.h"
 
 #include "engine/object/node.h"
-#include "guide/line/guide_line.h"
+#include "player/guide_line/guide_line.h"
 #include "player/state/player_state.h"
 
 namespace legions {

@@ -4,7 +4,7 @@
 #include "engine/assets/assets.h"
 #include "engine/templates/template.h"
 #include "engine/ui/canvas/image.h"
-#include "town/talk/talk_data.h"
+#include "player/talk/talk_data.h"
 
 namespace legions {
 namespace {

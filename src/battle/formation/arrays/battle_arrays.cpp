@@ -4,10 +4,10 @@
 
 #include "base/log.h"
 #include "battle/formation/launch/embattle_info.h"
+#include "goods/backpack/backpack_hooks.h"
 #include "heroes/collections/hero_roster.h"
 #include "heroes/hero_hooks.h"
 #include "modes/story/story_battle_state.h"
-#include "player/backpack/backpack_hooks.h"
 #include "player/profile/profile_hooks.h"
 #include "player/state/operation.h"
 #include "player/state/player_feature.h"

@@ -7,9 +7,9 @@
 #include "engine/runtime/time.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/ui_tweens.h"
-#include "login/platform/for_sdk.h"
-#include "login/sharing/share_mgr.h"
-#include "town/talk/talk_data.h"
+#include "platform/sdk/for_sdk.h"
+#include "platform/sharing/share_mgr.h"
+#include "player/talk/talk_data.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {

@@ -6,8 +6,8 @@
 #include "battle/formation/screen/battle_embattle_hero.h"
 #include "battle/runtime/battle_mgr.h"
 #include "core/game_mgr.h"
-#include "guide/line/guide_line.h"
 #include "heroes/model/hero_state.h"
+#include "player/guide_line/guide_line.h"
 #include "tables/rows.h"
 #include "ui/text/ui_text.h"
 

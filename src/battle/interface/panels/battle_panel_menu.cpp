@@ -14,7 +14,7 @@
 #include "engine/ui/canvas/image.h"
 #include "flow/back_key.h"
 #include "flow/game_flow.h"
-#include "login/platform/sdk_system_message.h"
+#include "platform/sdk/sdk_system_message.h"
 #include "player/functions/func_util.h"
 #include "player/functions/function_state.h"
 #include "tables/table_util.h"

@@ -6,7 +6,7 @@
 #include "battle/interface/panels/panel_slide.h"
 #include "battle/interface/panels/person_bar_mgr.h"
 #include "battle/interface/tools/battle_kind.h"
-#include "login/platform/for_sdk.h"
+#include "platform/sdk/for_sdk.h"
 
 namespace legions {
 namespace {

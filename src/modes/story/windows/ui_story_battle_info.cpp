@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "activities/widgets/ui_double.h"
 #include "base/log.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
@@ -10,6 +9,7 @@
 #include "modes/story/story_launch.h"
 #include "modes/story/story_open_data.h"
 #include "modes/story/sweep_report.h"
+#include "player/activities/ui_double.h"
 #include "player/cells/ui_item.h"
 #include "player/energy/energy_state.h"
 #include "player/functions/func_util.h"

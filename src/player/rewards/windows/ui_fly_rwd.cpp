@@ -7,7 +7,7 @@
 #include "engine/ui/canvas/alpha_group.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/ui_tweens.h"
-#include "login/platform/for_sdk.h"
+#include "platform/sdk/for_sdk.h"
 #include "player/functions/func_util.h"
 #include "player/rewards/reward_hooks.h"
 #include "tables/rows.h"

@@ -1,0 +1,79 @@
+#include "goods/backpack/growth_shortcut.h"
+
+#include <algorithm>
+#include <map>
+
+#include "goods/backpack/backpack_hooks.h"
+#include "heroes/gear/hero_gear.h"
+#include "heroes/model/hero_state.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+
+namespace legions {
+namespace {
+
+using Function = E_g_function;
+
+/// Opens the window and gives true, if this hero can use the material.
+using Shortcut = bool (*)(const HeroPtr&);
+
+bool toBreakthrough(const HeroPtr& hero) {
+    if (hero->CanStageUpgradeLimit() != HeroState::E_CanUpgradeStage::OK) return false;
+    BackpackHooks::educateHero(hero, Function::hero_break);
+    return true;
+}
+
+bool toDestiny(const HeroPtr& hero) {
+    BackpackHooks::educateHero(hero, Function::hero_destiny);
+    return true;
+}
+
+bool toEquipment(const HeroPtr& hero, Function tab, bool (*canGrow)(const HeroEquipState&)) {
+    for (const EquipPtr& equip : hero->equipStateL()) {
+        if (!equip || !canGrow(*equip)) continue;
+        BackpackHooks::educateEquip(hero, equip->type(), tab);
+        return true;
+    }
+    return false;
+}
+
+bool toCultivation(const HeroPtr& hero) {
+    return toEquipment(hero, Function::hero_equip_cultivate,
+                       [](const HeroEquipState& equip) { return !equip.IsCultivateFull(); });
+}
+
+bool toInlay(const HeroPtr& hero) {
+    return toEquipment(hero, Function::hero_equip_inlay, [](const HeroEquipState& equip) {
+        return equip.CanInlayLimit() == HeroEquipState::E_CanInlay::OK;
+    });
+}
+
+bool toTreasureStage(const HeroPtr& hero) {
+    for (const TreasurePtr& treasure : hero->magicWeaponStateL()) {
+        if (!treasure || treasure->CanUpgradeLimit() != HeroMagicWeaponState::E_CanUpgrade::OK) continue;
+        BackpackHooks::educateTreasure(hero, treasure->Slot(), Function::hero_treasure_break);
+        return true;
+    }
+    return false;
+}
+
+const std::map<E_g_item_type, Shortcut> kShortcuts = {
+    {E_g_item_type::hero_upgrade, toBreakthrough},
+    {E_g_item_type::hero_destiny, toDestiny},
+    {E_g_item_type::hero_equip_cultivate, toCultivation},
+    {E_g_item_type::hero_equip_inlay, toInlay},
+    {E_g_item_type::hero_magic_weapon_break, toTreasureStage},
+};
+
+}  // namespace
+
+bool TryGotoEducate(E_g_item_type type) {
+    const auto shortcut = kShortcuts.find(type);
+    if (shortcut == kShortcuts.end()) return false;
+    for (const HeroPtr& hero : BackpackHooks::OnLegionHeros()) {
+        if (shortcut->second(hero)) return true;
+    }
+    UIDlgMgr::showMessage("ui_failTips_backpack_canNotGoto");
+    return true;
+}
+
+}  // namespace legions

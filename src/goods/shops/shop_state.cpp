@@ -1,0 +1,44 @@
+#include "goods/shops/shop_state.h"
+
+#include "player/state/operation.h"
+#include "player/state/player_feature.h"
+#include "protocol/messages/shop.h"
+#include "tables/rows.h"
+#include "ui/util/ui_tools.h"
+
+namespace legions {
+namespace {
+
+const PlayerFeature<ShopState> shops(390);
+
+/// The goods to which the guide of the battle store leads.
+constexpr uint32_t kGuidedGoods = 31001;
+
+}  // namespace
+
+bool ShopItem::canBuy(uint32_t count) const {
+    return count != 0 && ps_.isEnoughResource(offer().currency, item_.need_res);
+}
+
+void ShopItem::shop_buy(uint32_t count, Done done) const {
+    requestIf<cs_request_type::shop_buy>(canBuy(count), {item_.id, item_.goods_id, count}, std::move(done));
+}
+
+Offer ShopItem::offer() const {
+    return {item_.reward_type, item_.template_id, item_.num, E_g_res_type{item_.res_type}, item_.need_res};
+}
+
+const char* ShopItem::guideTargetName() const {
+    return item_.template_id == kGuidedGoods ? "<ForceGuide>UI_Battle_Store_BuyItem" : nullptr;
+}
+
+bool ShopItem::confirmCanBuy(uint32_t count) const {
+    if (!canBuy(count)) UITools::NotEnoughTipsRes(item_.res_type);
+    return canBuy(count);
+}
+
+ShopState::ShopState(PlayerState& player, const cs_player_state&) {
+    for (const g_shop& row : g_shop_k) shopStates[row.id][row.goods_id] = std::make_shared<ShopItem>(player, row);
+}
+
+}  // namespace legions

@@ -1,0 +1,52 @@
+#include "goods/shops/store.h"
+
+#include <map>
+
+#include "player/functions/func_util.h"
+#include "tables/table_util.h"
+#include "ui/windows/ui_window_mgr.h"
+
+namespace legions {
+namespace {
+
+std::map<E_g_function, StoreKind::Find>& kinds() {
+    static std::map<E_g_function, StoreKind::Find> all;
+    return all;
+}
+
+}  // namespace
+
+uint32_t RefreshableShop::refreshNeedRes() const {
+    return StoreUtil::RefShopNeedResNum(RefreshTimesCurrent());
+}
+
+StoreKind::StoreKind(E_g_function function, Find find) {
+    kinds()[function] = find;
+    FunctionRoute(function, [function] {
+        StoreData data;
+        data.type = function;
+        UIWindowMgr::open("UI_Store", data);
+    });
+}
+
+Store* StoreKind::storeOf(PlayerState& player, E_g_function function) {
+    return kinds().contains(function) ? &kinds().at(function)(player) : nullptr;
+}
+
+uint16_t StoreUtil::RefShopItemNeed() {
+    return static_cast<uint16_t>(TableUtil::GetGlobalVarInt(E_g_global_var::shop_refresh_need_item_id));
+}
+
+uint32_t StoreUtil::RefShopNeedResNum(uint8_t used) {
+    return static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::shop_refresh_need_res_num_base) +
+                                 used * TableUtil::GetGlobalVarInt(E_g_global_var::shop_refresh_need_res_num_delta));
+}
+
+void openPurchaseDialog(GoodsPtr goods, uint32_t buyNum) {
+    BuyGoodsData data;
+    data.goods = std::move(goods);
+    data.buyNum = buyNum;
+    UIWindowMgr::open("UI_ShopItemSale", data);
+}
+
+}  // namespace legions

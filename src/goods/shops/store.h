@@ -1,0 +1,82 @@
+#pragma once
+
+#include <vector>
+
+#include "core/time/server_timer.h"
+#include "goods/shops/shop_goods.h"
+
+namespace legions {
+
+class PlayerState;
+
+LEGIONS_ENUM(ShopRefreshError, int, NotEnoughTimes, NotEnoughResource, NotEnoughAllianceFunds, OK);
+
+/// A shop whose goods the server renews, by itself after a while and on request.
+class RefreshableShop {
+public:
+    virtual const ServerTimer& timer() const = 0;
+    virtual const char* countdownKey() const { return "ui_store_nextRefresTime"; }
+    virtual uint8_t RefreshTimesCurrent() const = 0;
+    virtual uint8_t RefreshTimesMax() const = 0;
+    virtual E_g_res_type refreshNeedResType() const = 0;
+    virtual uint32_t refreshNeedRes() const;
+
+    virtual ShopRefreshError canRefresh() const = 0;
+    virtual void refresh(Done done) const = 0;
+
+    /// When the timer has run out.
+    virtual void renew(Done done) const { refresh(std::move(done)); }
+
+protected:
+    ~RefreshableShop() = default;
+};
+
+/// What the store window shows for one function.
+class Store {
+public:
+    struct Group {
+        std::string titleKey;  ///< Several groups become tabs.
+        std::vector<GoodsPtr> goods;
+    };
+
+    virtual std::vector<Group> groups() const = 0;
+
+    /// Null for a shop that is never renewed.
+    virtual const RefreshableShop* refreshable() const { return nullptr; }
+
+    /// The key of a line above the goods; empty for none.
+    virtual std::string noticeKey() const { return {}; }
+
+    /// The goods have been replaced.
+    Event<> eventGoodsChanged;
+
+protected:
+    ~Store() = default;
+};
+
+/// Makes a function open the store window on a shop, as a static object in the shop's own file.
+class StoreKind {
+public:
+    using Find = Store& (*)(PlayerState&);
+
+    StoreKind(E_g_function function, Find find);
+
+    /// Null for a function that is no store.
+    static Store* storeOf(PlayerState& player, E_g_function function);
+};
+
+/// Opens "UI_Store".
+struct StoreData : OpenData {
+    E_g_function type = E_g_function::store_equip;
+};
+
+namespace StoreUtil {
+
+/// One of this item pays for a refresh.
+uint16_t RefShopItemNeed();
+
+/// Each refresh of the day costs more than the last.
+uint32_t RefShopNeedResNum(uint8_t used);
+
+}  // namespace StoreUtil
+}  // namespace legions

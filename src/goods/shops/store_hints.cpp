@@ -1,0 +1,42 @@
+#include "goods/shops/store_hints.h"
+
+#include "engine/services/preferences.h"
+#include "goods/auction/auction_hint.h"
+#include "player/activities/activity_state.h"
+#include "ui/hints/hint_mgr.h"
+
+namespace legions {
+namespace {
+
+constexpr const char* SawKey = "Mall_ActivitySaw";
+
+class StoreGroupHint final : public HintSystem {
+public:
+    StoreGroupHint() : HintSystem(CheckMode::Anyway) {
+        addChild<AuctionHint>();
+        addChild<MallHint>();
+        SetFunction(E_g_function::all_store, true);
+    }
+};
+
+const TopLevelHint<StoreGroupHint> storeGroupHint(HintOrder::StoreGroup);
+
+}  // namespace
+
+MallHint::MallHint() : HintSystem(CheckMode::Anyway) {
+    SetFunction(E_g_function::mall, true);
+    PlayerState::current().feature<Activities>().eventActivityNew.subscribe(this, [](E_g_activity_type type) {
+        if (type == E_g_activity_type::activity_mall) Preferences::remove(SawKey);
+    });
+}
+
+void MallHint::SetSaw() {
+    Preferences::setInt(SawKey, 1);
+}
+
+std::optional<bool> MallHint::Check() {
+    return PlayerState::current().feature<Activities>().isRunning(E_g_activity_type::activity_mall) &&
+           !Preferences::has(SawKey);
+}
+
+}  // namespace legions

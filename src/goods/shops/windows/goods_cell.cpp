@@ -1,0 +1,64 @@
+#include "goods/shops/windows/goods_cell.h"
+
+#include "core/text/string_util.h"
+#include "engine/ui/canvas/graphic.h"
+#include "engine/ui/controls/control.h"
+#include "player/cells/ui_item.h"
+#include "player/rewards/rwd_util.h"
+#include "player/state/player_state.h"
+#include "player/widgets/ui_com_res.h"
+#include "ui/text/ui_text.h"
+
+namespace legions {
+namespace {
+
+std::string limitText(const ShopGoods& goods) {
+    if (goods.isSold()) return {};
+    if (std::string demand = goods.demand(); !demand.empty()) return demand;
+    if (!goods.remaining()) return {};
+    return *goods.remaining() > 0 ? StringUtil::ToLocal("ui_mall_canBuyCnt", "#ffffff", *goods.remaining())
+                                  : StringUtil::ToLocal("ui_mall_unEnoughCnt");
+}
+
+}  // namespace
+
+LEGIONS_COMPONENT(GoodsCell);
+
+void GoodsCell::describe(Fields& f) {
+    f.field("item", item_);
+    f.field("price", price_);
+    f.field("goodsName", name_);
+    f.field("desc", desc_);
+    f.field("limit", limit_);
+    f.field("BtnBuy", buy_);
+    f.field("sold", sold_);
+    f.field("rare", rare_);
+    f.method("OnClick", &GoodsCell::OnClick);
+}
+
+void GoodsCell::show(GoodsPtr goods) {
+    goods_ = std::move(goods);
+    const Offer offer = goods_->offer();
+    item_->InitByReward(offer.rewardType, offer.rewardId, offer.rewardNum);
+    name_->setText(RwdUtil::GetName(offer.rewardType, offer.rewardId));
+    desc_->setText(RwdUtil::GetDesc(offer.rewardType, offer.rewardId));
+    price_->InitByRes(offer.currency, offer.price);
+    listening_.cancelOwned();
+    goods_->eventUpdate.subscribe(&listening_, [this] { refresh(); });
+    PlayerState::current().eventPlayerCoinUpdate.subscribe(&listening_, [this] { refresh(); });
+    refresh();
+}
+
+void GoodsCell::refresh() {
+    limit_->setText(limitText(*goods_));
+    sold_->setActive(goods_->isSold());
+    rare_->setActive(goods_->isRare());
+    buy_->get<Graphic>().setGrey(!goods_->looksAvailable());
+    buy_->get<Button>().setInteractable(goods_->buyButtonEnabled());
+}
+
+void GoodsCell::OnClick() {
+    if (goods_->confirmCanOpen()) openPurchaseDialog(goods_);
+}
+
+}  // namespace legions

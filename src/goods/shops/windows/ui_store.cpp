@@ -1,0 +1,150 @@
+#include "core/text/display_names.h"
+#include "core/text/string_util.h"
+#include "engine/graphics/sprite.h"
+#include "engine/ui/canvas/image.h"
+#include "goods/shops/store.h"
+#include "goods/shops/windows/goods_cell.h"
+#include "player/items/items.h"
+#include "player/state/util_behaviour.h"
+#include "player/widgets/ui_player_state.h"
+#include "tables/rows.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/dialogs/while_waiting.h"
+#include "ui/effects/ui_count_down.h"
+#include "ui/text/ui_text.h"
+#include "ui/util/ui_tools.h"
+#include "ui/widgets/lists/cells.h"
+#include "ui/widgets/toggles/ui_toggle_container.h"
+
+namespace legions {
+namespace {
+
+/// The countdown to a shop's renewal, and the button that renews it now.
+class UI_Store_RefreshTimer final : public UtilBehaviour {
+public:
+    void describe(Fields& f) override {
+        f.field("countDownDesc", countDownDesc_);
+        f.field("RemainCountdown", countdown_);
+        f.field("refreshTimes", times_);
+        f.field("BtnRefresh", button_);
+        f.field("costIcon", costIcon_);
+        f.field("cost", cost_);
+        f.method("OnButtonClick", &UI_Store_RefreshTimer::OnButtonClick);
+    }
+
+    void InitByType(const RefreshableShop& shop) {
+        shop_ = &shop;
+        setActive(true);
+        countDownDesc_->setText(shop.countdownKey());
+        countdown_->SetTimeMode(UICountDown::TimeMode::Full);
+        countdown_->SetEnable(true);
+        RefreshUI();
+        countdown_->refresh();
+    }
+
+private:
+    void update() override {
+        RefreshUI();
+        // Once for each period, so that a refused renewal is not asked for again and again.
+        if (shop_->timer().isTimeout() && std::exchange(renewedAt_, shop_->timer().endTS()) != shop_->timer().endTS())
+            shop_->renew(whileWaiting());
+    }
+
+    void RefreshUI() {
+        const int left = std::max(shop_->RefreshTimesMax() - shop_->RefreshTimesCurrent(), 0);
+        const uint16_t item = StoreUtil::RefShopItemNeed();
+        const uint32_t held = ps().feature<Items>().count(item);
+        countdown_->UpdateRemain(shop_->timer().remain());
+        times_->format("ui_store_refreshTimes",
+                       formatText("<color={0}>{1}</color>", left > 0 ? "#8ee07a" : "#cc3335", left),
+                       shop_->RefreshTimesMax());
+        costIcon_->setSprite(
+            Sprite::named(held > 0 ? g_item_k.at(item).icon : g_res_type_k.at(shop_->refreshNeedResType()).icon));
+        cost_->setText(held > 0 ? "1/" + std::to_string(held) : std::to_string(shop_->refreshNeedRes()));
+        button_->setGrey(left == 0 || (held == 0 && !ps().isEnoughResource(shop_->refreshNeedResType(),
+                                                                           shop_->refreshNeedRes(), true)));
+    }
+
+    void OnButtonClick() {
+        const auto request = whileAlive(this, [this] { shop_->refresh(whileWaiting()); });
+        switch (shop_->canRefresh()) {
+            case ShopRefreshError::OK: return request();
+            case ShopRefreshError::NotEnoughTimes: return UIDlgMgr::showMessage("ui_failTips_unEnough_refreshTime");
+            case ShopRefreshError::NotEnoughResource:
+                return UITools::TryCostByDiamondReal(request, DlgTypeWithIgnore::refreshShop_diamondReal,
+                                                     shop_->refreshNeedResType(), shop_->refreshNeedRes());
+            case ShopRefreshError::NotEnoughAllianceFunds: return;
+        }
+    }
+
+    Ref<UIText> countDownDesc_, times_, cost_;
+    Ref<UICountDown> countdown_;
+    Ref<Image> button_, costIcon_;
+    const RefreshableShop* shop_ = nullptr;
+    std::optional<uint32_t> renewedAt_;
+};
+LEGIONS_COMPONENT(UI_Store_RefreshTimer);
+
+/// The one window of all shops but the mall.
+class UI_Store final : public UtilBehaviour {
+public:
+    void describe(Fields& f) override {
+        f.field("title", title_);
+        f.field("currencies", currencies_);
+        f.field("notice", notice_);
+        f.field("groups", tabs_);
+        f.field("cell", cell_);
+        f.field("RefreshTimer", refreshTimer_);
+        f.method("OnOpen", &UI_Store::OnOpen);
+    }
+
+private:
+    void OnOpen(const StoreData& data) {
+        title_->setTranslateText(StringUtil::FuncName(data.type));
+        store_ = StoreKind::storeOf(ps(), data.type);
+        if (store_) showStore();
+        for (const E_g_res_type type : {E_g_res_type::money, E_g_res_type::diamond, E_g_res_type::diamond_real})
+            currencies_->Add(type, type == E_g_res_type::diamond_real);
+        for (const Store::Group& group : groups_) {
+            for (const GoodsPtr& goods : group.goods) currencies_->AddToFirst(goods->offer().currency, false);
+        }
+        currencies_->Show();
+    }
+
+    void showStore() {
+        notice_->setActive(!store_->noticeKey().empty());
+        if (notice_->node().activeSelf()) notice_->setText(store_->noticeKey());
+        if (store_->refreshable()) refreshTimer_->InitByType(*store_->refreshable());
+        store_->eventGoodsChanged.subscribe(this, &UI_Store::SetGroupByType);
+        SetGroupByType();
+    }
+
+    void SetGroupByType() {
+        groups_ = store_->groups();
+        shownGroup_ = std::min(shownGroup_, groups_.size() - 1);
+        tabs_->setActive(groups_.size() > 1);
+        if (groups_.size() == 1) return showGroup(0);
+        std::vector<UIToggleContainer::Tab> tabs;
+        for (size_t i = 0; i < groups_.size(); ++i)
+            tabs.push_back({groups_[i].titleKey, nullptr, [this, i] { showGroup(i); }});
+        tabs_->showTabs(tabs, static_cast<int>(shownGroup_));
+    }
+
+    void showGroup(size_t index) {
+        shownGroup_ = index;
+        fillCells(*cell_->node().parent(), *cell_, groups_.at(index).goods, &GoodsCell::show);
+    }
+
+    Ref<UIText> title_, notice_;
+    Ref<UI_PlayerState> currencies_;
+    Ref<UIToggleContainer> tabs_;
+    Ref<GoodsCell> cell_;
+    Ref<UI_Store_RefreshTimer> refreshTimer_;
+    Store* store_ = nullptr;
+    std::vector<Store::Group> groups_;
+    size_t shownGroup_ = 0;
+};
+LEGIONS_COMPONENT(UI_Store);
+
+}  // namespace
+}  // namespace legions

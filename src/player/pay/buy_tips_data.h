@@ -1,0 +1,21 @@
+#pragma once
+
+#include "player/pay/voucher_state.h"
+#include "ui/windows/open_data.h"
+
+namespace legions {
+
+/// Opens "UI_BuyTips", which asks whether to pay with money or with vouchers.
+struct PayData : OpenData {
+    using Shortfall = std::function<void(VoucherState::CheckVoucher)>;
+
+    std::string CurrencySymbol;
+    uint32_t Currency = 0;  ///< In whole units.
+    uint32_t UseVoucher = 0;
+    std::function<void(bool withVouchers, const Shortfall&)> Call;
+
+    /// The usual `Call`: it checks the vouchers, closes the dialog, and then starts the offer's own purchase.
+    void onConfirm(std::function<void(bool withVouchers)> purchase);
+};
+
+}  // namespace legions
