@@ -35,9 +35,21 @@ LocalServer::LocalServer(const Options& options) : world_(options.startTime) {
     world_.ports.entry = listen(HttpHost::Entry, options.ports.entry);
     world_.ports.file = listen(HttpHost::File, options.ports.file);
     world_.ports.log = listen(HttpHost::Log, options.ports.log);
+    world_.ports.battleCheck = listen(HttpHost::BattleCheck, options.ports.battleCheck);
+    world_.ports.pkCheck = listen(HttpHost::BattleCheck, options.ports.pkCheck);
 }
 
-LocalServer::~LocalServer() = default;
+LocalServer::~LocalServer() {
+    std::deque<std::packaged_task<HttpReply()>> unanswered;
+    {
+        const std::scoped_lock guard(checksLock_);
+        closing_ = true;
+        unanswered.swap(waitingChecks_);
+    }
+    // Dropping a task breaks its promise, which its waiting listener answers as a failure.
+    unanswered.clear();
+    http_.clear();
+}
 
 void LocalServer::run(std::stop_token stop) {
     auto last = std::chrono::steady_clock::now();
@@ -54,6 +66,20 @@ void LocalServer::step(double seconds) {
     const std::scoped_lock guard(lock_);
     world_.advance(seconds);
     if (game_) game_->step();
+    runWaitingChecks();
+}
+
+void LocalServer::runWaitingChecks() {
+    for (;;) {
+        std::packaged_task<HttpReply()> check;
+        {
+            const std::scoped_lock guard(checksLock_);
+            if (waitingChecks_.empty()) return;
+            check = std::move(waitingChecks_.front());
+            waitingChecks_.pop_front();
+        }
+        check();
+    }
 }
 
 void LocalServer::closeGamePort() {
@@ -68,8 +94,25 @@ void LocalServer::openGamePort() {
 }
 
 int LocalServer::listen(HttpHost host, int port) {
-    const auto serve = [this, host](const HttpCall& call) { return answer(host, call); };
+    const auto serve = [this, host](const HttpCall& call) {
+        return host == HttpHost::BattleCheck ? answerInStep(host, call) : answer(host, call);
+    };
     return http_.emplace_back(std::make_unique<HttpListener>(port, serve))->port();
+}
+
+HttpReply LocalServer::answerInStep(HttpHost host, const HttpCall& call) {
+    std::packaged_task<HttpReply()> check([this, host, &call] { return answer(host, call); });
+    std::future<HttpReply> reply = check.get_future();
+    {
+        const std::scoped_lock guard(checksLock_);
+        if (closing_) return {.status = 503};
+        waitingChecks_.push_back(std::move(check));
+    }
+    try {
+        return reply.get();
+    } catch (const std::future_error&) {
+        return {.status = 503};
+    }
 }
 
 HttpReply LocalServer::answer(HttpHost host, const HttpCall& call) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
+#include <future>
 #include <mutex>
 #include <stop_token>
 
@@ -55,7 +58,13 @@ protected:
 private:
     int listen(HttpHost host, int port);
     HttpReply answer(HttpHost host, const HttpCall& call);
+    /// A battle check waits for `step`, so that battles are fought on the serving thread alone.
+    HttpReply answerInStep(HttpHost host, const HttpCall& call);
+    void runWaitingChecks();
 
+    std::mutex checksLock_;
+    std::deque<std::packaged_task<HttpReply()>> waitingChecks_;
+    bool closing_ = false;
     std::vector<std::unique_ptr<HttpListener>> http_;
 };
 

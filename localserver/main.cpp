@@ -70,8 +70,8 @@ int serve(const LocalServer::Options& options, const std::vector<std::string>& c
     const sigset_t signals = blockEndingSignals();
     LocalServer server(options);
     const Ports& ports = server.ports();
-    logInfo("local server on {}: game {}, entry {}, file {}, log {}", kLoopback, ports.game, ports.entry, ports.file,
-            ports.log);
+    logInfo("local server on {}: game {}, entry {}, file {}, log {}, battle check {} and {}", kLoopback, ports.game,
+            ports.entry, ports.file, ports.log, ports.battleCheck, ports.pkCheck);
     const std::jthread serving([&](std::stop_token stop) { server.run(stop); });
     if (command.empty()) return waitForEnd(signals, 0);
 
@@ -95,11 +95,15 @@ int main(int argc, char** argv) {
     app.add_option("--entry-port", options.ports.entry, "Port of the entry and content servers")->check(port);
     app.add_option("--file-port", options.ports.file, "Port of the file server")->check(port);
     app.add_option("--log-port", options.ports.log, "Port of the log server")->check(port);
+    app.add_option("--battle-check-port", options.ports.battleCheck, "Port of the battle editor's check service")
+        ->check(port);
+    app.add_option("--pk-check-port", options.ports.pkCheck, "Port of the check service of the random duel test")
+        ->check(port);
     app.add_flag("--free-ports", freePorts, "Take whatever ports are free");
     app.add_option("--population-seed", options.populationSeed, "Draws the server's own players");
     app.add_option("command", command, "After --: a client to run. It is told the ports, and the server ends with it");
     CLI11_PARSE(app, argc, argv);
-    if (freePorts) options.ports = {0, 0, 0, 0};
+    if (freePorts) options.ports = {0, 0, 0, 0, 0, 0};
 
     try {
         return serve(options, command);

@@ -8,8 +8,9 @@ namespace legions::localserver {
 
 class World;
 
-/// The content network shares the entry server's port.
-enum class HttpHost { Entry, File, Log };
+/// The content network shares the entry server's port. The battle check service listens on two ports: one for the
+/// battle editor's verifications, one for the tests that the game server asks of a client.
+enum class HttpHost { Entry, File, Log, BattleCheck };
 
 struct HttpCall {
     std::string method;

@@ -23,6 +23,8 @@ struct Ports {
     int entry = 30006;
     int file = 30010;
     int log = 30003;
+    int battleCheck = 30009;
+    int pkCheck = 30019;
 };
 
 /// All that the server knows: its players, its clock and what is due.

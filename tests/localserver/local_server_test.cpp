@@ -70,7 +70,7 @@ TEST(LocalServer, SpendsAllOfTheCostsOrNone) {
 
 TEST(LocalServer, NamesAPortThatIsInUse) {
     const TestServer first;
-    for (const Ports& ports : {Ports{first.ports().game, 0, 0, 0}, Ports{0, 0, 0, first.ports().log}}) {
+    for (const Ports& ports : {Ports{first.ports().game, 0, 0, 0, 0, 0}, Ports{0, 0, 0, first.ports().log, 0, 0}}) {
         EXPECT_THAT(
             [&] { LocalServer({.ports = ports}); },
             testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(std::to_string(ports.game + ports.log))));

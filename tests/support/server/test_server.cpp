@@ -23,7 +23,7 @@ bool isClosed(const TcpSocket& client) {
 
 }  // namespace
 
-TestServer::TestServer() : LocalServer({.ports = {0, 0, 0, 0}, .startTime = kStartTime}) {
+TestServer::TestServer() : LocalServer({.ports = {0, 0, 0, 0, 0, 0}, .startTime = kStartTime}) {
     with([&](World&) { interventions_.recording = true; });
 }
 
@@ -73,9 +73,18 @@ std::vector<HttpCall> TestServer::httpCalls(const std::string& path) {
     return calls;
 }
 
+int TestServer::portOf(HttpHost host) const {
+    switch (host) {
+        case HttpHost::Entry: return ports().entry;
+        case HttpHost::File: return ports().file;
+        case HttpHost::Log: return ports().log;
+        case HttpHost::BattleCheck: return ports().battleCheck;
+    }
+    return 0;
+}
+
 std::string TestServer::url(HttpHost host, const std::string& pathAndQuery) const {
-    const int port = host == HttpHost::Entry ? ports().entry : host == HttpHost::File ? ports().file : ports().log;
-    return fmt::format("http://{}:{}{}", kLoopback, port, pathAndQuery);
+    return fmt::format("http://{}:{}{}", kLoopback, portOf(host), pathAndQuery);
 }
 
 void TestServer::settleWith(const TcpSocket& client) {

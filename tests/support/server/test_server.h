@@ -58,6 +58,8 @@ public:
     const std::vector<cs_login_info>& logins() const { return interventions_.seenLogins; }
     std::vector<localserver::HttpCall> httpCalls(const std::string& path);
 
+    /// The battle check service's first port: that of the battle editor.
+    int portOf(localserver::HttpHost host) const;
     std::string url(localserver::HttpHost host, const std::string& pathAndQuery) const;
 
     /// Steps until everything that either side of this client's connection has sent has reached the other.

@@ -1,0 +1,27 @@
+// The battle check service of the battle tools: it fights a posted replay to its end and answers with the result.
+
+#include "base/log.h"
+#include "battle/simulation/headless/headless_battle.h"
+#include "localserver/feature.h"
+#include "protocol/codec/streams.h"
+#include "protocol/messages/battle_result.h"
+
+namespace legions::localserver {
+namespace {
+
+HttpReply checkBattle(World&, const HttpCall& call) {
+    cs_battle_replay_info replay;
+    if (call.method != "POST" || !codec::decode(codec::asBytes(call.body), replay)) {
+        logWarning("local server: a battle check of {} bytes that is no replay", call.body.size());
+        return {.body = "not a battle replay", .status = 400, .contentType = "text/plain"};
+    }
+    const Bytes result = codec::encode(runReplay(replay).result);
+    return {.body = std::string(codec::asChars(result)), .contentType = "application/octet-stream"};
+}
+
+const Feature battleCheck("battle_check", [](Feature& feature) {
+    feature.route(HttpHost::BattleCheck, "/battle_server/battle_check", checkBattle);
+});
+
+}  // namespace
+}  // namespace legions::localserver
