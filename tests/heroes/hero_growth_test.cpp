@@ -1,5 +1,6 @@
 #include "heroes/collections/capacities.h"
 #include "heroes/collections/card_book.h"
+#include "heroes/growth/hero_training.h"
 #include "heroes/hero_hooks.h"
 #include "heroes/model/hero_util.h"
 #include "heroes/mounts/mounts.h"
@@ -20,9 +21,9 @@ TEST_F(HeroGrowth, FeedingRaisesLevelAndPowerWhileACopyShowsTheStateBefore) {
     const HeroPtr hero = giveHero(kBlue), card = giveHero(kExpCard);
     const HeroPtr before = hero->Copy(true);
     const uint32_t money = player().playerMoney();
-    EXPECT_EQ(card->GetHeroExp(), 900u);
+    EXPECT_EQ(card->growth<HeroTraining>().GetHeroExp(), 900u);
 
-    EXPECT_TRUE(accepted([&](auto done) { hero->addExp({card->hero_guid()}, done); }));
+    EXPECT_TRUE(accepted([&](auto done) { hero->growth<HeroTraining>().addExp({card->hero_guid()}, done); }));
 
     // The first seven levels take 25 + 40 + 65 + 100 + 145 + 200 + 265 = 840.
     EXPECT_EQ(hero->level(), 8);
@@ -35,27 +36,27 @@ TEST_F(HeroGrowth, FeedingRaisesLevelAndPowerWhileACopyShowsTheStateBefore) {
 }
 
 TEST_F(HeroGrowth, ARefusedCheckSendsNothingAndStillCallsBack) {
-    using enum HeroState::E_CanAddExp;
+    using enum HeroTraining::E_CanAddExp;
     const HeroPtr hero = giveHero(kBlue), guarded = giveHero(kBlue), card = giveHero(kExpCard),
                   teacher = giveHero(65533);
-    EXPECT_TRUE(accepted([&](auto done) { guarded->setProtect(done); }));
+    EXPECT_TRUE(accepted([&](auto done) { guarded->growth<HeroTraining>().setProtect(done); }));
 
-    EXPECT_EQ(hero->canUseExpItem({}), IsZeroCnt);
-    EXPECT_EQ(hero->canUseExpItem({999999, guarded->hero_guid()}), NotHaveHero);
-    EXPECT_EQ(hero->canUseExpItem({guarded->hero_guid()}), InvalidBattleArray);
-    EXPECT_EQ(hero->canUseExpItem({teacher->hero_guid()}), CanNotByTrain);
-    EXPECT_FALSE(accepted([&](auto done) { hero->addExp({guarded->hero_guid()}, done); }));
+    EXPECT_EQ(hero->growth<HeroTraining>().canUseExpItem({}), IsZeroCnt);
+    EXPECT_EQ(hero->growth<HeroTraining>().canUseExpItem({999999, guarded->hero_guid()}), NotHaveHero);
+    EXPECT_EQ(hero->growth<HeroTraining>().canUseExpItem({guarded->hero_guid()}), InvalidBattleArray);
+    EXPECT_EQ(hero->growth<HeroTraining>().canUseExpItem({teacher->hero_guid()}), CanNotByTrain);
+    EXPECT_FALSE(accepted([&](auto done) { hero->growth<HeroTraining>().addExp({guarded->hero_guid()}, done); }));
     EXPECT_EQ(server.requestCount(Request::hero_add_exp), 0);
 
     change(hero->hero_guid(), [](cs_hero& record) {
         record.level = static_cast<uint8_t>(HeroRoster::heroMaxLevel(player().level()));
         record.exp = g_hero_level_k.at(record.level).need_exp - 1;
     });
-    EXPECT_EQ(hero->canUseExpItem({card->hero_guid()}), OK);
+    EXPECT_EQ(hero->growth<HeroTraining>().canUseExpItem({card->hero_guid()}), OK);
     change(hero->hero_guid(), [](cs_hero& record) { ++record.exp; });
-    EXPECT_EQ(hero->canUseExpItem({card->hero_guid()}), AlreadyMaxLevel);
+    EXPECT_EQ(hero->growth<HeroTraining>().canUseExpItem({card->hero_guid()}), AlreadyMaxLevel);
     setResource(E_g_res_type::money, 899);
-    EXPECT_EQ(hero->canUseExpItem({card->hero_guid()}), NotEnoughMoney);
+    EXPECT_EQ(hero->growth<HeroTraining>().canUseExpItem({card->hero_guid()}), NotEnoughMoney);
 }
 
 TEST_F(HeroGrowth, Breakthrough) {

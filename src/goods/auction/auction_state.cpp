@@ -2,6 +2,7 @@
 
 #include "core/session/svr_push_msg.h"
 #include "heroes/collections/hero_roster.h"
+#include "heroes/growth/hero_training.h"
 #include "heroes/model/hero_state.h"
 #include "player/functions/function_state.h"
 #include "player/items/items.h"
@@ -126,7 +127,7 @@ AuctionState::E_CanSubmit AuctionState::canSubmitHero(const cs_auction_submit& o
     const HeroPtr hero = ps_.feature<HeroRoster>().find(offer.sell_hero);
     if (!hero) return E_CanSubmit::InvalidHeroGuid;
     if (!hero->isNormal()) return E_CanSubmit::NoNormal;
-    if (!hero->CanDelete()) return E_CanSubmit::CanNotSell;
+    if (!hero->growth<HeroTraining>().CanDelete()) return E_CanSubmit::CanNotSell;
     if (hero->isLock() && offer.single_price <= hero->heroStat().auction_lockHero_extra) return E_CanSubmit::PriceError;
     return hero->freeze_timeout() ? E_CanSubmit::OK : E_CanSubmit::HeroFreeze;
 }

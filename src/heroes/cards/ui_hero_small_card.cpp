@@ -5,6 +5,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
 #include "heroes/cards/card_art.h"
+#include "heroes/growth/hero_training.h"
 #include "heroes/model/hero_state.h"
 #include "player/widgets/ui_power_show.h"
 #include "tables/rows.h"
@@ -114,7 +115,8 @@ void UI_HeroSmallCard::showGrowth(bool shown) {
     levelText_->setText(StringUtil::ToSize(StringUtil::ToColor(level, "#ffffff"), smallFont));
     stageText_->setText(fmt::format("+{}", hero_->stage()));
     if (look_.showExp)
-        return expText_->format("ui_herosmallcard_exp", StringUtil::ToUnit(hero_->GetHeroExp(), smallFont));
+        return expText_->format("ui_herosmallcard_exp",
+                                StringUtil::ToUnit(hero_->growth<HeroTraining>().GetHeroExp(), smallFont));
     powerText_->follow(
         hero_->eventUpdatePropertyPower, [hero = hero_.get()] { return hero->power(); }, UI_PowerShow::DescType::None);
 }

@@ -3,6 +3,7 @@
 #include "base/failure.h"
 #include "core/session/svr_push_msg.h"
 #include "heroes/collections/capacities.h"
+#include "heroes/growth/hero_training.h"
 #include "heroes/hero_hooks.h"
 #include "heroes/model/growth_rules.h"
 #include "heroes/model/hero_util.h"
@@ -115,8 +116,8 @@ HeroRoster::E_CanDisintegrate HeroRoster::canDisintegrate(const Guids& guids, bo
     for (const uint64_t guid : guids) {
         const HeroPtr hero = find(guid);
         if (!hero) return NotHaveHero;
-        if (!hero->CanDisintegrate()) return CanNotDisintegrate;
-        if (hero->CanRetainPiece()) price += HeroUtil::GetRetainPieceNeedDiamond();
+        if (!hero->growth<HeroTraining>().CanDisintegrate()) return CanNotDisintegrate;
+        if (hero->growth<HeroTraining>().CanRetainPiece()) price += HeroUtil::GetRetainPieceNeedDiamond();
     }
     if (!isRetainPiece) return OK;
     if (price == 0) return NotHaveCanRetainHero;

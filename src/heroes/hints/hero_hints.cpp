@@ -8,6 +8,7 @@
 #include "heroes/gear/hero_gear.h"
 #include "heroes/gear/hero_magic_item_hole_state.h"
 #include "heroes/gear/hero_magic_weapon_state.h"
+#include "heroes/growth/hero_training.h"
 #include "heroes/model/hero_state.h"
 #include "heroes/model/hero_util.h"
 #include "heroes/skills/sky_eye_task.h"
@@ -42,8 +43,8 @@ struct PromoteChoice {
 
     bool selects(const HeroState& hero) const {
         if (!heroTypes.contains(hero.type()) || !heroTypes.at(hero.type())) return false;
-        if (!educated && hero.HasEducated()) return false;
-        return raritys.contains(hero.rarity()) && raritys.at(hero.rarity()) && hero.CanBeTrain();
+        if (!educated && hero.growth<HeroTraining>().HasEducated()) return false;
+        return raritys.contains(hero.rarity()) && raritys.at(hero.rarity()) && hero.growth<HeroTraining>().CanBeTrain();
     }
 };
 
@@ -89,7 +90,7 @@ void HeroPromoteHint::CalcHeroExp() {
     choice.educated = SettingUtil::GetBool(SettingUtil::HeroPromote_AutoChoice_Educated);
     choice.affordExp = 0;
     for (const auto& [guid, hero] : player().feature<HeroRoster>().heroStates()) {
-        if (choice.selects(*hero)) choice.affordExp += hero->GetHeroExp();
+        if (choice.selects(*hero)) choice.affordExp += hero->growth<HeroTraining>().GetHeroExp();
     }
 }
 

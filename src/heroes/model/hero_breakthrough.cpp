@@ -1,5 +1,6 @@
 // A hero's stages, and the destiny and geniuses that come with them.
 #include "heroes/collections/hero_roster.h"
+#include "heroes/growth/hero_training.h"
 #include "heroes/model/growth_rules.h"
 #include "heroes/model/hero_util.h"
 #include "player/items/item_needs.h"
@@ -72,8 +73,8 @@ HeroState::E_CanUpgradeStage HeroState::CanStageUpgradeConsume(const Guids& useH
         const HeroPtr used = owner().feature<HeroRoster>().find(guid);
         if (!used) return Result::UseHeroErr;
         if (guid == hero_guid()) return Result::isSameGuid;
-        if (!used->CanBeDestroy()) return Result::InBattleArray;
-        if (!used->CanBeUpgrade()) return Result::notNormal;
+        if (!used->growth<HeroTraining>().CanBeDestroy()) return Result::InBattleArray;
+        if (!used->growth<HeroTraining>().CanBeUpgrade()) return Result::notNormal;
     }
     return Result::OK;
 }

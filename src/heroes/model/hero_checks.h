@@ -4,10 +4,8 @@
 
 namespace legions {
 
-/// The results of a hero's checks, named as members of the hero: `HeroState::E_CanAddExp::OK`.
+/// The results of a hero's checks, named as members of the hero: `HeroState::E_CanUpgradeStage::OK`.
 struct HeroChecks {
-    LEGIONS_MEMBER_ENUM(E_CanAddExp, int, OK, IsZeroCnt, NotHaveHero, InvalidBattleArray, CanNotByTrain, NotEnoughMoney,
-                        AlreadyMaxLevel);
     LEGIONS_MEMBER_ENUM(E_CanUpgradeStage, int, OK, alreadyMax, notEnoughItem, notEnoughLevel, InBattleArray,
                         isSameGuid, isNotUse, notUpgradeCard, notNormalCard, notUseUpgradeCard, notSameRarity,
                         notEnoughProtectItem, notUseProtectItem, useHeroCntOver, NotZero, notNormal, UseHeroErr);

@@ -2,15 +2,20 @@
 
 #include "base/failure.h"
 #include "base/log.h"
+#include "base/math/rounding.h"
 #include "core/text/display_names.h"
 #include "heroes/collections/hero_roster.h"
 #include "heroes/collections/professions.h"
 #include "heroes/gear/hero_gear.h"
+#include "heroes/hero_hooks.h"
 #include "protocol/messages/hero_growth.h"
+#include "protocol/messages/story.h"
 #include "tables/rows.h"
 
 namespace legions {
 namespace {
+
+constexpr float kFixedPointOne = 4096;
 
 cs_hero recruitOf(const g_hero& row, uint8_t level = 1, uint8_t stage = 0) {
     cs_hero record{.id = row.id, .level = level, .stage = stage, .chooes_soldier = row.soldiers_type1};
@@ -211,6 +216,28 @@ bool HeroState::is_initial() const {
     return level() == 1 && exp() == 0 && stage() == 0 && stageExp() == 0 && skillState().is_initial() &&
            std::ranges::none_of(record_.magic_item, &cs_hero_magic_item_hole::is_unlock) &&
            std::ranges::all_of(soldiers_list(), isUntouched);
+}
+
+bool HeroState::in_ba_allKind() const {
+    return InBattleArray || InArenaBattleArray || InPVPBattleArray || InHegemonyBattleArray || InCompetitionBattleArray;
+}
+
+bool HeroState::InRealTimeFightArray() const {
+    return ps_ && HeroHooks::inRealTimePool(*ps_, hero_guid());
+}
+
+const cs_expedition_player_hero* HeroState::expeditionInfo() const {
+    return HeroHooks::expeditionInfo(hero_guid());
+}
+
+int64_t HeroState::remainHp() const {
+    const auto* remains = expeditionInfo();
+    return remains ? remains->fp_remain_hp : toInteger<int64_t>(heroHPMax() * kFixedPointOne);
+}
+
+int64_t HeroState::remainFury() const {
+    const auto* remains = expeditionInfo();
+    return remains ? remains->fp_remain_fury : 0;
 }
 
 const g_hero_rarity& HeroState::rarityStat() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <map>
 #include <optional>
 
@@ -7,6 +8,7 @@
 #include "base/events/event.h"
 #include "core/util/sort_util.h"
 #include "heroes/model/hero_checks.h"
+#include "heroes/model/hero_family.h"
 #include "heroes/skills/hero_skill.h"
 #include "heroes/skills/sky_eye_task.h"
 #include "player/items/social_share_data.h"
@@ -107,6 +109,13 @@ public:
 
     /// The hero as it is now, which later pushes leave alone. Only `withPlayer` does it count what it wears.
     HeroPtr Copy(bool withPlayer) const;
+
+    /// One family of its growth operations, made on demand: `hero.growth<HeroTraining>().addExp(guids, done)`. Each
+    /// family has a header of its own; docs/heroes.md lists them.
+    template <std::derived_from<HeroFamily> Family>
+    Family growth() const {
+        return Family(*this);
+    }
 
     void update(cs_hero record);
     void update_soldier(const cs_soldiers_update& change);
@@ -261,30 +270,10 @@ public:
     /// For display, with empty slots as level 0; null when no row is reached.
     const g_hero_mastery* GetCurMasteryStat(E_g_hero_mastery_type type) const;
 
-    // Experience, and being used up: hero_training.cpp.
+    // Line-ups and expeditions: hero_state.cpp.
 
-    static const g_hero_level* getLvlStat(int level) { return g_hero_level_k.find(level); }
-    const g_hero_level* levelStat() const { return getLvlStat(level()); }
-    uint32_t needExp() const { return g_hero_level_k.at(level()).need_exp; }
-    /// What it is worth when fed to another hero, and when recycled.
-    uint32_t GetHeroExp() const;
-    uint32_t DisintegrateAffordExp() const;
-
-    /// Neither protected nor in a line-up other than the competition's.
-    bool CanBeDestroy() const;
-    bool CanDelete() const { return CanBeDestroy(); }
-    bool CanDisintegrate() const { return CanBeDestroy(); }
-    bool CanBeTrain() const { return CanBeDestroy() && (isNormal() || type() == E_g_hero_type::exp); }
-    bool CanBeUpgrade() const { return CanBeDestroy() && (isNormal() || type() == E_g_hero_type::upgrade); }
-    bool CanRetainPiece() const { return CanBeDestroy() && rarity() > idOf(E_g_hero_rarity::blue); }
-    bool HasEducated() const { return level() > 1 || stage() != 0 || !destinyList().empty(); }
     bool in_ba_allKind() const;
     bool InRealTimeFightArray() const;
-
-    E_CanAddExp canUseExpItem(const Guids& heroGuidL) const;
-    void addExp(const Guids& heroGuidL, Done done) const;
-    /// Switches the protection on or off.
-    void setProtect(Done done) const;
 
     const cs_expedition_player_hero* expeditionInfo() const;
     /// Raw fixed-point values; full health and no fury outside an expedition.

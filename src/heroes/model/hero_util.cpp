@@ -3,6 +3,7 @@
 #include "battle/simulation/records/npc_hero.h"
 #include "core/text/string_util.h"
 #include "heroes/gear/hero_magic_weapon_state.h"
+#include "heroes/growth/hero_training.h"
 #include "heroes/model/growth_rules.h"
 #include "heroes/model/hero_state.h"
 #include "protocol/messages/battle_setup.h"
@@ -110,7 +111,8 @@ Sacrifice GetGuidAndWraningArgs(const std::vector<HeroPtr>& heroes) {
         if (hero->type() == E_g_hero_type::exp) continue;
         sacrifice.hasGold |= hero->rarity() == E_g_hero_rarity::gold;
         sacrifice.hasPurple |= hero->rarity() == E_g_hero_rarity::purple;
-        sacrifice.hasEducated |= hero->rarity() > idOf(E_g_hero_rarity::green) && hero->HasEducated();
+        sacrifice.hasEducated |=
+            hero->rarity() > idOf(E_g_hero_rarity::green) && hero->growth<HeroTraining>().HasEducated();
     }
     return sacrifice;
 }

@@ -3,6 +3,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
 #include "heroes/cards/card_art.h"
+#include "heroes/growth/hero_training.h"
 #include "heroes/model/hero_state.h"
 #include "tables/rows.h"
 #include "ui/text/ui_text.h"
@@ -96,7 +97,8 @@ void UI_HeroInfo::OnHeroUpdate() {
     SetActiveIfNotNull(inArenaBattleArrayText_, hero.InArenaBattleArray && !hero.InBattleArray);
     SetActiveIfNotNull(lockState_, hero.isProtect());
     if (soldierType_) CardArt::showSoldierType(*soldierType_, hero);
-    if (look_.showExp && expNum_ && expNumUnit_) UITools::convertResourceCnt(*expNum_, *expNumUnit_, hero.GetHeroExp());
+    if (look_.showExp && expNum_ && expNumUnit_)
+        UITools::convertResourceCnt(*expNum_, *expNumUnit_, hero.growth<HeroTraining>().GetHeroExp());
 }
 
 }  // namespace legions

@@ -1,6 +1,7 @@
 #include "goods/auction/auction_open_data.h"
 #include "goods/auction/auction_state.h"
 #include "goods/auction/windows/ui_auction_cell.h"
+#include "heroes/growth/hero_training.h"
 #include "heroes/model/hero_state.h"
 #include "heroes/picker/select_options.h"
 #include "player/pay/pay_records.h"
@@ -79,7 +80,9 @@ private:
     void PutAwaySomeItem() const {
         if (curType_ != SellType::hero) return;
         SelectOptions options(SeMode::SingleSelect);
-        options.Filter = [](const HeroPtr& hero) { return hero && hero->isNormal() && hero->CanBeDestroy(); };
+        options.Filter = [](const HeroPtr& hero) {
+            return hero && hero->isNormal() && hero->growth<HeroTraining>().CanBeDestroy();
+        };
         options.SelectedCallback = SeResultSingle<HeroPtr>([](const HeroPtr& hero) {
             if (hero) offerHero(hero->hero_guid());
         });
