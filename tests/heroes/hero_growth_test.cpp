@@ -1,5 +1,7 @@
 #include "heroes/collections/capacities.h"
 #include "heroes/collections/card_book.h"
+#include "heroes/growth/hero_breakthrough.h"
+#include "heroes/growth/hero_destiny.h"
 #include "heroes/growth/hero_training.h"
 #include "heroes/hero_hooks.h"
 #include "heroes/model/hero_util.h"
@@ -39,64 +41,67 @@ TEST_F(HeroGrowth, ARefusedCheckSendsNothingAndStillCallsBack) {
     using enum HeroTraining::E_CanAddExp;
     const HeroPtr hero = giveHero(kBlue), guarded = giveHero(kBlue), card = giveHero(kExpCard),
                   teacher = giveHero(65533);
+    const auto training = hero->growth<HeroTraining>();
     EXPECT_TRUE(accepted([&](auto done) { guarded->growth<HeroTraining>().setProtect(done); }));
 
-    EXPECT_EQ(hero->growth<HeroTraining>().canUseExpItem({}), IsZeroCnt);
-    EXPECT_EQ(hero->growth<HeroTraining>().canUseExpItem({999999, guarded->hero_guid()}), NotHaveHero);
-    EXPECT_EQ(hero->growth<HeroTraining>().canUseExpItem({guarded->hero_guid()}), InvalidBattleArray);
-    EXPECT_EQ(hero->growth<HeroTraining>().canUseExpItem({teacher->hero_guid()}), CanNotByTrain);
-    EXPECT_FALSE(accepted([&](auto done) { hero->growth<HeroTraining>().addExp({guarded->hero_guid()}, done); }));
+    EXPECT_EQ(training.canUseExpItem({}), IsZeroCnt);
+    EXPECT_EQ(training.canUseExpItem({999999, guarded->hero_guid()}), NotHaveHero);
+    EXPECT_EQ(training.canUseExpItem({guarded->hero_guid()}), InvalidBattleArray);
+    EXPECT_EQ(training.canUseExpItem({teacher->hero_guid()}), CanNotByTrain);
+    EXPECT_FALSE(accepted([&](auto done) { training.addExp({guarded->hero_guid()}, done); }));
     EXPECT_EQ(server.requestCount(Request::hero_add_exp), 0);
 
     change(hero->hero_guid(), [](cs_hero& record) {
         record.level = static_cast<uint8_t>(HeroRoster::heroMaxLevel(player().level()));
         record.exp = g_hero_level_k.at(record.level).need_exp - 1;
     });
-    EXPECT_EQ(hero->growth<HeroTraining>().canUseExpItem({card->hero_guid()}), OK);
+    EXPECT_EQ(training.canUseExpItem({card->hero_guid()}), OK);
     change(hero->hero_guid(), [](cs_hero& record) { ++record.exp; });
-    EXPECT_EQ(hero->growth<HeroTraining>().canUseExpItem({card->hero_guid()}), AlreadyMaxLevel);
+    EXPECT_EQ(training.canUseExpItem({card->hero_guid()}), AlreadyMaxLevel);
     setResource(E_g_res_type::money, 899);
-    EXPECT_EQ(hero->growth<HeroTraining>().canUseExpItem({card->hero_guid()}), NotEnoughMoney);
+    EXPECT_EQ(training.canUseExpItem({card->hero_guid()}), NotEnoughMoney);
 }
 
 TEST_F(HeroGrowth, Breakthrough) {
-    using Can = HeroState::E_CanUpgradeStage;
+    using Can = HeroBreakthrough::E_CanUpgradeStage;
     const HeroPtr hero = giveHero(kBlue, 10), twin = giveHero(kBlue), other = giveHero(13002),
                   card = giveHero(kExpCard);
-    EXPECT_EQ(hero->currStageMax(), 2);
-    EXPECT_EQ(hero->canStageUpgrade({twin->hero_guid()}), Can::NotZero);
-    EXPECT_EQ(hero->canStageUpgrade({}), Can::notEnoughItem);
+    const auto breaking = hero->growth<HeroBreakthrough>();
+    EXPECT_EQ(breaking.currStageMax(), 2);
+    EXPECT_EQ(breaking.canStageUpgrade({twin->hero_guid()}), Can::NotZero);
+    EXPECT_EQ(breaking.canStageUpgrade({}), Can::notEnoughItem);
     giveItem(kElixir, 24);
-    EXPECT_EQ(twin->canStageUpgrade({}), Can::notEnoughLevel);
-    EXPECT_TRUE(accepted([&](auto done) { hero->upgradeStage(done, {}); }));
+    EXPECT_EQ(twin->growth<HeroBreakthrough>().canStageUpgrade({}), Can::notEnoughLevel);
+    EXPECT_TRUE(accepted([&](auto done) { breaking.upgradeStage(done, {}); }));
 
-    EXPECT_EQ(hero->canStageUpgrade({hero->hero_guid()}), Can::isSameGuid);
-    EXPECT_EQ(hero->canStageUpgrade({card->hero_guid()}), Can::notNormal);
-    EXPECT_EQ(hero->canStageUpgrade(Guids(6, twin->hero_guid())), Can::useHeroCntOver);
-    EXPECT_EQ(hero->HerosAffordStageExp({twin->hero_guid(), other->hero_guid()}), 90u + 30);
+    EXPECT_EQ(breaking.canStageUpgrade({hero->hero_guid()}), Can::isSameGuid);
+    EXPECT_EQ(breaking.canStageUpgrade({card->hero_guid()}), Can::notNormal);
+    EXPECT_EQ(breaking.canStageUpgrade(Guids(6, twin->hero_guid())), Can::useHeroCntOver);
+    EXPECT_EQ(breaking.HerosAffordStageExp({twin->hero_guid(), other->hero_guid()}), 90u + 30);
     const float health = hero->heroHPMax();
-    EXPECT_TRUE(accepted([&](auto done) { hero->upgradeStage(done, {twin->hero_guid()}); }));
+    EXPECT_TRUE(accepted([&](auto done) { breaking.upgradeStage(done, {twin->hero_guid()}); }));
 
     EXPECT_EQ(hero->stage(), 2);
     EXPECT_EQ(items().count(kElixir), 12u);
     EXPECT_FLOAT_EQ(hero->heroHPMax(), health + 400 + 500) << "the stage and its genius";
-    EXPECT_EQ(giveHero(kBlue, 60, 10)->canStageUpgrade({}), Can::alreadyMax);
+    EXPECT_EQ(giveHero(kBlue, 60, 10)->growth<HeroBreakthrough>().canStageUpgrade({}), Can::alreadyMax);
 }
 
 TEST_F(HeroGrowth, DestinyIsDearerWithLocksAndCanBePaidInDiamonds) {
-    using enum HeroState::E_CanComprehend;
+    using enum HeroDestiny::E_CanComprehend;
     const HeroPtr hero = giveHero(kBlue, 30, 2);
+    const auto destiny = hero->growth<HeroDestiny>();
     giveItem(102, 7);
-    EXPECT_TRUE(accepted([&](auto done) { hero->Comprehend(done); }));
+    EXPECT_TRUE(accepted([&](auto done) { destiny.Comprehend(done); }));
     ASSERT_EQ(hero->destinyList().size(), 2u);
-    EXPECT_TRUE(accepted([&](auto done) { hero->LockDestiny(done, hero->destinyList()[0].prop, true); }));
-    EXPECT_EQ(hero->comprehendItemCount(), 7);
+    EXPECT_TRUE(accepted([&](auto done) { destiny.LockDestiny(done, hero->destinyList()[0].prop, true); }));
+    EXPECT_EQ(destiny.comprehendItemCount(), 7);
 
     setResource(E_g_res_type::diamond, 5 * 4);
-    EXPECT_EQ(hero->CanComprehend(false), OK);
+    EXPECT_EQ(destiny.CanComprehend(false), OK);
     setResource(E_g_res_type::diamond, 5 * 4 - 1);
-    EXPECT_EQ(hero->CanComprehend(false), NotEnoughItemOrResource);
-    EXPECT_EQ(hero->CanComprehend(true), OK);
+    EXPECT_EQ(destiny.CanComprehend(false), NotEnoughItemOrResource);
+    EXPECT_EQ(destiny.CanComprehend(true), OK);
 }
 
 TEST_F(HeroGrowth, SoldiersAreEquippedTrainedAndExchanged) {
@@ -213,9 +218,9 @@ TEST_F(HeroGrowth, TheFirstOfAKindIsGatheredAndAFullBagWarns) {
     EXPECT_EQ(IsFullOfCSRewards(player(), bundle), FullType::FullHero);
     EXPECT_TRUE(UIDlgMgr::isOpenMessageBox());
 
-    EXPECT_TRUE(HeroState::CanCombineSpecialCard());
-    EXPECT_TRUE(accepted([&](auto done) { HeroState::CombineSpecialCard(done); }));
-    EXPECT_FALSE(HeroState::CanCombineSpecialCard());
+    EXPECT_TRUE(HeroDestiny::CanCombineSpecialCard());
+    EXPECT_TRUE(accepted([&](auto done) { HeroDestiny::CombineSpecialCard(done); }));
+    EXPECT_FALSE(HeroDestiny::CanCombineSpecialCard());
 }
 
 TEST_F(HeroGrowth, WhatTheTablesDoNotKnowIsPassedOver) {

@@ -5,6 +5,7 @@
 
 #include "goods/backpack/backpack_hooks.h"
 #include "heroes/gear/hero_gear.h"
+#include "heroes/growth/hero_breakthrough.h"
 #include "heroes/model/hero_state.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 
@@ -17,7 +18,8 @@ using Function = E_g_function;
 using Shortcut = bool (*)(const HeroPtr&);
 
 bool toBreakthrough(const HeroPtr& hero) {
-    if (hero->CanStageUpgradeLimit() != HeroState::E_CanUpgradeStage::OK) return false;
+    if (hero->growth<HeroBreakthrough>().CanStageUpgradeLimit() != HeroBreakthrough::E_CanUpgradeStage::OK)
+        return false;
     BackpackHooks::educateHero(hero, Function::hero_break);
     return true;
 }

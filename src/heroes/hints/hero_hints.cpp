@@ -8,6 +8,7 @@
 #include "heroes/gear/hero_gear.h"
 #include "heroes/gear/hero_magic_item_hole_state.h"
 #include "heroes/gear/hero_magic_weapon_state.h"
+#include "heroes/growth/hero_breakthrough.h"
 #include "heroes/growth/hero_training.h"
 #include "heroes/model/hero_state.h"
 #include "heroes/model/hero_util.h"
@@ -122,8 +123,8 @@ HeroBreakHint::HeroBreakHint(HeroPtr hero) : HeroHintBase(std::move(hero)) {
 
 std::optional<bool> HeroBreakHint::Check() {
     const HeroState& hero = heroState();
-    if (!hero.nextStageStat()) return false;
-    const auto [condition, consumption] = hero.stageConditionStat();
+    if (!hero.growth<HeroBreakthrough>().nextStageStat()) return false;
+    const auto [condition, consumption] = hero.growth<HeroBreakthrough>().stageConditionStat();
     if (hero.level() < condition.need_hero_level || condition.need_exp != 0) return false;
     const auto need =
         static_cast<uint32_t>(HeroUtil::RarityConsumeCoef(hero.rarity()) * static_cast<float>(consumption.need_value));

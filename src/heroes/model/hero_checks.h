@@ -4,14 +4,8 @@
 
 namespace legions {
 
-/// The results of a hero's checks, named as members of the hero: `HeroState::E_CanUpgradeStage::OK`.
+/// The results of a hero's checks, named as members of the hero: `HeroState::E_CanWearHeroEquip::OK`.
 struct HeroChecks {
-    LEGIONS_MEMBER_ENUM(E_CanUpgradeStage, int, OK, alreadyMax, notEnoughItem, notEnoughLevel, InBattleArray,
-                        isSameGuid, isNotUse, notUpgradeCard, notNormalCard, notUseUpgradeCard, notSameRarity,
-                        notEnoughProtectItem, notUseProtectItem, useHeroCntOver, NotZero, notNormal, UseHeroErr);
-    LEGIONS_MEMBER_ENUM(E_CanComprehend, int, OK, NotEnoughItemOrResource, ChoosePropInLockList, PropOverflowLimit,
-                        Error);
-
     LEGIONS_MEMBER_ENUM(E_CanWearHeroEquip, int, OK, NotHaveHeroEquip, NotInBattleArray, NotSameAtkType);
     LEGIONS_MEMBER_ENUM(E_CanGhostWear, int, OK, NotInBattleArray, AllEquiped, CanNotGhostWear);
     LEGIONS_MEMBER_ENUM(E_CanGhostLevelup, int, OK, CanNotGhost, NotHaveEquip, NotEnoughMoney);

@@ -240,6 +240,19 @@ int64_t HeroState::remainFury() const {
     return remains ? remains->fp_remain_fury : 0;
 }
 
+bool HeroState::Genius::IsHave() const {
+    return h->stage() >= HeroGenius->stage;
+}
+
+const std::vector<HeroState::Genius>& HeroState::HeroGenius() const {
+    if (!heroGenius_.empty()) return heroGenius_;
+    for (const g_hero_genius& row : g_hero_genius_k) {
+        if (row.hero_id == hero_id() && row.genius_id != 0)
+            heroGenius_.push_back({&g_hero_genius_template_k.at(row.genius_id), &row, this});
+    }
+    return heroGenius_;
+}
+
 const g_hero_rarity& HeroState::rarityStat() const {
     return g_hero_rarity_k.at(rarity());
 }

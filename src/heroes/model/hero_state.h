@@ -280,40 +280,10 @@ public:
     int64_t remainHp() const;
     int64_t remainFury() const;
 
-    // Breakthrough, destiny and genius: hero_breakthrough.cpp.
-
-    /// Null when the hero has no such stage.
-    const g_hero_stage* getStageStat(int stage) const;
-    const g_hero_stage* stageStat() const { return getStageStat(stage()); }
-    const g_hero_stage* nextStageStat() const { return getStageStat(stage() + 1); }
-    std::pair<const g_hero_stage_condition&, const g_hero_stage_consumption&> stageConditionStat() const;
-    uint8_t stageMax() const;
-    /// The stage that its level would allow.
-    uint8_t currStageMax() const;
-    ItemNeeds stageItemNeeds() const;
-    static uint8_t stageAddExpUseHeroCntMax();
-    uint32_t AffordStageExp(const HeroState& other) const;
-    uint32_t HerosAffordStageExp(const Guids& heroGuidL) const;
-    bool UpgradeNeedCards() const;
-
-    E_CanUpgradeStage CanStageUpgradeLimit() const;
-    E_CanUpgradeStage CanStageUpgradeConsume(const Guids& useHeroGuidL) const;
-    E_CanUpgradeStage canStageUpgrade(const Guids& useHeroGuidL) const;
-    void upgradeStage(Done done, const Guids& useHeroGuidL) const;
+    // Destiny and geniuses, as its properties count them: hero_state.cpp.
 
     const std::vector<cs_hero_destiny>& destinyList() const { return record_.destiny_list; }
-    /// The items that one comprehension takes; every locked entry makes it dearer.
-    uint8_t comprehendItemCount() const;
-    E_CanComprehend CanComprehend(bool useDiamondReal) const;
-    void Comprehend(Done done) const;
-    void GhostComprehend(Outcome done) const;
-    void LockDestiny(Done done, uint8_t propId, bool isLock) const;
-
     const std::vector<Genius>& HeroGenius() const;
-    std::vector<const g_hero_genius_template*> heroHaveGenius(uint8_t targetStage) const;
-
-    static bool CanCombineSpecialCard();
-    static void CombineSpecialCard(OutcomeWith<cs_rewards> done);
 
     // Equipment, treasures and jades: hero_wearing.cpp. The "ghost" operations leave the choice to the server.
 

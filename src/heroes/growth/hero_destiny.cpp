@@ -1,0 +1,63 @@
+// A hero's destiny and geniuses, and the special cards.
+#include "heroes/growth/hero_destiny.h"
+
+#include "heroes/collections/hero_roster.h"
+#include "heroes/model/growth_rules.h"
+#include "player/items/item_needs.h"
+#include "player/state/operation.h"
+#include "protocol/messages/hero_growth.h"
+#include "protocol/messages/rewards.h"
+#include "tables/rows.h"
+
+namespace legions {
+
+uint8_t HeroDestiny::comprehendItemCount() const {
+    const auto locked = std::ranges::count_if(hero_.destinyList(), &cs_hero_destiny::is_lock);
+    const uint8_t extra = locked == 0 ? 0 : g_hero_destiny_consume_k.at(locked).lock_need_count;
+    return static_cast<uint8_t>(globalCount(E_g_global_var::hero_destiny_use_item_count) + extra);
+}
+
+HeroDestiny::E_CanComprehend HeroDestiny::CanComprehend(bool useDiamondReal) const {
+    const ItemNeed need(hero_.owner(), globalItemId(E_g_global_var::hero_destiny_use_item_id), comprehendItemCount());
+    if (need.meet()) return E_CanComprehend::OK;
+    const uint32_t price =
+        globalCount(E_g_global_var::hero_destiny_use_item_need_diamond_num) * (need.needCount - need.state->count());
+    return hero_.owner().isEnoughResource(E_g_res_type::diamond, price, useDiamondReal)
+               ? E_CanComprehend::OK
+               : E_CanComprehend::NotEnoughItemOrResource;
+}
+
+void HeroDestiny::Comprehend(Done done) const {
+    requestIf<cs_request_type::hero_comprehend>(CanComprehend(true) == E_CanComprehend::OK, {hero_.hero_guid()},
+                                                std::move(done));
+}
+
+void HeroDestiny::GhostComprehend(Outcome done) const {
+    requestIf<cs_request_type::hero_ghost_comprehend>(CanComprehend(true) == E_CanComprehend::OK, {hero_.hero_guid()},
+                                                      std::move(done));
+}
+
+void HeroDestiny::LockDestiny(Done done, uint8_t propId, bool isLock) const {
+    request<cs_request_type::hero_destiny_lock>({hero_.hero_guid(), propId, isLock}, std::move(done));
+}
+
+std::vector<const g_hero_genius_template*> HeroDestiny::heroHaveGenius(uint8_t targetStage) const {
+    std::vector<const g_hero_genius_template*> gained;
+    for (const HeroState::Genius& genius : hero_.HeroGenius()) {
+        if (genius.HeroGenius->stage <= targetStage) gained.push_back(genius.GeniusStat);
+    }
+    return gained;
+}
+
+bool HeroDestiny::CanCombineSpecialCard() {
+    const auto heroes = PlayerState::current().feature<HeroRoster>().heroStates().Values();
+    return std::ranges::any_of(g_combine_k.rowsOf(E_g_combine_type::hero), [&](const g_combine* row) {
+        return std::ranges::count(heroes, row->needId, &HeroState::hero_id) >= row->needNum;
+    });
+}
+
+void HeroDestiny::CombineSpecialCard(OutcomeWith<cs_rewards> done) {
+    request<cs_request_type::combine_specialHeroCards>({}, std::move(done));
+}
+
+}  // namespace legions

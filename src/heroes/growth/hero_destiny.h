@@ -1,0 +1,30 @@
+#pragma once
+
+#include "heroes/model/hero_state.h"
+
+namespace legions {
+
+/// A hero's destiny, the geniuses that its stages bring, and combining copies of special cards:
+/// `hero.growth<HeroDestiny>()`. The destiny entries and the geniuses themselves are read from the hero.
+class HeroDestiny : public HeroFamily {
+public:
+    LEGIONS_MEMBER_ENUM(E_CanComprehend, int, OK, NotEnoughItemOrResource, ChoosePropInLockList, PropOverflowLimit,
+                        Error);
+
+    using HeroFamily::HeroFamily;
+
+    /// The items that one comprehension takes; every locked entry makes it dearer.
+    uint8_t comprehendItemCount() const;
+    E_CanComprehend CanComprehend(bool useDiamondReal) const;
+    void Comprehend(Done done) const;
+    void GhostComprehend(Outcome done) const;
+    void LockDestiny(Done done, uint8_t propId, bool isLock) const;
+
+    /// The geniuses that it has at that stage.
+    std::vector<const g_hero_genius_template*> heroHaveGenius(uint8_t targetStage) const;
+
+    static bool CanCombineSpecialCard();
+    static void CombineSpecialCard(OutcomeWith<cs_rewards> done);
+};
+
+}  // namespace legions
