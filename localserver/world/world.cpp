@@ -1,5 +1,7 @@
 #include "localserver/world/world.h"
 
+#include <algorithm>
+
 #include "base/failure.h"
 #include "localserver/feature.h"
 
@@ -9,6 +11,14 @@ namespace {
 constexpr uint32_t kFirstPlayerId = 1001;
 /// Bots number apart, so that the players of accounts keep their ids however many bots there are.
 constexpr uint32_t kFirstBotId = 900001;
+
+/// An account's player has the same id in every run, as on a real server: the client keeps what belongs to a player
+/// under that id.
+uint32_t idOfAccount(std::string_view account) {
+    uint32_t hash = 2166136261u;
+    for (const char c : account) hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
+    return kFirstPlayerId + hash % (kFirstBotId - kFirstPlayerId);
+}
 
 Player* at(const std::vector<std::unique_ptr<Player>>& list, uint32_t position) {
     return position < list.size() ? list[position].get() : nullptr;
@@ -22,7 +32,8 @@ World::~World() = default;
 
 Player& World::player(const std::string& account) {
     if (Player* known = findPlayer(account)) return *known;
-    const auto id = static_cast<uint32_t>(kFirstPlayerId + players_.size());
+    uint32_t id = idOfAccount(account);
+    while (findPlayerById(id)) id = id + 1 < kFirstBotId ? id + 1 : kFirstPlayerId;
     Player& player = *players_.emplace_back(std::make_unique<Player>(*this, account, id));
     Features::all().seeds.run(player);
     if (account.starts_with(kVeteran)) Features::all().veteranSeeds.run(player);
@@ -44,7 +55,9 @@ Player* World::findPlayer(std::string_view account) const {
 }
 
 Player* World::findPlayerById(uint32_t id) const {
-    return id >= kFirstBotId ? at(bots_, id - kFirstBotId) : at(players_, id - kFirstPlayerId);
+    if (id >= kFirstBotId) return at(bots_, id - kFirstBotId);
+    const auto found = std::ranges::find(players_, id, [](const auto& player) { return player->state.player_id; });
+    return found == players_.end() ? nullptr : found->get();
 }
 
 std::vector<Player*> World::players() const {

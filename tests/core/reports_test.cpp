@@ -34,9 +34,10 @@ TEST_F(Reports, AnErrorIsPostedWithEveryFieldEscaped) {
     const auto reports = posted();
     ASSERT_EQ(reports.size(), 1);
     EXPECT_EQ(reports[0].headers.at("content-type"), "application/x-www-from-data");
-    EXPECT_THAT(reports[0].body, AllOf(testing::StartsWith("version=0.9.1&platform="), HasSubstr("&message=a%26b%3Dc&"),
-                                       HasSubstr("&playerId=1001&serverIP=127.0.0.1%3A"),
-                                       testing::EndsWith("&bf_info=%2F%2F8%3D"), Not(HasSubstr(" "))));
+    EXPECT_THAT(reports[0].body,
+                AllOf(testing::StartsWith("version=0.9.1&platform="), HasSubstr("&message=a%26b%3Dc&"),
+                      HasSubstr(fmt::format("&playerId={}&serverIP=127.0.0.1%3A", server.player().state.player_id)),
+                      testing::EndsWith("&bf_info=%2F%2F8%3D"), Not(HasSubstr(" "))));
     EXPECT_EQ(split(reports[0].body, '&').size(), 26);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
+
 #include "core/platform_hooks.h"
 #include "support/base/expected_error.h"
 #include "tables/rows/pay_store.h"
@@ -26,8 +28,18 @@ protected:
 
     void report(PayResult result, const std::string& extInfo, const std::string& transaction = kTransaction) {
         UIDlgMgr::showWaiting();
-        Payments::payEvent(result, "desc", extInfo, transaction);
+        Payments::payEvent(result, "desc", naming(extInfo), transaction);
         step(3);
+    }
+
+    /// Puts the player's id in place of "me", and another's in place of "other".
+    std::string naming(std::string text) {
+        const uint32_t id = server.player().state.player_id;
+        for (const auto& [word, who] : {std::pair{"me", id}, {"other", id + 1}}) {
+            for (size_t at = 0; (at = text.find(word, at)) != text.npos;)
+                text.replace(at, std::strlen(word), std::to_string(who));
+        }
+        return text;
     }
 
     std::vector<cs_pay_check> checks() const { return server.requests<cs_request_type::pay_check>(); }
@@ -41,9 +53,9 @@ private:
 
 TEST_F(Paying, AResultInTheGameIsCheckedByTheServer) {
     logIn();
-    report(PayResult::PAY_SUCCESS, R"({"p":"1001","o":"55","s":"3"})");
+    report(PayResult::PAY_SUCCESS, R"({"p":"me","o":"55","s":"3"})");
     EXPECT_TRUE(UIDlgMgr::isWaiting()) << "until the server has delivered";
-    report(PayResult::PAYMENT_WAITING, R"({"player_id":1001,"order_id":18446744073709551615})");
+    report(PayResult::PAYMENT_WAITING, R"({"player_id":me,"order_id":18446744073709551615})");
     report(PayResult::PAY_SUCCESS, "", "");
     EXPECT_THAT(checks(),
                 ElementsAre(cs_pay_check{55, "desc", {"t1", "gems"}}, cs_pay_check{UINT64_MAX, "desc", {"t1", "gems"}},
@@ -59,13 +71,13 @@ TEST_F(Paying, AResultThatCannotBeCheckedLowersTheWaitingScreenAndLeavesTheOrder
     logIn();
     const ExpectedError malformed("the store's pay result");
     const std::tuple<PayResult, const char*, const char*> cases[] = {
-        {PayResult::PAY_CANCEL, R"({"p":"1001"})", kTransaction},
+        {PayResult::PAY_CANCEL, R"({"p":"me"})", kTransaction},
         {PayResult::PAY_FAIL, "", kTransaction},
-        {PayResult::PAY_SUCCESS, R"({"p":"1002"})", kTransaction},
-        {PayResult::PAY_SUCCESS, R"({"p":"1001","o":"x"})", kTransaction},
+        {PayResult::PAY_SUCCESS, R"({"p":"other"})", kTransaction},
+        {PayResult::PAY_SUCCESS, R"({"p":"me","o":"x"})", kTransaction},
         {PayResult::PAY_SUCCESS, "{", kTransaction},
-        {PayResult::PAY_SUCCESS, R"({"p":"1001"})", "{"},
-        {PayResult::PAY_SUCCESS, R"({"p":"1001"})", "{}"},
+        {PayResult::PAY_SUCCESS, R"({"p":"me"})", "{"},
+        {PayResult::PAY_SUCCESS, R"({"p":"me"})", "{}"},
     };
     for (const auto& [result, extInfo, transaction] : cases) {
         report(result, extInfo, transaction);

@@ -215,6 +215,25 @@ TEST_F(Login, LoggingOutOfTheGameLeadsToAnotherAccount) {
     EXPECT_EQ(player().playerInfo().name(), "Veteran2");
 }
 
+TEST_F(Login, EachAccountStartsOnItsOwnLastServer) {
+    launch("login");
+    reachLoginPanel(*this);
+    tap("targetServer");
+    tapText("1 - 3");
+    tapText("3 Northern Frontier");
+    pressLogin(*this);
+    waitForGame(*this);
+
+    for (const auto& [account, offered] : {std::pair{"veteran2", "Home Province"}, {"veteran", "Northern Frontier"}}) {
+        DesktopPlatform::current().account = account;
+        ForSDK::logout();
+        reachLoginPanel(*this);
+        EXPECT_THAT(textOf("targetServer"), HasSubstr(offered)) << account;
+        pressLogin(*this);
+        waitForGame(*this);
+    }
+}
+
 TEST_F(Login, WithoutAnSdkATesterTypesTheAccount) {
     ClientSettings::current().channel = cs_channel_type::none;
     launch("login");

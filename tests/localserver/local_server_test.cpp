@@ -68,6 +68,16 @@ TEST(LocalServer, SpendsAllOfTheCostsOrNone) {
     EXPECT_TRUE(player.state.items.empty());
 }
 
+TEST(LocalServer, AnAccountsPlayerHasTheSameIdInEveryRunWhoeverCameFirst) {
+    World first(0), second(0);
+    const uint32_t veteran = first.player("veteran").state.player_id;
+    const uint32_t newcomer = first.player("newcomer").state.player_id;
+    EXPECT_NE(veteran, newcomer);
+    EXPECT_EQ(second.player("newcomer").state.player_id, newcomer);
+    EXPECT_EQ(second.player("veteran").state.player_id, veteran);
+    EXPECT_EQ(second.findPlayerById(newcomer), &second.player("newcomer"));
+}
+
 TEST(LocalServer, NamesAPortThatIsInUse) {
     const TestServer first;
     for (const Ports& ports : {Ports{first.ports().game, 0, 0, 0, 0, 0}, Ports{0, 0, 0, first.ports().log, 0, 0}}) {

@@ -8,7 +8,10 @@
 namespace legions {
 namespace {
 
-constexpr const char* SawKey = "Mall_ActivitySaw";
+/// The mall's offers of an activity that this player has seen.
+std::string sawKey() {
+    return PlayerState::current().preferenceKey("~Mall_ActivitySaw");
+}
 
 class StoreGroupHint final : public HintSystem {
 public:
@@ -26,17 +29,17 @@ const TopLevelHint<StoreGroupHint> storeGroupHint(HintOrder::StoreGroup);
 MallHint::MallHint() : HintSystem(CheckMode::Anyway) {
     SetFunction(E_g_function::mall, true);
     PlayerState::current().feature<Activities>().eventActivityNew.subscribe(this, [](E_g_activity_type type) {
-        if (type == E_g_activity_type::activity_mall) Preferences::remove(SawKey);
+        if (type == E_g_activity_type::activity_mall) Preferences::remove(sawKey());
     });
 }
 
 void MallHint::SetSaw() {
-    Preferences::setInt(SawKey, 1);
+    Preferences::setInt(sawKey(), 1);
 }
 
 std::optional<bool> MallHint::Check() {
     return PlayerState::current().feature<Activities>().isRunning(E_g_activity_type::activity_mall) &&
-           !Preferences::has(SawKey);
+           !Preferences::has(sawKey());
 }
 
 }  // namespace legions
