@@ -35,5 +35,18 @@ TEST(Event, SurvivesAThrowingListenerAndItsOwnEnd) {
     EXPECT_TRUE(reached);
 }
 
+TEST(Event, ReplaceDropsOnlyTheListenersOfItsOwner) {
+    Event<> event;
+    Owner window, other;
+    std::string heard;
+    event.subscribe(&window, [&] { heard += "old "; });
+    event.subscribe(&window, [&] { heard += "older "; });
+    event.subscribe(&other, [&] { heard += "other "; });
+    event.subscribe(nullptr, [&] { heard += "unowned "; });
+    event.replace(&window, [&] { heard += "new "; });
+    event.raise();
+    EXPECT_EQ(heard, "other unowned new ");
+}
+
 }  // namespace
 }  // namespace legions

@@ -3,6 +3,7 @@
 #include "support/game/formation_steps.h"
 #include "support/game/gallery.h"
 #include "tables/rows.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -17,7 +18,7 @@ void placeLeadIns(Battle_Embattle& screen) {
 const GalleryEntry intro("Battle_EmBattleAnim", [](Gallery& g) {
     g.logIn();
     g.open("UI_Story_Battle", StoryStageParam(1));
-    g.tap("<ForceGuide>StoryStageIndex3");
+    g.tap(forceGuide::getName_Story_Index(3));
     g.settle();
     g.tapText("Fight");
     g.waitUntil([&] { return g.canTap("ClickToSkip"); }, "the intro");

@@ -2,6 +2,7 @@
 #include "support/game/formation_steps.h"
 #include "support/game/gallery.h"
 #include "support/game/guide_steps.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -9,10 +10,10 @@ namespace {
 void showForcedGuide(Gallery& gallery) {
     gallery.server.player().state.guide.current_index = {1, 1};
     gallery.logIn();
-    guideSteps::waitForHand(gallery, "<ForceGuide>MainGuide");
+    guideSteps::waitForHand(gallery, forceGuide::getName_MainGuide());
     gallery.wait(2.5f);
     gallery.picture("hand");
-    guideSteps::follow(gallery, "<ForceGuide>MainGuide");
+    guideSteps::follow(gallery, forceGuide::getName_MainGuide());
     gallery.step(2);
     UIWindowMgr::forceGuide("Guide_3_8_error");
     gallery.picture("tip");
@@ -23,7 +24,7 @@ void showForcedGuide(Gallery& gallery) {
     UIWindowMgr::forceGuide("ReplaceHero");
     gallery.waitForText("A stronger shield");
     gallery.tapAt({5, 5});
-    guideSteps::follow(gallery, "<ForceGuide>battle_array");
+    guideSteps::follow(gallery, forceGuide::getName_MainButton_Button(E_g_function::battle_array));
     gallery.waitForText("at the top of his card");
     gallery.wait(1);
     gallery.picture("pointing");

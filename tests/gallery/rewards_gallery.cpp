@@ -3,6 +3,7 @@
 #include "player/rewards/windows/ui_fly_rwd.h"
 #include "protocol/records.h"
 #include "support/game/gallery.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -34,9 +35,9 @@ void showLoot(Gallery& gallery) {
     gallery.logIn();
     RwdUtil::LootRwds(everyPage());
     for (const std::string page : {"hero", "arena", "", "level", "vip"}) {
-        gallery.waitFor("<ForceGuide>OKBtn");
+        gallery.waitFor(forceGuide::getName_Loot_OKBtn());
         gallery.picture(page);
-        if (page != "vip") gallery.tap("<ForceGuide>OKBtn");
+        if (page != "vip") gallery.tap(forceGuide::getName_Loot_OKBtn());
     }
 }
 

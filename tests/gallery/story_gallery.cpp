@@ -3,6 +3,7 @@
 #include "modes/story/story_state.h"
 #include "modes/study/battle_study.h"
 #include "support/game/gallery.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -12,7 +13,7 @@ void showChapter(Gallery& g) {
     g.open("UI_Story_Battle", StoryStageParam(2));
     g.wait(1.5f);
     g.picture();
-    g.tap("<ForceGuide>FuncToggle_elite_battle");
+    g.tap(forceGuide::getName_FuncToggle(E_g_function::elite_battle));
     g.picture("elite");
 }
 

@@ -5,6 +5,7 @@
 #include "engine/services/preferences.h"
 #include "support/game/hero_journey.h"
 #include "ui/hints/hint_mgr.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -32,7 +33,8 @@ TEST_F(HeroHints, TheLineUpIsLitWhileAFreeHeroFitsAndEachOfItsHeroesHasATree) {
     ASSERT_GT(BattleArrays::current().heroCnt(), 2);
     stand({fighter});
     EXPECT_TRUE(heros().IsHint);
-    EXPECT_TRUE(isShown("<ForceGuide>battle_array/HintIcon")) << "the main screen's button shows it";
+    EXPECT_TRUE(isShown(forceGuide::getName_MainButton_Button(E_g_function::battle_array) + "/HintIcon"))
+        << "the main screen's button shows it";
     EXPECT_EQ(HintMgr::Instance()->GetHintSystem(E_g_function::battle_array),
               HintMgr::Instance()->GetHintSystem<HerosHint>());
     EXPECT_EQ(LineupHooks::heroHint(*fighter), heros().HeroHints.at(fighter->hero_guid()));
@@ -40,7 +42,7 @@ TEST_F(HeroHints, TheLineUpIsLitWhileAFreeHeroFitsAndEachOfItsHeroesHasATree) {
 
     stand({fighter, second});
     EXPECT_FALSE(heros().IsHint) << "no hero is left to add";
-    EXPECT_FALSE(isShown("<ForceGuide>battle_array/HintIcon"));
+    EXPECT_FALSE(isShown(forceGuide::getName_MainButton_Button(E_g_function::battle_array) + "/HintIcon"));
     EXPECT_EQ(heros().HeroHints.size(), 2u);
     EXPECT_NE(LineupHooks::heroHint(*second), nullptr);
 }

@@ -5,6 +5,7 @@
 #include "player/functions/func_util.h"
 #include "support/game/hero_journey.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -33,7 +34,7 @@ protected:
         waitFor("UI_Loot");
         // A rare hero has a page of its own before the list.
         for (int page = 0; page < 3 && isShown("UI_Loot"); ++page) {
-            tap("<ForceGuide>OKBtn");
+            tap(forceGuide::getName_Loot_OKBtn());
             wait(2);
         }
         waitUntilGone("UI_Loot");
@@ -134,7 +135,7 @@ TEST_F(AuctionJourney, ListsAHeroAndTakesItBack) {
     visit(0);
     choose("=Sell");
     choose("EmptyPne");
-    choose(fmt::format("<ForceGuide>{}", kLegend));
+    choose(forceGuide::getName_HeroSelect_Hero(kLegend));
     tap("BtnAdd");
     EXPECT_EQ(textOf("SaleFeeLoader"), "52");
     choose("putAway");

@@ -5,6 +5,7 @@
 #include "support/game/battle_guide_steps.h"
 #include "support/game/guide_steps.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -32,17 +33,15 @@ TEST_F(BackKeyJourney, TheLootComesBeforeAWaitingScreenAndIsNoWayOutOfTheGame) {
 
     bool ended = false;
     RwdUtil::LootRwds(someItems(), false, true, [&] { ended = true; });
-    waitFor("<ForceGuide>OKBtn");
+    waitFor(forceGuide::getName_Loot_OKBtn());
     back();
     EXPECT_FALSE(UIDlgMgr::isOpenMessageBox()) << "the key asked to leave the game";
-    tap("<ForceGuide>OKBtn");
+    tap(forceGuide::getName_Loot_OKBtn());
     waitUntil([&] { return ended; }, "the loot to end");
 }
 
 TEST_F(BackKeyJourney, ATutorialThatPointsAtTheLootKeepsIt) {
-    const auto follow = [this](std::string_view name) {
-        guideSteps::follow(*this, fmt::format("<ForceGuide>{}", name));
-    };
+    const auto follow = [this](std::string_view name) { guideSteps::follow(*this, forceGuide::targetName(name)); };
     logIn();
     UIWindowMgr::forceGuide("GetGuideBox");
     waitForText("left in a hurry");
@@ -52,7 +51,7 @@ TEST_F(BackKeyJourney, ATutorialThatPointsAtTheLootKeepsIt) {
     waitForText("There, a chest");
     tapAt({5, 5});
     for (const char* name : {"GuideBoxBtn", "getName_GuideBoxBtnBtn"}) follow(name);
-    guideSteps::waitForHand(*this, "<ForceGuide>OKBtn");
+    guideSteps::waitForHand(*this, forceGuide::getName_Loot_OKBtn());
     back();
     for (const char* name : {"OKBtn", "CloseBtn", "CloseBtn"}) follow(name);
     waitFor("UIS_Town");

@@ -9,6 +9,7 @@
 #include "support/game/journey.h"
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -37,8 +38,8 @@ protected:
     static uint32_t count(uint16_t id) { return player().feature<Items>().count(id); }
 
     void dismissLoot() {
-        waitFor("<ForceGuide>OKBtn");
-        tap("<ForceGuide>OKBtn");
+        waitFor(forceGuide::getName_Loot_OKBtn());
+        tap(forceGuide::getName_Loot_OKBtn());
         waitUntilGone("UI_Loot");
     }
 

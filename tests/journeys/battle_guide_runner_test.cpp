@@ -5,6 +5,7 @@
 #include "heroes/model/hero_state.h"
 #include "support/base/expected_error.h"
 #include "support/game/battle_guide_steps.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -47,7 +48,7 @@ TEST_F(BattleGuideRunner, BothLinesOfAStepGoWithItAndTheRunnerEndsHidden) {
 
 TEST_F(BattleGuideRunner, TheHandsCircleComesOnlyAfterAPause) {
     runner().startGuideBattle(Steps{click(StepType::ClickOneButton, &startButton(), true, false)});
-    waitForHand(*this, "<ForceGuide>UI_Battle_Start");
+    waitForHand(*this, forceGuide::getName_BattlePrepare_StartBtn());
     const auto circle = [] {
         return BattleMgr::inst()->node().child("battleGuideMgr/anim/anim_circle").get<AlphaGroup>().alpha();
     };
@@ -75,7 +76,7 @@ TEST_F(BattleGuideRunner, WhileAStepIsNoDragNoHeroMoves) {
 
 TEST_F(BattleGuideRunner, ATapAnywhereNeverReachesItsTarget) {
     runner().startGuideBattle(Steps{click(StepType::ClickAnywhere, &startButton(), true, false)});
-    follow(*this, "<ForceGuide>UI_Battle_Start");
+    follow(*this, forceGuide::getName_BattlePrepare_StartBtn());
     step(2);
     EXPECT_FALSE(isGuiding());
     EXPECT_FALSE(EmbattleInfo::current().isStart());
@@ -99,7 +100,7 @@ TEST_F(BattleGuideRunner, AFailingStepOrAVanishedTargetFreesTheScreen) {
     doomed.destroy();
     step(3);
     EXPECT_FALSE(isGuiding());
-    EXPECT_TRUE(canTap("<ForceGuide>UI_Battle_Start"));
+    EXPECT_TRUE(canTap(forceGuide::getName_BattlePrepare_StartBtn()));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "support/game/formation_steps.h"
 #include "town/room/room.h"
 #include "town/world_map/world_map.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -24,15 +25,15 @@ protected:
 
     void travelToTheNextBattle() {
         logIn();
-        tap("<ForceGuide>worldMap");
+        tap(forceGuide::getName_MainButton_Button(E_g_function::worldMap));
         arriveOnTheMap();
         openTheNextBattle();
     }
 
     void openTheNextBattle() {
-        if (!isShown("UI_Story_Battle")) tap("<ForceGuide>StoryStageName3");
+        if (!isShown("UI_Story_Battle")) tap(forceGuide::getName_Story_Stage(3));
         waitFor("UI_Story_Battle");
-        tap("<ForceGuide>StoryStageIndex1");
+        tap(forceGuide::getName_Story_Index(1));
         settle();
         tapText("Fight");
         waitForFormation(*this);
@@ -98,12 +99,12 @@ TEST_F(CampaignJourney, ARetreatReportsNothingAndTheBattleCanBeFoughtAgain) {
 
 TEST_F(CampaignJourney, APlayedStudyOpensItsBox) {
     logIn();
-    tap("<ForceGuide>study");
+    tap(forceGuide::getName_MainButton_Button(E_g_function::study));
     tapText("Practise");
     battleGuideSteps::tapAnywhere(*this, "Archers are frail");
     battleGuideSteps::dragAsShown(*this, 2, 7);
     battleGuideSteps::tapAnywhere(*this, "shoot over the shield wall");
-    battleGuideSteps::follow(*this, "<ForceGuide>UI_Battle_Start");
+    battleGuideSteps::follow(*this, forceGuide::getName_BattlePrepare_StartBtn());
     step(2);
     if (!EmbattleInfo::current().isStart()) tapText("Yes");
     awaitTheResult(BattleMgr::inst()->bf());
@@ -111,7 +112,7 @@ TEST_F(CampaignJourney, APlayedStudyOpensItsBox) {
     waitUntil([] { return Room::inst() && !BattleMgr::inst(); }, "the town");
     settle();
     EXPECT_EQ(BattleStudy::current().BattleStudyValue(), 1);
-    if (!isShown("UI_Battle_Study")) tap("<ForceGuide>study");
+    if (!isShown("UI_Battle_Study")) tap(forceGuide::getName_MainButton_Button(E_g_function::study));
     waitFor("m_Box/m_Reddot");
 
     const uint32_t diamonds = player().diamond();

@@ -10,6 +10,7 @@
 #include "support/game/journey.h"
 #include "town/room/room.h"
 #include "town/world_map/world_map.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -23,7 +24,7 @@ const StepList underTest("UnderTest", [] { return stepsUnderTest; });
 class ForceGuide : public Journey {
 protected:
     static bool isGuiding() { return UIWindowMgr::inst()->isForceGuiding(); }
-    void follow(const std::string& name) { guideSteps::follow(*this, "<ForceGuide>" + name); }
+    void follow(const std::string& name) { guideSteps::follow(*this, forceGuide::targetName(name)); }
 
     /// Plays the steps as an event of the town, with another guide waiting behind them.
     void play(Steps steps) {
@@ -51,7 +52,7 @@ protected:
         tapAt({5, 5});
         step(2);
         EXPECT_FALSE(isGuiding());
-        EXPECT_TRUE(canTap("<ForceGuide>worldMap"));
+        EXPECT_TRUE(canTap(forceGuide::getName_MainButton_Button(E_g_function::worldMap)));
     }
 };
 
@@ -60,9 +61,9 @@ TEST_F(ForceGuide, LeadsANewPlayerToTheElderAndOnToTheFirstBattle) {
     server.player().state.story_battls.clear();
     logIn();
     waitForText("A Town in Need");
-    guideSteps::waitForHand(*this, "<ForceGuide>MainGuide");
+    guideSteps::waitForHand(*this, forceGuide::getName_MainGuide());
     EXPECT_EQ(textOf("GuideName"), "Bad Tidings");
-    tapAt(middleOf(waitFor("<ForceGuide>worldMap")));
+    tapAt(middleOf(waitFor(forceGuide::getName_MainButton_Button(E_g_function::worldMap))));
     pressBack();
     settle();
     EXPECT_FALSE(WorldMap::inst() || isShown("OK") || isShown("Yes"));
@@ -71,7 +72,7 @@ TEST_F(ForceGuide, LeadsANewPlayerToTheElderAndOnToTheFirstBattle) {
     waitForText("Rebels are raiding");
     settle();
     for (int line = 0; line < 3; ++line) tap("UI_Talk");
-    tap("<ForceGuide>OKBtn");
+    tap(forceGuide::getName_Loot_OKBtn());
     for (const char* name : {"worldMap", "StoryStageName1", "StoryStageIndex1", "StoryBattleStart"}) follow(name);
     settle();
     EXPECT_FALSE(isGuiding());
@@ -83,7 +84,7 @@ TEST_F(ForceGuide, TheMainButtonTakesTheFirstBattleTaskToItsBattle) {
     server.player().state.story_battls.clear();
     logIn();
     EXPECT_EQ(textOf("GuideName"), "Smoke at the Mill");
-    tap("<ForceGuide>MainGuide");
+    tap(forceGuide::getName_MainGuide());
     follow("StoryBattleName");
     follow("StoryBattleStart");
     formationSteps::waitForFormation(*this);
@@ -104,7 +105,7 @@ TEST_F(ForceGuide, LeadsToThePracticeBattleOfTheLineWhichMovesItOn) {
     EXPECT_FALSE(isShown("UI_Battle_Study")) << "the guided study closes the windows behind it";
     battleGuideSteps::dragAsShown(*this, 2, 7);
     battleGuideSteps::tapAnywhere(*this, "shoot over the shield wall");
-    battleGuideSteps::follow(*this, "<ForceGuide>UI_Battle_Start");
+    battleGuideSteps::follow(*this, forceGuide::getName_BattlePrepare_StartBtn());
     step(2);
     if (!EmbattleInfo::current().isStart()) tapText("Yes");
     awaitTheResult(*this, enterTheBattle(*this));
@@ -122,7 +123,7 @@ TEST_F(ForceGuide, ALaterTasksGuideIsNotRepeatedAfterARestart) {
     waitForText("Shields First");
     wait(2);
     EXPECT_FALSE(isGuiding() || isShown("HandIcon"));
-    EXPECT_TRUE(canTap("<ForceGuide>worldMap"));
+    EXPECT_TRUE(canTap(forceGuide::getName_MainButton_Button(E_g_function::worldMap)));
 }
 
 TEST_F(ForceGuide, LeadsToTheFirstChestAndBackToTown) {
@@ -139,9 +140,9 @@ TEST_F(ForceGuide, GivesUpOnATargetThatNeverComesOrGoesAway) {
     EXPECT_TRUE(isShown("lockScreen") && !isShown("Tips"));
     expectTheNextEventAndAFreeScreen();
 
-    play({StepInfo(ForceGuideRoot::MainBtn, "<ForceGuide>back_pack")});
-    guideSteps::waitForHand(*this, "<ForceGuide>back_pack");
-    waitFor("<ForceGuide>back_pack").destroy();
+    play({StepInfo(ForceGuideRoot::MainBtn, forceGuide::getName_MainButton_Button(E_g_function::back_pack))});
+    guideSteps::waitForHand(*this, forceGuide::getName_MainButton_Button(E_g_function::back_pack));
+    waitFor(forceGuide::getName_MainButton_Button(E_g_function::back_pack)).destroy();
     expectTheNextEventAndAFreeScreen();
 }
 
@@ -151,7 +152,8 @@ TEST_F(ForceGuide, AnEmptyUnknownOrFailingGuideReleasesTheTown) {
     expectTheNextEventAndAFreeScreen();
 
     const ExpectedError failed("A step of the forced guide failed"), unknown("ForceGuide method Nothing is null!");
-    play({{ForceGuideRoot::MainBtn, "<ForceGuide>back_pack", OperateType::Drag}});
+    play(
+        {{ForceGuideRoot::MainBtn, forceGuide::getName_MainButton_Button(E_g_function::back_pack), OperateType::Drag}});
     expectTheNextEventAndAFreeScreen();
     UIWindowMgr::forceGuide("Nothing");
     EXPECT_FALSE(isGuiding());
@@ -159,12 +161,13 @@ TEST_F(ForceGuide, AnEmptyUnknownOrFailingGuideReleasesTheTown) {
 
 TEST_F(ForceGuide, OnlyAPressAndAReleaseOnTheTargetTapIt) {
     logIn();
-    play({tip("fguide_dialog_0106f_01", ForceGuideRoot::MainBtn, "<ForceGuide>worldMap"),
-          {ForceGuideRoot::MainBtn, "<ForceGuide>worldMap"}});
+    play({tip("fguide_dialog_0106f_01", ForceGuideRoot::MainBtn,
+              forceGuide::getName_MainButton_Button(E_g_function::worldMap)),
+          {ForceGuideRoot::MainBtn, forceGuide::getName_MainButton_Button(E_g_function::worldMap)}});
     waitForText("left in a hurry");
     EXPECT_FALSE(isShown("HandIcon") || isShown("BackDrop"));
-    tapAt(middleOf(waitFor("<ForceGuide>worldMap")));
-    const Vec2 target = guideSteps::waitForHand(*this, "<ForceGuide>worldMap");
+    tapAt(middleOf(waitFor(forceGuide::getName_MainButton_Button(E_g_function::worldMap))));
+    const Vec2 target = guideSteps::waitForHand(*this, forceGuide::getName_MainButton_Button(E_g_function::worldMap));
     dragBetween(target, {500, 300});
     dragBetween({500, 300}, target);
     settle();
@@ -175,17 +178,18 @@ TEST_F(ForceGuide, OnlyAPressAndAReleaseOnTheTargetTapIt) {
 
 TEST_F(ForceGuide, ADragThatMissesEndsWhereItBegan) {
     logIn();
-    Node& source = waitFor("<ForceGuide>back_pack");
+    Node& source = waitFor(forceGuide::getName_MainButton_Button(E_g_function::back_pack));
     std::vector<Vec2> ends;
     source.add<DragRelay>().ended.subscribe(&source, [&](const PointerEvent& end) { ends.push_back(end.position); });
-    StepInfo drag(ForceGuideRoot::MainBtn, "<ForceGuide>back_pack", OperateType::Drag);
-    drag.DragTargetRectName = "<ForceGuide>worldMap";
+    StepInfo drag(ForceGuideRoot::MainBtn, forceGuide::getName_MainButton_Button(E_g_function::back_pack),
+                  OperateType::Drag);
+    drag.DragTargetRectName = forceGuide::getName_MainButton_Button(E_g_function::worldMap);
     play({drag});
     waitFor("DragHand");
     dragBetween(middleOf(source), {500, 300});
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_LT(glm::distance(ends[0], middleOf(source)), 1);
-    dragBetween(middleOf(source), middleOf(waitFor("<ForceGuide>worldMap")));
+    dragBetween(middleOf(source), middleOf(waitFor(forceGuide::getName_MainButton_Button(E_g_function::worldMap))));
     expectTheNextEventAndAFreeScreen();
 }
 
@@ -197,11 +201,11 @@ TEST_F(ForceGuide, TheMainButtonWaitsForItsLevelAndGoesWithTheLine) {
     server.player().state.guide.current_index = {1, 2};
     logIn();
     EXPECT_EQ(textOf("GuideContent"), "Opens at level 99");
-    tapAt(middleOf(waitFor("<ForceGuide>MainGuide")));
+    tapAt(middleOf(waitFor(forceGuide::getName_MainGuide())));
     wait(8);
     EXPECT_FALSE(isShown("UI_Talk"));
     server.player().push<cs_s_push_type::guide_update>({});
-    waitUntilGone("<ForceGuide>MainGuide");
+    waitUntilGone(forceGuide::getName_MainGuide());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "heroes/model/hero_state.h"
 #include "support/game/formation_steps.h"
 #include "tables/rows.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -31,7 +32,7 @@ protected:
     void startIntro() {
         logIn();
         open("UI_Story_Battle", StoryStageParam(1));
-        tap("<ForceGuide>StoryStageIndex3");
+        tap(forceGuide::getName_Story_Index(3));
         settle();
         tapText("Fight");
         waitUntil([this] { return canTap("ClickToSkip"); }, "the intro");
@@ -64,7 +65,7 @@ TEST_F(FormationPanels, CardsTellCostAndBonusAndAPressOnAnEnemyTellsOfHim) {
     logIn();
     openStoryFormation(*this);
     tapAt(pointOf(0));
-    tap("<ForceGuide>15002");
+    tap(forceGuide::getName_HeroSelect_Hero(15002));
     waitUntil([] { return Battle_Embattle::inst()->getBoxInfo(true, 0)->hero() != nullptr; }, "the chosen hero");
     settle();
     const HeroState& chosen = *Battle_Embattle::inst()->getBoxInfo(true, 0)->hero();
@@ -98,7 +99,7 @@ TEST_F(FormationPanels, TheIntroEndsByItselfWithTheLegionsBackInTheirBoxes) {
     startIntro();
     const auto box = Battle_Embattle::inst()->getBoxInfo(true, 2);
     const Vec3 marching = box->legion().centre();
-    EXPECT_FALSE(isShown("<ForceGuide>UI_Battle_Start"));
+    EXPECT_FALSE(isShown(forceGuide::getName_BattlePrepare_StartBtn()));
     waitForFormation(*this);
     EXPECT_FALSE(box->covers(marching));
     EXPECT_TRUE(box->covers(box->legion().centre()));
@@ -153,7 +154,7 @@ TEST_F(FormationPanels, ATapSkipsTheIntro) {
     startIntro();
     tap("ClickToSkip");
     wait(1.5f);
-    EXPECT_TRUE(canTap("<ForceGuide>UI_Battle_Start"));
+    EXPECT_TRUE(canTap(forceGuide::getName_BattlePrepare_StartBtn()));
     EXPECT_FALSE(Battle_Embattle::inst()->node().findDown<Battle_Embattle_Story>(Among::All)) << "the intro has gone";
 }
 

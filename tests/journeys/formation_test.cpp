@@ -14,6 +14,7 @@
 #include "support/game/formation_steps.h"
 #include "support/game/guide_steps.h"
 #include "tables/rows.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -95,8 +96,8 @@ TEST_F(FormationJourney, ThePickerPlacesAndRemovesHeroes) {
     waitFor("UI_HeroSelect");
     settle();
     EXPECT_FALSE(isShown("LeaveLegion"));
-    EXPECT_FALSE(isShown("<ForceGuide>15001"));
-    tap("<ForceGuide>15002");
+    EXPECT_FALSE(isShown(forceGuide::getName_HeroSelect_Hero(15001)));
+    tap(forceGuide::getName_HeroSelect_Hero(15002));
     waitUntil([] { return heroAt(0) == 15002; }, "the chosen hero");
     settle();
     EXPECT_EQ(textOf("m_HeroCost"), "6/9");
@@ -113,7 +114,7 @@ TEST_F(FormationJourney, AHeroWhoIsTooDearIsRefused) {
     g_player_level_k.put(level);
     openStoryFormation(*this);
     tapAt(pointOf(0));
-    tap("<ForceGuide>15002");
+    tap(forceGuide::getName_HeroSelect_Hero(15002));
     waitForText("over its cost limit");
     EXPECT_EQ(heroAt(0), 0);
 }
@@ -128,7 +129,7 @@ TEST_F(FormationJourney, ACostThatWouldPassTwoHundredAndFiftyFiveIsNotCountedAro
     openStoryFormation(*this);
     ASSERT_LE(Battle_Embattle::maxCost(), 255);
     tapAt(pointOf(0));
-    tap("<ForceGuide>15999");
+    tap(forceGuide::getName_HeroSelect_Hero(15999));
     waitForText("over its cost limit");
     EXPECT_EQ(heroAt(0), 0);
 }
@@ -250,7 +251,7 @@ TEST_F(FormationJourney, AStudyIsFoughtWithoutTheServer) {
     battleGuideSteps::dragAsShown(*this, 7, 13);
     waitForFormation(*this);
     EXPECT_FALSE(isShown("m_AddIcon"));
-    tap("<ForceGuide>UI_Battle_Start");
+    tap(forceGuide::getName_BattlePrepare_StartBtn());
     waitForPanels(*this, BattleMgr::inst()->bf());
 }
 

@@ -5,6 +5,7 @@
 #include "heroes/windows/hero_show_data.h"
 #include "support/game/hero_journey.h"
 #include "ui/text/ui_text.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -22,7 +23,7 @@ public:
         return made;
     }
 
-    static std::string cardOf(const HeroPtr& hero) { return fmt::format("<ForceGuide>{}", hero->hero_id()); }
+    static std::string cardOf(const HeroPtr& hero) { return forceGuide::getName_HeroSelect_Hero(hero->hero_id()); }
     float leftOf(const HeroPtr& hero) { return waitFor(cardOf(hero)).position().x; }
 };
 
@@ -176,7 +177,7 @@ TEST_F(VeteransPicker, ScrollsToTheHeroItWasAskedFor) {
     logIn();
     const auto heroes = player().feature<HeroRoster>().heroStates().Values();
     const HeroPtr weakest = *std::ranges::min_element(heroes, {}, &HeroState::rarity);
-    const std::string card = fmt::format("<ForceGuide>{}", weakest->hero_id());
+    const std::string card = forceGuide::getName_HeroSelect_Hero(weakest->hero_id());
     SelectOptions options(SeMode::SingleSelect);
     open("UI_HeroSelect", options);
     EXPECT_FALSE(canTap(card));

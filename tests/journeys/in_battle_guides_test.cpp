@@ -7,6 +7,7 @@
 #include "guide/formation/battle_guide_info.h"
 #include "support/game/battle_guide_steps.h"
 #include "support/game/battle_journey.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -19,10 +20,11 @@ protected:
     BattleField& fight(uint8_t chapter, int index) {
         logIn();
         open("UI_Story_Battle", StoryStageParam(chapter));
-        tap(fmt::format("<ForceGuide>StoryStageIndex{}", index));
+        tap(forceGuide::getName_Story_Index(index));
         settle();
         tapText("Fight");
-        waitUntil([this] { return canTap("<ForceGuide>UI_Battle_Start") || canTap("ClickToSkip"); }, "the formation");
+        waitUntil([this] { return canTap(forceGuide::getName_BattlePrepare_StartBtn()) || canTap("ClickToSkip"); },
+                  "the formation");
         if (canTap("ClickToSkip")) tap("ClickToSkip");
         formationSteps::waitForFormation(*this);
         formationSteps::startBattle(*this);

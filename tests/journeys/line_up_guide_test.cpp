@@ -2,6 +2,7 @@
 #include "guide/forced/step_info.h"
 #include "support/game/guide_steps.h"
 #include "support/game/hero_journey.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -29,7 +30,7 @@ protected:
 
     static size_t stepsOfTheGuide() { return forceGuide::StepList::find("ReplaceHero")().size(); }
     static TemplateIds lineUp() { return BattleArrays::current().BAHeroIds(cs_ba_type::offensive); }
-    void follow(const std::string& name) { guideSteps::follow(*this, "<ForceGuide>" + name); }
+    void follow(const std::string& name) { guideSteps::follow(*this, forceGuide::targetName(name)); }
     void readTip(const std::string& text) {
         waitForText(text);
         tapAt({5, 5});

@@ -3,6 +3,7 @@
 #include "player/profile/profile_hooks.h"
 #include "support/game/hero_journey.h"
 #include "tables/rows.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -24,11 +25,11 @@ protected:
     }
 
     void pick(uint16_t heroId) {
-        tap(fmt::format("UI_HeroSelect/<ForceGuide>{}", heroId));
+        tap("UI_HeroSelect/" + forceGuide::getName_HeroSelect_Hero(heroId));
         settle();
     }
-    void tapReplace(uint16_t heroId) { tap(fmt::format("<ForceGuide>getName_LineupReplace{}", heroId)); }
-    bool showsCard(uint16_t heroId) { return isShown(fmt::format("<ForceGuide>LineupHero{}", heroId)); }
+    void tapReplace(uint16_t heroId) { tap(forceGuide::getName_LineupReplace(heroId)); }
+    bool showsCard(uint16_t heroId) { return isShown(forceGuide::getName_Lineup_Hero(heroId)); }
     static TemplateIds saved() { return BattleArrays::current().BAHeroIds(cs_ba_type::offensive); }
 };
 
@@ -44,7 +45,7 @@ TEST_F(LineUpJourney, AddsReplacesAndRemovesHeroes) {
     tap("LineupCell1/EmptyPanel");
     pick(kSecond);
     EXPECT_EQ(saved(), (TemplateIds{kSecond, kDear}));
-    EXPECT_TRUE(isShown(fmt::format("LineupCell0/<ForceGuide>LineupHero{}", kDear))) << "the strongest is first";
+    EXPECT_TRUE(isShown("LineupCell0/" + forceGuide::getName_Lineup_Hero(kDear))) << "the strongest is first";
 
     tapReplace(kDear);
     tap("LeaveLegion");
@@ -71,7 +72,7 @@ TEST_F(LineUpJourney, TheChaptersCostFollowsTheLineUp) {
     open("UI_Story_Battle", StoryStageParam(1));
     EXPECT_EQ(textOf("lineUpCost/CostNum"), std::to_string(costOf(kFirst)));
     EXPECT_EQ(textOf("lineUpCost/MaxNum"), std::to_string(BattleArrays::current().GetCurrentMaxCost()));
-    tap("<ForceGuide>battle_array");
+    tap(forceGuide::getName_MainButton_Button(E_g_function::battle_array));
     waitFor("UI_Lineup");
     settle();
     tap("LineupCell1/EmptyPanel");
@@ -89,7 +90,7 @@ TEST_F(LineUpJourney, ACostThatWouldPassTwoHundredAndFiftyFiveIsNotCountedAround
     open("UI_Lineup");
     ASSERT_LE(BattleArrays::current().GetCurrentMaxCost(), 255);
     tap("LineupCell1/EmptyPanel");
-    tap("UI_HeroSelect/<ForceGuide>15999");
+    tap("UI_HeroSelect/" + forceGuide::getName_HeroSelect_Hero(15999));
     waitForText("over its cost limit");
     EXPECT_EQ(server.requestCount(cs_request_type::change_battleArray), 0);
 }
@@ -127,7 +128,7 @@ TEST_F(BeginnersLineUp, LockedSlotsNameTheirLevelAndATooDearHeroIsRefused) {
     server.player().push<cs_s_push_type::update_battleArray>(dear);
     settle();
     tapText("Replace");
-    tap(fmt::format("UI_HeroSelect/<ForceGuide>{}", kFirst));
+    tap("UI_HeroSelect/" + forceGuide::getName_HeroSelect_Hero(kFirst));
     waitForText("over its cost limit");
     EXPECT_EQ(server.requestCount(cs_request_type::change_battleArray), 0);
 }

@@ -4,13 +4,14 @@
 #include "protocol/records.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
 
 using testing::ElementsAre;
 
-constexpr const char* kContinue = "<ForceGuide>OKBtn";
+const std::string kContinue = forceGuide::getName_Loot_OKBtn();
 
 class LootJourney : public Journey {
 protected:

@@ -8,6 +8,7 @@
 #include "support/game/journey.h"
 #include "town/world_map/world_map.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -42,16 +43,16 @@ TEST_F(Opening, LeadsANewAccountFromTheFirstCutSceneToItsFirstWin) {
     waitForText("who will lead us");
     tap("UI_Talk(Clone)");
 
-    guideSteps::follow(*this, "<ForceGuide>MainGuide");
+    guideSteps::follow(*this, forceGuide::getName_MainGuide());
     waitForText("Rebels are raiding");
     settle();
     for (int line = 0; line < 3; ++line) tap("UI_Talk");
-    tap("<ForceGuide>OKBtn");
+    tap(forceGuide::getName_Loot_OKBtn());
     for (const std::string name : {"worldMap", "StoryStageName1", "StoryStageIndex1"})
-        guideSteps::follow(*this, "<ForceGuide>" + name);
-    guideSteps::follow(*this, "<ForceGuide>StoryBattleStart");
+        guideSteps::follow(*this, forceGuide::targetName(name));
+    guideSteps::follow(*this, forceGuide::getName_story_battle_start());
     for (const std::string name : {"UI_Battle_GuideIndex2", "13052", "UI_Battle_Start"})
-        battleGuideSteps::follow(*this, "<ForceGuide>" + name);
+        battleGuideSteps::follow(*this, forceGuide::targetName(name));
     step(2);
     if (UIDlgMgr::isOpenMessageBox()) tapText("Yes");
     settle();
@@ -60,9 +61,9 @@ TEST_F(Opening, LeadsANewAccountFromTheFirstCutSceneToItsFirstWin) {
 
     awaitTheResult(*this, enterTheBattle(*this));
     waitForText("Victory");
-    tap("<ForceGuide>OKBtn");
+    tap(forceGuide::getName_Loot_OKBtn());
     waitForText("Level Up");
-    tap("<ForceGuide>OKBtn");
+    tap(forceGuide::getName_Loot_OKBtn());
     settle();
     tap("m_CotinueBtn");
     waitUntil([] { return WorldMap::inst() && !BattleMgr::inst(); }, "the world map");
@@ -71,7 +72,7 @@ TEST_F(Opening, LeadsANewAccountFromTheFirstCutSceneToItsFirstWin) {
     EXPECT_GT(story.battle(1, 1).star(), 0);
     EXPECT_FALSE(story.battle(1, 2).isLock());
     EXPECT_EQ(player().feature<GuideLine>().curGuideState()->index(), 3) << "the next battle is the next task";
-    tap("<ForceGuide>StoryStageIndex2");
+    tap(forceGuide::getName_Story_Index(2));
     waitForText("Orchard Lane");
 }
 
@@ -102,7 +103,7 @@ TEST_F(Opening, AMissingCutSceneCountsAsEndedAndAPauseLengthensOne) {
     pressBack();
     step(2);
     EXPECT_FALSE(isPlaying());
-    EXPECT_TRUE(showsText("Veteran") && canTap("<ForceGuide>worldMap"));
+    EXPECT_TRUE(showsText("Veteran") && canTap(forceGuide::getName_MainButton_Button(E_g_function::worldMap)));
 }
 
 }  // namespace

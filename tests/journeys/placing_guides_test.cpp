@@ -9,6 +9,7 @@
 #include "player/state/player_state.h"
 #include "support/game/battle_guide_steps.h"
 #include "tables/rows.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -33,7 +34,7 @@ protected:
         state.bas = {{cs_ba_type::offensive, guids}};
         logIn();
         open("UI_Story_Battle", StoryStageParam(chapter));
-        tap(fmt::format("<ForceGuide>StoryStageIndex{}", index));
+        tap(forceGuide::getName_Story_Index(index));
         settle();
         tapText("Fight");
         formationSteps::waitForFormation(*this);
@@ -41,8 +42,8 @@ protected:
     }
 
     void place(int box, int heroId) {
-        follow(*this, fmt::format("<ForceGuide>UI_Battle_GuideIndex{}", box));
-        follow(*this, fmt::format("<ForceGuide>{}", heroId));
+        follow(*this, forceGuide::getName_Battle_GuideIndex(box));
+        follow(*this, forceGuide::getName_HeroSelect_Hero(heroId));
         settle();
     }
 
@@ -68,8 +69,8 @@ TEST_F(PlacingGuides, TheFirstHeroIsChosenAndTheBattleStartedUnderTheFinger) {
     guide("Battle_Guide_1_1", {{7, 13048}});
     place(2, 13052);
     EXPECT_EQ(heroAt(2), 13052);
-    waitForHand(*this, "<ForceGuide>UI_Battle_Start");
-    follow(*this, "<ForceGuide>UI_Battle_Start");
+    waitForHand(*this, forceGuide::getName_BattlePrepare_StartBtn());
+    follow(*this, forceGuide::getName_BattlePrepare_StartBtn());
     tapText("Yes");
     waitUntil([] { return EmbattleInfo::current().isStart(); }, "the battle");
     EXPECT_FALSE(isGuiding());
@@ -77,15 +78,15 @@ TEST_F(PlacingGuides, TheFirstHeroIsChosenAndTheBattleStartedUnderTheFinger) {
 
 TEST_F(PlacingGuides, APickerClosedUnusedLetsTheScreenGo) {
     guide("Battle_Guide_1_1", {{7, 13048}});
-    follow(*this, "<ForceGuide>UI_Battle_GuideIndex2");
-    waitForHand(*this, "<ForceGuide>13052");
+    follow(*this, forceGuide::getName_Battle_GuideIndex(2));
+    waitForHand(*this, forceGuide::getName_HeroSelect_Hero(13052));
     Battle_Embattle& formation = *Battle_Embattle::inst();
     UIWindowMgr::close();
     settle();
     step(3);
     EXPECT_FALSE(isGuiding());
     EXPECT_FALSE(formation.node().child("formationScreen/m_EvenPanel").activeSelf());
-    EXPECT_TRUE(canTap("<ForceGuide>UI_Battle_Start"));
+    EXPECT_TRUE(canTap(forceGuide::getName_BattlePrepare_StartBtn()));
 }
 
 TEST_F(PlacingGuides, NothingIsAskedOnceTheHeroesStandWhereTheyAreTaught) {
@@ -107,7 +108,7 @@ TEST_F(PlacingGuides, AnEmptyMiddleLaneOnlyHearsTheTip) {
 TEST_F(PlacingGuides, TheHuntersHillGuidesOnItsOwnOnceItsFormationHasFadedIn) {
     logIn();
     open("UI_Story_Battle", StoryStageParam(1));
-    tap("<ForceGuide>StoryStageIndex4");
+    tap(forceGuide::getName_Story_Index(4));
     settle();
     tapText("Fight");
     waitUntil(isGuiding, "the guide");
@@ -129,7 +130,7 @@ TEST_F(PlacingGuides, AHeroIsSentIntoTheOpenLane) {
 
 TEST_F(PlacingGuides, OnlyAPressAndAReleaseOnTheTargetCount) {
     guide("Battle_Guide_1_4", {{3, 13048}});
-    const Vec2 icon = waitForHand(*this, "<ForceGuide>UI_Battle_GuideIndex8");
+    const Vec2 icon = waitForHand(*this, forceGuide::getName_Battle_GuideIndex(8));
     Input::feedPress({5, 5});
     Input::feedRelease(icon);
     step(2);

@@ -16,6 +16,7 @@
 #include "tables/rows.h"
 #include "tables/table_util.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
@@ -24,13 +25,14 @@ namespace {
 using testing::HasSubstr;
 
 constexpr uint32_t kNextMidnight = TestServer::kStartTime + 12 * 3600;
-constexpr const char* kHead = "<ForceGuide>PlayerHeadBtn";
-constexpr const char* kSettings = "UI_PlayerRole/<ForceGuide>system_set";
+const std::string kHead = forceGuide::getName_PlayerHeadBtn();
+std::string settingsButton() {
+    return forceGuide::getName_MainButton_Button(E_g_function::system_set);
+}
 
 const forceGuide::StepList toTheSettings("ToTheSettings", [] {
     using forceGuide::ForceGuideRoot;
-    return forceGuide::Steps{{ForceGuideRoot::PlayerInfo, kHead},
-                             {ForceGuideRoot::TopWindow, "<ForceGuide>system_set"}};
+    return forceGuide::Steps{{ForceGuideRoot::PlayerInfo, kHead}, {ForceGuideRoot::TopWindow, settingsButton()}};
 });
 
 class PlayerJourney : public Journey {
@@ -111,7 +113,7 @@ TEST_F(PlayerJourney, AForcedGuideLeadsThroughTheHeadAndTheProfileToTheSettings)
     logIn();
     UIWindowMgr::forceGuide("ToTheSettings");
     guideSteps::follow(*this, kHead);
-    guideSteps::follow(*this, kSettings);
+    guideSteps::follow(*this, "UI_PlayerRole/" + settingsButton());
     waitFor("UI_SystemSettings");
     EXPECT_FALSE(UIWindowMgr::inst()->isForceGuiding());
 }
@@ -122,8 +124,8 @@ TEST_F(PlayerJourney, ALockedFunctionGivesItsTipUntilAPushedLevelOpensIt) {
     account().player_info.level = 47;
     logIn();
     openProfile();
-    EXPECT_TRUE(isShown(std::string(kSettings) + "/lock"));
-    tap(kSettings);
+    EXPECT_TRUE(isShown("UI_PlayerRole/" + settingsButton() + "/lock"));
+    tap("UI_PlayerRole/" + settingsButton());
     waitForText("Reach level 48 to unlock Settings.");
     settle();
     EXPECT_FALSE(isShown("UI_SystemSettings"));
@@ -135,8 +137,8 @@ TEST_F(PlayerJourney, ALockedFunctionGivesItsTipUntilAPushedLevelOpensIt) {
     settle();
     EXPECT_EQ(textOf("UI_PlayerInfo/level"), "48");
     openProfile();
-    EXPECT_FALSE(isShown(std::string(kSettings) + "/lock"));
-    tap(kSettings);
+    EXPECT_FALSE(isShown("UI_PlayerRole/" + settingsButton() + "/lock"));
+    tap("UI_PlayerRole/" + settingsButton());
     waitFor("UI_SystemSettings");
 }
 
@@ -163,7 +165,7 @@ TEST_F(PlayerJourney, BuyingEnergyFillsTheBarAndRaisesThePriceUntilTheNextDay) {
     EXPECT_EQ(textOf("RemainNum"), "8");
     tapAndSettle("BtnBuyAndUse");
     waitFor("UI_Loot");
-    tapAndSettle("<ForceGuide>OKBtn");
+    tapAndSettle(forceGuide::getName_Loot_OKBtn());
     waitForCounter("pve", "70 /120");
     waitForCounter("diamond", "470");
 
@@ -242,14 +244,14 @@ TEST_F(PlayerJourney, MutedMusicStaysMutedAfterARestart) {
     logIn();
     EXPECT_GT(musicLoudness(), 0);
     openProfile();
-    tapAndSettle(kSettings);
+    tapAndSettle("UI_PlayerRole/" + settingsButton());
     tap("musicOff");
     EXPECT_EQ(musicLoudness(), 0);
 
     restart();
     EXPECT_EQ(musicLoudness(), 0);
     openProfile();
-    tapAndSettle(kSettings);
+    tapAndSettle("UI_PlayerRole/" + settingsButton());
     EXPECT_TRUE(isShown("musicOff/chosen") && isShown("soundOn/chosen"));
     tap("musicOn");
     EXPECT_GT(musicLoudness(), 0);
@@ -258,7 +260,7 @@ TEST_F(PlayerJourney, MutedMusicStaysMutedAfterARestart) {
 TEST_F(PlayerJourney, AReconnectionUnderOpenWindowsBringsANewStateThatIsFollowed) {
     logInWithEnergy(10);
     openProfile();
-    tapAndSettle(kSettings);
+    tapAndSettle("UI_PlayerRole/" + settingsButton());
     const PlayerState* old = &player();
     account().diamond = 777;
     account().player_info.level = 61;

@@ -7,6 +7,7 @@
 #include "support/game/journey.h"
 #include "tables/rows.h"
 #include "town/room/room.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -15,7 +16,7 @@ using testing::HasSubstr;
 
 constexpr uint16_t kSupplyChest = 201;
 constexpr uint16_t kMerchant = 6;
-constexpr const char* kConfirm = "<ForceGuide>ShopItemSale_Buy";
+const std::string kConfirm = forceGuide::getName_ShopItemSale_Buy();
 
 class ShopJourney : public Journey {
 protected:
@@ -37,7 +38,7 @@ protected:
     Button& buyButton(int place) { return findAll("BtnBuy").at(static_cast<size_t>(place))->get<Button>(); }
 
     void dismissLoot() {
-        tap("<ForceGuide>OKBtn");
+        tap(forceGuide::getName_Loot_OKBtn());
         waitUntilGone("UI_Loot");
         settle();
     }
@@ -76,7 +77,7 @@ TEST_F(ShopJourney, TheBattleStoresGuidedGoodsHaveABuyButtonOfTheirOwnAndTheDial
     closeWindow();
     openPurchaseDialog(store.at(2));
     settle();
-    tap("<ForceGuide>UI_Battle_Store_BuyItem");
+    tap(forceGuide::getName_Shop_GuidedGoods());
     dismissLoot();
     EXPECT_EQ(player().feature<Items>().count(kGuided), 1u);
     EXPECT_EQ(diamonds(), 70u);

@@ -10,6 +10,7 @@
 #include "tables/rows.h"
 #include "town/world_map/world_map.h"
 #include "ui/hints/hint_mgr.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -19,16 +20,16 @@ protected:
     /// From the town, by the world map.
     void openChapter(uint8_t id) {
         logIn();
-        tap("<ForceGuide>worldMap");
+        tap(forceGuide::getName_MainButton_Button(E_g_function::worldMap));
         waitUntil([] { return WorldMap::inst() != nullptr; }, "the world map");
         settle();
-        tap(fmt::format("<ForceGuide>StoryStageName{}", id));
+        tap(forceGuide::getName_Story_Stage(id));
         waitFor("UI_Story_Battle");
         settle();
     }
 
     void tapBattle(int index) {
-        tap(fmt::format("<ForceGuide>StoryStageIndex{}", index));
+        tap(forceGuide::getName_Story_Index(index));
         settle();
     }
 
@@ -59,7 +60,7 @@ TEST_F(StoryJourney, ClaimsAStarBoxAndABattleBox) {
     EXPECT_EQ(player().diamond(), diamonds + 20);
     EXPECT_EQ(findAll("m_BoxGroup/Reddot").size(), 2u);
 
-    tap("<ForceGuide>GuideBoxBtn");
+    tap(forceGuide::getName_GuideBoxBtn());
     claimPreviewedBox();
     reconnect();
     EXPECT_EQ(StoryState::current().battle(1, 2).boxState(), RewardBoxState::AlreadyRwd);
@@ -106,21 +107,21 @@ TEST_F(StoryJourney, ABattleWithoutStarsCannotBeSweptAndLooksSo) {
 
 TEST_F(StoryJourney, LocksExplainThemselvesAndAWinOpensTheNextBattle) {
     openChapter(2);
-    tap("<ForceGuide>FuncToggle_elite_battle");
+    tap(forceGuide::getName_FuncToggle(E_g_function::elite_battle));
     tap("m_NextPage");
     waitForText("open after its normal ones");
-    tap("<ForceGuide>FuncToggle_normal_battle");
+    tap(forceGuide::getName_FuncToggle(E_g_function::normal_battle));
     tap("m_NextPage");
     waitForText("The Warlord's Pass");
     EXPECT_FALSE(isShown("m_NextPage"));
-    tap("<ForceGuide>FuncToggle_hard_battle");
+    tap(forceGuide::getName_FuncToggle(E_g_function::hard_battle));
     waitForText("Win the normal battles of chapter");
     tapBattle(2);
     waitForText("Win the battle before this one first.");
 
     localserver::awardStoryStars(server.player(), {3, 1}, 2);
-    waitFor("<ForceGuide>StoryStageIndex2/m_ArrawGo");
-    EXPECT_FALSE(isShown("<ForceGuide>StoryStageIndex1/m_ArrawGo"));
+    waitFor(forceGuide::getName_Story_Index(2) + "/m_ArrawGo");
+    EXPECT_FALSE(isShown(forceGuide::getName_Story_Index(1) + "/m_ArrawGo"));
     EXPECT_EQ(textOf("m_CurStar"), "2");
     tapBattle(2);
     waitForText("The Supply Train");
@@ -132,14 +133,14 @@ TEST_F(StoryJourney, AChapterWithoutEliteOrHardBattlesKeepsThoseTabsEmpty) {
     openChapter(2);
     tap("m_NextPage");
     waitForText("The Warlord's Pass");
-    tap("<ForceGuide>FuncToggle_elite_battle");
+    tap(forceGuide::getName_FuncToggle(E_g_function::elite_battle));
     waitForText("This is not open yet.");
-    tap("<ForceGuide>FuncToggle_hard_battle");
+    tap(forceGuide::getName_FuncToggle(E_g_function::hard_battle));
     settle();
     EXPECT_EQ(textOf("m_CurStar"), "0");
     EXPECT_EQ(textOf("m_MaxStar"), "0");
     EXPECT_EQ(UiRect::of(waitFor("m_GoldLine")).currentSize().x, 4) << "an empty bar";
-    EXPECT_FALSE(isShown("<ForceGuide>StoryStageIndex1"));
+    EXPECT_FALSE(isShown(forceGuide::getName_Story_Index(1)));
 }
 
 TEST_F(StoryJourney, AnUnknownChapterClosesAtOnce) {

@@ -9,6 +9,7 @@
 #include "support/game/battle_guide_steps.h"
 #include "support/game/battle_journey.h"
 #include "tables/rows.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -34,7 +35,7 @@ protected:
     }
 
     BattleField& startAsShown() {
-        follow(*this, "<ForceGuide>UI_Battle_Start");
+        follow(*this, forceGuide::getName_BattlePrepare_StartBtn());
         step(2);
         if (Battle_Embattle::inst() && !EmbattleInfo::current().isStart()) tapText("Yes");
         BattleField& field = BattleMgr::inst()->bf();
@@ -53,7 +54,7 @@ protected:
 
 TEST_F(StudyGuides, TheFirstStudyPutsTheShieldsBeforeTheArchersFromTheStudyWindow) {
     logIn();
-    tap("<ForceGuide>study");
+    tap(forceGuide::getName_MainButton_Button(E_g_function::study));
     tapText("Practise");
     waitForTheGuide();
     tapAnywhere(*this, "Archers are frail");
@@ -102,7 +103,7 @@ TEST_F(StudyGuides, TheLastStudiesAskForOneDragAndLeaveTheStartToThePlayer) {
     step(2);
     EXPECT_EQ(heroAt(13), 14004);
     EXPECT_FALSE(isGuiding());
-    EXPECT_TRUE(canTap("<ForceGuide>UI_Battle_Start"));
+    EXPECT_TRUE(canTap(forceGuide::getName_BattlePrepare_StartBtn()));
 }
 
 TEST_F(StudyGuides, TheFifthStudyEndsOnATipThatAnyTapDismisses) {

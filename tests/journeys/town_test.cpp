@@ -14,6 +14,7 @@
 #include "town/room/room.h"
 #include "town/town_hooks.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -133,7 +134,7 @@ TEST_F(TownJourney, TheGuidesTalkBringsItsRewardAndMovesTheTownOn) {
     EXPECT_GT(room().roomCamera().fieldOfView, 60);
     EXPECT_TRUE(room().isNpcExist(kFarmer));
     EXPECT_FALSE(hasArrow(kElder) || hasArrow(kCaptain)) << "the next task is a battle";
-    tap("<ForceGuide>OKBtn");
+    tap(forceGuide::getName_Loot_OKBtn());
     waitForText("Smoke at the Mill");
 }
 
@@ -168,7 +169,7 @@ TEST_F(TownJourney, AnNpcOffersItsFunction) {
     logIn();
     visit(kTreasurer);
     waitForText("counted, my lord.");
-    tap("<ForceGuide>UI_Battle_Store");
+    tap(forceGuide::getName_Talk_OperateBtn());
     waitFor("UI_Currency");
     settle();
     EXPECT_FALSE(isShown("UI_Talk"));

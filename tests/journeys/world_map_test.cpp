@@ -5,6 +5,7 @@
 #include "support/game/journey.h"
 #include "tables/rows.h"
 #include "ui/popups/ui_rule.h"
+#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
@@ -14,7 +15,7 @@ class WorldMapJourney : public Journey {
 protected:
     void travel() {
         logIn();
-        tap("<ForceGuide>worldMap");
+        tap(forceGuide::getName_MainButton_Button(E_g_function::worldMap));
         arrive();
     }
 
@@ -44,7 +45,7 @@ TEST_F(WorldMapJourney, IsDraggedAndLeftByTheBackKey) {
     dragBetween({800, 150}, {20, 150});
     EXPECT_FLOAT_EQ(focus().x, 4);
 
-    tap("<ForceGuide>StoryStageName1");
+    tap(forceGuide::getName_Story_Stage(1));
     waitFor("UI_Story_Battle");
     settle();
     EXPECT_NEAR(focus().x, g_world_map_k.at(1).spawn_pos_x, 0.01);
@@ -75,7 +76,7 @@ TEST_F(WorldMapJourney, AMoveIsForgottenWhenAnotherBeginsOrAWindowOpens) {
 
 TEST_F(WorldMapJourney, AMoveIsForgottenWhenTheInterfaceIsResetOnTheWay) {
     travel();
-    tap("<ForceGuide>StoryStageName3");
+    tap(forceGuide::getName_Story_Stage(3));
     // As a restart after a lost connection does, while the old map lives on until the town replaces it.
     UIWindowMgr::Reset();
     wait(1);
@@ -85,17 +86,17 @@ TEST_F(WorldMapJourney, AMoveIsForgottenWhenTheInterfaceIsResetOnTheWay) {
 TEST_F(WorldMapJourney, AChapterThatOpensJoinsTheList) {
     server.player().state.player_info.level = 5;
     travel();
-    EXPECT_FALSE(isShown("<ForceGuide>StoryStageName3"));
+    EXPECT_FALSE(isShown(forceGuide::getName_Story_Stage(3)));
     server.player().state.player_info.level = 7;
     server.player().push<cs_s_push_type::player_info_update>(server.player().state.player_info);
-    waitFor("<ForceGuide>StoryStageName3");
+    waitFor(forceGuide::getName_Story_Stage(3));
     EXPECT_EQ(findAll("m_Guide").size(), 3u);
 }
 
 TEST_F(WorldMapJourney, TheGuideLeadsToItsBattle) {
     travel();
     GuideHooks::showStoryBattle({.value0 = 3, .value1 = 1});
-    tap("<ForceGuide>StoryBattleName");
+    tap(forceGuide::getName_Story_Battle());
     waitForText("Pine Foothills");
 }
 

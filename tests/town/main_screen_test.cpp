@@ -15,6 +15,7 @@
 #include "town/town_hooks.h"
 #include "ui/hints/hint_mgr.h"
 #include "ui/hints/hint_system.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -51,19 +52,19 @@ TEST_F(MainScreen, EveryFunctionButtonOpensSomething) {
 TEST_F(MainScreen, ANewFunctionFliesIntoItsSeatWhichCanBeFoldedAway) {
     seatSettingsOnTheRight(99);
     logIn();
-    EXPECT_FALSE(isShown("<ForceGuide>system_set"));
+    EXPECT_FALSE(isShown(forceGuide::getName_MainButton_Button(E_g_function::system_set)));
 
     bool arrived = false;
     const Ref<Node> item = Node::create("item");
     RewardHooks::flyToFuncButton(E_g_function::system_set, *item, 0.6f, 0.4f, [&] { arrived = true; });
     waitUntil([&] { return arrived; });
     EXPECT_FALSE(item);
-    EXPECT_TRUE(canTap("<ForceGuide>system_set"));
+    EXPECT_TRUE(canTap(forceGuide::getName_MainButton_Button(E_g_function::system_set)));
 
     tap("GroupRight/fold");
-    EXPECT_FALSE(isShown("<ForceGuide>system_set"));
+    EXPECT_FALSE(isShown(forceGuide::getName_MainButton_Button(E_g_function::system_set)));
     tap("GroupRight/fold");
-    EXPECT_TRUE(canTap("<ForceGuide>system_set"));
+    EXPECT_TRUE(canTap(forceGuide::getName_MainButton_Button(E_g_function::system_set)));
 }
 
 TEST_F(MainScreen, TopButtonsAndTaskTipsFollowTheirConditions) {

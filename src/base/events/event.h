@@ -53,10 +53,10 @@ public:
         });
     }
 
-    /// Makes this the only listener.
+    /// Makes this the owner's only listener; those of other owners stay, since a control's event is shared.
     template <class O, class Listener>
     void replace(O owner, Listener listener) {
-        clear();
+        unsubscribe(owner);
         subscribe(owner, std::move(listener));
     }
 

@@ -16,6 +16,7 @@
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
+#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
@@ -83,7 +84,7 @@ private:
         data_ = data;
         richManPKPne_->setActive(data.Type == LineupType::RichManPK);
         normalPne_->setActive(data.Type != LineupType::RichManPK);
-        costPne_->setName("<ForceGuide>getName_LineupAllCost");
+        costPne_->setName(forceGuide::getName_LineupAllCost());
         costPne_->setActive(isMine());
         if (cells_.empty()) makeCells();
         refresh();

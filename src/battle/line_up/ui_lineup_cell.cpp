@@ -12,6 +12,7 @@
 #include "tables/rows.h"
 #include "ui/hints/ui_hint_handler.h"
 #include "ui/text/ui_text.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -51,16 +52,16 @@ public:
         heroIcon_->setSprite(Sprite::named(hero->heroStat().icon));
         rarityBottom_->setSprite(Sprite::named(fmt::format("frame_rarity_{}", hero->rarity())));
         rarityTop_->setColor(colors_.at(hero->rarity() - 1));
-        node().setName(fmt::format("<ForceGuide>LineupHero{}", hero->hero_id()));
+        node().setName(forceGuide::getName_Lineup_Hero(hero->hero_id()));
         buttonReplace_->setActive(isMine);
-        buttonReplace_->setName(fmt::format("<ForceGuide>getName_LineupReplace{}", hero->hero_id()));
+        buttonReplace_->setName(forceGuide::getName_LineupReplace(hero->hero_id()));
         prompt_->ListenHint(isMine ? LineupHooks::heroHint(*hero) : nullptr);
         showLevel();
         following_.cancelOwned();
         hero->eventUpdate.subscribe(&following_, [this](HeroState&) { showLevel(); });
     }
 
-    void markAsFirst() { costPanel_->setName("<ForceGuide>getName_LineupFirstCost"); }
+    void markAsFirst() { costPanel_->setName(forceGuide::getName_LineupFirstCost()); }
 
 private:
     void onDestroy() override { following_.cancelOwned(); }

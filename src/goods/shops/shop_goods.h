@@ -38,7 +38,7 @@ public:
     virtual const char* buyButtonKey() const { return "ui_com_btn_buy"; }
     virtual bool closesDialog() const { return true; }
     /// A name under which a forced guide finds the dialog's buy button, when these goods want one of their own.
-    virtual const char* guideTargetName() const { return nullptr; }
+    virtual std::string guideTargetName() const { return {}; }
 
     /// Whether the dialog tells how many pieces the player holds and needs.
     virtual bool countsPieces() const { return false; }

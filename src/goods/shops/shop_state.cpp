@@ -5,6 +5,7 @@
 #include "protocol/messages/shop.h"
 #include "tables/rows.h"
 #include "ui/util/ui_tools.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -28,8 +29,8 @@ Offer ShopItem::offer() const {
     return {item_.reward_type, item_.template_id, item_.num, E_g_res_type{item_.res_type}, item_.need_res};
 }
 
-const char* ShopItem::guideTargetName() const {
-    return item_.template_id == kGuidedGoods ? "<ForceGuide>UI_Battle_Store_BuyItem" : nullptr;
+std::string ShopItem::guideTargetName() const {
+    return item_.template_id == kGuidedGoods ? forceGuide::getName_Shop_GuidedGoods() : std::string();
 }
 
 bool ShopItem::confirmCanBuy(uint32_t count) const {

@@ -20,7 +20,7 @@ public:
     bool confirmCanBuy(uint32_t count) const override;
     void purchase(uint32_t count, Done done) const override { shop_buy(count, std::move(done)); }
     bool closesDialog() const override { return false; }
-    const char* guideTargetName() const override;
+    std::string guideTargetName() const override;
 
 private:
     PlayerState& ps_;

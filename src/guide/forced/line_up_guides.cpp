@@ -5,10 +5,10 @@
 #include "base/log.h"
 #include "battle/formation/arrays/battle_arrays.h"
 #include "guide/forced/step_info.h"
-#include "guide/forced/target_names.h"
 #include "heroes/collections/hero_roster.h"
 #include "heroes/model/hero_state.h"
 #include "tables/rows.h"
+#include "ui/windows/target_names.h"
 
 namespace legions::forceGuide {
 namespace {

@@ -1,8 +1,8 @@
 // The forced guides that lead through the player's own window.
 
 #include "guide/forced/step_info.h"
-#include "guide/forced/target_names.h"
 #include "player/functions/func_util.h"
+#include "ui/windows/target_names.h"
 
 namespace legions::forceGuide {
 namespace {

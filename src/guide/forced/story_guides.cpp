@@ -1,8 +1,8 @@
 // The forced guides of the guide line, the story and the studies.
 
 #include "guide/forced/step_info.h"
-#include "guide/forced/target_names.h"
 #include "modes/story/story_state.h"
+#include "ui/windows/target_names.h"
 
 namespace legions::forceGuide {
 namespace {

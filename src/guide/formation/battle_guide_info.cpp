@@ -9,10 +9,10 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "engine/world/camera.h"
-#include "guide/forced/target_names.h"
 #include "heroes/model/hero_state.h"
 #include "tables/rows.h"
 #include "tables/texts/localization.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -30,7 +30,7 @@ class BoxIcon final : public Component {
 public:
     static BoxIcon& of(Battle_Embattle_BoxInfo& box) {
         Node& canvas = battleGuide::screen().node().child("formationScreen");
-        const std::string name = forceGuide::targetName("UI_Battle_GuideIndex", box.id());
+        const std::string name = forceGuide::getName_Battle_GuideIndex(box.id());
         if (const Ref<Node> made = canvas.findChild(name)) return made->get<BoxIcon>();
         BoxIcon& icon = Node::create(name, &canvas).add<BoxIcon>();
         icon.box_ = &box;

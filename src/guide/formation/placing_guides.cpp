@@ -9,6 +9,7 @@
 #include "heroes/model/hero_state.h"
 #include "heroes/picker/ui_hero_select.h"
 #include "player/state/player_state.h"
+#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
@@ -37,7 +38,7 @@ Ref<Node> pickerWindow() {
 }
 
 Ref<UI_HerolistCellCard> cardOf(const UI_HeroSelect& picker, uint16_t heroId) {
-    const std::string name = fmt::format("<ForceGuide>{}", heroId);
+    const std::string name = forceGuide::getName_HeroSelect_Hero(heroId);
     for (const Ref<UI_HerolistCellCard>& card : picker.node().findAllDown<UI_HerolistCellCard>()) {
         if (card->node().findDescendant(name)) return card;
     }

@@ -7,6 +7,7 @@
 #include "heroes/cards/ui_herolist_cell_card.h"
 #include "heroes/collections/card_book.h"
 #include "ui/widgets/toggles/ui_toggle.h"
+#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
@@ -41,12 +42,12 @@ void UI_HeroSelect::OnOpen(const SelectOptions& options) {
 void UI_HeroSelect::setUpControls() {
     btnOK_->setActive(options_.Mode == SeMode::MultipleSelect);
     btnOK_->onClick.replace(this, &UI_HeroSelect::OnButtonOk);
-    btnOK_->node().setName("<ForceGuide>CardBookClose");
+    btnOK_->node().setName(forceGuide::getName_HeroSelect_Close());
     btnGoTrace_->setActive(options_.ClickTraceAction != nullptr);
     btnGoTrace_->onClick.replace(this, &UI_HeroSelect::OnButtonGoTrace);
 
     CardBookTog->node().parent()->setActive(ShowCardBook());
-    CardBookTog->node().setName("<ForceGuide>CardBookCardBook");
+    CardBookTog->node().setName(forceGuide::getName_HeroSelect_CardBook());
     if (ShowCardBook()) bindPageToggles();
 }
 
@@ -116,7 +117,7 @@ void UI_HeroSelect::OnListItemInit(Node& cell, int index) {
     if (!hasIndex(index)) return;
     const auto& item = cell.get<UI_HerolistCellCard>();
     if (UI_HeroSmallCard* card = item.HeroCard())
-        card->node().setName(fmt::format("<ForceGuide>{}", item.Data->State->hero_id()));
+        card->node().setName(forceGuide::getName_HeroSelect_Hero(item.Data->State->hero_id()));
 }
 
 void UI_HeroSelect::OnListItemClick(RSListItem<HeroSeRSData>& cell) {

@@ -6,6 +6,7 @@
 #include "heroes/mounts/mounts.h"
 #include "player/cells/ui_item.h"
 #include "player/items/item_state.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 
@@ -66,7 +67,7 @@ void UI_ItemCell::showThing(const ItemSeRSData& data) {
     switch (data.Type) {
         case ItemSeRSType::Prop: return itemCell_->InitByItem(*data.as<ItemState>());
         case ItemSeRSType::HeroEquip:
-            node().setName(fmt::format("<ForceGuide>HeroEquipWearCell_{}", data.as<HeroEquipState>()->id()));
+            node().setName(forceGuide::getName_HeroEquipWearCell(data.as<HeroEquipState>()->id()));
             return itemCell_->InitByHeroEquip(data.as<HeroEquipState>());
         case ItemSeRSType::HeroTreasure: return itemCell_->InitByHeroTreasure(data.as<HeroMagicWeaponState>());
         case ItemSeRSType::Hero: return itemCell_->InitByHero(data.as<HeroState>()->hero_id());

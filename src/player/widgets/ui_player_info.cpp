@@ -11,6 +11,7 @@
 #include "ui/hints/hint_mgr.h"
 #include "ui/text/ui_text.h"
 #include "ui/util/ui_tools.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -34,7 +35,7 @@ private:
         MineInfo& me = ps().playerInfo();
         icon_->initializeSelf();
         // Where a forced guide points to lead the player to the profile.
-        icon_->node().setName("<ForceGuide>PlayerHeadBtn");
+        icon_->node().setName(forceGuide::getName_PlayerHeadBtn());
         ps().eventPlayerExpUpdate.subscribe(this, &UI_PlayerInfo::refresh);
         me.eventUpdateLevel.subscribe(this, &UI_PlayerInfo::refresh);
         me.eventUpdatePower.subscribe(this, &UI_PlayerInfo::refresh);

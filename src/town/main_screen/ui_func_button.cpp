@@ -8,6 +8,7 @@
 #include "ui/hints/hint_mgr.h"
 #include "ui/hints/hint_system.h"
 #include "ui/text/ui_text.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 
@@ -29,7 +30,7 @@ void UI_FuncButton::Initialize(E_g_function func) {
     func_ = func;
     SetButtonDisplay();
     listenToHint();
-    node().setName(fmt::format("<ForceGuide>{}", enumName(func)));
+    node().setName(forceGuide::getName_MainButton_Button(func));
 }
 
 void UI_FuncButton::SetButtonDisplay() {

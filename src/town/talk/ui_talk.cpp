@@ -22,6 +22,7 @@
 #include "town/room/room_camera.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
+#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
@@ -107,7 +108,7 @@ private:
         function_ = function;
         FuncUtil::SetSprite(*operateBtnIcon_, function);
         operateBtnDesc_->setText(fmt::format("ui_functionName_{}", enumName(function)));
-        operateBtn_->setName("<ForceGuide>UI_Battle_Store");
+        operateBtn_->setName(forceGuide::getName_Talk_OperateBtn());
         operateBtn_->setActive(true);
         talkArrow_->setActive(false);
     }

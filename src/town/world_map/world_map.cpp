@@ -21,6 +21,7 @@
 #include "ui/sound/ui_sound_mgr.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
+#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window.h"
 #include "ui/windows/ui_window_mgr.h"
 
@@ -143,7 +144,7 @@ WorldMap_Point& WorldMap::addPoint() {
 
 void WorldMap::addStage(const StoryBattleInfo& entry) {
     stages_.push_back(entry);
-    CreateOneCell(*entry.m).node().setName(fmt::format("<ForceGuide>StoryStageName{}", entry.m->value0));
+    CreateOneCell(*entry.m).node().setName(forceGuide::getName_Story_Stage(entry.m->value0));
 }
 
 void WorldMap::showMask(const std::string& maskName) {

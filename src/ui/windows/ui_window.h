@@ -5,6 +5,7 @@
 #include "engine/input/pointer_events.h"
 #include "engine/object/component.h"
 #include "tables/enums.h"
+#include "ui/windows/target_names.h"
 #include "ui/windows/ui_help_button.h"
 
 namespace legions {
@@ -12,7 +13,7 @@ namespace legions {
 class UIText;
 
 /// The name by which the forced guide, and a test, finds a window's close button.
-inline constexpr const char* kCloseButtonName = "<ForceGuide>CloseBtn";
+inline const std::string kCloseButtonName = forceGuide::getName_Window_CloseBtn();
 
 class UIWindow : public Component {
 public:

@@ -7,18 +7,19 @@
 #include "modes/story/story_open_data.h"
 #include "support/game/journey.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/windows/target_names.h"
 
 /// The way through the formation screen, by taps.
 namespace legions::formationSteps {
 
 inline void waitForFormation(Journey& game) {
-    game.waitUntil([&] { return game.canTap("<ForceGuide>UI_Battle_Start"); }, "the formation screen");
+    game.waitUntil([&] { return game.canTap(forceGuide::getName_BattlePrepare_StartBtn()); }, "the formation screen");
 }
 
 /// From the town or the world map to the formation of a battle of the first chapter.
 inline void openStoryFormation(Journey& game, int index = 2) {
     game.open("UI_Story_Battle", StoryStageParam(1));
-    game.tap(fmt::format("<ForceGuide>StoryStageIndex{}", index));
+    game.tap(forceGuide::getName_Story_Index(index));
     game.settle();
     game.tapText("Fight");
     waitForFormation(game);
@@ -40,7 +41,7 @@ inline int firstHeroPlace(bool isOffensive) {
 
 /// Also when there is room for more heroes.
 inline void startBattle(Journey& game) {
-    game.tap("<ForceGuide>UI_Battle_Start");
+    game.tap(forceGuide::getName_BattlePrepare_StartBtn());
     game.step(2);
     if (Battle_Embattle::inst()) game.tapText("Yes");
 }

@@ -1,6 +1,7 @@
 #include "support/engine/asset_folder.h"
 #include "ui/player_hooks.h"
 #include "ui/widgets/tabs/ui_func_toggle_container.h"
+#include "ui/windows/target_names.h"
 #include "widget_fixture.h"
 
 namespace legions {
@@ -39,7 +40,7 @@ TEST_F(FunctionTabs, APageIsFilledWhenFirstShownAndAgainOnlyWhenDirty) {
     open(recycle);
     EXPECT_EQ(news(), "fill:card_pack to:card_pack");
     EXPECT_EQ(ui.textOf("tabs"), "Heroes Backpack Recruit");
-    ui.tap("<ForceGuide>FuncToggle_back_pack");
+    ui.tap(forceGuide::getName_FuncToggle(E_g_function::back_pack));
     ui.tapText("Heroes");
     EXPECT_EQ(news(), "fill:back_pack to:back_pack to:card_pack");
     EXPECT_FALSE(ui.isShown("page_back_pack(Clone)"));

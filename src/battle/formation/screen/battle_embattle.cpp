@@ -28,6 +28,7 @@
 #include "ui/popups/ui_explain.h"
 #include "ui/sound/ui_sound_mgr.h"
 #include "ui/text/ui_text.h"
+#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
@@ -152,8 +153,8 @@ void Battle_Embattle::showControls() {
                                  player->level() >= TableUtil::GetGlobalVarInt(E_g_global_var::auto_embattle));
     m_NewIcon_->setActive(Preferences::getInt(OpenLegionDescriptionKey()) != 1);
     m_Btn_Start_Desc_->setText(custom ? custom->CustomEmbattleStartText : std::string("ui_embattle_start"));
-    m_Btn_Start_->setName("<ForceGuide>UI_Battle_Start");
-    m_Btn_Explain_->setName("<ForceGuide>Embattle_Explain");
+    m_Btn_Start_->setName(forceGuide::getName_BattlePrepare_StartBtn());
+    m_Btn_Explain_->setName(forceGuide::getName_Embattle_Explain());
 }
 
 Routine Battle_Embattle::playMusic() {

@@ -15,6 +15,7 @@
 #include "engine/world/camera.h"
 #include "heroes/model/hero_state.h"
 #include "tables/rows.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -47,7 +48,7 @@ void Battle_Embattle_BoxInfo::Init(bool isOffensive, int id, HeroPtr hero, Battl
     node().setName(fmt::format("Box_{}_{}", isOffensive ? "off" : "def", id));
     node().setPosition(pos_ + Vec3(0, 0.5f, 0));
     node().setEuler({90, isOffensive ? -90 : 90, 0});
-    if (isLocal()) card.node().setName(fmt::format("<ForceGuide>UI_Embattle_HeroIndex{}", id));
+    if (isLocal()) card.node().setName(forceGuide::getName_Embattle_HeroIndex(id));
     changeLegion(std::move(hero));
 }
 

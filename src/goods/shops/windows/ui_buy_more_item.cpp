@@ -8,6 +8,7 @@
 #include "player/widgets/ui_com_res.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
+#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
@@ -32,11 +33,11 @@ public:
     }
 
 private:
-    void onCreate() override { buyButton_->setName("<ForceGuide>ShopItemSale_Buy"); }
+    void onCreate() override { buyButton_->setName(forceGuide::getName_ShopItemSale_Buy()); }
 
     void openForPurchase(const BuyGoodsData& data) {
         goods_ = data.goods;
-        if (const char* name = goods_->guideTargetName()) buyButton_->setName(name);
+        if (const std::string name = goods_->guideTargetName(); !name.empty()) buyButton_->setName(name);
         const Offer offer = goods_->offer();
         const std::optional<uint32_t> most = goods_->maxCount();
         itemDetails_->InitByReward(offer.rewardType, offer.rewardId, offer.rewardNum);

@@ -12,6 +12,7 @@
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
 #include "ui/util/ui_tools.h"
+#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
@@ -71,7 +72,7 @@ void UI_Story_Battle_Cell::InitBattle(std::shared_ptr<StoryBattleState> state, i
     state_ = std::move(state);
     id_ = id;
     isCurBattle_ = isCurBattle;
-    node().setName(fmt::format("<ForceGuide>StoryStageIndex{}", state_->index()));
+    node().setName(forceGuide::getName_Story_Index(state_->index()));
     state_->eventUpdate.subscribe(this, [this](StoryBattleState&) { UpdateBattle(); });
     showLook();
 }
@@ -79,7 +80,7 @@ void UI_Story_Battle_Cell::InitBattle(std::shared_ptr<StoryBattleState> state, i
 void UI_Story_Battle_Cell::InitBox(std::shared_ptr<StoryBattleState> state, std::shared_ptr<HintSystem> hint) {
     state_ = std::move(state);
     isRewardBox_ = true;
-    node().setName("<ForceGuide>GuideBoxBtn");
+    node().setName(forceGuide::getName_GuideBoxBtn());
     box_->setActive(true);
     UIUtil::HS_ListenHint(*reddot_, std::move(hint));
     state_->eventBattleBonusUpdate.subscribe(this, &UI_Story_Battle_Cell::InitRewardBox);

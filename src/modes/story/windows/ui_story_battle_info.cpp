@@ -24,6 +24,7 @@
 #include "ui/text/ui_text.h"
 #include "ui/util/ui_tools.h"
 #include "ui/widgets/lists/cells.h"
+#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
@@ -94,7 +95,7 @@ private:
         double_->setActive(true);
         battleName_->setText(state_->battleInfo().name);
         battleIcon_->SetPath("UI/BattleIcon/" + state_->battle().icon);
-        startBattleBtn_->setName("<ForceGuide>StoryBattleStart");
+        startBattleBtn_->setName(forceGuide::getName_story_battle_start());
         dailyTimes_->setActive(state_->dailyTimesMax() != 0);
         describeBtn_->setActive(state_->isBoss());
         InitRewardItems(state_->rewardsInfo());

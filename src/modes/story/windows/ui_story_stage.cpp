@@ -14,6 +14,7 @@
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
 #include "ui/widgets/tabs/ui_func_toggle_container.h"
+#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window.h"
 #include "ui/windows/ui_window_mgr.h"
 
@@ -148,7 +149,7 @@ private:
     }
 
     void pointAt(uint8_t battleIndex) {
-        if (const auto cell = strip_->cellOf(battleIndex)) cell->node().setName("<ForceGuide>StoryBattleName");
+        if (const auto cell = strip_->cellOf(battleIndex)) cell->node().setName(forceGuide::getName_Story_Battle());
         if (guideLine().curGuideState() && guideLine().curGuideIsFirstbattle()) UIWindowMgr::forceGuide("Story_Battle");
     }
 

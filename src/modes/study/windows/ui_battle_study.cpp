@@ -17,6 +17,7 @@
 #include "ui/hints/hint_mgr.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
+#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
@@ -96,7 +97,7 @@ private:
         const std::pair unlock(s_->unlock_stage, s_->unlock_inde);
         const bool waitsForGuide = guide && std::pair(guide->stage(), guide->index()) < unlock;
         if (guide && std::pair(guide->stage(), guide->index()) == unlock) {
-            startBtn_->setName("<ForceGuide>Battle_Study_Open");
+            startBtn_->setName(forceGuide::getName_Battle_Study_Open());
             isGuide_ = true;
         }
         lockMaskObj_->setActive(waitsForGuide || isLock());

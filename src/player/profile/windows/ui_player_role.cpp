@@ -19,6 +19,7 @@
 #include "ui/previews/character_previews.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
+#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
@@ -63,7 +64,7 @@ public:
             function == E_g_function::exchange && TableUtil::GetGlobalVarInt(E_g_global_var::exchangeCode_isShow) != 1;
         setActive(!switchedOff && !FuncUtil::IsFuncDisabled(function));
         // The name under which forced guides find a function's button anywhere.
-        node().setName(fmt::format("<ForceGuide>{}", enumName(function)));
+        node().setName(forceGuide::getName_MainButton_Button(function));
         FuncUtil::SetSprite(*icon_, function);
         label_->setText(StringUtil::FuncName(function));
         lock_->setActive(!FuncUtil::GetFuncUnlocked(function));

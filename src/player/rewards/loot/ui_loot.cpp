@@ -8,6 +8,7 @@
 #include "player/rewards/loot/loot_type_base.h"
 #include "player/rewards/loots.h"
 #include "ui/sound/ui_sound_mgr.h"
+#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
@@ -18,7 +19,6 @@ constexpr LootType kPageOrder[] = {LootType::heroCard, LootType::killworldBoss, 
                                    LootType::VIPEXP};
 
 /// By this name the tutorial finds the continue panel while it shows.
-constexpr const char* kGuideOkName = "<ForceGuide>OKBtn";
 
 const UIScene::EventAction lootOfTalk(UIScene::EventType::guide_loot_by_npc_and_talk, UIScene::Finished::WhenReported,
                                       [](const Argument& param) {
@@ -80,7 +80,7 @@ public:
 
     void showNote() override {
         notePne_->setActive(true);
-        notePne_->setName(kGuideOkName);
+        notePne_->setName(forceGuide::getName_Loot_OKBtn());
     }
 
     void hideNote() override {

@@ -5,6 +5,7 @@
 #include "ui/widgets/buttons/ui_clickable.h"
 #include "ui/widgets/lists/cells.h"
 #include "ui/widgets/lists/rs_list.h"
+#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
@@ -33,7 +34,7 @@ void UI_RewardBox::OnOpen(const RewardBoxParam& param) {
 }
 
 void UI_RewardBox::showButton() {
-    button_->node().setName("<ForceGuide>getName_GuideBoxBtnBtn");
+    button_->node().setName(forceGuide::getName_GuideBoxBtnBtn());
     const bool byState = param_.btnName.empty();
     const bool claimed = param_.state == RewardBoxState::AlreadyRwd;
     button_->ChangeState(!param_.IsDarkBtn && (!byState || param_.state == RewardBoxState::Open));

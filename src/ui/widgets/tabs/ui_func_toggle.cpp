@@ -7,6 +7,7 @@
 #include "tables/texts/localization.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/player_hooks.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 
@@ -14,7 +15,7 @@ void UIFuncToggle::Initialize(E_g_function function) {
     function_ = function;
     const std::string name = enumName(function);
     SetText(Localization::findLocText((customTextKeyPrefix.empty() ? "ui_functionName_" : customTextKeyPrefix) + name));
-    node().setName("<ForceGuide>FuncToggle_" + name);
+    node().setName(forceGuide::getName_FuncToggle(function));
     RefreshLockState();
 }
 

@@ -6,7 +6,8 @@
 
 #include "tables/enums.h"
 
-/// The names that windows give to the controls at which forced guides point.
+/// The names that windows give to the controls at which forced guides point. A window names its control, and a guide
+/// or a test finds it, through the same function here, so that the two cannot drift apart.
 namespace legions::forceGuide {
 
 inline constexpr const char* namePrefix = "<ForceGuide>";
@@ -37,6 +38,14 @@ inline std::string getName_GuideBoxBtnBtn() {
 inline std::string getName_MainGuide() {
     return targetName("MainGuide");
 }
+inline std::string getName_PlayerHeadBtn() {
+    return targetName("PlayerHeadBtn");
+}
+/// The button of a talk that opens the function its NPC offers.
+inline std::string getName_Talk_OperateBtn() {
+    return targetName("UI_Battle_Store");
+}
+
 inline std::string getName_Story_Stage(int stageId) {
     return targetName("StoryStageName", stageId);
 }
@@ -53,8 +62,24 @@ inline std::string getName_Battle_Study_Open() {
     return targetName("Battle_Study_Open");
 }
 
+inline std::string getName_ShopItemSale_Buy() {
+    return targetName("ShopItemSale_Buy");
+}
+inline std::string getName_Shop_GuidedGoods() {
+    return targetName("UI_Battle_Store_BuyItem");
+}
+inline std::string getName_HeroEquipWearCell(uint32_t equipId) {
+    return targetName("HeroEquipWearCell_", equipId);
+}
+
 inline std::string getName_HeroSelect_Hero(uint16_t heroId) {
     return targetName(heroId);
+}
+inline std::string getName_HeroSelect_Close() {
+    return targetName("CardBookClose");
+}
+inline std::string getName_HeroSelect_CardBook() {
+    return targetName("CardBookCardBook");
 }
 inline std::string getName_Lineup_Hero(uint16_t heroId) {
     return targetName("LineupHero", heroId);
@@ -68,8 +93,20 @@ inline std::string getName_LineupAllCost() {
 inline std::string getName_LineupReplace(uint32_t heroId) {
     return targetName("getName_LineupReplace", heroId);
 }
+
 inline std::string getName_BattlePrepare_StartBtn() {
     return targetName("UI_Battle_Start");
+}
+inline std::string getName_Embattle_Explain() {
+    return targetName("Embattle_Explain");
+}
+/// A hero's card on the formation's box.
+inline std::string getName_Embattle_HeroIndex(int boxId) {
+    return targetName("UI_Embattle_HeroIndex", boxId);
+}
+/// The rectangle that a placing guide keeps over a box on the ground.
+inline std::string getName_Battle_GuideIndex(int boxId) {
+    return targetName("UI_Battle_GuideIndex", boxId);
 }
 
 }  // namespace legions::forceGuide
