@@ -8,6 +8,7 @@
 #include "support/engine/ui_fixture.h"
 #include "support/game/journey.h"
 #include "town/world_map/world_map.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -119,8 +120,9 @@ protected:
 TEST_F(TapScriptsUnderAGuide, TapTheTargetThroughTheHoleOnceTheHandPointsAtIt) {
     using forceGuide::ForceGuideRoot;
     logIn();
-    guide({forceGuide::tip("fguide_dialog_0106f_01", ForceGuideRoot::MainBtn, "<ForceGuide>worldMap"),
-           {ForceGuideRoot::MainBtn, "<ForceGuide>worldMap"}});
+    guide({forceGuide::tip("fguide_dialog_0106f_01", ForceGuideRoot::MainBtn,
+                           forceGuide::getName_MainButton_Button(E_g_function::worldMap)),
+           {ForceGuideRoot::MainBtn, forceGuide::getName_MainButton_Button(E_g_function::worldMap)}});
     // While the tip speaks, the target is under the lock screen; the tap waits for the hand.
     TapScript script = TapScript::parse("text left in a hurry\ntap lockScreen\ntap <ForceGuide>worldMap\n");
     play(script);
@@ -131,7 +133,7 @@ TEST_F(TapScriptsUnderAGuide, TapTheTargetThroughTheHoleOnceTheHandPointsAtIt) {
 
 TEST_F(TapScriptsUnderAGuide, ATargetThatTheHandDoesNotPointAtStaysCovered) {
     logIn();
-    guide({{forceGuide::ForceGuideRoot::MainBtn, "<ForceGuide>back_pack"}});
+    guide({{forceGuide::ForceGuideRoot::MainBtn, forceGuide::getName_MainButton_Button(E_g_function::back_pack)}});
     TapScript script = TapScript::parse("wait HandIcon\ntap <ForceGuide>worldMap\n");
     script.patience = 1;
     EXPECT_THAT([&] { play(script); },

@@ -80,7 +80,7 @@ TEST_F(FormationJourney, TheBackKeyAsksBeforeLeavingABattleNotYetBegun) {
     EXPECT_FALSE(showsText("paused"));
     tapText("No");
     settle();
-    EXPECT_TRUE(canTap("<ForceGuide>UI_Battle_Start"));
+    EXPECT_TRUE(canTap(forceGuide::getName_BattlePrepare_StartBtn()));
 
     pressBack();
     tapText("Yes");

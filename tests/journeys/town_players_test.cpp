@@ -6,6 +6,7 @@
 #include "town/characters/room_du.h"
 #include "town/room/room.h"
 #include "town/town_hooks.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -56,7 +57,7 @@ TEST_F(TownPlayersJourney, AStrollersProfileOpensWithHisLineUp) {
     for (const uint64_t guid : lineUps[0].heros) {
         if (guid == 0) continue;
         const auto hero = std::ranges::find(crane.state.heros, guid, &cs_hero::guid);
-        EXPECT_TRUE(isShown(fmt::format("<ForceGuide>LineupHero{}", hero->id))) << hero->id;
+        EXPECT_TRUE(isShown(forceGuide::getName_Lineup_Hero(hero->id))) << hero->id;
     }
 }
 
