@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "localserver/feature.h"
 #include "localserver/net/tcp_listener.h"
 #include "tables/rows/role.h"
@@ -25,14 +27,27 @@ HttpReply checkVersion(World&, const HttpCall&) {
     return reply({{"result", "ok"}});
 }
 
+struct ServerEntry {
+    int id;
+    const char* name;
+    /// 0 closed, 1 busy, 2 new.
+    int state;
+};
+
+// All of them lead to the one world.
+constexpr ServerEntry kServers[] = {
+    {kServerId, "Home Province", 1}, {2, "Eastern Marches", 0}, {3, "Northern Frontier", 2}};
+
 HttpReply serverList(World& world, const HttpCall& call) {
-    // All of them lead to the one world.
-    const auto server = [&](int id, const char* name, int state) -> Json {
-        return {{"order_number", id}, {"id", id},     {"ip", kLoopback},
-                {"state", state},     {"name", name}, {"port", world.ports.game}};
-    };
-    const Json servers = {server(kServerId, "Home Province", 1), server(2, "Eastern Marches", 0),
-                          server(3, "Northern Frontier", 2)};
+    Json servers = Json::array();
+    for (const auto& [id, name, state] : kServers) {
+        servers.push_back({{"order_number", id},
+                           {"id", id},
+                           {"ip", kLoopback},
+                           {"state", state},
+                           {"name", name},
+                           {"port", world.ports.game}});
+    }
     Json roles = Json::array();
     const Player* player = roleOf(world, call.parameter("userid"));
     if (player && !player->state.player_info.name.empty()) {
@@ -45,10 +60,18 @@ HttpReply serverList(World& world, const HttpCall& call) {
     return reply({{"result", "ok"}, {"servers", servers}, {"player_list", roles}});
 }
 
+bool isClosed(const std::string& serverId) {
+    return std::ranges::any_of(kServers, [&](const ServerEntry& server) {
+        return server.state == 0 && std::to_string(server.id) == serverId;
+    });
+}
+
 /// Any account is welcome: the server is reachable from this machine only.
 HttpReply verifyLogin(World& world, const HttpCall& call) {
     const std::string account = call.parameter("userid");
     if (account.empty()) return reply({{"result", "error"}, {"reason", "entry_tips_loginerror"}});
+    if (isClosed(call.parameter("server_id")))
+        return reply({{"result", "error"}, {"reason", "entry_tips_serverClosed"}});
     const bool isNew = !account.starts_with(kVeteran) && !world.sessions.contains(account);
     const std::string& token = world.sessions[account] = fmt::format("{:016x}", world.random.next());
     return reply({{"result", "ok"}, {"is_new", isNew ? "1" : "0"}, {"session", token}});

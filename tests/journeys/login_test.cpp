@@ -113,6 +113,47 @@ TEST_F(Login, AnOldClientIsSentOnlyToAWebAddress) {
     EXPECT_THAT(opened, ElementsAre("https://example.org/new"));
 }
 
+TEST_F(Login, TheTermsAreReadInTheGameAndOnlyTheBoxOrTheirAnswerAccepts) {
+    std::vector<std::string> opened;
+    const auto browser = browserStandIn.fill([&](const std::string& address) { opened.push_back(address); });
+    launch("login");
+    reachLoginPanel(*this);
+    tapText("Privacy Policy");
+    EXPECT_THAT(opened, ElementsAre(HasSubstr("privacy")));
+    tapText("Terms of Play");
+    waitForText("Play fairly");
+    tap("BtnAccept");
+    EXPECT_FALSE(showsText("Play fairly"));
+    EXPECT_TRUE(isShown("m_ProtocolCheck"));
+
+    tapText("Terms of Play");
+    tap("BtnRefuse");
+    EXPECT_FALSE(isShown("m_ProtocolCheck"));
+    tapText("Terms of Play");
+    pressBack();
+    EXPECT_FALSE(showsText("Play fairly"));
+    EXPECT_FALSE(isShown("m_ProtocolCheck"));
+    tap("Agree");
+    EXPECT_TRUE(isShown("m_ProtocolCheck"));
+}
+
+TEST_F(Login, AClosedServerTurnsThePlayerBack) {
+    launch("login");
+    reachLoginPanel(*this);
+    tap("targetServer");
+    tapText("1 - 3");
+    tapText("2 Eastern Marches");
+    EXPECT_THAT(textOf("targetServer"), HasSubstr("Closed"));
+    pressLogin(*this);
+    confirm("server is closed");
+    EXPECT_TRUE(UI_Login::inst());
+
+    tap("targetServer");
+    tapText("1 Home Province");
+    pressLogin(*this);
+    waitForGame(*this);
+}
+
 TEST_F(Login, AnUpdateFoundAtTheButtonStartsOverAndIsOffered) {
     launch("login");
     reachLoginPanel(*this);

@@ -16,6 +16,7 @@
 #include "login/title/ui_login_development_panel.h"
 #include "login/title/ui_login_server.h"
 #include "login/title/ui_notice.h"
+#include "login/title/ui_protocol.h"
 #include "platform/sdk/for_sdk.h"
 #include "platform/sdk/sdk_system_message.h"
 #include "player/widgets/ui_player_icon.h"
@@ -68,6 +69,7 @@ void UI_Login::describe(Fields& f) {
     f.field("OrignLogoPanel", originLogoPanel_);
     f.field("PRELogo", preLogo_);
     f.field("m_AgeTipsLoader", ageTipsLoader_);
+    f.field("m_ProtocolLoader", protocolLoader_);
     f.field("m_Age", age_);
     f.field("m_ProtocolButton", protocolButton_);
     f.field("m_ProtocolCheck", protocolCheck_);
@@ -164,11 +166,29 @@ bool UI_Login::hasAgreed() {
     return Preferences::getInt(kAgreedKey) == 1;
 }
 
+// Reading the terms is no consent to them: only the box, or the answer in the terms themselves, accepts.
 void UI_Login::OnClickProtocolButton(int index) {
-    if (index == 1) openInBrowser(TableUtil::GetGlobalVarString(E_g_global_var::game_user_agreement));
+    if (index == 0) return agree(!hasAgreed());
+    if (index == 1) return showProtocol();
     if (index == 2) openInBrowser(TableUtil::GetGlobalVarString(E_g_global_var::privacy_protection_guidelines));
-    Preferences::setInt(kAgreedKey, hasAgreed() ? 0 : 1);
-    protocolCheck_->setActive(hasAgreed());
+}
+
+void UI_Login::agree(bool agrees) {
+    Preferences::setInt(kAgreedKey, agrees ? 1 : 0);
+    protocolCheck_->setActive(agrees);
+}
+
+void UI_Login::showProtocol() {
+    protocolLoader_->setActive(true);
+    UI_Protocol& terms = *protocolLoader_->Get<UI_Protocol>();
+    const auto answer = [this](bool agrees) {
+        return whileAlive(this, [this, agrees] {
+            agree(agrees);
+            protocolLoader_->setActive(false);
+        });
+    };
+    terms.EventAcceptAction = answer(true);
+    terms.EventRefuseAction = answer(false);
 }
 
 void UI_Login::showUI_btnNotice() {
@@ -189,6 +209,10 @@ void UI_Login::OpenAgeHtml() {
 
 bool UI_Login::hidePanel() {
     // After the hand-over they are gone.
+    if (protocolLoader_ && protocolLoader_->node().activeSelf()) {
+        protocolLoader_->setActive(false);
+        return true;
+    }
     for (const Ref<Node>& panel : {serverList_, notice_}) {
         if (!panel || !panel->activeSelf()) continue;
         panel->setActive(false);

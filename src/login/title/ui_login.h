@@ -50,6 +50,9 @@ private:
     void showUI_btnNotice();
     void showUI_notice();
     void OpenAgeHtml();
+    void agree(bool agrees);
+    /// The terms, whose answer is the player's.
+    void showProtocol();
     static bool hasAgreed();
 
     // login_checks.cpp: the client's version, the resource package and the tables.
@@ -96,6 +99,7 @@ private:
     Ref<Node> originLogoPanel_;
     Ref<Image> preLogo_;
     Ref<UIAwakeLoad> ageTipsLoader_;
+    Ref<UIAwakeLoad> protocolLoader_;
     Ref<Node> age_;
     Ref<Node> protocolButton_;
     Ref<Node> protocolCheck_;
