@@ -31,6 +31,15 @@ void PlayerSteps::run(Player& player) const {
         guarded("the local server's feature " + entry.first.second, [&] { entry.second(player); });
 }
 
+void WorldSteps::add(int order, const std::string& feature, Step step) {
+    steps_.emplace(std::pair(order, feature), std::move(step));
+}
+
+void WorldSteps::run(World& world) const {
+    for (const auto& entry : steps_)
+        guarded("the local server's feature " + entry.first.second, [&] { entry.second(world); });
+}
+
 Features& Features::all() {
     static Features features;
     return features;
@@ -50,6 +59,10 @@ void Feature::seedVeteran(PlayerSteps::Step step, int order) {
 
 void Feature::seedBot(PlayerSteps::Step step, int order) {
     Features::all().botSeeds.add(order, name_, std::move(step));
+}
+
+void Feature::atStart(WorldSteps::Step step, int order) {
+    Features::all().starts.add(order, name_, std::move(step));
 }
 
 void Feature::beforeLogin(PlayerSteps::Step step, int order) {

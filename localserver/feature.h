@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "localserver/net/http_types.h"
+#include "localserver/world/calendar.h"
 #include "localserver/world/goods.h"
 #include "localserver/world/player.h"
 #include "localserver/world/world.h"
@@ -70,6 +71,18 @@ private:
     std::multimap<std::pair<int, std::string>, Step> steps_;
 };
 
+/// Steps that run once for the world, when the server starts: by their order, then by the name of their feature.
+class WorldSteps {
+public:
+    using Step = std::function<void(World&)>;
+
+    void add(int order, const std::string& feature, Step step);
+    void run(World& world) const;
+
+private:
+    std::multimap<std::pair<int, std::string>, Step> steps_;
+};
+
 /// What all features have registered.
 struct Features {
     static Features& all();
@@ -81,6 +94,7 @@ struct Features {
     PlayerSteps seeds;
     PlayerSteps veteranSeeds;
     PlayerSteps botSeeds;
+    WorldSteps starts;
     PlayerSteps beforeLogin;
     PlayerSteps afterLogin;
     PlayerSteps afterLogout;
@@ -114,6 +128,8 @@ public:
     void seedVeteran(PlayerSteps::Step step, int order = Normal);
     /// Runs for a bot, after all the seeds of a new player, when its name, level and looks are drawn (`world/bots.h`).
     void seedBot(PlayerSteps::Step step, int order = Normal);
+    /// Runs once when the server starts, after the bots are made: the place to arm a schedule of the calendar.
+    void atStart(WorldSteps::Step step, int order = Normal);
     /// Brings the snapshot up to date just before it is sent.
     void beforeLogin(PlayerSteps::Step step, int order = Normal);
     /// May push: the client has its snapshot by then.

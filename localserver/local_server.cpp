@@ -30,6 +30,7 @@ LocalServer::LocalServer(const Options& options) : world_(options.startTime) {
     const std::scoped_lock guard(lock_);
     world_.timezone = options.timezone;
     populate(world_, options.populationSeed);
+    Features::all().starts.run(world_);
     world_.ports.game = options.ports.game;
     openGamePort();
     world_.ports.entry = listen(HttpHost::Entry, options.ports.entry);

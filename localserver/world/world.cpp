@@ -20,7 +20,7 @@ uint32_t idOfAccount(std::string_view account) {
     return kFirstPlayerId + hash % (kFirstBotId - kFirstPlayerId);
 }
 
-Player* at(const std::vector<std::unique_ptr<Player>>& list, uint32_t position) {
+Player* atPosition(const std::vector<std::unique_ptr<Player>>& list, uint32_t position) {
     return position < list.size() ? list[position].get() : nullptr;
 }
 
@@ -55,7 +55,7 @@ Player* World::findPlayer(std::string_view account) const {
 }
 
 Player* World::findPlayerById(uint32_t id) const {
-    if (id >= kFirstBotId) return at(bots_, id - kFirstBotId);
+    if (id >= kFirstBotId) return atPosition(bots_, id - kFirstBotId);
     const auto found = std::ranges::find(players_, id, [](const auto& player) { return player->state.player_id; });
     return found == players_.end() ? nullptr : found->get();
 }
@@ -81,6 +81,14 @@ void World::advance(double seconds) {
         guarded("a timed action of the local server", entry.mapped());
     }
     time_ = end;
+}
+
+void World::advanceTo(uint32_t stamp) {
+    advance(std::max(0.0, stamp - time_));
+}
+
+void World::at(uint32_t stamp, std::function<void()> action) {
+    due_.emplace(std::max<double>(stamp, time_), std::move(action));
 }
 
 void World::after(double seconds, std::function<void()> action) {

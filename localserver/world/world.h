@@ -51,7 +51,11 @@ public:
     void setTime(uint32_t stamp) { time_ = stamp; }
     /// Moves the clock on and runs what has become due, each at its own time.
     void advance(double seconds);
+    /// As `advance`, to a time stamp; never backwards.
+    void advanceTo(uint32_t stamp);
     void after(double seconds, std::function<void()> action);
+    /// At a time stamp, or right away if that has passed.
+    void at(uint32_t stamp, std::function<void()> action);
 
     uint64_t newGuid() { return ++lastGuid_; }
 

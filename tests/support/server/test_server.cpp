@@ -6,6 +6,8 @@
 #include <chrono>
 #include <thread>
 
+#include "localserver/world/calendar.h"
+
 namespace legions {
 
 using namespace localserver;
@@ -29,6 +31,11 @@ TestServer::TestServer() : LocalServer({.ports = {0, 0, 0, 0, 0, 0}, .startTime 
 
 Player& TestServer::player(const std::string& account) {
     return *with([&](World& world) { return &world.player(account); });
+}
+
+void TestServer::moveTo(const std::string& schedule, const std::string& phase) {
+    with([&](World& world) { Calendar::of(world).moveTo(world, schedule, phase); });
+    step();
 }
 
 void TestServer::refuseNext(cs_request_type type, cs_error error) {

@@ -17,6 +17,9 @@ public:
     localserver::World& world() { return world_; }
     /// Change its `state` before the login to seed it; `push` on it afterwards.
     localserver::Player& player(const std::string& account = "veteran");
+    /// Moves the clock to the next beginning of a phase of the calendar, and runs all that is due on the way.
+    /// A client learns the new time at its next login, so a journey moves before it logs in.
+    void moveTo(const std::string& schedule, const std::string& phase);
 
     // What happens to the next request of a type; calls add up to a queue.
     void refuseNext(cs_request_type type, cs_error error);

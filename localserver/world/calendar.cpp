@@ -1,0 +1,121 @@
+// Times that come round, on the world's clock.
+#include "localserver/world/calendar.h"
+
+#include <fmt/ranges.h>
+
+#include <algorithm>
+
+#include "base/failure.h"
+
+namespace legions::localserver {
+namespace {
+
+constexpr int64_t kDay = 86400;
+constexpr int64_t kHour = 3600;
+/// 1 January 1970 was a Thursday.
+constexpr int kFirstWeekDay = 4;
+
+/// Midnight, in the server's zone, of the day `days` after the first one.
+int64_t midnightOf(const World& world, int64_t days) {
+    return days * kDay - world.timezone * kHour;
+}
+
+int weekDayOf(int64_t days) {
+    return static_cast<int>((days + kFirstWeekDay - 1) % 7) + 1;
+}
+
+bool comesOn(const Recurrence& when, int64_t days) {
+    return when.weekDays.empty() || std::ranges::find(when.weekDays, weekDayOf(days)) != when.weekDays.end();
+}
+
+int64_t timeOn(const World& world, const Recurrence& when, int64_t days) {
+    return midnightOf(world, days) + when.hour * kHour + when.minute * 60;
+}
+
+int64_t localDay(const World& world, uint32_t stamp) {
+    return (int64_t{stamp} + world.timezone * kHour) / kDay;
+}
+
+void check(const Recurrence& when) {
+    const bool daysFit = std::ranges::all_of(when.weekDays, [](int day) { return day >= 1 && day <= 7; });
+    if (when.hour < 0 || when.hour > 23 || when.minute < 0 || when.minute > 59 || !daysFit)
+        fail("no time comes at {}:{:02} on the days {}", when.hour, when.minute,
+             fmt::format("{}", fmt::join(when.weekDays, ", ")));
+}
+
+/// Each way a week and two days, as the zone moves a time across midnight.
+constexpr int kDaysToSearch = 9;
+
+}  // namespace
+
+uint32_t nextTime(const World& world, const Recurrence& when, uint32_t stamp) {
+    check(when);
+    const int64_t today = localDay(world, stamp);
+    for (int64_t days = today - 1; days < today + kDaysToSearch; ++days) {
+        const int64_t time = timeOn(world, when, days);
+        if (time > stamp && comesOn(when, days)) return static_cast<uint32_t>(time);
+    }
+    fail("no time comes after {}", stamp);
+}
+
+uint32_t lastTime(const World& world, const Recurrence& when, uint32_t stamp) {
+    check(when);
+    const int64_t today = localDay(world, stamp);
+    for (int64_t days = today + 1; days > today - kDaysToSearch; --days) {
+        const int64_t time = timeOn(world, when, days);
+        if (time <= stamp && comesOn(when, days)) return static_cast<uint32_t>(time);
+    }
+    fail("no time came before {}", stamp);
+}
+
+Calendar& Calendar::of(World& world) {
+    return world.data<Calendar>();
+}
+
+void Calendar::add(World& world, const std::string& schedule, std::vector<Phase> phases) {
+    Schedule& kept = schedules_[schedule];
+    kept.phases = std::move(phases);
+    ++kept.generation;
+    for (size_t phase = 0; phase < kept.phases.size(); ++phase) arm(world, schedule, phase, kept.generation);
+}
+
+std::string Calendar::phaseOf(const World& world, const std::string& schedule) const {
+    const auto found = schedules_.find(schedule);
+    if (found == schedules_.end()) return {};
+    const Phase* latest = nullptr;
+    uint32_t latestTime = 0;
+    for (const Phase& phase : found->second.phases) {
+        const uint32_t time = lastTime(world, phase.begins, world.now());
+        if (!latest || time > latestTime) std::tie(latest, latestTime) = std::pair(&phase, time);
+    }
+    return latest ? latest->name : std::string();
+}
+
+uint32_t Calendar::nextStart(const World& world, const std::string& schedule, const std::string& phase) const {
+    return nextTime(world, phaseNamed(schedule, phase).begins, world.now());
+}
+
+void Calendar::moveTo(World& world, const std::string& schedule, const std::string& phase) {
+    world.advanceTo(nextStart(world, schedule, phase));
+}
+
+const Phase& Calendar::phaseNamed(const std::string& schedule, const std::string& phase) const {
+    const auto found = schedules_.find(schedule);
+    if (found == schedules_.end()) fail("the calendar has no schedule {}", schedule);
+    for (const Phase& each : found->second.phases) {
+        if (each.name == phase) return each;
+    }
+    fail("the schedule {} has no phase {}", schedule, phase);
+}
+
+void Calendar::arm(World& world, const std::string& schedule, size_t phase, int generation) {
+    const Phase& armed = schedules_.at(schedule).phases.at(phase);
+    world.at(nextTime(world, armed.begins, world.now()), [this, &world, schedule, phase, generation] {
+        const Schedule& kept = schedules_.at(schedule);
+        if (kept.generation != generation) return;
+        arm(world, schedule, phase, generation);
+        if (kept.phases[phase].action) kept.phases[phase].action(world);
+    });
+}
+
+}  // namespace legions::localserver
