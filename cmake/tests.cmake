@@ -11,6 +11,7 @@ legions_library(interface_support FOLDERS tests/support/interface USES engine_su
 legions_library(session_support FOLDERS tests/support/session USES engine_support server_support core TESTING)
 legions_library(flow_support FOLDERS tests/support/flow USES session_support flow TESTING)
 legions_library(game_support FOLDERS tests/support/game USES flow_support game TESTING)
+legions_library(db_support FOLDERS tests/support/db USES base_support TESTING)
 legions_library(test_main FOLDERS tests/support/runner USES base_support TESTING)
 
 # legions_tests(name [FOLDERS under tests/] USES libraries [NO_CONTENT]) makes name_tests, and name_bench from bench/name.
@@ -56,7 +57,7 @@ legions_tests(core USES session_support)
 legions_tests(resources USES resources session_support PkgConfig::Archives)
 legions_tests(ui USES interface_support)
 legions_tests(flow USES flow_support)
-legions_tests(game USES game_support
+legions_tests(game USES game_support db_support
     FOLDERS app platform player heroes battle town guide goods modes journeys gallery)
 # Only a benchmark: the start of the program, alone in its process.
 legions_tests(start USES game_support)

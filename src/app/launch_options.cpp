@@ -55,6 +55,23 @@ void describePlatform(CLI::App& app, DesktopPlatform& platform) {
     app.add_option("--photo", platform.photo, "The picture that is picked as a portrait; by default a sample");
 }
 
+void describeTools(CLI::App& app, BattleToolSettings& tools) {
+    const CLI::Range port(1, 65535);
+    app.option_defaults()->group("Battle tools");
+    app.add_option("--battle_check_host", tools.battle_check_host, "Host of the battle editor's check service");
+    app.add_option("--battle_check_port", tools.battle_check_port, "Its port")->check(port);
+    app.add_option("--pk_check_host", tools.pk_check_host,
+                   "Host of the check service of the duel test that a server asks for; without it the test is ignored");
+    app.add_option("--pk_check_port", tools.pk_check_port, "Its port")->check(port);
+    app.add_option("--battle_db_host", tools.battle_db_host, "Host of the battle tools' database");
+    app.add_option("--battle_db_port", tools.battle_db_port, "Its port")->check(port);
+    app.add_option("--battle_db_user", tools.battle_db_user, "Its user; without one the tools store and read nothing");
+    app.add_option("--battle_db_password", tools.battle_db_password, "The user's password");
+    app.add_option("--verify_cycles", tools.verify_cycles,
+                   "The battle editor verifies so many cycles as soon as it starts")
+        ->check(CLI::NonNegativeNumber);
+}
+
 void describeClient(CLI::App& app, LaunchOptions& options) {
     std::map<std::string, cs_channel_type> channels;
     for (const cs_channel_type channel : enumValues<cs_channel_type>()) channels[enumName(channel)] = channel;
@@ -90,6 +107,7 @@ LaunchOptions readLaunchOptions(int argc, const char* const* argv) {
         describeClient(app, options);
         describePlatform(app, options.platform);
         describeServers(app, options.settings);
+        describeTools(app, options.tools);
         app.parse(argc, argv);
     } catch (const CLI::ParseError& ending) {
         options.exitStatus = app.exit(ending);

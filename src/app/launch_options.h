@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "battle/editor/tool_settings.h"
 #include "core/config/client_settings.h"
 #include "platform/sdk/desktop_platform.h"
 
@@ -10,6 +11,7 @@ namespace legions {
 struct LaunchOptions {
     ClientSettings settings;
     DesktopPlatform platform;
+    BattleToolSettings tools;
     bool debug = false;
     bool verbose = false;
     bool offscreen = false;

@@ -21,6 +21,7 @@ void prepare(const LaunchOptions& options) {
     setConsoleLogLevel(options.debug || options.verbose ? LogLevel::Info : LogLevel::Warning);
     ClientSettings::current() = options.settings;
     DesktopPlatform::current() = options.platform;
+    BattleToolSettings::current() = options.tools;
     std::filesystem::create_directories(options.settings.dataFolder);
     Preferences::open(options.settings.dataFolder);
     GameMgr::setMainThreadId();

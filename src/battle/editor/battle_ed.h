@@ -5,7 +5,9 @@
 
 #include <optional>
 
+#include "battle/script/fixed/number.h"
 #include "battle/simulation/records/legion_builder.h"
+#include "core/http/http.h"
 #include "engine/object/component.h"
 #include "protocol/messages/battle_result.h"
 #include "protocol/messages/battle_setup.h"
@@ -83,6 +85,32 @@ public:
     std::optional<cs_battle_replay_info> loadReplayFromCsv() const;
     std::optional<cs_battle_replay_info> loadReplayFromJsonFile() const;
 
+    // Verification (battle_ed_verify.cpp).
+
+    /// Posts `cycle` cycles of `m_ServerVerifyCount` verifications of a freshly built setup each to the check service.
+    Routine waitReault();
+    /// Starts `waitReault`, unless a verification runs already.
+    void startVerifying();
+    bool isVerifying() const { return static_cast<bool>(verifying_); }
+    void setDeviceInfo();
+    /// Logs and gives the log line of the running verification.
+    std::string logVerifyCommonInfo() const;
+    void checkRemain(const cs_battle_result& result);
+    static FP::Number getResidueHP(const std::vector<cs_battle_legion_remainInfo>& legions);
+    void writeDB(const Bytes& posted, const std::string& logInfo, int number);
+    std::string checkServerUrl() const;
+
+    int cycle_ = 1;
+    int m_ServerVerifyCount_ = 1;
+    int result_off_win = 0;
+    int result_def_win = 0;
+    int result_draw = 0;
+    int result_defeated = 0;
+    int result_wwwError = 0;
+    bool remainInfoFirstAssignment_ = false;
+    cs_battle_result battleResult_;
+    std::string deviceInfo;
+
     // Settings, as the scene sets them.
 
     bool autoSkill = false;
@@ -136,6 +164,12 @@ private:
     void dumpSetup(const cs_battle_field_info& record) const;
     std::vector<BattleEDHeroState_NPC> npcListOfCache(bool withPassiveLevels);
 
+    // battle_ed_verify.cpp
+    /// Ends the cycle; false when the verification failed.
+    bool countReply(const HttpResponse& response);
+    Routine doWriteDB_(Bytes posted, std::string logInfo, int number);
+
+    RoutineHandle verifying_;
     std::optional<int> battleInfoOf_;
     std::vector<const g_battle_legions*> battleLegionsInfoL_;
     bool battleLegionsFilled_ = false;

@@ -15,8 +15,9 @@ std::string textOf(GLenum name) {
 
 GraphicsDevice GraphicsDevice::current() {
     if (!drawingEnabled()) return {};
-    GraphicsDevice device{textOf(GL_RENDERER), textOf(GL_VENDOR)};
+    GraphicsDevice device{textOf(GL_RENDERER), textOf(GL_VENDOR), textOf(GL_VERSION)};
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &device.maxTextureSize);
+    glGetIntegerv(GL_MAX_DRAW_BUFFERS, &device.maxRenderTargets);
     GLint viewport[4] = {};
     glGetIntegerv(GL_VIEWPORT, viewport);
     device.resolution = {viewport[2], viewport[3]};

@@ -10,7 +10,9 @@ namespace legions {
 struct GraphicsDevice {
     std::string name;
     std::string vendor;
+    std::string version;
     int maxTextureSize = 0;
+    int maxRenderTargets = 0;
     glm::ivec2 resolution{0};
 
     /// Main thread only.

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Starts a private MariaDB server for the battle tools in FOLDER, on 127.0.0.1 at a free port, with their databases
+# and sample rows, and a user with a random password. It writes FOLDER/tools.ini, the settings for
+# `legions --settings`, and leaves the server running (its process id in FOLDER/mariadbd.pid) unless --foreground is
+# given, which stops it on Ctrl-C.
+set -euo pipefail
+folder=$(realpath -m "${1:?usage: start.sh FOLDER [--foreground]}")
+foreground=${2:-}
+here=$(dirname "$(realpath "$0")")
+
+find_program() {
+    command -v "$1" 2>/dev/null || { [ -x "/usr/sbin/$1" ] && echo "/usr/sbin/$1"; } || {
+        echo "$1 is missing: run make packages" >&2
+        exit 1
+    }
+}
+mariadbd=$(find_program mariadbd)
+install_db=$(find_program mariadb-install-db)
+client=$(find_program mariadb)
+admin=$(find_program mariadb-admin)
+
+as_user=()
+[ "$(id -u)" != 0 ] || as_user=(--user=root)
+mkdir -p "$folder"
+socket="$folder/mariadbd.sock"
+port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+password=$(python3 -c 'import secrets; print(secrets.token_hex(16))')
+
+"$install_db" --no-defaults "${as_user[@]}" --datadir="$folder/data" --auth-root-authentication-method=normal \
+    --skip-test-db >"$folder/install.log" 2>&1
+"$mariadbd" --no-defaults "${as_user[@]}" --datadir="$folder/data" --socket="$socket" --port="$port" \
+    --bind-address=127.0.0.1 --skip-name-resolve --pid-file="$folder/mariadbd.pid" --log-error="$folder/mariadbd.log" --skip-log-bin \
+    --innodb-buffer-pool-size=16M >/dev/null 2>&1 &
+server=$!
+for _ in $(seq 300); do
+    "$admin" --no-defaults --socket="$socket" -uroot ping >/dev/null 2>&1 && break
+    kill -0 "$server" 2>/dev/null || { cat "$folder/mariadbd.log" >&2; exit 1; }
+    sleep 0.1
+done
+
+"$client" --no-defaults --socket="$socket" -uroot <"$here/schema.sql"
+"$client" --no-defaults --socket="$socket" -uroot <<SQL
+CREATE USER 'tools'@'127.0.0.1' IDENTIFIED BY '$password';
+GRANT ALL ON test.* TO 'tools'@'127.0.0.1';
+GRANT ALL ON error_log.* TO 'tools'@'127.0.0.1';
+GRANT ALL ON game.* TO 'tools'@'127.0.0.1';
+SQL
+cat >"$folder/tools.ini" <<INI
+battle_db_host=127.0.0.1
+battle_db_port=$port
+battle_db_user=tools
+battle_db_password=$password
+INI
+echo "The battle database listens on 127.0.0.1:$port; its settings are in $folder/tools.ini"
+
+if [ "$foreground" = --foreground ]; then
+    trap 'kill "$server"; wait "$server"' INT TERM
+    wait "$server"
+fi

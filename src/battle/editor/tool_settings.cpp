@@ -1,0 +1,10 @@
+#include "battle/editor/tool_settings.h"
+
+namespace legions {
+
+BattleToolSettings& BattleToolSettings::current() {
+    static BattleToolSettings settings;
+    return settings;
+}
+
+}  // namespace legions

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace legions {
+
+/// Where the battle tools find their check services and their database. The program fills it from its settings file;
+/// nothing is built in, and without a database user the tools store and read nothing.
+struct BattleToolSettings {
+    static BattleToolSettings& current();
+
+    /// The battle editor's check service.
+    std::string battle_check_host;
+    int battle_check_port = 30009;
+    /// The check service of the duel test that the game server asks for; without a host that test is ignored.
+    std::string pk_check_host;
+    int pk_check_port = 30019;
+
+    std::string battle_db_host = "127.0.0.1";
+    int battle_db_port = 3306;
+    std::string battle_db_user;
+    std::string battle_db_password;
+
+    /// When above 0, the battle editor verifies that many cycles as soon as it starts.
+    int verify_cycles = 0;
+};
+
+}  // namespace legions
