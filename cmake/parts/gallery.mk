@@ -1,5 +1,5 @@
 # Pictures of every window, in build/gallery. `make gallery W=UI_Rule` or W='UI_Mail*' takes only those, and WIDE=1 adds
-# the wider screen in build/gallery/wide.
+# the wider screen in build/gallery/wide and the larger one in build/gallery/large.
 .PHONY: gallery
 W ?= *
 gallery: $(BUILD)/build.ninja

@@ -13,11 +13,15 @@ std::vector<std::string> registeredNames() {
 class Window : public Gallery, public testing::WithParamInterface<std::string> {};
 
 TEST_P(Window, Opens) {
-    visit(GetParam(), false);
+    visit(GetParam(), kDesign);
 }
 
 TEST_P(Window, OpensWide) {
-    visit(GetParam(), true);
+    visit(GetParam(), kWide);
+}
+
+TEST_P(Window, OpensLarge) {
+    visit(GetParam(), kLarge);
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, Window, testing::ValuesIn(registeredNames()),

@@ -251,6 +251,10 @@ std::string Label::shownText() {
     return richText_ ? stripMarkup(text_) : text_;
 }
 
+std::span<const UiVertex> Label::glyphVertices() {
+    return std::span(mesh().vertices).subspan(firstGlyphVertex_, glyphVertexCount_);
+}
+
 void Label::fillMesh(UiMesh& mesh) {
     [[maybe_unused]] static const bool listening = (Font::textureRebuilt().subscribe(nullptr, redrawAll), true);
     const TextLayout& placed = layout();
@@ -262,6 +266,8 @@ void Label::fillMesh(UiMesh& mesh) {
     if (outline_.enabled) mesher.addSilhouettes(mesh, faded(outline_.color), thickness, Vec2(0));
     const std::size_t firstGlyph = mesh.vertices.size();
     mesher.addGlyphs(mesh, color());
+    firstGlyphVertex_ = firstGlyph;
+    glyphVertexCount_ = mesh.vertices.size() - firstGlyph;
     paintGlyphs(std::span(mesh.vertices).subspan(firstGlyph));
     mesher.addPictures(mesh, alpha());
 }

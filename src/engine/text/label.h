@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engine/text/text_layout.h"
@@ -64,6 +65,8 @@ public:
     /// Lays another text out as this label would, with other settings or in another box.
     TextLayout measure(std::string_view text, const TextSettings& settings, Vec2 box) const;
     const TextLayout& layout();
+    /// The quads of the glyphs in `mesh()`, four vertices each, without their shadow, outline or pictures.
+    std::span<const UiVertex> glyphVertices();
     /// How often any label has laid its text out.
     static int layoutCount();
 
@@ -105,6 +108,8 @@ private:
     std::optional<TextLayout> layout_;
     std::optional<float> preferredWidth_;
     std::optional<float> preferredHeight_;
+    std::size_t firstGlyphVertex_ = 0;
+    std::size_t glyphVertexCount_ = 0;
 };
 
 }  // namespace legions

@@ -1,17 +1,52 @@
 #include "support/game/gallery.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <regex>
 
+#include "base/system/files.h"
+#include "base/text/strings.h"
 #include "engine/platform/display.h"
 #include "engine/ui/screen.h"
+#include "support/base/folders.h"
+#include "support/engine/text_check.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 
 namespace legions {
 namespace {
 
-constexpr int kDesignWidth = 1136;
-constexpr int kWideWidth = 1400;
-constexpr int kHeight = 640;
+/// A node's path without the marks of copies, "(Clone)" and the number that may follow it.
+std::string plainPath(std::string path) {
+    static const std::regex copy(R"(\(Clone\)\d*)");
+    return std::regex_replace(path, copy, "");
+}
+
+/// A line of tests/gallery/text_faults_allowed.txt.
+struct AllowedFault {
+    std::string window;
+    std::string kind;
+    std::string node;
+
+    bool allows(const std::string& shownWindow, const TextFault& fault) const {
+        return (window == "*" || window == shownWindow) && kind == fault.kind &&
+               (node == "*" || plainPath(fault.node).ends_with(node));
+    }
+};
+
+const std::vector<AllowedFault>& allowedFaults() {
+    static const std::vector<AllowedFault> allowed = [] {
+        std::vector<AllowedFault> lines;
+        std::ifstream file(checkoutFolder() / "tests/gallery/text_faults_allowed.txt");
+        for (std::string line; std::getline(file, line);) {
+            if (line.empty() || line.starts_with('#')) continue;
+            const auto fields = splitWords(line, "|");
+            if (fields.size() != 4) throw std::runtime_error("Not window | fault | node | why: " + line);
+            lines.push_back({std::string(trim(fields[0])), std::string(trim(fields[1])), std::string(trim(fields[2]))});
+        }
+        return lines;
+    }();
+    return allowed;
+}
 
 }  // namespace
 
@@ -27,10 +62,10 @@ std::map<std::string, GalleryEntry::Visit>& GalleryEntry::all() {
     return entries;
 }
 
-void Gallery::visit(const std::string& name, bool wide) {
+void Gallery::visit(const std::string& name, const ScreenSize& size) {
     name_ = name;
-    wide_ = wide;
-    Screen::setSize(wide ? kWideWidth : kDesignWidth, kHeight);
+    size_ = size;
+    Screen::setSize(size.width, size.height);
     // The sprites of crowds are baked as they load, which needs the display.
     if (std::getenv("LEGIONS_GALLERY")) Display::screenshot();
     GalleryEntry::all().at(name)(*this);
@@ -49,9 +84,24 @@ void Gallery::picture(const std::string& view) {
         EXPECT_FALSE(text.find("\" Not Found") != std::string::npos || text == "NULL") << name_ << " shows " << text;
     }
     const char* folder = std::getenv("LEGIONS_GALLERY");
+    if (!folder && !size_.drawn) {
+        checkTexts(nullptr, view);
+        return;
+    }
+    const Picture frame = Display::screenshot();
+    checkTexts(size_.drawn ? &frame : nullptr, view);
     if (!folder) return;
     const std::string file = name_ + (view.empty() ? "" : "_" + view) + ".png";
-    Display::saveScreenshot(std::filesystem::path(folder) / (wide_ ? "wide" : "") / file);
+    writeFile(std::filesystem::path(folder) / size_.name / file, encodePng(frame));
+}
+
+void Gallery::checkTexts(const Picture* frame, const std::string& view) {
+    for (const TextFault& fault : findTextFaults(frame)) {
+        if (std::ranges::any_of(allowedFaults(), [&](const auto& allowed) { return allowed.allows(name_, fault); }))
+            continue;
+        ADD_FAILURE() << name_ << (view.empty() ? "" : " (" + view + ")") << " at " << size_.width << "x"
+                      << size_.height << ": " << fault.describe();
+    }
 }
 
 }  // namespace legions

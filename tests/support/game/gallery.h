@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/graphics/picture.h"
 #include "support/game/journey.h"
 
 namespace legions {
@@ -13,12 +14,28 @@ public:
     /// as the visit leaves it is checked and saved by itself if the visit takes no picture.
     void picture(const std::string& view = {});
 
+    /// The screens that every window is seen on: the design size; a wider one, whose texts are checked by their
+    /// places alone; and a larger one, of more pixels to the design unit.
+    struct ScreenSize {
+        const char* name;
+        int width;
+        int height;
+        /// Whether the contrast of the texts is checked, on the drawn frame.
+        bool drawn;
+    };
+    static constexpr ScreenSize kDesign{"", 1136, 640, true};
+    static constexpr ScreenSize kWide{"wide", 1400, 640, false};
+    static constexpr ScreenSize kLarge{"large", 1920, 1080, true};
+
 protected:
-    void visit(const std::string& name, bool wide);
+    void visit(const std::string& name, const ScreenSize& size);
 
 private:
+    /// Fails for each fault of the shown texts that the allow-list does not name.
+    void checkTexts(const Picture* frame, const std::string& view);
+
     std::string name_;
-    bool wide_ = false;
+    ScreenSize size_ = kDesign;
     int pictures_ = 0;
 };
 

@@ -1,0 +1,72 @@
+#include "support/engine/text_check.h"
+
+#include "engine/platform/display.h"
+#include "support/engine/ui_fixture.h"
+
+namespace legions {
+namespace {
+
+using TextCheck = UiFixture;
+
+std::vector<std::string> kindsOf(const std::vector<TextFault>& faults) {
+    std::vector<std::string> kinds;
+    for (const TextFault& fault : faults) kinds.push_back(fault.kind + " " + fault.text);
+    return kinds;
+}
+
+TEST_F(TextCheck, FindsTextsThatCannotBeRead) {
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {R"(<Label text="Counter" size="200 30" at="center"/><Label text="164" size="200 30" at="center" pos="20 4"/>)",
+         {"overlaps 164"}},
+        // Side by side, or one hidden under a panel, they are read well.
+        {R"(<Label text="500" size="60 30" at="center" align="right"/>
+            <Label text="0K" size="60 30" at="center" pos="60 0" align="left"/>)",
+         {}},
+        {R"(<Label text="Counter" size="200 30" at="center"/><Image color="#222" size="300"/>
+            <Label text="164" size="200 30" at="center" pos="20 4"/>)",
+         {}},
+        {R"(<Clip size="60 30" at="center"><Label text="A long name" size="200 30" at="left" wrap="false"/></Clip>)",
+         {"is cut by its frame A long name"}},
+        {R"(<ScrollView size="60 30" at="center"><Row size="auto 30"><Label text="A long name" size="200 30"/></Row>
+            </ScrollView>)",
+         {}},
+        {R"(<Label text="Far right" size="200 30" at="right" pos="150 0"/>)", {"leaves the screen Far right"}},
+        {R"(<Label text="Too long for one line" size="120 30" at="center" truncate="true"/>)",
+         {"is cut short Too long for one line"}},
+    };
+    for (const auto& [elements, kinds] : cases) {
+        show(elements);
+        EXPECT_EQ(kindsOf(findTextFaults()), kinds) << elements;
+        screen->destroyNow();
+    }
+}
+
+TEST_F(TextCheck, MeasuresContrastOnTheDrawnFrame) {
+    const std::pair<const char*, bool> cases[] = {
+        {R"(<Image color="#3a2a1a"/><Label text="Tip" color="#5a4030" fontSize="30" size="200 40" at="center"/>)",
+         true},
+        {R"(<Image color="#3a2a1a"/><Label text="Tip" color="#f0e0c0" fontSize="30" size="200 40" at="center"/>)",
+         false},
+        // An outline makes its own ground.
+        {R"(<Image color="#808080"/><Label text="Tip" color="#fff" outline="#000 2" fontSize="30" size="200 40"
+                                            at="center"/>)",
+         false},
+    };
+    for (const auto& [elements, faint] : cases) {
+        show(elements);
+        const Picture frame = Display::screenshot();
+        const auto faults = findTextFaults(&frame);
+        EXPECT_EQ(faults.size(), faint ? 1u : 0u) << elements;
+        if (faint && !faults.empty()) EXPECT_EQ(faults.front().kind, "is faint");
+        screen->destroyNow();
+    }
+}
+
+TEST(TextContrast, FollowsTheRatioOfLuminances) {
+    EXPECT_NEAR(contrastOf(Pixel(0, 0, 0, 255), Pixel(255, 255, 255, 255)), 21, 0.01);
+    EXPECT_NEAR(contrastOf(Pixel(119, 119, 119, 255), Pixel(255, 255, 255, 255)), 4.48, 0.02);
+    EXPECT_EQ(contrastOf(Pixel(90, 60, 40, 255), Pixel(90, 60, 40, 255)), 1);
+}
+
+}  // namespace
+}  // namespace legions

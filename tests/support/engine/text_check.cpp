@@ -1,0 +1,330 @@
+#include "support/engine/text_check.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "engine/text/label.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/canvas_walk.h"
+#include "engine/ui/canvas/clip.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/layout/layout.h"
+#include "engine/ui/screen.h"
+
+namespace legions {
+namespace {
+
+/// What may lie over a text and still leave it to be read.
+constexpr float kHidingAlpha = 0.5f;
+
+Rect intersection(const Rect& a, const Rect& b) {
+    const float x = std::max(a.x, b.x);
+    const float y = std::max(a.y, b.y);
+    return {x, y, std::max(0.0f, std::min(a.xMax(), b.xMax()) - x), std::max(0.0f, std::min(a.yMax(), b.yMax()) - y)};
+}
+
+Rect united(const Rect& a, const Rect& b) {
+    const float x = std::min(a.x, b.x);
+    const float y = std::min(a.y, b.y);
+    return {x, y, std::max(a.xMax(), b.xMax()) - x, std::max(a.yMax(), b.yMax()) - y};
+}
+
+Rect grown(const Rect& rect, float by) {
+    return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
+}
+
+float areaOf(const Rect& rect) {
+    return rect.width * rect.height;
+}
+
+/// Whether `inner` lies in `outer`, give or take `slack` on each side.
+bool liesIn(const Rect& inner, const Rect& outer, float slack) {
+    return inner.x >= outer.x - slack && inner.y >= outer.y - slack && inner.xMax() <= outer.xMax() + slack &&
+           inner.yMax() <= outer.yMax() + slack;
+}
+
+Rect worldBoundsOf(std::span<const Vec2> points, const Mat4& toWorld) {
+    Vec2 low(INFINITY);
+    Vec2 high(-INFINITY);
+    for (const Vec2 point : points) {
+        const Vec2 world = Vec2(toWorld * Vec4(point, 0, 1));
+        low = glm::min(low, world);
+        high = glm::max(high, world);
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+/// A graphic as it lies on the screen, in the order of drawing.
+struct Drawn {
+    CanvasItem item;
+    Rect bounds;
+    float alpha = 0;
+};
+
+struct ShownText {
+    Label* label = nullptr;
+    size_t order = 0;
+    std::vector<Rect> glyphs;
+    Rect ink;
+    /// The ink within the clips.
+    Rect visible;
+    bool hidden = false;
+
+    std::string node() const { return label->node().path(); }
+    std::string text() const { return label->shownText(); }
+};
+
+std::vector<Drawn> drawnGraphics() {
+    Layout::flush();
+    std::vector<Drawn> drawn;
+    for (Canvas* layer : Canvas::layers()) {
+        if (layer->root().space() != Canvas::Space::Screen) continue;
+        std::vector<CanvasItem> items;
+        collectCanvasItems(*layer, items);
+        for (const CanvasItem& item : items) {
+            const Rect local = item.graphic->rect().currentRect();
+            const Vec2 corners[] = {local.min(), local.max(), {local.x, local.yMax()}, {local.xMax(), local.y}};
+            Rect bounds = worldBoundsOf(corners, item.toWorld);
+            if (item.clip) bounds = intersection(bounds, *item.clip);
+            drawn.push_back({item, bounds, item.alpha * item.graphic->alpha()});
+        }
+    }
+    return drawn;
+}
+
+std::optional<ShownText> shownTextOf(const Drawn& drawn, size_t order) {
+    auto* label = dynamic_cast<Label*>(drawn.item.graphic);
+    if (!label || drawn.alpha < 0.05f || label->shownText().empty()) return std::nullopt;
+    ShownText shown{.label = label, .order = order};
+    const std::span<const UiVertex> vertices = label->glyphVertices();
+    for (size_t quad = 0; quad + 3 < vertices.size(); quad += 4) {
+        const Vec2 corners[] = {vertices[quad].position, vertices[quad + 2].position};
+        const Rect glyph = worldBoundsOf(corners, drawn.item.toWorld);
+        if (areaOf(glyph) <= 0) continue;
+        shown.ink = shown.glyphs.empty() ? glyph : united(shown.ink, glyph);
+        shown.glyphs.push_back(glyph);
+    }
+    if (shown.glyphs.empty()) return std::nullopt;
+    shown.visible = drawn.item.clip ? intersection(shown.ink, *drawn.item.clip) : shown.ink;
+    // What lies wholly off the screen is not shown; what lies partly off it leaves the screen.
+    const Rect screen{0, 0, Screen::size().x, Screen::size().y};
+    if (areaOf(shown.visible) <= 0 || areaOf(intersection(shown.visible, screen)) <= 0) return std::nullopt;
+    return shown;
+}
+
+bool hides(const Drawn& drawn) {
+    return drawn.alpha >= kHidingAlpha && !drawn.item.graphic->additive() &&
+           !dynamic_cast<Label*>(drawn.item.graphic) && !drawn.item.graphic->mesh().empty();
+}
+
+/// Whether something drawn after `from` and before `to` covers most of the area.
+bool isCovered(const Rect& area, const std::vector<Drawn>& drawn, size_t from, size_t to) {
+    for (size_t i = from + 1; i < to; ++i) {
+        if (hides(drawn[i]) && areaOf(intersection(area, drawn[i].bounds)) >= 0.5f * areaOf(area)) return true;
+    }
+    return false;
+}
+
+std::vector<ShownText> shownTexts(const std::vector<Drawn>& drawn) {
+    std::vector<ShownText> texts;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        if (auto shown = shownTextOf(drawn[i], i)) {
+            shown->hidden = isCovered(shown->visible, drawn, i, drawn.size());
+            texts.push_back(std::move(*shown));
+        }
+    }
+    return texts;
+}
+
+/// A pixel of slack at the design size, for rounding.
+float slack() {
+    return std::max(1.0f, Screen::scale());
+}
+
+std::optional<Rect> firstOverlap(const ShownText& a, const ShownText& b) {
+    // Glyphs that touch, as a number and its unit do, are not yet in each other's way.
+    if (areaOf(intersection(grown(a.visible, -slack()), grown(b.visible, -slack()))) <= 0) return std::nullopt;
+    for (const Rect& one : a.glyphs) {
+        for (const Rect& other : b.glyphs) {
+            const Rect both = intersection(intersection(grown(one, -slack()), grown(other, -slack())),
+                                           intersection(a.visible, b.visible));
+            if (areaOf(both) > 0) return both;
+        }
+    }
+    return std::nullopt;
+}
+
+void findOverlaps(const std::vector<ShownText>& texts, const std::vector<Drawn>& drawn,
+                  std::vector<TextFault>& faults) {
+    for (size_t i = 0; i < texts.size(); ++i) {
+        if (texts[i].hidden) continue;
+        for (size_t j = i + 1; j < texts.size(); ++j) {
+            if (texts[j].hidden) continue;
+            const auto overlap = firstOverlap(texts[i], texts[j]);
+            if (!overlap || isCovered(*overlap, drawn, texts[i].order, texts[j].order)) continue;
+            faults.push_back({"overlaps", texts[j].node(), texts[j].text(),
+                              fmt::format("\"{}\" at {}", texts[i].text(), texts[i].node())});
+        }
+    }
+}
+
+Clip* clipOn(const Node& node) {
+    for (Component* component : node.components()) {
+        if (auto* clip = dynamic_cast<Clip*>(component); clip && clip->enabled()) return clip;
+    }
+    return nullptr;
+}
+
+/// Whether the clip is the viewport of a view that the player can scroll, which brings what it cuts into view.
+bool scrolls(const Node& clipped) {
+    for (const Node* above = &clipped; above; above = above->parent()) {
+        const auto view = above->find<ScrollView>();
+        if (!view || &view->viewport().node() != &clipped) continue;
+        const Vec2 content = view->content().size();
+        const Vec2 viewport = view->viewport().size();
+        return content.x > viewport.x + 1 || content.y > viewport.y + 1;
+    }
+    return false;
+}
+
+void findCuts(const ShownText& text, std::vector<TextFault>& faults) {
+    if (text.label->maskable()) {
+        for (Node* above = &text.label->node(); above; above = above->parent()) {
+            if (!clipOn(*above) || liesIn(text.ink, UiRect::of(*above).worldBounds(), slack()) || scrolls(*above))
+                continue;
+            faults.push_back({"is cut by its frame", text.node(), text.text(), "at " + above->path()});
+            break;
+        }
+    }
+    const Rect screen{0, 0, Screen::size().x, Screen::size().y};
+    if (!liesIn(text.visible, screen, slack())) faults.push_back({"leaves the screen", text.node(), text.text(), {}});
+    const TextLayout& layout = text.label->layout();
+    const TextSettings& settings = text.label->settings();
+    if (settings.truncate && layout.size.y > text.label->rect().height() + 1)
+        faults.push_back({"is cut short", text.node(), text.text(), "lines are dropped"});
+}
+
+float linearOf(uint8_t channel) {
+    static const auto table = [] {
+        std::array<float, 256> values{};
+        for (size_t i = 0; i < values.size(); ++i) {
+            const float value = static_cast<float>(i) / 255.0f;
+            values[i] = value <= 0.04045f ? value / 12.92f : std::pow((value + 0.055f) / 1.055f, 2.4f);
+        }
+        return values;
+    }();
+    return table[channel];
+}
+
+float luminanceOf(Pixel pixel) {
+    return 0.2126f * linearOf(pixel.r) + 0.7152f * linearOf(pixel.g) + 0.0722f * linearOf(pixel.b);
+}
+
+float contrastOfLuminances(float one, float other) {
+    return (std::max(one, other) + 0.05f) / (std::min(one, other) + 0.05f);
+}
+
+/// Whole pixels, from the lower left corner of the screen.
+struct PixelBox {
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    int top = 0;
+
+    PixelBox(const Rect& area, glm::ivec2 within)
+        : left(std::max(0, static_cast<int>(std::floor(area.x)))),
+          bottom(std::max(0, static_cast<int>(std::floor(area.y)))),
+          right(std::min(within.x, static_cast<int>(std::ceil(area.xMax())))),
+          top(std::min(within.y, static_cast<int>(std::ceil(area.yMax())))) {}
+
+    int width() const { return std::max(0, right - left); }
+    int height() const { return std::max(0, top - bottom); }
+};
+
+/// Over a box of pixels: 2 on a glyph, 1 within a pixel of one, 0 beside them.
+std::vector<uint8_t> glyphMask(const ShownText& text, const PixelBox& box) {
+    std::vector<uint8_t> mask(static_cast<size_t>(box.width()) * static_cast<size_t>(box.height()), 0);
+    const auto mark = [&](const Rect& area, uint8_t value) {
+        const PixelBox marked(area, {box.right, box.top});
+        for (int y = std::max(marked.bottom, box.bottom); y < marked.top; ++y) {
+            for (int x = std::max(marked.left, box.left); x < marked.right; ++x) {
+                uint8_t& cell = mask[static_cast<size_t>((y - box.bottom) * box.width() + (x - box.left))];
+                cell = std::max(cell, value);
+            }
+        }
+    };
+    for (const Rect& glyph : text.glyphs) mark(grown(glyph, 1), 1);
+    for (const Rect& glyph : text.glyphs) mark(glyph, 2);
+    return mask;
+}
+
+/// The text's colour against what lies around its glyphs: the ground is the middle of the pixels beside the glyphs,
+/// and the ink the pixel of the glyphs that stands out from it most, leaving a few for their edges and stray marks.
+std::optional<float> contrastAround(const ShownText& text, const Picture& frame) {
+    const float margin = std::max(2.0f, 0.2f * static_cast<float>(text.label->fontSize()) * Screen::scale());
+    const PixelBox box(grown(text.visible, margin), frame.size());
+    const PixelBox visible(text.visible, frame.size());
+    const std::vector<uint8_t> mask = glyphMask(text, box);
+    std::vector<float> ground;
+    std::vector<float> ink;
+    for (int y = box.bottom; y < box.top; ++y) {
+        for (int x = box.left; x < box.right; ++x) {
+            const uint8_t cell = mask[static_cast<size_t>((y - box.bottom) * box.width() + (x - box.left))];
+            const float light = luminanceOf(frame.at(x, frame.height() - 1 - y));
+            const bool seen = x >= visible.left && x < visible.right && y >= visible.bottom && y < visible.top;
+            if (cell == 0) ground.push_back(light);
+            if (cell == 2 && seen) ink.push_back(light);
+        }
+    }
+    if (ground.size() < 8 || ink.size() < 4) return std::nullopt;
+    std::ranges::nth_element(ground, ground.begin() + static_cast<std::ptrdiff_t>(ground.size() / 2));
+    const float middle = ground[ground.size() / 2];
+    const auto strongest = static_cast<std::ptrdiff_t>(ink.size() - 1 - ink.size() / 20);
+    const auto apart = [middle](float a, float b) {
+        return contrastOfLuminances(a, middle) < contrastOfLuminances(b, middle);
+    };
+    std::ranges::nth_element(ink, ink.begin() + strongest, apart);
+    const float shown = ink[static_cast<size_t>(strongest)];
+    // An outline is the ground that the glyphs are read on, whatever lies beyond it.
+    const TextEffect& outline = text.label->outline();
+    const float outlined =
+        outline.enabled && outline.color.a >= kHidingAlpha
+            ? contrastOfLuminances(
+                  shown, luminanceOf(Pixel(outline.color.r * 255, outline.color.g * 255, outline.color.b * 255, 255)))
+            : 0;
+    return std::max(contrastOfLuminances(middle, shown), outlined);
+}
+
+}  // namespace
+
+std::string TextFault::describe() const {
+    return fmt::format("{} \"{}\" {}{}{}", node, text, kind, detail.empty() ? "" : ": ", detail);
+}
+
+float contrastOf(Pixel a, Pixel b) {
+    return contrastOfLuminances(luminanceOf(a), luminanceOf(b));
+}
+
+std::vector<TextFault> findTextFaults(const Picture* frame) {
+    const std::vector<Drawn> drawn = drawnGraphics();
+    const std::vector<ShownText> texts = shownTexts(drawn);
+    std::vector<TextFault> faults;
+    findOverlaps(texts, drawn, faults);
+    const bool framed = frame && frame->size() == glm::ivec2(Screen::size());
+    for (const ShownText& text : texts) {
+        if (text.hidden) continue;
+        findCuts(text, faults);
+        // A text that a scrolling list has mostly cut is read once it is scrolled in.
+        if (!framed || areaOf(text.visible) < 0.5f * areaOf(text.ink)) continue;
+        const auto contrast = contrastAround(text, *frame);
+        if (contrast && *contrast < kLeastTextContrast)
+            faults.push_back({"is faint", text.node(), text.text(), fmt::format("contrast {:.1f}", *contrast)});
+    }
+    return faults;
+}
+
+}  // namespace legions

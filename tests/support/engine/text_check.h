@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/graphics/picture.h"
+
+namespace legions {
+
+/// Something that keeps a player from reading a text on the screen as it is now.
+struct TextFault {
+    /// "overlaps", "is cut by its frame", "is cut short", "leaves the screen" or "is faint".
+    std::string kind;
+    std::string node;
+    std::string text;
+    /// The other text for an overlap, a contrast for a faint one.
+    std::string detail;
+
+    std::string describe() const;
+};
+
+/// The least contrast, as the ratio of the lighter colour's luminance to the darker's, each plus 0.05.
+constexpr float kLeastTextContrast = 3;
+
+/// Checks every text that is shown on a screen canvas and not hidden under something opaque: that no two overlap,
+/// that none is cut by a clip it cannot be scrolled out of, cut short by its box, or leaves the screen; and, when a
+/// frame is given, that each stands out from the pixels around its glyphs by `kLeastTextContrast`.
+std::vector<TextFault> findTextFaults(const Picture* frame = nullptr);
+
+/// The contrast of two colours, 1 to 21.
+float contrastOf(Pixel a, Pixel b);
+
+}  // namespace legions
