@@ -6,6 +6,7 @@
 #include "heroes/hero_hooks.h"
 #include "heroes/model/hero_util.h"
 #include "heroes/mounts/mounts.h"
+#include "heroes/soldiers/hero_soldiers.h"
 #include "support/game/hero_journey.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 
@@ -105,40 +106,41 @@ TEST_F(HeroGrowth, DestinyIsDearerWithLocksAndCanBePaidInDiamonds) {
 }
 
 TEST_F(HeroGrowth, SoldiersAreEquippedTrainedAndExchanged) {
-    using Train = HeroState::Hero_soldiers;
-    using Wear = HeroState::Hero_soldiers_wear;
+    using Train = HeroSoldiers::Hero_soldiers;
+    using Wear = HeroSoldiers::Hero_soldiers_wear;
     const HeroPtr hero = giveHero(kBlue, 30);
-    EXPECT_EQ(giveHero(kBlue)->can_sodiers_levelup({}, 1), Train::not_hero_level);
-    EXPECT_EQ(hero->can_sodiers_levelup({}, 2), Train::not_levelUpInfo);
-    EXPECT_EQ(hero->can_sodiers_levelup({}, 1), Train::not_need_equip);
-    EXPECT_EQ(hero->can_ghost(1), HeroState::Ghost_Wear::not_item);
+    const auto soldiers = hero->growth<HeroSoldiers>();
+    EXPECT_EQ(giveHero(kBlue)->growth<HeroSoldiers>().can_sodiers_levelup({}, 1), Train::not_hero_level);
+    EXPECT_EQ(soldiers.can_sodiers_levelup({}, 2), Train::not_levelUpInfo);
+    EXPECT_EQ(soldiers.can_sodiers_levelup({}, 1), Train::not_need_equip);
+    EXPECT_EQ(soldiers.can_ghost(1), HeroSoldiers::Ghost_Wear::not_item);
     for (const uint16_t id : {301, 302, 303, 304}) giveItem(id, 5);
-    EXPECT_EQ(hero->can_wear(301, 1, 2), Wear::soldiers_not_wear_equip);
-    EXPECT_TRUE(accepted([&](auto done) { hero->request_soldiers_wear(done, 301, 1, 1); }));
-    EXPECT_EQ(hero->can_wear(301, 1, 1), Wear::already_wear_equip);
-    EXPECT_EQ(hero->can_ghost(21), HeroState::Ghost_Wear::not_meet_soldiers_level);
+    EXPECT_EQ(soldiers.can_wear(301, 1, 2), Wear::soldiers_not_wear_equip);
+    EXPECT_TRUE(accepted([&](auto done) { soldiers.request_soldiers_wear(done, 301, 1, 1); }));
+    EXPECT_EQ(soldiers.can_wear(301, 1, 1), Wear::already_wear_equip);
+    EXPECT_EQ(soldiers.can_ghost(21), HeroSoldiers::Ghost_Wear::not_meet_soldiers_level);
 
     const auto equipAndTrain = [&](uint8_t type) {
-        return accepted([&](auto done) { hero->request_ghost_wear(done, type); }) &&
-               accepted([&](auto done) { hero->request_levelup_soldiers(done, {}, type); });
+        return accepted([&](auto done) { soldiers.request_ghost_wear(done, type); }) &&
+               accepted([&](auto done) { soldiers.request_levelup_soldiers(done, {}, type); });
     };
     EXPECT_TRUE(equipAndTrain(1) && equipAndTrain(1));
-    EXPECT_EQ(hero->get_all_soldiers_property(1).at(E_g_battle_prop::atk), 20);
-    EXPECT_EQ(hero->Copy(true)->soldiers_level(1), 2);
+    EXPECT_EQ(soldiers.get_all_soldiers_property(1).at(E_g_battle_prop::atk), 20);
+    EXPECT_EQ(hero->Copy(true)->growth<HeroSoldiers>().soldiers_level(1), 2);
 
     giveItem(108, 4);
-    EXPECT_EQ(hero->can_sodiers_levelup({}, 1), Train::not_sum_hero);
+    EXPECT_EQ(soldiers.can_sodiers_levelup({}, 1), Train::not_sum_hero);
     giveItem(108, 1);
-    EXPECT_EQ(hero->can_sodiers_levelup({}, 1), Train::not_need_equip);
+    EXPECT_EQ(soldiers.can_sodiers_levelup({}, 1), Train::not_need_equip);
 
     for (const uint16_t id : {305, 306, 307, 308}) {
-        EXPECT_EQ(hero->can_compound_soldiers_equip(id), HeroState::compound_soldiers_equip::ok);
-        EXPECT_TRUE(accepted([&](auto done) { hero->request_compound_soldiers_equip(done, id); }));
+        EXPECT_EQ(soldiers.can_compound_soldiers_equip(id), HeroSoldiers::compound_soldiers_equip::ok);
+        EXPECT_TRUE(accepted([&](auto done) { HeroSoldiers::request_compound_soldiers_equip(done, id); }));
     }
     const uint32_t power = hero->power();
     EXPECT_TRUE(equipAndTrain(21));
     EXPECT_EQ(hero->power(), power) << "they are not the ones it leads";
-    EXPECT_TRUE(accepted([&](auto done) { hero->request_soldiers_change(done, 21); }));
+    EXPECT_TRUE(accepted([&](auto done) { soldiers.request_soldiers_change(done, 21); }));
     EXPECT_GT(hero->power(), power);
 }
 

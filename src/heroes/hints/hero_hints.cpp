@@ -13,6 +13,7 @@
 #include "heroes/model/hero_state.h"
 #include "heroes/model/hero_util.h"
 #include "heroes/skills/sky_eye_task.h"
+#include "heroes/soldiers/hero_soldiers.h"
 #include "player/items/items.h"
 #include "tables/rows.h"
 #include "tables/rules/hero_rules.h"
@@ -281,17 +282,18 @@ SoldierEquipHint::SoldierEquipHint(HeroPtr hero) : HeroHintBase(std::move(hero))
 std::optional<bool> SoldierEquipHint::Check() {
     const HeroState& hero = heroState();
     const uint8_t soldierType = hero.chooes_soldier();
-    const g_soldiers_levelup* next = g_soldiers_levelup_k.find(soldierType, hero.soldiers_level(soldierType));
+    const uint8_t level = hero.growth<HeroSoldiers>().soldiers_level(soldierType);
+    const g_soldiers_levelup* next = g_soldiers_levelup_k.find(soldierType, level);
     if (!next) return false;
     return isEnoughItem(next->need_item_1, 1, soldierType) || isEnoughItem(next->need_item_2, 2, soldierType) ||
            isEnoughItem(next->need_item_3, 3, soldierType) || isEnoughItem(next->need_item_4, 4, soldierType);
 }
 
 bool SoldierEquipHint::isEnoughItem(uint16_t itemId, uint8_t index, uint8_t soldierType) const {
-    const HeroState& hero = heroState();
-    if (itemId == 0 || hero.findSordiersEquip(soldierType, index) != 0) return false;
+    const auto soldiers = heroState().growth<HeroSoldiers>();
+    if (itemId == 0 || soldiers.findSordiersEquip(soldierType, index) != 0) return false;
     if (player().feature<Items>().count(itemId) < 1) return false;
-    return HeroState::get_max_soldiers_level() >= hero.soldiers_level(soldierType);
+    return HeroSoldiers::get_max_soldiers_level() >= soldiers.soldiers_level(soldierType);
 }
 
 HeroSoldierEquipHint::HeroSoldierEquipHint(HeroPtr hero)

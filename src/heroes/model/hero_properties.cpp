@@ -5,6 +5,7 @@
 #include "heroes/gear/hero_gear.h"
 #include "heroes/hero_hooks.h"
 #include "heroes/mounts/mounts.h"
+#include "heroes/soldiers/hero_soldiers.h"
 #include "tables/rows.h"
 #include "tables/rules/hero_rules.h"
 
@@ -55,8 +56,9 @@ PropertyMap HeroState::getHeroPropertyDict(const TemplateIds& battleArrayIds) co
     sum.merge(heroPropertyHeroEquip());
     sum.merge(heroPropertyHeroMagicWeapon());
     sum.merge(getPropertyDictOfRelationType(E_g_hero_relation_type::hero, battleArrayIds));
-    for (const PropertyMap& gear : get_soldiers_property(chooes_soldier())) sum.merge(gear);
-    sum.merge(amend_property(chooes_soldier()));
+    const auto soldiers = growth<HeroSoldiers>();
+    for (const PropertyMap& gear : soldiers.get_soldiers_property(chooes_soldier())) sum.merge(gear);
+    sum.merge(soldiers.amend_property(chooes_soldier()));
     if (ps_) {
         const Mounts& mounts = ps_->feature<Mounts>();
         sum.merge(mounts.ridingState()->Property());

@@ -11,6 +11,7 @@
 #include "protocol/messages/hero_growth.h"
 #include "protocol/messages/story.h"
 #include "tables/rows.h"
+#include "tables/table_util.h"
 
 namespace legions {
 namespace {
@@ -251,6 +252,10 @@ const std::vector<HeroState::Genius>& HeroState::HeroGenius() const {
             heroGenius_.push_back({&g_hero_genius_template_k.at(row.genius_id), &row, this});
     }
     return heroGenius_;
+}
+
+int HeroState::NeedLevel() {
+    return TableUtil::GetGlobalVarInt(E_g_global_var::soliders_open_need_level);
 }
 
 const g_hero_rarity& HeroState::rarityStat() const {

@@ -388,7 +388,7 @@ public:
     /// Sends without a check.
     void passivelySkillLevelup(uint8_t position, uint64_t useHeroGuid, Consume consumeType, Done raised) const;
 
-    // Soldiers: hero_soldiers.cpp. `type` is a soldier type, `index` one of its four places for gear, from 1.
+    // Soldiers, which `HeroSoldiers` trains: hero_state.cpp.
 
     const std::vector<cs_hero_soldier>& soldiers_list() const { return record_.soldiers_list; }
     /// 0 while none has been chosen; `Current_soldiers` then gives the template's first.
@@ -396,37 +396,6 @@ public:
     uint8_t Current_soldiers() const { return chooes_soldier() != 0 ? chooes_soldier() : heroStat_->soldiers_type1; }
     /// The hero level from which soldiers can be trained.
     static int NeedLevel();
-
-    /// Null without a record of that type.
-    const cs_hero_soldier* get_soldier(uint8_t type) const;
-    bool get_soldier_isUnlock(uint8_t type) const;
-    uint8_t soldiers_level(uint8_t type) const;
-    static uint8_t get_max_soldiers_level();
-    bool soldiers_is_unlock(uint8_t type) const;
-    bool is_meet_soldiers_level(uint8_t type) const;
-    /// Item ids, with 0 for an empty place: what the soldiers wear, and what their next step asks for.
-    std::array<uint16_t, 4> get_all_soldiers_equip(uint8_t type) const;
-    std::array<uint16_t, 4> neededSoldiersEquip(uint8_t type) const;
-    uint16_t findSordiersEquip(uint8_t type, uint8_t index) const;
-    /// How many substitute items stand in for one copy of this hero.
-    uint32_t get_one_hero_item() const;
-
-    std::vector<PropertyMap> get_soldiers_property(uint8_t type) const;
-    static PropertyMap get_soldiers_equip_property(uint16_t itemId);
-    PropertyMap amend_property(uint8_t type) const;
-    /// For display: a plain sum, which may be negative.
-    PropertyMap get_all_soldiers_property(uint8_t type) const;
-
-    Hero_soldiers can_sodiers_levelup(const Guids& heroL, uint8_t type) const;
-    void request_levelup_soldiers(Outcome done, const Guids& heroL, uint8_t type) const;
-    void request_soldiers_change(Outcome done, uint8_t type) const;
-    Hero_soldiers_wear can_wear(uint16_t itemId, uint8_t type, uint8_t index) const;
-    void request_soldiers_wear(Outcome done, uint16_t itemId, uint8_t type, uint8_t index) const;
-    Ghost_Wear can_ghost(uint8_t type) const;
-    void request_ghost_wear(Outcome done, uint8_t type) const;
-    compound_soldiers_equip can_compound_soldiers_equip(uint16_t itemId) const;
-    /// Sends without a check.
-    static void request_compound_soldiers_equip(Outcome done, uint16_t itemId);
 
 private:
     enum class Origin { Server, Table };
@@ -441,7 +410,6 @@ private:
     /// Null for a hero that came without a line-up.
     std::optional<TemplateIds> lineUpIds() const;
     uint32_t calcHeroPower_(const PropertyMap& properties) const;
-    bool hasHeroesToTrainSoldiers(size_t chosen, uint32_t needed) const;
 
     PlayerState* ps_;
     cs_hero record_;

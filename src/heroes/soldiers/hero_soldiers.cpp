@@ -1,4 +1,6 @@
 // The soldiers that a hero leads: their gear, their training and what they add to the hero.
+#include "heroes/soldiers/hero_soldiers.h"
+
 #include "heroes/collections/hero_roster.h"
 #include "heroes/model/growth_rules.h"
 #include "player/functions/function_state.h"
@@ -37,59 +39,55 @@ std::optional<Result> barred(const HeroState& hero) {
 
 }  // namespace
 
-int HeroState::NeedLevel() {
-    return TableUtil::GetGlobalVarInt(E_g_global_var::soliders_open_need_level);
+const cs_hero_soldier* HeroSoldiers::get_soldier(uint8_t type) const {
+    const auto found = std::ranges::find(hero_.soldiers_list(), type, &cs_hero_soldier::soldiers_type);
+    return type == 0 || found == hero_.soldiers_list().end() ? nullptr : &*found;
 }
 
-const cs_hero_soldier* HeroState::get_soldier(uint8_t type) const {
-    const auto found = std::ranges::find(soldiers_list(), type, &cs_hero_soldier::soldiers_type);
-    return type == 0 || found == soldiers_list().end() ? nullptr : &*found;
-}
-
-bool HeroState::get_soldier_isUnlock(uint8_t type) const {
+bool HeroSoldiers::get_soldier_isUnlock(uint8_t type) const {
     return get_soldier(type) && get_soldier(type)->is_unlock != 0;
 }
 
-uint8_t HeroState::soldiers_level(uint8_t type) const {
+uint8_t HeroSoldiers::soldiers_level(uint8_t type) const {
     return get_soldier(type) ? get_soldier(type)->level : 0;
 }
 
-uint8_t HeroState::get_max_soldiers_level() {
+uint8_t HeroSoldiers::get_max_soldiers_level() {
     return highestOf(g_soldiers_levelup_k, &g_soldiers_levelup::level, [](const auto&) { return true; });
 }
 
-bool HeroState::soldiers_is_unlock(uint8_t type) const {
+bool HeroSoldiers::soldiers_is_unlock(uint8_t type) const {
     return get_soldier_isUnlock(type) || (g_soldiers_type_k.at(type).is_default == 1 && !is_meet_soldiers_level(type));
 }
 
-bool HeroState::is_meet_soldiers_level(uint8_t type) const {
+bool HeroSoldiers::is_meet_soldiers_level(uint8_t type) const {
     const g_soldiers_type& row = g_soldiers_type_k.at(type);
     return soldiers_level(row.need_soldiers_type) >= row.need_soldiers_level;
 }
 
-Gear HeroState::get_all_soldiers_equip(uint8_t type) const {
+Gear HeroSoldiers::get_all_soldiers_equip(uint8_t type) const {
     const cs_hero_soldier* soldier = get_soldier(type);
     return soldier ? Gear{soldier->equip1, soldier->equip2, soldier->equip3, soldier->equip4} : Gear{};
 }
 
-Gear HeroState::neededSoldiersEquip(uint8_t type) const {
+Gear HeroSoldiers::neededSoldiersEquip(uint8_t type) const {
     return soldiers_is_unlock(type) ? gearOf(&g_soldiers_levelup_k.at(type, soldiers_level(type)))
                                     : gearOf(&g_soldiers_type_k.at(type));
 }
 
-uint16_t HeroState::findSordiersEquip(uint8_t type, uint8_t index) const {
+uint16_t HeroSoldiers::findSordiersEquip(uint8_t type, uint8_t index) const {
     return placeOf(get_all_soldiers_equip(type), index);
 }
 
-uint32_t HeroState::get_one_hero_item() const {
+uint32_t HeroSoldiers::get_one_hero_item() const {
     using Var = E_g_global_var;
     constexpr Var byRarity[] = {Var::soldiers_white_need_item, Var::soldiers_green_need_item,
                                 Var::soldiers_blue_need_item, Var::soldiers_purple_need_item,
                                 Var::soldiers_gold_need_item};
-    return rarity() >= 1 && rarity() <= std::size(byRarity) ? globalCount(byRarity[rarity() - 1]) : 0;
+    return hero_.rarity() >= 1 && hero_.rarity() <= std::size(byRarity) ? globalCount(byRarity[hero_.rarity() - 1]) : 0;
 }
 
-std::vector<PropertyMap> HeroState::get_soldiers_property(uint8_t type) const {
+std::vector<PropertyMap> HeroSoldiers::get_soldiers_property(uint8_t type) const {
     std::vector<PropertyMap> sources;
     const cs_hero_soldier* soldier = get_soldier(type);
     if (!soldier) return sources;
@@ -107,7 +105,7 @@ std::vector<PropertyMap> HeroState::get_soldiers_property(uint8_t type) const {
     return sources;
 }
 
-PropertyMap HeroState::get_soldiers_equip_property(uint16_t itemId) {
+PropertyMap HeroSoldiers::get_soldiers_equip_property(uint16_t itemId) {
     PropertyMap sum;
     for (const g_soldiers_equip_property& row : g_soldiers_equip_property_k) {
         if (row.item_id == itemId) sum.addPropOfType(row.battle_prop_type, row.value);
@@ -115,17 +113,18 @@ PropertyMap HeroState::get_soldiers_equip_property(uint16_t itemId) {
     return sum;
 }
 
-PropertyMap HeroState::amend_property(uint8_t type) const {
+PropertyMap HeroSoldiers::amend_property(uint8_t type) const {
     PropertyMap sum;
     if (!get_soldier(type)) return sum;
     for (const g_soldiers_property& row : g_soldiers_property_k) {
         if (row.soldiers_type == type)
-            sum.addPropOfType(row.battle_prop_type, static_cast<float>(level() * row.value * (row.is_add ? 1 : -1)));
+            sum.addPropOfType(row.battle_prop_type,
+                              static_cast<float>(hero_.level() * row.value * (row.is_add ? 1 : -1)));
     }
     return sum;
 }
 
-PropertyMap HeroState::get_all_soldiers_property(uint8_t type) const {
+PropertyMap HeroSoldiers::get_all_soldiers_property(uint8_t type) const {
     std::vector<PropertyMap> sources = get_soldiers_property(type);
     sources.push_back(amend_property(type));
     PropertyMap sum;
@@ -135,62 +134,62 @@ PropertyMap HeroState::get_all_soldiers_property(uint8_t type) const {
     return sum;
 }
 
-bool HeroState::hasHeroesToTrainSoldiers(size_t chosen, uint32_t needed) const {
+bool HeroSoldiers::hasHeroesToTrainSoldiers(size_t chosen, uint32_t needed) const {
     const uint32_t perHero = get_one_hero_item();
-    const uint32_t stock = owner().feature<Items>().count(globalItemId(E_g_global_var::soldier_hero_item_id));
+    const uint32_t stock = hero_.owner().feature<Items>().count(globalItemId(E_g_global_var::soldier_hero_item_id));
     return chosen + (perHero == 0 ? 0 : stock / perHero) >= needed;
 }
 
-HeroState::Hero_soldiers HeroState::can_sodiers_levelup(const Guids& heroL, uint8_t type) const {
+HeroSoldiers::Hero_soldiers HeroSoldiers::can_sodiers_levelup(const Guids& heroL, uint8_t type) const {
     using enum Hero_soldiers;
-    if (const auto refusal = barred<Hero_soldiers>(*this)) return *refusal;
-    if (type == 0 || !canLead(heroStat(), type)) return not_levelUpInfo;
+    if (const auto refusal = barred<Hero_soldiers>(hero_)) return *refusal;
+    if (type == 0 || !canLead(hero_.heroStat(), type)) return not_levelUpInfo;
     for (const uint64_t guid : heroL) {
-        const HeroPtr used = owner().feature<HeroRoster>().find(guid);
-        if (!used || used->hero_id() != hero_id()) return not_sum_hero;
+        const HeroPtr used = hero_.owner().feature<HeroRoster>().find(guid);
+        if (!used || used->hero_id() != hero_.hero_id()) return not_sum_hero;
     }
     const bool isEquipped = get_all_soldiers_equip(type) == neededSoldiersEquip(type);
     if (soldiers_is_unlock(type)) {
         const g_soldiers_levelup& step = g_soldiers_levelup_k.at(type, soldiers_level(type));
         if (!hasHeroesToTrainSoldiers(heroL.size(), step.need_additional_sum)) return not_sum_hero;
-        if (!canPay(owner(), step.need_res_type, step.need_res_sum)) return not_icon;
+        if (!canPay(hero_.owner(), step.need_res_type, step.need_res_sum)) return not_icon;
         if (!isEquipped) return not_need_equip;
     } else {
         const g_soldiers_type& unlocking = g_soldiers_type_k.at(type);
         if (!isEquipped) return not_need_equip;
-        if (!canPay(owner(), unlocking.need_res_type, unlocking.need_res_sum)) return not_icon;
+        if (!canPay(hero_.owner(), unlocking.need_res_type, unlocking.need_res_sum)) return not_icon;
     }
     if (soldiers_level(type) == get_max_soldiers_level()) return is_max_level;
     return is_meet_soldiers_level(type) ? ok : not_meet_soldiers_level;
 }
 
-void HeroState::request_levelup_soldiers(Outcome done, const Guids& heroL, uint8_t type) const {
+void HeroSoldiers::request_levelup_soldiers(Outcome done, const Guids& heroL, uint8_t type) const {
     requestIf<cs_request_type::request_levelup_soldiers>(can_sodiers_levelup(heroL, type) == Hero_soldiers::ok,
-                                                         {heroL, hero_guid(), type}, std::move(done));
+                                                         {heroL, hero_.hero_guid(), type}, std::move(done));
 }
 
-void HeroState::request_soldiers_change(Outcome done, uint8_t type) const {
-    request<cs_request_type::request_soldiers_change>({hero_guid(), type}, std::move(done));
+void HeroSoldiers::request_soldiers_change(Outcome done, uint8_t type) const {
+    request<cs_request_type::request_soldiers_change>({hero_.hero_guid(), type}, std::move(done));
 }
 
-HeroState::Hero_soldiers_wear HeroState::can_wear(uint16_t itemId, uint8_t type, uint8_t index) const {
+HeroSoldiers::Hero_soldiers_wear HeroSoldiers::can_wear(uint16_t itemId, uint8_t type, uint8_t index) const {
     using enum Hero_soldiers_wear;
-    if (const auto refusal = barred<Hero_soldiers_wear>(*this)) return *refusal;
-    if (level() < g_soldiers_equip_k.at(itemId).need_level) return not_meet_hero_level;
-    if (!isEnoughItem(owner(), itemId, 1)) return not_item;
+    if (const auto refusal = barred<Hero_soldiers_wear>(hero_)) return *refusal;
+    if (hero_.level() < g_soldiers_equip_k.at(itemId).need_level) return not_meet_hero_level;
+    if (!isEnoughItem(hero_.owner(), itemId, 1)) return not_item;
     if (itemId != placeOf(neededSoldiersEquip(type), index)) return soldiers_not_wear_equip;
     if (itemId == findSordiersEquip(type, index)) return already_wear_equip;
     return is_meet_soldiers_level(type) ? ok : not_meet_soldiers_level;
 }
 
-void HeroState::request_soldiers_wear(Outcome done, uint16_t itemId, uint8_t type, uint8_t index) const {
+void HeroSoldiers::request_soldiers_wear(Outcome done, uint16_t itemId, uint8_t type, uint8_t index) const {
     requestIf<cs_request_type::request_soldiers_wear>(can_wear(itemId, type, index) == Hero_soldiers_wear::ok,
-                                                      {hero_guid(), index, type, itemId}, std::move(done));
+                                                      {hero_.hero_guid(), index, type, itemId}, std::move(done));
 }
 
-HeroState::Ghost_Wear HeroState::can_ghost(uint8_t type) const {
+HeroSoldiers::Ghost_Wear HeroSoldiers::can_ghost(uint8_t type) const {
     using enum Ghost_Wear;
-    if (const auto refusal = barred<Ghost_Wear>(*this)) return *refusal;
+    if (const auto refusal = barred<Ghost_Wear>(hero_)) return *refusal;
     if (!is_meet_soldiers_level(type)) return not_meet_soldiers_level;
     const Gear needed = neededSoldiersEquip(type);
     TemplateIds missing(needed.begin(), needed.end());
@@ -199,28 +198,29 @@ HeroState::Ghost_Wear HeroState::can_ghost(uint8_t type) const {
     }
     std::erase(missing, 0);
     if (missing.empty()) return already_wear_equip;
-    if (std::ranges::any_of(missing, [&](uint16_t id) { return g_soldiers_equip_k.at(id).need_level > level(); }))
+    if (std::ranges::any_of(missing, [&](uint16_t id) { return g_soldiers_equip_k.at(id).need_level > hero_.level(); }))
         return not_meet_hero_level;
-    return std::ranges::any_of(missing, [&](uint16_t id) { return isEnoughItem(owner(), id, 1); }) ? ok : not_item;
+    return std::ranges::any_of(missing, [&](uint16_t id) { return isEnoughItem(hero_.owner(), id, 1); }) ? ok
+                                                                                                         : not_item;
 }
 
-void HeroState::request_ghost_wear(Outcome done, uint8_t type) const {
+void HeroSoldiers::request_ghost_wear(Outcome done, uint8_t type) const {
     requestIf<cs_request_type::request_soldiers_ghost_wear>(
-        can_ghost(type) == Ghost_Wear::ok, {.heroguid = hero_guid(), .soldiers_type = type}, std::move(done));
+        can_ghost(type) == Ghost_Wear::ok, {.heroguid = hero_.hero_guid(), .soldiers_type = type}, std::move(done));
 }
 
-HeroState::compound_soldiers_equip HeroState::can_compound_soldiers_equip(uint16_t itemId) const {
+HeroSoldiers::compound_soldiers_equip HeroSoldiers::can_compound_soldiers_equip(uint16_t itemId) const {
     using enum compound_soldiers_equip;
     const auto recipe = g_soldiers_equip_compoundtree_k.rowsOf(itemId);
     if (recipe.empty()) return not_compound;
     for (const auto* part : recipe) {
-        if (!isEnoughItem(owner(), part->need_id, part->need_count)) return not_item;
+        if (!isEnoughItem(hero_.owner(), part->need_id, part->need_count)) return not_item;
     }
     const g_soldiers_equip& gear = g_soldiers_equip_k.at(itemId);
-    return canPay(owner(), gear.compound_need_res_type, gear.compound_need_res_sum) ? ok : HaveNoCoin;
+    return canPay(hero_.owner(), gear.compound_need_res_type, gear.compound_need_res_sum) ? ok : HaveNoCoin;
 }
 
-void HeroState::request_compound_soldiers_equip(Outcome done, uint16_t itemId) {
+void HeroSoldiers::request_compound_soldiers_equip(Outcome done, uint16_t itemId) {
     request<cs_request_type::compound_soldiers_equip>({itemId}, std::move(done));
 }
 
