@@ -1,4 +1,5 @@
 #include "heroes/gear/hero_magic_item_hole_state.h"
+#include "heroes/gear/hero_wearing.h"
 #include "support/game/hero_journey.h"
 
 namespace legions {
@@ -8,6 +9,7 @@ using HeroGearJourney = HeroJourney;
 using Equip = HeroEquipState;
 using Treasure = HeroMagicWeaponState;
 using Hole = HeroMagicItemHoleState;
+using Wearing = HeroWearing;
 using testing::ElementsAre;
 
 constexpr uint16_t kFighter = 14002;
@@ -17,15 +19,16 @@ constexpr uint8_t kMoney = idOf(E_g_res_type::money);
 
 TEST_F(HeroGearJourney, WearingAndRaisingEquipmentRaisesPower) {
     const HeroPtr hero = giveHero(kFighter);
+    const auto wearing = hero->growth<HeroWearing>();
     const EquipPtr sword = giveEquip({.id = kSword}), fan = giveEquip({.id = kFan});
     const float attack = hero->heroAtk();
     const uint32_t power = hero->power();
-    EXPECT_EQ(hero->canWearHeroEquip(fan->guid()), HeroState::E_CanWearHeroEquip::NotSameAtkType);
+    EXPECT_EQ(wearing.canWearHeroEquip(fan->guid()), Wearing::E_CanWearHeroEquip::NotSameAtkType);
     EXPECT_EQ(sword->canLevelup(1), Equip::E_CanLevelUp::NotEquiped);
     EXPECT_FALSE(accepted([&](auto done) { sword->levelup(done); }));
     EXPECT_EQ(server.requestCount(cs_request_type::hero_equip_levelup), 0);
 
-    EXPECT_TRUE(accepted([&](auto done) { hero->wearHeroEquip(sword->guid(), done); }));
+    EXPECT_TRUE(accepted([&](auto done) { wearing.wearHeroEquip(sword->guid(), done); }));
     const EquipPtr before = sword->Copy();
     EXPECT_TRUE(accepted([&](auto done) { sword->levelup(done); }));
     EXPECT_FLOAT_EQ(hero->heroAtk(), attack + 80 + 8);
@@ -33,19 +36,19 @@ TEST_F(HeroGearJourney, WearingAndRaisingEquipmentRaisesPower) {
     EXPECT_EQ(before->level(), 0);
 
     setResource(E_g_res_type::money, 159);
-    EXPECT_EQ(hero->canGhostLevelup(), HeroState::E_CanGhostLevelup::NotEnoughMoney);
+    EXPECT_EQ(wearing.canGhostLevelup(), Wearing::E_CanGhostLevelup::NotEnoughMoney);
     setResource(E_g_res_type::money, 160);
-    EXPECT_TRUE(accepted([&](auto done) { hero->ghostLevelup(done); }));
+    EXPECT_TRUE(accepted([&](auto done) { wearing.ghostLevelup(done); }));
     EXPECT_EQ(sword->level(), sword->curMaxLevel());
-    EXPECT_EQ(hero->canGhostLevelup(), HeroState::E_CanGhostLevelup::CanNotGhost);
+    EXPECT_EQ(wearing.canGhostLevelup(), Wearing::E_CanGhostLevelup::CanNotGhost);
 
     giveTreasure(3402);
     giveEquip({.id = 2203});
     giveEquip({.id = 2403});
-    EXPECT_TRUE(accepted([&](auto done) { hero->ghostWear(done); }));
-    EXPECT_THAT(hero->equipIdL(), ElementsAre(kSword, 2403));
-    EXPECT_THAT(hero->magicWeaponIdL(), ElementsAre(3402));
-    EXPECT_TRUE(accepted([&](auto done) { hero->ghostDownWear(done); }));
+    EXPECT_TRUE(accepted([&](auto done) { wearing.ghostWear(done); }));
+    EXPECT_THAT(wearing.equipIdL(), ElementsAre(kSword, 2403));
+    EXPECT_THAT(wearing.magicWeaponIdL(), ElementsAre(3402));
+    EXPECT_TRUE(accepted([&](auto done) { wearing.ghostDownWear(done); }));
     EXPECT_EQ(hero->power(), power);
     EXPECT_FALSE(sword->isOnHero());
 }
@@ -156,6 +159,7 @@ TEST_F(HeroGearJourney, SuitsListOnlyBonusesThatGiveSomething) {
 TEST_F(HeroGearJourney, TreasuresAreCompoundedWornFedAndRefined) {
     using Slot = E_g_hero_magic_weapon_slot;
     const HeroPtr hero = giveHero(kFighter);
+    const auto wearing = hero->growth<HeroWearing>();
     for (const uint16_t piece : HeroGear::getPieceItemIdL(3401)) giveItem(piece, 2);
     EXPECT_FALSE(accepted([&](auto done) { gear().magicWeaponCompound(3401, 3, done); }));
     EXPECT_EQ(server.requestCount(cs_request_type::hero_magic_weapon_compound), 0);
@@ -163,9 +167,9 @@ TEST_F(HeroGearJourney, TreasuresAreCompoundedWornFedAndRefined) {
     const TreasurePtr horn = gear().heroMagicWeaponStates().At(0).Value,
                       spare = gear().heroMagicWeaponStates().At(1).Value;
 
-    EXPECT_EQ(hero->canWearHeroMagicWeapon(horn->guid(), Slot::slot2), HeroState::E_CanWearHeroMagicWeapon::Error);
-    EXPECT_TRUE(accepted([&](auto done) { hero->wearHeroMagicWeapon(horn->guid(), Slot::slot1, done); }));
-    EXPECT_FALSE(hero->CanEquipThisTreasure(*horn, Slot::slot1));
+    EXPECT_EQ(wearing.canWearHeroMagicWeapon(horn->guid(), Slot::slot2), Wearing::E_CanWearHeroMagicWeapon::Error);
+    EXPECT_TRUE(accepted([&](auto done) { wearing.wearHeroMagicWeapon(horn->guid(), Slot::slot1, done); }));
+    EXPECT_FALSE(wearing.CanEquipThisTreasure(*horn, Slot::slot1));
     EXPECT_EQ(horn->canLevelup({horn->guid()}), Treasure::E_CanLevelup::HaveEquiped);
 
     const float attack = hero->heroAtk();
@@ -184,26 +188,28 @@ TEST_F(HeroGearJourney, TreasuresAreCompoundedWornFedAndRefined) {
 
 TEST_F(HeroGearJourney, JadeHolesOpenInTurnAndTakeEachTypeOnce) {
     const HeroPtr hero = giveHero(kFighter, 30, 3);
+    const auto wearing = hero->growth<HeroWearing>();
     const auto hole = [&](uint8_t index) { return hero->magicItem().at(E_g_hero_magic_item_hole_type{index}); };
-    EXPECT_EQ(giveHero(kFighter)->IsCanGhostSetJade(), HeroState::CanGhostSetJade::HeroStageNotEnough);
+    EXPECT_EQ(giveHero(kFighter)->growth<HeroWearing>().IsCanGhostSetJade(),
+              Wearing::CanGhostSetJade::HeroStageNotEnough);
     EXPECT_EQ(hole(2).IsCanUnlockHole(Hole::Payment::res), Hole::CanUnlockHole::PreviousHoleNotUnlock);
     EXPECT_EQ(hole(1).IsCanUnlockHole(Hole::Payment::item), Hole::CanUnlockHole::ItemNotEnough);
     giveItem(411, 2);
-    EXPECT_EQ(hero->IsCanGhostSetJade(), HeroState::CanGhostSetJade::NotHaveJade);
+    EXPECT_EQ(wearing.IsCanGhostSetJade(), Wearing::CanGhostSetJade::NotHaveJade);
     for (const uint8_t index : {1, 2})
         EXPECT_TRUE(accepted([&](auto done) { hole(index).heroUnlockMagicItemHole(Hole::Payment::res, done); }));
 
     EXPECT_TRUE(accepted([&](auto done) { hole(1).herokMagicItemSetJade(411, done); }));
     EXPECT_EQ(hole(2).IsCanSetJade(411), Hole::CanSetJade::TypeRepeat);
-    EXPECT_EQ(hero->IsCanGhostSetJade(), HeroState::CanGhostSetJade::NotHaveJade);
+    EXPECT_EQ(wearing.IsCanGhostSetJade(), Wearing::CanGhostSetJade::NotHaveJade);
     giveItem(412, 1);
-    EXPECT_EQ(hero->IsCanGhostSetJade(), HeroState::CanGhostSetJade::OK);
-    EXPECT_TRUE(accepted([&](auto done) { hero->herokMagicItemGoustSetJade(done); }));
+    EXPECT_EQ(wearing.IsCanGhostSetJade(), Wearing::CanGhostSetJade::OK);
+    EXPECT_TRUE(accepted([&](auto done) { wearing.herokMagicItemGoustSetJade(done); }));
     EXPECT_EQ(hero->heroForce(), hero->heroStat().force + 6);
 
     server.refuseNext(cs_request_type::hero_magic_item_unsnatch_jade, cs_error::not_have_hero);
     EXPECT_FALSE(accepted([&](auto done) { hole(1).herokMagicItemUnsnatchJade(done); }));
-    EXPECT_TRUE(accepted([&](auto done) { hero->herokMagicItemGoustUnsnatchJade(done); }));
+    EXPECT_TRUE(accepted([&](auto done) { wearing.herokMagicItemGoustUnsnatchJade(done); }));
     EXPECT_EQ(hole(1).IsCanUnsnatchJade(), Hole::CanUnsnatchJade::NotSetJade);
     EXPECT_EQ(items().count(411), 2u);
 }

@@ -1,5 +1,6 @@
 #include "heroes/collections/capacities.h"
 #include "heroes/collections/card_book.h"
+#include "heroes/gear/hero_wearing.h"
 #include "heroes/growth/hero_breakthrough.h"
 #include "heroes/growth/hero_destiny.h"
 #include "heroes/growth/hero_training.h"
@@ -243,7 +244,7 @@ TEST_F(HeroGrowth, WhatTheTablesDoNotKnowIsPassedOver) {
     EXPECT_EQ(roster().heroStates().Count(), 1);
     const HeroPtr hero = roster().at(guid);
     EXPECT_GT(hero->power(), 0u);
-    EXPECT_FALSE(hero->canghostDownWear());
+    EXPECT_FALSE(hero->growth<HeroWearing>().canghostDownWear());
     EXPECT_EQ(hero->getHeroPassivelySkill(1).skill_id, 0u);
     EXPECT_EQ(hero->getHeroPassivelySkill(2).skill_id, 3001u);
     EXPECT_EQ(hero->getHeroPassivelySkill(12).skill_id, 0u);

@@ -3,6 +3,7 @@
 #include "battle/formation/arrays/battle_arrays.h"
 #include "battle/line_up/lineup_data.h"
 #include "engine/services/preferences.h"
+#include "heroes/gear/hero_wearing.h"
 #include "support/game/hero_journey.h"
 #include "ui/hints/hint_mgr.h"
 #include "ui/windows/target_names.h"
@@ -62,7 +63,7 @@ TEST_F(HeroHints, AFreeWeaponOfTheHerosKindLightsItsSlotUntilItIsWorn) {
     EXPECT_TRUE(slot.WearHint->IsHint);
     EXPECT_TRUE(LineupHooks::heroHint(*fighter)->IsHint) << "the hero's own dot shows what any slot shows";
 
-    ASSERT_TRUE(accepted([&](auto done) { fighter->wearHeroEquip(sword->guid(), done); }));
+    ASSERT_TRUE(accepted([&](auto done) { fighter->growth<HeroWearing>().wearHeroEquip(sword->guid(), done); }));
     wait(2);
     EXPECT_FALSE(slot.WearHint->IsHint) << "a slot that holds a piece asks for none";
 }

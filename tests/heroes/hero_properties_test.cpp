@@ -1,4 +1,5 @@
 #include "heroes/collections/professions.h"
+#include "heroes/gear/hero_wearing.h"
 #include "heroes/hero_hooks.h"
 #include "heroes/model/hero_util.h"
 #include "support/game/hero_journey.h"
@@ -103,7 +104,7 @@ TEST_F(HeroProperties, AnotherPlayersHeroGetsNothingFromThisPlayer) {
     EXPECT_EQ(theirs.heroAtk(), 841 - 34 - 20 - 100 - 20 - 25 + 100);
     EXPECT_TRUE(theirs.GenerateRelationInfo().at(0).Actve);
     EXPECT_FALSE(mine->GenerateRelationInfo().at(1).Actve) << "outside the line-up";
-    EXPECT_ANY_THROW(theirs.canGhostWear());
+    EXPECT_ANY_THROW(theirs.growth<HeroWearing>().canGhostWear());
 }
 
 TEST_F(HeroProperties, HeroesWithoutARecord) {

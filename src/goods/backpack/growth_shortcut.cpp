@@ -5,6 +5,7 @@
 
 #include "goods/backpack/backpack_hooks.h"
 #include "heroes/gear/hero_gear.h"
+#include "heroes/gear/hero_wearing.h"
 #include "heroes/growth/hero_breakthrough.h"
 #include "heroes/model/hero_state.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
@@ -30,7 +31,7 @@ bool toDestiny(const HeroPtr& hero) {
 }
 
 bool toEquipment(const HeroPtr& hero, Function tab, bool (*canGrow)(const HeroEquipState&)) {
-    for (const EquipPtr& equip : hero->equipStateL()) {
+    for (const EquipPtr& equip : hero->growth<HeroWearing>().equipStateL()) {
         if (!equip || !canGrow(*equip)) continue;
         BackpackHooks::educateEquip(hero, equip->type(), tab);
         return true;
@@ -50,7 +51,7 @@ bool toInlay(const HeroPtr& hero) {
 }
 
 bool toTreasureStage(const HeroPtr& hero) {
-    for (const TreasurePtr& treasure : hero->magicWeaponStateL()) {
+    for (const TreasurePtr& treasure : hero->growth<HeroWearing>().magicWeaponStateL()) {
         if (!treasure || treasure->CanUpgradeLimit() != HeroMagicWeaponState::E_CanUpgrade::OK) continue;
         BackpackHooks::educateTreasure(hero, treasure->Slot(), Function::hero_treasure_break);
         return true;

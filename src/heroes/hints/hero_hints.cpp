@@ -8,6 +8,7 @@
 #include "heroes/gear/hero_gear.h"
 #include "heroes/gear/hero_magic_item_hole_state.h"
 #include "heroes/gear/hero_magic_weapon_state.h"
+#include "heroes/gear/hero_wearing.h"
 #include "heroes/growth/hero_breakthrough.h"
 #include "heroes/growth/hero_training.h"
 #include "heroes/model/hero_state.h"
@@ -205,7 +206,8 @@ void HeroEquipHint::OnHeroEquipUpdate(HeroState& hero) {
 std::optional<bool> HeroTreasureWearHint::Check() {
     if (magicWeaponState_) return false;
     for (const auto& [guid, treasure] : player().feature<HeroGear>().heroMagicWeaponStates()) {
-        if (treasure->heroGuid() == 0 && heroState_->CanEquipThisTreasure(*treasure, slot_)) return true;
+        if (treasure->heroGuid() == 0 && heroState_->growth<HeroWearing>().CanEquipThisTreasure(*treasure, slot_))
+            return true;
     }
     return false;
 }

@@ -3,6 +3,7 @@
 #include "heroes/collections/hero_roster.h"
 #include "heroes/collections/professions.h"
 #include "heroes/gear/hero_gear.h"
+#include "heroes/gear/hero_wearing.h"
 #include "heroes/hero_hooks.h"
 #include "heroes/mounts/mounts.h"
 #include "heroes/soldiers/hero_soldiers.h"
@@ -126,7 +127,7 @@ PropertyMap HeroState::heroPropertyGlobalBuff() const {
 PropertyMap HeroState::heroPropertyHeroEquip() const {
     PropertyMap sum = propertiesOfWorn(equipStates_);
     sum.merge(heroPropertyHeroEquipSuits());
-    sum.merge(getPropertyDictOfRelationType(E_g_hero_relation_type::hero_equip, equipIdL()));
+    sum.merge(getPropertyDictOfRelationType(E_g_hero_relation_type::hero_equip, growth<HeroWearing>().equipIdL()));
     sum.merge(getHeroMasteryPropertyOfType(E_g_hero_mastery_type::equip_levelup));
     sum.merge(getHeroMasteryPropertyOfType(E_g_hero_mastery_type::equip_inlay));
     return sum;
@@ -144,7 +145,8 @@ PropertyMap HeroState::heroPropertyHeroEquipSuits() const {
 
 PropertyMap HeroState::heroPropertyHeroMagicWeapon() const {
     PropertyMap sum = propertiesOfWorn(weaponStates_);
-    sum.merge(getPropertyDictOfRelationType(E_g_hero_relation_type::hero_magic_weapon, magicWeaponIdL()));
+    sum.merge(getPropertyDictOfRelationType(E_g_hero_relation_type::hero_magic_weapon,
+                                            growth<HeroWearing>().magicWeaponIdL()));
     sum.merge(getHeroMasteryPropertyOfType(E_g_hero_mastery_type::magic_weapon_levelup));
     sum.merge(getHeroMasteryPropertyOfType(E_g_hero_mastery_type::magic_weapon_upgrade));
     return sum;

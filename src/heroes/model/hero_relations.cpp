@@ -1,5 +1,6 @@
 // Bonuses for the right company, and for gear that has grown evenly.
 #include "heroes/gear/hero_gear.h"
+#include "heroes/gear/hero_wearing.h"
 #include "heroes/model/growth_rules.h"
 #include "heroes/model/hero_state.h"
 #include "tables/rows.h"
@@ -95,8 +96,8 @@ uint8_t HeroState::getHeroRelationCount(const TemplateIds& heroIdL) const {
 std::vector<HeroState::RelationState> HeroState::GenerateRelationInfo() const {
     const std::map<uint8_t, TemplateIds> present = {
         {idOf(E_g_hero_relation_type::hero), lineUpIds().value_or(TemplateIds{})},
-        {idOf(E_g_hero_relation_type::hero_equip), equipIdL()},
-        {idOf(E_g_hero_relation_type::hero_magic_weapon), magicWeaponIdL()},
+        {idOf(E_g_hero_relation_type::hero_equip), growth<HeroWearing>().equipIdL()},
+        {idOf(E_g_hero_relation_type::hero_magic_weapon), growth<HeroWearing>().magicWeaponIdL()},
     };
     const bool placed = InBattleArray || (battleArrayIds_ && has(*battleArrayIds_, hero_id()));
     std::vector<RelationState> states;

@@ -7,6 +7,8 @@
 #include "heroes/collections/hero_roster.h"
 #include "heroes/collections/professions.h"
 #include "heroes/gear/hero_gear.h"
+#include "heroes/gear/hero_magic_item_hole_state.h"
+#include "heroes/gear/hero_wearing.h"
 #include "heroes/hero_hooks.h"
 #include "protocol/messages/hero_growth.h"
 #include "protocol/messages/story.h"
@@ -182,6 +184,20 @@ void HeroState::ClearEquipWeapon() {
     }
     for (const auto& [slot, treasure] : weaponStates_) {
         if (treasure && treasure->heroGuid() == hero_guid()) treasure->setWearer(0, slot);
+    }
+}
+
+HeroState::JadeHoles HeroState::magicItem() const {
+    JadeHoles holes;
+    for (const cs_hero_magic_item_hole& hole : record_.magic_item)
+        holes.try_emplace(E_g_hero_magic_item_hole_type{hole.index}, hole, held());
+    return holes;
+}
+
+void HeroState::updateEquipSuits() {
+    conformSuitsL_.clear();
+    for (const g_hero_equip_suits& suit : g_hero_equip_suits_k) {
+        if (const uint8_t worn = growth<HeroWearing>().suitsConformN(suit)) conformSuitsL_.push_back({&suit, worn});
     }
 }
 

@@ -7,7 +7,6 @@
 #include "base/containers/ordered_map.h"
 #include "base/events/event.h"
 #include "core/util/sort_util.h"
-#include "heroes/model/hero_checks.h"
 #include "heroes/model/hero_family.h"
 #include "heroes/skills/hero_skill.h"
 #include "heroes/skills/sky_eye_task.h"
@@ -25,8 +24,7 @@ LEGIONS_ENUM(HeroSortType, int, rarity, level, breach, explode, power, force, in
 ///
 /// A push replaces the record; no operation changes it. The checks and operations are for the player's own heroes, and
 /// throw for others. Each section below names the file that has its bodies. See docs/heroes.md.
-class HeroState final : public HeroChecks,
-                        public IComItemInfo,
+class HeroState final : public IComItemInfo,
                         public ISocialShareData,
                         public ISortable<HeroState>,
                         public std::enable_shared_from_this<HeroState> {
@@ -285,48 +283,15 @@ public:
     const std::vector<cs_hero_destiny>& destinyList() const { return record_.destiny_list; }
     const std::vector<Genius>& HeroGenius() const;
 
-    // Equipment, treasures and jades: hero_wearing.cpp. The "ghost" operations leave the choice to the server.
+    // What it wears, which `HeroWearing` changes: hero_state.cpp.
 
     /// Every slot has an entry; an empty one is null.
     const EquipSlots& equipStates() const { return equipStates_; }
     const TreasureSlots& weaponStates() const { return weaponStates_; }
     /// Views that keep this hero alive.
     JadeHoles magicItem() const;
-
-    bool HasAllEquip() const;
-    bool HasAllTreasure() const;
-    TemplateIds equipIdL() const;
-    TemplateIds magicWeaponIdL() const;
-    std::vector<EquipPtr> equipStateL() const;
-    /// Empty for a hero that is not the player's.
-    std::vector<TreasurePtr> magicWeaponStateL() const;
-    static E_g_hero_magic_weapon_type getWeaponTypeBySlot(E_g_hero_magic_weapon_slot slot);
-
     /// Suits count only for the player's own heroes.
     const std::vector<ConformEquipSuits>& conformSuitsL() const { return conformSuitsL_; }
-    uint8_t suitsConformN(const g_hero_equip_suits& suit) const;
-    /// How many of these it wears.
-    uint8_t GetSuitActiveNum(const TemplateIds& suitEquips) const;
-
-    E_CanWearHeroEquip canWearHeroEquip(uint64_t guid) const;
-    void wearHeroEquip(uint64_t guid, Done done) const;
-    bool CanEquipThisTreasure(const HeroMagicWeaponState& treasure, E_g_hero_magic_weapon_slot slot) const;
-    E_CanWearHeroMagicWeapon canWearHeroMagicWeapon(uint64_t guid, E_g_hero_magic_weapon_slot slot) const;
-    void wearHeroMagicWeapon(uint64_t guid, E_g_hero_magic_weapon_slot slot, Done done) const;
-
-    E_CanGhostWear canGhostWear() const;
-    void ghostWear(Done done) const;
-    bool canghostDownWear() const;
-    void ghostDownWear(Done done) const;
-    /// Guid 0 means all that it wears.
-    E_CanGhostLevelup canGhostLevelup(uint64_t equipGuid = 0) const;
-    void ghostLevelup(Done done, uint64_t equipGuid = 0) const;
-
-    CanGhostSetJade IsCanGhostSetJade() const;
-    CanGhostUnsnatchJade IsCanGhostUnsnatchJade() const;
-    /// These two send without a check.
-    void herokMagicItemGoustSetJade(Outcome done) const;
-    void herokMagicItemGoustUnsnatchJade(Outcome done) const;
 
     // Skills: hero_passive_skills.cpp. These take positions, 1 to 12; see HeroSkill.
 
