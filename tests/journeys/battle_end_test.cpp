@@ -1,4 +1,6 @@
+#include "engine/ui/layout/ui_rect.h"
 #include "player/functions/func_util.h"
+#include "protocol/messages/social.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
 
@@ -26,6 +28,24 @@ TEST_F(BattleEndJourney, TheSourcesOfALockedSpeedNameTheStoryAndLeaveWithTheBatt
     awaitTheResult(*this, field);
     EXPECT_FALSE(isShown("UI_SourceTrace"));
     EXPECT_FALSE(showsText("Sources"));
+}
+
+TEST_F(BattleEndJourney, TheMarqueeKeepsHighInABattleAndComesBackDownInTheTown) {
+    logIn();
+    const auto marqueeY = [this] {
+        server.player().push<cs_s_push_type::new_world_msg>({.content = "Red Crane has taken the tower."});
+        Node& bar = waitFor("obj_message");
+        return UiRect::of(bar).anchoredPosition().y;
+    };
+    const float inTown = marqueeY();
+    formationSteps::openStoryFormation(*this);
+    EXPECT_GT(marqueeY(), inTown);
+
+    pressBack();
+    tapText("Yes");
+    waitUntil([] { return !BattleMgr::inst(); }, "the way out");
+    settle();
+    EXPECT_EQ(marqueeY(), inTown);
 }
 
 TEST_F(BattleEndJourney, BeforeTheFirstWinExperienceIsFoundInTheFirstBattle) {

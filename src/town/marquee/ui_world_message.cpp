@@ -42,7 +42,12 @@ public:
         f.field("mask", mask_);
         f.field("time_for_duration", timeForDuration_);
         f.field("time_for_next", timeForNext_);
+        f.field("centerY", centerY_);
+        f.field("topY", topY_);
     }
+
+    void MoveToCenter() { UiRect::of(*bar_).setAnchoredPosition(AxisY, centerY_); }
+    void MoveToTop() { UiRect::of(*bar_).setAnchoredPosition(AxisY, topY_); }
 
     void addMessage(const cs_world_msg& message, float delay) {
         if (isDebugBuild()) logInfo("新增跑马灯：   {}", message.content);
@@ -103,12 +108,21 @@ private:
     Ref<Node> mask_;
     float timeForDuration_ = 7;
     float timeForNext_ = 1;
+    float centerY_ = 0;
+    float topY_ = 0;
     std::deque<cs_world_msg> list_;
     uint32_t checkedSecond_ = 0;
 };
 LEGIONS_COMPONENT(UI_WorldMessage);
 
 const InterfacePanel panel(InterfacePanel::Host::Main, "world_message");
+
+const auto toCenter = WorldMessages::moveToCenter.fill([] {
+    if (UI_WorldMessage::Inst) UI_WorldMessage::Inst->MoveToCenter();
+});
+const auto toTop = WorldMessages::moveToTop.fill([] {
+    if (UI_WorldMessage::Inst) UI_WorldMessage::Inst->MoveToTop();
+});
 
 const auto marquee = WorldMessages::toMarquee.fill([](const cs_world_msg& message, float waitSeconds) {
     if (UI_WorldMessage::Inst) UI_WorldMessage::Inst->addMessage(message, waitSeconds);
