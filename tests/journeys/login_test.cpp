@@ -50,6 +50,8 @@ protected:
 TEST_F(Login, FromTheSplashToTheSnapshot) {
     setDebugBuild(true);
     const RecordedLog log;
+    int announcementsAsked = 0;
+    const auto announcements = ForSDK::getAnnouncementInfo.fill([&] { ++announcementsAsked; });
     launch("splash");
     touchToStart(*this);
     waitForText("The banners are raised");
@@ -60,6 +62,7 @@ TEST_F(Login, FromTheSplashToTheSnapshot) {
     waitForText("accept the Terms of Play first");
     EXPECT_TRUE(server.httpCalls(kVerification).empty());
 
+    EXPECT_EQ(announcementsAsked, 1);
     tap("targetServer");
     waitForText("Veteran, level 80");
     tapText("1 - 3");

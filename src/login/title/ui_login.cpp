@@ -120,6 +120,7 @@ Routine UI_Login::begin() {
     developmentPanel_->setActive(!ClientBuild::isSDKChannel());
     smallPrint_->setActive(true);
     age_->setActive(true);
+    ForSDK::getAnnouncementInfo();
     ForSDK::getDirveInfo();
     listenToSDK();
     StartLogin();

@@ -55,6 +55,9 @@ void bindUser();
 void checkBindAccount();
 /// The device's id.
 std::string getDirveInfo();
+/// Asks the platform for announcements of its own, which it shows itself at the start of the login. The desktop has
+/// none, and leaves it unfilled.
+inline constinit Hook<void()> getAnnouncementInfo;
 std::string getSdkChannel();
 void showFloatView();
 void closeFloatView();
