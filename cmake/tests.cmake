@@ -27,7 +27,7 @@ function(legions_tests name)
         target_link_libraries(${name}_tests PRIVATE test_main ${arg_USES})
         legions_compile_as(${name}_tests plain testing)
         gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
-                             PROPERTIES TIMEOUT 900)
+                             PROPERTIES TIMEOUT 120)
         if(NOT arg_NO_CONTENT)
             add_dependencies(${name}_tests content)
         endif()

@@ -184,8 +184,9 @@ Vec2 UiDriver::waitForTapPoint(std::string_view target) {
 }
 
 bool UiDriver::stepUntil(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + realPatience;
     for (int frame = 0; !condition(); ++frame) {
-        if (frame == patience) return false;
+        if (frame == patience || std::chrono::steady_clock::now() > deadline) return false;
         step();
     }
     return true;

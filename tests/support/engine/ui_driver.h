@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -23,8 +24,10 @@ class UiDriver {
 public:
     /// Runs before each frame; a fixture may pump its server here.
     std::function<void()> beforeFrame;
-    /// How many frames an action or `waitUntil` waits.
+    /// How many frames an action or `waitUntil` waits, and for how long at most in real time, well within the time that
+    /// a whole test may take.
     int patience = 900;
+    static constexpr std::chrono::seconds realPatience{90};
 
     static constexpr float frameSeconds = 1.0f / 30;
 

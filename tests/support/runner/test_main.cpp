@@ -5,6 +5,7 @@
 
 #include "base/log.h"
 #include "support/base/expected_error.h"
+#include "support/runner/hang_watch.h"
 
 int main(int argc, char** argv) {
     using namespace legions;
@@ -13,5 +14,10 @@ int main(int argc, char** argv) {
     const LogSink errorsFailTests([](LogLevel level, std::string_view text) {
         if (level == LogLevel::Error && !ExpectedError::claim(text)) ADD_FAILURE() << "error in the log: " << text;
     });
-    return RUN_ALL_TESTS();
+    HangWatch hangWatch;
+    testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
+    listeners.Append(&hangWatch);
+    const int result = RUN_ALL_TESTS();
+    listeners.Release(&hangWatch);
+    return result;
 }
