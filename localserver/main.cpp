@@ -75,6 +75,8 @@ int serve(const LocalServer::Options& options, const std::vector<std::string>& c
     const std::jthread serving([&](std::stop_token stop) { server.run(stop); });
     if (command.empty()) return waitForEnd(signals, 0);
 
+    setenv("LEGIONS_ENTRY_HOST", kLoopback, 1);
+    setenv("LEGIONS_LOG_HOST", kLoopback, 1);
     setenv("LEGIONS_ENTRY_PORT", std::to_string(ports.entry).c_str(), 1);
     setenv("LEGIONS_FILE_PORT", std::to_string(ports.file).c_str(), 1);
     setenv("LEGIONS_LOG_PORT", std::to_string(ports.log).c_str(), 1);
@@ -101,7 +103,8 @@ int main(int argc, char** argv) {
         ->check(port);
     app.add_flag("--free-ports", freePorts, "Take whatever ports are free");
     app.add_option("--population-seed", options.populationSeed, "Draws the server's own players");
-    app.add_option("command", command, "After --: a client to run. It is told the ports, and the server ends with it");
+    app.add_option("command", command,
+                   "After --: a client to run. It is told the address, and the server ends with it");
     CLI11_PARSE(app, argc, argv);
     if (freePorts) options.ports = {0, 0, 0, 0, 0, 0};
 

@@ -6,7 +6,7 @@ data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 
 bin=build/dev/bin
-if ! "$bin/legions-server" --free-ports -- "$bin/legions" --data "$data" --offscreen --taps .ci/checks/story_battle.taps \
+if ! "$bin/legions-server" --free-ports -- "$bin/legions" --account veteran --data "$data" --offscreen --taps .ci/checks/story_battle.taps \
     --screenshot build/story_battle.png 2>&1 | tee "$data/log"; then
     echo "The story battle was not won; build/story_battle.png shows the last frame."
     exit 1

@@ -27,9 +27,10 @@ std::filesystem::path dataFolderIn(int argc, const char* const* argv) {
 void describeServers(CLI::App& app, ClientSettings& settings) {
     const CLI::Range port(1, 65535);
     app.option_defaults()->group("Servers");
-    app.add_option("--entry-host", settings.entryHost, "Host of the entry server");
+    app.add_option("--entry-host", settings.entryHost, "Host of the entry server")->envname("LEGIONS_ENTRY_HOST");
     app.add_option("--entry-port", settings.entryPort, "Its port")->check(port)->envname("LEGIONS_ENTRY_PORT");
-    app.add_option("--log-host", settings.logAndFileHost, "Host of the log and file servers");
+    app.add_option("--log-host", settings.logAndFileHost, "Host of the log and file servers; by default the entry host")
+        ->envname("LEGIONS_LOG_HOST");
     app.add_option("--log-port", settings.logPort, "Port of the log server")->check(port)->envname("LEGIONS_LOG_PORT");
     app.add_option("--file-port", settings.filePort, "Port of the file server")
         ->check(port)
@@ -94,6 +95,21 @@ void describeClient(CLI::App& app, LaunchOptions& options) {
                    "Play the taps and waits of this script, then quit; a step that waits in vain is an error");
 }
 
+/// What no build can know for its player.
+void requireWhoAndWhere(const LaunchOptions& options) {
+    if (options.settings.entryHost.empty()) {
+        throw CLI::ValidationError("--entry-host",
+                                   "There is no server to connect to: name the entry server with --entry-host, or as "
+                                   "entry-host in the settings file");
+    }
+    // Without the platform's SDK, the account is typed in.
+    if (options.platform.account.empty() && options.settings.channel != cs_channel_type::none) {
+        throw CLI::ValidationError(
+            "--account",
+            "There is no account to log in with: name it with --account, or as account in the settings file");
+    }
+}
+
 }  // namespace
 
 LaunchOptions readLaunchOptions(int argc, const char* const* argv) {
@@ -109,6 +125,7 @@ LaunchOptions readLaunchOptions(int argc, const char* const* argv) {
         describeServers(app, options.settings);
         describeTools(app, options.tools);
         app.parse(argc, argv);
+        requireWhoAndWhere(options);
     } catch (const CLI::ParseError& ending) {
         options.exitStatus = app.exit(ending);
     }

@@ -28,7 +28,8 @@ struct LaunchOptions {
 };
 
 /// Flags come first, then the settings file, then the environment, then the defaults. The file is "settings.ini" in
-/// the data folder unless `--settings` names another.
+/// the data folder unless `--settings` names another. The entry host and the account have no defaults: the program
+/// ends with an error without them.
 LaunchOptions readLaunchOptions(int argc, const char* const* argv);
 
 }  // namespace legions

@@ -1,5 +1,6 @@
 #include "app/launch_options.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "base/system/files.h"
@@ -19,23 +20,51 @@ protected:
 };
 
 TEST_F(Launching, FlagsWinOverTheSettingsFileInTheDataFolder) {
-    writeFile(data.path() / "settings.ini", "entry-host=example.org\nentry-port=1\nchannel=none\ndebug=true\n");
+    writeFile(data.path() / "settings.ini",
+              "entry-host=example.org\nentry-port=1\nchannel=none\ndebug=true\naccount=player\n");
     const LaunchOptions options = read({"--entry-port", "2"});
     EXPECT_FALSE(options.exitStatus);
     EXPECT_EQ(options.settings.entryHost, "example.org");
     EXPECT_EQ(options.settings.entryPort, 2);
-    EXPECT_EQ(options.settings.logAndFileHost, "127.0.0.1");
+    EXPECT_EQ(options.settings.logAndFileHost, "");
+    EXPECT_EQ(options.settings.logPort, 30003);
+    EXPECT_EQ(options.platform.account, "player");
     EXPECT_EQ(options.settings.channel, cs_channel_type::none);
     EXPECT_EQ(options.settings.dataFolder, data.path());
     EXPECT_TRUE(options.debug);
 }
 
 TEST_F(Launching, AMistakeEndsTheProgramWithAFailure) {
-    EXPECT_GT(read({"--entry-port", "70000"}).exitStatus, 0);
-    EXPECT_GT(read({"--channel", "moon"}).exitStatus, 0);
-    EXPECT_GT(read({"--settings", "/nowhere.ini"}).exitStatus, 0);
+    const std::vector<const char*> whoAndWhere = {"--entry-host", "example.org", "--account", "player"};
+    const auto readWith = [&](std::vector<const char*> flags) {
+        flags.insert(flags.end(), whoAndWhere.begin(), whoAndWhere.end());
+        return read(flags);
+    };
+    EXPECT_FALSE(readWith({}).exitStatus);
+    EXPECT_GT(readWith({"--entry-port", "70000"}).exitStatus, 0);
+    EXPECT_GT(readWith({"--channel", "moon"}).exitStatus, 0);
+    EXPECT_GT(readWith({"--settings", "/nowhere.ini"}).exitStatus, 0);
     writeFile(data.path() / "settings.ini", "entry-hots=example.org\n");
-    EXPECT_GT(read({}).exitStatus, 0);
+    EXPECT_GT(readWith({}).exitStatus, 0);
+}
+
+/// A build names no server and no account of its own; the local server tells its address through the environment.
+TEST_F(Launching, WithoutAServerOrAnAccountTheProgramSaysWhatIsMissing) {
+    const std::pair<std::vector<const char*>, const char*> cases[] = {
+        {{"--account", "player"}, "There is no server to connect to: name the entry server with --entry-host"},
+        {{"--entry-host", "example.org"}, "There is no account to log in with: name it with --account"}};
+    for (const auto& [flags, message] : cases) {
+        testing::internal::CaptureStderr();
+        EXPECT_GT(read(flags).exitStatus, 0);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(message)) << flags.front();
+    }
+
+    EXPECT_FALSE(read({"--entry-host", "example.org", "--channel", "none"}).exitStatus) << "the account is typed in";
+    setenv("LEGIONS_ENTRY_HOST", "127.0.0.1", 1);
+    const LaunchOptions told = read({"--account", "player"});
+    unsetenv("LEGIONS_ENTRY_HOST");
+    EXPECT_FALSE(told.exitStatus);
+    EXPECT_EQ(told.settings.entryHost, "127.0.0.1");
 }
 
 }  // namespace

@@ -175,8 +175,8 @@ TEST_F(Login, AnUpdateFoundAtTheButtonStartsOverAndIsOffered) {
 }
 
 TEST_F(Login, TheAccountAndTheListOfServersCanBeTriedAgain) {
-    DesktopPlatform::current().account.clear();
     launch("login");
+    DesktopPlatform::current().account.clear();
     touchToStart(*this);
     DesktopPlatform::current().account = "veteran";
     std::string expected = "Signing in to your account failed";

@@ -7,14 +7,15 @@
 
 namespace legions {
 
-/// What differs between installations. The program fills it from its settings file and flags before anything starts;
-/// by default nothing but this machine is contacted.
+/// What differs between installations. The program fills it from its settings file and flags before anything starts.
+/// A build names no server of its own: the entry host must be given.
 struct ClientSettings {
     static ClientSettings& current();
 
-    std::string entryHost = "127.0.0.1";
+    std::string entryHost;
     int entryPort = 30006;
-    std::string logAndFileHost = "127.0.0.1";
+    /// Empty means the entry host.
+    std::string logAndFileHost;
     int logPort = 30003;
     int filePort = 30010;
     /// A host, with ":" and a port unless that is 80. Empty means the log server.

@@ -27,12 +27,17 @@ std::string baseUrl(const std::string& host, int port) {
     return fmt::format("{}{}:{}", wwwProtocol_, isIPv6 ? "[" + host + "]" : host, port);
 }
 
+std::string logAndFileHost() {
+    const ClientSettings& settings = ClientSettings::current();
+    return settings.logAndFileHost.empty() ? settings.entryHost : settings.logAndFileHost;
+}
+
 std::string fileServer() {
-    return baseUrl(ClientSettings::current().logAndFileHost, ClientSettings::current().filePort);
+    return baseUrl(logAndFileHost(), ClientSettings::current().filePort);
 }
 
 std::string logServer() {
-    return baseUrl(ClientSettings::current().logAndFileHost, ClientSettings::current().logPort);
+    return baseUrl(logAndFileHost(), ClientSettings::current().logPort);
 }
 
 /// Every request to the entry server ends with the platform and the debug flag.

@@ -12,8 +12,8 @@ struct DesktopPlatform {
     /// The program fills it from its flags. A test may change it; the engine's reset restores it.
     static DesktopPlatform& current();
 
-    /// Who logs in. The login fails while it is empty.
-    std::string account = "veteran";
+    /// Who logs in; a build has none of its own. The login fails while it is empty.
+    std::string account;
     Payment payment = Payment::Succeeds;
     /// The PNG or JPEG file that is picked from the gallery; by default a sample picture.
     std::filesystem::path photo;

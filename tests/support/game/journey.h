@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_mgr.h"
+#include "platform/sdk/desktop_platform.h"
 #include "support/base/expected_error.h"
 #include "support/flow/game_client.h"
 #include "ui/windows/ui_window.h"
@@ -22,6 +23,13 @@ namespace legions {
 ///     }
 class Journey : public testing::Test, public GameClient {
 public:
+    /// The login window signs in as `logIn` does, and as `make run` starts the game; also after the engine's reset.
+    Journey() { signInAsTheVeteran(); }
+    void launch(const std::string& scene) {
+        signInAsTheVeteran();
+        GameClient::launch(scene);
+    }
+
     static PlayerState& player() { return GameMgr::playerState(); }
 
     /// Opens a window as the game would, and waits until it has settled.
@@ -35,6 +43,9 @@ public:
         tap(kCloseButtonName);
         settle();
     }
+
+private:
+    static void signInAsTheVeteran() { DesktopPlatform::current().account = "veteran"; }
 };
 
 }  // namespace legions

@@ -10,12 +10,14 @@
 #include "core/util/workers.h"
 #include "engine/runtime/engine.h"
 #include "engine/services/preferences.h"
+#include "localserver/net/tcp_listener.h"
 #include "tables/texts/localization.h"
 
 namespace legions {
 namespace {
 
-constexpr std::chrono::minutes kWorkerLimit(2);
+/// Well within the time that a whole test may take.
+constexpr std::chrono::seconds kWorkerLimit(30);
 constexpr int kPatience = 1800;
 
 void awaitWorkers() {
@@ -26,8 +28,11 @@ void awaitWorkers() {
 
 ClientRig::ClientRig() {
     const localserver::Ports& ports = server.ports();
-    ClientSettings::current() = {
-        .entryPort = ports.entry, .logPort = ports.log, .filePort = ports.file, .dataFolder = data_.path()};
+    ClientSettings::current() = {.entryHost = localserver::kLoopback,
+                                 .entryPort = ports.entry,
+                                 .logPort = ports.log,
+                                 .filePort = ports.file,
+                                 .dataFolder = data_.path()};
     Preferences::open(data_.path());
     Random::shared() = Random(1);
     GameMgr::setMainThreadId();
