@@ -17,37 +17,6 @@ KEYWORDS = {"FOLDERS", "EXCEPT", "USES", "LINKS", "SOURCES", "SOURCE", "INSTRUME
             "NO_CONTENT", "PUBLIC", "PRIVATE", "INTERFACE"}
 CALL = re.compile(r"^\s*(legions_(?:library|feature|program|tests|fuzzer|all_features)|target_link_libraries|target_sources)\(",
                   re.M)
-# The back edges that are left, being mended: (including file, included file).
-MENDING = {
-    ("src/battle/formation/arrays/battle_arrays.cpp", "modes/story/story_battle_state.h"),
-    ("src/battle/formation/arrays/battle_arrays.cpp", "goods/backpack/backpack_hooks.h"),
-    ("src/battle/formation/launch/embattle_info.cpp", "modes/story/story_battle_state.h"),
-    ("src/battle/formation/screen/battle_embattle.cpp", "guide/forced/ui_force_guide.h"),
-    ("src/battle/results/score/battle_panel_top_collection1.cpp", "modes/story/widgets/ui_box_cell.h"),
-    ("src/heroes/hints/hero_hints.cpp", "battle/formation/arrays/battle_arrays.h"),
-    ("src/heroes/hints/hero_hints.cpp", "battle/line_up/lineup_data.h"),
-    ("src/modes/story/story_report.cpp", "goods/shops/mystic_shop_state.h"),
-    ("src/modes/story/windows/ui_story_stage.cpp", "town/main_screen/ui_func_button.h"),
-    ("src/platform/sdk/for_sdk.cpp", "login/starters/starter_hooks.h"),
-    ("src/platform/sharing/share_mgr.cpp", "battle/interface/battle_interface_hooks.h"),
-    ("src/player/cells/item_initializers.cpp", "heroes/model/hero_util.h"),
-    ("src/player/cells/item_se_rs_list.cpp", "heroes/gear/hero_equip_state.h"),
-    ("src/player/cells/item_se_rs_list.cpp", "heroes/gear/hero_magic_weapon_state.h"),
-    ("src/player/cells/item_se_rs_list.cpp", "heroes/model/hero_state.h"),
-    ("src/player/cells/item_se_rs_list.cpp", "heroes/mounts/mounts.h"),
-    ("src/player/cells/ui_item_states.cpp", "heroes/gear/hero_gear.h"),
-    ("src/player/cells/ui_item_states.cpp", "heroes/model/hero_state.h"),
-    ("src/player/cells/ui_item_states.cpp", "heroes/mounts/mounts.h"),
-    ("src/player/functions/questionnaire.cpp", "platform/sdk/sdk_system_message.h"),
-    ("src/player/guide_line/guide_line.cpp", "platform/sdk/for_sdk.h"),
-    ("src/player/items/item_pieces.cpp", "heroes/gear/hero_gear.h"),
-    ("src/player/items/item_pieces.cpp", "heroes/mounts/mounts.h"),
-    ("src/player/items/temp_state.cpp", "heroes/collections/capacities.h"),
-    ("src/player/rewards/loot/ui_loot_type_player_lv_up.cpp", "heroes/collections/hero_roster.h"),
-    ("src/player/rewards/windows/ui_choose_reward.cpp", "heroes/cards/card_art.h"),
-    ("src/player/rewards/windows/ui_choose_reward.cpp", "heroes/cards/ui_hero_card.h"),
-    ("src/player/rewards/windows/ui_fly_rwd.cpp", "platform/sdk/for_sdk.h"),
-}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+/[^"]+)"')
 
 
@@ -196,7 +165,7 @@ class Order:
         for number, line in enumerate(file.read_text().splitlines(), 1):
             include = INCLUDE.match(line)
             target = include and self.owner(self.resolve(include[1], path) or "")
-            if target and target.name not in allowed and (path, include[1]) not in MENDING:
+            if target and target.name not in allowed:
                 yield f"{path}:{number}: {owner.name} does not use {target.name}, so may not include {include[1]}"
 
 

@@ -15,8 +15,10 @@ class RoomDu;
 /// What the town and its main screen ask of other features. See docs/town.md.
 namespace TownHooks {
 
-/// The seconds for which the mystic shop stays. When a new one arrives, call `Room::TryCreateMysticNPC`.
+/// The seconds for which the mystic shop stays. When a new one arrives, the shop raises the event, and the town places
+/// the merchant.
 inline constinit Hook<uint32_t()> mysticShopRemaining;
+inline Event<> eventMysticShopArrived;
 
 /// The NPC of the player's alliance talk task; 0 for none.
 inline constinit Hook<uint16_t()> allianceTalkNpc;

@@ -1,6 +1,7 @@
 #include "heroes/hints/hero_hints.h"
 
 #include "battle/formation/arrays/battle_arrays.h"
+#include "battle/formation/arrays/line_up_hint.h"
 #include "battle/line_up/lineup_data.h"
 #include "engine/services/preferences.h"
 #include "heroes/gear/hero_wearing.h"

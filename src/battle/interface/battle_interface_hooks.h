@@ -25,14 +25,4 @@ private:
     E_g_battle_type type_;
     Action retreat_;
 };
-
-/// What the battle interface needs of sharing.
-namespace BattleInterfaceHooks {
-
-inline constinit Hook<bool()> isSharing;
-inline constinit Hook<void(std::function<void()> ended)> showBattlePreview;
-/// False until the main interface is there, as in the first battle.
-inline constinit Hook<bool()> hasBattlePreview;
-
-}  // namespace BattleInterfaceHooks
 }  // namespace legions

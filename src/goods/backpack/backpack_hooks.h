@@ -12,7 +12,7 @@ class Node;
 /// What the backpack asks of the features that use its things.
 namespace BackpackHooks {
 
-/// The heroes of the player's legion, in their order.
+/// The heroes of the player's legion, in their order; a test may fill it with others.
 inline constinit Hook<std::vector<HeroPtr>()> OnLegionHeros;
 
 /// Open "UI_HeroEducate", "UI_HeroEquipEducate" and "UI_HeroTreasureEducate" at the tab of this function.

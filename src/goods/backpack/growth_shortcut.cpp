@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "battle/formation/arrays/battle_arrays.h"
 #include "goods/backpack/backpack_hooks.h"
 #include "heroes/gear/hero_gear.h"
 #include "heroes/gear/hero_wearing.h"
@@ -14,6 +15,8 @@ namespace legions {
 namespace {
 
 using Function = E_g_function;
+
+const auto legion = BackpackHooks::OnLegionHeros.fill([] { return BattleArrays::current().OnLegionHeros(); });
 
 /// Opens the window and gives true, if this hero can use the material.
 using Shortcut = bool (*)(const HeroPtr&);

@@ -1,4 +1,4 @@
-#include "player/items/temp_state.h"
+#include "goods/backpack/temp_state.h"
 #include "town/main_screen/top_buttons.h"
 
 namespace legions {

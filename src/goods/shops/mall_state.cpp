@@ -8,7 +8,6 @@
 #include "protocol/messages/snapshot.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
-#include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/util/ui_tools.h"
 
 namespace legions {
@@ -62,14 +61,19 @@ Offer MallItem::offer() const {
     return {mall_.reward_type, mall_.template_id, mall_.num, E_g_res_type{mall_.need_res_type}, needResValue()};
 }
 
-bool MallItem::confirmCanBuy(uint32_t count) const {
-    const E_CanBuyMallGoods check = canBuyMallGoods(count);
-    if (check == NotEnoughRes) UITools::NotEnoughTipsRes(mall_.need_res_type);
-    if (check == NotEnoughPlayerLevel) UIDlgMgr::showMessage("ui_failTips_common_notEnoughLevel");
-    if (check == NotEnoughVipLevel) UIDlgMgr::showMessage("ui_resources_diamondReal_draw_noEnough_vipLevel");
-    if (check == NumError && isLimitTimes() && remainTimes() == 0)
-        UIDlgMgr::showMessage("ui_failTips_common_moreThanPurchaseNumber");
-    return check == OK;
+Refusal MallItem::refusalToBuy(uint32_t count) const {
+    switch (canBuyMallGoods(count)) {
+        case OK: return {};
+        case NotEnoughRes: return {.refused = true, .lacking = E_g_res_type{mall_.need_res_type}};
+        case NotEnoughPlayerLevel: return {.refused = true, .message = "ui_failTips_common_notEnoughLevel"};
+        case NotEnoughVipLevel: return {.refused = true, .message = "ui_resources_diamondReal_draw_noEnough_vipLevel"};
+        case NumError:
+            if (isLimitTimes() && remainTimes() == 0)
+                return {.refused = true, .message = "ui_failTips_common_moreThanPurchaseNumber"};
+            break;
+        default: break;
+    }
+    return {.refused = true};
 }
 
 void MallItem::purchase(uint32_t count, Done done) const {

@@ -7,9 +7,7 @@
 #include "protocol/messages/snapshot.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
-#include "town/room/room.h"
-#include "ui/dialogs/ui_dlg_mgr.h"
-#include "ui/util/ui_tools.h"
+#include "town/town_hooks.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
@@ -27,7 +25,7 @@ const StoreKind store(E_g_function::store_mystic,
 
 const SvrPushMsg<Push::new_mystic_shop_items> handle_new_mystic_shop_items([](const cs_mystic_shop_items& record) {
     shop().new_mystic_shop_items(record);
-    if (const Ref<Room> room = Room::inst()) room->TryCreateMysticNPC();
+    TownHooks::eventMysticShopArrived.raise();
 });
 const FeaturePush<Push::update_mystic_shop_item> handle_update_mystic_shop_item(
     &MysticShopState::update_mystic_shop_item);
@@ -53,11 +51,13 @@ Offer MysticShopItem::offer() const {
     return {item_.type, item_.id, item_.num, E_g_res_type{item_.need_res_type}, item_.need_res_value};
 }
 
-bool MysticShopItem::confirmCanBuy(uint32_t) const {
-    const E_CanBuy check = canBuy();
-    if (check == E_CanBuy::AlreadyBuy) UIDlgMgr::showMessage("ui_store_item_soldout");
-    if (check == E_CanBuy::NotEnoughRes) UITools::NotEnoughTipsRes(item_.need_res_type);
-    return check == E_CanBuy::OK;
+Refusal MysticShopItem::refusalToBuy(uint32_t) const {
+    switch (canBuy()) {
+        case E_CanBuy::OK: return {};
+        case E_CanBuy::AlreadyBuy: return {.refused = true, .message = "ui_store_item_soldout"};
+        case E_CanBuy::NotEnoughRes: return {.refused = true, .lacking = E_g_res_type{item_.need_res_type}};
+    }
+    return {};
 }
 
 MysticShopState::MysticShopState(PlayerState& player, const cs_player_state& snapshot) : ps_(player) {

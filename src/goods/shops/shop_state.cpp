@@ -4,7 +4,6 @@
 #include "player/state/player_feature.h"
 #include "protocol/messages/shop.h"
 #include "tables/rows.h"
-#include "ui/util/ui_tools.h"
 #include "ui/windows/target_names.h"
 
 namespace legions {
@@ -33,9 +32,8 @@ std::string ShopItem::guideTargetName() const {
     return item_.template_id == kGuidedGoods ? forceGuide::getName_Shop_GuidedGoods() : std::string();
 }
 
-bool ShopItem::confirmCanBuy(uint32_t count) const {
-    if (!canBuy(count)) UITools::NotEnoughTipsRes(item_.res_type);
-    return canBuy(count);
+Refusal ShopItem::refusalToBuy(uint32_t count) const {
+    return canBuy(count) ? Refusal{} : Refusal{.refused = true, .lacking = E_g_res_type{item_.res_type}};
 }
 
 ShopState::ShopState(PlayerState& player, const cs_player_state&) {

@@ -1,6 +1,7 @@
 #include "guide/forced/ui_force_guide.h"
 
 #include "base/log.h"
+#include "battle/formation/screen/battle_embattle.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "guide/forced/lock_screen.h"
 #include "town/world_map/world_map.h"
@@ -32,7 +33,8 @@ Ref<Node> searchParent(ForceGuideRoot root) {
         case ForceGuideRoot::TaskArea: return windows.UIGuideIcon;
         case ForceGuideRoot::TopWindow: return windows.isOpeningWindow() ? nullptr : windows.getTopWindow();
         case ForceGuideRoot::WorldMap: return WorldMap::inst() ? &WorldMap::inst()->node() : nullptr;
-        case ForceGuideRoot::BattleEmbattle: return UIForceGuide::embattleRoot();
+        case ForceGuideRoot::BattleEmbattle:
+            return Battle_Embattle::inst() ? &Battle_Embattle::inst()->node() : nullptr;
     }
     return nullptr;
 }

@@ -14,9 +14,6 @@ public:
     /// A guide whose target stays away for so long ends. Time behind the loading or waiting screen does not count.
     static constexpr float kGiveUpSeconds = 8;
 
-    /// The formation screen's node, while it is open.
-    static inline constinit Hook<Ref<Node>()> embattleRoot;
-
     /// Empty until the main interface has been loaded.
     static Ref<UIForceGuide> inst();
 

@@ -6,12 +6,21 @@
 #include "heroes/cards/card_effects.h"
 #include "heroes/model/hero_state.h"
 #include "heroes/views/ui_hero_info.h"
+#include "player/rewards/reward_hooks.h"
 #include "tables/rows.h"
 #include "ui/text/ui_text.h"
 
 namespace legions {
 
 LEGIONS_COMPONENT(UI_HeroCard);
+
+namespace {
+
+const auto asReward = RewardHooks::showHeroCard.fill([](Node& card, uint16_t heroId) {
+    card.findDown<UI_HeroCard>()->Initialize(CardArt::displayHero(heroId), true, true, false);
+});
+
+}  // namespace
 
 void UI_HeroCard::describe(Fields& f) {
     f.field("HeroInfo", heroInfo_);

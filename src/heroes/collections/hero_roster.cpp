@@ -9,6 +9,7 @@
 #include "heroes/model/hero_util.h"
 #include "player/functions/function_state.h"
 #include "player/items/items.h"
+#include "player/rewards/reward_hooks.h"
 #include "player/state/operation.h"
 #include "player/state/player_feature.h"
 #include "protocol/messages/hero_growth.h"
@@ -21,6 +22,8 @@ namespace legions {
 namespace {
 
 const PlayerFeature<HeroRoster> feature(320);
+
+const auto maxLevel = RewardHooks::heroMaxLevel.fill(&HeroRoster::heroMaxLevel);
 
 // Last, since line-ups, the guide, titles, professions and mounts all count.
 const PlayerStep firstCountOfPower(1250, [](PlayerState& player, const cs_player_state&) {

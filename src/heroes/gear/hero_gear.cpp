@@ -1,6 +1,7 @@
 #include "heroes/gear/hero_gear.h"
 
 #include "heroes/collections/capacities.h"
+#include "player/items/item_hooks.h"
 #include "player/items/items.h"
 #include "player/state/operation.h"
 #include "player/state/player_feature.h"
@@ -13,6 +14,10 @@ namespace legions {
 namespace {
 
 const PlayerFeature<HeroGear> feature(270);
+
+const auto treasure = ItemHooks::canMakeTreasure.fill([](const PlayerState& player, uint16_t treasureId) {
+    return player.feature<HeroGear>().canCompoundMagicWeapon(treasureId, 1) == HeroGear::E_CanCompoundMagicWeapon::OK;
+});
 
 const FeaturePush<cs_s_push_type::hero_equip_update> handle_hero_equip_update(&HeroGear::updateHeroEquip);
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// The red dots of the heroes who stand in the attacking line-up: one subtree for each, under `HerosHint`, which is
-// lit itself while the line-up has room for one more hero. The hero windows walk these public fields to bind dots.
+// The red dots of the heroes who stand in the attacking line-up: one subtree for each, under `HerosHint`
+// (src/battle/formation/arrays/line_up_hint.h). The hero windows walk these public fields to bind dots.
 
 #include <map>
 
@@ -266,19 +266,6 @@ public:
     std::shared_ptr<HeroSkillHint> heroSkillHint;
 
     explicit HeroHint(HeroPtr hero);
-};
-
-/// The top of the tree: the line-up's button is lit while another hero would fit into it.
-class HerosHint final : public HintSystem {
-public:
-    /// By hero guid.
-    std::map<uint64_t, std::shared_ptr<HeroHint>> HeroHints;
-
-    HerosHint();
-
-private:
-    std::optional<bool> Check() override;
-    void OnBattleArrayUpdate();
 };
 
 }  // namespace legions

@@ -3,6 +3,7 @@
 #include "core/text/display_names.h"
 #include "heroes/model/hero_state.h"
 #include "heroes/model/hero_util.h"
+#include "player/items/item_hooks.h"
 #include "tables/rows.h"
 #include "ui/sound/ui_sound_mgr.h"
 
@@ -37,6 +38,9 @@ std::string professionsOf(const g_hero_skill& skill) {
     }
     return text;
 }
+
+const auto skillHero =
+    ItemHooks::skillHeroDesc.fill([](uint16_t heroId) { return GetHeroPassivelySkillDesc(heroId, 1); });
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "core/text/string_util.h"
 #include "heroes/collections/hero_roster.h"
 #include "heroes/model/growth_rules.h"
+#include "player/items/item_hooks.h"
 #include "player/items/items.h"
 #include "player/state/daily_counters.h"
 #include "player/state/operation.h"
@@ -16,6 +17,10 @@ namespace legions {
 namespace {
 
 const PlayerFeature<Mounts> feature(800);
+
+const auto had = ItemHooks::hasMount.fill([](const PlayerState& player, uint16_t mountId) {
+    return player.feature<Mounts>().mountStates().at(mountId)->Had();
+});
 
 const FeaturePush<cs_s_push_type::mount_update> handle_mount_update(&Mounts::mountUpdate);
 

@@ -7,9 +7,9 @@
 #include "core/http/http_transfer.h"
 #include "core/util/workers.h"
 #include "engine/runtime/scenes.h"
-#include "login/starters/starter_hooks.h"
 #include "login/starters/updater_screen.h"
 #include "login/title/entry_reply.h"
+#include "platform/sdk/for_sdk.h"
 #include "resources/asset_bundle_mgr.h"
 #include "resources/bundles/asset_bundle.h"
 #include "resources/bundles/bundle_downloads.h"
@@ -35,7 +35,7 @@ private:
         GameMgr::setBasicGameConfig();
         GameMgr::createInstance();
         GameMgr::loadBuildInLocTextAsset();
-        StarterHooks::startPlatform();
+        ForSDK::start();
         start(doCheckVersionsInfo());
         logInfo("AssetBundleMgr Awake Finish.");
     }

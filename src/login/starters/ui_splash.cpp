@@ -5,7 +5,7 @@
 #include "engine/runtime/scenes.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas/alpha_group.h"
-#include "login/starters/starter_hooks.h"
+#include "platform/sdk/for_sdk.h"
 #include "resources/updates/expansion_platform.h"
 
 namespace legions {
@@ -51,7 +51,7 @@ private:
     }
 
     Routine TryEnterGameC() {
-        StarterHooks::startPlatform();
+        ForSDK::start();
         co_await until([this] { return splashFinished_; });
         Scenes::load("login");
     }

@@ -21,7 +21,7 @@ void addLentHero(LineUp& heroes, const HeroPtr& lent) {
 
 void launch(const std::shared_ptr<StoryBattleState>& battle) {
     const auto info = std::make_shared<EmbattleInfo>();
-    info->storyBattle = {battle};
+    info->storyBattle = {battle, battle->battle_id()};
     info->map = battle->battleInfo().map;
     info->offensive = BattleArrays::current().lineUp(cs_ba_type::offensive);
     if (battle->isShowNpcHero()) addLentHero(info->offensive, battle->npcHeroState());

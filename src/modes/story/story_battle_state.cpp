@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/formation/arrays/battle_arrays.h"
 #include "battle/runtime/battle_mgr.h"
 #include "heroes/model/hero_state.h"
 #include "modes/story/story_state.h"
@@ -191,7 +192,7 @@ cs_rewards StoryBattleState::rewardsInfo() const {
 }
 
 StoryBattleState::E_CanBattle StoryBattleState::canBattle(const cs_ba* ba) const {
-    if (ba && StoryHooks::rejectsLineUp(ps_, *ba)) return E_CanBattle::invalidBattleArray;
+    if (ba && !ps_.feature<BattleArrays>().ValidBA(*ba)) return E_CanBattle::invalidBattleArray;
     if (!isEnoughTimes()) return E_CanBattle::notEnoughTimes;
     if (!hasEnergyFor(1)) return E_CanBattle::notEnoughEnergy;
     if (!ps_.isEnoughPlayerLevel(stage().need_player_level)) return E_CanBattle::notEnoughPlayerLvel;

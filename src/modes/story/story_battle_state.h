@@ -115,11 +115,4 @@ private:
 
 /// The tab of the chapter window that lists this kind of battle; 0 for an unknown kind.
 E_g_function tabOf(E_g_story_battle_type type);
-
-namespace StoryHooks {
-
-/// Whether the player may not fight with this line-up.
-inline constinit Hook<bool(const PlayerState&, const cs_ba&)> rejectsLineUp;
-
-}  // namespace StoryHooks
 }  // namespace legions

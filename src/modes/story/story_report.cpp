@@ -5,12 +5,12 @@
 #include "battle/results/battle_report.h"
 #include "battle/simulation/field/battle_field.h"
 #include "engine/services/preferences.h"
-#include "goods/shops/mystic_shop_state.h"
 #include "heroes/hero_hooks.h"
 #include "player/functions/func_util.h"
 #include "player/identity/player_info.h"
 #include "player/rewards/rwd_util.h"
 #include "player/state/operation.h"
+#include "player/state/player_state.h"
 #include "protocol/messages/rewards.h"
 #include "tables/rows.h"
 #include "ui/windows/window_hooks.h"
@@ -46,11 +46,8 @@ void send(const BattleField&, const cs_battle_result& result, BattleReport::Answ
 }
 
 void prepareExit(BattleExit& exit, const cs_battle_result& result, const cs_rewards& rewards) {
-    const bool merchantHasCome = PlayerState::current().feature<MysticShopState>().CheckCanOpenGuid();
-    if (exit.window.windowName.empty() && exit.isWin && merchantHasCome) {
-        NPCNoticeData notice;
-        notice.npcId = FuncUtil::GetNPCIdByFunType(E_g_function::store_mystic);
-        exit.window = {"UI_NPCNotice", notice};
+    if (exit.window.windowName.empty() && exit.isWin) {
+        if (auto notice = StoryHooks::merchantNotice()) exit.window = std::move(*notice);
     }
     if (!RwdUtil::IsEmpty(rewards)) exit.offer = StoryHooks::limitedTimeOffer();
     if (CheckBattle10014Guide(result)) exit.lesson = Battle10014Guide;

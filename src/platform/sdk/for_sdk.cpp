@@ -3,7 +3,6 @@
 #include "core/config/client_settings.h"
 #include "core/platform_hooks.h"
 #include "engine/runtime/engine.h"
-#include "login/starters/starter_hooks.h"
 #include "platform/sdk/sdk_system_message.h"
 #include "player/profile/profile_hooks.h"
 #include "tables/table_util.h"
@@ -16,10 +15,14 @@ SDKSystemMessage& receiver() {
 }
 
 // The hooks that are not filled here are calls that this channel's SDK does not have.
-const auto start = StarterHooks::startPlatform.fill([] { getDirveInfo(); });
 const auto token = PlatformHooks::token.fill([] { return receiver().token(); });
 const auto deviceId = PlatformHooks::device_id.fill([] { return receiver().device_id(); });
 const auto sdkChannel = PlatformHooks::getSdkChannel.fill(getSdkChannel);
+const auto uid = PlatformHooks::uid.fill([] { return receiver().uid(); });
+const auto stage =
+    PlatformHooks::stageReached.fill([](int reached) { UnlockAchievements(achievementType::stage, reached); });
+const auto function = PlatformHooks::functionUnlocked.fill(
+    [](uint32_t functionId) { extendInfoSubmit(SDKTrackEvent::Unlock_Func, {functionId}); });
 const auto leave = PlatformHooks::gameExit.fill(gameExit);
 const auto payInfo = PlatformHooks::currentPayInfo.fill([] { return receiver().currentPayInfo; });
 const auto purchase = PlatformHooks::trackPurchase.fill(
@@ -33,6 +36,10 @@ const auto binding = ProfileHooks::bindUser.fill(bindUser);
 
 cs_channel_type channel() {
     return ClientSettings::current().channel;
+}
+
+void start() {
+    getDirveInfo();
 }
 
 void login() {

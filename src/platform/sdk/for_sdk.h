@@ -48,6 +48,8 @@ inline constexpr const char* orderKey = "SDKOrderKey";
 cs_channel_type channel();
 
 // The account and the device.
+/// Makes the receiver of the SDK's messages, and has the SDK start and tell the device's id.
+void start();
 void login();
 void logout();
 void bindUser();

@@ -1,7 +1,6 @@
 #include "platform/sharing/share_mgr.h"
 
 #include "base/failure.h"
-#include "battle/interface/battle_interface_hooks.h"
 #include "core/config/client_settings.h"
 #include "core/game_mgr.h"
 #include "engine/platform/display.h"
@@ -31,10 +30,6 @@ const auto reset = windowHooks::resetSharing.fill([] {
 });
 const auto offered = RewardHooks::canShare.fill(ForSDK::CanShare);
 const auto ofHero = RewardHooks::shareHero.fill([](uint16_t heroId) { instance->ShowHeroPreview(heroId); });
-const auto ofBattle = BattleInterfaceHooks::showBattlePreview.fill(
-    [](std::function<void()> ended) { instance->ShowBattlePreview(std::move(ended)); });
-const auto present = BattleInterfaceHooks::hasBattlePreview.fill([] { return static_cast<bool>(instance); });
-const auto sharing = BattleInterfaceHooks::isSharing.fill([] { return instance && instance->isProgress(); });
 const BackKeyRule closeCard(BackKeyStep::Sharing, [] {
     if (!instance || !instance->isProgress()) return false;
     instance->Esc();
@@ -55,6 +50,10 @@ void ShareMgr::describe(Fields& f) {
 
 Ref<ShareMgr> ShareMgr::inst() {
     return instance;
+}
+
+bool ShareMgr::sharing() {
+    return instance && instance->isProgress();
 }
 
 void ShareMgr::onCreate() {

@@ -17,8 +17,10 @@ public:
     /// Makes a hero's card under the node, without listening, effect or gift mark.
     static inline constinit Hook<Ref<Node>(uint16_t heroId, Node& parent)> makeHeroCard;
 
-    /// Empty until the main interface is there.
+    /// Empty until the main interface is there, as in the first battle.
     static Ref<ShareMgr> inst();
+    /// Whether a card is up.
+    static bool sharing();
     bool isProgress() const { return static_cast<bool>(card_); }
 
     void ShowHeroPreview(uint16_t heroId);

@@ -4,8 +4,8 @@
 
 #include "base/log.h"
 #include "core/text/display_names.h"
-#include "heroes/model/hero_util.h"
 #include "player/cells/ui_item_display.h"
+#include "player/items/item_hooks.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 
@@ -38,7 +38,7 @@ bool drawItem(UIItemDisplay& display, const ItemInitData& data) {
 }
 
 std::string heroDesc(const g_hero& hero) {
-    if (hero.type == E_g_hero_type::skill) return HeroUtil::GetHeroPassivelySkillDesc(hero.id, 1);
+    if (hero.type == E_g_hero_type::skill) return ItemHooks::skillHeroDesc(hero.id);
     if (hero.type == E_g_hero_type::monster) return StringUtil::GetHeroDescToLocal(hero.id);
     return StringUtil::GetHeroTipsDesc(hero.id);
 }

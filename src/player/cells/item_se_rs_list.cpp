@@ -1,12 +1,7 @@
 #include "player/cells/item_se_rs_list.h"
 
-#include "heroes/gear/hero_equip_state.h"
-#include "heroes/gear/hero_magic_weapon_state.h"
-#include "heroes/model/hero_state.h"
-#include "heroes/mounts/mounts.h"
 #include "player/cells/ui_item.h"
 #include "player/items/item_state.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 
@@ -15,11 +10,8 @@ LEGIONS_COMPONENT(UI_ItemCell);
 namespace {
 
 ItemSeRSType typeOf(const IComItemInfo* thing) {
-    if (dynamic_cast<const ItemState*>(thing)) return ItemSeRSType::Prop;
-    if (dynamic_cast<const HeroEquipState*>(thing)) return ItemSeRSType::HeroEquip;
-    if (dynamic_cast<const HeroMagicWeaponState*>(thing)) return ItemSeRSType::HeroTreasure;
-    if (dynamic_cast<const HeroState*>(thing)) return ItemSeRSType::Hero;
-    return dynamic_cast<const MountState*>(thing) ? ItemSeRSType::Mount : ItemSeRSType::Empty;
+    if (!thing) return ItemSeRSType::Empty;
+    return dynamic_cast<const ItemState*>(thing) ? ItemSeRSType::Prop : ItemSeRSData::kindOf(*thing);
 }
 
 }  // namespace
@@ -64,16 +56,8 @@ void UI_ItemCell::Initialize(std::shared_ptr<ItemSeRSData> data) {
 }
 
 void UI_ItemCell::showThing(const ItemSeRSData& data) {
-    switch (data.Type) {
-        case ItemSeRSType::Prop: return itemCell_->InitByItem(*data.as<ItemState>());
-        case ItemSeRSType::HeroEquip:
-            node().setName(forceGuide::getName_HeroEquipWearCell(data.as<HeroEquipState>()->id()));
-            return itemCell_->InitByHeroEquip(data.as<HeroEquipState>());
-        case ItemSeRSType::HeroTreasure: return itemCell_->InitByHeroTreasure(data.as<HeroMagicWeaponState>());
-        case ItemSeRSType::Hero: return itemCell_->InitByHero(data.as<HeroState>()->hero_id());
-        case ItemSeRSType::Mount: return itemCell_->InitByMount(*data.as<MountState>());
-        case ItemSeRSType::Empty: return;
-    }
+    if (data.Type == ItemSeRSType::Prop) return itemCell_->InitByItem(*data.as<ItemState>());
+    if (data.Type != ItemSeRSType::Empty) showThingOfFeature(*this, data);
 }
 
 void UI_ItemCell::Initialize(const ListingRwd& reward) {

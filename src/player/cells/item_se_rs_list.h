@@ -2,6 +2,7 @@
 
 // Grids in which the player picks among owned things: their entries, their cell and their list.
 
+#include "base/events/hook.h"
 #include "core/util/sort_util.h"
 #include "ui/widgets/lists/se_rs_list.h"
 
@@ -34,6 +35,9 @@ public:
 
     bool Equals(const SeRSData& other) const override;
 
+    /// The kind of a thing that is no item; the feature that owns such things tells.
+    static inline constinit Hook<ItemSeRSType(const IComItemInfo& thing)> kindOf;
+
     /// By kind, with mounts first and fillers last; then by rarity, id, guid and wearer, each descending.
     static int SortComparison(const ItemSeRSData& a, const ItemSeRSData& b);
     static int SortComparisonState(const IComItemInfo* a, const IComItemInfo* b);
@@ -50,6 +54,9 @@ public:
     void Select() override;
     void DeSelect() override;
     UIItem& ItemCell() const { return *itemCell_; }
+
+    /// Shows a thing that is no item in the cell, which the feature that owns such things fills.
+    static inline constinit Hook<void(UI_ItemCell& cell, const ItemSeRSData& data)> showThingOfFeature;
 
     void describe(Fields& f) override;
 

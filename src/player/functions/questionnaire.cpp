@@ -1,8 +1,8 @@
 // The questionnaire is a web page, to which the player is known by a signed id.
 #include "core/config/server_params.h"
+#include "core/platform_hooks.h"
 #include "core/text/string_util.h"
 #include "engine/platform/browser.h"
-#include "platform/sdk/sdk_system_message.h"
 #include "player/functions/func_util.h"
 #include "tables/table_util.h"
 
@@ -10,7 +10,7 @@ namespace legions {
 namespace {
 
 const FunctionRoute route(E_g_function::questionnaire, [] {
-    const std::string uid = SDKSystemMessage::createInstance().uid();
+    const std::string uid = PlatformHooks::uid();
     const std::string key = TableUtil::GetGlobalVarString(E_g_global_var::questionnaire_weburl_key);
     openInBrowser(formatText("{0}?uid={1}&sign={2}",
                              TableUtil::GetGlobalVarString(E_g_global_var::questionnaire_weburl),

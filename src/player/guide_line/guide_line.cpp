@@ -3,7 +3,7 @@
 #include "base/failure.h"
 #include "base/log.h"
 #include "core/game_mgr.h"
-#include "platform/sdk/for_sdk.h"
+#include "core/platform_hooks.h"
 #include "player/functions/function_state.h"
 #include "player/state/player_feature.h"
 #include "player/state/player_state.h"
@@ -151,7 +151,7 @@ void GuideLine::updateGuide(const cs_guide& record) {
     guideUpdateInitPower(ps_, left, task);
     ps_.feature<FunctionState>().UpdateLockState();
     eventUpdateGuide.raise(task);
-    ForSDK::UnlockAchievements(ForSDK::achievementType::stage, stage);
+    PlatformHooks::stageReached(stage);
 }
 
 void GuideLine::checkUISceneEvent_byCurrentGuide() const {

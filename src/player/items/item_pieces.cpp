@@ -1,6 +1,5 @@
 // What pieces make: heroes, equipment and mounts.
-#include "heroes/gear/hero_gear.h"
-#include "heroes/mounts/mounts.h"
+#include "player/items/item_hooks.h"
 #include "player/items/items.h"
 #include "player/state/operation.h"
 #include "protocol/messages/rewards.h"
@@ -13,7 +12,7 @@ namespace {
 ItemState::E_CanMountCompound canMake(const PlayerState& player, const g_mount& mount) {
     using enum ItemState::E_CanMountCompound;
     if (player.feature<Items>().count(mount.piece_item_id) < mount.piece_item_cnt) return NotEnoughPiece;
-    return player.feature<Mounts>().mountStates().at(mount.id)->Had() ? Had : OK;
+    return ItemHooks::hasMount(player, mount.id) ? Had : OK;
 }
 
 }  // namespace
@@ -73,9 +72,7 @@ void ItemState::mountCompound(OutcomeWith<cs_rewards> done) const {
 
 ItemState::E_CanPiecesCompound ItemState::canPiecesCompound() {
     const PlayerState& player = PlayerState::current();
-    const auto treasure = [&](const g_hero_magic_weapon& row) {
-        return player.feature<HeroGear>().canCompoundMagicWeapon(row.id, 1) == HeroGear::E_CanCompoundMagicWeapon::OK;
-    };
+    const auto treasure = [&](const g_hero_magic_weapon& row) { return ItemHooks::canMakeTreasure(player, row.id); };
     const auto mount = [&](const g_mount& row) {
         return row.piece_item_id != 0 && canMake(player, row) == E_CanMountCompound::OK;
     };

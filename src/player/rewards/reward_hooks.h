@@ -22,6 +22,11 @@ inline constinit Hook<void(uint16_t heroId)> shareHero;
 inline constinit Hook<void(E_g_function, Node& item, float seconds, float delay, std::function<void()> arrived)>
     flyToFuncButton;
 
+/// The highest level that a hero can reach at the player's level.
+inline constinit Hook<int(int playerLevel)> heroMaxLevel;
+/// Shows a hero, as the table has it, on the "UI_HeroCard" under `card`.
+inline constinit Hook<void(Node& card, uint16_t heroId)> showHeroCard;
+
 /// Opens "UI_Sweep" as the presentation of opened boxes.
 inline constinit Hook<void(const cs_rewards_sweep&)> showOpenedBoxes;
 

@@ -6,8 +6,8 @@
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
 #include "player/functions/func_util.h"
+#include "player/functions/ui_func_button.h"
 #include "town/main_screen/ui_func_btn_group.h"
-#include "town/main_screen/ui_func_button.h"
 #include "ui/text/ui_text.h"
 
 namespace legions {

@@ -7,9 +7,9 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "player/functions/func_util.h"
+#include "player/functions/ui_func_button.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
-#include "town/main_screen/ui_func_button.h"
 
 namespace legions {
 namespace {

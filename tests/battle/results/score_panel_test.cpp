@@ -1,6 +1,6 @@
 #include "../interface/battle_interface_fixture.h"
 #include "battle/results/score/battle_score.h"
-#include "modes/story/widgets/ui_box_cell.h"
+#include "player/widgets/ui_box_cell.h"
 
 namespace legions {
 namespace {

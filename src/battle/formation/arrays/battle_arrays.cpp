@@ -4,10 +4,8 @@
 
 #include "base/log.h"
 #include "battle/formation/launch/embattle_info.h"
-#include "goods/backpack/backpack_hooks.h"
 #include "heroes/collections/hero_roster.h"
 #include "heroes/hero_hooks.h"
-#include "modes/story/story_battle_state.h"
 #include "player/profile/profile_hooks.h"
 #include "player/state/operation.h"
 #include "player/state/player_feature.h"
@@ -36,9 +34,6 @@ const auto attackers = HeroHooks::offensiveHeroIds.fill(
 const auto duellists = HeroHooks::inRealTimePool.fill([](const PlayerState& player, uint64_t guid) {
     return std::ranges::count(player.feature<BattleArrays>().rts_pvp_hero_pool, guid) > 0;
 });
-const auto storyRule = StoryHooks::rejectsLineUp.fill(
-    [](const PlayerState& player, const cs_ba& ba) { return !player.feature<BattleArrays>().ValidBA(ba); });
-const auto legion = BackpackHooks::OnLegionHeros.fill([] { return BattleArrays::current().OnLegionHeros(); });
 const auto profileCost = ProfileHooks::battleCost.fill([] {
     const BattleArrays& saved = BattleArrays::current();
     return std::pair(saved.GetCurrentBaCost(cs_ba_type::offensive), saved.GetCurrentMaxCost());

@@ -7,7 +7,6 @@
 #include "battle/runtime/battle_mgr.h"
 #include "flow/game_flow.h"
 #include "heroes/model/hero_state.h"
-#include "modes/story/story_battle_state.h"
 #include "platform/sdk/for_sdk.h"
 #include "player/state/player_feature.h"
 #include "protocol/messages/battle_array.h"
@@ -139,7 +138,7 @@ uint8_t EmbattleInfo::npcHeroPos() const {
 
 uint16_t EmbattleInfo::stageBattleId() const {
     if (type == E_g_battle_type::study) return 0;
-    return battleId == 0 && storyBattle ? storyBattle->sbs->battle_id() : battleId;
+    return battleId == 0 && storyBattle ? storyBattle->battleId : battleId;
 }
 
 LineUp EmbattleInfo::cs_battle_player_info_to_heroState(const cs_battle_player_info& side) {

@@ -28,6 +28,7 @@ public:
 
     struct StoryBattle {
         std::shared_ptr<StoryBattleState> sbs;
+        uint16_t battleId = 0;
     };
 
     /// The screen only edits a standing line-up, and hands it back without a battle.

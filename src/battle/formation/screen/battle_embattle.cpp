@@ -20,7 +20,6 @@
 #include "engine/ui/canvas/alpha_group.h"
 #include "flow/back_key.h"
 #include "flow/game_sound.h"
-#include "guide/forced/ui_force_guide.h"
 #include "heroes/collections/hero_roster.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
@@ -52,7 +51,6 @@ const BackKeyRule backKey(BackKeyStep::Battle, [] {
     if (instance) instance->Close();
     return static_cast<bool>(instance);
 });
-const auto guideRoot = UIForceGuide::embattleRoot.fill([] { return instance ? Ref<Node>(instance->node()) : nullptr; });
 const auto musicSwitch = GameSound::MuteBattleMusic.fill([](bool mute) {
     if (instance) instance->MuteAllGameBGM(mute);
 });

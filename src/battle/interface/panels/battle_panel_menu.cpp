@@ -15,6 +15,7 @@
 #include "flow/back_key.h"
 #include "flow/game_flow.h"
 #include "platform/sdk/sdk_system_message.h"
+#include "platform/sharing/share_mgr.h"
 #include "player/functions/func_util.h"
 #include "player/functions/function_state.h"
 #include "tables/table_util.h"
@@ -138,7 +139,7 @@ const char* BattlePanel_Menu::exitQuestion() const {
 }
 
 void BattlePanel_Menu::exit() {
-    if (!isInit_ || isOpenBoxYN_ || bf_->result() || BattleInterfaceHooks::isSharing()) return;
+    if (!isInit_ || isOpenBoxYN_ || bf_->result() || ShareMgr::sharing()) return;
     isOpenBoxYN_ = true;
     setPaused(true);
     UIDlgMgr::messageBoxYN(whileAlive(this, &BattlePanel_Menu::answered), exitQuestion());

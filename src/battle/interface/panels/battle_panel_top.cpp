@@ -1,12 +1,12 @@
 #include "battle/interface/panels/battle_panel_top.h"
 
-#include "battle/interface/battle_interface_hooks.h"
 #include "battle/interface/panels/battle_countdown.h"
 #include "battle/interface/panels/battle_panel_bottom.h"
 #include "battle/interface/panels/panel_slide.h"
 #include "battle/interface/panels/person_bar_mgr.h"
 #include "battle/interface/tools/battle_kind.h"
 #include "platform/sdk/for_sdk.h"
+#include "platform/sharing/share_mgr.h"
 
 namespace legions {
 namespace {
@@ -33,7 +33,7 @@ void BattlePanel_Top::describe(Fields& f) {
 
 void BattlePanel_Top::init(BattleField& field) {
     bf_ = &field;
-    const bool canShare = BattleInterfaceHooks::hasBattlePreview() && ForSDK::CanShare();
+    const bool canShare = ShareMgr::inst() && ForSDK::CanShare();
     m_Share_Btn_->setActive(canShare && battleTypeOf(field) != E_g_battle_type::pvp);
     m_DoubleClickCameraBtn_->setActive(battleTypeOf(field) != E_g_battle_type::first_battle);
     if (showsScore(field) && battleCollectionMgr_) score_ = battleCollectionMgr_->find<IBattleScorePanel>();
@@ -78,7 +78,7 @@ void BattlePanel_Top::Share() {
     bottom->hide(0);
     m_Buttons->setActive(false);
     bf_->setPause(true);
-    BattleInterfaceHooks::showBattlePreview(whileAlive(this, [this, bottom, wasPaused] {
+    ShareMgr::inst()->ShowBattlePreview(whileAlive(this, [this, bottom, wasPaused] {
         show(0);
         bottom->show(0);
         m_Buttons->setActive(true);

@@ -1,7 +1,7 @@
 #include "core/text/display_names.h"
+#include "goods/backpack/temp_state.h"
 #include "player/cells/ui_item.h"
 #include "player/functions/func_util.h"
-#include "player/items/temp_state.h"
 #include "player/rewards/rwd_util.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"

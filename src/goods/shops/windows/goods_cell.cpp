@@ -3,6 +3,7 @@
 #include "core/text/string_util.h"
 #include "engine/ui/canvas/graphic.h"
 #include "engine/ui/controls/control.h"
+#include "goods/shops/windows/refusals.h"
 #include "player/cells/ui_item.h"
 #include "player/rewards/rwd_util.h"
 #include "player/state/player_state.h"
@@ -58,7 +59,7 @@ void GoodsCell::refresh() {
 }
 
 void GoodsCell::OnClick() {
-    if (goods_->confirmCanOpen()) openPurchaseDialog(goods_);
+    if (acceptedOrTold(goods_->refusalToOpen())) openPurchaseDialog(goods_);
 }
 
 }  // namespace legions

@@ -1,4 +1,5 @@
 #include "goods/shops/shop_goods.h"
+#include "goods/shops/windows/refusals.h"
 #include "player/cells/ui_item.h"
 #include "player/items/items.h"
 #include "player/rewards/loots.h"
@@ -79,7 +80,7 @@ private:
             if (exchange_) exchange_();
             return UIWindowMgr::close();
         }
-        if (!goods_->confirmCanBuy(curNum_)) return;
+        if (!acceptedOrTold(goods_->refusalToBuy(curNum_))) return;
         goods_->purchase(curNum_, whileWaiting([self = keep(this), count = curNum_](bool bought) {
                              if (bought) self->showPurchase(count);
                          }));

@@ -1,7 +1,7 @@
 #include "engine/tween/tween.h"
-#include "heroes/collections/hero_roster.h"
 #include "player/rewards/loot/loot_type_base.h"
 #include "player/rewards/loots.h"
+#include "player/rewards/reward_hooks.h"
 #include "tables/rows.h"
 #include "ui/effects/animation_events.h"
 #include "ui/sound/ui_sound_mgr.h"
@@ -62,8 +62,8 @@ private:
         offerLine(*maxCost_->node().parent(), now.hero_cost_max > before.hero_cost_max);
         maxCount_->format("ui_loot_heroMaxCountTo", now.hero_cnt);
         offerLine(maxCount_->node(), now.hero_cnt > before.hero_cnt);
-        maxLevel_->format("ui_loot_heroMaxLvTo", HeroRoster::heroMaxLevel(level));
-        offerLine(maxLevel_->node(), HeroRoster::heroMaxLevel(level) > HeroRoster::heroMaxLevel(level - 1));
+        maxLevel_->format("ui_loot_heroMaxLvTo", RewardHooks::heroMaxLevel(level));
+        offerLine(maxLevel_->node(), RewardHooks::heroMaxLevel(level) > RewardHooks::heroMaxLevel(level - 1));
     }
 
     void offerLine(Node& line, bool applies) {

@@ -1,9 +1,8 @@
 #include "base/containers/sort.h"
-#include "heroes/cards/card_art.h"
-#include "heroes/cards/ui_hero_card.h"
 #include "player/cells/ui_item.h"
 #include "player/items/items.h"
 #include "player/rewards/loots.h"
+#include "player/rewards/reward_hooks.h"
 #include "player/rewards/windows/reward_popups.h"
 #include "tables/rows.h"
 #include "ui/dialogs/while_waiting.h"
@@ -52,8 +51,7 @@ private:
 
     Node& addCard(const g_rewards& row) {
         Node& cell = addCell(*heroGrid_, *heroCard_);
-        cell.findDown<UI_HeroCard>()->Initialize(CardArt::displayHero(static_cast<uint16_t>(row.reward_id)), true, true,
-                                                 false);
+        RewardHooks::showHeroCard(cell, static_cast<uint16_t>(row.reward_id));
         UIUtil::EventPointerClick(cell, [this, &row, &cell] { select(row, cell); });
         return cell;
     }

@@ -1,13 +1,13 @@
 #include "player/rewards/windows/ui_fly_rwd.h"
 
 #include "base/log.h"
+#include "core/platform_hooks.h"
 #include "core/text/display_names.h"
 #include "engine/animation/animator.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/alpha_group.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/ui_tweens.h"
-#include "platform/sdk/for_sdk.h"
 #include "player/functions/func_util.h"
 #include "player/rewards/reward_hooks.h"
 #include "tables/rows.h"
@@ -65,7 +65,7 @@ private:
     }
 
     void showFunction(E_g_function function) {
-        ForSDK::extendInfoSubmit(SDKTrackEvent::Unlock_Func, {idOf(function)});
+        PlatformHooks::functionUnlocked(idOf(function));
         flyItem_ = funcFlyItem_;
         FuncUtil::SetSprite(*flyItem_, function);
         caption_->setText(StringUtil::FuncName(function));

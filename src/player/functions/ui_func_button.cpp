@@ -1,4 +1,4 @@
-#include "town/main_screen/ui_func_button.h"
+#include "player/functions/ui_func_button.h"
 
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"

@@ -1,4 +1,4 @@
-#include "modes/story/widgets/chest.h"
+#include "player/widgets/chest.h"
 
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"

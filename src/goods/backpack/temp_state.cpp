@@ -1,4 +1,4 @@
-#include "player/items/temp_state.h"
+#include "goods/backpack/temp_state.h"
 
 #include "heroes/collections/capacities.h"
 #include "player/rewards/rwd_util.h"

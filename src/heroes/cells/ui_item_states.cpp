@@ -3,7 +3,9 @@
 #include "heroes/gear/hero_gear.h"
 #include "heroes/model/hero_state.h"
 #include "heroes/mounts/mounts.h"
+#include "player/cells/item_se_rs_list.h"
 #include "player/cells/ui_item.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -13,6 +15,30 @@ void showWear(UIItemDisplay& display, bool worn, uint8_t level, uint8_t stage) {
     if (level != 0) display.SetLevel(fmt::format("+{}", level));
     if (stage != 0) display.SetStage(StringUtil::ToLocal("ui_itemcell_hero_equip_inlayDesc"), stage);
 }
+
+ItemSeRSType kindOf(const IComItemInfo& thing) {
+    if (dynamic_cast<const HeroEquipState*>(&thing)) return ItemSeRSType::HeroEquip;
+    if (dynamic_cast<const HeroMagicWeaponState*>(&thing)) return ItemSeRSType::HeroTreasure;
+    if (dynamic_cast<const HeroState*>(&thing)) return ItemSeRSType::Hero;
+    return dynamic_cast<const MountState*>(&thing) ? ItemSeRSType::Mount : ItemSeRSType::Empty;
+}
+
+void showInCell(UI_ItemCell& cell, const ItemSeRSData& data) {
+    UIItem& item = cell.ItemCell();
+    switch (data.Type) {
+        case ItemSeRSType::HeroEquip:
+            cell.node().setName(forceGuide::getName_HeroEquipWearCell(data.as<HeroEquipState>()->id()));
+            return item.InitByHeroEquip(data.as<HeroEquipState>());
+        case ItemSeRSType::HeroTreasure: return item.InitByHeroTreasure(data.as<HeroMagicWeaponState>());
+        case ItemSeRSType::Hero: return item.InitByHero(data.as<HeroState>()->hero_id());
+        case ItemSeRSType::Mount: return item.InitByMount(*data.as<MountState>());
+        case ItemSeRSType::Prop:
+        case ItemSeRSType::Empty: return;
+    }
+}
+
+const auto kind = ItemSeRSData::kindOf.fill(kindOf);
+const auto shown = UI_ItemCell::showThingOfFeature.fill(showInCell);
 
 }  // namespace
 

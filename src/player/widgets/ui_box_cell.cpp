@@ -1,6 +1,6 @@
-#include "modes/story/widgets/ui_box_cell.h"
+#include "player/widgets/ui_box_cell.h"
 
-#include "modes/story/widgets/chest.h"
+#include "player/widgets/chest.h"
 #include "ui/text/ui_text.h"
 
 namespace legions {
