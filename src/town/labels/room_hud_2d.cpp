@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "engine/graphics/sprite.h"
+#include "engine/ui/canvas/alpha_group.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/screen.h"
@@ -87,21 +89,36 @@ void RoomHUD_2D::showOrHide(const Camera& camera, const RoomDu& avatar) {
     keepOnScreen();
 }
 
-/// A character near a side of the screen keeps its label whole: the label slides inwards by what would be cut off.
-/// On the right the side is the edge of the button column, which covers the screen there.
-void RoomHUD_2D::keepOnScreen() {
-    float left = std::numeric_limits<float>::max();
-    float right = std::numeric_limits<float>::lowest();
+Rect RoomHUD_2D::shownBounds() const {
+    std::optional<Rect> shown;
     for (const Node* part : node().children()) {
         if (!part->activeSelf()) continue;
         const Rect bounds = part->get<UiRect>().worldBounds();
-        left = std::min(left, bounds.x);
-        right = std::max(right, bounds.xMax());
+        if (!shown) {
+            shown = bounds;
+            continue;
+        }
+        const Vec2 low = glm::min(shown->min(), bounds.min());
+        const Vec2 high = glm::max(shown->max(), bounds.max());
+        shown = Rect{low.x, low.y, high.x - low.x, high.y - low.y};
     }
-    const float width = Screen::size().x - kRightButtonColumnWidth;
-    if (left > right || right - left > width) return;
-    const float shift = left < 0 ? -left : right > width ? width - right : 0;
+    return shown.value_or(Rect{node().position().x, node().position().y, 0, 0});
+}
+
+/// A character near a side of the screen keeps its label whole: the label slides inwards by what would be cut off.
+/// On the right the side is the edge of the button column, which covers the screen there.
+void RoomHUD_2D::keepOnScreen() {
+    const Rect shown = shownBounds();
+    const float width = Screen::size().x - kRightButtonColumnWidth * Screen::scale();
+    if (shown.width <= 0 || shown.width > width) return;
+    const float shift = shown.x < 0 ? -shown.x : shown.xMax() > width ? width - shown.xMax() : 0;
     if (shift != 0) node().setPosition(node().position() + Vec3(shift, 0, 0));
+}
+
+void RoomHUD_2D::giveRoom(const LabelRoom& room, float seconds) {
+    room_.follow(room, seconds);
+    node().setPosition(node().position() + Vec3(0, room_.rise(), 0));
+    AlphaGroup::of(node()).setAlpha(room_.alpha());
 }
 
 std::optional<Vec2> RoomHUD_2D::screenPoint(const Camera& camera, const RoomDu& avatar) const {

@@ -2,6 +2,7 @@
 
 #include "engine/object/component.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/layout/making_room.h"
 #include "protocol/records_fwd.h"
 
 namespace legions {
@@ -22,6 +23,10 @@ public:
 
     RoomDu& du() const { return *du_; }
     bool isShowing() const { return node().activeSelf(); }
+    /// What it shows on the screen, without the empty width of the label itself.
+    Rect shownBounds() const;
+    /// Rises or fades, gliding, to let the labels nearer the camera be read.
+    void giveRoom(const LabelRoom& room, float seconds);
 
     /// The guide's bouncing arrow.
     void ArrowShow();
@@ -47,6 +52,7 @@ private:
 
     Ref<RoomDu> du_;
     Tween bounce_;
+    EasedRoom room_;
 };
 
 }  // namespace legions

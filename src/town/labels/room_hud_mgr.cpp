@@ -1,10 +1,19 @@
 #include "town/labels/room_hud_mgr.h"
 
 #include "base/containers/sort.h"
+#include "engine/runtime/time.h"
+#include "engine/ui/screen.h"
 #include "town/characters/room_du.h"
 #include "town/labels/room_hud_2d.h"
 
 namespace legions {
+namespace {
+
+/// How far a label rises above its character to clear a nearer one, and the space it leaves, in design units.
+constexpr float kMaxRise = 32;
+constexpr float kGap = 2;
+
+}  // namespace
 
 LEGIONS_COMPONENT(RoomHUDMgr);
 
@@ -43,16 +52,27 @@ Ref<RoomHUD_2D> RoomHUDMgr::showArrow(uint32_t duId) {
 }
 
 void RoomHUDMgr::updateHUDs(const Camera& camera, const RoomDu& avatar) {
-    std::vector<std::pair<float, Node*>> shown;
+    std::vector<std::pair<float, RoomHUD_2D*>> shown;
     for (const Ref<RoomHUD_2D>& hud : hudsList_) {
         hud->showOrHide(camera, avatar);
-        if (hud->isShowing()) shown.emplace_back(hud->du().node().position().z, &hud->node());
+        if (hud->isShowing()) shown.emplace_back(hud->du().node().position().z, hud.get());
     }
     stableSort(shown, [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (int index = 0; const auto& [depth, label] : shown) {
-        if (label->siblingIndex() != index) label->setSiblingIndex(index);
+    std::vector<RoomHUD_2D*> farthestFirst;
+    for (const auto& [depth, hud] : shown) farthestFirst.push_back(hud);
+    layOut(farthestFirst);
+}
+
+void RoomHUDMgr::layOut(const std::vector<RoomHUD_2D*>& farthestFirst) {
+    std::vector<Rect> nearestFirst;
+    for (int index = 0; RoomHUD_2D * hud : farthestFirst) {
+        if (hud->node().siblingIndex() != index) hud->node().setSiblingIndex(index);
         ++index;
+        nearestFirst.insert(nearestFirst.begin(), hud->shownBounds());
     }
+    const auto rooms = makeRoom(nearestFirst, {.maxRise = kMaxRise * Screen::scale(), .gap = kGap * Screen::scale()});
+    for (size_t i = 0; i < farthestFirst.size(); ++i)
+        farthestFirst[i]->giveRoom(rooms[rooms.size() - 1 - i], Time::delta());
 }
 
 }  // namespace legions

@@ -20,6 +20,8 @@ namespace {
 
 /// What may lie over a text and still leave it to be read.
 constexpr float kHidingAlpha = 0.5f;
+/// A text fainter than this has been faded on purpose, to let others be read, and is not itself meant to be.
+constexpr float kRecededAlpha = 0.3f;
 
 Rect intersection(const Rect& a, const Rect& b) {
     const float x = std::max(a.x, b.x);
@@ -98,7 +100,7 @@ std::vector<Drawn> drawnGraphics() {
 
 std::optional<ShownText> shownTextOf(const Drawn& drawn, size_t order) {
     auto* label = dynamic_cast<Label*>(drawn.item.graphic);
-    if (!label || drawn.alpha < 0.05f || label->shownText().empty()) return std::nullopt;
+    if (!label || drawn.alpha < kRecededAlpha || label->shownText().empty()) return std::nullopt;
     ShownText shown{.label = label, .order = order};
     const std::span<const UiVertex> vertices = label->glyphVertices();
     for (size_t quad = 0; quad + 3 < vertices.size(); quad += 4) {
