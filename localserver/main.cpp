@@ -10,6 +10,7 @@
 
 #include "base/failure.h"
 #include "base/log.h"
+#include "base/system/files.h"
 #include "localserver/local_server.h"
 
 namespace {
@@ -66,20 +67,47 @@ int waitForEnd(const sigset_t& signals, pid_t child) {
     return 1;
 }
 
-int serve(const LocalServer::Options& options, const std::vector<std::string>& command) {
+/// What a client must be told to find the server, as the variables that it reads.
+std::vector<std::pair<std::string, std::string>> addressForClients(const Ports& ports) {
+    return {{"LEGIONS_ENTRY_HOST", kLoopback},
+            {"LEGIONS_LOG_HOST", kLoopback},
+            {"LEGIONS_ENTRY_PORT", std::to_string(ports.entry)},
+            {"LEGIONS_FILE_PORT", std::to_string(ports.file)},
+            {"LEGIONS_LOG_PORT", std::to_string(ports.log)}};
+}
+
+/// Lets a second client find the server while it runs; the file goes with the server.
+class AddressFile {
+public:
+    AddressFile(std::filesystem::path path, const Ports& ports) : path_(std::move(path)) {
+        if (path_.empty()) return;
+        std::string lines;
+        for (const auto& [name, value] : addressForClients(ports)) lines += fmt::format("{}={}\n", name, value);
+        writeFile(path_, lines);
+    }
+    ~AddressFile() {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove(path_, ignored);
+    }
+    AddressFile(const AddressFile&) = delete;
+    AddressFile& operator=(const AddressFile&) = delete;
+
+private:
+    std::filesystem::path path_;
+};
+
+int serve(const LocalServer::Options& options, const std::filesystem::path& addressFile,
+          const std::vector<std::string>& command) {
     const sigset_t signals = blockEndingSignals();
     LocalServer server(options);
     const Ports& ports = server.ports();
     logInfo("local server on {}: game {}, entry {}, file {}, log {}, battle check {} and {}", kLoopback, ports.game,
             ports.entry, ports.file, ports.log, ports.battleCheck, ports.pkCheck);
+    const AddressFile told(addressFile, ports);
     const std::jthread serving([&](std::stop_token stop) { server.run(stop); });
     if (command.empty()) return waitForEnd(signals, 0);
 
-    setenv("LEGIONS_ENTRY_HOST", kLoopback, 1);
-    setenv("LEGIONS_LOG_HOST", kLoopback, 1);
-    setenv("LEGIONS_ENTRY_PORT", std::to_string(ports.entry).c_str(), 1);
-    setenv("LEGIONS_FILE_PORT", std::to_string(ports.file).c_str(), 1);
-    setenv("LEGIONS_LOG_PORT", std::to_string(ports.log).c_str(), 1);
+    for (const auto& [name, value] : addressForClients(ports)) setenv(name.c_str(), value.c_str(), 1);
     return waitForEnd(signals, spawn(command));
 }
 
@@ -89,6 +117,7 @@ int main(int argc, char** argv) {
     LocalServer::Options options = optionsForNow();
     std::vector<std::string> command;
     bool freePorts = false;
+    std::filesystem::path addressFile;
 
     CLI::App app("Stands in for the servers of Legions, on this machine only. Players are kept in memory.");
     app.option_defaults()->always_capture_default();
@@ -103,13 +132,15 @@ int main(int argc, char** argv) {
         ->check(port);
     app.add_flag("--free-ports", freePorts, "Take whatever ports are free");
     app.add_option("--population-seed", options.populationSeed, "Draws the server's own players");
+    app.add_option("--address-file", addressFile,
+                   "Writes the address that a client needs to this file while the server runs, as NAME=value lines");
     app.add_option("command", command,
                    "After --: a client to run. It is told the address, and the server ends with it");
     CLI11_PARSE(app, argc, argv);
     if (freePorts) options.ports = {0, 0, 0, 0, 0, 0};
 
     try {
-        return serve(options, command);
+        return serve(options, addressFile, command);
     } catch (const std::exception& failure) {
         logError("{}", failure.what());
         return 1;

@@ -3,6 +3,7 @@
 #include "player/identity/profile_operations.h"
 #include "player/profile/player_role_data.h"
 #include "support/game/journey.h"
+#include "support/server/bare_client.h"
 #include "town/characters/room_du.h"
 #include "town/room/room.h"
 #include "town/town_hooks.h"
@@ -15,11 +16,11 @@ class TownPlayersJourney : public Journey {
 protected:
     static Room& room() { return *Room::inst(); }
 
+    static RoomDu& avatar() { return *room().player(); }
+    void tapWorld(Vec3 point) { tapAt(room().roomCamera().worldToScreenPoint(point)); }
+
     /// A tap on the character where it stands now.
-    void tapCharacter(uint32_t duId) {
-        const Vec3 head = room().getDu(duId)->node().position() + Vec3(0, 1.2f, 0);
-        tapAt(room().roomCamera().worldToScreenPoint(head));
-    }
+    void tapCharacter(uint32_t duId) { tapWorld(room().getDu(duId)->node().position() + Vec3(0, 1.2f, 0)); }
 };
 
 /// What the town's list of players leads to, for the first player that the tap hit: his profile.
@@ -59,6 +60,36 @@ TEST_F(TownPlayersJourney, AStrollersProfileOpensWithHisLineUp) {
         const auto hero = std::ranges::find(crane.state.heros, guid, &cs_hero::guid);
         EXPECT_TRUE(isShown(forceGuide::getName_Lineup_Hero(hero->id))) << hero->id;
     }
+}
+
+TEST_F(TownPlayersJourney, TwoClientsOnOneServerSeeEachOthersAvatar) {
+    logIn();
+    const uint32_t me = server.player().id();
+    BareClient other(server, "veteran2");
+    const uint32_t otherId = other.logIn().player_id;
+    other.ask<cs_request_type::login_room>();
+    const std::vector<cs_room_du_info> seen = other.ask<cs_request_type::room_players>().players;
+    EXPECT_EQ(std::ranges::count(seen, me, &cs_room_du_info::du_id), 1);
+    settle();
+    ASSERT_TRUE(room().isInRoom(otherId));
+    EXPECT_EQ(room().getDuInfo(otherId)->name, "Veteran2");
+
+    other.push<cs_c_push_type::room_sync_pos>({otherId, 6, 3});
+    wait(4);
+    const Vec3 there = room().getDu(otherId)->node().position();
+    EXPECT_LT(glm::distance(Vec2(there.x, there.z), Vec2(6, 3)), 0.5f);
+
+    tapWorld({0, 0, 11});
+    waitUntil([] { return !avatar().isWalking(); }, "the end of the walk");
+    wait(1.5f);
+    std::vector<cs_room_du_pos> walked = other.heard<cs_s_push_type::room_sync_pos>();
+    std::erase_if(walked, [&](const cs_room_du_pos& pos) { return pos.du_id != me; });
+    ASSERT_FALSE(walked.empty());
+    EXPECT_GT(walked.back().pos_z, 10);
+
+    other.close();
+    settle();
+    EXPECT_FALSE(room().isInRoom(otherId));
 }
 
 }  // namespace

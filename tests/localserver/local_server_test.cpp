@@ -1,42 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "support/base/expected_error.h"
-#include "support/server/test_server.h"
+#include "support/server/bare_client.h"
 
 namespace legions::localserver {
 namespace {
 
-/// The least of a client: it sends messages and collects those that come back.
-class BareClient {
-public:
-    explicit BareClient(TestServer& server)
-        : server_(server), link_(TcpSocket::connect(kLoopback, server.ports().game, AddressFamily::IPv4)) {}
-
-    std::vector<Bytes> send(const Bytes& message) {
-        link_.sendMessage(message);
-        link_.flush();
-        server_.settleWith(link_.socket());
-        return link_.receive();
-    }
-
-    cs_login_result logIn(const std::string& token) {
-        server_.world().sessions["veteran"] = "right";
-        const auto replies = send(codec::encode(cs_login_info{.userid = "veteran", .session = token}));
-        return static_cast<cs_login_result>(replies.at(0).at(0));
-    }
-
-    cs_error ask(cs_request_type type, const Bytes& param = {}) {
-        const Bytes answer = send(requestMessage(1, type, param)).back();
-        return static_cast<cs_error>(parseServerMessage(answer)->code);
-    }
-
-private:
-    TestServer& server_;
-    ClientLink link_;
-};
-
 TEST(LocalServer, AdmitsOnlyTheTokenThatTheEntryServerGave) {
     TestServer server;
+    server.world().sessions["veteran"] = "right";
     EXPECT_EQ(BareClient(server).logIn("wrong"), cs_login_result::session_timeout);
     EXPECT_EQ(BareClient(server).logIn("right"), cs_login_result::ok);
 }
@@ -45,7 +17,7 @@ TEST(LocalServer, AnswersWhatItCannotServeWithAnError) {
     TestServer server;
     server.serve<cs_request_type::player_equip>([](Player&, const cs_uint16&) { fail("no such row"); });
     BareClient client(server);
-    client.logIn("right");
+    client.logIn();
     const ExpectedError unserved("no feature serves the request 60000");
     const ExpectedError broken("no such row");
     EXPECT_EQ(client.ask(static_cast<cs_request_type>(60'000)), cs_error::COMMON_TIPS_invalid_request);
