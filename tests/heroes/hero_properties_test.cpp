@@ -2,6 +2,7 @@
 #include "heroes/gear/hero_wearing.h"
 #include "heroes/hero_hooks.h"
 #include "heroes/model/hero_util.h"
+#include "heroes/skills/hero_passive_skills.h"
 #include "support/game/hero_journey.h"
 
 namespace legions {
@@ -122,7 +123,7 @@ TEST_F(HeroProperties, HeroesWithoutARecord) {
     EXPECT_EQ(npc.npcSoldierModel(), "soldier_infantry_Male");
 
     const HeroState rival(HeroState::BareValues{.heroId = kHero, .passivelySkills = {{{}, {}, {}, {3005, 2}}}});
-    EXPECT_EQ(rival.get_skill_item_skill(3005)->Slot(), 10);
+    EXPECT_EQ(rival.growth<HeroPassiveSkills>().get_skill_item_skill(3005)->Slot(), 10);
 }
 
 TEST_F(HeroProperties, AHeroWithoutPowerGainsNoPercentage) {

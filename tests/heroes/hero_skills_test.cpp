@@ -1,3 +1,4 @@
+#include "heroes/skills/hero_passive_skills.h"
 #include "heroes/skills/skill_tower.h"
 #include "support/game/hero_journey.h"
 
@@ -28,33 +29,35 @@ TEST(HeroSkillSlots, PositionsSlotsAndPages) {
 
 TEST_F(HeroSkills, ReplacingAndRaisingASkillRaisePower) {
     const HeroPtr hero = giveHero(kWeiLord, 30, 2), teacher = giveHero(kBlue), second = giveHero(kBlue);
+    const auto skills = hero->growth<HeroPassiveSkills>();
     const uint32_t power = hero->power();
-    const SkillItem before = *hero->get_skill_item(2);
+    const SkillItem before = *skills.get_skill_item(2);
 
     EXPECT_TRUE(accepted(
-        [&](auto done) { hero->passivelySkillReplace(2, teacher->hero_guid(), 1, Consume::money, false, 0, done); }));
+        [&](auto done) { skills.passivelySkillReplace(2, teacher->hero_guid(), 1, Consume::money, false, 0, done); }));
     EXPECT_EQ(hero->getHeroPassivelySkill(2).skill_id, 3003u);
     EXPECT_EQ(before.skill_id(), 0u);
     EXPECT_EQ(hero->power(), power + 60);
 
-    EXPECT_EQ(hero->canPassivelySkillLevelup(2, second->hero_guid(), Consume::money, false),
+    EXPECT_EQ(skills.canPassivelySkillLevelup(2, second->hero_guid(), Consume::money, false),
               E_CanPassivelySkillLevelup::OK);
     EXPECT_TRUE(
-        accepted([&](auto done) { hero->passivelySkillLevelup(2, second->hero_guid(), Consume::money, done); }));
+        accepted([&](auto done) { skills.passivelySkillLevelup(2, second->hero_guid(), Consume::money, done); }));
     EXPECT_EQ(hero->power(), power + 120);
 
-    EXPECT_TRUE(accepted([&](auto done) { hero->RequestChangeSkillPage(1, done); }));
+    EXPECT_TRUE(accepted([&](auto done) { skills.RequestChangeSkillPage(1, done); }));
     EXPECT_EQ(hero->power(), power - 60);
 
     server.serve<cs_request_type::hero_passively_skill_levelup>([](localserver::Player&) { return cs_bool{false}; });
-    EXPECT_FALSE(accepted([&](auto done) { hero->passivelySkillLevelup(2, 1, Consume::money, done); }))
+    EXPECT_FALSE(accepted([&](auto done) { skills.passivelySkillLevelup(2, 1, Consume::money, done); }))
         << "the roll failed";
     EXPECT_FALSE(
-        accepted([&](auto done) { hero->passivelySkillReplace(2, 999999, 1, Consume::money, false, 0, done); }));
+        accepted([&](auto done) { skills.passivelySkillReplace(2, 999999, 1, Consume::money, false, 0, done); }));
 }
 
 TEST_F(HeroSkills, WhyASkillCannotBeReplaced) {
     const HeroPtr hero = giveHero(kWeiLord, 30, 2), teacher = giveHero(kBlue);
+    const auto skills = hero->growth<HeroPassiveSkills>();
     setSkill(hero, 1, {3001, 1});
     const struct {
         uint8_t position;
@@ -76,17 +79,17 @@ TEST_F(HeroSkills, WhyASkillCannotBeReplaced) {
     for (const auto& [position, offered, stones, expected] : cases) {
         setSkill(teacher, 1, {offered, 1});
         EXPECT_EQ(
-            hero->canReplacePassivelySkill(position, teacher->hero_guid(), 1, Consume::money, false, stones, false),
+            skills.canReplacePassivelySkill(position, teacher->hero_guid(), 1, Consume::money, false, stones, false),
             expected)
             << offered << " at " << int{position};
     }
-    EXPECT_EQ(hero->canReplacePassivelySkill(2, teacher->hero_guid(), 4, Consume::money, false, 0, false),
+    EXPECT_EQ(skills.canReplacePassivelySkill(2, teacher->hero_guid(), 4, Consume::money, false, 0, false),
               Replace::NotHaveSlot);
-    EXPECT_EQ(hero->canReplacePassivelySkill(2, 999999, 1, Consume::money, false, 0, false), Replace::NotHaveHero);
+    EXPECT_EQ(skills.canReplacePassivelySkill(2, 999999, 1, Consume::money, false, 0, false), Replace::NotHaveHero);
     setResource(E_g_res_type::diamond, 0);
-    EXPECT_EQ(hero->canReplacePassivelySkill(1, teacher->hero_guid(), 1, Consume::diamond_real, false, 0, false),
+    EXPECT_EQ(skills.canReplacePassivelySkill(1, teacher->hero_guid(), 1, Consume::diamond_real, false, 0, false),
               Replace::NotEnoughRes);
-    EXPECT_EQ(hero->canReplacePassivelySkill(1, teacher->hero_guid(), 1, Consume::diamond_real, false, 0, true),
+    EXPECT_EQ(skills.canReplacePassivelySkill(1, teacher->hero_guid(), 1, Consume::diamond_real, false, 0, true),
               Replace::OK);
 }
 
@@ -94,18 +97,19 @@ TEST_F(HeroSkills, ChancesAndTheGuarantee) {
     g_hero_skill_levelup_prob_k.put({3, 1, 0.5f, 0.1f});
     g_hero_skill_rarity_prob_k.put({3, 1, 0.04f, 0.02f});
     const HeroPtr hero = giveHero(kBlue), teacher = giveHero(kBlue, 60);
-    EXPECT_FLOAT_EQ(hero->getSkillLevelupProb(Consume::money, *teacher, 1), 0.65f);
+    const auto skills = hero->growth<HeroPassiveSkills>();
+    EXPECT_FLOAT_EQ(skills.getSkillLevelupProb(Consume::money, *teacher, 1), 0.65f);
     setSkill(teacher, 5, {3003, 1});
-    EXPECT_EQ(hero->getUseSkill(1, *teacher)->Slot(), 5);
-    EXPECT_FLOAT_EQ(hero->getSkillLevelupProb(Consume::money, *teacher, 1), 0.325f) << "from a locked slot";
+    EXPECT_EQ(skills.getUseSkill(1, *teacher)->Slot(), 5);
+    EXPECT_FLOAT_EQ(skills.getSkillLevelupProb(Consume::money, *teacher, 1), 0.325f) << "from a locked slot";
 
     change(hero->hero_guid(), [](cs_hero& record) { record.passively_skills_guarantee_replace = {{3003, 90, 1, 1}}; });
-    EXPECT_FLOAT_EQ(hero->getSkillReplaceProb(Consume::diamond_real, *teacher, 1, 5), 0.06f);
+    EXPECT_FLOAT_EQ(skills.getSkillReplaceProb(Consume::diamond_real, *teacher, 1, 5), 0.06f);
     change(hero->hero_guid(),
            [](cs_hero& record) { record.passively_skills_guarantee_replace[0].guarantee_value = 94; });
-    EXPECT_EQ(hero->getSkillReplaceProb(Consume::diamond_real, *teacher, 1, 5), 1);
-    EXPECT_FLOAT_EQ(hero->getSkillReplaceProb(Consume::money, *teacher, 1, 5), 0.04f);
-    EXPECT_FLOAT_EQ(hero->getSkillReplaceProb(Consume::diamond_real, *teacher, 1, 1), 0.06f) << "on another page";
+    EXPECT_EQ(skills.getSkillReplaceProb(Consume::diamond_real, *teacher, 1, 5), 1);
+    EXPECT_FLOAT_EQ(skills.getSkillReplaceProb(Consume::money, *teacher, 1, 5), 0.04f);
+    EXPECT_FLOAT_EQ(skills.getSkillReplaceProb(Consume::diamond_real, *teacher, 1, 1), 0.06f) << "on another page";
     EXPECT_FALSE(hero->is_initial());
 }
 
@@ -122,7 +126,7 @@ TEST_F(HeroSkills, TheSkyEyeOpensTheFourthSlots) {
 
     server.refuseNext(cs_request_type::request_hero_open_eye, cs_error::not_have_hero);
     EXPECT_FALSE(accepted([&](auto done) { task->request_ope_eye(done); }));
-    EXPECT_TRUE(hero->is_show_sky_eye_button(4));
+    EXPECT_TRUE(hero->growth<HeroPassiveSkills>().is_show_sky_eye_button(4));
     EXPECT_FALSE(hero->isUnlockPassivelySlot(8));
     EXPECT_TRUE(accepted([&](auto done) { task->request_ope_eye(done); }));
     EXPECT_TRUE(hero->isUnlockPassivelySlot(8));

@@ -10,6 +10,7 @@
 #include "battle/simulation/records/npc_hero.h"
 #include "core/text/string_util.h"
 #include "heroes/model/hero_state.h"
+#include "heroes/skills/hero_passive_skills.h"
 #include "heroes/skills/hero_skill.h"
 #include "tables/rows/battle.h"
 #include "tables/rows/hero.h"
@@ -93,7 +94,7 @@ void fillRandomPassives(BattleEDHero& slot, std::vector<std::uint32_t> skills) {
     for (std::uint32_t* passive : passives) {
         if (drawBelow(9) % 2 != 0 || skills.empty()) continue;
         const std::uint32_t drawn = skills.at(drawBelow(static_cast<int>(skills.size())));
-        if (!HeroState::conformSkillReplaceCondition(drawn, static_cast<std::uint16_t>(slot.id), {})) continue;
+        if (!HeroPassiveSkills::conformSkillReplaceCondition(drawn, static_cast<std::uint16_t>(slot.id), {})) continue;
         const std::uint32_t family = g_hero_skill_k.at(drawn).template_id;
         std::erase_if(skills, [family](std::uint32_t id) { return g_hero_skill_k.at(id).template_id == family; });
         *passive = drawn;

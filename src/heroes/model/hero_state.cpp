@@ -270,6 +270,22 @@ const std::vector<HeroState::Genius>& HeroState::HeroGenius() const {
     return heroGenius_;
 }
 
+const g_hero_skill& HeroState::heroSkillStat(uint32_t skillId) {
+    return g_hero_skill_k.at(skillId);
+}
+
+const g_hero_skill_level* HeroState::heroSkillLevelStat(uint32_t skillId, int skillLevel) {
+    return g_hero_skill_level_k.find(skillId, skillLevel);
+}
+
+const cs_hero_passively_skill& HeroState::getHeroPassivelySkill(uint8_t position) const {
+    return skillState().skillIn(analysis_slot(position));
+}
+
+std::shared_ptr<SkyEyeTask> HeroState::getSkyEyeTask() {
+    return skyEye_ ? std::shared_ptr<SkyEyeTask>(held(), &*skyEye_) : nullptr;
+}
+
 int HeroState::NeedLevel() {
     return TableUtil::GetGlobalVarInt(E_g_global_var::soliders_open_need_level);
 }

@@ -16,14 +16,13 @@
 
 namespace legions {
 
-struct ItemNeeds;
-
 LEGIONS_ENUM(HeroSortType, int, rarity, level, breach, explode, power, force, intelligence, morality, lead, luck);
 
 /// One hero: the player's own, another player's, a template or the computer's. Hold it by a `HeroPtr`.
 ///
-/// A push replaces the record; no operation changes it. The checks and operations are for the player's own heroes, and
-/// throw for others. Each section below names the file that has its bodies. See docs/heroes.md.
+/// It holds the record, which only a push replaces, what lists and cards read of it, and the properties. The checks and
+/// requests of its growth are in families, reached by `growth`; they are for the player's own heroes, and throw for
+/// others. Each section below names the file that has its bodies. See docs/heroes.md.
 class HeroState final : public IComItemInfo,
                         public ISocialShareData,
                         public ISortable<HeroState>,
@@ -82,7 +81,6 @@ public:
     using EquipSlots = std::map<E_g_hero_equip_type, EquipPtr>;
     using TreasureSlots = std::map<E_g_hero_magic_weapon_slot, TreasurePtr>;
     using JadeHoles = std::map<E_g_hero_magic_item_hole_type, HeroMagicItemHoleState>;
-    using Consume = E_g_hero_skill_consume_type;
 
     // Making and updating: hero_state.cpp.
 
@@ -293,7 +291,7 @@ public:
     /// Suits count only for the player's own heroes.
     const std::vector<ConformEquipSuits>& conformSuitsL() const { return conformSuitsL_; }
 
-    // Skills: hero_passive_skills.cpp. These take positions, 1 to 12; see HeroSkill.
+    // Skills, which `HeroPassiveSkills` changes: hero_state.cpp. Positions run from 1 to 12; see HeroSkill.
 
     HeroSkill skillState() const { return HeroSkill(*this); }
     static uint8_t analysis_slot(uint8_t position) { return HeroSkill::slotAt(position); }
@@ -306,52 +304,15 @@ public:
     static bool isMonsterSkill(uint32_t skillId) { return SkillItem::isMonsterSkill(skillId); }
 
     uint8_t passivelyCurrentPage() const { return record_.use_page; }
-    void RequestChangeSkillPage(uint8_t page, Outcome done) const;
     std::vector<cs_hero_passively_skill> PassiveSkills() const { return skillState().getPassiveSkills(); }
     const auto& passivelySkillsGuaranteeReplace() const { return record_.passively_skills_guarantee_replace; }
     const auto& passivelySkillsGuaranteeLevelup() const { return record_.passively_skills_guarantee_levelup; }
-    uint32_t getSkillGuaranteeValueCurrenReplace(uint32_t skillId, uint8_t position) const;
-    uint32_t getSkillGuaranteeValueCurrenLevelup(uint32_t skillId, uint8_t position) const;
-
-    /// None outside 1 to 12.
-    std::optional<SkillItem> get_skill_item(uint8_t position) const;
-    /// The first slot with this skill on the last page that has it.
-    std::optional<SkillItem> get_skill_item_skill(uint32_t skillId) const;
-    std::vector<SkillItem> getPageSkillL(uint8_t page) const { return skillState().pageItems(page); }
     const cs_hero_passively_skill& getHeroPassivelySkill(uint8_t position) const;
-    static uint8_t GetPassivelySkillUnlockStage(uint8_t position);
-    bool isHavePassivelySlot(uint8_t position) const { return skillState().hasSlot(analysis_slot(position)); }
     bool isUnlockPassivelySlot(uint8_t position) const { return skillState().isUnlocked(analysis_slot(position)); }
 
     /// Null for a hero that was not made from a server's record.
     std::shared_ptr<SkyEyeTask> getSkyEyeTask();
     bool IsUnlockSkyEye() const { return skyEye_ && skyEye_->IsUnlock(); }
-    static bool is_sky_eye(uint8_t position) { return HeroSkill::isSkyEyeSlot(analysis_slot(position)); }
-    bool is_show_sky_eye_button(uint8_t position) const;
-
-    static bool conformSkillReplaceCondition(uint32_t skillId, uint16_t heroId, const PropertyMap& heroPropertyDict);
-    E_CanReplacePassivelySkill replacePassivelySkillCheck(uint32_t useSkillId, uint8_t useSkillLevel,
-                                                          uint8_t position) const;
-    bool isHaveSameTemplateSkill(uint8_t position, uint32_t skillId) const;
-    bool isHaveSameTypeMonsterSkill(uint8_t position, uint32_t skillId) const;
-
-    float getSkillReplaceProb(Consume consumeType, const HeroState& useHero, uint8_t usePosition,
-                              uint8_t position) const;
-    uint16_t useStoneMaxNum(const HeroState& useHero, uint8_t usePosition, uint8_t position) const;
-    E_CanReplacePassivelySkill canReplacePassivelySkill(uint8_t position, uint64_t useHeroGuid, uint8_t usePosition,
-                                                        Consume consumeType, bool isUseAmulet, uint16_t useStoneNum,
-                                                        bool useDiamondReal) const;
-    /// Sends without a check; the answer tells whether the roll succeeded.
-    void passivelySkillReplace(uint8_t position, uint64_t useHeroGuid, uint8_t usePosition, Consume consumeType,
-                               bool isUseAmulet, uint16_t useStoneNum, OutcomeWith<cs_bool> done) const;
-
-    /// The used hero's highest slot that holds the skill at this position.
-    std::optional<SkillItem> getUseSkill(uint8_t position, const HeroState& useHero) const;
-    float getSkillLevelupProb(Consume consumeType, const HeroState& useHero, uint8_t position) const;
-    E_CanPassivelySkillLevelup canPassivelySkillLevelup(uint8_t position, uint64_t useHeroGuid, Consume consumeType,
-                                                        bool useDiamondReal) const;
-    /// Sends without a check.
-    void passivelySkillLevelup(uint8_t position, uint64_t useHeroGuid, Consume consumeType, Done raised) const;
 
     // Soldiers, which `HeroSoldiers` trains: hero_state.cpp.
 

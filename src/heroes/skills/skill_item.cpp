@@ -2,6 +2,7 @@
 
 #include "heroes/model/growth_rules.h"
 #include "heroes/model/hero_state.h"
+#include "heroes/skills/hero_passive_skills.h"
 #include "player/activities/activity_state.h"
 #include "player/functions/function_state.h"
 #include "player/state/operation.h"
@@ -109,7 +110,8 @@ uint16_t SkillItem::useStoneMaxNum(const SkillItem& source) const {
 }
 
 bool SkillItem::pageHolds(uint32_t skillId) const {
-    return std::ranges::count(hero_->getPageSkillL(page()), skillId, &SkillItem::skill_id) > 0;
+    return std::ranges::count(hero_->growth<HeroPassiveSkills>().getPageSkillL(page()), skillId, &SkillItem::skill_id) >
+           0;
 }
 
 bool SkillItem::canAfford(Consume consumeType, uint32_t money, uint32_t diamonds, bool useDiamondReal) const {
@@ -131,7 +133,7 @@ E_CanReplacePassivelySkill SkillItem::canReplacePassivelySkill(Consume consumeTy
     if (offered == 0) return SourceNotHaveThieSkill;
     if (isMonsterSkill(offered)) return IsMonsterSkill;
     if (pageHolds(offered)) return NotAllowSameSkillId;
-    if (!HeroState::conformSkillReplaceCondition(offered, hero_->hero_id(), hero_->heroPropertyDict()))
+    if (!HeroPassiveSkills::conformSkillReplaceCondition(offered, hero_->hero_id(), hero_->heroPropertyDict()))
         return NotEnoughCondition;
     if (!source.hero().isNormal() && isUseAmulet) return SkillCardUseAmulet;
     if (useStoneMaxNum(source) < useStoneNum) return StoneOverflow;

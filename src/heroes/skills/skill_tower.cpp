@@ -2,6 +2,7 @@
 
 #include "heroes/collections/hero_roster.h"
 #include "heroes/model/growth_rules.h"
+#include "heroes/skills/hero_passive_skills.h"
 #include "player/functions/function_state.h"
 #include "player/state/operation.h"
 #include "player/state/player_feature.h"
@@ -112,7 +113,7 @@ SkillError TowerHeroSkill::canPassivelySkillImport(const HeroState* hero, uint8_
     if (hero && hero->isProtect()) return SkillError::IsProtect;
     if (IsMonsterCard()) return SkillError::CanNotSelectMonsterCard;
     if (!hero) return SkillError::NotHaveHero;
-    const auto offered = hero->get_skill_item(position);
+    const auto offered = hero->growth<HeroPassiveSkills>().get_skill_item(position);
     if (!offered || offered->skill_id() != SkillId()) return SkillError::CanNotSelectSkill;
     return check_import_consume(type);
 }
@@ -122,11 +123,12 @@ SkillError TowerHeroSkill::canPassivelySkillExport(const HeroState* hero, uint8_
     if (!hero) return SkillError::NotHaveHero;
     if (!hero->isNormal()) return SkillError::NotNormal;
     if (!hero->isUnlockPassivelySlot(position)) return SkillError::SlotIsLock;
-    if (!hero->isHavePassivelySlot(position)) return SkillError::NotHaveSlot;
-    if (hero->isHaveSameTypeMonsterSkill(position, SkillId())) return SkillError::CanNotSelectMonsterCard;
-    if (hero->isHaveSameTemplateSkill(position, SkillId())) return SkillError::SameTemplateId;
+    const auto skills = hero->growth<HeroPassiveSkills>();
+    if (!skills.isHavePassivelySlot(position)) return SkillError::NotHaveSlot;
+    if (skills.isHaveSameTypeMonsterSkill(position, SkillId())) return SkillError::CanNotSelectMonsterCard;
+    if (skills.isHaveSameTemplateSkill(position, SkillId())) return SkillError::SameTemplateId;
     if (useStoneMaxNumber(SkillId(), Level()) < useStoneNum) return SkillError::StoneOverflow;
-    switch (hero->replacePassivelySkillCheck(SkillId(), Level(), position)) {
+    switch (skills.replacePassivelySkillCheck(SkillId(), Level(), position)) {
         case E_CanReplacePassivelySkill::NotAllowSameSkillId: return SkillError::AlreadyHaveSkill;
         case E_CanReplacePassivelySkill::LessThanCurrentLevel: return SkillError::LessThanCurrentLevel;
         default: return check_export_consume(type);

@@ -4,6 +4,7 @@
 #include "heroes/card_hooks.h"
 #include "heroes/model/hero_state.h"
 #include "heroes/model/hero_util.h"
+#include "heroes/skills/hero_passive_skills.h"
 #include "heroes/views/skill_views.h"
 #include "player/functions/func_util.h"
 #include "tables/rows.h"
@@ -52,7 +53,7 @@ void UI_HeroPassivelyCell::Initialize(HeroPtr hero, uint8_t slot, Settings setti
     hero_ = std::move(hero);
     slot_ = slot;
     settings_ = std::move(settings);
-    IsSkyEyeSlot_ = HeroState::is_sky_eye(slot_);
+    IsSkyEyeSlot_ = HeroPassiveSkills::is_sky_eye(slot_);
     occupation_->setActive(IsSkyEyeSlot_ && FuncUtil::IsFuncDisabled(E_g_function::hero_sky_eye));
     TryListen();
 }
@@ -68,7 +69,7 @@ uint32_t UI_HeroPassivelyCell::SkillTemplteID() const {
 }
 
 bool UI_HeroPassivelyCell::IsSkyEyeUnlock() const {
-    return hero_->is_show_sky_eye_button(slot_);
+    return hero_->growth<HeroPassiveSkills>().is_show_sky_eye_button(slot_);
 }
 
 const g_hero_skill_level* UI_HeroPassivelyCell::skillmax() const {
@@ -103,7 +104,7 @@ void UI_HeroPassivelyCell::OnUpdate() {
                           CardHooks::openSkyEye);
     lockDesc_->setActive(!isUnlock_);
     if (!isUnlock_)
-        lockDesc_->format("ui_passively_skill_lockdesc", int{HeroState::GetPassivelySkillUnlockStage(slot_)});
+        lockDesc_->format("ui_passively_skill_lockdesc", int{HeroPassiveSkills::GetPassivelySkillUnlockStage(slot_)});
 
     const uint32_t shownSkill = target ? settings_.targetSkillID : skillInfo_.skill_id;
     skillStat_ = g_hero_skill_k.find(shownSkill);

@@ -1,6 +1,7 @@
 #include "heroes/views/ui_hero_passively_skills.h"
 
 #include "heroes/model/hero_state.h"
+#include "heroes/skills/hero_passive_skills.h"
 #include "heroes/skills/hero_skill.h"
 #include "heroes/views/skill_views.h"
 #include "tables/rows.h"
@@ -29,7 +30,7 @@ void UI_Hero_PassivelySkillCell::describe(Fields& f) {
 
 void UI_Hero_PassivelySkillCell::Initialize(const HeroState& hero, const cs_hero_passively_skill& record,
                                             uint8_t slot) {
-    lockIcon_->setActive(hero.stage() < HeroState::GetPassivelySkillUnlockStage(slot));
+    lockIcon_->setActive(hero.stage() < HeroPassiveSkills::GetPassivelySkillUnlockStage(slot));
     if (record.skill_id == 0) return InitEmpty();
     skillIcon_->Init(record.skill_id, false, record.skill_level);
     skillName_->setText(HeroState::heroSkillStat(record.skill_id).name);
