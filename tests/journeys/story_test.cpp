@@ -80,6 +80,7 @@ TEST_F(StoryJourney, SweepsWhileEnergyFalls) {
 
     tapText("Sweep ×10");
     waitForText("Battle 2");
+    EXPECT_TRUE(showsText("8 to go"));
     tap("m_btnSkip");
     tap("m_btnObj");
     settle();
@@ -91,6 +92,17 @@ TEST_F(StoryJourney, SweepsWhileEnergyFalls) {
     waitForText("temporary bag is full");
     settle();
     EXPECT_FALSE(isShown("UI_Sweep"));
+}
+
+TEST_F(StoryJourney, TheCostLimitRisesWithALevelGainedOverTheChapter) {
+    server.player().state.player_info.level = 10;
+    openChapter(1);
+    const std::string before = textOf("lineUpCost/MaxNum");
+    localserver::Player& account = server.player();
+    account.state.player_info.level = 30;
+    account.push<cs_s_push_type::player_info_update>(account.state.player_info);
+    waitUntil([&] { return textOf("lineUpCost/MaxNum") != before; }, "the new limit");
+    EXPECT_EQ(textOf("lineUpCost/MaxNum"), std::to_string(g_player_level_k.at(30).hero_cost_max));
 }
 
 TEST_F(StoryJourney, ABattleWithoutStarsCannotBeSweptAndLooksSo) {

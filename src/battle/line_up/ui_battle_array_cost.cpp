@@ -2,6 +2,8 @@
 
 #include "battle/formation/arrays/battle_arrays.h"
 #include "core/game_mgr.h"
+#include "player/identity/player_info.h"
+#include "player/state/player_state.h"
 #include "ui/text/ui_text.h"
 
 namespace legions {
@@ -17,6 +19,8 @@ void UI_BattleArrayCost::onStart() {
     if (!GameMgr::findPlayerState()) return;
     ForceUpdate();
     BattleArrays::current().eventUpdateBattleArray.subscribe(this, &UI_BattleArrayCost::UpdateCostNum);
+    // The limit rises with the player's level.
+    GameMgr::playerState().playerInfo().eventUpdateLevel.subscribe(this, [this] { ForceUpdate(); });
 }
 
 void UI_BattleArrayCost::ForceUpdate() {

@@ -109,10 +109,13 @@ private:
         needTimeObj_->setActive(true);
         btnObj_->setActive(false);
         while (played_ < sta_.rewards_l.size()) {
-            needTime_->format("ui_sweep_needTime", sta_.rewards_l.size() - played_);
             UI_Sweep_Once& row = addCell(*grid_, *once_);
             row.InitRewards(sta_.rewards_l[played_]);
             row.InitTitle(*type_, static_cast<int>(++played_));
+            // Those still to come, beside the battles already listed.
+            const size_t left = sta_.rewards_l.size() - played_;
+            needTimeObj_->setActive(left > 0);
+            needTime_->format("ui_sweep_needTime", left);
             co_await revealEnd();
         }
         needTimeObj_->setActive(false);
