@@ -73,6 +73,7 @@ TEST_F(ForceGuide, LeadsANewPlayerToTheElderAndOnToTheFirstBattle) {
     settle();
     for (int line = 0; line < 3; ++line) tap("UI_Talk");
     tap(forceGuide::getName_Loot_OKBtn());
+    EXPECT_EQ(textOf("GuideName"), "Smoke at the Mill");
     for (const char* name : {"worldMap", "StoryStageName1", "StoryStageIndex1", "StoryBattleStart"}) follow(name);
     settle();
     EXPECT_FALSE(isGuiding());

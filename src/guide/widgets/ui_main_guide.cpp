@@ -47,7 +47,6 @@ private:
         node().setName(forceGuide::getName_MainGuide());
         player.feature<GuideLine>().eventUpdateGuide.subscribe(this, &UI_MainGuide::initGuide);
         player.eventPlayerExpUpdate.subscribe(this, [this](uint32_t) { CheckPlayerLevel(); });
-        ChangeSprite();
         initGuide(task());
     }
 
@@ -65,7 +64,11 @@ private:
         curTS_ = player->curServerTS();
     }
 
-    void initGuide(const GuideState* current) { setActive(current != nullptr); }
+    /// The new step's texts are shown at once, whenever its scene event comes to be played.
+    void initGuide(const GuideState* current) {
+        setActive(current != nullptr);
+        ChangeSprite();
+    }
 
     Routine changeTask() {
         isChanging_ = true;
