@@ -1,3 +1,4 @@
+#include "base/text/strings.h"
 #include "battle/results/battle_report.h"
 #include "battle/results/battle_stopping.h"
 #include "battle/results/panels/info_cell.h"
@@ -67,6 +68,19 @@ TEST_F(ResultJourney, AWinIsReportedWithALogThatReplaysAndIsShownBeforeItCanBeLe
     wait(1);
     pressBack();
     expectTown();
+}
+
+TEST_F(ResultJourney, TheHeroOfTheDayHasTheFigureOfTheStatistics) {
+    fight(sampleBattleRecord());
+    waitFor("m_WinGo");
+    pressBack();
+    waitFor("m_CotinueBtn");
+    const std::string best = textOf("m_HeroLevelText");
+    tap("m_StateBtn");
+    waitFor("m_State");
+    std::vector<std::string> figures;
+    for (Node* value : findAll("m_State/m_ValueText")) figures.push_back(join(visibleTexts(*value), ""));
+    EXPECT_THAT(figures, testing::Contains(best));
 }
 
 TEST_F(ResultJourney, ADefeatComparesPowersAndOffersWaysOut) {

@@ -2,6 +2,7 @@
 #include "battle/formation/launch/embattle_info.h"
 #include "battle/interface/tools/battle_ui_tools.h"
 #include "battle/results/panels/result_panels.h"
+#include "battle/results/statistics/battle_stopping_state_cell.h"
 #include "battle/runtime/battle_mgr.h"
 #include "battle/simulation/field/battle_field.h"
 #include "battle/simulation/legion/battle_legion.h"
@@ -16,7 +17,7 @@ namespace legions {
 namespace {
 
 float outputOf(const BattleField::SideStatistics::value_type& legion) {
-    return legion.second.dmg.toFloat() + legion.second.heal.toFloat();
+    return (legion.second.dmg + legion.second.heal).toFloat();
 }
 
 /// The formation screen's figure, where it has left one.
@@ -52,7 +53,8 @@ void BattleMvpCard::InitMVP(const BattleField& field) {
     const cs_battle_legion_info& record = best.first->info();
     const std::optional<uint8_t> level = levelOf(record);
     m_UI_Power_->Initialize(powerOf(record, field.info().isPlayerOff), UI_PowerShow::DescType::Power);
-    m_HeroLevelText_->setText(static_cast<int64_t>(outputOf(best)));
+    // The statistics show the same figure, and must not differ from it by a rounding.
+    m_HeroLevelText_->setText(BattleStopping_State_Cell::shown(outputOf(best)));
     m_HeroNameText_->setText(StringUtil::GetHeroFullName(record.template_id));
     m_HeroLevel_->node().parent()->setActive(level.has_value());
     m_HeroLevel_->setText(int{level.value_or(0)});

@@ -32,6 +32,10 @@ void BattleStopping_State_Cell::describe(Fields& f) {
     f.field("m_DieDescText", m_DieDescText_);
 }
 
+int64_t BattleStopping_State_Cell::shown(float figure) {
+    return toInteger<int64_t>(figure + 0.5f);
+}
+
 void BattleStopping_State_Cell::init(const BattleLegion& legion, bool isLeft, Share damage, Share hurt, int kills) {
     damage_ = damage;
     hurt_ = hurt;
@@ -67,7 +71,7 @@ void BattleStopping_State_Cell::setInfo(Share share, const char* desc) {
     current_ = share.value;
     m_BarImage_->setFillAmount(share.total == 0 ? 0 : share.value / share.total);
     m_DescText_->setText(desc);
-    m_ValueText_->setText(toInteger(share.value + 0.5f));
+    m_ValueText_->setText(shown(share.value));
 }
 
 }  // namespace legions

@@ -26,6 +26,8 @@ public:
     void showHurt();
     /// The figure on show.
     float current() const { return current_; }
+    /// A figure as the results write it, here and wherever they name the same one.
+    static int64_t shown(float figure);
 
 private:
     void setInfo(Share share, const char* desc);
