@@ -47,6 +47,7 @@ private:
         node().setName(forceGuide::getName_MainGuide());
         player.feature<GuideLine>().eventUpdateGuide.subscribe(this, &UI_MainGuide::initGuide);
         player.eventPlayerExpUpdate.subscribe(this, [this](uint32_t) { CheckPlayerLevel(); });
+        ChangeSprite();
         initGuide(task());
     }
 
@@ -64,10 +65,10 @@ private:
         curTS_ = player->curServerTS();
     }
 
-    /// The new step's texts are shown at once, whenever its scene event comes to be played.
+    /// The new step's texts are shown at once; its icon changes when its scene event is played.
     void initGuide(const GuideState* current) {
         setActive(current != nullptr);
-        ChangeSprite();
+        CheckPlayerLevel();
     }
 
     Routine changeTask() {
