@@ -83,6 +83,76 @@ TEST_F(Scripting, RefusedCallsAreLoggedAndGiveNeutralResults) {
     }
 }
 
+TEST_F(Scripting, AHostFunctionGivenNoObjectSaysWhichItIs) {
+    // Each called with an id that names nothing, and otherwise fitting arguments.
+    const char* const calls[] = {"bdo_destroy(99)",
+                                 "bdo_moveTo(99, 0, 0, 0, 1, 0)",
+                                 "bo_addEventListener(99, 1, '', function() end)",
+                                 "bo_addVFX(99, 'x', 1, 't', false)",
+                                 "bo_cancelTimer(99, 1)",
+                                 "bo_getDir(99)",
+                                 "bo_getHeight(99)",
+                                 "bo_getPos(99)",
+                                 "bo_getProp(99, 'x')",
+                                 "bo_getRadius(99)",
+                                 "bo_playAudio(99, 'x')",
+                                 "bo_removeEventListener(99, 1, '')",
+                                 "bo_removeVFX(99, 'x')",
+                                 "bo_setDir(99, 0, 1)",
+                                 "bo_startTimer(99, 1, 1, function() end)",
+                                 "bl_addFury(99, 1)",
+                                 "bl_addIcon(99, 'x')",
+                                 "bl_clustersVFXMoveToBl(99, 'x', 1, 1, 0, false)",
+                                 "bl_getAtkType(99)",
+                                 "bl_getAxis(99)",
+                                 "bl_getCategory(99)",
+                                 "bl_getCurrentFury(99)",
+                                 "bl_getFaction(99)",
+                                 "bl_getGender(99)",
+                                 "bl_getHp(99)",
+                                 "bl_getLine(99)",
+                                 "bl_getProf(99)",
+                                 "bl_getSoldiersType(99)",
+                                 "bl_getStat(99, 0)",
+                                 "bl_getTarget(99)",
+                                 "bl_getTemplateId(99)",
+                                 "bl_isActiveSkillClose(99)",
+                                 "bl_isAlive(99)",
+                                 "bl_isMelee(99)",
+                                 "bl_isMirrorLegion(99)",
+                                 "bl_isReinforcement(99)",
+                                 "bl_isStun(99)",
+                                 "bl_normalAttackAddFury(99)",
+                                 "bl_removeIcon(99, 'x')",
+                                 "bl_resetStatMod(99, 'x', 0, 1, 1)",
+                                 "bl_setActiveSkillShowLayerFunc(99, print)",
+                                 "bl_setDisplaySettings(99, 'x', true)",
+                                 "bl_setNormalAttackDamageFunc(99, print)",
+                                 "bl_setStatMod(99, 0, 1, 1, 'x')",
+                                 "bl_showShieldText(99, 1)",
+                                 "bl_showText(99, 'x', 'x')",
+                                 "bl_showText_qinglongCultivate(99, 'x', 1)",
+                                 "bl_stun(99, 1, '', '', false)",
+                                 "bl_takeDamage(99, 1, 1, false, 0)",
+                                 "bl_takeHeal(99, 1, 1, 0, false)",
+                                 "bl_clustersCreateVFXPeriodically_start(99, 'x', 1, 1)",
+                                 "bl_removeBuff(99, 'x')",
+                                 "bl_removeDebuffs(99)",
+                                 "bl_resetDebuffLifeTime(99, 'x', 1)",
+                                 "bl_setBuffStatMod(99, 'x', 0, 1)",
+                                 "bl_buffsStatModForeach(99, true, print)",
+                                 "bl_removeHarmfulStates(99)",
+                                 "bl_push(99, 1)"};
+    for (const std::string call : calls) {
+        const std::string name = call.substr(0, call.find('('));
+        const bool isState = name.find("uff") != std::string::npos || name == "bl_removeHarmfulStates";
+        SCOPED_TRACE(call);
+        const ExpectedError refusal(isState ? name + ": bl is invalid." : "BattleError " + name);
+        lua(call);
+        EXPECT_EQ(refusal.count(), 1);
+    }
+}
+
 TEST_F(Scripting, ReadsLegionsPlayersAndLanes) {
     lua(R"(local function all(...) return table.concat({ ... }, ' ') end
            assert(all(bl_getStartGrid(2)) == '3 1' and all(bo_getPos(2)) == '65 95' and all(bo_getDir(2)) == '0 -1')

@@ -266,10 +266,26 @@ private:
     List enemies_;
 };
 
+/// A rule should give only legions that can be hit; what it gives otherwise is told in debug builds, and kept.
+void reportUnfitTargets(const BattleLegion& caster, const List& targets, int rule) {
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const BattleLegion* target = targets[i];
+        const char* fault = !target                 ? "targets[i] == null, legion template id:"
+                            : target->isDead()      ? "targets[i].isDead, legion template id:"
+                            : target->isDestroyed() ? "targets[i].isDestroyed, legion template id:"
+                                                    : nullptr;
+        if (fault)
+            BattleDebug::error(
+                fmt::format("{}{}{}  activeSkill_.targetType:{}", i, fault, caster.info().template_id, rule));
+    }
+}
+
 }  // namespace
 
 List selectTargets(BattleLegion& caster, const cs_battle_skill& skill) {
-    return Selection(caster, skill).run(static_cast<Rule>(skill.targetType));
+    List targets = Selection(caster, skill).run(static_cast<Rule>(skill.targetType));
+    if (isDebugBuild()) reportUnfitTargets(caster, targets, skill.targetType);
+    return targets;
 }
 
 bool ruleDrawsFromPool(int rule) {
