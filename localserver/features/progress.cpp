@@ -86,7 +86,18 @@ void giveExp(Player& player, const Goods& goods, cs_rewards& shown) {
     shown.player_exp += goods.count;
 }
 
+/// At the turn of the day whoever is online learns that the day's counters start over.
+void turnTheDay(World& world) {
+    for (Player* player : world.players()) {
+        if (!player->online()) continue;
+        pushCounters(*player);
+        player->push<Push::daily_calendar_update>(renewed(*player, player->state.daily_calendar));
+    }
+}
+
 const Feature progress("progress", [](Feature& feature) {
+    feature.atStart(
+        [](World& world) { Calendar::of(world).add(world, "daily reset", {{"reset", {0, 0}, turnTheDay}}); });
     feature.seed(fillPools);
     feature.seed([](Player& player) { player.state.player_info.power = kNewPlayerPower; });
     feature.goods(E_g_reward_type::player_exp, {.give = giveExp});

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "localserver/features/progress.h"
 #include "support/server/test_server.h"
 
 namespace legions::localserver {
@@ -81,6 +82,23 @@ TEST_F(CalendarOfAWar, ANewScheduleOfTheSameNameTakesThePlaceOfTheOld) {
     EXPECT_EQ(begun.front().first, "truce");
     EXPECT_ANY_THROW(server.moveTo("war", "fight"));
     EXPECT_EQ(Calendar::of(world()).phaseOf(world(), "peace"), "");
+}
+
+TEST(DailyReset, WhoeverIsOnlineHearsThatTheDaysCountersStartOver) {
+    TestServer server;
+    Player& player = server.player();
+    countersToday(player).pve_energy_buy_times = 3;
+    std::vector<cs_daily_appointed> heard;
+    player.setOutbox([&](const Bytes& message) {
+        const std::optional<Message> parsed = parseServerMessage(message);
+        if (parsed->code == static_cast<uint16_t>(cs_s_push_type::daily_appointed_update))
+            EXPECT_TRUE(codec::decode(parsed->record, heard.emplace_back()));
+    });
+    server.moveTo("daily reset", "reset");
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].pve_energy_buy_times, 0);
+    EXPECT_EQ(heard[0].timer.ts, kNoon + 12 * kHour);
+    EXPECT_EQ(heard[0].timer.ts, server.world().now());
 }
 
 }  // namespace
