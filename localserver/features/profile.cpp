@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "localserver/feature.h"
+#include "localserver/world/bots.h"
 #include "tables/table_util.h"
 
 namespace legions::localserver {
@@ -42,7 +43,10 @@ cs_player_show playerShow(Player& player, const cs_uint32& id) {
 }
 
 cs_player_info playerInfo(Player& player, const cs_uint32& id) {
-    return {.player_id = playerShow(player, id).player_id};
+    cs_player_info info{.player_id = playerShow(player, id).player_id};
+    if (const BotAlliance* alliance = allianceOf(*player.world().findPlayerById(id.value)))
+        info.alliance_id = {alliance->info.guid, alliance->info.name};
+    return info;
 }
 
 cs_lookup_player_info_list lookUp(Player& player, const cs_player_id_list& ids) {

@@ -63,7 +63,10 @@ TEST(Population, BotsAnswerAsPlayersAndNoLoginReachesOne) {
     ASSERT_THAT(attackers.heros, SizeIs(5));
     EXPECT_EQ(attackers.heros[0].hero.level, card.level);
     ASSERT_NE(allianceOf(bot), nullptr);
-    EXPECT_FALSE(allianceOf(bot)->info.name.empty());
+    const cs_alliance_id alliance = ask<cs_request_type::get_player_info>(asker, {bot.id()}).alliance_id;
+    EXPECT_EQ(alliance.id, allianceOf(bot)->info.guid);
+    EXPECT_FALSE(alliance.name.empty());
+    EXPECT_EQ(ask<cs_request_type::get_player_info>(bot, {asker.id()}).alliance_id.id, 0u) << "an account joins none";
 
     EXPECT_EQ(server.world().findPlayer(card.name), nullptr);
     EXPECT_EQ(server.world().findPlayer(""), nullptr);
