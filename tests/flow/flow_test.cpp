@@ -281,7 +281,7 @@ TEST_F(Flow, WithNothingOpenTheBackKeyLeavesTheGame) {
     int handedOver = 0;
     const auto exit = PlatformHooks::gameExit.fill([&] { ++handedOver; });
     {
-        const BackKeyRule worldMap(BackKeyStep::WorldMap, [] { return true; });
+        const BackKeyRule worldMap(BackKeyStep::TopWindow + 3, [] { return true; });
         back();
     }
     back();

@@ -1,6 +1,7 @@
 #include "battle/results/battle_stopping.h"
 
 #include "base/log.h"
+#include "battle/back_key_steps.h"
 #include "battle/interface/panels/battle_panel_bottom.h"
 #include "battle/interface/panels/battle_panel_menu.h"
 #include "battle/interface/panels/battle_panel_top.h"
@@ -38,7 +39,7 @@ constexpr Color kMaskColor{0, 0, 0, 200 / 255.0f};
 
 Ref<BattleStopping> current;
 
-const BackKeyRule backKey(BackKeyStep::BattleResult, [] {
+const BackKeyRule backKey(battleResultStep, [] {
     if (!current || !current->isStart()) return false;
     current->onBackKey();
     return true;

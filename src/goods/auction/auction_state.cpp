@@ -19,7 +19,7 @@ namespace {
 using Push = cs_s_push_type;
 using Request = cs_request_type;
 
-const PlayerFeature<AuctionState> auctionState(400);
+const PlayerFeature<AuctionState> auctionState;
 
 const SvrPushMsg<Push::auction_sell_create> handle_sell_res_create([](const cs_auction_sell& record) {
     AuctionState::current().AddMineSell(record, true);

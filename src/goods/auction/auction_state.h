@@ -2,12 +2,14 @@
 
 #include "base/containers/ordered_map.h"
 #include "goods/auction/auction_sell_state.h"
+#include "player/state/state_place.h"
 
 namespace legions {
 
 /// The player's two views of the auction house: the page that was last searched for, and their own sales.
 class AuctionState {
 public:
+    static constexpr StatePlace place{400};
     LEGIONS_MEMBER_ENUM(E_CanSubmit, int, OK, CanNotSell, InvalidCount, NotEnoughItem, NotEnoughMoney, AlreadyMaxCnt,
                         InvalidHeroGuid, HeroInBattleArray, NoNormal, UnlockAuction, HeroIsLock, NotHaveHero,
                         PriceError, NotEnoughRes, HeroFreeze);

@@ -10,7 +10,7 @@
 namespace legions {
 namespace {
 
-const PlayerFeature<TempState> feature(246);
+const PlayerFeature<TempState> feature;
 
 const FeaturePush<cs_s_push_type::temp_add> handle_temp_add(&TempState::add);
 

@@ -15,7 +15,7 @@ namespace {
 
 using enum MallItem::E_CanBuyMallGoods;
 
-const PlayerFeature<MallState> mallState(470);
+const PlayerFeature<MallState> mallState;
 
 const FeaturePush<cs_s_push_type::update_mall_goods_times> handle_update_mall_goods_times(&MallState::update_mall);
 

@@ -48,6 +48,7 @@ private:
 
 class MallState {
 public:
+    static constexpr StatePlace place{470};
     MallState(PlayerState& player, const cs_player_state& snapshot);
 
     const OrderedMap<uint8_t, std::shared_ptr<MallItem>>& mall_goods() const { return goods_; }

@@ -19,7 +19,7 @@ MysticShopState& shop() {
     return PlayerState::current().feature<MysticShopState>();
 }
 
-const PlayerFeature<MysticShopState> mysticShopState(410);
+const PlayerFeature<MysticShopState> mysticShopState;
 const StoreKind store(E_g_function::store_mystic,
                       [](PlayerState& player) -> Store& { return player.feature<MysticShopState>(); });
 

@@ -32,6 +32,7 @@ private:
 /// The shop of a merchant who comes to town for a short while. `eventGoodsChanged` also tells of his arrival.
 class MysticShopState final : public Store, public RefreshableShop {
 public:
+    static constexpr StatePlace place{410};
     MysticShopState(PlayerState& player, const cs_player_state& snapshot);
 
     const std::vector<std::shared_ptr<MysticShopItem>>& items() const { return items_; }

@@ -9,7 +9,7 @@
 namespace legions {
 namespace {
 
-const PlayerFeature<ShopState> shops(390);
+const PlayerFeature<ShopState> shops;
 
 /// The goods to which the guide of the battle store leads.
 constexpr uint32_t kGuidedGoods = 31001;

@@ -22,7 +22,9 @@ public:
     }
 };
 
-const TopLevelHint<StoreGroupHint> storeGroupHint(HintOrder::StoreGroup);
+/// Among the top-level red dots, as docs/windows.md lists them.
+constexpr HintOrder storesPlace{160};
+const TopLevelHint<StoreGroupHint> storeGroupHint(storesPlace);
 
 }  // namespace
 

@@ -34,7 +34,9 @@ const auto resetting = windowHooks::reset.fill([] {
     if (UI_GameCG::Inst()) UI_GameCG::Inst()->Hide();
 });
 
-const BackKeyRule skip(BackKeyStep::StoryAnimation, [] {
+/// After a share card, before the loot.
+constexpr BackKeyStep storyAnimationStep = BackKeyStep::TodayActivity + 2;
+const BackKeyRule skip(storyAnimationStep, [] {
     if (!UI_GameCG::Inst() || !UI_GameCG::Inst()->isShowAnim()) return false;
     UI_GameCG::Inst()->OnClickSkipTips();
     return true;

@@ -12,7 +12,7 @@ namespace {
 
 constexpr double NewCardTipsInterval = 3;
 
-const PlayerFeature<CardBook> feature(330);
+const PlayerFeature<CardBook> feature;
 
 const FeaturePush<cs_s_push_type::card_update> handle_card_update(&CardBook::cardUpdate);
 

@@ -24,6 +24,7 @@ private:
 
 class CardBook {
 public:
+    static constexpr StatePlace place{330};
     LEGIONS_MEMBER_ENUM(CanPutIn, int, ok, locked, procted, in_ba, auction_freeze, not_initial);
     LEGIONS_MEMBER_ENUM(CanPutInAllAvailable, int, ok, none_available);
     using Card = std::shared_ptr<CardState>;

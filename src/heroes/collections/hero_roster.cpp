@@ -21,12 +21,12 @@
 namespace legions {
 namespace {
 
-const PlayerFeature<HeroRoster> feature(320);
+const PlayerFeature<HeroRoster> feature;
 
 const auto maxLevel = RewardHooks::heroMaxLevel.fill(&HeroRoster::heroMaxLevel);
 
 // Last, since line-ups, the guide, titles, professions and mounts all count.
-const PlayerStep firstCountOfPower(1250, [](PlayerState& player, const cs_player_state&) {
+const PlayerStep firstCountOfPower(after<FunctionState>(30), [](PlayerState& player, const cs_player_state&) {
     player.feature<HeroRoster>().UpdateAllHeroPropertyPower();
 });
 

@@ -9,6 +9,7 @@ namespace legions {
 /// The player's heroes, in order of arrival.
 class HeroRoster {
 public:
+    static constexpr StatePlace place{320};
     LEGIONS_MEMBER_ENUM(E_CanDisintegrate, int, OK, NotZero, NotHaveHero, CanNotDisintegrate, MaxHeroCnt, InBattleArray,
                         IsLock, NotNormal, NotEnoughResource, NotHaveCanRetainHero, wasRich);
     LEGIONS_MEMBER_ENUM(E_CanHeroInherit, int, OK, NotEnoughItem, RarityError, FunctionLock);

@@ -7,7 +7,7 @@
 namespace legions {
 namespace {
 
-const PlayerFeature<Professions> feature(700);
+const PlayerFeature<Professions> feature;
 
 const FeaturePush<cs_s_push_type::update_profession> handle_update_profession(&Professions::updateProfession);
 

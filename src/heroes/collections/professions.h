@@ -42,6 +42,7 @@ private:
 
 class Professions {
 public:
+    static constexpr StatePlace place{700};
     Professions(PlayerState& player, const cs_player_state& snapshot);
 
     const OrderedMap<E_g_profession, std::shared_ptr<ProfessionState>>& professionStates() const { return states_; }

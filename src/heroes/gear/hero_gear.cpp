@@ -13,7 +13,7 @@
 namespace legions {
 namespace {
 
-const PlayerFeature<HeroGear> feature(270);
+const PlayerFeature<HeroGear> feature;
 
 const auto treasure = ItemHooks::canMakeTreasure.fill([](const PlayerState& player, uint16_t treasureId) {
     return player.feature<HeroGear>().canCompoundMagicWeapon(treasureId, 1) == HeroGear::E_CanCompoundMagicWeapon::OK;

@@ -11,6 +11,7 @@ namespace legions {
 /// All of the player's equipment and treasures, worn or not, in order of arrival.
 class HeroGear {
 public:
+    static constexpr StatePlace place{270};
     LEGIONS_MEMBER_ENUM(E_CanDisintegrateHeroEquip, int, OK, NotFound, HaveEquiped);
     LEGIONS_MEMBER_ENUM(E_CanDisintegrateWeapon, int, OK, NotHave, OnHero);
     LEGIONS_MEMBER_ENUM(E_CanCompoundMagicWeapon, int, OK, NotEnoughItem);

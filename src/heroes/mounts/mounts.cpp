@@ -16,7 +16,7 @@
 namespace legions {
 namespace {
 
-const PlayerFeature<Mounts> feature(800);
+const PlayerFeature<Mounts> feature;
 
 const auto had = ItemHooks::hasMount.fill([](const PlayerState& player, uint16_t mountId) {
     return player.feature<Mounts>().mountStates().at(mountId)->Had();

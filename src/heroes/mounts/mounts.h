@@ -78,6 +78,7 @@ private:
 
 class Mounts {
 public:
+    static constexpr StatePlace place{800};
     using Mount = std::shared_ptr<MountState>;
 
     Mounts(PlayerState& player, const cs_player_state& snapshot);

@@ -14,7 +14,7 @@ namespace {
 
 using SkillRarity = E_g_hero_skill_rarity;
 
-const PlayerFeature<SkillTower> feature(530);
+const PlayerFeature<SkillTower> feature;
 
 const FeaturePush<cs_s_push_type::skill_skill_tower_update> handle_skill_tower_update(&SkillTower::SkillUpdate);
 

@@ -67,6 +67,7 @@ private:
 
 class SkillTower {
 public:
+    static constexpr StatePlace place{530};
     SkillTower(PlayerState& player, const cs_player_state& snapshot);
 
     const OrderedMap<uint32_t, std::shared_ptr<TowerHeroSkill>>& SkillDic() const { return skills_; }

@@ -40,7 +40,9 @@ constexpr float kPulseGrey = 200 / 255.0f;
 
 Ref<UI_Login> instance;
 
-const BackKeyRule closePanels(BackKeyStep::LoginPanels, [] { return instance && instance->hidePanel(); });
+/// Before everything else: the login's panels lie over all.
+constexpr BackKeyStep loginPanelsStep = BackKeyStep::TodayActivity - 1;
+const BackKeyRule closePanels(loginPanelsStep, [] { return instance && instance->hidePanel(); });
 
 void rememberLatestNotice() {
     const auto& notices = ResourceMgr::Inst().Notices();

@@ -3,7 +3,9 @@
 namespace legions {
 namespace {
 
-const TopLevelHint<BattleHint> battleHint(HintOrder::Battle);
+/// Among the top-level red dots, as docs/windows.md lists them.
+constexpr HintOrder modesPlace{30};
+const TopLevelHint<BattleHint> battleHint(modesPlace);
 
 }  // namespace
 

@@ -12,7 +12,7 @@ namespace {
 
 using Kind = E_g_story_battle_type;
 
-const PlayerFeature<StoryState> story(290);
+const PlayerFeature<StoryState> story;
 
 const FeaturePush<cs_s_push_type::update_story_battle> handle_update_story_battle(&StoryState::storyBattleUpdate);
 

@@ -12,7 +12,7 @@
 namespace legions {
 namespace {
 
-const PlayerFeature<BattleStudy> battleStudy(295);
+const PlayerFeature<BattleStudy> battleStudy;
 
 const FeaturePush<cs_s_push_type::battle_study_reward_update> handle_battle_study_reward_update(
     &BattleStudy::RewardUpdate);

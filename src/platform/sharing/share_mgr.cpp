@@ -30,7 +30,9 @@ const auto reset = windowHooks::resetSharing.fill([] {
 });
 const auto offered = RewardHooks::canShare.fill(ForSDK::CanShare);
 const auto ofHero = RewardHooks::shareHero.fill([](uint16_t heroId) { instance->ShowHeroPreview(heroId); });
-const BackKeyRule closeCard(BackKeyStep::Sharing, [] {
+/// Before the story's animations and the loot.
+constexpr BackKeyStep sharingStep = BackKeyStep::TodayActivity + 1;
+const BackKeyRule closeCard(sharingStep, [] {
     if (!instance || !instance->isProgress()) return false;
     instance->Esc();
     return true;

@@ -7,7 +7,7 @@
 namespace legions {
 namespace {
 
-const PlayerFeature<Activities> activities(90);
+const PlayerFeature<Activities> activities;
 
 const FeaturePush<cs_s_push_type::activity_new> handle_activity_new(&Activities::ActivityNew);
 

@@ -38,7 +38,7 @@ void updatePool(PlayerState& player, const cs_time_value& record) {
     player.feature<EnergyManager>().Energys(pool).Update(record);
 }
 
-const PlayerFeature<EnergyManager> energyMgrState(250);
+const PlayerFeature<EnergyManager> energyMgrState;
 const SvrPushMsg<cs_s_push_type::update_pve_energy> handle_update_pve_energy(updatePool<Pool::pve>);
 const SvrPushMsg<cs_s_push_type::update_pvp_energy> handle_update_pvp_energy(updatePool<Pool::pvp>);
 const SvrPushMsg<cs_s_push_type::update_juezhan_energy> handle_update_juezhan_energy(updatePool<Pool::jueZhan>);

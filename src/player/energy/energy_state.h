@@ -75,6 +75,7 @@ private:
 /// The player's five pools.
 class EnergyManager {
 public:
+    static constexpr StatePlace place{250};
     EnergyManager(PlayerState& player, const cs_player_state& snapshot);
 
     EnergyState& Energys(E_g_energy_type type) { return energyList_.at(type); }

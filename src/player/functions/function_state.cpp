@@ -10,7 +10,7 @@
 namespace legions {
 namespace {
 
-const PlayerFeature<FunctionState> functions(1220);
+const PlayerFeature<FunctionState> functions;
 
 const auto afterIdentity =
     IdentityHooks::replaced.fill([](PlayerState& player) { player.feature<FunctionState>().UpdateLockState(); });

@@ -11,6 +11,7 @@ namespace legions {
 /// Which functions the player has unlocked. Within one login a function never locks again.
 class FunctionState {
 public:
+    static constexpr StatePlace place{1220};
     FunctionState(PlayerState& player, const cs_player_state& snapshot);
 
     /// The stored flag; throws for a function without a row.

@@ -70,7 +70,7 @@ std::optional<Position> positionOf(const PlayerState* player) {
     return Position{task->stage(), task->index()};
 }
 
-const PlayerFeature<GuideLine> guideLine(460);
+const PlayerFeature<GuideLine> guideLine;
 
 const FeaturePush<cs_s_push_type::guide_update> handle_guide_update(&GuideLine::updateGuide);
 

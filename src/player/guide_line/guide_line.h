@@ -3,12 +3,14 @@
 #include "base/events/event.h"
 #include "base/events/hook.h"
 #include "player/guide_line/guide_state.h"
+#include "player/state/state_place.h"
 
 namespace legions {
 
 /// The player's place on the main guide line: `player.feature<GuideLine>()`. Only the server moves it.
 class GuideLine {
 public:
+    static constexpr StatePlace place{460};
     GuideLine(PlayerState& player, const cs_player_state& snapshot);
     GuideLine(const GuideLine&) = delete;
 

@@ -12,7 +12,9 @@ auto& kinds() {
     return all;
 }
 
-const TopLevelHint<PlayerInfoHint> playerInfoHint(HintOrder::PlayerInfo);
+/// Among the top-level red dots, as docs/windows.md lists them.
+constexpr HintOrder playerInfoPlace{110};
+const TopLevelHint<PlayerInfoHint> playerInfoHint(playerInfoPlace);
 
 }  // namespace
 

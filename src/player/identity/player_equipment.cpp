@@ -10,7 +10,7 @@ namespace {
 
 using State = cs_player_equip_state;
 
-const PlayerFeature<PlayerEquipment> equipment(120);
+const PlayerFeature<PlayerEquipment> equipment;
 
 const FeaturePush<cs_s_push_type::update_player_equip> handle_update_player_equip(&PlayerEquipment::updatePlayerEquip);
 

@@ -8,7 +8,7 @@
 namespace legions {
 namespace {
 
-const PlayerFeature<MineInfo> mineInfo(40);
+const PlayerFeature<MineInfo> mineInfo;
 
 const SvrPushMsg<cs_s_push_type::player_info_update> handle_player_info_update([](PlayerState& player,
                                                                                   const cs_player_id& record) {

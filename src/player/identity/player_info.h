@@ -2,6 +2,7 @@
 
 #include "base/events/event.h"
 #include "base/events/hook.h"
+#include "player/state/state_place.h"
 #include "protocol/messages/values.h"
 #include "protocol/records_fwd.h"
 #include "tables/rows_fwd.h"
@@ -39,6 +40,7 @@ protected:
 /// The logged-in player's own identity, which follows the server's pushes.
 class MineInfo final : public PlayerInfo {
 public:
+    static constexpr StatePlace place{40};
     MineInfo(PlayerState& player, const cs_player_state& snapshot);
 
     void update(const cs_player_id& record);

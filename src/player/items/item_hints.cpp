@@ -6,7 +6,9 @@
 namespace legions {
 namespace {
 
-const TopLevelHint<ItemsHint> itemsHint(HintOrder::Items);
+/// Among the top-level red dots, as docs/windows.md lists them.
+constexpr HintOrder itemsPlace{20};
+const TopLevelHint<ItemsHint> itemsHint(itemsPlace);
 
 }  // namespace
 

@@ -11,7 +11,7 @@
 namespace legions {
 namespace {
 
-const PlayerFeature<Items> feature(240);
+const PlayerFeature<Items> feature;
 
 const FeaturePush<cs_s_push_type::update_item> handle_item_update(&Items::updateItem);
 

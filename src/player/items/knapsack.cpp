@@ -9,7 +9,7 @@
 namespace legions {
 namespace {
 
-const PlayerFeature<Knapsacks> feature(245);
+const PlayerFeature<Knapsacks> feature;
 
 const FeaturePush<cs_s_push_type::knapsack_add_capacity> handle_knapsack_add_capacity(&Knapsacks::KnapsackUpdate);
 

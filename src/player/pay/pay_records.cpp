@@ -30,7 +30,7 @@ bool opensFunction(const PlayerState& player, E_g_function function) {
            player.feature<PrivilegeState>().IsUnlimitedAmount();
 }
 
-const PlayerFeature<PayRecords> payRecords(480);
+const PlayerFeature<PayRecords> payRecords;
 
 const auto secondRoad = FunctionHooks::openedByPayment.fill(opensFunction);
 const auto checked = Payments::payChecked.fill([] { records().eventSevenDayPayUpdate.raise(); });

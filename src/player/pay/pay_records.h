@@ -42,6 +42,7 @@ inline constinit Hook<void(const PlatformOrder&)> startPlatformPayment;
 /// What the player has paid for, and the VIP standing that it has brought.
 class PayRecords : public Owner {
 public:
+    static constexpr StatePlace place{480};
     LEGIONS_MEMBER_ENUM(E_CanBuyVipBox, int, OK, AlreadyBuyBox, NotEnoughDiamond, NotEnoughLevel);
     LEGIONS_MEMBER_ENUM(E_PayRwdGetCan, int, OK, Not, NeedFirst);
 

@@ -11,7 +11,7 @@
 namespace legions {
 namespace {
 
-const PlayerFeature<PrivilegeState> privileges(1150);
+const PlayerFeature<PrivilegeState> privileges;
 
 const FeaturePush<cs_s_push_type::unlimited_privileges> handle_unlimited_privileges(&PrivilegeState::update);
 

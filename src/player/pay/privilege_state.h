@@ -9,6 +9,7 @@ namespace legions {
 /// The two privileges that real money buys, and the double reward for holding both.
 class PrivilegeState {
 public:
+    static constexpr StatePlace place{1150};
     enum class RewardType : uint8_t { none, superGm, unlimited_amount, double_rewards_will_get, double_rewards_got };
 
     PrivilegeState(PlayerState& player, const cs_player_state& snapshot);

@@ -10,7 +10,7 @@
 namespace legions {
 namespace {
 
-const PlayerFeature<VoucherState> vouchers(70);
+const PlayerFeature<VoucherState> vouchers;
 
 const ResourceSource asResource(
     E_g_res_type::voucher, [](const PlayerState& player) { return player.feature<VoucherState>().VoucherValue(); },

@@ -49,6 +49,7 @@ private:
 /// Vouchers stand in for real money, up to a quota in each period.
 class VoucherState {
 public:
+    static constexpr StatePlace place{70};
     LEGIONS_MEMBER_ENUM(CheckVoucher, int, InsufficientQuotaLimit, NotEnoughVoucher, Ok);
 
     VoucherState(PlayerState& player, const cs_player_state& snapshot);

@@ -7,7 +7,7 @@
 namespace legions {
 namespace {
 
-const PlayerFeature<DailyCounters> dailyCounters(450);
+const PlayerFeature<DailyCounters> dailyCounters;
 
 const SvrPushMsg<cs_s_push_type::daily_appointed_update> handle_daily_appointed_update(
     [](PlayerState& player, const cs_daily_appointed& record) { player.daily().UpdateDailyAppointed(record); });

@@ -11,7 +11,7 @@
 namespace legions {
 namespace {
 
-const PlayerFeature<OpenTimes> openTimes(1080);
+const PlayerFeature<OpenTimes> openTimes;
 
 }  // namespace
 

@@ -5,8 +5,8 @@
 namespace legions {
 namespace {
 
-std::multimap<int, PlayerStep::Run>& steps() {
-    static std::multimap<int, PlayerStep::Run> all;
+std::multimap<StatePlace, PlayerStep::Run>& steps() {
+    static std::multimap<StatePlace, PlayerStep::Run> all;
     return all;
 }
 
@@ -17,12 +17,12 @@ std::map<E_g_res_type, const ResourceSource*>& sources() {
 
 }  // namespace
 
-PlayerStep::PlayerStep(int order, Run run) {
-    steps().emplace(order, std::move(run));
+PlayerStep::PlayerStep(StatePlace place, Run run) {
+    steps().emplace(place, std::move(run));
 }
 
 void PlayerStep::runAll(PlayerState& player, const cs_player_state& snapshot) {
-    for (const auto& [order, run] : steps()) run(player, snapshot);
+    for (const auto& [place, run] : steps()) run(player, snapshot);
 }
 
 ResourceSource::ResourceSource(E_g_res_type type, Amount amount, Store store) : amount(amount), store(store) {

@@ -8,25 +8,26 @@
 
 namespace legions {
 
-/// A step of building the player's state from the snapshot, as a static object in the feature's own file. Lower orders
-/// come first, and a step may use what those have built; docs/player.md lists the landmarks.
+/// A step of building the player's state from the snapshot, as a static object in the feature's own file, at its
+/// place: `const PlayerStep markHeroes(after<FunctionState>(20), ...)`.
 class PlayerStep {
 public:
     using Run = std::function<void(PlayerState&, const cs_player_state&)>;
 
-    PlayerStep(int order, Run run);
+    PlayerStep(StatePlace place, Run run);
 
     static void runAll(PlayerState& player, const cs_player_state& snapshot);
 };
 
-/// Gives every player a `T`, made by `T(PlayerState&, const cs_player_state&)` and reached by `player.feature<T>()`:
+/// Gives every player a `T`, made at `T::place` by `T(PlayerState&, const cs_player_state&)` and reached by
+/// `player.feature<T>()`:
 ///
-///     const PlayerFeature<ClimbState> climb(690);
+///     const PlayerFeature<ClimbState> climb;
 template <class T>
 class PlayerFeature : PlayerStep {
 public:
-    explicit PlayerFeature(int order)
-        : PlayerStep(order, [](PlayerState& player, const cs_player_state& snapshot) {
+    PlayerFeature()
+        : PlayerStep(T::place, [](PlayerState& player, const cs_player_state& snapshot) {
               std::shared_ptr<void> state = std::make_shared<T>(player, snapshot);
               player.features_.push_back({&typeid(T), std::move(state)});
           }) {}

@@ -8,6 +8,7 @@
 
 #include "base/events/event.h"
 #include "core/time/server_clock.h"
+#include "player/state/state_place.h"
 #include "protocol/enums.h"
 #include "protocol/records_fwd.h"
 #include "tables/enums.h"

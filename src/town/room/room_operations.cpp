@@ -6,7 +6,7 @@
 namespace legions {
 namespace {
 
-const PlayerFeature<RoomOperations> roomOperations(470);
+const PlayerFeature<RoomOperations> roomOperations;
 
 }  // namespace
 

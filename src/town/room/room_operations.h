@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "player/state/outcome.h"
+#include "player/state/state_place.h"
 #include "protocol/messages/social.h"
 #include "protocol/records_fwd.h"
 
@@ -13,6 +14,7 @@ class PlayerState;
 /// The player's requests about the town's room: `player.feature<RoomOperations>()`.
 class RoomOperations {
 public:
+    static constexpr StatePlace place{475};
     RoomOperations(PlayerState&, const cs_player_state&) {}
 
     static void loginRoom(Outcome done = {});

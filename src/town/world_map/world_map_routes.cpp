@@ -21,7 +21,9 @@ const auto initialize = FlowHooks::initializeWorldMap.fill([](bool isSiegeCombat
     isSiegeCombat ? WorldMap::inst()->InitializeSiegeCombat() : WorldMap::inst()->InitializeWorldMap();
 });
 
-const BackKeyRule leave(BackKeyStep::WorldMap, [] {
+/// After the battle's rules.
+constexpr BackKeyStep worldMapStep = BackKeyStep::TopWindow + 3;
+const BackKeyRule leave(worldMapStep, [] {
     if (!WorldMap::inst()) return false;
     WorldMap::inst()->close();
     return true;

@@ -65,29 +65,12 @@ private:
     std::vector<std::shared_ptr<HintSystem>> hintSystems_;
 };
 
-/// The top-level nodes in the order in which they are made and checked. It matters where two claim one function.
-enum class HintOrder {
-    Activities,
-    Amass,
-    Items,
-    Battle,
-    Benefit,
-    HangUp,
-    Heros,
-    Interactive,
-    Overlord,
-    Pay,
-    PayReturnMoney,
-    PlayerInfo,
-    RealTime,
-    Reward_ReGain,
-    Routine,
-    SevenDayActivities,
-    StoreGroup,
-    Talent,
-    UnlimitedPrivilege,
-    Voucher,
-    Alliance,
+/// The place of a top-level node: the nodes are made and checked in ascending order, which matters where two claim one
+/// function. A feature names the place of its node beside it; docs/windows.md lists the places.
+struct HintOrder {
+    int place = 0;
+
+    constexpr auto operator<=>(const HintOrder&) const = default;
 };
 
 /// While one of these lives, every new manager makes a node of this kind.
@@ -104,7 +87,7 @@ private:
     std::shared_ptr<HintSystem> (*make_)();
 };
 
-/// In the node's own file: `const TopLevelHint<ItemsHint> itemsHint(HintOrder::Items);`.
+/// In the node's own file: `const TopLevelHint<ItemsHint> itemsHint(itemsPlace);`.
 template <class T>
 struct TopLevelHint : TopLevelHintKind {
     explicit TopLevelHint(HintOrder order)

@@ -41,7 +41,7 @@ protected:
     }
 
 private:
-    TopLevelHint<Tree> kind_{HintOrder::Items};
+    TopLevelHint<Tree> kind_{HintOrder{20}};
 };
 
 TEST_F(Hints, AreCheckedOnlyAfterMessagesThatMatter) {

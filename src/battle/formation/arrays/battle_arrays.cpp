@@ -6,6 +6,7 @@
 #include "battle/formation/launch/embattle_info.h"
 #include "heroes/collections/hero_roster.h"
 #include "heroes/hero_hooks.h"
+#include "player/functions/function_state.h"
 #include "player/profile/profile_hooks.h"
 #include "player/state/operation.h"
 #include "player/state/player_feature.h"
@@ -22,8 +23,8 @@ bool isKnown(cs_ba_type type) {
     return static_cast<size_t>(type) < arrayTypes;
 }
 
-const PlayerFeature<BattleArrays> arrays(220);
-const PlayerStep markHeroes(1240, [](PlayerState& player, const cs_player_state&) {
+const PlayerFeature<BattleArrays> arrays;
+const PlayerStep markHeroes(after<FunctionState>(20), [](PlayerState& player, const cs_player_state&) {
     player.feature<BattleArrays>().RefreshInBattleArray();
 });
 const FeaturePush<cs_s_push_type::update_battleArray> handle_update_player_battleArray(

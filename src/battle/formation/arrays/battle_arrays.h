@@ -15,6 +15,7 @@ namespace legions {
 /// The player's saved line-ups, and the one rule for what may fight.
 class BattleArrays {
 public:
+    static constexpr StatePlace place{220};
     LEGIONS_MEMBER_ENUM(E_CanSaveBA, int, InvalidBattleArray, OK);
     LEGIONS_MEMBER_ENUM(E_CanQueryPlayerBA, int, OK, NotMine);
 

@@ -9,7 +9,9 @@
 namespace legions {
 namespace {
 
-const TopLevelHint<HerosHint> herosHint(HintOrder::Heros);
+/// Among the top-level red dots, as docs/windows.md lists them.
+constexpr HintOrder lineUpPlace{60};
+const TopLevelHint<HerosHint> herosHint(lineUpPlace);
 
 const auto lineupDots = LineupHooks::heroHint.fill([](const HeroState& hero) -> std::shared_ptr<HintSystem> {
     const auto heros = HintMgr::Instance() ? HintMgr::Instance()->GetHintSystem<HerosHint>() : nullptr;

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "base/log.h"
+#include "battle/formation/arrays/battle_arrays.h"
 #include "battle/runtime/battle_data.h"
 #include "battle/runtime/battle_mgr.h"
 #include "flow/game_flow.h"
@@ -23,7 +24,7 @@ std::map<E_g_battle_type, BattleModeRules>& modes() {
 }
 
 // The heroes refer to the state that they came from.
-const PlayerStep forgetHeroes(221,
+const PlayerStep forgetHeroes(after<BattleArrays>(),
                               [](PlayerState&, const cs_player_state&) { EmbattleInfo::battleHeroInfoL().clear(); });
 
 }  // namespace

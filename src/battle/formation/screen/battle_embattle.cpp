@@ -1,6 +1,7 @@
 #include "battle/formation/screen/battle_embattle.h"
 
 #include "base/log.h"
+#include "battle/back_key_steps.h"
 #include "battle/formation/arrays/battle_arrays.h"
 #include "battle/formation/panels/battle_embattle_power.h"
 #include "battle/formation/panels/battle_embattle_tips.h"
@@ -47,7 +48,7 @@ std::string OpenLegionDescriptionKey() {
     return fmt::format("{}|{}~OpenLegionDescriptionKey", who.serverID, who.playerId);
 }
 
-const BackKeyRule backKey(BackKeyStep::Battle, [] {
+const BackKeyRule backKey(battleStep, [] {
     if (instance) instance->Close();
     return static_cast<bool>(instance);
 });

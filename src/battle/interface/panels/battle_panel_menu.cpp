@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "battle/back_key_steps.h"
 #include "battle/interface/battle_interface_hooks.h"
 #include "battle/interface/tools/battle_kind.h"
 #include "battle/interface/tools/battle_ui_tools.h"
@@ -41,7 +42,7 @@ bool askToExit() {
     return static_cast<bool>(current);
 }
 
-const BackKeyRule backKey(BackKeyStep::Battle, askToExit);
+const BackKeyRule backKey(battleStep, askToExit);
 
 }  // namespace
 

@@ -33,7 +33,9 @@ Ref<UI_Loot> shown;
 /// The back key closes the loot before whatever came up meanwhile, such as a waiting screen; but not while a tutorial
 /// leads, which may point at the loot's own button. A loot that plays as a scene event is on no window stack: then the
 /// key does nothing.
-const BackKeyRule backKey(BackKeyStep::Loot, [] {
+/// After a share card and the story's animations, before anything that blocks the key.
+constexpr BackKeyStep lootStep = BackKeyStep::TodayActivity + 3;
+const BackKeyRule backKey(lootStep, [] {
     const Ref<UIWindowMgr> windows = UIWindowMgr::inst();
     if (!shown || !windows || windows->isForceGuiding()) return false;
     UIWindowMgr::closeWithCustom();
