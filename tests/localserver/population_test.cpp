@@ -2,6 +2,7 @@
 
 #include "localserver/world/bots.h"
 #include "support/server/test_server.h"
+#include "tables/rows.h"
 
 namespace legions::localserver {
 namespace {
@@ -61,12 +62,19 @@ TEST(Population, BotsAnswerAsPlayersAndNoLoginReachesOne) {
     EXPECT_THAT(ask<cs_request_type::get_player_id>(asker, {{bot.id(), 12345}}).playerL, ElementsAre(card));
     const cs_hero_full_info_l attackers = ask<cs_request_type::query_battleArray>(asker, {bot.id()});
     ASSERT_THAT(attackers.heros, SizeIs(5));
-    EXPECT_EQ(attackers.heros[0].hero.level, card.level);
+    EXPECT_LE(attackers.heros[0].hero.level, card.level);
+    EXPECT_GE(attackers.heros[0].hero.level, std::min<int>(card.level, g_hero_level_k.back().level));
     ASSERT_NE(allianceOf(bot), nullptr);
     const cs_alliance_id alliance = ask<cs_request_type::get_player_info>(asker, {bot.id()}).alliance_id;
     EXPECT_EQ(alliance.id, allianceOf(bot)->info.guid);
     EXPECT_FALSE(alliance.name.empty());
     EXPECT_EQ(ask<cs_request_type::get_player_info>(bot, {asker.id()}).alliance_id.id, 0u) << "an account joins none";
+
+    for (Player* each : server.world().bots()) {
+        SCOPED_TRACE(each->state.player_info.name);
+        for (const cs_hero_full_info& hero : ask<cs_request_type::query_battleArray>(asker, {each->id()}).heros)
+            EXPECT_TRUE(g_hero_level_k.contains(hero.hero.level)) << "a hero that the client can show";
+    }
 
     EXPECT_EQ(server.world().findPlayer(card.name), nullptr);
     EXPECT_EQ(server.world().findPlayer(""), nullptr);

@@ -62,7 +62,8 @@ void seedSpares(Player& player) {
     player.state.skill_tower.list.front().level = 2;
 }
 
-/// A few heroes drawn for the bot, as far trained as its level allows; the first heroes of every player stay behind.
+/// A few heroes drawn for the bot, trained to its level or as far as heroes go; the first heroes of every player stay
+/// behind.
 void seedBotRoster(Player& bot) {
     std::vector<const g_hero*> pool;
     for (const g_hero& row : g_hero_k) {
@@ -70,7 +71,9 @@ void seedBotRoster(Player& bot) {
             pool.push_back(&row);
     }
     Random& random = botOf(bot).random;
-    const uint8_t level = bot.state.player_info.level;
+    uint8_t highest = 1;
+    for (const g_hero_level& row : g_hero_level_k) highest = std::max(highest, row.level);
+    const uint8_t level = std::min(bot.state.player_info.level, highest);
     for (int count = 0; count < kBotHeroes && !pool.empty(); ++count) {
         const auto drawn = pool.begin() + random.range(0, static_cast<int>(pool.size()));
         cs_hero& hero = addHero(bot, (*drawn)->id);
