@@ -70,6 +70,11 @@ void LocalServer::step(double seconds) {
     runWaitingChecks();
 }
 
+void LocalServer::serveBattleChecks() {
+    const std::scoped_lock guard(lock_);
+    runWaitingChecks();
+}
+
 void LocalServer::runWaitingChecks() {
     for (;;) {
         std::packaged_task<HttpReply()> check;

@@ -37,6 +37,8 @@ public:
     void run(std::stop_token stop);
     /// Moves the clock on, and serves what has arrived.
     void step(double seconds = 0);
+    /// Only the battle checks that wait, for a caller that must not move the clock.
+    void serveBattleChecks();
 
     /// Calls `action(World&)` while nothing else is served.
     template <class Action>

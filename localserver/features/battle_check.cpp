@@ -1,6 +1,8 @@
 // The battle check service of the battle tools: it fights a posted replay to its end and answers with the result.
 
 #include "base/log.h"
+#include "base/system/files.h"
+#include "battle/script/files/lua_file.h"
 #include "battle/simulation/headless/headless_battle.h"
 #include "localserver/feature.h"
 #include "protocol/codec/streams.h"
@@ -15,6 +17,13 @@ HttpReply checkBattle(World&, const HttpCall& call) {
         logWarning("local server: a battle check of {} bytes that is no replay", call.body.size());
         return {.body = "not a battle replay", .status = 400, .contentType = "text/plain"};
     }
+    // A client in the same process may have pointed the script loader elsewhere.
+    const LuaFile::PathHook clients = LuaFile::CurrentPathHook();
+    LuaFile::SetResourceDirectory((packedContentFolder() / "resources").string());
+    const struct Restore {
+        LuaFile::PathHook hook;
+        ~Restore() { LuaFile::SetPathHook(hook); }
+    } restore{clients};
     const Bytes result = codec::encode(runReplay(replay).result);
     return {.body = std::string(codec::asChars(result)), .contentType = "application/octet-stream"};
 }

@@ -50,8 +50,8 @@ public:
     void createRoleSucceed();
     void initWorldMap(std::function<void()> entered = {}, bool isSiegeCombat = false);
     void initBattle(BattleEntry info, std::function<void()> entered = {});
-    /// Loads the tables, then enters the battle that `makeEntry` describes.
-    void initBattleEd(std::function<BattleEntry()> makeEntry);
+    /// Loads the tables, then enters the battle that `makeEntry` describes; nothing when it gives none.
+    void initBattleEd(std::function<std::optional<BattleEntry>()> makeEntry);
 
     EnterSceneTask task() const { return task_; }
     /// Whether the battle was entered from the world map, to which its end then leads.

@@ -58,9 +58,9 @@ Routine reportHome() {
     PlatformHooks::sdkHome(0);
 }
 
-Routine doInitBattleEd(std::function<BattleEntry()> makeEntry) {
+Routine doInitBattleEd(std::function<std::optional<BattleEntry>()> makeEntry) {
     co_await GameMgr::loadTables();
-    GameFlow::inst().initBattle(makeEntry());
+    if (std::optional<BattleEntry> entry = makeEntry()) GameFlow::inst().initBattle(std::move(*entry));
 }
 
 }  // namespace
@@ -208,7 +208,7 @@ Routine GameFlow::doInitBattle(std::function<void()> entered, BattleEntry info) 
     WorldMessages::moveToTop();
 }
 
-void GameFlow::initBattleEd(std::function<BattleEntry()> makeEntry) {
+void GameFlow::initBattleEd(std::function<std::optional<BattleEntry>()> makeEntry) {
     start(doInitBattleEd(std::move(makeEntry)));
 }
 

@@ -6,6 +6,7 @@
 #include "engine/templates/fields.h"
 #include "protocol/codec/streams.h"
 #include "protocol/messages/battle_result.h"
+#include "ui/text/ui_text.h"
 
 namespace legions {
 namespace {
@@ -49,6 +50,8 @@ void BattleED::describe(Fields& f) {
     f.field("ReplayerLineForcsv", ReplayerLineForcsv);
     f.field("CsvFileName", CsvFileName);
     f.field("BFInfo_dumpFileName", BFInfo_dumpFileName);
+    f.optional("resourcesUpdatePne", resourcesUpdatePne);
+    f.optional("verifyStatus", verifyStatus);
     f.copied(mine);
     f.copied(mine_reinforcement);
     f.copied(enemy);

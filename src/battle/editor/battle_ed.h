@@ -5,16 +5,19 @@
 
 #include <optional>
 
+#include "base/text/format_text.h"
 #include "battle/script/fixed/number.h"
 #include "battle/simulation/records/legion_builder.h"
 #include "core/http/http.h"
 #include "engine/object/component.h"
+#include "flow/game_flow.h"
 #include "protocol/messages/battle_result.h"
 #include "protocol/messages/battle_setup.h"
 #include "tables/enums.h"
 
 namespace legions {
 
+class UIText;
 struct g_battle;
 struct g_battle_legions;
 
@@ -111,6 +114,19 @@ public:
     cs_battle_result battleResult_;
     std::string deviceInfo;
 
+    // Start-up and the battle (battle_ed_start.cpp).
+
+    void checkResourcesVersion();
+    void updateResources();
+    void showUI_updateResources();
+    void hideUI_updateResources();
+    /// Hands the editor over to the game manager, which starts its battle, or its verification when that is asked for.
+    void initGame();
+    /// The launch of the battle that the settings choose; none when its source has no record.
+    std::optional<BattleEntry> battleEntry();
+    /// Makes the editor verify instead of starting a battle.
+    void verifyOnStart() { verifyOnStart_ = true; }
+
     // Settings, as the scene sets them.
 
     bool autoSkill = false;
@@ -147,9 +163,15 @@ public:
     int ReplayerLineForcsv = 0;
     std::string CsvFileName;
     std::string BFInfo_dumpFileName = "BattleED_Dump";
+    Ref<Node> resourcesUpdatePne;
+    /// Shows the latest verification's log line, when the scene has it.
+    Ref<UIText> verifyStatus;
 
 private:
     void onCreate() override;
+    void onStart() override;
+    void checkResourcesVersion_();
+    void offer(std::string_view key, void (BattleED::*step)(), const std::vector<FormatArg>& arguments = {});
     void onDestroy() override;
 
     // battle_ed_setup.cpp
@@ -170,6 +192,7 @@ private:
     Routine doWriteDB_(Bytes posted, std::string logInfo, int number);
 
     RoutineHandle verifying_;
+    bool verifyOnStart_ = false;
     std::optional<int> battleInfoOf_;
     std::vector<const g_battle_legions*> battleLegionsInfoL_;
     bool battleLegionsFilled_ = false;

@@ -10,6 +10,7 @@
 #include "engine/graphics/graphics_device.h"
 #include "engine/services/device.h"
 #include "protocol/codec/streams.h"
+#include "ui/text/ui_text.h"
 
 namespace legions {
 namespace {
@@ -27,9 +28,11 @@ std::string hostName() {
 
 }  // namespace
 
+/// The scene may name the host; else the settings do.
 std::string BattleED::checkServerUrl() const {
-    return fmt::format("http://{}:{}/battle_server/battle_check", battleCheckServerAddr,
-                       BattleToolSettings::current().battle_check_port);
+    const BattleToolSettings& settings = BattleToolSettings::current();
+    const std::string& host = battleCheckServerAddr.empty() ? settings.battle_check_host : battleCheckServerAddr;
+    return fmt::format("http://{}:{}/battle_server/battle_check", host, settings.battle_check_port);
 }
 
 void BattleED::startVerifying() {
@@ -46,11 +49,14 @@ Routine BattleED::waitReault() {
         setup->data_collection_type = idOf(E_g_battle_data_collect_type::juezhan);
         const Bytes posted = codec::encode(cs_battle_replay_info{.bf_info = std::move(*setup)});
         for (; m_ServerVerifyCount_ <= m_ServerVerifyCount; ++m_ServerVerifyCount_) {
-            const HttpTransfer request(
-                {.url = checkServerUrl(), .method = "POST", .body = std::string(codec::asChars(posted))});
+            const HttpTransfer request({.url = checkServerUrl(),
+                                        .method = "POST",
+                                        .headers = {{"Content-Type", "application/octet-stream"}},
+                                        .body = std::string(codec::asChars(posted))});
             co_await request;
             if (!countReply(request.response())) break;
             const std::string logInfo = logVerifyCommonInfo();
+            if (verifyStatus) verifyStatus->setText(logInfo);
             if (ServerVerifyWriteDB) writeDB(posted, logInfo, m_ServerVerifyCount_);
             co_await nextFrame();
         }

@@ -30,4 +30,18 @@ std::string toBase64(std::string_view bytes) {
     return text;
 }
 
+std::optional<std::string> fromBase64(std::string_view text) {
+    constexpr std::size_t quantum = 4;
+    if (text.size() % quantum != 0) return std::nullopt;
+    std::string bytes(text.size() / quantum * 3, '\0');
+    const int length =
+        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
+                        reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+    if (length < 0) return std::nullopt;
+    // The block decoder counts the padding as zero bytes.
+    const std::size_t padding = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
+    bytes.resize(static_cast<std::size_t>(length) - padding);
+    return bytes;
+}
+
 }  // namespace legions

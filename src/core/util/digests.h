@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,5 +23,7 @@ private:
 };
 
 std::string toBase64(std::string_view bytes);
+/// The bytes of standard Base64 text, with its padding; none for text that is not Base64.
+std::optional<std::string> fromBase64(std::string_view text);
 
 }  // namespace legions

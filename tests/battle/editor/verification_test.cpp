@@ -28,8 +28,9 @@ public:
 
     void verify() {
         editor->startVerifying();
-        for (int frame = 0; editor->isVerifying(); ++frame) {
-            ASSERT_LT(frame, 3000) << "the verification does not end";
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (editor->isVerifying()) {
+            ASSERT_LT(std::chrono::steady_clock::now(), limit) << "the verification does not end";
             server.step();
             runFrames();
         }

@@ -20,8 +20,15 @@ namespace {
 constexpr std::chrono::seconds kWorkerLimit(30);
 constexpr int kPatience = 1800;
 
-void awaitWorkers() {
-    if (!Workers::waitUntilIdle(kWorkerLimit)) fail("a worker of the client does not end");
+constexpr std::chrono::milliseconds kWorkerSlice(1);
+
+/// A worker may be waiting for the server's battle check service, which serves only between frames.
+void awaitWorkers(TestServer& server) {
+    const auto limit = std::chrono::steady_clock::now() + kWorkerLimit;
+    while (!Workers::waitUntilIdle(kWorkerSlice)) {
+        server.serveBattleChecks();
+        if (std::chrono::steady_clock::now() > limit) fail("a worker of the client does not end");
+    }
 }
 
 }  // namespace
@@ -46,7 +53,7 @@ ClientRig::~ClientRig() {
 }
 
 void ClientRig::exchange(double seconds) {
-    if (waitsForWorkers) awaitWorkers();
+    if (waitsForWorkers) awaitWorkers(server);
     server.step(seconds);
     const Ref<GameMgr> manager = GameMgr::inst();
     if (const Connection* connection = manager ? manager->session().connection() : nullptr)

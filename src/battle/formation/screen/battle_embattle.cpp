@@ -171,7 +171,9 @@ void Battle_Embattle::MuteAllGameBGM(bool mute) {
 void Battle_Embattle::playIntro(std::function<void()> opened) {
     if (info().customEmbattle) return emBattleEnd(nullptr);
     const g_battle* battle = g_battle_k.find(info().stageBattleId());
-    bool isSkipped = !FormationHooks::playIntro || (battle && battle->skip_embattle_anim == 1);
+    // The developers' battles have no story, and no player to speak it.
+    bool isSkipped =
+        !FormationHooks::playIntro || (battle && battle->skip_embattle_anim == 1) || info().type == Type::battleED;
     if (battle && info().type == Type::story_battle) {
         isSkipped |= Preferences::getInt(StartAnimKey(battle->id)) == 1;
         Preferences::setInt(StartAnimKey(battle->id), 1);

@@ -26,6 +26,8 @@ public:
     void updateFrame();
     /// Whether every ready skill casts itself.
     bool isAutomation() const { return isAutomation_; }
+    /// Also for a tool that starts its battles with skills cast automatically.
+    void setAutomation(bool isOn);
 
     /// Selects the cell, or casts its skill when it is selected already.
     void select(Cell& cell);
@@ -42,7 +44,6 @@ private:
     void OnSceneClick(const PointerEvent&) { cancelSelection(); }
     bool offersAutomation() const;
     void ClickAutomation() { setAutomation(!isAutomation_); }
-    void setAutomation(bool isOn);
     void fitRows();
     bool dropSelection();
     void tryCastLegionActiveSkill(Cell& cell);

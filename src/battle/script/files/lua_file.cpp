@@ -38,6 +38,10 @@ void SetPathHook(PathHook hook) {
     pathHook() = std::move(hook);
 }
 
+PathHook CurrentPathHook() {
+    return pathHook();
+}
+
 void SetResourceDirectory(std::string directory) {
     SetPathHook(under(std::move(directory)));
 }

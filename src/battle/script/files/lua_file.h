@@ -15,6 +15,8 @@ namespace legions::LuaFile {
 using PathHook = std::function<std::string(const std::string& relativePath)>;
 
 void SetPathHook(PathHook hook);
+/// The hook in use, so that a caller that borrows the loader can put it back.
+PathHook CurrentPathHook();
 /// Installs the usual hook: scripts lie in the folder "script" of `directory`. Call it before the first battle.
 void SetResourceDirectory(std::string directory);
 
