@@ -108,4 +108,12 @@ std::vector<Ref<UIItem>> fillRewardCells(Node& container, UIItem& cellTemplate, 
                      [](UIItem& cell, const ListingRwd& row) { cell.InitByReward(row); });
 }
 
+void UIItem::followThing(E_g_reward_type type, uint16_t id, Event<>& changed, const std::function<void()>& showMarks) {
+    Setting().Listen = true;
+    fill({.Type = type, .Id = id}, [this, &changed, showMarks] {
+        showMarks();
+        listen(changed, showMarks);
+    });
+}
+
 }  // namespace legions

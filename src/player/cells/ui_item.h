@@ -8,11 +8,7 @@
 
 namespace legions {
 
-class HeroEquipState;
-class HeroMagicWeaponState;
-class HeroState;
 class ItemState;
-class MountState;
 struct ItemNeed;
 
 /// Shows any reward, and answers a tap with its tips or details. In templates: `<UIItem/>`, `<ItemDetails/>` and
@@ -46,17 +42,15 @@ public:
     void InitByHero(uint16_t id);
     void InitByHero(uint16_t id, uint32_t count, uint32_t needCount = 0);
     void InitByHero(uint16_t id, uint8_t level, uint8_t stage, bool hideCount);
-    void InitByHero(const HeroState& state, bool hideCount = true);
 
     void InitByHeroEquip(uint16_t id, uint32_t count = 0, uint32_t needCount = 0);
     void InitByHeroTreasure(uint16_t id, uint32_t count = 0, uint32_t needCount = 0);
-    /// These follow the state. A guid that the player does not own leaves the cell as it is.
-    void InitByHeroEquip(const std::shared_ptr<HeroEquipState>& state);
-    void InitByHeroEquipGuid(uint64_t guid);
-    void InitByHeroTreasure(const std::shared_ptr<HeroMagicWeaponState>& state);
 
     void InitByMount(uint16_t id) { InitByReward(E_g_reward_type::mount, id); }
-    void InitByMount(const MountState& state);
+
+    /// Shows a thing of the player's as the table has it, with its own marks drawn by `showMarks`, and draws them again
+    /// whenever `changed` is raised. `showMarks` keeps the owner of the event alive.
+    void followThing(E_g_reward_type type, uint16_t id, Event<>& changed, const std::function<void()>& showMarks);
 
     void onPress(const PointerEvent&) override { execute(PointerEventKind::Press); }
     void onRelease(const PointerEvent&) override { execute(PointerEventKind::Release); }
@@ -67,8 +61,6 @@ private:
     void fill(const ItemInitData& data, std::function<void()> follow);
     void Appear() override;
     void followItem();
-    /// `showMarks` keeps the owner of the event alive.
-    void followGear(E_g_reward_type type, uint16_t id, Event<>& changed, const std::function<void()>& showMarks);
     void execute(PointerEventKind kind) const;
 
     mutable Ref<UIItemDisplay> display_;

@@ -1,5 +1,6 @@
 #include "goods/backpack/backpack_hooks.h"
 #include "goods/backpack/windows/backpack_details.h"
+#include "heroes/cells/gear_cells.h"
 #include "heroes/gear/hero_gear.h"
 #include "heroes/gear/magic_item_state.h"
 #include "heroes/model/hero_util.h"
@@ -17,11 +18,11 @@ namespace {
 /// Fills the cell, and gives the thing's properties.
 PropertyMap showGear(UIItem& cell, const ItemSeRSData& entry) {
     if (const EquipPtr equip = entry.as<HeroEquipState>()) {
-        cell.InitByHeroEquip(equip);
+        GearCells::showEquip(cell, equip);
         return equip->propertyDict();
     }
     if (const TreasurePtr treasure = entry.as<HeroMagicWeaponState>()) {
-        cell.InitByHeroTreasure(treasure);
+        GearCells::showTreasure(cell, treasure);
         return treasure->propertyDict();
     }
     const ItemPtr jade = entry.as<ItemState>();

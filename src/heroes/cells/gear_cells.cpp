@@ -1,4 +1,6 @@
 // Item cells that show one of the player's own heroes, equipment, treasures or mounts.
+#include "heroes/cells/gear_cells.h"
+
 #include "core/text/string_util.h"
 #include "heroes/gear/hero_gear.h"
 #include "heroes/model/hero_state.h"
@@ -28,10 +30,10 @@ void showInCell(UI_ItemCell& cell, const ItemSeRSData& data) {
     switch (data.Type) {
         case ItemSeRSType::HeroEquip:
             cell.node().setName(forceGuide::getName_HeroEquipWearCell(data.as<HeroEquipState>()->id()));
-            return item.InitByHeroEquip(data.as<HeroEquipState>());
-        case ItemSeRSType::HeroTreasure: return item.InitByHeroTreasure(data.as<HeroMagicWeaponState>());
+            return GearCells::showEquip(item, data.as<HeroEquipState>());
+        case ItemSeRSType::HeroTreasure: return GearCells::showTreasure(item, data.as<HeroMagicWeaponState>());
         case ItemSeRSType::Hero: return item.InitByHero(data.as<HeroState>()->hero_id());
-        case ItemSeRSType::Mount: return item.InitByMount(*data.as<MountState>());
+        case ItemSeRSType::Mount: return item.InitByMount(data.as<MountState>()->Stat().id);
         case ItemSeRSType::Prop:
         case ItemSeRSType::Empty: return;
     }
@@ -42,37 +44,20 @@ const auto shown = UI_ItemCell::showThingOfFeature.fill(showInCell);
 
 }  // namespace
 
-void UIItem::InitByHero(const HeroState& state, bool hideCount) {
-    InitByHero(state.hero_id(), state.level(), state.stage(), hideCount);
-}
+namespace GearCells {
 
-void UIItem::InitByMount(const MountState& state) {
-    InitByMount(state.Stat().id);
-}
-
-void UIItem::InitByHeroEquip(const EquipPtr& state) {
-    const auto showMarks = [this, state] {
-        showWear(Display(), state->isOnHero(), state->level(), state->inlayLevel());
-        if (state->starValue() != 0 && state->IsOpenAddStar()) Display().SetStar(state->starValue());
+void showEquip(UIItem& cell, const EquipPtr& state) {
+    const auto showMarks = [&cell, state] {
+        showWear(cell.Display(), state->isOnHero(), state->level(), state->inlayLevel());
+        if (state->starValue() != 0 && state->IsOpenAddStar()) cell.Display().SetStar(state->starValue());
     };
-    followGear(E_g_reward_type::hero_equip, state->id(), state->eventUpdate, showMarks);
+    cell.followThing(E_g_reward_type::hero_equip, state->id(), state->eventUpdate, showMarks);
 }
 
-void UIItem::InitByHeroEquipGuid(uint64_t guid) {
-    if (const EquipPtr state = PlayerState::current().feature<HeroGear>().findEquip(guid)) InitByHeroEquip(state);
+void showTreasure(UIItem& cell, const TreasurePtr& state) {
+    cell.followThing(E_g_reward_type::hero_magic_weapon, state->id(), state->eventUpdate,
+                     [&cell, state] { showWear(cell.Display(), state->isOnHero(), state->level(), state->stage()); });
 }
 
-void UIItem::InitByHeroTreasure(const TreasurePtr& state) {
-    followGear(E_g_reward_type::hero_magic_weapon, state->id(), state->eventUpdate,
-               [this, state] { showWear(Display(), state->isOnHero(), state->level(), state->stage()); });
-}
-
-void UIItem::followGear(E_g_reward_type type, uint16_t id, Event<>& changed, const std::function<void()>& showMarks) {
-    Setting().Listen = true;
-    fill({.Type = type, .Id = id}, [this, &changed, showMarks] {
-        showMarks();
-        listen(changed, showMarks);
-    });
-}
-
+}  // namespace GearCells
 }  // namespace legions
