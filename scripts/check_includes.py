@@ -15,8 +15,8 @@ ROOT = Path(__file__).resolve().parent.parent
 CHECKED = ("src", "localserver", "tests", "bench")
 KEYWORDS = {"FOLDERS", "EXCEPT", "USES", "LINKS", "SOURCES", "SOURCE", "INSTRUMENTS", "OPTIMISED", "TESTING",
             "NO_CONTENT", "PUBLIC", "PRIVATE", "INTERFACE"}
-CALL = re.compile(r"^\s*(legions_(?:library|feature|program|tests|fuzzer|all_features)|target_link_libraries|target_sources)\(",
-                  re.M)
+CALL = re.compile(
+    r"^\s*(legions_(?:library|feature|program|tests|fuzzer|all_features)|target_link_libraries|target_sources)\(", re.M)
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+/[^"]+)"')
 
 
@@ -28,11 +28,10 @@ class Target:
     uses: list = field(default_factory=list)
     # Sources of other targets that it compiles itself, as a fuzzer does.
     compiled: list = field(default_factory=list)
-    feature: bool = False
 
 
 def calls(text):
-    """Each call of ours as (function, arguments), its comments and quotes removed."""
+    """Each call of ours as (function, arguments), without the comments."""
     text = re.sub(r"#.*", "", text)
     for match in CALL.finditer(text):
         depth, end = 1, match.end()
@@ -78,7 +77,7 @@ def declared(root):
             uses = groups.get("USES", [])
             if function == "legions_feature":
                 folders = groups.get("FOLDERS", [f"src/{name}"])
-                add(Target(name, folders, uses=uses, feature=True))
+                add(Target(name, folders, uses=uses))
                 features.append(name)
             elif function == "legions_all_features":
                 add(Target(name, uses=list(features)))
@@ -158,7 +157,7 @@ class Order:
     def check(self, path, file):
         owner = self.owner(path)
         if owner is None:
-            if path.startswith("src/") and file.suffix == ".cpp":
+            if path.startswith("src/"):
                 yield f"{path}: belongs to no target; declare its folder in CMakeLists.txt"
             return
         allowed = self.reach(owner.name)

@@ -82,9 +82,23 @@ class CheckIncludes(unittest.TestCase):
         self.assertEqual(self.findings("tests/journeys/hero_test.cpp", "heroes/hero.h", "heroes/hero_journey.h"),
                          found)
 
+    def test_what_is_linked_or_compiled_later_counts(self):
+        self.write("cmake/parts/tools.cmake", """
+            legions_library(tool FOLDERS src/tools/tool USES base)
+            target_link_libraries(tool_objects PUBLIC engine)
+            legions_fuzzer(node_fuzz SOURCE tests/engine/node_fuzz.cpp INSTRUMENTS base)
+            target_sources(node_fuzz PRIVATE src/engine/node.cpp)
+        """)
+        self.assertEqual(self.findings("src/tools/tool/pack.cpp", "engine/node.h"), [])
+        found = self.findings("tests/engine/node_fuzz.cpp", "engine/node.h", "tables/rows.h")
+        self.assertEqual(len(found), 1, found)
+        self.assertIn("node_fuzz does not use tables", found[0])
+
     def test_a_folder_joins_the_order_by_its_declaration(self):
+        self.write("src/social/chat.h", "")
         self.assertEqual(self.findings("src/social/chat.cpp", "heroes/hero.h"),
-                         ["src/social/chat.cpp: belongs to no target; declare its folder in CMakeLists.txt"])
+                         ["src/social/chat.cpp: belongs to no target; declare its folder in CMakeLists.txt",
+                          "src/social/chat.h: belongs to no target; declare its folder in CMakeLists.txt"])
         self.write("CMakeLists.txt", CMAKE + "legions_feature(social USES battle)\n")
         self.assertEqual(list(Order(self.root).findings()), [])
 
