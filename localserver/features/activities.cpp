@@ -6,7 +6,8 @@ namespace {
 
 using Type = E_g_activity_type;
 
-constexpr int kMonday = 1;
+/// Monday, midnight.
+const Recurrence kWeekStart{0, 0, {1}};
 
 struct Runs {
     std::map<Type, cs_activity> on;
@@ -50,18 +51,16 @@ void begin(World& world, const cs_activity& run) {
 
 /// Every type that the client keeps a state for runs from the start of the present week.
 void openTheWeek(World& world) {
+    const uint32_t start = *lastTime(world, kWeekStart, world.now());
+    const uint32_t end = *nextTime(world, kWeekStart, world.now());
     for (const g_activity_type& row : g_activity_type_k) {
-        if (row.need_gm == 0) continue;
-        const auto type = static_cast<Type>(row.id);
-        const uint32_t start = lastTime(world, {0, 0, {kMonday}}, world.now());
-        const uint32_t end = nextTime(world, {0, 0, {kMonday}}, world.now());
-        begin(world, runFrom(type, start, {.seconds = end - start}));
+        if (row.need_gm != 0) begin(world, runFrom(static_cast<Type>(row.id), start, {.seconds = end - start}));
     }
 }
 
 void armTheWeek(World& world) {
     openTheWeek(world);
-    Calendar::of(world).add(world, std::string(kActivityWeek), {{"week", {0, 0, {kMonday}}, openTheWeek}});
+    Calendar::of(world).add(world, std::string(kActivityWeek), {{"week", kWeekStart, openTheWeek}});
 }
 
 /// The snapshot lists what is on; a run that began before the login is no news to the client.

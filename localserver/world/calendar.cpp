@@ -48,7 +48,8 @@ constexpr int kDaysToSearch = 9;
 
 }  // namespace
 
-uint32_t nextTime(const World& world, const Recurrence& when, uint32_t stamp) {
+std::optional<uint32_t> nextTime(const World& world, const Recurrence& when, uint32_t stamp) {
+    if (when.once) return *when.once > stamp ? when.once : std::nullopt;
     check(when);
     const int64_t today = localDay(world, stamp);
     for (int64_t days = today - 1; days < today + kDaysToSearch; ++days) {
@@ -58,7 +59,8 @@ uint32_t nextTime(const World& world, const Recurrence& when, uint32_t stamp) {
     fail("no time comes after {}", stamp);
 }
 
-uint32_t lastTime(const World& world, const Recurrence& when, uint32_t stamp) {
+std::optional<uint32_t> lastTime(const World& world, const Recurrence& when, uint32_t stamp) {
+    if (when.once) return *when.once <= stamp ? when.once : std::nullopt;
     check(when);
     const int64_t today = localDay(world, stamp);
     for (int64_t days = today + 1; days > today - kDaysToSearch; --days) {
@@ -85,14 +87,16 @@ std::string Calendar::phaseOf(const World& world, const std::string& schedule) c
     const Phase* latest = nullptr;
     uint32_t latestTime = 0;
     for (const Phase& phase : found->second.phases) {
-        const uint32_t time = lastTime(world, phase.begins, world.now());
-        if (!latest || time > latestTime) std::tie(latest, latestTime) = std::pair(&phase, time);
+        const std::optional<uint32_t> time = lastTime(world, phase.begins, world.now());
+        if (time && (!latest || *time > latestTime)) std::tie(latest, latestTime) = std::pair(&phase, *time);
     }
     return latest ? latest->name : std::string();
 }
 
 uint32_t Calendar::nextStart(const World& world, const std::string& schedule, const std::string& phase) const {
-    return nextTime(world, phaseNamed(schedule, phase).begins, world.now());
+    const std::optional<uint32_t> next = nextTime(world, phaseNamed(schedule, phase).begins, world.now());
+    if (!next) fail("the phase {} of {} does not come again", phase, schedule);
+    return *next;
 }
 
 void Calendar::moveTo(World& world, const std::string& schedule, const std::string& phase) {
@@ -110,7 +114,9 @@ const Phase& Calendar::phaseNamed(const std::string& schedule, const std::string
 
 void Calendar::arm(World& world, const std::string& schedule, size_t phase, int generation) {
     const Phase& armed = schedules_.at(schedule).phases.at(phase);
-    world.at(nextTime(world, armed.begins, world.now()), [this, &world, schedule, phase, generation] {
+    const std::optional<uint32_t> next = nextTime(world, armed.begins, world.now());
+    if (!next) return;
+    world.at(*next, [this, &world, schedule, phase, generation] {
         const Schedule& kept = schedules_.at(schedule);
         if (kept.generation != generation) return;
         arm(world, schedule, phase, generation);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,18 +10,23 @@
 
 namespace legions::localserver {
 
-/// When a phase begins, in the server's zone: at a time of day, every day or on some days of the week.
+/// When a phase begins, in the server's zone: at a time of day, every day or on some days of the week; or once, at a
+/// time stamp, as a season's row gives its start and end.
 struct Recurrence {
     int hour = 0;
     int minute = 0;
     /// 1 for Monday to 7 for Sunday, as the tables count them; none for every day.
     std::vector<int> weekDays{};
+    /// In place of the time of day.
+    std::optional<uint32_t> once{};
+
+    static Recurrence at(uint32_t stamp) { return {.once = stamp}; }
 };
 
-/// The first time after `stamp` that the recurrence gives, and the last one at or before it. Throw for an hour, minute
-/// or week day that no clock shows.
-uint32_t nextTime(const World& world, const Recurrence& when, uint32_t stamp);
-uint32_t lastTime(const World& world, const Recurrence& when, uint32_t stamp);
+/// The first time after `stamp` that the recurrence gives, and the last one at or before it; none for a single time
+/// on the other side. Throw for an hour, minute or week day that no clock shows.
+std::optional<uint32_t> nextTime(const World& world, const Recurrence& when, uint32_t stamp);
+std::optional<uint32_t> lastTime(const World& world, const Recurrence& when, uint32_t stamp);
 
 /// One phase of a schedule, and what happens when it begins.
 struct Phase {
@@ -40,9 +46,9 @@ public:
     void add(World& world, const std::string& schedule, std::vector<Phase> phases);
     bool has(const std::string& schedule) const { return schedules_.contains(schedule); }
 
-    /// The phase that began last, or empty for a schedule that does not exist.
+    /// The phase that began last, or empty before any has begun and for a schedule that does not exist.
     std::string phaseOf(const World& world, const std::string& schedule) const;
-    /// When the phase begins next. Throws for a schedule or phase that does not exist.
+    /// When the phase begins next. Throws for a schedule or phase that does not exist or will not come again.
     uint32_t nextStart(const World& world, const std::string& schedule, const std::string& phase) const;
     /// Moves the world's clock to the next beginning of the phase, running all that is due on the way, the phase's
     /// own action among them. This is how a test moves to a phase.

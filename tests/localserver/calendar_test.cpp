@@ -84,6 +84,21 @@ TEST_F(CalendarOfAWar, ANewScheduleOfTheSameNameTakesThePlaceOfTheOld) {
     EXPECT_EQ(Calendar::of(world()).phaseOf(world(), "peace"), "");
 }
 
+TEST_F(CalendarOfAWar, ASeasonBeginsAndEndsOnceAtTheTimesOfItsRow) {
+    Calendar& calendar = Calendar::of(world());
+    calendar.add(world(), "season",
+                 {phase("open", Recurrence::at(kNoon + kDay)), phase("close", Recurrence::at(kNoon + 8 * kDay))});
+    EXPECT_EQ(calendar.phaseOf(world(), "season"), "");
+    server.moveTo("season", "close");
+    world().advance(30 * kDay);
+    EXPECT_EQ(calendar.phaseOf(world(), "season"), "close");
+    std::erase_if(begun, [](const auto& one) { return one.first != "open" && one.first != "close"; });
+    using Begun = std::pair<std::string, uint32_t>;
+    EXPECT_THAT(begun, ElementsAre(Begun{"open", kNoon + kDay}, Begun{"close", kNoon + 8 * kDay}));
+    EXPECT_THAT([&] { server.moveTo("season", "open"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("does not come again")));
+}
+
 TEST(DailyReset, WhoeverIsOnlineHearsThatTheDaysCountersStartOver) {
     TestServer server;
     Player& player = server.player();
