@@ -71,7 +71,8 @@ TEST_F(PlacingGuides, TheFirstHeroIsChosenAndTheBattleStartedUnderTheFinger) {
     EXPECT_EQ(heroAt(2), 13052);
     waitForHand(*this, forceGuide::getName_BattlePrepare_StartBtn());
     follow(*this, forceGuide::getName_BattlePrepare_StartBtn());
-    tapText("Yes");
+    step(2);
+    EXPECT_FALSE(showsText("another hero")) << "the tutorial asks for no more than it has placed";
     waitUntil([] { return EmbattleInfo::current().isStart(); }, "the battle");
     EXPECT_FALSE(isGuiding());
 }

@@ -63,8 +63,9 @@ TEST_F(StudyGuides, TheFirstStudyPutsTheShieldsBeforeTheArchersFromTheStudyWindo
     dragAsShown(*this, 2, 7);
     tapAnywhere(*this, "shoot over the shield wall");
     const BattleField& field = startAsShown();
-    ASSERT_TRUE(legionIn(field, 7));
+    ASSERT_TRUE(legionIn(field, 7) && legionIn(field, 2));
     EXPECT_EQ(legionIn(field, 7)->info().template_id, 12055u);
+    EXPECT_EQ(legionIn(field, 2)->info().template_id, 13052u) << "the shields stand before the archers";
 }
 
 TEST_F(StudyGuides, TheRidersAreShownTheirWayRoundTheShields) {

@@ -13,6 +13,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "engine/world/camera.h"
 #include "guide/formation/battle_guide_info.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -140,6 +141,7 @@ Routine BattleGuideMgr::processSteps(Steps steps) {
             isCurrentFinished_ = false;
             currentStepInfo_ = step;
             targetBtn_ = step.tarValue0;
+            hasPointedAtStart_ |= targetBtn_ && targetBtn_->name() == forceGuide::getName_BattlePrepare_StartBtn();
             layOut(step);
             if (step.tipsInfo) showTips(*step.tipsInfo);
             co_await until([&] { return isCurrentFinished_ || hasLostItsTarget(step); });

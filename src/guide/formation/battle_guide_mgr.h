@@ -76,6 +76,9 @@ public:
     const StepInfo* currentStepInfo() const { return currentStepInfo_ ? &*currentStepInfo_ : nullptr; }
     bool isCurrentFinished() const { return isCurrentFinished_; }
     bool isShown() const { return node().activeSelf(); }
+    bool hasPointedAtStart() const override { return hasPointedAtStart_; }
+    /// For a tutorial that points at the start button with a hand of its own.
+    void notePointedAtStart() { hasPointedAtStart_ = true; }
     UiRect& interactableRect() const { return *interactableRect_; }
     UiRect& interactableRect2() const { return *interactableRect2_; }
     BattleGuideInfo& info() const;
@@ -141,6 +144,7 @@ private:
     std::optional<StepInfo> currentStepInfo_;
     bool isCurrentFinished_ = false;
     Ref<Node> targetBtn_;
+    bool hasPointedAtStart_ = false;
     RoutineHandle process_;
 };
 

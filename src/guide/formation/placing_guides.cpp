@@ -125,6 +125,7 @@ Routine Battle_Guide_1_1_() {
     mgr.start(Vec3(area.center(), 0), area.width, area.height, true, true);
     co_await until([&] { return pointerIsIn(mgr.interactableRect()) && isDown(); });
     logInfo("battle_EmBattle.start from Battle_Guide_10000_");
+    mgr.notePointedAtStart();
     hide();
     formation.OnButtonStart();
 }

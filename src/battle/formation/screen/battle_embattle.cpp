@@ -223,7 +223,8 @@ void Battle_Embattle::OnButtonStart() {
     if (info().isStart()) return logError("已经点过开始战斗了！");
     if (CurrentLocalHerosCount() == 0) return UIDlgMgr::showMessage("ui_failTips_StartBattle_notHero");
     UISoundMgr::Play(UISoundMgr::PlayType::OneShotSound, "ui_battle_attack");
-    if (!couldPlaceAnotherHero()) return doStart();
+    // A tutorial that points at the start has placed all the heroes it wants.
+    if (!couldPlaceAnotherHero() || BattleMgr::inst()->bf().listeners().guide->hasPointedAtStart()) return doStart();
     UIDlgMgr::messageBoxWithIgnore(whileAlive(this, [this] { doStart(); }), DlgTypeWithIgnore::embattle_click_start,
                                    "ui_embattle_emptyBox_Tips");
 }

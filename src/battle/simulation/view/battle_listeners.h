@@ -182,6 +182,8 @@ public:
     virtual void startGuideBattle(const std::string& /*name*/) {}
     /// A scene script raised the guidance event `id`.
     virtual void analyzeEvent(int /*id*/) {}
+    /// Whether a tutorial of the formation screen has pointed at its start button.
+    virtual bool hasPointedAtStart() const { return false; }
 };
 
 /// The listeners of one field. None is ever null: each starts as its silent form and is replaced before the set-up.
