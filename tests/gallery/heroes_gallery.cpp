@@ -44,6 +44,10 @@ void showInformation(Gallery& gallery) {
     gallery.waitFor("Card").get<UI_HeroCard>().Initialize(raised, true, true);
     gallery.wait(1.5f);
     gallery.picture("glowing");
+    // A monster card, its colours running along the frame.
+    gallery.waitFor("Card").get<UI_HeroCard>().Initialize(CardArt::displayHero(65534), false, true);
+    gallery.wait(1);
+    gallery.picture("monster");
 }
 
 void showPool(Gallery& gallery) {

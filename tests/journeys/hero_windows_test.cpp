@@ -1,5 +1,7 @@
+#include "engine/animation/animator.h"
 #include "engine/audio/sound_clip.h"
 #include "engine/audio/sound_source.h"
+#include "engine/ui/canvas/image.h"
 #include "heroes/cards/card_art.h"
 #include "heroes/cards/ui_hero_card.h"
 #include "heroes/windows/hero_show_data.h"
@@ -62,9 +64,13 @@ TEST_F(HeroWindows, ALargeCardFollowsItsHerosBreakthroughs) {
     change(hero->hero_guid(), [](cs_hero& record) { record.stage = 5; });
     EXPECT_EQ(textOf("HeroBreach"), "+5");
     EXPECT_TRUE(isShown("ShineMask") && isShown("EffectImg") && isShown("Card/Shadow"));
+    Node& shine = *find("ShineMask");
+    EXPECT_EQ(shine.get<Animator>().currentState(), "QIANG");
+    EXPECT_TRUE(shine.get<Image>().sprite()) << "the shine keeps to the hero's shape";
 
     card.Initialize(CardArt::displayHero(65534), false, true);
     EXPECT_TRUE(isShown("maskObj"));
+    for (const char* part : {"maskImg", "backDropImg"}) EXPECT_TRUE(find(part)->get<Image>().sprite()) << part;
     EXPECT_FALSE(isShown("ShineMask") || isShown("CostPne"));
 }
 

@@ -8,6 +8,7 @@
 namespace legions {
 
 class Animator;
+class Image;
 class TextureImage;
 class UiRect;
 
@@ -23,10 +24,13 @@ public:
 private:
     void EventUpdate();
     void use(const std::string& path);
+    /// The shine's mask is a picture of the hero's shape.
+    void showShine(bool earned);
     void onDestroy() override;
 
     Ref<TextureImage> effectImg_;
-    Ref<Node> shadow_, shineMask_;
+    Ref<Node> shadow_;
+    Ref<Image> shineMask_;
     HeroPtr state_;
     std::string currentPath_;
     Owner following_;
@@ -42,7 +46,7 @@ public:
 
 private:
     Ref<Node> maskObj_;
-    Ref<UiRect> backDropImg_;
+    Ref<Image> maskImg_, backDropImg_;
 };
 
 }  // namespace legions
