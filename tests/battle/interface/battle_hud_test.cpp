@@ -9,6 +9,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/templates/template.h"
 #include "engine/ui/layout/ui_rect.h"
+#include "support/engine/text_check.h"
 #include "ui/text/colorful_text.h"
 
 namespace legions {
@@ -93,6 +94,19 @@ TEST_F(BattleHud, ADeadLegionsBarFadesAndGivesItsTextsBackOnce) {
     wait(0.3f);
     EXPECT_THAT(spritesUnder(*barOf(enemy()).m_ImageNode), ElementsAre("TuJi_02", "BengShe_02"));
     EXPECT_EQ(copiesOf<BattleImageWord>(Among::All), 3u) << "the original and two copies";
+}
+
+TEST_F(BattleHud, TheNumbersOfALegionStackInsteadOfLandingOnOneAnother) {
+    for (const char* number : {"111", "222", "333"}) {
+        mgr().createText(DamageType::Normal, number, enemy(), false);
+        wait(0.1f);
+    }
+    const std::vector<std::string> numbers{"111", "222", "333"};
+    for (const TextFault& fault : findTextFaults()) {
+        if (std::ranges::count(numbers, fault.text) == 0) continue;
+        EXPECT_NE(fault.kind, "overlaps") << fault.describe();
+    }
+    EXPECT_THAT(visibleTexts(*barOf(enemy()).m_TextNode), testing::UnorderedElementsAre("111", "222", "333"));
 }
 
 TEST_F(BattleHud, LostHealthLeavesATrailThatShrinks) {

@@ -27,6 +27,13 @@ TEST(MakingRoom, AFartherLabelRisesClearOfTheNearerOnesOrFades) {
                 ElementsAre(Pair(0, false), Pair(22, false), Pair(44, false), Pair(0, true), Pair(0, false)));
 }
 
+TEST(MakingRoom, ALabelThatWouldRiseToWhereItDoesNotFitFades) {
+    const auto below30 = [](const Rect& rect) { return rect.yMax() <= 30; };
+    const auto rooms = makeRoom(std::vector<Rect>{{0, 0, 100, 20}, {0, 0, 100, 20}}, {.maxRise = 50, .fits = below30});
+    EXPECT_FALSE(rooms[0].fades);
+    EXPECT_TRUE(rooms[1].fades);
+}
+
 TEST(MakingRoom, ALabelGlidesToItsPlaceAndFadesGradually) {
     EasedRoom room;
     room.follow({.rise = 20, .fades = false}, 0.05f);

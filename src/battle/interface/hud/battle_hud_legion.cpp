@@ -29,6 +29,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas/alpha_group.h"
 #include "engine/ui/canvas/image.h"
+#include "engine/ui/screen.h"
 #include "engine/world/camera.h"
 #include "tables/rows.h"
 #include "ui/text/ui_text.h"
@@ -241,9 +242,55 @@ void BattleHUDLegion::moveTo(Vec3 screenPoint) {
         graduallyMoveTimer_ -= Time::delta();
     }
     screenPoint_ = screenPoint;
-    node().setPosition({screenPoint.x, screenPoint.y, 0});
+    place();
+}
+
+Rect BattleHUDLegion::ownBounds() const {
+    const Rect bar = UiRect::of(node()).worldBounds();
+    const Rect name = gauges_ ? UiRect::of(gauges_->m_Hero_Name->node()).worldBounds() : bar;
+    const Vec2 low = glm::min(bar.min(), name.min()) - Vec2(node().position());
+    const Vec2 high = glm::max(bar.max(), name.max()) - Vec2(node().position());
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+Rect BattleHUDLegion::shownBounds() const {
+    const Rect own = ownBounds();
+    const Vec2 kept = Vec2(node().position()) - Vec2(0, room_.rise());
+    return {kept.x + own.x, kept.y + own.y, own.width, own.height};
+}
+
+/// Off the sides and the top, and out from under the panels: above those in the lower half of the screen, below the
+/// others.
+Vec2 BattleHUDLegion::keptInView(Vec2 point) const {
+    const Rect own = ownBounds();
+    const Vec2 low = point + own.min();
+    const Vec2 high = point + own.max();
+    const Vec2 screen = Screen::size();
+    Vec2 shift(0);
+    if (low.x < 0) shift.x = -low.x;
+    if (high.x > screen.x) shift.x = screen.x - high.x;
+    if (high.y > screen.y) shift.y = screen.y - high.y;
+    for (const Rect& area : hudMgr_->coveredAreas()) {
+        const Vec2 from = low + shift;
+        const Vec2 to = high + shift;
+        if (from.x >= area.xMax() || to.x <= area.x || from.y >= area.yMax() || to.y <= area.y) continue;
+        shift.y += area.center().y > screen.y / 2 ? area.y - to.y : area.yMax() - from.y;
+    }
+    return shift;
+}
+
+void BattleHUDLegion::place() {
+    const Vec2 kept = Vec2(screenPoint_) + keptInView(Vec2(screenPoint_));
+    const Vec2 point = kept + Vec2(0, room_.rise());
+    node().setPosition({point.x, point.y, 0});
     m_TextNode->setPosition(m_NodePos_->position());
     m_ImageNode->setPosition(m_NodePos_->position());
+}
+
+void BattleHUDLegion::giveRoom(const LabelRoom& room, float seconds) {
+    room_.follow(room, seconds);
+    if (!isDestroyedHero_) m_cg_->setAlpha(room_.alpha());
+    place();
 }
 
 void BattleHUDLegion::startGraduallyMove(float seconds, float pixelsPerSecond) {

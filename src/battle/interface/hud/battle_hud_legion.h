@@ -4,6 +4,7 @@
 
 #include "battle/simulation/simulation_fwd.h"
 #include "engine/object/component.h"
+#include "engine/ui/layout/making_room.h"
 
 namespace legions {
 
@@ -57,6 +58,10 @@ public:
     void startGraduallyMove(float seconds, float pixelsPerSecond);
     /// Its distance ahead of the camera.
     float depth() const { return screenPoint_.z; }
+    /// What it shows, on the screen, where it would stand without the room it makes for others.
+    Rect shownBounds() const;
+    /// Rises or fades, gliding, to let the bars nearer the camera be read.
+    void giveRoom(const LabelRoom& room, float seconds);
 
     Ref<BattleHUDLegion_Buff> m_Buff;
     Ref<Node> m_SelectTarget;
@@ -74,6 +79,11 @@ private:
     void createSkillCell();
     void refreshIndicators();
     void fadeAway();
+    void place();
+    /// What it shows, from its origin.
+    Rect ownBounds() const;
+    /// The shift that keeps the whole bar on the screen, and above what the interface covers at its bottom.
+    Vec2 keptInView(Vec2 point) const;
     void remove();
     void removeInfos();
 
@@ -104,6 +114,7 @@ private:
     std::vector<Ref<BattleHUDAttachment>> infos_;
 
     Vec3 screenPoint_{0};
+    EasedRoom room_;
     float graduallyMoveTimer_ = 0;
     float graduallyMoveSpeed_ = 0;
     float destroyedTimer_ = 1.5f;

@@ -1,6 +1,7 @@
 #include "battle/interface/hud/battle_hud_mgr.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "base/log.h"
 #include "battle/interface/hud/battle_hud.h"
@@ -8,12 +9,17 @@
 #include "battle/interface/hud/battle_hud_legion_show_skill.h"
 #include "battle/interface/hud/hud_placement.h"
 #include "battle/interface/lines/battle_hud_line.h"
+#include "battle/interface/panels/battle_panel_bottom.h"
+#include "battle/interface/panels/battle_panel_top.h"
 #include "battle/interface/texts/battle_hud_image_text.h"
 #include "battle/interface/texts/battle_hud_text.h"
 #include "battle/script/battle_profiler.h"
+#include "battle/simulation/field/battle_field.h"
 #include "battle/simulation/field/battle_player.h"
 #include "battle/simulation/legion/battle_legion.h"
 #include "battle/simulation/view/display_math.h"
+#include "engine/runtime/time.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/screen.h"
 #include "engine/world/camera.h"
 #include "ui/text/ui_text.h"
@@ -24,6 +30,9 @@ namespace {
 constexpr float lineHeight = 0.5f;
 constexpr float glideSeconds = 0.5f;
 constexpr float glidePixelsPerSecond = 500;
+/// How far a bar rises above its legion to clear a nearer one, and the space it leaves, in design units.
+constexpr float kMaxRise = 90;
+constexpr float kGap = 2;
 
 /// Over the middle of the group, above its tallest member.
 Vec3 calcJoinPos(const HUDJoin& join) {
@@ -55,7 +64,8 @@ void BattleHUDMgr::describe(Fields& f) {
     f.field("m_Text", m_Text_);
 }
 
-void BattleHUDMgr::init(BattleField&) {
+void BattleHUDMgr::init(BattleField& field) {
+    field_ = &field;
     hudCamera_ = Camera::main();
     joins_.onSlotChanged = [](BattleLegion* legion) {
         if (const auto bar = BattleHUD::barOf(*legion)) bar->startGraduallyMove(glideSeconds, glidePixelsPerSecond);
@@ -75,8 +85,9 @@ std::shared_ptr<ILegionHud> BattleHUDMgr::createLegionHud(BattleLegion& legion) 
     return std::make_shared<BattleHUD>(bar);
 }
 
-void BattleHUDMgr::removeBar(const BattleHUDLegion& bar) {
+void BattleHUDMgr::removeBar(BattleHUDLegion& bar) {
     std::erase(herosHUD_, &bar);
+    fallen_.emplace_back(bar);
 }
 
 void BattleHUDMgr::setHerosHUDState(bool isShown) {
@@ -95,10 +106,44 @@ void BattleHUDMgr::lateUpdate() {
     if (!initialized_) return;
     if (!hudCamera_) hudCamera_ = Camera::main();
     if (!hudCamera_) return;
+    findCoveredAreas();
     BattleProfiler::begin("Update Joins~~~~~~~~~~~~~~~");
     for (const auto& join : joins_.joins()) layOutJoin(*join);
     BattleProfiler::end();
     sortByDepth();
+    makeRoomForBars();
+}
+
+void BattleHUDMgr::makeRoomForBars() {
+    std::vector<BattleHUDLegion*> nearestFirst;
+    std::vector<Rect> bounds;
+    // The bars of fallen legions keep their places while their crosses show, and the others keep clear of them.
+    std::erase(fallen_, nullptr);
+    for (const auto& bar : fallen_) bounds.push_back(bar->shownBounds());
+    const size_t fallen = bounds.size();
+    for (const auto& bar : std::views::reverse(herosHUD_)) {
+        if (!bar->node().activeInTree()) continue;
+        nearestFirst.push_back(bar.get());
+        bounds.push_back(bar->shownBounds());
+    }
+    const auto fits = [this](const Rect& risen) {
+        const bool covered = std::ranges::any_of(coveredAreas_, [&](const Rect& area) {
+            return risen.x < area.xMax() && area.x < risen.xMax() && risen.y < area.yMax() && area.y < risen.yMax();
+        });
+        return !covered && risen.yMax() <= Screen::size().y;
+    };
+    const auto rooms =
+        makeRoom(bounds, {.maxRise = kMaxRise * Screen::scale(), .gap = kGap * Screen::scale(), .fits = fits});
+    for (size_t i = 0; i < nearestFirst.size(); ++i) nearestFirst[i]->giveRoom(rooms[fallen + i], Time::delta());
+}
+
+void BattleHUDMgr::findCoveredAreas() {
+    coveredAreas_.clear();
+    if (!field_) return;
+    if (const auto* top = field_->listeners().find<BattlePanel_Top>()) coveredAreas_ = top->coveredAreas();
+    // The buttons and the skills' portraits along the bottom.
+    if (auto* bottom = field_->listeners().find<BattlePanel_Bottom>(); bottom && bottom->node().activeInTree())
+        coveredAreas_.push_back(UiRect::of(bottom->node()).worldBounds());
 }
 
 void BattleHUDMgr::layOutJoin(const HUDJoin& join) const {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "battle/interface/hud/hud_joins.h"
 #include "battle/interface/tools/view_pool.h"
 #include "battle/simulation/view/battle_listeners.h"
+#include "engine/math/rect.h"
 
 namespace legions {
 
@@ -46,7 +49,10 @@ public:
     const Ref<Camera>& hudCamera() const { return hudCamera_; }
     /// Pixels for each design unit.
     static float canvasRecttransformScale();
-    void removeBar(const BattleHUDLegion& bar);
+    /// Takes the bar of a fallen legion out of the sorted ones.
+    void removeBar(BattleHUDLegion& bar);
+    /// The parts of the screen that the interface covers, which the bars keep clear of.
+    const std::vector<Rect>& coveredAreas() const { return coveredAreas_; }
     UIText& getOneText();
     void returnText(UIText& text);
     BattleHUDLegionShowSkill& getOneSkowSkillName();
@@ -55,6 +61,9 @@ private:
     void lateUpdate() override;
     void layOutJoin(const HUDJoin& join) const;
     void sortByDepth();
+    /// The farther bars rise above the nearer ones or fade.
+    void makeRoomForBars();
+    void findCoveredAreas();
 
     Ref<BattleHUDLegion> LocalLegion_;
     Ref<BattleHUDLegion> EnemyLegion_;
@@ -67,9 +76,12 @@ private:
     Ref<UIText> m_Text_;
 
     bool initialized_ = false;
+    BattleField* field_ = nullptr;
+    std::vector<Rect> coveredAreas_;
     Ref<Camera> hudCamera_;
     HUDJoins joins_;
     std::vector<Ref<BattleHUDLegion>> herosHUD_;
+    std::vector<Ref<BattleHUDLegion>> fallen_;
     ViewPool<BattleHUDLegionShowSkill> showSkillNames_;
     ViewPool<UIText> texts_;
 };

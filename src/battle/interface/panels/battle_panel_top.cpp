@@ -5,6 +5,7 @@
 #include "battle/interface/panels/panel_slide.h"
 #include "battle/interface/panels/person_bar_mgr.h"
 #include "battle/interface/tools/battle_kind.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "platform/sdk/for_sdk.h"
 #include "platform/sharing/share_mgr.h"
 
@@ -84,6 +85,14 @@ void BattlePanel_Top::Share() {
         m_Buttons->setActive(true);
         bf_->setPause(wasPaused);
     }));
+}
+
+std::vector<Rect> BattlePanel_Top::coveredAreas() const {
+    std::vector<Rect> areas;
+    for (Node* part : {personBarMgr_ ? &personBarMgr_->node() : nullptr, battleCollectionMgr_.get(), m_Buttons.get()}) {
+        if (part && part->activeInTree()) areas.push_back(UiRect::of(*part).worldBounds());
+    }
+    return areas;
 }
 
 }  // namespace legions

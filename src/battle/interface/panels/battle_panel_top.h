@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "battle/simulation/view/battle_listeners.h"
+#include "engine/math/rect.h"
 #include "engine/object/component.h"
 
 namespace legions {
@@ -28,6 +31,8 @@ public:
     void hide(float seconds, float offset = 0);
     void updateFrame(float seconds) override;
     void refreshPersonBar(bool isOffensive, float fraction) override;
+    /// The parts of the screen that it covers, which the bars over the legions keep clear of.
+    std::vector<Rect> coveredAreas() const;
 
     Ref<Node> m_Buttons;
 

@@ -9,12 +9,16 @@
 #include "battle/simulation/legion/battle_legion.h"
 #include "core/text/string_util.h"
 #include "engine/animation/animator.h"
+#include "engine/tween/tween.h"
 #include "ui/text/colorful_text.h"
 
 namespace legions {
 namespace {
 
 constexpr float scatter = 30;
+/// How far the texts already rising from a legion move up to make room for a new one, in design units.
+constexpr float rowHeight = 22;
+constexpr float makingRoomSeconds = 0.12f;
 
 bool canBeCritical(DamageType type) {
     using enum DamageType;
@@ -33,6 +37,15 @@ float scaleOf(DamageType type, bool isLocal, bool isCritical) {
     if (type == DamageType::Normal) return isLocal ? 1.0f : 1.25f;
     if (type == DamageType::Skill) return isLocal ? 1.25f : 1.5f;
     return 1;
+}
+
+/// The texts rising from one legion stack, the newest lowest, instead of landing on one another.
+void raiseTheRisingTexts(Node& anchor) {
+    for (Node* child : anchor.children()) {
+        const auto rising = child->find<BattleImageText_Event>();
+        if (!rising || !child->activeSelf()) continue;
+        tweenLocalPosition(*child, Vec3(0, rowHeight, 0), makingRoomSeconds).relative();
+    }
 }
 
 }  // namespace
@@ -90,6 +103,7 @@ void BattleHUD_Text::showText(DamageType type, const std::string& text, const Ba
     shown.text->setMeshDirty();
     shown.text->setText(wordingOf(type, isLocal, text, isCritical));
     shown.node().setLocalScale(Vec3(scaleOf(type, isLocal, isCritical)));
+    raiseTheRisingTexts(*bar->m_TextNode);
     shown.attach(*bar, *bar->m_TextNode, {Random::shared().range(-scatter, scatter), 0, 0},
                  whileAlive(this, [this, &shown] { texts_.giveBack(shown, node()); }));
     shown.anim->play(!isCritical ? shown.amim1 : isLocal ? shown.amim3 : shown.amim2);

@@ -6,8 +6,8 @@
 namespace legions {
 namespace {
 
-/// How quickly a label closes on its place: most of the way in a fifth of a second.
-constexpr float kEasingPerSecond = 10;
+/// How quickly a label closes on its place: most of the way in a tenth of a second.
+constexpr float kEasingPerSecond = 20;
 
 bool crowds(const Rect& a, const Rect& b, float gap) {
     return a.x < b.xMax() + gap && b.x < a.xMax() + gap && a.y < b.yMax() + gap && b.y < a.yMax() + gap;
@@ -32,7 +32,7 @@ std::vector<LabelRoom> makeRoom(std::span<const Rect> nearestFirst, const RoomFo
             if (blocker == placed.end()) break;
             rise = blocker->yMax() + room.gap - own.y;
         }
-        if (rise > room.maxRise) {
+        if (rise > room.maxRise || (rise > 0 && room.fits && !room.fits(raised(own, rise)))) {
             rooms[i] = {.rise = 0, .fades = true};
             continue;
         }
@@ -44,8 +44,12 @@ std::vector<LabelRoom> makeRoom(std::span<const Rect> nearestFirst, const RoomFo
 
 void EasedRoom::follow(const LabelRoom& room, float seconds) {
     const float step = 1 - std::exp(-kEasingPerSecond * std::max(0.0f, seconds));
-    rise_ += (room.rise - rise_) * step;
-    alpha_ += ((room.fades ? fadedAlpha : 1) - alpha_) * step;
+    // The last fraction of a pixel is not worth frames of blur.
+    const auto approach = [step](float& value, float target, float close) {
+        value = std::abs(target - value) < close ? target : value + (target - value) * step;
+    };
+    approach(rise_, room.rise, 0.5f);
+    approach(alpha_, room.fades ? fadedAlpha : 1, 0.01f);
 }
 
 }  // namespace legions

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -13,6 +14,8 @@ struct RoomForLabels {
     float maxRise = 0;
     /// The least space between two labels, in screen pixels.
     float gap = 0;
+    /// Whether a label may stand in a place it has risen to; none for anywhere.
+    std::function<bool(const Rect&)> fits;
 };
 
 /// What one label does to stay clear of those nearer than it.
@@ -23,7 +26,8 @@ struct LabelRoom {
 };
 
 /// Taken nearest first: each label that would cover one placed before it rises just above it, as often as needed; one
-/// that would have to rise further than `maxRise` stays where it is and fades. Rectangles are on the screen, y up.
+/// that would have to rise further than `maxRise`, or to where it does not fit, stays where it is and fades.
+/// Rectangles are on the screen, y up.
 std::vector<LabelRoom> makeRoom(std::span<const Rect> nearestFirst, const RoomForLabels& room);
 
 /// A label's rise and opacity, following its `LabelRoom` smoothly from frame to frame, so that labels that pass each
