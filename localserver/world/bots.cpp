@@ -26,13 +26,15 @@ const char* drawn(Random& random, const Words& words) {
     return words[random.range(0, static_cast<int>(words.size()))];
 }
 
+/// Two words that no bot has yet; a number follows them once the pairs run short.
 std::string nameFor(int rank, Random& random, std::set<std::string>& taken) {
+    constexpr int kTries = 64;
     if (rank < kStrollers) return kStrollerNames[rank];
-    std::string name;
-    do {
-        name = fmt::format("{} {}", drawn(random, kFirstWords), drawn(random, kSecondWords));
-    } while (!taken.insert(name).second);
-    return name;
+    for (int attempt = 0;; ++attempt) {
+        std::string name = fmt::format("{} {}", drawn(random, kFirstWords), drawn(random, kSecondWords));
+        if (attempt >= kTries) name += fmt::format(" {}", rank);
+        if (taken.insert(name).second) return name;
+    }
 }
 
 void foundAlliances(Population& population) {
