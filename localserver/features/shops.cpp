@@ -40,12 +40,18 @@ void buyFromTableShop(Player& player, const cs_shop& order) {
     grant(player, {Goods::of(row.reward_type, row.template_id, row.num * order.goods_count)});
 }
 
+/// The mall's goods on its pages: the activity's goods are sold only where their activity offers them.
+std::vector<const g_mall*> mallPages() {
+    return g_mall_k.filter([](const g_mall& row) { return row.mall_type != E_g_mall_type::activity; });
+}
+
 /// The merchant offers six of the mall's goods, more cheaply.
 void layOutMysticGoods(Player& player) {
     cs_mystic_shop_items& shop = player.state.mystic_shop_items;
     shop.items.clear();
+    const auto offered = mallPages();
     for (size_t i = 0; i < 6; ++i) {
-        const g_mall& row = g_mall_k.nth((i * 2 + player.state.mystic_shop_times.value) % g_mall_k.size());
+        const g_mall& row = *offered.at((i * 2 + player.state.mystic_shop_times.value) % offered.size());
         shop.items.push_back({player.newGuid(), row.reward_type, row.template_id, row.num, row.need_res_type,
                               row.need_res_value * 3 / 5});
     }

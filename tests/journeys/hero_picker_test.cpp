@@ -113,7 +113,7 @@ TEST_F(HeroPicker, OnlyTheCellThatShowedACardLastFollowsItsCount) {
     const auto entryOf = [&](const cs_card& record) {
         auto entry = std::make_shared<HeroSeRSData>(gold, HeroRSListCellType::Hero);
         entry->IsInCardBook = true;
-        entry->state = std::make_shared<CardState>(record);
+        entry->state = std::make_shared<CardState>(player(), record);
         return entry;
     };
     const auto earlier = entryOf({15001, 2});
@@ -138,7 +138,7 @@ TEST_F(HeroPicker, AClosedPickerGivesItsCellsBackToThePool) {
     const Ref<UI_HerolistCellCard> cell = waitFor(cardOf(gold)).findUp<UI_HerolistCellCard>();
     auto entry = std::make_shared<HeroSeRSData>(gold, HeroRSListCellType::Hero);
     entry->IsInCardBook = true;
-    entry->state = std::make_shared<CardState>(cs_card{15001, 2});
+    entry->state = std::make_shared<CardState>(player(), cs_card{15001, 2});
     cell->Initialize(entry);
     closeWindow();
     ASSERT_TRUE(cell);

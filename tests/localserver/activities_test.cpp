@@ -22,6 +22,9 @@ protected:
     void SetUp() override {
         g_activity_type_k.put({.id = idOf(Type::card_set), .need_gm = 1, .set_id = kSet});
         g_activity_type_k.put({.id = idOf(Type::routine), .need_gm = 0});
+        // The sample content's other activity, which began with the server.
+        closeActivity(world(), Type::card_set_box);
+        g_activity_type_k.erase(idOf(Type::card_set_box));
         player.setOutbox([this](const Bytes& message) { heard.push_back(message); });
     }
 

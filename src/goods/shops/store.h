@@ -10,6 +10,8 @@ namespace legions {
 class PlayerState;
 
 LEGIONS_ENUM(ShopRefreshError, int, NotEnoughTimes, NotEnoughResource, NotEnoughAllianceFunds, OK);
+LEGIONS_ENUM(ShopItemCanBuy, int, Ok, AlreadyBought, NotEnoughTimes, NotEnoughDemand, NotEnoughResources,
+             NotEnoughAllianceFunds);
 
 /// A shop whose goods the server renews, by itself after a while and on request.
 class RefreshableShop {

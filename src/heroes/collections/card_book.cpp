@@ -1,5 +1,6 @@
 #include "heroes/collections/card_book.h"
 
+#include "base/log.h"
 #include "engine/runtime/time.h"
 #include "heroes/collections/hero_roster.h"
 #include "player/state/operation.h"
@@ -18,20 +19,32 @@ const FeaturePush<cs_s_push_type::card_update> handle_card_update(&CardBook::car
 
 }  // namespace
 
-CardState::CardState(const cs_card& record) : templateId_(record.template_id), count_(record.count) {}
+CardState::CardState(PlayerState& player, const cs_card& record)
+    : ps_(player), templateId_(record.template_id), count_(record.count) {}
 
 void CardState::update(const cs_card& record) {
     count_ = record.count;
     eventUpdate.raise(*this);
 }
 
+CardState::CanGetOut CardState::canGetOut(uint32_t count) const {
+    const int room = ps_.feature<HeroRoster>().remainCanGetHeroCnt();
+    return room < 0 || static_cast<uint32_t>(room) < count ? CanGetOut::cardPackSpaceNotEnough : CanGetOut::ok;
+}
+
+void CardState::request_get_out(uint32_t count, Outcome done) const {
+    const bool stored = count <= count_;
+    if (!stored) logError("count error param count:{} state count:{}", count, count_);
+    requestIf<cs_request_type::card_get_out>(stored, {templateId_, count}, std::move(done));
+}
+
 CardBook::CardBook(PlayerState& player, const cs_player_state& snapshot) : ps_(player) {
-    for (const cs_card& record : snapshot.cards) cards_[record.template_id] = std::make_shared<CardState>(record);
+    for (const cs_card& record : snapshot.cards) cards_[record.template_id] = std::make_shared<CardState>(ps_, record);
 }
 
 void CardBook::cardUpdate(const cs_card& record) {
     if (!cards_.contains(record.template_id)) {
-        eventCardNew.raise(cards_[record.template_id] = std::make_shared<CardState>(record));
+        eventCardNew.raise(cards_[record.template_id] = std::make_shared<CardState>(ps_, record));
         return newCardTips();
     }
     const Card card = cards_.at(record.template_id);

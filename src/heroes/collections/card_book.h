@@ -9,7 +9,9 @@ namespace legions {
 /// The untouched heroes of one kind that lie in the card book, where they take no place in the bag.
 class CardState {
 public:
-    explicit CardState(const cs_card& record);
+    LEGIONS_MEMBER_ENUM(CanGetOut, int, ok, cardPackSpaceNotEnough);
+
+    CardState(PlayerState& player, const cs_card& record);
 
     uint16_t template_id() const { return templateId_; }
     uint32_t count() const { return count_; }
@@ -17,7 +19,13 @@ public:
     void update(const cs_card& record);
     Event<CardState&> eventUpdate;
 
+    /// Taken out, the cards become heroes, who need room in the roster.
+    CanGetOut canGetOut(uint32_t count) const;
+    /// More than are stored calls back with a failure and sends nothing.
+    void request_get_out(uint32_t count, Outcome done) const;
+
 private:
+    PlayerState& ps_;
     uint16_t templateId_;
     uint32_t count_;
 };

@@ -1,0 +1,113 @@
+#include "recruit/shop/recruit_shop_state.h"
+
+#include "player/items/items.h"
+#include "player/state/daily_counters.h"
+#include "player/state/operation.h"
+#include "player/state/player_feature.h"
+#include "protocol/messages/snapshot.h"
+#include "tables/rows.h"
+#include "tables/table_util.h"
+
+namespace legions {
+namespace {
+
+using Push = cs_s_push_type;
+
+const PlayerFeature<RecruitShopState> recruitShopState;
+const StoreKind store(E_g_function::store_recruit,
+                      [](PlayerState& player) -> Store& { return player.feature<RecruitShopState>(); });
+
+const FeaturePush<Push::new_recruit_shop_items> handle_new_recruit_shop_items(&RecruitShopState::newRecruitShopItems);
+const FeaturePush<Push::update_recruit_shop_item> handle_update_recruit_shop_item(&RecruitShopState::update);
+
+uint16_t refreshItem() {
+    return static_cast<uint16_t>(TableUtil::GetGlobalVarInt(E_g_global_var::shop_refresh_need_item_id));
+}
+
+}  // namespace
+
+void RecruitShopItem::update(const cs_recruit_shop_item& record) {
+    item_ = record;
+    eventUpdate.raise();
+}
+
+ShopItemCanBuy RecruitShopItem::canBuy() const {
+    if (isBought()) return ShopItemCanBuy::AlreadyBought;
+    return ps_.isEnoughResource(needResType(), needResValue()) ? ShopItemCanBuy::Ok
+                                                               : ShopItemCanBuy::NotEnoughResources;
+}
+
+void RecruitShopItem::buy(Done done) const {
+    requestIf<cs_request_type::recruit_shop_goods_buy>(canBuy() == ShopItemCanBuy::Ok, {guid()}, std::move(done));
+}
+
+Offer RecruitShopItem::offer() const {
+    return {item_.type, item_.id, item_.num, needResType(), item_.need_res_value};
+}
+
+Refusal RecruitShopItem::refusalToBuy(uint32_t) const {
+    switch (canBuy()) {
+        case ShopItemCanBuy::Ok: return {};
+        case ShopItemCanBuy::AlreadyBought: return {.refused = true, .message = "ui_store_item_soldout"};
+        default: return {.refused = true, .lacking = needResType()};
+    }
+}
+
+RecruitShopState::RecruitShopState(PlayerState& player, const cs_player_state& snapshot) : ps_(player) {
+    newRecruitShopItems(snapshot.recruit_shop_goods);
+}
+
+void RecruitShopState::newRecruitShopItems(const cs_recruit_shop_items& record) {
+    timer_ = ServerTimer(record.timer);
+    goods_.clear();
+    for (const cs_recruit_shop_item& item : record.items)
+        goods_.push_back(std::make_shared<RecruitShopItem>(ps_, item));
+    eventGoodsChanged.raise();
+    eventUpdate.raise();
+}
+
+void RecruitShopState::update(const cs_recruit_shop_item& record) {
+    for (const auto& item : std::vector(goods_)) {
+        if (item->guid() != record.guid) continue;
+        item->update(record);
+        break;
+    }
+    eventUpdate.raise();
+}
+
+uint8_t RecruitShopState::RefreshTimesCurrent() const {
+    return ps_.feature<DailyCounters>().recruitRefreshTimesDaily();
+}
+
+uint8_t RecruitShopState::RefreshTimesMax() const {
+    return g_vip_k.at(ps_.vip()).recruit_shop_refresh_times;
+}
+
+E_g_res_type RecruitShopState::refreshNeedResType() const {
+    return E_g_res_type{TableUtil::GetGlobalVarInt(E_g_global_var::recruit_shop_refresh_need_res_type)};
+}
+
+uint32_t RecruitShopState::refreshNeedRes() const {
+    return static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::recruit_shop_refresh_need_res_value));
+}
+
+ShopRefreshError RecruitShopState::canRefresh() const {
+    if (RefreshTimesCurrent() >= RefreshTimesMax()) return ShopRefreshError::NotEnoughTimes;
+    const bool affordable =
+        isEnoughItem(ps_, refreshItem(), 1) || ps_.isEnoughResource(refreshNeedResType(), refreshNeedRes());
+    return affordable ? ShopRefreshError::OK : ShopRefreshError::NotEnoughResource;
+}
+
+void RecruitShopState::refreshGoods(Done done) const {
+    const ShopRefreshError check = canRefresh();
+    const bool inRealDiamonds = check == ShopRefreshError::NotEnoughResource &&
+                                ps_.isEnoughResource(refreshNeedResType(), refreshNeedRes(), true);
+    requestIf<cs_request_type::recruit_shop_refresh>(check == ShopRefreshError::OK || inRealDiamonds, {},
+                                                     std::move(done));
+}
+
+void RecruitShopState::getGoods(Done done) const {
+    requestIf<cs_request_type::recruit_shop_goods_get>(isTimeout(), {}, std::move(done));
+}
+
+}  // namespace legions

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "goods/shops/store.h"
+#include "player/state/player_state.h"
+#include "protocol/messages/shop.h"
+
+namespace legions {
+
+/// One good of the recruit shop, which the server stocks.
+class RecruitShopItem final : public ShopGoods {
+public:
+    RecruitShopItem(PlayerState& player, const cs_recruit_shop_item& record) : ps_(player), item_(record) {}
+
+    void update(const cs_recruit_shop_item& record);
+
+    uint64_t guid() const { return item_.guid; }
+    uint8_t type() const { return item_.type; }
+    uint32_t id() const { return item_.id; }
+    uint32_t num() const { return item_.num; }
+    E_g_res_type needResType() const { return E_g_res_type{item_.need_res_type}; }
+    uint32_t needResValue() const { return item_.need_res_value; }
+    bool isBought() const { return item_.state == 1; }
+
+    ShopItemCanBuy canBuy() const;
+    void buy(Done done) const;
+
+    Offer offer() const override;
+    Refusal refusalToBuy(uint32_t count) const override;
+    void purchase(uint32_t, Done done) const override { buy(std::move(done)); }
+    bool isSold() const override { return isBought(); }
+    Refusal refusalToOpen() const override { return refusalToBuy(1); }
+
+private:
+    PlayerState& ps_;
+    cs_recruit_shop_item item_;
+};
+
+/// The recruit shop: goods that the server lays out anew when its timer runs out, or sooner for a price.
+class RecruitShopState final : public Store, public RefreshableShop {
+public:
+    static constexpr StatePlace place{495};
+    RecruitShopState(PlayerState& player, const cs_player_state& snapshot);
+
+    const std::vector<std::shared_ptr<RecruitShopItem>>& goods() const { return goods_; }
+    bool isTimeout() const { return timer_.isTimeout(); }
+
+    void newRecruitShopItems(const cs_recruit_shop_items& record);
+    void update(const cs_recruit_shop_item& record);
+    /// After every change of the goods, new stock or one good.
+    Event<> eventUpdate;
+
+    /// Only once the timer has run out.
+    void getGoods(Done done) const;
+    void refreshGoods(Done done) const;
+
+    std::vector<Group> groups() const override { return {{"", {goods_.begin(), goods_.end()}}}; }
+    const RefreshableShop* refreshable() const override { return this; }
+
+    const ServerTimer& timer() const override { return timer_; }
+    uint8_t RefreshTimesCurrent() const override;
+    uint8_t RefreshTimesMax() const override;
+    E_g_res_type refreshNeedResType() const override;
+    uint32_t refreshNeedRes() const override;
+    ShopRefreshError canRefresh() const override;
+    void refresh(Done done) const override { refreshGoods(std::move(done)); }
+    void renew(Done done) const override { getGoods(std::move(done)); }
+
+private:
+    PlayerState& ps_;
+    ServerTimer timer_;
+    std::vector<std::shared_ptr<RecruitShopItem>> goods_;
+};
+
+}  // namespace legions

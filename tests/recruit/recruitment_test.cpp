@@ -1,0 +1,196 @@
+// The pools, the recruit shop and the card book's take-out, against the local server.
+#include "heroes/collections/card_book.h"
+#include "heroes/collections/hero_roster.h"
+#include "localserver/features/activities.h"
+#include "localserver/features/progress.h"
+#include "player/items/items.h"
+#include "recruit/pools/card_set.h"
+#include "recruit/shop/recruit_shop_state.h"
+#include "support/base/expected_error.h"
+#include "support/game/journey.h"
+#include "tables/rows.h"
+
+namespace legions {
+namespace {
+
+using Pool = E_g_card_set;
+using CanDraw = CardSet::E_CanDraw;
+constexpr uint32_t kRotation = 259200;
+
+class Recruitment : public Journey {
+protected:
+    void SetUp() override {
+        Journey::SetUp();
+        closeActivity(server.world(), E_g_activity_type::card_set);
+    }
+
+    static CardSet& pool(Pool type) { return player().feature<CardSetState>().at(type); }
+
+    /// Runs an operation whose callback takes a flag, an error code or a bundle, and tells whether it succeeded.
+    template <class Operation>
+    bool succeeds(Operation operation) {
+        std::optional<bool> outcome;
+        operation([&](auto answer, const auto&...) {
+            if constexpr (std::is_same_v<decltype(answer), bool>) {
+                outcome = answer;
+            } else if constexpr (std::is_same_v<decltype(answer), cs_error>) {
+                outcome = answer == cs_error::ok;
+            } else {
+                outcome = answer != nullptr;
+            }
+        });
+        waitUntil([&] { return outcome.has_value(); });
+        return *outcome;
+    }
+
+    static uint32_t held(E_g_res_type type) { return player().getResourceValue(type); }
+};
+
+TEST_F(Recruitment, TheStandingPoolsFreeDrawIsCountedByTheServerAndThenThePriceIsAsked) {
+    server.player().state.permanent_draw_coin = 0;
+    logIn();
+    CardSet& standing = pool(Pool::permanent);
+    EXPECT_EQ(standing.FreeTimes(), 1);
+    EXPECT_EQ(standing.CanDraw(false, false), CanDraw::OK);
+    EXPECT_EQ(standing.CanDraw(true, false), CanDraw::NotEnoughRes);
+    EXPECT_TRUE(succeeds([&](auto done) { standing.Draw(done, false, false); }));
+    EXPECT_EQ(standing.FreeTimes(), 0);
+    EXPECT_EQ(standing.CanDraw(false, false), CanDraw::NotEnoughRes);
+}
+
+TEST_F(Recruitment, FreeDrawsUsedBeyondTheMostLeaveNoneRatherThanWrapping) {
+    localserver::countersToday(server.player()).card_set_permanent_used_free_times = 3;
+    server.player().state.permanent_draw_coin = 0;
+    logIn();
+    EXPECT_EQ(pool(Pool::permanent).FreeTimes(), 0);
+    EXPECT_EQ(pool(Pool::permanent).CanDraw(false, false), CanDraw::NotEnoughRes);
+}
+
+TEST_F(Recruitment, ARoyalDrawSetsTheGuaranteeBeforeItsCallbackAndARefusalGivesNothing) {
+    server.player().state.diamondReal_draw_coin = 20;
+    server.player().state.draw_guarante_value = 3;
+    logIn();
+    CardSet& royal = pool(Pool::diamond_real);
+    std::optional<uint8_t> seen;
+    royal.Draw(
+        [&](const cs_rewards* rewards) {
+            ASSERT_TRUE(rewards);
+            seen = player().feature<CardSetState>().Ten_guarante();
+        },
+        true, false);
+    waitUntil([&] { return seen.has_value(); });
+    EXPECT_EQ(*seen, 4);
+    EXPECT_EQ(held(E_g_res_type::diamondReal_draw_coin), 10u);
+    server.refuseNext(cs_request_type::draw_card, cs_error::COMMON_TIPS_invalid_request);
+    EXPECT_FALSE(succeeds([&](auto done) { royal.Draw(done, false, false); }));
+    EXPECT_EQ(held(E_g_res_type::diamondReal_draw_coin), 10u);
+}
+
+TEST_F(Recruitment, ARoyalSingleDrawWithoutSummonsCostsRealDiamonds) {
+    server.player().state.diamondReal_draw_coin = 0;
+    server.player().state.diamond_real = 1000;
+    logIn();
+    EXPECT_EQ(pool(Pool::diamond_real).CanDraw(false, false), CanDraw::NotEnoughRes);
+    EXPECT_TRUE(succeeds([&](auto done) { pool(Pool::diamond_real).Draw(done, false, false); }));
+    EXPECT_EQ(held(E_g_res_type::diamond_real), 1000 - CardSet::drawCoinOneNeedDiamondReal());
+}
+
+TEST_F(Recruitment, TheLimitedPoolFollowsItsRotationAndItsHalfPrice) {
+    openActivity(server.world(), E_g_activity_type::card_set, {.seconds = 3 * kRotation, .setId = 2201});
+    server.world().advance(kRotation);
+    server.player().state.piece_coin = 5;
+    logIn();
+    CardSet& limited = pool(Pool::activity);
+    ASSERT_TRUE(limited.IsStart());
+    EXPECT_EQ(limited.system_id(), 1704);
+    EXPECT_EQ(limited.LimitList(), std::vector<uint16_t>{15004});
+    EXPECT_EQ(limited.Desc(), "ui_card_set_help_2201_2");
+    EXPECT_EQ(limited.ActivityHalfTimesRemain(), 1);
+    EXPECT_EQ(limited.NeedResValue_Zehnmal(), 5u);
+    EXPECT_EQ(limited.CanDraw(true, false), CanDraw::OK);
+    EXPECT_TRUE(succeeds([&](auto done) { limited.Draw(done, true, false); }));
+    EXPECT_EQ(limited.ActivityHalfTimesRemain(), 0);
+    EXPECT_EQ(limited.NeedResValue_Zehnmal(), 10u);
+    EXPECT_EQ(held(E_g_res_type::piece_coin), 0u);
+}
+
+TEST_F(Recruitment, TheLimitedPoolIsClosedOutsideItsRunAndForASetWithoutRotation) {
+    logIn();
+    CardSet& limited = pool(Pool::activity);
+    EXPECT_EQ(limited.CanDraw(false, false), CanDraw::NotOpen);
+    EXPECT_TRUE(limited.LimitList().empty());
+    openActivity(server.world(), E_g_activity_type::card_set, {.seconds = 3600, .setId = 9999});
+    settle();
+    EXPECT_FALSE(limited.IsStart());
+    EXPECT_EQ(limited.CanDraw(true, false), CanDraw::NotOpen);
+    EXPECT_EQ(limited.GetShowUrl(), "");
+}
+
+TEST_F(Recruitment, APoolListsItsHeroesAndPiecesAsWeightedAndThePiecesFollowTheRotation) {
+    logIn();
+    std::vector<uint16_t> royal;
+    for (const HeroPtr& hero : pool(Pool::diamond_real).heroStatL()) royal.push_back(hero->hero_id());
+    EXPECT_EQ(royal, (std::vector<uint16_t>{15001, 15002, 15003, 14005}));
+    CardSet& limited = pool(Pool::activity);
+    EXPECT_EQ(limited.heroPieceL(), (std::vector<uint32_t>{15005, 14007}));
+    openActivity(server.world(), E_g_activity_type::card_set, {.seconds = 3600, .setId = 2201});
+    settle();
+    EXPECT_EQ(limited.heroStatL().size(), 1u);  // the second hero weighs nothing
+    EXPECT_EQ(limited.heroPieceL(), (std::vector<uint32_t>{15005, 14007}));
+    closeActivity(server.world(), E_g_activity_type::card_set);
+    openActivity(server.world(), E_g_activity_type::card_set, {.seconds = 2 * kRotation, .setId = 2201});
+    server.world().advance(kRotation);
+    logIn();
+    EXPECT_EQ(pool(Pool::activity).heroPieceL(), (std::vector<uint32_t>{15004, 14007}));
+}
+
+TEST_F(Recruitment, BuyingSummonsThatTheMallRefusesCallsBackWithoutARequest) {
+    server.player().state.diamond_real = 0;
+    logIn();
+    EXPECT_FALSE(succeeds([&](auto done) { pool(Pool::diamond_real).BuyDrawCoin(1, done, false); }));
+    EXPECT_EQ(server.requestCount(cs_request_type::buy_draw_coin), 0);
+    server.player().state.diamond_real = 1000;
+    logIn();
+    EXPECT_TRUE(succeeds([&](auto done) { pool(Pool::activity).BuyDrawCoin(10, done, true); }));
+    EXPECT_EQ(held(E_g_res_type::piece_coin), server.player().state.piece_coin);
+    EXPECT_EQ(held(E_g_res_type::diamond_real), 800u);
+}
+
+TEST_F(Recruitment, TheRecruitShopRefreshesWithinItsDailyLimitAndSellsEachGoodOnce) {
+    cs_player_state& state = server.player().state;
+    state.diamond = 10000;
+    state.recruit_coin = 1000;
+    state.items.clear();
+    logIn();
+    auto& shop = player().feature<RecruitShopState>();
+    EXPECT_FALSE(succeeds([&](auto done) { shop.getGoods(done); }));
+    const uint8_t most = shop.RefreshTimesMax();
+    for (uint8_t i = 0; i < most; ++i) EXPECT_TRUE(succeeds([&](auto done) { shop.refreshGoods(done); }));
+    EXPECT_EQ(shop.canRefresh(), ShopRefreshError::NotEnoughTimes);
+    EXPECT_FALSE(succeeds([&](auto done) { shop.refreshGoods(done); }));
+    const auto first = shop.goods().front();
+    EXPECT_EQ(first->id(), 15001u);
+    EXPECT_TRUE(succeeds([&](auto done) { first->buy(done); }));
+    EXPECT_EQ(first->canBuy(), ShopItemCanBuy::AlreadyBought);
+    EXPECT_FALSE(succeeds([&](auto done) { first->buy(done); }));
+    EXPECT_EQ(player().feature<Items>().count(15001), 5u);
+}
+
+TEST_F(Recruitment, CardsAreTakenOutAsHeroesAndNoMoreThanAreStored) {
+    cs_player_state& state = server.player().state;
+    state.cards = {{14001, 2}};
+    logIn();
+    const auto card = player().feature<CardBook>().cardStates().at(14001);
+    const size_t heroes = player().feature<HeroRoster>().heroStates().Count();
+    {
+        ExpectedError tooMany("count error param count:3 state count:2");
+        EXPECT_FALSE(succeeds([&](auto done) { card->request_get_out(3, done); }));
+    }
+    EXPECT_EQ(card->canGetOut(1), CardState::CanGetOut::ok);
+    EXPECT_TRUE(succeeds([&](auto done) { card->request_get_out(2, done); }));
+    EXPECT_EQ(player().feature<HeroRoster>().heroStates().Count(), heroes + 2);
+    EXPECT_FALSE(player().feature<CardBook>().cardStates().contains(14001));
+}
+
+}  // namespace
+}  // namespace legions
