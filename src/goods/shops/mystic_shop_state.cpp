@@ -8,7 +8,6 @@
 #include "tables/rows.h"
 #include "tables/table_util.h"
 #include "town/town_hooks.h"
-#include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
 namespace {
@@ -107,12 +106,6 @@ void MysticShopState::refresh(Done done) const {
                                 ps_.isEnoughResource(refreshNeedResType(), refreshNeedRes(), true);
     requestIf<cs_request_type::refresh_mystic_shop_items>(check == ShopRefreshError::OK || inRealDiamonds, {},
                                                           std::move(done));
-}
-
-// The merchant has left.
-void MysticShopState::renew(Done done) const {
-    UIWindowMgr::closeAll();
-    done(true);
 }
 
 }  // namespace legions

@@ -56,7 +56,7 @@ public:
     E_g_res_type refreshNeedResType() const override;
     ShopRefreshError canRefresh() const override;
     void refresh(Done done) const override;
-    void renew(Done done) const override;
+    bool leavesWhenOver() const override { return true; }
 
 private:
     PlayerState& ps_;

@@ -28,6 +28,8 @@ public:
 
     /// When the timer has run out.
     virtual void renew(Done done) const { refresh(std::move(done)); }
+    /// Whether the shop is gone when its timer has run out, instead of being renewed.
+    virtual bool leavesWhenOver() const { return false; }
 
 protected:
     ~RefreshableShop() = default;

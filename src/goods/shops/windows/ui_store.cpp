@@ -15,6 +15,7 @@
 #include "ui/util/ui_tools.h"
 #include "ui/widgets/lists/cells.h"
 #include "ui/widgets/toggles/ui_toggle_container.h"
+#include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
 namespace {
@@ -46,8 +47,11 @@ private:
     void update() override {
         RefreshUI();
         // Once for each period, so that a refused renewal is not asked for again and again.
-        if (shop_->timer().isTimeout() && std::exchange(renewedAt_, shop_->timer().endTS()) != shop_->timer().endTS())
-            shop_->renew(whileWaiting());
+        if (!shop_->timer().isTimeout() || std::exchange(renewedAt_, shop_->timer().endTS()) == shop_->timer().endTS())
+            return;
+        // When the merchant has left, every window closes, his among them.
+        if (shop_->leavesWhenOver()) return UIWindowMgr::closeAll();
+        shop_->renew(whileWaiting());
     }
 
     void RefreshUI() {
