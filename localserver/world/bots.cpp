@@ -5,7 +5,7 @@
 #include <set>
 
 #include "localserver/feature.h"
-#include "tables/rows/role.h"
+#include "tables/rows.h"
 
 namespace legions::localserver {
 namespace {
@@ -55,6 +55,8 @@ void drawCard(Player& bot, int rank, Random& random) {
     card.role_id = strolls ? rank + 1 : roles[random.range(0, static_cast<int>(roles.size()))];
     card.power = card.level * 1500 + random.range(0, 1000);
     card.power_highest = card.power;
+    const g_player_level* level = g_player_level_k.find(card.level);
+    bot.state.player_exp = level ? random.range(0, static_cast<int>(level->need_exp)) : 0;
 }
 
 void repeat(Player& bot, double wait, double seconds, std::shared_ptr<const std::function<void(Player&)>> action) {

@@ -1,4 +1,5 @@
 #include "player/identity/player_info.h"
+#include "player/identity/profile_operations.h"
 #include "player/pay/buy_tips_data.h"
 #include "player/profile/player_role_data.h"
 #include "player/widgets/ui_power_show.h"
@@ -43,6 +44,18 @@ void showProfile(Gallery& g) {
     g.logIn();
     g.tap("UI_PlayerInfo");
     g.settle();
+    g.picture();
+    g.closeWindow();
+
+    // One of the server's own players, as his profile opens from the town.
+    Profile::getPlayerShow(g.server.world().bots().back()->id(), [](cs_error, const cs_player_show& shown) {
+        auto data = std::make_shared<PlayerRoleData>();
+        data->otherPlayerInfo = shown;
+        UIWindowMgr::open("UI_PlayerRole", data);
+    });
+    g.waitFor("UI_PlayerRole");
+    g.settle();
+    g.picture("other");
 }
 
 const GalleryEntry windows[] = {
