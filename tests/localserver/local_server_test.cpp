@@ -41,6 +41,7 @@ TEST(LocalServer, SpendsAllOfTheCostsOrNone) {
 }
 
 TEST(LocalServer, AnAccountsPlayerHasTheSameIdInEveryRunWhoeverCameFirst) {
+    const TestServer tables;  // loads what the seeds of a new player read
     World first(0), second(0);
     const uint32_t veteran = first.player("veteran").state.player_id;
     const uint32_t newcomer = first.player("newcomer").state.player_id;
