@@ -37,6 +37,7 @@ const Feature lineUps("line-ups", [](Feature& feature) {
     feature.seedVeteran(
         [](Player& player) { seedLineUp(player, {{15001, 1}, {15005, 2}, {14002, 3}, {14001, 6}, {15003, 8}}); });
     feature.seedBot(seedBotLineUp);
+    feature.beforeLogin([](Player& player) { player.state.player_info.power = lineUpPower(player); });
     feature.serve<cs_request_type::change_battleArray>(keepLineUp);
 });
 
@@ -49,6 +50,27 @@ void keepLineUp(Player& player, const cs_ba& lineUp) {
     std::erase_if(player.state.bas, [&](const cs_ba& saved) { return saved.type == lineUp.type; });
     player.state.bas.push_back(lineUp);
     player.push<cs_s_push_type::update_battleArray>(lineUp);
+    updatePower(player);
+}
+
+uint32_t lineUpPower(const Player& player) {
+    const auto offensive = std::ranges::find(player.state.bas, cs_ba_type::offensive, &cs_ba::type);
+    if (offensive == player.state.bas.end()) return 0;
+    std::vector<BattleEDHero> lineUp;
+    for (const uint64_t guid : offensive->heros) {
+        const auto hero = std::ranges::find(player.state.heros, guid, &cs_hero::guid);
+        lineUp.push_back(guid != 0 && hero != player.state.heros.end() ? toBattleEDHero(*hero) : BattleEDHero{});
+    }
+    uint32_t power = 0;
+    for (const cs_battle_legion_info& legion : makeArmy(lineUp).legions) power += legion.power;
+    return power;
+}
+
+void updatePower(Player& player) {
+    const uint32_t power = lineUpPower(player);
+    if (power == player.state.player_info.power) return;
+    player.state.player_info.power = power;
+    player.push<cs_s_push_type::player_info_update>(player.state.player_info);
 }
 
 }  // namespace legions::localserver

@@ -7,4 +7,9 @@ namespace legions::localserver {
 /// Saves a line-up and pushes it; refuses one with a hero that the player does not have.
 void keepLineUp(Player& player, const cs_ba& lineUp);
 
+/// The player's power: the sum of the powers of the offensive line-up's heroes, as a battle counts them.
+uint32_t lineUpPower(const Player& player);
+/// Pushes the player's card when its power has changed with the line-up or one of its heroes.
+void updatePower(Player& player);
+
 }  // namespace legions::localserver

@@ -15,10 +15,6 @@ using Today = cs_daily_appointed;
 constexpr uint32_t kDay = 86400;
 constexpr uint8_t kVeteranVip = 5;
 
-// Sample figures: this server does not count power.
-constexpr uint32_t kNewPlayerPower = 1200;
-constexpr uint32_t kVeteranPower = 86400;
-
 struct PoolKind {
     cs_time_value cs_player_state::* value;
     uint8_t Today::* bought;
@@ -99,11 +95,9 @@ const Feature progress("progress", [](Feature& feature) {
     feature.atStart(
         [](World& world) { Calendar::of(world).add(world, "daily reset", {{"reset", {0, 0}, turnTheDay}}); });
     feature.seed(fillPools);
-    feature.seed([](Player& player) { player.state.player_info.power = kNewPlayerPower; });
     feature.goods(E_g_reward_type::player_exp, {.give = giveExp});
     feature.seedVeteran([](Player& player) {
         player.state.player_info.vip = kVeteranVip;
-        player.state.player_info.power = kVeteranPower;
         player.state.vip_exp = g_vip_k.at(kVeteranVip).exp;
     });
     feature.beforeLogin([](Player& player) {

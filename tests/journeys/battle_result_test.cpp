@@ -324,8 +324,11 @@ TEST_F(GuideExitJourney, ALostGuideBattleGoesBackToTheMap) {
 class LessonJourney : public Journey {
 protected:
     void begin(uint32_t power) {
-        server.player().state.player_info.power = power;
         logIn();
+        // The server counts the line-up's power; this one stands for a weaker or a stronger player.
+        server.player().state.player_info.power = power;
+        server.player().push<cs_s_push_type::player_info_update>(server.player().state.player_info);
+        settle();
         server.serve<cs_request_type::story_battle_result>(
             [this](localserver::Player&, const cs_battle_result& result) {
                 stars = result.star;

@@ -5,6 +5,7 @@
 #include "engine/services/preferences.h"
 #include "engine/ui/canvas/image.h"
 #include "guide/forced/step_info.h"
+#include "localserver/features/line_ups.h"
 #include "localserver/features/progress.h"
 #include "platform/sdk/desktop_platform.h"
 #include "player/energy/energy_state.h"
@@ -107,6 +108,21 @@ TEST_F(PlayerJourney, TheHeadBlockShowsLevelPowerAndVip) {
     server.player().push<cs_s_push_type::player_info_update>(account().player_info);
     settle();
     EXPECT_THAT(textOf("UI_PlayerInfo/power"), HasSubstr("54321"));
+}
+
+TEST_F(PlayerJourney, ThePowerIsThatOfTheLineUpsHeroesAndFollowsTheLineUp) {
+    logIn();
+    const uint32_t full = localserver::lineUpPower(server.player());
+    EXPECT_GT(full, 0u);
+    EXPECT_THAT(textOf("UI_PlayerInfo/power"), HasSubstr(std::to_string(full)));
+
+    cs_ba fewer = server.player().state.bas.at(0);
+    fewer.heros.at(1) = 0;
+    localserver::keepLineUp(server.player(), fewer);
+    const uint32_t less = localserver::lineUpPower(server.player());
+    EXPECT_LT(less, full);
+    waitUntil([&] { return textOf("UI_PlayerInfo/power").find(std::to_string(less)) != std::string::npos; },
+              "the power of the smaller line-up");
 }
 
 TEST_F(PlayerJourney, AForcedGuideLeadsThroughTheHeadAndTheProfileToTheSettings) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "localserver/features/line_ups.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 
@@ -110,6 +111,7 @@ void removeTreasures(Player& player, const std::vector<uint64_t>& guids) {
 
 void announce(Player& player, const cs_hero& hero) {
     player.push<Push::update_hero>(hero);
+    updatePower(player);
 }
 
 void announce(Player& player, const cs_hero_equip& equip) {
