@@ -186,8 +186,11 @@ Vec2 WorldMap::pointOf(const g_world_map& row) {
     return {row.spawn_pos_x, row.spawn_pos_z};
 }
 
+/// A pin stands above its point, so the view centres on the pin's middle: the pins of the next places, further up the
+/// map, then stand clear of the title bar.
 void WorldMap::moveToCamera(const g_world_map& row) {
-    camera_->moveTo(pointOf(row), 0, true);
+    constexpr Vec2 kPinMiddle{0, 0.55f};
+    camera_->moveTo(pointOf(row) + kPinMiddle, 0, true);
 }
 
 void WorldMap::playerTeleportToPoint(Vec2 to, std::function<void()> cb, float waitDur, float dur) {

@@ -320,8 +320,9 @@ std::vector<TextFault> findTextFaults(const Picture* frame) {
     for (const ShownText& text : texts) {
         if (text.hidden) continue;
         findCuts(text, faults);
-        // A text that a scrolling list has mostly cut is read once it is scrolled in.
-        if (!framed || areaOf(text.visible) < 0.5f * areaOf(text.ink)) continue;
+        // A text that a scrolling list or the screen's edge mostly cuts is read once it is scrolled in.
+        const Rect screen{0, 0, Screen::size().x, Screen::size().y};
+        if (!framed || areaOf(intersection(text.visible, screen)) < 0.5f * areaOf(text.ink)) continue;
         const auto contrast = contrastAround(text, *frame);
         if (contrast && *contrast < kLeastTextContrast)
             faults.push_back({"is faint", text.node(), text.text(), fmt::format("contrast {:.1f}", *contrast)});
