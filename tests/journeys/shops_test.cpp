@@ -148,6 +148,22 @@ TEST_F(ShopJourney, BuysFromTheMerchantAndRefreshesHisGoods) {
     EXPECT_EQ(textOf("BtnRefresh/cost"), "30");
 }
 
+TEST_F(ShopJourney, TheMerchantsWindowTellsWhyHisGoodsCannotBeBought) {
+    visit(E_g_function::store_mystic, 40);
+    choose(0);
+    tap(kConfirm);
+    dismissLoot();
+
+    choose(0);
+    waitForText("That is sold out.");
+    EXPECT_FALSE(isShown("UI_ShopItemSale"));
+    // The second costs 36 of the 10 diamonds left.
+    choose(1);
+    waitForText("Not enough Diamonds.");
+    EXPECT_FALSE(isShown("UI_ShopItemSale"));
+    EXPECT_EQ(diamonds(), 10u);
+}
+
 TEST_F(ShopJourney, AnnouncesAMerchantWhoArrivesAndLeadsToHim) {
     cs_mystic_shop_items goods = std::exchange(server.player().state.mystic_shop_items, {});
     logIn();
