@@ -175,6 +175,26 @@ TEST_F(TownJourney, AnNpcOffersItsFunction) {
     EXPECT_FALSE(isShown("UI_Talk"));
 }
 
+TEST_F(TownJourney, TheTalkShowsTheNpcsFaceWithTheAvatarAside) {
+    logIn();
+    for (const uint16_t npcId : {kTreasurer, kElder}) {
+        SCOPED_TRACE(npcId);
+        const RoomDu& npc = *room().getNpc(npcId);
+        visit(npcId);
+        wait(1);
+        const Camera& camera = room().roomCamera();
+        const Vec3 toCamera = glm::normalize(-camera.node().forward() * Vec3(1, 0, 1));
+        EXPECT_GT(glm::dot(npc.node().forward(), toCamera), 0.95f) << "the NPC turns its face to the camera";
+        // The avatar stands beside the NPC, not between it and the camera.
+        const Vec3 face = camera.worldToScreenPoint(npc.node().position() + Vec3(0, 1.5f, 0));
+        const Vec3 avatarAt = camera.worldToScreenPoint(position() + Vec3(0, 1.5f, 0));
+        EXPECT_GT(std::abs(avatarAt.x - face.x), 0.3f * Screen::size().x);
+        pressBack();
+        waitUntilGone("UI_Talk");
+        settle();
+    }
+}
+
 TEST_F(TownJourney, TheMysticTraderComesAndGoesWithHisShop) {
     uint32_t remaining = 0;
     const auto shop = TownHooks::mysticShopRemaining.fill([&] { return remaining; });

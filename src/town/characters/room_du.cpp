@@ -9,6 +9,7 @@
 #include "engine/object/layers.h"
 #include "engine/physics/collider.h"
 #include "engine/tween/tween.h"
+#include "engine/world/camera.h"
 #include "player/functions/func_util.h"
 #include "player/state/player_state.h"
 #include "player/talk/talk_data.h"
@@ -25,6 +26,8 @@ namespace legions {
 namespace {
 
 constexpr float kTalkingDistance = 2;
+/// How far beside an NPC the avatar stands while they talk, out of the camera's way.
+constexpr float kAsideDistance = 2.8f;
 constexpr float kReportedDistance = 2;
 constexpr float kRotateDuration = 0.3f;
 
@@ -166,10 +169,26 @@ void RoomDu::reachNpc(Errand errand) {
         openOffer(*room_, row, errand.isOpenMailDirectly);
         playTalkSound(row);
     }
+    if (row.is_biont == 1) return faceForTalk(*npc);
     const Vec3 way = (npc->node().position() - node().position()) * Vec3(1, 0, 1);
-    if (way == Vec3(0)) return;
-    node().setRotation(lookRotation(way));
-    if (row.is_biont == 1) npc->startRotate(-way);
+    if (way != Vec3(0)) node().setRotation(lookRotation(way));
+}
+
+/// The camera comes close to the NPC from where it looks at the town, and never turns: so the NPC turns to it, and
+/// the avatar stands aside, turned to the NPC, to be out of the picture.
+void RoomDu::faceForTalk(RoomDu& npc) {
+    const Vec3 npcAt = npc.node().position();
+    const float side = node().position().x < npcAt.x ? -1.0f : 1.0f;
+    for (const float aside : {side, -side}) {
+        if (const auto ground = NavSurface::samplePosition(npcAt + Vec3(aside * kAsideDistance, 0, 0), 0.5f)) {
+            node().setPosition(*ground);
+            break;
+        }
+    }
+    const Vec3 way = (npcAt - node().position()) * Vec3(1, 0, 1);
+    if (way != Vec3(0)) node().setRotation(lookRotation(way));
+    const Vec3 toCamera = -room_->roomCamera().node().forward() * Vec3(1, 0, 1);
+    npc.startRotate(toCamera == Vec3(0) ? -way : toCamera);
 }
 
 void RoomDu::startRotate(Vec3 direction) {

@@ -54,6 +54,7 @@ private:
     void resetAgentSpeed();
     void setErrand(std::optional<Errand> errand);
     void reachNpc(Errand errand);
+    void faceForTalk(RoomDu& npc);
     Routine reportPositions();
 
     Ref<Room> room_;
