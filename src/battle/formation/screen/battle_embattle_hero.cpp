@@ -71,6 +71,7 @@ void Battle_Embattle_Hero::describe(Fields& f) {
     f.field("m_Power", m_Power_);
     f.field("m_Relation", m_Relation_);
     f.field("m_Effect", m_Effect_);
+    f.field("m_Fate", m_Fate_);
     f.field("m_Fate_Text", m_Fate_Text_);
 }
 
@@ -127,14 +128,20 @@ void Battle_Embattle_Hero::showOneFate(const HeroState& hero, const TemplateIds&
     if (names.empty() || !showsFates_) return;
     m_Fate_Text_->setText(names);
     m_Fate_Text_->setActive(true);
-    m_Fate_Text_->node().setLocalScale(Vec3(1.75f));
-    tweenScale(m_Fate_Text_->node(), Vec3(1), 0.3f);
-    callLater(*m_Fate_Text_, fateSeconds, [text = m_Fate_Text_] { text->setActive(false); });
+    m_Fate_->setActive(true);
+    m_Fate_->setLocalScale(Vec3(1.75f));
+    tweenScale(*m_Fate_, Vec3(1), 0.3f);
+    callLater(*m_Fate_Text_, fateSeconds, [text = m_Fate_Text_, plate = m_Fate_] {
+        text->setActive(false);
+        plate->setActive(false);
+    });
 }
 
 void Battle_Embattle_Hero::hideFate() {
     killTweens(*m_Fate_Text_);
+    killTweens(*m_Fate_);
     m_Fate_Text_->setActive(false);
+    m_Fate_->setActive(false);
 }
 
 }  // namespace legions

@@ -51,6 +51,8 @@ private:
     Ref<UI_PowerShow> m_Power_;
     Ref<Battle_Embattle_Relation> m_Relation_;
     Ref<Node> m_Effect_;
+    /// The plate of the bond's names, and the names.
+    Ref<Node> m_Fate_;
     Ref<UIText> m_Fate_Text_;
     RoutineHandle bubble_;
     bool showsFates_ = false;
