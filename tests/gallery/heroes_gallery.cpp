@@ -5,6 +5,7 @@
 #include "heroes/windows/hero_show_data.h"
 #include "modes/trace/source_trace_data.h"
 #include "support/game/gallery.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
 
 namespace legions {
 namespace {
@@ -38,6 +39,10 @@ void showInformation(Gallery& gallery) {
     gallery.logIn();
     gallery.open("UI_DrawCardHeroInfo", DrawCardHeroInfoParam(CardArt::displayHero(15001), true));
     gallery.picture();
+    UIDlgMgr::showMessage("Share_Success");
+    gallery.wait(0.5f);
+    gallery.picture("message");
+    gallery.wait(4);
     // The large card as the windows of a hero's growth show it, glowing with the hero's stage.
     const auto heroes = PlayerState::current().feature<HeroRoster>().heroStates().Values();
     const HeroPtr raised = *std::ranges::max_element(heroes, {}, &HeroState::stage);

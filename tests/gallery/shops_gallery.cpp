@@ -3,6 +3,7 @@
 #include "goods/shops/store.h"
 #include "player/functions/func_util.h"
 #include "support/game/gallery.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
 
 namespace legions {
 namespace {
@@ -18,7 +19,11 @@ void showMysticShop(Gallery& g) {
 void showPurchase(Gallery& g) {
     g.logIn();
     openPurchaseDialog(g.player().feature<MallState>().mall_goods().at(1), 3);
-    g.settle();
+    g.picture();
+    // A refusal, which leaves the dialog's title and its buttons readable.
+    UIDlgMgr::showMessage("ui_failTips_common_moreThanPurchaseNumber");
+    g.wait(0.5f);
+    g.picture("refused");
 }
 
 void showMerchantNotice(Gallery& g) {
