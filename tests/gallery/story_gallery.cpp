@@ -23,6 +23,14 @@ void showBattle(Gallery& g) {
     g.wait(0.5f);
 }
 
+/// A battle not yet won, which cannot be swept: its sweep buttons look switched off.
+void showNewBattle(Gallery& g) {
+    g.logIn();
+    g.open("UI_Story_Battle_Info", StoryBattleInfoParam(StoryState::current().findBattle(3, 1)));
+    g.wait(0.5f);
+    g.picture();
+}
+
 void showSweep(Gallery& g) {
     showBattle(g);
     g.tap("MoreSweepBtn");
@@ -59,8 +67,11 @@ void showMap(Gallery& g) {
 }
 
 const GalleryEntry windows[] = {
-    {"UI_Story_Battle", showChapter}, {"UI_Story_Battle_Info", showBattle},
-    {"UI_Sweep", showSweep},          {"UI_Battle_Study", showStudies},
+    {"UI_Story_Battle", showChapter},
+    {"UI_Story_Battle_Info", showBattle},
+    {"UI_Story_Battle_Info_unwon", showNewBattle},
+    {"UI_Sweep", showSweep},
+    {"UI_Battle_Study", showStudies},
     {"UIS_WorldMap", showMap},
 };
 
