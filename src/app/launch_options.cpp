@@ -102,8 +102,9 @@ void requireWhoAndWhere(const LaunchOptions& options) {
                                    "There is no server to connect to: name the entry server with --entry-host, or as "
                                    "entry-host in the settings file");
     }
-    // Without the platform's SDK, the account is typed in.
-    if (options.platform.account.empty() && options.settings.channel != cs_channel_type::none) {
+    // Without the platform's SDK, the account is typed in. The battle tools log nobody in.
+    if (options.platform.account.empty() && options.settings.channel != cs_channel_type::none &&
+        !isBattleToolScene(options.settings.starterScene)) {
         throw CLI::ValidationError(
             "--account",
             "There is no account to log in with: name it with --account, or as account in the settings file");

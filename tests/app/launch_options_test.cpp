@@ -34,6 +34,27 @@ TEST_F(Launching, FlagsWinOverTheSettingsFileInTheDataFolder) {
     EXPECT_TRUE(options.debug);
 }
 
+TEST_F(Launching, TheBattleToolsTakeTheirServicesAndDatabaseFromASettingsFile) {
+    writeFile(data.path() / "tools.ini",
+              "entry-host=example.org\nbattle_check_host=10.0.0.9\npk_check_host=10.0.0.8\nbattle_db_host=10.0.0."
+              "7\nbattle_db_port=3307\n"
+              "battle_db_user=tools\nbattle_db_password=secret\nverify_cycles=2\n");
+    const std::string file = (data.path() / "tools.ini").string();
+    const LaunchOptions options = read({"--settings", file.c_str(), "--scene", "BattleED"});
+    ASSERT_FALSE(options.exitStatus);
+    EXPECT_EQ(options.tools.battle_check_host, "10.0.0.9");
+    EXPECT_EQ(options.tools.battle_check_port, 30009);
+    EXPECT_EQ(options.tools.pk_check_host, "10.0.0.8");
+    EXPECT_EQ(options.tools.pk_check_port, 30019);
+    EXPECT_EQ(options.tools.battle_db_host, "10.0.0.7");
+    EXPECT_EQ(options.tools.battle_db_port, 3307);
+    EXPECT_EQ(options.tools.battle_db_user, "tools");
+    EXPECT_EQ(options.tools.battle_db_password, "secret");
+    EXPECT_EQ(options.tools.verify_cycles, 2);
+    EXPECT_TRUE(read({"--entry-host", "example.org", "--scene", "BattleED"}).tools.battle_db_user.empty())
+        << "nothing is built in, and the tools need no account";
+}
+
 TEST_F(Launching, AMistakeEndsTheProgramWithAFailure) {
     const std::vector<const char*> whoAndWhere = {"--entry-host", "example.org", "--account", "player"};
     const auto readWith = [&](std::vector<const char*> flags) {

@@ -7,4 +7,8 @@ BattleToolSettings& BattleToolSettings::current() {
     return settings;
 }
 
+bool isBattleToolScene(const std::string& scene) {
+    return scene.starts_with("BattleED");
+}
+
 }  // namespace legions

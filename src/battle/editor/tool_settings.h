@@ -25,4 +25,7 @@ struct BattleToolSettings {
     int verify_cycles = 0;
 };
 
+/// Whether the scene is one of the battle tools', which run without a login.
+bool isBattleToolScene(const std::string& scene);
+
 }  // namespace legions
