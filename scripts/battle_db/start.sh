@@ -23,19 +23,30 @@ as_user=()
 [ "$(id -u)" != 0 ] || as_user=(--user=root)
 mkdir -p "$folder"
 socket="$folder/mariadbd.sock"
-port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+# A server clears the temporary files that it finds in its folder for them: each needs its own.
+mkdir -p "$folder/tmp"
 password=$(python3 -c 'import secrets; print(secrets.token_hex(16))')
 
 "$install_db" --no-defaults "${as_user[@]}" --datadir="$folder/data" --auth-root-authentication-method=normal \
-    --skip-test-db >"$folder/install.log" 2>&1
-"$mariadbd" --no-defaults "${as_user[@]}" --datadir="$folder/data" --socket="$socket" --port="$port" \
-    --bind-address=127.0.0.1 --skip-name-resolve --pid-file="$folder/mariadbd.pid" --log-error="$folder/mariadbd.log" --skip-log-bin \
-    --innodb-buffer-pool-size=16M >/dev/null 2>&1 &
-server=$!
-for _ in $(seq 300); do
-    "$admin" --no-defaults --socket="$socket" -uroot ping >/dev/null 2>&1 && break
-    kill -0 "$server" 2>/dev/null || { cat "$folder/mariadbd.log" >&2; exit 1; }
-    sleep 0.1
+    --skip-test-db --tmpdir="$folder/tmp" >"$folder/install.log" 2>&1
+
+# Another program may take the free port before the server does: then it tries another.
+start_server() {
+    port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+    "$mariadbd" --no-defaults "${as_user[@]}" --datadir="$folder/data" --tmpdir="$folder/tmp" --socket="$socket" \
+        --port="$port" --bind-address=127.0.0.1 --skip-name-resolve --pid-file="$folder/mariadbd.pid" \
+        --log-error="$folder/mariadbd.log" --skip-log-bin --innodb-buffer-pool-size=16M >/dev/null 2>&1 &
+    server=$!
+    for _ in $(seq 300); do
+        "$admin" --no-defaults --socket="$socket" -uroot ping >/dev/null 2>&1 && return 0
+        kill -0 "$server" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+for attempt in 1 2 3 4 5; do
+    start_server && break
+    [ "$attempt" != 5 ] || { cat "$folder/mariadbd.log" >&2; exit 1; }
 done
 
 "$client" --no-defaults --socket="$socket" -uroot <"$here/schema.sql"

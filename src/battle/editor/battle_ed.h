@@ -193,7 +193,7 @@ private:
 
     RoutineHandle verifying_;
     bool verifyOnStart_ = false;
-    std::optional<int> battleInfoOf_;
+    const g_battle* battleInfo_ = nullptr;
     std::vector<const g_battle_legions*> battleLegionsInfoL_;
     bool battleLegionsFilled_ = false;
     std::optional<std::vector<BattleEDHeroState_NPC>> npcHeros_;

@@ -5,6 +5,7 @@
 
 #include "base/log.h"
 #include "base/system/files.h"
+#include "base/text/format_text.h"
 #include "battle/editor/battle_ed_mode.h"
 #include "battle/editor/result_db.h"
 #include "battle/editor/tool_settings.h"
@@ -66,9 +67,8 @@ public:
                     create_directories(folder);
                     logInfo("path_absolute created.");
                 }
-                const std::string name = getAssetName(static_cast<std::uint64_t>(row.id));
-                writeFile(folder / name.substr(0, name.size() - std::string_view(".asset").size()),
-                          codec::asChars(row.bf_info));
+                createAsset(row.bf_info,
+                            "Assets/Resources/BFReplayDatas/" + getAssetName(static_cast<std::uint64_t>(row.id)));
             }
         } catch (const std::exception& failure) {
             logError("{}", failure.what());
@@ -84,7 +84,13 @@ private:
     }
 
     static std::filesystem::path exportFolder() {
-        return ClientSettings::current().dataFolder / "Resources" / "BFReplayDatas";
+        return ClientSettings::current().dataFolder / "Resources/BFReplayDatas/";
+    }
+
+    /// Writes the replay of a resource path into the data folder, as the file that the player reads.
+    static void createAsset(const Bytes& data, const std::string& resourcePath) {
+        const std::string name = std::filesystem::path(resourcePath).stem().string();
+        writeFile(exportFolder() / name, codec::asChars(data));
     }
 
     /// An exported replay first, then one that ships with the client.

@@ -315,8 +315,9 @@ BattleEDHero BattleED::getBattleEDHero(const BattleEDHeroState_NPC& npc) const {
 }
 
 const g_battle& BattleED::battleInfo() {
-    if (battleInfoOf_ != battleId) battleInfoOf_ = battleId;
-    return g_battle_k.at(static_cast<std::uint16_t>(*battleInfoOf_));
+    // It follows `battleId`, so that a stage setup never takes the row of an earlier battle.
+    if (!battleInfo_ || battleInfo_->id != battleId) battleInfo_ = &g_battle_k.at(static_cast<std::uint16_t>(battleId));
+    return *battleInfo_;
 }
 
 const std::vector<const g_battle_legions*>& BattleED::battleLegionsInfoL() {
@@ -365,7 +366,7 @@ std::vector<BattleEDHeroState_NPC> BattleED::npcListOfCache(bool withPassiveLeve
 
 /// The legion rows go with the battle row: kept across battles, they would make every army the first one.
 void BattleED::clearBattleCaches() {
-    battleInfoOf_.reset();
+    battleInfo_ = nullptr;
     battleLegionsInfoL_.clear();
     battleLegionsFilled_ = false;
     npcHeros_.reset();

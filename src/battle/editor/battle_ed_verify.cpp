@@ -15,6 +15,10 @@
 namespace legions {
 namespace {
 
+// clang-format off
+constexpr const char* inconsistency = "remainHP_off_lastTime_:{0}, remainHP_off_thisSimulation:{1}; remainHP_def_lastTime_:{2}, remainHP_def_thisSimulation:{3}, LastStar:{4}, CurrentStar:{5}, LastFrame:{6}, CurrentFrame:{7}";
+// clang-format on
+
 /// One line of the device description: a label and its value. Anything but a pair is left out.
 void GetMessage(std::string& text, std::initializer_list<std::string> pair) {
     if (pair.size() != 2) return;
@@ -110,12 +114,8 @@ void BattleED::checkRemain(const cs_battle_result& result) {
         first.star == result.star)
         return;
     logError("Not Consistent!!!");
-    logError("{}",
-             formatText("remainHP_off_lastTime_:{0}, remainHP_off_thisSimulation:{1}; remainHP_def_lastTime_:{2}, "
-                        "remainHP_def_thisSimulation:{3}, LastStar:{4}, CurrentStar:{5}, LastFrame:{6}, "
-                        "CurrentFrame:{7}",
-                        firstOff.raw(), thisOff.raw(), firstDef.raw(), thisDef.raw(), int{first.star}, int{result.star},
-                        int{first.frame_count}, int{result.frame_count}));
+    logError("{}", formatText(inconsistency, firstOff.raw(), thisOff.raw(), firstDef.raw(), thisDef.raw(),
+                              int{first.star}, int{result.star}, int{first.frame_count}, int{result.frame_count}));
 }
 
 std::string BattleED::logVerifyCommonInfo() const {

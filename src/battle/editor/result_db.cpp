@@ -84,6 +84,16 @@ ColumnRead readInChunks(MYSQL_STMT* statement, unsigned column) {
     }
 }
 
+unsigned columnNamed(MYSQL_STMT* statement, std::string_view name) {
+    const std::unique_ptr<MYSQL_RES, decltype(&mysql_free_result)> fields(mysql_stmt_result_metadata(statement),
+                                                                          &mysql_free_result);
+    if (!fields) fail("{}", mysql_stmt_error(statement));
+    for (unsigned column = 0; column < mysql_num_fields(fields.get()); ++column) {
+        if (mysql_fetch_field_direct(fields.get(), column)->name == name) return column;
+    }
+    fail("the result has no column {}", name);
+}
+
 }  // namespace
 
 bool isConfigured(const BattleToolSettings& settings) {
@@ -123,17 +133,19 @@ ColumnRead readColumn(const BattleToolSettings& settings, const std::string& dat
 
 std::vector<StoredSetup> gameErrorLog(const BattleToolSettings& settings) {
     const Connection connection = connect(settings, "game");
-    const Statement statement = prepare(connection.get(), "SELECT id, bf_info FROM error_log ORDER BY id");
+    const Statement statement = prepare(connection.get(), "SELECT * FROM error_log");
     check(statement.get(), mysql_stmt_execute(statement.get()));
+    const unsigned idColumn = columnNamed(statement.get(), "id");
+    const unsigned bytesColumn = columnNamed(statement.get(), "bf_info");
     std::int64_t id = 0;
-    MYSQL_BIND results[2] = {};
-    results[0].buffer_type = MYSQL_TYPE_LONGLONG;
-    results[0].buffer = &id;
-    check(statement.get(), mysql_stmt_bind_result(statement.get(), results));
+    std::vector<MYSQL_BIND> results(mysql_stmt_field_count(statement.get()));
+    results[idColumn].buffer_type = MYSQL_TYPE_LONGLONG;
+    results[idColumn].buffer = &id;
+    check(statement.get(), mysql_stmt_bind_result(statement.get(), results.data()));
     std::vector<StoredSetup> rows;
     for (int fetched; (fetched = mysql_stmt_fetch(statement.get())) != MYSQL_NO_DATA;) {
         if (fetched == 1) fail("{}", mysql_stmt_error(statement.get()));
-        rows.push_back({id, readInChunks(statement.get(), 1).bytes});
+        rows.push_back({id, readInChunks(statement.get(), bytesColumn).bytes});
     }
     return rows;
 }

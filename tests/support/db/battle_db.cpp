@@ -30,8 +30,10 @@ void run(std::vector<std::string> command, const std::filesystem::path& output =
     arguments.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    if (!output.empty())
+    if (!output.empty()) {
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    }
     pid_t child = 0;
     const int error = posix_spawnp(&child, arguments[0], &actions, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -54,8 +56,13 @@ std::map<std::string, std::string> readSettings(const std::filesystem::path& fil
 }  // namespace
 
 BattleDbServer::BattleDbServer() : settingsFile_(folder_.path() / "tools.ini") {
-    run({(checkoutFolder() / "scripts/battle_db/start.sh").string(), folder_.path().string()},
-        folder_.path() / "start.log");
+    try {
+        run({(checkoutFolder() / "scripts/battle_db/start.sh").string(), folder_.path().string()},
+            folder_.path() / "start.log");
+    } catch (const std::exception& failure) {
+        const auto logOf = [&](const char* name) { return readFile(folder_.path() / name).value_or(""); };
+        fail("{}:\n{}{}{}", failure.what(), logOf("start.log"), logOf("install.log"), logOf("mariadbd.log"));
+    }
     settings_ = readSettings(settingsFile_);
 }
 
