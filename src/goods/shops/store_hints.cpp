@@ -8,9 +8,11 @@
 namespace legions {
 namespace {
 
-/// The mall's offers of an activity that this player has seen.
+constexpr const char* SawKey = "Mall_ActivitySaw";
+
+/// The mall's offers of an activity are the player's own, and so is having seen them.
 std::string sawKey() {
-    return PlayerState::current().preferenceKey("~Mall_ActivitySaw");
+    return PlayerState::current().preferenceKey(std::string("~") + SawKey);
 }
 
 class StoreGroupHint final : public HintSystem {
