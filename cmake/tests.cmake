@@ -47,6 +47,24 @@ endfunction()
 
 legions_tests(base USES base NO_CONTENT)
 legions_tests(protocol USES protocol NO_CONTENT)
+# The snapshot's decoding beside Protocol Buffers decoding the same content, in a mirror made for the benchmark alone.
+block()
+    find_package(Protobuf REQUIRED)
+    set(mirror ${CMAKE_BINARY_DIR}/generated/snapshot_mirror)
+    file(GLOB schemas CONFIGURE_DEPENDS src/protocol/messages/*.schema scripts/schema/*.py)
+    add_custom_command(OUTPUT ${mirror}/snapshot_mirror.proto ${mirror}/snapshot_mirror.h
+        COMMAND python3 ${CMAKE_SOURCE_DIR}/bench/protocol/mirror_snapshot.py ${CMAKE_SOURCE_DIR}/src ${mirror}
+        DEPENDS bench/protocol/mirror_snapshot.py ${schemas}
+        COMMENT "Mirroring the snapshot for Protocol Buffers")
+    add_custom_command(OUTPUT ${mirror}/snapshot_mirror.pb.cc ${mirror}/snapshot_mirror.pb.h
+        COMMAND protobuf::protoc --cpp_out=${mirror} -I ${mirror} ${mirror}/snapshot_mirror.proto
+        DEPENDS ${mirror}/snapshot_mirror.proto protobuf::protoc)
+    # Their code is theirs: it is held to none of our warnings.
+    set_source_files_properties(${mirror}/snapshot_mirror.pb.cc PROPERTIES COMPILE_OPTIONS -w)
+    target_sources(protocol_bench PRIVATE ${mirror}/snapshot_mirror.pb.cc ${mirror}/snapshot_mirror.h)
+    target_include_directories(protocol_bench SYSTEM PRIVATE ${mirror})
+    target_link_libraries(protocol_bench PRIVATE protobuf::libprotobuf)
+endblock()
 legions_tests(tables USES tables)
 legions_tests(script USES script NO_CONTENT)
 legions_tests(simulation USES simulation)

@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/anchors.h"
 #include "protocol/codec/streams.h"
 #include "protocol/messages/snapshot.h"
+#include "snapshot_mirror.h"
 
 namespace legions {
 namespace {
@@ -19,10 +21,17 @@ cs_hero grownHero(std::uint64_t guid) {
     return hero;
 }
 
+const cs_player_state& snapshotOf500Heroes() {
+    static const cs_player_state snapshot = [] {
+        cs_player_state made;
+        for (std::uint64_t guid = 1; guid <= 500; ++guid) made.heros.push_back(grownHero(guid));
+        return made;
+    }();
+    return snapshot;
+}
+
 void decodeSnapshotOf500Heroes(benchmark::State& state) {
-    cs_player_state snapshot;
-    for (std::uint64_t guid = 1; guid <= 500; ++guid) snapshot.heros.push_back(grownHero(guid));
-    const Bytes bytes = codec::encode(snapshot);
+    const Bytes bytes = codec::encode(snapshotOf500Heroes());
     for (auto _ : state) {
         cs_player_state decoded;
         if (!codec::decode(bytes, decoded)) state.SkipWithError("the snapshot did not decode");
@@ -32,7 +41,36 @@ void decodeSnapshotOf500Heroes(benchmark::State& state) {
     state.SetLabel("target 300 MB/s");
 }
 
+/// The same content, decoded by Protocol Buffers from their own encoding into a message of the same shape.
+void decodeItWithProtocolBuffers(benchmark::State& state) {
+    snapshot_mirror::cs_player_state mirrored;
+    mirror(snapshotOf500Heroes(), mirrored);
+    const std::string bytes = mirrored.SerializeAsString();
+    for (auto _ : state) {
+        snapshot_mirror::cs_player_state decoded;
+        if (!decoded.ParseFromString(bytes)) state.SkipWithError("the mirror did not decode");
+        benchmark::DoNotOptimize(decoded);
+    }
+    state.SetBytesProcessed(state.iterations() * std::ssize(bytes));
+    state.SetLabel("anchor");
+}
+
+/// No decoding at all: a copy of our encoding's bytes.
+void copyItsBytes(benchmark::State& state) {
+    const Bytes bytes = codec::encode(snapshotOf500Heroes());
+    for (auto _ : state) {
+        Bytes copy = bytes;
+        benchmark::DoNotOptimize(copy.data());
+    }
+    state.SetBytesProcessed(state.iterations() * std::ssize(bytes));
+    state.SetLabel("anchor");
+}
+
 BENCHMARK(decodeSnapshotOf500Heroes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(decodeItWithProtocolBuffers)->Unit(benchmark::kMicrosecond);
+BENCHMARK(copyItsBytes)->Unit(benchmark::kMicrosecond);
+const BenchAnchor beyondProtocolBuffers("decodeSnapshotOf500Heroes", "decodeItWithProtocolBuffers");
+const BenchAnchor beyondACopy("decodeSnapshotOf500Heroes", "copyItsBytes");
 
 }  // namespace
 }  // namespace legions

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "core/text/color_util.h"
+#include "engine/assets/assets.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
 #include "protocol/messages/rewards.h"
