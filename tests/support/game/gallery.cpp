@@ -63,6 +63,14 @@ std::map<std::string, GalleryEntry::Visit>& GalleryEntry::all() {
 }
 
 void Gallery::visit(const std::string& name, const ScreenSize& size) {
+    pose(name, size);
+    UIDlgMgr::hideLoading();
+    UIWindowMgr::hideTips();
+    UIWindowMgr::close();
+    settle();
+}
+
+void Gallery::pose(const std::string& name, const ScreenSize& size) {
     name_ = name;
     size_ = size;
     Screen::setSize(size.width, size.height);
@@ -70,11 +78,6 @@ void Gallery::visit(const std::string& name, const ScreenSize& size) {
     if (std::getenv("LEGIONS_GALLERY")) Display::screenshot();
     GalleryEntry::all().at(name)(*this);
     if (pictures_ == 0) picture();
-
-    UIDlgMgr::hideLoading();
-    UIWindowMgr::hideTips();
-    UIWindowMgr::close();
-    settle();
 }
 
 void Gallery::picture(const std::string& view) {

@@ -29,6 +29,8 @@ public:
 
 protected:
     void visit(const std::string& name, const ScreenSize& size);
+    /// Brings the window up and checks it as a visit does, and leaves it on the screen.
+    void pose(const std::string& name, const ScreenSize& size = kDesign);
 
 private:
     /// Fails for each fault of the shown texts that the allow-list does not name.

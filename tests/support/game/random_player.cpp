@@ -50,6 +50,7 @@ void RandomPlayer::play(int actions) {
         ++actionsDone_;
         // Mostly hasty, so that taps land in fades and between a request and its answer.
         client_.step(random_.range(0, 3) == 0 ? random_.range(5, 20) : random_.range(0, 3));
+        windows_.look();
         if (left % kActionsBetweenChecks == 0) awaitFreeScreen();
         if (exception_) report(*exception_);
     }
@@ -105,9 +106,14 @@ Vec2 RandomPlayer::anyPoint() {
 
 Vec2 RandomPlayer::controlPoint() {
     Layout::flush();
+    // Mostly a control never touched before comes first, so that the games go on into the windows that it opens.
+    const bool untouchedFirst = random_.range(0, 5) > 0;
     std::multimap<float, Node*> byTurn;
-    for (Node* control : controlsOnScreen())
-        byTurn.emplace(random_.value() * static_cast<float>(1 + uses_[control->path()]), control);
+    for (Node* control : controlsOnScreen()) {
+        const int uses = uses_[control->path()];
+        const float turn = random_.value() * static_cast<float>(1 + uses);
+        byTurn.emplace(untouchedFirst && uses > 0 ? 1 + turn : turn, control);
+    }
     for (const auto& [turn, control] : byTurn) {
         const std::optional<Vec2> point = tapPointOf(*control);
         if (!point) continue;

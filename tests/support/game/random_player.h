@@ -9,6 +9,7 @@
 #include "base/math/random.h"
 #include "support/base/expected_error.h"
 #include "support/flow/game_client.h"
+#include "support/game/window_census.h"
 
 namespace legions {
 
@@ -23,6 +24,8 @@ public:
 
     /// Throws, naming the latest actions, once an exception is logged or a waiting or loading screen stays for good.
     void play(int actions);
+    /// The windows of the gallery that have been on the screen after an action.
+    const std::set<std::string>& windowsSeen() const { return windows_.seen(); }
 
 private:
     using Mishap = localserver::Interventions::Mishap;
@@ -43,6 +46,7 @@ private:
     GameClient& client_;
     Random random_;
     std::map<std::string, int> uses_;
+    WindowCensus windows_;
     std::deque<std::string> trail_;
     int actionsDone_ = 0;
     bool serverBehaves_ = false;

@@ -1,0 +1,35 @@
+#!/usr/bin/env python3
+"""Sums up which windows the random taps from the town reached, from the files that the games wrote to a folder.
+
+With --all, fails when a window that a player can reach from the town was never reached."""
+import argparse
+import pathlib
+import sys
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("folder", type=pathlib.Path)
+    parser.add_argument("--all", action="store_true", help="every window within reach must have been reached")
+    arguments = parser.parse_args()
+
+    windows, beyond, reached = [], {}, set()
+    for line in (arguments.folder / "windows.txt").read_text().splitlines():
+        kind, name, *reason = line.split(" ", 2)
+        windows.append(name)
+        if kind == "beyond":
+            beyond[name] = reason[0]
+    for game in arguments.folder.glob("*_*.txt"):
+        reached.update(line.split(" ", 1)[1] for line in game.read_text().splitlines())
+
+    missed = [name for name in windows if name not in reached and name not in beyond]
+    print(f"The random taps from the town reached {len(reached & set(windows))} of {len(windows)} windows.")
+    for name, reason in beyond.items():
+        print(f"  {name} lies beyond the town: {reason}" + (", yet was reached" if name in reached else ""))
+    if missed:
+        print("Never reached: " + ", ".join(missed))
+    return 1 if arguments.all and missed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/object/node.h"
+
+namespace legions {
+
+/// Counts which windows of the gallery have been up: active, in a scene or beside it. A window is known by its name,
+/// or by the name that another template gives it where it places it (`<UI_MessageBox name="NormalBox"/>`).
+class WindowCensus {
+public:
+    WindowCensus();
+
+    /// Notes the windows that are up now.
+    void look();
+    const std::set<std::string>& seen() const { return seen_; }
+
+private:
+    void look(Node& node);
+
+    /// From the name of a node to the window that it is.
+    std::map<std::string, std::string, std::less<>> windowsByName_;
+    std::set<std::string> seen_;
+};
+
+}  // namespace legions
