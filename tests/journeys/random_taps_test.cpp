@@ -21,6 +21,12 @@ const std::map<std::string, const char*> kBeyondTheTown = {
     {"bundle_updater", "the updater runs at a start, before the login"},
     {"expansion_check", "the check of the expansion file runs at a start, before the login"},
     {"login_developer", "the login without a platform, in a build of the channel \"none\""},
+    {"BattleResultDraw", "only a battle mode that reports draws shows it, and none of those built does"},
+    {"Battle_Embattle_bonds", "no control of the formation screen opens it yet"},
+    {"UI_BuyTips", "no offer asks yet whether to pay with money or with vouchers"},
+    {"UI_DrawCardShow", "the pools of recruiting, which show it, are not built"},
+    {"UI_ItemSelect", "no feature opens the item picker yet"},
+    {"UI_ShowRew", "no feature opens it yet"},
 };
 
 /// `make random-taps` plays longer and with other seeds. Given a folder in LEGIONS_TAPS_WINDOWS, the games from the
