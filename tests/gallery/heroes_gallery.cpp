@@ -16,6 +16,9 @@ void showPicker(Gallery& gallery) {
     options.ShowCost = options.ShowLeaveLegion = true;
     gallery.open("UI_HeroSelect", options);
     gallery.picture();
+    gallery.tap("FilterComboBox");
+    gallery.picture("professions");
+    gallery.tap("ScreenBlock");
     gallery.closeWindow();
     gallery.open("UI_HeroSelect", HandupSelectOptions());
     gallery.picture("natures");

@@ -1,9 +1,12 @@
 #include "base/log.h"
+#include "core/text/display_names.h"
+#include "core/text/string_util.h"
 #include "heroes/cards/ui_herolist_cell_card.h"
 #include "heroes/collections/card_book.h"
 #include "heroes/picker/select_options.h"
 #include "heroes/windows/hero_show_data.h"
 #include "support/game/hero_journey.h"
+#include "tables/rows.h"
 #include "ui/text/ui_text.h"
 #include "ui/windows/target_names.h"
 
@@ -44,6 +47,29 @@ TEST_F(HeroPicker, ASingleChoiceObeysTheCallersFilterAndCheck) {
     open("UI_HeroSelect", single);
     tap("LeaveLegion");
     EXPECT_EQ(result, std::vector{HeroPtr()});
+}
+
+TEST_F(HeroPicker, TheTroopsListNamesEachKindBesideItsIconAndFiltersByIt) {
+    open("UI_HeroSelect", options(SeMode::SingleSelect));
+    tap("FilterComboBox");
+    const std::string riders =
+        StringUtil::ToLocal(StringUtil::GetSoldierName(static_cast<uint8_t>(E_g_profession::rider)));
+    const std::string archers =
+        StringUtil::ToLocal(StringUtil::GetSoldierName(static_cast<uint8_t>(E_g_profession::archer)));
+    waitForText(riders);
+    EXPECT_TRUE(showsText(archers));
+    Node* entry = nullptr;
+    for (Node* each : findAll("BoxItem")) {
+        for (const std::string& text : visibleTexts(*each)) {
+            if (text.find(archers) != std::string::npos) entry = each;
+        }
+    }
+    ASSERT_TRUE(entry);
+    tap(*entry);
+    settle();
+    EXPECT_FALSE(showsText(riders)) << "the list closes";
+    EXPECT_EQ(g_hero_k.at(blue->hero_id()).prof == E_g_profession::archer, isShown(cardOf(blue)));
+    EXPECT_EQ(g_hero_k.at(gold->hero_id()).prof == E_g_profession::archer, isShown(cardOf(gold)));
 }
 
 TEST_F(HeroPicker, AMultipleChoiceKeepsItsLimitAndOrderAcrossPages) {

@@ -1,5 +1,6 @@
 #include "heroes/picker/ui_hero_se_rs_list.h"
 
+#include "core/text/display_names.h"
 #include "engine/graphics/sprite.h"
 #include "heroes/collections/card_book.h"
 #include "heroes/collections/hero_roster.h"
@@ -97,7 +98,9 @@ void UI_HeroSeRSList::InitSortComboBox() {
 void UI_HeroSeRSList::InitFilterComboBox() {
     startFilter<g_profession>(*FilterComboBox, [this](const g_profession* row) { OnFilter(row); });
     for (const g_profession& row : g_profession_k) {
-        if (row.stunt0_id != 0) FilterComboBox->AddItem(Sprite::named(row.icon), &row);
+        if (row.stunt0_id != 0)
+            FilterComboBox->AddItem(Sprite::named(row.icon), StringUtil::GetSoldierName(static_cast<uint8_t>(row.id)),
+                                    &row);
     }
     FilterComboBox->ApplayState();
 }

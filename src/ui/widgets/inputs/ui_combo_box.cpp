@@ -1,6 +1,10 @@
 #include "ui/widgets/inputs/ui_combo_box.h"
 
+#include <fmt/format.h>
+
+#include "core/text/string_util.h"
 #include "engine/assets/assets.h"
+#include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/layout/layout_group.h"
@@ -24,10 +28,24 @@ Node* UIComboBoxCell::TextPanel() const {
 
 void UIComboBoxCell::Initialize(const ComboBoxItemData& data) {
     data_ = data;
-    const bool isText = data.ItemType == ComboBoxItemType::Text;
+    const bool isCaptioned = showsCaption_ && data.ItemImage && !data.Caption.empty() && ItemText;
+    const bool isText = data.ItemType == ComboBoxItemType::Text || isCaptioned;
     if (Node* panel = ImagePanel()) panel->setActive(!isText);
     if (Node* panel = TextPanel()) panel->setActive(isText);
+    if (!ItemText) return setPicture(data);
+    // The caption goes with its picture into one text, which is translated here; other texts as the template says.
+    if (!translates_) translates_ = ItemText->translate();
+    ItemText->setTranslate(*translates_ && !isCaptioned);
+    if (isCaptioned) {
+        return ItemText->setText(
+            fmt::format("<sprite={}> {}", data.ItemImage->name(), StringUtil::ToLocal(data.Caption)));
+    }
     if (isText) return ItemText->setText(data.ItemName);
+    setPicture(data);
+}
+
+void UIComboBoxCell::setPicture(const ComboBoxItemData& data) {
+    if (!ItemImage) return;
     ItemImage->setSprite(data.ItemImage);
     ItemImage->node().setLocalEuler(data.EulerAngles);
 }
@@ -46,6 +64,7 @@ void UIComboBoxCell::describe(Fields& f) {
     f.optional("HightlightImg", HightlightImg);
     f.field("TextStyleOn", TextStyleOn);
     f.field("TextStyleOff", TextStyleOff);
+    f.field("showsCaption", showsCaption_);
     f.method("OnClick", &UIComboBoxCell::OnClick);
 }
 
@@ -70,6 +89,13 @@ void UIComboBox::AddItem(std::shared_ptr<Sprite> sprite, std::any state, Vec3 eu
                              .ItemType = ComboBoxItemType::Image,
                              .ItemImage = std::move(sprite),
                              .EulerAngles = eulerAngles});
+}
+
+void UIComboBox::AddItem(std::shared_ptr<Sprite> sprite, std::string caption, std::any state) {
+    AddItem(ComboBoxItemData{.State = std::move(state),
+                             .ItemType = ComboBoxItemType::Image,
+                             .ItemImage = std::move(sprite),
+                             .Caption = std::move(caption)});
 }
 
 void UIComboBox::ApplayState() {

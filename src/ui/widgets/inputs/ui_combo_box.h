@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <optional>
 
 #include "engine/object/component.h"
 
@@ -24,6 +25,9 @@ struct ComboBoxItemData {
     std::string ItemName;
     std::shared_ptr<Sprite> ItemImage;
     Vec3 EulerAngles{0};
+    /// The key of the words that an entry of the open list shows after its picture; the closed box shows the picture
+    /// alone.
+    std::string Caption;
 
     void OnSelect() const;
 };
@@ -41,6 +45,8 @@ public:
     void describe(Fields& f) override;
 
 private:
+    void setPicture(const ComboBoxItemData& data);
+
     Ref<Image> ItemImage;
     Ref<Node> ImagePne;
     Ref<UIText> ItemText;
@@ -48,6 +54,10 @@ private:
     Ref<Node> HightlightImg;
     std::shared_ptr<UITextStyle> TextStyleOn;
     std::shared_ptr<UITextStyle> TextStyleOff;
+    /// Whether it shows the caption of a picture: an entry of the open list does.
+    bool showsCaption_ = false;
+    /// Whether the template has its text translated.
+    std::optional<bool> translates_;
     ComboBoxItemData data_;
 };
 
@@ -61,6 +71,8 @@ public:
     void AddItem(ComboBoxItemData data);
     void AddItem(std::string key, std::any state = {});
     void AddItem(std::shared_ptr<Sprite> sprite, std::any state, Vec3 eulerAngles = Vec3(0));
+    /// A picture with the key of its name, which the open list shows beside it.
+    void AddItem(std::shared_ptr<Sprite> sprite, std::string captionKey, std::any state);
     void ClearItems() { itemDatas_.clear(); }
     /// Builds the list and applies the chosen position again.
     void ApplayState();
