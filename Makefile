@@ -34,6 +34,8 @@ check:
 	@$(CXX_FILES) | xargs -P $(JOBS) -n 40 clang-format-19 --dry-run --Werror
 	@scripts/check_includes_test.py
 	@scripts/check_includes.py
+	@ninja -C $(BUILD) -j $(LOOP_JOBS) --quiet legions
+	@$(BIN)/legions --unfilled-hooks
 
 # The short loop: `make b T=legions` builds one target, `make t T=engine_tests F='Tween.*'` also runs its tests.
 F ?= *

@@ -93,6 +93,7 @@ void describeClient(CLI::App& app, LaunchOptions& options) {
     app.add_option("--screenshot", options.screenshot, "Save the last frame as this PNG file");
     app.add_option("--taps", options.taps,
                    "Play the taps and waits of this script, then quit; a step that waits in vain is an error");
+    app.add_flag("--unfilled-hooks", options.unfilledHooks, "Print the hooks that nothing fills, and quit");
 }
 
 /// What no build can know for its player.

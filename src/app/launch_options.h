@@ -22,6 +22,8 @@ struct LaunchOptions {
     std::filesystem::path screenshot;
     /// A developer's script of taps and waits, played through the input; see `TapScript`.
     std::filesystem::path taps;
+    /// Print the hooks that nothing in the client fills, and quit.
+    bool unfilledHooks = false;
 
     /// Set when the program is to end at once: after `--help`, or a mistake that has been printed.
     std::optional<int> exitStatus;

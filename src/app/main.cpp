@@ -1,5 +1,6 @@
 #include "app/launch_options.h"
 #include "app/tap_script.h"
+#include "base/events/hook.h"
 #include "base/log.h"
 #include "core/game_mgr.h"
 #include "core/util/workers.h"
@@ -56,6 +57,10 @@ void play(const LaunchOptions& options) {
 int main(int argc, char** argv) {
     const LaunchOptions options = readLaunchOptions(argc, argv);
     if (options.exitStatus) return *options.exitStatus;
+    if (options.unfilledHooks) {
+        std::fputs(HookListing::unfilled().c_str(), stdout);
+        return EXIT_SUCCESS;
+    }
 
     int status = EXIT_SUCCESS;
     std::optional<SoundDevice> sound;

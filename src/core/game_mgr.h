@@ -105,13 +105,13 @@ private:
 namespace GameMgrHooks {
 
 /// For components that are to live and die with the manager: they are added to its node.
-inline constinit Hook<void(GameMgr&)> created;
+LEGIONS_HOOK(created, void(GameMgr&));
 /// While a player is logged in: the application pauses, resumes or quits.
-inline constinit Hook<void(PlayerState&)> saveCaches;
+LEGIONS_NOTICE_HOOK(saveCaches, void(PlayerState&));
 /// The manager is destroyed while a player is logged in.
-inline constinit Hook<void(PlayerState&)> playerLeaving;
+LEGIONS_NOTICE_HOOK(playerLeaving, void(PlayerState&));
 /// Shows a text about faulty or missing tables as it is.
-inline constinit Hook<void(const std::string& text)> showTableProblem;
+LEGIONS_HOOK(showTableProblem, void(const std::string& text));
 
 }  // namespace GameMgrHooks
 }  // namespace legions

@@ -12,27 +12,26 @@ namespace legions::FlowHooks {
 // The player's state.
 
 /// A player without a name has yet to fight the first battle and create a role.
-inline constinit Hook<bool()> playerHasNoName;
-inline constinit Hook<uint8_t()> cityId;
-inline constinit Hook<bool()> isDaytime;
-inline constinit Hook<void(const std::string& name, uint8_t roleInfoId, std::function<void(cs_error)> answered)>
-    createRole;
+LEGIONS_HOOK(playerHasNoName, bool());
+LEGIONS_HOOK(cityId, uint8_t());
+LEGIONS_HOOK(isDaytime, bool());
+LEGIONS_HOOK(createRole, void(const std::string& name, uint8_t roleInfoId, std::function<void(cs_error)> answered));
 
 // The town and the world map.
 
 /// The room exists and holds the player's own avatar. While this is unfilled there is no town to load.
-inline constinit Hook<bool()> townHasAvatar;
-inline constinit Hook<void()> playTownAmbience;
-inline constinit Hook<bool()> worldMapPresent;
+LEGIONS_HOOK(townHasAvatar, bool());
+LEGIONS_HOOK(playTownAmbience, void());
+LEGIONS_HOOK(worldMapPresent, bool());
 /// Builds the world map in the scene that has just been loaded.
-inline constinit Hook<void(bool isSiegeCombat)> initializeWorldMap;
+LEGIONS_HOOK(initializeWorldMap, void(bool isSiegeCombat));
 
 // Others.
 
-inline constinit Hook<void()> refreshArenaRivals;
+LEGIONS_HOOK(refreshArenaRivals, void());
 /// The player has asked not to be reminded of today's activities.
-inline constinit Hook<bool()> isTodayHint;
+LEGIONS_HOOK(isTodayHint, bool());
 /// While this is unfilled the resources count as current.
-inline constinit Hook<void(std::function<void(ResourceCheckResult)> reported)> checkResources;
+LEGIONS_HOOK(checkResources, void(std::function<void(ResourceCheckResult)> reported));
 
 }  // namespace legions::FlowHooks

@@ -18,8 +18,8 @@ void MuteUISoundEffects(bool mute, MuteType type);
 void MuteUIMusic(bool mute, MuteType type);
 
 // The groups that features own. The formation screen and the running battle each fill the last two.
-inline constinit Hook<void(bool mute, MuteType type)> muteTownAmbience;
-inline constinit Hook<void(bool mute)> MuteBattleSoundEffects;
-inline constinit Hook<void(bool mute)> MuteBattleMusic;
+LEGIONS_HOOK(muteTownAmbience, void(bool mute, MuteType type));
+LEGIONS_HOOK(MuteBattleSoundEffects, void(bool mute));
+LEGIONS_HOOK(MuteBattleMusic, void(bool mute));
 
 }  // namespace legions::GameSound

@@ -25,12 +25,12 @@ void FinishOrders(const std::string& transactionId);
 void CheckPayOrder();
 
 /// The server has accepted a check.
-inline constinit Hook<void()> payChecked;
-inline constinit Hook<void(uint32_t diamonds)> PayDiamondrealNumAdd;
+LEGIONS_HOOK(payChecked, void());
+LEGIONS_HOOK(PayDiamondrealNumAdd, void(uint32_t diamonds));
 /// Shows the rewards merged, then calls `shown`.
-inline constinit Hook<void(const cs_rewards&, bool asSceneEvent, std::function<void()> shown)> lootRewards;
+LEGIONS_HOOK(lootRewards, void(const cs_rewards&, bool asSceneEvent, std::function<void()> shown));
 /// Opens the second page of the first-pay window, if there is a further offer.
-inline constinit Hook<void()> offerSubsequentPay;
+LEGIONS_HOOK(offerSubsequentPay, void());
 
 }  // namespace Payments
 }  // namespace legions

@@ -6,15 +6,15 @@
 /// Where the server's announcements go. Each display fills its hook, and does nothing while it is not there.
 namespace legions::WorldMessages {
 
-inline constinit Hook<void(const cs_world_msg&, float waitSeconds)> toMarquee;
-inline constinit Hook<void(const cs_world_msg&)> toBarrage;
-inline constinit Hook<void(const cs_world_msg&)> toChat;
+LEGIONS_HOOK(toMarquee, void(const cs_world_msg&, float waitSeconds));
+LEGIONS_HOOK(toBarrage, void(const cs_world_msg&));
+LEGIONS_HOOK(toChat, void(const cs_world_msg&));
 /// A draw of the luck round. Its values are the player's name and the reward's type, id and count.
-inline constinit Hook<void(const cs_world_msg&)> toLuckRound;
+LEGIONS_HOOK(toLuckRound, void(const cs_world_msg&));
 /// The marquee's place: under the town's bars, or high, clear of the field, in a battle.
-inline constinit Hook<void()> moveToCenter;
-inline constinit Hook<void()> moveToTop;
+LEGIONS_HOOK(moveToCenter, void());
+LEGIONS_HOOK(moveToTop, void());
 /// A draw of the turnplate, which rebuilds the message in place and puts it on the marquee itself.
-inline constinit Hook<void(cs_world_msg&)> toTurnplate;
+LEGIONS_HOOK(toTurnplate, void(cs_world_msg&));
 
 }  // namespace legions::WorldMessages

@@ -10,27 +10,27 @@
 namespace legions::CardHooks {
 
 /// Of the player's pool of that kind: whether it yields a hero or a hero's pieces, and whether that hero is limited.
-inline constinit Hook<bool(E_g_card_set, uint16_t heroId)> poolHasHero;
-inline constinit Hook<bool(E_g_card_set, uint16_t pieceId)> poolHasPiece;
-inline constinit Hook<bool(E_g_card_set, uint16_t heroId)> isLimited;
+LEGIONS_HOOK(poolHasHero, bool(E_g_card_set, uint16_t heroId));
+LEGIONS_HOOK(poolHasPiece, bool(E_g_card_set, uint16_t pieceId));
+LEGIONS_HOOK(isLimited, bool(E_g_card_set, uint16_t heroId));
 /// The key of the help text of the activity pool's present rotation.
-inline constinit Hook<std::string()> activityPoolDesc;
+LEGIONS_HOOK(activityPoolDesc, std::string());
 
 /// Opens "UI_Generalis_CardBook_Takeout".
-inline constinit Hook<void(uint16_t heroId)> openCardBookTakeout;
+LEGIONS_HOOK(openCardBookTakeout, void(uint16_t heroId));
 /// Opens "UI_PrestigeRecovery".
-inline constinit Hook<void(uint16_t pieceId)> openPieceRecovery;
+LEGIONS_HOOK(openPieceRecovery, void(uint16_t pieceId));
 /// Opens "UI_HeroComment".
-inline constinit Hook<void(uint16_t heroTemplateId)> openHeroComment;
+LEGIONS_HOOK(openHeroComment, void(uint16_t heroTemplateId));
 /// Opens "UI_HeroDetails" at its statistics, without the ways to get the hero.
-inline constinit Hook<void(HeroPtr)> openHeroDetails;
+LEGIONS_HOOK(openHeroDetails, void(HeroPtr));
 /// Opens "UI_HeroPassivelySkillUpDate" on a passive slot, counted from 1 across the pages.
-inline constinit Hook<void(HeroPtr, uint8_t slot)> openSkillLevelUp;
+LEGIONS_HOOK(openSkillLevelUp, void(HeroPtr, uint8_t slot));
 /// Opens "UI_Hero_SkyEye".
-inline constinit Hook<void(HeroPtr)> openSkyEye;
+LEGIONS_HOOK(openSkyEye, void(HeroPtr));
 /// Opens "UI_SkillTowerMonsterTips".
-inline constinit Hook<void()> openSkillTowerMonsterTips;
+LEGIONS_HOOK(openSkillTowerMonsterTips, void());
 /// Opens "UI_HeroPassivelySkillDesc1" for an active skill, else "UI_HeroPassivelySkillDesc".
-inline constinit Hook<void(uint32_t skillId, uint8_t level, bool isActive)> openSkillDesc;
+LEGIONS_HOOK(openSkillDesc, void(uint32_t skillId, uint8_t level, bool isActive));
 
 }  // namespace legions::CardHooks

@@ -8,17 +8,17 @@
 namespace legions::HeroHooks {
 
 /// The template ids of the heroes in the player's offensive line-up, whose relations count.
-inline constinit Hook<TemplateIds(const PlayerState&)> offensiveHeroIds;
+LEGIONS_HOOK(offensiveHeroIds, TemplateIds(const PlayerState&));
 
-inline constinit Hook<bool(const PlayerState&, uint64_t heroGuid)> inRealTimePool;
+LEGIONS_HOOK(inRealTimePool, bool(const PlayerState&, uint64_t heroGuid));
 
 /// The global buffs of the titles that the player wears.
-inline constinit Hook<std::vector<uint32_t>(const PlayerState&)> TitleGloablBuffIdL;
+LEGIONS_HOOK(TitleGloablBuffIdL, std::vector<uint32_t>(const PlayerState&));
 
 /// What is left of a hero on the present expedition; null when it has not fought there.
-inline constinit Hook<const cs_expedition_player_hero*(uint64_t heroGuid)> expeditionInfo;
+LEGIONS_HOOK(expeditionInfo, const cs_expedition_player_hero*(uint64_t heroGuid));
 
 /// The player has got the first hero of this id, for which there may be a timed gift to offer.
-inline constinit Hook<void(PlayerState&, uint16_t heroId)> firstOfItsKind;
+LEGIONS_HOOK(firstOfItsKind, void(PlayerState&, uint16_t heroId));
 
 }  // namespace legions::HeroHooks

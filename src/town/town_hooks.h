@@ -17,32 +17,31 @@ namespace TownHooks {
 
 /// The seconds for which the mystic shop stays. When a new one arrives, the shop raises the event, and the town places
 /// the merchant.
-inline constinit Hook<uint32_t()> mysticShopRemaining;
+LEGIONS_HOOK(mysticShopRemaining, uint32_t());
 inline Event<> eventMysticShopArrived;
 
 /// The NPC of the player's alliance talk task; 0 for none.
-inline constinit Hook<uint16_t()> allianceTalkNpc;
+LEGIONS_HOOK(allianceTalkNpc, uint16_t());
 
 /// Lists the characters under a tap on a player. While this is unfilled, taps pass through players.
-inline constinit Hook<void(const std::vector<Ref<RoomDu>>& hittedRoomDus)> showPlayerList;
+LEGIONS_HOOK(showPlayerList, void(const std::vector<Ref<RoomDu>>& hittedRoomDus));
 
 /// Opens the social window on its tab of mails.
-inline constinit Hook<void()> openMails;
+LEGIONS_HOOK(openMails, void());
 
 /// Whether the decisive war is open, so that its double points are announced.
-inline constinit Hook<bool()> isJueZhanOpen;
+LEGIONS_HOOK(isJueZhanOpen, bool());
 
 // The paid cards. Their icons are hidden while these are unfilled.
-inline constinit Hook<bool()> isMonthCard;
-inline constinit Hook<bool()> isBuyPerpetualCard;
+LEGIONS_HOOK(isMonthCard, bool());
+LEGIONS_HOOK(isBuyPerpetualCard, bool());
 inline Event<> eventCardUpdate;
 
 // Duels. The challenge state raises the events and fills the hooks.
 inline Event<const cs_player_id&> eventChallengeRequest;
 inline Event<const cs_challenge_response&> eventChallengeResponse;
-inline constinit Hook<void(uint32_t challengerId, bool accept, std::function<void(cs_error)> answered)>
-    ResponseChallenge;
-inline constinit Hook<void(std::function<void()> resultReported)> startChallenge;
+LEGIONS_HOOK(ResponseChallenge, void(uint32_t challengerId, bool accept, std::function<void(cs_error)> answered));
+LEGIONS_HOOK(startChallenge, void(std::function<void()> resultReported));
 
 }  // namespace TownHooks
 }  // namespace legions

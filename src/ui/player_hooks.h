@@ -14,17 +14,17 @@ struct GuidePosition {
     uint16_t index = 0;
 };
 
-inline constinit Hook<uint32_t(E_g_res_type)> resourceValue;
-inline constinit Hook<bool(E_g_function)> isFunctionUnlocked;
-inline constinit Hook<bool(E_g_function)> isFunctionDisabled;
-inline constinit Hook<bool(E_g_function)> isFunctionDisabledOrLocked;
-inline constinit Hook<void(E_g_function)> showFunctionLockTip;
-inline constinit Hook<void(E_g_function)> openFunction;
+LEGIONS_HOOK(resourceValue, uint32_t(E_g_res_type));
+LEGIONS_HOOK(isFunctionUnlocked, bool(E_g_function));
+LEGIONS_HOOK(isFunctionDisabled, bool(E_g_function));
+LEGIONS_HOOK(isFunctionDisabledOrLocked, bool(E_g_function));
+LEGIONS_HOOK(showFunctionLockTip, void(E_g_function));
+LEGIONS_HOOK(openFunction, void(E_g_function));
 
 /// Opens the window that tells where the resource can be had.
-inline constinit Hook<void(E_g_res_type)> traceResource;
+LEGIONS_HOOK(traceResource, void(E_g_res_type));
 
 /// None without a player, or after the last guide.
-inline constinit Hook<std::optional<GuidePosition>()> guidePosition;
+LEGIONS_HOOK(guidePosition, std::optional<GuidePosition>());
 
 }  // namespace legions::playerHooks

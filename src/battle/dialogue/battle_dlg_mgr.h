@@ -78,7 +78,7 @@ namespace BattleDlgHooks {
 
 /// Shows a story film, and calls back once when it has ended or was skipped. While this is unfilled, films are left
 /// out.
-inline constinit Hook<void(const std::string& name, std::function<void()> ended)> playFilm;
+LEGIONS_HOOK(playFilm, void(const std::string& name, std::function<void()> ended));
 
 }  // namespace BattleDlgHooks
 }  // namespace legions

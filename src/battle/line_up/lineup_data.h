@@ -33,7 +33,7 @@ struct LineupData : OpenData {
 
 namespace LineupHooks {
 /// The red dot that says that one of the player's heroes can be improved.
-inline constinit Hook<std::shared_ptr<HintSystem>(const HeroState&)> heroHint;
+LEGIONS_HOOK(heroHint, std::shared_ptr<HintSystem>(const HeroState&));
 }  // namespace LineupHooks
 
 }  // namespace legions

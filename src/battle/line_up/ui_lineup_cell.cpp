@@ -12,6 +12,7 @@
 #include "tables/rows.h"
 #include "ui/hints/ui_hint_handler.h"
 #include "ui/text/ui_text.h"
+#include "ui/widgets/buttons/leads_somewhere.h"
 #include "ui/windows/target_names.h"
 
 namespace legions {
@@ -45,6 +46,7 @@ public:
         const bool isMine = type == LineupType::Mine;
         hero_ = hero;
         canClick_ = canClick && type != LineupType::RichManPK;
+        tapIfItLeads(node(), canClick_ && CardHooks::openHeroDetails);
         heroInfo_->Initialize(hero, {.listen = isMine,
                                      .isRichManPK = type == LineupType::RichManPK,
                                      .showCostNum = true,
@@ -71,9 +73,7 @@ private:
                                         StringUtil::ToSize(std::to_string(hero_->level()), 18)));
     }
 
-    void showDetails() {
-        if (canClick_) CardHooks::openHeroDetails(hero_);
-    }
+    void showDetails() { CardHooks::openHeroDetails(hero_); }
 
     Ref<UI_HeroInfo> heroInfo_;
     Ref<Image> heroIcon_, rarityBottom_, rarityTop_;

@@ -114,7 +114,7 @@ namespace BattleHooks {
 /// The launch record is known, and nothing is shown yet. The presentation makes its camera and renderers here, and
 /// puts the listeners that are no components of the scene into `mgr.bf().listeners()`. The camera starts in the
 /// formation view when `isFormationView`.
-inline constinit Hook<void(BattleMgr& mgr, bool isFormationView)> initCommonResources;
+LEGIONS_HOOK(initCommonResources, void(BattleMgr& mgr, bool isFormationView));
 
 }  // namespace BattleHooks
 }  // namespace legions

@@ -19,7 +19,7 @@ int channelNumber();
 bool isSDKChannel();
 
 /// Where the updater keeps the resource package.
-inline constinit Hook<std::filesystem::path()> updatedResourceDirectory;
+LEGIONS_HOOK(updatedResourceDirectory, std::filesystem::path());
 /// The folder that holds "tables" and the battle scripts: the updater's, or else the one packed with the client.
 std::filesystem::path resourceDirectory();
 

@@ -59,12 +59,12 @@ private:
 namespace ReportHooks {
 
 /// Shows the text of a key in a box that calls `closed`; false when there is no box to show.
-inline constinit Hook<bool(const std::string& key, std::function<void()> closed)> showErrorBox;
-inline constinit Hook<void()> openLogViewer;
+LEGIONS_HOOK(showErrorBox, bool(const std::string& key, std::function<void()> closed));
+LEGIONS_PLATFORM_HOOK(openLogViewer, void());
 /// The context of the last loading screen, and when it was shown.
-inline constinit Hook<std::pair<std::string, std::string>()> lastLoadingScreen;
+LEGIONS_HOOK(lastLoadingScreen, std::pair<std::string, std::string>());
 /// The encoded `cs_battle_replay_info` of the running battle so far; empty outside a battle.
-inline constinit Hook<Bytes()> currentBattleField;
+LEGIONS_HOOK(currentBattleField, Bytes());
 
 }  // namespace ReportHooks
 }  // namespace legions

@@ -16,16 +16,16 @@ namespace SessionHooks {
 
 /// Builds the player's state. The server clock is already that of the snapshot, while `GameMgr::playerState` is still
 /// the last login's, if any.
-inline constinit Hook<std::shared_ptr<PlayerState>(cs_player_state& snapshot)> makePlayerState;
+LEGIONS_HOOK(makePlayerState, std::shared_ptr<PlayerState>(cs_player_state& snapshot));
 /// The new player state is in place: hints, chat and the like start afresh.
-inline constinit Hook<void()> snapshotAccepted;
+LEGIONS_HOOK(snapshotAccepted, void());
 /// After the callback or handler has run.
-inline constinit Hook<void(cs_request_type)> responseHandled;
-inline constinit Hook<void(cs_s_push_type)> pushHandled;
+LEGIONS_HOOK(responseHandled, void(cs_request_type));
+LEGIONS_HOOK(pushHandled, void(cs_s_push_type));
 /// Shows the floating message for an error code that every request may get.
-inline constinit Hook<void(const std::string& key)> showCommonTip;
+LEGIONS_HOOK(showCommonTip, void(const std::string& key));
 /// Once for each lost connection.
-inline constinit Hook<void()> disconnected;
+LEGIONS_HOOK(disconnected, void());
 
 }  // namespace SessionHooks
 }  // namespace legions

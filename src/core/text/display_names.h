@@ -12,9 +12,9 @@ namespace legions {
 struct g_guide;
 
 /// The name key of a reward, by its type and id.
-inline constinit Hook<std::string(uint32_t type, uint32_t id)> rewardNameKey;
+LEGIONS_HOOK(rewardNameKey, std::string(uint32_t type, uint32_t id));
 /// Its rarity; 0 for a type that has none.
-inline constinit Hook<int(uint32_t type, uint32_t id)> rewardRarity;
+LEGIONS_HOOK(rewardRarity, int(uint32_t type, uint32_t id));
 
 namespace StringUtil {
 

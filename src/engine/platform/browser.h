@@ -11,6 +11,6 @@ namespace legions {
 bool openInBrowser(const std::string& address);
 
 /// While filled, as in a test, it takes the browser's place.
-inline constinit Hook<void(const std::string& address)> browserStandIn;
+LEGIONS_TEST_HOOK(browserStandIn, void(const std::string& address));
 
 }  // namespace legions

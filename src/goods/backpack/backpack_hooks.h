@@ -13,16 +13,16 @@ class Node;
 namespace BackpackHooks {
 
 /// The heroes of the player's legion, in their order; a test may fill it with others.
-inline constinit Hook<std::vector<HeroPtr>()> OnLegionHeros;
+LEGIONS_HOOK(OnLegionHeros, std::vector<HeroPtr>());
 
 /// Open "UI_HeroEducate", "UI_HeroEquipEducate" and "UI_HeroTreasureEducate" at the tab of this function.
-inline constinit Hook<void(const HeroPtr&, E_g_function tab)> educateHero;
-inline constinit Hook<void(const HeroPtr&, E_g_hero_equip_type, E_g_function tab)> educateEquip;
-inline constinit Hook<void(const HeroPtr&, E_g_hero_magic_weapon_slot, E_g_function tab)> educateTreasure;
+LEGIONS_HOOK(educateHero, void(const HeroPtr&, E_g_function tab));
+LEGIONS_HOOK(educateEquip, void(const HeroPtr&, E_g_hero_equip_type, E_g_function tab));
+LEGIONS_HOOK(educateTreasure, void(const HeroPtr&, E_g_hero_magic_weapon_slot, E_g_function tab));
 
 /// Shows equipment, a treasure or a jade's item under `panel`, in place of the backpack's own summary. It is called
 /// for each selection with the same panel.
-inline constinit Hook<void(Node& panel, const std::shared_ptr<IComItemInfo>& thing)> showGearDetails;
+LEGIONS_HOOK(showGearDetails, void(Node& panel, const std::shared_ptr<IComItemInfo>& thing));
 
 }  // namespace BackpackHooks
 }  // namespace legions

@@ -18,8 +18,12 @@ using Function = E_g_function;
 
 const auto legion = BackpackHooks::OnLegionHeros.fill([] { return BattleArrays::current().OnLegionHeros(); });
 
-/// Opens the window and gives true, if this hero can use the material.
-using Shortcut = bool (*)(const HeroPtr&);
+struct Shortcut {
+    /// Opens the window and gives true, if this hero can use the material.
+    bool (*open)(const HeroPtr&);
+    /// Which opens it.
+    const HookBase& hook;
+};
 
 bool toBreakthrough(const HeroPtr& hero) {
     if (hero->growth<HeroBreakthrough>().CanStageUpgradeLimit() != HeroBreakthrough::E_CanUpgradeStage::OK)
@@ -63,20 +67,24 @@ bool toTreasureStage(const HeroPtr& hero) {
 }
 
 const std::map<E_g_item_type, Shortcut> kShortcuts = {
-    {E_g_item_type::hero_upgrade, toBreakthrough},
-    {E_g_item_type::hero_destiny, toDestiny},
-    {E_g_item_type::hero_equip_cultivate, toCultivation},
-    {E_g_item_type::hero_equip_inlay, toInlay},
-    {E_g_item_type::hero_magic_weapon_break, toTreasureStage},
+    {E_g_item_type::hero_upgrade, {toBreakthrough, BackpackHooks::educateHero}},
+    {E_g_item_type::hero_destiny, {toDestiny, BackpackHooks::educateHero}},
+    {E_g_item_type::hero_equip_cultivate, {toCultivation, BackpackHooks::educateEquip}},
+    {E_g_item_type::hero_equip_inlay, {toInlay, BackpackHooks::educateEquip}},
+    {E_g_item_type::hero_magic_weapon_break, {toTreasureStage, BackpackHooks::educateTreasure}},
 };
 
 }  // namespace
 
-bool TryGotoEducate(E_g_item_type type) {
+bool HasEducateShortcut(E_g_item_type type) {
     const auto shortcut = kShortcuts.find(type);
-    if (shortcut == kShortcuts.end()) return false;
+    return shortcut != kShortcuts.end() && shortcut->second.hook.filled();
+}
+
+bool TryGotoEducate(E_g_item_type type) {
+    if (!HasEducateShortcut(type)) return false;
     for (const HeroPtr& hero : BackpackHooks::OnLegionHeros()) {
-        if (shortcut->second(hero)) return true;
+        if (kShortcuts.at(type).open(hero)) return true;
     }
     UIDlgMgr::showMessage("ui_failTips_backpack_canNotGoto");
     return true;

@@ -64,6 +64,6 @@ private:
 };
 
 /// The goods of the activity mall, which make a page of their own while that activity runs.
-inline constinit Hook<std::vector<GoodsPtr>(PlayerState&)> activityMallGoods;
+LEGIONS_HOOK(activityMallGoods, std::vector<GoodsPtr>(PlayerState&));
 
 }  // namespace legions

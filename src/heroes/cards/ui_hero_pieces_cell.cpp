@@ -23,7 +23,9 @@ void UI_HeroPiecesCell::Initialize(std::shared_ptr<ItemSeRSData> data) {
     if (!piece) return;
 
     itemCell_->InitByItem(ItemNeed(PlayerState::current(), piece->id(), piece->compoundNeedCnt()));
-    itemCell_->Events().AddEvent(PointerEventKind::Click, [id = piece->id()] { CardHooks::openPieceRecovery(id); });
+    // Without the recovery window, a tap shows the piece's tips as any item cell's does.
+    if (CardHooks::openPieceRecovery)
+        itemCell_->Events().AddEvent(PointerEventKind::Click, [id = piece->id()] { CardHooks::openPieceRecovery(id); });
     ItemHint* hint = ItemsHint::current().hintOf(*piece).get();
     hintIcon_->setActive(hint && hint->IsHint);
     if (hint) hint->OnHintStateChange.subscribe(&following_, [this, hint] { hintIcon_->setActive(hint->IsHint); });

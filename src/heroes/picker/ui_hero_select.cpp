@@ -6,6 +6,7 @@
 #include "heroes/cards/ui_hero_small_card.h"
 #include "heroes/cards/ui_herolist_cell_card.h"
 #include "heroes/collections/card_book.h"
+#include "ui/widgets/buttons/leads_somewhere.h"
 #include "ui/widgets/toggles/ui_toggle.h"
 #include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
@@ -116,8 +117,13 @@ void UI_HeroSelect::OnListItemInit(Node& cell, int index) {
     UI_HeroSeRSList::OnListItemInit(cell, index);
     if (!hasIndex(index)) return;
     const auto& item = cell.get<UI_HerolistCellCard>();
-    if (UI_HeroSmallCard* card = item.HeroCard())
+    // A card of the card book is taken out by a tap, and only shown while there is nothing to take it out with.
+    const bool leads = !showsCardBook() || CardHooks::openCardBookTakeout;
+    tapIfItLeads(cell, leads);
+    if (UI_HeroSmallCard* card = item.HeroCard()) {
         card->node().setName(forceGuide::getName_HeroSelect_Hero(item.Data->State->hero_id()));
+        tapIfItLeads(card->node(), leads);
+    }
 }
 
 void UI_HeroSelect::OnListItemClick(RSListItem<HeroSeRSData>& cell) {

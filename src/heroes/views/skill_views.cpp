@@ -6,6 +6,7 @@
 #include "heroes/model/hero_state.h"
 #include "tables/rows.h"
 #include "ui/text/sprite_gray.h"
+#include "ui/widgets/buttons/leads_somewhere.h"
 
 namespace legions {
 
@@ -27,6 +28,7 @@ void UIHeroSkill::Init(uint32_t skillId, bool isActive, uint8_t level) {
     isActive_ = isActive;
     info_->setActive(skill_ != nullptr);
     empty_->setActive(skill_ == nullptr);
+    tapIfItLeads(node(), skill_ && CardHooks::openSkillDesc);
     if (!skill_) return;
     showFrame(HeroState::isMonsterSkill(skillId));
     icon_->setSprite(Sprite::named(skill_->icon));

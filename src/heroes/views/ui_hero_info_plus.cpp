@@ -5,6 +5,7 @@
 #include "heroes/model/hero_state.h"
 #include "heroes/views/ui_hero_info.h"
 #include "heroes/views/ui_hero_passively_skills.h"
+#include "ui/widgets/buttons/leads_somewhere.h"
 
 namespace legions {
 
@@ -12,6 +13,7 @@ LEGIONS_COMPONENT(UI_HeroInfoPlus);
 
 void UI_HeroInfoPlus::describe(Fields& f) {
     f.field("HeroInfo", heroInfo_);
+    f.field("HeroCard", cardButton_);
     f.field("HeroCardLoader", heroCard_);
     f.field("Skills", skills_);
     f.method("OnHeroCardClick", &UI_HeroInfoPlus::OnHeroCardClick);
@@ -22,6 +24,7 @@ void UI_HeroInfoPlus::Init(HeroPtr hero) {
     heroInfo_->Initialize(h_);
     heroCard_->Initialize(h_, false, true, false);
     skills_->Initialize(h_);
+    tapIfItLeads(*cardButton_, CardHooks::openHeroDetails.filled());
 }
 
 // The details window must not offer what only the owner may do, so it is shown a copy that belongs to no one.

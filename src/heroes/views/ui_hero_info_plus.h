@@ -22,6 +22,7 @@ private:
 
     HeroPtr h_;
     Ref<UI_HeroInfo> heroInfo_;
+    Ref<Node> cardButton_;
     Ref<UI_HeroCard> heroCard_;
     Ref<UI_Hero_PassivelySkills> skills_;
 };

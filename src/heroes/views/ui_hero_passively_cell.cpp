@@ -11,6 +11,7 @@
 #include "tables/table_util.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/text/ui_text.h"
+#include "ui/widgets/buttons/leads_somewhere.h"
 
 namespace legions {
 
@@ -100,8 +101,8 @@ void UI_HeroPassivelyCell::OnUpdate() {
     const int skyEyeStage = TableUtil::GetGlobalVarInt(E_g_global_var::hero_skill_passively_unlock_4_need_hero_stage);
     const bool open = IsSkyEyeSlot_ ? hero_->stage() >= skyEyeStage : isUnlock_;
     lock_->setActive(!open && !settings_.isguide);
-    skyEyeBtn_->setActive(settings_.isShowEyeBtn && IsSkyEyeSlot_ && IsSkyEyeUnlock() && hero_->haveOwned() &&
-                          CardHooks::openSkyEye);
+    showIfItLeads(*skyEyeBtn_, settings_.isShowEyeBtn && IsSkyEyeSlot_ && IsSkyEyeUnlock() && hero_->haveOwned() &&
+                                   CardHooks::openSkyEye);
     lockDesc_->setActive(!isUnlock_);
     if (!isUnlock_)
         lockDesc_->format("ui_passively_skill_lockdesc", int{HeroPassiveSkills::GetPassivelySkillUnlockStage(slot_)});
@@ -112,8 +113,8 @@ void UI_HeroPassivelyCell::OnUpdate() {
     if (limitDesc_) limitDesc_->setActive(false);
 
     const bool belowTop = skillInfo_.skill_level < HeroUtil::GetSkillMaxLevel(skillInfo_.skill_id);
-    upDate_->setActive(open && settings_.isUpdateBtn && skillInfo_.skill_id != 0 && hero_->haveOwned() && belowTop &&
-                       CardHooks::openSkillLevelUp);
+    showIfItLeads(*upDate_, open && settings_.isUpdateBtn && skillInfo_.skill_id != 0 && hero_->haveOwned() &&
+                                belowTop && CardHooks::openSkillLevelUp);
     gradeBg_->setActive(false);
     showName();
 }

@@ -11,6 +11,7 @@
 #include "tables/rows.h"
 #include "tables/table_util.h"
 #include "ui/text/ui_text.h"
+#include "ui/widgets/buttons/leads_somewhere.h"
 #include "ui/widgets/lists/cells.h"
 #include "ui/windows/ui_window_mgr.h"
 
@@ -67,8 +68,8 @@ private:
         aptitude_->Initialize(hero_->heroStat());
         InitHeroSkill();
         traceDoor_->setActive(param.showTrace);
-        detailsDoor_->setActive(param.showTrace && CardHooks::openHeroDetails);
-        commentDoor_->setActive(param.showTrace && CardHooks::openHeroComment);
+        showIfItLeads(*detailsDoor_, param.showTrace && CardHooks::openHeroDetails);
+        showIfItLeads(*commentDoor_, param.showTrace && CardHooks::openHeroComment);
     }
 
     void InitHeroSkill() {

@@ -16,10 +16,10 @@ namespace OpeningHooks {
 using Ended = std::function<void()>;
 
 /// As the cut-scene of role creation: no scene event, and not kept on the screen.
-inline constinit Hook<void(const std::string& name, Ended ended)> playCutScene;
-inline constinit Hook<void(Node& parent, Ended ended)> showBeforeFirstStory;
+LEGIONS_HOOK(playCutScene, void(const std::string& name, Ended ended));
+LEGIONS_HOOK(showBeforeFirstStory, void(Node& parent, Ended ended));
 /// The second part of the opening story.
-inline constinit Hook<void(Node& parent, Ended ended)> showFirstStory;
+LEGIONS_HOOK(showFirstStory, void(Node& parent, Ended ended));
 
 /// Plays a part and then goes on; or goes on at once, while nobody has filled it.
 template <class Part, class... Args>

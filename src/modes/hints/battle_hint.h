@@ -9,7 +9,7 @@ namespace legions {
 class BattleHint final : public HintSystem {
 public:
     /// Each mode adds its node here.
-    static inline constinit Hook<void(BattleHint&)> addModes;
+    LEGIONS_MEMBER_HOOK(addModes, void(BattleHint&));
     using HintSystem::addChild;
 
     BattleHint();

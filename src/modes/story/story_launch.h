@@ -14,6 +14,6 @@ class StoryBattleState;
 size_t npcHeroSlot(std::span<const uint16_t> lineUp, uint16_t npcHeroId, bool isBeginner);
 
 /// Enters the formation screen of this battle with the player's saved line-up.
-inline constinit Hook<void(const std::shared_ptr<StoryBattleState>&)> launchStoryBattle;
+LEGIONS_HOOK(launchStoryBattle, void(const std::shared_ptr<StoryBattleState>&));
 
 }  // namespace legions

@@ -17,10 +17,10 @@ std::string Battle10014GuideKey();
 namespace legions::StoryHooks {
 
 /// The limited-time offer that the guide's last task has brought, to be shown after a rewarded story battle.
-inline constinit Hook<std::optional<OpenWindowParam>()> limitedTimeOffer;
+LEGIONS_HOOK(limitedTimeOffer, std::optional<OpenWindowParam>());
 
 /// The window that tells of a merchant who has come to town and of whom the player has not been told, to be opened
 /// there after a won story battle; none when no merchant has come.
-inline constinit Hook<std::optional<OpenWindowParam>()> merchantNotice;
+LEGIONS_HOOK(merchantNotice, std::optional<OpenWindowParam>());
 
 }  // namespace legions::StoryHooks

@@ -9,7 +9,7 @@ namespace legions {
 cs_rewards levelReportOf(const cs_rewards_sweep& sweeps);
 
 /// Tells of the mystic merchant, if a fight has just brought him to town.
-inline constinit Hook<void()> offerMysticShop;
+LEGIONS_HOOK(offerMysticShop, void());
 
 inline void CheckAndOpenMysticStore() {
     offerMysticShop();

@@ -6,6 +6,6 @@
 namespace legions {
 
 /// Enters the formation screen of this practice battle.
-inline constinit Hook<void(const g_battle_study&)> launchStudy;
+LEGIONS_HOOK(launchStudy, void(const g_battle_study&));
 
 }  // namespace legions

@@ -14,6 +14,6 @@ using ActivityArguments = std::vector<ActivityArgument>;
 
 /// The platform's side of the SDK: calls a method of the current activity by name, and gives its text result, if it
 /// has one. The platform fills this; a test may take its place for a while.
-inline constinit Hook<std::string(const std::string& method, const ActivityArguments&)> currentActivity;
+LEGIONS_HOOK(currentActivity, std::string(const std::string& method, const ActivityArguments&));
 
 }  // namespace legions

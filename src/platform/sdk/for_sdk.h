@@ -59,7 +59,7 @@ void checkBindAccount();
 std::string getDirveInfo();
 /// Asks the platform for announcements of its own, which it shows itself at the start of the login. The desktop has
 /// none, and leaves it unfilled.
-inline constinit Hook<void()> getAnnouncementInfo;
+LEGIONS_HOOK(getAnnouncementInfo, void());
 std::string getSdkChannel();
 void showFloatView();
 void closeFloatView();
@@ -74,7 +74,7 @@ struct Party {
     std::string name;
 };
 /// The player's alliance, if any.
-inline constinit Hook<std::optional<Party>()> currentParty;
+LEGIONS_HOOK(currentParty, std::optional<Party>());
 /// "-1" stands for the player's present level.
 ExtendInfoSubmit getExtendInfoSubmit(const std::string& roleLevel = "-1");
 /// `type` is "register", "createRole", "enterServer", "onLogin", "levelUp", "exitServer" or "gameExit".
@@ -110,7 +110,7 @@ void getTextFromClipboard();
 // Tracking and statistics. This channel has no use for them: they only reach `analytics`, which it leaves unfilled.
 using EventArgs = std::vector<FormatArg>;
 enum class achievementType { lv, stage };
-inline constinit Hook<void(const std::string& service, const std::string& event, const EventArgs&)> analytics;
+LEGIONS_PLATFORM_HOOK(analytics, void(const std::string& service, const std::string& event, const EventArgs&));
 void extendInfoSubmit(SDKTrackEvent event, const EventArgs& arguments = {});
 void UnlockAchievements(achievementType type, int value);
 void AppsFlyerTrackRichEvent(const std::string& info, const std::string& type, const std::string& payExtInfo);

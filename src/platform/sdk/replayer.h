@@ -20,7 +20,7 @@ public:
     Routine WaitForMixTime();
 
     /// For a platform's recorder to fill. Stopping without a preview is `PlatformHooks::stopRecording`.
-    static inline constinit Hook<void()> DoRecordOrStop;
+    LEGIONS_MEMBER_PLATFORM_HOOK(DoRecordOrStop, void());
 
 private:
     bool isWaitingForMixTime_ = false;

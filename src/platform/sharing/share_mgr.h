@@ -15,7 +15,7 @@ class ShareCard;
 class ShareMgr final : public Component {
 public:
     /// Makes a hero's card under the node, without listening, effect or gift mark.
-    static inline constinit Hook<Ref<Node>(uint16_t heroId, Node& parent)> makeHeroCard;
+    LEGIONS_MEMBER_HOOK(makeHeroCard, Ref<Node>(uint16_t heroId, Node& parent));
 
     /// Empty until the main interface is there, as in the first battle.
     static Ref<ShareMgr> inst();

@@ -36,7 +36,7 @@ public:
     bool Equals(const SeRSData& other) const override;
 
     /// The kind of a thing that is no item; the feature that owns such things tells.
-    static inline constinit Hook<ItemSeRSType(const IComItemInfo& thing)> kindOf;
+    LEGIONS_MEMBER_HOOK(kindOf, ItemSeRSType(const IComItemInfo& thing));
 
     /// By kind, with mounts first and fillers last; then by rarity, id, guid and wearer, each descending.
     static int SortComparison(const ItemSeRSData& a, const ItemSeRSData& b);
@@ -56,7 +56,7 @@ public:
     UIItem& ItemCell() const { return *itemCell_; }
 
     /// Shows a thing that is no item in the cell, which the feature that owns such things fills.
-    static inline constinit Hook<void(UI_ItemCell& cell, const ItemSeRSData& data)> showThingOfFeature;
+    LEGIONS_MEMBER_HOOK(showThingOfFeature, void(UI_ItemCell& cell, const ItemSeRSData& data));
 
     void describe(Fields& f) override;
 

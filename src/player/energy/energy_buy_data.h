@@ -14,6 +14,6 @@ struct EnergyData : OpenData {
 void openEnergyBuy(E_g_energy_type type);
 
 /// The alliance's maze sells further tries.
-inline constinit Hook<void()> buyMazeTries;
+LEGIONS_HOOK(buyMazeTries, void());
 
 }  // namespace legions

@@ -67,10 +67,10 @@ const std::string& GetIcon(E_g_function function);
 void SetSprite(Image& image, E_g_function function);
 
 /// The town walks the avatar to this NPC.
-inline constinit Hook<void(uint16_t npcId)> moveToNpc;
+LEGIONS_HOOK(moveToNpc, void(uint16_t npcId));
 
 /// Opens the window that tells where experience can be had.
-inline constinit Hook<void()> tracePlayerExp;
+LEGIONS_HOOK(tracePlayerExp, void());
 
 }  // namespace FuncUtil
 }  // namespace legions

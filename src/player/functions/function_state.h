@@ -44,13 +44,13 @@ inline bool FuncIsOpen(const PlayerState& player, E_g_function function) {
 namespace FunctionHooks {
 
 /// The stage and index of the player's present guide; none once the guide line is finished.
-inline constinit Hook<std::optional<std::pair<uint8_t, uint16_t>>(const PlayerState&)> guidePosition;
+LEGIONS_HOOK(guidePosition, std::optional<std::pair<uint8_t, uint16_t>>(const PlayerState&));
 
 /// Whether what the player has paid opens a function ahead of its level.
-inline constinit Hook<bool(const PlayerState&, E_g_function)> openedByPayment;
+LEGIONS_HOOK(openedByPayment, bool(const PlayerState&, E_g_function));
 
 /// A function has opened after the login; before `EventUpdate`.
-inline constinit Hook<void(E_g_function)> functionUnlocked;
+LEGIONS_HOOK(functionUnlocked, void(E_g_function));
 
 }  // namespace FunctionHooks
 }  // namespace legions

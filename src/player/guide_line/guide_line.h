@@ -54,10 +54,10 @@ private:
 namespace GuideHooks {
 
 /// The world map has been entered: goes to the story battle of this task and opens its window.
-inline constinit Hook<void(const g_guide& task)> showStoryBattle;
+LEGIONS_HOOK(showStoryBattle, void(const g_guide& task));
 
 /// A stage has been completed, and its battle buffs count from now on: the heroes' power is due.
-inline constinit Hook<void(PlayerState&)> stageCompleted;
+LEGIONS_HOOK(stageCompleted, void(PlayerState&));
 
 }  // namespace GuideHooks
 }  // namespace legions

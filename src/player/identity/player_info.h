@@ -62,11 +62,11 @@ private:
 namespace IdentityHooks {
 
 /// Once for every level gained, in rising order.
-inline constinit Hook<void(int level)> levelReached;
-inline constinit Hook<void(int vip)> vipReached;
+LEGIONS_HOOK(levelReached, void(int level));
+LEGIONS_HOOK(vipReached, void(int vip));
 
 /// The new record is in place and no event has been raised yet: the time to look at unlocks.
-inline constinit Hook<void(PlayerState&)> replaced;
+LEGIONS_HOOK(replaced, void(PlayerState&));
 
 }  // namespace IdentityHooks
 }  // namespace legions

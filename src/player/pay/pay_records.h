@@ -37,7 +37,7 @@ struct PlatformOrder {
     std::string description;
 };
 
-inline constinit Hook<void(const PlatformOrder&)> startPlatformPayment;
+LEGIONS_HOOK(startPlatformPayment, void(const PlatformOrder&));
 
 /// What the player has paid for, and the VIP standing that it has brought.
 class PayRecords : public Owner {

@@ -15,8 +15,8 @@ public:
     LEGIONS_MEMBER_ENUM(EnumGetVoucherTask, int, AlreadyGetRewards, NotComplete, Ok);
 
     /// Progress that other features know: the last story chapter wholly won, and the floor of the climb.
-    static inline constinit Hook<uint32_t(const PlayerState&)> StoryBattleStageID_Normal;
-    static inline constinit Hook<uint32_t(const PlayerState&)> climbId;
+    LEGIONS_MEMBER_HOOK(StoryBattleStageID_Normal, uint32_t(const PlayerState&));
+    LEGIONS_MEMBER_HOOK(climbId, uint32_t(const PlayerState&));
 
     VoucherTaskState(PlayerState& player, const cs_voucher_task& record);
 

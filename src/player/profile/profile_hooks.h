@@ -14,17 +14,17 @@ class HintSystem;
 namespace ProfileHooks {
 
 // The platform SDK. A photo is answered by a message to the node "UI_TakePhotoOrPick".
-inline constinit Hook<void()> takePhoto;
-inline constinit Hook<void()> pickPhoto;
-inline constinit Hook<void()> logout;
-inline constinit Hook<void()> bindUser;
+LEGIONS_HOOK(takePhoto, void());
+LEGIONS_HOOK(pickPhoto, void());
+LEGIONS_HOOK(logout, void());
+LEGIONS_HOOK(bindUser, void());
 
 /// The cost of the attacking line-up, and the most that it may be.
-inline constinit Hook<std::pair<int, int>()> battleCost;
-inline constinit Hook<void(uint32_t playerId)> showLineUp;
+LEGIONS_HOOK(battleCost, std::pair<int, int>());
+LEGIONS_HOOK(showLineUp, void(uint32_t playerId));
 
 /// The red dot of the pay store.
-inline constinit Hook<std::shared_ptr<HintSystem>()> payHint;
+LEGIONS_HOOK(payHint, std::shared_ptr<HintSystem>());
 
 }  // namespace ProfileHooks
 }  // namespace legions

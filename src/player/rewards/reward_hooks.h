@@ -15,20 +15,20 @@ struct cs_rewards_sweep;
 namespace RewardHooks {
 
 /// Whether the platform can share pictures, and the preview of one that shows this hero.
-inline constinit Hook<bool()> canShare;
-inline constinit Hook<void(uint16_t heroId)> shareHero;
+LEGIONS_HOOK(canShare, bool());
+LEGIONS_HOOK(shareHero, void(uint16_t heroId));
 
 /// The main screen flies the item to the function's button, with a quartic ease-in, and then calls `arrived`.
-inline constinit Hook<void(E_g_function, Node& item, float seconds, float delay, std::function<void()> arrived)>
-    flyToFuncButton;
+LEGIONS_HOOK(flyToFuncButton,
+             void(E_g_function, Node& item, float seconds, float delay, std::function<void()> arrived));
 
 /// The highest level that a hero can reach at the player's level.
-inline constinit Hook<int(int playerLevel)> heroMaxLevel;
+LEGIONS_HOOK(heroMaxLevel, int(int playerLevel));
 /// Shows a hero, as the table has it, on the "UI_HeroCard" under `card`.
-inline constinit Hook<void(Node& card, uint16_t heroId)> showHeroCard;
+LEGIONS_HOOK(showHeroCard, void(Node& card, uint16_t heroId));
 
 /// Opens "UI_Sweep" as the presentation of opened boxes.
-inline constinit Hook<void(const cs_rewards_sweep&)> showOpenedBoxes;
+LEGIONS_HOOK(showOpenedBoxes, void(const cs_rewards_sweep&));
 
 }  // namespace RewardHooks
 }  // namespace legions

@@ -33,12 +33,11 @@ struct TalkData : OpenData {
 std::string DoContentSpecialKey(std::string_view key);
 
 /// Plays the card animation of that name under `stage`. While this is unfilled such a line is shown as any other.
-inline constinit Hook<void(Node& stage, const std::string& type, std::shared_ptr<Texture> portrait,
-                           std::function<void()> ended)>
-    playCardAction;
+LEGIONS_HOOK(playCardAction, void(Node& stage, const std::string& type, std::shared_ptr<Texture> portrait,
+                                  std::function<void()> ended));
 
 /// Presents a hero after a line.
-inline constinit Hook<void(uint16_t heroId, bool isSceneEventWindow, std::function<void()> finished)> showHero;
+LEGIONS_HOOK(showHero, void(uint16_t heroId, bool isSceneEventWindow, std::function<void()> finished));
 
 }  // namespace UI_Talk
 }  // namespace legions

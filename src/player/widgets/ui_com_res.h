@@ -21,8 +21,8 @@ enum class ComResListenType { Energy, Res, None, Number };
 LEGIONS_ENUM(NumberType, int, maze);
 
 /// The alliance's maze tells how many tries are left, and gives the event that follows a purchase of more.
-inline constinit Hook<int()> mazeTriesLeft;
-inline constinit Hook<Event<>*()> eventPlayerNumberUpdate;
+LEGIONS_HOOK(mazeTriesLeft, int());
+LEGIONS_HOOK(eventPlayerNumberUpdate, Event<>*());
 
 /// An amount beside its icon. `<UI_ComRes/>` is a bare one, for prices; `<ResBar follows="money"/>` is one on a plate
 /// that follows the player's purse by itself. A `KeyPart type` is an E_g_res_type, or the number of one.

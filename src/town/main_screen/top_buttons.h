@@ -43,6 +43,6 @@ struct TopButtonKind {
 void addTopButton(TopButton button);
 
 /// A top bar has been made: the time for `addTopButton`.
-inline constinit Hook<void()> topBarCreated;
+LEGIONS_HOOK(topBarCreated, void());
 
 }  // namespace legions

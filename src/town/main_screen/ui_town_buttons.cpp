@@ -6,6 +6,7 @@
 #include "tables/rows.h"
 #include "town/main_screen/ui_func_btn_group.h"
 #include "town/town_hooks.h"
+#include "ui/widgets/buttons/leads_somewhere.h"
 
 namespace legions {
 namespace {
@@ -41,7 +42,7 @@ void UI_TownButtons::onCreate() {
     inst_ = this;
     for (const Group group : {Group::town_bottom, Group::town_right, Group::town_top})
         GetGroup(group)->Initialize(group);
-    mailButton_->setActive(static_cast<bool>(TownHooks::openMails));
+    showIfItLeads(*mailButton_, TownHooks::openMails.filled());
 }
 
 Ref<UI_FuncBtnGroup> UI_TownButtons::GetGroup(Group group) const {

@@ -105,8 +105,8 @@ private:
 namespace WorldMapHooks {
 
 /// The siege war adds a city's phase, owner and buttons to its marker's face, and its marks to the city's list cell.
-inline constinit Hook<void(Node& face, const g_alliance_battle_city&)> cityMarkerMade;
-inline constinit Hook<void(Node& part, const g_alliance_battle_city&)> cityCellMade;
+LEGIONS_HOOK(cityMarkerMade, void(Node& face, const g_alliance_battle_city&));
+LEGIONS_HOOK(cityCellMade, void(Node& part, const g_alliance_battle_city&));
 
 }  // namespace WorldMapHooks
 }  // namespace legions

@@ -12,7 +12,7 @@ class TextureLoader;
 class UIText;
 
 /// How far the scenes of the change under way are loaded, from 0 to 1; none while no scene is loading.
-inline constinit Hook<std::optional<float>()> sceneLoadingProgress;
+LEGIONS_HOOK(sceneLoadingProgress, std::optional<float>());
 
 /// A picture with a tip and a progress bar, over everything but the boxes.
 class LoadingScreen final : public Component {

@@ -10,10 +10,10 @@ namespace legions {
 
 /// Filled by the town: adds a character model of the type `ForRendertexture` to the node and builds the record's
 /// character with it.
-inline constinit Hook<Ref<Component>(const cs_room_du_info&, Node&)> buildPreviewCharacter;
+LEGIONS_HOOK(buildPreviewCharacter, Ref<Component>(const cs_room_du_info&, Node&));
 
 /// Filled by the town: the record of a character in the present room; null when there is no room or no such character.
-inline constinit Hook<const cs_room_du_info*(uint32_t duId)> findRoomCharacter;
+LEGIONS_HOOK(findRoomCharacter, const cs_room_du_info*(uint32_t duId));
 
 /// A preview of players' characters. Those placed earlier stay until the preview is destroyed.
 class CharacterRenderTexture : public ModelRenderTexture {

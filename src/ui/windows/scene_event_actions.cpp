@@ -1,4 +1,5 @@
-// The scene events that need no more than a name. The others are registered by their features.
+// The scene events that need no more than a name. The others are registered by their features, and an event whose
+// window is not built yet (the launch benefits, the amassing notices) has no row: it is not posted.
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
@@ -21,15 +22,12 @@ void flyTitle(const Argument& record) {
 }
 
 const UIScene::EventAction actions[] = {
-    {Type::launch_benefits, AtOnce, [](const Argument&) { UIWindowMgr::open("UI_LaunchBenefits"); }},
     {Type::title_new, WhenReported, flyTitle},
     {Type::function_unlocked_guide, WhenReported, startForceGuide},
     {Type::guide_force, WhenReported, startForceGuide},
     {Type::guide_force_after_talk_start, WhenReported, startForceGuide},
     {Type::mount_first, WhenReported, startForceGuide},
     {Type::pay_push, AtOnce, openNamedWindow},
-    {Type::amass_aimprogress_change_notify, WhenReported,
-     [](const Argument&) { UIWindowMgr::open_sceneEventWindow("UI_AmassNotifyList"); }},
 };
 
 }  // namespace

@@ -20,19 +20,19 @@ protected:
 };
 
 /// Null while there is no panel.
-inline constinit Hook<GroupChatPanel*()> groupChat;
+LEGIONS_HOOK(groupChat, GroupChatPanel*());
 
 /// Starts a forced guide, which reports the scene event finished when it ends.
-inline constinit Hook<void(const std::string& sequence)> startForceGuide;
-inline constinit Hook<bool()> isForceGuiding;
+LEGIONS_HOOK(startForceGuide, void(const std::string& sequence));
+LEGIONS_HOOK(isForceGuiding, bool());
 
 /// The town scene has been made and is about to be shown: the moment to queue its first events.
-inline constinit Hook<void()> townSceneCreated;
+LEGIONS_HOOK(townSceneCreated, void());
 
 /// The first step of the full reset, which comes also while there is no window manager.
-inline constinit Hook<void()> resetSharing;
+LEGIONS_HOOK(resetSharing, void());
 
 /// The full reset has closed all windows and dialogs; features stop and hide what they show outside of those.
-inline constinit Hook<void()> reset;
+LEGIONS_HOOK(reset, void());
 
 }  // namespace legions::windowHooks

@@ -6,6 +6,7 @@
 #include "resources/asset_bundle_mgr.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/sound/ui_sound_mgr.h"
+#include "ui/windows/scene_event_actions.h"
 #include "ui/windows/ui_window.h"
 #include "ui/windows/ui_window_mgr.h"
 #include "ui/windows/window_hooks.h"
@@ -93,6 +94,8 @@ void UIWindowMgr::SceneLevel::setActive(bool active) const {
 }
 
 void UIWindowMgr::UISceneEvent_add(UIScene::EventType type, Argument param) {
+    // An event of a feature that is not built yet has no action: it would only wait its turn to log that.
+    if (!hasSceneEventAction(type)) return;
     if (const Ref<UIScene> scene = town()) scene->addEvent(false, type, std::move(param));
 }
 

@@ -7,6 +7,7 @@
 #include "base/system/files.h"
 #include "base/text/strings.h"
 #include "engine/platform/display.h"
+#include "engine/runtime/scenes.h"
 #include "engine/ui/screen.h"
 #include "support/base/folders.h"
 #include "support/engine/text_check.h"
@@ -60,6 +61,21 @@ GalleryEntry::GalleryEntry(const std::string& templateName, Visit visit) {
 std::map<std::string, GalleryEntry::Visit>& GalleryEntry::all() {
     static std::map<std::string, Visit> entries;
     return entries;
+}
+
+void Gallery::logIn(const std::string& account) {
+    if (revisits && loggedIn_ == account) {
+        UIDlgMgr::hideMessageBox();
+        UIDlgMgr::HideMessageBoxWithIgnore();
+        UIDlgMgr::hideMessage();
+        UIDlgMgr::hideLoading();
+        UIWindowMgr::hideTips();
+        UIWindowMgr::closeAll();
+        return settle();
+    }
+    GameClient::logIn(account);
+    loggedIn_ = account;
+    firstScene_ = Scenes::current();
 }
 
 void Gallery::visit(const std::string& name, const ScreenSize& size) {

@@ -27,6 +27,11 @@ public:
     static constexpr ScreenSize kWide{"wide", 1400, 640, false};
     static constexpr ScreenSize kLarge{"large", 1920, 1080, true};
 
+    /// Logs in as `GameClient::logIn` does; but once this client has logged in and `revisits`, it only closes the
+    /// windows, so that a window can be opened again and again in one session.
+    void logIn(const std::string& account = "veteran");
+    bool revisits = false;
+
 protected:
     void visit(const std::string& name, const ScreenSize& size);
     /// Brings the window up and checks it as a visit does, and leaves it on the screen.
@@ -39,6 +44,11 @@ private:
     std::string name_;
     ScreenSize size_ = kDesign;
     int pictures_ = 0;
+    std::string loggedIn_;
+
+protected:
+    /// The scene that the last login came to.
+    std::string firstScene_;
 };
 
 /// Says how to bring a template on screen. Static ones stand in tests/gallery/, a file for each feature:

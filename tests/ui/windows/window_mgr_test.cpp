@@ -242,9 +242,10 @@ TEST_F(Windows, ASceneEventEndsWithItsWindowOrItsFailure) {
         heard.push_back(name);
     });
     const ExpectedError missing("Can't find Nothing");
-    const ExpectedError unknown("Unknown event:99");
     for (const char* name : {"Nothing", "Half", "after"}) UIWindowMgr::UISceneEvent_add(EventType::guide_force, name);
+    // A feature that is not there has no action for its events, so they are not queued, and log nothing.
     UIWindowMgr::UISceneEvent_add(static_cast<EventType>(99));
+    UIWindowMgr::UISceneEvent_add(EventType::launch_benefits);
     replayTown();
     settle();
     EXPECT_EQ(depth(), 0);

@@ -73,7 +73,7 @@ private:
 };
 
 namespace FormationHooks {
-inline constinit Hook<bool(const PlayerState&, uint64_t heroGuid)> InHegemonyBA;
+LEGIONS_HOOK(InHegemonyBA, bool(const PlayerState&, uint64_t heroGuid));
 }
 
 }  // namespace legions

@@ -134,7 +134,7 @@ public:
 
 namespace FormationHooks {
 /// A record is about to enter the battle scene: the place to give it a `resultCB` that it lacks.
-inline constinit Hook<void(EmbattleInfo&)> entering;
+LEGIONS_NOTICE_HOOK(entering, void(EmbattleInfo&));
 }  // namespace FormationHooks
 
 }  // namespace legions

@@ -18,7 +18,7 @@ struct CompetitionRule {
 
 namespace FormationHooks {
 /// The competition reads these from its part of the launch record.
-inline constinit Hook<CompetitionRule(const EmbattleInfo&)> competitionRule;
+LEGIONS_HOOK(competitionRule, CompetitionRule(const EmbattleInfo&));
 }  // namespace FormationHooks
 
 /// How the coming battle is won, and in what time. It fills itself. The block is `EmbattleRule`.

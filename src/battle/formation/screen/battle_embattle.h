@@ -138,10 +138,10 @@ private:
 
 namespace FormationHooks {
 /// Plays the intro with this story (0 for none), between the screen's `emBattleStart` and a call of `ended`.
-inline constinit Hook<void(Battle_Embattle&, uint32_t storyId, std::function<void()> ended)> playIntro;
+LEGIONS_HOOK(playIntro, void(Battle_Embattle&, uint32_t storyId, std::function<void()> ended));
 /// A tutorial has its say on a drag that begins at this screen point, and on a drop.
-inline constinit Hook<bool(const Battle_Embattle_BoxInfo& from, Vec2 pressed)> refusesDrag;
-inline constinit Hook<bool(const Battle_Embattle_BoxInfo& target, Vec2 released)> refusesDrop;
+LEGIONS_HOOK(refusesDrag, bool(const Battle_Embattle_BoxInfo& from, Vec2 pressed));
+LEGIONS_HOOK(refusesDrop, bool(const Battle_Embattle_BoxInfo& target, Vec2 released));
 }  // namespace FormationHooks
 
 }  // namespace legions

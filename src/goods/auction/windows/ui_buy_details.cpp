@@ -8,6 +8,7 @@
 #include "player/widgets/ui_com_res.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/util/ui_tools.h"
+#include "ui/widgets/buttons/leads_somewhere.h"
 
 namespace legions {
 namespace {
@@ -32,7 +33,7 @@ private:
         const AuctionSellState& sale = *data.State;
         const bool isItem = sale.SellType() == cs_auction_sell_type::item;
         heroPanel_->setActive(!isItem);
-        look_->setActive(!isItem && CardHooks::openHeroDetails);
+        showIfItLeads(*look_, !isItem && CardHooks::openHeroDetails);
         itemPanel_->setActive(isItem);
         if (isItem) {
             item_->InitByItem(sale.SellItemId(), sale.SellCount());

@@ -19,7 +19,7 @@ public:
 
 private:
     void makeButtons();
-    void addButton(const std::string& key, void (UI_Backpack_ItemDetails::*action)());
+    Node& addButton(const std::string& key, void (UI_Backpack_ItemDetails::*action)());
 
     void OnSale();
     void EventLookBoxDetails();

@@ -13,6 +13,7 @@
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
 #include "ui/util/ui_tools.h"
+#include "ui/widgets/buttons/leads_somewhere.h"
 #include "ui/widgets/lists/cells.h"
 #include "ui/windows/ui_window_mgr.h"
 
@@ -53,13 +54,18 @@ void UI_Backpack_ItemDetails::makeButtons() {
         addButton("ui_com_btn_compound", type == mount_piece ? &Self::OnCompoundMount : &Self::OnCompoundHeroEquip);
         addButton("ui_com_btn_getway", &Self::OnGoGet);
     }
-    if (const std::string& use = g_item_type_k.at(type).use_desc; !use.empty()) addButton(use, &Self::OnGoUse);
+    const g_item_type& kind = g_item_type_k.at(type);
+    if (!kind.use_desc.empty()) {
+        const bool leads = HasEducateShortcut(type) || FunctionRoute::exists(E_g_function{kind.function});
+        showIfItLeads(addButton(kind.use_desc, &Self::OnGoUse), leads);
+    }
 }
 
-void UI_Backpack_ItemDetails::addButton(const std::string& key, void (UI_Backpack_ItemDetails::*action)()) {
+Node& UI_Backpack_ItemDetails::addButton(const std::string& key, void (UI_Backpack_ItemDetails::*action)()) {
     Node& button = addCell(*buttons_, *button_);
     button.findDown<UIText>(Among::All)->setText(key);
     button.get<Button>().onClick.subscribe(this, action);
+    return button;
 }
 
 void UI_Backpack_ItemDetails::OnSale() {
