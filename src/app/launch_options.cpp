@@ -127,7 +127,7 @@ LaunchOptions readLaunchOptions(int argc, const char* const* argv) {
         describeServers(app, options.settings);
         describeTools(app, options.tools);
         app.parse(argc, argv);
-        requireWhoAndWhere(options);
+        if (!options.unfilledHooks) requireWhoAndWhere(options);
     } catch (const CLI::ParseError& ending) {
         options.exitStatus = app.exit(ending);
     }
