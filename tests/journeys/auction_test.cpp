@@ -197,6 +197,9 @@ TEST_F(AuctionJourney, TheListingShowsTheHerosSkillsPageByPageAndItsCardOpensACo
     const auto skillName = [](const g_hero& row) {
         return StringUtil::ToLocal(HeroState::heroSkillStat(row.passively_skill).name);
     };
+    // The details window stands in for the one that is not built yet; without it, the card takes no taps.
+    HeroPtr looked;
+    const auto looking = CardHooks::openHeroDetails.fill([&](HeroPtr shown) { looked = std::move(shown); });
     openListing(hero, 500);
     EXPECT_EQ(textOf("SaleHeroPne/HeroInfo/HeroName"), hero->name());
     EXPECT_EQ(textOf("SaleHeroPne/HeroInfo/HeroBreach"), "+2");
@@ -215,8 +218,6 @@ TEST_F(AuctionJourney, TheListingShowsTheHerosSkillsPageByPageAndItsCardOpensACo
     choose("Skills/RightButton");
     EXPECT_EQ(textOf("Skills/Container"), page0);
 
-    HeroPtr looked;
-    const auto looking = CardHooks::openHeroDetails.fill([&](HeroPtr shown) { looked = std::move(shown); });
     choose("SaleHeroPne/HeroCard");
     ASSERT_TRUE(looked);
     EXPECT_EQ(looked->hero_guid(), hero->hero_guid());

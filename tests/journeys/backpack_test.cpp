@@ -173,8 +173,25 @@ TEST_F(BackpackJourney, CombinesThePiecesOfEquipment) {
     EXPECT_EQ(server.requestCount(cs_request_type::hero_equip_compound), 1);
 }
 
+// The growth windows stand in for the ones that are not built yet.
+TEST_F(BackpackJourney, OffersAMaterialsUseOnlyWhileItsGrowthWindowIsThere) {
+    openWith({{kStarOrb, 1}});
+    EXPECT_FALSE(isShown("=Use"));
+    closeWindow();
+
+    std::vector<E_g_function> opened;
+    const auto growth =
+        BackpackHooks::educateHero.fill([&](const HeroPtr&, E_g_function tab) { opened.push_back(tab); });
+    FuncUtil::OpenWindowByFunctionType(E_g_function::back_pack);
+    settle();
+    tapText("Use");
+    EXPECT_THAT(opened, testing::ElementsAre(E_g_function::hero_destiny));
+}
+
 TEST_F(BackpackJourney, SaysSoWhenNoHeroCanUseAMaterial) {
     const auto nobody = BackpackHooks::OnLegionHeros.fill([] { return std::vector<HeroPtr>{}; });
+    const auto growth = BackpackHooks::educateHero.fill(
+        [](const HeroPtr&, E_g_function) { ADD_FAILURE() << "a growth window opened for nobody"; });
     openWith({{kStarOrb, 1}});
     tapText("Use");
     waitForText("None of the heroes");

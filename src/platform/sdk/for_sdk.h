@@ -59,7 +59,7 @@ void checkBindAccount();
 std::string getDirveInfo();
 /// Asks the platform for announcements of its own, which it shows itself at the start of the login. The desktop has
 /// none, and leaves it unfilled.
-LEGIONS_HOOK(getAnnouncementInfo, void());
+LEGIONS_PLATFORM_HOOK(getAnnouncementInfo, void());
 std::string getSdkChannel();
 void showFloatView();
 void closeFloatView();

@@ -99,6 +99,8 @@ void Gallery::pose(const std::string& name, const ScreenSize& size) {
 void Gallery::picture(const std::string& view) {
     if (!UIDlgMgr::isLoading()) settle();
     ++pictures_;
+    // Only a visit's pictures are checked; a window shown again and again, to tap its controls, is not.
+    if (name_.empty()) return;
     for (const std::string& text : visibleTexts()) {
         EXPECT_FALSE(text.find("\" Not Found") != std::string::npos || text == "NULL") << name_ << " shows " << text;
     }
