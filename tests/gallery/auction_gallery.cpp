@@ -22,6 +22,9 @@ void showAuction(Gallery& g) {
     g.logIn();
     g.open("UI_Auction");
     g.picture("buy");
+    g.tap("FilterBox");
+    g.picture("troops");
+    g.tap("ScreenBlock");
     g.tapText("Sell");
     g.settle();
     g.picture("sell");

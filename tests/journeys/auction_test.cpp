@@ -101,7 +101,8 @@ TEST_F(AuctionJourney, SortingKeepsThePageAndFilteringReturnsToTheFirst) {
     EXPECT_EQ(lastQuery().search_sort, cs_auction_sort::single_price);
     EXPECT_TRUE(lastQuery().search_sort_reverse);
     choose("FilterBox");
-    choose("FilterBox/ItemsArea/ItemImage");
+    choose("FilterBox/ItemsArea/BoxItem#2");
+    EXPECT_EQ(textOf("FilterBox/SelectItem"), "") << "the closed box shows the icon of the troops alone";
     EXPECT_EQ(lastQuery().search_hero_filter, cs_auction_hero_filter::soldier_type);
     EXPECT_EQ(lastQuery().search_page_num, 1);
     choose("=Epic");

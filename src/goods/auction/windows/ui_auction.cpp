@@ -1,3 +1,4 @@
+#include "core/text/display_names.h"
 #include "core/text/string_util.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "goods/auction/auction_open_data.h"
@@ -113,7 +114,9 @@ private:
         filterBox_->AddItem("ui_comfilter_all", HeroFilter::all);
         filterBox_->AddItem("ui_auction_filter_expcard", HeroFilter::exp_card);
         for (const g_profession& row : g_profession_k) {
-            if (row.stunt0_id != 0) filterBox_->AddItem(soldierIcons_->find(row.icon), &row);
+            if (row.stunt0_id == 0) continue;
+            filterBox_->AddItem(soldierIcons_->find(row.icon), StringUtil::GetSoldierName(static_cast<uint8_t>(row.id)),
+                                &row);
         }
         filterBox_->ApplayState();
     }
