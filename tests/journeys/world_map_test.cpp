@@ -1,5 +1,7 @@
 #include "town/world_map/world_map.h"
 
+#include "engine/ui/layout/ui_rect.h"
+#include "engine/ui/screen.h"
 #include "flow/game_flow.h"
 #include "player/guide_line/guide_line.h"
 #include "support/game/journey.h"
@@ -55,6 +57,18 @@ TEST_F(WorldMapJourney, IsDraggedAndLeftByTheBackKey) {
     pressBack();
     waitFor("UIS_Town");
     EXPECT_FALSE(WorldMap::inst());
+}
+
+TEST_F(WorldMapJourney, EveryPinStandsClearOfTheTitleBarWhenTheMapOpens) {
+    travel();
+    const float barBottom = UiRect::of(waitFor("topBar")).worldBounds().y;
+    const auto pins = findAll("m_Guide");
+    ASSERT_GE(pins.size(), 3u);
+    for (Node* pin : pins) {
+        const Rect bounds = UiRect::of(*pin).worldBounds();
+        if (bounds.y >= Screen::size().y) continue;  // above the screen, to be dragged in
+        EXPECT_LE(bounds.yMax(), barBottom) << pin->path();
+    }
 }
 
 TEST_F(WorldMapJourney, AMoveIsForgottenWhenAnotherBeginsOrAWindowOpens) {
