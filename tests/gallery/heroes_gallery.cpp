@@ -1,6 +1,8 @@
 #include "heroes/cards/card_art.h"
 #include "heroes/cards/ui_hero_card.h"
 #include "heroes/collections/hero_roster.h"
+#include "heroes/feedback/ui_strong_feedback.h"
+#include "heroes/model/hero_state.h"
 #include "heroes/picker/select_options.h"
 #include "heroes/windows/hero_show_data.h"
 #include "modes/trace/source_trace_data.h"
@@ -71,9 +73,29 @@ void showNewHero(Gallery& gallery) {
     gallery.waitFor("clickToContinue");
 }
 
+/// A level and a stage gained, as training and breaking through show them.
+void showFeedback(Gallery& gallery) {
+    gallery.logIn();
+    const auto heroes = PlayerState::current().feature<HeroRoster>().heroStates().Values();
+    const HeroPtr raised = *std::ranges::max_element(heroes, {}, &HeroState::stage);
+    const HeroPtr before = raised->Copy(true);
+    cs_hero earlier = raised->record();
+    earlier.level = static_cast<uint8_t>(std::max(1, raised->level() - 5));
+    earlier.stage = static_cast<uint8_t>(raised->stage() - 1);
+    before->update(earlier);
+    gallery.open("UI_StrongFeedback", UI_StrongFeedback::HeroUpgrade(*before, *raised));
+    gallery.waitFor("<ForceGuide>OKBtn");
+    gallery.picture();
+    gallery.tap("<ForceGuide>OKBtn");
+    gallery.open("UI_StrongFeedback", UI_StrongFeedback::HeroBreak(*before, *raised));
+    gallery.waitFor("<ForceGuide>OKBtn");
+    gallery.picture("break");
+}
+
 const GalleryEntry windows[] = {
-    {"UI_HeroSelect", showPicker}, {"UI_SourceTrace", showSources}, {"UI_DrawCardHeroInfo", showInformation},
-    {"UI_DrawCardShow", showPool}, {"UI_HeroShow", showNewHero},    {"UI_BuffDescription"},
+    {"UI_HeroSelect", showPicker},       {"UI_SourceTrace", showSources}, {"UI_DrawCardHeroInfo", showInformation},
+    {"UI_DrawCardShow", showPool},       {"UI_HeroShow", showNewHero},    {"UI_BuffDescription"},
+    {"UI_StrongFeedback", showFeedback},
 };
 
 }  // namespace

@@ -1,0 +1,183 @@
+#include "heroes/feedback/ui_strong_feedback.h"
+
+#include "core/text/string_util.h"
+#include "engine/animation/animator.h"
+#include "engine/templates/template.h"
+#include "engine/text/label.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas/image.h"
+#include "engine/ui/ui_tweens.h"
+#include "heroes/attrs/ui_battle_attr.h"
+#include "heroes/model/hero_state.h"
+#include "heroes/skills/hero_skill.h"
+#include "resources/asset_bundle_mgr.h"
+#include "resources/loaders/resource_loader.h"
+#include "ui/effects/animation_events.h"
+#include "ui/text/ui_text.h"
+#include "ui/windows/ui_window_mgr.h"
+
+namespace legions {
+namespace {
+
+using namespace UI_StrongFeedback;
+
+constexpr const char* kTitleFolder = "UI/Prefabs/EducateFeedback/Titles/StrongFeedbackTitle_";
+constexpr const char* kBodyFolder = "UI/Prefabs/EducateFeedback/Bodys/StrongFeedbackBody_";
+/// The name by which the tutorial finds the button that closes the popup.
+constexpr const char* kGuideCloseName = "<ForceGuide>OKBtn";
+
+/// A level gained: the hero's name, the levels, and what the levels added.
+class UI_StrongFeedback_HeroUpgrade final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("HeroName", heroName_);
+        f.field("LevelBefore", before_);
+        f.field("LevelAfter", after_);
+        f.field("Attr", attr_);
+    }
+
+    void Fill(const HeroUpgrade& record) {
+        heroName_->setText(record.curData->name());
+        before_->setText(static_cast<int>(record.hisData->level()));
+        after_->setText(static_cast<int>(record.curData->level()));
+        attr_->Initialize(record.hisData, BattleAttrType::HeroUpgrade);
+        attr_->ImbueHeroPropUpdate(*record.curData, *record.hisData);
+    }
+
+private:
+    Ref<UIText> heroName_, before_, after_;
+    Ref<UI_BattleAttr> attr_;
+};
+LEGIONS_COMPONENT(UI_StrongFeedback_HeroUpgrade);
+
+/// A stage gained: the stages, what they added, and the passive slot that the new stage opens.
+class UI_StrongFeedback_HeroBreak final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("HeroName", heroName_);
+        f.field("StageBefore", before_);
+        f.field("StageAfter", after_);
+        f.field("Attr", attr_);
+        f.field("Desc", desc_);
+        f.field("UnlockPanel", unlockPanel_);
+        f.field("SkillTip", skillTip_);
+    }
+
+    void Fill(const HeroBreak& record) {
+        const HeroState& after = *record.curData;
+        heroName_->setText(after.name());
+        before_->setText(static_cast<int>(record.hisData->stage()));
+        after_->setText(static_cast<int>(after.stage()));
+        attr_->Initialize(record.curData, BattleAttrType::HeroBreak);
+        attr_->ImbuHeroBreak(after, *record.hisData);
+        desc_->setTranslateText("herobreak_desc_" + std::to_string(after.stage()));
+        showUnlockedSlot(after.stage());
+    }
+
+private:
+    void showUnlockedSlot(uint8_t stage) {
+        unlockPanel_->setActive(false);
+        for (uint8_t slot = 1; slot <= 3; ++slot) {
+            if (HeroSkill::GetPassivelySkillUnlockStage(slot) != stage) continue;
+            unlockPanel_->setActive(true);
+            skillTip_->setText(
+                StringUtil::ToLocal("ui_herobreach_nextunlockskill_tips_feedback", static_cast<int>(slot)));
+            return;
+        }
+    }
+
+    Ref<UIText> heroName_, before_, after_, desc_, skillTip_;
+    Ref<UI_BattleAttr> attr_;
+    Ref<Node> unlockPanel_;
+};
+LEGIONS_COMPONENT(UI_StrongFeedback_HeroBreak);
+
+/// The popup: a title that plays, then the body that appears, then the button that closes it.
+class UI_StrongFeedbackWindow final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("TitleContainer", titleContainer_);
+        f.field("BodyContainer", bodyContainer_);
+        f.field("CloseBtn", closeBtn_);
+        f.field("HintText", hintText_);
+        f.field("HintArrow", hintArrow_);
+        f.method("OnOpen", &UI_StrongFeedbackWindow::OnOpenHeroUpgrade);
+        f.method("OnOpen", &UI_StrongFeedbackWindow::OnOpenHeroBreak);
+        f.method("OnButtonClose", &UI_StrongFeedbackWindow::OnButtonClose);
+    }
+
+    void onCreate() override {
+        tweenColor(*hintText_, Color{0, 0, 0, 1}, 1).ease(Ease::Linear).loops(-1, LoopType::Yoyo);
+        const Vec3 from = hintArrow_->localPosition();
+        tweenLocalPosition(*hintArrow_, from - Vec3{0, 5, 0}, 0.5f).ease(Ease::Linear).loops(-1, LoopType::Yoyo);
+    }
+
+private:
+    template <class Body, class Record>
+    void show(const std::string& viewName, const Record& record) {
+        Node* title = create(kTitleFolder + viewName, *titleContainer_);
+        Node* body = create(kBodyFolder + viewName, *bodyContainer_);
+        if (!body) return;
+        body->get<Body>().Fill(record);
+        startShow(title, *body);
+    }
+
+    void OnOpenHeroUpgrade(const HeroUpgrade& record) { show<UI_StrongFeedback_HeroUpgrade>("HeroUpgrade", record); }
+    void OnOpenHeroBreak(const HeroBreak& record) { show<UI_StrongFeedback_HeroBreak>("HeroBreak", record); }
+
+    void OnButtonClose() { UIWindowMgr::close(); }
+
+    /// Hidden until the show sequence reveals it.
+    static Node* create(const std::string& path, Node& container) {
+        const auto source = AssetBundleMgr::Load<Template>(path);
+        if (!source) return nullptr;
+        Node& view = source->instantiate(&container);
+        view.setActive(false);
+        return &view;
+    }
+
+    static void sizePicturesWhenLoaded(Node& title) {
+        for (const char* name : {"Icon", "Title"}) {
+            const Ref<Node> picture = title.findDescendant(name);
+            if (!picture) continue;
+            const Ref<ResourceLoader> loader = picture->find<ResourceLoader>();
+            const Ref<Image> image = picture->find<Image>();
+            if (!loader || !image) continue;
+            loader->OnLoadDone.subscribe(image.get(), [image] {
+                if (image) image->setNativeSize();
+            });
+        }
+    }
+
+    void startShow(Node* title, Node& body) {
+        closeBtn_->setActive(false);
+        const Ref<Animator> titleAnimator = title ? title->find<Animator>() : nullptr;
+        if (!titleAnimator) {
+            body.setActive(true);
+            return revealClose();
+        }
+        sizePicturesWhenLoaded(*title);
+        title->get<UI_AnimatorEvent>().event_AnimationShowEnd.subscribe(this, [this, body = Ref<Node>(body)] {
+            if (!body) return;
+            body->setActive(true);
+            bodyContainer_->setLocalScale(Vec3{0});
+            bodyContainer_->get<Animator>().setEnabled(true);
+            bodyContainer_->setActive(true);
+        });
+        bodyContainer_->get<UI_AnimatorEvent>().event_AnimationShowEnd.subscribe(this, [this] { revealClose(); });
+        titleAnimator->setEnabled(true);
+        title->setActive(true);
+    }
+
+    void revealClose() {
+        closeBtn_->setName(kGuideCloseName);
+        closeBtn_->setActive(true);
+    }
+
+    Ref<Node> titleContainer_, bodyContainer_, closeBtn_, hintArrow_;
+    Ref<Label> hintText_;
+};
+const ComponentName windowName("UI_StrongFeedback", &componentTypeOf<UI_StrongFeedbackWindow>);
+
+}  // namespace
+}  // namespace legions
