@@ -73,7 +73,10 @@ std::vector<std::pair<std::string, std::string>> addressForClients(const Ports& 
             {"LEGIONS_LOG_HOST", kLoopback},
             {"LEGIONS_ENTRY_PORT", std::to_string(ports.entry)},
             {"LEGIONS_FILE_PORT", std::to_string(ports.file)},
-            {"LEGIONS_LOG_PORT", std::to_string(ports.log)}};
+            {"LEGIONS_LOG_PORT", std::to_string(ports.log)},
+            {"LEGIONS_BATTLE_CHECK_HOST", kLoopback},
+            {"LEGIONS_BATTLE_CHECK_PORT", std::to_string(ports.battleCheck)},
+            {"LEGIONS_PK_CHECK_PORT", std::to_string(ports.pkCheck)}};
 }
 
 /// Lets a second client find the server while it runs; the file goes with the server.

@@ -59,11 +59,14 @@ void describePlatform(CLI::App& app, DesktopPlatform& platform) {
 void describeTools(CLI::App& app, BattleToolSettings& tools) {
     const CLI::Range port(1, 65535);
     app.option_defaults()->group("Battle tools");
-    app.add_option("--battle_check_host", tools.battle_check_host, "Host of the battle editor's check service");
-    app.add_option("--battle_check_port", tools.battle_check_port, "Its port")->check(port);
+    app.add_option("--battle_check_host", tools.battle_check_host, "Host of the battle editor's check service")
+        ->envname("LEGIONS_BATTLE_CHECK_HOST");
+    app.add_option("--battle_check_port", tools.battle_check_port, "Its port")
+        ->check(port)
+        ->envname("LEGIONS_BATTLE_CHECK_PORT");
     app.add_option("--pk_check_host", tools.pk_check_host,
                    "Host of the check service of the duel test that a server asks for; without it the test is ignored");
-    app.add_option("--pk_check_port", tools.pk_check_port, "Its port")->check(port);
+    app.add_option("--pk_check_port", tools.pk_check_port, "Its port")->check(port)->envname("LEGIONS_PK_CHECK_PORT");
     app.add_option("--battle_db_host", tools.battle_db_host, "Host of the battle tools' database");
     app.add_option("--battle_db_port", tools.battle_db_port, "Its port")->check(port);
     app.add_option("--battle_db_user", tools.battle_db_user, "Its user; without one the tools store and read nothing");

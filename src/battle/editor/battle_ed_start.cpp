@@ -42,9 +42,10 @@ void BattleED::checkResourcesVersion_() {
                 return offer("ui_failTips_disconnect", &BattleED::checkResourcesVersion);
             case ResourceCheckResult::NoNeed: hideUI_updateResources(); return initGame();
             case ResourceCheckResult::NeedUpdate: {
-                const float kilobytes = static_cast<float>(ResourceMgr::Inst().ResourcesPackageSize()) / 1024;
+                // The text gives megabytes, as the login's does.
+                const float megabytes = static_cast<float>(ResourceMgr::Inst().ResourcesPackageSize()) / 1024 / 1024;
                 return offer("ui_login_needUpdateResources", &BattleED::updateResources,
-                             {formatText("{0:0.00}", kilobytes)});
+                             {formatText("{0:0.00}", megabytes)});
             }
         }
     }));
