@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "heroes/feedback/growth_step.h"
 #include "heroes/feedback/ui_strong_feedback.h"
+#include "heroes/growth/hero_training.h"
 #include "heroes/model/hero_state.h"
 #include "support/game/hero_journey.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
@@ -16,6 +19,15 @@ constexpr const char* kOk = "<ForceGuide>OKBtn";
 
 class StrongFeedback : public HeroJourney {
 public:
+    /// Into the attacking line-up, whose heroes make the player's power.
+    void stand(const HeroPtr& hero) {
+        cs_ba ba{.type = cs_ba_type::offensive, .heros = Guids(15)};
+        ba.heros[0] = hero->hero_guid();
+        account().state.bas = {ba};
+        account().push<cs_s_push_type::update_battleArray>(ba);
+        deliver();
+    }
+
     /// The hero as it is, and a copy as it was at an earlier level and stage.
     std::pair<HeroPtr, HeroPtr> grown(uint8_t fromLevel, uint8_t toLevel, uint8_t fromStage, uint8_t toStage) {
         const HeroPtr hero = giveHero(kHero, fromLevel, fromStage);
@@ -57,6 +69,49 @@ TEST_F(StrongFeedback, ABreakTellsOfThePassiveSlotThatItsStageOpens) {
         tap(kOk);
         waitUntilGone(kOk);
     }
+}
+
+/// Feeds `fodder` to the hero as the training page does, after the question of a precious hero.
+GrowthStep feeding(const HeroPtr& hero, uint64_t fodder) {
+    GrowthStep step = GrowthSteps::training(
+        hero, [hero, fodder](Done done) { hero->growth<HeroTraining>().addExp({fodder}, std::move(done)); });
+    step.warnings = {{.IsWarning = true, .Msg = "ui_warning_hero_train_precious_purple"}};
+    return step;
+}
+
+TEST_F(StrongFeedback, AStepAsksThenWaitsThenShowsTheLevelAndThenThePower) {
+    const HeroPtr hero = giveHero(kHero, 1);
+    const HeroPtr fodder = giveHero(15002, 30);
+    stand(hero);
+    feeding(hero, fodder->hero_guid()).run();
+    tapText("Yes");
+    waitFor(kOk);
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    EXPECT_GT(hero->level(), 1);
+    EXPECT_THAT(visibleTexts(), Contains(std::to_string(hero->level())));
+    EXPECT_FALSE(isShown("UITips_FlyPower")) << "the power waits for the popup";
+    tap(kOk);
+    waitFor("UITips_FlyPower");
+}
+
+TEST_F(StrongFeedback, ARefusedStepLowersTheWaitingScreenAndShowsNothing) {
+    const HeroPtr hero = giveHero(kHero, 1);
+    feeding(hero, 999'999).run();
+    tapText("Yes");
+    settle();
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    EXPECT_FALSE(isShown(kOk));
+    EXPECT_EQ(hero->level(), 1);
+}
+
+TEST_F(StrongFeedback, ADeclinedWarningSendsNothing) {
+    const HeroPtr hero = giveHero(kHero, 1);
+    const HeroPtr fodder = giveHero(15002, 30);
+    feeding(hero, fodder->hero_guid()).run();
+    tapText("No");
+    settle();
+    EXPECT_FALSE(isShown(kOk));
+    EXPECT_EQ(hero->level(), 1);
 }
 
 }  // namespace

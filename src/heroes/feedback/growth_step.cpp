@@ -1,0 +1,47 @@
+#include "heroes/feedback/growth_step.h"
+
+#include "heroes/model/hero_state.h"
+#include "player/widgets/ui_power_show.h"
+#include "ui/dialogs/while_waiting.h"
+#include "ui/windows/ui_window_mgr.h"
+
+namespace legions {
+
+void GrowthStep::run() const {
+    WarningUtil::DestroyWarning(
+        [step = *this] {
+            const HeroPtr before = step.hero->Copy(true);
+            PowerCacher::Cache();
+            step.request(whileWaiting([step, before](bool accepted) {
+                if (!accepted) return;
+                if (step.succeeded) step.succeeded();
+                if (step.feedback && (!step.changed || step.changed(*before, *step.hero))) {
+                    UIWindowMgr::open("UI_StrongFeedback", step.feedback(*before, *step.hero));
+                }
+                PowerCacher::WaitAnyWindowCloseThenShow();
+            }));
+        },
+        warnings);
+}
+
+namespace GrowthSteps {
+
+GrowthStep training(HeroPtr hero, std::function<void(Done)> request) {
+    return {
+        .hero = std::move(hero),
+        .request = std::move(request),
+        .feedback = [](const HeroState& before,
+                       const HeroState& after) { return OpenRecord(UI_StrongFeedback::HeroUpgrade(before, after)); },
+        .changed = [](const HeroState& before, const HeroState& after) { return before.level() != after.level(); }};
+}
+
+GrowthStep breakthrough(HeroPtr hero, std::function<void(Done)> request) {
+    return {.hero = std::move(hero),
+            .request = std::move(request),
+            .feedback = [](const HeroState& before,
+                           const HeroState& after) { return OpenRecord(UI_StrongFeedback::HeroBreak(before, after)); },
+            .changed = [](const HeroState& before, const HeroState& after) { return before.stage() != after.stage(); }};
+}
+
+}  // namespace GrowthSteps
+}  // namespace legions

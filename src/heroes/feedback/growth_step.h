@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "heroes/feedback/ui_strong_feedback.h"
+#include "player/state/outcome.h"
+#include "ui/dialogs/warning_util.h"
+
+namespace legions {
+
+/// One growth step of a hero, as every growth window takes it once its own checks have passed: the warnings that the
+/// player confirms, the request under the waiting screen, and on success the popup of what changed and the change of
+/// power, shown once the popup closes. A refusal or a lost answer only lowers the waiting screen.
+struct GrowthStep {
+    using Feedback = std::function<OpenRecord(const HeroState& before, const HeroState& after)>;
+    using Changed = std::function<bool(const HeroState& before, const HeroState& after)>;
+
+    HeroPtr hero;
+    std::vector<WarningData> warnings;
+    /// Sends the request; every operation calls back once.
+    std::function<void(Done)> request;
+    /// The popup's record; none opens no popup.
+    Feedback feedback;
+    /// Whether the popup has anything to show; when empty it opens on every success.
+    Changed changed;
+    /// After a success, before the popup; may be empty.
+    std::function<void()> succeeded;
+
+    void run() const;
+};
+
+namespace GrowthSteps {
+
+/// The popup of a level gained, opened only when the level changed.
+GrowthStep training(HeroPtr hero, std::function<void(Done)> request);
+/// The popup of a stage gained, opened only when the stage changed.
+GrowthStep breakthrough(HeroPtr hero, std::function<void(Done)> request);
+
+}  // namespace GrowthSteps
+}  // namespace legions
