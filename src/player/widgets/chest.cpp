@@ -1,5 +1,6 @@
 #include "player/widgets/chest.h"
 
+#include "engine/assets/assets.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
 
