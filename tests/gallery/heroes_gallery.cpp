@@ -2,6 +2,8 @@
 #include "heroes/cards/ui_hero_card.h"
 #include "heroes/collections/hero_roster.h"
 #include "heroes/feedback/ui_strong_feedback.h"
+#include "heroes/gear/hero_equip_state.h"
+#include "heroes/gear/hero_magic_weapon_state.h"
 #include "heroes/model/hero_state.h"
 #include "heroes/picker/select_options.h"
 #include "heroes/windows/hero_show_data.h"
@@ -73,6 +75,40 @@ void showNewHero(Gallery& gallery) {
     gallery.waitFor("clickToContinue");
 }
 
+/// A treasure's level and stage and an equipment's inlay gained, each shown as one step above the hero's.
+void showGearFeedback(Gallery& gallery, const HeroState& hero) {
+    UI_StrongFeedback::TreasureUpgrade treasure;
+    treasure.curData = UI_StrongFeedback::Treasure(hero, E_g_hero_magic_weapon_slot::slot1);
+    treasure.hisData = treasure.curData;
+    cs_hero_magic_weapon higher = treasure.curData.magicWeapon->magicWeapon();
+    ++higher.level;
+    treasure.curData.magicWeapon = std::make_shared<HeroMagicWeaponState>(&PlayerState::current(), higher);
+    gallery.open("UI_StrongFeedback", treasure);
+    gallery.waitFor("<ForceGuide>OKBtn");
+    gallery.picture("treasure");
+    gallery.tap("<ForceGuide>OKBtn");
+
+    UI_StrongFeedback::TreasureBreak stage;
+    stage.curData = stage.hisData = UI_StrongFeedback::Treasure(hero, E_g_hero_magic_weapon_slot::slot1);
+    cs_hero_magic_weapon broken = stage.curData.magicWeapon->magicWeapon();
+    ++broken.stage;
+    stage.curData.magicWeapon = std::make_shared<HeroMagicWeaponState>(&PlayerState::current(), broken);
+    gallery.open("UI_StrongFeedback", stage);
+    gallery.waitFor("<ForceGuide>OKBtn");
+    gallery.picture("treasure_break");
+    gallery.tap("<ForceGuide>OKBtn");
+
+    UI_StrongFeedback::InlayUpgrade inlay;
+    inlay.curData = UI_StrongFeedback::InlayUpgrade::HeroData(hero, E_g_hero_equip_type::weapon);
+    inlay.hisData = inlay.curData;
+    cs_hero_equip later = inlay.curData.equip->equip();
+    ++later.inlay_level;
+    inlay.curData.equip = std::make_shared<HeroEquipState>(&PlayerState::current(), later);
+    gallery.open("UI_StrongFeedback", inlay);
+    gallery.waitFor("<ForceGuide>OKBtn");
+    gallery.picture("inlay");
+}
+
 /// A level and a stage gained, as training and breaking through show them.
 void showFeedback(Gallery& gallery) {
     gallery.logIn();
@@ -90,6 +126,8 @@ void showFeedback(Gallery& gallery) {
     gallery.open("UI_StrongFeedback", UI_StrongFeedback::HeroBreak(*before, *raised));
     gallery.waitFor("<ForceGuide>OKBtn");
     gallery.picture("break");
+    gallery.tap("<ForceGuide>OKBtn");
+    showGearFeedback(gallery, *raised);
 }
 
 const GalleryEntry windows[] = {

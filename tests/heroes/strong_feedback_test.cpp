@@ -2,6 +2,7 @@
 
 #include "heroes/feedback/growth_step.h"
 #include "heroes/feedback/ui_strong_feedback.h"
+#include "heroes/gear/hero_magic_weapon_state.h"
 #include "heroes/growth/hero_training.h"
 #include "heroes/model/hero_state.h"
 #include "support/game/hero_journey.h"
@@ -69,6 +70,32 @@ TEST_F(StrongFeedback, ABreakTellsOfThePassiveSlotThatItsStageOpens) {
         tap(kOk);
         waitUntilGone(kOk);
     }
+}
+
+TEST_F(StrongFeedback, APieceOfGearShowsItsLevelsAndAnEmptySlotShowsNoBody) {
+    const HeroPtr hero = giveHero(kHero, 40);
+    const TreasurePtr worn = giveTreasure(3501, hero, 2);
+    UI_StrongFeedback::TreasureUpgrade record;
+    record.hisData = UI_StrongFeedback::Treasure(*hero, E_g_hero_magic_weapon_slot::slot1);
+    ASSERT_TRUE(record.hisData.magicWeapon);
+    EXPECT_FALSE(record.hisData.props_Level.empty());
+    record.curData = record.hisData;
+    cs_hero_magic_weapon raised = worn->magicWeapon();
+    raised.level = 3;
+    record.curData.magicWeapon = std::make_shared<HeroMagicWeaponState>(&player(), raised);
+    open("UI_StrongFeedback", record);
+    waitFor(kOk);
+    EXPECT_THAT(visibleTexts(), Contains("Lv. 2"));
+    EXPECT_THAT(visibleTexts(), Contains("Lv. 3"));
+    tap(kOk);
+    waitUntilGone(kOk);
+
+    UI_StrongFeedback::InlayUpgrade bare;
+    bare.hisData = bare.curData = UI_StrongFeedback::InlayUpgrade::HeroData(*hero, E_g_hero_equip_type::weapon);
+    ASSERT_FALSE(bare.curData.equip);
+    open("UI_StrongFeedback", bare);
+    waitFor(kOk);
+    EXPECT_THAT(visibleTexts(), Not(Contains("Inlay Lv.")));
 }
 
 /// Feeds `fodder` to the hero as the training page does, after the question of a precious hero.

@@ -8,10 +8,15 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/ui_tweens.h"
 #include "heroes/attrs/ui_battle_attr.h"
+#include "heroes/gear/hero_equip_state.h"
+#include "heroes/gear/hero_magic_weapon_state.h"
 #include "heroes/model/hero_state.h"
 #include "heroes/skills/hero_skill.h"
+#include "player/cells/ui_item.h"
+#include "player/rewards/rwd_util.h"
 #include "resources/asset_bundle_mgr.h"
 #include "resources/loaders/resource_loader.h"
+#include "tables/rows.h"
 #include "ui/effects/animation_events.h"
 #include "ui/text/ui_text.h"
 #include "ui/windows/ui_window_mgr.h"
@@ -92,6 +97,95 @@ private:
 };
 LEGIONS_COMPONENT(UI_StrongFeedback_HeroBreak);
 
+/// What the bodies of a piece's gain share: its icon and name, its level before and after, and its rows.
+class ItemGainBody : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("ItemIcon", icon_);
+        f.field("ItemName", name_);
+        f.field("Before", before_);
+        f.field("After", after_);
+        f.field("Attr", attr_);
+    }
+
+protected:
+    void showItem(E_g_reward_type type, uint16_t id) {
+        type == E_g_reward_type::hero_equip ? icon_->InitByHeroEquip(id) : icon_->InitByHeroTreasure(id);
+        name_->setTranslateText(RwdUtil::GetName(type, id));
+    }
+
+    /// "Lv. 3" before and after, with the kind of level named.
+    void showLevels(const std::string& levelKey, int before, int after) {
+        const std::string level = StringUtil::ToLocal(levelKey);
+        before_->setText(StringUtil::ToLocal("ui_strongfeedback_currency_histroy", level, before));
+        after_->setText(StringUtil::ToLocal("ui_strongfeedback_currency_current", level, after));
+    }
+
+    void showNumbers(int before, int after) {
+        before_->setText(before);
+        after_->setText(after);
+    }
+
+    void showRows(const std::vector<E_g_battle_prop>& props, const std::vector<float>& values,
+                  E_g_hero_atk_type attackType, const HeroState& after, const HeroState& before) {
+        attr_->InitializeByCustom(props, values, attackType);
+        attr_->ImbueByCustom(after, before);
+    }
+
+private:
+    Ref<UIItem> icon_;
+    Ref<UIText> name_, before_, after_;
+    Ref<UI_BattleAttr> attr_;
+};
+
+/// A treasure's level gained.
+class UI_StrongFeedback_TreasureUpgrade final : public ItemGainBody {
+public:
+    void Fill(const TreasureUpgrade& record) {
+        const Treasure& after = record.curData;
+        if (!after.magicWeapon) return;
+        showItem(E_g_reward_type::hero_magic_weapon, after.magicWeapon->id());
+        const int before = record.hisData.magicWeapon ? record.hisData.magicWeapon->level() : 0;
+        showLevels("ui_strongFeedbcak_TreasureUpgrade_Lv", before, after.magicWeapon->level());
+        // Attack type 0 has no name: a treasure's attack is the hero's, named by the hero's kind of attack.
+        showRows(after.props_Level, after.propsValue_Level, after.hero->atkType(), *after.hero, *record.hisData.hero);
+    }
+};
+LEGIONS_COMPONENT(UI_StrongFeedback_TreasureUpgrade);
+
+/// A treasure's stage gained.
+class UI_StrongFeedback_TreasureBreak final : public ItemGainBody {
+public:
+    void Fill(const TreasureBreak& record) {
+        const Treasure& after = record.curData;
+        if (!after.magicWeapon) return;
+        showItem(E_g_reward_type::hero_magic_weapon, after.magicWeapon->id());
+        showNumbers(record.hisData.magicWeapon ? record.hisData.magicWeapon->stage() : 0, after.magicWeapon->stage());
+        showRows(after.props_Break, after.propsValue_Break, after.hero->atkType(), *after.hero, *record.hisData.hero);
+    }
+};
+LEGIONS_COMPONENT(UI_StrongFeedback_TreasureBreak);
+
+/// A level of inlay gained by a piece of equipment: its two inlay properties as they were, and what the hero gained.
+class UI_StrongFeedback_InlayUpgrade final : public ItemGainBody {
+public:
+    void Fill(const InlayUpgrade& record) {
+        const EquipPtr& after = record.curData.equip;
+        if (!after) return;
+        const EquipPtr& before = record.hisData.equip ? record.hisData.equip : after;
+        showItem(E_g_reward_type::hero_equip, after->id());
+        showLevels("ui_strongFeedbcak_InlayUpgrade_Lv", record.hisData.equip ? before->inlayLevel() : 0,
+                   after->inlayLevel());
+        const g_hero_equip& stat = after->heroEquipStat();
+        const std::vector<E_g_battle_prop> props{E_g_battle_prop{stat.inlay_prop0_type},
+                                                 E_g_battle_prop{stat.inlay_prop1_type}};
+        std::vector<float> values;
+        for (E_g_battle_prop prop : props) values.push_back(before->propertyDict().valueOr0(prop));
+        showRows(props, values, after->atkType(), *record.curData.hero, *record.hisData.hero);
+    }
+};
+LEGIONS_COMPONENT(UI_StrongFeedback_InlayUpgrade);
+
 /// The popup: a title that plays, then the body that appears, then the button that closes it.
 class UI_StrongFeedbackWindow final : public Component {
 public:
@@ -103,6 +197,9 @@ public:
         f.field("HintArrow", hintArrow_);
         f.method("OnOpen", &UI_StrongFeedbackWindow::OnOpenHeroUpgrade);
         f.method("OnOpen", &UI_StrongFeedbackWindow::OnOpenHeroBreak);
+        f.method("OnOpen", &UI_StrongFeedbackWindow::OnOpenTreasureUpgrade);
+        f.method("OnOpen", &UI_StrongFeedbackWindow::OnOpenTreasureBreak);
+        f.method("OnOpen", &UI_StrongFeedbackWindow::OnOpenInlayUpgrade);
         f.method("OnButtonClose", &UI_StrongFeedbackWindow::OnButtonClose);
     }
 
@@ -124,6 +221,16 @@ private:
 
     void OnOpenHeroUpgrade(const HeroUpgrade& record) { show<UI_StrongFeedback_HeroUpgrade>("HeroUpgrade", record); }
     void OnOpenHeroBreak(const HeroBreak& record) { show<UI_StrongFeedback_HeroBreak>("HeroBreak", record); }
+
+    void OnOpenTreasureUpgrade(const TreasureUpgrade& record) {
+        show<UI_StrongFeedback_TreasureUpgrade>("TreasureUpgrade", record);
+    }
+    void OnOpenTreasureBreak(const TreasureBreak& record) {
+        show<UI_StrongFeedback_TreasureBreak>("TreasureBreak", record);
+    }
+    void OnOpenInlayUpgrade(const InlayUpgrade& record) {
+        show<UI_StrongFeedback_InlayUpgrade>("InlayUpgrade", record);
+    }
 
     void OnButtonClose() { UIWindowMgr::close(); }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "heroes/heroes_fwd.h"
+#include "tables/enums.h"
 #include "ui/windows/open_data.h"
 
 namespace legions {
@@ -29,6 +32,41 @@ struct HeroUpgrade : HeroSnapshots {
 /// A stage gained by breaking through.
 struct HeroBreak : HeroSnapshots {
     using HeroSnapshots::HeroSnapshots;
+};
+
+/// A hero and a copy of its treasure in one slot, with the treasure's properties of its level and of its stage.
+struct Treasure {
+    Treasure() = default;
+    Treasure(const HeroState& hero, E_g_hero_magic_weapon_slot slot);
+
+    HeroPtr hero;
+    /// None when the slot was empty.
+    TreasurePtr magicWeapon;
+    std::vector<E_g_battle_prop> props_Level, props_Break;
+    std::vector<float> propsValue_Level, propsValue_Break;
+};
+
+struct TreasureUpgrade : OpenData {
+    Treasure hisData, curData;
+};
+
+struct TreasureBreak : OpenData {
+    Treasure hisData, curData;
+};
+
+/// A level of inlay gained by a piece of equipment.
+struct InlayUpgrade : OpenData {
+    /// A hero and a copy of what it wears in one slot.
+    struct HeroData {
+        HeroData() = default;
+        HeroData(const HeroState& hero, E_g_hero_equip_type slot);
+
+        HeroPtr hero;
+        /// None when the slot was empty.
+        EquipPtr equip;
+    };
+
+    HeroData hisData, curData;
 };
 
 }  // namespace UI_StrongFeedback
