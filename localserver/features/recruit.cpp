@@ -1,6 +1,7 @@
 // Drawing heroes from the pools, the recruit shop, draw coins and taking cards out of the card book.
 
 #include <algorithm>
+#include <optional>
 
 #include "localserver/features/activities.h"
 #include "localserver/features/heroes/possessions.h"
@@ -92,6 +93,30 @@ void payForDraw(Player& player, const g_card_set& pool, bool isMore) {
     spend(player, {resourceCost(type, price)});
 }
 
+/// The chests' count of one kind, begun afresh for a run that began after it was last written.
+cs_activity_card_set_box& boxesOf(Player& player, E_g_card_set_rewards_type kind, const cs_activity& run) {
+    auto& boxes = player.state.activity_card_set_box_l;
+    auto found = std::ranges::find(boxes, idOf(kind), &cs_activity_card_set_box::type);
+    if (found == boxes.end()) found = boxes.insert(found, {.type = idOf(kind)});
+    const uint32_t start = run.start_timer.ts + run.start_timer.dur;
+    if (found->draw.ts <= start) found->draw = {0, player.now()};
+    if (found->got.ts <= start) found->got = {{}, player.now()};
+    return *found;
+}
+
+/// The royal pool's draws count for their chests while that activity runs, and the limited pool's always.
+void countDraws(Player& player, const g_card_set& pool, uint32_t count) {
+    const bool royal = pool.id == idOf(E_g_card_set::diamond_real);
+    if (!royal && pool.id != idOf(E_g_card_set::activity)) return;
+    const cs_activity* run =
+        runOf(player.world(), royal ? E_g_activity_type::card_set_box : E_g_activity_type::card_set);
+    if (!run) return;
+    cs_activity_card_set_box& boxes =
+        boxesOf(player, royal ? E_g_card_set_rewards_type::diamondReal : E_g_card_set_rewards_type::activity, *run);
+    boxes.draw = {boxes.draw.times + count, player.now()};
+    player.push<Push::activity_card_set_box_update>(boxes);
+}
+
 cs_draw_rewards draw(Player& player, const cs_draw& order) {
     const g_card_set* pool = g_card_set_k.find(order.type);
     require(pool != nullptr);
@@ -101,6 +126,7 @@ cs_draw_rewards draw(Player& player, const cs_draw& order) {
     for (int i = 0; i < (order.is_more ? 10 : 1); ++i) drawn.push_back(drawOne(player, system));
     uint8_t& guarantee = player.state.draw_guarante_value;
     if (pool->id == idOf(E_g_card_set::diamond_real)) guarantee = guarantee >= kGuaranteeCycle ? 0 : guarantee + 1;
+    countDraws(player, *pool, order.is_more ? 10 : 1);
     return {.rewards = grant(player, drawn), .draw_guaranteed = guarantee};
 }
 
@@ -123,6 +149,44 @@ void takeCardsOut(Player& player, const cs_card_get_out& order) {
     if (left.count == 0) cards.erase(card);
     for (uint32_t i = 0; i < order.count; ++i) addHero(player, order.template_id);
     player.push<Push::card_update>(left);
+}
+
+/// The first threshold reached and not claimed: of the table's rows, then of the period past the last of them.
+std::optional<std::pair<uint32_t, uint32_t>> claimableBox(const cs_activity_card_set_box& boxes, uint32_t setId) {
+    const auto kind = E_g_card_set_rewards_type{boxes.type};
+    const auto claimed = [&](uint32_t times) { return std::ranges::count(boxes.got.rewards, times) > 0; };
+    uint32_t last = 0;
+    for (const g_card_set_rewards& row : g_card_set_rewards_k) {
+        if (row.type != boxes.type || (kind == E_g_card_set_rewards_type::activity && row.set_id != setId)) continue;
+        last = std::max<uint32_t>(last, row.times);
+        if (boxes.draw.times >= row.times && !claimed(row.times)) return std::pair{uint32_t{row.times}, row.rewards_id};
+    }
+    const auto* rotation = g_activity_card_set_system_k.find(setId, 1);
+    const bool royal = kind == E_g_card_set_rewards_type::diamondReal;
+    const uint32_t period =
+        royal ? globalCount(E_g_global_var::card_set_draw_period_times) : (rotation ? rotation->period_times : 0);
+    const uint32_t reward = royal ? globalCount(E_g_global_var::card_set_draw_period_times_rewards)
+                                  : (rotation ? rotation->periodRewards_id : 0);
+    for (uint32_t times = last + period; period != 0 && times <= boxes.draw.times; times += period) {
+        if (!claimed(times)) return std::pair{times, reward};
+    }
+    return std::nullopt;
+}
+
+cs_rewards claimBox(Player& player, const cs_activity_card_set_request& order) {
+    const auto kind = E_g_card_set_rewards_type{order.type};
+    const bool royal = kind == E_g_card_set_rewards_type::diamondReal;
+    require(royal || kind == E_g_card_set_rewards_type::activity);
+    const cs_activity* run =
+        runOf(player.world(), royal ? E_g_activity_type::card_set_box : E_g_activity_type::card_set);
+    require(run != nullptr);
+    cs_activity_card_set_box& boxes = boxesOf(player, kind, *run);
+    const auto box = claimableBox(boxes, run->set_id);
+    require(box.has_value());
+    boxes.got = {boxes.got.rewards, player.now()};
+    boxes.got.rewards.push_back(static_cast<uint16_t>(box->first));
+    player.push<Push::activity_card_set_box_update>(boxes);
+    return grantRewardSet(player, box->second);
 }
 
 /// The first good of a fresh stock is always the one that the settings name; the rest come from the mall's rows.
@@ -184,6 +248,7 @@ const Feature recruitment("recruitment", [](Feature& feature) {
     feature.serve<Request::draw_card>(draw);
     feature.serve<Request::buy_draw_coin>(buyDrawCoin);
     feature.serve<Request::card_get_out>(takeCardsOut);
+    feature.serve<Request::get_card_set_rewards>(claimBox);
     feature.serve<Request::recruit_shop_goods_get>(restockShop);
     feature.serve<Request::recruit_shop_refresh>(refreshShop);
     feature.serve<Request::recruit_shop_goods_buy>(buyFromShop);

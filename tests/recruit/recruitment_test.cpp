@@ -4,6 +4,7 @@
 #include "localserver/features/activities.h"
 #include "localserver/features/progress.h"
 #include "player/items/items.h"
+#include "recruit/boxes/card_set_box_state.h"
 #include "recruit/pools/card_set.h"
 #include "recruit/shop/recruit_shop_state.h"
 #include "support/base/expected_error.h"
@@ -190,6 +191,60 @@ TEST_F(Recruitment, CardsAreTakenOutAsHeroesAndNoMoreThanAreStored) {
     EXPECT_TRUE(succeeds([&](auto done) { card->request_get_out(2, done); }));
     EXPECT_EQ(player().feature<HeroRoster>().heroStates().Count(), heroes + 2);
     EXPECT_FALSE(player().feature<CardBook>().cardStates().contains(14001));
+}
+
+struct BoxCase {
+    uint32_t draws;
+    std::vector<uint16_t> claimed;
+    uint32_t claimable;
+    uint16_t stillNeeded;
+};
+
+TEST_F(Recruitment, TheRoyalChestsComeAtTheirThresholdsAndThenEveryPeriod) {
+    // The table's chests at 10, 30 and 50 draws, then one every 20 with the set 917002.
+    const BoxCase cases[] = {
+        {35, {10}, 917002, 0},         {35, {10, 30}, 0, 15},    {75, {10, 30, 50}, 917002, 0},
+        {75, {10, 30, 50, 70}, 0, 15}, {65, {10, 30, 50}, 0, 5}, {5, {}, 0, 5},
+    };
+    for (const BoxCase& box : cases) {
+        const uint32_t now = server.player().now();
+        server.player().state.activity_card_set_box_l = {{1, {box.draws, now}, {box.claimed, now}}};
+        logIn();
+        const auto state = player().feature<CardSetBoxes>().find(E_g_card_set_rewards_type::diamondReal);
+        ASSERT_TRUE(state);
+        EXPECT_EQ(state->drawRewardsId(), box.claimable) << box.draws;
+        EXPECT_EQ(state->nextDrawRewardsBoxNeedTimes(), box.stillNeeded) << box.draws;
+    }
+}
+
+TEST_F(Recruitment, ChestsOfAnEarlierRunOrOutsideTheRunAreNotClaimed) {
+    const uint32_t now = server.player().now();
+    server.player().state.activity_card_set_box_l = {{1, {35, 1}, {{10}, 1}}};
+    logIn();
+    const auto state = player().feature<CardSetBoxes>().find(E_g_card_set_rewards_type::diamondReal);
+    EXPECT_EQ(state->DrawTimes(), 0u) << "counted before this run";
+    server.player().state.activity_card_set_box_l = {{1, {12, now}, {{}, now}}};
+    closeActivity(server.world(), E_g_activity_type::card_set_box);
+    logIn();
+    const auto closed = player().feature<CardSetBoxes>().find(E_g_card_set_rewards_type::diamondReal);
+    EXPECT_EQ(closed->drawRewardsId(), 0u);
+    EXPECT_FALSE(succeeds([&](auto done) { closed->GetRewards(done); }));
+    EXPECT_EQ(server.requestCount(cs_request_type::get_card_set_rewards), 0);
+}
+
+TEST_F(Recruitment, RoyalDrawsFillAChestThatIsClaimedOnce) {
+    server.player().state.diamondReal_draw_coin = 10;
+    logIn();
+    EXPECT_TRUE(succeeds([&](auto done) { pool(Pool::diamond_real).Draw(done, true, false); }));
+    const auto state = player().feature<CardSetBoxes>().find(E_g_card_set_rewards_type::diamondReal);
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->drawRewardsId(), 917001u);
+    const uint32_t coins = held(E_g_res_type::diamondReal_draw_coin);
+    EXPECT_TRUE(succeeds([&](auto done) { state->GetRewards(done); }));
+    EXPECT_EQ(held(E_g_res_type::diamondReal_draw_coin), coins + 1);
+    EXPECT_EQ(state->drawRewardsId(), 0u);
+    EXPECT_EQ(state->nextDrawRewardsBoxNeedTimes(), 20);
+    EXPECT_FALSE(succeeds([&](auto done) { state->GetRewards(done); }));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "recruit/hints/talent_hint.h"
 
+#include "recruit/boxes/card_set_box_state.h"
 #include "recruit/pools/card_set.h"
 #include "tables/rows.h"
 #include "ui/hints/hint_mgr.h"
@@ -33,10 +34,17 @@ std::optional<bool> DrawCardCall::Check() {
     return PlayerState::current().getResourceValue(E_g_res_type{royal.once1_need_res_type}) > kCallsAtMoreThan;
 }
 
+std::optional<bool> DrawCardBoxOf::Check() {
+    const auto state = PlayerState::current().feature<CardSetBoxes>().find(kind_);
+    return state && state->canGetCardSetRewards();
+}
+
 TalentHint::TalentHint() {
     SetFunction(E_g_function::talent, true);
     drawCardHint = addChild<DrawCardHint>();
     drawCardCall = addChild<DrawCardCall>();
+    drawCardBoxHint = addChild<DrawCardBox>();
+    drawCardActiveBox = addChild<DrawCardActiveBox>();
 }
 
 }  // namespace legions

@@ -20,6 +20,10 @@ std::string targetName(const Pieces&... pieces) {
 inline std::string getName_Window_CloseBtn() {
     return targetName("CloseBtn");
 }
+/// The single draw of the standing and of the royal pool.
+inline std::string getName_Draw_OnceBtn() {
+    return targetName("Draw_OnceBtn");
+}
 inline std::string getName_MainButton_Button(E_g_function function) {
     return targetName(enumName(function));
 }

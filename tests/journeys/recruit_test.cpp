@@ -1,0 +1,162 @@
+#include "engine/ui/canvas/image.h"
+#include "localserver/features/activities.h"
+#include "localserver/features/progress.h"
+#include "player/functions/func_util.h"
+#include "recruit/pools/card_set.h"
+#include "support/game/journey.h"
+#include "tables/rows.h"
+#include "ui/windows/target_names.h"
+
+namespace legions {
+namespace {
+
+using Res = E_g_res_type;
+
+class RecruitJourney : public Journey {
+protected:
+    void SetUp() override {
+        Journey::SetUp();
+        cs_player_state& state = server.player().state;
+        state.permanent_draw_coin = 0;
+        state.diamondReal_draw_coin = 0;
+        state.piece_coin = 0;
+        state.diamond_real = 1000;
+        state.draw_guarante_value = 0;
+        localserver::closeActivity(server.world(), E_g_activity_type::card_set);
+    }
+
+    void openPools(E_g_function function) {
+        FuncUtil::OpenWindowByFunctionType(function);
+        waitFor("UI_DrawCard");
+        settle();
+    }
+
+    /// Taps through the cards and the grid of a draw until the loot is gone.
+    void dismissDraw() {
+        waitFor("UI_Loot");
+        const std::string next = forceGuide::getName_Loot_OKBtn();
+        while (isShown("UI_Loot")) {
+            if (isShown(next)) {
+                tap(next);
+            } else if (isShown("btn_skip")) {
+                tap("btn_skip");
+            }
+            wait(0.3f);
+        }
+        settle();
+    }
+
+    static uint32_t held(Res type) { return player().getResourceValue(type); }
+};
+
+TEST_F(RecruitJourney, TheEntryGreysALockedDoorAndTellsWhy) {
+    startManager();
+    g_function_unlock_k.put({.id = idOf(E_g_function::draw_diamondReal), .unlock_player_level = 99});
+    logIn();
+    FuncUtil::OpenWindowByFunctionType(E_g_function::talent);
+    waitFor("UI_Talent");
+    tap(forceGuide::getName_MainButton_Button(E_g_function::draw_diamondReal));
+    waitForText("Reach level 99");
+    EXPECT_FALSE(isShown("UI_DrawCard"));
+    closeWindow();  // the ways to the level
+    EXPECT_TRUE(find(forceGuide::getName_MainButton_Button(E_g_function::draw_diamondReal))->get<Image>().grey());
+    EXPECT_FALSE(find(forceGuide::getName_MainButton_Button(E_g_function::draw_diamond))->get<Image>().grey());
+    tap(forceGuide::getName_MainButton_Button(E_g_function::draw_diamond));
+    waitFor("UI_DrawCard");
+    EXPECT_TRUE(showsText("Free today"));
+}
+
+TEST_F(RecruitJourney, TheFreeDrawGivesWayToThePriceAndTenDrawsNeedTheSummons) {
+    logIn();
+    openPools(E_g_function::draw_diamond);
+    EXPECT_TRUE(isShown("Btn_Times_Activity_Free"));
+    tap(forceGuide::getName_Draw_OnceBtn());
+    dismissDraw();
+    EXPECT_FALSE(isShown("Btn_Times_Activity_Free"));
+    EXPECT_TRUE(isShown("Btn_Once_NeedRes"));
+    tap("Btn_Times");
+    waitForText("Not enough summons.");
+    EXPECT_FALSE(isShown("UI_Loot"));
+}
+
+TEST_F(RecruitJourney, TheRoyalPoolCountsToItsGoldHeroAndSellsSummonsWhenShort) {
+    server.player().state.draw_guarante_value = 3;
+    logIn();
+    openPools(E_g_function::draw_diamondReal);
+    EXPECT_EQ(textOf("digits"), "7");
+
+    tap(forceGuide::getName_Draw_OnceBtn());
+    waitForText("Pay 150");
+    tapText("Yes");
+    dismissDraw();
+    EXPECT_EQ(held(Res::diamond_real), 1000 - CardSet::drawCoinOneNeedDiamondReal());
+    EXPECT_EQ(textOf("digits"), "6");
+
+    tap(*findAll("Btn_Times").at(0));
+    waitFor("UI_ShopItemSale");
+    tap(forceGuide::getName_ShopItemSale_Buy());
+    waitFor("UI_Loot/=Royal Summons");
+    EXPECT_EQ(held(Res::diamondReal_draw_coin), 1u);
+}
+
+TEST_F(RecruitJourney, TheLimitedPoolClosesWhileItsWindowIsOpen) {
+    localserver::openActivity(server.world(), E_g_activity_type::card_set, {.seconds = 3600, .setId = 2201});
+    logIn();
+    openPools(E_g_function::draw_diamondReal);
+    EXPECT_TRUE(showsText("Closes in"));
+    EXPECT_TRUE(showsText("Ten draws at half price"));
+    localserver::closeActivity(server.world(), E_g_activity_type::card_set);
+    wait(0.6f);
+    EXPECT_TRUE(showsText("The limited pool is closed for now."));
+}
+
+TEST_F(RecruitJourney, AFullChestOfTheRoyalPoolIsClaimedFromItsPreview) {
+    const uint32_t now = server.player().now();
+    server.player().state.activity_card_set_box_l = {{1, {10, now}, {{}, now}}};
+    logIn();
+    openPools(E_g_function::draw_diamondReal);
+    tap("UI_DrawCard/realBox/DrawCountBox");
+    waitFor("UI_Reward_Box");
+    tapText("Claim");
+    waitFor("UI_Loot/=Royal Summons");
+    EXPECT_EQ(held(Res::diamondReal_draw_coin), 1u);
+    tap(forceGuide::getName_Loot_OKBtn());
+    waitUntilGone("UI_Loot");
+    waitForText("20 more draws");
+}
+
+TEST_F(RecruitJourney, TheRecruitShopSellsItsGoodsAndRefreshesWithinTheVipLimit) {
+    cs_player_state& state = server.player().state;
+    state.recruit_coin = 1000;
+    state.diamond = 1000;
+    state.items.clear();
+    logIn();
+    FuncUtil::OpenWindowByFunctionType(E_g_function::talent);
+    tap(forceGuide::getName_MainButton_Button(E_g_function::store_recruit));
+    waitFor("UI_Store");
+    settle();
+    EXPECT_TRUE(showsText("Recruit Shop"));
+    tap(*findAll("BtnBuy").at(0));
+    tap(forceGuide::getName_ShopItemSale_Buy());
+    waitFor("UI_Loot");
+    tap(forceGuide::getName_Loot_OKBtn());
+    waitUntilGone("UI_Loot");
+    EXPECT_EQ(held(Res::recruit_coin), 800u);
+    EXPECT_TRUE(isShown("UI_Store/sold"));
+
+    localserver::countersToday(server.player()).refresh_recruit_shop_times =
+        g_vip_k.at(player().vip()).recruit_shop_refresh_times - 1;
+    localserver::pushCounters(server.player());
+    settle();
+    tap("BtnRefresh");
+    waitUntilGone("UI_Store/sold");
+    settle();
+    EXPECT_EQ(held(Res::diamond), 950u);
+    tap("BtnRefresh");
+    settle();
+    EXPECT_EQ(held(Res::diamond), 950u);
+    EXPECT_EQ(server.requestCount(cs_request_type::recruit_shop_refresh), 1);
+}
+
+}  // namespace
+}  // namespace legions
