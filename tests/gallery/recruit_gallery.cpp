@@ -1,6 +1,9 @@
+#include "heroes/card_hooks.h"
 #include "localserver/features/activities.h"
+#include "recruit/generals/generals_data.h"
 #include "recruit/windows/draw_card_data.h"
 #include "support/game/gallery.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -21,7 +24,39 @@ void showPools(Gallery& g) {
     g.picture("royal");
 }
 
+void showGenerals(Gallery& g) {
+    auto& items = g.server.player().state.items;
+    items.insert(items.end(), {{15001, 12}, {14004, 30}, {13045, 4}});
+    g.logIn();
+    g.open("UI_Generals");
+    g.picture("heroes");
+    g.tap(forceGuide::targetName("HeroCardTogglePiece"));
+    g.settle();
+    g.picture("pieces");
+    g.tap(forceGuide::targetName("CardBookCardBook"));
+    g.settle();
+    g.picture("cardBook");
+}
+
+void showTakeout(Gallery& g) {
+    g.server.player().state.cards = {{14001, 3}};
+    g.logIn();
+    auto data = std::make_shared<CardBookTakeoutData>();
+    data->heroId = 14001;
+    g.open("UI_Generalis_CardBook_Takeout", data);
+}
+
+void showPieceRecovery(Gallery& g) {
+    g.server.player().state.items.push_back({14004, 12});
+    g.logIn();
+    CardHooks::openPieceRecovery(14004);
+    g.settle();
+}
+
 const GalleryEntry windows[] = {
+    {"UI_PrestigeRecovery", showPieceRecovery},
+    {"UI_Generals", showGenerals},
+    {"UI_Generalis_CardBook_Takeout", showTakeout},
     {"UI_Talent"},
     {"UI_DrawCard", showPools},
 };

@@ -1,7 +1,10 @@
 #include "engine/ui/canvas/image.h"
+#include "heroes/collections/hero_roster.h"
 #include "localserver/features/activities.h"
+#include "localserver/features/heroes/possessions.h"
 #include "localserver/features/progress.h"
 #include "player/functions/func_util.h"
+#include "recruit/generals/generals_data.h"
 #include "recruit/pools/card_set.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
@@ -156,6 +159,87 @@ TEST_F(RecruitJourney, TheRecruitShopSellsItsGoodsAndRefreshesWithinTheVipLimit)
     settle();
     EXPECT_EQ(held(Res::diamond), 950u);
     EXPECT_EQ(server.requestCount(cs_request_type::recruit_shop_refresh), 1);
+}
+
+class GeneralsJourney : public RecruitJourney {
+protected:
+    void openGenerals() {
+        FuncUtil::OpenWindowByFunctionType(E_g_function::card_pack);
+        waitFor("UI_Generals");
+        settle();
+    }
+
+    static size_t heroCount() { return player().feature<HeroRoster>().heroStates().Count(); }
+    static std::string countText() {
+        const auto& roster = player().feature<HeroRoster>();
+        return fmt::format("{}/{}", roster.heroStates().Count(), roster.capacity_hero());
+    }
+};
+
+TEST_F(GeneralsJourney, PutsEveryUntouchedHeroIntoTheCardBookOnceAndTakesOneOut) {
+    cs_player_state& state = server.player().state;
+    state.cards.clear();
+    state.heros.push_back(localserver::recruit(server.player().newGuid(), g_hero_k.at(14001)));
+    logIn();
+    openGenerals();
+    EXPECT_EQ(textOf("CardNum"), countText());
+    const size_t before = heroCount();
+    tapText("Store");
+    waitForText("The untouched heroes went into the card book.");
+    settle();
+    EXPECT_LT(heroCount(), before);
+    EXPECT_EQ(textOf("CardNum"), countText());
+    tapText("Store");
+    waitForText("No hero can go into the card book now.");
+
+    tap(forceGuide::targetName("CardBookCardBook"));
+    settle();
+    tapText("Qiao Yun");
+    waitFor("UI_Generalis_CardBook_Takeout");
+    const size_t stored = heroCount();
+    tap(forceGuide::targetName("CardBookTakeoutBtn"));
+    waitForText("The heroes joined your roster.");
+    waitUntilGone("UI_Generalis_CardBook_Takeout");
+    EXPECT_GT(heroCount(), stored);
+}
+
+TEST_F(GeneralsJourney, TakingOutMoreCardsThanTheRosterHoldsIsRefused) {
+    cs_player_state& state = server.player().state;
+    state.cards = {{14001, 400}};
+    logIn();
+    auto data = std::make_shared<CardBookTakeoutData>();
+    data->heroId = 14001;
+    open("UI_Generalis_CardBook_Takeout", data);
+    tap(forceGuide::targetName("CardBookTakeoutBtn"));
+    waitForText("Not enough room for so many heroes.");
+    EXPECT_EQ(server.requestCount(cs_request_type::card_get_out), 0);
+    EXPECT_TRUE(isShown("UI_Generalis_CardBook_Takeout"));
+}
+
+TEST_F(GeneralsJourney, PiecesEnoughForTheHeroCombineAndTooFewLeadToTheirSources) {
+    auto& items = server.player().state.items;
+    std::erase_if(items, [](const cs_item& item) { return g_item_k.at(item.id).type == E_g_item_type::hero_piece; });
+    const uint32_t needed = g_hero_aptitude_k.at(g_hero_k.at(14004).aptitude_id).hero_piece_cnt;
+    items.insert(items.end(), {{14004, needed}, {13045, 1}});
+    logIn();
+    openGenerals();
+    tap(forceGuide::targetName("HeroCardTogglePiece"));
+    settle();
+    const size_t before = heroCount();
+    tap(*findAll("PieceList/ItemCell").at(0));
+    waitFor("UI_PrestigeRecovery");
+    EXPECT_TRUE(showsText("Token of Huo Lie"));
+    tap(forceGuide::targetName("PieceCompound_Get"));
+    waitFor("UI_Loot");
+    EXPECT_EQ(heroCount(), before + 1);
+    dismissDraw();
+    EXPECT_FALSE(showsText("Token of Huo Lie")) << "the used tokens leave the list";
+
+    tap(*findAll("PieceList/ItemCell").at(0));
+    waitForText("Find more");
+    tap(forceGuide::targetName("PieceCompound_Get"));
+    waitFor("UI_SourceTrace");
+    EXPECT_EQ(server.requestCount(cs_request_type::hero_compound), 1);
 }
 
 }  // namespace
