@@ -41,6 +41,15 @@ void OnButtonCombineSpecialCard() {
         DlgTypeWithIgnore::combineSpeicalHeros, "ui_warningTips_combineHero");
 }
 
+/// Whether a tap on the hero opens anything yet.
+bool canShow(const HeroPtr& hero) {
+    switch (hero->type()) {
+        case E_g_hero_type::normal: return CardHooks::openHeroDetails.filled();
+        case E_g_hero_type::skill: return CardHooks::openSkillDesc.filled();
+        default: return true;
+    }
+}
+
 /// A hero of the player opens its details; a skill card what its skill does; any other card a tip.
 void showHero(const HeroPtr& hero, Vec3 at) {
     switch (hero->type()) {
@@ -87,7 +96,8 @@ private:
     }
 
     bool CanClick(const HeroSeRSData& data) override {
-        return data.Type == HeroRSListCellType::Hero || UI_HeroSeRSList::CanClick(data);
+        if (data.Type == HeroRSListCellType::Hero) return canShow(data.State);
+        return UI_HeroSeRSList::CanClick(data);
     }
 
     void OnListItemClick(RSListItem<HeroSeRSData>& cell) override {

@@ -3,6 +3,7 @@
 #include "modes/trace/source_trace_data.h"
 #include "player/cells/ui_item.h"
 #include "player/functions/func_util.h"
+#include "player/items/item_hooks.h"
 #include "player/items/item_state.h"
 #include "player/items/item_util.h"
 #include "player/items/items.h"
@@ -12,6 +13,7 @@
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
+#include "ui/widgets/buttons/leads_somewhere.h"
 #include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
@@ -31,9 +33,18 @@ const auto recovery = CardHooks::openPieceRecovery.fill([](uint16_t pieceId) {
     UIWindowMgr::open("UI_PrestigeRecovery", data);
 });
 
-bool isPiece(E_g_item_type type) {
-    using enum E_g_item_type;
-    return type == hero_piece || type == hero_equip_piece || type == hero_magic_weapon_piece;
+/// Whether the details of what the piece makes can be shown yet.
+bool detailsLead(const ItemState& piece) {
+    switch (piece.type()) {
+        case E_g_item_type::hero_piece: {
+            const g_hero* hero = g_hero_k.find(piece.compoundHeroId());
+            if (hero && hero->type == E_g_hero_type::skill) return ItemHooks::openPassiveSkill.filled();
+            return ItemHooks::openHeroDetails.filled();
+        }
+        case E_g_item_type::hero_equip_piece: return ItemHooks::openEquipDetails.filled();
+        case E_g_item_type::hero_magic_weapon_piece: return ItemHooks::openTreasureDetails.filled();
+        default: return false;
+    }
 }
 
 /// One hero's pieces: recruit the hero from them, or find more.
@@ -62,8 +73,8 @@ private:
         name_->setTranslateText(piece_->item().name);
         des_->setTranslateText(piece_->item().desc);
         btnGet_->setName(forceGuide::targetName("PieceCompound_Get"));
-        btnLookPieceDetails_->setActive(isPiece(piece_->type()));
-        lookPieceDetailsTips_->setTranslateText("ui_tips_pieceDetials_" + std::string(enumName(piece_->type())));
+        showIfItLeads(*btnLookPieceDetails_, ItemUtil::IsItemPiece(piece_->type()) && detailsLead(*piece_));
+        lookPieceDetailsTips_->setTranslateText(ItemUtil::pieceDetailsKey(piece_->type()));
         buttonRecycle_->setActive(FunctionRoute::exists(E_g_function::recycle));
         btnText_->setTranslateText(short_() ? "ui_com_btn_getwayfunc" : "ui_com_btn_compound");
     }
