@@ -107,6 +107,15 @@ void showGearFeedback(Gallery& gallery, const HeroState& hero) {
     gallery.open("UI_StrongFeedback", inlay);
     gallery.waitFor("<ForceGuide>OKBtn");
     gallery.picture("inlay");
+    gallery.tap("<ForceGuide>OKBtn");
+
+    const auto kind = E_g_hero_mastery_type::equip_levelup;
+    const g_hero_mastery* mastery = hero.GetCurMasteryStat(kind);
+    const uint8_t level = mastery ? mastery->level : 0;
+    const HeroPtr live = PlayerState::current().feature<HeroRoster>().at(hero.hero_guid());
+    gallery.open("UI_StrongFeedback", UI_StrongFeedback::EquipMastery(kind, level, level - 1, live));
+    gallery.waitFor("<ForceGuide>OKBtn");
+    gallery.picture("mastery");
 }
 
 /// A level and a stage gained, as training and breaking through show them.

@@ -186,6 +186,85 @@ public:
 };
 LEGIONS_COMPONENT(UI_StrongFeedback_InlayUpgrade);
 
+/// A level of mastery reached: each property of the new level beside its value at the level before.
+class UI_StrongFeedback_EquipMastery final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("Title", title_);
+        f.field("Attr", attr_);
+    }
+
+    void Fill(const EquipMastery& record) {
+        showTitle(record.type, record.curLevel);
+        const HeroState& hero = *record.state;
+        const std::vector<Entry> before = entries(record, buffsOf(g_hero_mastery_k.find(record.type, record.hisLevel)));
+        for (const Entry& after : entries(record, buffsOf(hero.GetCurMasteryStat(record.type)))) {
+            const auto earlier = std::ranges::find(before, after.prop, &Entry::prop);
+            const float was = earlier == before.end() ? 0 : earlier->value;
+            attr_->CreateAttr(after.prop, was, after.value, hero.atkType());
+        }
+    }
+
+private:
+    using Buff = EquipMastery::Buff;
+    struct Entry {
+        E_g_battle_prop prop;
+        float value;
+    };
+
+    static const char* nameKey(E_g_hero_mastery_type type) {
+        switch (type) {
+            using enum E_g_hero_mastery_type;
+            case equip_levelup: return "ui_hero_equip_intensify";
+            case equip_inlay: return "ui_hero_equip_inlay";
+            case magic_weapon_levelup: return "ui_hero_treasure_promote";
+            case magic_weapon_upgrade: return "ui_hero_treasure_break";
+        }
+        return nullptr;
+    }
+
+    void showTitle(E_g_hero_mastery_type type, uint8_t level) {
+        const char* key = nameKey(type);
+        if (!key) return;
+        title_->setTranslate(false);
+        title_->setText(StringUtil::ToLocal("ui_hero_equip_promote_mastery_level", StringUtil::ToLocal(key),
+                                            "<color=#ffffff>" + std::to_string(level) + "</color>"));
+    }
+
+    /// The row's values paired with the properties of its type; none without a row.
+    static std::vector<Buff> buffsOf(const g_hero_mastery* row) {
+        if (!row) return {};
+        const g_hero_mastery_type& kind = g_hero_mastery_type_k.at(row->type);
+        const std::pair<uint8_t, float> pairs[]{{kind.prop0_type, row->prop0_value},
+                                                {kind.prop1_type, row->prop1_value},
+                                                {kind.prop2_type, row->prop2_value},
+                                                {kind.prop3_type, row->prop3_value}};
+        std::vector<Buff> buffs;
+        for (const auto& [type, value] : pairs) {
+            if (type != 0 && value != 0) buffs.push_back({E_g_battle_prop{type}, value});
+        }
+        return buffs;
+    }
+
+    /// What the hero has of each buff's property with that level's value in place of the current level's.
+    static std::vector<Entry> entries(const EquipMastery& record, const std::vector<Buff>& buffs) {
+        const PropertyMap mastery = record.state->getHeroMasteryPropertyOfType(record.type);
+        const std::vector<Buff> current =
+            record.curLevel == 0 ? std::vector<Buff>{} : buffsOf(g_hero_mastery_k.find(record.type, record.curLevel));
+        std::vector<Entry> result;
+        for (const Buff& buff : buffs) {
+            const auto now = std::ranges::find(current, buff.prop, &Buff::prop);
+            const float d = now == current.end() ? 0 : now->value;
+            result.push_back({buff.prop, mastery.valueOr0(buff.prop) + buff.value - d});
+        }
+        return result;
+    }
+
+    Ref<UIText> title_;
+    Ref<UI_BattleAttr> attr_;
+};
+LEGIONS_COMPONENT(UI_StrongFeedback_EquipMastery);
+
 /// The popup: a title that plays, then the body that appears, then the button that closes it.
 class UI_StrongFeedbackWindow final : public Component {
 public:
@@ -200,6 +279,7 @@ public:
         f.method("OnOpen", &UI_StrongFeedbackWindow::OnOpenTreasureUpgrade);
         f.method("OnOpen", &UI_StrongFeedbackWindow::OnOpenTreasureBreak);
         f.method("OnOpen", &UI_StrongFeedbackWindow::OnOpenInlayUpgrade);
+        f.method("OnOpen", &UI_StrongFeedbackWindow::OnOpenEquipMastery);
         f.method("OnButtonClose", &UI_StrongFeedbackWindow::OnButtonClose);
     }
 
@@ -230,6 +310,10 @@ private:
     }
     void OnOpenInlayUpgrade(const InlayUpgrade& record) {
         show<UI_StrongFeedback_InlayUpgrade>("InlayUpgrade", record);
+    }
+
+    void OnOpenEquipMastery(const EquipMastery& record) {
+        show<UI_StrongFeedback_EquipMastery>("EquipMastery", record);
     }
 
     void OnButtonClose() { UIWindowMgr::close(); }

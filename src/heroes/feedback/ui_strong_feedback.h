@@ -69,5 +69,23 @@ struct InlayUpgrade : OpenData {
     HeroData hisData, curData;
 };
 
+/// A level of mastery reached by the growth of a hero's gear. It holds the live hero, not a copy.
+struct EquipMastery : OpenData {
+    /// One property that a level of mastery gives.
+    struct Buff {
+        E_g_battle_prop prop{};
+        float value = 0;
+    };
+
+    EquipMastery() = default;
+    EquipMastery(E_g_hero_mastery_type type, uint8_t curLevel, uint8_t hisLevel, HeroPtr state)
+        : type(type), curLevel(curLevel), hisLevel(hisLevel), state(std::move(state)) {}
+
+    E_g_hero_mastery_type type{};
+    uint8_t curLevel = 0, hisLevel = 0;
+    HeroPtr state;
+    std::vector<Buff> buffs;
+};
+
 }  // namespace UI_StrongFeedback
 }  // namespace legions
