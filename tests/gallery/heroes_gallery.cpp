@@ -116,6 +116,18 @@ void showGearFeedback(Gallery& gallery, const HeroState& hero) {
     gallery.open("UI_StrongFeedback", UI_StrongFeedback::EquipMastery(kind, level, level - 1, live));
     gallery.waitFor("<ForceGuide>OKBtn");
     gallery.picture("mastery");
+    gallery.tap("<ForceGuide>OKBtn");
+
+    UI_StrongFeedback::StarUpUpgrade star;
+    star.hisData = star.curData = UI_StrongFeedback::InlayUpgrade::HeroData(hero, E_g_hero_equip_type::weapon);
+    cs_hero_equip starred = star.hisData.equip->equip();
+    ++starred.star_value;
+    star.curData.equip = std::make_shared<HeroEquipState>(&PlayerState::current(), starred);
+    star.hisInlayLv = 3;
+    star.curInlayLv = 5;
+    gallery.open("UI_StrongFeedback", star);
+    gallery.waitFor("<ForceGuide>OKBtn");
+    gallery.picture("star");
 }
 
 /// A level and a stage gained, as training and breaking through show them.

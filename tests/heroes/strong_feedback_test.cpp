@@ -2,6 +2,7 @@
 
 #include "heroes/feedback/growth_step.h"
 #include "heroes/feedback/ui_strong_feedback.h"
+#include "heroes/gear/hero_equip_state.h"
 #include "heroes/gear/hero_magic_weapon_state.h"
 #include "heroes/growth/hero_training.h"
 #include "heroes/model/hero_state.h"
@@ -96,6 +97,27 @@ TEST_F(StrongFeedback, APieceOfGearShowsItsLevelsAndAnEmptySlotShowsNoBody) {
     open("UI_StrongFeedback", bare);
     waitFor(kOk);
     EXPECT_THAT(visibleTexts(), Not(Contains("Inlay Lv.")));
+}
+
+TEST_F(StrongFeedback, AStarShowsTheInlayLevelsItOpensOnlyWhenItOpensSome) {
+    const HeroPtr hero = giveHero(kHero, 40);
+    const EquipPtr sword = giveEquip({.id = 2501, .star_value = 1}, hero);
+    const std::tuple<uint8_t, uint8_t, bool> cases[]{{3, 5, true}, {3, 3, false}};
+    for (const auto& [was, now, shown] : cases) {
+        UI_StrongFeedback::StarUpUpgrade record;
+        record.hisData = record.curData = UI_StrongFeedback::InlayUpgrade::HeroData(*hero, E_g_hero_equip_type::weapon);
+        cs_hero_equip starred = sword->equip();
+        starred.star_value = 2;
+        record.curData.equip = std::make_shared<HeroEquipState>(&player(), starred);
+        record.hisInlayLv = was;
+        record.curInlayLv = now;
+        open("UI_StrongFeedback", record);
+        waitFor(kOk);
+        EXPECT_EQ(isShown("InlayRow"), shown);
+        if (shown) EXPECT_EQ(textOf("InlayGain"), "+2");
+        tap(kOk);
+        waitUntilGone(kOk);
+    }
 }
 
 /// Feeds `fodder` to the hero as the training page does, after the question of a precious hero.

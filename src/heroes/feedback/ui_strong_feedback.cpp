@@ -186,6 +186,47 @@ public:
 };
 LEGIONS_COMPONENT(UI_StrongFeedback_InlayUpgrade);
 
+/// A star stage gained: the properties that the stars raised, and the inlay levels they opened.
+class UI_StrongFeedback_StarUp final : public ItemGainBody {
+public:
+    void describe(Fields& f) override {
+        ItemGainBody::describe(f);
+        f.field("InlayRow", inlayRow_);
+        f.field("InlayValue", inlayValue_);
+        f.field("InlayGain", inlayGain_);
+    }
+
+    void Fill(const StarUpUpgrade& record) {
+        const EquipPtr& after = record.curData.equip;
+        if (!after) return;
+        const EquipPtr& before = record.hisData.equip ? record.hisData.equip : after;
+        const g_hero_equip_add_star& was = before->NowStarState();
+        const g_hero_equip_add_star& now = after->NowStarState();
+        showNumbers(was.stage, now.stage);
+        showItem(E_g_reward_type::hero_equip, after->id());
+        std::vector<E_g_battle_prop> props;
+        std::vector<float> values;
+        const std::tuple<uint8_t, float, float> pairs[]{{now.prop0_type, was.prop0_value, now.prop0_value},
+                                                        {now.prop1_type, was.prop1_value, now.prop1_value},
+                                                        {now.prop2_type, was.prop2_value, now.prop2_value}};
+        for (const auto& [type, valueBefore, valueAfter] : pairs) {
+            if (valueAfter <= valueBefore) continue;
+            props.push_back(E_g_battle_prop{type});
+            values.push_back(before->propertyDict().valueOr0(E_g_battle_prop{type}));
+        }
+        showRows(props, values, after->atkType(), *record.curData.hero, *record.hisData.hero);
+        if (record.hisInlayLv >= record.curInlayLv) return;
+        inlayRow_->setActive(true);
+        inlayValue_->setText(static_cast<int>(record.hisInlayLv));
+        inlayGain_->setText("+" + std::to_string(record.curInlayLv - record.hisInlayLv));
+    }
+
+private:
+    Ref<Node> inlayRow_;
+    Ref<UIText> inlayValue_, inlayGain_;
+};
+LEGIONS_COMPONENT(UI_StrongFeedback_StarUp);
+
 /// A level of mastery reached: each property of the new level beside its value at the level before.
 class UI_StrongFeedback_EquipMastery final : public Component {
 public:
@@ -280,6 +321,7 @@ public:
         f.method("OnOpen", &UI_StrongFeedbackWindow::OnOpenTreasureBreak);
         f.method("OnOpen", &UI_StrongFeedbackWindow::OnOpenInlayUpgrade);
         f.method("OnOpen", &UI_StrongFeedbackWindow::OnOpenEquipMastery);
+        f.method("OnOpen", &UI_StrongFeedbackWindow::OnOpenStarUp);
         f.method("OnButtonClose", &UI_StrongFeedbackWindow::OnButtonClose);
     }
 
@@ -315,6 +357,8 @@ private:
     void OnOpenEquipMastery(const EquipMastery& record) {
         show<UI_StrongFeedback_EquipMastery>("EquipMastery", record);
     }
+
+    void OnOpenStarUp(const StarUpUpgrade& record) { show<UI_StrongFeedback_StarUp>("StarUpgrade", record); }
 
     void OnButtonClose() { UIWindowMgr::close(); }
 

@@ -69,6 +69,14 @@ struct InlayUpgrade : OpenData {
     HeroData hisData, curData;
 };
 
+/// A star stage gained by a piece of equipment, with the most inlay levels its stars allow before and after.
+struct StarUpUpgrade : OpenData {
+    using HeroData = InlayUpgrade::HeroData;
+
+    HeroData hisData, curData;
+    uint8_t hisInlayLv = 0, curInlayLv = 0;
+};
+
 /// A level of mastery reached by the growth of a hero's gear. It holds the live hero, not a copy.
 struct EquipMastery : OpenData {
     /// One property that a level of mastery gives.
