@@ -253,6 +253,12 @@ Rect BattleHUDLegion::ownBounds() const {
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
+Rect BattleHUDLegion::drawnBounds() const {
+    const Rect own = ownBounds();
+    const Vec2 at(node().position());
+    return {at.x + own.x, at.y + own.y, own.width, own.height};
+}
+
 Rect BattleHUDLegion::shownBounds() const {
     const Rect own = ownBounds();
     const Vec2 kept = Vec2(node().position()) - Vec2(0, room_.rise());

@@ -60,6 +60,8 @@ public:
     float depth() const { return screenPoint_.z; }
     /// What it shows, on the screen, where it would stand without the room it makes for others.
     Rect shownBounds() const;
+    /// What it shows, on the screen, where it stands.
+    Rect drawnBounds() const;
     /// Rises or fades, gliding, to let the bars nearer the camera be read.
     void giveRoom(const LabelRoom& room, float seconds);
 

@@ -119,7 +119,7 @@ void BattleHUDMgr::makeRoomForBars() {
     std::vector<Rect> bounds;
     // The bars of fallen legions keep their places while their crosses show, and the others keep clear of them.
     std::erase(fallen_, nullptr);
-    for (const auto& bar : fallen_) bounds.push_back(bar->shownBounds());
+    for (const auto& bar : fallen_) bounds.push_back(bar->drawnBounds());
     const size_t fallen = bounds.size();
     for (const auto& bar : std::views::reverse(herosHUD_)) {
         if (!bar->node().activeInTree()) continue;
