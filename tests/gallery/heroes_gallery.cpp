@@ -5,6 +5,7 @@
 #include "heroes/gear/hero_equip_state.h"
 #include "heroes/gear/hero_magic_weapon_state.h"
 #include "heroes/model/hero_state.h"
+#include "heroes/mounts/mounts.h"
 #include "heroes/picker/select_options.h"
 #include "heroes/windows/hero_show_data.h"
 #include "modes/trace/source_trace_data.h"
@@ -128,6 +129,20 @@ void showGearFeedback(Gallery& gallery, const HeroState& hero) {
     gallery.open("UI_StrongFeedback", star);
     gallery.waitFor("<ForceGuide>OKBtn");
     gallery.picture("star");
+    gallery.tap("<ForceGuide>OKBtn");
+
+    gallery.open("UI_StrongFeedback", UI_StrongFeedback::HeroSkillLvUp(1, hero, hero, false));
+    gallery.waitFor("<ForceGuide>OKBtn");
+    gallery.picture("skill");
+    gallery.tap("<ForceGuide>OKBtn");
+
+    const auto& mounts = PlayerState::current().feature<Mounts>().mountStates();
+    UI_StrongFeedback::MountLvUp mount;
+    mount.curData = mounts.begin()->second;
+    mount.hisData = mount.curData->Copy();
+    gallery.open("UI_StrongFeedback", mount);
+    gallery.waitFor("<ForceGuide>OKBtn");
+    gallery.picture("mount");
 }
 
 /// A level and a stage gained, as training and breaking through show them.

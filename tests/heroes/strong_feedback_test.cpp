@@ -120,6 +120,33 @@ TEST_F(StrongFeedback, AStarShowsTheInlayLevelsItOpensOnlyWhenItOpensSome) {
     }
 }
 
+TEST_F(StrongFeedback, APassiveSkillPastLevelFiveReadsAsAGradeAndAnEmptySlotAsEmpty) {
+    const HeroPtr hero = giveHero(kHero, 40, 4);
+    change(hero->hero_guid(), [](cs_hero& record) {
+        for (auto& passive : record.passively_skill_l) passive = {};
+    });
+    const HeroPtr before = hero->Copy(true);
+    const uint8_t slot = 1;
+    const std::pair<uint8_t, const char*> levels[]{{5, "5"}, {6, "VI"}};
+    for (const auto& [level, shown] : levels) {
+        change(hero->hero_guid(), [&](cs_hero& record) {
+            record.passively_skill_l.resize(std::max<size_t>(record.passively_skill_l.size(), 4));
+            for (auto& passive : record.passively_skill_l) passive = {};
+            record.passively_skill_l[0] = {3002, level};
+        });
+        ASSERT_EQ(hero->getHeroPassivelySkill(slot).skill_level, level)
+            << "the slot that the record's first entry fills";
+        open("UI_StrongFeedback", UI_StrongFeedback::HeroSkillLvUp(slot, *before, *hero, false));
+        waitFor(kOk);
+        EXPECT_EQ(textOf("After/SkillLevel"), shown);
+        EXPECT_EQ(isShown("After/LevelCaption"), level <= 5);
+        EXPECT_EQ(textOf("Before/SkillName"), "Empty");
+        EXPECT_FALSE(isShown("Before/LevelRow"));
+        tap(kOk);
+        waitUntilGone(kOk);
+    }
+}
+
 /// Feeds `fodder` to the hero as the training page does, after the question of a precious hero.
 GrowthStep feeding(const HeroPtr& hero, uint64_t fodder) {
     GrowthStep step = GrowthSteps::training(

@@ -11,7 +11,10 @@
 #include "heroes/gear/hero_equip_state.h"
 #include "heroes/gear/hero_magic_weapon_state.h"
 #include "heroes/model/hero_state.h"
+#include "heroes/model/hero_util.h"
+#include "heroes/mounts/mounts.h"
 #include "heroes/skills/hero_skill.h"
+#include "heroes/views/skill_views.h"
 #include "player/cells/ui_item.h"
 #include "player/rewards/rwd_util.h"
 #include "resources/asset_bundle_mgr.h"
@@ -186,6 +189,91 @@ public:
 };
 LEGIONS_COMPONENT(UI_StrongFeedback_InlayUpgrade);
 
+/// One side of a passive skill's change: its icon, name, description and level.
+class SkillColumn final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("Skill", skill_);
+        f.field("SkillName", name_);
+        f.field("SkillDesc", desc_);
+        f.field("LevelRow", levelRow_);
+        f.field("LevelCaption", levelCaption_);
+        f.field("SkillLevel", level_);
+    }
+
+    void Show(const HeroState& hero, uint8_t slot) {
+        const cs_hero_passively_skill& passive = hero.getHeroPassivelySkill(slot);
+        skill_->Init(passive.skill_id, false, passive.skill_level);
+        const g_hero_skill* row = passive.skill_id == 0 ? nullptr : g_hero_skill_k.find(passive.skill_id);
+        const g_hero_skill_level* level =
+            row ? HeroState::heroSkillLevelStat(passive.skill_id, passive.skill_level) : nullptr;
+        levelRow_->setActive(level != nullptr);
+        if (!level) {
+            name_->setTranslateText("ui_passively_skill_empty");
+            desc_->setText(StringUtil::ToLocal("ui_srongFeedback_playerSkillExchange_desc_empty"));
+            return;
+        }
+        name_->setTranslateText(row->name);
+        desc_->setText(HeroUtil::GetSkillDesc(hero.hero_id(), *row, *level, true));
+        // Past five the level reads as a grade, which names itself.
+        levelCaption_->setActive(passive.skill_level <= 5);
+        if (passive.skill_level <= 5)
+            level_->setText(static_cast<int>(passive.skill_level));
+        else
+            level_->setText(StringUtil::ToLocal("ui_skillgrade_" + std::to_string(passive.skill_level)));
+    }
+
+private:
+    Ref<UIHeroSkill> skill_;
+    Ref<UIText> name_, desc_, level_;
+    Ref<Node> levelRow_, levelCaption_;
+};
+LEGIONS_COMPONENT(SkillColumn);
+
+/// A passive skill raised or replaced: the slot before and after.
+class UI_StrongFeedback_PlayerSkillLvUp final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("Before", before_);
+        f.field("After", after_);
+    }
+
+    void Fill(const HeroSkillLvUp& record) {
+        before_->Show(*record.hisData, record.slot);
+        after_->Show(*record.curData, record.slot);
+    }
+
+private:
+    Ref<SkillColumn> before_, after_;
+};
+LEGIONS_COMPONENT(UI_StrongFeedback_PlayerSkillLvUp);
+
+/// A mount's stage gained, with the one property that it gives.
+class UI_StrongFeedback_MountBreak final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("MountName", name_);
+        f.field("Before", before_);
+        f.field("After", after_);
+        f.field("Attr", attr_);
+    }
+
+    void Fill(const MountLvUp& record) {
+        const MountState& after = *record.curData;
+        const MountState& before = record.hisData ? *record.hisData : after;
+        name_->setTranslateText(after.Stat().name);
+        before_->setText(static_cast<int>(before.Stage()));
+        after_->setText(static_cast<int>(after.Stage()));
+        // A mount has no kind of attack: its attack is named plainly.
+        attr_->CreateAttr(after.PropType(), before.PropValue(), after.PropValue(), E_g_hero_atk_type::atk);
+    }
+
+private:
+    Ref<UIText> name_, before_, after_;
+    Ref<UI_BattleAttr> attr_;
+};
+LEGIONS_COMPONENT(UI_StrongFeedback_MountBreak);
+
 /// A star stage gained: the properties that the stars raised, and the inlay levels they opened.
 class UI_StrongFeedback_StarUp final : public ItemGainBody {
 public:
@@ -322,6 +410,8 @@ public:
         f.method("OnOpen", &UI_StrongFeedbackWindow::OnOpenInlayUpgrade);
         f.method("OnOpen", &UI_StrongFeedbackWindow::OnOpenEquipMastery);
         f.method("OnOpen", &UI_StrongFeedbackWindow::OnOpenStarUp);
+        f.method("OnOpen", &UI_StrongFeedbackWindow::OnOpenSkill);
+        f.method("OnOpen", &UI_StrongFeedbackWindow::OnOpenMount);
         f.method("OnButtonClose", &UI_StrongFeedbackWindow::OnButtonClose);
     }
 
@@ -359,6 +449,13 @@ private:
     }
 
     void OnOpenStarUp(const StarUpUpgrade& record) { show<UI_StrongFeedback_StarUp>("StarUpgrade", record); }
+
+    void OnOpenSkill(const HeroSkillLvUp& record) {
+        show<UI_StrongFeedback_PlayerSkillLvUp>("PlayerSkillLvUp", record);
+    }
+    void OnOpenMount(const MountLvUp& record) {
+        if (record.curData) show<UI_StrongFeedback_MountBreak>("MountBreak", record);
+    }
 
     void OnButtonClose() { UIWindowMgr::close(); }
 

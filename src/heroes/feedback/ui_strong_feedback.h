@@ -11,6 +11,8 @@ namespace legions {
 /// What a growth step changed, shown after it succeeds: `UIWindowMgr::open("UI_StrongFeedback", record)`, where the
 /// record's type chooses the kind. Each record keeps copies of the heroes it is given, so that it shows them as they
 /// were when it was made.
+class MountState;
+
 namespace UI_StrongFeedback {
 
 /// Before and after of one hero.
@@ -67,6 +69,22 @@ struct InlayUpgrade : OpenData {
     };
 
     HeroData hisData, curData;
+};
+
+/// A passive skill raised or replaced, in one slot.
+struct HeroSkillLvUp : OpenData {
+    HeroSkillLvUp() = default;
+    HeroSkillLvUp(uint8_t slot, const HeroState& before, const HeroState& after, bool isOrReplace);
+
+    uint8_t slot = 0;
+    HeroPtr hisData, curData;
+    /// False after a level-up, true after a replacement.
+    bool IsOrReplace = false;
+};
+
+/// A mount's stage gained. Kept as given: the raiser passes a copy as before and the live mount as after.
+struct MountLvUp : OpenData {
+    std::shared_ptr<MountState> hisData, curData;
 };
 
 /// A star stage gained by a piece of equipment, with the most inlay levels its stars allow before and after.

@@ -19,6 +19,9 @@ void HeroSnapshots::setCurData(const HeroState& hero) {
     curData = hero.Copy(true);
 }
 
+HeroSkillLvUp::HeroSkillLvUp(uint8_t slot, const HeroState& before, const HeroState& after, bool isOrReplace)
+    : slot(slot), hisData(before.Copy(true)), curData(after.Copy(true)), IsOrReplace(isOrReplace) {}
+
 namespace {
 
 /// Each property type that is set, with the treasure's value of it, in the order of the row.
