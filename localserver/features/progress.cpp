@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "localserver/features/routine.h"
 #include "tables/rows.h"
 
 namespace legions::localserver {
@@ -66,6 +67,7 @@ cs_rewards buyEnergy(Player& player, const cs_buy_energy& order) {
     spend(player, {fallsBack ? Goods::resource(E_g_res_type::diamond_real, price.count) : price});
     bought += order.count;
     pushCounters(player);
+    if (Pool{order.type} == Pool::pve) countRoutine(player, E_g_routine_type::buy_energy_pve_time, order.count);
     const uint32_t gain = order.count * g_energy_type_k.at(order.type).value;
     changeEnergy(player, Pool{order.type}, static_cast<int>(gain));
     return {.energy = {{.type = order.type, .value = gain}}};

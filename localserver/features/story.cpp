@@ -9,6 +9,7 @@
 #include "localserver/features/guide_line.h"
 #include "localserver/features/line_ups.h"
 #include "localserver/features/progress.h"
+#include "localserver/features/routine.h"
 #include "tables/rows.h"
 #include "tables/rules/story_rules.h"
 
@@ -56,6 +57,9 @@ void payForFights(Player& player, cs_story_battle_index battle, uint8_t count, u
     changeEnergy(player, E_g_energy_type::pve, -row.need_energy * count);
     record.daily_times += count;
     record.star = std::max(record.star, stars);
+    if (row.type == E_g_story_battle_type::normal)
+        countRoutine(player, E_g_routine_type::battle_story_battle_normal, count);
+    countRoutine(player, E_g_routine_type::battle_story_battle_any, count);
     store(player, record);
 }
 
