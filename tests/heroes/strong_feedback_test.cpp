@@ -190,5 +190,33 @@ TEST_F(StrongFeedback, ADeclinedWarningSendsNothing) {
     EXPECT_EQ(hero->level(), 1);
 }
 
+TEST_F(StrongFeedback, AStepThatRaisesAMasteryShowsItAboveItsOwnPopup) {
+    const HeroPtr hero = giveHero(kHero, 40);
+    std::vector<uint64_t> pieces;
+    for (const uint16_t id : {2401, 2402, 2403, 2404}) {
+        pieces.push_back(giveEquip({.id = id, .level = static_cast<uint8_t>(id == 2401 ? 9 : 10)}, hero)->guid());
+    }
+    ASSERT_EQ(hero->GetCurMasteryStat(E_g_hero_mastery_type::equip_levelup), nullptr);
+    GrowthStep step{
+        .hero = hero,
+        .request =
+            [&](Done done) {
+                cs_hero_equip& sword = localserver::equipOf(account(), pieces[0]);
+                sword.level = 10;
+                localserver::announce(account(), sword);
+                deliver();
+                done(true);
+            },
+        .feedback = [](const HeroState& before,
+                       const HeroState& after) { return OpenRecord(UI_StrongFeedback::HeroUpgrade(before, after)); },
+        .mastery = E_g_hero_mastery_type::equip_levelup};
+    step.run();
+    waitFor(kOk);
+    EXPECT_THAT(visibleTexts(), Contains("Intensify mastery reaches level 1"));
+    tap(kOk);
+    waitFor(kOk);
+    EXPECT_THAT(visibleTexts(), Contains("Level Up")) << "the step's own popup lies below";
+}
+
 }  // namespace
 }  // namespace legions

@@ -2,21 +2,36 @@
 
 #include "heroes/model/hero_state.h"
 #include "player/widgets/ui_power_show.h"
+#include "tables/rows.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
 
+namespace {
+
+uint8_t masteryLevel(const HeroState& hero, std::optional<E_g_hero_mastery_type> type) {
+    const g_hero_mastery* row = type ? hero.GetCurMasteryStat(*type) : nullptr;
+    return row ? row->level : 0;
+}
+
+}  // namespace
+
 void GrowthStep::run() const {
     WarningUtil::DestroyWarning(
         [step = *this] {
             const HeroPtr before = step.hero->Copy(true);
+            const uint8_t masteryBefore = masteryLevel(*step.hero, step.mastery);
             PowerCacher::Cache();
-            step.request(whileWaiting([step, before](bool accepted) {
+            step.request(whileWaiting([step, before, masteryBefore](bool accepted) {
                 if (!accepted) return;
                 if (step.succeeded) step.succeeded();
                 if (step.feedback && (!step.changed || step.changed(*before, *step.hero))) {
                     UIWindowMgr::open("UI_StrongFeedback", step.feedback(*before, *step.hero));
+                }
+                if (const uint8_t reached = masteryLevel(*step.hero, step.mastery); reached > masteryBefore) {
+                    UIWindowMgr::open("UI_StrongFeedback", UI_StrongFeedback::EquipMastery(*step.mastery, reached,
+                                                                                           masteryBefore, step.hero));
                 }
                 PowerCacher::WaitAnyWindowCloseThenShow();
             }));

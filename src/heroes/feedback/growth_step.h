@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "heroes/feedback/ui_strong_feedback.h"
@@ -26,6 +27,8 @@ struct GrowthStep {
     Changed changed;
     /// After a success, before the popup; may be empty.
     std::function<void()> succeeded;
+    /// The mastery that the step may raise; a level reached opens a second popup above the first.
+    std::optional<E_g_hero_mastery_type> mastery;
 
     void run() const;
 };
