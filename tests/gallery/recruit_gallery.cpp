@@ -54,6 +54,7 @@ void showPieceRecovery(Gallery& g) {
 }
 
 const GalleryEntry windows[] = {
+    {"UI_HeroManual"},
     {"UI_PrestigeRecovery", showPieceRecovery},
     {"UI_Generals", showGenerals},
     {"UI_Generalis_CardBook_Takeout", showTakeout},

@@ -242,5 +242,26 @@ TEST_F(GeneralsJourney, PiecesEnoughForTheHeroCombineAndTooFewLeadToTheirSources
     EXPECT_EQ(server.requestCount(cs_request_type::hero_compound), 1);
 }
 
+TEST_F(RecruitJourney, TheManualVeilsTheHeroesNeverGatheredAndCountsByFaction) {
+    server.player().state.hero_gather_record = {15001};
+    logIn();
+    FuncUtil::OpenWindowByFunctionType(E_g_function::hero_manual);
+    waitFor("UI_HeroManual");
+    settle();
+    const auto wei = g_hero_k.filter([](const g_hero& row) {
+        return row.isNPC == 0 && row.type == E_g_hero_type::normal && row.faction == E_g_faction::wei;
+    });
+    EXPECT_EQ(textOf("CurCount"), "1");
+    EXPECT_EQ(textOf("MaxCount"), std::to_string(wei.size()));
+    size_t veiled = 0;
+    for (Node* mask : findAll("Mask")) veiled += mask->activeInTree() ? 1 : 0;
+    EXPECT_EQ(veiled, wei.size() - 1);
+    tap(*findAll("ToggleContainer/ListItem").at(1));
+    settle();
+    EXPECT_EQ(textOf("CurCount"), "0");
+    tapText("Meng Dashan");
+    waitFor("UI_DrawCardHeroInfo");
+}
+
 }  // namespace
 }  // namespace legions
