@@ -4,6 +4,7 @@
 #include "battle/editor/battle_ed.h"
 #include "battle/editor/tool_settings.h"
 #include "battle/formation/screen/battle_embattle.h"
+#include "battle/interface/skills/legions_skill_bar.h"
 #include "core/util/digests.h"
 #include "engine/runtime/engine.h"
 #include "protocol/codec/streams.h"
@@ -80,11 +81,13 @@ TEST_F(BattleEditor, TheFreeSetupOfThePanelPlaysAndIsDumped) {
     EXPECT_EQ(findAll("mineEDHeroContainer/heroId").size(), 9u);
     EXPECT_EQ(findAll("enemyEDHeroContainer/heroId").size(), 9u);
     EXPECT_EQ(textOf("mineEDHeroContainer/heroId"), "15001");
+    editor().autoSkill = true;
     tapText("Ready");
     formationSteps::waitForFormation(*this);
     tap(forceGuide::getName_BattlePrepare_StartBtn());
     BattleField& field = enterTheBattle(*this);
     EXPECT_EQ(field.getOffPlayer(true).legions().size(), 9u);
+    EXPECT_TRUE(Node::findAllAnywhere<BattleInputPanel_LegionsSkill>().at(0)->isAutomation());
     EXPECT_TRUE(exists(dataFolder() / "battle_error/BattleED_Dump.setup"));
 }
 
