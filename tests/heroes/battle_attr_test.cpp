@@ -67,6 +67,21 @@ TEST_F(BattleAttrs, TheStatListNamesAttackByTheHerosKindAndShowsNoZeroBonus) {
                                           whole(Prop::s_dfn), "Defence", whole(Prop::dfn)));
 }
 
+TEST_F(BattleAttrs, AListeningPanelFollowsTheHerosPropertiesAndAnotherDoesNot) {
+    const HeroPtr hero = giveHero(kHero, 10);
+    auto& listening = build<UI_BattleAttr>("UI_BattleAttr");
+    listening.Initialize(hero, BattleAttrType::HeroStat, true);
+    auto& still = build<UI_BattleAttr>("UI_BattleAttr");
+    still.Initialize(hero, BattleAttrType::HeroUpgrade);
+    const std::string was = texts(*still.cell(Prop::hp_max))[1];
+    change(hero->hero_guid(), [](cs_hero& record) { record.level = 30; });
+    runFrames();
+    const auto whole = [&](Prop p) { return std::to_string(static_cast<int>(hero->heroPropertyDict().valueOr0(p))); };
+    EXPECT_EQ(texts(*listening.cell(Prop::hp_max))[1], whole(Prop::hp_max));
+    EXPECT_NE(whole(Prop::hp_max), was);
+    EXPECT_EQ(texts(*still.cell(Prop::hp_max))[1], was);
+}
+
 TEST_F(BattleAttrs, ALevelUpShowsTheLevelPartAsIncrease) {
     const HeroPtr hero = giveHero(kHero, 10);
     const HeroPtr before = hero->Copy(true);
