@@ -143,6 +143,18 @@ void showGearFeedback(Gallery& gallery, const HeroState& hero) {
     gallery.open("UI_StrongFeedback", mount);
     gallery.waitFor("<ForceGuide>OKBtn");
     gallery.picture("mount");
+    gallery.tap("<ForceGuide>OKBtn");
+
+    UI_StrongFeedback::EquipQuickIntensify quick;
+    quick.hisData = quick.curData = UI_StrongFeedback::EquipQuickIntensify::HeroData(hero);
+    for (auto& [slot, equip] : quick.curData.equips) {
+        cs_hero_equip raised = equip->equip();
+        raised.level += 3;
+        equip = std::make_shared<HeroEquipState>(&PlayerState::current(), raised);
+    }
+    gallery.open("UI_StrongFeedback", quick);
+    gallery.waitFor("<ForceGuide>OKBtn");
+    gallery.picture("quick_intensify");
 }
 
 /// A level and a stage gained, as training and breaking through show them.

@@ -147,6 +147,22 @@ TEST_F(StrongFeedback, APassiveSkillPastLevelFiveReadsAsAGradeAndAnEmptySlotAsEm
     }
 }
 
+TEST_F(StrongFeedback, AQuickIntensifyShowsOnlyThePiecesWhoseLevelRose) {
+    const HeroPtr hero = giveHero(kHero, 40);
+    giveEquip({.id = 2401, .level = 5}, hero);
+    giveEquip({.id = 2402, .level = 5}, hero);
+    UI_StrongFeedback::EquipQuickIntensify record;
+    record.hisData = record.curData = UI_StrongFeedback::EquipQuickIntensify::HeroData(*hero);
+    EquipPtr& sword = record.curData.equips.at(E_g_hero_equip_type::weapon);
+    cs_hero_equip raised = sword->equip();
+    raised.level = 8;
+    sword = std::make_shared<HeroEquipState>(&player(), raised);
+    open("UI_StrongFeedback", record);
+    waitFor(kOk);
+    EXPECT_EQ(findAll("LevelGain").size(), 1u);
+    EXPECT_EQ(textOf("LevelGain"), "+3");
+}
+
 /// Feeds `fodder` to the hero as the training page does, after the question of a precious hero.
 GrowthStep feeding(const HeroPtr& hero, uint64_t fodder) {
     GrowthStep step = GrowthSteps::training(

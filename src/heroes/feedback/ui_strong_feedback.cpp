@@ -1,5 +1,6 @@
 #include "heroes/feedback/ui_strong_feedback.h"
 
+#include "base/text/number_format.h"
 #include "core/text/string_util.h"
 #include "engine/animation/animator.h"
 #include "engine/templates/template.h"
@@ -22,6 +23,7 @@
 #include "tables/rows.h"
 #include "ui/effects/animation_events.h"
 #include "ui/text/ui_text.h"
+#include "ui/util/object_util.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
@@ -315,6 +317,73 @@ private:
 };
 LEGIONS_COMPONENT(UI_StrongFeedback_StarUp);
 
+/// One property of a piece that changed: its name and by how much.
+class UI_StrongFeedback_Property final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("PropName", name_);
+        f.field("PropValue", value_);
+    }
+
+    void Show(E_g_battle_prop prop, float difference) {
+        name_->setTranslateText(g_battle_prop_k.at(prop).local_text);
+        value_->setText(formatFloat(difference));
+    }
+
+private:
+    Ref<UIText> name_, value_;
+};
+LEGIONS_COMPONENT(UI_StrongFeedback_Property);
+
+/// One intensified piece: its icon, its levels gained and the properties that changed.
+class UI_StrongFeedback_EquipCell final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("ItemIcon", icon_);
+        f.field("LevelGain", gain_);
+        f.field("Props", props_);
+        f.field("Prop", prop_);
+    }
+
+    void Show(const HeroEquipState& before, const HeroEquipState& after) {
+        icon_->InitByHeroEquip(after.id());
+        gain_->setText("+" + std::to_string(after.level() - before.level()));
+        for (const auto& [prop, value] : after.propertyDict()) {
+            const float difference = value - before.propertyDict().valueOr0(prop);
+            if (difference != 0) ObjectUtil::CopyToCurrent(*props_, *prop_).Show(prop, difference);
+        }
+    }
+
+private:
+    Ref<UIItem> icon_;
+    Ref<UIText> gain_;
+    Ref<Node> props_;
+    Ref<UI_StrongFeedback_Property> prop_;
+};
+LEGIONS_COMPONENT(UI_StrongFeedback_EquipCell);
+
+/// Several pieces intensified at once: a cell for each piece whose level rose.
+class UI_StrongFeedback_EquipQuickIntensify final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("Grid", grid_);
+        f.field("Cell", cell_);
+    }
+
+    void Fill(const EquipQuickIntensify& record) {
+        for (const auto& [slot, after] : record.curData.equips) {
+            const auto before = record.hisData.equips.find(slot);
+            if (before == record.hisData.equips.end() || after->level() <= before->second->level()) continue;
+            ObjectUtil::CopyToCurrent(*grid_, *cell_).Show(*before->second, *after);
+        }
+    }
+
+private:
+    Ref<Node> grid_;
+    Ref<UI_StrongFeedback_EquipCell> cell_;
+};
+LEGIONS_COMPONENT(UI_StrongFeedback_EquipQuickIntensify);
+
 /// A level of mastery reached: each property of the new level beside its value at the level before.
 class UI_StrongFeedback_EquipMastery final : public Component {
 public:
@@ -412,6 +481,7 @@ public:
         f.method("OnOpen", &UI_StrongFeedbackWindow::OnOpenStarUp);
         f.method("OnOpen", &UI_StrongFeedbackWindow::OnOpenSkill);
         f.method("OnOpen", &UI_StrongFeedbackWindow::OnOpenMount);
+        f.method("OnOpen", &UI_StrongFeedbackWindow::OnOpenQuickIntensify);
         f.method("OnButtonClose", &UI_StrongFeedbackWindow::OnButtonClose);
     }
 
@@ -455,6 +525,10 @@ private:
     }
     void OnOpenMount(const MountLvUp& record) {
         if (record.curData) show<UI_StrongFeedback_MountBreak>("MountBreak", record);
+    }
+
+    void OnOpenQuickIntensify(const EquipQuickIntensify& record) {
+        show<UI_StrongFeedback_EquipQuickIntensify>("EquipQuickIntensify", record);
     }
 
     void OnButtonClose() { UIWindowMgr::close(); }

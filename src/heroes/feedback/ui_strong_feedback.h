@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "heroes/heroes_fwd.h"
@@ -93,6 +94,20 @@ struct StarUpUpgrade : OpenData {
 
     HeroData hisData, curData;
     uint8_t hisInlayLv = 0, curInlayLv = 0;
+};
+
+/// Several pieces of equipment intensified at once.
+struct EquipQuickIntensify : OpenData {
+    /// A hero and copies of what it wears, by slot; empty slots are left out.
+    struct HeroData {
+        HeroData() = default;
+        explicit HeroData(const HeroState& hero);
+
+        HeroPtr heroSta;
+        std::map<E_g_hero_equip_type, EquipPtr> equips;
+    };
+
+    HeroData hisData, curData;
 };
 
 /// A level of mastery reached by the growth of a hero's gear. It holds the live hero, not a copy.

@@ -57,4 +57,10 @@ InlayUpgrade::HeroData::HeroData(const HeroState& owner, E_g_hero_equip_type slo
     if (worn != owner.equipStates().end() && worn->second) equip = worn->second->Copy();
 }
 
+EquipQuickIntensify::HeroData::HeroData(const HeroState& hero) : heroSta(hero.Copy(true)) {
+    for (const auto& [slot, equip] : hero.equipStates()) {
+        if (equip) equips[slot] = equip->Copy();
+    }
+}
+
 }  // namespace legions::UI_StrongFeedback
