@@ -6,6 +6,8 @@
 #include "tables/rows.h"
 #include "town/main_screen/ui_func_btn_group.h"
 #include "town/town_hooks.h"
+#include "ui/hints/hint_mgr.h"
+#include "ui/util/ui_tools.h"
 #include "ui/widgets/buttons/leads_somewhere.h"
 
 namespace legions {
@@ -43,6 +45,12 @@ void UI_TownButtons::onCreate() {
     for (const Group group : {Group::town_bottom, Group::town_right, Group::town_top})
         GetGroup(group)->Initialize(group);
     showIfItLeads(*mailButton_, TownHooks::openMails.filled());
+}
+
+/// The red dots are made at the login, which may come after the buttons.
+void UI_TownButtons::onStart() {
+    if (const Ref<HintMgr> hints = HintMgr::Instance())
+        UIUtil::HS_ListenHint(*mailButton_, hints->GetHintSystem(E_g_function::mail));
 }
 
 Ref<UI_FuncBtnGroup> UI_TownButtons::GetGroup(Group group) const {

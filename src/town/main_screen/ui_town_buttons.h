@@ -23,6 +23,7 @@ public:
 
 private:
     void onCreate() override;
+    void onStart() override;
 
     Ref<UI_FuncBtnGroup> GroupBottom;
     Ref<UI_FuncBtnGroup> GroupRight;

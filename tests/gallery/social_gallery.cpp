@@ -1,0 +1,11 @@
+#include "support/game/gallery.h"
+
+namespace legions {
+namespace {
+
+const GalleryEntry windows[] = {
+    {"UI_Social"},
+};
+
+}  // namespace
+}  // namespace legions
