@@ -57,17 +57,22 @@ TEST_F(StrongFeedback, ALevelShowsItsGainsOnceTheTitleHasPlayedAndClosesByItsBut
     waitUntilGone(kOk);
 }
 
-TEST_F(StrongFeedback, ABreakTellsOfThePassiveSlotThatItsStageOpens) {
-    const std::pair<uint8_t, bool> stages[]{{2, true}, {3, false}};
-    for (const auto& [stage, opens] : stages) {
-        const auto [before, after] = grown(40, 40, stage - 1, stage);
+TEST_F(StrongFeedback, ABreakTellsOfThePassiveSlotOrElseTheGeniusThatItsStageBrings) {
+    // Geniuses come at every second stage; the passive slots open at stages 0, 2 and 4.
+    struct Case {
+        uint8_t stage;
+        bool slotTip;
+        const char* genius;
+    };
+    const Case cases[]{{2, true, nullptr}, {3, false, nullptr}, {6, false, "Unshaken"}};
+    for (const Case& c : cases) {
+        const auto [before, after] = grown(40, 40, c.stage - 1, c.stage);
         open("UI_StrongFeedback", UI_StrongFeedback::HeroBreak(*before, *after));
         waitFor(kOk);
         const auto tip = "Passive skill slot 2 is now open";
-        if (opens)
-            EXPECT_THAT(visibleTexts(), Contains(tip));
-        else
-            EXPECT_THAT(visibleTexts(), Not(Contains(tip)));
+        EXPECT_EQ(showsText(tip), c.slotTip) << int(c.stage);
+        EXPECT_EQ(isShown("GeniusCell"), c.genius != nullptr) << int(c.stage);
+        if (c.genius) EXPECT_EQ(textOf("GeniusName"), c.genius);
         tap(kOk);
         waitUntilGone(kOk);
     }

@@ -108,6 +108,10 @@ void UI_BattleAttrCell::Imbue(float increase, bool isPercent, bool withPlus, boo
     imbueValue_->setText(GetPlusText(increase, text, withPlus));
 }
 
+void UI_BattleAttrCell::SetImbueStyle(const std::shared_ptr<UITextStyle>& style) {
+    if (imbueValue_ && style) imbueValue_->setStyle(style);
+}
+
 std::string UI_BattleAttrCell::GetPlusText(float value, const std::string& text, bool withPlus) {
     return withPlus && value > 0 ? "+" + text : text;
 }

@@ -33,6 +33,9 @@ public:
     /// Green when `compareValue` is below the row's value, red above, white when equal.
     void CompareValue(float compareValue, bool onIncreaseLabel);
 
+    /// The look of the increase, for cells that show a state by it.
+    void SetImbueStyle(const std::shared_ptr<UITextStyle>& style);
+
     static std::string GetPlusText(float value, const std::string& text, bool withPlus);
 
     E_g_battle_prop type() const { return type_; }

@@ -16,6 +16,7 @@
 #include "heroes/mounts/mounts.h"
 #include "heroes/skills/hero_skill.h"
 #include "heroes/views/skill_views.h"
+#include "heroes/views/ui_hero_genius_cell.h"
 #include "player/cells/ui_item.h"
 #include "player/rewards/rwd_util.h"
 #include "resources/asset_bundle_mgr.h"
@@ -71,6 +72,8 @@ public:
         f.field("Desc", desc_);
         f.field("UnlockPanel", unlockPanel_);
         f.field("SkillTip", skillTip_);
+        f.field("GeniusPanel", geniusPanel_);
+        f.field("GeniusCell", geniusCell_);
     }
 
     void Fill(const HeroBreak& record) {
@@ -81,24 +84,41 @@ public:
         attr_->Initialize(record.curData, BattleAttrType::HeroBreak);
         attr_->ImbuHeroBreak(after, *record.hisData);
         desc_->setTranslateText("herobreak_desc_" + std::to_string(after.stage()));
-        showUnlockedSlot(after.stage());
+        if (!showUnlockedSlot(after.stage())) showUnlockedGenius(after);
     }
 
 private:
-    void showUnlockedSlot(uint8_t stage) {
+    /// A passive slot that opens at this stage outranks the genius that comes with it.
+    bool showUnlockedSlot(uint8_t stage) {
         unlockPanel_->setActive(false);
+        geniusPanel_->setActive(false);
         for (uint8_t slot = 1; slot <= 3; ++slot) {
             if (HeroSkill::GetPassivelySkillUnlockStage(slot) != stage) continue;
             unlockPanel_->setActive(true);
+            skillTip_->node().setActive(true);
             skillTip_->setText(
                 StringUtil::ToLocal("ui_herobreach_nextunlockskill_tips_feedback", static_cast<int>(slot)));
+            return true;
+        }
+        return false;
+    }
+
+    void showUnlockedGenius(const HeroState& hero) {
+        if (!g_hero_genius_k.find(hero.hero_id(), hero.stage())) return;
+        for (const HeroState::Genius& genius : hero.HeroGenius()) {
+            if (genius.HeroGenius->stage != hero.stage()) continue;
+            unlockPanel_->setActive(true);
+            skillTip_->node().setActive(false);
+            geniusPanel_->setActive(true);
+            geniusCell_->Initialize(hero, genius);
             return;
         }
     }
 
     Ref<UIText> heroName_, before_, after_, desc_, skillTip_;
     Ref<UI_BattleAttr> attr_;
-    Ref<Node> unlockPanel_;
+    Ref<Node> unlockPanel_, geniusPanel_;
+    Ref<UI_HeroGeniusCell> geniusCell_;
 };
 LEGIONS_COMPONENT(UI_StrongFeedback_HeroBreak);
 
