@@ -7,6 +7,7 @@
 #include "heroes/model/hero_state.h"
 #include "heroes/mounts/mounts.h"
 #include "heroes/picker/select_options.h"
+#include "heroes/views/genius_details_data.h"
 #include "heroes/windows/hero_show_data.h"
 #include "modes/trace/source_trace_data.h"
 #include "support/game/gallery.h"
@@ -157,6 +158,14 @@ void showGearFeedback(Gallery& gallery, const HeroState& hero) {
     gallery.picture("quick_intensify");
 }
 
+void showGeniuses(Gallery& gallery) {
+    gallery.logIn();
+    const auto heroes = PlayerState::current().feature<HeroRoster>().heroStates().Values();
+    const HeroPtr raised = *std::ranges::max_element(
+        heroes, {}, [](const HeroPtr& hero) { return std::pair(hero->HeroGenius().size(), hero->stage()); });
+    gallery.open("UI_GeniusDetails", UI_HeroGeniusDetails::Data(raised));
+}
+
 /// A level and a stage gained, as training and breaking through show them.
 void showFeedback(Gallery& gallery) {
     gallery.logIn();
@@ -179,9 +188,9 @@ void showFeedback(Gallery& gallery) {
 }
 
 const GalleryEntry windows[] = {
-    {"UI_HeroSelect", showPicker},       {"UI_SourceTrace", showSources}, {"UI_DrawCardHeroInfo", showInformation},
-    {"UI_DrawCardShow", showPool},       {"UI_HeroShow", showNewHero},    {"UI_BuffDescription"},
-    {"UI_StrongFeedback", showFeedback},
+    {"UI_HeroSelect", showPicker},       {"UI_SourceTrace", showSources},    {"UI_DrawCardHeroInfo", showInformation},
+    {"UI_DrawCardShow", showPool},       {"UI_HeroShow", showNewHero},       {"UI_BuffDescription"},
+    {"UI_StrongFeedback", showFeedback}, {"UI_GeniusDetails", showGeniuses},
 };
 
 }  // namespace

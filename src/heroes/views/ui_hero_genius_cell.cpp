@@ -1,6 +1,5 @@
 #include "heroes/views/ui_hero_genius_cell.h"
 
-#include "core/text/string_util.h"
 #include "heroes/attrs/ui_battle_attr_cell.h"
 #include "tables/rows.h"
 #include "ui/text/ui_text.h"
@@ -33,11 +32,11 @@ void UI_HeroGeniusCell::Initialize(const HeroState& hero, const HeroState::Geniu
         show(Look::Owned);
     } else if (next && next->genius_id == stat.id) {
         tip_->node().setActive(true);
-        tip_->setText(StringUtil::ToLocal("ui_herogenius_unlockTips", static_cast<int>(next->stage)));
+        tip_->format("ui_herogenius_unlockTips", static_cast<int>(next->stage));
         show(Look::NextBreak);
     } else {
         tip_->node().setActive(true);
-        tip_->setText(StringUtil::ToLocal("ui_com_notOpen"));
+        tip_->setTranslateText("ui_com_notOpen");
         show(Look::NotOwned);
     }
     attr_->ImbueInit(E_g_battle_prop{stat.prop_type1}, stat.prop_value1, true, true, hero.atkType(), false);
