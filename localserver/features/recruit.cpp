@@ -1,6 +1,9 @@
 // Drawing heroes from the pools, the recruit shop, draw coins and taking cards out of the card book.
 
+#include "localserver/features/recruit.h"
+
 #include <algorithm>
+#include <map>
 #include <optional>
 
 #include "localserver/features/activities.h"
@@ -189,6 +192,18 @@ cs_rewards claimBox(Player& player, const cs_activity_card_set_request& order) {
     return grantRewardSet(player, box->second);
 }
 
+/// The pictures of the limited pool, by name.
+struct PoolPictures {
+    std::map<std::string, std::string> byName;
+};
+
+HttpReply poolPicture(World& world, const HttpCall& call) {
+    const auto& pictures = world.data<PoolPictures>().byName;
+    const auto found = pictures.find(call.path.substr(kPoolPictures.size()));
+    if (found == pictures.end()) return {.status = 404};
+    return {.body = found->second, .contentType = "image/png"};
+}
+
 /// The first good of a fresh stock is always the one that the settings name; the rest come from the mall's rows.
 void layOutShop(Player& player) {
     cs_recruit_shop_items& shop = player.state.recruit_shop_goods;
@@ -245,6 +260,7 @@ void buyFromShop(Player& player, const cs_ulong& guid) {
 
 const Feature recruitment("recruitment", [](Feature& feature) {
     feature.seed(layOutShop);
+    feature.route(HttpHost::File, std::string(kPoolPictures), poolPicture);
     feature.serve<Request::draw_card>(draw);
     feature.serve<Request::buy_draw_coin>(buyDrawCoin);
     feature.serve<Request::card_get_out>(takeCardsOut);
@@ -255,4 +271,9 @@ const Feature recruitment("recruitment", [](Feature& feature) {
 });
 
 }  // namespace
+
+void putPoolPicture(World& world, const std::string& name, std::string bytes) {
+    world.data<PoolPictures>().byName[name] = std::move(bytes);
+}
+
 }  // namespace legions::localserver

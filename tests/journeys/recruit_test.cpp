@@ -1,3 +1,8 @@
+#include "localserver/features/recruit.h"
+
+#include "engine/graphics/picture.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/texture.h"
 #include "engine/ui/canvas/image.h"
 #include "heroes/collections/hero_roster.h"
 #include "localserver/features/activities.h"
@@ -113,6 +118,33 @@ TEST_F(RecruitJourney, TheLimitedPoolClosesWhileItsWindowIsOpen) {
     EXPECT_TRUE(showsText("The limited pool is closed for now."));
 }
 
+TEST_F(RecruitJourney, TheLimitedPoolShowsItsOwnPictureOrItsBuiltInOneWhenThatFails) {
+    startManager();
+    for (const uint8_t index : {1, 2}) {
+        g_activity_card_set_system row = g_activity_card_set_system_k.at(2201, index);
+        row.url = index == 1 ? "/card_set/limited.png" : "/card_set/missing.png";
+        g_activity_card_set_system_k.put(row);
+    }
+    localserver::putPoolPicture(server.world(), "limited.png",
+                                encodePng(Picture(glm::ivec2(8), Pixel(200, 0, 0, 255))));
+    localserver::openActivity(server.world(), E_g_activity_type::card_set, {.seconds = 7 * 86400, .setId = 2201});
+    const auto pictureOfTheLimitedPool = [this] {
+        const Image& picture = findAll("Bg").at(1)->get<Image>();
+        return picture.sprite()->texture()->name();
+    };
+    logIn();
+    openPools(E_g_function::draw_diamondReal);
+    waitUntil([&] { return pictureOfTheLimitedPool() == "XXXXXXXDrawCardIcon"; }, "the downloaded picture");
+
+    closeWindow();
+    server.world().advance(3 * 86400);  // the second rotation, whose picture is not there
+    logIn();
+    openPools(E_g_function::draw_diamondReal);
+    wait(0.5f);
+    EXPECT_NE(pictureOfTheLimitedPool(), "XXXXXXXDrawCardIcon");
+    EXPECT_TRUE(findAll("Bg").at(1)->get<Image>().sprite());
+}
+
 TEST_F(RecruitJourney, AFullChestOfTheRoyalPoolIsClaimedFromItsPreview) {
     const uint32_t now = server.player().now();
     server.player().state.activity_card_set_box_l = {{1, {10, now}, {{}, now}}};
@@ -139,7 +171,7 @@ TEST_F(RecruitJourney, TheRecruitShopSellsItsGoodsAndRefreshesWithinTheVipLimit)
     waitFor("UI_Store");
     settle();
     EXPECT_TRUE(showsText("Recruit Shop"));
-    tap(*findAll("BtnBuy").at(0));
+    tap(forceGuide::targetName("BtnBuy"));  // the first good, where the tutorial points
     tap(forceGuide::getName_ShopItemSale_Buy());
     waitFor("UI_Loot");
     tap(forceGuide::getName_Loot_OKBtn());

@@ -99,6 +99,10 @@ std::string fileDownloadUrl(uint32_t playerId, uint32_t playerIconIndex) {
     return fmt::format("{}/file_server/download?player_id={}&index={}", fileServer(), playerId, playerIconIndex);
 }
 
+std::string fileAddress(std::string_view path) {
+    return path.starts_with("/") ? fileServer() + std::string(path) : std::string(path);
+}
+
 std::string logReportAddr() {
     return logServer() + "/log_server/report";
 }

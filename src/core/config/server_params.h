@@ -21,6 +21,8 @@ std::string ReqEntryUpdateBundleUrl();
 /// For the logged-in player.
 std::string fileUploadUrl();
 std::string fileDownloadUrl(uint32_t playerId, uint32_t playerIconIndex);
+/// A path on the file server as a whole address; an address that is whole already stays as it is.
+std::string fileAddress(std::string_view path);
 
 std::string logReportAddr();
 std::string tessal_click_log();

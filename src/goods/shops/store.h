@@ -51,6 +51,9 @@ public:
     /// The key of a line above the goods; empty for none.
     virtual std::string noticeKey() const { return {}; }
 
+    /// The name under which a forced guide finds the buy button of the first goods; empty for none.
+    virtual std::string firstCellGuideTarget() const { return {}; }
+
     /// The goods have been replaced.
     Event<> eventGoodsChanged;
 

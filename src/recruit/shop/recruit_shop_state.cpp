@@ -7,6 +7,7 @@
 #include "protocol/messages/snapshot.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -73,6 +74,11 @@ void RecruitShopState::update(const cs_recruit_shop_item& record) {
         break;
     }
     eventUpdate.raise();
+}
+
+// The recruitment tutorial buys the first good.
+std::string RecruitShopState::firstCellGuideTarget() const {
+    return forceGuide::targetName("BtnBuy");
 }
 
 uint8_t RecruitShopState::RefreshTimesCurrent() const {

@@ -58,6 +58,7 @@ public:
 
     std::vector<Group> groups() const override { return {{"", {goods_.begin(), goods_.end()}}}; }
     const RefreshableShop* refreshable() const override { return this; }
+    std::string firstCellGuideTarget() const override;
 
     const ServerTimer& timer() const override { return timer_; }
     uint8_t RefreshTimesCurrent() const override;

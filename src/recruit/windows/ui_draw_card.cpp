@@ -1,8 +1,12 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "core/config/server_params.h"
+#include "core/http/http_transfer.h"
 #include "core/text/string_util.h"
+#include "engine/graphics/picture.h"
 #include "engine/graphics/sprite.h"
+#include "engine/graphics/texture.h"
 #include "engine/routines/routine.h"
 #include "engine/ui/canvas/image.h"
 #include "heroes/windows/hero_show_data.h"
@@ -48,6 +52,12 @@ const char* pictureOf(Pool pool) {
         case Pool::diamond_real: return "scene_dusk";
         default: return "scene_night";
     }
+}
+
+/// The one texture of the limited pool's downloaded picture, shared by every cell that shows it.
+const std::shared_ptr<Texture>& poolTexture() {
+    static const auto texture = std::make_shared<Texture>(Picture(glm::ivec2(384, 388)), "XXXXXXXDrawCardIcon");
+    return texture;
 }
 
 /// Draws short of ten that bring a gold hero; a count from the server beyond the cycle reads as none short.
@@ -100,7 +110,8 @@ public:
         } else {
             title_->setText(bagSta_->Name());
         }
-        bg_->setSprite(Sprite::named(pictureOf(type)));
+        showBuiltInPicture();
+        if (type == Pool::activity) startRoutine(*this, SetActivityIcon());
         openPart_->setActive(bagSta_->IsStart());
         closedPart_->setActive(!bagSta_->IsStart());
         showCards_->setActive(bagSta_->isDiamondReal() && bagSta_->IsStart());
@@ -113,6 +124,26 @@ public:
     }
 
 private:
+    void showBuiltInPicture() {
+        bg_->setColor(Color::white());
+        bg_->setSprite(Sprite::named(pictureOf(bagSta_->Type())));
+    }
+
+    /// The limited pool's own picture, when its rotation names one; the built-in one while it comes, or if it fails.
+    Routine SetActivityIcon() {
+        const std::string url = bagSta_->IsStart() ? bagSta_->GetShowUrl() : std::string();
+        if (url.empty()) co_return;
+        const HttpTransfer transfer({.url = ServerParams::fileAddress(url)});
+        co_await transfer;
+        if (!transfer.response().ok()) co_return logWarning("the pool's picture did not come: {}", url);
+        try {
+            poolTexture()->setPicture(decodePicture(transfer.response().body));
+        } catch (const PictureError& error) {
+            co_return logWarning("the pool's picture is no picture: {}", error.what());
+        }
+        bg_->setSprite(std::make_shared<Sprite>(poolTexture()));
+    }
+
     void init_ButtonInfo() {
         onceLabel_->setTranslate(false);
         timesLabel_->setTranslate(false);

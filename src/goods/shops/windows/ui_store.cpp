@@ -136,7 +136,10 @@ private:
 
     void showGroup(size_t index) {
         shownGroup_ = index;
-        fillCells(*cell_->node().parent(), *cell_, groups_.at(index).goods, &GoodsCell::show);
+        const auto cells = fillCells(*cell_->node().parent(), *cell_, groups_.at(index).goods, &GoodsCell::show);
+        const std::string guided = store_->firstCellGuideTarget();
+        if (guided.empty() || cells.empty()) return;
+        if (const Ref<Node> buy = cells.front()->node().findDescendant("BtnBuy")) buy->setName(guided);
     }
 
     Ref<UIText> title_, notice_;
