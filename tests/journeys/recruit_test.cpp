@@ -235,6 +235,24 @@ TEST_F(GeneralsJourney, PutsEveryUntouchedHeroIntoTheCardBookOnceAndTakesOneOut)
     EXPECT_GT(heroCount(), stored);
 }
 
+TEST_F(GeneralsJourney, TheCardBookFiltersByRarityAndOffersNoMonsters) {
+    server.player().state.cards = {{15001, 2}, {14002, 3}};
+    logIn();
+    auto data = std::make_shared<GeneralsData>();
+    data->Tab = Generals_Tab::HeroBook;
+    open("UI_Generals", data);
+    EXPECT_TRUE(showsText("Meng Dashan"));
+    tap("CardTypeComboBox");
+    EXPECT_TRUE(showsText("Skills"));
+    EXPECT_FALSE(showsText("Monster"));
+    tap("ScreenBlock");
+    tap("CardRarityComboBox");
+    tapText("Gold");
+    settle();
+    EXPECT_TRUE(showsText("Yan Kuo"));
+    EXPECT_FALSE(showsText("Meng Dashan"));
+}
+
 TEST_F(GeneralsJourney, TakingOutMoreCardsThanTheRosterHoldsIsRefused) {
     cs_player_state& state = server.player().state;
     state.cards = {{14001, 400}};

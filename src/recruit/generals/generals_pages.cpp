@@ -19,6 +19,7 @@
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
+#include "ui/widgets/inputs/ui_combo_box.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
@@ -179,6 +180,8 @@ class UI_Generals_CardBook final : public UI_HeroSeRSList {
 public:
     void describe(Fields& f) override {
         UI_HeroSeRSList::describe(f);
+        f.field("CardTypeComboBox", cardTypeComboBox_);
+        f.field("CardRarityComboBox", cardRarityComboBox_);
         f.method("OnButtonCombineSpecialCard", &UI_Generals_CardBook::combine);
         f.method("OnButtonExpansionknapsack", &UI_Generals_CardBook::OnButtonExpansionknapsack);
     }
@@ -187,6 +190,7 @@ private:
     void onStart() override {
         Initialize();
         RefreshList();
+        initFilters();
         auto& book = ps().feature<CardBook>();
         book.eventCardNew.subscribe(this, [this](const CardBook::Card&) { reload_ = true; });
         book.eventCardDelete.subscribe(this, [this](const CardBook::Card& card) {
@@ -198,6 +202,36 @@ private:
     }
 
     void combine() { OnButtonCombineSpecialCard(); }
+
+    /// Every kind of card but monsters, and every rarity but the radiant one; the first entry is all.
+    void initFilters() {
+        cardTypeComboBox_->Initialize([this](const std::any& type) {
+            curCardType_ = std::any_cast<int>(type);
+            RefreshList();
+        });
+        cardTypeComboBox_->AddItem("ui_comfilter_all", 0);
+        for (const E_g_hero_type type : enumValues<E_g_hero_type>()) {
+            if (type != E_g_hero_type::monster)
+                cardTypeComboBox_->AddItem("ui_cardType_" + std::string(enumName(type)), static_cast<int>(type));
+        }
+        cardTypeComboBox_->ApplayState();
+        cardRarityComboBox_->Initialize([this](const std::any& rarity) {
+            curCardRarity_ = std::any_cast<int>(rarity);
+            RefreshList();
+        });
+        cardRarityComboBox_->AddItem("ui_comfilter_all", 0);
+        for (const E_g_hero_rarity rarity : enumValues<E_g_hero_rarity>()) {
+            if (rarity != E_g_hero_rarity::colorful)
+                cardRarityComboBox_->AddItem("ui_colour_" + std::string(enumName(rarity)), static_cast<int>(rarity));
+        }
+        cardRarityComboBox_->ApplayState();
+    }
+
+    bool FilterPredicate(const HeroPtr& hero) override {
+        if (!UI_HeroSeRSList::FilterPredicate(hero)) return false;
+        if (curCardType_ != 0 && static_cast<int>(hero->type()) != curCardType_) return false;
+        return curCardRarity_ == 0 || hero->rarity() == curCardRarity_;
+    }
 
     int RowNum() const override { return 3; }
     int ColNum() const override { return 10; }
@@ -241,6 +275,9 @@ private:
         KnapsackUtil::Expansionknapsack(E_g_knapsack_expansion::hero, [self = keep(this)] { self->RefreshList(); });
     }
 
+    Ref<UIComboBox> cardTypeComboBox_, cardRarityComboBox_;
+    int curCardType_ = 0;
+    int curCardRarity_ = 0;
     bool reload_ = false;
 };
 LEGIONS_COMPONENT(UI_Generals_CardBook);
