@@ -8,6 +8,7 @@
 #include "core/session/session_hooks.h"
 #include "core/session/svr_push_msg.h"
 #include "core/time/server_clock.h"
+#include "engine/runtime/engine.h"
 #include "engine/runtime/time.h"
 #include "protocol/codec/streams.h"
 #include "protocol/messages/snapshot.h"
@@ -177,7 +178,9 @@ TEST_F(SessionTest, FramesSurviveAnySplittingOfTheBytes) {
         seen.clear();
         for (size_t at = 0; at < stream.size(); at += pieceSize) {
             server.sendBytes(ByteView(stream).subspan(at, std::min(pieceSize, stream.size() - at)));
-            runFrames();
+            // The server's clock stands still, so that none of its timed pushes lands inside a frame cut short.
+            exchange(0);
+            Engine::frame(frameSeconds);
         }
         EXPECT_THAT(seen, ElementsAre("push 1", "push 2", "push 3")) << pieceSize;
     }
