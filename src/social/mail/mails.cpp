@@ -4,6 +4,7 @@
 #include "player/state/operation.h"
 #include "player/state/player_feature.h"
 #include "protocol/messages/snapshot.h"
+#include "ui/util/ui_tools.h"
 
 namespace legions {
 namespace {
@@ -37,7 +38,16 @@ bool holdsGoods(const cs_rewards& rewards) {
 }  // namespace
 
 Mail::Mail(const cs_mail& record, PlayerState& player)
-    : ps_(player), m_(record), ts_(record.ts), timer_(record.end_timer), accessorys_(record.accessory) {}
+    : ps_(player), m_(record), ts_(record.ts), timer_(record.end_timer), accessorys_(record.accessory) {
+    SpecialPRE();
+}
+
+/// The welcome mail of the preview edition has texts of its own.
+void Mail::SpecialPRE() {
+    if (!UITools::IsPre) return;
+    if (m_.content == "sysMail_content_welcome") m_.content = "sysMail_content_welcome_pre";
+    if (m_.title == "sysMail_title_welcome") m_.title = "sysMail_title_welcome_pre";
+}
 
 bool Mail::isHave() const {
     return !RwdUtil::IsEmpty(accessorys_);
@@ -76,6 +86,7 @@ void Mail::deleteGlobalMail(std::function<void(bool)> done) const {
 void Mail::update(const cs_mail& record) {
     m_ = record;
     accessorys_ = record.accessory;
+    SpecialPRE();
     eventUpdateMail.raise(*this);
 }
 

@@ -62,6 +62,8 @@ public:
     Event<const Mail&> eventUpdateMail;
 
 private:
+    void SpecialPRE();
+
     PlayerState& ps_;
     cs_mail m_;
     ServerTimeStamp ts_;

@@ -1,0 +1,95 @@
+#include "social/invites/invite_state.h"
+#include "support/game/journey.h"
+#include "support/server/bare_client.h"
+
+namespace legions {
+namespace {
+
+using Request = cs_request_type;
+using E_CanInvited = InviteState::E_CanInvited;
+
+class InviteJourney : public Journey {
+protected:
+    static InviteState& invites() { return player().feature<InviteState>(); }
+    static uint32_t diamonds() { return player().getResourceValue(E_g_res_type::diamond); }
+
+    /// Runs an operation and waits for its error code.
+    template <class Operation>
+    cs_error answerOf(Operation operation) {
+        std::optional<cs_error> answer;
+        operation([&](cs_error error, const cs_rewards*) { answer = error; });
+        waitUntil([&] { return answer.has_value(); }, "the answer");
+        return *answer;
+    }
+};
+
+TEST_F(InviteJourney, ANewPlayerEntersAnotherPlayersCodeOnceAndTheInviterCollectsHisTier) {
+    const std::string bobsCode = server.world().player("bob").state.invite_code.code;
+    logIn("newcomer");
+    const uint32_t before = diamonds();
+    EXPECT_FALSE(invites().inviteCode().empty());
+    EXPECT_EQ(invites().CanInvited(invites().inviteCode()), E_CanInvited::WasMine);
+    EXPECT_EQ(invites().CanInvited("  "), E_CanInvited::WasEmpty);
+    EXPECT_EQ(invites().CanInvited(std::string(17, 'A')), E_CanInvited::LengthError);
+    EXPECT_EQ(answerOf([](auto done) { invites().Invited({"NOSUCHCODE"}, done); }), cs_error::invite_code_error);
+
+    EXPECT_EQ(answerOf([&](auto done) { invites().Invited({bobsCode}, done); }), cs_error::ok);
+    EXPECT_EQ(diamonds(), before + 100);
+    EXPECT_EQ(invites().invitedCode(), bobsCode);
+    EXPECT_EQ(invites().CanInvited("SOMEONE"), E_CanInvited::AlreadyInvited);
+    EXPECT_NE(answerOf([](auto done) { invites().Invited({"SOMEONE"}, done); }), cs_error::ok);
+    EXPECT_EQ(server.requestCount(Request::invite_invited), 2);
+
+    BareClient bob(server, "bob");
+    bob.logIn();
+    const cs_invite_info info = bob.ask<Request::invite_get_info>();
+    EXPECT_EQ(info.invited_num, 1);
+    const cs_invite firstTier{uint8_t(E_g_invite_rewards_type::count), 1};
+    EXPECT_EQ(bob.ask(Request::invite_get_rewards, codec::encode(firstTier)), cs_error::ok);
+    EXPECT_NE(bob.ask(Request::invite_get_rewards, codec::encode(firstTier)), cs_error::ok);
+}
+
+TEST_F(InviteJourney, TheInvitersTiersFollowTheServerAndCollectOnlyWhatIsReached) {
+    logIn("inviter");
+    const std::string code = invites().inviteCode();
+    BareClient guest(server, "guest");
+    guest.logIn();
+    ASSERT_EQ(guest.ask(Request::invite_invited, codec::encode(cs_invite_code{code})), cs_error::ok);
+
+    std::optional<bool> fetched;
+    invites().GetInfo([&](bool ok) { fetched = ok; });
+    waitUntil([&] { return fetched.has_value(); });
+    EXPECT_TRUE(*fetched);
+    EXPECT_EQ(invites().invitedNum(), 1);
+    const auto& tiers = invites().invites();
+    ASSERT_EQ(tiers.size(), 3u);
+    EXPECT_EQ(tiers[0]->CanGetRewards(), InviteRewards::E_CanGetRewards::OK);
+    EXPECT_EQ(tiers[1]->CanGetRewards(), InviteRewards::E_CanGetRewards::NotEnoughValue);
+
+    const uint32_t before = diamonds();
+    std::optional<bool> given;
+    tiers[0]->GetRewards([&](const cs_rewards* rewards) { given = rewards != nullptr; });
+    waitUntil([&] { return given.has_value(); });
+    EXPECT_TRUE(*given);
+    EXPECT_EQ(diamonds(), before + 50);
+    EXPECT_EQ(tiers[0]->getStatus(), InviteRewards::GetStatus::Enough);
+}
+
+TEST_F(InviteJourney, APlayerPastTheLevelOfCodesTakesTheInvitedRewardOnce) {
+    logIn();
+    EXPECT_EQ(invites().CanInvited("ANYCODE"), E_CanInvited::LevelTooHigh);
+    EXPECT_EQ(answerOf([](auto done) { invites().GetReward(done); }), cs_error::ok);
+    EXPECT_TRUE(invites().IsGetRewards());
+    EXPECT_EQ(answerOf([](auto done) { invites().GetReward(done); }), cs_error::invite_already_get);
+    EXPECT_EQ(server.requestCount(Request::invite_get_rewards_1), 1);
+}
+
+TEST_F(InviteJourney, ANewCodeArrivesByPush) {
+    logIn();
+    server.player().push<cs_s_push_type::invite_code>({"FRESHCODE"});
+    settle();
+    EXPECT_EQ(invites().inviteCode(), "FRESHCODE");
+}
+
+}  // namespace
+}  // namespace legions
