@@ -1,0 +1,97 @@
+#include "localserver/features/routine.h"
+
+#include "support/game/journey.h"
+#include "tables/rows.h"
+#include "tasks/routine/routine_list_state.h"
+#include "ui/windows/target_names.h"
+
+namespace legions {
+namespace {
+
+using Type = E_g_routine_type;
+
+class RoutineJourney : public Journey {
+protected:
+    RoutineJourney() { server.player().state.routines.clear(); }
+
+    void openFromTown() {
+        tap(forceGuide::getName_MainButton_Button(E_g_function::activity_routine));
+        waitFor("UI_Routine");
+        settle();
+    }
+
+    void dismissLoot() {
+        tap(forceGuide::getName_Loot_OKBtn());
+        waitUntilGone("UI_Loot");
+        settle();
+    }
+
+    static const RoutineState& task(Type type) {
+        return *player().feature<RoutineListState>().routines().at(static_cast<uint8_t>(type));
+    }
+};
+
+TEST_F(RoutineJourney, ATaskDoneIsClaimedAndItsPointsOpenTheFirstBox) {
+    logIn();
+    localserver::countRoutine(server.player(), Type::battle_story_battle_normal, 3);
+    openFromTown();
+    EXPECT_EQ(textOf("CurIntegral"), "0");
+    EXPECT_FALSE(isShown("GoldLine"));
+
+    // The finished task stands first, and its Claim pays its rewards and its points.
+    tap("routine_battle_story_battle_normal/ItemBtn");
+    waitFor("UI_Loot");
+    EXPECT_TRUE(task(Type::battle_story_battle_normal).isGet());
+    dismissLoot();
+    EXPECT_EQ(textOf("CurIntegral"), "30");
+    EXPECT_TRUE(isShown("GoldLine"));
+    EXPECT_EQ(textOf("routine_battle_story_battle_normal/RwdBtnText"), "Claimed");
+
+    // Box 1 needs 20 points: its popup pays once.
+    const uint32_t money = player().getResourceValue(E_g_res_type::money);
+    tap("box_1");
+    tap("BoxRwdBtn");
+    waitFor("UI_Loot");
+    dismissLoot();
+    EXPECT_FALSE(isShown("BoxShow"));
+    EXPECT_EQ(player().getResourceValue(E_g_res_type::money), money + 5000);
+    tap("box_1");
+    EXPECT_EQ(textOf("BoxRwdBtnText"), "Claimed");
+    tap("BoxRwdBtn");
+    settle();
+    EXPECT_EQ(server.requestCount(cs_request_type::get_routine_box_rwd), 1);
+}
+
+TEST_F(RoutineJourney, AnUnfinishedTaskLeadsToWhereItIsDone) {
+    logIn();
+    openFromTown();
+    EXPECT_EQ(textOf("routine_buy_energy_pve_time/RwdBtnText"), "Go");
+    tap("routine_buy_energy_pve_time/ItemBtn");
+    waitFor("UI_EnergyBuy");
+    EXPECT_EQ(server.requestCount(cs_request_type::get_routine_rwd), 0);
+}
+
+TEST_F(RoutineJourney, ALockedTaskShowsWhenItOpens) {
+    startManager();
+    g_function_unlock_k.put({.id = idOf(E_g_function::worldMap), .unlock_player_level = 250});
+    logIn();
+    openFromTown();
+    EXPECT_FALSE(isShown("routine_battle_story_battle_normal/GetPanel"));
+    EXPECT_TRUE(isShown("routine_battle_story_battle_normal/NeedPlayerLvl"));
+    EXPECT_FALSE(textOf("routine_battle_story_battle_normal/NeedPlayerLvl").empty());
+}
+
+TEST_F(RoutineJourney, AFailedClaimLowersTheWaitingScreen) {
+    logIn();
+    localserver::countRoutine(server.player(), Type::buy_energy_pve_time, 1);
+    openFromTown();
+    server.refuseNext(cs_request_type::get_routine_rwd, cs_error::COMMON_TIPS_invalid_request);
+    tap("routine_buy_energy_pve_time/ItemBtn");
+    settle();
+    EXPECT_FALSE(isShown("UI_Loot"));
+    EXPECT_FALSE(task(Type::buy_energy_pve_time).isGet());
+    EXPECT_EQ(textOf("routine_buy_energy_pve_time/RwdBtnText"), "Claim");
+}
+
+}  // namespace
+}  // namespace legions
