@@ -33,7 +33,11 @@ protected:
 
 TEST_F(RoutineJourney, ATaskDoneIsClaimedAndItsPointsOpenTheFirstBox) {
     logIn();
+    const std::string dot = forceGuide::getName_MainButton_Button(E_g_function::activity_routine) + "/HintIcon";
+    EXPECT_FALSE(isShown(dot));
     localserver::countRoutine(server.player(), Type::battle_story_battle_normal, 3);
+    wait(1.5f);
+    EXPECT_TRUE(isShown(dot)) << "a task to claim lights the button";
     openFromTown();
     EXPECT_EQ(textOf("CurIntegral"), "0");
     EXPECT_FALSE(isShown("GoldLine"));
@@ -60,6 +64,9 @@ TEST_F(RoutineJourney, ATaskDoneIsClaimedAndItsPointsOpenTheFirstBox) {
     tap("BoxRwdBtn");
     settle();
     EXPECT_EQ(server.requestCount(cs_request_type::get_routine_box_rwd), 1);
+    closeWindow();
+    wait(1.5f);
+    EXPECT_FALSE(isShown(dot)) << "nothing is left to claim";
 }
 
 TEST_F(RoutineJourney, AnUnfinishedTaskLeadsToWhereItIsDone) {
