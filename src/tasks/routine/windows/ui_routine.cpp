@@ -67,6 +67,7 @@ public:
         f.field("RewardList", rewardList_);
         f.field("ItemCell", itemCell_);
         f.field("Points", points_);
+        f.field("Exp", exp_);
         f.field("CurTimes", curTimes_);
         f.field("GetPanel", getPanel_);
         f.field("NeedPlayerLvl", needPlayerLvl_);
@@ -82,6 +83,9 @@ public:
         title_->setText(StringUtil::ToLocal(g_routine_type_k.at(task_->type()).desc, row.count));
         points_->node().setActive(row.reward_integral != 0);
         if (row.reward_integral != 0) points_->InitByDaily(row.reward_integral);
+        const uint32_t exp = RwdUtil::RwdId2CSRwds(row.reward_id).player_exp;
+        exp_->node().setActive(exp != 0);
+        if (exp != 0) exp_->InitByExp(exp);
         showRewards(*rewardList_, *itemCell_, row.reward_id);
         InitState();
         task_->eventUpdate.subscribe(this, [this](RoutineState&) { InitState(); });
@@ -124,7 +128,7 @@ private:
     Ref<UIText> title_, curTimes_, needPlayerLvl_, rwdBtnText_;
     Ref<Node> rewardList_, getPanel_;
     Ref<UIItem> itemCell_;
-    Ref<UI_ComRes> points_;
+    Ref<UI_ComRes> points_, exp_;
     Ref<UIComButton> itemBtn_;
     std::shared_ptr<RoutineState> task_;
 };
