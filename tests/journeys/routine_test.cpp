@@ -78,6 +78,42 @@ TEST_F(RoutineJourney, AnUnfinishedTaskLeadsToWhereItIsDone) {
     EXPECT_EQ(server.requestCount(cs_request_type::get_routine_rwd), 0);
 }
 
+TEST_F(RoutineJourney, EnergyBoughtFromItsGoCanBeClaimed) {
+    server.player().state.diamond = 500;
+    logIn();
+    openFromTown();
+    tap("routine_buy_energy_pve_time/ItemBtn");
+    waitFor("UI_EnergyBuy");
+    tap("BtnBuyAndUse");
+    waitFor("UI_Loot");
+    dismissLoot();
+    EXPECT_FALSE(isShown("UI_EnergyBuy")) << "it closes once it has sold";
+    EXPECT_EQ(textOf("routine_buy_energy_pve_time/RwdBtnText"), "Claim");
+    tap("routine_buy_energy_pve_time/ItemBtn");
+    waitFor("UI_Loot");
+    dismissLoot();
+    EXPECT_EQ(textOf("CurIntegral"), "20");
+}
+
+TEST_F(RoutineJourney, AtMidnightTheOpenPageStartsOver) {
+    constexpr uint32_t kMidnight = TestServer::kStartTime + 12 * 3600;
+    server.world().setTime(kMidnight - 20);
+    logIn();
+    localserver::countRoutine(server.player(), Type::buy_energy_pve_time, 1);
+    openFromTown();
+    tap("routine_buy_energy_pve_time/ItemBtn");
+    waitFor("UI_Loot");
+    dismissLoot();
+    EXPECT_EQ(textOf("CurIntegral"), "20");
+    EXPECT_EQ(textOf("routine_buy_energy_pve_time/RwdBtnText"), "Claimed");
+
+    waitUntil([] { return PlayerState::current().curServerTS() > kMidnight + 1; }, "the new day");
+    settle();
+    EXPECT_EQ(textOf("CurIntegral"), "0");
+    EXPECT_EQ(textOf("routine_buy_energy_pve_time/RwdBtnText"), "Go");
+    EXPECT_FALSE(isShown("GoldLine"));
+}
+
 TEST_F(RoutineJourney, ALockedTaskShowsWhenItOpens) {
     startManager();
     g_function_unlock_k.put({.id = idOf(E_g_function::worldMap), .unlock_player_level = 250});
