@@ -3,6 +3,7 @@
 
 #include "battle/simulation/records/battle_records.h"
 #include "localserver/features/heroes/possessions.h"
+#include "tables/rows.h"
 
 namespace legions::localserver {
 namespace {
@@ -64,6 +65,19 @@ uint32_t lineUpPower(const Player& player) {
     uint32_t power = 0;
     for (const cs_battle_legion_info& legion : makeArmy(lineUp).legions) power += legion.power;
     return power;
+}
+
+cs_battle_player_info armyOf(const Player& player, const cs_ba& lineUp) {
+    std::vector<BattleEDHero> heroes(formationPlaces);
+    for (size_t place = 0; place < lineUp.heros.size() && place < heroes.size(); ++place) {
+        const auto hero = std::ranges::find(player.state.heros, lineUp.heros[place], &cs_hero::guid);
+        if (lineUp.heros[place] != 0 && hero != player.state.heros.end()) heroes[place] = toBattleEDHero(*hero);
+    }
+    cs_battle_player_info army = makeArmy(heroes);
+    require(!army.legions.empty());
+    army.name = player.state.player_info.name;
+    if (const auto* role = g_role_info_k.find(player.state.player_info.role_id)) army.icon = role->player_icon;
+    return army;
 }
 
 void updatePower(Player& player) {

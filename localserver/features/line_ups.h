@@ -9,6 +9,8 @@ void keepLineUp(Player& player, const cs_ba& lineUp);
 
 /// The player's power: the sum of the powers of the offensive line-up's heroes, as a battle counts them.
 uint32_t lineUpPower(const Player& player);
+/// The army of a line-up of the player's heroes, under the player's name; refuses one without any hero.
+cs_battle_player_info armyOf(const Player& player, const cs_ba& lineUp);
 /// Pushes the player's card when its power has changed with the line-up or one of its heroes.
 void updatePower(Player& player);
 
