@@ -188,7 +188,7 @@ TEST_F(FormationJourney, ALentHeroFightsInThePlaceHeIsDraggedTo) {
 TEST_F(FormationJourney, ABattleThatNoModeStartsLeavesWithAMessage) {
     logIn();
     auto record = std::make_shared<EmbattleInfo>();
-    record->type = E_g_battle_type::climb;
+    record->type = E_g_battle_type::ava;
     record->enter();
     waitForFormation(*this);
     const ExpectedError missing("缺少战斗开始逻辑");
