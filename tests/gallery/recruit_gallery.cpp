@@ -30,7 +30,7 @@ void showGenerals(Gallery& g) {
     g.logIn();
     g.open("UI_Generals");
     g.picture("heroes");
-    g.tap(forceGuide::targetName("HeroCardTogglePiece"));
+    g.tap(forceGuide::getName_CardBag_TogglePiece());
     g.settle();
     g.picture("pieces");
     g.tap(forceGuide::targetName("CardBookCardBook"));

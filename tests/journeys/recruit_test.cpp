@@ -4,16 +4,20 @@
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture.h"
 #include "engine/ui/canvas/image.h"
+#include "guide/forced/step_info.h"
 #include "heroes/collections/hero_roster.h"
 #include "localserver/features/activities.h"
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/features/progress.h"
 #include "player/functions/func_util.h"
+#include "player/items/items.h"
 #include "recruit/generals/generals_data.h"
 #include "recruit/pools/card_set.h"
+#include "support/game/guide_steps.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
 #include "ui/windows/target_names.h"
+#include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
 namespace {
@@ -171,11 +175,9 @@ TEST_F(RecruitJourney, TheRecruitShopSellsItsGoodsAndRefreshesWithinTheVipLimit)
     waitFor("UI_Store");
     settle();
     EXPECT_TRUE(showsText("Recruit Shop"));
-    tap(forceGuide::targetName("BtnBuy"));  // the first good, where the tutorial points
+    tap(forceGuide::getName_RecruitHero());  // the first good, where the tutorial points
     tap(forceGuide::getName_ShopItemSale_Buy());
-    waitFor("UI_Loot");
-    tap(forceGuide::getName_Loot_OKBtn());
-    waitUntilGone("UI_Loot");
+    dismissDraw();
     EXPECT_EQ(held(Res::recruit_coin), 800u);
     EXPECT_TRUE(isShown("UI_Store/sold"));
 
@@ -273,13 +275,13 @@ TEST_F(GeneralsJourney, PiecesEnoughForTheHeroCombineAndTooFewLeadToTheirSources
     items.insert(items.end(), {{14004, needed}, {13045, 1}});
     logIn();
     openGenerals();
-    tap(forceGuide::targetName("HeroCardTogglePiece"));
+    tap(forceGuide::getName_CardBag_TogglePiece());
     settle();
     const size_t before = heroCount();
     tap(*findAll("PieceList/ItemCell").at(0));
     waitFor("UI_PrestigeRecovery");
     EXPECT_TRUE(showsText("Token of Huo Lie"));
-    tap(forceGuide::targetName("PieceCompound_Get"));
+    tap(forceGuide::getName_PieceCompound_Get());
     waitFor("UI_Loot");
     EXPECT_EQ(heroCount(), before + 1);
     dismissDraw();
@@ -287,7 +289,7 @@ TEST_F(GeneralsJourney, PiecesEnoughForTheHeroCombineAndTooFewLeadToTheirSources
 
     tap(*findAll("PieceList/ItemCell").at(0));
     waitForText("Find more");
-    tap(forceGuide::targetName("PieceCompound_Get"));
+    tap(forceGuide::getName_PieceCompound_Get());
     waitFor("UI_SourceTrace");
     EXPECT_EQ(server.requestCount(cs_request_type::hero_compound), 1);
 }
@@ -311,6 +313,48 @@ TEST_F(RecruitJourney, TheManualVeilsTheHeroesNeverGatheredAndCountsByFaction) {
     EXPECT_EQ(textOf("CurCount"), "0");
     tapText("Meng Dashan");
     waitFor("UI_DrawCardHeroInfo");
+}
+
+/// The recruit shop opens with a level, and a guide leads to its first good.
+TEST_F(RecruitJourney, TheRecruitShopsGuideBuysItsFirstGood) {
+    cs_player_state& state = server.player().state;
+    state.player_info.level = 5;
+    state.recruit_coin = 1000;
+    state.items.clear();
+    logIn();
+    const size_t heroes = player().feature<HeroRoster>().heroStates().Count();
+    open("UI_Talent");
+    localserver::gainExp(server.player(), g_player_level_k.at(5).need_exp);
+    settle();
+    closeWindow();  // back in town, whose events play
+    waitUntil(
+        [this] {
+            if (showsText("Tap to continue")) tapText("Tap to continue");  // the other functions of the level
+            return showsText("The recruit shop is open.");
+        },
+        "the recruit shop's guide");
+    tapAt({5, 5});
+    for (const std::string& target :
+         {forceGuide::getName_MainButton_Button(E_g_function::talent),
+          forceGuide::getName_MainButton_Button(E_g_function::store_recruit), forceGuide::getName_RecruitHero(),
+          forceGuide::getName_ShopItemSale_Buy(), forceGuide::getName_Loot_OKBtn(), forceGuide::getName_Loot_OKBtn(),
+          forceGuide::getName_Window_CloseBtn(), forceGuide::getName_Window_CloseBtn()})
+        guideSteps::follow(*this, target);
+    waitUntil([] { return !UIWindowMgr::inst()->isForceGuiding(); }, "the end of the guide");
+    EXPECT_EQ(held(Res::recruit_coin), 800u);
+    EXPECT_EQ(player().feature<HeroRoster>().heroStates().Count(), heroes + 1);
+}
+
+TEST_F(RecruitJourney, AFullRosterHasNoRecruitmentGuides) {
+    for (const char* name : {"RecruitHero", "Talent_DarwCard"}) {
+        logIn();
+        const auto& roster = player().feature<HeroRoster>();
+        while (server.player().state.heros.size() < static_cast<size_t>(roster.capacity_hero()))
+            server.player().state.heros.push_back(localserver::recruit(server.player().newGuid(), g_hero_k.at(14001)));
+        logIn();
+        ASSERT_TRUE(player().feature<HeroRoster>().IsFullHero());
+        EXPECT_TRUE(forceGuide::StepList::find(name)().empty()) << name;
+    }
 }
 
 }  // namespace

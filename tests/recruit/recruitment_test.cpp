@@ -170,11 +170,12 @@ TEST_F(Recruitment, TheRecruitShopRefreshesWithinItsDailyLimitAndSellsEachGoodOn
     EXPECT_EQ(shop.canRefresh(), ShopRefreshError::NotEnoughTimes);
     EXPECT_FALSE(succeeds([&](auto done) { shop.refreshGoods(done); }));
     const auto first = shop.goods().front();
-    EXPECT_EQ(first->id(), 15001u);
+    EXPECT_EQ(first->id(), 14003u);
+    const size_t heroes = player().feature<HeroRoster>().heroStates().Count();
     EXPECT_TRUE(succeeds([&](auto done) { first->buy(done); }));
     EXPECT_EQ(first->canBuy(), ShopItemCanBuy::AlreadyBought);
     EXPECT_FALSE(succeeds([&](auto done) { first->buy(done); }));
-    EXPECT_EQ(player().feature<Items>().count(15001), 5u);
+    EXPECT_EQ(player().feature<HeroRoster>().heroStates().Count(), heroes + 1);
 }
 
 TEST_F(Recruitment, CardsAreTakenOutAsHeroesAndNoMoreThanAreStored) {

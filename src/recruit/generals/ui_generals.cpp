@@ -30,7 +30,7 @@ private:
                          {"item_type_tag_00", pieceList_},
                          {"ui_generals_cardbook_toggleName", cardBookList_}},
                         static_cast<int>(data.Tab));
-        tabs_->GetOne(1)->node().setName(forceGuide::targetName("HeroCardTogglePiece"));
+        tabs_->GetOne(1)->node().setName(forceGuide::getName_CardBag_TogglePiece());
         tabs_->GetOne(2)->node().setName(forceGuide::targetName("CardBookCardBook"));
         followPieceHint();
     }

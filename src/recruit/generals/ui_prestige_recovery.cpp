@@ -72,7 +72,7 @@ private:
         hero_->InitByItem(*piece_);
         name_->setTranslateText(piece_->item().name);
         des_->setTranslateText(piece_->item().desc);
-        btnGet_->setName(forceGuide::targetName("PieceCompound_Get"));
+        btnGet_->setName(forceGuide::getName_PieceCompound_Get());
         showIfItLeads(*btnLookPieceDetails_, ItemUtil::IsItemPiece(piece_->type()) && detailsLead(*piece_));
         lookPieceDetailsTips_->setTranslateText(ItemUtil::pieceDetailsKey(piece_->type()));
         buttonRecycle_->setActive(FunctionRoute::exists(E_g_function::recycle));

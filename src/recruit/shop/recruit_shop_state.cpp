@@ -78,7 +78,7 @@ void RecruitShopState::update(const cs_recruit_shop_item& record) {
 
 // The recruitment tutorial buys the first good.
 std::string RecruitShopState::firstCellGuideTarget() const {
-    return forceGuide::targetName("BtnBuy");
+    return forceGuide::getName_RecruitHero();
 }
 
 uint8_t RecruitShopState::RefreshTimesCurrent() const {

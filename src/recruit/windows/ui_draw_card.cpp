@@ -13,6 +13,7 @@
 #include "player/activities/activity_state.h"
 #include "player/functions/func_util.h"
 #include "player/rewards/loots.h"
+#include "player/rewards/rwd_util.h"
 #include "player/state/util_behaviour.h"
 #include "player/widgets/ui_com_res.h"
 #include "player/widgets/ui_player_state.h"
@@ -233,6 +234,10 @@ private:
 
     void DrawCardCallBack(const cs_rewards* rewards) {
         if (!rewards) return;
+        if (RwdUtil::IsEmpty(*rewards)) {
+            if (isDebugBuild()) logWarning("奖励道具为空");
+            return init_ButtonInfo();
+        }
         Loots loots;
         loots.InitBy_DrawCard(*rewards);
         RwdUtil::LootRwds(std::move(loots));

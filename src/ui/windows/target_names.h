@@ -22,7 +22,17 @@ inline std::string getName_Window_CloseBtn() {
 }
 /// The single draw of the standing and of the royal pool.
 inline std::string getName_Draw_OnceBtn() {
-    return targetName("Draw_OnceBtn");
+    return targetName("DrawOnceBtn");
+}
+/// The first good of the recruit shop.
+inline std::string getName_RecruitHero() {
+    return targetName("BtnBuy");
+}
+inline std::string getName_CardBag_TogglePiece() {
+    return targetName("HeroCardTogglePiece");
+}
+inline std::string getName_PieceCompound_Get() {
+    return targetName("PieceCompound_Get");
 }
 inline std::string getName_MainButton_Button(E_g_function function) {
     return targetName(enumName(function));

@@ -1,0 +1,59 @@
+// The forced guides of recruitment: a hero from the recruit shop, and a first royal draw.
+
+#include "guide/forced/step_info.h"
+#include "heroes/collections/hero_roster.h"
+#include "tables/rows.h"
+#include "tables/table_util.h"
+#include "ui/windows/target_names.h"
+
+namespace legions::forceGuide {
+namespace {
+
+using enum ForceGuideRoot;
+
+bool rosterIsFull() {
+    return PlayerState::current().feature<HeroRoster>().IsFullHero();
+}
+
+StepInfo openRecruitment() {
+    return {MainBtn, getName_MainButton_Button(E_g_function::talent)};
+}
+
+/// A gold or purple hero is shown on a card of its own before the loot's grid.
+bool revealsACard(uint32_t heroId) {
+    const g_hero* hero = g_hero_k.find(heroId);
+    return hero && hero->init_rarity >= 4;
+}
+
+Steps RecruitHero() {
+    if (rosterIsFull()) return {};
+    Steps steps = {tip("fguide_dialog_0204f_01"),
+                   openRecruitment(),
+                   {TopWindow, getName_MainButton_Button(E_g_function::store_recruit)},
+                   {TopWindow, getName_RecruitHero()},
+                   {TopWindow, getName_ShopItemSale_Buy()},
+                   {TopWindow, getName_Loot_OKBtn()}};
+    const auto first = static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::recruit_shop_first_reward_id));
+    if (revealsACard(first)) steps.push_back({TopWindow, getName_Loot_OKBtn()});
+    steps.push_back({TopWindow, getName_Window_CloseBtn()});
+    steps.push_back({TopWindow, getName_Window_CloseBtn()});
+    return steps;
+}
+
+Steps Talent_DarwCard() {
+    if (rosterIsFull()) return {};
+    return {tip("fguide_dialog_0304f_01"),
+            openRecruitment(),
+            {TopWindow, getName_MainButton_Button(E_g_function::draw_diamondReal)},
+            {TopWindow, getName_Draw_OnceBtn()},
+            {TopWindow, getName_Loot_OKBtn()},
+            {TopWindow, getName_Loot_OKBtn()},
+            tip("fguide_dialog_0304f_02"),
+            {TopWindow, getName_Window_CloseBtn()},
+            {TopWindow, getName_Window_CloseBtn()}};
+}
+
+const StepList lists[] = {{"RecruitHero", RecruitHero}, {"Talent_DarwCard", Talent_DarwCard}};
+
+}  // namespace
+}  // namespace legions::forceGuide
