@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/containers/sort.h"
 #include "base/math/random.h"
 #include "battle/simulation/records/battle_records.h"
 #include "localserver/features/line_ups.h"
@@ -19,6 +20,8 @@ using Var = E_g_global_var;
 
 /// A surprise comes after every third floor won.
 constexpr uint8_t kFloorsPerEvent = 3;
+constexpr size_t kRanksPerPage = 20;
+constexpr size_t kLastRank = 100;
 
 struct ClimbData {
     /// The floor whose result is awaited.
@@ -114,12 +117,41 @@ cs_rewards claimEvent(Player& player, const cs_ulong& guid) {
     return rewards;
 }
 
+/// The tower's ranking of players and bots by floor, the highest first and, at one floor, the earlier comer; one page
+/// at a time.
+cs_rank_list climbRanking(Player& player, const cs_rank_req& order) {
+    require(order.type == static_cast<uint8_t>(E_g_ranks_type::climb) && order.page >= 1);
+    std::vector<Player*> climbers = player.world().players();
+    std::erase_if(climbers, [](const Player* other) { return other->state.climb_num == 0; });
+    stableSort(climbers,
+               [](const Player* one, const Player* other) { return one->state.climb_num > other->state.climb_num; });
+    cs_rank_list list;
+    for (size_t place = 0; place < climbers.size() && place < kLastRank; ++place) {
+        const Player& climber = *climbers[place];
+        const auto rank = static_cast<uint8_t>(place + 1);
+        if (climber.id() == player.id()) list.mine_rank = rank;
+        if (place / kRanksPerPage + 1 != order.page) continue;
+        list.ranks.push_back(
+            {.player_id = climber.state.player_info, .climb_num = climber.state.climb_num, .rank = rank});
+    }
+    list.exists_next = std::min(climbers.size(), kLastRank) > order.page * kRanksPerPage;
+    return list;
+}
+
+/// Bots stand on the lower floors, each a little higher than the one before.
+void seedBotFloor(Player& bot) {
+    const auto floors = static_cast<uint8_t>(g_climb_k.size());
+    if (floors > 1) bot.state.climb_num = static_cast<uint8_t>(1 + bot.id() % (floors - 1));
+}
+
 const Feature climb("climb tower", [](Feature& feature) {
     feature.serve<Request::climb_battle_start>(startBattle);
     feature.serve<Request::climb_battle_result>(finishBattle);
     feature.serve<Request::climb_battle_sweep>(sweep);
     feature.serve<Request::climb_buy_sweep_times>(buySweep);
     feature.serve<Request::climb_get_event_rwd>(claimEvent);
+    feature.serve<Request::show_rank_request>(climbRanking);
+    feature.seedBot(seedBotFloor);
 });
 
 }  // namespace

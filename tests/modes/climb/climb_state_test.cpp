@@ -4,6 +4,7 @@
 #include "localserver/world/goods.h"
 #include "player/state/daily_counters.h"
 #include "player/state/operation.h"
+#include "protocol/messages/arena.h"
 #include "protocol/messages/snapshot.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
@@ -198,6 +199,28 @@ TEST_F(Climb, APassPaysForASweepWhateverTheResources) {
     const auto& items = server.player().state.items;
     const auto pass = std::ranges::find(items, kPass, &cs_item::id);
     EXPECT_TRUE(pass == items.end() || pass->count == 0);
+}
+
+TEST_F(Climb, TheRankingListsPlayersAndBotsByFloorAndRefusesOtherKinds) {
+    logInAt(static_cast<uint8_t>(g_climb_k.size()));
+    std::optional<cs_rank_list> ranks;
+    request<cs_request_type::show_rank_request>({.type = static_cast<uint8_t>(E_g_ranks_type::climb), .page = 1},
+                                                [&](bool ok, cs_rank_list& got) {
+                                                    if (ok) ranks = got;
+                                                });
+    settle();
+    ASSERT_TRUE(ranks.has_value());
+    ASSERT_GE(ranks->ranks.size(), 2u) << "bots stand on the tower too";
+    EXPECT_EQ(ranks->mine_rank, 1);
+    EXPECT_EQ(ranks->ranks.front().player_id.id, player().playerId());
+    EXPECT_TRUE(std::ranges::is_sorted(ranks->ranks, std::greater<>(), &cs_rank::climb_num));
+    for (size_t place = 0; place < ranks->ranks.size(); ++place) EXPECT_EQ(ranks->ranks[place].rank, place + 1);
+
+    bool refused = false;
+    request<cs_request_type::show_rank_request>({.type = static_cast<uint8_t>(E_g_ranks_type::power), .page = 1},
+                                                [&](bool ok, cs_rank_list&) { refused = !ok; });
+    settle();
+    EXPECT_TRUE(refused) << "only the tower's ranking is kept here";
 }
 
 }  // namespace
