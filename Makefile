@@ -30,11 +30,11 @@ bench: release
 format:
 	@$(CXX_FILES) | xargs -P $(JOBS) -n 40 clang-format-19 -i
 
-check:
+check: $(BUILD)/build.ninja
 	@$(CXX_FILES) | xargs -P $(JOBS) -n 40 clang-format-19 --dry-run --Werror
 	@scripts/check_includes_test.py
 	@scripts/check_includes.py
-	@ninja -C $(BUILD) -j $(LOOP_JOBS) --quiet legions
+	@ninja -C $(BUILD) -j $(JOBS) --quiet legions
 	@$(BIN)/legions --unfilled-hooks
 
 # The short loop: `make b T=legions` builds one target, `make t T=engine_tests F='Tween.*'` also runs its tests.
