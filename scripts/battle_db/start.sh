@@ -31,18 +31,24 @@ password=$(python3 -c 'import secrets; print(secrets.token_hex(16))')
     --skip-test-db --tmpdir="$folder/tmp" >"$folder/install.log" 2>&1
 
 # Another program may take the free port before the server does: then the server ends, and another port is tried.
-# A server that is still starting is waited for, however loaded the machine: giving up on it and starting a second
-# one on the same data would leave the first to answer on the socket while the settings name the second one's port.
+# A server that is still starting is waited for, long enough for a loaded machine: a second one started on the same
+# data would leave the first to answer on the socket while the settings named the second one's port.
 start_server() {
     port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
     "$mariadbd" --no-defaults "${as_user[@]}" --datadir="$folder/data" --tmpdir="$folder/tmp" --socket="$socket" \
         --port="$port" --bind-address=127.0.0.1 --skip-name-resolve --pid-file="$folder/mariadbd.pid" \
         --log-error="$folder/mariadbd.log" --skip-log-bin --innodb-buffer-pool-size=16M >/dev/null 2>&1 &
     server=$!
-    until "$admin" --no-defaults --socket="$socket" -uroot ping >/dev/null 2>&1; do
+    for _ in $(seq 900); do
+        "$admin" --no-defaults --socket="$socket" -uroot ping >/dev/null 2>&1 && return 0
         kill -0 "$server" 2>/dev/null || { wait "$server" || true; return 1; }
         sleep 0.1
     done
+    kill "$server"
+    wait "$server" || true
+    echo "the database server did not start within 90 seconds" >&2
+    cat "$folder/mariadbd.log" >&2
+    exit 1
 }
 for attempt in 1 2 3 4 5; do
     start_server && break
