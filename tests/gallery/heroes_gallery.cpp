@@ -10,6 +10,7 @@
 #include "heroes/views/genius_details_data.h"
 #include "heroes/windows/hero_show_data.h"
 #include "modes/trace/source_trace_data.h"
+#include "recruit/picker/select_false_card.h"
 #include "support/game/gallery.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 
@@ -30,6 +31,16 @@ void showPicker(Gallery& gallery) {
     gallery.picture("natures");
     gallery.tapText("Card Book");
     gallery.picture("card_book");
+    gallery.closeWindow();
+    SelectFalseCard skillCards;
+    skillCards.Filter = [](const HeroPtr& hero) { return hero->isSkillCard(); };
+    gallery.open("UI_HeroSelect", skillCards);
+    gallery.picture("skill_cards");
+    gallery.closeWindow();
+    skillCards.Filter = [](const HeroPtr&) { return false; };
+    skillCards.Skill = cs_hero_passively_skill{3001, 1};
+    gallery.open("UI_HeroSelect", skillCards);
+    gallery.picture("skill_templates");
 }
 
 void showSources(Gallery& gallery) {

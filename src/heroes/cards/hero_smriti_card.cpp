@@ -60,7 +60,8 @@ void HeroSmritiCard::describe(Fields& f) {
 void HeroSmritiCard::Initialized(HeroPtr hero, HeroAction click, HeroRSListCellType type, bool shadow) {
     hero_ = std::move(hero);
     click_ = std::move(click);
-    owned_ = type == HeroRSListCellType::Skill || type == HeroRSListCellType::Monster;
+    // A monster template that nobody owns is offered like any other card to go and get.
+    owned_ = (type == HeroRSListCellType::Skill || type == HeroRSListCellType::Monster) && hero_->haveOwned();
     shadow_->setActive(shadow);
     tick_->setActive(false);
     hang_->setActive(owned_);
