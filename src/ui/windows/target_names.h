@@ -95,6 +95,23 @@ inline std::string getName_HeroSelect_Close() {
 inline std::string getName_HeroSelect_CardBook() {
     return targetName("CardBookCardBook");
 }
+/// The stat tab's button to the hero's training.
+inline std::string getName_HeroInfo_Cultivate() {
+    return targetName("LevelupBtn");
+}
+/// The train page's tab of the card book among the materials.
+inline std::string getName_HeroInfo_Scroller() {
+    return targetName("CardBookTog");
+}
+inline std::string getName_HeroLevelup_AutoSelectBtn() {
+    return targetName("AutoSelectBtn");
+}
+inline std::string getName_HeroLevelup_LevelupBtn() {
+    return targetName("LevelupBtn");
+}
+inline std::string getName_HeroUpgrade_UpgradeBtn() {
+    return targetName("UpgradeBtn");
+}
 inline std::string getName_Lineup_Hero(uint16_t heroId) {
     return targetName("LineupHero", heroId);
 }
