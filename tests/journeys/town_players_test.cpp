@@ -1,12 +1,9 @@
 #include "engine/world/camera.h"
 #include "localserver/world/bots.h"
-#include "player/identity/profile_operations.h"
-#include "player/profile/player_role_data.h"
 #include "support/game/journey.h"
 #include "support/server/bare_client.h"
 #include "town/characters/room_du.h"
 #include "town/room/room.h"
-#include "town/town_hooks.h"
 #include "ui/windows/target_names.h"
 
 namespace legions {
@@ -23,27 +20,15 @@ protected:
     void tapCharacter(uint32_t duId) { tapWorld(room().getDu(duId)->node().position() + Vec3(0, 1.2f, 0)); }
 };
 
-/// What the town's list of players leads to, for the first player that the tap hit: his profile.
-void openProfileOfFirst(const std::vector<Ref<RoomDu>>& characters) {
-    for (const Ref<RoomDu>& character : characters) {
-        if (character->isNpc()) continue;
-        Profile::getPlayerShow(character->duId(), [](cs_error error, const cs_player_show& shown) {
-            if (error != cs_error::ok) return;
-            auto data = std::make_shared<PlayerRoleData>();
-            data->otherPlayerInfo = shown;
-            UIWindowMgr::open("UI_PlayerRole", data);
-        });
-        return;
-    }
-}
-
 TEST_F(TownPlayersJourney, AStrollersProfileOpensWithHisLineUp) {
-    const auto list = TownHooks::showPlayerList.fill(openProfileOfFirst);
     logIn();
     localserver::Player& crane = *server.world().bots().front();
     ASSERT_TRUE(room().isInRoom(crane.id()));
 
     tapCharacter(crane.id());
+    waitFor("UI_PlayerInteractive");
+    settle();
+    tap("btn_LookInfo");
     waitFor("UI_PlayerRole");
     settle();
     EXPECT_TRUE(showsText("Red Crane"));

@@ -61,6 +61,10 @@ TEST_F(TownJourney, ATapOnTheRoadWalksRoundWhatIsInTheWayAndOthersSeeIt) {
     ask<cs_request_type::login_room>(other);
     settle();
     EXPECT_EQ(room().getDuInfo(other.id())->name, "Veteran2");
+    // He steps aside, so that the tap reaches the road and not him.
+    const cs_room_du_pos aside{other.id(), 6, 3};
+    localserver::Features::all().clientPushes.at(cs_c_push_type::room_sync_pos)(other, codec::encode(aside));
+    wait(4);
 
     const Vec3 cauldron{0, 0, 8};
     tapWorld({0, 0, 11});

@@ -42,6 +42,7 @@ public:
     void setText(std::string text);
     /// When false, tags are shown as they are written.
     void setRichText(bool rich);
+    bool richText() const { return richText_; }
 
     const TextSettings& settings() const { return settings_; }
     void setSettings(const TextSettings& settings);

@@ -5,6 +5,7 @@
 #include "core/text/string_util.h"
 #include "engine/assets/assets.h"
 #include "engine/templates/fields.h"
+#include "engine/text/markup.h"
 #include "engine/text/rich_label.h"
 #include "tables/texts/localization.h"
 #include "ui/text/ui_text_style.h"
@@ -39,6 +40,15 @@ void UIText::onStart() {
 
 void UIText::setText(const FormatArg& text) {
     text_ = text.toString();
+    plain_ = false;
+    updateText();
+}
+
+void UIText::setPlainText(std::string text) {
+    text_ = std::move(text);
+    translate_ = false;
+    plain_ = true;
+    args_.clear();
     updateText();
 }
 
@@ -78,6 +88,7 @@ std::string UIText::output() const {
     const auto formatted = [this](const std::string& text) {
         return args_.empty() ? text : formatTextWith(text, args_);
     };
+    if (plain_) return text();
     if (translate_) return formatted(Localization::findLocText(text_ ? text_->c_str() : nullptr));
     return StringUtil::Wildcard(formatted(text()));
 }
@@ -85,9 +96,10 @@ std::string UIText::output() const {
 void UIText::updateText() {
     const std::string shown = output();
     if (const auto rich = tmp()) {
-        rich->setText((Edition::TextAutoBreakSpace ? "" : "<nobr>") + StringUtil::ParseSkillBuff(shown));
+        const std::string body = plain_ ? escapeMarkup(shown) : StringUtil::ParseSkillBuff(shown);
+        rich->setText((Edition::TextAutoBreakSpace ? "" : "<nobr>") + body);
     } else if (const auto label = node().find<Label>()) {
-        label->setText(shown);
+        label->setText(plain_ && label->richText() ? escapeMarkup(shown) : shown);
     }
 }
 

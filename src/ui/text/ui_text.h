@@ -29,6 +29,8 @@ public:
         formatWith(std::move(text), {FormatArg(arguments)...});
     }
     void formatWith(std::string text, std::vector<FormatArg> arguments);
+    /// Another player's text, such as his name: shown as it stands, never read as a key, a marker or markup.
+    void setPlainText(std::string text);
 
     /// Whether the text is a key.
     bool translate() const { return translate_; }
@@ -61,6 +63,7 @@ private:
     std::shared_ptr<UITextStyle> style_;
     std::optional<std::string> text_;
     bool translate_ = true;
+    bool plain_ = false;
     std::vector<FormatArg> args_;
 };
 

@@ -52,6 +52,17 @@ TEST_F(UITextTest, OnlyARichLabelTurnsPictureMarkersIntoPictures) {
     EXPECT_THAT(parseMarkup(rich.text()).sprites, testing::ElementsAre(Sprite::named("icon_mail")));
 }
 
+TEST_F(UITextTest, APlainTextIsShownAsItStandsOnEveryKindOfLabel) {
+    const std::string name = "<b>ui_ok</b>[C][img=icon_mail]{0}";
+    for (const char* xml : {"<Value/>", R"(<Value rich="false"/>)", "<RichValue/>", R"(<Text key="ui_ok"/>)"}) {
+        UIText& text = make(xml);
+        text.format("{0}", 1);
+        text.setPlainText(name);
+        EXPECT_EQ(text.textComp().shownText(), name) << xml;
+        EXPECT_TRUE(parseMarkup(text.textComp().text()).sprites.empty()) << xml;
+    }
+}
+
 TEST_F(UITextTest, AStyleReplacesTheLookButTwoEffectsOfAKindAreRefused) {
     using enum UITextStyle::Effect;
     UIText& text = make(R"(<Value text="a" shadow="#000"/>)");

@@ -1,0 +1,85 @@
+// Contacts: whom a player follows and whom he shields. Two players who follow each other are friends, which only the
+// server grants, and tells both of.
+#include <algorithm>
+
+#include "localserver/feature.h"
+#include "localserver/world/world.h"
+
+namespace legions::localserver {
+namespace {
+
+using Request = cs_request_type;
+
+cs_related_player* contactOf(Player& player, uint32_t otherId) {
+    auto& contacts = player.state.relations;
+    const auto found =
+        std::ranges::find(contacts, otherId, [](const cs_related_player& one) { return one.player_info.id; });
+    return found == contacts.end() ? nullptr : &*found;
+}
+
+bool holds(const cs_related_player* contact, cs_relation relation) {
+    return contact && std::ranges::find(contact->relations, relation) != contact->relations.end();
+}
+
+bool follows(Player& player, uint32_t otherId) {
+    return holds(contactOf(player, otherId), cs_relation::followed);
+}
+
+/// Adds or removes the friendship on one side, and tells that side; the client toggles it.
+void setFriend(Player& player, uint32_t otherId, bool on) {
+    cs_related_player* contact = contactOf(player, otherId);
+    if (!contact || holds(contact, cs_relation::friend_) == on) return;
+    if (on) {
+        contact->relations.push_back(cs_relation::friend_);
+    } else {
+        std::erase(contact->relations, cs_relation::friend_);
+    }
+    player.push<cs_s_push_type::update_relation>({otherId, cs_relation::friend_});
+}
+
+/// The whole list of what the player now holds toward the other.
+cs_related_player addRelation(Player& player, const cs_change_relation_param& change) {
+    require(change.relation == cs_relation::followed || change.relation == cs_relation::shielded);
+    require(change.playerId != player.id(), cs_error::player_id_invalid);
+    Player* other = player.world().findPlayerById(change.playerId);
+    require(other != nullptr, cs_error::player_id_invalid);
+    cs_related_player* contact = contactOf(player, other->id());
+    if (!contact)
+        contact = &player.state.relations.emplace_back(cs_related_player{.player_info = other->state.player_info});
+    contact->player_info = other->state.player_info;
+    if (!holds(contact, change.relation)) contact->relations.push_back(change.relation);
+    const cs_related_player answer = *contact;
+    if (change.relation == cs_relation::followed && follows(*other, player.id())) {
+        // After the answer, so that the client knows the contact that the friendship is told of.
+        player.after(0, [otherId = other->id()](Player& self) { setFriend(self, otherId, true); });
+        setFriend(*other, player.id(), true);
+    }
+    return answer;
+}
+
+/// Ending a follow ends the friendship too, on both sides; the one who ended it knows that already.
+void delRelation(Player& player, const cs_change_relation_param& change) {
+    cs_related_player* contact = contactOf(player, change.playerId);
+    require(holds(contact, change.relation));
+    std::erase(contact->relations, change.relation);
+    if (change.relation != cs_relation::followed) return;
+    std::erase(contact->relations, cs_relation::friend_);
+    if (Player* other = player.world().findPlayerById(change.playerId)) setFriend(*other, player.id(), false);
+}
+
+/// The contacts' names, levels and power as they are now.
+void refreshContacts(Player& player) {
+    for (cs_related_player& contact : player.state.relations) {
+        if (const Player* other = player.world().findPlayerById(contact.player_info.id))
+            contact.player_info = other->state.player_info;
+    }
+}
+
+const Feature relations("relations", [](Feature& feature) {
+    feature.serve<Request::add_relation>(addRelation);
+    feature.serve<Request::del_relation>(delRelation);
+    feature.beforeLogin(refreshContacts);
+});
+
+}  // namespace
+}  // namespace legions::localserver

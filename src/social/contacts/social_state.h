@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "base/containers/collection_lak.h"
+#include "base/containers/limit_length_list.h"
+#include "base/events/event.h"
+#include "player/state/player_state.h"
+#include "social/contacts/social_role.h"
+
+namespace legions {
+
+/// The player's social world: the contacts with their relations, and the list of recent talks, oldest first.
+class SocialState final : public std::enable_shared_from_this<SocialState> {
+public:
+    static constexpr StatePlace place{610};
+    using RolePtr = std::shared_ptr<SocialRole>;
+
+    SocialState(PlayerState& player, const cs_player_state& snapshot);
+
+    CollectionLAK<uint32_t, RolePtr> Roles;
+    LimitLengthList<uint32_t> RecentRoles;
+
+    /// Null for a player who is no contact.
+    RolePtr roleOf(uint32_t playerId) const { return Roles.GetValueOrDefault(playerId); }
+
+    // Contacts and the recent list.
+    /// A contact already known keeps its object; the id moves to the end of the list.
+    bool TryAddRoleToRecent(const RolePtr& role, bool markCacheDirty);
+    /// A contact whom the player follows or shields stays known when it leaves the list.
+    void RemoveRoleFromRecent(const RolePtr& role, bool triggerEvent, bool markCacheDirty);
+    void UpdateRoleInfo(const cs_player_id& info);
+    /// The relations become those of the record, which the server answers whole.
+    RolePtr AddRoleRelation(const cs_related_player& record);
+    bool HasRelation(uint32_t playerId, cs_relation relation) const;
+    void RemoveSrrRelationById(uint32_t playerId, cs_relation relation,
+                               const std::function<void(const RolePtr&)>& done);
+    /// The server's own relation, toggled.
+    void UpdateFriendRelation(const cs_change_relation_param& change);
+
+    // Relations. Each calls back once answered, whatever the answer; a relation changes only with success.
+    void FollowRole(uint32_t target, std::function<void()> done);
+    void ShieldRole(uint32_t target, std::function<void()> done);
+    void UnFollowRole(uint32_t target, std::function<void()> done);
+    void UnShieldRole(uint32_t target, std::function<void()> done);
+
+    Event<const RolePtr&> OnFollowed;
+    Event<const RolePtr&> OnUnFollowed;
+    Event<const RolePtr&> OnShielded;
+    Event<const RolePtr&> OnUnShielded;
+    Event<const RolePtr&> OnRecentRoleAdd;
+    Event<const RolePtr&> OnRecentRoleRemove;
+
+    /// Whether the recent list has changed since the cache last wrote it.
+    bool recentDirty = false;
+
+private:
+    using RoleEvent = Event<const RolePtr&> SocialState::*;
+    void AddRelation(cs_relation relation, uint32_t target, RoleEvent added, std::function<void()> done);
+    void DelRelation(cs_relation relation, uint32_t target, RoleEvent removed, std::function<void()> done);
+
+    PlayerState& ps_;
+};
+
+}  // namespace legions

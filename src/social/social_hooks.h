@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "base/events/hook.h"
+#include "protocol/enums.h"
+#include "protocol/records_fwd.h"
+
+namespace legions {
+
+/// What the social windows ask of the features that come after them: duels and alliances. A button whose hook is
+/// unfilled does not show.
+namespace SocialHooks {
+
+/// Challenges the player to a duel; `answered` gets the server's code.
+LEGIONS_HOOK(requestChallenge, void(uint32_t playerId, std::function<void(cs_error)> answered));
+
+/// Why the player may not invite the other into his alliance: the name of the refusal, or "OK".
+LEGIONS_HOOK(canAllianceInvite, std::string(const cs_player_info& target));
+LEGIONS_HOOK(allianceInvite, void(const cs_player_info& target, std::function<void(cs_error)> answered));
+
+}  // namespace SocialHooks
+}  // namespace legions

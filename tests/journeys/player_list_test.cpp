@@ -1,0 +1,140 @@
+#include "engine/world/camera.h"
+#include "localserver/world/bots.h"
+#include "social/contacts/social_state.h"
+#include "social/players/player_interactive_data.h"
+#include "support/game/journey.h"
+#include "support/server/bare_client.h"
+#include "tables/rows.h"
+#include "town/characters/room_du.h"
+#include "town/room/room.h"
+#include "town/town_hooks.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+
+namespace legions {
+namespace {
+
+using Request = cs_request_type;
+
+class PlayerListJourney : public Journey {
+protected:
+    static Room& room() { return *Room::inst(); }
+    static SocialState& social() { return player().feature<SocialState>(); }
+
+    localserver::Player& stroller(int rank = 0) { return *server.world().bots()[rank]; }
+
+    /// A tap on the character where it stands now.
+    void tapCharacter(uint32_t duId) {
+        const Vec3 point = room().getDu(duId)->node().position() + Vec3(0, 1.2f, 0);
+        tapAt(room().roomCamera().worldToScreenPoint(point));
+    }
+
+    void openPopupOn(uint32_t duId) {
+        tapCharacter(duId);
+        waitFor("UI_PlayerInteractive");
+        settle();
+    }
+
+    int cells() const { return static_cast<int>(findAll("UI_PlayerList/playercell").size()); }
+};
+
+TEST_F(PlayerListJourney, AStrollerTappedInTownIsFollowedThenUnfollowedFromHisPopup) {
+    logIn();
+    localserver::Player& crane = stroller();
+    openPopupOn(crane.id());
+    EXPECT_EQ(textOf("UI_PlayerInteractive/m_name"), "Red Crane");
+    EXPECT_EQ(textOf("UI_PlayerInteractive/Alliance"), "Alliance: Order of the Crane");
+    EXPECT_FALSE(isShown("UI_PlayerInteractive/btn_PVP"));
+    EXPECT_FALSE(isShown("UI_PlayerInteractive/Btn_RemoveRecent"));
+
+    tapText("Follow");
+    waitUntilGone("UI_PlayerInteractive");
+    EXPECT_TRUE(social().HasRelation(crane.id(), cs_relation::followed));
+
+    openPopupOn(crane.id());
+    tapText("Unfollow");
+    waitUntilGone("UI_PlayerInteractive");
+    EXPECT_FALSE(social().HasRelation(crane.id(), cs_relation::followed));
+    EXPECT_EQ(server.requestCount(Request::del_relation), 1);
+}
+
+TEST_F(PlayerListJourney, APlayerBlockedFromThePopupStaysBlockedWhenTheUnblockIsRefused) {
+    logIn();
+    const uint32_t crane = stroller().id();
+    openPopupOn(crane);
+    tapText("Block");
+    waitUntilGone("UI_PlayerInteractive");
+    EXPECT_TRUE(social().HasRelation(crane, cs_relation::shielded));
+
+    openPopupOn(crane);
+    server.refuseNext(Request::del_relation, cs_error::COMMON_TIPS_unknown_error);
+    tapText("Unblock");
+    waitUntilGone("UI_PlayerInteractive");
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    EXPECT_TRUE(social().HasRelation(crane, cs_relation::shielded));
+    openPopupOn(crane);
+    tapText("Unblock");
+    waitUntilGone("UI_PlayerInteractive");
+    EXPECT_FALSE(social().HasRelation(crane, cs_relation::shielded));
+}
+
+TEST_F(PlayerListJourney, ASecondClientsPlayerShowsWithoutAllianceAndHisNameAsText) {
+    server.player("veteran2").state.player_info.name = "<b>Bold</b> [C]";
+    logIn();
+    BareClient other(server, "veteran2");
+    const uint32_t otherId = other.logIn().player_id;
+    other.ask<Request::login_room>();
+    settle();
+    ASSERT_TRUE(room().isInRoom(otherId));
+    openPopupOn(otherId);
+    EXPECT_EQ(textOf("UI_PlayerInteractive/m_name"), "<b>Bold</b> [C]");
+    EXPECT_EQ(textOf("UI_PlayerInteractive/Alliance"), "Alliance: none");
+}
+
+TEST_F(PlayerListJourney, SeveralCharactersUnderATapAreListedWithTheirPowerAndLeadOn) {
+    logIn();
+    std::vector<Ref<RoomDu>> hit;
+    for (int rank = 0; rank < 3; ++rank) hit.emplace_back(room().getDu(stroller(rank).id()));
+    const Ref<RoomDu> npc = room().npcs().begin()->second;
+    hit.push_back(npc);
+    // A player whom the server does not know is left out of its answer; the others still get their power.
+    room().login({.du_id = 77, .name = "Stranger", .model = "role_man"}, false);
+    hit.insert(hit.begin(), room().getDu(77));
+    TownHooks::showPlayerList(hit);
+    waitFor("UI_PlayerList");
+    settle();
+    EXPECT_EQ(cells(), 5);
+    EXPECT_TRUE(showsText("Old Pine"));
+    EXPECT_TRUE(showsText(std::to_string(stroller(1).state.player_info.power)));
+
+    tapText("Plum Rain");
+    waitFor("UI_PlayerInteractive");
+    settle();
+    EXPECT_FALSE(isShown("UI_PlayerList"));
+    EXPECT_EQ(textOf("UI_PlayerInteractive/m_name"), "Plum Rain");
+    closeWindow();
+
+    TownHooks::showPlayerList(hit);
+    waitFor("UI_PlayerList");
+    settle();
+    tapText(npc->humanName());
+    waitUntilGone("UI_PlayerList");
+    waitUntil([] { return room().player()->isWalking(); }, "the walk to the NPC");
+}
+
+TEST_F(PlayerListJourney, AListHoldsNoMorePlayersThanTheLimitButEveryNpc) {
+    startManager();
+    g_global_var_k.put({.id = idOf(E_g_global_var::max_player_list), .val_int = 2});
+    logIn();
+    std::vector<Ref<RoomDu>> hit;
+    for (int rank = 0; rank < 4; ++rank) hit.emplace_back(room().getDu(stroller(rank).id()));
+    for (const auto& [id, npc] : room().npcs()) hit.push_back(npc);
+    TownHooks::showPlayerList(hit);
+    waitFor("UI_PlayerList");
+    settle();
+    EXPECT_EQ(cells(), 2 + static_cast<int>(room().npcs().size()));
+    EXPECT_FALSE(showsText("Plum Rain"));
+    EXPECT_EQ(server.requests<Request::get_player_id>().back().playerL.size(), 2u);
+}
+
+}  // namespace
+}  // namespace legions
