@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "localserver/features/achievements.h"
 #include "localserver/features/routine.h"
 #include "tables/rows.h"
 
@@ -120,7 +121,10 @@ void gainExp(Player& player, uint32_t exp) {
         held -= g_player_level_k.at(level).need_exp;
         changeEnergy(player, Pool::pve, static_cast<int>(g_player_level_k.at(level).rwd_energy));
     }
-    if (level != before) player.push<Push::player_info_update>(player.state.player_info);
+    if (level != before) {
+        player.push<Push::player_info_update>(player.state.player_info);
+        checkAchievements(player);
+    }
     player.push<Push::update_player_exp>({held});
 }
 

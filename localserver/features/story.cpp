@@ -6,6 +6,7 @@
 
 #include "base/math/random.h"
 #include "battle/simulation/records/battle_records.h"
+#include "localserver/features/achievements.h"
 #include "localserver/features/guide_line.h"
 #include "localserver/features/line_ups.h"
 #include "localserver/features/progress.h"
@@ -48,6 +49,7 @@ void store(Player& player, const cs_story_battle& record) {
     std::erase_if(player.state.story_battls, [&](const auto& old) { return old.battle_index == record.battle_index; });
     player.state.story_battls.push_back(record);
     player.push<Push::update_story_battle>(record);
+    checkAchievements(player);
 }
 
 void payForFights(Player& player, cs_story_battle_index battle, uint8_t count, uint8_t stars) {

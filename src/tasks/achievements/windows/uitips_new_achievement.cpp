@@ -1,0 +1,76 @@
+// The tip of a newly reached achievement, which fades by itself; several may stand at once.
+
+#include "base/log.h"
+#include "core/text/string_util.h"
+#include "engine/graphics/sprite.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas/alpha_group.h"
+#include "engine/ui/canvas/image.h"
+#include "engine/ui/ui_tweens.h"
+#include "tables/rows.h"
+#include "tasks/achievements/windows/new_achievement_data.h"
+#include "ui/text/ui_text.h"
+
+namespace legions {
+namespace {
+
+constexpr float kShown = 5;
+constexpr float kFading = 3;
+
+/// The title that a reward set grants, at its level, if any.
+const g_title* grantedTitle(uint32_t rewardsId) {
+    const g_rewards* reward = g_rewards_k.findIf([rewardsId](const g_rewards& row) {
+        return row.id == rewardsId && E_g_reward_type{row.reward_type} == E_g_reward_type::title;
+    });
+    if (!reward) return nullptr;
+    const g_title* title =
+        g_title_k.find(static_cast<uint16_t>(reward->reward_id), static_cast<uint8_t>(reward->reward_num));
+    if (!title) logError("g_title not find reward_id:{}   index:{}", reward->reward_id, reward->reward_num);
+    return title;
+}
+
+class UITips_NewAchievement final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("m_TitleText", titleText_);
+        f.field("m_DescText", descText_);
+        f.field("m_AchievementText", achievementText_);
+        f.field("m_Icon", icon_);
+        f.method("OnOpen", &UITips_NewAchievement::OnOpen);
+    }
+
+private:
+    void OnOpen(const NewAchievementData& data) {
+        fill(data.CSAchievement);
+        callLater(*this, kShown, [this] {
+            tweenAlpha(node().get<AlphaGroup>(), 0, kFading).onComplete([this] { node().destroy(); });
+        });
+    }
+
+    void fill(const cs_achievement& reached) {
+        const g_achievement* row = g_achievement_k.find(reached.type, reached.index);
+        if (!row) {
+            return logError("g_achievement_type not find type:{}    cs_achievement.index:{}", reached.type,
+                            reached.index);
+        }
+        titleText_->setText(StringUtil::ToLocal(row->name));
+        descText_->setText(StringUtil::ToLocal(row->desc, row->need_value));
+        if (const g_achievement_type* type = g_achievement_type_k.find(E_g_achievement_type{row->type})) {
+            icon_->setSprite(Sprite::named(type->icon));
+        } else {
+            logError("g_achievement_type not find type:{}", row->type);
+        }
+        achievementText_->setText("");
+        if (const g_title* title = grantedTitle(row->rewards_id)) {
+            achievementText_->setText(
+                StringUtil::ToLocal("UITips_NewAchievement_Achievement", StringUtil::ToLocal(title->name)));
+        }
+    }
+
+    Ref<UIText> titleText_, descText_, achievementText_;
+    Ref<Image> icon_;
+};
+LEGIONS_COMPONENT(UITips_NewAchievement);
+
+}  // namespace
+}  // namespace legions

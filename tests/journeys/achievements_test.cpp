@@ -1,0 +1,126 @@
+#include "localserver/features/progress.h"
+#include "support/game/journey.h"
+#include "tables/rows.h"
+#include "ui/windows/target_names.h"
+
+namespace legions {
+namespace {
+
+/// A veteran back at level 1 without VIP, achievements or titles: one title can be worn.
+class AchievementJourney : public Journey {
+protected:
+    AchievementJourney() {
+        cs_player_state& state = server.player().state;
+        state.achievements.clear();
+        state.titles.clear();
+        state.story_battls.clear();
+        state.player_info.level = 1;
+        state.player_info.vip = 0;
+        state.player_exp = 0;
+    }
+
+    void openFromProfile(E_g_function function, const std::string& window) {
+        tap("UI_PlayerInfo/" + forceGuide::getName_PlayerHeadBtn());
+        waitFor("UI_PlayerRole");
+        settle();
+        tap("UI_PlayerRole/" + forceGuide::getName_MainButton_Button(function));
+        waitFor(window);
+        settle();
+    }
+
+    /// The names of the shown rows of a list, in their order.
+    std::vector<std::string> rowsOf(std::string_view list, std::string_view prefix) const {
+        std::vector<std::string> names;
+        for (Node* container : findAll(list)) {
+            for (Node* row : container->children()) {
+                if (row->activeSelf() && row->name().starts_with(prefix)) names.push_back(row->name());
+            }
+        }
+        return names;
+    }
+
+    void backToTown() {
+        while (isShown(kCloseButtonName)) closeWindow();
+        settle();
+    }
+};
+
+TEST_F(AchievementJourney, ALevelGainedIsCollectedAndItsTitleWorn) {
+    logIn();
+    const std::string dot = "UI_PlayerInfo/playerHint/HintIcon";
+    localserver::gainExp(server.player(), 20);
+    waitFor("UITips_NewAchievement");
+    EXPECT_TRUE(showsText("First Steps"));
+    EXPECT_TRUE(showsText("Title: Rising Star"));
+    wait(1.5f);
+    EXPECT_TRUE(isShown(dot)) << "an achievement to collect lights the player's head";
+    wait(7);
+    EXPECT_FALSE(isShown("UITips_NewAchievement")) << "it is gone after eight seconds";
+
+    // The reached one stands first; collecting it removes its row and shows no loot, since its title flies instead.
+    openFromProfile(E_g_function::achievement, "UI_Achievement");
+    EXPECT_EQ(textOf("m_AllScore"), "10");
+    EXPECT_EQ(rowsOf("m_Grid", "achievement_"),
+              (std::vector<std::string>{"achievement_1_1", "achievement_1_2", "achievement_3_1"}))
+        << "the reached one first, then the next goal of each type";
+    EXPECT_EQ(textOf("achievement_1_2/m_GetText"), "Unfinished");
+    tap("achievement_1_2/m_GetImage");
+    waitForText("This achievement is not reached yet.");
+    tap("ButtonOK");
+    tap("achievement_1_1/m_GetImage");
+    settle();
+    EXPECT_FALSE(isShown("achievement_1_1"));
+    EXPECT_FALSE(isShown("UI_Loot"));
+    backToTown();
+    waitFor("UI_FlyRwd");
+    EXPECT_EQ(textOf("UI_FlyRwd/caption"), "Rising Star");
+    // The new level opens the mall too, which flies next.
+    for (int flights = 0; flights < 3 && isShown("UI_FlyRwd"); ++flights) {
+        tapAt({500, 300});
+        wait(1.5f);
+        settle();
+    }
+
+    // The title window lists it first; a tap wears it.
+    openFromProfile(E_g_function::title, "UI_Hat");
+    EXPECT_EQ(rowsOf("recycleScroller/cells", "title_").front(), "title_1_1");
+    EXPECT_FALSE(isShown("title_1_1/Mask"));
+    EXPECT_EQ(textOf("AdornNumber"), "0");
+    EXPECT_EQ(textOf("AdornNumberMax"), "1");
+    tap("title_1_1");
+    settle();
+    EXPECT_EQ(textOf("AdornNumber"), "1");
+    EXPECT_TRUE(isShown("title_1_1/check"));
+
+    // One not won, and a second one over the limit, are refused with a word.
+    tap("title_2_1");
+    waitForText("You have not won this title yet.");
+    tap("ButtonOK");
+    server.player().push<cs_s_push_type::title_add>({.id = 3, .index = 1, .status = cs_title_status::player_off});
+    settle();
+    tap("title_3_1");
+    waitForText("You wear as many titles as you can.");
+    tap("ButtonOK");
+    EXPECT_EQ(server.requestCount(cs_request_type::title_equip), 1);
+}
+
+TEST_F(AchievementJourney, TheOwnedOnlySwitchIsKeptAndTellsWhenNothingIsOwned) {
+    logIn();
+    openFromProfile(E_g_function::title, "UI_Hat");
+    EXPECT_EQ(rowsOf("recycleScroller/cells", "title_").size(), 4u);
+    EXPECT_FALSE(isShown("notHaveTitle"));
+    tap("ownedOnly");
+    settle();
+    EXPECT_TRUE(isShown("checkmask"));
+    EXPECT_TRUE(rowsOf("recycleScroller/cells", "title_").empty());
+    EXPECT_TRUE(isShown("notHaveTitle"));
+    closeWindow();
+    open("UI_Hat");
+    EXPECT_TRUE(isShown("checkmask")) << "the switch outlives the window";
+    server.player().push<cs_s_push_type::title_add>({.id = 2, .index = 1, .status = cs_title_status::player_off});
+    settle();
+    EXPECT_EQ(rowsOf("recycleScroller/cells", "title_").size(), 1u);
+}
+
+}  // namespace
+}  // namespace legions
