@@ -1,6 +1,7 @@
 #include "heroes/card_hooks.h"
 #include "localserver/features/activities.h"
 #include "recruit/generals/generals_data.h"
+#include "recruit/recycle/recycle_data.h"
 #include "recruit/windows/draw_card_data.h"
 #include "support/game/gallery.h"
 #include "ui/windows/target_names.h"
@@ -53,7 +54,38 @@ void showPieceRecovery(Gallery& g) {
     g.settle();
 }
 
+void showRecycle(Gallery& g) {
+    g.logIn();
+    g.open("UI_GeneralRecycle", GeneralRecycleData());
+    g.picture("equipment");
+    using enum E_g_function;
+    for (const E_g_function tab : {recycle_hero, recycle_hero_piece, recycle_treasure, recycle_hero_inherit}) {
+        g.tap(forceGuide::getName_FuncToggle(tab));
+        g.settle();
+        g.picture(std::string(enumName(tab)));
+    }
+    g.tap("SourceSlot");
+    g.settle();
+    g.tap(forceGuide::getName_HeroSelect_Hero(15001));
+    g.settle();
+    g.tap("TargetSlot");
+    g.settle();
+    g.tap(forceGuide::getName_HeroSelect_Hero(15002));
+    g.settle();
+    g.picture("chosen");
+}
+
+void showRecyclePreview(Gallery& g) {
+    g.logIn();
+    RecycleRewardsPreviewData data;
+    data.rwds.resources = {{idOf(E_g_res_type::money), 12000}, {idOf(E_g_res_type::recruit_coin), 40}};
+    data.rwds.items = {{14001, 10}};
+    g.open("UI_GeneralRecycleRewardsPreviewer", data);
+}
+
 const GalleryEntry windows[] = {
+    {"UI_GeneralRecycle", showRecycle},
+    {"UI_GeneralRecycleRewardsPreviewer", showRecyclePreview},
     {"UI_HeroManual"},
     {"UI_PrestigeRecovery", showPieceRecovery},
     {"UI_Generals", showGenerals},
