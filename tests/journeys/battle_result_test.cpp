@@ -98,7 +98,9 @@ TEST_F(ResultJourney, ADefeatComparesPowersAndOffersWaysOut) {
     tap("whyLost");
     waitForText("not strong enough this time");
     tapText("Grow stronger");
-    waitForText("That is not open yet.");
+    waitFor("UI_Strong");
+    tap("UI_Strong/<ForceGuide>CloseBtn");
+    waitUntilGone("UI_Strong");
     tap("UI_BattleFailed/Shade");
     waitUntilGone("UI_BattleFailed");
     tap("m_CotinueBtn");
@@ -154,10 +156,15 @@ TEST_F(ResultJourney, AWinAnnouncesAMerchantWhoHasJustCome) {
     waitForText("more minutes");
 }
 
-TEST_F(ResultJourney, AWayToGrowLeadsToItsWindowOrSaysItIsNotOpen) {
+TEST_F(ResultJourney, AWayToGrowLeadsToItsWindowInTown) {
     fight(oneSidedBattleRecord(false));
     tap("m_LoseGo/strengthen");
-    waitForText("That is not open yet.");
+    expectTown();
+    waitFor("UI_Strong");
+}
+
+TEST_F(ResultJourney, TheWayToTheLineUpLeadsThere) {
+    fight(oneSidedBattleRecord(false));
     tap("m_LoseGo/embattle");
     expectTown();
     waitFor("UI_Lineup");

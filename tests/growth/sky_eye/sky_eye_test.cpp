@@ -1,0 +1,94 @@
+#include "growth/sky_eye/sky_eye_data.h"
+#include "heroes/card_hooks.h"
+#include "heroes/model/hero_state.h"
+#include "heroes/skills/sky_eye_task.h"
+#include "support/game/hero_journey.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+
+namespace legions {
+namespace {
+
+/// A purple hero: its eye takes level 50, stage 6, 8 duels, 12 explorations and 4 of the opening item.
+constexpr uint16_t kPurple = 14002;
+constexpr uint16_t kOpeningItem = 106;
+constexpr uint16_t kForcingItem = 107;
+
+class SkyEyeJourney : public HeroJourney {
+protected:
+    HeroPtr heroAtTheEye() { return giveHero(kPurple, 50, 6); }
+
+    void meetTheTasks(const HeroPtr& hero) {
+        change(hero->hero_guid(), [](cs_hero& record) {
+            record.eye_data.rtsPvp_value = 8;
+            record.eye_data.explore_value = 12;
+        });
+    }
+};
+
+TEST_F(SkyEyeJourney, TheEyeOpensOnceItsTasksAreMetAndTheItemIsAtHand) {
+    const HeroPtr hero = heroAtTheEye();
+    CardHooks::openSkyEye(hero);
+    waitFor("UI_Hero_SkyEye");
+    EXPECT_EQ(findAll("cell(Clone)").size(), 4u);
+    EXPECT_EQ(textOf("cell(Clone)#0/progressText"), "50/50");
+    EXPECT_TRUE(isShown("cell(Clone)#0/finishTag"));
+    EXPECT_EQ(textOf("cell(Clone)#2/progressText"), "0/8");
+    EXPECT_FALSE(isShown("cell(Clone)#2/finishTag"));
+
+    tapText("Open the Eye");
+    waitForText("The hero has not met every task yet.");
+    meetTheTasks(hero);
+    tapText("Open the Eye");
+    waitForText("You do not have the item that opening takes.");
+
+    giveItem(kOpeningItem, 4);
+    tapText("Open the Eye");
+    waitForText("The sky eye is open.");
+    waitUntilGone("UI_Hero_SkyEye");
+    EXPECT_TRUE(hero->IsUnlockSkyEye());
+    EXPECT_TRUE(hero->getSkyEyeTask()->OpenEyeSuccess) << "for the details window's animation";
+    EXPECT_EQ(items().at(kOpeningItem)->count(), 0u);
+}
+
+TEST_F(SkyEyeJourney, ForcingAsksFirstAndTakesTheRarerItem) {
+    const HeroPtr hero = heroAtTheEye();
+    open("UI_Hero_SkyEye", UI_Hero_SkyEye::SkyEyeData(hero));
+    tapText("Open at Once");
+    tapText("No");
+    EXPECT_FALSE(hero->IsUnlockSkyEye());
+    tapText("Open at Once");
+    tapText("Yes");
+    waitForText("Not enough");
+
+    giveItem(kForcingItem, 1);
+    tapText("Open at Once");
+    tapText("Yes");
+    waitForText("The sky eye is open.");
+    waitUntilGone("UI_Hero_SkyEye");
+    EXPECT_TRUE(hero->IsUnlockSkyEye());
+}
+
+TEST_F(SkyEyeJourney, ARefusedOpeningLowersTheWaitingScreenAndChangesNothing) {
+    const HeroPtr hero = heroAtTheEye();
+    meetTheTasks(hero);
+    giveItem(kOpeningItem, 4);
+    open("UI_Hero_SkyEye", UI_Hero_SkyEye::SkyEyeData(hero));
+    server.refuseNext(cs_request_type::request_hero_open_eye, cs_error::COMMON_TIPS_unknown_error);
+    tapText("Open the Eye");
+    settle();
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    EXPECT_TRUE(isShown("UI_Hero_SkyEye"));
+    EXPECT_FALSE(hero->IsUnlockSkyEye());
+    EXPECT_FALSE(hero->getSkyEyeTask()->OpenEyeSuccess);
+}
+
+TEST_F(SkyEyeJourney, AHeroBelowTheStageOfTheEyeCannotOpenIt) {
+    const HeroPtr hero = giveHero(kPurple, 50, 5);
+    EXPECT_EQ(hero->getSkyEyeTask()->can_open(), SkyEyeTask::can_sky_eye::NotFunction);
+    open("UI_Hero_SkyEye", UI_Hero_SkyEye::SkyEyeData(hero));
+    tapText("Open the Eye");
+    waitForText("cannot be opened for this hero yet");
+}
+
+}  // namespace
+}  // namespace legions

@@ -1,0 +1,103 @@
+#include "battle/formation/arrays/battle_arrays.h"
+#include "growth/strong/strong_ways.h"
+#include "heroes/gear/hero_equip_state.h"
+#include "heroes/model/hero_state.h"
+#include "player/functions/func_util.h"
+#include "support/game/hero_journey.h"
+
+namespace legions {
+namespace {
+
+constexpr uint16_t kFighter = 14002;
+constexpr uint16_t kSecond = 13052;
+constexpr uint16_t kSword = 2401;
+
+class StrongJourney : public HeroJourney {
+protected:
+    void stand(const std::vector<HeroPtr>& heroes) {
+        cs_ba ba{.type = cs_ba_type::offensive, .heros = Guids(15)};
+        for (size_t place = 0; place < heroes.size(); ++place) ba.heros[place] = heroes[place]->hero_guid();
+        account().state.bas = {ba};
+        account().push<cs_s_push_type::update_battleArray>(ba);
+        wait(2);
+    }
+
+    uint8_t levelCap() const { return static_cast<uint8_t>(HeroRoster::heroMaxLevel(player().level())); }
+};
+
+TEST_F(StrongJourney, AnEmptyLineUpShowsNineEmptyPlacesAndNoWays) {
+    open("UI_Strong");
+    EXPECT_EQ(findAll("Empty").size(), 9u);
+    EXPECT_FALSE(isShown("HeroIcon") || isShown("StrongHeroWay"));
+    EXPECT_TRUE(isShown("EmptyTips"));
+    EXPECT_FALSE(isShown("CurPowerPanel"));
+}
+
+TEST_F(StrongJourney, TheStrongestHeroesComeFirstAndEmptyPlacesMakeUpNine) {
+    const HeroPtr weak = giveHero(kFighter, 5), strong = giveHero(kSecond, 40);
+    stand({weak, strong});
+    const std::vector<HeroPtr> shown = StrongWays::heroes(player());
+    ASSERT_EQ(shown.size(), 9u);
+    EXPECT_EQ(shown[0], strong);
+    EXPECT_EQ(shown[1], weak);
+    EXPECT_TRUE(std::all_of(shown.begin() + 2, shown.end(), [](const HeroPtr& hero) { return !hero; }));
+
+    open("UI_Strong");
+    EXPECT_EQ(textOf("HeroName"), strong->name());
+    EXPECT_EQ(findAll("HeroIcon").size(), 2u);
+    EXPECT_EQ(findAll("Shade").size(), 1u) << "the other hero is shaded";
+    tap("HeroCard(Clone)#1");
+    EXPECT_EQ(textOf("HeroName"), weak->name());
+    EXPECT_EQ(findAll("Highlight").size(), 1u);
+}
+
+TEST_F(StrongJourney, AFinishedWayComesLastAndSaysSo) {
+    const HeroPtr hero = giveHero(kFighter, levelCap());
+    stand({hero});
+    const std::vector<E_g_function> ways = StrongWays::ways(*hero);
+    ASSERT_EQ(ways.size(), 2u) << "a hero without gear has no ways for it";
+    EXPECT_EQ(ways[0], E_g_function::hero_break);
+    EXPECT_EQ(ways[1], E_g_function::hero_promote);
+
+    const uint8_t top = HeroEquipState(&player(), {.id = kSword}).curMaxLevel();
+    giveEquip({.id = kSword, .level = top}, hero);
+    EXPECT_EQ(StrongWays::ways(*hero).back(), E_g_function::hero_equip_intensify);
+    EXPECT_EQ(StrongWays::progress(*hero, E_g_function::hero_equip_intensify).current, top);
+
+    open("UI_Strong");
+    EXPECT_EQ(textOf("StrongHeroWay(Clone)#2/Schedule"), fmt::format("({}/{})", levelCap(), levelCap()));
+    tap("StrongHeroWay(Clone)#3/Btn");
+    waitForText("This is as far as it can go for now.");
+    EXPECT_FALSE(isShown("UI_HeroDetails"));
+}
+
+TEST_F(StrongJourney, AnUnfinishedWayOfGearLeadsToTheHerosDetails) {
+    const HeroPtr hero = giveHero(kFighter, 20);
+    giveEquip({.id = kSword, .level = 1}, hero);
+    stand({hero});
+    open("UI_Strong");
+    EXPECT_EQ(textOf("StrongHeroWay(Clone)#2/Name"), "Intensifying");
+    tap("StrongHeroWay(Clone)#2/Btn");
+    waitFor("UI_HeroDetails");
+}
+
+TEST_F(StrongJourney, TheOpenPageListsWhatIsLockedFirstAndLeavesOutSwitchedOffFunctions) {
+    const std::vector<const g_strong_way*> rows = StrongWays::openPageRows();
+    ASSERT_FALSE(rows.empty());
+    bool seenOpen = false;
+    for (const g_strong_way* way : rows) {
+        const bool open = StrongWays::isUnlocked(*way);
+        EXPECT_FALSE(seenOpen && !open) << "row " << int{way->id} << " is locked after an open one";
+        seenOpen = seenOpen || open;
+        if (way->type == E_g_strong_way_type::function)
+            EXPECT_FALSE(FuncUtil::IsFuncDisabled(E_g_function{way->value})) << int{way->id};
+    }
+    std::vector<const g_strong_way*> unlocked, locked;
+    StrongWays::GetStrongWayStatList(unlocked, locked);
+    EXPECT_GT(unlocked.size() + locked.size(), rows.size()) << "a switched-off function still counts for the task area";
+    EXPECT_EQ(StrongWays::needLevel(9), 10);
+    EXPECT_EQ(StrongWays::needLevel(200), 0);
+}
+
+}  // namespace
+}  // namespace legions
