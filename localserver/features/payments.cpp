@@ -1,4 +1,6 @@
 // Real-money orders and what they bring. There is no store to ask, so a check always finds its order paid.
+#include "localserver/features/payments.h"
+
 #include <algorithm>
 
 #include "localserver/features/progress.h"
@@ -16,6 +18,7 @@ constexpr uint32_t kQuotaPeriod = 7 * 86400;
 
 struct Orders {
     std::map<uint64_t, uint8_t> unpaidPackages;
+    std::map<uint64_t, PaidOrder> unpaidOthers;
 };
 
 cs_rewards deliver(Player& player, const g_pay_diamond_real& package) {
@@ -24,14 +27,6 @@ cs_rewards deliver(Player& player, const g_pay_diamond_real& package) {
     if (std::ranges::count(player.state.pay_list, package.id, &cs_pay::pay_id) == 0)
         player.push<Push::pay_update>(player.state.pay_list.emplace_back(package.id, true));
     return grant(player, {Goods::resource(E_g_res_type::diamond_real, package.diamond_real)});
-}
-
-void spendVouchers(Player& player, uint32_t count) {
-    cs_voucher& vouchers = player.state.voucher;
-    require(vouchers.value >= count && vouchers.voucher_used_quota + count <= vouchers.voucher_max_quota);
-    vouchers.value -= count;
-    vouchers.voucher_used_quota += count;
-    player.push<Push::update_voucher_state>(vouchers);
 }
 
 cs_pay_result placeOrder(Player& player, const cs_pay_request& order) {
@@ -46,7 +41,15 @@ cs_pay_result placeOrder(Player& player, const cs_pay_request& order) {
     return {.order_id = orderId};
 }
 
+void checkOtherOrder(Player& player, PaidOrder order) {
+    player.state.real_recharge += order.price;
+    player.push<Push::update_real_recharge>({player.state.real_recharge});
+    player.push<Push::pay_finished>({order.type, order.id, order.deliver(player), ""});
+}
+
 void checkOrder(Player& player, const cs_pay_check& check) {
+    if (auto other = player.data<Orders>().unpaidOthers.extract(check.guid); !other.empty())
+        return checkOtherOrder(player, std::move(other.mapped()));
     const auto order = player.data<Orders>().unpaidPackages.extract(check.guid);
     require(!order.empty(), cs_error::order_invalid);
     const g_pay_diamond_real& package = g_pay_diamond_real_k.at(order.mapped());
@@ -66,4 +69,19 @@ const Feature payments("payments", [](Feature& feature) {
 });
 
 }  // namespace
+
+uint64_t openOrder(Player& player, PaidOrder order) {
+    const uint64_t orderId = player.newGuid();
+    player.data<Orders>().unpaidOthers.emplace(orderId, std::move(order));
+    return orderId;
+}
+
+void spendVouchers(Player& player, uint32_t count) {
+    cs_voucher& vouchers = player.state.voucher;
+    require(vouchers.value >= count && vouchers.voucher_used_quota + count <= vouchers.voucher_max_quota);
+    vouchers.value -= count;
+    vouchers.voucher_used_quota += count;
+    player.push<Push::update_voucher_state>(vouchers);
+}
+
 }  // namespace legions::localserver

@@ -11,6 +11,7 @@
 #include "localserver/features/line_ups.h"
 #include "localserver/features/progress.h"
 #include "localserver/features/routine.h"
+#include "localserver/features/season_pass.h"
 #include "tables/rows.h"
 #include "tables/rules/story_rules.h"
 
@@ -62,6 +63,7 @@ void payForFights(Player& player, cs_story_battle_index battle, uint8_t count, u
     if (row.type == E_g_story_battle_type::normal)
         countRoutine(player, E_g_routine_type::battle_story_battle_normal, count);
     countRoutine(player, E_g_routine_type::battle_story_battle_any, count);
+    countAmassAims(player, E_g_amass_aim_type::story_battle, count);
     store(player, record);
 }
 

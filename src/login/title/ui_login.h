@@ -5,6 +5,7 @@
 #include "base/text/format_text.h"
 #include "engine/math/curve.h"
 #include "engine/object/component.h"
+#include "platform/sdk/for_sdk.h"
 #include "platform/sdk/sdk_enums.h"
 #include "platform/sdk/server_list.h"
 #include "protocol/enums.h"
@@ -21,7 +22,7 @@ class UIText;
 /// repeats it. What the servers are told of this build is in core/config/client_build.h.
 class UI_Login final : public Component {
 public:
-    static constexpr const char* PayChannel = "QOR_ANDROID";
+    static constexpr const char* PayChannel = ForSDK::PayChannel;
     /// The refusal of a verification that asks for a new login with the SDK.
     static constexpr const char* TIPS_LOGINERROR = "entry_tips_loginerror";
 

@@ -84,6 +84,8 @@ void extendInfoSubmitLevelUp(int lv, const std::string& type);
 std::string GetServerName();
 
 // Payment. The waiting screen stays up until the store has answered and the server has delivered.
+/// The sales channel of this edition, which chooses the prices of the tables.
+inline constexpr const char* PayChannel = "QOR_ANDROID";
 /// Buys a card or diamonds. `cb`, which may be empty, learns of the order, unless vouchers have paid for it.
 void payRequest(std::function<void(cs_error, const cs_ulong& orderId)> cb, uint8_t id, cs_pay_type type,
                 bool useVoucher);

@@ -1,0 +1,166 @@
+#include "tasks/season/amass_state.h"
+
+#include "localserver/features/season_pass.h"
+#include "support/game/journey.h"
+#include "tables/rows.h"
+
+namespace legions {
+namespace {
+
+using CanAim = AmassAim::E_CanGetRewards;
+using CanWeek = AmassWeek::E_CanGetRewards;
+using CanLevel = AmassLevel::E_CanGetLevelRewards;
+using Season = AmassSeason;
+
+constexpr uint16_t kSeason = 1;
+constexpr uint32_t kWeek = 604800;
+// Week 1's story aims and their twins in week 2, and week 1's third aim.
+constexpr uint32_t kStory3 = 2232011, kStory10 = 2232012, kDraw = 2232013, kTwinStory3 = 2232021;
+
+/// The veteran on the sixth day of the season, at its level 1 without the pass.
+class Amass : public Journey {
+protected:
+    Amass() { server.player().state.amass = {.info = {.season_id = kSeason, .level = 1}}; }
+
+    cs_amass& account() { return server.player().state.amass; }
+    static AmassState& state() { return player().feature<AmassState>(); }
+    static AmassSeason& season() { return *state().season(kSeason); }
+    static AmassAim& aim(uint32_t id) {
+        return *season().Weeks().at(static_cast<uint8_t>(g_amass_aim_k.at(id).week))->Aims().at(id);
+    }
+    static AmassLevel& level(uint16_t number) { return *season().Levels().at(number); }
+
+    /// The code of a claim, after its pushes.
+    template <class Claim>
+    cs_error claim(Claim&& send) {
+        std::optional<cs_error> code;
+        send([&](cs_error error, const cs_rewards&) { code = error; });
+        settle();
+        return code.value();
+    }
+};
+
+TEST_F(Amass, TheSeasonAndTheWeekFollowTheClock) {
+    const uint32_t now = server.world().now();
+    startManager();
+    g_amass_season_k.put({.id = 7, .start_ts = now, .end_ts = now + 10});
+    g_amass_season_k.put({.id = 8, .start_ts = now - 2 * kWeek, .end_ts = now});
+    logIn();
+    EXPECT_EQ(state().SeasonId(), kSeason) << "of two seasons that overlap, the first of the table runs";
+    EXPECT_EQ(season().Week(), 1);
+    EXPECT_EQ(state().season(8)->Week(), 3) << "a week opens at its very second";
+    EXPECT_FALSE(state().season(8)->EndTimer().remain() > 0) << "a season is over at its end";
+    EXPECT_EQ(season().Weeks().size(), 4u);
+    EXPECT_EQ(season().Levels().size(), 30u);
+    EXPECT_FALSE(season().Weeks().at(1)->StartTimer().remain() > 0);
+    EXPECT_TRUE(season().Weeks().at(2)->StartTimer().remain() > 0);
+}
+
+TEST_F(Amass, WithoutASeasonEveryCheckFailsOnTheSeason) {
+    startManager();
+    g_amass_season_k.put({.id = kSeason, .start_ts = 1, .end_ts = 2});
+    logIn();
+    EXPECT_TRUE(state().NoSeason());
+    EXPECT_EQ(state().CurrentSeason(), nullptr);
+    account().aims = {{.id = kStory3, .value = 3}};
+    EXPECT_EQ(aim(kDraw).CanGetRewards(), CanAim::SeasonError);
+    EXPECT_EQ(season().Weeks().at(1)->CanGetRewards(), CanWeek::SeasonError);
+    EXPECT_EQ(level(1).CanGetLevelRewards(false), CanLevel::SeasonError);
+    EXPECT_EQ(season().CanBuyAdvance(false), Season::E_CanBuyAdvance::NotFindAdvance)
+        << "the price is of the running season";
+}
+
+TEST_F(Amass, AnAimShowsTheBestOfItsTwinsUntilItsOwnProgressComes) {
+    account().aims = {{.id = kStory3, .value = 7}};
+    logIn();
+    EXPECT_EQ(aim(kTwinStory3).Times(), 7u);
+    EXPECT_EQ(aim(kStory3).OldValue(), 7u) << "the snapshot's progress counts as shown";
+    EXPECT_EQ(aim(kTwinStory3).CanGetRewards(), CanAim::OK) << "an aim of a week not yet open passes by its twins";
+    server.player().push<cs_s_push_type::amass_aim_update>({.id = kTwinStory3, .value = 3});
+    step(4);
+    EXPECT_EQ(aim(kTwinStory3).Times(), 3u) << "its own value wins, even when smaller";
+    EXPECT_EQ(aim(kTwinStory3).OldValue(), 0u) << "a push leaves the shown value for the notice";
+    aim(kTwinStory3).ResetOldValue();
+    EXPECT_EQ(aim(kTwinStory3).OldValue(), 3u);
+}
+
+TEST_F(Amass, TheChecksOfAimsWeeksAndLevelsInTheirOrder) {
+    account().info.level = 30;
+    account().aims = {{.id = kStory3, .value = 3}, {.id = kStory10, .value = 10}, {.id = kDraw, .value = 1}};
+    account().levels = {{.season_id = kSeason, .level = 2, .is_advance = false}};
+    logIn();
+    EXPECT_EQ(aim(kStory3).CanGetRewards(), CanAim::OK);
+    EXPECT_EQ(aim(kStory10).CanGetRewards(), CanAim::NeedAdvance);
+    EXPECT_EQ(aim(kDraw).CanGetRewards(), CanAim::NotEnoughTimes);
+    EXPECT_EQ(season().Weeks().at(1)->CanGetRewards(), CanWeek::NotEnoughAim);
+    EXPECT_EQ(level(30).CanGetLevelRewards(true), CanLevel::NoReward);
+    EXPECT_EQ(level(1).CanGetLevelRewards(true), CanLevel::NeedBuyAdvance);
+    EXPECT_EQ(level(2).CanGetLevelRewards(false), CanLevel::Got);
+    EXPECT_EQ(level(30).CanGetLevelRewards(false), CanLevel::OK) << "the level reached is reached";
+    EXPECT_EQ(season().CanBuyAdvanceBox(), Season::E_CanBuyAdvanceBox::AdvanceBefore);
+    EXPECT_EQ(season().CanBuyAdvance(true), Season::E_CanBuyAdvance::OK);
+    EXPECT_EQ(season().AdvanceData()->currency, 1999u);
+}
+
+TEST_F(Amass, TheExchangeNeedsTheLevelAndAWholeItemOfExperience) {
+    struct Case {
+        uint16_t level;
+        uint32_t exp;
+        Season::E_CanExchangeItem can;
+        uint16_t count;
+    };
+    for (const Case& c :
+         {Case{29, 5000, Season::E_CanExchangeItem::NotHaveLevel, 5},
+          Case{30, 999, Season::E_CanExchangeItem::NotHaveExp, 0}, Case{30, 2999, Season::E_CanExchangeItem::ok, 2}}) {
+        account().info.level = c.level;
+        account().info.exp = c.exp;
+        account().levels.clear();
+        for (uint16_t got = 1; got <= 30; ++got) account().levels.push_back({kSeason, got, false});
+        logIn();
+        EXPECT_EQ(season().canExchangeItem(), c.can) << c.level << " " << c.exp;
+        EXPECT_EQ(season().CanExchangeItemCount(), c.count);
+        EXPECT_EQ(season().canOneKeyRewards() == Season::E_CanOneKeyRewards::ok, c.can == Season::E_CanExchangeItem::ok)
+            << "with every normal reward claimed, only the exchange is left";
+    }
+}
+
+TEST_F(Amass, ThePushesKeepTheSeasonAndRaiseItsEvents) {
+    logIn();
+    std::vector<std::string> heard;
+    Owner listening;
+    season().EventUpdate.subscribe(&listening, [&] { heard.push_back("update"); });
+    season().EventCanGetAllStateChangeed.subscribe(&listening, [&] { heard.push_back("all"); });
+    server.player().push<cs_s_push_type::amass_info_update>({.season_id = 0, .level = 9});
+    server.player().push<cs_s_push_type::amass_info_update>({.season_id = kSeason, .bought_advance = true, .level = 4});
+    server.player().push<cs_s_push_type::amass_week_add>({.season_id = kSeason, .week = 1});
+    server.player().push<cs_s_push_type::amass_week_add>({.season_id = kSeason, .week = 9});
+    server.player().push<cs_s_push_type::amass_level_add>({.season_id = kSeason, .level = 3, .is_advance = true});
+    step(4);
+    EXPECT_EQ(heard, (std::vector<std::string>{"update", "all", "all", "all"}));
+    EXPECT_EQ(season().Level(), 4);
+    EXPECT_TRUE(season().BoughtAdvance());
+    EXPECT_EQ(season().Weeks().at(1)->CanGetRewards(), CanWeek::Got);
+    EXPECT_TRUE(level(3).GotRewardsAdvance());
+    EXPECT_FALSE(level(3).GotRewardsNormal());
+}
+
+TEST_F(Amass, StoryWinsCountTheOpenWeeksAimsAndTheServerPaysEachClaimOnce) {
+    logIn();
+    localserver::countAmassAims(server.player(), E_g_amass_aim_type::story_battle, 3);
+    settle();
+    EXPECT_EQ(aim(kStory3).RealTimes(), 3u);
+    EXPECT_EQ(aim(kTwinStory3).RealTimes(), 0u) << "week 2 has not opened";
+    EXPECT_EQ(claim([](auto done) { aim(kStory3).GetRewards(done); }), cs_error::ok);
+    EXPECT_EQ(aim(kStory3).CanGetRewards(), CanAim::Got);
+    EXPECT_EQ(season().Level(), 2) << "150 experience fills the first level of 100";
+    EXPECT_EQ(season().Exp(), 50u);
+    EXPECT_EQ(claim([](auto done) { aim(kStory3).GetRewards(done); }), cs_error::amass_rewards_aim_got);
+    EXPECT_EQ(claim([](auto done) { level(1).GetLevelRewards(false, done); }), cs_error::ok);
+    EXPECT_EQ(level(1).CanGetLevelRewards(false), CanLevel::Got);
+    EXPECT_EQ(claim([](auto done) { level(1).GetLevelRewards(true, done); }), cs_error::amass_advance_notbuy);
+    EXPECT_EQ(claim([](auto done) { season().Weeks().at(1)->GetRewards(done); }),
+              cs_error::COMMON_TIPS_invalid_request);
+}
+
+}  // namespace
+}  // namespace legions
