@@ -1,8 +1,10 @@
 #include "battle/formation/arrays/battle_arrays.h"
 #include "growth/details/hero_details_data.h"
+#include "growth/education/hero_educate_data.h"
 #include "heroes/collections/hero_roster.h"
 #include "heroes/model/hero_state.h"
 #include "support/game/gallery.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -21,6 +23,15 @@ void showDetails(Gallery& gallery) {
     gallery.picture("story");
 }
 
+void showEducation(Gallery& gallery) {
+    gallery.logIn();
+    gallery.open("UI_HeroEducate", UI_HeroEducate::Data(lineUpHero(), E_g_function::hero_promote));
+    gallery.picture();
+    gallery.tap(forceGuide::getName_HeroLevelup_AutoSelectBtn());
+    gallery.settle();
+    gallery.picture("auto_choice");
+}
+
 void showAllStats(Gallery& gallery) {
     gallery.logIn();
     gallery.open("UI_HeroAllStat", UI_HeroAllStat::Data(lineUpHero()));
@@ -29,6 +40,7 @@ void showAllStats(Gallery& gallery) {
 const GalleryEntry windows[] = {
     {"UI_HeroDetails", showDetails},
     {"UI_HeroAllStat", showAllStats},
+    {"UI_HeroEducate", showEducation},
 };
 
 }  // namespace

@@ -1,11 +1,8 @@
-#include "battle/formation/arrays/battle_arrays.h"
 #include "core/text/string_util.h"
 #include "engine/animation/animator.h"
 #include "engine/routines/routine.h"
 #include "growth/details/hero_details_data.h"
-#include "growth/details/hero_tab_page.h"
-#include "growth/details/ui_hero_details_base.h"
-#include "growth/details/ui_hero_switch_arrow.h"
+#include "growth/details/hero_tab_host.h"
 #include "heroes/card_hooks.h"
 #include "heroes/cards/card_art.h"
 #include "heroes/cards/ui_hero_card.h"
@@ -16,7 +13,6 @@
 #include "heroes/views/genius_details_data.h"
 #include "player/functions/func_util.h"
 #include "player/items/item_hooks.h"
-#include "player/widgets/ui_player_state.h"
 #include "ui/widgets/tabs/ui_func_toggle_container.h"
 #include "ui/windows/ui_window_mgr.h"
 
@@ -31,13 +27,10 @@ const std::vector<Tab> tabFunctions{Tab::hero_details_tab_stat, Tab::hero_detail
                                     Tab::hero_details_tab_story};
 
 /// One hero: its card, the line-up's arrows and the tab pages, which are made when first shown.
-class UI_HeroDetailsWindow final : public UI_HeroDetails_Base {
+class UI_HeroDetailsWindow final : public HeroTabHost {
 public:
     void describe(Fields& f) override {
-        f.field("Resources", resources_);
-        f.field("SwitchArrow", switchArrow_);
-        f.field("ToggleContainer", toggleContainer_);
-        f.field("HeroCard", heroCard_);
+        describeHost(f);
         f.field("OpenEyeAni", openEyeAni_);
         f.method("OnOpen", &UI_HeroDetailsWindow::OnOpen);
         f.method("OnForeground", &UI_HeroDetailsWindow::OnForeground);
@@ -48,10 +41,12 @@ public:
 private:
     void OnOpen(const UI_HeroDetails::Data& data) {
         data_ = data;
-        Initialize(data.HeroState);
-        BattleArrays::current().OnChangeHero.subscribe(this, [this](HeroPtr hero) { Initialize(std::move(hero)); });
+        std::vector<E_g_res_type> currencies{E_g_res_type::money, E_g_res_type::diamond, E_g_res_type::diamond_real};
+        if (!FuncUtil::IsFuncDisabledOrLocked(Tab::hero_details_tab_soldiers)) {
+            currencies.push_back(E_g_res_type::soldier_coin);
+        }
+        openOn(data.HeroState, currencies);
         hideEye();
-        InitResourceState();
     }
 
     void OnForeground() {
@@ -66,39 +61,25 @@ private:
 
     void OnButtonGeniusDetails() { UIWindowMgr::open("UI_GeniusDetails", UI_HeroGeniusDetails::Data(heroState)); }
 
-    void InitResourceState() {
-        resources_->Add(E_g_res_type::money, true);
-        resources_->Add(E_g_res_type::diamond, false);
-        resources_->Add(E_g_res_type::diamond_real, true);
-        if (!FuncUtil::IsFuncDisabledOrLocked(Tab::hero_details_tab_soldiers)) {
-            resources_->Add(E_g_res_type::soldier_coin, false);
-        }
-        resources_->Show();
-    }
-
     void FirstAppear() override {
-        UI_HeroDetails_Base::FirstAppear();
-        toggleContainer_->Initialize(
-            "UI/Prefabs/HeroDetailTabs/", [this](const UITabToggleContainer::TabInfo& tab) { InitTab(tab); },
-            data_.TabType, HeroTabPage::available(HeroPageHost::details, tabFunctions));
+        HeroTabHost::FirstAppear();
+        makeTabs("UI/Prefabs/HeroDetailTabs/", HeroPageHost::details, tabFunctions, data_.TabType);
         toggleContainer_->TC_UnlockCheckFunc(Tab::hero_details_tab_soldiers,
                                              [this](Tab) { return CheckSoldierUnlock(); });
     }
 
     void Appear() override {
         toggleContainer_->RefreshAllToggleLockState();
-        toggleContainer_->SetAllDirty();
-        toggleContainer_->RefreshCurTab();
+        refreshPages();
         toggleContainer_->RefreshAllToggleLockState();
-        heroCard_->Initialize(heroState, true, true, true);
-        switchArrow_->node().setActive(InBattleArray);
-        if (InBattleArray) switchArrow_->Initialize(heroState);
+        showCard(true);
+        showArrows();
         HeroUtil::HeroSound(heroState.get(), false);
-        UI_HeroDetails_Base::Appear();
+        HeroTabHost::Appear();
     }
 
     void OnListenPrompt() override {
-        UI_HeroDetails_Base::OnListenPrompt();
+        HeroTabHost::OnListenPrompt();
         if (!heroHint) return;
         toggleContainer_->TC_ListenHint(Tab::hero_details_tab_soldiers,
                                         heroHint->SoldierEquipTabHint->soldierEquipHint);
@@ -106,13 +87,9 @@ private:
     }
 
     void OnRemoveListenPrompt() override {
-        UI_HeroDetails_Base::OnRemoveListenPrompt();
+        HeroTabHost::OnRemoveListenPrompt();
         toggleContainer_->TC_RemoveHint(Tab::hero_details_tab_soldiers);
         toggleContainer_->TC_RemoveHint(Tab::hero_details_tab_skill);
-    }
-
-    void InitTab(const UITabToggleContainer::TabInfo& tab) const {
-        tab.TabObj->get<UI_HeroDetails_BaseWithoutEvent>().Initialize(heroState);
     }
 
     std::string CheckSoldierUnlock() const {
@@ -140,10 +117,6 @@ private:
     }
 
     UI_HeroDetails::Data data_;
-    Ref<UI_PlayerState> resources_;
-    Ref<UI_HeroSwitchArrow> switchArrow_;
-    Ref<UITabToggleContainer> toggleContainer_;
-    Ref<UI_HeroCard> heroCard_;
     Ref<Animator> openEyeAni_;
 };
 const ComponentName windowName("UI_HeroDetails", &componentTypeOf<UI_HeroDetailsWindow>);

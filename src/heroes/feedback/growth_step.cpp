@@ -26,17 +26,21 @@ void GrowthStep::run() const {
             step.request(whileWaiting([step, before, masteryBefore](bool accepted) {
                 if (!accepted) return;
                 if (step.succeeded) step.succeeded();
-                if (step.feedback && (!step.changed || step.changed(*before, *step.hero))) {
-                    UIWindowMgr::open("UI_StrongFeedback", step.feedback(*before, *step.hero));
-                }
-                if (const uint8_t reached = masteryLevel(*step.hero, step.mastery); reached > masteryBefore) {
-                    UIWindowMgr::open("UI_StrongFeedback", UI_StrongFeedback::EquipMastery(*step.mastery, reached,
-                                                                                           masteryBefore, step.hero));
-                }
-                PowerCacher::WaitAnyWindowCloseThenShow();
+                auto show = [step, before, masteryBefore] { step.showFeedback(*before, masteryBefore); };
+                if (step.holdFeedback) return step.holdFeedback(std::move(show));
+                show();
             }));
         },
         warnings);
+}
+
+void GrowthStep::showFeedback(const HeroState& before, uint8_t masteryBefore) const {
+    if (feedback && (!changed || changed(before, *hero)))
+        UIWindowMgr::open("UI_StrongFeedback", feedback(before, *hero));
+    if (const uint8_t reached = masteryLevel(*hero, mastery); reached > masteryBefore) {
+        UIWindowMgr::open("UI_StrongFeedback", UI_StrongFeedback::EquipMastery(*mastery, reached, masteryBefore, hero));
+    }
+    PowerCacher::WaitAnyWindowCloseThenShow();
 }
 
 namespace GrowthSteps {

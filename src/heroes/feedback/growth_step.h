@@ -27,10 +27,16 @@ struct GrowthStep {
     Changed changed;
     /// After a success, before the popup; may be empty.
     std::function<void()> succeeded;
+    /// After `succeeded`, may hold the popups and the change of power back until it calls `show`, as a window does
+    /// that first runs its own animation; when empty they follow at once.
+    std::function<void(std::function<void()> show)> holdFeedback;
     /// The mastery that the step may raise; a level reached opens a second popup above the first.
     std::optional<E_g_hero_mastery_type> mastery;
 
     void run() const;
+
+private:
+    void showFeedback(const HeroState& before, uint8_t masteryBefore) const;
 };
 
 namespace GrowthSteps {

@@ -1,0 +1,128 @@
+#include "growth/education/hero_educate_data.h"
+#include "heroes/growth/hero_training.h"
+#include "heroes/model/hero_state.h"
+#include "support/game/hero_journey.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/windows/target_names.h"
+
+namespace legions {
+namespace {
+
+constexpr uint16_t kTrained = 13052;
+constexpr uint16_t kGreen = 12055;
+constexpr uint16_t kGreenCard = 65530;
+constexpr uint16_t kBlue = 13002;
+constexpr uint16_t kPurple = 14001;
+constexpr const char* kOk = "<ForceGuide>OKBtn";
+
+class HeroTrainJourney : public HeroJourney {
+protected:
+    HeroTrainJourney() {
+        hero_ = giveHero(kTrained, 1);
+        green_ = giveHero(kGreen);
+        greenCard_ = giveHero(kGreenCard);
+        blue_ = giveHero(kBlue);
+        purple_ = giveHero(kPurple);
+    }
+
+    void openTraining() { open("UI_HeroEducate", UI_HeroEducate::Data(hero_, E_g_function::hero_promote)); }
+    void autoChoose() {
+        tap(forceGuide::getName_HeroLevelup_AutoSelectBtn());
+        settle();
+    }
+    void train() {
+        tap(forceGuide::getName_HeroLevelup_LevelupBtn());
+        settle();
+    }
+    bool owns(const HeroPtr& hero) { return roster().find(hero->hero_guid()) != nullptr; }
+
+    HeroPtr hero_, green_, greenCard_, blue_, purple_;
+};
+
+TEST_F(HeroTrainJourney, TheAutoChoiceFeedsWhiteAndGreenHeroesAndTheBarRunsBeforeThePopupAndThePower) {
+    // In the line-up, so that the player's power rises with it.
+    cs_ba ba{.type = cs_ba_type::offensive, .heros = Guids(15)};
+    ba.heros[0] = hero_->hero_guid();
+    account().state.bas = {ba};
+    account().push<cs_s_push_type::update_battleArray>(ba);
+    deliver();
+    openTraining();
+    autoChoose();
+    EXPECT_EQ(findAll("ItemCellLoader").size(), 2u) << "the green hero and the green card";
+    train();
+    EXPECT_TRUE(isShown("Blocker")) << "the bar runs under the blocker";
+    EXPECT_FALSE(isShown(kOk)) << "the popup waits for the bar";
+    waitFor(kOk);
+    EXPECT_FALSE(isShown("Blocker"));
+    EXPECT_GT(hero_->level(), 1);
+    EXPECT_FALSE(owns(green_));
+    EXPECT_FALSE(owns(greenCard_));
+    EXPECT_TRUE(owns(blue_)) << "blue heroes wait for their setting";
+    EXPECT_TRUE(owns(purple_));
+    EXPECT_TRUE(findAll("ItemCellLoader").empty()) << "the page starts afresh";
+    tap(kOk);
+    waitFor("UITips_FlyPower");
+}
+
+TEST_F(HeroTrainJourney, APurpleHeroChosenByHandIsAskedAbout) {
+    openTraining();
+    tap("BtnChoice");
+    settle();
+    tap("UI_HeroSelect/" + forceGuide::getName_HeroSelect_Hero(kPurple));
+    tapText("Confirm");
+    settle();
+    train();
+    waitForText("An epic hero will be used up in this training. Go on?");
+    tapText("No");
+    settle();
+    EXPECT_TRUE(owns(purple_)) << "nothing is sent";
+    EXPECT_EQ(hero_->level(), 1);
+
+    train();
+    tapText("Yes");
+    waitFor(kOk);
+    EXPECT_FALSE(owns(purple_));
+}
+
+TEST_F(HeroTrainJourney, AtThePlayersLevelTheButtonLeadsToThePlayersExperience) {
+    change(hero_->hero_guid(), [](cs_hero& record) { record.level = 60; });
+    openTraining();
+    autoChoose();
+    waitForText("That is all the experience the hero can take for now.");
+    train();
+    waitForText("Your level is too low.");
+    waitFor("UI_SourceTrace");
+}
+
+TEST_F(HeroTrainJourney, TooLittleMoneyShowsWhereToGetIt) {
+    openTraining();
+    autoChoose();
+    setResource(E_g_res_type::money, 0);
+    train();
+    waitFor("UI_SourceTrace");
+    EXPECT_TRUE(owns(green_));
+}
+
+TEST_F(HeroTrainJourney, ARefusedTrainingLowersTheWaitingScreenAndKeepsTheChoice) {
+    openTraining();
+    autoChoose();
+    server.refuseNext(cs_request_type::hero_add_exp, cs_error::COMMON_TIPS_invalid_request);
+    train();
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    EXPECT_EQ(findAll("ItemCellLoader").size(), 2u);
+    EXPECT_FALSE(isShown("Blocker"));
+    EXPECT_EQ(hero_->level(), 1);
+    train();
+    waitFor(kOk);  // the page takes the next press
+}
+
+TEST_F(HeroTrainJourney, ARemovedCardLeavesTheChoice) {
+    openTraining();
+    autoChoose();
+    tap("Card(Clone)/IconBtn");
+    settle();
+    EXPECT_EQ(findAll("ItemCellLoader").size(), 1u);
+}
+
+}  // namespace
+}  // namespace legions
