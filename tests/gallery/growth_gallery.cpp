@@ -30,6 +30,9 @@ void showEducation(Gallery& gallery) {
     gallery.tap(forceGuide::getName_HeroLevelup_AutoSelectBtn());
     gallery.settle();
     gallery.picture("auto_choice");
+    gallery.tapText("Breakthrough");
+    gallery.settle();
+    gallery.picture("break");
 }
 
 void showAllStats(Gallery& gallery) {
