@@ -77,6 +77,10 @@ void Feature::afterLogout(PlayerSteps::Step step, int order) {
     Features::all().afterLogout.add(order, name_, std::move(step));
 }
 
+void Feature::afterRequest(PlayerSteps::Step step, int order) {
+    Features::all().afterRequest.add(order, name_, std::move(step));
+}
+
 void Feature::goods(E_g_reward_type type, GoodsKind kind) {
     addOnce(Features::all().goods, type, std::move(kind), name_, enumName(type));
 }

@@ -98,6 +98,7 @@ struct Features {
     PlayerSteps beforeLogin;
     PlayerSteps afterLogin;
     PlayerSteps afterLogout;
+    PlayerSteps afterRequest;
 };
 
 /// One feature of the server: a static object in the feature's file, whose function registers what it does.
@@ -135,6 +136,8 @@ public:
     /// May push: the client has its snapshot by then.
     void afterLogin(PlayerSteps::Step step, int order = Normal);
     void afterLogout(PlayerSteps::Step step, int order = Normal);
+    /// Runs after every request that a handler has answered, before the answer: for what follows from any change.
+    void afterRequest(PlayerSteps::Step step, int order = Normal);
 
     void goods(E_g_reward_type type, GoodsKind kind);
     /// Answers any method on `path`; one that ends in "/" also answers all below it.

@@ -130,7 +130,9 @@ Bytes GameService::answer(Player& player, uint32_t id, cs_request_type type, Byt
         return responseMessage(id, cs_error::COMMON_TIPS_invalid_request, {});
     }
     try {
-        return responseMessage(id, cs_error::ok, (*handler)(player, param));
+        const Bytes result = (*handler)(player, param);
+        Features::all().afterRequest.run(player);
+        return responseMessage(id, cs_error::ok, result);
     } catch (const Refusal& refusal) {
         return responseMessage(id, refusal.error, {});
     } catch (...) {

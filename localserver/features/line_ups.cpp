@@ -3,10 +3,16 @@
 
 #include "battle/simulation/records/battle_records.h"
 #include "localserver/features/heroes/possessions.h"
+#include "localserver/features/heroes/properties.h"
 #include "tables/rows.h"
 
 namespace legions::localserver {
 namespace {
+
+/// The power of the line-up as last counted.
+struct CountedPower {
+    std::optional<uint32_t> value;
+};
 
 struct Posting {
     uint16_t heroId;
@@ -38,9 +44,43 @@ const Feature lineUps("line-ups", [](Feature& feature) {
     feature.seedVeteran(
         [](Player& player) { seedLineUp(player, {{15001, 1}, {15005, 2}, {14002, 3}, {14001, 6}, {15003, 8}}); });
     feature.seedBot(seedBotLineUp);
-    feature.beforeLogin([](Player& player) { player.state.player_info.power = lineUpPower(player); });
+    feature.beforeLogin([](Player& player) {
+        player.state.player_info.power = lineUpPower(player);
+        player.data<CountedPower>().value = player.state.player_info.power;
+    });
+    // Gear, growth and the player's bonuses all count.
+    feature.afterRequest(updatePower);
     feature.serve<cs_request_type::change_battleArray>(keepLineUp);
 });
+
+const cs_hero* heroAt(const Player& player, const cs_ba& lineUp, size_t place) {
+    const uint64_t guid = place < lineUp.heros.size() ? lineUp.heros[place] : 0;
+    const auto hero = std::ranges::find(player.state.heros, guid, &cs_hero::guid);
+    return guid == 0 || hero == player.state.heros.end() ? nullptr : &*hero;
+}
+
+/// Each hero with all that counts for it, and with the power that its owner's client shows.
+cs_battle_player_info legionsOf(const Player& player, const cs_ba& lineUp) {
+    std::vector<uint16_t> templates;
+    for (size_t place = 0; place < formationPlaces; ++place) {
+        if (const cs_hero* hero = heroAt(player, lineUp, place)) templates.push_back(hero->id);
+    }
+    std::vector<BattleEDHero> heroes(formationPlaces);
+    std::vector<PropertyMap> properties(formationPlaces);
+    for (size_t place = 0; place < formationPlaces; ++place) {
+        if (const cs_hero* hero = heroAt(player, lineUp, place)) {
+            heroes[place] = toBattleEDHero(*hero);
+            properties[place] = propertiesOf(player, *hero, templates);
+        }
+    }
+    cs_battle_player_info army = makeArmy(heroes, properties);
+    // The legions come in the order of their places.
+    auto legion = army.legions.begin();
+    for (size_t place = 0; place < formationPlaces; ++place) {
+        if (const cs_hero* hero = heroAt(player, lineUp, place)) (legion++)->power = powerOf(*hero, properties[place]);
+    }
+    return army;
+}
 
 }  // namespace
 
@@ -57,23 +97,13 @@ void keepLineUp(Player& player, const cs_ba& lineUp) {
 uint32_t lineUpPower(const Player& player) {
     const auto offensive = std::ranges::find(player.state.bas, cs_ba_type::offensive, &cs_ba::type);
     if (offensive == player.state.bas.end()) return 0;
-    std::vector<BattleEDHero> lineUp;
-    for (const uint64_t guid : offensive->heros) {
-        const auto hero = std::ranges::find(player.state.heros, guid, &cs_hero::guid);
-        lineUp.push_back(guid != 0 && hero != player.state.heros.end() ? toBattleEDHero(*hero) : BattleEDHero{});
-    }
     uint32_t power = 0;
-    for (const cs_battle_legion_info& legion : makeArmy(lineUp).legions) power += legion.power;
+    for (const cs_battle_legion_info& legion : legionsOf(player, *offensive).legions) power += legion.power;
     return power;
 }
 
 cs_battle_player_info armyOf(const Player& player, const cs_ba& lineUp) {
-    std::vector<BattleEDHero> heroes(formationPlaces);
-    for (size_t place = 0; place < lineUp.heros.size() && place < heroes.size(); ++place) {
-        const auto hero = std::ranges::find(player.state.heros, lineUp.heros[place], &cs_hero::guid);
-        if (lineUp.heros[place] != 0 && hero != player.state.heros.end()) heroes[place] = toBattleEDHero(*hero);
-    }
-    cs_battle_player_info army = makeArmy(heroes);
+    cs_battle_player_info army = legionsOf(player, lineUp);
     require(!army.legions.empty());
     army.name = player.state.player_info.name;
     if (const auto* role = g_role_info_k.find(player.state.player_info.role_id)) army.icon = role->player_icon;
@@ -81,7 +111,11 @@ cs_battle_player_info armyOf(const Player& player, const cs_ba& lineUp) {
 }
 
 void updatePower(Player& player) {
+    // Against the figure last counted, so that a card that a test has set stands until the line-up's power changes.
+    std::optional<uint32_t>& counted = player.data<CountedPower>().value;
     const uint32_t power = lineUpPower(player);
+    if (counted == power) return;
+    counted = power;
     if (power == player.state.player_info.power) return;
     player.state.player_info.power = power;
     player.push<cs_s_push_type::player_info_update>(player.state.player_info);

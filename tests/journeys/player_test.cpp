@@ -5,6 +5,8 @@
 #include "engine/services/preferences.h"
 #include "engine/ui/canvas/image.h"
 #include "guide/forced/step_info.h"
+#include "heroes/collections/hero_roster.h"
+#include "heroes/gear/hero_wearing.h"
 #include "localserver/features/line_ups.h"
 #include "localserver/features/progress.h"
 #include "platform/sdk/desktop_platform.h"
@@ -123,6 +125,36 @@ TEST_F(PlayerJourney, ThePowerIsThatOfTheLineUpsHeroesAndFollowsTheLineUp) {
     EXPECT_LT(less, full);
     waitUntil([&] { return textOf("UI_PlayerInfo/power").find(std::to_string(less)) != std::string::npos; },
               "the power of the smaller line-up");
+}
+
+TEST_F(PlayerJourney, TheTownShowsTheVeteransPowerAsTheLineUpDoesWithAllHisHeroesWear) {
+    logIn();
+    const auto figureIn = [&](const std::string& node) {
+        std::string digits;
+        std::ranges::copy_if(textOf(node), std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });
+        return digits;
+    };
+    const auto townAndLineUp = [&] {
+        const std::string town = figureIn("UI_PlayerInfo/power");
+        open("UI_Lineup");
+        settle();
+        const std::string lineUp = figureIn("UI_Lineup/LineupPower");
+        closeWindow();
+        settle();
+        return std::pair(town, lineUp);
+    };
+    const auto [town, lineUp] = townAndLineUp();
+    EXPECT_EQ(town, lineUp);
+    EXPECT_EQ(town, std::to_string(localserver::lineUpPower(server.player())));
+
+    // Taking off all that a hero of the line-up wears lowers both alike.
+    const HeroPtr first = player().feature<HeroRoster>().at(server.player().state.bas.at(0).heros.at(1));
+    ASSERT_TRUE(first->growth<HeroWearing>().canghostDownWear());
+    first->growth<HeroWearing>().ghostDownWear([](bool) {});
+    settle();
+    const auto [lowerTown, lowerLineUp] = townAndLineUp();
+    EXPECT_EQ(lowerTown, lowerLineUp);
+    EXPECT_LT(std::stoull(lowerTown), std::stoull(town));
 }
 
 TEST_F(PlayerJourney, AForcedGuideLeadsThroughTheHeadAndTheProfileToTheSettings) {

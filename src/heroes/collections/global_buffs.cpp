@@ -3,6 +3,7 @@
 #include "heroes/hero_hooks.h"
 #include "player/guide_line/guide_line.h"
 #include "tables/rows.h"
+#include "tables/rules/hero_property_sum.h"
 
 namespace legions {
 namespace {
@@ -29,32 +30,15 @@ std::vector<uint32_t> HeroRoster::PlayerGlobalBuffIdL() const {
 
 std::vector<uint32_t> HeroRoster::GuideGlobalBuffIdL() const {
     const GuideState* task = ps_.feature<GuideLine>().curGuideState();
-    std::vector<uint32_t> buffs;
-    for (const g_guide_stage& row : g_guide_stage_k) {
-        if (task && row.stage >= task->stage()) continue;
-        buffs.insert(buffs.end(),
-                     {row.rwd_battle_global_buff0, row.rwd_battle_global_buff1, row.rwd_battle_global_buff2});
-    }
-    return buffs;
+    return guideBuffIds(task ? task->stage() : 0);
 }
 
 std::vector<uint32_t> HeroRoster::HeroGatherGlobalBuffIdL() const {
-    std::vector<uint32_t> buffs;
-    for (const uint16_t id : gathered_) buffs.push_back(g_hero_k.at(id).gather_buff);
-    return buffs;
+    return gatherBuffIds(gathered_);
 }
 
 std::vector<uint32_t> HeroRoster::HeroManualGlobalBuffIdL() const {
-    std::map<std::pair<uint8_t, uint8_t>, int> byFactionAndRarity;
-    for (const uint16_t id : gathered_) {
-        const g_hero& hero = g_hero_k.at(id);
-        ++byFactionAndRarity[{hero.faction, hero.init_rarity}];
-    }
-    std::vector<uint32_t> buffs;
-    for (const g_hero_manual& page : g_hero_manual_k) {
-        if (byFactionAndRarity[{page.faction, page.rarity}] >= page.num) buffs.push_back(page.buff_id);
-    }
-    return buffs;
+    return manualBuffIds(gathered_);
 }
 
 PropertyMap HeroRoster::globalBuffProperties(const g_hero& hero) const {
@@ -64,17 +48,7 @@ PropertyMap HeroRoster::globalBuffProperties(const g_hero& hero) const {
 }
 
 PropertyMap HeroRoster::sumGlobalBuffs(const g_hero& hero) const {
-    PropertyMap sum;
-    for (const uint32_t id : PlayerGlobalBuffIdL()) {
-        const g_battle_global_buff& buff = g_battle_global_buff_k.at(id);
-        if ((buff.faction != 0 && buff.faction != hero.faction) ||
-            (buff.profession != 0 && buff.profession != hero.prof))
-            continue;
-        for (const g_battle_global_buff_property& row : g_battle_global_buff_property_k) {
-            if (row.id == id) sum.addPropOfType(row.prop_type, row.prop_value);
-        }
-    }
-    return sum;
+    return legions::globalBuffProperties(hero, PlayerGlobalBuffIdL());
 }
 
 }  // namespace legions

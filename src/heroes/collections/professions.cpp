@@ -3,6 +3,7 @@
 #include "heroes/collections/hero_roster.h"
 #include "player/state/player_feature.h"
 #include "protocol/messages/snapshot.h"
+#include "tables/rules/hero_property_sum.h"
 
 namespace legions {
 namespace {
@@ -67,19 +68,7 @@ std::vector<const g_profession_promotion_advantage*> ProfessionState::allPromoti
 }
 
 PropertyMap ProfessionState::propertyDict() const {
-    const g_profession_promotion& row = promotionStat();
-    PropertyMap sum = {{E_g_battle_prop::hp_max, row.hero_hp},
-                       {E_g_battle_prop::atk, row.hero_atk},
-                       {E_g_battle_prop::dfn, row.hero_dfn},
-                       {E_g_battle_prop::s_dfn, row.hero_s_dfn}};
-    const g_profession_promotion* below = prePromotionStat();
-    const std::vector<uint8_t>& filled = promotionEquipInfoArray();
-    for (size_t slot = 0; slot < std::min(kSlots, filled.size()); ++slot) {
-        if (!filled[slot] && !below) continue;
-        const SlotBonus bonus = bonusesOf(filled[slot] ? row : *below)[slot];
-        if (filled[slot] || bonus.itemId != 0) sum.addPropOfType(bonus.type, static_cast<float>(bonus.value));
-    }
-    return sum;
+    return professionProperties(professionInfo_);
 }
 
 Professions::Professions(PlayerState& player, const cs_player_state& snapshot) {

@@ -23,6 +23,7 @@ public:
     uint8_t promotionLevel() const { return professionInfo_.promotion_level; }
     /// For each of the four slots, whether it has been filled at this level.
     const std::vector<uint8_t>& promotionEquipInfoArray() const { return professionInfo_.promotion_equip_l; }
+    const cs_profession& record() const { return professionInfo_; }
 
     const g_profession_promotion& promotionStat() const;
     /// Null when there is no such level.

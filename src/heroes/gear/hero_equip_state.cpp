@@ -12,6 +12,7 @@
 #include "player/state/operation.h"
 #include "protocol/messages/equipment_growth.h"
 #include "protocol/messages/rewards.h"
+#include "tables/rules/hero_property_sum.h"
 
 namespace legions {
 namespace {
@@ -208,38 +209,9 @@ std::optional<HeroEquipState::SuitInfo> HeroEquipState::SuitInfos() const {
     return info;
 }
 
-PropertyMap HeroEquipState::propertyBase() const {
-    PropertyMap sum;
-    sum.addPropOfType(typeStat().prop_type, static_cast<float>(stat_.type_prop_value));
-    sum.addPropOfType(stat_.prop_type, static_cast<float>(stat_.prop_value));
-    return sum;
-}
-
-PropertyMap HeroEquipState::propertyLevelup() const {
-    const g_hero_equip_levelup* row = levelupStat();
-    if (!row) fail("equipment {} has no level {}", id(), level());
-    PropertyMap sum;
-    sum.addPropOfType(stat_.intensify_prop0_type, static_cast<float>(row->prop_value));
-    return sum;
-}
-
-PropertyMap HeroEquipState::propertyInlay() const {
-    PropertyMap sum;
-    if (const g_hero_equip_inlay* row = inlayStat()) {
-        sum.addPropOfType(stat_.inlay_prop0_type, row->prop0_value);
-        sum.addPropOfType(stat_.inlay_prop1_type, row->prop1_value);
-    }
-    return sum;
-}
-
-PropertyMap HeroEquipState::propertyStar() const {
-    return threePropsOf(NowStarState());
-}
-
 const PropertyMap& HeroEquipState::propertyDict() const {
     if (!propertyDict_) {
-        propertyDict_ = std::make_unique<PropertyMap>(
-            mergedProperties(propertyBase(), propertyLevelup(), propertyInlay(), propertyCultivate(), propertyStar()));
+        propertyDict_ = std::make_unique<PropertyMap>(equipProperties(equip_));
     }
     return *propertyDict_;
 }

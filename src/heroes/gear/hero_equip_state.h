@@ -168,12 +168,8 @@ public:
 
     // Properties.
 
-    PropertyMap propertyBase() const;
-    PropertyMap propertyLevelup() const;
-    PropertyMap propertyInlay() const;
     PropertyMap propertyCultivate() const;
-    PropertyMap propertyStar() const;
-    /// All five; valid until the piece changes.
+    /// Base, level, inlay, cultivation and stars; valid until the piece changes.
     const PropertyMap& propertyDict() const;
 
     // Recycling.

@@ -11,6 +11,7 @@
 #include "protocol/messages/equipment_growth.h"
 #include "protocol/messages/rewards.h"
 #include "tables/rows.h"
+#include "tables/rules/hero_property_sum.h"
 
 namespace legions {
 
@@ -118,27 +119,8 @@ void HeroMagicWeaponState::upgrade(const Guids& guidL, Done done) const {
                                                           std::move(done));
 }
 
-PropertyMap HeroMagicWeaponState::propertyBase() const {
-    return threePropsOf(stat_);
-}
-
-PropertyMap HeroMagicWeaponState::propertyLevelup() const {
-    const g_hero_magic_weapon_levelup& values = levelupStat();
-    PropertyMap sum;
-    sum.addPropOfType(stat_.prop0_type, values.prop0_value);
-    sum.addPropOfType(stat_.prop1_type, values.prop1_value);
-    sum.addPropOfType(stat_.prop2_type, values.prop2_value);
-    return sum;
-}
-
-PropertyMap HeroMagicWeaponState::propertyUpgrade() const {
-    return threePropsOf(upgradeStat());
-}
-
 const PropertyMap& HeroMagicWeaponState::propertyDict() const {
-    if (!propertyDict_)
-        propertyDict_ =
-            std::make_unique<PropertyMap>(mergedProperties(propertyBase(), propertyLevelup(), propertyUpgrade()));
+    if (!propertyDict_) propertyDict_ = std::make_unique<PropertyMap>(treasureProperties(magicWeapon_));
     return *propertyDict_;
 }
 

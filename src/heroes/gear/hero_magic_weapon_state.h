@@ -72,10 +72,7 @@ public:
     E_CanUpgrade canUpgrade(const Guids& guidL) const;
     void upgrade(const Guids& guidL, Done done) const;
 
-    PropertyMap propertyBase() const;
-    PropertyMap propertyLevelup() const;
-    PropertyMap propertyUpgrade() const;
-    /// All three; valid until the treasure changes.
+    /// Base, level and stage; valid until the treasure changes.
     const PropertyMap& propertyDict() const;
 
     cs_rewards DisintegrateCSRewards() const;

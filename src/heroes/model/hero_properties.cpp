@@ -1,28 +1,50 @@
-// The sources of a hero's battle properties, their sum, and its power. The server adds the same floats in the same
-// order, so no order here may change.
+// The sources of a hero's battle properties, their sum, and its power, which tables/rules/hero_property_sum.h holds
+// for the hero model and the local server alike. Here the hero's states give their records to it.
 #include "heroes/collections/hero_roster.h"
 #include "heroes/collections/professions.h"
 #include "heroes/gear/hero_gear.h"
-#include "heroes/gear/hero_wearing.h"
 #include "heroes/hero_hooks.h"
 #include "heroes/mounts/mounts.h"
-#include "heroes/soldiers/hero_soldiers.h"
 #include "tables/rows.h"
+#include "tables/rules/hero_property_sum.h"
 #include "tables/rules/hero_rules.h"
 
 namespace legions {
 namespace {
 
-template <class Slots>
-PropertyMap propertiesOfWorn(const Slots& slots) {
-    PropertyMap sum;
-    for (const auto& [slot, worn] : slots) {
-        if (worn) sum.merge(worn->propertyDict());
-    }
-    return sum;
+template <class Slots, class Record>
+auto recordsOf(const Slots& slots, const Record& (Slots::mapped_type::element_type::*recordOf)() const) {
+    std::vector<const Record*> records;
+    for (const auto& [slot, worn] : slots) records.push_back(worn ? &((*worn).*recordOf)() : nullptr);
+    return records;
 }
 
 }  // namespace
+
+std::optional<OwnerBonuses> HeroState::ownerBonuses() const {
+    if (!ps_) return std::nullopt;
+    OwnerBonuses bonuses{.globalBuffs = ps_->feature<HeroRoster>().globalBuffProperties(heroStat())};
+    const Mounts& mounts = ps_->feature<Mounts>();
+    bonuses.riding = mounts.ridingState()->record();
+    if (mounts.curMount()) bonuses.mount = mounts.curMount()->record();
+    return bonuses;
+}
+
+const ProfessionState* HeroState::professionState() const {
+    return ps_ ? ps_->feature<Professions>().find(E_g_profession{heroStat_->prof}).get() : edProfession_.get();
+}
+
+HeroPropertyInputs HeroState::propertyInputs(const TemplateIds& lineUp,
+                                             const std::optional<OwnerBonuses>& owner) const {
+    const ProfessionState* profession = professionState();
+    return {.hero = record_,
+            .equips = recordsOf(equipStates_, &HeroEquipState::equip),
+            .treasures = recordsOf(weaponStates_, &HeroMagicWeaponState::magicWeapon),
+            .profession = profession ? &profession->record() : nullptr,
+            .lineUp = lineUp,
+            .bonds = !relations_.empty(),
+            .owner = owner ? &*owner : nullptr};
+}
 
 void HeroState::UpdateHeroPropertyPower() {
     calcHeroProperty();
@@ -39,7 +61,7 @@ void HeroState::calcHeroProperty() {
 }
 
 uint32_t HeroState::calcHeroPower_(const PropertyMap& properties) const {
-    return heroPower(properties, skillState().skillsInForce(), heroPropertyBase());
+    return heroPowerOver(record_, properties, IsUnlockSkyEye());
 }
 
 void HeroState::updateEmbattlePower(const TemplateIds& heroIdL) {
@@ -49,23 +71,7 @@ void HeroState::updateEmbattlePower(const TemplateIds& heroIdL) {
 }
 
 PropertyMap HeroState::getHeroPropertyDict(const TemplateIds& battleArrayIds) const {
-    PropertyMap sum = heroPropertyBase();
-    sum.merge(HeroEducatePropertyDict());
-    sum.merge(heroPropertyGenius());
-    sum.merge(heroPropertyPromotion());
-    sum.merge(heroPropertyGlobalBuff());
-    sum.merge(heroPropertyHeroEquip());
-    sum.merge(heroPropertyHeroMagicWeapon());
-    sum.merge(getPropertyDictOfRelationType(E_g_hero_relation_type::hero, battleArrayIds));
-    const auto soldiers = growth<HeroSoldiers>();
-    for (const PropertyMap& gear : soldiers.get_soldiers_property(chooes_soldier())) sum.merge(gear);
-    sum.merge(soldiers.amend_property(chooes_soldier()));
-    if (ps_) {
-        const Mounts& mounts = ps_->feature<Mounts>();
-        sum.merge(mounts.ridingState()->Property());
-        if (mounts.curMount()) sum.merge(mounts.curMount()->Property());
-    }
-    return sum;
+    return heroPropertySum(propertyInputs(battleArrayIds, ownerBonuses()));
 }
 
 const PropertyMap& HeroState::heroPropertyBase() const {
@@ -74,8 +80,7 @@ const PropertyMap& HeroState::heroPropertyBase() const {
 }
 
 PropertyMap HeroState::HeroEducatePropertyDict() const {
-    return mergedProperties(heroPropertyLevelUp(), heroPropertyStage(stage()), heroPropertyDestiny(),
-                            heroPropertyMagicItem());
+    return heroGrowthProperties(record_);
 }
 
 PropertyMap HeroState::heroPropertyLevelUp() const {
@@ -87,36 +92,19 @@ PropertyMap HeroState::heroPropertyStage(uint8_t targetHeroStage) const {
 }
 
 PropertyMap HeroState::heroPropertyDestiny() const {
-    PropertyMap sum;
-    for (const cs_hero_destiny& destiny : destinyList()) {
-        if (g_battle_prop_k.contains(destiny.prop)) sum.addPropOfType(destiny.prop, static_cast<float>(destiny.value));
-    }
-    return sum;
+    return heroDestinyProperties(record_);
 }
 
 PropertyMap HeroState::heroPropertyMagicItem() const {
-    PropertyMap sum;
-    for (const cs_hero_magic_item_hole& hole : record_.magic_item) {
-        if (const auto* jade = hole.jade_id == 0 ? nullptr : g_hero_magic_item_jade_k.find(hole.jade_id))
-            sum.addPropOfType(g_hero_magic_item_jade_type_k.at(jade->type).prop_type, jade->prop_value);
-    }
-    return sum;
+    return heroJadeProperties(record_);
 }
 
 PropertyMap HeroState::heroPropertyGenius() const {
-    PropertyMap sum;
-    for (const Genius& genius : HeroGenius()) {
-        if (!genius.IsHave()) continue;
-        sum.addPropOfType(genius.GeniusStat->prop_type1, genius.GeniusStat->prop_value1);
-        sum.addPropOfType(genius.GeniusStat->prop_type2, genius.GeniusStat->prop_value2);
-        sum.addPropOfType(genius.GeniusStat->prop_type3, genius.GeniusStat->prop_value3);
-    }
-    return sum;
+    return heroGeniusProperties(record_);
 }
 
 PropertyMap HeroState::heroPropertyPromotion() const {
-    const ProfessionState* profession =
-        ps_ ? ps_->feature<Professions>().find(E_g_profession{heroStat_->prof}).get() : edProfession_.get();
+    const ProfessionState* profession = professionState();
     return profession ? profession->propertyDict() : PropertyMap{};
 }
 
@@ -125,31 +113,15 @@ PropertyMap HeroState::heroPropertyGlobalBuff() const {
 }
 
 PropertyMap HeroState::heroPropertyHeroEquip() const {
-    PropertyMap sum = propertiesOfWorn(equipStates_);
-    sum.merge(heroPropertyHeroEquipSuits());
-    sum.merge(getPropertyDictOfRelationType(E_g_hero_relation_type::hero_equip, growth<HeroWearing>().equipIdL()));
-    sum.merge(getHeroMasteryPropertyOfType(E_g_hero_mastery_type::equip_levelup));
-    sum.merge(getHeroMasteryPropertyOfType(E_g_hero_mastery_type::equip_inlay));
-    return sum;
+    return wornEquipProperties(propertyInputs({}, ownerBonuses()));
 }
 
 PropertyMap HeroState::heroPropertyHeroEquipSuits() const {
-    PropertyMap sum;
-    for (const auto& [suit, worn] : conformSuitsL_) {
-        for (const auto& [pieces, bonus] : HeroEquipState::bonusesOf(*suit)) {
-            if (worn >= pieces) sum.addPropOfType(bonus.Type, bonus.Value);
-        }
-    }
-    return sum;
+    return equipSuitProperties(propertyInputs({}, ownerBonuses()));
 }
 
 PropertyMap HeroState::heroPropertyHeroMagicWeapon() const {
-    PropertyMap sum = propertiesOfWorn(weaponStates_);
-    sum.merge(getPropertyDictOfRelationType(E_g_hero_relation_type::hero_magic_weapon,
-                                            growth<HeroWearing>().magicWeaponIdL()));
-    sum.merge(getHeroMasteryPropertyOfType(E_g_hero_mastery_type::magic_weapon_levelup));
-    sum.merge(getHeroMasteryPropertyOfType(E_g_hero_mastery_type::magic_weapon_upgrade));
-    return sum;
+    return wornTreasureProperties(propertyInputs({}, ownerBonuses()));
 }
 
 }  // namespace legions

@@ -74,11 +74,7 @@ Progress progressOf(const HeroState& hero, Mastery type) {
 
 PropertyMap HeroState::getPropertyDictOfRelationType(E_g_hero_relation_type type,
                                                      const TemplateIds& needConformL) const {
-    PropertyMap sum;
-    for (const g_hero_relation* relation : relations_) {
-        if (isFulfilled(*relation, type, needConformL)) addThreeProps(sum, *relation);
-    }
-    return sum;
+    return relations_.empty() ? PropertyMap{} : relationProperties(hero_id(), type, needConformL);
 }
 
 std::vector<std::string> HeroState::getRelationNameL(const TemplateIds& heroIdL) const {
@@ -110,22 +106,12 @@ std::vector<HeroState::RelationState> HeroState::GenerateRelationInfo() const {
 uint8_t HeroState::GetMasteryLevel(Mastery type) const {
     const Progress progress = progressOf(*this, type);
     const bool ofTreasures = type == Mastery::magic_weapon_levelup || type == Mastery::magic_weapon_upgrade;
-    if (!progress.isComplete || (ofTreasures && !ps_)) return 0;
-    return highestOf(g_hero_mastery_k, &g_hero_mastery::level,
-                     [&](const g_hero_mastery& row) { return row.type == type && row.need_level <= progress.lowest; });
+    return masteryLevel(type, progress.isComplete && (ps_ || !ofTreasures), progress.lowest);
 }
 
 PropertyMap HeroState::getHeroMasteryPropertyOfType(Mastery type) const {
-    PropertyMap sum;
     const uint8_t reached = GetMasteryLevel(type);
-    if (reached == 0) return sum;
-    const g_hero_mastery& values = g_hero_mastery_k.at(type, reached);
-    const g_hero_mastery_type& types = g_hero_mastery_type_k.at(type);
-    sum.addPropOfType(types.prop0_type, values.prop0_value);
-    sum.addPropOfType(types.prop1_type, values.prop1_value);
-    sum.addPropOfType(types.prop2_type, values.prop2_value);
-    sum.addPropOfType(types.prop3_type, values.prop3_value);
-    return sum;
+    return reached == 0 ? PropertyMap{} : masteryProperties(type, reached);
 }
 
 const g_hero_mastery* HeroState::GetCurMasteryStat(Mastery type) const {

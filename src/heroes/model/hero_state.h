@@ -12,6 +12,7 @@
 #include "heroes/skills/sky_eye_task.h"
 #include "player/items/social_share_data.h"
 #include "tables/rows/hero.h"
+#include "tables/rules/hero_property_sum.h"
 #include "tables/rules/property_map.h"
 
 namespace legions {
@@ -336,6 +337,12 @@ private:
     /// Null for a hero that came without a line-up.
     std::optional<TemplateIds> lineUpIds() const;
     uint32_t calcHeroPower_(const PropertyMap& properties) const;
+    /// Null for a hero without a profession of its own.
+    const ProfessionState* professionState() const;
+    /// None for a hero that is not the player's own.
+    std::optional<OwnerBonuses> ownerBonuses() const;
+    /// They hold on to this hero's records, `lineUp` and `owner`.
+    HeroPropertyInputs propertyInputs(const TemplateIds& lineUp, const std::optional<OwnerBonuses>& owner) const;
 
     PlayerState* ps_;
     cs_hero record_;

@@ -11,6 +11,7 @@
 #include "player/state/player_feature.h"
 #include "protocol/messages/equipment_growth.h"
 #include "protocol/messages/snapshot.h"
+#include "tables/rules/hero_property_sum.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
@@ -61,6 +62,10 @@ void MountState::Upgrade(Outcome done) const {
     requestIf<cs_request_type::mount_upgrade>(CanUpgrade() == E_CanUpgrade::OK, {stat_.id}, std::move(done));
 }
 
+PropertyMap MountState::Property() const {
+    return mountProperties(record());
+}
+
 CommonInfo MountState::GetCommonInfo(CommonInfoType type) const {
     switch (type) {
         case CommonInfoType::rarity: return stat_.rarity;
@@ -80,11 +85,7 @@ uint8_t RidingState::levelupTimesMaxDaily() {
 }
 
 PropertyMap RidingState::Property() const {
-    const g_riding_levelup& row = levelupStat();
-    return {{E_g_battle_prop::hp_max, static_cast<float>(row.hp_value)},
-            {E_g_battle_prop::atk, static_cast<float>(row.atk_value)},
-            {E_g_battle_prop::dfn, static_cast<float>(row.dfn_value)},
-            {E_g_battle_prop::s_dfn, static_cast<float>(row.s_dfn_value)}};
+    return ridingProperties(record_);
 }
 
 RidingState::E_CanLevelup RidingState::canLevelup(Consume consumeType, bool useDiamondReal) const {

@@ -31,7 +31,9 @@ public:
 
     E_g_battle_prop PropType() const { return E_g_battle_prop{stat_.prop_type}; }
     float PropValue() const { return stat_.prop_value + UpgradeStat().add_prop_value; }
-    PropertyMap Property() const { return {{PropType(), PropValue()}}; }
+    PropertyMap Property() const;
+    /// Its record, named by its row even while it is not owned.
+    cs_mount record() const { return {.id = stat_.id, .stage = Stage(), .is_ride = record_.is_ride}; }
 
     E_CanRide canRide() const;
     void ride(Done done) const;
@@ -61,6 +63,7 @@ public:
 
     uint8_t level() const { return record_.level; }
     uint32_t exp() const { return record_.exp; }
+    const cs_riding& record() const { return record_; }
     const g_riding_levelup& levelupStat() const { return g_riding_levelup_k.at(level()); }
     /// It limits only the steps that are paid in money.
     static uint8_t levelupTimesMaxDaily();

@@ -4,12 +4,12 @@
 #include "heroes/model/growth_rules.h"
 #include "heroes/model/hero_state.h"
 #include "tables/rows.h"
+#include "tables/rules/hero_property_sum.h"
 
 namespace legions {
 namespace {
 
-constexpr uint8_t kPlaces = 4;
-constexpr std::array<uint8_t, HeroSkill::kSlots> kSlotsByPosition = {1, 2, 3, 10, 4, 5, 6, 11, 7, 8, 9, 12};
+constexpr uint8_t kPlaces = kPassivePlaces;
 
 /// Counted from 0.
 uint8_t placeOnPage(uint8_t slot) {
@@ -27,7 +27,7 @@ uint32_t guaranteeIn(const std::vector<cs_hero_skill_guarantee>& guarantees, uin
 }  // namespace
 
 uint8_t HeroSkill::slotAt(uint8_t position) {
-    return position >= 1 && position <= kSlots ? kSlotsByPosition[position - 1] : position;
+    return passiveSlotAt(position);
 }
 
 uint8_t HeroSkill::getPageBySlot(uint8_t slot, bool isPosition) {
@@ -37,17 +37,11 @@ uint8_t HeroSkill::getPageBySlot(uint8_t slot, bool isPosition) {
 }
 
 HeroSkill::PageSlots HeroSkill::slotsOf(uint8_t page) {
-    PageSlots slots;
-    for (size_t place = 0; place < kPlaces; ++place) slots[place] = kSlotsByPosition.at(page * kPlaces + place);
-    return slots;
+    return passiveSlotsOfPage(page);
 }
 
 uint8_t HeroSkill::GetPassivelySkillUnlockStage(uint8_t slot) {
-    using enum E_g_global_var;
-    constexpr E_g_global_var stages[kPlaces] = {
-        hero_skill_passively_unlock_1_need_hero_stage, hero_skill_passively_unlock_2_need_hero_stage,
-        hero_skill_passively_unlock_3_need_hero_stage, hero_skill_passively_unlock_4_need_hero_stage};
-    return slot >= 1 && slot <= kSlots ? static_cast<uint8_t>(globalCount(stages[placeOnPage(slot)])) : 0;
+    return passiveSlotUnlockStage(slot);
 }
 
 const g_hero_skill_rarity* HeroSkill::getSkillRarityStat(uint32_t skillId) {
@@ -96,24 +90,18 @@ std::vector<SkillItem> HeroSkill::pageItems(uint8_t page) const {
 
 std::vector<SkillItem> HeroSkill::getAllSkillL() const {
     std::vector<SkillItem> items;
-    for (const uint8_t slot : kSlotsByPosition) items.push_back(item(slot));
+    for (uint8_t position = 1; position <= kSlots; ++position) items.push_back(item(slotAt(position)));
     return items;
 }
 
 std::vector<cs_hero_passively_skill> HeroSkill::getPassiveSkills() const {
     std::vector<cs_hero_passively_skill> skills;
-    for (const uint8_t slot : kSlotsByPosition) skills.push_back(skillIn(slot));
+    for (uint8_t position = 1; position <= kSlots; ++position) skills.push_back(skillIn(slotAt(position)));
     return skills;
 }
 
 std::vector<cs_hero_passively_skill> HeroSkill::skillsInForce() const {
-    std::vector<cs_hero_passively_skill> skills;
-    if (CurrentPage() >= kPages) return skills;
-    skills.reserve(kPlaces);
-    for (const uint8_t slot : slotsOf(CurrentPage())) {
-        if (isUnlocked(slot)) skills.push_back(skillIn(slot));
-    }
-    return skills;
+    return passiveSkillsInForce(hero_.record(), hero_.IsUnlockSkyEye());
 }
 
 bool HeroSkill::hasSlot(uint8_t slot) const {
@@ -121,9 +109,7 @@ bool HeroSkill::hasSlot(uint8_t slot) const {
 }
 
 bool HeroSkill::isUnlocked(uint8_t slot) const {
-    if (hero_.isSkillCard()) return true;
-    if (isSkyEyeSlot(slot) && !hero_.IsUnlockSkyEye()) return false;
-    return hero_.stage() >= GetPassivelySkillUnlockStage(slot);
+    return isPassiveSlotUnlocked(hero_.record(), slot, hero_.IsUnlockSkyEye());
 }
 
 bool HeroSkill::pageHasTemplateBeside(uint8_t slot, uint32_t skillId) const {

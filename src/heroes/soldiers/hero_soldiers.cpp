@@ -9,6 +9,7 @@
 #include "protocol/messages/hero_growth.h"
 #include "protocol/messages/rewards.h"
 #include "tables/rows.h"
+#include "tables/rules/hero_property_sum.h"
 
 namespace legions {
 namespace {
@@ -88,40 +89,11 @@ uint32_t HeroSoldiers::get_one_hero_item() const {
 }
 
 std::vector<PropertyMap> HeroSoldiers::get_soldiers_property(uint8_t type) const {
-    std::vector<PropertyMap> sources;
-    const cs_hero_soldier* soldier = get_soldier(type);
-    if (!soldier) return sources;
-    sources.reserve(Gear{}.size() * (soldier->level + 2));
-    const auto add = [&](const Gear& gear) {
-        for (const uint16_t itemId : gear) {
-            if (itemId != 0) sources.push_back(get_soldiers_equip_property(itemId));
-        }
-    };
-    add(get_all_soldiers_equip(type));
-    if (soldier->is_unlock == 0) return sources;
-    // What unlocking and each level used up goes on counting.
-    add(gearOf(g_soldiers_type_k.find(type)));
-    for (int level = 0; level < soldier->level; ++level) add(gearOf(g_soldiers_levelup_k.find(type, level)));
-    return sources;
-}
-
-PropertyMap HeroSoldiers::get_soldiers_equip_property(uint16_t itemId) {
-    PropertyMap sum;
-    for (const g_soldiers_equip_property& row : g_soldiers_equip_property_k) {
-        if (row.item_id == itemId) sum.addPropOfType(row.battle_prop_type, row.value);
-    }
-    return sum;
+    return soldierGearProperties(hero_.record(), type);
 }
 
 PropertyMap HeroSoldiers::amend_property(uint8_t type) const {
-    PropertyMap sum;
-    if (!get_soldier(type)) return sum;
-    for (const g_soldiers_property& row : g_soldiers_property_k) {
-        if (row.soldiers_type == type)
-            sum.addPropOfType(row.battle_prop_type,
-                              static_cast<float>(hero_.level() * row.value * (row.is_add ? 1 : -1)));
-    }
-    return sum;
+    return soldierTypeProperties(hero_.record(), type);
 }
 
 PropertyMap HeroSoldiers::get_all_soldiers_property(uint8_t type) const {

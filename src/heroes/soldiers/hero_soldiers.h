@@ -35,7 +35,6 @@ public:
     uint32_t get_one_hero_item() const;
 
     std::vector<PropertyMap> get_soldiers_property(uint8_t type) const;
-    static PropertyMap get_soldiers_equip_property(uint16_t itemId);
     PropertyMap amend_property(uint8_t type) const;
     /// For display: a plain sum, which may be negative.
     PropertyMap get_all_soldiers_property(uint8_t type) const;

@@ -12,12 +12,12 @@ namespace {
 
 constexpr int poolSize = 100;
 
-std::uint32_t powerOf(const BattleEDHero& hero, const cs_battle_legion_info& legion) {
+std::uint32_t powerOf(const BattleEDHero& hero, const cs_battle_legion_info& legion, const PropertyMap& properties) {
     std::vector<cs_hero_passively_skill> passives;
     for (const cs_battle_skill& skill : legion.skills) {
         if (!skill.isActive) passives.push_back({skill.id, skill.level});
     }
-    return heroPower(unequippedProperties(toOfflineHero(hero)), passives, heroBaseProperties(g_hero_k.at(hero.id)));
+    return heroPower(properties, passives, heroBaseProperties(g_hero_k.at(hero.id)));
 }
 
 std::vector<cs_battle_legion_info> npcLegions(std::uint16_t armyId, bool scriptLegions) {
@@ -43,15 +43,17 @@ BattleEDHero toBattleEDHero(const cs_hero& hero) {
     return slot;
 }
 
-cs_battle_player_info makeArmy(std::span<const BattleEDHero> lineUp) {
+cs_battle_player_info makeArmy(std::span<const BattleEDHero> lineUp, std::span<const PropertyMap> properties) {
     cs_battle_player_info army;
-    for (int place = 0; const BattleEDHero& hero : lineUp) {
-        if (hero.id != 0) {
-            army.legions.push_back(
-                getCSBattleLegionInfo(hero, place % BattleField::LINE_NUM, place / BattleField::LINE_NUM));
-            army.legions.back().power = powerOf(hero, army.legions.back());
-        }
-        ++place;
+    for (size_t place = 0; place < lineUp.size(); ++place) {
+        const BattleEDHero& hero = lineUp[place];
+        if (hero.id == 0) continue;
+        const PropertyMap sum =
+            place < properties.size() ? properties[place] : unequippedProperties(toOfflineHero(hero));
+        const int line = static_cast<int>(place) % BattleField::LINE_NUM;
+        const int row = static_cast<int>(place) / BattleField::LINE_NUM;
+        army.legions.push_back(getCSBattleLegionInfo(hero, line, row, [&](const OfflineHero&) { return sum; }));
+        army.legions.back().power = powerOf(hero, army.legions.back(), sum);
     }
     return army;
 }

@@ -16,8 +16,9 @@ inline constexpr int formationPlaces = 15;
 /// The hero of a player's record as the builder takes it, with its first three passive skills.
 BattleEDHero toBattleEDHero(const cs_hero& hero);
 
-/// A player's side, without name and icon. `lineUp` is indexed by place; its legions have their power.
-cs_battle_player_info makeArmy(std::span<const BattleEDHero> lineUp);
+/// A player's side, without name and icon. `lineUp` is indexed by place; its legions have their power. `properties`,
+/// by place as well, gives each hero's sum where its template, level and stage alone are not all that counts.
+cs_battle_player_info makeArmy(std::span<const BattleEDHero> lineUp, std::span<const PropertyMap> properties = {});
 
 /// The computer's side made of the g_battle_legions rows `armyId`, without name and icon.
 cs_battle_player_info makeNpcArmy(std::uint16_t armyId);
