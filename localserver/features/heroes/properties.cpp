@@ -39,13 +39,14 @@ std::vector<const cs_hero_magic_weapon*> treasuresOf(const Player& player, const
     return treasures;
 }
 
-/// Those of the guide line's stages passed, of the kinds of heroes gathered and of the manual's pages filled.
+/// Those of the guide line's stages passed, of the kinds of heroes gathered, of the manual's pages filled and of the
+/// titles worn.
 std::vector<uint32_t> globalBuffIdsOf(const Player& player) {
     std::vector<uint16_t> gathered;
     std::ranges::copy_if(player.state.hero_gather_record, std::back_inserter(gathered),
                          [](uint16_t id) { return g_hero_k.contains(id); });
     std::vector<uint32_t> ids = guideBuffIds(player.state.guide.current_index.guide_stage);
-    for (const auto& more : {gatherBuffIds(gathered), manualBuffIds(gathered)})
+    for (const auto& more : {gatherBuffIds(gathered), manualBuffIds(gathered), titleBuffIds(player.state.titles)})
         ids.insert(ids.end(), more.begin(), more.end());
     std::erase(ids, 0u);
     return ids;

@@ -5,6 +5,7 @@
 
 #include "base/failure.h"
 #include "protocol/messages/hero.h"
+#include "protocol/messages/shared.h"
 #include "tables/rows.h"
 #include "tables/rules/hero_rules.h"
 #include "tables/table_util.h"
@@ -400,6 +401,15 @@ std::vector<std::uint32_t> manualBuffIds(std::span<const std::uint16_t> gathered
     std::vector<std::uint32_t> buffs;
     for (const g_hero_manual& page : g_hero_manual_k) {
         if (byFactionAndRarity[{page.faction, page.rarity}] >= page.num) buffs.push_back(page.buff_id);
+    }
+    return buffs;
+}
+
+std::vector<std::uint32_t> titleBuffIds(std::span<const cs_title> titles) {
+    std::vector<std::uint32_t> buffs;
+    for (const cs_title& title : titles) {
+        if (title.status == cs_title_status::player_on)
+            buffs.push_back(g_title_k.at(title.id, title.index).global_buff_id);
     }
     return buffs;
 }

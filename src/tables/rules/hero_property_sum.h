@@ -14,6 +14,7 @@
 
 namespace legions {
 
+struct cs_title;
 struct g_hero;
 
 /// What only the player's own heroes count: what the player has earned for all of them, and what he rides.
@@ -86,6 +87,8 @@ std::vector<std::uint32_t> guideBuffIds(std::uint8_t currentStage);
 /// Of the kinds of heroes that a player has gathered, and of the pages of the hero manual that they fill.
 std::vector<std::uint32_t> gatherBuffIds(std::span<const std::uint16_t> gathered);
 std::vector<std::uint32_t> manualBuffIds(std::span<const std::uint16_t> gathered);
+/// Of the titles that the player wears.
+std::vector<std::uint32_t> titleBuffIds(std::span<const cs_title> titles);
 
 // The passive slots: twelve, in three pages of four. Slots 1-3, 4-6 and 7-9 are the pages, and 10, 11 and 12 their
 // fourth places, which the sky eye opens. Windows count positions instead, page after page: position 4 is slot 10.
