@@ -132,7 +132,9 @@ cs_hero* wearerOf(Player& player, uint64_t guid) {
 }
 
 void wear(Player& player, cs_hero& hero, const cs_hero_equip& equip) {
+    const bool wornByThisHero = wearerOf(player, equip.guid) == &hero;
     takeOff(player, equip.guid);
+    if (wornByThisHero) return;
     const uint8_t type = g_hero_equip_k.at(equip.id).type;
     std::erase_if(hero.equip_l, [&](const auto& worn) { return g_hero_equip_k.at(worn.id).type == type; });
     hero.equip_l.push_back({equip.guid, equip.id});
@@ -142,7 +144,9 @@ void wear(Player& player, cs_hero& hero, const cs_hero_equip& equip) {
 void wear(Player& player, cs_hero& hero, const cs_hero_magic_weapon& treasure) {
     const uint8_t type = g_hero_magic_weapon_k.at(treasure.id).type;
     require(type != E_g_hero_magic_weapon_type::exp);
+    const bool wornByThisHero = wearerOf(player, treasure.guid) == &hero;
     takeOff(player, treasure.guid);
+    if (wornByThisHero) return;
     const uint8_t slot = idOf(type == E_g_hero_magic_weapon_type::atk ? E_g_hero_magic_weapon_slot::slot1
                                                                       : E_g_hero_magic_weapon_slot::slot2);
     std::erase_if(hero.weapon_l, [&](const auto& worn) { return worn.slot == slot; });

@@ -35,7 +35,7 @@ void announce(Player& player, const cs_hero_magic_weapon& treasure);
 
 /// Null while nobody wears the equipment or treasure of this guid.
 cs_hero* wearerOf(Player& player, uint64_t guid);
-/// These take the piece from its present wearer, and push both heroes.
+/// These take the piece from its present wearer, and push both heroes. A piece sent by the hero who wears it comes off.
 void wear(Player& player, cs_hero& hero, const cs_hero_equip& equip);
 void wear(Player& player, cs_hero& hero, const cs_hero_magic_weapon& treasure);
 

@@ -54,8 +54,8 @@ void seedSpares(Player& player) {
     for (int copy = 0; copy < 2; ++copy) {
         for (const uint16_t id : kSpareCards) addHero(player, id);
         for (const g_hero_magic_weapon& row : g_hero_magic_weapon_k) addTreasure(player, row.id);
+        for (const g_hero_equip& row : g_hero_equip_k) addEquip(player, row.id);
     }
-    for (const g_hero_equip& row : g_hero_equip_k) addEquip(player, row.id);
     player.state.cards.assign(std::begin(kBookCards), std::end(kBookCards));
     player.state.riding.level = 6;
     player.state.mounts = {{.id = 1, .is_ride = 1}};

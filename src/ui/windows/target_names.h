@@ -85,6 +85,13 @@ inline std::string getName_Shop_GuidedGoods() {
 inline std::string getName_HeroEquipWearCell(uint32_t equipId) {
     return targetName("HeroEquipWearCell_", equipId);
 }
+inline std::string getName_HeroEquipWear_BtnOK() {
+    return targetName("HeroEquipWearBtnOk");
+}
+/// A slot of the equipment beside a hero's properties, by the name of its type.
+inline std::string getName_HeroInfo_heroEquipment(std::string_view slot) {
+    return targetName("EquipmentSlot_", slot);
+}
 
 inline std::string getName_HeroSelect_Hero(uint16_t heroId) {
     return targetName(heroId);

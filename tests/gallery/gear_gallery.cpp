@@ -1,0 +1,47 @@
+#include "growth/gear/wear_equipment_util.h"
+#include "heroes/collections/hero_roster.h"
+#include "heroes/gear/hero_gear.h"
+#include "heroes/model/hero_state.h"
+#include "player/items/item_hooks.h"
+#include "support/game/gallery.h"
+
+namespace legions {
+namespace {
+
+/// The veteran's rarest hero, who wears a full set.
+HeroPtr dressedHero() {
+    const auto heroes = PlayerState::current().feature<HeroRoster>().heroStates().Values();
+    return *std::ranges::max_element(heroes, {}, [](const HeroPtr& hero) { return hero->heroStat().init_rarity; });
+}
+
+void showWearing(Gallery& gallery) {
+    gallery.logIn();
+    WearEquipmentUtil::OpenWearEquip(dressedHero(), E_g_hero_equip_type::armour);
+    gallery.settle();
+    gallery.picture();
+    gallery.closeWindow();
+    WearEquipmentUtil::OpenWearTreasure(dressedHero(), E_g_hero_magic_weapon_slot::slot1);
+    gallery.settle();
+    gallery.picture("treasure");
+}
+
+void showDetails(Gallery& gallery) {
+    gallery.logIn();
+    ItemHooks::openEquipDetails(2501, true);
+    gallery.settle();
+    gallery.picture();
+    gallery.closeWindow();
+    const HeroPtr hero = dressedHero();
+    const TreasurePtr worn = hero->weaponStates().at(E_g_hero_magic_weapon_slot::slot1);
+    ItemHooks::openTreasureDetails(worn->id(), true);
+    gallery.settle();
+    gallery.picture("treasure");
+}
+
+const GalleryEntry windows[] = {
+    {"UI_HeroEquipWear", showWearing},
+    {"UI_HeroEquipmentDetails", showDetails},
+};
+
+}  // namespace
+}  // namespace legions
