@@ -1,0 +1,101 @@
+#include <gmock/gmock.h>
+
+#include "engine/graphics/sprite.h"
+#include "engine/ui/canvas/image.h"
+#include "growth/details/hero_details_data.h"
+#include "heroes/gear/hero_gear.h"
+#include "heroes/gear/hero_wearing.h"
+#include "heroes/model/hero_state.h"
+#include "support/game/hero_journey.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/windows/target_names.h"
+
+namespace legions {
+namespace {
+
+constexpr uint16_t kBlue = 13052;
+constexpr uint16_t kTactician = 13048;
+
+class StatEquipment : public HeroJourney {
+protected:
+    StatEquipment() {
+        hero_ = giveHero(kBlue, 30);
+        cs_ba ba{.type = cs_ba_type::offensive, .heros = Guids(15)};
+        ba.heros[0] = hero_->hero_guid();
+        account().state.bas = {ba};
+        account().push<cs_s_push_type::update_battleArray>(ba);
+        deliver();
+    }
+
+    static std::string slot(const char* name) { return forceGuide::getName_HeroInfo_heroEquipment(name); }
+
+    void openDetails(const HeroPtr& hero) {
+        open("UI_HeroDetails", UI_HeroDetails::Data(hero));
+        waitFor(slot("weapon"));
+    }
+
+    EquipPtr give(uint16_t id, const HeroPtr& wearer = nullptr) { return giveEquip({.id = id}, wearer); }
+
+    HeroPtr hero_;
+};
+
+TEST_F(StatEquipment, AnEmptySlotBreathesWhenSomethingFitsAndATapWearsIt) {
+    give(2201);
+    give(2302);
+    openDetails(hero_);
+    EXPECT_TRUE(isShown(slot("weapon") + "/WearHintIcon")) << "a free sword fits";
+    EXPECT_FALSE(isShown(slot("weapon") + "/GetHintIcon"));
+    EXPECT_TRUE(isShown(slot("shoes") + "/GetHintIcon")) << "nothing fits the shoes";
+
+    tap(slot("weapon"));
+    waitFor("<ForceGuide>HeroEquipWearBtnOk");
+    tap("<ForceGuide>HeroEquipWearBtnOk");
+    settle();
+    ASSERT_NE(hero_->equipStates().at(E_g_hero_equip_type::weapon), nullptr);
+    EXPECT_TRUE(isShown(slot("weapon") + "/EquipLoader")) << "the slot shows the sword";
+    EXPECT_FALSE(isShown(slot("weapon") + "/WearHintIcon"));
+}
+
+TEST_F(StatEquipment, OneKeyWearsTheRestAndTakesAllOff) {
+    give(2201, hero_);
+    give(2302);
+    give(2303);
+    giveTreasure(3401);
+    openDetails(hero_);
+    tap("BtnAutoWear");
+    settle();
+    EXPECT_NE(hero_->equipStates().at(E_g_hero_equip_type::armet), nullptr);
+    EXPECT_NE(hero_->equipStates().at(E_g_hero_equip_type::armour), nullptr);
+    EXPECT_NE(hero_->weaponStates().at(E_g_hero_magic_weapon_slot::slot1), nullptr);
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+
+    tap("BtnAutoUnWear");
+    settle();
+    EXPECT_FALSE(hero_->growth<HeroWearing>().canghostDownWear()) << "nothing is worn";
+    EXPECT_FALSE(isShown(slot("weapon") + "/EquipLoader"));
+}
+
+TEST_F(StatEquipment, OneKeyLevelUpRaisesTheMasteryOrTellsOfMoney) {
+    for (const uint16_t id : {2201, 2202, 2203, 2204}) give(id, hero_);
+    setResource(E_g_res_type::money, 0);
+    openDetails(hero_);
+    tap("BtnAutoLevelup");
+    waitForText("money");
+    closeWindow();
+}
+
+TEST_F(StatEquipment, AnotherTacticiansEmptyWeaponSlotShowsAFanAndNoButtons) {
+    const HeroPtr tactician = giveHero(kTactician);
+    const HeroPtr copy = tactician->Copy(false);
+    openDetails(copy);
+    EXPECT_FALSE(isShown("BtnAutoWear") || isShown("BtnAutoLevelup") || isShown("BtnAutoUnWear"));
+    Node& backdrop = *find(slot("weapon") + "/EquipCellBackdrop");
+    EXPECT_EQ(backdrop.get<Image>().sprite()->name(), "equipement_weapon_s_atk");
+    EXPECT_EQ(find(slot("armour") + "/EquipCellBackdrop")->get<Image>().sprite()->name(), "equipement_armour");
+    tap(slot("weapon"));
+    settle();
+    EXPECT_FALSE(isShown("UI_HeroEquipWear")) << "a hero that is not the player's own takes no taps";
+}
+
+}  // namespace
+}  // namespace legions
