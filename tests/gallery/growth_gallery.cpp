@@ -33,6 +33,12 @@ void showEducation(Gallery& gallery) {
     gallery.tapText("Breakthrough");
     gallery.settle();
     gallery.picture("break");
+    gallery.tapText("Destiny");
+    gallery.settle();
+    gallery.picture("destiny");
+    gallery.tapText("Comprehend");
+    gallery.settle();
+    gallery.picture("rolled");
 }
 
 void showAllStats(Gallery& gallery) {

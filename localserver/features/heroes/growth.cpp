@@ -81,7 +81,8 @@ void comprehend(Player& player, const cs_ulong& guid) {
     auto& entries = hero.destiny_list;
     std::erase_if(entries, [](const cs_hero_destiny& entry) { return !entry.is_lock; });
     Random& random = player.world().random;
-    for (uint8_t position = 1; position <= g_hero_level_k.at(hero.level).destiny_count; ++position) {
+    // Places count from 0, as the client shows them.
+    for (uint8_t position = 0; position < g_hero_level_k.at(hero.level).destiny_count; ++position) {
         const auto free = g_hero_destiny_pool_k.filter(
             [&](const auto& row) { return std::ranges::count(entries, row.prop, &cs_hero_destiny::prop) == 0; });
         if (free.empty() || std::ranges::count(entries, position, &cs_hero_destiny::position) > 0) continue;
