@@ -38,6 +38,8 @@ void showEducation(Gallery& gallery) {
     gallery.picture("destiny");
     gallery.tapText("Comprehend");
     gallery.settle();
+    // Once the change of power has flown by.
+    gallery.wait(4);
     gallery.picture("rolled");
 }
 
