@@ -49,7 +49,7 @@ std::vector<HeroPtr> StrongWays::heroes(const PlayerState& player) {
     return shown;
 }
 
-StrongProgress StrongWays::progress(const HeroState& hero, E_g_function way) {
+StrongProgress StrongWays::GetValues(const HeroState& hero, E_g_function way) {
     switch (way) {
         case E_g_function::hero_promote:
             return {hero.level(), static_cast<uint32_t>(HeroRoster::heroMaxLevel(hero.owner().level()))};
@@ -74,7 +74,7 @@ std::vector<E_g_function> StrongWays::ways(const HeroState& hero) {
     std::vector<E_g_function> open, finished;
     for (const E_g_function way : kWays) {
         if (!FuncUtil::GetFuncUnlocked(way)) continue;
-        const StrongProgress values = progress(hero, way);
+        const StrongProgress values = GetValues(hero, way);
         if (values.maximum == 0) continue;
         (values.current == values.maximum ? finished : open).push_back(way);
     }
@@ -90,7 +90,7 @@ uint8_t StrongWays::needLevel(uint8_t heroCount) {
     return lowest;
 }
 
-bool StrongWays::isUnlocked(const g_strong_way& way) {
+bool StrongWays::GetUnlocked(const g_strong_way& way) {
     if (way.type == E_g_strong_way_type::need_level) return PlayerState::current().level() >= needLevel(way.value);
     return FuncUtil::GetFuncUnlocked(E_g_function{way.value});
 }
@@ -101,7 +101,7 @@ void StrongWays::GetStrongWayStatList(std::vector<const g_strong_way*>& unlocked
     locked.clear();
     for (const g_strong_way& way : g_strong_way_k) {
         if (way.type != E_g_strong_way_type::function && way.type != E_g_strong_way_type::need_level) continue;
-        (isUnlocked(way) ? unlocked : locked).push_back(&way);
+        (GetUnlocked(way) ? unlocked : locked).push_back(&way);
     }
     const auto byId = [](const g_strong_way* a, const g_strong_way* b) { return a->id < b->id; };
     stableSort(unlocked, byId);

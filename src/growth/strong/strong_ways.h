@@ -25,7 +25,7 @@ namespace StrongWays {
 /// The attacking heroes, strongest first (equal power by template), padded with nulls to nine when there are fewer.
 std::vector<HeroPtr> heroes(const PlayerState& player);
 
-StrongProgress progress(const HeroState& hero, E_g_function way);
+StrongProgress GetValues(const HeroState& hero, E_g_function way);
 
 /// The ways that are open and lead anywhere for this hero: the unfinished ones first, each part in the order of growth.
 std::vector<E_g_function> ways(const HeroState& hero);
@@ -33,7 +33,7 @@ std::vector<E_g_function> ways(const HeroState& hero);
 /// The lowest player level that allows this many heroes in the line-up; 0 for none.
 uint8_t needLevel(uint8_t heroCount);
 
-bool isUnlocked(const g_strong_way& way);
+bool GetUnlocked(const g_strong_way& way);
 
 /// Every row of advice, sorted by id, into those already open and those still locked. Rows of other kinds go to
 /// neither.

@@ -102,7 +102,7 @@ private:
     }
 
     void RefreshValue() {
-        values_ = StrongWays::progress(*hs_, type_);
+        values_ = StrongWays::GetValues(*hs_, type_);
         schedule_->setTranslate(false);
         schedule_->setText(fmt::format("(<color=#302F2DFF>{}</color>/{})", values_.current, values_.maximum));
         fill_->setFillAmount(
@@ -341,7 +341,7 @@ public:
         datas_ = StrongWays::openPageRows();
         scroller_->Initialize(*strongWay_, [this](UI_Strong_Open_Way& cell, int index) {
             const g_strong_way& way = *datas_.at(static_cast<size_t>(index));
-            cell.Init(way, !StrongWays::isUnlocked(way));
+            cell.Init(way, !StrongWays::GetUnlocked(way));
         });
         scroller_->Reload(static_cast<int>(datas_.size()));
     }
@@ -367,10 +367,14 @@ private:
     /// Opened without a record too. It always starts on the hero page.
     void OnOpen(const UI_Strong_OpenParam&) {
         toggleContainer_->showTabs({
-            {"ui_strong_hero_toggle", strongHero_->node(), [this] { strongHero_->Init(); }},
-            {"ui_strong_open_toggle", strongOpen_->node(), [this] { strongOpen_->Init(); }},
+            {"ui_strong_hero_toggle", strongHero_->node(), [this] { OnClickHero(); }},
+            {"ui_strong_open_toggle", strongOpen_->node(), [this] { OnClickOpen(); }},
         });
     }
+
+    // Each page is built anew whenever its tab is turned on.
+    void OnClickHero() { strongHero_->Init(); }
+    void OnClickOpen() { strongOpen_->Init(); }
 
     Ref<UI_Strong_Hero> strongHero_;
     Ref<UI_Strong_Open> strongOpen_;

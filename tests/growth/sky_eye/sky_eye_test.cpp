@@ -1,7 +1,10 @@
+#include "growth/details/hero_details_data.h"
 #include "growth/sky_eye/sky_eye_data.h"
 #include "heroes/card_hooks.h"
 #include "heroes/model/hero_state.h"
 #include "heroes/skills/sky_eye_task.h"
+#include "heroes/views/ui_hero_passively_cell.h"
+#include "heroes/windows/hero_show_data.h"
 #include "support/game/hero_journey.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 
@@ -48,6 +51,26 @@ TEST_F(SkyEyeJourney, TheEyeOpensOnceItsTasksAreMetAndTheItemIsAtHand) {
     EXPECT_TRUE(hero->IsUnlockSkyEye());
     EXPECT_TRUE(hero->getSkyEyeTask()->OpenEyeSuccess) << "for the details window's animation";
     EXPECT_EQ(items().at(kOpeningItem)->count(), 0u);
+}
+
+TEST_F(SkyEyeJourney, TheButtonOfASlotLeadsThereAndTheDetailsWindowPlaysTheEyeOnceOnReturn) {
+    const HeroPtr hero = heroAtTheEye();
+    meetTheTasks(hero);
+    giveItem(kOpeningItem, 4);
+    open("UI_HeroDetails", UI_HeroDetails::Data(hero));
+    open("UI_DrawCardHeroInfo", DrawCardHeroInfoParam(hero, false));
+    Node& eyeSlot = *findAll("PassivelySkillGrid/m_HeroPassivelySkillCell(Clone)").at(3);
+    eyeSlot.get<UI_HeroPassivelyCell>().Initialize(hero, 4, {.isShowEyeBtn = true});
+    step();
+    tap("SkyEyebtn");
+    waitFor("UI_Hero_SkyEye");
+    tapText("Open the Eye");
+    waitUntilGone("UI_Hero_SkyEye");
+    closeWindow();
+    waitFor("OpenEyeAni");
+    wait(3);
+    EXPECT_FALSE(isShown("OpenEyeAni"));
+    EXPECT_FALSE(hero->getSkyEyeTask()->OpenEyeSuccess) << "the eye plays once";
 }
 
 TEST_F(SkyEyeJourney, ForcingAsksFirstAndTakesTheRarerItem) {

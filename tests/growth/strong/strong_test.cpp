@@ -62,7 +62,7 @@ TEST_F(StrongJourney, AFinishedWayComesLastAndSaysSo) {
     const uint8_t top = HeroEquipState(&player(), {.id = kSword}).curMaxLevel();
     giveEquip({.id = kSword, .level = top}, hero);
     EXPECT_EQ(StrongWays::ways(*hero).back(), E_g_function::hero_equip_intensify);
-    EXPECT_EQ(StrongWays::progress(*hero, E_g_function::hero_equip_intensify).current, top);
+    EXPECT_EQ(StrongWays::GetValues(*hero, E_g_function::hero_equip_intensify).current, top);
 
     open("UI_Strong");
     EXPECT_EQ(textOf("StrongHeroWay(Clone)#2/Schedule"), fmt::format("({}/{})", levelCap(), levelCap()));
@@ -86,7 +86,7 @@ TEST_F(StrongJourney, TheOpenPageListsWhatIsLockedFirstAndLeavesOutSwitchedOffFu
     ASSERT_FALSE(rows.empty());
     bool seenOpen = false;
     for (const g_strong_way* way : rows) {
-        const bool open = StrongWays::isUnlocked(*way);
+        const bool open = StrongWays::GetUnlocked(*way);
         EXPECT_FALSE(seenOpen && !open) << "row " << int{way->id} << " is locked after an open one";
         seenOpen = seenOpen || open;
         if (way->type == E_g_strong_way_type::function)

@@ -1,0 +1,82 @@
+#include "growth/details/hero_details_data.h"
+#include "heroes/model/hero_state.h"
+#include "support/game/hero_journey.h"
+#include "tables/rows.h"
+
+namespace legions {
+namespace {
+
+/// A hero with a bond to another hero, one of gear and one of a treasure.
+constexpr uint16_t kBonded = 15001;
+constexpr uint16_t kPartner = 14002;
+/// A hero whose second bond asks for a hero of the story alone.
+constexpr uint16_t kFeuding = 13061;
+
+class RelationJourney : public HeroJourney {
+protected:
+    void openTab(const HeroPtr& hero) {
+        open("UI_HeroDetails", UI_HeroDetails::Data(hero));
+        tapText("Bonds");
+        settle();
+    }
+
+    void stand(const std::vector<HeroPtr>& heroes) {
+        cs_ba ba{.type = cs_ba_type::offensive, .heros = Guids(15)};
+        for (size_t place = 0; place < heroes.size(); ++place) ba.heros[place] = heroes[place]->hero_guid();
+        account().state.bas = {ba};
+        account().push<cs_s_push_type::update_battleArray>(ba);
+        wait(2);
+    }
+};
+
+TEST_F(RelationJourney, BondsOfGearSitTwoToARowAfterTheHeroBonds) {
+    const HeroPtr hero = giveHero(kBonded, 20);
+    openTab(hero);
+    EXPECT_FALSE(isShown("EmptyTips"));
+    EXPECT_EQ(findAll("Container/RelationCell(Clone)").size(), 3u);
+    EXPECT_EQ(findAll("EquipRelationContainer(Clone)").size(), 1u) << "one row holds both gear bonds";
+    EXPECT_EQ(findAll("EquipRelationContainer(Clone)/RelationCell(Clone)").size(), 2u);
+    EXPECT_EQ(textOf("RelationCell(Clone)#0/Description"), "Fight beside Meng Dashan in the line-up.");
+    EXPECT_EQ(findAll("InactiveText").size(), 3u) << "a hero outside the line-up has no bond in force";
+}
+
+TEST_F(RelationJourney, AnOwnedPartnerOutsideTheLineUpCanBeSentToFightFromTheLineUp) {
+    const HeroPtr hero = giveHero(kBonded, 20);
+    const HeroPtr partner = giveHero(kPartner, 20);
+    stand({hero});
+    openTab(hero);
+    EXPECT_TRUE(isShown("RelationCell(Clone)#0/CanGoFight"));
+    EXPECT_FALSE(isShown("RelationCell(Clone)#0/OnLegion"));
+    tap("GoFightBtn");
+    waitFor("UI_Lineup");
+    EXPECT_FALSE(isShown("UI_HeroDetails"));
+}
+
+TEST_F(RelationJourney, APartnerInTheLineUpPutsTheBondInForce) {
+    const HeroPtr hero = giveHero(kBonded, 20);
+    const HeroPtr partner = giveHero(kPartner, 20);
+    stand({hero, partner});
+    openTab(hero);
+    EXPECT_TRUE(isShown("RelationCell(Clone)#0/ActiveText"));
+    EXPECT_TRUE(isShown("RelationCell(Clone)#0/OnLegion"));
+    EXPECT_FALSE(isShown("RelationCell(Clone)#0/CanGoFight"));
+}
+
+TEST_F(RelationJourney, AHeroOfTheStoryAloneSaysSoWhenTapped) {
+    const HeroPtr hero = giveHero(kFeuding, 20);
+    openTab(hero);
+    tap("RelationCell(Clone)#1/ItemCellLoader");
+    waitForText("That hero fights only in the story.");
+}
+
+TEST_F(RelationJourney, AHeroWithoutBondsSaysSo) {
+    const g_hero* lonely =
+        g_hero_k.findIf([](const g_hero& row) { return row.isNPC == 0 && g_hero_relation_k.rowsOf(row.id).empty(); });
+    ASSERT_NE(lonely, nullptr);
+    openTab(giveHero(lonely->id, 20));
+    EXPECT_TRUE(isShown("EmptyTips"));
+    EXPECT_FALSE(isShown("RelationCell(Clone)"));
+}
+
+}  // namespace
+}  // namespace legions
