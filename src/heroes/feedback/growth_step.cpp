@@ -24,7 +24,10 @@ void GrowthStep::run() const {
             const uint8_t masteryBefore = masteryLevel(*step.hero, step.mastery);
             PowerCacher::Cache();
             step.request(whileWaiting([step, before, masteryBefore](bool accepted) {
-                if (!accepted) return;
+                if (!accepted) {
+                    if (step.failed) step.failed();
+                    return;
+                }
                 if (step.succeeded) step.succeeded();
                 auto show = [step, before, masteryBefore] { step.showFeedback(*before, masteryBefore); };
                 if (step.holdFeedback) return step.holdFeedback(std::move(show));

@@ -30,6 +30,8 @@ struct GrowthStep {
     /// After `succeeded`, may hold the popups and the change of power back until it calls `show`, as a window does
     /// that first runs its own animation; when empty they follow at once.
     std::function<void(std::function<void()> show)> holdFeedback;
+    /// After a refusal or a lost roll, once the waiting screen is down; may be empty.
+    std::function<void()> failed;
     /// The mastery that the step may raise; a level reached opens a second popup above the first.
     std::optional<E_g_hero_mastery_type> mastery;
 

@@ -5,6 +5,7 @@
 #include "heroes/collections/hero_roster.h"
 #include "player/state/operation.h"
 #include "tables/rows.h"
+#include "tables/table_util.h"
 
 namespace legions {
 namespace {
@@ -14,6 +15,14 @@ SkillItem itemAt(const HeroState& hero, uint8_t position) {
 }
 
 }  // namespace
+
+uint8_t HeroPassiveSkills::positionsOnPage() {
+    return static_cast<uint8_t>(TableUtil::GetGlobalVarInt(E_g_global_var::Skill_Slot_Each_Page));
+}
+
+uint8_t HeroPassiveSkills::displaySlot(uint8_t page, uint8_t place) {
+    return static_cast<uint8_t>(page * positionsOnPage() + place);
+}
 
 void HeroPassiveSkills::RequestChangeSkillPage(uint8_t page, Outcome done) const {
     request<cs_request_type::request_change_skill_use_page>({hero_.hero_guid(), page}, std::move(done));

@@ -15,6 +15,11 @@ public:
 
     using HeroFamily::HeroFamily;
 
+    /// The position that windows give to a place of a page: pages count from 0, places from 1, and every page has as
+    /// many positions as the design says (four, the last of them the sky eye's).
+    static uint8_t displaySlot(uint8_t page, uint8_t place);
+    static uint8_t positionsOnPage();
+
     void RequestChangeSkillPage(uint8_t page, Outcome done) const;
     uint32_t getSkillGuaranteeValueCurrenReplace(uint32_t skillId, uint8_t position) const;
     uint32_t getSkillGuaranteeValueCurrenLevelup(uint32_t skillId, uint8_t position) const;

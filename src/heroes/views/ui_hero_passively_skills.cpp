@@ -5,7 +5,6 @@
 #include "heroes/skills/hero_skill.h"
 #include "heroes/views/skill_views.h"
 #include "tables/rows.h"
-#include "tables/table_util.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
 
@@ -76,9 +75,8 @@ void UI_Hero_PassivelySkills::NextPage() {
 
 void UI_Hero_PassivelySkills::InitPage() {
     clearCells(*container_, skillCell_->node());
-    const int before = currentPage_ * TableUtil::GetGlobalVarInt(E_g_global_var::Skill_Slot_Each_Page);
-    for (int place = 1; place <= cellsOnPage; ++place) {
-        const auto slot = static_cast<uint8_t>(before + place);
+    for (uint8_t place = 1; place <= cellsOnPage; ++place) {
+        const uint8_t slot = HeroPassiveSkills::displaySlot(currentPage_, place);
         addCell(*container_, *skillCell_).Initialize(*hs_, hs_->getHeroPassivelySkill(slot), slot);
     }
 }

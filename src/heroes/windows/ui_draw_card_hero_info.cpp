@@ -3,13 +3,13 @@
 #include "heroes/cards/ui_hero_card.h"
 #include "heroes/model/hero_state.h"
 #include "heroes/model/hero_util.h"
+#include "heroes/skills/hero_passive_skills.h"
 #include "heroes/views/skill_views.h"
 #include "heroes/views/ui_hero_aptitude.h"
 #include "heroes/views/ui_hero_passively_cell.h"
 #include "heroes/windows/hero_show_data.h"
 #include "player/items/item_hooks.h"
 #include "tables/rows.h"
-#include "tables/table_util.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/buttons/leads_somewhere.h"
 #include "ui/widgets/lists/cells.h"
@@ -76,10 +76,10 @@ private:
         skillCell_->setActive(hero_->activelySkillId() != 0);
         if (hero_->activelySkillId() != 0) skillCell_->Init(*hero_, hero_->activelySkillId(), true);
 
-        const int before =
-            hero_->passivelyCurrentPage() * TableUtil::GetGlobalVarInt(E_g_global_var::Skill_Slot_Each_Page);
-        for (int slot = before + 1; slot <= before + passiveCells; ++slot)
-            addCell(*passiveGrid_, *passiveCell_).Initialize(hero_, static_cast<uint8_t>(slot));
+        for (uint8_t place = 1; place <= passiveCells; ++place) {
+            const uint8_t slot = HeroPassiveSkills::displaySlot(hero_->passivelyCurrentPage(), place);
+            addCell(*passiveGrid_, *passiveCell_).Initialize(hero_, slot);
+        }
     }
 
     void OnButtonTrace() { ItemHooks::openSourceTrace(E_g_trace_type::hero_special, hero_->hero_id()); }

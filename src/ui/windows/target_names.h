@@ -12,6 +12,10 @@ namespace legions::forceGuide {
 
 inline constexpr const char* namePrefix = "<ForceGuide>";
 
+/// Set by the guide that teaches replacing a passive skill: the replace window then takes a practice hero as the
+/// material instead of asking for one, and clears it. The end of any guide clears it too.
+inline bool SkillMethodsPractice = false;
+
 template <class... Pieces>
 std::string targetName(const Pieces&... pieces) {
     return (std::string(namePrefix) + ... + fmt::to_string(pieces));
@@ -91,6 +95,32 @@ inline std::string getName_HeroEquipWear_BtnOK() {
 /// A slot of the equipment beside a hero's properties, by the name of its type.
 inline std::string getName_HeroInfo_heroEquipment(std::string_view slot) {
     return targetName("EquipmentSlot_", slot);
+}
+
+/// The passive skills: the first slot of the skill tab and of a material, the button that leads to inheriting, and
+/// the controls of the replace and level-up windows.
+inline std::string getName_HeroPassivelyCell1() {
+    return targetName("UI_HeroPassivelyCell1");
+}
+inline std::string getName_HeroSkillAttend() {
+    return targetName("HeroSkillAttend");
+}
+inline std::string getName_InheritHeroPassivelyCell() {
+    return targetName("UI_InheritHeroPassivelyCell");
+}
+inline std::string getName_SkillAdd() {
+    return targetName("Add");
+}
+inline std::string getName_SkillArchive() {
+    return targetName("Archive");
+}
+/// The diamond button.
+inline std::string getName_SkillInheritDesc() {
+    return targetName("InheritDesc");
+}
+/// The money button.
+inline std::string getName_SkillInsight() {
+    return targetName("insight");
 }
 
 inline std::string getName_HeroSelect_Hero(uint16_t heroId) {
