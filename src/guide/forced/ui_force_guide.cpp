@@ -8,6 +8,7 @@
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/interface_panel.h"
 #include "ui/widgets/buttons/ui_button_events.h"
+#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 #include "ui/windows/window_hooks.h"
 
@@ -87,6 +88,7 @@ void UIForceGuide::start(const std::string& methodName) {
 
 void UIForceGuide::stop() {
     currentProcess_.stop();
+    forceGuide::SkillMethodsPractice = false;
     unlock();
 }
 

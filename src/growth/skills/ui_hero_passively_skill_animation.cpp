@@ -1,0 +1,55 @@
+#include "growth/skills/ui_hero_passively_skill_animation.h"
+
+#include "engine/animation/animator.h"
+#include "heroes/cards/ui_hero_small_card.h"
+#include "ui/sound/ui_sound_mgr.h"
+#include "ui/windows/ui_window_mgr.h"
+
+namespace legions {
+
+LEGIONS_COMPONENT(UI_HeroPassivelySkillAnimation);
+
+void UI_HeroPassivelySkillAnimation::describe(Fields& f) {
+    f.field("Success", success_);
+    f.field("Skillexp", skillExp_);
+    f.field("Attend", attend_);
+    f.field("Main", main_);
+    f.field("EctCard", ectCard_);
+    f.field("animator", animator_);
+}
+
+void UI_HeroPassivelySkillAnimation::OnOpen(Play play) {
+    play_ = std::move(play);
+    node().setActive(true);
+    for (const Ref<Node>& form : {success_, skillExp_, attend_}) form->setActive(false);
+    const Ref<Node>& shown = play_.pass ? success_ : play_.fail ? skillExp_ : attend_;
+    shown->setActive(true);
+    if (play_.main) main_->Initialize(play_.main);
+    ectCard_->node().setActive(play_.other != nullptr);
+    if (play_.other) ectCard_->Initialize(play_.other);
+    animator_->play(shown->name());
+    running_.stop();
+    running_ = start(waitForTheEnd());
+}
+
+bool UI_HeroPassivelySkillAnimation::isPlaying() const {
+    return node().activeSelf();
+}
+
+Routine UI_HeroPassivelySkillAnimation::waitForTheEnd() {
+    while (!animator_->isDone()) co_await nextFrame();
+    ended();
+}
+
+void UI_HeroPassivelySkillAnimation::ended() {
+    const Play play = std::move(play_);
+    play_ = {};
+    node().setActive(false);
+    if (!play.close) return;
+    UIWindowMgr::close();
+    UISoundMgr::Play(UISoundMgr::PlayType::OneShotSound, "ui_Com_PowerUp_2ndclass");
+    if (play.playEndCb) play.playEndCb();
+    if (play.exchangeDataUp) UIWindowMgr::open("UI_StrongFeedback", *play.exchangeDataUp);
+}
+
+}  // namespace legions

@@ -1,0 +1,67 @@
+#include "engine/services/preferences.h"
+#include "growth/skills/skill_windows_data.h"
+#include "heroes/collections/hero_roster.h"
+#include "heroes/model/hero_state.h"
+#include "support/game/gallery.h"
+#include "tables/rows.h"
+#include "tables/table_util.h"
+
+namespace legions {
+namespace {
+
+/// The veteran's first hero of this template.
+HeroPtr veteranHero(uint16_t id) {
+    for (const HeroPtr& hero : PlayerState::current().feature<HeroRoster>().heroStates().Values()) {
+        if (hero->hero_id() == id) return hero;
+    }
+    throw std::runtime_error("the veteran has no hero " + std::to_string(id));
+}
+
+void showPassiveSkill(Gallery& gallery) {
+    gallery.logIn();
+    gallery.open("UI_HeroPassivelySkillDesc", UI_HeroPassivelySkillDesc::SkillDescData(g_hero_skill_k.at(3007), 3));
+}
+
+void showActiveSkill(Gallery& gallery) {
+    gallery.logIn();
+    gallery.open("UI_HeroPassivelySkillDesc1", UI_HeroPassivelySkillDesc1::SkillDescData(g_hero_skill_k.at(1003), 2));
+}
+
+void showStones(Gallery& gallery) {
+    gallery.logIn();
+    UI_HeroPassivelyStone::Data stones;
+    stones.itemID = static_cast<uint16_t>(TableUtil::GetGlobalVarInt(E_g_global_var::skill_replace_stone_item_id));
+    stones.UseMax = 3;
+    stones.Count = 1;
+    gallery.open("UI_HeroPassivelyStone", stones);
+}
+
+void showLevelUp(Gallery& gallery) {
+    gallery.logIn();
+    // Seen before, so that the guide of a first visit stays away.
+    Preferences::setInt(fmt::format("SkillUpDate{}", PlayerState::current().playerId()), 1);
+    gallery.open("UI_HeroPassivelySkillUpDate", UI_HeroPassivelySkillUpDate::SkillUpDate(veteranHero(15002), 1));
+}
+
+void showReplace(Gallery& gallery) {
+    gallery.logIn();
+    const HeroPtr hero = veteranHero(15002);
+    gallery.open("UI_HeroPassivelySkill", UI_HeroPassivelySkill::skilldata(hero, 0, hero->passivelyCurrentPage()));
+}
+
+void showArchive(Gallery& gallery) {
+    gallery.logIn();
+    gallery.open("UI_HeropassivelySkillFile");
+    gallery.picture();
+    gallery.tap("DropDown");
+    gallery.picture("rarities");
+}
+
+const GalleryEntry windows[] = {
+    {"UI_HeroPassivelySkillDesc", showPassiveSkill}, {"UI_HeroPassivelySkillDesc1", showActiveSkill},
+    {"UI_HeroPassivelyStone", showStones},           {"UI_HeroPassivelySkillUpDate", showLevelUp},
+    {"UI_HeroPassivelySkill", showReplace},          {"UI_HeropassivelySkillFile", showArchive},
+};
+
+}  // namespace
+}  // namespace legions

@@ -1,0 +1,110 @@
+// Raising a passive skill, by taps against the local server.
+#include "engine/services/preferences.h"
+#include "growth/skills/skill_windows_data.h"
+#include "guide/forced/ui_force_guide.h"
+#include "support/game/hero_journey.h"
+#include "ui/windows/target_names.h"
+
+namespace legions {
+namespace {
+
+constexpr uint16_t kLearner = 15002;  // Triumph, in slot 1
+constexpr uint32_t kTriumph = 3007;
+constexpr const char* kFeedbackOk = "<ForceGuide>OKBtn";
+
+class SkillLevelUp : public HeroJourney {
+public:
+    HeroPtr learner = giveHero(kLearner, 30, 4);
+
+    SkillLevelUp() { Preferences::setInt(firstVisitKey(), 1); }
+
+    static std::string firstVisitKey() { return fmt::format("SkillUpDate{}", player().playerId()); }
+
+    void setSkill(const HeroPtr& hero, uint8_t slot, uint32_t skill, uint8_t level) {
+        change(hero->hero_guid(), [&](cs_hero& record) { record.passively_skill_l.at(slot - 1) = {skill, level}; });
+    }
+
+    void openLevelUp() { open("UI_HeroPassivelySkillUpDate", UI_HeroPassivelySkillUpDate::SkillUpDate(learner, 1)); }
+
+    void pickMaterial(const HeroPtr& hero) {
+        tap(forceGuide::getName_SkillAdd());
+        // The picker lists cards by their template; the material is the only other one of its kind.
+        tap(forceGuide::getName_HeroSelect_Hero(hero->hero_id()));
+        waitUntilGone("UI_HeroSelect");
+        settle();
+    }
+
+    void rollsFail() {
+        server.serve<cs_request_type::hero_passively_skill_levelup>(
+            [](localserver::Player&) { return cs_bool{false}; });
+    }
+};
+
+TEST_F(SkillLevelUp, TheFirstVisitStartsItsGuideOnce) {
+    Preferences::remove(firstVisitKey());
+    openLevelUp();
+    EXPECT_TRUE(UIForceGuide::inst()->isProcessing());
+    EXPECT_TRUE(Preferences::has(firstVisitKey()));
+    UIForceGuide::inst()->stop();
+    closeWindow();
+    openLevelUp();
+    EXPECT_FALSE(UIForceGuide::inst()->isProcessing());
+}
+
+TEST_F(SkillLevelUp, ASuccessRaisesTheSkillAndShowsTheGrades) {
+    const HeroPtr material = giveHero(kLearner, 1);
+    openLevelUp();
+    EXPECT_EQ(textOf("MoneyProb"), "0%");
+    pickMaterial(material);
+    EXPECT_TRUE(isShown("UpGrand")) << "the cell shows the grade before and after";
+    EXPECT_NE(textOf("MoneyProb"), "0%");
+    tap(forceGuide::getName_SkillInheritDesc());
+    waitFor("Animation/Success");
+    waitFor(kFeedbackOk);
+    EXPECT_FALSE(isShown("UI_HeroPassivelySkillUpDate"));
+    EXPECT_EQ(learner->getHeroPassivelySkill(1).skill_level, 2);
+}
+
+TEST_F(SkillLevelUp, ABetterCopyOnTheMaterialAsksFirst) {
+    const HeroPtr material = giveHero(kLearner, 1);
+    setSkill(material, 1, kTriumph, 3);
+    openLevelUp();
+    pickMaterial(material);
+    tap(forceGuide::getName_SkillInsight());
+    waitForText("knows this skill better");
+    tapText("No");
+    settle();
+    EXPECT_EQ(learner->getHeroPassivelySkill(1).skill_level, 1);
+    EXPECT_TRUE(isShown("UI_HeroPassivelySkillUpDate"));
+}
+
+TEST_F(SkillLevelUp, AFailureInDiamondsGathersPointsAndClearsTheMaterial) {
+    rollsFail();
+    const HeroPtr material = giveHero(kLearner, 1);
+    openLevelUp();
+    pickMaterial(material);
+    tap(forceGuide::getName_SkillInheritDesc());
+    waitFor("Animation/Skillexp");
+    settle();
+    EXPECT_TRUE(isShown("UI_HeroPassivelySkillUpDate"));
+    EXPECT_FALSE(isShown("SourceHero")) << "the material is cleared";
+    EXPECT_FALSE(isShown("UpGrand"));
+    EXPECT_EQ(textOf("MoneyProb"), "0%");
+}
+
+TEST_F(SkillLevelUp, AtTheTopLevelThereIsNothingToAdd) {
+    setSkill(learner, 1, kTriumph, 10);
+    openLevelUp();
+    tap(forceGuide::getName_SkillAdd());
+    waitForText("This skill is at its highest level");
+    EXPECT_FALSE(isShown("UI_HeroSelect"));
+}
+
+TEST_F(SkillLevelUp, NoMaterialIsAskedFor) {
+    openLevelUp();
+    tap(forceGuide::getName_SkillInsight());
+    waitForText("Choose a material hero first");
+}
+
+}  // namespace
+}  // namespace legions

@@ -1,0 +1,107 @@
+// The skill tab of a hero, its skill popups and the archive, by taps against the local server.
+#include "engine/assets/assets.h"
+#include "engine/templates/template.h"
+#include "growth/details/ui_hero_details_base.h"
+#include "player/functions/func_util.h"
+#include "player/items/item_hooks.h"
+#include "support/engine/scratch_templates.h"
+#include "support/game/hero_journey.h"
+#include "ui/windows/target_names.h"
+
+namespace legions {
+namespace {
+
+constexpr uint16_t kLearner = 15002;  // Cleaving charge and Triumph
+
+class SkillTab : public HeroJourney {
+public:
+    HeroPtr hero = giveHero(kLearner, 30, 4);
+
+    /// The tab as the details window holds it.
+    void openTab(const HeroPtr& shown) {
+        templates_.add("skill_tab_host", R"(<Dialog size="900 560"><Node name="place" size="* 480"/></Dialog>)");
+        open("skill_tab_host");
+        Node& page = Assets::load<Template>("hero_details_tab_skill")->instantiate(&waitFor("place"));
+        page.get<UI_HeroDetails_BaseWithoutEvent>().Initialize(shown);
+        settle();
+    }
+
+    std::vector<std::string> slotNames() {
+        std::vector<std::string> names;
+        for (Node* cell : findAll("PassivelySkillGrid/PassivelySkillCell(Clone)"))
+            names.push_back(textOf(cell->name()));
+        return names;
+    }
+
+private:
+    ScratchTemplates templates_;
+};
+
+TEST_F(SkillTab, APageChangeIsAskedOfTheServerAndTold) {
+    change(hero->hero_guid(), [](cs_hero& record) { record.passively_skill_l.at(3) = {3001, 2}; });
+    openTab(hero);
+    EXPECT_TRUE(isShown(forceGuide::getName_HeroPassivelyCell1()));
+    tapText("Page II");
+    waitForText("The hero now uses this page of skills");
+    EXPECT_EQ(hero->passivelyCurrentPage(), 1);
+    EXPECT_THAT(visibleTexts(), testing::Contains("Keen Edge"));
+    EXPECT_FALSE(isShown(forceGuide::getName_HeroPassivelyCell1())) << "the first slot is on the first page";
+}
+
+TEST_F(SkillTab, ARefusedPageChangeSaysNothingAndGoesBackToTheHerosPage) {
+    openTab(hero);
+    server.refuseNext(cs_request_type::request_change_skill_use_page, cs_error::not_have_hero);
+    tapText("Page III");
+    settle();
+    EXPECT_FALSE(showsText("The hero now uses this page of skills"));
+    EXPECT_EQ(hero->passivelyCurrentPage(), 0);
+    EXPECT_THAT(visibleTexts(), testing::Contains("Triumph")) << "the hero's own page is shown again";
+}
+
+TEST_F(SkillTab, AHeroOfAnotherPlayerChangesNoPage) {
+    openTab(std::make_shared<HeroState>(g_hero_k.at(kLearner)));
+    EXPECT_FALSE(isShown("PassivelySkillArea")) << "only an owner's passive skills show";
+}
+
+TEST_F(SkillTab, IconsOpenTheirPopupsAtTheirLevels) {
+    openTab(hero);
+    tap("SkillCell/SkillIcon");
+    waitFor("UI_HeroPassivelySkillDesc1");
+    EXPECT_THAT(visibleTexts(), testing::Contains("Trampling Charge"));
+    closeWindow();
+    tap(forceGuide::getName_HeroPassivelyCell1() + "/SkillIcon");
+    waitFor("UI_HeroPassivelySkillDesc");
+    EXPECT_THAT(visibleTexts(), testing::Contains("Triumph"));
+    EXPECT_EQ(findAll("cell(Clone)").size(), 10u) << "a row for each level";
+}
+
+TEST_F(SkillTab, ReplaceOpensTheInheritingWindowOnTheHerosPage) {
+    openTab(hero);
+    tap(forceGuide::getName_HeroSkillAttend());
+    waitFor("UI_HeroPassivelySkill");
+}
+
+using SkillArchive = HeroJourney;
+
+TEST_F(SkillArchive, ListsEachInnateSkillOnceAndTheHeroesThatBringIt) {
+    FuncUtil::OpenWindowByFunctionType(E_g_function::heroSkillList);
+    waitFor("UI_HeropassivelySkillFile");
+    EXPECT_EQ(std::ranges::count(visibleTexts(), std::string("Triumph")), 1);
+    EXPECT_FALSE(showsText("Black Tortoise")) << "the beasts' skills come from the tower";
+    tapText("Triumph");
+    EXPECT_EQ(findAll("HeroLocation/Hero(Clone)").size(), 2u);
+
+    tap("DropDown");
+    tapText("Common");
+    EXPECT_FALSE(showsText("Triumph"));
+    EXPECT_THAT(visibleTexts(), testing::Contains("Keen Edge"));
+}
+
+TEST_F(SkillArchive, AnItemsSkillOpensAtItsFirstLevel) {
+    ItemHooks::openPassiveSkill(3011);
+    waitFor("UI_HeroPassivelySkillDesc");
+    EXPECT_THAT(visibleTexts(), testing::Contains("Master's Edge"));
+}
+
+}  // namespace
+}  // namespace legions
