@@ -155,7 +155,7 @@ private:
         const g_hero_rarity& row = skyEye_->RarityData();
         UIDlgMgr::messageBoxYN(
             [self = keep(this)](bool yes) {
-                if (yes) self->forceOpen();
+                if (yes && self) self->forceOpen();
             },
             "ui_confimtips_forceopeneye", true,
             {StringUtil::ToLocal(g_item_k.at(row.force_open_eye_need_item).name), row.force_open_eye_need_item_sum});

@@ -369,7 +369,10 @@ void UI_HeroDetails_Troops_SoldierEquip::OnClickOneButton() {
     PowerCacher::Cache();
     h_->growth<HeroSoldiers>().request_ghost_wear(
         whileWaiting([self = keep(this), hero = h_, type = soldierType_](cs_error error) {
-            if (error != cs_error::ok) return self->HandleCallBackMessage(error);
+            if (error != cs_error::ok) {
+                if (self) self->HandleCallBackMessage(error);
+                return;
+            }
             PowerCacher::Show();
             if (self && self->h_ == hero) self->updateEquipPnl(hero, type);
         }),
@@ -407,13 +410,17 @@ void UI_HeroDetails_Troops_SoldierEquip::RequestLevelUp() {
     PowerCacher::Cache();
     h_->growth<HeroSoldiers>().request_levelup_soldiers(
         whileWaiting([self = keep(this), hero = h_, type = soldierType_](cs_error error) {
-            if (error != cs_error::ok) return self->HandleCallBackMessage(error);
+            if (error != cs_error::ok) {
+                if (self) self->HandleCallBackMessage(error);
+                return;
+            }
             PowerCacher::Show();
             if (!self || self->h_ != hero) return;
             self->playLeveluPAni();
             self->selectedHeros_.clear();
             self->heroL_.clear();
-            self->updateEquipPnl(hero, type);
+            // The push of a type that the hero does not lead redraws nothing, so the tab is redrawn on it here.
+            self->troops_->OnSoldierSelectChange(type, *hero);
         }),
         heroL_, soldierType_);
 }

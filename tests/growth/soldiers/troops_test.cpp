@@ -1,3 +1,4 @@
+#include "battle/formation/arrays/battle_arrays.h"
 #include "growth/details/hero_details_data.h"
 #include "heroes/model/hero_state.h"
 #include "heroes/soldiers/hero_soldiers.h"
@@ -173,6 +174,59 @@ TEST_F(TroopsJourney, APlaceOpensItsPieceWhichIsCompoundedAndWorn) {
     EXPECT_EQ(hero->growth<HeroSoldiers>().findSordiersEquip(kFirstType, 1), 305);
     tap("EquipItem");
     waitForText("That piece is worn already.");
+}
+
+TEST_F(TroopsJourney, AnUpdateAfterWorkOnAnotherTypeKeepsThatTypeOnShow) {
+    const HeroPtr hero = giveHero(kFighter, 30);
+    setSoldier(hero, kFirstType, 2, true);
+    openTab(hero);
+    tap("buttonCell(Clone)#1");
+    EXPECT_EQ(textOf("_soldierName"), "Iron Guard") << "its forerunner is trained far enough: it waits to be activated";
+    EXPECT_FALSE(isShown("buttonCell(Clone)#1/lockObj"));
+    tap("EquipItem");
+    waitFor("UI_SoldierEquipDetails");
+    closeWindow();
+
+    change(hero->hero_guid(), [](cs_hero& record) { ++record.exp; });
+    EXPECT_EQ(textOf("_soldierName"), "Iron Guard");
+
+    change(hero->hero_guid(), [](cs_hero& record) { ++record.exp; });
+    EXPECT_EQ(textOf("_soldierName"), "Iron Guard") << "the appearance has let the remembered type go, the tab not";
+}
+
+TEST_F(TroopsJourney, TheArrowsShowTheNextHerosOwnType) {
+    const HeroPtr first = giveHero(kFighter, 30), second = giveHero(13052, 30);
+    setSoldier(first, kFirstType, 2, true);
+    cs_ba ba{.type = cs_ba_type::offensive, .heros = Guids(15)};
+    ba.heros[0] = first->hero_guid();
+    ba.heros[1] = second->hero_guid();
+    account().state.bas = {ba};
+    account().push<cs_s_push_type::update_battleArray>(ba);
+    wait(2);
+    const HeroPtr shownFirst = player().feature<BattleArrays>().OnLegionHeros().front();
+    openTab(shownFirst);
+    tap("buttonCell(Clone)#1");
+    tap("EquipItem");
+    waitFor("UI_SoldierEquipDetails");
+    closeWindow();
+    tap(isShown("BtnNextHero") ? "BtnNextHero" : "BtnPiorHero");
+    settle();
+    EXPECT_EQ(textOf("_soldierName"), "Shield Bearers") << "both lead their first type";
+}
+
+TEST_F(TroopsJourney, TheSecondTypeIsActivatedOnceItsGearIsWornAndPaidFor) {
+    const HeroPtr hero = giveHero(kFighter, 30);
+    setSoldier(hero, kFirstType, 2, true);
+    setSoldier(hero, kSecondType, 0, false, kSecondGear);
+    openTab(hero);
+    tap("buttonCell(Clone)#1");
+    EXPECT_EQ(textOf("updataBtnText"), "Activate");
+    EXPECT_EQ(textOf("updateCostText"), "20000");
+    tapText("Activate");
+    settle();
+    EXPECT_TRUE(hero->growth<HeroSoldiers>().get_soldier_isUnlock(kSecondType));
+    EXPECT_EQ(textOf("_soldierName"), "Iron Guard");
+    EXPECT_EQ(textOf("changeSoldierBtnText"), "Lead Them");
 }
 
 }  // namespace

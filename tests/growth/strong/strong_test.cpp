@@ -101,3 +101,27 @@ TEST_F(StrongJourney, TheOpenPageListsWhatIsLockedFirstAndLeavesOutSwitchedOffFu
 
 }  // namespace
 }  // namespace legions
+
+namespace legions {
+namespace {
+
+class StrongOpenPage : public Journey {
+protected:
+    StrongOpenPage() {
+        server.player().state.player_info.level = 3;
+        logIn();
+    }
+};
+
+TEST_F(StrongOpenPage, ALockedRowLeadsToTheNextStoryBattleAndAnOpenOneNowhere) {
+    open("UI_Strong");
+    tapText("To Come");
+    EXPECT_EQ(textOf("StrongWay(Clone)#0/Name"), "Auto battle") << "locked rows come first, by id";
+    EXPECT_EQ(textOf("StrongWay(Clone)#0/LevelText"), "Opens at level 4");
+    EXPECT_EQ(textOf("StrongWay(Clone)#0/BtnText"), "Level Up");
+    tap("StrongWay(Clone)#0/Btn");
+    waitFor("UI_Story_Battle");
+}
+
+}  // namespace
+}  // namespace legions
