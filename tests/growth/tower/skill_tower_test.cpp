@@ -1,0 +1,253 @@
+// The skill tower's windows, by taps against the local server.
+#include "heroes/skills/skill_tower.h"
+
+#include "core/config/setting_util.h"
+#include "core/text/string_util.h"
+#include "engine/ui/controls/slider.h"
+#include "growth/tower/tower_windows_data.h"
+#include "heroes/card_hooks.h"
+#include "player/functions/func_util.h"
+#include "support/game/hero_journey.h"
+#include "tables/table_util.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/text/ui_text.h"
+#include "ui/windows/target_names.h"
+
+namespace legions {
+namespace {
+
+using tower_windows::IEType;
+
+// The seeded tower knows 3003 at level 2 and no other skill. 13052 holds 3003, 13048 holds 3004; both are blue.
+constexpr uint32_t kLearned = 3003, kOther = 3004, kMonster = 3021;
+constexpr uint16_t kHolderOfLearned = 13052, kHolderOfOther = 13048, kGold = 15001;
+
+std::string cellOf(uint32_t skillId) {
+    for (const g_skill_tower& row : g_skill_tower_k) {
+        if (row.skill_id == skillId) return fmt::format("Skill_CEll-{}-{}", row.x, row.y);
+    }
+    return {};
+}
+
+class SkillTowerJourney : public HeroJourney {
+public:
+    static SkillTower& tower() { return player().feature<SkillTower>(); }
+
+    bool marked(uint32_t skillId, const std::string& mark) { return isShown(cellOf(skillId) + "/" + mark); }
+
+    void setTowerLevel(uint32_t skillId, uint8_t level) {
+        cs_skill_tower& record =
+            *std::ranges::find(account().state.skill_tower.list, skillId, &cs_skill_tower::skill_id);
+        record.level = level;
+        account().push<cs_s_push_type::skill_skill_tower_update>(record);
+        deliver();
+    }
+
+    void openTransfer(IEType mode, uint32_t skillId) {
+        tower_windows::TransferData data;
+        data._iEType = mode;
+        data.towerSkillID = skillId;
+        open("UI_Skill_Tower_Import_Export", data);
+    }
+
+    void chooseHero(const std::string& pane, const HeroPtr& hero) {
+        tap(pane);
+        waitFor("UI_HeroSelect");
+        tap(forceGuide::getName_HeroSelect_Hero(hero->hero_id()));
+        waitUntilGone("UI_HeroSelect");
+    }
+};
+
+TEST_F(SkillTowerJourney, TheGridGrowsARingAFrameAndCountsWhatIsLearned) {
+    UIWindowMgr::open("UI_Skill_Tower");
+    waitUntil([&] { return !findAll(cellOf(3008)).empty(); }, "the centre cell");
+    std::vector<size_t> counts;
+    for (int frame = 0; frame < 5; ++frame) {
+        size_t cells = 0;
+        for (const g_skill_tower& row : g_skill_tower_k) cells += findAll(cellOf(row.skill_id)).size();
+        counts.push_back(cells);
+        step();
+    }
+    EXPECT_EQ(counts.front(), 7u) << "the centre and its first ring";
+    EXPECT_EQ(counts.back(), g_skill_tower_k.size());
+    settle();
+    EXPECT_EQ(textOf("CollectNum"), fmt::format("1/{}", g_skill_tower_k.size()));
+
+    setTowerLevel(kOther, 1);
+    EXPECT_EQ(textOf("CollectNum"), fmt::format("2/{}", g_skill_tower_k.size()));
+
+    auto& slider = waitFor("Slider").get<Slider>();
+    slider.setValue(1);
+    EXPECT_FLOAT_EQ(waitFor("Grid").localScale().x, 1.0f);
+    slider.setValue(0);
+    EXPECT_FLOAT_EQ(waitFor("Grid").localScale().x, 0.507f);
+}
+
+TEST_F(SkillTowerJourney, MarksWhatTheHeroesCouldTeachOrRaise) {
+    const HeroPtr teacher = giveHero(kHolderOfOther);
+    const HeroPtr kept = giveHero(kHolderOfLearned);
+    change(kept->hero_guid(), [](cs_hero& record) { record.is_protect = 1; });
+    // Only the last position of the last page holds this one.
+    const HeroPtr late = giveHero(kGold);
+    change(late->hero_guid(), [](cs_hero& record) {
+        record.passively_skill_l[0] = {};
+        record.passively_skill_l[11] = {3005, 1};
+    });
+    open("UI_Skill_Tower");
+    EXPECT_TRUE(marked(kOther, "plusObj"));
+    EXPECT_FALSE(marked(kLearned, "redDot")) << "a protected hero raises nothing";
+    EXPECT_FALSE(marked(kLearned, "plusObj")) << "a learned skill is raised, not learned";
+    EXPECT_TRUE(marked(3005, "plusObj")) << "the last slot counts too";
+    EXPECT_FALSE(marked(kMonster, "plusObj"));
+
+    change(kept->hero_guid(), [](cs_hero& record) { record.is_protect = 0; });
+    setTowerLevel(kLearned, 2);
+    EXPECT_TRUE(marked(kLearned, "redDot"));
+}
+
+using NewTowerPlayer = Journey;
+
+TEST_F(NewTowerPlayer, LocksSkillsBelowTheirLevel) {
+    server.player().state.player_info.level = 29;
+    logIn();
+    open("UI_Skill_Tower");
+    EXPECT_TRUE(isShown(cellOf(kOther) + "/lockObj"));
+    EXPECT_FALSE(isShown(cellOf(kOther) + "/plusObj"));
+    tap(cellOf(kOther));
+    waitForText("level 30");
+}
+
+TEST_F(SkillTowerJourney, APlusCellLearnsTheSkillFromAHeroForDust) {
+    const HeroPtr teacher = giveHero(kHolderOfOther);
+    open("UI_Skill_Tower");
+    tap(cellOf(kOther));
+    waitFor("UI_Skill_Tower_Import_Export");
+    EXPECT_EQ(findAll("skillName").size(), 4u) << "three empty places and the tower's cell";
+    EXPECT_FALSE(isShown("brokenLine") || isShown("straightLine"));
+    chooseHero("sourcePne", teacher);
+    EXPECT_TRUE(isShown("straightLine")) << "the skill stands in the first slot";
+    tapText(StringUtil::ToLocal("ui_skill_tower_btn_dust"));
+    waitForText(StringUtil::ToLocal("ui_skill_tower_import_success"));
+    EXPECT_TRUE(tower().SkillIsTaught(kOther));
+    EXPECT_FALSE(roster().find(teacher->hero_guid()));
+    closeWindow();
+    EXPECT_FALSE(marked(kOther, "plusObj"));
+    EXPECT_EQ(textOf("CollectNum"), fmt::format("2/{}", g_skill_tower_k.size()));
+}
+
+TEST_F(SkillTowerJourney, ARefusedAnswerLowersTheWaitingScreenAndKeepsTheHero) {
+    const HeroPtr teacher = giveHero(kHolderOfOther);
+    openTransfer(IEType::Import, kOther);
+    chooseHero("sourcePne", teacher);
+    server.refuseNext(cs_request_type::request_skill_tower_import, cs_error::COMMON_TIPS_invalid_request);
+    tapText(StringUtil::ToLocal("ui_skill_tower_btn_dust"));
+    settle();
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    EXPECT_FALSE(showsText(StringUtil::ToLocal("ui_skill_tower_error_msg_OK")));
+    EXPECT_FALSE(tower().SkillIsTaught(kOther));
+    EXPECT_TRUE(isShown("sourceReplaceBtn")) << "the hero is still chosen";
+}
+
+TEST_F(SkillTowerJourney, TheDustIsCheckedAgainstTheModesOwnPrice) {
+    setTowerLevel(kLearned, 1);
+    const HeroPtr target = giveHero(kGold, 50, 6);
+    // Passing on at level 1 costs 10, learning 20.
+    setResource(E_g_res_type::blue_dust, 15);
+    openTransfer(IEType::Export, kLearned);
+    chooseHero("targetPne", target);
+    tapText(StringUtil::ToLocal("ui_skill_tower_btn_dust"));
+    waitForText(StringUtil::ToLocal("ui_skill_tower_export_success"));
+    EXPECT_FALSE(isShown("UI_Skill_Tower_Resolve"));
+
+    setResource(E_g_res_type::blue_dust, 5);
+    const HeroPtr other = giveHero(14001, 50, 6);
+    chooseHero("targetPne", other);
+    tapText(StringUtil::ToLocal("ui_skill_tower_btn_dust"));
+    waitFor("UI_Skill_Tower_Resolve");
+    EXPECT_TRUE(showsText(StringUtil::ToLocal("ui_skill_tower_error_msg_NotEnoughRes")));
+}
+
+TEST_F(SkillTowerJourney, NoSlotIsSentAsNoSlotOnEveryPageAndWithEitherButton) {
+    const HeroPtr target = giveHero(kGold, 50, 6);
+    // Every open slot of the first page holds the skill already, so none is chosen.
+    change(target->hero_guid(), [](cs_hero& record) {
+        for (int slot = 0; slot < 3; ++slot) record.passively_skill_l[slot] = {kLearned, 1};
+    });
+    openTransfer(IEType::Export, kLearned);
+    chooseHero("targetPne", target);
+    for (const char* button : {"ui_skill_tower_btn_dust", "ui_skill_tower_btn_diamond"}) {
+        tapText(StringUtil::ToLocal(button));
+        waitForText(StringUtil::ToLocal("ui_skill_tower_error_msg_slot0"));
+        settle();
+    }
+}
+
+TEST_F(SkillTowerJourney, StonesAreKeptWithinTheirMostAndGoWithTheirPrefix) {
+    setTowerLevel(kMonster, 1);
+    const HeroPtr target = giveHero(kGold, 50, 6);
+    giveItem(
+        static_cast<uint16_t>(TableUtil::GetGlobalVarInt(E_g_global_var::skill_tower_monster_xuanwu_stone_item_id)), 9);
+    std::vector<int> sent;
+    server.serve<cs_request_type::request_skill_tower_export>(
+        [&](localserver::Player&, const cs_skill_tower_export& order) {
+            sent.push_back(order.use_stone_number);
+            return cs_bool{false};
+        });
+    uint16_t most = 0;
+    const auto stones = tower_windows::openStones.fill(
+        [&](uint8_t, uint16_t limit, uint16_t, const std::function<void(uint32_t, float)>& chosen) {
+            most = limit;
+            chosen(limit + 300u, 25.0f);
+        });
+    openTransfer(IEType::Export, kMonster);
+    chooseHero("targetPne", target);
+    tap("addStoneBtn");
+    EXPECT_EQ(textOf("advancePercentPrex"), "(+25%)");
+    tapText(StringUtil::ToLocal("ui_skill_tower_btn_dust"));
+    waitForText(StringUtil::ToLocal("ui_skill_tower_export_fail"));
+    EXPECT_FALSE(isShown("advancePercentPrex"));
+    settle();
+    tapText(StringUtil::ToLocal("ui_skill_tower_btn_dust"));
+    waitForText(StringUtil::ToLocal("ui_skill_tower_export_fail"));
+    ASSERT_GT(most, 0);
+    EXPECT_EQ(sent, (std::vector<int>{most, 0})) << "clamped, then gone with the prefix";
+}
+
+TEST_F(SkillTowerJourney, TheResolveWindowBreaksHeroesIntoDust) {
+    const HeroPtr purple = giveHero(14001);
+    const HeroPtr other = giveHero(14002);
+    const HeroPtr green = giveHero(12055);
+    tower_windows::ResolveOption option;
+    option.selectHS = other;
+    open("UI_Skill_Tower_Resolve", option);
+    const uint32_t dust = player().getResourceValue(E_g_res_type::purple_dust);
+    tap("Resolve");
+    EXPECT_FALSE(isShown("UI_GeneralRecycleRewardsPreviewer")) << "nothing chosen";
+    SettingUtil::SetBool(SettingUtil::HeroRecycle_AutoChocie + std::string("purple"), true);
+    SettingUtil::SetBool(SettingUtil::HeroRecycle_AutoChocie + std::string("normal"), true);
+    SettingUtil::SetBool(SettingUtil::HeroRecycle_AutoChocie + std::string("green"), true);
+    tapText(StringUtil::ToLocal("ui_generalRecycle_autoChoice"));
+    EXPECT_EQ(textOf("SelectedNumText"), "1") << "neither the chosen hero nor a green one is offered";
+    tap("Resolve");
+    waitFor("UI_GeneralRecycleRewardsPreviewer");
+    tap("OK");
+    waitForText(StringUtil::ToLocal("ui_warning_hero_explode_precious_purple"));
+    tapText("Yes");
+    waitFor(forceGuide::getName_Loot_OKBtn());
+    EXPECT_EQ(player().getResourceValue(E_g_res_type::purple_dust), dust + g_hero_k.at(14001).get_dust_num);
+    EXPECT_FALSE(roster().find(purple->hero_guid()));
+    EXPECT_TRUE(roster().find(other->hero_guid()));
+    EXPECT_TRUE(roster().find(green->hero_guid()));
+}
+
+TEST_F(SkillTowerJourney, TheRouteAndTheMonsterTipsOpen) {
+    FuncUtil::OpenWindowByFunctionType(E_g_function::skill_tower);
+    waitFor("UI_Skill_Tower");
+    CardHooks::openSkillTowerMonsterTips();
+    waitFor("UI_SkillTowerMonsterTips");
+    tapText("OK");
+    waitUntilGone("UI_SkillTowerMonsterTips");
+}
+
+}  // namespace
+}  // namespace legions
