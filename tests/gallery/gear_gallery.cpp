@@ -1,3 +1,4 @@
+#include "growth/gear/equip_educate_data.h"
 #include "growth/gear/wear_equipment_util.h"
 #include "heroes/collections/hero_roster.h"
 #include "heroes/gear/hero_gear.h"
@@ -38,7 +39,19 @@ void showDetails(Gallery& gallery) {
     gallery.picture("treasure");
 }
 
+void showEducation(Gallery& gallery) {
+    gallery.logIn();
+    gallery.open("UI_HeroEquipEducate", UI_HeroEquipEducate::Data(dressedHero(), E_g_hero_equip_type::weapon,
+                                                                  E_g_function::hero_equip_intensify));
+    gallery.picture();
+    gallery.tap("ButtonOnce");
+    gallery.wait(0.2f);
+    gallery.picture("intensified");
+    gallery.wait(3);
+}
+
 const GalleryEntry windows[] = {
+    {"UI_HeroEquipEducate", showEducation},
     {"UI_HeroEquipWear", showWearing},
     {"UI_HeroEquipmentDetails", showDetails},
 };

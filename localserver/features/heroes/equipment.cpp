@@ -67,7 +67,8 @@ uint8_t raise(Player& player, cs_hero_equip& equip, int most) {
 cs_hero_equip_levelup_resp raiseOne(Player& player, const cs_hero_equip_levelup& order) {
     const uint8_t gained = raise(player, equipOf(player, order.guid), order.count);
     require(gained > 0);
-    return {gained, std::vector<uint8_t>(gained, 1)};
+    // The numbers of the gains that came double; this server grants none.
+    return {gained, {}};
 }
 
 void raiseAll(Player& player, const cs_hero_equip_ghost_levelup& order) {

@@ -4,6 +4,7 @@
 #include "growth/details/hero_tab_page.h"
 #include "growth/details/ui_hero_details_base.h"
 #include "growth/details/windows_built.h"
+#include "growth/gear/equip_educate_data.h"
 #include "growth/gear/ui_hero_equip_cell.h"
 #include "growth/gear/wear_equipment_util.h"
 #include "heroes/feedback/growth_step.h"
@@ -16,6 +17,7 @@
 #include "ui/widgets/buttons/leads_somewhere.h"
 #include "ui/widgets/lists/cells.h"
 #include "ui/windows/target_names.h"
+#include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
 namespace {
@@ -90,7 +92,9 @@ private:
             cell.InitEmpty(slot, heroState->atkType());
         }
         onTap(cell, "UI_HeroEquipEducate", equip != nullptr, [hero = heroState, slot, filled = equip != nullptr] {
-            if (!filled) WearEquipmentUtil::OpenWearEquip(hero, slot);
+            if (!filled) return WearEquipmentUtil::OpenWearEquip(hero, slot);
+            UIWindowMgr::open("UI_HeroEquipEducate",
+                              UI_HeroEquipEducate::Data(hero, slot, E_g_function::hero_equip_intensify));
         });
     }
 
