@@ -13,6 +13,11 @@ namespace legions {
 /// unfilled does not show.
 namespace SocialHooks {
 
+/// Whether the player is in an alliance, whose channel he may then read and write. Unfilled, he is in none.
+LEGIONS_HOOK(hasAlliance, bool());
+/// Whether the player has joined a side of the hegemony while its season is open, so that its channel shows.
+LEGIONS_HOOK(inHegemony, bool());
+
 /// Challenges the player to a duel; `answered` gets the server's code.
 LEGIONS_HOOK(requestChallenge, void(uint32_t playerId, std::function<void(cs_error)> answered));
 

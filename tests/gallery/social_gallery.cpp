@@ -1,6 +1,10 @@
+#include "localserver/features/chat.h"
 #include "localserver/world/bots.h"
 #include "player/identity/profile_operations.h"
+#include "social/chat/ui_group_chat.h"
+#include "social/contacts/social_state.h"
 #include "social/players/player_interactive_data.h"
+#include "social/windows/social_open_data.h"
 #include "support/game/gallery.h"
 #include "town/characters/room_du.h"
 #include "town/room/room.h"
@@ -33,8 +37,44 @@ void showPlayerList(Gallery& g) {
     g.settle();
 }
 
+/// No talk yet, then a talk with a stroller who has whispered twice.
+void showTalk(Gallery& g) {
+    g.logIn();
+    g.open("UI_Social");
+    g.picture("empty");
+    g.closeWindow();
+    localserver::Player& crane = *g.server.world().bots().front();
+    localserver::whisper(crane, g.server.player(), "Well met! Are you coming to the tower tonight? #[7]");
+    localserver::whisper(crane, g.server.player(), "<b>Bring</b> spears [C] not swords.");
+    g.settle();
+    WhisperData data;
+    data.Role = g.player().feature<SocialState>().roleOf(crane.id());
+    g.open("UI_Social", data);
+    g.waitFor("UI_Social/Whisper");
+    g.settle();
+    g.picture();
+}
+
+/// The world channel with the strollers' talk and the player's own line; then the system channel.
+void showGroupChat(Gallery& g) {
+    g.logIn();
+    const auto& bots = g.server.world().bots();
+    localserver::sayOnWorld(*bots[0], "Who is up for the tower tonight?");
+    localserver::sayOnWorld(*bots[1], "Spears beat horse, every time. #[12]");
+    localserver::sayOnWorld(g.server.player(), "Count me in!");
+    g.settle();
+    GroupChat::Show(cs_groupchat_channel::world);
+    g.wait(1);
+    g.picture();
+    g.tapText("System");
+    g.settle();
+    g.picture("system");
+}
+
 const GalleryEntry windows[] = {
-    {"UI_Social"},
+    {"UI_Social", showTalk},
+    {"UI_GroupChat", showGroupChat},
+    {"UI_ChatSettings"},
     {"UI_PlayerInteractive", showPlayerPopup},
     {"UI_PlayerList", showPlayerList},
 };

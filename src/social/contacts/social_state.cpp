@@ -1,9 +1,13 @@
 #include "social/contacts/social_state.h"
 
+#include "core/game_mgr.h"
+#include "flow/world_messages.h"
 #include "player/state/operation.h"
 #include "player/state/player_feature.h"
 #include "protocol/messages/snapshot.h"
 #include "tables/table_util.h"
+#include "town/marquee/world_message_text.h"
+#include "ui/dialogs/while_waiting.h"
 
 namespace legions {
 namespace {
@@ -13,6 +17,25 @@ using Request = cs_request_type;
 
 const PlayerFeature<SocialState> social;
 const FeaturePush<Push::update_relation> handle_update_relation(&SocialState::UpdateFriendRelation);
+const FeaturePush<Push::whisper_msg> handle_whisper_msg(&SocialState::ReceiveWhisper);
+const FeaturePush<Push::groupchat_msg> handle_groupchat_msg(&SocialState::ReceiveGroupMsg);
+const FeaturePush<Push::whisper_msgs_init> handle_whisper_msgs_init(&SocialState::InitWhisperMsgs);
+const FeaturePush<Push::groupchat_msgs_init> handle_groupchat_msgs_init(&SocialState::InitGroupMsgs);
+const FeaturePush<Push::hegemony_msgs_init> handle_hegemony_msgs_init(&SocialState::InitGroupMsgs);
+const FeaturePush<Push::hegemony_sys_msg> handle_hegemony_sys_msg(&SocialState::ReceiveHegemonyMsg);
+const auto worldToChat = WorldMessages::toChat.fill(
+    [](const cs_world_msg& message) { PlayerState::current().feature<SocialState>().ReceiveWorldMsg(message); });
+
+/// The chat cache is written at once when the application pauses, resumes or quits, and when the player goes.
+void flushChat(PlayerState& player) {
+    player.feature<SocialState>().CacheManager->CacheToLocalImmediate();
+}
+const auto saveChat = GameMgrHooks::saveCaches.fill(&flushChat);
+const auto leaveChat = GameMgrHooks::playerLeaving.fill(&flushChat);
+
+cs_chat_msg textMsg(const std::string& content, uint32_t param) {
+    return {.msg_type = cs_chat_msg_type::text, .content = content, .param = param};
+}
 
 int recentLimit() {
     return std::max(1, TableUtil::GetGlobalVarInt(E_g_global_var::social_recent_maxCacheCount));
@@ -26,6 +49,13 @@ SocialState::SocialState(PlayerState& player, const cs_player_state& snapshot)
         if (!Roles.ContainsKey(related.player_info.id))
             Roles.Add(related.player_info.id, std::make_shared<SocialRole>(related));
     }
+    CacheManager = std::make_unique<SocialCacheManager>(player, *this);
+}
+
+SocialState::~SocialState() = default;
+
+void SocialState::markRecentDirty() const {
+    if (CacheManager) CacheManager->SetCacheRecentDirty();
 }
 
 bool SocialState::TryAddRoleToRecent(const RolePtr& role, bool markCacheDirty) {
@@ -39,7 +69,7 @@ bool SocialState::TryAddRoleToRecent(const RolePtr& role, bool markCacheDirty) {
         RecentRoles.Add(id);
         OnRecentRoleAdd.raise(roleOf(id));
     }
-    if (markCacheDirty) recentDirty = true;
+    if (markCacheDirty) markRecentDirty();
     return true;
 }
 
@@ -49,7 +79,7 @@ void SocialState::RemoveRoleFromRecent(const RolePtr& role, bool triggerEvent, b
     const bool related =
         contact && (contact->HasRelation(cs_relation::followed) || contact->HasRelation(cs_relation::shielded));
     if (!related) Roles.Remove(role->PlayerId());
-    if (markCacheDirty) recentDirty = true;
+    if (markCacheDirty) markRecentDirty();
     if (triggerEvent) OnRecentRoleRemove.raise(contact ? contact : role);
 }
 
@@ -100,6 +130,105 @@ void SocialState::UnFollowRole(uint32_t target, std::function<void()> done) {
 
 void SocialState::UnShieldRole(uint32_t target, std::function<void()> done) {
     DelRelation(cs_relation::shielded, target, &SocialState::OnUnShielded, std::move(done));
+}
+
+SocialState::SendWhisperError SocialState::CanSendWhisper(uint32_t target) const {
+    const RolePtr contact = roleOf(target);
+    return contact && contact->FirstRelation() == cs_relation::shielded ? SendWhisperError::AlreadyShieldTarget
+                                                                        : SendWhisperError::OK;
+}
+
+/// Even a refused whisper makes the target the latest talk.
+void SocialState::SendWhisper(const RolePtr& target, const std::string& content, cs_chat_link_type linkType,
+                              const Bytes* linkObject, std::function<void(cs_error, const CastMsgPtr&)> done) {
+    if (!target || CanSendWhisper(target->PlayerId()) != SendWhisperError::OK) return;
+    cs_chat_msg data = textMsg(content, target->PlayerId());
+    SetLinkObj(data, linkType, linkObject);
+    request<Request::send_whisper_msg>(
+        data, [self = weak_from_this(), target, done = std::move(done)](cs_error error, const cs_chat_cast_msg& sent) {
+            const auto state = self.lock();
+            if (!state) return;
+            state->TryAddRoleToRecent(target, true);
+            CastMsgPtr msg;
+            if (error == cs_error::ok) {
+                state->UpdateRoleInfo(sent.sender);
+                msg = std::make_shared<SocialCastMsg>(sent);
+                state->CacheManager->CacheWhisperMsg(msg, true);
+            }
+            if (done) done(error, msg);
+        });
+}
+
+/// Not filtered by the shield: the server does not deliver what a shield stops.
+void SocialState::ReceiveWhisper(const cs_chat_cast_msg& record) {
+    cs_chat_cast_msg received = record;
+    received.msg.param = ps_.playerId();
+    const auto msg = std::make_shared<SocialCastMsg>(received);
+    msg->IsNewMsg = true;
+    OnWhisperReceive.raise(msg);
+    CacheManager->CacheWhisperMsg(msg, true);
+    UpdateRoleInfo(record.sender);
+    TryAddRoleToRecent(msg->Sender, true);
+}
+
+void SocialState::InitWhisperMsgs(const cs_chat_cast_msgs& records) {
+    for (const cs_chat_cast_msg& record : records.msgs) ReceiveWhisper(record);
+}
+
+SocialState::E_CanSendGroupMsg SocialState::canSendGroupMsg() const {
+    return ps_.isMute ? E_CanSendGroupMsg::Mute : E_CanSendGroupMsg::OK;
+}
+
+void SocialState::SendGroupMsg(const std::string& content, cs_chat_link_type linkType, const Bytes* linkObject,
+                               cs_groupchat_channel channel, std::function<void()> done) {
+    if (canSendGroupMsg() != E_CanSendGroupMsg::OK) return;
+    cs_chat_msg data = textMsg(content, static_cast<uint32_t>(channel));
+    SetLinkObj(data, linkType, linkObject);
+    request<Request::send_groupchat>(data, [done = std::move(done)](cs_error error) {
+        if (error != cs_error::ok) showFailure("ui_failTips_common_", error, FailureAs::Tip);
+        if (done) done();
+    });
+}
+
+/// A shielded contact's messages are dropped here.
+void SocialState::ReceiveGroupMsg(const cs_chat_cast_msg& record) {
+    if (HasRelation(record.sender.id, cs_relation::shielded)) return;
+    const auto msg = std::make_shared<SocialCastMsg>(record);
+    msg->IsNewMsg = true;
+    OnGroupChatReceive.raise(msg);
+    CacheManager->CacheGroupMsg(msg);
+}
+
+void SocialState::InitGroupMsgs(const cs_chat_cast_msgs& records) {
+    for (const cs_chat_cast_msg& record : records.msgs) ReceiveGroupMsg(record);
+}
+
+void SocialState::ReceiveWorldMsg(const cs_world_msg& record) {
+    using Type = cs_worldMsg_type;
+    using Kind = SocialSystemMsg::SystemMsgType;
+    switch (record.type) {
+        case Type::system:
+        case Type::draw:
+        case Type::gm:
+        case Type::new_turnplate:
+            OnWorldMsgReceive.raise(std::make_shared<SocialSystemMsg>(GenerateMsgContent(record), Kind::system));
+            break;
+        case Type::player:
+            OnWorldMsgReceive.raise(std::make_shared<SocialSystemMsg>(record.content, Kind::barrage));
+            break;
+        default: break;
+    }
+}
+
+void SocialState::ReceiveHegemonyMsg(const cs_hegemony_system_msg& record) {
+    OnWorldMsgReceive.raise(
+        std::make_shared<SocialSystemMsg>(GenerateMsgContent(record), SocialSystemMsg::SystemMsgType::system));
+}
+
+void SocialState::SetLinkObj(cs_chat_msg& data, cs_chat_link_type linkType, const Bytes* linkObject) {
+    if (!linkObject) return;
+    data.link_obj = {static_cast<uint8_t>(static_cast<uint16_t>(linkType) & 0xff)};
+    data.link_obj.insert(data.link_obj.end(), linkObject->begin(), linkObject->end());
 }
 
 /// An answer that comes after a new login changes nothing of the new player's contacts.

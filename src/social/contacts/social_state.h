@@ -7,6 +7,8 @@
 #include "base/containers/limit_length_list.h"
 #include "base/events/event.h"
 #include "player/state/player_state.h"
+#include "social/contacts/social_cache.h"
+#include "social/contacts/social_msg.h"
 #include "social/contacts/social_role.h"
 
 namespace legions {
@@ -16,8 +18,11 @@ class SocialState final : public std::enable_shared_from_this<SocialState> {
 public:
     static constexpr StatePlace place{610};
     using RolePtr = std::shared_ptr<SocialRole>;
+    LEGIONS_MEMBER_ENUM(SendWhisperError, int32_t, OK, AlreadyShieldTarget);
+    LEGIONS_MEMBER_ENUM(E_CanSendGroupMsg, int32_t, OK, Mute);
 
     SocialState(PlayerState& player, const cs_player_state& snapshot);
+    ~SocialState();
 
     CollectionLAK<uint32_t, RolePtr> Roles;
     LimitLengthList<uint32_t> RecentRoles;
@@ -45,6 +50,32 @@ public:
     void UnFollowRole(uint32_t target, std::function<void()> done);
     void UnShieldRole(uint32_t target, std::function<void()> done);
 
+    // Whispers.
+    SendWhisperError CanSendWhisper(uint32_t target) const;
+    /// Refused before any request, without a call back, when the player shields the target.
+    void SendWhisper(const RolePtr& target, const std::string& content, cs_chat_link_type linkType,
+                     const Bytes* linkObject, std::function<void(cs_error, const CastMsgPtr&)> done);
+    void ReceiveWhisper(const cs_chat_cast_msg& record);
+    void InitWhisperMsgs(const cs_chat_cast_msgs& records);
+
+    // Group chat. A message sent shows only when the server delivers it, to the sender too.
+    E_CanSendGroupMsg canSendGroupMsg() const;
+    /// Refused before any request, without a call back, while the player is muted.
+    void SendGroupMsg(const std::string& content, cs_chat_link_type linkType, const Bytes* linkObject,
+                      cs_groupchat_channel channel, std::function<void()> done);
+    void ReceiveGroupMsg(const cs_chat_cast_msg& record);
+    void InitGroupMsgs(const cs_chat_cast_msgs& records);
+
+    // The system channel's lines.
+    void ReceiveWorldMsg(const cs_world_msg& record);
+    void ReceiveHegemonyMsg(const cs_hegemony_system_msg& record);
+
+    /// The link's type in one byte, then the record of the thing; nothing without a thing.
+    static void SetLinkObj(cs_chat_msg& data, cs_chat_link_type linkType, const Bytes* linkObject);
+
+    Event<const CastMsgPtr&> OnWhisperReceive;
+    Event<const CastMsgPtr&> OnGroupChatReceive;
+    Event<const SystemMsgPtr&> OnWorldMsgReceive;
     Event<const RolePtr&> OnFollowed;
     Event<const RolePtr&> OnUnFollowed;
     Event<const RolePtr&> OnShielded;
@@ -52,15 +83,18 @@ public:
     Event<const RolePtr&> OnRecentRoleAdd;
     Event<const RolePtr&> OnRecentRoleRemove;
 
-    /// Whether the recent list has changed since the cache last wrote it.
-    bool recentDirty = false;
-
 private:
     using RoleEvent = Event<const RolePtr&> SocialState::*;
     void AddRelation(cs_relation relation, uint32_t target, RoleEvent added, std::function<void()> done);
     void DelRelation(cs_relation relation, uint32_t target, RoleEvent removed, std::function<void()> done);
 
+    void markRecentDirty() const;
+
     PlayerState& ps_;
+
+public:
+    /// Last, so that it is made from the contacts above and writes them when it goes.
+    std::unique_ptr<SocialCacheManager> CacheManager;
 };
 
 }  // namespace legions

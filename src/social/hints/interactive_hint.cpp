@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "player/rewards/rwd_util.h"
+#include "social/contacts/social_state.h"
 #include "social/mail/mails.h"
 #include "ui/hints/hint_mgr.h"
 #include "ui/sound/ui_sound_mgr.h"
@@ -34,9 +35,40 @@ std::optional<bool> MailHint::Check() {
     });
 }
 
+WhisperHint::WhisperHint() {
+    PlayerState::current().feature<SocialState>().OnWhisperReceive.subscribe(this, [this](const CastMsgPtr& msg) {
+        const uint32_t sender = msg->record().sender.id;
+        if (_curChatRole && _curChatRole->PlayerId() == sender) return;
+        UISoundMgr::Play(UISoundMgr::PlayType::OneShotSound, "ui_Com_msg_bird");
+        std::shared_ptr<SocialRoleHint> entry = RoleHints.GetValueOrDefault(sender);
+        if (!entry) {
+            entry = addChild<SocialRoleHint>(msg->Sender);
+            RoleHints.Add(sender, entry);
+            HintNum = RoleHints.Count();
+        }
+        ++entry->HintNum;
+        entry->SetDirty();
+        SetDirty();
+    });
+}
+
+std::shared_ptr<SocialRole> WhisperHint::GetFirstNoReadRole() const {
+    return RoleHints.Count() == 0 ? nullptr : RoleHints.At(0).Value->Role;
+}
+
+void WhisperHint::MarkReaded(const SocialRole& role) {
+    const std::shared_ptr<SocialRoleHint> entry = RoleHints.GetValueOrDefault(role.PlayerId());
+    if (!entry) return;
+    RoleHints.Remove(role.PlayerId());
+    RemoveChildSystems({entry});
+    HintNum = RoleHints.Count();
+    SetDirty();
+}
+
 SocialHint::SocialHint() {
     SetFunction(E_g_function::friend_, true);
     MailSys = addChild<MailHint>();
+    WhisperSys = addChild<WhisperHint>();
 }
 
 InteractiveHint::InteractiveHint() {

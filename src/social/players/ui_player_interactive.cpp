@@ -8,6 +8,7 @@
 #include "social/contacts/social_state.h"
 #include "social/players/player_interactive_data.h"
 #include "social/social_hooks.h"
+#include "social/windows/social_open_data.h"
 #include "tables/texts/localization.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
@@ -35,6 +36,7 @@ public:
         f.field("m_name", m_name);
         f.field("Alliance", Alliance);
         f.field("PlayerIcon", PlayerIcon);
+        f.field("btn_Chat", btn_Chat);
         f.field("btn_PVP", btn_PVP);
         f.field("btn_InviteAlliance", btn_InviteAlliance);
         f.field("txt_Ignore", txt_Ignore);
@@ -44,6 +46,7 @@ public:
         f.field("VIP", VIP);
         f.method("OnOpen", &UI_PlayerInteractive::OnOpen);
         f.method("OnClick_LookInfo", &UI_PlayerInteractive::OnClick_LookInfo);
+        f.method("OnClick_PrivateChat", &UI_PlayerInteractive::OnClick_PrivateChat);
         f.method("OnClick_Friend", &UI_PlayerInteractive::OnClick_Friend);
         f.method("OnClick_Ingroe", &UI_PlayerInteractive::OnClick_Ingroe);
         f.method("OnClick_PVP", &UI_PlayerInteractive::OnClick_PVP);
@@ -63,6 +66,7 @@ private:
         infoGiven_ = true;
         _role = social().roleOf(data.player.player_id.id);
         if (!_role) _role = std::make_shared<SocialRole>(data.player.player_id);
+        btn_Chat->setActive(true);
         init(data.player.player_id.id, data.player.player_id.name, data.player);
     }
 
@@ -70,6 +74,7 @@ private:
         _role = data.SocialRole;
         if (!_role) return;
         Btn_RemoveRecent->setActive(data.ShowRemoveRecent);
+        btn_Chat->setActive(data.CanWhisper);
         init(_role->PlayerId(), _role->PlayerName(), data.player);
     }
 
@@ -105,6 +110,16 @@ private:
                                    data->otherPlayerInfo = shown;
                                    UIWindowMgr::open("UI_PlayerRole", data);
                                }));
+    }
+
+    /// The talk opens in the social window, and the player joins the recent talks.
+    void OnClick_PrivateChat() {
+        if (!unlocked(E_g_function::player_list_function_whisper) || !_role) return;
+        closeSelf();
+        WhisperData data;
+        data.Role = _role;
+        data.Context = "UI_PlayerInteractive";
+        UIWindowMgr::open("UI_Social", data);
     }
 
     void OnClick_Ingroe() {
@@ -158,6 +173,7 @@ private:
     Ref<UIText> m_name;
     Ref<UIText> Alliance;
     Ref<UI_PlayerIcon> PlayerIcon;
+    Ref<Node> btn_Chat;
     Ref<Node> btn_PVP;
     Ref<Node> btn_InviteAlliance;
     Ref<UIText> txt_Ignore;

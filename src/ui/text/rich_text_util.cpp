@@ -22,8 +22,13 @@ constexpr int lastEmoji = 49;
 constexpr int emojiLength = 2;
 constexpr int linkLength = 4;
 
-std::map<cs_chat_link_type, ChatLinkKind::Describe>& linkKinds() {
-    static std::map<cs_chat_link_type, ChatLinkKind::Describe> kinds;
+struct LinkKind {
+    ChatLinkKind::Describe describe;
+    ChatLinkKind::Open open;
+};
+
+std::map<cs_chat_link_type, LinkKind>& linkKinds() {
+    static std::map<cs_chat_link_type, LinkKind> kinds;
     return kinds;
 }
 
@@ -68,8 +73,22 @@ std::string bossName(std::uint32_t type) {
 
 }  // namespace
 
-ChatLinkKind::ChatLinkKind(cs_chat_link_type type, Describe describe) {
-    linkKinds()[type] = std::move(describe);
+ChatLinkKind::ChatLinkKind(cs_chat_link_type type, Describe describe, Open open) {
+    linkKinds()[type] = {std::move(describe), std::move(open)};
+}
+
+bool ChatLinkKind::opens(std::string_view linkId) {
+    const std::optional<cs_chat_link_type> type = parseEnum<cs_chat_link_type>(linkId);
+    const auto kind = type ? linkKinds().find(*type) : linkKinds().end();
+    return kind != linkKinds().end() && kind->second.open;
+}
+
+void ChatLinkKind::open(std::string_view linkId, LinkPayload payload, Node& at) {
+    const std::optional<cs_chat_link_type> type = parseEnum<cs_chat_link_type>(linkId);
+    if (!type || payload.empty() || payload.front() != static_cast<uint8_t>(*type)) return;
+    const auto kind = linkKinds().find(*type);
+    if (kind != linkKinds().end() && kind->second.open)
+        guarded("opening a chat link", [&] { kind->second.open(payload, at); });
 }
 
 std::string RichTextUtil::GenerateLinkTag(std::string_view text, std::string_view metaData,
@@ -163,7 +182,7 @@ std::optional<std::string> RichTextUtil::BytesToLink(LinkPayload payload, std::s
     if (kind == linkKinds().end()) return std::nullopt;
     // The payload is another player's, and may name a thing that the tables do not have.
     std::optional<LinkedThing> thing;
-    guarded("reading a chat link", [&] { thing = kind->second(payload); });
+    guarded("reading a chat link", [&] { thing = kind->second.describe(payload); });
     if (!thing) return std::nullopt;
     return ComInfoToLink(*thing, text, kind->first, true);
 }

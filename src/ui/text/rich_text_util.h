@@ -15,6 +15,8 @@
 
 namespace legions {
 
+class Node;
+
 /// What a chat link shows of an item, hero, equipment or treasure.
 struct LinkedThing {
     int rarity = 0;
@@ -64,11 +66,17 @@ struct RichTextUtil {
     }
 };
 
-/// A static object by which a feature says what the payloads of one link type describe.
+/// A static object by which a feature says what the payloads of one link type describe, and what a tap on such a link
+/// opens beside the node that shows it.
 struct ChatLinkKind {
     using Describe = std::function<std::optional<LinkedThing>(LinkPayload)>;
+    using Open = std::function<void(LinkPayload, Node& at)>;
 
-    ChatLinkKind(cs_chat_link_type type, Describe describe);
+    ChatLinkKind(cs_chat_link_type type, Describe describe, Open open = {});
+
+    static bool opens(std::string_view linkId);
+    /// Nothing for an id that names no kind, or a payload of another type.
+    static void open(std::string_view linkId, LinkPayload payload, Node& at);
 };
 
 }  // namespace legions

@@ -40,14 +40,22 @@ void UIText::onStart() {
 
 void UIText::setText(const FormatArg& text) {
     text_ = text.toString();
-    plain_ = false;
+    verbatim_ = Verbatim::no;
     updateText();
 }
 
 void UIText::setPlainText(std::string text) {
+    setVerbatim(std::move(text), Verbatim::plain);
+}
+
+void UIText::setMarkup(std::string text) {
+    setVerbatim(std::move(text), Verbatim::markup);
+}
+
+void UIText::setVerbatim(std::string text, Verbatim verbatim) {
     text_ = std::move(text);
     translate_ = false;
-    plain_ = true;
+    verbatim_ = verbatim;
     args_.clear();
     updateText();
 }
@@ -88,7 +96,7 @@ std::string UIText::output() const {
     const auto formatted = [this](const std::string& text) {
         return args_.empty() ? text : formatTextWith(text, args_);
     };
-    if (plain_) return text();
+    if (verbatim_ != Verbatim::no) return text();
     if (translate_) return formatted(Localization::findLocText(text_ ? text_->c_str() : nullptr));
     return StringUtil::Wildcard(formatted(text()));
 }
@@ -96,10 +104,12 @@ std::string UIText::output() const {
 void UIText::updateText() {
     const std::string shown = output();
     if (const auto rich = tmp()) {
-        const std::string body = plain_ ? escapeMarkup(shown) : StringUtil::ParseSkillBuff(shown);
+        const std::string body = verbatim_ == Verbatim::plain    ? escapeMarkup(shown)
+                                 : verbatim_ == Verbatim::markup ? shown
+                                                                 : StringUtil::ParseSkillBuff(shown);
         rich->setText((Edition::TextAutoBreakSpace ? "" : "<nobr>") + body);
     } else if (const auto label = node().find<Label>()) {
-        label->setText(plain_ && label->richText() ? escapeMarkup(shown) : shown);
+        label->setText(verbatim_ == Verbatim::plain && label->richText() ? escapeMarkup(shown) : shown);
     }
 }
 

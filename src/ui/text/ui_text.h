@@ -31,6 +31,9 @@ public:
     void formatWith(std::string text, std::vector<FormatArg> arguments);
     /// Another player's text, such as his name: shown as it stands, never read as a key, a marker or markup.
     void setPlainText(std::string text);
+    /// A text whose tags are made already and whose foreign parts are inert, such as a chat message: shown as it
+    /// stands, never translated or expanded.
+    void setMarkup(std::string text);
 
     /// Whether the text is a key.
     bool translate() const { return translate_; }
@@ -59,11 +62,13 @@ protected:
 private:
     std::string output() const;
     void readKey(std::string_view key);
+    enum class Verbatim { no, plain, markup };
+    void setVerbatim(std::string text, Verbatim verbatim);
 
     std::shared_ptr<UITextStyle> style_;
     std::optional<std::string> text_;
     bool translate_ = true;
-    bool plain_ = false;
+    Verbatim verbatim_ = Verbatim::no;
     std::vector<FormatArg> args_;
 };
 

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/object/component.h"
+#include "social/contacts/social_msg.h"
+
+namespace legions {
+
+class Node;
+class ScrollView;
+class UIText;
+class UI_PlayerIcon;
+
+enum class ChatType : int32_t { Whisper, Group };
+
+/// One message on screen: its sender, level, VIP, channel and time, and its text with emoji and link. The brief forms
+/// are one line each. A tap on the sender opens his popup.
+class UI_Chat_Msg final : public Component {
+public:
+    void describe(Fields& f) override;
+
+    bool IsMine() const;
+    void Initialize(const CastMsgPtr& msg, ChatType chatType, bool loadPlayerIcon = true);
+    void Initialize(const SocialSystemMsg& msg);
+    void InitBrief(const CastMsgPtr& msg);
+    void InitBrief(const SocialSystemMsg& msg);
+
+    static std::string GetChannel(cs_groupchat_channel channel);
+    static std::string GetChannelColor(cs_groupchat_channel channel);
+
+private:
+    void onStart() override;
+    void LoadPlayerIcon();
+    void OnClickPlayerHeadIcon();
+    void EventClickLink(const std::string& linkId);
+    std::string renderedText() const;
+
+    Ref<UIText> ChannelText;
+    Ref<UIText> Content;
+    Ref<Node> GroupChatPne;
+    Ref<UIText> LevelText;
+    Ref<UI_PlayerIcon> PlayerIcon;
+    Ref<UIText> PlayerName;
+    Ref<UIText> TimeText;
+    Ref<UIText> VIPNumText;
+    Ref<Node> VIPPne;
+    Ref<Node> WhisperPne;
+    ChatType _chatType = ChatType::Group;
+    CastMsgPtr _msg;
+};
+
+/// A list of messages, oldest on top, of at most so many; the newest is scrolled to while the list shows and is not
+/// locked. The kinds of list make their own cells.
+class UI_ChatMsgs : public Component {
+public:
+    void describe(Fields& f) override;
+
+    int MsgCount() const { return static_cast<int>(msgsData.size()); }
+    virtual void Initialize(ChatType type);
+    virtual void ResetToDefault();
+    virtual void AddMsg(std::shared_ptr<SocialMsg> msg);
+
+    bool Showing = false;
+    bool Locking = false;
+
+protected:
+    /// A cell for the message, under the list's content.
+    virtual Node& GetCellView(const SocialMsg& msg) = 0;
+    void onEnable() override;
+    void scrollToBottom();
+
+    Ref<ScrollView> Scroller;
+    Ref<Node> content;
+    std::vector<std::shared_ptr<SocialMsg>> msgsData;
+    std::vector<Ref<Node>> cells_;
+    ChatType chatType = ChatType::Group;
+    int MaxCacheMsgCount = 1;
+};
+
+}  // namespace legions

@@ -1,0 +1,129 @@
+#include "social/chat/ui_chat_input.h"
+
+#include <array>
+
+#include "base/text/strings.h"
+#include "core/text/string_util.h"
+#include "core/time/server_clock.h"
+#include "engine/object/node.h"
+#include "engine/ui/controls/text_field.h"
+#include "tables/table_util.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/text/ui_text.h"
+
+namespace legions {
+namespace {
+
+/// The brackets of markup, a line break and the markers that the texts expand.
+constexpr std::array<std::string_view, 9> shieldChars = {"<", ">", "\n", "[NBS]", "[BS]", "[C]", "[QM]", "[N]", "[T]"};
+
+std::string withoutShieldChars(std::string text) {
+    for (bool removed = true; removed;) {
+        removed = false;
+        for (const std::string_view shield : shieldChars) {
+            for (auto at = text.find(shield); at != std::string::npos; at = text.find(shield)) {
+                text.erase(at, shield.size());
+                removed = true;
+            }
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+LEGIONS_COMPONENT(UI_ChatInput);
+
+void UI_ChatInput::describe(Fields& f) {
+    f.field("RichInput", RichInput);
+    f.field("InputShowComp", InputShowComp);
+    f.method("OnButtonSendText", &UI_ChatInput::OnButtonSendText);
+}
+
+void UI_ChatInput::Initialize(IChat& chat) {
+    _chatInst = &chat;
+    limitCharacters = TableUtil::GetGlobalVarInt(E_g_global_var::chat_char_limit);
+    RichInput->onValueChanged.replace(this, [this](const std::string& text) { OnInputValueChanged(text); });
+    RichInput->setValidator([this](const std::string&, int, char32_t added) { return OnValidateInput(added); });
+    OnInputValueChanged(RichInput->text());
+}
+
+char32_t UI_ChatInput::OnValidateInput(char32_t added) const {
+    return totalCharacterCount < limitCharacters ? added : 0;
+}
+
+void UI_ChatInput::OnInputValueChanged(const std::string& text) {
+    const std::string cleaned = withoutShieldChars(text);
+    if (cleaned != text) return RichInput->setText(cleaned);
+    const LinkObject link = curShareState ? LinkObject(*curShareState) : LinkObject();
+    const std::string preview = RichTextUtil::ParseChatTag(text, link, {}, false);
+    totalCharacterCount = RichTextUtil::TotalCharacterCount;
+    if (InputShowComp) InputShowComp->setMarkup(preview);
+}
+
+void UI_ChatInput::AppendEmoji(const std::string& name) {
+    if (totalCharacterCount >= limitCharacters) return;
+    RichInput->setText(RichInput->text() + "#[" + name + "]");
+}
+
+void UI_ChatInput::Share(cs_chat_link_type type, LinkedThing thing, Bytes record) {
+    curChatLinkType = type;
+    const std::string shown = thing.name;
+    curShareState = std::move(thing);
+    curShareRecord = std::move(record);
+    SetLink(shown);
+}
+
+/// The text keeps one placeholder: a new thing takes the place of the last.
+void UI_ChatInput::SetLink(const std::string& shown) {
+    const std::string placeholder = "$[" + StringUtil::Wildcard(shown) + "]";
+    std::string text = RichInput->text();
+    if (curLink.empty()) {
+        if (totalCharacterCount >= limitCharacters) return;
+        curLink = placeholder;
+        return RichInput->setText(text + placeholder);
+    }
+    if (const auto at = text.find(curLink); at != std::string::npos) text.replace(at, curLink.size(), placeholder);
+    curLink = placeholder;
+    RichInput->setText(text);
+}
+
+/// The shown name goes as its key, so that every reader sees it in his own language.
+std::string UI_ChatInput::ParseNameToLocalTextKey(const std::string& text) {
+    if (!curShareState) return text;
+    const std::string shown = "$[" + StringUtil::Wildcard(curShareState->name) + "]";
+    const auto at = text.find(shown);
+    if (at == std::string::npos) {
+        curShareState.reset();
+        return text;
+    }
+    std::string formatted = text;
+    formatted.replace(at, shown.size(), "$[" + curShareState->nameKey + "]");
+    return formatted;
+}
+
+void UI_ChatInput::OnButtonSendText() {
+    const std::string text = RichInput->text();
+    if (trim(text).empty() || !_chatInst) return;
+    const uint32_t now = ServerClock::current().curServerTS();
+    if (text == prevMsgContent && prevMsgTimestamp != 0 && now - prevMsgTimestamp < SAMEMSGGAP)
+        return UIDlgMgr::showMessage("ui_failTips_chat_contentequal");
+    prevMsgContent = text;
+    prevMsgTimestamp = now;
+    const std::string formatted = ParseNameToLocalTextKey(text);
+    const bool linked = curShareState.has_value();
+    const Bytes record = curShareRecord;
+    const cs_chat_link_type type = curChatLinkType;
+    clear();
+    _chatInst->SendText(text, formatted, type, linked ? &record : nullptr);
+}
+
+void UI_ChatInput::clear() {
+    curChatLinkType = cs_chat_link_type::none;
+    curShareState.reset();
+    curShareRecord.clear();
+    curLink.clear();
+    RichInput->setText({});
+}
+
+}  // namespace legions

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/object/component.h"
+#include "protocol/enums.h"
+#include "ui/text/rich_text_util.h"
+
+namespace legions {
+
+class TextField;
+class UIText;
+
+/// A window that sends what its chat input gives it, after its own checks.
+class IChat {
+public:
+    /// `formatted` is what goes to the server; the link object is the shared thing's record, or null.
+    virtual void SendText(const std::string& raw, const std::string& formatted, cs_chat_link_type linkType,
+                          const Bytes* linkObject) = 0;
+
+protected:
+    ~IChat() = default;
+};
+
+/// The text field of a chat with its send, emoji and share buttons. What the player types loses the brackets of
+/// markup and the text markers; the same text is not sent twice within three seconds.
+class UI_ChatInput final : public Component {
+public:
+    static constexpr uint32_t SAMEMSGGAP = 3;
+
+    void describe(Fields& f) override;
+    void Initialize(IChat& chat);
+
+    void AppendEmoji(const std::string& name);
+    /// The thing shared from the share window, with its shown name; one at a time.
+    void Share(cs_chat_link_type type, LinkedThing thing, Bytes record);
+
+    void OnButtonSendText();
+
+private:
+    void OnInputValueChanged(const std::string& text);
+    char32_t OnValidateInput(char32_t added) const;
+    void SetLink(const std::string& shown);
+    std::string ParseNameToLocalTextKey(const std::string& text);
+    void clear();
+
+    Ref<TextField> RichInput;
+    Ref<UIText> InputShowComp;
+    IChat* _chatInst = nullptr;
+    cs_chat_link_type curChatLinkType = cs_chat_link_type::none;
+    std::optional<LinkedThing> curShareState;
+    Bytes curShareRecord;
+    std::string curLink;
+    std::string prevMsgContent;
+    uint32_t prevMsgTimestamp = 0;
+    int limitCharacters = 0;
+    int totalCharacterCount = 0;
+};
+
+}  // namespace legions

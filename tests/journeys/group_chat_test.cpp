@@ -1,0 +1,114 @@
+#include "core/config/setting_util.h"
+#include "localserver/features/chat.h"
+#include "localserver/world/bots.h"
+#include "social/chat/ui_group_chat.h"
+#include "social/contacts/social_state.h"
+#include "support/game/journey.h"
+#include "support/server/bare_client.h"
+
+namespace legions {
+namespace {
+
+using Request = cs_request_type;
+
+class GroupChatJourney : public Journey {
+protected:
+    static SocialState& social() { return player().feature<SocialState>(); }
+
+    void openFromTheBrief() {
+        tap("ChatBrief");
+        waitUntil([] { return GroupChat::IsShowing(); }, "the group chat");
+        wait(1);
+    }
+
+    void say(const std::string& text) {
+        type("UI_GroupChat/RichInput", text);
+        tap("UI_GroupChat/sendBtn");
+        settle();
+    }
+
+    int worldLines() const {
+        return static_cast<int>(findAll("UI_GroupChat/worldMsgs/content/OtherMsgPrefab").size() +
+                                findAll("UI_GroupChat/worldMsgs/content/MineMsgPrefab").size());
+    }
+};
+
+TEST_F(GroupChatJourney, TwoPlayersTalkOnTheWorldChannelAndTheBriefShowsIt) {
+    logIn();
+    BareClient bob(server, "veteran2");
+    bob.logIn();
+    openFromTheBrief();
+    EXPECT_TRUE(showsText("Nothing has been said here yet."));
+    say("Hello world");
+    EXPECT_EQ(worldLines(), 1);
+    const auto heard = bob.heard<cs_s_push_type::groupchat_msg>();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].msg.content, "Hello world");
+
+    bob.ask<Request::send_groupchat>({.content = "Hi <b>all</b>", .param = uint32_t(cs_groupchat_channel::world)});
+    settle();
+    EXPECT_EQ(worldLines(), 2);
+    EXPECT_TRUE(showsText("Hi <b>all</b>"));
+    EXPECT_FALSE(showsText("Nothing has been said here yet."));
+    tap("UI_GroupChat/close");
+    wait(1);
+    EXPECT_FALSE(GroupChat::IsShowing());
+    EXPECT_TRUE(showsText("Veteran2:Hi <b>all</b>"));
+}
+
+TEST_F(GroupChatJourney, ALowPlayerAndAMutedOneAreRefusedBeforeAnythingIsSent) {
+    server.player().state.player_info.level = 9;
+    logIn();
+    openFromTheBrief();
+    say("Hello");
+    waitForText("You can speak in the channels from level 10.");
+    EXPECT_EQ(server.requestCount(Request::send_groupchat), 0);
+
+    server.player().push<cs_s_push_type::mute_update>({1});
+    settle();
+    type("UI_GroupChat/RichInput", "Hello again");
+    tap("UI_GroupChat/sendBtn");
+    waitForText("You have been muted.");
+    EXPECT_EQ(server.requestCount(Request::send_groupchat), 0);
+}
+
+TEST_F(GroupChatJourney, TheSystemChannelHasTheSettingsAndTheAllianceOneTellsHowToJoin) {
+    logIn();
+    openFromTheBrief();
+    tapText("Alliance");
+    settle();
+    EXPECT_TRUE(showsText("Join an alliance to talk with its members here."));
+    EXPECT_FALSE(isShown("UI_GroupChat/RichInput"));
+    tapText("System");
+    settle();
+    EXPECT_FALSE(isShown("UI_GroupChat/RichInput"));
+    tapText("Chat settings");
+    waitFor("UI_ChatSettings");
+    settle();
+    // The world off: its talk no longer reaches the brief, while the system lines still do.
+    tapText("World");
+    EXPECT_FALSE(SettingUtil::GetInt(std::string(SettingUtil::ChatBriefDisplayChannel) + "world", 1) == 1);
+    closeWindow();
+    localserver::sayOnWorld(*server.world().bots().front(), "Anyone for the tower?");
+    settle();
+    EXPECT_EQ(social().CacheManager->GetGroupCacheMsgs().size(), 1u);
+    tap("UI_GroupChat/close");
+    wait(1);
+    EXPECT_FALSE(showsText("Red Crane:Anyone for the tower?"));
+}
+
+TEST_F(GroupChatJourney, AStrollersWordsOnTheWorldClockReachTheChannelAndALateLoginHearsTheLast) {
+    logIn();
+    wait(1900);
+    settle();
+    EXPECT_FALSE(social().CacheManager->GetGroupCacheMsgs().empty());
+    const size_t said = social().CacheManager->GetGroupCacheMsgs().size();
+    BareClient late(server, "veteran3");
+    late.logIn();
+    const auto init = late.heard<cs_s_push_type::groupchat_msgs_init>();
+    ASSERT_EQ(init.size(), 1u);
+    EXPECT_EQ(init[0].msgs.size(), said);
+}
+
+}  // namespace
+}  // namespace legions

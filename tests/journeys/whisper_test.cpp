@@ -1,0 +1,204 @@
+#include "engine/world/camera.h"
+#include "localserver/features/chat.h"
+#include "localserver/world/bots.h"
+#include "social/contacts/social_state.h"
+#include "social/hints/interactive_hint.h"
+#include "social/windows/social_open_data.h"
+#include "support/game/journey.h"
+#include "support/server/bare_client.h"
+#include "town/characters/room_du.h"
+#include "town/room/room.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/hints/hint_mgr.h"
+
+namespace legions {
+namespace {
+
+using Request = cs_request_type;
+
+class WhisperJourney : public Journey {
+protected:
+    static SocialState& social() { return player().feature<SocialState>(); }
+    static WhisperHint& hint() {
+        return *HintMgr::Instance()->GetHintSystem<InteractiveHint>()->SocialSystem->WhisperSys;
+    }
+
+    localserver::Player& crane() { return *server.world().bots().front(); }
+
+    void openTalkWith(uint32_t playerId) {
+        WhisperData data;
+        data.Role = social().roleOf(playerId);
+        if (!data.Role)
+            data.Role = std::make_shared<SocialRole>(server.world().findPlayerById(playerId)->state.player_info);
+        open("UI_Social", data);
+        waitFor("UI_Social/Whisper");
+        settle();
+    }
+
+    int cells() const {
+        return static_cast<int>(findAll("UI_Social/Whisper/content/OtherMsgPrefab").size() +
+                                findAll("UI_Social/Whisper/content/MineMsgPrefab").size());
+    }
+};
+
+TEST_F(WhisperJourney, AStrollersWhisperLightsTheDotAndHisTalkShowsItAndHisAnswer) {
+    logIn();
+    localserver::whisper(crane(), server.player(), "Well met!");
+    settle();
+    step(40);
+    EXPECT_EQ(hint().HintNum, 1);
+    EXPECT_TRUE(hint().IsHint);
+    EXPECT_EQ(hint().GetFirstNoReadRole()->PlayerName(), "Red Crane");
+
+    openTalkWith(crane().id());
+    EXPECT_TRUE(showsText("Well met!"));
+    EXPECT_EQ(hint().HintNum, 0);
+    EXPECT_EQ(textOf("UI_Social/Whisper/title"), "Red Crane");
+
+    type("UI_Social/Whisper/RichInput", "Hello <b>there</b>[N]");
+    EXPECT_EQ(textOf("UI_Social/Whisper/RichInput"), "Hello bthere/b");
+    tapText("Send");
+    settle();
+    EXPECT_TRUE(showsText("Hello bthere/b"));
+    EXPECT_EQ(server.requests<Request::send_whisper_msg>().back().param, crane().id());
+    wait(3);
+    settle();
+    EXPECT_EQ(cells(), 3);
+    // The answer came into the open talk: no dot for it.
+    step(40);
+    EXPECT_EQ(hint().HintNum, 0);
+}
+
+TEST_F(WhisperJourney, TheFriendsButtonShowsAWaitingWhisperAndOpensItsTalkWhichOutlivesARestart) {
+    server.player().state.mails.mails.clear();
+    logIn();
+    EXPECT_FALSE(isShown("SocialTip/WhisperIcon"));
+    localserver::whisper(crane(), server.player(), "Meet me at the gate");
+    settle();
+    waitFor("SocialTip/WhisperIcon");
+    EXPECT_FALSE(isShown("SocialTip/MailIcon"));
+    tap("SocialTip");
+    waitFor("UI_Social/Whisper");
+    settle();
+    EXPECT_EQ(textOf("UI_Social/Whisper/title"), "Red Crane");
+    EXPECT_TRUE(showsText("Meet me at the gate"));
+    closeWindow();
+    step(40);
+    EXPECT_FALSE(isShown("SocialTip/WhisperIcon"));
+
+    reconnect();
+    tap("SocialTip");
+    waitFor("UI_Social/Whisper");
+    settle();
+    EXPECT_TRUE(showsText("Meet me at the gate"));
+}
+
+TEST_F(WhisperJourney, TheTabsListTheFollowedAndTheBlockedAndAStrangerLeavesTheRecentTalksFromHisPopup) {
+    logIn();
+    bool followed = false;
+    social().FollowRole(crane().id(), [&] { followed = true; });
+    waitUntil([&] { return followed; });
+    localserver::Player& pine = *server.world().bots()[1];
+    localserver::whisper(pine, server.player(), "Hello from Pine");
+    settle();
+    open("UI_Social");
+    EXPECT_EQ(textOf("UI_Social/RoleCell(Clone)/PlayerName"), "Old Pine");
+    tapText("Following");
+    settle();
+    EXPECT_EQ(textOf("UI_Social/roles"), "Red Crane Lv. 20 Following");
+    // The talk of the recent tab stays open on another tab.
+    EXPECT_EQ(textOf("UI_Social/Whisper/title"), "Old Pine");
+    tapText("Blocked");
+    settle();
+    EXPECT_TRUE(showsText("You have blocked nobody."));
+    EXPECT_FALSE(isShown("UI_Social/Whisper"));
+
+    tapText("Recent");
+    settle();
+    tap("UI_Social/RoleCell(Clone)/details");
+    waitFor("UI_PlayerInteractive");
+    settle();
+    EXPECT_FALSE(isShown("UI_PlayerInteractive/btn_Chat"));
+    tapText("Remove");
+    waitUntilGone("UI_PlayerInteractive");
+    settle();
+    EXPECT_TRUE(showsText("No recent talks."));
+    EXPECT_EQ(social().roleOf(pine.id()), nullptr);
+}
+
+TEST_F(WhisperJourney, TheWhisperButtonOfAPopupOpensTheTalkAndTheStrangerJoinsTheRecentTalks) {
+    logIn();
+    const Vec3 at = Room::inst()->getDu(crane().id())->node().position() + Vec3(0, 1.2f, 0);
+    tapAt(Room::inst()->roomCamera().worldToScreenPoint(at));
+    waitFor("UI_PlayerInteractive");
+    settle();
+    tapText("Whisper");
+    waitFor("UI_Social/Whisper");
+    settle();
+    EXPECT_FALSE(isShown("UI_PlayerInteractive"));
+    EXPECT_TRUE(social().RecentRoles.Contains(crane().id()));
+    EXPECT_TRUE(showsText("You do not follow this player."));
+    EXPECT_EQ(textOf("UI_Social/Whisper/title"), "Red Crane");
+}
+
+TEST_F(WhisperJourney, TwoPlayersWhisperAndAShieldOnEitherSideStopsIt) {
+    logIn();
+    BareClient bob(server, "veteran2");
+    const uint32_t bobId = bob.logIn().player_id;
+    const uint32_t me = server.player().id();
+    const cs_chat_msg hello{.content = "<color=#ff0000>Hi</color> [C] $[hero_name_1]", .param = me};
+    bob.ask<Request::send_whisper_msg>(hello);
+    settle();
+    step(40);
+    EXPECT_EQ(hint().HintNum, 1);
+    openTalkWith(bobId);
+    EXPECT_TRUE(showsText("<color=#ff0000>Hi</color> [C] $[hero_name_1]"));
+
+    type("UI_Social/Whisper/RichInput", "Hello Bob");
+    tapText("Send");
+    settle();
+    const auto heard = bob.heard<cs_s_push_type::whisper_msg>();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].msg.content, "Hello Bob");
+    EXPECT_EQ(heard[0].sender.id, me);
+
+    // The same text at once is refused here, without a request.
+    type("UI_Social/Whisper/RichInput", "Hello Bob");
+    tapText("Send");
+    waitForText("You have just said that.");
+    // Bob's and the one of this client.
+    EXPECT_EQ(server.requests<Request::send_whisper_msg>().size(), 2u);
+
+    bob.ask<Request::add_relation>({me, cs_relation::shielded});
+    wait(4);
+    type("UI_Social/Whisper/RichInput", "Are you there?");
+    tapText("Send");
+    waitForText("This player has blocked you.");
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    EXPECT_FALSE(showsText("Are you there?"));
+    closeWindow();
+
+    bool shielded = false;
+    social().ShieldRole(bobId, [&] { shielded = true; });
+    waitUntil([&] { return shielded; });
+    openTalkWith(bobId);
+    type("UI_Social/Whisper/RichInput", "Still there?");
+    tapText("Send");
+    waitForText("You have blocked this player.");
+    EXPECT_EQ(server.requests<Request::send_whisper_msg>().size(), 3u);
+}
+
+TEST_F(WhisperJourney, AWhisperToAPlayerWhoIsAwayWaitsForHisLogin) {
+    BareClient bob(server, "veteran2");
+    bob.logIn();
+    bob.ask<Request::send_whisper_msg>({.content = "Read this later", .param = server.player().id()});
+    logIn();
+    settle();
+    const auto* talk = social().CacheManager->GetCacheMsgs(bob.snapshot().player_id);
+    ASSERT_NE(talk, nullptr);
+    EXPECT_EQ(talk->front()->Content(), "Read this later");
+    EXPECT_TRUE(social().RecentRoles.Contains(bob.snapshot().player_id));
+}
+
+}  // namespace
+}  // namespace legions

@@ -1,0 +1,134 @@
+#include "social/contacts/social_cache.h"
+
+#include "base/system/files.h"
+#include "localserver/features/chat.h"
+#include "localserver/world/bots.h"
+#include "protocol/codec/streams.h"
+#include "social/contacts/social_state.h"
+#include "support/game/journey.h"
+#include "support/server/bare_client.h"
+#include "tables/rows.h"
+
+namespace legions {
+namespace {
+
+namespace fs = std::filesystem;
+using Request = cs_request_type;
+
+std::string recordOf(const cs_chat_cast_msg& msg) {
+    const Bytes record = *cacheRecord(codec::encode(msg));
+    return {record.begin(), record.end()};
+}
+
+cs_chat_cast_msg whisperOf(std::string text) {
+    return {.msg = {.content = std::move(text), .param = 1}, .sender = {.id = 2, .name = "Pine"}, .timestamp = 5};
+}
+
+TEST(SocialCacheFileTest, ADamagedRecordIsLeftOutAndTheRestOfTheFileStillRead) {
+    const std::string first = recordOf(whisperOf("first"));
+    const std::string second = recordOf(whisperOf("second"));
+    const std::string shortRecord{"\x05\x00\x01\x02\x03\x04\x05", 7};
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> read;
+        int damaged;
+    } cases[] = {
+        {"whole", first + second, {"first", "second"}, 0},
+        {"a record too short for its message", first + shortRecord + second, {"first", "second"}, 1},
+        {"a stray byte at the end", first + second + "\x07", {"first", "second"}, 1},
+        {"a length past the end", first + std::string("\xff\x00\x01", 3), {"first"}, 1},
+        {"empty", "", {}, 0},
+    };
+    for (const auto& each : cases) {
+        int damaged = 0;
+        std::vector<std::string> read;
+        for (const cs_chat_cast_msg& msg : readCacheRecords<cs_chat_cast_msg>(each.bytes, damaged))
+            read.push_back(msg.msg.content);
+        EXPECT_EQ(read, each.read) << each.name;
+        EXPECT_EQ(damaged, each.damaged) << each.name;
+    }
+    EXPECT_FALSE(cacheRecord(Bytes(70000)).has_value());
+    EXPECT_EQ(cacheRecord(Bytes(300))->size(), 302u);
+}
+
+class SocialCacheJourney : public Journey {
+protected:
+    static SocialState& social() { return player().feature<SocialState>(); }
+    static SocialCacheManager& cache() { return *social().CacheManager; }
+    localserver::Player& stroller(int rank = 0) { return *server.world().bots()[rank]; }
+    fs::path folder() { return SocialCacheManager::folderOf(server.player().id()); }
+    fs::path historyOf(uint32_t id) { return folder() / "MsgHistory" / (std::to_string(id) + ".cache"); }
+
+    Owner owner_;
+};
+
+TEST_F(SocialCacheJourney, WhispersAndTheRecentTalksOutliveARestartButRelationsComeFromTheServer) {
+    logIn();
+    localserver::Player& crane = stroller();
+    localserver::whisper(crane, server.player(), "Remember me");
+    settle();
+    bool done = false;
+    social().ShieldRole(crane.id(), [&] { done = true; });
+    waitUntil([&] { return done; });
+    // The writer takes what is new once a second, on a worker.
+    wait(1.5f);
+    ASSERT_TRUE(fs::exists(historyOf(crane.id())));
+    ASSERT_TRUE(fs::exists(folder() / "recents.cache"));
+
+    // Lifted elsewhere: the device must not bring the shield back.
+    std::erase_if(server.player().state.relations, [](const cs_related_player&) { return true; });
+    reconnect();
+    ASSERT_TRUE(social().RecentRoles.Contains(crane.id()));
+    EXPECT_FALSE(social().HasRelation(crane.id(), cs_relation::shielded));
+    const auto* talk = cache().GetCacheMsgs(crane.id());
+    ASSERT_NE(talk, nullptr);
+    ASSERT_EQ(talk->size(), 1u);
+    EXPECT_EQ(talk->front()->Content(), "Remember me");
+    EXPECT_FALSE(talk->front()->IsNewMsg);
+}
+
+TEST_F(SocialCacheJourney, AHistoryKeepsItsLastMessagesAndClearingItDeletesItsFile) {
+    startManager();
+    g_global_var_k.put({.id = idOf(E_g_global_var::social_whisper_MaxCacheCount_perRole), .val_int = 3});
+    logIn();
+    localserver::Player& pine = stroller(1);
+    for (int index = 0; index < 5; ++index)
+        localserver::whisper(pine, server.player(), "line " + std::to_string(index));
+    settle();
+    const auto* talk = cache().GetCacheMsgs(pine.id());
+    ASSERT_EQ(talk->size(), 3u);
+    EXPECT_EQ(talk->front()->Content(), "line 2");
+    cache().CacheToLocalImmediate();
+    int damaged = 0;
+    EXPECT_EQ(readCacheRecords<cs_chat_cast_msg>(*readFile(historyOf(pine.id())), damaged).size(), 5u);
+
+    int cleared = 0;
+    cache().OnWhisperCacheCleared.subscribe(&owner_, [&](const SocialRole&) { ++cleared; });
+    cache().ClearWhisperCache(*social().roleOf(pine.id()));
+    EXPECT_FALSE(fs::exists(historyOf(pine.id())));
+    EXPECT_EQ(cache().GetCacheMsgs(pine.id()), nullptr);
+    cache().ClearWhisperCache(*social().roleOf(pine.id()));
+    EXPECT_EQ(cleared, 1);
+}
+
+TEST_F(SocialCacheJourney, AnEmptiedRecentListDeletesItsFileAndAnOldLoginsWriterIsDoneBeforeTheNext) {
+    logIn();
+    for (int rank = 0; rank < 3; ++rank) localserver::whisper(stroller(rank), server.player(), "hi");
+    settle();
+    wait(1.5f);
+    int damaged = 0;
+    EXPECT_EQ(readCacheRecords<cs_related_player>(*readFile(folder() / "recents.cache"), damaged).size(), 3u);
+
+    for (int rank = 0; rank < 2; ++rank)
+        social().RemoveRoleFromRecent(social().roleOf(stroller(rank).id()), true, true);
+    // A relogin replaces the cache at once: the old one writes what it still held before the new one reads.
+    reconnect();
+    EXPECT_EQ(social().RecentRoles.Count(), 1);
+    social().RemoveRoleFromRecent(social().roleOf(stroller(2).id()), true, true);
+    wait(1.5f);
+    EXPECT_FALSE(fs::exists(folder() / "recents.cache"));
+}
+
+}  // namespace
+}  // namespace legions
