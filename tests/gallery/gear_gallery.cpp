@@ -1,4 +1,5 @@
 #include "growth/gear/equip_educate_data.h"
+#include "growth/gear/equip_mastery_data.h"
 #include "growth/gear/wear_equipment_util.h"
 #include "heroes/collections/hero_roster.h"
 #include "heroes/gear/hero_gear.h"
@@ -50,7 +51,16 @@ void showEducation(Gallery& gallery) {
     gallery.wait(3);
 }
 
+void showMastery(Gallery& gallery) {
+    gallery.logIn();
+    gallery.open("UI_HeroEquipMastery", UI_HeroEquipMastery::Data(dressedHero(), E_g_hero_mastery_type::equip_levelup));
+    gallery.picture();
+    gallery.tapText("Treasure Refining");
+    gallery.picture("treasures");
+}
+
 const GalleryEntry windows[] = {
+    {"UI_HeroEquipMastery", showMastery},
     {"UI_HeroEquipEducate", showEducation},
     {"UI_HeroEquipWear", showWearing},
     {"UI_HeroEquipmentDetails", showDetails},

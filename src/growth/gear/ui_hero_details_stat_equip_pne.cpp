@@ -5,6 +5,7 @@
 #include "growth/details/ui_hero_details_base.h"
 #include "growth/details/windows_built.h"
 #include "growth/gear/equip_educate_data.h"
+#include "growth/gear/equip_mastery_data.h"
 #include "growth/gear/ui_hero_equip_cell.h"
 #include "growth/gear/wear_equipment_util.h"
 #include "heroes/feedback/growth_step.h"
@@ -149,6 +150,11 @@ private:
     void OnButtonOpenEquipMastery() {
         if (!wearing().HasAllEquip() && !wearing().HasAllTreasure())
             return UIDlgMgr::showMessage("ui_failTips_NoMasteryAll");
+        const auto first = UI_HeroEquipMastery::AnyoneMasteryActive(*heroState);
+        const auto type = first                     ? *first
+                          : wearing().HasAllEquip() ? E_g_hero_mastery_type::equip_levelup
+                                                    : E_g_hero_mastery_type::magic_weapon_levelup;
+        UIWindowMgr::open("UI_HeroEquipMastery", UI_HeroEquipMastery::Data(heroState, type));
     }
 
     Ref<UI_HeroEquipCell> HeroEquipCell;

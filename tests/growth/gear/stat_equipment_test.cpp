@@ -84,6 +84,25 @@ TEST_F(StatEquipment, OneKeyLevelUpRaisesTheMasteryOrTellsOfMoney) {
     closeWindow();
 }
 
+TEST_F(StatEquipment, MasteryNeedsAFullSetAndGreysTheKindsOfTheOther) {
+    for (const uint16_t id : {2201, 2202, 2203}) give(id, hero_);
+    giveTreasure(3401, hero_);
+    openDetails(hero_);
+    tap("ButtonEquipMastery");
+    waitForText("Wear all four pieces of equipment or both treasures first.");
+
+    give(2204, hero_);
+    tap("ButtonEquipMastery");
+    waitFor("UI_HeroEquipMastery");
+    EXPECT_TRUE(showsText("When all 4 pieces reach Intensify level 10, the mastery rises to level 1."));
+    EXPECT_EQ(textOf("EquipContainer"),
+              "Recruit's Sword 0/10 Recruit's Helmet 0/10 Recruit's Mail 0/10 Recruit's Boots 0/10");
+    tapText("Treasure Level");
+    waitForText("Wear both treasures first.");
+    EXPECT_TRUE(showsText("When all 4 pieces reach Intensify level 10, the mastery rises to level 1."))
+        << "the kind stays";
+}
+
 TEST_F(StatEquipment, AnotherTacticiansEmptyWeaponSlotShowsAFanAndNoButtons) {
     const HeroPtr tactician = giveHero(kTactician);
     const HeroPtr copy = tactician->Copy(false);
