@@ -1,8 +1,8 @@
 #include "base/containers/sort.h"
 #include "base/log.h"
 #include "core/text/string_util.h"
+#include "growth/gear/ui_hero_equipment_info.h"
 #include "growth/soldiers/soldier_equip_details_data.h"
-#include "heroes/attrs/ui_battle_attr.h"
 #include "heroes/model/hero_state.h"
 #include "heroes/soldiers/hero_soldiers.h"
 #include "modes/trace/source_trace_data.h"
@@ -198,10 +198,7 @@ LEGIONS_COMPONENT(UI_SoldierEquipCompoundTree);
 class UI_SoldierEquipDetails_Window final : public Component {
 public:
     void describe(Fields& f) override {
-        f.field("Icon", icon_);
-        f.field("ItemName", itemName_);
-        f.field("NeedLevel", needLevel_);
-        f.field("Attrs", attrs_);
+        f.field("Info", info_);
         f.field("CompoundTree", compoundTree_);
         f.field("BtnEquip", btnEquip_);
         f.field("BtnCompound", btnCompound_);
@@ -214,6 +211,7 @@ private:
     void OnOpen(const UI_SoldierEquipDetails::Data& data) {
         if (!data.HeroState) return;
         data_ = data;
+        info_->ResetInfo();
         itemState_ = data.HeroState->owner().feature<Items>().at(data.SoldierEquipId);
         EventUpdate();
         itemState_->eventUpdate.subscribe(this, [this](auto&&...) { EventUpdate(); });
@@ -233,27 +231,18 @@ private:
     }
 
     /// The shared summary of the piece; the stock may have changed.
-    void EventUpdate() {
-        icon_->InitByItem(data_.SoldierEquipId, itemState_->count());
-        itemName_->setText(StringUtil::ToLocal(g_item_k.at(data_.SoldierEquipId).name));
-        needLevel_->format("ui_soldierequipdetails_needlevel",
-                           int{g_soldiers_equip_k.at(data_.SoldierEquipId).need_level});
-    }
+    void EventUpdate() { info_->SetSoldierEquipInfo(data_.SoldierEquipId); }
 
     void showProperties() {
-        std::vector<E_g_battle_prop> properties;
-        std::vector<float> values;
+        PropertyMap properties;
         for (const auto* row : g_soldiers_equip_property_k.rowsOf(data_.SoldierEquipId))
-            AddProp(properties, values, row->battle_prop_type, row->value);
-        attrs_->InitializeByCustom(properties, values, data_.HeroState->atkType());
+            AddProp(properties, row->battle_prop_type, row->value);
+        info_->SetAttr(properties, data_.HeroState->atkType());
     }
 
     /// A row without a property or without a value gives nothing.
-    static void AddProp(std::vector<E_g_battle_prop>& properties, std::vector<float>& values, uint8_t property,
-                        float value) {
-        if (property == 0 || value == 0) return;
-        properties.push_back(E_g_battle_prop{property});
-        values.push_back(value);
+    static void AddProp(PropertyMap& properties, uint8_t property, float value) {
+        if (property != 0 && value != 0) properties.addPropOfType(property, value);
     }
 
     static void PointerClickHandle(uint16_t item) {
@@ -276,9 +265,8 @@ private:
                                        data_.SoldierEquipId, data_.SoldierType, data_.SoldierEquipIndex);
     }
 
-    Ref<UIItem> icon_;
-    Ref<UIText> itemName_, needLevel_, btnCompoundText_;
-    Ref<UI_BattleAttr> attrs_;
+    Ref<UI_HeroEquipmentInfo> info_;
+    Ref<UIText> btnCompoundText_;
     Ref<UI_SoldierEquipCompoundTree> compoundTree_;
     Ref<UIComButton> btnEquip_;
     Ref<UIToggle_Old> btnCompound_;

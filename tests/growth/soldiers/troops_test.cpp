@@ -162,7 +162,7 @@ TEST_F(TroopsJourney, APlaceOpensItsPieceWhichIsCompoundedAndWorn) {
     openTab(hero);
     tap("EquipItem");
     waitFor("UI_SoldierEquipDetails");
-    EXPECT_EQ(textOf("ItemName"), "Steel Spear");
+    EXPECT_THAT(textOf("Info"), testing::HasSubstr("Steel Spear"));
     tapText("Combine");
     settle();
     EXPECT_EQ(items().at(305)->count(), 1u);
