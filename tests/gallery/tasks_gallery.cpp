@@ -2,6 +2,9 @@
 #include "support/game/gallery.h"
 #include "tasks/achievements/windows/new_achievement_data.h"
 #include "tasks/resident/resident_page.h"
+#include "tasks/season/amass_state.h"
+#include "tasks/season/windows/amass_open_data.h"
+#include "tasks/season/windows/mission_list_data.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
@@ -51,11 +54,63 @@ void showTitles(Gallery& g) {
     g.open("UI_Hat");
 }
 
+/// Level 6 of the season with the pass, the first two levels claimed.
+void showSeason(Gallery& g) {
+    g.server.player().state.amass = {.info = {.season_id = 1, .bought_advance = true, .level = 6, .exp = 40},
+                                     .levels = {{1, 1, false}, {1, 1, true}, {1, 2, false}}};
+    g.logIn();
+    g.open("UI_Amass");
+    g.picture();
+}
+
+void showAdvanceBox(Gallery& g) {
+    g.logIn();
+    g.open("UI_Amass_AdvanceBox", AmassAdvanceBoxData());
+}
+
+void showHelpGift(Gallery& g) {
+    g.server.player().state.amass = {.info = {.season_id = 1, .bought_advance = true, .level = 3}};
+    g.logIn();
+    g.open("UI_AmassHelpGift");
+}
+
+/// A week with one aim claimed, one to claim, one under way and one that needs the pass.
+void showMissions(Gallery& g) {
+    g.server.player().state.amass = {.info = {.season_id = 1, .level = 3},
+                                     .aims = {{2232011, 3, true}, {2232012, 4}, {2232013, 2}}};
+    g.logIn();
+    g.open("UI_Amass_MissionList", MissionListOpenData(AmassState::current().CurrentSeason()->Weeks().at(1)));
+}
+
+void showSeasonPage(Gallery& g) {
+    g.logIn();
+    g.open("UI_Routine", ResidentData(E_g_activity_type::amass_activity));
+    g.picture();
+}
+
+/// Two aims whose progress moved since it was shown.
+void showNotices(Gallery& g) {
+    g.server.player().state.amass = {.info = {.season_id = 1, .level = 3}};
+    g.logIn();
+    g.server.player().push<cs_s_push_type::amass_aim_update>({2232011, 2});
+    g.server.player().push<cs_s_push_type::amass_aim_update>({2232013, 1});
+    g.settle();
+    UIWindowMgr::open_sceneEventWindow("UI_AmassNotifyList");
+    g.waitFor("UI_AmassNotifyList");
+    g.wait(0.5f);
+}
+
 const GalleryEntry windows[] = {
     {"UI_Routine", showRoutine},
     {"UI_Achievement", showAchievements},
     {"UITips_NewAchievement", showNewAchievement},
     {"UI_Hat", showTitles},
+    {"UI_Amass", showSeason},
+    {"UI_Amass_AdvanceBox", showAdvanceBox},
+    {"UI_AmassHelpGift", showHelpGift},
+    {"UI_Amass_MissionList", showMissions},
+    {"UI_Amass_Routine", showSeasonPage},
+    {"UI_AmassNotifyList", showNotices},
 };
 
 }  // namespace

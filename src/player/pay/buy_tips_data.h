@@ -10,7 +10,8 @@ struct PayData : OpenData {
     using Shortfall = std::function<void(VoucherState::CheckVoucher)>;
 
     std::string CurrencySymbol;
-    uint32_t Currency = 0;  ///< In whole units.
+    uint32_t Currency = 0;    ///< In whole units.
+    uint32_t Hundredths = 0;  ///< Of a unit, beyond `Currency`; shown when not 0.
     uint32_t UseVoucher = 0;
     std::function<void(bool withVouchers, const Shortfall&)> Call;
 

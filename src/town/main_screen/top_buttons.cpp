@@ -41,6 +41,7 @@ public:
         if (!shown) return;
         if (kind_.name) setTextOnce(*Name, kind_.name(player));
         if (kind_.caption) setTextOnce(*countDown_, kind_.caption(player));
+        if (kind_.iconOf) showIcon(kind_.iconOf(player));
         if (kind_.redDot) HintIcon->setActive(kind_.redDot(player));
     }
 
@@ -51,12 +52,17 @@ private:
         if (!kind_.name) UI_FuncButton::SetButtonName();
     }
 
-    void SetButtonIcon() override {
-        kind_.icon.empty() ? UI_FuncButton::SetButtonIcon() : Icon->setSprite(Sprite::named(kind_.icon));
+    void SetButtonIcon() override { kind_.icon.empty() ? UI_FuncButton::SetButtonIcon() : showIcon(kind_.icon); }
+
+    void showIcon(const std::string& icon) {
+        if (icon == shownIcon_) return;
+        shownIcon_ = icon;
+        Icon->setSprite(Sprite::named(icon));
     }
 
     Ref<UIText> countDown_;
     TopButton kind_;
+    std::string shownIcon_;
 };
 LEGIONS_COMPONENT(UI_TopButton);
 

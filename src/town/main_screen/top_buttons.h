@@ -27,6 +27,8 @@ struct TopButton {
     Question<std::string> name{};
     /// A line over the icon, such as the time that is left.
     Question<std::string> caption{};
+    /// The icon's sprite, where it follows the player's situation; `icon` is the first one.
+    Question<std::string> iconOf{};
     Question<bool> redDot{};
     std::function<void()> OnClick{};
 

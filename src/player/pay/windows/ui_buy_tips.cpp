@@ -22,6 +22,11 @@ void offerRemedy(CheckVoucher shortfall) {
     UIDlgMgr::messageBoxYN(answered, formatText("ui_buytips_not_enough_voucher_desc_{0}", shortfall));
 }
 
+std::string priceText(const PayData& data) {
+    if (data.Hundredths == 0) return fmt::format("{}{}", data.CurrencySymbol, data.Currency);
+    return fmt::format("{}{}.{:02}", data.CurrencySymbol, data.Currency, data.Hundredths);
+}
+
 class UI_BuyTips final : public UtilBehaviour {
 public:
     void describe(Fields& f) override {
@@ -37,7 +42,7 @@ private:
     void OnOpen(const PayData& data) {
         payData_ = data;
         resIcon_->setSprite(Sprite::named(g_res_type_k.at(E_g_res_type::voucher).icon));
-        currency_->format("{0}{1}", data.CurrencySymbol, data.Currency);
+        currency_->setText(priceText(data));
         voucher_->setText(data.UseVoucher);
         ps().feature<VoucherState>().eventVoucherStateUpdate.subscribe(this, &UI_BuyTips::showBalance);
         showBalance();

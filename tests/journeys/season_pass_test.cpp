@@ -1,0 +1,227 @@
+#include "localserver/features/season_pass.h"
+
+#include "engine/ui/layout/ui_rect.h"
+#include "platform/sdk/desktop_platform.h"
+#include "support/game/journey.h"
+#include "tables/rows.h"
+#include "tasks/resident/resident_page.h"
+#include "tasks/season/amass_state.h"
+#include "tasks/season/windows/mission_list_data.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/windows/target_names.h"
+
+namespace legions {
+namespace {
+
+constexpr uint16_t kSeason = 1;
+constexpr uint32_t kStory3 = 2232011, kStory10 = 2232012, kDraw = 2232013;
+
+/// The veteran at level 4 of the season, with level 1 claimed and nothing bought.
+class SeasonJourney : public Journey {
+protected:
+    SeasonJourney() {
+        server.player().state.amass = {.info = {.season_id = kSeason, .level = 4, .exp = 10},
+                                       .levels = {{kSeason, 1, false}}};
+    }
+
+    static AmassSeason& season() { return *player().feature<AmassState>().season(kSeason); }
+
+    void openFromTown() {
+        tap(forceGuide::getName_MainButton_Button(E_g_function::amass));
+        waitFor("UI_Amass");
+        settle();
+    }
+
+    void dismissLoot() {
+        tap(forceGuide::getName_Loot_OKBtn());
+        waitUntilGone("UI_Loot");
+        settle();
+    }
+
+    /// The first level cell on the left of the track.
+    std::string firstShownLevel() {
+        Node* content = find("Scroller/content");
+        float left = 1e9f;
+        std::string first;
+        for (Node* cell : content->children()) {
+            if (!cell->activeSelf()) continue;
+            const float x = UiRect::of(*cell).anchoredPosition().x + UiRect::of(*content).anchoredPosition().x;
+            if (x >= -1 && x < left) {
+                left = x;
+                first = cell->name();
+            }
+        }
+        return first;
+    }
+};
+
+TEST_F(SeasonJourney, TheTrackStartsAtTheFirstLevelToClaimAndTheClaimPays) {
+    logIn();
+    EXPECT_EQ(textOf(forceGuide::getName_MainButton_Button(E_g_function::amass) + "/CountDown"), "4");
+    openFromTown();
+    EXPECT_EQ(firstShownLevel(), "level_2");
+    EXPECT_EQ(textOf("UI_Amass/LevelText"), "4");
+    EXPECT_FALSE(isShown("BtnGetAll")) << "claiming all needs the pass";
+    EXPECT_TRUE(isShown("BestTitleLockPanel"));
+    const uint32_t money = player().getResourceValue(E_g_res_type::money);
+    tap("level_2/NormalRwdButton");
+    waitFor("UI_Loot");
+    dismissLoot();
+    EXPECT_EQ(player().getResourceValue(E_g_res_type::money), money + 1200);
+    EXPECT_TRUE(isShown("level_2/NormalGotIcon"));
+    EXPECT_FALSE(isShown("level_2/NormalRwdButton"));
+}
+
+TEST_F(SeasonJourney, ThePassIsBoughtThroughTheStoreAndOnlyThenCelebrated) {
+    logIn();
+    openFromTown();
+    tap("ButtonAdvance");
+    waitFor("UI_Amass_AdvanceBox");
+    EXPECT_EQ(textOf("BuyButtnText"), "$19.99");
+    tap("BuyBtn");
+    waitFor("UI_BuyTips");
+    EXPECT_EQ(textOf("UI_BuyTips/Currency"), "$19.99") << "the hundredths that are charged are shown";
+
+    // A cancelled payment lowers the waiting screen and celebrates nothing.
+    DesktopPlatform::current().payment = DesktopPlatform::Payment::IsCancelled;
+    tap("UI_BuyTips/money");
+    settle();
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    EXPECT_FALSE(isShown("BoughtEffect"));
+    EXPECT_FALSE(season().BoughtAdvance());
+
+    DesktopPlatform::current().payment = DesktopPlatform::Payment::Succeeds;
+    if (!isShown("UI_Amass_AdvanceBox")) tap("ButtonAdvance");
+    tap("BuyBtn");
+    tap("UI_BuyTips/money");
+    waitFor("BoughtEffect");
+    settle();
+    EXPECT_TRUE(season().BoughtAdvance());
+    EXPECT_FALSE(isShown("BestTitleLockPanel"));
+    EXPECT_TRUE(isShown("BtnGetAll"));
+    EXPECT_TRUE(isShown("ButtonBuyAdvanceBox"));
+    wait(7);
+    EXPECT_FALSE(isShown("BoughtEffect"));
+
+    // The box costs more diamonds than the player holds: the resource's tip, and no request.
+    server.player().state.diamond = 0;
+    player().updateResources({.l = {{idOf(E_g_res_type::diamond), 0}}});
+    tap("ButtonBuyAdvanceBox");
+    waitFor("UI_AmassHelpGift");
+    tap("UI_AmassHelpGift/Buy");
+    settle();
+    EXPECT_EQ(server.requestCount(cs_request_type::amass_buy_advance_box), 0);
+}
+
+TEST_F(SeasonJourney, ARefusedHeroCountLowersTheWaitingScreenAndShowsNoCount) {
+    logIn();
+    server.refuseNext(cs_request_type::get_amass_hero_count, cs_error::COMMON_TIPS_invalid_request);
+    openFromTown();
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    EXPECT_FALSE(isShown("HeroCounttext"));
+    closeWindow();
+    openFromTown();
+    EXPECT_EQ(textOf("HeroCounttext"), "10 players have this hero") << "the bots that have the season's hero too";
+}
+
+TEST_F(SeasonJourney, VouchersSettleThePassAtOnce) {
+    logIn();
+    openFromTown();
+    tap("ButtonAdvance");
+    tap("BuyBtn");
+    tap("UI_BuyTips/vouchers");
+    waitFor("BoughtEffect");
+    EXPECT_TRUE(season().BoughtAdvance());
+    EXPECT_EQ(player().getResourceValue(E_g_res_type::voucher), 10u);
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+}
+
+TEST_F(SeasonJourney, TheWeekOfAimsIsClaimedAimByAimAndThenItsBox) {
+    server.player().state.amass.aims = {{kDraw, 2}};
+    logIn();
+    localserver::countAmassAims(server.player(), E_g_amass_aim_type::story_battle, 3);
+    openFromTown();
+    tap("LevelUp");
+    waitFor("UI_Routine");
+    settle();
+    EXPECT_TRUE(isShown("week_2/lockbg"));
+    EXPECT_TRUE(isShown("week_1/RedDot"));
+    tap("week_1/btn");
+    waitFor("UI_Amass_MissionList");
+    settle();
+
+    // A claimed aim goes to the end of the list.
+    tap("aim_2232011/GetReward");
+    waitFor("UI_Loot");
+    dismissLoot();
+    const Node* list = find("MissionList");
+    EXPECT_EQ(list->children().back()->name(), "aim_2232011");
+    EXPECT_EQ(textOf("aim_2232011/GetRewardText"), "Claimed");
+
+    // A pass-only aim offers the pass over the season's window.
+    tap("aim_2232012");
+    waitFor("UI_Amass_AdvanceBox");
+    EXPECT_TRUE(isShown("UI_Amass"));
+    EXPECT_FALSE(isShown("UI_Amass_MissionList"));
+}
+
+TEST_F(SeasonJourney, TheWeeksBoxOpensClaimableOnceEveryAimIsClaimed) {
+    server.player().state.amass.info.bought_advance = true;
+    server.player().state.amass.aims = {{kStory3, 3, true}, {kStory10, 10}, {kDraw, 2, true}};
+    logIn();
+    open("UI_Routine", ResidentData(E_g_activity_type::amass_activity));
+    tap("week_1/btn");
+    waitFor("UI_Amass_MissionList");
+    settle();
+    tap("GetWeekReward");
+    waitFor("UI_Reward_Box");
+    EXPECT_TRUE(showsText("Rewards"));
+    tap(kCloseButtonName);
+    settle();
+    tap("aim_2232012/GetReward");
+    waitFor("UI_Loot");
+    dismissLoot();
+    tap("GetWeekReward");
+    waitFor("UI_Reward_Box");
+    tap(forceGuide::getName_GuideBoxBtnBtn());
+    waitFor("UI_Loot");
+    dismissLoot();
+    EXPECT_EQ(season().Weeks().at(1)->CanGetRewards(), AmassWeek::E_CanGetRewards::Got);
+}
+
+TEST_F(SeasonJourney, TheSeasonsEndClosesItsWindows) {
+    startManager();
+    const g_amass_season row = g_amass_season_k.at(kSeason);
+    g_amass_season_k.put(
+        {.id = kSeason, .start_ts = row.start_ts, .end_ts = server.world().now() + 60, .count_hero = row.count_hero});
+    logIn();
+    openFromTown();
+    wait(61);
+    settle();
+    EXPECT_FALSE(isShown("UI_Amass"));
+    EXPECT_FALSE(isShown(forceGuide::getName_MainButton_Button(E_g_function::amass)));
+}
+
+TEST_F(SeasonJourney, TheTasksOfASeasonThatHasEndedCloseWithAWord) {
+    startManager();
+    const g_amass_season row = g_amass_season_k.at(kSeason);
+    g_amass_season_k.put(
+        {.id = kSeason, .start_ts = row.start_ts, .end_ts = server.world().now() + 60, .count_hero = row.count_hero});
+    logIn();
+    open("UI_Amass_MissionList", MissionListOpenData(season().Weeks().at(1)));
+    wait(61);
+    waitForText("The season is over.");
+    settle();
+    EXPECT_FALSE(isShown("UI_Amass_MissionList"));
+}
+
+TEST_F(SeasonJourney, TheBoxNeedsThePassFirst) {
+    logIn();
+    open("UI_AmassHelpGift");
+    tap("UI_AmassHelpGift/Buy");
+    waitForText("Buy the season pass first.");
+    EXPECT_EQ(server.requestCount(cs_request_type::amass_buy_advance_box), 0);
+}
+
+}  // namespace
+}  // namespace legions
