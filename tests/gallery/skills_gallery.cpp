@@ -1,10 +1,13 @@
+#include "battle/formation/arrays/battle_arrays.h"
 #include "engine/services/preferences.h"
+#include "growth/details/hero_details_data.h"
 #include "growth/skills/skill_windows_data.h"
 #include "heroes/collections/hero_roster.h"
 #include "heroes/model/hero_state.h"
 #include "support/game/gallery.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -43,10 +46,26 @@ void showLevelUp(Gallery& gallery) {
     gallery.open("UI_HeroPassivelySkillUpDate", UI_HeroPassivelySkillUpDate::SkillUpDate(veteranHero(15002), 1));
 }
 
+/// From the skill tab of a hero of the line-up, which leads there, with a material chosen.
 void showReplace(Gallery& gallery) {
     gallery.logIn();
-    const HeroPtr hero = veteranHero(15002);
-    gallery.open("UI_HeroPassivelySkill", UI_HeroPassivelySkill::skilldata(hero, 0, hero->passivelyCurrentPage()));
+    const HeroPtr hero = BattleArrays::current().OnLegionHeros().front();
+    gallery.open("UI_HeroDetails", UI_HeroDetails::Data(hero));
+    gallery.tapText("Skills");
+    gallery.settle();
+    gallery.picture("skill_tab");
+    gallery.tap(forceGuide::getName_HeroSkillAttend());
+    gallery.waitFor("UI_HeroPassivelySkill");
+    gallery.settle();
+    gallery.picture();
+    gallery.tap(forceGuide::getName_SkillAdd());
+    gallery.waitFor("UI_HeroSelect");
+    gallery.settle();
+    gallery.picture("picker");
+    gallery.tap(forceGuide::getName_HeroSelect_Hero(veteranHero(14004)->hero_id()));
+    gallery.waitUntilGone("UI_HeroSelect");
+    gallery.settle();
+    gallery.picture("material");
 }
 
 void showArchive(Gallery& gallery) {

@@ -7,6 +7,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/controls/toggle.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "growth/skills/skill_attempt.h"
 #include "growth/skills/skill_texts.h"
 #include "growth/skills/skill_windows_data.h"
@@ -365,14 +366,29 @@ private:
         for (auto& [place, cell] : targetSkills_) cell->SetCantSelect(place != sameTmpIDSlot_);
     }
 
-    /// Straight down when the places match, else bent towards the target's side.
+    /// Straight up when the places match, else bent towards the target's side; placed once the cells are laid out.
     void showArrow() {
         straight_->setActive(false);
         bent_->setActive(false);
         if (!data_ || curSelectSourceSlot_ == 0) return;
         const bool same = curSelectSourceSlot_ == curSelectTargetSlot_;
         (same ? straight_ : bent_)->setActive(true);
-        if (!same) bent_->setLocalScale(Vec3(curSelectTargetSlot_ > curSelectSourceSlot_ ? -1.0f : 1.0f, 1, 1));
+        if (!same) bent_->setLocalScale(Vec3(curSelectTargetSlot_ > curSelectSourceSlot_ ? 1.0f : -1.0f, 1, 1));
+        arrowPlacing_.stop();
+        arrowPlacing_ = start(placeArrow());
+    }
+
+    Routine placeArrow() {
+        co_await nextFrame();
+        const auto source = sourceSkills_.find(curSelectSourceSlot_);
+        UI_HeroPassivelyCell* target = targetCell();
+        if (source == sourceSkills_.end() || !target) co_return;
+        Node& row = *straight_->parent();
+        const float from = row.toLocal(source->second->node().position()).x;
+        const float to = row.toLocal(target->node().position()).x;
+        UiRect::of(*straight_).setAnchoredPosition(AxisX, to);
+        UiRect::of(*bent_).setAnchoredPosition(AxisX, (from + to) / 2);
+        UiRect::of(*bent_).setWidth(std::max(std::abs(to - from), 36.0f));
     }
 
     // The panels, chances and guarantee.
@@ -621,6 +637,7 @@ private:
     std::map<uint8_t, Ref<UI_HeroPassivelyCell>> targetSkills_, sourceSkills_;
     std::vector<uint32_t> targetSkillList_, sourceSkillList_;
     std::vector<Ref<UI_HeroSkillState>> guaranteeRows_;
+    RoutineHandle arrowPlacing_;
 };
 const ComponentName windowName("UI_HeroPassivelySkill", &componentTypeOf<UI_HeroPassivelySkillWindow>);
 

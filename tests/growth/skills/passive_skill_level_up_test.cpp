@@ -100,6 +100,32 @@ TEST_F(SkillLevelUp, AtTheTopLevelThereIsNothingToAdd) {
     EXPECT_FALSE(isShown("UI_HeroSelect"));
 }
 
+/// A player who may inherit skills but not yet raise them.
+class YoungSkillLevelUp : public Journey {
+public:
+    YoungSkillLevelUp() {
+        localserver::Player& account = server.player();
+        account.state.player_info.level = 21;
+        learner = localserver::addHero(account, kLearner).guid;
+        material = localserver::addHero(account, kLearner).guid;
+        logIn();
+        Preferences::setInt(fmt::format("SkillUpDate{}", player().playerId()), 1);
+    }
+
+    uint64_t learner = 0, material = 0;
+};
+
+TEST_F(YoungSkillLevelUp, TellsOfItsOwnFunction) {
+    const auto& roster = player().feature<HeroRoster>();
+    open("UI_HeroPassivelySkillUpDate", UI_HeroPassivelySkillUpDate::SkillUpDate(roster.at(learner), 1));
+    tap(forceGuide::getName_SkillAdd());
+    tap(forceGuide::getName_HeroSelect_Hero(kLearner));
+    waitUntilGone("UI_HeroSelect");
+    tap(forceGuide::getName_SkillInsight());
+    waitForText("level 22");
+    EXPECT_TRUE(showsText("Raising Skills")) << "not the function of inheriting, which is open";
+}
+
 TEST_F(SkillLevelUp, NoMaterialIsAskedFor) {
     openLevelUp();
     tap(forceGuide::getName_SkillInsight());

@@ -187,6 +187,17 @@ TEST_F(SkillReplace, TheGuaranteeListShowsAtMostEightRowsOfThePageShown) {
     EXPECT_THAT(visibleTexts(), testing::Contains("80%"));
 }
 
+TEST_F(SkillReplace, AGuideLendsAPracticeHeroInsteadOfThePicker) {
+    forceGuide::SkillMethodsPractice = true;
+    openReplace();
+    tap(forceGuide::getName_SkillAdd());
+    settle();
+    EXPECT_FALSE(isShown("UI_HeroSelect"));
+    EXPECT_FALSE(forceGuide::SkillMethodsPractice) << "the loan is made once";
+    EXPECT_FALSE(isShown("SourceTogglesObj")) << "the practice hero is a skill card";
+    EXPECT_THAT(visibleTexts(), testing::Contains("Deadly Aim"));
+}
+
 TEST_F(SkillReplace, OpeningOnALockedSlotTellsSo) {
     const HeroPtr young = giveHero(kLearner, 1, 0);
     open("UI_HeroPassivelySkill", UI_HeroPassivelySkill::skilldata(young, 2, 0));
