@@ -127,7 +127,8 @@ public:
 
 private:
     void OnOpen(const UI_Hero_SkyEye::SkyEyeData& data) {
-        if (!data.heroState) return;
+        // Only a hero of the player's has a task; the slot's button is there for no other.
+        if (!data.heroState || !data.heroState->getSkyEyeTask()) return;
         Initialize(data.heroState);
         skyEye_ = heroState->getSkyEyeTask();
         InitCellList();

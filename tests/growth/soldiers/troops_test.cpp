@@ -1,5 +1,6 @@
 #include "battle/formation/arrays/battle_arrays.h"
 #include "growth/details/hero_details_data.h"
+#include "growth/soldiers/soldier_equip_details_data.h"
 #include "heroes/model/hero_state.h"
 #include "heroes/soldiers/hero_soldiers.h"
 #include "support/game/hero_journey.h"
@@ -192,6 +193,31 @@ TEST_F(TroopsJourney, AnUpdateAfterWorkOnAnotherTypeKeepsThatTypeOnShow) {
 
     change(hero->hero_guid(), [](cs_hero& record) { ++record.exp; });
     EXPECT_EQ(textOf("_soldierName"), "Iron Guard") << "the appearance has let the remembered type go, the tab not";
+}
+
+TEST_F(TroopsJourney, TheRecipeIsWalkedDownAndBackUpAndEachLevelCompounds) {
+    const HeroPtr hero = giveHero(kFighter, 30);
+    open("UI_SoldierEquipDetails", UI_SoldierEquipDetails::Data(hero, 305, kFirstType, 1, {}));
+    EXPECT_EQ(findAll("TargetCell(Clone)").size(), 1u);
+    EXPECT_FALSE(isShown("TwoNeedLines") || isShown("ThreeNeedLines")) << "one ingredient draws no lines";
+    tap("NeedCell(Clone)");
+    EXPECT_EQ(findAll("TargetCell(Clone)").size(), 2u);
+    EXPECT_TRUE(isShown("TargetCell(Clone)#1/Arrow"));
+    EXPECT_FALSE(isShown("TargetCell(Clone)#0/Arrow"));
+    EXPECT_TRUE(isShown("TwoNeedLines"));
+    EXPECT_EQ(textOf("CurrentTargetName"), "Ash Spear");
+
+    tapText("Combine");
+    waitForText("Not enough items.");
+    giveItem(311, 2);
+    giveItem(312, 1);
+    tapText("Combine");
+    tap(forceGuide::getName_Loot_OKBtn());
+    EXPECT_EQ(items().at(301)->count(), 1u);
+
+    tap("TargetCell(Clone)#0");
+    EXPECT_EQ(findAll("TargetCell(Clone)").size(), 1u) << "going back up drops the deeper part of the path";
+    EXPECT_EQ(textOf("CurrentTargetName"), "Steel Spear");
 }
 
 TEST_F(TroopsJourney, TheArrowsShowTheNextHerosOwnType) {
