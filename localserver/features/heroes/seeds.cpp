@@ -12,6 +12,10 @@ constexpr uint16_t kSpareCards[] = {65530, 65531, 65532, 65533, 65534, 14002, 13
 /// Untouched heroes laid in the card book, so many of each.
 constexpr cs_card kBookCards[] = {{15001, 2}, {14002, 3}, {13061, 5}, {13048, 1}, {12056, 8}};
 constexpr uint8_t kEpic = 4;
+/// The training guide takes this card out of the card book and feeds it to the first hero.
+constexpr cs_card kTrainingCard{65530, 1};
+/// Enough of the item for the first breakthrough of a first hero.
+constexpr cs_item kFirstBreakItems{101, 10};
 constexpr int kBotHeroes = 6;
 
 bool isRecruitable(const g_hero& row) {
@@ -20,6 +24,8 @@ bool isRecruitable(const g_hero& row) {
 
 void seedRecruit(Player& player) {
     for (const uint16_t id : kFirstHeroes) addHero(player, id);
+    player.state.cards.push_back(kTrainingCard);
+    player.state.items.push_back(kFirstBreakItems);
     for (const g_profession& row : g_profession_k) player.state.professions.push_back({row.id, 1, {0, 0, 0, 0}});
     for (const g_skill_tower& row : g_skill_tower_k) player.state.skill_tower.list.push_back({row.skill_id});
     player.state.riding.level = 1;

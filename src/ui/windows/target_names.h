@@ -140,6 +140,10 @@ inline std::string getName_HeroInfo_Cultivate() {
 inline std::string getName_HeroInfo_Scroller() {
     return targetName("CardBookTog");
 }
+/// The button of the card book's take-out window.
+inline std::string getName_HeroInfo_CardBookTabeoutBtn() {
+    return targetName("CardBookTakeoutBtn");
+}
 inline std::string getName_HeroLevelup_AutoSelectBtn() {
     return targetName("AutoSelectBtn");
 }

@@ -1,0 +1,87 @@
+#include "battle/formation/arrays/battle_arrays.h"
+#include "guide/forced/step_info.h"
+#include "heroes/model/hero_state.h"
+#include "support/game/guide_steps.h"
+#include "support/game/hero_journey.h"
+#include "ui/windows/target_names.h"
+
+namespace legions {
+namespace {
+
+/// A player whose first hero stands alone in the line-up, as new as a newcomer's, with the experience card in the
+/// card book and the item for a breakthrough.
+class HeroGuides : public HeroJourney {
+protected:
+    HeroGuides() {
+        first_ = giveHero(13048);
+        cs_ba ba{.type = cs_ba_type::offensive, .heros = Guids(15)};
+        ba.heros[0] = first_->hero_guid();
+        account().state.bas = {ba};
+        account().push<cs_s_push_type::update_battleArray>(ba);
+        account().state.cards = {{65530, 1}};
+        account().push<cs_s_push_type::card_update>(account().state.cards.front());
+        giveItem(101, 10);
+    }
+
+    void follow(const std::string& target) { guideSteps::follow(*this, target); }
+    void listen(const char* words) {
+        waitForText(words);
+        tapAt({5, 5});
+    }
+    void closeThree() {
+        for (int window = 0; window < 3; ++window) follow(forceGuide::getName_Window_CloseBtn());
+        waitFor("UIS_Town");
+    }
+    void raise(uint8_t level) {
+        change(first_->hero_guid(), [level](cs_hero& record) { record.level = level; });
+    }
+
+    HeroPtr first_;
+};
+
+TEST_F(HeroGuides, TheTrainingGuideFeedsTheCardOfTheCardBookToTheFirstHero) {
+    using namespace forceGuide;
+    ASSERT_EQ(first_->level(), 1);
+    UIWindowMgr::forceGuide("HeroTrain");
+    listen("A hero grows stronger by training.");
+    follow(getName_MainButton_Button(E_g_function::battle_array));
+    follow(getName_Lineup_Hero(first_->hero_id()));
+    follow(getName_HeroInfo_Cultivate());
+    follow(getName_HeroInfo_Scroller());
+    follow(getName_HeroSelect_CardBook());
+    follow(getName_HeroSelect_Hero(65530));
+    follow(getName_HeroInfo_CardBookTabeoutBtn());
+    follow(getName_HeroSelect_Close());
+    follow(getName_HeroLevelup_AutoSelectBtn());
+    follow(getName_HeroLevelup_LevelupBtn());
+    follow(getName_Loot_OKBtn());
+    listen("Well done!");
+    closeThree();
+    EXPECT_GT(first_->level(), 1);
+    EXPECT_FALSE(UIWindowMgr::inst()->isForceGuiding());
+}
+
+TEST_F(HeroGuides, TheBreakthroughGuideBreaksTheFirstHeroThrough) {
+    using namespace forceGuide;
+    raise(5);
+    UIWindowMgr::forceGuide("HeroBreach");
+    listen("A hero who breaks through grows much stronger.");
+    follow(getName_MainButton_Button(E_g_function::battle_array));
+    follow(getName_Lineup_Hero(first_->hero_id()));
+    follow(getName_HeroInfo_Cultivate());
+    follow(getName_FuncToggle(E_g_function::hero_break));
+    follow(getName_HeroUpgrade_UpgradeBtn());
+    follow(getName_Loot_OKBtn());
+    listen("Splendid!");
+    closeThree();
+    EXPECT_EQ(first_->stage(), 1);
+}
+
+TEST_F(HeroGuides, TheTrainingGuideIsOnlyForANewHero) {
+    EXPECT_FALSE(forceGuide::StepList::find("HeroTrain")().empty());
+    raise(2);
+    EXPECT_TRUE(forceGuide::StepList::find("HeroTrain")().empty());
+}
+
+}  // namespace
+}  // namespace legions
