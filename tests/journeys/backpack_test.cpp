@@ -173,19 +173,11 @@ TEST_F(BackpackJourney, CombinesThePiecesOfEquipment) {
     EXPECT_EQ(server.requestCount(cs_request_type::hero_equip_compound), 1);
 }
 
-// The growth windows stand in for the ones that are not built yet.
-TEST_F(BackpackJourney, OffersAMaterialsUseOnlyWhileItsGrowthWindowIsThere) {
+TEST_F(BackpackJourney, AMaterialLeadsToItsGrowthWindow) {
     openWith({{kStarOrb, 1}});
-    EXPECT_FALSE(isShown("=Use"));
-    closeWindow();
-
-    std::vector<E_g_function> opened;
-    const auto growth =
-        BackpackHooks::educateHero.fill([&](const HeroPtr&, E_g_function tab) { opened.push_back(tab); });
-    FuncUtil::OpenWindowByFunctionType(E_g_function::back_pack);
-    settle();
     tapText("Use");
-    EXPECT_THAT(opened, testing::ElementsAre(E_g_function::hero_destiny));
+    waitFor("UI_HeroEducate");
+    EXPECT_TRUE(isShown("hero_destiny(Clone)")) << "at the destiny's tab";
 }
 
 TEST_F(BackpackJourney, SaysSoWhenNoHeroCanUseAMaterial) {

@@ -1,4 +1,5 @@
 #include "core/text/string_util.h"
+#include "goods/backpack/backpack_hooks.h"
 #include "growth/details/hero_tab_host.h"
 #include "growth/education/hero_educate_data.h"
 #include "heroes/cards/ui_hero_card.h"
@@ -7,6 +8,7 @@
 #include "player/identity/player_info.h"
 #include "player/state/player_state.h"
 #include "tables/table_util.h"
+#include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
 namespace {
@@ -70,6 +72,10 @@ private:
     UI_HeroEducate::Data data_;
 };
 const ComponentName windowName("UI_HeroEducate", &componentTypeOf<UI_HeroEducateWindow>);
+
+const auto fromBackpack = BackpackHooks::educateHero.fill([](const HeroPtr& hero, E_g_function tab) {
+    UIWindowMgr::open("UI_HeroEducate", UI_HeroEducate::Data(hero, tab));
+});
 
 }  // namespace
 }  // namespace legions

@@ -111,6 +111,21 @@ TEST_F(HeroDetailsJourney, TheStoryTellsOfTheHero) {
     EXPECT_EQ(textOf("hero_details_tab_story(Clone)/HeroName"), "Wen Ruyu");
 }
 
+TEST_F(HeroDetailsJourney, AnOpenedSkyEyePlaysTheEyeOnceWhenTheWindowIsInFrontAgain) {
+    openDetails(first_);
+    open("UI_HeroAllStat", UI_HeroAllStat::Data(first_));
+    first_->getSkyEyeTask()->OpenEyeSuccess = true;
+    closeWindow();
+    EXPECT_TRUE(isShown("OpenEyeAni"));
+    wait(3);
+    EXPECT_FALSE(isShown("OpenEyeAni"));
+    EXPECT_FALSE(first_->getSkyEyeTask()->OpenEyeSuccess);
+
+    open("UI_HeroAllStat", UI_HeroAllStat::Data(first_));
+    closeWindow();
+    EXPECT_FALSE(isShown("OpenEyeAni")) << "only once";
+}
+
 TEST_F(HeroDetailsJourney, AllStatsListsEveryProperty) {
     openDetails(first_);
     tapText("All Stats");
