@@ -15,6 +15,10 @@ namespace {
 using Push = cs_s_push_type;
 using Request = cs_request_type;
 
+constexpr uint16_t kVeteranLevel = 12;
+constexpr uint32_t kVeteranExp = 30;
+constexpr uint16_t kVeteranClaimed = 3;
+
 uint32_t globalInt(E_g_global_var id) {
     return static_cast<uint32_t>(TableUtil::GetGlobalVarInt(id));
 }
@@ -209,7 +213,18 @@ cs_uint32 heroCount(Player& player) {
     return {count};
 }
 
+/// Some way into the season, without the pass.
+void seedVeteran(Player& player) {
+    cs_amass* amass = amassOf(player);
+    if (!amass) return;
+    amass->info.level = kVeteranLevel;
+    amass->info.exp = kVeteranExp;
+    for (uint16_t level = 1; level <= kVeteranClaimed; ++level)
+        amass->levels.push_back({amass->info.season_id, level, false});
+}
+
 const Feature seasonPass("season pass", [](Feature& feature) {
+    feature.seedVeteran(seedVeteran);
     feature.beforeLogin([](Player& player) {
         if (!amassOf(player)) player.state.amass = {};
     });
