@@ -3,8 +3,12 @@
 
 #include "base/text/strings.h"
 #include "engine/platform/browser.h"
+#include "engine/ui/layout/layout.h"
+#include "engine/ui/screen_query.h"
+#include "localserver/feature.h"
 #include "support/game/gallery.h"
 #include "support/game/random_player.h"
+#include "support/game/sample_battle.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 
 namespace legions {
@@ -24,9 +28,11 @@ const std::map<std::string, const char*> kBeyondTheTown = {
     {"BattleResultDraw", "only a battle mode that reports draws shows it, and none of those built does"},
     {"Battle_Embattle_bonds", "no control of the formation screen opens it yet"},
     {"UI_BuyTips", "no offer asks yet whether to pay with money or with vouchers"},
-    {"UI_DrawCardShow", "the pools of recruiting, which show it, are not built"},
     {"UI_ItemSelect", "no feature opens the item picker yet"},
     {"UI_ShowRew", "no feature opens it yet"},
+    {"UI_HeroShow", "only a talk that shows a hero opens it, and no talk of the content does"},
+    {"UI_NPCNotice", "it tells of a merchant whom a fight has brought, and the local server brings none"},
+    {"UI_Story_Battle_Info_unwon", "a second picture of UI_Story_Battle_Info, which the census counts as that window"},
 };
 
 /// `make random-taps` plays longer and with other seeds. Given a folder in LEGIONS_TAPS_WINDOWS, the games from the
@@ -39,6 +45,34 @@ protected:
         RandomPlayer player(*this, seed_);
         player.play(setting("LEGIONS_TAPS_ACTIONS", actions));
         return player.windowsSeen();
+    }
+
+    /// Successive seeds begin with each of the town's buttons in turn, so that their games go down every branch.
+    void tapATownButton() {
+        Layout::flush();
+        std::vector<Node*> buttons;
+        for (Node* control : controlsOnScreen()) {
+            if (control->path().find("/UI_Buttons/") != std::string::npos && tapPointOf(*control))
+                buttons.push_back(control);
+        }
+        ASSERT_FALSE(buttons.empty());
+        std::ranges::sort(buttons, {}, &Node::path);
+        tapAt(*tapPointOf(*buttons[seed_ % buttons.size()]));
+    }
+
+    /// The story's battles end within a game: one side keeps a single legion, which falls at once. Even seeds win
+    /// them and odd ones lose, so that the games reach what follows either end.
+    void shortenBattles() {
+        const bool attackersWin = seed_ % 2 == 0;
+        server.serve<cs_request_type::story_battle_start>(
+            [attackersWin](localserver::Player& player, const cs_story_battle_start& start) {
+                const auto& usual = localserver::Features::all().requests.at(cs_request_type::story_battle_start);
+                cs_battle_field_info record;
+                if (!codec::decode(usual(player, codec::encode(start)), record)) fail("an undecodable battle");
+                auto& losers = (attackersWin ? record.def_player : record.off_player).legions;
+                losers.resize(std::min<size_t>(losers.size(), 1));
+                return record;
+            });
     }
 
     void report(const std::set<std::string>& reached) const {
@@ -59,13 +93,30 @@ protected:
 };
 
 TEST_F(RandomTaps, FromTheTown) {
+    shortenBattles();
+    // What did not fit into a full bag waits in the temporary one.
+    server.player().state.temp.items = {{server.player().newGuid(), idOf(E_g_reward_type::hero_equip), 2401},
+                                        {server.player().newGuid(), idOf(E_g_reward_type::item), 101}};
     logIn();
+    tapATownButton();
     report(play(250));
 }
 
 TEST_F(RandomTaps, AsANewPlayer) {
+    shortenBattles();
     logIn("novice");
     report(play(120));
+}
+
+/// A battle fought to its end, which even seeds win and odd ones lose; the taps go on from its result.
+TEST_F(RandomTaps, AfterABattle) {
+    logIn();
+    // The server did not start this battle, and would turn its result back.
+    server.serve<cs_request_type::story_battle_result>([](localserver::Player&) { return cs_rewards{}; });
+    BattleField& field = enterToTheResult(*this, oneSidedBattleRecord(seed_ % 2 == 0));
+    fightToTheEnd(*this, field);
+    waitFor("m_CotinueBtn");
+    report(play(60));
 }
 
 /// Successive seeds go through all windows of the gallery, and so reach those that lie deep in the game.
