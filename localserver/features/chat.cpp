@@ -118,6 +118,25 @@ void sendGroupChat(Player& player, const cs_chat_msg& msg) {
     broadcast(player.world(), castOf(player, msg));
 }
 
+/// A barrage item pays, or else the resource of the design data; diamonds may be paid diamonds.
+std::vector<Goods> worldMsgPrice(Player& player) {
+    const uint32_t item = globalCount(E_g_global_var::send_barrage_need_item_id);
+    if (item != 0 && itemsHeld(player, item) > 0) return {Goods::item(item, 1)};
+    const auto type = static_cast<E_g_res_type>(globalCount(E_g_global_var::send_world_msg_need_res_tyep));
+    const uint32_t amount = globalCount(E_g_global_var::send_world_msg_need_res_value);
+    if (type == E_g_res_type::diamond) return {diamonds(player, amount)};
+    return {Goods::resource(type, amount)};
+}
+
+/// Everybody online sees the text fly, the sender too.
+void sendWorldMsg(Player& player, const cs_send_world_msg& msg) {
+    require(!msg.content.empty() && msg.content.size() <= 4 * globalCount(E_g_global_var::send_barrage_char_limit));
+    spend(player, worldMsgPrice(player));
+    const cs_world_msg barrage{.type = cs_worldMsg_type::player, .content = msg.content};
+    for (Player* other : player.world().players())
+        if (other->online()) other->push<Push::new_world_msg>(barrage);
+}
+
 void greet(Player& player) {
     auto& waiting = player.data<WaitingWhispers>().msgs;
     if (!waiting.empty()) player.push<Push::whisper_msgs_init>({std::exchange(waiting, {})});
@@ -128,6 +147,7 @@ void greet(Player& player) {
 const Feature chat("chat", [](Feature& feature) {
     feature.serve<Request::send_whisper_msg>(sendWhisper);
     feature.serve<Request::send_groupchat>(sendGroupChat);
+    feature.serve<Request::send_world_msg>(sendWorldMsg);
     feature.afterLogin(greet);
     // The strollers of the town chat, so that the channel is alive but a long wait does not flood it.
     feature.seedBot([](Player& bot) {

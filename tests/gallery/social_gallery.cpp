@@ -1,5 +1,6 @@
 #include "localserver/features/chat.h"
 #include "localserver/world/bots.h"
+#include "player/functions/func_util.h"
 #include "player/identity/profile_operations.h"
 #include "social/chat/ui_group_chat.h"
 #include "social/contacts/social_state.h"
@@ -71,12 +72,35 @@ void showGroupChat(Gallery& g) {
     g.picture("system");
 }
 
+/// Two barrages on their way across the town.
+void showBarrages(Gallery& g) {
+    g.logIn();
+    for (const char* text : {"The tower falls tonight!", "Spears beat horse <b>every</b> time"}) {
+        g.server.player().push<cs_s_push_type::new_world_msg>({.type = cs_worldMsg_type::player, .content = text});
+        g.settle();
+        g.wait(0.6f);
+    }
+    g.wait(3);
+    g.picture();
+}
+
+/// The inviter's page, after the code page.
+void showInvitations(Gallery& g) {
+    g.logIn();
+    FuncUtil::OpenWindowByFunctionType(E_g_function::friendinvite);
+    g.waitFor("UI_FriendInvite");
+    g.settle();
+    g.picture("code");
+    g.tapText("Invite friends");
+    g.settle();
+    g.picture();
+}
+
 const GalleryEntry windows[] = {
-    {"UI_Social", showTalk},
-    {"UI_GroupChat", showGroupChat},
-    {"UI_ChatSettings"},
-    {"UI_PlayerInteractive", showPlayerPopup},
-    {"UI_PlayerList", showPlayerList},
+    {"UI_BarrageReceiver", showBarrages},      {"UI_BarrageSender"},
+    {"UI_FriendInvite", showInvitations},      {"UI_Social", showTalk},
+    {"UI_GroupChat", showGroupChat},           {"UI_ChatSettings"},
+    {"UI_PlayerInteractive", showPlayerPopup}, {"UI_PlayerList", showPlayerList},
 };
 
 }  // namespace

@@ -42,6 +42,37 @@ void changeName(const PlayerState& player, const std::string& name, Outcome done
     requestIf<cs_request_type::change_name>(CanChangeName(player) == canChangeName::ok, {name}, std::move(done));
 }
 
+namespace {
+
+struct WorldMsgCost {
+    uint16_t item = 0;
+    E_g_res_type resource{};
+    uint32_t amount = 0;
+};
+
+WorldMsgCost worldMsgCost() {
+    return {static_cast<uint16_t>(TableUtil::GetGlobalVarInt(E_g_global_var::send_barrage_need_item_id)),
+            static_cast<E_g_res_type>(TableUtil::GetGlobalVarInt(E_g_global_var::send_world_msg_need_res_tyep)),
+            static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::send_world_msg_need_res_value))};
+}
+
+}  // namespace
+
+E_CanSendWorldMsg canSendWorldMsg(const PlayerState& player) {
+    const WorldMsgCost cost = worldMsgCost();
+    const bool paid =
+        (cost.item != 0 && isEnoughItem(player, cost.item, 1)) || player.isEnoughResource(cost.resource, cost.amount);
+    return paid ? E_CanSendWorldMsg::OK : E_CanSendWorldMsg::NotEnoughRes;
+}
+
+void sendWorldMsg(const PlayerState& player, const std::string& content, Outcome done) {
+    const WorldMsgCost cost = worldMsgCost();
+    const bool withDiamondReal =
+        cost.resource == E_g_res_type::diamond && player.isEnoughResource(E_g_res_type::diamond_real, cost.amount);
+    if (canSendWorldMsg(player) != E_CanSendWorldMsg::OK && !withDiamondReal) return;
+    request<cs_request_type::send_world_msg>({content}, std::move(done));
+}
+
 void getPlayerShow(uint32_t playerId, OutcomeWith<cs_player_show> done) {
     request<cs_request_type::player_show>({playerId}, std::move(done));
 }

@@ -7,11 +7,18 @@
 namespace legions::Profile {
 
 LEGIONS_ENUM(canChangeName, int, no_card, ok);
+LEGIONS_ENUM(E_CanSendWorldMsg, int, OK, NotEnoughRes);
 
 canChangeName CanChangeName(const PlayerState& player);
 
 /// The new name arrives by a push, which raises `MineInfo::changePlayerName`.
 void changeName(const PlayerState& player, const std::string& name, Outcome done);
+
+/// A message to the whole server, paid by one barrage item, or else by the resource of the design data.
+E_CanSendWorldMsg canSendWorldMsg(const PlayerState& player);
+/// Pays with the item, the resource, or paid diamonds when the resource is diamonds; sends nothing, and does not call
+/// back, when none suffices.
+void sendWorldMsg(const PlayerState& player, const std::string& content, Outcome done);
 
 void getPlayerShow(uint32_t playerId, OutcomeWith<cs_player_show> done);
 void GetPlayerInfo(uint32_t playerId, OutcomeWith<cs_player_info> done);

@@ -1,0 +1,261 @@
+#include "core/config/setting_util.h"
+#include "core/text/string_util.h"
+#include "engine/object/node.h"
+#include "engine/ui/controls/control.h"
+#include "engine/ui/controls/text_field.h"
+#include "engine/ui/layout/ui_rect.h"
+#include "platform/sdk/for_sdk.h"
+#include "player/cells/ui_item.h"
+#include "player/functions/func_util.h"
+#include "player/rewards/loots.h"
+#include "player/rewards/rwd_util.h"
+#include "social/invites/invite_hint.h"
+#include "social/invites/invite_state.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/dialogs/while_waiting.h"
+#include "ui/hints/hint_mgr.h"
+#include "ui/text/ui_text.h"
+#include "ui/widgets/lists/cells.h"
+#include "ui/widgets/tabs/ui_func_toggle_container.h"
+#include "ui/windows/ui_window_mgr.h"
+
+namespace legions {
+namespace {
+
+using CanGet = InviteRewards::E_CanGetRewards;
+using CanInvited = InviteState::E_CanInvited;
+
+InviteState& invites() {
+    return PlayerState::current().feature<InviteState>();
+}
+
+/// The invitations open once their numbers have come.
+void openInvitations() {
+    invites().GetInfo(whileWaiting([](bool got) {
+        if (got) UIWindowMgr::open("UI_FriendInvite");
+    }));
+}
+const FunctionRoute route(E_g_function::friendinvite, &openInvitations);
+
+void showLoot(const cs_rewards* rewards) {
+    if (rewards) RwdUtil::LootRwds(*rewards, true, false);
+}
+
+/// One tier of the inviter's rewards: what it asks, what it gives, and how often it may still be collected.
+class UI_Friend_AwardCell final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("FrienCount", FrienCount);
+        f.field("Frienlevel", Frienlevel);
+        f.field("ItemCellRect", ItemCellRect);
+        f.field("ItemCell", ItemCell);
+        f.field("Get", Get);
+        f.field("GetLabel", GetLabel);
+        f.field("GetNumber", GetNumber);
+        f.field("Hint", Hint);
+        f.method("OnGet", &UI_Friend_AwardCell::OnGet);
+    }
+
+    void init(std::shared_ptr<InviteRewards> tier) {
+        tier_ = std::move(tier);
+        const bool count = tier_->type() == E_g_invite_rewards_type::count;
+        FrienCount->node().setActive(count);
+        Frienlevel->node().setActive(!count);
+        (count ? FrienCount : Frienlevel)
+            ->format(count ? "ui_friendinvite_desc1" : "ui_friendinvite_desc", tier_->needValue());
+        refresh();
+        if (filled_) return;
+        filled_ = true;
+        for (const ListingRwd& entry : RwdUtil::ToListingRwd(RwdUtil::RwdId2CSRwds(tier_->rewardsId()), true, true))
+            addCell(*ItemCellRect, *ItemCell).InitByReward(entry);
+    }
+
+    void refresh() {
+        const CanGet can = tier_->CanGetRewards();
+        const char* label = can == CanGet::OK         ? "ui_friendinvite_get"
+                            : can == CanGet::MaxTimes ? "ui_friendinvite_achieve"
+                                                      : "ui_friendinvite_notget";
+        GetLabel->setTranslateText(label);
+        if (can == CanGet::OK) node().moveToFirst();
+        if (can == CanGet::MaxTimes) node().moveToLast();
+        Get->setInteractable(can == CanGet::OK);
+        // Lighter than the design's, which cannot be read on this theme's dark rows.
+        const std::string colour = can == CanGet::MaxTimes ? "#ff6b6b" : "#7ddc5a";
+        Hint->setActive(tier_->getStatus() == InviteRewards::GetStatus::Can);
+        GetNumber->format("ui_friendinvite_getnumber", colour,
+                          static_cast<uint8_t>(tier_->maxTimes() - tier_->curTimes()));
+    }
+
+private:
+    void OnGet() {
+        if (!tier_ || tier_->CanGetRewards() != CanGet::OK) return;
+        tier_->GetRewards(whileWaiting(whileAlive(this, [this](const cs_rewards* rewards) {
+            showLoot(rewards);
+            refresh();
+        })));
+    }
+
+    Ref<UIText> FrienCount;
+    Ref<UIText> Frienlevel;
+    Ref<Node> ItemCellRect;
+    Ref<UIItem> ItemCell;
+    Ref<Control> Get;
+    Ref<UIText> GetLabel;
+    Ref<UIText> GetNumber;
+    Ref<Node> Hint;
+    std::shared_ptr<InviteRewards> tier_;
+    bool filled_ = false;
+};
+LEGIONS_COMPONENT(UI_Friend_AwardCell);
+
+/// Invitations: a page to enter the code of whoever invited the player, and the inviter's page with his own code to
+/// copy and the tiers of what his invited players bring.
+class UI_Friend final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("Reddot", Reddot);
+        f.field("tabs", tabs_);
+        f.field("InviteRewardsRect", InviteRewardsRect);
+        f.field("InvitationCodeRect", InvitationCodeRect);
+        f.field("InviteNumber", InviteNumber);
+        f.field("InviteCode", InviteCode);
+        f.field("Grid_AwardCell", Grid_AwardCell);
+        f.field("Cell", Cell);
+        f.field("Grid_Item", Grid_Item);
+        f.field("Item", Item);
+        f.field("inviter", inviter);
+        f.field("input", input);
+        f.field("GetBtn", GetBtn);
+        f.field("GetLabel", GetLabel);
+        f.field("isOrGetDesc", isOrGetDesc);
+        f.method("OnOpen", &UI_Friend::OnOpen);
+        f.method("OnCopy", &UI_Friend::OnCopy);
+        f.method("OnGet", &UI_Friend::OnGet);
+    }
+
+private:
+    void OnOpen() {
+        Buttons();
+        updateInvite();
+        initinviteAwrd();
+        initCodeAward();
+        updateCode();
+    }
+
+    void Buttons() {
+        const bool seen = SettingUtil::GetInt(PlayerFriendInvites::key(), 0) == 1;
+        if (!seen && FuncUtil::GetFuncUnlocked(E_g_function::friendinvite_small)) {
+            Reddot->setActive(true);
+            SettingUtil::SetInt(PlayerFriendInvites::key(), 1);
+        } else {
+            const auto node =
+                HintMgr::Instance() ? HintMgr::Instance()->GetHintSystem(E_g_function::friendinvite) : nullptr;
+            Reddot->setActive(node && node->IsHint);
+        }
+        tabs_->Initialize([this](E_g_function tab) { EventAfterSwitch(tab); }, E_g_function::friendinvitecode,
+                          {E_g_function::friendinvitecode, E_g_function::friendinvite_small});
+    }
+
+    void EventAfterSwitch(E_g_function tab) {
+        const bool inviter = tab == E_g_function::friendinvite_small;
+        InviteRewardsRect->setActive(inviter);
+        InvitationCodeRect->setActive(!inviter);
+        if (!inviter) return;
+        invites().GetInfo(whileWaiting(whileAlive(this, [this](bool got) {
+            if (!got) return;
+            updateInvite();
+            initinviteAwrd();
+        })));
+    }
+
+    void updateInvite() {
+        InviteNumber->setText(std::to_string(invites().invitedNum()));
+        InviteCode->setPlainText(invites().inviteCode());
+    }
+
+    void initinviteAwrd() {
+        const auto& tiers = invites().invites();
+        for (std::size_t index = 0; index < tiers.size(); ++index) {
+            if (index == cells_.size()) cells_.emplace_back(&addCell(*Grid_AwardCell, *Cell));
+            cells_[index]->init(tiers[index]);
+        }
+    }
+
+    void initCodeAward() {
+        for (const ListingRwd& entry : RwdUtil::ToListingRwd(invites().rewards(), true, true))
+            addCell(*Grid_Item, *Item).InitByReward(entry);
+    }
+
+    void updateCode() {
+        const bool entered = !invites().invitedCode().empty();
+        const bool pastLevel = invites().CanInvited("") == CanInvited::LevelTooHigh;
+        inviter->setPlainText(invites().invitedCode());
+        inviter->node().parent()->setActive(entered);
+        GetBtn->setActive(!entered);
+        input->node().setActive(!entered);
+        isOrGetDesc->setTranslateText(entered ? "ui_friendinvite_isgetdesc" : "ui_friendinvite_inputcodedesc");
+        isOrGetDesc->node().setActive(!pastLevel);
+        // Past the level of codes, the button collects the reward of the invited.
+        GetLabel->setTranslateText(pastLevel ? "ui_friendinvite_get" : "ui_friendinvite_enter");
+        if (!entered && pastLevel) {
+            GetBtn->setActive(!invites().IsGetRewards());
+            input->node().setActive(false);
+        }
+    }
+
+    void OnCopy() {
+        ForSDK::copyTextToClipboard(invites().inviteCode());
+        UIDlgMgr::showMessage("ui_frindeinvite_copysucceed");
+    }
+
+    void OnGet() {
+        const std::string code = input->text();
+        switch (invites().CanInvited(code)) {
+            case CanInvited::OK:
+                return invites().Invited(
+                    {code}, whileWaiting(whileAlive(this, [this](cs_error error, const cs_rewards* rewards) {
+                        OnInvited(error, rewards);
+                    })));
+            case CanInvited::WasMine: return UIDlgMgr::showMessage("ui_frindeinvite_notinputmycode");
+            case CanInvited::WasEmpty: return UIDlgMgr::showMessage("ui_friendinvite_plaseinputcode");
+            case CanInvited::AlreadyInvited: return UIDlgMgr::showMessage("ui_frindeinvite_errercodeone");
+            case CanInvited::LengthError: return UIDlgMgr::showMessage("ui_frindeinvite_lengthError");
+            case CanInvited::LevelTooHigh:
+                return invites().GetReward(
+                    whileWaiting(whileAlive(this, [this](cs_error error, const cs_rewards* rewards) {
+                        if (error != cs_error::ok) return;
+                        showLoot(rewards);
+                        updateCode();
+                    })));
+        }
+    }
+
+    void OnInvited(cs_error error, const cs_rewards* rewards) {
+        if (error == cs_error::invite_code_error) return UIDlgMgr::showMessage("ui_frindeinvite_errercode");
+        if (error == cs_error::invite_invited) return UIDlgMgr::showMessage("ui_frindeinvite_errercodeone");
+        if (error == cs_error::invite_not) return UIDlgMgr::showMessage("ui_frindeinvite_errerinvite");
+        showLoot(rewards);
+        updateCode();
+    }
+
+    Ref<Node> Reddot;
+    Ref<UIFuncToggleContainer> tabs_;
+    Ref<Node> InviteRewardsRect;
+    Ref<Node> InvitationCodeRect;
+    Ref<UIText> InviteNumber;
+    Ref<UIText> InviteCode;
+    Ref<Node> Grid_AwardCell;
+    Ref<UI_Friend_AwardCell> Cell;
+    Ref<Node> Grid_Item;
+    Ref<UIItem> Item;
+    Ref<UIText> inviter;
+    Ref<TextField> input;
+    Ref<Node> GetBtn;
+    Ref<UIText> GetLabel;
+    Ref<UIText> isOrGetDesc;
+    std::vector<Ref<UI_Friend_AwardCell>> cells_;
+};
+LEGIONS_COMPONENT(UI_Friend);
+
+}  // namespace
+}  // namespace legions

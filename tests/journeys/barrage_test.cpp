@@ -1,0 +1,75 @@
+#include "engine/ui/controls/text_field.h"
+#include "player/items/items.h"
+#include "social/chat/ui_group_chat.h"
+#include "support/game/journey.h"
+#include "support/server/bare_client.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+
+namespace legions {
+namespace {
+
+using Request = cs_request_type;
+
+constexpr uint16_t kHorn = 144;
+
+class BarrageJourney : public Journey {
+protected:
+    void openTheSender() {
+        tap("ChatBrief");
+        waitUntil([] { return GroupChat::IsShowing(); }, "the group chat");
+        wait(1);
+        tap("UI_GroupChat/barrage");
+        waitFor("UI_BarrageSender");
+        settle();
+    }
+
+    void sendBarrage(const std::string& text) {
+        type("UI_BarrageSender/ContentInput", text);
+        tapText("Send");
+        settle();
+    }
+};
+
+TEST_F(BarrageJourney, ABarragePaidWithAHornFliesOnBothScreensAsText) {
+    server.player().state.items.push_back({.id = kHorn, .count = 1});
+    logIn();
+    BareClient bob(server, "veteran2");
+    bob.logIn();
+    openTheSender();
+    EXPECT_TRUE(showsText("Horns held: 1"));
+    const uint32_t diamonds = player().getResourceValue(E_g_res_type::diamond);
+    sendBarrage("Onward <b>to</b> glory");
+    EXPECT_EQ(player().feature<Items>().count(kHorn), 0u);
+    EXPECT_EQ(player().getResourceValue(E_g_res_type::diamond), diamonds);
+    EXPECT_EQ(find("UI_BarrageSender/ContentInput")->get<TextField>().text(), "");
+    const auto heard = bob.heard<cs_s_push_type::new_world_msg>();
+    ASSERT_EQ(heard.size(), 1u);
+    // The brackets went as it was typed; the spaces became unbreakable ones.
+    EXPECT_EQ(heard[0].content, "Onward\u00a0bto/b\u00a0glory");
+    closeWindow();
+    EXPECT_EQ(textOf("UI_BarrageReceiver/BarrageContent"), "Onward\u00a0bto/b\u00a0glory");
+    wait(20);
+    EXPECT_FALSE(isShown("UI_BarrageReceiver/BarrageContent"));
+}
+
+TEST_F(BarrageJourney, WithoutHornsTheDiamondsPayAndWithoutEitherItIsRefused) {
+    logIn();
+    openTheSender();
+    const uint32_t diamonds = player().getResourceValue(E_g_res_type::diamond);
+    sendBarrage("For the realm");
+    EXPECT_EQ(player().getResourceValue(E_g_res_type::diamond), diamonds - 20);
+
+    server.player().state.diamond = 5;
+    server.player().state.diamond_real = 0;
+    reconnect();
+    openTheSender();
+    sendBarrage("Again");
+    waitForText("Pay 20 instead?");
+    tapText("Yes");
+    settle();
+    EXPECT_EQ(server.requestCount(Request::send_world_msg), 1);
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+}
+
+}  // namespace
+}  // namespace legions

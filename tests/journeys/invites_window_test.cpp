@@ -1,0 +1,70 @@
+#include "engine/input/input.h"
+#include "player/functions/func_util.h"
+#include "social/invites/invite_state.h"
+#include "support/game/journey.h"
+#include "support/server/bare_client.h"
+#include "ui/windows/target_names.h"
+
+namespace legions {
+namespace {
+
+using Request = cs_request_type;
+
+class InviteWindowJourney : public Journey {
+protected:
+    static InviteState& invites() { return player().feature<InviteState>(); }
+    static uint32_t diamonds() { return player().getResourceValue(E_g_res_type::diamond); }
+
+    void openFromTheTown() {
+        tap(forceGuide::getName_MainButton_Button(E_g_function::friendinvite));
+        waitFor("UI_FriendInvite");
+        settle();
+    }
+};
+
+TEST_F(InviteWindowJourney, APlayerBelowTheLevelOfCodesEntersAnotherPlayersCodeButNotHisOwn) {
+    const std::string bobsCode = server.world().player("bob").state.invite_code.code;
+    server.player().state.player_info.level = 12;
+    logIn();
+    openFromTheTown();
+    EXPECT_TRUE(showsText("Entering a code brings"));
+    type("UI_FriendInvite/input", invites().inviteCode());
+    tapText("Enter");
+    waitForText("That is your own code.");
+    EXPECT_EQ(server.requestCount(Request::invite_invited), 0);
+
+    type("UI_FriendInvite/input", "NOSUCHCODE");
+    tapText("Enter");
+    waitForText("There is no such code.");
+
+    const uint32_t before = diamonds();
+    type("UI_FriendInvite/input", bobsCode);
+    tapText("Enter");
+    waitFor("UI_Loot");
+    EXPECT_EQ(diamonds(), before + 100);
+    EXPECT_EQ(invites().invitedCode(), bobsCode);
+    EXPECT_FALSE(isShown("UI_FriendInvite/input"));
+}
+
+TEST_F(InviteWindowJourney, TheInviterCopiesHisCodeAndCollectsATierReached) {
+    logIn();
+    BareClient newcomer(server, "newcomer");
+    newcomer.logIn();
+    newcomer.ask(Request::invite_invited, codec::encode(cs_invite_code{server.player().state.invite_code.code}));
+    openFromTheTown();
+    tapText("Invite friends");
+    settle();
+    EXPECT_EQ(textOf("UI_FriendInvite/InviteNumber"), "1");
+    tapText("Copy");
+    waitForText("Your code has been copied.");
+    EXPECT_EQ(Input::clipboard(), invites().inviteCode());
+
+    const uint32_t before = diamonds();
+    tapText("Collect");
+    waitFor("UI_Loot");
+    EXPECT_EQ(diamonds(), before + 50);
+    EXPECT_EQ(invites().invites().front()->curTimes(), 1);
+}
+
+}  // namespace
+}  // namespace legions
