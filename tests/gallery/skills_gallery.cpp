@@ -76,10 +76,25 @@ void showArchive(Gallery& gallery) {
     gallery.picture("rarities");
 }
 
+/// A skill that the tower has taught, and one that it has yet to learn.
+void showTowerSkill(Gallery& gallery) {
+    gallery.logIn();
+    using Data = UI_HeroPassivelySkill_SkillTower_Desc::SkillTowerDescData;
+    gallery.open("UI_HeroPassivelySkill_SkillTower_Desc", Data(g_hero_skill_k.at(3003), true, false));
+    gallery.picture();
+    gallery.closeWindow();
+    gallery.open("UI_HeroPassivelySkill_SkillTower_Desc", Data(g_hero_skill_k.at(3021), false, true));
+    gallery.picture("formula");
+}
+
 const GalleryEntry windows[] = {
-    {"UI_HeroPassivelySkillDesc", showPassiveSkill}, {"UI_HeroPassivelySkillDesc1", showActiveSkill},
-    {"UI_HeroPassivelyStone", showStones},           {"UI_HeroPassivelySkillUpDate", showLevelUp},
-    {"UI_HeroPassivelySkill", showReplace},          {"UI_HeropassivelySkillFile", showArchive},
+    {"UI_HeroPassivelySkillDesc", showPassiveSkill},
+    {"UI_HeroPassivelySkillDesc1", showActiveSkill},
+    {"UI_HeroPassivelyStone", showStones},
+    {"UI_HeroPassivelySkillUpDate", showLevelUp},
+    {"UI_HeroPassivelySkill", showReplace},
+    {"UI_HeropassivelySkillFile", showArchive},
+    {"UI_HeroPassivelySkill_SkillTower_Desc", showTowerSkill},
 };
 
 }  // namespace

@@ -32,6 +32,23 @@ struct SkillDescData : UI_HeroPassivelySkillDesc::SkillDescData {
 
 }  // namespace UI_HeroPassivelySkillDesc1
 
+namespace UI_HeroPassivelySkill_SkillTower_Desc {
+
+/// Opens "UI_HeroPassivelySkill_SkillTower_Desc": a skill of the tower at the player's level of it.
+struct SkillTowerDescData : OpenData {
+    SkillTowerDescData() = default;
+    SkillTowerDescData(const g_hero_skill& skill, bool showButtons, bool showFormula)
+        : Hero_Skill(&skill), ShowSkillTowerBtn(showButtons), ShowSkillTowerFormula(showFormula) {}
+
+    const g_hero_skill* Hero_Skill = nullptr;
+    /// The buttons that raise the skill and pass it on.
+    bool ShowSkillTowerBtn = false;
+    /// The formula by which the tower unlocks it.
+    bool ShowSkillTowerFormula = false;
+};
+
+}  // namespace UI_HeroPassivelySkill_SkillTower_Desc
+
 namespace UI_HeroPassivelyStone {
 
 /// Opens "UI_HeroPassivelyStone", where the player chooses how many stones an attempt takes.

@@ -1,6 +1,9 @@
 #include "growth/skills/ui_hero_passively_skill_animation.h"
 
 #include "engine/animation/animator.h"
+#include "engine/assets/assets.h"
+#include "engine/templates/template.h"
+#include "growth/tower/tower_windows_data.h"
 #include "heroes/cards/ui_hero_small_card.h"
 #include "ui/sound/ui_sound_mgr.h"
 #include "ui/windows/ui_window_mgr.h"
@@ -24,6 +27,7 @@ void UI_HeroPassivelySkillAnimation::OnOpen(Play play) {
     for (const Ref<Node>& form : {success_, skillExp_, attend_}) form->setActive(false);
     const Ref<Node>& shown = play_.pass ? success_ : play_.fail ? skillExp_ : attend_;
     shown->setActive(true);
+    main_->node().setActive(play_.main != nullptr);
     if (play_.main) main_->Initialize(play_.main);
     ectCard_->node().setActive(play_.other != nullptr);
     if (play_.other) ectCard_->Initialize(play_.other);
@@ -52,4 +56,18 @@ void UI_HeroPassivelySkillAnimation::ended() {
     if (play.exchangeDataUp) UIWindowMgr::open("UI_StrongFeedback", *play.exchangeDataUp);
 }
 
+namespace {
+
+/// The tower's transfer window plays its outcome through an overlay made on its first attempt.
+const auto towerOutcome = tower_windows::playOutcome.fill([](Node& window, bool pass, bool guaranteeForm) {
+    Ref<UI_HeroPassivelySkillAnimation> overlay = window.findDown<UI_HeroPassivelySkillAnimation>(Among::All);
+    if (!overlay) {
+        overlay = &Assets::load<Template>("UI_HeroPassivelySkillAnimation")
+                       ->instantiate(&window)
+                       .get<UI_HeroPassivelySkillAnimation>();
+    }
+    overlay->OnOpen({.fail = guaranteeForm, .pass = pass});
+});
+
+}  // namespace
 }  // namespace legions

@@ -1,5 +1,6 @@
 // How many stones an attempt at a skill takes, and what they add to its chance.
 #include "growth/skills/skill_windows_data.h"
+#include "growth/tower/tower_windows_data.h"
 #include "player/cells/ui_item.h"
 #include "player/items/item_state.h"
 #include "player/items/items.h"
@@ -75,6 +76,24 @@ private:
     uint32_t max_ = 0;
 };
 const ComponentName windowName("UI_HeroPassivelyStone", &componentTypeOf<UI_HeroPassivelyStoneWindow>);
+
+/// The tower's monster stones add a chance of their own.
+E_g_global_var chanceOf(uint16_t item) {
+    const bool replaceStone = item == TableUtil::GetGlobalVarInt(E_g_global_var::skill_replace_stone_item_id);
+    return replaceStone ? E_g_global_var::skill_replace_stone_item_prob
+                        : E_g_global_var::skill_tower_monster_stone_prob;
+}
+
+const auto towerStones = tower_windows::openStones.fill(
+    [](uint8_t count, uint16_t most, uint16_t item, std::function<void(uint32_t, float)> chosen) {
+        UI_HeroPassivelyStone::Data record;
+        record.Num = std::move(chosen);
+        record.Count = count;
+        record.UseMax = most;
+        record.itemID = item;
+        record.type = chanceOf(item);
+        UIWindowMgr::open("UI_HeroPassivelyStone", std::move(record));
+    });
 
 }  // namespace
 }  // namespace legions

@@ -3,11 +3,17 @@
 
 #include "core/text/string_util.h"
 #include "growth/skills/skill_windows_data.h"
+#include "growth/tower/tower_windows_data.h"
+#include "growth/tower/ui_skill_tower_formula_cell.h"
 #include "heroes/card_hooks.h"
+#include "heroes/model/hero_state.h"
 #include "heroes/model/hero_util.h"
+#include "heroes/skills/skill_tower.h"
 #include "heroes/views/skill_views.h"
 #include "player/items/item_hooks.h"
+#include "player/state/player_state.h"
 #include "tables/rows.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
 #include "ui/windows/ui_window_mgr.h"
@@ -80,9 +86,9 @@ private:
 LEGIONS_COMPONENT(UI_HeroPassivelySkillDescCell1);
 
 /// The name, icon, condition and description of a passive skill at one level, and a table of its numbers.
-class UI_HeroPassivelySkillDescWindow final : public Component {
-public:
-    void describe(Fields& f) override {
+class PassiveSkillPopup : public Component {
+protected:
+    void describeParts(Fields& f) {
         f.field("load", icon_);
         f.field("SkillName", name_);
         f.field("SkillLimt", limit_);
@@ -92,15 +98,12 @@ public:
         f.field("cell", cell_);
         f.field("skillName", headers_);
         f.field("i", kind_);
-        f.method("OnOpen", &UI_HeroPassivelySkillDescWindow::OnOpen);
     }
 
-private:
-    void OnOpen(const UI_HeroPassivelySkillDesc::SkillDescData& data) {
-        const g_hero_skill& skill = *data.Hero_Skill;
+    void show(const g_hero_skill& skill, uint8_t level) {
         name_->setText(skill.name);
-        desc_->setText(HeroUtil::GetSkillDesc(0, skill, HeroUtil::GetSkillState(skill, data.Level), false));
-        icon_->Init(skill.id, false, data.Level);
+        desc_->setText(HeroUtil::GetSkillDesc(0, skill, HeroUtil::GetSkillState(skill, level), false));
+        icon_->Init(skill.id, false, level);
         const std::string limit = HeroUtil::skillLimint(skill);
         limit_->setText(limit);
         limit_->setActive(!limit.empty());
@@ -108,6 +111,9 @@ private:
         info_->setActive(kind_ != 3);
     }
 
+    Ref<UIText> name_;
+
+private:
     void showLevels(const g_hero_skill& skill) {
         std::array<bool, kColumns> used{};
         for (size_t column = 0; column < kColumns; ++column) {
@@ -122,13 +128,105 @@ private:
     }
 
     Ref<UIHeroSkill> icon_;
-    Ref<UIText> name_, limit_, desc_;
+    Ref<UIText> limit_, desc_;
     Ref<Node> info_, list_;
     Ref<UI_HeroPassivelySkillDescCell1> cell_;
     std::vector<Ref<UIText>> headers_;
     int kind_ = 0;
 };
+
+class UI_HeroPassivelySkillDescWindow final : public PassiveSkillPopup {
+public:
+    void describe(Fields& f) override {
+        describeParts(f);
+        f.method("OnOpen", &UI_HeroPassivelySkillDescWindow::OnOpen);
+    }
+
+private:
+    void OnOpen(const UI_HeroPassivelySkillDesc::SkillDescData& data) { show(*data.Hero_Skill, data.Level); }
+};
 const ComponentName passiveName("UI_HeroPassivelySkillDesc", &componentTypeOf<UI_HeroPassivelySkillDescWindow>);
+
+/// A skill of the tower at the player's level of it, with the buttons that raise it and pass it on, or with the
+/// formula that unlocks it.
+class UI_HeroPassivelySkill_SkillTower_DescWindow final : public PassiveSkillPopup {
+public:
+    void describe(Fields& f) override {
+        describeParts(f);
+        f.field("skillTowerLevelUpBtn", levelUpBtn_);
+        f.field("skillTowerExportBtn", exportBtn_);
+        f.field("BtnCanvas", buttons_);
+        f.field("FormulaCanvas", formula_);
+        f.field("formulaCell", formulaCell_);
+        f.method("OnOpen", &UI_HeroPassivelySkill_SkillTower_DescWindow::OnOpen);
+        f.method("OnForeground", &UI_HeroPassivelySkill_SkillTower_DescWindow::OnForeground);
+        f.method("SkillTowerExportBtnClick", &UI_HeroPassivelySkill_SkillTower_DescWindow::SkillTowerExportBtnClick);
+        f.method("SkillTowerLevelBtnClick", &UI_HeroPassivelySkill_SkillTower_DescWindow::SkillTowerLevelBtnClick);
+    }
+
+private:
+    void OnOpen(const UI_HeroPassivelySkill_SkillTower_Desc::SkillTowerDescData& data) {
+        skill_ = data.Hero_Skill;
+        showButtons_ = data.ShowSkillTowerBtn;
+        show(*skill_, shownLevel());
+        showTitle();
+        buttons_->setActive(showButtons_);
+        levelUpBtn_->setActive(showButtons_ && !atTop(shownLevel()));
+        formula_->setActive(data.ShowSkillTowerFormula);
+        if (data.ShowSkillTowerFormula) showFormula();
+    }
+
+    /// Back from the transfer window, which may have raised the skill.
+    void OnForeground() {
+        levelUpBtn_->setActive(showButtons_ && !atTop(towerLevel()));
+        showTitle();
+    }
+
+    uint8_t towerLevel() const {
+        const SkillTower& tower = PlayerState::current().feature<SkillTower>();
+        return tower.SkillDic().contains(skill_->id) ? tower.GetSkillLevel(skill_->id) : 0;
+    }
+    /// A skill not yet learned is described at its first level.
+    uint8_t shownLevel() const { return std::max<uint8_t>(towerLevel(), 1); }
+    bool atTop(uint8_t level) const { return HeroState::heroSkillLevelStat(skill_->id, level + 1) == nullptr; }
+
+    void showTitle() {
+        name_->setText(StringUtil::ToLocal(skill_->name) + "(" +
+                       StringUtil::ToLocal(fmt::format("ui_skillgrade_{}", shownLevel())) + ")");
+    }
+
+    void showFormula() {
+        const auto row = std::ranges::find_if(g_skill_tower_unlock_k, [id = skill_->id](const g_skill_tower_unlock& r) {
+            return r.skill_id4 == id || r.skill_id5 == id || r.skill_id6 == id || r.skill_id7 == id;
+        });
+        formulaCell_->node().setActive(row != g_skill_tower_unlock_k.end());
+        if (row != g_skill_tower_unlock_k.end()) formulaCell_->Initializ(*row);
+    }
+
+    void openTransfer(tower_windows::IEType type) {
+        tower_windows::TransferData data;
+        data._iEType = type;
+        data.towerSkillID = skill_->id;
+        UIWindowMgr::open("UI_Skill_Tower_Import_Export", std::move(data));
+    }
+
+    void SkillTowerExportBtnClick() {
+        if (PlayerState::current().feature<SkillTower>().SkillIsTaught(skill_->id))
+            openTransfer(tower_windows::IEType::Export);
+    }
+
+    void SkillTowerLevelBtnClick() {
+        if (atTop(shownLevel())) return UIDlgMgr::showMessage("ui_skill_tower_error_msg_CanNotLevelup");
+        openTransfer(tower_windows::IEType::LevelUp);
+    }
+
+    Ref<Node> levelUpBtn_, exportBtn_, buttons_, formula_;
+    Ref<UI_Skill_Tower_Formula_Cell> formulaCell_;
+    const g_hero_skill* skill_ = nullptr;
+    bool showButtons_ = false;
+};
+const ComponentName towerName("UI_HeroPassivelySkill_SkillTower_Desc",
+                              &componentTypeOf<UI_HeroPassivelySkill_SkillTower_DescWindow>);
 
 /// The name, condition and description of an active skill.
 class UI_HeroPassivelySkillDesc1Window final : public Component {
@@ -165,6 +263,11 @@ void openSkillDesc(uint32_t skillId, uint8_t level, bool isActive) {
 }
 
 const auto skillDesc = CardHooks::openSkillDesc.fill(&openSkillDesc);
+const auto towerSkillDesc =
+    tower_windows::openTowerSkillDesc.fill([](const g_hero_skill& skill, bool showButtons, bool showFormula) {
+        UIWindowMgr::open("UI_HeroPassivelySkill_SkillTower_Desc",
+                          UI_HeroPassivelySkill_SkillTower_Desc::SkillTowerDescData(skill, showButtons, showFormula));
+    });
 const auto passiveSkill = ItemHooks::openPassiveSkill.fill([](uint32_t skillId) { openSkillDesc(skillId, 1, false); });
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/assets/assets.h"
 #include "engine/templates/template.h"
 #include "growth/details/ui_hero_details_base.h"
+#include "growth/skills/skill_windows_data.h"
 #include "player/functions/func_util.h"
 #include "player/items/item_hooks.h"
 #include "support/engine/scratch_templates.h"
@@ -101,6 +102,48 @@ TEST_F(SkillArchive, AnItemsSkillOpensAtItsFirstLevel) {
     ItemHooks::openPassiveSkill(3011);
     waitFor("UI_HeroPassivelySkillDesc");
     EXPECT_THAT(visibleTexts(), testing::Contains("Master's Edge"));
+}
+
+class TowerSkillPopup : public HeroJourney {
+public:
+    static constexpr uint32_t kTaught = 3003, kUnlearnt = 3021;
+
+    void teach(uint32_t skill, uint8_t level) {
+        cs_skill_tower record{skill, level};
+        account().push<cs_s_push_type::skill_skill_tower_update>(record);
+        deliver();
+    }
+
+    void openPopup(uint32_t skill, bool buttons, bool formula) {
+        using Data = UI_HeroPassivelySkill_SkillTower_Desc::SkillTowerDescData;
+        open("UI_HeroPassivelySkill_SkillTower_Desc", Data(g_hero_skill_k.at(skill), buttons, formula));
+    }
+};
+
+TEST_F(TowerSkillPopup, ATaughtSkillIsRaisedAndPassedOnInTheTransferWindow) {
+    teach(kTaught, 2);
+    openPopup(kTaught, true, false);
+    EXPECT_THAT(visibleTexts(), testing::Contains("Stout Heart(II)"));
+    EXPECT_FALSE(isShown("FormulaCanvas"));
+    tap("skillTowerExportBtn");
+    waitFor("UI_Skill_Tower_Import_Export");
+    teach(kTaught, 3);
+    closeWindow();
+    EXPECT_THAT(visibleTexts(), testing::Contains("Stout Heart(III)")) << "back on top it tells the new level";
+}
+
+TEST_F(TowerSkillPopup, AtTheTopGradeThereIsNoRaising) {
+    teach(kTaught, 10);
+    openPopup(kTaught, true, false);
+    EXPECT_FALSE(isShown("skillTowerLevelUpBtn"));
+    EXPECT_TRUE(isShown("skillTowerExportBtn"));
+}
+
+TEST_F(TowerSkillPopup, AnUnlearntSkillShowsItsFormulaAtTheFirstLevel) {
+    openPopup(kUnlearnt, false, true);
+    EXPECT_THAT(visibleTexts(), testing::Contains("Black Tortoise(I)"));
+    EXPECT_FALSE(isShown("BtnCanvas"));
+    EXPECT_TRUE(isShown("formulaCell"));
 }
 
 }  // namespace

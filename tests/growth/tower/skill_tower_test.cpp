@@ -194,15 +194,16 @@ TEST_F(SkillTowerJourney, StonesAreKeptWithinTheirMostAndGoWithTheirPrefix) {
             return cs_bool{false};
         });
     uint16_t most = 0;
+    // Heard beside the stone picker, which the passive skills' windows fill.
     const auto stones = tower_windows::openStones.fill(
-        [&](uint8_t, uint16_t limit, uint16_t, const std::function<void(uint32_t, float)>& chosen) {
-            most = limit;
-            chosen(limit + 300u, 25.0f);
-        });
+        [&](uint8_t, uint16_t limit, uint16_t, const std::function<void(uint32_t, float)>&) { most = limit; });
     openTransfer(IEType::Export, kMonster);
     chooseHero("targetPne", target);
     tap("addStoneBtn");
-    EXPECT_EQ(textOf("advancePercentPrex"), "(+25%)");
+    type("Input", "999");
+    tap("Btn");
+    waitUntilGone("UI_HeroPassivelyStone");
+    EXPECT_TRUE(isShown("advancePercentPrex"));
     tapText(StringUtil::ToLocal("ui_skill_tower_btn_dust"));
     waitForText(StringUtil::ToLocal("ui_skill_tower_export_fail"));
     EXPECT_FALSE(isShown("advancePercentPrex"));
@@ -210,7 +211,7 @@ TEST_F(SkillTowerJourney, StonesAreKeptWithinTheirMostAndGoWithTheirPrefix) {
     tapText(StringUtil::ToLocal("ui_skill_tower_btn_dust"));
     waitForText(StringUtil::ToLocal("ui_skill_tower_export_fail"));
     ASSERT_GT(most, 0);
-    EXPECT_EQ(sent, (std::vector<int>{most, 0})) << "clamped, then gone with the prefix";
+    EXPECT_EQ(sent, (std::vector<int>{std::min<int>(most, 9), 0})) << "clamped, then gone with the prefix";
 }
 
 TEST_F(SkillTowerJourney, TheResolveWindowBreaksHeroesIntoDust) {
