@@ -3,8 +3,6 @@
 #include "heroes/card_hooks.h"
 #include "heroes/model/hero_state.h"
 #include "heroes/skills/sky_eye_task.h"
-#include "heroes/views/ui_hero_passively_cell.h"
-#include "heroes/windows/hero_show_data.h"
 #include "support/game/hero_journey.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 
@@ -53,24 +51,21 @@ TEST_F(SkyEyeJourney, TheEyeOpensOnceItsTasksAreMetAndTheItemIsAtHand) {
     EXPECT_EQ(items().at(kOpeningItem)->count(), 0u);
 }
 
-TEST_F(SkyEyeJourney, TheButtonOfASlotLeadsThereAndTheDetailsWindowPlaysTheEyeOnceOnReturn) {
+TEST_F(SkyEyeJourney, TheButtonOfTheSkillTabsSlotLeadsThereAndTheDetailsWindowPlaysTheEyeOnceOnReturn) {
     const HeroPtr hero = heroAtTheEye();
     meetTheTasks(hero);
     giveItem(kOpeningItem, 4);
     open("UI_HeroDetails", UI_HeroDetails::Data(hero));
-    open("UI_DrawCardHeroInfo", DrawCardHeroInfoParam(hero, false));
-    Node& eyeSlot = *findAll("PassivelySkillGrid/m_HeroPassivelySkillCell(Clone)").at(3);
-    eyeSlot.get<UI_HeroPassivelyCell>().Initialize(hero, 4, {.isShowEyeBtn = true});
-    step();
+    tapText("Skills");
     tap("SkyEyebtn");
     waitFor("UI_Hero_SkyEye");
     tapText("Open the Eye");
     waitUntilGone("UI_Hero_SkyEye");
-    closeWindow();
     waitFor("OpenEyeAni");
     wait(3);
     EXPECT_FALSE(isShown("OpenEyeAni"));
     EXPECT_FALSE(hero->getSkyEyeTask()->OpenEyeSuccess) << "the eye plays once";
+    EXPECT_FALSE(isShown("SkyEyebtn")) << "an open eye needs its button no more";
 }
 
 TEST_F(SkyEyeJourney, ForcingAsksFirstAndTakesTheRarerItem) {
