@@ -1,6 +1,7 @@
 #include "growth/gear/equip_educate_data.h"
 #include "growth/gear/equip_mastery_data.h"
 #include "growth/gear/wear_equipment_util.h"
+#include "growth/treasures/treasure_educate_data.h"
 #include "heroes/collections/hero_roster.h"
 #include "heroes/gear/hero_gear.h"
 #include "heroes/model/hero_state.h"
@@ -59,7 +60,21 @@ void showMastery(Gallery& gallery) {
     gallery.picture("treasures");
 }
 
+void showTreasureEducation(Gallery& gallery) {
+    gallery.logIn();
+    gallery.open("UI_HeroTreasureEducate",
+                 UI_HeroTreasureEducate::Data(dressedHero(), E_g_hero_magic_weapon_slot::slot1,
+                                              E_g_function::hero_treasure_promote));
+    gallery.tapText("Auto Add");
+    gallery.settle();
+    gallery.picture();
+    gallery.tapText("Treasure Breakthrough");
+    gallery.settle();
+    gallery.picture("break");
+}
+
 const GalleryEntry windows[] = {
+    {"UI_HeroTreasureEducate", showTreasureEducation},
     {"UI_HeroEquipMastery", showMastery},
     {"UI_HeroEquipEducate", showEducation},
     {"UI_HeroEquipWear", showWearing},

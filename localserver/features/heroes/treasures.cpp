@@ -1,6 +1,7 @@
 // Treasures and jades.
 #include "localserver/features/heroes/possessions.h"
 #include "tables/rows.h"
+#include "tables/rules/hero_rules.h"
 
 namespace legions::localserver {
 namespace {
@@ -15,7 +16,7 @@ void feed(Player& player, const cs_hero_magic_weapon_levelup& order) {
     cs_hero_magic_weapon treasure = treasureOf(player, order.guid);
     uint32_t gained = 0;
     for (const uint64_t food : order.guid_l) gained += g_hero_magic_weapon_k.at(treasureOf(player, food).id).afford_exp;
-    spend(player, {money(gained)});
+    spend(player, {money(HeroUtil::RarityConsumeValue(g_hero_magic_weapon_k.at(treasure.id).rarity, gained))});
     removeTreasures(player, order.guid_l);
     for (treasure.exp += gained; g_hero_magic_weapon_levelup_k.contains(treasure.id, treasure.level + 1);
          ++treasure.level) {

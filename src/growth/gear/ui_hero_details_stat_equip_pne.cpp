@@ -8,6 +8,7 @@
 #include "growth/gear/equip_mastery_data.h"
 #include "growth/gear/ui_hero_equip_cell.h"
 #include "growth/gear/wear_equipment_util.h"
+#include "growth/treasures/treasure_educate_data.h"
 #include "heroes/feedback/growth_step.h"
 #include "heroes/gear/hero_wearing.h"
 #include "heroes/hints/hero_hints.h"

@@ -58,6 +58,8 @@ void UI_HeroEquipEducate_Info::Initialize(const HeroPtr& hero, const EquipPtr& e
 void UI_HeroEquipEducate_Info::Initialize(const HeroPtr& hero, const TreasurePtr& treasure) {
     EquipDetails->ClearEvent();
     EquipDetails->node().setActive(false);
+    // A treasure belongs to no suit.
+    SuitPanel->node().setActive(false);
     TreasureDetails->node().setActive(true);
     TreasureDetails->Initialize(treasure, false);
     onReplace_ = [hero, slot = treasure->Slot()] { WearEquipmentUtil::OpenWearTreasure(hero, slot); };

@@ -22,14 +22,21 @@ void GrowthStep::run() const {
         [step = *this] {
             const HeroPtr before = step.hero->Copy(true);
             const uint8_t masteryBefore = masteryLevel(*step.hero, step.mastery);
+            const auto prepared = step.prepare ? step.prepare() : nullptr;
             PowerCacher::Cache();
-            step.request(whileWaiting([step, before, masteryBefore](bool accepted) {
+            step.request(whileWaiting([step, before, masteryBefore, prepared](bool accepted) {
                 if (!accepted) {
                     if (step.failed) step.failed();
                     return;
                 }
                 if (step.succeeded) step.succeeded();
-                auto show = [step, before, masteryBefore] { step.showFeedback(*before, masteryBefore); };
+                auto show = [step, before, masteryBefore, prepared] {
+                    if (prepared) {
+                        if (const std::optional<OpenRecord> record = prepared(*step.hero))
+                            UIWindowMgr::open("UI_StrongFeedback", *record);
+                    }
+                    step.showFeedback(*before, masteryBefore);
+                };
                 if (step.holdFeedback) return step.holdFeedback(std::move(show));
                 show();
             }));

@@ -32,6 +32,9 @@ struct GrowthStep {
     std::function<void(std::function<void()> show)> holdFeedback;
     /// After a refusal or a lost roll, once the waiting screen is down; may be empty.
     std::function<void()> failed;
+    /// For a popup of what a copy of the hero does not keep, such as a treasure, which the hero's copy shares with the
+    /// hero: called before the request, it gives the record of the popup from the hero after, or none for no popup.
+    std::function<std::function<std::optional<OpenRecord>(const HeroState& after)>()> prepare;
     /// The mastery that the step may raise; a level reached opens a second popup above the first.
     std::optional<E_g_hero_mastery_type> mastery;
 

@@ -12,6 +12,7 @@
 #include "protocol/messages/rewards.h"
 #include "tables/rows.h"
 #include "tables/rules/hero_property_sum.h"
+#include "tables/rules/hero_rules.h"
 
 namespace legions {
 
@@ -81,7 +82,9 @@ HeroMagicWeaponState::E_CanLevelup HeroMagicWeaponState::canLevelup(const Guids&
     if (const auto refusal = refusalToUseUp<E_CanLevelup>(guidL)) return *refusal;
     uint64_t gained = 0;
     for (const uint64_t food : guidL) gained += owner().feature<HeroGear>().findTreasure(food)->stat().afford_exp;
-    return owner().playerMoney() < gained ? NotEnoughMoney : OK;
+    // The price is the one that the promote page shows and the server takes.
+    const uint32_t price = HeroUtil::RarityConsumeValue(stat().rarity, static_cast<uint32_t>(gained));
+    return owner().playerMoney() < price ? NotEnoughMoney : OK;
 }
 
 void HeroMagicWeaponState::levelup(const Guids& guidL, Done done) const {
