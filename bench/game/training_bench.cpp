@@ -43,6 +43,7 @@ void AutoChoiceOfTheTrainPageOver500Heroes(benchmark::State& state) {
         client.tap(autoChoice);
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         client.settle();
+        if (client.findAll("ItemCellLoader").empty()) state.SkipWithError("the auto choice chose nothing");
     }
     state.SetLabel("target 5 ms");
 }
