@@ -62,6 +62,12 @@ TEST_F(RelationJourney, APartnerInTheLineUpPutsTheBondInForce) {
     EXPECT_FALSE(isShown("RelationCell(Clone)#0/CanGoFight"));
 }
 
+TEST_F(RelationJourney, ABondOfGearLeadsToWhereThePieceCanBeHad) {
+    openTab(giveHero(kBonded, 20));
+    tap("EquipRelationContainer(Clone)/RelationCell(Clone)#0/GoGetBtn");
+    waitFor("UI_SourceTrace");
+}
+
 TEST_F(RelationJourney, AHeroOfTheStoryAloneSaysSoWhenTapped) {
     const HeroPtr hero = giveHero(kFeuding, 20);
     openTab(hero);

@@ -164,6 +164,8 @@ TEST_F(TroopsJourney, APlaceOpensItsPieceWhichIsCompoundedAndWorn) {
     tap("EquipItem");
     waitFor("UI_SoldierEquipDetails");
     EXPECT_THAT(textOf("Info"), testing::HasSubstr("Steel Spear"));
+    tapText("Wear");
+    waitForText("You do not have that piece.");
     tapText("Combine");
     settle();
     EXPECT_EQ(items().at(305)->count(), 1u);
@@ -218,6 +220,30 @@ TEST_F(TroopsJourney, TheRecipeIsWalkedDownAndBackUpAndEachLevelCompounds) {
     tap("TargetCell(Clone)#0");
     EXPECT_EQ(findAll("TargetCell(Clone)").size(), 1u) << "going back up drops the deeper part of the path";
     EXPECT_EQ(textOf("CurrentTargetName"), "Steel Spear");
+}
+
+TEST_F(TroopsJourney, AServersRefusalOfTrainingIsToldAndKeepsThePickedCopies) {
+    const HeroPtr hero = giveHero(kFighter, 30);
+    setSoldier(hero, kFirstType, 2, true, kSecondGear);
+    giveHero(kFighter, 1);
+    openTab(hero);
+    tap("fragmentAddIcon");
+    tap(forceGuide::getName_HeroSelect_Hero(kFighter));
+    tapText("Confirm");
+    waitUntilGone("UI_HeroSelect");
+    EXPECT_EQ(textOf("HeroIcon"), "1/1");
+
+    server.refuseNext(cs_request_type::request_levelup_soldiers, cs_error::soldiers_not_wear_equip);
+    tapText("Train");
+    waitForText("That piece does not fit there.");
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    EXPECT_EQ(textOf("HeroIcon"), "1/1");
+    EXPECT_EQ(hero->growth<HeroSoldiers>().soldiers_level(kFirstType), 2);
+
+    server.refuseNext(cs_request_type::request_levelup_soldiers, cs_error::soldiers_is_not_find_hero);
+    tapText("Train");
+    waitFor("ButtonOK");
+    EXPECT_TRUE(UIDlgMgr::isOpenMessageBox()) << "a refusal without words of its own gets an empty box";
 }
 
 TEST_F(TroopsJourney, TheArrowsShowTheNextHerosOwnType) {
