@@ -266,6 +266,21 @@ TEST_F(TroopsJourney, TheArrowsShowTheNextHerosOwnType) {
     EXPECT_EQ(textOf("_soldierName"), "Shield Bearers") << "both lead their first type";
 }
 
+TEST_F(TroopsJourney, SteppingToAHeroBelowTheLevelOfSoldiersShowsOnlyTheNotice) {
+    const HeroPtr grown = giveHero(kFighter, 30), young = giveHero(13052, 5);
+    cs_ba ba{.type = cs_ba_type::offensive, .heros = Guids(15)};
+    ba.heros[0] = grown->hero_guid();
+    ba.heros[1] = young->hero_guid();
+    account().state.bas = {ba};
+    account().push<cs_s_push_type::update_battleArray>(ba);
+    wait(2);
+    openTab(grown);
+    tap(isShown("BtnNextHero") ? "BtnNextHero" : "BtnPiorHero");
+    settle();
+    waitForText("A hero leads soldiers from level 10.");
+    EXPECT_FALSE(isShown("mainBody"));
+}
+
 TEST_F(TroopsJourney, TheSecondTypeIsActivatedOnceItsGearIsWornAndPaidFor) {
     const HeroPtr hero = giveHero(kFighter, 30);
     setSoldier(hero, kFirstType, 2, true);
