@@ -111,6 +111,21 @@ TEST_F(SkillReplace, AFailureInMoneyIsPlainAndTheAmuletKeepsTheMaterial) {
     EXPECT_FALSE(amuletOn()) << "an amulet serves one attempt";
 }
 
+TEST_F(SkillReplace, AnAnswerLostWithTheConnectionLowersTheWaitingScreen) {
+    openReplace();
+    pickMaterial(kTeacher);
+    server.dropNext(cs_request_type::hero_passively_skill_replace);
+    payDiamonds();
+    tapText("Yes");
+    tapText("Yes");
+    wait(2);
+    ASSERT_TRUE(UIDlgMgr::isWaiting());
+    server.disconnect();
+    waitForText("connection to the server was lost");
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    EXPECT_EQ(learner->getHeroPassivelySkill(1).skill_id, kTriumph);
+}
+
 TEST_F(SkillReplace, TooLittleMoneyTellsAndSendsNothing) {
     setResource(E_g_res_type::money, 10);
     openReplace();

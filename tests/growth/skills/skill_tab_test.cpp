@@ -98,6 +98,27 @@ TEST_F(SkillArchive, ListsEachInnateSkillOnceAndTheHeroesThatBringIt) {
     EXPECT_THAT(visibleTexts(), testing::Contains("Keen Edge"));
 }
 
+TEST_F(SkillArchive, ANumberThatImprovesLaterIsHiddenUntilItsLevel) {
+    const g_hero_skill usual = g_hero_skill_k.at(3007);
+    g_hero_skill improving = usual;
+    improving.skill_attribute_1 = "ui_skill_attr_bonus";
+    improving.attribute_1_data = 1;
+    improving.level_unlock_c_number = 2;
+    improving.c2 = 4;
+    improving.level_unlock_is_n2_improved = 1;
+    g_hero_skill_k.put(improving);
+    ItemHooks::openPassiveSkill(3007);
+    waitFor("UI_HeroPassivelySkillDesc");
+    const std::vector<Node*> rows = findAll("cell(Clone)");
+    ASSERT_EQ(rows.size(), 10u);
+    for (size_t level = 1; level <= rows.size(); ++level) {
+        const std::vector<std::string> texts = visibleTexts(*rows[level - 1]);
+        const bool hidden = std::ranges::find(texts, std::string("—")) != texts.end();
+        EXPECT_EQ(hidden, level < 4) << "level " << level;
+    }
+    g_hero_skill_k.put(usual);
+}
+
 TEST_F(SkillArchive, AnItemsSkillOpensAtItsFirstLevel) {
     ItemHooks::openPassiveSkill(3011);
     waitFor("UI_HeroPassivelySkillDesc");
