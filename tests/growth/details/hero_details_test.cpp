@@ -57,6 +57,18 @@ TEST_F(HeroDetailsJourney, ALineUpCardOpensItsHeroAndTheArrowsStepThroughTheLine
     EXPECT_EQ(shownName(), "Wen Ruyu");
 }
 
+TEST_F(HeroDetailsJourney, TheEducationWindowsArrowsStepTheDetailsBelowItToo) {
+    openDetails(first_);
+    tap(forceGuide::getName_HeroInfo_Cultivate());
+    settle();
+    waitFor("UI_HeroEducate");
+    tap("UI_HeroEducate/BtnNextHero");
+    settle();
+    EXPECT_EQ(textOf("UI_HeroEducate/HeroCard/HeroName"), "Shi Jian");
+    closeWindow();
+    EXPECT_EQ(shownName(), "Shi Jian") << "the details below followed";
+}
+
 TEST_F(HeroDetailsJourney, AHeroOutsideTheLineUpHasNoArrowsAndGoesIntoTheCardBook) {
     openDetails(outside_);
     EXPECT_FALSE(showsArrow("BtnNextHero"));
