@@ -4,8 +4,10 @@
 #include "core/text/display_names.h"
 #include "core/text/string_util.h"
 #include "engine/animation/animator.h"
+#include "engine/graphics/sprite.h"
 #include "engine/services/preferences.h"
 #include "engine/templates/template.h"
+#include "engine/ui/canvas/image.h"
 #include "growth/details/hero_tab_page.h"
 #include "growth/details/ui_hero_details_base.h"
 #include "heroes/growth/hero_destiny.h"
@@ -90,7 +92,8 @@ private:
     bool fromPage_ = false;
     Ref<UIToggle> switch_;
     Ref<Animator> animator_;
-    Ref<Node> slotImage_, lockImage_, propRow_, unlockRow_;
+    Ref<Node> lockImage_, propRow_, unlockRow_;
+    Ref<Image> slotImage_;
     Ref<UIText> gradeName_, propName_, value_, unlockLevel_, lockText_;
 };
 LEGIONS_COMPONENT(UI_DestinyShow);
@@ -326,6 +329,7 @@ void UI_DestinyShow::Fill(const cs_hero_destiny& entry, const HeroState& hero,
                           const std::map<uint16_t, uint8_t>& grades) {
     DestinyId = entry.prop;
     animator_->setEnabled(true);
+    slotImage_->setSprite(Sprite::named("destiny_attribute_icon_" + std::to_string(hero.stage())));
     const auto grade = gradeOf(entry, grades);
     if (!grade) return;
     gradeName_->setText(StringUtil::ToLocal(fmt::format("ui_destiny_{}_{}", hero.stage(), *grade)));
