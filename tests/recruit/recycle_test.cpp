@@ -5,10 +5,12 @@
 #include "heroes/cards/ui_herolist_cell_card.h"
 #include "heroes/gear/hero_equip_state.h"
 #include "heroes/gear/hero_magic_weapon_state.h"
+#include "heroes/growth/hero_training.h"
 #include "player/cells/item_se_rs_list.h"
 #include "player/functions/func_util.h"
 #include "recruit/recycle/recycle_data.h"
 #include "support/game/hero_journey.h"
+#include "tables/table_util.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/text/ui_text.h"
 #include "ui/windows/target_names.h"
@@ -102,6 +104,25 @@ TEST_F(Recycling, DismissesHeroesAfterThePreviewAndTheWarnings) {
     for (const HeroPtr& hero : {gold, purple, card}) EXPECT_FALSE(roster().find(hero->hero_guid()));
     EXPECT_FALSE(cellOf<UI_HerolistCellCard>(gold));
     EXPECT_EQ(textOf("SelectedNumText"), "0");
+}
+
+TEST_F(Recycling, ADismissedHeroGivesWhatThePreviewShowed) {
+    const HeroPtr hero = giveHero(kPurple, 7);
+    const uint32_t money = player().playerMoney(), coins = player().getResourceValue(E_g_res_type::piece_coin);
+    const uint32_t worth =
+        hero->growth<HeroTraining>().DisintegrateAffordExp() *
+        static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::hero_disintegrate_money_coef));
+    const uint32_t pieces = hero->aptitudeStat().hero_piece_cnt * g_item_k.at(kPurple).sell_res_value;
+    openAt(recycle_hero);
+    tapHero(hero);
+    recycle();
+    EXPECT_TRUE(showsText(std::to_string(pieces)));
+    confirmPreview();
+    answerBox("ui_warning_hero_explode_precious_purple");
+    answerBox("ui_warning_hero_explode_educated");
+    dismissLoot();
+    EXPECT_EQ(player().playerMoney(), money + worth);
+    EXPECT_EQ(player().getResourceValue(E_g_res_type::piece_coin), coins + pieces);
 }
 
 TEST_F(Recycling, DecliningAWarningOrARefusedAnswerKeepsTheHeroes) {

@@ -107,25 +107,49 @@ void protect(Player& player, const cs_ulong& guid) {
     announce(player, hero);
 }
 
-Goods yieldOf(const g_hero& row, cs_hero_disintegrate_type wanted) {
-    if (wanted == cs_hero_disintegrate_type::recruit)
-        return Goods::resource(E_g_res_type::recruit_coin, row.init_rarity * 10);
+/// The experience that a hero has been fed, and its own: what it gives back as money when it is dismissed.
+uint32_t worthOf(const cs_hero& hero, const g_hero& row) {
+    const g_hero_rarity& rarity = g_hero_rarity_k.at(row.init_rarity);
+    uint32_t worth = rarity.afford_exp + hero.exp;
+    if (row.type == E_g_hero_type::exp) worth += rarity.exp_afford_exp;
+    for (int level = 1; level < hero.level; ++level) worth += g_hero_level_k.at(level).need_exp;
+    return worth;
+}
+
+/// A dismissed hero gives its pieces' price and money for its experience; broken down, the dust of its rarity.
+std::vector<Goods> yieldOf(const cs_hero& hero, const g_hero& row, cs_hero_disintegrate_type wanted) {
+    if (wanted == cs_hero_disintegrate_type::recruit) {
+        std::vector<Goods> yield;
+        if (const g_item* piece = g_item_k.find(row.id)) {
+            const uint32_t pieces = g_hero_aptitude_k.at(row.aptitude_id).hero_piece_cnt;
+            yield.push_back(
+                Goods::of(idOf(E_g_reward_type::resource), piece->sell_res_type, pieces * piece->sell_res_value));
+        }
+        const auto coefficient =
+            static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::hero_disintegrate_money_coef));
+        yield.push_back(Goods::resource(E_g_res_type::money, worthOf(hero, row) * coefficient));
+        return yield;
+    }
     const E_g_res_type dust = row.init_rarity >= idOf(E_g_hero_rarity::gold) ? E_g_res_type::orange_dust
                               : row.init_rarity == E_g_hero_rarity::purple   ? E_g_res_type::purple_dust
                                                                              : E_g_res_type::blue_dust;
-    return Goods::resource(dust, row.get_dust_num);
+    return {Goods::resource(dust, row.get_dust_num)};
 }
 
 cs_rewards recycle(Player& player, const cs_hero_disintegrate& order) {
     std::vector<Goods> yield;
     uint32_t price = 0;
     for (const uint64_t guid : order.hero_guid_list) {
-        const g_hero& row = rowOf(heroOf(player, guid));
+        const cs_hero& hero = heroOf(player, guid);
+        const g_hero& row = rowOf(hero);
         const bool retained =
             order.is_retain_piece && row.init_rarity > idOf(E_g_hero_rarity::blue) && g_item_k.contains(row.id);
         if (retained) price += kRetainPrice;
-        yield.push_back(retained ? Goods::item(row.id, g_hero_aptitude_k.at(row.aptitude_id).hero_piece_cnt)
-                                 : yieldOf(row, order.res_type));
+        if (retained) {
+            yield.push_back(Goods::item(row.id, g_hero_aptitude_k.at(row.aptitude_id).hero_piece_cnt));
+        } else {
+            std::ranges::copy(yieldOf(hero, row, order.res_type), std::back_inserter(yield));
+        }
     }
     spend(player, {Goods::resource(E_g_res_type::diamond, price)});
     removeHeroes(player, order.hero_guid_list);
