@@ -241,6 +241,46 @@ TEST_F(SkillTowerJourney, TheResolveWindowBreaksHeroesIntoDust) {
     EXPECT_TRUE(roster().find(green->hero_guid()));
 }
 
+TEST_F(SkillTowerJourney, ALearnedCellLeadsToRaisingAndPassingItOn) {
+    open("UI_Skill_Tower");
+    tap(cellOf(kLearned));
+    waitFor("UI_HeroPassivelySkill_SkillTower_Desc");
+    EXPECT_TRUE(showsText("(" + StringUtil::ToLocal("ui_skillgrade_2") + ")"));
+    tap("skillTowerLevelUpBtn");
+    waitForText(StringUtil::ToLocal("ui_functionName_skill_tower_levelup"));
+    closeWindow();
+    tap("skillTowerExportBtn");
+    waitForText(StringUtil::ToLocal("ui_functionName_skill_tower_export"));
+    closeWindow();
+    closeWindow();
+
+    uint8_t top = 1;
+    while (HeroState::heroSkillLevelStat(kLearned, top + 1)) ++top;
+    setTowerLevel(kLearned, top);
+    tap(cellOf(kLearned));
+    waitFor("UI_HeroPassivelySkill_SkillTower_Desc");
+    EXPECT_FALSE(isShown("skillTowerLevelUpBtn")) << "a skill at its top grade is not raised";
+}
+
+TEST_F(SkillTowerJourney, ABeastsCellShowsItsFormulaWhoseSkillsLeadToTheirCells) {
+    open("UI_Skill_Tower");
+    tap(cellOf(kMonster));
+    waitForText(StringUtil::ToLocal("ui_skill_tower_monster_formula_dontmeet"));
+    waitFor("UI_HeroPassivelySkill_SkillTower_Desc");
+    EXPECT_FALSE(isShown("BtnCanvas"));
+    const g_skill_tower_unlock& formula =
+        *g_skill_tower_unlock_k.findIf([](const g_skill_tower_unlock& row) { return row.skill_id4 == kMonster; });
+    std::vector<Node*> icons;
+    for (Node* icon : findAll("_skillItem")) {
+        if (icon->activeInTree()) icons.push_back(icon);
+    }
+    ASSERT_EQ(icons.size(), 4u) << "three skills, and the beast's";
+    tap(*icons[1]->parent());
+    waitFor("UI_Skill_Tower_Import_Export");
+    waitUntilGone("UI_HeroPassivelySkill_SkillTower_Desc");
+    EXPECT_FALSE(tower().SkillIsTaught(formula.skill_id2)) << "a skill not learned opens the learning";
+}
+
 TEST_F(SkillTowerJourney, TheRouteAndTheMonsterTipsOpen) {
     FuncUtil::OpenWindowByFunctionType(E_g_function::skill_tower);
     waitFor("UI_Skill_Tower");
