@@ -20,6 +20,7 @@
 #include "ui/text/ui_text.h"
 #include "ui/util/object_util.h"
 #include "ui/widgets/buttons/ui_clickable.h"
+#include "ui/widgets/lists/cells.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
@@ -132,7 +133,8 @@ public:
         troops_ = &tab;
         h_ = std::move(hero);
         soldierType_ = shownType;
-        ObjectUtil::Clear(node(), true);
+        // The pressed button rebuilds the row from its own tap, so the old buttons go at the end of the frame.
+        clearCells(node(), buttonCell_->node());
         tab.ButtonDic.clear();
         for (uint8_t index = 1; index <= getSoldierTypeNum(*h_); ++index)
             InitButtonCell(getSoldierType(*h_, index), index);
