@@ -1,6 +1,7 @@
 #include "growth/gear/ui_hero_equipment_info.h"
 
 #include "core/text/string_util.h"
+#include "growth/gear/star_flight.h"
 #include "growth/gear/ui_hero_equip_suit.h"
 #include "heroes/attrs/ui_battle_attr.h"
 #include "heroes/collections/hero_roster.h"
@@ -80,7 +81,9 @@ void UI_HeroEquipmentInfo::SetItemInfo(const EquipPtr& equip, bool showStars) {
     showLine(0, "ui_heroequip_levelupdesc", equip->level());
     showLine(1, "ui_heroequip_inlaydesc", equip->inlayLevel());
     if (equip->IsOpenAddStar()) showLine(2, "ui_strongFeedbcak_StarUp_Lv", equip->starValue());
-    SetStarNum(*equip);
+    // While a new star flies to the piece, its stars change when it lands.
+    starWaiting_.cancelOwned();
+    StarFlight::whenLanded(equip->guid(), starWaiting_, [this, equip] { SetStarNum(*equip); });
     StarsList->setActive(showStars);
 }
 

@@ -54,6 +54,7 @@ private:
     Ref<UIText> LevelDesc1, LevelValue1, LevelDesc2, LevelValue2, LevelDesc3, LevelValue3;
     Ref<Node> StarCell, StarsList;
     SourceTraceData trace_;
+    Owner starWaiting_;
 };
 
 }  // namespace legions

@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+
+#include "growth/gear/equip_educate_data.h"
+#include "growth/gear/star_flight.h"
+#include "heroes/gear/hero_equip_state.h"
+#include "heroes/model/hero_state.h"
+#include "support/game/hero_journey.h"
+#include "ui/windows/target_names.h"
+
+namespace legions {
+namespace {
+
+TEST(StarFlight, ViewsWaitForTheStarToLandAndNoneWaitsAfterItsPageHasGone) {
+    int redrawn = 0;
+    Owner view, goneView;
+    {
+        StarFlight flight(7);
+        EXPECT_TRUE(StarFlight::isFlying(7));
+        StarFlight::whenLanded(7, view, [&] { ++redrawn; });
+        {
+            Owner closed;
+            StarFlight::whenLanded(7, closed, [&] { redrawn += 100; });
+        }
+        EXPECT_EQ(redrawn, 0) << "the star is still flying";
+        StarFlight::whenLanded(8, goneView, [&] { redrawn += 10; });
+        EXPECT_EQ(redrawn, 10) << "another piece has no star flying";
+    }
+    EXPECT_EQ(redrawn, 11) << "the flight ended with its page, and a view that had closed was not drawn";
+    EXPECT_FALSE(StarFlight::isFlying(7));
+}
+
+class StarUp : public HeroJourney {
+protected:
+    StarUp() { hero_ = giveHero(13052, 30); }
+    HeroPtr hero_;
+};
+
+TEST_F(StarUp, AFreeCopyChosenByPlusGivesAStarThatFliesToThePiece) {
+    const EquipPtr sword = giveEquip({.id = 2401}, hero_);
+    const EquipPtr copy = giveEquip({.id = 2401});
+    open("UI_HeroEquipEducate",
+         UI_HeroEquipEducate::Data(hero_, E_g_hero_equip_type::weapon, E_g_function::hero_equip_star_up));
+    waitFor("StarUpBtn");
+    EXPECT_EQ(textOf("NowStarLevel"), "0");
+    EXPECT_EQ(textOf("NextStarLevelNum"), "1");
+    tap("StarUpBtn");
+    waitForText("You need more spare copies of this piece.");
+
+    tap("Items/ItemCell(Clone)/AddEquip");
+    waitFor("<ForceGuide>HeroEquipWearBtnOk");
+    tap(forceGuide::getName_HeroEquipWearCell(2401) + "/ItemCell");
+    tap("<ForceGuide>HeroEquipWearBtnOk");
+    settle();
+    tap("StarUpBtn");
+    waitFor("BigStarEffect(Clone)");
+    EXPECT_TRUE(findAll("EquipInfo/StarCell(Clone)").empty()) << "the star has yet to land";
+    waitFor("UI_StrongFeedback");
+    EXPECT_EQ(findAll("EquipInfo/StarCell(Clone)").size(), 1u);
+    EXPECT_EQ(sword->starValue(), 1);
+    EXPECT_EQ(gear().findEquip(copy->guid()), nullptr) << "the copy was used up";
+    EXPECT_FALSE(StarFlight::isFlying(sword->guid()));
+}
+
+}  // namespace
+}  // namespace legions
