@@ -1,3 +1,4 @@
+#include "heroes/card_hooks.h"
 #include "localserver/features/chat.h"
 #include "localserver/world/bots.h"
 #include "player/functions/func_util.h"
@@ -96,11 +97,24 @@ void showInvitations(Gallery& g) {
     g.picture();
 }
 
+/// The first hero's board: the official comments, the hot ones, then the latest.
+void showComments(Gallery& g) {
+    g.logIn();
+    CardHooks::openHeroComment(15001);
+    g.waitFor("UI_HeroComment");
+    g.settle();
+}
+
 const GalleryEntry windows[] = {
-    {"UI_BarrageReceiver", showBarrages},      {"UI_BarrageSender"},
-    {"UI_FriendInvite", showInvitations},      {"UI_Social", showTalk},
-    {"UI_GroupChat", showGroupChat},           {"UI_ChatSettings"},
-    {"UI_PlayerInteractive", showPlayerPopup}, {"UI_PlayerList", showPlayerList},
+    {"UI_HeroComment", showComments},
+    {"UI_BarrageReceiver", showBarrages},
+    {"UI_BarrageSender"},
+    {"UI_FriendInvite", showInvitations},
+    {"UI_Social", showTalk},
+    {"UI_GroupChat", showGroupChat},
+    {"UI_ChatSettings"},
+    {"UI_PlayerInteractive", showPlayerPopup},
+    {"UI_PlayerList", showPlayerList},
 };
 
 }  // namespace

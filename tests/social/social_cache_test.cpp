@@ -130,5 +130,23 @@ TEST_F(SocialCacheJourney, AnEmptiedRecentListDeletesItsFileAndAnOldLoginsWriter
     EXPECT_FALSE(fs::exists(folder() / "recents.cache"));
 }
 
+TEST_F(SocialCacheJourney, ClearingTheRecentTalksClearsEachHistoryButKeepsTheFollowed) {
+    logIn();
+    for (int rank = 0; rank < 3; ++rank) localserver::whisper(stroller(rank), server.player(), "hi");
+    bool done = false;
+    social().FollowRole(stroller(0).id(), [&] { done = true; });
+    waitUntil([&] { return done; });
+    cache().CacheToLocalImmediate();
+    int removed = 0;
+    social().OnRecentRoleRemove.subscribe(&owner_, [&](const SocialState::RolePtr&) { ++removed; });
+    social().RemoveAllRecent();
+    EXPECT_EQ(removed, 3);
+    EXPECT_EQ(social().RecentRoles.Count(), 0);
+    EXPECT_NE(social().roleOf(stroller(0).id()), nullptr);
+    EXPECT_EQ(social().roleOf(stroller(1).id()), nullptr);
+    for (int rank = 0; rank < 3; ++rank) EXPECT_FALSE(fs::exists(historyOf(stroller(rank).id())));
+    EXPECT_FALSE(fs::exists(folder() / "recents.cache"));
+}
+
 }  // namespace
 }  // namespace legions

@@ -83,6 +83,19 @@ void SocialState::RemoveRoleFromRecent(const RolePtr& role, bool triggerEvent, b
     if (triggerEvent) OnRecentRoleRemove.raise(contact ? contact : role);
 }
 
+/// Walks a copy of the list, which each removal shortens.
+void SocialState::RemoveAllRecent() {
+    const std::vector<uint32_t> recent(RecentRoles.begin(), RecentRoles.end());
+    for (const uint32_t id : recent) {
+        const RolePtr contact = roleOf(id);
+        if (!contact) continue;
+        CacheManager->ClearWhisperCache(*contact);
+        RemoveRoleFromRecent(contact, true, false);
+    }
+    RecentRoles.Clear();
+    CacheManager->ClearRecentCache();
+}
+
 void SocialState::UpdateRoleInfo(const cs_player_id& info) {
     if (const RolePtr contact = roleOf(info.id)) contact->Update(info);
 }

@@ -35,6 +35,8 @@ public:
     bool TryAddRoleToRecent(const RolePtr& role, bool markCacheDirty);
     /// A contact whom the player follows or shields stays known when it leaves the list.
     void RemoveRoleFromRecent(const RolePtr& role, bool triggerEvent, bool markCacheDirty);
+    /// Every recent talk, with its history on the device.
+    void RemoveAllRecent();
     void UpdateRoleInfo(const cs_player_id& info);
     /// The relations become those of the record, which the server answers whole.
     RolePtr AddRoleRelation(const cs_related_player& record);
