@@ -50,6 +50,9 @@ void showEducation(Gallery& gallery) {
     gallery.wait(0.2f);
     gallery.picture("intensified");
     gallery.wait(3);
+    gallery.tapText("Inlaying");
+    gallery.settle();
+    gallery.picture("inlay");
     gallery.tapText("Stars");
     gallery.settle();
     gallery.picture("stars");

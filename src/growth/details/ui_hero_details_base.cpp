@@ -5,23 +5,19 @@
 #include "ui/hints/hint_mgr.h"
 
 namespace legions {
-namespace {
-
-std::shared_ptr<HeroHint> hintOf(uint64_t heroGuid) {
+std::shared_ptr<HeroHint> heroHintOf(uint64_t heroGuid) {
     const auto heros = HintMgr::Instance() ? HintMgr::Instance()->GetHintSystem<HerosHint>() : nullptr;
     if (!heros) return nullptr;
     const auto found = heros->HeroHints.find(heroGuid);
     return found == heros->HeroHints.end() ? nullptr : found->second;
 }
 
-}  // namespace
-
 void UI_HeroDetails_BaseWithoutEvent::Initialize(HeroPtr hero) {
     TryClear();
     MarkBeReady();
     heroState = std::move(hero);
     InBattleArray = heroState->InBattleArray;
-    if (InBattleArray) heroHint = hintOf(heroState->hero_guid());
+    if (InBattleArray) heroHint = heroHintOf(heroState->hero_guid());
     TryListen();
 }
 

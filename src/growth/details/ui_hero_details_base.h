@@ -9,6 +9,9 @@ namespace legions {
 
 class HeroHint;
 
+/// The red dots of a hero of the attacking line-up; null for any other hero.
+std::shared_ptr<HeroHint> heroHintOf(uint64_t heroGuid);
+
 /// The base of every view that follows one hero: the pages of the hero windows, the windows themselves and some cells.
 /// `Initialize` binds it to a hero; it appears once its node is active, and binds the hero's red dots while the hero
 /// stands in the attacking line-up. A page of this kind draws itself in `Appear`.

@@ -1,5 +1,6 @@
 // "UI_HeroEquipEducate": one piece that a hero wears, and a tab for each way it grows.
 #include "core/text/string_util.h"
+#include "goods/backpack/backpack_hooks.h"
 #include "growth/details/ui_hero_details_base.h"
 #include "growth/gear/equip_educate_data.h"
 #include "growth/gear/ui_hero_equip_educate_base.h"
@@ -152,6 +153,10 @@ private:
     UI_HeroEquipEducate::Data data_;
 };
 const ComponentName windowName("UI_HeroEquipEducate", &componentTypeOf<UI_HeroEquipEducateWindow>);
+
+const auto educate = BackpackHooks::educateEquip.fill([](const HeroPtr& hero, E_g_hero_equip_type slot, Tab tab) {
+    UIWindowMgr::open("UI_HeroEquipEducate", UI_HeroEquipEducate::Data(hero, slot, tab));
+});
 
 }  // namespace
 }  // namespace legions
