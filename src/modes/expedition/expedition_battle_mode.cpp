@@ -1,0 +1,105 @@
+// How an expedition battle is entered, started and reported: both sides go in with what they have left.
+#include <fmt/format.h>
+
+#include "battle/formation/launch/embattle_info.h"
+#include "battle/formation/panels/embattle_tips.h"
+#include "battle/results/battle_report.h"
+#include "battle/simulation/field/battle_field.h"
+#include "heroes/hero_hooks.h"
+#include "heroes/model/hero_state.h"
+#include "modes/expedition/expedition_launch.h"
+#include "modes/expedition/expedition_state.h"
+#include "player/state/operation.h"
+#include "tables/rows.h"
+#include "tables/table_util.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/windows/ui_window_mgr.h"
+
+namespace legions {
+namespace {
+
+constexpr float fixedPointOne = 4096;
+
+const ExpeditionSides* sidesOf(const EmbattleInfo& info) {
+    return std::any_cast<ExpeditionSides>(&info.modeData);
+}
+
+void start(EmbattleInfo& info, bool) {
+    const cs_ba lineUp = info.battleArray();
+    const ExpeditionState& expedition = ExpeditionState::current();
+    if (expedition.canStart(lineUp) == ExpeditionState::E_CanStart::invalidBattleArray) {
+        return EmbattleInfo::showMessageBox("ui_expedition_start_tip_nullArray");
+    }
+    ExpeditionState::StoreLocalLegions(lineUp);
+    expedition.start(lineUp, info.resultCB,
+                     EmbattleInfo::failureTips<ExpeditionState::E_CanStart>("ui_failTips_expedition_"),
+                     EmbattleInfo::showTips);
+}
+
+/// The share of health and the fury out of 100 that a side's legion has left, from raw fixed-point values.
+HeroCondition conditionOf(int64_t hp, int64_t hpMax, int64_t fury) {
+    const float share = hpMax > 0 ? static_cast<float>(hp) / static_cast<float>(hpMax) : 1.0f;
+    return {.hp = std::clamp(share, 0.0f, 1.0f), .fury = static_cast<float>(fury) / fixedPointOne};
+}
+
+HeroCondition condition(const EmbattleInfo& info, const HeroState& hero, bool isOffensive, int place) {
+    const ExpeditionSides* sides = sidesOf(info);
+    if (isOffensive == info.isOffensive) {
+        const auto maxHp = static_cast<int64_t>(hero.heroHPMax() * fixedPointOne);
+        return conditionOf(hero.remainHp(), maxHp, hero.remainFury());
+    }
+    if (!sides) return {};
+    for (const cs_battle_legion_info& legion : sides->remoteExpedition.legions) {
+        if (legion.line + legion.line_row * EmbattleInfo::lines != place) continue;
+        return conditionOf(legion.fp_currentHeroHP, legion.fp_hp_max, legion.fp_currentFury);
+    }
+    return {};
+}
+
+void send(const BattleField&, const cs_battle_result& result, BattleReport::Answered answered) {
+    request<cs_request_type::expedition_battle_result>(
+        result, [answered = std::move(answered)](cs_error error) { answered(error, cs_rewards{}); });
+}
+
+std::string expendTimer(const BattleField& field) {
+    const int elapsed = field.expendTimer().toInt();
+    return fmt::format("{:02}:{:02}", elapsed / 60 % 60, elapsed % 60);
+}
+
+void show(Node&, const BattleField& field, const cs_battle_result& result, const cs_rewards&,
+          BattleReport::Leave leave) {
+    ExpeditionResultData data;
+    data.expendTimer = expendTimer(field);
+    data.result = result;
+    data.event_CloseCb = std::move(leave);
+    UIWindowMgr::open("UI_Expedition_BattleResult", std::move(data));
+}
+
+const BattleMode expedition(E_g_battle_type::expediton, {.start = start, .condition = condition});
+const BattleReportKind expeditionReport(E_g_battle_type::expediton, {.send = send, .show = show});
+
+const auto remains = HeroHooks::expeditionInfo.fill([](uint64_t heroGuid) -> const cs_expedition_player_hero* {
+    const auto player = GameMgr::findPlayerState();
+    return player ? player->feature<ExpeditionState>().GetHeroInfo(heroGuid) : nullptr;
+});
+
+}  // namespace
+
+void launchExpedition(const ExpeditionState& state) {
+    const g_battle& battle =
+        g_battle_k.at(static_cast<uint16_t>(TableUtil::GetGlobalVarInt(E_g_global_var::expedition_battle_id)));
+    const auto info = std::make_shared<EmbattleInfo>();
+    info->type = E_g_battle_type::expediton;
+    info->battleId = battle.id;
+    info->map = battle.map;
+    info->offensive = state.GetLocalLegionsHeroSta(false);
+    info->offensive.resize(EmbattleInfo::places);
+    info->defensive = EmbattleInfo::cs_battle_player_info_to_heroState(state.rivalBattlePlayerInfo());
+    const cs_player_id* rival = state.rival(state.type(), state.index());
+    info->remotePower = rival ? rival->power : 0;
+    info->remoteTipsInfo = UITools::embattleTips(state.rivalBattlePlayerInfo());
+    info->modeData = ExpeditionSides{state.GetLocalLegions(), state.rivalBattlePlayerInfo()};
+    info->enter();
+}
+
+}  // namespace legions
