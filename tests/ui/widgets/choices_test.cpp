@@ -1,12 +1,15 @@
 #include "engine/graphics/sprite.h"
+#include "engine/platform/display.h"
 #include "engine/text/label.h"
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/screen.h"
 #include "support/base/expected_error.h"
+#include "support/engine/vector_matchers.h"
 #include "tables/table_util.h"
 #include "ui/widgets/buttons/ui_button_events.h"
 #include "ui/widgets/buttons/ui_button_tips.h"
 #include "ui/widgets/buttons/ui_cell_event.h"
+#include "ui/widgets/buttons/ui_clickable.h"
 #include "ui/widgets/inputs/ui_combo_box.h"
 #include "ui/widgets/inputs/ui_input.h"
 #include "ui/widgets/inputs/ui_num_input.h"
@@ -36,6 +39,22 @@ TEST_F(Choices, AButtonSwellsWhilePressedUnlessItIsSwitchedOff) {
     named<Button>("button").setInteractable(false);
     ui.tapAt(centre);
     EXPECT_EQ(news(), "down up click");
+}
+
+TEST_F(Choices, AComButtonWithoutASecondPictureLooksGreyWhileOffAndStillHearsTaps) {
+    show(R"(<Image name="button" color="#0f0" size="200" with="UIClickable UIComButton"/>)");
+    auto& button = named<UIComButton>("button");
+    button.EventPointerClick.subscribe(nullptr, note("click"));
+    const auto middle = []() -> Vec3 {
+        const Picture shot = Display::screenshot();
+        return Vec3(shot.at(shot.width() / 2, shot.height() / 2));
+    };
+    button.MakeDisable();
+    EXPECT_THAT(middle(), IsWithin(4.f, Vec3(150)));
+    ui.tapAt(centre);
+    EXPECT_EQ(news(), "click");
+    button.MakeEnable();
+    EXPECT_THAT(middle(), IsWithin(4.f, Vec3(0, 255, 0)));
 }
 
 TEST_F(Choices, CellEventsRunPlainHandlersFirstUntilCleared) {

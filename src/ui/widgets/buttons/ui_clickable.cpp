@@ -69,7 +69,9 @@ Image* UIComButton::Icon() {
 
 void UIComButton::ChangeState(bool enable, bool changeSprite) {
     InitEnableSprite();
-    if (changeSprite && Icon()) Icon()->setSprite(enable ? enableSprite_ : DisableSprite);
+    if (!changeSprite) return;
+    greyed_ = !enable && !DisableSprite;
+    if (DisableSprite && Icon()) Icon()->setSprite(enable ? enableSprite_ : DisableSprite);
 }
 
 void UIComButton::InitEnableSprite() {

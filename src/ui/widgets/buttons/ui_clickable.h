@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/input/pointer_events.h"
+#include "engine/ui/canvas/canvas_walk.h"
 #include "engine/ui/canvas/graphic.h"
 
 namespace legions {
@@ -52,8 +53,9 @@ private:
     bool swollen_ = false;
 };
 
-/// A clickable whose picture has a second look; it stays tappable in both.
-class UIComButton final : public UIClickable {
+/// A clickable whose picture has a second look; it stays tappable in both, so that a tap can say why it is off. A
+/// button without a second picture is drawn without colours while it is off.
+class UIComButton final : public UIClickable, public SwitchedOffLook {
 public:
     /// By default the image on its own node.
     Ref<Image> ButtonIcon;
@@ -65,12 +67,14 @@ public:
     void MakeDisable(bool changeSprite = true) { ChangeState(false, changeSprite); }
     void ChangeState(bool enable, bool changeSprite = true);
 
+    bool looksSwitchedOff() const override { return greyed_; }
     void describe(Fields& f) override;
 
 private:
     void InitEnableSprite();
 
     std::shared_ptr<Sprite> enableSprite_;
+    bool greyed_ = false;
 };
 
 }  // namespace legions
