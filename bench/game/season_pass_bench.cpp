@@ -1,6 +1,7 @@
 // The season pass over a season of a hundred levels.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "support/flow/game_client.h"
@@ -42,11 +43,16 @@ void OpenASeasonOf100Levels(benchmark::State& state) {
     lengthenTheSeason();
     client.server.player().state.amass = {.info = {.season_id = kSeason, .bought_advance = true, .level = 60}};
     client.logIn();
+    double worst = 0;
     for (auto _ : state) {
-        state.SetIterationTime(openTheSeason(client));
+        const double longest = openTheSeason(client);
+        worst = std::max(worst, longest);
+        state.SetIterationTime(longest);
         UIWindowMgr::close();
         client.settle();
     }
+    // The time is the mean of the openings; the target holds for the worst one too.
+    state.counters["worst_ms"] = worst * 1000;
     state.SetLabel("target 16 ms");
 }
 BENCHMARK(OpenASeasonOf100Levels)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);

@@ -69,6 +69,28 @@ TEST_F(RoutineJourney, ATaskDoneIsClaimedAndItsPointsOpenTheFirstBox) {
     EXPECT_FALSE(isShown(dot)) << "nothing is left to claim";
 }
 
+TEST_F(RoutineJourney, EachTabsDotFollowsItsPage) {
+    localserver::countRoutine(server.player(), Type::battle_story_battle_normal, 3);
+    logIn();
+    openFromTown();
+    EXPECT_TRUE(isShown("tab_routine/sign"));
+    EXPECT_FALSE(isShown("tab_routine/Mask")) << "the page shown is not masked";
+    EXPECT_TRUE(isShown("tab_amass_activity/Mask"));
+    tap("routine_battle_story_battle_normal/ItemBtn");
+    dismissLoot();
+    tap("box_1");
+    tap("BoxRwdBtn");
+    dismissLoot();
+    wait(1.5f);
+    EXPECT_FALSE(isShown("tab_routine/sign")) << "the task and the box it opened are claimed";
+
+    tap("tab_amass_activity");
+    settle();
+    EXPECT_TRUE(isShown("timestext")) << "the season's page";
+    EXPECT_TRUE(isShown("tab_routine/Mask"));
+    EXPECT_FALSE(isShown("tab_amass_activity/Mask"));
+}
+
 TEST_F(RoutineJourney, AnUnfinishedTaskLeadsToWhereItIsDone) {
     logIn();
     openFromTown();

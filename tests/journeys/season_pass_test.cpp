@@ -1,5 +1,7 @@
 #include "localserver/features/season_pass.h"
 
+#include "engine/graphics/sprite.h"
+#include "engine/ui/canvas/image.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "platform/sdk/desktop_platform.h"
 #include "support/game/journey.h"
@@ -9,6 +11,7 @@
 #include "tasks/season/windows/mission_list_data.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/windows/target_names.h"
+#include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
 namespace {
@@ -58,6 +61,8 @@ protected:
 TEST_F(SeasonJourney, TheTrackStartsAtTheFirstLevelToClaimAndTheClaimPays) {
     logIn();
     EXPECT_EQ(textOf(forceGuide::getName_MainButton_Button(E_g_function::amass) + "/CountDown"), "4");
+    const std::string dot = forceGuide::getName_MainButton_Button(E_g_function::amass) + "/HintIcon";
+    EXPECT_TRUE(isShown(dot)) << "levels 2 and 3 wait to be claimed";
     openFromTown();
     EXPECT_EQ(firstShownLevel(), "level_2");
     EXPECT_EQ(textOf("UI_Amass/LevelText"), "4");
@@ -74,6 +79,8 @@ TEST_F(SeasonJourney, TheTrackStartsAtTheFirstLevelToClaimAndTheClaimPays) {
 
 TEST_F(SeasonJourney, ThePassIsBoughtThroughTheStoreAndOnlyThenCelebrated) {
     logIn();
+    const std::string button = forceGuide::getName_MainButton_Button(E_g_function::amass);
+    EXPECT_EQ(find(button + "/Icon")->get<Image>().sprite()->name(), "icon_season");
     openFromTown();
     tap("ButtonAdvance");
     waitFor("UI_Amass_AdvanceBox");
@@ -100,8 +107,14 @@ TEST_F(SeasonJourney, ThePassIsBoughtThroughTheStoreAndOnlyThenCelebrated) {
     EXPECT_FALSE(isShown("BestTitleLockPanel"));
     EXPECT_TRUE(isShown("BtnGetAll"));
     EXPECT_TRUE(isShown("ButtonBuyAdvanceBox"));
+    const Node& overTheScreen = *UIWindowMgr::inst()->AmassEffectContainer;
+    EXPECT_EQ(overTheScreen.childCount(), 1) << "a light over the whole screen";
     wait(7);
     EXPECT_FALSE(isShown("BoughtEffect"));
+    EXPECT_EQ(overTheScreen.childCount(), 0);
+    EXPECT_TRUE(isShown("HighlightFrame")) << "then a light sweeps the advance row";
+    wait(2);
+    EXPECT_FALSE(isShown("HighlightFrame"));
 
     // The box costs more diamonds than the player holds: the resource's tip, and no request.
     server.player().state.diamond = 0;
@@ -111,6 +124,11 @@ TEST_F(SeasonJourney, ThePassIsBoughtThroughTheStoreAndOnlyThenCelebrated) {
     tap("UI_AmassHelpGift/Buy");
     settle();
     EXPECT_EQ(server.requestCount(cs_request_type::amass_buy_advance_box), 0);
+    tap("ButtonNo");
+    closeWindow();
+    closeWindow();
+    waitUntilGone("UI_Amass");
+    EXPECT_EQ(find(button + "/Icon")->get<Image>().sprite()->name(), "icon_season_pass") << "the pass's own icon";
 }
 
 TEST_F(SeasonJourney, ARefusedHeroCountLowersTheWaitingScreenAndShowsNoCount) {
@@ -146,6 +164,7 @@ TEST_F(SeasonJourney, TheWeekOfAimsIsClaimedAimByAimAndThenItsBox) {
     settle();
     EXPECT_TRUE(isShown("week_2/lockbg"));
     EXPECT_TRUE(isShown("week_1/RedDot"));
+    EXPECT_TRUE(isShown("tab_amass_activity/sign")) << "the season's tab shows that a week has something";
     tap("week_1/btn");
     waitFor("UI_Amass_MissionList");
     settle();

@@ -22,15 +22,12 @@ std::string iconOf(const PlayerState& player) {
     return season && season->BoughtAdvance() ? "icon_season_pass" : "icon_season";
 }
 
+// Its red dot is the season's hint, through the function.
 const TopButtonKind button(15, {.function = E_g_function::amass,
                                 .icon = "icon_season",
                                 .CheckShow = seasonRuns,
                                 .caption = levelOf,
-                                .iconOf = iconOf,
-                                .redDot = [](const PlayerState& player) {
-                                    const auto season = player.feature<AmassState>().CurrentSeason();
-                                    return season && amassHasLevelRewards(*season);
-                                }});
+                                .iconOf = iconOf});
 
 }  // namespace
 }  // namespace legions

@@ -237,7 +237,7 @@ void UIWindowMgr::Reset() {
     self.logicWhenSceneShowOrCovered(true);
     self.tipsBlockPanel_->setActive(false);
     self.curTips_ = nullptr;
-    for (const Ref<Node>& container : {self.tips_, self.customHideTips_, self.HireContainer})
+    for (const Ref<Node>& container : {self.tips_, self.customHideTips_, self.HireContainer, self.AmassEffectContainer})
         ObjectUtil::Clear(*container);
     self.stopRoutines();
     self.cancelAllTasks();

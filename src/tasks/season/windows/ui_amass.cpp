@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "core/text/string_util.h"
 #include "engine/graphics/sprite.h"
+#include "engine/routines/routine.h"
 #include "engine/templates/template.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas/alpha_group.h"
@@ -158,7 +159,6 @@ public:
         f.field("BestTitleLockPanel", bestTitleLockPanel_);
         f.field("HighlightFrame", highlightFrame_);
         f.field("Saoguang", saoguang_);
-        f.field("Effect2D", effect2D_);
         f.field("HeroImage", heroImage_);
         f.field("HeroCounttext", heroCounttext_);
         f.field("BtnGetAll", btnGetAll_);
@@ -172,8 +172,10 @@ public:
         f.method("OnButtonGoLvUp", &UI_Amass::OnButtonGoLvUp);
     }
 
-    DBCSRSCV& GetCellView(int index, bool) override {
+    /// Every level's cell is as wide as the template, so a cell that is only measured is left unfilled.
+    DBCSRSCV& GetCellView(int index, bool isPrepare) override {
         UI_Amass_LvRwdCell& cell = scroller_->GetCellView(*lvRwdCell_);
+        if (isPrepare) return cell;
         const uint16_t level = levels_.at(static_cast<size_t>(index));
         cell.Initialize(season_->Levels().at(level), season_);
         cell.node().setName("level_" + std::to_string(level));
@@ -256,40 +258,40 @@ private:
     void OnButtonAdvance() { UIWindowMgr::open("UI_Amass_AdvanceBox", AmassAdvanceBoxData()); }
     void OnButtonBuyAdvanceBox() { UIWindowMgr::open("UI_AmassHelpGift"); }
 
-    /// The effect stands for a while, fades, and a light sweeps the frame of the advance row. Its tweens belong to
-    /// nodes of this window, so they end with it.
-    void BoughtEvent() {
-        UISoundMgr::Play(UISoundMgr::PlayType::OneShotSound, "longjiao");
-        Node& effect = effect2D_->copy(&node());
-        effect.setName("BoughtEffect");
-        effect.setActive(true);
-        callLater(*this, Step1Time, [this, shown = Ref<Node>(&effect)] {
-            tweenAlpha(shown->get<AlphaGroup>(), 0, 1).onComplete([this, shown] {
-                shown->destroy();
-                sweepTheFrame();
-            });
-        });
-    }
+    void BoughtEvent() { start(DoPlayEffect()); }
 
-    void sweepTheFrame() {
+    /// The effect stands for a while, fades, and a light sweeps the frame of the advance row. It plays to its end
+    /// whatever the pass does meanwhile.
+    Routine DoPlayEffect() {
+        Node& effect2D = Template::loadAsset("UI/Amass/Effect2D")->instantiate(&node());
+        effect2D.setName("BoughtEffect");
+        if (const Ref<UIWindowMgr> windows = UIWindowMgr::inst(); windows && windows->AmassEffectContainer)
+            effect_ = &Template::loadAsset("UI/Amass/Effect")->instantiate(windows->AmassEffectContainer.get());
+        UISoundMgr::Play(UISoundMgr::PlayType::OneShotSound, "longjiao");
+        co_await seconds(Step1Time);
+        co_await tweenAlpha(effect2D.get<AlphaGroup>(), 0, 1);
+        effect2D.destroy();
+        if (effect_) effect_->destroy();
         highlightFrame_->setActive(true);
         saoguang_->setActive(true);
         highlightFrame_->setColor(highlightFrame_->color().withAlpha(0));
-        tweenAlpha(*highlightFrame_, 1, 0.5f).onComplete([this] {
-            callLater(*this, 1, [this] {
-                tweenAlpha(*highlightFrame_, 0, 0.5f).onComplete([this] {
-                    highlightFrame_->setActive(false);
-                    saoguang_->setActive(false);
-                });
-            });
-        });
+        co_await tweenAlpha(*highlightFrame_, 1, 0.5f);
+        co_await seconds(1);
+        co_await tweenAlpha(*highlightFrame_, 0, 0.5f);
+        highlightFrame_->setActive(false);
+        saoguang_->setActive(false);
+    }
+
+    /// The light over the screen lives outside the window.
+    void onDestroy() override {
+        if (effect_) effect_->destroy();
     }
 
     Ref<DBCSRS> scroller_;
     Ref<UI_Amass_LvRwdCell> lvRwdCell_;
     Ref<Image> expProgressBar_, heroImage_, highlightFrame_;
     Ref<UIText> expText_, seasonRemainTimeText_, levelText_, buttonAdvanceText_, bottomAdvanceTips_, heroCounttext_;
-    Ref<Node> buttonBuyAdvanceBox_, buttonAdvance_, bestTitleLockPanel_, saoguang_, effect2D_, btnExchange_;
+    Ref<Node> buttonBuyAdvanceBox_, buttonAdvance_, bestTitleLockPanel_, saoguang_, btnExchange_, effect_;
     Ref<UIComButton> btnGetAll_;
     std::shared_ptr<AmassSeason> season_;
     std::vector<uint16_t> levels_;
