@@ -105,14 +105,16 @@ uint32_t veteranStockOf(const g_item& row) {
         using enum E_g_item_type;
         case itembox:
         case vip_exp:
-        case magic_jade: return 12;
+        case magic_jade:
+        case riding_upgrade: return 12;
         case hero_equip_piece:
         case mount_piece: return 60;
         case hero_upgrade:
         case hero_destiny:
         case hero_equip_cultivate:
         case hero_equip_inlay:
-        case hero_magic_weapon_break: return 500;
+        case hero_magic_weapon_break:
+        case hero_equip_upgrade: return 500;
         default: return 0;
     }
 }

@@ -50,28 +50,61 @@ void hide(Player& player) {
     showLooks(player);
 }
 
-void payForLesson(Player& player, const g_riding_levelup_consume_type& lesson) {
-    if (lesson.id == E_g_riding_levelup_consume_type::item)
-        return spend(player, {Goods::item(g_riding_levelup_consume_item_k.front().item_id, lesson.need_value)});
-    if (lesson.id != E_g_riding_levelup_consume_type::money)
-        return spend(player, {diamonds(player, lesson.need_value)});
-    spend(player, {money(lesson.need_value)});
-    ++countersToday(player).riding_levelup_times;
-    pushCounters(player);
+/// A critical lesson gives ten times its experience, as the client shows it.
+constexpr uint32_t kCriticalTimes = 10;
+
+/// A lesson of fodder feeds all that the player holds, and gives the experience of all of it.
+uint32_t feedFodder(Player& player) {
+    uint32_t gained = 0;
+    std::vector<Goods> fed;
+    for (const g_riding_levelup_consume_item& row : g_riding_levelup_consume_item_k) {
+        const uint32_t held = itemsHeld(player, row.item_id);
+        if (held == 0) continue;
+        fed.push_back(Goods::item(row.item_id, held));
+        gained += held * row.afford_exp;
+    }
+    require(!fed.empty());
+    spend(player, fed);
+    return gained;
+}
+
+/// The experience that a paid lesson gives before a critical.
+uint32_t payForLesson(Player& player, const g_riding_levelup_consume_type& lesson) {
+    if (lesson.id == E_g_riding_levelup_consume_type::money) {
+        require(countersToday(player).riding_levelup_times < globalCount(E_g_global_var::riding_times_max_daily));
+        spend(player, {money(lesson.need_value)});
+        ++countersToday(player).riding_levelup_times;
+        pushCounters(player);
+    } else {
+        spend(player, {diamonds(player, lesson.need_value)});
+    }
+    return lesson.afford_exp;
+}
+
+/// Every level that the experience fills, while the player's own level allows it.
+void raiseRiding(cs_riding& riding, uint8_t playerLevel) {
+    while (g_riding_levelup_k.contains(riding.level + 1)) {
+        const g_riding_levelup& step = g_riding_levelup_k.at(riding.level);
+        if (riding.exp < step.need_exp || playerLevel < step.need_player_level) break;
+        riding.exp -= step.need_exp;
+        ++riding.level;
+    }
 }
 
 cs_riding_levelup_resp practise(Player& player, const cs_riding_levelup& order) {
     const auto& lesson = g_riding_levelup_consume_type_k.at(order.consume_type);
-    payForLesson(player, lesson);
-    const bool isCritical = player.world().random.value() < lesson.critical_prob;
     cs_riding& riding = player.state.riding;
-    riding.exp += lesson.afford_exp * (isCritical ? 2 : 1);
-    const g_riding_levelup& step = g_riding_levelup_k.at(riding.level);
-    if (riding.exp >= step.need_exp && player.state.player_info.level >= step.need_player_level &&
-        g_riding_levelup_k.contains(riding.level + 1)) {
-        riding.exp -= step.need_exp;
-        ++riding.level;
+    require(g_riding_levelup_k.contains(riding.level + 1));
+    if (lesson.id == E_g_riding_levelup_consume_type::item) {
+        riding.exp += feedFodder(player);
+        raiseRiding(riding, player.state.player_info.level);
+        player.push<Push::riding_update>(riding);
+        return {false};
     }
+    const uint32_t exp = payForLesson(player, lesson);
+    const bool isCritical = player.world().random.value() < lesson.critical_prob;
+    riding.exp += exp * (isCritical ? kCriticalTimes : 1);
+    raiseRiding(riding, player.state.player_info.level);
     player.push<Push::riding_update>(riding);
     return {isCritical};
 }

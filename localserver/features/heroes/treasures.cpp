@@ -51,14 +51,22 @@ cs_hero_magic_item_hole& holeOf(cs_hero& hero, uint8_t index) {
     return *hole;
 }
 
+/// Diamonds that run short are paid in real ones, which the client offers.
+Goods unlockPrice(const Player& player, const g_hero_magic_item_hole_type& cost,
+                  cs_hero_magic_item_hole_unlock_consume_type way) {
+    if (way == cs_hero_magic_item_hole_unlock_consume_type::item)
+        return Goods::item(cost.unlock_need_item_id, cost.unlock_need_item_num);
+    if (E_g_res_type{cost.unlock_need_res_type} == E_g_res_type::diamond)
+        return diamonds(player, cost.unlock_need_res_num);
+    return resourceCost(cost.unlock_need_res_type, cost.unlock_need_res_num);
+}
+
 void unlockHole(Player& player, const cs_hero_magic_item_hole_unlock& order) {
     cs_hero& hero = heroOf(player, order.hero_guid);
     cs_hero_magic_item_hole& hole = holeOf(hero, order.hole_index);
     require(!hole.is_unlock);
     const auto& cost = g_hero_magic_item_hole_type_k.at(hole.index);
-    spend(player, {order.consume_type == cs_hero_magic_item_hole_unlock_consume_type::item
-                       ? Goods::item(cost.unlock_need_item_id, cost.unlock_need_item_num)
-                       : resourceCost(cost.unlock_need_res_type, cost.unlock_need_res_num)});
+    spend(player, {unlockPrice(player, cost, order.consume_type)});
     hole.is_unlock = true;
     announce(player, hero);
 }

@@ -16,6 +16,8 @@
 #include "player/widgets/ui_power_show.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
+#include "ui/hints/hint_mgr.h"
+#include "ui/hints/ui_hint_handler.h"
 #include "ui/previews/character_previews.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
@@ -68,6 +70,8 @@ public:
         FuncUtil::SetSprite(*icon_, function);
         label_->setText(StringUtil::FuncName(function));
         lock_->setActive(!FuncUtil::GetFuncUnlocked(function));
+        const Ref<HintMgr> hints = HintMgr::Instance();
+        node().get<UIHintHandler>().ListenHint(hints ? hints->GetHintSystem(function) : nullptr);
     }
 
 private:

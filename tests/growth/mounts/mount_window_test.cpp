@@ -1,0 +1,195 @@
+#include <gmock/gmock.h>
+
+#include "heroes/mounts/mounts.h"
+#include "localserver/features/heroes/possessions.h"
+#include "localserver/features/progress.h"
+#include "player/items/items.h"
+#include "support/game/journey.h"
+#include "tables/rows.h"
+#include "town/characters/room_du.h"
+#include "town/room/room.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/windows/target_names.h"
+#include "ui/windows/ui_window_mgr.h"
+
+namespace legions {
+namespace {
+
+constexpr uint16_t kSnowdrift = 2;
+constexpr uint16_t kFodder = 109;
+
+class MountJourney : public Journey {
+protected:
+    static Mounts& mounts() { return player().feature<Mounts>(); }
+    static const MountState& mount(uint16_t id) { return *mounts().mountStates().at(id); }
+    static const RidingState& riding() { return *mounts().ridingState(); }
+    cs_player_state& account() { return server.player().state; }
+
+    /// From the head on the main screen, through the profile.
+    void openFromTheProfile() {
+        tap("UI_PlayerInfo/" + forceGuide::getName_PlayerHeadBtn());
+        settle();
+        const std::string button = "UI_PlayerRole/" + forceGuide::getName_MainButton_Button(E_g_function::mount);
+        EXPECT_TRUE(isShown(button + "/HintIcon"));
+        tap(button);
+        waitFor("UI_mount");
+        settle();
+    }
+
+    /// Every lesson critical, or none.
+    static void criticals(float chance) {
+        for (const auto type : {E_g_riding_levelup_consume_type::money, E_g_riding_levelup_consume_type::diamond}) {
+            g_riding_levelup_consume_type row = g_riding_levelup_consume_type_k.at(type);
+            row.critical_prob = chance;
+            g_riding_levelup_consume_type_k.put(row);
+        }
+    }
+
+    /// The mount that the avatar in town sits on, or empty.
+    static std::string riddenInTown() {
+        for (Node* up = room().player()->node().findDescendant("saddle").get(); up; up = up->parent()) {
+            if (up->name().starts_with("mount_")) return up->name();
+        }
+        return {};
+    }
+
+    static Room& room() { return *Room::inst(); }
+};
+
+TEST_F(MountJourney, SnowdriftIsCompoundedRaisedAndRiddenInTown) {
+    logIn();
+    wait(3);
+    EXPECT_TRUE(isShown("playerHint/HintIcon")) << "the pieces make a mount";
+    openFromTheProfile();
+    waitForText("Snowdrift");
+    EXPECT_TRUE(showsText("not owned")) << "the one that can be made comes first";
+    tapText("Compound");
+    waitFor("UI_Loot");
+    UIWindowMgr::close();
+    settle();
+    ASSERT_TRUE(mount(kSnowdrift).Had());
+    EXPECT_TRUE(showsText("Upgrade"));
+
+    tapText("Upgrade");
+    waitFor("UI_StrongFeedback");
+    EXPECT_EQ(mount(kSnowdrift).Stage(), 1);
+    UIWindowMgr::close();
+    settle();
+    EXPECT_EQ(textOf("UI_mount/BreakCount"), "1");
+
+    tap("UI_mount/Ride");
+    waitForText("Riding");
+    EXPECT_TRUE(mount(kSnowdrift).IsRide());
+    closeWindow();
+    closeWindow();
+    waitUntil([] { return riddenInTown().starts_with("mount_horse_1"); }, "the avatar to ride Snowdrift");
+}
+
+TEST_F(MountJourney, AGoldLessonFliesItsExperienceTenfoldOnACritical) {
+    logIn();
+    criticals(1);
+    open("UI_mount");
+    const uint32_t before = riding().exp();
+    tap("UI_mount/MoneyLesson");
+    tapText("Yes");
+    waitForText("Riding experience +100");
+    EXPECT_TRUE(isShown("baoji(Clone)"));
+    EXPECT_EQ(riding().exp(), before + 100);
+    EXPECT_TRUE(showsText("Today 9/10"));
+}
+
+TEST_F(MountJourney, FodderIsFedAllAtOnceAndCanRaiseSeveralLevels) {
+    account().riding = {.level = 1, .exp = 0};
+    logIn();
+    criticals(0);
+    localserver::grant(server.player(),
+                       {localserver::Goods::item(kFodder, 10 - localserver::itemsHeld(server.player(), kFodder))});
+    settle();
+    open("UI_mount");
+    EXPECT_TRUE(showsText("Fodder held: 10"));
+    tap("UI_mount/ItemLesson");
+    tapText("Yes");
+    waitForText("Riding experience +300");
+    // Level 1 needs 100 and level 2 needs 150: 300 makes two levels and 50 over.
+    EXPECT_EQ(riding().level(), 3);
+    EXPECT_EQ(riding().exp(), 50u);
+    EXPECT_EQ(player().feature<Items>().count(kFodder), 0u);
+    EXPECT_TRUE(showsText("Fodder held: 0"));
+    wait(2);
+    EXPECT_TRUE(showsText("Riding level 3"));
+    tap("UI_mount/ItemLesson");
+    waitForText("You have no fodder.");
+}
+
+TEST_F(MountJourney, TheTrainingsOfTheDayRunOut) {
+    logIn();
+    localserver::countersToday(server.player()).riding_levelup_times = 10;
+    localserver::pushCounters(server.player());
+    open("UI_mount");
+    EXPECT_EQ(textOf("UI_mount/monenyLimit"), "Today 0/10");
+    tap("UI_mount/MoneyLesson");
+    waitForText("You have trained as often as you may today.");
+    EXPECT_EQ(server.requestCount(cs_request_type::riding_levelup), 0);
+}
+
+TEST_F(MountJourney, AMountAboveTheRidingLevelCannotBeRidden) {
+    logIn();
+    open("UI_mount");
+    tap("UI_mount/Next");
+    settle();
+    EXPECT_TRUE(showsText("Needs riding level 10"));
+    tap("UI_mount/Ride");
+    waitForText("You do not own this mount yet.");
+    tapText("Compound");
+    waitFor("UI_Loot");
+    UIWindowMgr::close();
+    settle();
+    tap("UI_mount/Ride");
+    waitForText("Your riding level is too low for this mount.");
+    EXPECT_EQ(server.requestCount(cs_request_type::mount_ride), 0);
+}
+
+TEST_F(MountJourney, TooFewPiecesLeadToWhereTheyCanBeHad) {
+    std::erase_if(account().items, [](const cs_item& item) { return item.id == g_mount_k.at(3).piece_item_id; });
+    logIn();
+    open("UI_mount");
+    tap("UI_mount/Next");
+    settle();
+    tapText("Get Pieces");
+    waitFor("UI_SourceTrace");
+}
+
+TEST_F(MountJourney, ARefusedOrLostLessonLowersTheWaitingScreen) {
+    logIn();
+    open("UI_mount");
+    const uint32_t exp = riding().exp();
+    server.refuseNext(cs_request_type::riding_levelup, cs_error::COMMON_TIPS_invalid_request);
+    tap("UI_mount/MoneyLesson");
+    tapText("Yes");
+    settle();
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    EXPECT_FALSE(showsText("Riding experience +"));
+
+    server.dropNext(cs_request_type::riding_levelup);
+    tap("UI_mount/DiamondLesson");
+    tapText("Yes");
+    wait(2);
+    ASSERT_TRUE(UIDlgMgr::isWaiting());
+    server.disconnect();
+    waitForText("connection to the server was lost");
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    EXPECT_EQ(riding().exp(), exp);
+}
+
+TEST_F(MountJourney, HidingTheMountTicksTheBox) {
+    logIn();
+    open("UI_mount");
+    EXPECT_FALSE(isShown("UI_mount/Tick"));
+    tapText("Walk on foot in town");
+    settle();
+    EXPECT_TRUE(isShown("UI_mount/Tick"));
+    EXPECT_TRUE(mounts().isMountHide());
+}
+
+}  // namespace
+}  // namespace legions
