@@ -22,6 +22,10 @@ using Var = E_g_global_var;
 constexpr uint8_t kFloorsPerEvent = 3;
 constexpr size_t kRanksPerPage = 20;
 constexpr size_t kLastRank = 100;
+/// The offer after a lost floor: a piece of equipment for an hour, a fifth off its price in diamonds.
+constexpr uint32_t kOfferSeconds = 3600;
+constexpr uint32_t kOfferRewards = 2320;
+constexpr uint32_t kOfferPrice = 500;
 
 struct ClimbData {
     /// The floor whose result is awaited.
@@ -65,10 +69,60 @@ void placeEvent(Player& player) {
     player.push<Push::climb_event_add>(event);
 }
 
+/// What a set of rewards would give, to show before it is bought.
+cs_rewards describeSet(uint32_t rewardId) {
+    cs_rewards shown;
+    for (const Goods& goods : rewardSet(rewardId)) {
+        switch (goods.type) {
+            case E_g_reward_type::item:
+                shown.items.push_back({.id = static_cast<uint16_t>(goods.id), .count = goods.count});
+                break;
+            case E_g_reward_type::resource:
+                shown.resources.push_back({.type = static_cast<uint8_t>(goods.id), .value = goods.count});
+                break;
+            case E_g_reward_type::hero_equip:
+                for (uint32_t i = 0; i < goods.count; ++i) shown.hero_equips.push_back({.id = uint16_t(goods.id)});
+                break;
+            default: break;
+        }
+    }
+    return shown;
+}
+
+/// A floor lost brings an offer of equipment for an hour, unless one runs already.
+void offerEquipment(Player& player) {
+    cs_climb_recommend_equip& offer = player.state.climb_recommend_equip;
+    const bool running = offer.is_valid && offer.timer.ts + offer.timer.dur > player.now();
+    if (running) return;
+    offer = {.id = 1,
+             .reward = describeSet(kOfferRewards),
+             .price = kOfferPrice,
+             .discount_price = kOfferPrice * 4 / 5,
+             .res_type = static_cast<uint8_t>(E_g_res_type::diamond),
+             .is_valid = true,
+             .number = static_cast<uint8_t>(offer.number + 1),
+             .timer = player.timer(kOfferSeconds)};
+    player.push<Push::climb_recommend_equip_update>(offer);
+}
+
+cs_rewards buyOffer(Player& player, const cs_uint8& number) {
+    cs_climb_recommend_equip& offer = player.state.climb_recommend_equip;
+    require(offer.is_valid && offer.number == number.value, cs_error::climb_recommend_equip_already_end);
+    require(offer.timer.ts + offer.timer.dur > player.now(), cs_error::climb_recommend_equip_already_end);
+    spend(player, {Goods::resource(E_g_res_type(offer.res_type), offer.discount_price)});
+    const cs_rewards rewards = grantRewardSet(player, kOfferRewards);
+    offer.is_valid = false;
+    player.push<Push::climb_recommend_equip_update>(offer);
+    return rewards;
+}
+
 cs_rewards finishBattle(Player& player, const cs_battle_result& result) {
     const auto floor = std::exchange(player.data<ClimbData>().fighting, std::nullopt);
     require(floor.has_value());
-    if (result.type != cs_battle_result_type::off_win) return {};
+    if (result.type != cs_battle_result_type::off_win) {
+        offerEquipment(player);
+        return {};
+    }
     player.state.climb_num = *floor;
     player.push<Push::climb_update>({*floor});
     const cs_rewards rewards = grantRewardSet(player, floorOf(*floor).rewards_id);
@@ -150,6 +204,7 @@ const Feature climb("climb tower", [](Feature& feature) {
     feature.serve<Request::climb_battle_sweep>(sweep);
     feature.serve<Request::climb_buy_sweep_times>(buySweep);
     feature.serve<Request::climb_get_event_rwd>(claimEvent);
+    feature.serve<Request::buy_climb_recommend_equip>(buyOffer);
     feature.serve<Request::show_rank_request>(climbRanking);
     feature.seedBot(seedBotFloor);
 });
