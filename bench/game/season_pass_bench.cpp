@@ -6,6 +6,7 @@
 
 #include "support/flow/game_client.h"
 #include "tables/rows.h"
+#include "tasks/season/amass_state.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
@@ -43,6 +44,8 @@ void OpenASeasonOf100Levels(benchmark::State& state) {
     lengthenTheSeason();
     client.server.player().state.amass = {.info = {.season_id = kSeason, .bought_advance = true, .level = 60}};
     client.logIn();
+    if (AmassState::current().CurrentSeason()->Levels().size() != kLevels)
+        return state.SkipWithError("the season was not lengthened");
     double worst = 0;
     for (auto _ : state) {
         const double longest = openTheSeason(client);

@@ -242,5 +242,31 @@ TEST_F(SeasonJourney, TheBoxNeedsThePassFirst) {
     EXPECT_EQ(server.requestCount(cs_request_type::amass_buy_advance_box), 0);
 }
 
+/// An aim of the tables that asks for nothing, while the test runs. The tables are read when the manager starts.
+struct NeedingNothing {
+    explicit NeedingNothing(uint32_t aim) : kept(g_amass_aim_k.at(aim)) {
+        g_amass_aim row = kept;
+        row.need_times = 0;
+        g_amass_aim_k.put(row);
+    }
+    ~NeedingNothing() { g_amass_aim_k.put(kept); }
+    g_amass_aim kept;
+};
+
+TEST_F(SeasonJourney, TheNoticeRunsEachBarToItsProgressAndAnAimThatNeedsNothingStaysEmpty) {
+    startManager();
+    const NeedingNothing draws(kDraw);
+    logIn();
+    server.player().push<cs_s_push_type::amass_aim_update>({.id = kStory3, .value = 2});
+    server.player().push<cs_s_push_type::amass_aim_update>({.id = kDraw, .value = 1});
+    settle();
+    UIWindowMgr::open_sceneEventWindow("UI_AmassNotifyList");
+    waitFor("UI_AmassNotifyList");
+    wait(1);
+    EXPECT_NEAR(find("aim_2232011/ProgressBar")->get<Image>().fillAmount(), 2.0f / 3, 1e-3);
+    EXPECT_EQ(find("aim_2232013/ProgressBar")->get<Image>().fillAmount(), 0);
+    EXPECT_EQ(textOf("aim_2232013/ProgressText"), "1/0");
+}
+
 }  // namespace
 }  // namespace legions

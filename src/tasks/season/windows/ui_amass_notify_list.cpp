@@ -40,18 +40,24 @@ public:
 
     void Initialize(std::shared_ptr<AmassAim> aim) {
         aimState_ = std::move(aim);
+        node().setName("aim_" + std::to_string(aimState_->id()));
         titleText_->setText(StringUtil::GetMissionDesc(aimState_->id()));
         progressText_->setText(fmt::format("{}/{}", aimState_->Times(), aimState_->NeedTimes()));
     }
 
     void PlayProgressAnim() {
-        const float need = static_cast<float>(std::max(aimState_->NeedTimes(), 1u));
-        progressBar_->setFillAmount(static_cast<float>(aimState_->OldValue()) / need);
+        progressBar_->setFillAmount(shareOfNeed(aimState_->OldValue()));
         aimState_->ResetOldValue();
-        tweenFill(*progressBar_, std::min(static_cast<float>(aimState_->Times()) / need, 1.0f), kBarRun);
+        tweenFill(*progressBar_, shareOfNeed(aimState_->Times()), kBarRun);
     }
 
 private:
+    /// An aim that needs nothing has an empty bar.
+    float shareOfNeed(uint32_t times) const {
+        const uint32_t need = aimState_->NeedTimes();
+        return need == 0 ? 0 : std::min(static_cast<float>(times) / static_cast<float>(need), 1.0f);
+    }
+
     Ref<UIText> titleText_, progressText_;
     Ref<Image> progressBar_;
     std::shared_ptr<AmassAim> aimState_;
