@@ -67,8 +67,8 @@ uint8_t raise(Player& player, cs_hero_equip& equip, int most) {
 cs_hero_equip_levelup_resp raiseOne(Player& player, const cs_hero_equip_levelup& order) {
     const uint8_t gained = raise(player, equipOf(player, order.guid), order.count);
     require(gained > 0);
-    // The numbers of the gains that came double; this server grants none.
-    return {gained, {}};
+    // As the game's server does, each gain is listed as the first double.
+    return {gained, std::vector<uint8_t>(gained, 1)};
 }
 
 void raiseAll(Player& player, const cs_hero_equip_ghost_levelup& order) {
@@ -125,6 +125,7 @@ void addStar(Player& player, const cs_equip_add_star& order) {
 }
 
 struct Cultivated {
+    E_g_battle_prop property;
     float Cultivation::* saved;
     float Cultivation::* unsaved;
     float cs_hero_equip_cultivate_single_result::* single;
@@ -135,11 +136,13 @@ using Single = cs_hero_equip_cultivate_single_result;
 using Ceiling = g_hero_equip_cultivate_ceiling;
 
 constexpr Cultivated kCultivated[] = {
-    {&Cultivation::critical, &Cultivation::unsave_critical, &Single::critical, &Ceiling::critical},
-    {&Cultivation::critical_resist, &Cultivation::unsave_critical_resist, &Single::critical_resist,
-     &Ceiling::critical_resist},
-    {&Cultivation::evade, &Cultivation::unsave_evade, &Single::evade, &Ceiling::evade},
-    {&Cultivation::evade_resist, &Cultivation::unsave_evade_resist, &Single::evade_resist, &Ceiling::evade_resist},
+    {E_g_battle_prop::critical, &Cultivation::critical, &Cultivation::unsave_critical, &Single::critical,
+     &Ceiling::critical},
+    {E_g_battle_prop::critical_resist, &Cultivation::critical_resist, &Cultivation::unsave_critical_resist,
+     &Single::critical_resist, &Ceiling::critical_resist},
+    {E_g_battle_prop::evade, &Cultivation::evade, &Cultivation::unsave_evade, &Single::evade, &Ceiling::evade},
+    {E_g_battle_prop::evade_resist, &Cultivation::evade_resist, &Cultivation::unsave_evade_resist,
+     &Single::evade_resist, &Ceiling::evade_resist},
 };
 
 void keepRoll(Cultivation& values, bool keep) {
@@ -147,20 +150,35 @@ void keepRoll(Cultivation& values, bool keep) {
         values.*one.saved += std::exchange(values.*one.unsaved, 0) * (keep ? 1 : 0);
 }
 
+/// Of several rolls, one is kept when it raises the whole, or, when the player named properties, when it raises one of
+/// them and lowers none.
+bool keeps(const Single& rolled, const cs_hero_equip_cultivate& order) {
+    float total = 0;
+    bool raises = false, lowers = false;
+    for (const Cultivated& one : kCultivated) {
+        const float change = rolled.*one.single;
+        total += change;
+        const uint8_t property = idOf(one.property);
+        if (std::ranges::find(order.attrsShouldbeSave, property) == order.attrsShouldbeSave.end()) continue;
+        raises = raises || change > 0;
+        lowers = lowers || change < 0;
+    }
+    return order.isPowerup_save ? total > 0 : raises && !lowers;
+}
+
 Single roll(Random& random, Cultivation& values, const Ceiling& ceiling) {
     Single rolled;
-    float total = 0;
     for (const Cultivated& one : kCultivated) {
         const float saved = values.*one.saved;
         const float change =
             std::clamp(saved + static_cast<float>(random.range(-2, 6)), 0.0f, ceiling.*one.ceiling) - saved;
-        total += values.*one.unsaved = rolled.*one.single = change;
+        values.*one.unsaved = rolled.*one.single = change;
     }
-    rolled.isSave = total > 0;
     return rolled;
 }
 
-/// A single roll waits to be saved; of several, those that gain are kept.
+/// A single roll waits to be saved; of several, those that the order's way keeps are kept. Diamonds that the player is
+/// short of are paid with real ones, as the client offers.
 Cultivation cultivate(Player& player, const cs_hero_equip_cultivate& order) {
     cs_hero_equip& equip = equipOf(player, order.guid);
     const auto* ceiling = g_hero_equip_cultivate_ceiling_k.findIf([&](const Ceiling& row) {
@@ -169,8 +187,10 @@ Cultivation cultivate(Player& player, const cs_hero_equip_cultivate& order) {
     require(ceiling != nullptr);
     const auto& cost = g_hero_equip_cultivate_consume_type_k.at(order.type);
     const uint32_t times = g_hero_equip_cultivate_times_k.at(order.count).times;
+    const uint32_t price = cost.need_res_value * times;
     spend(player, {Goods::item(globalCount(Var::hero_cultivate_consume_item_id), cost.need_item_cnt * times),
-                   resourceCost(cost.need_res_type, cost.need_res_value * times)});
+                   cost.need_res_type == idOf(E_g_res_type::diamond) ? diamonds(player, price)
+                                                                     : resourceCost(cost.need_res_type, price)});
 
     Cultivation& values = equip.cultivate;
     (order.type == 1   ? values.consume1_times
@@ -178,8 +198,9 @@ Cultivation cultivate(Player& player, const cs_hero_equip_cultivate& order) {
                        : values.consume3_times) += times;
     values.multiResults.clear();
     for (uint32_t i = 0; i < times; ++i) {
-        const Single rolled = roll(player.world().random, values, *ceiling);
+        Single rolled = roll(player.world().random, values, *ceiling);
         if (times == 1) break;
+        rolled.isSave = keeps(rolled, order);
         values.multiResults.push_back(rolled);
         keepRoll(values, rolled.isSave);
     }

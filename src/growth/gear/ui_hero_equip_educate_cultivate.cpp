@@ -1,0 +1,440 @@
+// The cultivate tab of "UI_HeroEquipEducate": rolls for four more properties, which count once saved, and a rebirth
+// that gives back what the rolls cost.
+#include "base/log.h"
+#include "core/text/string_util.h"
+#include "growth/gear/ui_hero_equip_cultivate_views.h"
+#include "growth/gear/ui_hero_equip_educate_base.h"
+#include "heroes/gear/hero_equip_state.h"
+#include "heroes/model/growth_rules.h"
+#include "modes/trace/source_trace_data.h"
+#include "player/cells/ui_item.h"
+#include "player/functions/func_util.h"
+#include "player/items/items.h"
+#include "player/pay/pay_records.h"
+#include "player/rewards/loots.h"
+#include "player/state/player_state.h"
+#include "player/widgets/ui_com_res.h"
+#include "player/widgets/ui_power_show.h"
+#include "protocol/records.h"
+#include "tables/rows.h"
+#include "ui/dialogs/dlg_type_with_ignore.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/dialogs/while_waiting.h"
+#include "ui/text/rich_text_util.h"
+#include "ui/text/ui_text.h"
+#include "ui/util/ui_tools.h"
+#include "ui/widgets/inputs/ui_combo_box.h"
+#include "ui/widgets/lists/cells.h"
+#include "ui/widgets/toggles/ui_toggle.h"
+#include "ui/windows/ui_window_mgr.h"
+
+namespace legions {
+namespace {
+
+using Can = HeroEquipState::HeroCanCultivate;
+using Times = HeroEquipState::CultivateTimes;
+using Consume = HeroEquipState::CultivateConsume;
+using Prop = E_g_battle_prop;
+
+/// One way to pay for a roll: its name, and the items and money that a roll takes.
+class UI_HeroEquipEducate_Cultivate_ConsumeCell final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("ConsumeName", ConsumeName);
+        f.field("Tick", Tick);
+        f.field("ConsumeItemLoader", ConsumeItem);
+        f.field("ConsumeResLoader", ConsumeRes);
+        f.method("OnTouch", &UI_HeroEquipEducate_Cultivate_ConsumeCell::OnTouch);
+    }
+
+    void Initialize(const g_hero_equip_cultivate_consume_type& row, std::function<void(Consume)> chosen) {
+        row_ = &row;
+        chosen_ = std::move(chosen);
+        ConsumeName->setTranslateText("ui_hero_cultivate_consume_name_" + row.code_name);
+        ConsumeItem->node().setActive(row.need_item_cnt != 0);
+        if (row.need_item_cnt != 0) {
+            ConsumeItem->Setting().ShowTips = false;
+            ConsumeItem->InitByItem(HeroEquipState::CultivateConsumeItemId(), row.need_item_cnt);
+        }
+        const bool paid = row.need_res_type != 0 && row.need_res_value != 0;
+        ConsumeRes->node().setActive(paid);
+        if (paid) ConsumeRes->InitByRes(E_g_res_type{row.need_res_type}, row.need_res_value);
+    }
+
+    void SetSelect(bool on) { Tick->setActive(on); }
+
+private:
+    void OnTouch() { chosen_(Consume{row_->id}); }
+
+    Ref<UIText> ConsumeName;
+    Ref<Node> Tick;
+    Ref<UIItem> ConsumeItem;
+    Ref<UI_ComRes> ConsumeRes;
+    const g_hero_equip_cultivate_consume_type* row_ = nullptr;
+    std::function<void(Consume)> chosen_;
+};
+LEGIONS_COMPONENT(UI_HeroEquipEducate_Cultivate_ConsumeCell);
+
+/// The choice of how a roll is paid; it starts at items alone and keeps its choice from piece to piece.
+class UI_HeroEquipEducate_Cultivate_Consume final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("Container", Container);
+        f.field("ConsumeCell", ConsumeCell);
+    }
+
+    Consume CurrentSelectType() const { return current_; }
+
+private:
+    void onCreate() override {
+        for (const Consume type : enumValues<Consume>()) {
+            auto& cell = addCell(*Container, *ConsumeCell);
+            cell.Initialize(g_hero_equip_cultivate_consume_type_k.at(type), [this](Consume id) { choose(id); });
+            cells_[type] = Ref<UI_HeroEquipEducate_Cultivate_ConsumeCell>(&cell);
+        }
+        choose(Consume::all_item);
+    }
+
+    void choose(Consume type) {
+        if (const auto now = cells_.find(current_); now != cells_.end()) now->second->SetSelect(false);
+        current_ = type;
+        cells_.at(type)->SetSelect(true);
+    }
+
+    Ref<Node> Container;
+    Ref<UI_HeroEquipEducate_Cultivate_ConsumeCell> ConsumeCell;
+    Consume current_ = Consume::all_item;
+    std::map<Consume, Ref<UI_HeroEquipEducate_Cultivate_ConsumeCell>> cells_;
+};
+LEGIONS_COMPONENT(UI_HeroEquipEducate_Cultivate_Consume);
+
+/// How the server is to keep the rolls of a cultivation of several: those that raise power, or those that raise the
+/// properties chosen. Exactly one way is on, and the second never without a property.
+class UI_HeroEquipEducate_Cultivate_SaveOptionPne final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("CurSelectDesc", CurSelectDesc);
+        f.field("BoxPne", BoxPne);
+        f.field("Block", Block);
+        f.field("PowerupSave", PowerupSave);
+        f.field("AttrSave", AttrSave);
+        f.field("AttrContainer", AttrContainer);
+        f.field("AttrCell", AttrCell);
+        f.method("ShowOrHide", &UI_HeroEquipEducate_Cultivate_SaveOptionPne::ShowOrHide);
+    }
+
+    bool IsPowerupSave() const { return PowerupSave->Checked(); }
+
+    /// Only the properties whose switch shows: a full one cannot gain.
+    std::vector<uint8_t> GetSelectAttrs() const {
+        std::vector<uint8_t> chosen;
+        for (const auto& [property, toggle] : toggles_) {
+            if (toggle->node().activeSelf() && toggle->Checked()) chosen.push_back(idOf(property));
+        }
+        return chosen;
+    }
+
+    void RefreshFullState(std::vector<Prop> full) {
+        full_ = std::move(full);
+        for (const auto& [property, toggle] : toggles_)
+            toggle->node().setActive(std::ranges::find(full_, property) == full_.end());
+        // A hidden switch keeps nothing: the custom way falls back on the first that shows.
+        if (!PowerupSave->Checked() && !anyShownOn()) {
+            if (const auto shown = firstShown()) {
+                toggles_.at(*shown)->setChecked(true);
+            } else {
+                PowerupSave->setChecked(true);
+            }
+        }
+    }
+
+private:
+    void onCreate() override {
+        PowerupSave->SetEventCheckedStateChanged([this](bool on) { OnPowerupSaveToggle(on); });
+        AttrSave->SetEventCheckedStateChanged([this](bool on) { OnAttrSaveToggle(on); });
+        for (const Prop property : HeroEquipState::CultivateProps) {
+            auto& toggle = addCell(*AttrContainer, *AttrCell);
+            // Off before it is heard, or turning it off would count as leaving the last choice.
+            toggle.setChecked(false);
+            toggle.SetText(g_battle_prop_k.at(property).local_text);
+            toggle.SetEventCheckedStateChanged([this, property](bool on) { OnAttrCellToggle(on, property); });
+            toggles_.emplace_back(property, Ref<UIToggle>(&toggle));
+        }
+        PowerupSave->setChecked(true);
+        BoxPne->setActive(false);
+        Block->setActive(false);
+    }
+
+    void ShowOrHide() {
+        BoxPne->setActive(!BoxPne->activeSelf());
+        Block->setActive(BoxPne->activeSelf());
+    }
+
+    bool anyShownOn() const { return !GetSelectAttrs().empty(); }
+
+    std::optional<Prop> firstShown() const {
+        for (const auto& [property, toggle] : toggles_) {
+            if (toggle->node().activeSelf()) return property;
+        }
+        return std::nullopt;
+    }
+
+    void OnPowerupSaveToggle(bool on) {
+        if (!on) {
+            if (!anyShownOn()) PowerupSave->setChecked(true);
+            return;
+        }
+        AttrSave->setChecked(false);
+        for (const auto& [property, toggle] : toggles_) {
+            if (toggle->node().activeSelf()) toggle->setChecked(false);
+        }
+        CurSelectDesc->setTranslateText("ui_hero_cultivate_saveoption_autosave");
+    }
+
+    void OnAttrSaveToggle(bool on) {
+        if (!on) {
+            if (!PowerupSave->Checked()) AttrSave->setChecked(true);
+            return;
+        }
+        PowerupSave->setChecked(false);
+        if (!anyShownOn()) {
+            // No property that shows may be chosen: the custom way has nothing to keep.
+            const auto shown = firstShown();
+            if (!shown) return PowerupSave->setChecked(true);
+            toggles_.at(*shown)->setChecked(true);
+        }
+        CurSelectDesc->setTranslateText("ui_hero_cultivate_saveoption_customsave");
+    }
+
+    void OnAttrCellToggle(bool on, Prop property) {
+        if (on) {
+            if (!AttrSave->Checked()) AttrSave->setChecked(true);
+            return;
+        }
+        if (!anyShownOn() && !PowerupSave->Checked()) {
+            toggles_.at(property)->setChecked(true);
+            UIDlgMgr::showMessage("ui_failTips_hero_cultivate_cannot_cancel_lastAttrChoice");
+        }
+    }
+
+    /// By property, in the order of the four.
+    struct Toggles : std::vector<std::pair<Prop, Ref<UIToggle>>> {
+        const Ref<UIToggle>& at(Prop property) const {
+            return std::ranges::find(*this, property, &value_type::first)->second;
+        }
+    };
+
+    Ref<UIText> CurSelectDesc;
+    Ref<Node> BoxPne, Block, AttrContainer;
+    Ref<UIToggle> PowerupSave, AttrSave, AttrCell;
+    Toggles toggles_;
+    std::vector<Prop> full_;
+};
+LEGIONS_COMPONENT(UI_HeroEquipEducate_Cultivate_SaveOptionPne);
+
+class UI_HeroEquipEducate_Cultivate final : public UI_HeroEquipEducate_Base {
+public:
+    void describe(Fields& f) override {
+        f.field("ButtonSave", ButtonSave);
+        f.field("ButtonCultivate", ButtonCultivate);
+        f.field("ButtonRebirth", ButtonRebirth);
+        f.field("HaveItemLoader", HaveItem);
+        f.field("Attr", Attr);
+        f.field("AttrChange", AttrChange);
+        f.field("AttrRoll", AttrRoll);
+        f.field("Consume", ConsumeChoice);
+        f.field("CountOption", CountOption);
+        f.field("SaveOption", SaveOption);
+        f.method("OnButtonCultivateClick", &UI_HeroEquipEducate_Cultivate::OnButtonCultivateClick);
+        f.method("OnButtonSaveClick", &UI_HeroEquipEducate_Cultivate::OnButtonSaveClick);
+        f.method("OnButtonRebirthClick", &UI_HeroEquipEducate_Cultivate::OnButtonRebirthClick);
+        f.method("OnButtonGotoGetConsume", &UI_HeroEquipEducate_Cultivate::OnButtonGotoGetConsume);
+    }
+
+private:
+    void onCreate() override { showHeldItems(); }
+
+    void showHeldItems() {
+        HaveItem->Setting().ZeroHideCount = false;
+        HaveItem->Setting().ShowTips = false;
+        HaveItem->InitByItem(*PlayerState::current().feature<Items>().at(HeroEquipState::CultivateConsumeItemId()));
+    }
+
+    void FirstAppear() override {
+        UI_HeroEquipEducate_Base::FirstAppear();
+        CountOption->Initialize([this](const std::any& value) { RefreshSaveOptionState(std::any_cast<Times>(value)); },
+                                0, true);
+        EventVipExpUpdate();
+        PlayerState::current().feature<PayRecords>().eventVipExpUpdate.subscribe(
+            this, [this](uint32_t) { EventVipExpUpdate(); });
+    }
+
+    /// The numbers of rolls that the player's functions have opened, fewest first.
+    void EventVipExpUpdate() {
+        CountOption->ClearItems();
+        std::vector<const g_hero_equip_cultivate_times*> open;
+        for (const g_hero_equip_cultivate_times& row : g_hero_equip_cultivate_times_k) {
+            if (FuncUtil::GetFuncUnlocked(E_g_function{row.unlock_function})) open.push_back(&row);
+        }
+        std::ranges::sort(
+            open, [](const auto* a, const auto* b) { return std::pair(a->times, a->id) < std::pair(b->times, b->id); });
+        if (!open.empty() && currentTimes_ == Times{}) currentTimes_ = Times{open.front()->id};
+        for (const g_hero_equip_cultivate_times* row : open)
+            CountOption->AddItem("ui_hero_cultivate_time_" + row->code_name, Times{row->id});
+        CountOption->ApplayState();
+    }
+
+    void RefreshSaveOptionState(Times times) {
+        currentTimes_ = times;
+        SaveOption->node().setActive(times != Times::one);
+    }
+
+    void Initialize() override {
+        Attr->Initialize(hero, type);
+        AttrChange->Initialize(hero, type);
+        UpdateButtons();
+    }
+
+    void OnUpdate() override { Attr->SetInfo(); }
+
+    void UpdateButtons() {
+        ButtonCultivate->setActive(!state->IsForceSave());
+        ButtonSave->setActive(state->IsUnsave());
+        ButtonRebirth->setActive(state->HasCultivate());
+    }
+
+    void RefreshFullSaveAttr() {
+        std::vector<Prop> full;
+        for (const Prop property : HeroEquipState::CultivateProps) {
+            if (state->CheckCultivatFull(property)) full.push_back(property);
+        }
+        SaveOption->RefreshFullState(std::move(full));
+    }
+
+    void OnButtonCultivateClick() {
+        if (currentTimes_ == Times{}) return;
+        const Times times = currentTimes_;
+        const Consume consume = ConsumeChoice->CurrentSelectType();
+        switch (state->CanCultivate(times, consume)) {
+            case Can::None: return RequestCultivate(times, consume);
+            case Can::NotEnoughRes: {
+                // Every roll of the cultivation is paid: the offer names and checks the whole price.
+                const auto& cost = g_hero_equip_cultivate_consume_type_k.at(consume);
+                const uint32_t rolls = g_hero_equip_cultivate_times_k.at(times).times;
+                return UITools::TryCostByDiamondReal(
+                    [self = keep(this), times, consume] {
+                        if (self) self->RequestCultivate(times, consume);
+                    },
+                    DlgTypeWithIgnore::heroPeiYang_diamondReal, E_g_res_type{cost.need_res_type},
+                    cost.need_res_value * rolls);
+            }
+            case Can::NotEnoughItem: return UITools::NotEnoughTipsItem(HeroEquipState::CultivateConsumeItemId());
+            case Can::AllAttrIsFull: return UIDlgMgr::showMessage("ui_failTips_HeroCultivate_AllAttrIsFull");
+        }
+    }
+
+    void RequestCultivate(Times times, Consume consume) {
+        auto done = whileWaiting([self = keep(this)](bool accepted) {
+            if (self) self->OnCultivateDone(accepted);
+        });
+        if (SaveOption->IsPowerupSave() || times == Times::one) {
+            state->Cultivate(times, consume, std::move(done));
+        } else {
+            state->Cultivate(times, consume, SaveOption->GetSelectAttrs(), std::move(done));
+        }
+        showHeldItems();
+    }
+
+    void OnCultivateDone(bool accepted) {
+        if (accepted) {
+            if (state->MultiResults().size() > 1) {
+                AttrChange->ForceUpdateToZero();
+                AttrRoll->StartRoll(
+                    state->MultiResults(),
+                    [self = keep(this)] {
+                        if (self) self->UpdateAttrChange();
+                    },
+                    state->atkType());
+            } else {
+                UpdateAttrChange();
+            }
+            Attr->RefreshColorState();
+        }
+        UpdateButtons();
+        RefreshFullSaveAttr();
+    }
+
+    void UpdateAttrChange() {
+        AttrChange->PlayEffect();
+        AttrChange->ForceUpdate();
+    }
+
+    void OnButtonSaveClick() {
+        PowerCacher::Cache();
+        state->SaveCultivateResult(whileWaiting([self = keep(this)](bool accepted) {
+            if (!self || !accepted) return;
+            self->start(self->DoAttrSave());
+            self->UpdateButtons();
+            PowerCacher::Show();
+        }));
+    }
+
+    Routine DoAttrSave() {
+        Attr->ShineAll();
+        Attr->SetInfo();
+        Attr->RefreshColorState();
+        AttrChange->ForceUpdate();
+        co_await nextFrame();
+    }
+
+    void OnButtonRebirthClick() {
+        const auto priceType = static_cast<uint8_t>(globalCount(E_g_global_var::hero_foster_rebirth_need_res_type));
+        const uint32_t price = globalCount(E_g_global_var::hero_foster_rebirth_need_res_value);
+        const std::string shown = std::to_string(price) + RichTextUtil::GenerateCoinIconTag(priceType);
+        UIDlgMgr::messageBoxYN(
+            [self = keep(this), priceType](bool yes) {
+                if (yes && self) self->Rebirth(priceType);
+            },
+            "ui_hero_cultivate_rebirth_warnning", true, {shown});
+    }
+
+    void Rebirth(uint8_t priceType) {
+        PowerCacher::Cache();
+        const bool affordable =
+            canPay(PlayerState::current(), priceType, globalCount(E_g_global_var::hero_foster_rebirth_need_res_value));
+        state->CultivateRebirth(
+            whileWaiting([self = keep(this), priceType, affordable](cs_error error, const cs_rewards& rewards) {
+                if (!self) return;
+                if (error != cs_error::ok) {
+                    // Only a price that the player could not pay is told as such; the server's refusals tell
+                    // themselves.
+                    if (!affordable) UITools::NotEnoughTipsRes(priceType);
+                    return;
+                }
+                self->Attr->SetInfo();
+                self->AttrChange->ForceUpdate();
+                self->UpdateButtons();
+                RwdUtil::LootRwds(rewards);
+                PowerCacher::WaitAnyWindowCloseThenShow();
+            }));
+    }
+
+    void OnButtonGotoGetConsume() {
+        UIWindowMgr::open("UI_SourceTrace",
+                          SourceTraceData(E_g_trace_type::item, HeroEquipState::CultivateConsumeItemId()));
+    }
+
+    Ref<Node> ButtonSave, ButtonCultivate, ButtonRebirth;
+    Ref<UIItem> HaveItem;
+    Ref<UI_HeroEquipEducate_Cultivate_Attr> Attr;
+    Ref<UI_HeroEquipEducate_Cultivate_AttrChange> AttrChange;
+    Ref<UI_HeroEquipEducate_Cultivate_AttrRoll> AttrRoll;
+    Ref<UI_HeroEquipEducate_Cultivate_Consume> ConsumeChoice;
+    Ref<UIComboBox> CountOption;
+    Ref<UI_HeroEquipEducate_Cultivate_SaveOptionPne> SaveOption;
+    Times currentTimes_{};
+};
+LEGIONS_COMPONENT(UI_HeroEquipEducate_Cultivate);
+
+}  // namespace
+}  // namespace legions
