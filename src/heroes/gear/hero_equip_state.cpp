@@ -248,7 +248,8 @@ void HeroEquipState::refundStars(cs_rewards& refund) const {
     uint32_t copies = 0;
     for (const g_hero_equip_add_star* star : g_hero_equip_add_star_k.rowsOf(id())) {
         if (star->stage > starValue()) continue;
-        refund.resources.push_back({star->need_res_type, star->need_res_value});
+        // The row of star 0, where every piece begins, costs nothing.
+        if (star->need_res_value != 0) refund.resources.push_back({star->need_res_type, star->need_res_value});
         copies += star->need_same_cnt;
     }
     refund.items.push_back({stat_.piece_item_id, copies * stat_.piece_item_cnt});
