@@ -1,5 +1,6 @@
 #include "heroes/skills/hero_passive_skills.h"
 #include "heroes/skills/skill_tower.h"
+#include "localserver/features/activities.h"
 #include "support/game/hero_journey.h"
 
 namespace legions {
@@ -104,12 +105,18 @@ TEST_F(HeroSkills, ChancesAndTheGuarantee) {
     EXPECT_FLOAT_EQ(skills.getSkillLevelupProb(Consume::money, *teacher, 1), 0.325f) << "from a locked slot";
 
     change(hero->hero_guid(), [](cs_hero& record) { record.passively_skills_guarantee_replace = {{3003, 90, 1, 1}}; });
+    localserver::closeActivity(server.world(), E_g_activity_type::hero_skill_replace_double_activity);
+    deliver();
     EXPECT_FLOAT_EQ(skills.getSkillReplaceProb(Consume::diamond_real, *teacher, 1, 5), 0.06f);
     change(hero->hero_guid(),
            [](cs_hero& record) { record.passively_skills_guarantee_replace[0].guarantee_value = 94; });
     EXPECT_EQ(skills.getSkillReplaceProb(Consume::diamond_real, *teacher, 1, 5), 1);
     EXPECT_FLOAT_EQ(skills.getSkillReplaceProb(Consume::money, *teacher, 1, 5), 0.04f);
     EXPECT_FLOAT_EQ(skills.getSkillReplaceProb(Consume::diamond_real, *teacher, 1, 1), 0.06f) << "on another page";
+    localserver::openActivity(server.world(), E_g_activity_type::hero_skill_replace_double_activity);
+    change(hero->hero_guid(),
+           [](cs_hero& record) { record.passively_skills_guarantee_replace[0].guarantee_value = 90; });
+    EXPECT_EQ(skills.getSkillReplaceProb(Consume::diamond_real, *teacher, 1, 5), 1) << "the guarantee counts twice";
     EXPECT_FALSE(hero->is_initial());
 }
 

@@ -134,6 +134,8 @@ private:
     void OnOpen(const UI_HeroPassivelySkill::skilldata& data) {
         h_ = data.state;
         double_->Initialized(E_g_activity_type::hero_skill_replace_double_activity);
+        // It hides itself while the activity does not run.
+        double_->setActive(true);
         targetCard_->Initialize(h_);
         showPageToggles(data.page);
         Refresh();

@@ -69,6 +69,8 @@ public:
 private:
     void OnOpen(const UI_HeroPassivelySkillUpDate::SkillUpDate& data) {
         double_->Initialized(E_g_activity_type::hero_skill_levelup_double_activity);
+        // It hides itself while the activity does not run.
+        double_->setActive(true);
         add_->setName(forceGuide::getName_SkillAdd());
         archive_->setName(forceGuide::getName_SkillArchive());
         diamondBtn_->setName(forceGuide::getName_SkillInheritDesc());

@@ -2,6 +2,7 @@
 #include "engine/services/preferences.h"
 #include "growth/skills/skill_windows_data.h"
 #include "guide/forced/ui_force_guide.h"
+#include "localserver/features/activities.h"
 #include "support/game/hero_journey.h"
 #include "ui/windows/target_names.h"
 
@@ -124,6 +125,20 @@ TEST_F(YoungSkillLevelUp, TellsOfItsOwnFunction) {
     tap(forceGuide::getName_SkillInsight());
     waitForText("level 22");
     EXPECT_TRUE(showsText("Raising Skills")) << "not the function of inheriting, which is open";
+}
+
+TEST_F(SkillLevelUp, TheDoubleBadgeFollowsItsActivity) {
+    openLevelUp();
+    EXPECT_TRUE(isShown("Double")) << "the local server runs every activity through the week";
+    localserver::closeActivity(server.world(), E_g_activity_type::hero_skill_levelup_double_activity);
+    wait(2);
+    EXPECT_FALSE(isShown("Double"));
+    localserver::openActivity(server.world(), E_g_activity_type::hero_skill_levelup_double_activity, {.seconds = 600});
+    wait(2);
+    EXPECT_TRUE(isShown("Double"));
+    localserver::closeActivity(server.world(), E_g_activity_type::hero_skill_levelup_double_activity);
+    wait(2);
+    EXPECT_FALSE(isShown("Double"));
 }
 
 TEST_F(SkillLevelUp, NoMaterialIsAskedFor) {
