@@ -281,6 +281,26 @@ TEST_F(SkillTowerJourney, ABeastsCellShowsItsFormulaWhoseSkillsLeadToTheirCells)
     EXPECT_FALSE(tower().SkillIsTaught(formula.skill_id2)) << "a skill not learned opens the learning";
 }
 
+TEST_F(SkillTowerJourney, ABeastsSkillIsRaisedWithTheCardOfItsOwnBeastOrTheCommonOne) {
+    setTowerLevel(kMonster, 1);
+    const HeroPtr tortoise = giveHero(tower_windows::monsterCardId(HeroState::heroSkillStat(kMonster).skill_classify));
+    const HeroPtr bird = giveHero(tower_windows::monsterCardId(HeroState::heroSkillStat(3022).skill_classify));
+    const HeroPtr common =
+        giveHero(static_cast<uint16_t>(TableUtil::GetGlobalVarInt(E_g_global_var::skill_tower_common_card_id)));
+    ASSERT_NE(tortoise->hero_id(), bird->hero_id()) << "each beast has a card of its own";
+    openTransfer(IEType::LevelUp, kMonster);
+    tap("sourcePne");
+    waitFor("UI_HeroSelect");
+    EXPECT_TRUE(isShown(forceGuide::getName_HeroSelect_Hero(common->hero_id())));
+    EXPECT_FALSE(isShown(forceGuide::getName_HeroSelect_Hero(bird->hero_id()))) << "another beast's card";
+    tap(forceGuide::getName_HeroSelect_Hero(tortoise->hero_id()));
+    waitUntilGone("UI_HeroSelect");
+    tapText(StringUtil::ToLocal("ui_skill_tower_btn_dust"));
+    waitForText(StringUtil::ToLocal("ui_skill_tower_levelup_success"));
+    EXPECT_EQ(tower().SkillDic().at(kMonster)->Level(), 2);
+    EXPECT_FALSE(roster().find(tortoise->hero_guid()));
+}
+
 TEST_F(SkillTowerJourney, TheRouteAndTheMonsterTipsOpen) {
     FuncUtil::OpenWindowByFunctionType(E_g_function::skill_tower);
     waitFor("UI_Skill_Tower");
