@@ -167,6 +167,23 @@ TEST_F(SkillTowerJourney, TheDustIsCheckedAgainstTheModesOwnPrice) {
     EXPECT_TRUE(showsText(StringUtil::ToLocal("ui_skill_tower_error_msg_NotEnoughRes")));
 }
 
+TEST_F(SkillTowerJourney, ASkillAtItsTopGradeIsNotRaisedWithEitherButton) {
+    uint8_t top = 1;
+    while (HeroState::heroSkillLevelStat(kLearned, top + 1)) ++top;
+    setTowerLevel(kLearned, top);
+    const HeroPtr teacher = giveHero(kHolderOfLearned);
+    openTransfer(IEType::LevelUp, kLearned);
+    chooseHero("sourcePne", teacher);
+    for (const char* button : {"ui_skill_tower_btn_dust", "ui_skill_tower_btn_diamond"}) {
+        tapText(StringUtil::ToLocal(button));
+        waitForText(StringUtil::ToLocal("ui_skill_tower_error_msg_CanNotLevelup"));
+        EXPECT_FALSE(isShown("UI_Skill_Tower_Resolve")) << button;
+        settle();
+    }
+    EXPECT_TRUE(server.requests<cs_request_type::request_skill_tower_levelup>().empty());
+    EXPECT_TRUE(roster().find(teacher->hero_guid()));
+}
+
 TEST_F(SkillTowerJourney, NoSlotIsSentAsNoSlotOnEveryPageAndWithEitherButton) {
     const HeroPtr target = giveHero(kGold, 50, 6);
     // Every open slot of the first page holds the skill already, so none is chosen.
