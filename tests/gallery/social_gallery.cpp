@@ -6,6 +6,7 @@
 #include "social/chat/ui_group_chat.h"
 #include "social/contacts/social_state.h"
 #include "social/players/player_interactive_data.h"
+#include "social/share/social_share_data.h"
 #include "social/windows/social_open_data.h"
 #include "support/game/gallery.h"
 #include "town/characters/room_du.h"
@@ -105,16 +106,24 @@ void showComments(Gallery& g) {
     g.settle();
 }
 
+/// The emoji, then the heroes that a message can carry.
+void showSharing(Gallery& g) {
+    g.logIn();
+    UIWindowMgr::open("UI_SocialShare", SocialShareData());
+    g.waitFor("UI_SocialShare");
+    g.settle();
+    g.picture("emoji");
+    g.tapText("Heroes");
+    g.settle();
+    g.picture("heroes");
+}
+
 const GalleryEntry windows[] = {
-    {"UI_HeroComment", showComments},
-    {"UI_BarrageReceiver", showBarrages},
-    {"UI_BarrageSender"},
-    {"UI_FriendInvite", showInvitations},
-    {"UI_Social", showTalk},
-    {"UI_GroupChat", showGroupChat},
-    {"UI_ChatSettings"},
-    {"UI_PlayerInteractive", showPlayerPopup},
-    {"UI_PlayerList", showPlayerList},
+    {"UI_SocialShare", showSharing},           {"UI_HeroComment", showComments},
+    {"UI_BarrageReceiver", showBarrages},      {"UI_BarrageSender"},
+    {"UI_FriendInvite", showInvitations},      {"UI_Social", showTalk},
+    {"UI_GroupChat", showGroupChat},           {"UI_ChatSettings"},
+    {"UI_PlayerInteractive", showPlayerPopup}, {"UI_PlayerList", showPlayerList},
 };
 
 }  // namespace

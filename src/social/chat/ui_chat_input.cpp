@@ -7,9 +7,12 @@
 #include "core/time/server_clock.h"
 #include "engine/object/node.h"
 #include "engine/ui/controls/text_field.h"
+#include "player/items/social_share_data.h"
+#include "social/chat/linked_thing.h"
 #include "tables/table_util.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/text/ui_text.h"
+#include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
 namespace {
@@ -30,6 +33,19 @@ std::string withoutShieldChars(std::string text) {
     return text;
 }
 
+cs_chat_link_type linkTypeOf(ChatShareType type) {
+    switch (type) {
+        case ChatShareType::hero: return cs_chat_link_type::hero;
+        case ChatShareType::heroPiece:
+        case ChatShareType::prop:
+        case ChatShareType::piece: return cs_chat_link_type::item;
+        case ChatShareType::equip: return cs_chat_link_type::equip;
+        case ChatShareType::treasure: return cs_chat_link_type::treasure;
+        case ChatShareType::emoji: break;
+    }
+    return cs_chat_link_type::none;
+}
+
 }  // namespace
 
 LEGIONS_COMPONENT(UI_ChatInput);
@@ -38,6 +54,7 @@ void UI_ChatInput::describe(Fields& f) {
     f.field("RichInput", RichInput);
     f.field("InputShowComp", InputShowComp);
     f.method("OnButtonSendText", &UI_ChatInput::OnButtonSendText);
+    f.method("OnButtonShare", &UI_ChatInput::OnButtonShare);
 }
 
 void UI_ChatInput::Initialize(IChat& chat) {
@@ -72,6 +89,22 @@ void UI_ChatInput::Share(cs_chat_link_type type, LinkedThing thing, Bytes record
     curShareState = std::move(thing);
     curShareRecord = std::move(record);
     SetLink(shown);
+}
+
+void UI_ChatInput::OnButtonShare() {
+    SocialShareData data;
+    data.OnChooseCallback = whileAlive(this, [this](ChatShareType type, std::shared_ptr<IComItemInfo> thing,
+                                                    const std::string& text) { OnChooseShare(type, thing, text); });
+    UIWindowMgr::open("UI_SocialShare", data);
+}
+
+void UI_ChatInput::OnChooseShare(ChatShareType type, const std::shared_ptr<IComItemInfo>& thing,
+                                 const std::string& text) {
+    if (type == ChatShareType::emoji) return AppendEmoji(text);
+    const auto* shared = dynamic_cast<const ISocialShareData*>(thing.get());
+    if (!shared) return;
+    Share(linkTypeOf(type), linkedThingOf(*thing, text),
+          std::visit([](const auto& record) { return codec::encode(record); }, shared->GetShareData()));
 }
 
 /// The text keeps one placeholder: a new thing takes the place of the last.

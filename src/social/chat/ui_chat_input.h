@@ -3,8 +3,10 @@
 #include <optional>
 #include <string>
 
+#include "core/util/sort_util.h"
 #include "engine/object/component.h"
 #include "protocol/enums.h"
+#include "social/share/social_share_data.h"
 #include "ui/text/rich_text_util.h"
 
 namespace legions {
@@ -37,6 +39,9 @@ public:
     void Share(cs_chat_link_type type, LinkedThing thing, Bytes record);
 
     void OnButtonSendText();
+    /// Opens the share window, whose choice comes back to `OnChooseShare`.
+    void OnButtonShare();
+    void OnChooseShare(ChatShareType type, const std::shared_ptr<IComItemInfo>& thing, const std::string& text);
 
 private:
     void OnInputValueChanged(const std::string& text);

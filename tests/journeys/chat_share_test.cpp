@@ -1,0 +1,98 @@
+#include "heroes/collections/hero_roster.h"
+#include "heroes/model/hero_state.h"
+#include "localserver/features/heroes/possessions.h"
+#include "protocol/codec/streams.h"
+#include "social/chat/ui_group_chat.h"
+#include "support/game/journey.h"
+#include "support/server/bare_client.h"
+#include "tables/rows.h"
+#include "ui/text/rich_text_util.h"
+
+namespace legions {
+namespace {
+
+using Request = cs_request_type;
+
+class ChatShareJourney : public Journey {
+protected:
+    void openTheWorldChannel() {
+        tap("ChatBrief");
+        waitUntil([] { return GroupChat::IsShowing(); }, "the group chat");
+        wait(1);
+    }
+
+    void openTheShareWindow(const std::string& page) {
+        tap("UI_GroupChat/shareBtn");
+        waitFor("UI_SocialShare");
+        settle();
+        tapText(page);
+        settle();
+    }
+
+    std::string field() { return textOf("UI_GroupChat/RichInput"); }
+};
+
+TEST_F(ChatShareJourney, AHeroSharedFromTheWindowGoesAsALinkThatBothSidesSee) {
+    logIn();
+    BareClient bob(server, "veteran2");
+    bob.logIn();
+    openTheWorldChannel();
+    openTheShareWindow("Emoji");
+    tap("UI_SocialShare/cell(Clone)");
+    settle();
+    EXPECT_FALSE(isShown("UI_SocialShare"));
+    EXPECT_TRUE(field().starts_with("#[")) << field();
+
+    type("UI_GroupChat/RichInput", "Look ");
+    openTheShareWindow("Heroes");
+    tap("UI_SocialShare/Scroller/ItemCell#0");
+    settle();
+    EXPECT_FALSE(isShown("UI_SocialShare"));
+    const std::string text = field();
+    ASSERT_TRUE(text.starts_with("Look $[")) << text;
+    const std::string shown = text.substr(7, text.size() - 8);
+
+    tap("UI_GroupChat/sendBtn");
+    settle();
+    const auto sent = server.requests<Request::send_groupchat>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].link_obj.front(), static_cast<uint8_t>(cs_chat_link_type::hero));
+    EXPECT_TRUE(showsText("[" + shown + "]"));
+
+    const auto heard = bob.heard<cs_s_push_type::groupchat_msg>();
+    ASSERT_EQ(heard.size(), 1u);
+    const Bytes& link = heard[0].msg.link_obj;
+    ASSERT_FALSE(link.empty());
+    EXPECT_EQ(link.front(), static_cast<uint8_t>(cs_chat_link_type::hero));
+    cs_hero_full_info hero;
+    ASSERT_TRUE(codec::decode(std::span(link).subspan(1), hero));
+    const HeroState linked(hero);
+    const std::string key = std::get<std::string>(linked.GetCommonInfo(CommonInfoType::nameKey));
+    EXPECT_EQ(heard[0].msg.content, "Look $[" + key + "]");
+
+    // What the reader's client makes of it: the hero's name as a link. This one is no fighting hero, and opens a tip.
+    const std::string shownToReaders = RichTextUtil::ParseChatTag(heard[0].msg.content, LinkPayload(link), "", false);
+    EXPECT_NE(shownToReaders.find("<link=hero>[" + shown + "]</link>"), std::string::npos) << shownToReaders;
+    ASSERT_NE(linked.type(), E_g_hero_type::normal);
+    ChatLinkKind::open("hero", LinkPayload(link), *find("UI_GroupChat"));
+    waitFor("TipsBlockPanel");
+}
+
+TEST_F(ChatShareJourney, ALinkedHeroOpensAsTheSharerHasItAndAnUnknownLinkOpensNothing) {
+    logIn();
+    localserver::Player& sharer = server.player("veteran2");
+    const cs_hero& fighter = *std::ranges::find_if(sharer.state.heros, [](const cs_hero& hero) {
+        return E_g_hero_type{g_hero_k.at(hero.id).type} == E_g_hero_type::normal;
+    });
+    Bytes link = codec::encode(localserver::fullInfoOf(sharer, fighter));
+    link.insert(link.begin(), static_cast<uint8_t>(cs_chat_link_type::hero));
+    ChatLinkKind::open("none", LinkPayload(link), *find("ChatBrief"));
+    ChatLinkKind::open("item", LinkPayload(link), *find("ChatBrief"));
+    settle();
+    EXPECT_FALSE(isShown("UI_HeroDetails"));
+    ChatLinkKind::open("hero", LinkPayload(link), *find("ChatBrief"));
+    waitFor("UI_HeroDetails");
+}
+
+}  // namespace
+}  // namespace legions
