@@ -96,12 +96,13 @@ void beginRun(Player& player, Kind kind, bool tell) {
         run.rival_l.push_back(rivalRecord(player, kind, level->index));
     run.rival_battle_player_info = rivalArmy(player, kind, 1);
     if (!tell) return;
-    for (const cs_expedition_rival& rival : run.rival_l) player.push<Push::expedition_rival_update>(rival);
-    player.push<Push::expedition_rival_battle_info_update>(run.rival_battle_player_info);
-    player.push<Push::expedition_battle_type_update>(run.battle_index);
-    player.push<Push::expedition_update_get_index>({0});
-    player.push<Push::expedition_update_get_rwd>({0});
     player.push<Push::expedition_reset_timer_update>(run.reset_timer);
+    player.push<Push::expedition_update_get_rwd>({0});
+    player.push<Push::expedition_update_get_index>({0});
+    player.push<Push::expedition_battle_type_update>(run.battle_index);
+    player.push<Push::expedition_rival_battle_info_update>(run.rival_battle_player_info);
+    // The rival of the first level comes first: it tells the client that the run has begun anew.
+    for (const cs_expedition_rival& rival : run.rival_l) player.push<Push::expedition_rival_update>(rival);
 }
 
 cs_expedition_player_hero* keptOf(Player& player, uint64_t guid) {

@@ -166,12 +166,15 @@ ExpeditionState::E_CanReset ExpeditionState::canReset(Kind resetType) const {
 }
 
 void ExpeditionState::reset(Kind resetType, std::function<void(bool)> cb) const {
-    if (canReset(resetType) != E_CanReset::OK) return;
-    request<cs_request_type::expedition_reset>({static_cast<uint8_t>(resetType)}, [cb = std::move(cb)](cs_error error) {
-        // The line-up belongs to the run, which only a reset that the server made has ended.
-        if (error == cs_error::ok) Preferences::remove(localLegionsKey);
-        if (cb) cb(error == cs_error::ok);
-    });
+    // The callback runs also when the check refuses, so that a waiting screen raised before comes down.
+    const bool allowed = canReset(resetType) == E_CanReset::OK;
+    requestIf<cs_request_type::expedition_reset>(allowed, {static_cast<uint8_t>(resetType)},
+                                                 [cb = std::move(cb)](cs_error error) {
+                                                     // The line-up belongs to the run, which only a reset that the
+                                                     // server made has ended.
+                                                     if (error == cs_error::ok) Preferences::remove(localLegionsKey);
+                                                     if (cb) cb(error == cs_error::ok);
+                                                 });
 }
 
 void ExpeditionState::diffDown(std::function<void(bool)> cb) const {

@@ -75,7 +75,7 @@ public:
     void getRwd(bool isFinal, std::function<void(const cs_rewards&)> cb) const;
 
     E_CanReset canReset(E_g_expedition_battle_type resetType) const;
-    /// Nothing happens when the check fails; otherwise `cb` hears whether the server began the new run.
+    /// `cb` hears whether the server began the new run; false, without a request, when the check fails.
     void reset(E_g_expedition_battle_type resetType, std::function<void(bool)> cb) const;
     void diffDown(std::function<void(bool)> cb) const;
 

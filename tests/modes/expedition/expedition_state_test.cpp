@@ -121,11 +121,11 @@ TEST_F(Expedition, ChecksOfTheStartInTheirOrder) {
 TEST_F(Expedition, AResetWaitsForItsTimerAndTheHardChainForTheEasyOne) {
     server.player().state.expedition.reset_timer = {.ts = TestServer::kStartTime, .dur = 3600};
     logIn();
-    bool called = false;
+    std::optional<bool> reset;
     EXPECT_EQ(expedition().canReset(Kind::easy), Reset::NotEnoughTimes);
-    expedition().reset(Kind::easy, [&](bool) { called = true; });
+    expedition().reset(Kind::easy, [&](bool ok) { reset = ok; });
     settle();
-    EXPECT_FALSE(called);
+    EXPECT_EQ(reset, false) << "so that a waiting screen comes down";
     EXPECT_TRUE(server.requests<cs_request_type::expedition_reset>().empty());
 
     expedition().updateResetTimer({});

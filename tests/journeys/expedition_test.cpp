@@ -1,0 +1,127 @@
+#include "battle/runtime/battle_mgr.h"
+#include "battle/simulation/field/battle_player.h"
+#include "engine/services/preferences.h"
+#include "modes/expedition/expedition_state.h"
+#include "support/game/battle_journey.h"
+#include "support/game/formation_steps.h"
+
+namespace legions {
+namespace {
+
+using namespace formationSteps;
+using Kind = E_g_expedition_battle_type;
+
+class ExpeditionJourney : public Journey {
+protected:
+    ExpeditionJourney() { Preferences::removeAll(); }
+
+    static ExpeditionState& expedition() { return player().feature<ExpeditionState>(); }
+    cs_expedition& run() { return server.player().state.expedition; }
+    uint64_t firstHero() {
+        const auto& heros = std::ranges::find(server.player().state.bas, cs_ba_type::offensive, &cs_ba::type)->heros;
+        return *std::ranges::find_if(heros, [](uint64_t guid) { return guid != 0; });
+    }
+
+    void openMap() {
+        open("UI_Expedition");
+        wait(0.3f);
+    }
+};
+
+TEST_F(ExpeditionJourney, TheFightingNodeGoesInWithTheHealthKeptAndItsBoxPaysBeforeTheNext) {
+    constexpr int64_t kept = 4096 * 300;
+    logIn();
+    run().heros.push_back({.hero_guid = firstHero(), .fp_remain_hp = kept, .fp_remain_fury = 4096 * 20});
+    server.player().push<cs_s_push_type::expedition_hero_update>(run().heros.back());
+    settle();
+    openMap();
+    tap("m_Grid/1");
+    waitForFormation(*this);
+    startBattle(*this);
+    BattleField& field = enterTheBattle(*this);
+    const auto& legions = field.getLocalPlayer(true).legions();
+    EXPECT_TRUE(std::ranges::any_of(legions, [](const BattleLegion* legion) { return legion->hp().raw() == kept; }))
+        << "the hero goes in with what it had left";
+
+    const int usual = std::exchange(patience, 30 * 300);
+    waitUntil([&] { return field.isDecided(); }, "the end of the battle");
+    patience = usual;
+    waitFor("m_SumDamage");
+    ASSERT_EQ(server.requests<cs_request_type::expedition_battle_result>().size(), 1u);
+    ASSERT_EQ(expedition().getIndex(), 1) << "the first level is an easy one";
+    tap("m_SumDamage");
+    waitUntil([] { return !BattleMgr::inst(); }, "the way out");
+    settle();
+
+    openMap();
+    const uint32_t money = player().getResourceValue(E_g_res_type::money);
+    tap("m_Grid/1");
+    settle();
+    EXPECT_EQ(player().getResourceValue(E_g_res_type::money), money + 1200);
+    EXPECT_EQ(expedition().getIndex(), 0);
+    tap("<ForceGuide>OKBtn");
+    waitFor("m_Grid/2/arrows");
+}
+
+TEST_F(ExpeditionJourney, AWaitingBoxKeepsTheNextLevelShut) {
+    run().battle_index.index = 2;
+    run().get_index = 1;
+    logIn();
+    openMap();
+    tap("m_Grid/2");
+    waitForText("Take the box of the level you have beaten first.");
+    settle();
+    EXPECT_FALSE(Battle_Embattle::inst());
+}
+
+TEST_F(ExpeditionJourney, AHeroThatFallsWhileTheFormationIsUpIsTurnedAway) {
+    logIn();
+    openMap();
+    tap("m_Grid/1");
+    waitForFormation(*this);
+    server.player().push<cs_s_push_type::expedition_hero_update>({.hero_guid = firstHero(), .fp_remain_hp = 0});
+    settle();
+    startBattle(*this);
+    waitForText("A fallen hero cannot fight again on this expedition.");
+    EXPECT_TRUE(server.requests<cs_request_type::expedition_battle_start>().empty());
+}
+
+TEST_F(ExpeditionJourney, TheResetRefusesTheHardRoadAndARunWithItsFinalBoxLeft) {
+    logIn();
+    openMap();
+    tap("m_BtnReset");
+    tap("Diff");
+    tap("m_BtnConfirm");
+    waitForText("Pass the easy road first.");
+    closeWindow();
+
+    run().battle_index.index = 0;
+    server.player().push<cs_s_push_type::expedition_battle_type_update>(run().battle_index);
+    settle();
+    tap("m_BtnReset");
+    tap("Nomal");
+    tap("m_BtnConfirm");
+    waitForText("Take the final box first.");
+    EXPECT_TRUE(server.requests<cs_request_type::expedition_reset>().empty());
+}
+
+TEST_F(ExpeditionJourney, TheFinalBoxPaysAndANewRunBuildsTheMapAgain) {
+    run().battle_index.index = 0;
+    logIn();
+    openMap();
+    const uint32_t diamonds = player().getResourceValue(E_g_res_type::diamond);
+    tap("m_FinalBox");
+    settle();
+    EXPECT_EQ(player().getResourceValue(E_g_res_type::diamond), diamonds + 50);
+    EXPECT_TRUE(expedition().isGetFinal());
+    tap("<ForceGuide>OKBtn");
+    tap("m_BtnReset");
+    tap("m_BtnConfirm");
+    settle();
+    ASSERT_EQ(server.requests<cs_request_type::expedition_reset>().size(), 1u);
+    waitFor("m_Grid/1/arrows");
+    EXPECT_EQ(expedition().index(), 1);
+}
+
+}  // namespace
+}  // namespace legions
