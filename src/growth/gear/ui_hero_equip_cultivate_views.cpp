@@ -168,12 +168,16 @@ void UI_HeroEquipEducate_Cultivate_AttrRollCell::Initialize(int number,
                                                             E_g_hero_atk_type attackType) {
     attackType_ = attackType;
     IndexText->setText(std::to_string(number));
+    CreateAttrCells(result);
+    Save->setActive(result.isSave);
+    UnSave->setActive(!result.isSave);
+}
+
+void UI_HeroEquipEducate_Cultivate_AttrRollCell::CreateAttrCells(const cs_hero_equip_cultivate_single_result& result) {
     for (const Ref<UI_BattleAttrCell>& row : rows_) row->node().setActive(false);
     nextRow_ = 0;
     const std::array<float, 4> changes = changesOf(result);
     for (size_t i = 0; i < kProps.size(); ++i) CreateAttrCell(kProps[i], changes[i]);
-    Save->setActive(result.isSave);
-    UnSave->setActive(!result.isSave);
 }
 
 void UI_HeroEquipEducate_Cultivate_AttrRollCell::CreateAttrCell(E_g_battle_prop property, float value) {

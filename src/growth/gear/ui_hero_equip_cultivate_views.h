@@ -90,6 +90,7 @@ public:
     void Initialize(int number, const cs_hero_equip_cultivate_single_result& result, E_g_hero_atk_type attackType);
 
 private:
+    void CreateAttrCells(const cs_hero_equip_cultivate_single_result& result);
     void CreateAttrCell(E_g_battle_prop property, float value);
 
     Ref<UIText> IndexText;

@@ -75,6 +75,26 @@ private:
 };
 LEGIONS_COMPONENT(UI_HeroEquipEducate_Cultivate_ConsumeCell);
 
+/// One switch of the save options: its words and its toggle.
+class UI_HeroEquipEducate_Cultivate_SaveOptionPne_Toggle final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("Desc", Desc);
+        f.field("ToggleComp", ToggleComp);
+    }
+
+    bool isOn() const { return ToggleComp->Checked(); }
+    /// Tells the panel, as a tap would.
+    void SetSelect(bool on) { ToggleComp->setChecked(on); }
+    void SetText(const std::string& key) { Desc->setTranslateText(key); }
+    void onChange(std::function<void(bool)> changed) { ToggleComp->SetEventCheckedStateChanged(std::move(changed)); }
+
+private:
+    Ref<UIText> Desc;
+    Ref<UIToggle> ToggleComp;
+};
+LEGIONS_COMPONENT(UI_HeroEquipEducate_Cultivate_SaveOptionPne_Toggle);
+
 /// The choice of how a roll is paid; it starts at items alone and keeps its choice from piece to piece.
 class UI_HeroEquipEducate_Cultivate_Consume final : public Component {
 public:
@@ -89,13 +109,16 @@ private:
     void onCreate() override {
         for (const Consume type : enumValues<Consume>()) {
             auto& cell = addCell(*Container, *ConsumeCell);
-            cell.Initialize(g_hero_equip_cultivate_consume_type_k.at(type), [this](Consume id) { choose(id); });
+            cell.Initialize(g_hero_equip_cultivate_consume_type_k.at(type),
+                            [this](Consume id) { OnConsumeCellChoice(id); });
             cells_[type] = Ref<UI_HeroEquipEducate_Cultivate_ConsumeCell>(&cell);
         }
-        choose(Consume::all_item);
+        ResetChoice();
     }
 
-    void choose(Consume type) {
+    void ResetChoice() { OnConsumeCellChoice(Consume::all_item); }
+
+    void OnConsumeCellChoice(Consume type) {
         if (const auto now = cells_.find(current_); now != cells_.end()) now->second->SetSelect(false);
         current_ = type;
         cells_.at(type)->SetSelect(true);
@@ -123,13 +146,13 @@ public:
         f.method("ShowOrHide", &UI_HeroEquipEducate_Cultivate_SaveOptionPne::ShowOrHide);
     }
 
-    bool IsPowerupSave() const { return PowerupSave->Checked(); }
+    bool IsPowerupSave() const { return PowerupSave->isOn(); }
 
     /// Only the properties whose switch shows: a full one cannot gain.
     std::vector<uint8_t> GetSelectAttrs() const {
         std::vector<uint8_t> chosen;
         for (const auto& [property, toggle] : toggles_) {
-            if (toggle->node().activeSelf() && toggle->Checked()) chosen.push_back(idOf(property));
+            if (toggle->node().activeSelf() && toggle->isOn()) chosen.push_back(idOf(property));
         }
         return chosen;
     }
@@ -139,28 +162,28 @@ public:
         for (const auto& [property, toggle] : toggles_)
             toggle->node().setActive(std::ranges::find(full_, property) == full_.end());
         // A hidden switch keeps nothing: the custom way falls back on the first that shows.
-        if (!PowerupSave->Checked() && !anyShownOn()) {
+        if (!PowerupSave->isOn() && !anyShownOn()) {
             if (const auto shown = firstShown()) {
-                toggles_.at(*shown)->setChecked(true);
+                toggles_.at(*shown)->SetSelect(true);
             } else {
-                PowerupSave->setChecked(true);
+                PowerupSave->SetSelect(true);
             }
         }
     }
 
 private:
     void onCreate() override {
-        PowerupSave->SetEventCheckedStateChanged([this](bool on) { OnPowerupSaveToggle(on); });
-        AttrSave->SetEventCheckedStateChanged([this](bool on) { OnAttrSaveToggle(on); });
+        PowerupSave->onChange([this](bool on) { OnPowerupSaveToggle(on); });
+        AttrSave->onChange([this](bool on) { OnAttrSaveToggle(on); });
         for (const Prop property : HeroEquipState::CultivateProps) {
             auto& toggle = addCell(*AttrContainer, *AttrCell);
             // Off before it is heard, or turning it off would count as leaving the last choice.
-            toggle.setChecked(false);
+            toggle.SetSelect(false);
             toggle.SetText(g_battle_prop_k.at(property).local_text);
-            toggle.SetEventCheckedStateChanged([this, property](bool on) { OnAttrCellToggle(on, property); });
-            toggles_.emplace_back(property, Ref<UIToggle>(&toggle));
+            toggle.onChange([this, property](bool on) { OnAttrCellToggle(on, property); });
+            toggles_.emplace_back(property, Ref<Toggle>(&toggle));
         }
-        PowerupSave->setChecked(true);
+        PowerupSave->SetSelect(true);
         BoxPne->setActive(false);
         Block->setActive(false);
     }
@@ -181,52 +204,54 @@ private:
 
     void OnPowerupSaveToggle(bool on) {
         if (!on) {
-            if (!anyShownOn()) PowerupSave->setChecked(true);
+            if (!anyShownOn()) PowerupSave->SetSelect(true);
             return;
         }
-        AttrSave->setChecked(false);
+        AttrSave->SetSelect(false);
         for (const auto& [property, toggle] : toggles_) {
-            if (toggle->node().activeSelf()) toggle->setChecked(false);
+            if (toggle->node().activeSelf()) toggle->SetSelect(false);
         }
         CurSelectDesc->setTranslateText("ui_hero_cultivate_saveoption_autosave");
     }
 
     void OnAttrSaveToggle(bool on) {
         if (!on) {
-            if (!PowerupSave->Checked()) AttrSave->setChecked(true);
+            if (!PowerupSave->isOn()) AttrSave->SetSelect(true);
             return;
         }
-        PowerupSave->setChecked(false);
+        PowerupSave->SetSelect(false);
         if (!anyShownOn()) {
             // No property that shows may be chosen: the custom way has nothing to keep.
             const auto shown = firstShown();
-            if (!shown) return PowerupSave->setChecked(true);
-            toggles_.at(*shown)->setChecked(true);
+            if (!shown) return PowerupSave->SetSelect(true);
+            toggles_.at(*shown)->SetSelect(true);
         }
         CurSelectDesc->setTranslateText("ui_hero_cultivate_saveoption_customsave");
     }
 
     void OnAttrCellToggle(bool on, Prop property) {
         if (on) {
-            if (!AttrSave->Checked()) AttrSave->setChecked(true);
+            if (!AttrSave->isOn()) AttrSave->SetSelect(true);
             return;
         }
-        if (!anyShownOn() && !PowerupSave->Checked()) {
-            toggles_.at(property)->setChecked(true);
+        if (!anyShownOn() && !PowerupSave->isOn()) {
+            toggles_.at(property)->SetSelect(true);
             UIDlgMgr::showMessage("ui_failTips_hero_cultivate_cannot_cancel_lastAttrChoice");
         }
     }
 
     /// By property, in the order of the four.
-    struct Toggles : std::vector<std::pair<Prop, Ref<UIToggle>>> {
-        const Ref<UIToggle>& at(Prop property) const {
+    using Toggle = UI_HeroEquipEducate_Cultivate_SaveOptionPne_Toggle;
+
+    struct Toggles : std::vector<std::pair<Prop, Ref<Toggle>>> {
+        const Ref<Toggle>& at(Prop property) const {
             return std::ranges::find(*this, property, &value_type::first)->second;
         }
     };
 
     Ref<UIText> CurSelectDesc;
     Ref<Node> BoxPne, Block, AttrContainer;
-    Ref<UIToggle> PowerupSave, AttrSave, AttrCell;
+    Ref<Toggle> PowerupSave, AttrSave, AttrCell;
     Toggles toggles_;
     std::vector<Prop> full_;
 };
@@ -286,7 +311,7 @@ private:
 
     void RefreshSaveOptionState(Times times) {
         currentTimes_ = times;
-        SaveOption->node().setActive(times != Times::one);
+        SaveOption->node().setActive(!IsCultivateOnce(times));
     }
 
     void Initialize() override {
@@ -337,13 +362,15 @@ private:
         auto done = whileWaiting([self = keep(this)](bool accepted) {
             if (self) self->OnCultivateDone(accepted);
         });
-        if (SaveOption->IsPowerupSave() || times == Times::one) {
+        if (SaveOption->IsPowerupSave() || IsCultivateOnce(times)) {
             state->Cultivate(times, consume, std::move(done));
         } else {
             state->Cultivate(times, consume, SaveOption->GetSelectAttrs(), std::move(done));
         }
         showHeldItems();
     }
+
+    static bool IsCultivateOnce(Times times) { return g_hero_equip_cultivate_times_k.at(times).id == Times::one; }
 
     void OnCultivateDone(bool accepted) {
         if (accepted) {
@@ -373,11 +400,13 @@ private:
         PowerCacher::Cache();
         state->SaveCultivateResult(whileWaiting([self = keep(this)](bool accepted) {
             if (!self || !accepted) return;
-            self->start(self->DoAttrSave());
+            self->OnAttrSave();
             self->UpdateButtons();
             PowerCacher::Show();
         }));
     }
+
+    void OnAttrSave() { start(DoAttrSave()); }
 
     Routine DoAttrSave() {
         Attr->ShineAll();

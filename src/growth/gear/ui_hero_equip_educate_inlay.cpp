@@ -89,7 +89,7 @@ private:
     void OnPointerClick();
     Routine Hold();
 
-    UI_HeroEquipEducate_Inlay* page_ = nullptr;
+    UI_HeroEquipEducate_Inlay* InlayMgr = nullptr;
     Ref<UIItem> itemCell;
     Ref<UIText> AddValue;
     Ref<Node> HintIcon;
@@ -356,7 +356,7 @@ private:
 LEGIONS_COMPONENT(UI_HeroEquipEducate_Inlay);
 
 void UI_HeroEquipEducate_InlayGam::Initialize(UI_HeroEquipEducate_Inlay& page, const Gem& gem) {
-    page_ = &page;
+    InlayMgr = &page;
     gem_ = gem;
     item_ = PlayerState::current().feature<Items>().at(gem.ItemId);
     InitGam();
@@ -367,7 +367,7 @@ void UI_HeroEquipEducate_InlayGam::Initialize(UI_HeroEquipEducate_Inlay& page, c
 void UI_HeroEquipEducate_InlayGam::InitGam() {
     itemCell->Setting().ShowTips = false;
     itemCell->Setting().ZeroHideCount = false;
-    const uint32_t left = page_->unused(gem_);
+    const uint32_t left = InlayMgr->unused(gem_);
     if (item_->count() > 0) {
         itemCell->InitByItem(gem_.ItemId, left);
         itemCell->Events().AddEvent(PointerEventKind::Press, [this] { OnPointerDown(); });
@@ -382,26 +382,26 @@ void UI_HeroEquipEducate_InlayGam::InitGam() {
 
 void UI_HeroEquipEducate_InlayGam::StopUse() {
     hold_.stop();
-    page_->RequestUseGam();
+    InlayMgr->RequestUseGam();
 }
 
 void UI_HeroEquipEducate_InlayGam::OnPointerClick() {
     // The release of a held press has sent its uses already.
     if (holdStarted_) return;
     hold_.stop();
-    if (page_->inFlight()) return;
+    if (InlayMgr->inFlight()) return;
     ShowInlayGamValue();
-    page_->UseGam(gem_, *this);
-    page_->RequestUseGam();
+    InlayMgr->UseGam(gem_, *this);
+    InlayMgr->RequestUseGam();
 }
 
 Routine UI_HeroEquipEducate_InlayGam::Hold() {
     co_await seconds(0.5);
     holdStarted_ = true;
     while (true) {
-        if (!page_->inFlight()) {
+        if (!InlayMgr->inFlight()) {
             ShowInlayGamValue();
-            if (!page_->UseGam(gem_, *this)) {
+            if (!InlayMgr->UseGam(gem_, *this)) {
                 StopUse();
                 co_return;
             }

@@ -52,7 +52,7 @@ public:
     void describe(Fields& f) override {
         f.field("IntensifyLevelCur", IntensifyLevelCur);
         f.field("IntensifyNextLevel", IntensifyNextLevel);
-        f.field("OnceNeedRes", OnceNeedRes);
+        f.field("OnceNeedResLoader", OnceNeedRes);
         f.field("ButtonOnce", ButtonOnce);
         f.field("ButtonMulti", ButtonMulti);
         f.field("NextAttrPne", NextAttrPne);
@@ -69,7 +69,8 @@ public:
 
     void Initialize(HeroPtr heroState, E_g_hero_equip_type slot, Ref<Component> window) override {
         UI_HeroEquipEducate_Base::Initialize(std::move(heroState), slot, std::move(window));
-        effectsParent_ = Mgr ? Ref<Node>(&Mgr->node()) : Ref<Node>(&node());
+        CultivateMgr = Mgr ? Ref<Node>(&Mgr->node()) : Ref<Node>(&node());
+        AnimPanel = CultivateMgr;
     }
 
 private:
@@ -147,7 +148,7 @@ private:
     void IntensifyAndAnim(bool oneTap) {
         if (upgrading_ || !allowed()) return;
         upgrading_ = true;
-        if (IntensifyAnim) runOnWindow(showForAWhile(IntensifyAnim, effectsParent_, IntensifyAnimHideDelay, 0.5f));
+        if (IntensifyAnim) runOnWindow(showForAWhile(IntensifyAnim, AnimPanel, IntensifyAnimHideDelay, 0.5f));
         Intensify(oneTap);
     }
 
@@ -188,7 +189,7 @@ private:
             const bool isDouble = std::ranges::count(gains.doub_l, i) > 0;
             UISoundMgr::Play(UISoundMgr::PlayType::OneShotSound,
                              isDouble ? "ui_Com_forge_1stclass" : "ui_Com_forge_2ndclass");
-            runOnWindow(showForAWhile(isDouble ? IntensifyDoubleAnim : IntensifySuccessAnim, effectsParent_,
+            runOnWindow(showForAWhile(isDouble ? IntensifyDoubleAnim : IntensifySuccessAnim, CultivateMgr,
                                       DelayHideTime, HideDuration));
             co_await seconds(IntervalTime);
         }
@@ -203,7 +204,8 @@ private:
     float IntervalTime = 0.3f;
     float DelayHideTime = 1.5f;
     float HideDuration = 0.5f;
-    Ref<Node> effectsParent_;
+    /// The parents of the success effects and of the press effect: the window, so that they outlive a change of tab.
+    Ref<Node> CultivateMgr, AnimPanel;
     bool upgrading_ = false;
 };
 LEGIONS_COMPONENT(UI_HeroEquipEducate_Intensify);

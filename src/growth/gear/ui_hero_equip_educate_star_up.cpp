@@ -91,8 +91,8 @@ private:
 };
 LEGIONS_COMPONENT(UI_HeroEquipEducate_StarUp_NeedItem);
 
-std::string starText(int stars) {
-    return stars == 10 ? "t" : std::to_string(stars);
+void setStarNum(UIText& label, int stars) {
+    label.setText(stars == 10 ? "t" : std::to_string(stars));
 }
 
 class UI_HeroEquipEducate_StarUp final : public UI_HeroEquipEducate_Base {
@@ -107,7 +107,7 @@ public:
         f.field("ItemCell", ItemCell);
         f.field("Items", Items);
         f.field("StarUpBtn", StarUpBtn);
-        f.field("OnceNeedRes", OnceNeedRes);
+        f.field("OnceNeedResLoader", OnceNeedRes);
         f.field("NextAttrPne", NextAttrPne);
         f.field("DisplayRoot", DisplayRoot);
         f.field("CanNotUpStarTips", CanNotUpStarTips);
@@ -152,7 +152,7 @@ private:
         DisplayRoot->setActive(open);
         if (!open) return;
         UpdateButtonState();
-        NowStarLevel->setText(starText(now.stage));
+        setStarNum(*NowStarLevel, now.stage);
         NextStarLevel->setActive(next != nullptr);
         NextAttrPne->setActive(next != nullptr);
         AttrContainer->HideAll();
@@ -162,7 +162,7 @@ private:
         const std::array<std::pair<uint8_t, float>, 3> nowProps{
             {{now.prop0_type, now.prop0_value}, {now.prop1_type, now.prop1_value}, {now.prop2_type, now.prop2_value}}};
         if (next) {
-            NextStarLevelNum->setText(starText(next->stage));
+            setStarNum(*NextStarLevelNum, next->stage);
             const std::array<std::pair<uint8_t, float>, 3> nextProps{{{next->prop0_type, next->prop0_value},
                                                                       {next->prop1_type, next->prop1_value},
                                                                       {next->prop2_type, next->prop2_value}}};
@@ -234,7 +234,7 @@ private:
                                       self->start(self->ShowStarUpEffect());
                                       return;
                                   }
-                                  logInfo("the star-up failed");
+                                  logInfo("<color=#cc3335>升星失败了</color>");
                                   self->endFlight();
                               }),
                               guids);
