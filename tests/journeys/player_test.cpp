@@ -136,7 +136,8 @@ TEST_F(PlayerJourney, TheTownShowsTheVeteransPowerAsTheLineUpDoesWithAllHisHeroe
     };
     const auto townAndLineUp = [&] {
         const std::string town = figureIn("UI_PlayerInfo/power");
-        open("UI_Lineup");
+        tap(forceGuide::getName_MainButton_Button(E_g_function::battle_array));
+        waitFor("UI_Lineup");
         settle();
         const std::string lineUp = figureIn("UI_Lineup/LineupPower");
         closeWindow();

@@ -14,6 +14,7 @@
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/text/ui_text.h"
 #include "ui/windows/target_names.h"
+#include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
 namespace {
@@ -206,6 +207,19 @@ TEST_F(Recycling, RecyclesLooseEquipmentAndOneTreasureAtATime) {
     dismissLoot();
     EXPECT_TRUE(gear().findTreasure(first->guid())) << "the second choice replaced the first";
     EXPECT_FALSE(gear().findTreasure(second->guid()));
+}
+
+TEST_F(Recycling, AnAnswerAfterTheWindowHasClosedStillPays) {
+    const EquipPtr loose = giveEquip({.id = 2501, .level = 3});
+    openAt(recycle_equip);
+    tapThing(loose);
+    server.delayNext(cs_request_type::hero_equip_disintegrate, 0.5);
+    recycle();
+    waitFor("UI_GeneralRecycleRewardsPreviewer");
+    tap("OK");
+    UIWindowMgr::closeAll();
+    waitFor("UI_Loot");
+    EXPECT_FALSE(gear().findEquip(loose->guid()));
 }
 
 TEST_F(Recycling, SellsEveryPieceOfTheChosenKinds) {

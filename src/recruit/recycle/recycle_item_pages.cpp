@@ -68,6 +68,8 @@ protected:
         return whileWaiting([self = keep(this)](cs_error error, const cs_rewards& rewards) {
             if (error != cs_error::ok || RwdUtil::IsEmpty(rewards)) return;
             RwdUtil::LootRwds(rewards);
+            // The window may have closed while the answer was on its way.
+            if (!self) return;
             self->clearSelection();
             self->RefreshList();
         });
