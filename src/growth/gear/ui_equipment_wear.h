@@ -67,6 +67,9 @@ protected:
     /// Whether the list was opened: the other variants on the window stay idle.
     bool opened() const { return options_ != nullptr; }
     const BaseOptions& options() const { return *options_; }
+    /// Whether OK closes the list before it hands over the choice; a variant may keep the list open for a choice that
+    /// cannot be used.
+    void allowCloseOnOK(bool close) { closeOnOK_ = close; }
     UI_EquipmentWearInfo& wearInfo() const { return *WearInfo; }
 
     int RowNum() const override { return 5; }
