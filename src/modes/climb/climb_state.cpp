@@ -149,4 +149,9 @@ void ClimbState::EventDelete(uint64_t guid) {
     eventClimbEventDelete.raise();
 }
 
+void requestClimbRanks(uint8_t page, OutcomeWith<cs_rank_list> answered) {
+    request<cs_request_type::show_rank_request>({.type = static_cast<uint8_t>(E_g_ranks_type::climb), .page = page},
+                                                std::move(answered));
+}
+
 }  // namespace legions

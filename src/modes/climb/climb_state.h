@@ -7,6 +7,7 @@
 #include "battle/runtime/battle_launch.h"
 #include "player/state/outcome.h"
 #include "player/state/player_state.h"
+#include "protocol/messages/arena.h"
 #include "protocol/messages/rewards.h"
 #include "protocol/messages/story.h"
 #include "tables/rows_fwd.h"
@@ -80,5 +81,8 @@ private:
     uint8_t climb_n_ = 0;
     OrderedMap<uint64_t, ClimbEvent> events_;
 };
+
+/// A page of the tower's ranking.
+void requestClimbRanks(uint8_t page, OutcomeWith<cs_rank_list> answered);
 
 }  // namespace legions
