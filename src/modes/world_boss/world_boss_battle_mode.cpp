@@ -1,0 +1,72 @@
+// How a fight against a world boss is entered, started and reported: it ends in a score, and the boss's kill reward
+// waits until the player leaves the battle.
+#include "battle/formation/arrays/battle_arrays.h"
+#include "battle/formation/launch/embattle_info.h"
+#include "battle/formation/panels/embattle_tips.h"
+#include "battle/results/battle_exit.h"
+#include "battle/results/battle_report.h"
+#include "flow/game_flow.h"
+#include "modes/world_boss/world_boss_launch.h"
+#include "modes/world_boss/world_boss_state.h"
+#include "player/rewards/loots.h"
+#include "player/state/operation.h"
+#include "protocol/messages/battle_result.h"
+#include "tables/rows.h"
+
+namespace legions {
+namespace {
+
+/// The kill reward of the latest fight, shown once the player leaves it.
+cs_rewards& killRewards() {
+    static cs_rewards rewards;
+    return rewards;
+}
+
+void start(EmbattleInfo& info, bool) {
+    const auto bossId = std::any_cast<uint8_t>(info.modeData);
+    PlayerState::current().feature<WorldBossState>().start(
+        EmbattleInfo::showTips, info.battleArray(), bossId, info.resultCB,
+        EmbattleInfo::failureTips<WorldBossState::E_CanBattle>("ui_failTips_worldBoss_"));
+}
+
+void send(const BattleField&, const cs_battle_result& result, BattleReport::Answered answered) {
+    killRewards() = {};
+    request<cs_request_type::worldBoss_battle_result>(
+        result, [answered = std::move(answered)](cs_error error, const cs_worldBoss_battle_result& answer) {
+            if (error == cs_error::ok) killRewards() = answer.kill_rwd;
+            answered(error, answer.battle_rwd);
+        });
+}
+
+void prepareExit(BattleExit& exit, const cs_battle_result&, const cs_rewards&) {
+    const cs_rewards kill = std::exchange(killRewards(), {});
+    if (RwdUtil::IsEmpty(kill)) return;
+    auto loots = std::make_shared<Loots>();
+    loots->InitBy_WorldBoss(kill);
+    // Back on the world map the loot follows its arrival; a way home opens it in town.
+    if (GameFlow::inst().isBackWorldMap()) {
+        exit.lesson = [loots] { RwdUtil::LootRwds(*loots); };
+    } else {
+        exit.window = {"UI_Loot", loots};
+    }
+}
+
+const BattleMode worldBoss(E_g_battle_type::worldBoss, {.start = start});
+const BattleReportKind worldBossReport(
+    E_g_battle_type::worldBoss, {.send = send, .isScored = true, .hasPlainTitle = true, .prepareExit = prepareExit});
+
+}  // namespace
+
+void launchWorldBoss(const WorldBoss& boss) {
+    const g_battle& battle = g_battle_k.at(boss.battle_id());
+    const auto info = std::make_shared<EmbattleInfo>();
+    info->type = E_g_battle_type::worldBoss;
+    info->battleId = battle.id;
+    info->map = battle.map;
+    info->offensive = BattleArrays::current().lineUp(cs_ba_type::offensive);
+    info->remoteTipsInfo = UITools::embattleTips(battle.hero_legions_id);
+    info->modeData = boss.id();
+    info->enter();
+}
+
+}  // namespace legions

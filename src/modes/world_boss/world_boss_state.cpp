@@ -1,0 +1,137 @@
+#include "modes/world_boss/world_boss_state.h"
+
+#include "base/log.h"
+#include "battle/formation/arrays/battle_arrays.h"
+#include "battle/runtime/battle_mgr.h"
+#include "player/functions/function_state.h"
+#include "player/state/operation.h"
+#include "player/state/player_feature.h"
+#include "protocol/messages/snapshot.h"
+#include "tables/rows.h"
+
+namespace legions {
+namespace {
+
+const PlayerFeature<WorldBossState> worldBossState;
+const FeaturePush<cs_s_push_type::worldBoss_times_update> handle_times(&WorldBossState::UpdateWorldBossTimes);
+const FeaturePush<cs_s_push_type::worldBoss_state_update> handle_state(&WorldBossState::StateUpdate);
+const FeaturePush<cs_s_push_type::worldBoss_report_new> handle_report(&WorldBossState::addReport);
+
+std::vector<PlayerScore> scoresOf(const std::vector<cs_worldBoss_player_score>& records) {
+    std::vector<PlayerScore> scores;
+    for (const cs_worldBoss_player_score& record : records) scores.emplace_back(record);
+    return scores;
+}
+
+}  // namespace
+
+const g_world_boss& WorldBoss::gWorldBoss() const {
+    return g_world_boss_k.at(state.id);
+}
+
+uint16_t WorldBoss::battle_id() const {
+    return gWorldBoss().battle_id;
+}
+
+WorldBossState::WorldBossState(PlayerState& player, const cs_player_state& snapshot) : ps_(player) {
+    UpdateWorldBossTimes(snapshot.worldBoss_times);
+    StateUpdate(snapshot.worldBoss_state);
+    initReports(snapshot.worldBoss_reports);
+}
+
+uint8_t WorldBossState::curBossId() const {
+    uint8_t id = 0;
+    for (const WorldBoss& boss : bosses_) {
+        if (!boss.isLock() && boss.surplus_score() != 0) id = boss.id();
+    }
+    return id;
+}
+
+void WorldBossState::StateUpdate(const cs_worldBoss_timer& record) {
+    isOpen_ = record.isOpen;
+    timer_ = ServerTimer(record.timer);
+    activityIsOpen_ = record.activity_is_open;
+    if (!activityIsOpen_) activityOpenTimer_ = ServerTimer(record.activity_open_timer);
+    eventStateUpdate.raise();
+}
+
+void WorldBossState::update(const cs_worldBoss_state& record) {
+    isOpen_ = record.state == cs_worldBoss_status::start;
+    activityIsOpen_ = record.is_open;
+    if (!activityIsOpen_) activityOpenTimer_ = ServerTimer(record.open_timer);
+    bosses_.clear();
+    for (const cs_worldBoss& boss : record.bosses) bosses_.emplace_back(boss);
+    topThreeList_ = scoresOf(record.top_three);
+    luckyList_ = scoresOf(record.luckyList);
+    mineScore_ = PlayerScore(record.mine);
+    timer_ = ServerTimer(record.timer);
+    dur_ = record.dur;
+}
+
+void WorldBossState::initReports(const cs_worldBoss_reports& record) {
+    for (const cs_worldBoss_report& report : record.reports) addReport(report);
+}
+
+void WorldBossState::addReport(const cs_worldBoss_report& record) {
+    reports_.emplace_back(record);
+}
+
+void WorldBossState::UpdateWorldBossTimes(const cs_worldBoss_times& record) {
+    worldBossTimes_ = record.times;
+    coolDownTimer_ = ServerTimer(record.timer);
+    eventWorldBossCoolDownUpdate.raise(coolDownTimer_);
+}
+
+void WorldBossState::getWorldBossState(std::function<void(bool)> cb) {
+    // The answer may come after a new login, so it reaches the state of that one.
+    request<cs_request_type::worldBoss_state>({}, [cb = std::move(cb)](bool ok, const cs_worldBoss_state& state) {
+        if (ok) PlayerState::current().feature<WorldBossState>().update(state);
+        if (cb) cb(ok);
+    });
+}
+
+void WorldBossState::start(Outcome cb, const cs_ba& ba, uint8_t bossId, BattleResultCallback result,
+                           const std::function<void(E_CanBattle)>& showTips) const {
+    if (!FuncIsOpen(ps_, E_g_function::worldBoss)) return showTips(E_CanBattle::NotOpen);
+    if (!ps_.feature<BattleArrays>().ValidBA(ba)) return showTips(E_CanBattle::BattleArrayError);
+    if (isCoolDown()) return showTips(E_CanBattle::IsCoolDown);
+    request<cs_request_type::worldBoss_battle_start>(
+        {.boss_id = bossId, .battleArray = ba},
+        [cb = std::move(cb), result = std::move(result)](cs_error error, const cs_battle_field_info& record) {
+            if (error != cs_error::ok) return cb(error);
+            if (BattleMgr::inst()) BattleMgr::inst()->InitializeRunTimeBattle(record, result);
+        });
+}
+
+void WorldBossState::start(std::function<void(cs_error, const cs_worldBoss_battle_result*)> cb, uint8_t bossId,
+                           const std::function<void(E_CanBattle)>& showTips) const {
+    if (!FuncIsOpen(ps_, E_g_function::worldBoss)) return showTips(E_CanBattle::NotOpen);
+    if (isCoolDown()) return showTips(E_CanBattle::IsCoolDown);
+    const auto sweepable = [bossId](const WorldBoss& boss) { return boss.id() == bossId && boss.isSweep(); };
+    if (std::ranges::none_of(bosses_, sweepable)) return showTips(E_CanBattle::NotSweep);
+    request<cs_request_type::worldBoss_battle_sweep>(
+        {bossId}, [cb = std::move(cb)](cs_error error, const cs_worldBoss_battle_result& result) {
+            cb(error, error == cs_error::ok ? &result : nullptr);
+        });
+}
+
+void WorldBossState::RankList(std::function<void(bool, const cs_worldBoss_rank_list*)> cb) const {
+    request<cs_request_type::worldBoss_rank_list>(
+        {}, [cb = std::move(cb)](bool ok, const cs_worldBoss_rank_list& list) { cb(ok, ok ? &list : nullptr); });
+}
+
+const g_world_boss_times& WorldBossState::resetPrice() const {
+    return g_world_boss_times_k.at(worldBossTimes_);
+}
+
+bool WorldBossState::CanRemove(bool checkStead) const {
+    const g_world_boss_times& price = resetPrice();
+    return ps_.isEnoughResource(E_g_res_type(price.need_res_type), price.need_res_num, checkStead);
+}
+
+void WorldBossState::RemoveCollDown(std::function<void(bool)> cb) const {
+    if (!CanRemove(false) && !CanRemove(true)) return;
+    request<cs_request_type::worldBoss_remove_times_dur>({}, std::move(cb));
+}
+
+}  // namespace legions

@@ -1,0 +1,122 @@
+#include "battle/runtime/battle_mgr.h"
+#include "localserver/world/goods.h"
+#include "localserver/world/world.h"
+#include "modes/world_boss/world_boss_state.h"
+#include "protocol/messages/battle_result.h"
+#include "support/game/battle_journey.h"
+#include "support/game/formation_steps.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+
+namespace legions {
+namespace {
+
+using namespace formationSteps;
+
+class WorldBossJourney : public Journey {
+protected:
+    static WorldBossState& bosses() { return player().feature<WorldBossState>(); }
+
+    void openTheFight() {
+        server.moveTo("world boss", "open 1");
+        logIn();
+        open("UI_WorldBoss");
+        waitFor("m_Boss_1");
+        settle();
+    }
+
+    void tapBoss(int id) {
+        const Ref<Node> button = waitFor("m_Boss_" + std::to_string(id)).findDescendant("m_ComButton");
+        tap(*button);
+        settle();
+    }
+
+    BattleField& fightTheFirstBoss() {
+        tapBoss(1);
+        tapText("Fight");
+        waitForFormation(*this);
+        startBattle(*this);
+        return enterTheBattle(*this);
+    }
+};
+
+TEST_F(WorldBossJourney, AFightEndsInAScoreAndTheCellThenRests) {
+    openTheFight();
+    EXPECT_TRUE(showsText("The fight ends in"));
+    EXPECT_TRUE(showsText("The Iron Butcher"));
+    BattleField& field = fightTheFirstBoss();
+    ASSERT_EQ(server.requests<cs_request_type::worldBoss_battle_start>().size(), 1u);
+    EXPECT_EQ(server.requests<cs_request_type::worldBoss_battle_start>().front().boss_id, 1);
+    tap("m_Auto");
+    awaitTheResult(*this, field);
+    ASSERT_EQ(server.requests<cs_request_type::worldBoss_battle_result>().size(), 1u);
+    waitForText("Battle Over");
+    tap("m_CotinueBtn");
+    waitUntil([] { return !BattleMgr::inst(); }, "the way out");
+    settle();
+    EXPECT_EQ(bosses().Reports().size(), 1u);
+    EXPECT_TRUE(bosses().isCoolDown());
+
+    open("UI_WorldBoss");
+    waitFor("m_Boss_1");
+    settle();
+    tapBoss(1);
+    waitForText("Rest no longer?");
+    tapText("OK");
+    settle();
+    EXPECT_EQ(server.requests<cs_request_type::worldBoss_remove_times_dur>().size(), 1u);
+    EXPECT_FALSE(bosses().isCoolDown());
+}
+
+TEST_F(WorldBossJourney, TheKillRewardIsShownOnLeavingTheBattle) {
+    server.serve<cs_request_type::worldBoss_battle_result>([](localserver::Player& self, const cs_battle_result&) {
+        return cs_worldBoss_battle_result{.kill_rwd = localserver::grantRewardSet(self, 240021)};
+    });
+    openTheFight();
+    BattleField& field = fightTheFirstBoss();
+    tap("m_Auto");
+    awaitTheResult(*this, field);
+    tap("m_CotinueBtn");
+    waitUntil([] { return !BattleMgr::inst(); }, "the way out");
+    waitForText("The Final Blow");
+}
+
+TEST_F(WorldBossJourney, ASweepOfABossThatFellMeanwhileSaysSoWithoutARequest) {
+    openTheFight();
+    server.world().advance(2000);  // the bots kill the first boss, unseen by the window
+    tapBoss(1);
+    tapText("Sweep");
+    waitForText("That boss has already fallen.");
+    EXPECT_TRUE(server.requests<cs_request_type::worldBoss_battle_sweep>().empty());
+}
+
+TEST_F(WorldBossJourney, ASweepPaysItsRewardsAtOnce) {
+    openTheFight();
+    tapBoss(1);
+    tapText("Sweep");
+    waitFor("UI_Loot");
+    EXPECT_EQ(server.requests<cs_request_type::worldBoss_battle_sweep>().size(), 1u);
+}
+
+TEST_F(WorldBossJourney, TheClosedPanelCountsDownOnlyInTheLastTenMinutes) {
+    server.world().advance(1800 - 602);  // the fight opens at half past noon
+    logIn();
+    open("UI_WorldBoss");
+    waitForText("The fight opens every day at");
+    EXPECT_FALSE(showsText("Opens in"));
+    wait(3);
+    EXPECT_TRUE(showsText("Opens in"));
+    EXPECT_FALSE(showsText("The fight opens every day at"));
+}
+
+TEST_F(WorldBossJourney, ARankingAnsweredAfterItsWindowClosedLowersTheWaitingScreen) {
+    openTheFight();
+    server.delayNext(cs_request_type::worldBoss_rank_list, 3);
+    tapText("Ranking");
+    step(2);
+    closeWindow();
+    wait(5);
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+}
+
+}  // namespace
+}  // namespace legions

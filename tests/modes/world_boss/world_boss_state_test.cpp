@@ -1,0 +1,205 @@
+#include "modes/world_boss/world_boss_state.h"
+
+#include "battle/formation/arrays/battle_arrays.h"
+#include "localserver/world/goods.h"
+#include "localserver/world/world.h"
+#include "player/rewards/rwd_util.h"
+#include "player/state/operation.h"
+#include "protocol/messages/battle_result.h"
+#include "protocol/messages/snapshot.h"
+#include "support/game/journey.h"
+#include "tables/rows.h"
+
+namespace legions {
+namespace {
+
+using Check = WorldBossState::E_CanBattle;
+
+cs_worldBoss boss(uint8_t id, uint32_t surplus, bool locked = false, bool sweep = false) {
+    return {.id = id, .max_score = 1000, .surplus_score = surplus, .is_lock = locked, .is_sweep = sweep};
+}
+
+/// The veteran, whose world boss is open, with the fight open on the server unless a test says otherwise.
+class WorldBossStateTest : public Journey {
+protected:
+    static WorldBossState& bosses() { return player().feature<WorldBossState>(); }
+
+    void logInFighting() {
+        server.moveTo("world boss", "open 1");
+        logIn();
+        fetch();
+    }
+
+    bool fetch() {
+        bool ok = false;
+        bosses().getWorldBossState([&](bool answered) { ok = answered; });
+        settle();
+        return ok;
+    }
+
+    /// The check that a sweep reported, or none when it was sent; the answer goes to `answer`.
+    std::optional<Check> sweep(uint8_t id, cs_error* answer = nullptr,
+                               std::optional<cs_worldBoss_battle_result>* result = nullptr) {
+        std::optional<Check> refused;
+        bosses().start(
+            [&](cs_error error, const cs_worldBoss_battle_result* got) {
+                if (answer) *answer = error;
+                if (result && got) *result = *got;
+            },
+            id, [&](Check check) { refused = check; });
+        settle();
+        return refused;
+    }
+
+    void coolDown(uint32_t seconds) {
+        bosses().UpdateWorldBossTimes({.times = 1, .timer = {.ts = player().curServerTS(), .dur = seconds}});
+    }
+};
+
+TEST_F(WorldBossStateTest, TheCurrentBossIsTheLastAliveAndUnlockedOne) {
+    logIn();
+    struct Case {
+        std::vector<cs_worldBoss> bosses;
+        uint8_t current;
+    };
+    const Case cases[] = {
+        {{}, 0},
+        {{boss(1, 0), boss(2, 500, true)}, 0},
+        {{boss(1, 0, true), boss(2, 0)}, 0},
+        {{boss(1, 300), boss(2, 500)}, 2},
+        {{boss(1, 300), boss(2, 500, true)}, 1},
+    };
+    for (const Case& entry : cases) {
+        bosses().update({.state = cs_worldBoss_status::start, .bosses = entry.bosses});
+        EXPECT_EQ(bosses().curBossId(), entry.current) << entry.bosses.size() << " bosses";
+    }
+}
+
+TEST_F(WorldBossStateTest, OnlyTheStartStatusOpensTheFight) {
+    logIn();
+    for (const auto [status, open] : {std::pair{cs_worldBoss_status::start, true},
+                                      {cs_worldBoss_status::end, false},
+                                      {cs_worldBoss_status::audit, false}}) {
+        bosses().update({.state = status});
+        EXPECT_EQ(bosses().state(), open);
+    }
+}
+
+TEST_F(WorldBossStateTest, AShortStateWithTheActivityOpenKeepsTheEarlierOpeningTimer) {
+    logIn();
+    const uint32_t now = player().curServerTS();
+    bosses().StateUpdate({.activity_is_open = false, .activity_open_timer = {.ts = now, .dur = 500}});
+    EXPECT_FALSE(bosses().ActivityIsOpen());
+    bosses().StateUpdate({.activity_is_open = true, .activity_open_timer = {.ts = now, .dur = 9}, .isOpen = true});
+    EXPECT_TRUE(bosses().ActivityIsOpen());
+    EXPECT_TRUE(bosses().state());
+    EXPECT_EQ(bosses().ActivityOpenTimer().duration(), 500u);
+}
+
+TEST_F(WorldBossStateTest, TheChecksOfASweepComeBeforeAnyRequest) {
+    logInFighting();
+    ASSERT_FALSE(bosses().bosses().empty());
+    const uint8_t sweepable = bosses().bosses().front().id();
+    EXPECT_EQ(sweep(99), Check::NotSweep);
+    coolDown(60);
+    EXPECT_EQ(sweep(sweepable), Check::IsCoolDown);
+    EXPECT_TRUE(server.requests<cs_request_type::worldBoss_battle_sweep>().empty());
+
+    bool battleSent = false;
+    std::optional<Check> refused;
+    bosses().start([&](cs_error) { battleSent = true; }, cs_ba{}, sweepable, {}, [&](Check check) { refused = check; });
+    EXPECT_EQ(refused, Check::BattleArrayError) << "the line-up is looked at before the cooldown";
+    EXPECT_FALSE(battleSent);
+}
+
+TEST_F(WorldBossStateTest, ASweepScoresAndStartsTheCooldownAndAReport) {
+    logInFighting();
+    const WorldBoss first = bosses().bosses().front();
+    cs_error answer = cs_error::COMMON_TIPS_invalid_request;
+    std::optional<cs_worldBoss_battle_result> result;
+    EXPECT_EQ(sweep(first.id(), &answer, &result), std::nullopt);
+    EXPECT_EQ(answer, cs_error::ok);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_FALSE(RwdUtil::IsEmpty(result->battle_rwd));
+    EXPECT_TRUE(bosses().isCoolDown());
+    EXPECT_EQ(bosses().worldBossTimes(), 1);
+    ASSERT_EQ(bosses().Reports().size(), 1u);
+    EXPECT_EQ(bosses().Reports().back().S().boss_id, first.id());
+    ASSERT_TRUE(fetch());
+    EXPECT_LT(bosses().bosses().front().surplus_score(), first.surplus_score());
+    EXPECT_GT(bosses().mineScore().score(), 0u);
+    EXPECT_NE(bosses().mineScore().rank(), 0u);
+}
+
+TEST_F(WorldBossStateTest, ABossKilledMeanwhileRefusesTheSweep) {
+    server.moveTo("world boss", "open 1");
+    server.world().advance(2000);  // the bots wear the first boss down
+    logIn();
+    ASSERT_TRUE(fetch());
+    ASSERT_EQ(bosses().bosses().front().surplus_score(), 0u) << "the bots have not killed the first boss";
+    cs_error answer = cs_error::ok;
+    EXPECT_EQ(sweep(bosses().bosses().front().id(), &answer), std::nullopt);
+    EXPECT_EQ(answer, cs_error::worldBoss_is_killed);
+}
+
+TEST_F(WorldBossStateTest, TheResetIsPaidInDiamondsOrInRealDiamondsAfterAQuestion) {
+    server.player().state.diamond = 0;
+    logIn();
+    const g_world_boss_times& price = bosses().resetPrice();
+    ASSERT_EQ(E_g_res_type(price.need_res_type), E_g_res_type::diamond);
+    EXPECT_FALSE(bosses().CanRemove(false));
+    EXPECT_EQ(bosses().CanRemove(true), player().getResourceValue(E_g_res_type::diamond_real) >= price.need_res_num);
+
+    localserver::grant(server.player(), {localserver::Goods::resource(E_g_res_type::diamond, price.need_res_num)});
+    settle();
+    EXPECT_TRUE(bosses().CanRemove(false));
+    coolDown(600);
+    bool reset = false;
+    bosses().RemoveCollDown([&](bool ok) { reset = ok; });
+    settle();
+    EXPECT_TRUE(reset);
+    EXPECT_FALSE(bosses().isCoolDown());
+    EXPECT_EQ(player().getResourceValue(E_g_res_type::diamond), 0u);
+}
+
+TEST_F(WorldBossStateTest, TheRankListIsThatOfTheServerAndTheLeadersAreItsHead) {
+    server.moveTo("world boss", "open 1");
+    server.world().advance(600);
+    logIn();
+    ASSERT_TRUE(fetch());
+    std::optional<cs_worldBoss_rank_list> ranks;
+    bosses().RankList([&](bool ok, const cs_worldBoss_rank_list* list) {
+        if (ok) ranks = *list;
+    });
+    settle();
+    ASSERT_TRUE(ranks.has_value());
+    ASSERT_GE(ranks->list.size(), 3u);
+    for (size_t place = 1; place < ranks->list.size(); ++place) {
+        EXPECT_GE(ranks->list[place - 1].score, ranks->list[place].score);
+        EXPECT_EQ(ranks->list[place].rank, place + 1);
+    }
+    ASSERT_EQ(bosses().topThreeList().size(), 3u);
+    EXPECT_EQ(bosses().topThreeList().front().playerId.id(), ranks->list.front().player_id.id);
+}
+
+TEST_F(WorldBossStateTest, TheServerTellsThePhasesAndDrawsTheLuckyAtTheClose) {
+    logIn();
+    EXPECT_FALSE(bosses().state());
+    int updates = 0;
+    Owner listening;
+    bosses().eventStateUpdate.subscribe(&listening, [&] { ++updates; });
+    server.moveTo("world boss", "open 1");
+    settle();
+    EXPECT_TRUE(bosses().state());
+    server.world().advance(600);
+    server.moveTo("world boss", "close 1");
+    settle();
+    EXPECT_FALSE(bosses().state());
+    EXPECT_GE(updates, 2);
+    ASSERT_TRUE(fetch());
+    EXPECT_FALSE(bosses().luckyList().empty());
+    EXPECT_GT(bosses().dur(), 0u);
+}
+
+}  // namespace
+}  // namespace legions
