@@ -65,6 +65,16 @@ void showKillInfo(Gallery& g) {
     g.wait(1);
 }
 
+/// A boss's box: what its killer takes.
+void showKillBox(Gallery& g) {
+    fighting(g);
+    g.logIn();
+    g.open("UI_WorldBoss");
+    g.wait(1.5f);
+    g.tap(*g.waitFor("m_Boss_1").findDescendant("m_Box"));
+    g.wait(1);
+}
+
 void showLuckyBox(Gallery& g) {
     g.logIn();
     g.open("UI_WorldBoss_LuckyBox");
@@ -87,6 +97,7 @@ const GalleryEntry windows[] = {
     {"UI_WorldBoss_Report", showReport},
     {"UI_WorldBoss_Rank", showRank},
     {"UI_WorldBoss_KillInfo", showKillInfo},
+    {"UI_WorldBoss_KillBossBox", showKillBox},
     {"UI_WorldBoss_LuckyBox", showLuckyBox},
     {"UI_WorldBoss_LuckyPlayer", showLuckyPlayers},
 };
