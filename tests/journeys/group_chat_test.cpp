@@ -1,10 +1,12 @@
 #include "core/config/setting_util.h"
+#include "flow/game_flow.h"
 #include "localserver/features/chat.h"
 #include "localserver/world/bots.h"
 #include "social/chat/ui_group_chat.h"
 #include "social/contacts/social_state.h"
 #include "support/game/journey.h"
 #include "support/server/bare_client.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
 
 namespace legions {
 namespace {
@@ -70,6 +72,23 @@ TEST_F(GroupChatJourney, ALowPlayerAndAMutedOneAreRefusedBeforeAnythingIsSent) {
     tap("UI_GroupChat/sendBtn");
     waitForText("You have been muted.");
     EXPECT_EQ(server.requestCount(Request::send_groupchat), 0);
+}
+
+TEST_F(GroupChatJourney, ASendWhoseAnswerIsLostWithTheConnectionLowersTheWaitingScreen) {
+    logIn();
+    openFromTheBrief();
+    server.dropNext(Request::send_groupchat);
+    type("UI_GroupChat/RichInput", "Is anyone there?");
+    tap("UI_GroupChat/sendBtn");
+    wait(2);
+    ASSERT_TRUE(UIDlgMgr::isWaiting());
+    server.disconnect();
+    waitForText("connection to the server was lost");
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    tapText("OK");
+    waitUntil([] { return !GameFlow::inst().isReconnecting(); }, "the reconnection");
+    settle();
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
 }
 
 TEST_F(GroupChatJourney, TheSystemChannelHasTheSettingsAndTheAllianceOneTellsHowToJoin) {

@@ -1,6 +1,7 @@
 #include "heroes/card_hooks.h"
 #include "social/comments/hero_comments.h"
 #include "support/game/journey.h"
+#include "ui/text/ui_text.h"
 
 namespace legions {
 namespace {
@@ -52,6 +53,57 @@ TEST_F(HeroCommentJourney, TheOfficialAndTheHotComeFirstAndAPlayerLikesOnceAndPo
     post("Second thoughts");
     waitForText("You have commented on this hero already.");
     EXPECT_EQ(server.requestCount(Request::hero_comment_request), 1);
+}
+
+/// A board of `pages` full pages of the latest comments, then one of four, with three hot ones on the first.
+cs_hero_comment_list pageOf(uint16_t heroId, uint16_t page) {
+    cs_hero_comment_list list;
+    const auto comment = [heroId](uint64_t guid, uint32_t likes) {
+        return cs_hero_comment{.guid = guid,
+                               .player_name = "Writer " + std::to_string(guid),
+                               .hero_template_id = heroId,
+                               .consent_count = likes,
+                               .content = "Words " + std::to_string(guid)};
+    };
+    if (page == 1) list.top_comments = {comment(1, 3), comment(2, 9), comment(3, 5)};
+    const int count = page == 1 ? 10 : page == 2 ? 4 : 0;
+    for (int index = 0; index < count; ++index) list.comments.push_back(comment(page * 100 + index, 0));
+    return list;
+}
+
+TEST_F(HeroCommentJourney, TheHotAreOrderedByLikesAndReachingTheBottomBringsTheNextPageUntilNoneIsLeft) {
+    server.serve<Request::hero_comment_list>(
+        [](localserver::Player&, const cs_uint16_double& which) { return pageOf(which.value1, which.value2); });
+    logIn();
+    openBoard(kLord);
+    // Two official comments, then the hot ones by likes although the server sent them in another order.
+    const auto names = [this] {
+        std::vector<std::string> shown;
+        for (Node* cell : findAll("UI_HeroComment/m_Cell(Clone)"))
+            shown.push_back(cell->child("Row/m_PlayerName").get<UIText>().text());
+        return shown;
+    };
+    ASSERT_EQ(cells(), 15);
+    const std::vector<std::string> first = names();
+    EXPECT_EQ(std::vector(first.begin() + 2, first.begin() + 5),
+              (std::vector<std::string>{"Writer 2", "Writer 3", "Writer 1"}));
+
+    const auto toTheBottom = [this] {
+        for (int stroke = 0; stroke < 3; ++stroke) drag("UI_HeroComment/scroll", {0, 420});
+        settle();
+    };
+    toTheBottom();
+    EXPECT_EQ(cells(), 19);
+    EXPECT_EQ(names().back(), "Writer 203");
+    toTheBottom();
+    EXPECT_EQ(cells(), 19);
+    // Nothing came on the third page, so the next stroke at the bottom asks for it again.
+    toTheBottom();
+    std::vector<int> pages;
+    for (const cs_uint16_double& asked : server.requests<Request::hero_comment_list>()) pages.push_back(asked.value2);
+    ASSERT_GE(pages.size(), 4u);
+    EXPECT_EQ(std::vector(pages.begin(), pages.begin() + 2), (std::vector{1, 2}));
+    EXPECT_TRUE(std::all_of(pages.begin() + 2, pages.end(), [](int page) { return page == 3; }));
 }
 
 TEST_F(HeroCommentJourney, OnlyACommanderWhoHasTheHeroMayComment) {

@@ -64,6 +64,16 @@ TEST_F(InviteWindowJourney, TheInviterCopiesHisCodeAndCollectsATierReached) {
     waitFor("UI_Loot");
     EXPECT_EQ(diamonds(), before + 50);
     EXPECT_EQ(invites().invites().front()->curTimes(), 1);
+    tap(forceGuide::getName_Loot_OKBtn());
+    waitUntilGone("UI_Loot");
+    settle();
+
+    // A tier collected as often as it can be, and one not reached, tell why and ask nothing.
+    tapText("Collected");
+    waitForText("You have collected this reward as often as it can be collected.");
+    tapText("Not yet");
+    waitForText("Not enough of your invited players have reached this yet.");
+    EXPECT_EQ(server.requestCount(Request::invite_get_rewards), 1);
 }
 
 }  // namespace

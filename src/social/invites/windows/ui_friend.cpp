@@ -78,7 +78,6 @@ public:
         GetLabel->setTranslateText(label);
         if (can == CanGet::OK) node().moveToFirst();
         if (can == CanGet::MaxTimes) node().moveToLast();
-        Get->setInteractable(can == CanGet::OK);
         // Lighter than the design's, which cannot be read on this theme's dark rows.
         const std::string colour = can == CanGet::MaxTimes ? "#ff6b6b" : "#7ddc5a";
         Hint->setActive(tier_->getStatus() == InviteRewards::GetStatus::Can);
@@ -88,7 +87,12 @@ public:
 
 private:
     void OnGet() {
-        if (!tier_ || tier_->CanGetRewards() != CanGet::OK) return;
+        if (!tier_) return;
+        switch (tier_->CanGetRewards()) {
+            case CanGet::OK: break;
+            case CanGet::MaxTimes: return UIDlgMgr::showMessage("ui_friendinvite_maxtimes");
+            case CanGet::NotEnoughValue: return UIDlgMgr::showMessage("ui_friendinvite_noEonughvalue");
+        }
         tier_->GetRewards(whileWaiting(whileAlive(this, [this](const cs_rewards* rewards) {
             showLoot(rewards);
             refresh();
