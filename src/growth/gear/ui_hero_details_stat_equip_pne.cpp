@@ -94,9 +94,7 @@ private:
             cell.InitEmpty(slot, heroState->atkType());
         }
         onTap(cell, "UI_HeroEquipEducate", equip != nullptr, [hero = heroState, slot, filled = equip != nullptr] {
-            if (!filled) return WearEquipmentUtil::OpenWearEquip(hero, slot);
-            UIWindowMgr::open("UI_HeroEquipEducate",
-                              UI_HeroEquipEducate::Data(hero, slot, E_g_function::hero_equip_intensify));
+            filled ? OnClickEquip(hero, slot) : OnClickEmptyEquip(hero, slot);
         });
     }
 
@@ -109,8 +107,26 @@ private:
         }
         onTap(cell, "UI_HeroTreasureEducate", treasure != nullptr,
               [hero = heroState, slot, filled = treasure != nullptr] {
-                  if (!filled) WearEquipmentUtil::OpenWearTreasure(hero, slot);
+                  filled ? OnClickTreasure(hero, slot) : OnClickEmptyTreasure(hero, slot);
               });
+    }
+
+    static void OnClickEquip(const HeroPtr& hero, E_g_hero_equip_type slot) {
+        UIWindowMgr::open("UI_HeroEquipEducate",
+                          UI_HeroEquipEducate::Data(hero, slot, E_g_function::hero_equip_intensify));
+    }
+
+    static void OnClickTreasure(const HeroPtr& hero, E_g_hero_magic_weapon_slot slot) {
+        UIWindowMgr::open("UI_HeroTreasureEducate",
+                          UI_HeroTreasureEducate::Data(hero, slot, E_g_function::hero_treasure_promote));
+    }
+
+    static void OnClickEmptyEquip(const HeroPtr& hero, E_g_hero_equip_type slot) {
+        WearEquipmentUtil::OpenWearEquip(hero, slot);
+    }
+
+    static void OnClickEmptyTreasure(const HeroPtr& hero, E_g_hero_magic_weapon_slot slot) {
+        WearEquipmentUtil::OpenWearTreasure(hero, slot);
     }
 
     HeroWearing wearing() const { return heroState->growth<HeroWearing>(); }

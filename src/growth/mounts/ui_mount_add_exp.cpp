@@ -85,11 +85,11 @@ void UI_MountAddExp::init(bool afterLevelUp, uint8_t current, uint8_t earlierLev
 }
 
 void UI_MountAddExp::expBar() {
-    haveExp_ = riding_->exp();
+    haveExp = riding_->exp();
     const g_riding_levelup* row = g_riding_levelup_k.find(curLevel_);
-    expMax_ = row ? row->need_exp : 0;
-    Exp->setText(std::to_string(haveExp_) + "<size=14>/</size>" + std::to_string(expMax_));
-    percent_ = expMax_ == 0 ? 1.0f : static_cast<float>(haveExp_) / static_cast<float>(expMax_);
+    expMax = row ? row->need_exp : 0;
+    Exp->setText(std::to_string(haveExp) + "<size=14>/</size>" + std::to_string(expMax));
+    percent_ = expMax == 0 ? 1.0f : static_cast<float>(haveExp) / static_cast<float>(expMax);
     if (percent_ > 0.999f) percent_ = 1;
 }
 

@@ -54,8 +54,8 @@ private:
     void setWidth(float width);
 
     uint8_t curLevel_ = 0;
-    uint32_t haveExp_ = 0;
-    uint32_t expMax_ = 0;
+    uint32_t haveExp = 0;
+    uint32_t expMax = 0;
     std::shared_ptr<const RidingState> riding_;
     float percent_ = 0;
     float Strat = 0;

@@ -118,3 +118,17 @@ TEST_F(StatEquipment, AnotherTacticiansEmptyWeaponSlotShowsAFanAndNoButtons) {
 
 }  // namespace
 }  // namespace legions
+
+namespace legions {
+namespace {
+
+TEST_F(StatEquipment, AWornTreasureOpensItsEducationWindow) {
+    const TreasurePtr horn = giveTreasure(3401, hero_);
+    openDetails(hero_);
+    tap("TreasureContainer/HeroEquipCell(Clone)#0/EquipLoader");
+    waitFor("UI_HeroTreasureEducate");
+    EXPECT_TRUE(showsText("Auto Add")) << "at the promote page";
+}
+
+}  // namespace
+}  // namespace legions
