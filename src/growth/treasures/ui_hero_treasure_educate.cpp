@@ -43,7 +43,7 @@ private:
 
     void step(int change) {
         index_ += change;
-        data_.SelectEquip = slots_.at(static_cast<size_t>(index_));
+        data_.SelectEquip = _equipSlots.at(static_cast<size_t>(index_));
         Initialize(heroState);
     }
 
@@ -70,32 +70,32 @@ private:
 
     void OnUpdate() override {
         if (CheckTreasureChange()) return;
-        treasureState_ = heroState->weaponStates().at(data_.SelectEquip);
-        shownGuid_ = treasureState_->guid();
-        EquipInfo->Initialize(heroState, treasureState_);
+        treasureState = heroState->weaponStates().at(data_.SelectEquip);
+        shownGuid_ = treasureState->guid();
+        EquipInfo->Initialize(heroState, treasureState);
         BtnPreviosEquip->setActive(index_ > 0);
-        BtnNextEquip->setActive(index_ < static_cast<int>(slots_.size()) - 1);
+        BtnNextEquip->setActive(index_ < static_cast<int>(_equipSlots.size()) - 1);
     }
 
     /// Whether the window was made anew for another treasure, or closed because the hero wears none.
     bool CheckTreasureChange() {
-        slots_.clear();
+        _equipSlots.clear();
         for (const auto& [slot, treasure] : heroState->weaponStates()) {
             if (!treasure) continue;
-            if (slot == data_.SelectEquip) index_ = static_cast<int>(slots_.size());
-            slots_.push_back(slot);
+            if (slot == data_.SelectEquip) index_ = static_cast<int>(_equipSlots.size());
+            _equipSlots.push_back(slot);
         }
-        if (slots_.empty()) {
+        if (_equipSlots.empty()) {
             closing_ = true;
             if (UIWindowMgr::isSelfTop(node())) UIWindowMgr::close();
             return true;
         }
-        if (std::ranges::find(slots_, data_.SelectEquip) == slots_.end()) {
-            data_.SelectEquip = slots_.front();
+        if (std::ranges::find(_equipSlots, data_.SelectEquip) == _equipSlots.end()) {
+            data_.SelectEquip = _equipSlots.front();
             Initialize(heroState);
             return true;
         }
-        if (!treasureState_ || treasureState_->Slot() != data_.SelectEquip) return false;
+        if (!treasureState || treasureState->Slot() != data_.SelectEquip) return false;
         const TreasurePtr& now = heroState->weaponStates().at(data_.SelectEquip);
         if (now->guid() == shownGuid_) return false;
         shownGuid_ = now->guid();
@@ -121,9 +121,9 @@ private:
     Ref<UI_PlayerState> m_Resources;
     Ref<Node> BtnPreviosEquip, BtnNextEquip;
     Ref<UITabToggleContainer> ToggleContainer;
-    std::vector<Slot> slots_;
+    std::vector<Slot> _equipSlots;
     int index_ = 0;
-    TreasurePtr treasureState_;
+    TreasurePtr treasureState;
     uint64_t shownGuid_ = 0;
     bool closing_ = false;
     UI_HeroTreasureEducate::Data data_;
