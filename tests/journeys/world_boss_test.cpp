@@ -69,7 +69,7 @@ TEST_F(WorldBossJourney, AFightEndsInAScoreAndTheCellThenRests) {
 
 TEST_F(WorldBossJourney, TheKillRewardIsShownOnLeavingTheBattle) {
     server.serve<cs_request_type::worldBoss_battle_result>([](localserver::Player& self, const cs_battle_result&) {
-        return cs_worldBoss_battle_result{.kill_rwd = localserver::grantRewardSet(self, 240021)};
+        return cs_worldBoss_battle_result{.kill_rwd = localserver::grantRewardSet(self, 270021)};
     });
     openTheFight();
     BattleField& field = fightTheFirstBoss();
