@@ -6,6 +6,7 @@
 #include "engine/ui/controls/slider.h"
 #include "growth/tower/tower_windows_data.h"
 #include "heroes/card_hooks.h"
+#include "heroes/skills/hero_passive_skills.h"
 #include "player/functions/func_util.h"
 #include "support/game/hero_journey.h"
 #include "tables/table_util.h"
@@ -186,17 +187,37 @@ TEST_F(SkillTowerJourney, ASkillAtItsTopGradeIsNotRaisedWithEitherButton) {
 
 TEST_F(SkillTowerJourney, NoSlotIsSentAsNoSlotOnEveryPageAndWithEitherButton) {
     const HeroPtr target = giveHero(kGold, 50, 6);
-    // Every open slot of the first page holds the skill already, so none is chosen.
+    // Every slot holds the skill already, so none is chosen on any page.
     change(target->hero_guid(), [](cs_hero& record) {
-        for (int slot = 0; slot < 3; ++slot) record.passively_skill_l[slot] = {kLearned, 1};
+        for (cs_hero_passively_skill& slot : record.passively_skill_l) slot = {kLearned, 1};
     });
     openTransfer(IEType::Export, kLearned);
     chooseHero("targetPne", target);
-    for (const char* button : {"ui_skill_tower_btn_dust", "ui_skill_tower_btn_diamond"}) {
-        tapText(StringUtil::ToLocal(button));
-        waitForText(StringUtil::ToLocal("ui_skill_tower_error_msg_slot0"));
-        settle();
+    for (const char* page : {"Page I", "Page II", "Page III"}) {
+        tapText(page);
+        for (const char* button : {"ui_skill_tower_btn_dust", "ui_skill_tower_btn_diamond"}) {
+            tapText(StringUtil::ToLocal(button));
+            waitForText(StringUtil::ToLocal("ui_skill_tower_error_msg_slot0"));
+            settle();
+        }
     }
+    EXPECT_TRUE(server.requests<cs_request_type::request_skill_tower_export>().empty());
+}
+
+TEST_F(SkillTowerJourney, ASkillPassedOnOnTheSecondPageGoesToThatPagesSlot) {
+    setTowerLevel(kLearned, 1);
+    const HeroPtr target = giveHero(kGold, 50, 6);
+    openTransfer(IEType::Export, kLearned);
+    chooseHero("targetPne", target);
+    tapText("Page II");
+    tapText(StringUtil::ToLocal("ui_skill_tower_btn_dust"));
+    waitForText(StringUtil::ToLocal("ui_skill_tower_export_success"));
+    const auto sent = server.requests<cs_request_type::request_skill_tower_export>();
+    ASSERT_EQ(sent.size(), 1u);
+    const uint8_t position = HeroPassiveSkills::displaySlot(1, 1);
+    EXPECT_EQ(sent[0].hero_skill_slot, position);
+    EXPECT_EQ(target->getHeroPassivelySkill(position).skill_id, kLearned);
+    EXPECT_NE(target->getHeroPassivelySkill(1).skill_id, kLearned) << "the first page is left as it was";
 }
 
 TEST_F(SkillTowerJourney, StonesAreKeptWithinTheirMostAndGoWithTheirPrefix) {
