@@ -116,6 +116,22 @@ TEST_F(HeroTrainJourney, ARefusedTrainingLowersTheWaitingScreenAndKeepsTheChoice
     waitFor(kOk);  // the page takes the next press
 }
 
+TEST_F(HeroTrainJourney, AnAnswerLostWithTheConnectionLowersTheWaitingScreenAndTheBlocker) {
+    openTraining();
+    autoChoose();
+    server.dropNext(cs_request_type::hero_add_exp);
+    tap(forceGuide::getName_HeroLevelup_LevelupBtn());
+    wait(2);
+    ASSERT_TRUE(UIDlgMgr::isWaiting());
+    server.disconnect();
+    waitForText("connection to the server was lost");
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    EXPECT_FALSE(isShown("Blocker"));
+    EXPECT_FALSE(isShown("UI_StrongFeedback"));
+    EXPECT_EQ(hero_->level(), 1);
+    EXPECT_TRUE(owns(green_));
+}
+
 TEST_F(HeroTrainJourney, ARemovedCardLeavesTheChoice) {
     openTraining();
     autoChoose();
