@@ -4,10 +4,11 @@
 #include "goods/backpack/backpack_hooks.h"
 #include "growth/gear/ui_hero_equip_details.h"
 #include "growth/gear/ui_hero_equipment_info.h"
+#include "growth/jades/ui_hero_magic_item_details.h"
 #include "growth/treasures/ui_hero_treasure_details.h"
 #include "heroes/gear/hero_equip_state.h"
 #include "heroes/gear/hero_magic_weapon_state.h"
-#include "heroes/gear/magic_item_state.h"
+#include "player/items/item_state.h"
 #include "player/state/player_state.h"
 
 namespace legions {
@@ -29,10 +30,12 @@ void showGearDetails(Node& panel, const std::shared_ptr<IComItemInfo>& thing) {
     Node& details = detailsUnder(panel);
     auto& equip = *details.findDown<UI_HeroEquipDetails>(Among::All);
     auto& treasure = *details.findDown<UI_HeroTreasureDetails>(Among::All);
+    auto& jade = *details.findDown<UI_HeroMagicItemDetails>(Among::All);
     equip.ClearEvent();
     treasure.ClearEvent();
     equip.node().setActive(false);
     treasure.node().setActive(false);
+    jade.node().setActive(false);
     if (const auto piece = std::dynamic_pointer_cast<HeroEquipState>(thing)) {
         equip.node().setActive(true);
         return equip.Initialize(piece, true, false, true);
@@ -41,14 +44,10 @@ void showGearDetails(Node& panel, const std::shared_ptr<IComItemInfo>& thing) {
         treasure.node().setActive(true);
         return treasure.Initialize(held, true);
     }
-    // A jade is an item, and only its details are shown.
-    equip.node().setActive(true);
-    UI_HeroEquipmentInfo& info = *equip.node().findDown<UI_HeroEquipmentInfo>(Among::All);
+    // A jade is an item: its own view adds the ways to compound and to find more.
     const auto item = std::dynamic_pointer_cast<ItemState>(thing);
-    const MagicItemState jade(PlayerState::current(), item->id());
-    info.ResetInfo();
-    info.SetItemInfo(jade);
-    info.SetAttr(jade.propertyDict(), E_g_hero_atk_type{});
+    jade.node().setActive(true);
+    jade.Initialize(*item, nullptr);
 }
 
 const auto gearDetails = BackpackHooks::showGearDetails.fill(showGearDetails);
