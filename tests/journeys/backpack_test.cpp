@@ -271,3 +271,22 @@ TEST_F(BackpackJourney, PicksItemsUpToALimit) {
 
 }  // namespace
 }  // namespace legions
+
+namespace legions {
+namespace {
+
+TEST_F(BackpackJourney, AJadeIsCompoundedFromItsDetails) {
+    openWith({{441, 4}});
+    tapText("Jades");
+    tap("Scroller/ItemCell#0");
+    tap("MagicItemDetails/BtnCompound");
+    waitFor("UI_HeroMagicItem_Compound");
+    tap("UI_HeroMagicItem_Compound/Actions/MainBtn");
+    dismissLoot();
+    waitUntilGone("UI_HeroMagicItem_Compound");
+    EXPECT_EQ(count(441), 1u);
+    EXPECT_EQ(count(442), 1u);
+}
+
+}  // namespace
+}  // namespace legions
