@@ -172,3 +172,30 @@ TEST_F(JadePage, ADroppedUnlockLowersTheWaitingScreen) {
 
 }  // namespace
 }  // namespace legions
+
+namespace legions {
+namespace {
+
+TEST_F(JadePage, TooFewJadesStillOpenTheCompoundWhichRefuses) {
+    giveItem(kLifeJade, 2);
+    openHoles(1);
+    openPage();
+    tap(cell(0) + "/Plus");
+    waitFor("MagicItemDetails/BtnCompound");
+    tap("MagicItemDetails/BtnCompound");
+    waitFor("UI_HeroMagicItem_Compound");
+    EXPECT_EQ(textOf("UI_HeroMagicItem_Compound/Chg"), "1");
+    tap("UI_HeroMagicItem_Compound/Actions/MainBtn");
+    waitForText("You have too few of this jade to compound.");
+    EXPECT_EQ(server.requestCount(cs_request_type::magic_jade_compound), 0);
+}
+
+TEST_F(JadePage, SetBestWithOnlyLockedHolesIsRefused) {
+    giveItem(kLifeJade, 1);
+    openPage();
+    tapText("Set Best");
+    waitForText("You have no better jade for the open settings.");
+}
+
+}  // namespace
+}  // namespace legions

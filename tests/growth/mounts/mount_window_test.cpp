@@ -9,6 +9,7 @@
 #include "town/characters/room_du.h"
 #include "town/room/room.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/previews/creature_previews.h"
 #include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
@@ -96,6 +97,24 @@ TEST_F(MountJourney, AGoldLessonFliesItsExperienceTenfoldOnACritical) {
     EXPECT_TRUE(isShown("baoji(Clone)"));
     EXPECT_EQ(riding().exp(), before + 100);
     EXPECT_TRUE(showsText("Today 9/10"));
+
+    tap("UI_mount/MoneyLesson");
+    tapText("Yes");
+    waitForText("Today 8/10");
+    wait(1);
+    EXPECT_EQ(findAll("baoji(Clone)").size(), 1u) << "the mark of the latest critical replaces the last";
+}
+
+TEST_F(MountJourney, ADragTurnsTheMountOneWayAndBack) {
+    logIn();
+    open("UI_mount");
+    const Ref<Node> model = MountModelRenderTexture::inst().currentMountTransform;
+    ASSERT_TRUE(model);
+    const Quat start = model->localRotation();
+    drag("UI_mount/mountRenderTexture", {60, 0});
+    EXPECT_GT(glm::angle(model->localRotation() * glm::inverse(start)), glm::radians(10.0f));
+    drag("UI_mount/mountRenderTexture", {-60, 0});
+    EXPECT_LT(glm::angle(model->localRotation() * glm::inverse(start)), glm::radians(1.0f));
 }
 
 TEST_F(MountJourney, FodderIsFedAllAtOnceAndCanRaiseSeveralLevels) {
