@@ -1,5 +1,6 @@
 #include "localserver/features/recruit.h"
 
+#include "core/text/string_util.h"
 #include "engine/graphics/picture.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture.h"
@@ -120,6 +121,24 @@ TEST_F(RecruitJourney, TheLimitedPoolClosesWhileItsWindowIsOpen) {
     localserver::closeActivity(server.world(), E_g_activity_type::card_set);
     wait(0.6f);
     EXPECT_TRUE(showsText("The limited pool is closed for now."));
+}
+
+TEST_F(RecruitJourney, TheLimitedPoolsHeroesAreMarkedAsLimitedAndTheRoyalPoolsAreNot) {
+    localserver::openActivity(server.world(), E_g_activity_type::card_set, {.seconds = 3600, .setId = 2201});
+    logIn();
+    openPools(E_g_function::draw_diamondReal);
+    const auto shownMarks = [this] {
+        return std::ranges::count_if(findAll("Limit"), [](const Node* mark) { return mark->activeInTree(); });
+    };
+    tap(*findAll("BtnShowCards").at(1));
+    waitFor("UI_DrawCardShow");
+    EXPECT_TRUE(showsText(StringUtil::ToLocal("ui_functionName_drawCardReal_activity_Show")));
+    EXPECT_GT(shownMarks(), 0);
+    closeWindow();
+    tap(*findAll("BtnShowCards").at(0));
+    waitFor("UI_DrawCardShow");
+    EXPECT_TRUE(showsText(StringUtil::ToLocal("ui_functionName_drawCardReal_Show")));
+    EXPECT_EQ(shownMarks(), 0) << "the royal pool has no limited heroes";
 }
 
 TEST_F(RecruitJourney, TheLimitedPoolShowsItsOwnPictureOrItsBuiltInOneWhenThatFails) {
