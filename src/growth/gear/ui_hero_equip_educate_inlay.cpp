@@ -29,6 +29,7 @@
 #include "ui/util/fading.h"
 #include "ui/util/ui_tools.h"
 #include "ui/widgets/lists/cells.h"
+#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
@@ -172,7 +173,7 @@ public:
 private:
     void FirstAppear() override {
         UI_HeroEquipEducate_Base::FirstAppear();
-        BtnAutoInlay->setName("<ForceGuide>getName_HeroEquipEducate_AutoInlay");
+        BtnAutoInlay->setName(forceGuide::getName_HeroEquipEducate_AutoInlay());
         for (const Gem& gem : HeroEquipState::InlayItems()) {
             UI_HeroEquipEducate_InlayGam& cell = addCell(*GamContainer, *GamCell);
             cell.Initialize(*this, gem);
@@ -377,7 +378,7 @@ void UI_HeroEquipEducate_InlayGam::InitGam() {
         itemCell->InitByItem(gem_.ItemId, 0, 1);
         itemCell->Events().ClearEvent();
     }
-    itemCell->node().setName("<ForceGuide>getName_HeroEquipEducate_Inlay_Gam" + std::to_string(gem_.Index));
+    itemCell->node().setName(forceGuide::getName_HeroEquipEducate_Inlay_Gam(gem_.Index));
 }
 
 void UI_HeroEquipEducate_InlayGam::StopUse() {

@@ -23,6 +23,7 @@
 #include "ui/util/fading.h"
 #include "ui/util/ui_tools.h"
 #include "ui/widgets/buttons/ui_clickable.h"
+#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
@@ -76,7 +77,7 @@ public:
 private:
     void onCreate() override {
         IntensifyAnim = Assets::load<Template>("UI/UIAnim/IntensifyAnim");
-        ButtonMulti->setName("<ForceGuide>getName_HeroEquipmentLevelup_LevelupBtn");
+        ButtonMulti->setName(forceGuide::getName_HeroEquipmentLevelup_LevelupBtn());
     }
 
     void FirstAppear() override {

@@ -92,6 +92,16 @@ inline std::string getName_HeroEquipWearCell(uint32_t equipId) {
 inline std::string getName_HeroEquipWear_BtnOK() {
     return targetName("HeroEquipWearBtnOk");
 }
+/// The education of a piece: the one-tap intensify, the one-tap inlay and a gem, by its place from 1.
+inline std::string getName_HeroEquipmentLevelup_LevelupBtn() {
+    return targetName("getName_HeroEquipmentLevelup_LevelupBtn");
+}
+inline std::string getName_HeroEquipEducate_AutoInlay() {
+    return targetName("getName_HeroEquipEducate_AutoInlay");
+}
+inline std::string getName_HeroEquipEducate_Inlay_Gam(int index) {
+    return targetName("getName_HeroEquipEducate_Inlay_Gam", index);
+}
 /// A slot of the equipment beside a hero's properties, by the name of its type.
 inline std::string getName_HeroInfo_heroEquipment(std::string_view slot) {
     return targetName("EquipmentSlot_", slot);
