@@ -20,11 +20,17 @@ constexpr uint32_t kSet = 4;
 class ActivitiesOnline : public testing::Test {
 protected:
     void SetUp() override {
+        // The sample content's activities began with the server: these tests put their own.
+        std::vector<uint32_t> running;
+        for (const g_activity_type& row : g_activity_type_k) {
+            if (row.need_gm != 0) running.push_back(row.id);
+        }
+        for (const uint32_t id : running) {
+            closeActivity(world(), static_cast<Type>(id));
+            g_activity_type_k.erase(id);
+        }
         g_activity_type_k.put({.id = idOf(Type::card_set), .need_gm = 1, .set_id = kSet});
         g_activity_type_k.put({.id = idOf(Type::routine), .need_gm = 0});
-        // The sample content's other activity, which began with the server.
-        closeActivity(world(), Type::card_set_box);
-        g_activity_type_k.erase(idOf(Type::card_set_box));
         player.setOutbox([this](const Bytes& message) { heard.push_back(message); });
     }
 
