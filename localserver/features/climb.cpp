@@ -7,6 +7,7 @@
 #include "battle/simulation/records/battle_records.h"
 #include "localserver/features/line_ups.h"
 #include "localserver/features/progress.h"
+#include "localserver/features/regain.h"
 #include "localserver/world/goods.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
@@ -138,6 +139,7 @@ cs_rewards_sweep sweep(Player& player) {
     for (uint8_t floor = 1; floor <= player.state.climb_num; ++floor) {
         sweeps.rewards_l.push_back(grantRewardSet(player, floorOf(floor).rewards_id));
     }
+    recordClimbTake(player);
     return sweeps;
 }
 

@@ -12,7 +12,12 @@ using Type = E_g_routine_type;
 
 class RoutineJourney : public Journey {
 protected:
-    RoutineJourney() { server.player().state.routines.clear(); }
+    RoutineJourney() {
+        server.player().state.routines.clear();
+        // The day's energy regained already, so that only the routine's tasks light the button.
+        server.player().state.find_resource.find_record = {
+            {.id = 1, .type = static_cast<uint8_t>(E_g_find_resource::energy), .ts = TestServer::kStartTime}};
+    }
 
     void openFromTown() {
         tap(forceGuide::getName_MainButton_Button(E_g_function::activity_routine));

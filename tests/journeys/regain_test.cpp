@@ -1,0 +1,84 @@
+#include "flow/game_flow.h"
+#include "modes/regain/reward_regain.h"
+#include "support/game/journey.h"
+#include "tasks/resident/resident_page.h"
+
+namespace legions {
+namespace {
+
+/// The veteran on the tower's second floor, who took nothing the day before.
+class RegainJourney : public Journey {
+protected:
+    RegainJourney() { server.player().state.climb_num = 2; }
+
+    void openThePage() {
+        open("UI_Routine", ResidentData(E_g_activity_type::routine));
+        waitFor("tab_reward_regain/sign");
+        tap("tab_reward_regain");
+        settle();
+    }
+
+    static std::string button(const char* kind, const char* name) { return fmt::format("regain_{}/{}", kind, name); }
+};
+
+TEST_F(RegainJourney, TheTabsDotLeadsToAPageThatPaysBothWays) {
+    logIn();
+    openThePage();
+    const uint32_t money = player().getResourceValue(E_g_res_type::money);
+    const uint32_t diamonds = player().getResourceValue(E_g_res_type::diamond);
+    tap(button("pata", "m_normalBtn"));
+    waitFor("<ForceGuide>OKBtn");
+    tap("<ForceGuide>OKBtn");
+    settle();
+    EXPECT_EQ(player().getResourceValue(E_g_res_type::money), money - 20000 + 1100) << "half the floors' money";
+    EXPECT_TRUE(RewardRegain::current().climb().is_found());
+
+    tap(button("energy", "m_perfectBtn"));
+    waitFor("<ForceGuide>OKBtn");
+    tap("<ForceGuide>OKBtn");
+    settle();
+    EXPECT_EQ(player().getResourceValue(E_g_res_type::diamond), diamonds - 30) << "three giveaways missed";
+    EXPECT_EQ(server.requests<cs_request_type::request_find_resource_energy>().size(), 1u);
+    waitUntil([this] { return !find("tab_reward_regain/sign"); }, "the dot to go");
+}
+
+TEST_F(RegainJourney, ARegainedRowSaysThatNothingIsLeftAndAShortPurseSaysWhatIsShort) {
+    logIn();
+    openThePage();
+    tap(button("pata", "m_normalBtn"));
+    waitFor("<ForceGuide>OKBtn");
+    tap("<ForceGuide>OKBtn");
+    settle();
+    tap(button("pata", "m_normalBtn"));
+    waitForText("There is nothing to regain now.");
+    EXPECT_EQ(server.requests<cs_request_type::request_find_resource_pata>().size(), 1u);
+
+    server.player().state.money = 0;
+    server.player().push<cs_s_push_type::update_resource>({.l = {{idOf(E_g_res_type::money), 0}}});
+    settle();
+    tap(button("energy", "m_normalBtn"));
+    waitForText("Not enough");
+    EXPECT_TRUE(server.requests<cs_request_type::request_find_resource_energy>().empty());
+}
+
+TEST_F(RegainJourney, ATowerSweptYesterdayComesBackTheNextGameDay) {
+    const uint32_t yesterday = TestServer::kStartTime - 86400;
+    server.player().state.find_resource.pata_get_record = {{.id = 1, .ts = yesterday}};
+    logIn();
+    openThePage();
+    waitFor("regain_energy");
+    EXPECT_FALSE(find("regain_pata"));
+    closeWindow();
+
+    server.disconnect();
+    server.world().setTime(TestServer::kStartTime + 86400);
+    waitForText("connection to the server was lost");
+    tapText("OK");
+    waitUntil([] { return !GameFlow::inst().isReconnecting(); }, "the reconnection");
+    settle();
+    openThePage();
+    waitFor(button("pata", "m_normalBtn"));
+}
+
+}  // namespace
+}  // namespace legions
