@@ -159,6 +159,7 @@ public:
 
     void RefreshFullState(std::vector<Prop> full) {
         full_ = std::move(full);
+        if (toggles_.empty()) return;  // they take the list when they are made
         for (const auto& [property, toggle] : toggles_)
             toggle->node().setActive(std::ranges::find(full_, property) == full_.end());
         // A hidden switch keeps nothing: the custom way falls back on the first that shows.
@@ -186,6 +187,7 @@ private:
         PowerupSave->SetSelect(true);
         BoxPne->setActive(false);
         Block->setActive(false);
+        RefreshFullState(full_);
     }
 
     void ShowOrHide() {
@@ -318,6 +320,8 @@ private:
         Attr->Initialize(hero, type);
         AttrChange->Initialize(hero, type);
         UpdateButtons();
+        // A full property cannot be chosen even before the first roll.
+        RefreshFullSaveAttr();
     }
 
     void OnUpdate() override { Attr->SetInfo(); }

@@ -87,7 +87,7 @@ TEST_F(Cultivate, FiveRollsShowOneAfterAnotherWithTheirKeptMarks) {
 }
 
 TEST_F(Cultivate, TheCustomWayKeepsAChoiceThatShowsAndSendsIt) {
-    wear({.cultivate = {.evade = 50, .evade_resist = 50}});  // both at their ceilings
+    wear({.cultivate = {.critical = 160}});  // at its ceiling
     giveItem(kOre, 50);
     openPage();
     chooseRolls("5 rolls");
@@ -100,7 +100,8 @@ TEST_F(Cultivate, TheCustomWayKeepsAChoiceThatShowsAndSendsIt) {
     const auto sent = server.requests<cs_request_type::hero_equip_cultivate>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_FALSE(sent[0].isPowerup_save);
-    EXPECT_THAT(sent[0].attrsShouldbeSave, testing::ElementsAre(idOf(Prop::critical)));
+    EXPECT_THAT(sent[0].attrsShouldbeSave, testing::ElementsAre(idOf(Prop::critical_resist)))
+        << "the full property is not offered, and the first that is stands in for it";
 }
 
 TEST_F(Cultivate, TheLastChosenPropertyCannotBeLetGo) {

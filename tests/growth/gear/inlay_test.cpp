@@ -131,6 +131,23 @@ TEST_F(Inlay, TheNextColumnStopsWhereTheStarsStopTheLevels) {
     EXPECT_EQ(textOf("NextInlayLevel"), "7");
 }
 
+TEST_F(Inlay, AGemThatCanBeInlaidIntoAPieceOfTheLineUpHasItsRedDot) {
+    cs_ba ba{.type = cs_ba_type::offensive, .heros = Guids(15)};
+    ba.heros[0] = hero_->hero_guid();
+    account().state.bas = {ba};
+    account().push<cs_s_push_type::update_battleArray>(ba);
+    wear({});
+    giveItem(kSmallGem, 2);
+    openPage();
+    EXPECT_EQ(findAll("GamCell(Clone)/HintIcon").size(), 1u) << "only the gem held";
+    for (int use = 0; use < 2; ++use) {
+        tap(kSmallCell);
+        settle();
+    }
+    ASSERT_EQ(held(kSmallGem), 0u);
+    EXPECT_TRUE(findAll("GamCell(Clone)/HintIcon").empty()) << "none are left";
+}
+
 TEST_F(Inlay, OneTapInlaysALevelFromThePlayersGems) {
     const EquipPtr sword = wear({});
     giveItem(kSmallGem, 100);
