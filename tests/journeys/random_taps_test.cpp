@@ -33,6 +33,7 @@ const std::map<std::string, const char*> kBeyondTheTown = {
     {"UI_HeroShow", "only a talk that shows a hero opens it, and no talk of the content does"},
     {"UI_NPCNotice", "it tells of a merchant whom a fight has brought, and the local server brings none"},
     {"UI_Story_Battle_Info_unwon", "a second picture of UI_Story_Battle_Info, which the census counts as that window"},
+    {"UI_AmassNotifyList", "it tells of the season's aims that moved, and nothing queues its event yet"},
 };
 
 /// `make random-taps` plays longer and with other seeds. Given a folder in LEGIONS_TAPS_WINDOWS, the games from the

@@ -33,6 +33,8 @@ TEST_F(TextCheck, FindsTextsThatCannotBeRead) {
         {R"(<Label text="Far right" size="200 30" at="right" pos="150 0"/>)", {"leaves the screen Far right"}},
         {R"(<Label text="Too long for one line" size="120 30" at="center" truncate="true"/>)",
          {"is cut short Too long for one line"}},
+        {R"(<Label text="Fine print" fontSize="9" size="200 30" at="center"/>)", {"is too small Fine print"}},
+        {R"(<Label text="Small print" fontSize="12" size="200 30" at="center"/>)", {}},
     };
     for (const auto& [elements, kinds] : cases) {
         show(elements);

@@ -74,6 +74,8 @@ struct ShownText {
     Rect ink;
     /// The ink within the clips.
     Rect visible;
+    /// The size of its font on the screen, in pixels.
+    float screenSize = 0;
     bool hidden = false;
 
     std::string node() const { return label->node().path(); }
@@ -111,6 +113,8 @@ std::optional<ShownText> shownTextOf(const Drawn& drawn, size_t order) {
         shown.glyphs.push_back(glyph);
     }
     if (shown.glyphs.empty()) return std::nullopt;
+    const Vec2 em[] = {{0, 0}, {0, static_cast<float>(label->fontSize())}};
+    shown.screenSize = worldBoundsOf(em, drawn.item.toWorld).height;
     shown.visible = drawn.item.clip ? intersection(shown.ink, *drawn.item.clip) : shown.ink;
     // What lies wholly off the screen is not shown; what lies partly off it leaves the screen.
     const Rect screen{0, 0, Screen::size().x, Screen::size().y};
@@ -320,6 +324,8 @@ std::vector<TextFault> findTextFaults(const Picture* frame) {
     for (const ShownText& text : texts) {
         if (text.hidden) continue;
         findCuts(text, faults);
+        if (text.screenSize < kLeastTextSize)
+            faults.push_back({"is too small", text.node(), text.text(), fmt::format("{:.1f} px", text.screenSize)});
         // A text that a scrolling list or the screen's edge mostly cuts is read once it is scrolled in.
         const Rect screen{0, 0, Screen::size().x, Screen::size().y};
         if (!framed || areaOf(intersection(text.visible, screen)) < 0.5f * areaOf(text.ink)) continue;

@@ -9,7 +9,7 @@ namespace legions {
 
 /// Something that keeps a player from reading a text on the screen as it is now.
 struct TextFault {
-    /// "overlaps", "is cut by its frame", "is cut short", "leaves the screen" or "is faint".
+    /// "overlaps", "is cut by its frame", "is cut short", "leaves the screen", "is too small" or "is faint".
     std::string kind;
     std::string node;
     std::string text;
@@ -19,12 +19,16 @@ struct TextFault {
     std::string describe() const;
 };
 
+/// The least size of a font on the screen, in pixels.
+constexpr float kLeastTextSize = 11;
+
 /// The least contrast, as the ratio of the lighter colour's luminance to the darker's, each plus 0.05.
 constexpr float kLeastTextContrast = 3;
 
 /// Checks every text that is shown on a screen canvas and not hidden under something opaque: that no two overlap,
-/// that none is cut by a clip it cannot be scrolled out of, cut short by its box, or leaves the screen; and, when a
-/// frame is given, that each stands out from the pixels around its glyphs by `kLeastTextContrast`.
+/// that none is cut by a clip it cannot be scrolled out of, cut short by its box, leaves the screen or is drawn
+/// smaller than `kLeastTextSize`; and, when a frame is given, that each stands out from the pixels around its glyphs
+/// by `kLeastTextContrast`.
 std::vector<TextFault> findTextFaults(const Picture* frame = nullptr);
 
 /// The contrast of two colours, 1 to 21.
