@@ -10,7 +10,8 @@ namespace {
 Steps FirstMount() {
     // A function without a route has no button to point at.
     if (!FunctionRoute::exists(E_g_function::mount)) return {};
-    return {{ForceGuideRoot::MainBtn, getName_MainButton_Button(E_g_function::player_info)},
+    // The player's own window opens from the head on the main screen.
+    return {{ForceGuideRoot::PlayerInfo, getName_PlayerHeadBtn()},
             {ForceGuideRoot::TopWindow, getName_MainButton_Button(E_g_function::mount)},
             tip("fguide_dialog_0700f_01")};
 }

@@ -4,6 +4,7 @@
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/features/progress.h"
 #include "player/items/items.h"
+#include "support/game/guide_steps.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
 #include "town/characters/room_du.h"
@@ -11,6 +12,7 @@
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/previews/creature_previews.h"
 #include "ui/windows/target_names.h"
+#include "ui/windows/ui_scene.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
@@ -208,6 +210,26 @@ TEST_F(MountJourney, HidingTheMountTicksTheBox) {
     settle();
     EXPECT_TRUE(isShown("UI_mount/Tick"));
     EXPECT_TRUE(mounts().isMountHide());
+}
+
+}  // namespace
+}  // namespace legions
+
+namespace legions {
+namespace {
+
+TEST_F(MountJourney, TheFirstMountGivenLeadsThroughTheProfileToItsWindow) {
+    account().mounts.clear();
+    logIn();
+    const cs_mount first{.id = 1};
+    account().mounts.push_back(first);
+    server.player().push<cs_s_push_type::mount_update>({.mount = first});
+    settle();
+    UIWindowMgr::inst()->townScene()->playEvents();
+    guideSteps::follow(*this, forceGuide::getName_PlayerHeadBtn());
+    guideSteps::follow(*this, forceGuide::getName_MainButton_Button(E_g_function::mount));
+    waitFor("UI_mount");
+    waitForText("Your mounts are stabled here.");
 }
 
 }  // namespace
