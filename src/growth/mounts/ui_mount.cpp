@@ -286,6 +286,7 @@ private:
     }
 
     void OnPiece() {
+        if (MountStates.empty()) return;
         const Mount mount = shown();
         if (mount->Had()) return upgrade(mount);
         if (isor) return compound();
@@ -323,6 +324,7 @@ private:
     }
 
     void Tride() {
+        if (MountStates.empty()) return;
         const Mount mount = shown();
         switch (mount->canRide()) {
             case MountState::E_CanRide::NotHave: return UIDlgMgr::showMessage("ui_nothave");
