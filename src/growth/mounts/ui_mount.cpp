@@ -151,10 +151,11 @@ public:
 
 private:
     static Mounts& mounts() { return PlayerState::current().feature<Mounts>(); }
-    std::shared_ptr<RidingState> riding() const { return mounts().ridingState(); }
     const Mount& shown() const { return MountStates.at(_curMountIndex); }
 
     void OnOpen() {
+        // Pushes update the riding state in place.
+        _RidingState = mounts().ridingState();
         PlayerIcon->initializeSelf();
         PlayerName->setPlainText(PlayerState::current().playerInfo().name());
         initDebrisExp();
@@ -196,8 +197,8 @@ private:
     }
 
     void UpdateInfo(bool afterLevelUp) {
-        _curLevel = riding()->level();
-        addExp->init(afterLevelUp, _curLevel, _hisLevel, riding());
+        _curLevel = _RidingState->level();
+        addExp->init(afterLevelUp, _curLevel, _hisLevel, _RidingState);
         _hisLevel = _curLevel;
         const bool atMax = isMaxLevel(_curLevel);
         for (const E_g_battle_prop property : kProps) {
@@ -224,7 +225,7 @@ private:
                                 : "<color=#e93330ff>(" + StringUtil::ToLocal("ui_mountnothave") + ")</color>"));
         MountName1->setText(colouredName(mount));
         const uint8_t needed = mount.Stat().need_riding_level;
-        const bool tooLow = riding()->level() < needed;
+        const bool tooLow = _RidingState->level() < needed;
         Ok->setActive(!tooLow);
         MountRideDesc->node().setActive(tooLow);
         if (tooLow)
@@ -372,7 +373,7 @@ private:
     void Apply(Consume type) {
         resType = type;
         using enum RidingState::E_CanLevelup;
-        switch (riding()->canLevelup(type, false)) {
+        switch (_RidingState->canLevelup(type, false)) {
             case OK: return Excessive();
             case NotEnoughRes:
                 if (type == Consume::money) return UITools::NotEnoughTipsRes(E_g_res_type::money);
@@ -406,7 +407,7 @@ private:
         PowerCacher::Cache();
         const Consume type = resType;
         const uint32_t itemsExp = DebrisExp;
-        riding()->levelup(
+        _RidingState->levelup(
             type, whileWaiting(onSuccess([self = keep(this), type, itemsExp](const cs_riding_levelup_resp& answer) {
                 self->learned(type, itemsExp, answer.is_critical != 0);
             })));
@@ -439,9 +440,11 @@ private:
                          .appendInterval(0.4f)
                          .append(tweenLocalPosition(text, expScroll->localPosition(), 0.4f))
                          .join(tweenAlpha(label, 0, 2))
-                         .onComplete([flown] {
-                             if (flown) flown->destroy();
-                         });
+                         .onComplete([flown] { Colse(flown); });
+    }
+
+    static void Colse(const Ref<Node>& flown) {
+        if (flown) flown->destroy();
     }
 
     Ref<UI_PlayerIcon> PlayerIcon;
@@ -458,6 +461,7 @@ private:
     std::vector<Ref<Node>> butTf;
     Ref<UI_MountAddExp> addExp;
 
+    std::shared_ptr<RidingState> _RidingState;
     Tween mySequence;
     Consume resType = Consume::item;
     uint32_t moneyCount = 0;

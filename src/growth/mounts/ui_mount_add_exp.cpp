@@ -70,13 +70,13 @@ void UI_MountAddExp::init(bool afterLevelUp, uint8_t current, uint8_t earlierLev
         return;
     }
     level->format("ui_horsegrade", int{earlierLevel});
-    const int gained = current - earlierLevel;
-    if (gained > 0) {
+    _upateNumber = _upateNumber1 = _upateNumber2 = current - earlierLevel;
+    if (_upateNumber > 0) {
         cache_ = true;
         Bang();
-        startRoutine(*this, bursts(gained));
-        startRoutine(*this, levelUps(gained));
-        startRoutine(*this, countUp(gained));
+        startRoutine(*this, bursts());
+        startRoutine(*this, levelUps());
+        startRoutine(*this, countUp());
         return;
     }
     cache_ = false;
@@ -116,8 +116,8 @@ Ref<Animator> UI_MountAddExp::take(Pool& pool, const std::shared_ptr<Template>& 
     return made.get<Animator>();
 }
 
-Routine UI_MountAddExp::bursts(int count) {
-    for (int i = 0; i < count; ++i) {
+Routine UI_MountAddExp::bursts() {
+    for (; _upateNumber1 > 0; --_upateNumber1) {
         Ref<Animator> effect = take(expEffects_, ExpAnimBase, true);
         effect->node().setActive(true);
         effect->play("Effect_Progess");
@@ -130,8 +130,8 @@ Routine UI_MountAddExp::bursts(int count) {
     co_await upateExp();
 }
 
-Routine UI_MountAddExp::levelUps(int count) {
-    for (int i = 0; i < count; ++i) {
+Routine UI_MountAddExp::levelUps() {
+    for (; _upateNumber2 > 0; --_upateNumber2) {
         Ref<Animator> effect = take(levelUpEffects_, LevelupAnimBase, false);
         effect->node().setActive(true);
         effect->play("ui_shengji");
@@ -142,8 +142,8 @@ Routine UI_MountAddExp::levelUps(int count) {
     }
 }
 
-Routine UI_MountAddExp::countUp(int count) {
-    for (int i = 0; i < count; ++i) {
+Routine UI_MountAddExp::countUp() {
+    for (; _upateNumber > 0; --_upateNumber) {
         ++hisLevel_;
         level->format("ui_horsegrade", int{hisLevel_});
         Node& label = level->node();

@@ -46,14 +46,16 @@ private:
 
     Routine opening();
     void Bang();
-    Routine bursts(int count);
-    Routine levelUps(int count);
-    Routine countUp(int count);
+    Routine bursts();
+    Routine levelUps();
+    Routine countUp();
     Routine upateExp();
     Ref<Animator> take(Pool& pool, const std::shared_ptr<Template>& source, bool burst);
     void setWidth(float width);
 
     uint8_t curLevel_ = 0;
+    /// Levels still to play: by the label, the bursts and the level-up effects.
+    int _upateNumber = 0, _upateNumber1 = 0, _upateNumber2 = 0;
     uint32_t haveExp = 0;
     uint32_t expMax = 0;
     std::shared_ptr<const RidingState> riding_;
