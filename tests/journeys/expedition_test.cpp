@@ -1,6 +1,7 @@
 #include "battle/runtime/battle_mgr.h"
 #include "battle/simulation/field/battle_player.h"
 #include "engine/services/preferences.h"
+#include "heroes/collections/hero_roster.h"
 #include "modes/expedition/expedition_state.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
@@ -72,6 +73,37 @@ TEST_F(ExpeditionJourney, AWaitingBoxKeepsTheNextLevelShut) {
     waitForText("Take the box of the level you have beaten first.");
     settle();
     EXPECT_FALSE(Battle_Embattle::inst());
+}
+
+TEST_F(ExpeditionJourney, ABoxScrolledOutOfSightIsMarkedAtTheEdge) {
+    run().battle_index.index = 2;
+    run().get_index = 1;
+    logIn();
+    openMap();
+    wait(0.3f);
+    EXPECT_FALSE(isShown("m_LeftRedDot"));
+    drag("m_ScrollRect", {-900, 0});
+    wait(0.5f);
+    EXPECT_TRUE(isShown("m_LeftRedDot"));
+    EXPECT_FALSE(isShown("m_RightRedDot"));
+}
+
+TEST_F(ExpeditionJourney, TheFallenStayOutOfTheFormationAndItsPicker) {
+    logIn();
+    const HeroPtr fallen = player().feature<HeroRoster>().at(firstHero());
+    run().heros.push_back({.hero_guid = fallen->hero_guid(), .fp_remain_hp = 0});
+    server.player().push<cs_s_push_type::expedition_hero_update>(run().heros.back());
+    settle();
+    openMap();
+    tap("m_Grid/1");
+    waitForFormation(*this);
+    const int place = firstHeroPlace(true);
+    EXPECT_NE(Battle_Embattle::inst()->getBoxInfo(true, place)->hero(), fallen);
+    tapAt(pointOf(place));
+    waitFor("UI_HeroSelect");
+    settle();
+    EXPECT_FALSE(isShown(forceGuide::getName_HeroSelect_Hero(fallen->hero_id())));
+    EXPECT_TRUE(isShown("ExpedtionCard")) << "the cards show what each hero has left";
 }
 
 TEST_F(ExpeditionJourney, AHeroThatFallsWhileTheFormationIsUpIsTurnedAway) {

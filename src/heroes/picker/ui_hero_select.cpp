@@ -94,6 +94,8 @@ UI_HeroSelect::Record UI_HeroSelect::CreateItemData(const HeroPtr& hero) {
     entry->showCost = options_.ShowCost;
     entry->isEmbattleSelect = options_.IsEmbattleSelect;
     entry->isExpedition = options_.IsExpedition;
+    // An expedition's card shows what the hero has left of it.
+    if (options_.IsExpedition) entry->Type = HeroRSListCellType::Expedition;
     entry->showExp = options_.ShowExp;
     entry->showOnLegion = options_.ShowOnLegion;
     entry->showSkill = options_.ShowSkill;

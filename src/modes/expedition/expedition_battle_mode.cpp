@@ -7,6 +7,7 @@
 #include "battle/simulation/field/battle_field.h"
 #include "heroes/hero_hooks.h"
 #include "heroes/model/hero_state.h"
+#include "heroes/picker/select_options.h"
 #include "modes/expedition/expedition_launch.h"
 #include "modes/expedition/expedition_state.h"
 #include "player/state/operation.h"
@@ -56,6 +57,17 @@ HeroCondition condition(const EmbattleInfo& info, const HeroState& hero, bool is
     return {};
 }
 
+/// The picker shows what each hero has left, and offers only those that may still go.
+void picking(const EmbattleInfo&, SelectOptions& options) {
+    options.IsExpedition = true;
+    options.Filter = [filter = std::move(options.Filter)](const HeroPtr& hero) {
+        const ExpeditionState& expedition = ExpeditionState::current();
+        const auto* remains = expedition.GetHeroInfo(hero->hero_guid());
+        const bool mayGo = hero->level() >= expedition.needHeroLevel() && (!remains || remains->fp_remain_hp != 0);
+        return mayGo && (!filter || filter(hero));
+    };
+}
+
 void send(const BattleField&, const cs_battle_result& result, BattleReport::Answered answered) {
     request<cs_request_type::expedition_battle_result>(
         result, [answered = std::move(answered)](cs_error error) { answered(error, cs_rewards{}); });
@@ -75,7 +87,7 @@ void show(Node&, const BattleField& field, const cs_battle_result& result, const
     UIWindowMgr::open("UI_Expedition_BattleResult", std::move(data));
 }
 
-const BattleMode expedition(E_g_battle_type::expediton, {.start = start, .condition = condition});
+const BattleMode expedition(E_g_battle_type::expediton, {.start = start, .condition = condition, .picking = picking});
 const BattleReportKind expeditionReport(E_g_battle_type::expediton, {.send = send, .show = show});
 
 const auto remains = HeroHooks::expeditionInfo.fill([](uint64_t heroGuid) -> const cs_expedition_player_hero* {

@@ -16,6 +16,7 @@ namespace legions {
 
 class BattleData;
 class StoryBattleState;
+struct SelectOptions;
 
 /// The heroes of one side by place (line + 5 * row); null for an empty place.
 using LineUp = std::vector<HeroPtr>;
@@ -123,6 +124,8 @@ struct BattleModeRules {
     bool asksBeforeLeaving = true;
     /// For a mode in which heroes do not start afresh.
     std::function<HeroCondition(const EmbattleInfo&, const HeroState&, bool isOffensive, int place)> condition{};
+    /// The mode's own choices of the hero picker that the formation opens: which cards, and which heroes may go.
+    std::function<void(const EmbattleInfo&, SelectOptions&)> picking{};
 };
 
 class BattleMode {

@@ -31,6 +31,8 @@ void Battle_Embattle::onSelectBox(Box& box, int locationHeroId) {
     options.ShowMortgate = options.IsEmbattleSelect = true;
     options.ShowLeaveLegion = replaced && CurrentLocalHerosCount() - HelpHeroNumber() > 1;
     options.LocationHeroId = locationHeroId;
+    if (const BattleModeRules* mode = BattleMode::find(info().type); mode && mode->picking)
+        mode->picking(info(), options);
     UIWindowMgr::open("UI_HeroSelect", std::move(options));
 }
 

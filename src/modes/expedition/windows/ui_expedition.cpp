@@ -8,6 +8,7 @@
 #include "modes/expedition/expedition_launch.h"
 #include "modes/expedition/expedition_state.h"
 #include "modes/expedition/windows/expedition_level.h"
+#include "modes/expedition/windows/ui_expedition_level_red_dot.h"
 #include "player/activities/ui_double.h"
 #include "player/functions/func_util.h"
 #include "player/rewards/loots.h"
@@ -22,6 +23,9 @@ namespace {
 
 using Kind = E_g_expedition_battle_type;
 using Level = UI_Expedition_Level;
+
+/// Room on the map beyond the last level.
+constexpr float endMargin = 150;
 
 const FunctionRoute route(E_g_function::expedition, "UI_Expedition");
 
@@ -57,6 +61,8 @@ public:
         f.field("m_TagHard", tagHard_);
         f.field("Effect", effect_);
         f.field("Double", double_);
+        f.field("m_Content", content_);
+        f.field("m_LevelRedDot", levelRedDot_);
         f.method("OnButtonReset", &UI_Expedition::OnButtonReset);
         f.method("OnButtonFinalBox", &UI_Expedition::OnButtonFinalBox);
     }
@@ -97,17 +103,21 @@ private:
 
     /// One step a frame: the nodes, then the paths and the count, then the scroll.
     Routine build(Kind kind) {
+        float width = 0;
         for (const g_expedition_battle& row : g_expedition_battle_k) {
             if (row.type != kind) continue;
+            width = std::max(width, row.pos_x + endMargin);
             Level& level = addCell(*grid_, row.is_big == 1 ? *largeLevel_ : *smallLevel_);
             level.node().setName(std::to_string(row.index));
             UiRect::of(level).setAnchoredPosition({row.pos_x, row.pos_y});
             level.Init(row);
             levels_.emplace_back(&level);
         }
+        UiRect::of(*content_).setSize(AxisX, width);
         co_await nextFrame();
         layLines();
         RefreshCurLvInfo();
+        levelRedDot_->Refresh();
         co_await nextFrame();
         scrollToCurrent();
     }
@@ -169,6 +179,8 @@ private:
     Ref<Control> btnReset_;
     Ref<Image> tagHard_;
     Ref<UIDouble> double_;
+    Ref<Node> content_;
+    Ref<UI_Expedition_LevelRedDot> levelRedDot_;
     std::vector<Ref<Level>> levels_;
     bool canReset_ = true;
 };
