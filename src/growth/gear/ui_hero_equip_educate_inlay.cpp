@@ -298,19 +298,17 @@ private:
                 return;
             case CanInlay::NotEnoughItem: return UITools::NotEnoughTipsItem(itemId);
             case CanInlay::StarNotEnough: return UIDlgMgr::showMessage("ui_hero_equip_inlay_StarNotEnough");
+            // A player reaches these two by tapping: they are told, not only logged.
+            case CanInlay::AlreadyMaxInalyLevel: return UIDlgMgr::showMessage("ui_failTips_hero_equip_inlay_LevelMax");
+            case CanInlay::CanNotInlay: return UIDlgMgr::showMessage("ui_failTips_hero_equip_cannotInlay");
             case CanInlay::InvalidItemId:
-            case CanInlay::NotEquiped:
-            case CanInlay::AlreadyMaxInalyLevel:
-            case CanInlay::CanNotInlay: logError("cannot inlay: {}", enumName(result)); return;
+            case CanInlay::NotEquiped: logError("cannot inlay: {}", enumName(result)); return;
         }
     }
 
     void OnButtonAutoInlay() {
         if (inFlight_) return;
-        if (const CanInlay result = state->canGhostInaly(); result != CanInlay::OK) {
-            if (result == CanInlay::NotEnoughPlayerLevel) return logError("cannot inlay: {}", enumName(result));
-            return report(result, 0);
-        }
+        if (const CanInlay result = state->canGhostInaly(); result != CanInlay::OK) return report(result, 0);
         const g_hero_mastery* mastery = hero->GetCurMasteryStat(E_g_hero_mastery_type::equip_inlay);
         const uint8_t before = mastery ? mastery->level : 0;
         PowerCacher::Cache();

@@ -105,6 +105,7 @@ TEST_F(Inlay, RefusalsAreToldAndSendNothing) {
     const Case cases[] = {
         {{.inlay_level = 4}, kSmallCell, "needs more stars"},
         {{}, kLargeCell, ""},  // none held: the cell takes no taps
+        {{.inlay_level = 10}, kSmallCell, "highest inlay level"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cell);
