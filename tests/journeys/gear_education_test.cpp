@@ -2,6 +2,7 @@
 #include "heroes/gear/hero_equip_state.h"
 #include "heroes/gear/hero_gear.h"
 #include "heroes/model/hero_state.h"
+#include "localserver/features/progress.h"
 #include "player/functions/func_util.h"
 #include "player/items/items.h"
 #include "support/game/journey.h"
@@ -79,6 +80,24 @@ TEST_F(GearEducationJourney, AWeaponGrowsOnEachTabOfItsWindow) {
     waitFor("UI_Loot");
     EXPECT_FALSE(weapon->HasCultivate());
     EXPECT_FALSE(UIDlgMgr::isWaiting());
+}
+
+TEST_F(GearEducationJourney, MoreRollsAtOnceOpenWithTheVipLevel) {
+    server.player().state.player_info.vip = 0;
+    server.player().state.vip_exp = 0;
+    logIn();
+    toWeapon();
+    tap(forceGuide::getName_FuncToggle(E_g_function::hero_equip_cultivate));
+    tap("CountOption");
+    settle();
+    EXPECT_TRUE(showsText("5 rolls"));
+    EXPECT_FALSE(showsText("10 rolls"));
+    tap("CountOption/popup/ScreenBlock");
+    localserver::gainVipExp(server.player(), 300);
+    settle();
+    tap("CountOption");
+    waitForText("10 rolls");
+    EXPECT_FALSE(showsText("50 rolls"));
 }
 
 TEST_F(GearEducationJourney, AGemsUseOpensTheInlayTabOfAPieceItCanRaise) {
