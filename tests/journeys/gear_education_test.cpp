@@ -44,6 +44,9 @@ TEST_F(GearEducationJourney, AWeaponGrowsOnEachTabOfItsWindow) {
     tap("ButtonOnce");
     settle();
     EXPECT_EQ(weapon->level(), level + 1);
+    tap(forceGuide::getName_HeroEquipmentLevelup_LevelupBtn());
+    settle();
+    EXPECT_GT(weapon->level(), level + 1) << "one tap raises as far as the money reaches";
 
     tap(forceGuide::getName_FuncToggle(E_g_function::hero_equip_inlay));
     const std::string gem = forceGuide::getName_HeroEquipEducate_Inlay_Gam(1);

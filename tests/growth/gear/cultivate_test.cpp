@@ -86,6 +86,22 @@ TEST_F(Cultivate, FiveRollsShowOneAfterAnotherWithTheirKeptMarks) {
     EXPECT_TRUE(isShown("BottomPne"));
 }
 
+TEST_F(Cultivate, ATouchDuringTheRollsShowsTheRestAtOnceAndOnlyThenTheChanges) {
+    const EquipPtr sword = wear();
+    giveItem(kOre, 50);
+    openPage();
+    chooseRolls("10 rolls");
+    tap("ButtonCultivate");
+    waitFor("AttrRoll/Container/RollCell(Clone)");
+    const size_t early = findAll("AttrRoll/Container/RollCell(Clone)").size();
+    EXPECT_LT(early, 10u) << "the rolls come 0.1 s apart";
+    tap("AttrRoll/Block");
+    step(2);
+    EXPECT_EQ(findAll("AttrRoll/Container/RollCell(Clone)").size(), 10u);
+    EXPECT_EQ(textOf("AttrRoll/Container/RollCell(Clone)/IndexText"), "1");
+    EXPECT_FALSE(isShown("AttrRoll/Block")) << "the touch blocker goes with the last roll";
+}
+
 TEST_F(Cultivate, TheCustomWayKeepsAChoiceThatShowsAndSendsIt) {
     wear({.cultivate = {.critical = 160}});  // at its ceiling
     giveItem(kOre, 50);
