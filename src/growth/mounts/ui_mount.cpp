@@ -427,7 +427,7 @@ private:
     /// The experience gained flies from the button into the bar.
     void Flying(const Ref<Node>& from) {
         Fly->node().setPosition(from->position());
-        Node& text = Fly->node().copy(&node());
+        Node& text = Fly->node().copy(Fly->node().parent());
         text.setActive(true);
         text.get<UIText>().format("ui_rideexp", cbExp);
         Label& label = text.get<Label>();
