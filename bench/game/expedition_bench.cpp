@@ -28,17 +28,23 @@ void addLevels() {
     }
 }
 
-/// The longest of the three frames from the one in which the window is opened.
-double buildTheMap(GameClient& client) {
+/// The longest frame from the one in which the window is opened until the one after its paths are laid, which
+/// scrolls; and how many frames that took.
+std::pair<double, int> buildTheMap(GameClient& client) {
     using Clock = std::chrono::steady_clock;
     double longest = 0;
-    for (int frame = 0; frame < 3; ++frame) {
+    int frames = 0;
+    bool laid = false;
+    while (frames < 30) {
         const auto start = Clock::now();
-        if (frame == 0) UIWindowMgr::open("UI_Expedition");
+        if (frames == 0) UIWindowMgr::open("UI_Expedition");
         client.step();
         longest = std::max(longest, std::chrono::duration<double>(Clock::now() - start).count());
+        ++frames;
+        if (laid) break;
+        laid = !client.findAll(fmt::format("m_Grid_Line/{}", kLevels - 1)).empty();
     }
-    return longest;
+    return {longest, frames};
 }
 
 void BuildTheExpeditionMapOf12Levels(benchmark::State& state) {
@@ -51,12 +57,16 @@ void BuildTheExpeditionMapOf12Levels(benchmark::State& state) {
     client.settle();
     UIWindowMgr::close();
     client.settle();
+    int frames = 0;
     for (auto _ : state) {
-        state.SetIterationTime(buildTheMap(client));
+        const auto [longest, took] = buildTheMap(client);
+        state.SetIterationTime(longest);
+        frames = std::max(frames, took);
         if (client.findAll("m_Grid/12").empty()) state.SkipWithError("the map has no twelfth level");
         UIWindowMgr::close();
         client.settle();
     }
+    state.counters["frames"] = frames;
     state.SetLabel("target 8 ms a frame, whole within 3 frames");
 }
 BENCHMARK(BuildTheExpeditionMapOf12Levels)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
