@@ -1,6 +1,7 @@
 #include "battle/runtime/battle_mgr.h"
 #include "battle/simulation/field/battle_player.h"
 #include "engine/services/preferences.h"
+#include "flow/game_flow.h"
 #include "heroes/collections/hero_roster.h"
 #include "modes/expedition/expedition_state.h"
 #include "support/game/battle_journey.h"
@@ -104,6 +105,34 @@ TEST_F(ExpeditionJourney, TheFallenStayOutOfTheFormationAndItsPicker) {
     settle();
     EXPECT_FALSE(isShown(forceGuide::getName_HeroSelect_Hero(fallen->hero_id())));
     EXPECT_TRUE(isShown("ExpedtionCard")) << "the cards show what each hero has left";
+}
+
+TEST_F(ExpeditionJourney, AStartWhoseAnswerIsLostLowersTheWaitingScreenAndTheFormationCanStartAgain) {
+    logIn();
+    openMap();
+    tap("m_Grid/1");
+    waitForFormation(*this);
+    server.dropNext(cs_request_type::expedition_battle_start);
+    startBattle(*this);
+    wait(2);
+    server.disconnect();
+    waitForText("connection to the server was lost");
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    tapText("OK");
+    waitUntil([] { return !GameFlow::inst().isReconnecting(); }, "the reconnection");
+    settle();
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    EXPECT_EQ(expedition().index(), 1) << "nothing was fought";
+
+    // The run's line-up was kept for the battle that did not begin: the formation comes back with it and starts.
+    const std::vector<uint64_t> kept = expedition().GetLocalLegionsGuid();
+    openMap();
+    tap("m_Grid/1");
+    waitForFormation(*this);
+    EXPECT_EQ(expedition().GetLocalLegionsGuid(), kept);
+    startBattle(*this);
+    enterTheBattle(*this);
+    EXPECT_EQ(server.requests<cs_request_type::expedition_battle_start>().size(), 2u);
 }
 
 TEST_F(ExpeditionJourney, AHeroThatFallsWhileTheFormationIsUpIsTurnedAway) {
