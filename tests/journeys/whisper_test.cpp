@@ -93,6 +93,25 @@ TEST_F(WhisperJourney, TheFriendsButtonShowsAWaitingWhisperAndOpensItsTalkWhichO
     EXPECT_TRUE(showsText("Meet me at the gate"));
 }
 
+TEST_F(WhisperJourney, AContactOfStrangeLooksIsListedBesideTheOthersAndClearsNoTalk) {
+    server.player().state.mails.mails.clear();
+    logIn();
+    localserver::Player& odd = *server.world().bots()[1];
+    odd.state.player_info.role_id = 200;
+    odd.state.player_info.vip = 250;
+    odd.state.player_info.name = "<b>[N]Odd";
+    localserver::whisper(odd, server.player(), "Who am I?");
+    localserver::whisper(crane(), server.player(), "Meet me at the gate");
+    settle();
+    tap("SocialTip");
+    waitFor("UI_Social/Whisper");
+    settle();
+    EXPECT_EQ(findAll("UI_Social/RoleCell(Clone)").size(), 2u);
+    EXPECT_TRUE(showsText("<b>[N]Odd"));
+    EXPECT_EQ(social().RecentRoles.Count(), 2);
+    EXPECT_NE(social().CacheManager->GetCacheMsgs(crane().id()), nullptr);
+}
+
 TEST_F(WhisperJourney, TheTabsListTheFollowedAndTheBlockedAndAStrangerLeavesTheRecentTalksFromHisPopup) {
     logIn();
     bool followed = false;
