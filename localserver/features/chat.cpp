@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <map>
 
 #include "localserver/feature.h"
 #include "localserver/features/heroes/possessions.h"
@@ -111,6 +112,18 @@ void broadcast(World& world, const cs_chat_cast_msg& msg) {
         if (other->online()) other->push<Push::groupchat_msg>(msg);
 }
 
+/// The battles shared on the world channel, which anyone may watch again.
+struct SharedReplays {
+    std::map<uint64_t, cs_battle_replay_info> byGuid;
+};
+
+cs_battle_replay_info lookUpReplay(Player& player, const cs_battle_replay_guid& guid) {
+    const auto& replays = player.world().data<SharedReplays>().byGuid;
+    const auto found = replays.find(guid.guid);
+    require(found != replays.end(), cs_error::COMMON_TIPS_invalid_request);
+    return found->second;
+}
+
 void sendGroupChat(Player& player, const cs_chat_msg& msg) {
     require(player.state.player_info.level >= kGroupChatLevel, cs_error::function_not_open);
     require(!player.state.is_mute, cs_error::function_not_open);
@@ -148,6 +161,7 @@ const Feature chat("chat", [](Feature& feature) {
     feature.serve<Request::send_whisper_msg>(sendWhisper);
     feature.serve<Request::send_groupchat>(sendGroupChat);
     feature.serve<Request::send_world_msg>(sendWorldMsg);
+    feature.serve<Request::lookup_replay>(lookUpReplay);
     feature.afterLogin(greet);
     // The strollers of the town chat, so that the channel is alive but a long wait does not flood it.
     feature.seedBot([](Player& bot) {
@@ -160,6 +174,20 @@ const Feature chat("chat", [](Feature& feature) {
 });
 
 }  // namespace
+
+uint64_t shareReplay(Player& sharer, cs_battle_replay_info replay) {
+    const uint64_t guid = sharer.newGuid();
+    sharer.world().data<SharedReplays>().byGuid[guid] = std::move(replay);
+    const cs_msg_battleReplay notice{.guid = {cs_battle_replay_guid_type::world, guid},
+                                     .playerName_off = sharer.state.player_info.name};
+    Bytes link = codec::encode(notice);
+    link.insert(link.begin(), static_cast<uint8_t>(cs_chat_link_type::battle_replay));
+    const cs_chat_msg msg{.msg_type = cs_chat_msg_type::text,
+                          .param = static_cast<uint32_t>(cs_groupchat_channel::world),
+                          .link_obj = std::move(link)};
+    broadcast(sharer.world(), {.msg = msg, .sender = sharer.state.player_info, .timestamp = sharer.now()});
+    return guid;
+}
 
 void sayOnWorld(Player& speaker, const std::string& text) {
     const uint32_t channel = static_cast<uint32_t>(cs_groupchat_channel::world);

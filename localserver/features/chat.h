@@ -3,11 +3,15 @@
 #include <string>
 
 #include "localserver/world/player.h"
+#include "protocol/messages/battle_result.h"
 
 namespace legions::localserver {
 
 /// The player says this on the world channel, as if his client had sent it: everybody online hears it.
 void sayOnWorld(Player& speaker, const std::string& text);
+
+/// The player shares a battle on the world channel, where anyone may watch it again; its guid.
+uint64_t shareReplay(Player& sharer, cs_battle_replay_info replay);
 
 /// The player whispers this to another: he hears it now, or at his next login.
 void whisper(Player& from, Player& to, const std::string& text);

@@ -25,5 +25,12 @@ LEGIONS_HOOK(requestChallenge, void(uint32_t playerId, std::function<void(cs_err
 LEGIONS_HOOK(canAllianceInvite, std::string(const cs_player_info& target));
 LEGIONS_HOOK(allianceInvite, void(const cs_player_info& target, std::function<void(cs_error)> answered));
 
+/// Joins the alliance boss's team that a chat link names and opens its window, or tells why it cannot.
+LEGIONS_HOOK(joinBossTeam, void(uint32_t teamId));
+/// Opens the alliance's red packets.
+LEGIONS_HOOK(openRedPacket, void());
+/// Whether the window of an alliance boss's team is open, over which no replay may start.
+LEGIONS_HOOK(isBossTeamShown, bool());
+
 }  // namespace SocialHooks
 }  // namespace legions

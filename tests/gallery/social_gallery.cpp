@@ -118,12 +118,26 @@ void showSharing(Gallery& g) {
     g.picture("heroes");
 }
 
+/// The shops gathered under the town's button.
+void showShops(Gallery& g) {
+    g.logIn();
+    FuncUtil::OpenWindowByFunctionType(E_g_function::all_store);
+    g.waitFor("UI_GroupMemberButtons");
+    g.settle();
+}
+
 const GalleryEntry windows[] = {
-    {"UI_SocialShare", showSharing},           {"UI_HeroComment", showComments},
-    {"UI_BarrageReceiver", showBarrages},      {"UI_BarrageSender"},
-    {"UI_FriendInvite", showInvitations},      {"UI_Social", showTalk},
-    {"UI_GroupChat", showGroupChat},           {"UI_ChatSettings"},
-    {"UI_PlayerInteractive", showPlayerPopup}, {"UI_PlayerList", showPlayerList},
+    {"UI_GroupMemberButtons", showShops},
+    {"UI_SocialShare", showSharing},
+    {"UI_HeroComment", showComments},
+    {"UI_BarrageReceiver", showBarrages},
+    {"UI_BarrageSender"},
+    {"UI_FriendInvite", showInvitations},
+    {"UI_Social", showTalk},
+    {"UI_GroupChat", showGroupChat},
+    {"UI_ChatSettings"},
+    {"UI_PlayerInteractive", showPlayerPopup},
+    {"UI_PlayerList", showPlayerList},
 };
 
 }  // namespace

@@ -1,0 +1,93 @@
+#include "base/math/random.h"
+#include "battle/runtime/battle_mgr.h"
+#include "battle/simulation/records/battle_records.h"
+#include "engine/text/label.h"
+#include "engine/ui/layout/ui_rect.h"
+#include "localserver/features/chat.h"
+#include "localserver/world/bots.h"
+#include "protocol/codec/streams.h"
+#include "protocol/messages/values.h"
+#include "social/chat/ui_group_chat.h"
+#include "support/game/journey.h"
+#include "ui/text/rich_text_util.h"
+
+namespace legions {
+namespace {
+
+using Request = cs_request_type;
+
+/// A short battle of two small legions.
+cs_battle_replay_info skirmish() {
+    Random random(7);
+    const BattleEDHero ours[] = {{.id = 15001, .level = 30}};
+    const BattleEDHero theirs[] = {{.id = 13048, .level = 5}};
+    return {.bf_info = makeBattleRecord(E_g_battle_type::story_battle, "chibizhizhan", makeArmy(ours), makeArmy(theirs),
+                                        random)};
+}
+
+using Link = cs_chat_link_type;
+
+template <class Record>
+Bytes linkOf(Link type, const Record& record) {
+    Bytes link = codec::encode(record);
+    link.insert(link.begin(), static_cast<uint8_t>(type));
+    return link;
+}
+
+class ChatNoticeJourney : public Journey {
+protected:
+    Node& anchor() { return *find("ChatBrief"); }
+
+    void openTheWorldChannel() {
+        tap("ChatBrief");
+        waitUntil([] { return GroupChat::IsShowing(); }, "the group chat");
+        wait(1);
+    }
+
+    /// Taps the first link of this id in a message of the world channel, where its letters are.
+    void tapLink(const std::string& linkId) {
+        for (Node* cell : findAll("UI_GroupChat/worldMsgs/content/OtherMsgPrefab")) {
+            Label& label = cell->child("Column/TextPne/Content").get<Label>();
+            const UiRect& rect = UiRect::of(label.node());
+            const Rect area = rect.worldBounds();
+            for (float y = area.y + 1; y < area.yMax(); y += 2)
+                for (float x = area.x + 1; x < area.xMax(); x += 2) {
+                    const auto local = rect.screenToLocal({x, y});
+                    if (local && label.linkAt(*local) == linkId) return tapAt({x, y});
+                }
+        }
+        FAIL() << "no link " << linkId;
+    }
+
+    localserver::Player& crane() { return *server.world().bots().front(); }
+};
+
+TEST_F(ChatNoticeJourney, ABattleSharedOnTheWorldChannelPlaysFromItsLinkInTheTown) {
+    logIn();
+    openTheWorldChannel();
+    localserver::shareReplay(crane(), skirmish());
+    settle();
+    EXPECT_TRUE(showsText("Red Crane shares a battle. [Watch it]"));
+    tapLink("battle_replay");
+    waitUntil([] { return BattleMgr::inst() != nullptr; }, "the replay");
+    EXPECT_EQ(server.requestCount(Request::lookup_replay), 1);
+
+    // Not from inside a battle; and the alliance's links only say that they are for its members.
+    ChatLinkKind::open("battle_replay", LinkPayload(linkOf(Link::battle_replay, cs_msg_battleReplay{})), anchor());
+    waitForText("A battle can be watched only in the town.");
+    ChatLinkKind::open("union_boss", LinkPayload(linkOf(Link::union_boss, cs_uint32_double{3, 1})), anchor());
+    waitForText("You cannot go there during a battle.");
+    EXPECT_EQ(server.requestCount(Request::lookup_replay), 1);
+}
+
+TEST_F(ChatNoticeJourney, TheLinksOfAnAllianceAreForItsMembers) {
+    logIn();
+    ChatLinkKind::open("union_redpacket", LinkPayload(linkOf(Link::union_redpacket, cs_uint32{})), anchor());
+    waitForText("Only the members of an alliance can open this.");
+    settle();
+    ChatLinkKind::open("union_boss", LinkPayload(linkOf(Link::union_boss, cs_uint32_double{3, 1})), anchor());
+    waitForText("Only the members of an alliance can open this.");
+}
+
+}  // namespace
+}  // namespace legions
