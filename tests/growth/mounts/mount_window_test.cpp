@@ -234,3 +234,24 @@ TEST_F(MountJourney, TheFirstMountGivenLeadsThroughTheProfileToItsWindow) {
 
 }  // namespace
 }  // namespace legions
+
+namespace legions {
+namespace {
+
+TEST_F(MountJourney, ADrillShortOfDiamondsIsPaidInRealOnes) {
+    account().diamond = 0;
+    account().diamond_real = 100;
+    logIn();
+    criticals(0);
+    open("UI_mount");
+    tap("UI_mount/DiamondLesson");
+    waitForText("You are short of diamonds. Pay 20");
+    tapText("Yes");
+    waitForText("for 40 riding experience");
+    tapText("Yes");
+    waitForText("Riding experience +40");
+    EXPECT_EQ(account().diamond_real, 80u);
+}
+
+}  // namespace
+}  // namespace legions
