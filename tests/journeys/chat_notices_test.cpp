@@ -1,5 +1,6 @@
 #include "base/math/random.h"
 #include "battle/runtime/battle_mgr.h"
+#include "battle/simulation/field/battle_field.h"
 #include "battle/simulation/records/battle_records.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout/ui_rect.h"
@@ -21,8 +22,14 @@ cs_battle_replay_info skirmish() {
     Random random(7);
     const BattleEDHero ours[] = {{.id = 15001, .level = 30}};
     const BattleEDHero theirs[] = {{.id = 13048, .level = 5}};
-    return {.bf_info = makeBattleRecord(E_g_battle_type::story_battle, "chibizhizhan", makeArmy(ours), makeArmy(theirs),
-                                        random)};
+    cs_battle_player_info attacker = makeArmy(ours);
+    attacker.name = "Red Crane";
+    attacker.icon = "portrait_12";
+    cs_battle_player_info defender = makeArmy(theirs);
+    defender.name = "Bandits";
+    defender.icon = "portrait_19";
+    return {.bf_info = makeBattleRecord(E_g_battle_type::story_battle, "chibizhizhan", std::move(attacker),
+                                        std::move(defender), random)};
 }
 
 using Link = cs_chat_link_type;
@@ -78,6 +85,14 @@ TEST_F(ChatNoticeJourney, ABattleSharedOnTheWorldChannelPlaysFromItsLinkInTheTow
     ChatLinkKind::open("union_boss", LinkPayload(linkOf(Link::union_boss, cs_uint32_double{3, 1})), anchor());
     waitForText("You cannot go there during a battle.");
     EXPECT_EQ(server.requestCount(Request::lookup_replay), 1);
+
+    // The replay ends back in the town.
+    const int usual = std::exchange(patience, 30 * 300);
+    waitUntil([] { return !BattleMgr::inst() || BattleMgr::inst()->bf().isDecided(); }, "the end of the replay");
+    patience = usual;
+    tap("leaveReplay");
+    waitFor("ChatBrief");
+    EXPECT_EQ(BattleMgr::inst(), nullptr);
 }
 
 TEST_F(ChatNoticeJourney, TheLinksOfAnAllianceAreForItsMembers) {

@@ -78,6 +78,37 @@ TEST_F(ChatShareJourney, AHeroSharedFromTheWindowGoesAsALinkThatBothSidesSee) {
     waitFor("TipsBlockPanel");
 }
 
+TEST_F(ChatShareJourney, ALaterShareTakesThePlaceOfTheFirstAndAPlaceholderDeletedByHandSendsNoLink) {
+    logIn();
+    openTheWorldChannel();
+    type("UI_GroupChat/RichInput", "Mine: ");
+    openTheShareWindow("Heroes");
+    tap("UI_SocialShare/Scroller/ItemCell#0");
+    settle();
+    openTheShareWindow("Equipment");
+    tap("UI_SocialShare/Scroller/ItemCell#0");
+    settle();
+    const std::string text = field();
+    EXPECT_EQ(text.find("$["), text.rfind("$[")) << text;
+    tap("UI_GroupChat/sendBtn");
+    settle();
+    auto sent = server.requests<Request::send_groupchat>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].link_obj.front(), static_cast<uint8_t>(cs_chat_link_type::equip));
+
+    openTheShareWindow("Heroes");
+    tap("UI_SocialShare/Scroller/ItemCell#0");
+    settle();
+    type("UI_GroupChat/RichInput", "<b>No [N]link</b> after all");
+    EXPECT_EQ(field(), "bNo link/b after all");
+    tap("UI_GroupChat/sendBtn");
+    settle();
+    sent = server.requests<Request::send_groupchat>();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_TRUE(sent[1].link_obj.empty());
+    EXPECT_EQ(sent[1].content, "bNo link/b after all");
+}
+
 TEST_F(ChatShareJourney, ALinkedHeroOpensAsTheSharerHasItAndAnUnknownLinkOpensNothing) {
     logIn();
     localserver::Player& sharer = server.player("veteran2");

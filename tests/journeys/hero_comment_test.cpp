@@ -1,4 +1,6 @@
 #include "heroes/card_hooks.h"
+#include "heroes/collections/hero_roster.h"
+#include "heroes/model/hero_state.h"
 #include "social/comments/hero_comments.h"
 #include "support/game/journey.h"
 #include "ui/text/ui_text.h"
@@ -25,12 +27,24 @@ protected:
         settle();
     }
 
+    /// As a player comes to it: the comments button of the hero's details.
+    void openBoardFromTheDetails(uint16_t heroId) {
+        const auto& heroes = player().feature<HeroRoster>().heroStates();
+        for (int index = 0; index < heroes.Count(); ++index)
+            if (heroes.At(index).Value->hero_id() == heroId) CardHooks::openHeroDetails(heroes.At(index).Value);
+        waitFor("UI_HeroDetails");
+        settle();
+        tap("BtnComment");
+        waitFor("UI_HeroComment");
+        settle();
+    }
+
     int cells() const { return static_cast<int>(findAll("UI_HeroComment/m_Cell(Clone)").size()); }
 };
 
 TEST_F(HeroCommentJourney, TheOfficialAndTheHotComeFirstAndAPlayerLikesOnceAndPostsOnce) {
     logIn();
-    openBoard(kLord);
+    openBoardFromTheDetails(kLord);
     // Two official comments, then the three most liked of the server's players, the latest after the separator.
     EXPECT_EQ(textOf("UI_HeroComment/m_Cell(Clone)/m_PlayerName"), "The Council");
     EXPECT_TRUE(showsText("Lead with him"));
