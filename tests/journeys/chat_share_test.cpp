@@ -1,6 +1,8 @@
 #include "heroes/collections/hero_roster.h"
 #include "heroes/model/hero_state.h"
+#include "localserver/features/chat.h"
 #include "localserver/features/heroes/possessions.h"
+#include "localserver/world/bots.h"
 #include "protocol/codec/streams.h"
 #include "social/chat/ui_group_chat.h"
 #include "support/game/journey.h"
@@ -107,6 +109,35 @@ TEST_F(ChatShareJourney, ALaterShareTakesThePlaceOfTheFirstAndAPlaceholderDelete
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_TRUE(sent[1].link_obj.empty());
     EXPECT_EQ(sent[1].content, "bNo link/b after all");
+}
+
+TEST_F(ChatShareJourney, AnEmojiCountsTwoAndIsTakenWhileTheTextIsBelowTheLimit) {
+    server.player().state.mails.mails.clear();
+    logIn();
+    // A talk's input reads the limit when the talk opens.
+    g_global_var_k.put({.id = idOf(E_g_global_var::chat_char_limit), .val_int = 10});
+    localserver::whisper(*server.world().bots().front(), server.player(), "Hello there");
+    settle();
+    tap("SocialTip");
+    waitFor("UI_Social/Whisper");
+    settle();
+    const auto share = [this](const std::string& page, const std::string& cell) {
+        tap("UI_Social/Whisper/shareBtn");
+        waitFor("UI_SocialShare");
+        settle();
+        tapText(page);
+        settle();
+        tap("UI_SocialShare/" + cell);
+        settle();
+    };
+    type("UI_Social/Whisper/RichInput", "123456789");
+    share("Emoji", "cell(Clone)");
+    const std::string withOne = textOf("UI_Social/Whisper/RichInput");
+    EXPECT_TRUE(withOne.starts_with("123456789#[")) << withOne;
+    // Eleven now: neither another emoji nor a link gets in.
+    share("Emoji", "cell(Clone)");
+    share("Heroes", "Scroller/ItemCell#0");
+    EXPECT_EQ(textOf("UI_Social/Whisper/RichInput"), withOne);
 }
 
 TEST_F(ChatShareJourney, ALinkedHeroOpensAsTheSharerHasItAndAnUnknownLinkOpensNothing) {
