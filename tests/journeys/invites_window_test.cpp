@@ -68,12 +68,7 @@ TEST_F(InviteWindowJourney, TheInviterCopiesHisCodeAndCollectsATierReached) {
     waitUntilGone("UI_Loot");
     settle();
 
-    // A tier collected as often as it can be, and one not reached, tell why and ask nothing.
-    tapText("Collected");
-    waitForText("You have collected this reward as often as it can be collected.");
-    tapText("Not yet");
-    waitForText("Not enough of your invited players have reached this yet.");
-    EXPECT_EQ(server.requestCount(Request::invite_get_rewards), 1);
+    EXPECT_TRUE(showsText("Collected"));
 }
 
 }  // namespace

@@ -78,6 +78,7 @@ public:
         GetLabel->setTranslateText(label);
         if (can == CanGet::OK) node().moveToFirst();
         if (can == CanGet::MaxTimes) node().moveToLast();
+        Get->setInteractable(can == CanGet::OK);
         // Lighter than the design's, which cannot be read on this theme's dark rows.
         const std::string colour = can == CanGet::MaxTimes ? "#ff6b6b" : "#7ddc5a";
         Hint->setActive(tier_->getStatus() == InviteRewards::GetStatus::Can);
