@@ -3,6 +3,8 @@
 #include "localserver/features/chat.h"
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/world/bots.h"
+#include "player/cells/item_se_rs_list.h"
+#include "player/items/item_state.h"
 #include "protocol/codec/streams.h"
 #include "social/chat/ui_group_chat.h"
 #include "support/game/journey.h"
@@ -138,6 +140,58 @@ TEST_F(ChatShareJourney, AnEmojiCountsTwoAndIsTakenWhileTheTextIsBelowTheLimit) 
     share("Emoji", "cell(Clone)");
     share("Heroes", "Scroller/ItemCell#0");
     EXPECT_EQ(textOf("UI_Social/Whisper/RichInput"), withOne);
+}
+
+TEST_F(ChatShareJourney, TheItemPagesListOnlyItemsHeldOfTheirKindAndAnEmptyCellChoosesNothing) {
+    const auto piece = std::ranges::find_if(
+        g_item_k, [](const g_item& row) { return E_g_item_type{row.type} == E_g_item_type::hero_piece; });
+    ASSERT_NE(piece, g_item_k.end());
+    std::erase_if(server.player().state.items, [](const cs_item& item) {
+        return E_g_item_type{g_item_k.at(item.id).type} == E_g_item_type::hero_piece;
+    });
+    server.player().state.items.push_back({piece->id, 2});
+    logIn();
+    openTheWorldChannel();
+    const auto listed = [this] {
+        std::vector<ItemPtr> items;
+        for (Node* cell : findAll("UI_SocialShare/Scroller/ItemCell")) {
+            const auto& data = cell->parent()->get<UI_ItemCell>().Data;
+            if (data && data->State) items.push_back(data->as<ItemState>());
+        }
+        return items;
+    };
+    const struct {
+        const char* page;
+        std::function<bool(const ItemState&)> fits;
+    } pages[] = {
+        {"Hero shards", [](const ItemState& item) { return item.type() == E_g_item_type::hero_piece; }},
+        {"Props", [](const ItemState& item) { return item.PageStat() && item.PageStat()->id == 1; }},
+        {"Shards", [](const ItemState& item) { return item.PageStat() && item.PageStat()->id == 2; }},
+    };
+    for (const auto& each : pages) {
+        openTheShareWindow(each.page);
+        const auto items = listed();
+        EXPECT_FALSE(items.empty()) << each.page;
+        for (const ItemPtr& item : items) {
+            ASSERT_NE(item, nullptr) << each.page;
+            EXPECT_TRUE(item->IsHave() && each.fits(*item)) << each.page << " " << item->id();
+        }
+        closeWindow();
+    }
+
+    // The grid is padded: a tap on an empty cell keeps the window open.
+    openTheShareWindow("Hero shards");
+    ASSERT_EQ(listed().size(), 1u);
+    const auto cells = findAll("UI_SocialShare/Scroller/cells/ListItem");
+    const auto empty = std::ranges::find_if(cells, [](Node* cell) {
+        const auto& data = cell->get<UI_ItemCell>().Data;
+        return data && !data->State;
+    });
+    ASSERT_NE(empty, cells.end());
+    tap(**empty);
+    settle();
+    EXPECT_TRUE(isShown("UI_SocialShare"));
+    EXPECT_EQ(field().find("$["), std::string::npos);
 }
 
 TEST_F(ChatShareJourney, ALinkedHeroOpensAsTheSharerHasItAndAnUnknownLinkOpensNothing) {
