@@ -1,6 +1,7 @@
 #include "battle/runtime/battle_mgr.h"
 #include "battle/simulation/field/battle_player.h"
 #include "engine/services/preferences.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "flow/game_flow.h"
 #include "heroes/collections/hero_roster.h"
 #include "modes/expedition/expedition_state.h"
@@ -63,6 +64,37 @@ TEST_F(ExpeditionJourney, TheFightingNodeGoesInWithTheHealthKeptAndItsBoxPaysBef
     EXPECT_EQ(expedition().getIndex(), 0);
     tap("<ForceGuide>OKBtn");
     waitFor("m_Grid/2/arrows");
+}
+
+TEST_F(ExpeditionJourney, TheMapScrollsToTheLevelToFightAndTurnsItsPathsUpAndDown) {
+    const struct {
+        uint8_t index;
+        float scrolled;
+    } cases[] = {{6, 0}, {7, 0.65f}, {8, 0.65f}};
+    for (const auto& when : cases) {
+        run().battle_index.index = when.index;
+        server.player().push<cs_s_push_type::expedition_battle_type_update>(run().battle_index);
+        if (!GameMgr::findPlayerState()) logIn();
+        settle();
+        openMap();
+        ScrollView& view = find("m_ScrollRect")->get<ScrollView>();
+        EXPECT_NEAR(view.horizontalNormalizedPosition(), when.scrolled, 0.01f) << int{when.index};
+        closeWindow();
+    }
+    openMap();
+    // The sample road climbs to the second level and falls to the third; the sixth path lies flat all the same.
+    const auto turn = [this](const char* line) { return std::remainder(find(line)->localEuler().z, 360.0f); };
+    EXPECT_NEAR(turn("m_Grid_Line/1"), 36, 0.1f);
+    EXPECT_NEAR(turn("m_Grid_Line/2"), -36, 0.1f);
+    EXPECT_NEAR(turn("m_Grid_Line/6"), 0, 0.1f);
+}
+
+TEST_F(ExpeditionJourney, ALockedLevelShowsWhatItsBoxHolds) {
+    logIn();
+    openMap();
+    tap("m_Grid/5");
+    waitForText("Level rewards");
+    EXPECT_TRUE(isShown("UI_Expedition_FinalBox"));
 }
 
 TEST_F(ExpeditionJourney, AWaitingBoxKeepsTheNextLevelShut) {
