@@ -34,6 +34,8 @@ const std::map<std::string, const char*> kBeyondTheTown = {
     {"UI_Story_Battle_Info_unwon", "a second picture of UI_Story_Battle_Info, which the census counts as that window"},
     {"UI_HeroManual", "only its function's route opens it, and no button or table leads to that function yet"},
     {"UI_AmassNotifyList", "it tells of the season's aims that moved, and nothing queues its event yet"},
+    {"UI_Expedition_box", "a second picture of UI_Expedition, which the census counts as that window"},
+    {"UI_Expedition_hard", "a second picture of UI_Expedition, which the census counts as that window"},
 };
 
 /// `make random-taps` plays longer and with other seeds. Given a folder in LEGIONS_TAPS_WINDOWS, the games from the
