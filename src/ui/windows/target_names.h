@@ -187,6 +187,13 @@ inline std::string getName_Embattle_HeroIndex(int boxId) {
     return targetName("UI_Embattle_HeroIndex", boxId);
 }
 /// The rectangle that a placing guide keeps over a box on the ground.
+/// The door of a trial type, and the start button of a difficulty, in the trials' window.
+inline std::string getName_Trial_OpenBtn(std::string_view type) {
+    return targetName("TrialOpenBtn", type);
+}
+inline std::string getName_Trial_BattleStartBtn(int diff) {
+    return targetName("TrialBattleStart", diff);
+}
 inline std::string getName_Battle_GuideIndex(int boxId) {
     return targetName("UI_Battle_GuideIndex", boxId);
 }

@@ -1,0 +1,97 @@
+#include "battle/runtime/battle_mgr.h"
+#include "core/time/device_clock.h"
+#include "localserver/features/progress.h"
+#include "modes/trial/trial_state.h"
+#include "support/game/battle_journey.h"
+#include "support/game/formation_steps.h"
+#include "town/world_map/world_map.h"
+#include "ui/windows/target_names.h"
+
+namespace legions {
+namespace {
+
+using namespace formationSteps;
+using Type = E_g_trial_type;
+
+/// The test server's day: the treasure trial is closed.
+constexpr DateTime kWednesday{2024, 3, 6, 12};
+
+class TrialJourney : public Journey {
+protected:
+    TrialJourney() { DeviceClock::set(kWednesday); }
+    ~TrialJourney() override { DeviceClock::set(std::nullopt); }
+
+    static TrialState& trial(Type type) { return player().feature<TrialStates>().of(type); }
+
+    void enterTheTrials() {
+        tap(forceGuide::getName_MainButton_Button(E_g_function::worldMap));
+        waitUntil([] { return static_cast<bool>(WorldMap::inst()); }, "the world map");
+        settle();
+        tap(forceGuide::getName_MainButton_Button(E_g_function::trial));
+        waitFor("UI_Trial");
+        settle();
+    }
+
+    void openTheDoor(Type type) {
+        tap(type == Type::money  ? forceGuide::getName_Trial_OpenBtn("money")
+            : type == Type::hero ? std::string("m_HeroDoor")
+                                 : std::string("m_ExpDoor"));
+        wait(1);
+    }
+};
+
+TEST_F(TrialJourney, TheMoneyDoorLeadsToAScoredBattleAndThePassedDifficultyIsSweptAfterwards) {
+    server.player().state.trials.clear();
+    logIn();
+    enterTheTrials();
+    waitForText("Open every day");
+    openTheDoor(Type::money);
+    waitForText("Money Trial");
+
+    const uint32_t money = player().playerMoney();
+    tap(forceGuide::getName_Trial_BattleStartBtn(1));
+    waitForFormation(*this);
+    startBattle(*this);
+    BattleField& field = enterTheBattle(*this);
+    tap("m_Auto");
+    awaitTheResult(*this, field);
+    const auto reports = server.requests<cs_request_type::battle_result_trial>();
+    ASSERT_EQ(reports.size(), 1u);
+    tap("m_CotinueBtn");
+    waitUntil([] { return !BattleMgr::inst(); }, "the way out");
+    settle();
+    EXPECT_GT(player().playerMoney(), money) << "the base rewards at least";
+    EXPECT_EQ(trial(Type::money).recordIndex(), 1);
+    EXPECT_EQ(trial(Type::money).times(), 1);
+
+    waitFor("UI_Trial");
+    settle();
+    if (!canTap(forceGuide::getName_Trial_BattleStartBtn(1))) openTheDoor(Type::money);
+    waitForText("Sweep");
+    const uint32_t before = player().playerMoney();
+    tapText("Sweep");
+    waitUntil([&] { return player().playerMoney() > before; }, "the sweep's money");
+    EXPECT_EQ(server.requests<cs_request_type::battle_sweep_trial>().size(), 1u);
+    EXPECT_EQ(trial(Type::money).times(), 2);
+}
+
+TEST_F(TrialJourney, AClosedDayShowsTheOpenDaysAndNoAttemptLeftIsTold) {
+    server.player().state.trials = {{.type = static_cast<uint8_t>(Type::exp), .index = 1}};
+    logIn();
+    enterTheTrials();
+    openTheDoor(Type::hero);
+    waitForText("Closed today");
+    waitForText("Day II、Day IV、Day VI、Day Sunday");
+
+    localserver::countersToday(server.player()).trial_exp_times = 2;
+    localserver::pushCounters(server.player());
+    settle();
+    openTheDoor(Type::exp);
+    waitForText("Experience Trial");
+    tap(forceGuide::getName_Trial_BattleStartBtn(1));
+    waitForText("You have no fights left here today.");
+    EXPECT_TRUE(server.requests<cs_request_type::battle_sweep_trial>().empty());
+}
+
+}  // namespace
+}  // namespace legions
