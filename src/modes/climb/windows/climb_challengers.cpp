@@ -83,7 +83,7 @@ void UI_Climb_Challenger::Init(const g_climb& row, bool isCurrent, uint8_t passe
     bubble_->setActive(false);
     if (isCurrent) {
         figure_->setLocalScale(Vec3(kCurrentScale));
-        name_->setMarkup(fmt::format("<color=#FFFFFF>{}</color>", StringUtil::ToLocal(row.name)));
+        name_->setMarkup(fmt::format("<color=#FFFFFF>{0}</color>", StringUtil::ToLocal(row.name)));
     } else {
         figure_->setLocalScale(Vec3(1));
         name_->setText(row.name);

@@ -121,6 +121,7 @@ void UI_Trial_LevelGroup::Init(Type type) {
     levelDataL_ = trialSta_->trials();
     stableSort(levelDataL_, [](const auto& a, const auto& b) { return a->diff() < b->diff(); });
     fillCells();
+    reorder();
     if (std::exchange(isFirstRun_, false)) double_->Initialized(E_g_activity_type::trial_double_activity);
     if (trialSta_->isOpenDay()) return arrive(*panel_, look.place);
     showClosedDays();
