@@ -1,8 +1,12 @@
 #include "localserver/features/routine.h"
 
+#include "battle/runtime/battle_mgr.h"
+#include "support/game/battle_journey.h"
+#include "support/game/formation_steps.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
 #include "tasks/routine/routine_list_state.h"
+#include "town/world_map/world_map.h"
 #include "ui/windows/target_names.h"
 
 namespace legions {
@@ -94,6 +98,34 @@ TEST_F(RoutineJourney, EachTabsDotFollowsItsPage) {
     EXPECT_TRUE(isShown("timestext")) << "the season's page";
     EXPECT_TRUE(isShown("tab_routine/Mask"));
     EXPECT_FALSE(isShown("tab_amass_activity/Mask"));
+}
+
+TEST_F(RoutineJourney, AStoryBattleWonByTapsCountsForTheDaysTasks) {
+    logIn();
+    const auto onTheMap = [this] {
+        waitUntil([] { return WorldMap::inst() && !BattleMgr::inst(); }, "the world map");
+        settle();
+    };
+    tap(forceGuide::getName_MainButton_Button(E_g_function::worldMap));
+    onTheMap();
+    tap(forceGuide::getName_Story_Stage(3));
+    waitFor("UI_Story_Battle");
+    tap(forceGuide::getName_Story_Index(1));
+    settle();
+    tapText("Fight");
+    formationSteps::waitForFormation(*this);
+    formationSteps::startBattle(*this);
+    BattleField& field = BattleMgr::inst()->bf();
+    waitUntil([&] { return field.isInitFinished(); }, "the battle");
+    waitForPanels(*this, field);
+    tap("m_Auto");
+    const int usual = std::exchange(patience, 30 * 300);
+    waitUntil([&] { return field.isDecided(); }, "the end of the battle");
+    patience = usual;
+    tap("m_CotinueBtn");
+    onTheMap();
+    EXPECT_EQ(task(Type::battle_story_battle_normal).count(), 1u) << "the server pushed the day's tasks";
+    EXPECT_EQ(task(Type::battle_story_battle_any).count(), 1u);
 }
 
 TEST_F(RoutineJourney, AnUnfinishedTaskLeadsToWhereItIsDone) {
