@@ -61,6 +61,20 @@ TEST_F(RegainJourney, ARegainedRowSaysThatNothingIsLeftAndAShortPurseSaysWhatIsS
     EXPECT_TRUE(server.requests<cs_request_type::request_find_resource_energy>().empty());
 }
 
+TEST_F(RegainJourney, ThePageBuildsItselfAgainWhenTheGameDayTurnsWhileItIsOpen) {
+    // Half a minute before five in the morning, when the game day turns.
+    server.world().setTime(TestServer::kStartTime + 17 * 3600 - 30);
+    logIn();
+    openThePage();
+    tap(button("pata", "m_normalBtn"));
+    waitFor("<ForceGuide>OKBtn");
+    tap("<ForceGuide>OKBtn");
+    settle();
+    EXPECT_EQ(textOf(button("pata", "m_normalbtn_title")), "Regained");
+    wait(30);
+    EXPECT_EQ(textOf(button("pata", "m_normalbtn_title")), "Regain half") << "yesterday's regain is another day's";
+}
+
 TEST_F(RegainJourney, ATowerSweptYesterdayComesBackTheNextGameDay) {
     const uint32_t yesterday = TestServer::kStartTime - 86400;
     server.player().state.find_resource.pata_get_record = {{.id = 1, .ts = yesterday}};
