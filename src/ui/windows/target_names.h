@@ -21,6 +21,17 @@ std::string targetName(const Pieces&... pieces) {
     return (std::string(namePrefix) + ... + fmt::to_string(pieces));
 }
 
+/// The treasure rob's first treasure, its first missing piece, and the action of the third rival.
+inline std::string getName_RobList() {
+    return targetName("RobListFirst");
+}
+inline std::string getName_RobPiece() {
+    return targetName("RobBattle");
+}
+inline std::string getName_RobChallenger() {
+    return targetName("RobChallengerFirst");
+}
+
 inline std::string getName_Window_CloseBtn() {
     return targetName("CloseBtn");
 }

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "base/containers/ordered_map.h"
+#include "base/events/event.h"
+#include "base/text/enum_names.h"
+#include "player/state/player_state.h"
+#include "protocol/messages/rewards.h"
+#include "protocol/messages/world_boss.h"
+#include "tables/rows_fwd.h"
+
+namespace legions {
+
+/// Treasures completed from pieces taken from rivals: the pieces of each treasure, the protection against being robbed,
+/// the rivals last offered and the history of robberies.
+class RobState {
+public:
+    LEGIONS_MEMBER_ENUM(E_CanRob, int, ok, noPiece, alreadyHave, targetInvalid, notEnoutghEnergy, FunctionNotOpen,
+                        invalidBattle);
+    LEGIONS_MEMBER_ENUM(E_CanRobAnti, int, OK, NotEnoughRes, AboveMaxTime);
+
+    static constexpr StatePlace place{710};
+    RobState(PlayerState& player, const cs_player_state& snapshot);
+
+    uint32_t ts_antiEnd() const { return ts_antiEnd_; }
+    /// The item rows of each treasure's pieces, by piece index.
+    const OrderedMap<uint16_t, std::vector<const g_item*>>& g_treasurePiece() const { return treasurePiece_; }
+    /// The treasures that the window lists: the common ones, and any of which a piece is held; by rarity, then id.
+    std::vector<uint16_t> list_show() const;
+    bool CheckFirstTreasurePieceNumIsZero() const;
+    uint8_t AntiHourMax() const;
+    /// The protection is running now.
+    bool isProtected() const;
+
+    E_CanRob canRob(uint16_t treasureId, uint8_t pieceIndex) const;
+    /// Tells the player what a refusal means; true when the rob may go on.
+    static bool canRob(E_CanRob check);
+    E_CanRobAnti canRobAnti(uint8_t antiId) const;
+
+    /// Sends nothing, and says nothing, when the player can pay neither the price nor its stand-in in real diamonds.
+    void requestBuyAndUsePropert(std::function<void(bool)> cb, uint8_t antiId) const;
+    /// The rivals who hold the piece. The callback always runs: with `ok` and the dressed list, with the check that
+    /// refused, or with `invalidBattle` for another refusal of the server.
+    void requestPlayersList(uint16_t treasureId, uint8_t pieceIndex,
+                            std::function<void(E_CanRob, const cs_rob_targetsList*)> cb);
+    /// Computer rivals get a name, a role and a power of their level.
+    static cs_rob_targetsList generateNpcInfo(cs_rob_targetsList list);
+    static uint8_t randomRoleId();
+    static std::string randomName(uint8_t roleId);
+
+    /// The callback always runs; a failed check answers `COMMON_TIPS_invalid_request` without a request.
+    void startBattle(const cs_rob_targetIndex& target, std::function<void(cs_error, const cs_rob_rewards*)> cb) const;
+    void sweep(const cs_rob_sweep& sweep, std::function<void(cs_error, const cs_rewards_sweep*)> cb) const;
+
+    const std::vector<cs_rob_report>& robReports() const { return robReports_; }
+    std::vector<cs_rob_report>& robReports() { return robReports_; }
+    /// The newest report, or null.
+    const cs_rob_report* newestReport() const;
+
+    void update(const cs_rob& record);
+    void newRobReport(const cs_rob_report& report);
+
+    Event<> event_update_protect;
+    Event<const cs_rob_report&> eventNewRobReport;
+
+private:
+    PlayerState& ps_;
+    uint32_t ts_antiEnd_ = 0;
+    OrderedMap<uint16_t, std::vector<const g_item*>> treasurePiece_;
+    std::vector<uint16_t> alwaysShowTpList_;
+    cs_rob_targetsList targetsList_;
+    std::vector<cs_rob_report> robReports_;
+};
+
+}  // namespace legions

@@ -1,0 +1,340 @@
+// The treasure rob's home: the treasures to work on, the chosen one's pieces with a rob button on each missing one,
+// its compound, the protection left and the ways to the reports and the protections.
+#include "base/log.h"
+#include "core/text/string_util.h"
+#include "core/time/server_timer.h"
+#include "engine/graphics/sprite.h"
+#include "engine/services/preferences.h"
+#include "engine/ui/canvas/image.h"
+#include "engine/ui/controls/control.h"
+#include "heroes/attrs/ui_battle_attr_cell.h"
+#include "heroes/gear/hero_gear.h"
+#include "modes/rob/rob_hints.h"
+#include "modes/rob/rob_state.h"
+#include "modes/rob/windows/rob_open_data.h"
+#include "modes/trace/trace_sources.h"
+#include "player/cells/ui_item.h"
+#include "player/functions/func_util.h"
+#include "player/items/items.h"
+#include "player/rewards/loots.h"
+#include "player/widgets/ui_player_state.h"
+#include "tables/rows.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/hints/ui_hint_handler.h"
+#include "ui/sound/ui_sound_mgr.h"
+#include "ui/text/ui_text.h"
+#include "ui/widgets/buttons/ui_clickable.h"
+#include "ui/widgets/lists/cells.h"
+#include "ui/windows/target_names.h"
+#include "ui/windows/ui_window_mgr.h"
+
+namespace legions {
+namespace {
+
+const FunctionRoute route(E_g_function::rob, "UI_Rob_Treasure");
+const TraceRoute trace(E_g_trace_target::rob, [] { UIWindowMgr::open("UI_Rob_Treasure"); });
+
+constexpr const char* kReportSeen = "RobRecord";
+
+RobState& robState() {
+    return PlayerState::current().feature<RobState>();
+}
+
+uint32_t countOf(uint16_t item) {
+    return PlayerState::current().feature<Items>().count(item);
+}
+
+/// One treasure of the list: its picture, how many of its pieces are held, and its red dot.
+class UI_Rob_TreasureList_One final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("m_Item", item_);
+        f.field("m_OwnCnt", ownCnt_);
+        f.field("m_NeedCnt", needCnt_);
+        f.field("m_ItemName", itemName_);
+        f.field("m_HintIcon", hintIcon_);
+        f.field("m_Selected", selected_);
+        f.method("OnClick", &UI_Rob_TreasureList_One::OnClick);
+    }
+
+    void init(uint16_t treasureId, std::function<void(uint16_t)> clicked) {
+        treasureId_ = treasureId;
+        clicked_ = std::move(clicked);
+        const std::vector<const g_item*>& pieces = robState().g_treasurePiece().at(treasureId);
+        const auto held = std::ranges::count_if(pieces, [](const g_item* piece) { return countOf(piece->id) != 0; });
+        item_->InitByReward(E_g_reward_type::hero_magic_weapon, treasureId);
+        ownCnt_->setPlainText(std::to_string(held));
+        needCnt_->setPlainText(std::to_string(pieces.size()));
+        itemName_->setText(g_hero_magic_weapon_k.at(treasureId).name);
+        if (const auto hint = RobHint::ofTreasure(treasureId)) hintIcon_->ListenHint(hint);
+    }
+
+    void select(bool selected) { selected_->setActive(selected); }
+    uint16_t treasureId() const { return treasureId_; }
+
+private:
+    void OnClick() {
+        if (clicked_) clicked_(treasureId_);
+    }
+
+    Ref<UIItem> item_;
+    Ref<UIText> ownCnt_, needCnt_, itemName_;
+    Ref<UIHintHandler> hintIcon_;
+    Ref<Node> selected_;
+    uint16_t treasureId_ = 0;
+    std::function<void(uint16_t)> clicked_;
+};
+LEGIONS_COMPONENT(UI_Rob_TreasureList_One);
+
+/// One piece of the shown treasure: its picture, the count held, and a rob button while none is held.
+class UI_Rob_Treasure_Pieces_One final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("m_Count", count_);
+        f.field("m_Button", button_);
+        f.field("m_Item", item_);
+        f.field("m_Get", get_);
+        f.method("OnButtonClick", &UI_Rob_Treasure_Pieces_One::OnButtonClick);
+    }
+
+    void init(uint16_t treasureId, uint8_t pieceIndex, const g_item& piece) {
+        pieceSta_ = {.magicWeaponId = treasureId, .pieceIndex = pieceIndex};
+        itemSta_ = &piece;
+        PlayerState::current().feature<Items>().at(piece.id)->eventUpdate.replace(this,
+                                                                                  [this](ItemState&) { refresh(); });
+        refresh();
+    }
+
+    bool isMissing() const { return countOf(itemSta_->id) == 0; }
+
+private:
+    void refresh() {
+        const uint32_t count = countOf(itemSta_->id);
+        count_->setPlainText(std::to_string(count));
+        item_->InitByItem(itemSta_->id);
+        get_->setActive(count == 0);
+        button_->setActive(count == 0);
+    }
+
+    void OnButtonClick() {
+        RobState& state = robState();
+        if (!RobState::canRob(state.canRob(pieceSta_.magicWeaponId, pieceSta_.pieceIndex))) return;
+        UIDlgMgr::showWaiting();
+        state.requestPlayersList(pieceSta_.magicWeaponId, pieceSta_.pieceIndex,
+                                 [piece = pieceSta_](RobState::E_CanRob check, const cs_rob_targetsList* list) {
+                                     UIDlgMgr::hideWaiting();
+                                     if (!RobState::canRob(check) || !list) return;
+                                     auto data = std::make_shared<RobRivalsData>();
+                                     data->list = *list;
+                                     data->piece_sta = piece;
+                                     UIWindowMgr::open("UI_Rob_Rivals", data);
+                                 });
+    }
+
+    Ref<UIText> count_;
+    Ref<Node> button_, get_;
+    Ref<UIItem> item_;
+    cs_rob_piece pieceSta_;
+    const g_item* itemSta_ = nullptr;
+};
+LEGIONS_COMPONENT(UI_Rob_Treasure_Pieces_One);
+
+/// The protection left, and the report button with its dot.
+class UI_Rob_Treasure_OtherInfo final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("m_Btn_ReportRedDot", reportRedDot_);
+        f.field("m_RemainProtectTime", remainProtectTime_);
+        f.field("m_RemainProtectObj", remainProtectObj_);
+        f.method("OnButtonReport", &UI_Rob_Treasure_OtherInfo::OnButtonReport);
+        f.method("OnButtonBuyProtect", &UI_Rob_Treasure_OtherInfo::OnButtonBuyProtect);
+    }
+
+private:
+    void onCreate() override {
+        robState().event_update_protect.subscribe(this, [this] { refresh(); });
+    }
+
+    void onEnable() override { refresh(); }
+
+    void update() override {
+        refresh();
+        const cs_rob_report* newest = robState().newestReport();
+        reportRedDot_->setActive(newest && newest->ts > static_cast<uint32_t>(Preferences::getInt(kReportSeen)));
+    }
+
+    void refresh() {
+        const uint32_t end = robState().ts_antiEnd();
+        const uint32_t now = PlayerState::current().curServerTS();
+        const uint32_t left = end > now ? end - now : 0;
+        remainProtectObj_->setActive(left != 0);
+        if (left != 0) remainProtectTime_->setPlainText(StringUtil::TimeDurationStr(left));
+    }
+
+    void OnButtonReport() {
+        // The newest report, whichever way the list is sorted, marks what has been seen.
+        if (const cs_rob_report* newest = robState().newestReport())
+            Preferences::setInt(kReportSeen, static_cast<int>(newest->ts));
+        UIWindowMgr::open("UI_Rob_Reports");
+    }
+
+    void OnButtonBuyProtect() { UIWindowMgr::open("UI_Rob_BuyProtect"); }
+
+    Ref<Node> reportRedDot_, remainProtectObj_;
+    Ref<UIText> remainProtectTime_;
+};
+LEGIONS_COMPONENT(UI_Rob_Treasure_OtherInfo);
+
+class UI_Rob_Treasure final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("m_Resources", resources_);
+        f.field("m_Grid_Treasure", gridTreasure_);
+        f.field("m_Treasure", treasureCell_);
+        f.field("m_TreasureName", treasureName_);
+        f.field("m_TreasureItem", treasureItem_);
+        f.field("m_TreasureType", treasureType_);
+        f.field("m_props", props_);
+        f.field("m_Desc", desc_);
+        f.field("m_Grid_Piece", gridPiece_);
+        f.field("m_Piece", pieceCell_);
+        f.field("m_Lock", lock_);
+        f.field("m_Btn_UsePiece", btnUsePiece_);
+        f.field("m_CompoundHint", compoundHint_);
+        f.field("m_Btn_CompondMore", btnCompondMore_);
+        f.field("m_Btn_CompondNum", btnCompondNum_);
+        f.field("m_Empty", empty_);
+        f.method("OnButtonUsePiece", &UI_Rob_Treasure::OnButtonUseOne);
+        f.method("OnButtonUseMore", &UI_Rob_Treasure::OnButtonUseMore);
+    }
+
+private:
+    void onCreate() override {
+        resources_->Add(E_g_energy_type::pvp, true);
+        resources_->Add(E_g_res_type::diamond, false);
+        resources_->Add(E_g_res_type::diamond_real, true);
+        resources_->Show();
+        Items& items = PlayerState::current().feature<Items>();
+        items.eventAddItem.subscribe(this, [this](ItemPtr) { refreshList(); });
+        items.eventRemoveItem.subscribe(this, [this](ItemPtr) { refreshList(); });
+        refreshList();
+    }
+
+    /// The selection keeps its place when the list grows, and moves to the last treasure when it falls off the end.
+    void refreshList() {
+        if (lock_->activeSelf()) return;
+        const std::vector<uint16_t> shown = robState().list_show();
+        if (hisListCount_ == 0 || shown.size() < hisListCount_) {
+            curIndex_ = hisListCount_ == 0 ? 0 : std::min(curIndex_, shown.empty() ? 0 : shown.size() - 1);
+        }
+        hisListCount_ = shown.size();
+        cells_ = fillCells(*gridTreasure_, *treasureCell_, shown, [this](UI_Rob_TreasureList_One& cell, uint16_t id) {
+            cell.init(id, [self = keep(this)](uint16_t clicked) { self->select(clicked); });
+        });
+        if (!cells_.empty()) cells_.front()->node().setName(forceGuide::getName_RobList());
+        empty_->setActive(shown.empty());
+        if (shown.empty()) return;
+        select(shown.at(curIndex_));
+    }
+
+    void select(uint16_t treasureId) {
+        for (size_t index = 0; index < cells_.size(); ++index) {
+            const bool selected = cells_[index]->treasureId() == treasureId;
+            cells_[index]->select(selected);
+            if (selected) curIndex_ = index;
+        }
+        RefreshUI(treasureId);
+    }
+
+    void RefreshUI(uint16_t treasureId) {
+        treasureId_ = treasureId;
+        const g_hero_magic_weapon& treasure = g_hero_magic_weapon_k.at(treasureId);
+        treasureName_->setText(treasure.name);
+        treasureItem_->InitByReward(E_g_reward_type::hero_magic_weapon, treasureId);
+        treasureType_->setText(g_hero_magic_weapon_type_k.at(treasure.type).type_name);
+        showProps(treasure);
+        desc_->setText(treasure.desc);
+        showPieces();
+        showCompound();
+    }
+
+    void showProps(const g_hero_magic_weapon& treasure) {
+        const std::array<std::pair<uint8_t, float>, 3> props{{{treasure.prop0_type, treasure.prop0_value},
+                                                              {treasure.prop1_type, treasure.prop1_value},
+                                                              {treasure.prop2_type, treasure.prop2_value}}};
+        for (size_t index = 0; index < props_.size(); ++index) {
+            const bool shown = index < props.size() && props[index].first != 0;
+            props_[index]->setActive(shown);
+            if (shown) {
+                props_[index]->Initialize(E_g_battle_prop(props[index].first), props[index].second,
+                                          E_g_hero_atk_type::atk);
+            }
+        }
+    }
+
+    void showPieces() {
+        const std::vector<const g_item*>& pieces = robState().g_treasurePiece().at(treasureId_);
+        std::vector<uint8_t> indices(pieces.size());
+        for (size_t index = 0; index < pieces.size(); ++index) indices[index] = static_cast<uint8_t>(index + 1);
+        const auto cells =
+            fillCells(*gridPiece_, *pieceCell_, indices,
+                      [&](UI_Rob_Treasure_Pieces_One& cell, uint8_t i) { cell.init(treasureId_, i, *pieces[i - 1]); });
+        bool marked = false;
+        for (const auto& cell : cells) {
+            const bool first = !marked && cell->isMissing();
+            cell->node().setName(first ? forceGuide::getName_RobPiece() : "pi");
+            marked = marked || first;
+        }
+    }
+
+    const std::vector<const g_item*>& pieces() const { return robState().g_treasurePiece().at(treasureId_); }
+
+    void showCompound() {
+        const bool all = std::ranges::all_of(pieces(), [](const g_item* piece) { return countOf(piece->id) != 0; });
+        btnUsePiece_->ChangeState(all);
+        if (const auto hint = RobHint::ofTreasure(treasureId_)) compoundHint_->ListenHint(hint->robCompound);
+        const std::optional<uint32_t> many = PlayerState::current().feature<HeroGear>().CanCompoundMany(pieces());
+        canCompondNum_ = many.value_or(0);
+        btnCompondMore_->setActive(many.has_value());
+        if (many) btnCompondNum_->format("ui_com_btn_gostcompound", *many);
+    }
+
+    void OnButtonUseOne() { OnButtonUsePiece(1); }
+    void OnButtonUseMore() { OnButtonUsePiece(canCompondNum_); }
+
+    void OnButtonUsePiece(uint32_t count) {
+        const HeroGear& gear = PlayerState::current().feature<HeroGear>();
+        if (gear.canCompoundMagicWeapon(treasureId_, 1) == HeroGear::E_CanCompoundMagicWeapon::NotEnoughItem)
+            return UIDlgMgr::showMessage("ui_rob_message_not_enough_count");
+        btnUsePiece_->MakeDisable();
+        lock_->setActive(true);
+        UIDlgMgr::showWaiting();
+        gear.magicWeaponCompound(treasureId_, count, [self = keep(this)](cs_error error, const cs_rewards& rewards) {
+            UIDlgMgr::hideWaiting();
+            self->lock_->setActive(false);
+            if (error != cs_error::ok) return self->btnUsePiece_->MakeEnable();
+            UISoundMgr::Play(UISoundMgr::PlayType::OneShotSound, "ui_Com_PowerUp_2ndclass");
+            self->refreshList();
+            RwdUtil::LootRwds(rewards);
+        });
+    }
+
+    Ref<UI_PlayerState> resources_;
+    Ref<Node> gridTreasure_, gridPiece_, lock_, btnCompondMore_, empty_;
+    Ref<UI_Rob_TreasureList_One> treasureCell_;
+    Ref<UI_Rob_Treasure_Pieces_One> pieceCell_;
+    Ref<UIText> treasureName_, treasureType_, desc_, btnCompondNum_;
+    Ref<UIItem> treasureItem_;
+    std::vector<Ref<UI_BattleAttrCell>> props_;
+    Ref<UIComButton> btnUsePiece_;
+    Ref<UIHintHandler> compoundHint_;
+    std::vector<Ref<UI_Rob_TreasureList_One>> cells_;
+    size_t curIndex_ = 0;
+    size_t hisListCount_ = 0;
+    uint16_t treasureId_ = 0;
+    uint32_t canCompondNum_ = 0;
+};
+LEGIONS_COMPONENT(UI_Rob_Treasure);
+
+}  // namespace
+}  // namespace legions

@@ -1,0 +1,65 @@
+#include "localserver/world/player.h"
+#include "support/game/gallery.h"
+
+namespace legions {
+namespace {
+
+/// A veteran with two pieces of the war drum, and the protection running for a while.
+void seed(Gallery& g) {
+    auto& state = g.server.player().state;
+    state.items.push_back({.id = 33011, .count = 1});
+    state.items.push_back({.id = 33012, .count = 2});
+    state.rob.ts_antiEnd = g.server.player().now() + 5400;
+    state.rob_reports = {{.target_player_id = {.id = 9, .name = "Red Crane", .level = 40, .power = 52000},
+                          .is_robber = true,
+                          .is_win = true,
+                          .piece_item_id = 33011,
+                          .ts = g.server.player().now() - 600},
+                         {.target_player_id = {.id = 8, .name = "Old Pine", .level = 38, .power = 48000},
+                          .is_robber = false,
+                          .is_win = false,
+                          .piece_item_id = 0,
+                          .ts = g.server.player().now() - 7200}};
+}
+
+void showTreasure(Gallery& g) {
+    seed(g);
+    g.logIn();
+    g.open("UI_Rob_Treasure");
+    g.wait(1);
+}
+
+void showRivals(Gallery& g) {
+    showTreasure(g);
+    g.tap("<ForceGuide>RobBattle/m_Button");
+    g.wait(1);
+}
+
+void showResult(Gallery& g) {
+    showRivals(g);
+    g.tap("m_Btn_Rob");
+    g.wait(0.5f);
+    if (g.showsText("Rob all the same?")) g.tapText("Yes");
+    g.wait(1);
+}
+
+void showReports(Gallery& g) {
+    seed(g);
+    g.logIn();
+    g.open("UI_Rob_Reports");
+    g.wait(1);
+}
+
+void showProtect(Gallery& g) {
+    g.logIn();
+    g.open("UI_Rob_BuyProtect");
+    g.wait(1);
+}
+
+const GalleryEntry windows[] = {
+    {"UI_Rob_Treasure", showTreasure}, {"UI_Rob_Rivals", showRivals},      {"UI_RobResult", showResult},
+    {"UI_Rob_Reports", showReports},   {"UI_Rob_BuyProtect", showProtect},
+};
+
+}  // namespace
+}  // namespace legions

@@ -1,0 +1,133 @@
+#include "localserver/world/world.h"
+#include "modes/rob/rob_state.h"
+#include "player/items/items.h"
+#include "support/game/journey.h"
+#include "tables/rows.h"
+#include "ui/windows/target_names.h"
+
+namespace legions {
+namespace {
+
+constexpr uint16_t kDrum = 3301;
+
+uint16_t drumPiece(uint8_t index) {
+    return g_hero_magic_weapon_piece_k.at(kDrum, index).piece_item_id;
+}
+
+/// The veteran holding the first two pieces of the war drum, whose robs always succeed here.
+class RobJourney : public Journey {
+protected:
+    RobJourney() {
+        g_hero_magic_weapon drum = g_hero_magic_weapon_k.at(kDrum);
+        drum.prob_player = drum.prob_npc = 1;
+        g_hero_magic_weapon_k.put(drum);
+        auto& items = server.player().state.items;
+        items.push_back({.id = drumPiece(1), .count = 1});
+        items.push_back({.id = drumPiece(2), .count = 1});
+    }
+
+    static RobState& rob() { return player().feature<RobState>(); }
+    static uint32_t held(uint16_t item) { return player().feature<Items>().count(item); }
+
+    void openRivals() {
+        open("UI_Rob_Treasure");
+        tap(waitFor(forceGuide::getName_RobPiece()).findDescendant("m_Button")->name());
+        waitFor("UI_Rob_Rivals");
+        settle();
+    }
+};
+
+TEST_F(RobJourney, AMissingPieceIsRobbedFromAPlayerAndABoxIsChosen) {
+    logIn();
+    openRivals();
+    tap("m_Btn_Rob");
+    waitForText("Success");
+    EXPECT_EQ(held(drumPiece(3)), 1u);
+    tap("Box");
+    settle();
+    tapText("Continue");
+    waitUntilGone("UI_RobResult");
+    EXPECT_EQ(rob().robReports().size(), 1u);
+    EXPECT_TRUE(rob().robReports().front().is_win);
+}
+
+TEST_F(RobJourney, AMultipleSweepOfAComputerRivalShowsTheSweeps) {
+    logIn();
+    openRivals();
+    tapText("Sweep 5");
+    waitFor("UI_Sweep");
+    const auto sweeps = server.requests<cs_request_type::rob_battle_sweep>();
+    ASSERT_EQ(sweeps.size(), 1u);
+    EXPECT_EQ(sweeps.front().count, 5);
+    EXPECT_EQ(held(drumPiece(3)), 1u) << "the sweep stops once the piece is won";
+}
+
+TEST_F(RobJourney, ThreePiecesCompoundTheTreasure) {
+    server.player().state.items.push_back({.id = drumPiece(3), .count = 1});
+    logIn();
+    open("UI_Rob_Treasure");
+    waitFor("m_Btn_UsePiece");
+    settle();
+    tap("m_Btn_UsePiece");
+    waitFor("UI_Loot");
+    EXPECT_EQ(server.requests<cs_request_type::hero_magic_weapon_compound>().size(), 1u);
+    EXPECT_EQ(held(drumPiece(1)), 0u);
+}
+
+TEST_F(RobJourney, RobbingWhileProtectedAsksFirstAndNoSendsNothing) {
+    logIn();
+    open("UI_Rob_BuyProtect");
+    waitForText("Truce Token");
+    tapText("Buy and use");
+    waitUntilGone("UI_Rob_BuyProtect");
+    settle();
+    EXPECT_TRUE(rob().isProtected());
+    openRivals();
+    tap("m_Btn_Rob");
+    waitForText("Robbing ends your protection.");
+    tapText("No");
+    settle();
+    EXPECT_TRUE(server.requests<cs_request_type::rob_battle>().empty());
+}
+
+TEST_F(RobJourney, TheProtectionStopsAtItsCap) {
+    logIn();
+    for (int bought = 0; bought < 2; ++bought) {
+        open("UI_Rob_BuyProtect");
+        waitForText("Great Truce Token");
+        settle();
+        tap(*findAll("m_Btn_Buy").back()->findDescendant("MainBtn"));
+        settle();
+        if (showsText("Add the hours")) tapText("Yes");
+        settle();
+    }
+    waitForText("You cannot be protected that far ahead.");
+    EXPECT_EQ(server.requests<cs_request_type::rob_anti>().size(), 1u);
+}
+
+TEST_F(RobJourney, ShortOfVigourTheBuyWindowOpens) {
+    server.player().state.pvp_energy.audit_val = 0;
+    server.player().state.pvp_energy.inc_speed = 0;
+    logIn();
+    open("UI_Rob_Treasure");
+    tap(waitFor(forceGuide::getName_RobPiece()).findDescendant("m_Button")->name());
+    waitFor("UI_EnergyBuy");
+    EXPECT_TRUE(server.requests<cs_request_type::rob_requestPlayersList>().empty());
+}
+
+TEST_F(RobJourney, TheServersRefusalsAreTold) {
+    logIn();
+    server.refuseNext(cs_request_type::rob_requestPlayersList, cs_error::rob_no_piece);
+    open("UI_Rob_Treasure");
+    tap(waitFor(forceGuide::getName_RobPiece()).findDescendant("m_Button")->name());
+    waitForText("You need a piece of this treasure before its other pieces can be sought.");
+    wait(3);
+    openRivals();
+    // The rivals take a protection once they are listed.
+    for (localserver::Player* bot : server.world().bots()) bot->state.rob.ts_antiEnd = bot->now() + 3600;
+    tap("m_Btn_Rob");
+    waitForText("That lord is protected against robbers.");
+}
+
+}  // namespace
+}  // namespace legions
