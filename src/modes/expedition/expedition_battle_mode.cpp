@@ -1,6 +1,7 @@
 // How an expedition battle is entered, started and reported: both sides go in with what they have left.
 #include <fmt/format.h>
 
+#include "base/math/rounding.h"
 #include "battle/formation/launch/embattle_info.h"
 #include "battle/formation/panels/embattle_tips.h"
 #include "battle/results/battle_report.h"
@@ -46,7 +47,7 @@ HeroCondition conditionOf(int64_t hp, int64_t hpMax, int64_t fury) {
 HeroCondition condition(const EmbattleInfo& info, const HeroState& hero, bool isOffensive, int place) {
     const ExpeditionSides* sides = sidesOf(info);
     if (isOffensive == info.isOffensive) {
-        const auto maxHp = static_cast<int64_t>(hero.heroHPMax() * fixedPointOne);
+        const auto maxHp = toInteger<int64_t>(hero.heroHPMax() * fixedPointOne);
         return conditionOf(hero.remainHp(), maxHp, hero.remainFury());
     }
     if (!sides) return {};

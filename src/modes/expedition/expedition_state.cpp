@@ -148,10 +148,10 @@ ExpeditionState::E_CanGetRwd ExpeditionState::canGetRwd(bool isFinal) const {
 void ExpeditionState::getRwd(bool isFinal, std::function<void(const cs_rewards&)> cb) const {
     if (canGetRwd(isFinal) != E_CanGetRwd::OK) return;
     UIDlgMgr::showWaiting();
-    ExpeditionState& self = const_cast<ExpeditionState&>(*this);
+    // The state outlives a reconnection that replaces it, so the answer may still reach it.
     request<cs_request_type::expedition_get_rwd>(
         {static_cast<uint8_t>(isFinal ? 1 : 0)},
-        [&self, cb = std::move(cb)](cs_error error, const cs_rewards& rewards) {
+        [&self = *this, cb = std::move(cb)](cs_error error, const cs_rewards& rewards) {
             UIDlgMgr::hideWaiting();
             if (error == cs_error::ok && cb) cb(rewards);
             self.eventUpdateInfo.raise();
