@@ -1,5 +1,6 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/layout/layout.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
 #include "ui/widgets/lists/dbcsrs.h"
@@ -176,6 +177,39 @@ TEST_F(Lists, ItemsOfDifferentLengthsAreMeasuredAndRecycled) {
     list.DelCell(0);
     EXPECT_FLOAT_EQ(list.container().height(), 150);
     EXPECT_THAT(boxOf(*ui.find("high80"), "list"), IsAt(Vec4(0, 65, 200, 80)));
+}
+
+/// Views of one fixed width, which it fills only when they are shown.
+struct Levels final : IDBCSRSHandler {
+    DBCSRS& list;
+    DBCSRSCV& viewTemplate;
+    int filled = 0;
+
+    Levels(DBCSRS& shown, DBCSRSCV& view) : list(shown), viewTemplate(view) {}
+
+    DBCSRSCV& GetCellView(int index, bool isPrepare) override {
+        DBCSRSCV& view = list.GetCellView(viewTemplate);
+        if (isPrepare) return view;
+        ++filled;
+        view.node().setName(fmt::format("level{}", index));
+        return view;
+    }
+};
+
+TEST_F(Lists, ViewsOfAFixedLengthAreMeasuredWithoutALayoutEach) {
+    show(R"(<DBCSRS name="list" size="300 90" direction="horizontal" MaxShowCount="4" Spacing="10"><Node/>
+              <DBCSRSCV name="view" with="Column" size="100 *" active="false"><Image size="* 1"/></DBCSRSCV></DBCSRS>)");
+    auto& list = named<DBCSRS>("list");
+    Levels levels(list, named<DBCSRSCV>("view"));
+    list.Initialize(levels, ScrollerMovement::Horizontal);
+    const int rebuilds = Layout::rebuildCount();
+    for (int i = 0; i < 100; ++i) list.AddCell(i);
+    EXPECT_EQ(Layout::rebuildCount(), rebuilds);
+    EXPECT_EQ(levels.filled, 4);
+    EXPECT_FLOAT_EQ(list.container().width(), 100 * 110 - 10);
+    list.Location(50, false);
+    ui.step();
+    EXPECT_THAT(boxOf("level50", "list"), IsAt(Vec4(0, 0, 100, 90)));
 }
 
 TEST_F(Lists, TheGridScrollerMovesWholeRows) {

@@ -19,9 +19,7 @@ void DBCSRS::AddCell(int index) {
     const bool shown = index < MaxShowCount;
     DBCSRSCV& view = handler_->GetCellView(index, !shown);
     view.node().setParent(TempContainer ? TempContainer.get() : &container().node());
-    Layout::settle(view.rectTrans());
-    Layout::rebuild(view.node());
-    const float length = view.size()[axis()];
+    const float length = measure(view);
     if (shown) {
         show(view, index);
         window_.count = static_cast<int>(activeCellViews_.size());
@@ -31,6 +29,16 @@ void DBCSRS::AddCell(int index) {
     totalSize_ += length + Spacing;
     container().setSize(axis(), totalSize_ - Spacing);
     sizes_.push_back(length);
+}
+
+float DBCSRS::measure(DBCSRSCV& view) const {
+    // A view of a fixed length along the list needs no layout to be measured, which spares a long list of such views
+    // a layout for each.
+    const Length& along = view.rectTrans().placement().length[axis()];
+    if (along.sizing == Sizing::Fixed) return along.value;
+    Layout::settle(view.rectTrans());
+    Layout::rebuild(view.node());
+    return view.size()[axis()];
 }
 
 void DBCSRS::DelCell(int index) {

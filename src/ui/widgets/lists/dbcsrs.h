@@ -75,6 +75,7 @@ protected:
 
 private:
     DBCSRSCV& takeView(DBCSRSCV& viewTemplate);
+    float measure(DBCSRSCV& view) const;
     void SetDefaultTotalSize();
     void show(DBCSRSCV& view, int index);
     void SetPosByIndex(DBCSRSCV& view, int index) const;
