@@ -1,5 +1,6 @@
 #include "battle/runtime/battle_mgr.h"
 #include "core/time/device_clock.h"
+#include "flow/game_flow.h"
 #include "localserver/features/progress.h"
 #include "modes/trial/trial_state.h"
 #include "support/game/battle_journey.h"
@@ -91,6 +92,34 @@ TEST_F(TrialJourney, AClosedDayShowsTheOpenDaysAndNoAttemptLeftIsTold) {
     tap(forceGuide::getName_Trial_BattleStartBtn(1));
     waitForText("You have no fights left here today.");
     EXPECT_TRUE(server.requests<cs_request_type::battle_sweep_trial>().empty());
+}
+
+TEST_F(TrialJourney, AStartWhoseAnswerIsLostLowersTheWaitingScreenAndTheFormationCanStartAgain) {
+    server.player().state.trials.clear();
+    logIn();
+    enterTheTrials();
+    openTheDoor(Type::money);
+    tap(forceGuide::getName_Trial_BattleStartBtn(1));
+    waitForFormation(*this);
+    server.dropNext(cs_request_type::battle_start_trial);
+    startBattle(*this);
+    wait(2);
+    server.disconnect();
+    waitForText("connection to the server was lost");
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    tapText("OK");
+    waitUntil([] { return !GameFlow::inst().isReconnecting(); }, "the reconnection");
+    settle();
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    EXPECT_EQ(trial(Type::money).times(), 0) << "nothing was fought";
+
+    enterTheTrials();
+    openTheDoor(Type::money);
+    tap(forceGuide::getName_Trial_BattleStartBtn(1));
+    waitForFormation(*this);
+    startBattle(*this);
+    enterTheBattle(*this);
+    EXPECT_EQ(server.requests<cs_request_type::battle_start_trial>().size(), 2u);
 }
 
 }  // namespace

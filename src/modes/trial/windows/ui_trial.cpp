@@ -2,6 +2,7 @@
 
 #include "core/text/display_names.h"
 #include "core/text/string_util.h"
+#include "engine/input/pointer_events.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas/alpha_group.h"
 #include "engine/ui/canvas/image.h"
@@ -34,6 +35,7 @@ const FunctionRoute expRoute(E_g_function::trial_exp, [] { UIWindowMgr::open("UI
 
 constexpr float kDoorSeconds = 0.4f;
 constexpr float kPanelFade = 0.1f;
+constexpr float kPressSeconds = 0.08f;
 const Color kLockedTint{140 / 255.0f, 140 / 255.0f, 140 / 255.0f, 1};
 
 E_g_function functionOf(Type type) {
@@ -141,7 +143,7 @@ LEGIONS_COMPONENT(UI_trial_Lock);
 class UI_Trial;
 
 /// A door of one trial type.
-class UI_Trial_View final : public Component {
+class UI_Trial_View final : public Component, public PressHandler {
 public:
     void describe(Fields& f) override {
         f.field("type", type_);
@@ -158,7 +160,8 @@ public:
     uint8_t type() const { return type_; }
     bool isLocked() const { return !isKnown(type_) || !FuncUtil::GetFuncUnlocked(functionOf(Type(type_))); }
 
-    Ref<Graphic> overlay_, icon_;
+    Ref<AlphaGroup> overlay_;
+    Ref<Graphic> icon_;
     Ref<AlphaGroup> info_;
     Ref<UI_trial_Lock> lock_;
 
@@ -169,6 +172,10 @@ private:
             this, [this](const GuideState*) { Refresh(); });
     }
     void OnClick();
+    void onPress(const PointerEvent&) override { tint(kLockedTint); }
+    void onRelease(const PointerEvent&) override { tint({1, 1, 1, 1}); }
+    /// A press shows on a door that can be opened.
+    void tint(Color color);
 
     uint8_t type_ = 0;
     Ref<Graphic> door_;
@@ -302,6 +309,11 @@ void UI_Trial_View::Refresh() {
     const bool locked = isLocked();
     lock_->show(locked && !(window_->one && window_->curType != 0));
     door_->setColor(locked ? kLockedTint : Color{1, 1, 1, 1});
+}
+
+void UI_Trial_View::tint(Color color) {
+    if (!window_ || window_->curType == type_ || isLocked()) return;
+    tweenColor(*door_, color, kPressSeconds);
 }
 
 void UI_Trial_View::OnClick() {
