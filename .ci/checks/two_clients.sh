@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Two real clients on one local server, each with its own data, as the README starts them: each sees the other in town.
+# Two real clients on one local server, each with its own data, as the README starts them: each sees the other in town,
+# and what the first says on the world channel reaches the second.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 data=$(mktemp -d)
@@ -15,7 +16,7 @@ set -a && . "$data/address" && set +a
 first=$!
 if ! "$bin/legions" --account veteran_bob --data "$data/bob" --offscreen --taps .ci/checks/two_clients.taps \
     --screenshot build/two_clients.png 2>&1 | tee "$data/bob.log"; then
-    echo "The second client did not see the first in town; build/two_clients.png shows its last frame."
+    echo "The second client did not see the first in town, or hear him; build/two_clients.png shows its last frame."
     exit 1
 fi
 if ! wait $first; then
@@ -24,4 +25,4 @@ if ! wait $first; then
     exit 1
 fi
 if grep -q '^error: ' "$data/alice.log" "$data/bob.log" "$data/server.log"; then exit 1; fi
-echo "Two clients met in town: build/two_clients.png"
+echo "Two clients met in town and one heard the other: build/two_clients.png"
