@@ -1,0 +1,346 @@
+#include "modes/pvp/pvp_state_new.h"
+
+#include <algorithm>
+
+#include "base/log.h"
+#include "battle/formation/arrays/battle_arrays.h"
+#include "battle/runtime/battle_mgr.h"
+#include "battle/simulation/field/battle_field.h"
+#include "flow/game_flow.h"
+#include "heroes/collections/hero_roster.h"
+#include "heroes/model/hero_state.h"
+#include "player/functions/function_state.h"
+#include "player/state/daily_counters.h"
+#include "player/state/operation.h"
+#include "player/state/player_feature.h"
+#include "protocol/messages/snapshot.h"
+#include "tables/rows.h"
+#include "tables/table_util.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/dialogs/while_waiting.h"
+
+namespace legions {
+namespace {
+
+using Push = cs_s_push_type;
+using Request = cs_request_type;
+
+const PlayerFeature<PVPStateNew> pvpStateNew;
+const SvrPushMsg<Push::pvp_match_timeout> handle_match_timeout([](PlayerState& player) {
+    player.feature<PVPStateNew>().serverPush_match_timeout();
+});
+const FeaturePush<Push::pvp_match_success> handle_match_success(&PVPStateNew::serverPush_match_success);
+const FeaturePush<Push::pvp_chat> handle_chat(&PVPStateNew::serverPush_pvp_chat);
+const FeaturePush<Push::pvp_give_up> handle_give_up(&PVPStateNew::serverPush_pvp_give_up);
+const FeaturePush<Push::pvp_bp_pick> handle_pick(&PVPStateNew::serverPush_pick);
+const FeaturePush<Push::pvp_bp_ban> handle_ban(&PVPStateNew::serverPush_ban);
+const FeaturePush<Push::pvp_bp_heroSelecetd> handle_selected(&PVPStateNew::serverPush_bp_heroSelected);
+const FeaturePush<Push::pvp_bp_heroUnselected> handle_unselected(&PVPStateNew::serverPush_bp_heroUnselected);
+const FeaturePush<Push::pvp_bp_herosExchanged> handle_exchanged(&PVPStateNew::serverPush_bp_herosExchanged);
+const FeaturePush<Push::pvp_bp_heroBaned> handle_baned(&PVPStateNew::serverPush_bp_heroBaned);
+const FeaturePush<Push::pvp_finish> handle_finish(&PVPStateNew::serverPush_finish);
+const FeaturePush<Push::pvp_battle_result> handle_battle_result(&PVPStateNew::serverPush_battle_result);
+const FeaturePush<Push::pvp_update> handle_update(&PVPStateNew::serverPush_update);
+
+uint32_t globalCount(E_g_global_var variable) {
+    return static_cast<uint32_t>(std::max(0, TableUtil::GetGlobalVarInt(variable)));
+}
+
+/// A request whose answer lowers the waiting screen and reaches `cb` only on success.
+template <Request Type, class Result>
+void askWaiting(const RequestParam<Type>& param, std::function<void(const Result&)> cb) {
+    request<Type>(param, whileWaiting(
+                             [cb = std::move(cb)](cs_error error, const Result& result) {
+                                 if (error == cs_error::ok && cb) cb(result);
+                             },
+                             false));
+}
+
+}  // namespace
+
+PVPStateNew::PVPStateNew(PlayerState& player, const cs_player_state& snapshot)
+    : ps_(player), pvpInfo_(snapshot.pvp), level_(snapshot.pvp.level), score_(snapshot.pvp.score) {
+    for (const g_pvp_season& row : g_pvp_season_k) seasonl_.push_back(&row);
+}
+
+PVPStateNew& PVPStateNew::current() {
+    return PlayerState::current().feature<PVPStateNew>();
+}
+
+const g_pvp_season* PVPStateNew::seasonRow() const {
+    const uint32_t now = ps_.curServerTS();
+    for (const g_pvp_season* row : seasonl_) {
+        if (row->start_ts <= now && now <= row->end_ts) return row;
+    }
+    return nullptr;
+}
+
+uint16_t PVPStateNew::season() const {
+    const g_pvp_season* row = seasonRow();
+    return row ? row->id : 0;
+}
+
+uint8_t PVPStateNew::dailyRewardsTimes() const {
+    return ps_.feature<DailyCounters>().PVPRewardDaily();
+}
+
+const PVPStateNew::Guids& PVPStateNew::heroPool() const {
+    return ps_.feature<BattleArrays>().rts_pvp_hero_pool;
+}
+
+PVPStateNew::can_up_hero_hero_pool_ PVPStateNew::can_up_hero_save_ba(const Guids& guids) const {
+    using R = can_up_hero_hero_pool_;
+    if (!FuncIsOpen(ps_, E_g_function::pvp)) return R::not_function;
+    const auto& roster = ps_.feature<HeroRoster>();
+    for (const uint64_t guid : guids) {
+        const HeroPtr hero = roster.find(guid);
+        if (!hero) return R::not_hero;
+        if (!hero->isNormal()) return R::not_normal;
+        if (hero->rarity() < globalCount(E_g_global_var::rtspvp_save_ba_rarity)) return R::not_hero_rarity;
+    }
+    return guids.size() > globalCount(E_g_global_var::rtspvp_max_save_ba) ? R::rtspvp_hero_pool_full : R::ok;
+}
+
+PVPStateNew::can_down_hero_save_ba_ PVPStateNew::can_down_hero_save_ba(const Guids& guids) const {
+    using R = can_down_hero_save_ba_;
+    if (!FuncIsOpen(ps_, E_g_function::pvp)) return R::not_function;
+    const auto& roster = ps_.feature<HeroRoster>();
+    for (const uint64_t guid : guids) {
+        const HeroPtr hero = roster.find(guid);
+        if (!hero) return R::not_hero;
+        if (!hero->isNormal()) return R::not_normal;
+        if (std::ranges::count(heroPool(), guid) == 0) return R::not_find_for_save_ba;
+    }
+    return R::ok;
+}
+
+PVPStateNew::can_ghost_up_hero_ PVPStateNew::can_ghost_up_hero() const {
+    using R = can_ghost_up_hero_;
+    if (!FuncIsOpen(ps_, E_g_function::pvp)) return R::not_function;
+    return heroPool().size() < globalCount(E_g_global_var::rtspvp_max_save_ba) ? R::ok : R::rtspvp_hero_pool_full;
+}
+
+PVPStateNew::can_change_hero_pool_hero_ PVPStateNew::can_change_save_ba_hero(uint64_t guid) const {
+    using R = can_change_hero_pool_hero_;
+    const HeroPtr hero = ps_.feature<HeroRoster>().find(guid);
+    if (!hero) return R::not_hero;
+    if (!hero->isNormal()) return R::not_normal;
+    if (!FuncIsOpen(ps_, E_g_function::pvp)) return R::not_function;
+    if (std::ranges::count(heroPool(), guid) != 0) return R::hero_already_in_hero_pool;
+    return R::ok;
+}
+
+bool PVPStateNew::can_pvp() const {
+    return heroPool().size() >= globalCount(E_g_global_var::rtspvp_open_need_hero_sum);
+}
+
+void PVPStateNew::poolAnswered(cs_error error, const cs_rtspvp_hero_pool& pool) const {
+    if (error == cs_error::ok) {
+        // The answer may come after a new login, so it reaches the state of that one.
+        PlayerState& player = PlayerState::current();
+        player.feature<BattleArrays>().rts_pvp_hero_pool = pool.ba;
+        player.feature<BattleArrays>().RefreshInBattleArray();
+    }
+    update_ui.raise(error);
+}
+
+void PVPStateNew::Request_up_hero(const Guids& guids, uint8_t is_up) const {
+    const bool allowed = is_up == 1 ? can_up_hero_save_ba(guids) == can_up_hero_hero_pool_::ok
+                                    : can_down_hero_save_ba(guids) == can_down_hero_save_ba_::ok;
+    if (!allowed) return;
+    request<Request::rtsPVP_hero_pool_up_hero>(
+        {.hero_guid = guids, .is_up = is_up},
+        whileWaiting([](cs_error error, const cs_rtspvp_hero_pool& pool) { current().poolAnswered(error, pool); }));
+}
+
+void PVPStateNew::Request_ghost_up(uint8_t is_up) const {
+    if (!FuncIsOpen(ps_, E_g_function::pvp)) return;
+    if (is_up == 1 && can_ghost_up_hero() != can_ghost_up_hero_::ok) return;
+    request<Request::rtsPVP_hero_pool_ghost_up>(
+        {is_up},
+        whileWaiting([](cs_error error, const cs_rtspvp_hero_pool& pool) { current().poolAnswered(error, pool); }));
+}
+
+void PVPStateNew::Request_change_hero(uint64_t poolHero, uint64_t newHero) const {
+    if (can_change_save_ba_hero(newHero) != can_change_hero_pool_hero_::ok) return;
+    request<Request::rtsPVP_hero_pool_change_hero>(
+        {.value1 = poolHero, .value2 = newHero},
+        whileWaiting([](cs_error error, const cs_rtspvp_hero_pool& pool) { current().poolAnswered(error, pool); }));
+}
+
+void PVPStateNew::match(std::function<void(bool)> cb) {
+    if (!FuncIsOpen(ps_, E_g_function::pvp)) return cb(false);
+    if (!ps_.IsOpenTime(E_g_global_var::pvp_open_time)) {
+        UIDlgMgr::showMessage("ui_pvp_match_close");
+        return cb(false);
+    }
+    if (!can_pvp()) {
+        UIDlgMgr::showMessage("ui_pvp_match_not_sum");
+        return cb(false);
+    }
+    matchResultCB_ = std::move(cb);
+    request<Request::pvp_match>({}, whileWaiting(
+                                        [](cs_error error, auto&&...) {
+                                            // Success only queues: the rival, or the time-out, comes as a push.
+                                            if (error == cs_error::ok) return;
+                                            if (error == cs_error::pvp_close) {
+                                                UIDlgMgr::showMessage("ui_pvp_match_close");
+                                            } else if (error == cs_error::pvp_isPlaying) {
+                                                UIDlgMgr::showMessage("ui_pvp_match_isPlaying");
+                                            }
+                                            // Any refusal ends the matching, or its window would wait for good.
+                                            PVPStateNew& state = current();
+                                            if (state.matchResultCB_) state.matchResultCB_(false);
+                                        },
+                                        false));
+}
+
+void PVPStateNew::match_cancel(std::function<void(bool)> cb) const {
+    request<Request::pvp_match_cancel>({}, whileWaiting(
+                                               [cb = std::move(cb)](cs_error error, auto&&...) {
+                                                   if (cb) cb(error == cs_error::ok);
+                                               },
+                                               false));
+}
+
+void PVPStateNew::give_up(std::function<void(cs_error)> cb) const {
+    request<Request::pvp_give_up>({}, std::move(cb));
+}
+
+void PVPStateNew::request_pvp_chat(uint8_t index, std::function<void(cs_error)> cb) const {
+    request<Request::pvp_chat>({index}, std::move(cb));
+}
+
+void PVPStateNew::request_pvp_bp_select(uint8_t slot, uint64_t hero, uint8_t heroType,
+                                        std::function<void(cs_error)> cb) const {
+    const cs_ba_hero picked{.index = {slot}, .hero_type = heroType, .hero = hero};
+    request<Request::pvp_bp_select>({.heros = {picked}}, std::move(cb));
+}
+
+void PVPStateNew::pvp_bp_unselect(uint8_t slot, std::function<void(cs_error)> cb) const {
+    request<Request::pvp_bp_unselect>({slot}, std::move(cb));
+}
+
+void PVPStateNew::pvp_bp_exchange(uint8_t slot1, uint8_t slot2, std::function<void(cs_error)> cb) const {
+    request<Request::pvp_bp_exchange>({.index1 = {slot1}, .index2 = {slot2}}, std::move(cb));
+}
+
+void PVPStateNew::request_pvp_bp_ban(const std::vector<uint8_t>& slots, std::function<void(cs_error)> cb) const {
+    cs_pvp_bp_banedHeros banned;
+    for (const uint8_t slot : slots) banned.indexes.push_back({slot});
+    request<Request::pvp_bp_ban>(banned, std::move(cb));
+}
+
+void PVPStateNew::request_pvp_bp_skip(std::function<void(cs_error)> cb) const {
+    request<Request::pvp_bp_skip>({roomStateMachine_}, std::move(cb));
+}
+
+void PVPStateNew::request_daily_rewards(std::function<void(const cs_rewards&)> cb) const {
+    if (!FuncIsOpen(ps_, E_g_function::pvp) || dailyRewardsTimes() != 0) return;
+    askWaiting<Request::pvp_daily_rewards, cs_rewards>({}, std::move(cb));
+}
+
+void PVPStateNew::request_look_ranks(std::function<void(const cs_pvp_rank&)> cb, uint8_t page) const {
+    askWaiting<Request::pvp_rank, cs_pvp_rank>({page}, std::move(cb));
+}
+
+void PVPStateNew::request_look_global_ranks(std::function<void(const cs_global_pvp_rank&)> cb, uint8_t page) const {
+    askWaiting<Request::pvp_global_rank, cs_global_pvp_rank>({page}, std::move(cb));
+}
+
+void PVPStateNew::request_look_player_global_ranks(std::function<void(const cs_uint32&)> cb) const {
+    askWaiting<Request::rtspvp_player_global_rank, cs_uint32>({}, std::move(cb));
+}
+
+void PVPStateNew::toServer_enterBattleSceneOK() {
+    GameMgr::netPush<cs_c_push_type::pvp_bp_ready>();
+}
+
+void PVPStateNew::serverPush_match_timeout() {
+    UIDlgMgr::showMessage("ui_pvp_match_timeout");
+    if (matchResultCB_) matchResultCB_(false);
+}
+
+void PVPStateNew::serverPush_match_success(const cs_pvp_matchResult& record) {
+    isPlaying_ = true;
+    rivalInfo_ = record.rival;
+    rivalPvp_ = record.rivalPvp;
+    isOff_ = record.isOff;
+    if (matchResultCB_) matchResultCB_(true);
+}
+
+void PVPStateNew::forward(const char* what, const std::function<void(PvpBanPickScreen&)>& push) const {
+    if (!banPickScreen) return logError("pvp: {} with no formation screen open", what);
+    push(*banPickScreen);
+}
+
+void PVPStateNew::serverPush_pvp_chat(uint8_t phrase) {
+    forward("a quick chat", [&](PvpBanPickScreen& screen) { screen.push_pvp_chat(phrase); });
+}
+
+void PVPStateNew::serverPush_pick(const cs_pvp_bp_pick& record) {
+    roomStateMachine_ = record.roomStateMachine;
+    forward("a pick phase", [&](PvpBanPickScreen& screen) { screen.push_pvp_bp_pick(record); });
+}
+
+void PVPStateNew::serverPush_ban(const cs_pvp_bp_ban& record) {
+    roomStateMachine_ = record.roomStateMachine;
+    forward("a ban phase", [&](PvpBanPickScreen& screen) { screen.push_pvp_bp_ban(record); });
+}
+
+void PVPStateNew::serverPush_bp_heroSelected(const cs_ba_rivalHero& record) {
+    forward("a rival's pick", [&](PvpBanPickScreen& screen) { screen.push_pvp_bp_heroSelecetd(record); });
+}
+
+void PVPStateNew::serverPush_bp_heroUnselected(const cs_ba_index& record) {
+    forward("a rival's unpick", [&](PvpBanPickScreen& screen) { screen.push_pvp_bp_heroUnselected(record); });
+}
+
+void PVPStateNew::serverPush_bp_herosExchanged(const cs_pvp_bp_exchange& record) {
+    forward("a rival's swap", [&](PvpBanPickScreen& screen) { screen.push_pvp_bp_herosExchanged(record); });
+}
+
+void PVPStateNew::serverPush_bp_heroBaned(uint16_t heroId) {
+    forward("a rival's ban", [&](PvpBanPickScreen& screen) { screen.push_pvp_bp_heroBaned(heroId); });
+}
+
+void PVPStateNew::endMatch(bool isWin, int32_t scoreDelta, const char* winKey, const char* loseKey) {
+    isPlaying_ = false;
+    eventMatchEnded.raise();
+    const int64_t shown = isWin ? int64_t{scoreDelta} : -int64_t{scoreDelta};
+    UIDlgMgr::messageBox(
+        [] {
+            GameFlow& flow = GameFlow::inst();
+            if (flow.isBackWorldMap()) {
+                flow.initWorldMap();
+            } else {
+                flow.enterHomeTown();
+            }
+        },
+        isWin ? winKey : loseKey, true, {shown});
+}
+
+void PVPStateNew::serverPush_pvp_give_up(const cs_pvp_give_up& record) {
+    endMatch(record.finishInfo.isWin, record.finishInfo.scoreDelta, "PvpStateNew_pvp_give_up_win",
+             "PvpStateNew_pvp_give_up_lose");
+}
+
+void PVPStateNew::serverPush_finish(const cs_pvp_finish& record) {
+    if (const Ref<BattleMgr> mgr = BattleMgr::inst()) mgr->bf().setPause(true);
+    endMatch(record.isWin, record.scoreDelta, "PvpStateNew_pvp_finish_win", "PvpStateNew_pvp_finish_lose");
+}
+
+void PVPStateNew::serverPush_battle_result(const cs_pvp_finish& record) {
+    isPlaying_ = false;
+    // The result panel of the duel is the battle's; it hears the record through this event.
+    eventBattleResult.raise(record);
+}
+
+void PVPStateNew::serverPush_update(const cs_pvp& record) {
+    pvpInfo_ = record;
+    level_ = record.level;
+    score_ = record.score;
+    eventUpdate.raise();
+}
+
+}  // namespace legions
