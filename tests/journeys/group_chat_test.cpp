@@ -91,6 +91,21 @@ TEST_F(GroupChatJourney, ASendWhoseAnswerIsLostWithTheConnectionLowersTheWaiting
     EXPECT_FALSE(UIDlgMgr::isWaiting());
 }
 
+TEST_F(GroupChatJourney, AfterALoginTheChannelFollowsTheNewSession) {
+    logIn();
+    openFromTheBrief();
+    tap("UI_GroupChat/close");
+    wait(1);
+    reconnect();
+    localserver::sayOnWorld(*server.world().bots().front(), "Welcome back, commander");
+    settle();
+    openFromTheBrief();
+    EXPECT_TRUE(showsText("Welcome back, commander"));
+    say("Glad to be here");
+    EXPECT_EQ(server.requests<Request::send_groupchat>().size(), 1u);
+    EXPECT_TRUE(showsText("Glad to be here"));
+}
+
 TEST_F(GroupChatJourney, TheSystemChannelHasTheSettingsAndTheAllianceOneTellsHowToJoin) {
     logIn();
     openFromTheBrief();
