@@ -136,6 +136,15 @@ TEST_F(ClimbWindows, WithoutSweepsLeftTheButtonBuysOneAtItsPriceUntilTheDaysPurc
     tap("m_ShopBtn");
     waitFor("UI_Store");
     waitForText("Ironbound Sword");
+    const uint32_t coins = player().getResourceValue(E_g_res_type::climb_coin);
+    tap(*findAll("BtnBuy").at(0));
+    waitFor("UI_ShopItemSale");
+    tap(forceGuide::getName_ShopItemSale_Buy());
+    tap(forceGuide::getName_Loot_OKBtn());
+    waitUntilGone("UI_Loot");
+    settle();
+    EXPECT_EQ(coins - player().getResourceValue(E_g_res_type::climb_coin), 30u);
+    waitForText("2 left today");
 }
 
 }  // namespace

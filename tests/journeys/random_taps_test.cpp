@@ -36,6 +36,9 @@ const std::map<std::string, const char*> kBeyondTheTown = {
     {"UI_AmassNotifyList", "it tells of the season's aims that moved, and nothing queues its event yet"},
     {"UI_Expedition_box", "a second picture of UI_Expedition, which the census counts as that window"},
     {"UI_Expedition_hard", "a second picture of UI_Expedition, which the census counts as that window"},
+    {"UI_Trial_money", "a second picture of UI_Trial, which the census counts as that window"},
+    {"UI_Trial_closed", "a second picture of UI_Trial, which the census counts as that window"},
+    {"UI_Store_climb", "a second picture of UI_Store, which the census counts as that window"},
 };
 
 /// `make random-taps` plays longer and with other seeds. Given a folder in LEGIONS_TAPS_WINDOWS, the games from the

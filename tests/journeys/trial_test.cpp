@@ -94,6 +94,23 @@ TEST_F(TrialJourney, AClosedDayShowsTheOpenDaysAndNoAttemptLeftIsTold) {
     EXPECT_TRUE(server.requests<cs_request_type::battle_sweep_trial>().empty());
 }
 
+TEST_F(TrialJourney, ALockedDoorTellsItsLevelAndLeadsBackToTheOverviewOnlyFromAnOpenDoor) {
+    server.player().state.player_info.level = 13;
+    logIn();
+    open("UI_Trial");
+    wait(1);
+    waitForText("Opens at level 16");
+    openTheDoor(Type::hero);
+    EXPECT_FALSE(isShown("m_Panel")) << "a locked door opens nothing";
+    EXPECT_FALSE(isShown("m_ClosedPanel"));
+
+    openTheDoor(Type::money);
+    waitForText("Money Trial");
+    openTheDoor(Type::exp);
+    EXPECT_FALSE(isShown("m_Panel")) << "back to the overview";
+    waitForText("Opens at level 14");
+}
+
 TEST_F(TrialJourney, AStartWhoseAnswerIsLostLowersTheWaitingScreenAndTheFormationCanStartAgain) {
     server.player().state.trials.clear();
     logIn();
