@@ -3,6 +3,7 @@
 #include "localserver/features/chat.h"
 #include "localserver/world/bots.h"
 #include "social/chat/ui_group_chat.h"
+#include "social/contacts/social_cache.h"
 #include "social/contacts/social_state.h"
 #include "support/game/journey.h"
 #include "support/server/bare_client.h"
@@ -89,6 +90,33 @@ TEST_F(GroupChatJourney, ASendWhoseAnswerIsLostWithTheConnectionLowersTheWaiting
     waitUntil([] { return !GameFlow::inst().isReconnecting(); }, "the reconnection");
     settle();
     EXPECT_FALSE(UIDlgMgr::isWaiting());
+}
+
+TEST_F(GroupChatJourney, TheSettingsClearEveryTalkOnTheDeviceAfterAskingAndListTheBlocked) {
+    logIn();
+    localserver::whisper(*server.world().bots().front(), server.player(), "Keep this between us");
+    settle();
+    social().CacheManager->CacheToLocalImmediate();
+    const auto histories = SocialCacheManager::folderOf(server.player().id()) / "MsgHistory";
+    ASSERT_TRUE(std::filesystem::exists(histories));
+
+    openFromTheBrief();
+    tapText("System");
+    settle();
+    tapText("Chat settings");
+    waitFor("UI_ChatSettings");
+    settle();
+    tapText("Clear every talk");
+    waitForText("Clear every talk kept on this device?");
+    tapText("Yes");
+    settle();
+    EXPECT_FALSE(std::filesystem::exists(histories));
+    EXPECT_EQ(social().CacheManager->GetCacheMsgs(server.world().bots().front()->id()), nullptr);
+
+    tapText("Blocked players");
+    waitFor("UI_Social");
+    settle();
+    EXPECT_TRUE(showsText("You have blocked nobody."));
 }
 
 TEST_F(GroupChatJourney, AfterALoginTheChannelFollowsTheNewSession) {
