@@ -175,9 +175,14 @@ const Feature chat("chat", [](Feature& feature) {
 
 }  // namespace
 
+uint64_t keepLocalReplay(Player& player, cs_battle_replay_info replay) {
+    const uint64_t guid = player.newGuid();
+    player.world().data<SharedReplays>().byGuid[guid] = std::move(replay);
+    return guid;
+}
+
 uint64_t shareReplay(Player& sharer, cs_battle_replay_info replay) {
-    const uint64_t guid = sharer.newGuid();
-    sharer.world().data<SharedReplays>().byGuid[guid] = std::move(replay);
+    const uint64_t guid = keepLocalReplay(sharer, std::move(replay));
     const cs_msg_battleReplay notice{.guid = {cs_battle_replay_guid_type::world, guid},
                                      .playerName_off = sharer.state.player_info.name};
     Bytes link = codec::encode(notice);

@@ -13,6 +13,9 @@ void sayOnWorld(Player& speaker, const std::string& text);
 /// The player shares a battle on the world channel, where anyone may watch it again; its guid.
 uint64_t shareReplay(Player& sharer, cs_battle_replay_info replay);
 
+/// Keeps a battle of the player's that anyone may watch again, without telling anybody; its guid.
+uint64_t keepLocalReplay(Player& player, cs_battle_replay_info replay);
+
 /// The player whispers this to another: he hears it now, or at his next login.
 void whisper(Player& from, Player& to, const std::string& text);
 

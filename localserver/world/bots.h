@@ -25,7 +25,7 @@ struct Population {
     std::vector<BotAlliance> alliances;
 };
 
-inline constexpr int kPopulationSize = 36;
+inline constexpr int kPopulationSize = 56;
 /// The first bots walk in the home town.
 inline constexpr int kStrollers = 4;
 
