@@ -30,6 +30,11 @@ void showTower(Gallery& g) {
     Preferences::setInt("m_warsuperise", 1);
     g.open("UI_Climb");
     g.wait(1);
+    g.picture();
+    // A floor that is tapped says a line at once.
+    g.tap("m_Grid/2");
+    g.wait(0.5f);
+    g.picture("talk");
 }
 
 void showOffer(Gallery& g) {
