@@ -61,6 +61,28 @@ TEST_F(RegainJourney, ARegainedRowSaysThatNothingIsLeftAndAShortPurseSaysWhatIsS
     EXPECT_TRUE(server.requests<cs_request_type::request_find_resource_energy>().empty());
 }
 
+TEST_F(RegainJourney, ATrialsRowCostsItsAttemptsLeftAndATrialTriedToTheEndHasNone) {
+    const uint32_t yesterday = TestServer::kStartTime - 86400;
+    auto& state = server.player().state;
+    state.trials = {{.type = static_cast<uint8_t>(E_g_trial_type::money), .index = 1},
+                    {.type = static_cast<uint8_t>(E_g_trial_type::exp), .index = 1}};
+    state.trial_get_record = {
+        {.id = 1, .type = static_cast<uint8_t>(E_g_trial_type::money), .value = 1, .ts = yesterday},
+        {.id = 2, .type = static_cast<uint8_t>(E_g_trial_type::exp), .value = 2, .ts = yesterday}};
+    logIn();
+    openThePage();
+    EXPECT_FALSE(find("regain_exp")) << "every attempt was used";
+    EXPECT_EQ(textOf(button("money", "m_normalbtn_cost/m_count")), "10000") << "two attempts of 5000";
+    const uint32_t money = player().getResourceValue(E_g_res_type::money);
+    tap(button("money", "m_normalBtn"));
+    waitFor("<ForceGuide>OKBtn");
+    tap("<ForceGuide>OKBtn");
+    settle();
+    EXPECT_NE(player().getResourceValue(E_g_res_type::money), money);
+    EXPECT_EQ(server.requests<cs_request_type::find_resource_trial>().size(), 1u);
+    EXPECT_EQ(textOf(button("money", "m_normalbtn_title")), "Regained");
+}
+
 TEST_F(RegainJourney, ThePageBuildsItselfAgainWhenTheGameDayTurnsWhileItIsOpen) {
     // Half a minute before five in the morning, when the game day turns.
     server.world().setTime(TestServer::kStartTime + 17 * 3600 - 30);
