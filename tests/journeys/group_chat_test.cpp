@@ -8,6 +8,7 @@
 #include "support/game/journey.h"
 #include "support/server/bare_client.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/text/ui_text.h"
 
 namespace legions {
 namespace {
@@ -117,6 +118,23 @@ TEST_F(GroupChatJourney, TheSettingsClearEveryTalkOnTheDeviceAfterAskingAndListT
     waitFor("UI_Social");
     settle();
     EXPECT_TRUE(showsText("You have blocked nobody."));
+}
+
+TEST_F(GroupChatJourney, TheBriefKeepsThirtyLinesAndTheThirtyFirstTakesTheOldestsCellAtTheBottom) {
+    logIn();
+    const auto lines = [this] {
+        std::vector<std::string> shown;
+        for (Node* cell : find("ChatBrief/grid")->children())
+            if (cell->activeSelf()) shown.push_back(cell->child("Content").get<UIText>().text());
+        return shown;
+    };
+    for (int line = 1; line <= 31; ++line)
+        localserver::sayOnWorld(*server.world().bots().front(), "Line " + std::to_string(line));
+    settle();
+    const auto shown = lines();
+    ASSERT_EQ(shown.size(), 30u);
+    EXPECT_TRUE(shown.back().ends_with("Line 31")) << shown.back();
+    EXPECT_TRUE(shown.front().ends_with("Line 2")) << shown.front();
 }
 
 TEST_F(GroupChatJourney, AfterALoginTheChannelFollowsTheNewSession) {
