@@ -4,6 +4,7 @@
 #include "support/game/journey.h"
 #include "support/server/bare_client.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/text/ui_text.h"
 
 namespace legions {
 namespace {
@@ -69,6 +70,40 @@ TEST_F(BarrageJourney, WithoutHornsTheDiamondsPayAndWithoutEitherItIsRefused) {
     settle();
     EXPECT_EQ(server.requestCount(Request::send_world_msg), 1);
     EXPECT_FALSE(UIDlgMgr::isWaiting());
+}
+
+TEST_F(BarrageJourney, BarragesLeaveOneAtATimeOnTheEmptyLanesFromTheTopAndThenBehindTheFurthestGone) {
+    logIn();
+    for (int index = 1; index <= 6; ++index)
+        server.player().push<cs_s_push_type::new_world_msg>(
+            {.type = cs_worldMsg_type::player, .content = "Barrage " + std::to_string(index)});
+    const auto flying = [this] {
+        std::vector<std::pair<std::string, std::string>> texts;  // the lane's place among the lanes, and the text
+        for (Node* lane : find("UI_BarrageReceiver/container")->children()) {
+            if (!lane->activeSelf()) continue;
+            for (Node* text : lane->children())
+                if (text->activeSelf())
+                    texts.emplace_back(std::to_string(lane->siblingIndex()),
+                                       text->child("BarrageContent").get<UIText>().text());
+        }
+        return texts;
+    };
+    step(3);
+    EXPECT_EQ(flying().size(), 1u);
+    wait(0.6f);
+    EXPECT_EQ(flying().size(), 2u);
+    wait(2.5f);
+    const auto all = flying();
+    ASSERT_EQ(all.size(), 6u);
+    std::map<std::string, std::vector<std::string>> byLane;
+    for (const auto& [lane, text] : all) byLane[lane].push_back(text);
+    EXPECT_EQ(byLane.size(), 5u);
+    // The sixth follows the first, which has gone furthest.
+    const auto withTheFirst = std::ranges::find_if(
+        byLane, [](const auto& lane) { return std::ranges::find(lane.second, "Barrage 1") != lane.second.end(); });
+    ASSERT_NE(withTheFirst, byLane.end());
+    EXPECT_EQ(withTheFirst->second.size(), 2u);
+    EXPECT_NE(std::ranges::find(withTheFirst->second, "Barrage 6"), withTheFirst->second.end());
 }
 
 }  // namespace
