@@ -11,7 +11,7 @@
 #include "protocol/messages/snapshot.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
-#include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/dialogs/while_waiting.h"
 
 namespace legions {
 namespace {
@@ -109,11 +109,13 @@ ClimbState::E_CanClimbSweep ClimbState::canClimbSweep() const {
 
 void ClimbState::ClimbSweep(std::function<void(const cs_rewards_sweep&)> cb) const {
     if (canClimbSweep() != E_CanClimbSweep::OK) return;
-    UIDlgMgr::showWaiting();
-    request<cs_request_type::climb_battle_sweep>({}, [cb = std::move(cb)](cs_error error, cs_rewards_sweep& sweeps) {
-        UIDlgMgr::hideWaiting();
-        if (error == cs_error::ok && cb) cb(sweeps);
-    });
+    // The waiting screen goes with the answer, or with the request if no answer ever comes.
+    request<cs_request_type::climb_battle_sweep>(
+        {}, whileWaiting([cb = std::move(cb)](cs_error error, cs_rewards_sweep& sweeps) {
+            if (error != cs_error::ok) return;
+            PlayerState::current().feature<ClimbState>().eventSevenDayClimbSweepUpdate.raise();
+            if (cb) cb(sweeps);
+        }));
 }
 
 ClimbState::E_CanBuyClimbSweepTimes ClimbState::canBuyClimbSweepTimes() const {

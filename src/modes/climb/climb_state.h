@@ -75,6 +75,8 @@ public:
     Event<ClimbState&> eventUpdate;
     Event<ClimbEvent&> eventClimbEventAdd;
     Event<> eventClimbEventDelete;
+    /// A sweep was made, for the seven-day activity that counts them.
+    Event<> eventSevenDayClimbSweepUpdate;
 
 private:
     PlayerState& ps_;

@@ -143,6 +143,8 @@ TEST_F(Climb, ASweepTakesEveryFloorPassedAndTheDaysSweepsRunOut) {
     logInAt(3);
     const uint8_t free = climb().sweepTimes();
     ASSERT_GT(free, 0);
+    int counted = 0;
+    climb().eventSevenDayClimbSweepUpdate.subscribe(&listening_, [&] { ++counted; });
     for (uint8_t used = 0; used < free; ++used) {
         const auto sweeps = sweep();
         ASSERT_TRUE(sweeps.has_value());
@@ -151,6 +153,7 @@ TEST_F(Climb, ASweepTakesEveryFloorPassedAndTheDaysSweepsRunOut) {
     EXPECT_EQ(climb().sweepTimes(), 0);
     EXPECT_EQ(climb().canClimbSweep(), Sweep::NotEnoughTimes);
     EXPECT_FALSE(sweep().has_value());
+    EXPECT_EQ(counted, free) << "each sweep made, and no refused one";
 
     // More used than allowed, as after a day's allowance shrank, reads as none left rather than wrapping.
     localserver::countersToday(server.player()).climb_sweep_times = free + 3;
