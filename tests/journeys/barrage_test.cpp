@@ -3,6 +3,7 @@
 #include "social/chat/ui_group_chat.h"
 #include "support/game/journey.h"
 #include "support/server/bare_client.h"
+#include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/text/ui_text.h"
 
@@ -104,6 +105,28 @@ TEST_F(BarrageJourney, BarragesLeaveOneAtATimeOnTheEmptyLanesFromTheTopAndThenBe
     ASSERT_NE(withTheFirst, byLane.end());
     EXPECT_EQ(withTheFirst->second.size(), 2u);
     EXPECT_NE(std::ranges::find(withTheFirst->second, "Barrage 6"), withTheFirst->second.end());
+}
+
+TEST_F(BarrageJourney, TheLimitCountsTextUnitsAndATextOfExactlyTheLimitIsSent) {
+    logIn();
+    BareClient other(server, "veteran2");
+    other.logIn();
+    g_global_var_k.put({.id = idOf(E_g_global_var::send_barrage_char_limit), .val_int = 80});
+    openTheSender();
+    EXPECT_TRUE(showsText("50 of 80 letters left"));
+    closeWindow();
+
+    g_global_var_k.put({.id = idOf(E_g_global_var::send_barrage_char_limit), .val_int = 10});
+    tap("UI_GroupChat/barrage");
+    waitFor("UI_BarrageSender");
+    settle();
+    type("UI_BarrageSender/ContentInput", "abcdefghijkl");
+    EXPECT_EQ(find("UI_BarrageSender/ContentInput")->get<TextField>().text(), "abcdefghij");
+    // Ten letters of another script are ten units, as many as the field takes.
+    sendBarrage("汉字汉字汉字汉字汉字");
+    const auto heard = other.heard<cs_s_push_type::new_world_msg>();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].content, "汉字汉字汉字汉字汉字");
 }
 
 }  // namespace

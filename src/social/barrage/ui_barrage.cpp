@@ -1,5 +1,6 @@
 #include <deque>
 
+#include "base/text/unicode.h"
 #include "core/text/string_util.h"
 #include "engine/object/node.h"
 #include "engine/routines/routine.h"
@@ -209,7 +210,7 @@ private:
         for (auto at = cleaned.find(' '); at != std::string::npos; at = cleaned.find(' '))
             cleaned.replace(at, 1, "\u00a0");
         if (cleaned != text) return ContentInput->setText(cleaned);
-        const int remain = std::clamp(_charlimit - StringUtil::GetCharLength(text), 0, kMostRemainShown);
+        const int remain = std::clamp(_charlimit - utf16Length(text), 0, kMostRemainShown);
         RemainCanInput->format("ui_barrge_remain_can_input", remain, _charlimit);
     }
 
@@ -221,7 +222,7 @@ private:
     void OnButtonSend() {
         const std::string text = ContentInput->text();
         if (text.empty()) return;
-        if (StringUtil::GetCharLength(text) > _charlimit)
+        if (utf16Length(text) > _charlimit)
             return UIDlgMgr::showMessage("ui_failTips_chatcontentoverflow", true, {_charlimit});
         switch (Profile::canSendWorldMsg(PlayerState::current())) {
             case Profile::E_CanSendWorldMsg::OK: return RequestSendWorldMsg();
