@@ -43,7 +43,7 @@ void showRewards(Node& list, UIItem& cell, uint32_t rewardId) {
 }
 
 /// Where a task is done. What is not built here opens through its function.
-void goTo(const RoutineState& task) {
+void OpenWindow(const RoutineState& task) {
     switch (task.type()) {
         case Type::battle_story_battle_normal:
         case Type::battle_story_battle_any:
@@ -88,10 +88,15 @@ public:
         if (exp != 0) exp_->InitByExp(exp);
         showRewards(*rewardList_, *itemCell_, row.reward_id);
         InitState();
-        task_->eventUpdate.subscribe(this, [this](RoutineState&) { InitState(); });
+        task_->eventUpdate.subscribe(this, &UI_RoutineItem::ItemUpdate);
     }
 
 private:
+    /// Only the counts and the button follow the task.
+    void ItemUpdate(RoutineState& changed) {
+        if (changed.type() == task_->type()) InitState();
+    }
+
     void InitState() {
         const auto gate = task_->GetFunctionType();
         const bool open = !gate || FuncIsOpen(ps(), *gate);
@@ -115,7 +120,7 @@ private:
 
     void ItemBtnOnClick() {
         if (task_->isGet()) return;
-        if (!task_->canGetRoutineRwd()) return goTo(*task_);
+        if (!task_->canGetRoutineRwd()) return OpenWindow(*task_);
         task_->getRoutineRwd(whileWaiting([self = keep(this)](bool ok, const cs_routine_reward* reward) {
             if (!ok) return;
             Loots loots;

@@ -90,13 +90,20 @@ private:
     }
 
     void update() override {
-        locktext_->setText(
-            StringUtil::ToLocal("ui_amass_activity_remaintimer", amassWeek_->StartTimer().remainDayStr()));
-        // The week that opens while the page is shown is shown open at once.
-        if (isrefersh_ && amassSeason_->Week() == amassWeek_->Week()) {
-            isrefersh_ = false;
-            initcell();
-        }
+        SetLockText(amassWeek_->StartTimer().remainDayStr());
+        Checktimesout();
+    }
+
+    /// The time until the week opens.
+    void SetLockText(const std::string& remaining) {
+        locktext_->setText(StringUtil::ToLocal("ui_amass_activity_remaintimer", remaining));
+    }
+
+    /// The week that opens while the page is shown is shown open at once.
+    void Checktimesout() {
+        if (!isrefersh_ || amassSeason_->Week() != amassWeek_->Week()) return;
+        isrefersh_ = false;
+        initcell();
     }
 
     void setRedDot() { redDot_->setActive(weekHint_ && weekHint_->IsHint); }
