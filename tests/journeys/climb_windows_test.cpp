@@ -105,11 +105,42 @@ TEST_F(ClimbWindows, AnOfferPopsUpOnceAndASweepAsksAboutItBeforeItsOwnConfirmati
     settle();
     EXPECT_FALSE(isShown("UI_ClimbPush")) << "it pops up by itself only once";
 
+    // A moment without an offer lets the next one pop up again.
+    cs_climb_recommend_equip& offer = server.player().state.climb_recommend_equip;
+    offer.is_valid = false;
+    server.player().push<cs_s_push_type::climb_recommend_equip_update>(offer);
+    settle();
+    EXPECT_FALSE(canTap("m_OfferBtn"));
+    runningOffer();
+    server.player().push<cs_s_push_type::climb_recommend_equip_update>(offer);
+    waitFor("UI_ClimbPush");
+    closeWindow();
+    settle();
+
     tap("m_SweepBtn");
     waitForText("A sweep ends the tower's offer for you. Sweep anyway?");
     tapText("Yes");
     confirmTheSweep();
     EXPECT_EQ(server.requests<cs_request_type::climb_battle_sweep>().size(), 1u);
+}
+
+TEST_F(ClimbWindows, TheOfferIsBoughtFromItsPopupAndTheButtonGoes) {
+    server.player().state.climb_num = 3;
+    runningOffer();
+    logIn();
+    Preferences::setInt("m_warsuperise", 1);
+    open("UI_Climb");
+    const uint32_t diamonds = player().diamond();
+    tap("m_OfferBtn");
+    waitFor("UI_ClimbPush");
+    waitForText("20% off");
+    tap("m_BuyBtn");
+    tap(forceGuide::getName_Loot_OKBtn());
+    waitUntilGone("UI_Loot");
+    settle();
+    EXPECT_EQ(diamonds - player().diamond(), 400u);
+    EXPECT_FALSE(isShown("UI_ClimbPush"));
+    EXPECT_FALSE(canTap("m_OfferBtn"));
 }
 
 TEST_F(ClimbWindows, WithoutSweepsLeftTheButtonBuysOneAtItsPriceUntilTheDaysPurchasesRunOut) {
