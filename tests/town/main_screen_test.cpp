@@ -138,6 +138,8 @@ TEST_F(MainScreen, WorldMessagesScrollOneAfterAnother) {
 TEST_F(MainScreen, TheOpeningOfMatchesIsAnnouncedOnce) {
     startManager();
     g_function_k.put({.id = idOf(E_g_function::pvp)});
+    // Hours whose second window begins five seconds after the login.
+    g_global_var_k.put({.id = idOf(E_g_global_var::pvp_open_time), .val_string = "10:00-14:00|18:00-23:00"});
     server.world().setTime(TestServer::kStartTime + 6 * 3600 - 5);
     logIn();
     waitForText("The lists are open");

@@ -1,0 +1,247 @@
+// The window of real-time duels: the player's rank level, score and season, what the season gives, the salary, and
+// the fight, which queues for a rival and plays the versus animation once one is found.
+#include <cstdio>
+
+#include "base/text/strings.h"
+#include "battle/formation/launch/embattle_info.h"
+#include "core/text/string_util.h"
+#include "core/time/server_timer.h"
+#include "engine/ui/controls/control.h"
+#include "modes/pvp/pvp_state_new.h"
+#include "player/cells/ui_item.h"
+#include "player/functions/func_util.h"
+#include "player/identity/player_info.h"
+#include "player/rewards/loots.h"
+#include "player/rewards/rwd_util.h"
+#include "player/widgets/ui_player_icon.h"
+#include "player/widgets/ui_power_show.h"
+#include "tables/rows.h"
+#include "tables/table_util.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/text/ui_text.h"
+#include "ui/widgets/lists/cells.h"
+#include "ui/windows/open_data.h"
+#include "ui/windows/ui_window_mgr.h"
+
+namespace legions {
+namespace {
+
+const FunctionRoute route(E_g_function::pvp, "UI_RealTimeFight");
+
+/// How long the rival stands in the versus animation before the formation screen.
+constexpr double kVersusSeconds = 3;
+
+PVPStateNew& pvp() {
+    return PVPStateNew::current();
+}
+
+/// The localised name of a rank level; empty for a level without a row.
+std::string levelName(uint8_t level) {
+    const g_pvp_level* row = g_pvp_level_k.find(level);
+    return row ? StringUtil::ToLocal(row->level_name) : std::string{};
+}
+
+/// The wins of the fights as a percentage with one decimal; "0%" without fights.
+std::string winRate(uint32_t wins, uint32_t fights) {
+    if (fights == 0) return "0%";
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f%%", 100.0 * wins / fights);
+    return text;
+}
+
+/// The formation screen of the duel, on the side that the match gave; it waits for the duel's battle mode.
+void enterTheDuel(bool isOff) {
+    if (!BattleMode::find(E_g_battle_type::pvp)) return;
+    const auto info = std::make_shared<EmbattleInfo>();
+    info->type = E_g_battle_type::pvp;
+    info->isOffensive = isOff;
+    info->enter();
+}
+
+/// The reward cells of a reward set.
+void showRewards(Node& container, UIItem& cell, uint32_t rewardId) {
+    const std::vector<ListingRwd> entries = RwdUtil::ToListingRwd(RwdUtil::RwdId2CSRwds(rewardId), true, true);
+    fillCells(container, cell, entries, [](UIItem& item, const ListingRwd& rwd) { item.InitByReward(rwd); });
+}
+
+class UI_RealTimeFight final : public Component, public ICustomClose {
+public:
+    void describe(Fields& f) override {
+        f.field("m_PlayerIcon", playerIcon_);
+        f.field("m_PlayerName", playerName_);
+        f.field("m_Power", power_);
+        f.field("m_LevelName", levelName_);
+        f.field("m_Score", score_);
+        f.field("m_Rank", rank_);
+        f.field("m_Fights", fights_);
+        f.field("m_Wins", wins_);
+        f.field("m_WinRate", winRate_);
+        f.field("m_OpenTime", openTime_);
+        f.field("m_Season", season_);
+        f.field("m_SeasonRewards", seasonRewards_);
+        f.field("m_RewardTitle", rewardTitle_);
+        f.field("m_NoSeason", noSeason_);
+        f.field("Item", item_);
+        f.field("m_Fight", fight_);
+        f.field("m_Matching", matchingPanel_);
+        f.field("m_Versus", versus_);
+        f.field("m_RivalIcon", rivalIcon_);
+        f.field("m_RivalName", rivalName_);
+        f.field("m_RivalLevel", rivalLevel_);
+        f.field("m_SalaryDot", salaryDot_);
+        f.method("OnClickFight", &UI_RealTimeFight::OnClickFight);
+        f.method("OnClickCancel", &UI_RealTimeFight::OnClickCancel);
+        f.method("OnClickSalary", &UI_RealTimeFight::OnClickSalary);
+    }
+
+    /// The window may not close while it matches or plays the versus animation.
+    void OnCustomClose() override {
+        if (matching_ || versus_->activeSelf()) return;
+        UIWindowMgr::close();
+    }
+
+private:
+    void onCreate() override {
+        lastSeason_ = pvp().season();
+        playerIcon_->initializeSelf();
+        const PlayerInfo& me = PlayerState::current().playerInfo();
+        playerName_->setPlainText(me.name());
+        power_->Initialize(me.power(), UI_PowerShow::DescType::None);
+        openTime_->format("ui_reltimefight_opentime",
+                          replaceAll(TableUtil::GetGlobalVarString(E_g_global_var::pvp_open_time), "|", "[NBS]"));
+        if (const g_pvp_season* row = pvp().seasonRow()) showRewards(*seasonRewards_, *item_, row->rewardID);
+        pvp().eventUpdate.subscribe(this, &UI_RealTimeFight::refresh);
+    }
+
+    void onEnable() override { refresh(); }
+
+    void refresh() {
+        PVPStateNew& state = pvp();
+        levelName_->setPlainText(levelName(state.level()));
+        const g_pvp_level* next = g_pvp_level_k.find(state.level() + 1);
+        const g_pvp_level* current = g_pvp_level_k.find(state.level());
+        const uint32_t need = next ? next->need_score : current ? current->need_score : 0;
+        score_->setPlainText(std::to_string(state.score()) + "/" + std::to_string(need));
+        const bool inSeason = state.isSeasonOpen();
+        fights_->setPlainText(std::to_string(inSeason ? state.seasonTimes() : 0));
+        wins_->setPlainText(std::to_string(inSeason ? state.seasonWinTimes() : 0));
+        winRate_->setPlainText(inSeason ? winRate(state.seasonWinTimes(), state.seasonTimes()) : "0%");
+        refreshRank();
+    }
+
+    void refreshRank() {
+        if (!pvp().isSeasonOpen()) return rank_->setText("ui_realtimefight_rankdefault");
+        pvp().request_look_global_ranks(
+            [self = keep(this)](const cs_global_pvp_rank& ranks) {
+                if (ranks.rank == 0) return self->rank_->setText("ui_rank_bottom_notOnRank");
+                self->rank_->setPlainText(std::to_string(ranks.rank));
+            },
+            1);
+    }
+
+    void update() override {
+        PVPStateNew& state = pvp();
+        salaryDot_->setActive(state.dailyRewardsTimes() == 0);
+        const g_pvp_season* row = state.seasonRow();
+        if (row && row->id > lastSeason_) {
+            lastSeason_ = row->id;
+            showRewards(*seasonRewards_, *item_, row->rewardID);
+        }
+        seasonRewards_->setActive(row != nullptr);
+        rewardTitle_->setActive(row != nullptr);
+        noSeason_->setActive(row == nullptr);
+        season_->setActive(row != nullptr);
+        fight_->setInteractable(row != nullptr);
+        if (!row) return;
+        if (seasonTimerId_ != row->id) {
+            seasonTimerId_ = row->id;
+            seasonTimer_ = ServerTimer(row->start_ts, row->end_ts - row->start_ts);
+        }
+        season_->setPlainText(StringUtil::ToLocal("ui_realtimefight_season") + " " + seasonTimer_.remainDayStr());
+    }
+
+    void OnClickFight() {
+        matching_ = true;
+        matchingPanel_->setActive(true);
+        pvp().match([self = keep(this)](bool found) {
+            self->matching_ = false;
+            if (!found) {
+                self->matchingPanel_->setActive(false);
+                self->isPlay_ = false;
+                return;
+            }
+            self->isPlay_ = true;
+            self->matchingPanel_->setActive(false);
+            self->start([self] { return self->playVersus(); });
+        });
+    }
+
+    void OnClickCancel() {
+        pvp().match_cancel([self = keep(this)](bool ok) {
+            if (!ok) return;
+            self->matchingPanel_->setActive(false);
+            self->isPlay_ = false;
+            self->matching_ = false;
+        });
+    }
+
+    void OnClickSalary() { UIWindowMgr::open("UI_RealTimeFight_Salary"); }
+
+    /// The rival, then the formation screen of the duel when the match still stands.
+    Routine playVersus() {
+        versus_->setActive(true);
+        rivalIcon_->initializeOther(pvp().rivalInfo());
+        rivalName_->setPlainText(pvp().rivalInfo().name);
+        rivalLevel_->setPlainText(levelName(pvp().rivalPvp().level));
+        co_await seconds(kVersusSeconds);
+        versus_->setActive(false);
+        if (pvp().isPlaying()) enterTheDuel(pvp().isOff());
+    }
+
+    Ref<UI_PlayerIcon> playerIcon_, rivalIcon_;
+    Ref<UIText> playerName_, levelName_, score_, rank_, fights_, wins_, winRate_, openTime_, season_, rivalName_,
+        rivalLevel_;
+    Ref<UI_PowerShow> power_;
+    Ref<Node> seasonRewards_, rewardTitle_, noSeason_, matchingPanel_, versus_, salaryDot_;
+    Ref<UIItem> item_;
+    Ref<Button> fight_;
+    uint16_t lastSeason_ = 0;
+    uint16_t seasonTimerId_ = 0;
+    ServerTimer seasonTimer_;
+    bool matching_ = false;
+    bool isPlay_ = false;
+};
+LEGIONS_COMPONENT(UI_RealTimeFight);
+
+/// The daily salary of the player's rank level.
+class UI_RealTimeFight_Salary final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("m_Rewards", rewards_);
+        f.field("Item", item_);
+        f.field("m_Claim", claim_);
+        f.method("OnClickClaim", &UI_RealTimeFight_Salary::OnClickClaim);
+    }
+
+private:
+    void onCreate() override {
+        if (const g_pvp_level* row = g_pvp_level_k.find(pvp().level())) {
+            showRewards(*rewards_, *item_, row->daily_rewards_id);
+        }
+    }
+
+    void update() override { claim_->setInteractable(pvp().dailyRewardsTimes() == 0); }
+
+    void OnClickClaim() {
+        if (pvp().dailyRewardsTimes() != 0) return UIDlgMgr::showMessage("ui_pvp_alreadyget");
+        pvp().request_daily_rewards([](const cs_rewards& rewards) { RwdUtil::LootRwds(rewards); });
+    }
+
+    Ref<Node> rewards_;
+    Ref<UIItem> item_;
+    Ref<Button> claim_;
+};
+LEGIONS_COMPONENT(UI_RealTimeFight_Salary);
+
+}  // namespace
+}  // namespace legions

@@ -1,0 +1,44 @@
+#include "localserver/world/player.h"
+#include "localserver/world/world.h"
+#include "support/game/gallery.h"
+
+namespace legions {
+namespace {
+
+void showMain(Gallery& g) {
+    g.server.player().state.pvp = {.level = 2, .score = 180, .season_win_times = 12, .season_times = 19};
+    g.logIn();
+    g.open("UI_RealTimeFight");
+    g.wait(1);
+}
+
+void showMatching(Gallery& g) {
+    g.logIn();
+    g.open("UI_RealTimeFight");
+    g.wait(0.5f);
+    g.tap("m_Fight");
+    g.wait(0.5f);
+}
+
+void showVersus(Gallery& g) {
+    showMatching(g);
+    g.wait(4);
+}
+
+void showSalary(Gallery& g) {
+    g.logIn();
+    g.open("UI_RealTimeFight");
+    g.wait(0.5f);
+    g.open("UI_RealTimeFight_Salary");
+    g.wait(0.5f);
+}
+
+const GalleryEntry windows[] = {
+    {"UI_RealTimeFight", showMain},
+    {"UI_RealTimeFight_matching", showMatching},
+    {"UI_RealTimeFight_versus", showVersus},
+    {"UI_RealTimeFight_Salary", showSalary},
+};
+
+}  // namespace
+}  // namespace legions
