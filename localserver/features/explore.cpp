@@ -1,0 +1,304 @@
+// Idle exploration: five heroes set out for some hours; on the way the server draws events of the table, settles each
+// as a victory or a failure, and tells the player as they happen. The rewards of the won events are claimed at the
+// end, and failed events may be remedied for diamonds.
+
+#include <algorithm>
+
+#include "base/math/random.h"
+#include "localserver/features/progress.h"
+#include "localserver/world/goods.h"
+#include "tables/rows.h"
+#include "tables/table_util.h"
+
+namespace legions::localserver {
+namespace {
+
+using Push = cs_s_push_type;
+using Request = cs_request_type;
+using Var = E_g_global_var;
+using Result = E_g_explore_result_type;
+
+/// Events come this many times over an exploration, whatever its length.
+constexpr uint32_t kEventsPerExploration = 8;
+constexpr uint32_t kFullHealth = 100;
+constexpr float kBigShare = 0.15f;
+
+struct ExploreData {
+    Random random{26001};
+    /// Bumped by each start of a queue type, so that the events of an earlier exploration stop.
+    std::map<uint8_t, int> generation;
+};
+
+uint32_t globalOf(Var variable) {
+    return static_cast<uint32_t>(std::max(0, TableUtil::GetGlobalVarInt(variable)));
+}
+
+cs_queue* queueOf(Player& player, uint8_t type) {
+    auto& queues = player.state.explore.queue_list;
+    const auto found = std::ranges::find(queues, type, &cs_queue::queue_type);
+    return found == queues.end() ? nullptr : &*found;
+}
+
+cs_queue& requireQueue(Player& player, uint8_t type) {
+    cs_queue* queue = queueOf(player, type);
+    require(queue != nullptr);
+    return *queue;
+}
+
+bool hasEnded(const Player& player, const cs_queue& queue) {
+    return queue.is_end == 1 || player.now() >= queue.end_timer.ts + queue.end_timer.dur;
+}
+
+std::vector<uint16_t> heroesOf(const cs_queue& queue) {
+    std::vector<uint16_t> heroes;
+    for (const uint16_t id : {queue.hero01_temp_id, queue.hero02_temp_id, queue.hero03_temp_id, queue.hero04_temp_id,
+                              queue.hero05_temp_id}) {
+        if (id != 0) heroes.push_back(id);
+    }
+    return heroes;
+}
+
+/// An event of the table by its weight, among those of the player's level.
+const g_explore_event* drawEvent(Player& player) {
+    std::vector<const g_explore_event*> events;
+    float total = 0;
+    for (const g_explore_event& row : g_explore_event_k) {
+        if (row.need_player_level > player.state.player_info.level || row.weight <= 0) continue;
+        events.push_back(&row);
+        total += row.weight;
+    }
+    if (events.empty()) return nullptr;
+    float pick = player.data<ExploreData>().random.value() * total;
+    for (const g_explore_event* row : events) {
+        if ((pick -= row->weight) < 0) return row;
+    }
+    return events.back();
+}
+
+/// Good and lucky events are won, bad ones lost; battles and heroes go either way, more often won with more health.
+Result settleEvent(Player& player, const g_explore_event& event, uint32_t health) {
+    Random& random = player.data<ExploreData>().random;
+    const bool big = random.value() < kBigShare;
+    const auto type = E_g_explore_event_type(event.type);
+    bool won = type == E_g_explore_event_type::good || type == E_g_explore_event_type::lucky;
+    if (type == E_g_explore_event_type::battle || type == E_g_explore_event_type::hero) {
+        won = random.value() * kFullHealth < static_cast<float>(health) * 0.8f + 20;
+    }
+    if (won) return big ? Result::big_victory : Result::victory;
+    return big ? Result::big_failure : Result::failure;
+}
+
+void tellLuck(Player& player, const g_explore_event& event) {
+    const cs_explore_global_luck_rank entry{.player_name = player.state.player_info.name, .event_guid = event.guid};
+    auto& global = player.state.explore_global_luck_rank;
+    global.push_back(entry);
+    const size_t globalLimit = globalOf(Var::explore_global_luck_rank_sum);
+    if (global.size() > globalLimit) global.erase(global.begin(), global.end() - static_cast<ptrdiff_t>(globalLimit));
+    auto& history = player.state.explore_history_luck_rank;
+    history.push_back({event.guid});
+    const size_t historyLimit = globalOf(Var::explore_history_luck_rank_sum);
+    if (history.size() > historyLimit)
+        history.erase(history.begin(), history.end() - static_cast<ptrdiff_t>(historyLimit));
+    for (Player* other : player.world().players()) {
+        if (other->online() && !other->isBot()) other->push<Push::explore_global_luck_rank>(entry);
+    }
+    player.push<Push::explore_history_luck_rank>({history});
+}
+
+/// One step of the way: an event, settled, with its health lost; then the next is armed until the end.
+void step(Player& player, uint8_t type, int generation) {
+    cs_queue* queue = queueOf(player, type);
+    if (!queue || player.data<ExploreData>().generation[type] != generation || hasEnded(player, *queue)) return;
+    const g_explore_event* event = drawEvent(player);
+    if (!event) return;
+    const Result result = settleEvent(player, *event, queue->current_hp);
+    uint8_t lost = 0;
+    if (result == Result::failure) lost = event->fail_hp_reduce;
+    if (result == Result::big_failure) lost = event->fail_most_hp_reduce;
+    lost = static_cast<uint8_t>(std::min<uint32_t>(lost, queue->current_hp));
+    queue->current_hp -= lost;
+    const cs_queue_record record{.guid = player.newGuid(),
+                                 .queue_type = type,
+                                 .creat_ts = player.now(),
+                                 .result = static_cast<uint8_t>(result),
+                                 .event_guid = event->guid,
+                                 .hp_zj = lost,
+                                 .use_heroL = heroesOf(*queue)};
+    queue->record_list.push_back(record);
+    player.push<Push::update_explore_record>(record);
+    if (lost != 0) player.push<Push::update_explore_info_update>(*queue);
+    if (E_g_explore_event_type(event->type) == E_g_explore_event_type::lucky) tellLuck(player, *event);
+    const double interval = static_cast<double>(queue->end_timer.dur) / kEventsPerExploration;
+    player.after(interval, [type, generation](Player& self) { step(self, type, generation); });
+}
+
+void buyTimes(Player& player, const cs_uint8& count) {
+    cs_daily_appointed& today = countersToday(player);
+    const g_vip* vip = g_vip_k.find(player.state.player_info.vip);
+    require(vip != nullptr && today.explore_buy_time + count.value <= vip->buy_explore_times,
+            cs_error::explore_not_buy);
+    spend(player, {Goods::resource(E_g_res_type(globalOf(Var::explore_buy_consumption_res_type)),
+                                   globalOf(Var::explore_buy_consumption_res_sum) * count.value)});
+    countersToday(player).explore_buy_time += count.value;
+    pushCounters(player);
+}
+
+const cs_hero& heroOf(const Player& player, uint64_t guid) {
+    const auto hero = std::ranges::find(player.state.heros, guid, &cs_hero::guid);
+    require(hero != player.state.heros.end());
+    return *hero;
+}
+
+cs_queue start(Player& player, const cs_request_explore& order) {
+    require(g_explore_queue_type_k.contains(order.queue_type) && queueOf(player, order.queue_type) == nullptr);
+    const cs_daily_appointed& today = countersToday(player);
+    require(today.explore_time < globalOf(Var::explore_times) + today.explore_buy_time);
+    const g_explore_set_out_type& setOut = g_explore_set_out_type_k.at(order.type);
+    const std::array guids{order.hero01_guid, order.hero02_guid, order.hero03_guid, order.hero04_guid,
+                           order.hero05_guid};
+    std::array<uint16_t, 5> ids{};
+    for (size_t place = 0; place < guids.size(); ++place) {
+        require(guids[place] != 0);
+        for (const cs_queue& other : player.state.explore.queue_list) {
+            require(other.hero01_guid != guids[place] && other.hero02_guid != guids[place] &&
+                    other.hero03_guid != guids[place] && other.hero04_guid != guids[place] &&
+                    other.hero05_guid != guids[place]);
+        }
+        ids[place] = heroOf(player, guids[place]).id;
+    }
+    std::vector<Goods> costs{Goods::resource(E_g_res_type(setOut.need_res_type), setOut.need_res_sum)};
+    for (const uint16_t item : {order.item01_id, order.item02_id, order.item03_id}) {
+        if (item != 0) costs.push_back(Goods::item(item, 1));
+    }
+    spend(player, costs);
+    countersToday(player).explore_time += 1;
+    pushCounters(player);
+    const cs_queue queue{.end_timer = player.timer(setOut.time),
+                         .hero01_guid = guids[0],
+                         .hero01_temp_id = ids[0],
+                         .hero02_guid = guids[1],
+                         .hero02_temp_id = ids[1],
+                         .hero03_guid = guids[2],
+                         .hero03_temp_id = ids[2],
+                         .hero04_guid = guids[3],
+                         .hero04_temp_id = ids[3],
+                         .hero05_guid = guids[4],
+                         .hero05_temp_id = ids[4],
+                         .type = order.type,
+                         .queue_type = order.queue_type,
+                         .item01_id = order.item01_id,
+                         .item02_id = order.item02_id,
+                         .item03_id = order.item03_id,
+                         .current_hp = kFullHealth,
+                         .map = std::clamp<uint8_t>(order.map, 1, 3)};
+    player.state.explore.queue_list.push_back(queue);
+    const cs_explore_save_ba saved{order.queue_type, guids[0], guids[1], guids[2], guids[3], guids[4]};
+    auto& lineUps = player.state.explore.save_bal;
+    std::erase_if(lineUps, [&](const cs_explore_save_ba& old) { return old.queue_type == order.queue_type; });
+    lineUps.push_back(saved);
+    player.push<Push::update_save_ba>(saved);
+    const int generation = ++player.data<ExploreData>().generation[order.queue_type];
+    const double interval = static_cast<double>(setOut.time) / kEventsPerExploration;
+    player.after(interval, [type = order.queue_type, generation](Player& self) { step(self, type, generation); });
+    return queue;
+}
+
+/// The heroes come home early, for a price.
+void recall(Player& player, const cs_uint8& type) {
+    cs_queue& queue = requireQueue(player, type.value);
+    require(!hasEnded(player, queue), cs_error::explore_is_end);
+    spend(player, {Goods::resource(E_g_res_type(globalOf(Var::explore_return_neeed_res_type)),
+                                   globalOf(Var::explore_return_neeed_res_sum))});
+    queue.is_end = 1;
+    player.push<Push::update_explore_info_update>(queue);
+}
+
+uint32_t rewardOf(const cs_queue_record& record) {
+    const g_explore_event* event = g_explore_event_k.find(record.event_guid);
+    if (!event) return 0;
+    if (record.result == static_cast<uint8_t>(Result::victory)) return event->win_rewards_id;
+    if (record.result == static_cast<uint8_t>(Result::big_victory)) return event->win_most_rewards_id;
+    return 0;
+}
+
+cs_rewards claim(Player& player, const cs_uint8& type) {
+    cs_queue& queue = requireQueue(player, type.value);
+    require(hasEnded(player, queue), cs_error::explore_not_end);
+    std::vector<Goods> rewards;
+    for (const cs_queue_record& record : queue.record_list) {
+        const std::vector<Goods> set = rewardSet(rewardOf(record));
+        rewards.insert(rewards.end(), set.begin(), set.end());
+    }
+    std::erase_if(player.state.explore.queue_list, [&](const cs_queue& one) { return one.queue_type == type.value; });
+    return grant(player, rewards);
+}
+
+/// A failure remedied pays what a victory would have.
+cs_rewards remedy(Player& player, cs_queue& queue, cs_queue_record& record) {
+    const g_explore_event& event = g_explore_event_k.at(record.event_guid);
+    spend(player, {Goods::resource(E_g_res_type::diamond, event.reget_rewards_need_res_value)});
+    record.is_get = 1;
+    player.push<Push::update_explore_record>(record);
+    (void)queue;
+    return grantRewardSet(player, event.win_rewards_id);
+}
+
+bool remediable(const cs_queue_record& record) {
+    const g_explore_event* event = g_explore_event_k.find(record.event_guid);
+    const bool failed = record.result == static_cast<uint8_t>(Result::failure) ||
+                        record.result == static_cast<uint8_t>(Result::big_failure);
+    return event && event->reget_rewards_need_res_value != 0 && failed && record.is_get == 0;
+}
+
+cs_rewards fillOne(Player& player, const cs_request_fill_reward& order) {
+    for (cs_queue& queue : player.state.explore.queue_list) {
+        for (cs_queue_record& record : queue.record_list) {
+            if (record.guid != order.record_guid) continue;
+            require(hasEnded(player, queue), cs_error::explore_not_end);
+            require(remediable(record));
+            return remedy(player, queue, record);
+        }
+    }
+    refuse(cs_error::COMMON_TIPS_invalid_request);
+}
+
+cs_rewards fillAll(Player& player, const cs_uint8& type) {
+    cs_queue& queue = requireQueue(player, type.value);
+    require(hasEnded(player, queue), cs_error::explore_not_end);
+    uint32_t price = 0;
+    for (const cs_queue_record& record : queue.record_list) {
+        if (remediable(record)) price += g_explore_event_k.at(record.event_guid).reget_rewards_need_res_value;
+    }
+    require(price != 0);
+    spend(player, {Goods::resource(E_g_res_type::diamond, price)});
+    std::vector<Goods> rewards;
+    for (cs_queue_record& record : queue.record_list) {
+        if (!remediable(record)) continue;
+        record.is_get = 1;
+        player.push<Push::update_explore_record>(record);
+        const std::vector<Goods> set = rewardSet(g_explore_event_k.at(record.event_guid).win_rewards_id);
+        rewards.insert(rewards.end(), set.begin(), set.end());
+    }
+    return grant(player, rewards);
+}
+
+/// The veteran's first queue remembers five of its heroes.
+void seedLineUp(Player& player) {
+    if (player.state.heros.size() < 5) return;
+    const auto& heroes = player.state.heros;
+    player.state.explore.save_bal.push_back(
+        {1, heroes[0].guid, heroes[1].guid, heroes[2].guid, heroes[3].guid, heroes[4].guid});
+}
+
+const Feature exploring("idle exploration", [](Feature& feature) {
+    feature.seedVeteran(seedLineUp);
+    feature.serve<Request::request_buy_explore_time>(buyTimes);
+    feature.serve<Request::request_start_explore>(start);
+    feature.serve<Request::request_explore_return>(recall);
+    feature.serve<Request::request_explore_get_reward>(claim);
+    feature.serve<Request::request_explore_fill_reward>(fillOne);
+    feature.serve<Request::request_explore_fill_all_reward>(fillAll);
+});
+
+}  // namespace
+}  // namespace legions::localserver

@@ -1,0 +1,170 @@
+// The main window of idle exploration: the three queues, the explorations left, what an exploration may bring and the
+// feeds of lucky events.
+#include "core/text/string_util.h"
+#include "engine/ui/canvas/image.h"
+#include "modes/explore/explore_state.h"
+#include "modes/explore/windows/hang_up_data.h"
+#include "modes/explore/windows/ui_hang_up_base.h"
+#include "modes/trace/trace_sources.h"
+#include "player/cells/ui_item.h"
+#include "player/functions/func_util.h"
+#include "player/rewards/rwd_util.h"
+#include "tables/rows.h"
+#include "tables/table_util.h"
+#include "ui/text/ui_text.h"
+#include "ui/widgets/lists/cells.h"
+#include "ui/windows/ui_window_mgr.h"
+
+namespace legions {
+namespace {
+
+const FunctionRoute route(E_g_function::hangup, "UI_HangUp");
+const TraceRoute trace(E_g_trace_target::explore, [] { UIWindowMgr::open("UI_HangUp"); });
+
+E_g_function functionOf(uint8_t queueType) {
+    switch (E_g_explore_queue_type(queueType)) {
+        case E_g_explore_queue_type::queue_02: return E_g_function::hangup_queue_02;
+        case E_g_explore_queue_type::queue_03: return E_g_function::hangup_queue_03;
+        default: return E_g_function::hangup_queue_01;
+    }
+}
+
+/// One queue: locked, free to start, or running with its progress.
+class UI_HangUp_Main_Queeue_Cell final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("shad", shad_);
+        f.field("shad_tile", shadTile_);
+        f.field("checkButton", checkButton_);
+        f.field("plusObj", plusObj_);
+        f.field("progressBar", progressBar_);
+        f.field("progressTime", progressTime_);
+        f.field("progressObj", progressObj_);
+        f.field("title", title_);
+        f.method("CheckButtonOnClick", &UI_HangUp_Main_Queeue_Cell::CheckButtonOnClick);
+        f.method("AddHeroButtonOnClick", &UI_HangUp_Main_Queeue_Cell::AddHeroButtonOnClick);
+    }
+
+    void Init(uint8_t queueType) {
+        index_ = queueType;
+        node().setName("queue_" + std::to_string(queueType));
+        title_->format("ui_hangup_main_queue_title", queueType);
+        refresh();
+    }
+
+private:
+    bool GetQueueIsUnlock() const { return FuncUtil::GetFuncUnlocked(functionOf(index_)); }
+
+    void update() override { refresh(); }
+
+    void refresh() {
+        if (index_ == 0) return;
+        const bool unlocked = GetQueueIsUnlock();
+        shad_->setActive(!unlocked);
+        if (!unlocked) {
+            const g_function_unlock* row = g_function_unlock_k.find(functionOf(index_));
+            shadTile_->format("ui_hangup_main_queue_unlock", row ? row->unlock_player_level : 0);
+        }
+        const auto queue = ExploreState::current().queueOf(index_);
+        plusObj_->setActive(unlocked && !queue);
+        progressObj_->setActive(queue != nullptr);
+        checkButton_->setActive(queue != nullptr);
+        if (!queue) return;
+        progressBar_->setFillAmount(queue->IS_ReCall() ? 1.0f : queue->end_timer.scale());
+        if (queue->IsEnd()) {
+            progressTime_->setText(queue->IS_ReCall() ? "ui_hangup_info_recall_tips"
+                                                      : "ui_hangup_main_queue_finish_time");
+        } else {
+            progressTime_->format("ui_hangup_main_queue_time", queue->end_timer.remainStr());
+        }
+    }
+
+    void CheckButtonOnClick() {
+        if (ExploreState::current().queueOf(index_))
+            UIWindowMgr::open("UI_HangUp_Info", std::make_shared<HangUpQueueData>(index_));
+    }
+
+    void AddHeroButtonOnClick() {
+        if (!GetQueueIsUnlock()) return FuncUtil::FunctionIsCloseTip(functionOf(index_));
+        UIWindowMgr::open("UI_HangUp_Begain", std::make_shared<HangUpQueueData>(index_));
+    }
+
+    Ref<Node> shad_, checkButton_, plusObj_, progressObj_;
+    Ref<UIText> shadTile_, progressTime_, title_;
+    Ref<Image> progressBar_;
+    uint8_t index_ = 0;
+};
+LEGIONS_COMPONENT(UI_HangUp_Main_Queeue_Cell);
+
+std::string luckText(const std::string& player, uint32_t eventGuid) {
+    const g_explore_event* event = g_explore_event_k.find(eventGuid);
+    const std::string name = event ? StringUtil::ToLocal(event->name) : std::string();
+    return player.empty() ? StringUtil::ToLocal("ui_hangup_main_my_luck", name)
+                          : StringUtil::ToLocal("ui_hangup_main_all_luck", player, name);
+}
+
+class UI_HangUp final : public UI_HangUp_Base {
+public:
+    void describe(Fields& f) override {
+        UI_HangUp_Base::describe(f);
+        f.field("rewardList", rewardList_);
+        f.field("reward_item", rewardItem_);
+        f.field("queueContainer", queueContainer_);
+        f.field("queeue_Cell", queueCell_);
+        f.field("allMsgPage", allMsgPage_);
+        f.field("myMsgPage", myMsgPage_);
+        f.field("msgCell", msgCell_);
+        f.field("allMsgTab", allMsgTab_);
+        f.field("myMsgTab", myMsgTab_);
+        f.method("AllMsgClick", &UI_HangUp::AllMsgClick);
+        f.method("MyMsgClick", &UI_HangUp::MyMsgClick);
+    }
+
+private:
+    void onCreate() override {
+        Init();
+        std::vector<uint8_t> types;
+        for (const g_explore_queue_type& row : g_explore_queue_type_k) types.push_back(static_cast<uint8_t>(row.id));
+        fillCells(*queueContainer_, *queueCell_, types, &UI_HangUp_Main_Queeue_Cell::Init);
+        const cs_rewards possible =
+            RwdUtil::RwdId2CSRwds(TableUtil::GetGlobalVarInt(E_g_global_var::explore_maybe_get));
+        fillCells(*rewardList_, *rewardItem_, RwdUtil::ToListingRwd(possible, true, true),
+                  [](UIItem& cell, const ListingRwd& rwd) { cell.InitByReward(rwd); });
+        ExploreState& state = ExploreState::current();
+        state.update_explore_global_luck_rank_event.subscribe(this, [this] { showFeeds(); });
+        state.update_explore_history_luck_rank_event.subscribe(this, [this] { showFeeds(); });
+        showFeeds();
+        AllMsgClick();
+    }
+
+    void showFeeds() {
+        const ExploreState& state = ExploreState::current();
+        std::vector<std::string> all, mine;
+        for (const auto& entry : state.globalranklist()) all.push_back(luckText(entry.player_name, entry.event_guid));
+        for (const auto& entry : state.historyranklist()) mine.push_back(luckText({}, entry.event_guid));
+        const auto fill = [this](Node& page, const std::vector<std::string>& lines) {
+            fillCells(page, *msgCell_, lines, [](UIText& cell, const std::string& line) { cell.setPlainText(line); });
+        };
+        fill(*allMsgPage_, all);
+        fill(*myMsgPage_, mine);
+    }
+
+    void AllMsgClick() { showPage(true); }
+    void MyMsgClick() { showPage(false); }
+
+    void showPage(bool all) {
+        allMsgPage_->setActive(all);
+        myMsgPage_->setActive(!all);
+        allMsgTab_->setActive(!all);
+        myMsgTab_->setActive(all);
+    }
+
+    Ref<Node> rewardList_, queueContainer_, allMsgPage_, myMsgPage_, allMsgTab_, myMsgTab_;
+    Ref<UIItem> rewardItem_;
+    Ref<UI_HangUp_Main_Queeue_Cell> queueCell_;
+    Ref<UIText> msgCell_;
+};
+LEGIONS_COMPONENT(UI_HangUp);
+
+}  // namespace
+}  // namespace legions
