@@ -46,8 +46,10 @@ void showLevelUp(Gallery& gallery) {
     gallery.open("UI_HeroPassivelySkillUpDate", UI_HeroPassivelySkillUpDate::SkillUpDate(veteranHero(15002), 1));
 }
 
-/// From the skill tab of a hero of the line-up, which leads there, with a material chosen.
+/// From the skill tab of a hero of the line-up, which leads there, with a material chosen from heroes taken out of the
+/// duels' pool, which keeps them from being spent.
 void showReplace(Gallery& gallery) {
+    gallery.server.player().state.rts_pvp_hero_pool.clear();
     gallery.logIn();
     const HeroPtr hero = BattleArrays::current().OnLegionHeros().front();
     gallery.open("UI_HeroDetails", UI_HeroDetails::Data(hero));

@@ -11,8 +11,10 @@ void showTower(Gallery& gallery) {
     gallery.picture();
 }
 
-/// The veteran's tower knows its first skill, 3003; his blue hero 13048 holds 3004, and 13052 holds 3003.
+/// The veteran's tower knows its first skill, 3003; his blue hero 13048 holds 3004, and 13052 holds 3003. His heroes
+/// are taken out of the duels' pool, which keeps them from being spent.
 void showTransfer(Gallery& gallery) {
+    gallery.server.player().state.rts_pvp_hero_pool.clear();
     gallery.logIn();
     using tower_windows::IEType;
     for (const auto& [mode, skill, hero, view] :

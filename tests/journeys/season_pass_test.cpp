@@ -139,7 +139,12 @@ TEST_F(SeasonJourney, ARefusedHeroCountLowersTheWaitingScreenAndShowsNoCount) {
     EXPECT_FALSE(isShown("HeroCounttext"));
     closeWindow();
     openFromTown();
-    EXPECT_EQ(textOf("HeroCounttext"), "10 players have this hero") << "the bots that have the season's hero too";
+    const uint32_t hero = g_amass_season_k.at(kSeason).count_hero;
+    const auto holders = std::ranges::count_if(server.world().players(), [&](const localserver::Player* other) {
+        return std::ranges::count(other->state.heros, hero, &cs_hero::id) > 0;
+    });
+    ASSERT_GT(holders, 1) << "the bots that have the season's hero too";
+    EXPECT_EQ(textOf("HeroCounttext"), fmt::format("{} players have this hero", holders));
 }
 
 TEST_F(SeasonJourney, VouchersSettleThePassAtOnce) {
