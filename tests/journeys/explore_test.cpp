@@ -1,7 +1,10 @@
+#include "heroes/collections/hero_roster.h"
+#include "heroes/model/hero_state.h"
 #include "localserver/world/world.h"
 #include "modes/explore/explore_state.h"
 #include "protocol/messages/snapshot.h"
 #include "support/game/journey.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -58,6 +61,27 @@ TEST_F(ExploreJourney, FourHeroesCannotSetOut) {
     tapText("On foot");
     waitForText("An exploration needs five heroes.");
     EXPECT_TRUE(server.requests<cs_request_type::request_start_explore>().empty());
+}
+
+TEST_F(ExploreJourney, TheFifthHeroIsPickedAndThePartySetsOut) {
+    auto& saved = server.player().state.explore.save_bal;
+    ASSERT_FALSE(saved.empty());
+    const uint64_t fifth = saved.front().hero05_guid;
+    saved.front().hero05_guid = 0;
+    logIn();
+    const HeroPtr hero = player().feature<HeroRoster>().find(fifth);
+    ASSERT_NE(hero, nullptr);
+    openTheStart();
+    tap(*findAll("heroPlace").back());
+    waitFor("UI_HeroSelect");
+    tap(forceGuide::getName_HeroSelect_Hero(hero->hero_id()));
+    waitUntilGone("UI_HeroSelect");
+    settle();
+    tapText("On foot");
+    waitUntilGone("UI_HangUp_Begain");
+    const auto starts = server.requests<cs_request_type::request_start_explore>();
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts.front().hero05_guid, fifth);
 }
 
 TEST_F(ExploreJourney, WithNoExplorationsLeftTheStartSaysSo) {

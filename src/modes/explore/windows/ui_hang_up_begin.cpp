@@ -2,6 +2,7 @@
 #include "base/math/random.h"
 #include "heroes/collections/hero_roster.h"
 #include "heroes/model/hero_state.h"
+#include "heroes/picker/select_options.h"
 #include "modes/explore/explore_hooks.h"
 #include "modes/explore/explore_state.h"
 #include "modes/explore/windows/hang_up_data.h"
@@ -15,6 +16,7 @@
 #include "ui/text/ui_text.h"
 #include "ui/widgets/buttons/leads_somewhere.h"
 #include "ui/widgets/lists/cells.h"
+#include "ui/widgets/lists/se_result.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
@@ -37,7 +39,6 @@ public:
         hero_->setActive(hero != nullptr);
         empty_->setActive(!hero);
         if (hero) hero_->InitByHero(hero->hero_id(), hero->level(), hero->stage(), true);
-        showIfItLeads(node(), static_cast<bool>(ExploreHooks::pickHero) || hero);
     }
 
 private:
@@ -153,12 +154,21 @@ private:
         return std::ranges::none_of(queues, [guid](const auto& entry) { return entry.second->is_have(guid); });
     }
 
+    /// The picker offers the heroes that may go; a filled place may also be left empty.
     void pickHero(size_t place) {
-        if (!ExploreHooks::pickHero) return;
-        const uint64_t replaced = place < heroes_.size() ? heroes_[place]->hero_guid() : 0;
-        ExploreHooks::pickHero(
-            replaced, [self = keep(this), place](uint64_t guid) { return self->accepts(guid, place); },
-            [self = keep(this), place](uint64_t guid) { self->placeHero(place, guid); });
+        const bool replaces = place < heroes_.size();
+        auto options = std::make_shared<HandupSelectOptions>();
+        SelectOptions& base = options->BaseOptions;
+        base.SelectedCallback = SeResultSingle<HeroPtr>([self = keep(this), place](HeroPtr hero) {
+            if (self) self->placeHero(place, hero ? hero->hero_guid() : 0);
+        });
+        base.Filter = [self = keep(this), place](const HeroPtr& hero) {
+            return hero && self && self->accepts(hero->hero_guid(), place);
+        };
+        if (replaces) base.SetSelectedHeros({heroes_[place]});
+        base.ShowMortgate = true;
+        base.ShowLeaveLegion = replaces;
+        UIWindowMgr::open("UI_HeroSelect", options);
     }
 
     /// The heroes close up in the order chosen; a picked none empties the place.

@@ -162,17 +162,20 @@ private:
         showRewards();
     }
 
-    /// What the won events have brought so far.
+    /// What the won events have brought so far: each set once, however often it was won.
     void showRewards() {
-        cs_rewards bundle;
+        std::map<uint32_t, uint32_t> wins;
         for (const QueueRecord& record : queue_->RecordList()) {
             if (!record.even_) continue;
-            if (record.result == E_g_explore_result_type::victory)
-                bundle = RwdUtil::RwdId2CSRwds(record.even_->win_rewards_id, bundle);
-            if (record.result == E_g_explore_result_type::big_victory)
-                bundle = RwdUtil::RwdId2CSRwds(record.even_->win_most_rewards_id, bundle);
+            if (record.result == E_g_explore_result_type::victory) ++wins[record.even_->win_rewards_id];
+            if (record.result == E_g_explore_result_type::big_victory) ++wins[record.even_->win_most_rewards_id];
         }
-        bundle = RwdUtil::CombineCSRewards({bundle});
+        std::vector<cs_rewards> parts;
+        for (const auto& [rewardsId, times] : wins) {
+            const cs_rewards set = RwdUtil::RwdId2CSRwds(rewardsId);
+            parts.insert(parts.end(), times, set);
+        }
+        const cs_rewards bundle = RwdUtil::CombineCSRewards(parts);
         fillCells(*rewardList_, *itemCell_, RwdUtil::ToListingRwd(bundle, true, true),
                   [](UIItem& cell, const ListingRwd& rwd) { cell.InitByReward(rwd); });
     }
