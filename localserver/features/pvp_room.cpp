@@ -250,9 +250,7 @@ cs_rewards dailyRewards(Player& player) {
 
 /// Everyone who has played, the highest score first.
 std::vector<Player*> ranking(World& world) {
-    std::vector<Player*> ranked;
-    for (Player* one : world.players()) ranked.push_back(one);
-    for (Player* bot : world.bots()) ranked.push_back(bot);
+    std::vector<Player*> ranked = world.players();
     stableSort(ranked,
                [](const Player* one, const Player* other) { return one->state.pvp.score > other->state.pvp.score; });
     return ranked;

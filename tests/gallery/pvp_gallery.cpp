@@ -33,7 +33,16 @@ void showSalary(Gallery& g) {
     g.wait(0.5f);
 }
 
+void showRanks(Gallery& g) {
+    g.logIn();
+    g.open("UI_RealTimeFight");
+    g.wait(0.5f);
+    g.tap("m_Ranks");
+    g.wait(1);
+}
+
 const GalleryEntry windows[] = {
+    {"UI_Rank_PVP", showRanks},
     {"UI_RealTimeFight", showMain},
     {"UI_RealTimeFight_matching", showMatching},
     {"UI_RealTimeFight_versus", showVersus},

@@ -3,12 +3,17 @@
 #include "modes/pvp/pvp_state_new.h"
 #include "support/game/journey.h"
 #include "town/world_map/world_map.h"
+#include "ui/text/ui_text.h"
 #include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
 
 class PvpJourney : public Journey {
+public:
+    /// One long stroke up the ranking's list of this server, to its end.
+    void toTheEnd() { drag("m_ThisServer", {0, 900}); }
+
 protected:
     static PVPStateNew& pvp() { return player().feature<PVPStateNew>(); }
 
@@ -91,6 +96,52 @@ TEST_F(PvpJourney, TheSalaryIsClaimedOnceADay) {
     waitFor("UI_Loot");
     EXPECT_EQ(player().getResourceValue(E_g_res_type::money), money + 5000);
     EXPECT_FALSE(canTap("m_Claim"));
+}
+
+/// The rows of a list of the ranking, in their order.
+std::vector<std::string> ranksShown(PvpJourney& journey, std::string_view list) {
+    std::vector<std::string> ranks;
+    for (Node* row : journey.findAll(std::string(list) + "/m_Row(Clone)")) {
+        ranks.push_back(row->findDescendant("m_Rank")->get<UIText>().text());
+    }
+    return ranks;
+}
+
+TEST_F(PvpJourney, TheRankingLoadsItsNextPageAtTheEndAndAsksAFailedPageAgain) {
+    openTheDuels();
+    tap("m_Ranks");
+    waitFor("UI_Rank_PVP");
+    settle();
+    EXPECT_EQ(findAll("m_ThisServerRows/m_Row(Clone)").size(), 10u);
+    EXPECT_EQ(server.requests<cs_request_type::pvp_rank>().size(), 1u) << "the first page came with the window";
+
+    server.refuseNext(cs_request_type::pvp_rank, cs_error::COMMON_TIPS_invalid_request);
+    toTheEnd();
+    settle();
+    const auto pages = server.requests<cs_request_type::pvp_rank>();
+    ASSERT_GE(pages.size(), 3u);
+    EXPECT_EQ(pages[1].value, 2);
+    EXPECT_EQ(pages[2].value, 2) << "the refused page is asked again, not skipped";
+    const auto rows = ranksShown(*this, "m_ThisServerRows");
+    ASSERT_GE(rows.size(), 20u);
+    EXPECT_EQ(rows[10], "11");
+}
+
+TEST_F(PvpJourney, EachTabOfTheRankingKeepsItsListAndTellsItsOwnPlace) {
+    openTheDuels();
+    tap("m_Ranks");
+    waitFor("UI_Rank_PVP");
+    settle();
+    const std::string ownHere = textOf("m_OwnRank");
+    EXPECT_NE(ownHere, "");
+    tapText("All servers");
+    settle();
+    EXPECT_EQ(server.requests<cs_request_type::pvp_global_rank>().size(), 2u) << "one for the main window's place";
+    EXPECT_EQ(findAll("m_GlobalServerRows/m_Row(Clone)").size(), 10u);
+    tapText("This server");
+    settle();
+    EXPECT_EQ(textOf("m_OwnRank"), ownHere);
+    EXPECT_EQ(server.requests<cs_request_type::pvp_rank>().size(), 1u);
 }
 
 }  // namespace

@@ -48,10 +48,15 @@ uint32_t globalCount(E_g_global_var variable) {
 
 /// A request whose answer lowers the waiting screen and reaches `cb` only on success.
 template <Request Type, class Result>
-void askWaiting(const RequestParam<Type>& param, std::function<void(const Result&)> cb) {
+void askWaiting(const RequestParam<Type>& param, std::function<void(const Result&)> cb,
+                std::function<void()> failed = {}) {
     request<Type>(param, whileWaiting(
-                             [cb = std::move(cb)](cs_error error, const Result& result) {
-                                 if (error == cs_error::ok && cb) cb(result);
+                             [cb = std::move(cb), failed = std::move(failed)](cs_error error, const Result& result) {
+                                 if (error != cs_error::ok) {
+                                     if (failed) failed();
+                                 } else if (cb) {
+                                     cb(result);
+                                 }
                              },
                              false));
 }
@@ -240,12 +245,14 @@ void PVPStateNew::request_daily_rewards(std::function<void(const cs_rewards&)> c
     askWaiting<Request::pvp_daily_rewards, cs_rewards>({}, std::move(cb));
 }
 
-void PVPStateNew::request_look_ranks(std::function<void(const cs_pvp_rank&)> cb, uint8_t page) const {
-    askWaiting<Request::pvp_rank, cs_pvp_rank>({page}, std::move(cb));
+void PVPStateNew::request_look_ranks(std::function<void(const cs_pvp_rank&)> cb, uint8_t page,
+                                     std::function<void()> failed) const {
+    askWaiting<Request::pvp_rank, cs_pvp_rank>({page}, std::move(cb), std::move(failed));
 }
 
-void PVPStateNew::request_look_global_ranks(std::function<void(const cs_global_pvp_rank&)> cb, uint8_t page) const {
-    askWaiting<Request::pvp_global_rank, cs_global_pvp_rank>({page}, std::move(cb));
+void PVPStateNew::request_look_global_ranks(std::function<void(const cs_global_pvp_rank&)> cb, uint8_t page,
+                                            std::function<void()> failed) const {
+    askWaiting<Request::pvp_global_rank, cs_global_pvp_rank>({page}, std::move(cb), std::move(failed));
 }
 
 void PVPStateNew::request_look_player_global_ranks(std::function<void(const cs_uint32&)> cb) const {

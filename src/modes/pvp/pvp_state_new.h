@@ -88,8 +88,11 @@ public:
     void request_pvp_bp_skip(std::function<void(cs_error)> cb) const;
     /// Sends nothing, and calls nothing back, when the function is closed or the salary was taken today.
     void request_daily_rewards(std::function<void(const cs_rewards&)> cb) const;
-    void request_look_ranks(std::function<void(const cs_pvp_rank&)> cb, uint8_t page) const;
-    void request_look_global_ranks(std::function<void(const cs_global_pvp_rank&)> cb, uint8_t page) const;
+    /// `failed` runs on a refusal, so that a list asks the same page again.
+    void request_look_ranks(std::function<void(const cs_pvp_rank&)> cb, uint8_t page,
+                            std::function<void()> failed = {}) const;
+    void request_look_global_ranks(std::function<void(const cs_global_pvp_rank&)> cb, uint8_t page,
+                                   std::function<void()> failed = {}) const;
     void request_look_player_global_ranks(std::function<void(const cs_uint32&)> cb) const;
     /// The formation screen is loaded: ban and pick may begin.
     static void toServer_enterBattleSceneOK();

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "base/events/owner.h"
 #include "battle/formation/arrays/battle_arrays.h"
 #include "localserver/features/pvp_room.h"
@@ -220,6 +222,10 @@ TEST_F(PvpStateTest, RankPagesHoldTheirPlacesInOrder) {
     EXPECT_EQ(pages[0].players.front().rank, 1u);
     if (!pages[1].players.empty()) EXPECT_EQ(pages[1].players.front().rank, pages[0].players.size() + 1);
     EXPECT_NE(pages[0].rank, 0u);
+    std::set<uint32_t> ids;
+    for (const cs_pvp_rank& page : pages) {
+        for (const cs_pvp_rank_player& entry : page.players) EXPECT_TRUE(ids.insert(entry.player.id).second);
+    }
 }
 
 TEST_F(PvpStateTest, BanAndPickPushesWithoutAScreenStoreTheRoomStateAndAreLogged) {

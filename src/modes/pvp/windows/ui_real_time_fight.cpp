@@ -8,6 +8,7 @@
 #include "core/time/server_timer.h"
 #include "engine/ui/controls/control.h"
 #include "modes/pvp/pvp_state_new.h"
+#include "modes/pvp/windows/pvp_rank_open_data.h"
 #include "player/cells/ui_item.h"
 #include "player/functions/func_util.h"
 #include "player/identity/player_info.h"
@@ -92,6 +93,7 @@ public:
         f.method("OnClickFight", &UI_RealTimeFight::OnClickFight);
         f.method("OnClickCancel", &UI_RealTimeFight::OnClickCancel);
         f.method("OnClickSalary", &UI_RealTimeFight::OnClickSalary);
+        f.method("OnClickRanks", &UI_RealTimeFight::OnClickRanks);
     }
 
     /// The window may not close while it matches or plays the versus animation.
@@ -186,6 +188,16 @@ private:
     }
 
     void OnClickSalary() { UIWindowMgr::open("UI_RealTimeFight_Salary"); }
+
+    void OnClickRanks() {
+        pvp().request_look_ranks(
+            [](const cs_pvp_rank& ranks) {
+                auto param = std::make_shared<PvpRankOpenParam>();
+                param->firstPage = ranks;
+                UIWindowMgr::open("UI_Rank_PVP", param);
+            },
+            1);
+    }
 
     /// The rival, then the formation screen of the duel when the match still stands.
     Routine playVersus() {
