@@ -282,8 +282,12 @@ cs_rewards fillAll(Player& player, const cs_uint8& type) {
     return grant(player, rewards);
 }
 
-/// The veteran's first queue remembers five of its heroes.
+/// The veteran's first queue remembers five of its heroes, and it has a few of each buff item.
 void seedLineUp(Player& player) {
+    for (const g_explore_item& row : g_explore_item_k) {
+        if (std::ranges::count(player.state.items, row.item_id, &cs_item::id) == 0)
+            player.state.items.push_back({row.item_id, 5});
+    }
     if (player.state.heros.size() < 5) return;
     const auto& heroes = player.state.heros;
     player.state.explore.save_bal.push_back(

@@ -2,12 +2,16 @@
 #include "heroes/model/hero_state.h"
 #include "localserver/world/world.h"
 #include "modes/explore/explore_state.h"
+#include "player/items/items.h"
 #include "protocol/messages/snapshot.h"
 #include "support/game/journey.h"
+#include "tables/rows.h"
 #include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
+
+constexpr uint16_t kCharm = 2372;
 
 class ExploreJourney : public Journey {
 protected:
@@ -18,6 +22,22 @@ protected:
         tap(*waitFor("queue_1").findDescendant("plusObj"));
         waitFor("UI_HangUp_Begain");
         settle();
+    }
+
+    /// Taps an item place and, in the picker, each listed item until one is the charm; whether it was offered.
+    bool pickTheCharm(size_t place) {
+        tap(*findAll("itemBox")[place]);
+        waitFor("UI_ItemSelect");
+        settle();
+        bool offered = false;
+        for (size_t cell = 0; cell < findAll("ItemCell").size() && !offered; ++cell) {
+            tap("Scroller/ItemCell#" + std::to_string(cell));
+            offered = textOf("itemPne/Name") == "Lucky Charm";
+        }
+        tap("Confirm");
+        waitUntilGone("UI_ItemSelect");
+        settle();
+        return offered;
     }
 
     void setOut() {
@@ -109,6 +129,47 @@ TEST_F(ExploreJourney, AClaimThatTheServerFindsEarlySaysSoAndKeepsTheWindow) {
     waitForText("The party is not back yet.");
     EXPECT_TRUE(isShown("UI_HangUp_Info"));
     EXPECT_NE(explore().queueOf(1), nullptr);
+}
+
+TEST_F(ExploreJourney, ABuffItemIsPickedByTapsAndGoesWithTheParty) {
+    logIn();
+    openTheStart();
+    ASSERT_TRUE(pickTheCharm(0));
+    tapText("On foot");
+    waitUntilGone("UI_HangUp_Begain");
+    settle();
+    const auto starts = server.requests<cs_request_type::request_start_explore>();
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts.front().item01_id, kCharm);
+    ASSERT_NE(explore().queueOf(1), nullptr);
+    EXPECT_EQ(explore().queueOf(1)->Items().size(), 1u);
+}
+
+TEST_F(ExploreJourney, AnItemIsOfferedNoMoreOftenThanItIsHeldAndThePlayersCountStaysTheServers) {
+    cs_item& held = *std::ranges::find(server.player().state.items, kCharm, &cs_item::id);
+    held.count = 2;
+    logIn();
+    openTheStart();
+    EXPECT_TRUE(pickTheCharm(0));
+    EXPECT_TRUE(pickTheCharm(1));
+    EXPECT_FALSE(pickTheCharm(2)) << "both charms are placed";
+    EXPECT_EQ(player().feature<Items>().count(kCharm), 2u);
+    closeWindow();
+    EXPECT_EQ(player().feature<Items>().count(kCharm), 2u);
+}
+
+TEST_F(ExploreJourney, AHeroWhoSetOutMeanwhileOnAnotherQueueKeepsThePartyHome) {
+    logIn();
+    openTheStart();
+    const uint64_t busy = server.player().state.explore.save_bal.front().hero01_guid;
+    const cs_queue elsewhere{.end_timer = server.player().timer(3600), .hero01_guid = busy, .queue_type = 3, .map = 1};
+    server.player().state.explore.queue_list.push_back(elsewhere);
+    server.player().push<cs_s_push_type::update_explore_info_update>(elsewhere);
+    settle();
+    tapText("On foot");
+    waitForText("A hero of the party is already exploring, or cannot go.");
+    EXPECT_TRUE(server.requests<cs_request_type::request_start_explore>().empty());
+    EXPECT_TRUE(isShown("UI_HangUp_Begain"));
 }
 
 }  // namespace
