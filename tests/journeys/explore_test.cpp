@@ -2,6 +2,7 @@
 #include "heroes/model/hero_state.h"
 #include "localserver/world/world.h"
 #include "modes/explore/explore_state.h"
+#include "modes/explore/windows/hang_up_data.h"
 #include "player/items/items.h"
 #include "protocol/messages/snapshot.h"
 #include "support/game/journey.h"
@@ -70,6 +71,36 @@ TEST_F(ExploreJourney, APartySetsOutIsCalledBackAndClaimsWhatItWon) {
     settle();
     EXPECT_EQ(explore().queueOf(1), nullptr);
     EXPECT_EQ(server.requests<cs_request_type::request_explore_get_reward>().size(), 1u);
+}
+
+TEST_F(ExploreJourney, AnEndedPartysFailuresAreRemediedAllAtOnce) {
+    localserver::Player& self = server.player();
+    cs_queue queue{.end_timer = {.ts = self.now() - 20000, .dur = 14400}, .queue_type = 1, .current_hp = 70, .map = 1};
+    queue.hero01_guid = self.state.heros.at(0).guid;
+    queue.hero01_temp_id = self.state.heros.at(0).id;
+    const auto failed = [&](uint64_t guid) {
+        return cs_queue_record{.guid = guid,
+                               .queue_type = 1,
+                               .creat_ts = self.now() - 19000 + static_cast<uint32_t>(guid),
+                               .result = static_cast<uint8_t>(E_g_explore_result_type::failure),
+                               .event_guid = 1,
+                               .hp_zj = 10};
+    };
+    queue.record_list = {failed(1), failed(2)};
+    self.state.explore.queue_list = {queue};
+    logIn();
+    const uint32_t diamonds = player().getResourceValue(E_g_res_type::diamond);
+    open("UI_HangUp_Info", std::make_shared<HangUpQueueData>(1));
+    tapText("Remedy");
+    waitFor("UI_HangUp_Info_Remedy");
+    tapText("Remedy all");
+    waitForText("Remedy every failure for 40 diamonds?");
+    tapText("Yes");
+    waitUntilGone("UI_HangUp_Info_Remedy");
+    settle();
+    EXPECT_EQ(server.requests<cs_request_type::request_explore_fill_all_reward>().size(), 1u);
+    EXPECT_EQ(player().getResourceValue(E_g_res_type::diamond), diamonds - 40);
+    EXPECT_TRUE(explore().queueOf(1)->fill_list().empty());
 }
 
 TEST_F(ExploreJourney, FourHeroesCannotSetOut) {

@@ -108,6 +108,19 @@ TEST_F(WorldBossJourney, TheClosedPanelCountsDownOnlyInTheLastTenMinutes) {
     EXPECT_FALSE(showsText("The fight opens every day at"));
 }
 
+TEST_F(WorldBossJourney, TheHitsTellTheirTimeOfDayAndLeaveOutThoseThatRanOut) {
+    const uint32_t noon = server.player().now();  // the server's clock starts at noon
+    auto& reports = server.player().state.worldBoss_reports.reports;
+    reports = {{.boss_id = 1, .score = 905, .timer = {.ts = noon - (2 * 3600 + 55 * 60), .dur = 36000}},
+               {.boss_id = 2, .score = 2140, .timer = {.ts = noon + 9 * 3600 + 40 * 60, .dur = 36000}},
+               {.boss_id = 1, .score = 77, .timer = {.ts = noon - 7200, .dur = 60}}};
+    logIn();
+    open("UI_WorldBoss_Report");
+    waitForText("At 9:05 you dealt");
+    EXPECT_TRUE(showsText("At 21:40 you dealt"));
+    EXPECT_FALSE(showsText("a blow of 77."));
+}
+
 TEST_F(WorldBossJourney, ARankingAnsweredAfterItsWindowClosedLowersTheWaitingScreen) {
     openTheFight();
     server.delayNext(cs_request_type::worldBoss_rank_list, 3);

@@ -130,11 +130,27 @@ private:
     }
 
     void OneKeyClick() {
+        UIDlgMgr::messageBoxYN(
+            [self = keep(this)](bool yes) {
+                if (!yes || !self) return;
+                payThen(self->queue_->consumption(), DlgTypeWithIgnore::explore_onekey_remedy,
+                        [self] { self->Request_OneKey(); });
+            },
+            "ui_hangup_info_remedy_onekey_douletips", true, {queue_->consumption()});
+    }
+
+    void Request_OneKey() {
         if (const auto check = queue_->can_all_fill(); check != ExploreQueue::can_all_fill_reward::ok)
-            return UIDlgMgr::showMessage("ui_hangup_info_remedy_all_error_" + std::string(enumName(check)));
-        payThen(queue_->consumption(), DlgTypeWithIgnore::explore_onekey_remedy, [queue = queue_] {
-            UIDlgMgr::showWaiting();
-            queue->request_fill_all_reward(showRemedy);
+            return UIDlgMgr::showMessage("ui_hangup_info_remedyall_error_" + std::string(enumName(check)));
+        UIDlgMgr::showWaiting();
+        queue_->request_fill_all_reward([self = keep(this)](cs_error error, const cs_rewards& rewards) {
+            UIDlgMgr::hideWaiting();
+            if (error != cs_error::ok) return;
+            if (self) {
+                self->MsgUpdate();
+                closeHangUpWindow(self->node());
+            }
+            if (!RwdUtil::IsEmpty(rewards)) RwdUtil::LootRwds(rewards);
         });
     }
 
