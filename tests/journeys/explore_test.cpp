@@ -1,5 +1,6 @@
 #include "heroes/collections/hero_roster.h"
 #include "heroes/model/hero_state.h"
+#include "localserver/features/progress.h"
 #include "localserver/world/world.h"
 #include "modes/explore/explore_state.h"
 #include "modes/explore/windows/hang_up_data.h"
@@ -135,13 +136,14 @@ TEST_F(ExploreJourney, TheFifthHeroIsPickedAndThePartySetsOut) {
     EXPECT_EQ(starts.front().hero05_guid, fifth);
 }
 
-TEST_F(ExploreJourney, WithNoExplorationsLeftTheStartSaysSo) {
+TEST_F(ExploreJourney, WithNoExplorationsLeftAFreeQueueSaysSoInsteadOfOpeningTheStart) {
     server.player().state.daily_appointed.explore_time = 5;
     logIn();
-    openTheStart();
-    tapText("On foot");
+    open("UI_HangUp");
+    tap(*waitFor("queue_1").findDescendant("plusObj"));
     waitForText("No explorations are left today.");
-    EXPECT_TRUE(server.requests<cs_request_type::request_start_explore>().empty());
+    settle();
+    EXPECT_FALSE(isShown("UI_HangUp_Begain"));
 }
 
 TEST_F(ExploreJourney, AClaimThatTheServerFindsEarlySaysSoAndKeepsTheWindow) {
@@ -201,6 +203,25 @@ TEST_F(ExploreJourney, AHeroWhoSetOutMeanwhileOnAnotherQueueKeepsThePartyHome) {
     waitForText("A hero of the party is already exploring, or cannot go.");
     EXPECT_TRUE(server.requests<cs_request_type::request_start_explore>().empty());
     EXPECT_TRUE(isShown("UI_HangUp_Begain"));
+}
+
+TEST_F(ExploreJourney, AnExplorationIsBoughtForItsPriceUpToTheVipLimit) {
+    logIn();
+    open("UI_HangUp");
+    const uint8_t before = explore().CanTime();
+    tap("addGoTime");
+    waitForText("Buy one more exploration for 30");
+    tapText("Yes");
+    settle();
+    EXPECT_EQ(explore().CanTime(), before + 1);
+    EXPECT_EQ(server.requests<cs_request_type::request_buy_explore_time>().size(), 1u);
+
+    localserver::countersToday(server.player()).explore_buy_time = g_vip_k.at(player().vip()).buy_explore_times;
+    localserver::pushCounters(server.player());
+    settle();
+    tap("addGoTime");
+    waitForText("You cannot buy any more explorations today.");
+    EXPECT_EQ(server.requests<cs_request_type::request_buy_explore_time>().size(), 1u);
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 #include "player/cells/ui_item.h"
 #include "player/functions/func_util.h"
 #include "player/rewards/rwd_util.h"
+#include "resources/loaders/graphic_loaders.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
 #include "ui/windows/ui_window_mgr.h"
@@ -40,6 +42,7 @@ public:
         f.field("progressBar", progressBar_);
         f.field("progressTime", progressTime_);
         f.field("progressObj", progressObj_);
+        f.field("bgLoader", bgLoader_);
         f.field("title", title_);
         f.method("CheckButtonOnClick", &UI_HangUp_Main_Queeue_Cell::CheckButtonOnClick);
         f.method("AddHeroButtonOnClick", &UI_HangUp_Main_Queeue_Cell::AddHeroButtonOnClick);
@@ -63,9 +66,10 @@ private:
         shad_->setActive(!unlocked);
         if (!unlocked) {
             const g_function_unlock* row = g_function_unlock_k.find(functionOf(index_));
-            shadTile_->format("ui_hangup_main_queue_unlock", row ? row->unlock_player_level : 0);
+            shadTile_->format("ui_hangup_main_queue_lock_title", row ? row->unlock_player_level : 0);
         }
         const auto queue = ExploreState::current().queueOf(index_);
+        showPicture(queue ? queue->map : 0);
         plusObj_->setActive(unlocked && !queue);
         progressObj_->setActive(queue != nullptr);
         checkButton_->setActive(queue != nullptr);
@@ -79,6 +83,12 @@ private:
         }
     }
 
+    /// The free camp, or the land that the party crosses.
+    void showPicture(uint8_t map) {
+        const std::string path = "UI/Explore/explore_queue_bg_" + std::to_string(map);
+        if (std::exchange(picture_, path) != path) bgLoader_->SetPath(path);
+    }
+
     void CheckButtonOnClick() {
         if (ExploreState::current().queueOf(index_))
             UIWindowMgr::open("UI_HangUp_Info", std::make_shared<HangUpQueueData>(index_));
@@ -86,12 +96,16 @@ private:
 
     void AddHeroButtonOnClick() {
         if (!GetQueueIsUnlock()) return FuncUtil::FunctionIsCloseTip(functionOf(index_));
+        if (ExploreState::current().queueOf(index_)) return;
+        if (ExploreState::current().CanTime() == 0) return UIDlgMgr::showMessage("ui_hangup_main_not_times_tips");
         UIWindowMgr::open("UI_HangUp_Begain", std::make_shared<HangUpQueueData>(index_));
     }
 
     Ref<Node> shad_, checkButton_, plusObj_, progressObj_;
     Ref<UIText> shadTile_, progressTime_, title_;
     Ref<Image> progressBar_;
+    Ref<SpriteLoader> bgLoader_;
+    std::string picture_;
     uint8_t index_ = 0;
 };
 LEGIONS_COMPONENT(UI_HangUp_Main_Queeue_Cell);

@@ -4,6 +4,7 @@
 #include "player/widgets/ui_player_state.h"
 #include "tables/table_util.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/text/rich_text_util.h"
 #include "ui/text/ui_text.h"
 #include "ui/util/ui_tools.h"
 
@@ -50,15 +51,17 @@ void UI_HangUp_Base::update() {
 
 void UI_HangUp_Base::AddGoTime() {
     ExploreState& state = ExploreState::current();
-    if (state.can_buy_time(1) != ExploreState::can_buy_count::ok)
-        return UIDlgMgr::showMessage("ui_hangup_main_buy_not_times");
+    const ExploreState::can_buy_count check = state.can_buy_time(1);
+    if (check != ExploreState::can_buy_count::ok)
+        return UIDlgMgr::showMessage("ui_hangup_main_" + std::string(enumName(check)));
     UIDlgMgr::messageBoxYN(
         [](bool yes) {
             if (!yes) return;
             if (PlayerState::current().isEnoughResource(buyType(), buyCost())) return RequestBuyTime();
             UITools::TryCostByDiamondReal(RequestBuyTime, DlgTypeWithIgnore::explore_buy_go_time, buyType(), buyCost());
         },
-        "ui_hangup_main_buy_ynmsg", true, {buyCost()});
+        "ui_hangup_main_addtime_content", true,
+        {std::to_string(buyCost()) + RichTextUtil::GenerateCoinIconTag(buyType())});
 }
 
 void UI_HangUp_Base::RequestBuyTime() {
