@@ -41,7 +41,22 @@ void showRanks(Gallery& g) {
     g.wait(1);
 }
 
+void showHeroPool(Gallery& g) {
+    g.logIn();
+    g.open("UI_EditorialTeam");
+    g.wait(1);
+}
+
+void showEmptyHeroPool(Gallery& g) {
+    g.server.player().state.rts_pvp_hero_pool.clear();
+    g.logIn();
+    g.open("UI_EditorialTeam");
+    g.wait(1);
+}
+
 const GalleryEntry windows[] = {
+    {"UI_EditorialTeam", showHeroPool},
+    {"UI_EditorialTeam_empty", showEmptyHeroPool},
     {"UI_Rank_PVP", showRanks},
     {"UI_RealTimeFight", showMain},
     {"UI_RealTimeFight_matching", showMatching},

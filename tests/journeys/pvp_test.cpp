@@ -144,5 +144,47 @@ TEST_F(PvpJourney, EachTabOfTheRankingKeepsItsListAndTellsItsOwnPlace) {
     EXPECT_EQ(server.requests<cs_request_type::pvp_rank>().size(), 1u);
 }
 
+TEST_F(PvpJourney, TheHeroPoolIsEmptiedFilledAndItsHeroesTakenOutOneByOne) {
+    openTheDuels();
+    tap("m_HeroPool");
+    waitFor("UI_EditorialTeam");
+    settle();
+    const size_t places = findAll("Group/Cell(Clone)").size();
+    tapText("Empty");
+    settle();
+    EXPECT_TRUE(server.player().state.rts_pvp_hero_pool.empty());
+    EXPECT_EQ(findAll("Group/Cell(Clone)").size(), places) << "the empty places stand for the pool's size";
+    EXPECT_EQ(findAll("Group/Cell(Clone)/My").size(), 0u);
+
+    tapText("Fill");
+    settle();
+    const size_t filled = server.player().state.rts_pvp_hero_pool.size();
+    ASSERT_GT(filled, 0u);
+    EXPECT_EQ(findAll("Group/Cell(Clone)/My").size(), filled);
+
+    tap("Replace");
+    waitFor("UI_HeroSelect");
+    settle();
+    tap("LeaveLegion");
+    waitUntilGone("UI_HeroSelect");
+    settle();
+    EXPECT_EQ(server.player().state.rts_pvp_hero_pool.size(), filled - 1);
+    EXPECT_EQ(findAll("Group/Cell(Clone)/My").size(), filled - 1);
+}
+
+TEST_F(PvpJourney, AFullPoolTakesNoMoreHeroes) {
+    openTheDuels();
+    tap("m_HeroPool");
+    waitFor("UI_EditorialTeam");
+    settle();
+    ASSERT_EQ(server.player().state.rts_pvp_hero_pool.size(), 20u);
+    tapText("Add heroes");
+    waitForText("The pool is full");
+    EXPECT_FALSE(isShown("UI_HeroSelect"));
+    tapText("Fill");
+    waitForText("The pool is full");
+    EXPECT_EQ(server.requestCount(cs_request_type::rtsPVP_hero_pool_ghost_up), 0);
+}
+
 }  // namespace
 }  // namespace legions

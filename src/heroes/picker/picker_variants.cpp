@@ -67,5 +67,30 @@ private:
 };
 LEGIONS_COMPONENT(UI_HeroSelect_HeroWish);
 
+class UI_EditorialTeamSelect final : public UI_HeroSelect {
+public:
+    void describe(Fields& f) override {
+        describeParts(f);
+        f.method("OnOpen", &UI_EditorialTeamSelect::open);
+    }
+
+private:
+    void open(const EditoriaTeamData& data) {
+        SelectOptions options = data.BaseOptions;
+        options.ShowSkill = true;
+        OnOpen(options);
+    }
+
+    /// The cards show the heroes' skills, and no shadow over the chosen ones when several are chosen.
+    Record CreateItemData(const HeroPtr& hero) override {
+        const Record entry = UI_HeroSelect::CreateItemData(hero);
+        if (!isHero(*entry)) return entry;
+        entry->Type = HeroRSListCellType::Skill;
+        entry->hideSelectShadow = true;
+        return entry;
+    }
+};
+LEGIONS_COMPONENT(UI_EditorialTeamSelect);
+
 }  // namespace
 }  // namespace legions

@@ -49,4 +49,12 @@ struct HeroWishSelectOptions : OpenData {
     explicit HeroWishSelectOptions(TemplateIds ids = {}) : heroids(std::move(ids)) {}
 };
 
+/// The duels' pool: several heroes to put in, or one to replace, with their skills on the cards.
+struct EditoriaTeamData : OpenData {
+    SelectOptions BaseOptions;
+
+    explicit EditoriaTeamData(bool adding = false)
+        : BaseOptions(adding ? SeMode::MultipleSelect : SeMode::SingleSelect) {}
+};
+
 }  // namespace legions

@@ -94,6 +94,8 @@ public:
         f.method("OnClickCancel", &UI_RealTimeFight::OnClickCancel);
         f.method("OnClickSalary", &UI_RealTimeFight::OnClickSalary);
         f.method("OnClickRanks", &UI_RealTimeFight::OnClickRanks);
+        f.method("OnClickHeroPool", &UI_RealTimeFight::OnClickHeroPool);
+        f.field("m_HeroPoolDot", heroPoolDot_);
     }
 
     /// The window may not close while it matches or plays the versus animation.
@@ -144,6 +146,7 @@ private:
     void update() override {
         PVPStateNew& state = pvp();
         salaryDot_->setActive(state.dailyRewardsTimes() == 0);
+        heroPoolDot_->setActive(state.heroPool().empty());
         const g_pvp_season* row = state.seasonRow();
         if (row && row->id > lastSeason_) {
             lastSeason_ = row->id;
@@ -188,6 +191,7 @@ private:
     }
 
     void OnClickSalary() { UIWindowMgr::open("UI_RealTimeFight_Salary"); }
+    void OnClickHeroPool() { UIWindowMgr::open("UI_EditorialTeam"); }
 
     void OnClickRanks() {
         pvp().request_look_ranks(
@@ -214,7 +218,7 @@ private:
     Ref<UIText> playerName_, levelName_, score_, rank_, fights_, wins_, winRate_, openTime_, season_, rivalName_,
         rivalLevel_;
     Ref<UI_PowerShow> power_;
-    Ref<Node> seasonRewards_, rewardTitle_, noSeason_, matchingPanel_, versus_, salaryDot_;
+    Ref<Node> seasonRewards_, rewardTitle_, noSeason_, matchingPanel_, versus_, salaryDot_, heroPoolDot_;
     Ref<UIItem> item_;
     Ref<Button> fight_;
     uint16_t lastSeason_ = 0;

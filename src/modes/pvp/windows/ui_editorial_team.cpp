@@ -1,0 +1,213 @@
+// The pool of heroes that the player brings to duels: a grid of the pool's heroes, strongest first, with a button to
+// add more, empty places up to the pool's size, and keys that fill or empty it at once. Every change goes to the
+// server, and the grid follows its answer.
+#include <algorithm>
+
+#include "base/containers/sort.h"
+#include "engine/graphics/sprite.h"
+#include "engine/ui/canvas/image.h"
+#include "heroes/card_hooks.h"
+#include "heroes/cards/ui_hero_small_card.h"
+#include "heroes/collections/hero_roster.h"
+#include "heroes/model/hero_state.h"
+#include "heroes/model/hero_util.h"
+#include "heroes/picker/select_options.h"
+#include "heroes/views/skill_views.h"
+#include "modes/pvp/pvp_state_new.h"
+#include "tables/table_util.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/dialogs/while_waiting.h"
+#include "ui/text/ui_text.h"
+#include "ui/widgets/lists/cells.h"
+#include "ui/windows/ui_window_mgr.h"
+
+namespace legions {
+namespace {
+
+/// Passive skill places of one page of a hero's skills.
+constexpr uint8_t kSkillSlotEachPage = 5;
+
+PVPStateNew& pvp() {
+    return PVPStateNew::current();
+}
+
+size_t poolSize() {
+    return static_cast<size_t>(std::max(0, TableUtil::GetGlobalVarInt(E_g_global_var::rtspvp_max_save_ba)));
+}
+
+/// A hero that may join the pool.
+bool fits(const HeroPtr& hero) {
+    return hero && hero->isNormal() &&
+           hero->rarity() >= TableUtil::GetGlobalVarInt(E_g_global_var::rtspvp_save_ba_rarity);
+}
+
+bool inPool(const HeroPtr& hero) {
+    return std::ranges::count(pvp().heroPool(), hero->hero_guid()) != 0;
+}
+
+/// Tells why a check refused, by the name of its result.
+template <class Result>
+bool allowed(Result result, Result ok) {
+    if (result == ok) return true;
+    UIDlgMgr::showMessage(std::string("ui_realtimefight_") + std::string(enumName(result)));
+    return false;
+}
+
+std::vector<HeroPtr> poolHeroes() {
+    std::vector<HeroPtr> heroes;
+    const auto& roster = PlayerState::current().feature<HeroRoster>();
+    for (const uint64_t guid : pvp().heroPool()) {
+        if (HeroPtr hero = roster.find(guid)) heroes.push_back(std::move(hero));
+    }
+    stableSort(heroes, [](const HeroPtr& one, const HeroPtr& other) { return one->power() > other->power(); });
+    return heroes;
+}
+
+class UI_EditorialTeam;
+
+/// One place of the grid: a hero of the pool, or an empty place.
+class UI_EditorialTeamCell final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("My", my_);
+        f.field("BG", background_);
+        f.field("Type", type_);
+        f.field("Name", name_);
+        f.field("heroItem", heroItem_);
+        f.field("Load", load_);
+        f.field("HeroSkill", heroSkill_);
+        f.method("OnClickReplace", &UI_EditorialTeamCell::OnClickReplace);
+    }
+
+    void show(HeroPtr hero, size_t index, std::function<void()> rebuild) {
+        state_ = std::move(hero);
+        // Every other place has its background on.
+        if (index % 2 == 0) background_->setActive(true);
+        my_->setActive(static_cast<bool>(state_));
+        if (!state_) return;
+        type_->setSprite(Sprite::named(HeroUtil::GetHeroSoldierIcon(*state_)));
+        name_->setPlainText(state_->name());
+        heroItem_->Initialize(state_, [](const HeroPtr& shown) { CardHooks::openHeroDetails(shown); });
+        showSkills();
+        state_->eventUpdate.subscribe(this, [rebuild = std::move(rebuild)] { rebuild(); });
+    }
+
+private:
+    void onDestroy() override {
+        if (state_) state_->eventUpdate.unsubscribe(this);
+    }
+
+    void showSkills() {
+        const uint8_t first = state_->passivelyCurrentPage() * kSkillSlotEachPage + 1;
+        std::vector<uint8_t> slots;
+        for (uint8_t slot = first; slot < first + kSkillSlotEachPage; ++slot) slots.push_back(slot);
+        fillCells(*load_, *heroSkill_, slots, [this](UIHeroSkill& icon, uint8_t slot) {
+            const cs_hero_passively_skill& skill = state_->getHeroPassivelySkill(slot);
+            icon.Init(skill.skill_id, false, skill.skill_level);
+        });
+    }
+
+    /// The picker offers the fitting heroes outside the pool, and a way to take this one out.
+    void OnClickReplace() {
+        auto data = std::make_shared<EditoriaTeamData>(false);
+        SelectOptions& options = data->BaseOptions;
+        options.SetSelectedHeros({state_});
+        options.ShowLeaveLegion = true;
+        options.Filter = [](const HeroPtr& hero) { return fits(hero) && !inPool(hero); };
+        options.SelectedCallback = SeResultSingle<HeroPtr>([guid = state_->hero_guid()](HeroPtr chosen) {
+            if (!chosen) {
+                if (allowed(pvp().can_down_hero_save_ba({guid}), PVPStateNew::can_down_hero_save_ba_::ok))
+                    pvp().Request_up_hero({guid}, 0);
+                return;
+            }
+            if (allowed(pvp().can_change_save_ba_hero(chosen->hero_guid()),
+                        PVPStateNew::can_change_hero_pool_hero_::ok))
+                pvp().Request_change_hero(guid, chosen->hero_guid());
+        });
+        UIWindowMgr::open("UI_HeroSelect", data);
+    }
+
+    HeroPtr state_;
+    Ref<Node> my_, background_, load_;
+    Ref<Image> type_;
+    Ref<UIText> name_;
+    Ref<UI_HeroSmallCard> heroItem_;
+    Ref<UIHeroSkill> heroSkill_;
+};
+LEGIONS_COMPONENT(UI_EditorialTeamCell);
+
+/// The first place of the grid, which adds heroes to the pool.
+class UI_EditorialTeamAdd final : public Component {
+public:
+    void describe(Fields& f) override { f.method("OnClick", &UI_EditorialTeamAdd::OnClick); }
+
+    void show(std::vector<HeroPtr> heroes) { list_ = std::move(heroes); }
+
+private:
+    void OnClick() {
+        if (list_.size() >= poolSize()) return UIDlgMgr::showMessage("ui_realtimefight_rtspvp_hero_pool_full");
+        auto data = std::make_shared<EditoriaTeamData>(true);
+        SelectOptions& options = data->BaseOptions;
+        options.MaxSelectNum = static_cast<int>(poolSize());
+        options.SetSelectedHeros(list_);
+        options.Filter = fits;
+        options.SelectedCallback = [](const std::vector<HeroPtr>& chosen) {
+            std::vector<uint64_t> guids;
+            for (const HeroPtr& hero : chosen) guids.push_back(hero->hero_guid());
+            if (allowed(pvp().can_up_hero_save_ba(guids), PVPStateNew::can_up_hero_hero_pool_::ok))
+                pvp().Request_up_hero(guids, 1);
+        };
+        UIWindowMgr::open("UI_HeroSelect", data);
+    }
+
+    std::vector<HeroPtr> list_;
+};
+LEGIONS_COMPONENT(UI_EditorialTeamAdd);
+
+class UI_EditorialTeam final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("Group", group_);
+        f.field("Cell", cell_);
+        f.field("Add", add_);
+        f.method("OnClickFill", &UI_EditorialTeam::OnClickFill);
+        f.method("OnClickEmpty", &UI_EditorialTeam::OnClickEmpty);
+    }
+
+private:
+    void onCreate() override {
+        pvp().update_ui.subscribe(this, [this](cs_error error) {
+            if (error == cs_error::ok) build();
+        });
+        build();
+    }
+
+    void onDestroy() override { pvp().update_ui.unsubscribe(this); }
+
+    void build() {
+        // The add button's template stands outside the grid, so that clearing the grid leaves it.
+        clearCells(*group_, cell_->node());
+        const std::vector<HeroPtr> heroes = poolHeroes();
+        addCell(*group_, *add_).show(heroes);
+        std::vector<HeroPtr> places = heroes;
+        places.resize(std::max(heroes.size(), poolSize()));
+        size_t index = 0;
+        for (const HeroPtr& hero : places) {
+            addCell(*group_, *cell_).show(hero, index++, whileAlive(this, [this] { build(); }));
+        }
+    }
+
+    void OnClickFill() {
+        if (allowed(pvp().can_ghost_up_hero(), PVPStateNew::can_ghost_up_hero_::ok)) pvp().Request_ghost_up(1);
+    }
+
+    void OnClickEmpty() { pvp().Request_ghost_up(0); }
+
+    Ref<Node> group_;
+    Ref<UI_EditorialTeamCell> cell_;
+    Ref<UI_EditorialTeamAdd> add_;
+};
+LEGIONS_COMPONENT(UI_EditorialTeam);
+
+}  // namespace
+}  // namespace legions
