@@ -181,6 +181,12 @@ uint64_t keepLocalReplay(Player& player, cs_battle_replay_info replay) {
     return guid;
 }
 
+const cs_battle_replay_info* keptReplay(World& world, uint64_t guid) {
+    const auto& replays = world.data<SharedReplays>().byGuid;
+    const auto found = replays.find(guid);
+    return found == replays.end() ? nullptr : &found->second;
+}
+
 uint64_t shareReplay(Player& sharer, cs_battle_replay_info replay) {
     const uint64_t guid = keepLocalReplay(sharer, std::move(replay));
     const cs_msg_battleReplay notice{.guid = {cs_battle_replay_guid_type::world, guid},

@@ -16,6 +16,9 @@ uint64_t shareReplay(Player& sharer, cs_battle_replay_info replay);
 /// Keeps a battle of the player's that anyone may watch again, without telling anybody; its guid.
 uint64_t keepLocalReplay(Player& player, cs_battle_replay_info replay);
 
+/// A battle kept to be watched again; null for none.
+const cs_battle_replay_info* keptReplay(World& world, uint64_t guid);
+
 /// The player whispers this to another: he hears it now, or at his next login.
 void whisper(Player& from, Player& to, const std::string& text);
 

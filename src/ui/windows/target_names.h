@@ -31,6 +31,10 @@ inline std::string getName_RobPiece() {
 inline std::string getName_RobChallenger() {
     return targetName("RobChallengerFirst");
 }
+/// The challenge of the arena's rival just above the player.
+inline std::string getName_Arean_Rival() {
+    return targetName("Arean_Rival");
+}
 
 inline std::string getName_Window_CloseBtn() {
     return targetName("CloseBtn");

@@ -1,0 +1,40 @@
+#include "localserver/world/world.h"
+#include "modes/arena/arena_state.h"
+#include "protocol/messages/snapshot.h"
+#include "support/game/gallery.h"
+
+namespace legions {
+namespace {
+
+void showArena(Gallery& g) {
+    g.logIn();
+    g.open("UI_Arena");
+    g.wait(1);
+}
+
+/// A won attack and a lost defence, which may still be avenged.
+void showReports(Gallery& g) {
+    auto& state = g.server.player().state;
+    const uint32_t now = g.server.world().now();
+    const cs_player_id rival = g.server.world().bots().at(8)->state.player_info;
+    state.arena_rank = {.highest_rank = 12, .rank = 14};
+    state.arena_atk_reports = {{.guid = 1,
+                                .rival_player_id = rival,
+                                .is_atk = true,
+                                .win = true,
+                                .change_rank = 3,
+                                .ts = now - 600,
+                                .replay_id = 5}};
+    state.arena_dfn_reports = {{.guid = 2, .rival_player_id = rival, .win = false, .change_rank = 2, .ts = now - 7200}};
+    g.logIn();
+    g.open("UI_ArenaRecord");
+    g.wait(0.5f);
+}
+
+const GalleryEntry windows[] = {
+    {"UI_Arena", showArena},
+    {"UI_ArenaRecord", showReports},
+};
+
+}  // namespace
+}  // namespace legions

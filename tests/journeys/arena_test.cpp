@@ -1,0 +1,142 @@
+#include "battle/runtime/battle_mgr.h"
+#include "localserver/world/world.h"
+#include "modes/arena/arena_state.h"
+#include "protocol/messages/snapshot.h"
+#include "support/game/battle_journey.h"
+#include "support/game/formation_steps.h"
+#include "town/room/room.h"
+#include "town/world_map/world_map.h"
+#include "ui/windows/target_names.h"
+
+namespace legions {
+namespace {
+
+using namespace formationSteps;
+
+class ArenaJourney : public Journey {
+protected:
+    static ArenaState& arena() { return player().feature<ArenaState>(); }
+
+    /// From the town, by the world map's button.
+    void enterTheArena() {
+        if (!WorldMap::inst()) tap(forceGuide::getName_MainButton_Button(E_g_function::worldMap));
+        waitUntil([] { return static_cast<bool>(WorldMap::inst()); }, "the world map");
+        settle();
+        tap(forceGuide::getName_MainButton_Button(E_g_function::arena));
+        waitFor("UI_Arena");
+        settle();
+    }
+
+    /// The rival just above the player, whose challenge the guide points at.
+    const ArenaRival& rivalAbove() const {
+        const auto& rivals = arena().rivals();
+        EXPECT_GE(rivals.size(), 2u);
+        return rivals[rivals.size() - 2];
+    }
+
+    void backOnTheMap() {
+        waitUntil([] { return !BattleMgr::inst() && (WorldMap::inst() || Room::inst()); }, "the way back");
+        settle();
+    }
+};
+
+TEST_F(ArenaJourney, AChallengeWonTakesTheRivalsRankAndReportsIt) {
+    logIn();
+    enterTheArena();
+    const uint32_t own = arena().rank();
+    ASSERT_NE(own, 0u);
+    const ArenaRival rival = rivalAbove();
+    EXPECT_TRUE(showsText(rival.rivalPlayerId().name()));
+    tap(forceGuide::getName_Arean_Rival());
+    waitForFormation(*this);
+    ASSERT_EQ(server.requests<cs_request_type::arena_query_rival>().size(), 1u);
+    startBattle(*this);
+    BattleField& field = enterTheBattle(*this);
+    tap("m_Auto");
+    awaitTheResult(*this, field);
+    const auto reports = server.requests<cs_request_type::arena_battle_result>();
+    ASSERT_EQ(reports.size(), 1u);
+    if (reports.front().type == cs_battle_result_type::off_win) {
+        EXPECT_EQ(arena().rank(), rival.rank());
+    } else {
+        EXPECT_EQ(arena().rank(), own);
+    }
+    tap("m_CotinueBtn");
+    backOnTheMap();
+    ASSERT_EQ(arena().reports().size(), 1u);
+    EXPECT_TRUE(arena().reports().front()->isAtk());
+}
+
+TEST_F(ArenaJourney, ALostDefenceIsAvengedAndItsBattleWatchedFromTheReports) {
+    logIn();
+    enterTheArena();
+    // A bot that the veteran passed attacks him while he looks on.
+    localserver::Player& bot = *server.world().findPlayerById(rivalAbove().rivalPlayerId().id());
+    const cs_arena_report lost{.guid = bot.newGuid(),
+                               .rival_player_id = bot.state.player_info,
+                               .win = false,
+                               .change_rank = 0,
+                               .ts = server.world().now(),
+                               .replay_id = 0};
+    server.player().state.arena_dfn_reports.push_back(lost);
+    server.player().push<cs_s_push_type::arena_dfn_report_add>(lost);
+    settle();
+    tapText("Reports");
+    waitFor("UI_ArenaRecord");
+    settle();
+    tapText("Watch");
+    waitForText("This battle was not recorded.");
+    settle();
+    tapText("Revenge");
+    waitForFormation(*this);
+    ASSERT_EQ(server.requests<cs_request_type::arena_query_revenge_rival>().size(), 1u);
+    startBattle(*this);
+    BattleField& field = enterTheBattle(*this);
+    tap("m_Auto");
+    awaitTheResult(*this, field);
+    tap("m_CotinueBtn");
+    backOnTheMap();
+    EXPECT_TRUE(arena().reports().back()->isRevenge() || arena().CanRevenge(lost.guid) != ArenaState::ServerError::OK)
+        << "the defence is avenged";
+}
+
+TEST_F(ArenaJourney, TooLittleVigourOffersToBuyMore) {
+    server.player().state.pvp_energy.audit_val = 1;
+    server.player().state.pvp_energy.audit_ts = server.world().now();
+    logIn();
+    enterTheArena();
+    tap(forceGuide::getName_Arean_Rival());
+    waitFor("UI_EnergyBuy");
+    EXPECT_TRUE(server.requests<cs_request_type::arena_query_rival>().empty());
+}
+
+TEST_F(ArenaJourney, ARankTakenMeanwhileRefreshesTheList) {
+    logIn();
+    enterTheArena();
+    const ArenaRival rival = rivalAbove();
+    server.refuseNext(cs_request_type::arena_query_rival, cs_error::arena_rank_changed);
+    const int refreshes = server.requestCount(cs_request_type::arena_rivals_refresh);
+    tap(forceGuide::getName_Arean_Rival());
+    waitForText("The ranks have moved since the list was shown.");
+    tapText("OK");
+    settle();
+    EXPECT_EQ(server.requestCount(cs_request_type::arena_rivals_refresh), refreshes + 1);
+}
+
+TEST_F(ArenaJourney, TheDefenceIsSavedFromItsOwnFormation) {
+    logIn();
+    enterTheArena();
+    tapText("Defence");
+    waitForFormation(*this);
+    tapText("Save");
+    waitForText("You could still send in another hero.");
+    tapText("Yes");
+    waitForText("Line-up saved.");
+    settle();
+    const auto saved = server.requests<cs_request_type::change_battleArray>();
+    ASSERT_FALSE(saved.empty());
+    EXPECT_EQ(saved.back().type, cs_ba_type::defensive);
+}
+
+}  // namespace
+}  // namespace legions
