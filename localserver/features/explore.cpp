@@ -58,21 +58,77 @@ std::vector<uint16_t> heroesOf(const cs_queue& queue) {
     return heroes;
 }
 
+/// A buff item carried on the way, not used up yet, of that kind; its state is set to 1 once it has served.
+uint8_t* unusedItem(cs_queue& queue, E_g_explore_item_type kind, float* value = nullptr) {
+    const std::pair<uint16_t, uint8_t*> slots[] = {{queue.item01_id, &queue.item01_state},
+                                                   {queue.item02_id, &queue.item02_state},
+                                                   {queue.item03_id, &queue.item03_state}};
+    for (const auto& [id, state] : slots) {
+        const g_explore_item* item = g_explore_item_k.find(id);
+        if (!item || *state == 1 || E_g_explore_item_type(item->type) != kind) continue;
+        if (value) *value = item->value;
+        return state;
+    }
+    return nullptr;
+}
+
 /// An event of the table by its weight, among those of the player's level.
-const g_explore_event* drawEvent(Player& player) {
+/// A carried lucky charm multiplies the weight of the lucky events by its value.
+const g_explore_event* drawEvent(Player& player, cs_queue& queue) {
+    float luck = 1;
+    unusedItem(queue, E_g_explore_item_type::lucky, &luck);
+    const auto weightOf = [luck](const g_explore_event& row) {
+        return E_g_explore_event_type(row.type) == E_g_explore_event_type::lucky ? row.weight * luck : row.weight;
+    };
     std::vector<const g_explore_event*> events;
     float total = 0;
     for (const g_explore_event& row : g_explore_event_k) {
         if (row.need_player_level > player.state.player_info.level || row.weight <= 0) continue;
         events.push_back(&row);
-        total += row.weight;
+        total += weightOf(row);
     }
     if (events.empty()) return nullptr;
     float pick = player.data<ExploreData>().random.value() * total;
     for (const g_explore_event* row : events) {
-        if ((pick -= row->weight) < 0) return row;
+        if ((pick -= weightOf(*row)) < 0) return row;
     }
     return events.back();
+}
+
+/// The lucky charm is spent on the lucky event it brought; a bandage softens the first loss of health. Whether an
+/// item was used.
+bool useItemsOn(cs_queue& queue, const g_explore_event& event, uint8_t& lost) {
+    bool used = false;
+    if (E_g_explore_event_type(event.type) == E_g_explore_event_type::lucky) {
+        if (uint8_t* charm = unusedItem(queue, E_g_explore_item_type::lucky)) {
+            *charm = 1;
+            used = true;
+        }
+    }
+    float share = 0;
+    uint8_t* bandage = lost != 0 ? unusedItem(queue, E_g_explore_item_type::hp_resist, &share) : nullptr;
+    if (bandage) {
+        lost = static_cast<uint8_t>(static_cast<float>(lost) * std::clamp(1 - share, 0.0f, 1.0f));
+        *bandage = 1;
+        used = true;
+    }
+    return used;
+}
+
+/// Once the party has lost health, a ration restores up to its value, as a record without event.
+void rest(Player& player, cs_queue& queue) {
+    float amount = 0;
+    uint8_t* ration =
+        queue.current_hp < kFullHealth ? unusedItem(queue, E_g_explore_item_type::hp_rise, &amount) : nullptr;
+    if (!ration) return;
+    const auto restored =
+        static_cast<uint8_t>(std::min<float>(amount, static_cast<float>(kFullHealth - queue.current_hp)));
+    *ration = 1;
+    queue.current_hp += restored;
+    const cs_queue_record record{
+        .guid = player.newGuid(), .queue_type = queue.queue_type, .creat_ts = player.now(), .hp_zj = restored};
+    queue.record_list.push_back(record);
+    player.push<Push::update_explore_record>(record);
 }
 
 /// Good and lucky events are won, bad ones lost; battles and heroes go either way, more often won with more health.
@@ -109,12 +165,13 @@ void tellLuck(Player& player, const g_explore_event& event) {
 void step(Player& player, uint8_t type, int generation) {
     cs_queue* queue = queueOf(player, type);
     if (!queue || player.data<ExploreData>().generation[type] != generation || hasEnded(player, *queue)) return;
-    const g_explore_event* event = drawEvent(player);
+    const g_explore_event* event = drawEvent(player, *queue);
     if (!event) return;
     const Result result = settleEvent(player, *event, queue->current_hp);
     uint8_t lost = 0;
     if (result == Result::failure) lost = event->fail_hp_reduce;
     if (result == Result::big_failure) lost = event->fail_most_hp_reduce;
+    const bool itemUsed = useItemsOn(*queue, *event, lost);
     lost = static_cast<uint8_t>(std::min<uint32_t>(lost, queue->current_hp));
     queue->current_hp -= lost;
     const cs_queue_record record{.guid = player.newGuid(),
@@ -126,7 +183,9 @@ void step(Player& player, uint8_t type, int generation) {
                                  .use_heroL = heroesOf(*queue)};
     queue->record_list.push_back(record);
     player.push<Push::update_explore_record>(record);
-    if (lost != 0) player.push<Push::update_explore_info_update>(*queue);
+    const uint32_t before = queue->current_hp;
+    rest(player, *queue);
+    if (lost != 0 || itemUsed || queue->current_hp != before) player.push<Push::update_explore_info_update>(*queue);
     if (E_g_explore_event_type(event->type) == E_g_explore_event_type::lucky) tellLuck(player, *event);
     const double interval = static_cast<double>(queue->end_timer.dur) / kEventsPerExploration;
     player.after(interval, [type, generation](Player& self) { step(self, type, generation); });

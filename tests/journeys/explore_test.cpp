@@ -224,5 +224,49 @@ TEST_F(ExploreJourney, AnExplorationIsBoughtForItsPriceUpToTheVipLimit) {
     EXPECT_EQ(server.requests<cs_request_type::request_buy_explore_time>().size(), 1u);
 }
 
+TEST_F(ExploreJourney, CarriedItemsServeOnTheWayAndAreShownUsedUp) {
+    logIn();
+    openTheStart();
+    size_t place = 0;
+    for (const char* name : {"Bandage", "Field Ration", "Lucky Charm"}) {
+        tap(*findAll("itemBox")[place++]);
+        waitFor("UI_ItemSelect");
+        settle();
+        for (size_t cell = 0; cell < findAll("ItemCell").size(); ++cell) {
+            tap("Scroller/ItemCell#" + std::to_string(cell));
+            if (textOf("itemPne/Name") == name) break;
+        }
+        tap("Confirm");
+        waitUntilGone("UI_ItemSelect");
+        settle();
+    }
+    tapText("On foot");
+    waitUntilGone("UI_HangUp_Begain");
+    settle();
+    server.world().advance(5 * 3600);
+    settle();
+    const auto party = explore().queueOf(1);
+    ASSERT_NE(party, nullptr);
+    ASSERT_EQ(party->Items().size(), 3u);
+    const auto& records = party->RecordList();
+    const bool lostHealth =
+        std::ranges::any_of(records, [](const auto& record) { return record.even_ && record.hp_zj != 0; });
+    const bool rested = std::ranges::any_of(records, [](const auto& record) { return !record.even_; });
+    const bool lucky = std::ranges::any_of(records, [](const auto& record) {
+        return record.even_ && E_g_explore_event_type(record.even_->type) == E_g_explore_event_type::lucky;
+    });
+    const auto usedUp = [&](uint16_t id) {
+        return std::ranges::find(party->Items(), id, &ExploreQueue::ItemData::item_id)->is_cost();
+    };
+    EXPECT_EQ(usedUp(2371), rested) << "the ration is eaten when the party rests";
+    EXPECT_EQ(usedUp(2372), lucky) << "the charm goes with the luck it brought";
+    if (lostHealth) EXPECT_TRUE(usedUp(2370)) << "the bandage softens the first loss";
+    if (rested) {
+        tap(*waitFor("queue_1").findDescendant("checkButton"));
+        waitFor("UI_HangUp_Info");
+        EXPECT_TRUE(showsText("The party rests and recovers"));
+    }
+}
+
 }  // namespace
 }  // namespace legions
