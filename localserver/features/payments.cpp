@@ -1,4 +1,5 @@
-// Real-money orders and what they bring. There is no store to ask, so a check always finds its order paid.
+// Real-money orders and what they bring: an order book for every kind of offer. There is no store to ask, so a check
+// always finds its order paid.
 #include "localserver/features/payments.h"
 
 #include <algorithm>
@@ -17,11 +18,20 @@ constexpr uint32_t kVoucherQuota = 500;
 constexpr uint32_t kQuotaPeriod = 7 * 86400;
 
 struct Orders {
-    std::map<uint64_t, uint8_t> unpaidPackages;
-    std::map<uint64_t, PaidOrder> unpaidOthers;
+    std::map<uint64_t, PaidOrder> unpaid;
 };
 
-cs_rewards deliver(Player& player, const g_pay_diamond_real& package) {
+std::map<cs_pay_type, Pricing>& pricings() {
+    static std::map<cs_pay_type, Pricing> registered;
+    return registered;
+}
+
+std::vector<const AfterPayment::Listener*>& listeners() {
+    static std::vector<const AfterPayment::Listener*> registered;
+    return registered;
+}
+
+cs_rewards deliverPackage(Player& player, const g_pay_diamond_real& package) {
     gainVipExp(player, package.vip_exp);
     player.state.pay_diamond_real_num += package.diamond_real;
     if (std::ranges::count(player.state.pay_list, package.id, &cs_pay::pay_id) == 0)
@@ -29,33 +39,46 @@ cs_rewards deliver(Player& player, const g_pay_diamond_real& package) {
     return grant(player, {Goods::resource(E_g_res_type::diamond_real, package.diamond_real)});
 }
 
-cs_pay_result placeOrder(Player& player, const cs_pay_request& order) {
-    const g_pay_diamond_real* package = g_pay_diamond_real_k.find(order.id);
-    require(order.type == cs_pay_type::diamond && package != nullptr);
-    if (order.use_voucher) {
-        spendVouchers(player, package->use_voucher);
-        return {.reward = deliver(player, *package)};
-    }
-    const uint64_t orderId = player.newGuid();
-    player.data<Orders>().unpaidPackages[orderId] = order.id;
-    return {.order_id = orderId};
+PaidOrder priceOfPackage(Player&, uint8_t id) {
+    const g_pay_diamond_real* package = g_pay_diamond_real_k.find(id);
+    require(package != nullptr);
+    return {.type = cs_pay_type::diamond,
+            .id = id,
+            .price = package->currency,
+            .vouchers = package->use_voucher,
+            .deliver = [package](Player& player) { return deliverPackage(player, *package); }};
 }
 
-void checkOtherOrder(Player& player, PaidOrder order) {
-    player.state.real_recharge += order.price;
-    player.push<Push::update_real_recharge>({player.state.real_recharge});
-    player.push<Push::pay_finished>({order.type, order.id, order.deliver(player), ""});
+const Payable packages(cs_pay_type::diamond, priceOfPackage);
+
+/// Vouchers settle at once, in the answer; money waits for the platform's check.
+cs_pay_result placeOrder(Player& player, const cs_pay_request& request) {
+    const auto pricing = pricings().find(request.type);
+    require(pricing != pricings().end());
+    PaidOrder order = pricing->second(player, request.id);
+    if (!request.use_voucher) return {.order_id = openOrder(player, std::move(order))};
+    require(order.vouchers > 0);
+    spendVouchers(player, order.vouchers);
+    return {.reward = order.deliver(player)};
+}
+
+/// The first payment in money opens the first purchase's reward.
+void countFirstPayment(Player& player) {
+    if (player.state.pay_rwd_status_first != cs_pay_rwd_status::none) return;
+    player.state.pay_rwd_status_first = cs_pay_rwd_status::can_get;
+    player.push<Push::pay_rwd_status_update>({cs_pay_rwd_type::first, cs_pay_rwd_status::can_get});
 }
 
 void checkOrder(Player& player, const cs_pay_check& check) {
-    if (auto other = player.data<Orders>().unpaidOthers.extract(check.guid); !other.empty())
-        return checkOtherOrder(player, std::move(other.mapped()));
-    const auto order = player.data<Orders>().unpaidPackages.extract(check.guid);
-    require(!order.empty(), cs_error::order_invalid);
-    const g_pay_diamond_real& package = g_pay_diamond_real_k.at(order.mapped());
-    player.state.real_recharge += package.currency;
+    auto paid = player.data<Orders>().unpaid.extract(check.guid);
+    require(!paid.empty(), cs_error::order_invalid);
+    const PaidOrder& order = paid.mapped();
+    player.state.real_recharge += order.price;
     player.push<Push::update_real_recharge>({player.state.real_recharge});
-    player.push<Push::pay_finished>({cs_pay_type::diamond, package.id, deliver(player, package), ""});
+    countFirstPayment(player);
+    const cs_rewards rewards = order.deliver(player);
+    for (const AfterPayment::Listener* listener : listeners()) (*listener)(player, order);
+    player.push<Push::pay_finished>({order.type, order.id, rewards, ""});
 }
 
 const Feature payments("payments", [](Feature& feature) {
@@ -70,9 +93,25 @@ const Feature payments("payments", [](Feature& feature) {
 
 }  // namespace
 
+Payable::Payable(cs_pay_type type, Pricing pricing) : type_(type) {
+    pricings()[type] = std::move(pricing);
+}
+
+Payable::~Payable() {
+    pricings().erase(type_);
+}
+
+AfterPayment::AfterPayment(Listener listener) : listener_(std::move(listener)) {
+    listeners().push_back(&listener_);
+}
+
+AfterPayment::~AfterPayment() {
+    std::erase(listeners(), &listener_);
+}
+
 uint64_t openOrder(Player& player, PaidOrder order) {
     const uint64_t orderId = player.newGuid();
-    player.data<Orders>().unpaidOthers.emplace(orderId, std::move(order));
+    player.data<Orders>().unpaid.emplace(orderId, std::move(order));
     return orderId;
 }
 

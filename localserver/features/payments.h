@@ -1,22 +1,55 @@
 #pragma once
 
 #include <functional>
+#include <map>
 
 #include "localserver/feature.h"
 
 namespace legions::localserver {
 
-/// What an order of another kind than diamonds brings once it is paid.
+/// What an order brings once it is paid.
 struct PaidOrder {
     cs_pay_type type{};
     uint8_t id = 0;
     /// In hundredths, as the tables give prices.
     uint32_t price = 0;
+    /// What it costs in vouchers instead; 0 where vouchers do not buy it.
+    uint32_t vouchers = 0;
+    /// Gives the goods and pushes the offer's own records.
     std::function<cs_rewards(Player&)> deliver;
 };
 
 /// Opens the order and gives its id; the check of its payment delivers it and reports it as finished.
 uint64_t openOrder(Player& player, PaidOrder order);
+
+/// How `pay_request` sells one kind of offer: the order for an id, refused by `require` where it cannot be bought.
+using Pricing = std::function<PaidOrder(Player&, uint8_t id)>;
+
+/// A static object in the offer's own file: `const Payable card(cs_pay_type::card, priceOfCard);`. A request of a
+/// kind that nothing registers is refused.
+class Payable {
+public:
+    Payable(cs_pay_type type, Pricing pricing);
+    ~Payable();
+    Payable(const Payable&) = delete;
+
+private:
+    cs_pay_type type_;
+};
+
+/// Hears every order paid in money, once it is delivered: the activities that count payments listen, as a static
+/// object `const AfterPayment counted([](Player& player, const PaidOrder& order) { ... });`.
+class AfterPayment {
+public:
+    using Listener = std::function<void(Player&, const PaidOrder&)>;
+
+    explicit AfterPayment(Listener listener);
+    ~AfterPayment();
+    AfterPayment(const AfterPayment&) = delete;
+
+private:
+    Listener listener_;
+};
 
 /// Takes vouchers within the quota, or refuses the request.
 void spendVouchers(Player& player, uint32_t count);

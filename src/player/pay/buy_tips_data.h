@@ -17,6 +17,14 @@ struct PayData : OpenData {
 
     /// The usual `Call`: it checks the vouchers, closes the dialog, and then starts the offer's own purchase.
     void onConfirm(std::function<void(bool withVouchers)> purchase);
+
+    /// The price given in hundredths.
+    void setPrice(std::string symbol, uint32_t hundredths);
 };
+
+/// What every paid offer does when its buy button is tapped: asks in "UI_BuyTips" whether to pay the price (in
+/// hundredths) or the vouchers, and then starts the offer's own purchase.
+void confirmThenBuy(std::string symbol, uint32_t hundredths, uint32_t vouchers,
+                    std::function<void(bool withVouchers)> purchase);
 
 }  // namespace legions

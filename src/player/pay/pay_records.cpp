@@ -47,6 +47,8 @@ const FeaturePush<Push::player_vip_update> handle_player_vip_update(&PayRecords:
 const FeaturePush<Push::update_vip_box> handle_update_vip_box(&PayRecords::updateVipBox);
 const SvrPushMsg<Push::update_real_recharge> handle_update_real_recharge([](const cs_ulong& total) {
     records().RealRecharge = total.ul;
+    // What has been paid opens the auction's sale.
+    PlayerState::current().feature<FunctionState>().UpdateLockState();
 });
 
 const SvrPushMsg<Push::month_card_update> handle_month_card_update([](const cs_timer& timer) {
@@ -138,6 +140,8 @@ void PayRecords::payUpdate(const cs_pay& record) {
 void PayRecords::PayRwdStatusUpdate(const cs_pay_rwd_update& record) {
     if (record.type == cs_pay_rwd_type::first) PayRwdStatusFirst = record.status;
     if (record.type == cs_pay_rwd_type::second) PayRwdStatusSecond = record.status;
+    // The first payment opens the flash sale.
+    ps_.feature<FunctionState>().UpdateLockState();
     EvtPayRwdStatusUpdate.raise();
 }
 

@@ -2,6 +2,7 @@
 #include "engine/ui/canvas/image.h"
 #include "player/functions/func_util.h"
 #include "player/pay/buy_tips_data.h"
+#include "player/pay/price_text.h"
 #include "player/state/util_behaviour.h"
 #include "tables/rows/rewards.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
@@ -22,11 +23,6 @@ void offerRemedy(CheckVoucher shortfall) {
     UIDlgMgr::messageBoxYN(answered, formatText("ui_buytips_not_enough_voucher_desc_{0}", shortfall));
 }
 
-std::string priceText(const PayData& data) {
-    if (data.Hundredths == 0) return fmt::format("{}{}", data.CurrencySymbol, data.Currency);
-    return fmt::format("{}{}.{:02}", data.CurrencySymbol, data.Currency, data.Hundredths);
-}
-
 class UI_BuyTips final : public UtilBehaviour {
 public:
     void describe(Fields& f) override {
@@ -42,7 +38,7 @@ private:
     void OnOpen(const PayData& data) {
         payData_ = data;
         resIcon_->setSprite(Sprite::named(g_res_type_k.at(E_g_res_type::voucher).icon));
-        currency_->setText(priceText(data));
+        currency_->setText(priceText(data.CurrencySymbol, data.Currency * 100 + data.Hundredths));
         voucher_->setText(data.UseVoucher);
         ps().feature<VoucherState>().eventVoucherStateUpdate.subscribe(this, &UI_BuyTips::showBalance);
         showBalance();
@@ -72,6 +68,21 @@ void PayData::onConfirm(std::function<void(bool)> purchase) {
         UIWindowMgr::close();
         purchase(withVouchers);
     };
+}
+
+void PayData::setPrice(std::string symbol, uint32_t hundredths) {
+    CurrencySymbol = std::move(symbol);
+    Currency = hundredths / 100;
+    Hundredths = hundredths % 100;
+}
+
+void confirmThenBuy(std::string symbol, uint32_t hundredths, uint32_t vouchers,
+                    std::function<void(bool withVouchers)> purchase) {
+    PayData pay;
+    pay.setPrice(std::move(symbol), hundredths);
+    pay.UseVoucher = vouchers;
+    pay.onConfirm(std::move(purchase));
+    UIWindowMgr::open("UI_BuyTips", pay);
 }
 
 }  // namespace legions

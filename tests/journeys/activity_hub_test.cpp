@@ -1,0 +1,109 @@
+#include "activities/hub/hub_page.h"
+#include "activities/hub/hub_records.h"
+#include "localserver/features/activities.h"
+#include "support/game/journey.h"
+#include "tables/rows.h"
+#include "ui/widgets/toggles/ui_toggle.h"
+
+namespace legions {
+namespace {
+
+using Type = E_g_activity_type;
+using testing::ElementsAre;
+
+g_activity_type listed(Type type) {
+    g_activity_type row{.id = idOf(type), .name = "ui_functionName_mall", .icon = "icon_skill", .need_gm = 1};
+    row.isactivity_bonus = 1;
+    return row;
+}
+
+class ActivityHubJourney : public Journey {
+protected:
+    void SetUp() override {
+        startManager();
+        for (const Type type : {Type::energy, Type::fund, Type::salary}) g_activity_type_k.put(listed(type));
+        for (const Type type : {Type::luckyDraw, Type::exchange, Type::levelup}) g_activity_type_k.put(listed(type));
+    }
+
+    void run(Type type, uint32_t weight) {
+        localserver::openActivity(server.world(), type, {.seconds = 3600, .weight = weight});
+    }
+
+    /// The types of the tabs shown, top down, with the checked one in brackets.
+    std::vector<std::string> tabs(std::string_view window) const {
+        std::vector<std::string> shown;
+        const Node* list = find(std::string(window) + "/toggleContainer");
+        if (!list) return shown;
+        for (Node* tab : list->children()) {
+            if (!tab->activeSelf() || !tab->name().starts_with("tab_")) continue;
+            const std::string name = tab->name().substr(4);
+            shown.push_back(tab->get<UIToggle>().Checked() ? "[" + name + "]" : name);
+        }
+        return shown;
+    }
+
+    const HubPage lucky_{Hub::activity, Type::luckyDraw, "empty"};
+    const HubPage exchange_{Hub::activity, Type::exchange, "empty"};
+    const HubPage levelup_{Hub::activity, Type::levelup, "empty"};
+    const HubPage energy_{Hub::benefit, Type::energy, "empty"};
+    const HubPage fund_{Hub::benefit, Type::fund, "empty"};
+    const HubPage salary_{Hub::benefit, Type::salary, "empty"};
+};
+
+TEST_F(ActivityHubJourney, ListsTheRunsHeaviestFirstAndFollowsTheirEnds) {
+    run(Type::luckyDraw, 10);
+    run(Type::exchange, 30);
+    run(Type::levelup, 20);
+    logIn();
+    open("UI_Activity", ActivityData());
+    EXPECT_THAT(tabs("UI_Activity"), ElementsAre("[exchange]", "levelup", "luckyDraw"));
+
+    tap("tab_luckyDraw");
+    settle();
+    localserver::closeActivity(server.world(), Type::exchange);
+    settle();
+    EXPECT_THAT(tabs("UI_Activity"), ElementsAre("levelup", "[luckyDraw]"));
+
+    localserver::closeActivity(server.world(), Type::luckyDraw);
+    settle();
+    EXPECT_THAT(tabs("UI_Activity"), ElementsAre("[levelup]"));
+
+    run(Type::exchange, 30);
+    settle();
+    EXPECT_THAT(tabs("UI_Activity"), ElementsAre("exchange", "[levelup]"));
+
+    localserver::closeActivity(server.world(), Type::exchange);
+    localserver::closeActivity(server.world(), Type::levelup);
+    settle();
+    EXPECT_FALSE(isShown("UI_Activity"));
+}
+
+TEST_F(ActivityHubJourney, OpensAtTheActivityAskedForWhileItRunsAndTheButtonOpensAtTheFirst) {
+    run(Type::luckyDraw, 10);
+    run(Type::exchange, 30);
+    logIn();
+    FuncUtil::OpenWindowByActivityType(Type::luckyDraw);
+    settle();
+    EXPECT_THAT(tabs("UI_Activity"), ElementsAre("exchange", "[luckyDraw]"));
+    closeWindow();
+
+    open("UI_Activity", ActivityData(Type::levelup));
+    EXPECT_THAT(tabs("UI_Activity"), ElementsAre("[exchange]", "luckyDraw"));
+}
+
+TEST_F(ActivityHubJourney, DoesNotStayOpenWithNothingRunning) {
+    logIn();
+    open("UI_Activity", ActivityData());
+    EXPECT_FALSE(isShown("UI_Activity"));
+}
+
+TEST_F(ActivityHubJourney, BenefitsKeepTheirOrderAndALockedTabGivesWayToTheFirstShown) {
+    g_function_unlock_k.put({.id = static_cast<uint8_t>(E_g_function::fund), .unlock_player_level = 99});
+    logIn();
+    open("UI_Benefit", BenefitData(Type::fund));
+    EXPECT_THAT(tabs("UI_Benefit"), ElementsAre("[energy]", "salary"));
+    EXPECT_FALSE(isShown("UI_Benefit/tab_fund"));
+}
+
+}  // namespace
+}  // namespace legions
