@@ -32,6 +32,9 @@ LEGIONS_HOOK(openMails, void());
 /// Whether the decisive war is open, so that its double points are announced.
 LEGIONS_HOOK(isJueZhanOpen, bool());
 
+/// Whether the events' window has a running activity to show; its button is hidden while this is unfilled.
+LEGIONS_HOOK(hasEventsToShow, bool());
+
 // The paid cards. Their icons are hidden while these are unfilled.
 LEGIONS_HOOK(isMonthCard, bool());
 LEGIONS_HOOK(isBuyPerpetualCard, bool());

@@ -89,10 +89,19 @@ TEST_F(ActivityHubJourney, OpensAtTheActivityAskedForWhileItRunsAndTheButtonOpen
 
     open("UI_Activity", ActivityData(Type::levelup));
     EXPECT_THAT(tabs("UI_Activity"), ElementsAre("[exchange]", "luckyDraw"));
+    closeWindow();
+
+    tap("<ForceGuide>activity_bonus");
+    waitFor("UI_Activity");
+    settle();
+    EXPECT_THAT(tabs("UI_Activity"), ElementsAre("[exchange]", "luckyDraw"));
 }
 
 TEST_F(ActivityHubJourney, DoesNotStayOpenWithNothingRunning) {
+    for (const Type type : {Type::luckyDraw, Type::exchange, Type::levelup})
+        localserver::closeActivity(server.world(), type);
     logIn();
+    EXPECT_FALSE(isShown("<ForceGuide>activity_bonus"));
     open("UI_Activity", ActivityData());
     EXPECT_FALSE(isShown("UI_Activity"));
 }

@@ -1,8 +1,11 @@
+#include "localserver/features/payments.h"
 #include "platform/sdk/desktop_platform.h"
 #include "platform/sdk/for_sdk.h"
+#include "player/functions/func_util.h"
 #include "player/pay/buy_tips_data.h"
 #include "player/pay/pay_records.h"
 #include "support/game/journey.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -15,6 +18,7 @@ protected:
     void SetUp() override {
         server.player().state.diamond_real = 0;
         server.player().state.real_recharge = 0;
+        server.player().state.pay_rwd_status_first = cs_pay_rwd_status::none;
         logIn();
     }
 
@@ -37,6 +41,42 @@ TEST_F(PurchaseJourney, GoesThroughThePlatformAndTheServersCheck) {
     EXPECT_EQ(player().feature<PayRecords>().RealRecharge, 100u);
     EXPECT_TRUE(player().feature<PayRecords>().payStates.at(kHandful)->isPay);
     EXPECT_EQ(vouchers(), 20u);
+}
+
+/// A player below the flash sale's level, which the first payment opens.
+class FirstPurchaseJourney : public PurchaseJourney {
+protected:
+    void SetUp() override {
+        server.player().state.player_info.level = 5;
+        PurchaseJourney::SetUp();
+    }
+
+    void dismissLoot() {
+        waitFor("UI_Loot");
+        tap(forceGuide::getName_Loot_OKBtn());
+        waitUntilGone("UI_Loot");
+        settle();
+    }
+};
+
+TEST_F(FirstPurchaseJourney, TheFirstPaymentInMoneyOpensTheFirstRewardAndTheFlashSaleAndIsCounted) {
+    std::vector<uint8_t> counted;
+    const localserver::AfterPayment counting(
+        [&](localserver::Player&, const localserver::PaidOrder& order) { counted.push_back(order.id); });
+    EXPECT_FALSE(FuncUtil::GetFuncUnlocked(E_g_function::secKill));
+    offer(kHandful, 6);
+    tap("UI_BuyTips/vouchers");
+    dismissLoot();
+    EXPECT_EQ(player().feature<PayRecords>().PayRwdStatusFirst, cs_pay_rwd_status::none);
+    EXPECT_FALSE(FuncUtil::GetFuncUnlocked(E_g_function::secKill));
+    EXPECT_TRUE(counted.empty());
+
+    offer(kChest, 30);
+    tap("UI_BuyTips/money");
+    dismissLoot();
+    EXPECT_TRUE(player().feature<PayRecords>().PayRwdCanGetFirst());
+    EXPECT_TRUE(FuncUtil::GetFuncUnlocked(E_g_function::secKill));
+    EXPECT_THAT(counted, testing::ElementsAre(kChest));
 }
 
 TEST_F(PurchaseJourney, ChangesNothingWhenCancelled) {

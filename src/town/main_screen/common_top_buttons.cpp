@@ -5,6 +5,7 @@
 #include "tables/rows.h"
 #include "tables/table_util.h"
 #include "town/main_screen/top_buttons.h"
+#include "town/town_hooks.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 
 namespace legions {
@@ -12,12 +13,6 @@ namespace {
 
 using Function = E_g_function;
 using Activity = E_g_activity_type;
-
-bool hasBonusActivity(const PlayerState& player) {
-    return std::ranges::any_of(player.feature<Activities>().ActivityStates(), [](const auto& entry) {
-        return entry.second->Stat().isactivity_bonus == 1 && entry.second->IsStart();
-    });
-}
 
 TopButton::Question<bool> whileRunning(Function function, Activity activity) {
     return [=](const PlayerState& player) {
@@ -35,7 +30,9 @@ bool offersTodayActivity(const PlayerState& player) {
 }
 
 const TopButtonKind buttons[] = {
-    {10, {.function = Function::activity_bonus, .CheckShow = hasBonusActivity}},
+    {10,
+     {.function = Function::activity_bonus,
+      .CheckShow = [](const PlayerState&) { return TownHooks::hasEventsToShow(); }}},
     {20,
      {.function = Function::today_activity,
       .icon = "icon_calendar",

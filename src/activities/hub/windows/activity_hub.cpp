@@ -11,6 +11,7 @@
 #include "player/state/util_behaviour.h"
 #include "tables/rows.h"
 #include "tables/texts/localization.h"
+#include "town/town_hooks.h"
 #include "ui/hints/hint_mgr.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/toggles/ui_toggle_container.h"
@@ -229,6 +230,9 @@ private:
     bool roundsUp() const override { return false; }
 };
 LEGIONS_COMPONENT(UI_Benefit);
+
+const auto eventsShown = TownHooks::hasEventsToShow.fill(
+    [] { return chosenTab(activityTabs(PlayerState::current().feature<Activities>()), {}).has_value(); });
 
 const FunctionRoute activityRoute(E_g_function::activity_bonus, [] { HubPage::open(Hub::activity, {}); });
 const FunctionRoute benefitRoute(E_g_function::benefit, [] { HubPage::open(Hub::benefit, Type::energy); });
