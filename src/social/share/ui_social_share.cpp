@@ -9,6 +9,7 @@
 #include "player/items/item_state.h"
 #include "player/items/items.h"
 #include "player/state/player_state.h"
+#include "social/chat/linked_thing.h"
 #include "social/share/social_share_data.h"
 #include "tables/rows.h"
 #include "ui/widgets/lists/cells.h"
@@ -58,12 +59,6 @@ std::vector<ThingPtr> candidatesOf(Type type) {
         case Type::emoji: return {};
     }
     return {};
-}
-
-std::string nameOf(const IComItemInfo& thing) {
-    const CommonInfo name = thing.GetCommonInfo(CommonInfoType::name);
-    const auto* text = std::get_if<std::string>(&name);
-    return text ? *text : std::string();
 }
 
 /// One emoji; a press chooses it.
@@ -136,7 +131,7 @@ private:
 
     void OnListItemClick(RSListItem<ItemSeRSData>& cell) override {
         if (!cell.Data || !cell.Data->State || !chosen_) return;
-        chosen_(type_, cell.Data->State, nameOf(*cell.Data->State));
+        chosen_(type_, cell.Data->State, linkedThingOf(*cell.Data->State).name);
     }
 
     Type type_ = Type::hero;
