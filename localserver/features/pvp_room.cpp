@@ -214,13 +214,64 @@ uint8_t levelOf(uint32_t score) {
     return level;
 }
 
+/// The season that encloses now, or null.
+const g_pvp_season* seasonOf(const Player& player) {
+    for (const g_pvp_season& row : g_pvp_season_k) {
+        if (row.start_ts <= player.now() && player.now() <= row.end_ts) return &row;
+    }
+    return nullptr;
+}
+
+/// The period of the win count that runs now: from the season's start, a period after another.
+cs_timer winPeriod(const Player& player) {
+    const g_pvp_season* season = seasonOf(player);
+    const uint32_t length = globalOf(Var::rtspvp_win_interval_time) * 3600;
+    if (!season || length == 0) return {};
+    const uint32_t start = season->start_ts + (player.now() - season->start_ts) / length * length;
+    return {.ts = start, .dur = length};
+}
+
+/// The wins of the period, begun afresh once the period that they count has ended.
+cs_rtspvp_win_times& winsNow(Player& player) {
+    cs_rtspvp_win_times& wins = player.state.win_times;
+    const cs_timer& counted = wins.reset_timer;
+    if (counted.dur == 0 || player.now() >= counted.ts + counted.dur) {
+        wins = {.reset_timer = winPeriod(player)};
+        player.state.win_box.clear();
+    }
+    return wins;
+}
+
+void countWin(Player& player) {
+    cs_rtspvp_win_times& wins = winsNow(player);
+    if (wins.reset_timer.dur == 0) return;
+    ++wins.times;
+    player.push<Push::rtspvp_update_win_times>(wins);
+}
+
+cs_rewards getWinBox(Player& player, const cs_uint16& id) {
+    const g_rtspvp_win_box* box = g_rtspvp_win_box_k.find(id.value);
+    require(box != nullptr);
+    const cs_rtspvp_win_times& wins = winsNow(player);
+    require(wins.reset_timer.dur != 0 && wins.times >= box->need_win);
+    require(
+        std::ranges::none_of(player.state.win_box, [&](const cs_rtspvp_win_box& got) { return got.box_id == box->id; }),
+        cs_error::invalid_xxx);
+    player.state.win_box.push_back({.box_id = box->id, .reset_timer = wins.reset_timer});
+    player.push<Push::rtspvp_update_win_box>(player.state.win_box.back());
+    return grantRewardSet(player, box->rewards_id);
+}
+
 cs_pvp_finish settle(Player& player, bool isWin) {
     cs_pvp& pvp = player.state.pvp;
     const int32_t delta = scoreDelta();
     pvp.score = isWin ? pvp.score + static_cast<uint32_t>(delta) : pvp.score - std::min(pvp.score, uint32_t(delta));
     pvp.level = levelOf(pvp.score);
     ++pvp.season_times;
-    if (isWin) ++pvp.season_win_times;
+    if (isWin) {
+        ++pvp.season_win_times;
+        countWin(player);
+    }
     player.push<Push::pvp_update>(pvp);
     return {.rank = pvp.rank, .isWin = isWin, .scoreDelta = delta};
 }
@@ -321,6 +372,7 @@ const Feature pvpRoom("pvp room", [](Feature& feature) {
         bot.state.pvp.level = levelOf(bot.state.pvp.score);
     });
     feature.afterLogout(leave);
+    feature.beforeLogin([](Player& player) { winsNow(player); });
     feature.serve<Request::rtsPVP_hero_pool_up_hero>(upHero);
     feature.serve<Request::rtsPVP_hero_pool_change_hero>(changeHero);
     feature.serve<Request::rtsPVP_hero_pool_ghost_up>(ghostUp);
@@ -328,6 +380,7 @@ const Feature pvpRoom("pvp room", [](Feature& feature) {
     feature.serve<Request::pvp_match_cancel>(cancelMatch);
     feature.serve<Request::pvp_give_up>(giveUp);
     feature.serve<Request::pvp_daily_rewards>(dailyRewards);
+    feature.serve<Request::rtspvp_get_win_box>(getWinBox);
     feature.serve<Request::pvp_rank>(ranks);
     feature.serve<Request::pvp_global_rank>(globalRanks);
     feature.serve<Request::rtspvp_player_global_rank>(playerGlobalRank);

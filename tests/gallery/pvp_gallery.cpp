@@ -7,6 +7,10 @@ namespace {
 
 void showMain(Gallery& g) {
     g.server.player().state.pvp = {.level = 2, .score = 180, .season_win_times = 12, .season_times = 19};
+    // The first box claimed this week, the second ready.
+    const cs_timer week{.ts = g.server.world().now() - 3600, .dur = 7 * 86400};
+    g.server.player().state.win_times = {.times = 12, .reset_timer = week};
+    g.server.player().state.win_box = {{.box_id = 1, .reset_timer = week}};
     g.logIn();
     g.open("UI_RealTimeFight");
     g.wait(1);

@@ -51,6 +51,23 @@ TEST_F(PvpJourney, TheWindowTellsTheRankAndTheSeasonAndABotIsFoundForTheFight) {
     EXPECT_TRUE(pvp().isPlaying());
 }
 
+TEST_F(PvpJourney, AReadyBoxOfTheWinBarIsClaimedFromItsRewardBox) {
+    server.player().state.win_times = {.times = 6, .reset_timer = server.player().timer(3 * 86400)};
+    openTheDuels();
+    const auto boxes = findAll("m_Markers/m_Box(Clone)");
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_TRUE(boxes[0]->findDescendant("RedDot")->activeInTree());
+    EXPECT_FALSE(boxes[1]->findDescendant("RedDot")->activeInTree());
+    const uint32_t money = player().getResourceValue(E_g_res_type::money);
+    tap(*boxes[0]);
+    waitFor("UI_Reward_Box");
+    tapText("Claim");
+    waitFor("UI_Loot");
+    EXPECT_EQ(player().getResourceValue(E_g_res_type::money), money + 30000);
+    EXPECT_FALSE(boxes[0]->findDescendant("RedDot")->activeInTree());
+    EXPECT_EQ(server.player().state.win_box.size(), 1u);
+}
+
 TEST_F(PvpJourney, ACancelledMatchLeavesTheWindowIdle) {
     openTheDuels();
     tap("m_Fight");

@@ -1,24 +1,32 @@
 // The window of real-time duels: the player's rank level, score and season, what the season gives, the salary, and
 // the fight, which queues for a rival and plays the versus animation once one is found.
+#include <algorithm>
 #include <cstdio>
 
 #include "base/text/strings.h"
 #include "battle/formation/launch/embattle_info.h"
 #include "core/text/string_util.h"
 #include "core/time/server_timer.h"
+#include "engine/graphics/sprite.h"
+#include "engine/ui/canvas/image.h"
 #include "engine/ui/controls/control.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "modes/pvp/pvp_state_new.h"
+#include "modes/pvp/rts_pvp_win_box_state.h"
 #include "modes/pvp/windows/pvp_rank_open_data.h"
 #include "player/cells/ui_item.h"
 #include "player/functions/func_util.h"
 #include "player/identity/player_info.h"
 #include "player/rewards/loots.h"
+#include "player/rewards/reward_box_state.h"
 #include "player/rewards/rwd_util.h"
+#include "player/rewards/windows/reward_popups.h"
 #include "player/widgets/ui_player_icon.h"
 #include "player/widgets/ui_power_show.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
 #include "ui/windows/open_data.h"
@@ -65,6 +73,70 @@ void showRewards(Node& container, UIItem& cell, uint32_t rewardId) {
     fillCells(container, cell, entries, [](UIItem& item, const ListingRwd& rwd) { item.InitByReward(rwd); });
 }
 
+/// The length of the win bar, which the box of the most wins reaches.
+constexpr float kWinBarLength = 542.4f;
+
+RtsPvpWinBoxState& winBoxes() {
+    return PlayerState::current().feature<RtsPvpWinBoxState>();
+}
+
+/// A box on the win bar: closed, ready with its red dot, or opened.
+class StarRewards final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("Icon", icon_);
+        f.field("RedDot", redDot_);
+        f.field("Effects", effects_);
+        f.field("Count", count_);
+        f.field("Sprite", sprites_);
+        f.method("OnClick", &StarRewards::OnClick);
+    }
+
+    void InitBox(uint16_t id) {
+        id_ = id;
+        count_->setPlainText(std::to_string(box().Box().need_win));
+    }
+
+private:
+    WinBoxState& box() const { return winBoxes().ALLBOX().at(id_); }
+
+    void update() override {
+        const auto state = box().can_get();
+        if (sprites_.size() == 2)
+            icon_->setSprite(sprites_[state == WinBoxState::can_get_win_box::already_get ? 1 : 0]);
+        const bool ready = state == WinBoxState::can_get_win_box::ok;
+        redDot_->setActive(ready);
+        effects_->setActive(ready);
+    }
+
+    void OnClick() {
+        using enum WinBoxState::can_get_win_box;
+        const auto state = box().can_get();
+        const RewardBoxState shown = state == ok             ? RewardBoxState::Open
+                                     : state == not_meed_win ? RewardBoxState::Close
+                                                             : RewardBoxState::AlreadyRwd;
+        auto param = std::make_shared<RewardBoxParam>(RwdUtil::RwdId2CSRwds(box().Box().rewards_id), shown,
+                                                      [id = id_] { Apply(id); });
+        param->Title = box().Box().name;
+        UIWindowMgr::open("UI_Reward_Box", param);
+    }
+
+    static void Apply(uint16_t id) {
+        const WinBoxState& box = winBoxes().ALLBOX().at(id);
+        if (box.can_get() != WinBoxState::can_get_win_box::ok) return;
+        box.claim(whileWaiting([](cs_error error, const cs_rewards* rewards) {
+            if (error == cs_error::ok && rewards) RwdUtil::LootRwds(*rewards);
+        }));
+    }
+
+    uint16_t id_ = 0;
+    Ref<Image> icon_;
+    Ref<Node> redDot_, effects_;
+    Ref<UIText> count_;
+    std::vector<std::shared_ptr<Sprite>> sprites_;
+};
+LEGIONS_COMPONENT(StarRewards);
+
 class UI_RealTimeFight final : public Component, public ICustomClose {
 public:
     void describe(Fields& f) override {
@@ -96,6 +168,10 @@ public:
         f.method("OnClickRanks", &UI_RealTimeFight::OnClickRanks);
         f.method("OnClickHeroPool", &UI_RealTimeFight::OnClickHeroPool);
         f.field("m_HeroPoolDot", heroPoolDot_);
+        f.field("m_Markers", markers_);
+        f.field("m_Box", boxTemplate_);
+        f.field("m_WinFill", winFill_);
+        f.field("m_Residue", residue_);
     }
 
     /// The window may not close while it matches or plays the versus animation.
@@ -114,10 +190,27 @@ private:
         openTime_->format("ui_reltimefight_opentime",
                           replaceAll(TableUtil::GetGlobalVarString(E_g_global_var::pvp_open_time), "|", "[NBS]"));
         if (const g_pvp_season* row = pvp().seasonRow()) showRewards(*seasonRewards_, *item_, row->rewardID);
+        showBoxes();
         pvp().eventUpdate.subscribe(this, &UI_RealTimeFight::refresh);
     }
 
     void onEnable() override { refresh(); }
+
+    /// One marker a box, at its share of the bar.
+    void showBoxes() {
+        auto& boxes = winBoxes().ALLBOX();
+        if (boxes.empty()) return;
+        lastNeed_ = std::prev(boxes.end())->second.Box().need_win;
+        half_ = lastNeed_ == 0 ? 0 : kWinBarLength / static_cast<float>(lastNeed_);
+        for (auto& [id, box] : boxes) {
+            StarRewards& marker = addCell(*markers_, *boxTemplate_);
+            marker.InitBox(id);
+            // Centred on its share of the bar.
+            UiRect& place = UiRect::of(marker.node());
+            place.setPivot(Vec2(0.5f, 0.5f));
+            place.setAnchoredPosition(Vec2(half_ * static_cast<float>(box.Box().need_win), 0));
+        }
+    }
 
     void refresh() {
         PVPStateNew& state = pvp();
@@ -156,6 +249,11 @@ private:
         rewardTitle_->setActive(row != nullptr);
         noSeason_->setActive(row == nullptr);
         season_->setActive(row != nullptr);
+        residue_->setActive(row != nullptr);
+        const uint32_t wins = winBoxes().Win_time();
+        // The bar is full once the box of the most wins is reached.
+        winFill_->setFillAmount(lastNeed_ == 0 ? 0.0f
+                                               : std::min(1.0f, half_ * static_cast<float>(wins) / kWinBarLength));
         fight_->setInteractable(row != nullptr);
         if (!row) return;
         if (seasonTimerId_ != row->id) {
@@ -163,6 +261,7 @@ private:
             seasonTimer_ = ServerTimer(row->start_ts, row->end_ts - row->start_ts);
         }
         season_->setPlainText(StringUtil::ToLocal("ui_realtimefight_season") + " " + seasonTimer_.remainDayStr());
+        residue_->format("ui_realtimefight_residue", winBoxes().Showtime().remainDayStr());
     }
 
     void OnClickFight() {
@@ -221,6 +320,12 @@ private:
     Ref<Node> seasonRewards_, rewardTitle_, noSeason_, matchingPanel_, versus_, salaryDot_, heroPoolDot_;
     Ref<UIItem> item_;
     Ref<Button> fight_;
+    Ref<Node> markers_;
+    Ref<StarRewards> boxTemplate_;
+    Ref<Image> winFill_;
+    Ref<UIText> residue_;
+    float half_ = 0;
+    uint32_t lastNeed_ = 0;
     uint16_t lastSeason_ = 0;
     uint16_t seasonTimerId_ = 0;
     ServerTimer seasonTimer_;
