@@ -1,6 +1,7 @@
 #include "battle/runtime/battle_mgr.h"
 #include "localserver/world/world.h"
 #include "modes/arena/arena_state.h"
+#include "modes/trace/source_trace_data.h"
 #include "protocol/messages/snapshot.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
@@ -136,6 +137,14 @@ TEST_F(ArenaJourney, TheDefenceIsSavedFromItsOwnFormation) {
     const auto saved = server.requests<cs_request_type::change_battleArray>();
     ASSERT_FALSE(saved.empty());
     EXPECT_EQ(saved.back().type, cs_ba_type::defensive);
+}
+
+TEST_F(ArenaJourney, TheWaysToGemsLeadToTheArena) {
+    logIn();
+    open("UI_SourceTrace", SourceTraceData(E_g_trace_type::resource, static_cast<uint16_t>(E_g_res_type::diamond)));
+    waitForText("Arena: climb the ladder for daily gems");
+    tapText("Arena: climb the ladder for daily gems");
+    waitFor("UI_Arena");
 }
 
 }  // namespace

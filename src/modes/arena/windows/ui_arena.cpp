@@ -122,7 +122,7 @@ public:
         own_->setActive(isMine);
         btn_->setActive(!isMine && !locked);
         btnTip_->setActive(locked);
-        needPVPEnergy_->setMarkup(fmt::format("<size=14>x</size>{}", ArenaState::needEnergy()));
+        needPVPEnergy_->setMarkup(fmt::format("<size=14>x</size>{0}", ArenaState::needEnergy()));
         startBtn_->setName(guided ? forceGuide::getName_Arean_Rival() : "Btn_Start");
         std::vector<const cs_hero_full_info*> slots(kCardSlots, nullptr);
         for (size_t slot = 0; slot < std::min(kCardSlots, rival.heroFullInfoL().size()); ++slot)
@@ -223,7 +223,7 @@ private:
         rankCur_->setPlainText(std::to_string(state.rank()));
         const g_arena_rank_rwd* bracket = bracketOf(state.rank());
         if (!bracket) return;
-        dailyRank_->setMarkup(fmt::format("{1} <color=red>{0}</color> {2}", bracket->max_ranking,
+        dailyRank_->setMarkup(fmt::format("{1}<color=red>{0}</color>{2}", bracket->max_ranking,
                                           StringUtil::ToLocal("ui_arena_dailyBonus_title1"),
                                           StringUtil::ToLocal("ui_arena_dailyBonus_title2")));
         fillCells(*rwdGrid_, *rewardCell_,

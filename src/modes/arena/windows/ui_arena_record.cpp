@@ -60,7 +60,7 @@ public:
         loseImg_->setActive(!report->win());
         atk_->setActive(report->isAtk());
         dfn_->setActive(!report->isAtk());
-        revengeNeedEnergy_->setMarkup(fmt::format("<size=20>x</size>{}", ArenaState::needEnergy()));
+        revengeNeedEnergy_->setMarkup(fmt::format("<size=20>x</size>{0}", ArenaState::needEnergy()));
         time_->setPlainText(report->ts().passedStr());
         showRevenge();
     }
