@@ -6,6 +6,7 @@
 
 #include "base/math/random.h"
 #include "localserver/features/progress.h"
+#include "localserver/world/bots.h"
 #include "localserver/world/goods.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
@@ -22,6 +23,8 @@ using Result = E_g_explore_result_type;
 constexpr uint32_t kEventsPerExploration = 8;
 constexpr uint32_t kFullHealth = 100;
 constexpr float kBigShare = 0.15f;
+/// How often a bot may tell of a lucky exploration.
+constexpr double kBotLuckSeconds = 900;
 
 struct ExploreData {
     Random random{26001};
@@ -144,21 +147,41 @@ Result settleEvent(Player& player, const g_explore_event& event, uint32_t health
     return big ? Result::big_failure : Result::failure;
 }
 
+/// The lucky events of every player of the server, oldest first, as each player's snapshot takes them.
+struct LuckFeed {
+    std::vector<cs_explore_global_luck_rank> entries;
+};
+
+void keepLast(auto& list, Var limit) {
+    const size_t most = globalOf(limit);
+    if (list.size() > most) list.erase(list.begin(), list.end() - static_cast<ptrdiff_t>(most));
+}
+
+/// Everyone online hears of another's luck; the player also gets its own history anew.
 void tellLuck(Player& player, const g_explore_event& event) {
     const cs_explore_global_luck_rank entry{.player_name = player.state.player_info.name, .event_guid = event.guid};
-    auto& global = player.state.explore_global_luck_rank;
+    auto& global = player.world().data<LuckFeed>().entries;
     global.push_back(entry);
-    const size_t globalLimit = globalOf(Var::explore_global_luck_rank_sum);
-    if (global.size() > globalLimit) global.erase(global.begin(), global.end() - static_cast<ptrdiff_t>(globalLimit));
-    auto& history = player.state.explore_history_luck_rank;
-    history.push_back({event.guid});
-    const size_t historyLimit = globalOf(Var::explore_history_luck_rank_sum);
-    if (history.size() > historyLimit)
-        history.erase(history.begin(), history.end() - static_cast<ptrdiff_t>(historyLimit));
+    keepLast(global, Var::explore_global_luck_rank_sum);
     for (Player* other : player.world().players()) {
         if (other->online() && !other->isBot()) other->push<Push::explore_global_luck_rank>(entry);
     }
+    if (player.isBot()) return;
+    auto& history = player.state.explore_history_luck_rank;
+    history.push_back({event.guid});
+    keepLast(history, Var::explore_history_luck_rank_sum);
     player.push<Push::explore_history_luck_rank>({history});
+}
+
+/// Now and then a bot comes home with a stroke of luck.
+void botLuck(Player& bot) {
+    std::vector<const g_explore_event*> lucky;
+    for (const g_explore_event& row : g_explore_event_k) {
+        if (E_g_explore_event_type(row.type) == E_g_explore_event_type::lucky) lucky.push_back(&row);
+    }
+    Random& random = botOf(bot).random;
+    if (lucky.empty() || random.range(0, 4) != 0) return;
+    tellLuck(bot, *lucky[static_cast<size_t>(random.range(0, static_cast<int>(lucky.size())))]);
 }
 
 /// One step of the way: an event, settled, with its health lost; then the next is armed until the end.
@@ -355,6 +378,12 @@ void seedLineUp(Player& player) {
 
 const Feature exploring("idle exploration", [](Feature& feature) {
     feature.seedVeteran(seedLineUp);
+    feature.seedBot([](Player& bot) {
+        botLuck(bot);
+        actEvery(bot, kBotLuckSeconds, botLuck);
+    });
+    feature.beforeLogin(
+        [](Player& player) { player.state.explore_global_luck_rank = player.world().data<LuckFeed>().entries; });
     feature.serve<Request::request_buy_explore_time>(buyTimes);
     feature.serve<Request::request_start_explore>(start);
     feature.serve<Request::request_explore_return>(recall);

@@ -8,6 +8,7 @@
 #include "protocol/messages/snapshot.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
+#include "tables/table_util.h"
 #include "ui/windows/target_names.h"
 
 namespace legions {
@@ -57,7 +58,7 @@ TEST_F(ExploreJourney, APartySetsOutIsCalledBackAndClaimsWhatItWon) {
     EXPECT_EQ(explore().CanTime(), 4);
     tap(*waitFor("queue_1").findDescendant("checkButton"));
     waitFor("UI_HangUp_Info");
-    const auto lines = [this] { return findAll("msgCell").size(); };
+    const auto lines = [this] { return findAll("UI_HangUp_Info/msgCell").size(); };
     const size_t before = lines();
     wait(1900);
     EXPECT_GT(lines(), before) << "the records of the way arrive as lines";
@@ -266,6 +267,27 @@ TEST_F(ExploreJourney, CarriedItemsServeOnTheWayAndAreShownUsedUp) {
         waitFor("UI_HangUp_Info");
         EXPECT_TRUE(showsText("The party rests and recovers"));
     }
+}
+
+TEST_F(ExploreJourney, EveryoneHearsOfTheLuckOfOtherPlayers) {
+    logIn();
+    const auto& feed = explore().globalranklist();
+    ASSERT_FALSE(feed.empty()) << "the server's players were lucky before this one came";
+    EXPECT_TRUE(std::ranges::none_of(
+        feed, [this](const auto& entry) { return entry.player_name == server.player().state.player_info.name; }));
+    const auto heard = [&feed] {
+        std::vector<std::pair<std::string, uint32_t>> entries;
+        for (const auto& entry : feed) entries.emplace_back(entry.player_name, entry.event_guid);
+        return entries;
+    };
+    open("UI_HangUp");
+    const auto before = heard();
+    server.world().advance(4 * 3600);
+    settle();
+    EXPECT_NE(heard(), before) << "bots come home lucky as time passes";
+    EXPECT_EQ(findAll("UI_HangUp/msgCell").size(), feed.size());
+    EXPECT_LE(feed.size(),
+              static_cast<size_t>(TableUtil::GetGlobalVarInt(E_g_global_var::explore_global_luck_rank_sum)));
 }
 
 }  // namespace
