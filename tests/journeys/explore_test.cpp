@@ -9,6 +9,7 @@
 #include "support/game/journey.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
+#include "town/world_map/world_map.h"
 #include "ui/windows/target_names.h"
 
 namespace legions {
@@ -288,6 +289,40 @@ TEST_F(ExploreJourney, EveryoneHearsOfTheLuckOfOtherPlayers) {
     EXPECT_EQ(findAll("UI_HangUp/msgCell").size(), feed.size());
     EXPECT_LE(feed.size(),
               static_cast<size_t>(TableUtil::GetGlobalVarInt(E_g_global_var::explore_global_luck_rank_sum)));
+}
+
+TEST_F(ExploreJourney, TheWorldMapsDotTellsOfAPartyHomeUntilItsWinningsAreClaimed) {
+    logIn();
+    setOut();
+    closeWindow();
+    if (!WorldMap::inst()) tap(forceGuide::getName_MainButton_Button(E_g_function::worldMap));
+    waitUntil([] { return static_cast<bool>(WorldMap::inst()); }, "the world map");
+    settle();
+    const std::string button = forceGuide::getName_MainButton_Button(E_g_function::hangup);
+    const auto dotShown = [&] { return isShown(button + "/HintIcon"); };
+    EXPECT_FALSE(dotShown()) << "the party is on its way";
+
+    tap(button);
+    tap(*waitFor("queue_1").findDescendant("checkButton"));
+    waitFor("UI_HangUp_Info");
+    tapText("Call back");
+    tapText("Yes");
+    waitForText("Called back early.");
+    closeWindow();
+    closeWindow();
+    waitUntil(dotShown, "the dot of a party that is home");
+
+    tap(button);
+    tap(*waitFor("queue_1").findDescendant("checkButton"));
+    waitFor("UI_HangUp_Info");
+    tapText("Claim");
+    settle();
+    if (showsText("Claim all the same?")) tapText("Yes");
+    waitUntilGone("UI_HangUp_Info");
+    settle();
+    closeWindow();
+    waitUntil([&] { return !dotShown(); }, "the dot to go");
+    EXPECT_EQ(explore().queueOf(1), nullptr);
 }
 
 }  // namespace
