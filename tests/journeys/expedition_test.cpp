@@ -139,11 +139,12 @@ TEST_F(ExpeditionJourney, TheFallenStayOutOfTheFormationAndItsPicker) {
     EXPECT_TRUE(isShown("ExpedtionCard")) << "the cards show what each hero has left";
 }
 
-TEST_F(ExpeditionJourney, AStartWhoseAnswerIsLostLowersTheWaitingScreenAndTheFormationCanStartAgain) {
+TEST_F(ExpeditionJourney, AStartWhoseAnswerIsLostKeepsTheFormationUsableAfterTheReconnection) {
     logIn();
     openMap();
     tap("m_Grid/1");
     waitForFormation(*this);
+    const LineUp lineUp = Battle_Embattle::inst()->info().localHeros();
     server.dropNext(cs_request_type::expedition_battle_start);
     startBattle(*this);
     wait(2);
@@ -152,16 +153,9 @@ TEST_F(ExpeditionJourney, AStartWhoseAnswerIsLostLowersTheWaitingScreenAndTheFor
     EXPECT_FALSE(UIDlgMgr::isWaiting());
     tapText("OK");
     waitUntil([] { return !GameFlow::inst().isReconnecting(); }, "the reconnection");
-    settle();
-    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    expectFormationGivenBack(*this, lineUp);
     EXPECT_EQ(expedition().index(), 1) << "nothing was fought";
 
-    // The run's line-up was kept for the battle that did not begin: the formation comes back with it and starts.
-    const std::vector<uint64_t> kept = expedition().GetLocalLegionsGuid();
-    openMap();
-    tap("m_Grid/1");
-    waitForFormation(*this);
-    EXPECT_EQ(expedition().GetLocalLegionsGuid(), kept);
     startBattle(*this);
     enterTheBattle(*this);
     EXPECT_EQ(server.requests<cs_request_type::expedition_battle_start>().size(), 2u);
@@ -174,9 +168,12 @@ TEST_F(ExpeditionJourney, AHeroThatFallsWhileTheFormationIsUpIsTurnedAway) {
     waitForFormation(*this);
     server.player().push<cs_s_push_type::expedition_hero_update>({.hero_guid = firstHero(), .fp_remain_hp = 0});
     settle();
+    const LineUp lineUp = Battle_Embattle::inst()->info().localHeros();
     startBattle(*this);
     waitForText("A fallen hero cannot fight again on this expedition.");
     EXPECT_TRUE(server.requests<cs_request_type::expedition_battle_start>().empty());
+    tapText("OK");
+    expectFormationGivenBack(*this, lineUp);
 }
 
 TEST_F(ExpeditionJourney, TheResetRefusesTheHardRoadAndARunWithItsFinalBoxLeft) {

@@ -55,7 +55,7 @@ TEST_F(FormationJourney, DraggedLegionsFightInTheirNewPlaces) {
     EXPECT_TRUE(player().feature<HeroRoster>().at(chosen.heros[14])->InBattleArray);
 }
 
-TEST_F(FormationJourney, ArrangingKeepsEveryHeroAndARefusedStartLeaves) {
+TEST_F(FormationJourney, ArrangingKeepsEveryHeroAndARefusedStartKeepsTheFormation) {
     logIn();
     openStoryFormation(*this);
     tap("m_Btn_AutoLegion");
@@ -64,12 +64,16 @@ TEST_F(FormationJourney, ArrangingKeepsEveryHeroAndARefusedStartLeaves) {
     heroes.erase(0);
     EXPECT_EQ(heroes, (std::multiset<uint16_t>{14001, 14002, 15001, 15003, 15005}));
 
+    const LineUp lineUp = Battle_Embattle::inst()->info().localHeros();
     server.refuseNext(cs_request_type::story_battle_start, cs_error::COMMON_TIPS_temp_is_full);
     startBattle(*this);
     waitForText("temporary bag is full");
     tapText("OK");
-    waitUntil([] { return !BattleMgr::inst(); }, "the way out");
-    settle();
+    expectFormationGivenBack(*this, lineUp);
+
+    startBattle(*this);
+    enterTheBattle(*this);
+    EXPECT_EQ(server.requests<cs_request_type::story_battle_start>().size(), 2u);
 }
 
 TEST_F(FormationJourney, TheBackKeyAsksBeforeLeavingABattleNotYetBegun) {

@@ -111,13 +111,14 @@ TEST_F(TrialJourney, ALockedDoorTellsItsLevelAndLeadsBackToTheOverviewOnlyFromAn
     waitForText("Opens at level 14");
 }
 
-TEST_F(TrialJourney, AStartWhoseAnswerIsLostLowersTheWaitingScreenAndTheFormationCanStartAgain) {
+TEST_F(TrialJourney, AStartWhoseAnswerIsLostKeepsTheFormationUsableAfterTheReconnection) {
     server.player().state.trials.clear();
     logIn();
     enterTheTrials();
     openTheDoor(Type::money);
     tap(forceGuide::getName_Trial_BattleStartBtn(1));
     waitForFormation(*this);
+    const LineUp lineUp = Battle_Embattle::inst()->info().localHeros();
     server.dropNext(cs_request_type::battle_start_trial);
     startBattle(*this);
     wait(2);
@@ -126,14 +127,9 @@ TEST_F(TrialJourney, AStartWhoseAnswerIsLostLowersTheWaitingScreenAndTheFormatio
     EXPECT_FALSE(UIDlgMgr::isWaiting());
     tapText("OK");
     waitUntil([] { return !GameFlow::inst().isReconnecting(); }, "the reconnection");
-    settle();
-    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    expectFormationGivenBack(*this, lineUp);
     EXPECT_EQ(trial(Type::money).times(), 0) << "nothing was fought";
 
-    enterTheTrials();
-    openTheDoor(Type::money);
-    tap(forceGuide::getName_Trial_BattleStartBtn(1));
-    waitForFormation(*this);
     startBattle(*this);
     enterTheBattle(*this);
     EXPECT_EQ(server.requests<cs_request_type::battle_start_trial>().size(), 2u);

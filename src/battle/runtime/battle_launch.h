@@ -20,6 +20,8 @@ public:
 
     bool isStart() const { return isStart_; }
     void markStarted() { isStart_ = true; }
+    /// The start was refused or its answer lost before any battle came: it may be asked again.
+    void markNotStarted() { isStart_ = false; }
 
     E_g_battle_type type = E_g_battle_type::story_battle;
     /// Also true for the first battle.
@@ -44,6 +46,10 @@ public:
     virtual void Initialize(std::function<void()> opened) = 0;
     /// Hands its models and powers over to the battle manager, and removes its objects.
     virtual void DestoryObjects() = 0;
+    /// The player has started, and the screen stands until the battle comes.
+    virtual bool awaitsBattle() const = 0;
+    /// The start came to nothing: the screen takes the player's taps again, with the line-up as it was.
+    virtual void takeBack() = 0;
 };
 
 }  // namespace legions

@@ -124,7 +124,6 @@ void BattleMgr::InitializeRunTimeBattle(const cs_battle_field_info& info, Battle
 }
 
 void BattleMgr::InitializeRunTimeBattle(const cs_battle_rtspvp_info& info, BattleResultCallback resultCB) {
-    if (const auto formation = node().findDown<IFormationScreen>(Among::All)) formation->DestoryObjects();
     launch().markStarted();
     const auto initialize = [this, info] {
         bf_->Initialize(info, makeSessionBattleLink(), LockStepSettings::fromGlobalVars());
@@ -138,6 +137,7 @@ void BattleMgr::InitializeRunTimeBattle(const cs_battle_replay_info& info, Battl
 }
 
 Routine BattleMgr::runBattle(std::function<void()> initialize, BattleResultCallback resultCB) {
+    if (const auto formation = node().findDown<IFormationScreen>(Among::All)) formation->DestoryObjects();
     setShown(battle_EmBattle_, false);
     // A failed set-up must not leave the waiting screen up.
     const bool isSetUp = guarded("BattleMgr.InitializeRunTimeBattle", [&] { setUpField(initialize); });

@@ -22,6 +22,8 @@ public:
         if (opened) opened();
     }
     void DestoryObjects() override { isCleared = true; }
+    bool awaitsBattle() const override { return false; }
+    void takeBack() override {}
     void startGuideBattle(const std::string& name) override { guide = name; }
 
     bool isCleared = false;

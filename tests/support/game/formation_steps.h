@@ -16,6 +16,16 @@ inline void waitForFormation(Journey& game) {
     game.waitUntil([&] { return game.canTap(forceGuide::getName_BattlePrepare_StartBtn()); }, "the formation screen");
 }
 
+/// After a start that came to nothing: the screen is there with the same heroes, and takes taps again.
+inline void expectFormationGivenBack(Journey& game, const LineUp& lineUp) {
+    game.settle();
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    ASSERT_TRUE(Battle_Embattle::inst()) << "the formation stays";
+    EXPECT_FALSE(Battle_Embattle::inst()->awaitsBattle());
+    EXPECT_EQ(Battle_Embattle::inst()->info().localHeros(), lineUp);
+    EXPECT_TRUE(game.canTap(forceGuide::getName_BattlePrepare_StartBtn()));
+}
+
 /// From the town or the world map to the formation of a battle of the first chapter.
 inline void openStoryFormation(Journey& game, int index = 2) {
     game.open("UI_Story_Battle", StoryStageParam(1));
@@ -43,7 +53,7 @@ inline int firstHeroPlace(bool isOffensive) {
 inline void startBattle(Journey& game) {
     game.tap(forceGuide::getName_BattlePrepare_StartBtn());
     game.step(2);
-    if (Battle_Embattle::inst()) game.tapText("Yes");
+    if (Battle_Embattle::inst() && !Battle_Embattle::inst()->awaitsBattle()) game.tapText("Yes");
 }
 
 }  // namespace legions::formationSteps

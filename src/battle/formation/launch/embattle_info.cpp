@@ -6,6 +6,7 @@
 #include "battle/formation/arrays/battle_arrays.h"
 #include "battle/runtime/battle_data.h"
 #include "battle/runtime/battle_mgr.h"
+#include "flow/flow_hooks.h"
 #include "flow/game_flow.h"
 #include "heroes/model/hero_state.h"
 #include "platform/sdk/for_sdk.h"
@@ -26,6 +27,18 @@ std::map<E_g_battle_type, BattleModeRules>& modes() {
 // The heroes refer to the state that they came from.
 const PlayerStep forgetHeroes(after<BattleArrays>(),
                               [](PlayerState&, const cs_player_state&) { EmbattleInfo::battleHeroInfoL().clear(); });
+
+/// The formation screen whose start came to nothing is given back; false when no screen waits for its battle.
+bool giveBackTheFormation() {
+    const Ref<BattleMgr> manager = BattleMgr::inst();
+    if (!manager) return false;
+    const Ref<IFormationScreen> formation = manager->node().findDown<IFormationScreen>(Among::All);
+    if (!formation || !formation->awaitsBattle()) return false;
+    formation->takeBack();
+    return true;
+}
+
+const auto keepTheFormation = FlowHooks::keepSceneAfterReconnection.fill(giveBackTheFormation);
 
 }  // namespace
 
@@ -118,6 +131,8 @@ void EmbattleInfo::close_() {
 
 void EmbattleInfo::showMessageBox(const std::string& key) {
     UIDlgMgr::hideWaiting();
+    // A refused start leaves the player on the formation, to change it or to leave.
+    if (giveBackTheFormation()) return UIDlgMgr::messageBox({}, key);
     UIDlgMgr::messageBox(close_, key);
 }
 

@@ -248,12 +248,24 @@ bool Battle_Embattle::couldPlaceAnotherHero() const {
 void Battle_Embattle::doStart() {
     if (info().isStart()) return;
     UIDlgMgr::showWaiting();
-    DestoryObjects();
+    // A mode's battle comes from the server: the screen stands until then, so that a refusal or a lost answer can
+    // give it back. The battle manager removes it when the battle comes.
+    if (info().customEmbattle || info().replay || !BattleMode::find(info().type)) DestoryObjects();
     info().start(false);
 }
 
+bool Battle_Embattle::awaitsBattle() const {
+    return instance == this && info().isStart() && !info().customEmbattle;
+}
+
+void Battle_Embattle::takeBack() {
+    if (!awaitsBattle()) return;
+    info().markNotStarted();
+    UIDlgMgr::hideWaiting();
+}
+
 void Battle_Embattle::DestoryObjects() {
-    if (info().isStart()) return;
+    if (instance != this) return;
     stopRoutines();
     for (const Boxes* side : {&local_BoxsInfo(), &remote_BoxsInfo()}) {
         for (const Ref<Box>& box : *side) box->takeLegion().handOver();

@@ -36,6 +36,8 @@ public:
     void OnButtonStart();
     void Close();
     void DestoryObjects() override;
+    bool awaitsBattle() const override;
+    void takeBack() override;
     void MuteAllGameBGM(bool mute);
     static std::string StartAnimKey(int battleId);
 
