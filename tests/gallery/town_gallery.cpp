@@ -35,6 +35,14 @@ void showTalks(Gallery& gallery) {
     gallery.wait(1);
     gallery.tap("UI_Talk");
     gallery.picture("two_sides");
+
+    // The governor stands on the avenue, whose lamps hang clear of his face.
+    gallery.pressBack();
+    gallery.settle();
+    Room::inst()->moveToNpc(3);
+    gallery.waitFor("UI_Talk");
+    gallery.wait(1.5f);
+    gallery.picture("on_the_avenue");
 }
 
 const GalleryEntry windows[] = {{"UIS_Town", showTown}, {"UI_Talk", showTalks}};

@@ -1,3 +1,4 @@
+#include "engine/physics/physics.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/screen.h"
 #include "engine/world/camera.h"
@@ -45,6 +46,34 @@ protected:
     }
 
     void logInAtFirstTask() { guideSteps::logInUnguided(*this); }
+
+    void talkTo(uint16_t npcId) {
+        room().moveToNpc(npcId);
+        waitFor("UI_Talk");
+        wait(1);
+    }
+    void endTheTalk() {
+        pressBack();
+        waitUntilGone("UI_Talk");
+        settle();
+    }
+
+    /// The solid thing that stands between the camera and the NPC's head or name; empty when nothing does.
+    static std::string solidInTheWay(const RoomDu& npc) {
+        const Vec3 eye = room().roomCamera().node().position();
+        for (const float height : {1.9f, 2.3f}) {
+            const Vec3 way = npc.node().position() + Vec3(0, height, 0) - eye;
+            const auto hits = Physics::raycastAll({eye, glm::normalize(way)}, LayerMask::of({"Default", "Building"}),
+                                                  glm::length(way));
+            for (const RaycastHit& hit : hits) {
+                if (!hit.collider->isTrigger && !hit.collider->node().findUp<RoomDu>()) {
+                    return fmt::format("{} at {},{},{}", hit.collider->node().name(), hit.point.x, hit.point.y,
+                                       hit.point.z);
+                }
+            }
+        }
+        return {};
+    }
 
     /// Plays another client's part on the server.
     template <cs_request_type Type>
@@ -197,6 +226,33 @@ TEST_F(TownJourney, TheTalkShowsTheNpcsFaceWithTheAvatarAside) {
         waitUntilGone("UI_Talk");
         settle();
     }
+}
+
+TEST_F(TownJourney, NoLampPillarOrBuildingHidesATalkingNpc) {
+    logIn();
+    for (const g_npc& row : g_npc_k) {
+        const Ref<RoomDu> npc = room().getNpc(row.id);
+        if (row.is_biont != 1 || !npc) continue;
+        SCOPED_TRACE(row.id);
+        talkTo(row.id);
+        EXPECT_EQ(solidInTheWay(*npc), "");
+        endTheTalk();
+    }
+}
+
+TEST_F(TownJourney, APostBeforeATalkingNpcMovesTheCameraBesideIt) {
+    logIn();
+    const RoomDu& elder = *room().getNpc(kElder);
+    Node& post = Node::create("Post", &room().node());
+    post.setPosition(elder.node().position() + Vec3(0, 0, -2));
+    BoxCollider& shape = post.add<BoxCollider>();
+    shape.size = {0.3f, 3, 0.3f};
+    shape.center = {0, 1.5f, 0};
+
+    talkTo(kElder);
+    EXPECT_EQ(solidInTheWay(elder), "");
+    EXPECT_NE(room().roomCamera().node().position().x, elder.node().position().x) << "the camera stepped aside";
+    endTheTalk();
 }
 
 TEST_F(TownJourney, TheMysticTraderComesAndGoesWithHisShop) {

@@ -1,6 +1,7 @@
 #include "town/room/room_camera.h"
 
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/runtime/time.h"
 #include "engine/tween/tween.h"
 #include "engine/world/camera.h"
@@ -28,6 +29,25 @@ Vec3 smoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float seco
     const Vec3 push = (velocity + omega * (from - to)) * seconds;
     velocity = (velocity - omega * push) * decay;
     return to + (from - to + push) * decay;
+}
+
+/// The talk camera looks at these heights of the NPC: the chest, the top of the head and the name above it.
+constexpr float kSightHeights[] = {1.1f, 1.9f, 2.3f};
+/// Where the talk camera may stand beside its usual place, in order, when something solid is in the way.
+constexpr Vec3 kTalkShifts[] = {{0, 0, 0},     {0.8f, 0, 0}, {-0.8f, 0, 0},      {0, 0, 1.5f},       {1.6f, 0, 0},
+                                {-1.6f, 0, 0}, {0, 1.2f, 0}, {0.8f, 1.2f, 1.5f}, {-0.8f, 1.2f, 1.5f}};
+
+/// Nothing solid stands between the eye and the NPC; characters, who step aside, do not count.
+bool seesClearly(Vec3 eye, const RoomDu& npc) {
+    const LayerMask solids = LayerMask::of({"Default", "Building"});
+    for (const float height : kSightHeights) {
+        const Vec3 way = npc.node().position() + Vec3(0, height, 0) - eye;
+        const float distance = glm::length(way);
+        for (const RaycastHit& hit : Physics::raycastAll({eye, way / distance}, solids, distance)) {
+            if (!hit.collider->isTrigger && !hit.collider->node().findUp<RoomDu>()) return false;
+        }
+    }
+    return true;
 }
 
 bool isBuilding(const Collider& collider) {
@@ -95,8 +115,16 @@ void RoomCamera::smoothDampCamera() {
 
 void RoomCamera::focusNpc(const RoomDu& npc) {
     tweenFieldOfView(kFocusFieldOfView);
-    tweenPosition(node(), npc.node().position() + kMainCameraOffset, kFocusTime);
+    tweenPosition(node(), talkGoal(npc), kFocusTime);
     isMainCameraFousing_ = true;
+}
+
+Vec3 RoomCamera::talkGoal(const RoomDu& npc) {
+    const Vec3 usual = npc.node().position() + kMainCameraOffset;
+    for (const Vec3 shift : kTalkShifts) {
+        if (seesClearly(usual + shift, npc)) return usual + shift;
+    }
+    return usual;
 }
 
 void RoomCamera::tryUnFocus() {

@@ -22,6 +22,9 @@ public:
     void follow(const RoomDu& avatar);
 
     void focusNpc(const RoomDu& npc);
+    /// Where the camera stands for a talk: in front of the NPC, or the nearest place beside it from where nothing
+    /// solid hides the NPC.
+    static Vec3 talkGoal(const RoomDu& npc);
     void tryUnFocus();
     bool isFocusing() const { return isMainCameraFousing_; }
 
