@@ -12,6 +12,31 @@ using Push = cs_s_push_type;
 using Request = cs_request_type;
 
 constexpr uint8_t kDoubleReward = 3;
+constexpr uint32_t kDay = 24 * 60 * 60;
+/// The veteran has earned the day's routine points that one daily voucher task asks for.
+constexpr uint16_t kVeteranRoutineTask = 2;
+
+uint32_t periodOf(E_g_voucher_task_refresh_type refresh) {
+    switch (refresh) {
+        case E_g_voucher_task_refresh_type::daily: return kDay;
+        case E_g_voucher_task_refresh_type::weekly: return 7 * kDay;
+        default: return 0;
+    }
+}
+
+/// Every voucher task, fresh; the minutes online count from the login.
+void seedVoucherTasks(Player& player) {
+    for (const g_voucher_task& row : g_voucher_task_k) {
+        const uint32_t period = periodOf(E_g_voucher_task_refresh_type{row.refresh_type});
+        player.state.voucher_tasks.push_back(
+            {.task_id = row.id, .online_timer = player.timer(kDay), .reset_timer = player.timer(period)});
+    }
+}
+
+void seedVeteranVoucherTasks(Player& player) {
+    const auto task = std::ranges::find(player.state.voucher_tasks, kVeteranRoutineTask, &cs_voucher_task::task_id);
+    if (task != player.state.voucher_tasks.end()) task->task_value = g_voucher_task_k.at(task->task_id).need_value;
+}
 
 cs_rewards buyVipBox(Player& player, const cs_uint8& level) {
     require(level.value <= player.state.player_info.vip &&
@@ -46,13 +71,18 @@ cs_rewards claimPrivilege(Player& player, const cs_uint8& type) {
 cs_rewards claimVoucherTask(Player& player, const cs_uint16& id) {
     const auto task = std::ranges::find(player.state.voucher_tasks, id.value, &cs_voucher_task::task_id);
     require(task != player.state.voucher_tasks.end() && !std::exchange(task->is_get, true));
-    player.state.voucher.value += g_voucher_task_k.at(id.value).reward_count;
+    const uint32_t reward = g_voucher_task_k.at(id.value).reward_count;
+    player.state.voucher.value += reward;
     player.push<Push::update_voucher_task>(*task);
     player.push<Push::update_voucher_state>(player.state.voucher);
-    return {};
+    cs_rewards shown;
+    shown.resources.push_back({.type = static_cast<uint8_t>(E_g_res_type::voucher), .value = reward});
+    return shown;
 }
 
 const Feature paidRewards("paid rewards", [](Feature& feature) {
+    feature.seed(seedVoucherTasks);
+    feature.seedVeteran(seedVeteranVoucherTasks);
     feature.serve<Request::buy_vip_box>(buyVipBox);
     feature.serve<Request::pay_first_rwd>(claimPayReward);
     feature.serve<Request::get_daily_privilege_Rewards>(claimPrivilege);

@@ -1,0 +1,119 @@
+#include "flow/game_flow.h"
+#include "player/pay/voucher_state.h"
+#include "support/game/journey.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+
+namespace legions {
+namespace {
+
+using GetState = VoucherTaskState::EnumGetVoucherTask;
+
+// The veteran has earned the routine points of the daily task 2; the others are still to do.
+constexpr uint16_t kRoutinePoints = 2;
+constexpr uint16_t kMinutesOnline = 1;
+constexpr uint16_t kWeeklyRoutinePoints = 12;
+
+class VoucherJourney : public Journey {
+protected:
+    void SetUp() override {
+        logIn();
+        open("UI_Voucher");
+    }
+
+    static uint32_t vouchers() { return player().getResourceValue(E_g_res_type::voucher); }
+    static const VoucherTaskState& task(uint16_t id) { return *player().feature<VoucherState>().VoucherTasks().at(id); }
+
+    void tapRow(uint16_t id) { tap("voucher_task_" + std::to_string(id) + "/button"); }
+
+    /// The rows of the list from the top.
+    std::vector<std::string> rows() {
+        std::vector<std::string> names;
+        for (const Node* cell : find("recycleScroller/cells")->children()) {
+            if (cell->activeInTree()) names.push_back(cell->name());
+        }
+        return names;
+    }
+};
+
+TEST_F(VoucherJourney, AClaimPaysTheVouchersAndMovesTheTaskToTheEnd) {
+    EXPECT_EQ(rows(), (std::vector<std::string>{"voucher_task_2", "voucher_task_1", "voucher_task_3"}))
+        << "the claimable task first, then those to do by id";
+    EXPECT_TRUE(isShown("toggleContainer/ListItem/RedHint/HintIcon"));
+    const uint32_t before = vouchers();
+
+    tapRow(kRoutinePoints);
+    waitFor("UI_Loot");
+    settle();
+    EXPECT_EQ(vouchers(), before + 5);
+    EXPECT_EQ(task(kRoutinePoints).CanGetReward(), GetState::AlreadyGetRewards);
+    tapText("Tap to continue");
+    settle();
+    EXPECT_EQ(rows(), (std::vector<std::string>{"voucher_task_1", "voucher_task_3", "voucher_task_2"}));
+    EXPECT_EQ(textOf("voucher_task_2/button/buttonText"), "Claimed");
+
+    tapRow(kRoutinePoints);
+    waitForText("You have already claimed this.");
+    wait(1.5);
+    EXPECT_FALSE(isShown("toggleContainer/ListItem/RedHint/HintIcon")) << "nothing is left to claim today";
+}
+
+TEST_F(VoucherJourney, AnUnfinishedTaskLeadsToItsPlaceOrSaysWhereToEarnIt) {
+    EXPECT_EQ(textOf("voucher_task_1/button/buttonText"), "Go");
+    tapRow(kMinutesOnline);
+    waitForText("Keep playing: the minutes count while you are in the game.");
+    tapText("OK");
+    settle();
+
+    tapText("Weekly");
+    settle();
+    tapRow(kWeeklyRoutinePoints);
+    waitFor("UI_Routine");
+}
+
+TEST_F(VoucherJourney, EachTabListsItsOwnTasks) {
+    tapText("Weekly");
+    settle();
+    EXPECT_EQ(rows(), (std::vector<std::string>{"voucher_task_11", "voucher_task_12"}));
+    tapText("Lasting");
+    settle();
+    EXPECT_EQ(rows(), (std::vector<std::string>{"voucher_task_21", "voucher_task_22"}));
+}
+
+TEST_F(VoucherJourney, AQuotaSpentBeyondItsMaximumShowsNoneLeft) {
+    EXPECT_NE(textOf("voucherCount").find("500 of 500"), std::string::npos) << textOf("voucherCount");
+    server.player().state.voucher.voucher_used_quota = 600;
+    server.player().push<cs_s_push_type::update_voucher_state>(server.player().state.voucher);
+    settle();
+    EXPECT_EQ(player().feature<VoucherState>().remainingQuota(), 0u);
+    EXPECT_EQ(textOf("voucherCount"), "Quota left: 0 of 500") << "not a count that has wrapped around";
+}
+
+TEST_F(VoucherJourney, ARefusedClaimIsShownAndTheListStillFollows) {
+    // The server has the task claimed already, and the client has not heard of it.
+    for (cs_voucher_task& held : server.player().state.voucher_tasks) {
+        if (held.task_id == kRoutinePoints) held.is_get = true;
+    }
+    const uint32_t before = vouchers();
+    tapRow(kRoutinePoints);
+    waitForText("That cannot be done right now.");
+    settle();
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    EXPECT_EQ(vouchers(), before);
+}
+
+TEST_F(VoucherJourney, AClaimWhoseAnswerIsLostLowersTheWaitingScreen) {
+    server.dropNext(cs_request_type::get_voucher_task_reward);
+    tapRow(kRoutinePoints);
+    wait(2);
+    ASSERT_TRUE(UIDlgMgr::isWaiting());
+    server.disconnect();
+    waitForText("connection to the server was lost");
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    tapText("OK");
+    waitUntil([] { return !GameFlow::inst().isReconnecting(); }, "the reconnection");
+    settle();
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+}
+
+}  // namespace
+}  // namespace legions
