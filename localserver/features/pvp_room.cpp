@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <set>
 
 #include "base/containers/sort.h"
 #include "localserver/features/progress.h"
@@ -29,6 +30,8 @@ struct PvpRoom {
     std::vector<uint32_t> queue;
     /// The rival of each player in a match, by player id.
     std::map<uint32_t, uint32_t> rivals;
+    /// The attackers of the matches on.
+    std::set<uint32_t> attackers;
     /// With bots off, a lone player's wait ends in a time-out.
     bool botsOff = false;
 };
@@ -151,6 +154,7 @@ void pair(Player& off, Player& def) {
     PvpRoom& room = roomOf(off.world());
     room.rivals[off.id()] = def.id();
     room.rivals[def.id()] = off.id();
+    room.attackers.insert(off.id());
     off.push<Push::pvp_match_success>({.rival = def.state.player_info, .rivalPvp = def.state.pvp, .isOff = true});
     def.push<Push::pvp_match_success>({.rival = off.state.player_info, .rivalPvp = off.state.pvp, .isOff = false});
 }
@@ -276,17 +280,45 @@ cs_pvp_finish settle(Player& player, bool isWin) {
     return {.rank = pvp.rank, .isWin = isWin, .scoreDelta = delta};
 }
 
+/// Keeps a finished duel in the player's records, the oldest going past the most kept.
+void report(Player& player, const Player* rival, const cs_pvp_finish& finish, uint32_t oldScore, bool gaveUp) {
+    cs_report record{.guid = player.newGuid(),
+                     .rival_name = rival ? rival->state.player_info.name : std::string{},
+                     .is_win = finish.isWin,
+                     .old_score = oldScore,
+                     .new_score = player.state.pvp.score,
+                     .ts = player.now(),
+                     .is_i_give_up = gaveUp,
+                     .is_rival_give_up = !gaveUp};
+    auto& reports = player.state.pvp_report;
+    reports.push_back(record);
+    const size_t most = std::max(1u, globalOf(Var::rtspvp_max_report));
+    if (reports.size() > most) reports.erase(reports.begin(), reports.end() - static_cast<ptrdiff_t>(most));
+    player.push<Push::pvp_report_update>(record);
+}
+
+/// The end of a duel by a give-up, for one side; `giverAttacks` tells the side of the one who gave up.
+void endByGiveUp(Player& player, const Player* rival, bool gaveUp, bool giverAttacks) {
+    const uint32_t oldScore = player.state.pvp.score;
+    const cs_pvp_finish finish = settle(player, !gaveUp);
+    report(player, rival, finish, oldScore, gaveUp);
+    player.push<Push::pvp_give_up>({.isOff = giverAttacks, .finishInfo = finish});
+}
+
 /// Ends the player's match with a loss for the player and a win for the rival.
 void giveUp(Player& player) {
     PvpRoom& room = roomOf(player.world());
     const auto found = room.rivals.find(player.id());
     require(found != room.rivals.end());
     Player* rival = player.world().findPlayerById(found->second);
-    room.rivals.erase(player.id());
-    if (rival) room.rivals.erase(rival->id());
-    player.after(0, [rival](Player& self) {
-        self.push<Push::pvp_give_up>({.isOff = true, .finishInfo = settle(self, false)});
-        if (rival) rival->push<Push::pvp_give_up>({.isOff = false, .finishInfo = settle(*rival, true)});
+    const bool attacks = room.attackers.contains(player.id());
+    for (const uint32_t id : {player.id(), found->second}) {
+        room.rivals.erase(id);
+        room.attackers.erase(id);
+    }
+    player.after(0, [rival, attacks](Player& self) {
+        endByGiveUp(self, rival, true, attacks);
+        if (rival) endByGiveUp(*rival, &self, false, attacks);
     });
 }
 

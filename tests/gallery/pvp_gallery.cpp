@@ -58,7 +58,40 @@ void showEmptyHeroPool(Gallery& g) {
     g.wait(1);
 }
 
+void showRecords(Gallery& g) {
+    const uint32_t now = g.server.world().now();
+    g.server.player().state.pvp_report = {
+        {.guid = 1, .rival_name = "Misty Rain", .is_win = 1, .old_score = 10, .new_score = 30, .ts = now - 7200},
+        {.guid = 2,
+         .rival_name = "Jade Reed",
+         .is_win = 0,
+         .old_score = 30,
+         .new_score = 10,
+         .ts = now - 60,
+         .replay_id = 77},
+        {.guid = 3,
+         .rival_name = "Red Crane",
+         .is_win = 1,
+         .old_score = 30,
+         .new_score = 50,
+         .ts = now - 3600,
+         .replay_id = 78,
+         .is_rival_give_up = 1},
+    };
+    g.logIn();
+    g.open("UI_RealTimeWars");
+    g.wait(0.5f);
+}
+
+void showRankLevels(Gallery& g) {
+    g.logIn();
+    g.open("UI_MilitaryRanks");
+    g.wait(0.5f);
+}
+
 const GalleryEntry windows[] = {
+    {"UI_RealTimeWars", showRecords},
+    {"UI_MilitaryRanks", showRankLevels},
     {"UI_EditorialTeam", showHeroPool},
     {"UI_EditorialTeam_empty", showEmptyHeroPool},
     {"UI_Rank_PVP", showRanks},

@@ -2,7 +2,9 @@
 #include "localserver/world/world.h"
 #include "modes/pvp/pvp_state_new.h"
 #include "support/game/journey.h"
+#include "support/server/bare_client.h"
 #include "town/world_map/world_map.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/text/ui_text.h"
 #include "ui/windows/target_names.h"
 
@@ -66,6 +68,73 @@ TEST_F(PvpJourney, AReadyBoxOfTheWinBarIsClaimedFromItsRewardBox) {
     EXPECT_EQ(player().getResourceValue(E_g_res_type::money), money + 30000);
     EXPECT_FALSE(boxes[0]->findDescendant("RedDot")->activeInTree());
     EXPECT_EQ(server.player().state.win_box.size(), 1u);
+}
+
+TEST_F(PvpJourney, TheRecordsTellEachDuelNewestFirstAndWhoGaveUp) {
+    const uint32_t now = server.world().now();
+    server.player().state.pvp_report = {
+        {.guid = 1, .rival_name = "<b>Old</b>", .is_win = 1, .old_score = 10, .new_score = 30, .ts = now - 7200},
+        {.guid = 2,
+         .rival_name = "Newer",
+         .is_win = 0,
+         .old_score = 30,
+         .new_score = 10,
+         .ts = now - 60,
+         .replay_id = 77,
+         .is_rival_give_up = 0},
+        {.guid = 3,
+         .rival_name = "Middle",
+         .is_win = 0,
+         .old_score = 30,
+         .new_score = 10,
+         .ts = now - 3600,
+         .is_i_give_up = 1},
+    };
+    openTheDuels();
+    tap("m_Records");
+    waitFor("UI_RealTimeWars");
+    settle();
+    const auto cells = findAll("m_Rows/m_Cell(Clone)");
+    ASSERT_EQ(cells.size(), 3u);
+    const auto textIn = [](Node* cell, std::string_view part) {
+        return cell->findDescendant(part)->get<UIText>().text();
+    };
+    EXPECT_EQ(textIn(cells[0], "m_RivalName"), "Newer");
+    EXPECT_EQ(textIn(cells[1], "m_RivalName"), "Middle");
+    EXPECT_EQ(textIn(cells[2], "m_RivalName"), "<b>Old</b>") << "a name is shown as it stands";
+    EXPECT_TRUE(cells[0]->findDescendant("m_Replay")->activeSelf());
+    EXPECT_FALSE(cells[0]->findDescendant("m_Desc")->activeSelf());
+    EXPECT_FALSE(cells[1]->findDescendant("m_Replay")->activeSelf());
+    EXPECT_EQ(textIn(cells[1], "m_Desc"), "cs_report_0_is_i_give_up");
+    EXPECT_EQ(textIn(cells[2], "m_Desc"), "cs_report_enemy_off_line");
+
+    // The replay is no longer kept: the waiting screen goes and the refusal is told.
+    server.refuseNext(cs_request_type::lookup_replay, cs_error::battleReplay_share_notFound);
+    tap(*cells[0]->findDescendant("m_Replay"));
+    settle();
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    EXPECT_EQ(server.requests<cs_request_type::lookup_replay>().front().guid, 77u);
+}
+
+TEST_F(PvpJourney, AGiveUpIsRecordedForBothSides) {
+    BareClient rival(server, "veteran2");
+    rival.logIn();
+    ASSERT_EQ(rival.ask(cs_request_type::pvp_match), cs_error::ok);
+    openTheDuels();
+    tap("m_Fight");
+    settle();
+    ASSERT_TRUE(pvp().isPlaying());
+    pvp().give_up({});
+    waitForText("You gave up. Score -20");
+    tapText("OK");
+    settle();
+    ASSERT_EQ(pvp().ReportL().size(), 1u);
+    EXPECT_EQ(pvp().ReportL()[0].rival_name, server.player("veteran2").state.player_info.name);
+    EXPECT_EQ(pvp().ReportL()[0].is_i_give_up, 1);
+    const auto heard = rival.heard<cs_s_push_type::pvp_report_update>();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].is_rival_give_up, 1);
+    EXPECT_EQ(heard[0].is_win, 1);
 }
 
 TEST_F(PvpJourney, ACancelledMatchLeavesTheWindowIdle) {

@@ -41,6 +41,7 @@ const FeaturePush<Push::pvp_bp_heroBaned> handle_baned(&PVPStateNew::serverPush_
 const FeaturePush<Push::pvp_finish> handle_finish(&PVPStateNew::serverPush_finish);
 const FeaturePush<Push::pvp_battle_result> handle_battle_result(&PVPStateNew::serverPush_battle_result);
 const FeaturePush<Push::pvp_update> handle_update(&PVPStateNew::serverPush_update);
+const FeaturePush<Push::pvp_report_update> handle_report(&PVPStateNew::serverPush_report_update);
 
 uint32_t globalCount(E_g_global_var variable) {
     return static_cast<uint32_t>(std::max(0, TableUtil::GetGlobalVarInt(variable)));
@@ -64,7 +65,11 @@ void askWaiting(const RequestParam<Type>& param, std::function<void(const Result
 }  // namespace
 
 PVPStateNew::PVPStateNew(PlayerState& player, const cs_player_state& snapshot)
-    : ps_(player), pvpInfo_(snapshot.pvp), level_(snapshot.pvp.level), score_(snapshot.pvp.score) {
+    : ps_(player),
+      pvpInfo_(snapshot.pvp),
+      level_(snapshot.pvp.level),
+      score_(snapshot.pvp.score),
+      reportL_(snapshot.pvp_report) {
     for (const g_pvp_season& row : g_pvp_season_k) seasonl_.push_back(&row);
 }
 
@@ -341,6 +346,10 @@ void PVPStateNew::serverPush_battle_result(const cs_pvp_finish& record) {
     isPlaying_ = false;
     // The result panel of the duel is the battle's; it hears the record through this event.
     eventBattleResult.raise(record);
+}
+
+void PVPStateNew::serverPush_report_update(const cs_report& record) {
+    reportL_.push_back(record);
 }
 
 void PVPStateNew::serverPush_update(const cs_pvp& record) {

@@ -110,6 +110,10 @@ public:
     void serverPush_finish(const cs_pvp_finish& record);
     void serverPush_battle_result(const cs_pvp_finish& record);
     void serverPush_update(const cs_pvp& record);
+    void serverPush_report_update(const cs_report& record);
+
+    /// The player's duels, as the records window last ordered them.
+    std::vector<cs_report>& ReportL() { return reportL_; }
 
     /// The formation screen of a duel, while it is open.
     static inline PvpBanPickScreen* banPickScreen = nullptr;
@@ -139,6 +143,7 @@ private:
     cs_pvp rivalPvp_;
     bool isOff_ = false;
     std::vector<const g_pvp_season*> seasonl_;
+    std::vector<cs_report> reportL_;
 };
 
 }  // namespace legions

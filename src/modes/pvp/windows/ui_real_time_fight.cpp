@@ -167,6 +167,8 @@ public:
         f.method("OnClickSalary", &UI_RealTimeFight::OnClickSalary);
         f.method("OnClickRanks", &UI_RealTimeFight::OnClickRanks);
         f.method("OnClickHeroPool", &UI_RealTimeFight::OnClickHeroPool);
+        f.method("OnClickRecords", &UI_RealTimeFight::OnClickRecords);
+        f.method("OnClickRankLevels", &UI_RealTimeFight::OnClickRankLevels);
         f.field("m_HeroPoolDot", heroPoolDot_);
         f.field("m_Markers", markers_);
         f.field("m_Box", boxTemplate_);
@@ -291,6 +293,8 @@ private:
 
     void OnClickSalary() { UIWindowMgr::open("UI_RealTimeFight_Salary"); }
     void OnClickHeroPool() { UIWindowMgr::open("UI_EditorialTeam"); }
+    void OnClickRecords() { UIWindowMgr::open("UI_RealTimeWars"); }
+    void OnClickRankLevels() { UIWindowMgr::open("UI_MilitaryRanks"); }
 
     void OnClickRanks() {
         pvp().request_look_ranks(

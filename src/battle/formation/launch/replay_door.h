@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+#include "battle/runtime/battle_launch.h"
+#include "protocol/messages/battle_result.h"
+#include "protocol/messages/battle_setup.h"
+
+namespace legions {
+
+/// Looks a kept battle up: `cb` hears it, or false after the refusal has been told.
+void handle_replay(std::function<void(bool, const cs_battle_replay_info*)> cb, cs_battle_replay_guid_type type,
+                   uint64_t guid);
+
+/// Shares a kept battle on the world channel, and tells how that went, success too.
+void battleReplay_share(cs_battle_replay_guid_type type, uint64_t guid, std::function<void(cs_error)> cb = {});
+
+/// Watches a battle again; `resultCB` runs at its end.
+void playVideo(const cs_battle_replay_info& replay, BattleResultCallback resultCB, uint16_t battleId = 0);
+
+}  // namespace legions
