@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "heroes/collections/hero_roster.h"
 #include "heroes/model/hero_state.h"
 #include "localserver/features/progress.h"
@@ -10,6 +12,7 @@
 #include "tables/rows.h"
 #include "tables/table_util.h"
 #include "town/world_map/world_map.h"
+#include "ui/text/ui_text.h"
 #include "ui/windows/target_names.h"
 
 namespace legions {
@@ -287,6 +290,15 @@ TEST_F(ExploreJourney, EveryoneHearsOfTheLuckOfOtherPlayers) {
     settle();
     EXPECT_NE(heard(), before) << "bots come home lucky as time passes";
     EXPECT_EQ(findAll("UI_HangUp/msgCell").size(), feed.size());
+
+    server.player().push<cs_s_push_type::explore_global_luck_rank>({.player_name = "<b>Bold</b>", .event_guid = 5});
+    settle();
+    const Ref<UIText> newest = findAll("UI_HangUp/msgCell").back()->find<UIText>();
+    ASSERT_TRUE(newest);
+    // The name's tags are broken up, so that the line shows them as they stand.
+    EXPECT_THAT(newest->text(), testing::HasSubstr("b>Bold<"));
+    EXPECT_THAT(newest->text(), testing::Not(testing::HasSubstr("<b>")));
+    EXPECT_THAT(newest->text(), testing::HasSubstr("met A Shooting Star. Found: <color="));
     EXPECT_LE(feed.size(),
               static_cast<size_t>(TableUtil::GetGlobalVarInt(E_g_global_var::explore_global_luck_rank_sum)));
 }

@@ -57,9 +57,8 @@ std::optional<std::string> linkFor(std::string_view text, const LinkObject& link
     return tag == text ? std::nullopt : tag;
 }
 
-/// Besides the tags, the picture marks that a text expands for itself must not work either.
 std::string inert(std::string_view foreign) {
-    return replaceAll(escapeMarkup(foreign), "[img=", "[\u2060img=");
+    return RichTextUtil::Inert(foreign);
 }
 
 std::string noticeLink(std::string_view text, cs_chat_link_type type) {
@@ -115,6 +114,11 @@ std::string RichTextUtil::GenerateSpriteTag(std::string_view atlas, std::string_
 
 std::string RichTextUtil::GenerateEmojiTag(std::string_view name) {
     return GenerateSpriteTag("Expression", name);
+}
+
+// Besides the tags, the picture marks that a text expands for itself must not work either.
+std::string RichTextUtil::Inert(std::string_view foreign) {
+    return replaceAll(escapeMarkup(foreign), "[img=", "[\u2060img=");
 }
 
 std::string RichTextUtil::GenerateCoinIconTag(E_g_res_type type) {

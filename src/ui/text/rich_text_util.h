@@ -39,6 +39,8 @@ struct RichTextUtil {
     static std::string GetLinkColor(std::string_view colorName);
     static std::string GenerateSpriteTag(std::string_view atlas, std::string_view sprite);
     static std::string GenerateEmojiTag(std::string_view name);
+    /// Another player's text as it may stand inside markup: its tags and picture marks do nothing.
+    static std::string Inert(std::string_view foreign);
     static std::string GenerateCoinIconTag(E_g_res_type type);
     static std::string GenerateCoinIconTag(std::uint8_t type);
 

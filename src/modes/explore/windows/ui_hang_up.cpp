@@ -1,5 +1,6 @@
 // The main window of idle exploration: the three queues, the explorations left, what an exploration may bring and the
 // feeds of lucky events.
+#include "core/text/color_util.h"
 #include "core/text/string_util.h"
 #include "engine/ui/canvas/image.h"
 #include "modes/explore/explore_state.h"
@@ -13,6 +14,7 @@
 #include "tables/rows.h"
 #include "tables/table_util.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/text/rich_text_util.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
 #include "ui/windows/ui_window_mgr.h"
@@ -110,11 +112,22 @@ private:
 };
 LEGIONS_COMPONENT(UI_HangUp_Main_Queeue_Cell);
 
-std::string luckText(const std::string& player, uint32_t eventGuid) {
+/// A line of a feed: whose luck it was and what it was, then the first reward of the event in its rarity's colour.
+/// Another player's name stays inert in the markup.
+std::string luckLine(const std::string* player, uint32_t eventGuid) {
     const g_explore_event* event = g_explore_event_k.find(eventGuid);
     const std::string name = event ? StringUtil::ToLocal(event->name) : std::string();
-    return player.empty() ? StringUtil::ToLocal("ui_hangup_main_my_luck", name)
-                          : StringUtil::ToLocal("ui_hangup_main_all_luck", player, name);
+    std::string line = player ? StringUtil::ToLocal("ui_hangup_begin_luckmsg", RichTextUtil::Inert(*player), name)
+                              : StringUtil::ToLocal("ui_hangup_begin_mymsg", name);
+    const std::vector<ListingRwd> rewards =
+        event ? RwdUtil::ToListingRwd(RwdUtil::RwdId2CSRwds(event->win_rewards_id), true, true)
+              : std::vector<ListingRwd>{};
+    if (rewards.empty()) return line;
+    const ListingRwd& first = rewards.front();
+    const std::string reward =
+        StringUtil::ToLocal(RwdUtil::GetName(first.RwdType, first.TemplateId)) + " X" + std::to_string(first.RwdCount);
+    return line + " " + StringUtil::ToLocal("ui_hangup_begin_luckmsg1") + " " +
+           (first.GetRarity() == 0 ? reward : StringUtil::ToColor(reward, first.GetRarity()));
 }
 
 class UI_HangUp final : public UI_HangUp_Base {
@@ -154,10 +167,10 @@ private:
     void showFeeds() {
         const ExploreState& state = ExploreState::current();
         std::vector<std::string> all, mine;
-        for (const auto& entry : state.globalranklist()) all.push_back(luckText(entry.player_name, entry.event_guid));
-        for (const auto& entry : state.historyranklist()) mine.push_back(luckText({}, entry.event_guid));
+        for (const auto& entry : state.globalranklist()) all.push_back(luckLine(&entry.player_name, entry.event_guid));
+        for (const auto& entry : state.historyranklist()) mine.push_back(luckLine(nullptr, entry.event_guid));
         const auto fill = [this](Node& page, const std::vector<std::string>& lines) {
-            fillCells(page, *msgCell_, lines, [](UIText& cell, const std::string& line) { cell.setPlainText(line); });
+            fillCells(page, *msgCell_, lines, [](UIText& cell, const std::string& line) { cell.setMarkup(line); });
         };
         fill(*allMsgPage_, all);
         fill(*myMsgPage_, mine);
