@@ -43,6 +43,7 @@ TEST_F(WorldBossJourney, AFightEndsInAScoreAndTheCellThenRests) {
     openTheFight();
     EXPECT_TRUE(showsText("The fight ends in"));
     EXPECT_TRUE(showsText("The Iron Butcher"));
+    EXPECT_EQ(textOf("ownInfo/m_rankText"), "--") << "the player has no rank before a first hit";
     BattleField& field = fightTheFirstBoss();
     ASSERT_EQ(server.requests<cs_request_type::worldBoss_battle_start>().size(), 1u);
     EXPECT_EQ(server.requests<cs_request_type::worldBoss_battle_start>().front().boss_id, 1);
