@@ -1,5 +1,7 @@
 // The climb tower: its floors fought one by one, the day's sweeps of the floors passed, and the surprises on the way.
 
+#include "localserver/features/climb.h"
+
 #include <algorithm>
 
 #include "base/containers/sort.h"
@@ -173,8 +175,8 @@ cs_rewards claimEvent(Player& player, const cs_ulong& guid) {
     return rewards;
 }
 
-/// The tower's ranking of players and bots by floor, the highest first and, at one floor, the earlier comer; one page
-/// at a time.
+}  // namespace
+
 cs_rank_list climbRanking(Player& player, const cs_rank_req& order) {
     require(order.type == static_cast<uint8_t>(E_g_ranks_type::climb) && order.page >= 1);
     std::vector<Player*> climbers = player.world().players();
@@ -194,6 +196,8 @@ cs_rank_list climbRanking(Player& player, const cs_rank_req& order) {
     return list;
 }
 
+namespace {
+
 /// Bots stand on the lower floors, each a little higher than the one before.
 void seedBotFloor(Player& bot) {
     const auto floors = static_cast<uint8_t>(g_climb_k.size());
@@ -207,7 +211,6 @@ const Feature climb("climb tower", [](Feature& feature) {
     feature.serve<Request::climb_buy_sweep_times>(buySweep);
     feature.serve<Request::climb_get_event_rwd>(claimEvent);
     feature.serve<Request::buy_climb_recommend_equip>(buyOffer);
-    feature.serve<Request::show_rank_request>(climbRanking);
     feature.seedBot(seedBotFloor);
 });
 

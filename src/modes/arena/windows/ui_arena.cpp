@@ -16,6 +16,7 @@
 #include "modes/arena/arena_launch.h"
 #include "modes/arena/arena_state.h"
 #include "modes/arena/windows/arena_window.h"
+#include "modes/ranks/windows/rank_open_data.h"
 #include "player/cells/ui_item.h"
 #include "player/energy/energy_buy_data.h"
 #include "player/energy/energy_state.h"
@@ -29,7 +30,6 @@
 #include "tables/table_util.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/text/ui_text.h"
-#include "ui/widgets/buttons/leads_somewhere.h"
 #include "ui/widgets/lists/cells.h"
 #include "ui/widgets/lists/recycle_scroller.h"
 #include "ui/windows/target_names.h"
@@ -174,9 +174,9 @@ public:
         f.field("scroller", scroller_);
         f.field("m_RivalCell", rivalCell_);
         f.field("m_Waiting", waiting_);
-        f.field("m_RankBtn", rankBtn_);
         f.method("OnClick_Layout", &UI_Arena::OnClick_Layout);
         f.method("OnClick_Record", &UI_Arena::OnClick_Record);
+        f.method("OnClick_Rank", &UI_Arena::OnClick_Rank);
         f.method("OnClick_DefensiveLegion", &UI_Arena::OnClick_DefensiveLegion);
     }
 
@@ -206,8 +206,6 @@ private:
         resources_->Add(E_g_res_type::diamond_real, true);
         resources_->Show();
         dailyEndTime_->format("ui_arena_refreshTime", TableUtil::GetGlobalVarInt(E_g_global_var::arena_daily_rwd_time));
-        // The leaderboard is not among the windows yet.
-        showIfItLeads(*rankBtn_, false);
         scroller_->Initialize(*rivalCell_, [this](UI_Arena_Rival& cell, int index) { fillRival(cell, index); });
         arena().eventRankUpdate.subscribe(this, &UI_Arena::showRank);
         const uint32_t now = PlayerState::current().curServerTS();
@@ -255,10 +253,11 @@ private:
 
     void OnClick_Layout() { UIWindowMgr::open("UI_Lineup"); }
     void OnClick_Record() { UIWindowMgr::open("UI_ArenaRecord"); }
+    void OnClick_Rank() { UIWindowMgr::open("UI_Rank", RankOpenParam(E_g_ranks_type::arena)); }
     void OnClick_DefensiveLegion() { editArenaDefence(); }
 
     Ref<UIText> dailyEndTime_, rankCur_, dailyRank_;
-    Ref<Node> rwdGrid_, waiting_, rankBtn_;
+    Ref<Node> rwdGrid_, waiting_;
     Ref<UIItem> rewardCell_;
     Ref<UI_PowerShow> power_;
     Ref<Image> playerBigIcon_;

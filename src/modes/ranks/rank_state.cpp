@@ -1,0 +1,57 @@
+#include "modes/ranks/rank_state.h"
+
+#include <algorithm>
+
+#include "player/state/daily_counters.h"
+#include "player/state/operation.h"
+#include "player/state/player_feature.h"
+#include "protocol/messages/snapshot.h"
+#include "tables/table_util.h"
+
+namespace legions {
+namespace {
+
+const PlayerFeature<RankWorships> rankWorships;
+const FeaturePush<cs_s_push_type::rank_worship_update> handle_worship_update(&RankWorships::update);
+
+}  // namespace
+
+RankWorships::RankWorships(PlayerState& player, const cs_player_state& snapshot)
+    : ps_(player), worships_(snapshot.rank_worships) {}
+
+bool RankWorships::look_worship_player(E_g_ranks_type type, uint32_t playerId) const {
+    // The list of a day before is only cleared by the next worship; the day's count tells.
+    if (ps_.daily().rankWorshipTimes() == 0) return false;
+    return std::ranges::any_of(worships_.worship_players, [&](const cs_uint32_double& done) {
+        return done.value1 == static_cast<uint32_t>(type) && done.value2 == playerId;
+    });
+}
+
+int RankWorships::worshipsPerDay() {
+    return std::max(0, TableUtil::GetGlobalVarInt(E_g_global_var::rank_worship_count));
+}
+
+int RankWorships::worshipsLeft() const {
+    return std::max(0, worshipsPerDay() - ps_.daily().rankWorshipTimes());
+}
+
+void RankWorships::show_rank_req(E_g_ranks_type type, uint8_t page, OutcomeWith<cs_rank_list> answered) {
+    request<cs_request_type::show_rank_request>({.type = static_cast<uint8_t>(type), .page = page},
+                                                std::move(answered));
+}
+
+void RankWorships::rank_alliance_pape(uint32_t allianceGuid, uint32_t page,
+                                      OutcomeWith<cs_rank_alliance_list> answered) {
+    request<cs_request_type::show_alliance_rank_pape>({.value1 = allianceGuid, .value2 = page}, std::move(answered));
+}
+
+void RankWorships::rank_worship(E_g_ranks_type type, uint32_t playerId, Outcome answered) const {
+    request<cs_request_type::rank_worship>({.type = static_cast<uint8_t>(type), .player_id = playerId},
+                                           std::move(answered));
+}
+
+void RankWorships::update(const cs_rank_worship_list& record) {
+    worships_ = record;
+}
+
+}  // namespace legions

@@ -1,0 +1,297 @@
+// The leaderboards: a tab for each board of the tables, each a list that asks its next page as the player scrolls to
+// its end, the player's own standing below, and the daily worship of the players on a board.
+#include "base/containers/sort.h"
+#include "core/text/string_util.h"
+#include "engine/ui/canvas/image.h"
+#include "modes/ranks/rank_hooks.h"
+#include "modes/ranks/rank_state.h"
+#include "modes/ranks/windows/rank_open_data.h"
+#include "modes/story/story_state.h"
+#include "player/functions/func_util.h"
+#include "player/functions/function_state.h"
+#include "player/identity/player_info.h"
+#include "player/identity/profile_operations.h"
+#include "player/rewards/loots.h"
+#include "player/rewards/rwd_util.h"
+#include "player/widgets/badges.h"
+#include "player/widgets/ui_player_icon.h"
+#include "player/widgets/ui_power_show.h"
+#include "tables/rows.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/dialogs/while_waiting.h"
+#include "ui/text/ui_text.h"
+#include "ui/widgets/buttons/leads_somewhere.h"
+#include "ui/widgets/lists/cells.h"
+#include "ui/widgets/lists/paged_list.h"
+#include "ui/widgets/toggles/ui_toggle_container.h"
+
+namespace legions {
+namespace {
+
+using Kind = E_g_ranks_type;
+
+const FunctionRoute route(E_g_function::ranks, "UI_Rank");
+
+RankWorships& worships() {
+    return PlayerState::current().feature<RankWorships>();
+}
+
+/// The boards that have a tab: the arena's and the alliances' only once their functions are open.
+std::vector<const g_ranks_type*> shownBoards() {
+    std::vector<const g_ranks_type*> boards;
+    const PlayerState& player = PlayerState::current();
+    for (const g_ranks_type& row : g_ranks_type_k) {
+        const auto kind = static_cast<Kind>(row.id);
+        if (kind == Kind::level || kind == Kind::handbook || kind == Kind::climb) continue;
+        if (kind == Kind::arena && !FuncIsOpen(player, E_g_function::arena)) continue;
+        if (kind == Kind::alliance && !FuncIsOpen(player, E_g_function::alliance)) continue;
+        boards.push_back(&row);
+    }
+    stableSort(boards, [](const g_ranks_type* a, const g_ranks_type* b) { return a->order < b->order; });
+    return boards;
+}
+
+void showRank(UI_ComTopRank& badge, UIText& number, uint32_t rank) {
+    badge.Init(static_cast<int>(rank));
+    number.setActive(rank > 3);
+    number.setPlainText(std::to_string(rank));
+}
+
+/// One player of a board.
+class UI_Rank_Player final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("m_TopRank", topRank_);
+        f.field("m_Rank", rank_);
+        f.field("m_PlayerIcon", icon_);
+        f.field("m_PlayerName", name_);
+        f.field("m_PlayerLevel", level_);
+        f.field("m_Power", power_);
+        f.field("m_Stars", stars_);
+        f.field("m_StarsNum", starsNum_);
+        f.field("m_WorshipNum", worshipNum_);
+        f.field("m_WorshipBtn", worshipBtn_);
+        f.method("OnClickPlayer", &UI_Rank_Player::OnClickPlayer);
+        f.method("OnClickWorship", &UI_Rank_Player::OnClickWorship);
+    }
+
+    void show(Kind kind, const cs_rank& entry) {
+        kind_ = kind;
+        entry_ = entry;
+        own_ = entry.player_id.id == PlayerState::current().playerId();
+        node().get<Image>().setColor(own_ ? Color{1.0f, 0.85f, 0.55f, 1} : Color{1, 1, 1, 1});
+        showRank(*topRank_, *rank_, entry.rank);
+        own_ ? icon_->initializeSelf() : icon_->initializeOther(entry.player_id);
+        name_->setPlainText(entry.player_id.name);
+        level_->format("ui_rank_playerLevel", entry.player_id.level);
+        power_->setActive(kind == Kind::power || kind == Kind::arena);
+        power_->Initialize(entry.player_id.power, UI_PowerShow::DescType::PowerBrief);
+        stars_->setActive(kind == Kind::star);
+        starsNum_->setPlainText(std::to_string(entry.star));
+        worshipBtn_->setActive(!own_);
+        showWorships();
+        tapIfItLeads(node(), !own_ && RankHooks::openPlayer.filled());
+    }
+
+private:
+    void showWorships() { worshipNum_->setPlainText(std::to_string(entry_.player_id.worship)); }
+
+    void OnClickPlayer() {
+        if (own_) return;
+        Profile::GetPlayerInfo(entry_.player_id.id, whileWaiting([](cs_error error, const cs_player_info& player) {
+                                   if (error == cs_error::ok) RankHooks::openPlayer(player);
+                               }));
+    }
+
+    void OnClickWorship() {
+        const RankWorships& state = worships();
+        if (state.look_worship_player(kind_, entry_.player_id.id))
+            return UIDlgMgr::showMessage("ui_rank_message_already_worship");
+        if (state.worshipsLeft() <= 0) return UIDlgMgr::showMessage("ui_rank_message_not_enough_worshipCnt");
+        state.rank_worship(kind_, entry_.player_id.id, whileWaiting([self = keep(this)](cs_error error) {
+                               if (error != cs_error::ok)
+                                   return UIDlgMgr::showMessage("ui_rank_message_player_not_on_rank");
+                               ++self->entry_.player_id.worship;
+                               self->showWorships();
+                               const g_player_level& level =
+                                   g_player_level_k.at(PlayerState::current().playerInfo().level());
+                               RwdUtil::LootRwds(RwdUtil::RwdInfo2CSRwds(
+                                   E_g_reward_type::resource, level.worship_rwd_res_type, level.worship_rwd_res_num));
+                           }));
+    }
+
+    Kind kind_ = Kind::power;
+    cs_rank entry_;
+    bool own_ = false;
+    Ref<UI_ComTopRank> topRank_;
+    Ref<UIText> rank_, name_, level_, starsNum_, worshipNum_;
+    Ref<UI_PlayerIcon> icon_;
+    Ref<UI_PowerShow> power_;
+    Ref<Node> stars_, worshipBtn_;
+};
+LEGIONS_COMPONENT(UI_Rank_Player);
+
+/// One alliance of the alliances' board.
+class UI_Rank_Alliance final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("m_TopRank", topRank_);
+        f.field("m_Rank", rank_);
+        f.field("m_AllianceName", name_);
+        f.field("m_AllianceLevel", level_);
+        f.field("m_Power", power_);
+    }
+
+    void show(const cs_rank_alliance& entry, const std::string& ownName) {
+        const bool own = !ownName.empty() && entry.name == ownName;
+        node().get<Image>().setColor(own ? Color{1.0f, 0.85f, 0.55f, 1} : Color{1, 1, 1, 1});
+        // The rank has sixteen bits, and an alliance beyond the 255th keeps its number.
+        showRank(*topRank_, *rank_, entry.rank);
+        name_->setPlainText(entry.name);
+        level_->format("ui_rank_allianceLevel", entry.level);
+        power_->Initialize(entry.power, UI_PowerShow::DescType::PowerBrief);
+    }
+
+private:
+    Ref<UI_ComTopRank> topRank_;
+    Ref<UIText> rank_, name_, level_;
+    Ref<UI_PowerShow> power_;
+};
+LEGIONS_COMPONENT(UI_Rank_Alliance);
+
+/// A board's list, made when its tab is first shown.
+struct RankArea {
+    Kind kind = Kind::power;
+    Ref<Node> view;
+    Ref<Node> rows;
+    bool started = false;
+    bool isNoPlayer = true;
+    uint32_t myRank = 0;
+};
+
+class UI_Rank final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("m_Tabs", tabs_);
+        f.field("m_Areas", areas_);
+        f.field("m_Area", areaTemplate_);
+        f.field("m_PlayerRow", playerRow_);
+        f.field("m_AllianceRow", allianceRow_);
+        f.field("m_NoRank", noRank_);
+        f.field("m_OwnRankPanel", ownRankPanel_);
+        f.field("m_OwnRank", ownRank_);
+        f.field("m_NotRanked", notRanked_);
+        f.field("m_OwnPower", ownPower_);
+        f.field("m_OwnStars", ownStars_);
+        f.field("m_OwnStarsNum", ownStarsNum_);
+        f.field("m_WorshipLeft", worshipLeft_);
+        f.field("m_WorshipMax", worshipMax_);
+        f.method("OnOpen", &UI_Rank::OnOpen);
+    }
+
+    void OnOpen(const RankOpenParam& param) { firstShowType_ = param.firstShowType_; }
+
+private:
+    void onStart() override {
+        worshipMax_->setPlainText(std::to_string(RankWorships::worshipsPerDay()));
+        std::vector<UIToggleContainer::Tab> tabs;
+        int checked = 0;
+        for (const g_ranks_type* board : shownBoards()) {
+            const auto kind = static_cast<Kind>(board->id);
+            if (kind == firstShowType_) checked = static_cast<int>(tabs.size());
+            RankArea& area = areas_list_.emplace_back(RankArea{.kind = kind});
+            area.view = &addCell(*areas_, *areaTemplate_);
+            area.view->setName("showArea_" + board->code_name);
+            area.rows = area.view->findDescendant("m_Rows");
+            area.view->setActive(false);
+            const size_t index = areas_list_.size() - 1;
+            tabs.push_back({board->name, area.view, whileAlive(this, [this, index] { showArea(index); })});
+        }
+        tabs_->showTabs(tabs, checked);
+    }
+
+    void update() override {
+        const int left = worships().worshipsLeft();
+        // Brighter than the print colours of a light page, so that they read on the dark one.
+        worshipLeft_->setMarkup(fmt::format("<color={0}>{1}</color>", left > 0 ? "#7ed957" : "#ff6b6b", left));
+    }
+
+    void showArea(size_t index) {
+        shown_ = index;
+        RankArea& area = areas_list_[index];
+        if (!area.started) {
+            area.started = true;
+            area.view->get<PagedList>().restart(whileAlive(this, [this, index](int page) { askPage(index, page); }));
+        }
+        showBottom();
+    }
+
+    void askPage(size_t index, int page) {
+        const Kind kind = areas_list_[index].kind;
+        if (kind == Kind::alliance) {
+            return RankWorships::rank_alliance_pape(
+                0, static_cast<uint32_t>(page),
+                [self = keep(this), index](cs_error error, const cs_rank_alliance_list& list) {
+                    if (error != cs_error::ok) return self->failed(index);
+                    self->addAlliances(index, list);
+                });
+        }
+        RankWorships::show_rank_req(kind, static_cast<uint8_t>(page),
+                                    [self = keep(this), index](cs_error error, const cs_rank_list& list) {
+                                        if (error != cs_error::ok) return self->failed(index);
+                                        self->addPlayers(index, list);
+                                    });
+    }
+
+    void failed(size_t index) { areas_list_[index].view->get<PagedList>().pageFailed(); }
+
+    void addPlayers(size_t index, cs_rank_list list) {
+        RankArea& area = areas_list_[index];
+        stableSort(list.ranks, [](const cs_rank& a, const cs_rank& b) { return a.rank < b.rank; });
+        for (const cs_rank& entry : list.ranks) addCell(*area.rows, *playerRow_).show(area.kind, entry);
+        area.myRank = list.mine_rank;
+        arrived(area, !list.ranks.empty(), list.exists_next);
+    }
+
+    void addAlliances(size_t index, cs_rank_alliance_list list) {
+        RankArea& area = areas_list_[index];
+        stableSort(list.rank_list, [](const auto& a, const auto& b) { return a.rank < b.rank; });
+        for (const cs_rank_alliance& entry : list.rank_list)
+            addCell(*area.rows, *allianceRow_).show(entry, list.myalliance_list.name);
+        area.myRank = list.myalliance_list.rank;
+        arrived(area, !list.rank_list.empty(), !list.rank_list.empty());
+    }
+
+    void arrived(RankArea& area, bool hasRows, bool hasMore) {
+        if (hasRows) area.isNoPlayer = false;
+        area.view->get<PagedList>().pageArrived(hasMore);
+        if (&area == &areas_list_[shown_]) showBottom();
+    }
+
+    void showBottom() {
+        const RankArea& area = areas_list_[shown_];
+        noRank_->setActive(area.started && area.isNoPlayer && area.view->get<PagedList>().nextPage() > 1);
+        ownRankPanel_->setActive(area.myRank != 0);
+        ownRank_->setPlainText(std::to_string(area.myRank));
+        notRanked_->setActive(area.myRank == 0);
+        const PlayerState& player = PlayerState::current();
+        ownPower_->setActive(area.kind == Kind::power || area.kind == Kind::arena);
+        ownPower_->Initialize(player.playerInfo().power(), UI_PowerShow::DescType::Power);
+        ownStars_->setActive(area.kind == Kind::star);
+        ownStarsNum_->setPlainText(std::to_string(player.feature<StoryState>().battleStaCnt()));
+    }
+
+    Kind firstShowType_ = Kind::power;
+    Ref<UIToggleContainer> tabs_;
+    Ref<Node> areas_, areaTemplate_, noRank_, ownRankPanel_, notRanked_, ownStars_;
+    Ref<UI_Rank_Player> playerRow_;
+    Ref<UI_Rank_Alliance> allianceRow_;
+    Ref<UIText> ownRank_, ownStarsNum_, worshipLeft_, worshipMax_;
+    Ref<UI_PowerShow> ownPower_;
+    std::vector<RankArea> areas_list_;
+    size_t shown_ = 0;
+};
+LEGIONS_COMPONENT(UI_Rank);
+
+}  // namespace
+}  // namespace legions

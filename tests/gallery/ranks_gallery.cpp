@@ -1,0 +1,24 @@
+#include "modes/ranks/windows/rank_open_data.h"
+#include "support/game/gallery.h"
+
+namespace legions {
+namespace {
+
+/// The power board, and the arena's as the arena window opens it.
+void showBoards(Gallery& g) {
+    g.logIn();
+    g.open("UI_Rank");
+    g.wait(1);
+    g.picture();
+    g.closeWindow();
+    g.open("UI_Rank", RankOpenParam(E_g_ranks_type::arena));
+    g.wait(1);
+    g.picture("arena");
+}
+
+const GalleryEntry windows[] = {
+    {"UI_Rank", showBoards},
+};
+
+}  // namespace
+}  // namespace legions
