@@ -220,10 +220,10 @@ TEST_F(Climb, TheRankingListsPlayersAndBotsByFloorAndRefusesOtherKinds) {
     for (size_t place = 0; place < ranks->ranks.size(); ++place) EXPECT_EQ(ranks->ranks[place].rank, place + 1);
 
     bool refused = false;
-    request<cs_request_type::show_rank_request>({.type = static_cast<uint8_t>(E_g_ranks_type::power), .page = 1},
+    request<cs_request_type::show_rank_request>({.type = static_cast<uint8_t>(E_g_ranks_type::handbook), .page = 1},
                                                 [&](bool ok, cs_rank_list&) { refused = !ok; });
     settle();
-    EXPECT_TRUE(refused) << "only the tower's ranking is kept here";
+    EXPECT_TRUE(refused) << "the handbook has no board";
 }
 
 }  // namespace
