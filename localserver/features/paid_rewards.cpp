@@ -3,6 +3,8 @@
 
 #include "base/math/rounding.h"
 #include "localserver/feature.h"
+#include "localserver/features/payments.h"
+#include "localserver/features/progress.h"
 #include "tables/rows.h"
 
 namespace legions::localserver {
@@ -57,16 +59,48 @@ void claimPayReward(Player& player, const cs_pay_rwd_request& claim) {
     player.push<Push::pay_rwd_status_update>({claim.type, status});
 }
 
+/// Today's flag of a privilege's daily reward.
+uint8_t& claimedToday(Player& player, uint8_t type) {
+    cs_daily_appointed& today = countersToday(player);
+    return type == 1 ? today.is_already_super_gm : today.is_already_unlimited_privileges;
+}
+
 cs_rewards claimPrivilege(Player& player, const cs_uint8& type) {
     cs_unlimited_privileges& held = player.state.unlimited_privileges;
     if (type.value != kDoubleReward) {
         require(type.value == 1 ? held.is_superGm : type.value == 2 && held.is_unlimited_privileges);
+        require(!std::exchange(claimedToday(player, type.value), 1));
+        pushCounters(player);
         return grantRewardSet(player, g_unlimited_privileges_k.at(type.value).daily_reward_id);
     }
     require(held.is_superGm && held.is_unlimited_privileges && !std::exchange(held.is_already_double_rewards, true));
     player.push<Push::unlimited_privileges>(held);
-    return grantRewardSet(player, g_unlimited_privileges_k.at(1).reward_id, 2);
+    const g_unlimited_privileges* both =
+        g_unlimited_privileges_k.findIf([](const g_unlimited_privileges& row) { return row.type == kDoubleReward; });
+    require(both != nullptr);
+    return grantRewardSet(player, both->reward_id);
 }
+
+/// A privilege is held for good once bought; the treasury only after the seal.
+cs_rewards deliverPrivilege(Player& player, const g_unlimited_privileges& offer) {
+    cs_unlimited_privileges& held = player.state.unlimited_privileges;
+    (offer.type == 1 ? held.is_superGm : held.is_unlimited_privileges) = true;
+    player.push<Push::unlimited_privileges>(held);
+    return grantRewardSet(player, offer.reward_id);
+}
+
+PaidOrder priceOfPrivilege(Player& player, uint8_t id) {
+    const g_unlimited_privileges* offer = g_unlimited_privileges_k.find(id);
+    require(offer != nullptr && (offer->type == 1 || offer->type == 2));
+    const cs_unlimited_privileges& held = player.state.unlimited_privileges;
+    require(offer->type == 1 ? !held.is_superGm : held.is_superGm && !held.is_unlimited_privileges);
+    return {.type = cs_pay_type::unlimited_privileges,
+            .id = id,
+            .price = offer->currency,
+            .deliver = [offer](Player& buyer) { return deliverPrivilege(buyer, *offer); }};
+}
+
+const Payable privileges(cs_pay_type::unlimited_privileges, priceOfPrivilege);
 
 cs_rewards claimVoucherTask(Player& player, const cs_uint16& id) {
     const auto task = std::ranges::find(player.state.voucher_tasks, id.value, &cs_voucher_task::task_id);
