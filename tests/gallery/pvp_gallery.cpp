@@ -89,7 +89,16 @@ void showRankLevels(Gallery& g) {
     g.wait(0.5f);
 }
 
+void showRankRewards(Gallery& g) {
+    g.logIn();
+    g.open("UI_RealTimeFight");
+    g.wait(0.5f);
+    g.tap("m_RankRewards");
+    g.wait(1);
+}
+
 const GalleryEntry windows[] = {
+    {"UI_RealTimeFight_RankReward", showRankRewards},
     {"UI_RealTimeWars", showRecords},
     {"UI_MilitaryRanks", showRankLevels},
     {"UI_EditorialTeam", showHeroPool},

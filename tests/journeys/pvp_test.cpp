@@ -137,6 +137,29 @@ TEST_F(PvpJourney, AGiveUpIsRecordedForBothSides) {
     EXPECT_EQ(heard[0].is_win, 1);
 }
 
+TEST_F(PvpJourney, TheSeasonsRankRewardsMarkTheRowOfThePlayersRank) {
+    server.player().state.pvp.score = 100000;
+    openTheDuels();
+    tap("m_RankRewards");
+    waitFor("UI_RealTimeFight_RankReward");
+    settle();
+    EXPECT_EQ(textOf("m_OwnRank"), "1");
+    const auto rows = findAll("m_Rows/m_Row(Clone)");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0]->findDescendant("m_State")->get<UIText>().text(), "ui_realtimefight_rankreward_reach");
+    EXPECT_EQ(rows[1]->findDescendant("m_State")->get<UIText>().text(), "ui_realtimefight_rankreward_not_reached");
+    EXPECT_TRUE(showsText("Ranks 2 to 10"));
+}
+
+TEST_F(PvpJourney, APlayerNotRankedReadsSoInTheRanking) {
+    server.serve<cs_request_type::pvp_rank>([](localserver::Player&, const cs_uint8&) { return cs_pvp_rank{}; });
+    openTheDuels();
+    tap("m_Ranks");
+    waitFor("UI_Rank_PVP");
+    settle();
+    EXPECT_EQ(textOf("m_OwnRank"), "Not ranked");
+}
+
 TEST_F(PvpJourney, ACancelledMatchLeavesTheWindowIdle) {
     openTheDuels();
     tap("m_Fight");

@@ -10,4 +10,9 @@ struct PvpRankOpenParam : OpenData {
     cs_pvp_rank firstPage;
 };
 
+/// The rewards of the season's ranks, with the player's own rank over all servers; 0 is none.
+struct RankRewardOpenParam : OpenData {
+    uint32_t currentrank = 0;
+};
+
 }  // namespace legions

@@ -145,7 +145,7 @@ private:
     }
 
     void showOwnRank(uint32_t rank) {
-        if (rank == 0) return ownRank_->setText("ui_rank_message_player_not_on_rank");
+        if (rank == 0) return ownRank_->setPlainText(StringUtil::ToLocal("ui_rank_message_player_not_on_rank"));
         ownRank_->setPlainText(std::to_string(rank));
     }
 

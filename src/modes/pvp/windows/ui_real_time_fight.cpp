@@ -168,6 +168,7 @@ public:
         f.method("OnClickRanks", &UI_RealTimeFight::OnClickRanks);
         f.method("OnClickHeroPool", &UI_RealTimeFight::OnClickHeroPool);
         f.method("OnClickRecords", &UI_RealTimeFight::OnClickRecords);
+        f.method("OnClickRankRewards", &UI_RealTimeFight::OnClickRankRewards);
         f.method("OnClickRankLevels", &UI_RealTimeFight::OnClickRankLevels);
         f.field("m_HeroPoolDot", heroPoolDot_);
         f.field("m_Markers", markers_);
@@ -229,10 +230,10 @@ private:
     }
 
     void refreshRank() {
-        if (!pvp().isSeasonOpen()) return rank_->setText("ui_realtimefight_rankdefault");
+        if (!pvp().isSeasonOpen()) return rank_->setPlainText(StringUtil::ToLocal("ui_realtimefight_rankdefault"));
         pvp().request_look_global_ranks(
             [self = keep(this)](const cs_global_pvp_rank& ranks) {
-                if (ranks.rank == 0) return self->rank_->setText("ui_rank_bottom_notOnRank");
+                if (ranks.rank == 0) return self->rank_->setPlainText(StringUtil::ToLocal("ui_rank_bottom_notOnRank"));
                 self->rank_->setPlainText(std::to_string(ranks.rank));
             },
             1);
@@ -294,6 +295,14 @@ private:
     void OnClickSalary() { UIWindowMgr::open("UI_RealTimeFight_Salary"); }
     void OnClickHeroPool() { UIWindowMgr::open("UI_EditorialTeam"); }
     void OnClickRecords() { UIWindowMgr::open("UI_RealTimeWars"); }
+
+    void OnClickRankRewards() {
+        pvp().request_look_player_global_ranks([](const cs_uint32& rank) {
+            auto param = std::make_shared<RankRewardOpenParam>();
+            param->currentrank = rank.value;
+            UIWindowMgr::open("UI_RealTimeFight_RankReward", param);
+        });
+    }
     void OnClickRankLevels() { UIWindowMgr::open("UI_MilitaryRanks"); }
 
     void OnClickRanks() {
