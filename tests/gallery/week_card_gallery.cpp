@@ -1,0 +1,21 @@
+#include "support/game/gallery.h"
+
+namespace legions {
+namespace {
+
+/// Both cards on sale, then the first bought with its reward of the day waiting.
+void showWeekCards(Gallery& g) {
+    g.logIn();
+    g.open("UI_WeekCard");
+    g.picture();
+    g.tap("week_card_1/BuyBtn");
+    g.settle();
+    g.picture("bought");
+}
+
+const GalleryEntry windows[] = {
+    {"UI_WeekCard", showWeekCards},
+};
+
+}  // namespace
+}  // namespace legions

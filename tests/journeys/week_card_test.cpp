@@ -1,0 +1,108 @@
+#include "activities/week_card/activity_week_card.h"
+#include "flow/game_flow.h"
+#include "localserver/features/activities.h"
+#include "platform/sdk/desktop_platform.h"
+#include "support/game/journey.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+
+namespace legions {
+namespace {
+
+using CanGet = ActivityWeekItem::can_get_daily_reward;
+using CanBuy = ActivityWeekItem::can_buy_week_card;
+
+constexpr uint16_t kSilver = 1;
+constexpr uint16_t kGold = 2;
+
+class WeekCardJourney : public Journey {
+protected:
+    void SetUp() override {
+        logIn();
+        open("UI_WeekCard");
+    }
+
+    static ActivityWeekCard& cards() { return player().feature<ActivityWeekCard>(); }
+    static const ActivityWeekItem* card(uint16_t id) {
+        for (const auto& item : cards().ItemL()) {
+            if (item->CardId() == id) return item.get();
+        }
+        return nullptr;
+    }
+
+    void buySilver() {
+        tap("week_card_1/BuyBtn");
+        waitUntil([] { return card(kSilver)->Bought(); }, "the silver card");
+        settle();
+    }
+};
+
+TEST_F(WeekCardJourney, ACardIsBoughtAndItsRewardClaimedOnceADay) {
+    EXPECT_EQ(textOf("week_card_2/BuyBtn/Price"), "$9.99") << "the price with its hundredths";
+    buySilver();
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    EXPECT_EQ(card(kSilver)->can_buy_card(), CanBuy::Not_already_buy);
+    EXPECT_EQ(textOf("week_card_1/RemainTimes"), "Rewards left: 7");
+
+    tap("week_card_1/GetBtn");
+    waitFor("UI_Loot");
+    tapText("Tap to continue");
+    settle();
+    EXPECT_EQ(card(kSilver)->can_get_reward(), CanGet::Not_already_buy);
+    EXPECT_EQ(textOf("week_card_1/GetBtn/GetText"), "Claimed today");
+}
+
+TEST_F(WeekCardJourney, CountsTheRewardsLeftByWholeDaysAndTodaysWhileItWaits) {
+    buySilver();
+    localserver::Player& held = server.player();
+    // Two days and five hours left, today's reward not yet taken.
+    held.push<cs_s_push_type::update_week_card>(
+        {.end_timer = held.timer(2 * 86400 + 5 * 3600), .reward_timer = held.timer(0), .id = kSilver});
+    settle();
+    EXPECT_EQ(card(kSilver)->ResidualTimes(), 3u);
+    EXPECT_EQ(textOf("week_card_1/RemainTimes"), "Rewards left: 3");
+
+    // Ended, with the day's reward taken before the end: nothing more to claim.
+    held.push<cs_s_push_type::update_week_card>(
+        {.end_timer = {.ts = held.now() - 10, .dur = 5}, .reward_timer = held.timer(3600), .id = kSilver});
+    settle();
+    EXPECT_EQ(card(kSilver)->can_get_reward(), CanGet::Not_already_buy);
+    EXPECT_EQ(card(kSilver)->ResidualTimes(), 0u);
+}
+
+TEST_F(WeekCardJourney, ACancelledPaymentLowersTheWaitingScreenAndBuysNothing) {
+    DesktopPlatform::current().payment = DesktopPlatform::Payment::IsCancelled;
+    tap("week_card_1/BuyBtn");
+    settle();
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    EXPECT_FALSE(card(kSilver)->Bought());
+}
+
+TEST_F(WeekCardJourney, ANewRunKeepsABoughtCardThatStillRuns) {
+    buySilver();
+    localserver::renewActivity(server.world(), E_g_activity_type::activity_week_card);
+    settle();
+    ASSERT_NE(card(kSilver), nullptr);
+    EXPECT_TRUE(card(kSilver)->Bought()) << "the card goes on paying until its end";
+    EXPECT_EQ(card(kSilver)->can_get_reward(), CanGet::ok);
+    ASSERT_NE(card(kGold), nullptr);
+    EXPECT_EQ(card(kGold)->can_buy_card(), CanBuy::ok);
+    EXPECT_EQ(cards().ItemL().size(), 2u);
+}
+
+TEST_F(WeekCardJourney, AClaimWhoseAnswerIsLostLowersTheWaitingScreen) {
+    buySilver();
+    server.dropNext(cs_request_type::get_week_card_reward);
+    tap("week_card_1/GetBtn");
+    wait(2);
+    ASSERT_TRUE(UIDlgMgr::isWaiting());
+    server.disconnect();
+    waitForText("connection to the server was lost");
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    tapText("OK");
+    waitUntil([] { return !GameFlow::inst().isReconnecting(); }, "the reconnection");
+    settle();
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+}
+
+}  // namespace
+}  // namespace legions
