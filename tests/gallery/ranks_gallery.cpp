@@ -16,8 +16,16 @@ void showBoards(Gallery& g) {
     g.picture("arena");
 }
 
+/// The tower's best climbers.
+void showClimbers(Gallery& g) {
+    g.logIn();
+    g.open("UI_SmallRank", SmallRankParam(E_g_ranks_type::climb));
+    g.wait(0.5f);
+}
+
 const GalleryEntry windows[] = {
     {"UI_Rank", showBoards},
+    {"UI_SmallRank", showClimbers},
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The leaderboards: a tab for each board of the tables, each a list that asks its next page as the player scrolls to
 // its end, the player's own standing below, and the daily worship of the players on a board.
+#include <deque>
+
 #include "base/containers/sort.h"
 #include "core/text/string_util.h"
 #include "engine/ui/canvas/image.h"
@@ -167,6 +169,9 @@ struct RankArea {
     bool started = false;
     bool isNoPlayer = true;
     uint32_t myRank = 0;
+    /// The rows of a later page still to be made, one a frame, and whether a page follows it.
+    std::deque<std::function<void()>> pending;
+    bool moreAfterPending = false;
 };
 
 class UI_Rank final : public Component {
@@ -211,6 +216,7 @@ private:
     }
 
     void update() override {
+        makePendingRows();
         const int left = worships().worshipsLeft();
         // Brighter than the print colours of a light page, so that they read on the dark one.
         worshipLeft_->setMarkup(fmt::format("<color={0}>{1}</color>", left > 0 ? "#7ed957" : "#ff6b6b", left));
@@ -248,24 +254,50 @@ private:
     void addPlayers(size_t index, cs_rank_list list) {
         RankArea& area = areas_list_[index];
         stableSort(list.ranks, [](const cs_rank& a, const cs_rank& b) { return a.rank < b.rank; });
-        for (const cs_rank& entry : list.ranks) addCell(*area.rows, *playerRow_).show(area.kind, entry);
+        std::vector<std::function<void()>> rows;
+        for (const cs_rank& entry : list.ranks) {
+            rows.push_back([this, &area, entry] { addCell(*area.rows, *playerRow_).show(area.kind, entry); });
+        }
         area.myRank = list.mine_rank;
-        arrived(area, !list.ranks.empty(), list.exists_next);
+        arrived(area, std::move(rows), list.exists_next);
     }
 
     void addAlliances(size_t index, cs_rank_alliance_list list) {
         RankArea& area = areas_list_[index];
         stableSort(list.rank_list, [](const auto& a, const auto& b) { return a.rank < b.rank; });
-        for (const cs_rank_alliance& entry : list.rank_list)
-            addCell(*area.rows, *allianceRow_).show(entry, list.myalliance_list.name);
+        std::vector<std::function<void()>> rows;
+        for (const cs_rank_alliance& entry : list.rank_list) {
+            rows.push_back([this, &area, entry, own = list.myalliance_list.name] {
+                addCell(*area.rows, *allianceRow_).show(entry, own);
+            });
+        }
         area.myRank = list.myalliance_list.rank;
-        arrived(area, !list.rank_list.empty(), !list.rank_list.empty());
+        arrived(area, std::move(rows), !list.rank_list.empty());
     }
 
-    void arrived(RankArea& area, bool hasRows, bool hasMore) {
-        if (hasRows) area.isNoPlayer = false;
-        area.view->get<PagedList>().pageArrived(hasMore);
+    /// The first page is made at once; a later one a row a frame, so that scrolling never stalls.
+    void arrived(RankArea& area, std::vector<std::function<void()>> rows, bool hasMore) {
+        const bool isFirst = area.view->get<PagedList>().nextPage() == 1;
+        if (!rows.empty()) area.isNoPlayer = false;
+        if (isFirst) {
+            for (const auto& row : rows) row();
+            area.view->get<PagedList>().pageArrived(hasMore);
+        } else {
+            area.pending.insert(area.pending.end(), rows.begin(), rows.end());
+            area.moreAfterPending = hasMore;
+            if (area.pending.empty()) area.view->get<PagedList>().pageArrived(hasMore);
+        }
         if (&area == &areas_list_[shown_]) showBottom();
+    }
+
+    void makePendingRows() {
+        for (RankArea& area : areas_list_) {
+            if (area.pending.empty()) continue;
+            const auto row = std::move(area.pending.front());
+            area.pending.pop_front();
+            row();
+            if (area.pending.empty()) area.view->get<PagedList>().pageArrived(area.moreAfterPending);
+        }
     }
 
     void showBottom() {

@@ -1,0 +1,121 @@
+// The small ranking popup: the first page of a board, or the best of a trial, each row with two values of its own.
+#include "base/containers/sort.h"
+#include "core/text/string_util.h"
+#include "modes/ranks/rank_state.h"
+#include "modes/ranks/windows/rank_open_data.h"
+#include "modes/ranks/windows/small_rank_values.h"
+#include "player/widgets/badges.h"
+#include "player/widgets/ui_player_icon.h"
+#include "tables/rows.h"
+#include "ui/dialogs/while_waiting.h"
+#include "ui/text/ui_text.h"
+#include "ui/widgets/lists/cells.h"
+#include "ui/windows/ui_window_mgr.h"
+
+namespace legions {
+namespace {
+
+const char* trialTitle(E_g_trial_type type) {
+    switch (type) {
+        case E_g_trial_type::exp: return "ui_smallRank_climb_exp";
+        case E_g_trial_type::money: return "ui_smallRank_climb_money";
+        case E_g_trial_type::hero: return "ui_smallRank_climb_hero";
+    }
+    return "";
+}
+
+class UI_SmallRank_Player final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("m_rankIcon", rankIcon_);
+        f.field("m_rankText", rankText_);
+        f.field("m_playerIcon", playerIcon_);
+        f.field("m_playerName", playerName_);
+        f.field("m_infoTitle1", infoTitle1_);
+        f.field("m_infoValue1", infoValue1_);
+        f.field("m_infoTitle2", infoTitle2_);
+        f.field("m_infoValue2", infoValue2_);
+    }
+
+    void Init(const cs_rank& entry, E_g_ranks_type type) {
+        showPlayer(entry.rank, entry.player_id);
+        if (type != E_g_ranks_type::climb) return showValues("", "", "", "");
+        const g_climb* floor = g_climb_k.find(entry.climb_num);
+        showValues("ui_smallRank_climb_heighest", StringUtil::ToLocal("ui_smallRank_climb_count", entry.climb_num),
+                   "ui_smallRank_climb_hisChallenger", floor ? StringUtil::ToLocal(floor->name) : "");
+    }
+
+    void Init(const cs_trial_rank& entry, E_g_trial_type type) {
+        showPlayer(entry.rank, entry.player_id);
+        const std::string title = trialTitle(type);
+        if (title.empty()) return showValues("", "", "", "");
+        showValues(title, smallRank::convertValue(entry.value), "ui_smallRank_climb_usedTime",
+                   smallRank::ConvertTime(entry.frame_count / 8));
+    }
+
+private:
+    void showPlayer(uint32_t rank, const cs_player_id& player) {
+        rankIcon_->Init(static_cast<int>(rank));
+        rankText_->setActive(rank > 3);
+        rankText_->setPlainText(std::to_string(rank));
+        player.id == PlayerState::current().playerId() ? playerIcon_->initializeSelf()
+                                                       : playerIcon_->initializeOther(player);
+        playerName_->setPlainText(player.name);
+    }
+
+    void showValues(const std::string& title1, const std::string& value1, const std::string& title2,
+                    const std::string& value2) {
+        infoTitle1_->setText(title1);
+        infoValue1_->setPlainText(value1);
+        infoTitle2_->setText(title2);
+        infoValue2_->setPlainText(value2);
+    }
+
+    Ref<UI_ComTopRank> rankIcon_;
+    Ref<UIText> rankText_, playerName_, infoTitle1_, infoValue1_, infoTitle2_, infoValue2_;
+    Ref<UI_PlayerIcon> playerIcon_;
+};
+LEGIONS_COMPONENT(UI_SmallRank_Player);
+
+class UI_SmallRank final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("grid", grid_);
+        f.field("m_Row", row_);
+        f.method("OnOpen", &UI_SmallRank::onBoard);
+        f.method("OnOpen", &UI_SmallRank::onTrial);
+        f.method("OnClickClose", &UI_SmallRank::OnClickClose);
+    }
+
+private:
+    void onBoard(const SmallRankParam& param) {
+        const E_g_ranks_type type = param.showType;
+        RankWorships::show_rank_req(type, 1,
+                                    whileWaiting([self = keep(this), type](cs_error error, const cs_rank_list& list) {
+                                        if (error == cs_error::ok) self->showBoard(list, type);
+                                    }));
+    }
+
+    void showBoard(cs_rank_list list, E_g_ranks_type type) {
+        stableSort(list.ranks, [](const cs_rank& a, const cs_rank& b) { return a.rank > b.rank; });
+        fillCells(*grid_, *row_, list.ranks,
+                  [type](UI_SmallRank_Player& row, const cs_rank& entry) { row.Init(entry, type); });
+    }
+
+    void onTrial(const TrialRanksParam& param) {
+        std::vector<cs_trial_rank> ranks = param.ranks.ranks;
+        stableSort(ranks, [](const cs_trial_rank& a, const cs_trial_rank& b) { return a.rank < b.rank; });
+        const auto type = static_cast<E_g_trial_type>(param.ranks.type);
+        fillCells(*grid_, *row_, ranks,
+                  [type](UI_SmallRank_Player& row, const cs_trial_rank& entry) { row.Init(entry, type); });
+    }
+
+    void OnClickClose() { UIWindowMgr::close(); }
+
+    Ref<Node> grid_;
+    Ref<UI_SmallRank_Player> row_;
+};
+LEGIONS_COMPONENT(UI_SmallRank);
+
+}  // namespace
+}  // namespace legions
