@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "localserver/features/pvp_room.h"
 #include "localserver/world/world.h"
 #include "modes/pvp/pvp_state_new.h"
@@ -158,6 +159,18 @@ TEST_F(PvpJourney, APlayerNotRankedReadsSoInTheRanking) {
     waitFor("UI_Rank_PVP");
     settle();
     EXPECT_EQ(textOf("m_OwnRank"), "Not ranked");
+}
+
+TEST_F(PvpJourney, ALevelRaisedByAMatchPlaysItsAnimationOnTheWayBack) {
+    openTheDuels();
+    Animator& levelUp = waitFor("m_LevelUp").get<Animator>();
+    EXPECT_EQ(levelUp.currentState(), "idle") << "not at the first showing";
+    tap("m_Fight");
+    wait(8);
+    ASSERT_TRUE(pvp().isPlaying());
+    server.player().push<cs_s_push_type::pvp_update>({.level = 2, .score = 120});
+    settle();
+    EXPECT_EQ(levelUp.currentState(), "RealTimeFight");
 }
 
 TEST_F(PvpJourney, ACancelledMatchLeavesTheWindowIdle) {

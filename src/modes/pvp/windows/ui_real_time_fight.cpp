@@ -7,6 +7,7 @@
 #include "battle/formation/launch/embattle_info.h"
 #include "core/text/string_util.h"
 #include "core/time/server_timer.h"
+#include "engine/animation/animator.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/controls/control.h"
@@ -175,6 +176,7 @@ public:
         f.field("m_Box", boxTemplate_);
         f.field("m_WinFill", winFill_);
         f.field("m_Residue", residue_);
+        f.field("m_LevelUp", levelUp_);
     }
 
     /// The window may not close while it matches or plays the versus animation.
@@ -227,6 +229,9 @@ private:
         wins_->setPlainText(std::to_string(inSeason ? state.seasonWinTimes() : 0));
         winRate_->setPlainText(inSeason ? winRate(state.seasonWinTimes(), state.seasonTimes()) : "0%");
         refreshRank();
+        // Back from a won match that raised the level; never at the first showing, which found no match.
+        if (isPlay_ && hisLevel_ < state.level()) levelUp_->play("RealTimeFight");
+        hisLevel_ = state.level();
     }
 
     void refreshRank() {
@@ -337,6 +342,8 @@ private:
     Ref<StarRewards> boxTemplate_;
     Ref<Image> winFill_;
     Ref<UIText> residue_;
+    Ref<Animator> levelUp_;
+    int hisLevel_ = -1;
     float half_ = 0;
     uint32_t lastNeed_ = 0;
     uint16_t lastSeason_ = 0;
