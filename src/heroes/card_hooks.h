@@ -28,6 +28,9 @@ LEGIONS_HOOK(openHeroDetails, void(HeroPtr));
 LEGIONS_HOOK(openSkillLevelUp, void(HeroPtr, uint8_t slot));
 /// Opens "UI_Hero_SkyEye".
 LEGIONS_HOOK(openSkyEye, void(HeroPtr));
+/// Opens "UI_HeroEquipmentDetails" on a piece as its owner has it, such as another player's in a chat link.
+LEGIONS_HOOK(openEquipState, void(EquipPtr, bool showTrace));
+LEGIONS_HOOK(openTreasureState, void(TreasurePtr, bool showTrace));
 /// Opens "UI_SkillTowerMonsterTips".
 LEGIONS_HOOK(openSkillTowerMonsterTips, void());
 /// Opens "UI_HeroPassivelySkillDesc1" for an active skill, else "UI_HeroPassivelySkillDesc".

@@ -4,6 +4,8 @@
 #include "battle/simulation/records/battle_records.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout/ui_rect.h"
+#include "growth/gear/ui_hero_equip_details.h"
+#include "heroes/gear/hero_equip_state.h"
 #include "localserver/features/chat.h"
 #include "localserver/world/bots.h"
 #include "protocol/codec/streams.h"
@@ -102,6 +104,16 @@ TEST_F(ChatNoticeJourney, TheLinksOfAnAllianceAreForItsMembers) {
     settle();
     ChatLinkKind::open("union_boss", LinkPayload(linkOf(Link::union_boss, cs_uint32_double{3, 1})), anchor());
     waitForText("Only the members of an alliance can open this.");
+}
+
+TEST_F(ChatNoticeJourney, AnEquipmentLinkOpensThePieceAsItsSharerHasIt) {
+    logIn();
+    const cs_hero_equip sword{.guid = 77, .id = 2401, .level = 7, .star_value = 1};
+    ChatLinkKind::open("equip", LinkPayload(linkOf(Link::equip, sword)), anchor());
+    const EquipPtr& shown = waitFor("UI_HeroEquipmentDetails/EquipDetails").get<UI_HeroEquipDetails>().equip();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->level(), 7);
+    EXPECT_EQ(shown->starValue(), 1);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-// "UI_HeroEquipmentDetails", and the item hooks that open it on a piece as the table has it.
+// "UI_HeroEquipmentDetails", and the hooks that open it on a piece as the table or its owner has it.
 #include "growth/gear/equipment_details_data.h"
 #include "growth/gear/ui_hero_equip_details.h"
 #include "growth/treasures/ui_hero_treasure_details.h"
+#include "heroes/card_hooks.h"
 #include "heroes/gear/hero_equip_state.h"
 #include "heroes/gear/hero_magic_weapon_state.h"
 #include "player/items/item_hooks.h"
@@ -39,16 +40,22 @@ private:
 
 const ComponentName windowName("UI_HeroEquipmentDetails", &componentTypeOf<UI_HeroEquipmentDetailsWindow>);
 
-const auto equipDetails = ItemHooks::openEquipDetails.fill([](uint16_t equipId, bool showTrace) {
-    UIWindowMgr::open("UI_HeroEquipmentDetails",
-                      EquipData(std::make_shared<HeroEquipState>(g_hero_equip_k.at(equipId)), showTrace));
-});
+void openEquip(EquipPtr equip, bool showTrace) {
+    UIWindowMgr::open("UI_HeroEquipmentDetails", EquipData(std::move(equip), showTrace));
+}
 
-const auto treasureDetails = ItemHooks::openTreasureDetails.fill([](uint16_t treasureId, bool showTrace) {
-    UIWindowMgr::open(
-        "UI_HeroEquipmentDetails",
-        TreasureData(std::make_shared<HeroMagicWeaponState>(g_hero_magic_weapon_k.at(treasureId)), showTrace));
+void openTreasure(TreasurePtr treasure, bool showTrace) {
+    UIWindowMgr::open("UI_HeroEquipmentDetails", TreasureData(std::move(treasure), showTrace));
+}
+
+const auto equipDetails = ItemHooks::openEquipDetails.fill([](uint16_t equipId, bool showTrace) {
+    openEquip(std::make_shared<HeroEquipState>(g_hero_equip_k.at(equipId)), showTrace);
 });
+const auto treasureDetails = ItemHooks::openTreasureDetails.fill([](uint16_t treasureId, bool showTrace) {
+    openTreasure(std::make_shared<HeroMagicWeaponState>(g_hero_magic_weapon_k.at(treasureId)), showTrace);
+});
+const auto equipState = CardHooks::openEquipState.fill(openEquip);
+const auto treasureState = CardHooks::openTreasureState.fill(openTreasure);
 
 }  // namespace
 }  // namespace legions

@@ -5,7 +5,6 @@
 #include "heroes/gear/hero_magic_weapon_state.h"
 #include "heroes/model/hero_state.h"
 #include "player/cells/ui_tips_item.h"
-#include "player/items/item_hooks.h"
 #include "player/items/item_state.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/values.h"
@@ -67,9 +66,9 @@ void openItem(LinkPayload payload, Node& at) {
     if (const ItemPtr item = itemOf(payload)) showTips(E_g_reward_type::item, item->id(), false, at);
 }
 
-/// The details window shows the piece as the tables have it.
+/// The details window shows the piece as the sharer has it.
 void openEquip(LinkPayload payload, Node&) {
-    if (const EquipPtr equip = equipOf(payload)) ItemHooks::openEquipDetails(equip->id(), true);
+    if (EquipPtr equip = equipOf(payload)) CardHooks::openEquipState(std::move(equip), true);
 }
 
 void openTreasure(LinkPayload payload, Node& at) {
@@ -77,7 +76,7 @@ void openTreasure(LinkPayload payload, Node& at) {
     if (!treasure) return;
     if (treasure->type() == E_g_hero_magic_weapon_type::exp)
         return showTips(E_g_reward_type::hero_magic_weapon, treasure->id(), false, at);
-    ItemHooks::openTreasureDetails(treasure->id(), true);
+    CardHooks::openTreasureState(treasure, true);
 }
 
 const ChatLinkKind heroes(Link::hero, described<heroOf>, openHero);
