@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "engine/assets/assets.h"
 #include "engine/graphics/sprite.h"
 #include "engine/routines/routine.h"
 #include "engine/ui/canvas/image.h"
