@@ -69,6 +69,12 @@ TEST_F(WeekCardJourney, CountsTheRewardsLeftByWholeDaysAndTodaysWhileItWaits) {
     EXPECT_EQ(card(kSilver)->ResidualTimes(), 0u);
 }
 
+TEST_F(WeekCardJourney, TheTownsTopButtonOpensTheCardsWhileTheyAreOnSale) {
+    closeWindow();
+    tapText("Week Cards");
+    waitFor("UI_WeekCard");
+}
+
 TEST_F(WeekCardJourney, ACancelledPaymentLowersTheWaitingScreenAndBuysNothing) {
     DesktopPlatform::current().payment = DesktopPlatform::Payment::IsCancelled;
     tap("week_card_1/BuyBtn");
