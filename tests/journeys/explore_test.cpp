@@ -66,10 +66,13 @@ TEST_F(ExploreJourney, APartySetsOutIsCalledBackAndClaimsWhatItWon) {
     const size_t before = lines();
     wait(1900);
     EXPECT_GT(lines(), before) << "the records of the way arrive as lines";
+    const uint32_t diamonds = player().diamond();
     tapText("Call back");
     tapText("Yes");
     waitForText("Called back early.");
     settle();
+    EXPECT_EQ(player().diamond(), diamonds - TableUtil::GetGlobalVarInt(E_g_global_var::explore_return_neeed_res_sum))
+        << "the call back is paid";
     tapText("Claim");
     settle();
     if (showsText("Claim all the same?")) tapText("Yes");
