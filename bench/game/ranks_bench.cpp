@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/ui/controls/scroll_view.h"
 #include "support/flow/game_client.h"
 #include "ui/windows/ui_window_mgr.h"
 
@@ -56,17 +57,23 @@ void AddALaterPageARowAFrame(benchmark::State& state) {
         UIWindowMgr::open("UI_Rank");
         client.settle();
         const size_t first = rowsShown(client);
-        // The drags step frames of their own, until the later page's first rows come.
-        for (int stroke = 0; stroke < 8 && rowsShown(client) == first; ++stroke)
-            client.drag("showArea_power", {0, 900});
+        // Scrolled to the end, the list asks its next page; its rows then come one a frame.
+        client.find("showArea_power")->get<ScrollView>().setNormalizedPosition(AxisY, 0);
         double slowest = 0;
-        for (size_t made = rowsShown(client), frame = 0; frame < 100; ++frame) {
+        int growing = 0;
+        for (size_t made = first, frame = 0; frame < 200; ++frame) {
             const auto start = Clock::now();
             client.step();
-            slowest = std::max(slowest, std::chrono::duration<double>(Clock::now() - start).count());
-            if (rowsShown(client) == made) break;
+            const double took = std::chrono::duration<double>(Clock::now() - start).count();
+            if (rowsShown(client) == made) {
+                if (growing > 0) break;
+                continue;
+            }
+            slowest = std::max(slowest, took);
             made = rowsShown(client);
+            ++growing;
         }
+        state.counters["rows a frame"] = growing > 0 ? static_cast<double>(rowsShown(client) - first) / growing : 0;
         state.SetIterationTime(slowest);
         if (rowsShown(client) <= first) state.SkipWithError("no later page came");
         UIWindowMgr::close();
