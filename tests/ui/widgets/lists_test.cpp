@@ -267,5 +267,14 @@ TEST_F(Lists, APagedListAsksOnceForEachPageAtItsEnd) {
     EXPECT_EQ(news(), "2");
 }
 
+TEST_F(Lists, APagedListWhosePageJustFillsItsViewAsksAgainWhenPulledPastItsEnd) {
+    show(R"(<ScrollList name="list" with="PagedList" size="200"><Image size="* 200"/></ScrollList>)");
+    auto& list = named<PagedList>("list");
+    list.restart(note("{}"));
+    list.pageArrived(true);
+    scrollTo(12);
+    EXPECT_EQ(news(), "1 2");
+}
+
 }  // namespace
 }  // namespace legions
