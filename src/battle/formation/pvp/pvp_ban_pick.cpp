@@ -1,0 +1,316 @@
+#include "battle/formation/pvp/pvp_ban_pick.h"
+
+#include <algorithm>
+
+#include "base/log.h"
+#include "base/text/enum_names.h"
+
+namespace legions {
+
+namespace {
+
+const char* const kOwnPickTips[] = {"pvp_pick_s_index1", "pvp_pick_s_index2", "pvp_pick_s_index3"};
+const char* const kRivalPickTips[] = {"pvp_pick_t_index1", "pvp_pick_t_index2", "pvp_pick_t_index3"};
+
+}  // namespace
+
+PvpBanPick::PvpBanPick(PvpBanPickLink& link, PvpBanPickView& view, bool isOffensive, UniqueOf uniqueOf)
+    : link_(link), view_(view), isOffensive_(isOffensive), uniqueOf_(std::move(uniqueOf)) {}
+
+uint32_t PvpBanPick::turnSeconds(uint32_t endTs, uint16_t durationSecond, uint32_t now) {
+    // A turn that ended already has no seconds left; the unsigned difference would read as a whole turn again.
+    if (endTs <= now) return 0;
+    return std::min<uint32_t>(durationSecond, endTs - now);
+}
+
+bool PvpBanPick::isSlot(uint8_t slot, const char* what) {
+    if (slot < kSlots) return true;
+    logError("pvp: {} names slot {}, beyond the line-up", what, slot);
+    return false;
+}
+
+bool PvpBanPick::contains(const std::vector<uint16_t>& list, uint16_t id) {
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+void PvpBanPick::erase(std::vector<uint16_t>& list, uint16_t id) {
+    if (const auto at = std::find(list.begin(), list.end(), id); at != list.end()) list.erase(at);
+}
+
+bool PvpBanPick::sharesCharacter(const std::vector<uint16_t>& list, uint16_t heroId) const {
+    const uint16_t character = uniqueOf_(heroId);
+    return std::any_of(list.begin(), list.end(), [&](uint16_t id) { return uniqueOf_(id) == character; });
+}
+
+std::string PvpBanPick::counterText() const {
+    if (!mine_) return {};
+    const size_t done = pickMax_ != 0 ? curSelect_ : (marks_ ? marks_->size() : 0);
+    const unsigned allowed = pickMax_ != 0 ? pickMax_ : banMax_;
+    return "\uFF08<color=#FE1717FF>" + std::to_string(done) + "</color>/" + std::to_string(allowed) + "\uFF09";
+}
+
+void PvpBanPick::refreshStateInfo() {
+    if (pickMax_ != 0) {
+        view_.setStateInfo(mine_ ? "battle_embattle_pvp_select_local" : "battle_embattle_pvp_select_remote",
+                           counterText());
+    } else if (banMax_ != 0) {
+        view_.setStateInfo(mine_ ? "battle_embattle_pvp_ban_local" : "battle_embattle_pvp_ban_remote", counterText());
+    }
+}
+
+void PvpBanPick::startCountdown(uint32_t seconds) {
+    seconds_ = seconds;
+    if (seconds_ == 0) return expire();
+    view_.setTimer(seconds_);
+}
+
+void PvpBanPick::tick() {
+    if (seconds_ == 0) return;
+    if (--seconds_ == 0) return expire();
+    view_.setTimer(seconds_);
+}
+
+void PvpBanPick::expire() {
+    // The marks of a ban turn that ran out are not sent: the server moves on by itself.
+    mine_ = false;
+    view_.setTimer(0);
+    view_.showStart(false);
+    hideBanMarks();
+}
+
+void PvpBanPick::hideBanMarks() {
+    for (uint8_t slot = 0; slot < kSlots; ++slot) {
+        if (rival_[slot] != 0) view_.showBanMark(slot, false);
+    }
+}
+
+void PvpBanPick::push_pvp_bp_pick(const cs_pvp_bp_pick& record) {
+    curHeroList_.clear();
+    pickMax_ = record.number;
+    banMax_ = 0;
+    curSelect_ = 0;
+    mine_ = record.isOff == isOffensive_;
+    if (mine_) {
+        view_.showStart(true);
+        if (pickSIndex_ < std::size(kOwnPickTips)) view_.playTip(kOwnPickTips[pickSIndex_]);
+        ++pickSIndex_;
+    } else {
+        if (pickTIndex_ < std::size(kRivalPickTips)) view_.playTip(kRivalPickTips[pickTIndex_]);
+        ++pickTIndex_;
+    }
+    refreshStateInfo();
+    startCountdown(turnSeconds(record.endTs, record.durationSecond, link_.serverSeconds()));
+}
+
+void PvpBanPick::push_pvp_bp_ban(const cs_pvp_bp_ban& record) {
+    curHeroList_.clear();
+    pickMax_ = 0;
+    curSelect_ = 0;
+    banMax_ = record.number;
+    mine_ = true;
+    marks_.emplace();
+    view_.showStart(true);
+    view_.playTip("pvp_ban_t_index1");
+    refreshStateInfo();
+    startCountdown(turnSeconds(record.endTs, record.durationSecond, link_.serverSeconds()));
+}
+
+void PvpBanPick::push_pvp_bp_heroSelecetd(const cs_ba_rivalHero& record) {
+    const uint8_t slot = record.index.index;
+    if (battleStarted_ || !isSlot(slot, "a rival's pick")) return;
+    selected_.push_back(record.hero.hero_id);
+    rival_[slot] = record.hero.hero_id;
+    view_.placeHero(true, slot, record.hero.hero_id);
+}
+
+void PvpBanPick::push_pvp_bp_heroUnselected(const cs_ba_index& record) {
+    if (!isSlot(record.index, "a rival's unpick")) return;
+    removeHero(true, record.index);
+}
+
+void PvpBanPick::push_pvp_bp_herosExchanged(const cs_pvp_bp_exchange& record) {
+    const uint8_t a = record.index1.index;
+    const uint8_t b = record.index2.index;
+    if (battleStarted_ || !isSlot(a, "a rival's swap") || !isSlot(b, "a rival's swap")) return;
+    std::swap(rival_[a], rival_[b]);
+    view_.placeHero(true, a, rival_[a]);
+    view_.placeHero(true, b, rival_[b]);
+}
+
+void PvpBanPick::push_pvp_bp_heroBaned(uint16_t heroId) {
+    if (battleStarted_) return;
+    banned_.push_back(heroId);
+    const auto at = std::find(own_.begin(), own_.end(), heroId);
+    if (at != own_.end()) removeHero(false, static_cast<uint8_t>(at - own_.begin()));
+}
+
+void PvpBanPick::push_pvp_chat(uint8_t emoticon) {
+    if (!battleStarted_) view_.showEmoticon(false, emoticon);
+}
+
+void PvpBanPick::removeHero(bool rivalSide, uint8_t slot) {
+    auto& side = rivalSide ? rival_ : own_;
+    if (battleStarted_ || side[slot] == 0) return;
+    erase(selected_, side[slot]);
+    side[slot] = 0;
+    view_.placeHero(rivalSide, slot, 0);
+}
+
+void PvpBanPick::clickBox(bool rivalSide, uint8_t slot) {
+    if (!isSlot(slot, "a tap")) return;
+    if (rivalSide && banMax_ == 0) {
+        if (rival_[slot] != 0) view_.showRivalInfo(slot);
+        return;
+    }
+    if (!mine_) return;
+    if (pickMax_ != 0) {
+        if (rivalSide) return;
+        const uint16_t hero = own_[slot];
+        if (hero != 0 && !contains(curHeroList_, hero)) return;
+        if (curSelect_ < pickMax_ || hero != 0) view_.openPicker(slot);
+    } else if (banMax_ != 0 && rivalSide && rival_[slot] != 0 && marks_) {
+        toggleBan(slot);
+    }
+}
+
+void PvpBanPick::toggleBan(uint8_t slot) {
+    auto& marks = *marks_;
+    if (const auto at = std::find(marks.begin(), marks.end(), slot); at != marks.end()) {
+        marks.erase(at);
+        view_.showBanMark(slot, false);
+    } else if (marks.size() < banMax_) {
+        marks.push_back(slot);
+        view_.showBanMark(slot, true);
+    }
+    refreshStateInfo();
+}
+
+bool PvpBanPick::canSelectHero(uint16_t heroId) {
+    if (sharesCharacter(selected_, heroId)) {
+        view_.showMessage("battle_embattle_selectHeroUniqueError1");
+        return false;
+    }
+    if (sharesCharacter(banned_, heroId)) {
+        view_.showMessage("battle_embattle_selectHeroUniqueError2");
+        return false;
+    }
+    return !contains(selected_, heroId) && !contains(banned_, heroId);
+}
+
+void PvpBanPick::answered(cs_error error, const std::string& prefix, const std::function<void()>& done) {
+    view_.showWaiting(false);
+    if (error != cs_error::ok) return view_.showMessage(prefix + enumName(error));
+    done();
+}
+
+void PvpBanPick::changeLegion(uint8_t slot, std::optional<uint16_t> heroId, uint64_t guid, bool isPublic) {
+    if (!isSlot(slot, "a choice")) return;
+    const uint16_t old = own_[slot];
+    if (old == 0) {
+        if (heroId) select(slot, *heroId, guid, isPublic);
+        return;
+    }
+    view_.showWaiting(true);
+    link_.unselect(slot, [=, this](cs_error error) {
+        answered(error, "ui_failTips_common_", [&] {
+            if (curSelect_ != 0) --curSelect_;
+            erase(curHeroList_, old);
+            removeHero(false, slot);
+            refreshStateInfo();
+            if (heroId) select(slot, *heroId, guid, isPublic);
+        });
+    });
+}
+
+void PvpBanPick::select(uint8_t slot, uint16_t heroId, uint64_t guid, bool isPublic) {
+    view_.showWaiting(true);
+    link_.select(slot, guid, isPublic ? 1 : 0, [=, this](cs_error error) {
+        answered(error, "ui_failTips_common_", [&] {
+            ++curSelect_;
+            selected_.push_back(heroId);
+            curHeroList_.push_back(heroId);
+            own_[slot] = heroId;
+            view_.placeHero(false, slot, heroId);
+            refreshStateInfo();
+        });
+    });
+}
+
+bool PvpBanPick::canDrag(uint8_t slot) const {
+    return slot < kSlots && own_[slot] != 0 && contains(curHeroList_, own_[slot]);
+}
+
+void PvpBanPick::drop(uint8_t from, uint8_t to) {
+    if (!canDrag(from) || to >= kSlots || to == from) return;
+    if (own_[to] != 0 && !contains(curHeroList_, own_[to])) return;
+    view_.showWaiting(true);
+    link_.exchange(from, to, [=, this](cs_error error) {
+        answered(error, "ui_failTips_common_", [&] {
+            std::swap(own_[from], own_[to]);
+            view_.placeHero(false, from, own_[from]);
+            view_.placeHero(false, to, own_[to]);
+        });
+    });
+}
+
+void PvpBanPick::pressStart() {
+    if (!mine_) return;
+    if (pickMax_ != 0) {
+        if (curSelect_ >= pickMax_) return endPickTurn();
+        view_.confirm("ui_battle_embattle_netRequest_pvp_bp_select", pickMax_ - curSelect_, [this] { endPickTurn(); });
+    } else if (banMax_ != 0 && marks_) {
+        if (marks_->empty()) {
+            view_.confirm("ui_battle_embattle_netRequest_pvp_bp_skip_ban", std::nullopt, [this] { endPickTurn(); });
+        } else if (marks_->size() >= banMax_) {
+            sendBan();
+        } else {
+            view_.confirm("ui_battle_embattle_netRequest_pvp_bp_ban_error",
+                          static_cast<uint32_t>(banMax_ - marks_->size()), [this] { sendBan(); });
+        }
+    }
+}
+
+void PvpBanPick::endPickTurn() {
+    view_.showStart(false);
+    marks_.reset();
+    view_.showWaiting(true);
+    link_.skip([this](cs_error) { view_.showWaiting(false); });
+}
+
+void PvpBanPick::sendBan() {
+    view_.showStart(false);
+    const std::vector<uint8_t> slots = *marks_;
+    view_.showWaiting(true);
+    link_.ban(slots, [=, this](cs_error error) {
+        view_.showWaiting(false);
+        if (battleStarted_) return;
+        marks_.reset();
+        if (error != cs_error::ok) {
+            view_.showMessage("ui_failTips_" + enumName(error));
+            for (const uint8_t slot : slots) view_.showBanMark(slot, false);
+            return;
+        }
+        banMax_ = 0;
+        for (const uint8_t slot : slots) {
+            if (rival_[slot] != 0) banned_.push_back(rival_[slot]);
+            view_.showBanMark(slot, false);
+            removeHero(true, slot);
+        }
+    });
+}
+
+void PvpBanPick::giveUp() {
+    view_.confirm("Battle_PvpBattle_Back_Tips", std::nullopt, [this] {
+        view_.showWaiting(true);
+        link_.giveUp([this](cs_error error) { answered(error, "ui_failTips_common_", [] {}); });
+    });
+}
+
+void PvpBanPick::sendEmoticon(uint8_t emoticon) {
+    if (emoticon == 0) return;
+    view_.showEmoticon(true, emoticon);
+    view_.showWaiting(true);
+    link_.chat(emoticon, [this](cs_error) { view_.showWaiting(false); });
+}
+
+}  // namespace legions

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "protocol/messages/battle_array.h"
+#include "protocol/messages/codes.h"
+#include "protocol/messages/realtime_pvp.h"
+
+namespace legions {
+
+/// The requests of ban and pick, which the duel's mode sends to the game server. Each answer comes back later through
+/// its callback.
+class PvpBanPickLink {
+public:
+    virtual ~PvpBanPickLink() = default;
+
+    virtual uint32_t serverSeconds() const = 0;
+    virtual void select(uint8_t slot, uint64_t hero, uint8_t heroType, std::function<void(cs_error)> cb) = 0;
+    virtual void unselect(uint8_t slot, std::function<void(cs_error)> cb) = 0;
+    virtual void exchange(uint8_t from, uint8_t to, std::function<void(cs_error)> cb) = 0;
+    virtual void ban(const std::vector<uint8_t>& slots, std::function<void(cs_error)> cb) = 0;
+    virtual void skip(std::function<void(cs_error)> cb) = 0;
+    virtual void giveUp(std::function<void(cs_error)> cb) = 0;
+    virtual void chat(uint8_t emoticon, std::function<void(cs_error)> cb) = 0;
+};
+
+/// What the formation screen shows of ban and pick.
+class PvpBanPickView {
+public:
+    virtual ~PvpBanPickView() = default;
+
+    virtual void showStart(bool shown) = 0;
+    /// The status line by its text key, and the counter line as it stands.
+    virtual void setStateInfo(const std::string& statusKey, const std::string& counter) = 0;
+    virtual void setTimer(uint32_t seconds) = 0;
+    virtual void playTip(const std::string& key) = 0;
+    virtual void showBanMark(uint8_t rivalSlot, bool shown) = 0;
+    virtual void showMessage(const std::string& key) = 0;
+    /// A yes/no box; `yes` runs only on yes. `arg` fills {0} when given.
+    virtual void confirm(const std::string& key, std::optional<uint32_t> arg, std::function<void()> yes) = 0;
+    virtual void showWaiting(bool shown) = 0;
+    virtual void openPicker(uint8_t slot) = 0;
+    virtual void showRivalInfo(uint8_t slot) = 0;
+    /// A hero enters or leaves a box; 0 empties it.
+    virtual void placeHero(bool rivalSide, uint8_t slot, uint16_t heroId) = 0;
+    virtual void showEmoticon(bool mine, uint8_t emoticon) = 0;
+};
+
+/// The ban and pick of a real-time duel on the formation screen: whose turn it is, what each side placed, and what a
+/// tap, a choice, a drag or the start button may do. Every own change waits for the server's consent; the rival's
+/// arrive as pushes.
+class PvpBanPick {
+public:
+    static constexpr uint8_t kSlots = 15;
+    /// The character of a hero template, which all its versions share; the id itself when it has none.
+    using UniqueOf = std::function<uint16_t(uint16_t heroId)>;
+
+    PvpBanPick(PvpBanPickLink& link, PvpBanPickView& view, bool isOffensive, UniqueOf uniqueOf);
+
+    // The server's pushes.
+    void push_pvp_bp_pick(const cs_pvp_bp_pick& record);
+    void push_pvp_bp_ban(const cs_pvp_bp_ban& record);
+    void push_pvp_bp_heroSelecetd(const cs_ba_rivalHero& record);
+    void push_pvp_bp_heroUnselected(const cs_ba_index& record);
+    void push_pvp_bp_herosExchanged(const cs_pvp_bp_exchange& record);
+    void push_pvp_bp_heroBaned(uint16_t heroId);
+    void push_pvp_chat(uint8_t emoticon);
+
+    /// One second of the countdown has passed.
+    void tick();
+    void clickBox(bool rivalSide, uint8_t slot);
+    /// Whether the picker may take `heroId`; a refusal for the character's rules says why.
+    bool canSelectHero(uint16_t heroId);
+    /// The picker's choice for the box, or none to take its hero off.
+    void changeLegion(uint8_t slot, std::optional<uint16_t> heroId, uint64_t guid = 0, bool isPublic = false);
+    /// Whether a dragged own legion may leave its box at all.
+    bool canDrag(uint8_t slot) const;
+    void drop(uint8_t from, uint8_t to);
+    void pressStart();
+    void giveUp();
+    void sendEmoticon(uint8_t emoticon);
+    /// The battle has begun: late answers and pushes change nothing.
+    void battleStarted() { battleStarted_ = true; }
+
+    static uint32_t turnSeconds(uint32_t endTs, uint16_t durationSecond, uint32_t now);
+    std::string counterText() const;
+
+    bool isMyTurn() const { return mine_; }
+    uint8_t pickMaxNum() const { return pickMax_; }
+    uint8_t banMaxNum() const { return banMax_; }
+    uint8_t curSelectNum() const { return curSelect_; }
+    uint32_t secondsLeft() const { return seconds_; }
+    const std::array<uint16_t, kSlots>& heroes(bool rivalSide) const { return rivalSide ? rival_ : own_; }
+    const std::vector<uint16_t>& bannedHeroes() const { return banned_; }
+    const std::vector<uint16_t>& selectedHeroes() const { return selected_; }
+    const std::optional<std::vector<uint8_t>>& banMarks() const { return marks_; }
+
+private:
+    static bool isSlot(uint8_t slot, const char* what);
+    static bool contains(const std::vector<uint16_t>& list, uint16_t id);
+    static void erase(std::vector<uint16_t>& list, uint16_t id);
+    bool sharesCharacter(const std::vector<uint16_t>& list, uint16_t heroId) const;
+    void refreshStateInfo();
+    void startCountdown(uint32_t seconds);
+    void expire();
+    void hideBanMarks();
+    void toggleBan(uint8_t slot);
+    void select(uint8_t slot, uint16_t heroId, uint64_t guid, bool isPublic);
+    void removeHero(bool rivalSide, uint8_t slot);
+    void endPickTurn();
+    void sendBan();
+    void answered(cs_error error, const std::string& prefix, const std::function<void()>& done);
+
+    PvpBanPickLink& link_;
+    PvpBanPickView& view_;
+    bool isOffensive_;
+    UniqueOf uniqueOf_;
+    uint8_t pickSIndex_ = 0;
+    uint8_t pickTIndex_ = 0;
+    uint8_t pickMax_ = 0;
+    uint8_t banMax_ = 0;
+    uint8_t curSelect_ = 0;
+    bool mine_ = false;
+    bool battleStarted_ = false;
+    uint32_t seconds_ = 0;
+    std::optional<std::vector<uint8_t>> marks_;
+    std::vector<uint16_t> curHeroList_;
+    std::vector<uint16_t> selected_;
+    std::vector<uint16_t> banned_;
+    std::array<uint16_t, kSlots> own_{};
+    std::array<uint16_t, kSlots> rival_{};
+};
+
+}  // namespace legions
