@@ -188,6 +188,10 @@ void botLuck(Player& bot) {
 void step(Player& player, uint8_t type, int generation) {
     cs_queue* queue = queueOf(player, type);
     if (!queue || player.data<ExploreData>().generation[type] != generation || hasEnded(player, *queue)) return;
+    // A rest comes at a step of its own, so that its line follows that of the loss.
+    const uint32_t rested = queue->current_hp;
+    rest(player, *queue);
+    if (queue->current_hp != rested) player.push<Push::update_explore_info_update>(*queue);
     const g_explore_event* event = drawEvent(player, *queue);
     if (!event) return;
     const Result result = settleEvent(player, *event, queue->current_hp);
@@ -206,9 +210,7 @@ void step(Player& player, uint8_t type, int generation) {
                                  .use_heroL = heroesOf(*queue)};
     queue->record_list.push_back(record);
     player.push<Push::update_explore_record>(record);
-    const uint32_t before = queue->current_hp;
-    rest(player, *queue);
-    if (lost != 0 || itemUsed || queue->current_hp != before) player.push<Push::update_explore_info_update>(*queue);
+    if (lost != 0 || itemUsed) player.push<Push::update_explore_info_update>(*queue);
     if (E_g_explore_event_type(event->type) == E_g_explore_event_type::lucky) tellLuck(player, *event);
     const double interval = static_cast<double>(queue->end_timer.dur) / kEventsPerExploration;
     player.after(interval, [type, generation](Player& self) { step(self, type, generation); });
