@@ -1,6 +1,9 @@
 #include "localserver/features/guide_line.h"
 
+#include <utility>
+
 #include "tables/rows.h"
+#include "tables/table_util.h"
 
 namespace legions::localserver {
 
@@ -28,6 +31,13 @@ cs_rewards completeTalk(Player& player) {
     return completeGuide(player);
 }
 
+/// The welcome gift, once.
+cs_rewards claimLaunchBenefits(Player& player) {
+    require(!std::exchange(player.state.online_benefits, true));
+    return grantRewardSet(player,
+                          static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::launch_benefits_rewards)));
+}
+
 const Feature guideLine("guide line", [](Feature& feature) {
     feature.seed([](Player& player) {
         player.state.guide.current_index = {1, 1};
@@ -35,6 +45,7 @@ const Feature guideLine("guide line", [](Feature& feature) {
     });
     feature.seedVeteran([](Player& player) { player.state.guide = {}; });
     feature.serve<cs_request_type::guide_talk_complete>(completeTalk);
+    feature.serve<cs_request_type::get_online_benefits_reward>(claimLaunchBenefits);
 });
 
 }  // namespace

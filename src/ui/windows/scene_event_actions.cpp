@@ -1,5 +1,5 @@
 // The scene events that need no more than a name. The others are registered by their features, and an event whose
-// window is not built yet (the launch benefits, the amassing notices) has no row: it is not posted.
+// window is not built yet has no row: it is not posted.
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
