@@ -8,6 +8,7 @@
 #include "player/pay/privilege_state.h"
 #include "player/rewards/loots.h"
 #include "player/rewards/rwd_util.h"
+#include "player/state/daily_counters.h"
 #include "player/state/player_feature.h"
 #include "protocol/messages/snapshot.h"
 #include "tables/rows.h"
@@ -17,6 +18,8 @@ namespace legions {
 namespace {
 
 using Push = cs_s_push_type;
+
+constexpr uint32_t kSecondsPerDay = 86400;
 
 PayRecords& records() {
     return PlayerState::current().feature<PayRecords>();
@@ -52,13 +55,17 @@ const SvrPushMsg<Push::update_real_recharge> handle_update_real_recharge([](cons
 });
 
 const SvrPushMsg<Push::month_card_update> handle_month_card_update([](const cs_timer& timer) {
-    records().payCardState.monthTimer = ServerTimer(timer);
-    records().payCardState.eventUpdate.raise();
+    PayCardState& cards = records().payCardState;
+    cards.monthTimer = ServerTimer(timer);
+    cards.eventMonthCardUpdate.raise(timer.dur);
+    cards.eventUpdate.raise();
 });
 
 const SvrPushMsg<Push::perpetual_card_update> handle_perpetual_card_update([](const cs_bool& held) {
-    records().payCardState.isBuyPerpetualCard = held.b;
-    records().payCardState.eventUpdate.raise();
+    PayCardState& cards = records().payCardState;
+    cards.isBuyPerpetualCard = held.b;
+    cards.eventPerpetualCardUpdate.raise(held.b);
+    cards.eventUpdate.raise();
 });
 
 const SvrPushMsg<Push::recharge_once_reward_activity_update> handle_recharge_once_reward_activity_update(
@@ -67,6 +74,30 @@ const SvrPushMsg<Push::recharge_once_reward_activity_update> handle_recharge_onc
     });
 
 }  // namespace
+
+uint32_t PayCardState::CurrentDays() const {
+    if (!isMonthCard()) return 0;
+    return (monthTimer.remain() + kSecondsPerDay - 1) / kSecondsPerDay;
+}
+
+bool PayCardState::canGetMonthCardRew() const {
+    return PlayerState::current().daily().month_card_refresh() && isMonthCard();
+}
+
+void PayCardState::payCardDailyRwd(std::function<void(bool)> done, uint8_t id) {
+    const PlayerState& player = PlayerState::current();
+    const PayCardState& cards = player.feature<PayRecords>().payCardState;
+    bool allowed = false;
+    if (id == kPerpetualCard)
+        allowed = player.daily().perpetual_card_refresh() && cards.isBuyPerpetualCard;
+    else if (id == kMonthCard)
+        allowed = cards.canGetMonthCardRew();
+    else
+        return;
+    if (!allowed) return done(false);
+    request<cs_request_type::pay_card_daily_rwd>(
+        {id}, [done = std::move(done)](cs_error error) { done(error == cs_error::ok); });
+}
 
 PayRecords::PayRecords(PlayerState& player, const cs_player_state& snapshot)
     : payCardState{ServerTimer(snapshot.month_timer), snapshot.is_buy_perpetual_card},

@@ -19,11 +19,26 @@ struct PayState {
     Event<PayState&> eventUpdate;
 };
 
-/// The month card and the perpetual card.
+/// The month card, which runs for a time and brings a reward each day, and the perpetual card, bought once.
 struct PayCardState {
+    static constexpr uint8_t kMonthCard = 1;
+    static constexpr uint8_t kPerpetualCard = 2;
+
     ServerTimer monthTimer;
     bool isBuyPerpetualCard = false;
+    /// After either card changed.
     Event<> eventUpdate;
+    /// With the month card's new duration.
+    Event<uint32_t> eventMonthCardUpdate;
+    Event<bool> eventPerpetualCardUpdate;
+
+    bool isMonthCard() const { return !monthTimer.isTimeout(); }
+    /// The days left, a part of a day counting as one; 0 without a running card.
+    uint32_t CurrentDays() const;
+    /// The month card runs and today's reward has not been taken.
+    bool canGetMonthCardRew() const;
+    /// Claims today's reward of a card; `done` hears whether it came, and is not called for an unknown card.
+    static void payCardDailyRwd(std::function<void(bool)> done, uint8_t id);
 };
 
 /// An order that the server has granted and the platform is to collect.

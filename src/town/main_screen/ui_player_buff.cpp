@@ -1,8 +1,8 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/ui_tweens.h"
+#include "player/functions/func_util.h"
 #include "town/town_hooks.h"
-#include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
 namespace {
@@ -38,7 +38,8 @@ private:
     };
 
     void onCreate() override {
-        if (!TownHooks::isMonthCard) return setActive(false);
+        // It leads to the pay store.
+        if (!TownHooks::isMonthCard || !FunctionRoute::exists(E_g_function::pay)) return setActive(false);
         refresh();
         TownHooks::eventCardUpdate.subscribe(this, &UI_PlayerBuff::refresh);
         month_.pulse();
@@ -50,7 +51,7 @@ private:
         allTime_.show(TownHooks::isBuyPerpetualCard());
     }
 
-    void OnButtonBuyCard() { UIWindowMgr::open("UI_Pay"); }
+    void OnButtonBuyCard() { FuncUtil::OpenWindowByFunctionType(E_g_function::pay); }
 
     Card month_;
     Card allTime_;

@@ -1,0 +1,70 @@
+#include "platform/sdk/for_sdk.h"
+#include "player/pay/buy_tips_data.h"
+#include "player/pay/pay_records.h"
+#include "support/game/journey.h"
+#include "tables/rows.h"
+#include "town/town_hooks.h"
+#include "ui/windows/target_names.h"
+
+namespace legions {
+namespace {
+
+constexpr uint32_t kDay = 86400;
+
+class PayCardsJourney : public Journey {
+protected:
+    void SetUp() override { server.player().state.diamond_real = 0; }
+
+    static const PayCardState& cards() { return player().feature<PayRecords>().payCardState; }
+
+    void dismissLoot() {
+        waitFor("UI_Loot");
+        tap(forceGuide::getName_Loot_OKBtn());
+        waitUntilGone("UI_Loot");
+        settle();
+    }
+};
+
+TEST_F(PayCardsJourney, TheMonthCardsButtonClaimsTheDaysRewardOnce) {
+    server.player().state.month_timer = server.player().timer(2 * kDay + 60);
+    logIn();
+    EXPECT_EQ(cards().CurrentDays(), 3u);
+    EXPECT_TRUE(TownHooks::isMonthCard());
+
+    tap("<ForceGuide>get_month_card");
+    dismissLoot();
+    EXPECT_EQ(player().diamondReal(), 100u);
+    EXPECT_FALSE(isShown("<ForceGuide>get_month_card"));
+
+    std::optional<bool> again;
+    PayCardState::payCardDailyRwd([&](bool claimed) { again = claimed; }, PayCardState::kMonthCard);
+    EXPECT_EQ(again, false);
+}
+
+TEST_F(PayCardsJourney, NoButtonWithoutACardAndNoRequestForAnUnknownCard) {
+    logIn();
+    EXPECT_EQ(cards().CurrentDays(), 0u);
+    EXPECT_FALSE(isShown("<ForceGuide>get_month_card"));
+    bool called = false;
+    PayCardState::payCardDailyRwd([&](bool) { called = true; }, 3);
+    settle();
+    EXPECT_FALSE(called);
+}
+
+TEST_F(PayCardsJourney, ABoughtCardRunsItsDaysAndAddsThemToOneThatRuns) {
+    server.player().state.month_timer = server.player().timer(kDay);
+    logIn();
+    const g_pay_card& card = g_pay_card_k.at(PayCardState::kMonthCard);
+    confirmThenBuy(card.currency_symbol, card.currency, card.use_voucher, [](bool withVouchers) {
+        ForSDK::payRequest({}, PayCardState::kMonthCard, cs_pay_type::card, withVouchers);
+    });
+    waitFor("UI_BuyTips");
+    waitForText("$4.99");
+    tap("UI_BuyTips/money");
+    dismissLoot();
+    EXPECT_EQ(cards().CurrentDays(), 31u);
+    EXPECT_EQ(player().diamondReal(), 300u);
+}
+
+}  // namespace
+}  // namespace legions
