@@ -3,6 +3,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "player/functions/func_util.h"
 #include "town/town_hooks.h"
+#include "ui/widgets/buttons/leads_somewhere.h"
 
 namespace legions {
 namespace {
@@ -38,8 +39,9 @@ private:
     };
 
     void onCreate() override {
+        if (!TownHooks::isMonthCard) return setActive(false);
         // It leads to the pay store.
-        if (!TownHooks::isMonthCard || !FunctionRoute::exists(E_g_function::pay)) return setActive(false);
+        tapIfItLeads(node(), FunctionRoute::exists(E_g_function::pay));
         refresh();
         TownHooks::eventCardUpdate.subscribe(this, &UI_PlayerBuff::refresh);
         month_.pulse();
