@@ -425,4 +425,14 @@ void setPvpBotsOff(World& world, bool off) {
     roomOf(world).botsOff = off;
 }
 
+Player* pvpRivalOf(Player& player) {
+    const PvpRoom& room = roomOf(player.world());
+    const auto found = room.rivals.find(player.id());
+    return found == room.rivals.end() ? nullptr : player.world().findPlayerById(found->second);
+}
+
+bool pvpAttacks(const Player& player) {
+    return roomOf(player.world()).attackers.contains(player.id());
+}
+
 }  // namespace legions::localserver
