@@ -6,6 +6,7 @@
 #include "engine/ui/canvas/image.h"
 #include "player/state/util_behaviour.h"
 #include "tables/rows.h"
+#include "tables/table_util.h"
 #include "tasks/resident/resident_page.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
@@ -13,7 +14,9 @@
 namespace legions {
 namespace {
 
-const ResidentPage page(E_g_activity_type::calendar_activity, "UI_Calendar_Activity");
+/// The calendar can be switched off.
+const ResidentPage page(E_g_activity_type::calendar_activity, "UI_Calendar_Activity",
+                        [] { return TableUtil::GetGlobalVarInt(E_g_global_var::calendar_activity) != 0; });
 
 constexpr int kDays = 7;
 /// Every other row is tinted, so that a slot reads across the week.

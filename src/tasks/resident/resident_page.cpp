@@ -12,8 +12,8 @@ std::vector<const ResidentPage*>& pages() {
 
 }  // namespace
 
-ResidentPage::ResidentPage(E_g_activity_type type, std::string pageTemplate)
-    : type_(type), pageTemplate_(std::move(pageTemplate)) {
+ResidentPage::ResidentPage(E_g_activity_type type, std::string pageTemplate, std::function<bool()> shown)
+    : type_(type), pageTemplate_(std::move(pageTemplate)), shown_(std::move(shown)) {
     pages().push_back(this);
 }
 

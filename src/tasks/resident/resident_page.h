@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,12 @@ namespace legions {
 /// `const ResidentPage page(E_g_activity_type::routine, "UI_Routine_Page");`. The tabs stand in the order of the types.
 class ResidentPage {
 public:
-    ResidentPage(E_g_activity_type type, std::string pageTemplate);
+    /// `shown`, when given, is asked at each opening whether the page has a tab.
+    ResidentPage(E_g_activity_type type, std::string pageTemplate, std::function<bool()> shown = {});
 
     E_g_activity_type type() const { return type_; }
     const std::string& pageTemplate() const { return pageTemplate_; }
+    bool isShown() const { return !shown_ || shown_(); }
 
     /// In the order of their types.
     static std::vector<const ResidentPage*> all();
@@ -23,6 +26,7 @@ public:
 private:
     E_g_activity_type type_;
     std::string pageTemplate_;
+    std::function<bool()> shown_;
 };
 
 /// Opens "UI_Routine" at the page of this type.

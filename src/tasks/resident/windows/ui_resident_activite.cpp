@@ -23,6 +23,7 @@ private:
         std::vector<E_g_activity_type> types;
         int checked = 0;
         for (const ResidentPage* page : ResidentPage::all()) {
+            if (!page->isShown()) continue;
             if (page->type() == data.type) checked = static_cast<int>(tabs.size());
             Node& shown = Template::loadAsset(page->pageTemplate())->instantiate(pages_.get());
             shown.setActive(false);
