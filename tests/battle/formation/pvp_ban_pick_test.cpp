@@ -57,6 +57,7 @@ struct RoomLink : PvpBanPickLink {
     void skip(std::function<void(cs_error)> cb) override { cb(cs_error::ok), ++skips; }
     void giveUp(std::function<void(cs_error)> cb) override { cb(cs_error::ok), ++giveUps; }
     void chat(uint8_t emoticon, std::function<void(cs_error)> cb) override;
+    void listen(PvpBanPick*) override {}
 
     Room& room;
     bool isOff;

@@ -1,7 +1,9 @@
+#include "battle/formation/pvp/pvp_ban_pick.h"
 #include "modes/pvp/pvp_state_new.h"
 #include "support/base/expected_error.h"
 #include "support/game/journey.h"
 #include "support/server/bare_client.h"
+#include "tables/rows.h"
 
 namespace legions {
 namespace {
@@ -106,6 +108,97 @@ TEST_F(PvpBanPickRoom, ATurnLeftAloneEndsWhenItsTimeIsUp) {
     const auto turns = def.heard<Push::pvp_bp_pick>();
     ASSERT_EQ(turns.size(), 2u);
     EXPECT_FALSE(turns[1].isOff);
+}
+
+/// What the screen would show, kept for the test to read.
+struct KeptView : PvpBanPickView {
+    void showStart(bool) override {}
+    void setStateInfo(const std::string& statusKey, const std::string&) override { status = statusKey; }
+    void setTimer(uint32_t) override {}
+    void playTip(const std::string&) override {}
+    void showBanMark(uint8_t, bool) override {}
+    void showMessage(const std::string& key) override { messages.push_back(key); }
+    void confirm(const std::string&, std::optional<uint32_t>, std::function<void()> yes) override { yes(); }
+    void showWaiting(bool) override {}
+    void openPicker(uint8_t) override {}
+    void showRivalInfo(uint8_t) override {}
+    void placeHero(bool, uint8_t, uint16_t) override {}
+    void showEmoticon(bool mine, uint8_t emoticon) override { emoticons.emplace_back(mine, emoticon); }
+
+    std::string status;
+    std::vector<std::string> messages;
+    std::vector<std::pair<bool, uint8_t>> emoticons;
+};
+
+uint16_t characterOf(uint16_t heroId) {
+    const auto row = g_hero_k.find(heroId);
+    return row && row->unique_id != 0 ? row->unique_id : heroId;
+}
+
+size_t placed(const std::array<uint16_t, PvpBanPick::kSlots>& boxes) {
+    return static_cast<size_t>(std::ranges::count_if(boxes, [](uint16_t id) { return id != 0; }));
+}
+
+class PvpBanPickWithABot : public Journey {};
+
+TEST_F(PvpBanPickWithABot, PicksAndBansReachBothSidesAndABannedCharacterIsRefused) {
+    logIn();
+    EXPECT_FALSE(FormationHooks::banPickLink()) << "no duel on";
+    PVPStateNew& pvp = player().feature<PVPStateNew>();
+    pvp.match([](bool) {});
+    wait(5);
+    ASSERT_TRUE(pvp.isPlaying());
+    const std::shared_ptr<PvpBanPickLink> link = FormationHooks::banPickLink();
+    ASSERT_TRUE(link);
+    KeptView view;
+    PvpBanPick banPick(*link, view, pvp.isOff(), characterOf);
+    link->listen(&banPick);
+    PVPStateNew::toServer_enterBattleSceneOK();
+    settle();
+    ASSERT_TRUE(banPick.isMyTurn());
+    EXPECT_EQ(view.status, "battle_embattle_pvp_select_local");
+
+    const auto& heroes = server.player().state.heros;
+    const auto pick = [&](uint8_t slot, const cs_hero& hero) {
+        ASSERT_TRUE(banPick.canSelectHero(hero.id));
+        banPick.changeLegion(slot, hero.id, hero.guid);
+        settle();
+    };
+    pick(0, heroes.at(0));
+    EXPECT_EQ(banPick.heroes(false)[0], heroes.at(0).id);
+    banPick.pressStart();
+    settle();
+    EXPECT_FALSE(banPick.isMyTurn());
+    wait(3);
+    EXPECT_EQ(placed(banPick.heroes(true)), 2u) << "the bot's picks appear in the rival's boxes";
+
+    ASSERT_TRUE(banPick.isMyTurn());
+    size_t next = 1;
+    for (uint8_t slot = 1; slot <= 2; ++slot) {
+        while (!banPick.canSelectHero(heroes.at(next).id)) ++next;
+        pick(slot, heroes.at(next++));
+    }
+    banPick.pressStart();
+    settle();
+    ASSERT_EQ(banPick.banMaxNum(), 1);
+    const auto rivalSlot = std::ranges::find_if(banPick.heroes(true), [](uint16_t id) { return id != 0; });
+    const uint8_t slot = static_cast<uint8_t>(rivalSlot - banPick.heroes(true).begin());
+    banPick.clickBox(true, slot);
+    banPick.pressStart();
+    settle();
+    EXPECT_EQ(placed(banPick.heroes(true)), 1u) << "the ban removes one";
+    wait(3);
+    EXPECT_EQ(placed(banPick.heroes(false)), 2u) << "the bot bans one of the player's";
+    ASSERT_EQ(banPick.bannedHeroes().size(), 2u);
+    view.messages.clear();
+    EXPECT_FALSE(banPick.canSelectHero(banPick.bannedHeroes().back()));
+    EXPECT_EQ(view.messages, std::vector<std::string>{"battle_embattle_selectHeroUniqueError2"});
+
+    banPick.sendEmoticon(1);
+    settle();
+    EXPECT_EQ(view.emoticons, (std::vector<std::pair<bool, uint8_t>>{{true, 1}}));
+    link->listen(nullptr);
+    EXPECT_EQ(PVPStateNew::banPickScreen, nullptr);
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "base/events/hook.h"
 #include "protocol/messages/battle_array.h"
 #include "protocol/messages/codes.h"
 #include "protocol/messages/realtime_pvp.h"
@@ -27,6 +29,8 @@ public:
     virtual void skip(std::function<void(cs_error)> cb) = 0;
     virtual void giveUp(std::function<void(cs_error)> cb) = 0;
     virtual void chat(uint8_t emoticon, std::function<void(cs_error)> cb) = 0;
+    /// The room's pushes go to `banPick` while it is set; null ends them.
+    virtual void listen(class PvpBanPick* banPick) = 0;
 };
 
 /// What the formation screen shows of ban and pick.
@@ -135,5 +139,10 @@ private:
     std::array<uint16_t, kSlots> own_{};
     std::array<uint16_t, kSlots> rival_{};
 };
+
+namespace FormationHooks {
+/// The duel's way to its room, for the ban and pick of a real-time battle; empty while no duel is on.
+LEGIONS_HOOK(banPickLink, std::shared_ptr<PvpBanPickLink>());
+}  // namespace FormationHooks
 
 }  // namespace legions

@@ -1,0 +1,62 @@
+#include "modes/pvp/pvp_ban_pick_room.h"
+
+#include "player/state/player_state.h"
+
+namespace legions {
+
+PvpBanPickRoom::~PvpBanPickRoom() {
+    listen(nullptr);
+}
+
+uint32_t PvpBanPickRoom::serverSeconds() const {
+    return player_.curServerTS();
+}
+
+void PvpBanPickRoom::select(uint8_t slot, uint64_t hero, uint8_t heroType, std::function<void(cs_error)> cb) {
+    pvp_.request_pvp_bp_select(slot, hero, heroType, std::move(cb));
+}
+
+void PvpBanPickRoom::unselect(uint8_t slot, std::function<void(cs_error)> cb) {
+    pvp_.pvp_bp_unselect(slot, std::move(cb));
+}
+
+void PvpBanPickRoom::exchange(uint8_t from, uint8_t to, std::function<void(cs_error)> cb) {
+    pvp_.pvp_bp_exchange(from, to, std::move(cb));
+}
+
+void PvpBanPickRoom::ban(const std::vector<uint8_t>& slots, std::function<void(cs_error)> cb) {
+    pvp_.request_pvp_bp_ban(slots, std::move(cb));
+}
+
+void PvpBanPickRoom::skip(std::function<void(cs_error)> cb) {
+    pvp_.request_pvp_bp_skip(std::move(cb));
+}
+
+void PvpBanPickRoom::giveUp(std::function<void(cs_error)> cb) {
+    pvp_.give_up(std::move(cb));
+}
+
+void PvpBanPickRoom::chat(uint8_t emoticon, std::function<void(cs_error)> cb) {
+    pvp_.request_pvp_chat(emoticon, std::move(cb));
+}
+
+void PvpBanPickRoom::listen(PvpBanPick* banPick) {
+    banPick_ = banPick;
+    if (banPick) {
+        PVPStateNew::banPickScreen = this;
+    } else if (PVPStateNew::banPickScreen == this) {
+        PVPStateNew::banPickScreen = nullptr;
+    }
+}
+
+namespace {
+
+// Only a duel on has a room; any other battle of the type finds none and does not begin its ban and pick.
+const auto link = FormationHooks::banPickLink.fill([]() -> std::shared_ptr<PvpBanPickLink> {
+    PVPStateNew& pvp = PVPStateNew::current();
+    if (!pvp.isPlaying()) return nullptr;
+    return std::make_shared<PvpBanPickRoom>(PlayerState::current(), pvp);
+});
+
+}  // namespace
+}  // namespace legions
