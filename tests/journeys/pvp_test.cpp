@@ -1,9 +1,11 @@
 #include "engine/animation/animator.h"
+#include "engine/ui/controls/control.h"
 #include "localserver/features/pvp_room.h"
 #include "localserver/world/world.h"
 #include "modes/pvp/pvp_state_new.h"
 #include "support/game/journey.h"
 #include "support/server/bare_client.h"
+#include "tables/rows.h"
 #include "town/world_map/world_map.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/text/ui_text.h"
@@ -171,6 +173,23 @@ TEST_F(PvpJourney, ALevelRaisedByAMatchPlaysItsAnimationOnTheWayBack) {
     server.player().push<cs_s_push_type::pvp_update>({.level = 2, .score = 120});
     settle();
     EXPECT_EQ(levelUp.currentState(), "RealTimeFight");
+}
+
+TEST_F(PvpJourney, BetweenSeasonsTheFightIsOffAndTheSeasonReadsNothing) {
+    startManager();
+    for (g_pvp_season row : g_pvp_season_k) {
+        row.start_ts += 4 * 365 * 86400;
+        row.end_ts += 4 * 365 * 86400;
+        g_pvp_season_k.put(row);
+    }
+    server.player().state.pvp = {.level = 1, .score = 40, .season_win_times = 7, .season_times = 9};
+    openTheDuels();
+    EXPECT_FALSE(find("m_Fight")->get<Button>().isInteractable());
+    EXPECT_EQ(textOf("m_Rank"), "Not ranked");
+    EXPECT_EQ(textOf("m_Fights"), "0");
+    EXPECT_EQ(textOf("m_WinRate"), "0%");
+    EXPECT_TRUE(showsText("No season is on"));
+    EXPECT_FALSE(showsText("Season rewards"));
 }
 
 TEST_F(PvpJourney, ACancelledMatchLeavesTheWindowIdle) {
