@@ -8,7 +8,7 @@ void showWeekCards(Gallery& g) {
     g.logIn();
     g.open("UI_WeekCard");
     g.picture();
-    g.tap("week_card_1/BuyBtn");
+    g.tap("week_card_1/MainButton");
     g.settle();
     g.picture("bought");
 }

@@ -30,25 +30,25 @@ protected:
     }
 
     void buySilver() {
-        tap("week_card_1/BuyBtn");
+        tap("week_card_1/MainButton");
         waitUntil([] { return card(kSilver)->Bought(); }, "the silver card");
         settle();
     }
 };
 
 TEST_F(WeekCardJourney, ACardIsBoughtAndItsRewardClaimedOnceADay) {
-    EXPECT_EQ(textOf("week_card_2/BuyBtn/Price"), "$9.99") << "the price with its hundredths";
+    EXPECT_EQ(textOf("week_card_2/MainButton/MainButtonText"), "$9.99") << "the price with its hundredths";
     buySilver();
     EXPECT_FALSE(UIDlgMgr::isWaiting());
     EXPECT_EQ(card(kSilver)->can_buy_card(), CanBuy::Not_already_buy);
     EXPECT_EQ(textOf("week_card_1/RemainTimes"), "Rewards left: 7");
 
-    tap("week_card_1/GetBtn");
+    tap("week_card_1/MainButton");
     waitFor("UI_Loot");
     tapText("Tap to continue");
     settle();
     EXPECT_EQ(card(kSilver)->can_get_reward(), CanGet::Not_already_buy);
-    EXPECT_EQ(textOf("week_card_1/GetBtn/GetText"), "Claimed today");
+    EXPECT_EQ(textOf("week_card_1/MainButton/MainButtonText"), "Claimed today");
 }
 
 TEST_F(WeekCardJourney, CountsTheRewardsLeftByWholeDaysAndTodaysWhileItWaits) {
@@ -77,7 +77,7 @@ TEST_F(WeekCardJourney, TheTownsTopButtonOpensTheCardsWhileTheyAreOnSale) {
 
 TEST_F(WeekCardJourney, ACancelledPaymentLowersTheWaitingScreenAndBuysNothing) {
     DesktopPlatform::current().payment = DesktopPlatform::Payment::IsCancelled;
-    tap("week_card_1/BuyBtn");
+    tap("week_card_1/MainButton");
     settle();
     EXPECT_FALSE(UIDlgMgr::isWaiting());
     EXPECT_FALSE(card(kSilver)->Bought());
@@ -98,7 +98,7 @@ TEST_F(WeekCardJourney, ANewRunKeepsABoughtCardThatStillRuns) {
 TEST_F(WeekCardJourney, AClaimWhoseAnswerIsLostLowersTheWaitingScreen) {
     buySilver();
     server.dropNext(cs_request_type::get_week_card_reward);
-    tap("week_card_1/GetBtn");
+    tap("week_card_1/MainButton");
     wait(2);
     ASSERT_TRUE(UIDlgMgr::isWaiting());
     server.disconnect();

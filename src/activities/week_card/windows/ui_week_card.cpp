@@ -1,6 +1,7 @@
 #include "activities/week_card/activity_week_card.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
+#include "player/activities/activity_state.h"
 #include "player/cells/ui_item.h"
 #include "player/functions/func_util.h"
 #include "player/pay/price_text.h"
@@ -23,105 +24,133 @@ using CardPtr = std::shared_ptr<ActivityWeekItem>;
 using CanGet = ActivityWeekItem::can_get_daily_reward;
 using CanBuy = ActivityWeekItem::can_buy_week_card;
 
-/// The window shows at least this many places, empty ones after the cards.
+/// The window shows at least this many places, empty ones after the cards, and a card at least this many reward slots.
 constexpr size_t kLeastCells = 2;
+constexpr size_t kLeastSlots = 3;
 
 /// One card: its daily reward, and the button to buy it or to claim the day's reward; or an empty place.
 class UI_WeekCard_Cell final : public UtilBehaviour {
 public:
     void describe(Fields& f) override {
-        f.field("Card", card_);
-        f.field("Empty", empty_);
+        f.field("MainContent", mainContent_);
+        f.field("EmptyPanel", emptyPanel_);
         f.field("Icon", icon_);
-        f.field("Name", name_);
-        f.field("Tips", tips_);
-        f.field("RewardList", rewardList_);
-        f.field("RewardItem", rewardItem_);
+        f.field("TitleName", titleName_);
+        f.field("TipsDesc", tipsDesc_);
+        f.field("RwdContainer", rwdContainer_);
+        f.field("RwdItem", rwdItem_);
+        f.field("EmptySlots", emptySlots_);
+        f.field("RemainTimesPne", remainTimesPne_);
         f.field("RemainTimes", remainTimes_);
-        f.field("BuyBtn", buyBtn_);
-        f.field("Price", price_);
-        f.field("GetBtn", getBtn_);
-        f.field("GetText", getText_);
-        f.method("OnBuy", &UI_WeekCard_Cell::OnBuy);
-        f.method("OnGet", &UI_WeekCard_Cell::OnGet);
+        f.field("MainButton", mainButton_);
+        f.field("MainButtonText", mainButtonText_);
+        f.method("EventMainButtonClick", &UI_WeekCard_Cell::EventMainButtonClick);
     }
 
-    void Init(CardPtr item) {
-        item_ = std::move(item);
-        const bool shown = item_ && !(item_->is_already_buy() && item_->IsTimerOut());
-        card_->setActive(shown);
-        empty_->setActive(!shown);
-        if (!shown) return;
-        const g_activity_pay_week_card& row = item_->GData();
+    void InitializeEmpty() {
+        state_.reset();
+        mainContent_->setActive(false);
+        emptyPanel_->setActive(true);
+    }
+
+    void Initialize(CardPtr card) {
+        state_ = std::move(card);
+        mainContent_->setActive(true);
+        emptyPanel_->setActive(false);
+        const g_activity_pay_week_card& row = state_->GData();
         node().setName("week_card_" + std::to_string(row.id));
         icon_->setSprite(Sprite::named(row.icon));
-        name_->setText(row.name);
-        tips_->format("ui_weekCard_cell_tips", row.days);
-        fillCells(*rewardList_, *rewardItem_,
-                  RwdUtil::ToListingRwd(RwdUtil::RwdId2CSRwds(row.daily_reward_id), true, true),
-                  [](UIItem& cell, const ListingRwd& reward) { cell.InitByReward(reward); });
-        price_->setText(priceText(row.currency_symbol, row.currency));
-        refresh();
-        item_->EventUpdate.subscribe(this, &UI_WeekCard_Cell::refresh);
+        titleName_->setText(row.name);
+        tipsDesc_->format("ui_weekCard_cell_tips", row.days);
+        showRewards(row.daily_reward_id);
+        SetDynamicInfo();
+        state_->EventUpdate.subscribe(this, &UI_WeekCard_Cell::SetDynamicInfo);
     }
 
 private:
-    void refresh() {
-        const bool bought = item_->Bought();
-        buyBtn_->node().setActive(!bought);
-        getBtn_->node().setActive(bought);
-        remainTimes_->node().setActive(bought);
-        if (!bought) return;
-        remainTimes_->format("ui_weekCard_cell_remainTimes", item_->ResidualTimes());
-        const CanGet state = item_->can_get_reward();
-        getText_->setText(state == CanGet::ok ? "ui_weekCard_cell_btn_getrwd" : "ui_weekCard_cell_btn_getrwd_got");
-        getBtn_->ChangeState(state == CanGet::ok);
+    /// The day's rewards, padded with empty slots so that a row has at least three.
+    void showRewards(uint32_t rewardId) {
+        const auto rewards = RwdUtil::ToListingRwd(RwdUtil::RwdId2CSRwds(rewardId), true, true);
+        fillCells(*rwdContainer_, *rwdItem_, rewards,
+                  [](UIItem& cell, const ListingRwd& reward) { cell.InitByReward(reward); });
+        const auto slots = emptySlots_->children();
+        for (size_t i = 0; i < slots.size(); ++i) slots[i]->setActive(rewards.size() + i < kLeastSlots);
     }
 
-    void OnBuy() {
-        if (!allowed(item_->can_buy_card(), CanBuy::ok, "ui_weekCard_buy_")) return;
-        item_->Request_buy_reward(whileWaiting([](cs_error error) { succeeded(error, "ui_failTips_common_"); }));
+    void SetDynamicInfo() {
+        if (!state_) return;
+        const bool bought = state_->Bought();
+        remainTimesPne_->setActive(bought);
+        if (!bought) {
+            mainButtonText_->setTranslate(false);
+            return mainButtonText_->setText(priceText(state_->GData().currency_symbol, state_->GData().currency));
+        }
+        remainTimes_->format("ui_weekCard_cell_remainTimes", state_->ResidualTimes());
+        mainButtonText_->setTranslate(true);
+        switch (state_->can_get_reward()) {
+            case CanGet::ok:
+                mainButtonText_->setText("ui_weekCard_cell_btn_getrwd");
+                return mainButton_->ChangeState(true);
+            case CanGet::Not_already_buy:
+                mainButtonText_->setText("ui_weekCard_cell_btn_getrwd_got");
+                return mainButton_->ChangeState(false);
+            default: return;
+        }
     }
 
-    void OnGet() {
-        if (item_->can_get_reward() != CanGet::ok) return;
-        item_->BuyDrawCoin(whileWaiting([](const cs_rewards* rewards) {
-            if (rewards) RwdUtil::LootRwds(*rewards, true, false);
-        }));
+    void EventMainButtonClick() {
+        if (!state_) return;
+        if (state_->Bought()) {
+            if (!allowed(state_->can_get_reward(), CanGet::ok, "ui_failTips_common_")) return;
+            return state_->BuyDrawCoin(whileWaiting([](const cs_rewards* rewards) {
+                if (rewards) RwdUtil::LootRwds(*rewards, true, false);
+            }));
+        }
+        if (!allowed(state_->can_buy_card(), CanBuy::ok, "ui_failTips_common_")) return;
+        state_->Request_buy_reward(whileWaiting([](cs_error error) { succeeded(error, "ui_failTips_common_"); }));
     }
 
-    Ref<Node> card_, empty_, rewardList_;
+    Ref<Node> mainContent_, emptyPanel_, rwdContainer_, emptySlots_, remainTimesPne_;
     Ref<Image> icon_;
-    Ref<UIText> name_, tips_, remainTimes_, price_, getText_;
-    Ref<UIItem> rewardItem_;
-    Ref<UIComButton> buyBtn_, getBtn_;
-    CardPtr item_;
+    Ref<UIText> titleName_, tipsDesc_, remainTimes_, mainButtonText_;
+    Ref<UIItem> rwdItem_;
+    Ref<UIComButton> mainButton_;
+    CardPtr state_;
 };
 LEGIONS_COMPONENT(UI_WeekCard_Cell);
 
-/// The week cards of the running set, and the bought ones that still run.
+/// The week cards of the running set, the bought ones that still run, and the time the sale has left.
 class UI_WeekCard final : public UtilBehaviour {
 public:
     void describe(Fields& f) override {
-        f.field("Cells", cells_);
+        f.field("WeekCardContainer", weekCardContainer_);
         f.field("Cell", cell_);
+        f.field("RemainTimePne", remainTimePne_);
+        f.field("RemainTimeText", remainTimeText_);
         f.method("OnOpen", &UI_WeekCard::OnOpen);
     }
 
 private:
     void OnOpen() {
-        show();
-        ps().feature<ActivityWeekCard>().updateEvent.subscribe(this, &UI_WeekCard::show);
-    }
-
-    void show() {
+        activityState_ = ps().feature<Activities>().find(E_g_activity_type::activity_week_card);
         std::vector<CardPtr> cards = ps().feature<ActivityWeekCard>().ItemL();
         if (cards.size() < kLeastCells) cards.resize(kLeastCells);
-        fillCells(*cells_, *cell_, cards, [](UI_WeekCard_Cell& cell, const CardPtr& card) { cell.Init(card); });
+        fillCells(*weekCardContainer_, *cell_, cards, [](UI_WeekCard_Cell& cell, const CardPtr& card) {
+            if (!card || (card->is_already_buy() && card->IsTimerOut())) return cell.InitializeEmpty();
+            cell.Initialize(card);
+        });
     }
 
-    Ref<Node> cells_;
+    void lateUpdate() override {
+        const bool running = activityState_ && activityState_->IsStart();
+        remainTimePne_->setActive(running);
+        if (running) remainTimeText_->format("ui_weekCard_remainTime_tips", activityState_->EndTimer()->remainDayStr());
+    }
+
+    Ref<Node> weekCardContainer_, remainTimePne_;
     Ref<UI_WeekCard_Cell> cell_;
+    Ref<UIText> remainTimeText_;
+    std::shared_ptr<ActivityState> activityState_;
 };
 LEGIONS_COMPONENT(UI_WeekCard);
 
