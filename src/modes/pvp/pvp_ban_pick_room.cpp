@@ -57,6 +57,7 @@ const auto link = FormationHooks::banPickLink.fill([]() -> std::shared_ptr<PvpBa
     if (!pvp.isPlaying()) return nullptr;
     return std::make_shared<PvpBanPickRoom>(PlayerState::current(), pvp);
 });
+const auto duelIsOn = FormationHooks::duelIsOn.fill([] { return PVPStateNew::current().isPlaying(); });
 
 }  // namespace
 }  // namespace legions

@@ -1,6 +1,9 @@
+#include "battle/formation/launch/embattle_info.h"
 #include "battle/formation/pvp/pvp_ban_pick.h"
+#include "battle/runtime/battle_mgr.h"
 #include "modes/pvp/pvp_state_new.h"
 #include "support/base/expected_error.h"
+#include "support/game/formation_steps.h"
 #include "support/game/journey.h"
 #include "support/server/bare_client.h"
 #include "tables/rows.h"
@@ -199,6 +202,18 @@ TEST_F(PvpBanPickWithABot, PicksAndBansReachBothSidesAndABannedCharacterIsRefuse
     EXPECT_EQ(view.emoticons, (std::vector<std::pair<bool, uint8_t>>{{true, 1}}));
     link->listen(nullptr);
     EXPECT_EQ(PVPStateNew::banPickScreen, nullptr);
+}
+
+TEST_F(PvpBanPickWithABot, ADuelsFormationWithoutADuelOnCanBeLeft) {
+    logIn();
+    auto record = std::make_shared<EmbattleInfo>();
+    record->type = E_g_battle_type::pvp;
+    record->enter();
+    formationSteps::waitForFormation(*this);
+    tap("m_Btn_Close");
+    tapText("Yes");
+    waitUntil([] { return !BattleMgr::inst(); }, "the way out");
+    settle();
 }
 
 }  // namespace

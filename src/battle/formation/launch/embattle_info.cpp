@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "battle/formation/arrays/battle_arrays.h"
+#include "battle/formation/pvp/pvp_ban_pick.h"
 #include "battle/runtime/battle_data.h"
 #include "battle/runtime/battle_mgr.h"
 #include "flow/flow_hooks.h"
@@ -114,7 +115,8 @@ void EmbattleInfo::cacheBattleHeroL() const {
 }
 
 void EmbattleInfo::close(bool isErrorBack) const {
-    if (type == E_g_battle_type::pvp) return;
+    // A duel on is left by giving up; a duel's screen without one has nothing to wait for.
+    if (type == E_g_battle_type::pvp && FormationHooks::duelIsOn && FormationHooks::duelIsOn()) return;
     UIDlgMgr::hideWaiting();
     const BattleModeRules* mode = BattleMode::find(type);
     if (isErrorBack || (mode && !mode->asksBeforeLeaving)) return close_();

@@ -143,6 +143,8 @@ private:
 namespace FormationHooks {
 /// The duel's way to its room, for the ban and pick of a real-time battle; empty while no duel is on.
 LEGIONS_HOOK(banPickLink, std::shared_ptr<PvpBanPickLink>());
+/// Whether a real-time duel is on, which only a give-up leaves.
+LEGIONS_HOOK(duelIsOn, bool());
 }  // namespace FormationHooks
 
 }  // namespace legions
