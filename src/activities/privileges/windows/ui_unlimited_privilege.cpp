@@ -143,6 +143,8 @@ private:
         const auto& bg = isSuperGm() ? (owned ? gmOwned_ : gmOffered_) : (owned ? uaOwned_ : uaOffered_);
         // The panel is its own background.
         if (bg) node().get<Image>().setSprite(bg);
+        logInfo("InitBg = {0} {1} {2}", bg ? bg->name() : std::string(), privileges().IsSuperGm(),
+                privileges().IsUnlimitedAmount());
         std::vector<std::pair<const char*, uint32_t>> lines;
         if (owned) {
             lines = {{"ui_up_daily_get", row_->daily_reward_id}};
@@ -205,6 +207,9 @@ public:
 
 private:
     void OnOpen() {
+        const RewardType status = privileges().m_CurrentPrivilege();
+        if (status == RewardType::none || !FindDataTableType(status))
+            logInfo("table: g_unlimited_privileges_k cannot find the correct data or Player have no privilege");
         showHero();
         m_DoubleBuyText->setText("ui_up_get_double_rwd");
         if (const g_unlimited_privileges* both = FindDataTableType(RewardType::double_rewards_will_get)) {
@@ -228,6 +233,7 @@ private:
 
     void InitBtnActive() {
         const RewardType status = privileges().m_CurrentPrivilege();
+        logInfo("InitBtnActive = {0}", static_cast<int>(status));
         m_BtnPanel->setActive(status != RewardType::double_rewards_got);
         m_DoubleBuyTextGo->setActive(status != RewardType::double_rewards_will_get);
         m_DoubleBuyBtn->node().setActive(status == RewardType::double_rewards_will_get);
