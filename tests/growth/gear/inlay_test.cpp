@@ -146,7 +146,8 @@ TEST_F(Inlay, AGemThatCanBeInlaidIntoAPieceOfTheLineUpHasItsRedDot) {
         settle();
     }
     ASSERT_EQ(held(kSmallGem), 0u);
-    EXPECT_TRUE(findAll("GamCell(Clone)/HintIcon").empty()) << "none are left";
+    // The red dots are checked a few top-level nodes a frame, so the gem's goes within some frames.
+    waitUntil([&] { return findAll("GamCell(Clone)/HintIcon").empty(); }, "the dot of the gem none are left of to go");
 }
 
 TEST_F(Inlay, OneTapInlaysALevelFromThePlayersGems) {
