@@ -29,6 +29,16 @@ void showTreasure(Gallery& g) {
     g.wait(1);
 }
 
+/// The five pieces of the seal around it.
+void showFivePieces(Gallery& g) {
+    seed(g);
+    g.server.player().state.items.push_back({.id = 35022, .count = 1});
+    g.logIn();
+    g.open("UI_Rob_Treasure");
+    g.tapText("Heirloom Seal");
+    g.wait(1);
+}
+
 void showRivals(Gallery& g) {
     showTreasure(g);
     g.tap("<ForceGuide>RobBattle/m_Button");
@@ -57,7 +67,8 @@ void showProtect(Gallery& g) {
 }
 
 const GalleryEntry windows[] = {
-    {"UI_Rob_Treasure", showTreasure}, {"UI_Rob_Rivals", showRivals},      {"UI_RobResult", showResult},
+    {"UI_Rob_Treasure", showTreasure}, {"UI_Rob_Treasure_FivePieces", showFivePieces},
+    {"UI_Rob_Rivals", showRivals},     {"UI_RobResult", showResult},
     {"UI_Rob_Reports", showReports},   {"UI_Rob_BuyProtect", showProtect},
 };
 

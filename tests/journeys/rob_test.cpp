@@ -74,6 +74,29 @@ TEST_F(RobJourney, ThreePiecesCompoundTheTreasure) {
     EXPECT_EQ(held(drumPiece(1)), 0u);
 }
 
+TEST_F(RobJourney, EachNumberOfPiecesHasItsOwnLayout) {
+    auto& items = server.player().state.items;
+    for (const uint16_t treasure : {3501, 3502})
+        items.push_back({.id = g_hero_magic_weapon_piece_k.at(treasure, 2).piece_item_id, .count = 1});
+    logIn();
+    open("UI_Rob_Treasure");
+    const struct {
+        std::string_view name;
+        std::string_view layout;
+        size_t pieces;
+    } cases[] = {{"Art of the Siege", "m_Piece_4", 4}, {"Heirloom Seal", "m_Piece_5", 5}, {"War Drum", "m_Piece_3", 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tapText(c.name);
+        settle();
+        for (const std::string_view layout : {"m_Piece_3", "m_Piece_4", "m_Piece_5"})
+            EXPECT_EQ(isShown(layout), layout == c.layout) << layout;
+        const size_t cells = findAll("pi").size() + findAll(forceGuide::getName_RobPiece()).size();
+        EXPECT_EQ(cells, c.pieces);
+        EXPECT_TRUE(isShown(forceGuide::getName_RobPiece())) << "the first missing piece leads the tutorial";
+    }
+}
+
 TEST_F(RobJourney, RobbingWhileProtectedAsksFirstAndNoSendsNothing) {
     logIn();
     open("UI_Rob_BuyProtect");

@@ -139,6 +139,37 @@ private:
 };
 LEGIONS_COMPONENT(UI_Rob_Treasure_Pieces_One);
 
+/// One layout of a treasure's pieces, made for one number of pieces: the treasure in the middle, its pieces around.
+class UI_Rob_Treasure_Pieces final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("m_Pieces", pieces_);
+        f.field("m_Treasure", treasure_);
+    }
+
+    size_t capacity() const { return pieces_.size(); }
+
+    /// Fills the cells in order; the first missing piece is the one the tutorial points at.
+    void show(uint16_t treasureId, const std::vector<const g_item*>& pieces) {
+        if (pieces.size() != pieces_.size())
+            logError("treasure {} has {} pieces for a layout of {}", treasureId, pieces.size(), pieces_.size());
+        bool marked = false;
+        for (size_t index = 0; index < pieces_.size() && index < pieces.size(); ++index) {
+            UI_Rob_Treasure_Pieces_One& cell = *pieces_[index];
+            cell.init(treasureId, static_cast<uint8_t>(index + 1), *pieces[index]);
+            const bool first = !marked && cell.isMissing();
+            cell.node().setName(first ? forceGuide::getName_RobPiece() : "pi");
+            marked = marked || first;
+        }
+        treasure_->InitByReward(E_g_reward_type::hero_magic_weapon, treasureId);
+    }
+
+private:
+    std::vector<Ref<UI_Rob_Treasure_Pieces_One>> pieces_;
+    Ref<UIItem> treasure_;
+};
+LEGIONS_COMPONENT(UI_Rob_Treasure_Pieces);
+
 /// The protection left, and the report button with its dot.
 class UI_Rob_Treasure_OtherInfo final : public Component {
 public:
@@ -190,14 +221,15 @@ public:
     void describe(Fields& f) override {
         f.field("m_Resources", resources_);
         f.field("m_Grid_Treasure", gridTreasure_);
-        f.field("m_Treasure", treasureCell_);
+        f.field("m_TreasureCell", treasureCell_);
         f.field("m_TreasureName", treasureName_);
         f.field("m_TreasureItem", treasureItem_);
         f.field("m_TreasureType", treasureType_);
         f.field("m_props", props_);
         f.field("m_Desc", desc_);
-        f.field("m_Grid_Piece", gridPiece_);
-        f.field("m_Piece", pieceCell_);
+        f.field("m_Piece_3", layouts_[0]);
+        f.field("m_Piece_4", layouts_[1]);
+        f.field("m_Piece_5", layouts_[2]);
         f.field("m_Lock", lock_);
         f.field("m_Btn_UsePiece", btnUsePiece_);
         f.field("m_CompoundHint", compoundHint_);
@@ -272,19 +304,17 @@ private:
         }
     }
 
+    /// Shows the layout made for the treasure's number of pieces; a treasure of another number shows none.
     void showPieces() {
-        const std::vector<const g_item*>& pieces = robState().g_treasurePiece().at(treasureId_);
-        std::vector<uint8_t> indices(pieces.size());
-        for (size_t index = 0; index < pieces.size(); ++index) indices[index] = static_cast<uint8_t>(index + 1);
-        const auto cells =
-            fillCells(*gridPiece_, *pieceCell_, indices,
-                      [&](UI_Rob_Treasure_Pieces_One& cell, uint8_t i) { cell.init(treasureId_, i, *pieces[i - 1]); });
-        bool marked = false;
-        for (const auto& cell : cells) {
-            const bool first = !marked && cell->isMissing();
-            cell->node().setName(first ? forceGuide::getName_RobPiece() : "pi");
-            marked = marked || first;
+        const std::vector<const g_item*>& list = pieces();
+        curShowPieces_ = nullptr;
+        for (const Ref<UI_Rob_Treasure_Pieces>& layout : layouts_) {
+            const bool fits = layout->capacity() == list.size();
+            layout->node().setActive(fits);
+            if (fits) curShowPieces_ = layout.get();
         }
+        if (curShowPieces_) curShowPieces_->show(treasureId_, list);
+        pieceCount_ = list.size();
     }
 
     const std::vector<const g_item*>& pieces() const { return robState().g_treasurePiece().at(treasureId_); }
@@ -320,9 +350,11 @@ private:
     }
 
     Ref<UI_PlayerState> resources_;
-    Ref<Node> gridTreasure_, gridPiece_, lock_, btnCompondMore_, empty_;
+    Ref<Node> gridTreasure_, lock_, btnCompondMore_, empty_;
     Ref<UI_Rob_TreasureList_One> treasureCell_;
-    Ref<UI_Rob_Treasure_Pieces_One> pieceCell_;
+    std::array<Ref<UI_Rob_Treasure_Pieces>, 3> layouts_;
+    UI_Rob_Treasure_Pieces* curShowPieces_ = nullptr;
+    size_t pieceCount_ = 0;
     Ref<UIText> treasureName_, treasureType_, desc_, btnCompondNum_;
     Ref<UIItem> treasureItem_;
     std::vector<Ref<UI_BattleAttrCell>> props_;
