@@ -38,7 +38,9 @@ cs_ulong orderCard(Player& player, const cs_uint16& id) {
     const cs_activity* run = runOf(player.world(), E_g_activity_type::activity_week_card);
     const g_activity_pay_week_card* row = g_activity_pay_week_card_k.find(id.value);
     require(run != nullptr && row != nullptr && row->set_id == run->set_id);
-    require(std::ranges::count(player.state.week_card.buy_history_list, id.value) == 0);
+    // Once a run: a card bought in an earlier run may be bought again.
+    const cs_activity_week_card* held = heldCard(player, id.value);
+    require(held == nullptr || held->end_timer.ts < run->start_timer.ts);
     return {openOrder(player, {.type = cs_pay_type::week_card,
                                .id = static_cast<uint8_t>(row->id),
                                .price = row->currency,

@@ -95,6 +95,22 @@ TEST_F(WeekCardJourney, ANewRunKeepsABoughtCardThatStillRuns) {
     EXPECT_EQ(cards().ItemL().size(), 2u);
 }
 
+TEST_F(WeekCardJourney, ACardOfAnEarlierRunThatHasEndedCanBeBoughtAgain) {
+    buySilver();
+    localserver::Player& held = server.player();
+    cs_activity_week_card& record = held.state.week_card.iteml.front();
+    record.end_timer = {.ts = held.now() - 10 * 86400, .dur = 7 * 86400};
+    held.push<cs_s_push_type::update_week_card>(record);
+    settle();
+    localserver::renewActivity(server.world(), E_g_activity_type::activity_week_card);
+    settle();
+    closeWindow();
+    open("UI_WeekCard");
+    ASSERT_EQ(card(kSilver)->can_buy_card(), CanBuy::ok);
+    tap("week_card_1/MainButton");
+    waitUntil([] { return !card(kSilver)->IsTimerOut(); }, "the silver card bought again");
+}
+
 TEST_F(WeekCardJourney, AClaimWhoseAnswerIsLostLowersTheWaitingScreen) {
     buySilver();
     server.dropNext(cs_request_type::get_week_card_reward);
