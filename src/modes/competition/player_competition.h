@@ -1,0 +1,137 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "base/events/event.h"
+#include "battle/runtime/battle_launch.h"
+#include "core/time/server_time_stamp.h"
+#include "core/time/server_timer.h"
+#include "modes/competition/competition.h"
+#include "player/state/player_state.h"
+#include "protocol/messages/battle_result.h"
+#include "protocol/messages/codes.h"
+#include "protocol/messages/rewards.h"
+#include "tables/rows.h"
+
+namespace legions {
+
+/// One battle of the player in a competition, as attacker or defender.
+class CompetitionReport {
+public:
+    explicit CompetitionReport(const cs_competition_report& record) : report_(record), date_(record.ts) {}
+
+    uint32_t RivalId() const { return report_.rival_id; }
+    bool IsWin() const { return report_.is_win; }
+    const std::string& RivalName() const { return report_.rival_name; }
+    uint32_t AfterScore() const { return report_.after_score; }
+    uint32_t BeforeScore() const { return report_.before_score; }
+    uint32_t ReplayId() const { return report_.replay_id; }
+    /// False for a defence.
+    bool IsAttack() const { return report_.is_attack; }
+    /// The attacker gave the battle up.
+    bool IsRetreat() const { return report_.is_retreat; }
+    const ServerTimeStamp& Date() const { return date_; }
+    uint32_t CompetitionGuid() const { return report_.competition_guid; }
+
+private:
+    cs_competition_report report_;
+    ServerTimeStamp date_;
+};
+
+using CompetitionReportPtr = std::shared_ptr<CompetitionReport>;
+
+/// A rival offered by a match, with the legions that will defend against the player.
+class CompetitionRival : public CompetitionPlayerInfo {
+public:
+    explicit CompetitionRival(const cs_competition_rival& record)
+        : CompetitionPlayerInfo(record.rival_info), battlePlayerInfo_(record.battle_info) {}
+
+    const cs_battle_player_info& BattlePlayerInfo() const { return battlePlayerInfo_; }
+
+private:
+    cs_battle_player_info battlePlayerInfo_;
+};
+
+/// The answer of a match: the rival and the task of the battle against it.
+class CompetitionMatchResult {
+public:
+    explicit CompetitionMatchResult(const cs_competition_match_result& record)
+        : rival_(record.rival), task_(g_competition_task_k.find(record.task_id)) {}
+
+    const CompetitionRival& Rival() const { return rival_; }
+    /// Null for a task that the tables do not know.
+    const g_competition_task* Task() const { return task_; }
+
+private:
+    CompetitionRival rival_;
+    const g_competition_task* task_;
+};
+
+/// The player's part in competitions: the record, the running competition, the reports, the cool-down after a
+/// cancelled registration and the last match. Every check and request of the mode goes through here.
+class PlayerCompetition {
+public:
+    using Done = std::function<void(cs_error)>;
+    using RewardsDone = std::function<void(cs_error, const cs_rewards*)>;
+
+    static constexpr StatePlace place{730};
+    PlayerCompetition(PlayerState& player, const cs_player_state& snapshot);
+
+    bool AchievementState() const { return player_ && player_->achievement_reward_state == 1; }
+    bool SupplyState() const { return player_ && player_->supply_state == 1; }
+    static int MatchNeededEnergy();
+    /// Absent while the player takes part in none.
+    Competition* CompetitionState() const { return competitionState_.get(); }
+    const std::vector<CompetitionReportPtr>& Reports() const { return reports_; }
+    const ServerTimer& RegisterCDTimer() const { return registerCDTimer_; }
+    const std::optional<CompetitionMatchResult>& MatchResult() const { return matchResult_; }
+    /// The player's own entry among the running competition's participants, or null.
+    CompetitionPlayerInfo* Self() const;
+    bool IsCreator() const;
+
+    cs_error CanCreateCompetition(uint16_t templateId) const;
+    cs_error CanRegister(uint16_t templateId) const;
+    cs_error CanCancelRegister() const;
+    cs_error CanGetSupply() const;
+    cs_error CanGetAchievementReward() const;
+    cs_error CanMatchRival() const;
+
+    /// One brief per entry, or none after an error.
+    void LookupCompetitionList(uint32_t page, std::function<void(std::vector<CompetitionBriefPtr>)> callback) const;
+    void LookupCompetitionBrief(uint32_t guid, std::function<void(cs_error, CompetitionBriefPtr)> callback) const;
+    void CreateCompetition(uint16_t templateId, Done callback) const;
+    void RegisterCompetition(uint32_t guid, Done callback) const;
+    void GetSupply(RewardsDone callback) const;
+    void GetAchievementReward(RewardsDone callback) const;
+    void RequestMatchRival(std::function<void(cs_error, const CompetitionMatchResult*)> callback) const;
+    /// The callback hears only of a refusal; an accepted start runs the battle.
+    void RequestBattleStart(const cs_ba& battleArray, Done callback, BattleResultCallback resultCallback) const;
+    void RequestBattleResult(const cs_battle_result& result,
+                             std::function<void(cs_error, const cs_competition_battle_result*)> callback) const;
+    void CancelRegister(RewardsDone callback) const;
+    void RequestGetSurpriseBox(RewardsDone callback) const;
+    void RequestRetreat(Done callback) const;
+
+    void Init(const cs_competition_player& record);
+    void HanleNewReport(const cs_competition_report& record);
+    void HandleCompetitionTimeoutPush();
+    void HandleCompetitionEnd();
+
+    Event<const CompetitionReport&> NewCompetitionReportEvent;
+
+private:
+    static PlayerCompetition& current();
+    const g_competition* templateRow() const;
+
+    std::optional<cs_competition_player> player_;
+    std::unique_ptr<Competition> competitionState_;
+    PlayerState& ps_;
+    std::vector<CompetitionReportPtr> reports_;
+    ServerTimer registerCDTimer_;
+    std::optional<CompetitionMatchResult> matchResult_;
+};
+
+}  // namespace legions
