@@ -178,5 +178,15 @@ TEST_F(ClimbWindows, WithoutSweepsLeftTheButtonBuysOneAtItsPriceUntilTheDaysPurc
     waitForText("2 left today");
 }
 
+TEST_F(ClimbWindows, TheRankButtonOpensTheTowersBestClimbers) {
+    logIn();
+    climbTheTower();
+    tap("m_RankBtn");
+    waitFor("UI_SmallRank");
+    settle();
+    EXPECT_EQ(server.requests<cs_request_type::show_rank_request>().back().type,
+              static_cast<uint8_t>(E_g_ranks_type::climb));
+}
+
 }  // namespace
 }  // namespace legions

@@ -11,6 +11,7 @@
 #include "modes/climb/climb_shop_state.h"
 #include "modes/climb/climb_state.h"
 #include "modes/climb/windows/climb_challengers.h"
+#include "modes/ranks/windows/rank_open_data.h"
 #include "modes/story/story_open_data.h"
 #include "player/activities/ui_double.h"
 #include "player/cells/ui_item.h"
@@ -27,7 +28,6 @@
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
 #include "ui/util/ui_tools.h"
-#include "ui/widgets/buttons/leads_somewhere.h"
 #include "ui/widgets/lists/cells.h"
 #include "ui/windows/ui_window_mgr.h"
 
@@ -108,6 +108,7 @@ public:
         f.method("OnClickSweep", &UI_Climb::OnClickSweep);
         f.method("OnClickShop", &UI_Climb::OnClickShop);
         f.method("OnClickOffer", &UI_Climb::OnClickOffer);
+        f.method("OnClickRank", &UI_Climb::OnClickRank);
         f.method("OnClickSurprise", &UI_Climb::OnClickSurprise);
     }
 
@@ -123,8 +124,6 @@ private:
         const PlayerState& player = PlayerState::current();
         playerPower_->Initialize(player.playerInfo().power(), UI_PowerShow::DescType::Power);
         for (const g_climb& row : g_climb_k) maxIndex_ = std::max<int>(maxIndex_, row.id);
-        // The rank window of the tower is not among the windows yet.
-        showIfItLeads(*rankBtn_, false);
     }
 
     void onEnable() override { refresh(); }
@@ -261,6 +260,7 @@ private:
 
     void OnClickShop() { FuncUtil::OpenWindowByFunctionType(E_g_function::store_equip); }
     void OnClickOffer() { UIWindowMgr::open("UI_ClimbPush"); }
+    void OnClickRank() { UIWindowMgr::open("UI_SmallRank", SmallRankParam(E_g_ranks_type::climb)); }
 
     void OnClickSurprise() {
         if (list_event_.empty()) return;
