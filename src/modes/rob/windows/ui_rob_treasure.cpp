@@ -7,10 +7,12 @@
 #include "engine/services/preferences.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/controls/control.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "heroes/attrs/ui_battle_attr_cell.h"
 #include "heroes/gear/hero_gear.h"
 #include "modes/rob/rob_hints.h"
 #include "modes/rob/rob_state.h"
+#include "modes/rob/windows/rob_list_dots.h"
 #include "modes/rob/windows/rob_open_data.h"
 #include "modes/trace/trace_sources.h"
 #include "player/cells/ui_item.h"
@@ -70,6 +72,11 @@ public:
     }
 
     void select(bool selected) { selected_->setActive(selected); }
+    /// The dot is the hint's last child.
+    bool dotLit() const {
+        const auto children = hintIcon_->node().children();
+        return !children.empty() && children.back()->activeSelf();
+    }
     uint16_t treasureId() const { return treasureId_; }
 
 private:
@@ -221,6 +228,9 @@ public:
     void describe(Fields& f) override {
         f.field("m_Resources", resources_);
         f.field("m_Grid_Treasure", gridTreasure_);
+        f.field("m_ListView", listView_);
+        f.field("m_TopReddot", topReddot_);
+        f.field("m_BottomReddot", bottomReddot_);
         f.field("m_TreasureCell", treasureCell_);
         f.field("m_TreasureName", treasureName_);
         f.field("m_TreasureItem", treasureItem_);
@@ -249,7 +259,22 @@ private:
         Items& items = PlayerState::current().feature<Items>();
         items.eventAddItem.subscribe(this, [this](ItemPtr) { refreshList(); });
         items.eventRemoveItem.subscribe(this, [this](ItemPtr) { refreshList(); });
+        listView_->onValueChanged.subscribe(this, [this](Vec2) { checkReddot(); });
         refreshList();
+    }
+
+    // A dot can light after the list is made, so the markers are looked at every frame as well as on a scroll.
+    void lateUpdate() override { checkReddot(); }
+
+    /// Tells of a lit dot on a treasure scrolled out of view, above or below.
+    void checkReddot() {
+        std::vector<bool> lit;
+        for (const auto& cell : cells_) lit.push_back(cell->dotLit());
+        const float offset = listView_->content().anchoredPosition().y;
+        const int inView = static_cast<int>(listView_->viewport().height() / kCellPitch);
+        const RobDotsOutOfView dots = robDotsOutOfView(lit, offset, kCellPitch, inView);
+        topReddot_->setActive(dots.above);
+        bottomReddot_->setActive(dots.below);
     }
 
     /// The selection keeps its place when the list grows, and moves to the last treasure when it falls off the end.
@@ -350,6 +375,11 @@ private:
     }
 
     Ref<UI_PlayerState> resources_;
+    /// A treasure of the list and the gap after it.
+    static constexpr float kCellPitch = 90;
+
+    Ref<ScrollView> listView_;
+    Ref<Node> topReddot_, bottomReddot_;
     Ref<Node> gridTreasure_, lock_, btnCompondMore_, empty_;
     Ref<UI_Rob_TreasureList_One> treasureCell_;
     std::array<Ref<UI_Rob_Treasure_Pieces>, 3> layouts_;
