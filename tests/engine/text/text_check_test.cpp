@@ -53,6 +53,13 @@ TEST_F(TextCheck, MeasuresContrastOnTheDrawnFrame) {
         {R"(<Image color="#808080"/><Label text="Tip" color="#fff" outline="#000 2" fontSize="30" size="200 40"
                                             at="center"/>)",
          false},
+        // A shade of its own window is read through; a backdrop over the whole screen dims what is behind on purpose.
+        {R"(<Image color="#3a2a1a"/><Label text="Tip" color="#f0e0c0" fontSize="30" size="200 40" at="center"/>
+            <Image color="#000000c0" size="240 60" at="center"/>)",
+         true},
+        {R"(<Image color="#3a2a1a"/><Label text="Tip" color="#f0e0c0" fontSize="30" size="200 40" at="center"/>
+            <Image color="#000000c0"/>)",
+         false},
     };
     for (const auto& [elements, faint] : cases) {
         show(elements);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 #include "engine/text/label.h"
@@ -20,6 +21,12 @@ namespace {
 
 /// What may lie over a text and still leave it to be read.
 constexpr float kHidingAlpha = 0.5f;
+/// A text under a darker shade than `kHidingAlpha` but lighter than this is still seen through it. Under the backdrop
+/// of a window above its own it is dimmed on purpose, as the player is not meant to read it; under a shade of its own
+/// window it is meant to be read, and its contrast is checked through the shade.
+constexpr float kOpaqueAlpha = 0.9f;
+/// The share of the screen that a backdrop covers, at the least.
+constexpr float kBackdropShare = 0.6f;
 /// A text fainter than this has been faded on purpose, to let others be read, and is not itself meant to be.
 constexpr float kRecededAlpha = 0.3f;
 
@@ -77,6 +84,8 @@ struct ShownText {
     /// The size of its font on the screen, in pixels.
     float screenSize = 0;
     bool hidden = false;
+    /// Hidden only by translucent shades of its own window, through which it is read.
+    bool readThroughShade = false;
 
     std::string node() const { return label->node().path(); }
     std::string text() const { return label->shownText(); }
@@ -127,12 +136,38 @@ bool hides(const Drawn& drawn) {
            !dynamic_cast<Label*>(drawn.item.graphic) && !drawn.item.graphic->mesh().empty();
 }
 
-/// Whether something drawn after `from` and before `to` covers most of the area.
-bool isCovered(const Rect& area, const std::vector<Drawn>& drawn, size_t from, size_t to) {
+/// Whether something drawn after `from` and before `to` that `hiding` accepts covers most of the area.
+bool isCovered(const Rect& area, const std::vector<Drawn>& drawn, size_t from, size_t to,
+               const std::function<bool(const Drawn&)>& hiding = hides) {
     for (size_t i = from + 1; i < to; ++i) {
-        if (hides(drawn[i]) && areaOf(intersection(area, drawn[i].bounds)) >= 0.5f * areaOf(area)) return true;
+        if (hiding(drawn[i]) && areaOf(intersection(area, drawn[i].bounds)) >= 0.5f * areaOf(area)) return true;
     }
     return false;
+}
+
+/// The window that a graphic belongs to: the outermost copy of a template above it, else its top node.
+const Node* windowOf(const Node& node) {
+    const Node* window = &node;
+    for (const Node* above = &node; above; above = above->parent()) {
+        if (above->name().ends_with("(Clone)") || !above->parent()) window = above;
+    }
+    return window;
+}
+
+/// A backdrop dims most of the screen behind a window or a guide's pointer.
+bool isBackdrop(const Drawn& drawn) {
+    const Rect screen{0, 0, Screen::size().x, Screen::size().y};
+    return areaOf(intersection(drawn.bounds, screen)) >= kBackdropShare * areaOf(screen);
+}
+
+/// Whether a text that shades hide is read through them: none is opaque, a backdrop, or of another window.
+bool isReadThroughShades(const ShownText& text, const std::vector<Drawn>& drawn) {
+    const Node* own = windowOf(text.label->node());
+    const auto hidesForGood = [own](const Drawn& over) {
+        return hides(over) &&
+               (over.alpha >= kOpaqueAlpha || isBackdrop(over) || windowOf(over.item.graphic->node()) != own);
+    };
+    return !isCovered(text.visible, drawn, text.order, drawn.size(), hidesForGood);
 }
 
 std::vector<ShownText> shownTexts(const std::vector<Drawn>& drawn) {
@@ -140,6 +175,7 @@ std::vector<ShownText> shownTexts(const std::vector<Drawn>& drawn) {
     for (size_t i = 0; i < drawn.size(); ++i) {
         if (auto shown = shownTextOf(drawn[i], i)) {
             shown->hidden = isCovered(shown->visible, drawn, i, drawn.size());
+            shown->readThroughShade = shown->hidden && isReadThroughShades(*shown, drawn);
             texts.push_back(std::move(*shown));
         }
     }
@@ -322,9 +358,9 @@ std::vector<TextFault> findTextFaults(const Picture* frame) {
     findOverlaps(texts, drawn, faults);
     const bool framed = frame && frame->size() == glm::ivec2(Screen::size());
     for (const ShownText& text : texts) {
-        if (text.hidden) continue;
-        findCuts(text, faults);
-        if (text.screenSize < kLeastTextSize)
+        if (text.hidden && !text.readThroughShade) continue;
+        if (!text.hidden) findCuts(text, faults);
+        if (!text.hidden && text.screenSize < kLeastTextSize)
             faults.push_back({"is too small", text.node(), text.text(), fmt::format("{:.1f} px", text.screenSize)});
         // A text that a scrolling list or the screen's edge mostly cuts is read once it is scrolled in.
         const Rect screen{0, 0, Screen::size().x, Screen::size().y};
