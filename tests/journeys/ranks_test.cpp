@@ -69,5 +69,15 @@ TEST_F(RanksJourney, TheArenasLeaderboardOpensOnItsTab) {
               static_cast<uint8_t>(E_g_ranks_type::arena));
 }
 
+TEST_F(RanksJourney, AnotherPlayersRowOpensHisWindow) {
+    openFromTown();
+    // The player's own row opens nothing: tap the first two, of which one is another player's.
+    for (int row = 0; row < 2 && !isShown("UI_PlayerInteractive"); ++row) {
+        tap("showArea_power/m_Rows/m_PlayerRow(Clone)#" + std::to_string(row));
+        settle();
+    }
+    waitFor("UI_PlayerInteractive");
+}
+
 }  // namespace
 }  // namespace legions

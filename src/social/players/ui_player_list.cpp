@@ -3,6 +3,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/object/node.h"
 #include "engine/ui/canvas/image.h"
+#include "modes/ranks/rank_hooks.h"
 #include "player/functions/func_util.h"
 #include "player/identity/profile_operations.h"
 #include "player/widgets/ui_player_icon.h"
@@ -28,13 +29,17 @@ struct PlayerListData : OpenData {
     std::vector<Ref<RoomDu>> hittedRoomDus;
 };
 
+void openInteractive(const cs_player_info& info) {
+    Interactivedata data;
+    data.player = info;
+    UIWindowMgr::open("UI_PlayerInteractive", data);
+}
+const auto rankRow = RankHooks::openPlayer.fill(&openInteractive);
+
 /// Opens the popup on a player, once the server has told who he is. A player it does not know opens nothing.
 void openPlayer(uint32_t playerId) {
     Profile::GetPlayerInfo(playerId, whileWaiting([](cs_error error, const cs_player_info& info) {
-                               if (error != cs_error::ok) return;
-                               Interactivedata data;
-                               data.player = info;
-                               UIWindowMgr::open("UI_PlayerInteractive", data);
+                               if (error == cs_error::ok) openInteractive(info);
                            }));
 }
 

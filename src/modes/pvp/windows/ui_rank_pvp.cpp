@@ -5,9 +5,9 @@
 #include "base/containers/sort.h"
 #include "core/text/string_util.h"
 #include "engine/ui/canvas/image.h"
-#include "modes/pvp/pvp_hooks.h"
 #include "modes/pvp/pvp_state_new.h"
 #include "modes/pvp/windows/pvp_rank_open_data.h"
+#include "modes/ranks/rank_hooks.h"
 #include "player/identity/profile_operations.h"
 #include "player/widgets/badges.h"
 #include "player/widgets/ui_player_icon.h"
@@ -70,14 +70,14 @@ public:
         levelName_->setPlainText(levelName(info.level));
         score_->setPlainText(std::to_string(info.score));
         // Only another player of this server opens a window.
-        tapIfItLeads(node(), !own && !info.IsGlobal && static_cast<bool>(PvpHooks::openPlayer));
+        tapIfItLeads(node(), !own && !info.IsGlobal && RankHooks::openPlayer.filled());
     }
 
 private:
     void OnClickPlayer() {
         Profile::GetPlayerInfo(info_.playerId.id, whileWaiting([](cs_error error, const cs_player_info& player) {
                                    if (error != cs_error::ok) return logWarning("This player doesn't exist");
-                                   PvpHooks::openPlayer(player);
+                                   RankHooks::openPlayer(player);
                                }));
     }
 
