@@ -39,6 +39,17 @@ void showFivePieces(Gallery& g) {
     g.wait(1);
 }
 
+/// The light of a compound, halfway.
+void showCompound(Gallery& g) {
+    seed(g);
+    g.server.player().state.items.push_back({.id = 33013, .count = 1});
+    g.logIn();
+    g.open("UI_Rob_Treasure");
+    g.wait(1);
+    g.tap("m_Btn_UsePiece");
+    g.wait(0.2f);
+}
+
 void showRivals(Gallery& g) {
     showTreasure(g);
     g.tap("<ForceGuide>RobBattle/m_Button");
@@ -67,9 +78,13 @@ void showProtect(Gallery& g) {
 }
 
 const GalleryEntry windows[] = {
-    {"UI_Rob_Treasure", showTreasure}, {"UI_Rob_Treasure_FivePieces", showFivePieces},
-    {"UI_Rob_Rivals", showRivals},     {"UI_RobResult", showResult},
-    {"UI_Rob_Reports", showReports},   {"UI_Rob_BuyProtect", showProtect},
+    {"UI_Rob_Treasure", showTreasure},
+    {"UI_Rob_Treasure_FivePieces", showFivePieces},
+    {"UI_Rob_Treasure_Compound", showCompound},
+    {"UI_Rob_Rivals", showRivals},
+    {"UI_RobResult", showResult},
+    {"UI_Rob_Reports", showReports},
+    {"UI_Rob_BuyProtect", showProtect},
 };
 
 }  // namespace

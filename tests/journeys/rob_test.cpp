@@ -62,14 +62,17 @@ TEST_F(RobJourney, AMultipleSweepOfAComputerRivalShowsTheSweeps) {
     EXPECT_EQ(held(drumPiece(3)), 1u) << "the sweep stops once the piece is won";
 }
 
-TEST_F(RobJourney, ThreePiecesCompoundTheTreasure) {
+TEST_F(RobJourney, ThreePiecesCompoundTheTreasureInALightBeforeTheRewards) {
     server.player().state.items.push_back({.id = drumPiece(3), .count = 1});
     logIn();
     open("UI_Rob_Treasure");
     waitFor("m_Btn_UsePiece");
     settle();
     tap("m_Btn_UsePiece");
+    waitFor("m_Effect_3");
+    EXPECT_FALSE(isShown("UI_Loot")) << "the rewards wait for the end of the light";
     waitFor("UI_Loot");
+    EXPECT_FALSE(isShown("m_Effect_3"));
     EXPECT_EQ(server.requests<cs_request_type::hero_magic_weapon_compound>().size(), 1u);
     EXPECT_EQ(held(drumPiece(1)), 0u);
 }

@@ -3,11 +3,15 @@
 #include "base/log.h"
 #include "core/text/string_util.h"
 #include "core/time/server_timer.h"
+#include "engine/animation/animator.h"
 #include "engine/graphics/sprite.h"
 #include "engine/services/preferences.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas/alpha_group.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/controls/control.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/ui_tweens.h"
 #include "heroes/attrs/ui_battle_attr_cell.h"
 #include "heroes/gear/hero_gear.h"
 #include "modes/rob/rob_hints.h"
@@ -113,6 +117,8 @@ public:
     }
 
     bool isMissing() const { return countOf(itemSta_->id) == 0; }
+    /// The picture with its missing-piece mark.
+    Node& picture() const { return *item_->node().parent(); }
 
 private:
     void refresh() {
@@ -155,6 +161,21 @@ public:
     }
 
     size_t capacity() const { return pieces_.size(); }
+
+    /// The pictures shrink away, to be faded back in by `showPictures`.
+    void hidePictures() {
+        for (const auto& cell : pieces_) {
+            Node& picture = cell->picture();
+            tweenScale(picture, {0, 0, 0}, 0.05f).onComplete([&picture] {
+                picture.setLocalScale({1, 1, 1});
+                AlphaGroup::of(picture).setAlpha(0);
+            });
+        }
+    }
+
+    void showPictures() {
+        for (const auto& cell : pieces_) tweenAlpha(AlphaGroup::of(cell->picture()), 1, 0.25f);
+    }
 
     /// Fills the cells in order; the first missing piece is the one the tutorial points at.
     void show(uint16_t treasureId, const std::vector<const g_item*>& pieces) {
@@ -240,6 +261,9 @@ public:
         f.field("m_Piece_3", layouts_[0]);
         f.field("m_Piece_4", layouts_[1]);
         f.field("m_Piece_5", layouts_[2]);
+        f.field("m_Effect_3", effects_[0]);
+        f.field("m_Effect_4", effects_[1]);
+        f.field("m_Effect_5", effects_[2]);
         f.field("m_Lock", lock_);
         f.field("m_Btn_UsePiece", btnUsePiece_);
         f.field("m_CompoundHint", compoundHint_);
@@ -370,8 +394,28 @@ private:
             if (error != cs_error::ok) return self->btnUsePiece_->MakeEnable();
             UISoundMgr::Play(UISoundMgr::PlayType::OneShotSound, "ui_Com_PowerUp_2ndclass");
             self->refreshList();
-            RwdUtil::LootRwds(rewards);
+            self->start(self->compoundEffect(rewards));
         });
+    }
+
+    /// The pieces vanish into the treasure's light; the compound button waits for the end, then the rewards show.
+    Routine compoundEffect(cs_rewards rewards) {
+        Animator* effect = nullptr;
+        for (size_t index = 0; index < layouts_.size(); ++index)
+            if (layouts_[index].get() == curShowPieces_) effect = effects_[index].get();
+        UI_Rob_Treasure_Pieces* layout = curShowPieces_;
+        btnUsePiece_->MakeDisable();
+        if (effect && layout) {
+            effect->setEnabled(true);
+            layout->hidePictures();
+            effect->node().setActive(true);
+            co_await seconds(effect->length());
+            effect->setEnabled(false);
+            effect->node().setActive(false);
+            layout->showPictures();
+        }
+        showCompound();
+        RwdUtil::LootRwds(rewards);
     }
 
     Ref<UI_PlayerState> resources_;
@@ -383,6 +427,7 @@ private:
     Ref<Node> gridTreasure_, lock_, btnCompondMore_, empty_;
     Ref<UI_Rob_TreasureList_One> treasureCell_;
     std::array<Ref<UI_Rob_Treasure_Pieces>, 3> layouts_;
+    std::array<Ref<Animator>, 3> effects_;
     UI_Rob_Treasure_Pieces* curShowPieces_ = nullptr;
     size_t pieceCount_ = 0;
     Ref<UIText> treasureName_, treasureType_, desc_, btnCompondNum_;
