@@ -73,6 +73,7 @@ TEST_F(RobJourney, ThreePiecesCompoundTheTreasureInALightBeforeTheRewards) {
     EXPECT_FALSE(isShown("UI_Loot")) << "the rewards wait for the end of the light";
     waitFor("UI_Loot");
     EXPECT_FALSE(isShown("m_Effect_3"));
+    EXPECT_EQ(textOf("m_OwnCnt"), "0") << "the list counts the pieces left once the compound is over";
     EXPECT_EQ(server.requests<cs_request_type::hero_magic_weapon_compound>().size(), 1u);
     EXPECT_EQ(held(drumPiece(1)), 0u);
 }

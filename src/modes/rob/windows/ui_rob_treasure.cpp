@@ -281,14 +281,18 @@ private:
         resources_->Add(E_g_res_type::diamond_real, true);
         resources_->Show();
         Items& items = PlayerState::current().feature<Items>();
-        items.eventAddItem.subscribe(this, [this](ItemPtr) { refreshList(); });
-        items.eventRemoveItem.subscribe(this, [this](ItemPtr) { refreshList(); });
+        items.eventAddItem.subscribe(this, [this](ItemPtr) { itemsChanged_ = true; });
+        items.eventRemoveItem.subscribe(this, [this](ItemPtr) { itemsChanged_ = true; });
         listView_->onValueChanged.subscribe(this, [this](Vec2) { checkReddot(); });
         refreshList();
     }
 
     // A dot can light after the list is made, so the markers are looked at every frame as well as on a scroll.
-    void lateUpdate() override { checkReddot(); }
+    // Item changes are gathered into one refresh, held back while a compound is under way.
+    void lateUpdate() override {
+        if (itemsChanged_ && !lock_->activeSelf()) refreshList();
+        checkReddot();
+    }
 
     /// Tells of a lit dot on a treasure scrolled out of view, above or below.
     void checkReddot() {
@@ -303,7 +307,7 @@ private:
 
     /// The selection keeps its place when the list grows, and moves to the last treasure when it falls off the end.
     void refreshList() {
-        if (lock_->activeSelf()) return;
+        itemsChanged_ = false;
         const std::vector<uint16_t> shown = robState().list_show();
         if (hisListCount_ == 0 || shown.size() < hisListCount_) {
             curIndex_ = hisListCount_ == 0 ? 0 : std::min(curIndex_, shown.empty() ? 0 : shown.size() - 1);
@@ -440,6 +444,7 @@ private:
     size_t hisListCount_ = 0;
     uint16_t treasureId_ = 0;
     uint32_t canCompondNum_ = 0;
+    bool itemsChanged_ = false;
 };
 LEGIONS_COMPONENT(UI_Rob_Treasure);
 
