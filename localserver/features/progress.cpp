@@ -136,13 +136,17 @@ void gainVipExp(Player& player, uint32_t exp) {
     player.push<Push::player_vip_update>({vip, player.state.vip_exp});
 }
 
+float energyOf(const Player& player, Pool type) {
+    const cs_time_value& pool = player.state.*kPools.at(type).value;
+    const float regrown =
+        pool.audit_val + static_cast<float>(player.now() - std::min(pool.audit_ts, player.now())) * pool.inc_speed;
+    return std::max(pool.audit_val, std::min(regrown, static_cast<float>(pool.max_val)));
+}
+
 void changeEnergy(Player& player, Pool type, int amount) {
     const PoolKind& kind = kPools.at(type);
     cs_time_value& pool = player.state.*kind.value;
-    const float regrown =
-        pool.audit_val + static_cast<float>(player.now() - std::min(pool.audit_ts, player.now())) * pool.inc_speed;
-    const float changed =
-        std::max(pool.audit_val, std::min(regrown, static_cast<float>(pool.max_val))) + static_cast<float>(amount);
+    const float changed = energyOf(player, type) + static_cast<float>(amount);
     require(changed >= 0);
     pool.audit_ts = player.now();
     pool.audit_val = changed;

@@ -10,6 +10,9 @@ void gainExp(Player& player, uint32_t exp);
 /// The same for the VIP standing.
 void gainVipExp(Player& player, uint32_t exp);
 
+/// The energy of a pool now, with what has regrown.
+float energyOf(const Player& player, E_g_energy_type type);
+
 /// Adds energy or, when negative, spends it; refuses the request when there is too little.
 void changeEnergy(Player& player, E_g_energy_type type, int amount);
 

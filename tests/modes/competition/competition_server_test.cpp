@@ -1,7 +1,9 @@
+#include "battle/formation/arrays/battle_arrays.h"
 #include "localserver/world/world.h"
 #include "modes/competition/player_competition.h"
 #include "protocol/messages/snapshot.h"
 #include "support/game/journey.h"
+#include "tables/table_util.h"
 
 namespace legions {
 namespace {
@@ -72,6 +74,57 @@ TEST_F(CompetitionServerTest, LeavingRefundsTheTicketAndHoldsTheNextRegistration
     EXPECT_EQ(competitions().CanRegister(chosen.TemplateId()), cs_error::competition_register_cd);
     EXPECT_EQ(answer([&](auto done) { competitions().RegisterCompetition(chosen.CompetitionGuid(), done); }),
               cs_error::competition_register_cd);
+}
+
+TEST_F(CompetitionServerTest, AMatchedBattleScoresForTheWinnerAndReportsToBothSides) {
+    server.player().state.competition_energy = {.audit_ts = 0, .audit_val = 5, .max_val = 5};
+    logIn();
+    ASSERT_EQ(answer([&](auto done) { competitions().CreateCompetition(1, done); }), cs_error::ok);
+    EXPECT_EQ(competitions().CanGetSupply(), cs_error::competition_status_error);
+    server.world().advance(g_competition_k.at(1).register_dur + 1);
+    settle();
+    ASSERT_EQ(competitions().CompetitionState()->Status(), cs_competition_status::play);
+
+    std::optional<cs_error> supplied;
+    competitions().GetSupply([&](cs_error error, const cs_rewards*) { supplied = error; });
+    settle();
+    EXPECT_EQ(supplied, cs_error::ok);
+    EXPECT_EQ(competitions().CanGetSupply(), cs_error::competition_already_get_supply);
+
+    ASSERT_EQ(competitions().CanMatchRival(), cs_error::ok);
+    const CompetitionMatchResult* matched = nullptr;
+    competitions().RequestMatchRival([&](cs_error, const CompetitionMatchResult* result) { matched = result; });
+    settle();
+    ASSERT_NE(matched, nullptr);
+    EXPECT_NE(matched->Task(), nullptr);
+    EXPECT_NE(matched->Rival().PlayerId(), player().playerId());
+
+    std::optional<cs_error> refused;
+    competitions().RequestBattleStart(
+        player().feature<BattleArrays>().GetBA(cs_ba_type::offensive), [&](cs_error error) { refused = error; },
+        nullptr);
+    settle();
+    ASSERT_FALSE(refused.has_value());
+    const cs_competition_battle_result* won = nullptr;
+    cs_competition_battle_result kept;
+    competitions().RequestBattleResult({.type = cs_battle_result_type::off_win},
+                                       [&](cs_error error, const cs_competition_battle_result* result) {
+                                           if (error != cs_error::ok) return;
+                                           kept = *result;
+                                           won = &kept;
+                                       });
+    settle();
+    ASSERT_NE(won, nullptr);
+    EXPECT_GE(won->win_score,
+              static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::competition_off_win_score)));
+    const CompetitionPlayerInfo* mine = competitions().Self();
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ(mine->Score(), won->win_score);
+    EXPECT_EQ(mine->WinTimes(), 1);
+    EXPECT_EQ(mine->Rank(), 1);
+    ASSERT_FALSE(competitions().Reports().empty());
+    EXPECT_TRUE(competitions().Reports().back()->IsAttack());
+    EXPECT_EQ(competitions().Reports().back()->AfterScore(), won->win_score);
 }
 
 }  // namespace
