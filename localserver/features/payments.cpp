@@ -31,12 +31,21 @@ std::vector<const AfterPayment::Listener*>& listeners() {
     return registered;
 }
 
+/// The first purchase of a package brings its extra bonus, every later one its reward; either may be none.
+std::vector<Goods> packageContents(const g_pay_diamond_real& package, bool boughtBefore) {
+    std::vector<Goods> contents{Goods::resource(E_g_res_type::diamond_real, package.diamond_real)};
+    const uint8_t bonusType = boughtBefore ? package.rwd_res_type : package.extra_res_type;
+    const uint32_t bonus = boughtBefore ? package.rwd_res_value : package.extra_res_value;
+    if (bonusType != 0 && bonus > 0) contents.push_back(Goods::resource(E_g_res_type(bonusType), bonus));
+    return contents;
+}
+
 cs_rewards deliverPackage(Player& player, const g_pay_diamond_real& package) {
     gainVipExp(player, package.vip_exp);
     player.state.pay_diamond_real_num += package.diamond_real;
-    if (std::ranges::count(player.state.pay_list, package.id, &cs_pay::pay_id) == 0)
-        player.push<Push::pay_update>(player.state.pay_list.emplace_back(package.id, true));
-    return grant(player, {Goods::resource(E_g_res_type::diamond_real, package.diamond_real)});
+    const bool boughtBefore = std::ranges::count(player.state.pay_list, package.id, &cs_pay::pay_id) > 0;
+    if (!boughtBefore) player.push<Push::pay_update>(player.state.pay_list.emplace_back(package.id, true));
+    return grant(player, packageContents(package, boughtBefore));
 }
 
 PaidOrder priceOfPackage(Player&, uint8_t id) {

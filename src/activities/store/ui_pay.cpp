@@ -1,0 +1,151 @@
+// The store: a row for each month card and each package of ingots sold in this channel, cards first, each kind in its
+// table's order. A row's purchase asks in "UI_BuyTips" for money or vouchers and goes through the store's request.
+#include "engine/graphics/sprite.h"
+#include "engine/ui/canvas/image.h"
+#include "platform/sdk/for_sdk.h"
+#include "player/functions/func_util.h"
+#include "player/pay/buy_tips_data.h"
+#include "player/pay/pay_records.h"
+#include "player/pay/price_text.h"
+#include "player/state/util_behaviour.h"
+#include "player/widgets/ui_com_res.h"
+#include "tables/rows.h"
+#include "ui/text/ui_text.h"
+#include "ui/widgets/lists/cells.h"
+
+namespace legions {
+namespace {
+
+const FunctionRoute route(E_g_function::pay, "UI_Pay");
+
+PayRecords& records() {
+    return PlayerState::current().feature<PayRecords>();
+}
+
+/// The bonus a package brings with its next purchase: the extra one until it has been bought, its reward after.
+std::pair<uint8_t, uint32_t> nextBonus(const g_pay_diamond_real& row, bool bought) {
+    return bought ? std::pair{row.rwd_res_type, row.rwd_res_value} : std::pair{row.extra_res_type, row.extra_res_value};
+}
+
+/// One month card or one package.
+class UI_Pay_List_One final : public UtilBehaviour {
+public:
+    void describe(Fields& f) override {
+        f.field("m_Icon", icon_);
+        f.field("m_Name", name_);
+        f.field("m_TitleDesc", titleDesc_);
+        f.field("m_MonthCard_Remain", remain_);
+        f.field("m_NeedMoney", needMoney_);
+        f.field("m_Get", get_);
+        f.field("m_Send", send_);
+        f.field("m_SendText", sendText_);
+        f.field("m_SendRes", sendRes_);
+        f.field("m_Diamond_Effect", effect_);
+        f.method("OnPayButtonClick", &UI_Pay_List_One::OnPayButtonClick);
+    }
+
+    void showCard(const g_pay_card& row) {
+        card_ = &row;
+        showCommon("card_" + std::to_string(row.id), row.icon, row.name, row.currency_symbol, row.currency);
+        send_->setActive(false);
+        effect_->setActive(false);
+        showCardDays();
+        records().payCardState.eventMonthCardUpdate.subscribe(this, [this](uint32_t) { showCardDays(); });
+    }
+
+    void showPackage(const g_pay_diamond_real& row) {
+        package_ = &row;
+        showCommon("pack_" + std::to_string(row.id), row.icon, row.name, row.currency_symbol, row.currency);
+        // The two dearest packages, the last two rows of the table, stand out.
+        effect_->setActive(row.id + 1 >= g_pay_diamond_real_k.size());
+        titleDesc_->setActive(!row.desc.empty());
+        titleDesc_->setText(row.desc);
+        get_->setActive(true);
+        get_->InitByRes(E_g_res_type::diamond_real, row.diamond_real);
+        PayState& state = *records().payStates.at(row.id);
+        showBonus(state);
+        state.eventUpdate.subscribe(this, &UI_Pay_List_One::showBonus);
+    }
+
+private:
+    void showCommon(const std::string& name, const std::string& icon, const std::string& title,
+                    const std::string& symbol, uint32_t hundredths) {
+        node().setName(name);
+        icon_->setSprite(Sprite::named(icon));
+        name_->setText(title);
+        needMoney_->setTranslate(false);
+        needMoney_->setText(priceText(symbol, hundredths));
+    }
+
+    /// While the card runs, the days it has left; before, what it brings at once.
+    void showCardDays() {
+        const PayCardState& cards = records().payCardState;
+        const bool running = card_->id == PayCardState::kMonthCard && cards.isMonthCard();
+        remain_->setActive(running);
+        get_->setActive(!running);
+        if (running) {
+            titleDesc_->setText("");
+            return remain_->format("ui_pay_cardOwnTime", cards.CurrentDays());
+        }
+        titleDesc_->setText(card_->desc);
+        get_->InitByRes(E_g_res_type::diamond_real, card_->rwd_diamond_real);
+    }
+
+    void showBonus(const PayState& state) {
+        const auto [type, amount] = nextBonus(*package_, state.isPay);
+        const bool any = type != 0 && amount > 0;
+        send_->setActive(any);
+        if (!any) return;
+        sendText_->setText(state.isPay ? "ui_pay_bonus" : "ui_pay_first_bonus");
+        sendRes_->InitByRes(type, amount);
+    }
+
+    void OnPayButtonClick() {
+        const uint8_t id = card_ ? card_->id : package_->id;
+        const cs_pay_type type = card_ ? cs_pay_type::card : cs_pay_type::diamond;
+        const auto buy = [id, type](bool withVouchers) { ForSDK::payRequest({}, id, type, withVouchers); };
+        if (card_) return confirmThenBuy(card_->currency_symbol, card_->currency, card_->use_voucher, buy);
+        confirmThenBuy(package_->currency_symbol, package_->currency, package_->use_voucher, buy);
+    }
+
+    Ref<Image> icon_;
+    Ref<UIText> name_, titleDesc_, remain_, needMoney_, sendText_;
+    Ref<UI_ComRes> get_, sendRes_;
+    Ref<Node> send_, effect_;
+    const g_pay_card* card_ = nullptr;
+    const g_pay_diamond_real* package_ = nullptr;
+};
+LEGIONS_COMPONENT(UI_Pay_List_One);
+
+template <class Table>
+auto ofThisChannel(const Table& table) {
+    using Row = std::remove_cvref_t<decltype(*table.begin())>;
+    std::vector<const Row*> rows;
+    for (const Row& row : table)
+        if (row.pay_channel == ForSDK::PayChannel) rows.push_back(&row);
+    return rows;
+}
+
+class UI_Pay final : public UtilBehaviour {
+public:
+    void describe(Fields& f) override {
+        f.field("m_Grid", grid_);
+        f.field("m_Row", row_);
+        f.method("OnOpen", &UI_Pay::OnOpen);
+    }
+
+private:
+    void OnOpen() {
+        clearCells(*grid_, row_->node());
+        for (const g_pay_card* card : ofThisChannel(g_pay_card_k)) addCell(*grid_, *row_).showCard(*card);
+        for (const g_pay_diamond_real* package : ofThisChannel(g_pay_diamond_real_k))
+            addCell(*grid_, *row_).showPackage(*package);
+    }
+
+    Ref<Node> grid_;
+    Ref<UI_Pay_List_One> row_;
+};
+LEGIONS_COMPONENT(UI_Pay);
+
+}  // namespace
+}  // namespace legions

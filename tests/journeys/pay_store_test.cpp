@@ -1,0 +1,86 @@
+#include "flow/game_flow.h"
+#include "platform/sdk/desktop_platform.h"
+#include "player/pay/pay_records.h"
+#include "support/game/journey.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+
+namespace legions {
+namespace {
+
+class PayStoreJourney : public Journey {
+protected:
+    void SetUp() override {
+        server.player().state.pay_list.clear();
+        server.player().state.month_timer = {};
+        logIn();
+        tap("ResourcesState/diamond_real/add");
+        waitFor("UI_Pay");
+    }
+
+    static PayRecords& records() { return player().feature<PayRecords>(); }
+
+    void payMoney(const std::string& row) {
+        tap(row + "/m_Pay");
+        waitFor("UI_BuyTips");
+        tap("UI_BuyTips/money");
+    }
+
+    void dismissLoot() {
+        waitFor("UI_Loot");
+        tapText("Tap to continue");
+        waitUntilGone("UI_Loot");
+        settle();
+    }
+};
+
+TEST_F(PayStoreJourney, ListsTheCardsThenThePackagesWithTheirPricesAndFirstBonuses) {
+    for (const char* row : {"card_1", "card_2", "pack_1", "pack_2", "pack_3", "pack_4"})
+        EXPECT_TRUE(isShown(std::string("UI_Pay/") + row)) << row;
+    EXPECT_EQ(textOf("pack_3/m_Pay/m_NeedMoney"), "$19.99") << "the hundredths that are charged are shown";
+    EXPECT_EQ(textOf("pack_1/m_SendText"), "First purchase bonus:");
+    EXPECT_FALSE(isShown("card_1/m_Send"));
+    EXPECT_FALSE(isShown("pack_1/m_Diamond_Effect"));
+    EXPECT_TRUE(isShown("pack_3/m_Diamond_Effect")) << "the two dearest packages stand out";
+    EXPECT_TRUE(isShown("pack_4/m_Diamond_Effect"));
+}
+
+TEST_F(PayStoreJourney, APackageBoughtBringsItsFirstBonusAndThenShowsItsLaterOne) {
+    const uint32_t diamonds = player().getResourceValue(E_g_res_type::diamond);
+    payMoney("pack_1");
+    dismissLoot();
+    EXPECT_EQ(player().getResourceValue(E_g_res_type::diamond), diamonds + 60) << "the first purchase's bonus";
+    EXPECT_TRUE(records().payStates.at(1)->isPay);
+    EXPECT_TRUE(isShown("UI_Pay"));
+    EXPECT_EQ(textOf("pack_1/m_SendText"), "Bonus:");
+
+    payMoney("pack_1");
+    dismissLoot();
+    EXPECT_EQ(player().getResourceValue(E_g_res_type::diamond), diamonds + 66) << "a later purchase's bonus";
+}
+
+TEST_F(PayStoreJourney, APackageWithoutALaterBonusHidesItsBadgeOnceBought) {
+    payMoney("pack_4");
+    dismissLoot();
+    EXPECT_FALSE(isShown("pack_4/m_Send"));
+}
+
+TEST_F(PayStoreJourney, TheMonthCardShowsTheDaysItHasLeftOnceBought) {
+    EXPECT_FALSE(isShown("card_1/m_MonthCard_Remain"));
+    payMoney("card_1");
+    waitUntil([] { return records().payCardState.isMonthCard(); }, "the month card");
+    settle();
+    EXPECT_EQ(textOf("card_1/m_MonthCard_Remain"), "Days left: 30");
+    EXPECT_FALSE(isShown("card_1/m_Get"));
+}
+
+TEST_F(PayStoreJourney, ACancelledPaymentLowersTheWaitingScreenAndBuysNothing) {
+    DesktopPlatform::current().payment = DesktopPlatform::Payment::IsCancelled;
+    payMoney("pack_2");
+    settle();
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    EXPECT_FALSE(records().payStates.at(2)->isPay);
+    EXPECT_EQ(textOf("pack_2/m_SendText"), "First purchase bonus:");
+}
+
+}  // namespace
+}  // namespace legions
