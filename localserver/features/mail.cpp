@@ -1,5 +1,7 @@
 // The mailbox: a personal, a global and an expired mail for every new player, and one more a little after each login.
 // Attachments are given when collected; a mail with attachments left is not deleted.
+#include "localserver/features/mail.h"
+
 #include <algorithm>
 
 #include "localserver/feature.h"
@@ -136,12 +138,19 @@ void remove(Player& player, uint64_t id, bool global) {
     player.push<Push::delete_mail>({id});
 }
 
+}  // namespace
+
+void sendSystemMail(Player& player, const std::string& key, std::vector<Goods> goods) {
+    deliver(player, letter(player, key, 0, kWeek), std::move(goods));
+}
+
+namespace {
+
 const Feature mail("mail", [](Feature& feature) {
     feature.seed(seedMails);
     feature.afterLogin([](Player& player) {
-        player.after(kLateMailDelay, [](Player& self) {
-            deliver(self, letter(self, "news", 0, kWeek), {Goods::item(kSupplyChest, 2)});
-        });
+        player.after(kLateMailDelay,
+                     [](Player& self) { sendSystemMail(self, "news", {Goods::item(kSupplyChest, 2)}); });
     });
     feature.serve<Request::read_mail>([](Player& player, const cs_ulong& id) { read(player, id.ul, false); });
     feature.serve<Request::read_global_mail>([](Player& player, const cs_ulong& id) { read(player, id.ul, true); });

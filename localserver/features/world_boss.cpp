@@ -7,6 +7,7 @@
 #include "battle/script/fixed/number.h"
 #include "battle/simulation/records/battle_records.h"
 #include "localserver/features/line_ups.h"
+#include "localserver/features/mail.h"
 #include "localserver/world/bots.h"
 #include "localserver/world/calendar.h"
 #include "localserver/world/goods.h"
@@ -164,12 +165,30 @@ void drawLucky(World& world) {
     }
 }
 
+/// Mails the rewards of a fight that has closed: the lucky box to each lucky fighter, and the possible rewards to
+/// each of the top ranks. Bots have no mailbox.
+void mailTheRewards(World& world) {
+    const auto mailTo = [&world](uint32_t playerId, const std::string& key, uint32_t rewardId) {
+        Player* player = world.findPlayerById(playerId);
+        if (player == nullptr || player->isBot()) return;
+        sendSystemMail(*player, key, rewardSet(rewardId));
+    };
+    for (const uint32_t id : eventOf(world).lucky) {
+        mailTo(id, "worldBossLucky", globalOf(Var::world_boss_lucky_reward_id));
+    }
+    for (const cs_worldBoss_player_score& entry : ranking(world)) {
+        if (entry.rank > globalOf(Var::world_boss_top_rank_num)) break;
+        mailTo(entry.player_id.id, "worldBossRank", globalOf(Var::world_boss_possible_get));
+    }
+}
+
 void close(World& world) {
     WorldBossEvent& event = eventOf(world);
     if (!event.isOpen) return;
     event.isOpen = false;
     event.dur = world.now() - event.openedAt;
     drawLucky(world);
+    mailTheRewards(world);
     tellEveryone(world);
 }
 

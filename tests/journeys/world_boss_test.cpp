@@ -5,7 +5,9 @@
 #include "protocol/messages/battle_result.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
+#include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -27,6 +29,27 @@ protected:
     void tapBoss(int id) {
         const Ref<Node> button = waitFor("m_Boss_" + std::to_string(id)).findDescendant("m_ComButton");
         tap(*button);
+        settle();
+    }
+
+    /// How many fighters fortune draws and how many of the best are rewarded at the close.
+    static void drawAndRankEveryFighter(int count) {
+        g_global_var_k.put({.id = idOf(E_g_global_var::world_boss_lucky_player_num), .val_int = count});
+        g_global_var_k.put({.id = idOf(E_g_global_var::world_boss_top_rank_num), .val_int = count});
+    }
+
+    /// The player sweeps the first boss, and the fight then closes with `drawnAndRanked` lucky and rewarded fighters.
+    void sweepAndClose(int drawnAndRanked) {
+        openTheFight();
+        drawAndRankEveryFighter(drawnAndRanked);
+        tapBoss(1);
+        tapText("Sweep");
+        waitFor("UI_Loot");
+        tap(forceGuide::getName_Loot_OKBtn());
+        waitUntilGone("UI_Loot");
+        closeWindow();
+        settle();
+        server.moveTo("world boss", "close 1");
         settle();
     }
 
@@ -130,6 +153,28 @@ TEST_F(WorldBossJourney, ARankingAnsweredAfterItsWindowClosedLowersTheWaitingScr
     closeWindow();
     wait(5);
     EXPECT_FALSE(UIDlgMgr::isWaiting());
+}
+
+TEST_F(WorldBossJourney, TheCloseMailsTheLuckyBoxAndTheRankRewardWhichTheMailboxShows) {
+    sweepAndClose(1000);
+    tap("mailButton");
+    waitFor("UI_Social");
+    settle();
+    EXPECT_TRUE(showsText("Fortune at the boss fight"));
+    EXPECT_TRUE(showsText("Among the best against the boss"));
+    EXPECT_EQ(textOf("MailPanel/title"), "Among the best against the boss") << "the newest mail is on top";
+
+    const uint32_t diamonds = player().diamond();
+    tap("MailPanel/getBtn");
+    waitFor("UI_Loot");
+    waitUntil([&] { return player().diamond() > diamonds; }, "the diamonds of the mail");
+}
+
+TEST_F(WorldBossJourney, AFighterNeitherDrawnNorRankedHighEnoughGetsNoMail) {
+    sweepAndClose(0);
+    for (const cs_mail& mail : server.player().state.mails.mails) {
+        EXPECT_FALSE(mail.title.starts_with("sysMail_title_worldBoss")) << mail.title;
+    }
 }
 
 }  // namespace
