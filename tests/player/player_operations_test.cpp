@@ -1,6 +1,7 @@
 // The player's operations that no window offers yet.
 #include "core/text/string_util.h"
 #include "engine/platform/browser.h"
+#include "localserver/features/activities.h"
 #include "platform/sdk/sdk_system_message.h"
 #include "player/functions/func_util.h"
 #include "player/identity/player_equipment.h"
@@ -60,6 +61,31 @@ TEST_F(PlayerOperations, PaidRewardsAreClaimedOnce) {
     }
     EXPECT_EQ(paid.canBuyVipBox(1), PayRecords::E_CanBuyVipBox::AlreadyBuyBox);
     EXPECT_EQ(player().feature<PrivilegeState>().m_CurrentPrivilege(), PrivilegeState::RewardType::double_rewards_got);
+}
+
+TEST_F(PlayerOperations, APackageShowsTheRechargeBonusUntilItIsPaidInTheRun) {
+    constexpr auto kBonus = E_g_activity_type::recharge_once_reward_activity;
+    localserver::openActivity(server.world(), kBonus, {.seconds = 3600});
+    logIn();
+    const auto& packages = player().feature<PayRecords>().payStates;
+    const PayState& first = *packages.at(1);
+    ASSERT_NE(first.gPay(), nullptr);
+    EXPECT_EQ(first.gPay()->id, 1);
+    EXPECT_TRUE(first.isShowActivity());
+
+    server.player().push<cs_s_push_type::recharge_once_reward_activity_update>({1});
+    server.player().push<cs_s_push_type::recharge_once_reward_activity_update>({99});
+    wait(1);
+    EXPECT_FALSE(first.isShowActivity());
+    EXPECT_TRUE(packages.at(2)->isShowActivity());
+    EXPECT_FALSE(packages.contains(99)) << "a push for an unknown package makes none";
+
+    localserver::renewActivity(server.world(), kBonus);
+    wait(1);
+    EXPECT_TRUE(first.isShowActivity()) << "a new run pays the bonus once more";
+    localserver::closeActivity(server.world(), kBonus);
+    wait(1);
+    EXPECT_FALSE(packages.at(2)->isShowActivity());
 }
 
 TEST_F(PlayerOperations, TheQuestionnairesAddressCannotBeBentByTheUserId) {

@@ -75,6 +75,25 @@ const SvrPushMsg<Push::recharge_once_reward_activity_update> handle_recharge_onc
 
 }  // namespace
 
+const g_pay_diamond_real* PayState::gPay() const {
+    return g_pay_diamond_real_k.find(payId);
+}
+
+E_g_res_type PayState::activity_res_type() const {
+    const g_pay_diamond_real* row = gPay();
+    return row ? E_g_res_type{row->recharge_once_reward_activity_res_type} : E_g_res_type{};
+}
+
+uint32_t PayState::activity_res_sum() const {
+    const g_pay_diamond_real* row = gPay();
+    return row ? row->recharge_once_reward_activity_res_sum : 0;
+}
+
+bool PayState::isShowActivity() const {
+    return !activity_is_pay &&
+           PlayerState::current().feature<Activities>().isRunning(E_g_activity_type::recharge_once_reward_activity);
+}
+
 uint32_t PayCardState::CurrentDays() const {
     if (!isMonthCard()) return 0;
     return (monthTimer.remain() + kSecondsPerDay - 1) / kSecondsPerDay;

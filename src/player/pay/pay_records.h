@@ -17,6 +17,14 @@ struct PayState {
     bool activity_is_pay = false;
 
     Event<PayState&> eventUpdate;
+
+    /// Its row in the store; null for an id that the store does not sell.
+    const g_pay_diamond_real* gPay() const;
+    /// The bonus that the recharge-bonus activity pays once a run for this package; nothing without a row.
+    E_g_res_type activity_res_type() const;
+    uint32_t activity_res_sum() const;
+    /// The recharge-bonus activity runs and has not yet paid this package's bonus.
+    bool isShowActivity() const;
 };
 
 /// The month card, which runs for a time and brings a reward each day, and the perpetual card, bought once.
