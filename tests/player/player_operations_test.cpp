@@ -65,7 +65,6 @@ TEST_F(PlayerOperations, PaidRewardsAreClaimedOnce) {
 
 TEST_F(PlayerOperations, APackageShowsTheRechargeBonusUntilItIsPaidInTheRun) {
     constexpr auto kBonus = E_g_activity_type::recharge_once_reward_activity;
-    localserver::openActivity(server.world(), kBonus, {.seconds = 3600});
     logIn();
     const auto& packages = player().feature<PayRecords>().payStates;
     const PayState& first = *packages.at(1);
