@@ -1,4 +1,5 @@
 #include "battle/runtime/battle_mgr.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "localserver/world/goods.h"
 #include "localserver/world/world.h"
 #include "modes/world_boss/world_boss_state.h"
@@ -143,6 +144,19 @@ TEST_F(WorldBossJourney, TheHitsTellTheirTimeOfDayAndLeaveOutThoseThatRanOut) {
     waitForText("At 9:05 you dealt");
     EXPECT_TRUE(showsText("At 21:40 you dealt"));
     EXPECT_FALSE(showsText("a blow of 77."));
+
+    // Each line underlines the boss's name alone: after the time and before the blow.
+    int underlined = 0;
+    for (Node* line : findAll("UI_WorldBoss_Report/m_bottomLine")) {
+        if (!line->activeInTree()) continue;
+        const UiRect& rect = UiRect::of(*line);
+        const float lineWidth = UiRect::of(*line->parent()).width();
+        EXPECT_GT(rect.anchoredPosition().x, lineWidth / 5);
+        EXPECT_GT(rect.width(), lineWidth / 10);
+        EXPECT_LT(rect.anchoredPosition().x + rect.width(), lineWidth * 0.65F);
+        ++underlined;
+    }
+    EXPECT_EQ(underlined, 2);
 }
 
 TEST_F(WorldBossJourney, ARankingAnsweredAfterItsWindowClosedLowersTheWaitingScreen) {

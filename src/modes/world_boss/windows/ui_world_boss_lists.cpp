@@ -3,7 +3,10 @@
 #include "base/containers/sort.h"
 #include "core/text/string_util.h"
 #include "engine/graphics/sprite.h"
+#include "engine/text/label.h"
 #include "engine/ui/canvas/image.h"
+#include "engine/ui/layout/ui_rect.h"
+#include "modes/world_boss/windows/report_underline.h"
 #include "modes/world_boss/windows/world_boss_open_data.h"
 #include "player/cells/ui_item.h"
 #include "player/rewards/rwd_util.h"
@@ -112,12 +115,24 @@ LEGIONS_COMPONENT(UI_WorldBoss_BigRank);
 
 class UI_WorldBoss_ReportItem final : public Component {
 public:
-    void describe(Fields& f) override { f.field("m_reportText", reportText_); }
+    void describe(Fields& f) override {
+        f.field("m_reportText", reportText_);
+        f.field("m_bottomLine", bottomLine_);
+    }
 
-    void SetReportText(const std::string& text) { reportText_->setMarkup(text); }
+    /// Shows the line and underlines its first coloured segment, the boss's name.
+    void SetReportText(const std::string& text) {
+        reportText_->setMarkup(text);
+        const UnderlinedSegment segment = underlinedSegment(text);
+        const Label& label = reportText_->textComp();
+        UiRect& line = UiRect::of(*bottomLine_);
+        line.setAnchoredPosition(AxisX, charactersWidth(label, segment.before));
+        line.setWidth(charactersWidth(label, segment.underlined));
+    }
 
 private:
     Ref<UIText> reportText_;
+    Ref<Node> bottomLine_;
 };
 LEGIONS_COMPONENT(UI_WorldBoss_ReportItem);
 
