@@ -6,6 +6,7 @@
 #include "localserver/features/payments.h"
 #include "localserver/features/progress.h"
 #include "tables/rows.h"
+#include "tables/table_util.h"
 
 namespace legions::localserver {
 namespace {
@@ -57,6 +58,10 @@ void claimPayReward(Player& player, const cs_pay_rwd_request& claim) {
     require(status == cs_pay_rwd_status::can_get);
     status = cs_pay_rwd_status::got;
     player.push<Push::pay_rwd_status_update>({claim.type, status});
+    // The client shows the set from the same variable, so the answer carries none.
+    const auto rewards = claim.type == cs_pay_rwd_type::first ? E_g_global_var::payRwd_first_rewards_id
+                                                              : E_g_global_var::payRwd_second_rewards_id;
+    grantRewardSet(player, static_cast<uint32_t>(TableUtil::GetGlobalVarInt(rewards)));
 }
 
 /// Today's flag of a privilege's daily reward.

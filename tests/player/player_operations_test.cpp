@@ -9,6 +9,7 @@
 #include "player/pay/privilege_state.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
+#include "tables/table_util.h"
 
 namespace legions {
 namespace {
@@ -49,6 +50,11 @@ TEST_F(PlayerOperations, PaidRewardsAreClaimedOnce) {
     cs_player_state& account = server.player().state;
     account.pay_rwd_status_first = cs_pay_rwd_status::can_get;
     account.unlimited_privileges = {.is_superGm = true, .is_unlimited_privileges = true};
+    const auto heroesOfTheFirstPayment = [&] {
+        const auto rewards = static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::payRwd_first_rewards_id));
+        return std::ranges::count(server.player().state.heros, g_rewards_k.at(rewards, 1).reward_id, &cs_hero::id);
+    };
+    const auto heroesBefore = heroesOfTheFirstPayment();
     logIn();
     const auto& paid = player().feature<PayRecords>();
     for (const bool isFirstTry : {true, false}) {
@@ -60,6 +66,8 @@ TEST_F(PlayerOperations, PaidRewardsAreClaimedOnce) {
                   isFirstTry);
     }
     EXPECT_EQ(paid.canBuyVipBox(1), PayRecords::E_CanBuyVipBox::AlreadyBuyBox);
+    EXPECT_TRUE(paid.PayRwdGotFirst());
+    EXPECT_EQ(heroesOfTheFirstPayment(), heroesBefore + 1) << "the claim gives the first payment's reward, once";
     EXPECT_EQ(player().feature<PrivilegeState>().m_CurrentPrivilege(), PrivilegeState::RewardType::double_rewards_got);
 }
 
