@@ -8,6 +8,7 @@
 #include "town/room/room.h"
 #include "town/world_map/world_map.h"
 #include "ui/windows/target_names.h"
+#include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
 namespace {
@@ -122,6 +123,19 @@ TEST_F(ArenaJourney, ARankTakenMeanwhileRefreshesTheList) {
     tapText("OK");
     settle();
     EXPECT_EQ(server.requestCount(cs_request_type::arena_rivals_refresh), refreshes + 1);
+}
+
+TEST_F(ArenaJourney, AListAnsweredAfterTheWindowHasClosedIsStillKept) {
+    logIn();
+    tap(forceGuide::getName_MainButton_Button(E_g_function::worldMap));
+    waitUntil([] { return static_cast<bool>(WorldMap::inst()); }, "the world map");
+    settle();
+    server.delayNext(cs_request_type::arena_rivals_refresh, 1);
+    tap(forceGuide::getName_MainButton_Button(E_g_function::arena));
+    waitFor("UI_Arena");
+    UIWindowMgr::closeAll();
+    wait(2);
+    EXPECT_FALSE(arena().rivals().empty());
 }
 
 TEST_F(ArenaJourney, TheDefenceIsSavedFromItsOwnFormation) {

@@ -27,7 +27,6 @@ const std::map<std::string, const char*> kBeyondTheTown = {
     {"login_developer", "the login without a platform, in a build of the channel \"none\""},
     {"BattleResultDraw", "only a battle mode that reports draws shows it, and none of those built does"},
     {"Battle_Embattle_bonds", "no control of the formation screen opens it yet"},
-    {"UI_ItemSelect", "no feature opens the item picker yet"},
     {"UI_ShowRew", "no feature opens it yet"},
     {"UI_HeroShow", "only a talk that shows a hero opens it, and no talk of the content does"},
     {"UI_NPCNotice", "it tells of a merchant whom a fight has brought, and the local server brings none"},
@@ -39,6 +38,10 @@ const std::map<std::string, const char*> kBeyondTheTown = {
     {"UI_Trial_money", "a second picture of UI_Trial, which the census counts as that window"},
     {"UI_Trial_closed", "a second picture of UI_Trial, which the census counts as that window"},
     {"UI_Store_climb", "a second picture of UI_Store, which the census counts as that window"},
+    {"UI_EditorialTeam_empty", "a second picture of UI_EditorialTeam, which the census counts as that window"},
+    {"UI_Rob_Treasure_FivePieces", "a second picture of UI_Rob_Treasure, which the census counts as that window"},
+    {"UI_Rob_Treasure_Compound", "a second picture of UI_Rob_Treasure, which the census counts as that window"},
+    {"UI_WorldBoss_closed", "a second picture of UI_WorldBoss, which the census counts as that window"},
 };
 
 /// `make random-taps` plays longer and with other seeds. Given a folder in LEGIONS_TAPS_WINDOWS, the games from the

@@ -187,10 +187,11 @@ public:
 
     void RefRivalList() {
         waiting_->setActive(true);
-        arena().refreshRivals([self = keep(this)](bool) {
-            self->waiting_->setActive(false);
-            self->UpdateChallengeList();
-        });
+        // The list answered after the window has closed has nothing left to fill.
+        arena().refreshRivals(whileAlive(this, [this](bool) {
+            waiting_->setActive(false);
+            UpdateChallengeList();
+        }));
     }
 
 private:
