@@ -73,6 +73,21 @@ TEST_F(PayStoreJourney, TheMonthCardShowsTheDaysItHasLeftOnceBought) {
     EXPECT_FALSE(isShown("card_1/m_Get"));
 }
 
+TEST_F(PayStoreJourney, TheVoucherButtonPaysAtOnceOrSaysTheyFallShort) {
+    DesktopPlatform::current().payment = DesktopPlatform::Payment::Fails;
+    const uint32_t vouchers = player().getResourceValue(E_g_res_type::voucher);
+    tap("pack_1/m_Voucher");
+    dismissLoot();
+    EXPECT_TRUE(records().payStates.at(1)->isPay) << "bought without the platform";
+    EXPECT_EQ(player().getResourceValue(E_g_res_type::voucher), vouchers - 6);
+
+    tap("pack_4/m_Voucher");
+    settle();
+    EXPECT_TRUE(showsText("Not enough vouchers"));
+    EXPECT_FALSE(records().payStates.at(4)->isPay);
+    EXPECT_EQ(player().getResourceValue(E_g_res_type::voucher), vouchers - 6);
+}
+
 TEST_F(PayStoreJourney, ACancelledPaymentLowersTheWaitingScreenAndBuysNothing) {
     DesktopPlatform::current().payment = DesktopPlatform::Payment::IsCancelled;
     payMoney("pack_2");

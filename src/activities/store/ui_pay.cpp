@@ -10,6 +10,7 @@
 #include "player/state/util_behaviour.h"
 #include "player/widgets/ui_com_res.h"
 #include "tables/rows.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
 
@@ -41,12 +42,15 @@ public:
         f.field("m_SendText", sendText_);
         f.field("m_SendRes", sendRes_);
         f.field("m_Diamond_Effect", effect_);
+        f.field("m_VoucherPrice", voucherPrice_);
         f.method("OnPayButtonClick", &UI_Pay_List_One::OnPayButtonClick);
+        f.method("OnVoucherButtonClick", &UI_Pay_List_One::OnVoucherButtonClick);
     }
 
     void showCard(const g_pay_card& row) {
         card_ = &row;
         showCommon("card_" + std::to_string(row.id), row.icon, row.name, row.currency_symbol, row.currency);
+        voucherPrice_->format("ui_pay_voucher_price", row.use_voucher);
         send_->setActive(false);
         effect_->setActive(false);
         showCardDays();
@@ -56,6 +60,7 @@ public:
     void showPackage(const g_pay_diamond_real& row) {
         package_ = &row;
         showCommon("pack_" + std::to_string(row.id), row.icon, row.name, row.currency_symbol, row.currency);
+        voucherPrice_->format("ui_pay_voucher_price", row.use_voucher);
         // The two dearest packages, the last two rows of the table, stand out.
         effect_->setActive(row.id + 1 >= g_pay_diamond_real_k.size());
         titleDesc_->setActive(!row.desc.empty());
@@ -100,16 +105,28 @@ private:
         sendRes_->InitByRes(type, amount);
     }
 
+    uint8_t id() const { return card_ ? card_->id : package_->id; }
+    cs_pay_type payType() const { return card_ ? cs_pay_type::card : cs_pay_type::diamond; }
+    uint32_t vouchers() const { return card_ ? card_->use_voucher : package_->use_voucher; }
+
     void OnPayButtonClick() {
-        const uint8_t id = card_ ? card_->id : package_->id;
-        const cs_pay_type type = card_ ? cs_pay_type::card : cs_pay_type::diamond;
-        const auto buy = [id, type](bool withVouchers) { ForSDK::payRequest({}, id, type, withVouchers); };
-        if (card_) return confirmThenBuy(card_->currency_symbol, card_->currency, card_->use_voucher, buy);
-        confirmThenBuy(package_->currency_symbol, package_->currency, package_->use_voucher, buy);
+        const auto buy = [id = id(), type = payType()](bool withVouchers) {
+            ForSDK::payRequest({}, id, type, withVouchers);
+        };
+        if (card_) return confirmThenBuy(card_->currency_symbol, card_->currency, vouchers(), buy);
+        confirmThenBuy(package_->currency_symbol, package_->currency, vouchers(), buy);
+    }
+
+    /// Pays the vouchers at once, without the dialog.
+    void OnVoucherButtonClick() {
+        if (PlayerState::current().feature<VoucherState>().IsEnoughVoucher(vouchers()) !=
+            VoucherState::CheckVoucher::Ok)
+            return UIDlgMgr::showMessage("资源不足");
+        ForSDK::payRequest({}, id(), payType(), true);
     }
 
     Ref<Image> icon_;
-    Ref<UIText> name_, titleDesc_, remain_, needMoney_, sendText_;
+    Ref<UIText> name_, titleDesc_, remain_, needMoney_, sendText_, voucherPrice_;
     Ref<UI_ComRes> get_, sendRes_;
     Ref<Node> send_, effect_;
     const g_pay_card* card_ = nullptr;
