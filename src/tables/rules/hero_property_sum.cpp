@@ -1,6 +1,7 @@
 #include "tables/rules/hero_property_sum.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "base/failure.h"
@@ -231,8 +232,8 @@ PropertyMap wornEquipProperties(const HeroPropertyInputs& inputs) {
     sum.merge(equipSuitProperties(inputs));
     if (inputs.bonds)
         sum.merge(relationProperties(inputs.hero.id, E_g_hero_relation_type::hero_equip, idsOfWorn(worn)));
-    for (const auto [type, levelOf] : {std::pair{Mastery::equip_levelup, &cs_hero_equip::level},
-                                       std::pair{Mastery::equip_inlay, &cs_hero_equip::inlay_level}}) {
+    for (const auto& [type, levelOf] : {std::pair{Mastery::equip_levelup, &cs_hero_equip::level},
+                                        std::pair{Mastery::equip_inlay, &cs_hero_equip::inlay_level}}) {
         sum.merge(masteryPropertiesOfWorn(type, masteryOfWorn(type, worn, kEquipmentSlots, levelOf)));
     }
     return sum;
@@ -256,8 +257,8 @@ PropertyMap wornTreasureProperties(const HeroPropertyInputs& inputs) {
     PropertyMap sum = sumOfWorn(worn, &treasureProperties);
     if (inputs.bonds)
         sum.merge(relationProperties(inputs.hero.id, E_g_hero_relation_type::hero_magic_weapon, idsOfWorn(worn)));
-    for (const auto [type, levelOf] : {std::pair{Mastery::magic_weapon_levelup, &cs_hero_magic_weapon::level},
-                                       std::pair{Mastery::magic_weapon_upgrade, &cs_hero_magic_weapon::stage}}) {
+    for (const auto& [type, levelOf] : {std::pair{Mastery::magic_weapon_levelup, &cs_hero_magic_weapon::level},
+                                        std::pair{Mastery::magic_weapon_upgrade, &cs_hero_magic_weapon::stage}}) {
         const std::uint8_t level = inputs.owner ? masteryOfWorn(type, worn, kTreasureSlots, levelOf) : 0;
         sum.merge(masteryPropertiesOfWorn(type, level));
     }
