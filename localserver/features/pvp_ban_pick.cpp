@@ -42,6 +42,8 @@ struct Placed {
 
 struct Match {
     uint32_t serial = 0;
+    /// The duel's own number, which tells a new match of the same two from a screen that says it is ready again.
+    uint32_t matchId = 0;
     std::array<uint32_t, 2> ids{};
     std::array<bool, 2> ready{};
     std::array<std::array<Placed, kSlots>, 2> boxes{};
@@ -196,8 +198,12 @@ void ready(Player& player) {
     BanPickRooms& rooms = player.world().data<BanPickRooms>();
     Match& match = rooms.matches[attacker];
     const uint32_t defender = attacks ? rival->id() : player.id();
-    if (match.serial == 0 || match.ids[1] != defender || match.turn) {
-        match = Match{.serial = ++rooms.serials, .ids = {attacker, defender}};
+    // A screen opened again within the same match tells nothing new: its turns go on.
+    const uint32_t matchId = pvpMatchId(player);
+    if (match.matchId == matchId && match.ids[1] == defender) {
+        if (match.turn) return;
+    } else {
+        match = Match{.serial = ++rooms.serials, .matchId = matchId, .ids = {attacker, defender}};
     }
     match.ready[attacks ? 0 : 1] = true;
     if (rival->isBot()) match.ready[attacks ? 1 : 0] = true;

@@ -32,6 +32,9 @@ struct PvpRoom {
     std::map<uint32_t, uint32_t> rivals;
     /// The attackers of the matches on.
     std::set<uint32_t> attackers;
+    /// The number of the match each player is in, which no later match of the same two shares.
+    std::map<uint32_t, uint32_t> matchIds;
+    uint32_t matches = 0;
     /// With bots off, a lone player's wait ends in a time-out.
     bool botsOff = false;
 };
@@ -155,6 +158,7 @@ void pair(Player& off, Player& def) {
     room.rivals[off.id()] = def.id();
     room.rivals[def.id()] = off.id();
     room.attackers.insert(off.id());
+    room.matchIds[off.id()] = room.matchIds[def.id()] = ++room.matches;
     off.push<Push::pvp_match_success>({.rival = def.state.player_info, .rivalPvp = def.state.pvp, .isOff = true});
     def.push<Push::pvp_match_success>({.rival = off.state.player_info, .rivalPvp = off.state.pvp, .isOff = false});
 }
@@ -315,6 +319,7 @@ void giveUp(Player& player) {
     for (const uint32_t id : {player.id(), found->second}) {
         room.rivals.erase(id);
         room.attackers.erase(id);
+        room.matchIds.erase(id);
     }
     player.after(0, [rival, attacks](Player& self) {
         endByGiveUp(self, rival, true, attacks);
@@ -433,6 +438,12 @@ Player* pvpRivalOf(Player& player) {
 
 bool pvpAttacks(const Player& player) {
     return roomOf(player.world()).attackers.contains(player.id());
+}
+
+uint32_t pvpMatchId(const Player& player) {
+    const PvpRoom& room = roomOf(player.world());
+    const auto found = room.matchIds.find(player.id());
+    return found == room.matchIds.end() ? 0 : found->second;
 }
 
 }  // namespace legions::localserver

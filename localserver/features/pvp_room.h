@@ -11,5 +11,7 @@ void setPvpBotsOff(World& world, bool off);
 Player* pvpRivalOf(Player& player);
 /// Whether the player attacks in the duel on.
 bool pvpAttacks(const Player& player);
+/// The number of the duel on, the same for both sides and new for every match; 0 when none is on.
+uint32_t pvpMatchId(const Player& player);
 
 }  // namespace legions::localserver

@@ -1,6 +1,10 @@
+#include "battle/formation/arrays/battle_arrays.h"
 #include "engine/input/input.h"
+#include "heroes/collections/hero_roster.h"
+#include "heroes/model/hero_state.h"
 #include "support/game/formation_steps.h"
 #include "support/game/gallery.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -25,6 +29,35 @@ const GalleryEntry bonds("Battle_Embattle_bonds", [](Gallery& g) {
     g.dragBetween(formationSteps::pointOf(2), formationSteps::pointOf(0));
     g.wait(0.5f);
     g.picture();
+});
+
+/// A duel against the server's bot: the player's first pick is placed and the bot's two stand against it; then
+/// the ban turn with a rival marked, and the emoticons open.
+const GalleryEntry duel("Battle_Embattle_pvp", [](Gallery& g) {
+    g.logIn();
+    g.open("UI_RealTimeFight");
+    g.wait(0.5f);
+    g.tap("m_Fight");
+    g.waitUntil([] { return Battle_Embattle::inst() && Battle_Embattle::inst()->banPick(); }, "the duel's formation");
+    g.wait(1);
+    g.picture("first_turn");
+    g.tapAt(formationSteps::pointOf(2));
+    g.waitFor("UI_HeroSelect");
+    g.wait(0.5f);
+    g.picture("picker");
+    const uint64_t first = BattleArrays::current().rts_pvp_hero_pool.front();
+    g.tap(forceGuide::getName_HeroSelect_Hero(g.player().feature<HeroRoster>().at(first)->hero_id()));
+    g.waitUntilGone("UI_HeroSelect");
+    g.tap(forceGuide::getName_BattlePrepare_StartBtn());
+    g.waitUntil([] { return Battle_Embattle::inst()->banPick()->isMyTurn(); }, "the second turn");
+    g.wait(0.5f);
+    g.picture("rival_picked");
+    g.tap("m_OffPlayerInfo/m_Mask");
+    g.wait(0.5f);
+    g.picture("emoticons");
+    g.tap("m_Phiz/m_Grid/1");
+    g.wait(0.5f);
+    g.picture("bubble");
 });
 
 }  // namespace

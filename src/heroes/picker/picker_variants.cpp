@@ -92,5 +92,50 @@ private:
 };
 LEGIONS_COMPONENT(UI_EditorialTeamSelect);
 
+class UI_HeroSelectPVP final : public UI_HeroSelect {
+public:
+    void describe(Fields& f) override {
+        describeParts(f);
+        f.method("OnOpen", &UI_HeroSelectPVP::open);
+    }
+
+private:
+    void open(const PVPSelectOptions& options) {
+        heroes_ = options.poolHeros;
+        heroes_.insert(heroes_.end(), options.publicHeros.begin(), options.publicHeros.end());
+        banned_ = options.PVPBannedHerosId;
+        selected_ = options.PVPSelectedHerosId;
+        OnOpen(options.BaseOptions);
+    }
+
+    bool ShowCardBook() const override { return false; }
+    std::vector<HeroPtr> GetSourceStates() override { return heroes_; }
+
+    /// The pool's order stands, and the public heroes follow it.
+    int SortComparison(const HeroSeRSData& x, const HeroSeRSData& y) override {
+        if (x.Type != y.Type) return x.Type < y.Type ? -1 : 1;
+        if (!isHero(x)) return 0;
+        return static_cast<int>(placeOf(x.State)) - static_cast<int>(placeOf(y.State));
+    }
+
+    void OnListItemInit(Node& cell, int index) override {
+        UI_HeroSelect::OnListItemInit(cell, index);
+        auto& item = cell.get<UI_HerolistCellCard>();
+        if (!hasIndex(index) || !isHero(*item.Data)) return;
+        const uint16_t id = item.Data->State->hero_id();
+        item.SetPVPBanned(std::ranges::count(banned_, id) != 0);
+        item.SetPVPSelected(std::ranges::count(selected_, id) != 0);
+    }
+
+    size_t placeOf(const HeroPtr& hero) const {
+        return static_cast<size_t>(std::ranges::find(heroes_, hero) - heroes_.begin());
+    }
+
+    std::vector<HeroPtr> heroes_;
+    TemplateIds banned_;
+    TemplateIds selected_;
+};
+LEGIONS_COMPONENT(UI_HeroSelectPVP);
+
 }  // namespace
 }  // namespace legions

@@ -57,4 +57,15 @@ struct EditoriaTeamData : OpenData {
         : BaseOptions(adding ? SeMode::MultipleSelect : SeMode::SingleSelect) {}
 };
 
+/// The picker of a duel's ban and pick: the heroes of the pool, then the public heroes, with those banned and those
+/// whose character is in play marked.
+struct PVPSelectOptions : OpenData {
+    TemplateIds PVPBannedHerosId;
+    TemplateIds PVPSelectedHerosId;
+    std::vector<HeroPtr> publicHeros;
+    /// The player's heroes of the duels' pool, in the pool's order.
+    std::vector<HeroPtr> poolHeros;
+    SelectOptions BaseOptions;
+};
+
 }  // namespace legions

@@ -40,6 +40,11 @@ void PvpBanPickRoom::chat(uint8_t emoticon, std::function<void(cs_error)> cb) {
     pvp_.request_pvp_chat(emoticon, std::move(cb));
 }
 
+std::optional<PvpBanPickLink::Rank> PvpBanPickRoom::rank(bool mine) const {
+    if (mine) return Rank{pvp_.level(), pvp_.score()};
+    return Rank{pvp_.rivalPvp().level, pvp_.rivalPvp().score};
+}
+
 void PvpBanPickRoom::listen(PvpBanPick* banPick) {
     banPick_ = banPick;
     if (banPick) {

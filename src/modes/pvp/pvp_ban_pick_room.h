@@ -20,7 +20,10 @@ public:
     void skip(std::function<void(cs_error)> cb) override;
     void giveUp(std::function<void(cs_error)> cb) override;
     void chat(uint8_t emoticon, std::function<void(cs_error)> cb) override;
+    void ready() override { PVPStateNew::toServer_enterBattleSceneOK(); }
     void listen(PvpBanPick* banPick) override;
+    std::optional<Rank> rank(bool mine) const override;
+    const cs_player_id* rival() const override { return &pvp_.rivalInfo(); }
 
     void push_pvp_bp_pick(const cs_pvp_bp_pick& record) override { banPick_->push_pvp_bp_pick(record); }
     void push_pvp_bp_ban(const cs_pvp_bp_ban& record) override { banPick_->push_pvp_bp_ban(record); }

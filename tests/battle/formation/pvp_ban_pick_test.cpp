@@ -30,6 +30,8 @@ struct SeenView : PvpBanPickView {
     void openPicker(uint8_t slot) override { picker = slot; }
     void showRivalInfo(uint8_t slot) override { rivalInfo = slot; }
     void placeHero(bool, uint8_t, uint16_t) override {}
+    void placeRivalHero(uint8_t, const cs_ba_tips_hero&) override {}
+    void swapHeroes(bool, uint8_t, uint8_t) override {}
     void showEmoticon(bool mine, uint8_t emoticon) override { emoticons.emplace_back(mine, emoticon); }
 
     bool start = false;
@@ -57,7 +59,10 @@ struct RoomLink : PvpBanPickLink {
     void skip(std::function<void(cs_error)> cb) override { cb(cs_error::ok), ++skips; }
     void giveUp(std::function<void(cs_error)> cb) override { cb(cs_error::ok), ++giveUps; }
     void chat(uint8_t emoticon, std::function<void(cs_error)> cb) override;
+    void ready() override {}
     void listen(PvpBanPick*) override {}
+    std::optional<Rank> rank(bool) const override { return std::nullopt; }
+    const cs_player_id* rival() const override { return nullptr; }
 
     Room& room;
     bool isOff;

@@ -104,6 +104,19 @@ TEST_F(PvpBanPickRoom, TurnsBeginOnceBothStandReadyAndEveryActIsCheckedAndTold) 
     EXPECT_EQ(chats[0].value, 2);
 }
 
+TEST_F(PvpBanPickRoom, AScreenReadyAgainInTheSameMatchLeavesTheTurnsGoing) {
+    off.push<cs_c_push_type::pvp_bp_ready>();
+    def.push<cs_c_push_type::pvp_bp_ready>();
+    const uint8_t roomState = off.heard<Push::pvp_bp_pick>().at(0).roomStateMachine;
+    ASSERT_EQ(select(off, 0, hero(0).guid), cs_error::ok);
+    off.push<cs_c_push_type::pvp_bp_ready>();
+    def.push<cs_c_push_type::pvp_bp_ready>();
+    EXPECT_EQ(off.heard<Push::pvp_bp_pick>().size(), 1u) << "no new plan";
+    EXPECT_NE(select(def, 0, guidOf(def, hero(0).id)), cs_error::ok) << "the attacker's pick still stands";
+    EXPECT_EQ(skip(off, roomState), cs_error::ok);
+    EXPECT_EQ(def.heard<Push::pvp_bp_pick>().size(), 2u);
+}
+
 TEST_F(PvpBanPickRoom, ATurnLeftAloneEndsWhenItsTimeIsUp) {
     off.push<cs_c_push_type::pvp_bp_ready>();
     def.push<cs_c_push_type::pvp_bp_ready>();
@@ -126,6 +139,8 @@ struct KeptView : PvpBanPickView {
     void openPicker(uint8_t) override {}
     void showRivalInfo(uint8_t) override {}
     void placeHero(bool, uint8_t, uint16_t) override {}
+    void placeRivalHero(uint8_t, const cs_ba_tips_hero&) override {}
+    void swapHeroes(bool, uint8_t, uint8_t) override {}
     void showEmoticon(bool mine, uint8_t emoticon) override { emoticons.emplace_back(mine, emoticon); }
 
     std::string status;
@@ -209,8 +224,8 @@ TEST_F(PvpBanPickWithABot, ADuelsFormationWithoutADuelOnCanBeLeft) {
     auto record = std::make_shared<EmbattleInfo>();
     record->type = E_g_battle_type::pvp;
     record->enter();
-    formationSteps::waitForFormation(*this);
-    tap("m_Btn_Close");
+    // With nothing to wait for, the screen asks at once whether to leave.
+    waitForText("Yes");
     tapText("Yes");
     waitUntil([] { return !BattleMgr::inst(); }, "the way out");
     settle();

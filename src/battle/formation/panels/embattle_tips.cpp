@@ -1,6 +1,7 @@
 #include "battle/formation/panels/embattle_tips.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "heroes/model/hero_util.h"
 #include "protocol/records.h"
@@ -94,6 +95,20 @@ LineUpTips embattleTips(const cs_ba_tips& tips) {
         made.push_back(hero.hero_id == 0 ? std::nullopt : std::optional(tipOf(hero)));
     }
     return made;
+}
+
+SkillTipsInfo pickedHeroTips(const cs_ba_tips_hero& hero) {
+    SkillTipsInfo tip = tipOfHero(hero.hero_id, hero.power);
+    tip.stage = hero.hero_stage;
+    if (hero.activelySkill_id != 0) tip.active = skillInfo(hero.activelySkill_id, 1);
+    const std::pair<uint32_t, uint8_t> passive[] = {{hero.passivelySkill0_id, hero.passivelySkill0_level},
+                                                    {hero.passivelySkill1_id, hero.passivelySkill1_level},
+                                                    {hero.passivelySkill2_id, hero.passivelySkill2_level},
+                                                    {hero.passivelySkill3_id, hero.passivelySkill3_level}};
+    for (const auto& [id, level] : passive) {
+        if (id != 0) tip.passivity.push_back(skillInfo(id, level));
+    }
+    return tip;
 }
 
 LineUpTips embattleTips(const cs_battle_player_info& player) {

@@ -11,6 +11,8 @@ namespace legions::UITools {
 LineUpTips embattleTips(uint32_t lineUpId);
 LineUpTips embattleTips(const cs_ba_tips& tips);
 LineUpTips embattleTips(const cs_battle_player_info& player);
+/// A hero that a duel's rival picked: its active skill when it has one, and only the passive skills it has.
+SkillTipsInfo pickedHeroTips(const cs_ba_tips_hero& hero);
 /// The maze's correction of some properties does not show in the preview.
 LineUpTips mazeEmbattleTips(uint32_t lineUpId, const std::vector<E_g_battle_prop>& properties, float correction);
 

@@ -61,7 +61,7 @@ void PvpBanPick::refreshStateInfo() {
 void PvpBanPick::startCountdown(uint32_t seconds) {
     seconds_ = seconds;
     if (seconds_ == 0) return expire();
-    view_.setTimer(seconds_);
+    view_.startTimer(seconds_);
 }
 
 void PvpBanPick::tick() {
@@ -120,7 +120,7 @@ void PvpBanPick::push_pvp_bp_heroSelecetd(const cs_ba_rivalHero& record) {
     if (battleStarted_ || !isSlot(slot, "a rival's pick")) return;
     selected_.push_back(record.hero.hero_id);
     rival_[slot] = record.hero.hero_id;
-    view_.placeHero(true, slot, record.hero.hero_id);
+    view_.placeRivalHero(slot, record.hero);
 }
 
 void PvpBanPick::push_pvp_bp_heroUnselected(const cs_ba_index& record) {
@@ -133,8 +133,7 @@ void PvpBanPick::push_pvp_bp_herosExchanged(const cs_pvp_bp_exchange& record) {
     const uint8_t b = record.index2.index;
     if (battleStarted_ || !isSlot(a, "a rival's swap") || !isSlot(b, "a rival's swap")) return;
     std::swap(rival_[a], rival_[b]);
-    view_.placeHero(true, a, rival_[a]);
-    view_.placeHero(true, b, rival_[b]);
+    view_.swapHeroes(true, a, b);
 }
 
 void PvpBanPick::push_pvp_bp_heroBaned(uint16_t heroId) {
@@ -197,6 +196,12 @@ bool PvpBanPick::canSelectHero(uint16_t heroId) {
     return !contains(selected_, heroId) && !contains(banned_, heroId);
 }
 
+std::function<void(cs_error)> PvpBanPick::whileAlive(std::function<void(cs_error)> answer) const {
+    return [alive = std::weak_ptr<bool>(alive_), answer = std::move(answer)](cs_error error) {
+        if (alive.lock()) answer(error);
+    };
+}
+
 void PvpBanPick::answered(cs_error error, const std::string& prefix, const std::function<void()>& done) {
     view_.showWaiting(false);
     if (error != cs_error::ok) return view_.showMessage(prefix + enumName(error));
@@ -211,29 +216,29 @@ void PvpBanPick::changeLegion(uint8_t slot, std::optional<uint16_t> heroId, uint
         return;
     }
     view_.showWaiting(true);
-    link_.unselect(slot, [=, this](cs_error error) {
-        answered(error, "ui_failTips_common_", [&] {
-            if (curSelect_ != 0) --curSelect_;
-            erase(curHeroList_, old);
-            removeHero(false, slot);
-            refreshStateInfo();
-            if (heroId) select(slot, *heroId, guid, isPublic);
-        });
-    });
+    link_.unselect(slot, whileAlive([=, this](cs_error error) {
+                       answered(error, "ui_failTips_common_", [&] {
+                           if (curSelect_ != 0) --curSelect_;
+                           erase(curHeroList_, old);
+                           removeHero(false, slot);
+                           refreshStateInfo();
+                           if (heroId) select(slot, *heroId, guid, isPublic);
+                       });
+                   }));
 }
 
 void PvpBanPick::select(uint8_t slot, uint16_t heroId, uint64_t guid, bool isPublic) {
     view_.showWaiting(true);
-    link_.select(slot, guid, isPublic ? 1 : 0, [=, this](cs_error error) {
-        answered(error, "ui_failTips_common_", [&] {
-            ++curSelect_;
-            selected_.push_back(heroId);
-            curHeroList_.push_back(heroId);
-            own_[slot] = heroId;
-            view_.placeHero(false, slot, heroId);
-            refreshStateInfo();
-        });
-    });
+    link_.select(slot, guid, isPublic ? 1 : 0, whileAlive([=, this](cs_error error) {
+                     answered(error, "ui_failTips_common_", [&] {
+                         ++curSelect_;
+                         selected_.push_back(heroId);
+                         curHeroList_.push_back(heroId);
+                         own_[slot] = heroId;
+                         view_.placeHero(false, slot, heroId);
+                         refreshStateInfo();
+                     });
+                 }));
 }
 
 bool PvpBanPick::canDrag(uint8_t slot) const {
@@ -244,13 +249,12 @@ void PvpBanPick::drop(uint8_t from, uint8_t to) {
     if (!canDrag(from) || to >= kSlots || to == from) return;
     if (own_[to] != 0 && !contains(curHeroList_, own_[to])) return;
     view_.showWaiting(true);
-    link_.exchange(from, to, [=, this](cs_error error) {
-        answered(error, "ui_failTips_common_", [&] {
-            std::swap(own_[from], own_[to]);
-            view_.placeHero(false, from, own_[from]);
-            view_.placeHero(false, to, own_[to]);
-        });
-    });
+    link_.exchange(from, to, whileAlive([=, this](cs_error error) {
+                       answered(error, "ui_failTips_common_", [&] {
+                           std::swap(own_[from], own_[to]);
+                           view_.swapHeroes(false, from, to);
+                       });
+                   }));
 }
 
 void PvpBanPick::pressStart() {
@@ -274,35 +278,35 @@ void PvpBanPick::endPickTurn() {
     view_.showStart(false);
     marks_.reset();
     view_.showWaiting(true);
-    link_.skip([this](cs_error) { view_.showWaiting(false); });
+    link_.skip(whileAlive([this](cs_error) { view_.showWaiting(false); }));
 }
 
 void PvpBanPick::sendBan() {
     view_.showStart(false);
     const std::vector<uint8_t> slots = *marks_;
     view_.showWaiting(true);
-    link_.ban(slots, [=, this](cs_error error) {
-        view_.showWaiting(false);
-        if (battleStarted_) return;
-        marks_.reset();
-        if (error != cs_error::ok) {
-            view_.showMessage("ui_failTips_" + enumName(error));
-            for (const uint8_t slot : slots) view_.showBanMark(slot, false);
-            return;
-        }
-        banMax_ = 0;
-        for (const uint8_t slot : slots) {
-            if (rival_[slot] != 0) banned_.push_back(rival_[slot]);
-            view_.showBanMark(slot, false);
-            removeHero(true, slot);
-        }
-    });
+    link_.ban(slots, whileAlive([=, this](cs_error error) {
+                  view_.showWaiting(false);
+                  if (battleStarted_) return;
+                  marks_.reset();
+                  if (error != cs_error::ok) {
+                      view_.showMessage("ui_failTips_" + enumName(error));
+                      for (const uint8_t slot : slots) view_.showBanMark(slot, false);
+                      return;
+                  }
+                  banMax_ = 0;
+                  for (const uint8_t slot : slots) {
+                      if (rival_[slot] != 0) banned_.push_back(rival_[slot]);
+                      view_.showBanMark(slot, false);
+                      removeHero(true, slot);
+                  }
+              }));
 }
 
 void PvpBanPick::giveUp() {
     view_.confirm("Battle_PvpBattle_Back_Tips", std::nullopt, [this] {
         view_.showWaiting(true);
-        link_.giveUp([this](cs_error error) { answered(error, "ui_failTips_common_", [] {}); });
+        link_.giveUp(whileAlive([this](cs_error error) { answered(error, "ui_failTips_common_", [] {}); }));
     });
 }
 
@@ -310,7 +314,7 @@ void PvpBanPick::sendEmoticon(uint8_t emoticon) {
     if (emoticon == 0) return;
     view_.showEmoticon(true, emoticon);
     view_.showWaiting(true);
-    link_.chat(emoticon, [this](cs_error) { view_.showWaiting(false); });
+    link_.chat(emoticon, whileAlive([this](cs_error) { view_.showWaiting(false); }));
 }
 
 }  // namespace legions

@@ -29,8 +29,20 @@ public:
     virtual void skip(std::function<void(cs_error)> cb) = 0;
     virtual void giveUp(std::function<void(cs_error)> cb) = 0;
     virtual void chat(uint8_t emoticon, std::function<void(cs_error)> cb) = 0;
+    /// The screen has opened: the turns may begin.
+    virtual void ready() = 0;
     /// The room's pushes go to `banPick` while it is set; null ends them.
     virtual void listen(class PvpBanPick* banPick) = 0;
+
+    /// A side's rank in the duels, for its panel.
+    struct Rank {
+        uint8_t level = 0;
+        uint32_t score = 0;
+    };
+    /// The player's own rank, or the rival's; none when it is not known.
+    virtual std::optional<Rank> rank(bool mine) const = 0;
+    /// Who the rival is; null when it is not known.
+    virtual const cs_player_id* rival() const = 0;
 };
 
 /// What the formation screen shows of ban and pick.
@@ -42,6 +54,8 @@ public:
     /// The status line by its text key, and the counter line as it stands.
     virtual void setStateInfo(const std::string& statusKey, const std::string& counter) = 0;
     virtual void setTimer(uint32_t seconds) = 0;
+    /// A turn's countdown begins: the next second ends a second from now.
+    virtual void startTimer(uint32_t seconds) { setTimer(seconds); }
     virtual void playTip(const std::string& key) = 0;
     virtual void showBanMark(uint8_t rivalSlot, bool shown) = 0;
     virtual void showMessage(const std::string& key) = 0;
@@ -52,6 +66,10 @@ public:
     virtual void showRivalInfo(uint8_t slot) = 0;
     /// A hero enters or leaves a box; 0 empties it.
     virtual void placeHero(bool rivalSide, uint8_t slot, uint16_t heroId) = 0;
+    /// The rival's pick enters its box, with what is told of it.
+    virtual void placeRivalHero(uint8_t slot, const cs_ba_tips_hero& hero) = 0;
+    /// The legions of two boxes of one side change places; either may be empty.
+    virtual void swapHeroes(bool rivalSide, uint8_t a, uint8_t b) = 0;
     virtual void showEmoticon(bool mine, uint8_t emoticon) = 0;
 };
 
@@ -65,6 +83,8 @@ public:
     using UniqueOf = std::function<uint16_t(uint16_t heroId)>;
 
     PvpBanPick(PvpBanPickLink& link, PvpBanPickView& view, bool isOffensive, UniqueOf uniqueOf);
+    PvpBanPick(const PvpBanPick&) = delete;
+    PvpBanPick& operator=(const PvpBanPick&) = delete;
 
     // The server's pushes.
     void push_pvp_bp_pick(const cs_pvp_bp_pick& record);
@@ -119,6 +139,8 @@ private:
     void endPickTurn();
     void sendBan();
     void answered(cs_error error, const std::string& prefix, const std::function<void()>& done);
+    /// An answer that reaches this ban and pick only while it lives; a screen gone leaves nothing to show.
+    std::function<void(cs_error)> whileAlive(std::function<void(cs_error)> answer) const;
 
     PvpBanPickLink& link_;
     PvpBanPickView& view_;
@@ -138,6 +160,7 @@ private:
     std::vector<uint16_t> banned_;
     std::array<uint16_t, kSlots> own_{};
     std::array<uint16_t, kSlots> rival_{};
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 namespace FormationHooks {

@@ -3,7 +3,9 @@
 #include "base/log.h"
 #include "battle/back_key_steps.h"
 #include "battle/formation/arrays/battle_arrays.h"
+#include "battle/formation/panels/battle_embattle_phiz.h"
 #include "battle/formation/panels/battle_embattle_power.h"
+#include "battle/formation/panels/battle_embattle_pvp_player_info.h"
 #include "battle/formation/panels/battle_embattle_tips.h"
 #include "battle/formation/screen/battle_embattle_hero.h"
 #include "battle/presentation/battle_stage.h"
@@ -83,12 +85,26 @@ void Battle_Embattle::describe(Fields& f) {
     f.field("m_EmbattleHero_Remote", m_EmbattleHero_Remote_);
     f.field("as_0_9", as_0_9_);
     f.field("as_0_9_bgm", as_0_9_bgm_);
+    f.field("m_Btn_Close", m_Btn_Close_);
+    f.field("m_Rule", m_Rule_);
+    f.field("m_PlayerInfoPanel", m_PlayerInfoPanel_);
+    f.field("m_OffPlayerInfo", m_OffPlayerInfo_);
+    f.field("m_DefPlayerInfo", m_DefPlayerInfo_);
+    f.field("m_Phiz", m_Phiz_);
+    f.field("m_PvpInfo", m_PvpInfo_);
+    f.field("m_PvpStateDesc1", m_PvpStateDesc1_);
+    f.field("m_PvpStateDesc2", m_PvpStateDesc2_);
+    f.field("m_PvpTimer", m_PvpTimer_);
+    f.field("m_PvpTipsText1", m_PvpTipsText1_);
+    f.field("m_PvpTipsText2", m_PvpTipsText2_);
+    f.field("m_PvpGiveUpBtn", m_PvpGiveUpBtn_);
     f.method("OnButtonStart", &Battle_Embattle::OnButtonStart);
     f.method("OnButtonClose", &Battle_Embattle::OnButtonClose);
     f.method("AutoLegion", &Battle_Embattle::AutoLegion);
     f.method("OnButtonEmbattleExplain", &Battle_Embattle::OnButtonEmbattleExplain);
     f.method("OpenLegionDescription", &Battle_Embattle::OpenLegionDescription);
     f.method("OpenBuffDescription", &Battle_Embattle::OpenBuffDescription);
+    f.method("PvpGiveUp", &Battle_Embattle::PvpGiveUp);
 }
 
 Ref<Battle_Embattle> Battle_Embattle::inst() {
@@ -106,7 +122,7 @@ void Battle_Embattle::Initialize(std::function<void()> opened) {
     BattleStage::inst()->loadVFX("BuZhen_fankui");
     InitializeLine();
     if (info().type != Type::study) {
-        const bool isLimited = info().type != Type::battleED && GameMgr::findPlayerState();
+        const bool isLimited = info().type != Type::battleED && !isBanPick() && GameMgr::findPlayerState();
         localHeroCnMaxNum_ = HelpHeroNumber() + (isLimited ? BattleArrays::current().heroCnt() : EmbattleInfo::places);
     }
     showControls();
@@ -116,7 +132,12 @@ void Battle_Embattle::Initialize(std::function<void()> opened) {
 
 void Battle_Embattle::fillLineUps() {
     EmbattleInfo& record = info();
-    if (record.customEmbattle) {
+    if (isBanPick()) {
+        // Both sides start empty, and fill as the turns go.
+        record.offensive.assign(EmbattleInfo::places, nullptr);
+        record.defensive.assign(EmbattleInfo::places, nullptr);
+        record.remoteTipsInfo.assign(EmbattleInfo::places, std::nullopt);
+    } else if (record.customEmbattle) {
         record.remoteHeros().clear();
     } else {
         if (record.localHeros().empty()) record.localHeros() = BattleArrays::current().lineUp(cs_ba_type::offensive);
@@ -144,14 +165,27 @@ void Battle_Embattle::InitializeLine() {
 void Battle_Embattle::showControls() {
     const auto& custom = info().customEmbattle;
     const auto player = GameMgr::findPlayerState();
+    const bool duel = isBanPick();
     for (const Ref<Node>& part : m_EmBattleObjs_) part->setActive(!custom);
-    m_BarGo_->setActive(info().type != Type::study);
-    m_PowerObj_->setActive(info().type != Type::study);
+    m_BarGo_->setActive(info().type != Type::study && !duel);
+    m_PowerObj_->setActive(info().type != Type::study && !duel);
     m_Btn_AutoLegion_->setActive(!CheckFirstAndLastLineLock() && (!custom || custom->CustomEmbattleAutoLegion) &&
-                                 player &&
+                                 !duel && player &&
                                  player->level() >= TableUtil::GetGlobalVarInt(E_g_global_var::auto_embattle));
     m_NewIcon_->setActive(Preferences::getInt(OpenLegionDescriptionKey()) != 1);
-    m_Btn_Start_Desc_->setText(custom ? custom->CustomEmbattleStartText : std::string("ui_embattle_start"));
+    m_Btn_Start_Desc_->setText(custom ? custom->CustomEmbattleStartText
+                                      : std::string(duel ? "ui_embattle_pvp_start" : "ui_embattle_start"));
+    // A duel is left only by giving up; its start confirms a turn, and shows only in one.
+    m_Btn_Close_->setActive(!duel);
+    m_Btn_Start_->setActive(!duel);
+    m_PvpGiveUpBtn_->setActive(duel);
+    m_Rule_->setActive(!duel);
+    m_PlayerInfoPanel_->setActive(duel);
+    m_Phiz_->setActive(false);
+    SetPvpTipsPanel(duel);
+    m_PvpStateDesc1_->setText("ui_embattle_pvp_ready");
+    m_PvpStateDesc2_->setPlainText("");
+    setTimer(0);
     m_Btn_Start_->setName(forceGuide::getName_BattlePrepare_StartBtn());
     m_Btn_Explain_->setName(forceGuide::getName_Embattle_Explain());
 }
@@ -170,6 +204,7 @@ void Battle_Embattle::MuteAllGameBGM(bool mute) {
 
 void Battle_Embattle::playIntro(std::function<void()> opened) {
     if (info().customEmbattle) return emBattleEnd(nullptr);
+    if (isBanPick()) return beginBanPick(std::move(opened));
     const g_battle* battle = g_battle_k.find(info().stageBattleId());
     // The developers' battles have no story, and no player to speak it.
     bool isSkipped =
@@ -221,6 +256,10 @@ void Battle_Embattle::checkGuideBattle() const {
 
 void Battle_Embattle::OnButtonStart() {
     if (info().isStart()) return logError("已经点过开始战斗了！");
+    if (isBanPick()) {
+        if (banPick_) banPick_->pressStart();
+        return;
+    }
     if (CurrentLocalHerosCount() == 0) return UIDlgMgr::showMessage("ui_failTips_StartBattle_notHero");
     UISoundMgr::Play(UISoundMgr::PlayType::OneShotSound, "ui_battle_attack");
     // A tutorial that points at the start has placed all the heroes it wants.
@@ -266,6 +305,7 @@ void Battle_Embattle::takeBack() {
 
 void Battle_Embattle::DestoryObjects() {
     if (instance != this) return;
+    endBanPick();
     stopRoutines();
     for (const Boxes* side : {&local_BoxsInfo(), &remote_BoxsInfo()}) {
         for (const Ref<Box>& box : *side) box->takeLegion().handOver();

@@ -1,13 +1,20 @@
 #pragma once
 
+#include <map>
+#include <memory>
+
 #include "battle/formation/launch/embattle_info.h"
+#include "battle/formation/pvp/pvp_ban_pick.h"
 #include "battle/formation/screen/battle_embattle_box_info.h"
 #include "engine/input/pointer_events.h"
 #include "engine/object/component.h"
+#include "engine/tween/tween.h"
 
 namespace legions {
 
 class Battle_EmBattle_Tips;
+class Battle_Embattle_PVP_PlayerInfo;
+class Battle_Embattle_Phiz;
 class Battle_Embattle_Hero;
 class Battle_Embattle_Power;
 class SoundSource;
@@ -18,7 +25,8 @@ class Battle_Embattle final : public Component,
                               public IFormationScreen,
                               public PressHandler,
                               public TapHandler,
-                              public DragHandler {
+                              public DragHandler,
+                              private PvpBanPickView {
 public:
     using Box = Battle_Embattle_BoxInfo;
     /// By place.
@@ -79,7 +87,47 @@ public:
     void changeLegion(Box& box, const HeroPtr& hero);
     void showRemoteHeroInfo(const Box& box) const;
 
+    // The ban and pick of a real-time duel: ban_pick_on_screen.cpp.
+    /// Empty outside a duel's ban and pick.
+    PvpBanPick* banPick() const { return banPick_.get(); }
+    Battle_Embattle_Phiz& phiz() const;
+    void sendEmoticon(uint8_t emoticon);
+    void PvpGiveUp();
+    /// The heroes that both sides of a duel may pick besides their own, of the public heroes' table.
+    static LineUp makePublicHeros();
+
 private:
+    bool isBanPick() const { return info().type == E_g_battle_type::pvp; }
+    /// Sets the duel's screen up, or leaves at once when no duel is on.
+    void beginBanPick(std::function<void()> opened);
+    void endBanPick();
+    void SetPvpTipsPanel(bool shown);
+    Battle_Embattle_PVP_PlayerInfo& ownPanel() const;
+    Battle_Embattle_PVP_PlayerInfo& rivalPanel() const;
+    Routine countdown();
+    void onSelectPvpBox(Box& box);
+    void pvpChangeLegion(Box& box, const HeroPtr& hero);
+    void pvpStopDrag(Box& from, Ref<Box> target);
+    TemplateIds usedCharacters() const;
+    LineUp poolHeros() const;
+    void exchangeOn(bool isOffensive, Box& from, Box& to);
+
+    void showStart(bool shown) override;
+    void setStateInfo(const std::string& statusKey, const std::string& counter) override;
+    void setTimer(uint32_t seconds) override;
+    void startTimer(uint32_t seconds) override;
+    void playTip(const std::string& key) override;
+    void showBanMark(uint8_t rivalSlot, bool shown) override;
+    void showMessage(const std::string& key) override;
+    void confirm(const std::string& key, std::optional<uint32_t> arg, std::function<void()> yes) override;
+    void showWaiting(bool shown) override;
+    void openPicker(uint8_t slot) override;
+    void showRivalInfo(uint8_t slot) override;
+    void placeHero(bool rivalSide, uint8_t slot, uint16_t heroId) override;
+    void placeRivalHero(uint8_t slot, const cs_ba_tips_hero& hero) override;
+    void swapHeroes(bool rivalSide, uint8_t a, uint8_t b) override;
+    void showEmoticon(bool mine, uint8_t emoticon) override;
+
     void fillLineUps();
     void InitializeLine();
     void showControls();
@@ -128,6 +176,19 @@ private:
     Ref<Battle_Embattle_Hero> m_EmbattleHero_Remote_;
     Ref<SoundSource> as_0_9_;
     Ref<SoundSource> as_0_9_bgm_;
+    Ref<Node> m_Btn_Close_;
+    Ref<Node> m_Rule_;
+    Ref<Node> m_PlayerInfoPanel_;
+    Ref<Battle_Embattle_PVP_PlayerInfo> m_OffPlayerInfo_;
+    Ref<Battle_Embattle_PVP_PlayerInfo> m_DefPlayerInfo_;
+    Ref<Battle_Embattle_Phiz> m_Phiz_;
+    Ref<Node> m_PvpInfo_;
+    Ref<UIText> m_PvpStateDesc1_;
+    Ref<UIText> m_PvpStateDesc2_;
+    Ref<UIText> m_PvpTimer_;
+    Ref<UIText> m_PvpTipsText1_;
+    Ref<UIText> m_PvpTipsText2_;
+    Ref<Node> m_PvpGiveUpBtn_;
 
     Boxes off_BoxsInfo_;
     Boxes def_BoxsInfo_;
@@ -136,6 +197,16 @@ private:
     bool isOpen_ = false;
     bool isOnDrag_ = false;
     Ref<Box> startDragBox_;
+
+    std::shared_ptr<PvpBanPickLink> pvpLink_;
+    std::unique_ptr<PvpBanPick> banPick_;
+    LineUp publicHeros_;
+    /// The heroes the player chose in the picker, by template id, until the server consents.
+    std::map<uint16_t, HeroPtr> chosen_;
+    Sequence dt_;
+    RoutineHandle pvpStateTimerRoutine_;
+    /// The waiting screen is up for a request of ban and pick.
+    bool pvpWaiting_ = false;
 };
 
 namespace FormationHooks {

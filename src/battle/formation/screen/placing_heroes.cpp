@@ -52,6 +52,7 @@ void Battle_Embattle::onTap(const PointerEvent& event) {
     if (!takesInput() || isOnDrag_) return;
     const Ref<Box> box = getBattleBoxInfo(event.position);
     if (!box || box != getBattleBoxInfo(event.pressPosition)) return;
+    if (banPick_) return banPick_->clickBox(!box->isLocal(), static_cast<uint8_t>(box->id()));
     if (!box->isLocal()) return showRemoteHeroInfo(*box);
     const bool isChangeable = box->hero() ? !box->hero()->isMineNpcHero() : box->isCanAdd();
     if (isChangeable && info().type != E_g_battle_type::study) onSelectBox(*box, -1);
@@ -62,6 +63,8 @@ void Battle_Embattle::onDragBegin(const PointerEvent& event) {
     isOnDrag_ = true;
     const Ref<Box> box = getBattleBoxInfo(event.pressPosition);
     if (!box || !box->isLocal() || !box->hero() || FormationHooks::refusesDrag(*box, event.pressPosition)) return;
+    // In a duel only a legion placed in the running turn may move.
+    if (isBanPick() && (!banPick_ || !banPick_->canDrag(static_cast<uint8_t>(box->id())))) return;
     startDragBox_ = box;
     box->card().node().moveToLast();
     RefreshAllBoxState(true);
@@ -81,6 +84,7 @@ void Battle_Embattle::onDragEnd(const PointerEvent& event) {
 
 void Battle_Embattle::StopDrag(Box& from, Ref<Box> target) {
     if (!from.hero()) return;
+    if (banPick_) return pvpStopDrag(from, target);
     if (target && target->isLocal() && &*target != &from) {
         exchange(from, *target);
         playOrderSound();
@@ -91,10 +95,15 @@ void Battle_Embattle::StopDrag(Box& from, Ref<Box> target) {
 }
 
 void Battle_Embattle::exchange(Box& from, Box& to) {
+    exchangeOn(info().isOffensive, from, to);
+}
+
+void Battle_Embattle::exchangeOn(bool isOffensive, Box& from, Box& to) {
     LegionPreview moved = from.takeLegion();
     from.putLegion(to.takeLegion());
     to.putLegion(std::move(moved));
-    std::swap(info().localHeros()[from.id()], info().localHeros()[to.id()]);
+    LineUp& side = isOffensive ? info().offensive : info().defensive;
+    std::swap(side[from.id()], side[to.id()]);
 }
 
 void Battle_Embattle::AutoLegion() {

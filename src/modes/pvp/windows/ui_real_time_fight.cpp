@@ -59,9 +59,8 @@ std::string winRate(uint32_t wins, uint32_t fights) {
     return text;
 }
 
-/// The formation screen of the duel, on the side that the match gave; it waits for the duel's battle mode.
+/// The formation screen of the duel, on the side that the match gave, for its ban and pick.
 void enterTheDuel(bool isOff) {
-    if (!BattleMode::find(E_g_battle_type::pvp)) return;
     const auto info = std::make_shared<EmbattleInfo>();
     info->type = E_g_battle_type::pvp;
     info->isOffensive = isOff;

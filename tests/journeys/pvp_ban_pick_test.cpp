@@ -1,0 +1,205 @@
+#include "battle/formation/arrays/battle_arrays.h"
+#include "battle/formation/screen/battle_embattle.h"
+#include "battle/formation/screen/battle_embattle_hero.h"
+#include "heroes/collections/hero_roster.h"
+#include "heroes/model/hero_state.h"
+#include "modes/pvp/pvp_state_new.h"
+#include "support/game/formation_steps.h"
+#include "support/game/journey.h"
+#include "support/server/bare_client.h"
+#include "tables/rows.h"
+#include "town/world_map/world_map.h"
+#include "ui/windows/target_names.h"
+
+namespace legions {
+namespace {
+
+using formationSteps::pointOf;
+
+/// A duel's ban and pick on the formation screen, by taps. The player queues first and so attacks.
+class PvpBanPickJourney : public Journey {
+protected:
+    static PVPStateNew& pvp() { return player().feature<PVPStateNew>(); }
+    static Battle_Embattle& screen() { return *Battle_Embattle::inst(); }
+
+    void openTheDuels() {
+        logIn();
+        tap("<ForceGuide>worldMap");
+        waitUntil([] { return WorldMap::inst() != nullptr; }, "the world map");
+        settle();
+        tap(forceGuide::getName_MainButton_Button(E_g_function::pvp));
+        waitFor("UI_RealTimeFight");
+        settle();
+    }
+
+    void fightUntilTheFormation() {
+        tap("m_Fight");
+        waitFor("m_Versus");
+        waitUntil([] { return Battle_Embattle::inst() && Battle_Embattle::inst()->banPick(); }, "the duel's formation");
+        settle();
+    }
+
+    static size_t heroesOn(bool isOffensive) {
+        size_t count = 0;
+        for (int place = 0; place < EmbattleInfo::places; ++place) {
+            if (screen().getBoxInfo(isOffensive, place)->hero()) ++count;
+        }
+        return count;
+    }
+
+    static int firstPlaceWithAHero(bool isOffensive) {
+        for (int place = 0; place < EmbattleInfo::places; ++place) {
+            if (screen().getBoxInfo(isOffensive, place)->hero()) return place;
+        }
+        return -1;
+    }
+
+    /// A hero of the pool whose character is not yet in play or banned.
+    static HeroPtr freePoolHero() {
+        const HeroRoster& roster = player().feature<HeroRoster>();
+        const auto characterOf = [](uint16_t id) { return g_hero_k.at(id).unique_id; };
+        const auto used = [&](uint16_t id) {
+            const PvpBanPick& banPick = *screen().banPick();
+            for (const auto* list : {&banPick.selectedHeroes(), &banPick.bannedHeroes()}) {
+                for (const uint16_t other : *list) {
+                    if (other == id || characterOf(other) == characterOf(id)) return true;
+                }
+            }
+            return false;
+        };
+        for (const uint64_t guid : BattleArrays::current().rts_pvp_hero_pool) {
+            const HeroPtr hero = roster.find(guid);
+            if (hero && !used(hero->hero_id())) return hero;
+        }
+        throw std::runtime_error("no free hero in the pool");
+    }
+
+    void waitForMyTurn(std::string_view status) {
+        waitUntil([] { return screen().banPick()->isMyTurn(); }, "the player's turn");
+        settle();
+        EXPECT_EQ(textOf("m_PvpStateDesc1"), status);
+    }
+
+    /// Taps an own box, and the picker's card of a free hero of the pool.
+    void pickInto(int place) {
+        const HeroPtr hero = freePoolHero();
+        tapAt(pointOf(place));
+        waitFor("UI_HeroSelect");
+        settle();
+        tap(forceGuide::getName_HeroSelect_Hero(hero->hero_id()));
+        waitUntilGone("UI_HeroSelect");
+        settle();
+        ASSERT_EQ(screen().getBoxInfo(true, place)->hero(), hero) << "placed once the server consents";
+    }
+
+    void endTurn() {
+        tap(forceGuide::getName_BattlePrepare_StartBtn());
+        settle();
+    }
+};
+
+TEST_F(PvpBanPickJourney, AgainstTheBotPicksFillBothSidesABanRemovesOneAndABannedCharacterIsRefused) {
+    openTheDuels();
+    tap("m_HeroPool");
+    waitFor("UI_EditorialTeam");
+    settle();
+    tapText("Empty");
+    settle();
+    tapText("Fill");
+    settle();
+    ASSERT_FALSE(server.player().state.rts_pvp_hero_pool.empty()) << "one key fills the pool";
+    tapText("Fill");
+    waitForText("The pool is full.");
+    pressBack();
+    waitUntilGone("UI_EditorialTeam");
+    settle();
+
+    fightUntilTheFormation();
+    EXPECT_TRUE(isShown("m_OffPlayerInfo"));
+    EXPECT_TRUE(isShown("m_DefPlayerInfo"));
+    EXPECT_NE(textOf("m_OffPlayerInfo/m_PlyaerName"), "");
+    EXPECT_EQ(textOf("m_DefPlayerInfo/m_PlyaerName"), pvp().rivalInfo().name);
+    waitForMyTurn("Pick your heroes");
+    EXPECT_EQ(textOf("m_PvpTips"), "Your first pick");
+    const int firstSeconds = std::stoi(textOf("m_PvpTimer"));
+    EXPECT_GT(firstSeconds, 20);
+    wait(2);
+    EXPECT_LT(std::stoi(textOf("m_PvpTimer")), firstSeconds) << "the countdown runs";
+
+    pickInto(0);
+    EXPECT_EQ(textOf("m_PvpStateDesc2"), "\uFF081/1\uFF09");
+    endTurn();
+    EXPECT_FALSE(isShown(forceGuide::getName_BattlePrepare_StartBtn()));
+    EXPECT_EQ(textOf("m_PvpTips"), "Your rival's first pick");
+    EXPECT_EQ(textOf("m_PvpStateDesc1"), "Your rival is picking");
+    waitUntil([] { return heroesOn(false) == 2; }, "the bot's picks in the rival's boxes");
+
+    waitForMyTurn("Pick your heroes");
+    pickInto(1);
+    endTurn();
+    waitForText("You can still pick 1 more");
+    tapText("Yes");
+    settle();
+
+    waitForMyTurn("Ban your rival's heroes");
+    const int banned = firstPlaceWithAHero(false);
+    tapAt(pointOf(banned, false));
+    settle();
+    EXPECT_TRUE(screen().getBoxInfo(false, banned)->card().node().findDescendant("m_Ban")->activeSelf());
+    endTurn();
+    EXPECT_FALSE(screen().getBoxInfo(false, banned)->hero()) << "the ban removes the rival's hero";
+    EXPECT_EQ(heroesOn(false), 1u);
+    waitUntil([] { return heroesOn(true) == 1; }, "the bot's ban of one of the player's heroes");
+
+    // The player's banned hero is still in his pool, and the picker refuses every version of it.
+    const uint16_t lost = screen().banPick()->bannedHeroes().back();
+    waitForMyTurn("Pick your heroes");
+    tapAt(pointOf(5));
+    waitFor("UI_HeroSelect");
+    settle();
+    tap(forceGuide::getName_HeroSelect_Hero(lost));
+    waitForText("That hero has been banned.");
+    tapText("OK");
+    settle();
+    EXPECT_TRUE(isShown("UI_HeroSelect"));
+    pressBack();
+    waitUntilGone("UI_HeroSelect");
+
+    tap("m_PvpGiveUpBtn");
+    waitForText("Give up?");
+    tapText("Yes");
+    waitUntil([] { return !pvp().isPlaying(); }, "the end of the duel");
+}
+
+TEST_F(PvpBanPickJourney, AnEmoticonShowsAtHomeAtOnceAndAtTheRivalThroughTheRoom) {
+    BareClient rival(server, "veteran2");
+    rival.logIn();
+    ASSERT_EQ(rival.ask(cs_request_type::pvp_match), cs_error::ok);
+    openTheDuels();
+    fightUntilTheFormation();
+    rival.push<cs_c_push_type::pvp_bp_ready>();
+    waitForText("Your rival is picking");
+    EXPECT_EQ(textOf("m_OffPlayerInfo/m_PlyaerName"), "Veteran2") << "the rival queued first, and attacks";
+
+    tap("m_DefPlayerInfo/m_Mask");
+    waitFor("m_Phiz");
+    tap("m_Phiz/m_Grid/2");
+    settle();
+    EXPECT_FALSE(isShown("m_Phiz"));
+    EXPECT_TRUE(isShown("m_DefPlayerInfo/m_PhizGo"));
+    EXPECT_EQ(textOf("m_DefPlayerInfo/m_PhizText"), "Grr!");
+    const auto heard = rival.heard<cs_s_push_type::pvp_chat>();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].value, 2);
+
+    ASSERT_EQ(rival.ask(cs_request_type::pvp_chat, codec::encode(cs_uint8{3})), cs_error::ok);
+    settle();
+    EXPECT_TRUE(isShown("m_OffPlayerInfo/m_PhizGo"));
+    EXPECT_EQ(textOf("m_OffPlayerInfo/m_PhizText"), "Oh no!");
+    wait(3.5f);
+    EXPECT_FALSE(isShown("m_DefPlayerInfo/m_PhizGo")) << "a bubble stays three seconds";
+    EXPECT_FALSE(isShown("m_OffPlayerInfo/m_PhizGo"));
+}
+
+}  // namespace
+}  // namespace legions
