@@ -1,4 +1,6 @@
 #include "battle/results/battle_report.h"
+#include "battle/results/battle_stopping.h"
+#include "battle/results/versus/versus_result_panels.h"
 #include "player/rewards/rwd_util.h"
 #include "support/game/gallery.h"
 #include "support/game/sample_battle.h"
@@ -46,8 +48,49 @@ void showBattleFailed(Gallery& g) {
     g.picture();
 }
 
-const GalleryEntry windows[] = {
-    {"BattleResult", showResults}, {"UI_BattleFailed", showBattleFailed}, {"BattleResultDraw", showDraw}};
+/// A duel's battle at its end, which waits for its mode's panel.
+void fightADuel(Gallery& g, bool attackersWin) {
+    g.logIn();
+    cs_battle_field_info record = oneSidedBattleRecord(attackersWin);
+    record.battle_type = idOf(E_g_battle_type::pvp);
+    record.off_player.name = "Lady Wen";
+    record.def_player.name = "Ma Chao";
+    fightToTheEnd(g, enterToTheResult(g, record));
+    g.wait(1);
+}
+
+void showDuel(Gallery& g) {
+    fightADuel(g, true);
+    BattleStopping::result([](Node& place, std::function<void()> leave) {
+        BattleStopping_PVP& panel = BattleStopping_PVP::create(place);
+        panel.result({.rank = 7, .isWin = true, .scoreDelta = 12},
+                     {.offLevel = 2, .defLevel = 3, .level = 2, .score = 140});
+        panel.setLeave(std::move(leave));
+    });
+    g.waitFor("m_RankText");
+    g.picture();
+}
+
+void showCompetition(Gallery& g) {
+    fightADuel(g, false);
+    BattleStopping::result([](Node& place, std::function<void()> leave) {
+        BattleStopping_Competition& panel = BattleStopping_Competition::create(place);
+        cs_battle_result result;
+        result.type = cs_battle_result_type::def_win;
+        panel.init({.win_score = 25, .task_is_finished = true}, result,
+                   {.curScore = 310, .taskDesc = "Win within 90 seconds"});
+        panel.setLeave(std::move(leave));
+    });
+    g.waitFor("m_ScoreGo");
+    g.wait(1);
+    g.picture();
+}
+
+const GalleryEntry windows[] = {{"BattleResult", showResults},
+                                {"UI_BattleFailed", showBattleFailed},
+                                {"BattleResultDraw", showDraw},
+                                {"BattleStopping_PVP", showDuel},
+                                {"BattleStopping_Competition", showCompetition}};
 
 }  // namespace
 }  // namespace legions

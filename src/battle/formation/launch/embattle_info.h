@@ -3,6 +3,7 @@
 #include <any>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "base/events/hook.h"
@@ -26,6 +27,12 @@ class EmbattleInfo final : public BattleLaunch, public std::enable_shared_from_t
 public:
     static constexpr int lines = 5;
     static constexpr int places = 15;
+
+    /// A competition's battle: the score before it and the task it sets.
+    struct Competition {
+        int32_t curScore = 0;
+        std::string taskDesc;
+    };
 
     struct StoryBattle {
         std::shared_ptr<StoryBattleState> sbs;
@@ -97,6 +104,7 @@ public:
     /// Shown instead of the computed power, unless it is 0.
     uint32_t remotePower = 0;
     std::optional<StoryBattle> storyBattle;
+    std::optional<Competition> competition;
     std::optional<CustomEmbattle> customEmbattle;
     /// Of a replay or the first battle.
     std::shared_ptr<const cs_battle_replay_info> replay;
