@@ -1,5 +1,6 @@
-// The world boss: twice a day a fight opens in which every player, bots among them, wears down one row of bosses
-// together. The server keeps their scores, ranks the players, names each boss's killer and draws the lucky ones.
+// The world boss: on the days that the week's calendar holds it, a fight opens twice a day in which every player,
+// bots among them, wears down one row of bosses together. The server keeps their scores, ranks the players, names each
+// boss's killer and draws the lucky ones.
 
 #include <algorithm>
 
@@ -22,6 +23,8 @@ using Request = cs_request_type;
 using Var = E_g_global_var;
 
 constexpr const char* kSchedule = "world boss";
+/// Each midnight the activity may open or close.
+constexpr const char* kDaysSchedule = "world boss days";
 /// How long a hit stays in the player's reports.
 constexpr uint32_t kReportSeconds = 3600;
 /// How often a bot hits while the fight is open.
@@ -62,20 +65,63 @@ std::vector<std::pair<int, int>> openings() {
             {globalOf(Var::world_boss_open_time2), globalOf(Var::world_boss_open_time2_minute)}};
 }
 
-uint32_t nextOpening(World& world) {
-    const Calendar& calendar = Calendar::of(world);
-    return std::min(calendar.nextStart(world, kSchedule, "open 1"), calendar.nextStart(world, kSchedule, "open 2"));
+/// The days of the week, 1 for Monday, on which a slot of the week's calendar holds the world boss. Read afresh each
+/// time, so that the days follow the table.
+std::vector<int> fightDays() {
+    const auto boss = static_cast<uint8_t>(E_g_function::worldBoss);
+    std::vector<int> days;
+    for (const g_calendar_activity& row : g_calendar_activity_k) {
+        const std::pair<uint8_t, uint8_t> slots[] = {
+            {row.num1_value_0, row.num1_value_1}, {row.num2_value_0, row.num2_value_1},
+            {row.num3_value_0, row.num3_value_1}, {row.num4_value_0, row.num4_value_1},
+            {row.num5_value_0, row.num5_value_1}, {row.num6_value_0, row.num6_value_1},
+            {row.num7_value_0, row.num7_value_1}};
+        for (int day = 1; day <= 7; ++day) {
+            const auto& [first, second] = slots[day - 1];
+            if ((first == boss || second == boss) && std::ranges::find(days, day) == days.end()) days.push_back(day);
+        }
+    }
+    return days;
 }
 
-cs_timer timerTo(World& world, uint32_t end) {
-    return {.ts = world.now(), .dur = end > world.now() ? end - world.now() : 0};
+/// When the next fight day begins, or none when the calendar holds the boss on no day.
+std::optional<uint32_t> nextFightDay(World& world, uint32_t after) {
+    const std::vector<int> days = fightDays();
+    if (days.empty()) return std::nullopt;
+    return nextTime(world, {0, 0, days}, after);
 }
 
+bool isFightDay(World& world, uint32_t stamp) {
+    const std::vector<int> days = fightDays();
+    if (days.empty()) return false;
+    const std::optional<uint32_t> began = lastTime(world, {0, 0, days}, stamp);
+    return began && stamp - *began < 86400;
+}
+
+/// The next opening on a fight day; none when there is no fight day.
+std::optional<uint32_t> nextOpening(World& world) {
+    const std::vector<int> days = fightDays();
+    if (days.empty()) return std::nullopt;
+    std::optional<uint32_t> next;
+    for (const auto& [hour, minute] : openings()) {
+        const std::optional<uint32_t> time = nextTime(world, {hour, minute, days}, world.now());
+        if (time && (!next || *time < *next)) next = time;
+    }
+    return next;
+}
+
+cs_timer timerTo(World& world, std::optional<uint32_t> end) {
+    return {.ts = world.now(), .dur = end && *end > world.now() ? *end - world.now() : 0};
+}
+
+/// The activity is open on the fight days; on the others it counts down to the next one.
 cs_worldBoss_timer shortState(World& world) {
     const WorldBossEvent& event = eventOf(world);
-    return {.activity_is_open = true,
+    const bool today = isFightDay(world, world.now());
+    return {.activity_is_open = today,
+            .activity_open_timer = today ? cs_timer{} : timerTo(world, nextFightDay(world, world.now())),
             .isOpen = event.isOpen,
-            .timer = timerTo(world, event.isOpen ? event.closesAt : nextOpening(world))};
+            .timer = timerTo(world, event.isOpen ? std::optional(event.closesAt) : nextOpening(world))};
 }
 
 cs_player_id idOf(World& world, uint32_t playerId) {
@@ -107,10 +153,12 @@ cs_worldBoss_state fullState(Player& player) {
     const WorldBossEvent& event = eventOf(world);
     std::vector<cs_worldBoss_player_score> ranks = ranking(world);
     const size_t top = std::min<size_t>(3, ranks.size());
-    cs_worldBoss_state state{.is_open = true,
+    const cs_worldBoss_timer brief = shortState(world);
+    cs_worldBoss_state state{.is_open = brief.activity_is_open,
+                             .open_timer = brief.activity_open_timer,
                              .state = event.isOpen ? cs_worldBoss_status::start : cs_worldBoss_status::end,
                              .bosses = event.bosses,
-                             .timer = shortState(world).timer,
+                             .timer = brief.timer,
                              .top_three = {ranks.begin(), ranks.begin() + static_cast<ptrdiff_t>(top)},
                              .mine = mineOf(world, player),
                              .dur = event.dur};
@@ -142,7 +190,9 @@ std::vector<cs_worldBoss> freshBosses() {
     return bosses;
 }
 
+/// Opens the fight, on a fight day only.
 void open(World& world) {
+    if (!isFightDay(world, world.now())) return;
     WorldBossEvent& event = eventOf(world);
     event.isOpen = true;
     event.openedAt = world.now();
@@ -326,7 +376,7 @@ void openIfUnderway(World& world) {
     const uint32_t lasts = globalOf(Var::world_boss_battle_continue_time);
     for (const auto& [hour, minute] : openings()) {
         const std::optional<uint32_t> opened = lastTime(world, {hour, minute}, world.now());
-        if (!opened || world.now() >= *opened + lasts) continue;
+        if (!opened || world.now() >= *opened + lasts || !isFightDay(world, *opened)) continue;
         open(world);
         eventOf(world).openedAt = *opened;
         eventOf(world).closesAt = *opened + lasts;
@@ -345,6 +395,7 @@ void arm(World& world) {
         phases.push_back({"close " + name, {closes / 60, closes % 60}, close});
     }
     Calendar::of(world).add(world, kSchedule, std::move(phases));
+    Calendar::of(world).add(world, kDaysSchedule, {{"day", {0, 0}, tellEveryone}});
     openIfUnderway(world);
 }
 

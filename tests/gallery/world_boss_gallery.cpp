@@ -1,12 +1,14 @@
 #include "localserver/world/player.h"
 #include "localserver/world/world.h"
 #include "support/game/gallery.h"
+#include "support/game/world_boss_days.h"
 
 namespace legions {
 namespace {
 
 /// The fight has been open for a while, so that the bots have hit the first boss and lead the ranking.
 void fighting(Gallery& g) {
+    holdTheWorldBossOn(g);
     g.server.moveTo("world boss", "open 1");
     g.server.world().advance(600);
 }
@@ -24,6 +26,7 @@ void showOpen(Gallery& g) {
 
 /// After a hit, the cell rests; a tap offers to buy the rest off.
 void showReset(Gallery& g) {
+    holdTheWorldBossOn(g);
     g.server.moveTo("world boss", "open 1");
     g.server.player().state.worldBoss_times = {.times = 1, .timer = g.server.player().timer(300)};
     g.logIn();
@@ -43,6 +46,7 @@ void showReport(Gallery& g) {
 }
 
 void showClosed(Gallery& g) {
+    holdTheWorldBossOn(g);
     g.server.moveTo("world boss", "close 1");
     g.logIn();
     g.open("UI_WorldBoss");
@@ -82,6 +86,7 @@ void showLuckyBox(Gallery& g) {
 }
 
 void showLuckyPlayers(Gallery& g) {
+    holdTheWorldBossOn(g);
     g.server.moveTo("world boss", "close 1");
     g.logIn();
     g.open("UI_WorldBoss");

@@ -3,9 +3,11 @@
 #include "localserver/world/goods.h"
 #include "localserver/world/world.h"
 #include "modes/world_boss/world_boss_state.h"
+#include "player/functions/func_util.h"
 #include "protocol/messages/battle_result.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
+#include "support/game/world_boss_days.h"
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/windows/target_names.h"
@@ -17,6 +19,8 @@ using namespace formationSteps;
 
 class WorldBossJourney : public Journey {
 protected:
+    void SetUp() override { holdTheWorldBossOn(*this); }
+
     static WorldBossState& bosses() { return player().feature<WorldBossState>(); }
 
     void openTheFight() {
@@ -62,6 +66,29 @@ protected:
         return enterTheBattle(*this);
     }
 };
+
+TEST_F(WorldBossJourney, TheFightOpensOnlyOnTheDaysOfItsEvent) {
+    holdTheWorldBossOn(*this, {5});  // Friday; the server's clock starts on a Wednesday
+    logIn();
+    EXPECT_FALSE(bosses().ActivityIsOpen());
+    FuncUtil::OpenWindowByFunctionType(E_g_function::worldBoss);
+    settle();
+    EXPECT_TRUE(showsText("The world boss returns in 1d 12h"));
+    EXPECT_FALSE(isShown("UI_WorldBoss"));
+
+    server.moveTo("world boss", "open 1");
+    settle();
+    EXPECT_FALSE(bosses().state()) << "no fight on a Wednesday";
+    server.moveTo("world boss days", "day");
+    server.moveTo("world boss days", "day");
+    settle();
+    EXPECT_TRUE(bosses().ActivityIsOpen()) << "Friday has begun";
+    server.moveTo("world boss", "open 1");
+    settle();
+    EXPECT_TRUE(bosses().state());
+    FuncUtil::OpenWindowByFunctionType(E_g_function::worldBoss);
+    waitFor("m_Boss_1");
+}
 
 TEST_F(WorldBossJourney, AFightEndsInAScoreAndTheCellThenRests) {
     openTheFight();
@@ -126,11 +153,11 @@ TEST_F(WorldBossJourney, TheClosedPanelCountsDownOnlyInTheLastTenMinutes) {
     server.world().advance(1800 - 602);  // the fight opens at half past noon
     logIn();
     open("UI_WorldBoss");
-    waitForText("The fight opens every day at");
+    waitForText("On the event's days the fight opens at");
     EXPECT_FALSE(showsText("Opens in"));
     wait(3);
     EXPECT_TRUE(showsText("Opens in"));
-    EXPECT_FALSE(showsText("The fight opens every day at"));
+    EXPECT_FALSE(showsText("On the event's days the fight opens at"));
 }
 
 TEST_F(WorldBossJourney, TheHitsTellTheirTimeOfDayAndLeaveOutThoseThatRanOut) {

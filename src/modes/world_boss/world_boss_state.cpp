@@ -52,6 +52,7 @@ void WorldBossState::StateUpdate(const cs_worldBoss_timer& record) {
     timer_ = ServerTimer(record.timer);
     activityIsOpen_ = record.activity_is_open;
     if (!activityIsOpen_) activityOpenTimer_ = ServerTimer(record.activity_open_timer);
+    if (isDebugBuild()) logInfo("worldBoss activity is open {}", activityIsOpen_);
     eventStateUpdate.raise();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "base/events/event.h"
@@ -78,7 +79,8 @@ public:
     const std::vector<PlayerScore>& luckyList() const { return luckyList_; }
     const std::vector<Report>& Reports() const { return reports_; }
     bool ActivityIsOpen() const { return activityIsOpen_; }
-    const ServerTimer& ActivityOpenTimer() const { return activityOpenTimer_; }
+    /// Until the activity opens; none before a closed activity has been heard of.
+    const std::optional<ServerTimer>& ActivityOpenTimer() const { return activityOpenTimer_; }
     /// The last boss in list order that is unlocked and alive; 0 for none.
     uint8_t curBossId() const;
 
@@ -120,7 +122,7 @@ private:
     bool isOpen_ = false;
     uint32_t dur_ = 0;
     bool activityIsOpen_ = false;
-    ServerTimer activityOpenTimer_;
+    std::optional<ServerTimer> activityOpenTimer_;
     PlayerScore mineScore_;
     std::vector<PlayerScore> luckyList_;
     std::vector<Report> reports_;

@@ -8,6 +8,7 @@
 #include "protocol/messages/battle_result.h"
 #include "protocol/messages/snapshot.h"
 #include "support/game/journey.h"
+#include "support/game/world_boss_days.h"
 #include "tables/rows.h"
 
 namespace legions {
@@ -22,6 +23,8 @@ cs_worldBoss boss(uint8_t id, uint32_t surplus, bool locked = false, bool sweep 
 /// The veteran, whose world boss is open, with the fight open on the server unless a test says otherwise.
 class WorldBossStateTest : public Journey {
 protected:
+    void SetUp() override { holdTheWorldBossOn(*this); }
+
     static WorldBossState& bosses() { return player().feature<WorldBossState>(); }
 
     void logInFighting() {
@@ -93,7 +96,7 @@ TEST_F(WorldBossStateTest, AShortStateWithTheActivityOpenKeepsTheEarlierOpeningT
     bosses().StateUpdate({.activity_is_open = true, .activity_open_timer = {.ts = now, .dur = 9}, .isOpen = true});
     EXPECT_TRUE(bosses().ActivityIsOpen());
     EXPECT_TRUE(bosses().state());
-    EXPECT_EQ(bosses().ActivityOpenTimer().duration(), 500u);
+    EXPECT_EQ(bosses().ActivityOpenTimer()->duration(), 500u);
 }
 
 TEST_F(WorldBossStateTest, TheChecksOfASweepComeBeforeAnyRequest) {

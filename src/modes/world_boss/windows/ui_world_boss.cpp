@@ -1,6 +1,7 @@
 // The world boss's window: while the fight is open, the bosses, the leaders, the player's own score and a rolling
 // countdown to the close; while it is closed, the opening hours, what can be won and the last fight's length.
 #include <memory>
+#include <optional>
 
 #include "base/containers/sort.h"
 #include "base/log.h"
@@ -30,7 +31,23 @@ namespace {
 
 using Var = E_g_global_var;
 
-const FunctionRoute route(E_g_function::worldBoss, "UI_WorldBoss");
+WorldBossState& bossState() {
+    return PlayerState::current().feature<WorldBossState>();
+}
+
+/// The window opens on the days of the event; before them a message tells how long until they come.
+void openOnTheEventsDays() {
+    const WorldBossState& state = bossState();
+    if (state.ActivityIsOpen()) {
+        UIWindowMgr::open("UI_WorldBoss");
+    } else if (const std::optional<ServerTimer>& opens = state.ActivityOpenTimer()) {
+        UIDlgMgr::showMessage("ui_worldBoss_isopen", true, {opens->remainDayStr()});
+    } else {
+        logError("error code: 2");
+    }
+}
+
+const FunctionRoute route(E_g_function::worldBoss, openOnTheEventsDays);
 
 /// Within this many seconds of the opening, the closed panel counts down.
 constexpr uint32_t kSoonSeconds = 600;
@@ -38,10 +55,6 @@ constexpr double kTick = 0.2;
 constexpr double kRefreshSeconds = 30;
 /// After a failed fetch, the tick asks again after this long.
 constexpr double kRetrySeconds = 1;
-
-WorldBossState& bossState() {
-    return PlayerState::current().feature<WorldBossState>();
-}
 
 /// One place of the top three, or the player's own line.
 class UI_WorldBoss_Rank_Player final : public Component {
