@@ -90,6 +90,30 @@ TEST_F(WorldBossJourney, TheFightOpensOnlyOnTheDaysOfItsEvent) {
     waitFor("m_Boss_1");
 }
 
+TEST_F(WorldBossJourney, AFireBurnsForItsParticlesAndTheNextComesAfterARest) {
+    server.moveTo("world boss", "open 1");
+    logIn();
+    // One place of fire and none of smoke, so that every fire there is burns at that place.
+    for (const uint8_t id : std::vector<uint8_t>{1, 2, 3, 4, 5, 6, 7, 8}) g_world_boss_randomEffect_k.erase(id);
+    g_world_boss_randomEffect_k.put({.id = 1, .type = idOf(E_g_world_boss_randomEffect_type::fire), .x = 0, .y = 40});
+    open("UI_WorldBoss");
+    const Node& grid = waitFor("m_Grid");
+    const auto burning = [&grid] {
+        return std::ranges::count_if(grid.childrenNow(), [](const Node* effect) { return effect->activeSelf(); });
+    };
+    EXPECT_EQ(burning(), 1) << "the first fire comes at once";
+    runFor(2.6);  // the particles of a fire last 2.3 s, and the copy 0.2 s longer
+    EXPECT_EQ(burning(), 0);
+    // The place is taken until the copy goes; the next fire then waits 7 to 11 s.
+    double rested = 2.6;
+    while (burning() == 0 && rested < 20) {
+        runFor(0.1);
+        rested += 0.1;
+    }
+    EXPECT_GE(rested, 2.5 + 7 - 0.1);
+    EXPECT_LE(rested, 2.5 + 11 + 0.2);
+}
+
 TEST_F(WorldBossJourney, AFightEndsInAScoreAndTheCellThenRests) {
     openTheFight();
     EXPECT_TRUE(showsText("The fight ends in"));

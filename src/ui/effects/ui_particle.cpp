@@ -1,3 +1,7 @@
+#include "ui/effects/ui_particle.h"
+
+#include <algorithm>
+
 #include "base/math/random.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas/graphic.h"
@@ -10,6 +14,8 @@ LEGIONS_ENUM(Variation, int, None, Rule, Random);
 /// One burst of copies of an image, played when the component first runs.
 class UI_Particle final : public Component {
 public:
+    float ends() const { return startDelay_ + duration_; }
+
     void describe(Fields& f) override {
         f.field("img", img_);
         f.field("num", num_);
@@ -97,4 +103,12 @@ private:
 LEGIONS_COMPONENT(UI_Particle);
 
 }  // namespace
+
+float particleDuration(const Node& effect) {
+    float longest = 0;
+    for (const Ref<UI_Particle>& burst : effect.findAllDown<UI_Particle>(Among::All)) {
+        longest = std::max(longest, burst->ends());
+    }
+    return longest;
+}
 }  // namespace legions

@@ -175,6 +175,7 @@ public:
         f.field("m_IsKillObj", isKillObj_);
         f.field("m_NotKillObj", notKillObj_);
         f.field("m_BossName1", bossName1_);
+        f.field("m_BossName2", bossName2_);
         f.field("m_BossIcon", bossIcon_);
         f.field("m_PlayerName", playerName_);
         f.field("m_PlayerIcon", playerIcon_);
@@ -183,7 +184,8 @@ public:
     void Init(const WorldBoss& boss) {
         isKillObj_->setActive(false);
         notKillObj_->setActive(false);
-        bossName1_->setPlainText(bossName(boss));
+        // Each state shows the name in its own block.
+        for (const Ref<UIText>& name : {bossName1_, bossName2_}) name->setPlainText(bossName(boss));
         bossIcon_->setSprite(
             Sprite::loadAsset("UI/HeroPortrait_337424/" + g_hero_k.at(boss.gWorldBoss().hero_id).icon));
         if (boss.playerId.id() == 0) return notKillObj_->setActive(true);
@@ -194,7 +196,7 @@ public:
 
 private:
     Ref<Node> isKillObj_, notKillObj_;
-    Ref<UIText> bossName1_, playerName_;
+    Ref<UIText> bossName1_, bossName2_, playerName_;
     Ref<Image> bossIcon_;
     Ref<UI_PlayerIcon> playerIcon_;
 };
