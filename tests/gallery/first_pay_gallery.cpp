@@ -1,3 +1,4 @@
+#include "activities/offers/first_pay_data.h"
 #include "support/game/gallery.h"
 #include "ui/windows/ui_window_mgr.h"
 
@@ -10,6 +11,13 @@ void showReward(Gallery& g) {
     UIWindowMgr::open("UI_FirstPay");
     g.waitFor("UI_FirstPay");
     g.settle();
+    g.picture("reward");
+    // The offer that follows the reward.
+    UIWindowMgr::close();
+    UIWindowMgr::open("UI_FirstPay", FirstPayData::secondOpenData());
+    g.waitFor("UI_FirstPay");
+    g.settle();
+    g.picture("offer");
 }
 
 const GalleryEntry windows[] = {

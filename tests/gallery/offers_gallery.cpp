@@ -1,0 +1,27 @@
+#include "support/game/gallery.h"
+
+namespace legions {
+namespace {
+
+/// The medic box on sale, with its time left, its worth and what it may hold.
+void showMedicBox(Gallery& g) {
+    g.logIn();
+    g.open("UI_MedicBox");
+    g.picture();
+}
+
+/// The flash sale's first step, as the first payment brings it.
+void showFlashSale(Gallery& g) {
+    g.server.player().state.pay_rwd_status_first = cs_pay_rwd_status::got;
+    g.logIn();
+    g.open("UI_SecKill");
+    g.picture();
+}
+
+const GalleryEntry windows[] = {
+    {"UI_MedicBox", showMedicBox},
+    {"UI_SecKill", showFlashSale},
+};
+
+}  // namespace
+}  // namespace legions
