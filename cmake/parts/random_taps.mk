@@ -8,7 +8,7 @@ SEEDS ?= 100
 ACTIONS ?= 500
 TAPS_WINDOWS := $(BUILD)/random_taps
 random-taps: $(BUILD)/build.ninja
-	@ninja -C $(BUILD) -j $(JOBS) --quiet game_tests
+	@ninja -C $(BUILD) -j $(LOOP_JOBS) --quiet game_tests
 	@rm -rf $(TAPS_WINDOWS) && mkdir -p $(TAPS_WINDOWS)
 	@seq $(SEED) $$(($(SEED) + $(SEEDS) - 1)) | xargs -P $(LOOP_JOBS) -I {} sh -c \
 		'LEGIONS_TAPS_SEED={} LEGIONS_TAPS_ACTIONS=$(ACTIONS) LEGIONS_TAPS_WINDOWS=$(TAPS_WINDOWS) \
