@@ -363,5 +363,22 @@ TEST_F(SkillTowerJourney, TheRouteAndTheMonsterTipsOpen) {
     waitUntilGone("UI_SkillTowerMonsterTips");
 }
 
+/// The tower has a button of its own among the town's, from the level that opens it.
+class SkillTowerButton : public Journey {};
+
+TEST_F(SkillTowerButton, TheTownOpensTheTowerFromItsLevelOn) {
+    const std::string button = forceGuide::getName_MainButton_Button(E_g_function::skill_tower);
+    const uint8_t level = FuncUtil::GetUnlockPlayerLevel(E_g_function::skill_tower);
+    server.player().state.player_info.level = level - 1;
+    logIn();
+    EXPECT_FALSE(isShown(button)) << "below its level";
+
+    server.player().state.player_info.level = level;
+    reconnect();
+    settle();
+    tap(button);
+    waitFor("UI_Skill_Tower");
+}
+
 }  // namespace
 }  // namespace legions
