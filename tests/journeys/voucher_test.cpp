@@ -2,6 +2,7 @@
 #include "player/pay/voucher_state.h"
 #include "support/game/journey.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
 namespace {
@@ -113,6 +114,18 @@ TEST_F(VoucherJourney, AClaimWhoseAnswerIsLostLowersTheWaitingScreen) {
     waitUntil([] { return !GameFlow::inst().isReconnecting(); }, "the reconnection");
     settle();
     EXPECT_FALSE(UIDlgMgr::isWaiting());
+}
+
+TEST_F(VoucherJourney, AClaimAnsweredAfterTheWindowHasClosedStillPays) {
+    server.delayNext(cs_request_type::get_voucher_task_reward, 2);
+    const uint32_t before = vouchers();
+    tapRow(kRoutinePoints);
+    UIWindowMgr::close();
+    waitUntilGone("UI_Voucher");
+    waitFor("UI_Loot");
+    settle();
+    EXPECT_EQ(vouchers(), before + 5);
+    EXPECT_EQ(task(kRoutinePoints).CanGetReward(), GetState::AlreadyGetRewards);
 }
 
 }  // namespace

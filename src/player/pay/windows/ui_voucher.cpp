@@ -152,10 +152,11 @@ private:
         voucherItem_->InitByRes(E_g_res_type::voucher);
         RefresVoucher();
         recycleScroller_->Initialize(*voucherCell_, [this](UI_Voucher_Cell& cell, int index) {
-            cell.Init(selestTasks_.at(static_cast<size_t>(index)), [this](uint16_t id) {
-                logWarning("id = {0}", id);
-                ReLoadUI();
-            });
+            // A claim may be answered after the window has closed.
+            cell.Init(selestTasks_.at(static_cast<size_t>(index)), whileAlive(this, [this](uint16_t id) {
+                          logWarning("id = {0}", id);
+                          ReLoadUI();
+                      }));
         });
         buildTabs();
     }
