@@ -9,7 +9,10 @@
 #include "support/game/gallery.h"
 #include "support/game/random_player.h"
 #include "support/game/sample_battle.h"
+#include "tables/rows.h"
+#include "town/world_map/world_map.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -42,6 +45,8 @@ const std::map<std::string, const char*> kBeyondTheTown = {
     {"UI_Rob_Treasure_FivePieces", "a second picture of UI_Rob_Treasure, which the census counts as that window"},
     {"UI_Rob_Treasure_Compound", "a second picture of UI_Rob_Treasure, which the census counts as that window"},
     {"UI_WorldBoss_closed", "a second picture of UI_WorldBoss, which the census counts as that window"},
+    {"UI_Activity", "its button shows only for a running event that has a page of its own, and no event has one yet"},
+    {"UI_Benefit", "only its function's route opens it, which is switched off until a benefit has a page of its own"},
 };
 
 /// `make random-taps` plays longer and with other seeds. Given a folder in LEGIONS_TAPS_WINDOWS, the games from the
@@ -56,32 +61,113 @@ protected:
         return player.windowsSeen();
     }
 
-    /// Successive seeds begin with each of the town's buttons in turn, so that their games go down every branch.
-    void tapATownButton() {
+    /// Successive seeds begin with each of a group's buttons in turn, so that their games go down every branch.
+    void tapAButtonOf(std::string_view group) {
         Layout::flush();
         std::vector<Node*> buttons;
+        const std::string part = fmt::format("/{}/", group);
         for (Node* control : controlsOnScreen()) {
-            if (control->path().find("/UI_Buttons/") != std::string::npos && tapPointOf(*control))
-                buttons.push_back(control);
+            if (control->path().find(part) != std::string::npos && tapPointOf(*control)) buttons.push_back(control);
         }
         ASSERT_FALSE(buttons.empty());
         std::ranges::sort(buttons, {}, &Node::path);
         tapAt(*tapPointOf(*buttons[seed_ % buttons.size()]));
     }
 
-    /// The story's battles end within a game: one side keeps a single legion, which falls at once. Even seeds win
-    /// them and odd ones lose, so that the games reach what follows either end.
+    /// The battles of the story and of the modes end within a game: one side keeps a single legion, which falls at
+    /// once. Even seeds win them and odd ones lose, so that the games reach what follows either end.
     void shortenBattles() {
+        shorten<cs_request_type::story_battle_start>();
+        shorten<cs_request_type::climb_battle_start>();
+        shorten<cs_request_type::expedition_battle_start>();
+        shorten<cs_request_type::arena_battle_start>();
+        shorten<cs_request_type::worldBoss_battle_start>();
+    }
+
+    template <cs_request_type Type>
+    void shorten() {
         const bool attackersWin = seed_ % 2 == 0;
-        server.serve<cs_request_type::story_battle_start>(
-            [attackersWin](localserver::Player& player, const cs_story_battle_start& start) {
-                const auto& usual = localserver::Features::all().requests.at(cs_request_type::story_battle_start);
-                cs_battle_field_info record;
-                if (!codec::decode(usual(player, codec::encode(start)), record)) fail("an undecodable battle");
-                auto& losers = (attackersWin ? record.def_player : record.off_player).legions;
-                losers.resize(std::min<size_t>(losers.size(), 1));
-                return record;
-            });
+        server.serve<Type>([attackersWin](localserver::Player& player, const RequestParam<Type>& start) {
+            const auto& usual = localserver::Features::all().requests.at(Type);
+            cs_battle_field_info record;
+            if (!codec::decode(usual(player, codec::encode(start)), record)) fail("an undecodable battle");
+            auto& losers = (attackersWin ? record.def_player : record.off_player).legions;
+            losers.resize(std::min<size_t>(losers.size(), 1));
+            return record;
+        });
+    }
+
+    /// The veteran has done all there is; these states leave something on the way of the taps. Before the login.
+    void leaveWhatLeadsFurther() {
+        // A fight of the world boss is on, save on every third seed, which finds the last one closed; of the others,
+        // every second has just fought and waits for its next attempt.
+        if (seed_ % 3 != 0) server.moveTo("world boss", "open 1");
+        localserver::Player& self = server.player();
+        cs_player_state& state = self.state;
+        if (seed_ % 3 == 1) state.worldBoss_times = {.times = 1, .timer = self.timer(300)};
+        // The tower's offer runs and a stranger waits on its floor.
+        state.climb_recommend_equip = {.id = 1,
+                                       .reward = {.resources = {{.type = idOf(E_g_res_type::money), .value = 5000}}},
+                                       .price = 500,
+                                       .discount_price = 400,
+                                       .res_type = idOf(E_g_res_type::diamond),
+                                       .is_valid = true,
+                                       .number = 1,
+                                       .timer = self.timer(3600)};
+        if (!g_climb_event_k.empty())
+            state.climb_events = {{.guid = self.newGuid(), .event_id = g_climb_event_k.begin()->id}};
+        // Odd seeds have used up the vouchers' quota, whose prompt leads to the unlimited privileges.
+        if (seed_ % 2 == 1) state.voucher.voucher_used_quota = state.voucher.voucher_max_quota;
+        // The season pass's advance is bought, and its box is offered.
+        state.amass.info.bought_advance = true;
+        state.amass.info.bought_advance_box = false;
+        setAJadeInEachHero(state);
+        endAnExplorationWithFailures(self);
+    }
+
+    static void setAJadeInEachHero(cs_player_state& state) {
+        if (g_hero_magic_item_jade_k.empty()) return;
+        for (cs_hero& hero : state.heros) {
+            if (hero.magic_item.empty()) continue;
+            hero.magic_item.front().is_unlock = true;
+            hero.magic_item.front().jade_id = g_hero_magic_item_jade_k.begin()->id;
+        }
+    }
+
+    /// The first party of the explorations is back, with two failures to remedy.
+    static void endAnExplorationWithFailures(localserver::Player& self) {
+        if (self.state.heros.empty()) return;
+        const auto failure = [&](uint64_t guid) {
+            return cs_queue_record{.guid = guid,
+                                   .queue_type = 1,
+                                   .creat_ts = self.now() - 19000 + static_cast<uint32_t>(guid),
+                                   .result = static_cast<uint8_t>(E_g_explore_result_type::failure),
+                                   .event_guid = 1,
+                                   .hp_zj = 10};
+        };
+        cs_queue queue{
+            .end_timer = {.ts = self.now() - 20000, .dur = 14400}, .queue_type = 1, .current_hp = 70, .map = 1};
+        queue.record_list = {failure(1), failure(2)};
+        queue.hero01_guid = self.state.heros.front().guid;
+        queue.hero01_temp_id = self.state.heros.front().id;
+        std::erase_if(self.state.explore.queue_list, [](const cs_queue& other) { return other.queue_type == 1; });
+        self.state.explore.queue_list.push_back(queue);
+    }
+
+    /// One experience point short of the level of its last achievement of levels, which it has not reached then.
+    static void leaveAnAchievementToReach(cs_player_state& state) {
+        const auto kind = idOf(E_g_achievement_type::level);
+        const g_achievement* last = nullptr;
+        for (const g_achievement& row : g_achievement_k) {
+            if (row.type == kind && (!last || row.need_value > last->need_value)) last = &row;
+        }
+        const g_player_level* level = last ? g_player_level_k.find(last->need_value - 1) : nullptr;
+        if (!level) return;
+        state.player_info.level = level->level;
+        state.player_exp = level->need_exp - 1;
+        std::erase_if(state.achievements, [last](const cs_achievement_info& record) {
+            return record.achievement.type == last->type && record.achievement.index == last->index;
+        });
     }
 
     void report(const std::set<std::string>& reached) const {
@@ -106,8 +192,28 @@ TEST_F(RandomTaps, FromTheTown) {
     // What did not fit into a full bag waits in the temporary one.
     server.player().state.temp.items = {{server.player().newGuid(), idOf(E_g_reward_type::hero_equip), 2401},
                                         {server.player().newGuid(), idOf(E_g_reward_type::item), 101}};
+    leaveWhatLeadsFurther();
+    // Every fifth is a little short of the level of its last achievement, which a won battle or a task reaches.
+    if (seed_ % 5 == 4) leaveAnAchievementToReach(server.player().state);
     logIn();
-    tapATownButton();
+    tapAButtonOf("UI_Buttons");
+    report(play(250));
+}
+
+/// As from the town, with each of the world map's buttons in turn: its modes lie a step further.
+TEST_F(RandomTaps, FromTheWorldMap) {
+    shortenBattles();
+    leaveWhatLeadsFurther();
+    // The welcome gift waits, and is offered on the arrival in the town.
+    server.player().state.online_benefits = false;
+    logIn();
+    waitFor("UI_LaunchBenefits");
+    closeWindow();
+    settle();
+    tap(forceGuide::getName_MainButton_Button(E_g_function::worldMap));
+    waitUntil([] { return WorldMap::inst() != nullptr; }, "the world map");
+    settle();
+    tapAButtonOf("BottomBtnGroup");
     report(play(250));
 }
 

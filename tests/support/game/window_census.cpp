@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "base/failure.h"
 #include "base/system/files.h"
 #include "support/base/folders.h"
 #include "support/game/gallery.h"
@@ -11,11 +12,32 @@ namespace {
 
 constexpr std::string_view kCopy = "(Clone)";
 
+struct Panel {
+    std::string_view window, node, picture;
+};
+
+/// Pictures of the gallery that show a panel of their window, which no template of its own holds.
+constexpr Panel kPanels[] = {
+    {"UI_RealTimeFight", "m_Matching", "UI_RealTimeFight_matching"},
+    {"UI_RealTimeFight", "m_Versus", "UI_RealTimeFight_versus"},
+    {"UI_WorldBoss", "m_ResetWorldBossCD", "UI_WorldBoss_ResetCD"},
+};
+
+const Panel* panelOf(const std::string& window, std::string_view node) {
+    for (const Panel& panel : kPanels) {
+        if (panel.window == window && panel.node == node) return &panel;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 WindowCensus::WindowCensus() {
     const auto& windows = GalleryEntry::all();
     for (const auto& [window, visit] : windows) windowsByName_.emplace(window, window);
+    for (const Panel& panel : kPanels) {
+        if (!windows.contains(std::string(panel.picture))) fail("{} is no picture of the gallery", panel.picture);
+    }
     const std::regex placed(R"(<(\w+)\s+name="([^"]+)\")");
     for (const auto& file : std::filesystem::recursive_directory_iterator(checkoutFolder() / "content/templates")) {
         if (file.path().extension() != ".xml") continue;
@@ -29,16 +51,21 @@ WindowCensus::WindowCensus() {
 
 void WindowCensus::look() {
     for (Node* root : Node::roots()) {
-        if (root->activeSelf()) look(*root);
+        if (root->activeSelf()) look(*root, nullptr);
     }
 }
 
-void WindowCensus::look(Node& node) {
+void WindowCensus::look(Node& node, const std::string* window) {
     std::string_view name = node.name();
     if (name.ends_with(kCopy)) name.remove_suffix(kCopy.size());
-    if (const auto window = windowsByName_.find(name); window != windowsByName_.end()) seen_.insert(window->second);
+    if (const auto known = windowsByName_.find(name); known != windowsByName_.end()) {
+        window = &known->second;
+        seen_.insert(*window);
+    } else if (const Panel* panel = window ? panelOf(*window, name) : nullptr) {
+        seen_.emplace(panel->picture);
+    }
     for (Node* child : node.children()) {
-        if (child->activeSelf()) look(*child);
+        if (child->activeSelf()) look(*child, window);
     }
 }
 

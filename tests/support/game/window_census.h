@@ -9,7 +9,8 @@
 namespace legions {
 
 /// Counts which windows of the gallery have been up: active, in a scene or beside it. A window is known by its name,
-/// or by the name that another template gives it where it places it (`<UI_MessageBox name="NormalBox"/>`).
+/// or by the name that another template gives it where it places it (`<UI_MessageBox name="NormalBox"/>`). A picture
+/// of the gallery that shows a panel of a window is known by that panel, while it is up inside its window.
 class WindowCensus {
 public:
     WindowCensus();
@@ -19,7 +20,7 @@ public:
     const std::set<std::string>& seen() const { return seen_; }
 
 private:
-    void look(Node& node);
+    void look(Node& node, const std::string* window);
 
     /// From the name of a node to the window that it is.
     std::map<std::string, std::string, std::less<>> windowsByName_;
