@@ -6,6 +6,7 @@
 #include "localserver/world/world.h"
 #include "modes/explore/explore_state.h"
 #include "modes/explore/windows/hang_up_data.h"
+#include "modes/explore/windows/ui_hang_up_main_msgs.h"
 #include "player/items/items.h"
 #include "protocol/messages/snapshot.h"
 #include "support/game/journey.h"
@@ -47,6 +48,17 @@ protected:
         return offered;
     }
 
+    /// The lines that a feed shows, in their order.
+    std::vector<std::string> feedLines(const std::string& feed) {
+        std::vector<std::pair<int, std::string>> shown;
+        for (const Node* view : findAll(feed + "/msgCell"))
+            shown.emplace_back(view->get<UI_HangUp_Main_Msg_Cell>().index, view->findDown<UIText>()->text());
+        std::ranges::sort(shown);
+        std::vector<std::string> lines;
+        for (auto& [index, line] : shown) lines.push_back(std::move(line));
+        return lines;
+    }
+
     void setOut() {
         openTheStart();
         tapText("On foot");
@@ -60,8 +72,11 @@ TEST_F(ExploreJourney, APartySetsOutIsCalledBackAndClaimsWhatItWon) {
     setOut();
     ASSERT_NE(explore().queueOf(1), nullptr);
     EXPECT_EQ(explore().CanTime(), 4);
+    EXPECT_TRUE(isShown("queue_1/xingjunAni")) << "the party marches";
+    EXPECT_FALSE(isShown("queue_2/xingjunAni"));
     tap(*waitFor("queue_1").findDescendant("checkButton"));
     waitFor("UI_HangUp_Info");
+    EXPECT_TRUE(isShown("UI_HangUp_Info/hores"));
     const auto lines = [this] { return findAll("UI_HangUp_Info/msgCell").size(); };
     const size_t before = lines();
     wait(1900);
@@ -71,6 +86,7 @@ TEST_F(ExploreJourney, APartySetsOutIsCalledBackAndClaimsWhatItWon) {
     tapText("Yes");
     waitForText("Called back early.");
     settle();
+    EXPECT_FALSE(isShown("UI_HangUp_Info/hores")) << "a party called back marches no more";
     EXPECT_EQ(player().diamond(), diamonds - TableUtil::GetGlobalVarInt(E_g_global_var::explore_return_neeed_res_sum))
         << "the call back is paid";
     tapText("Claim");
@@ -292,18 +308,36 @@ TEST_F(ExploreJourney, EveryoneHearsOfTheLuckOfOtherPlayers) {
     server.world().advance(4 * 3600);
     settle();
     EXPECT_NE(heard(), before) << "bots come home lucky as time passes";
-    EXPECT_EQ(findAll("UI_HangUp/msgCell").size(), feed.size());
-
-    server.player().push<cs_s_push_type::explore_global_luck_rank>({.player_name = "<b>Bold</b>", .event_guid = 5});
-    settle();
-    const Ref<UIText> newest = findAll("UI_HangUp/msgCell").back()->find<UIText>();
-    ASSERT_TRUE(newest);
-    // The name's tags are broken up, so that the line shows them as they stand.
-    EXPECT_THAT(newest->text(), testing::HasSubstr("b>Bold<"));
-    EXPECT_THAT(newest->text(), testing::Not(testing::HasSubstr("<b>")));
-    EXPECT_THAT(newest->text(), testing::HasSubstr("met A Shooting Star. Found: <color="));
+    EXPECT_EQ(waitFor("allMsgs").get<UI_HangUp_Main_Msgs>().Count(), static_cast<int>(feed.size()));
     EXPECT_LE(feed.size(),
               static_cast<size_t>(TableUtil::GetGlobalVarInt(E_g_global_var::explore_global_luck_rank_sum)));
+}
+
+TEST_F(ExploreJourney, AFeedAtItsLengthDropsItsOldestLineForEachNewOne) {
+    logIn();
+    g_global_var_k.put({.id = idOf(E_g_global_var::explore_global_luck_rank_sum), .val_int = 3});
+    open("UI_HangUp");
+    const auto luck = [this](const std::string& name) {
+        server.player().push<cs_s_push_type::explore_global_luck_rank>({.player_name = name, .event_guid = 5});
+        settle();
+    };
+    for (const char* name : {"First", "Second", "Third", "<b>Bold</b>"}) luck(name);
+    const std::vector<std::string> lines = feedLines("allMsgs");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_THAT(lines[0], testing::StartsWith("Second met"));
+    EXPECT_THAT(lines[1], testing::StartsWith("Third met"));
+    // The name's tags are broken up, so that the line shows them as they stand.
+    EXPECT_THAT(lines[2], testing::HasSubstr("b>Bold<"));
+    EXPECT_THAT(lines[2], testing::Not(testing::HasSubstr("<b>")));
+    EXPECT_THAT(lines[2], testing::HasSubstr("met A Shooting Star. Found: <color="));
+
+    tapText("Mine");
+    settle();
+    const size_t mine = feedLines("myMsgs").size();
+    server.player().push<cs_s_push_type::explore_history_luck_rank>(
+        {.history_rank_list = {{.event_guid = 5}, {.event_guid = 5}}});
+    settle();
+    EXPECT_EQ(feedLines("myMsgs").size(), mine + 1) << "a history push brings only its newest entry";
 }
 
 TEST_F(ExploreJourney, TheWorldMapsDotTellsOfAPartyHomeUntilItsWinningsAreClaimed) {

@@ -6,6 +6,7 @@
 #include "modes/explore/explore_state.h"
 #include "modes/explore/windows/hang_up_data.h"
 #include "modes/explore/windows/ui_hang_up_base.h"
+#include "modes/explore/windows/ui_hang_up_main_msgs.h"
 #include "modes/trace/trace_sources.h"
 #include "player/cells/ui_item.h"
 #include "player/functions/func_util.h"
@@ -44,6 +45,7 @@ public:
         f.field("progressBar", progressBar_);
         f.field("progressTime", progressTime_);
         f.field("progressObj", progressObj_);
+        f.field("xingjunAni", xingjunAni_);
         f.field("bgLoader", bgLoader_);
         f.field("title", title_);
         f.method("CheckButtonOnClick", &UI_HangUp_Main_Queeue_Cell::CheckButtonOnClick);
@@ -75,8 +77,9 @@ private:
         plusObj_->setActive(unlocked && !queue);
         progressObj_->setActive(queue != nullptr);
         checkButton_->setActive(queue != nullptr);
+        xingjunAni_->setActive(unlocked && queue != nullptr);
         if (!queue) return;
-        progressBar_->setFillAmount(queue->IS_ReCall() ? 1.0f : queue->end_timer.scale());
+        progressBar_->setFillAmount(queue->IS_ReCall() ? 0.0f : queue->end_timer.scale());
         if (queue->IsEnd()) {
             progressTime_->setText(queue->IS_ReCall() ? "ui_hangup_info_recall_tips"
                                                       : "ui_hangup_main_queue_finish_time");
@@ -103,7 +106,7 @@ private:
         UIWindowMgr::open("UI_HangUp_Begain", std::make_shared<HangUpQueueData>(index_));
     }
 
-    Ref<Node> shad_, checkButton_, plusObj_, progressObj_;
+    Ref<Node> shad_, checkButton_, plusObj_, progressObj_, xingjunAni_;
     Ref<UIText> shadTile_, progressTime_, title_;
     Ref<Image> progressBar_;
     Ref<SpriteLoader> bgLoader_;
@@ -111,24 +114,6 @@ private:
     uint8_t index_ = 0;
 };
 LEGIONS_COMPONENT(UI_HangUp_Main_Queeue_Cell);
-
-/// A line of a feed: whose luck it was and what it was, then the first reward of the event in its rarity's colour.
-/// Another player's name stays inert in the markup.
-std::string luckLine(const std::string* player, uint32_t eventGuid) {
-    const g_explore_event* event = g_explore_event_k.find(eventGuid);
-    const std::string name = event ? StringUtil::ToLocal(event->name) : std::string();
-    std::string line = player ? StringUtil::ToLocal("ui_hangup_begin_luckmsg", RichTextUtil::Inert(*player), name)
-                              : StringUtil::ToLocal("ui_hangup_begin_mymsg", name);
-    const std::vector<ListingRwd> rewards =
-        event ? RwdUtil::ToListingRwd(RwdUtil::RwdId2CSRwds(event->win_rewards_id), true, true)
-              : std::vector<ListingRwd>{};
-    if (rewards.empty()) return line;
-    const ListingRwd& first = rewards.front();
-    const std::string reward =
-        StringUtil::ToLocal(RwdUtil::GetName(first.RwdType, first.TemplateId)) + " X" + std::to_string(first.RwdCount);
-    return line + " " + StringUtil::ToLocal("ui_hangup_begin_luckmsg1") + " " +
-           (first.GetRarity() == 0 ? reward : StringUtil::ToColor(reward, first.GetRarity()));
-}
 
 class UI_HangUp final : public UI_HangUp_Base {
 public:
@@ -140,7 +125,8 @@ public:
         f.field("queeue_Cell", queueCell_);
         f.field("allMsgPage", allMsgPage_);
         f.field("myMsgPage", myMsgPage_);
-        f.field("msgCell", msgCell_);
+        f.field("allMsgScroller", allMsgScroller_);
+        f.field("myMsgScroller", myMsgScroller_);
         f.field("allMsgTab", allMsgTab_);
         f.field("myMsgTab", myMsgTab_);
         f.method("AllMsgClick", &UI_HangUp::AllMsgClick);
@@ -157,23 +143,30 @@ private:
             RwdUtil::RwdId2CSRwds(TableUtil::GetGlobalVarInt(E_g_global_var::explore_maybe_get));
         fillCells(*rewardList_, *rewardItem_, RwdUtil::ToListingRwd(possible, true, true),
                   [](UIItem& cell, const ListingRwd& rwd) { cell.InitByReward(rwd); });
-        ExploreState& state = ExploreState::current();
-        state.update_explore_global_luck_rank_event.subscribe(this, [this] { showFeeds(); });
-        state.update_explore_history_luck_rank_event.subscribe(this, [this] { showFeeds(); });
         showFeeds();
         AllMsgClick();
     }
 
+    /// Each feed is filled from the state once, and then takes the newest entry of each change.
     void showFeeds() {
-        const ExploreState& state = ExploreState::current();
-        std::vector<std::string> all, mine;
-        for (const auto& entry : state.globalranklist()) all.push_back(luckLine(&entry.player_name, entry.event_guid));
-        for (const auto& entry : state.historyranklist()) mine.push_back(luckLine(nullptr, entry.event_guid));
-        const auto fill = [this](Node& page, const std::vector<std::string>& lines) {
-            fillCells(page, *msgCell_, lines, [](UIText& cell, const std::string& line) { cell.setMarkup(line); });
-        };
-        fill(*allMsgPage_, all);
-        fill(*myMsgPage_, mine);
+        ExploreState& state = ExploreState::current();
+        allMsgScroller_->Initialize(UI_HangUp_Main_Msgs::MsgType::AllMsg);
+        myMsgScroller_->Initialize(UI_HangUp_Main_Msgs::MsgType::MyMsg);
+        state.update_explore_global_luck_rank_event.subscribe(this, [this] { AllMsgEventUpdate(); });
+        state.update_explore_history_luck_rank_event.subscribe(this, [this] { MyMsgEventUpdate(); });
+        for (const auto& entry : state.globalranklist()) allMsgScroller_->AddMsg(entry);
+        for (const auto& entry : state.historyranklist()) myMsgScroller_->AddMsg(entry);
+    }
+
+    void AllMsgEventUpdate() {
+        const auto& list = ExploreState::current().globalranklist();
+        if (!list.empty()) allMsgScroller_->AddMsg(list.back());
+    }
+
+    /// The history comes whole; its last entry is the newest.
+    void MyMsgEventUpdate() {
+        const auto& list = ExploreState::current().historyranklist();
+        if (!list.empty()) myMsgScroller_->AddMsg(list.back());
     }
 
     void AllMsgClick() { showPage(true); }
@@ -189,7 +182,7 @@ private:
     Ref<Node> rewardList_, queueContainer_, allMsgPage_, myMsgPage_, allMsgTab_, myMsgTab_;
     Ref<UIItem> rewardItem_;
     Ref<UI_HangUp_Main_Queeue_Cell> queueCell_;
-    Ref<UIText> msgCell_;
+    Ref<UI_HangUp_Main_Msgs> allMsgScroller_, myMsgScroller_;
 };
 LEGIONS_COMPONENT(UI_HangUp);
 

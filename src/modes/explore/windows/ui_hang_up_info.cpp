@@ -90,6 +90,7 @@ public:
         f.field("HeroList", heroList_);
         f.field("heroItem", heroItem_);
         f.field("finishTips", finishTips_);
+        f.field("hores", hores_);
         f.field("recallTips", recallTips_);
         f.field("remedyButton", remedyButton_);
         f.field("rewardList", rewardList_);
@@ -197,6 +198,7 @@ private:
         getBtn_->setActive(ended);
         finishTips_->setActive(ended && !recalled);
         recallTips_->setActive(recalled);
+        hores_->setActive(!ended);
     }
 
     void onClick() {
@@ -255,8 +257,8 @@ private:
 
     Ref<Image> timeProgress_, hpProgress_;
     Ref<UIText> timeTitle_, hpTitle_;
-    Ref<Node> msgList_, heroList_, finishTips_, recallTips_, remedyButton_, rewardList_, buffItemList_, emptyItem_,
-        recallBtn_, getBtn_;
+    Ref<Node> msgList_, heroList_, finishTips_, recallTips_, hores_, remedyButton_, rewardList_, buffItemList_,
+        emptyItem_, recallBtn_, getBtn_;
     Ref<UI_HangUp_Info_Msg_Cell> msgCell_;
     Ref<UI_HangUp_Main_HeroItem> heroItem_;
     Ref<UIItem> itemCell_;
