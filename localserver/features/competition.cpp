@@ -10,6 +10,7 @@
 #include "localserver/features/chat.h"
 #include "localserver/features/line_ups.h"
 #include "localserver/features/progress.h"
+#include "localserver/features/room.h"
 #include "localserver/world/bots.h"
 #include "localserver/world/goods.h"
 #include "localserver/world/world.h"
@@ -73,7 +74,7 @@ Tournament* joinedBy(Player& player) {
     return entry.guid == 0 ? nullptr : tournamentOf(player.world(), entry.guid);
 }
 
-cs_competition_player_info entrantOf(const Player& player) {
+cs_competition_player_info entrantOf(Player& player) {
     const cs_player_id& id = player.state.player_info;
     cs_competition_player_info info{.player_id = id.id,
                                     .name = id.name,
@@ -84,7 +85,7 @@ cs_competition_player_info entrantOf(const Player& player) {
                                     .role_id = id.role_id,
                                     .icon_index = id.icon_index,
                                     .show_info = {.player_id = id, .exp = player.state.player_exp}};
-    info.show_info.du_info.name = id.name;
+    info.show_info.du_info = displayOf(player);
     return info;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "localserver/feature.h"
+#include "localserver/features/room.h"
 #include "localserver/world/bots.h"
 #include "tables/table_util.h"
 
@@ -35,11 +36,9 @@ cs_uint8 iconFinished(Player& player) {
 }
 
 cs_player_show playerShow(Player& player, const cs_uint32& id) {
-    const Player* other = player.world().findPlayerById(id.value);
+    Player* other = player.world().findPlayerById(id.value);
     require(other != nullptr);
-    cs_player_show show{.player_id = other->state.player_info, .exp = other->state.player_exp};
-    show.du_info.name = show.player_id.name;
-    return show;
+    return {.player_id = other->state.player_info, .du_info = displayOf(*other), .exp = other->state.player_exp};
 }
 
 cs_player_info playerInfo(Player& player, const cs_uint32& id) {

@@ -54,26 +54,6 @@ std::vector<cs_room_du_info> makeStrollers(const World& world) {
     return strollers;
 }
 
-cs_room_du_info displayOf(Player& player) {
-    const cs_player_id& card = player.state.player_info;
-    const g_city& city = g_city_k.at(player.state.city_id);
-    const cs_room_du_pos pos =
-        player.data<Presence>().pos.value_or(cs_room_du_pos{0, city.spawn_pos_x, city.spawn_pos_z});
-    cs_room_du_info display = dressed(card.role_id);
-    display.du_id = player.id();
-    display.pos_x = pos.pos_x;
-    display.pos_z = pos.pos_z;
-    display.name = card.name;
-    display.level = card.level;
-    display.vip = card.vip;
-    display.attachments = {kSword};
-    display.guide_stage_id = player.state.guide.current_index.guide_stage;
-    for (const cs_mount& mount : player.state.mounts) {
-        if (mount.is_ride == 1 && !player.state.mount_hide) display.mount_id = g_mount_k.at(mount.id).du_mount_id;
-    }
-    return display;
-}
-
 std::vector<Player*> playersInRoom(const World& world) {
     std::vector<Player*> present = world.players();
     std::erase_if(present, [](Player* player) { return !player->data<Presence>().inRoom; });
@@ -136,6 +116,27 @@ const Feature room("room", [](Feature& feature) {
 });
 
 }  // namespace
+
+cs_room_du_info displayOf(Player& player) {
+    const cs_player_id& card = player.state.player_info;
+    // A bot has never entered a city.
+    const g_city* city = g_city_k.find(player.state.city_id);
+    const cs_room_du_pos spawn = city ? cs_room_du_pos{0, city->spawn_pos_x, city->spawn_pos_z} : cs_room_du_pos{};
+    const cs_room_du_pos pos = player.data<Presence>().pos.value_or(spawn);
+    cs_room_du_info display = dressed(card.role_id);
+    display.du_id = player.id();
+    display.pos_x = pos.pos_x;
+    display.pos_z = pos.pos_z;
+    display.name = card.name;
+    display.level = card.level;
+    display.vip = card.vip;
+    display.attachments = {kSword};
+    display.guide_stage_id = player.state.guide.current_index.guide_stage;
+    for (const cs_mount& mount : player.state.mounts) {
+        if (mount.is_ride == 1 && !player.state.mount_hide) display.mount_id = g_mount_k.at(mount.id).du_mount_id;
+    }
+    return display;
+}
 
 void showLooks(Player& player) {
     if (player.data<Presence>().inRoom)

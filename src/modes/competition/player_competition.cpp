@@ -237,7 +237,7 @@ void PlayerCompetition::RequestRetreat(Done callback) const {
 
 void PlayerCompetition::Init(const cs_competition_player& record) {
     player_ = record;
-    competitionState_ = std::make_unique<Competition>(record.competition);
+    competitionState_ = std::make_shared<Competition>(record.competition);
     reports_.clear();
     for (const cs_competition_report& report : record.reports)
         reports_.push_back(std::make_shared<CompetitionReport>(report));

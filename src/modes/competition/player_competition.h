@@ -85,6 +85,8 @@ public:
     static int MatchNeededEnergy();
     /// Absent while the player takes part in none.
     Competition* CompetitionState() const { return competitionState_.get(); }
+    /// The same, shared with a window that shows it after it has been dropped.
+    std::shared_ptr<Competition> sharedCompetition() const { return competitionState_; }
     const std::vector<CompetitionReportPtr>& Reports() const { return reports_; }
     const ServerTimer& RegisterCDTimer() const { return registerCDTimer_; }
     const std::optional<CompetitionMatchResult>& MatchResult() const { return matchResult_; }
@@ -127,7 +129,7 @@ private:
     const g_competition* templateRow() const;
 
     std::optional<cs_competition_player> player_;
-    std::unique_ptr<Competition> competitionState_;
+    std::shared_ptr<Competition> competitionState_;
     PlayerState& ps_;
     std::vector<CompetitionReportPtr> reports_;
     ServerTimer registerCDTimer_;

@@ -4,6 +4,7 @@
 
 #include "base/containers/sort.h"
 #include "battle/formation/arrays/battle_arrays.h"
+#include "battle/formation/arrays/defence_save.h"
 #include "battle/formation/launch/embattle_info.h"
 #include "battle/line_up/lineup_data.h"
 #include "core/text/string_util.h"
@@ -322,27 +323,7 @@ void editArenaDefence() {
 }
 
 void saveArenaDefence(const cs_ba& chosen) {
-    cs_ba ba = chosen;
-    ba.type = cs_ba_type::defensive;
-    const BattleArrays& arrays = BattleArrays::current();
-    if (arrays.CanSaveBA(ba) != BattleArrays::E_CanSaveBA::OK) {
-        UIDlgMgr::hideWaiting();
-        return UIDlgMgr::showMessage("ui_failTips_common_invalidBattleArray");
-    }
-    UIDlgMgr::showWaiting();
-    arrays.SaveBA(
-        [](cs_error error) {
-            UIDlgMgr::hideWaiting();
-            if (error != cs_error::ok)
-                return UIDlgMgr::showMessage("ui_failTips_common_" + std::string(enumName(error)));
-            GameFlow& flow = GameFlow::inst();
-            if (!flow.isBackWorldMap()) {
-                flow.enterHomeTown();
-                return UIDlgMgr::showMessage("EmbattleInfo_SaveBA_ok");
-            }
-            flow.initWorldMap([] { UIDlgMgr::showMessage("EmbattleInfo_SaveBA_ok"); });
-        },
-        ba);
+    saveDefenceLineUp(chosen, cs_ba_type::defensive);
 }
 
 }  // namespace legions

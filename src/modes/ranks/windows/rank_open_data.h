@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+
+#include "modes/competition/competition.h"
 #include "protocol/messages/story.h"
 #include "tables/enums.h"
 #include "ui/windows/open_data.h"
@@ -23,6 +26,11 @@ struct SmallRankParam : OpenData {
 /// "UI_SmallRank" on the best of one difficulty of a trial.
 struct TrialRanksParam : OpenData {
     cs_trial_ranks ranks;
+};
+
+/// "UI_SmallRank" on a tournament's ranked entrants.
+struct ChampionRankParam : OpenData {
+    std::map<uint32_t, CompetitionPlayerPtr> rankData;
 };
 
 }  // namespace legions

@@ -45,6 +45,17 @@ public:
                    "ui_smallRank_climb_hisChallenger", floor ? StringUtil::ToLocal(floor->name) : "");
     }
 
+    void Init(uint32_t rank, uint32_t playerId, uint32_t iconIndex, const std::string& name,
+              const std::string& serverName, uint32_t score, uint8_t roleId) {
+        cs_player_id player;
+        player.id = playerId;
+        player.icon_index = static_cast<uint8_t>(iconIndex);
+        player.name = name;
+        player.role_id = roleId;
+        showPlayer(rank, player);
+        showValues("ui_champion_rank_infovalue1", serverName, "ui_champion_rank_infovalue2", std::to_string(score));
+    }
+
     void Init(const cs_trial_rank& entry, E_g_trial_type type) {
         showPlayer(entry.rank, entry.player_id);
         const std::string title = trialTitle(type);
@@ -84,6 +95,7 @@ public:
         f.field("m_Row", row_);
         f.method("OnOpen", &UI_SmallRank::onBoard);
         f.method("OnOpen", &UI_SmallRank::onTrial);
+        f.method("OnOpen", &UI_SmallRank::onChampion);
         f.method("OnClickClose", &UI_SmallRank::OnClickClose);
     }
 
@@ -108,6 +120,20 @@ private:
         const auto type = static_cast<E_g_trial_type>(param.ranks.type);
         fillCells(*grid_, *row_, ranks,
                   [type](UI_SmallRank_Player& row, const cs_trial_rank& entry) { row.Init(entry, type); });
+    }
+
+    /// Added from the worst up, each before the others, so that the best reads first.
+    void onChampion(const ChampionRankParam& param) {
+        clearCells(*grid_, row_->node());
+        for (auto rank = static_cast<uint32_t>(param.rankData.size()); rank >= 1; --rank) {
+            const auto found = param.rankData.find(rank);
+            if (found == param.rankData.end() || !found->second) continue;
+            const CompetitionPlayerInfo& entrant = *found->second;
+            UI_SmallRank_Player& row = addCell(*grid_, *row_);
+            row.Init(entrant.Rank(), entrant.PlayerId(), entrant.IconIndex(), entrant.Name(), entrant.ServerName(),
+                     entrant.Score(), entrant.RoleId());
+            row.node().moveToFirst();
+        }
     }
 
     void OnClickClose() { UIWindowMgr::close(); }

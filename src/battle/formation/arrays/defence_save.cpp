@@ -1,0 +1,36 @@
+#include "battle/formation/arrays/defence_save.h"
+
+#include <string>
+
+#include "base/text/enum_names.h"
+#include "battle/formation/arrays/battle_arrays.h"
+#include "flow/game_flow.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+
+namespace legions {
+
+void saveDefenceLineUp(const cs_ba& chosen, cs_ba_type type) {
+    cs_ba ba = chosen;
+    ba.type = type;
+    const BattleArrays& arrays = BattleArrays::current();
+    if (arrays.CanSaveBA(ba) != BattleArrays::E_CanSaveBA::OK) {
+        UIDlgMgr::hideWaiting();
+        return UIDlgMgr::showMessage("ui_failTips_common_invalidBattleArray");
+    }
+    UIDlgMgr::showWaiting();
+    arrays.SaveBA(
+        [](cs_error error) {
+            UIDlgMgr::hideWaiting();
+            if (error != cs_error::ok)
+                return UIDlgMgr::showMessage("ui_failTips_common_" + std::string(enumName(error)));
+            GameFlow& flow = GameFlow::inst();
+            if (!flow.isBackWorldMap()) {
+                flow.enterHomeTown();
+                return UIDlgMgr::showMessage("EmbattleInfo_SaveBA_ok");
+            }
+            flow.initWorldMap([] { UIDlgMgr::showMessage("EmbattleInfo_SaveBA_ok"); });
+        },
+        ba);
+}
+
+}  // namespace legions

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "protocol/messages/battle_array.h"
+
+namespace legions {
+
+/// Saves the line-up that a formation screen has chosen as a defence of that type, then goes back where the player
+/// came from and says so; or tells why it cannot be saved.
+void saveDefenceLineUp(const cs_ba& chosen, cs_ba_type type);
+
+}  // namespace legions

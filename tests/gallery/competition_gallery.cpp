@@ -1,0 +1,77 @@
+#include "localserver/world/world.h"
+#include "modes/competition/player_competition.h"
+#include "modes/competition/windows/champion_open_data.h"
+#include "protocol/messages/snapshot.h"
+#include "support/game/gallery.h"
+#include "tables/rows.h"
+
+namespace legions {
+namespace {
+
+PlayerCompetition& competitions() {
+    return PlayerState::current().feature<PlayerCompetition>();
+}
+
+/// The veteran's own tournament, made on the server, and the hub on it.
+void createOwn(Gallery& g) {
+    g.logIn();
+    competitions().CreateCompetition(1, [](cs_error) {});
+    g.settle();
+}
+
+void showHall(Gallery& g) {
+    g.logIn();
+    g.open("UI_Champion");
+    g.wait(1);
+}
+
+/// While it registers, then once it plays.
+void showHub(Gallery& g) {
+    createOwn(g);
+    g.open("UI_Champion_JoinAndDetails", JoinAndDetailsOption());
+    g.wait(1);
+    g.picture("registering");
+    g.server.world().advance(g_competition_k.at(1).register_dur + 1);
+    g.wait(1);
+    g.picture();
+}
+
+/// A won attack and a defence whose attacker gave up.
+void showReports(Gallery& g) {
+    createOwn(g);
+    const uint32_t now = g.server.world().now();
+    competitions().HanleNewReport({.guid = 1,
+                                   .ts = now - 600,
+                                   .rival_name = "Aldric",
+                                   .after_score = 30,
+                                   .before_score = 0,
+                                   .is_attack = true,
+                                   .is_win = true});
+    competitions().HanleNewReport({.guid = 2,
+                                   .ts = now - 60,
+                                   .rival_name = "Berta",
+                                   .after_score = 40,
+                                   .before_score = 30,
+                                   .is_attack = false,
+                                   .is_retreat = true,
+                                   .is_win = true});
+    g.open("UI_Champion_Report");
+    g.wait(0.5f);
+}
+
+void showRankRewards(Gallery& g) {
+    g.logIn();
+    g.open("UI_Champion_Rank_Reward", ChampionRankRewardOption(2, 1));
+    g.wait(0.5f);
+}
+
+const GalleryEntry windows[] = {
+    {"UI_Champion", showHall},
+    {"UI_Champion_Create_Match"},
+    {"UI_Champion_JoinAndDetails", showHub},
+    {"UI_Champion_Rank_Reward", showRankRewards},
+    {"UI_Champion_Report", showReports},
+};
+
+}  // namespace
+}  // namespace legions
