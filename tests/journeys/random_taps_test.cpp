@@ -30,7 +30,6 @@ const std::map<std::string, const char*> kBeyondTheTown = {
     {"login_developer", "the login without a platform, in a build of the channel \"none\""},
     {"BattleResultDraw", "only a battle mode that reports draws shows it, and none of those built does"},
     {"Battle_Embattle_bonds", "no control of the formation screen opens it yet"},
-    {"UI_ShowRew", "no feature opens it yet"},
     {"UI_HeroShow", "only a talk that shows a hero opens it, and no talk of the content does"},
     {"UI_NPCNotice", "it tells of a merchant whom a fight has brought, and the local server brings none"},
     {"UI_Story_Battle_Info_unwon", "a second picture of UI_Story_Battle_Info, which the census counts as that window"},
