@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "localserver/feature.h"
+#include "localserver/features/pvp_battle.h"
 #include "localserver/features/pvp_room.h"
 #include "localserver/world/world.h"
 #include "tables/rows.h"
@@ -158,6 +159,17 @@ void armTimers(World& world, const Match& match, const Turn& turn) {
     }
 }
 
+/// The end of the last turn: the battle of what both sides placed.
+void startTheBattle(World& world, const Match& match) {
+    std::array<PvpPicks, 2> picks{};
+    for (int side = 0; side < 2; ++side) {
+        for (uint8_t slot = 0; slot < kSlots; ++slot) {
+            picks[side][slot] = {.guid = match.boxes[side][slot].guid, .heroId = match.boxes[side][slot].heroId};
+        }
+    }
+    startPvpBattle(world, match.ids[0], match.ids[1], picks[0], picks[1]);
+}
+
 void beginTurn(World& world, uint32_t attacker, size_t turn) {
     Match& match = world.data<BanPickRooms>().matches.at(attacker);
     match.turn = turn;
@@ -167,8 +179,7 @@ void beginTurn(World& world, uint32_t attacker, size_t turn) {
     for (auto& side : match.boxes) {
         for (Placed& placed : side) placed.thisTurn = false;
     }
-    // The last turn's end waits for the battle, which the finish of the duel starts.
-    if (turn >= kPlan.size()) return;
+    if (turn >= kPlan.size()) return startTheBattle(world, match);
     const Turn& now = kPlan[turn];
     const uint32_t endTs = world.now() + kTurnSeconds;
     for (int side = 0; side < 2; ++side) {

@@ -10,6 +10,7 @@
 
 #include "base/containers/sort.h"
 #include "localserver/features/progress.h"
+#include "localserver/features/pvp_battle.h"
 #include "localserver/world/bots.h"
 #include "localserver/world/goods.h"
 #include "tables/rows.h"
@@ -270,30 +271,32 @@ cs_rewards getWinBox(Player& player, const cs_uint16& id) {
     return grantRewardSet(player, box->rewards_id);
 }
 
+/// The record after a duel, with the finish that tells it; nothing is pushed yet.
 cs_pvp_finish settle(Player& player, bool isWin) {
     cs_pvp& pvp = player.state.pvp;
     const int32_t delta = scoreDelta();
     pvp.score = isWin ? pvp.score + static_cast<uint32_t>(delta) : pvp.score - std::min(pvp.score, uint32_t(delta));
     pvp.level = levelOf(pvp.score);
     ++pvp.season_times;
-    if (isWin) {
-        ++pvp.season_win_times;
-        countWin(player);
-    }
-    player.push<Push::pvp_update>(pvp);
+    if (isWin) ++pvp.season_win_times;
     return {.rank = pvp.rank, .isWin = isWin, .scoreDelta = delta};
 }
 
+/// Who gave the duel up, if anyone.
+enum class GaveUp { nobody, self, rival };
+
 /// Keeps a finished duel in the player's records, the oldest going past the most kept.
-void report(Player& player, const Player* rival, const cs_pvp_finish& finish, uint32_t oldScore, bool gaveUp) {
+void report(Player& player, const Player* rival, const cs_pvp_finish& finish, uint32_t oldScore, GaveUp gaveUp,
+            uint64_t replayId = 0) {
     cs_report record{.guid = player.newGuid(),
                      .rival_name = rival ? rival->state.player_info.name : std::string{},
                      .is_win = finish.isWin,
                      .old_score = oldScore,
                      .new_score = player.state.pvp.score,
                      .ts = player.now(),
-                     .is_i_give_up = gaveUp,
-                     .is_rival_give_up = !gaveUp};
+                     .replay_id = replayId,
+                     .is_i_give_up = gaveUp == GaveUp::self,
+                     .is_rival_give_up = gaveUp == GaveUp::rival};
     auto& reports = player.state.pvp_report;
     reports.push_back(record);
     const size_t most = std::max(1u, globalOf(Var::rtspvp_max_report));
@@ -305,8 +308,19 @@ void report(Player& player, const Player* rival, const cs_pvp_finish& finish, ui
 void endByGiveUp(Player& player, const Player* rival, bool gaveUp, bool giverAttacks) {
     const uint32_t oldScore = player.state.pvp.score;
     const cs_pvp_finish finish = settle(player, !gaveUp);
-    report(player, rival, finish, oldScore, gaveUp);
+    player.push<Push::pvp_update>(player.state.pvp);
+    if (finish.isWin) countWin(player);
+    report(player, rival, finish, oldScore, gaveUp ? GaveUp::self : GaveUp::rival);
     player.push<Push::pvp_give_up>({.isOff = giverAttacks, .finishInfo = finish});
+}
+
+/// Neither side is in the duel any longer.
+void forget(PvpRoom& room, uint32_t one, uint32_t other) {
+    for (const uint32_t id : {one, other}) {
+        room.rivals.erase(id);
+        room.attackers.erase(id);
+        room.matchIds.erase(id);
+    }
 }
 
 /// Ends the player's match with a loss for the player and a win for the rival.
@@ -316,11 +330,8 @@ void giveUp(Player& player) {
     require(found != room.rivals.end());
     Player* rival = player.world().findPlayerById(found->second);
     const bool attacks = room.attackers.contains(player.id());
-    for (const uint32_t id : {player.id(), found->second}) {
-        room.rivals.erase(id);
-        room.attackers.erase(id);
-        room.matchIds.erase(id);
-    }
+    if (pvpBattleOn(player)) endPvpBattle(player);
+    forget(room, player.id(), found->second);
     player.after(0, [rival, attacks](Player& self) {
         endByGiveUp(self, rival, true, attacks);
         if (rival) endByGiveUp(*rival, &self, false, attacks);
@@ -397,8 +408,22 @@ void seedRecord(Player& player) {
                         .score = globalOf(Var::pvp_initial_score)};
 }
 
+/// A player who leaves a duel loses it: as a give-up during ban and pick, by the duel's finish during its battle.
 void leave(Player& player) {
     std::erase(roomOf(player.world()).queue, player.id());
+    Player* rival = pvpRivalOf(player);
+    if (!rival) return;
+    if (!pvpBattleOn(player)) return giveUp(player);
+    endPvpBattle(player);
+    forget(roomOf(player.world()), player.id(), rival->id());
+    const uint32_t oldScore = player.state.pvp.score;
+    report(player, rival, settle(player, false), oldScore, GaveUp::self);
+    const uint32_t rivalOldScore = rival->state.pvp.score;
+    const cs_pvp_finish finish = settle(*rival, true);
+    rival->push<Push::pvp_finish>(finish);
+    rival->push<Push::pvp_update>(rival->state.pvp);
+    countWin(*rival);
+    report(*rival, &player, finish, rivalOldScore, GaveUp::rival);
 }
 
 const Feature pvpRoom("pvp room", [](Feature& feature) {
@@ -438,6 +463,20 @@ Player* pvpRivalOf(Player& player) {
 
 bool pvpAttacks(const Player& player) {
     return roomOf(player.world()).attackers.contains(player.id());
+}
+
+cs_pvp_finish settlePvpBattle(Player& player, const Player* rival, bool isWin, uint64_t replayId) {
+    const uint32_t oldScore = player.state.pvp.score;
+    const cs_pvp_finish finish = settle(player, isWin);
+    player.push<Push::pvp_battle_result>(finish);
+    player.push<Push::pvp_update>(player.state.pvp);
+    report(player, rival, finish, oldScore, GaveUp::nobody, replayId);
+    if (isWin) countWin(player);
+    return finish;
+}
+
+void endPvpMatch(Player& player) {
+    if (Player* rival = pvpRivalOf(player)) forget(roomOf(player.world()), player.id(), rival->id());
 }
 
 uint32_t pvpMatchId(const Player& player) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "localserver/world/world.h"
+#include "protocol/messages/realtime_pvp.h"
 
 namespace legions::localserver {
 
@@ -11,6 +12,11 @@ void setPvpBotsOff(World& world, bool off);
 Player* pvpRivalOf(Player& player);
 /// Whether the player attacks in the duel on.
 bool pvpAttacks(const Player& player);
+/// Settles a duel's battle for one side: the battle's result, the record, the report with its kept replay, and the
+/// week's wins.
+cs_pvp_finish settlePvpBattle(Player& player, const Player* rival, bool isWin, uint64_t replayId);
+/// The duel is over: neither side is in it any longer.
+void endPvpMatch(Player& player);
 /// The number of the duel on, the same for both sides and new for every match; 0 when none is on.
 uint32_t pvpMatchId(const Player& player);
 

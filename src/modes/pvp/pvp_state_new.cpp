@@ -4,11 +4,15 @@
 
 #include "base/log.h"
 #include "battle/formation/arrays/battle_arrays.h"
+#include "battle/interface/tools/battle_kind.h"
+#include "battle/results/battle_stopping.h"
+#include "battle/results/versus/versus_result_panels.h"
 #include "battle/runtime/battle_mgr.h"
 #include "battle/simulation/field/battle_field.h"
 #include "flow/game_flow.h"
 #include "heroes/collections/hero_roster.h"
 #include "heroes/model/hero_state.h"
+#include "modes/pvp/real_time_battle.h"
 #include "player/functions/function_state.h"
 #include "player/state/daily_counters.h"
 #include "player/state/operation.h"
@@ -38,6 +42,7 @@ const FeaturePush<Push::pvp_bp_heroSelecetd> handle_selected(&PVPStateNew::serve
 const FeaturePush<Push::pvp_bp_heroUnselected> handle_unselected(&PVPStateNew::serverPush_bp_heroUnselected);
 const FeaturePush<Push::pvp_bp_herosExchanged> handle_exchanged(&PVPStateNew::serverPush_bp_herosExchanged);
 const FeaturePush<Push::pvp_bp_heroBaned> handle_baned(&PVPStateNew::serverPush_bp_heroBaned);
+const FeaturePush<Push::pvp_bp_finish> handle_bp_finish(&PVPStateNew::serverPush_bp_finish);
 const FeaturePush<Push::pvp_finish> handle_finish(&PVPStateNew::serverPush_finish);
 const FeaturePush<Push::pvp_battle_result> handle_battle_result(&PVPStateNew::serverPush_battle_result);
 const FeaturePush<Push::pvp_update> handle_update(&PVPStateNew::serverPush_update);
@@ -316,6 +321,10 @@ void PVPStateNew::serverPush_bp_heroBaned(uint16_t heroId) {
     forward("a rival's ban", [&](PvpBanPickScreen& screen) { screen.push_pvp_bp_heroBaned(heroId); });
 }
 
+void PVPStateNew::serverPush_bp_finish(const cs_battle_rtspvp_info& record) {
+    startRealTimeBattle(record);
+}
+
 void PVPStateNew::endMatch(bool isWin, int32_t scoreDelta, const char* winKey, const char* loseKey) {
     isPlaying_ = false;
     eventMatchEnded.raise();
@@ -344,8 +353,23 @@ void PVPStateNew::serverPush_finish(const cs_pvp_finish& record) {
 
 void PVPStateNew::serverPush_battle_result(const cs_pvp_finish& record) {
     isPlaying_ = false;
-    // The result panel of the duel is the battle's; it hears the record through this event.
+    const BattleField* field = BattleField::inst();
+    if (field && battleTypeOf(*field) == E_g_battle_type::pvp) showBattleResult(record);
     eventBattleResult.raise(record);
+}
+
+/// The duel's own panel on the result screen, with each side's rank level as the match began.
+void PVPStateNew::showBattleResult(const cs_pvp_finish& record) const {
+    const uint8_t rivalLevel = rivalPvp_.level;
+    const PvpStanding standing{.offLevel = isOff_ ? level_ : rivalLevel,
+                               .defLevel = isOff_ ? rivalLevel : level_,
+                               .level = level_,
+                               .score = score_};
+    BattleStopping::result([&](Node& place, std::function<void()> leave) {
+        BattleStopping_PVP& panel = BattleStopping_PVP::create(place);
+        panel.result(record, standing);
+        panel.setLeave(std::move(leave));
+    });
 }
 
 void PVPStateNew::serverPush_report_update(const cs_report& record) {

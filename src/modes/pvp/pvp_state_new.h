@@ -7,6 +7,7 @@
 #include "base/text/enum_names.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/battle_array.h"
+#include "protocol/messages/battle_setup.h"
 #include "protocol/messages/realtime_pvp.h"
 #include "protocol/messages/rewards.h"
 #include "protocol/messages/values.h"
@@ -107,6 +108,7 @@ public:
     void serverPush_bp_heroUnselected(const cs_ba_index& record);
     void serverPush_bp_herosExchanged(const cs_pvp_bp_exchange& record);
     void serverPush_bp_heroBaned(uint16_t heroId);
+    void serverPush_bp_finish(const cs_battle_rtspvp_info& record);
     void serverPush_finish(const cs_pvp_finish& record);
     void serverPush_battle_result(const cs_pvp_finish& record);
     void serverPush_update(const cs_pvp& record);
@@ -123,7 +125,7 @@ public:
     Event<cs_error> update_ui;
     /// A match has ended, by its finish or by a give-up; after the state has changed.
     Event<> eventMatchEnded;
-    /// The result of the duel's battle, for its result panel.
+    /// The result of the duel's battle, after its result panel has been built.
     Event<const cs_pvp_finish&> eventBattleResult;
 
 private:
@@ -131,6 +133,7 @@ private:
     /// A ban or pick push for the screen, or an error when no screen is open.
     void forward(const char* what, const std::function<void(PvpBanPickScreen&)>& push) const;
     void endMatch(bool isWin, int32_t scoreDelta, const char* winKey, const char* loseKey);
+    void showBattleResult(const cs_pvp_finish& record) const;
 
     PlayerState& ps_;
     cs_pvp pvpInfo_;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "localserver/world/world.h"
+
+namespace legions::localserver {
+
+/// A hero placed in a box of ban and pick: one of the player's own by its guid, or a public one by its template.
+struct PvpPick {
+    uint64_t guid = 0;
+    uint16_t heroId = 0;
+};
+
+using PvpPicks = std::array<PvpPick, 15>;
+
+/// Begins the battle of a duel whose ban and pick has ended: each side hears its own record of the battle.
+void startPvpBattle(World& world, uint32_t attacker, uint32_t defender, const PvpPicks& offPicks,
+                    const PvpPicks& defPicks);
+/// Whether the player's duel has reached its battle, which has not been settled yet.
+bool pvpBattleOn(const Player& player);
+/// Drops the battle of the player's duel, unsettled: the duel has ended otherwise.
+void endPvpBattle(Player& player);
+
+/// The headless battles of bots that have not ended yet, for a test.
+size_t pvpBotBattles(World& world);
+
+}  // namespace legions::localserver

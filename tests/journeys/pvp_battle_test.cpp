@@ -1,0 +1,178 @@
+#include "localserver/features/pvp_battle.h"
+
+#include "battle/formation/arrays/battle_arrays.h"
+#include "battle/formation/screen/battle_embattle.h"
+#include "battle/formation/screen/battle_embattle_hero.h"
+#include "battle/interface/hud/battle_hud.h"
+#include "battle/interface/hud/battle_hud_legion.h"
+#include "battle/interface/skills/legions_skill_cell.h"
+#include "battle/interface/tools/battle_kind.h"
+#include "battle/simulation/field/battle_network.h"
+#include "battle/simulation/field/battle_player.h"
+#include "battle/simulation/headless/headless_battle.h"
+#include "battle/simulation/legion/battle_legion.h"
+#include "heroes/collections/hero_roster.h"
+#include "heroes/model/hero_state.h"
+#include "localserver/features/chat.h"
+#include "modes/pvp/pvp_state_new.h"
+#include "modes/pvp/rts_pvp_win_box_state.h"
+#include "support/game/battle_journey.h"
+#include "support/game/formation_steps.h"
+#include "support/game/journey.h"
+#include "support/server/bare_client.h"
+#include "tables/rows.h"
+#include "town/room/room.h"
+#include "town/world_map/world_map.h"
+#include "ui/windows/target_names.h"
+
+namespace legions {
+namespace {
+
+using formationSteps::pointOf;
+
+/// A duel from the fight button to its result, by taps. The player queues first and so attacks.
+class PvpBattleJourney : public Journey {
+protected:
+    static PVPStateNew& pvp() { return player().feature<PVPStateNew>(); }
+    static Battle_Embattle& screen() { return *Battle_Embattle::inst(); }
+
+    void openTheDuels() {
+        logIn();
+        tap("<ForceGuide>worldMap");
+        waitUntil([] { return WorldMap::inst() != nullptr; }, "the world map");
+        settle();
+        tap(forceGuide::getName_MainButton_Button(E_g_function::pvp));
+        waitFor("UI_RealTimeFight");
+        settle();
+    }
+
+    void fightUntilTheFormation() {
+        tap("m_Fight");
+        waitFor("m_Versus");
+        waitUntil([] { return Battle_Embattle::inst() && Battle_Embattle::inst()->banPick(); }, "the duel's formation");
+        settle();
+    }
+
+    /// A hero of the pool whose character is not yet in play or banned.
+    static HeroPtr freePoolHero() {
+        const auto characterOf = [](uint16_t id) { return g_hero_k.at(id).unique_id; };
+        const auto used = [&](uint16_t id) {
+            const PvpBanPick& banPick = *screen().banPick();
+            for (const auto* list : {&banPick.selectedHeroes(), &banPick.bannedHeroes()}) {
+                for (const uint16_t other : *list) {
+                    if (other == id || characterOf(other) == characterOf(id)) return true;
+                }
+            }
+            return false;
+        };
+        for (const uint64_t guid : BattleArrays::current().rts_pvp_hero_pool) {
+            const HeroPtr hero = player().feature<HeroRoster>().find(guid);
+            if (hero && !used(hero->hero_id())) return hero;
+        }
+        throw std::runtime_error("no free hero in the pool");
+    }
+
+    void waitForMyTurn() {
+        waitUntil([] { return screen().banPick()->isMyTurn(); }, "the player's turn");
+        // The turn's tip plays over the boxes for a moment.
+        wait(2);
+    }
+
+    void pickInto(int place) {
+        const HeroPtr hero = freePoolHero();
+        tapAt(pointOf(place));
+        waitFor("UI_HeroSelect");
+        settle();
+        tap(forceGuide::getName_HeroSelect_Hero(hero->hero_id()));
+        waitUntilGone("UI_HeroSelect");
+        settle();
+    }
+
+    void endTurn() {
+        tap(forceGuide::getName_BattlePrepare_StartBtn());
+        settle();
+    }
+
+    /// The player's turns against the bot's plan: one pick, two, a ban turn left unused, and one more pick.
+    void playBanAndPick() {
+        waitForMyTurn();
+        pickInto(0);
+        endTurn();
+        waitForMyTurn();
+        pickInto(1);
+        pickInto(2);
+        endTurn();
+        waitForMyTurn();
+        endTurn();
+        tapText("Yes");
+        settle();
+        waitForMyTurn();
+        pickInto(3);
+        endTurn();
+    }
+
+    /// Taps the skill of the first of the player's legions whose skill is ready.
+    void castByTap(BattleField& field) {
+        BattleLegion* ready = nullptr;
+        waitUntil(
+            [&] {
+                for (BattleLegion* legion : field.getLocalPlayer(true).legions()) {
+                    const auto bar = BattleHUD::barOf(*legion);
+                    if (bar && bar->legionSkillCell()->canSelect()) ready = legion;
+                }
+                return ready != nullptr;
+            },
+            "a skill that is ready");
+        tap(BattleHUD::barOf(*ready)->legionSkillCell()->m_HeroIcon->node());
+        waitUntil([&] { return !field.netWork()->localInputs().empty(); }, "the rival's consent to the cast");
+    }
+};
+
+std::vector<uint32_t> framesOf(const std::vector<cs_battle_input_log>& logs) {
+    std::vector<uint32_t> frames;
+    for (const cs_battle_input_log& log : logs) frames.push_back(log.frame);
+    return frames;
+}
+
+TEST_F(PvpBattleJourney, AgainstTheBotACastLandsOnBothSidesInTheSameFrameAndTheResultCountsTheScore) {
+    openTheDuels();
+    const uint32_t scoreBefore = server.player().state.pvp.score;
+    const uint32_t winsBefore = player().feature<RtsPvpWinBoxState>().Win_time();
+    fightUntilTheFormation();
+    playBanAndPick();
+
+    BattleField& field = enterTheBattle(*this);
+    EXPECT_EQ(battleTypeOf(field), E_g_battle_type::pvp);
+    EXPECT_EQ(field.getOffPlayer(true).legions().size(), 3u) << "the player's four picks but the one the bot banned";
+    castByTap(field);
+    fightToTheEnd(*this, field);
+    const cs_battle_replay_info fought = field.recordReplay();
+    waitFor("m_RankText");
+
+    // Both sides performed every command at the same frame: the server's replay of them ends as the player's did.
+    const std::vector<cs_report>& reports = server.player().state.pvp_report;
+    ASSERT_FALSE(reports.empty());
+    const cs_battle_replay_info* kept = localserver::keptReplay(server.world(), reports.back().replay_id);
+    ASSERT_NE(kept, nullptr) << "the duel's replay is kept";
+    EXPECT_EQ(framesOf(kept->off_input_logs.logs), framesOf(fought.off_input_logs.logs));
+    EXPECT_EQ(framesOf(kept->def_input_logs.logs), framesOf(fought.def_input_logs.logs));
+    EXPECT_FALSE(kept->def_input_logs.logs.empty()) << "the bot cast too";
+    const ReplayOutcome outcome = runReplay(fought);
+    EXPECT_EQ(runReplay(*kept).digest, outcome.digest) << "the same battle, frame by frame";
+
+    const bool won = outcome.result.type == cs_battle_result_type::off_win;
+    EXPECT_EQ(textOf("m_ResultText"), won ? "Victory" : "Defeat");
+    EXPECT_EQ(textOf("m_ScoreDeltaText"), "20");
+    const uint32_t scoreAfter = server.player().state.pvp.score;
+    EXPECT_EQ(scoreAfter, won ? scoreBefore + 20 : scoreBefore - std::min(scoreBefore, 20u));
+    EXPECT_EQ(player().feature<RtsPvpWinBoxState>().Win_time(), winsBefore + (won ? 1 : 0)) << "the win bar";
+    EXPECT_FALSE(pvp().isPlaying());
+
+    tap("m_CotinueBtn");
+    waitUntil([] { return WorldMap::inst() != nullptr; }, "the world map");
+    settle();
+    EXPECT_EQ(localserver::pvpBotBattles(server.world()), 0u) << "the bot's battle has gone";
+}
+
+}  // namespace
+}  // namespace legions
