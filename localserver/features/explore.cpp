@@ -1,10 +1,13 @@
 // Idle exploration: five heroes set out for some hours; on the way the server draws events of the table, settles each
-// as a victory or a failure, and tells the player as they happen. The rewards of the won events are claimed at the
-// end, and failed events may be remedied for diamonds.
+// as a victory or a failure by what the event's strategy asks of the party, and tells the player as they happen. The
+// rewards of the won events are claimed at the end, and failed events may be remedied for diamonds.
 
 #include <algorithm>
+#include <array>
+#include <map>
 
 #include "base/math/random.h"
+#include "localserver/features/heroes/properties.h"
 #include "localserver/features/progress.h"
 #include "localserver/world/bots.h"
 #include "localserver/world/goods.h"
@@ -18,6 +21,7 @@ using Push = cs_s_push_type;
 using Request = cs_request_type;
 using Var = E_g_global_var;
 using Result = E_g_explore_result_type;
+using Strategy = E_g_explore_event_strategy;
 
 /// Events come this many times over an exploration, whatever its length.
 constexpr uint32_t kEventsPerExploration = 8;
@@ -134,15 +138,68 @@ void rest(Player& player, cs_queue& queue) {
     player.push<Push::update_explore_record>(record);
 }
 
-/// Good and lucky events are won, bad ones lost; battles and heroes go either way, more often won with more health.
-Result settleEvent(Player& player, const g_explore_event& event, uint32_t health) {
-    Random& random = player.data<ExploreData>().random;
-    const bool big = random.value() < kBigShare;
-    const auto type = E_g_explore_event_type(event.type);
-    bool won = type == E_g_explore_event_type::good || type == E_g_explore_event_type::lucky;
-    if (type == E_g_explore_event_type::battle || type == E_g_explore_event_type::hero) {
-        won = random.value() * kFullHealth < static_cast<float>(health) * 0.8f + 20;
+/// What a party brings to an event: its heroes' templates, the strongest of each attribute among them, and its power.
+struct Party {
+    std::vector<uint16_t> heroes;
+    std::map<E_g_hero_nature_type, float> best;
+    uint32_t power = 0;
+};
+
+E_g_battle_prop propertyOf(E_g_hero_nature_type nature) {
+    switch (nature) {
+        case E_g_hero_nature_type::force: return E_g_battle_prop::force;
+        case E_g_hero_nature_type::intelligence: return E_g_battle_prop::intelligence;
+        case E_g_hero_nature_type::morality: return E_g_battle_prop::morality;
+        case E_g_hero_nature_type::lead: return E_g_battle_prop::lead;
+        default: return E_g_battle_prop::luck;
     }
+}
+
+Party partyOf(const Player& player, const cs_queue& queue) {
+    Party party{.heroes = heroesOf(queue)};
+    for (const uint64_t guid :
+         {queue.hero01_guid, queue.hero02_guid, queue.hero03_guid, queue.hero04_guid, queue.hero05_guid}) {
+        const auto hero = std::ranges::find(player.state.heros, guid, &cs_hero::guid);
+        if (guid == 0 || hero == player.state.heros.end()) continue;
+        const PropertyMap properties = propertiesOf(player, *hero, party.heroes);
+        party.power += powerOf(*hero, properties);
+        for (const auto nature :
+             {E_g_hero_nature_type::force, E_g_hero_nature_type::intelligence, E_g_hero_nature_type::morality,
+              E_g_hero_nature_type::lead, E_g_hero_nature_type::luck}) {
+            party.best[nature] = std::max(party.best[nature], properties.valueOr0(propertyOf(nature)));
+        }
+    }
+    return party;
+}
+
+/// Whether the party meets the event, by its strategy: `average` asks the whole party, so its health is its chance;
+/// `prop` names up to three attributes (values 0, 2 and 4), each with the least that the party's best must reach
+/// (values 1, 3 and 5); `power` the party's least power (value 0); `hero` the heroes who must go (values 0 to 5).
+bool meets(Random& random, const g_explore_event& event, const Party& party, uint32_t health) {
+    const std::array<uint32_t, 6> values{event.strategy_value0, event.strategy_value1, event.strategy_value2,
+                                         event.strategy_value3, event.strategy_value4, event.strategy_value5};
+    switch (Strategy(event.strategy)) {
+        case Strategy::prop:
+            for (size_t pair = 0; pair < values.size(); pair += 2) {
+                if (values[pair] == 0) continue;
+                const auto best = party.best.find(E_g_hero_nature_type(values[pair]));
+                if (best == party.best.end() || best->second < static_cast<float>(values[pair + 1])) return false;
+            }
+            return true;
+        case Strategy::power: return party.power >= values[0];
+        case Strategy::hero:
+            return std::ranges::all_of(values, [&](uint32_t hero) {
+                return hero == 0 || std::ranges::find(party.heroes, hero) != party.heroes.end();
+            });
+        default: return random.value() * kFullHealth < static_cast<float>(health) * 0.8f + 20;
+    }
+}
+
+/// Won when the party meets what the event asks; now and then by a wide margin, or lost badly.
+Result settleEvent(Player& player, const g_explore_event& event, const cs_queue& queue) {
+    Random& random = player.data<ExploreData>().random;
+    const bool won = meets(random, event, partyOf(player, queue), queue.current_hp);
+    const bool big = random.value() < kBigShare;
     if (won) return big ? Result::big_victory : Result::victory;
     return big ? Result::big_failure : Result::failure;
 }
@@ -194,7 +251,7 @@ void step(Player& player, uint8_t type, int generation) {
     if (queue->current_hp != rested) player.push<Push::update_explore_info_update>(*queue);
     const g_explore_event* event = drawEvent(player, *queue);
     if (!event) return;
-    const Result result = settleEvent(player, *event, queue->current_hp);
+    const Result result = settleEvent(player, *event, *queue);
     uint8_t lost = 0;
     if (result == Result::failure) lost = event->fail_hp_reduce;
     if (result == Result::big_failure) lost = event->fail_most_hp_reduce;

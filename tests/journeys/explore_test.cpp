@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+#include <ranges>
+
 #include "heroes/collections/hero_roster.h"
 #include "heroes/model/hero_state.h"
 #include "localserver/features/progress.h"
@@ -96,6 +99,79 @@ TEST_F(ExploreJourney, APartySetsOutIsCalledBackAndClaimsWhatItWon) {
     settle();
     EXPECT_EQ(explore().queueOf(1), nullptr);
     EXPECT_EQ(server.requests<cs_request_type::request_explore_get_reward>().size(), 1u);
+}
+
+TEST_F(ExploreJourney, EachEventIsSettledByWhatItsStrategyAsksOfTheParty) {
+    using Strategy = E_g_explore_event_strategy;
+    constexpr uint32_t kLuck = 5;
+    logIn();
+    const auto& heroes = server.player().state.heros;
+    const cs_request_explore order{.queue_type = 1,
+                                   .type = 1,
+                                   .hero01_guid = heroes.at(0).guid,
+                                   .hero02_guid = heroes.at(1).guid,
+                                   .hero03_guid = heroes.at(2).guid,
+                                   .hero04_guid = heroes.at(3).guid,
+                                   .hero05_guid = heroes.at(4).guid,
+                                   .map = 1};
+    const uint32_t inParty = heroes.at(2).id;
+    uint32_t outOfIt = 0;
+    for (const auto& hero : heroes) {
+        if (std::ranges::none_of(heroes | std::views::take(5), [&](const auto& one) { return one.id == hero.id; }))
+            outOfIt = hero.id;
+    }
+    ASSERT_NE(outOfIt, 0u);
+    struct Case {
+        const char* what;
+        Strategy strategy;
+        std::array<uint32_t, 6> values;
+        bool won;
+    };
+    const Case cases[] = {
+        {"power within the party's", Strategy::power, {1}, true},
+        {"power beyond it", Strategy::power, {1'000'000'000}, false},
+        {"luck the party has", Strategy::prop, {kLuck, 1}, true},
+        {"luck it lacks", Strategy::prop, {kLuck, 1, kLuck, 100'000}, false},
+        {"no attribute named", Strategy::prop, {}, true},
+        {"a hero who goes", Strategy::hero, {inParty}, true},
+        {"one who stays behind", Strategy::hero, {inParty, outOfIt}, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const auto [v0, v1, v2, v3, v4, v5] = each.values;
+        std::vector<uint32_t> events;
+        for (const g_explore_event& row : g_explore_event_k) events.push_back(row.guid);
+        for (const uint32_t guid : events) g_explore_event_k.erase(guid);
+        g_explore_event_k.put({.guid = 1,
+                               .type = idOf(E_g_explore_event_type::good),
+                               .need_player_level = 1,
+                               .strategy = idOf(each.strategy),
+                               .strategy_value0 = v0,
+                               .strategy_value1 = v1,
+                               .strategy_value2 = v2,
+                               .strategy_value3 = v3,
+                               .strategy_value4 = v4,
+                               .strategy_value5 = v5,
+                               .weight = 1});
+        std::optional<cs_error> started;
+        explore().request_start(order, [&](cs_error error) { started = error; });
+        settle();
+        ASSERT_EQ(started, cs_error::ok);
+        server.world().advance(4 * 3600);
+        settle();
+        const auto queue = explore().queueOf(1);
+        ASSERT_NE(queue, nullptr);
+        ASSERT_FALSE(queue->RecordList().empty());
+        for (const QueueRecord& record : queue->RecordList()) {
+            const bool won = record.result == E_g_explore_result_type::victory ||
+                             record.result == E_g_explore_result_type::big_victory;
+            EXPECT_EQ(won, each.won);
+        }
+        bool claimed = false;
+        explore().request_get_reward([&](cs_error error, const cs_rewards&) { claimed = error == cs_error::ok; }, 1);
+        settle();
+        ASSERT_TRUE(claimed);
+    }
 }
 
 TEST_F(ExploreJourney, AnEndedPartysFailuresAreRemediedAllAtOnce) {
