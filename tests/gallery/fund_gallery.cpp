@@ -1,0 +1,70 @@
+#include "activities/hub/hub_records.h"
+#include "localserver/features/fund.h"
+#include "support/game/gallery.h"
+#include "ui/windows/ui_window_mgr.h"
+
+namespace legions {
+namespace {
+
+using Type = E_g_activity_type;
+
+/// A player who may buy the fund; then the fund bought, two levels claimed and the welfare of the first buyers open.
+void showFund(Gallery& g) {
+    localserver::Player& held = g.server.player();
+    held.state.player_info.level = 35;
+    held.state.player_info.vip = 3;
+    g.logIn();
+    g.open("UI_Benefit", BenefitData(Type::fund));
+    g.picture();
+    held.state.is_buy_fund = true;
+    held.push<cs_s_push_type::fund_update>();
+    for (const uint8_t level : {10, 20}) {
+        held.state.funds.push_back(level);
+        held.push<cs_s_push_type::fund_reward_add>({level});
+    }
+    localserver::fundBuyers(g.server.world()) = 20;
+    held.push<cs_s_push_type::fund_buy_num_update>({20});
+    g.settle();
+    UIWindowMgr::closeAll();
+    g.settle();
+    g.open("UI_Benefit", BenefitData(Type::fund));
+    g.picture("bought");
+    g.tapText("Welfare");
+    g.settle();
+    g.picture("welfare");
+}
+
+/// The pass not bought, the first levels claimed; and the dialog that sells it.
+void showLevelBattlePass(Gallery& g) {
+    localserver::Player& held = g.server.player();
+    held.state.player_info.level = 12;
+    held.state.level_battle_pass_rewards = {{.level = 1, .free_reward = true}, {.level = 2, .free_reward = true}};
+    g.logIn();
+    g.open("UI_Benefit", BenefitData(Type::level_battle_pass));
+    g.picture();
+}
+
+void showPassPurchase(Gallery& g) {
+    g.logIn();
+    g.open("UI_LevelBattlePassPurchased");
+    g.picture();
+}
+
+/// The third day of the gift's week.
+void showGrowthGift(Gallery& g) {
+    localserver::Player& held = g.server.player();
+    held.state.growth_gift_state = {.timer = {.ts = held.now() - 2 * 86400 - 60, .dur = 7 * 86400}};
+    g.logIn();
+    g.open("UI_GrowthGift");
+    g.picture();
+}
+
+const GalleryEntry windows[] = {
+    {"UI_Fund", showFund},
+    {"UI_LevelBattlePass", showLevelBattlePass},
+    {"UI_LevelBattlePassPurchased", showPassPurchase},
+    {"UI_GrowthGift", showGrowthGift},
+};
+
+}  // namespace
+}  // namespace legions
