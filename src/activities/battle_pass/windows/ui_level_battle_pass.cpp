@@ -172,7 +172,8 @@ private:
         recycleScroller_->Reload(static_cast<int>(datas_.size()));
         const auto first =
             std::ranges::find_if(datas_, [](const CellPtr& cell) { return cell->CanClaim() == CanGet::ok; });
-        recycleScroller_->Location(first == datas_.end() ? -1 : static_cast<int>(first - datas_.begin()));
+        // With nothing to claim the list stays where it is.
+        if (first != datas_.end()) recycleScroller_->Location(static_cast<int>(first - datas_.begin()));
         buyText_->setText(pass().IsPurchased() ? "ui_activity_level_battle_pass_purchased"
                                                : "ui_activity_level_battle_pass_buy");
     }

@@ -45,7 +45,7 @@ std::shared_ptr<Sprite> resIcon(uint32_t type) {
 }
 
 std::string resName(E_g_res_type type) {
-    return RwdUtil::GetName(E_g_reward_type::resource, idOf(type));
+    return StringUtil::ToLocal(RwdUtil::GetName(E_g_reward_type::resource, idOf(type)));
 }
 
 void openPayStore() {

@@ -1,0 +1,224 @@
+#include "localserver/features/fund.h"
+
+#include "activities/fund/fund_state.h"
+#include "activities/hub/hub_hints.h"
+#include "activities/hub/hub_records.h"
+#include "flow/game_flow.h"
+#include "support/game/journey.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/hints/hint_mgr.h"
+#include "ui/windows/target_names.h"
+
+namespace legions {
+namespace {
+
+using Request = cs_request_type;
+
+/// A veteran within the fund's level limit, with ingots for it and the VIP level that it asks.
+class FundJourney : public Journey {
+protected:
+    void SetUp() override {
+        localserver::Player& held = server.player();
+        held.state.player_info.level = 35;
+        held.state.player_info.vip = 2;
+        held.state.diamond_real = 1500;
+    }
+
+    static FundState& fund() { return player().feature<FundState>(); }
+
+    void openFund() { open("UI_Benefit", BenefitData(E_g_activity_type::fund)); }
+
+    void confirmTheBuy() {
+        tap("BuyBtn");
+        waitForText("Buy the growth fund for 1000 Ingots?");
+        tapText("Yes");
+    }
+
+    void dismissLoot() {
+        waitFor("UI_Loot");
+        tap(forceGuide::getName_Loot_OKBtn());
+        waitUntilGone("UI_Loot");
+        settle();
+    }
+
+    /// The fund's dot of the benefits, which is checked once a second.
+    bool fundLit() {
+        wait(1.1f);
+        return HintMgr::Instance()->GetHintSystem<BenefitHint>()->child(E_g_activity_type::fund)->IsHint;
+    }
+
+    /// The cells of the list shown, top down.
+    std::vector<std::string> cells() const {
+        std::vector<std::string> names;
+        for (Node* cell : find("CellGroup")->children()) {
+            if (cell->activeSelf()) names.push_back(cell->name());
+        }
+        return names;
+    }
+};
+
+TEST_F(FundJourney, TheBenefitsButtonBuysTheFundAndACellClaimsItsLevel) {
+    logIn();
+    tap("<ForceGuide>benefit");
+    waitFor("UI_Benefit");
+    settle();
+    EXPECT_EQ(textOf("fund_level_10/NeedValue"), "Reach level 10");
+    EXPECT_FALSE(isShown("fund_level_10/Btn")) << "nothing is claimable before the fund is bought";
+
+    confirmTheBuy();
+    waitUntil([] { return fund().isBuy(); }, "the fund bought");
+    settle();
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    EXPECT_EQ(player().diamondReal(), 500u);
+    EXPECT_EQ(textOf("AlreadyBuy"), "Bought");
+    EXPECT_EQ(textOf("SurplusResNum"), "3000");
+
+    const uint32_t diamonds = player().diamond();
+    tap("fund_level_10/Btn");
+    dismissLoot();
+    EXPECT_EQ(player().diamond(), diamonds + 200);
+    EXPECT_TRUE(fund().isFundClaimed(10));
+    EXPECT_EQ(textOf("SurplusResNum"), "2800");
+    EXPECT_EQ(cells().back(), "fund_level_10") << "a claimed level sinks to the end";
+    EXPECT_TRUE(isShown("fund_level_10/AlreadyGet"));
+    EXPECT_TRUE(isShown("fund_level_30/Btn"));
+    EXPECT_FALSE(isShown("fund_level_40/Btn")) << "level 40 is not reached";
+}
+
+TEST_F(FundJourney, ABuyConfirmedAfterTheLevelLimitIsToldTheLimitAndSendsNothing) {
+    logIn();
+    openFund();
+    tap("BuyBtn");
+    waitForText("Buy the growth fund for 1000 Ingots?");
+    localserver::Player& held = server.player();
+    held.state.player_info.level = 61;
+    held.push<cs_s_push_type::player_info_update>(held.state.player_info);
+    settle();
+    tapText("Yes");
+    waitForText("The fund is sold only up to level 60.");
+    EXPECT_EQ(server.requestCount(Request::buy_fund), 0);
+    EXPECT_FALSE(isShown("BuyBtn")) << "past the limit the fund has no buy button";
+}
+
+TEST_F(FundJourney, BelowItsVipLevelTheFundLeadsToTheStore) {
+    server.player().state.player_info.vip = 1;
+    server.player().state.vip_exp = 60;
+    logIn();
+    openFund();
+    tap("BuyBtn");
+    waitForText("You are VIP 1, and the fund needs VIP 2: 180 VIP experience more. Top up now?");
+    tapText("Yes");
+    waitFor("UI_Pay");
+    EXPECT_EQ(server.requestCount(Request::buy_fund), 0);
+}
+
+TEST_F(FundJourney, ShortOfIngotsTheConfirmedBuyLeadsToTheStore) {
+    server.player().state.diamond_real = 999;
+    logIn();
+    openFund();
+    confirmTheBuy();
+    waitForText("Not enough Ingots. Top up now?");
+    tapText("Yes");
+    waitFor("UI_Pay");
+    EXPECT_EQ(server.requestCount(Request::buy_fund), 0);
+}
+
+TEST_F(FundJourney, TheWelfareIsClaimedWithoutTheFundOnceEnoughHaveBoughtIt) {
+    localserver::fundBuyers(server.world()) = 14;
+    logIn();
+    openFund();
+    tapText("Welfare");
+    settle();
+    const uint32_t money = player().playerMoney();
+    tap("fund_welfare_1/Btn");
+    dismissLoot();
+    EXPECT_EQ(player().playerMoney(), money + 20000);
+    EXPECT_FALSE(isShown("fund_welfare_2/Btn")) << "15 buyers open the second";
+
+    // Another player buys it: every client hears of the fifteenth buyer.
+    localserver::Player& other = server.player("fundbuyer");
+    other.state.player_info.vip = 2;
+    other.state.diamond_real = 1000;
+    localserver::fundBuyers(server.world()) += 1;
+    server.player().push<cs_s_push_type::fund_buy_num_update>({15});
+    settle();
+    EXPECT_EQ(textOf("BuyPlayerNum"), "Bought by 15 players");
+    EXPECT_TRUE(isShown("fund_welfare_2/Btn"));
+    EXPECT_FALSE(fund().isHaveFundRwd()) << "the fund's own levels still need the purchase";
+}
+
+TEST_F(FundJourney, AClaimWhoseAnswerIsLostLowersTheWaitingScreen) {
+    server.player().state.is_buy_fund = true;
+    logIn();
+    openFund();
+    server.dropNext(Request::fund_reward);
+    tap("fund_level_10/Btn");
+    wait(2);
+    ASSERT_TRUE(UIDlgMgr::isWaiting());
+    server.disconnect();
+    waitForText("connection to the server was lost");
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    tapText("OK");
+    waitUntil([] { return !GameFlow::inst().isReconnecting(); }, "the reconnection");
+    settle();
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+}
+
+struct Sale {
+    const char* name;
+    uint8_t level, vip;
+    uint32_t ingots;
+    bool bought, sold;
+};
+
+class FundSale : public Journey, public testing::WithParamInterface<Sale> {};
+
+TEST_P(FundSale, IsOpenUpToItsLevelToItsVipLevelForItsPriceOnce) {
+    const Sale& sale = GetParam();
+    localserver::Player& held = server.player();
+    held.state.player_info.level = sale.level;
+    held.state.player_info.vip = sale.vip;
+    held.state.diamond_real = sale.ingots;
+    held.state.is_buy_fund = sale.bought;
+    logIn();
+    EXPECT_EQ(player().feature<FundState>().canBuyFund(), sale.sold);
+    std::optional<bool> accepted;
+    player().feature<FundState>().buyFund([&](bool ok) { accepted = ok; });
+    waitUntil([&] { return accepted.has_value(); }, "the answer");
+    EXPECT_EQ(*accepted, sale.sold);
+    EXPECT_EQ(server.requestCount(Request::buy_fund), sale.sold ? 1 : 0) << "a refused check sends nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Fund, FundSale,
+                         testing::Values(Sale{"AtTheLimit", 60, 2, 1000, false, true},
+                                         Sale{"PastTheLimit", 61, 2, 1000, false, false},
+                                         Sale{"BelowTheVipLevel", 60, 1, 1000, false, false},
+                                         Sale{"OneIngotShort", 60, 2, 999, false, false},
+                                         Sale{"BoughtAlready", 60, 2, 1000, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FundJourney, WhatIsLeftToClaimFallsByEachLevelClaimed) {
+    server.player().state.is_buy_fund = true;
+    server.player().state.player_info.level = 80;
+    logIn();
+    const FundState& state = fund();
+    EXPECT_TRUE(fundLit());
+    EXPECT_EQ(state.canGetDiamond(), state.canGetDiamondTotal());
+    EXPECT_EQ(state.canGetDiamondTotal(), 3000u);
+    for (const uint8_t level : {10, 20, 30, 40, 50}) {
+        std::optional<bool> claimed;
+        state.getFundRwd([&](bool ok) { claimed = ok; }, level);
+        waitUntil([&] { return claimed.has_value(); }, "the claim");
+        EXPECT_TRUE(*claimed);
+    }
+    settle();
+    EXPECT_EQ(state.canGetDiamond(), 0u);
+    EXPECT_FALSE(state.isHaveFundRwd());
+    EXPECT_FALSE(fundLit());
+    std::optional<bool> again;
+    state.getFundRwd([&](bool ok) { again = ok; }, 11);
+    EXPECT_EQ(again, std::optional(false)) << "a level without a fund reward is never claimable";
+}
+
+}  // namespace
+}  // namespace legions

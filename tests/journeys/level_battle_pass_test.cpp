@@ -1,0 +1,212 @@
+#include "activities/battle_pass/level_battle_pass_state.h"
+#include "activities/growth_gift/growth_gift_state.h"
+#include "activities/hub/hub_hints.h"
+#include "activities/hub/hub_records.h"
+#include "flow/game_flow.h"
+#include "platform/sdk/desktop_platform.h"
+#include "support/game/journey.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/hints/hint_mgr.h"
+#include "ui/windows/target_names.h"
+
+namespace legions {
+namespace {
+
+using Request = cs_request_type;
+using CanGet = LevelBattlePassStateCell::canGetrwds;
+
+constexpr uint32_t kDay = 86400;
+constexpr uint8_t kUnlockLevel = 10;
+
+/// A veteran of level 12 who has claimed nothing of the pass and not bought it.
+class LevelBattlePassJourney : public Journey {
+protected:
+    void SetUp() override { server.player().state.player_info.level = 12; }
+
+    static LevelBattlePassState& pass() { return player().feature<LevelBattlePassState>(); }
+    static const LevelBattlePassStateCell& step(uint8_t level) { return *pass().RewardCells().at(level); }
+    static GrowthGiftState& gift() { return player().feature<GrowthGiftState>(); }
+
+    void openPass() { open("UI_Benefit", BenefitData(E_g_activity_type::level_battle_pass)); }
+
+    void dismissLoot() {
+        waitFor("UI_Loot");
+        tap(forceGuide::getName_Loot_OKBtn());
+        waitUntilGone("UI_Loot");
+        settle();
+    }
+
+    void claim(uint8_t level) {
+        tap("pass_level_" + std::to_string(level) + "/Button");
+        dismissLoot();
+    }
+
+    /// The dots are checked once a second.
+    bool stepLit(uint8_t level) {
+        wait(1.1f);
+        const auto hub = HintMgr::Instance()->GetHintSystem<BenefitHint>();
+        const auto node = hub->child(E_g_activity_type::level_battle_pass);
+        size_t index = 0;
+        for (const auto& [id, cell] : pass().RewardCells()) {
+            if (id == level) return node->childSystems().at(index)->IsHint;
+            ++index;
+        }
+        return false;
+    }
+};
+
+TEST_F(LevelBattlePassJourney, ASecondClaimAsksForThePassWhichPaysAndClosesOnItsPush) {
+    server.player().state.player_info.level = 1;
+    logIn();
+    openPass();
+    const uint32_t money = player().playerMoney();
+    claim(1);
+    EXPECT_EQ(player().playerMoney(), money + 500) << "the free reward alone";
+    EXPECT_EQ(step(1).CanClaim(), CanGet::continue_get);
+    EXPECT_EQ(textOf("pass_level_1/ButtonText"), "Go on");
+    EXPECT_FALSE(stepLit(1)) << "a step that waits for the pass is not lit";
+
+    tap("pass_level_1/Button");
+    waitForText("The reward with the pass needs the pass. Buy it now?");
+    tapText("Yes");
+    waitFor("UI_LevelBattlePassPurchased");
+    EXPECT_EQ(textOf("UI_LevelBattlePassPurchased/ButtonText"), "$19.99");
+    tap("UI_LevelBattlePassPurchased/Buy");
+    waitUntilGone("UI_LevelBattlePassPurchased");
+    EXPECT_TRUE(pass().IsPurchased());
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    EXPECT_EQ(step(1).CanClaim(), CanGet::ok);
+    EXPECT_TRUE(stepLit(1)) << "after the purchase the same step is lit again";
+
+    const uint32_t diamonds = player().diamond();
+    claim(1);
+    EXPECT_EQ(player().diamond(), diamonds + 10) << "the paid reward";
+    EXPECT_EQ(step(1).CanClaim(), CanGet::alreadyget);
+    EXPECT_TRUE(step(1).csData().paid_reward);
+    EXPECT_FALSE(stepLit(1));
+
+    tap("BuyBtn");
+    waitForText("You have bought the pass already.");
+}
+
+TEST_F(LevelBattlePassJourney, AStepFirstClaimedAfterThePurchaseTakesBothRewards) {
+    server.player().state.purchase_level_battle_pass = true;
+    logIn();
+    openPass();
+    const uint32_t money = player().playerMoney();
+    const uint32_t diamonds = player().diamond();
+    claim(1);
+    EXPECT_TRUE(step(1).csData().free_reward && step(1).csData().paid_reward);
+    EXPECT_EQ(player().playerMoney(), money + 500 + 2000);
+    EXPECT_EQ(player().diamond(), diamonds + 10);
+    EXPECT_EQ(step(1).CanClaim(), CanGet::alreadyget);
+}
+
+TEST_F(LevelBattlePassJourney, TheUnlockLevelBringsTheGrowthGiftWhichAsksBeforeItsLastDay) {
+    for (uint8_t level = 1; level < kUnlockLevel; ++level)
+        server.player().state.level_battle_pass_rewards.push_back({.level = level, .free_reward = true});
+    logIn();
+    openPass();
+    EXPECT_FALSE(isShown("<ForceGuide>growthgift"));
+    tap("pass_level_" + std::to_string(kUnlockLevel) + "/Button");
+    waitFor("UI_GrowthGift");
+    EXPECT_TRUE(pass().TrueChargeGrowthPackUnlock());
+    EXPECT_EQ(gift().CurrentDay(), 1);
+    tap(forceGuide::getName_Loot_OKBtn());
+    settle();
+
+    tap("UI_GrowthGift/Claim");
+    waitForText("The gift grows until its last day. Claim it now all the same?");
+    tapText("No");
+    settle();
+    EXPECT_EQ(server.requestCount(Request::get_growth_gift_reward), 0);
+
+    const uint32_t diamonds = player().diamond();
+    tap("UI_GrowthGift/Claim");
+    waitForText("The gift grows until its last day. Claim it now all the same?");
+    tapText("Yes");
+    dismissLoot();
+    EXPECT_FALSE(isShown("UI_GrowthGift"));
+    EXPECT_EQ(player().diamond(), diamonds + 100) << "the first day's gift";
+    EXPECT_TRUE(gift().IsGet());
+}
+
+TEST_F(LevelBattlePassJourney, TheTownsButtonClaimsTheGiftOfItsLastDayWithoutAsking) {
+    localserver::Player& held = server.player();
+    held.state.level_battle_pass_rewards = {{.level = kUnlockLevel, .free_reward = true}};
+    held.state.growth_gift_state = {.timer = {.ts = held.now() - 8 * kDay, .dur = 7 * kDay}};
+    logIn();
+    EXPECT_EQ(gift().CurrentDay(), 7);
+    tap("<ForceGuide>growthgift");
+    waitFor("UI_GrowthGift");
+    EXPECT_TRUE(isShown("growth_day_7/colorbg")) << "the last day is marked";
+    EXPECT_FALSE(isShown("growth_day_1/colorbg"));
+    const uint32_t diamonds = player().diamond();
+    tap("UI_GrowthGift/Claim");
+    dismissLoot();
+    EXPECT_EQ(player().diamond(), diamonds + 700);
+    EXPECT_FALSE(isShown("<ForceGuide>growthgift")) << "the button goes once the gift is taken";
+}
+
+TEST_F(LevelBattlePassJourney, AGiftTakenAlreadyIsRefusedWithoutARequest) {
+    localserver::Player& held = server.player();
+    held.state.level_battle_pass_rewards = {{.level = kUnlockLevel, .free_reward = true}};
+    held.state.growth_gift_state = {.timer = {.ts = held.now() - 8 * kDay, .dur = 7 * kDay}, .is_get = true};
+    logIn();
+    EXPECT_FALSE(isShown("<ForceGuide>growthgift"));
+    open("UI_GrowthGift");
+    tap("UI_GrowthGift/Claim");
+    waitForText("You have already claimed this.");
+    EXPECT_EQ(server.requestCount(Request::get_growth_gift_reward), 0);
+}
+
+TEST_F(LevelBattlePassJourney, ARefusedClaimShowsTheCommonFailureTextAndChangesNothing) {
+    logIn();
+    openPass();
+    server.refuseNext(Request::get_level_battle_pass_reward, cs_error::activity_already_get);
+    tap("pass_level_1/Button");
+    waitForText("You have claimed this already.");
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    EXPECT_EQ(step(1).CanClaim(), CanGet::ok);
+}
+
+TEST_F(LevelBattlePassJourney, AStepAboveThePlayersLevelLeadsToTheMap) {
+    logIn();
+    openPass();
+    EXPECT_EQ(step(13).CanClaim(), CanGet::notEnoughlevel);
+    EXPECT_FALSE(stepLit(13));
+    const Node* list = find("recycleScroller");
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(isShown("pass_level_1")) << "the page opens at the first claimable step";
+}
+
+TEST_F(LevelBattlePassJourney, ACancelledPaymentLowersTheWaitingScreenAndBuysNothing) {
+    logIn();
+    open("UI_LevelBattlePassPurchased");
+    DesktopPlatform::current().payment = DesktopPlatform::Payment::IsCancelled;
+    tap("UI_LevelBattlePassPurchased/Buy");
+    settle();
+    wait(1);
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    EXPECT_FALSE(pass().IsPurchased());
+    EXPECT_TRUE(isShown("UI_LevelBattlePassPurchased"));
+}
+
+TEST_F(LevelBattlePassJourney, AClaimWhoseAnswerIsLostLowersTheWaitingScreen) {
+    logIn();
+    openPass();
+    server.dropNext(Request::get_level_battle_pass_reward);
+    tap("pass_level_1/Button");
+    wait(2);
+    ASSERT_TRUE(UIDlgMgr::isWaiting());
+    server.disconnect();
+    waitForText("connection to the server was lost");
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    tapText("OK");
+    waitUntil([] { return !GameFlow::inst().isReconnecting(); }, "the reconnection");
+    settle();
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+}
+
+}  // namespace
+}  // namespace legions
