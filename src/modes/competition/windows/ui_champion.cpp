@@ -9,6 +9,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/controls/control.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "modes/competition/competition_rules.h"
 #include "modes/competition/player_competition.h"
 #include "modes/competition/windows/champion_open_data.h"
@@ -241,7 +242,13 @@ public:
     void start() {
         curPage = 1;
         isInit = true;
-        // The next page is the current one until a full page has come: a pull after a short page asks it again.
+        // A full page lets the list ask for the next at its end. After a short one the same page is asked again, but
+        // only when the player lets go of the list at its end.
+        ScrollView& view = scroll_->node().get<ScrollView>();
+        view.onDragBegan.replace(this, [this] { pullsShortPage_ = !loading_ && !scroll_->hasMore(); });
+        view.onDragEnded.replace(this, [this, &view] {
+            if (std::exchange(pullsShortPage_, false) && !loading_ && view.normalizedPosition().y <= 0.001f) loadPage();
+        });
         scroll_->restart(whileAlive(this, [this](int) { loadPage(); }));
     }
 
@@ -255,17 +262,24 @@ private:
         const CompetitionBriefPtr brief = std::move(pending_.front());
         pending_.pop_front();
         buildRow(brief);
-        if (pending_.empty()) scroll_->pageArrived(true);
+        if (pending_.empty()) pageDone();
+    }
+
+    void pageDone() {
+        loading_ = false;
+        scroll_->pageArrived(lastWasFull_);
     }
 
     void loadPage() {
+        loading_ = true;
         row_->node().get<UI_Champion_Main_Cell>().closeSynopsis();
         const uint32_t page = curPage;
         competitions().LookupCompetitionList(
             page, whileWaiting(whileAlive(this, [this, page](std::vector<CompetitionBriefPtr> briefs) {
                 const auto pageSize = static_cast<size_t>(
                     std::max(1, TableUtil::GetGlobalVarInt(E_g_global_var::competition_list_per_page_count)));
-                if (briefs.size() >= pageSize) ++curPage;
+                lastWasFull_ = briefs.size() >= pageSize;
+                if (lastWasFull_) ++curPage;
                 built(page, std::move(briefs));
             })));
     }
@@ -281,11 +295,11 @@ private:
             for (const CompetitionBriefPtr& brief : briefs) buildRow(brief);
             isInit = false;
             empty_->setActive(briefs.empty());
-            scroll_->pageArrived(true);
+            pageDone();
             return;
         }
         pending_.insert(pending_.end(), briefs.begin(), briefs.end());
-        if (pending_.empty()) scroll_->pageArrived(true);
+        if (pending_.empty()) pageDone();
     }
 
     /// A tournament already listed keeps its row, which takes the newer brief.
@@ -325,6 +339,10 @@ private:
     std::deque<CompetitionBriefPtr> pending_;
     uint32_t curPage = 1;
     bool isInit = true;
+    bool loading_ = false;
+    bool lastWasFull_ = false;
+    /// The drag under way began once a short page had come.
+    bool pullsShortPage_ = false;
     bool isNoCell = true;
 };
 LEGIONS_COMPONENT(UI_Champion_Match_Scroll);

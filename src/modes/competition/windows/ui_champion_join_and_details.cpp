@@ -58,7 +58,7 @@ void HandleErrorMsg(cs_error error) {
 }
 
 bool isEmpty(const cs_rewards& rewards) {
-    return RwdUtil::ToListingRwd(rewards, false, false).empty();
+    return RwdUtil::IsEmpty(rewards);
 }
 
 /// A reward box: a bracket's chest, which shows what it holds.

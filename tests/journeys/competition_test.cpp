@@ -1,0 +1,277 @@
+#include "battle/runtime/battle_mgr.h"
+#include "localserver/world/world.h"
+#include "modes/competition/player_competition.h"
+#include "modes/competition/windows/champion_open_data.h"
+#include "player/identity/player_info.h"
+#include "protocol/messages/snapshot.h"
+#include "support/game/battle_journey.h"
+#include "support/game/formation_steps.h"
+#include "tables/rows.h"
+#include "town/room/room.h"
+#include "town/world_map/world_map.h"
+#include "ui/windows/target_names.h"
+#include "ui/windows/ui_window_mgr.h"
+
+namespace legions {
+namespace {
+
+using namespace formationSteps;
+
+class CompetitionJourney : public Journey {
+protected:
+    static PlayerCompetition& competitions() { return player().feature<PlayerCompetition>(); }
+
+    void SetUp() override { server.player().state.competition_energy = {.audit_ts = 0, .audit_val = 5, .max_val = 5}; }
+
+    /// From the town, by the world map's button.
+    void enterTheTournaments() {
+        if (!WorldMap::inst()) tap(forceGuide::getName_MainButton_Button(E_g_function::worldMap));
+        waitUntil([] { return static_cast<bool>(WorldMap::inst()); }, "the world map");
+        settle();
+        tap(forceGuide::getName_MainButton_Button(E_g_function::champion));
+        settle();
+    }
+
+    void createTheFirst() {
+        tapText("New tournament");
+        waitFor("UI_Champion_Create_Match");
+        settle();
+        tap(*findAll("m_CreateBtn").front());
+        waitFor("UI_Champion_JoinAndDetails");
+        settle();
+    }
+
+    void dismissLoot() {
+        waitFor("UI_Loot");
+        for (int page = 0; page < 3 && isShown("UI_Loot"); ++page) {
+            tap(forceGuide::getName_Loot_OKBtn());
+            wait(2);
+        }
+        waitUntilGone("UI_Loot");
+        settle();
+    }
+
+    /// Signs up for the first of the bots' tournaments in the hall, and registers in its hub.
+    void registerForABotsTournament() {
+        tapText("Sign up");
+        waitFor("UI_Champion_JoinAndDetails");
+        settle();
+        tapText("Register");
+        settle();
+    }
+
+    void startTheTournament() {
+        server.world().advance(g_competition_k.at(competitions().CompetitionState()->TemplateId()).register_dur + 1);
+        settle();
+    }
+};
+
+TEST_F(CompetitionJourney, AMadeTournamentFillsStartsIsFoughtAndEnds) {
+    logIn();
+    enterTheTournaments();
+    waitFor("UI_Champion");
+    settle();
+    EXPECT_TRUE(showsText("'s tournament")) << "the bots keep tournaments open";
+
+    createTheFirst();
+    ASSERT_NE(competitions().CompetitionState(), nullptr);
+    EXPECT_TRUE(showsText("??????")) << "the podium waits for its entrants";
+    EXPECT_TRUE(showsText("Registration ends in"));
+    startTheTournament();
+    ASSERT_EQ(competitions().CompetitionState()->Status(), cs_competition_status::play);
+    EXPECT_GT(competitions().CompetitionState()->Players().size(), 1u) << "bots took the free places";
+    EXPECT_TRUE(showsText("The tournament ends in"));
+
+    tapText("Supply");
+    dismissLoot();
+    EXPECT_TRUE(competitions().SupplyState());
+    EXPECT_FALSE(isShown("m_SupplyBtn"));
+
+    tapText("Fight");
+    waitForText("Your rival");
+    ASSERT_TRUE(competitions().MatchResult().has_value());
+    waitForFormation(*this);
+    startBattle(*this);
+    BattleField& field = enterTheBattle(*this);
+    tap("m_Auto");
+    awaitTheResult(*this, field);
+    ASSERT_EQ(server.requests<cs_request_type::competition_battle_result>().size(), 1u);
+    tap("m_CotinueBtn");
+    waitFor("UI_Champion_JoinAndDetails");
+    settle();
+    ASSERT_FALSE(competitions().Reports().empty());
+
+    tapText("Reports");
+    waitFor("UI_Champion_Report");
+    EXPECT_TRUE(showsText(competitions().MatchResult()->Rival().Name()));
+    closeWindow();
+    tapText("Ranks");
+    waitFor("UI_SmallRank");
+    EXPECT_TRUE(showsText(player().playerInfo().name()));
+    closeWindow();
+    tapText("Rank rewards");
+    waitFor("UI_Champion_Rank_Reward");
+    closeWindow();
+
+    server.world().advance(g_competition_k.at(1).dur + 1);
+    waitForText("The tournament is over.");
+    waitFor("UI_Champion");
+    EXPECT_EQ(competitions().CompetitionState(), nullptr);
+}
+
+TEST_F(CompetitionJourney, RefusalsTellWhy) {
+    logIn();
+    enterTheTournaments();
+    waitFor("UI_Champion");
+    settle();
+    createTheFirst();
+    tapText("Leave");
+    waitForText("The creator cannot leave the tournament.");
+    settle();
+
+    tapText("Hall");
+    waitFor("UI_Champion");
+    settle();
+    tapText("New tournament");
+    waitFor("UI_Champion_Create_Match");
+    settle();
+    tap(*findAll("m_CreateBtn").front());
+    waitForText("You are still in a tournament.");
+    EXPECT_EQ(server.requests<cs_request_type::competition_create>().size(), 1u);
+}
+
+TEST_F(CompetitionJourney, LeavingHoldsTheNextRegistrationBackForItsTime) {
+    logIn();
+    enterTheTournaments();
+    waitFor("UI_Champion");
+    settle();
+    registerForABotsTournament();
+    ASSERT_NE(competitions().CompetitionState(), nullptr);
+    tapText("Leave");
+    tapText("Yes");
+    dismissLoot();
+    ASSERT_EQ(competitions().CompetitionState(), nullptr);
+    tapText("Register");
+    waitForText("You may register again in 0");
+}
+
+TEST_F(CompetitionJourney, AMatchWithoutEntriesIsRefused) {
+    server.player().state.competition_energy = {.audit_ts = 0, .audit_val = 0, .max_val = 5};
+    logIn();
+    enterTheTournaments();
+    waitFor("UI_Champion");
+    settle();
+    createTheFirst();
+    startTheTournament();
+    tapText("Fight");
+    waitForText("Not enough tournament entries.");
+    EXPECT_TRUE(server.requests<cs_request_type::competition_match>().empty());
+}
+
+TEST_F(CompetitionJourney, ATournamentCalledOffSendsAnEntrantBackToTheHall) {
+    logIn();
+    enterTheTournaments();
+    waitFor("UI_Champion");
+    settle();
+    registerForABotsTournament();
+    ASSERT_NE(competitions().CompetitionState(), nullptr);
+    server.player().push<cs_s_push_type::competition_register_timeout>();
+    waitForText("Too few players registered: the tournament is called off.");
+    waitFor("UI_Champion");
+    EXPECT_EQ(competitions().CompetitionState(), nullptr);
+}
+
+/// A tournament that registers, of which the test's own answers tell.
+cs_competition_brief listedBrief(uint32_t guid, uint32_t now) {
+    return {.competition_guid = guid,
+            .template_id = 1,
+            .status = cs_competition_status::register_,
+            .register_timer = {.ts = now, .dur = 600},
+            .players = {{.player_id = 700000 + guid, .name = "Host " + std::to_string(guid)}}};
+}
+
+size_t rowsListed(CompetitionJourney& game) {
+    size_t rows = 0;
+    for (const Node* row : game.find("m_Rows")->children()) rows += row->activeSelf() ? 1 : 0;
+    return rows;
+}
+
+TEST_F(CompetitionJourney, PullingAgainAfterAShortPageKeepsOneRowATournament) {
+    startManager();
+    g_global_var_k.put({.id = idOf(E_g_global_var::competition_list_per_page_count), .val_int = 8});
+    server.serve<cs_request_type::competition_get_list>([this](localserver::Player&, const cs_uint32_double& range) {
+        cs_competition_brief_list list;
+        const uint32_t last = range.value1 == 1 ? 8 : range.value1 == 9 ? 11 : 0;
+        for (uint32_t guid = range.value1; guid <= last; ++guid)
+            list.briefs.push_back(listedBrief(guid, server.world().now()));
+        return list;
+    });
+    logIn();
+    enterTheTournaments();
+    waitFor("UI_Champion");
+    settle();
+    ASSERT_EQ(rowsListed(*this), 8u);
+    drag("m_Scroll", {0, 900});
+    settle();
+    EXPECT_EQ(rowsListed(*this), 11u);
+    drag("m_Scroll", {0, 900});
+    settle();
+    const auto asked = server.requests<cs_request_type::competition_get_list>();
+    ASSERT_EQ(asked.size(), 3u) << "a short page is asked again";
+    EXPECT_EQ(asked.back().value1, 9u);
+    EXPECT_EQ(rowsListed(*this), 11u) << "the tournaments listed before keep their rows";
+}
+
+TEST_F(CompetitionJourney, TheHubAsksForItsBriefOnceHoweverManyOfItsPartsRefresh) {
+    logIn();
+    enterTheTournaments();
+    waitFor("UI_Champion");
+    settle();
+    const int before = server.requestCount(cs_request_type::competition_get_brief);
+    createTheFirst();
+    EXPECT_EQ(server.requestCount(cs_request_type::competition_get_brief), before + 1);
+    server.player().push<cs_s_push_type::competition_rank_update>({});
+    settle();
+    EXPECT_EQ(server.requestCount(cs_request_type::competition_get_brief), before + 2);
+}
+
+TEST_F(CompetitionJourney, AnOutsiderSeesTheTimeLeftOfATournamentUnderWay) {
+    logIn();
+    cs_competition_brief started = listedBrief(5, server.world().now());
+    started.status = cs_competition_status::play;
+    started.play_timer = {.ts = server.world().now(), .dur = 3600};
+    server.serve<cs_request_type::competition_get_brief>(
+        [started](localserver::Player&, const cs_uint32&) { return started; });
+    open("UI_Champion_JoinAndDetails", JoinAndDetailsOption(std::make_shared<CompetitionBrief>(started)));
+    wait(1);
+    EXPECT_TRUE(showsText("59:5")) << textOf("m_Time");
+    EXPECT_FALSE(isShown("m_BattleBtn") && canTap("m_JoinBtn"));
+}
+
+TEST_F(CompetitionJourney, AnEndDuringABattleIsToldOnTheWayBackToTheHub) {
+    logIn();
+    enterTheTournaments();
+    waitFor("UI_Champion");
+    settle();
+    createTheFirst();
+    startTheTournament();
+    tapText("Fight");
+    waitForFormation(*this);
+    startBattle(*this);
+    BattleField& field = enterTheBattle(*this);
+    server.world().advance(g_competition_k.at(1).dur + 1);
+    settle();
+    EXPECT_EQ(competitions().CompetitionState(), nullptr);
+    EXPECT_FALSE(showsText("The tournament is over."));
+    tap("m_Auto");
+    const int usual = std::exchange(patience, 30 * 300);
+    waitUntil([&] { return field.isDecided(); }, "the end of the battle");
+    patience = usual;
+    waitForText("The competition is over.");
+    tapText("OK");
+    waitForText("The tournament is over.");
+    waitFor("UI_Champion");
+}
+
+}  // namespace
+}  // namespace legions
