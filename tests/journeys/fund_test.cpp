@@ -65,8 +65,10 @@ TEST_F(FundJourney, TheBenefitsButtonBuysTheFundAndACellClaimsItsLevel) {
     EXPECT_EQ(textOf("fund_level_10/NeedValue"), "Reach level 10");
     EXPECT_FALSE(isShown("fund_level_10/Btn")) << "nothing is claimable before the fund is bought";
 
+    const uint32_t buyers = fund().buyPlayerNum();
     confirmTheBuy();
     waitUntil([] { return fund().isBuy(); }, "the fund bought");
+    EXPECT_EQ(fund().buyPlayerNum(), buyers + 1) << "the server counts the buyer and tells everyone";
     settle();
     EXPECT_FALSE(UIDlgMgr::isWaiting());
     EXPECT_EQ(player().diamondReal(), 500u);

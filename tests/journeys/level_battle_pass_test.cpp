@@ -5,6 +5,7 @@
 #include "flow/game_flow.h"
 #include "platform/sdk/desktop_platform.h"
 #include "support/game/journey.h"
+#include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/hints/hint_mgr.h"
 #include "ui/windows/target_names.h"
@@ -158,6 +159,21 @@ TEST_F(LevelBattlePassJourney, AGiftTakenAlreadyIsRefusedWithoutARequest) {
     tap("UI_GrowthGift/Claim");
     waitForText("You have already claimed this.");
     EXPECT_EQ(server.requestCount(Request::get_growth_gift_reward), 0);
+}
+
+TEST_F(LevelBattlePassJourney, TheGiftsDaysAreListedInTheirOrderWhateverTheOrderOfTheRows) {
+    localserver::Player& held = server.player();
+    held.state.growth_gift_state = {.timer = held.timer(3 * kDay)};
+    logIn();
+    g_growth_gift_item_k.clear();
+    for (const uint8_t day : {3, 1, 2}) g_growth_gift_item_k.put({.day = day, .rewards_id = 943000u + day});
+    open("UI_GrowthGift");
+    std::vector<std::string> days;
+    for (Node* cell : find("UI_GrowthGift/recycleScroller/cells")->children()) {
+        if (cell->activeSelf()) days.push_back(cell->name());
+    }
+    EXPECT_THAT(days, testing::ElementsAre("growth_day_1", "growth_day_2", "growth_day_3"));
+    EXPECT_TRUE(isShown("growth_day_1/colorbg")) << "the first day of the period";
 }
 
 TEST_F(LevelBattlePassJourney, ARefusedClaimShowsTheCommonFailureTextAndChangesNothing) {

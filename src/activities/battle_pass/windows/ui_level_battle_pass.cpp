@@ -216,9 +216,10 @@ private:
         if (UIWindowMgr::isSelfTop(node())) UIWindowMgr::close();
     }
 
-    /// A refusal has been told by the session; the platform's payment follows an order.
+    /// The platform's payment follows an order; the dialog stays until the pass is bought.
     void OnBuyClick() {
-        LevelBattlePassState::Buy(whileWaiting([](cs_error, const cs_ulong&) {}));
+        LevelBattlePassState::Buy(
+            whileWaiting([](cs_error error, const cs_ulong&) { succeeded(error, "ui_failTips_common_"); }));
     }
 
     Ref<Node> rewardParent_;
