@@ -250,7 +250,10 @@ void settle(World& world, uint32_t matchId, uint32_t serial) {
     for (int side = 0; side < 2; ++side) {
         Player* player = players[side];
         if (!player) continue;
-        const uint64_t replayId = keepLocalReplay(*player, replay);
+        // Each watches it again from his own side.
+        cs_battle_replay_info own = replay;
+        own.bf_info.isPlayerOff = side == 0;
+        const uint64_t replayId = keepLocalReplay(*player, std::move(own));
         settlePvpBattle(*player, players[1 - side], attackersWon == (side == 0), replayId);
     }
 }

@@ -14,6 +14,7 @@
 #include "heroes/collections/hero_roster.h"
 #include "heroes/model/hero_state.h"
 #include "localserver/features/chat.h"
+#include "localserver/features/pvp_room.h"
 #include "modes/pvp/pvp_state_new.h"
 #include "modes/pvp/rts_pvp_win_box_state.h"
 #include "support/game/battle_journey.h"
@@ -78,9 +79,20 @@ protected:
         wait(2);
     }
 
+    void waitForMyPick() {
+        waitUntil(
+            [] {
+                const PvpBanPick& banPick = *screen().banPick();
+                return banPick.isMyTurn() && banPick.pickMaxNum() > banPick.curSelectNum();
+            },
+            "the player's pick");
+        // The turn's tip plays over the boxes for a moment.
+        wait(2);
+    }
+
     void pickInto(int place) {
         const HeroPtr hero = freePoolHero();
-        tapAt(pointOf(place));
+        tapAt(pointOf(place, pvp().isOff()));
         waitFor("UI_HeroSelect");
         settle();
         tap(forceGuide::getName_HeroSelect_Hero(hero->hero_id()));
@@ -106,7 +118,7 @@ protected:
         endTurn();
         tapText("Yes");
         settle();
-        waitForMyTurn();
+        waitForMyPick();
         pickInto(3);
         endTurn();
     }
@@ -128,6 +140,80 @@ protected:
     }
 };
 
+/// However long it lasts.
+void awaitTheReplay(Journey& journey, const BattleField& replay) {
+    const int usual = std::exchange(journey.patience, 30 * 300);
+    journey.waitUntil([&] { return replay.isDecided(); }, "the end of the replay");
+    journey.patience = usual;
+    journey.waitFor("m_RichObj");
+}
+
+/// A rival who attacks from a bare client: it queues first, picks one hero in its first turn and lets its other
+/// turns run out, while the player picks by taps.
+class PvpRivalJourney : public PvpBattleJourney {
+protected:
+    PvpRivalJourney() : rival(server, "veteran2") {}
+
+    void reachTheBattle() {
+        rival.logIn();
+        ASSERT_EQ(rival.ask(cs_request_type::pvp_match), cs_error::ok);
+        openTheDuels();
+        fightUntilTheFormation();
+        ASSERT_FALSE(pvp().isOff());
+        rival.push<cs_c_push_type::pvp_bp_ready>();
+        settle();
+        const auto turns = rival.heard<cs_s_push_type::pvp_bp_pick>();
+        ASSERT_FALSE(turns.empty());
+        const cs_ba_hero hero{.index = {0}, .hero = rival.snapshot().heros.at(0).guid};
+        const cs_pvp_bp_selectedHeros picked{.heros = {hero}};
+        ASSERT_EQ(rival.ask(cs_request_type::pvp_bp_select, codec::encode(picked)), cs_error::ok);
+        const cs_pvp_bp_skip done{turns.back().roomStateMachine};
+        ASSERT_EQ(rival.ask(cs_request_type::pvp_bp_skip, codec::encode(done)), cs_error::ok);
+        const int usual = std::exchange(patience, 30 * 100);
+        waitForMyTurn();
+        pickInto(0);
+        pickInto(1);
+        endTurn();
+        waitForMyTurn();
+        endTurn();
+        tapText("Yes");
+        settle();
+        waitForMyPick();
+        pickInto(2);
+        endTurn();
+        enterTheBattle(*this);
+        patience = usual;
+    }
+
+    void expectTheWorldMapAfter(std::string_view box) {
+        waitForText(box);
+        tapText("OK");
+        waitUntil([] { return WorldMap::inst() != nullptr; }, "the world map");
+        settle();
+        EXPECT_FALSE(pvp().isPlaying());
+    }
+
+    BareClient rival;
+};
+
+TEST_F(PvpRivalJourney, ARivalWhoGivesUpInBattleLosesAndThePlayerIsToldSoAndLeaves) {
+    reachTheBattle();
+    const uint32_t score = server.player().state.pvp.score;
+    ASSERT_TRUE(localserver::pvpBattleOn(server.player()));
+    rival.ask<cs_request_type::pvp_give_up>();
+    expectTheWorldMapAfter("Your rival gave up. Your score rises by 20.");
+    EXPECT_EQ(server.player().state.pvp.score, score + 20);
+    EXPECT_TRUE(server.player().state.pvp_report.back().is_rival_give_up);
+}
+
+TEST_F(PvpRivalJourney, ARivalWhoLeavesTheBattleLosesIt) {
+    reachTheBattle();
+    const uint32_t score = server.player().state.pvp.score;
+    rival.close();
+    expectTheWorldMapAfter("Victory! Your score rises by 20.");
+    EXPECT_EQ(server.player().state.pvp.score, score + 20);
+}
+
 std::vector<uint32_t> framesOf(const std::vector<cs_battle_input_log>& logs) {
     std::vector<uint32_t> frames;
     for (const cs_battle_input_log& log : logs) frames.push_back(log.frame);
@@ -142,6 +228,7 @@ TEST_F(PvpBattleJourney, AgainstTheBotACastLandsOnBothSidesInTheSameFrameAndTheR
     playBanAndPick();
 
     BattleField& field = enterTheBattle(*this);
+    const std::string attacker = field.info().off_player.name;
     EXPECT_EQ(battleTypeOf(field), E_g_battle_type::pvp);
     EXPECT_EQ(field.getOffPlayer(true).legions().size(), 3u) << "the player's four picks but the one the bot banned";
     castByTap(field);
@@ -172,6 +259,21 @@ TEST_F(PvpBattleJourney, AgainstTheBotACastLandsOnBothSidesInTheSameFrameAndTheR
     waitUntil([] { return WorldMap::inst() != nullptr; }, "the world map");
     settle();
     EXPECT_EQ(localserver::pvpBotBattles(server.world()), 0u) << "the bot's battle has gone";
+
+    // The duels' window is back, its win bar risen by a won duel; its records play the duel again.
+    waitFor("UI_RealTimeFight");
+    settle();
+    const float bar = find("m_WinFill")->get<Image>().fillAmount();
+    EXPECT_EQ(bar > 0, won) << bar;
+    tap("m_Records");
+    waitFor("UI_RealTimeWars");
+    settle();
+    tap("m_Replay");
+    waitUntil([] { return BattleMgr::inst() && BattleMgr::inst()->bf().isReplay(); }, "the duel played again");
+    BattleField& replay = BattleMgr::inst()->bf();
+    EXPECT_EQ(battleTypeOf(replay), E_g_battle_type::pvp);
+    EXPECT_EQ(replay.info().off_player.name, attacker);
+    awaitTheReplay(*this, replay);
 }
 
 }  // namespace
