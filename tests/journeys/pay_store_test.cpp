@@ -1,6 +1,7 @@
 #include "flow/game_flow.h"
 #include "platform/sdk/desktop_platform.h"
 #include "player/pay/pay_records.h"
+#include "modes/trace/source_trace_data.h"
 #include "support/game/journey.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 
@@ -95,6 +96,18 @@ TEST_F(PayStoreJourney, ACancelledPaymentLowersTheWaitingScreenAndBuysNothing) {
     EXPECT_FALSE(UIDlgMgr::isWaiting());
     EXPECT_FALSE(records().payStates.at(2)->isPay);
     EXPECT_EQ(textOf("pack_2/m_SendText"), "First purchase bonus:");
+}
+
+class PaySourcesJourney : public Journey {};
+
+TEST_F(PaySourcesJourney, TheStoreIsAWayToIngotsAndItsVipBoxesOneToDiamonds) {
+    logIn();
+    open("UI_SourceTrace", SourceTraceData(E_g_trace_type::resource, idOf(E_g_res_type::diamond)));
+    waitForText("VIP boxes: bought in the store");
+    closeWindow();
+    open("UI_SourceTrace", SourceTraceData(E_g_trace_type::resource, idOf(E_g_res_type::diamond_real)));
+    tapText("Store: buy ingots");
+    waitFor("UI_Pay");
 }
 
 }  // namespace
