@@ -91,6 +91,22 @@ Player* playerOf(World& world, const Match& match, int side) {
     return world.findPlayerById(match.ids[side]);
 }
 
+/// The duel of the match goes on: its attacker still faces its defender in the same duel, and has not given up.
+bool isOn(World& world, const Match& match) {
+    Player* off = playerOf(world, match, 0);
+    Player* rival = off ? pvpRivalOf(*off) : nullptr;
+    return rival && rival->id() == match.ids[1] && pvpMatchId(*off) == match.matchId;
+}
+
+/// The match of a timer, while it is at the turn that armed the timer and its duel goes on.
+Match* stillAt(World& world, uint32_t attacker, uint32_t serial, uint8_t roomState) {
+    auto& matches = world.data<BanPickRooms>().matches;
+    const auto found = matches.find(attacker);
+    if (found == matches.end() || found->second.serial != serial || found->second.roomState != roomState)
+        return nullptr;
+    return isOn(world, found->second) ? &found->second : nullptr;
+}
+
 /// The one of the two whose clock runs the turns: the bot has none of its own.
 Player* keeperOf(World& world, const Match& match) {
     Player* off = playerOf(world, match, 0);
@@ -144,10 +160,7 @@ void armTimers(World& world, const Match& match, const Turn& turn) {
     const uint32_t serial = match.serial;
     const uint8_t roomState = match.roomState;
     keeper->after(kTurnSeconds, [attacker, serial, roomState](Player& self) {
-        auto& matches = self.world().data<BanPickRooms>().matches;
-        const auto found = matches.find(attacker);
-        if (found == matches.end() || found->second.serial != serial || found->second.roomState != roomState) return;
-        nextTurn(self.world(), found->second);
+        if (Match* running = stillAt(self.world(), attacker, serial, roomState)) nextTurn(self.world(), *running);
     });
     for (int side = 0; side < 2; ++side) {
         const Player* player = playerOf(world, match, side);
@@ -364,10 +377,9 @@ void botBans(Player& bot, Match& match) {
 }
 
 void actAsBot(World& world, uint32_t attacker, uint32_t serial, uint8_t roomState) {
-    auto& matches = world.data<BanPickRooms>().matches;
-    const auto found = matches.find(attacker);
-    if (found == matches.end() || found->second.serial != serial || found->second.roomState != roomState) return;
-    Match& match = found->second;
+    Match* running = stillAt(world, attacker, serial, roomState);
+    if (!running) return;
+    Match& match = *running;
     const Turn& turn = kPlan[*match.turn];
     for (int side = 0; side < 2; ++side) {
         Player* bot = playerOf(world, match, side);

@@ -171,6 +171,20 @@ TEST_F(PvpBanPickJourney, AgainstTheBotPicksFillBothSidesABanRemovesOneAndABanne
     waitUntil([] { return !pvp().isPlaying(); }, "the end of the duel");
 }
 
+TEST_F(PvpBanPickJourney, ADuelGivenUpEndsItsTurnsAndTheBotsMoves) {
+    openTheDuels();
+    fightUntilTheFormation();
+    waitForMyTurn("Pick your heroes");
+    tap("m_PvpGiveUpBtn");
+    waitForText("Give up?");
+    tapText("Yes");
+    waitUntil([] { return !pvp().isPlaying(); }, "the end of the duel");
+    settle();
+    // Past the turn's end, when the bot would pick, and past the turns after.
+    wait(100);
+    EXPECT_FALSE(pvp().isPlaying());
+}
+
 TEST_F(PvpBanPickJourney, AnEmoticonShowsAtHomeAtOnceAndAtTheRivalThroughTheRoom) {
     BareClient rival(server, "veteran2");
     rival.logIn();
