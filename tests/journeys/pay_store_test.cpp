@@ -1,7 +1,7 @@
 #include "flow/game_flow.h"
+#include "modes/trace/source_trace_data.h"
 #include "platform/sdk/desktop_platform.h"
 #include "player/pay/pay_records.h"
-#include "modes/trace/source_trace_data.h"
 #include "support/game/journey.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 
