@@ -1,5 +1,6 @@
 #include "battle/runtime/battle_mgr.h"
 #include "localserver/world/world.h"
+#include "modes/competition/competition_rules.h"
 #include "modes/competition/player_competition.h"
 #include "modes/competition/windows/champion_open_data.h"
 #include "player/identity/player_info.h"
@@ -96,6 +97,9 @@ TEST_F(CompetitionJourney, AMadeTournamentFillsStartsIsFoughtAndEnds) {
     tap("m_Auto");
     awaitTheResult(*this, field);
     ASSERT_EQ(server.requests<cs_request_type::competition_battle_result>().size(), 1u);
+    // The tournament's own panel: the task of the match and the score, counted up from 0 to what the win scored.
+    waitFor("BattleStopping_Competition");
+    waitForText(competitionRules::taskDescription(*competitions().MatchResult()->Task()));
     tap("m_CotinueBtn");
     waitFor("UI_Champion_JoinAndDetails");
     settle();

@@ -7,6 +7,7 @@
 #include "battle/formation/panels/embattle_tips.h"
 #include "battle/interface/battle_interface_hooks.h"
 #include "battle/results/battle_report.h"
+#include "battle/results/versus/versus_result_panels.h"
 #include "modes/competition/competition_launch.h"
 #include "modes/competition/competition_rules.h"
 #include "modes/competition/player_competition.h"
@@ -52,8 +53,23 @@ void send(const BattleField&, const cs_battle_result& result, BattleReport::Answ
         });
 }
 
+/// The score before the battle and its task, as the battle was entered with them.
+EmbattleInfo::Competition launchOf(const EmbattleInfo& info) {
+    const auto* launch = std::any_cast<CompetitionLaunch>(&info.modeData);
+    if (!launch) return {};
+    return {.curScore = launch->curScore, .taskDesc = launch->taskDesc};
+}
+
+/// The two sides, the task met or not, and the score won counted up, in place of the win and lose panels.
+void show(Node& place, const BattleField&, const cs_battle_result& result, const cs_rewards&,
+          BattleReport::Leave leave) {
+    BattleStopping_Competition& panel = BattleStopping_Competition::create(place);
+    panel.init(latestAnswer(), result, launchOf(EmbattleInfo::current()));
+    panel.setLeave(std::move(leave));
+}
+
 const BattleMode competition(Type::competition, {.start = start, .exit = exit});
-const BattleReportKind competitionReport(Type::competition, {.send = send, .showsExperience = false});
+const BattleReportKind competitionReport(Type::competition, {.send = send, .show = show, .showsExperience = false});
 const BattleRetreat retreat(Type::competition, [](std::function<void()> leave) {
     competitions().RequestRetreat([leave = std::move(leave)](cs_error) { leave(); });
 });
