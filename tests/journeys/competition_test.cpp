@@ -99,7 +99,7 @@ TEST_F(CompetitionJourney, AMadeTournamentFillsStartsIsFoughtAndEnds) {
     ASSERT_EQ(server.requests<cs_request_type::competition_battle_result>().size(), 1u);
     // The tournament's own panel: the task of the match and the score, counted up from 0 to what the win scored.
     waitFor("BattleStopping_Competition");
-    waitForText(competitionRules::taskDescription(*competitions().MatchResult()->Task()));
+    waitForText(competitionRules::GetTaskDes(*competitions().MatchResult()->Task()));
     tap("m_CotinueBtn");
     waitFor("UI_Champion_JoinAndDetails");
     settle();

@@ -90,7 +90,7 @@ void launchCompetitionBattle(const CompetitionMatchResult& match, uint32_t ownSc
     info->modeData = CompetitionLaunch{
         .curScore = static_cast<int32_t>(ownScore),
         .winScore = static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::competition_off_win_score)),
-        .taskDesc = match.Task() ? competitionRules::taskDescription(*match.Task()) : std::string{},
+        .taskDesc = match.Task() ? competitionRules::GetTaskDes(*match.Task()) : std::string{},
     };
     info->enter();
 }

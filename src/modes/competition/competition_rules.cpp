@@ -36,7 +36,7 @@ const g_competition_rank* lastBracket(uint16_t templateId) {
     return brackets.empty() ? nullptr : brackets.back();
 }
 
-std::string taskDescription(const g_competition_task& task) {
+std::string GetTaskDes(const g_competition_task& task) {
     if (task.value2 == 0) return StringUtil::ToLocal(task.desc, task.value1);
     if (task.type == E_g_competition_task_type::hero_type) {
         const g_profession* profession = g_profession_k.find(static_cast<E_g_profession>(task.value1));

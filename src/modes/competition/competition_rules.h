@@ -19,7 +19,7 @@ const g_competition_rank* betterBracket(const g_competition_rank& bracket);
 const g_competition_rank* lastBracket(uint16_t templateId);
 
 /// The task's text, with its values or, for a class, the class's name.
-std::string taskDescription(const g_competition_task& task);
+std::string GetTaskDes(const g_competition_task& task);
 /// "<color=...>count</color>/target": red below the target, green once it is reached.
 std::string progressMarkup(uint32_t count, uint32_t target);
 /// "<color=...>entrants</color>/capacity": grey when it is full, green while places are free.

@@ -79,13 +79,13 @@ TEST_F(CompetitionRulesTest, ATaskTellsItsValuesAndAClassTaskNamesTheClassByTwoD
                             .type = static_cast<uint8_t>(E_g_competition_task_type::battle_dur),
                             .value1 = 30,
                             .value2 = 4};
-    EXPECT_EQ(rules::taskDescription(task), StringUtil::ToLocal(task.desc, 30, 4));
+    EXPECT_EQ(rules::GetTaskDes(task), StringUtil::ToLocal(task.desc, 30, 4));
     task.type = static_cast<uint8_t>(E_g_competition_task_type::hero_type);
     for (const auto& [profession, name] :
          {std::pair{E_g_profession::infantry, "Infantry"}, {E_g_profession::alchemist, "Alchemists"}}) {
         g_profession_k.put({.id = static_cast<uint8_t>(profession)});
         task.value1 = static_cast<uint16_t>(profession);
-        EXPECT_NE(rules::taskDescription(task).find(name), std::string::npos) << name;
+        EXPECT_NE(rules::GetTaskDes(task).find(name), std::string::npos) << name;
     }
 }
 

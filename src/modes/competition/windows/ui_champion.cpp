@@ -210,12 +210,12 @@ private:
             guid(), whileWaiting([self = keep(this)](cs_error error, CompetitionBriefPtr brief) {
                 if (error != cs_error::ok || !brief) return self->closeSynopsis();
                 self->synopsis_->show(*brief, brief->Status());
-                self->selectBrief_ = std::move(brief);
+                self->selectBrief = std::move(brief);
             }));
     }
 
     CompetitionBriefPtr _state;
-    CompetitionBriefPtr selectBrief_;
+    CompetitionBriefPtr selectBrief;
     std::string _creatorName;
     Remove _deleteCell;
     std::function<void(UI_Champion_Main_Cell&)> selected_;
