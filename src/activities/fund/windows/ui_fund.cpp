@@ -165,6 +165,7 @@ private:
     static FundState& fund() { return ps().feature<FundState>(); }
 
     void onStart() override {
+        ComBtn_ = &buyBtn_->get<UIComButton>();
         const auto paying = std::ranges::find_if(g_player_level_k, &FundState::hasFundReward);
         getResType_ = paying == g_player_level_k.end() ? 0 : paying->fund_reward_id;
         vipNumber_->setText(global(E_g_global_var::buy_fund_need_vip_level));
@@ -188,21 +189,26 @@ private:
         if (TableUtil::GetGlobalVarInt(E_g_global_var::fund) == 1)
             tabs.push_back({"ui_fund_welfare", {}, [this] { Select(FundType::welfare); }});
         toggleContainer_->showTabs(tabs);
+        FundReddot_ = tabDot(0);
+        WelfareReddot_ = tabDot(1);
     }
 
-    /// The other tab's dot says whether something waits there.
-    void showOtherDot(int tab, bool lit) {
+    /// A tab's dot is its last child.
+    Ref<Node> tabDot(int tab) const {
         UIToggle* toggle = toggleContainer_->GetOne(tab);
-        if (!toggle) return;
-        const auto children = toggle->node().children();
-        if (!children.empty()) children.back()->setActive(lit);
+        if (!toggle || toggle->node().children().empty()) return {};
+        return toggle->node().children().back();
+    }
+
+    static void showDot(const Ref<Node>& dot, bool lit) {
+        if (dot) dot->setActive(lit);
     }
 
     /// Unclaimed first, then by what each needs.
     void Select(FundType type) {
         shown_ = type;
         if (type == FundType::fund) {
-            showOtherDot(1, fund().isHaveWelfareRwd());
+            showDot(WelfareReddot_, fund().isHaveWelfareRwd());
             std::vector<const g_player_level*> levels;
             for (const g_player_level& row : g_player_level_k) {
                 if (FundState::hasFundReward(row)) levels.push_back(&row);
@@ -216,7 +222,7 @@ private:
             });
             return;
         }
-        showOtherDot(0, fund().isHaveFundRwd());
+        showDot(FundReddot_, fund().isHaveFundRwd());
         std::vector<const g_fund_welfare*> rows;
         for (const g_fund_welfare& row : g_fund_welfare_k) rows.push_back(&row);
         std::ranges::sort(rows, [](const g_fund_welfare* a, const g_fund_welfare* b) {
@@ -238,7 +244,7 @@ private:
 
     void RefreshBuyInfo() {
         const bool bought = fund().isBuy();
-        buyBtn_->get<UIComButton>().ChangeState(!bought);
+        ComBtn_->ChangeState(!bought);
         buyPanel_->setActive(!bought);
         alreadyBuy_->setActive(bought);
         if (!bought) {
@@ -294,6 +300,9 @@ private:
     Ref<UIText> vipNumber_, needVipText_, needResNum_, getResNum_, buyPlayerNum_, surplusResNum_, buyNeedResNum_;
     Ref<Image> needResIcon_, getResIcon_, surplusResIcon_, buyNeedResIcon_;
     Ref<Node> buyBtn_, buyPanel_, alreadyBuy_, cellGroup_;
+    Ref<UIComButton> ComBtn_;
+    /// The dots of the two tabs; each tab shows the other's.
+    Ref<Node> FundReddot_, WelfareReddot_;
     Ref<UI_Fund_Cell> cellModel_;
     Ref<UIToggleContainer> toggleContainer_;
     uint32_t getResType_ = 0;
