@@ -2,6 +2,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
 #include "player/activities/activity_state.h"
+#include "player/cells/reward_cells.h"
 #include "player/cells/ui_item.h"
 #include "player/functions/func_util.h"
 #include "player/pay/price_text.h"
@@ -70,9 +71,7 @@ public:
 private:
     /// The day's rewards, padded with empty slots so that a row has at least three.
     void showRewards(uint32_t rewardId) {
-        const auto rewards = RwdUtil::ToListingRwd(RwdUtil::RwdId2CSRwds(rewardId), true, true);
-        fillCells(*rwdContainer_, *rwdItem_, rewards,
-                  [](UIItem& cell, const ListingRwd& reward) { cell.InitByReward(reward); });
+        const auto rewards = legions::showRewards(*rwdContainer_, *rwdItem_, rewardId);
         const auto slots = emptySlots_->children();
         for (size_t i = 0; i < slots.size(); ++i) slots[i]->setActive(rewards.size() + i < kLeastSlots);
     }

@@ -14,6 +14,7 @@
 #include "modes/ranks/windows/rank_open_data.h"
 #include "modes/story/story_open_data.h"
 #include "player/activities/ui_double.h"
+#include "player/cells/reward_cells.h"
 #include "player/cells/ui_item.h"
 #include "player/functions/func_util.h"
 #include "player/identity/player_info.h"
@@ -140,8 +141,7 @@ private:
         curPower_->Initialize(battle ? battle->power : 0, UI_PowerShow::DescType::PowerBrief);
         portrait_->SetPath("UI/HeroPortrait_337424/" + row.icon);
         challengers_->Init(stripFloors(curIndex_), row, state.climb_n());
-        fillCells(*rewardGrid_, *rewardCell_, RwdUtil::ToListingRwd(RwdUtil::RwdId2CSRwds(row.rewards_id), true, true),
-                  [](UIItem& cell, const ListingRwd& entry) { cell.InitByReward(entry); });
+        showRewards(*rewardGrid_, *rewardCell_, row.rewards_id);
         // The bar's share of its track, as the full width of the tower's own art would be filled.
         bar_->setFillAmount(barWidth(state) / kBarWidth);
         requestTopThree();

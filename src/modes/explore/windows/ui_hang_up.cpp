@@ -8,6 +8,7 @@
 #include "modes/explore/windows/ui_hang_up_base.h"
 #include "modes/explore/windows/ui_hang_up_main_msgs.h"
 #include "modes/trace/trace_sources.h"
+#include "player/cells/reward_cells.h"
 #include "player/cells/ui_item.h"
 #include "player/functions/func_util.h"
 #include "player/rewards/rwd_util.h"
@@ -139,10 +140,7 @@ private:
         std::vector<uint8_t> types;
         for (const g_explore_queue_type& row : g_explore_queue_type_k) types.push_back(static_cast<uint8_t>(row.id));
         fillCells(*queueContainer_, *queueCell_, types, &UI_HangUp_Main_Queeue_Cell::Init);
-        const cs_rewards possible =
-            RwdUtil::RwdId2CSRwds(TableUtil::GetGlobalVarInt(E_g_global_var::explore_maybe_get));
-        fillCells(*rewardList_, *rewardItem_, RwdUtil::ToListingRwd(possible, true, true),
-                  [](UIItem& cell, const ListingRwd& rwd) { cell.InitByReward(rwd); });
+        showRewards(*rewardList_, *rewardItem_, TableUtil::GetGlobalVarInt(E_g_global_var::explore_maybe_get));
         showFeeds();
         AllMsgClick();
     }

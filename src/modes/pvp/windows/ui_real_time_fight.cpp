@@ -15,6 +15,7 @@
 #include "modes/pvp/pvp_state_new.h"
 #include "modes/pvp/rts_pvp_win_box_state.h"
 #include "modes/pvp/windows/pvp_rank_open_data.h"
+#include "player/cells/reward_cells.h"
 #include "player/cells/ui_item.h"
 #include "player/functions/func_util.h"
 #include "player/identity/player_info.h"
@@ -65,12 +66,6 @@ void enterTheDuel(bool isOff) {
     info->type = E_g_battle_type::pvp;
     info->isOffensive = isOff;
     info->enter();
-}
-
-/// The reward cells of a reward set.
-void showRewards(Node& container, UIItem& cell, uint32_t rewardId) {
-    const std::vector<ListingRwd> entries = RwdUtil::ToListingRwd(RwdUtil::RwdId2CSRwds(rewardId), true, true);
-    fillCells(container, cell, entries, [](UIItem& item, const ListingRwd& rwd) { item.InitByReward(rwd); });
 }
 
 /// The length of the win bar, which the box of the most wins reaches.

@@ -8,6 +8,7 @@
 #include "engine/ui/layout/ui_rect.h"
 #include "modes/world_boss/windows/report_underline.h"
 #include "modes/world_boss/windows/world_boss_open_data.h"
+#include "player/cells/reward_cells.h"
 #include "player/cells/ui_item.h"
 #include "player/rewards/rwd_util.h"
 #include "player/widgets/badges.h"
@@ -23,11 +24,6 @@ namespace {
 
 WorldBossState& bossState() {
     return PlayerState::current().feature<WorldBossState>();
-}
-
-void fillRewards(Node& grid, UIItem& item, uint32_t rewardsId) {
-    fillCells(grid, item, RwdUtil::ToListingRwd(RwdUtil::RwdId2CSRwds(rewardsId), true, true),
-              [](UIItem& cell, const ListingRwd& rwd) { cell.InitByReward(rwd); });
 }
 
 std::string bossName(const WorldBoss& boss) {
@@ -237,7 +233,7 @@ private:
         killName_->setActive(killed);
         notKill_->setActive(!killed);
         if (killed) killName_->format("ui_worldBoss_killBy", data.sta.playerId.name());
-        fillRewards(*gridItem_, *item_, data.sta.gWorldBoss().kill_boss_rwd_id);
+        showRewards(*gridItem_, *item_, data.sta.gWorldBoss().kill_boss_rwd_id);
     }
 
     Ref<UIText> killName_;
@@ -255,7 +251,7 @@ public:
 
 private:
     void onCreate() override {
-        fillRewards(*gridItem_, *item_, TableUtil::GetGlobalVarInt(E_g_global_var::world_boss_lucky_reward_id));
+        showRewards(*gridItem_, *item_, TableUtil::GetGlobalVarInt(E_g_global_var::world_boss_lucky_reward_id));
     }
 
     Ref<Node> gridItem_;

@@ -7,6 +7,7 @@
 #include "modes/story/story_open_data.h"
 #include "modes/story/story_state.h"
 #include "platform/sdk/for_sdk.h"
+#include "player/cells/reward_cells.h"
 #include "player/cells/ui_item.h"
 #include "player/energy/energy_buy_data.h"
 #include "player/functions/func_util.h"
@@ -35,11 +36,6 @@ const FunctionRoute route(E_g_function::activity_routine,
 
 RoutineListState& routines() {
     return PlayerState::current().feature<RoutineListState>();
-}
-
-void showRewards(Node& list, UIItem& cell, uint32_t rewardId) {
-    fillCells(list, cell, RwdUtil::ToListingRwd(RwdUtil::RwdId2CSRwds(rewardId), true, true),
-              [](UIItem& item, const ListingRwd& reward) { item.InitByReward(reward); });
 }
 
 /// Where a task is done. What is not built here opens through its function.
