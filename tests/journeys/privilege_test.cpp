@@ -1,10 +1,8 @@
-#include "flow/game_flow.h"
-#include "platform/sdk/desktop_platform.h"
 #include "platform/sdk/for_sdk.h"
 #include "player/pay/buy_tips_data.h"
 #include "player/pay/privilege_state.h"
 #include "player/state/daily_counters.h"
-#include "support/game/journey.h"
+#include "support/game/purchase_journey.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 
 namespace legions {
@@ -12,7 +10,7 @@ namespace {
 
 using RewardType = PrivilegeState::RewardType;
 
-class PrivilegeJourney : public Journey {
+class PrivilegeJourney : public PurchaseJourney {
 protected:
     void SetUp() override { logIn(); }
 
@@ -81,11 +79,8 @@ TEST_F(PrivilegeJourney, HoldingBothGivesTheDoubleRewardOnce) {
 }
 
 TEST_F(PrivilegeJourney, ACancelledPaymentLowersTheWaitingScreenAndChangesNothing) {
-    DesktopPlatform::current().payment = DesktopPlatform::Payment::IsCancelled;
     open("UI_Unlimited_Privilege");
-    tap("superGm/m_BtnBuy");
-    settle();
-    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    buyWithTheCancelledPayment("superGm/m_BtnBuy");
     EXPECT_FALSE(privileges().IsSuperGm());
     EXPECT_TRUE(isShown("superGm/m_BtnBuy"));
 }
@@ -93,17 +88,7 @@ TEST_F(PrivilegeJourney, ACancelledPaymentLowersTheWaitingScreenAndChangesNothin
 TEST_F(PrivilegeJourney, AClaimWhoseAnswerIsLostLowersTheWaitingScreen) {
     hold(true, false);
     open("UI_Unlimited_Privilege");
-    server.dropNext(cs_request_type::get_daily_privilege_Rewards);
-    tap("superGm/m_BtnGet");
-    wait(2);
-    ASSERT_TRUE(UIDlgMgr::isWaiting());
-    server.disconnect();
-    waitForText("connection to the server was lost");
-    EXPECT_FALSE(UIDlgMgr::isWaiting());
-    tapText("OK");
-    waitUntil([] { return !GameFlow::inst().isReconnecting(); }, "the reconnection");
-    settle();
-    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    claimWithTheAnswerLost("superGm/m_BtnGet", cs_request_type::get_daily_privilege_Rewards);
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 #include "activities/week_card/activity_week_card.h"
-#include "flow/game_flow.h"
 #include "localserver/features/activities.h"
-#include "platform/sdk/desktop_platform.h"
-#include "support/game/journey.h"
+#include "support/game/purchase_journey.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 
 namespace legions {
@@ -14,7 +12,7 @@ using CanBuy = ActivityWeekItem::can_buy_week_card;
 constexpr uint16_t kSilver = 1;
 constexpr uint16_t kGold = 2;
 
-class WeekCardJourney : public Journey {
+class WeekCardJourney : public PurchaseJourney {
 protected:
     void SetUp() override {
         logIn();
@@ -76,10 +74,7 @@ TEST_F(WeekCardJourney, TheTownsTopButtonOpensTheCardsWhileTheyAreOnSale) {
 }
 
 TEST_F(WeekCardJourney, ACancelledPaymentLowersTheWaitingScreenAndBuysNothing) {
-    DesktopPlatform::current().payment = DesktopPlatform::Payment::IsCancelled;
-    tap("week_card_1/MainButton");
-    settle();
-    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    buyWithTheCancelledPayment("week_card_1/MainButton");
     EXPECT_FALSE(card(kSilver)->Bought());
 }
 
@@ -113,17 +108,7 @@ TEST_F(WeekCardJourney, ACardOfAnEarlierRunThatHasEndedCanBeBoughtAgain) {
 
 TEST_F(WeekCardJourney, AClaimWhoseAnswerIsLostLowersTheWaitingScreen) {
     buySilver();
-    server.dropNext(cs_request_type::get_week_card_reward);
-    tap("week_card_1/MainButton");
-    wait(2);
-    ASSERT_TRUE(UIDlgMgr::isWaiting());
-    server.disconnect();
-    waitForText("connection to the server was lost");
-    EXPECT_FALSE(UIDlgMgr::isWaiting());
-    tapText("OK");
-    waitUntil([] { return !GameFlow::inst().isReconnecting(); }, "the reconnection");
-    settle();
-    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    claimWithTheAnswerLost("week_card_1/MainButton", cs_request_type::get_week_card_reward);
 }
 
 }  // namespace
