@@ -132,6 +132,29 @@ TEST_F(LevelBattlePassJourney, TheUnlockLevelBringsTheGrowthGiftWhichAsksBeforeI
     EXPECT_TRUE(gift().IsGet());
 }
 
+TEST_F(LevelBattlePassJourney, EveryClaimOfTheUnlockStepRaisesTheUnlockAndNoOtherDoes) {
+    logIn();
+    int raised = 0;
+    Owner listener;
+    pass().trueChargeGrowthPackUnlockEvent.subscribe(&listener, [&] { ++raised; });
+    const auto claimStep = [&](uint8_t level) {
+        std::optional<cs_error> answer;
+        pass().RewardCells().at(level)->GetReward([&](cs_error error, const cs_rewards&) { answer = error; });
+        waitUntil([&] { return answer.has_value(); }, "the claim");
+        EXPECT_EQ(*answer, cs_error::ok);
+    };
+    claimStep(9);
+    EXPECT_EQ(raised, 0);
+    claimStep(kUnlockLevel);
+    EXPECT_EQ(raised, 1);
+    server.player().state.purchase_level_battle_pass = true;
+    server.player().push<cs_s_push_type::level_battle_pass_state>();
+    settle();
+    claimStep(kUnlockLevel);
+    EXPECT_EQ(raised, 2) << "the paid reward of the step raises it again";
+    EXPECT_EQ(step(kUnlockLevel).CanClaim(), CanGet::alreadyget);
+}
+
 TEST_F(LevelBattlePassJourney, TheTownsButtonClaimsTheGiftOfItsLastDayWithoutAsking) {
     localserver::Player& held = server.player();
     held.state.level_battle_pass_rewards = {{.level = kUnlockLevel, .free_reward = true}};
