@@ -72,6 +72,8 @@ TEST_F(Opening, LeadsANewAccountFromTheFirstCutSceneToItsFirstWin) {
     EXPECT_GT(story.battle(1, 1).star(), 0);
     EXPECT_FALSE(story.battle(1, 2).isLock());
     EXPECT_EQ(player().feature<GuideLine>().curGuideState()->index(), 3) << "the next battle is the next task";
+    waitForText("First Top-up Reward");  // offered after the first rewarded battle of the guide
+    closeWindow();
     tap(forceGuide::getName_Story_Index(2));
     waitForText("Orchard Lane");
 }
