@@ -19,10 +19,15 @@ void createOwn(Gallery& g) {
     g.settle();
 }
 
+/// The first tournament unfolded into its summary.
 void showHall(Gallery& g) {
     g.logIn();
     g.open("UI_Champion");
     g.wait(1);
+    g.picture("list");
+    g.tap(*g.findAll("m_Row").front()->children().front());
+    g.wait(1);
+    g.picture();
 }
 
 /// While it registers, then once it plays.
