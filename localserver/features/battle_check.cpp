@@ -1,5 +1,7 @@
 // The battle check service of the battle tools: it fights a posted replay to its end and answers with the result.
 
+#include "localserver/features/battle_check.h"
+
 #include "base/log.h"
 #include "base/system/files.h"
 #include "battle/script/files/lua_file.h"
@@ -9,6 +11,17 @@
 #include "protocol/messages/battle_result.h"
 
 namespace legions::localserver {
+
+void withServerScripts(const std::function<void()>& fight) {
+    const LuaFile::PathHook clients = LuaFile::CurrentPathHook();
+    LuaFile::SetResourceDirectory((packedContentFolder() / "resources").string());
+    const struct Restore {
+        LuaFile::PathHook hook;
+        ~Restore() { LuaFile::SetPathHook(hook); }
+    } restore{clients};
+    fight();
+}
+
 namespace {
 
 HttpReply checkBattle(World&, const HttpCall& call) {
@@ -17,14 +30,8 @@ HttpReply checkBattle(World&, const HttpCall& call) {
         logWarning("local server: a battle check of {} bytes that is no replay", call.body.size());
         return {.body = "not a battle replay", .status = 400, .contentType = "text/plain"};
     }
-    // A client in the same process may have pointed the script loader elsewhere.
-    const LuaFile::PathHook clients = LuaFile::CurrentPathHook();
-    LuaFile::SetResourceDirectory((packedContentFolder() / "resources").string());
-    const struct Restore {
-        LuaFile::PathHook hook;
-        ~Restore() { LuaFile::SetPathHook(hook); }
-    } restore{clients};
-    const Bytes result = codec::encode(runReplay(replay).result);
+    Bytes result;
+    withServerScripts([&] { result = codec::encode(runReplay(replay).result); });
     return {.body = std::string(codec::asChars(result)), .contentType = "application/octet-stream"};
 }
 
