@@ -8,6 +8,10 @@ void showStore(Gallery& g) {
     g.logIn();
     g.open("UI_Pay");
     g.picture();
+    // The VIP view: the box of the player's level between its neighbours.
+    g.tap("m_Info/m_Pay");
+    g.settle();
+    g.picture("vip");
 }
 
 const GalleryEntry windows[] = {

@@ -8,6 +8,7 @@
 #include "support/game/journey.h"
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/windows/ui_scene.h"
 
 namespace legions {
 namespace {
@@ -127,6 +128,24 @@ TEST_F(OffersJourney, TheGuidedBattlesTaskBringsItsBox) {
     server.player().state.guide.current_index = {1, 4};
     reconnect();
     EXPECT_FALSE(StoryHooks::limitedTimeOffer()) << "a bought box is offered no more";
+}
+
+TEST_F(OffersJourney, TheBoxAfterABattleOpensAsTheTownsEventAndClosesAsOne) {
+    logIn();
+    // The town plays its events once nothing covers it.
+    open("UI_Pay");
+    UIWindowMgr::UISceneEvent_add(UIScene::EventType::pay_push, OpenWindowParam{"UI_MedicBox", OpenData()});
+    UIWindowMgr::UISceneEvent_add(UIScene::EventType::pay_push,
+                                  OpenWindowParam{"UI_FirstPay", FirstPayData::firstOpenData()});
+    closeWindow();
+    waitFor("UI_MedicBox");
+    settle();
+    closeWindow();
+    EXPECT_FALSE(isShown("UI_MedicBox"));
+    waitFor("UI_FirstPay");  // The queue has gone on.
+    settle();
+    closeWindow();
+    EXPECT_FALSE(isShown("UI_FirstPay"));
 }
 
 class FollowUpJourney : public OffersJourney {

@@ -2,6 +2,7 @@
 // table's order. A row's purchase asks in "UI_BuyTips" for money or vouchers and goes through the store's request.
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
+#include "modes/trace/trace_sources.h"
 #include "platform/sdk/for_sdk.h"
 #include "player/functions/func_util.h"
 #include "player/pay/buy_tips_data.h"
@@ -13,11 +14,28 @@
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
+#include "ui/windows/ui_window.h"
+#include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
 namespace {
 
+/// Opened without it, the store shows the packages; the VIP badge and the player's window open its VIP view.
+struct PayOpenData : OpenData {
+    bool isShowPay = true;
+
+    static PayOpenData vipView() {
+        PayOpenData data;
+        data.isShowPay = false;
+        return data;
+    }
+};
+
 const FunctionRoute route(E_g_function::pay, "UI_Pay");
+const FunctionRoute vipRoute(E_g_function::VIP, [] { UIWindowMgr::open("UI_Pay", PayOpenData::vipView()); });
+const TraceRoute recharge(E_g_trace_target::recharge, [] { UIWindowMgr::open("UI_Pay"); });
+const TraceRoute vipPrivilege(E_g_trace_target::vip_privilege,
+                              [] { UIWindowMgr::open("UI_Pay", PayOpenData::vipView()); });
 
 PayRecords& records() {
     return PlayerState::current().feature<PayRecords>();
@@ -143,23 +161,52 @@ auto ofThisChannel(const Table& table) {
     return rows;
 }
 
+/// Two views: the cards and packages, or the VIP boxes; the VIP level and its progress stand over both.
 class UI_Pay final : public UtilBehaviour {
 public:
     void describe(Fields& f) override {
         f.field("m_Grid", grid_);
         f.field("m_Row", row_);
+        f.field("m_Pay", m_Pay);
+        f.field("m_PayRT", m_PayRT);
+        f.field("m_Vip", m_Vip);
+        f.field("m_VipBox", m_VipBox);
+        f.field("m_Info", m_Info);
+        f.field("AddExpTips", AddExpTips);
         f.method("OnOpen", &UI_Pay::OnOpen);
+        f.method("ShowVip", &UI_Pay::ShowVip);
+        f.method("ShowPay", &UI_Pay::ShowPay);
     }
 
 private:
-    void OnOpen() {
+    void OnOpen(const PayOpenData& data) {
+        fillList();
+        showView(data.isShowPay);
+    }
+
+    void ShowVip() { showView(false); }
+    void ShowPay() { showView(true); }
+
+    void showView(bool isShowPay) {
+        m_Pay->setActive(isShowPay);
+        m_PayRT->setActive(isShowPay);
+        m_Vip->setActive(!isShowPay);
+        m_VipBox->setActive(!isShowPay);
+        m_Info->setActive(true);
+        AddExpTips->setActive(false);
+        auto& window = node().get<UI_FullScreenWindow>();
+        window.SetTitle(isShowPay ? E_g_function::pay : E_g_function::VIP);
+        window.InitHelpButton(!isShowPay, {"ui_pay_vip_help_title", "ui_pay_vip_help_content"});
+    }
+
+    void fillList() {
         clearCells(*grid_, row_->node());
         for (const g_pay_card* card : ofThisChannel(g_pay_card_k)) addCell(*grid_, *row_).showCard(*card);
         for (const g_pay_diamond_real* package : ofThisChannel(g_pay_diamond_real_k))
             addCell(*grid_, *row_).showPackage(*package);
     }
 
-    Ref<Node> grid_;
+    Ref<Node> grid_, m_Pay, m_PayRT, m_Vip, m_VipBox, m_Info, AddExpTips;
     Ref<UI_Pay_List_One> row_;
 };
 LEGIONS_COMPONENT(UI_Pay);
