@@ -18,9 +18,6 @@ LEGIONS_HOOK(hasAlliance, bool());
 /// Whether the player has joined a side of the hegemony while its season is open, so that its channel shows.
 LEGIONS_HOOK(inHegemony, bool());
 
-/// Challenges the player to a duel; `answered` gets the server's code.
-LEGIONS_HOOK(requestChallenge, void(uint32_t playerId, std::function<void(cs_error)> answered));
-
 /// Why the player may not invite the other into his alliance: the name of the refusal, or "OK".
 LEGIONS_HOOK(canAllianceInvite, std::string(const cs_player_info& target));
 LEGIONS_HOOK(allianceInvite, void(const cs_player_info& target, std::function<void(cs_error)> answered));

@@ -40,11 +40,5 @@ LEGIONS_HOOK(isMonthCard, bool());
 LEGIONS_HOOK(isBuyPerpetualCard, bool());
 inline Event<> eventCardUpdate;
 
-// Duels. The challenge state raises the events and fills the hooks.
-inline Event<const cs_player_id&> eventChallengeRequest;
-inline Event<const cs_challenge_response&> eventChallengeResponse;
-LEGIONS_HOOK(ResponseChallenge, void(uint32_t challengerId, bool accept, std::function<void(cs_error)> answered));
-LEGIONS_HOOK(startChallenge, void(std::function<void()> resultReported));
-
 }  // namespace TownHooks
 }  // namespace legions

@@ -43,7 +43,6 @@ TEST_F(PlayerListJourney, AStrollerTappedInTownIsFollowedThenUnfollowedFromHisPo
     openPopupOn(crane.id());
     EXPECT_EQ(textOf("UI_PlayerInteractive/m_name"), "Red Crane");
     EXPECT_EQ(textOf("UI_PlayerInteractive/Alliance"), "Alliance: Order of the Crane");
-    EXPECT_FALSE(isShown("UI_PlayerInteractive/btn_PVP"));
     EXPECT_FALSE(isShown("UI_PlayerInteractive/Btn_RemoveRecent"));
 
     tapText("Follow");

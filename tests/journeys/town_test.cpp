@@ -366,22 +366,5 @@ TEST_F(TownJourney, ALabelAtASideOfTheScreenStaysWhole) {
     }
 }
 
-TEST_F(TownJourney, AnAcceptedChallengeStartsTheDuel) {
-    int duels = 0;
-    const auto respond =
-        TownHooks::ResponseChallenge.fill([](uint32_t, bool, const auto& done) { done(cs_error::ok); });
-    const auto start = TownHooks::startChallenge.fill([&](const auto&) { ++duels; });
-    logIn();
-    for (const char* answer : {"No", "Yes"}) {
-        TownHooks::eventChallengeRequest.raise({.id = 5, .name = "Lu"});
-        waitForText("Lu challenges you");
-        tapText(answer);
-        settle();
-    }
-    EXPECT_EQ(duels, 1);
-    TownHooks::eventChallengeResponse.raise({.id = {.name = "Lu"}});
-    waitForText("Lu has declined");
-}
-
 }  // namespace
 }  // namespace legions

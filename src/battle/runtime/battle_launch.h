@@ -17,6 +17,8 @@ public:
 
     /// Unless it has started already: asks for the battle record, and hands it to the battle manager.
     virtual void start(bool isFully) = 0;
+    /// Whether its battle begins once the scene is loaded, without a formation screen.
+    virtual bool startsAtOnce() const { return isReplay || type == E_g_battle_type::first_battle; }
 
     bool isStart() const { return isStart_; }
     void markStarted() { isStart_ = true; }

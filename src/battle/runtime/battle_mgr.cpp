@@ -93,7 +93,7 @@ void BattleMgr::InitializeBattleEmBattle(std::shared_ptr<BattleLaunch> info) {
         openFormation(whileAlive(this, [this] {
             bf_->listeners().guide->startGuideBattle(fmt::format("Battle_Study_{}", info_->battleId));
         }));
-    } else if (info_->isReplay || info_->type == E_g_battle_type::first_battle) {
+    } else if (info_->startsAtOnce()) {
         info_->start(false);
     } else {
         openFormation(nullptr);
@@ -101,7 +101,7 @@ void BattleMgr::InitializeBattleEmBattle(std::shared_ptr<BattleLaunch> info) {
 }
 
 void BattleMgr::InitCommonResources() {
-    BattleHooks::initCommonResources(*this, !info_->isReplay && info_->type != E_g_battle_type::first_battle);
+    BattleHooks::initCommonResources(*this, !info_->startsAtOnce());
     attachListeners();
 }
 
@@ -129,6 +129,20 @@ void BattleMgr::InitializeRunTimeBattle(const cs_battle_rtspvp_info& info, Battl
         bf_->Initialize(info, makeSessionBattleLink(), LockStepSettings::fromGlobalVars());
     };
     start(runBattle(initialize, std::move(resultCB)));
+}
+
+void BattleMgr::InitializeRunTimeBattle(const cs_battle_pvp_info& info, BattleResultCallback resultCB,
+                                        const std::function<void()>&, std::function<void()> peerDisconnected) {
+    // The session's own loss is the reconnection's business; the rival's ends the duel for this side.
+    peerDisconnected_ = std::move(peerDisconnected);
+    InitializeRunTimeBattle(cs_battle_rtspvp_info{info.bf_info}, std::move(resultCB));
+}
+
+void BattleMgr::rivalDisconnected() {
+    if (const auto told = std::exchange(peerDisconnected_, nullptr)) {
+        bf_->setPause(true);
+        told();
+    }
 }
 
 void BattleMgr::InitializeRunTimeBattle(const cs_battle_replay_info& info, BattleResultCallback resultCB) {

@@ -34,9 +34,14 @@ public:
     void InitializeRunTimeBattle(const cs_battle_field_info& info, BattleResultCallback resultCB);
     void InitializeRunTimeBattle(const cs_battle_replay_info& info, BattleResultCallback resultCB);
     void InitializeRunTimeBattle(const cs_battle_rtspvp_info& info, BattleResultCallback resultCB);
-    /// The older duel's record starts nothing: the manager stays on the formation screen.
-    void InitializeRunTimeBattle(const cs_battle_pvp_info&, const BattleResultCallback&, const std::function<void()>&,
-                                 const std::function<void()>&) {}
+    /// A duel's record, fought in lock step from its field as the real-time duels' is. `peerDisconnected` runs once,
+    /// when the rival is told to have left.
+    void InitializeRunTimeBattle(const cs_battle_pvp_info& info, BattleResultCallback resultCB,
+                                 const std::function<void()>& disconnected, std::function<void()> peerDisconnected);
+    /// The rival of the duel fought has left it.
+    void rivalDisconnected();
+    /// A duel between two players is being fought.
+    bool isDuelFought() const { return peerDisconnected_ != nullptr; }
 
     /// The launch record, as its whole type; throws when there is none, or one of another type.
     template <class Launch = BattleLaunch>
@@ -107,6 +112,7 @@ private:
     Powers offLegionsPower_;
     Powers defLegionsPower_;
     std::map<std::string, std::deque<KeptModel>> legionModelInfo_;
+    std::function<void()> peerDisconnected_;
 };
 
 namespace BattleHooks {

@@ -1,4 +1,5 @@
 #include "engine/object/node.h"
+#include "modes/pvp/challenge.h"
 #include "player/functions/func_util.h"
 #include "player/identity/profile_operations.h"
 #include "player/profile/player_role_data.h"
@@ -91,7 +92,7 @@ private:
         const bool inAlliance = !alliance.name.empty() || alliance.id != 0;
         Alliance->formatWith("ui_playerInteractive_alliance",
                              {inAlliance ? alliance.name : Localization::findLocText("ui_playerPanel_noalliance")});
-        btn_PVP->setActive(SocialHooks::requestChallenge.filled());
+        btn_PVP->setActive(true);
         btn_InviteAlliance->setActive(SocialHooks::allianceInvite.filled());
         showButtonState();
     }
@@ -147,10 +148,10 @@ private:
         if (!FuncUtil::GetFuncUnlocked(E_g_function::challenge)) {
             return UIDlgMgr::messageBox({}, "ui_common_function_not_open");
         }
-        SocialHooks::requestChallenge(playerId, whileWaiting([](cs_error error) {
-                                          if (static_cast<int>(error) >= 2)
-                                              showFailure("ui_failTips_common_", error, FailureAs::Tip);
-                                      }));
+        Challenge::current().RequestChallenge(playerId, whileWaiting([](cs_error error) {
+                                                  if (static_cast<int>(error) >= 2)
+                                                      showFailure("ui_failTips_common_", error, FailureAs::Tip);
+                                              }));
     }
 
     void OnClick_InviteAlliance() {

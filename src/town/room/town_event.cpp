@@ -1,7 +1,6 @@
 #include "engine/object/component.h"
 #include "flow/game_flow.h"
-#include "protocol/messages/login.h"
-#include "town/town_hooks.h"
+#include "modes/pvp/challenge.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
 
@@ -11,8 +10,8 @@ namespace {
 /// Lets a player who is in town answer a challenge to a duel, and hear the answer to one.
 class TownEvent final : public Component {
     void onCreate() override {
-        TownHooks::eventChallengeRequest.subscribe(this, &TownEvent::newRequest);
-        TownHooks::eventChallengeResponse.subscribe(this, &TownEvent::requestResult);
+        Challenge::current().RequestEvent.subscribe(this, &TownEvent::newRequest);
+        Challenge::current().ResponsnEvent.subscribe(this, &TownEvent::requestResult);
     }
 
     void newRequest(const cs_player_id& challenger) {
@@ -25,7 +24,8 @@ class TownEvent final : public Component {
         const auto agreed = [self = keep(this), accept] {
             if (accept) self->requestStart();
         };
-        TownHooks::ResponseChallenge(challengerId, accept, whileWaiting(onSuccess(agreed, "ui_failTips_common_")));
+        Challenge::current().ResponseChallenge(challengerId, accept,
+                                               whileWaiting(onSuccess(agreed, "ui_failTips_common_")));
     }
 
     void requestResult(const cs_challenge_response& response) {
@@ -37,7 +37,8 @@ class TownEvent final : public Component {
     }
 
     void requestStart() const {
-        if (running()) TownHooks::startChallenge([] { GameFlow::inst().enterHomeTown(); });
+        if (running())
+            Challenge::current().Start({}, [](const cs_battle_result&) { GameFlow::inst().enterHomeTown(); });
     }
 };
 LEGIONS_COMPONENT(TownEvent);

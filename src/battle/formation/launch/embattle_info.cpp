@@ -97,7 +97,9 @@ void EmbattleInfo::start(bool isFully) {
         if (customEmbattle->CustomEmbattleCallback) customEmbattle->CustomEmbattleCallback(battleArray());
         return;
     }
-    if (replay) {
+    if (pvp) {
+        BattleMgr::inst()->InitializeRunTimeBattle(pvp->pvpInfo, pvp->resultCB, pvp->disconnCb, pvp->peerDisconnCb);
+    } else if (replay) {
         BattleMgr::inst()->InitializeRunTimeBattle(*replay, resultCB);
     } else if (const BattleModeRules* mode = BattleMode::find(type)) {
         mode->start(*this, isFully);

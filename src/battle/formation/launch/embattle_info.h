@@ -12,6 +12,7 @@
 #include "battle/runtime/battle_launch.h"
 #include "heroes/heroes_fwd.h"
 #include "protocol/enums.h"
+#include "protocol/messages/battle_setup.h"
 
 namespace legions {
 
@@ -55,6 +56,16 @@ public:
         std::function<bool(const HeroPtr& replaced, const HeroPtr& candidate)> Filter;
     };
 
+    /// A duel between two players, whose battle record the server has sent already.
+    struct PVP {
+        /// The rival has left the battle.
+        std::function<void()> peerDisconnCb;
+        std::string map;
+        cs_battle_pvp_info pvpInfo;
+        BattleResultCallback resultCB;
+        std::function<void()> disconnCb;
+    };
+
     EmbattleInfo() = default;
     explicit EmbattleInfo(CustomEmbattle custom);
     /// Plays a recorded battle, without the formation screen.
@@ -68,6 +79,7 @@ public:
     /// Loads the battle's scenes and hands this record, which must be shared, to the battle manager.
     void enter(std::function<void()> entered = {});
     void start(bool isFully) override;
+    bool startsAtOnce() const override { return BattleLaunch::startsAtOnce() || pvp.has_value(); }
     /// Leaves the battle scene; asks first, unless it is for an error or the mode never asks.
     void close(bool isErrorBack) const;
     static void close_();
@@ -108,6 +120,7 @@ public:
     std::optional<CustomEmbattle> customEmbattle;
     /// Of a replay or the first battle.
     std::shared_ptr<const cs_battle_replay_info> replay;
+    std::optional<PVP> pvp;
     /// The record of any other mode, which only that mode reads.
     std::any modeData;
 

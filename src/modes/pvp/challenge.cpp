@@ -1,0 +1,89 @@
+#include "modes/pvp/challenge.h"
+
+#include "battle/runtime/battle_mgr.h"
+#include "flow/game_flow.h"
+#include "modes/pvp/duel_launch.h"
+#include "player/state/operation.h"
+#include "player/state/player_feature.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+
+namespace legions {
+namespace {
+
+const PlayerFeature<Challenge> challengeState;
+const FeaturePush<cs_s_push_type::challenge_request> requested(&Challenge::Request);
+const FeaturePush<cs_s_push_type::challenge_response> responded(&Challenge::Response);
+const FeaturePush<cs_s_push_type::challenge_start> started(&Challenge::battleStart);
+
+}  // namespace
+
+Challenge::Challenge(PlayerState& player, const cs_player_state&) : ps_(player) {}
+
+Challenge& Challenge::current() {
+    return PlayerState::current().feature<Challenge>();
+}
+
+void Challenge::RequestChallenge(uint32_t playerId, std::function<void(cs_error)> cb) const {
+    request<cs_request_type::request_challenge>({playerId}, std::move(cb));
+}
+
+void Challenge::ResponseChallenge(uint32_t challengerId, bool accept, std::function<void(cs_error)> cb) const {
+    cs_challenge_response answer{.accept = accept};
+    answer.id.id = challengerId;
+    request<cs_request_type::response_challenge>(
+        answer, [cb = std::move(cb)](cs_error error, const cs_battle_pvp_info& record) {
+            // The state outlives no session: the answer reaches the one that is there.
+            if (error == cs_error::ok) current().bfInfo_ = record;
+            if (cb) cb(error);
+        });
+}
+
+void Challenge::CreateChallenge(std::function<void(bool, uint32_t, std::optional<ServerTimer>)> cb) const {
+    request<cs_request_type::challenge_create>({},
+                                               [cb = std::move(cb)](cs_error error, const cs_total_challenge_id& id) {
+                                                   if (error != cs_error::ok) return cb(false, 0, std::nullopt);
+                                                   cb(true, id.id, ServerTimer(id.timer));
+                                               });
+}
+
+void Challenge::CancelTotalChallenge(std::function<void()> cb) const {
+    request<cs_request_type::challenge_cancel>({}, [cb = std::move(cb)](cs_error) {
+        if (cb) cb();
+    });
+}
+
+void Challenge::FindChallenge(uint32_t id, std::function<void(cs_error)> cb) const {
+    request<cs_request_type::find_challenge>({id}, std::move(cb));
+}
+
+void Challenge::Start(std::function<void()> entered, std::function<void(const cs_battle_result&)> resultCb) {
+    // A record serves one battle: an older duel's must not start again.
+    const std::optional<cs_battle_pvp_info> record = std::exchange(bfInfo_, std::nullopt);
+    if (!record) return UIDlgMgr::messageBox(nullptr, "ui_failTips_challenge_no_battle");
+    const auto reported = [resultCb = std::move(resultCb)](const cs_battle_result& result) {
+        request<cs_request_type::challenge_battle_result>({}, [resultCb, result](cs_error) {
+            if (resultCb) resultCb(result);
+        });
+    };
+    const auto rivalLeft = [] {
+        UIDlgMgr::messageBox([] { GameFlow::inst().enterHomeTown(); }, "ui_failTips_challenge_peer_offline");
+    };
+    duelLaunch(*record, reported, rivalLeft)->enter(std::move(entered));
+}
+
+void Challenge::Request(const cs_player_id& challenger) {
+    RequestEvent.raise(challenger);
+}
+
+void Challenge::Response(const cs_challenge_response& response) {
+    // Once the duel is fought, the rival's refusal can only be that he has gone.
+    const Ref<BattleMgr> battle = BattleMgr::inst();
+    if (!response.accept && battle && battle->isDuelFought()) return battle->rivalDisconnected();
+    ResponsnEvent.raise(response);
+}
+
+void Challenge::battleStart(const cs_battle_pvp_info& record) {
+    bfInfo_ = record;
+}
+
+}  // namespace legions

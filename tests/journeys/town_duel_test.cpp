@@ -1,0 +1,104 @@
+#include "battle/formation/screen/battle_embattle.h"
+#include "battle/runtime/battle_mgr.h"
+#include "localserver/world/player.h"
+#include "modes/pvp/challenge.h"
+#include "social/players/player_interactive_data.h"
+#include "support/game/journey.h"
+#include "support/server/bare_client.h"
+
+namespace legions {
+namespace {
+
+using Push = cs_s_push_type;
+using Request = cs_request_type;
+
+/// The veteran in town, and another veteran online on a bare connection.
+class TownDuelJourney : public Journey {
+protected:
+    TownDuelJourney() : rival(server, "veteran2") { rival.logIn(); }
+
+    uint32_t ownId() { return server.player().id(); }
+    const cs_player_id& rivalId() { return server.player("veteran2").state.player_info; }
+
+    cs_error challengeTheVeteran() { return rival.ask(Request::request_challenge, codec::encode(cs_uint32{ownId()})); }
+    cs_error answer(bool accept) {
+        cs_challenge_response response{.accept = accept};
+        response.id.id = ownId();
+        return rival.ask(Request::response_challenge, codec::encode(response));
+    }
+
+    void waitForTheDuelsBattle() {
+        waitUntil([] { return BattleMgr::inst() && BattleMgr::inst()->isDuelFought(); }, "the duel's battle");
+        EXPECT_FALSE(Battle_Embattle::inst()) << "the duel has no formation";
+        EXPECT_FALSE(Challenge::current().bfInfo()) << "its record serves this battle only";
+    }
+
+    void proposeFromThePopup(const cs_player_id& to) {
+        Interactivedata data;
+        data.player.player_id = to;
+        open("UI_PlayerInteractive", data);
+        tap("btn_PVP");
+        settle();
+    }
+
+    BareClient rival;
+};
+
+TEST_F(TownDuelJourney, AChallengeIsAskedInTownYesStartsItAndARivalWhoLeavesEndsIt) {
+    logIn();
+    Challenge::current().Start({}, {});
+    waitForText("its battle was never sent");
+    tapText("OK");
+
+    ASSERT_EQ(challengeTheVeteran(), cs_error::ok);
+    waitForText(rivalId().name + " challenges you to a duel");
+    tapText("No");
+    settle();
+    auto told = rival.heard<Push::challenge_response>();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_FALSE(told[0].accept);
+    EXPECT_EQ(told[0].reason, cs_error::ok) << "a plain refusal";
+
+    ASSERT_EQ(challengeTheVeteran(), cs_error::ok);
+    waitForText("challenges you to a duel");
+    tapText("Yes");
+    waitForTheDuelsBattle();
+    told = rival.heard<Push::challenge_response>();
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_TRUE(told[1].accept);
+    const auto records = rival.heard<Push::challenge_start>();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_TRUE(records[0].bf_info.isPlayerOff) << "the challenger attacks";
+    EXPECT_FALSE(BattleMgr::inst()->info().isOffensive);
+
+    rival.close();
+    waitForText("Your rival has left the duel.");
+    tapText("OK");
+    waitUntil([] { return !BattleMgr::inst(); }, "the way back to town");
+}
+
+TEST_F(TownDuelJourney, APlayerIsChallengedFromHisPopupAndHisConsentStartsTheDuel) {
+    logIn();
+    proposeFromThePopup(rivalId());
+    auto asked = rival.heard<Push::challenge_request>();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].id, ownId());
+    ASSERT_EQ(answer(false), cs_error::ok);
+    waitForText(rivalId().name + " has declined your challenge");
+
+    proposeFromThePopup(rivalId());
+    ASSERT_EQ(answer(true), cs_error::ok);
+    waitForTheDuelsBattle();
+    EXPECT_TRUE(BattleMgr::inst()->info().isOffensive);
+    EXPECT_EQ(server.requestCount(Request::request_challenge), 2);
+}
+
+TEST_F(TownDuelJourney, APlayerWhoIsNotOnlineCannotBeChallenged) {
+    logIn();
+    rival.close();
+    proposeFromThePopup(rivalId());
+    waitForText("That player is not online.");
+}
+
+}  // namespace
+}  // namespace legions
