@@ -13,12 +13,12 @@ namespace {
 /// What one screen showed, in a form a test can read.
 struct SeenView : PvpBanPickView {
     void showStart(bool shown) override { start = shown; }
-    void setStateInfo(const std::string& statusKey, const std::string& counterLine) override {
+    void SetPvpStateInfo(const std::string& statusKey, const std::string& counterLine) override {
         status = statusKey;
         counter = counterLine;
     }
     void setTimer(uint32_t seconds) override { timer = seconds; }
-    void playTip(const std::string& key) override { tips.push_back(key); }
+    void SetPvpTipsText(const std::string& key) override { tips.push_back(key); }
     void showBanMark(uint8_t slot, bool shown) override { marks[slot] = shown; }
     void showMessage(const std::string& key) override { messages.push_back(key); }
     void confirm(const std::string& key, std::optional<uint32_t> arg, std::function<void()> yes) override {

@@ -129,9 +129,9 @@ TEST_F(PvpBanPickRoom, ATurnLeftAloneEndsWhenItsTimeIsUp) {
 /// What the screen would show, kept for the test to read.
 struct KeptView : PvpBanPickView {
     void showStart(bool) override {}
-    void setStateInfo(const std::string& statusKey, const std::string&) override { status = statusKey; }
+    void SetPvpStateInfo(const std::string& statusKey, const std::string&) override { status = statusKey; }
     void setTimer(uint32_t) override {}
-    void playTip(const std::string&) override {}
+    void SetPvpTipsText(const std::string&) override {}
     void showBanMark(uint8_t, bool) override {}
     void showMessage(const std::string& key) override { messages.push_back(key); }
     void confirm(const std::string&, std::optional<uint32_t>, std::function<void()> yes) override { yes(); }

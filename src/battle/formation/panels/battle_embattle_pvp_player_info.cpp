@@ -57,24 +57,24 @@ std::string Battle_Embattle_PVP_PlayerInfo::title(uint8_t level) {
     return row ? StringUtil::ToLocal(row->level_name) : std::string{};
 }
 
-std::optional<int> Battle_Embattle_PVP_PlayerInfo::missingPart(const PvpBanPickLink* state) const {
-    if (!GameMgr::inst()) return -1;
-    if (!GameMgr::findPlayerState()) return 0;
-    if (!state) return 1;
-    if (!isMine_ && (!state->rank(false) || !state->rival())) return 2;
-    if (!m_PlyaerIcon_) return 3;
-    if (!m_PlyaerName_) return 4;
-    if (!m_PlyaerTitle_) return 5;
-    if (!m_PlyaerExpBar_) return 6;
-    if (!m_PlayerExp_) return 7;
-    return std::nullopt;
+const char* Battle_Embattle_PVP_PlayerInfo::missingPart(const PvpBanPickLink* state) const {
+    if (!GameMgr::inst()) return "error:-1";
+    if (!GameMgr::findPlayerState()) return "error:0";
+    if (!state) return "error:1";
+    if (!isMine_ && (!state->rank(false) || !state->rival())) return "error:2";
+    if (!m_PlyaerIcon_) return "error:3";
+    if (!m_PlyaerName_) return "error:4";
+    if (!m_PlyaerTitle_) return "error:5";
+    if (!m_PlyaerExpBar_) return "error:6";
+    if (!m_PlayerExp_) return "error:7";
+    return nullptr;
 }
 
 void Battle_Embattle_PVP_PlayerInfo::Init(Battle_Embattle& screen, bool isMine, const PvpBanPickLink* state) {
     be_ = &screen;
     isMine_ = isMine;
     if (m_PhizGo_) m_PhizGo_->setActive(false);
-    if (const std::optional<int> missing = missingPart(state)) return logError("error:{}", *missing);
+    if (const char* missing = missingPart(state)) return logError("{}", missing);
     const std::optional<PvpBanPickLink::Rank> rank = state->rank(isMine);
     const uint8_t level = rank ? rank->level : 0;
     const uint32_t score = rank ? rank->score : 0;

@@ -34,8 +34,8 @@ public:
 
 private:
     void OnClick();
-    /// The first part missing for the panel, by its code; none when everything is there.
-    std::optional<int> missingPart(const PvpBanPickLink* state) const;
+    /// The code of the first part missing for the panel; null when everything is there.
+    const char* missingPart(const PvpBanPickLink* state) const;
     Routine doShowPhiz();
 
     Ref<UI_PlayerIcon> m_PlyaerIcon_;

@@ -43,25 +43,27 @@ bool PvpBanPick::sharesCharacter(const std::vector<uint16_t>& list, uint16_t her
 }
 
 std::string PvpBanPick::counterText() const {
-    if (!mine_) return {};
-    const size_t done = pickMax_ != 0 ? curSelect_ : (marks_ ? marks_->size() : 0);
-    const unsigned allowed = pickMax_ != 0 ? pickMax_ : banMax_;
+    if (!pvpOperateisMine_) return {};
+    const size_t done = pickMaxNum_ != 0 ? curSelectNum_ : (tempBanedHeros_ ? tempBanedHeros_->size() : 0);
+    const unsigned allowed = pickMaxNum_ != 0 ? pickMaxNum_ : banMaxNum_;
     return "\uFF08<color=#FE1717FF>" + std::to_string(done) + "</color>/" + std::to_string(allowed) + "\uFF09";
 }
 
 void PvpBanPick::refreshStateInfo() {
-    if (pickMax_ != 0) {
-        view_.setStateInfo(mine_ ? "battle_embattle_pvp_select_local" : "battle_embattle_pvp_select_remote",
-                           counterText());
-    } else if (banMax_ != 0) {
-        view_.setStateInfo(mine_ ? "battle_embattle_pvp_ban_local" : "battle_embattle_pvp_ban_remote", counterText());
+    if (pickMaxNum_ != 0) {
+        view_.SetPvpStateInfo(
+            pvpOperateisMine_ ? "battle_embattle_pvp_select_local" : "battle_embattle_pvp_select_remote",
+            counterText());
+    } else if (banMaxNum_ != 0) {
+        view_.SetPvpStateInfo(pvpOperateisMine_ ? "battle_embattle_pvp_ban_local" : "battle_embattle_pvp_ban_remote",
+                              counterText());
     }
 }
 
 void PvpBanPick::startCountdown(uint32_t seconds) {
     seconds_ = seconds;
     if (seconds_ == 0) return expire();
-    view_.startTimer(seconds_);
+    view_.SetPvpStateTimer(seconds_);
 }
 
 void PvpBanPick::tick() {
@@ -72,7 +74,7 @@ void PvpBanPick::tick() {
 
 void PvpBanPick::expire() {
     // The marks of a ban turn that ran out are not sent: the server moves on by itself.
-    mine_ = false;
+    pvpOperateisMine_ = false;
     view_.setTimer(0);
     view_.showStart(false);
     hideBanMarks();
@@ -85,18 +87,19 @@ void PvpBanPick::hideBanMarks() {
 }
 
 void PvpBanPick::push_pvp_bp_pick(const cs_pvp_bp_pick& record) {
+    view_.closeMessages();
     curHeroList_.clear();
-    pickMax_ = record.number;
-    banMax_ = 0;
-    curSelect_ = 0;
-    mine_ = record.isOff == isOffensive_;
-    if (mine_) {
+    pickMaxNum_ = record.number;
+    banMaxNum_ = 0;
+    curSelectNum_ = 0;
+    pvpOperateisMine_ = record.isOff == isOffensive_;
+    if (pvpOperateisMine_) {
         view_.showStart(true);
-        if (pickSIndex_ < std::size(kOwnPickTips)) view_.playTip(kOwnPickTips[pickSIndex_]);
-        ++pickSIndex_;
+        if (pick_s_index < std::size(kOwnPickTips)) view_.SetPvpTipsText(kOwnPickTips[pick_s_index]);
+        ++pick_s_index;
     } else {
-        if (pickTIndex_ < std::size(kRivalPickTips)) view_.playTip(kRivalPickTips[pickTIndex_]);
-        ++pickTIndex_;
+        if (pick_t_index < std::size(kRivalPickTips)) view_.SetPvpTipsText(kRivalPickTips[pick_t_index]);
+        ++pick_t_index;
     }
     refreshStateInfo();
     startCountdown(turnSeconds(record.endTs, record.durationSecond, link_.serverSeconds()));
@@ -104,13 +107,13 @@ void PvpBanPick::push_pvp_bp_pick(const cs_pvp_bp_pick& record) {
 
 void PvpBanPick::push_pvp_bp_ban(const cs_pvp_bp_ban& record) {
     curHeroList_.clear();
-    pickMax_ = 0;
-    curSelect_ = 0;
-    banMax_ = record.number;
-    mine_ = true;
-    marks_.emplace();
+    pickMaxNum_ = 0;
+    curSelectNum_ = 0;
+    banMaxNum_ = record.number;
+    pvpOperateisMine_ = true;
+    tempBanedHeros_.emplace();
     view_.showStart(true);
-    view_.playTip("pvp_ban_t_index1");
+    view_.SetPvpTipsText("pvp_ban_t_index1");
     refreshStateInfo();
     startCountdown(turnSeconds(record.endTs, record.durationSecond, link_.serverSeconds()));
 }
@@ -118,14 +121,14 @@ void PvpBanPick::push_pvp_bp_ban(const cs_pvp_bp_ban& record) {
 void PvpBanPick::push_pvp_bp_heroSelecetd(const cs_ba_rivalHero& record) {
     const uint8_t slot = record.index.index;
     if (battleStarted_ || !isSlot(slot, "a rival's pick")) return;
-    selected_.push_back(record.hero.hero_id);
+    selecetdHeroList_.push_back(record.hero.hero_id);
     rival_[slot] = record.hero.hero_id;
     view_.placeRivalHero(slot, record.hero);
 }
 
 void PvpBanPick::push_pvp_bp_heroUnselected(const cs_ba_index& record) {
     if (!isSlot(record.index, "a rival's unpick")) return;
-    removeHero(true, record.index);
+    deselectLegion1(true, record.index);
 }
 
 void PvpBanPick::push_pvp_bp_herosExchanged(const cs_pvp_bp_exchange& record) {
@@ -138,46 +141,51 @@ void PvpBanPick::push_pvp_bp_herosExchanged(const cs_pvp_bp_exchange& record) {
 
 void PvpBanPick::push_pvp_bp_heroBaned(uint16_t heroId) {
     if (battleStarted_) return;
-    banned_.push_back(heroId);
-    const auto at = std::find(own_.begin(), own_.end(), heroId);
-    if (at != own_.end()) removeHero(false, static_cast<uint8_t>(at - own_.begin()));
+    bannedHeroList_.push_back(heroId);
+    deselectLegion(false, heroId);
+}
+
+void PvpBanPick::deselectLegion(bool rivalSide, uint16_t heroId) {
+    const auto& side = rivalSide ? rival_ : own_;
+    const auto at = std::find(side.begin(), side.end(), heroId);
+    if (at != side.end()) deselectLegion1(rivalSide, static_cast<uint8_t>(at - side.begin()));
 }
 
 void PvpBanPick::push_pvp_chat(uint8_t emoticon) {
     if (!battleStarted_) view_.showEmoticon(false, emoticon);
 }
 
-void PvpBanPick::removeHero(bool rivalSide, uint8_t slot) {
+void PvpBanPick::deselectLegion1(bool rivalSide, uint8_t slot) {
     auto& side = rivalSide ? rival_ : own_;
     if (battleStarted_ || side[slot] == 0) return;
-    erase(selected_, side[slot]);
+    erase(selecetdHeroList_, side[slot]);
     side[slot] = 0;
     view_.placeHero(rivalSide, slot, 0);
 }
 
 void PvpBanPick::clickBox(bool rivalSide, uint8_t slot) {
     if (!isSlot(slot, "a tap")) return;
-    if (rivalSide && banMax_ == 0) {
+    if (rivalSide && banMaxNum_ == 0) {
         if (rival_[slot] != 0) view_.showRivalInfo(slot);
         return;
     }
-    if (!mine_) return;
-    if (pickMax_ != 0) {
+    if (!pvpOperateisMine_) return;
+    if (pickMaxNum_ != 0) {
         if (rivalSide) return;
         const uint16_t hero = own_[slot];
         if (hero != 0 && !contains(curHeroList_, hero)) return;
-        if (curSelect_ < pickMax_ || hero != 0) view_.openPicker(slot);
-    } else if (banMax_ != 0 && rivalSide && rival_[slot] != 0 && marks_) {
-        toggleBan(slot);
+        if (curSelectNum_ < pickMaxNum_ || hero != 0) view_.openPicker(slot);
+    } else if (banMaxNum_ != 0 && rivalSide && rival_[slot] != 0 && tempBanedHeros_) {
+        signetHeroLegion(slot);
     }
 }
 
-void PvpBanPick::toggleBan(uint8_t slot) {
-    auto& marks = *marks_;
+void PvpBanPick::signetHeroLegion(uint8_t slot) {
+    auto& marks = *tempBanedHeros_;
     if (const auto at = std::find(marks.begin(), marks.end(), slot); at != marks.end()) {
         marks.erase(at);
         view_.showBanMark(slot, false);
-    } else if (marks.size() < banMax_) {
+    } else if (marks.size() < banMaxNum_) {
         marks.push_back(slot);
         view_.showBanMark(slot, true);
     }
@@ -185,15 +193,15 @@ void PvpBanPick::toggleBan(uint8_t slot) {
 }
 
 bool PvpBanPick::canSelectHero(uint16_t heroId) {
-    if (sharesCharacter(selected_, heroId)) {
+    if (sharesCharacter(selecetdHeroList_, heroId)) {
         view_.showMessage("battle_embattle_selectHeroUniqueError1");
         return false;
     }
-    if (sharesCharacter(banned_, heroId)) {
+    if (sharesCharacter(bannedHeroList_, heroId)) {
         view_.showMessage("battle_embattle_selectHeroUniqueError2");
         return false;
     }
-    return !contains(selected_, heroId) && !contains(banned_, heroId);
+    return !contains(selecetdHeroList_, heroId) && !contains(bannedHeroList_, heroId);
 }
 
 std::function<void(cs_error)> PvpBanPick::whileAlive(std::function<void(cs_error)> answer) const {
@@ -211,28 +219,30 @@ void PvpBanPick::answered(cs_error error, const std::string& prefix, const std::
 void PvpBanPick::changeLegion(uint8_t slot, std::optional<uint16_t> heroId, uint64_t guid, bool isPublic) {
     if (!isSlot(slot, "a choice")) return;
     const uint16_t old = own_[slot];
-    if (old == 0) {
-        if (heroId) select(slot, *heroId, guid, isPublic);
-        return;
-    }
+    if (old != 0) return changeLegion0(slot, old, heroId, guid, isPublic);
+    if (heroId) changeLegion1(slot, *heroId, guid, isPublic);
+}
+
+void PvpBanPick::changeLegion0(uint8_t slot, uint16_t old, std::optional<uint16_t> heroId, uint64_t guid,
+                               bool isPublic) {
     view_.showWaiting(true);
     link_.unselect(slot, whileAlive([=, this](cs_error error) {
                        answered(error, "ui_failTips_common_", [&] {
-                           if (curSelect_ != 0) --curSelect_;
+                           if (curSelectNum_ != 0) --curSelectNum_;
                            erase(curHeroList_, old);
-                           removeHero(false, slot);
+                           deselectLegion1(false, slot);
                            refreshStateInfo();
-                           if (heroId) select(slot, *heroId, guid, isPublic);
+                           if (heroId) changeLegion1(slot, *heroId, guid, isPublic);
                        });
                    }));
 }
 
-void PvpBanPick::select(uint8_t slot, uint16_t heroId, uint64_t guid, bool isPublic) {
+void PvpBanPick::changeLegion1(uint8_t slot, uint16_t heroId, uint64_t guid, bool isPublic) {
     view_.showWaiting(true);
     link_.select(slot, guid, isPublic ? 1 : 0, whileAlive([=, this](cs_error error) {
                      answered(error, "ui_failTips_common_", [&] {
-                         ++curSelect_;
-                         selected_.push_back(heroId);
+                         ++curSelectNum_;
+                         selecetdHeroList_.push_back(heroId);
                          curHeroList_.push_back(heroId);
                          own_[slot] = heroId;
                          view_.placeHero(false, slot, heroId);
@@ -258,47 +268,55 @@ void PvpBanPick::drop(uint8_t from, uint8_t to) {
 }
 
 void PvpBanPick::pressStart() {
-    if (!mine_) return;
-    if (pickMax_ != 0) {
-        if (curSelect_ >= pickMax_) return endPickTurn();
-        view_.confirm("ui_battle_embattle_netRequest_pvp_bp_select", pickMax_ - curSelect_, [this] { endPickTurn(); });
-    } else if (banMax_ != 0 && marks_) {
-        if (marks_->empty()) {
-            view_.confirm("ui_battle_embattle_netRequest_pvp_bp_skip_ban", std::nullopt, [this] { endPickTurn(); });
-        } else if (marks_->size() >= banMax_) {
-            sendBan();
-        } else {
-            view_.confirm("ui_battle_embattle_netRequest_pvp_bp_ban_error",
-                          static_cast<uint32_t>(banMax_ - marks_->size()), [this] { sendBan(); });
-        }
+    if (!pvpOperateisMine_) return;
+    if (pickMaxNum_ != 0) return netRequest_pvp_bp_select();
+    if (banMaxNum_ != 0) netRequest_pvp_bp_ban();
+}
+
+void PvpBanPick::netRequest_pvp_bp_select() {
+    if (curSelectNum_ >= pickMaxNum_) return netRequest_pvp_bp_skip1();
+    view_.confirm("ui_battle_embattle_netRequest_pvp_bp_select", pickMaxNum_ - curSelectNum_,
+                  [this] { netRequest_pvp_bp_skip1(); });
+}
+
+void PvpBanPick::netRequest_pvp_bp_ban() {
+    if (!tempBanedHeros_) return;
+    if (tempBanedHeros_->empty()) {
+        view_.confirm("ui_battle_embattle_netRequest_pvp_bp_skip_ban", std::nullopt,
+                      [this] { netRequest_pvp_bp_skip1(); });
+    } else if (tempBanedHeros_->size() >= banMaxNum_) {
+        sendBan();
+    } else {
+        view_.confirm("ui_battle_embattle_netRequest_pvp_bp_ban_error",
+                      static_cast<uint32_t>(banMaxNum_ - tempBanedHeros_->size()), [this] { sendBan(); });
     }
 }
 
-void PvpBanPick::endPickTurn() {
+void PvpBanPick::netRequest_pvp_bp_skip1() {
     view_.showStart(false);
-    marks_.reset();
+    tempBanedHeros_.reset();
     view_.showWaiting(true);
     link_.skip(whileAlive([this](cs_error) { view_.showWaiting(false); }));
 }
 
 void PvpBanPick::sendBan() {
     view_.showStart(false);
-    const std::vector<uint8_t> slots = *marks_;
+    const std::vector<uint8_t> slots = *tempBanedHeros_;
     view_.showWaiting(true);
     link_.ban(slots, whileAlive([=, this](cs_error error) {
                   view_.showWaiting(false);
                   if (battleStarted_) return;
-                  marks_.reset();
+                  tempBanedHeros_.reset();
                   if (error != cs_error::ok) {
                       view_.showMessage("ui_failTips_" + enumName(error));
                       for (const uint8_t slot : slots) view_.showBanMark(slot, false);
                       return;
                   }
-                  banMax_ = 0;
+                  banMaxNum_ = 0;
                   for (const uint8_t slot : slots) {
-                      if (rival_[slot] != 0) banned_.push_back(rival_[slot]);
+                      if (rival_[slot] != 0) bannedHeroList_.push_back(rival_[slot]);
                       view_.showBanMark(slot, false);
-                      removeHero(true, slot);
+                      deselectLegion1(true, slot);
                   }
               }));
 }

@@ -52,13 +52,15 @@ public:
 
     virtual void showStart(bool shown) = 0;
     /// The status line by its text key, and the counter line as it stands.
-    virtual void setStateInfo(const std::string& statusKey, const std::string& counter) = 0;
+    virtual void SetPvpStateInfo(const std::string& statusKey, const std::string& counter) = 0;
     virtual void setTimer(uint32_t seconds) = 0;
     /// A turn's countdown begins: the next second ends a second from now.
-    virtual void startTimer(uint32_t seconds) { setTimer(seconds); }
-    virtual void playTip(const std::string& key) = 0;
+    virtual void SetPvpStateTimer(uint32_t seconds) { setTimer(seconds); }
+    virtual void SetPvpTipsText(const std::string& key) = 0;
     virtual void showBanMark(uint8_t rivalSlot, bool shown) = 0;
     virtual void showMessage(const std::string& key) = 0;
+    /// A new pick turn closes whatever message box was left open.
+    virtual void closeMessages() {}
     /// A yes/no box; `yes` runs only on yes. `arg` fills {0} when given.
     virtual void confirm(const std::string& key, std::optional<uint32_t> arg, std::function<void()> yes) = 0;
     virtual void showWaiting(bool shown) = 0;
@@ -114,15 +116,15 @@ public:
     static uint32_t turnSeconds(uint32_t endTs, uint16_t durationSecond, uint32_t now);
     std::string counterText() const;
 
-    bool isMyTurn() const { return mine_; }
-    uint8_t pickMaxNum() const { return pickMax_; }
-    uint8_t banMaxNum() const { return banMax_; }
-    uint8_t curSelectNum() const { return curSelect_; }
+    bool isMyTurn() const { return pvpOperateisMine_; }
+    uint8_t pickMaxNum() const { return pickMaxNum_; }
+    uint8_t banMaxNum() const { return banMaxNum_; }
+    uint8_t curSelectNum() const { return curSelectNum_; }
     uint32_t secondsLeft() const { return seconds_; }
     const std::array<uint16_t, kSlots>& heroes(bool rivalSide) const { return rivalSide ? rival_ : own_; }
-    const std::vector<uint16_t>& bannedHeroes() const { return banned_; }
-    const std::vector<uint16_t>& selectedHeroes() const { return selected_; }
-    const std::optional<std::vector<uint8_t>>& banMarks() const { return marks_; }
+    const std::vector<uint16_t>& bannedHeroes() const { return bannedHeroList_; }
+    const std::vector<uint16_t>& selectedHeroes() const { return selecetdHeroList_; }
+    const std::optional<std::vector<uint8_t>>& banMarks() const { return tempBanedHeros_; }
 
 private:
     static bool isSlot(uint8_t slot, const char* what);
@@ -133,10 +135,17 @@ private:
     void startCountdown(uint32_t seconds);
     void expire();
     void hideBanMarks();
-    void toggleBan(uint8_t slot);
-    void select(uint8_t slot, uint16_t heroId, uint64_t guid, bool isPublic);
-    void removeHero(bool rivalSide, uint8_t slot);
-    void endPickTurn();
+    void signetHeroLegion(uint8_t slot);
+    /// The box's hero leaves, and the new one, if any, follows.
+    void changeLegion0(uint8_t slot, uint16_t old, std::optional<uint16_t> heroId, uint64_t guid, bool isPublic);
+    /// A hero enters the empty box.
+    void changeLegion1(uint8_t slot, uint16_t heroId, uint64_t guid, bool isPublic);
+    /// Takes the hero off that side's first box that holds it, or off the box at the slot.
+    void deselectLegion(bool rivalSide, uint16_t heroId);
+    void deselectLegion1(bool rivalSide, uint8_t slot);
+    void netRequest_pvp_bp_select();
+    void netRequest_pvp_bp_ban();
+    void netRequest_pvp_bp_skip1();
     void sendBan();
     void answered(cs_error error, const std::string& prefix, const std::function<void()>& done);
     /// An answer that reaches this ban and pick only while it lives; a screen gone leaves nothing to show.
@@ -146,18 +155,18 @@ private:
     PvpBanPickView& view_;
     bool isOffensive_;
     UniqueOf uniqueOf_;
-    uint8_t pickSIndex_ = 0;
-    uint8_t pickTIndex_ = 0;
-    uint8_t pickMax_ = 0;
-    uint8_t banMax_ = 0;
-    uint8_t curSelect_ = 0;
-    bool mine_ = false;
+    uint8_t pick_s_index = 0;
+    uint8_t pick_t_index = 0;
+    uint8_t pickMaxNum_ = 0;
+    uint8_t banMaxNum_ = 0;
+    uint8_t curSelectNum_ = 0;
+    bool pvpOperateisMine_ = false;
     bool battleStarted_ = false;
     uint32_t seconds_ = 0;
-    std::optional<std::vector<uint8_t>> marks_;
+    std::optional<std::vector<uint8_t>> tempBanedHeros_;
     std::vector<uint16_t> curHeroList_;
-    std::vector<uint16_t> selected_;
-    std::vector<uint16_t> banned_;
+    std::vector<uint16_t> selecetdHeroList_;
+    std::vector<uint16_t> bannedHeroList_;
     std::array<uint16_t, kSlots> own_{};
     std::array<uint16_t, kSlots> rival_{};
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -81,9 +81,13 @@ void Battle_Embattle::beginBanPick(std::function<void()> opened) {
         std::make_unique<PvpBanPick>(*pvpLink_, static_cast<PvpBanPickView&>(*this), info().isOffensive, characterOf);
     pvpLink_->listen(banPick_.get());
     emBattleEnd([self = Ref<Battle_Embattle>(this), opened = std::move(opened)] {
-        if (self && self->pvpLink_) self->pvpLink_->ready();
+        if (self) self->netPush_pvp_bp_ready();
         if (opened) opened();
     });
+}
+
+void Battle_Embattle::netPush_pvp_bp_ready() {
+    if (pvpLink_) pvpLink_->ready();
 }
 
 void Battle_Embattle::endBanPick() {
@@ -127,7 +131,7 @@ void Battle_Embattle::showStart(bool shown) {
     m_Btn_Start_->setActive(shown);
 }
 
-void Battle_Embattle::setStateInfo(const std::string& statusKey, const std::string& counter) {
+void Battle_Embattle::SetPvpStateInfo(const std::string& statusKey, const std::string& counter) {
     m_PvpStateDesc1_->setText(statusKey);
     m_PvpStateDesc2_->setMarkup(counter);
 }
@@ -136,7 +140,7 @@ void Battle_Embattle::setTimer(uint32_t seconds) {
     m_PvpTimer_->setPlainText(std::to_string(seconds));
 }
 
-void Battle_Embattle::startTimer(uint32_t seconds) {
+void Battle_Embattle::SetPvpStateTimer(uint32_t seconds) {
     setTimer(seconds);
     pvpStateTimerRoutine_.stop();
     pvpStateTimerRoutine_ = start(countdown());
@@ -149,7 +153,7 @@ Routine Battle_Embattle::countdown() {
     }
 }
 
-void Battle_Embattle::playTip(const std::string& key) {
+void Battle_Embattle::SetPvpTipsText(const std::string& key) {
     dt_.kill();
     for (const Ref<UIText>& tip : {m_PvpTipsText1_, m_PvpTipsText2_}) {
         tip->setText(key);
@@ -184,6 +188,10 @@ void Battle_Embattle::showBanMark(uint8_t rivalSlot, bool shown) {
 
 void Battle_Embattle::showMessage(const std::string& key) {
     UIDlgMgr::messageBox(nullptr, key);
+}
+
+void Battle_Embattle::closeMessages() {
+    UIDlgMgr::hideMessageBox();
 }
 
 void Battle_Embattle::confirm(const std::string& key, std::optional<uint32_t> arg, std::function<void()> yes) {
@@ -290,7 +298,7 @@ LineUp Battle_Embattle::poolHeros() const {
     return heroes;
 }
 
-void Battle_Embattle::onSelectPvpBox(Box& box) {
+PVPSelectOptions Battle_Embattle::GeneratePVPSelectOptions(Box& box) {
     const HeroPtr replaced = box.hero();
     const Ref<Battle_Embattle> screen = this;
     PVPSelectOptions pvp;
@@ -308,8 +316,12 @@ void Battle_Embattle::onSelectPvpBox(Box& box) {
     };
     if (replaced) options.SetSelectedHeros({replaced});
     options.ShowMortgate = options.IsEmbattleSelect = true;
-    options.ShowLeaveLegion = replaced != nullptr;
-    UIWindowMgr::open("UI_HeroSelect", std::move(pvp));
+    options.ShowLeaveLegion = isShowLeaveLegion(replaced);
+    return pvp;
+}
+
+void Battle_Embattle::onSelectPvpBox(Box& box) {
+    UIWindowMgr::open("UI_HeroSelect", GeneratePVPSelectOptions(box));
 }
 
 void Battle_Embattle::pvpChangeLegion(Box& box, const HeroPtr& hero) {
@@ -320,7 +332,7 @@ void Battle_Embattle::pvpChangeLegion(Box& box, const HeroPtr& hero) {
     banPick_->changeLegion(static_cast<uint8_t>(box.id()), hero->hero_id(), hero->hero_guid(), isPublic);
 }
 
-void Battle_Embattle::pvpStopDrag(Box& from, Ref<Box> target) {
+void Battle_Embattle::StopDrag0(Box& from, Ref<Box> target) {
     // The legion waits in its own box until the server consents to the move.
     from.putLegion(from.takeLegion());
     refresh();

@@ -15,6 +15,7 @@ namespace legions {
 class Battle_EmBattle_Tips;
 class Battle_Embattle_PVP_PlayerInfo;
 class Battle_Embattle_Phiz;
+struct PVPSelectOptions;
 class Battle_Embattle_Hero;
 class Battle_Embattle_Power;
 class SoundSource;
@@ -105,20 +106,24 @@ private:
     Battle_Embattle_PVP_PlayerInfo& ownPanel() const;
     Battle_Embattle_PVP_PlayerInfo& rivalPanel() const;
     Routine countdown();
+    PVPSelectOptions GeneratePVPSelectOptions(Box& box);
     void onSelectPvpBox(Box& box);
+    void netPush_pvp_bp_ready();
     void pvpChangeLegion(Box& box, const HeroPtr& hero);
-    void pvpStopDrag(Box& from, Ref<Box> target);
+    /// A duel's drop: the legion waits in its box until the server consents to the move.
+    void StopDrag0(Box& from, Ref<Box> target);
     TemplateIds usedCharacters() const;
     LineUp poolHeros() const;
     void exchangeOn(bool isOffensive, Box& from, Box& to);
 
     void showStart(bool shown) override;
-    void setStateInfo(const std::string& statusKey, const std::string& counter) override;
+    void SetPvpStateInfo(const std::string& statusKey, const std::string& counter) override;
     void setTimer(uint32_t seconds) override;
-    void startTimer(uint32_t seconds) override;
-    void playTip(const std::string& key) override;
+    void SetPvpStateTimer(uint32_t seconds) override;
+    void SetPvpTipsText(const std::string& key) override;
     void showBanMark(uint8_t rivalSlot, bool shown) override;
     void showMessage(const std::string& key) override;
+    void closeMessages() override;
     void confirm(const std::string& key, std::optional<uint32_t> arg, std::function<void()> yes) override;
     void showWaiting(bool shown) override;
     void openPicker(uint8_t slot) override;
@@ -152,6 +157,8 @@ private:
 
     bool takesInput() const { return isOpen_ && !info().isStart(); }
     bool heroFilter(const HeroPtr& replaced, const HeroPtr& candidate) const;
+    /// Whether the picker offers to take the box's hero off.
+    bool isShowLeaveLegion(const HeroPtr& replaced) const;
     bool canSelectHero(const HeroPtr& replaced, const HeroPtr& candidate) const;
 
     Ref<Node> m_NodeGO_;

@@ -29,11 +29,17 @@ void Battle_Embattle::onSelectBox(Box& box, int locationHeroId) {
     options.CheckCanSelected = [=](const HeroPtr& hero) { return screen && screen->canSelectHero(replaced, hero); };
     if (replaced) options.SetSelectedHeros({replaced});
     options.ShowMortgate = options.IsEmbattleSelect = true;
-    options.ShowLeaveLegion = replaced && CurrentLocalHerosCount() - HelpHeroNumber() > 1;
+    options.ShowLeaveLegion = isShowLeaveLegion(replaced);
     options.LocationHeroId = locationHeroId;
     if (const BattleModeRules* mode = BattleMode::find(info().type); mode && mode->picking)
         mode->picking(info(), options);
     UIWindowMgr::open("UI_HeroSelect", std::move(options));
+}
+
+bool Battle_Embattle::isShowLeaveLegion(const HeroPtr& replaced) const {
+    // In a duel the turn's own picks may all be taken back; elsewhere one hero stays.
+    if (isBanPick()) return replaced != nullptr;
+    return replaced && CurrentLocalHerosCount() - HelpHeroNumber() > 1;
 }
 
 bool Battle_Embattle::heroFilter(const HeroPtr& replaced, const HeroPtr& candidate) const {

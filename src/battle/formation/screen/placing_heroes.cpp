@@ -84,7 +84,7 @@ void Battle_Embattle::onDragEnd(const PointerEvent& event) {
 
 void Battle_Embattle::StopDrag(Box& from, Ref<Box> target) {
     if (!from.hero()) return;
-    if (banPick_) return pvpStopDrag(from, target);
+    if (banPick_) return StopDrag0(from, target);
     if (target && target->isLocal() && &*target != &from) {
         exchange(from, *target);
         playOrderSound();
