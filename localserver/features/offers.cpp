@@ -61,13 +61,14 @@ cs_ulong buyBox(Player& player, const cs_uint8_double& order) {
     require(!box->is_buy, cs_error::limit_time_box_already_buy);
     require(box->timer.ts + box->timer.dur > player.now(), cs_error::limit_time_box_already_end);
     const g_limit_time_box& row = g_limit_time_box_k.at(order.value1);
-    const g_medicbox* price = g_medicbox_k.find(order.value2);
-    require(price != nullptr && price->index == row.pay_id);
+    const g_medicbox* found = g_medicbox_k.find(order.value2);
+    require(found != nullptr && found->index == row.pay_id);
+    const g_medicbox price = *found;
     const uint8_t boxId = order.value1;
     return {openOrder(player, {.type = cs_pay_type::medicbox,
                                .id = boxId,
-                               .price = price->currency,
-                               .deliver = [boxId, price](Player& buyer) { return deliverBox(buyer, boxId, *price); }})};
+                               .price = price.currency,
+                               .deliver = [boxId, price](Player& buyer) { return deliverBox(buyer, boxId, price); }})};
 }
 
 bool paidOnce(const Player& player) {
@@ -93,7 +94,7 @@ cs_rewards deliverStep(Player& player, cs_uint8& count, const Row& row) {
 PaidOrder priceOfSubsequentPay(Player& player, uint8_t id) {
     require(paidOnce(player));
     const g_sub_pay& row = stepOnOffer(g_sub_pay_k, id, player.state.sub_pay_count.value);
-    return {.type = cs_pay_type::subsequent_pay, .id = id, .price = row.currency, .deliver = [&row](Player& buyer) {
+    return {.type = cs_pay_type::subsequent_pay, .id = id, .price = row.currency, .deliver = [row](Player& buyer) {
                 return deliverStep<Push::update_subsequent_pay>(buyer, buyer.state.sub_pay_count, row);
             }};
 }
@@ -102,7 +103,7 @@ PaidOrder priceOfCheapPay(Player& player, uint8_t id) {
     const g_function_unlock* unlock = g_function_unlock_k.find(E_g_function::secKill);
     require(paidOnce(player) || (unlock && player.state.player_info.level >= unlock->unlock_player_level));
     const g_cheap_pay& row = stepOnOffer(g_cheap_pay_k, id, player.state.cheap_pay_count.value);
-    return {.type = cs_pay_type::cheap_pay, .id = id, .price = row.currency, .deliver = [&row](Player& buyer) {
+    return {.type = cs_pay_type::cheap_pay, .id = id, .price = row.currency, .deliver = [row](Player& buyer) {
                 return deliverStep<Push::update_cheap_pay>(buyer, buyer.state.cheap_pay_count, row);
             }};
 }

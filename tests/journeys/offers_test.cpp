@@ -73,6 +73,31 @@ TEST_F(OffersJourney, APushedBoxTakesItsNewTimer) {
     EXPECT_EQ(textOf("UI_MedicBox/RemainTime"), "The sale has ended.");
 }
 
+TEST_F(OffersJourney, ABoxGrantedLaterBringsItsButtonAndAFreshStateReplacesAll) {
+    server.player().state.limit_time_box_list.clear();
+    logIn();
+    EXPECT_FALSE(showsText("Medic Box"));
+    std::vector<E_g_limit_time_box> told;
+    Owner listener;
+    player().feature<LimitTimeBoxes>().EventNewLimitBox.subscribe(&listener,
+                                                                  [&](E_g_limit_time_box id) { told.push_back(id); });
+    const cs_limit_time_box granted{static_cast<uint8_t>(Box::medicbox), server.player().timer(3600), false};
+    server.player().state.limit_time_box_list.push_back(granted);
+    server.player().push<cs_s_push_type::new_limit_time_box>(granted);
+    settle();
+    EXPECT_EQ(told, std::vector{Box::medicbox});
+    EXPECT_TRUE(showsText("Medic Box"));
+
+    medicBoxOnTheServer().is_buy = true;
+    std::optional<bool> answered;
+    player().feature<LimitTimeBoxes>().requestLimitTimeBoxState([&](bool accepted) { answered = accepted; });
+    waitUntil([&] { return answered.has_value(); });
+    EXPECT_TRUE(*answered);
+    EXPECT_TRUE(medicBox()->Bought()) << "the answer takes the place of what was held";
+    settle();
+    EXPECT_FALSE(showsText("Medic Box"));
+}
+
 TEST_F(OffersJourney, WithoutABoxTheWindowSellsNothing) {
     server.player().state.limit_time_box_list.clear();
     logIn();
