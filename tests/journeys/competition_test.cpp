@@ -8,6 +8,7 @@
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
 #include "tables/rows.h"
+#include "tables/table_util.h"
 #include "town/room/room.h"
 #include "town/world_map/world_map.h"
 #include "ui/windows/target_names.h"
@@ -92,6 +93,10 @@ TEST_F(CompetitionJourney, AMadeTournamentFillsStartsIsFoughtAndEnds) {
     waitForText("Your rival");
     ASSERT_TRUE(competitions().MatchResult().has_value());
     waitForFormation(*this);
+    // The formation tells the task and what a win scores.
+    EXPECT_TRUE(showsText(competitionRules::GetTaskDes(*competitions().MatchResult()->Task())));
+    EXPECT_EQ(textOf("m_CompetitionWinScore"),
+              std::to_string(TableUtil::GetGlobalVarInt(E_g_global_var::competition_off_win_score)));
     startBattle(*this);
     BattleField& field = enterTheBattle(*this);
     tap("m_Auto");
@@ -189,6 +194,7 @@ TEST_F(CompetitionJourney, ATournamentCalledOffSendsAnEntrantBackToTheHall) {
 cs_competition_brief listedBrief(uint32_t guid, uint32_t now) {
     return {.competition_guid = guid,
             .template_id = 1,
+            .creator_id = 700000 + guid,
             .status = cs_competition_status::register_,
             .register_timer = {.ts = now, .dur = 600},
             .players = {{.player_id = 700000 + guid, .name = "Host " + std::to_string(guid)}}};
@@ -275,6 +281,74 @@ TEST_F(CompetitionJourney, AnEndDuringABattleIsToldOnTheWayBackToTheHub) {
     tapText("OK");
     waitForText("The tournament is over.");
     waitFor("UI_Champion");
+}
+
+TEST_F(CompetitionJourney, AMatchGivenUpOnTheFormationOrInTheBattleIsRetreatedAndLeadsBackToTheHub) {
+    logIn();
+    enterTheTournaments();
+    waitFor("UI_Champion");
+    settle();
+    createTheFirst();
+    startTheTournament();
+
+    tapText("Fight");
+    waitForFormation(*this);
+    pressBack();
+    waitForText("Retreat?");
+    tapText("Yes");
+    waitUntil([] { return !BattleMgr::inst(); }, "the way out");
+    waitFor("UI_Champion_JoinAndDetails");
+    settle();
+    EXPECT_EQ(server.requestCount(cs_request_type::competition_retreat), 1);
+
+    tapText("Fight");
+    waitForFormation(*this);
+    startBattle(*this);
+    enterTheBattle(*this);
+    tap("otherBattleBack");
+    tapText("Yes");
+    waitFor("UI_Champion_JoinAndDetails");
+    settle();
+    EXPECT_EQ(server.requestCount(cs_request_type::competition_retreat), 2);
+    EXPECT_TRUE(server.requests<cs_request_type::competition_battle_result>().empty());
+}
+
+/// A row whose registration has run out asks about its tournament once: one that started shows it is under way, one
+/// that is gone leaves the list.
+TEST_F(CompetitionJourney, ARowWhoseRegistrationRanOutFollowsItsTournament) {
+    const uint32_t now = server.world().now();
+    server.serve<cs_request_type::competition_get_list>([now](localserver::Player&, const cs_uint32_double& range) {
+        cs_competition_brief_list list;
+        if (range.value1 == 1) {
+            for (uint32_t guid : {1u, 2u}) {
+                cs_competition_brief brief = listedBrief(guid, now);
+                brief.register_timer.dur = 30 * guid;
+                list.briefs.push_back(brief);
+            }
+        }
+        return list;
+    });
+    server.serve<cs_request_type::competition_get_brief>([now](localserver::Player&, const cs_uint32& guid) {
+        localserver::require(guid.value == 1, cs_error::competition_is_over);
+        cs_competition_brief started = listedBrief(1, now);
+        started.status = cs_competition_status::play;
+        started.play_timer = {.ts = now + 30, .dur = 3600};
+        return started;
+    });
+    logIn();
+    enterTheTournaments();
+    waitFor("UI_Champion");
+    settle();
+    ASSERT_EQ(rowsListed(*this), 2u);
+    wait(31);
+    settle();
+    EXPECT_TRUE(showsText("Under way"));
+    EXPECT_EQ(server.requestCount(cs_request_type::competition_get_brief), 1);
+    wait(30);
+    settle();
+    EXPECT_EQ(rowsListed(*this), 1u);
+    EXPECT_TRUE(showsText("Host 1"));
+    EXPECT_EQ(server.requestCount(cs_request_type::competition_get_brief), 2) << "each asks once";
 }
 
 }  // namespace

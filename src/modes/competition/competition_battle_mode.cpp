@@ -4,6 +4,7 @@
 
 #include "battle/formation/arrays/battle_arrays.h"
 #include "battle/formation/launch/embattle_info.h"
+#include "battle/formation/panels/battle_embattle_rule.h"
 #include "battle/formation/panels/embattle_tips.h"
 #include "battle/interface/battle_interface_hooks.h"
 #include "battle/results/battle_report.h"
@@ -69,6 +70,13 @@ void show(Node& place, const BattleField&, const cs_battle_result& result, const
 }
 
 const BattleMode competition(Type::competition, {.start = start, .exit = exit});
+const auto rule = FormationHooks::competitionRule.fill([](const EmbattleInfo& info) -> CompetitionRule {
+    const auto* launch = std::any_cast<CompetitionLaunch>(&info.modeData);
+    if (!launch) return {};
+    return {.curScore = static_cast<uint32_t>(launch->curScore),
+            .winScore = launch->winScore,
+            .taskDesc = launch->taskDesc};
+});
 const BattleReportKind competitionReport(Type::competition, {.send = send, .show = show, .showsExperience = false});
 const BattleRetreat retreat(Type::competition, [](std::function<void()> leave) {
     competitions().RequestRetreat([leave = std::move(leave)](cs_error) { leave(); });

@@ -51,7 +51,7 @@ std::string OpenLegionDescriptionKey() {
 }
 
 const BackKeyRule backKey(battleStep, [] {
-    if (instance) instance->Close();
+    if (instance) instance->leave();
     return static_cast<bool>(instance);
 });
 const auto musicSwitch = GameSound::MuteBattleMusic.fill([](bool mute) {
@@ -320,9 +320,13 @@ void Battle_Embattle::Close() {
     info().close(false);
 }
 
-void Battle_Embattle::OnButtonClose() {
+void Battle_Embattle::leave() {
     const BattleModeRules* mode = BattleMode::find(info().type);
     mode && mode->exit ? mode->exit(info()) : Close();
+}
+
+void Battle_Embattle::OnButtonClose() {
+    leave();
 }
 
 void Battle_Embattle::OnButtonEmbattleExplain() {

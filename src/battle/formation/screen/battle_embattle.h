@@ -44,6 +44,8 @@ public:
     void emBattleEnd(std::function<void()> opened);
     void OnButtonStart();
     void Close();
+    /// As the close button and the back key leave: by the mode's own way out when it has one.
+    void leave();
     void DestoryObjects() override;
     bool awaitsBattle() const override;
     void takeBack() override;
