@@ -50,8 +50,10 @@ TEST_F(TownDuelJourney, AChallengeIsAskedInTownYesStartsItAndARivalWhoLeavesEnds
     waitForText("its battle was never sent");
     tapText("OK");
 
+    // Another player's name is shown as it stands, never read as markup.
+    server.player("veteran2").state.player_info.name = "<i>Lu</i>";
     ASSERT_EQ(challengeTheVeteran(), cs_error::ok);
-    waitForText(rivalId().name + " challenges you to a duel");
+    waitForText("<i>Lu</i> challenges you to a duel");
     tapText("No");
     settle();
     auto told = rival.heard<Push::challenge_response>();

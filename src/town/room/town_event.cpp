@@ -3,6 +3,7 @@
 #include "modes/pvp/challenge.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
+#include "ui/text/rich_text_util.h"
 
 namespace legions {
 namespace {
@@ -17,7 +18,7 @@ class TownEvent final : public Component {
     void newRequest(const cs_player_id& challenger) {
         if (!running()) return;
         const auto answered = [self = keep(this), id = challenger.id](bool accept) { self->answer(id, accept); };
-        UIDlgMgr::messageBoxYN(answered, "ui_town_challengeRequest", true, {challenger.name});
+        UIDlgMgr::messageBoxYN(answered, "ui_town_challengeRequest", true, {RichTextUtil::Inert(challenger.name)});
     }
 
     void answer(uint32_t challengerId, bool accept) {
@@ -33,7 +34,7 @@ class TownEvent final : public Component {
         if (response.accept) return requestStart();
         const auto reason = static_cast<cs_error>(response.reason);
         if (reason != cs_error::ok) return showFailure("ui_failTips_", reason);
-        UIDlgMgr::showMessage("ui_town_challengeRefuse", true, {response.id.name});
+        UIDlgMgr::showMessage("ui_town_challengeRefuse", true, {RichTextUtil::Inert(response.id.name)});
     }
 
     void requestStart() const {
