@@ -313,6 +313,23 @@ TEST_F(CompetitionJourney, AMatchGivenUpOnTheFormationOrInTheBattleIsRetreatedAn
     EXPECT_TRUE(server.requests<cs_request_type::competition_battle_result>().empty());
 }
 
+TEST_F(CompetitionJourney, AnEntrantSavesTheDefenceOfTournamentsFromItsOwnFormation) {
+    logIn();
+    enterTheTournaments();
+    waitFor("UI_Champion");
+    settle();
+    createTheFirst();
+    tapText("Defence");
+    waitForFormation(*this);
+    EXPECT_TRUE(showsText("Tournament Defence"));
+    tapText("Save");
+    if (showsText("You could still send in another hero.")) tapText("Yes");
+    waitForText("Line-up saved.");
+    const auto saved = server.requests<cs_request_type::change_battleArray>();
+    ASSERT_FALSE(saved.empty());
+    EXPECT_EQ(saved.back().type, cs_ba_type::competition);
+}
+
 /// A row whose registration has run out asks about its tournament once: one that started shows it is under way, one
 /// that is gone leaves the list.
 TEST_F(CompetitionJourney, ARowWhoseRegistrationRanOutFollowsItsTournament) {

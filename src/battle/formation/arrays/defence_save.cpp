@@ -1,5 +1,6 @@
 #include "battle/formation/arrays/defence_save.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/text/enum_names.h"
@@ -8,6 +9,14 @@
 #include "ui/dialogs/ui_dlg_mgr.h"
 
 namespace legions {
+
+LineUp defenceOrAttack(cs_ba_type type) {
+    const BattleArrays& arrays = BattleArrays::current();
+    LineUp defence = arrays.lineUp(type);
+    if (std::ranges::all_of(defence, [](const HeroPtr& hero) { return hero == nullptr; }))
+        defence = arrays.lineUp(cs_ba_type::offensive);
+    return defence;
+}
 
 void saveDefenceLineUp(const cs_ba& chosen, cs_ba_type type) {
     cs_ba ba = chosen;

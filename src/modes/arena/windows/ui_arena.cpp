@@ -306,16 +306,11 @@ bool hasEnergyFor() {
 }
 
 void editArenaDefence() {
-    const BattleArrays& arrays = BattleArrays::current();
-    // Until a defence is saved, the attack's line-up defends, as the server has it.
-    LineUp defence = arrays.lineUp(cs_ba_type::defensive);
-    if (std::ranges::all_of(defence, [](const HeroPtr& hero) { return hero == nullptr; }))
-        defence = arrays.lineUp(cs_ba_type::offensive);
     EmbattleInfo::CustomEmbattle custom{
         .CustomEmbattleStartText = "UI_BattlePrepare_SaveLineup_BtnText",
         .CustomEmbattleTitle = "battle_embattle_prepare_title_jjc_emBattle",
         .CustomEmbattleTitleDesc = "battle_embattle_prepare_desc_jjc_emBattle",
-        .CustomEmbattleHeros = std::move(defence),
+        .CustomEmbattleHeros = defenceOrAttack(cs_ba_type::defensive),
         .CustomEmbattleCallback = saveArenaDefence,
         .type = EmbattleInfo::CustomEmbattle::Type::arena,
     };

@@ -738,7 +738,7 @@ private:
             .CustomEmbattleStartText = "UI_BattlePrepare_SaveLineup_BtnText",
             .CustomEmbattleTitle = "battle_embattle_prepare_title_competition_emBattle",
             .CustomEmbattleTitleDesc = "battle_embattle_prepare_desc_competition_emBattle",
-            .CustomEmbattleHeros = BattleArrays::current().lineUp(cs_ba_type::competition),
+            .CustomEmbattleHeros = defenceOrAttack(cs_ba_type::competition),
             .CustomEmbattleCallback = [](const cs_ba& chosen) { saveDefenceLineUp(chosen, cs_ba_type::competition); },
         };
         std::make_shared<EmbattleInfo>(std::move(custom))->enter();
