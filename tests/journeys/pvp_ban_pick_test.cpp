@@ -81,15 +81,15 @@ protected:
     }
 
     /// Taps an own box, and the picker's card of a free hero of the pool.
-    void pickInto(int place) {
+    void pickInto(int place, bool isOffensive = true) {
         const HeroPtr hero = freePoolHero();
-        tapAt(pointOf(place));
+        tapAt(pointOf(place, isOffensive));
         waitFor("UI_HeroSelect");
         settle();
         tap(forceGuide::getName_HeroSelect_Hero(hero->hero_id()));
         waitUntilGone("UI_HeroSelect");
         settle();
-        ASSERT_EQ(screen().getBoxInfo(true, place)->hero(), hero) << "placed once the server consents";
+        ASSERT_EQ(screen().getBoxInfo(isOffensive, place)->hero(), hero) << "placed once the server consents";
     }
 
     void endTurn() {
@@ -213,6 +213,13 @@ TEST_F(PvpBanPickJourney, AnEmoticonShowsAtHomeAtOnceAndAtTheRivalThroughTheRoom
     wait(3.5f);
     EXPECT_FALSE(isShown("m_DefPlayerInfo/m_PhizGo")) << "a bubble stays three seconds";
     EXPECT_FALSE(isShown("m_OffPlayerInfo/m_PhizGo"));
+
+    // The defender picks into the defending side's boxes once the attacker's turn is over.
+    const uint8_t roomState = rival.heard<cs_s_push_type::pvp_bp_pick>().at(0).roomStateMachine;
+    ASSERT_EQ(rival.ask(cs_request_type::pvp_bp_skip, codec::encode(cs_pvp_bp_skip{roomState})), cs_error::ok);
+    waitForMyTurn("Pick your heroes");
+    pickInto(3, false);
+    EXPECT_EQ(rival.heard<cs_s_push_type::pvp_bp_heroSelecetd>().size(), 1u) << "the rival hears of the pick";
 }
 
 }  // namespace
