@@ -7,6 +7,7 @@
 #include "base/failure.h"
 #include "base/log.h"
 #include "base/system/files.h"
+#include "localserver/features/pvp_room.h"
 #include "localserver/world/bots.h"
 #include "tables/index/table_loading.h"
 
@@ -30,6 +31,7 @@ LocalServer::LocalServer(const Options& options) : world_(options.startTime) {
     const std::scoped_lock guard(lock_);
     world_.timezone = options.timezone;
     populate(world_, options.populationSeed);
+    setPvpBotWait(world_, options.pvpBotSeconds);
     Features::all().starts.run(world_);
     world_.ports.game = options.ports.game;
     openGamePort();

@@ -25,6 +25,8 @@ public:
         int8_t timezone = 0;
         /// Draws the bots: one seed, one population.
         uint64_t populationSeed = 20240306;
+        /// How long a lone duellist waits for another before a bot takes the other side.
+        double pvpBotSeconds = 3;
     };
 
     /// Loads the packed tables and starts listening. Throws when a port is in use.

@@ -135,6 +135,8 @@ int main(int argc, char** argv) {
         ->check(port);
     app.add_flag("--free-ports", freePorts, "Take whatever ports are free");
     app.add_option("--population-seed", options.populationSeed, "Draws the server's own players");
+    app.add_option("--pvp-bot-seconds", options.pvpBotSeconds,
+                   "How long a lone duellist waits for another player before a bot takes the other side");
     app.add_option("--address-file", addressFile,
                    "Writes the address that a client needs to this file while the server runs, as NAME=value lines");
     app.add_option("command", command,

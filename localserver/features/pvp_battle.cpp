@@ -363,15 +363,22 @@ void startPvpBattle(World& world, uint32_t attacker, uint32_t defender, const Pv
     Player* off = world.findPlayerById(attacker);
     Player* def = world.findPlayerById(defender);
     if (!off || !def) return;
+    cs_battle_field_info record = makeBattleRecord(E_g_battle_type::pvp, mapOfDuels(), armyOf(*off, offPicks),
+                                                   armyOf(*def, defPicks), world.random);
+    record.pvp_multiple = static_cast<float>(std::max(1, TableUtil::GetGlobalVarInt(Var::pvp_battle_multiple)));
+    startPvpBattle(world, attacker, defender, std::move(record));
+}
+
+void startPvpBattle(World& world, uint32_t attacker, uint32_t defender, cs_battle_field_info record) {
+    Player* off = world.findPlayerById(attacker);
+    Player* def = world.findPlayerById(defender);
+    if (!off || !def) return;
     const uint32_t matchId = pvpMatchId(*off);
     PvpBattles& battles = battlesOf(world);
     Duel& duel = battles.duels[matchId];
-    duel = Duel{.serial = ++battles.serials};
+    duel = Duel{.serial = ++battles.serials, .record = std::move(record)};
     duel.sides[0].id = attacker;
     duel.sides[1].id = defender;
-    duel.record = makeBattleRecord(E_g_battle_type::pvp, mapOfDuels(), armyOf(*off, offPicks), armyOf(*def, defPicks),
-                                   world.random);
-    duel.record.pvp_multiple = static_cast<float>(std::max(1, TableUtil::GetGlobalVarInt(Var::pvp_battle_multiple)));
     for (int side = 0; side < 2; ++side) {
         Player* player = side == 0 ? off : def;
         if (player->isBot()) {

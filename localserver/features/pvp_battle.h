@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "localserver/world/world.h"
+#include "protocol/messages/battle_setup.h"
 
 namespace legions::localserver {
 
@@ -18,6 +19,8 @@ using PvpPicks = std::array<PvpPick, 15>;
 /// Begins the battle of a duel whose ban and pick has ended: each side hears its own record of the battle.
 void startPvpBattle(World& world, uint32_t attacker, uint32_t defender, const PvpPicks& offPicks,
                     const PvpPicks& defPicks);
+/// The same with a record of the battle made already, as the attacker sees it.
+void startPvpBattle(World& world, uint32_t attacker, uint32_t defender, cs_battle_field_info record);
 /// Whether the player's duel has reached its battle, which has not been settled yet.
 bool pvpBattleOn(const Player& player);
 /// Drops the battle of the player's duel, unsettled: the duel has ended otherwise.

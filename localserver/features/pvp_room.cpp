@@ -23,9 +23,6 @@ using Push = cs_s_push_type;
 using Request = cs_request_type;
 using Var = E_g_global_var;
 
-/// How long a lone player waits in the queue before a bot takes the other side.
-constexpr double kBotAfterSeconds = 3;
-
 /// Who is waiting, and who plays whom.
 struct PvpRoom {
     std::vector<uint32_t> queue;
@@ -38,6 +35,8 @@ struct PvpRoom {
     uint32_t matches = 0;
     /// With bots off, a lone player's wait ends in a time-out.
     bool botsOff = false;
+    /// How long a lone player waits in the queue before a bot takes the other side.
+    double botAfterSeconds = 3;
 };
 
 PvpRoom& roomOf(World& world) {
@@ -177,7 +176,7 @@ Player* botRival(Player& player) {
 }
 
 void waitAlone(Player& player) {
-    player.after(kBotAfterSeconds, [](Player& self) {
+    player.after(roomOf(player.world()).botAfterSeconds, [](Player& self) {
         World& world = self.world();
         if (!isQueued(world, self.id())) return;
         std::erase(roomOf(world).queue, self.id());
@@ -271,6 +270,8 @@ cs_rewards getWinBox(Player& player, const cs_uint16& id) {
     return grantRewardSet(player, box->rewards_id);
 }
 
+uint32_t rankOf(World& world, const Player& player);
+
 /// The record after a duel, with the finish that tells it; nothing is pushed yet.
 cs_pvp_finish settle(Player& player, bool isWin) {
     cs_pvp& pvp = player.state.pvp;
@@ -279,6 +280,7 @@ cs_pvp_finish settle(Player& player, bool isWin) {
     pvp.level = levelOf(pvp.score);
     ++pvp.season_times;
     if (isWin) ++pvp.season_win_times;
+    pvp.rank = rankOf(player.world(), player);
     return {.rank = pvp.rank, .isWin = isWin, .scoreDelta = delta};
 }
 
@@ -453,6 +455,10 @@ const Feature pvpRoom("pvp room", [](Feature& feature) {
 /// Lets a test have a lone player's wait end in a time-out rather than a bot.
 void setPvpBotsOff(World& world, bool off) {
     roomOf(world).botsOff = off;
+}
+
+void setPvpBotWait(World& world, double seconds) {
+    roomOf(world).botAfterSeconds = seconds;
 }
 
 Player* pvpRivalOf(Player& player) {

@@ -8,6 +8,9 @@ namespace legions::localserver {
 /// With bots off, a player left alone in the queue of real-time duels hears a time-out instead of meeting a bot.
 void setPvpBotsOff(World& world, bool off);
 
+/// How long a lone player waits in the queue of duels before a bot, or the time-out, comes.
+void setPvpBotWait(World& world, double seconds);
+
 /// The rival of the player's duel, while one is on; null otherwise.
 Player* pvpRivalOf(Player& player);
 /// Whether the player attacks in the duel on.
