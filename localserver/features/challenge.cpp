@@ -1,12 +1,15 @@
 // The town duel: a player challenges another who is online, who is asked and answers; on consent both get the
 // battle's record, the challenger by a push before the word of the consent, the challenged in the answer.
 
+#include <algorithm>
 #include <map>
 
 #include "base/math/random.h"
 #include "battle/simulation/records/battle_records.h"
 #include "localserver/feature.h"
 #include "localserver/features/line_ups.h"
+#include "localserver/features/pvp_battle.h"
+#include "tables/table_util.h"
 
 namespace legions::localserver {
 namespace {
@@ -61,6 +64,9 @@ cs_battle_pvp_info respond(Player& player, const cs_challenge_response& answer) 
                                     armyOf(player, attackOf(player)), duels.random),
         .off_player_id = challenger->id(),
         .def_player_id = player.id()};
+    record.bf_info.pvp_multiple =
+        static_cast<float>(std::max(1, TableUtil::GetGlobalVarInt(E_g_global_var::pvp_battle_multiple)));
+    startTownDuelBattle(player.world(), challenger->id(), player.id(), record.bf_info);
     // The record is there before the consent, on which the challenger's battle begins.
     challenger->push<Push::challenge_start>(record);
     challenger->push<Push::challenge_response>(told);
@@ -71,6 +77,7 @@ cs_battle_pvp_info respond(Player& player, const cs_challenge_response& answer) 
 }
 
 void battleResult(Player& player) {
+    endTownDuelBattle(player);
     Duels& duels = duelsOf(player.world());
     if (const auto found = duels.fighting.find(player.id()); found != duels.fighting.end()) {
         duels.fighting.erase(found->second);
@@ -85,6 +92,7 @@ void leave(Player& player) {
     const auto found = duels.fighting.find(player.id());
     if (found == duels.fighting.end()) return;
     Player* other = player.world().findPlayerById(found->second);
+    endTownDuelBattle(player);
     duels.fighting.erase(found->second);
     duels.fighting.erase(found);
     if (other && other->online()) {

@@ -67,12 +67,17 @@ struct Duel {
     std::unique_ptr<BotBattle> bot;
     uint32_t maxFrame = 0;
     bool settling = false;
+    /// A town duel counts for nothing: its end is only told.
+    bool friendly = false;
 };
 
 struct PvpBattles {
     /// By the duel's number.
     std::map<uint32_t, Duel> duels;
     uint32_t serials = 0;
+    /// The number of the town duel each player fights, by the player's id; above those of the matches.
+    std::map<uint32_t, uint32_t> townDuels;
+    uint32_t townDuelNumbers = 0x80000000;
 };
 
 PvpBattles& battlesOf(World& world) {
@@ -117,9 +122,17 @@ Duel* duelOf(World& world, uint32_t matchId) {
     return found == duels.end() ? nullptr : &found->second;
 }
 
+/// The number of the player's match, or of his town duel; 0 for neither.
+uint32_t duelNumberOf(const Player& player) {
+    if (const uint32_t matchId = pvpMatchId(player)) return matchId;
+    const auto& town = battlesOf(player.world()).townDuels;
+    const auto found = town.find(player.id());
+    return found == town.end() ? 0 : found->second;
+}
+
 /// The duel of the player with the player's side, or null.
 Duel* duelOf(const Player& player, int* side = nullptr) {
-    Duel* duel = duelOf(player.world(), pvpMatchId(player));
+    Duel* duel = duelOf(player.world(), duelNumberOf(player));
     if (duel && side) *side = duel->sides[0].id == player.id() ? 0 : 1;
     return duel;
 }
@@ -234,6 +247,17 @@ cs_battle_replay_info replayOf(const Duel& duel) {
     return replay;
 }
 
+/// Tells both sides of a town duel who won, and forgets it.
+void endTownDuel(World& world, uint32_t number, const std::array<Player*, 2>& players, bool attackersWon) {
+    PvpBattles& battles = battlesOf(world);
+    battles.duels.erase(number);
+    for (int side = 0; side < 2; ++side) {
+        if (!players[side]) continue;
+        battles.townDuels.erase(players[side]->id());
+        players[side]->push<Push::pvp_battle_result>({.isWin = attackersWon == (side == 0)});
+    }
+}
+
 /// Replays the battle, tells both sides its outcome and ends the duel.
 void settle(World& world, uint32_t matchId, uint32_t serial) {
     Duel* duel = duelOf(world, matchId);
@@ -245,6 +269,7 @@ void settle(World& world, uint32_t matchId, uint32_t serial) {
     }();
     const bool attackersWon = result.type == cs_battle_result_type::off_win;
     std::array<Player*, 2> players{world.findPlayerById(duel->sides[0].id), world.findPlayerById(duel->sides[1].id)};
+    if (duel->friendly) return endTownDuel(world, matchId, players, attackersWon);
     battlesOf(world).duels.erase(matchId);
     if (players[0]) endPvpMatch(*players[0]);
     for (int side = 0; side < 2; ++side) {
@@ -341,7 +366,7 @@ template <class Body, class Handle>
 auto fromClient(Handle handle) {
     return [handle](Player& player, const Body& body) {
         int side = 0;
-        if (duelOf(player, &side)) handle(player.world(), pvpMatchId(player), side, body);
+        if (duelOf(player, &side)) handle(player.world(), duelNumberOf(player), side, body);
     };
 }
 
@@ -352,7 +377,7 @@ const Feature pvpBattle("pvp battle", [](Feature& feature) {
     feature.onPush<Send::pvp_ping>(fromClient<cs_pvp_ping>(onPing));
     feature.onPush<Send::pvp_battle_finished>([](Player& player) {
         int side = 0;
-        if (duelOf(player, &side)) onFinished(player.world(), pvpMatchId(player), side);
+        if (duelOf(player, &side)) onFinished(player.world(), duelNumberOf(player), side);
     });
 });
 
@@ -398,6 +423,27 @@ bool pvpBattleOn(const Player& player) {
 
 void endPvpBattle(Player& player) {
     battlesOf(player.world()).duels.erase(pvpMatchId(player));
+}
+
+void startTownDuelBattle(World& world, uint32_t attacker, uint32_t defender, const cs_battle_field_info& record) {
+    PvpBattles& battles = battlesOf(world);
+    const uint32_t number = ++battles.townDuelNumbers;
+    Duel& duel = battles.duels[number];
+    duel = Duel{.serial = ++battles.serials, .record = record, .friendly = true};
+    duel.sides[0].id = attacker;
+    duel.sides[1].id = defender;
+    battles.townDuels[attacker] = battles.townDuels[defender] = number;
+}
+
+void endTownDuelBattle(Player& player) {
+    PvpBattles& battles = battlesOf(player.world());
+    const auto found = battles.townDuels.find(player.id());
+    if (found == battles.townDuels.end()) return;
+    const uint32_t number = found->second;
+    if (const Duel* duel = duelOf(player.world(), number)) {
+        for (const Side& side : duel->sides) battles.townDuels.erase(side.id);
+    }
+    battles.duels.erase(number);
 }
 
 size_t pvpBotBattles(World& world) {

@@ -26,6 +26,12 @@ bool pvpBattleOn(const Player& player);
 /// Drops the battle of the player's duel, unsettled: the duel has ended otherwise.
 void endPvpBattle(Player& player);
 
+/// Relays the battle of a town duel between two players online, as a match's, and tells both who won; it counts for
+/// nothing else.
+void startTownDuelBattle(World& world, uint32_t attacker, uint32_t defender, const cs_battle_field_info& record);
+/// Drops the player's town duel, unfinished.
+void endTownDuelBattle(Player& player);
+
 /// The headless battles of bots that have not ended yet, for a test.
 size_t pvpBotBattles(World& world);
 

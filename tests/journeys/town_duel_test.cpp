@@ -93,6 +93,15 @@ TEST_F(TownDuelJourney, APlayerIsChallengedFromHisPopupAndHisConsentStartsTheDue
     waitForTheDuelsBattle();
     EXPECT_TRUE(BattleMgr::inst()->info().isOffensive);
     EXPECT_EQ(server.requestCount(Request::request_challenge), 2);
+
+    // The two run in lock step: once both have told their frame, both may run past the slower.
+    rival.push<cs_c_push_type::pvp_ping>({.currentFrameId = 40});
+    wait(6);
+    rival.push<cs_c_push_type::pvp_ping>({.currentFrameId = 80});
+    settle();
+    const auto frames = rival.heard<Push::pvp_sync_max_frame>();
+    ASSERT_FALSE(frames.empty()) << "the relay serves the town duel";
+    EXPECT_GT(frames.back().value, 0u);
 }
 
 TEST_F(TownDuelJourney, APlayerWhoIsNotOnlineCannotBeChallenged) {
