@@ -80,7 +80,7 @@ public:
         showCommon("pack_" + std::to_string(row.id), row.icon, row.name, row.currency_symbol, row.currency);
         voucherPrice_->format("ui_pay_voucher_price", row.use_voucher);
         // The two dearest packages, the last two rows of the table, stand out.
-        effect_->setActive(row.id + 1 >= g_pay_diamond_real_k.size());
+        effect_->setActive(static_cast<size_t>(row.id) + 1 >= g_pay_diamond_real_k.size());
         titleDesc_->setActive(!row.desc.empty());
         titleDesc_->setText(row.desc);
         get_->setActive(true);
