@@ -1,4 +1,5 @@
 #include "protocol/messages/social.h"
+#include "support/game/every_top_button.h"
 #include "support/game/gallery.h"
 #include "support/game/guide_steps.h"
 #include "town/characters/room_du.h"
@@ -12,12 +13,22 @@ void showTown(Gallery& gallery) {
     gallery.server.player().push<cs_s_push_type::new_world_msg>({.content = "Red Crane has taken the tower."});
     gallery.wait(5);
     gallery.picture("day");
+    {
+        const EveryTopButtonShown everyTopButton;
+        gallery.reconnect();
+        gallery.wait(1);
+        gallery.picture("every_top_button");
+    }
 
     gallery.server.world().setTime(TestServer::kStartTime + 7 * 3600);
     gallery.reconnect();
     Room::inst()->player()->moveToPoint({-2, 0, 1});
     gallery.wait(1);
     gallery.picture("night");
+
+    gallery.logIn("newcomer");
+    gallery.wait(1);
+    gallery.picture("newcomer");
 }
 
 void showTalks(Gallery& gallery) {

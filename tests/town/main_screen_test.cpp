@@ -1,9 +1,13 @@
+#include "engine/ui/layout/ui_rect.h"
+#include "engine/ui/screen.h"
 #include "flow/game_flow.h"
 #include "flow/world_messages.h"
 #include "player/functions/func_util.h"
 #include "player/functions/ui_func_button.h"
 #include "player/rewards/reward_hooks.h"
 #include "player/talk/talk_data.h"
+#include "support/game/every_top_button.h"
+#include "support/game/gallery.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
 #include "town/main_screen/task_tips.h"
@@ -159,6 +163,80 @@ TEST_F(MainScreen, TextsAreFilledIn) {
                              .values = {{"A", false}, {"player_address_1_male", true}}};
     EXPECT_EQ(GenerateMsgContent(lucky), "Fortune has smiled on A、my lord in the fight with the world boss!");
 }
+
+bool overlap(const Rect& a, const Rect& b) {
+    constexpr float kTouching = 0.5f;
+    return a.x + kTouching < b.xMax() && b.x + kTouching < a.xMax() && a.y + kTouching < b.yMax() &&
+           b.y + kTouching < a.yMax();
+}
+
+bool inside(const Rect& inner, const Rect& outer) {
+    constexpr float kRounding = 0.5f;
+    return inner.x >= outer.x - kRounding && inner.y >= outer.y - kRounding &&
+           inner.xMax() <= outer.xMax() + kRounding && inner.yMax() <= outer.yMax() + kRounding;
+}
+
+struct ShownButton {
+    std::string path;
+    Rect bounds;
+};
+
+std::vector<ShownButton> shownButtons(const Node& under) {
+    std::vector<ShownButton> shown;
+    for (const Ref<UI_FuncButton>& button : under.findAllDown<UI_FuncButton>())
+        shown.push_back({button->node().path(), UiRect::of(*button).worldBounds()});
+    return shown;
+}
+
+/// The main screen at its most crowded: the veteran, with every top button shown at once.
+class CrowdedMainScreen : public Journey, public testing::WithParamInterface<Gallery::ScreenSize> {
+protected:
+    void SetUp() override { Screen::setSize(GetParam().width, GetParam().height); }
+
+    EveryTopButtonShown everyTopButton_;
+};
+
+TEST_P(CrowdedMainScreen, EveryButtonStaysOnTheScreenClearOfThePanelsAndOfTheOthers) {
+    logIn();
+    settle();
+    const auto leading = std::ranges::count_if(topButtonKinds(), [](const auto& entry) {
+        return entry.second.OnClick || FunctionRoute::exists(entry.second.function);
+    });
+    EXPECT_GE(shownButtons(waitFor("GroupTop")).size(), static_cast<size_t>(leading));
+
+    const Rect screen{0, 0, Screen::size().x, Screen::size().y};
+    const Rect panels[] = {UiRect::of(waitFor("UI_PlayerInfo")).worldBounds(),
+                           UiRect::of(waitFor("ResourcesState")).worldBounds()};
+    const auto buttons = shownButtons(UI_TownButtons::Inst()->node());
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        SCOPED_TRACE(buttons[i].path);
+        EXPECT_TRUE(inside(buttons[i].bounds, screen));
+        for (const Rect& panel : panels) EXPECT_FALSE(overlap(buttons[i].bounds, panel));
+        for (size_t j = i + 1; j < buttons.size(); ++j)
+            EXPECT_FALSE(overlap(buttons[i].bounds, buttons[j].bounds)) << buttons[j].path;
+    }
+}
+
+/// The bar fills from the right: a seat stands left of the next one in its row, or in a lower row.
+TEST_P(CrowdedMainScreen, TheTopBarKeepsTheOrderOfItsSeatsFromTheRight) {
+    logIn();
+    settle();
+    std::vector<Rect> seats;
+    for (Node* seat : waitFor("GroupTop/BtnContainer").children()) {
+        if (seat->activeSelf()) seats.push_back(UiRect::of(*seat).worldBounds());
+    }
+    ASSERT_GT(seats.size(), 2u);
+    for (size_t i = 0; i + 1 < seats.size(); ++i) {
+        const bool sameRow = std::abs(seats[i].center().y - seats[i + 1].center().y) < 1;
+        EXPECT_TRUE(sameRow ? seats[i].xMax() <= seats[i + 1].x + 0.5f : seats[i].yMax() <= seats[i + 1].y + 0.5f)
+            << "seat " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachSize, CrowdedMainScreen,
+                         testing::Values(Gallery::kDesign, Gallery::kWide, Gallery::kLarge), [](const auto& info) {
+                             return std::string(info.param.name).empty() ? "design" : info.param.name;
+                         });
 
 }  // namespace
 }  // namespace legions

@@ -1,7 +1,5 @@
 #include "town/main_screen/top_buttons.h"
 
-#include <map>
-
 #include "core/game_mgr.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
@@ -12,11 +10,6 @@
 
 namespace legions {
 namespace {
-
-std::multimap<int, TopButton>& kinds() {
-    static std::multimap<int, TopButton> all;
-    return all;
-}
 
 void setTextOnce(UIText& label, const std::string& text) {
     if (label.text() != text) label.setText(text);
@@ -79,7 +72,7 @@ public:
     void Initialize(E_g_function_button_group group) override {
         inst = this;
         UI_FuncBtnGroup::Initialize(group);
-        for (const auto& [order, kind] : kinds()) RegisteredTopButton(kind);
+        for (const auto& [order, kind] : topButtonKinds()) RegisteredTopButton(kind);
         topBarCreated();
     }
 
@@ -92,7 +85,7 @@ public:
 private:
     void GenerateGroupFuncs(E_g_function_button_group group) override {
         UI_FuncBtnGroup::GenerateGroupFuncs(group);
-        for (const auto& entry : kinds())
+        for (const auto& entry : topButtonKinds())
             std::erase_if(funcs, [&](const FuncBtnGroupData& seat) { return seat.Func == entry.second.function; });
     }
 
@@ -110,8 +103,13 @@ LEGIONS_COMPONENT(UI_TopButtons);
 
 }  // namespace
 
+std::multimap<int, TopButton>& topButtonKinds() {
+    static std::multimap<int, TopButton> all;
+    return all;
+}
+
 TopButtonKind::TopButtonKind(int order, TopButton button) {
-    kinds().emplace(order, std::move(button));
+    topButtonKinds().emplace(order, std::move(button));
 }
 
 void addTopButton(TopButton button) {

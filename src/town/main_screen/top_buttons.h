@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -40,6 +41,9 @@ struct TopButton {
 struct TopButtonKind {
     TopButtonKind(int order, TopButton button);
 };
+
+/// The kinds, by order, that each top bar is made with.
+std::multimap<int, TopButton>& topButtonKinds();
 
 /// Adds a button to the top bar that exists now, if there is one.
 void addTopButton(TopButton button);
