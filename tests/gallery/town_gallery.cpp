@@ -25,10 +25,6 @@ void showTown(Gallery& gallery) {
     Room::inst()->player()->moveToPoint({-2, 0, 1});
     gallery.wait(1);
     gallery.picture("night");
-
-    gallery.logIn("newcomer");
-    gallery.wait(1);
-    gallery.picture("newcomer");
 }
 
 void showTalks(Gallery& gallery) {
