@@ -45,7 +45,6 @@ const std::map<std::string, const char*> kBeyondTheTown = {
     {"UI_Rob_Treasure_Compound", "a second picture of UI_Rob_Treasure, which the census counts as that window"},
     {"UI_WorldBoss_closed", "a second picture of UI_WorldBoss, which the census counts as that window"},
     {"UI_Activity", "its button shows only for a running event that has a page of its own, and no event has one yet"},
-    {"UI_Benefit", "only its function's route opens it, which is switched off until a benefit has a page of its own"},
 };
 
 /// `make random-taps` plays longer and with other seeds. Given a folder in LEGIONS_TAPS_WINDOWS, the games from the
@@ -81,6 +80,7 @@ protected:
         shorten<cs_request_type::expedition_battle_start>();
         shorten<cs_request_type::arena_battle_start>();
         shorten<cs_request_type::worldBoss_battle_start>();
+        shorten<cs_request_type::competition_battle_start>();
     }
 
     template <cs_request_type Type>
