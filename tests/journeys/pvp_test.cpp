@@ -285,6 +285,19 @@ TEST_F(PvpJourney, EachTabOfTheRankingKeepsItsListAndTellsItsOwnPlace) {
     EXPECT_EQ(server.requests<cs_request_type::pvp_rank>().size(), 1u);
 }
 
+TEST_F(PvpJourney, APoolHeroOnItsLastSkillPageShowsThatPagesSkills) {
+    localserver::Player& self = server.player();
+    ASSERT_FALSE(self.state.rts_pvp_hero_pool.empty());
+    const uint64_t guid = self.state.rts_pvp_hero_pool.front();
+    cs_hero& hero = *std::ranges::find(self.state.heros, guid, &cs_hero::guid);
+    hero.use_page = 2;
+    openTheDuels();
+    tap("m_HeroPool");
+    waitFor("UI_EditorialTeam");
+    settle();
+    EXPECT_EQ(findAll("Group/Cell(Clone)/My").size(), self.state.rts_pvp_hero_pool.size());
+}
+
 TEST_F(PvpJourney, TheHeroPoolIsEmptiedFilledAndItsHeroesTakenOutOneByOne) {
     openTheDuels();
     tap("m_HeroPool");

@@ -12,6 +12,7 @@
 #include "heroes/model/hero_state.h"
 #include "heroes/model/hero_util.h"
 #include "heroes/picker/select_options.h"
+#include "heroes/skills/hero_passive_skills.h"
 #include "heroes/views/skill_views.h"
 #include "modes/pvp/pvp_state_new.h"
 #include "tables/table_util.h"
@@ -23,9 +24,6 @@
 
 namespace legions {
 namespace {
-
-/// Passive skill places of one page of a hero's skills.
-constexpr uint8_t kSkillSlotEachPage = 5;
 
 PVPStateNew& pvp() {
     return PVPStateNew::current();
@@ -98,9 +96,11 @@ private:
     }
 
     void showSkills() {
-        const uint8_t first = state_->passivelyCurrentPage() * kSkillSlotEachPage + 1;
+        // The places of one page come from the tables: a fixed count ran past the last page's slots.
+        const uint8_t places = HeroPassiveSkills::positionsOnPage();
+        const auto first = static_cast<uint8_t>(state_->passivelyCurrentPage() * places + 1);
         std::vector<uint8_t> slots;
-        for (uint8_t slot = first; slot < first + kSkillSlotEachPage; ++slot) slots.push_back(slot);
+        for (uint8_t slot = first; slot < first + places; ++slot) slots.push_back(slot);
         fillCells(*load_, *heroSkill_, slots, [this](UIHeroSkill& icon, uint8_t slot) {
             const cs_hero_passively_skill& skill = state_->getHeroPassivelySkill(slot);
             icon.Init(skill.skill_id, false, skill.skill_level);
