@@ -62,6 +62,11 @@ public:
 
 private:
     bool GetQueueIsUnlock() const { return FuncUtil::GetFuncUnlocked(functionOf(index_)); }
+    bool IsQueueTasking() const { return ExploreState::current().queueOf(index_) != nullptr; }
+    uint8_t GetQueueUnlockLevel() const {
+        const g_function_unlock* row = g_function_unlock_k.find(functionOf(index_));
+        return row ? row->unlock_player_level : 0;
+    }
 
     void update() override { refresh(); }
 
@@ -69,10 +74,7 @@ private:
         if (index_ == 0) return;
         const bool unlocked = GetQueueIsUnlock();
         shad_->setActive(!unlocked);
-        if (!unlocked) {
-            const g_function_unlock* row = g_function_unlock_k.find(functionOf(index_));
-            shadTile_->format("ui_hangup_main_queue_lock_title", row ? row->unlock_player_level : 0);
-        }
+        if (!unlocked) shadTile_->format("ui_hangup_main_queue_lock_title", GetQueueUnlockLevel());
         const auto queue = ExploreState::current().queueOf(index_);
         showPicture(queue ? queue->map : 0);
         plusObj_->setActive(unlocked && !queue);
@@ -96,13 +98,12 @@ private:
     }
 
     void CheckButtonOnClick() {
-        if (ExploreState::current().queueOf(index_))
-            UIWindowMgr::open("UI_HangUp_Info", std::make_shared<HangUpQueueData>(index_));
+        if (IsQueueTasking()) UIWindowMgr::open("UI_HangUp_Info", std::make_shared<HangUpQueueData>(index_));
     }
 
     void AddHeroButtonOnClick() {
         if (!GetQueueIsUnlock()) return FuncUtil::FunctionIsCloseTip(functionOf(index_));
-        if (ExploreState::current().queueOf(index_)) return;
+        if (IsQueueTasking()) return;
         if (ExploreState::current().CanTime() == 0) return UIDlgMgr::showMessage("ui_hangup_main_not_times_tips");
         UIWindowMgr::open("UI_HangUp_Begain", std::make_shared<HangUpQueueData>(index_));
     }

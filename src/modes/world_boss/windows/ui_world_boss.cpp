@@ -11,9 +11,9 @@
 #include "modes/world_boss/windows/ui_world_boss_boss.h"
 #include "modes/world_boss/windows/world_boss_window.h"
 #include "modes/world_boss/world_boss_state.h"
+#include "player/cells/reward_cells.h"
 #include "player/cells/ui_item.h"
 #include "player/functions/func_util.h"
-#include "player/rewards/rwd_util.h"
 #include "player/widgets/badges.h"
 #include "player/widgets/ui_player_state.h"
 #include "tables/rows.h"
@@ -275,13 +275,10 @@ private:
     static int global(Var variable) { return TableUtil::GetGlobalVarInt(variable); }
 
     void onStart() override {
-        const cs_rewards rewards = RwdUtil::RwdId2CSRwds(global(Var::world_boss_possible_get));
-        std::vector<ListingRwd> entries = RwdUtil::ToListingRwd(rewards, true, true);
-        for (ListingRwd& entry : entries) entry.HideCount = true;
-        fillCells(*groups_, *item_, entries, [](UIItem& cell, const ListingRwd& rwd) {
-            cell.InitByReward(rwd);
-            cell.node().setLocalScale(Vec3(0.875f));
-        });
+        // The template's cell hides its count.
+        for (const Ref<UIItem>& cell : showRewards(*groups_, *item_, global(Var::world_boss_possible_get))) {
+            cell->node().setLocalScale(Vec3(0.875f));
+        }
     }
 
     void onDisable() override { closeTimer(); }
