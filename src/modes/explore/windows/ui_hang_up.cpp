@@ -19,6 +19,7 @@
 #include "ui/text/rich_text_util.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
+#include "ui/widgets/toggles/ui_toggle_container.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
@@ -129,10 +130,7 @@ public:
         f.field("myMsgPage", myMsgPage_);
         f.field("allMsgScroller", allMsgScroller_);
         f.field("myMsgScroller", myMsgScroller_);
-        f.field("allMsgTab", allMsgTab_);
-        f.field("myMsgTab", myMsgTab_);
-        f.method("AllMsgClick", &UI_HangUp::AllMsgClick);
-        f.method("MyMsgClick", &UI_HangUp::MyMsgClick);
+        f.field("toggleContainer", toggleContainer_);
     }
 
 private:
@@ -143,7 +141,10 @@ private:
         fillCells(*queueContainer_, *queueCell_, types, &UI_HangUp_Main_Queeue_Cell::Init);
         showRewards(*rewardList_, *rewardItem_, TableUtil::GetGlobalVarInt(E_g_global_var::explore_maybe_get));
         showFeeds();
-        AllMsgClick();
+        // A checked tab shows its page and hides the other; everyone's luck comes first.
+        toggleContainer_->showTabs({{.key = "ui_hangup_main_toggletitle_1", .page = allMsgPage_},
+                                    {.key = "ui_hangup_main_toggletitle_2", .page = myMsgPage_}},
+                                   0);
     }
 
     /// Each feed is filled from the state once, and then takes the newest entry of each change.
@@ -168,17 +169,8 @@ private:
         if (!list.empty()) myMsgScroller_->AddMsg(list.back());
     }
 
-    void AllMsgClick() { showPage(true); }
-    void MyMsgClick() { showPage(false); }
-
-    void showPage(bool all) {
-        allMsgPage_->setActive(all);
-        myMsgPage_->setActive(!all);
-        allMsgTab_->setActive(!all);
-        myMsgTab_->setActive(all);
-    }
-
-    Ref<Node> rewardList_, queueContainer_, allMsgPage_, myMsgPage_, allMsgTab_, myMsgTab_;
+    Ref<Node> rewardList_, queueContainer_, allMsgPage_, myMsgPage_;
+    Ref<UIToggleContainer> toggleContainer_;
     Ref<UIItem> rewardItem_;
     Ref<UI_HangUp_Main_Queeue_Cell> queueCell_;
     Ref<UI_HangUp_Main_Msgs> allMsgScroller_, myMsgScroller_;
