@@ -144,7 +144,7 @@ public:
         _creatorName = std::move(creatorName);
         _deleteCell = std::move(remove);
         selected_ = std::move(selected);
-        title_->format("ui_champion_joined_own_name", _creatorName);
+        title_->setPlainText(StringUtil::ToLocal("ui_champion_joined_own_name", _creatorName));
         Refresh(std::move(brief));
         isInit = true;
     }
@@ -417,7 +417,7 @@ private:
         // The hub of the player's tournament lies below the hall; without one there is nothing to enter.
         enterBtn_->setActive(_UIType != JoinOrCreate::NoSignUpNoCreate);
         if (!running || !row) return;
-        joinName_->format("ui_champion_joined_own_name", creatorNameOf(*running));
+        joinName_->setPlainText(StringUtil::ToLocal("ui_champion_joined_own_name", creatorNameOf(*running)));
         joinCount_->setPlainText(fmt::format("({0}/{1})", running->Players().size(), row->people_number));
         joinMedal_->setSprite(Sprite::named(row->icon));
         createMedal_->setSprite(Sprite::named(row->icon));
