@@ -30,6 +30,9 @@ using Var = E_g_global_var;
 
 /// A bot's battle runs at the logic's own pace.
 constexpr double kBotFrameSeconds = 0.125;
+/// How long the server waits for the second side's end once the first has finished; then the replay decides alone,
+/// so that a side whose rival went silent is not left on its result screen for good.
+constexpr double kSecondFinishSeconds = 30;
 
 /// Points the script loader at the server's own content while a battle of the server's runs, and back after: a client
 /// in the same process may have pointed it elsewhere.
@@ -283,17 +286,26 @@ void settle(World& world, uint32_t matchId, uint32_t serial) {
     }
 }
 
+/// Settled after the message that ends the battle, since the bot's battle may be inside its own frame now.
+void settleLater(World& world, Duel& duel, uint32_t matchId, double seconds) {
+    Player* keeper = keeperOf(world, duel);
+    if (!keeper) return;
+    keeper->after(seconds, [matchId, serial = duel.serial](Player& self) {
+        Duel* due = duelOf(self.world(), matchId);
+        if (!due || due->serial != serial) return;
+        due->settling = true;
+        settle(self.world(), matchId, serial);
+    });
+}
+
 void onFinished(World& world, uint32_t matchId, int side) {
     Duel* duel = duelOf(world, matchId);
     if (!duel || duel->settling) return;
     duel->sides[side].finished = true;
     tellFinished(world, *duel, 1 - side);
-    if (!duel->sides[0].finished || !duel->sides[1].finished) return;
-    duel->settling = true;
-    // Settled after the message that finished it: the bot's battle may be inside its own frame now.
-    if (Player* keeper = keeperOf(world, *duel)) {
-        keeper->after(0, [matchId, serial = duel->serial](Player& self) { settle(self.world(), matchId, serial); });
-    }
+    const bool both = duel->sides[0].finished && duel->sides[1].finished;
+    if (both) duel->settling = true;
+    settleLater(world, *duel, matchId, both ? 0 : kSecondFinishSeconds);
 }
 
 /// One logic frame of the bot's battle, and the next one scheduled, until it has ended.

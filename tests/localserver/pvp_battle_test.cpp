@@ -114,6 +114,16 @@ TEST_F(PvpBattleRelay, BothMayRunOneIntervalPastTheSlowerSideAndTheFrameOfItsNex
     }
 }
 
+TEST_F(PvpBattleRelay, ARivalWhoNeverFinishesLeavesTheReplayToDecideAfterAWhile) {
+    off.push<Send::pvp_battle_finished>();
+    server.world().advance(29);
+    EXPECT_TRUE(off.heard<Push::pvp_battle_result>().empty());
+    server.world().advance(2);
+    EXPECT_EQ(off.heard<Push::pvp_battle_result>().size(), 1u) << "not left on the result screen for good";
+    EXPECT_EQ(def.heard<Push::pvp_battle_result>().size(), 1u);
+    EXPECT_FALSE(pvpBattleOn(server.player("veteran1")));
+}
+
 TEST_F(PvpBattleRelay, ASideThatLeavesTheBattleLosesAndTheOtherHearsItsWin) {
     const uint32_t score = server.player("veteran1").state.pvp.score;
     def.close();
