@@ -37,6 +37,14 @@ void showHub(Gallery& g) {
     g.wait(1);
     g.picture("registering");
     g.server.world().advance(g_competition_k.at(1).register_dur + 1);
+    g.settle();
+    // The first three entrants ranked, so that the podium shows them.
+    cs_competition_ranks ranks;
+    uint16_t rank = 0;
+    for (const auto& [id, entrant] : competitions().CompetitionState()->Players()) {
+        if (rank < 3) ranks.ranks.push_back({.player_id = id, .rank = ++rank});
+    }
+    g.server.player().push<cs_s_push_type::competition_rank_update>(ranks);
     g.wait(1);
     g.picture();
 }

@@ -96,6 +96,17 @@ TEST_F(ChampionHubTest, TheBoxesFollowTheOwnRankWithinTheTemplatesBrackets) {
     }
 }
 
+TEST_F(ChampionHubTest, NewRanksMoveTheBoxes) {
+    logIn();
+    enterAndOpen(brief(cs_competition_status::play, {entrant(kHost, "Host", 1), entrant(self(), "Me", 5)}));
+    ASSERT_TRUE(showsText("Top 3"));
+    server.player().push<cs_s_push_type::competition_rank_update>(
+        {.ranks = {{.player_id = self(), .rank = 1}, {.player_id = kHost, .rank = 2}}});
+    settle();
+    EXPECT_TRUE(showsText("Your reward"));
+    EXPECT_FALSE(showsText("Top 3"));
+}
+
 TEST_F(ChampionHubTest, ThePodiumShowsTheRankedWithTheWinnerInTheMiddleAndWaitsForTheRest) {
     logIn();
     enterAndOpen(brief(cs_competition_status::play,

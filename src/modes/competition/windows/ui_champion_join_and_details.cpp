@@ -680,9 +680,12 @@ private:
 
     // Events of the player's tournament.
 
+    /// The boxes follow the own rank too: the ranks come after the figures of a battle, so the figures' refresh
+    /// showed the boxes of the ranks before it.
     void onRanks() {
         UpdateBrief();
         RefreshParticipants();
+        RefreshRankReward();
         RefreshTop3();
         RefreshTop3Model();
     }
