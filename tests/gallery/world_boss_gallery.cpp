@@ -60,8 +60,10 @@ void showRank(Gallery& g) {
     g.wait(1);
 }
 
+/// The first boss has fallen to a bot by then, the second still stands.
 void showKillInfo(Gallery& g) {
     fighting(g);
+    g.server.world().advance(1400);
     g.logIn();
     g.open("UI_WorldBoss");
     g.wait(1);

@@ -1,4 +1,5 @@
 #include "battle/runtime/battle_mgr.h"
+#include "engine/ui/canvas/image.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "localserver/world/goods.h"
 #include "localserver/world/world.h"
@@ -112,6 +113,29 @@ TEST_F(WorldBossJourney, AFireBurnsForItsParticlesAndTheNextComesAfterARest) {
     }
     EXPECT_GE(rested, 2.5 + 7 - 0.1);
     EXPECT_LE(rested, 2.5 + 11 + 0.2);
+}
+
+TEST_F(WorldBossJourney, TheKillersListNamesWhoFelledEachBossAndCutsItsPortrait) {
+    openTheFight();
+    g_world_boss row = g_world_boss_k.at(1);
+    row.icon_lineup_cutrect = "0|0.25|1|0.5";
+    g_world_boss_k.put(row);
+    server.world().advance(2000);  // the bots fell the first boss
+    closeWindow();
+    open("UI_WorldBoss");
+    waitFor("m_Boss_1");
+    open("UI_WorldBoss_KillInfo");
+    const auto rows = findAll("UI_WorldBoss_KillInfo/m_Row(Clone)");
+    ASSERT_GE(rows.size(), 2u);
+    const std::string killer = bosses().bosses().front().playerId.name();
+    ASSERT_FALSE(killer.empty()) << "the first boss has fallen";
+    EXPECT_TRUE(isShown("m_Row(Clone)#0/m_IsKillObj"));
+    EXPECT_EQ(textOf("m_Row(Clone)#0/m_IsKillObj/m_PlayerName"), killer);
+    EXPECT_TRUE(isShown("m_Row(Clone)#1/m_NotKillObj")) << "nobody has felled the second";
+    EXPECT_FALSE(isShown("m_Row(Clone)#1/m_IsKillObj"));
+    const Rect cut = waitFor("m_Row(Clone)#0").findDescendant("m_BossIcon")->get<TextureImage>().uvRect();
+    EXPECT_EQ(cut.y, 0.25f);
+    EXPECT_EQ(cut.height, 0.5f);
 }
 
 TEST_F(WorldBossJourney, AFightEndsInAScoreAndTheCellThenRests) {

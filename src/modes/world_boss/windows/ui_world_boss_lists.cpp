@@ -2,10 +2,10 @@
 // reward, the lucky box and its winners. Each is built when it opens.
 #include "base/containers/sort.h"
 #include "core/text/string_util.h"
-#include "engine/graphics/sprite.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/layout/ui_rect.h"
+#include "heroes/cards/ui_hero_card_cutter.h"
 #include "modes/world_boss/windows/report_underline.h"
 #include "modes/world_boss/windows/world_boss_open_data.h"
 #include "player/cells/reward_cells.h"
@@ -13,6 +13,7 @@
 #include "player/rewards/rwd_util.h"
 #include "player/widgets/badges.h"
 #include "player/widgets/ui_player_icon.h"
+#include "resources/loaders/graphic_loaders.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
@@ -173,6 +174,7 @@ public:
         f.field("m_BossName1", bossName1_);
         f.field("m_BossName2", bossName2_);
         f.field("m_BossIcon", bossIcon_);
+        f.field("m_HeroIconCut", heroIconCut_);
         f.field("m_PlayerName", playerName_);
         f.field("m_PlayerIcon", playerIcon_);
     }
@@ -182,8 +184,11 @@ public:
         notKillObj_->setActive(false);
         // Each state shows the name in its own block.
         for (const Ref<UIText>& name : {bossName1_, bossName2_}) name->setPlainText(bossName(boss));
-        bossIcon_->setSprite(
-            Sprite::loadAsset("UI/HeroPortrait_337424/" + g_hero_k.at(boss.gWorldBoss().hero_id).icon));
+        bossIcon_->SetPath("UI/HeroPortrait_7201013/" + g_hero_k.at(boss.gWorldBoss().hero_id).icon);
+        // The cutter reads only the cut of the row it is given: the boss's own.
+        g_hero cut;
+        cut.icon_lineup_cutrect = boss.gWorldBoss().icon_lineup_cutrect;
+        heroIconCut_->Cut(cut);
         if (boss.playerId.id() == 0) return notKillObj_->setActive(true);
         isKillObj_->setActive(true);
         playerIcon_->Initialize(boss.state.player_id);
@@ -193,7 +198,8 @@ public:
 private:
     Ref<Node> isKillObj_, notKillObj_;
     Ref<UIText> bossName1_, bossName2_, playerName_;
-    Ref<Image> bossIcon_;
+    Ref<TextureLoader> bossIcon_;
+    Ref<UI_HeroCardCutter> heroIconCut_;
     Ref<UI_PlayerIcon> playerIcon_;
 };
 LEGIONS_COMPONENT(UI_WorldBoss_KillInfo_Boss);
