@@ -148,6 +148,39 @@ void awaitTheReplay(Journey& journey, const BattleField& replay) {
     journey.waitFor("m_RichObj");
 }
 
+TEST_F(PvpBattleJourney, AGiveUpFromTheFormationsWayOutOrTheBattlesMenuAsksFirstAndLosesTheDuel) {
+    openTheDuels();
+    fightUntilTheFormation();
+    pressBack();
+    waitForText("Give up?");
+    tapText("No");
+    settle();
+    EXPECT_TRUE(pvp().isPlaying()) << "no is no";
+    pressBack();
+    waitForText("Give up?");
+    tapText("Yes");
+    waitForText("You gave up. Score -20.");
+    tapText("OK");
+    waitFor("UI_RealTimeFight");
+    settle();
+    EXPECT_FALSE(pvp().isPlaying());
+
+    tap("m_Fight");
+    waitFor("m_Versus");
+    waitUntil([] { return Battle_Embattle::inst() && Battle_Embattle::inst()->banPick(); }, "the duel's formation");
+    playBanAndPick();
+    enterTheBattle(*this);
+    tap("firstBattleBack");
+    waitForText("Give up?");
+    tapText("Yes");
+    waitForText("You gave up. Score -20.");
+    tapText("OK");
+    waitUntil([] { return WorldMap::inst() != nullptr; }, "the world map");
+    settle();
+    EXPECT_FALSE(pvp().isPlaying());
+    EXPECT_EQ(localserver::pvpBotBattles(server.world()), 0u) << "the bot's battle has gone";
+}
+
 /// A rival who attacks from a bare client: it queues first, picks one hero in its first turn and lets its other
 /// turns run out, while the player picks by taps.
 class PvpRivalJourney : public PvpBattleJourney {
