@@ -301,6 +301,8 @@ TEST_F(PvpBattleJourney, AgainstTheBotACastLandsOnBothSidesInTheSameFrameAndTheR
     tap("m_Records");
     waitFor("UI_RealTimeWars");
     settle();
+    tap("m_Share");
+    waitForText("The battle is shared on the world channel.");
     tap("m_Replay");
     waitUntil([] { return BattleMgr::inst() && BattleMgr::inst()->bf().isReplay(); }, "the duel played again");
     BattleField& replay = BattleMgr::inst()->bf();
