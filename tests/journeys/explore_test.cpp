@@ -3,6 +3,7 @@
 #include <optional>
 #include <ranges>
 
+#include "engine/ui/controls/scroll_view.h"
 #include "heroes/collections/hero_roster.h"
 #include "heroes/model/hero_state.h"
 #include "localserver/features/progress.h"
@@ -202,6 +203,24 @@ TEST_F(ExploreJourney, AnEndedPartysFailuresAreRemediedAllAtOnce) {
     EXPECT_EQ(server.requests<cs_request_type::request_explore_fill_all_reward>().size(), 1u);
     EXPECT_EQ(player().getResourceValue(E_g_res_type::diamond), diamonds - 40);
     EXPECT_TRUE(explore().queueOf(1)->fill_list().empty());
+}
+
+TEST_F(ExploreJourney, AnEndedExplorationOpensOnItsNewestLines) {
+    localserver::Player& self = server.player();
+    cs_queue queue{.end_timer = {.ts = self.now() - 20000, .dur = 14400}, .queue_type = 1, .current_hp = 70, .map = 1};
+    queue.hero01_guid = self.state.heros.at(0).guid;
+    queue.hero01_temp_id = self.state.heros.at(0).id;
+    for (uint64_t guid = 1; guid <= 40; ++guid) {
+        queue.record_list.push_back({.guid = guid,
+                                     .queue_type = 1,
+                                     .creat_ts = self.now() - 19000 + static_cast<uint32_t>(guid),
+                                     .result = static_cast<uint8_t>(E_g_explore_result_type::victory),
+                                     .event_guid = 1});
+    }
+    self.state.explore.queue_list = {queue};
+    logIn();
+    open("UI_HangUp_Info", std::make_shared<HangUpQueueData>(1));
+    EXPECT_LT(waitFor("msgScroll").get<ScrollView>().verticalNormalizedPosition(), 0.01f) << "scrolled to the end";
 }
 
 TEST_F(ExploreJourney, FourHeroesCannotSetOut) {

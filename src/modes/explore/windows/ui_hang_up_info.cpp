@@ -3,6 +3,9 @@
 #include "core/text/string_util.h"
 #include "core/time/server_time_stamp.h"
 #include "engine/ui/canvas/image.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/layout/layout.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "heroes/collections/hero_roster.h"
 #include "heroes/model/hero_state.h"
 #include "modes/explore/explore_messages.h"
@@ -86,6 +89,7 @@ public:
         f.field("hpProgress", hpProgress_);
         f.field("HpTitle", hpTitle_);
         f.field("msgList", msgList_);
+        f.field("msgScroll", msgScroll_);
         f.field("msgCell", msgCell_);
         f.field("HeroList", heroList_);
         f.field("heroItem", heroItem_);
@@ -199,6 +203,11 @@ private:
         finishTips_->setActive(ended && !recalled);
         recallTips_->setActive(recalled);
         hores_->setActive(!ended);
+        // The first time it is seen ended, the newest lines are brought into view.
+        if (ended && !std::exchange(scollerDown, true)) {
+            Layout::settle(UiRect::of(*msgList_));
+            msgScroll_->setVerticalNormalizedPosition(0);
+        }
     }
 
     void onClick() {
@@ -267,6 +276,8 @@ private:
     std::shared_ptr<ExploreQueue> queue_;
     std::vector<Ref<UI_HangUp_Main_HeroItem>> heroItems_;
     std::vector<uint64_t> shownGuids_;
+    Ref<ScrollView> msgScroll_;
+    bool scollerDown = false;
 };
 LEGIONS_COMPONENT(UI_HangUp_Info);
 
