@@ -135,5 +135,21 @@ TEST_F(PvpBattleRelay, ASideThatLeavesTheBattleLosesAndTheOtherHearsItsWin) {
     EXPECT_EQ(pvpRivalOf(server.player("veteran1")), nullptr) << "the duel is over";
 }
 
+TEST(PvpBanPickLeft, ASideThatLeavesDuringBanAndPickGivesTheDuelUp) {
+    TestServer server;
+    BareClient off{server, "veteran1"};
+    BareClient def{server, "veteran2"};
+    off.logIn();
+    def.logIn();
+    off.ask<cs_request_type::pvp_match>();
+    def.ask<cs_request_type::pvp_match>();
+    def.close();
+    const auto ended = off.heard<Push::pvp_give_up>();
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_TRUE(ended[0].finishInfo.isWin);
+    EXPECT_FALSE(ended[0].isOff) << "the defender gave up";
+    EXPECT_EQ(pvpRivalOf(server.player("veteran1")), nullptr);
+}
+
 }  // namespace
 }  // namespace legions::localserver
