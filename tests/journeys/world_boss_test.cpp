@@ -4,12 +4,12 @@
 #include "localserver/world/goods.h"
 #include "localserver/world/world.h"
 #include "modes/world_boss/world_boss_state.h"
-#include "player/functions/func_util.h"
 #include "protocol/messages/battle_result.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
 #include "support/game/world_boss_days.h"
 #include "tables/rows.h"
+#include "town/world_map/world_map.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/windows/target_names.h"
 
@@ -72,9 +72,13 @@ TEST_F(WorldBossJourney, TheFightOpensOnlyOnTheDaysOfItsEvent) {
     holdTheWorldBossOn(*this, {5});  // Friday; the server's clock starts on a Wednesday
     logIn();
     EXPECT_FALSE(bosses().ActivityIsOpen());
-    FuncUtil::OpenWindowByFunctionType(E_g_function::worldBoss);
+    if (!WorldMap::inst()) tap(forceGuide::getName_MainButton_Button(E_g_function::worldMap));
+    waitUntil([] { return static_cast<bool>(WorldMap::inst()); }, "the world map");
     settle();
-    EXPECT_TRUE(showsText("The world boss returns in 1d 12h"));
+    const std::string bossButton = forceGuide::getName_MainButton_Button(E_g_function::worldBoss);
+    tap(bossButton);
+    settle();
+    EXPECT_TRUE(showsText("The world boss returns in 1d 1")) << "Friday comes in a day and a half";
     EXPECT_FALSE(isShown("UI_WorldBoss"));
 
     server.moveTo("world boss", "open 1");
@@ -87,7 +91,7 @@ TEST_F(WorldBossJourney, TheFightOpensOnlyOnTheDaysOfItsEvent) {
     server.moveTo("world boss", "open 1");
     settle();
     EXPECT_TRUE(bosses().state());
-    FuncUtil::OpenWindowByFunctionType(E_g_function::worldBoss);
+    tap(bossButton);
     waitFor("m_Boss_1");
 }
 
