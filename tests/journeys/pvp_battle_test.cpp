@@ -247,6 +247,20 @@ TEST_F(PvpRivalJourney, ARivalWhoLeavesTheBattleLosesIt) {
     EXPECT_EQ(server.player().state.pvp.score, score + 20);
 }
 
+TEST_F(PvpRivalJourney, AResultThatComesBeforeThePlayersOwnBattleHasEndedStillLeadsOut) {
+    reachTheBattle();
+    // The rival's ping holds the player's battle a few frames on; then the rival says it has finished.
+    rival.push<cs_c_push_type::pvp_ping>({.currentFrameId = 0});
+    rival.push<cs_c_push_type::pvp_battle_finished>();
+    wait(31);
+    waitFor("m_RankText");
+    EXPECT_FALSE(BattleMgr::inst()->bf().isDecided()) << "the server has settled it alone";
+    tap("m_CotinueBtn");
+    waitUntil([] { return WorldMap::inst() != nullptr; }, "the world map");
+    settle();
+    EXPECT_FALSE(pvp().isPlaying());
+}
+
 std::vector<uint32_t> framesOf(const std::vector<cs_battle_input_log>& logs) {
     std::vector<uint32_t> frames;
     for (const cs_battle_input_log& log : logs) frames.push_back(log.frame);

@@ -98,6 +98,8 @@ void BattleStopping::onCreate() {
 
 void BattleStopping::result(const OwnPanel& show) {
     if (!current || !current->bf_ || !BattleField::inst()) return;
+    // The server may have settled the battle before this side's field has: it stands still under the panel.
+    if (!current->isStart()) current->bf_->setPause(true);
     current->mask_->setActive(true);
     show(current->mask_->node(), current->leaveLater());
 }
@@ -164,6 +166,8 @@ void BattleStopping::netResponse(cs_error error, const cs_rewards& rewards) {
 }
 
 bool BattleStopping::isWin() const {
+    // A result that the server pushes may be left before the field has one of its own.
+    if (!result_) return false;
     return result_->type == (bf_->info().isPlayerOff ? cs_battle_result_type::off_win : cs_battle_result_type::def_win);
 }
 
