@@ -172,7 +172,7 @@ void Battle_Embattle::SetPvpTipsText(const std::string& key) {
     light.setColor(clear(kTipLight));
     m_PvpTipsText1_->node().setLocalScale(Vec3(0));
     const auto fadeDark = [&](Color to, float seconds) {
-        return tween(*this, [&dark] { return dark.shadow().color; }, shadeDark, to, seconds);
+        return tween(dark, [&dark] { return dark.shadow().color; }, shadeDark, to, seconds);
     };
     dt_ = Sequence(*this)
               .insert(0, fadeDark(kTipDark, 0.1f))
