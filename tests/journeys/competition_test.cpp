@@ -25,12 +25,13 @@ protected:
 
     void SetUp() override { server.player().state.competition_energy = {.audit_ts = 0, .audit_val = 5, .max_val = 5}; }
 
-    /// From the town, by the world map's button.
+    /// From the town to the hall, by the world map's button.
     void enterTheTournaments() {
         if (!WorldMap::inst()) tap(forceGuide::getName_MainButton_Button(E_g_function::worldMap));
         waitUntil([] { return static_cast<bool>(WorldMap::inst()); }, "the world map");
         settle();
         tap(forceGuide::getName_MainButton_Button(E_g_function::champion));
+        waitFor("UI_Champion");
         settle();
     }
 
@@ -43,16 +44,6 @@ protected:
         settle();
     }
 
-    void dismissLoot() {
-        waitFor("UI_Loot");
-        for (int page = 0; page < 3 && isShown("UI_Loot"); ++page) {
-            tap(forceGuide::getName_Loot_OKBtn());
-            wait(2);
-        }
-        waitUntilGone("UI_Loot");
-        settle();
-    }
-
     /// Signs up for the first of the bots' tournaments in the hall, and registers in its hub.
     void registerForABotsTournament() {
         tapText("Sign up");
@@ -60,6 +51,14 @@ protected:
         settle();
         tapText("Register");
         settle();
+    }
+
+    /// Logs in, makes a tournament from the first template and lets the bots fill it until it starts.
+    void playATournamentOfMyOwn() {
+        logIn();
+        enterTheTournaments();
+        createTheFirst();
+        startTheTournament();
     }
 
     void startTheTournament() {
@@ -71,8 +70,6 @@ protected:
 TEST_F(CompetitionJourney, AMadeTournamentFillsStartsIsFoughtAndEnds) {
     logIn();
     enterTheTournaments();
-    waitFor("UI_Champion");
-    settle();
     EXPECT_TRUE(showsText("'s tournament")) << "the bots keep tournaments open";
 
     createTheFirst();
@@ -131,8 +128,6 @@ TEST_F(CompetitionJourney, AMadeTournamentFillsStartsIsFoughtAndEnds) {
 TEST_F(CompetitionJourney, RefusalsTellWhy) {
     logIn();
     enterTheTournaments();
-    waitFor("UI_Champion");
-    settle();
     createTheFirst();
     tapText("Leave");
     waitForText("The creator cannot leave the tournament.");
@@ -150,28 +145,25 @@ TEST_F(CompetitionJourney, RefusalsTellWhy) {
 }
 
 TEST_F(CompetitionJourney, LeavingHoldsTheNextRegistrationBackForItsTime) {
+    startManager();
+    g_global_var_k.put({.id = idOf(E_g_global_var::competition_register_cd), .val_int = 600});
     logIn();
     enterTheTournaments();
-    waitFor("UI_Champion");
-    settle();
     registerForABotsTournament();
     ASSERT_NE(competitions().CompetitionState(), nullptr);
     tapText("Leave");
+    waitForText("Leave the tournament? You will not be able to register again for 10 minutes.");
     tapText("Yes");
     dismissLoot();
     ASSERT_EQ(competitions().CompetitionState(), nullptr);
     tapText("Register");
-    waitForText("You may register again in 0");
+    waitForText("You may register again in 09:5");
+    EXPECT_EQ(server.requestCount(cs_request_type::competition_register), 1) << "the cool-down sends nothing";
 }
 
 TEST_F(CompetitionJourney, AMatchWithoutEntriesIsRefused) {
     server.player().state.competition_energy = {.audit_ts = 0, .audit_val = 0, .max_val = 5};
-    logIn();
-    enterTheTournaments();
-    waitFor("UI_Champion");
-    settle();
-    createTheFirst();
-    startTheTournament();
+    playATournamentOfMyOwn();
     tapText("Fight");
     waitForText("Not enough tournament entries.");
     EXPECT_TRUE(server.requests<cs_request_type::competition_match>().empty());
@@ -180,12 +172,20 @@ TEST_F(CompetitionJourney, AMatchWithoutEntriesIsRefused) {
 TEST_F(CompetitionJourney, ATournamentCalledOffSendsAnEntrantBackToTheHall) {
     logIn();
     enterTheTournaments();
-    waitFor("UI_Champion");
-    settle();
     registerForABotsTournament();
     ASSERT_NE(competitions().CompetitionState(), nullptr);
     server.player().push<cs_s_push_type::competition_register_timeout>();
     waitForText("Too few players registered: the tournament is called off.");
+    waitFor("UI_Champion");
+    EXPECT_EQ(competitions().CompetitionState(), nullptr);
+}
+
+TEST_F(CompetitionJourney, ATournamentCalledOffTellsItsCreatorThatItWasHis) {
+    logIn();
+    enterTheTournaments();
+    createTheFirst();
+    server.player().push<cs_s_push_type::competition_register_timeout>();
+    waitForText("Too few players registered: your tournament is called off.");
     waitFor("UI_Champion");
     EXPECT_EQ(competitions().CompetitionState(), nullptr);
 }
@@ -218,8 +218,6 @@ TEST_F(CompetitionJourney, PullingAgainAfterAShortPageKeepsOneRowATournament) {
     });
     logIn();
     enterTheTournaments();
-    waitFor("UI_Champion");
-    settle();
     ASSERT_EQ(rowsListed(*this), 8u);
     drag("m_Scroll", {0, 900});
     settle();
@@ -235,8 +233,6 @@ TEST_F(CompetitionJourney, PullingAgainAfterAShortPageKeepsOneRowATournament) {
 TEST_F(CompetitionJourney, TheHubAsksForItsBriefOnceHoweverManyOfItsPartsRefresh) {
     logIn();
     enterTheTournaments();
-    waitFor("UI_Champion");
-    settle();
     const int before = server.requestCount(cs_request_type::competition_get_brief);
     createTheFirst();
     EXPECT_EQ(server.requestCount(cs_request_type::competition_get_brief), before + 1);
@@ -259,12 +255,7 @@ TEST_F(CompetitionJourney, AnOutsiderSeesTheTimeLeftOfATournamentUnderWay) {
 }
 
 TEST_F(CompetitionJourney, AnEndDuringABattleIsToldOnTheWayBackToTheHub) {
-    logIn();
-    enterTheTournaments();
-    waitFor("UI_Champion");
-    settle();
-    createTheFirst();
-    startTheTournament();
+    playATournamentOfMyOwn();
     tapText("Fight");
     waitForFormation(*this);
     startBattle(*this);
@@ -284,12 +275,7 @@ TEST_F(CompetitionJourney, AnEndDuringABattleIsToldOnTheWayBackToTheHub) {
 }
 
 TEST_F(CompetitionJourney, AMatchGivenUpOnTheFormationOrInTheBattleIsRetreatedAndLeadsBackToTheHub) {
-    logIn();
-    enterTheTournaments();
-    waitFor("UI_Champion");
-    settle();
-    createTheFirst();
-    startTheTournament();
+    playATournamentOfMyOwn();
 
     tapText("Fight");
     waitForFormation(*this);
@@ -316,8 +302,6 @@ TEST_F(CompetitionJourney, AMatchGivenUpOnTheFormationOrInTheBattleIsRetreatedAn
 TEST_F(CompetitionJourney, AnEntrantSavesTheDefenceOfTournamentsFromItsOwnFormation) {
     logIn();
     enterTheTournaments();
-    waitFor("UI_Champion");
-    settle();
     createTheFirst();
     tapText("Defence");
     waitForFormation(*this);
@@ -354,8 +338,6 @@ TEST_F(CompetitionJourney, ARowWhoseRegistrationRanOutFollowsItsTournament) {
     });
     logIn();
     enterTheTournaments();
-    waitFor("UI_Champion");
-    settle();
     ASSERT_EQ(rowsListed(*this), 2u);
     wait(31);
     settle();

@@ -3,8 +3,7 @@
 #include "activities/fund/fund_state.h"
 #include "activities/hub/hub_hints.h"
 #include "activities/hub/hub_records.h"
-#include "flow/game_flow.h"
-#include "support/game/journey.h"
+#include "support/game/purchase_journey.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/hints/hint_mgr.h"
 #include "ui/windows/target_names.h"
@@ -15,7 +14,7 @@ namespace {
 using Request = cs_request_type;
 
 /// A veteran within the fund's level limit, with ingots for it and the VIP level that it asks.
-class FundJourney : public Journey {
+class FundJourney : public PurchaseJourney {
 protected:
     void SetUp() override {
         localserver::Player& held = server.player();
@@ -32,13 +31,6 @@ protected:
         tap("BuyBtn");
         waitForText("Buy the growth fund for 1000 Ingots?");
         tapText("Yes");
-    }
-
-    void dismissLoot() {
-        waitFor("UI_Loot");
-        tap(forceGuide::getName_Loot_OKBtn());
-        waitUntilGone("UI_Loot");
-        settle();
     }
 
     /// The fund's dot of the benefits, which is checked once a second.
@@ -153,17 +145,7 @@ TEST_F(FundJourney, AClaimWhoseAnswerIsLostLowersTheWaitingScreen) {
     server.player().state.is_buy_fund = true;
     logIn();
     openFund();
-    server.dropNext(Request::fund_reward);
-    tap("fund_level_10/Btn");
-    wait(2);
-    ASSERT_TRUE(UIDlgMgr::isWaiting());
-    server.disconnect();
-    waitForText("connection to the server was lost");
-    EXPECT_FALSE(UIDlgMgr::isWaiting());
-    tapText("OK");
-    waitUntil([] { return !GameFlow::inst().isReconnecting(); }, "the reconnection");
-    settle();
-    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    claimWithTheAnswerLost("fund_level_10/Btn", Request::fund_reward);
 }
 
 struct Sale {

@@ -2,9 +2,7 @@
 #include "activities/growth_gift/growth_gift_state.h"
 #include "activities/hub/hub_hints.h"
 #include "activities/hub/hub_records.h"
-#include "flow/game_flow.h"
-#include "platform/sdk/desktop_platform.h"
-#include "support/game/journey.h"
+#include "support/game/purchase_journey.h"
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/hints/hint_mgr.h"
@@ -20,7 +18,7 @@ constexpr uint32_t kDay = 86400;
 constexpr uint8_t kUnlockLevel = 10;
 
 /// A veteran of level 12 who has claimed nothing of the pass and not bought it.
-class LevelBattlePassJourney : public Journey {
+class LevelBattlePassJourney : public PurchaseJourney {
 protected:
     void SetUp() override { server.player().state.player_info.level = 12; }
 
@@ -30,10 +28,12 @@ protected:
 
     void openPass() { open("UI_Benefit", BenefitData(E_g_activity_type::level_battle_pass)); }
 
-    void dismissLoot() {
-        waitFor("UI_Loot");
-        tap(forceGuide::getName_Loot_OKBtn());
-        waitUntilGone("UI_Loot");
+    /// By the town's benefits button and the pass's tab.
+    void openPassFromTheTown() {
+        tap("<ForceGuide>benefit");
+        waitFor("UI_Benefit");
+        settle();
+        tap("tab_level_battle_pass");
         settle();
     }
 
@@ -107,8 +107,8 @@ TEST_F(LevelBattlePassJourney, TheUnlockLevelBringsTheGrowthGiftWhichAsksBeforeI
     for (uint8_t level = 1; level < kUnlockLevel; ++level)
         server.player().state.level_battle_pass_rewards.push_back({.level = level, .free_reward = true});
     logIn();
-    openPass();
     EXPECT_FALSE(isShown("<ForceGuide>growthgift"));
+    openPassFromTheTown();
     tap("pass_level_" + std::to_string(kUnlockLevel) + "/Button");
     waitFor("UI_GrowthGift");
     EXPECT_TRUE(pass().TrueChargeGrowthPackUnlock());
@@ -122,6 +122,14 @@ TEST_F(LevelBattlePassJourney, TheUnlockLevelBringsTheGrowthGiftWhichAsksBeforeI
     settle();
     EXPECT_EQ(server.requestCount(Request::get_growth_gift_reward), 0);
 
+    // Back in town, its button waits for the gift, and opens it again.
+    pressBack();
+    settle();
+    closeWindow();
+    waitUntilGone("UI_Benefit");
+    EXPECT_TRUE(isShown("<ForceGuide>growthgift"));
+    tap("<ForceGuide>growthgift");
+    waitFor("UI_GrowthGift");
     const uint32_t diamonds = player().diamond();
     tap("UI_GrowthGift/Claim");
     waitForText("The gift grows until its last day. Claim it now all the same?");
@@ -130,6 +138,7 @@ TEST_F(LevelBattlePassJourney, TheUnlockLevelBringsTheGrowthGiftWhichAsksBeforeI
     EXPECT_FALSE(isShown("UI_GrowthGift"));
     EXPECT_EQ(player().diamond(), diamonds + 100) << "the first day's gift";
     EXPECT_TRUE(gift().IsGet());
+    EXPECT_FALSE(isShown("<ForceGuide>growthgift")) << "the button goes once the gift is taken";
 }
 
 TEST_F(LevelBattlePassJourney, EveryClaimOfTheUnlockStepRaisesTheUnlockAndNoOtherDoes) {
@@ -222,9 +231,7 @@ TEST_F(LevelBattlePassJourney, AStepAboveThePlayersLevelLeadsToTheMap) {
 TEST_F(LevelBattlePassJourney, ACancelledPaymentLowersTheWaitingScreenAndBuysNothing) {
     logIn();
     open("UI_LevelBattlePassPurchased");
-    DesktopPlatform::current().payment = DesktopPlatform::Payment::IsCancelled;
-    tap("UI_LevelBattlePassPurchased/Buy");
-    settle();
+    buyWithTheCancelledPayment("UI_LevelBattlePassPurchased/Buy");
     wait(1);
     EXPECT_FALSE(UIDlgMgr::isWaiting());
     EXPECT_FALSE(pass().IsPurchased());
@@ -234,17 +241,7 @@ TEST_F(LevelBattlePassJourney, ACancelledPaymentLowersTheWaitingScreenAndBuysNot
 TEST_F(LevelBattlePassJourney, AClaimWhoseAnswerIsLostLowersTheWaitingScreen) {
     logIn();
     openPass();
-    server.dropNext(Request::get_level_battle_pass_reward);
-    tap("pass_level_1/Button");
-    wait(2);
-    ASSERT_TRUE(UIDlgMgr::isWaiting());
-    server.disconnect();
-    waitForText("connection to the server was lost");
-    EXPECT_FALSE(UIDlgMgr::isWaiting());
-    tapText("OK");
-    waitUntil([] { return !GameFlow::inst().isReconnecting(); }, "the reconnection");
-    settle();
-    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    claimWithTheAnswerLost("pass_level_1/Button", Request::get_level_battle_pass_reward);
 }
 
 }  // namespace

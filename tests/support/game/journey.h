@@ -7,6 +7,7 @@
 #include "platform/sdk/desktop_platform.h"
 #include "support/base/expected_error.h"
 #include "support/flow/game_client.h"
+#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window.h"
 #include "ui/windows/ui_window_mgr.h"
 
@@ -41,6 +42,17 @@ public:
     /// Taps the close button of the frontmost window.
     void closeWindow() {
         tap(kCloseButtonName);
+        settle();
+    }
+
+    /// Waits for the rewards shown and taps them away; a rare hero has a page of its own before the list.
+    void dismissLoot() {
+        waitFor("UI_Loot");
+        for (int page = 0; page < 3 && isShown("UI_Loot"); ++page) {
+            tap(forceGuide::getName_Loot_OKBtn());
+            wait(2);
+        }
+        waitUntilGone("UI_Loot");
         settle();
     }
 
