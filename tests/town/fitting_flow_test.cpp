@@ -41,7 +41,9 @@ TEST_F(FittingFlowLayout, ShrinksEveryButtonAlikeUntilTwoRowsHoldThemAll) {
         EXPECT_LE(box.x + box.z, 400.01f);
         // Within the two rows, and off the room kept free at the right of the second.
         EXPECT_LE(box.y + box.w, 2 * first.w + 10 + 0.01f);
-        if (box.y > 0.01f) EXPECT_LE(box.x + box.z, 300.01f);
+        if (box.y > 0.01f) {
+            EXPECT_LE(box.x + box.z, 300.01f);
+        }
     }
 }
 

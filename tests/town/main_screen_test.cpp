@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/screen.h"
 #include "flow/game_flow.h"
