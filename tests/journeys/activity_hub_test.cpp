@@ -1,6 +1,7 @@
 #include "activities/hub/hub_page.h"
 #include "activities/hub/hub_records.h"
 #include "localserver/features/activities.h"
+#include "modes/trace/source_trace_data.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
 #include "ui/widgets/toggles/ui_toggle.h"
@@ -115,6 +116,17 @@ TEST_F(ActivityHubJourney, BenefitsKeepTheirOrderAndALockedTabGivesWayToTheFirst
     ASSERT_GE(shown.size(), 2u);
     EXPECT_THAT(std::vector(shown.begin(), shown.begin() + 2), ElementsAre("[energy]", "salary"));
     EXPECT_FALSE(isShown("UI_Benefit/tab_fund"));
+}
+
+TEST_F(ActivityHubJourney, TheWayToSummonsOpensTheRunningEvents) {
+    run(Type::luckyDraw, 10);
+    logIn();
+    open("UI_SourceTrace", SourceTraceData(E_g_trace_type::resource, idOf(E_g_res_type::permanent_draw_coin)));
+    tapText("Events: won while they run");
+    waitFor("UI_Activity");
+    settle();
+    EXPECT_THAT(tabs("UI_Activity"), ElementsAre("[luckyDraw]"));
+    EXPECT_FALSE(isShown("UI_SourceTrace"));
 }
 
 }  // namespace

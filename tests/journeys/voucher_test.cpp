@@ -1,4 +1,5 @@
 #include "flow/game_flow.h"
+#include "modes/trace/source_trace_data.h"
 #include "player/pay/voucher_state.h"
 #include "support/game/journey.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
@@ -126,6 +127,17 @@ TEST_F(VoucherJourney, AClaimAnsweredAfterTheWindowHasClosedStillPays) {
     settle();
     EXPECT_EQ(vouchers(), before + 5);
     EXPECT_EQ(task(kRoutinePoints).CanGetReward(), GetState::AlreadyGetRewards);
+}
+
+class VoucherSourceJourney : public Journey {};
+
+TEST_F(VoucherSourceJourney, TheWayToVouchersOpensTheirTasks) {
+    logIn();
+    open("UI_SourceTrace", SourceTraceData(E_g_trace_type::resource, idOf(E_g_res_type::voucher)));
+    tapText("Voucher tasks: claim vouchers");
+    waitFor("UI_Voucher");
+    settle();
+    EXPECT_FALSE(isShown("UI_SourceTrace"));
 }
 
 }  // namespace
