@@ -1,5 +1,6 @@
 #include "battle/formation/screen/battle_embattle.h"
 #include "battle/runtime/battle_mgr.h"
+#include "battle/simulation/field/battle_field.h"
 #include "localserver/world/player.h"
 #include "modes/pvp/challenge.h"
 #include "social/players/player_interactive_data.h"
@@ -102,6 +103,24 @@ TEST_F(TownDuelJourney, APlayerIsChallengedFromHisPopupAndHisConsentStartsTheDue
     const auto frames = rival.heard<Push::pvp_sync_max_frame>();
     ASSERT_FALSE(frames.empty()) << "the relay serves the town duel";
     EXPECT_GT(frames.back().value, 0u);
+
+    // The rival runs ahead, so the player's battle goes to its end; then both have finished, and the server only
+    // tells who won.
+    const uint32_t score = server.player().state.pvp.score;
+    rival.push<cs_c_push_type::pvp_ping>({.currentFrameId = 1000000});
+    const BattleField& field = BattleMgr::inst()->bf();
+    const int usual = std::exchange(patience, 30 * 300);
+    waitUntil([&] { return field.isDecided(); }, "the end of the battle, which nobody casts in");
+    patience = usual;
+    rival.push<cs_c_push_type::pvp_battle_finished>();
+    waitUntil([&] { return server.requestCount(Request::challenge_battle_result) == 1; }, "the end told to the server");
+    waitFor("m_CotinueBtn");
+    EXPECT_EQ(rival.heard<Push::pvp_battle_result>().size(), 1u);
+    tap("m_CotinueBtn");
+    waitUntil([] { return !BattleMgr::inst(); }, "the way back to town");
+    settle();
+    EXPECT_EQ(server.player().state.pvp.score, score) << "a town duel counts for nothing";
+    EXPECT_TRUE(server.player().state.pvp_report.empty());
 }
 
 TEST_F(TownDuelJourney, APlayerWhoIsNotOnlineCannotBeChallenged) {

@@ -3,6 +3,7 @@
 #include "battle/runtime/battle_mgr.h"
 #include "flow/game_flow.h"
 #include "modes/pvp/duel_launch.h"
+#include "modes/pvp/pvp_state_new.h"
 #include "player/state/operation.h"
 #include "player/state/player_feature.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
@@ -60,11 +61,22 @@ void Challenge::Start(std::function<void()> entered, std::function<void(const cs
     // A record serves one battle: an older duel's must not start again.
     const std::optional<cs_battle_pvp_info> record = std::exchange(bfInfo_, std::nullopt);
     if (!record) return UIDlgMgr::messageBox(nullptr, "ui_failTips_challenge_no_battle");
-    const auto reported = [resultCb = std::move(resultCb)](const cs_battle_result& result) {
-        request<cs_request_type::challenge_battle_result>({}, [resultCb, result](cs_error) {
+    // The server is told of the end once: by this side's own result, or by the server's word of who won, which may
+    // come first; the panel of that word leads out by itself.
+    const auto told = std::make_shared<bool>(false);
+    const auto tellServer = [told](std::function<void()> then) {
+        if (std::exchange(*told, true)) return;
+        request<cs_request_type::challenge_battle_result>({}, [then = std::move(then)](cs_error) {
+            if (then) then();
+        });
+    };
+    const auto reported = [tellServer, resultCb = std::move(resultCb)](const cs_battle_result& result) {
+        tellServer([resultCb, result] {
             if (resultCb) resultCb(result);
         });
     };
+    ps_.feature<PVPStateNew>().eventBattleResult.replace(&resultHeard_,
+                                                         [tellServer](const cs_pvp_finish&) { tellServer({}); });
     const auto rivalLeft = [] {
         UIDlgMgr::messageBox([] { GameFlow::inst().enterHomeTown(); }, "ui_failTips_challenge_peer_offline");
     };

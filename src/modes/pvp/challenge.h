@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/events/event.h"
+#include "base/events/owner.h"
 #include "core/time/server_timer.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/battle_result.h"
@@ -46,6 +47,8 @@ public:
 private:
     PlayerState& ps_;
     std::optional<cs_battle_pvp_info> bfInfo_;
+    /// Listens for the server's word of who won the duel being fought.
+    Owner resultHeard_;
 };
 
 }  // namespace legions
