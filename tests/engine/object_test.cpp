@@ -83,6 +83,30 @@ TEST_F(Objects, ReparentingCanKeepThePlaceInTheWorld) {
     EXPECT_THROW(turned.setParent(&node), std::runtime_error);
 }
 
+/// A second base beside Component, reached by a cross-cast.
+class Listening {
+public:
+    virtual ~Listening() = default;
+    int heardCount = 0;
+};
+
+class Plain : public Component {};
+class Listener final : public Plain, public Listening {};
+class Quiet final : public Plain {};
+
+TEST_F(Objects, AComponentIsFoundByEachOfItsBasesWhateverWasSoughtBefore) {
+    Node& node = Node::create("node");
+    Quiet& quiet = node.add<Quiet>();
+    Listener& listener = node.add<Listener>();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(node.find<Plain>().get(), &quiet);
+        EXPECT_EQ(node.find<Listening>().get(), static_cast<Listening*>(&listener));
+        EXPECT_EQ(node.find<Listener>().get(), &listener);
+        EXPECT_EQ(node.findAll<Plain>().size(), 2u);
+        EXPECT_EQ(node.findAll<Listening>().size(), 1u);
+    }
+}
+
 struct General : Payload {
     int number = 1;
 };

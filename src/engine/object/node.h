@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/math/vectors.h"
@@ -198,9 +201,27 @@ private:
         const Life* life = nullptr;
     };
 
+    /// The type of the object that the component is.
+    static const std::type_info& typeOf(const Component& component);
+
+    /// `dynamic_cast`, whose answer is kept for each type of component: the cast itself compares the names of the
+    /// types as text at each step of the hierarchy, which adds up when a layout looks through thousands of nodes.
     template <class T>
     static void* castTo(Component* component) {
-        return dynamic_cast<T*>(component);
+        struct Known {
+            const std::type_info* type;
+            std::ptrdiff_t offset;
+        };
+        constexpr std::ptrdiff_t notOne = PTRDIFF_MIN;
+        static thread_local std::vector<Known> known;
+        const std::type_info* type = &typeOf(*component);
+        char* const start = reinterpret_cast<char*>(component);
+        for (const Known& entry : known) {
+            if (entry.type == type) return entry.offset == notOne ? nullptr : start + entry.offset;
+        }
+        T* const cast = dynamic_cast<T*>(component);
+        known.push_back({type, cast ? reinterpret_cast<char*>(cast) - start : notOne});
+        return cast;
     }
 
     template <class T>

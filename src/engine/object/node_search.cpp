@@ -54,6 +54,10 @@ Ref<Node> Node::findAnywhere(std::string_view path) {
     return findActive(roots(), path);
 }
 
+const std::type_info& Node::typeOf(const Component& component) {
+    return typeid(component);
+}
+
 void* Node::require(Cast cast, const std::type_info& type) const {
     void* const found = firstMatch(cast, Reach::Here).object;
     if (!found) fail("{} has no {}", path(), readableName(type));

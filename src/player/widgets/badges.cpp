@@ -25,8 +25,16 @@ void UI_ComTopRank::Init(int rank) {
     rank2_->setActive(rank == 2);
     rank3_->setActive(rank == 3);
     rankBigger_->setActive(rank > 3);
-    node().setLocalScale(Vec3(UiRect::of(*this).size() / defaultSize_, 1));
     setActive(true);
+}
+
+void UI_ComTopRank::onCreate() {
+    // A copy comes with the size and scale of its original; one that has no size yet gets both from its layout.
+    if (UiRect::of(*this).currentSize() != Vec2(0)) onResize();
+}
+
+void UI_ComTopRank::onResize() {
+    node().setLocalScale(Vec3(UiRect::of(*this).currentSize() / defaultSize_, 1));
 }
 
 void UI_ComVip::describe(Fields& f) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object/component.h"
+#include "engine/ui/layout/ui_rect.h"
 
 namespace legions {
 
@@ -8,12 +9,16 @@ class Image;
 
 /// A medal for the first three ranks and a plate for the others: `<UI_ComTopRank size="48"/>`. The caller writes the
 /// number into the plate's text "number".
-class UI_ComTopRank final : public Component {
+class UI_ComTopRank final : public Component, public ResizeListener {
 public:
     void Init(int rank);
     void describe(Fields& f) override;
 
 private:
+    /// Follows the size that its layout gives it, without asking for a layout of its own.
+    void onResize() override;
+    void onCreate() override;
+
     Ref<Node> rank1_, rank2_, rank3_, rankBigger_;
     Vec2 defaultSize_{1, 1};
 };
