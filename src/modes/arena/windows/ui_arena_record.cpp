@@ -1,12 +1,11 @@
 // The arena's reports: every attack and defence with the ranks before and after it, its replay, its sharing on the
 // world channel, and the revenge of a lost defence.
 #include "base/containers/sort.h"
-#include "battle/formation/launch/embattle_info.h"
+#include "battle/formation/launch/replay_door.h"
 #include "flow/game_flow.h"
 #include "modes/arena/arena_launch.h"
 #include "modes/arena/arena_state.h"
 #include "modes/arena/windows/arena_window.h"
-#include "player/state/operation.h"
 #include "player/widgets/ui_player_icon.h"
 #include "protocol/messages/battle_result.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
@@ -19,10 +18,6 @@ namespace {
 
 ArenaState& arena() {
     return PlayerState::current().feature<ArenaState>();
-}
-
-cs_battle_replay_guid replayOf(const ArenaReport& report) {
-    return {.type = cs_battle_replay_guid_type::local, .guid = report.replayId()};
 }
 
 /// One report.
@@ -75,22 +70,17 @@ private:
     void OnClick() {
         if (!sta_) return;
         if (sta_->replayId() == 0) return UIDlgMgr::showMessage("ui_message_show_video_lose");
-        request<cs_request_type::lookup_replay>(
-            replayOf(*sta_), whileWaiting([](cs_error error, const cs_battle_replay_info& replay) {
-                if (error != cs_error::ok) return UIDlgMgr::showMessage("ui_failTips_" + std::string(enumName(error)));
-                EmbattleInfo::ofReplay(replay, [](const cs_battle_result&) {
-                    GameFlow::inst().enterHomeTown();
-                })->enter();
-            }));
+        handle_replay(whileWaiting([](bool ok, const cs_battle_replay_info* replay) {
+                          if (!ok || !replay) return;
+                          playVideo(*replay, [](const cs_battle_result&) { GameFlow::inst().enterHomeTown(); });
+                      }),
+                      cs_battle_replay_guid_type::local, sta_->replayId());
     }
 
     void OnClickReplay() {
         if (!sta_) return;
         if (sta_->replayId() == 0) return UIDlgMgr::showMessage("ui_message_show_video_lose");
-        request<cs_request_type::battleReplay_share>(
-            replayOf(*sta_), whileWaiting([](cs_error error, const NoRecord&) {
-                UIDlgMgr::showMessage("ui_battleReplay_share_result_" + std::string(enumName(error)));
-            }));
+        battleReplay_share(cs_battle_replay_guid_type::local, sta_->replayId(), whileWaiting());
     }
 
     void OnClickRevenge() {

@@ -16,6 +16,7 @@
 #include "tables/rows.h"
 #include "tables/table_util.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
 #include "ui/windows/ui_window_mgr.h"
@@ -54,11 +55,9 @@ std::string itemName(uint16_t id) {
 
 // The window fetches the rounds first, and opens on the answer.
 const FunctionRoute route(E_g_function::overlord, [] {
-    UIDlgMgr::showWaiting();
-    bracket().RichGetClash([](bool ok) {
-        UIDlgMgr::hideWaiting();
+    bracket().RichGetClash(whileWaiting([](bool ok) {
         if (ok) UIWindowMgr::open("UI_Overlord");
-    });
+    }));
 });
 
 void showIf(const Ref<Node>& node, bool active) {
@@ -274,17 +273,13 @@ private:
         UIDlgMgr::messageBoxYN(
             [self = keep(this), contender](bool yes) {
                 if (!yes) return;
-                UIDlgMgr::showWaiting();
-                contender->bet([self](bool ok) {
-                    if (!ok) {
-                        UIDlgMgr::hideWaiting();
-                        return UIDlgMgr::showMessage("ui_Overlord_CanNotBet");
-                    }
-                    bracket().RichGetClash([self](bool) {
+                contender->bet(whileWaiting([self](bool ok) {
+                    if (!ok) return UIDlgMgr::showMessage("ui_Overlord_CanNotBet");
+                    // Whatever the fetch answers, the cells are shown anew.
+                    bracket().RichGetClash(whileWaiting([self](bool) {
                         if (self && self->newInte) self->newInte();
-                        UIDlgMgr::hideWaiting();
-                    });
-                });
+                    }));
+                }));
             },
             "ui_climb_guess_isOrfou_hero", true, {contender->betNeedItemCnt(), itemName(contender->betNeedItemId())});
     }
