@@ -379,7 +379,9 @@ TEST_F(ExploreJourney, CarriedItemsServeOnTheWayAndAreShownUsedUp) {
     };
     EXPECT_EQ(usedUp(2371), rested) << "the ration is eaten when the party rests";
     EXPECT_EQ(usedUp(2372), lucky) << "the charm goes with the luck it brought";
-    if (lostHealth) EXPECT_TRUE(usedUp(2370)) << "the bandage softens the first loss";
+    if (lostHealth) {
+        EXPECT_TRUE(usedUp(2370)) << "the bandage softens the first loss";
+    }
     if (rested) {
         tap(*waitFor("queue_1").findDescendant("checkButton"));
         waitFor("UI_HangUp_Info");

@@ -1,5 +1,7 @@
 #include "modes/explore/hang_up_hint.h"
 
+#include <algorithm>
+
 #include "modes/explore/explore_state.h"
 #include "modes/hints/battle_hint.h"
 #include "ui/hints/hint_mgr.h"

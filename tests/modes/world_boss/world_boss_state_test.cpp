@@ -80,9 +80,9 @@ TEST_F(WorldBossStateTest, TheCurrentBossIsTheLastAliveAndUnlockedOne) {
 
 TEST_F(WorldBossStateTest, OnlyTheStartStatusOpensTheFight) {
     logIn();
-    for (const auto [status, open] : {std::pair{cs_worldBoss_status::start, true},
-                                      {cs_worldBoss_status::end, false},
-                                      {cs_worldBoss_status::audit, false}}) {
+    for (const auto& [status, open] : {std::pair{cs_worldBoss_status::start, true},
+                                       {cs_worldBoss_status::end, false},
+                                       {cs_worldBoss_status::audit, false}}) {
         bosses().update({.state = status});
         EXPECT_EQ(bosses().state(), open);
     }

@@ -186,7 +186,7 @@ public:
         for (const Ref<UIText>& name : {bossName1_, bossName2_}) name->setPlainText(bossName(boss));
         bossIcon_->SetPath("UI/HeroPortrait_7201013/" + g_hero_k.at(boss.gWorldBoss().hero_id).icon);
         // The cutter reads only the cut of the row it is given: the boss's own.
-        g_hero cut;
+        g_hero cut{};
         cut.icon_lineup_cutrect = boss.gWorldBoss().icon_lineup_cutrect;
         heroIconCut_->Cut(cut);
         if (boss.playerId.id() == 0) return notKillObj_->setActive(true);
