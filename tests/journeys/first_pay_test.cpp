@@ -46,6 +46,8 @@ TEST_F(FirstPayJourney, TheRewardIsClaimedOnceFromTheTownsButton) {
 
 TEST_F(FirstPayJourney, BeforeAnyPaymentTheButtonLeadsToTheStore) {
     logIn();
+    EXPECT_FALSE(isShown("m_RedDot_FirstPay")) << "nothing to claim yet";
+    EXPECT_TRUE(isShown("m_Effect_FristPay"));
     openFromTheTown();
     EXPECT_EQ(textOf("UI_FirstPay/BtnDesc"), "Top Up");
     tap("UI_FirstPay/m_BtnGo");

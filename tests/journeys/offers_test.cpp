@@ -2,6 +2,7 @@
 #include "activities/offers/first_pay_data.h"
 #include "activities/offers/limit_time_boxes.h"
 #include "activities/offers/paid_chains.h"
+#include "engine/animation/animator.h"
 #include "modes/story/story_report.h"
 #include "platform/sdk/desktop_platform.h"
 #include "player/pay/pay_records.h"
@@ -177,11 +178,17 @@ class FollowUpJourney : public OffersJourney {
 protected:
     static const SubsequentPayState& followUps() { return player().feature<SubsequentPayState>(); }
     static const CheapPayState& flashSale() { return player().feature<CheapPayState>(); }
+
+    /// Whether the first payment's top button beats for the offer that follows.
+    bool firstPayBeats() const { return find("<ForceGuide>0/m_Effect_Pay")->get<Animator>().enabled(); }
 };
 
 TEST_F(FollowUpJourney, TheFirstRewardsClaimReopensTheWindowOnTheNextOffersPrice) {
     server.player().state.pay_rwd_status_first = cs_pay_rwd_status::can_get;
     logIn();
+    EXPECT_TRUE(isShown("m_RedDot_FirstPay")) << "the first reward can be claimed";
+    EXPECT_TRUE(isShown("m_Effect_FristPay"));
+    EXPECT_FALSE(firstPayBeats());
     tapText("First Top-up");
     waitFor("UI_FirstPay");
     settle();
@@ -190,6 +197,9 @@ TEST_F(FollowUpJourney, TheFirstRewardsClaimReopensTheWindowOnTheNextOffersPrice
     dismissLoot();
     waitFor("UI_FirstPay");
     settle();
+    EXPECT_FALSE(isShown("m_RedDot_FirstPay"));
+    EXPECT_FALSE(isShown("m_Effect_FristPay")) << "the first reward is taken";
+    EXPECT_TRUE(firstPayBeats()) << "for the offer that follows";
     EXPECT_EQ(textOf("UI_FirstPay/BtnDesc"), "$2.99");
     EXPECT_EQ(textOf("UI_FirstPay/title"), "Second Top-up Offer");
     EXPECT_FALSE(isShown("UI_FirstPay/m_Hero"));
@@ -250,6 +260,8 @@ TEST_F(FollowUpJourney, APackagesFirstPurchasePopsTheFlashSaleUp) {
     closeWindow();
     waitFor("UI_SecKill");
     settle();
+    EXPECT_TRUE(isShown("m_RedDot_SecKill"));
+    EXPECT_TRUE(isShown("m_Effect_SecKill"));
     EXPECT_EQ(textOf("UI_SecKill/m_BuyBtnText"), "Buy for $0.99");
     EXPECT_EQ(flashSale().record()->type, 1);
 

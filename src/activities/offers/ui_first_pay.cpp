@@ -55,6 +55,10 @@ bool followsUp(const PlayerState& player) {
     return records(player).PayRwdGotFirst();
 }
 
+bool canClaimFirst(const PlayerState& player) {
+    return records(player).PayRwdCanGetFirst() && !records(player).PayRwdGotFirst();
+}
+
 const TopButtonKind button(
     55, {.icon = "icon_pay",
          .CheckShow = [](const PlayerState& player) { return !followsUp(player) || followUp(player) != nullptr; },
@@ -62,15 +66,16 @@ const TopButtonKind button(
              const g_sub_pay* offer = followUp(player);
              return followsUp(player) && offer ? offer->name : "ui_functionName_firstPay";
          },
-         .redDot =
-             [](const PlayerState& player) {
-                 return records(player).PayRwdCanGetFirst() && !records(player).PayRwdGotFirst();
-             },
          .OnClick =
              [] {
                  FuncUtil::OpenWindowByFunctionType(followsUp(PlayerState::current()) ? E_g_function::secondpay
                                                                                       : E_g_function::firstPay);
-             }});
+             },
+         .look = "UI_TopButton_FirstPay",
+         .parts = {{"m_RedDot_FirstPay", TopButtonPart::Way::shows, canClaimFirst},
+                   {"m_Effect_Pay", TopButtonPart::Way::plays, followsUp},
+                   {"m_Effect_FristPay", TopButtonPart::Way::shows,
+                    [](const PlayerState& player) { return !followsUp(player); }}}});
 
 uint32_t firstRewardId() {
     return static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::payRwd_first_rewards_id));

@@ -51,8 +51,11 @@ std::string buttonName(const PlayerState& player) {
     return "ui_functionName_secKill_" + kill;
 }
 
-const TopButtonKind button(
-    57, {.function = E_g_function::secKill, .CheckShow = offered, .name = buttonName, .redDot = offered});
+const TopButtonKind button(57, {.function = E_g_function::secKill,
+                                .CheckShow = offered,
+                                .name = buttonName,
+                                .look = "UI_TopButton_SecKill",
+                                .parts = {{"m_RedDot_SecKill", TopButtonPart::Way::shows, offered}}});
 
 class UI_SecKill final : public UtilBehaviour {
 public:

@@ -1,7 +1,11 @@
 #include "town/main_screen/top_buttons.h"
 
+#include <stdexcept>
+
 #include "core/game_mgr.h"
+#include "engine/animation/animator.h"
 #include "engine/graphics/sprite.h"
+#include "engine/templates/template.h"
 #include "engine/ui/canvas/image.h"
 #include "player/functions/func_util.h"
 #include "player/functions/ui_func_button.h"
@@ -24,6 +28,11 @@ public:
 
     void become(TopButton kind) {
         kind_ = std::move(kind);
+        for (const TopButtonPart& part : kind_.parts) {
+            const Ref<Node> found = node().findDescendant(part.node);
+            if (!found) throw std::runtime_error(kind_.look + " has no part " + part.node);
+            parts_.push_back(found);
+        }
         Initialize(kind_.function);
     }
 
@@ -36,6 +45,7 @@ public:
         if (kind_.caption) setTextOnce(*countDown_, kind_.caption(player));
         if (kind_.iconOf) showIcon(kind_.iconOf(player));
         if (kind_.redDot) HintIcon->setActive(kind_.redDot(player));
+        for (size_t i = 0; i < parts_.size(); ++i) showPart(*parts_[i], kind_.parts[i].way, kind_.parts[i].on(player));
     }
 
     void OnClick() override { kind_.OnClick ? kind_.OnClick() : UI_FuncButton::OnClick(); }
@@ -47,6 +57,12 @@ private:
 
     void SetButtonIcon() override { kind_.icon.empty() ? UI_FuncButton::SetButtonIcon() : showIcon(kind_.icon); }
 
+    static void showPart(Node& part, TopButtonPart::Way way, bool on) {
+        if (way == TopButtonPart::Way::shows) return part.setActive(on);
+        Animator& animator = part.get<Animator>();
+        if (animator.enabled() != on) animator.setEnabled(on);
+    }
+
     void showIcon(const std::string& icon) {
         if (icon == shownIcon_) return;
         shownIcon_ = icon;
@@ -55,6 +71,8 @@ private:
 
     Ref<UIText> countDown_;
     TopButton kind_;
+    /// Those of `kind_.parts`, in their order.
+    std::vector<Ref<Node>> parts_;
     std::string shownIcon_;
 };
 LEGIONS_COMPONENT(UI_TopButton);
@@ -77,12 +95,19 @@ public:
     }
 
     void RegisteredTopButton(TopButton kind) {
-        UI_TopButton& button = copyOf(*template_, BtnContainer.get());
+        UI_TopButton& button = makeButton(kind.look);
         button.become(std::move(kind));
         topButtons_.emplace_back(button);
     }
 
 private:
+    UI_TopButton& makeButton(const std::string& look) {
+        if (look.empty()) return copyOf(*template_, BtnContainer.get());
+        const auto made = Template::loadAsset(look);
+        if (!made) throw std::runtime_error("no template " + look);
+        return made->instantiate(BtnContainer.get()).get<UI_TopButton>();
+    }
+
     void GenerateGroupFuncs(E_g_function_button_group group) override {
         UI_FuncBtnGroup::GenerateGroupFuncs(group);
         for (const auto& entry : topButtonKinds())

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/events/hook.h"
 #include "tables/enums.h"
@@ -11,6 +12,16 @@
 namespace legions {
 
 class PlayerState;
+
+/// A node of a top button's own template that comes and goes with the player's situation: a picture shown, or an
+/// animation played (its pose holds while it is not), while the answer holds.
+struct TopButtonPart {
+    enum class Way { shows, plays };
+
+    std::string node;
+    Way way = Way::shows;
+    std::function<bool(const PlayerState&)> on;
+};
 
 /// A shortcut of the top bar that comes and goes with the player's situation. Its questions are asked in every frame,
 /// so they must be cheap; all but `CheckShow` may be left out.
@@ -35,6 +46,11 @@ struct TopButton {
 
     /// It is destroyed as soon as it is hidden, as the button of a single offer is.
     bool isOneOff = false;
+
+    /// The template of a button with effects of its own, made in place of the bar's common one: a `TopButton` of
+    /// the town's blocks, with those effects in its slot `under` (behind the icon) or over it; `parts` drive them.
+    std::string look{};
+    std::vector<TopButtonPart> parts{};
 };
 
 /// A static one of these, in the feature's own file, puts a button on every top bar. Lower orders stand further left.

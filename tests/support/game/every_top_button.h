@@ -17,6 +17,7 @@ public:
             kind.CheckShow = [](const PlayerState&) { return true; };
             if (kind.caption) kind.caption = [](const PlayerState&) { return std::string("2d 23:59:54"); };
             if (kind.redDot) kind.redDot = [](const PlayerState&) { return true; };
+            for (TopButtonPart& part : kind.parts) part.on = [](const PlayerState&) { return true; };
             kind.iconOf = nullptr;
             kind.isOneOff = false;
         }
