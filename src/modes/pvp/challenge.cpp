@@ -75,8 +75,11 @@ void Challenge::Start(std::function<void()> entered, std::function<void(const cs
             if (resultCb) resultCb(result);
         });
     };
-    ps_.feature<PVPStateNew>().eventBattleResult.replace(&resultHeard_,
-                                                         [tellServer](const cs_pvp_finish&) { tellServer({}); });
+    ps_.feature<PVPStateNew>().eventBattleResult.replace(&resultHeard_, [tellServer](const cs_pvp_finish&) {
+        // Only while this duel is fought: a later match's word is not its.
+        const Ref<BattleMgr> battle = BattleMgr::inst();
+        if (battle && battle->isDuelFought()) tellServer({});
+    });
     const auto rivalLeft = [] {
         UIDlgMgr::messageBox([] { GameFlow::inst().enterHomeTown(); }, "ui_failTips_challenge_peer_offline");
     };
