@@ -172,6 +172,8 @@ private:
     void onStart() override;
     void checkResourcesVersion_();
     void offer(std::string_view key, void (BattleED::*step)(), const std::vector<FormatArg>& arguments = {});
+    /// The duel source starts nothing here; it tells the developer why.
+    std::optional<BattleEntry> refuseDuel();
     void onDestroy() override;
 
     // battle_ed_setup.cpp

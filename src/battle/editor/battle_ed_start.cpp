@@ -88,13 +88,18 @@ std::optional<BattleEntry> BattleED::battleEntry() {
     if (IsReplayerInfoForCsv) return replayed(loadReplayFromCsv());
     if (IsReplayerInfoForJson) return replayed(loadReplayFromJsonFile());
     if (IsReplayerInfo) return replayed(loadReplayFromFile());
-    if (pvp) {
-        logWarning("The editor's duel waits for the real-time duel mode: nothing is started");
-        return std::nullopt;
-    }
+    if (pvp) return refuseDuel();
     std::optional<cs_battle_field_info> setup = buildSetup();
     if (!setup) return std::nullopt;
     return BattleEdMode::editorEntry(std::move(*setup), autoSkill);
+}
+
+/// A duel's battle runs in lock step with a rival, each command relayed by the game server between two players who
+/// are logged in; the editor has neither, so its duel source says so on screen instead of leaving it blank.
+std::optional<BattleEntry> BattleED::refuseDuel() {
+    logWarning("The editor cannot fight a duel: it is relayed by the game server between two logged-in players");
+    UIDlgMgr::MessageBoxImportant({}, "battle_editor_duel_not_here");
+    return std::nullopt;
 }
 
 }  // namespace legions

@@ -94,7 +94,8 @@ TEST_F(ReplaySources, TheFirstSourceThatIsSetIsTheOneThatStarts) {
     EXPECT_TRUE(log.contains("replayerBin"));
 
     editor->IsReplayerInfoForCsv = editor->IsReplayerInfo = false;
-    EXPECT_FALSE(editor->battleEntry()) << "the duel waits for its mode";
+    EXPECT_FALSE(editor->battleEntry()) << "a duel needs the game server's relay and a rival";
+    EXPECT_TRUE(log.contains("The editor cannot fight a duel"));
     editor->pvp = false;
     EXPECT_EQ(editor->battleEntry().value().type, E_g_battle_type::battleED);
     EXPECT_EQ(editor->battleEntry().value().map, "from the editor");
