@@ -157,6 +157,7 @@ TEST_F(PvpBanPickJourney, AgainstTheBotPicksFillBothSidesABanRemovesOneAndABanne
     tapAt(pointOf(5));
     waitFor("UI_HeroSelect");
     settle();
+    EXPECT_FALSE(isShown("SortComboBox")) << "the picker keeps the pool's order, so it offers no sort";
     tap(forceGuide::getName_HeroSelect_Hero(lost));
     waitForText("That hero has been banned.");
     tapText("OK");

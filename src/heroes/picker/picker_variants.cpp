@@ -109,6 +109,7 @@ private:
     }
 
     bool ShowCardBook() const override { return false; }
+    bool offersSorting() const override { return false; }
     std::vector<HeroPtr> GetSourceStates() override { return heroes_; }
 
     /// The pool's order stands, and the public heroes follow it.

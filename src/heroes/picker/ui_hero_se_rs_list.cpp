@@ -46,7 +46,9 @@ void UI_HeroSeRSList::Initialize() {
 }
 
 void UI_HeroSeRSList::InitComboBoxes() {
-    if (SortComboBox) InitSortComboBox();
+    // A list that keeps its own order hides the menu with its label.
+    if (SortComboBox && !offersSorting()) SortComboBox->node().parent()->setActive(false);
+    if (SortComboBox && offersSorting()) InitSortComboBox();
     if (FilterComboBox) InitFilterComboBox();
     if (FactionComboBox) InitFactionComboBox();
 }

@@ -31,6 +31,8 @@ protected:
 
     /// The orders on offer; the first is the default.
     virtual std::vector<HeroSortType> sortTypes() const;
+    /// False where the list keeps an order of its own, so that its sort menu is not offered.
+    virtual bool offersSorting() const { return true; }
     virtual void OnForeground() { CheckReload(); }
     void onEnable() override { CheckReload(); }
     void bindPageToggles();
