@@ -1,3 +1,4 @@
+#include "localserver/features/routine.h"
 #include "player/state/player_state.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
@@ -31,6 +32,51 @@ TEST_F(CalendarJourney, ASwitchedOffCalendarHasNoTab) {
     EXPECT_THROW(tapText("Calendar"), std::exception);
     tapText("Regain");
     settle();
+}
+
+/// The window with more tabs than its bar holds: three pages before the routine, two among and after the others.
+class ResidentTabsJourney : public Journey {
+protected:
+    void SetUp() override {
+        // A routine task done and a tower floor not taken yesterday: both their tabs lit.
+        server.player().state.routines.clear();
+        localserver::countRoutine(server.player(), E_g_routine_type::battle_story_battle_normal, 3);
+        server.player().state.climb_num = 2;
+        startManager();
+        for (const Type type : {Type::luckyDraw, Type::continuous_login, Type::cumulative_login, Type::activity_mall,
+                                Type::activity_once_pay_diamond}) {
+            if (!g_activity_type_k.find(type))
+                g_activity_type_k.put({.id = idOf(type), .name = "ui_functionName_mall", .icon = "icon_skill"});
+            pages_.push_back(std::make_unique<ResidentPage>(type, "empty"));
+        }
+    }
+
+    using Type = E_g_activity_type;
+    std::vector<std::unique_ptr<ResidentPage>> pages_;
+};
+
+TEST_F(ResidentTabsJourney, AnArrowStandsAtEachEndBeyondWhichTabsLieWithTheDotsOfItsHalf) {
+    logIn();
+    open("UI_Routine", ResidentData(E_g_activity_type::routine));
+    // Nine tabs: the routine, fourth, is lit in the first half; the regain, sixth, in the second.
+    waitFor("tab_routine/sign");
+    waitFor("tab_reward_regain/sign");
+    EXPECT_FALSE(isShown("upArrow")) << "at the start nothing lies before the bar";
+    EXPECT_TRUE(isShown("downArrow"));
+    EXPECT_TRUE(isShown("downArrow/downRedDOt"));
+
+    drag("tabScroll", {-3000, 0});
+    settle();
+    EXPECT_TRUE(isShown("upArrow"));
+    EXPECT_TRUE(isShown("upArrow/upRedDot"));
+    EXPECT_FALSE(isShown("downArrow")) << "at the end nothing lies after it";
+}
+
+TEST_F(CalendarJourney, TabsThatFitTheBarHaveNoArrows) {
+    logIn();
+    open("UI_Routine", ResidentData(E_g_activity_type::routine));
+    EXPECT_FALSE(isShown("upArrow"));
+    EXPECT_FALSE(isShown("downArrow"));
 }
 
 }  // namespace

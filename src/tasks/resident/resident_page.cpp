@@ -17,6 +17,10 @@ ResidentPage::ResidentPage(E_g_activity_type type, std::string pageTemplate, std
     pages().push_back(this);
 }
 
+ResidentPage::~ResidentPage() {
+    std::erase(pages(), this);
+}
+
 std::vector<const ResidentPage*> ResidentPage::all() {
     std::vector<const ResidentPage*> sorted = pages();
     stableSort(sorted, [](const ResidentPage* a, const ResidentPage* b) { return a->type() < b->type(); });

@@ -15,6 +15,8 @@ class ResidentPage {
 public:
     /// `shown`, when given, is asked at each opening whether the page has a tab.
     ResidentPage(E_g_activity_type type, std::string pageTemplate, std::function<bool()> shown = {});
+    ~ResidentPage();
+    ResidentPage(const ResidentPage&) = delete;
 
     E_g_activity_type type() const { return type_; }
     const std::string& pageTemplate() const { return pageTemplate_; }
