@@ -1,3 +1,8 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "base/text/enum_names.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/controls/control.h"
 #include "localserver/features/pvp_room.h"
@@ -18,6 +23,18 @@ class PvpJourney : public Journey {
 public:
     /// One long stroke up the ranking's list of this server, to its end.
     void toTheEnd() { drag("m_ThisServer", {0, 900}); }
+
+    /// Bots enough that the ranking holds at least `count` players, however many the sample world has.
+    void rankAtLeast(size_t count) {
+        while (server.world().players().size() < count) server.world().addBot();
+    }
+
+    void openTheRanking() {
+        openTheDuels();
+        tap("m_Ranks");
+        waitFor("UI_Rank_PVP");
+        settle();
+    }
 
 protected:
     static PVPStateNew& pvp() { return player().feature<PVPStateNew>(); }
@@ -225,6 +242,38 @@ TEST_F(PvpJourney, AnEmptyPoolCannotFight) {
     EXPECT_EQ(server.requestCount(cs_request_type::pvp_match), 0);
 }
 
+TEST_F(PvpJourney, OutsideTheOpeningHoursTheFightIsRefusedAndTheWindowStaysIdle) {
+    startManager();
+    // One half hour that begins two hours after the login's local time of day.
+    const int64_t local = int64_t{TestServer::kStartTime} + int64_t{server.world().timezone} * 3600;
+    const int hour = static_cast<int>((local % 86400) / 3600 + 2) % 24;
+    g_global_var_k.put({.id = idOf(E_g_global_var::pvp_open_time), .val_string = fmt::format("{0}:00-{0}:30", hour)});
+    openTheDuels();
+    tap("m_Fight");
+    waitForText("Duels are closed now");
+    EXPECT_FALSE(isShown("m_Matching"));
+    EXPECT_EQ(server.requestCount(cs_request_type::pvp_match), 0);
+    pressBack();
+    waitUntilGone("UI_RealTimeFight");
+}
+
+TEST_F(PvpJourney, AQueueTheServerRefusesEndsTheMatchingSoTheWindowCloses) {
+    openTheDuels();
+    // Closed by the server's own clock, and a refusal that the window has no text for.
+    for (const cs_error refusal : {cs_error::pvp_close, cs_error::COMMON_TIPS_invalid_request}) {
+        server.refuseNext(cs_request_type::pvp_match, refusal);
+        tap("m_Fight");
+        if (refusal == cs_error::pvp_close) waitForText("Duels are closed now");
+        settle();
+        EXPECT_FALSE(isShown("m_Matching")) << enumName(refusal);
+        EXPECT_FALSE(UIDlgMgr::isWaiting()) << enumName(refusal);
+    }
+    wait(5);
+    EXPECT_FALSE(isShown("m_Versus")) << "no rival is found for a queue refused";
+    pressBack();
+    waitUntilGone("UI_RealTimeFight");
+}
+
 TEST_F(PvpJourney, TheSalaryIsClaimedOnceADay) {
     openTheDuels();
     EXPECT_TRUE(isShown("m_SalaryDot"));
@@ -249,10 +298,8 @@ std::vector<std::string> ranksShown(PvpJourney& journey, std::string_view list) 
 }
 
 TEST_F(PvpJourney, TheRankingLoadsItsNextPageAtTheEndAndAsksAFailedPageAgain) {
-    openTheDuels();
-    tap("m_Ranks");
-    waitFor("UI_Rank_PVP");
-    settle();
+    rankAtLeast(25);
+    openTheRanking();
     EXPECT_EQ(findAll("m_ThisServerRows/m_Row(Clone)").size(), 10u);
     EXPECT_EQ(server.requests<cs_request_type::pvp_rank>().size(), 1u) << "the first page came with the window";
 
@@ -269,10 +316,8 @@ TEST_F(PvpJourney, TheRankingLoadsItsNextPageAtTheEndAndAsksAFailedPageAgain) {
 }
 
 TEST_F(PvpJourney, EachTabOfTheRankingKeepsItsListAndTellsItsOwnPlace) {
-    openTheDuels();
-    tap("m_Ranks");
-    waitFor("UI_Rank_PVP");
-    settle();
+    rankAtLeast(25);
+    openTheRanking();
     const std::string ownHere = textOf("m_OwnRank");
     EXPECT_NE(ownHere, "");
     tapText("All servers");
@@ -283,6 +328,18 @@ TEST_F(PvpJourney, EachTabOfTheRankingKeepsItsListAndTellsItsOwnPlace) {
     settle();
     EXPECT_EQ(textOf("m_OwnRank"), ownHere);
     EXPECT_EQ(server.requests<cs_request_type::pvp_rank>().size(), 1u);
+}
+
+TEST_F(PvpJourney, AnotherPlayersRowOfTheRankingOpensHisWindow) {
+    uint32_t highest = 0;
+    for (const localserver::Player* one : server.world().players()) highest = std::max(highest, one->state.pvp.score);
+    localserver::Player& leader = server.world().addBot();
+    leader.state.pvp.score = highest + 1000;
+    leader.state.player_info.name = "Leader of the duels";
+    openTheRanking();
+    EXPECT_EQ(textOf("m_ThisServerRows/m_Row(Clone)#0/m_PlayerName"), "Leader of the duels");
+    tap("m_ThisServerRows/m_Row(Clone)#0");
+    waitFor("UI_PlayerInteractive");
 }
 
 TEST_F(PvpJourney, APoolHeroOnItsLastSkillPageShowsThatPagesSkills) {
