@@ -30,17 +30,6 @@ protected:
         settle();
     }
 
-    void dismissLoot() {
-        waitFor("UI_Loot");
-        // A rare hero has a page of its own before the list.
-        for (int page = 0; page < 3 && isShown("UI_Loot"); ++page) {
-            tap(forceGuide::getName_Loot_OKBtn());
-            wait(2);
-        }
-        waitUntilGone("UI_Loot");
-        settle();
-    }
-
     void pushSale(cs_auction_sell sale) {
         sale.guid = account().newGuid();
         sale.sell_player_id.id = account().id();

@@ -9,7 +9,6 @@
 #include "support/game/journey.h"
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -36,12 +35,6 @@ protected:
     }
 
     static uint32_t count(uint16_t id) { return player().feature<Items>().count(id); }
-
-    void dismissLoot() {
-        waitFor(forceGuide::getName_Loot_OKBtn());
-        tap(forceGuide::getName_Loot_OKBtn());
-        waitUntilGone("UI_Loot");
-    }
 
     void pushItem(uint16_t id, uint32_t count) {
         server.player().push<cs_s_push_type::update_item>({id, count});

@@ -1,16 +1,14 @@
 #include <algorithm>
 
-#include "flow/game_flow.h"
 #include "player/pay/pay_records.h"
-#include "support/game/journey.h"
+#include "support/game/purchase_journey.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
-#include "ui/dialogs/ui_dlg_mgr.h"
 
 namespace legions {
 namespace {
 
-class FirstPayJourney : public Journey {
+class FirstPayJourney : public PurchaseJourney {
 protected:
     void paidOnce() { server.player().state.pay_rwd_status_first = cs_pay_rwd_status::can_get; }
 
@@ -60,17 +58,8 @@ TEST_F(FirstPayJourney, AClaimWhoseAnswerIsLostLowersTheWaitingScreen) {
     paidOnce();
     logIn();
     openFromTheTown();
-    server.dropNext(cs_request_type::pay_first_rwd);
-    tap("UI_FirstPay/m_BtnGo");
-    wait(2);
-    ASSERT_TRUE(UIDlgMgr::isWaiting());
-    server.disconnect();
-    waitForText("connection to the server was lost");
-    EXPECT_FALSE(UIDlgMgr::isWaiting());
-    tapText("OK");
-    waitUntil([] { return !GameFlow::inst().isReconnecting(); }, "the reconnection");
-    settle();
-    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    claimWithTheAnswerLost("UI_FirstPay/m_BtnGo", cs_request_type::pay_first_rwd);
+    if (HasFatalFailure()) return;
     EXPECT_FALSE(player().feature<PayRecords>().PayRwdGotFirst());
 }
 

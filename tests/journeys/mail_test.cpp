@@ -20,7 +20,9 @@ protected:
         settle();
     }
 
-    void dismissLoot() {
+    /// One tap, without the pause that `dismissLoot` leaves for a hero's page: the Council's mail comes five seconds
+    /// after the login, and a deleted row must not be counted against it.
+    void dismissTheOnePageOfLoot() {
         tap(forceGuide::getName_Loot_OKBtn());
         waitUntilGone("UI_Loot");
         settle();
@@ -42,7 +44,7 @@ TEST_F(MailWindowJourney, TheNewestMailIsReadCollectedAndDeleted) {
     const uint32_t chests = player().feature<Items>().count(kSupplyChest);
     tap("MailPanel/getBtn");
     waitFor("UI_Loot");
-    dismissLoot();
+    dismissTheOnePageOfLoot();
     EXPECT_EQ(player().feature<Items>().count(kSupplyChest), chests + 1);
     EXPECT_FALSE(isShown("MailPanel/getBtn"));
 
@@ -64,7 +66,7 @@ TEST_F(MailWindowJourney, ANewMailGoesOnTopWithoutTakingTheSelectionAndCollectAl
 
     tapText("Collect all");
     waitFor("UI_Loot");
-    dismissLoot();
+    dismissTheOnePageOfLoot();
     EXPECT_EQ(mails().canGetAllAccessory(), Mails::E_CanGetAllAccessory::NotHaveAccessory);
     for (Node* package : findAll("UI_Social/mailItem/package")) EXPECT_FALSE(package->activeSelf());
     EXPECT_TRUE(isShown("MailPanel/delBtn"));

@@ -18,15 +18,6 @@ using Box = E_g_limit_time_box;
 
 class OffersJourney : public Journey {
 protected:
-    /// A hero among the rewards has a page of its own before the rest.
-    void dismissLoot() {
-        waitFor("UI_Loot");
-        while (isShown("UI_Loot")) {
-            tapText("Tap to continue");
-            settle();
-        }
-    }
-
     cs_limit_time_box& medicBoxOnTheServer() { return server.player().state.limit_time_box_list.at(0); }
 
     void expectNothingToBuy() {

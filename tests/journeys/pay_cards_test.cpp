@@ -4,7 +4,6 @@
 #include "support/game/journey.h"
 #include "tables/rows.h"
 #include "town/town_hooks.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -16,13 +15,6 @@ protected:
     void SetUp() override { server.player().state.diamond_real = 0; }
 
     static const PayCardState& cards() { return player().feature<PayRecords>().payCardState; }
-
-    void dismissLoot() {
-        waitFor("UI_Loot");
-        tap(forceGuide::getName_Loot_OKBtn());
-        waitUntilGone("UI_Loot");
-        settle();
-    }
 };
 
 TEST_F(PayCardsJourney, TheMonthCardsButtonClaimsTheDaysRewardOnce) {

@@ -25,13 +25,6 @@ protected:
         waitFor("UI_BuyTips");
         tap("UI_BuyTips/money");
     }
-
-    void dismissLoot() {
-        waitFor("UI_Loot");
-        tapText("Tap to continue");
-        waitUntilGone("UI_Loot");
-        settle();
-    }
 };
 
 TEST_F(PayStoreJourney, ListsTheCardsThenThePackagesWithTheirPricesAndFirstBonuses) {

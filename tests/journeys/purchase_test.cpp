@@ -5,7 +5,6 @@
 #include "player/pay/buy_tips_data.h"
 #include "player/pay/pay_records.h"
 #include "support/game/journey.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -49,13 +48,6 @@ protected:
     void SetUp() override {
         server.player().state.player_info.level = 5;
         PurchaseJourney::SetUp();
-    }
-
-    void dismissLoot() {
-        waitFor("UI_Loot");
-        tap(forceGuide::getName_Loot_OKBtn());
-        waitUntilGone("UI_Loot");
-        settle();
     }
 };
 

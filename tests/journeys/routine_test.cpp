@@ -29,12 +29,6 @@ protected:
         settle();
     }
 
-    void dismissLoot() {
-        tap(forceGuide::getName_Loot_OKBtn());
-        waitUntilGone("UI_Loot");
-        settle();
-    }
-
     static const RoutineState& task(Type type) {
         return *player().feature<RoutineListState>().routines().at(static_cast<uint8_t>(type));
     }

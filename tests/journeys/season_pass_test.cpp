@@ -35,12 +35,6 @@ protected:
         settle();
     }
 
-    void dismissLoot() {
-        tap(forceGuide::getName_Loot_OKBtn());
-        waitUntilGone("UI_Loot");
-        settle();
-    }
-
     /// The first level cell on the left of the track.
     std::string firstShownLevel() {
         Node* content = find("Scroller/content");

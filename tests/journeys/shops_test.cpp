@@ -37,12 +37,6 @@ protected:
 
     Button& buyButton(int place) { return findAll("BtnBuy").at(static_cast<size_t>(place))->get<Button>(); }
 
-    void dismissLoot() {
-        tap(forceGuide::getName_Loot_OKBtn());
-        waitUntilGone("UI_Loot");
-        settle();
-    }
-
     void redeem(const std::string& code) {
         type("UI_Exchange/input", code);
         tapText("Redeem");

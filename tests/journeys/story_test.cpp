@@ -37,10 +37,11 @@ protected:
         settle();
         tapText("Claim");
         waitFor("UI_Loot");
-        dismissLoot();
+        closeTheLootByTheBackKey();
     }
 
-    void dismissLoot() {
+    /// The player's other way out of the rewards: the back key, pressed until they are gone.
+    void closeTheLootByTheBackKey() {
         for (int tries = 0; tries < 20 && isShown("UI_Loot"); ++tries) {
             wait(1);
             pressBack();
@@ -75,7 +76,7 @@ TEST_F(StoryJourney, SweepsWhileEnergyFalls) {
     const int before = energy();
     tap("OneSweepBtn");
     waitFor("UI_Loot");
-    dismissLoot();
+    closeTheLootByTheBackKey();
     EXPECT_EQ(energy(), before - 6);
 
     tapText("Sweep ×10");

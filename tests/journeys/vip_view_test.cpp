@@ -18,14 +18,6 @@ protected:
 
     /// The box view that stands in the slot of that level.
     std::string slot(int level) { return "boxParent/" + std::to_string(level) + "/"; }
-
-    void dismissLoot() {
-        waitFor("UI_Loot");
-        while (isShown("UI_Loot")) {
-            tapText("Tap to continue");
-            settle();
-        }
-    }
 };
 
 TEST_F(VipViewJourney, TheBoxesArePagedWithTheDotsOfThoseThatCanBeBought) {

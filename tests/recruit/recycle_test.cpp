@@ -69,12 +69,6 @@ public:
         settle();
     }
 
-    void dismissLoot() {
-        waitFor(forceGuide::getName_Loot_OKBtn());
-        tap(forceGuide::getName_Loot_OKBtn());
-        waitUntilGone("UI_Loot");
-    }
-
     void answerBox(const std::string& key) {
         waitForText(StringUtil::ToLocal(key));
         tapText("Yes");
