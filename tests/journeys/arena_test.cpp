@@ -5,6 +5,7 @@
 #include "protocol/messages/snapshot.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
+#include "tables/table_util.h"
 #include "town/room/room.h"
 #include "town/world_map/world_map.h"
 #include "ui/windows/target_names.h"
@@ -36,19 +37,39 @@ protected:
         return rivals[rivals.size() - 2];
     }
 
+    /// A defence of the rival's one hero, brought down to the first level, so that the veteran's attack wins.
+    void weakenTheDefenceOf(const ArenaRival& rival) {
+        localserver::Player& bot = *server.world().findPlayerById(rival.rivalPlayerId().id());
+        ASSERT_FALSE(bot.state.heros.empty());
+        cs_hero& hero = bot.state.heros.front();
+        hero.level = 1;
+        hero.stage = 0;
+        hero.equip_l.clear();
+        std::erase_if(bot.state.bas, [](const cs_ba& ba) { return ba.type == cs_ba_type::defensive; });
+        bot.state.bas.push_back({cs_ba_type::defensive, {hero.guid}});
+    }
+
+    /// A ladder long enough that a newcomer starts far below its top, whatever the sample population.
+    void keepAtLeastBots(size_t count) {
+        while (server.world().bots().size() < count) server.world().addBot();
+    }
+
     void backOnTheMap() {
         waitUntil([] { return !BattleMgr::inst() && (WorldMap::inst() || Room::inst()); }, "the way back");
         settle();
     }
 };
 
-TEST_F(ArenaJourney, AChallengeWonTakesTheRivalsRankAndReportsIt) {
+TEST_F(ArenaJourney, AChallengeWonTakesTheRivalsRankLootsAndIsWatchedFromTheReports) {
     logIn();
     enterTheArena();
     const uint32_t own = arena().rank();
     ASSERT_NE(own, 0u);
+    EXPECT_TRUE(showsText(std::to_string(own)));
     const ArenaRival rival = rivalAbove();
     EXPECT_TRUE(showsText(rival.rivalPlayerId().name()));
+    weakenTheDefenceOf(rival);
+    const int64_t money = player().getResourceValue(E_g_res_type::money);
     tap(forceGuide::getName_Arean_Rival());
     waitForFormation(*this);
     ASSERT_EQ(server.requests<cs_request_type::arena_query_rival>().size(), 1u);
@@ -58,15 +79,55 @@ TEST_F(ArenaJourney, AChallengeWonTakesTheRivalsRankAndReportsIt) {
     awaitTheResult(*this, field);
     const auto reports = server.requests<cs_request_type::arena_battle_result>();
     ASSERT_EQ(reports.size(), 1u);
-    if (reports.front().type == cs_battle_result_type::off_win) {
-        EXPECT_EQ(arena().rank(), rival.rank());
-    } else {
-        EXPECT_EQ(arena().rank(), own);
-    }
+    ASSERT_EQ(reports.front().type, cs_battle_result_type::off_win) << "a lone hero of the first level defends";
+    EXPECT_EQ(arena().rank(), rival.rank());
+    EXPECT_GT(player().getResourceValue(E_g_res_type::money), money) << "the win's reward is looted";
+    const int refreshes = server.requestCount(cs_request_type::arena_rivals_refresh);
     tap("m_CotinueBtn");
     backOnTheMap();
+    waitUntil([&] { return server.requestCount(cs_request_type::arena_rivals_refresh) > refreshes; },
+              "the rivals asked anew");
     ASSERT_EQ(arena().reports().size(), 1u);
-    EXPECT_TRUE(arena().reports().front()->isAtk());
+    const ArenaReport& attack = *arena().reports().front();
+    EXPECT_TRUE(attack.isAtk());
+    ASSERT_NE(attack.replayId(), 0u) << "the server keeps the battle";
+
+    if (!isShown("UI_Arena")) enterTheArena();
+    tapText("Reports");
+    waitFor("UI_ArenaRecord");
+    settle();
+    tapText("Watch");
+    waitUntil([] { return BattleMgr::inst() != nullptr; }, "the replay");
+    const auto looked = server.requests<cs_request_type::lookup_replay>();
+    ASSERT_EQ(looked.size(), 1u);
+    EXPECT_EQ(looked.front().guid, attack.replayId());
+}
+
+TEST_F(ArenaJourney, TheTopOfTheLadderIsLockedFarBelowIt) {
+    keepAtLeastBots(40);
+    logIn();
+    enterTheArena();
+    const auto top = static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::arena_rivals_top_num));
+    const auto around = static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::arena_rivals_count));
+    ASSERT_GT(arena().rank(), top + around) << "the newcomer starts at the ladder's foot";
+    ASSERT_GT(top, 3u);
+    // The list opens on the player's own row: scroll up to the top.
+    for (int stroke = 0; stroke < 8 && !showsText("Top ten"); ++stroke) drag("scroller", {0, -900});
+    settle();
+    waitForText("Top ten");
+    // The fourth place has no lock of its own, but the server's top still refuses a challenger so far below.
+    Node* below = nullptr;
+    for (Node* cell : findAll("m_RivalCell(Clone)")) {
+        const std::vector<std::string> rank = visibleTexts(*cell->findDescendant("rank"));
+        if (rank.size() == 1 && rank.front() == "4") below = cell;
+    }
+    ASSERT_NE(below, nullptr) << "the fourth place shows a challenge button";
+    Ref<Node> start = below->findDescendant("Btn_Start");
+    if (!start) start = below->findDescendant(forceGuide::getName_Arean_Rival());
+    ASSERT_NE(start, nullptr);
+    tap(*start);
+    waitForText("Climb higher to challenge the top of the ladder.");
+    EXPECT_TRUE(server.requests<cs_request_type::arena_query_rival>().empty());
 }
 
 TEST_F(ArenaJourney, ALostDefenceIsAvengedAndItsBattleWatchedFromTheReports) {
@@ -98,8 +159,9 @@ TEST_F(ArenaJourney, ALostDefenceIsAvengedAndItsBattleWatchedFromTheReports) {
     awaitTheResult(*this, field);
     tap("m_CotinueBtn");
     backOnTheMap();
-    EXPECT_TRUE(arena().reports().back()->isRevenge() || arena().CanRevenge(lost.guid) != ArenaState::ServerError::OK)
-        << "the defence is avenged";
+    // Won or lost, a lost defence is avenged once.
+    EXPECT_EQ(arena().CanRevenge(lost.guid), ArenaState::ServerError::rival_not_attack);
+    EXPECT_EQ(server.requests<cs_request_type::arena_battle_result>().size(), 1u);
 }
 
 TEST_F(ArenaJourney, TooLittleVigourOffersToBuyMore) {

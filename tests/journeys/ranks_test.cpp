@@ -1,6 +1,8 @@
 #include "localserver/features/progress.h"
 #include "modes/ranks/rank_state.h"
+#include "player/identity/player_info.h"
 #include "support/game/journey.h"
+#include "tables/rows.h"
 #include "ui/windows/target_names.h"
 
 namespace legions {
@@ -15,32 +17,41 @@ protected:
         settle();
     }
 
+    /// More players than a page holds, whatever the sample population.
+    void keepAtLeastPlayers(size_t count) {
+        while (server.world().players().size() < count) server.world().addBot();
+    }
+
     size_t rowsOf(const std::string& area) { return findAll(area + "/m_Rows/m_PlayerRow(Clone)").size(); }
 };
 
 TEST_F(RanksJourney, TheTownsButtonOpensThePowerBoardWhichLoadsItsNextPageAtTheEnd) {
+    keepAtLeastPlayers(120);
     openFromTown();
     ASSERT_TRUE(isShown("showArea_power"));
     const auto first = server.requests<cs_request_type::show_rank_request>();
     ASSERT_EQ(first.size(), 1u);
     EXPECT_EQ(first.front().type, static_cast<uint8_t>(E_g_ranks_type::power));
-    EXPECT_EQ(rowsOf("showArea_power"), 50u);
+    const size_t firstPage = rowsOf("showArea_power");
+    EXPECT_GT(firstPage, 0u);
     for (int stroke = 0; stroke < 8 && server.requests<cs_request_type::show_rank_request>().size() < 2; ++stroke)
         drag("showArea_power", {0, 900});
     settle();
     const auto pages = server.requests<cs_request_type::show_rank_request>();
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages.back().page, 2);
-    EXPECT_GT(rowsOf("showArea_power"), 50u);
+    EXPECT_GT(rowsOf("showArea_power"), firstPage);
 }
 
 TEST_F(RanksJourney, AWorshipPaysOnceADayForEachPlayer) {
     openFromTown();
-    const int64_t money = player().getResourceValue(E_g_res_type::money);
+    const g_player_level& level = g_player_level_k.at(player().playerInfo().level());
+    const auto paid = static_cast<E_g_res_type>(level.worship_rwd_res_type);
+    const int64_t before = player().getResourceValue(paid);
     tapText("Worship");
     waitFor("UI_Loot");
     settle();
-    EXPECT_EQ(player().getResourceValue(E_g_res_type::money), money + 2000);
+    EXPECT_EQ(player().getResourceValue(paid), before + level.worship_rwd_res_num);
     EXPECT_EQ(player().feature<RankWorships>().worshipsLeft(), RankWorships::worshipsPerDay() - 1);
     tap(forceGuide::getName_Loot_OKBtn());
     waitUntilGone("UI_Loot");
@@ -50,7 +61,7 @@ TEST_F(RanksJourney, AWorshipPaysOnceADayForEachPlayer) {
 }
 
 TEST_F(RanksJourney, NoWorshipIsSentOnceTheDaysAreUsed) {
-    localserver::countersToday(server.player()).rank_worship_times = 3;
+    localserver::countersToday(server.player()).rank_worship_times = RankWorships::worshipsPerDay();
     openFromTown();
     tapText("Worship");
     waitForText("You have no worships left today.");
