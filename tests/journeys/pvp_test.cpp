@@ -8,6 +8,7 @@
 #include "localserver/features/pvp_room.h"
 #include "localserver/world/world.h"
 #include "modes/pvp/pvp_state_new.h"
+#include "modes/pvp/windows/pvp_rank_open_data.h"
 #include "support/game/journey.h"
 #include "support/server/bare_client.h"
 #include "tables/rows.h"
@@ -169,6 +170,34 @@ TEST_F(PvpJourney, TheSeasonsRankRewardsMarkTheRowOfThePlayersRank) {
     EXPECT_EQ(rows[0]->findDescendant("m_State")->get<UIText>().text(), "ui_realtimefight_rankreward_reach");
     EXPECT_EQ(rows[1]->findDescendant("m_State")->get<UIText>().text(), "ui_realtimefight_rankreward_not_reached");
     EXPECT_TRUE(showsText("Ranks 2 to 10"));
+}
+
+TEST_F(PvpJourney, TheRankRewardListShowsEachRowOfAHegemonyTable) {
+    startManager();
+    g_hegemony_rank_rewards_k.put({.id = 1, .rank_min = 11, .rank_max = 20, .rewards_id = 290022});
+    g_hegemony_faction_rank_k.put({.rank = 3, .rewards_id = 290022});
+    logIn();
+    const struct {
+        RankRewardTable table;
+        size_t rows;
+        const char* shown;
+        bool reached;
+    } lists[] = {{RankRewardTable::GHegemonyRankRewards, g_hegemony_rank_rewards_k.size(), "Ranks 11 to 20", false},
+                 {RankRewardTable::GHegemonyFactionRank, g_hegemony_faction_rank_k.size(), "Rank 3", true}};
+    for (const auto& list : lists) {
+        auto param = std::make_shared<RankRewardOpenParam>();
+        param->currentrank = 3;
+        param->table = list.table;
+        open("UI_RealTimeFight_RankReward", param);
+        waitFor("UI_RealTimeFight_RankReward");
+        settle();
+        EXPECT_EQ(findAll("m_Rows/m_Row(Clone)").size(), list.rows) << list.shown;
+        EXPECT_TRUE(showsText(list.shown));
+        EXPECT_EQ(showsText("Your rank is here"), list.reached) << list.shown;
+        EXPECT_FALSE(showsText("Ranks 2 to 10")) << "no row of the duels' season";
+        closeWindow();
+        waitUntilGone("UI_RealTimeFight_RankReward");
+    }
 }
 
 TEST_F(PvpJourney, APlayerNotRankedReadsSoInTheRanking) {

@@ -10,9 +10,13 @@ struct PvpRankOpenParam : OpenData {
     cs_pvp_rank firstPage;
 };
 
-/// The rewards of the season's ranks, with the player's own rank over all servers; 0 is none.
+/// The table whose rows a rank reward list shows: the current season's of the duels, or one of hegemony's.
+enum class RankRewardTable { GPvpSeasonRewards, GHegemonyRankRewards, GHegemonyFactionRank };
+
+/// A rank reward list, with the player's own rank in it; 0 is none.
 struct RankRewardOpenParam : OpenData {
     uint32_t currentrank = 0;
+    RankRewardTable table = RankRewardTable::GPvpSeasonRewards;
 };
 
 }  // namespace legions

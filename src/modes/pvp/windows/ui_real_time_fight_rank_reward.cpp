@@ -1,4 +1,7 @@
-// The rewards of the season's ranks, with the row that the player's rank reaches marked.
+// The rewards of a list of ranks, the season's of the duels or hegemony's, with the row that the player's rank
+// reaches marked.
+#include <vector>
+
 #include "core/text/string_util.h"
 #include "modes/pvp/pvp_state_new.h"
 #include "modes/pvp/rank_reward_param.h"
@@ -55,13 +58,28 @@ public:
         } else {
             ownRank_->setPlainText(std::to_string(param.currentrank));
         }
-        // The rows of the current season, in the table's order.
+        for (const RankRewardParam& row : rowsOf(param.table)) addCell(*rows_, *row_).show(row, param.currentrank);
+    }
+
+    /// The table's rows in its order; of the duels' seasons, the current season's alone.
+    static std::vector<RankRewardParam> rowsOf(RankRewardTable table) {
         std::vector<RankRewardParam> rows;
-        const uint16_t season = PVPStateNew::current().season();
-        for (const g_pvp_season_rewards& row : g_pvp_season_rewards_k) {
-            if (row.season_id == season) rows.emplace_back(row);
+        switch (table) {
+            case RankRewardTable::GPvpSeasonRewards: {
+                const uint16_t season = PVPStateNew::current().season();
+                for (const g_pvp_season_rewards& row : g_pvp_season_rewards_k) {
+                    if (row.season_id == season) rows.emplace_back(row);
+                }
+                break;
+            }
+            case RankRewardTable::GHegemonyRankRewards:
+                for (const g_hegemony_rank_rewards& row : g_hegemony_rank_rewards_k) rows.emplace_back(row);
+                break;
+            case RankRewardTable::GHegemonyFactionRank:
+                for (const g_hegemony_faction_rank& row : g_hegemony_faction_rank_k) rows.emplace_back(row);
+                break;
         }
-        for (const RankRewardParam& row : rows) addCell(*rows_, *row_).show(row, param.currentrank);
+        return rows;
     }
 
 private:
