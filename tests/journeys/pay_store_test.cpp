@@ -1,4 +1,5 @@
 #include "flow/game_flow.h"
+#include "localserver/features/activities.h"
 #include "modes/trace/source_trace_data.h"
 #include "platform/sdk/desktop_platform.h"
 #include "player/pay/pay_records.h"
@@ -101,6 +102,36 @@ TEST_F(PaySourcesJourney, TheStoreIsAWayToIngotsAndItsVipBoxesOneToDiamonds) {
     open("UI_SourceTrace", SourceTraceData(E_g_trace_type::resource, idOf(E_g_res_type::diamond_real)));
     tapText("Store: buy ingots");
     waitFor("UI_Pay");
+}
+
+TEST_F(PayStoreJourney, TheTopUpBonusEventMarksAPackageUntilItHasPaidItsBonusInTheRun) {
+    constexpr auto kEvent = E_g_activity_type::recharge_once_reward_activity;
+    localserver::closeActivity(server.world(), kEvent);
+    settle();
+    EXPECT_FALSE(isShown("pack_3/m_TitleIcon")) << "no event, no mark";
+    EXPECT_EQ(textOf("pack_3/m_SendText"), "First purchase bonus:");
+
+    localserver::openActivity(server.world(), kEvent);
+    settle();
+    EXPECT_TRUE(isShown("pack_3/m_TitleIcon"));
+    EXPECT_EQ(textOf("pack_3/m_SendText"), "Top-up Bonus event:");
+    EXPECT_FALSE(isShown("pack_1/m_TitleIcon")) << "a package without an event bonus";
+
+    const uint32_t diamonds = player().getResourceValue(E_g_res_type::diamond);
+    payMoney("pack_3");
+    dismissLoot();
+    EXPECT_EQ(player().getResourceValue(E_g_res_type::diamond), diamonds + 1280 + 200) << "first bonus and event bonus";
+    EXPECT_FALSE(isShown("pack_3/m_TitleIcon")) << "paid in this run";
+    payMoney("pack_3");
+    dismissLoot();
+    EXPECT_EQ(player().getResourceValue(E_g_res_type::diamond), diamonds + 1480 + 128) << "once a run";
+
+    localserver::renewActivity(server.world(), kEvent);
+    settle();
+    EXPECT_TRUE(isShown("pack_3/m_TitleIcon")) << "a fresh run pays again";
+    payMoney("pack_3");
+    dismissLoot();
+    EXPECT_EQ(player().getResourceValue(E_g_res_type::diamond), diamonds + 1608 + 128 + 200);
 }
 
 }  // namespace

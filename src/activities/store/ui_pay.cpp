@@ -4,6 +4,7 @@
 #include "engine/ui/canvas/image.h"
 #include "modes/trace/trace_sources.h"
 #include "platform/sdk/for_sdk.h"
+#include "player/activities/activity_state.h"
 #include "player/functions/func_util.h"
 #include "player/pay/buy_tips_data.h"
 #include "player/pay/pay_records.h"
@@ -59,6 +60,7 @@ public:
         f.field("m_Send", send_);
         f.field("m_SendText", sendText_);
         f.field("m_SendRes", sendRes_);
+        f.field("m_TitleIcon", titleIcon_);
         f.field("m_Diamond_Effect", effect_);
         f.field("m_VoucherPrice", voucherPrice_);
         f.method("OnPayButtonClick", &UI_Pay_List_One::OnPayButtonClick);
@@ -88,6 +90,13 @@ public:
         PayState& state = *records().payStates.at(row.id);
         showBonus(state);
         state.eventUpdate.subscribe(this, &UI_Pay_List_One::showBonus);
+        // The top-up bonus event's marks come and go with its runs.
+        Activities& activities = PlayerState::current().feature<Activities>();
+        const auto onTopUpEvent = [this, &state](E_g_activity_type type) {
+            if (type == E_g_activity_type::recharge_once_reward_activity) showBonus(state);
+        };
+        activities.eventActivityNew.subscribe(this, onTopUpEvent);
+        activities.eventActivityClose.subscribe(this, onTopUpEvent);
     }
 
 private:
@@ -114,12 +123,16 @@ private:
         get_->InitByRes(E_g_res_type::diamond_real, card_->rwd_diamond_real);
     }
 
+    /// While the top-up bonus event runs and has not yet paid this package, its bonus and mark; else the package's own.
     void showBonus(const PayState& state) {
-        const auto [type, amount] = nextBonus(*package_, state.isPay);
+        const bool event = state.isShowActivity() && state.activity_res_sum() > 0;
+        titleIcon_->setActive(event);
+        const auto [type, amount] = event ? std::pair{idOf(state.activity_res_type()), state.activity_res_sum()}
+                                          : nextBonus(*package_, state.isPay);
         const bool any = type != 0 && amount > 0;
         send_->setActive(any);
         if (!any) return;
-        sendText_->setText(state.isPay ? "ui_pay_bonus" : "ui_pay_first_bonus");
+        sendText_->setText(event ? "ui_pay_activity_bonus" : state.isPay ? "ui_pay_bonus" : "ui_pay_first_bonus");
         sendRes_->InitByRes(type, amount);
     }
 
@@ -146,7 +159,7 @@ private:
     Ref<Image> icon_;
     Ref<UIText> name_, titleDesc_, remain_, needMoney_, sendText_, voucherPrice_;
     Ref<UI_ComRes> get_, sendRes_;
-    Ref<Node> send_, effect_;
+    Ref<Node> send_, effect_, titleIcon_;
     const g_pay_card* card_ = nullptr;
     const g_pay_diamond_real* package_ = nullptr;
 };

@@ -70,7 +70,10 @@ const SvrPushMsg<Push::perpetual_card_update> handle_perpetual_card_update([](co
 
 const SvrPushMsg<Push::recharge_once_reward_activity_update> handle_recharge_once_reward_activity_update(
     [](const cs_uint8& payId) {
-        if (records().payStates.contains(payId.value)) records().payStates.at(payId.value)->activity_is_pay = true;
+        if (!records().payStates.contains(payId.value)) return;
+        PayState& state = *records().payStates.at(payId.value);
+        state.activity_is_pay = true;
+        state.eventUpdate.raise(state);
     });
 
 }  // namespace
