@@ -1,4 +1,5 @@
 #include "localserver/features/progress.h"
+#include "localserver/world/world.h"
 #include "modes/ranks/rank_state.h"
 #include "player/identity/player_info.h"
 #include "support/game/journey.h"
@@ -41,6 +42,22 @@ TEST_F(RanksJourney, TheTownsButtonOpensThePowerBoardWhichLoadsItsNextPageAtTheE
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages.back().page, 2);
     EXPECT_GT(rowsOf("showArea_power"), firstPage);
+}
+
+TEST_F(RanksJourney, AnEmptyBoardSaysSoAndShowsNoStandingOfThePlayer) {
+    server.player();  // the veteran is made at first use: make him before he is emptied with the others
+    for (localserver::Player* someone : server.world().players()) someone->state.story_battls.clear();
+    openFromTown();
+    EXPECT_TRUE(isShown("m_OwnRow")) << "the power board has players";
+    tapText("Stars");
+    waitFor("showArea_star");
+    waitForText("Nobody is on this board yet.");
+    EXPECT_FALSE(isShown("m_OwnRow"));
+    EXPECT_EQ(rowsOf("showArea_star"), 0u);
+    tapText("Power");
+    settle();
+    EXPECT_FALSE(showsText("Nobody is on this board yet."));
+    EXPECT_TRUE(isShown("m_OwnRow"));
 }
 
 TEST_F(RanksJourney, AWorshipPaysOnceADayForEachPlayer) {

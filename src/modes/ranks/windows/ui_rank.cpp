@@ -183,6 +183,7 @@ public:
         f.field("m_PlayerRow", playerRow_);
         f.field("m_AllianceRow", allianceRow_);
         f.field("m_NoRank", noRank_);
+        f.field("m_OwnRow", ownRow_);
         f.field("m_OwnRankPanel", ownRankPanel_);
         f.field("m_OwnRank", ownRank_);
         f.field("m_NotRanked", notRanked_);
@@ -234,19 +235,21 @@ private:
 
     void askPage(size_t index, int page) {
         const Kind kind = areas_list_[index].kind;
+        // Each page shows the waiting screen after a second without its answer, and lowers it with the answer.
+        // The player's alliance is not known to the client, so the alliances' board is asked as by one of none.
         if (kind == Kind::alliance) {
             return RankWorships::rank_alliance_pape(
                 0, static_cast<uint32_t>(page),
-                [self = keep(this), index](cs_error error, const cs_rank_alliance_list& list) {
+                whileWaiting([self = keep(this), index](cs_error error, const cs_rank_alliance_list& list) {
                     if (error != cs_error::ok) return self->failed(index);
                     self->addAlliances(index, list);
-                });
+                }));
         }
         RankWorships::show_rank_req(kind, static_cast<uint8_t>(page),
-                                    [self = keep(this), index](cs_error error, const cs_rank_list& list) {
+                                    whileWaiting([self = keep(this), index](cs_error error, const cs_rank_list& list) {
                                         if (error != cs_error::ok) return self->failed(index);
                                         self->addPlayers(index, list);
-                                    });
+                                    }));
     }
 
     void failed(size_t index) { areas_list_[index].view->get<PagedList>().pageFailed(); }
@@ -302,7 +305,10 @@ private:
 
     void showBottom() {
         const RankArea& area = areas_list_[shown_];
-        noRank_->setActive(area.started && area.isNoPlayer && area.view->get<PagedList>().nextPage() > 1);
+        const bool filled = area.started && area.view->get<PagedList>().nextPage() > 1;
+        noRank_->setActive(filled && area.isNoPlayer);
+        // The player's own standing only beside a board that has somebody on it.
+        ownRow_->setActive(!area.isNoPlayer);
         ownRankPanel_->setActive(area.myRank != 0);
         ownRank_->setPlainText(std::to_string(area.myRank));
         notRanked_->setActive(area.myRank == 0);
@@ -315,7 +321,7 @@ private:
 
     Kind firstShowType_ = Kind::power;
     Ref<UIToggleContainer> tabs_;
-    Ref<Node> areas_, areaTemplate_, noRank_, ownRankPanel_, notRanked_, ownStars_;
+    Ref<Node> areas_, areaTemplate_, noRank_, ownRow_, ownRankPanel_, notRanked_, ownStars_;
     Ref<UI_Rank_Player> playerRow_;
     Ref<UI_Rank_Alliance> allianceRow_;
     Ref<UIText> ownRank_, ownStarsNum_, worshipLeft_, worshipMax_;
