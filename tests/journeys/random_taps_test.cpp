@@ -6,10 +6,15 @@
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/screen_query.h"
 #include "localserver/feature.h"
+#include "localserver/world/world.h"
+#include "player/functions/func_util.h"
+#include "support/game/formation_steps.h"
 #include "support/game/gallery.h"
 #include "support/game/random_player.h"
 #include "support/game/sample_battle.h"
+#include "support/game/window_census.h"
 #include "tables/rows.h"
+#include "tables/table_util.h"
 #include "town/world_map/world_map.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/windows/target_names.h"
@@ -122,6 +127,26 @@ protected:
         state.amass.info.bought_advance_box = false;
         setAJadeInEachHero(state);
         endAnExplorationWithFailures(self);
+        putIntoTheBagAJadeToCompound(state);
+        offerTheGrowthGift(state);
+    }
+
+    /// Enough of a jade to make the next one of.
+    static void putIntoTheBagAJadeToCompound(cs_player_state& state) {
+        const auto jade = std::ranges::find_if(
+            g_hero_magic_item_jade_k, [](const g_hero_magic_item_jade& row) { return row.compose_jade_id != 0; });
+        if (jade != g_hero_magic_item_jade_k.end()) state.items.push_back({.id = jade->id, .count = jade->compose_num});
+    }
+
+    /// The level pass's step that unlocks the growth gift is claimed, and the gift waits on the top buttons.
+    void offerTheGrowthGift(cs_player_state& state) {
+        const auto unlock =
+            static_cast<uint8_t>(TableUtil::GetGlobalVarInt(E_g_global_var::true_charge_growth_pack_unlock_level));
+        std::erase_if(state.level_battle_pass_rewards, [unlock](const auto& step) { return step.level == unlock; });
+        state.level_battle_pass_rewards.push_back({.level = unlock, .free_reward = true});
+        uint8_t lastDay = 0;
+        for (const g_growth_gift_item& row : g_growth_gift_item_k) lastDay = std::max(lastDay, row.day);
+        state.growth_gift_state = {.timer = server.player().timer(lastDay * 86400u), .is_get = false};
     }
 
     static void setAJadeInEachHero(cs_player_state& state) {
@@ -169,6 +194,44 @@ protected:
         });
     }
 
+    /// A tournament of the player's own, made in the hall and filled by the bots until it has started.
+    void enterATournamentUnderWay() {
+        tap(forceGuide::getName_MainButton_Button(E_g_function::worldMap));
+        waitUntil([] { return WorldMap::inst() != nullptr; }, "the world map");
+        settle();
+        tap(forceGuide::getName_MainButton_Button(E_g_function::champion));
+        waitFor("UI_Champion");
+        settle();
+        tapText("New tournament");
+        waitFor("UI_Champion_Create_Match");
+        settle();
+        tap(*findAll("m_CreateBtn").front());
+        waitFor("UI_Champion_JoinAndDetails");
+        uint32_t longest = 0;
+        for (const g_competition& row : g_competition_k) longest = std::max(longest, row.register_dur);
+        server.world().advance(longest + 1);
+        settle();
+    }
+
+    void followTheWay(std::string_view target) {
+        if (target.starts_with("<wait>")) {
+            const int usual = std::exchange(patience, 30 * 300);
+            waitFor(target.substr(6));
+            patience = usual;
+        } else if (target == "<battle>") {
+            formationSteps::waitForFormation(*this);
+            formationSteps::startBattle(*this);
+        } else if (target.starts_with("<text>")) {
+            if (!showsText(target.substr(6))) return fmt::print("Not on the way: {}\n", target);
+            tapText(target.substr(6));
+        } else if (canTap(target)) {
+            tap(target);
+        } else {
+            return fmt::print("Not on the way: {}\n", target);
+        }
+        settle();
+    }
+
     void report(const std::set<std::string>& reached) const {
         const char* folder = std::getenv("LEGIONS_TAPS_WINDOWS");
         if (!folder) return;
@@ -192,8 +255,8 @@ TEST_F(RandomTaps, FromTheTown) {
     server.player().state.temp.items = {{server.player().newGuid(), idOf(E_g_reward_type::hero_equip), 2401},
                                         {server.player().newGuid(), idOf(E_g_reward_type::item), 101}};
     leaveWhatLeadsFurther();
-    // Every fifth is a little short of the level of its last achievement, which a won battle or a task reaches.
-    if (seed_ % 5 == 4) leaveAnAchievementToReach(server.player().state);
+    // Two of five are a little short of the level of its last achievement, which a won battle or a task reaches.
+    if (seed_ % 5 == 2 || seed_ % 5 == 4) leaveAnAchievementToReach(server.player().state);
     logIn();
     tapAButtonOf("UI_Buttons");
     report(play(250));
@@ -214,6 +277,68 @@ TEST_F(RandomTaps, FromTheWorldMap) {
     settle();
     tapAButtonOf("BottomBtnGroup");
     report(play(250));
+}
+
+/// A window that lies many taps from the town, opened as its button does, and the taps into it that lead to the
+/// windows at its end. A target is tapped if it shows; "<text>" taps a text, "<wait>" waits for a target, as for a
+/// battle's end, and "<battle>" starts the battle of the formation screen. The champion's place is a tournament of the
+/// player's own under way.
+struct Place {
+    E_g_function function;
+    std::vector<std::string> taps;
+    /// What the player holds, changed before the login.
+    std::function<void(cs_player_state&)> prepare;
+};
+
+/// A box that lets the player choose, alone in the bag.
+void holdAChoiceBox(cs_player_state& state) {
+    const auto choice = std::ranges::find(g_itembox_k, idOf(E_g_itembox_type::choice), &g_itembox::type);
+    if (choice != g_itembox_k.end()) state.items = {{.id = choice->item_id, .count = 1}};
+}
+
+/// Enough of a jade to make the next one of, alone in the bag.
+void holdAJadeToCompound(cs_player_state& state) {
+    const auto jade = std::ranges::find_if(g_hero_magic_item_jade_k,
+                                           [](const g_hero_magic_item_jade& row) { return row.compose_jade_id != 0; });
+    if (jade != g_hero_magic_item_jade_k.end()) state.items = {{.id = jade->id, .count = jade->compose_num}};
+}
+
+/// Successive seeds begin at each of these places in turn, and the taps go on from there.
+const std::vector<Place> kPlaces = {
+    {E_g_function::back_pack, {"<text>Open"}, holdAChoiceBox},
+    {E_g_function::back_pack,
+     {"<text>Jades", "Scroller/ItemCell#0", "MagicItemDetails/BtnCompound"},
+     holdAJadeToCompound},
+    {E_g_function::hangup, {"queue_1/checkButton", "remedyButton"}},
+    {E_g_function::expedition, {"m_Grid/1", "<battle>", "<wait>UI_Expedition_BattleResult"}},
+    {E_g_function::skill_tower, {}},
+    {E_g_function::pvp, {"m_Fight"}},
+    {E_g_function::champion, {"<text>Reports"}},
+    {E_g_function::champion, {"<text>Fight", "<battle>", "<wait>BattleStopping_Competition"}},
+};
+
+TEST_F(RandomTaps, FromAPlace) {
+    shortenBattles();
+    leaveWhatLeadsFurther();
+    server.player().state.competition_energy = {.audit_ts = 0, .audit_val = 5, .max_val = 5};
+    const Place& place = kPlaces.at(static_cast<size_t>(seed_) % kPlaces.size());
+    if (place.prepare) place.prepare(server.player().state);
+    logIn();
+    fmt::print("Starting from {}\n", enumName(place.function));
+    if (place.function == E_g_function::champion) {
+        enterATournamentUnderWay();
+    } else {
+        FuncUtil::OpenWindowByFunctionType(place.function);
+        settle();
+    }
+    WindowCensus onTheWay;
+    for (const std::string& target : place.taps) {
+        followTheWay(target);
+        onTheWay.look();
+    }
+    std::set<std::string> reached = play(250);
+    reached.insert(onTheWay.seen().begin(), onTheWay.seen().end());
+    report(reached);
 }
 
 TEST_F(RandomTaps, AsANewPlayer) {
