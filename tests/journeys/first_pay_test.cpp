@@ -58,7 +58,7 @@ TEST_F(FirstPayJourney, AClaimWhoseAnswerIsLostLowersTheWaitingScreen) {
     paidOnce();
     logIn();
     openFromTheTown();
-    claimWithTheAnswerLost("UI_FirstPay/m_BtnGo", cs_request_type::pay_first_rwd);
+    tapWithTheAnswerLost("UI_FirstPay/m_BtnGo", cs_request_type::pay_first_rwd);
     if (HasFatalFailure()) return;
     EXPECT_FALSE(player().feature<PayRecords>().PayRwdGotFirst());
 }

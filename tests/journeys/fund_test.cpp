@@ -145,7 +145,7 @@ TEST_F(FundJourney, AClaimWhoseAnswerIsLostLowersTheWaitingScreen) {
     server.player().state.is_buy_fund = true;
     logIn();
     openFund();
-    claimWithTheAnswerLost("fund_level_10/Btn", Request::fund_reward);
+    tapWithTheAnswerLost("fund_level_10/Btn", Request::fund_reward);
 }
 
 struct Sale {

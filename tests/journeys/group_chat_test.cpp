@@ -1,5 +1,4 @@
 #include "core/config/setting_util.h"
-#include "flow/game_flow.h"
 #include "localserver/features/chat.h"
 #include "localserver/world/bots.h"
 #include "social/chat/ui_group_chat.h"
@@ -7,7 +6,6 @@
 #include "social/contacts/social_state.h"
 #include "support/game/journey.h"
 #include "support/server/bare_client.h"
-#include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/text/ui_text.h"
 
 namespace legions {
@@ -79,18 +77,8 @@ TEST_F(GroupChatJourney, ALowPlayerAndAMutedOneAreRefusedBeforeAnythingIsSent) {
 TEST_F(GroupChatJourney, ASendWhoseAnswerIsLostWithTheConnectionLowersTheWaitingScreen) {
     logIn();
     openFromTheBrief();
-    server.dropNext(Request::send_groupchat);
     type("UI_GroupChat/RichInput", "Is anyone there?");
-    tap("UI_GroupChat/sendBtn");
-    wait(2);
-    ASSERT_TRUE(UIDlgMgr::isWaiting());
-    server.disconnect();
-    waitForText("connection to the server was lost");
-    EXPECT_FALSE(UIDlgMgr::isWaiting());
-    tapText("OK");
-    waitUntil([] { return !GameFlow::inst().isReconnecting(); }, "the reconnection");
-    settle();
-    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    tapWithTheAnswerLost("UI_GroupChat/sendBtn", Request::send_groupchat);
 }
 
 TEST_F(GroupChatJourney, TheSettingsClearEveryTalkOnTheDeviceAfterAskingAndListTheBlocked) {

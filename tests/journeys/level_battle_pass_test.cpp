@@ -241,7 +241,7 @@ TEST_F(LevelBattlePassJourney, ACancelledPaymentLowersTheWaitingScreenAndBuysNot
 TEST_F(LevelBattlePassJourney, AClaimWhoseAnswerIsLostLowersTheWaitingScreen) {
     logIn();
     openPass();
-    claimWithTheAnswerLost("pass_level_1/Button", Request::get_level_battle_pass_reward);
+    tapWithTheAnswerLost("pass_level_1/Button", Request::get_level_battle_pass_reward);
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST_F(PrivilegeJourney, ACancelledPaymentLowersTheWaitingScreenAndChangesNothin
 TEST_F(PrivilegeJourney, AClaimWhoseAnswerIsLostLowersTheWaitingScreen) {
     hold(true, false);
     open("UI_Unlimited_Privilege");
-    claimWithTheAnswerLost("superGm/m_BtnGet", cs_request_type::get_daily_privilege_Rewards);
+    tapWithTheAnswerLost("superGm/m_BtnGet", cs_request_type::get_daily_privilege_Rewards);
 }
 
 }  // namespace

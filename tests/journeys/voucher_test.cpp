@@ -1,4 +1,3 @@
-#include "flow/game_flow.h"
 #include "modes/trace/source_trace_data.h"
 #include "player/pay/voucher_state.h"
 #include "support/game/journey.h"
@@ -25,7 +24,8 @@ protected:
     static uint32_t vouchers() { return player().getResourceValue(E_g_res_type::voucher); }
     static const VoucherTaskState& task(uint16_t id) { return *player().feature<VoucherState>().VoucherTasks().at(id); }
 
-    void tapRow(uint16_t id) { tap("voucher_task_" + std::to_string(id) + "/button"); }
+    static std::string rowButton(uint16_t id) { return "voucher_task_" + std::to_string(id) + "/button"; }
+    void tapRow(uint16_t id) { tap(rowButton(id)); }
 
     /// The rows of the list from the top.
     std::vector<std::string> rows() {
@@ -104,17 +104,7 @@ TEST_F(VoucherJourney, ARefusedClaimIsShownAndTheListStillFollows) {
 }
 
 TEST_F(VoucherJourney, AClaimWhoseAnswerIsLostLowersTheWaitingScreen) {
-    server.dropNext(cs_request_type::get_voucher_task_reward);
-    tapRow(kRoutinePoints);
-    wait(2);
-    ASSERT_TRUE(UIDlgMgr::isWaiting());
-    server.disconnect();
-    waitForText("connection to the server was lost");
-    EXPECT_FALSE(UIDlgMgr::isWaiting());
-    tapText("OK");
-    waitUntil([] { return !GameFlow::inst().isReconnecting(); }, "the reconnection");
-    settle();
-    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    tapWithTheAnswerLost(rowButton(kRoutinePoints), cs_request_type::get_voucher_task_reward);
 }
 
 TEST_F(VoucherJourney, AClaimAnsweredAfterTheWindowHasClosedStillPays) {

@@ -108,7 +108,7 @@ TEST_F(WeekCardJourney, ACardOfAnEarlierRunThatHasEndedCanBeBoughtAgain) {
 
 TEST_F(WeekCardJourney, AClaimWhoseAnswerIsLostLowersTheWaitingScreen) {
     buySilver();
-    claimWithTheAnswerLost("week_card_1/MainButton", cs_request_type::get_week_card_reward);
+    tapWithTheAnswerLost("week_card_1/MainButton", cs_request_type::get_week_card_reward);
 }
 
 }  // namespace

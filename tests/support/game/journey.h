@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "core/game_mgr.h"
+#include "flow/game_flow.h"
 #include "platform/sdk/desktop_platform.h"
 #include "support/base/expected_error.h"
 #include "support/flow/game_client.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/windows/target_names.h"
 #include "ui/windows/ui_window.h"
 #include "ui/windows/ui_window_mgr.h"
@@ -54,6 +56,22 @@ public:
         }
         waitUntilGone("UI_Loot");
         settle();
+    }
+
+    /// Taps what sends a request whose answer never comes: the waiting screen stays until the connection is lost, and
+    /// is down through the reconnection.
+    void tapWithTheAnswerLost(const std::string& target, cs_request_type request) {
+        server.dropNext(request);
+        tap(target);
+        wait(2);
+        ASSERT_TRUE(UIDlgMgr::isWaiting());
+        server.disconnect();
+        waitForText("connection to the server was lost");
+        EXPECT_FALSE(UIDlgMgr::isWaiting());
+        tapText("OK");
+        waitUntil([] { return !GameFlow::inst().isReconnecting(); }, "the reconnection");
+        settle();
+        EXPECT_FALSE(UIDlgMgr::isWaiting());
     }
 
 private:
