@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "battle/runtime/battle_mgr.h"
 #include "localserver/world/world.h"
 #include "modes/arena/arena_state.h"
@@ -5,6 +7,7 @@
 #include "protocol/messages/snapshot.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
+#include "tables/rows.h"
 #include "tables/table_util.h"
 #include "town/room/room.h"
 #include "town/world_map/world_map.h"
@@ -65,7 +68,14 @@ TEST_F(ArenaJourney, AChallengeWonTakesTheRivalsRankLootsAndIsWatchedFromTheRepo
     enterTheArena();
     const uint32_t own = arena().rank();
     ASSERT_NE(own, 0u);
-    EXPECT_TRUE(showsText(std::to_string(own)));
+    EXPECT_EQ(textOf("rank_cur"), std::to_string(own));
+    // The daily reward of the bracket that holds the rank, with its cells.
+    const auto bracket = std::ranges::find_if(g_arena_rank_rwd_k, [own](const g_arena_rank_rwd& row) {
+        return row.min_ranking <= own && own <= row.max_ranking;
+    });
+    ASSERT_NE(bracket, g_arena_rank_rwd_k.end());
+    EXPECT_NE(textOf("daily_rank").find(std::to_string(bracket->max_ranking)), std::string::npos);
+    EXPECT_FALSE(findAll("rwd_grid/m_RewardCell(Clone)").empty());
     const ArenaRival rival = rivalAbove();
     EXPECT_TRUE(showsText(rival.rivalPlayerId().name()));
     weakenTheDefenceOf(rival);
@@ -128,6 +138,16 @@ TEST_F(ArenaJourney, TheTopOfTheLadderIsLockedFarBelowIt) {
     tap(*start);
     waitForText("Climb higher to challenge the top of the ladder.");
     EXPECT_TRUE(server.requests<cs_request_type::arena_query_rival>().empty());
+}
+
+TEST_F(ArenaJourney, ARivalRefusedForAnyOtherReasonSaysSomethingWentWrong) {
+    logIn();
+    enterTheArena();
+    server.refuseNext(cs_request_type::arena_query_rival, cs_error::arena_rival_not_attack);
+    tap(forceGuide::getName_Arean_Rival());
+    waitForText("Something went wrong. Please try again.");
+    EXPECT_FALSE(showsText("Somebody else is fighting this rival."));
+    EXPECT_FALSE(isShown(forceGuide::getName_BattlePrepare_StartBtn()));
 }
 
 TEST_F(ArenaJourney, ALostDefenceIsAvengedAndItsBattleWatchedFromTheReports) {

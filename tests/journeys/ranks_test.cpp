@@ -1,4 +1,5 @@
 #include "localserver/features/progress.h"
+#include "localserver/world/bots.h"
 #include "localserver/world/world.h"
 #include "modes/ranks/rank_state.h"
 #include "player/identity/player_info.h"
@@ -58,6 +59,32 @@ TEST_F(RanksJourney, AnEmptyBoardSaysSoAndShowsNoStandingOfThePlayer) {
     settle();
     EXPECT_FALSE(showsText("Nobody is on this board yet."));
     EXPECT_TRUE(isShown("m_OwnRow"));
+}
+
+TEST_F(RanksJourney, AnAllianceBeyondTheTwoHundredAndFiftyFifthKeepsItsPlace) {
+    // Two hundred and fifty-six alliances of one strong bot ahead of the veteran's own.
+    localserver::Player& veteran = server.player();
+    localserver::Player& strong = *server.world().bots().front();
+    strong.state.player_info.power = veteran.state.player_info.power + 1000;
+    auto& alliances = server.world().data<localserver::Population>().alliances;
+    alliances.clear();
+    for (uint32_t guid = 1; guid <= 256; ++guid) {
+        localserver::BotAlliance ahead;
+        ahead.info.guid = guid;
+        ahead.info.name = "Ahead " + std::to_string(guid);
+        ahead.memberIds = {strong.id()};
+        alliances.push_back(ahead);
+    }
+    localserver::BotAlliance own;
+    own.info.guid = 257;
+    own.info.name = "Last Banner";
+    own.memberIds = {veteran.id()};
+    alliances.push_back(own);
+    openFromTown();
+    tapText("Alliances");
+    waitFor("showArea_alliance");
+    settle();
+    EXPECT_EQ(textOf("m_OwnRank"), "257");
 }
 
 TEST_F(RanksJourney, AWorshipPaysOnceADayForEachPlayer) {
