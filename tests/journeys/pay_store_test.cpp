@@ -66,6 +66,16 @@ TEST_F(PayStoreJourney, TheMonthCardShowsTheDaysItHasLeftOnceBought) {
     settle();
     EXPECT_EQ(textOf("card_1/m_MonthCard_Remain"), "Days left: 30");
     EXPECT_FALSE(isShown("card_1/m_Get"));
+
+    dismissLoot();
+    closeWindow();
+    EXPECT_TRUE(isShown("MonthCard_Open")) << "the town's card icon";
+    EXPECT_FALSE(isShown("MonthCard_Close"));
+    const uint32_t ingots = player().diamondReal();
+    tap("<ForceGuide>get_month_card");
+    dismissLoot();
+    EXPECT_EQ(player().diamondReal(), ingots + 100) << "the day's reward";
+    EXPECT_FALSE(isShown("<ForceGuide>get_month_card"));
 }
 
 TEST_F(PayStoreJourney, TheVoucherButtonPaysAtOnceOrSaysTheyFallShort) {
