@@ -4,6 +4,7 @@
 #include "localserver/world/world.h"
 #include "modes/arena/arena_state.h"
 #include "modes/trace/source_trace_data.h"
+#include "player/identity/player_info.h"
 #include "protocol/messages/snapshot.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
@@ -138,6 +139,22 @@ TEST_F(ArenaJourney, TheTopOfTheLadderIsLockedFarBelowIt) {
     tap(*start);
     waitForText("Climb higher to challenge the top of the ladder.");
     EXPECT_TRUE(server.requests<cs_request_type::arena_query_rival>().empty());
+}
+
+TEST_F(ArenaJourney, AListWithoutThePlayersOwnRowOpensAtItsTop) {
+    keepAtLeastBots(40);
+    logIn();
+    enterTheArena();
+    ASSERT_FALSE(showsText("Top ten")) << "the list opens on the player's own row, far below the top";
+    UIWindowMgr::closeAll();
+    settle();
+    // A list still fresh enough to be shown again without asking, from which the player's row has gone.
+    const uint32_t own = player().playerInfo().id();
+    std::erase_if(arena().rivals(), [own](const ArenaRival& rival) { return rival.rivalPlayerId().id() == own; });
+    const int refreshes = server.requestCount(cs_request_type::arena_rivals_refresh);
+    enterTheArena();
+    ASSERT_EQ(server.requestCount(cs_request_type::arena_rivals_refresh), refreshes);
+    EXPECT_TRUE(showsText("Top ten"));
 }
 
 TEST_F(ArenaJourney, ARivalRefusedForAnyOtherReasonSaysSomethingWentWrong) {
