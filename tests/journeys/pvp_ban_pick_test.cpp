@@ -1,14 +1,10 @@
-#include "battle/formation/arrays/battle_arrays.h"
 #include "battle/formation/screen/battle_embattle.h"
 #include "battle/formation/screen/battle_embattle_hero.h"
-#include "heroes/collections/hero_roster.h"
 #include "heroes/model/hero_state.h"
 #include "modes/pvp/pvp_state_new.h"
 #include "support/game/formation_steps.h"
-#include "support/game/journey.h"
+#include "support/game/pvp_journey.h"
 #include "support/server/bare_client.h"
-#include "tables/rows.h"
-#include "town/world_map/world_map.h"
 #include "ui/windows/target_names.h"
 
 namespace legions {
@@ -17,28 +13,8 @@ namespace {
 using formationSteps::pointOf;
 
 /// A duel's ban and pick on the formation screen, by taps. The player queues first and so attacks.
-class PvpBanPickJourney : public Journey {
+class PvpBanPickJourney : public DuelJourney {
 protected:
-    static PVPStateNew& pvp() { return player().feature<PVPStateNew>(); }
-    static Battle_Embattle& screen() { return *Battle_Embattle::inst(); }
-
-    void openTheDuels() {
-        logIn();
-        tap("<ForceGuide>worldMap");
-        waitUntil([] { return WorldMap::inst() != nullptr; }, "the world map");
-        settle();
-        tap(forceGuide::getName_MainButton_Button(E_g_function::pvp));
-        waitFor("UI_RealTimeFight");
-        settle();
-    }
-
-    void fightUntilTheFormation() {
-        tap("m_Fight");
-        waitFor("m_Versus");
-        waitUntil([] { return Battle_Embattle::inst() && Battle_Embattle::inst()->banPick(); }, "the duel's formation");
-        settle();
-    }
-
     static size_t heroesOn(bool isOffensive) {
         size_t count = 0;
         for (int place = 0; place < EmbattleInfo::places; ++place) {
@@ -52,26 +28,6 @@ protected:
             if (screen().getBoxInfo(isOffensive, place)->hero()) return place;
         }
         return -1;
-    }
-
-    /// A hero of the pool whose character is not yet in play or banned.
-    static HeroPtr freePoolHero() {
-        const HeroRoster& roster = player().feature<HeroRoster>();
-        const auto characterOf = [](uint16_t id) { return g_hero_k.at(id).unique_id; };
-        const auto used = [&](uint16_t id) {
-            const PvpBanPick& banPick = *screen().banPick();
-            for (const auto* list : {&banPick.selectedHeroes(), &banPick.bannedHeroes()}) {
-                for (const uint16_t other : *list) {
-                    if (other == id || characterOf(other) == characterOf(id)) return true;
-                }
-            }
-            return false;
-        };
-        for (const uint64_t guid : BattleArrays::current().rts_pvp_hero_pool) {
-            const HeroPtr hero = roster.find(guid);
-            if (hero && !used(hero->hero_id())) return hero;
-        }
-        throw std::runtime_error("no free hero in the pool");
     }
 
     void waitForMyTurn(std::string_view status) {
@@ -90,11 +46,6 @@ protected:
         waitUntilGone("UI_HeroSelect");
         settle();
         ASSERT_EQ(screen().getBoxInfo(isOffensive, place)->hero(), hero) << "placed once the server consents";
-    }
-
-    void endTurn() {
-        tap(forceGuide::getName_BattlePrepare_StartBtn());
-        settle();
     }
 };
 

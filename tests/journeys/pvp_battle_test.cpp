@@ -1,6 +1,5 @@
 #include "localserver/features/pvp_battle.h"
 
-#include "battle/formation/arrays/battle_arrays.h"
 #include "battle/formation/screen/battle_embattle.h"
 #include "battle/formation/screen/battle_embattle_hero.h"
 #include "battle/interface/hud/battle_hud.h"
@@ -11,7 +10,6 @@
 #include "battle/simulation/field/battle_player.h"
 #include "battle/simulation/headless/headless_battle.h"
 #include "battle/simulation/legion/battle_legion.h"
-#include "heroes/collections/hero_roster.h"
 #include "heroes/model/hero_state.h"
 #include "localserver/features/chat.h"
 #include "localserver/features/pvp_room.h"
@@ -19,7 +17,7 @@
 #include "modes/pvp/rts_pvp_win_box_state.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
-#include "support/game/journey.h"
+#include "support/game/pvp_journey.h"
 #include "support/server/bare_client.h"
 #include "tables/rows.h"
 #include "town/room/room.h"
@@ -32,47 +30,8 @@ namespace {
 using formationSteps::pointOf;
 
 /// A duel from the fight button to its result, by taps. The player queues first and so attacks.
-class PvpBattleJourney : public Journey {
+class PvpBattleJourney : public DuelJourney {
 protected:
-    static PVPStateNew& pvp() { return player().feature<PVPStateNew>(); }
-    static Battle_Embattle& screen() { return *Battle_Embattle::inst(); }
-
-    void openTheDuels() {
-        logIn();
-        tap("<ForceGuide>worldMap");
-        waitUntil([] { return WorldMap::inst() != nullptr; }, "the world map");
-        settle();
-        tap(forceGuide::getName_MainButton_Button(E_g_function::pvp));
-        waitFor("UI_RealTimeFight");
-        settle();
-    }
-
-    void fightUntilTheFormation() {
-        tap("m_Fight");
-        waitFor("m_Versus");
-        waitUntil([] { return Battle_Embattle::inst() && Battle_Embattle::inst()->banPick(); }, "the duel's formation");
-        settle();
-    }
-
-    /// A hero of the pool whose character is not yet in play or banned.
-    static HeroPtr freePoolHero() {
-        const auto characterOf = [](uint16_t id) { return g_hero_k.at(id).unique_id; };
-        const auto used = [&](uint16_t id) {
-            const PvpBanPick& banPick = *screen().banPick();
-            for (const auto* list : {&banPick.selectedHeroes(), &banPick.bannedHeroes()}) {
-                for (const uint16_t other : *list) {
-                    if (other == id || characterOf(other) == characterOf(id)) return true;
-                }
-            }
-            return false;
-        };
-        for (const uint64_t guid : BattleArrays::current().rts_pvp_hero_pool) {
-            const HeroPtr hero = player().feature<HeroRoster>().find(guid);
-            if (hero && !used(hero->hero_id())) return hero;
-        }
-        throw std::runtime_error("no free hero in the pool");
-    }
-
     void waitForMyTurn() {
         waitUntil([] { return screen().banPick()->isMyTurn(); }, "the player's turn");
         // The turn's tip plays over the boxes for a moment.
@@ -97,11 +56,6 @@ protected:
         settle();
         tap(forceGuide::getName_HeroSelect_Hero(hero->hero_id()));
         waitUntilGone("UI_HeroSelect");
-        settle();
-    }
-
-    void endTurn() {
-        tap(forceGuide::getName_BattlePrepare_StartBtn());
         settle();
     }
 

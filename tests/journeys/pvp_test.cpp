@@ -9,18 +9,16 @@
 #include "localserver/world/world.h"
 #include "modes/pvp/pvp_state_new.h"
 #include "modes/pvp/windows/pvp_rank_open_data.h"
-#include "support/game/journey.h"
+#include "support/game/pvp_journey.h"
 #include "support/server/bare_client.h"
 #include "tables/rows.h"
-#include "town/world_map/world_map.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/text/ui_text.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
 
-class PvpJourney : public Journey {
+class PvpJourney : public DuelJourney {
 public:
     /// One long stroke up the ranking's list of this server, to its end.
     void toTheEnd() { drag("m_ThisServer", {0, 900}); }
@@ -34,19 +32,6 @@ public:
         openTheDuels();
         tap("m_Ranks");
         waitFor("UI_Rank_PVP");
-        settle();
-    }
-
-protected:
-    static PVPStateNew& pvp() { return player().feature<PVPStateNew>(); }
-
-    void openTheDuels() {
-        logIn();
-        tap("<ForceGuide>worldMap");
-        waitUntil([] { return WorldMap::inst() != nullptr; }, "the world map");
-        settle();
-        tap(forceGuide::getName_MainButton_Button(E_g_function::pvp));
-        waitFor("UI_RealTimeFight");
         settle();
     }
 };
