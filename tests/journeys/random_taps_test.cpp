@@ -27,7 +27,8 @@ int setting(const char* variable, int fallback) {
     return text ? static_cast<int>(parseInteger(text).value()) : fallback;
 }
 
-/// Windows of the gallery that no tap from the town can bring up, and why.
+/// Windows of the gallery that no tap from the town can bring up, or that lie further than a game of taps goes, and
+/// why.
 const std::map<std::string, const char*> kBeyondTheTown = {
     {"splash", "the first scene of a start"},
     {"bundle_updater", "the updater runs at a start, before the login"},
@@ -49,8 +50,26 @@ const std::map<std::string, const char*> kBeyondTheTown = {
     {"UI_Rob_Treasure_FivePieces", "a second picture of UI_Rob_Treasure, which the census counts as that window"},
     {"UI_Rob_Treasure_Compound", "a second picture of UI_Rob_Treasure, which the census counts as that window"},
     {"UI_WorldBoss_closed", "a second picture of UI_WorldBoss, which the census counts as that window"},
+    {"BattleStopping_PVP",
+     "a duel's ban and pick and its battle, fought out by their turns' timers, run longer than a game of taps"},
     {"UI_Activity", "its button shows only for a running event that has a page of its own, and no event has one yet"},
 };
+
+/// One experience point short of the level of its last achievement of levels, which it has not reached then.
+void leaveAnAchievementToReach(cs_player_state& state) {
+    const auto kind = idOf(E_g_achievement_type::level);
+    const g_achievement* last = nullptr;
+    for (const g_achievement& row : g_achievement_k) {
+        if (row.type == kind && (!last || row.need_value > last->need_value)) last = &row;
+    }
+    const g_player_level* level = last ? g_player_level_k.find(last->need_value - 1) : nullptr;
+    if (!level) return;
+    state.player_info.level = level->level;
+    state.player_exp = level->need_exp - 1;
+    std::erase_if(state.achievements, [last](const cs_achievement_info& record) {
+        return record.achievement.type == last->type && record.achievement.index == last->index;
+    });
+}
 
 /// `make random-taps` plays longer and with other seeds. Given a folder in LEGIONS_TAPS_WINDOWS, the games from the
 /// town write there which windows they reached, one file a game, and the windows that there are.
@@ -178,22 +197,6 @@ protected:
         self.state.explore.queue_list.push_back(queue);
     }
 
-    /// One experience point short of the level of its last achievement of levels, which it has not reached then.
-    static void leaveAnAchievementToReach(cs_player_state& state) {
-        const auto kind = idOf(E_g_achievement_type::level);
-        const g_achievement* last = nullptr;
-        for (const g_achievement& row : g_achievement_k) {
-            if (row.type == kind && (!last || row.need_value > last->need_value)) last = &row;
-        }
-        const g_player_level* level = last ? g_player_level_k.find(last->need_value - 1) : nullptr;
-        if (!level) return;
-        state.player_info.level = level->level;
-        state.player_exp = level->need_exp - 1;
-        std::erase_if(state.achievements, [last](const cs_achievement_info& record) {
-            return record.achievement.type == last->type && record.achievement.index == last->index;
-        });
-    }
-
     /// A tournament of the player's own, made in the hall and filled by the bots until it has started.
     void enterATournamentUnderWay() {
         tap(forceGuide::getName_MainButton_Button(E_g_function::worldMap));
@@ -282,7 +285,7 @@ TEST_F(RandomTaps, FromTheWorldMap) {
 /// A window that lies many taps from the town, opened as its button does, and the taps into it that lead to the
 /// windows at its end. A target is tapped if it shows; "<text>" taps a text, "<wait>" waits for a target, as for a
 /// battle's end, and "<battle>" starts the battle of the formation screen. The champion's place is a tournament of the
-/// player's own under way.
+/// player's own under way, the story's the formation of a battle of its first chapter.
 struct Place {
     E_g_function function;
     std::vector<std::string> taps;
@@ -305,7 +308,7 @@ void holdAJadeToCompound(cs_player_state& state) {
 
 /// Successive seeds begin at each of these places in turn, and the taps go on from there.
 const std::vector<Place> kPlaces = {
-    {E_g_function::back_pack, {"<text>Open"}, holdAChoiceBox},
+    {E_g_function::back_pack, {"<text>Open", "UI_BackBoxObtp/Submit"}, holdAChoiceBox},
     {E_g_function::back_pack,
      {"<text>Jades", "Scroller/ItemCell#0", "MagicItemDetails/BtnCompound"},
      holdAJadeToCompound},
@@ -313,6 +316,7 @@ const std::vector<Place> kPlaces = {
     {E_g_function::expedition, {"m_Grid/1", "<battle>", "<wait>UI_Expedition_BattleResult"}},
     {E_g_function::skill_tower, {}},
     {E_g_function::pvp, {"m_Fight"}},
+    {E_g_function::story_battle, {"<battle>", "<wait>m_CotinueBtn"}, leaveAnAchievementToReach},
     {E_g_function::champion, {"<text>Reports"}},
     {E_g_function::champion, {"<text>Fight", "<battle>", "<wait>BattleStopping_Competition"}},
 };
@@ -327,6 +331,8 @@ TEST_F(RandomTaps, FromAPlace) {
     fmt::print("Starting from {}\n", enumName(place.function));
     if (place.function == E_g_function::champion) {
         enterATournamentUnderWay();
+    } else if (place.function == E_g_function::story_battle) {
+        formationSteps::openStoryFormation(*this);
     } else {
         FuncUtil::OpenWindowByFunctionType(place.function);
         settle();
