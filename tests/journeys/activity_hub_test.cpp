@@ -129,5 +129,18 @@ TEST_F(ActivityHubJourney, TheWayToSummonsOpensTheRunningEvents) {
     EXPECT_FALSE(isShown("UI_SourceTrace"));
 }
 
+TEST_F(ActivityHubJourney, TheLoginRewardsTabOffersItsRulesWhileChecked) {
+    const HubPage login{Hub::benefit, Type::login_bonus, "empty"};
+    logIn();
+    open("UI_Benefit", BenefitData(Type::login_bonus));
+    tap("tab_login_bonus/HelpButton");
+    waitForText("Login Rewards");
+    closeWindow();
+    tap("tab_energy");
+    settle();
+    EXPECT_FALSE(isShown("tab_login_bonus/HelpButton")) << "only on the tab that is checked";
+    EXPECT_FALSE(isShown("tab_energy/HelpButton")) << "the other tabs have no rules";
+}
+
 }  // namespace
 }  // namespace legions

@@ -1,4 +1,6 @@
 // The two hubs of the activities' pages share one window: a list of tabs beside the page of the tab that is checked.
+#include <optional>
+
 #include "activities/hub/hub_hints.h"
 #include "activities/hub/hub_records.h"
 #include "activities/hub/hub_tabs.h"
@@ -15,6 +17,7 @@
 #include "ui/hints/hint_mgr.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/toggles/ui_toggle_container.h"
+#include "ui/windows/ui_help_button.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
@@ -29,6 +32,7 @@ public:
         f.needs<UIToggle>();
         f.field("Icon", icon_);
         f.field("Redot", redot_);
+        f.optional("HelpButton", help_);
     }
 
     void init(Type type, std::shared_ptr<HintSystem> hint) {
@@ -50,8 +54,16 @@ public:
 
     bool lit() const { return redot_->activeSelf(); }
 
+    /// The rules of the tab's page, on the tab itself; none hides the button.
+    void showHelp(const std::optional<HelpText>& help) {
+        if (!help_) return;
+        help_->setActive(help.has_value());
+        if (help) help_->Init(*help);
+    }
+
 private:
     Ref<Image> icon_;
+    Ref<UI_HelpButton> help_;
     Ref<Node> redot_;
     std::shared_ptr<HintSystem> hint_;
 };
@@ -76,6 +88,8 @@ protected:
     virtual std::shared_ptr<HintSystem> hintOf(Type type) const = 0;
     /// A tab more than half scrolled out counts as out of view.
     virtual bool roundsUp() const = 0;
+    /// The rules that the checked tab of that type offers, if any.
+    virtual std::optional<HelpText> helpOf(Type) const { return std::nullopt; }
 
     void fill(Type wanted) {
         tabs_ = tabs();
@@ -123,6 +137,10 @@ private:
     }
 
     void Load(Type type) {
+        for (size_t i = 0; i < tabs_.size(); ++i) {
+            const auto help = tabs_[i].type == type ? helpOf(type) : std::nullopt;
+            tabList_->GetOne(static_cast<int>(i))->node().get<UI_ActiviteCell>().showHelp(help);
+        }
         titlePanel_->setActive(titleShown(type));
         title_->setTranslateText(g_activity_type_k.at(type).name);
         if (const auto kept = pages_.find(type); kept != pages_.end()) {
@@ -228,6 +246,10 @@ private:
         return hub ? hub->child(type) : nullptr;
     }
     bool roundsUp() const override { return false; }
+    std::optional<HelpText> helpOf(Type type) const override {
+        if (type != Type::login_bonus) return std::nullopt;
+        return HelpText{"ui_LoginBonus_help_title", "ui_LoginBonus_help_des"};
+    }
 };
 LEGIONS_COMPONENT(UI_Benefit);
 
