@@ -72,7 +72,9 @@ TEST_F(StrongFeedback, ABreakTellsOfThePassiveSlotOrElseTheGeniusThatItsStageBri
         const auto tip = "Passive skill slot 2 is now open";
         EXPECT_EQ(showsText(tip), c.slotTip) << int(c.stage);
         EXPECT_EQ(isShown("GeniusCell"), c.genius != nullptr) << int(c.stage);
-        if (c.genius) EXPECT_EQ(textOf("GeniusName"), c.genius);
+        if (c.genius) {
+            EXPECT_EQ(textOf("GeniusName"), c.genius);
+        }
         tap(kOk);
         waitUntilGone(kOk);
     }
@@ -119,7 +121,9 @@ TEST_F(StrongFeedback, AStarShowsTheInlayLevelsItOpensOnlyWhenItOpensSome) {
         open("UI_StrongFeedback", record);
         waitFor(kOk);
         EXPECT_EQ(isShown("InlayRow"), shown);
-        if (shown) EXPECT_EQ(textOf("InlayGain"), "+2");
+        if (shown) {
+            EXPECT_EQ(textOf("InlayGain"), "+2");
+        }
         tap(kOk);
         waitUntilGone(kOk);
     }

@@ -45,8 +45,9 @@ protected:
         std::vector<Record> records;
         for (const Bytes& message : heard) {
             const std::optional<Message> parsed = parseServerMessage(message);
-            if (parsed && parsed->isPush && parsed->code == static_cast<uint16_t>(type))
+            if (parsed && parsed->isPush && parsed->code == static_cast<uint16_t>(type)) {
                 EXPECT_TRUE(codec::decode(parsed->record, records.emplace_back()));
+            }
         }
         return records;
     }

@@ -106,8 +106,9 @@ TEST(DailyReset, WhoeverIsOnlineHearsThatTheDaysCountersStartOver) {
     std::vector<cs_daily_appointed> heard;
     player.setOutbox([&](const Bytes& message) {
         const std::optional<Message> parsed = parseServerMessage(message);
-        if (parsed->code == static_cast<uint16_t>(cs_s_push_type::daily_appointed_update))
+        if (parsed->code == static_cast<uint16_t>(cs_s_push_type::daily_appointed_update)) {
             EXPECT_TRUE(codec::decode(parsed->record, heard.emplace_back()));
+        }
     });
     server.moveTo("daily reset", "reset");
     ASSERT_EQ(heard.size(), 1u);

@@ -79,7 +79,9 @@ TEST_F(Setups, ARandomLineUpHasAtMostNineDifferentHeroesAtLevelSixty) {
         std::ranges::sort(ids);
         EXPECT_EQ(std::ranges::adjacent_find(ids), ids.end()) << "a hero twice";
         for (const BattleEDHero& slot : editor->mine) {
-            if (slot.id != 0) EXPECT_EQ(slot.level, 60);
+            if (slot.id != 0) {
+                EXPECT_EQ(slot.level, 60);
+            }
         }
     }
 }

@@ -91,7 +91,9 @@ TEST_F(Joins, AlwaysEqualTheConnectedGroups) {
         for (int i = 0; i < legionCount; ++i) {
             const HUDJoin* join = joins.getLegionJoin(legion(i));
             ASSERT_EQ(join ? std::ssize(join->legionList) : 1, std::ranges::count(group, group[i])) << step;
-            if (targets[i] >= 0) ASSERT_EQ(join, joins.getLegionJoin(legion(targets[i]))) << step;
+            if (targets[i] >= 0) {
+                ASSERT_EQ(join, joins.getLegionJoin(legion(targets[i]))) << step;
+            }
         }
         for (const auto& join : joins.joins()) ASSERT_GE(join->legionList.size(), 2u) << step;
     }

@@ -66,7 +66,9 @@ TEST_F(TextCheck, MeasuresContrastOnTheDrawnFrame) {
         const Picture frame = Display::screenshot();
         const auto faults = findTextFaults(&frame);
         EXPECT_EQ(faults.size(), faint ? 1u : 0u) << elements;
-        if (faint && !faults.empty()) EXPECT_EQ(faults.front().kind, "is faint");
+        if (faint && !faults.empty()) {
+            EXPECT_EQ(faults.front().kind, "is faint");
+        }
         screen->destroyNow();
     }
 }

@@ -46,7 +46,9 @@ TEST_F(PhysicsTest, RaysMeetEachShapeWhereItIs) {
         Node& node = make(one.shape);
         const auto hit = Physics::raycast(one.ray);
         ASSERT_EQ(hit.has_value(), one.distance.has_value()) << one.shape;
-        if (hit) EXPECT_NEAR(hit->distance, *one.distance, 1e-4) << one.shape;
+        if (hit) {
+            EXPECT_NEAR(hit->distance, *one.distance, 1e-4) << one.shape;
+        }
         node.destroyNow();
     }
 }

@@ -89,8 +89,9 @@ TEST_F(StrongJourney, TheOpenPageListsWhatIsLockedFirstAndLeavesOutSwitchedOffFu
         const bool open = StrongWays::GetUnlocked(*way);
         EXPECT_FALSE(seenOpen && !open) << "row " << int{way->id} << " is locked after an open one";
         seenOpen = seenOpen || open;
-        if (way->type == E_g_strong_way_type::function)
+        if (way->type == E_g_strong_way_type::function) {
             EXPECT_FALSE(FuncUtil::IsFuncDisabled(E_g_function{way->value})) << int{way->id};
+        }
     }
     std::vector<const g_strong_way*> unlocked, locked;
     StrongWays::GetStrongWayStatList(unlocked, locked);

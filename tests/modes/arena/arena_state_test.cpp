@@ -98,7 +98,9 @@ TEST_F(ArenaStateTest, TheTopOfTheLadderIsLockedBelowTheReachOfTheRivalList) {
         const ServerError answer = query(12345, entry.rival);
         EXPECT_EQ(server.requestCount(cs_request_type::arena_query_rival) - before, entry.sent ? 1 : 0)
             << "own " << entry.own << ", rival " << entry.rival;
-        if (!entry.sent) EXPECT_EQ(answer, ServerError::rival_not_attack);
+        if (!entry.sent) {
+            EXPECT_EQ(answer, ServerError::rival_not_attack);
+        }
     }
 }
 

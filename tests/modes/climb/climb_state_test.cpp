@@ -181,7 +181,9 @@ TEST_F(Climb, BoughtSweepsCostAPassOrMoreDiamondsEachTimeUpToTheVipAllowance) {
         ASSERT_EQ(buy(), true);
         EXPECT_EQ(before - player().diamond(), prices.back());
         EXPECT_EQ(climb().sweepTimes(), 1);
-        if (bought + 1 < allowance) EXPECT_EQ(climb().canBuyClimbSweepTimes(), Buy::EnoughSweepTimes);
+        if (bought + 1 < allowance) {
+            EXPECT_EQ(climb().canBuyClimbSweepTimes(), Buy::EnoughSweepTimes);
+        }
         ASSERT_TRUE(sweep().has_value());
     }
     EXPECT_EQ(prices.at(1) - prices.at(0), 10u);

@@ -60,7 +60,9 @@ TEST(CompetitionRules, TheWinnerStandsInTheMiddleOfThePodium) {
     const std::vector<std::pair<uint32_t, int>> places = {{1, 2}, {2, 1}, {3, 3}, {4, 0}, {0, 0}};
     for (const auto& [rank, slot] : places) {
         EXPECT_EQ(rules::podiumSlotOf(rank), slot) << rank;
-        if (slot != 0) EXPECT_EQ(rules::rankOfPodiumSlot(slot), rank);
+        if (slot != 0) {
+            EXPECT_EQ(rules::rankOfPodiumSlot(slot), rank);
+        }
     }
     EXPECT_EQ(rules::rankOfPodiumSlot(0), 0u);
 }

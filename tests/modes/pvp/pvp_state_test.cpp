@@ -220,7 +220,9 @@ TEST_F(PvpStateTest, RankPagesHoldTheirPlacesInOrder) {
     ASSERT_EQ(pages.size(), 2u);
     ASSERT_FALSE(pages[0].players.empty());
     EXPECT_EQ(pages[0].players.front().rank, 1u);
-    if (!pages[1].players.empty()) EXPECT_EQ(pages[1].players.front().rank, pages[0].players.size() + 1);
+    if (!pages[1].players.empty()) {
+        EXPECT_EQ(pages[1].players.front().rank, pages[0].players.size() + 1);
+    }
     EXPECT_NE(pages[0].rank, 0u);
     std::set<uint32_t> ids;
     for (const cs_pvp_rank& page : pages) {

@@ -62,8 +62,9 @@ TEST_F(Lists, ARecyclingListLeavesNoGapAtAnyPosition) {
             scrollTo(distance);
             const float bottom = distance + UiRect::of(list).height();
             for (int item = 0; 20 + item * 100.0f < bottom - 1; ++item) {
-                if (110 + item * 100.0f > distance)
+                if (110 + item * 100.0f > distance) {
                     EXPECT_TRUE(screen->findDescendant(fmt::format("item{}", item))) << distance;
+                }
             }
         }
         EXPECT_LE(list.Cells().size(), 5u);
