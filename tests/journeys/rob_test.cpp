@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "localserver/world/world.h"
 #include "modes/rob/rob_state.h"
 #include "player/items/items.h"
@@ -130,6 +133,32 @@ TEST_F(RobJourney, TheProtectionStopsAtItsCap) {
     }
     waitForText("You cannot be protected that far ahead.");
     EXPECT_EQ(server.requests<cs_request_type::rob_anti>().size(), 1u);
+}
+
+TEST_F(RobJourney, WithNoTreasureToWorkOnTheListSaysSoAndOffersNothingToCompound) {
+    logIn();  // the tables are loaded by the login; the state is built again from the changed ones on reconnecting
+    // Every treasure as rare as purple, and no piece of any held: nothing is listed.
+    std::vector<g_hero_magic_weapon> treasures(g_hero_magic_weapon_k.begin(), g_hero_magic_weapon_k.end());
+    for (g_hero_magic_weapon& treasure : treasures) {
+        treasure.rarity = 4;
+        g_hero_magic_weapon_k.put(treasure);
+    }
+    std::erase_if(server.player().state.items, [](const auto& item) {
+        return std::ranges::any_of(g_hero_magic_weapon_piece_k, [&](const g_hero_magic_weapon_piece& piece) {
+            return piece.piece_item_id == item.id;
+        });
+    });
+    reconnect();
+    open("UI_Rob_Treasure");
+    waitForText("No treasure to work on.");
+    settle();
+    EXPECT_TRUE(rob().list_show().empty());
+    EXPECT_FALSE(isShown(forceGuide::getName_RobList())) << "no treasure is chosen";
+    EXPECT_FALSE(isShown("m_TreasureInfo"));
+    EXPECT_FALSE(isShown("m_Btn_UsePiece"));
+    EXPECT_FALSE(isShown("m_Btn_CompondMore"));
+    tapText("Protection");
+    waitFor("UI_Rob_BuyProtect");
 }
 
 TEST_F(RobJourney, ShortOfVigourTheBuyWindowOpens) {

@@ -270,6 +270,7 @@ public:
         f.field("m_Btn_CompondMore", btnCompondMore_);
         f.field("m_Btn_CompondNum", btnCompondNum_);
         f.field("m_Empty", empty_);
+        f.field("m_TreasureInfo", treasureInfo_);
         f.method("OnButtonUsePiece", &UI_Rob_Treasure::OnButtonUseOne);
         f.method("OnButtonUseMore", &UI_Rob_Treasure::OnButtonUseMore);
     }
@@ -317,8 +318,11 @@ private:
             cell.init(id, [self = keep(this)](uint16_t clicked) { self->select(clicked); });
         });
         if (!cells_.empty()) cells_.front()->node().setName(forceGuide::getName_RobList());
+        // With nothing listed there is no treasure to tell of, pick or compound.
         empty_->setActive(shown.empty());
-        if (shown.empty()) return;
+        treasureInfo_->setActive(!shown.empty());
+        btnUsePiece_->node().setActive(!shown.empty());
+        if (shown.empty()) return btnCompondMore_->setActive(false);
         select(shown.at(curIndex_));
     }
 
@@ -428,7 +432,7 @@ private:
 
     Ref<ScrollView> listView_;
     Ref<Node> topReddot_, bottomReddot_;
-    Ref<Node> gridTreasure_, lock_, btnCompondMore_, empty_;
+    Ref<Node> gridTreasure_, lock_, btnCompondMore_, empty_, treasureInfo_;
     Ref<UI_Rob_TreasureList_One> treasureCell_;
     std::array<Ref<UI_Rob_Treasure_Pieces>, 3> layouts_;
     std::array<Ref<Animator>, 3> effects_;
