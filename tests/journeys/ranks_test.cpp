@@ -35,7 +35,10 @@ TEST_F(RanksJourney, TheTownsButtonOpensThePowerBoardWhichLoadsItsNextPageAtTheE
     ASSERT_EQ(first.size(), 1u);
     EXPECT_EQ(first.front().type, static_cast<uint8_t>(E_g_ranks_type::power));
     const size_t firstPage = rowsOf("showArea_power");
-    EXPECT_GT(firstPage, 0u);
+    ASSERT_GT(firstPage, 0u);
+    const std::string topRow = textOf("showArea_power/m_Rows/m_PlayerRow(Clone)#0");
+    EXPECT_NE(topRow.find("Level "), std::string::npos) << topRow;
+    EXPECT_NE(topRow.find("VIP "), std::string::npos) << topRow;
     for (int stroke = 0; stroke < 8 && server.requests<cs_request_type::show_rank_request>().size() < 2; ++stroke)
         drag("showArea_power", {0, 900});
     settle();

@@ -22,6 +22,8 @@
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
+#include "ui/util/edition.h"
+#include "ui/util/ui_tools.h"
 #include "ui/widgets/buttons/leads_somewhere.h"
 #include "ui/widgets/lists/cells.h"
 #include "ui/widgets/lists/paged_list.h"
@@ -68,6 +70,7 @@ public:
         f.field("m_PlayerIcon", icon_);
         f.field("m_PlayerName", name_);
         f.field("m_PlayerLevel", level_);
+        f.field("m_PlayerVip", vip_);
         f.field("m_Power", power_);
         f.field("m_Stars", stars_);
         f.field("m_StarsNum", starsNum_);
@@ -86,6 +89,9 @@ public:
         own_ ? icon_->initializeSelf() : icon_->initializeOther(entry.player_id);
         name_->setPlainText(entry.player_id.name);
         level_->format("ui_rank_playerLevel", entry.player_id.level);
+        // An edition with titles for its VIPs would show the title's picture in place of the label.
+        vip_->setActive(!Edition::HideVIP && !UITools::IsSpecialVIP);
+        vip_->format("ui_vip_level", entry.player_id.vip);
         power_->setActive(kind == Kind::power || kind == Kind::arena);
         power_->Initialize(entry.player_id.power, UI_PowerShow::DescType::PowerBrief);
         stars_->setActive(kind == Kind::star);
@@ -126,7 +132,7 @@ private:
     cs_rank entry_;
     bool own_ = false;
     Ref<UI_ComTopRank> topRank_;
-    Ref<UIText> rank_, name_, level_, starsNum_, worshipNum_;
+    Ref<UIText> rank_, name_, level_, vip_, starsNum_, worshipNum_;
     Ref<UI_PlayerIcon> icon_;
     Ref<UI_PowerShow> power_;
     Ref<Node> stars_, worshipBtn_;
