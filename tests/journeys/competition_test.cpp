@@ -6,17 +6,17 @@
 #include "player/identity/player_info.h"
 #include "protocol/messages/snapshot.h"
 #include "support/game/battle_journey.h"
+#include "support/game/competition_steps.h"
 #include "support/game/formation_steps.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 #include "town/room/room.h"
-#include "town/world_map/world_map.h"
-#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
 namespace {
 
+using namespace competitionSteps;
 using namespace formationSteps;
 
 class CompetitionJourney : public Journey {
@@ -24,25 +24,6 @@ protected:
     static PlayerCompetition& competitions() { return player().feature<PlayerCompetition>(); }
 
     void SetUp() override { server.player().state.competition_energy = {.audit_ts = 0, .audit_val = 5, .max_val = 5}; }
-
-    /// From the town to the hall, by the world map's button.
-    void enterTheTournaments() {
-        if (!WorldMap::inst()) tap(forceGuide::getName_MainButton_Button(E_g_function::worldMap));
-        waitUntil([] { return static_cast<bool>(WorldMap::inst()); }, "the world map");
-        settle();
-        tap(forceGuide::getName_MainButton_Button(E_g_function::champion));
-        waitFor("UI_Champion");
-        settle();
-    }
-
-    void createTheFirst() {
-        tapText("New tournament");
-        waitFor("UI_Champion_Create_Match");
-        settle();
-        tap(*findAll("m_CreateBtn").front());
-        waitFor("UI_Champion_JoinAndDetails");
-        settle();
-    }
 
     /// Signs up for the first of the bots' tournaments in the hall, and registers in its hub.
     void registerForABotsTournament() {
@@ -56,8 +37,8 @@ protected:
     /// Logs in, makes a tournament from the first template and lets the bots fill it until it starts.
     void playATournamentOfMyOwn() {
         logIn();
-        enterTheTournaments();
-        createTheFirst();
+        enterTheTournaments(*this);
+        createTheFirst(*this);
         startTheTournament();
     }
 
@@ -69,10 +50,10 @@ protected:
 
 TEST_F(CompetitionJourney, AMadeTournamentFillsStartsIsFoughtAndEnds) {
     logIn();
-    enterTheTournaments();
+    enterTheTournaments(*this);
     EXPECT_TRUE(showsText("'s tournament")) << "the bots keep tournaments open";
 
-    createTheFirst();
+    createTheFirst(*this);
     ASSERT_NE(competitions().CompetitionState(), nullptr);
     EXPECT_TRUE(showsText("??????")) << "the podium waits for its entrants";
     EXPECT_TRUE(showsText("Registration ends in"));
@@ -127,8 +108,8 @@ TEST_F(CompetitionJourney, AMadeTournamentFillsStartsIsFoughtAndEnds) {
 
 TEST_F(CompetitionJourney, RefusalsTellWhy) {
     logIn();
-    enterTheTournaments();
-    createTheFirst();
+    enterTheTournaments(*this);
+    createTheFirst(*this);
     tapText("Leave");
     waitForText("The creator cannot leave the tournament.");
     settle();
@@ -148,7 +129,7 @@ TEST_F(CompetitionJourney, LeavingHoldsTheNextRegistrationBackForItsTime) {
     startManager();
     g_global_var_k.put({.id = idOf(E_g_global_var::competition_register_cd), .val_int = 600});
     logIn();
-    enterTheTournaments();
+    enterTheTournaments(*this);
     registerForABotsTournament();
     ASSERT_NE(competitions().CompetitionState(), nullptr);
     tapText("Leave");
@@ -171,7 +152,7 @@ TEST_F(CompetitionJourney, AMatchWithoutEntriesIsRefused) {
 
 TEST_F(CompetitionJourney, ATournamentCalledOffSendsAnEntrantBackToTheHall) {
     logIn();
-    enterTheTournaments();
+    enterTheTournaments(*this);
     registerForABotsTournament();
     ASSERT_NE(competitions().CompetitionState(), nullptr);
     server.player().push<cs_s_push_type::competition_register_timeout>();
@@ -182,8 +163,8 @@ TEST_F(CompetitionJourney, ATournamentCalledOffSendsAnEntrantBackToTheHall) {
 
 TEST_F(CompetitionJourney, ATournamentCalledOffTellsItsCreatorThatItWasHis) {
     logIn();
-    enterTheTournaments();
-    createTheFirst();
+    enterTheTournaments(*this);
+    createTheFirst(*this);
     server.player().push<cs_s_push_type::competition_register_timeout>();
     waitForText("Too few players registered: your tournament is called off.");
     waitFor("UI_Champion");
@@ -217,7 +198,7 @@ TEST_F(CompetitionJourney, PullingAgainAfterAShortPageKeepsOneRowATournament) {
         return list;
     });
     logIn();
-    enterTheTournaments();
+    enterTheTournaments(*this);
     ASSERT_EQ(rowsListed(*this), 8u);
     drag("m_Scroll", {0, 900});
     settle();
@@ -232,9 +213,9 @@ TEST_F(CompetitionJourney, PullingAgainAfterAShortPageKeepsOneRowATournament) {
 
 TEST_F(CompetitionJourney, TheHubAsksForItsBriefOnceHoweverManyOfItsPartsRefresh) {
     logIn();
-    enterTheTournaments();
+    enterTheTournaments(*this);
     const int before = server.requestCount(cs_request_type::competition_get_brief);
-    createTheFirst();
+    createTheFirst(*this);
     EXPECT_EQ(server.requestCount(cs_request_type::competition_get_brief), before + 1);
     server.player().push<cs_s_push_type::competition_rank_update>({});
     settle();
@@ -301,8 +282,8 @@ TEST_F(CompetitionJourney, AMatchGivenUpOnTheFormationOrInTheBattleIsRetreatedAn
 
 TEST_F(CompetitionJourney, AnEntrantSavesTheDefenceOfTournamentsFromItsOwnFormation) {
     logIn();
-    enterTheTournaments();
-    createTheFirst();
+    enterTheTournaments(*this);
+    createTheFirst(*this);
     tapText("Defence");
     waitForFormation(*this);
     EXPECT_TRUE(showsText("Tournament Defence"));
@@ -337,7 +318,7 @@ TEST_F(CompetitionJourney, ARowWhoseRegistrationRanOutFollowsItsTournament) {
         return started;
     });
     logIn();
-    enterTheTournaments();
+    enterTheTournaments(*this);
     ASSERT_EQ(rowsListed(*this), 2u);
     wait(31);
     settle();

@@ -8,6 +8,7 @@
 #include "localserver/feature.h"
 #include "localserver/world/world.h"
 #include "player/functions/func_util.h"
+#include "support/game/competition_steps.h"
 #include "support/game/formation_steps.h"
 #include "support/game/gallery.h"
 #include "support/game/random_player.h"
@@ -199,17 +200,8 @@ protected:
 
     /// A tournament of the player's own, made in the hall and filled by the bots until it has started.
     void enterATournamentUnderWay() {
-        tap(forceGuide::getName_MainButton_Button(E_g_function::worldMap));
-        waitUntil([] { return WorldMap::inst() != nullptr; }, "the world map");
-        settle();
-        tap(forceGuide::getName_MainButton_Button(E_g_function::champion));
-        waitFor("UI_Champion");
-        settle();
-        tapText("New tournament");
-        waitFor("UI_Champion_Create_Match");
-        settle();
-        tap(*findAll("m_CreateBtn").front());
-        waitFor("UI_Champion_JoinAndDetails");
+        competitionSteps::enterTheTournaments(*this);
+        competitionSteps::createTheFirst(*this);
         uint32_t longest = 0;
         for (const g_competition& row : g_competition_k) longest = std::max(longest, row.register_dur);
         server.world().advance(longest + 1);

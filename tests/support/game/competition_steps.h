@@ -1,0 +1,30 @@
+#pragma once
+
+#include "support/game/journey.h"
+#include "town/world_map/world_map.h"
+#include "ui/windows/target_names.h"
+
+/// The way into the tournaments, by taps.
+namespace legions::competitionSteps {
+
+/// From the town or the world map to the hall, by the world map's button.
+inline void enterTheTournaments(Journey& game) {
+    if (!WorldMap::inst()) game.tap(forceGuide::getName_MainButton_Button(E_g_function::worldMap));
+    game.waitUntil([] { return static_cast<bool>(WorldMap::inst()); }, "the world map");
+    game.settle();
+    game.tap(forceGuide::getName_MainButton_Button(E_g_function::champion));
+    game.waitFor("UI_Champion");
+    game.settle();
+}
+
+/// Makes a tournament from the first template, from the hall to the new tournament's hub.
+inline void createTheFirst(Journey& game) {
+    game.tapText("New tournament");
+    game.waitFor("UI_Champion_Create_Match");
+    game.settle();
+    game.tap(*game.findAll("m_CreateBtn").front());
+    game.waitFor("UI_Champion_JoinAndDetails");
+    game.settle();
+}
+
+}  // namespace legions::competitionSteps
