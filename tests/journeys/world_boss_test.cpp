@@ -171,6 +171,28 @@ TEST_F(WorldBossJourney, AFightEndsInAScoreAndTheCellThenRests) {
     EXPECT_FALSE(bosses().isCoolDown());
 }
 
+TEST_F(WorldBossJourney, TheOpenFightShowsEachBossTheLeadersAndTheOwnScoreUnderARollingCountdown) {
+    openTheFight();
+    tapBoss(1);
+    tapText("Sweep");
+    waitFor("UI_Loot");
+    tap(forceGuide::getName_Loot_OKBtn());
+    waitUntilGone("UI_Loot");
+    settle();
+    for (const WorldBoss& boss : bosses().bosses()) EXPECT_TRUE(isShown("m_Boss_" + std::to_string(boss.id())));
+    const uint32_t score = bosses().mineScore().score();
+    ASSERT_GT(score, 0u);
+    EXPECT_EQ(textOf("ownInfo/m_Kill"), std::to_string(score));
+    EXPECT_NE(textOf("ownInfo/m_rankText"), "--");
+    const std::string leaders = textOf("list_rank");
+    for (const PlayerScore& leader : bosses().topThreeList()) {
+        EXPECT_THAT(leaders, testing::HasSubstr(leader.playerId.name()));
+    }
+    const std::string left = textOf("timer");
+    wait(2);
+    EXPECT_NE(textOf("timer"), left) << "the time left rolls on";
+}
+
 TEST_F(WorldBossJourney, TheKillRewardIsShownOnLeavingTheBattle) {
     server.serve<cs_request_type::worldBoss_battle_result>([](localserver::Player& self, const cs_battle_result&) {
         return cs_worldBoss_battle_result{.kill_rwd = localserver::grantRewardSet(self, 270021)};
