@@ -311,6 +311,7 @@ const std::vector<Place> kPlaces = {
     {E_g_function::story_battle, {"<battle>", "<wait>m_CotinueBtn"}, leaveAnAchievementToReach},
     {E_g_function::champion, {"<text>Reports"}},
     {E_g_function::champion, {"<text>Fight", "<battle>", "<wait>BattleStopping_Competition"}},
+    {E_g_function::overlord, {"Preliminaries"}},
 };
 
 TEST_F(RandomTaps, FromAPlace) {
