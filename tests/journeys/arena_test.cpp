@@ -64,7 +64,7 @@ protected:
     }
 };
 
-TEST_F(ArenaJourney, AChallengeWonTakesTheRivalsRankLootsAndIsWatchedFromTheReports) {
+TEST_F(ArenaJourney, AChallengeWonTakesTheRivalsRankLootsAndIsSharedAndWatchedFromTheReports) {
     logIn();
     enterTheArena();
     const uint32_t own = arena().rank();
@@ -106,6 +106,12 @@ TEST_F(ArenaJourney, AChallengeWonTakesTheRivalsRankLootsAndIsWatchedFromTheRepo
     if (!isShown("UI_Arena")) enterTheArena();
     tapText("Reports");
     waitFor("UI_ArenaRecord");
+    settle();
+    tapText("Share");
+    waitForText("The battle is shared on the world channel.");
+    const auto shared = server.requests<cs_request_type::battleReplay_share>();
+    ASSERT_EQ(shared.size(), 1u);
+    EXPECT_EQ(shared.front().guid, attack.replayId());
     settle();
     tapText("Watch");
     waitUntil([] { return BattleMgr::inst() != nullptr; }, "the replay");
