@@ -234,6 +234,19 @@ TEST_F(WorldBossJourney, TheClosedPanelCountsDownOnlyInTheLastTenMinutes) {
     EXPECT_FALSE(showsText("On the event's days the fight opens at"));
 }
 
+TEST_F(WorldBossJourney, AStateRefusedAtTheOpeningIsAskedAgainAndTheFightIsShown) {
+    server.world().advance(1800 - 3);  // the fight opens at half past noon
+    logIn();
+    open("UI_WorldBoss");
+    waitForText("Opens in");
+    const size_t asked = server.requests<cs_request_type::worldBoss_state>().size();
+    server.refuseNext(cs_request_type::worldBoss_state, cs_error::COMMON_TIPS_invalid_request);
+    waitForText("The fight ends in");
+    EXPECT_GE(server.requests<cs_request_type::worldBoss_state>().size(), asked + 2)
+        << "refused once, then asked again";
+    EXPECT_TRUE(bosses().state());
+}
+
 TEST_F(WorldBossJourney, TheHitsTellTheirTimeOfDayAndLeaveOutThoseThatRanOut) {
     const uint32_t noon = server.player().now();  // the server's clock starts at noon
     auto& reports = server.player().state.worldBoss_reports.reports;
