@@ -13,6 +13,7 @@
 #include "modes/explore/windows/ui_hang_up_main_msgs.h"
 #include "player/items/items.h"
 #include "protocol/messages/snapshot.h"
+#include "support/game/ended_exploration.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
@@ -176,20 +177,7 @@ TEST_F(ExploreJourney, EachEventIsSettledByWhatItsStrategyAsksOfTheParty) {
 }
 
 TEST_F(ExploreJourney, AnEndedPartysFailuresAreRemediedAllAtOnce) {
-    localserver::Player& self = server.player();
-    cs_queue queue{.end_timer = {.ts = self.now() - 20000, .dur = 14400}, .queue_type = 1, .current_hp = 70, .map = 1};
-    queue.hero01_guid = self.state.heros.at(0).guid;
-    queue.hero01_temp_id = self.state.heros.at(0).id;
-    const auto failed = [&](uint64_t guid) {
-        return cs_queue_record{.guid = guid,
-                               .queue_type = 1,
-                               .creat_ts = self.now() - 19000 + static_cast<uint32_t>(guid),
-                               .result = static_cast<uint8_t>(E_g_explore_result_type::failure),
-                               .event_guid = 1,
-                               .hp_zj = 10};
-    };
-    queue.record_list = {failed(1), failed(2)};
-    self.state.explore.queue_list = {queue};
+    endedExploration::withTwoFailures(server.player());
     logIn();
     const uint32_t diamonds = player().getResourceValue(E_g_res_type::diamond);
     open("UI_HangUp_Info", std::make_shared<HangUpQueueData>(1));
@@ -207,16 +195,9 @@ TEST_F(ExploreJourney, AnEndedPartysFailuresAreRemediedAllAtOnce) {
 
 TEST_F(ExploreJourney, AnEndedExplorationOpensOnItsNewestLines) {
     localserver::Player& self = server.player();
-    cs_queue queue{.end_timer = {.ts = self.now() - 20000, .dur = 14400}, .queue_type = 1, .current_hp = 70, .map = 1};
-    queue.hero01_guid = self.state.heros.at(0).guid;
-    queue.hero01_temp_id = self.state.heros.at(0).id;
-    for (uint64_t guid = 1; guid <= 40; ++guid) {
-        queue.record_list.push_back({.guid = guid,
-                                     .queue_type = 1,
-                                     .creat_ts = self.now() - 19000 + static_cast<uint32_t>(guid),
-                                     .result = static_cast<uint8_t>(E_g_explore_result_type::victory),
-                                     .event_guid = 1});
-    }
+    cs_queue queue = endedExploration::firstParty(self);
+    for (uint64_t guid = 1; guid <= 40; ++guid)
+        queue.record_list.push_back(endedExploration::line(self, guid, E_g_explore_result_type::victory));
     self.state.explore.queue_list = {queue};
     logIn();
     open("UI_HangUp_Info", std::make_shared<HangUpQueueData>(1));

@@ -9,6 +9,7 @@
 #include "localserver/world/world.h"
 #include "player/functions/func_util.h"
 #include "support/game/competition_steps.h"
+#include "support/game/ended_exploration.h"
 #include "support/game/formation_steps.h"
 #include "support/game/gallery.h"
 #include "support/game/random_player.h"
@@ -146,7 +147,7 @@ protected:
         state.amass.info.bought_advance = true;
         state.amass.info.bought_advance_box = false;
         setAJadeInEachHero(state);
-        endAnExplorationWithFailures(self);
+        if (!self.state.heros.empty()) endedExploration::withTwoFailures(self);
         putIntoTheBagAJadeToCompound(state);
         offerTheGrowthGift(state);
     }
@@ -176,26 +177,6 @@ protected:
             hero.magic_item.front().is_unlock = true;
             hero.magic_item.front().jade_id = g_hero_magic_item_jade_k.begin()->id;
         }
-    }
-
-    /// The first party of the explorations is back, with two failures to remedy.
-    static void endAnExplorationWithFailures(localserver::Player& self) {
-        if (self.state.heros.empty()) return;
-        const auto failure = [&](uint64_t guid) {
-            return cs_queue_record{.guid = guid,
-                                   .queue_type = 1,
-                                   .creat_ts = self.now() - 19000 + static_cast<uint32_t>(guid),
-                                   .result = static_cast<uint8_t>(E_g_explore_result_type::failure),
-                                   .event_guid = 1,
-                                   .hp_zj = 10};
-        };
-        cs_queue queue{
-            .end_timer = {.ts = self.now() - 20000, .dur = 14400}, .queue_type = 1, .current_hp = 70, .map = 1};
-        queue.record_list = {failure(1), failure(2)};
-        queue.hero01_guid = self.state.heros.front().guid;
-        queue.hero01_temp_id = self.state.heros.front().id;
-        std::erase_if(self.state.explore.queue_list, [](const cs_queue& other) { return other.queue_type == 1; });
-        self.state.explore.queue_list.push_back(queue);
     }
 
     /// A tournament of the player's own, made in the hall and filled by the bots until it has started.
