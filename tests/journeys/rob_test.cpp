@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "localserver/world/world.h"
@@ -101,6 +102,36 @@ TEST_F(RobJourney, EachNumberOfPiecesHasItsOwnLayout) {
         const size_t cells = findAll("pi").size() + findAll(forceGuide::getName_RobPiece()).size();
         EXPECT_EQ(cells, c.pieces);
         EXPECT_TRUE(isShown(forceGuide::getName_RobPiece())) << "the first missing piece leads the tutorial";
+    }
+}
+
+TEST_F(RobJourney, TheChosenTreasureShowsWhatItsFirstUpgradeAddsUnlessItIsOfExperience) {
+    logIn();
+    g_hero_magic_weapon_upgrade first = g_hero_magic_weapon_upgrade_k.at(kDrum, 0);
+    first.prop0_type = first.prop2_type = 0;
+    first.prop1_value = 321;
+    g_hero_magic_weapon_upgrade_k.put(first);
+    const struct {
+        E_g_hero_magic_weapon_type type;
+        bool shown;
+    } cases[] = {{E_g_hero_magic_weapon_type(g_hero_magic_weapon_k.at(kDrum).type), true},
+                 {E_g_hero_magic_weapon_type::exp, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.type));
+        g_hero_magic_weapon drum = g_hero_magic_weapon_k.at(kDrum);
+        drum.type = static_cast<uint8_t>(c.type);
+        g_hero_magic_weapon_k.put(drum);
+        open("UI_Rob_Treasure");
+        waitForText("War Drum");
+        settle();
+        const Node* upgrade = find("m_props_up");
+        ASSERT_TRUE(upgrade);
+        size_t cells = 0;
+        for (const Node* cell : upgrade->children()) cells += cell->activeSelf() ? 1 : 0;
+        EXPECT_EQ(cells, c.shown ? 1u : 0u) << "only the attribute whose type is set";
+        EXPECT_EQ(textOf("m_props_up").find("321") != std::string::npos, c.shown) << textOf("m_props_up");
+        closeWindow();
+        settle();
     }
 }
 

@@ -257,6 +257,7 @@ public:
         f.field("m_TreasureItem", treasureItem_);
         f.field("m_TreasureType", treasureType_);
         f.field("m_props", props_);
+        f.field("m_props_up", propsUp_);
         f.field("m_Desc", desc_);
         f.field("m_Piece_3", layouts_[0]);
         f.field("m_Piece_4", layouts_[1]);
@@ -348,15 +349,27 @@ private:
     }
 
     void showProps(const g_hero_magic_weapon& treasure) {
-        const std::array<std::pair<uint8_t, float>, 3> props{{{treasure.prop0_type, treasure.prop0_value},
-                                                              {treasure.prop1_type, treasure.prop1_value},
-                                                              {treasure.prop2_type, treasure.prop2_value}}};
-        for (size_t index = 0; index < props_.size(); ++index) {
+        showProps(props_, treasure);
+        // A treasure of experience is never upgraded; any other shows what its first stage adds.
+        const g_hero_magic_weapon_upgrade* upgrade =
+            E_g_hero_magic_weapon_type(treasure.type) == E_g_hero_magic_weapon_type::exp
+                ? nullptr
+                : g_hero_magic_weapon_upgrade_k.find(treasure.id, 0);
+        if (upgrade) return showProps(propsUp_, *upgrade);
+        for (const Ref<UI_BattleAttrCell>& cell : propsUp_) cell->setActive(false);
+    }
+
+    /// Fills the cells from a row's three attribute pairs, a cell for each pair whose type is set.
+    template <typename Row>
+    static void showProps(const std::vector<Ref<UI_BattleAttrCell>>& cells, const Row& row) {
+        const std::array<std::pair<uint8_t, float>, 3> props{
+            {{row.prop0_type, row.prop0_value}, {row.prop1_type, row.prop1_value}, {row.prop2_type, row.prop2_value}}};
+        for (size_t index = 0; index < cells.size(); ++index) {
             const bool shown = index < props.size() && props[index].first != 0;
-            props_[index]->setActive(shown);
+            cells[index]->setActive(shown);
             if (shown) {
-                props_[index]->Initialize(E_g_battle_prop(props[index].first), props[index].second,
-                                          E_g_hero_atk_type::atk);
+                cells[index]->Initialize(E_g_battle_prop(props[index].first), props[index].second,
+                                         E_g_hero_atk_type::atk);
             }
         }
     }
@@ -440,7 +453,7 @@ private:
     size_t pieceCount_ = 0;
     Ref<UIText> treasureName_, treasureType_, desc_, btnCompondNum_;
     Ref<UIItem> treasureItem_;
-    std::vector<Ref<UI_BattleAttrCell>> props_;
+    std::vector<Ref<UI_BattleAttrCell>> props_, propsUp_;
     Ref<UIComButton> btnUsePiece_;
     Ref<UIHintHandler> compoundHint_;
     std::vector<Ref<UI_Rob_TreasureList_One>> cells_;
