@@ -59,6 +59,15 @@ protected:
         settle();
     }
 
+    /// Ends the ban turn with no ban, which the question lets be, and waits for the pick that follows.
+    void leaveTheBanUnused() {
+        waitForMyTurn();
+        endTurn();
+        tapText("Yes");
+        settle();
+        waitForMyPick();
+    }
+
     /// The player's turns against the bot's plan: one pick, two, a ban turn left unused, and one more pick.
     void playBanAndPick() {
         waitForMyTurn();
@@ -68,11 +77,7 @@ protected:
         pickInto(1);
         pickInto(2);
         endTurn();
-        waitForMyTurn();
-        endTurn();
-        tapText("Yes");
-        settle();
-        waitForMyPick();
+        leaveTheBanUnused();
         pickInto(3);
         endTurn();
     }
@@ -161,11 +166,7 @@ protected:
         pickInto(0);
         pickInto(1);
         endTurn();
-        waitForMyTurn();
-        endTurn();
-        tapText("Yes");
-        settle();
-        waitForMyPick();
+        leaveTheBanUnused();
         pickInto(2);
         endTurn();
         enterTheBattle(*this);
