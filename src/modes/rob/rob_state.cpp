@@ -159,9 +159,10 @@ RobState::E_CanRobAnti RobState::canRobAnti(uint8_t antiId) const {
 
 void RobState::requestBuyAndUsePropert(std::function<void(bool)> cb, uint8_t antiId) const {
     const g_rob_anti& row = g_rob_anti_k.at(antiId);
+    // Refused here, the caller still hears of it: its waiting mark waits for this answer.
     if (canRobAnti(antiId) != E_CanRobAnti::OK &&
         !ps_.isEnoughResource(E_g_res_type(row.price_type), row.price_value, true))
-        return;
+        return cb(false);
     request<cs_request_type::rob_anti>({antiId}, std::move(cb));
 }
 

@@ -1,5 +1,8 @@
 #include "modes/rob/rob_state.h"
 
+#include <limits>
+#include <optional>
+
 #include "localserver/world/world.h"
 #include "player/energy/energy_state.h"
 #include "protocol/messages/snapshot.h"
@@ -104,6 +107,19 @@ TEST_F(RobStateTest, ProtectionIsBoughtAndPushed) {
     EXPECT_GE(rob().ts_antiEnd(), before + 2 * 3600);
     EXPECT_LE(rob().ts_antiEnd(), server.player().now() + 2 * 3600);
     EXPECT_TRUE(rob().isProtected());
+}
+
+TEST_F(RobStateTest, AProtectionThatCannotBePaidAnswersNoWithoutARequest) {
+    logIn();
+    g_rob_anti row = g_rob_anti_k.at(1);
+    row.item_id = 0;  // nothing in the bag pays for it
+    row.price_value = std::numeric_limits<uint32_t>::max();
+    g_rob_anti_k.put(row);
+    std::optional<bool> bought;
+    rob().requestBuyAndUsePropert([&](bool ok) { bought = ok; }, 1);
+    settle();
+    EXPECT_EQ(bought, false);
+    EXPECT_TRUE(server.requests<cs_request_type::rob_anti>().empty());
 }
 
 TEST_F(RobStateTest, ComputerRivalsAreDressedAndPlayersKeepTheirOwn) {
