@@ -1,5 +1,8 @@
+#include <vector>
+
 #include "localserver/world/player.h"
 #include "support/game/gallery.h"
+#include "tables/rows.h"
 
 namespace legions {
 namespace {
@@ -36,6 +39,19 @@ void showFivePieces(Gallery& g) {
     g.logIn();
     g.open("UI_Rob_Treasure");
     g.tapText("Heirloom Seal");
+    g.wait(1);
+}
+
+/// No treasure to work on: every treasure is rarer than blue and none of their pieces is held.
+void showEmpty(Gallery& g) {
+    g.logIn();
+    std::vector<g_hero_magic_weapon> treasures(g_hero_magic_weapon_k.begin(), g_hero_magic_weapon_k.end());
+    for (g_hero_magic_weapon& treasure : treasures) {
+        treasure.rarity = 4;
+        g_hero_magic_weapon_k.put(treasure);
+    }
+    g.reconnect();
+    g.open("UI_Rob_Treasure");
     g.wait(1);
 }
 
@@ -81,6 +97,7 @@ const GalleryEntry windows[] = {
     {"UI_Rob_Treasure", showTreasure},
     {"UI_Rob_Treasure_FivePieces", showFivePieces},
     {"UI_Rob_Treasure_Compound", showCompound},
+    {"UI_Rob_Treasure_Empty", showEmpty},
     {"UI_Rob_Rivals", showRivals},
     {"UI_RobResult", showResult},
     {"UI_Rob_Reports", showReports},
