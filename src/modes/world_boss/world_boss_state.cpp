@@ -131,7 +131,8 @@ bool WorldBossState::CanRemove(bool checkStead) const {
 }
 
 void WorldBossState::RemoveCollDown(std::function<void(bool)> cb) const {
-    if (!CanRemove(false) && !CanRemove(true)) return;
+    // Refused here, the caller still hears of it: its waiting mark waits for this answer.
+    if (!CanRemove(false) && !CanRemove(true)) return cb(false);
     request<cs_request_type::worldBoss_remove_times_dur>({}, std::move(cb));
 }
 

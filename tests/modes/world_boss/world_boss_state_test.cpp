@@ -1,5 +1,8 @@
 #include "modes/world_boss/world_boss_state.h"
 
+#include <limits>
+#include <optional>
+
 #include "battle/formation/arrays/battle_arrays.h"
 #include "localserver/world/goods.h"
 #include "localserver/world/world.h"
@@ -163,6 +166,19 @@ TEST_F(WorldBossStateTest, TheResetIsPaidInDiamondsOrInRealDiamondsAfterAQuestio
     EXPECT_TRUE(reset);
     EXPECT_FALSE(bosses().isCoolDown());
     EXPECT_EQ(player().getResourceValue(E_g_res_type::diamond), 0u);
+
+    // A reset that nothing can pay for answers no at once, so that the waiting mark shown for it comes down.
+    coolDown(600);
+    g_world_boss_times dear = bosses().resetPrice();
+    dear.need_res_num = std::numeric_limits<uint32_t>::max();
+    g_world_boss_times_k.put(dear);
+    const size_t sent = server.requests<cs_request_type::worldBoss_remove_times_dur>().size();
+    std::optional<bool> answer;
+    bosses().RemoveCollDown([&](bool ok) { answer = ok; });
+    settle();
+    EXPECT_EQ(answer, false);
+    EXPECT_EQ(server.requests<cs_request_type::worldBoss_remove_times_dur>().size(), sent);
+    EXPECT_TRUE(bosses().isCoolDown());
 }
 
 TEST_F(WorldBossStateTest, TheRankListIsThatOfTheServerAndTheLeadersAreItsHead) {
