@@ -66,6 +66,25 @@ TEST_F(RobJourney, AMultipleSweepOfAComputerRivalShowsTheSweeps) {
     EXPECT_EQ(held(drumPiece(3)), 1u) << "the sweep stops once the piece is won";
 }
 
+TEST_F(RobJourney, AMultipleSweepStillLockedSaysSoWhileASingleOneSweeps) {
+    logIn();
+    g_function_unlock_k.put({.id = static_cast<uint8_t>(E_g_function::rob_sweep_multi), .unlock_player_level = 99});
+    reconnect();  // the unlocks are read when the state is built
+    openRivals();
+    tapText("Sweep 5");
+    waitFor("UI_SourceTrace");  // the lock's tip leads to the ways of gaining levels
+    settle();
+    EXPECT_FALSE(isShown("UI_Sweep"));
+    EXPECT_TRUE(server.requests<cs_request_type::rob_battle_sweep>().empty());
+    closeWindow();
+    waitUntilGone("UI_SourceTrace");
+    tapText("Sweep");
+    waitFor("UI_Sweep");
+    const auto sweeps = server.requests<cs_request_type::rob_battle_sweep>();
+    ASSERT_EQ(sweeps.size(), 1u);
+    EXPECT_EQ(sweeps.front().count, 1);
+}
+
 TEST_F(RobJourney, ThreePiecesCompoundTheTreasureInALightBeforeTheRewards) {
     server.player().state.items.push_back({.id = drumPiece(3), .count = 1});
     logIn();
