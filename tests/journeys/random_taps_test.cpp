@@ -54,7 +54,6 @@ const std::map<std::string, const char*> kBeyondTheTown = {
     {"UI_WorldBoss_closed", "a second picture of UI_WorldBoss, which the census counts as that window"},
     {"BattleStopping_PVP",
      "a duel's ban and pick and its battle, fought out by their turns' timers, run longer than a game of taps"},
-    {"UI_Activity", "its button shows only for a running event that has a page of its own, and no event has one yet"},
 };
 
 /// One experience point short of the level of its last achievement of levels, which it has not reached then.
