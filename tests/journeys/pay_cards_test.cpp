@@ -23,9 +23,10 @@ TEST_F(PayCardsJourney, TheMonthCardsButtonClaimsTheDaysRewardOnce) {
     EXPECT_EQ(cards().CurrentDays(), 3u);
     EXPECT_TRUE(TownHooks::isMonthCard());
 
+    const uint32_t diamonds = player().getResourceValue(E_g_res_type::diamond);
     tap("<ForceGuide>get_month_card");
     dismissLoot();
-    EXPECT_EQ(player().diamondReal(), 100u);
+    EXPECT_EQ(player().getResourceValue(E_g_res_type::diamond), diamonds + 100);
     EXPECT_FALSE(isShown("<ForceGuide>get_month_card"));
 
     std::optional<bool> again;

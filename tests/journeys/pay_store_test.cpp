@@ -4,6 +4,7 @@
 #include "platform/sdk/desktop_platform.h"
 #include "player/pay/pay_records.h"
 #include "support/game/journey.h"
+#include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 
 namespace legions {
@@ -61,21 +62,55 @@ TEST_F(PayStoreJourney, APackageWithoutALaterBonusHidesItsBadgeOnceBought) {
 
 TEST_F(PayStoreJourney, TheMonthCardShowsTheDaysItHasLeftOnceBought) {
     EXPECT_FALSE(isShown("card_1/m_MonthCard_Remain"));
+    EXPECT_EQ(textOf("card_1/m_TitleDesc"), "Ingots at once, and diamonds every day while the card runs.");
+    EXPECT_TRUE(isShown("card_1/m_Get"));
     payMoney("card_1");
     waitUntil([] { return records().payCardState.isMonthCard(); }, "the month card");
     settle();
-    EXPECT_EQ(textOf("card_1/m_MonthCard_Remain"), "Days left: 30");
+    EXPECT_EQ(textOf("card_1/m_MonthCard_Remain1"), "Days left:");
+    EXPECT_EQ(textOf("card_1/m_MonthCard_Remain2"), "30");
+    EXPECT_EQ(textOf("card_1/m_MonthCard_Remain3"), "days");
     EXPECT_FALSE(isShown("card_1/m_Get"));
+    EXPECT_FALSE(isShown("card_1/m_TitleDesc"));
+    EXPECT_TRUE(isShown("card_2/m_TitleDesc")) << "the other card has not been bought";
 
     dismissLoot();
     closeWindow();
     EXPECT_TRUE(isShown("MonthCard_Open")) << "the town's card icon";
     EXPECT_FALSE(isShown("MonthCard_Close"));
-    const uint32_t ingots = player().diamondReal();
+    const uint32_t diamonds = player().getResourceValue(E_g_res_type::diamond);
     tap("<ForceGuide>get_month_card");
     dismissLoot();
-    EXPECT_EQ(player().diamondReal(), ingots + 100) << "the day's reward";
+    EXPECT_EQ(player().getResourceValue(E_g_res_type::diamond), diamonds + 100) << "the day's reward";
     EXPECT_FALSE(isShown("<ForceGuide>get_month_card"));
+}
+
+TEST_F(PayStoreJourney, ACardRowIsRecommendedAndSaysTheDiamondsItsCardGrantsEachDay) {
+    // The second card's daily reward holds no diamonds.
+    constexpr uint32_t kDaily = 340002;
+    const g_rewards original = g_rewards_k.at(kDaily, 1);
+    g_rewards ingots = original;
+    ingots.reward_id = idOf(E_g_res_type::diamond_real);
+    g_rewards_k.put(ingots);
+    const struct Restore {
+        g_rewards row;
+        ~Restore() { g_rewards_k.put(row); }
+    } restore{original};
+    closeWindow();
+    tap("ResourcesState/diamond_real/add");
+    waitFor("UI_Pay");
+
+    for (const char* card : {"card_1", "card_2"}) {
+        EXPECT_TRUE(isShown(std::string(card) + "/m_RecommendSprite")) << card;
+        EXPECT_FALSE(isShown(std::string(card) + "/m_talent_dec_first_small")) << card;
+        EXPECT_EQ(textOf(std::string(card) + "/m_MonthCardRweDesc1"), "A gift every day.") << card;
+    }
+    EXPECT_TRUE(isShown("card_1/m_MonthCardRweDesc2"));
+    EXPECT_EQ(textOf("card_1/m_MonthCardRweDesc3"), "100");
+    EXPECT_FALSE(isShown("card_2/m_MonthCardRweDesc2")) << "a daily reward without diamonds";
+    EXPECT_FALSE(isShown("card_2/m_MonthCardRweDesc3"));
+    EXPECT_FALSE(isShown("pack_1/m_MonthCardRweDesc")) << "packages grant nothing daily";
+    EXPECT_FALSE(isShown("pack_1/m_TitleIcon"));
 }
 
 TEST_F(PayStoreJourney, TheVoucherButtonPaysAtOnceOrSaysTheyFallShort) {

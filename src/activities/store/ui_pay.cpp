@@ -1,5 +1,8 @@
 // The store: a row for each month card and each package of ingots sold in this channel, cards first, each kind in its
 // table's order. A row's purchase asks in "UI_BuyTips" for money or vouchers and goes through the store's request.
+#include <algorithm>
+
+#include "core/text/string_util.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
 #include "modes/trace/trace_sources.h"
@@ -9,10 +12,12 @@
 #include "player/pay/buy_tips_data.h"
 #include "player/pay/pay_records.h"
 #include "player/pay/price_text.h"
+#include "player/rewards/rwd_util.h"
 #include "player/state/util_behaviour.h"
 #include "player/widgets/ui_com_res.h"
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/text/rich_text_util.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
 #include "ui/windows/ui_window.h"
@@ -55,6 +60,12 @@ public:
         f.field("m_Name", name_);
         f.field("m_TitleDesc", titleDesc_);
         f.field("m_MonthCard_Remain", remain_);
+        f.field("m_MonthCard_Remain2", days_);
+        f.field("m_MonthCardRweDesc", dailyGrant_);
+        f.field("m_MonthCardRweDesc2", dailyGrantText_);
+        f.field("m_MonthCardRweDesc3", dailyGrantAmount_);
+        f.field("m_RecommendSprite", recommend_);
+        f.field("m_talent_dec_first_small", eventMark_);
         f.field("m_NeedMoney", needMoney_);
         f.field("m_Get", get_);
         f.field("m_Send", send_);
@@ -73,6 +84,8 @@ public:
         voucherPrice_->format("ui_pay_voucher_price", row.use_voucher);
         send_->setActive(false);
         effect_->setActive(false);
+        showMark(recommend_.get());
+        showDailyGrant(row.daily_reward_id);
         showCardDays();
         records().payCardState.eventMonthCardUpdate.subscribe(this, [this](uint32_t) { showCardDays(); });
     }
@@ -87,6 +100,7 @@ public:
         titleDesc_->setText(row.desc);
         get_->setActive(true);
         get_->InitByRes(E_g_res_type::diamond_real, row.diamond_real);
+        dailyGrant_->setActive(false);
         PayState& state = *records().payStates.at(row.id);
         showBonus(state);
         state.eventUpdate.subscribe(this, &UI_Pay_List_One::showBonus);
@@ -109,24 +123,47 @@ private:
         needMoney_->setText(priceText(symbol, hundredths));
     }
 
+    /// One mark at a time stands on the row's corner; null takes it away.
+    void showMark(Node* mark) {
+        titleIcon_->setActive(mark != nullptr);
+        recommend_->setActive(mark == recommend_.get());
+        eventMark_->setActive(mark == eventMark_.get());
+    }
+
     /// While the card runs, the days it has left; before, what it brings at once.
     void showCardDays() {
         const PayCardState& cards = records().payCardState;
         const bool running = card_->id == PayCardState::kMonthCard && cards.isMonthCard();
         remain_->setActive(running);
         get_->setActive(!running);
+        titleDesc_->setActive(!running);
         if (running) {
             titleDesc_->setText("");
-            return remain_->format("ui_pay_cardOwnTime", cards.CurrentDays());
+            return days_->setText(std::to_string(cards.CurrentDays()));
         }
-        titleDesc_->setText(card_->desc);
+        titleDesc_->setText("ui_pay_card_title_desc");
         get_->InitByRes(E_g_res_type::diamond_real, card_->rwd_diamond_real);
+    }
+
+    /// The diamonds the card grants each day, when its daily reward holds any; the line that says it comes daily
+    /// always.
+    void showDailyGrant(uint32_t rewardId) {
+        dailyGrant_->setActive(true);
+        const cs_rewards daily = RwdUtil::RwdId2CSRwds(rewardId);
+        const auto diamonds = std::ranges::find(daily.resources, idOf(E_g_res_type::diamond), &cs_resource::type);
+        const bool any = diamonds != daily.resources.end();
+        dailyGrantText_->setActive(any);
+        dailyGrantAmount_->setActive(any);
+        if (!any) return;
+        dailyGrantText_->setMarkup(StringUtil::ToLocal("ui_pay_cardOwnRewDesc2") + " " +
+                                   RichTextUtil::GenerateCoinIconTag(E_g_res_type::diamond));
+        dailyGrantAmount_->setText(std::to_string(diamonds->value));
     }
 
     /// While the top-up bonus event runs and has not yet paid this package, its bonus and mark; else the package's own.
     void showBonus(const PayState& state) {
         const bool event = state.isShowActivity() && state.activity_res_sum() > 0;
-        titleIcon_->setActive(event);
+        showMark(event ? eventMark_.get() : nullptr);
         const auto [type, amount] = event ? std::pair{idOf(state.activity_res_type()), state.activity_res_sum()}
                                           : nextBonus(*package_, state.isPay);
         const bool any = type != 0 && amount > 0;
@@ -157,9 +194,9 @@ private:
     }
 
     Ref<Image> icon_;
-    Ref<UIText> name_, titleDesc_, remain_, needMoney_, sendText_, voucherPrice_;
+    Ref<UIText> name_, titleDesc_, days_, needMoney_, sendText_, voucherPrice_, dailyGrantText_, dailyGrantAmount_;
     Ref<UI_ComRes> get_, sendRes_;
-    Ref<Node> send_, effect_, titleIcon_;
+    Ref<Node> send_, effect_, titleIcon_, recommend_, eventMark_, remain_, dailyGrant_;
     const g_pay_card* card_ = nullptr;
     const g_pay_diamond_real* package_ = nullptr;
 };
