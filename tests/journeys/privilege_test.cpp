@@ -4,6 +4,7 @@
 #include "player/state/daily_counters.h"
 #include "support/game/purchase_journey.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/text/colorful_text.h"
 
 namespace legions {
 namespace {
@@ -36,6 +37,17 @@ TEST_F(PrivilegeJourney, TheQuotaPromptLeadsHereAndTheTreasuryWaitsForTheSeal) {
     tapText("Yes");
     waitFor("UI_Unlimited_Privilege");
     settle();
+
+    // Each title runs from its bright colour at the top to its dark one at the bottom.
+    const std::pair<const char*, std::pair<Color, Color>> titles[] = {
+        {"superGm/m_PrivilegeTitle", {Color::fromBytes(0xFF, 0, 0), Color::black()}},
+        {"unlimited_amount/m_PrivilegeTitle",
+         {Color::fromBytes(0xDF, 0xA3, 0x01), Color::fromBytes(0x6A, 0x50, 0x0B)}}};
+    for (const auto& [title, colours] : titles) {
+        const ColorfulText& gradient = find(title)->get<ColorfulText>();
+        EXPECT_EQ(gradient.Direction(), ColorfulText::E_Direct::total_v) << title;
+        EXPECT_EQ(std::pair(gradient.StartColor(), gradient.EndColor()), colours) << title;
+    }
 
     const int asked = server.requestCount(cs_request_type::pay_request);
     tap("unlimited_amount/m_BtnBuy");

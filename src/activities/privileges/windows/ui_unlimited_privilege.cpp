@@ -16,6 +16,7 @@
 #include "tables/table_util.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
+#include "ui/text/colorful_text.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/buttons/ui_clickable.h"
 #include "ui/widgets/lists/cells.h"
@@ -131,6 +132,10 @@ private:
             return logError("table: g_unlimited_privileges_k has no row of type {0}", static_cast<int>(privilege_));
         m_BtnTextBuy->format("ui_up_rmb", priceText(row_->currency_symbol, row_->currency));
         m_PrivilegeTitle->setText(isSuperGm() ? "ui_up_super_gm" : "ui_up_unlimited_amount");
+        ColorfulText& gradient = m_PrivilegeTitle->node().get<ColorfulText>();
+        gradient.setStartColor(isSuperGm() ? Color::fromBytes(0xFF, 0x00, 0x00) : Color::fromBytes(0xDF, 0xA3, 0x01));
+        gradient.setEndColor(isSuperGm() ? Color::black() : Color::fromBytes(0x6A, 0x50, 0x0B));
+        gradient.setMeshDirty();
         m_PrivilegeText->setTranslate(false);
         m_PrivilegeText->setText(coloured(StringUtil::ToLocal(isSuperGm() ? "ui_up_super_gm_privilege_text"
                                                                           : "ui_up_unlimited_amount_privilege_text"),
