@@ -89,6 +89,7 @@ public:
         f.field("m_RwdPanel", m_RwdPanel);
         f.field("m_Privilege", m_Privilege);
         f.field("m_PrivilegeTitle", m_PrivilegeTitle);
+        f.field("m_Privilege_Color", m_Privilege_Color);
         f.field("m_PrivilegeText", m_PrivilegeText);
         f.field("m_BtnTextBuy", m_BtnTextBuy);
         f.field("m_BtnTextGet", m_BtnTextGet);
@@ -132,10 +133,10 @@ private:
             return logError("table: g_unlimited_privileges_k has no row of type {0}", static_cast<int>(privilege_));
         m_BtnTextBuy->format("ui_up_rmb", priceText(row_->currency_symbol, row_->currency));
         m_PrivilegeTitle->setText(isSuperGm() ? "ui_up_super_gm" : "ui_up_unlimited_amount");
-        ColorfulText& gradient = m_PrivilegeTitle->node().get<ColorfulText>();
-        gradient.setStartColor(isSuperGm() ? Color::fromBytes(0xFF, 0x00, 0x00) : Color::fromBytes(0xDF, 0xA3, 0x01));
-        gradient.setEndColor(isSuperGm() ? Color::black() : Color::fromBytes(0x6A, 0x50, 0x0B));
-        gradient.setMeshDirty();
+        m_Privilege_Color->setStartColor(isSuperGm() ? Color::fromBytes(0xFF, 0x00, 0x00)
+                                                     : Color::fromBytes(0xDF, 0xA3, 0x01));
+        m_Privilege_Color->setEndColor(isSuperGm() ? Color::black() : Color::fromBytes(0x6A, 0x50, 0x0B));
+        m_Privilege_Color->setMeshDirty();
         m_PrivilegeText->setTranslate(false);
         m_PrivilegeText->setText(coloured(StringUtil::ToLocal(isSuperGm() ? "ui_up_super_gm_privilege_text"
                                                                           : "ui_up_unlimited_amount_privilege_text"),
@@ -184,6 +185,8 @@ private:
     Ref<UI_Unlimited_Privilege_Grand_Child> m_RwdItem;
     Ref<Node> m_RwdPanel, m_Hint;
     Ref<UIText> m_Privilege, m_PrivilegeTitle, m_PrivilegeText, m_BtnTextBuy, m_BtnTextGet;
+    /// The title's own gradient.
+    Ref<ColorfulText> m_Privilege_Color;
     Ref<UIComButton> m_BtnBuy, m_BtnGet;
     std::shared_ptr<Sprite> gmOwned_, gmOffered_, uaOwned_, uaOffered_;
     RewardType privilege_ = RewardType::none;
