@@ -13,6 +13,7 @@
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
 #include "support/game/guide_steps.h"
+#include "support/game/window_census.h"
 #include "tables/rows.h"
 #include "ui/windows/target_names.h"
 
@@ -247,6 +248,9 @@ TEST_F(FormationJourney, TheNamesOfABondLeaveTheBarsOfTheHeroBehindClear) {
         }
     }
     EXPECT_EQ(bonds, 2);
+    WindowCensus census;
+    census.look();
+    EXPECT_TRUE(census.seen().contains("Battle_Embattle_bonds"));
 }
 
 TEST_F(FormationJourney, AStudyIsFoughtWithoutTheServer) {

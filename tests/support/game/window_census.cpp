@@ -19,6 +19,8 @@ struct Panel {
 /// Pictures of the gallery that show a panel of their window, which no template of its own holds.
 constexpr Panel kPanels[] = {
     {"Battle_Embattle", "m_PvpInfo", "Battle_Embattle_pvp"},
+    {"Battle_Embattle", "m_Fate", "Battle_Embattle_bonds"},
+    {"BattleResult", "m_DrawGo", "BattleResultDraw"},
     {"UI_RealTimeFight", "m_Matching", "UI_RealTimeFight_matching"},
     {"UI_RealTimeFight", "m_Versus", "UI_RealTimeFight_versus"},
     {"UI_WorldBoss", "m_ResetWorldBossCD", "UI_WorldBoss_ResetCD"},
