@@ -411,10 +411,9 @@ private:
         if (!_selectHeroState) return hideLines();
         brokenLine_->setActive(_selectSlot != 1);
         straightLine_->setActive(_selectSlot == 1);
+        // Only the chosen cell is touched: a highlight clears a cell's can't-select mark, which the other slots of a
+        // page beside another grade of the skill keep. A new choice has rebuilt the cells or unlit the old one.
         const Side& cells = IsImportOrLevelUp() ? _sourceSkills : _targetSkills;
-        for (const auto& [place, cell] : cells) {
-            if (cell) cell->SetHighlight(false, nullptr, false);
-        }
         if (IsImportOrLevelUp()) _towerCell->ShowAdd(true, _type == IEType::Import);
         if (const auto found = cells.find(_selectSlot); found != cells.end() && found->second)
             found->second->SetHighlight(true, &_selectHeroState->getHeroPassivelySkill(position()),

@@ -21,6 +21,8 @@ using tower_windows::IEType;
 
 // The seeded tower knows 3003 at level 2 and no other skill. 13052 holds 3003, 13048 holds 3004; both are blue.
 constexpr uint32_t kLearned = 3003, kOther = 3004, kMonster = 3021;
+// 3011 is another grade of the kind of 3001: both have its template.
+constexpr uint32_t kLowerGrade = 3001, kHigherGrade = 3011;
 constexpr uint16_t kHolderOfLearned = 13052, kHolderOfOther = 13048, kGold = 15001;
 
 std::string cellOf(uint32_t skillId) {
@@ -352,6 +354,26 @@ TEST_F(SkillTowerJourney, ABeastsSkillIsRaisedWithTheCardOfItsOwnBeastOrTheCommo
     waitForText(StringUtil::ToLocal("ui_skill_tower_levelup_success"));
     EXPECT_EQ(tower().SkillDic().at(kMonster)->Level(), 2);
     EXPECT_FALSE(roster().find(tortoise->hero_guid()));
+}
+
+TEST_F(SkillTowerJourney, PassedOnBesideAnotherGradeOfItsKindOnlyThatSlotTakesIt) {
+    setTowerLevel(kHigherGrade, 1);
+    const HeroPtr target = giveHero(kGold, 50, 6);
+    change(target->hero_guid(), [](cs_hero& record) { record.passively_skill_l.at(0) = {kLowerGrade, 1}; });
+    open("UI_Skill_Tower");
+    tap(cellOf(kHigherGrade));
+    tap("skillTowerExportBtn");
+    chooseHero("targetPne", target);
+    // Another open slot of the page cannot take it, and says why.
+    tap("m_skillCell(Clone)#1");
+    waitFor("UI_SkillTowerMonsterTips");
+    tapText("OK");
+    waitUntilGone("UI_SkillTowerMonsterTips");
+    tapText(StringUtil::ToLocal("ui_skill_tower_btn_dust"));
+    waitForText(StringUtil::ToLocal("ui_skill_tower_export_success"));
+    const auto sent = server.requests<cs_request_type::request_skill_tower_export>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].hero_skill_slot, 1) << "the slot of the other grade";
 }
 
 TEST_F(SkillTowerJourney, TheRouteAndTheMonsterTipsOpen) {
