@@ -40,7 +40,6 @@ const std::map<std::string, const char*> kBeyondTheTown = {
     {"UI_HeroShow", "only a talk that shows a hero opens it, and no talk of the content does"},
     {"UI_NPCNotice", "it tells of a merchant whom a fight has brought, and the local server brings none"},
     {"UI_Story_Battle_Info_unwon", "a second picture of UI_Story_Battle_Info, which the census counts as that window"},
-    {"UI_HeroManual", "only its function's route opens it, and no button or table leads to that function yet"},
     {"UI_AmassNotifyList", "only the scene's event of the season's aims opens it, and nothing in the game queues it"},
     {"UI_Expedition_box", "a second picture of UI_Expedition, which the census counts as that window"},
     {"UI_Expedition_hard", "a second picture of UI_Expedition, which the census counts as that window"},

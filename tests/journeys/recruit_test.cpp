@@ -316,7 +316,8 @@ TEST_F(GeneralsJourney, PiecesEnoughForTheHeroCombineAndTooFewLeadToTheirSources
 TEST_F(RecruitJourney, TheManualVeilsTheHeroesNeverGatheredAndCountsByFaction) {
     server.player().state.hero_gather_record = {15001};
     logIn();
-    FuncUtil::OpenWindowByFunctionType(E_g_function::hero_manual);
+    // The manual has its button among the town's.
+    tap(forceGuide::getName_MainButton_Button(E_g_function::hero_manual));
     waitFor("UI_HeroManual");
     settle();
     const auto wei = g_hero_k.filter([](const g_hero& row) {
