@@ -116,6 +116,11 @@ TEST_F(TownDuelJourney, APlayerIsChallengedFromHisPopupAndHisConsentStartsTheDue
     waitUntil([&] { return server.requestCount(Request::challenge_battle_result) == 1; }, "the end told to the server");
     waitFor("m_CotinueBtn");
     EXPECT_EQ(rival.heard<Push::pvp_battle_result>().size(), 1u);
+    waitFor("m_ResultImage");
+    wait(3);
+    EXPECT_TRUE(isShown("m_ResultText")) << "who won";
+    for (const char* ranked : {"m_LeftTitleImage", "m_RightTitleImage", "m_ScoreDesc", "m_PeerageText", "m_RankText"})
+        EXPECT_FALSE(isShown(ranked)) << ranked << ": a town duel is no match of the ranks";
     tap("m_CotinueBtn");
     waitUntil([] { return !BattleMgr::inst(); }, "the way back to town");
     settle();

@@ -358,8 +358,11 @@ void PVPStateNew::serverPush_battle_result(const cs_pvp_finish& record) {
     eventBattleResult.raise(record);
 }
 
-/// The duel's own panel on the result screen, with each side's rank level as the match began.
+/// The duel's own panel on the result screen, with each side's rank level as the match began. A town duel is fought
+/// as such a battle too, but it is no match of the ranks: its panel tells only who won.
 void PVPStateNew::showBattleResult(const cs_pvp_finish& record) const {
+    const Ref<BattleMgr> battle = BattleMgr::inst();
+    const bool ranked = !battle || !battle->isDuelFought();
     const uint8_t rivalLevel = rivalPvp_.level;
     const PvpStanding standing{.offLevel = isOff_ ? level_ : rivalLevel,
                                .defLevel = isOff_ ? rivalLevel : level_,
@@ -367,7 +370,7 @@ void PVPStateNew::showBattleResult(const cs_pvp_finish& record) const {
                                .score = score_};
     BattleStopping::result([&](Node& place, std::function<void()> leave) {
         BattleStopping_PVP& panel = BattleStopping_PVP::create(place);
-        panel.result(record, standing);
+        ranked ? panel.result(record, standing) : panel.result(record);
         panel.setLeave(std::move(leave));
     });
 }

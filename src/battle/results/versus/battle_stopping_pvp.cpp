@@ -1,4 +1,5 @@
-// The result of a real-time duel: the two rank titles, the score's change, the rank level and the new rank.
+// The result of a real-time duel: the two rank titles, the score's change, the rank level and the new rank; or,
+// after a duel that counts for nothing, only who won.
 #include <map>
 
 #include "battle/results/versus/versus_result_panels.h"
@@ -61,17 +62,32 @@ BattleStopping_PVP& BattleStopping_PVP::create(Node& place) {
 
 void BattleStopping_PVP::result(const cs_pvp_finish& f, const PvpStanding& standing) {
     pvpResult_ = f;
+    isRanked_ = true;
     showTitles(standing);
     m_RankText_->format("ui_battle_versus_rank", f.rank == 0 ? std::string("-") : std::to_string(f.rank));
-    m_RankText_->setActive(false);
     showScore();
     m_ScoreText_->setText(standing.score);
     const g_pvp_level* level = g_pvp_level_k.find(standing.level);
     m_PeerageText_->setTranslate(true);
     m_PeerageText_->setText(level ? level->level_name : std::string());
+    hideTheRanks();
+    fillCommon(*BattleField::inst(), f.isWin);
+}
+
+void BattleStopping_PVP::result(const cs_pvp_finish& f) {
+    pvpResult_ = f;
+    isRanked_ = false;
+    m_LeftTitleImage_->setActive(false);
+    m_RightTitleImage_->setActive(false);
+    hideTheRanks();
+    fillCommon(*BattleField::inst(), f.isWin);
+}
+
+/// Until the title has played; for good after a duel that counts for nothing.
+void BattleStopping_PVP::hideTheRanks() {
+    m_RankText_->setActive(false);
     m_PeerageText_->setActive(false);
     m_ScoreDesc_->setActive(false);
-    fillCommon(*BattleField::inst(), f.isWin);
 }
 
 /// Each side wears its own title: the attacker's on the left, beside the attacker's name.
@@ -90,6 +106,7 @@ void BattleStopping_PVP::showScore() {
 }
 
 Routine BattleStopping_PVP::afterTitle() {
+    if (!isRanked_) co_return;
     m_ScoreDesc_->setActive(true);
     const char* colour = pvpResult_.isWin ? kWinColour : kCountedLoseColour;
     showColoured(*m_ScoreDeltaText_, "0", colour);

@@ -100,11 +100,14 @@ public:
     /// Builds the panel from its template under `place`.
     static BattleStopping_PVP& create(Node& place);
     void result(const cs_pvp_finish& f, const PvpStanding& standing);
+    /// After a duel that counts for nothing: only who won, with no rank title, score, rank level or rank.
+    void result(const cs_pvp_finish& f);
 
     const cs_pvp_finish& pvpResult() const { return pvpResult_; }
 
 private:
     Routine afterTitle() override;
+    void hideTheRanks();
     void showTitles(const PvpStanding& standing);
     void showScore();
 
@@ -115,6 +118,7 @@ private:
     Ref<UIText> m_ScoreDeltaText_, m_RankText_, m_PeerageText_;
     Ref<Node> m_ScoreDesc_;
     cs_pvp_finish pvpResult_;
+    bool isRanked_ = false;
 };
 
 /// The result of a competition's battle: its task and whether it was met, and the score won counted up.
