@@ -50,6 +50,13 @@ void showTalks(Gallery& gallery) {
     gallery.waitFor("UI_Talk");
     gallery.wait(1.5f);
     gallery.picture("on_the_avenue");
+
+    // His talk brings a hero to meet.
+    gallery.tap("UI_Talk");
+    gallery.waitForText("asked for you");
+    gallery.tap("UI_Talk");
+    gallery.waitFor("clickToContinue");
+    gallery.picture("hero_met");
 }
 
 const GalleryEntry windows[] = {{"UIS_Town", showTown}, {"UI_Talk", showTalks}};

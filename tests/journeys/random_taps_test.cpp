@@ -37,7 +37,6 @@ const std::map<std::string, const char*> kBeyondTheTown = {
     {"expansion_check", "the check of the expansion file runs at a start, before the login"},
     {"login_developer", "the login without a platform, in a build of the channel \"none\""},
     {"BattleResultDraw", "no battle's result shows the draw panel: each mode counts a draw as lost or tells it itself"},
-    {"UI_HeroShow", "only a talk that shows a hero opens it, and no talk of the content does"},
     {"UI_NPCNotice", "it tells of a merchant whom a fight has brought, and the local server brings none"},
     {"UI_Story_Battle_Info_unwon", "a second picture of UI_Story_Battle_Info, which the census counts as that window"},
     {"UI_AmassNotifyList", "only the scene's event of the season's aims opens it, and nothing in the game queues it"},

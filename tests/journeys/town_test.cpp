@@ -22,6 +22,7 @@ namespace {
 
 constexpr uint16_t kElder = 1;
 constexpr uint16_t kCaptain = 2;
+constexpr uint16_t kGovernor = 3;
 constexpr uint16_t kTreasurer = 4;
 constexpr uint16_t kTrader = 6;
 constexpr uint16_t kFarmer = 7;
@@ -206,6 +207,22 @@ TEST_F(TownJourney, AnNpcOffersItsFunction) {
     waitFor("UI_Currency");
     settle();
     EXPECT_FALSE(isShown("UI_Talk"));
+}
+
+TEST_F(TownJourney, ATalkPresentsTheHeroOfItsLineAndGoesOnOnceHeIsMet) {
+    logIn();
+    visit(kGovernor);
+    tap("UI_Talk");
+    waitForText("asked for you");
+    tap("UI_Talk");
+    waitFor("clickToContinue");
+    EXPECT_TRUE(showsText("Meng Dashan"));
+    EXPECT_FALSE(showsText("keep him waiting")) << "the talk waits for the hero";
+    tap("UI_HeroShow");
+    waitUntilGone("UI_HeroShow");
+    waitForText("keep him waiting");
+    tap("UI_Talk");
+    waitUntilGone("UI_Talk");
 }
 
 TEST_F(TownJourney, TheTalkShowsTheNpcsFaceWithTheAvatarAside) {
