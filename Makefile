@@ -33,6 +33,7 @@ format:
 check: $(BUILD)/build.ninja
 	@$(CXX_FILES) | xargs -P $(JOBS) -n 40 clang-format-19 --dry-run --Werror
 	@scripts/check_includes_test.py
+	@scripts/random_taps_windows_test.py
 	@scripts/check_includes.py
 	@ninja -C $(BUILD) -j $(JOBS) --quiet legions
 	@$(BIN)/legions --unfilled-hooks

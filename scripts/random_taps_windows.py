@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Sums up which windows the random taps from the town reached, from the files that the games wrote to a folder.
 
-With --all, fails when a window that a player can reach from the town was never reached."""
+With --all, fails when a window that a player can reach from the town was never reached, and when a window listed
+beyond the town was reached: that listing is then wrong."""
 import argparse
 import pathlib
 import sys
@@ -23,12 +24,16 @@ def main():
         reached.update(line.split(" ", 1)[1] for line in game.read_text().splitlines())
 
     missed = [name for name in windows if name not in reached and name not in beyond]
+    wrongly_beyond = [name for name in beyond if name in reached]
     print(f"The random taps from the town reached {len(reached & set(windows))} of {len(windows)} windows.")
     for name, reason in beyond.items():
         print(f"  {name} lies beyond the town: {reason}" + (", yet was reached" if name in reached else ""))
     if missed:
         print("Never reached: " + ", ".join(missed))
-    return 1 if arguments.all and missed else 0
+    if wrongly_beyond:
+        print("Reached, so wrongly listed beyond the town (kBeyondTheTown in tests/journeys/random_taps_test.cpp): "
+              + ", ".join(wrongly_beyond))
+    return 1 if arguments.all and (missed or wrongly_beyond) else 0
 
 
 if __name__ == "__main__":

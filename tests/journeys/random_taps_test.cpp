@@ -16,6 +16,7 @@
 #include "support/game/sample_battle.h"
 #include "support/game/window_census.h"
 #include "tables/rows.h"
+#include "tables/rules/hero_property_sum.h"
 #include "tables/table_util.h"
 #include "town/world_map/world_map.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
@@ -276,6 +277,27 @@ void holdAJadeToCompound(cs_player_state& state) {
     if (jade != g_hero_magic_item_jade_k.end()) state.items = {{.id = jade->id, .count = jade->compose_num}};
 }
 
+/// A piece of a general, alone in the bag.
+void holdAGeneralsPiece(cs_player_state& state) {
+    const auto piece = std::ranges::find(g_item_k, idOf(E_g_item_type::hero_piece), &g_item::type);
+    if (piece != g_item_k.end()) state.items = {{.id = piece->id, .count = 1}};
+}
+
+/// The tower has learned a grade of a kind of skill (its cell at 5, 4) of which a hero holds another grade, first on
+/// its first page, whose second slot is open too.
+constexpr uint32_t kTowerGrade = 3011, kHeldGrade = 3001;
+constexpr uint16_t kHolderOfTheGrade = 15001;
+
+void holdAnotherGradeOfATowerSkill(cs_player_state& state) {
+    const auto learned = std::ranges::find(state.skill_tower.list, kTowerGrade, &cs_skill_tower::skill_id);
+    if (learned != state.skill_tower.list.end()) learned->level = std::max<uint8_t>(learned->level, 1);
+    const auto holder = std::ranges::find(state.heros, kHolderOfTheGrade, &cs_hero::id);
+    if (holder == state.heros.end() || holder->passively_skill_l.empty()) return;
+    holder->passively_skill_l.front() = {kHeldGrade, 1};
+    holder->stage = std::max(holder->stage, passiveSlotUnlockStage(passiveSlotAt(2)));
+    holder->is_protect = 0;
+}
+
 /// Successive seeds begin at each of these places in turn, and the taps go on from there.
 const std::vector<Place> kPlaces = {
     {E_g_function::back_pack, {"<text>Open", "UI_BackBoxObtp/Submit"}, holdAChoiceBox},
@@ -284,12 +306,16 @@ const std::vector<Place> kPlaces = {
      holdAJadeToCompound},
     {E_g_function::hangup, {"queue_1/checkButton", "remedyButton"}},
     {E_g_function::expedition, {"m_Grid/1", "<battle>", "<wait>UI_Expedition_BattleResult"}},
-    {E_g_function::skill_tower, {}},
+    {E_g_function::skill_tower,
+     {"Skill_CEll-5-4", "skillTowerExportBtn", "targetPne", forceGuide::getName_HeroSelect_Hero(kHolderOfTheGrade),
+      "m_skillCell(Clone)#1"},
+     holdAnotherGradeOfATowerSkill},
     {E_g_function::pvp, {"m_Fight"}},
     {E_g_function::story_battle, {"<battle>", "<wait>m_CotinueBtn"}, leaveAnAchievementToReach},
     {E_g_function::champion, {"<text>Reports"}},
     {E_g_function::champion, {"<text>Fight", "<battle>", "<wait>BattleStopping_Competition"}},
     {E_g_function::overlord, {"Preliminaries"}},
+    {E_g_function::card_pack, {forceGuide::getName_CardBag_TogglePiece(), "PieceList/ItemCell"}, holdAGeneralsPiece},
 };
 
 TEST_F(RandomTaps, FromAPlace) {
