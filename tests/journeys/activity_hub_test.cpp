@@ -1,3 +1,4 @@
+#include "activities/hub/hub_hints.h"
 #include "activities/hub/hub_page.h"
 #include "activities/hub/hub_records.h"
 #include "localserver/features/activities.h"
@@ -18,6 +19,18 @@ g_activity_type listed(Type type) {
     return row;
 }
 
+/// Whether the page of the test's exchange has something to collect.
+bool exchangeLit = false;
+
+class ExchangeHint final : public HintSystem {
+public:
+    ExchangeHint() : HintSystem(CheckMode::Anyway) {}
+
+private:
+    std::optional<bool> Check() override { return exchangeLit; }
+};
+const ActivitiesHint::Child<ExchangeHint> exchangeHint(Type::exchange);
+
 class ActivityHubJourney : public Journey {
 protected:
     void SetUp() override {
@@ -25,6 +38,8 @@ protected:
         for (const Type type : {Type::energy, Type::fund, Type::salary}) g_activity_type_k.put(listed(type));
         for (const Type type : {Type::luckyDraw, Type::exchange, Type::levelup}) g_activity_type_k.put(listed(type));
     }
+
+    void TearDown() override { exchangeLit = false; }
 
     void run(Type type, uint32_t weight) {
         localserver::openActivity(server.world(), type, {.seconds = 3600, .weight = weight});
@@ -96,6 +111,15 @@ TEST_F(ActivityHubJourney, OpensAtTheActivityAskedForWhileItRunsAndTheButtonOpen
     waitFor("UI_Activity");
     settle();
     EXPECT_THAT(tabs("UI_Activity"), ElementsAre("[exchange]", "luckyDraw"));
+}
+
+TEST_F(ActivityHubJourney, APageWithSomethingToCollectLightsTheEventsButton) {
+    run(Type::exchange, 30);
+    logIn();
+    waitFor("<ForceGuide>activity_bonus");
+    EXPECT_FALSE(isShown("<ForceGuide>activity_bonus/HintIcon"));
+    exchangeLit = true;
+    waitUntil([&] { return isShown("<ForceGuide>activity_bonus/HintIcon"); }, "the events' dot");
 }
 
 TEST_F(ActivityHubJourney, DoesNotStayOpenWithNothingRunning) {
