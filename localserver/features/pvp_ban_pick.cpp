@@ -2,6 +2,8 @@
 // each pick, drop, swap and ban checked and told to the rival, the quick chat between the two, and a bot that acts a
 // moment after its turn opens.
 
+#include "localserver/features/pvp_ban_pick.h"
+
 #include <array>
 #include <map>
 #include <optional>
@@ -19,9 +21,6 @@ using Push = cs_s_push_type;
 using Request = cs_request_type;
 
 constexpr uint8_t kSlots = 15;
-constexpr uint16_t kTurnSeconds = 30;
-/// How long a bot takes over its turn.
-constexpr double kBotSeconds = 2;
 
 struct Turn {
     bool isBan = false;
@@ -59,6 +58,9 @@ struct BanPickRooms {
     /// By the attacker's id.
     std::map<uint32_t, Match> matches;
     uint32_t serials = 0;
+    uint16_t turnSeconds = 30;
+    /// How long a bot takes over its turn.
+    double botSeconds = 2;
 };
 
 uint16_t characterOf(uint16_t heroId) {
@@ -159,14 +161,15 @@ void armTimers(World& world, const Match& match, const Turn& turn) {
     const uint32_t attacker = match.ids[0];
     const uint32_t serial = match.serial;
     const uint8_t roomState = match.roomState;
-    keeper->after(kTurnSeconds, [attacker, serial, roomState](Player& self) {
+    const BanPickRooms& rooms = world.data<BanPickRooms>();
+    keeper->after(rooms.turnSeconds, [attacker, serial, roomState](Player& self) {
         if (Match* running = stillAt(self.world(), attacker, serial, roomState)) nextTurn(self.world(), *running);
     });
     for (int side = 0; side < 2; ++side) {
         const Player* player = playerOf(world, match, side);
         const bool acts = turn.isBan || turn.offPicks == (side == 0);
         if (!player || !player->isBot() || !acts) continue;
-        keeper->after(kBotSeconds, [attacker, serial, roomState](Player& self) {
+        keeper->after(rooms.botSeconds, [attacker, serial, roomState](Player& self) {
             actAsBot(self.world(), attacker, serial, roomState);
         });
     }
@@ -194,20 +197,19 @@ void beginTurn(World& world, uint32_t attacker, size_t turn) {
     }
     if (turn >= kPlan.size()) return startTheBattle(world, match);
     const Turn& now = kPlan[turn];
-    const uint32_t endTs = world.now() + kTurnSeconds;
+    const uint16_t seconds = world.data<BanPickRooms>().turnSeconds;
+    const uint32_t endTs = world.now() + seconds;
     for (int side = 0; side < 2; ++side) {
         Player* player = playerOf(world, match, side);
         if (!player) continue;
         if (now.isBan) {
-            player->push<Push::pvp_bp_ban>({.number = now.number,
-                                            .endTs = endTs,
-                                            .durationSecond = kTurnSeconds,
-                                            .roomStateMachine = match.roomState});
+            player->push<Push::pvp_bp_ban>(
+                {.number = now.number, .endTs = endTs, .durationSecond = seconds, .roomStateMachine = match.roomState});
         } else {
             player->push<Push::pvp_bp_pick>({.isOff = now.offPicks,
                                              .number = now.number,
                                              .endTs = endTs,
-                                             .durationSecond = kTurnSeconds,
+                                             .durationSecond = seconds,
                                              .roomStateMachine = match.roomState});
         }
     }
@@ -400,4 +402,11 @@ const Feature pvpBanPick("pvp ban and pick", [](Feature& feature) {
 });
 
 }  // namespace
+
+void setPvpTurnSeconds(World& world, uint16_t turnSeconds, double botSeconds) {
+    BanPickRooms& rooms = world.data<BanPickRooms>();
+    rooms.turnSeconds = turnSeconds;
+    rooms.botSeconds = botSeconds;
+}
+
 }  // namespace legions::localserver

@@ -81,6 +81,8 @@ struct PvpBattles {
     /// The number of the town duel each player fights, by the player's id; above those of the matches.
     std::map<uint32_t, uint32_t> townDuels;
     uint32_t townDuelNumbers = 0x80000000;
+    /// A test's change to each match's record.
+    std::function<void(cs_battle_field_info&)> shape;
 };
 
 PvpBattles& battlesOf(World& world) {
@@ -412,6 +414,7 @@ void startPvpBattle(World& world, uint32_t attacker, uint32_t defender, cs_battl
     if (!off || !def) return;
     const uint32_t matchId = pvpMatchId(*off);
     PvpBattles& battles = battlesOf(world);
+    if (battles.shape) battles.shape(record);
     Duel& duel = battles.duels[matchId];
     duel = Duel{.serial = ++battles.serials, .record = std::move(record)};
     duel.sides[0].id = attacker;
@@ -426,6 +429,10 @@ void startPvpBattle(World& world, uint32_t attacker, uint32_t defender, cs_battl
         own.bf_info.isPlayerOff = side == 0;
         player->push<Push::pvp_bp_finish>(own);
     }
+}
+
+void shapePvpBattles(World& world, std::function<void(cs_battle_field_info&)> shape) {
+    battlesOf(world).shape = std::move(shape);
 }
 
 bool pvpBattleOn(const Player& player) {

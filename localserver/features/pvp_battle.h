@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "localserver/world/world.h"
 #include "protocol/messages/battle_setup.h"
@@ -21,6 +22,8 @@ void startPvpBattle(World& world, uint32_t attacker, uint32_t defender, const Pv
                     const PvpPicks& defPicks);
 /// The same with a record of the battle made already, as the attacker sees it.
 void startPvpBattle(World& world, uint32_t attacker, uint32_t defender, cs_battle_field_info record);
+/// Lets a test change each duel's record of its battle before either side hears it, so as to make it one-sided.
+void shapePvpBattles(World& world, std::function<void(cs_battle_field_info&)> shape);
 /// Whether the player's duel has reached its battle, which has not been settled yet.
 bool pvpBattleOn(const Player& player);
 /// Drops the battle of the player's duel, unsettled: the duel has ended otherwise.

@@ -38,13 +38,7 @@ protected:
 
     /// Taps an own box, and the picker's card of a free hero of the pool.
     void pickInto(int place, bool isOffensive = true) {
-        const HeroPtr hero = freePoolHero();
-        tapAt(pointOf(place, isOffensive));
-        waitFor("UI_HeroSelect");
-        settle();
-        tap(forceGuide::getName_HeroSelect_Hero(hero->hero_id()));
-        waitUntilGone("UI_HeroSelect");
-        settle();
+        const HeroPtr hero = duelSteps::pickInto(*this, place, isOffensive);
         ASSERT_EQ(screen().getBoxInfo(isOffensive, place)->hero(), hero) << "placed once the server consents";
     }
 };

@@ -16,7 +16,6 @@
 #include "modes/pvp/pvp_state_new.h"
 #include "modes/pvp/rts_pvp_win_box_state.h"
 #include "support/game/battle_journey.h"
-#include "support/game/formation_steps.h"
 #include "support/game/pvp_journey.h"
 #include "support/server/bare_client.h"
 #include "tables/rows.h"
@@ -27,8 +26,6 @@
 namespace legions {
 namespace {
 
-using formationSteps::pointOf;
-
 /// A duel from the fight button to its result, by taps. The player queues first and so attacks.
 class PvpBattleJourney : public DuelJourney {
 protected:
@@ -38,26 +35,9 @@ protected:
         wait(2);
     }
 
-    void waitForMyPick() {
-        waitUntil(
-            [] {
-                const PvpBanPick& banPick = *screen().banPick();
-                return banPick.isMyTurn() && banPick.pickMaxNum() > banPick.curSelectNum();
-            },
-            "the player's pick");
-        // The turn's tip plays over the boxes for a moment.
-        wait(2);
-    }
+    void waitForMyPick() { duelSteps::waitForMyPick(*this); }
 
-    void pickInto(int place) {
-        const HeroPtr hero = freePoolHero();
-        tapAt(pointOf(place, pvp().isOff()));
-        waitFor("UI_HeroSelect");
-        settle();
-        tap(forceGuide::getName_HeroSelect_Hero(hero->hero_id()));
-        waitUntilGone("UI_HeroSelect");
-        settle();
-    }
+    void pickInto(int place) { duelSteps::pickInto(*this, place, pvp().isOff()); }
 
     /// Ends the ban turn with no ban, which the question lets be, and waits for the pick that follows.
     void leaveTheBanUnused() {

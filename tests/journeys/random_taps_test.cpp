@@ -6,12 +6,16 @@
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/screen_query.h"
 #include "localserver/feature.h"
+#include "localserver/features/pvp_ban_pick.h"
+#include "localserver/features/pvp_battle.h"
+#include "localserver/features/pvp_room.h"
 #include "localserver/world/world.h"
 #include "player/functions/func_util.h"
 #include "support/game/competition_steps.h"
 #include "support/game/ended_exploration.h"
 #include "support/game/formation_steps.h"
 #include "support/game/gallery.h"
+#include "support/game/pvp_journey.h"
 #include "support/game/random_player.h"
 #include "support/game/sample_battle.h"
 #include "support/game/window_census.h"
@@ -51,8 +55,6 @@ const std::map<std::string, const char*> kBeyondTheTown = {
     {"UI_Rob_Treasure_Compound", "a second picture of UI_Rob_Treasure, which the census counts as that window"},
     {"UI_Rob_Treasure_Empty", "a second picture of UI_Rob_Treasure, which the census counts as that window"},
     {"UI_WorldBoss_closed", "a second picture of UI_WorldBoss, which the census counts as that window"},
-    {"BattleStopping_PVP",
-     "a duel's ban and pick and its battle, fought out by their turns' timers, run longer than a game of taps"},
 };
 
 /// One experience point short of the level of its last achievement of levels, which it has not reached then.
@@ -96,8 +98,9 @@ protected:
         tapAt(*tapPointOf(*buttons[seed_ % buttons.size()]));
     }
 
-    /// The battles of the story and of the modes end within a game: one side keeps a single legion, which falls at
-    /// once. Even seeds win them and odd ones lose, so that the games reach what follows either end.
+    /// The battles of the story, of the modes and of the duels end within a game: one side keeps a single legion,
+    /// which falls at once. Even seeds win them and odd ones lose, so that the games reach what follows either end. A
+    /// duel's bot comes sooner and its turns of ban and pick are short.
     void shortenBattles() {
         shorten<cs_request_type::story_battle_start>();
         shorten<cs_request_type::climb_battle_start>();
@@ -105,17 +108,23 @@ protected:
         shorten<cs_request_type::arena_battle_start>();
         shorten<cs_request_type::worldBoss_battle_start>();
         shorten<cs_request_type::competition_battle_start>();
+        localserver::setPvpBotWait(server.world(), 1);
+        localserver::setPvpTurnSeconds(server.world(), 8, 1);
+        localserver::shapePvpBattles(server.world(), [this](cs_battle_field_info& record) { makeOneSided(record); });
+    }
+
+    void makeOneSided(cs_battle_field_info& record) const {
+        auto& losers = (seed_ % 2 == 0 ? record.def_player : record.off_player).legions;
+        losers.resize(std::min<size_t>(losers.size(), 1));
     }
 
     template <cs_request_type Type>
     void shorten() {
-        const bool attackersWin = seed_ % 2 == 0;
-        server.serve<Type>([attackersWin](localserver::Player& player, const RequestParam<Type>& start) {
+        server.serve<Type>([this](localserver::Player& player, const RequestParam<Type>& start) {
             const auto& usual = localserver::Features::all().requests.at(Type);
             cs_battle_field_info record;
             if (!codec::decode(usual(player, codec::encode(start)), record)) fail("an undecodable battle");
-            auto& losers = (attackersWin ? record.def_player : record.off_player).legions;
-            losers.resize(std::min<size_t>(losers.size(), 1));
+            makeOneSided(record);
             return record;
         });
     }
@@ -187,6 +196,12 @@ protected:
         settle();
     }
 
+    /// The duel's formation, and the player's picks in it up to the battle.
+    void pickInTheDuel() {
+        waitUntil([] { return Battle_Embattle::inst() && Battle_Embattle::inst()->banPick(); }, "the duel's formation");
+        duelSteps::pickUntilTheBattle(*this, player().feature<PVPStateNew>().isOff());
+    }
+
     void followTheWay(std::string_view target) {
         if (target.starts_with("<wait>")) {
             const int usual = std::exchange(patience, 30 * 300);
@@ -195,6 +210,8 @@ protected:
         } else if (target == "<battle>") {
             formationSteps::waitForFormation(*this);
             formationSteps::startBattle(*this);
+        } else if (target == "<picks>") {
+            pickInTheDuel();
         } else if (target.starts_with("<text>")) {
             if (!showsText(target.substr(6))) return fmt::print("Not on the way: {}\n", target);
             tapText(target.substr(6));
@@ -255,8 +272,9 @@ TEST_F(RandomTaps, FromTheWorldMap) {
 
 /// A window that lies many taps from the town, opened as its button does, and the taps into it that lead to the
 /// windows at its end. A target is tapped if it shows; "<text>" taps a text, "<wait>" waits for a target, as for a
-/// battle's end, and "<battle>" starts the battle of the formation screen. The champion's place is a tournament of the
-/// player's own under way, the story's the formation of a battle of its first chapter.
+/// battle's end, "<battle>" starts the battle of the formation screen and "<picks>" picks heroes in a duel. The
+/// champion's place is a tournament of the player's own under way, the story's the formation of a battle of its first
+/// chapter.
 struct Place {
     E_g_function function;
     std::vector<std::string> taps;
@@ -311,6 +329,7 @@ const std::vector<Place> kPlaces = {
       "m_skillCell(Clone)#1"},
      holdAnotherGradeOfATowerSkill},
     {E_g_function::pvp, {"m_Fight"}},
+    {E_g_function::pvp, {"m_Fight", "<picks>", "<wait>BattleStopping_PVP"}},
     {E_g_function::story_battle, {"<battle>", "<wait>m_CotinueBtn"}, leaveAnAchievementToReach},
     {E_g_function::champion, {"<text>Reports"}},
     {E_g_function::champion, {"<text>Fight", "<battle>", "<wait>BattleStopping_Competition"}},

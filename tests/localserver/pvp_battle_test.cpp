@@ -5,6 +5,7 @@
 #include "base/math/random.h"
 #include "battle/simulation/records/battle_records.h"
 #include "localserver/features/chat.h"
+#include "localserver/features/pvp_ban_pick.h"
 #include "localserver/features/pvp_room.h"
 #include "support/server/bare_client.h"
 #include "support/server/test_server.h"
@@ -133,6 +134,47 @@ TEST_F(PvpBattleRelay, ASideThatLeavesTheBattleLosesAndTheOtherHearsItsWin) {
     EXPECT_GT(server.player("veteran1").state.pvp.score, score);
     EXPECT_TRUE(server.player("veteran2").state.pvp_report.back().is_i_give_up);
     EXPECT_EQ(pvpRivalOf(server.player("veteran1")), nullptr) << "the duel is over";
+}
+
+TEST(PvpPace, EachTurnLastsAsSetAndTheBattleThatFollowsIsTheShapedOneForBothSidesAndTheReplay) {
+    TestServer server;
+    BareClient off{server, "veteran1"};
+    BareClient def{server, "veteran2"};
+    off.logIn();
+    def.logIn();
+    setPvpTurnSeconds(server.world(), 5, 1);
+    shapePvpBattles(server.world(), [](cs_battle_field_info& record) { record.def_player.legions.clear(); });
+    off.ask<cs_request_type::pvp_match>();
+    def.ask<cs_request_type::pvp_match>();
+    off.push<Send::pvp_bp_ready>();
+    def.push<Send::pvp_bp_ready>();
+    const auto first = def.heard<Push::pvp_bp_pick>();
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].durationSecond, 5u);
+    EXPECT_EQ(first[0].endTs, server.world().now() + 5);
+    const cs_pvp_bp_selectedHeros pick{.heros = {{.index = {0}, .hero = off.snapshot().heros.at(0).guid}}};
+    ASSERT_EQ(off.ask(cs_request_type::pvp_bp_select, codec::encode(pick)), cs_error::ok);
+    server.world().advance(4.5);
+    EXPECT_EQ(def.heard<Push::pvp_bp_pick>().size(), 1u) << "the turn still runs";
+    server.world().advance(1);
+    EXPECT_EQ(def.heard<Push::pvp_bp_pick>().size(), 2u);
+
+    // The other turns run out one after another, and the battle begins.
+    server.world().advance(5 * 5);
+    const auto offs = off.heard<Push::pvp_bp_finish>();
+    const auto defs = def.heard<Push::pvp_bp_finish>();
+    ASSERT_EQ(offs.size(), 1u);
+    ASSERT_EQ(defs.size(), 1u);
+    EXPECT_EQ(offs[0].bf_info.off_player.legions.size(), 1u) << "the attacker's pick";
+    EXPECT_TRUE(offs[0].bf_info.def_player.legions.empty()) << "as the test shaped it";
+    EXPECT_TRUE(defs[0].bf_info.def_player.legions.empty());
+    off.push<Send::pvp_battle_finished>();
+    def.push<Send::pvp_battle_finished>();
+    const cs_report& report = server.player("veteran1").state.pvp_report.back();
+    const cs_battle_replay_info* kept = keptReplay(server.world(), report.replay_id);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_TRUE(kept->bf_info.def_player.legions.empty()) << "the replay that settles it is of the same battle";
+    EXPECT_TRUE(report.is_win);
 }
 
 TEST(PvpBanPickLeft, ASideThatLeavesDuringBanAndPickGivesTheDuelUp) {
