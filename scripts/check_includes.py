@@ -6,6 +6,7 @@ and `legions_fuzzer` of CMakeLists.txt and cmake/ owns its folders and sources, 
 directly or through theirs. A feature may use only features declared before it, and every folder of src/ holding
 sources belongs to a target.
 """
+import posixpath
 import re
 import sys
 from dataclasses import dataclass, field
@@ -17,7 +18,8 @@ KEYWORDS = {"FOLDERS", "EXCEPT", "USES", "LINKS", "SOURCES", "SOURCE", "INSTRUME
             "NO_CONTENT", "PUBLIC", "PRIVATE", "INTERFACE"}
 CALL = re.compile(
     r"^\s*(legions_(?:library|feature|program|tests|fuzzer|all_features)|target_link_libraries|target_sources)\(", re.M)
-INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+/[^"]+)"')
+# Both forms: the build's include folders let `<heroes/hero.h>` reach a header of ours as well.
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 
 @dataclass
@@ -129,9 +131,14 @@ class Order:
                     self.reached[name] |= self.reach(used)
         return self.reached[name]
 
-    def resolve(self, include, including):
-        """The path from the root of an included file. Generated headers do not exist in the checkout, and are found
-        by their first folder."""
+    def resolve(self, include, including, quoted=True):
+        """The path from the root of an included file, found as the compiler finds it: a quoted one first beside the
+        including file (so that `../` cannot step over the order). Generated headers do not exist in the checkout, and
+        are found by their first folder."""
+        if quoted:
+            beside = posixpath.normpath(posixpath.join(posixpath.dirname(including), include))
+            if not beside.startswith("../") and (self.root / beside).is_file():
+                return beside
         bases = ["tests/"] if include.startswith("support/") else ["src/", "", "tests/"]
         local = ["tests/", *bases] if including.startswith("tests/") else bases
         for base in local:
@@ -163,9 +170,9 @@ class Order:
         allowed = self.reach(owner.name)
         for number, line in enumerate(file.read_text().splitlines(), 1):
             include = INCLUDE.match(line)
-            target = include and self.owner(self.resolve(include[1], path) or "")
+            target = include and self.owner(self.resolve(include[2], path, include[1] == '"') or "")
             if target and target.name not in allowed:
-                yield f"{path}:{number}: {owner.name} does not use {target.name}, so may not include {include[1]}"
+                yield f"{path}:{number}: {owner.name} does not use {target.name}, so may not include {include[2]}"
 
 
 if __name__ == "__main__":

@@ -67,6 +67,23 @@ class CheckIncludes(unittest.TestCase):
                     self.assertIn(f"{path}:1: {words}", finding)
                 (self.root / path).unlink()
 
+    def test_no_form_of_include_steps_over_the_order(self):
+        cases = [
+            ("src/player/state.cpp", '"../heroes/hero.h"', ["player does not use heroes"]),
+            ("src/player/state.cpp", "<heroes/hero.h>", ["player does not use heroes"]),
+            ("src/player/state.cpp", '"src/heroes/hero.h"', ["player does not use heroes"]),
+            ("localserver/shops.cpp", '"../src/engine/node.h"', ["localserver does not use engine"]),
+            ("src/heroes/hero.cpp", '"hero.h"', []),
+            ("src/heroes/hero.cpp", '"../player/state.h"', []),
+            ("src/heroes/hero.cpp", "<fmt/format.h>", []),
+        ]
+        for path, include, expected in cases:
+            with self.subTest(path=path, include=include):
+                self.write(path, f"#include {include}\n")
+                found = list(Order(self.root).findings())
+                self.assertEqual([f[:f.index(",")] for f in found], [f"{path}:1: {words}" for words in expected])
+                (self.root / path).unlink()
+
     def test_the_local_server_uses_no_feature_and_no_engine(self):
         found = self.findings("localserver/shops.cpp", "tables/rows.h", "player/state.h", "engine/node.h")
         self.assertEqual([f[:f.index(",")] for f in found],

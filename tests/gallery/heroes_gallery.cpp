@@ -13,6 +13,7 @@
 #include "recruit/picker/select_false_card.h"
 #include "support/game/gallery.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -97,9 +98,9 @@ void showGearFeedback(Gallery& gallery, const HeroState& hero) {
     ++higher.level;
     treasure.curData.magicWeapon = std::make_shared<HeroMagicWeaponState>(&PlayerState::current(), higher);
     gallery.open("UI_StrongFeedback", treasure);
-    gallery.waitFor("<ForceGuide>OKBtn");
+    gallery.waitFor(forceGuide::getName_Loot_OKBtn());
     gallery.picture("treasure");
-    gallery.tap("<ForceGuide>OKBtn");
+    gallery.tap(forceGuide::getName_Loot_OKBtn());
 
     UI_StrongFeedback::TreasureBreak stage;
     stage.curData = stage.hisData = UI_StrongFeedback::Treasure(hero, E_g_hero_magic_weapon_slot::slot1);
@@ -107,9 +108,9 @@ void showGearFeedback(Gallery& gallery, const HeroState& hero) {
     ++broken.stage;
     stage.curData.magicWeapon = std::make_shared<HeroMagicWeaponState>(&PlayerState::current(), broken);
     gallery.open("UI_StrongFeedback", stage);
-    gallery.waitFor("<ForceGuide>OKBtn");
+    gallery.waitFor(forceGuide::getName_Loot_OKBtn());
     gallery.picture("treasure_break");
-    gallery.tap("<ForceGuide>OKBtn");
+    gallery.tap(forceGuide::getName_Loot_OKBtn());
 
     UI_StrongFeedback::InlayUpgrade inlay;
     inlay.curData = UI_StrongFeedback::InlayUpgrade::HeroData(hero, E_g_hero_equip_type::weapon);
@@ -118,18 +119,18 @@ void showGearFeedback(Gallery& gallery, const HeroState& hero) {
     ++later.inlay_level;
     inlay.curData.equip = std::make_shared<HeroEquipState>(&PlayerState::current(), later);
     gallery.open("UI_StrongFeedback", inlay);
-    gallery.waitFor("<ForceGuide>OKBtn");
+    gallery.waitFor(forceGuide::getName_Loot_OKBtn());
     gallery.picture("inlay");
-    gallery.tap("<ForceGuide>OKBtn");
+    gallery.tap(forceGuide::getName_Loot_OKBtn());
 
     const auto kind = E_g_hero_mastery_type::equip_levelup;
     const g_hero_mastery* mastery = hero.GetCurMasteryStat(kind);
     const uint8_t level = mastery ? mastery->level : 0;
     const HeroPtr live = PlayerState::current().feature<HeroRoster>().at(hero.hero_guid());
     gallery.open("UI_StrongFeedback", UI_StrongFeedback::EquipMastery(kind, level, level - 1, live));
-    gallery.waitFor("<ForceGuide>OKBtn");
+    gallery.waitFor(forceGuide::getName_Loot_OKBtn());
     gallery.picture("mastery");
-    gallery.tap("<ForceGuide>OKBtn");
+    gallery.tap(forceGuide::getName_Loot_OKBtn());
 
     UI_StrongFeedback::StarUpUpgrade star;
     star.hisData = star.curData = UI_StrongFeedback::InlayUpgrade::HeroData(hero, E_g_hero_equip_type::weapon);
@@ -139,23 +140,23 @@ void showGearFeedback(Gallery& gallery, const HeroState& hero) {
     star.hisInlayLv = 3;
     star.curInlayLv = 5;
     gallery.open("UI_StrongFeedback", star);
-    gallery.waitFor("<ForceGuide>OKBtn");
+    gallery.waitFor(forceGuide::getName_Loot_OKBtn());
     gallery.picture("star");
-    gallery.tap("<ForceGuide>OKBtn");
+    gallery.tap(forceGuide::getName_Loot_OKBtn());
 
     gallery.open("UI_StrongFeedback", UI_StrongFeedback::HeroSkillLvUp(1, hero, hero, false));
-    gallery.waitFor("<ForceGuide>OKBtn");
+    gallery.waitFor(forceGuide::getName_Loot_OKBtn());
     gallery.picture("skill");
-    gallery.tap("<ForceGuide>OKBtn");
+    gallery.tap(forceGuide::getName_Loot_OKBtn());
 
     const auto& mounts = PlayerState::current().feature<Mounts>().mountStates();
     UI_StrongFeedback::MountLvUp mount;
     mount.curData = mounts.begin()->second;
     mount.hisData = mount.curData->Copy();
     gallery.open("UI_StrongFeedback", mount);
-    gallery.waitFor("<ForceGuide>OKBtn");
+    gallery.waitFor(forceGuide::getName_Loot_OKBtn());
     gallery.picture("mount");
-    gallery.tap("<ForceGuide>OKBtn");
+    gallery.tap(forceGuide::getName_Loot_OKBtn());
 
     UI_StrongFeedback::EquipQuickIntensify quick;
     quick.hisData = quick.curData = UI_StrongFeedback::EquipQuickIntensify::HeroData(hero);
@@ -165,7 +166,7 @@ void showGearFeedback(Gallery& gallery, const HeroState& hero) {
         equip = std::make_shared<HeroEquipState>(&PlayerState::current(), raised);
     }
     gallery.open("UI_StrongFeedback", quick);
-    gallery.waitFor("<ForceGuide>OKBtn");
+    gallery.waitFor(forceGuide::getName_Loot_OKBtn());
     gallery.picture("quick_intensify");
 }
 
@@ -188,13 +189,13 @@ void showFeedback(Gallery& gallery) {
     earlier.stage = static_cast<uint8_t>(raised->stage() - 1);
     before->update(earlier);
     gallery.open("UI_StrongFeedback", UI_StrongFeedback::HeroUpgrade(*before, *raised));
-    gallery.waitFor("<ForceGuide>OKBtn");
+    gallery.waitFor(forceGuide::getName_Loot_OKBtn());
     gallery.picture();
-    gallery.tap("<ForceGuide>OKBtn");
+    gallery.tap(forceGuide::getName_Loot_OKBtn());
     gallery.open("UI_StrongFeedback", UI_StrongFeedback::HeroBreak(*before, *raised));
-    gallery.waitFor("<ForceGuide>OKBtn");
+    gallery.waitFor(forceGuide::getName_Loot_OKBtn());
     gallery.picture("break");
-    gallery.tap("<ForceGuide>OKBtn");
+    gallery.tap(forceGuide::getName_Loot_OKBtn());
     showGearFeedback(gallery, *raised);
 }
 

@@ -3,6 +3,7 @@
 #include "localserver/world/player.h"
 #include "support/game/gallery.h"
 #include "tables/rows.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -68,7 +69,7 @@ void showCompound(Gallery& g) {
 
 void showRivals(Gallery& g) {
     showTreasure(g);
-    g.tap("<ForceGuide>RobBattle/m_Button");
+    g.tap(forceGuide::getName_RobPiece() + "/m_Button");
     g.wait(1);
 }
 

@@ -8,6 +8,7 @@
 #include "heroes/model/hero_state.h"
 #include "support/game/hero_journey.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
@@ -17,7 +18,7 @@ using testing::Contains;
 using testing::Not;
 
 constexpr uint16_t kHero = 15001;
-constexpr const char* kOk = "<ForceGuide>OKBtn";
+const std::string kOk = forceGuide::getName_Loot_OKBtn();
 
 class StrongFeedback : public HeroJourney {
 public:

@@ -3,6 +3,7 @@
 #include "support/game/journey.h"
 #include "tables/rows.h"
 #include "town/world_map/world_map.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -17,13 +18,13 @@ protected:
     }
 
     void openBattle() {
-        tap("<ForceGuide>worldMap");
+        tap(forceGuide::getName_MainButton_Button(E_g_function::worldMap));
         waitUntil([] { return WorldMap::inst() != nullptr; }, "the world map");
         settle();
-        tap("<ForceGuide>StoryStageName1");
+        tap(forceGuide::getName_Story_Stage(1));
         waitFor("UI_Story_Battle");
         settle();
-        tap("<ForceGuide>StoryStageIndex1");
+        tap(forceGuide::getName_Story_Index(1));
         waitFor("UI_Story_Battle_Info");
         settle();
     }

@@ -6,6 +6,7 @@
 #include "support/game/journey.h"
 #include "tables/rows.h"
 #include "ui/widgets/toggles/ui_toggle.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -107,7 +108,7 @@ TEST_F(ActivityHubJourney, OpensAtTheActivityAskedForWhileItRunsAndTheButtonOpen
     EXPECT_THAT(tabs("UI_Activity"), ElementsAre("[exchange]", "luckyDraw"));
     closeWindow();
 
-    tap("<ForceGuide>activity_bonus");
+    tap(forceGuide::getName_MainButton_Button(E_g_function::activity_bonus));
     waitFor("UI_Activity");
     settle();
     EXPECT_THAT(tabs("UI_Activity"), ElementsAre("[exchange]", "luckyDraw"));
@@ -126,7 +127,7 @@ TEST_F(ActivityHubJourney, DoesNotStayOpenWithNothingRunning) {
     for (const Type type : {Type::luckyDraw, Type::exchange, Type::levelup})
         localserver::closeActivity(server.world(), type);
     logIn();
-    EXPECT_FALSE(isShown("<ForceGuide>activity_bonus"));
+    EXPECT_FALSE(isShown(forceGuide::getName_MainButton_Button(E_g_function::activity_bonus)));
     open("UI_Activity", ActivityData());
     EXPECT_FALSE(isShown("UI_Activity"));
 }

@@ -16,6 +16,7 @@
 #include "support/game/sample_battle.h"
 #include "town/room/room.h"
 #include "town/world_map/world_map.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -99,7 +100,7 @@ TEST_F(ResultJourney, ADefeatComparesPowersAndOffersWaysOut) {
     waitForText("not strong enough this time");
     tapText("Grow stronger");
     waitFor("UI_Strong");
-    tap("UI_Strong/<ForceGuide>CloseBtn");
+    tap("UI_Strong/" + forceGuide::getName_Window_CloseBtn());
     waitUntilGone("UI_Strong");
     tap("UI_BattleFailed/Shade");
     waitUntilGone("UI_BattleFailed");

@@ -7,6 +7,7 @@
 #include "modes/expedition/expedition_state.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -62,7 +63,7 @@ TEST_F(ExpeditionJourney, TheFightingNodeGoesInWithTheHealthKeptAndItsBoxPaysBef
     settle();
     EXPECT_EQ(player().getResourceValue(E_g_res_type::money), money + 1200);
     EXPECT_EQ(expedition().getIndex(), 0);
-    tap("<ForceGuide>OKBtn");
+    tap(forceGuide::getName_Loot_OKBtn());
     waitFor("m_Grid/2/arrows");
 }
 
@@ -204,7 +205,7 @@ TEST_F(ExpeditionJourney, TheFinalBoxPaysAndANewRunBuildsTheMapAgain) {
     settle();
     EXPECT_EQ(player().getResourceValue(E_g_res_type::diamond), diamonds + 50);
     EXPECT_TRUE(expedition().isGetFinal());
-    tap("<ForceGuide>OKBtn");
+    tap(forceGuide::getName_Loot_OKBtn());
     tap("m_BtnReset");
     tap("m_BtnConfirm");
     settle();

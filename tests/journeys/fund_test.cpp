@@ -51,7 +51,7 @@ protected:
 
 TEST_F(FundJourney, TheBenefitsButtonBuysTheFundAndACellClaimsItsLevel) {
     logIn();
-    tap("<ForceGuide>benefit");
+    tap(forceGuide::getName_MainButton_Button(E_g_function::benefit));
     waitFor("UI_Benefit");
     settle();
     EXPECT_EQ(textOf("fund_level_10/NeedValue"), "Reach level 10");

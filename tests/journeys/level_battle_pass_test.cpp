@@ -30,7 +30,7 @@ protected:
 
     /// By the town's benefits button and the pass's tab.
     void openPassFromTheTown() {
-        tap("<ForceGuide>benefit");
+        tap(forceGuide::getName_MainButton_Button(E_g_function::benefit));
         waitFor("UI_Benefit");
         settle();
         tap("tab_level_battle_pass");
@@ -107,7 +107,7 @@ TEST_F(LevelBattlePassJourney, TheUnlockLevelBringsTheGrowthGiftWhichAsksBeforeI
     for (uint8_t level = 1; level < kUnlockLevel; ++level)
         server.player().state.level_battle_pass_rewards.push_back({.level = level, .free_reward = true});
     logIn();
-    EXPECT_FALSE(isShown("<ForceGuide>growthgift"));
+    EXPECT_FALSE(isShown(forceGuide::getName_MainButton_Button(E_g_function::growthgift)));
     openPassFromTheTown();
     tap("pass_level_" + std::to_string(kUnlockLevel) + "/Button");
     waitFor("UI_GrowthGift");
@@ -127,8 +127,8 @@ TEST_F(LevelBattlePassJourney, TheUnlockLevelBringsTheGrowthGiftWhichAsksBeforeI
     settle();
     closeWindow();
     waitUntilGone("UI_Benefit");
-    EXPECT_TRUE(isShown("<ForceGuide>growthgift"));
-    tap("<ForceGuide>growthgift");
+    EXPECT_TRUE(isShown(forceGuide::getName_MainButton_Button(E_g_function::growthgift)));
+    tap(forceGuide::getName_MainButton_Button(E_g_function::growthgift));
     waitFor("UI_GrowthGift");
     const uint32_t diamonds = player().diamond();
     tap("UI_GrowthGift/Claim");
@@ -138,7 +138,8 @@ TEST_F(LevelBattlePassJourney, TheUnlockLevelBringsTheGrowthGiftWhichAsksBeforeI
     EXPECT_FALSE(isShown("UI_GrowthGift"));
     EXPECT_EQ(player().diamond(), diamonds + 100) << "the first day's gift";
     EXPECT_TRUE(gift().IsGet());
-    EXPECT_FALSE(isShown("<ForceGuide>growthgift")) << "the button goes once the gift is taken";
+    EXPECT_FALSE(isShown(forceGuide::getName_MainButton_Button(E_g_function::growthgift)))
+        << "the button goes once the gift is taken";
 }
 
 TEST_F(LevelBattlePassJourney, EveryClaimOfTheUnlockStepRaisesTheUnlockAndNoOtherDoes) {
@@ -170,7 +171,7 @@ TEST_F(LevelBattlePassJourney, TheTownsButtonClaimsTheGiftOfItsLastDayWithoutAsk
     held.state.growth_gift_state = {.timer = {.ts = held.now() - 8 * kDay, .dur = 7 * kDay}};
     logIn();
     EXPECT_EQ(gift().CurrentDay(), 7);
-    tap("<ForceGuide>growthgift");
+    tap(forceGuide::getName_MainButton_Button(E_g_function::growthgift));
     waitFor("UI_GrowthGift");
     EXPECT_TRUE(isShown("growth_day_7/colorbg")) << "the last day is marked";
     EXPECT_FALSE(isShown("growth_day_1/colorbg"));
@@ -178,7 +179,8 @@ TEST_F(LevelBattlePassJourney, TheTownsButtonClaimsTheGiftOfItsLastDayWithoutAsk
     tap("UI_GrowthGift/Claim");
     dismissLoot();
     EXPECT_EQ(player().diamond(), diamonds + 700);
-    EXPECT_FALSE(isShown("<ForceGuide>growthgift")) << "the button goes once the gift is taken";
+    EXPECT_FALSE(isShown(forceGuide::getName_MainButton_Button(E_g_function::growthgift)))
+        << "the button goes once the gift is taken";
 }
 
 TEST_F(LevelBattlePassJourney, AGiftTakenAlreadyIsRefusedWithoutARequest) {
@@ -186,7 +188,7 @@ TEST_F(LevelBattlePassJourney, AGiftTakenAlreadyIsRefusedWithoutARequest) {
     held.state.level_battle_pass_rewards = {{.level = kUnlockLevel, .free_reward = true}};
     held.state.growth_gift_state = {.timer = {.ts = held.now() - 8 * kDay, .dur = 7 * kDay}, .is_get = true};
     logIn();
-    EXPECT_FALSE(isShown("<ForceGuide>growthgift"));
+    EXPECT_FALSE(isShown(forceGuide::getName_MainButton_Button(E_g_function::growthgift)));
     open("UI_GrowthGift");
     tap("UI_GrowthGift/Claim");
     waitForText("You have already claimed this.");

@@ -9,6 +9,7 @@
 #include "support/game/journey.h"
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/windows/target_names.h"
 #include "ui/windows/ui_scene.h"
 
 namespace legions {
@@ -171,7 +172,9 @@ protected:
     static const CheapPayState& flashSale() { return player().feature<CheapPayState>(); }
 
     /// Whether the first payment's top button beats for the offer that follows.
-    bool firstPayBeats() const { return find("<ForceGuide>0/m_Effect_Pay")->get<Animator>().enabled(); }
+    bool firstPayBeats() const {
+        return find(forceGuide::getName_MainButton_Button(E_g_function{}) + "/m_Effect_Pay")->get<Animator>().enabled();
+    }
 };
 
 TEST_F(FollowUpJourney, TheFirstRewardsClaimReopensTheWindowOnTheNextOffersPrice) {

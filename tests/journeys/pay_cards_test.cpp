@@ -4,6 +4,7 @@
 #include "support/game/journey.h"
 #include "tables/rows.h"
 #include "town/town_hooks.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -24,10 +25,10 @@ TEST_F(PayCardsJourney, TheMonthCardsButtonClaimsTheDaysRewardOnce) {
     EXPECT_TRUE(TownHooks::isMonthCard());
 
     const uint32_t diamonds = player().getResourceValue(E_g_res_type::diamond);
-    tap("<ForceGuide>get_month_card");
+    tap(forceGuide::getName_MainButton_Button(E_g_function::get_month_card));
     dismissLoot();
     EXPECT_EQ(player().getResourceValue(E_g_res_type::diamond), diamonds + 100);
-    EXPECT_FALSE(isShown("<ForceGuide>get_month_card"));
+    EXPECT_FALSE(isShown(forceGuide::getName_MainButton_Button(E_g_function::get_month_card)));
 
     std::optional<bool> again;
     PayCardState::payCardDailyRwd([&](bool claimed) { again = claimed; }, PayCardState::kMonthCard);
@@ -37,7 +38,7 @@ TEST_F(PayCardsJourney, TheMonthCardsButtonClaimsTheDaysRewardOnce) {
 TEST_F(PayCardsJourney, NoButtonWithoutACardAndNoRequestForAnUnknownCard) {
     logIn();
     EXPECT_EQ(cards().CurrentDays(), 0u);
-    EXPECT_FALSE(isShown("<ForceGuide>get_month_card"));
+    EXPECT_FALSE(isShown(forceGuide::getName_MainButton_Button(E_g_function::get_month_card)));
     bool called = false;
     PayCardState::payCardDailyRwd([&](bool) { called = true; }, 3);
     settle();

@@ -6,6 +6,7 @@
 #include "support/game/journey.h"
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -79,10 +80,10 @@ TEST_F(PayStoreJourney, TheMonthCardShowsTheDaysItHasLeftOnceBought) {
     EXPECT_TRUE(isShown("MonthCard_Open")) << "the town's card icon";
     EXPECT_FALSE(isShown("MonthCard_Close"));
     const uint32_t diamonds = player().getResourceValue(E_g_res_type::diamond);
-    tap("<ForceGuide>get_month_card");
+    tap(forceGuide::getName_MainButton_Button(E_g_function::get_month_card));
     dismissLoot();
     EXPECT_EQ(player().getResourceValue(E_g_res_type::diamond), diamonds + 100) << "the day's reward";
-    EXPECT_FALSE(isShown("<ForceGuide>get_month_card"));
+    EXPECT_FALSE(isShown(forceGuide::getName_MainButton_Button(E_g_function::get_month_card)));
 }
 
 TEST_F(PayStoreJourney, ACardRowIsRecommendedAndSaysTheDiamondsItsCardGrantsEachDay) {

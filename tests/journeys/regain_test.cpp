@@ -2,6 +2,7 @@
 #include "modes/regain/reward_regain.h"
 #include "support/game/journey.h"
 #include "tasks/resident/resident_page.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -27,15 +28,15 @@ TEST_F(RegainJourney, TheTabsDotLeadsToAPageThatPaysBothWays) {
     const uint32_t money = player().getResourceValue(E_g_res_type::money);
     const uint32_t diamonds = player().getResourceValue(E_g_res_type::diamond);
     tap(button("pata", "m_normalBtn"));
-    waitFor("<ForceGuide>OKBtn");
-    tap("<ForceGuide>OKBtn");
+    waitFor(forceGuide::getName_Loot_OKBtn());
+    tap(forceGuide::getName_Loot_OKBtn());
     settle();
     EXPECT_EQ(player().getResourceValue(E_g_res_type::money), money - 20000 + 1100) << "half the floors' money";
     EXPECT_TRUE(RewardRegain::current().climb().is_found());
 
     tap(button("energy", "m_perfectBtn"));
-    waitFor("<ForceGuide>OKBtn");
-    tap("<ForceGuide>OKBtn");
+    waitFor(forceGuide::getName_Loot_OKBtn());
+    tap(forceGuide::getName_Loot_OKBtn());
     settle();
     EXPECT_EQ(player().getResourceValue(E_g_res_type::diamond), diamonds - 30) << "three giveaways missed";
     EXPECT_EQ(server.requests<cs_request_type::request_find_resource_energy>().size(), 1u);
@@ -46,8 +47,8 @@ TEST_F(RegainJourney, ARegainedRowSaysThatNothingIsLeftAndAShortPurseSaysWhatIsS
     logIn();
     openThePage();
     tap(button("pata", "m_normalBtn"));
-    waitFor("<ForceGuide>OKBtn");
-    tap("<ForceGuide>OKBtn");
+    waitFor(forceGuide::getName_Loot_OKBtn());
+    tap(forceGuide::getName_Loot_OKBtn());
     settle();
     tap(button("pata", "m_normalBtn"));
     waitForText("There is nothing to regain now.");
@@ -75,8 +76,8 @@ TEST_F(RegainJourney, ATrialsRowCostsItsAttemptsLeftAndATrialTriedToTheEndHasNon
     EXPECT_EQ(textOf(button("money", "m_normalbtn_cost/m_count")), "10000") << "two attempts of 5000";
     const uint32_t money = player().getResourceValue(E_g_res_type::money);
     tap(button("money", "m_normalBtn"));
-    waitFor("<ForceGuide>OKBtn");
-    tap("<ForceGuide>OKBtn");
+    waitFor(forceGuide::getName_Loot_OKBtn());
+    tap(forceGuide::getName_Loot_OKBtn());
     settle();
     EXPECT_NE(player().getResourceValue(E_g_res_type::money), money);
     EXPECT_EQ(server.requests<cs_request_type::find_resource_trial>().size(), 1u);
@@ -89,8 +90,8 @@ TEST_F(RegainJourney, ThePageBuildsItselfAgainWhenTheGameDayTurnsWhileItIsOpen) 
     logIn();
     openThePage();
     tap(button("pata", "m_normalBtn"));
-    waitFor("<ForceGuide>OKBtn");
-    tap("<ForceGuide>OKBtn");
+    waitFor(forceGuide::getName_Loot_OKBtn());
+    tap(forceGuide::getName_Loot_OKBtn());
     settle();
     EXPECT_EQ(textOf(button("pata", "m_normalbtn_title")), "Regained");
     wait(30);

@@ -25,6 +25,7 @@
 #include "ui/effects/animation_events.h"
 #include "ui/text/ui_text.h"
 #include "ui/util/object_util.h"
+#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
@@ -34,8 +35,6 @@ using namespace UI_StrongFeedback;
 
 constexpr const char* kTitleFolder = "UI/Prefabs/EducateFeedback/Titles/StrongFeedbackTitle_";
 constexpr const char* kBodyFolder = "UI/Prefabs/EducateFeedback/Bodys/StrongFeedbackBody_";
-/// The name by which the tutorial finds the button that closes the popup.
-constexpr const char* kGuideCloseName = "<ForceGuide>OKBtn";
 
 /// A level gained: the hero's name, the levels, and what the levels added.
 class UI_StrongFeedback_HeroUpgrade final : public Component {
@@ -596,7 +595,8 @@ private:
     }
 
     void revealClose() {
-        closeBtn_->setName(kGuideCloseName);
+        // The loot's name, at which the guides that follow a growth step point to close the popup.
+        closeBtn_->setName(forceGuide::getName_Loot_OKBtn());
         closeBtn_->setActive(true);
     }
 

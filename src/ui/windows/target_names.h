@@ -59,6 +59,7 @@ inline std::string getName_MainButton_Button(E_g_function function) {
 inline std::string getName_FuncToggle(E_g_function function) {
     return targetName("FuncToggle_", enumName(function));
 }
+/// The OK of the loot, and of the growth feedback: a step that points at it shows the hand but no circle.
 inline std::string getName_Loot_OKBtn() {
     return targetName("OKBtn");
 }

@@ -10,7 +10,7 @@ namespace {
 constexpr uint16_t kBroken = 13052;
 constexpr uint16_t kBlue = 13002;
 constexpr uint16_t kBreakItem = 101;
-constexpr const char* kOk = "<ForceGuide>OKBtn";
+const std::string kOk = forceGuide::getName_Loot_OKBtn();
 
 class HeroBreakJourney : public HeroJourney {
 protected:

@@ -13,7 +13,7 @@ constexpr uint16_t kGreen = 12055;
 constexpr uint16_t kGreenCard = 65530;
 constexpr uint16_t kBlue = 13002;
 constexpr uint16_t kPurple = 14001;
-constexpr const char* kOk = "<ForceGuide>OKBtn";
+const std::string kOk = forceGuide::getName_Loot_OKBtn();
 
 class HeroTrainJourney : public HeroJourney {
 protected:

@@ -6,14 +6,15 @@
 #include "protocol/messages/equipment_growth.h"
 #include "support/game/hero_journey.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
 
 constexpr uint16_t kSmallGem = 121;  // worth 10
 constexpr uint16_t kLargeGem = 124;  // worth 1000
-const std::string kSmallCell = "<ForceGuide>getName_HeroEquipEducate_Inlay_Gam1";
-const std::string kLargeCell = "<ForceGuide>getName_HeroEquipEducate_Inlay_Gam4";
+const std::string kSmallCell = forceGuide::getName_HeroEquipEducate_Inlay_Gam(1);
+const std::string kLargeCell = forceGuide::getName_HeroEquipEducate_Inlay_Gam(4);
 
 class Inlay : public HeroJourney {
 protected:
@@ -154,7 +155,7 @@ TEST_F(Inlay, OneTapInlaysALevelFromThePlayersGems) {
     const EquipPtr sword = wear({});
     giveItem(kSmallGem, 100);
     openPage();
-    tap("<ForceGuide>getName_HeroEquipEducate_AutoInlay");
+    tap(forceGuide::getName_HeroEquipEducate_AutoInlay());
     waitFor("UI_StrongFeedback");
     EXPECT_EQ(sword->inlayLevel(), 1);
     EXPECT_LT(held(kSmallGem), 100u);

@@ -12,7 +12,7 @@ namespace {
 
 using testing::HasSubstr;
 
-constexpr const char* kOneTap = "<ForceGuide>getName_HeroEquipmentLevelup_LevelupBtn";
+const std::string kOneTap = forceGuide::getName_HeroEquipmentLevelup_LevelupBtn();
 
 class Intensify : public HeroJourney {
 protected:

@@ -47,9 +47,9 @@ TEST_F(StarUp, AFreeCopyChosenByPlusGivesAStarThatFliesToThePiece) {
     waitForText("You need more spare copies of this piece.");
 
     tap("Items/ItemCell(Clone)/AddEquip");
-    waitFor("<ForceGuide>HeroEquipWearBtnOk");
+    waitFor(forceGuide::getName_HeroEquipWear_BtnOK());
     tap(forceGuide::getName_HeroEquipWearCell(2401) + "/ItemCell");
-    tap("<ForceGuide>HeroEquipWearBtnOk");
+    tap(forceGuide::getName_HeroEquipWear_BtnOK());
     settle();
     tap("StarUpBtn");
     waitFor("BigStarEffect(Clone)");

@@ -48,8 +48,8 @@ TEST_F(StatEquipment, AnEmptySlotBreathesWhenSomethingFitsAndATapWearsIt) {
     EXPECT_TRUE(isShown(slot("shoes") + "/GetHintIcon")) << "nothing fits the shoes";
 
     tap(slot("weapon"));
-    waitFor("<ForceGuide>HeroEquipWearBtnOk");
-    tap("<ForceGuide>HeroEquipWearBtnOk");
+    waitFor(forceGuide::getName_HeroEquipWear_BtnOK());
+    tap(forceGuide::getName_HeroEquipWear_BtnOK());
     settle();
     ASSERT_NE(hero_->equipStates().at(E_g_hero_equip_type::weapon), nullptr);
     EXPECT_TRUE(isShown(slot("weapon") + "/EquipLoader")) << "the slot shows the sword";

@@ -5,6 +5,7 @@
 #include "heroes/model/hero_state.h"
 #include "support/game/hero_journey.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -59,9 +60,9 @@ TEST_F(TreasureEducation, ABreakTakesACopyChosenInTheList) {
     tapText("Refine");
     waitForText("You do not have enough of that.");
     tap("NeedTreasure/AddButton");
-    waitFor("<ForceGuide>HeroEquipWearBtnOk");
+    waitFor(forceGuide::getName_HeroEquipWear_BtnOK());
     tap("ListItem#0/ItemCell");
-    tap("<ForceGuide>HeroEquipWearBtnOk");
+    tap(forceGuide::getName_HeroEquipWear_BtnOK());
     settle();
     tapText("Refine");
     waitFor("UI_StrongFeedback");

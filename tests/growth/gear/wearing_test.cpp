@@ -15,7 +15,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
-constexpr const char* kOk = "<ForceGuide>HeroEquipWearBtnOk";
+const std::string kOk = forceGuide::getName_HeroEquipWear_BtnOK();
 
 class Wearing : public HeroJourney {
 protected:

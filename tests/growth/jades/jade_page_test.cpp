@@ -68,8 +68,8 @@ TEST_F(JadePage, AHoleIsOpenedAJadeSetAndTwoCompounded) {
     EXPECT_TRUE(isShown(cell(0) + "/Plus"));
 
     tap(cell(0) + "/Plus");
-    waitFor("<ForceGuide>HeroEquipWearBtnOk");
-    tap("<ForceGuide>HeroEquipWearBtnOk");
+    waitFor(forceGuide::getName_HeroEquipWear_BtnOK());
+    tap(forceGuide::getName_HeroEquipWear_BtnOK());
     waitUntil([&] { return hole(Hole::hole_1).jadeId() == kLifeJade; }, "the jade to be set");
     settle();
     EXPECT_EQ(textOf(cell(0) + "/BonusValue"), "+200");
@@ -78,7 +78,7 @@ TEST_F(JadePage, AHoleIsOpenedAJadeSetAndTwoCompounded) {
     tap(cell(0) + "/JadeIcon");
     waitFor("UI_HeroMagicItem_Details");
     tapText("Change");
-    waitFor("<ForceGuide>HeroEquipWearBtnOk");
+    waitFor(forceGuide::getName_HeroEquipWear_BtnOK());
     tap("MagicItemDetails/BtnCompound");
     waitFor("UI_HeroMagicItem_Compound");
     EXPECT_EQ(textOf("UI_HeroMagicItem_Compound/Chg"), "1");
@@ -118,10 +118,10 @@ TEST_F(JadePage, RefusalsAreTold) {
 
     change(hero_->hero_guid(), [](cs_hero& record) { record.magic_item.at(0).jade_id = kLifeJade; });
     tap(cell(1) + "/Plus");
-    waitFor("<ForceGuide>HeroEquipWearBtnOk");
-    tap("<ForceGuide>HeroEquipWearBtnOk");
+    waitFor(forceGuide::getName_HeroEquipWear_BtnOK());
+    tap(forceGuide::getName_HeroEquipWear_BtnOK());
     waitForText("Another setting of this hero holds a jade of that kind.");
-    EXPECT_TRUE(isShown("<ForceGuide>HeroEquipWearBtnOk")) << "the list stays for another choice";
+    EXPECT_TRUE(isShown(forceGuide::getName_HeroEquipWear_BtnOK())) << "the list stays for another choice";
     EXPECT_EQ(server.requestCount(cs_request_type::hero_magic_item_set_jade), 0);
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 constexpr uint16_t kLearner = 15002;  // Triumph, in slot 1
 constexpr uint32_t kTriumph = 3007;
-constexpr const char* kFeedbackOk = "<ForceGuide>OKBtn";
+const std::string kFeedbackOk = forceGuide::getName_Loot_OKBtn();
 
 class SkillLevelUp : public HeroJourney {
 public:

@@ -14,7 +14,7 @@ constexpr uint16_t kLearner = 15002;  // Triumph, in slot 1
 constexpr uint16_t kTeacher = 14001;  // Keen Edge
 constexpr uint16_t kSkillCard = 65533;
 constexpr uint32_t kTriumph = 3007, kKeenEdge = 3001;
-constexpr const char* kFeedbackOk = "<ForceGuide>OKBtn";
+const std::string kFeedbackOk = forceGuide::getName_Loot_OKBtn();
 
 uint16_t itemOf(E_g_global_var id) {
     return static_cast<uint16_t>(TableUtil::GetGlobalVarInt(id));

@@ -108,7 +108,7 @@ protected:
 
     void openTheDuels() {
         logIn();
-        tap("<ForceGuide>worldMap");
+        tap(forceGuide::getName_MainButton_Button(E_g_function::worldMap));
         waitUntil([] { return WorldMap::inst() != nullptr; }, "the world map");
         settle();
         tap(forceGuide::getName_MainButton_Button(E_g_function::pvp));
