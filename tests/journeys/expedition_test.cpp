@@ -2,7 +2,6 @@
 #include "battle/simulation/field/battle_player.h"
 #include "engine/services/preferences.h"
 #include "engine/ui/controls/scroll_view.h"
-#include "flow/game_flow.h"
 #include "heroes/collections/hero_roster.h"
 #include "modes/expedition/expedition_state.h"
 #include "support/game/battle_journey.h"
@@ -146,14 +145,8 @@ TEST_F(ExpeditionJourney, AStartWhoseAnswerIsLostKeepsTheFormationUsableAfterThe
     tap("m_Grid/1");
     waitForFormation(*this);
     const LineUp lineUp = Battle_Embattle::inst()->info().localHeros();
-    server.dropNext(cs_request_type::expedition_battle_start);
-    startBattle(*this);
-    wait(2);
-    server.disconnect();
-    waitForText("connection to the server was lost");
-    EXPECT_FALSE(UIDlgMgr::isWaiting());
-    tapText("OK");
-    waitUntil([] { return !GameFlow::inst().isReconnecting(); }, "the reconnection");
+    loseTheAnswer(cs_request_type::expedition_battle_start, [&] { startBattle(*this); });
+    reconnectByTheBox();
     expectFormationGivenBack(*this, lineUp);
     EXPECT_EQ(expedition().index(), 1) << "nothing was fought";
 

@@ -1,4 +1,3 @@
-#include "flow/game_flow.h"
 #include "modes/regain/reward_regain.h"
 #include "support/game/journey.h"
 #include "tasks/resident/resident_page.h"
@@ -109,10 +108,7 @@ TEST_F(RegainJourney, ATowerSweptYesterdayComesBackTheNextGameDay) {
 
     server.disconnect();
     server.world().setTime(TestServer::kStartTime + 86400);
-    waitForText("connection to the server was lost");
-    tapText("OK");
-    waitUntil([] { return !GameFlow::inst().isReconnecting(); }, "the reconnection");
-    settle();
+    reconnectByTheBox();
     openThePage();
     waitFor(button("pata", "m_normalBtn"));
 }

@@ -18,10 +18,7 @@ TEST_F(SessionJourney, ALostConnectionComesBackWithANewSnapshot) {
 
     server.disconnect();
     server.world().setTime(TestServer::kStartTime + 3600);
-    waitForText("connection to the server was lost");
-    tapText("OK");
-    waitUntil([] { return !GameFlow::inst().isReconnecting(); });
-    settle();
+    reconnectByTheBox();
     EXPECT_TRUE(server.player().online());
     EXPECT_NEAR(ServerClock::current().curServerTS(), server.world().now(), 1);
 }

@@ -1,6 +1,5 @@
 #include "battle/runtime/battle_mgr.h"
 #include "core/time/device_clock.h"
-#include "flow/game_flow.h"
 #include "localserver/features/progress.h"
 #include "modes/trial/trial_state.h"
 #include "support/game/battle_journey.h"
@@ -119,14 +118,8 @@ TEST_F(TrialJourney, AStartWhoseAnswerIsLostKeepsTheFormationUsableAfterTheRecon
     tap(forceGuide::getName_Trial_BattleStartBtn(1));
     waitForFormation(*this);
     const LineUp lineUp = Battle_Embattle::inst()->info().localHeros();
-    server.dropNext(cs_request_type::battle_start_trial);
-    startBattle(*this);
-    wait(2);
-    server.disconnect();
-    waitForText("connection to the server was lost");
-    EXPECT_FALSE(UIDlgMgr::isWaiting());
-    tapText("OK");
-    waitUntil([] { return !GameFlow::inst().isReconnecting(); }, "the reconnection");
+    loseTheAnswer(cs_request_type::battle_start_trial, [&] { startBattle(*this); });
+    reconnectByTheBox();
     expectFormationGivenBack(*this, lineUp);
     EXPECT_EQ(trial(Type::money).times(), 0) << "nothing was fought";
 

@@ -119,13 +119,7 @@ TEST_F(HeroTrainJourney, ARefusedTrainingLowersTheWaitingScreenAndKeepsTheChoice
 TEST_F(HeroTrainJourney, AnAnswerLostWithTheConnectionLowersTheWaitingScreenAndTheBlocker) {
     openTraining();
     autoChoose();
-    server.dropNext(cs_request_type::hero_add_exp);
-    tap(forceGuide::getName_HeroLevelup_LevelupBtn());
-    wait(2);
-    ASSERT_TRUE(UIDlgMgr::isWaiting());
-    server.disconnect();
-    waitForText("connection to the server was lost");
-    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    loseTheAnswer(cs_request_type::hero_add_exp, [&] { tap(forceGuide::getName_HeroLevelup_LevelupBtn()); });
     EXPECT_FALSE(isShown("Blocker"));
     EXPECT_FALSE(isShown("UI_StrongFeedback"));
     EXPECT_EQ(hero_->level(), 1);

@@ -191,14 +191,10 @@ TEST_F(MountJourney, ARefusedOrLostLessonLowersTheWaitingScreen) {
     EXPECT_FALSE(UIDlgMgr::isWaiting());
     EXPECT_FALSE(showsText("Riding experience +"));
 
-    server.dropNext(cs_request_type::riding_levelup);
-    tap("UI_mount/DiamondLesson");
-    tapText("Yes");
-    wait(2);
-    ASSERT_TRUE(UIDlgMgr::isWaiting());
-    server.disconnect();
-    waitForText("connection to the server was lost");
-    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    loseTheAnswer(cs_request_type::riding_levelup, [&] {
+        tap("UI_mount/DiamondLesson");
+        tapText("Yes");
+    });
     EXPECT_EQ(riding().exp(), exp);
 }
 

@@ -114,15 +114,11 @@ TEST_F(SkillReplace, AFailureInMoneyIsPlainAndTheAmuletKeepsTheMaterial) {
 TEST_F(SkillReplace, AnAnswerLostWithTheConnectionLowersTheWaitingScreen) {
     openReplace();
     pickMaterial(kTeacher);
-    server.dropNext(cs_request_type::hero_passively_skill_replace);
-    payDiamonds();
-    tapText("Yes");
-    tapText("Yes");
-    wait(2);
-    ASSERT_TRUE(UIDlgMgr::isWaiting());
-    server.disconnect();
-    waitForText("connection to the server was lost");
-    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    loseTheAnswer(cs_request_type::hero_passively_skill_replace, [&] {
+        payDiamonds();
+        tapText("Yes");
+        tapText("Yes");
+    });
     EXPECT_EQ(learner->getHeroPassivelySkill(1).skill_id, kTriumph);
 }
 

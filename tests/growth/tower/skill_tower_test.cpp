@@ -155,13 +155,8 @@ TEST_F(SkillTowerJourney, AnAnswerLostWithTheConnectionLowersTheWaitingScreen) {
     const HeroPtr teacher = giveHero(kHolderOfOther);
     openTransfer(IEType::Import, kOther);
     chooseHero("sourcePne", teacher);
-    server.dropNext(cs_request_type::request_skill_tower_import);
-    tapText(StringUtil::ToLocal("ui_skill_tower_btn_dust"));
-    wait(2);
-    ASSERT_TRUE(UIDlgMgr::isWaiting());
-    server.disconnect();
-    waitForText("connection to the server was lost");
-    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    loseTheAnswer(cs_request_type::request_skill_tower_import,
+                  [&] { tapText(StringUtil::ToLocal("ui_skill_tower_btn_dust")); });
     EXPECT_FALSE(tower().SkillIsTaught(kOther));
     EXPECT_TRUE(roster().find(teacher->hero_guid()));
 }

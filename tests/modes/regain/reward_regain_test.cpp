@@ -1,6 +1,5 @@
 #include "modes/regain/reward_regain.h"
 
-#include "flow/game_flow.h"
 #include "modes/trial/trial_state.h"
 #include "player/rewards/rwd_util.h"
 #include "protocol/messages/snapshot.h"
@@ -27,10 +26,7 @@ protected:
     void comeBackTheNextDay() {
         server.disconnect();
         server.world().setTime(server.world().now() + 86400);
-        waitForText("connection to the server was lost");
-        tapText("OK");
-        waitUntil([] { return !GameFlow::inst().isReconnecting(); }, "the reconnection");
-        settle();
+        reconnectByTheBox();
     }
 
     std::optional<bool> regainClimb(Way way) {

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "core/game_mgr.h"
 #include "flow/game_flow.h"
 #include "platform/sdk/desktop_platform.h"
@@ -58,19 +61,32 @@ public:
         settle();
     }
 
-    /// Taps what sends a request whose answer never comes: the waiting screen stays until the connection is lost, and
-    /// is down through the reconnection.
-    void tapWithTheAnswerLost(const std::string& target, cs_request_type request) {
+    /// Does what sends `request`, whose answer never comes: the waiting screen stays until the connection is lost, and
+    /// is down once the loss is told.
+    void loseTheAnswer(cs_request_type request, const std::function<void()>& send) {
         server.dropNext(request);
-        tap(target);
+        send();
         wait(2);
         ASSERT_TRUE(UIDlgMgr::isWaiting());
         server.disconnect();
         waitForText("connection to the server was lost");
         EXPECT_FALSE(UIDlgMgr::isWaiting());
+    }
+
+    /// Confirms that the connection was lost, and waits until it is back.
+    void reconnectByTheBox() {
+        waitForText("connection to the server was lost");
         tapText("OK");
         waitUntil([] { return !GameFlow::inst().isReconnecting(); }, "the reconnection");
         settle();
+    }
+
+    /// Taps what sends a request whose answer never comes: the waiting screen stays until the connection is lost, and
+    /// is down through the reconnection.
+    void tapWithTheAnswerLost(const std::string& target, cs_request_type request) {
+        loseTheAnswer(request, [&] { tap(target); });
+        if (HasFatalFailure()) return;
+        reconnectByTheBox();
         EXPECT_FALSE(UIDlgMgr::isWaiting());
     }
 
