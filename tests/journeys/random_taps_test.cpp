@@ -99,8 +99,8 @@ protected:
     }
 
     /// The battles of the story, of the modes and of the duels end within a game: one side keeps a single legion,
-    /// which falls at once. Even seeds win them and odd ones lose, so that the games reach what follows either end. A
-    /// duel's bot comes sooner and its turns of ban and pick are short.
+    /// which falls at once. Even seeds win them and odd ones lose (from a place, even rounds of the places), so that
+    /// the games reach what follows either end. A duel's bot comes sooner and its turns of ban and pick are short.
     void shortenBattles() {
         shorten<cs_request_type::story_battle_start>();
         shorten<cs_request_type::climb_battle_start>();
@@ -114,7 +114,7 @@ protected:
     }
 
     void makeOneSided(cs_battle_field_info& record) const {
-        auto& losers = (seed_ % 2 == 0 ? record.def_player : record.off_player).legions;
+        auto& losers = (attackersWin_ ? record.def_player : record.off_player).legions;
         losers.resize(std::min<size_t>(losers.size(), 1));
     }
 
@@ -238,6 +238,7 @@ protected:
     }
 
     const int seed_ = setting("LEGIONS_TAPS_SEED", 1);
+    bool attackersWin_ = seed_ % 2 == 0;
 };
 
 TEST_F(RandomTaps, FromTheTown) {
@@ -338,6 +339,8 @@ const std::vector<Place> kPlaces = {
 };
 
 TEST_F(RandomTaps, FromAPlace) {
+    // Every second round of the places wins, whether they are even or odd in number.
+    attackersWin_ = seed_ / std::ssize(kPlaces) % 2 == 0;
     shortenBattles();
     leaveWhatLeadsFurther();
     server.player().state.competition_energy = {.audit_ts = 0, .audit_val = 5, .max_val = 5};
