@@ -58,6 +58,24 @@ protected:
         while (server.world().bots().size() < count) server.world().addBot();
     }
 
+    /// A bot that the veteran passed attacks him while he looks on, and wins; then the arena's reports.
+    cs_arena_report loseADefenceAndOpenTheReports() {
+        localserver::Player& bot = *server.world().findPlayerById(rivalAbove().rivalPlayerId().id());
+        const cs_arena_report lost{.guid = bot.newGuid(),
+                                   .rival_player_id = bot.state.player_info,
+                                   .win = false,
+                                   .change_rank = 0,
+                                   .ts = server.world().now(),
+                                   .replay_id = 0};
+        server.player().state.arena_dfn_reports.push_back(lost);
+        server.player().push<cs_s_push_type::arena_dfn_report_add>(lost);
+        settle();
+        tapText("Reports");
+        waitFor("UI_ArenaRecord");
+        settle();
+        return lost;
+    }
+
     void backOnTheMap() {
         waitUntil([] { return !BattleMgr::inst() && (WorldMap::inst() || Room::inst()); }, "the way back");
         settle();
@@ -176,20 +194,7 @@ TEST_F(ArenaJourney, ARivalRefusedForAnyOtherReasonSaysSomethingWentWrong) {
 TEST_F(ArenaJourney, ALostDefenceIsAvengedAndItsBattleWatchedFromTheReports) {
     logIn();
     enterTheArena();
-    // A bot that the veteran passed attacks him while he looks on.
-    localserver::Player& bot = *server.world().findPlayerById(rivalAbove().rivalPlayerId().id());
-    const cs_arena_report lost{.guid = bot.newGuid(),
-                               .rival_player_id = bot.state.player_info,
-                               .win = false,
-                               .change_rank = 0,
-                               .ts = server.world().now(),
-                               .replay_id = 0};
-    server.player().state.arena_dfn_reports.push_back(lost);
-    server.player().push<cs_s_push_type::arena_dfn_report_add>(lost);
-    settle();
-    tapText("Reports");
-    waitFor("UI_ArenaRecord");
-    settle();
+    const cs_arena_report lost = loseADefenceAndOpenTheReports();
     tapText("Watch");
     waitForText("This battle was not recorded.");
     settle();
@@ -205,6 +210,21 @@ TEST_F(ArenaJourney, ALostDefenceIsAvengedAndItsBattleWatchedFromTheReports) {
     // Won or lost, a lost defence is avenged once.
     EXPECT_EQ(arena().CanRevenge(lost.guid), ArenaState::ServerError::rival_not_attack);
     EXPECT_EQ(server.requests<cs_request_type::arena_battle_result>().size(), 1u);
+}
+
+TEST_F(ArenaJourney, ARevengeRefusedOrUnansweredLowersTheWaitingScreen) {
+    logIn();
+    enterTheArena();
+    const cs_arena_report lost = loseADefenceAndOpenTheReports();
+    server.refuseNext(cs_request_type::arena_query_revenge_rival, cs_error::arena_rival_not_attack);
+    tapText("Revenge");
+    waitForText("Something went wrong. Please try again.");
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    EXPECT_FALSE(isShown(forceGuide::getName_BattlePrepare_StartBtn()));
+
+    tapWithTheAnswerLost("RevengeBtn", cs_request_type::arena_query_revenge_rival);
+    EXPECT_FALSE(isShown(forceGuide::getName_BattlePrepare_StartBtn()));
+    EXPECT_EQ(arena().CanRevenge(lost.guid), ArenaState::ServerError::OK) << "nothing was fought";
 }
 
 TEST_F(ArenaJourney, TooLittleVigourOffersToBuyMore) {

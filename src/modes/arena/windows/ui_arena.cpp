@@ -30,6 +30,7 @@
 #include "tables/rows.h"
 #include "tables/table_util.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
 #include "ui/widgets/lists/recycle_scroller.h"
@@ -135,16 +136,13 @@ private:
     void OnClicked() {
         if (!sta_ || !hasEnergyFor()) return;
         const uint32_t rivalId = sta_->rivalPlayerId().id();
-        UIDlgMgr::showWaiting();
-        arena().queryRival(
-            [rivalId](ArenaState::ServerError error) {
-                UIDlgMgr::hideWaiting();
-                if (error != ArenaState::ServerError::OK) return showQueryRefusal(error);
-                for (const ArenaRival& rival : arena().rivals()) {
-                    if (rival.rivalPlayerId().id() == rivalId) return launchArenaChallenge(rival, afterArenaBattle);
-                }
-            },
-            rivalId, sta_->rank());
+        const auto answered = [rivalId](ArenaState::ServerError error) {
+            if (error != ArenaState::ServerError::OK) return showQueryRefusal(error);
+            for (const ArenaRival& rival : arena().rivals()) {
+                if (rival.rivalPlayerId().id() == rivalId) return launchArenaChallenge(rival, afterArenaBattle);
+            }
+        };
+        arena().queryRival(whileWaiting(answered), rivalId, sta_->rank());
     }
 
     void OnClickLegion() {

@@ -86,14 +86,11 @@ private:
     void OnClickRevenge() {
         if (!sta_ || !hasEnergyFor()) return;
         const uint64_t guid = sta_->guid();
-        UIDlgMgr::showWaiting();
-        arena().queryRevengeRival(
-            [guid](ArenaState::ServerError error, const cs_arena_desc* desc) {
-                UIDlgMgr::hideWaiting();
-                if (error != ArenaState::ServerError::OK || !desc) return showQueryRefusal(error);
-                launchArenaRevenge(guid, *desc, afterArenaBattle);
-            },
-            guid);
+        const auto answered = [guid](ArenaState::ServerError error, const cs_arena_desc* desc) {
+            if (error != ArenaState::ServerError::OK || !desc) return showQueryRefusal(error);
+            launchArenaRevenge(guid, *desc, afterArenaBattle);
+        };
+        arena().queryRevengeRival(whileWaiting(answered), guid);
     }
 
     ArenaReportPtr sta_;
