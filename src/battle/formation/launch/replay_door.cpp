@@ -6,6 +6,7 @@
 #include "battle/formation/launch/embattle_info.h"
 #include "player/state/operation.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/dialogs/while_waiting.h"
 
 namespace legions {
 
@@ -28,6 +29,20 @@ void battleReplay_share(cs_battle_replay_guid_type type, uint64_t guid, std::fun
 
 void playVideo(const cs_battle_replay_info& replay, BattleResultCallback resultCB, uint16_t battleId) {
     EmbattleInfo::ofReplay(replay, std::move(resultCB), battleId)->enter();
+}
+
+void watchReplay(cs_battle_replay_guid_type type, uint64_t guid, std::function<void()> afterwards) {
+    const auto found = [afterwards = std::move(afterwards)](bool ok, const cs_battle_replay_info* replay) {
+        if (!ok || !replay) return;
+        playVideo(*replay, [afterwards](const cs_battle_result&) {
+            if (afterwards) afterwards();
+        });
+    };
+    handle_replay(whileWaiting(found), type, guid);
+}
+
+void shareReplay(cs_battle_replay_guid_type type, uint64_t guid) {
+    battleReplay_share(type, guid, whileWaiting());
 }
 
 }  // namespace legions

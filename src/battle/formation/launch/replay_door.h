@@ -18,4 +18,11 @@ void battleReplay_share(cs_battle_replay_guid_type type, uint64_t guid, std::fun
 /// Watches a battle again; `resultCB` runs at its end.
 void playVideo(const cs_battle_replay_info& replay, BattleResultCallback resultCB, uint16_t battleId = 0);
 
+/// The way of a report's watch button: looks the kept battle up behind the waiting screen, then watches it, and
+/// `afterwards` leads back at its end. A refusal is told.
+void watchReplay(cs_battle_replay_guid_type type, uint64_t guid, std::function<void()> afterwards);
+
+/// The way of a report's share button: shares the kept battle behind the waiting screen, and tells how that went.
+void shareReplay(cs_battle_replay_guid_type type, uint64_t guid);
+
 }  // namespace legions

@@ -70,17 +70,13 @@ private:
     void OnClick() {
         if (!sta_) return;
         if (sta_->replayId() == 0) return UIDlgMgr::showMessage("ui_message_show_video_lose");
-        handle_replay(whileWaiting([](bool ok, const cs_battle_replay_info* replay) {
-                          if (!ok || !replay) return;
-                          playVideo(*replay, [](const cs_battle_result&) { GameFlow::inst().enterHomeTown(); });
-                      }),
-                      cs_battle_replay_guid_type::local, sta_->replayId());
+        watchReplay(cs_battle_replay_guid_type::local, sta_->replayId(), [] { GameFlow::inst().enterHomeTown(); });
     }
 
     void OnClickReplay() {
         if (!sta_) return;
         if (sta_->replayId() == 0) return UIDlgMgr::showMessage("ui_message_show_video_lose");
-        battleReplay_share(cs_battle_replay_guid_type::local, sta_->replayId(), whileWaiting());
+        shareReplay(cs_battle_replay_guid_type::local, sta_->replayId());
     }
 
     void OnClickRevenge() {

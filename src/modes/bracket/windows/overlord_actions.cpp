@@ -4,7 +4,6 @@
 #include "battle/line_up/lineup_data.h"
 #include "flow/game_flow.h"
 #include "player/widgets/ui_player_icon.h"
-#include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
 #include "ui/windows/ui_window_mgr.h"
 
@@ -19,11 +18,7 @@ void openLineUp(const RichManPKPlayer& contender, bool isPrepare) {
 }  // namespace
 
 void playMatch(const RichManPKPlayerClash& clash) {
-    handle_replay(whileWaiting([](bool ok, const cs_battle_replay_info* replay) {
-                      if (!ok || !replay) return;
-                      playVideo(*replay, [](const cs_battle_result&) { GameFlow::inst().initWorldMap(); });
-                  }),
-                  cs_battle_replay_guid_type::local, clash.replayId());
+    watchReplay(cs_battle_replay_guid_type::local, clash.replayId(), [] { GameFlow::inst().initWorldMap(); });
 }
 
 void showLineUp(const RichManPKPlayerPtr& contender, bool isPrepare) {

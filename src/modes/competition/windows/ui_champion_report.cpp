@@ -4,7 +4,6 @@
 #include "battle/formation/launch/replay_door.h"
 #include "flow/game_flow.h"
 #include "modes/competition/player_competition.h"
-#include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
 
@@ -48,22 +47,11 @@ public:
 
 private:
     void OnClickVideo() {
-        if (!_r) return;
-        UIDlgMgr::showWaiting();
-        handle_replay(
-            [](bool found, const cs_battle_replay_info* replay) {
-                UIDlgMgr::hideWaiting();
-                if (!found || !replay) return;
-                playVideo(*replay, [](const cs_battle_result&) { GameFlow::inst().initWorldMap(); });
-            },
-            cs_battle_replay_guid_type::world, _r->ReplayId());
+        if (_r) watchReplay(cs_battle_replay_guid_type::world, _r->ReplayId(), [] { GameFlow::inst().initWorldMap(); });
     }
 
     void OnClickShare() {
-        if (!_r) return;
-        UIDlgMgr::showWaiting();
-        battleReplay_share(cs_battle_replay_guid_type::world, _r->ReplayId(),
-                           [](cs_error) { UIDlgMgr::hideWaiting(); });
+        if (_r) shareReplay(cs_battle_replay_guid_type::world, _r->ReplayId());
     }
 
     CompetitionReportPtr _r;

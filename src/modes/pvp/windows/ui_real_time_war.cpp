@@ -15,7 +15,6 @@
 #include "player/cells/ui_item.h"
 #include "player/rewards/rwd_util.h"
 #include "tables/rows.h"
-#include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
 
@@ -87,14 +86,10 @@ public:
 
 private:
     void OnClickReplay() {
-        handle_replay(whileWaiting([](bool found, const cs_battle_replay_info* replay) {
-                          if (!found || !replay) return;
-                          playVideo(*replay, [](const cs_battle_result&) { GameFlow::inst().initWorldMap(); });
-                      }),
-                      cs_battle_replay_guid_type::local, report_.replay_id);
+        watchReplay(cs_battle_replay_guid_type::local, report_.replay_id, [] { GameFlow::inst().initWorldMap(); });
     }
 
-    void OnClickShare() { battleReplay_share(cs_battle_replay_guid_type::local, report_.replay_id, whileWaiting()); }
+    void OnClickShare() { shareReplay(cs_battle_replay_guid_type::local, report_.replay_id); }
 
     cs_report report_;
     Ref<Node> win_, lose_, replay_, share_;
