@@ -15,6 +15,7 @@
 #include "tasks/resident/resident_page.h"
 #include "tasks/routine/routine_hint.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
 #include "ui/util/ui_tools.h"
 #include "ui/widgets/buttons/ui_clickable.h"
@@ -176,23 +177,12 @@ private:
             if (self) self->answered(error, rewards);
         };
         switch (kind_) {
-            case Kind::energy:
-                UIDlgMgr::showWaiting();
-                return regain().energy().requestFindResource(withoutWaiting(std::move(done)), way);
-            case Kind::pata:
-                UIDlgMgr::showWaiting();
-                return regain().climb().requestFindResource(withoutWaiting(std::move(done)), way);
+            // The waiting screen comes down with any answer, also when the window has gone.
+            case Kind::energy: return regain().energy().requestFindResource(whileWaiting(std::move(done)), way);
+            case Kind::pata: return regain().climb().requestFindResource(whileWaiting(std::move(done)), way);
             default:
                 if (TrialRecord* record = trialOf(kind_)) record->request(way, std::move(done));
         }
-    }
-
-    /// The waiting screen comes down with any answer, also when the window has gone.
-    static RegainDone withoutWaiting(RegainDone done) {
-        return [done = std::move(done)](cs_error error, const cs_rewards* rewards) {
-            UIDlgMgr::hideWaiting();
-            done(error, rewards);
-        };
     }
 
     void answered(cs_error error, const cs_rewards* rewards) {

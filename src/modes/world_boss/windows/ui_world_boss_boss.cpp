@@ -17,6 +17,7 @@
 #include "player/widgets/ui_com_res.h"
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
 #include "ui/util/ui_tools.h"
 #include "ui/windows/ui_window_mgr.h"
@@ -41,18 +42,16 @@ void sweep(uint8_t bossId) {
     const WorldBoss* boss = findBoss(bossId);
     if (!boss) return;
     if (boss->surplus_score() == 0) return UIDlgMgr::showMessage("ui_worldboss_boss_isKll_message");
-    UIDlgMgr::showWaiting();
-    bossState().start(
-        [](cs_error error, const cs_worldBoss_battle_result* result) {
-            UIDlgMgr::hideWaiting();
-            if (error != cs_error::ok) return;
-            if (RwdUtil::IsEmpty(result->battle_rwd))
-                return UIDlgMgr::showMessage("ui_worldBoss_activity_killzero_message");
-            Loots loots;
-            loots.InitBy_WorldBoss(result->battle_rwd);
-            UIWindowMgr::openWithoutFade("UI_Loot", std::make_shared<Loots>(std::move(loots)));
-        },
-        bossId, [](WorldBossState::E_CanBattle) { UIDlgMgr::hideWaiting(); });
+    const auto swept = [](cs_error error, const cs_worldBoss_battle_result* result) {
+        if (error != cs_error::ok) return;
+        if (RwdUtil::IsEmpty(result->battle_rwd))
+            return UIDlgMgr::showMessage("ui_worldBoss_activity_killzero_message");
+        Loots loots;
+        loots.InitBy_WorldBoss(result->battle_rwd);
+        UIWindowMgr::openWithoutFade("UI_Loot", std::make_shared<Loots>(std::move(loots)));
+    };
+    // A sweep that its checks refuse drops the answer's callback, and the waiting screen goes down with it.
+    bossState().start(whileWaiting(swept), bossId, [](WorldBossState::E_CanBattle) {});
 }
 
 /// The choice between a fight and a sweep, over a boss that may be swept.
@@ -124,11 +123,9 @@ private:
     }
 
     static void RequestRemoveCD() {
-        UIDlgMgr::showWaiting();
-        bossState().RemoveCollDown([](bool ok) {
-            UIDlgMgr::hideWaiting();
+        bossState().RemoveCollDown(whileWaiting([](bool ok) {
             if (!ok) logWarning("the world boss's cooldown was not reset");
-        });
+        }));
     }
 
     Ref<UIText> remainCD_;

@@ -16,7 +16,7 @@
 #include "resources/loaders/graphic_loaders.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
-#include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
 
@@ -79,12 +79,10 @@ private:
     void onCreate() override {
         showOwn();
         // The waiting screen goes down whenever the answer comes, even after the window has closed.
-        UIDlgMgr::showWaiting();
-        bossState().RankList([self = keep(this)](bool ok, const cs_worldBoss_rank_list* list) {
-            UIDlgMgr::hideWaiting();
+        bossState().RankList(whileWaiting([self = keep(this)](bool ok, const cs_worldBoss_rank_list* list) {
             if (self->destroyed_ || !ok) return;
             self->build(*list);
-        });
+        }));
     }
 
     void onDestroy() override { destroyed_ = true; }
