@@ -19,11 +19,9 @@ constexpr uint16_t kFan = 2405;
 
 class HeroHints : public HeroJourney {
 protected:
+    /// In the line-up, with time for the red dots, which are checked once a second.
     void stand(const std::vector<HeroPtr>& heroes) {
-        cs_ba ba{.type = cs_ba_type::offensive, .heros = Guids(15)};
-        for (size_t place = 0; place < heroes.size(); ++place) ba.heros[place] = heroes[place]->hero_guid();
-        account().state.bas = {ba};
-        account().push<cs_s_push_type::update_battleArray>(ba);
+        putInTheLineUp(heroes);
         wait(2);
     }
 

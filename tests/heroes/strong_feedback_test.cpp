@@ -22,15 +22,6 @@ const std::string kOk = forceGuide::getName_Loot_OKBtn();
 
 class StrongFeedback : public HeroJourney {
 public:
-    /// Into the attacking line-up, whose heroes make the player's power.
-    void stand(const HeroPtr& hero) {
-        cs_ba ba{.type = cs_ba_type::offensive, .heros = Guids(15)};
-        ba.heros[0] = hero->hero_guid();
-        account().state.bas = {ba};
-        account().push<cs_s_push_type::update_battleArray>(ba);
-        deliver();
-    }
-
     /// The hero as it is, and a copy as it was at an earlier level and stage.
     std::pair<HeroPtr, HeroPtr> grown(uint8_t fromLevel, uint8_t toLevel, uint8_t fromStage, uint8_t toStage) {
         const HeroPtr hero = giveHero(kHero, fromLevel, fromStage);
@@ -184,7 +175,7 @@ GrowthStep feeding(const HeroPtr& hero, uint64_t fodder) {
 TEST_F(StrongFeedback, AStepAsksThenWaitsThenShowsTheLevelAndThenThePower) {
     const HeroPtr hero = giveHero(kHero, 1);
     const HeroPtr fodder = giveHero(15002, 30);
-    stand(hero);
+    putInTheLineUp({hero});
     feeding(hero, fodder->hero_guid()).run();
     tapText("Yes");
     waitFor(kOk);

@@ -16,16 +16,11 @@ constexpr uint16_t kBlueLancer = 13045;
 class LineUpGuide : public HeroJourney {
 protected:
     LineUpGuide() {
-        const uint64_t weak = giveHero(kBlueShield)->hero_guid();
-        const uint64_t strong = giveHero(kPurpleShield, 20)->hero_guid();
+        const HeroPtr weak = giveHero(kBlueShield);
+        const HeroPtr strong = giveHero(kPurpleShield, 20);
         giveHero(kBlueLancer, 30);
         giveHero(kGoldShield);
-        cs_ba ba{.type = cs_ba_type::offensive, .heros = Guids(15)};
-        ba.heros[1] = weak;
-        ba.heros[2] = strong;
-        account().state.bas = {ba};
-        account().push<cs_s_push_type::update_battleArray>(ba);
-        deliver();
+        putInTheLineUp({nullptr, weak, strong});
     }
 
     static size_t stepsOfTheGuide() { return forceGuide::StepList::find("ReplaceHero")().size(); }

@@ -16,12 +16,7 @@ class LineUpJourney : public HeroJourney {
 protected:
     LineUpJourney() {
         for (const uint16_t id : {kSecond, kDear}) giveHero(id);
-        const uint64_t first = giveHero(kFirst)->hero_guid();
-        cs_ba ba{.type = cs_ba_type::offensive, .heros = Guids(15)};
-        ba.heros[2] = first;
-        account().state.bas = {ba};
-        account().push<cs_s_push_type::update_battleArray>(ba);
-        deliver();
+        putInTheLineUp({nullptr, nullptr, giveHero(kFirst)});
     }
 
     void pick(uint16_t heroId) {

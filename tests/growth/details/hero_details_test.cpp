@@ -19,12 +19,7 @@ protected:
         first_ = giveHero(kFirst, 30);
         second_ = giveHero(kSecond, 20);
         outside_ = giveHero(kOutside);
-        cs_ba ba{.type = cs_ba_type::offensive, .heros = Guids(15)};
-        ba.heros[0] = first_->hero_guid();
-        ba.heros[1] = second_->hero_guid();
-        account().state.bas = {ba};
-        account().push<cs_s_push_type::update_battleArray>(ba);
-        deliver();
+        putInTheLineUp({first_, second_});
     }
 
     void openDetails(const HeroPtr& hero) { open("UI_HeroDetails", UI_HeroDetails::Data(hero)); }

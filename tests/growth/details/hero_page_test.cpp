@@ -50,14 +50,6 @@ protected:
         return waitFor("page").get<CountingHeroPage>();
     }
 
-    void stand(const std::vector<HeroPtr>& heroes) {
-        cs_ba ba{.type = cs_ba_type::offensive, .heros = Guids(15)};
-        for (size_t place = 0; place < heroes.size(); ++place) ba.heros[place] = heroes[place]->hero_guid();
-        account().state.bas = {ba};
-        account().push<cs_s_push_type::update_battleArray>(ba);
-        wait(2);
-    }
-
     void touch(const HeroPtr& hero) {
         change(hero->hero_guid(), [](cs_hero& record) { ++record.exp; });
     }
@@ -103,7 +95,7 @@ TEST_F(HeroPages, AHiddenPageAppearsWhenItIsShown) {
 
 TEST_F(HeroPages, OnlyAHeroOfTheLineUpHasItsDotsBound) {
     const HeroPtr fighter = giveHero(kFighter), second = giveHero(kSecond);
-    stand({fighter});
+    putInTheLineUp({fighter});
     auto& view = page();
     view.Initialize(fighter);
     EXPECT_TRUE(view.bound());

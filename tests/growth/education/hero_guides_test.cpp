@@ -14,10 +14,7 @@ class HeroGuides : public HeroJourney {
 protected:
     HeroGuides() {
         first_ = giveHero(13048);
-        cs_ba ba{.type = cs_ba_type::offensive, .heros = Guids(15)};
-        ba.heros[0] = first_->hero_guid();
-        account().state.bas = {ba};
-        account().push<cs_s_push_type::update_battleArray>(ba);
+        putInTheLineUp({first_});
         account().state.cards = {{65530, 1}};
         account().push<cs_s_push_type::card_update>(account().state.cards.front());
         giveItem(101, 10);

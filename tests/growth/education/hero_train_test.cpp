@@ -41,11 +41,7 @@ protected:
 
 TEST_F(HeroTrainJourney, TheAutoChoiceFeedsWhiteAndGreenHeroesAndTheBarRunsBeforeThePopupAndThePower) {
     // In the line-up, so that the player's power rises with it.
-    cs_ba ba{.type = cs_ba_type::offensive, .heros = Guids(15)};
-    ba.heros[0] = hero_->hero_guid();
-    account().state.bas = {ba};
-    account().push<cs_s_push_type::update_battleArray>(ba);
-    deliver();
+    putInTheLineUp({hero_});
     openTraining();
     autoChoose();
     EXPECT_EQ(findAll("ItemCellLoader").size(), 2u) << "the green hero and the green card";

@@ -13,11 +13,7 @@ class GearGuides : public HeroJourney {
 protected:
     GearGuides() {
         first_ = giveHero(13052, 30);
-        cs_ba ba{.type = cs_ba_type::offensive, .heros = Guids(15)};
-        ba.heros[0] = first_->hero_guid();
-        account().state.bas = {ba};
-        account().push<cs_s_push_type::update_battleArray>(ba);
-        deliver();
+        putInTheLineUp({first_});
     }
 
     void follow(const std::string& target) { guideSteps::follow(*this, target); }

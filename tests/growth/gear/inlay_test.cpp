@@ -134,10 +134,7 @@ TEST_F(Inlay, TheNextColumnStopsWhereTheStarsStopTheLevels) {
 }
 
 TEST_F(Inlay, AGemThatCanBeInlaidIntoAPieceOfTheLineUpHasItsRedDot) {
-    cs_ba ba{.type = cs_ba_type::offensive, .heros = Guids(15)};
-    ba.heros[0] = hero_->hero_guid();
-    account().state.bas = {ba};
-    account().push<cs_s_push_type::update_battleArray>(ba);
+    putInTheLineUp({hero_});
     wear({});
     giveItem(kSmallGem, 2);
     openPage();

@@ -18,11 +18,7 @@ class Intensify : public HeroJourney {
 protected:
     Intensify() {
         hero_ = giveHero(13052, 30);
-        cs_ba ba{.type = cs_ba_type::offensive, .heros = Guids(15)};
-        ba.heros[0] = hero_->hero_guid();
-        account().state.bas = {ba};
-        account().push<cs_s_push_type::update_battleArray>(ba);
-        deliver();
+        putInTheLineUp({hero_});
     }
 
     EquipPtr give(uint16_t id, uint8_t level) { return giveEquip({.id = id, .level = level}, hero_); }

@@ -20,11 +20,7 @@ class StatEquipment : public HeroJourney {
 protected:
     StatEquipment() {
         hero_ = giveHero(kBlue, 30);
-        cs_ba ba{.type = cs_ba_type::offensive, .heros = Guids(15)};
-        ba.heros[0] = hero_->hero_guid();
-        account().state.bas = {ba};
-        account().push<cs_s_push_type::update_battleArray>(ba);
-        deliver();
+        putInTheLineUp({hero_});
     }
 
     static std::string slot(const char* name) { return forceGuide::getName_HeroInfo_heroEquipment(name); }

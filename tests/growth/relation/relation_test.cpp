@@ -19,14 +19,6 @@ protected:
         tapText("Bonds");
         settle();
     }
-
-    void stand(const std::vector<HeroPtr>& heroes) {
-        cs_ba ba{.type = cs_ba_type::offensive, .heros = Guids(15)};
-        for (size_t place = 0; place < heroes.size(); ++place) ba.heros[place] = heroes[place]->hero_guid();
-        account().state.bas = {ba};
-        account().push<cs_s_push_type::update_battleArray>(ba);
-        wait(2);
-    }
 };
 
 TEST_F(RelationJourney, BondsOfGearSitTwoToARowAfterTheHeroBonds) {
@@ -43,7 +35,7 @@ TEST_F(RelationJourney, BondsOfGearSitTwoToARowAfterTheHeroBonds) {
 TEST_F(RelationJourney, AnOwnedPartnerOutsideTheLineUpCanBeSentToFightFromTheLineUp) {
     const HeroPtr hero = giveHero(kBonded, 20);
     const HeroPtr partner = giveHero(kPartner, 20);
-    stand({hero});
+    putInTheLineUp({hero});
     openTab(hero);
     EXPECT_TRUE(isShown("RelationCell(Clone)#0/CanGoFight"));
     EXPECT_FALSE(isShown("RelationCell(Clone)#0/OnLegion"));
@@ -55,7 +47,7 @@ TEST_F(RelationJourney, AnOwnedPartnerOutsideTheLineUpCanBeSentToFightFromTheLin
 TEST_F(RelationJourney, APartnerInTheLineUpPutsTheBondInForce) {
     const HeroPtr hero = giveHero(kBonded, 20);
     const HeroPtr partner = giveHero(kPartner, 20);
-    stand({hero, partner});
+    putInTheLineUp({hero, partner});
     openTab(hero);
     EXPECT_TRUE(isShown("RelationCell(Clone)#0/ActiveText"));
     EXPECT_TRUE(isShown("RelationCell(Clone)#0/OnLegion"));

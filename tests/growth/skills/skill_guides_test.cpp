@@ -15,13 +15,7 @@ class SkillGuides : public HeroJourney {
 protected:
     HeroPtr learner = giveHero(kLearner, 30, 4);
 
-    SkillGuides() {
-        cs_ba ba{.type = cs_ba_type::offensive, .heros = Guids(15)};
-        ba.heros[1] = learner->hero_guid();
-        account().state.bas = {ba};
-        account().push<cs_s_push_type::update_battleArray>(ba);
-        deliver();
-    }
+    SkillGuides() { putInTheLineUp({nullptr, learner}); }
 
     void follow(const std::string& target) { guideSteps::follow(*this, target); }
     void readTip(const std::string& text) {

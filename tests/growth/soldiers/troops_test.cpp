@@ -249,12 +249,7 @@ TEST_F(TroopsJourney, AServersRefusalOfTrainingIsToldAndKeepsThePickedCopies) {
 TEST_F(TroopsJourney, TheArrowsShowTheNextHerosOwnType) {
     const HeroPtr first = giveHero(kFighter, 30), second = giveHero(13052, 30);
     setSoldier(first, kFirstType, 2, true);
-    cs_ba ba{.type = cs_ba_type::offensive, .heros = Guids(15)};
-    ba.heros[0] = first->hero_guid();
-    ba.heros[1] = second->hero_guid();
-    account().state.bas = {ba};
-    account().push<cs_s_push_type::update_battleArray>(ba);
-    wait(2);
+    putInTheLineUp({first, second});
     const HeroPtr shownFirst = player().feature<BattleArrays>().OnLegionHeros().front();
     openTab(shownFirst);
     tap("buttonCell(Clone)#1");
@@ -268,12 +263,7 @@ TEST_F(TroopsJourney, TheArrowsShowTheNextHerosOwnType) {
 
 TEST_F(TroopsJourney, SteppingToAHeroBelowTheLevelOfSoldiersShowsOnlyTheNotice) {
     const HeroPtr grown = giveHero(kFighter, 30), young = giveHero(13052, 5);
-    cs_ba ba{.type = cs_ba_type::offensive, .heros = Guids(15)};
-    ba.heros[0] = grown->hero_guid();
-    ba.heros[1] = young->hero_guid();
-    account().state.bas = {ba};
-    account().push<cs_s_push_type::update_battleArray>(ba);
-    wait(2);
+    putInTheLineUp({grown, young});
     openTab(grown);
     tap(isShown("BtnNextHero") ? "BtnNextHero" : "BtnPiorHero");
     settle();

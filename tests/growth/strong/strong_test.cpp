@@ -14,14 +14,6 @@ constexpr uint16_t kSword = 2401;
 
 class StrongJourney : public HeroJourney {
 protected:
-    void stand(const std::vector<HeroPtr>& heroes) {
-        cs_ba ba{.type = cs_ba_type::offensive, .heros = Guids(15)};
-        for (size_t place = 0; place < heroes.size(); ++place) ba.heros[place] = heroes[place]->hero_guid();
-        account().state.bas = {ba};
-        account().push<cs_s_push_type::update_battleArray>(ba);
-        wait(2);
-    }
-
     uint8_t levelCap() const { return static_cast<uint8_t>(HeroRoster::heroMaxLevel(player().level())); }
 };
 
@@ -35,7 +27,7 @@ TEST_F(StrongJourney, AnEmptyLineUpShowsNineEmptyPlacesAndNoWays) {
 
 TEST_F(StrongJourney, TheStrongestHeroesComeFirstAndEmptyPlacesMakeUpNine) {
     const HeroPtr weak = giveHero(kFighter, 5), strong = giveHero(kSecond, 40);
-    stand({weak, strong});
+    putInTheLineUp({weak, strong});
     const std::vector<HeroPtr> shown = StrongWays::heroes(player());
     ASSERT_EQ(shown.size(), 9u);
     EXPECT_EQ(shown[0], strong);
@@ -53,7 +45,7 @@ TEST_F(StrongJourney, TheStrongestHeroesComeFirstAndEmptyPlacesMakeUpNine) {
 
 TEST_F(StrongJourney, AFinishedWayComesLastAndSaysSo) {
     const HeroPtr hero = giveHero(kFighter, levelCap());
-    stand({hero});
+    putInTheLineUp({hero});
     const std::vector<E_g_function> ways = StrongWays::ways(*hero);
     ASSERT_EQ(ways.size(), 2u) << "a hero without gear has no ways for it";
     EXPECT_EQ(ways[0], E_g_function::hero_break);
@@ -74,7 +66,7 @@ TEST_F(StrongJourney, AFinishedWayComesLastAndSaysSo) {
 TEST_F(StrongJourney, AnUnfinishedWayOfGearLeadsToTheHerosDetails) {
     const HeroPtr hero = giveHero(kFighter, 20);
     giveEquip({.id = kSword, .level = 1}, hero);
-    stand({hero});
+    putInTheLineUp({hero});
     open("UI_Strong");
     EXPECT_EQ(textOf("StrongHeroWay(Clone)#2/Name"), "Intensifying");
     tap("StrongHeroWay(Clone)#2/Btn");

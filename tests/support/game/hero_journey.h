@@ -91,6 +91,17 @@ public:
         return *items().at(id);
     }
 
+    /// The offensive line-up as the server tells it: each hero at his place in the list, a null one leaving it empty.
+    void putInTheLineUp(const std::vector<HeroPtr>& byPlace) {
+        cs_ba ba{.type = cs_ba_type::offensive, .heros = Guids(15)};
+        for (size_t place = 0; place < byPlace.size(); ++place) {
+            if (byPlace[place]) ba.heros[place] = byPlace[place]->hero_guid();
+        }
+        account().state.bas = {ba};
+        account().push<cs_s_push_type::update_battleArray>(ba);
+        deliver();
+    }
+
     /// Only the client hears of it.
     void setResource(E_g_res_type type, uint32_t amount) { player().updateResources({.l = {{idOf(type), amount}}}); }
 };
