@@ -306,13 +306,21 @@ void report(Player& player, const Player* rival, const cs_pvp_finish& finish, ui
     player.push<Push::pvp_report_update>(record);
 }
 
+/// Settles one side's duel and tells him all that it changed, his new standing first; the caller then pushes the
+/// duel's end. So whatever shows that end (the duel's panel reads the standing as the result comes) shows the score
+/// and rank level that the duel left, and the win bar and the records are up to date behind it.
+cs_pvp_finish settleAndTell(Player& player, const Player* rival, bool isWin, GaveUp gaveUp, uint64_t replayId = 0) {
+    const uint32_t oldScore = player.state.pvp.score;
+    const cs_pvp_finish finish = settle(player, isWin);
+    player.push<Push::pvp_update>(player.state.pvp);
+    if (isWin) countWin(player);
+    report(player, rival, finish, oldScore, gaveUp, replayId);
+    return finish;
+}
+
 /// The end of a duel by a give-up, for one side; `giverAttacks` tells the side of the one who gave up.
 void endByGiveUp(Player& player, const Player* rival, bool gaveUp, bool giverAttacks) {
-    const uint32_t oldScore = player.state.pvp.score;
-    const cs_pvp_finish finish = settle(player, !gaveUp);
-    player.push<Push::pvp_update>(player.state.pvp);
-    if (finish.isWin) countWin(player);
-    report(player, rival, finish, oldScore, gaveUp ? GaveUp::self : GaveUp::rival);
+    const cs_pvp_finish finish = settleAndTell(player, rival, !gaveUp, gaveUp ? GaveUp::self : GaveUp::rival);
     player.push<Push::pvp_give_up>({.isOff = giverAttacks, .finishInfo = finish});
 }
 
@@ -418,14 +426,8 @@ void leave(Player& player) {
     if (!pvpBattleOn(player)) return giveUp(player);
     endPvpBattle(player);
     forget(roomOf(player.world()), player.id(), rival->id());
-    const uint32_t oldScore = player.state.pvp.score;
-    report(player, rival, settle(player, false), oldScore, GaveUp::self);
-    const uint32_t rivalOldScore = rival->state.pvp.score;
-    const cs_pvp_finish finish = settle(*rival, true);
-    rival->push<Push::pvp_finish>(finish);
-    rival->push<Push::pvp_update>(rival->state.pvp);
-    countWin(*rival);
-    report(*rival, &player, finish, rivalOldScore, GaveUp::rival);
+    settleAndTell(player, rival, false, GaveUp::self);
+    rival->push<Push::pvp_finish>(settleAndTell(*rival, &player, true, GaveUp::rival));
 }
 
 const Feature pvpRoom("pvp room", [](Feature& feature) {
@@ -472,12 +474,8 @@ bool pvpAttacks(const Player& player) {
 }
 
 cs_pvp_finish settlePvpBattle(Player& player, const Player* rival, bool isWin, uint64_t replayId) {
-    const uint32_t oldScore = player.state.pvp.score;
-    const cs_pvp_finish finish = settle(player, isWin);
+    const cs_pvp_finish finish = settleAndTell(player, rival, isWin, GaveUp::nobody, replayId);
     player.push<Push::pvp_battle_result>(finish);
-    player.push<Push::pvp_update>(player.state.pvp);
-    report(player, rival, finish, oldScore, GaveUp::nobody, replayId);
-    if (isWin) countWin(player);
     return finish;
 }
 

@@ -1,5 +1,9 @@
 #include "localserver/features/pvp_battle.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "battle/formation/screen/battle_embattle.h"
 #include "battle/formation/screen/battle_embattle_hero.h"
 #include "battle/interface/hud/battle_hud.h"
@@ -10,8 +14,11 @@
 #include "battle/simulation/field/battle_player.h"
 #include "battle/simulation/headless/headless_battle.h"
 #include "battle/simulation/legion/battle_legion.h"
+#include "engine/graphics/sprite.h"
+#include "engine/ui/canvas/image.h"
 #include "heroes/model/hero_state.h"
 #include "localserver/features/chat.h"
+#include "localserver/features/pvp_ban_pick.h"
 #include "localserver/features/pvp_room.h"
 #include "modes/pvp/pvp_state_new.h"
 #include "modes/pvp/rts_pvp_win_box_state.h"
@@ -19,6 +26,8 @@
 #include "support/game/pvp_journey.h"
 #include "support/server/bare_client.h"
 #include "tables/rows.h"
+#include "tables/table_util.h"
+#include "tables/texts/localization.h"
 #include "town/room/room.h"
 #include "town/world_map/world_map.h"
 #include "ui/windows/target_names.h"
@@ -258,6 +267,86 @@ TEST_F(PvpBattleJourney, AgainstTheBotACastLandsOnBothSidesInTheSameFrameAndTheR
     EXPECT_EQ(battleTypeOf(replay), E_g_battle_type::pvp);
     EXPECT_EQ(replay.info().off_player.name, attacker);
     awaitTheReplay(*this, replay);
+}
+
+/// Duels against the bot whose end is sure: the losing side brings no legion into its battle. The player queues
+/// before the bot comes, and so attacks.
+class PvpScoreJourney : public DuelJourney {
+protected:
+    PvpScoreJourney() {
+        localserver::setPvpBotWait(server.world(), 1);
+        localserver::setPvpTurnSeconds(server.world(), 8, 1);
+        localserver::shapePvpBattles(server.world(), [this](cs_battle_field_info& record) {
+            (playerWins_ ? record.def_player : record.off_player).legions.clear();
+        });
+    }
+
+    /// From the duels' window through ban and pick to the duel's panel, once it has counted the score.
+    void duel(bool win) {
+        playerWins_ = win;
+        fightUntilTheFormation();
+        ASSERT_TRUE(pvp().isOff());
+        duelSteps::pickUntilTheBattle(*this, true);
+        waitFor("m_RankText");
+    }
+
+    std::string ownTitle() const {
+        Node* node = find("m_LeftTitleImage");
+        const Ref<Image> image = node && node->activeInTree() ? node->find<Image>() : nullptr;
+        return image && image->sprite() ? image->sprite()->name() : std::string();
+    }
+
+    bool playerWins_ = true;
+};
+
+/// The duels' rank levels from the lowest score up.
+std::vector<const g_pvp_level*> levelsByScore() {
+    std::vector<const g_pvp_level*> levels;
+    for (const g_pvp_level& row : g_pvp_level_k) levels.push_back(&row);
+    std::ranges::sort(levels, {}, &g_pvp_level::need_score);
+    return levels;
+}
+
+TEST_F(PvpScoreJourney, TheDuelsPanelShowsTheScoreAndRankLevelThatTheDuelLeftAcrossARankBoundary) {
+    // Just below the second level's score, so that a win climbs into it and the loss that follows falls back.
+    const std::vector<const g_pvp_level*> levels = levelsByScore();
+    ASSERT_GE(levels.size(), 2u);
+    const g_pvp_level& lower = *levels[0];
+    const g_pvp_level& upper = *levels[1];
+    const auto stake = static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::pvp_calcScore_K));
+    ASSERT_GT(upper.need_score, lower.need_score);
+    ASSERT_GE(stake, 1u);
+    if (levels.size() > 2) ASSERT_GE(levels[2]->need_score, upper.need_score + stake) << "a win stays in the upper";
+    const uint32_t below = upper.need_score - 1;
+    server.player().state.pvp.score = below;
+    server.player().state.pvp.level = lower.level;
+
+    struct Case {
+        bool win;
+        uint32_t score;
+        const g_pvp_level& level;
+    };
+    const Case cases[] = {
+        {.win = true, .score = below + stake, .level = upper},
+        {.win = false, .score = below, .level = lower},
+    };
+    openTheDuels();
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.win ? "won" : "lost");
+        duel(expected.win);
+        const cs_pvp& standing = server.player().state.pvp;
+        ASSERT_EQ(standing.score, expected.score);
+        EXPECT_EQ(textOf("m_ResultText"), expected.win ? "Victory" : "Defeat");
+        EXPECT_EQ(textOf("m_ScoreText"), std::to_string(expected.score)) << "the score after the duel";
+        EXPECT_EQ(textOf("m_ScoreDeltaText"), std::to_string(stake));
+        EXPECT_EQ(textOf("m_PeerageText"), Localization::findLocText(expected.level.level_name));
+        EXPECT_EQ(ownTitle(), g_title_k.at(expected.level.reward_title_id, expected.level.reward_title_index).icon);
+        EXPECT_EQ(textOf("m_RankText"), "Rank " + std::to_string(standing.rank));
+        EXPECT_EQ(pvp().score(), expected.score);
+        tap("m_CotinueBtn");
+        waitFor("UI_RealTimeFight");
+        settle();
+    }
 }
 
 }  // namespace

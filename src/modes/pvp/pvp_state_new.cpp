@@ -358,8 +358,9 @@ void PVPStateNew::serverPush_battle_result(const cs_pvp_finish& record) {
     eventBattleResult.raise(record);
 }
 
-/// The duel's own panel on the result screen, with each side's rank level as the match began. A town duel is fought
-/// as such a battle too, but it is no match of the ranks: its panel tells only who won.
+/// The duel's own panel on the result screen. The server has pushed the player's new standing before the result, so
+/// the panel shows the score and rank level that the duel left him; the rival's is as the match began. A town duel is
+/// fought as such a battle too, but it is no match of the ranks: its panel tells only who won.
 void PVPStateNew::showBattleResult(const cs_pvp_finish& record) const {
     const Ref<BattleMgr> battle = BattleMgr::inst();
     const bool ranked = !battle || !battle->isDuelFought();
