@@ -1,7 +1,10 @@
 // The mall, the table shops, the mystic shop and gift codes.
 
+#include "localserver/features/shops.h"
+
 #include <algorithm>
 
+#include "base/math/random.h"
 #include "base/math/rounding.h"
 #include "localserver/features/progress.h"
 #include "tables/rows.h"
@@ -13,8 +16,13 @@ namespace {
 using Push = cs_s_push_type;
 using Request = cs_request_type;
 
-constexpr uint32_t kMerchantStay = 2 * 3600;
 constexpr uint32_t kWelcomeGift = 910001;
+
+struct MerchantData {
+    /// Won fights since he last came.
+    uint32_t fightsWithout = 0;
+    Random random{7};
+};
 
 uint32_t setting(E_g_global_var variable) {
     return static_cast<uint32_t>(TableUtil::GetGlobalVarInt(variable));
@@ -45,18 +53,25 @@ std::vector<const g_mall*> mallPages() {
     return g_mall_k.filter([](const g_mall& row) { return row.mall_type != E_g_mall_type::activity; });
 }
 
-/// The merchant offers six of the mall's goods, more cheaply.
+/// The merchant offers some of the mall's goods, more cheaply.
 void layOutMysticGoods(Player& player) {
     cs_mystic_shop_items& shop = player.state.mystic_shop_items;
     shop.items.clear();
     const auto offered = mallPages();
-    for (size_t i = 0; i < 6; ++i) {
+    for (size_t i = 0; i < setting(E_g_global_var::mystic_shop_goods_cnt); ++i) {
         const g_mall& row = *offered.at((i * 2 + player.state.mystic_shop_times.value) % offered.size());
         shop.items.push_back({player.newGuid(), row.reward_type, row.template_id, row.num, row.need_res_type,
                               row.need_res_value * 3 / 5});
     }
     player.push<Push::new_mystic_shop_items>(shop);
     player.push<Push::mystic_shop_times_update>(player.state.mystic_shop_times);
+}
+
+/// He stays for the tables' time, and his refreshes are counted anew.
+void bringTheMerchant(Player& player) {
+    player.state.mystic_shop_items.timer = player.timer(setting(E_g_global_var::mystic_shop_dur));
+    player.state.mystic_shop_times.value = 0;
+    layOutMysticGoods(player);
 }
 
 void refreshMysticShop(Player& player) {
@@ -83,6 +98,32 @@ void buyFromMysticShop(Player& player, const cs_ulong& guid) {
     player.push<Push::update_mystic_shop_item>(*item);
 }
 
+}  // namespace
+
+uint32_t& fightsWithoutTheMerchant(Player& player) {
+    return player.data<MerchantData>().fightsWithout;
+}
+
+void mayBringTheMerchant(Player& player, int fights) {
+    const cs_timer& stay = player.state.mystic_shop_items.timer;
+    if (stay.ts + stay.dur > player.now()) return;
+    // Not before his shop has opened to the player.
+    const g_function_unlock* unlock = g_function_unlock_k.find(E_g_function::store_mystic);
+    if (!unlock || player.state.player_info.level < unlock->unlock_player_level) return;
+    MerchantData& data = player.data<MerchantData>();
+    const float chance = TableUtil::GetGlobalVarFloat(E_g_global_var::mystic_shop_new_story_prob);
+    const uint32_t guarantee = setting(E_g_global_var::mystic_shop_guarantee);
+    for (int fight = 0; fight < fights; ++fight) {
+        ++data.fightsWithout;
+        if (data.random.value() < chance || (guarantee != 0 && data.fightsWithout >= guarantee)) {
+            data.fightsWithout = 0;
+            return bringTheMerchant(player);
+        }
+    }
+}
+
+namespace {
+
 cs_exchange_resp redeem(Player& player, const cs_string& code) {
     struct Redeemed {
         bool welcome = false;
@@ -93,10 +134,7 @@ cs_exchange_resp redeem(Player& player, const cs_string& code) {
 }
 
 const Feature shops("shops", [](Feature& feature) {
-    feature.seedVeteran([](Player& player) {
-        player.state.mystic_shop_items.timer = player.timer(kMerchantStay);
-        layOutMysticGoods(player);
-    });
+    feature.seedVeteran(bringTheMerchant);
     feature.serve<Request::buy_mall_goods>(buyFromMall);
     feature.serve<Request::shop_buy>(buyFromTableShop);
     feature.serve<Request::refresh_mystic_shop_items>(refreshMysticShop);

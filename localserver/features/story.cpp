@@ -12,6 +12,7 @@
 #include "localserver/features/progress.h"
 #include "localserver/features/routine.h"
 #include "localserver/features/season_pass.h"
+#include "localserver/features/shops.h"
 #include "tables/rows.h"
 #include "tables/rules/story_rules.h"
 
@@ -114,6 +115,7 @@ cs_rewards finishBattle(Player& player, const cs_battle_result& result) {
     }
     payForFights(player, *battle, 1, std::clamp<uint8_t>(result.star, 1, kAllStars));
     const cs_rewards rewards = grant(player, goods);
+    mayBringTheMerchant(player);
     const g_guide* task = currentGuide(player);
     if (task && task->type == E_g_guide_type::battle && task->value0 == row.stage_id && task->value1 == row.index) {
         completeGuide(player);
@@ -127,6 +129,7 @@ cs_rewards_sweep sweep(Player& player, const cs_story_battle_sweep& order) {
     cs_rewards_sweep sweeps;
     for (int i = 0; i < order.count; ++i)
         sweeps.rewards_l.push_back(grant(player, rollDrops(player, rowOf(order.index))));
+    mayBringTheMerchant(player, order.count);
     return sweeps;
 }
 

@@ -9,6 +9,7 @@
 #include "localserver/features/pvp_ban_pick.h"
 #include "localserver/features/pvp_battle.h"
 #include "localserver/features/pvp_room.h"
+#include "localserver/features/shops.h"
 #include "localserver/world/world.h"
 #include "player/functions/func_util.h"
 #include "support/game/competition_steps.h"
@@ -42,7 +43,6 @@ const std::map<std::string, const char*> kBeyondTheTown = {
     {"expansion_check", "the check of the expansion file runs at a start, before the login"},
     {"login_developer", "the login without a platform, in a build of the channel \"none\""},
     {"BattleResultDraw", "no battle's result shows the draw panel: each mode counts a draw as lost or tells it itself"},
-    {"UI_NPCNotice", "it tells of a merchant whom a fight has brought, and the local server brings none"},
     {"UI_Story_Battle_Info_unwon", "a second picture of UI_Story_Battle_Info, which the census counts as that window"},
     {"UI_AmassNotifyList", "only the scene's event of the season's aims opens it, and nothing in the game queues it"},
     {"UI_Expedition_box", "a second picture of UI_Expedition, which the census counts as that window"},
@@ -186,6 +186,14 @@ protected:
         }
     }
 
+    /// The merchant has gone, and the next won fight of the story brings him back, with his notice.
+    void awaitTheMerchant() {
+        localserver::Player& self = server.player();
+        self.state.mystic_shop_items.timer = self.timer(0);
+        const auto guarantee = TableUtil::GetGlobalVarInt(E_g_global_var::mystic_shop_guarantee);
+        localserver::fightsWithoutTheMerchant(self) = static_cast<uint32_t>(std::max(guarantee - 1, 0));
+    }
+
     /// A tournament of the player's own, made in the hall and filled by the bots until it has started.
     void enterATournamentUnderWay() {
         competitionSteps::enterTheTournaments(*this);
@@ -207,6 +215,8 @@ protected:
             const int usual = std::exchange(patience, 30 * 300);
             waitFor(target.substr(6));
             patience = usual;
+        } else if (target == "<loot>") {
+            if (isShown("UI_Loot")) dismissLoot();
         } else if (target == "<battle>") {
             formationSteps::waitForFormation(*this);
             formationSteps::startBattle(*this);
@@ -273,9 +283,9 @@ TEST_F(RandomTaps, FromTheWorldMap) {
 
 /// A window that lies many taps from the town, opened as its button does, and the taps into it that lead to the
 /// windows at its end. A target is tapped if it shows; "<text>" taps a text, "<wait>" waits for a target, as for a
-/// battle's end, "<battle>" starts the battle of the formation screen and "<picks>" picks heroes in a duel. The
-/// champion's place is a tournament of the player's own under way, the story's the formation of a battle of its first
-/// chapter.
+/// battle's end, "<loot>" takes the rewards on the screen, "<battle>" starts the battle of the formation screen and
+/// "<picks>" picks heroes in a duel. The champion's place is a tournament of the player's own under way, the story's
+/// the formation of a battle of its first chapter, whose win brings the merchant.
 struct Place {
     E_g_function function;
     std::vector<std::string> taps;
@@ -331,7 +341,9 @@ const std::vector<Place> kPlaces = {
      holdAnotherGradeOfATowerSkill},
     {E_g_function::pvp, {"m_Fight"}},
     {E_g_function::pvp, {"m_Fight", "<picks>", "<wait>BattleStopping_PVP"}},
-    {E_g_function::story_battle, {"<battle>", "<wait>m_CotinueBtn"}, leaveAnAchievementToReach},
+    {E_g_function::story_battle,
+     {"<battle>", "<wait>m_CotinueBtn", "<loot>", "m_CotinueBtn"},
+     leaveAnAchievementToReach},
     {E_g_function::champion, {"<text>Reports"}},
     {E_g_function::champion, {"<text>Fight", "<battle>", "<wait>BattleStopping_Competition"}},
     {E_g_function::overlord, {"Preliminaries"}},
@@ -346,6 +358,7 @@ TEST_F(RandomTaps, FromAPlace) {
     server.player().state.competition_energy = {.audit_ts = 0, .audit_val = 5, .max_val = 5};
     const Place& place = kPlaces.at(static_cast<size_t>(seed_) % kPlaces.size());
     if (place.prepare) place.prepare(server.player().state);
+    if (place.function == E_g_function::story_battle) awaitTheMerchant();
     logIn();
     fmt::print("Starting from {}\n", enumName(place.function));
     if (place.function == E_g_function::champion) {

@@ -1,10 +1,15 @@
+#include "battle/runtime/battle_mgr.h"
+#include "battle/simulation/field/battle_field.h"
 #include "engine/ui/controls/control.h"
 #include "goods/shops/mystic_shop_state.h"
 #include "goods/shops/shop_state.h"
+#include "modes/story/story_open_data.h"
 #include "modes/story/sweep_report.h"
 #include "player/functions/func_util.h"
 #include "player/items/items.h"
+#include "support/game/formation_steps.h"
 #include "support/game/journey.h"
+#include "support/game/short_battles.h"
 #include "tables/rows.h"
 #include "town/room/room.h"
 #include "ui/windows/target_names.h"
@@ -170,6 +175,81 @@ TEST_F(ShopJourney, AnnouncesAMerchantWhoArrivesAndLeadsToHim) {
     waitForText("65 more minutes");
     tapText("Visit him");
     waitUntil([this] { return isShown("UI_Store") || isShown("UI_Talk"); });
+}
+
+/// The merchant is away, and the won fights of the story bring him by these odds.
+class MerchantJourney : public Journey {
+protected:
+    void SetUp() override {
+        server.player().state.mystic_shop_items.timer = server.player().timer(0);
+        logIn();
+    }
+
+    /// Until the next change of scene, which loads the tables again.
+    void chances(float chance, int guarantee) {
+        chance_ = chance;
+        guarantee_ = guarantee;
+        g_global_var_k.put({.id = idOf(E_g_global_var::mystic_shop_new_story_prob), .val_float = chance});
+        g_global_var_k.put({.id = idOf(E_g_global_var::mystic_shop_guarantee), .val_int = guarantee});
+        g_global_var_k.put({.id = idOf(E_g_global_var::mystic_shop_dur), .val_int = 3600});
+    }
+
+    /// A battle of the first chapter won by taps, and left for the town.
+    void fight() {
+        shortenBattles<cs_request_type::story_battle_start>(server, true);
+        formationSteps::openStoryFormation(*this);
+        formationSteps::startBattle(*this);
+        waitUntil([] { return BattleMgr::inst() && BattleMgr::inst()->bf().isInitFinished(); }, "the battle");
+        chances(chance_, guarantee_);
+        const int usual = std::exchange(patience, 30 * 300);
+        waitFor("m_CotinueBtn");
+        patience = usual;
+        tap("m_CotinueBtn");
+        waitUntil([] { return static_cast<bool>(Room::inst()); }, "the town");
+        settle();
+    }
+
+    static bool merchantInTown() { return Room::inst()->isNpcExist(kMerchant); }
+
+private:
+    float chance_ = 0;
+    int guarantee_ = 0;
+};
+
+TEST_F(MerchantJourney, ComesAfterSoManyWonFightsOfTheStoryAndHisNoticeLeadsToHim) {
+    chances(0, 2);
+    fight();
+    EXPECT_FALSE(merchantInTown());
+    EXPECT_FALSE(isShown("UI_NPCNotice"));
+
+    fight();
+    waitForText("more minutes");
+    EXPECT_TRUE(merchantInTown());
+    tapText("Visit him");
+    waitUntil([this] { return isShown("UI_Store") || isShown("UI_Talk"); });
+}
+
+TEST_F(MerchantJourney, MayComeAfterASweepAndStaysHisTimeThrough) {
+    chances(1, 0);
+    open("UI_Story_Battle", StoryStageParam(1));
+    tap(forceGuide::getName_Story_Index(5));
+    settle();
+    tap("OneSweepBtn");
+    waitFor("UI_Loot");
+    pressBack();
+    waitForText("more minutes");
+    EXPECT_TRUE(merchantInTown());
+
+    tap("UI_NPCNotice/<ForceGuide>CloseBtn");
+    waitUntilGone("UI_NPCNotice");
+    const cs_timer stay = server.player().state.mystic_shop_items.timer;
+    server.world().advance(60);
+    tap("OneSweepBtn");
+    waitFor("UI_Loot");
+    pressBack();
+    settle();
+    EXPECT_FALSE(isShown("UI_NPCNotice")) << "he was there already";
+    EXPECT_EQ(server.player().state.mystic_shop_items.timer, stay);
 }
 
 TEST_F(ShopJourney, RedeemsACodeOnce) {
