@@ -11,6 +11,7 @@
 #include "support/game/formation_steps.h"
 #include "tables/rows.h"
 #include "town/world_map/world_map.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -43,11 +44,11 @@ struct Traveller final : Journey {
     }
 
     void trip() {
-        tap("<ForceGuide>worldMap");
+        tap(forceGuide::getName_MainButton_Button(E_g_function::worldMap));
         arriveOnTheMap();
-        if (!isShown("UI_Story_Battle")) tap("<ForceGuide>StoryStageName3");
+        if (!isShown("UI_Story_Battle")) tap(forceGuide::getName_Story_Stage(3));
         waitFor("UI_Story_Battle");
-        tap("<ForceGuide>StoryStageIndex1");
+        tap(forceGuide::getName_Story_Index(1));
         settle();
         tapText("Fight");
         formationSteps::waitForFormation(*this);

@@ -124,7 +124,8 @@ TEST_F(TapScriptsUnderAGuide, TapTheTargetThroughTheHoleOnceTheHandPointsAtIt) {
                            forceGuide::getName_MainButton_Button(E_g_function::worldMap)),
            {ForceGuideRoot::MainBtn, forceGuide::getName_MainButton_Button(E_g_function::worldMap)}});
     // While the tip speaks, the target is under the lock screen; the tap waits for the hand.
-    TapScript script = TapScript::parse("text left in a hurry\ntap lockScreen\ntap <ForceGuide>worldMap\n");
+    const std::string worldMap = forceGuide::getName_MainButton_Button(E_g_function::worldMap);
+    TapScript script = TapScript::parse("text left in a hurry\ntap lockScreen\ntap " + worldMap + "\n");
     play(script);
     settle();
     EXPECT_TRUE(WorldMap::inst());
@@ -134,7 +135,8 @@ TEST_F(TapScriptsUnderAGuide, TapTheTargetThroughTheHoleOnceTheHandPointsAtIt) {
 TEST_F(TapScriptsUnderAGuide, ATargetThatTheHandDoesNotPointAtStaysCovered) {
     logIn();
     guide({{forceGuide::ForceGuideRoot::MainBtn, forceGuide::getName_MainButton_Button(E_g_function::back_pack)}});
-    TapScript script = TapScript::parse("wait HandIcon\ntap <ForceGuide>worldMap\n");
+    TapScript script =
+        TapScript::parse("wait HandIcon\ntap " + forceGuide::getName_MainButton_Button(E_g_function::worldMap) + "\n");
     script.patience = 1;
     EXPECT_THAT([&] { play(script); },
                 ThrowsMessage<std::exception>(HasSubstr("is covered by ui_main/Panels/Canvas_ForceGuide/lockScreen.")));

@@ -117,10 +117,12 @@ TEST_F(ActivityHubJourney, OpensAtTheActivityAskedForWhileItRunsAndTheButtonOpen
 TEST_F(ActivityHubJourney, APageWithSomethingToCollectLightsTheEventsButton) {
     run(Type::exchange, 30);
     logIn();
-    waitFor("<ForceGuide>activity_bonus");
-    EXPECT_FALSE(isShown("<ForceGuide>activity_bonus/HintIcon"));
+    waitFor(forceGuide::getName_MainButton_Button(E_g_function::activity_bonus));
+    EXPECT_FALSE(isShown(forceGuide::getName_MainButton_Button(E_g_function::activity_bonus) + "/HintIcon"));
     exchangeLit = true;
-    waitUntil([&] { return isShown("<ForceGuide>activity_bonus/HintIcon"); }, "the events' dot");
+    waitUntil(
+        [&] { return isShown(forceGuide::getName_MainButton_Button(E_g_function::activity_bonus) + "/HintIcon"); },
+        "the events' dot");
 }
 
 TEST_F(ActivityHubJourney, DoesNotStayOpenWithNothingRunning) {

@@ -240,7 +240,7 @@ TEST_F(MerchantJourney, MayComeAfterASweepAndStaysHisTimeThrough) {
     waitForText("more minutes");
     EXPECT_TRUE(merchantInTown());
 
-    tap("UI_NPCNotice/<ForceGuide>CloseBtn");
+    tap("UI_NPCNotice/" + forceGuide::getName_Window_CloseBtn());
     waitUntilGone("UI_NPCNotice");
     const cs_timer stay = server.player().state.mystic_shop_items.timer;
     server.world().advance(60);
