@@ -23,6 +23,7 @@
 #include "tables/rows.h"
 #include "tables/rules/hero_property_sum.h"
 #include "tables/table_util.h"
+#include "town/room/room.h"
 #include "town/world_map/world_map.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/windows/target_names.h"
@@ -215,6 +216,9 @@ protected:
             const int usual = std::exchange(patience, 30 * 300);
             waitFor(target.substr(6));
             patience = usual;
+        } else if (target.starts_with("<talk>")) {
+            Room::inst()->moveToNpc(static_cast<uint16_t>(parseInteger(target.substr(6)).value()));
+            waitFor("UI_Talk");
         } else if (target == "<loot>") {
             if (isShown("UI_Loot")) dismissLoot();
         } else if (target == "<battle>") {
@@ -283,9 +287,10 @@ TEST_F(RandomTaps, FromTheWorldMap) {
 
 /// A window that lies many taps from the town, opened as its button does, and the taps into it that lead to the
 /// windows at its end. A target is tapped if it shows; "<text>" taps a text, "<wait>" waits for a target, as for a
-/// battle's end, "<loot>" takes the rewards on the screen, "<battle>" starts the battle of the formation screen and
-/// "<picks>" picks heroes in a duel. The champion's place is a tournament of the player's own under way, the story's
-/// the formation of a battle of its first chapter, whose win brings the merchant.
+/// battle's end, "<talk>" talks to the town's NPC of that id, "<loot>" takes the rewards on the screen, "<battle>"
+/// starts the battle of the formation screen and "<picks>" picks heroes in a duel. The champion's place is a
+/// tournament of the player's own under way, the story's the formation of a battle of its first chapter, whose win
+/// brings the merchant; the town's is the town itself, where the governor's talk presents a hero.
 struct Place {
     E_g_function function;
     std::vector<std::string> taps;
@@ -327,6 +332,9 @@ void holdAnotherGradeOfATowerSkill(cs_player_state& state) {
     holder->is_protect = 0;
 }
 
+/// The place that is the town itself, where the taps begin with no window open.
+constexpr E_g_function kTown{};
+
 /// Successive seeds begin at each of these places in turn, and the taps go on from there.
 const std::vector<Place> kPlaces = {
     {E_g_function::back_pack, {"<text>Open", "UI_BackBoxObtp/Submit"}, holdAChoiceBox},
@@ -347,6 +355,7 @@ const std::vector<Place> kPlaces = {
     {E_g_function::champion, {"<text>Reports"}},
     {E_g_function::champion, {"<text>Fight", "<battle>", "<wait>BattleStopping_Competition"}},
     {E_g_function::overlord, {"Preliminaries"}},
+    {kTown, {"<talk>3", "UI_Talk", "UI_Talk"}},
     {E_g_function::card_pack, {forceGuide::getName_CardBag_TogglePiece(), "PieceList/ItemCell"}, holdAGeneralsPiece},
 };
 
@@ -360,8 +369,10 @@ TEST_F(RandomTaps, FromAPlace) {
     if (place.prepare) place.prepare(server.player().state);
     if (place.function == E_g_function::story_battle) awaitTheMerchant();
     logIn();
-    fmt::print("Starting from {}\n", enumName(place.function));
-    if (place.function == E_g_function::champion) {
+    fmt::print("Starting from {}\n", place.function == kTown ? "the town" : enumName(place.function));
+    if (place.function == kTown) {
+        settle();
+    } else if (place.function == E_g_function::champion) {
         enterATournamentUnderWay();
     } else if (place.function == E_g_function::story_battle) {
         formationSteps::openStoryFormation(*this);
