@@ -47,10 +47,15 @@ void showLevelUp(Gallery& gallery) {
 }
 
 /// From the skill tab of a hero of the line-up, which leads there, with a material chosen from heroes taken out of the
-/// duels' pool, which keeps them from being spent.
+/// duels' pool, which keeps them from being spent. First the tab of a purple hero, whose sky eye waits for a stage.
 void showReplace(Gallery& gallery) {
     gallery.server.player().state.rts_pvp_hero_pool.clear();
     gallery.logIn();
+    gallery.open("UI_HeroDetails", UI_HeroDetails::Data(veteranHero(14001)));
+    gallery.tapText("Skills");
+    gallery.settle();
+    gallery.picture("skill_tab_locked");
+    gallery.closeWindow();
     const HeroPtr hero = BattleArrays::current().OnLegionHeros().front();
     gallery.open("UI_HeroDetails", UI_HeroDetails::Data(hero));
     gallery.tapText("Skills");

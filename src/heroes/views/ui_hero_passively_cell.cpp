@@ -103,8 +103,11 @@ void UI_HeroPassivelyCell::OnUpdate() {
     lock_->setActive(!open && !settings_.isguide);
     showIfItLeads(*skyEyeBtn_, settings_.isShowEyeBtn && IsSkyEyeSlot_ && IsSkyEyeUnlock() && hero_->haveOwned() &&
                                    CardHooks::openSkyEye);
-    lockDesc_->setActive(!isUnlock_);
-    if (!isUnlock_)
+    // The stage that opens the slot is told only while the hero has not reached it: a sky eye whose stage is reached
+    // waits for its task alone, which its button leads to.
+    const bool waitsForStage = !isUnlock_ && !open;
+    lockDesc_->setActive(waitsForStage);
+    if (waitsForStage)
         lockDesc_->format("ui_passively_skill_lockdesc", int{HeroPassiveSkills::GetPassivelySkillUnlockStage(slot_)});
 
     const uint32_t shownSkill = target ? settings_.targetSkillID : skillInfo_.skill_id;

@@ -1,6 +1,9 @@
 // The skill tab of a hero, its skill popups and the archive, by taps against the local server.
+#include "base/text/strings.h"
+#include "battle/formation/arrays/battle_arrays.h"
 #include "engine/assets/assets.h"
 #include "engine/templates/template.h"
+#include "growth/details/hero_details_data.h"
 #include "growth/details/ui_hero_details_base.h"
 #include "growth/skills/skill_windows_data.h"
 #include "player/functions/func_util.h"
@@ -80,6 +83,109 @@ TEST_F(SkillTab, ReplaceOpensTheInheritingWindowOnTheHerosPage) {
     openTab(hero);
     tap(forceGuide::getName_HeroSkillAttend());
     waitFor("UI_HeroPassivelySkill");
+}
+
+/// The slots of a page open at the stages +1, +2 and +4, and the sky eye's at +6.
+class SkillSlotLocks : public HeroJourney {
+public:
+    static constexpr uint16_t kGold = 15001;
+
+    SkillSlotLocks() {
+        using enum E_g_global_var;
+        const std::pair<E_g_global_var, int> stages[] = {{hero_skill_passively_unlock_1_need_hero_stage, 1},
+                                                         {hero_skill_passively_unlock_2_need_hero_stage, 2},
+                                                         {hero_skill_passively_unlock_3_need_hero_stage, 4},
+                                                         {hero_skill_passively_unlock_4_need_hero_stage, 6}};
+        for (const auto& [variable, stage] : stages) g_global_var_k.put({.id = idOf(variable), .val_int = stage});
+    }
+
+    /// The tab's passive slots from the line-up's card of the hero on, by taps from the main screen.
+    void reachTheSkillsFromTown(const HeroPtr& hero) {
+        cs_ba ba{.type = cs_ba_type::offensive, .heros = Guids(15)};
+        ba.heros[0] = hero->hero_guid();
+        account().state.bas = {ba};
+        account().push<cs_s_push_type::update_battleArray>(ba);
+        deliver();
+        tap(forceGuide::getName_MainButton_Button(E_g_function::battle_array));
+        tap(forceGuide::getName_Lineup_Hero(hero->hero_id()));
+        waitFor("UI_HeroDetails");
+        tapText("Skills");
+        settle();
+    }
+
+    /// A hero of that rarity: the gold hero's row, made so rare.
+    HeroPtr heroOfRarity(uint8_t rarity, uint8_t stage) {
+        g_hero row = g_hero_k.at(kGold);
+        row.init_rarity = rarity;
+        g_hero_k.put(row);
+        return giveHero(kGold, 50, stage);
+    }
+
+    /// What each passive slot of the tab shows of its lock: "open", or its lock mark, its text and its sky-eye button.
+    std::vector<std::string> slotLooks() {
+        std::vector<std::string> looks;
+        for (const Node* cell : waitFor("PassivelySkillGrid").children()) {
+            if (cell->activeSelf()) looks.push_back(lookOf(*cell));
+        }
+        return looks;
+    }
+
+    std::string lookOf(const Node& cell) {
+        std::vector<std::string> parts;
+        for (const char* part : {"Lock", "LockDesc", "SkyEyebtn"}) {
+            const Ref<Node> node = cell.findDescendant(part);
+            if (!node || !node->activeInTree()) continue;
+            const std::string text = join(visibleTexts(*node), " ");
+            parts.push_back(text.empty() ? std::string(part) : text);
+        }
+        return parts.empty() ? "open" : join(parts, ", ");
+    }
+};
+
+TEST_F(SkillSlotLocks, AHeroAtTheSkyEyesStageIsNotToldThatItsSlotOpensAtThatStage) {
+    reachTheSkillsFromTown(giveHero(kGold, 50, 6));
+    EXPECT_FALSE(showsText("Opens at")) << "the fourth slot waits for the eye's task alone";
+    EXPECT_EQ(slotLooks().back(), "SkyEyebtn");
+    tap("SkyEyebtn");
+    waitFor("UI_Hero_SkyEye");
+}
+
+TEST_F(SkillSlotLocks, EachSlotTellsTheStageThatOpensItUntilTheHeroHasIt) {
+    const std::string eye = "SkyEyebtn", stage1 = "Lock, Opens at +1", stage2 = "Lock, Opens at +2",
+                      stage4 = "Lock, Opens at +4", stage6 = "Lock, Opens at +6";
+    struct Case {
+        uint8_t rarity, stage;
+        bool eyeOpen;
+        const char* page;
+        std::vector<std::string> looks;
+    };
+    const Case cases[] = {
+        {1, 0, false, "Page I", {stage1}},
+        {1, 1, false, "Page II", {"open"}},
+        {2, 1, false, "Page I", {"open", stage2}},
+        {2, 2, false, "Page III", {"open", "open"}},
+        {3, 3, false, "Page I", {"open", "open", stage4}},
+        {3, 4, false, "Page II", {"open", "open", "open"}},
+        {4, 5, false, "Page I", {"open", "open", "open", stage6}},
+        {4, 6, false, "Page III", {"open", "open", "open", eye}},
+        {5, 0, false, "Page II", {stage1, stage2, stage4, stage6}},
+        {5, 6, true, "Page I", {"open", "open", "open", "open"}},
+        {5, 5, true, "Page I", {"open", "open", "open", stage6}},
+        {6, 10, false, "Page II", {"open", "open", "open", eye}},
+        {6, 7, true, "Page III", {"open", "open", "open", "open"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(
+            fmt::format("rarity {}, stage {}, eye {}, {}", c.rarity, c.stage, c.eyeOpen ? "open" : "shut", c.page));
+        const HeroPtr hero = heroOfRarity(c.rarity, c.stage);
+        change(hero->hero_guid(), [&](cs_hero& record) { record.eye_data.is_unlock = c.eyeOpen ? 1 : 0; });
+        open("UI_HeroDetails", UI_HeroDetails::Data(hero));
+        tapText("Skills");
+        tapText(c.page);
+        settle();
+        EXPECT_EQ(slotLooks(), c.looks);
+        closeWindow();
+    }
 }
 
 using SkillArchive = HeroJourney;
