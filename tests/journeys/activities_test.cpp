@@ -2,7 +2,6 @@
 
 #include "support/game/journey.h"
 #include "tables/rows.h"
-#include "town/world_map/world_map.h"
 #include "ui/windows/target_names.h"
 
 namespace legions {
@@ -18,9 +17,7 @@ protected:
     }
 
     void openBattle() {
-        tap(forceGuide::getName_MainButton_Button(E_g_function::worldMap));
-        waitUntil([] { return WorldMap::inst() != nullptr; }, "the world map");
-        settle();
+        goToTheWorldMap();
         tap(forceGuide::getName_Story_Stage(1));
         waitFor("UI_Story_Battle");
         settle();

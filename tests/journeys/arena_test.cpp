@@ -25,14 +25,7 @@ protected:
     static ArenaState& arena() { return player().feature<ArenaState>(); }
 
     /// From the town, by the world map's button.
-    void enterTheArena() {
-        if (!WorldMap::inst()) tap(forceGuide::getName_MainButton_Button(E_g_function::worldMap));
-        waitUntil([] { return static_cast<bool>(WorldMap::inst()); }, "the world map");
-        settle();
-        tap(forceGuide::getName_MainButton_Button(E_g_function::arena));
-        waitFor("UI_Arena");
-        settle();
-    }
+    void enterTheArena() { openFromTheWorldMap(E_g_function::arena, "UI_Arena"); }
 
     /// The rival just above the player, whose challenge the guide points at.
     const ArenaRival& rivalAbove() const {

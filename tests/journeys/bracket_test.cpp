@@ -3,7 +3,6 @@
 #include "modes/bracket/bracket_state.h"
 #include "protocol/messages/snapshot.h"
 #include "support/game/journey.h"
-#include "town/world_map/world_map.h"
 #include "ui/windows/target_names.h"
 
 namespace legions {
@@ -22,14 +21,7 @@ protected:
     }
 
     /// From the town, by the world map's button.
-    void openTheBracket() {
-        tap(forceGuide::getName_MainButton_Button(E_g_function::worldMap));
-        waitUntil([] { return static_cast<bool>(WorldMap::inst()); }, "the world map");
-        settle();
-        tap(forceGuide::getName_MainButton_Button(E_g_function::overlord));
-        waitFor("UI_Overlord");
-        settle();
-    }
+    void openTheBracket() { openFromTheWorldMap(E_g_function::overlord, "UI_Overlord"); }
 
     /// The quarter-final cell at that place of the first half.
     Node& quarterFinal(int index) { return waitFor("Group8to4s1").child(index); }

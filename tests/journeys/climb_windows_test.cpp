@@ -4,7 +4,6 @@
 #include "modes/climb/climb_state.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
-#include "town/world_map/world_map.h"
 #include "ui/windows/target_names.h"
 
 namespace legions {
@@ -19,14 +18,7 @@ protected:
     static ClimbState& climb() { return player().feature<ClimbState>(); }
 
     /// From the town, by the world map's button.
-    void climbTheTower() {
-        if (!WorldMap::inst()) tap(forceGuide::getName_MainButton_Button(E_g_function::worldMap));
-        waitUntil([] { return static_cast<bool>(WorldMap::inst()); }, "the world map");
-        settle();
-        tap(forceGuide::getName_MainButton_Button(E_g_function::climb));
-        waitFor("UI_Climb");
-        settle();
-    }
+    void climbTheTower() { openFromTheWorldMap(E_g_function::climb, "UI_Climb"); }
 
     void useTheDaysSweeps(uint8_t bought = 0) {
         cs_daily_appointed& today = localserver::countersToday(server.player());

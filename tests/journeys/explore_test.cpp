@@ -422,9 +422,7 @@ TEST_F(ExploreJourney, TheWorldMapsDotTellsOfAPartyHomeUntilItsWinningsAreClaime
     logIn();
     setOut();
     closeWindow();
-    if (!WorldMap::inst()) tap(forceGuide::getName_MainButton_Button(E_g_function::worldMap));
-    waitUntil([] { return static_cast<bool>(WorldMap::inst()); }, "the world map");
-    settle();
+    goToTheWorldMap();
     const std::string button = forceGuide::getName_MainButton_Button(E_g_function::hangup);
     const auto dotShown = [&] { return isShown(button + "/HintIcon"); };
     EXPECT_FALSE(dotShown()) << "the party is on its way";

@@ -278,9 +278,7 @@ TEST_F(RandomTaps, FromTheWorldMap) {
     waitFor("UI_LaunchBenefits");
     closeWindow();
     settle();
-    tap(forceGuide::getName_MainButton_Button(E_g_function::worldMap));
-    waitUntil([] { return WorldMap::inst() != nullptr; }, "the world map");
-    settle();
+    goToTheWorldMap();
     tapAButtonOf("BottomBtnGroup");
     report(play(250));
 }

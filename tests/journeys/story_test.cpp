@@ -8,7 +8,6 @@
 #include "player/energy/energy_state.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
-#include "town/world_map/world_map.h"
 #include "ui/hints/hint_mgr.h"
 #include "ui/windows/target_names.h"
 
@@ -20,9 +19,7 @@ protected:
     /// From the town, by the world map.
     void openChapter(uint8_t id) {
         logIn();
-        tap(forceGuide::getName_MainButton_Button(E_g_function::worldMap));
-        waitUntil([] { return WorldMap::inst() != nullptr; }, "the world map");
-        settle();
+        goToTheWorldMap();
         tap(forceGuide::getName_Story_Stage(id));
         waitFor("UI_Story_Battle");
         settle();

@@ -4,7 +4,6 @@
 #include "modes/trial/trial_state.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
-#include "town/world_map/world_map.h"
 #include "ui/windows/target_names.h"
 
 namespace legions {
@@ -23,14 +22,7 @@ protected:
 
     static TrialState& trial(Type type) { return player().feature<TrialStates>().of(type); }
 
-    void enterTheTrials() {
-        tap(forceGuide::getName_MainButton_Button(E_g_function::worldMap));
-        waitUntil([] { return static_cast<bool>(WorldMap::inst()); }, "the world map");
-        settle();
-        tap(forceGuide::getName_MainButton_Button(E_g_function::trial));
-        waitFor("UI_Trial");
-        settle();
-    }
+    void enterTheTrials() { openFromTheWorldMap(E_g_function::trial, "UI_Trial"); }
 
     void openTheDoor(Type type) {
         tap(type == Type::money  ? forceGuide::getName_Trial_OpenBtn("money")

@@ -9,7 +9,6 @@
 #include "support/game/formation_steps.h"
 #include "support/game/world_boss_days.h"
 #include "tables/rows.h"
-#include "town/world_map/world_map.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/windows/target_names.h"
 
@@ -72,9 +71,7 @@ TEST_F(WorldBossJourney, TheFightOpensOnlyOnTheDaysOfItsEvent) {
     holdTheWorldBossOn(*this, {5});  // Friday; the server's clock starts on a Wednesday
     logIn();
     EXPECT_FALSE(bosses().ActivityIsOpen());
-    if (!WorldMap::inst()) tap(forceGuide::getName_MainButton_Button(E_g_function::worldMap));
-    waitUntil([] { return static_cast<bool>(WorldMap::inst()); }, "the world map");
-    settle();
+    goToTheWorldMap();
     const std::string bossButton = forceGuide::getName_MainButton_Button(E_g_function::worldBoss);
     tap(bossButton);
     settle();

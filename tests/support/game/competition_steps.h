@@ -1,7 +1,6 @@
 #pragma once
 
 #include "support/game/journey.h"
-#include "town/world_map/world_map.h"
 #include "ui/windows/target_names.h"
 
 /// The way into the tournaments, by taps.
@@ -9,12 +8,7 @@ namespace legions::competitionSteps {
 
 /// From the town or the world map to the hall, by the world map's button.
 inline void enterTheTournaments(Journey& game) {
-    if (!WorldMap::inst()) game.tap(forceGuide::getName_MainButton_Button(E_g_function::worldMap));
-    game.waitUntil([] { return static_cast<bool>(WorldMap::inst()); }, "the world map");
-    game.settle();
-    game.tap(forceGuide::getName_MainButton_Button(E_g_function::champion));
-    game.waitFor("UI_Champion");
-    game.settle();
+    game.openFromTheWorldMap(E_g_function::champion, "UI_Champion");
 }
 
 /// Makes a tournament from the first template, from the hall to the new tournament's hub.

@@ -11,6 +11,7 @@
 #include "platform/sdk/desktop_platform.h"
 #include "support/base/expected_error.h"
 #include "support/flow/game_client.h"
+#include "town/world_map/world_map.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/windows/target_names.h"
 #include "ui/windows/ui_window.h"
@@ -47,6 +48,21 @@ public:
     /// Taps the close button of the frontmost window.
     void closeWindow() {
         tap(kCloseButtonName);
+        settle();
+    }
+
+    /// From the town by the world map's button, or there already.
+    void goToTheWorldMap() {
+        if (!WorldMap::inst()) tap(forceGuide::getName_MainButton_Button(E_g_function::worldMap));
+        waitUntil([] { return static_cast<bool>(WorldMap::inst()); }, "the world map");
+        settle();
+    }
+
+    /// A mode's window, by the mode's button on the world map.
+    void openFromTheWorldMap(E_g_function mode, const std::string& window) {
+        goToTheWorldMap();
+        tap(forceGuide::getName_MainButton_Button(mode));
+        waitFor(window);
         settle();
     }
 

@@ -13,7 +13,6 @@
 #include "support/game/formation_steps.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
-#include "town/world_map/world_map.h"
 #include "ui/windows/target_names.h"
 
 namespace legions {
@@ -108,12 +107,7 @@ protected:
 
     void openTheDuels() {
         logIn();
-        tap(forceGuide::getName_MainButton_Button(E_g_function::worldMap));
-        waitUntil([] { return WorldMap::inst() != nullptr; }, "the world map");
-        settle();
-        tap(forceGuide::getName_MainButton_Button(E_g_function::pvp));
-        waitFor("UI_RealTimeFight");
-        settle();
+        openFromTheWorldMap(E_g_function::pvp, "UI_RealTimeFight");
     }
 
     void fightUntilTheFormation() {
