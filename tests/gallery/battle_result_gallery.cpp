@@ -50,7 +50,6 @@ void showBattleFailed(Gallery& g) {
 
 /// A duel's battle at its end, which waits for its mode's panel.
 void fightADuel(Gallery& g, bool attackersWin) {
-    g.logIn();
     cs_battle_field_info record = oneSidedBattleRecord(attackersWin);
     record.battle_type = idOf(E_g_battle_type::pvp);
     record.off_player.name = "Lady Wen";
@@ -60,6 +59,7 @@ void fightADuel(Gallery& g, bool attackersWin) {
 }
 
 void showDuel(Gallery& g) {
+    g.logIn();
     fightADuel(g, true);
     BattleStopping::result([](Node& place, std::function<void()> leave) {
         BattleStopping_PVP& panel = BattleStopping_PVP::create(place);
@@ -69,9 +69,23 @@ void showDuel(Gallery& g) {
     });
     g.waitFor("m_RankText");
     g.picture();
+    g.tap("m_CotinueBtn");
+    g.settle();
+
+    // A town duel counts for nothing: only who won.
+    fightADuel(g, false);
+    BattleStopping::result([](Node& place, std::function<void()> leave) {
+        BattleStopping_PVP& panel = BattleStopping_PVP::create(place);
+        panel.result({.isWin = false});
+        panel.setLeave(std::move(leave));
+    });
+    g.waitFor("m_ResultImage");
+    g.wait(2);
+    g.picture("town_duel");
 }
 
 void showCompetition(Gallery& g) {
+    g.logIn();
     fightADuel(g, false);
     BattleStopping::result([](Node& place, std::function<void()> leave) {
         BattleStopping_Competition& panel = BattleStopping_Competition::create(place);
