@@ -15,7 +15,7 @@
 #include "tables/rows.h"
 #include "tables/table_util.h"
 #include "tables/texts/localization.h"
-#include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/dialogs/while_waiting.h"
 
 namespace legions {
 namespace {
@@ -147,15 +147,13 @@ ExpeditionState::E_CanGetRwd ExpeditionState::canGetRwd(bool isFinal) const {
 
 void ExpeditionState::getRwd(bool isFinal, std::function<void(const cs_rewards&)> cb) const {
     if (canGetRwd(isFinal) != E_CanGetRwd::OK) return;
-    UIDlgMgr::showWaiting();
     // The state outlives a reconnection that replaces it, so the answer may still reach it.
     request<cs_request_type::expedition_get_rwd>(
         {static_cast<uint8_t>(isFinal ? 1 : 0)},
-        [&self = *this, cb = std::move(cb)](cs_error error, const cs_rewards& rewards) {
-            UIDlgMgr::hideWaiting();
+        whileWaiting([&self = *this, cb = std::move(cb)](cs_error error, const cs_rewards& rewards) {
             if (error == cs_error::ok && cb) cb(rewards);
             self.eventUpdateInfo.raise();
-        });
+        }));
 }
 
 ExpeditionState::E_CanReset ExpeditionState::canReset(Kind resetType) const {

@@ -3,6 +3,7 @@
 #include "modes/expedition/expedition_state.h"
 #include "player/functions/func_util.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/dialogs/while_waiting.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
@@ -63,11 +64,9 @@ private:
 
     /// The map rebuilds itself once the server has begun the run.
     void apply() {
-        UIDlgMgr::showWaiting();
-        ExpeditionState::current().reset(type_, [](bool ok) {
-            UIDlgMgr::hideWaiting();
-            if (!ok) logInfo("重置难度异常");
-        });
+        ExpeditionState::current().reset(type_, whileWaiting([](bool ok) {
+                                             if (!ok) logInfo("重置难度异常");
+                                         }));
         UIWindowMgr::close();
     }
 

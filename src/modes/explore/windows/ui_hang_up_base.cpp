@@ -4,6 +4,7 @@
 #include "player/widgets/ui_player_state.h"
 #include "tables/table_util.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/dialogs/while_waiting.h"
 #include "ui/text/rich_text_util.h"
 #include "ui/text/ui_text.h"
 #include "ui/util/ui_tools.h"
@@ -65,8 +66,7 @@ void UI_HangUp_Base::AddGoTime() {
 }
 
 void UI_HangUp_Base::RequestBuyTime() {
-    UIDlgMgr::showWaiting();
-    ExploreState::current().request_buy_time(1, [](cs_error) { UIDlgMgr::hideWaiting(); });
+    ExploreState::current().request_buy_time(1, whileWaiting());
 }
 
 }  // namespace legions

@@ -13,6 +13,7 @@
 #include "player/widgets/ui_power_show.h"
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/buttons/leads_somewhere.h"
 #include "ui/widgets/lists/cells.h"
@@ -250,11 +251,9 @@ private:
         if (check == ExploreState::can_start::not_times) return UIDlgMgr::showMessage("ui_hangup_main_not_times_tips");
         if (check != ExploreState::can_start::ok)
             return UIDlgMgr::showMessage("ui_hangup_begin_error_" + std::string(enumName(check)));
-        UIDlgMgr::showWaiting();
-        state.request_start(order, [self = keep(this)](cs_error error) {
-            UIDlgMgr::hideWaiting();
-            if (error == cs_error::ok && self) closeHangUpWindow(self->node());
-        });
+        state.request_start(order, whileWaiting([self = keep(this)](cs_error error) {
+                                if (error == cs_error::ok && self) closeHangUpWindow(self->node());
+                            }));
     }
 
     Ref<Node> container_, itemContainer_;

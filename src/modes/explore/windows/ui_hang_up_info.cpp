@@ -20,6 +20,7 @@
 #include "tables/rows.h"
 #include "tables/table_util.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
 #include "ui/util/ui_tools.h"
 #include "ui/widgets/lists/cells.h"
@@ -240,23 +241,17 @@ private:
         UITools::TryCostByDiamondReal(recall, DlgTypeWithIgnore::explore_recall, recallType(), recallPrice());
     }
 
-    static void Request_ReCall(uint8_t type) {
-        UIDlgMgr::showWaiting();
-        ExploreState::current().request_retrun([](cs_error) { UIDlgMgr::hideWaiting(); }, type);
-    }
+    static void Request_ReCall(uint8_t type) { ExploreState::current().request_retrun(whileWaiting(), type); }
 
     void Request_Get_Reward() {
-        UIDlgMgr::showWaiting();
-        ExploreState::current().request_get_reward(
-            [self = keep(this)](cs_error error, const cs_rewards& rewards) {
-                UIDlgMgr::hideWaiting();
-                if (error == cs_error::explore_not_end)
-                    return UIDlgMgr::showMessage("ui_hangup_info_getreward_error_not_end");
-                if (error != cs_error::ok) return;
-                if (self) closeHangUpWindow(self->node());
-                if (!RwdUtil::IsEmpty(rewards)) RwdUtil::LootRwds(rewards);
-            },
-            index_);
+        const auto taken = [self = keep(this)](cs_error error, const cs_rewards& rewards) {
+            if (error == cs_error::explore_not_end)
+                return UIDlgMgr::showMessage("ui_hangup_info_getreward_error_not_end");
+            if (error != cs_error::ok) return;
+            if (self) closeHangUpWindow(self->node());
+            if (!RwdUtil::IsEmpty(rewards)) RwdUtil::LootRwds(rewards);
+        };
+        ExploreState::current().request_get_reward(whileWaiting(taken), index_);
     }
 
     void RemedyBtnClick() {

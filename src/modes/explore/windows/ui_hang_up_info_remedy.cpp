@@ -9,6 +9,7 @@
 #include "player/widgets/ui_com_res.h"
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
 #include "ui/util/ui_tools.h"
 #include "ui/widgets/lists/cells.h"
@@ -46,7 +47,6 @@ void payThen(uint32_t price, DlgTypeWithIgnore kind, std::function<void()> go) {
 }
 
 void showRemedy(cs_error error, const cs_rewards& rewards) {
-    UIDlgMgr::hideWaiting();
     if (error == cs_error::ok && !RwdUtil::IsEmpty(rewards)) RwdUtil::LootRwds(rewards);
 }
 
@@ -76,10 +76,8 @@ private:
         if (!queue) return;
         if (const auto check = queue->can_fill(guid_); check != ExploreQueue::can_fill_reward::ok)
             return UIDlgMgr::showMessage("ui_hangup_info_remedy_error_" + std::string(enumName(check)));
-        payThen(price, DlgTypeWithIgnore::explore_remedy, [queue, guid = guid_] {
-            UIDlgMgr::showWaiting();
-            queue->request_fill_reward(showRemedy, guid);
-        });
+        payThen(price, DlgTypeWithIgnore::explore_remedy,
+                [queue, guid = guid_] { queue->request_fill_reward(whileWaiting(showRemedy), guid); });
     }
 
     Ref<UIText> desTitle_, desCondition_;
@@ -142,16 +140,14 @@ private:
     void Request_OneKey() {
         if (const auto check = queue_->can_all_fill(); check != ExploreQueue::can_all_fill_reward::ok)
             return UIDlgMgr::showMessage("ui_hangup_info_remedyall_error_" + std::string(enumName(check)));
-        UIDlgMgr::showWaiting();
-        queue_->request_fill_all_reward([self = keep(this)](cs_error error, const cs_rewards& rewards) {
-            UIDlgMgr::hideWaiting();
+        queue_->request_fill_all_reward(whileWaiting([self = keep(this)](cs_error error, const cs_rewards& rewards) {
             if (error != cs_error::ok) return;
             if (self) {
                 self->MsgUpdate();
                 closeHangUpWindow(self->node());
             }
             if (!RwdUtil::IsEmpty(rewards)) RwdUtil::LootRwds(rewards);
-        });
+        }));
     }
 
     Ref<Node> list_, tips_, oneKeyBtn_;

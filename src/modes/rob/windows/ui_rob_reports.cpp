@@ -10,6 +10,7 @@
 #include "player/widgets/ui_power_show.h"
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
 #include "ui/util/ui_tools.h"
 #include "ui/widgets/lists/cells.h"
@@ -139,13 +140,10 @@ private:
     }
 
     static void buy(uint8_t id) {
-        UIDlgMgr::showWaiting();
-        robState().requestBuyAndUsePropert(
-            [](bool ok) {
-                UIDlgMgr::hideWaiting();
-                if (ok) UIWindowMgr::close();
-            },
-            id);
+        const auto bought = [](bool ok) {
+            if (ok) UIWindowMgr::close();
+        };
+        robState().requestBuyAndUsePropert(whileWaiting(bought), id);
     }
 
     Ref<UIItem> itemIcon_;

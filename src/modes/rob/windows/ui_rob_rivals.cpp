@@ -78,12 +78,11 @@ void showResult(const cs_rob_target& target, const cs_rob_piece& piece, const cs
 void robAgainAndAgain(cs_rob_target target, cs_rob_piece piece) {
     RobState& state = robState();
     if (!RobState::canRob(state.canRob(piece.magicWeaponId, piece.pieceIndex))) return;
-    UIDlgMgr::showWaiting();
-    state.startBattle(indexOf(target, piece), [target, piece](cs_error error, const cs_rob_rewards* rewards) {
-        UIDlgMgr::hideWaiting();
+    const auto robbed = [target, piece](cs_error error, const cs_rob_rewards* rewards) {
         if (error != cs_error::ok) return showFailure("ui_failTips_", error, FailureAs::Tip);
         showResult(target, piece, *rewards);
-    });
+    };
+    state.startBattle(indexOf(target, piece), whileWaiting(robbed));
 }
 
 class UI_Rob_Rivals_One final : public Component {
@@ -143,12 +142,11 @@ private:
         if (!FuncUtil::GetFuncUnlocked(function)) return FuncUtil::FunctionIsCloseTip(function);
         if (!RobState::canRob(robState().canRob(pieceSta_.magicWeaponId, pieceSta_.pieceIndex))) return;
         whenUnprotected([order = cs_rob_sweep{indexOf(rivalSta_, pieceSta_), count}] {
-            UIDlgMgr::showWaiting();
-            robState().sweep(order, [](cs_error, const cs_rewards_sweep* sweeps) {
-                UIDlgMgr::hideWaiting();
+            const auto swept = [](cs_error, const cs_rewards_sweep* sweeps) {
                 UIWindowMgr::close();
                 if (sweeps) UIWindowMgr::open("UI_Sweep", std::make_shared<Sweepdata>(*sweeps, SweepType::Rob));
-            });
+            };
+            robState().sweep(order, whileWaiting(swept));
         });
     }
 
@@ -196,13 +194,11 @@ private:
     void OnButtonRefresh() {
         RobState& state = robState();
         if (!RobState::canRob(state.canRob(pieceSta_.magicWeaponId, pieceSta_.pieceIndex))) return;
-        UIDlgMgr::showWaiting();
-        state.requestPlayersList(pieceSta_.magicWeaponId, pieceSta_.pieceIndex,
-                                 [self = keep(this)](RobState::E_CanRob check, const cs_rob_targetsList* list) {
-                                     UIDlgMgr::hideWaiting();
-                                     if (!RobState::canRob(check) || !list || !self) return;
-                                     self->fill(*list);
-                                 });
+        const auto listed = [self = keep(this)](RobState::E_CanRob check, const cs_rob_targetsList* list) {
+            if (!RobState::canRob(check) || !list || !self) return;
+            self->fill(*list);
+        };
+        state.requestPlayersList(pieceSta_.magicWeaponId, pieceSta_.pieceIndex, whileWaiting(listed));
     }
 
     Ref<Node> gridRival_;

@@ -26,6 +26,7 @@
 #include "player/widgets/ui_player_state.h"
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/dialogs/while_waiting.h"
 #include "ui/hints/ui_hint_handler.h"
 #include "ui/sound/ui_sound_mgr.h"
 #include "ui/text/ui_text.h"
@@ -132,16 +133,14 @@ private:
     void OnButtonClick() {
         RobState& state = robState();
         if (!RobState::canRob(state.canRob(pieceSta_.magicWeaponId, pieceSta_.pieceIndex))) return;
-        UIDlgMgr::showWaiting();
-        state.requestPlayersList(pieceSta_.magicWeaponId, pieceSta_.pieceIndex,
-                                 [piece = pieceSta_](RobState::E_CanRob check, const cs_rob_targetsList* list) {
-                                     UIDlgMgr::hideWaiting();
-                                     if (!RobState::canRob(check) || !list) return;
-                                     auto data = std::make_shared<RobRivalsData>();
-                                     data->list = *list;
-                                     data->piece_sta = piece;
-                                     UIWindowMgr::open("UI_Rob_Rivals", data);
-                                 });
+        const auto listed = [piece = pieceSta_](RobState::E_CanRob check, const cs_rob_targetsList* list) {
+            if (!RobState::canRob(check) || !list) return;
+            auto data = std::make_shared<RobRivalsData>();
+            data->list = *list;
+            data->piece_sta = piece;
+            UIWindowMgr::open("UI_Rob_Rivals", data);
+        };
+        state.requestPlayersList(pieceSta_.magicWeaponId, pieceSta_.pieceIndex, whileWaiting(listed));
     }
 
     Ref<UIText> count_;
@@ -408,15 +407,14 @@ private:
             return UIDlgMgr::showMessage("ui_rob_message_not_enough_count");
         btnUsePiece_->MakeDisable();
         lock_->setActive(true);
-        UIDlgMgr::showWaiting();
-        gear.magicWeaponCompound(treasureId_, count, [self = keep(this)](cs_error error, const cs_rewards& rewards) {
-            UIDlgMgr::hideWaiting();
+        const auto compounded = [self = keep(this)](cs_error error, const cs_rewards& rewards) {
             self->lock_->setActive(false);
             if (error != cs_error::ok) return self->btnUsePiece_->MakeEnable();
             UISoundMgr::Play(UISoundMgr::PlayType::OneShotSound, "ui_Com_PowerUp_2ndclass");
             self->refreshList();
             self->start(self->compoundEffect(rewards));
-        });
+        };
+        gear.magicWeaponCompound(treasureId_, count, whileWaiting(compounded));
     }
 
     /// The pieces vanish into the treasure's light; the compound button waits for the end, then the rewards show.

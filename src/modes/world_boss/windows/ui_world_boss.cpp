@@ -19,6 +19,7 @@
 #include "tables/rows.h"
 #include "tables/table_util.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/dialogs/while_waiting.h"
 #include "ui/effects/ui_roll_num.h"
 #include "ui/popups/ui_rule.h"
 #include "ui/sound/ui_sound_mgr.h"
@@ -305,13 +306,11 @@ public:
 
     /// The state is fetched behind the waiting screen; the panels follow it on success, and then `done` runs.
     void updateWorldBossState(std::function<void()> done) {
-        UIDlgMgr::showWaiting(true, 1);
-        bossState().getWorldBossState([self = keep(this), done = std::move(done)](bool ok) {
-            UIDlgMgr::hideWaiting();
+        bossState().getWorldBossState(whileWaiting([self = keep(this), done = std::move(done)](bool ok) {
             if (!ok) return logWarning("the world boss's state did not come");
             self->updateUI();
             if (done) done();
-        });
+        }));
     }
 
 private:
