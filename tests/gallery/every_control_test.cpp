@@ -1,6 +1,7 @@
 // Every control of every window leads somewhere: a tap reaches no unfilled hook, opens no window that does not exist,
-// and logs no error.
+// shows no key without its text, and logs no error.
 #include <map>
+#include <set>
 
 #include "base/events/hook.h"
 #include "base/log.h"
@@ -61,6 +62,15 @@ std::vector<std::string> reachedUnfilled(const std::vector<unsigned>& before) {
     return reached;
 }
 
+/// The texts on the screen that show a key without its text, or none.
+std::set<std::string> missingTexts() {
+    std::set<std::string> missing;
+    for (const std::string& text : textsOnScreen(nullptr)) {
+        if (text.find("\" Not Found") != std::string::npos || text == "NULL") missing.insert(text);
+    }
+    return missing;
+}
+
 /// One client that shows a window as its gallery entry does, as often as asked.
 class Visitor final : public Gallery {
 public:
@@ -107,8 +117,13 @@ public:
             if (level == LogLevel::Error) errors.emplace_back(text);
         });
         const auto before = unfilledCalls();
+        const std::set<std::string> missingBefore = missingTexts();
         tapAt(*tapPointOf(*control->second));
         settle();
+        for (const std::string& text : missingTexts()) {
+            if (!missingBefore.contains(text))
+                ADD_FAILURE() << window_ << ": tapping " << place.describe() << " showed " << text;
+        }
         for (const std::string& hook : reachedUnfilled(before))
             ADD_FAILURE() << window_ << ": tapping " << place.describe() << " reached the unfilled hook " << hook;
         for (const std::string& error : errors)

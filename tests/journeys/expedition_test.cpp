@@ -93,8 +93,9 @@ TEST_F(ExpeditionJourney, ALockedLevelShowsWhatItsBoxHolds) {
     logIn();
     openMap();
     tap("m_Grid/5");
-    waitForText("Level rewards");
-    EXPECT_TRUE(isShown("UI_Expedition_FinalBox"));
+    waitFor("UI_Expedition_FinalBox");
+    settle();
+    EXPECT_TRUE(isShown("UI_Expedition_FinalBox/=Level rewards")) << "the title, translated once";
 }
 
 TEST_F(ExpeditionJourney, AWaitingBoxKeepsTheNextLevelShut) {

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "base/text/enum_names.h"
 #include "tables/rows.h"
 #include "tables/rules/hero_rules.h"
 
@@ -102,10 +103,16 @@ std::string VIP(int level) {
     return ToLocal("ui_vip_level", level);
 }
 
+std::string BattleAttrNameKey(E_g_battle_prop attrType, E_g_hero_atk_type atkType) {
+    // A piece of no kind of attack, such as the armour of a suit whose bonus is attack, has the property's own name.
+    const bool byKind = isEnumerator(atkType);
+    if (byKind && attrType == E_g_battle_prop::atk_percent) return "ui_battle_prop_" + enumName(atkType) + "_percent";
+    if (byKind && attrType == E_g_battle_prop::atk) return "ui_battle_prop_" + enumName(atkType);
+    return g_battle_prop_k.at(attrType).local_text;
+}
+
 std::string BattleAttrName(E_g_battle_prop attrType, E_g_hero_atk_type atkType) {
-    if (attrType == E_g_battle_prop::atk_percent) return ToLocal("ui_battle_prop_" + enumName(atkType) + "_percent");
-    if (attrType == E_g_battle_prop::atk) return ToLocal("ui_battle_prop_" + enumName(atkType));
-    return ToLocal(g_battle_prop_k.at(attrType).local_text);
+    return ToLocal(BattleAttrNameKey(attrType, atkType));
 }
 
 std::string BattleAttrName(uint8_t attrType, uint8_t atkType) {

@@ -31,6 +31,8 @@ std::string GetHeroDesc(uint16_t heroId);
 /// These give texts.
 std::string GroupChatChannel(cs_groupchat_channel channel);
 std::string VIP(int level);
+/// The key of a property's name: attack is named by the kind of attack, unless the kind is none.
+std::string BattleAttrNameKey(E_g_battle_prop attrType, E_g_hero_atk_type atkType);
 std::string BattleAttrName(E_g_battle_prop attrType, E_g_hero_atk_type atkType);
 std::string BattleAttrName(uint8_t attrType, uint8_t atkType);
 std::string GetBattleTypeName(uint8_t stage_id, uint8_t index);

@@ -1,5 +1,6 @@
 #include "growth/gear/ui_hero_equip_suit.h"
 
+#include "core/text/display_names.h"
 #include "core/text/string_util.h"
 #include "heroes/attrs/ui_battle_attr_cell.h"
 #include "player/cells/ui_item.h"
@@ -28,7 +29,7 @@ void UI_HeroEquipSuitBuffCell::Initialize(const HeroEquipState::BuffInfo& bonus,
     // A line names the first of its properties only.
     const HeroEquipState::PropInfo& first = bonus.Props.front();
     const auto property = E_g_battle_prop{first.Type};
-    AttrName->setTranslateText(BattleAttrNameKey(property, attackType));
+    AttrName->setTranslateText(StringUtil::BattleAttrNameKey(property, attackType));
     AttrValue->setText("+" + FormatBattleAttrValue(property, first.Value));
     for (UIText* text : {Desc.get(), AttrName.get(), AttrValue.get()})
         text->setStyle(active ? StyleActive : StyleDeactive);

@@ -3,6 +3,7 @@
 #include "base/math/rounding.h"
 #include "base/text/enum_names.h"
 #include "base/text/number_format.h"
+#include "core/text/display_names.h"
 #include "tables/rows.h"
 #include "ui/text/ui_text.h"
 
@@ -25,12 +26,6 @@ void UI_BattleAttrCell::describe(Fields& f) {
 bool IsPercentProp(E_g_battle_prop property) {
     const g_battle_prop* row = g_battle_prop_k.find(property);
     return row && row->is_percent;
-}
-
-std::string BattleAttrNameKey(E_g_battle_prop property, E_g_hero_atk_type attackType) {
-    if (property == E_g_battle_prop::atk) return "ui_battle_prop_" + enumName(attackType);
-    if (property == E_g_battle_prop::atk_percent) return "ui_battle_prop_" + enumName(attackType) + "_percent";
-    return g_battle_prop_k.at(property).local_text;
 }
 
 namespace {
@@ -59,7 +54,7 @@ void UI_BattleAttrCell::Initialize(E_g_battle_prop property, float value, float 
 
 void UI_BattleAttrCell::SetAttrName(E_g_battle_prop property, E_g_hero_atk_type attackType) {
     if (!attrName_) return;
-    attrName_->setTranslateText(BattleAttrNameKey(property, attackType));
+    attrName_->setTranslateText(StringUtil::BattleAttrNameKey(property, attackType));
 }
 
 void UI_BattleAttrCell::SetValue(float value) {

@@ -56,7 +56,5 @@ private:
 /// A property's value as rows show it: a fraction as a percentage with up to two decimals, else cut to a whole number.
 std::string FormatBattleAttrValue(E_g_battle_prop property, float value);
 bool IsPercentProp(E_g_battle_prop property);
-/// The key of a property's name; attack is named by the hero's kind of attack.
-std::string BattleAttrNameKey(E_g_battle_prop property, E_g_hero_atk_type attackType);
 
 }  // namespace legions

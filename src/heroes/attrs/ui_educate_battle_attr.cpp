@@ -1,6 +1,7 @@
 #include "heroes/attrs/ui_educate_battle_attr.h"
 
 #include "base/text/number_format.h"
+#include "core/text/display_names.h"
 #include "heroes/attrs/ui_battle_attr_cell.h"
 #include "tables/rows.h"
 #include "ui/text/ui_text.h"
@@ -23,7 +24,7 @@ void UI_EducateBattleAttrCell::Initialize(E_g_battle_prop property, E_g_hero_atk
     atkType_ = attackType;
     decimals_ = decimals;
     propRow_ = g_battle_prop_k.find(property);
-    attrName_->setTranslateText(BattleAttrNameKey(property, attackType));
+    attrName_->setTranslateText(StringUtil::BattleAttrNameKey(property, attackType));
 }
 
 void UI_EducateBattleAttrCell::Initialize(E_g_battle_prop property, E_g_hero_atk_type attackType, uint8_t decimals,

@@ -37,9 +37,14 @@ void showFailure(std::string_view prefix, std::string_view name, FailureAs as) {
     }
 }
 
+void showFailure(std::string_view prefix, cs_error error, FailureAs as) {
+    const std::string name = enumName(error);
+    if (!name.starts_with("COMMON_TIPS_")) showFailure(prefix, std::string_view(name), as);
+}
+
 bool succeeded(cs_error error, std::string_view prefix, FailureAs as) {
     if (error == cs_error::ok) return true;
-    if (!enumName(error).starts_with("COMMON_TIPS_")) showFailure(prefix, error, as);
+    showFailure(prefix, error, as);
     return false;
 }
 

@@ -63,6 +63,9 @@ void showFailure(std::string_view prefix, Result result, FailureAs as = FailureA
     showFailure(prefix, enumName(result), as);
 }
 
+/// A refusal of the server, unless the session has shown it already as a common tip.
+void showFailure(std::string_view prefix, cs_error error, FailureAs as = FailureAs::Tip);
+
 /// Whether a check's result is `ok`; any other is shown.
 template <NamedEnum Result>
 bool allowed(Result result, Result ok, std::string_view prefix, FailureAs as = FailureAs::Tip) {

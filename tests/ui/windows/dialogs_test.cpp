@@ -6,6 +6,7 @@
 #include "support/base/expected_error.h"
 #include "support/interface/interface_rig.h"
 #include "tables/rows.h"
+#include "tables/texts/localization.h"
 #include "ui/dialogs/loading_screen.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
@@ -104,6 +105,13 @@ TEST_F(Dialogs, ASecondMessageStartsItsThreeSecondsAnew) {
     EXPECT_THAT(visibleTexts(), ElementsAre("3 left"));
     wait(0.8f);
     EXPECT_FALSE(isShown("Message"));
+}
+
+TEST_F(Dialogs, ARefusalIsToldUnlessTheSessionHasToldItAsACommonTip) {
+    showFailure("ui_failTips_", cs_error::COMMON_TIPS_invalid_request);
+    EXPECT_FALSE(isShown("Message")) << "the session's tip \"ui_failTips_common_invalid_request\" stands alone";
+    showFailure("ui_failTips_", cs_error::amass_advance_bought);
+    EXPECT_THAT(visibleTexts(), ElementsAre(Localization::findLocText("ui_failTips_amass_advance_bought")));
 }
 
 TEST_F(Dialogs, TheLoadingScreenShowsAReachedTipAndEndsEvenWithoutItsPicture) {

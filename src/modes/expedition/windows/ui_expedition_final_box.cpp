@@ -1,5 +1,4 @@
 // The rewards of a level not yet reached, or of the run's final box.
-#include "core/text/string_util.h"
 #include "modes/expedition/expedition_launch.h"
 #include "modes/expedition/expedition_state.h"
 #include "player/cells/ui_item.h"
@@ -23,7 +22,7 @@ private:
     void OnOpen(const ExpeditionFinalBoxData& data) {
         std::vector<ListingRwd> list;
         if (data.list) {
-            title_->setText(StringUtil::ToLocal("ui_expedition_res"));
+            title_->setTranslateText("ui_expedition_res");
             list = *data.list;
         } else {
             list = RwdUtil::ToListingRwd(ExpeditionState::current().finalCSRewards(), true, true);
