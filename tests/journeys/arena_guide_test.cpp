@@ -12,8 +12,7 @@ using ArenaGuide = Journey;
 TEST_F(ArenaGuide, LeadsFromTheWorldMapToTheChallengeOfTheRivalAbove) {
     logIn();
     UIWindowMgr::forceGuide("EnterArena");
-    waitForText("The arena is open!");
-    tapAt({5, 5});
+    guideSteps::listen(*this, "The arena is open!");
     guideSteps::follow(*this, forceGuide::getName_MainButton_Button(E_g_function::worldMap));
     guideSteps::follow(*this, forceGuide::getName_MainButton_Button(E_g_function::arena));
     waitForText("Challenge the lord just above you.");

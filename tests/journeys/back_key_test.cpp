@@ -44,12 +44,10 @@ TEST_F(BackKeyJourney, ATutorialThatPointsAtTheLootKeepsIt) {
     const auto follow = [this](std::string_view name) { guideSteps::follow(*this, forceGuide::targetName(name)); };
     logIn();
     UIWindowMgr::forceGuide("GetGuideBox");
-    waitForText("left in a hurry");
-    tapAt({5, 5});
+    guideSteps::listen(*this, "left in a hurry");
     follow("worldMap");
     follow("StoryStageName1");
-    waitForText("There, a chest");
-    tapAt({5, 5});
+    guideSteps::listen(*this, "There, a chest");
     for (const char* name : {"GuideBoxBtn", "getName_GuideBoxBtnBtn"}) follow(name);
     guideSteps::waitForHand(*this, forceGuide::getName_Loot_OKBtn());
     back();

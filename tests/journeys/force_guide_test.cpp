@@ -36,20 +36,17 @@ protected:
 
     /// The guide to the chest, from the town and back.
     void openTheChestOfTheSecondBattle() {
-        waitForText("left in a hurry");
-        tapAt({5, 5});
+        guideSteps::listen(*this, "left in a hurry");
         follow("worldMap");
         follow("StoryStageName1");
-        waitForText("There, a chest");
-        tapAt({5, 5});
+        guideSteps::listen(*this, "There, a chest");
         for (const char* name : {"GuideBoxBtn", "getName_GuideBoxBtnBtn", "OKBtn", "CloseBtn", "CloseBtn"})
             follow(name);
         waitFor("UIS_Town");
     }
 
     void expectTheNextEventAndAFreeScreen() {
-        waitForText("These foes are hardened");
-        tapAt({5, 5});
+        guideSteps::listen(*this, "These foes are hardened");
         step(2);
         EXPECT_FALSE(isGuiding());
         EXPECT_TRUE(canTap(forceGuide::getName_MainButton_Button(E_g_function::worldMap)));

@@ -26,10 +26,7 @@ protected:
     static size_t stepsOfTheGuide() { return forceGuide::StepList::find("ReplaceHero")().size(); }
     static TemplateIds lineUp() { return BattleArrays::current().BAHeroIds(cs_ba_type::offensive); }
     void follow(const std::string& name) { guideSteps::follow(*this, forceGuide::targetName(name)); }
-    void readTip(const std::string& text) {
-        waitForText(text);
-        tapAt({5, 5});
-    }
+    void readTip(const std::string& text) { guideSteps::listen(*this, text); }
 };
 
 TEST_F(LineUpGuide, SwapsTheWeakestShieldForAStrongerOne) {

@@ -21,14 +21,7 @@ protected:
     }
 
     void follow(const std::string& target) { guideSteps::follow(*this, target); }
-    void listen(const char* words) {
-        waitForText(words);
-        tapAt({5, 5});
-    }
-    void closeThree() {
-        for (int window = 0; window < 3; ++window) follow(forceGuide::getName_Window_CloseBtn());
-        waitFor("UIS_Town");
-    }
+    void listen(const char* words) { guideSteps::listen(*this, words); }
     void raise(uint8_t level) {
         change(first_->hero_guid(), [level](cs_hero& record) { record.level = level; });
     }
@@ -53,7 +46,7 @@ TEST_F(HeroGuides, TheTrainingGuideFeedsTheCardOfTheCardBookToTheFirstHero) {
     follow(getName_HeroLevelup_LevelupBtn());
     follow(getName_Loot_OKBtn());
     listen("Well done!");
-    closeThree();
+    guideSteps::closeToTheTown(*this, 3);
     EXPECT_GT(first_->level(), 1);
     EXPECT_FALSE(UIWindowMgr::inst()->isForceGuiding());
 }
@@ -70,7 +63,7 @@ TEST_F(HeroGuides, TheBreakthroughGuideBreaksTheFirstHeroThrough) {
     follow(getName_HeroUpgrade_UpgradeBtn());
     follow(getName_Loot_OKBtn());
     listen("Splendid!");
-    closeThree();
+    guideSteps::closeToTheTown(*this, 3);
     EXPECT_EQ(first_->stage(), 1);
 }
 

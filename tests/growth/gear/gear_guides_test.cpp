@@ -17,14 +17,7 @@ protected:
     }
 
     void follow(const std::string& target) { guideSteps::follow(*this, target); }
-    void listen(const char* words) {
-        waitForText(words);
-        tapAt({5, 5});
-    }
-    void closeThree() {
-        for (int window = 0; window < 3; ++window) follow(forceGuide::getName_Window_CloseBtn());
-        waitFor("UIS_Town");
-    }
+    void listen(const char* words) { guideSteps::listen(*this, words); }
     static bool isEmpty(const char* guide) { return forceGuide::StepList::find(guide)().empty(); }
 
     HeroPtr first_;
@@ -44,7 +37,7 @@ TEST_F(GearGuides, TheIntensifyGuidePutsAFreeWeaponOnAndRaisesIt) {
     follow(getName_HeroInfo_heroEquipment("weapon"));
     follow(getName_HeroEquipmentLevelup_LevelupBtn());
     listen("Intensifying raises");
-    closeThree();
+    guideSteps::closeToTheTown(*this, 3);
     EXPECT_EQ(first_->equipStates().at(E_g_hero_equip_type::weapon), sword);
     EXPECT_GT(sword->level(), 0);
     EXPECT_FALSE(fan->isOnHero());
@@ -69,7 +62,7 @@ TEST_F(GearGuides, TheInlayGuideInlaysALevelAndClosesItsPopup) {
     follow(getName_FuncToggle(E_g_function::hero_equip_inlay));
     follow(getName_HeroEquipEducate_AutoInlay());
     follow(getName_Loot_OKBtn());
-    closeThree();
+    guideSteps::closeToTheTown(*this, 3);
     EXPECT_EQ(sword->inlayLevel(), 1);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ui/layout/ui_rect.h"
 #include "support/flow/game_client.h"
 #include "tables/rows/guide.h"
+#include "ui/windows/target_names.h"
 
 /// A player's part in a forced guide.
 namespace legions::guideSteps {
@@ -25,6 +26,18 @@ inline Vec2 waitForHand(GameClient& client, const std::string& target) {
 
 inline void follow(GameClient& client, const std::string& target) {
     client.tapAt(waitForHand(client, target));
+}
+
+/// Waits for the guide's words, and taps past them.
+inline void listen(GameClient& client, std::string_view words) {
+    client.waitForText(words);
+    client.tapAt({5, 5});
+}
+
+/// Follows the guide's close buttons through so many windows, back to the town.
+inline void closeToTheTown(GameClient& client, int windows) {
+    for (int window = 0; window < windows; ++window) follow(client, forceGuide::getName_Window_CloseBtn());
+    client.waitFor("UIS_Town");
 }
 
 /// Logs in at the first task of the guide line, with the forced guides of all its tasks taken out.
