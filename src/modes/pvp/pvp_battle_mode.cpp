@@ -6,19 +6,18 @@
 #include "battle/interface/battle_interface_hooks.h"
 #include "modes/pvp/pvp_state_new.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/dialogs/while_waiting.h"
 
 namespace legions {
 namespace {
 
 /// The give-up's refusal, if any; its success ends the duel by the server's push.
 void giveUpAnswered(cs_error error) {
-    UIDlgMgr::hideWaiting();
     if (error != cs_error::ok) UIDlgMgr::showMessage("ui_failTips_common_" + enumName(error));
 }
 
 void giveUp() {
-    UIDlgMgr::showWaiting(false);
-    PVPStateNew::current().give_up(giveUpAnswered);
+    PVPStateNew::current().give_up(whileWaiting(giveUpAnswered, false));
 }
 
 /// The formation's way out: a duel on is given up, and a duel's screen without one is simply left.
