@@ -146,7 +146,10 @@ std::vector<std::string> UiDriver::visibleTexts(Node& under) const {
 }
 
 bool UiDriver::showsText(std::string_view part) const {
-    return std::ranges::any_of(visibleTexts(), [&](const std::string& text) { return text.find(part) != text.npos; });
+    // A key shown without its text holds the words sought only by mistake.
+    return std::ranges::any_of(visibleTexts(), [&](const std::string& text) {
+        return text.find(part) != text.npos && text.find("\" Not Found") == text.npos;
+    });
 }
 
 std::string UiDriver::textOf(std::string_view target) {
