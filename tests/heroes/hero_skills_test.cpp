@@ -126,7 +126,9 @@ TEST_F(HeroSkills, TheSkyEyeOpensTheFourthSlots) {
     const auto task = hero->getSkyEyeTask();
     EXPECT_EQ(giveHero(kWeiLord)->getSkyEyeTask()->can_open(), Can::NotFunction);
     EXPECT_EQ(task->can_open(), Can::DontMeetTask);
-    account().push<cs_s_push_type::update_sky_eye_data>({hero->hero_guid(), 10, 15});
+    cs_sky_eye_task_data& counted = localserver::heroOf(account(), hero->hero_guid()).eye_data;
+    counted = {hero->hero_guid(), 10, 15};
+    account().push<cs_s_push_type::update_sky_eye_data>(counted);
     deliver();
     EXPECT_EQ(task->can_open(), Can::NotHaveItem);
     giveItem(106, 5);

@@ -51,7 +51,7 @@ void seedRoster(Player& player) {
         const auto had = std::ranges::find(player.state.heros, row.id, &cs_hero::id);
         cs_hero& hero = had != player.state.heros.end() ? *had : addHero(player, row.id);
         hero.level = row.init_rarity * 10;
-        hero.stage = row.init_rarity * 2 - 4;
+        hero.stage = static_cast<uint8_t>(std::max(row.init_rarity * 2 - 4, 0));
         if (row.init_rarity >= kEpic) equip(player, hero, row);
     }
 }

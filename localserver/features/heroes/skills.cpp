@@ -1,4 +1,4 @@
-// Passive skills, the sky eye and the skill tower. Every attempt succeeds here.
+// Passive skills, the sky eye and the skill tower.
 #include "localserver/features/heroes/possessions.h"
 #include "tables/rows.h"
 
@@ -55,10 +55,22 @@ void turnPage(Player& player, const cs_ulong_double& order) {
     announce(player, hero);
 }
 
+/// An eye opens only from its stage on, and only once; an ordinary opening also waits until every task is met.
+void requireEyeTasks(const cs_hero& hero, const g_hero_rarity& row) {
+    const cs_sky_eye_task_data& tasks = hero.eye_data;
+    require(tasks.rtsPvp_value >= row.rts_pvp_eye_task_value && tasks.explore_value >= row.explore_eye_task_value &&
+            hero.level >= static_cast<uint8_t>(row.hero_level_eye_task_value) &&
+            hero.stage >= static_cast<uint8_t>(row.hero_stage_eye_task_value));
+}
+
 template <bool Forced>
 void openEye(Player& player, const cs_ulong& guid) {
     cs_hero& hero = heroOf(player, guid.ul);
     const g_hero_rarity& row = g_hero_rarity_k.at(g_hero_k.at(hero.id).init_rarity);
+    if (Forced) require(globalCount(E_g_global_var::force_sky_eye_is_open) != 0);
+    require(hero.stage >= globalCount(E_g_global_var::hero_skill_passively_unlock_4_need_hero_stage));
+    require(hero.eye_data.is_unlock == 0);
+    if (!Forced) requireEyeTasks(hero, row);
     spend(player, {Forced ? Goods::item(row.force_open_eye_need_item, row.force_open_eye_need_item_sum)
                           : Goods::item(row.sky_eye_open_need_item_id, row.sky_eye_open_need_item_value)});
     hero.eye_data.is_unlock = 1;

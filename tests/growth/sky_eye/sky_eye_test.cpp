@@ -100,6 +100,24 @@ TEST_F(SkyEyeJourney, ARefusedOpeningLowersTheWaitingScreenAndChangesNothing) {
     EXPECT_FALSE(hero->getSkyEyeTask()->OpenEyeSuccess);
 }
 
+TEST_F(SkyEyeJourney, AnOpeningThatTheServerFindsShortOfADuelIsRefusedAndTheEyeStaysShut) {
+    const HeroPtr hero = heroAtTheEye();
+    meetTheTasks(hero);
+    giveItem(kOpeningItem, 4);
+    // The server counts the duels; a duel that it no longer counts has not reached the client yet.
+    localserver::heroOf(account(), hero->hero_guid()).eye_data.rtsPvp_value = 7;
+    open("UI_HeroDetails", UI_HeroDetails::Data(hero));
+    tapText("Skills");
+    tap("SkyEyebtn");
+    waitFor("UI_Hero_SkyEye");
+    tapText("Open the Eye");
+    waitForText("That cannot be done right now.");
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    EXPECT_TRUE(isShown("UI_Hero_SkyEye"));
+    EXPECT_FALSE(hero->IsUnlockSkyEye());
+    EXPECT_EQ(items().at(kOpeningItem)->count(), 4u);
+}
+
 TEST_F(SkyEyeJourney, AHeroBelowTheStageOfTheEyeCannotOpenIt) {
     const HeroPtr hero = giveHero(kPurple, 50, 5);
     EXPECT_EQ(hero->getSkyEyeTask()->can_open(), SkyEyeTask::can_sky_eye::NotFunction);
