@@ -106,7 +106,8 @@ void UI_HeroEquipmentInfo::SetItemInfo(const MagicItemState& jade) {
                          LevelValue3.get(), EquipedHeroName.get()}) {
         if (line) line->node().setActive(false);
     }
-    // The jade windows that these lead to are not there yet.
+    // The jades' windows put their own compound and trace buttons beside this block (jades.blocks.xml); these would
+    // lead nowhere from here.
     if (BtnCompound) showIfItLeads(*BtnCompound, false);
     if (BtnGoGetMI) showIfItLeads(*BtnGoGetMI, false);
     if (StarsList) StarsList->setActive(false);
