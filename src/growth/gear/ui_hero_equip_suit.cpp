@@ -1,5 +1,7 @@
 #include "growth/gear/ui_hero_equip_suit.h"
 
+#include <algorithm>
+
 #include "core/text/display_names.h"
 #include "core/text/string_util.h"
 #include "heroes/attrs/ui_battle_attr_cell.h"
