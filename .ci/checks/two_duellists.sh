@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A duel between two real clients on one local server, each with its own data: both go from the town to the duels'
 # fight, are matched with each other, end their turns of ban and pick, fight the battle in lock step and see its
-# result on the duel's panel.
+# result on the duel's panel, with its finish in a box over it.
 # Long enough for the second to queue before a bot would take the first one's other side.
 . "$(dirname "$0")/../lib/local_server.sh" --pvp-bot-seconds 120
 

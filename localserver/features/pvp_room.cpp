@@ -272,16 +272,19 @@ cs_rewards getWinBox(Player& player, const cs_uint16& id) {
 
 uint32_t rankOf(World& world, const Player& player);
 
-/// The record after a duel, with the finish that tells it; nothing is pushed yet.
+/// The record after a duel, with the finish that tells it; nothing is pushed yet. A loss takes the stake but never
+/// more than the player has, and the finish tells the change that the score made, so that a loss at the bottom reads
+/// as what it cost.
 cs_pvp_finish settle(Player& player, bool isWin) {
     cs_pvp& pvp = player.state.pvp;
-    const int32_t delta = scoreDelta();
-    pvp.score = isWin ? pvp.score + static_cast<uint32_t>(delta) : pvp.score - std::min(pvp.score, uint32_t(delta));
+    const auto stake = static_cast<uint32_t>(scoreDelta());
+    const uint32_t change = isWin ? stake : std::min(pvp.score, stake);
+    pvp.score = isWin ? pvp.score + change : pvp.score - change;
     pvp.level = levelOf(pvp.score);
     ++pvp.season_times;
     if (isWin) ++pvp.season_win_times;
     pvp.rank = rankOf(player.world(), player);
-    return {.rank = pvp.rank, .isWin = isWin, .scoreDelta = delta};
+    return {.rank = pvp.rank, .isWin = isWin, .scoreDelta = static_cast<int32_t>(change)};
 }
 
 /// Who gave the duel up, if anyone.
@@ -476,6 +479,7 @@ bool pvpAttacks(const Player& player) {
 cs_pvp_finish settlePvpBattle(Player& player, const Player* rival, bool isWin, uint64_t replayId) {
     const cs_pvp_finish finish = settleAndTell(player, rival, isWin, GaveUp::nobody, replayId);
     player.push<Push::pvp_battle_result>(finish);
+    player.push<Push::pvp_finish>(finish);
     return finish;
 }
 

@@ -16,7 +16,7 @@ Player* pvpRivalOf(Player& player);
 /// Whether the player attacks in the duel on.
 bool pvpAttacks(const Player& player);
 /// Settles a duel's battle for one side: the record, the week's wins and the report with its kept replay, and then
-/// the battle's result, which the duel's panel shows beside the record as it now stands.
+/// the battle's result, which the duel's panel shows beside the record as it now stands, and the duel's finish.
 cs_pvp_finish settlePvpBattle(Player& player, const Player* rival, bool isWin, uint64_t replayId);
 /// The duel is over: neither side is in it any longer.
 void endPvpMatch(Player& player);

@@ -107,7 +107,7 @@ TEST_F(PvpBattleJourney, AGiveUpFromTheFormationsWayOutOrTheBattlesMenuAsksFirst
     pressBack();
     waitForText("Give up?");
     tapText("Yes");
-    waitForText("You gave up. Score -20.");
+    waitForText("You gave up. Score 0.");
     tapText("OK");
     waitFor("UI_RealTimeFight");
     settle();
@@ -121,7 +121,7 @@ TEST_F(PvpBattleJourney, AGiveUpFromTheFormationsWayOutOrTheBattlesMenuAsksFirst
     tap("firstBattleBack");
     waitForText("Give up?");
     tapText("Yes");
-    waitForText("You gave up. Score -20.");
+    waitForText("You gave up. Score 0.");
     tapText("OK");
     waitUntil([] { return WorldMap::inst() != nullptr; }, "the world map");
     settle();
@@ -199,10 +199,8 @@ TEST_F(PvpRivalJourney, AResultThatComesBeforeThePlayersOwnBattleHasEndedStillLe
     wait(31);
     waitFor("m_RankText");
     EXPECT_FALSE(BattleMgr::inst()->bf().isDecided()) << "the server has settled it alone";
-    tap("m_CotinueBtn");
-    waitUntil([] { return WorldMap::inst() != nullptr; }, "the world map");
-    settle();
-    EXPECT_FALSE(pvp().isPlaying());
+    const cs_report& report = server.player().state.pvp_report.back();
+    expectTheWorldMapAfter(report.is_win ? "Victory! Your score rises by 20." : "Defeat. Score 0.");
 }
 
 std::vector<uint32_t> framesOf(const std::vector<cs_battle_input_log>& logs) {
@@ -240,13 +238,15 @@ TEST_F(PvpBattleJourney, AgainstTheBotACastLandsOnBothSidesInTheSameFrameAndTheR
 
     const bool won = outcome.result.type == cs_battle_result_type::off_win;
     EXPECT_EQ(textOf("m_ResultText"), won ? "Victory" : "Defeat");
-    EXPECT_EQ(textOf("m_ScoreDeltaText"), "20");
     const uint32_t scoreAfter = server.player().state.pvp.score;
-    EXPECT_EQ(scoreAfter, won ? scoreBefore + 20 : scoreBefore - std::min(scoreBefore, 20u));
+    const uint32_t change = won ? 20 : std::min(scoreBefore, 20u);
+    EXPECT_EQ(scoreAfter, won ? scoreBefore + change : scoreBefore - change);
+    EXPECT_EQ(textOf("m_ScoreDeltaText"), std::to_string(change));
     EXPECT_EQ(player().feature<RtsPvpWinBoxState>().Win_time(), winsBefore + (won ? 1 : 0)) << "the win bar";
     EXPECT_FALSE(pvp().isPlaying());
 
-    tap("m_CotinueBtn");
+    waitForText(won ? "Victory! Your score rises by 20." : "Defeat. Score -" + std::to_string(change) + ".");
+    tapText("OK");
     waitUntil([] { return WorldMap::inst() != nullptr; }, "the world map");
     settle();
     EXPECT_EQ(localserver::pvpBotBattles(server.world()), 0u) << "the bot's battle has gone";
@@ -307,43 +307,60 @@ std::vector<const g_pvp_level*> levelsByScore() {
     return levels;
 }
 
-TEST_F(PvpScoreJourney, TheDuelsPanelShowsTheScoreAndRankLevelThatTheDuelLeftAcrossARankBoundary) {
-    // Just below the second level's score, so that a win climbs into it and the loss that follows falls back.
+TEST_F(PvpScoreJourney, TheDuelsPanelAndItsFinishShowTheScoreAndRankLevelThatTheDuelLeftAndWhatItChanged) {
+    // Just below the second level's score, so that a win climbs into it and the loss that follows falls back; then a
+    // loss with less than the stake left, which costs only what there is.
     const std::vector<const g_pvp_level*> levels = levelsByScore();
     ASSERT_GE(levels.size(), 2u);
     const g_pvp_level& lower = *levels[0];
     const g_pvp_level& upper = *levels[1];
     const auto stake = static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::pvp_calcScore_K));
     ASSERT_GT(upper.need_score, lower.need_score);
-    ASSERT_GE(stake, 1u);
+    ASSERT_GE(stake, 2u);
+    ASSERT_EQ(lower.need_score, 0u) << "the bottom of the score is the lowest level";
     if (levels.size() > 2) ASSERT_GE(levels[2]->need_score, upper.need_score + stake) << "a win stays in the upper";
     const uint32_t below = upper.need_score - 1;
-    server.player().state.pvp.score = below;
-    server.player().state.pvp.level = lower.level;
+    const uint32_t little = stake / 2;
+    ASSERT_GE(below, stake) << "a loss from there costs the whole stake";
 
     struct Case {
+        const char* name;
         bool win;
+        uint32_t from;
         uint32_t score;
+        uint32_t change;
         const g_pvp_level& level;
+        std::string finish;
     };
     const Case cases[] = {
-        {.win = true, .score = below + stake, .level = upper},
-        {.win = false, .score = below, .level = lower},
+        {"won", true, below, below + stake, stake, upper,
+         "Victory! Your score rises by " + std::to_string(stake) + "."},
+        {"lost", false, below + stake, below, stake, lower, "Defeat. Score -" + std::to_string(stake) + "."},
+        {"lost near zero", false, little, 0, little, lower, "Defeat. Score -" + std::to_string(little) + "."},
     };
     openTheDuels();
     for (const Case& expected : cases) {
-        SCOPED_TRACE(expected.win ? "won" : "lost");
+        SCOPED_TRACE(expected.name);
+        server.player().state.pvp.score = expected.from;
         duel(expected.win);
         const cs_pvp& standing = server.player().state.pvp;
         ASSERT_EQ(standing.score, expected.score);
         EXPECT_EQ(textOf("m_ResultText"), expected.win ? "Victory" : "Defeat");
         EXPECT_EQ(textOf("m_ScoreText"), std::to_string(expected.score)) << "the score after the duel";
-        EXPECT_EQ(textOf("m_ScoreDeltaText"), std::to_string(stake));
+        EXPECT_EQ(textOf("m_ScoreDeltaText"), std::to_string(expected.change)) << "what the duel changed";
         EXPECT_EQ(textOf("m_PeerageText"), Localization::findLocText(expected.level.level_name));
         EXPECT_EQ(ownTitle(), g_title_k.at(expected.level.reward_title_id, expected.level.reward_title_index).icon);
         EXPECT_EQ(textOf("m_RankText"), "Rank " + std::to_string(standing.rank));
         EXPECT_EQ(pvp().score(), expected.score);
-        tap("m_CotinueBtn");
+        EXPECT_EQ(standing.score, server.player().state.pvp_report.back().new_score);
+
+        // The duel's finish tells the same change in its box, over the panel, and leads out.
+        waitForText(expected.finish);
+        EXPECT_FALSE(canTap("m_CotinueBtn")) << "the box is over the panel";
+        tapText("OK");
+        waitUntil([] { return WorldMap::inst() != nullptr; }, "the world map");
+        settle();
+        EXPECT_FALSE(pvp().isPlaying());
         waitFor("UI_RealTimeFight");
         settle();
     }

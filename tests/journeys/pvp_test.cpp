@@ -131,7 +131,7 @@ TEST_F(PvpJourney, AGiveUpIsRecordedForBothSides) {
     settle();
     ASSERT_TRUE(pvp().isPlaying());
     pvp().give_up({});
-    waitForText("You gave up. Score -20");
+    waitForText("You gave up. Score 0.");
     tapText("OK");
     settle();
     ASSERT_EQ(pvp().ReportL().size(), 1u);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "base/math/random.h"
 #include "battle/simulation/records/battle_records.h"
 #include "localserver/features/chat.h"
@@ -86,6 +88,12 @@ TEST_F(PvpBattleRelay, CommandsAndTheirAnswersPassBetweenTheTwoAndTheReplayHolds
     ASSERT_EQ(defResult.size(), 1u);
     EXPECT_NE(offResult[0].isWin, defResult[0].isWin);
     EXPECT_FALSE(pvpBattleOn(server.player("veteran1")));
+    for (const auto& [client, result] : {std::pair{&off, offResult[0]}, std::pair{&def, defResult[0]}}) {
+        const auto finishes = client->heard<Push::pvp_finish>();
+        ASSERT_EQ(finishes.size(), 1u) << "the duel's finish follows its result";
+        EXPECT_EQ(finishes[0].isWin, result.isWin);
+        EXPECT_EQ(finishes[0].scoreDelta, result.scoreDelta);
+    }
 
     const cs_report& report = server.player("veteran2").state.pvp_report.back();
     const cs_battle_replay_info* kept = keptReplay(server.world(), report.replay_id);
