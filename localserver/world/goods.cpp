@@ -58,12 +58,12 @@ cs_rewards grantRewardSet(Player& player, uint32_t rewardId, uint32_t times) {
     return grant(player, rewardSet(rewardId, times));
 }
 
-void spend(Player& player, const std::vector<Goods>& costs) {
+void spend(Player& player, const std::vector<Goods>& costs, cs_error whenShort) {
     for (const Goods& cost : costs) {
         if (cost.count == 0) continue;
         const GoodsKind& kind = kindOf(cost.type);
         if (!kind.held) fail("goods of type {} cannot be spent", enumName(cost.type));
-        require(kind.held(player, cost.id) >= totalOf(costs, cost), cs_error::COMMON_TIPS_not_enough_res);
+        require(kind.held(player, cost.id) >= totalOf(costs, cost), whenShort);
     }
     for (const Goods& cost : costs) {
         if (cost.count > 0) kindOf(cost.type).take(player, cost);

@@ -36,7 +36,8 @@ std::vector<Goods> rewardSet(uint32_t rewardId, uint32_t times = 1);
 cs_rewards grant(Player& player, const std::vector<Goods>& goods);
 cs_rewards grantRewardSet(Player& player, uint32_t rewardId, uint32_t times = 1);
 
-/// Takes all the costs, with their pushes, or takes nothing and refuses the request as not affordable.
-void spend(Player& player, const std::vector<Goods>& costs);
+/// Takes all the costs, with their pushes, or takes nothing and refuses the request as not affordable: with the code
+/// that the client of the request tells a shortage by.
+void spend(Player& player, const std::vector<Goods>& costs, cs_error whenShort = cs_error::COMMON_TIPS_not_enough_res);
 
 }  // namespace legions::localserver
