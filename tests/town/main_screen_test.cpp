@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "base/text/enum_names.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/screen.h"
 #include "flow/game_flow.h"
@@ -54,6 +57,18 @@ TEST_F(MainScreen, EveryFunctionButtonOpensSomething) {
         settle();
         ASSERT_TRUE(canTap("UI_Buttons/" + name));
     }
+}
+
+// A function switched off has no button and its red dot is never checked: the sample tables switch off only what
+// is not built, and a function that opens something is built.
+TEST_F(MainScreen, NoFunctionThatOpensSomethingIsSwitchedOff) {
+    startManager();
+    std::vector<std::string> switchedOff;
+    for (const g_function& row : g_function_k) {
+        const E_g_function function{row.id};
+        if (row.disable != 0 && FunctionRoute::exists(function)) switchedOff.push_back(enumName(function));
+    }
+    EXPECT_EQ(switchedOff, std::vector<std::string>{});
 }
 
 TEST_F(MainScreen, ANewFunctionFliesIntoItsSeatWhichCanBeFoldedAway) {
