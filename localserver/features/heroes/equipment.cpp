@@ -47,6 +47,17 @@ void takeAllOff(Player& player, const cs_ulong& guid) {
     announce(player, hero);
 }
 
+/// Why a piece cannot rise by one level: a piece in the bag, at its last level, above the player's level or short of
+/// money.
+std::optional<cs_error> levelRefusal(Player& player, const cs_hero_equip& equip) {
+    if (!wearerOf(player, equip.guid) || !g_hero_equip_levelup_condition_k.contains(equip.id, equip.level + 1))
+        return cs_error::COMMON_TIPS_invalid_request;
+    const auto& step = g_hero_equip_levelup_condition_k.at(equip.id, equip.level);
+    if (step.need_player_level > player.state.player_info.level) return cs_error::COMMON_TIPS_invalid_request;
+    if (step.need_money > player.state.money) return cs_error::COMMON_TIPS_not_enough_res;
+    return std::nullopt;
+}
+
 /// Gives the number of levels gained.
 uint8_t raise(Player& player, cs_hero_equip& equip, int most) {
     uint8_t gained = 0;
@@ -65,17 +76,26 @@ uint8_t raise(Player& player, cs_hero_equip& equip, int most) {
 }
 
 cs_hero_equip_levelup_resp raiseOne(Player& player, const cs_hero_equip_levelup& order) {
-    const uint8_t gained = raise(player, equipOf(player, order.guid), order.count);
+    cs_hero_equip& equip = equipOf(player, order.guid);
+    if (const auto refusal = levelRefusal(player, equip)) refuse(*refusal);
+    const uint8_t gained = raise(player, equip, order.count);
     require(gained > 0);
     // As the game's server does, each gain is listed as the first double.
     return {gained, std::vector<uint8_t>(gained, 1)};
 }
 
+/// Refused when no piece rises: as short of money when one of them is.
 void raiseAll(Player& player, const cs_hero_equip_ghost_levelup& order) {
+    bool raised = false;
+    cs_error refusal = cs_error::COMMON_TIPS_invalid_request;
     for (const auto& worn : heroOf(player, order.hero_guid).equip_l) {
-        if (order.equip_guid == 0 || order.equip_guid == worn.guid)
-            raise(player, equipOf(player, worn.guid), UINT8_MAX);
+        if (order.equip_guid != 0 && order.equip_guid != worn.guid) continue;
+        cs_hero_equip& equip = equipOf(player, worn.guid);
+        if (const auto why = levelRefusal(player, equip); why && refusal != cs_error::COMMON_TIPS_not_enough_res)
+            refusal = *why;
+        raised = raise(player, equip, UINT8_MAX) > 0 || raised;
     }
+    require(raised, refusal);
 }
 
 /// The value of each gem, by its item.
@@ -91,8 +111,19 @@ uint32_t inlayNeed(const cs_hero_equip& equip) {
                                         g_hero_equip_inlay_condition_k.at(equip.inlay_level).need_value);
 }
 
+/// A worn piece takes gems up to its last inlay level, each level from a player's level and a star on.
+void requireInlaying(Player& player, const cs_hero_equip& equip) {
+    const auto* condition = g_hero_equip_inlay_condition_k.find(equip.inlay_level);
+    require(wearerOf(player, equip.guid) && condition && g_hero_equip_inlay_k.contains(equip.id, equip.inlay_level) &&
+            g_hero_equip_inlay_k.contains(equip.id, equip.inlay_level + 1));
+    require(player.state.player_info.level >= condition->need_player_level);
+    const auto* star = g_hero_equip_add_star_k.find(equip.id, equip.star_value);
+    require((star ? star->stage : 0) >= condition->need_star);
+}
+
 void inlay(Player& player, const cs_hero_equip_inlay& order) {
     cs_hero_equip& equip = equipOf(player, order.guid);
+    requireInlaying(player, equip);
     require(gems().contains(order.item_id));
     spend(player, {Goods::item(order.item_id, order.count)});
     equip.inlay_value += gems().at(order.item_id) * order.count;
@@ -106,6 +137,9 @@ void inlay(Player& player, const cs_hero_equip_inlay& order) {
 /// One level, from the smallest gems up.
 void inlayOneLevel(Player& player, const cs_ulong_double& order) {
     const cs_hero_equip& equip = equipOf(player, order.value1);
+    requireInlaying(player, equip);
+    require(std::ranges::any_of(gems(), [&](const auto& gem) { return itemsHeld(player, gem.first) > 0; }),
+            cs_error::COMMON_TIPS_not_enough_res);
     const uint8_t from = equip.inlay_level;
     for (const auto& [item, value] : gems()) {
         if (equip.inlay_level != from || equip.inlay_value >= inlayNeed(equip)) return;
@@ -118,7 +152,9 @@ void inlayOneLevel(Player& player, const cs_ulong_double& order) {
 void addStar(Player& player, const cs_equip_add_star& order) {
     cs_hero_equip equip = equipOf(player, order.equip_guid);
     const auto* next = g_hero_equip_add_star_k.find(equip.id, ++equip.star_value);
-    require(next && order.equip_list.size() == next->need_same_cnt);
+    require(next && order.equip_list.size() == next->need_same_cnt && wearerOf(player, equip.guid));
+    require(player.state.player_info.level >= next->need_player_level);
+    for (const uint64_t used : order.equip_list) require(used != equip.guid && equipOf(player, used).id == equip.id);
     spend(player, {resourceCost(next->need_res_type, next->need_res_value)});
     removeEquips(player, order.equip_list);
     announce(player, equipOf(player, equip.guid) = equip);
@@ -185,6 +221,8 @@ Cultivation cultivate(Player& player, const cs_hero_equip_cultivate& order) {
         return row.hero_equip_rarity == rowOf(equip).rarity && equip.level <= row.hero_equip_level_max;
     });
     require(ceiling != nullptr);
+    require(std::ranges::any_of(
+        kCultivated, [&](const Cultivated& one) { return equip.cultivate.*one.saved < (*ceiling).*one.ceiling; }));
     const auto& cost = g_hero_equip_cultivate_consume_type_k.at(order.type);
     const uint32_t times = g_hero_equip_cultivate_times_k.at(order.count).times;
     const uint32_t price = cost.need_res_value * times;

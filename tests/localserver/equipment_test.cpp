@@ -1,0 +1,201 @@
+#include <gmock/gmock.h>
+
+#include "localserver/features/heroes/possessions.h"
+#include "support/server/bare_client.h"
+#include "tables/rows.h"
+
+namespace legions::localserver {
+namespace {
+
+/// A piece that rises to level 2 for 100 money a level, the second level from player level 40; that takes gems to inlay
+/// level 1, the first from player level 20 and one star, the star from player level 30 with one more such piece; one
+/// gem of the first kind counts 10.
+constexpr uint16_t kPiece = 60'300;
+constexpr uint16_t kGem = 60'310;
+
+class Equipment : public testing::Test {
+public:
+    Equipment() {
+        const g_hero_equip& model = *g_hero_equip_k.findIf([](const g_hero_equip& row) {
+            return ceilingOf(row.rarity, 0) != nullptr && row.type != E_g_hero_equip_type::weapon;
+        });
+        g_hero_equip row = model;
+        row.id = kPiece;
+        g_hero_equip_k.put(row);
+        for (uint8_t level = 0; level <= 2; ++level) {
+            g_hero_equip_levelup_condition_k.put({.equip_id = kPiece,
+                                                  .level = level,
+                                                  .need_player_level = static_cast<uint8_t>(level == 1 ? 40 : 1),
+                                                  .need_money = 100});
+            g_hero_equip_inlay_k.put({.equip_id = kPiece, .level = static_cast<uint8_t>(level / 2)});
+            g_hero_equip_add_star_k.put({.equip_id = kPiece,
+                                         .stage = static_cast<uint8_t>(level / 2),
+                                         .need_player_level = 30,
+                                         .need_same_cnt = 1,
+                                         .need_res_type = idOf(E_g_res_type::money),
+                                         .need_res_value = 100});
+        }
+        g_hero_equip_inlay_condition_k.put({.level = 0, .need_player_level = 20, .need_value = 10, .need_star = 1});
+        g_hero_equip_inlay_condition_k.put({.level = 1, .need_player_level = 20, .need_value = 10, .need_star = 1});
+        g_global_var_k.put({.id = idOf(E_g_global_var::hero_equip_inlay_item0_id), .val_int = kGem});
+        g_global_var_k.put({.id = idOf(E_g_global_var::hero_equip_inlay_item0_afford), .val_int = 10});
+        client.logIn();
+        const g_hero& hero = *g_hero_k.findIf([](const g_hero& row) { return row.type == E_g_hero_type::normal; });
+        wearer = addHero(player, hero.id).guid;
+        guid = addEquip(player, kPiece).guid;
+        spare = addEquip(player, kPiece).guid;
+    }
+
+    static const g_hero_equip_cultivate_ceiling* ceilingOf(uint8_t rarity, uint8_t level) {
+        return g_hero_equip_cultivate_ceiling_k.findIf([&](const g_hero_equip_cultivate_ceiling& row) {
+            return row.hero_equip_rarity == rarity && level <= row.hero_equip_level_max;
+        });
+    }
+
+    /// The piece worn at level 0 with no star, by a player of level 50 with money, gems and cultivation's items.
+    cs_hero_equip& worn() {
+        cs_hero_equip& equip = equipOf(player, guid);
+        equip = {.guid = guid, .id = kPiece};
+        player.state.player_info.level = 50;
+        player.state.money = 1000;
+        player.state.items = {
+            {kGem, 5}, {static_cast<uint16_t>(globalCount(E_g_global_var::hero_cultivate_consume_item_id)), 100}};
+        player.state.diamond = 10'000;
+        takeOff();
+        wear(player, heroOf(player, wearer), equip);
+        return equip;
+    }
+
+    cs_error levelUp() {
+        return client.ask(cs_request_type::hero_equip_levelup, codec::encode(cs_hero_equip_levelup{guid, 1}));
+    }
+    cs_error levelUpAll() {
+        return client.ask(cs_request_type::hero_equip_ghost_levelup,
+                          codec::encode(cs_hero_equip_ghost_levelup{wearer, 0}));
+    }
+    cs_error inlay() {
+        return client.ask(cs_request_type::hero_equip_inlay, codec::encode(cs_hero_equip_inlay{guid, kGem, 1}));
+    }
+    cs_error inlayLevel() {
+        return client.ask(cs_request_type::hero_equip_ghost_inlay, codec::encode(cs_ulong_double{guid, 1}));
+    }
+    cs_error addStar(uint64_t used) {
+        return client.ask(cs_request_type::hero_equip_add_star, codec::encode(cs_equip_add_star{guid, {used}}));
+    }
+    cs_error cultivate() {
+        return client.ask(cs_request_type::hero_equip_cultivate,
+                          codec::encode(cs_hero_equip_cultivate{guid, 1, 1, true}));
+    }
+    void takeOff() { heroOf(player, wearer).equip_l.clear(); }
+
+    TestServer server;
+    Player& player = server.player();
+    BareClient client{server};
+    uint64_t wearer = 0, guid = 0, spare = 0;
+};
+
+TEST_F(Equipment, RisesInlaysAndTakesStarsOnlyWornAndWithinTheLevelsAndMeansOfThePlayer) {
+    struct Case {
+        const char* name;
+        std::function<void(Equipment&, cs_hero_equip&)> edit;
+        std::function<cs_error(Equipment&)> ask;
+        cs_error expected;
+    };
+    const auto none = [](Equipment&, cs_hero_equip&) {};
+    const cs_error refused = cs_error::COMMON_TIPS_invalid_request;
+    const cs_error short_ = cs_error::COMMON_TIPS_not_enough_res;
+    const auto levelUp = [](Equipment& t) { return t.levelUp(); };
+    const auto levelUpAll = [](Equipment& t) { return t.levelUpAll(); };
+    const auto inlay = [](Equipment& t) { return t.inlay(); };
+    const auto inlayLevel = [](Equipment& t) { return t.inlayLevel(); };
+    const auto addStar = [](Equipment& t) { return t.addStar(t.spare); };
+    const auto withAStar = [](Equipment&, cs_hero_equip& equip) { equip.star_value = 1; };
+    const Case cases[] = {
+        {"rising", none, levelUp, cs_error::ok},
+        {"rising in the bag", [](Equipment& t, cs_hero_equip&) { t.takeOff(); }, levelUp, refused},
+        {"rising past the last level", [](Equipment&, cs_hero_equip& equip) { equip.level = 2; }, levelUp, refused},
+        {"rising above the player's level",
+         [](Equipment& t, cs_hero_equip& equip) {
+             equip.level = 1;
+             t.player.state.player_info.level = 39;
+         },
+         levelUp, refused},
+        {"rising short of money", [](Equipment& t, cs_hero_equip&) { t.player.state.money = 99; }, levelUp, short_},
+        {"rising all", none, levelUpAll, cs_error::ok},
+        {"rising all short of money", [](Equipment& t, cs_hero_equip&) { t.player.state.money = 99; }, levelUpAll,
+         short_},
+        {"rising all at the last level", [](Equipment&, cs_hero_equip& equip) { equip.level = 2; }, levelUpAll,
+         refused},
+        {"inlaying", withAStar, inlay, cs_error::ok},
+        {"inlaying a level", withAStar, inlayLevel, cs_error::ok},
+        {"inlaying without the star", none, inlay, refused},
+        {"inlaying in the bag",
+         [](Equipment& t, cs_hero_equip& equip) {
+             equip.star_value = 1;
+             t.takeOff();
+         },
+         inlay, refused},
+        {"inlaying past the last inlay level",
+         [](Equipment&, cs_hero_equip& equip) {
+             equip.star_value = 1;
+             equip.inlay_level = 1;
+         },
+         inlay, refused},
+        {"inlaying below the player's level",
+         [](Equipment& t, cs_hero_equip& equip) {
+             equip.star_value = 1;
+             t.player.state.player_info.level = 19;
+         },
+         inlay, refused},
+        {"inlaying a level without gems",
+         [](Equipment& t, cs_hero_equip& equip) {
+             equip.star_value = 1;
+             t.player.state.items.clear();
+         },
+         inlayLevel, short_},
+        {"taking a star", none, addStar, cs_error::ok},
+        {"taking a star in the bag", [](Equipment& t, cs_hero_equip&) { t.takeOff(); }, addStar, refused},
+        {"taking a star below the player's level",
+         [](Equipment& t, cs_hero_equip&) { t.player.state.player_info.level = 29; }, addStar, refused},
+        {"taking a star with a piece of another kind", none,
+         [](Equipment& t) {
+             const uint16_t other = g_hero_equip_k.findIf([](const g_hero_equip& row) { return row.id != kPiece; })->id;
+             return t.addStar(addEquip(t.player, other).guid);
+         },
+         refused},
+        {"taking a star with the piece itself", none, [](Equipment& t) { return t.addStar(t.guid); }, refused},
+        {"cultivating", none, [](Equipment& t) { return t.cultivate(); }, cs_error::ok},
+        {"cultivating a piece at its ceilings",
+         [](Equipment&, cs_hero_equip& equip) {
+             const auto& ceiling = *ceilingOf(g_hero_equip_k.at(kPiece).rarity, 0);
+             equip.cultivate.critical = ceiling.critical;
+             equip.cultivate.critical_resist = ceiling.critical_resist;
+             equip.cultivate.evade = ceiling.evade;
+             equip.cultivate.evade_resist = ceiling.evade_resist;
+         },
+         [](Equipment& t) { return t.cultivate(); }, refused},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        cs_hero_equip& equip = worn();
+        test.edit(*this, equip);
+        const cs_hero_equip before = equip;
+        const uint32_t money = player.state.money;
+        const auto items = player.state.items;
+
+        EXPECT_EQ(test.ask(*this), test.expected);
+        const cs_hero_equip& after = equipOf(player, guid);
+        if (test.expected == cs_error::ok) {
+            EXPECT_NE(after, before);
+        } else {
+            EXPECT_EQ(after, before);
+            EXPECT_EQ(player.state.money, money);
+            EXPECT_EQ(player.state.items, items);
+        }
+        if (std::ranges::count(player.state.hero_equip_l, spare, &cs_hero_equip::guid) == 0)
+            spare = addEquip(player, kPiece).guid;
+    }
+}
+
+}  // namespace
+}  // namespace legions::localserver
