@@ -26,10 +26,30 @@ uint32_t worthOf(const cs_hero& hero) {
     return worth;
 }
 
+/// A hero in a line-up, or protected, is never used up.
+bool isSpendable(const Player& player, const cs_hero& hero) {
+    const auto placed = [&](const cs_ba& ba) { return std::ranges::count(ba.heros, hero.guid) > 0; };
+    return !hero.is_protect && std::ranges::none_of(player.state.bas, placed);
+}
+
+/// Whether the hero's level and experience can still grow at the player's level.
+bool canGrow(const Player& player, const cs_hero& hero) {
+    const g_hero_level& row = g_hero_level_k.at(hero.level);
+    const bool canLeave =
+        row.need_player_level <= player.state.player_info.level && g_hero_level_k.contains(row.level + 1);
+    return canLeave || hero.exp < row.need_exp;
+}
+
 void train(Player& player, const cs_hero_use_herocard& order) {
-    require(std::ranges::count(order.hero_guid_list, order.guid) == 0);
+    require(!order.hero_guid_list.empty() && std::ranges::count(order.hero_guid_list, order.guid) == 0);
+    require(canGrow(player, heroOf(player, order.guid)));
     uint32_t gained = 0;
-    for (const uint64_t food : order.hero_guid_list) gained += worthOf(heroOf(player, food));
+    for (const uint64_t guid : order.hero_guid_list) {
+        const cs_hero& food = heroOf(player, guid);
+        const uint8_t type = rowOf(food).type;
+        require(isSpendable(player, food) && (type == E_g_hero_type::normal || type == E_g_hero_type::exp));
+        gained += worthOf(food);
+    }
     spend(player, {money(HeroUtil::RarityConsumeValue(rowOf(heroOf(player, order.guid)).init_rarity, gained))});
     removeHeroes(player, order.hero_guid_list);
 
@@ -50,13 +70,36 @@ uint32_t stageExpFrom(const cs_hero& used, uint16_t heroId) {
     return static_cast<uint32_t>(factor * static_cast<float>(rarityOf(used).afford_stage_exp));
 }
 
+/// Nothing where the tables name no cost.
+Goods stageCost(const cs_hero& hero) {
+    const auto* cost = g_hero_stage_consumption_k.find(rowOf(hero).init_rarity, hero.stage);
+    return cost ? Goods::item(cost->need_item_id, HeroUtil::RarityConsumeValue(cost->rarity, cost->need_value))
+                : Goods::item(0, 0);
+}
+
+/// An ordinary hero of the stage's level, with the stage's items, that feeds on few enough spendable heroes.
+void requireBreaking(Player& player, const cs_hero& hero, const std::vector<uint64_t>& used) {
+    require(g_hero_stage_k.contains(hero.id, hero.stage + 1) && std::ranges::count(used, hero.guid) == 0);
+    require(rowOf(hero).type == E_g_hero_type::normal &&
+            used.size() <= globalCount(E_g_global_var::hero_stage_consume_hero_cnt_max));
+    const g_hero_stage_condition& condition = g_hero_stage_condition_k.at(hero.stage);
+    require(condition.need_exp != 0 || used.empty());
+    const Goods items = stageCost(hero);
+    require(itemsHeld(player, items.id) >= items.count, cs_error::COMMON_TIPS_not_enough_res);
+    require(hero.level >= condition.need_hero_level);
+    for (const uint64_t guid : used) {
+        const cs_hero& food = heroOf(player, guid);
+        const uint8_t type = rowOf(food).type;
+        require(isSpendable(player, food) && (type == E_g_hero_type::normal || type == E_g_hero_type::upgrade));
+    }
+}
+
 void breakThrough(Player& player, const cs_hero_upgrade_stage& order) {
     cs_hero hero = heroOf(player, order.guid);
-    require(g_hero_stage_k.contains(hero.id, hero.stage + 1) && std::ranges::count(order.use_guid_l, order.guid) == 0);
+    requireBreaking(player, hero, order.use_guid_l);
     for (const uint64_t used : order.use_guid_l) hero.stage_exp += stageExpFrom(heroOf(player, used), hero.id);
     if (const uint32_t need = g_hero_stage_condition_k.at(hero.stage).need_exp; hero.stage_exp >= need) {
-        const auto& cost = g_hero_stage_consumption_k.at(rowOf(hero).init_rarity, hero.stage);
-        spend(player, {Goods::item(cost.need_item_id, HeroUtil::RarityConsumeValue(cost.rarity, cost.need_value))});
+        spend(player, {stageCost(hero)});
         hero.stage_exp -= need;
         ++hero.stage;
     }
@@ -141,6 +184,7 @@ cs_rewards recycle(Player& player, const cs_hero_disintegrate& order) {
     uint32_t price = 0;
     for (const uint64_t guid : order.hero_guid_list) {
         const cs_hero& hero = heroOf(player, guid);
+        require(isSpendable(player, hero));
         const g_hero& row = rowOf(hero);
         const bool retained =
             order.is_retain_piece && row.init_rarity > idOf(E_g_hero_rarity::blue) && g_item_k.contains(row.id);
@@ -159,6 +203,10 @@ cs_rewards recycle(Player& player, const cs_hero_disintegrate& order) {
 void inherit(Player& player, const cs_ulong_double& pair) {
     cs_hero& source = heroOf(player, pair.value1);
     cs_hero& target = heroOf(player, pair.value2);
+    const uint8_t rarity = rowOf(source).init_rarity;
+    require(source.guid != target.guid && rarity == rowOf(target).init_rarity &&
+            rarity >= idOf(E_g_hero_rarity::purple));
+    require(source.level > 1 || source.stage != 0 || !source.destiny_list.empty());
     const auto& cost = g_hero_inherit_k.at(rowOf(source).init_rarity, source.stage);
     spend(player, {Goods::item(cost.need_item_id, cost.need_item_cnt)});
     const auto training = [](cs_hero& hero) {

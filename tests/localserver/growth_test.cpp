@@ -1,0 +1,148 @@
+#include <gmock/gmock.h>
+
+#include "localserver/features/heroes/possessions.h"
+#include "support/server/bare_client.h"
+#include "tables/rows.h"
+
+namespace legions::localserver {
+namespace {
+
+/// A purple hero with stages 0 to 2: the first breakthrough takes hero level 20, 100 stage experience and the item, the
+/// second no experience; at most two heroes feed one. Inheriting takes one of the item.
+constexpr uint16_t kHeroId = 60'400;
+constexpr uint8_t kStageItem = 250;
+
+class Growth : public testing::Test {
+public:
+    Growth() {
+        g_hero row = *g_hero_k.findIf([](const g_hero& hero) { return hero.type == E_g_hero_type::normal; });
+        row.id = kHeroId;
+        row.isNPC = false;
+        row.init_rarity = idOf(E_g_hero_rarity::purple);
+        g_hero_k.put(row);
+        for (uint8_t stage = 0; stage <= 2; ++stage) {
+            g_hero_stage_k.put({.hero_id = kHeroId, .stage = stage});
+            g_hero_stage_consumption_k.put(
+                {.rarity = row.init_rarity, .stage_level = stage, .need_item_id = kStageItem, .need_value = 1});
+            g_hero_inherit_k.put(
+                {.rarity = row.init_rarity, .stage = stage, .need_item_id = kStageItem, .need_item_cnt = 1});
+        }
+        g_hero_stage_condition_k.put({.stage = 0, .need_hero_level = 20, .need_exp = 100});
+        g_hero_stage_condition_k.put({.stage = 1, .need_hero_level = 20, .need_exp = 0});
+        g_global_var_k.put({.id = idOf(E_g_global_var::hero_stage_consume_hero_cnt_max), .val_int = 2});
+        client.logIn();
+        guid = addHero(player, kHeroId).guid;
+    }
+
+    /// The hero at level 30 and stage 0, two fresh heroes of its kind to feed it, nothing in the line-ups, and a
+    /// player of level 50 with money and the item.
+    cs_hero& ready() {
+        player.state.heros.clear();
+        cs_hero& hero = addHero(player, kHeroId);
+        hero.level = 30;
+        guid = hero.guid;
+        food = {addHero(player, kHeroId).guid, addHero(player, kHeroId).guid, addHero(player, kHeroId).guid};
+        player.state.bas.clear();
+        player.state.player_info.level = 50;
+        player.state.money = 1'000'000;
+        player.state.items = {{kStageItem, 100}};
+        return heroOf(player, guid);
+    }
+
+    cs_error train(const std::vector<uint64_t>& fed) {
+        return client.ask(cs_request_type::hero_add_exp, codec::encode(cs_hero_use_herocard{guid, fed}));
+    }
+    cs_error breakThrough(const std::vector<uint64_t>& fed) {
+        return client.ask(cs_request_type::hero_upgrade_stage, codec::encode(cs_hero_upgrade_stage{guid, fed}));
+    }
+    cs_error inherit(uint64_t source, uint64_t target) {
+        return client.ask(cs_request_type::hero_inherit, codec::encode(cs_ulong_double{source, target}));
+    }
+    cs_error recycle(uint64_t hero) {
+        return client.ask(cs_request_type::hero_disintegrate,
+                          codec::encode(cs_hero_disintegrate{{hero}, false, cs_hero_disintegrate_type::recruit}));
+    }
+    void placeInALineUp(uint64_t hero) { player.state.bas = {{.type = cs_ba_type::offensive, .heros = {hero}}}; }
+
+    TestServer server;
+    Player& player = server.player();
+    BareClient client{server};
+    uint64_t guid = 0;
+    std::vector<uint64_t> food;
+    uint64_t other = 0;
+};
+
+TEST_F(Growth, UsesUpOnlyFreeHeroesAndRefusesAHeroAtItsLimitsOrShortOfItsMeans) {
+    struct Case {
+        const char* name;
+        std::function<void(Growth&, cs_hero&)> edit;
+        std::function<cs_error(Growth&)> ask;
+        cs_error expected;
+    };
+    const auto none = [](Growth&, cs_hero&) {};
+    const cs_error refused = cs_error::COMMON_TIPS_invalid_request;
+    const cs_error short_ = cs_error::COMMON_TIPS_not_enough_res;
+    const auto trainOnOne = [](Growth& t) { return t.train({t.food[0]}); };
+    const auto breakOnOne = [](Growth& t) { return t.breakThrough({t.food[0]}); };
+    const auto passOn = [](Growth& t) { return t.inherit(t.guid, t.food[0]); };
+    const Case cases[] = {
+        {"training", none, trainOnOne, cs_error::ok},
+        {"training on nobody", none, [](Growth& t) { return t.train({}); }, refused},
+        {"training on a protected hero", [](Growth& t, cs_hero&) { heroOf(t.player, t.food[0]).is_protect = true; },
+         trainOnOne, refused},
+        {"training on a hero of the line-up", [](Growth& t, cs_hero&) { t.placeInALineUp(t.food[0]); }, trainOnOne,
+         refused},
+        {"training a hero at its last level",
+         [](Growth&, cs_hero& hero) {
+             for (const g_hero_level& row : g_hero_level_k) hero.level = std::max(hero.level, row.level);
+             hero.exp = g_hero_level_k.at(hero.level).need_exp;
+         },
+         trainOnOne, refused},
+        {"training short of money", [](Growth& t, cs_hero&) { t.player.state.money = 0; }, trainOnOne, short_},
+        {"breaking through", none, breakOnOne, cs_error::ok},
+        {"breaking through on three", none, [](Growth& t) { return t.breakThrough(t.food); }, refused},
+        {"breaking through below the stage's level", [](Growth&, cs_hero& hero) { hero.level = 19; }, breakOnOne,
+         refused},
+        {"breaking through without the item", [](Growth& t, cs_hero&) { t.player.state.items.clear(); }, breakOnOne,
+         short_},
+        {"breaking through on a hero of the line-up", [](Growth& t, cs_hero&) { t.placeInALineUp(t.food[0]); },
+         breakOnOne, refused},
+        {"breaking through on a hero where no experience is taken", [](Growth&, cs_hero& hero) { hero.stage = 1; },
+         breakOnOne, refused},
+        {"breaking through past the last stage", [](Growth&, cs_hero& hero) { hero.stage = 2; },
+         [](Growth& t) { return t.breakThrough({}); }, refused},
+        {"passing on training", none, passOn, cs_error::ok},
+        {"passing on no training", [](Growth&, cs_hero& hero) { hero.level = 1; }, passOn, refused},
+        {"passing on to itself", none, [](Growth& t) { return t.inherit(t.guid, t.guid); }, refused},
+        {"passing on to a hero of another rarity",
+         [](Growth& t, cs_hero&) {
+             const g_hero& other = *g_hero_k.findIf([](const g_hero& row) {
+                 return row.type == E_g_hero_type::normal && row.init_rarity != E_g_hero_rarity::purple;
+             });
+             t.other = addHero(t.player, other.id).guid;
+         },
+         [](Growth& t) { return t.inherit(t.guid, t.other); }, refused},
+        {"dismissing", none, [](Growth& t) { return t.recycle(t.food[0]); }, cs_error::ok},
+        {"dismissing a protected hero", [](Growth& t, cs_hero&) { heroOf(t.player, t.food[0]).is_protect = true; },
+         [](Growth& t) { return t.recycle(t.food[0]); }, refused},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        test.edit(*this, ready());
+        const auto heroes = player.state.heros;
+        const uint32_t money = player.state.money;
+        const auto items = player.state.items;
+
+        EXPECT_EQ(test.ask(*this), test.expected);
+        if (test.expected == cs_error::ok) {
+            EXPECT_NE(player.state.heros, heroes);
+        } else {
+            EXPECT_EQ(player.state.heros, heroes);
+            EXPECT_EQ(player.state.money, money);
+            EXPECT_EQ(player.state.items, items);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace legions::localserver
