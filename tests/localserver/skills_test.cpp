@@ -106,3 +106,138 @@ TEST_F(SkyEye, OpensOnlyFromItsStageOnOnceAndWhenItsTasksAreMetUnlessForced) {
 
 }  // namespace
 }  // namespace legions::localserver
+
+namespace legions::localserver {
+namespace {
+
+/// A skill of the tower's with three levels; a hero's first slot opens at stage 0, the second at stage 2.
+constexpr uint32_t kTowerSkill = 60'500;
+
+class SkillTower : public testing::Test {
+public:
+    SkillTower() {
+        g_hero_skill skill = g_hero_skill_k.at(g_skill_tower_k.begin()->skill_id);
+        skill.id = kTowerSkill;
+        skill.template_id = kTowerSkill;
+        g_hero_skill_k.put(skill);
+        for (uint8_t level = 1; level <= 3; ++level) g_hero_skill_level_k.put({.id = kTowerSkill, .level = level});
+        g_skill_tower_import_k.put({.rarity = skill.rarity, .consume_dust_number = 10, .consume_diamond_number = 10});
+        for (uint8_t level = 1; level <= 3; ++level) {
+            const uint32_t id = kTowerSkill + level;
+            g_skill_tower_levelup_k.put({.id = id,
+                                         .rarity = skill.rarity,
+                                         .level = level,
+                                         .consume_dust_number = 10,
+                                         .consume_diamond_number = 10,
+                                         .classify = skill.skill_classify});
+            g_skill_tower_export_k.put({.id = id,
+                                        .rarity = skill.rarity,
+                                        .level = level,
+                                        .consume_dust_number = 10,
+                                        .consume_diamond_number = 10,
+                                        .classify = skill.skill_classify});
+        }
+        for (const auto& [variable, stage] :
+             {std::pair{E_g_global_var::hero_skill_passively_unlock_1_need_hero_stage, 0},
+              {E_g_global_var::hero_skill_passively_unlock_2_need_hero_stage, 2}})
+            g_global_var_k.put({.id = idOf(variable), .val_int = stage});
+        client.logIn();
+    }
+
+    /// The tower's skill at `level`, two fresh ordinary heroes, and dust and diamonds enough.
+    void ready(uint8_t level) {
+        player.state.skill_tower.list = {{kTowerSkill, level}};
+        player.state.heros.clear();
+        const uint16_t id = g_hero_k.findIf([](const g_hero& row) { return row.type == E_g_hero_type::normal; })->id;
+        giver = addHero(player, id).guid;
+        taker = addHero(player, id).guid;
+        for (const E_g_res_type dust : {E_g_res_type::blue_dust, E_g_res_type::purple_dust, E_g_res_type::orange_dust})
+            grant(player, {Goods::resource(dust, 100)});
+        grant(player, {Goods::resource(E_g_res_type::diamond, 100)});
+    }
+
+    cs_hero& hero(uint64_t guid) { return heroOf(player, guid); }
+
+    cs_error learn(uint8_t position = 1) {
+        return client.ask(cs_request_type::request_skill_tower_import,
+                          codec::encode(cs_skill_tower_import{kTowerSkill, position, giver,
+                                                              static_cast<uint8_t>(cs_skill_tower_import_type::dust)}));
+    }
+    cs_error raise() {
+        return client.ask(cs_request_type::request_skill_tower_levelup,
+                          codec::encode(cs_skill_tower_levelup{
+                              kTowerSkill, 1, giver, static_cast<uint8_t>(cs_skill_tower_leveup_type::dust)}));
+    }
+    cs_error teach(uint8_t position = 1) {
+        return client.ask(cs_request_type::request_skill_tower_export,
+                          codec::encode(cs_skill_tower_export{kTowerSkill, position, taker,
+                                                              static_cast<uint8_t>(cs_skill_tower_export_type::dust)}));
+    }
+
+    TestServer server;
+    Player& player = server.player();
+    BareClient client{server};
+    uint64_t giver = 0, taker = 0;
+};
+
+TEST_F(SkillTower, LearnsRaisesAndTeachesOnlyWhatTheHeroesAndItsLevelsAllow) {
+    struct Case {
+        const char* name;
+        uint8_t level;
+        std::function<void(SkillTower&)> edit;
+        std::function<cs_error(SkillTower&)> ask;
+        cs_error expected;
+    };
+    const auto holdsIt = [](SkillTower& t) { t.hero(t.giver).passively_skill_l[0] = {kTowerSkill, 1}; };
+    const auto none = [](SkillTower&) {};
+    const cs_error refused = cs_error::COMMON_TIPS_invalid_request;
+    const Case cases[] = {
+        {"learning", 0, holdsIt, [](SkillTower& t) { return t.learn(); }, cs_error::ok},
+        {"learning from a protected hero", 0,
+         [&](SkillTower& t) {
+             holdsIt(t);
+             t.hero(t.giver).is_protect = true;
+         },
+         [](SkillTower& t) { return t.learn(); }, refused},
+        {"learning from a hero without it there", 0, holdsIt, [](SkillTower& t) { return t.learn(2); }, refused},
+        {"learning again", 1, holdsIt, [](SkillTower& t) { return t.learn(); }, refused},
+        {"raising", 1, none, [](SkillTower& t) { return t.raise(); }, cs_error::ok},
+        {"raising what is not learned", 0, none, [](SkillTower& t) { return t.raise(); }, refused},
+        {"raising past the last level", 3, none, [](SkillTower& t) { return t.raise(); }, refused},
+        {"raising with a protected hero", 1, [](SkillTower& t) { t.hero(t.giver).is_protect = true; },
+         [](SkillTower& t) { return t.raise(); }, refused},
+        {"teaching", 2, none, [](SkillTower& t) { return t.teach(); }, cs_error::ok},
+        {"teaching what is not learned", 0, none, [](SkillTower& t) { return t.teach(); }, refused},
+        {"teaching into a locked slot", 2, none, [](SkillTower& t) { return t.teach(2); }, refused},
+        {"teaching beside the same skill", 2,
+         [](SkillTower& t) {
+             cs_hero& taker = t.hero(t.taker);
+             taker.stage = 2;
+             taker.passively_skill_l[1] = {kTowerSkill, 1};
+         },
+         [](SkillTower& t) { return t.teach(); }, refused},
+        {"teaching over the skill at a higher level", 2,
+         [](SkillTower& t) { t.hero(t.taker).passively_skill_l[0] = {kTowerSkill, 3}; },
+         [](SkillTower& t) { return t.teach(); }, refused},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        ready(test.level);
+        test.edit(*this);
+        const cs_player_state before = player.state;
+
+        EXPECT_EQ(test.ask(*this), test.expected);
+        if (test.expected == cs_error::ok) {
+            EXPECT_TRUE(player.state.skill_tower.list != before.skill_tower.list || player.state.heros != before.heros);
+        } else {
+            EXPECT_EQ(player.state.skill_tower.list, before.skill_tower.list);
+            EXPECT_EQ(player.state.heros, before.heros);
+            EXPECT_EQ(std::tie(player.state.blue_dust, player.state.purple_dust, player.state.orange_dust,
+                               player.state.diamond),
+                      std::tie(before.blue_dust, before.purple_dust, before.orange_dust, before.diamond));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace legions::localserver

@@ -1,6 +1,7 @@
 // Passive skills, the sky eye and the skill tower.
 #include "localserver/features/heroes/possessions.h"
 #include "tables/rows.h"
+#include "tables/rules/hero_property_sum.h"
 
 namespace legions::localserver {
 namespace {
@@ -110,9 +111,20 @@ cs_bool learnFrom(Player& player, cs_skill_tower& skill, uint64_t heroGuid) {
     return {true};
 }
 
+/// A protected hero is never given up to the tower.
+cs_hero& unprotected(Player& player, uint64_t guid) {
+    cs_hero& hero = heroOf(player, guid);
+    require(!hero.is_protect);
+    return hero;
+}
+
+/// The tower learns a skill once, from a hero that holds it at the position named.
 cs_bool importSkill(Player& player, const cs_skill_tower_import& order) {
     cs_skill_tower& skill = towerSkill(player, order.skill_id);
     require(skill.level == 0);
+    cs_hero& giver = unprotected(player, order.use_hero_guid);
+    require(order.hero_skill_slot >= 1 &&
+            slotOf(giver, passiveSlotAt(order.hero_skill_slot)).skill_id == skill.skill_id);
     payTower(player, g_skill_tower_import_k.find(g_hero_skill_k.at(skill.skill_id).rarity),
              order.consume_type == static_cast<uint8_t>(cs_skill_tower_import_type::dust));
     return learnFrom(player, skill, order.use_hero_guid);
@@ -120,19 +132,42 @@ cs_bool importSkill(Player& player, const cs_skill_tower_import& order) {
 
 cs_bool raiseInTower(Player& player, const cs_skill_tower_levelup& order) {
     cs_skill_tower& skill = towerSkill(player, order.skill_id);
+    require(skill.level > 0 && g_hero_skill_level_k.contains(skill.skill_id, skill.level + 1));
+    unprotected(player, order.use_hero_guid);
     payTower(player, priceAtLevel(g_skill_tower_levelup_k, skill),
              order.consume_type == static_cast<uint8_t>(cs_skill_tower_leveup_type::dust));
     return learnFrom(player, skill, order.use_hero_guid);
 }
 
+/// An ordinary hero takes a skill in an open slot, unless its page holds the skill elsewhere, a skill of the same
+/// template beside it, or the skill in that slot at a higher level.
+void requireTeaching(const cs_hero& hero, uint8_t slot, const cs_skill_tower& skill) {
+    require(g_hero_k.at(hero.id).type == E_g_hero_type::normal && slot >= 1 && slot <= hero.passively_skill_l.size());
+    require(isPassiveSlotUnlocked(hero, slot, hero.eye_data.is_unlock == 1));
+    const uint32_t templateId = g_hero_skill_k.at(skill.skill_id).template_id;
+    for (uint8_t page = 0; page < kPassivePages; ++page) {
+        const auto slots = passiveSlotsOfPage(page);
+        if (std::ranges::count(slots, slot) == 0) continue;
+        for (const uint8_t other : slots) {
+            const cs_hero_passively_skill& held = hero.passively_skill_l.at(other - 1);
+            if (held.skill_id == 0) continue;
+            if (other == slot) {
+                require(held.skill_id != skill.skill_id || held.skill_level <= skill.level);
+            } else {
+                require(held.skill_id != skill.skill_id && g_hero_skill_k.at(held.skill_id).template_id != templateId);
+            }
+        }
+    }
+}
+
 /// The tower names a slot by its position: page after page, with the sky eye's slots, 10 to 12, in every fourth place.
 cs_bool exportSkill(Player& player, const cs_skill_tower_export& order) {
     const cs_skill_tower& skill = towerSkill(player, order.skill_id);
+    require(skill.level > 0);
+    requireTeaching(heroOf(player, order.use_hero_guid), passiveSlotAt(order.hero_skill_slot), skill);
     payTower(player, priceAtLevel(g_skill_tower_export_k, skill),
              order.consume_type == static_cast<uint8_t>(cs_skill_tower_export_type::dust));
-    const uint8_t position = order.hero_skill_slot;
-    teach(player, order.use_hero_guid, position % 4 == 0 ? 9 + position / 4 : position - position / 4,
-          {skill.skill_id, skill.level});
+    teach(player, order.use_hero_guid, passiveSlotAt(order.hero_skill_slot), {skill.skill_id, skill.level});
     return {true};
 }
 
