@@ -12,8 +12,19 @@ void wearTreasure(Player& player, const cs_hero_magic_weapon_wear& order) {
     wear(player, heroOf(player, order.hero_guid), treasureOf(player, order.weapon_guid));
 }
 
+/// Treasures used up are others in the bag: checked before anything is paid.
+void requireSpare(Player& player, uint64_t kept, const std::vector<uint64_t>& used) {
+    for (const uint64_t guid : used)
+        require(guid != kept && treasureOf(player, guid).guid == guid && !wearerOf(player, guid));
+}
+
+/// A worn treasure rises up to its last level, each from a player's level on, on at least one other.
 void feed(Player& player, const cs_hero_magic_weapon_levelup& order) {
     cs_hero_magic_weapon treasure = treasureOf(player, order.guid);
+    require(g_hero_magic_weapon_levelup_k.contains(treasure.id, treasure.level + 1) && wearerOf(player, treasure.guid));
+    const auto* condition = g_hero_magic_weapon_levelup_condition_k.find(treasure.id, treasure.level);
+    require(condition && player.state.player_info.level >= condition->need_player_level && !order.guid_l.empty());
+    requireSpare(player, treasure.guid, order.guid_l);
     uint32_t gained = 0;
     for (const uint64_t food : order.guid_l) gained += g_hero_magic_weapon_k.at(treasureOf(player, food).id).afford_exp;
     spend(player, {money(HeroUtil::RarityConsumeValue(g_hero_magic_weapon_k.at(treasure.id).rarity, gained))});
@@ -31,7 +42,8 @@ void refine(Player& player, const cs_hero_magic_weapon_upgrade& order) {
     cs_hero_magic_weapon treasure = treasureOf(player, order.guid);
     const auto& cost = g_hero_magic_weapon_upgrade_k.at(treasure.id, treasure.stage++);
     require(g_hero_magic_weapon_upgrade_k.contains(treasure.id, treasure.stage) &&
-            order.guid_l.size() == cost.need_same_cnt);
+            order.guid_l.size() == cost.need_same_cnt && player.state.player_info.level >= cost.need_player_level);
+    requireSpare(player, treasure.guid, order.guid_l);
     spend(player, {Goods::item(cost.need_item_id, cost.need_item_cnt), money(cost.need_money)});
     removeTreasures(player, order.guid_l);
     announce(player, treasureOf(player, order.guid) = treasure);
