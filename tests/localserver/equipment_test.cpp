@@ -163,6 +163,13 @@ TEST_F(Equipment, RisesInlaysAndTakesStarsOnlyWornAndWithinTheLevelsAndMeansOfTh
              return t.addStar(addEquip(t.player, other).guid);
          },
          refused},
+        {"taking a star with a worn piece",
+         [](Equipment& t, cs_hero_equip&) {
+             const uint16_t id =
+                 g_hero_k.findIf([](const g_hero& row) { return row.type == E_g_hero_type::normal; })->id;
+             wear(t.player, addHero(t.player, id), equipOf(t.player, t.spare));
+         },
+         addStar, refused},
         {"taking a star with the piece itself", none, [](Equipment& t) { return t.addStar(t.guid); }, refused},
         {"cultivating", none, [](Equipment& t) { return t.cultivate(); }, cs_error::ok},
         {"cultivating a piece at its ceilings",

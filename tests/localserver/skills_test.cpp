@@ -241,3 +241,133 @@ TEST_F(SkillTower, LearnsRaisesAndTeachesOnlyWhatTheHeroesAndItsLevelsAllow) {
 
 }  // namespace
 }  // namespace legions::localserver
+
+namespace legions::localserver {
+namespace {
+
+/// A skill of three levels; a hero's first slot opens at stage 0, the second at stage 2.
+constexpr uint32_t kSkill = 60'700;
+
+class PassiveSkills : public testing::Test {
+public:
+    PassiveSkills() {
+        g_hero_skill skill = *g_hero_skill_k.findIf(
+            [](const g_hero_skill& row) { return g_hero_skill_rarity_k.contains(row.rarity) && !isMonster(row); });
+        skill.id = kSkill;
+        skill.template_id = kSkill;
+        g_hero_skill_k.put(skill);
+        for (uint8_t level = 1; level <= 3; ++level) g_hero_skill_level_k.put({.id = kSkill, .level = level});
+        for (const auto& [variable, stage] :
+             {std::pair{E_g_global_var::hero_skill_passively_unlock_1_need_hero_stage, 0},
+              {E_g_global_var::hero_skill_passively_unlock_2_need_hero_stage, 2}})
+            g_global_var_k.put({.id = idOf(variable), .val_int = stage});
+        client.logIn();
+    }
+
+    static bool isMonster(const g_hero_skill& row) {
+        using Class = E_g_hero_skill_classify_of_passitively;
+        return row.skill_classify >= idOf(Class::xuanwu) && row.skill_classify <= idOf(Class::qinglong);
+    }
+
+    /// Two fresh ordinary heroes, the giver with the skill in its first slot, and a player with money and diamonds.
+    void ready() {
+        player.state.heros.clear();
+        const uint16_t id = g_hero_k.findIf([](const g_hero& row) { return row.type == E_g_hero_type::normal; })->id;
+        giver = addHero(player, id).guid;
+        taker = addHero(player, id).guid;
+        hero(giver).passively_skill_l[0] = {kSkill, 1};
+        hero(taker).passively_skill_l[0] = {};
+        player.state.money = 1'000'000;
+        grant(player, {Goods::resource(E_g_res_type::diamond, 100'000)});
+    }
+
+    cs_hero& hero(uint64_t guid) { return heroOf(player, guid); }
+
+    cs_error replace(uint8_t slot = 1, uint32_t from = 1) {
+        const uint8_t money = idOf(E_g_hero_skill_consume_type::money);
+        return client.ask(cs_request_type::hero_passively_skill_replace,
+                          codec::encode(cs_hero_passively_skill_replace{taker, slot, giver, from, money, false, 0}));
+    }
+    cs_error raise(uint8_t slot = 1) {
+        const uint8_t money = idOf(E_g_hero_skill_consume_type::money);
+        return client.ask(cs_request_type::hero_passively_skill_levelup,
+                          codec::encode(cs_hero_passively_skill_levelup{taker, slot, giver, money}));
+    }
+
+    TestServer server;
+    Player& player = server.player();
+    BareClient client{server};
+    uint64_t giver = 0, taker = 0;
+};
+
+TEST_F(PassiveSkills, AreTakenAndRaisedOnlyInOpenSlotsFromUnprotectedHeroesThatHoldThem) {
+    struct Case {
+        const char* name;
+        std::function<void(PassiveSkills&)> edit;
+        std::function<cs_error(PassiveSkills&)> ask;
+        cs_error expected;
+    };
+    const auto none = [](PassiveSkills&) {};
+    const auto protect = [](PassiveSkills& t) { t.hero(t.giver).is_protect = true; };
+    const auto heldAtLevel = [](uint8_t level) {
+        return [level](PassiveSkills& t) { t.hero(t.taker).passively_skill_l[0] = {kSkill, level}; };
+    };
+    const auto replace = [](PassiveSkills& t) { return t.replace(); };
+    const auto raise = [](PassiveSkills& t) { return t.raise(); };
+    const cs_error refused = cs_error::COMMON_TIPS_invalid_request;
+    const Case cases[] = {
+        {"taking", none, replace, cs_error::ok},
+        {"taking from a protected hero", protect, replace, refused},
+        {"taking into a locked slot", none, [](PassiveSkills& t) { return t.replace(2); }, refused},
+        {"taking what the slot holds", heldAtLevel(1), replace, refused},
+        {"taking what another slot of the page holds",
+         [](PassiveSkills& t) {
+             t.hero(t.taker).stage = 2;
+             t.hero(t.taker).passively_skill_l[1] = {kSkill, 1};
+         },
+         replace, refused},
+        {"taking from an empty slot", none, [](PassiveSkills& t) { return t.replace(1, 2); }, refused},
+        {"taking from itself", none,
+         [](PassiveSkills& t) {
+             t.taker = t.giver;
+             return t.replace(2);
+         },
+         refused},
+        {"raising", heldAtLevel(1), raise, cs_error::ok},
+        {"raising on a protected hero",
+         [&](PassiveSkills& t) {
+             heldAtLevel(1)(t);
+             protect(t);
+         },
+         raise, refused},
+        {"raising on a hero without the skill",
+         [&](PassiveSkills& t) {
+             heldAtLevel(1)(t);
+             t.hero(t.giver).passively_skill_l[0] = {};
+         },
+         raise, refused},
+        {"raising in a locked slot", [](PassiveSkills& t) { t.hero(t.taker).passively_skill_l[1] = {kSkill, 1}; },
+         [](PassiveSkills& t) { return t.raise(2); }, refused},
+        {"raising past the last level", heldAtLevel(3), raise, refused},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        ready();
+        test.edit(*this);
+        const auto heroes = player.state.heros;
+        const uint32_t money = player.state.money;
+        const uint32_t diamonds = player.state.diamond;
+
+        EXPECT_EQ(test.ask(*this), test.expected);
+        if (test.expected == cs_error::ok) {
+            EXPECT_NE(player.state.heros, heroes);
+        } else {
+            EXPECT_EQ(player.state.heros, heroes);
+            EXPECT_EQ(player.state.money, money);
+            EXPECT_EQ(player.state.diamond, diamonds);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace legions::localserver

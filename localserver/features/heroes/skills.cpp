@@ -30,8 +30,47 @@ void teach(Player& player, uint64_t heroGuid, uint8_t slot, cs_hero_passively_sk
     announce(player, hero);
 }
 
+/// The slots of the page that holds a slot.
+std::array<uint8_t, kPassivePlaces> pageOf(uint8_t slot) {
+    for (uint8_t page = 0; page < kPassivePages; ++page) {
+        if (std::ranges::count(passiveSlotsOfPage(page), slot) > 0) return passiveSlotsOfPage(page);
+    }
+    refuse(cs_error::COMMON_TIPS_invalid_request);
+}
+
+/// Refuses a skill for a slot that is locked, or whose page holds the skill, or one of its template, in another
+/// slot; `inPlace` decides about the skill already in the slot.
+void requireRoomFor(const cs_hero& hero, uint8_t slot, uint32_t skillId,
+                    const std::function<bool(const cs_hero_passively_skill&)>& inPlace) {
+    require(slot >= 1 && slot <= hero.passively_skill_l.size() &&
+            isPassiveSlotUnlocked(hero, slot, hero.eye_data.is_unlock == 1));
+    const uint32_t templateId = g_hero_skill_k.at(skillId).template_id;
+    for (const uint8_t other : pageOf(slot)) {
+        const cs_hero_passively_skill& held = hero.passively_skill_l.at(other - 1);
+        if (other == slot) {
+            require(inPlace(held));
+        } else if (held.skill_id != 0) {
+            require(held.skill_id != skillId && g_hero_skill_k.at(held.skill_id).template_id != templateId);
+        }
+    }
+}
+
+/// A protected hero is never given up.
+cs_hero& unprotected(Player& player, uint64_t guid) {
+    cs_hero& hero = heroOf(player, guid);
+    require(!hero.is_protect);
+    return hero;
+}
+
+/// An ordinary hero takes the skill of another, unprotected one, when its page has room for it.
 cs_bool replace(Player& player, const cs_hero_passively_skill_replace& order) {
-    const cs_hero_passively_skill offered = slotOf(heroOf(player, order.use_hero_guid), order.use_hero_skill_slot);
+    require(order.hero_guid != order.use_hero_guid);
+    const cs_hero_passively_skill offered = slotOf(unprotected(player, order.use_hero_guid), order.use_hero_skill_slot);
+    require(offered.skill_id != 0);
+    const cs_hero& taker = heroOf(player, order.hero_guid);
+    require(g_hero_k.at(taker.id).type == E_g_hero_type::normal);
+    requireRoomFor(taker, order.hero_skill_slot, offered.skill_id,
+                   [&](const cs_hero_passively_skill& held) { return held.skill_id != offered.skill_id; });
     const auto& prices = pricesOf(offered.skill_id);
     pay(player, order.consume_type, prices.replace_consume_type1_value, prices.replace_consume_type2_value);
     teach(player, order.hero_guid, order.hero_skill_slot, offered);
@@ -39,8 +78,14 @@ cs_bool replace(Player& player, const cs_hero_passively_skill_replace& order) {
     return {true};
 }
 
+/// A skill in an open slot rises on another hero that holds it, unless that one is protected.
 cs_bool raise(Player& player, const cs_hero_passively_skill_levelup& order) {
+    const cs_hero& hero = heroOf(player, order.hero_guid);
     cs_hero_passively_skill skill = slotOf(heroOf(player, order.hero_guid), order.hero_skill_slot);
+    require(skill.skill_id != 0 && order.use_hero_guid != order.hero_guid &&
+            isPassiveSlotUnlocked(hero, order.hero_skill_slot, hero.eye_data.is_unlock == 1));
+    const cs_hero& giver = unprotected(player, order.use_hero_guid);
+    require(std::ranges::count(giver.passively_skill_l, skill.skill_id, &cs_hero_passively_skill::skill_id) > 0);
     require(g_hero_skill_level_k.contains(skill.skill_id, ++skill.skill_level));
     const auto& prices = pricesOf(skill.skill_id);
     pay(player, order.consume_type, prices.levelup_consume_type1_value, prices.levelup_consume_type2_value);
@@ -111,13 +156,6 @@ cs_bool learnFrom(Player& player, cs_skill_tower& skill, uint64_t heroGuid) {
     return {true};
 }
 
-/// A protected hero is never given up to the tower.
-cs_hero& unprotected(Player& player, uint64_t guid) {
-    cs_hero& hero = heroOf(player, guid);
-    require(!hero.is_protect);
-    return hero;
-}
-
 /// The tower learns a skill once, from a hero that holds it at the position named.
 cs_bool importSkill(Player& player, const cs_skill_tower_import& order) {
     cs_skill_tower& skill = towerSkill(player, order.skill_id);
@@ -139,25 +177,12 @@ cs_bool raiseInTower(Player& player, const cs_skill_tower_levelup& order) {
     return learnFrom(player, skill, order.use_hero_guid);
 }
 
-/// An ordinary hero takes a skill in an open slot, unless its page holds the skill elsewhere, a skill of the same
-/// template beside it, or the skill in that slot at a higher level.
+/// An ordinary hero takes a skill of the tower where its page has room, over the skill itself at a lower level only.
 void requireTeaching(const cs_hero& hero, uint8_t slot, const cs_skill_tower& skill) {
-    require(g_hero_k.at(hero.id).type == E_g_hero_type::normal && slot >= 1 && slot <= hero.passively_skill_l.size());
-    require(isPassiveSlotUnlocked(hero, slot, hero.eye_data.is_unlock == 1));
-    const uint32_t templateId = g_hero_skill_k.at(skill.skill_id).template_id;
-    for (uint8_t page = 0; page < kPassivePages; ++page) {
-        const auto slots = passiveSlotsOfPage(page);
-        if (std::ranges::count(slots, slot) == 0) continue;
-        for (const uint8_t other : slots) {
-            const cs_hero_passively_skill& held = hero.passively_skill_l.at(other - 1);
-            if (held.skill_id == 0) continue;
-            if (other == slot) {
-                require(held.skill_id != skill.skill_id || held.skill_level <= skill.level);
-            } else {
-                require(held.skill_id != skill.skill_id && g_hero_skill_k.at(held.skill_id).template_id != templateId);
-            }
-        }
-    }
+    require(g_hero_k.at(hero.id).type == E_g_hero_type::normal);
+    requireRoomFor(hero, slot, skill.skill_id, [&](const cs_hero_passively_skill& held) {
+        return held.skill_id != skill.skill_id || held.skill_level <= skill.level;
+    });
 }
 
 /// The tower names a slot by its position: page after page, with the sky eye's slots, 10 to 12, in every fourth place.
