@@ -87,6 +87,7 @@ TEST_F(Growth, UsesUpOnlyFreeHeroesAndRefusesAHeroAtItsLimitsOrShortOfItsMeans) 
     const auto passOn = [](Growth& t) { return t.inherit(t.guid, t.food[0]); };
     const Case cases[] = {
         {"training", none, trainOnOne, cs_error::ok},
+        {"training on one hero twice", none, [](Growth& t) { return t.train({t.food[0], t.food[0]}); }, refused},
         {"training on nobody", none, [](Growth& t) { return t.train({}); }, refused},
         {"training on a protected hero", [](Growth& t, cs_hero&) { heroOf(t.player, t.food[0]).is_protect = true; },
          trainOnOne, refused},
@@ -100,6 +101,8 @@ TEST_F(Growth, UsesUpOnlyFreeHeroesAndRefusesAHeroAtItsLimitsOrShortOfItsMeans) 
          trainOnOne, refused},
         {"training short of money", [](Growth& t, cs_hero&) { t.player.state.money = 0; }, trainOnOne, short_},
         {"breaking through", none, breakOnOne, cs_error::ok},
+        {"breaking through on one hero twice", none, [](Growth& t) { return t.breakThrough({t.food[0], t.food[0]}); },
+         refused},
         {"breaking through on three", none, [](Growth& t) { return t.breakThrough(t.food); }, refused},
         {"breaking through below the stage's level", [](Growth&, cs_hero& hero) { hero.level = 19; }, breakOnOne,
          refused},

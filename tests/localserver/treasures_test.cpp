@@ -99,6 +99,7 @@ TEST_F(Treasures, RiseAndRefineOnlyOnSpareTreasuresWithinTheLevelsAndMeansOfTheP
          feedOnTheSpare, refused},
         {"rising on nothing", none, [](Treasures& t) { return t.feed({}); }, refused},
         {"rising on a worn treasure", spareWorn, feedOnTheSpare, refused},
+        {"rising on one treasure twice", none, [](Treasures& t) { return t.feed({t.spare, t.spare}); }, refused},
         {"rising on itself", none, [](Treasures& t) { return t.feed({t.guid}); }, refused},
         {"rising short of money", [](Treasures& t) { t.player.state.money = 0; }, feedOnTheSpare,
          cs_error::COMMON_TIPS_not_enough_res},

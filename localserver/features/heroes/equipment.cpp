@@ -154,6 +154,7 @@ void addStar(Player& player, const cs_equip_add_star& order) {
     const auto* next = g_hero_equip_add_star_k.find(equip.id, ++equip.star_value);
     require(next && order.equip_list.size() == next->need_same_cnt && wearerOf(player, equip.guid));
     require(player.state.player_info.level >= next->need_player_level);
+    requireDistinct(order.equip_list);
     for (const uint64_t used : order.equip_list)
         require(used != equip.guid && equipOf(player, used).id == equip.id && !wearerOf(player, used));
     spend(player, {resourceCost(next->need_res_type, next->need_res_value)});

@@ -42,6 +42,7 @@ bool canGrow(const Player& player, const cs_hero& hero) {
 
 void train(Player& player, const cs_hero_use_herocard& order) {
     require(!order.hero_guid_list.empty() && std::ranges::count(order.hero_guid_list, order.guid) == 0);
+    requireDistinct(order.hero_guid_list);
     require(canGrow(player, heroOf(player, order.guid)));
     uint32_t gained = 0;
     for (const uint64_t guid : order.hero_guid_list) {
@@ -80,6 +81,7 @@ Goods stageCost(const cs_hero& hero) {
 /// An ordinary hero of the stage's level, with the stage's items, that feeds on few enough spendable heroes.
 void requireBreaking(Player& player, const cs_hero& hero, const std::vector<uint64_t>& used) {
     require(g_hero_stage_k.contains(hero.id, hero.stage + 1) && std::ranges::count(used, hero.guid) == 0);
+    requireDistinct(used);
     require(rowOf(hero).type == E_g_hero_type::normal &&
             used.size() <= globalCount(E_g_global_var::hero_stage_consume_hero_cnt_max));
     const g_hero_stage_condition& condition = g_hero_stage_condition_k.at(hero.stage);
@@ -180,6 +182,7 @@ std::vector<Goods> yieldOf(const cs_hero& hero, const g_hero& row, cs_hero_disin
 }
 
 cs_rewards recycle(Player& player, const cs_hero_disintegrate& order) {
+    requireDistinct(order.hero_guid_list);
     std::vector<Goods> yield;
     uint32_t price = 0;
     for (const uint64_t guid : order.hero_guid_list) {

@@ -23,7 +23,7 @@ Record& byGuid(std::vector<Record>& records, uint64_t guid, cs_error missing) {
 
 template <class Record>
 void removeAll(Player& player, std::vector<Record>& records, const std::vector<uint64_t>& guids, cs_error missing) {
-    require(std::set(guids.begin(), guids.end()).size() == guids.size());
+    requireDistinct(guids);
     for (const uint64_t guid : guids) require(!wearerOf(player, byGuid(records, guid, missing).guid));
     std::erase_if(records, [&](const Record& record) { return std::ranges::count(guids, record.guid) > 0; });
 }
@@ -92,6 +92,10 @@ cs_hero_magic_weapon& addTreasure(Player& player, uint16_t id) {
         {.guid = player.newGuid(), .id = g_hero_magic_weapon_k.at(id).id, .level = 1});
     announce(player, player.state.hero_magic_weapon_l.back());
     return player.state.hero_magic_weapon_l.back();
+}
+
+void requireDistinct(const std::vector<uint64_t>& guids) {
+    require(std::set(guids.begin(), guids.end()).size() == guids.size());
 }
 
 void removeHeroes(Player& player, const std::vector<uint64_t>& guids) {

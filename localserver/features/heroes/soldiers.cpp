@@ -116,6 +116,7 @@ void train(Player& player, const cs_soldiers_request& order) {
     cs_hero& hero = heroOf(player, order.heroguid);
     cs_hero_soldier& soldier = soldierOf(hero, order.soldiers_type, cs_error::soldiers_not_levelUpInfo);
     requireLeading(hero, soldier);
+    requireDistinct(order.heroguidL);
     for (const uint64_t copy : order.heroguidL) {
         require(copy != hero.guid && heroOf(player, copy).id == hero.id, cs_error::soldiers_not_sum_hero);
     }

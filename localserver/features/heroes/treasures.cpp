@@ -14,6 +14,7 @@ void wearTreasure(Player& player, const cs_hero_magic_weapon_wear& order) {
 
 /// Treasures used up are others in the bag: checked before anything is paid.
 void requireSpare(Player& player, uint64_t kept, const std::vector<uint64_t>& used) {
+    requireDistinct(used);
     for (const uint64_t guid : used)
         require(guid != kept && treasureOf(player, guid).guid == guid && !wearerOf(player, guid));
 }
