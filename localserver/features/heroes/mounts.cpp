@@ -95,6 +95,9 @@ cs_riding_levelup_resp practise(Player& player, const cs_riding_levelup& order) 
     const auto& lesson = g_riding_levelup_consume_type_k.at(order.consume_type);
     cs_riding& riding = player.state.riding;
     require(g_riding_levelup_k.contains(riding.level + 1));
+    // A level that is full waits for the player's level that leaves it.
+    const g_riding_levelup& step = g_riding_levelup_k.at(riding.level);
+    require(player.state.player_info.level >= step.need_player_level || riding.exp < step.need_exp);
     if (lesson.id == E_g_riding_levelup_consume_type::item) {
         riding.exp += feedFodder(player);
         raiseRiding(riding, player.state.player_info.level);

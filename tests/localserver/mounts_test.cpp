@@ -1,0 +1,72 @@
+#include <gmock/gmock.h>
+
+#include "support/server/bare_client.h"
+#include "tables/rows.h"
+
+namespace legions::localserver {
+namespace {
+
+/// Riding of levels 1 to 3 and on, 100 experience each, the second left from player level 40; a lesson costs 100 money
+/// and gives 10, never critical.
+class Riding : public testing::Test {
+public:
+    Riding() {
+        for (uint8_t level = 1; level <= 3; ++level) {
+            g_riding_levelup_k.put(
+                {.level = level, .need_exp = 100, .need_player_level = static_cast<uint8_t>(level == 2 ? 40 : 1)});
+        }
+        g_riding_levelup_consume_type_k.put({.id = idOf(E_g_riding_levelup_consume_type::money),
+                                             .need_value = 100,
+                                             .afford_exp = 10,
+                                             .critical_prob = 0});
+        g_global_var_k.put({.id = idOf(E_g_global_var::riding_times_max_daily), .val_int = 100});
+        client.logIn();
+    }
+
+    cs_error practise() {
+        return client.ask(cs_request_type::riding_levelup,
+                          codec::encode(cs_riding_levelup{idOf(E_g_riding_levelup_consume_type::money)}));
+    }
+
+    TestServer server;
+    Player& player = server.player();
+    BareClient client{server};
+};
+
+TEST_F(Riding, PractisesUntilTheLastLevelAndWaitsAtAFullLevelForThePlayersLevel) {
+    struct Case {
+        const char* name;
+        cs_riding riding;
+        uint8_t playerLevel;
+        uint32_t money;
+        cs_error expected;
+    };
+    const cs_error refused = cs_error::COMMON_TIPS_invalid_request;
+    uint8_t last = 0;
+    for (const g_riding_levelup& row : g_riding_levelup_k) last = std::max(last, row.level);
+    const Case cases[] = {
+        {"practising", {1, 0}, 50, 1000, cs_error::ok},
+        {"practising below the level that leaves a level not yet full", {2, 50}, 39, 1000, cs_error::ok},
+        {"practising at a full level below the level that leaves it", {2, 100}, 39, 1000, refused},
+        {"practising at the last level", {last, 0}, 50, 1000, refused},
+        {"practising short of money", {1, 0}, 50, 99, cs_error::COMMON_TIPS_not_enough_res},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        player.state.riding = test.riding;
+        player.state.player_info.level = test.playerLevel;
+        player.state.money = test.money;
+
+        EXPECT_EQ(practise(), test.expected);
+        if (test.expected == cs_error::ok) {
+            EXPECT_NE(player.state.riding, test.riding);
+            EXPECT_EQ(player.state.money, test.money - 100);
+        } else {
+            EXPECT_EQ(player.state.riding, test.riding);
+            EXPECT_EQ(player.state.money, test.money);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace legions::localserver
