@@ -11,6 +11,7 @@
 #include "engine/runtime/scenes.h"
 #include "engine/ui/controls/control.h"
 #include "engine/ui/screen_query.h"
+#include "support/engine/missing_texts.h"
 #include "support/game/gallery.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 
@@ -65,9 +66,7 @@ std::vector<std::string> reachedUnfilled(const std::vector<unsigned>& before) {
 /// The texts on the screen that show a key without its text, or none.
 std::set<std::string> missingTexts() {
     std::set<std::string> missing;
-    for (const std::string& text : textsOnScreen(nullptr)) {
-        if (text.find("\" Not Found") != std::string::npos || text == "NULL") missing.insert(text);
-    }
+    for (const MissingText& shown : missingTextsOnScreen()) missing.insert(shown.text);
     return missing;
 }
 

@@ -1,8 +1,11 @@
+#include <gmock/gmock.h>
+
 #include "flow/game_flow.h"
 #include "localserver/features/activities.h"
 #include "modes/trace/source_trace_data.h"
 #include "platform/sdk/desktop_platform.h"
 #include "player/pay/pay_records.h"
+#include "support/engine/missing_texts.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
@@ -127,6 +130,20 @@ TEST_F(PayStoreJourney, TheVoucherButtonPaysAtOnceOrSaysTheyFallShort) {
     EXPECT_TRUE(showsText("Not enough vouchers"));
     EXPECT_FALSE(records().payStates.at(4)->isPay);
     EXPECT_EQ(player().getResourceValue(E_g_res_type::voucher), vouchers - 6);
+}
+
+TEST_F(PayStoreJourney, APurchaseRefusedForAnyReasonSaysWhyInWords) {
+    const std::pair<cs_error, const char*> refusals[] = {
+        {cs_error::invalid_xxx, "That cannot be done right now."},
+        {cs_error::request_too_frequently, "Too many requests at once. Try again in a moment."}};
+    for (const auto& [error, words] : refusals) {
+        server.refuseNext(cs_request_type::pay_request, error);
+        tap("pack_1/m_Voucher");
+        waitForText(words);
+        EXPECT_THAT(missingTextsOnScreen(), testing::IsEmpty()) << enumName(error);
+        EXPECT_FALSE(records().payStates.at(1)->isPay);
+        wait(2);
+    }
 }
 
 TEST_F(PayStoreJourney, ACancelledPaymentLowersTheWaitingScreenAndBuysNothing) {

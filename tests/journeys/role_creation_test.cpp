@@ -5,6 +5,7 @@
 #include "flow/game_flow.h"
 #include "player/identity/player_info.h"
 #include "player/state/player_state.h"
+#include "support/engine/missing_texts.h"
 #include "tests/support/game/login_steps.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/windows/ui_window_mgr.h"
@@ -62,6 +63,14 @@ TEST_F(RoleCreation, EveryRefusalIsShownAndLowersTheWaitingScreen) {
         expectRefusal("Rowan", message);
         wait(1);
     }
+}
+
+TEST_F(RoleCreation, TheNameBoxClearsItsPromptWhenTappedAndShowsNoKeyInItsPlace) {
+    loginSteps::reachRoleCreation(*this, "newcomer");
+    EXPECT_EQ(textOf("nameInput/placeholder"), "Enter a name");
+    tap("nameInput");
+    EXPECT_THAT(missingTextsOnScreen(), testing::IsEmpty());
+    EXPECT_THAT(visibleTexts(*find("nameInput/placeholder")), testing::IsEmpty());
 }
 
 TEST_F(RoleCreation, TheChosenRoleIsDressedEntersAndCanBeTurned) {

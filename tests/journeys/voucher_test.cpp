@@ -1,7 +1,11 @@
+#include <gmock/gmock.h>
+
 #include "modes/trace/source_trace_data.h"
 #include "player/pay/voucher_state.h"
+#include "support/engine/missing_texts.h"
 #include "support/game/journey.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
@@ -117,6 +121,14 @@ TEST_F(VoucherJourney, AClaimAnsweredAfterTheWindowHasClosedStillPays) {
     settle();
     EXPECT_EQ(vouchers(), before + 5);
     EXPECT_EQ(task(kRoutinePoints).CanGetReward(), GetState::AlreadyGetRewards);
+}
+
+TEST_F(VoucherJourney, TellsWhenTheQuotaRenewsFromItsFirstFrame) {
+    closeWindow();
+    tap(forceGuide::getName_MainButton_Button(E_g_function::voucher));
+    waitFor("UI_Voucher/refreshTime");
+    EXPECT_THAT(missingTextsOnScreen(), testing::IsEmpty());
+    EXPECT_THAT(textOf("refreshTime"), testing::StartsWith("Quota renews in "));
 }
 
 class VoucherSourceJourney : public Journey {};

@@ -56,14 +56,15 @@ std::vector<Node*> narrow(const std::vector<Node*>& nodes, const std::vector<Nod
     return index < found.size() ? std::vector{found[index]} : std::vector<Node*>{};
 }
 
-void collectTexts(Canvas& layer, Node* under, std::vector<std::string>& texts) {
+void collectTexts(Canvas& layer, Node* under, std::vector<TextOnScreen>& texts) {
     std::vector<CanvasItem> items;
     collectCanvasItems(layer, items);
     const Rect screen{0, 0, Screen::size().x, Screen::size().y};
     for (const CanvasItem& item : items) {
         if (item.alpha * item.graphic->alpha() <= 0 || (under && !item.graphic->node().isWithin(*under))) continue;
         if (layer.root().space() == Canvas::Space::Screen && !reachesInto(item, screen)) continue;
-        if (std::string text = item.graphic->shownText(); !text.empty()) texts.push_back(std::move(text));
+        if (std::string text = item.graphic->shownText(); !text.empty())
+            texts.push_back({&item.graphic->node(), std::move(text)});
     }
 }
 
@@ -130,10 +131,16 @@ std::vector<Node*> controlsOnScreen() {
     return nodes;
 }
 
-std::vector<std::string> textsOnScreen(Node* under) {
+std::vector<TextOnScreen> shownTexts(Node* under) {
     Layout::flush();
-    std::vector<std::string> texts;
+    std::vector<TextOnScreen> texts;
     for (Canvas* layer : Canvas::layers()) collectTexts(*layer, under, texts);
+    return texts;
+}
+
+std::vector<std::string> textsOnScreen(Node* under) {
+    std::vector<std::string> texts;
+    for (TextOnScreen& shown : shownTexts(under)) texts.push_back(std::move(shown.text));
     return texts;
 }
 
@@ -164,8 +171,10 @@ std::string whyNotTappable(Node& target) {
 std::string describeCanvases() {
     std::string description = "On the screen, front to back:";
     for (Canvas* layer : layersFromFront()) {
+        std::vector<TextOnScreen> shown;
+        collectTexts(*layer, nullptr, shown);
         std::vector<std::string> texts;
-        collectTexts(*layer, nullptr, texts);
+        for (TextOnScreen& text : shown) texts.push_back(std::move(text.text));
         const auto controls = controlsOf(*layer);
         if (texts.empty() && controls.empty()) continue;
         description += fmt::format("\n  {} (order {})\n    controls: {}\n    texts: {}", layer->node().path(),

@@ -16,7 +16,14 @@ namespace legions {
 std::vector<Node*> findOnScreen(std::string_view target);
 /// Every shown node that takes taps or presses, whether or not something covers it.
 std::vector<Node*> controlsOnScreen();
+/// A text on the screen, and the node that shows it.
+struct TextOnScreen {
+    Node* node = nullptr;
+    std::string text;
+};
+
 /// Null `under` for the whole screen.
+std::vector<TextOnScreen> shownTexts(Node* under);
 std::vector<std::string> textsOnScreen(Node* under);
 /// A screen point at which a tap reaches the node: it hits the node, a descendant, or the control it is part of.
 std::optional<Vec2> tapPointOf(Node& target);

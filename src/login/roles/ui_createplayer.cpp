@@ -67,7 +67,7 @@ void UI_Createplayer::Show() {
     nameInput_->AddNotFilterChar(u"·");
     nameInput_->setText("");
     nameInput_->node().getOrAdd<PressRelay>().pressed.subscribe(this, &UI_Createplayer::OnButtonInputName);
-    nameInput_->input().onEndEdit.subscribe(this, [this] { placeholder_->setText(kPrompt); });
+    nameInput_->input().onEndEdit.subscribe(this, [this] { placeholder_->setTranslateText(kPrompt); });
 }
 
 Routine UI_Createplayer::rotateDescriptions() {
@@ -86,7 +86,8 @@ void UI_Createplayer::OnButtonRand() {
 }
 
 void UI_Createplayer::OnButtonInputName() {
-    placeholder_->setText("");
+    // Nothing to translate: a key of no text would show in its place.
+    placeholder_->setPlainText("");
 }
 
 const char* UI_Createplayer::findMistake() const {

@@ -12,6 +12,7 @@
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/screen_query.h"
+#include "support/engine/missing_texts.h"
 
 namespace legions {
 namespace {
@@ -148,7 +149,7 @@ std::vector<std::string> UiDriver::visibleTexts(Node& under) const {
 bool UiDriver::showsText(std::string_view part) const {
     // A key shown without its text holds the words sought only by mistake.
     return std::ranges::any_of(visibleTexts(), [&](const std::string& text) {
-        return text.find(part) != text.npos && text.find("\" Not Found") == text.npos;
+        return text.find(part) != text.npos && !isKeyWithoutText(text);
     });
 }
 

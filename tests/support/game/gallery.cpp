@@ -10,6 +10,7 @@
 #include "engine/runtime/scenes.h"
 #include "engine/ui/screen.h"
 #include "support/base/folders.h"
+#include "support/engine/missing_texts.h"
 #include "support/engine/text_check.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 
@@ -101,9 +102,8 @@ void Gallery::picture(const std::string& view) {
     ++pictures_;
     // Only a visit's pictures are checked; a window shown again and again, to tap its controls, is not.
     if (name_.empty()) return;
-    for (const std::string& text : visibleTexts()) {
-        EXPECT_FALSE(text.find("\" Not Found") != std::string::npos || text == "NULL") << name_ << " shows " << text;
-    }
+    for (const MissingText& missing : missingTextsOnScreen())
+        ADD_FAILURE() << name_ << " shows " << missing.text << " on " << missing.path;
     const char* folder = std::getenv("LEGIONS_GALLERY");
     if (!folder && !size_.drawn) {
         checkTexts(nullptr, view);

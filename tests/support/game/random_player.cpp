@@ -6,6 +6,7 @@
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/screen_query.h"
+#include "support/engine/missing_texts.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 
 namespace legions {
@@ -45,12 +46,14 @@ RandomPlayer::~RandomPlayer() {
 }
 
 void RandomPlayer::play(int actions) {
+    checkTexts();
     for (int left = actions - 1; left >= 0; --left) {
         act();
         ++actionsDone_;
         // Mostly hasty, so that taps land in fades and between a request and its answer.
         client_.step(random_.range(0, 3) == 0 ? random_.range(5, 20) : random_.range(0, 3));
         windows_.look();
+        checkTexts();
         if (left % kActionsBetweenChecks == 0) awaitFreeScreen();
         if (exception_) report(*exception_);
     }
@@ -118,9 +121,11 @@ Vec2 RandomPlayer::controlPoint() {
         const std::optional<Vec2> point = tapPointOf(*control);
         if (!point) continue;
         ++uses_[control->path()];
-        note("touch " + control->path());
+        lastTouched_ = control->path();
+        note("touch " + lastTouched_);
         return *point;
     }
+    lastTouched_ = "the scene";
     note("touch the scene");
     return anyPoint();
 }
@@ -155,6 +160,14 @@ void RandomPlayer::awaitFreeScreen() {
         client_.step();
     }
     serverBehaves_ = false;
+}
+
+void RandomPlayer::checkTexts() {
+    const std::vector<MissingText> missing = missingTextsOnScreen();
+    if (missing.empty()) return;
+    const MissingText& first = missing.front();
+    report(fmt::format("The window {} shows {} on {}, the control last touched being {}.", first.window(), first.text,
+                       first.path, lastTouched_.empty() ? "none" : lastTouched_));
 }
 
 void RandomPlayer::note(std::string event) {

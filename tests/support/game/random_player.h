@@ -22,7 +22,8 @@ public:
     RandomPlayer(GameClient& client, uint64_t seed);
     ~RandomPlayer();
 
-    /// Throws, naming the latest actions, once an exception is logged or a waiting or loading screen stays for good.
+    /// Throws, naming the latest actions, once an exception is logged, a waiting or loading screen stays for good, or
+    /// the screen shows a key without its text.
     void play(int actions);
     /// The windows of the gallery that have been on the screen after an action.
     const std::set<std::string>& windowsSeen() const { return windows_.seen(); }
@@ -40,12 +41,14 @@ private:
     Mishap chooseMishap(cs_request_type type);
 
     void awaitFreeScreen();
+    void checkTexts();
     void note(std::string event);
     [[noreturn]] void report(std::string_view problem) const;
 
     GameClient& client_;
     Random random_;
     std::map<std::string, int> uses_;
+    std::string lastTouched_;
     WindowCensus windows_;
     std::deque<std::string> trail_;
     int actionsDone_ = 0;

@@ -150,6 +150,8 @@ private:
 
     void OnOpen() {
         voucherItem_->InitByRes(E_g_res_type::voucher);
+        // From the first frame on, and not only from the first update.
+        showRenewal();
         RefresVoucher();
         recycleScroller_->Initialize(*voucherCell_, [this](UI_Voucher_Cell& cell, int index) {
             // A claim may be answered after the window has closed.
@@ -177,7 +179,9 @@ private:
         }
     }
 
-    void update() override {
+    void update() override { showRenewal(); }
+
+    void showRenewal() {
         refreshTime_->format("ui_voucher_refresh_timer", ps().feature<VoucherState>().UIResetTimer().remainDayStr());
     }
 
