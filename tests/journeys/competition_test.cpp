@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "battle/runtime/battle_mgr.h"
 #include "localserver/world/world.h"
 #include "modes/competition/competition_rules.h"
@@ -5,6 +7,7 @@
 #include "modes/competition/windows/champion_open_data.h"
 #include "player/identity/player_info.h"
 #include "protocol/messages/snapshot.h"
+#include "support/engine/missing_texts.h"
 #include "support/game/battle_journey.h"
 #include "support/game/competition_steps.h"
 #include "support/game/formation_steps.h"
@@ -123,6 +126,22 @@ TEST_F(CompetitionJourney, RefusalsTellWhy) {
     tap(*findAll("m_CreateBtn").front());
     waitForText("You are still in a tournament.");
     EXPECT_EQ(server.requests<cs_request_type::competition_create>().size(), 1u);
+}
+
+TEST_F(CompetitionJourney, ARefusalOfNoReasonOfItsOwnIsToldInTheCommonWords) {
+    logIn();
+    enterTheTournaments(*this);
+    server.refuseNext(cs_request_type::competition_get_brief, cs_error::request_too_frequently);
+    tapText("Sign up");
+    waitForText("Too many requests at once. Try again in a moment.");
+    EXPECT_THAT(missingTextsOnScreen(), testing::IsEmpty());
+    wait(2);
+
+    server.refuseNext(cs_request_type::competition_register, cs_error::invalid_xxx);
+    registerForABotsTournament();
+    waitForText("That cannot be done right now.");
+    EXPECT_THAT(missingTextsOnScreen(), testing::IsEmpty());
+    EXPECT_EQ(competitions().CompetitionState(), nullptr);
 }
 
 TEST_F(CompetitionJourney, LeavingHoldsTheNextRegistrationBackForItsTime) {

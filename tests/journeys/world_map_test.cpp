@@ -1,9 +1,12 @@
 #include "town/world_map/world_map.h"
 
+#include <gmock/gmock.h>
+
 #include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/screen.h"
 #include "flow/game_flow.h"
 #include "player/guide_line/guide_line.h"
+#include "support/engine/missing_texts.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
 #include "ui/popups/ui_rule.h"
@@ -28,6 +31,14 @@ protected:
 
     static Vec3 focus() { return WorldMap::inst()->worldCamera().node().position(); }
 };
+
+TEST_F(WorldMapJourney, NamesTheCampaignFromItsFirstFrame) {
+    logIn();
+    tap(forceGuide::getName_MainButton_Button(E_g_function::worldMap));
+    waitFor("m_RightTitle");
+    EXPECT_THAT(missingTextsOnScreen(), testing::IsEmpty());
+    EXPECT_EQ(textOf("m_RightTitle"), "Campaign");
+}
 
 TEST_F(WorldMapJourney, IsDraggedAndLeftByTheBackKey) {
     travel();

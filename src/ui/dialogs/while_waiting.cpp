@@ -1,5 +1,6 @@
 #include "ui/dialogs/while_waiting.h"
 
+#include "tables/texts/localization.h"
 #include "ui/dialogs/waiting_overlay.h"
 
 namespace legions {
@@ -37,9 +38,19 @@ void showFailure(std::string_view prefix, std::string_view name, FailureAs as) {
     }
 }
 
+std::string failureKey(std::string_view prefix, cs_error error) {
+    std::string key = std::string(prefix).append(enumName(error));
+    return Localization::containsKey(key) ? key : "ui_failTips_common_" + enumName(error);
+}
+
 void showFailure(std::string_view prefix, cs_error error, FailureAs as) {
-    const std::string name = enumName(error);
-    if (!name.starts_with("COMMON_TIPS_")) showFailure(prefix, std::string_view(name), as);
+    if (enumName(error).starts_with("COMMON_TIPS_")) return;
+    const std::string key = failureKey(prefix, error);
+    if (as == FailureAs::Tip) {
+        UIDlgMgr::showMessage(key);
+    } else {
+        UIDlgMgr::messageBox(nullptr, key);
+    }
 }
 
 bool succeeded(cs_error error, std::string_view prefix, FailureAs as) {

@@ -51,7 +51,7 @@ PlayerCompetition& competitions() {
 
 /// A refusal or an error of the server, the cool-down with its time left.
 void HandleErrorMsg(cs_error error) {
-    const std::string key = "ui_champion_error_msg_" + std::string(enumName(error));
+    const std::string key = failureKey("ui_champion_error_msg_", error);
     if (error == cs_error::competition_register_cd)
         return UIDlgMgr::showMessage(key, true, {competitions().RegisterCDTimer().remainStr()});
     UIDlgMgr::showMessage(key);
