@@ -144,6 +144,16 @@ TEST_F(CompetitionJourney, ARefusalOfNoReasonOfItsOwnIsToldInTheCommonWords) {
     EXPECT_EQ(competitions().CompetitionState(), nullptr);
 }
 
+TEST_F(CompetitionJourney, ARefusalThatTheGameToldAsACommonTipIsNotToldAgain) {
+    logIn();
+    enterTheTournaments(*this);
+    server.refuseNext(cs_request_type::competition_register, cs_error::COMMON_TIPS_not_enough_res);
+    registerForABotsTournament();
+    wait(0.5);
+    EXPECT_THAT(missingTextsOnScreen(), testing::IsEmpty());
+    EXPECT_EQ(competitions().CompetitionState(), nullptr);
+}
+
 TEST_F(CompetitionJourney, LeavingHoldsTheNextRegistrationBackForItsTime) {
     startManager();
     g_global_var_k.put({.id = idOf(E_g_global_var::competition_register_cd), .val_int = 600});

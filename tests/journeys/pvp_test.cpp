@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 
@@ -9,11 +10,13 @@
 #include "localserver/world/world.h"
 #include "modes/pvp/pvp_state_new.h"
 #include "modes/pvp/windows/pvp_rank_open_data.h"
+#include "support/engine/missing_texts.h"
 #include "support/game/pvp_journey.h"
 #include "support/server/bare_client.h"
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/text/ui_text.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -57,6 +60,15 @@ TEST_F(PvpJourney, TheWindowTellsTheRankAndTheSeasonAndABotIsFoundForTheFight) {
     wait(4);
     EXPECT_FALSE(isShown("m_Versus"));
     EXPECT_TRUE(pvp().isPlaying());
+}
+
+TEST_F(PvpJourney, TellsTheSeasonsTimesFromTheWindowsFirstFrame) {
+    logIn();
+    goToTheWorldMap();
+    tap(forceGuide::getName_MainButton_Button(E_g_function::pvp));
+    waitFor("UI_RealTimeFight/m_Residue");
+    EXPECT_THAT(missingTextsOnScreen(), testing::IsEmpty());
+    EXPECT_THAT(textOf("m_Residue"), testing::StartsWith("The count starts over in "));
 }
 
 TEST_F(PvpJourney, AReadyBoxOfTheWinBarIsClaimedFromItsRewardBox) {

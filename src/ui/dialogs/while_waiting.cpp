@@ -11,6 +11,11 @@ int currentShowing() {
     return dialogs && dialogs->NetWaiting() ? dialogs->NetWaiting()->showing() : 0;
 }
 
+std::string failureKey(std::string_view prefix, cs_error error) {
+    std::string key = std::string(prefix).append(enumName(error));
+    return Localization::containsKey(key) ? key : "ui_failTips_common_" + enumName(error);
+}
+
 }  // namespace
 
 WaitingScope::WaitingScope(bool isDelay) {
@@ -36,11 +41,6 @@ void showFailure(std::string_view prefix, std::string_view name, FailureAs as) {
     } else {
         UIDlgMgr::messageBox(nullptr, key);
     }
-}
-
-std::string failureKey(std::string_view prefix, cs_error error) {
-    std::string key = std::string(prefix).append(enumName(error));
-    return Localization::containsKey(key) ? key : "ui_failTips_common_" + enumName(error);
 }
 
 void showFailure(std::string_view prefix, cs_error error, FailureAs as) {

@@ -63,11 +63,8 @@ void showFailure(std::string_view prefix, Result result, FailureAs as = FailureA
     showFailure(prefix, enumName(result), as);
 }
 
-/// The key of a refusal's text: the prefix and the error's name, or the common tip's when the feature has no text of
-/// its own for it, as for the errors that any request may meet.
-std::string failureKey(std::string_view prefix, cs_error error);
-
-/// A refusal of the server, unless the session has shown it already as a common tip.
+/// A refusal of the server, unless the session has shown it already as a common tip. Its text is the prefix's, or the
+/// common one when the feature has no text of its own for it, as for the errors that any request may meet.
 void showFailure(std::string_view prefix, cs_error error, FailureAs as = FailureAs::Tip);
 
 /// Whether a check's result is `ok`; any other is shown.

@@ -51,10 +51,11 @@ PlayerCompetition& competitions() {
 
 /// A refusal or an error of the server, the cool-down with its time left.
 void HandleErrorMsg(cs_error error) {
-    const std::string key = failureKey("ui_champion_error_msg_", error);
-    if (error == cs_error::competition_register_cd)
-        return UIDlgMgr::showMessage(key, true, {competitions().RegisterCDTimer().remainStr()});
-    UIDlgMgr::showMessage(key);
+    if (error == cs_error::competition_register_cd) {
+        return UIDlgMgr::showMessage("ui_champion_error_msg_competition_register_cd", true,
+                                     {competitions().RegisterCDTimer().remainStr()});
+    }
+    showFailure("ui_champion_error_msg_", error);
 }
 
 bool isEmpty(const cs_rewards& rewards) {

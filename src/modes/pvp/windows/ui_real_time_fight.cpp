@@ -193,7 +193,11 @@ private:
         pvp().eventUpdate.subscribe(this, &UI_RealTimeFight::refresh);
     }
 
-    void onEnable() override { refresh(); }
+    void onEnable() override {
+        refresh();
+        // The season's times too, which each frame keeps up, from the first frame on.
+        update();
+    }
 
     /// One marker a box, at its share of the bar.
     void showBoxes() {
