@@ -9,6 +9,7 @@
 #include "modes/story/story_state.h"
 #include "modes/study/study_launch.h"
 #include "support/base/expected_error.h"
+#include "support/engine/missing_texts.h"
 #include "support/game/battle_guide_steps.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
@@ -69,6 +70,8 @@ TEST_F(FormationJourney, ArrangingKeepsEveryHeroAndARefusedStartKeepsTheFormatio
     server.refuseNext(cs_request_type::story_battle_start, cs_error::COMMON_TIPS_temp_is_full);
     startBattle(*this);
     waitForText("temporary bag is full");
+    settle();
+    EXPECT_THAT(missingTextsOnScreen(), testing::IsEmpty());
     tapText("OK");
     expectFormationGivenBack(*this, lineUp);
 

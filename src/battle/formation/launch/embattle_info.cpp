@@ -7,6 +7,8 @@
 #include "battle/formation/pvp/pvp_ban_pick.h"
 #include "battle/runtime/battle_data.h"
 #include "battle/runtime/battle_mgr.h"
+#include "core/session/session.h"
+#include "core/session/session.h"
 #include "flow/flow_hooks.h"
 #include "flow/game_flow.h"
 #include "heroes/model/hero_state.h"
@@ -141,7 +143,11 @@ void EmbattleInfo::showMessageBox(const std::string& key) {
 }
 
 void EmbattleInfo::showTips(cs_error error) {
-    if (error != cs_error::ok) failureTips<cs_error>("ui_failTips_common_")(error);
+    if (error == cs_error::ok) return;
+    // A common tip's own words, which the session has told as a tip as well.
+    std::string name = enumName(error);
+    if (name.starts_with(kCommonTipsPrefix)) name.erase(0, kCommonTipsPrefix.size());
+    showMessageBox("ui_failTips_common_" + name);
 }
 
 cs_ba EmbattleInfo::battleArray() const {
