@@ -8,7 +8,6 @@
 #include "battle/runtime/battle_data.h"
 #include "battle/runtime/battle_mgr.h"
 #include "core/session/session.h"
-#include "core/session/session.h"
 #include "flow/flow_hooks.h"
 #include "flow/game_flow.h"
 #include "heroes/model/hero_state.h"
