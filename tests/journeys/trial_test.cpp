@@ -1,7 +1,10 @@
+#include <gmock/gmock.h>
+
 #include "battle/runtime/battle_mgr.h"
 #include "core/time/device_clock.h"
 #include "localserver/features/progress.h"
 #include "modes/trial/trial_state.h"
+#include "support/engine/missing_texts.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
 #include "ui/windows/target_names.h"
@@ -31,6 +34,15 @@ protected:
         wait(1);
     }
 };
+
+TEST_F(TrialJourney, EachDoorTellsItsAttemptsFromTheWindowsFirstFrame) {
+    logIn();
+    goToTheWorldMap();
+    tap(forceGuide::getName_MainButton_Button(E_g_function::trial));
+    waitFor("UI_Trial/m_Count");
+    EXPECT_THAT(missingTextsOnScreen(), testing::IsEmpty());
+    EXPECT_THAT(textOf("m_Count"), testing::StartsWith("Attempts today: "));
+}
 
 TEST_F(TrialJourney, TheMoneyDoorLeadsToAScoredBattleAndThePassedDifficultyIsSweptAfterwards) {
     server.player().state.trials.clear();

@@ -76,10 +76,14 @@ public:
         desc_->setText(isKnown(type) ? "ui_trial_type_desc_" + enumName(Type(type)) : "");
         state_ = isKnown(type) ? &PlayerState::current().feature<TrialStates>().of(Type(type)) : nullptr;
         openDays_->setText(state_ ? openDaysText(*state_) : "");
+        // From the first frame on, and not only from the first update.
+        showCount();
     }
 
 private:
-    void update() override {
+    void update() override { showCount(); }
+
+    void showCount() {
         if (!state_) return;
         const int left = state_->maxTimes() - state_->times();
         count_->format("ui_trial_pkcount", left > 0 ? std::to_string(left) : "<color=#cc3335>0</color>",
