@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "localserver/features/heroes/possessions.h"
 #include "support/server/bare_client.h"
 #include "tables/rows.h"

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "support/server/test_server.h"
 #include "tables/rows.h"
 

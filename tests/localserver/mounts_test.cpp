@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "support/server/bare_client.h"
 #include "tables/rows.h"
 

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <array>
+#include <functional>
+#include <tuple>
+
 #include "localserver/features/heroes/possessions.h"
 #include "support/server/bare_client.h"
 #include "tables/rows.h"

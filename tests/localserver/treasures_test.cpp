@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <vector>
+
 #include "localserver/features/heroes/possessions.h"
 #include "support/server/bare_client.h"
 #include "tables/rows.h"

@@ -1,4 +1,7 @@
 // Wearing, raising and recycling equipment.
+#include <algorithm>
+#include <optional>
+
 #include "localserver/features/heroes/possessions.h"
 #include "tables/rows.h"
 #include "tables/rules/hero_rules.h"

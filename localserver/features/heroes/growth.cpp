@@ -1,4 +1,6 @@
 // Training, breakthrough and destiny; recycling, inheritance and the card book.
+#include <algorithm>
+
 #include "localserver/features/heroes/possessions.h"
 #include "tables/rows.h"
 #include "tables/rules/hero_rules.h"

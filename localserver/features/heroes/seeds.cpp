@@ -1,4 +1,6 @@
 // The heroes with which a player starts.
+#include <algorithm>
+
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/world/bots.h"
 #include "tables/rows.h"

@@ -1,4 +1,8 @@
 // Passive skills, the sky eye and the skill tower.
+#include <algorithm>
+#include <array>
+#include <functional>
+
 #include "localserver/features/heroes/possessions.h"
 #include "tables/rows.h"
 #include "tables/rules/hero_property_sum.h"
@@ -7,8 +11,6 @@ namespace legions::localserver {
 namespace {
 
 using Request = cs_request_type;
-
-constexpr uint8_t kPages = 3;
 
 cs_hero_passively_skill& slotOf(cs_hero& hero, uint32_t slot) {
     require(slot >= 1 && slot <= hero.passively_skill_l.size());
@@ -96,7 +98,7 @@ cs_bool raise(Player& player, const cs_hero_passively_skill_levelup& order) {
 
 void turnPage(Player& player, const cs_ulong_double& order) {
     cs_hero& hero = heroOf(player, order.value1);
-    require(order.value2 < kPages);
+    require(order.value2 < kPassivePages);
     hero.use_page = static_cast<uint8_t>(order.value2);
     announce(player, hero);
 }

@@ -1,4 +1,8 @@
 // The gear and training of a hero's soldiers; a refusal carries the code that the soldiers' panel tells.
+#include <algorithm>
+#include <array>
+#include <vector>
+
 #include "localserver/features/heroes/possessions.h"
 #include "tables/rows.h"
 

@@ -1,4 +1,6 @@
 // Treasures and jades.
+#include <algorithm>
+
 #include "localserver/features/heroes/possessions.h"
 #include "tables/rows.h"
 #include "tables/rules/hero_rules.h"
