@@ -13,6 +13,7 @@
 #include "modes/explore/windows/ui_hang_up_main_msgs.h"
 #include "player/items/items.h"
 #include "protocol/messages/snapshot.h"
+#include "support/engine/missing_texts.h"
 #include "support/game/ended_exploration.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
@@ -71,6 +72,15 @@ protected:
         settle();
     }
 };
+
+TEST_F(ExploreJourney, APartysDetailsTellWhenItIsBackFromTheirFirstFrame) {
+    logIn();
+    setOut();
+    tap(*waitFor("queue_1").findDescendant("checkButton"));
+    waitFor("UI_HangUp_Info/timeTitle");
+    EXPECT_THAT(missingTextsOnScreen(), testing::IsEmpty());
+    EXPECT_THAT(textOf("UI_HangUp_Info/timeTitle"), testing::StartsWith("Back in "));
+}
 
 TEST_F(ExploreJourney, APartySetsOutIsCalledBackAndClaimsWhatItWon) {
     logIn();

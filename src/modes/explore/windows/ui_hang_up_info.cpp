@@ -124,6 +124,8 @@ private:
         for (const QueueRecord& record : queue_->RecordList()) addLine(record);
         showHealth();
         showRewards();
+        // The time and the buttons from the first frame on, and not only from the first update.
+        update();
         queue_->update_info_event.subscribe(this, [this] { showHealth(); });
         queue_->update_record_event.subscribe(this, [this] { Record_Update(); });
     }
