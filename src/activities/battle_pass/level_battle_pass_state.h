@@ -49,7 +49,7 @@ private:
 /// The level battle pass: its steps, and whether the pass that unlocks their paid rewards has been bought.
 class LevelBattlePassState : public Owner {
 public:
-    static constexpr StatePlace place{1170};
+    static constexpr StatePlace place = readsNoState;
 
     LevelBattlePassState(PlayerState& player, const cs_player_state& snapshot);
 

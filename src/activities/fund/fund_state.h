@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "player/identity/player_info.h"
 #include "player/state/operation.h"
 #include "player/state/player_state.h"
 #include "protocol/codec/no_record.h"
@@ -15,7 +16,7 @@ namespace legions {
 /// every player collects as the server's count of buyers grows.
 class FundState : public Owner {
 public:
-    static constexpr StatePlace place{1172};
+    static constexpr StatePlace place = after<MineInfo>();
 
     FundState(PlayerState& player, const cs_player_state& snapshot);
 

@@ -15,7 +15,7 @@ namespace legions {
 /// The growth gift: a reward taken once, greater on each day of its period; the level battle pass unlocks it.
 class GrowthGiftState : public Owner {
 public:
-    static constexpr StatePlace place{1171};
+    static constexpr StatePlace place = readsNoState;
     /// `LessThanOneDays` is never given.
     LEGIONS_MEMBER_ENUM(EnumCanGetGrowthGiftReward, int, AlreadyGet, LessThanOneDays, Ok);
 

@@ -60,7 +60,7 @@ private:
 /// The limited-time boxes that the server has granted, one a kind; none is ever taken away before the next login.
 class LimitTimeBoxes : public Owner {
 public:
-    static constexpr StatePlace place{1170};
+    static constexpr StatePlace place = readsNoState;
 
     LimitTimeBoxes(PlayerState& player, const cs_player_state& snapshot);
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "base/text/enum_names.h"
+#include "player/identity/player_info.h"
+#include "player/pay/pay_records.h"
 #include "player/state/operation.h"
 #include "player/state/player_state.h"
 #include "tables/rows_fwd.h"
@@ -10,7 +12,7 @@ namespace legions {
 /// The flash sale: one discounted bundle at a time, the next step of the chain once the server has rewarded the last.
 class CheapPayState : public Owner {
 public:
-    static constexpr StatePlace place{1171};
+    static constexpr StatePlace place = after<MineInfo, PayRecords>();
     LEGIONS_MEMBER_ENUM(SecKill, int, none, firstKill, secondKill, thirdKill);
 
     CheapPayState(PlayerState& player, const cs_player_state& snapshot);
@@ -32,7 +34,7 @@ private:
 /// The offers of the first-pay window after the first payment, one step at a time.
 class SubsequentPayState : public Owner {
 public:
-    static constexpr StatePlace place{1172};
+    static constexpr StatePlace place = after<MineInfo, PayRecords>();
 
     SubsequentPayState(PlayerState& player, const cs_player_state& snapshot);
 

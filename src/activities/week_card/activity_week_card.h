@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/time/server_timer.h"
+#include "player/activities/activity_state.h"
 #include "player/state/operation.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/payment.h"
@@ -55,7 +56,7 @@ private:
 /// The week cards on sale while their activity runs, and those bought that still run after it.
 class ActivityWeekCard : public Owner {
 public:
-    static constexpr StatePlace place{1160};
+    static constexpr StatePlace place = after<Activities>();
 
     ActivityWeekCard(PlayerState& player, const cs_player_state& snapshot);
 

@@ -2,6 +2,9 @@
 
 #include "base/containers/ordered_map.h"
 #include "goods/auction/auction_sell_state.h"
+#include "heroes/collections/hero_roster.h"
+#include "player/identity/player_info.h"
+#include "player/items/items.h"
 #include "player/state/state_place.h"
 
 namespace legions {
@@ -9,7 +12,7 @@ namespace legions {
 /// The player's two views of the auction house: the page that was last searched for, and their own sales.
 class AuctionState {
 public:
-    static constexpr StatePlace place{400};
+    static constexpr StatePlace place = after<HeroRoster, Items, MineInfo>();
     LEGIONS_MEMBER_ENUM(E_CanSubmit, int, OK, CanNotSell, InvalidCount, NotEnoughItem, NotEnoughMoney, AlreadyMaxCnt,
                         InvalidHeroGuid, HeroInBattleArray, NoNormal, UnlockAuction, HeroIsLock, NotHaveHero,
                         PriceError, NotEnoughRes, HeroFreeze);

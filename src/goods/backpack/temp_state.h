@@ -31,7 +31,7 @@ private:
 /// The temporary bag, in which the server parks what did not fit.
 class TempState {
 public:
-    static constexpr StatePlace place{246};
+    static constexpr StatePlace place = readsNoState;
     enum class E_CanGetAll { OK, Full };
     using Entry = std::shared_ptr<TempItemState>;
 

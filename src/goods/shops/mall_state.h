@@ -4,6 +4,7 @@
 #include "base/events/hook.h"
 #include "core/time/server_timer.h"
 #include "goods/shops/shop_goods.h"
+#include "player/identity/player_info.h"
 #include "player/state/player_state.h"
 #include "tables/rows_fwd.h"
 
@@ -48,7 +49,7 @@ private:
 
 class MallState {
 public:
-    static constexpr StatePlace place{470};
+    static constexpr StatePlace place = after<MineInfo>();
     MallState(PlayerState& player, const cs_player_state& snapshot);
 
     const OrderedMap<uint8_t, std::shared_ptr<MallItem>>& mall_goods() const { return goods_; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "goods/shops/store.h"
+#include "player/identity/player_info.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/shop.h"
 
@@ -32,7 +33,7 @@ private:
 /// The shop of a merchant who comes to town for a short while. `eventGoodsChanged` also tells of his arrival.
 class MysticShopState final : public Store, public RefreshableShop {
 public:
-    static constexpr StatePlace place{410};
+    static constexpr StatePlace place = after<MineInfo>();
     MysticShopState(PlayerState& player, const cs_player_state& snapshot);
 
     const std::vector<std::shared_ptr<MysticShopItem>>& items() const { return items_; }

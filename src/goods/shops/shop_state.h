@@ -29,7 +29,7 @@ private:
 
 /// Those shops, by shop id and goods id.
 struct ShopState {
-    static constexpr StatePlace place{390};
+    static constexpr StatePlace place = readsNoState;
     ShopState(PlayerState& player, const cs_player_state& snapshot);
 
     OrderedMap<uint8_t, OrderedMap<uint16_t, std::shared_ptr<ShopItem>>> shopStates;

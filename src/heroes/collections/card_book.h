@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/containers/ordered_map.h"
+#include "heroes/collections/hero_roster.h"
 #include "player/state/outcome.h"
 #include "player/state/player_state.h"
 
@@ -32,7 +33,7 @@ private:
 
 class CardBook {
 public:
-    static constexpr StatePlace place{330};
+    static constexpr StatePlace place = after<HeroRoster>();
     LEGIONS_MEMBER_ENUM(CanPutIn, int, ok, locked, procted, in_ba, auction_freeze, not_initial);
     LEGIONS_MEMBER_ENUM(CanPutInAllAvailable, int, ok, none_available);
     using Card = std::shared_ptr<CardState>;

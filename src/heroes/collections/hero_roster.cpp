@@ -26,7 +26,7 @@ const PlayerFeature<HeroRoster> feature;
 const auto maxLevel = RewardHooks::heroMaxLevel.fill(&HeroRoster::heroMaxLevel);
 
 // Last, since line-ups, the guide, titles, professions and mounts all count.
-const PlayerStep firstCountOfPower(after<FunctionState>(30), [](PlayerState& player, const cs_player_state&) {
+const PlayerStep firstCountOfPower(powerCounted, "firstCountOfPower", [](PlayerState& player, const cs_player_state&) {
     player.feature<HeroRoster>().UpdateAllHeroPropertyPower();
 });
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/containers/collection_lak.h"
+#include "heroes/gear/hero_gear.h"
 #include "heroes/model/hero_state.h"
 #include "player/state/player_state.h"
 
@@ -9,7 +10,7 @@ namespace legions {
 /// The player's heroes, in order of arrival.
 class HeroRoster {
 public:
-    static constexpr StatePlace place{320};
+    static constexpr StatePlace place = after<HeroGear>();
     LEGIONS_MEMBER_ENUM(E_CanDisintegrate, int, OK, NotZero, NotHaveHero, CanNotDisintegrate, MaxHeroCnt, InBattleArray,
                         IsLock, NotNormal, NotEnoughResource, NotHaveCanRetainHero, wasRich);
     LEGIONS_MEMBER_ENUM(E_CanHeroInherit, int, OK, NotEnoughItem, RarityError, FunctionLock);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/containers/ordered_map.h"
+#include "heroes/collections/hero_roster.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/hero.h"
 #include "tables/rows/profession.h"
@@ -43,7 +44,7 @@ private:
 
 class Professions {
 public:
-    static constexpr StatePlace place{700};
+    static constexpr StatePlace place = after<HeroRoster>();
     Professions(PlayerState& player, const cs_player_state& snapshot);
 
     const OrderedMap<E_g_profession, std::shared_ptr<ProfessionState>>& professionStates() const { return states_; }

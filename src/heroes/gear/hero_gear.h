@@ -3,6 +3,7 @@
 #include "base/containers/collection_lak.h"
 #include "heroes/gear/hero_equip_state.h"
 #include "heroes/gear/hero_magic_weapon_state.h"
+#include "player/items/items.h"
 #include "player/state/player_state.h"
 #include "tables/rows_fwd.h"
 
@@ -11,7 +12,7 @@ namespace legions {
 /// All of the player's equipment and treasures, worn or not, in order of arrival.
 class HeroGear {
 public:
-    static constexpr StatePlace place{270};
+    static constexpr StatePlace place = after<Items>();
     LEGIONS_MEMBER_ENUM(E_CanDisintegrateHeroEquip, int, OK, NotFound, HaveEquiped);
     LEGIONS_MEMBER_ENUM(E_CanDisintegrateWeapon, int, OK, NotHave, OnHero);
     LEGIONS_MEMBER_ENUM(E_CanCompoundMagicWeapon, int, OK, NotEnoughItem);

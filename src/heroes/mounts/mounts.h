@@ -2,7 +2,10 @@
 
 #include "base/containers/ordered_map.h"
 #include "core/util/sort_util.h"
+#include "heroes/collections/hero_roster.h"
+#include "player/identity/player_info.h"
 #include "player/items/social_share_data.h"
+#include "player/state/daily_counters.h"
 #include "player/state/outcome.h"
 #include "player/state/player_state.h"
 #include "tables/rows/mount.h"
@@ -81,7 +84,7 @@ private:
 
 class Mounts {
 public:
-    static constexpr StatePlace place{800};
+    static constexpr StatePlace place = after<DailyCounters, HeroRoster, MineInfo>();
     using Mount = std::shared_ptr<MountState>;
 
     Mounts(PlayerState& player, const cs_player_state& snapshot);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "base/containers/ordered_map.h"
+#include "heroes/collections/hero_roster.h"
 #include "heroes/heroes_fwd.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/hero_growth.h"
@@ -67,7 +68,7 @@ private:
 
 class SkillTower {
 public:
-    static constexpr StatePlace place{530};
+    static constexpr StatePlace place = after<HeroRoster>();
     SkillTower(PlayerState& player, const cs_player_state& snapshot);
 
     const OrderedMap<uint32_t, std::shared_ptr<TowerHeroSkill>>& SkillDic() const { return skills_; }

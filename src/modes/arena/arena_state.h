@@ -7,9 +7,11 @@
 
 #include "base/events/event.h"
 #include "base/text/enum_names.h"
+#include "battle/formation/arrays/battle_arrays.h"
 #include "battle/runtime/battle_launch.h"
 #include "core/time/server_time_stamp.h"
 #include "heroes/heroes_fwd.h"
+#include "player/energy/energy_state.h"
 #include "player/identity/player_info.h"
 #include "player/state/outcome.h"
 #include "player/state/player_state.h"
@@ -85,7 +87,7 @@ public:
     using ServerErrorCallback = std::function<void(ServerError)>;
     using CheckCallback = std::function<void(E_CanBattle)>;
 
-    static constexpr StatePlace place{710};
+    static constexpr StatePlace place = after<BattleArrays, EnergyManager>();
     ArenaState(PlayerState& player, const cs_player_state& snapshot);
 
     uint32_t rank() const { return rankInfo_.rank; }

@@ -10,6 +10,7 @@
 #include "base/events/event.h"
 #include "base/text/enum_names.h"
 #include "core/time/server_timer.h"
+#include "player/identity/player_info.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/competition.h"
 #include "tables/rows.h"
@@ -116,7 +117,7 @@ class RichManPKState {
 public:
     LEGIONS_MEMBER_ENUM(RichOpen, int32_t, First, Second);
 
-    static constexpr StatePlace place{735};
+    static constexpr StatePlace place = after<MineInfo>();
     RichManPKState(PlayerState& player, const cs_player_state& snapshot);
 
     static RichManPKState& current() { return PlayerState::current().feature<RichManPKState>(); }

@@ -6,6 +6,7 @@
 #include "base/containers/ordered_map.h"
 #include "base/events/event.h"
 #include "core/time/server_timer.h"
+#include "modes/climb/climb_state.h"
 #include "player/state/outcome.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/rewards.h"
@@ -55,7 +56,7 @@ private:
 /// The climb shop: every good of the table, with the purchases that the server counts.
 class ClimbShopState {
 public:
-    static constexpr StatePlace place{691};
+    static constexpr StatePlace place = after<ClimbState>();
     ClimbShopState(PlayerState& player, const cs_player_state& snapshot);
 
     const OrderedMap<uint8_t, std::shared_ptr<ClimbShopItem>>& shopItems() const { return shopItems_; }
@@ -96,7 +97,7 @@ private:
 /// The offer that the player has now, if any.
 class ClimbRecommendEquipState {
 public:
-    static constexpr StatePlace place{692};
+    static constexpr StatePlace place = after<ClimbState>();
     ClimbRecommendEquipState(PlayerState& player, const cs_player_state& snapshot);
 
     /// Null while there is no offer; one whose time has run out stays until the server replaces it.

@@ -4,7 +4,10 @@
 
 #include "base/containers/ordered_map.h"
 #include "base/events/event.h"
+#include "battle/formation/arrays/battle_arrays.h"
 #include "battle/runtime/battle_launch.h"
+#include "player/identity/player_info.h"
+#include "player/state/daily_counters.h"
 #include "player/state/outcome.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/arena.h"
@@ -35,7 +38,7 @@ public:
     LEGIONS_MEMBER_ENUM(E_CanClimbSweep, int, NotEnoughTimes, CannotSweepClimb, OK);
     LEGIONS_MEMBER_ENUM(E_CanBuyClimbSweepTimes, int, NotEnoughBuyTimes, EnoughSweepTimes, NotEnoughResource, OK);
 
-    static constexpr StatePlace place{690};
+    static constexpr StatePlace place = after<BattleArrays, DailyCounters, MineInfo>();
     ClimbState(PlayerState& player, const cs_player_state& snapshot);
 
     uint8_t climb_n() const { return climb_n_; }

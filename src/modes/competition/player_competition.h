@@ -10,6 +10,7 @@
 #include "core/time/server_time_stamp.h"
 #include "core/time/server_timer.h"
 #include "modes/competition/competition.h"
+#include "player/energy/energy_state.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/battle_result.h"
 #include "protocol/messages/codes.h"
@@ -77,7 +78,7 @@ public:
     using Done = std::function<void(cs_error)>;
     using RewardsDone = std::function<void(cs_error, const cs_rewards*)>;
 
-    static constexpr StatePlace place{730};
+    static constexpr StatePlace place = after<EnergyManager>();
     PlayerCompetition(PlayerState& player, const cs_player_state& snapshot);
 
     bool AchievementState() const { return player_ && player_->achievement_reward_state == 1; }

@@ -6,8 +6,10 @@
 
 #include "base/containers/ordered_map.h"
 #include "base/events/event.h"
+#include "battle/formation/arrays/battle_arrays.h"
 #include "battle/runtime/battle_launch.h"
 #include "core/time/server_timer.h"
+#include "heroes/collections/hero_roster.h"
 #include "heroes/heroes_fwd.h"
 #include "player/state/outcome.h"
 #include "player/state/player_state.h"
@@ -29,7 +31,7 @@ public:
     LEGIONS_MEMBER_ENUM(E_CanDiffDown, int, OK, CanNotUse);
 
     /// Reads the line-ups and the heroes.
-    static constexpr StatePlace place{695};
+    static constexpr StatePlace place = after<BattleArrays, HeroRoster>();
     ExpeditionState(PlayerState& player, const cs_player_state& snapshot);
     static ExpeditionState& current();
 

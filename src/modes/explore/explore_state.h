@@ -8,7 +8,11 @@
 
 #include "base/events/event.h"
 #include "base/text/enum_names.h"
+#include "battle/formation/arrays/battle_arrays.h"
 #include "core/time/server_timer.h"
+#include "heroes/collections/hero_roster.h"
+#include "player/identity/player_info.h"
+#include "player/state/daily_counters.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/exploration.h"
 #include "protocol/messages/rewards.h"
@@ -128,7 +132,7 @@ public:
     LEGIONS_MEMBER_ENUM(can_retrun, int, end, not_money, ok);
     LEGIONS_MEMBER_ENUM(can_get_reward, int, not_end, not_money, ok);
 
-    static constexpr StatePlace place{720};
+    static constexpr StatePlace place = after<BattleArrays, DailyCounters, HeroRoster, MineInfo>();
     ExploreState(PlayerState& player, const cs_player_state& snapshot);
 
     static ExploreState& current() { return PlayerState::current().feature<ExploreState>(); }

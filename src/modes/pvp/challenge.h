@@ -6,6 +6,7 @@
 #include "base/events/event.h"
 #include "base/events/owner.h"
 #include "core/time/server_timer.h"
+#include "modes/pvp/pvp_state_new.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/battle_result.h"
 #include "protocol/messages/battle_setup.h"
@@ -18,7 +19,7 @@ namespace legions {
 /// record the server sends, and each tells the server of its end.
 class Challenge {
 public:
-    static constexpr StatePlace place{735};
+    static constexpr StatePlace place = after<PVPStateNew>();
 
     Challenge(PlayerState& player, const cs_player_state& snapshot);
     static Challenge& current();

@@ -7,6 +7,7 @@
 
 #include "base/events/event.h"
 #include "core/time/server_timer.h"
+#include "player/state/daily_counters.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/rewards.h"
@@ -55,7 +56,7 @@ private:
 /// boxes. It only keeps what the server pushes; its operations check and send nothing.
 class PVPState {
 public:
-    static constexpr StatePlace place{715};
+    static constexpr StatePlace place = after<DailyCounters>();
 
     PVPState(PlayerState& player, const cs_player_state& snapshot);
 

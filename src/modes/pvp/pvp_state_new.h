@@ -5,6 +5,10 @@
 
 #include "base/events/event.h"
 #include "base/text/enum_names.h"
+#include "battle/formation/arrays/battle_arrays.h"
+#include "heroes/collections/hero_roster.h"
+#include "player/identity/player_info.h"
+#include "player/state/daily_counters.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/battle_array.h"
 #include "protocol/messages/battle_setup.h"
@@ -33,7 +37,7 @@ public:
 /// rival, the ban and pick room, and the end of a match.
 class PVPStateNew {
 public:
-    static constexpr StatePlace place{720};
+    static constexpr StatePlace place = after<BattleArrays, DailyCounters, HeroRoster, MineInfo>();
 
     LEGIONS_MEMBER_ENUM(can_up_hero_hero_pool_, int, not_function, not_hero, not_hero_rarity, rtspvp_hero_pool_full,
                         not_normal, hero_already_in_hero_pool, ok);

@@ -5,6 +5,7 @@
 
 #include "base/text/enum_names.h"
 #include "core/time/server_timer.h"
+#include "modes/pvp/pvp_state_new.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/realtime_pvp.h"
 #include "protocol/messages/rewards.h"
@@ -41,7 +42,7 @@ private:
 /// The wins counted for the boxes in the period of a season, and the boxes.
 class RtsPvpWinBoxState {
 public:
-    static constexpr StatePlace place{725};
+    static constexpr StatePlace place = after<PVPStateNew>();
 
     RtsPvpWinBoxState(PlayerState& player, const cs_player_state& snapshot);
 

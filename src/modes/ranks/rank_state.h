@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "player/state/daily_counters.h"
 #include "player/state/outcome.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/arena.h"
@@ -12,7 +13,7 @@ namespace legions {
 /// The leaderboards' requests, and the players whom the player has worshipped today on each board.
 class RankWorships {
 public:
-    static constexpr StatePlace place{720};
+    static constexpr StatePlace place = after<DailyCounters>();
     RankWorships(PlayerState& player, const cs_player_state& snapshot);
 
     /// Whether the player has worshipped this player on this board today.

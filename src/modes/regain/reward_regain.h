@@ -8,6 +8,8 @@
 #include "base/containers/ordered_map.h"
 #include "base/text/enum_names.h"
 #include "core/time/server_timer.h"
+#include "modes/climb/climb_state.h"
+#include "modes/trial/trial_state.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/exploration.h"
 #include "protocol/messages/rewards.h"
@@ -142,7 +144,7 @@ private:
 /// The three kinds of regain of the player, made at login after the climb and the trials they read.
 class RewardRegain {
 public:
-    static constexpr StatePlace place{697};
+    static constexpr StatePlace place = after<ClimbState, TrialStates>();
     RewardRegain(PlayerState& player, const cs_player_state& snapshot);
     static RewardRegain& current();
 

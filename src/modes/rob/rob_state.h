@@ -6,6 +6,8 @@
 #include "base/containers/ordered_map.h"
 #include "base/events/event.h"
 #include "base/text/enum_names.h"
+#include "player/energy/energy_state.h"
+#include "player/items/items.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/rewards.h"
 #include "protocol/messages/world_boss.h"
@@ -21,7 +23,7 @@ public:
                         invalidBattle);
     LEGIONS_MEMBER_ENUM(E_CanRobAnti, int, OK, NotEnoughRes, AboveMaxTime);
 
-    static constexpr StatePlace place{710};
+    static constexpr StatePlace place = after<EnergyManager, Items>();
     RobState(PlayerState& player, const cs_player_state& snapshot);
 
     uint32_t ts_antiEnd() const { return ts_antiEnd_; }

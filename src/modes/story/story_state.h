@@ -2,7 +2,9 @@
 
 #include "base/containers/collection_lak.h"
 #include "base/containers/ordered_map.h"
+#include "battle/formation/arrays/battle_arrays.h"
 #include "modes/story/story_stage_state.h"
+#include "player/energy/energy_state.h"
 #include "player/state/state_place.h"
 
 namespace legions {
@@ -10,7 +12,7 @@ namespace legions {
 /// The player's progress through the story: a state for every chapter and every battle of the tables.
 class StoryState {
 public:
-    static constexpr StatePlace place{290};
+    static constexpr StatePlace place = after<BattleArrays, EnergyManager>();
     /// By `combineIndex` of chapter and index.
     using BattleStates = OrderedMap<uint64_t, std::shared_ptr<StoryBattleState>>;
     using StageStates = CollectionLAK<uint8_t, std::shared_ptr<StoryStageState>>;

@@ -28,7 +28,7 @@ private:
 /// The practice battles. The server knows which rewards are collected; only the device knows which have been played.
 class BattleStudy {
 public:
-    static constexpr StatePlace place{295};
+    static constexpr StatePlace place = readsNoState;
     using Rewards = CollectionLAK<uint16_t, std::shared_ptr<BattleStudyReward>>;
 
     BattleStudy(PlayerState& player, const cs_player_state& snapshot);

@@ -6,6 +6,7 @@
 
 #include "base/containers/ordered_map.h"
 #include "base/events/event.h"
+#include "battle/formation/arrays/battle_arrays.h"
 #include "battle/runtime/battle_data.h"
 #include "battle/runtime/battle_launch.h"
 #include "player/state/daily_counters.h"
@@ -93,7 +94,7 @@ private:
 /// Every type of trial of the tables, by type.
 class TrialStates {
 public:
-    static constexpr StatePlace place = after<DailyCounters>();
+    static constexpr StatePlace place = after<BattleArrays, DailyCounters>();
     TrialStates(PlayerState& player, const cs_player_state& snapshot);
 
     /// Throws for a type that the tables lack.

@@ -6,6 +6,7 @@
 
 #include "base/events/event.h"
 #include "base/text/enum_names.h"
+#include "battle/formation/arrays/battle_arrays.h"
 #include "battle/runtime/battle_launch.h"
 #include "core/time/server_timer.h"
 #include "player/identity/player_info.h"
@@ -66,7 +67,7 @@ class WorldBossState {
 public:
     LEGIONS_MEMBER_ENUM(E_CanBattle, int, NotOpen, BattleArrayError, IsCoolDown, NotSweep);
 
-    static constexpr StatePlace place{700};
+    static constexpr StatePlace place = after<BattleArrays>();
     WorldBossState(PlayerState& player, const cs_player_state& snapshot);
 
     bool state() const { return isOpen_; }

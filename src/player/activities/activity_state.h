@@ -52,7 +52,7 @@ private:
 /// One state for each type of activity that the server opens and closes.
 class Activities {
 public:
-    static constexpr StatePlace place{90};
+    static constexpr StatePlace place = readsNoState;
     Activities(PlayerState& player, const cs_player_state& snapshot);
 
     const OrderedMap<E_g_activity_type, std::shared_ptr<ActivityState>>& ActivityStates() const { return states_; }

@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "core/time/time_value.h"
+#include "player/identity/player_info.h"
+#include "player/items/items.h"
 #include "player/state/operation.h"
 #include "player/state/player_state.h"
 
@@ -75,7 +77,7 @@ private:
 /// The player's five pools.
 class EnergyManager {
 public:
-    static constexpr StatePlace place{250};
+    static constexpr StatePlace place = after<Items, MineInfo>();
     EnergyManager(PlayerState& player, const cs_player_state& snapshot);
 
     EnergyState& Energys(E_g_energy_type type) { return energyList_.at(type); }

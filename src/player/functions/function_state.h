@@ -4,6 +4,9 @@
 
 #include "base/containers/ordered_map.h"
 #include "base/events/hook.h"
+#include "player/guide_line/guide_line.h"
+#include "player/identity/player_info.h"
+#include "player/pay/pay_records.h"
 #include "player/state/player_state.h"
 
 namespace legions {
@@ -11,7 +14,7 @@ namespace legions {
 /// Which functions the player has unlocked. Within one login a function never locks again.
 class FunctionState {
 public:
-    static constexpr StatePlace place{1220};
+    static constexpr StatePlace place = after<GuideLine, MineInfo, PayRecords>();
     FunctionState(PlayerState& player, const cs_player_state& snapshot);
 
     /// The stored flag; throws for a function without a row.

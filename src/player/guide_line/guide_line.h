@@ -10,7 +10,7 @@ namespace legions {
 /// The player's place on the main guide line: `player.feature<GuideLine>()`. Only the server moves it.
 class GuideLine {
 public:
-    static constexpr StatePlace place{460};
+    static constexpr StatePlace place = readsNoState;
     GuideLine(PlayerState& player, const cs_player_state& snapshot);
     GuideLine(const GuideLine&) = delete;
 

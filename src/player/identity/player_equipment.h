@@ -30,7 +30,7 @@ private:
 /// All of them, owned or not.
 class PlayerEquipment {
 public:
-    static constexpr StatePlace place{120};
+    static constexpr StatePlace place = readsNoState;
     LEGIONS_MEMBER_ENUM(E_PlayerEquip_RequestError, int, None, NotEnoughRes, AlreadyHave);
     using Piece = std::shared_ptr<PlayerEquipState>;
 

@@ -40,7 +40,7 @@ protected:
 /// The logged-in player's own identity, which follows the server's pushes.
 class MineInfo final : public PlayerInfo {
 public:
-    static constexpr StatePlace place{40};
+    static constexpr StatePlace place = readsNoState;
     MineInfo(PlayerState& player, const cs_player_state& snapshot);
 
     void update(const cs_player_id& record);

@@ -9,7 +9,7 @@ namespace legions {
 /// The player's stackable things: a state for every row of g_item, held or not. Only pushes change the counts.
 class Items {
 public:
-    static constexpr StatePlace place{240};
+    static constexpr StatePlace place = readsNoState;
     LEGIONS_MEMBER_ENUM(E_CanSellItems, int, OK, NotEnoughItem, CanNotSell);
     using ById = OrderedMap<uint16_t, ItemPtr>;
 

@@ -41,7 +41,7 @@ private:
 /// One bag of each kind; one that the server has not mentioned has no bought places.
 class Knapsacks {
 public:
-    static constexpr StatePlace place{245};
+    static constexpr StatePlace place = readsNoState;
     Knapsacks(PlayerState& player, const cs_player_state& snapshot);
 
     const OrderedMap<E_g_knapsack_expansion, std::shared_ptr<Knapsack>>& KnapsackList() const { return bags_; }

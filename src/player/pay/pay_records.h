@@ -2,6 +2,10 @@
 
 #include "base/containers/ordered_map.h"
 #include "core/time/server_timer.h"
+#include "player/activities/activity_state.h"
+#include "player/identity/player_info.h"
+#include "player/pay/voucher_state.h"
+#include "player/state/daily_counters.h"
 #include "player/state/operation.h"
 #include "player/state/player_state.h"
 #include "tables/rows_fwd.h"
@@ -65,7 +69,7 @@ LEGIONS_HOOK(startPlatformPayment, void(const PlatformOrder&));
 /// What the player has paid for, and the VIP standing that it has brought.
 class PayRecords : public Owner {
 public:
-    static constexpr StatePlace place{480};
+    static constexpr StatePlace place = after<Activities, DailyCounters, MineInfo, VoucherState>();
     LEGIONS_MEMBER_ENUM(E_CanBuyVipBox, int, OK, AlreadyBuyBox, NotEnoughDiamond, NotEnoughLevel);
     LEGIONS_MEMBER_ENUM(E_PayRwdGetCan, int, OK, Not, NeedFirst);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "player/pay/voucher_state.h"
 #include "player/state/operation.h"
 #include "player/state/player_state.h"
 #include "tables/rows_fwd.h"
@@ -9,7 +10,7 @@ namespace legions {
 /// The two privileges that real money buys, and the double reward for holding both.
 class PrivilegeState {
 public:
-    static constexpr StatePlace place{1150};
+    static constexpr StatePlace place = after<VoucherState>();
     enum class RewardType : uint8_t { none, superGm, unlimited_amount, double_rewards_will_get, double_rewards_got };
 
     PrivilegeState(PlayerState& player, const cs_player_state& snapshot);

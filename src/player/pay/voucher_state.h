@@ -2,6 +2,7 @@
 
 #include "base/containers/ordered_map.h"
 #include "core/time/server_timer.h"
+#include "player/identity/player_info.h"
 #include "player/state/operation.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/payment.h"
@@ -49,7 +50,7 @@ private:
 /// Vouchers stand in for real money, up to a quota in each period.
 class VoucherState {
 public:
-    static constexpr StatePlace place{70};
+    static constexpr StatePlace place = after<MineInfo>();
     LEGIONS_MEMBER_ENUM(CheckVoucher, int, InsufficientQuotaLimit, NotEnoughVoucher, Ok);
 
     VoucherState(PlayerState& player, const cs_player_state& snapshot);

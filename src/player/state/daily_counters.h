@@ -10,7 +10,7 @@ namespace legions {
 /// counters read 0 until the next push.
 class DailyCounters {
 public:
-    static constexpr StatePlace place{450};
+    static constexpr StatePlace place = readsNoState;
     DailyCounters(PlayerState& player, const cs_player_state& snapshot);
 
     void UpdateDailyAppointed(const cs_daily_appointed& record);

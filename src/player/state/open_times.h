@@ -13,7 +13,7 @@ namespace legions {
 /// variables such as "10:00-12:00|20:00-22:30".
 class OpenTimes {
 public:
-    static constexpr StatePlace place{1080};
+    static constexpr StatePlace place = readsNoState;
     /// Hours may exceed 23.
     struct TempTime {
         int h = 0;

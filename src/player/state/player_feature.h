@@ -1,7 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <typeinfo>
+#include <vector>
 
+#include "base/failure.h"
 #include "core/session/svr_push_msg.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/values.h"
@@ -9,14 +13,32 @@
 namespace legions {
 
 /// A step of building the player's state from the snapshot, as a static object in the feature's own file, at its
-/// place: `const PlayerStep markHeroes(after<FunctionState>(20), ...)`.
+/// place and under a name of its own: `const PlayerStep markHeroes(lineUpsMarked, "markHeroes", ...)`.
 class PlayerStep {
 public:
     using Run = std::function<void(PlayerState&, const cs_player_state&)>;
 
-    PlayerStep(StatePlace place, Run run);
+    PlayerStep(StatePlace place, std::string name, Run run);
 
     static void runAll(PlayerState& player, const cs_player_state& snapshot);
+
+    struct Entry {
+        StatePlace place;
+        std::string name;  ///< That of the state's class, for a state.
+    };
+    /// The steps in the order they run: by place, then by name.
+    static std::vector<Entry> order();
+    /// The same order, of steps registered in any order.
+    static void sort(std::vector<Entry>& entries);
+
+    struct Read {
+        std::string reader;
+        std::string read;
+    };
+    /// The states that each step read while the latest player was built.
+    static const std::vector<Read>& readsOfLastBuild();
+    /// Notes that the step running reads the state `type`; nothing outside a build.
+    static void noteRead(const std::type_info& type);
 };
 
 /// Gives every player a `T`, made at `T::place` by `T(PlayerState&, const cs_player_state&)` and reached by
@@ -25,9 +47,11 @@ public:
 ///     const PlayerFeature<ClimbState> climb;
 template <class T>
 class PlayerFeature : PlayerStep {
+    static_assert(T::place < everyStateBuilt, "the steps that read every state come after it");
+
 public:
     PlayerFeature()
-        : PlayerStep(T::place, [](PlayerState& player, const cs_player_state& snapshot) {
+        : PlayerStep(T::place, readableName(typeid(T)), [](PlayerState& player, const cs_player_state& snapshot) {
               std::shared_ptr<void> state = std::make_shared<T>(player, snapshot);
               player.features_.push_back({&typeid(T), std::move(state)});
           }) {}

@@ -73,6 +73,7 @@ PlayerState& PlayerState::current() {
 
 // By address: all features are in one program, and this is asked very often.
 void* PlayerState::findFeature(const std::type_info& type) const {
+    PlayerStep::noteRead(type);
     for (const Feature *feature = features_.data(), *end = feature + features_.size(); feature != end; ++feature) {
         if (feature->type == &type) return feature->state.get();
     }

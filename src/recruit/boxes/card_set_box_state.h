@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/containers/ordered_map.h"
+#include "player/activities/activity_state.h"
 #include "player/state/outcome.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/activity_draw.h"
@@ -64,7 +65,7 @@ private:
 /// The player's chest states, one for each kind that the login named.
 class CardSetBoxes {
 public:
-    static constexpr StatePlace place{492};
+    static constexpr StatePlace place = after<Activities>();
     CardSetBoxes(PlayerState& player, const cs_player_state& snapshot);
 
     /// Null for a kind without a state.

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "base/containers/ordered_map.h"
+#include "goods/shops/mall_state.h"
 #include "heroes/heroes_fwd.h"
+#include "player/activities/activity_state.h"
+#include "player/state/daily_counters.h"
 #include "player/state/player_state.h"
 #include "tables/rows_fwd.h"
 
@@ -88,7 +91,7 @@ private:
 /// The player's pools, with the count that leads to the next guaranteed hero of the ten-draws.
 class CardSetState {
 public:
-    static constexpr StatePlace place{490};
+    static constexpr StatePlace place = after<Activities, DailyCounters, MallState>();
     CardSetState(PlayerState& player, const cs_player_state& snapshot);
 
     const OrderedMap<E_g_card_set, std::shared_ptr<CardSet>>& cardSetDict() const { return cardSetDict_; }

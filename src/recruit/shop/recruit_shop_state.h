@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "goods/shops/store.h"
+#include "player/identity/player_info.h"
+#include "player/state/daily_counters.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/shop.h"
 
@@ -41,7 +43,7 @@ private:
 /// The recruit shop: goods that the server lays out anew when its timer runs out, or sooner for a price.
 class RecruitShopState final : public Store, public RefreshableShop {
 public:
-    static constexpr StatePlace place{495};
+    static constexpr StatePlace place = after<DailyCounters, MineInfo>();
     RecruitShopState(PlayerState& player, const cs_player_state& snapshot);
 
     const std::vector<std::shared_ptr<RecruitShopItem>>& goods() const { return goods_; }

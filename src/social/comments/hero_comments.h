@@ -5,6 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "heroes/collections/card_book.h"
+#include "heroes/collections/hero_roster.h"
+#include "player/identity/player_info.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/hero.h"
 #include "protocol/messages/login.h"
@@ -33,7 +36,7 @@ using HeroCommentPtr = std::shared_ptr<HeroComment>;
 /// design data. The boards themselves are the server's.
 class HeroCommentMgr final : public std::enable_shared_from_this<HeroCommentMgr> {
 public:
-    static constexpr StatePlace place{640};
+    static constexpr StatePlace place = after<CardBook, HeroRoster, MineInfo>();
     using Listed = std::function<void(cs_error, std::vector<HeroCommentPtr> top, std::vector<HeroCommentPtr> rest)>;
     using Answered = std::function<void(cs_error, HeroCommentPtr)>;
 

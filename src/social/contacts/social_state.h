@@ -16,7 +16,7 @@ namespace legions {
 /// The player's social world: the contacts with their relations, and the list of recent talks, oldest first.
 class SocialState final : public std::enable_shared_from_this<SocialState> {
 public:
-    static constexpr StatePlace place{610};
+    static constexpr StatePlace place = readsNoState;
     using RolePtr = std::shared_ptr<SocialRole>;
     LEGIONS_MEMBER_ENUM(SendWhisperError, int32_t, OK, AlreadyShieldTarget);
     LEGIONS_MEMBER_ENUM(E_CanSendGroupMsg, int32_t, OK, Mute);

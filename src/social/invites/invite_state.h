@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/text/enum_names.h"
+#include "player/identity/player_info.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/social.h"
 #include "tables/rows.h"
@@ -46,7 +47,7 @@ private:
 class InviteState final : public std::enable_shared_from_this<InviteState> {
 public:
     LEGIONS_MEMBER_ENUM(E_CanInvited, int, OK, WasMine, WasEmpty, AlreadyInvited, LengthError, LevelTooHigh);
-    static constexpr StatePlace place{630};
+    static constexpr StatePlace place = after<MineInfo>();
     static constexpr int kCodeLength = 16;
 
     InviteState(PlayerState& player, const cs_player_state& snapshot);

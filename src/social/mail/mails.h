@@ -75,7 +75,7 @@ private:
 class Mails final {
 public:
     LEGIONS_MEMBER_ENUM(E_CanGetAllAccessory, int, OK, NotHaveAccessory);
-    static constexpr StatePlace place{620};
+    static constexpr StatePlace place = readsNoState;
 
     Mails(PlayerState& player, const cs_player_state& snapshot);
 

@@ -6,6 +6,8 @@
 #include "base/containers/ordered_map.h"
 #include "base/events/event.h"
 #include "base/text/enum_names.h"
+#include "modes/story/story_state.h"
+#include "player/identity/player_info.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/activity.h"
 #include "tables/rows.h"
@@ -47,7 +49,7 @@ private:
 class AchievementState final {
 public:
     /// After the story and the heroes, whose counts it reads.
-    static constexpr StatePlace place{335};
+    static constexpr StatePlace place = after<MineInfo, StoryState>();
 
     AchievementState(PlayerState& player, const cs_player_state& snapshot);
     static AchievementState& current() { return PlayerState::current().feature<AchievementState>(); }

@@ -60,7 +60,7 @@ private:
 /// The day's tasks, one a type, and the boxes that their points open. Every row of the tables has a state.
 class RoutineListState final {
 public:
-    static constexpr StatePlace place{520};
+    static constexpr StatePlace place = readsNoState;
     RoutineListState(PlayerState& player, const cs_player_state& snapshot);
 
     const OrderedMap<uint8_t, std::shared_ptr<RoutineState>>& routines() const { return routines_; }

@@ -189,7 +189,7 @@ private:
 /// Every season of the tables, as the server reports the player's part in them. The current one follows the clock.
 class AmassState final {
 public:
-    static constexpr StatePlace place{545};
+    static constexpr StatePlace place = readsNoState;
 
     AmassState(PlayerState& player, const cs_player_state& snapshot);
     static AmassState& current() { return PlayerState::current().feature<AmassState>(); }

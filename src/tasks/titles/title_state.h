@@ -6,6 +6,7 @@
 
 #include "base/events/event.h"
 #include "base/text/enum_names.h"
+#include "player/identity/player_info.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/shared.h"
 #include "tables/rows.h"
@@ -47,7 +48,7 @@ private:
 /// The titles that the player owns, in the order they came. The server grants, raises and takes them by pushes.
 class TitleState final {
 public:
-    static constexpr StatePlace place{340};
+    static constexpr StatePlace place = after<MineInfo>();
 
     TitleState(PlayerState& player, const cs_player_state& snapshot);
     static TitleState& current() { return PlayerState::current().feature<TitleState>(); }

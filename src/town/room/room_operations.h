@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "player/guide_line/guide_line.h"
 #include "player/state/outcome.h"
 #include "player/state/state_place.h"
 #include "protocol/messages/social.h"
@@ -14,7 +15,7 @@ class PlayerState;
 /// The player's requests about the town's room: `player.feature<RoomOperations>()`.
 class RoomOperations {
 public:
-    static constexpr StatePlace place{475};
+    static constexpr StatePlace place = after<GuideLine>();
     RoomOperations(PlayerState&, const cs_player_state&) {}
 
     static void loginRoom(Outcome done = {});

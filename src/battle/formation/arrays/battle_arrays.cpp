@@ -6,7 +6,6 @@
 #include "battle/formation/launch/embattle_info.h"
 #include "heroes/collections/hero_roster.h"
 #include "heroes/hero_hooks.h"
-#include "player/functions/function_state.h"
 #include "player/profile/profile_hooks.h"
 #include "player/state/operation.h"
 #include "player/state/player_feature.h"
@@ -24,7 +23,7 @@ bool isKnown(cs_ba_type type) {
 }
 
 const PlayerFeature<BattleArrays> arrays;
-const PlayerStep markHeroes(after<FunctionState>(20), [](PlayerState& player, const cs_player_state&) {
+const PlayerStep markHeroes(lineUpsMarked, "markHeroes", [](PlayerState& player, const cs_player_state&) {
     player.feature<BattleArrays>().RefreshInBattleArray();
 });
 const FeaturePush<cs_s_push_type::update_battleArray> handle_update_player_battleArray(

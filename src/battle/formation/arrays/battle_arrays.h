@@ -6,6 +6,7 @@
 #include "base/events/hook.h"
 #include "base/text/enum_names.h"
 #include "heroes/heroes_fwd.h"
+#include "player/identity/player_info.h"
 #include "player/state/outcome.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/battle_array.h"
@@ -15,7 +16,7 @@ namespace legions {
 /// The player's saved line-ups, and the one rule for what may fight.
 class BattleArrays {
 public:
-    static constexpr StatePlace place{220};
+    static constexpr StatePlace place = after<MineInfo>();
     LEGIONS_MEMBER_ENUM(E_CanSaveBA, int, InvalidBattleArray, OK);
     LEGIONS_MEMBER_ENUM(E_CanQueryPlayerBA, int, OK, NotMine);
 

@@ -27,7 +27,7 @@ std::map<E_g_battle_type, BattleModeRules>& modes() {
 }
 
 // The heroes refer to the state that they came from.
-const PlayerStep forgetHeroes(after<BattleArrays>(),
+const PlayerStep forgetHeroes(after<BattleArrays>(), "forgetHeroes",
                               [](PlayerState&, const cs_player_state&) { EmbattleInfo::battleHeroInfoL().clear(); });
 
 /// The formation screen whose start came to nothing is given back; false when no screen waits for its battle.
