@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/text/enum_names.h"
+#include "player/state/outcome.h"
+#include "protocol/messages/rewards.h"
+
+namespace legions {
+
+/// One tier of a ladder of rewards: the player's value reaches its need, and it is claimed once. A page of an activity
+/// wraps each tier of its state in one of these and hands them to `UI_ClaimableTierList`, which shows them.
+class ClaimableTier {
+public:
+    virtual ~ClaimableTier() = default;
+
+    /// Names its cell, "tier_" and the id: the row's id where the tier has a row.
+    virtual uint32_t id() const = 0;
+    /// The tier's line as shown: its row's text, formatted with the need.
+    virtual std::string text() const = 0;
+    /// Read afresh at each call: the list shows them once, when the cell is made.
+    virtual cs_rewards rewards() const = 0;
+    virtual uint32_t need() const = 0;
+    /// How far the player has come toward `need`.
+    virtual uint32_t value() const = 0;
+    virtual bool canGet() const = 0;
+    virtual bool isGet() const = 0;
+
+    /// What the progress label shows. By default the value, red while it is below the need.
+    virtual std::string progress() const;
+
+    /// Why a claim would be refused before anything is sent: `ok` when it may be sent. By default a tier that cannot be
+    /// claimed is refused as already claimed or else as not reached, with the codes of the accumulated pay.
+    virtual cs_error refusal() const;
+
+    /// Sends the claim: `done` hears the server's code and, when it is `ok`, the rewards.
+    virtual void claim(OutcomeWith<cs_rewards> done) const = 0;
+};
+
+/// The order of a ladder's tiers on its page: `claimableFirst` puts the claimable first, then the unclaimed, then sorts
+/// by need; `unclaimedFirst` the unclaimed first, then by need.
+LEGIONS_ENUM(TierOrder, int, claimableFirst, unclaimedFirst);
+
+/// Sorts stably, so tiers equal in every key keep the order that the state gave them.
+void sortTiers(std::vector<std::shared_ptr<const ClaimableTier>>& tiers, TierOrder order);
+
+/// The value as a ladder's pages show it: red while below the need, black once reached.
+std::string valueAgainstNeed(uint32_t value, uint32_t need);
+
+}  // namespace legions

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "activities/tiers/claimable_tier.h"
+#include "engine/object/component.h"
+
+// The shared list of a ladder of claimable tiers, as the accumulated-pay, loop-pay and once-pay pages, the event
+// activities' tier pages and the seven-day activities show them.
+//
+// The template holds a container with `UI_ClaimableTierList` and an inactive cell with `UI_ClaimableTierCell` in it
+// (the block `ClaimableTierList` of tiers.blocks.xml lays out both); the page hands it its tiers:
+//
+//     class TotalPayTier final : public ClaimableTier { ... };      // wraps one tier of the state
+//     list_->show(tiersOf(state), "ui_failTips_");
+//
+// Each cell shows the tier's text, need, progress and rewards, and refreshes its button every frame: the claim label
+// and look while the tier can be claimed, else the claimed or the plain label, greyed. A tap asks the tier's
+// `refusal` first and shows it without sending; otherwise it claims with the waiting screen up, shows the loot and
+// moves the cell to the end of the list. Claimed flags change by the state's pushes, which the cells read each frame:
+// the list is sorted only when it is shown.
+namespace legions {
+
+class Node;
+class UIComButton;
+class UIItem;
+class UIText;
+class UI_ClaimableTierList;
+
+/// When a claimed cell moves to the end of the list.
+LEGIONS_ENUM(TierMove, int, onAnswer, onSend);
+
+/// One tier's row, named "tier_" and the tier's id.
+class UI_ClaimableTierCell final : public Component {
+public:
+    void describe(Fields& f) override;
+
+    void show(std::shared_ptr<const ClaimableTier> tier, UI_ClaimableTierList& list);
+
+private:
+    void update() override;
+    void refresh();
+    void onClaim();
+
+    Ref<UIText> text_, need_, progress_, btnDesc_;
+    Ref<UIComButton> btn_;
+    Ref<Node> itemRect_;
+    Ref<UIItem> itemCell_;
+    Ref<UI_ClaimableTierList> list_;
+    std::shared_ptr<const ClaimableTier> tier_;
+};
+
+class UI_ClaimableTierList final : public Component {
+public:
+    using Tiers = std::vector<std::shared_ptr<const ClaimableTier>>;
+
+    void describe(Fields& f) override;
+
+    /// Replaces the cells by one for each tier, in the list's order. A refusal's words are the prefix's, as
+    /// `showFailure` finds them.
+    void show(Tiers tiers, std::string failurePrefix = "ui_failTips_");
+
+    const Tiers& shown() const { return tiers_; }
+    const std::string& failurePrefix() const { return failurePrefix_; }
+    TierMove move() const { return move_; }
+    const std::string& claimKey() const { return claimKey_; }
+    const std::string& claimedKey() const { return claimedKey_; }
+
+private:
+    Ref<UI_ClaimableTierCell> cell_;
+    TierOrder order_ = TierOrder::claimableFirst;
+    TierMove move_ = TierMove::onAnswer;
+    std::string claimKey_ = "login_activite_get_btn";
+    std::string claimedKey_ = "login_activite_already_get_btn";
+    std::string failurePrefix_;
+    Tiers tiers_;
+};
+
+}  // namespace legions
