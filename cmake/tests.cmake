@@ -76,7 +76,7 @@ legions_tests(resources USES resources session_support PkgConfig::Archives)
 legions_tests(ui USES interface_support)
 legions_tests(flow USES flow_support)
 legions_tests(game USES game_support db_support
-    FOLDERS app platform player heroes battle town guide goods recruit growth tasks activities modes social alliance
-            wars hegemony journeys gallery)
+    FOLDERS app platform player heroes battle battle_editor town guide goods recruit growth tasks activities modes
+            social alliance wars hegemony journeys gallery)
 # Only a benchmark: the start of the program, alone in its process.
 legions_tests(start USES game_support)

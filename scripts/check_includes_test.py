@@ -13,11 +13,10 @@ CMAKE = """
 legions_library(base FOLDERS src/base)
 legions_library(tables FOLDERS src/tables USES base)
 legions_library(engine FOLDERS src/engine USES base)
-legions_library(crowd FOLDERS src/battle/crowd USES engine)
+legions_library(crowd FOLDERS src/crowd USES engine)
 legions_feature(player USES engine tables)  # the lowest feature
 legions_feature(heroes USES player)
-legions_feature(battle USES heroes crowd
-    EXCEPT "src/battle/crowd/")
+legions_feature(battle USES heroes crowd)
 legions_all_features(game)
 legions_library(localserver FOLDERS localserver USES tables)
 """
@@ -33,7 +32,7 @@ class CheckIncludes(unittest.TestCase):
         self.root = Path(self.directory.name)
         self.write("CMakeLists.txt", CMAKE)
         self.write("cmake/tests.cmake", TESTS)
-        for header in ("base/log.h", "engine/node.h", "player/state.h", "heroes/hero.h", "battle/crowd/crowd.h"):
+        for header in ("base/log.h", "engine/node.h", "player/state.h", "heroes/hero.h", "crowd/crowd.h"):
             self.write(f"src/{header}", "")
         # Generated, so present under src/ only as its folder.
         (self.root / "src/tables").mkdir()
@@ -55,9 +54,9 @@ class CheckIncludes(unittest.TestCase):
             ("src/battle/fight.cpp", "player/state.h", []),
             ("src/battle/fight.cpp", "tables/rows.h", []),
             ("src/player/state.cpp", "heroes/hero.h", ["player does not use heroes"]),
-            ("src/player/state.cpp", "battle/crowd/crowd.h", ["player does not use crowd"]),
-            ("src/battle/crowd/crowd.cpp", "player/state.h", ["crowd does not use player"]),
-            ("src/battle/crowd/crowd.cpp", "engine/node.h", []),
+            ("src/player/state.cpp", "crowd/crowd.h", ["player does not use crowd"]),
+            ("src/crowd/crowd.cpp", "player/state.h", ["crowd does not use player"]),
+            ("src/crowd/crowd.cpp", "engine/node.h", []),
         ]
         for path, include, expected in cases:
             with self.subTest(path=path, include=include):

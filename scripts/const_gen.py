@@ -22,7 +22,7 @@ def from_float(value):
 
 
 def character_classes(unit):
-    """The bits of CharacterClass in src/battle/script/text/characters.h."""
+    """The bits of CharacterClass in src/script/text/characters.h."""
     category = unicode_data.category(chr(unit))
     is_space = (category[0] == "Z" and unit != 0x200B) or 9 <= unit <= 13 or unit == 0x85
     tests = [category[0] == "L", category == "Ll", category == "Lu", category == "Nd", category[0] == "P",
@@ -50,8 +50,8 @@ def main(output):
     with open(output, "w", encoding="ascii") as source:
         source.writelines([
             "// Written by scripts/const_gen.py.\n",
-            '#include "battle/script/fixed/math_tables.h"\n',
-            '#include "battle/script/text/characters.h"\n',
+            '#include "script/fixed/math_tables.h"\n',
+            '#include "script/text/characters.h"\n',
             "namespace legions::FP::Math {\n",
             table("std::uint16_t SinTable_", [from_float(math.sin(i * 1.5707963267948966 / 6434)) for i in range(6435)]),
             table("std::uint16_t ASinTable_", [from_float(math.asin(i / 4096)) for i in range(4097)]),

@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "battle/crowd/instances/mesh_instance_renderer_mgr.h"
+#include "crowd/instances/mesh_instance_renderer_mgr.h"
 #include "engine/runtime/engine.h"
 #include "engine/world/camera.h"
 #include "engine/world/drawing/draw_list.h"

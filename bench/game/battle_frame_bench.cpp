@@ -7,11 +7,11 @@
 #include "base/math/random.h"
 #include "base/system/files.h"
 #include "battle/presentation/battle_stage.h"
-#include "battle/simulation/headless/headless_battle.h"
-#include "battle/simulation/records/battle_records.h"
 #include "engine/runtime/engine.h"
 #include "engine/templates/template.h"
 #include "engine/world/drawing/draw_list.h"
+#include "simulation/headless/headless_battle.h"
+#include "simulation/records/battle_records.h"
 #include "support/base/process_figures.h"
 #include "tables/rows.h"
 

@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "battle/runtime/battle_mgr.h"
-#include "battle/simulation/records/battle_records.h"
+#include "simulation/records/battle_records.h"
 #include "support/base/process_figures.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"

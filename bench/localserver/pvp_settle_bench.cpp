@@ -2,10 +2,10 @@
 
 #include "base/log.h"
 #include "base/math/random.h"
-#include "battle/simulation/headless/headless_battle.h"
-#include "battle/simulation/records/battle_records.h"
 #include "localserver/features/chat.h"
 #include "localserver/features/pvp_battle.h"
+#include "simulation/headless/headless_battle.h"
+#include "simulation/records/battle_records.h"
 #include "support/server/bare_client.h"
 #include "support/server/test_server.h"
 #include "tables/rows.h"

@@ -7,8 +7,8 @@
 
 #include "base/system/files.h"
 #include "base/text/strings.h"
-#include "battle/script/lua_state.h"
 #include "bench/anchors.h"
+#include "script/lua_state.h"
 #include "support/base/folders.h"
 
 namespace legions {

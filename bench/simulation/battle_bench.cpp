@@ -3,8 +3,8 @@
 #include "base/log.h"
 #include "base/math/random.h"
 #include "base/system/files.h"
-#include "battle/simulation/headless/headless_battle.h"
-#include "battle/simulation/records/battle_records.h"
+#include "simulation/headless/headless_battle.h"
+#include "simulation/records/battle_records.h"
 #include "support/base/process_figures.h"
 #include "tables/rows/hero.h"
 

@@ -7,7 +7,7 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/script_tables.cpp
     DEPENDS scripts/const_gen.py
     COMMENT "Generating the fixed-point and character tables")
 target_sources(script_objects PRIVATE ${CMAKE_BINARY_DIR}/script_tables.cpp)
-set_source_files_properties(src/battle/script/files/lua_root_tools.cpp
+set_source_files_properties(src/script/files/lua_root_tools.cpp
     PROPERTIES COMPILE_DEFINITIONS LEGIONS_SCRIPT_KEY=${LEGIONS_SCRIPT_KEY})
 
 if(LEGIONS_SIMULATION_ONLY)

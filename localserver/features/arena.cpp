@@ -5,13 +5,13 @@
 
 #include "base/containers/sort.h"
 #include "base/math/random.h"
-#include "battle/simulation/records/battle_records.h"
 #include "localserver/features/chat.h"
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/features/line_ups.h"
 #include "localserver/features/progress.h"
 #include "localserver/world/bots.h"
 #include "localserver/world/goods.h"
+#include "simulation/records/battle_records.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 

@@ -4,11 +4,11 @@
 
 #include "base/log.h"
 #include "base/system/files.h"
-#include "battle/script/files/lua_file.h"
-#include "battle/simulation/headless/headless_battle.h"
 #include "localserver/feature.h"
 #include "protocol/codec/streams.h"
 #include "protocol/messages/battle_result.h"
+#include "script/files/lua_file.h"
+#include "simulation/headless/headless_battle.h"
 
 namespace legions::localserver {
 

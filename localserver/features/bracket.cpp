@@ -7,8 +7,6 @@
 
 #include "base/containers/sort.h"
 #include "base/math/random.h"
-#include "battle/simulation/headless/headless_battle.h"
-#include "battle/simulation/records/battle_records.h"
 #include "localserver/feature.h"
 #include "localserver/features/battle_check.h"
 #include "localserver/features/chat.h"
@@ -19,6 +17,8 @@
 #include "localserver/world/calendar.h"
 #include "localserver/world/goods.h"
 #include "localserver/world/world.h"
+#include "simulation/headless/headless_battle.h"
+#include "simulation/records/battle_records.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 

@@ -5,10 +5,10 @@
 #include <map>
 
 #include "base/math/random.h"
-#include "battle/simulation/records/battle_records.h"
 #include "localserver/feature.h"
 #include "localserver/features/line_ups.h"
 #include "localserver/features/pvp_battle.h"
+#include "simulation/records/battle_records.h"
 #include "tables/table_util.h"
 
 namespace legions::localserver {

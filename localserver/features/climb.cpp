@@ -6,11 +6,11 @@
 
 #include "base/containers/sort.h"
 #include "base/math/random.h"
-#include "battle/simulation/records/battle_records.h"
 #include "localserver/features/line_ups.h"
 #include "localserver/features/progress.h"
 #include "localserver/features/regain.h"
 #include "localserver/world/goods.h"
+#include "simulation/records/battle_records.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 

@@ -5,7 +5,6 @@
 
 #include "base/containers/sort.h"
 #include "base/math/random.h"
-#include "battle/simulation/records/battle_records.h"
 #include "localserver/feature.h"
 #include "localserver/features/chat.h"
 #include "localserver/features/line_ups.h"
@@ -14,6 +13,7 @@
 #include "localserver/world/bots.h"
 #include "localserver/world/goods.h"
 #include "localserver/world/world.h"
+#include "simulation/records/battle_records.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 

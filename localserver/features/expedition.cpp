@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "base/containers/sort.h"
-#include "battle/simulation/records/battle_records.h"
 #include "localserver/features/line_ups.h"
 #include "localserver/world/calendar.h"
 #include "localserver/world/goods.h"
+#include "simulation/records/battle_records.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 

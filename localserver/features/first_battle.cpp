@@ -1,8 +1,8 @@
 // The battle that a new player watches before creating a role.
 
 #include "base/math/random.h"
-#include "battle/simulation/records/battle_records.h"
 #include "localserver/feature.h"
+#include "simulation/records/battle_records.h"
 
 namespace legions::localserver {
 namespace {

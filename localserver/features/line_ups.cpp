@@ -1,9 +1,9 @@
 // The saved line-ups.
 #include "localserver/features/line_ups.h"
 
-#include "battle/simulation/records/battle_records.h"
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/features/heroes/properties.h"
+#include "simulation/records/battle_records.h"
 #include "tables/rows.h"
 
 namespace legions::localserver {

@@ -11,13 +11,13 @@
 
 #include "base/log.h"
 #include "base/system/files.h"
-#include "battle/script/files/lua_file.h"
-#include "battle/simulation/field/battle_network.h"
-#include "battle/simulation/headless/headless_battle.h"
-#include "battle/simulation/records/battle_records.h"
 #include "localserver/feature.h"
 #include "localserver/features/chat.h"
 #include "localserver/features/pvp_room.h"
+#include "script/files/lua_file.h"
+#include "simulation/field/battle_network.h"
+#include "simulation/headless/headless_battle.h"
+#include "simulation/records/battle_records.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "base/math/random.h"
-#include "battle/simulation/records/battle_records.h"
 #include "localserver/features/achievements.h"
 #include "localserver/features/guide_line.h"
 #include "localserver/features/line_ups.h"
@@ -13,6 +12,7 @@
 #include "localserver/features/routine.h"
 #include "localserver/features/season_pass.h"
 #include "localserver/features/shops.h"
+#include "simulation/records/battle_records.h"
 #include "tables/rows.h"
 #include "tables/rules/story_rules.h"
 

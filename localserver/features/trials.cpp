@@ -7,10 +7,10 @@
 
 #include "base/math/random.h"
 #include "base/text/date_time.h"
-#include "battle/simulation/records/battle_records.h"
 #include "localserver/features/line_ups.h"
 #include "localserver/features/progress.h"
 #include "localserver/world/goods.h"
+#include "simulation/records/battle_records.h"
 #include "tables/rows.h"
 
 namespace legions::localserver {

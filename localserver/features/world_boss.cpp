@@ -5,13 +5,13 @@
 #include <algorithm>
 
 #include "base/containers/sort.h"
-#include "battle/script/fixed/number.h"
-#include "battle/simulation/records/battle_records.h"
 #include "localserver/features/line_ups.h"
 #include "localserver/features/mail.h"
 #include "localserver/world/bots.h"
 #include "localserver/world/calendar.h"
 #include "localserver/world/goods.h"
+#include "script/fixed/number.h"
+#include "simulation/records/battle_records.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 

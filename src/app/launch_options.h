@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "battle/editor/tool_settings.h"
+#include "battle_editor/tool_settings.h"
 #include "core/config/client_settings.h"
 #include "platform/sdk/desktop_platform.h"
 

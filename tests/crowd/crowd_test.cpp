@@ -1,5 +1,5 @@
-#include "battle/crowd/instances/mesh_instance_renderer.h"
-#include "battle/crowd/instances/mesh_instance_renderer_mgr.h"
+#include "crowd/instances/mesh_instance_renderer.h"
+#include "crowd/instances/mesh_instance_renderer_mgr.h"
 #include "engine/platform/display.h"
 #include "engine/world/camera.h"
 #include "engine/world/drawing/material.h"

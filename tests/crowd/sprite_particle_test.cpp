@@ -1,4 +1,4 @@
-#include "battle/crowd/particles/sprite_particle_renderer.h"
+#include "crowd/particles/sprite_particle_renderer.h"
 #include "engine/world/camera.h"
 #include "engine/world/drawing/draw_list.h"
 #include "support/engine/asset_folder.h"

@@ -1,7 +1,7 @@
 #include "battle/runtime/battle_mgr.h"
-#include "battle/simulation/field/battle_field.h"
 #include "player/rewards/loots.h"
 #include "protocol/records.h"
+#include "simulation/field/battle_field.h"
 #include "support/game/battle_guide_steps.h"
 #include "support/game/guide_steps.h"
 #include "ui/dialogs/ui_dlg_mgr.h"

@@ -1,10 +1,10 @@
 #include <nlohmann/json.hpp>
 
 #include "base/system/files.h"
-#include "battle/editor/battle_ed.h"
-#include "battle/editor/tool_settings.h"
 #include "battle/formation/screen/battle_embattle.h"
 #include "battle/interface/skills/legions_skill_bar.h"
+#include "battle_editor/battle_ed.h"
+#include "battle_editor/tool_settings.h"
 #include "core/util/digests.h"
 #include "engine/runtime/engine.h"
 #include "protocol/codec/streams.h"

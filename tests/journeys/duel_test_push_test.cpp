@@ -1,6 +1,6 @@
 #include "base/system/files.h"
-#include "battle/editor/player_pk_test.h"
-#include "battle/editor/tool_settings.h"
+#include "battle_editor/player_pk_test.h"
+#include "battle_editor/tool_settings.h"
 #include "localserver/world/player.h"
 #include "player/state/player_state.h"
 #include "protocol/codec/streams.h"

@@ -1,5 +1,4 @@
 #include "battle/runtime/battle_mgr.h"
-#include "battle/simulation/field/battle_field.h"
 #include "engine/services/preferences.h"
 #include "engine/ui/canvas/alpha_group.h"
 #include "guide/formation/battle_guide_info.h"
@@ -7,6 +6,7 @@
 #include "localserver/features/story.h"
 #include "player/identity/player_info.h"
 #include "player/state/player_state.h"
+#include "simulation/field/battle_field.h"
 #include "support/game/battle_guide_steps.h"
 #include "tables/rows.h"
 #include "ui/windows/target_names.h"

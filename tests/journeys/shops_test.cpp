@@ -1,5 +1,4 @@
 #include "battle/runtime/battle_mgr.h"
-#include "battle/simulation/field/battle_field.h"
 #include "engine/ui/controls/control.h"
 #include "goods/shops/mystic_shop_state.h"
 #include "goods/shops/shop_state.h"
@@ -7,6 +6,7 @@
 #include "modes/story/sweep_report.h"
 #include "player/functions/func_util.h"
 #include "player/items/items.h"
+#include "simulation/field/battle_field.h"
 #include "support/game/formation_steps.h"
 #include "support/game/journey.h"
 #include "support/game/short_battles.h"

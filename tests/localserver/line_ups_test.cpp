@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "battle/simulation/records/battle_records.h"
 #include "localserver/features/heroes/properties.h"
+#include "simulation/records/battle_records.h"
 #include "support/server/test_server.h"
 #include "tables/rows.h"
 

@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "base/math/random.h"
-#include "battle/simulation/records/battle_records.h"
 #include "localserver/features/chat.h"
 #include "localserver/features/pvp_ban_pick.h"
 #include "localserver/features/pvp_room.h"
+#include "simulation/records/battle_records.h"
 #include "support/server/bare_client.h"
 #include "support/server/test_server.h"
 #include "tables/rows.h"

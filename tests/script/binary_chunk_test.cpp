@@ -1,9 +1,9 @@
-#include "battle/script/chunks/binary_chunk.h"
+#include "script/chunks/binary_chunk.h"
 
 #include <gtest/gtest.h>
 
 #include "base/system/files.h"
-#include "battle/script/lua_state.h"
+#include "script/lua_state.h"
 #include "support/base/folders.h"
 
 namespace legions::lua {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "battle/script/lua_state.h"
+#include "script/lua_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace legions;

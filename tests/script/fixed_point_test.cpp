@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numeric>
 
-#include "battle/script/fixed/math_tables.h"
-#include "battle/script/fixed/rect.h"
+#include "script/fixed/math_tables.h"
+#include "script/fixed/rect.h"
 #include "support/base/expected_error.h"
 
 namespace legions::FP {

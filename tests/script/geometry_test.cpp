@@ -1,4 +1,4 @@
-#include "battle/script/fixed/geometry.h"
+#include "script/fixed/geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "battle/script/fixed/math.h"
-#include "battle/script/lua_state.h"
+#include "script/fixed/math.h"
+#include "script/lua_state.h"
 #include "support/base/expected_error.h"
 
 namespace legions {

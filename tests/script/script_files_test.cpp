@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "base/system/files.h"
-#include "battle/script/files/lua_file.h"
-#include "battle/script/files/lua_root_tools.h"
-#include "battle/script/lua_state.h"
+#include "script/files/lua_file.h"
+#include "script/files/lua_root_tools.h"
+#include "script/lua_state.h"
 #include "support/base/expected_error.h"
 #include "support/base/folders.h"
 

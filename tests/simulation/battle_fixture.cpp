@@ -2,8 +2,8 @@
 
 #include "base/failure.h"
 #include "base/system/files.h"
-#include "battle/script/files/lua_file.h"
-#include "battle/script/files/lua_root_tools.h"
+#include "script/files/lua_file.h"
+#include "script/files/lua_root_tools.h"
 
 namespace legions {
 namespace {

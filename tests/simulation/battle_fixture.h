@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include "battle/simulation/field/battle_player.h"
-#include "battle/simulation/headless/headless_battle.h"
-#include "battle/simulation/legion/battle_legion.h"
+#include "simulation/field/battle_player.h"
+#include "simulation/headless/headless_battle.h"
+#include "simulation/legion/battle_legion.h"
 #include "support/base/expected_error.h"
 #include "support/base/folders.h"
 #include "tables/enums.h"

@@ -1,9 +1,9 @@
 #include <deque>
 
 #include "base/math/random.h"
-#include "battle/simulation/field/battle_network.h"
-#include "battle/simulation/records/battle_records.h"
 #include "battle_fixture.h"
+#include "simulation/field/battle_network.h"
+#include "simulation/records/battle_records.h"
 
 namespace legions {
 namespace {

@@ -1,7 +1,7 @@
 #include "base/math/random.h"
-#include "battle/simulation/records/battle_records.h"
-#include "battle/simulation/records/npc_hero.h"
 #include "battle_fixture.h"
+#include "simulation/records/battle_records.h"
+#include "simulation/records/npc_hero.h"
 #include "tables/rows.h"
 
 namespace legions {

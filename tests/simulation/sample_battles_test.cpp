@@ -1,8 +1,8 @@
 #include "base/math/random.h"
 #include "base/system/files.h"
-#include "battle/simulation/records/battle_records.h"
 #include "battle_fixture.h"
 #include "protocol/codec/streams.h"
+#include "simulation/records/battle_records.h"
 #include "tables/rows.h"
 
 namespace legions {

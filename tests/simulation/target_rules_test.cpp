@@ -1,4 +1,4 @@
-#include "battle/simulation/legion/target_rules.h"
+#include "simulation/legion/target_rules.h"
 
 #include "battle_fixture.h"
 

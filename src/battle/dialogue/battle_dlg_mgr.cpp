@@ -12,8 +12,8 @@
 #include "battle/interface/panels/battle_panel_bottom.h"
 #include "battle/interface/skills/legions_skill_bar.h"
 #include "battle/interface/tools/battle_scene_input.h"
-#include "battle/simulation/field/battle_field.h"
 #include "engine/runtime/time.h"
+#include "simulation/field/battle_field.h"
 
 namespace legions {
 namespace {

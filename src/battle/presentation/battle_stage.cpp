@@ -4,8 +4,8 @@
 #include "battle/presentation/effects/battle_2d_effect_mgr.h"
 #include "battle/presentation/legion/battle_legion_show.h"
 #include "battle/runtime/battle_mgr.h"
-#include "battle/simulation/field/battle_field.h"
 #include "engine/world/camera.h"
+#include "simulation/field/battle_field.h"
 
 namespace legions {
 namespace {

@@ -2,13 +2,13 @@
 
 #include <deque>
 
-#include "battle/crowd/instances/mesh_instance_renderer_mgr.h"
 #include "battle/presentation/effects/vfx_manager.h"
 #include "battle/presentation/motion/motion_controller_mgr.h"
 #include "battle/presentation/motion/render_node.h"
 #include "battle/presentation/steering/simulator.h"
-#include "battle/simulation/view/battle_listeners.h"
+#include "crowd/instances/mesh_instance_renderer_mgr.h"
 #include "engine/object/component.h"
+#include "simulation/view/battle_listeners.h"
 
 namespace legions {
 

@@ -2,10 +2,10 @@
 
 #include "battle/results/battle_exit.h"
 #include "battle/results/panels/result_panels.h"
-#include "battle/simulation/view/battle_listeners.h"
 #include "engine/math/curve.h"
 #include "engine/object/component.h"
 #include "protocol/messages/rewards.h"
+#include "simulation/view/battle_listeners.h"
 #include "tables/enums.h"
 
 namespace legions {

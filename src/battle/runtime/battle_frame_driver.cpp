@@ -1,8 +1,8 @@
 #include "battle/runtime/battle_frame_driver.h"
 
-#include "battle/simulation/field/battle_field.h"
 #include "core/platform_hooks.h"
 #include "engine/runtime/time.h"
+#include "simulation/field/battle_field.h"
 
 namespace legions {
 

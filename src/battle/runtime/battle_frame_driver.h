@@ -1,8 +1,8 @@
 #pragma once
 
 #include "battle/runtime/battle_launch.h"
-#include "battle/simulation/simulation_fwd.h"
 #include "engine/object/component.h"
+#include "simulation/simulation_fwd.h"
 
 namespace legions {
 

@@ -3,13 +3,13 @@
 #include "base/failure.h"
 #include "battle/runtime/battle_frame_driver.h"
 #include "battle/runtime/session_battle_link.h"
-#include "battle/script/files/lua_file.h"
-#include "battle/simulation/field/battle_field.h"
 #include "core/config/client_build.h"
 #include "core/reports/report_manager.h"
 #include "engine/runtime/time.h"
 #include "flow/back_key.h"
 #include "protocol/codec/streams.h"
+#include "script/files/lua_file.h"
+#include "simulation/field/battle_field.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 
 namespace legions {

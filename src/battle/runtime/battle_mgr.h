@@ -5,8 +5,8 @@
 
 #include "base/events/hook.h"
 #include "battle/runtime/battle_launch.h"
-#include "battle/simulation/simulation_fwd.h"
 #include "engine/object/component.h"
+#include "simulation/simulation_fwd.h"
 
 namespace legions {
 

@@ -1,10 +1,10 @@
 #include "battle/runtime/session_battle_link.h"
 
-#include "battle/simulation/field/battle_field.h"
 #include "core/game_mgr.h"
 #include "core/session/svr_push_msg.h"
 #include "core/time/server_clock.h"
 #include "protocol/messages/values.h"
+#include "simulation/field/battle_field.h"
 
 namespace legions {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/simulation/field/battle_network.h"
+#include "simulation/field/battle_network.h"
 
 namespace legions {
 

@@ -7,12 +7,12 @@
 #include "battle/presentation/battle_stage.h"
 #include "battle/presentation/camera/battle_camera.h"
 #include "battle/runtime/battle_mgr.h"
-#include "battle/simulation/field/battle_field.h"
 #include "engine/ui/canvas/alpha_group.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/ui_tweens.h"
 #include "engine/world/camera.h"
 #include "guide/formation/battle_guide_info.h"
+#include "simulation/field/battle_field.h"
 #include "ui/windows/target_names.h"
 
 namespace legions {

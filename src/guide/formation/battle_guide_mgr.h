@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "battle/dialogue/panels/battle_dlg_mgr_talk.h"
-#include "battle/simulation/view/battle_listeners.h"
 #include "engine/input/hit_test.h"
 #include "engine/input/pointer_events.h"
 #include "engine/math/rect.h"
 #include "engine/tween/tween.h"
+#include "simulation/view/battle_listeners.h"
 
 namespace legions {
 

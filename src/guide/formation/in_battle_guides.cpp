@@ -7,12 +7,12 @@
 #include "battle/interface/panels/battle_panel_bottom.h"
 #include "battle/interface/skills/legions_skill_cell.h"
 #include "battle/runtime/battle_mgr.h"
-#include "battle/simulation/field/battle_field.h"
-#include "battle/simulation/field/battle_player.h"
-#include "battle/simulation/legion/battle_legion.h"
 #include "engine/runtime/time.h"
 #include "engine/ui/canvas/image.h"
 #include "guide/formation/battle_guide_info.h"
+#include "simulation/field/battle_field.h"
+#include "simulation/field/battle_player.h"
+#include "simulation/legion/battle_legion.h"
 
 namespace legions {
 namespace {

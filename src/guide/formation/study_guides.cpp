@@ -4,11 +4,11 @@
 #include "base/log.h"
 #include "battle/presentation/battle_stage.h"
 #include "battle/presentation/camera/battle_camera.h"
-#include "battle/simulation/field/battle_field.h"
-#include "battle/simulation/field/battle_player.h"
-#include "battle/simulation/legion/battle_legion.h"
 #include "engine/runtime/time.h"
 #include "guide/formation/battle_guide_info.h"
+#include "simulation/field/battle_field.h"
+#include "simulation/field/battle_player.h"
+#include "simulation/legion/battle_legion.h"
 
 namespace legions {
 namespace {

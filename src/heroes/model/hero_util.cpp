@@ -1,12 +1,12 @@
 #include "heroes/model/hero_util.h"
 
-#include "battle/simulation/records/npc_hero.h"
 #include "core/text/string_util.h"
 #include "heroes/gear/hero_magic_weapon_state.h"
 #include "heroes/growth/hero_training.h"
 #include "heroes/model/growth_rules.h"
 #include "heroes/model/hero_state.h"
 #include "protocol/messages/battle_setup.h"
+#include "simulation/records/npc_hero.h"
 #include "tables/rows.h"
 #include "ui/dialogs/warning_util.h"
 

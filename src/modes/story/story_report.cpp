@@ -3,7 +3,6 @@
 
 #include "battle/results/battle_exit.h"
 #include "battle/results/battle_report.h"
-#include "battle/simulation/field/battle_field.h"
 #include "engine/services/preferences.h"
 #include "heroes/hero_hooks.h"
 #include "player/functions/func_util.h"
@@ -12,6 +11,7 @@
 #include "player/state/operation.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/rewards.h"
+#include "simulation/field/battle_field.h"
 #include "tables/rows.h"
 #include "ui/windows/window_hooks.h"
 

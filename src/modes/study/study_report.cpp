@@ -1,10 +1,10 @@
 // The end of a practice battle. The server hears of it only while it is the guide's task.
 #include "battle/results/battle_report.h"
-#include "battle/simulation/field/battle_field.h"
 #include "modes/study/battle_study.h"
 #include "player/guide_line/guide_line.h"
 #include "player/state/operation.h"
 #include "protocol/messages/rewards.h"
+#include "simulation/field/battle_field.h"
 #include "tables/rows.h"
 
 namespace legions {

@@ -4,9 +4,9 @@
 
 #include "base/math/random.h"
 #include "base/system/files.h"
-#include "battle/simulation/headless/headless_battle.h"
-#include "battle/simulation/records/battle_records.h"
 #include "protocol/codec/streams.h"
+#include "simulation/headless/headless_battle.h"
+#include "simulation/records/battle_records.h"
 #include "tools/battle_cli/battle_command.h"
 
 namespace legions {

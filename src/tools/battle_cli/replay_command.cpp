@@ -2,8 +2,8 @@
 
 #include "base/failure.h"
 #include "base/system/files.h"
-#include "battle/simulation/headless/headless_battle.h"
 #include "protocol/codec/streams.h"
+#include "simulation/headless/headless_battle.h"
 #include "tools/battle_cli/battle_command.h"
 
 namespace legions {

@@ -2,9 +2,9 @@
 
 #include "base/failure.h"
 #include "base/system/files.h"
-#include "battle/script/files/lua_file.h"
-#include "battle/script/lua_state.h"
-#include "battle/script/script_log.h"
+#include "script/files/lua_file.h"
+#include "script/lua_state.h"
+#include "script/script_log.h"
 #include "tools/battle_cli/battle_command.h"
 
 namespace legions {

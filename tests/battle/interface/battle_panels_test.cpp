@@ -3,13 +3,13 @@
 #include "battle/interface/tools/battle_scene_input.h"
 #include "battle/interface/tools/battle_ui_tools.h"
 #include "battle/runtime/battle_mgr.h"
-#include "battle/script/files/lua_file.h"
-#include "battle/simulation/headless/headless_battle.h"
 #include "battle_interface_fixture.h"
 #include "core/config/client_build.h"
 #include "engine/graphics/sprite.h"
 #include "engine/runtime/time.h"
 #include "engine/services/preferences.h"
+#include "script/files/lua_file.h"
+#include "simulation/headless/headless_battle.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 
 namespace legions {

@@ -1,8 +1,8 @@
 #include "battle/interface/hud/battle_hud_mgr.h"
 #include "battle/interface/skills/legions_skill_bar.h"
-#include "battle/simulation/headless/headless_battle.h"
 #include "battle_interface_fixture.h"
 #include "engine/ui/layout/ui_rect.h"
+#include "simulation/headless/headless_battle.h"
 
 namespace legions {
 namespace {

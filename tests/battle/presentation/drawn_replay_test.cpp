@@ -1,7 +1,7 @@
 #include "base/system/files.h"
-#include "battle/simulation/headless/headless_battle.h"
 #include "engine/runtime/time.h"
 #include "protocol/codec/streams.h"
+#include "simulation/headless/headless_battle.h"
 #include "support/base/folders.h"
 #include "support/game/journey.h"
 #include "support/game/sample_battle.h"

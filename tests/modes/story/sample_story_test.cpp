@@ -4,8 +4,8 @@
 
 #include "base/math/random.h"
 #include "base/system/files.h"
-#include "battle/simulation/headless/headless_battle.h"
-#include "battle/simulation/records/battle_records.h"
+#include "simulation/headless/headless_battle.h"
+#include "simulation/records/battle_records.h"
 #include "tables/rows.h"
 
 namespace legions {

@@ -1,12 +1,12 @@
 #include "modes/story/story_state.h"
 
 #include "base/system/files.h"
-#include "battle/simulation/headless/headless_battle.h"
 #include "heroes/model/hero_state.h"
 #include "localserver/features/story.h"
 #include "modes/story/story_launch.h"
 #include "modes/story/sweep_report.h"
 #include "player/state/operation.h"
+#include "simulation/headless/headless_battle.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
 

@@ -3,9 +3,9 @@
 #include "battle/presentation/battle_stage.h"
 #include "battle/presentation/camera/battle_camera.h"
 #include "battle/presentation/legion/battle_legion_show.h"
-#include "battle/simulation/field/battle_field.h"
-#include "battle/simulation/field/battle_player.h"
-#include "battle/simulation/legion/battle_legion.h"
+#include "simulation/field/battle_field.h"
+#include "simulation/field/battle_player.h"
+#include "simulation/legion/battle_legion.h"
 #include "support/game/journey.h"
 #include "support/game/sample_battle.h"
 

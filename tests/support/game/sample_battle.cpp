@@ -4,12 +4,12 @@
 
 #include "base/math/random.h"
 #include "battle/runtime/battle_mgr.h"
-#include "battle/script/files/lua_file.h"
-#include "battle/simulation/field/battle_field.h"
-#include "battle/simulation/headless/headless_battle.h"
-#include "battle/simulation/records/battle_records.h"
 #include "core/config/client_build.h"
 #include "flow/game_flow.h"
+#include "script/files/lua_file.h"
+#include "simulation/field/battle_field.h"
+#include "simulation/headless/headless_battle.h"
+#include "simulation/records/battle_records.h"
 #include "support/flow/game_client.h"
 
 namespace legions {

@@ -1,8 +1,8 @@
 #include "battle/dialogue/actions/cluster_selection.h"
 
-#include "battle/simulation/field/battle_field.h"
-#include "battle/simulation/legion/battle_legion.h"
-#include "battle/simulation/legion/cluster_effects.h"
+#include "simulation/field/battle_field.h"
+#include "simulation/legion/battle_legion.h"
+#include "simulation/legion/cluster_effects.h"
 
 namespace legions {
 

@@ -4,10 +4,10 @@
 #include "battle/dialogue/battle_dlg_mgr.h"
 #include "battle/presentation/camera/battle_camera.h"
 #include "battle/presentation/plane.h"
-#include "battle/simulation/field/battle_field.h"
-#include "battle/simulation/legion/battle_legion.h"
-#include "battle/simulation/view/display_math.h"
 #include "engine/world/camera.h"
+#include "simulation/field/battle_field.h"
+#include "simulation/legion/battle_legion.h"
+#include "simulation/view/display_math.h"
 
 namespace legions {
 namespace {

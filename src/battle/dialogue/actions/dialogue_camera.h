@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "battle/simulation/simulation_fwd.h"
 #include "engine/object/component.h"
+#include "simulation/simulation_fwd.h"
 
 namespace legions {
 

@@ -6,11 +6,11 @@
 #include "battle/dialogue/actions/action_table.h"
 #include "battle/dialogue/actions/cluster_selection.h"
 #include "battle/presentation/battle_stage.h"
-#include "battle/simulation/field/battle_field.h"
-#include "battle/simulation/field/battle_player.h"
-#include "battle/simulation/legion/battle_legion.h"
-#include "battle/simulation/view/display_math.h"
 #include "engine/runtime/time.h"
+#include "simulation/field/battle_field.h"
+#include "simulation/field/battle_player.h"
+#include "simulation/legion/battle_legion.h"
+#include "simulation/view/display_math.h"
 
 namespace legions {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/simulation/simulation_fwd.h"
 #include "engine/math/vectors.h"
 #include "engine/routines/routine.h"
+#include "simulation/simulation_fwd.h"
 
 namespace legions {
 

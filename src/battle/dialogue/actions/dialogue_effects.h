@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "battle/presentation/effects/vfx.h"
-#include "battle/simulation/simulation_fwd.h"
+#include "simulation/simulation_fwd.h"
 
 namespace legions {
 

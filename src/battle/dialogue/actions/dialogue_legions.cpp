@@ -4,10 +4,10 @@
 #include "battle/interface/hud/battle_hud.h"
 #include "battle/interface/hud/battle_hud_legion.h"
 #include "battle/interface/hud/battle_hud_mgr.h"
-#include "battle/simulation/field/battle_field.h"
-#include "battle/simulation/field/battle_player.h"
-#include "battle/simulation/legion/battle_legion.h"
-#include "battle/simulation/view/display_math.h"
+#include "simulation/field/battle_field.h"
+#include "simulation/field/battle_player.h"
+#include "simulation/legion/battle_legion.h"
+#include "simulation/view/display_math.h"
 
 namespace legions {
 

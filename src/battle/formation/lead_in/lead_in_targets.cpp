@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/simulation/legion/battle_legion.h"
+#include "simulation/legion/battle_legion.h"
 
 namespace legions {
 namespace {

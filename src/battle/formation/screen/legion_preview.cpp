@@ -4,8 +4,8 @@
 #include "battle/presentation/legion/formation_layout.h"
 #include "battle/presentation/plane.h"
 #include "battle/runtime/battle_mgr.h"
-#include "battle/simulation/view/display_math.h"
 #include "heroes/model/hero_state.h"
+#include "simulation/view/display_math.h"
 
 namespace legions {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "battle/interface/hud/battle_hud_legion.h"
 #include "battle/interface/hud/battle_hud_legion_buff.h"
-#include "battle/simulation/legion/battle_legion.h"
+#include "simulation/legion/battle_legion.h"
 
 namespace legions {
 namespace {

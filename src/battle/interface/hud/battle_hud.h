@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/simulation/view/legion_listeners.h"
 #include "engine/object/ref.h"
+#include "simulation/view/legion_listeners.h"
 
 namespace legions {
 

@@ -18,8 +18,6 @@
 #include "battle/interface/tips/battle_ui_tips_mgr.h"
 #include "battle/interface/tools/battle_kind.h"
 #include "battle/interface/tools/battle_ui_tools.h"
-#include "battle/simulation/field/battle_player.h"
-#include "battle/simulation/legion/battle_legion.h"
 #include "core/text/color_util.h"
 #include "core/text/string_util.h"
 #include "engine/animation/animator.h"
@@ -31,6 +29,8 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/screen.h"
 #include "engine/world/camera.h"
+#include "simulation/field/battle_player.h"
+#include "simulation/legion/battle_legion.h"
 #include "tables/rows.h"
 #include "ui/text/ui_text.h"
 

@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "battle/simulation/simulation_fwd.h"
 #include "engine/object/component.h"
 #include "engine/ui/layout/making_room.h"
+#include "simulation/simulation_fwd.h"
 
 namespace legions {
 

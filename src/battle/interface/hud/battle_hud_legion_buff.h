@@ -3,8 +3,8 @@
 #include <deque>
 
 #include "battle/interface/tools/view_pool.h"
-#include "battle/simulation/legion/legion_enums.h"
 #include "engine/math/color.h"
+#include "simulation/legion/legion_enums.h"
 
 namespace legions {
 

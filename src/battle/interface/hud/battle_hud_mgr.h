@@ -4,8 +4,8 @@
 
 #include "battle/interface/hud/hud_joins.h"
 #include "battle/interface/tools/view_pool.h"
-#include "battle/simulation/view/battle_listeners.h"
 #include "engine/math/rect.h"
+#include "simulation/view/battle_listeners.h"
 
 namespace legions {
 

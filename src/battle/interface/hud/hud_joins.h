@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "battle/simulation/simulation_fwd.h"
+#include "simulation/simulation_fwd.h"
 
 namespace legions {
 

@@ -1,7 +1,7 @@
 #include "battle/interface/lines/battle_hud_line.h"
 
-#include "battle/simulation/field/battle_player.h"
-#include "battle/simulation/legion/battle_legion.h"
+#include "simulation/field/battle_player.h"
+#include "simulation/legion/battle_legion.h"
 
 namespace legions {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "battle/interface/lines/ground_lines.h"
 #include "battle/interface/tools/view_pool.h"
-#include "battle/simulation/simulation_fwd.h"
+#include "simulation/simulation_fwd.h"
 
 namespace legions {
 

@@ -1,12 +1,12 @@
 #include "battle/interface/panels/battle_countdown.h"
 
 #include "battle/interface/panels/battle_embattle_timer.h"
-#include "battle/simulation/field/battle_field.h"
 #include "engine/assets/assets.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas/alpha_group.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/ui_tweens.h"
+#include "simulation/field/battle_field.h"
 #include "ui/text/ui_text.h"
 #include "ui/text/ui_text_style.h"
 

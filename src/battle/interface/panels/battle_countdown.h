@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "battle/simulation/view/battle_listeners.h"
 #include "engine/object/component.h"
+#include "simulation/view/battle_listeners.h"
 
 namespace legions {
 

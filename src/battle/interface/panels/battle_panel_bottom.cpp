@@ -3,8 +3,8 @@
 #include "battle/interface/panels/battle_panel_menu.h"
 #include "battle/interface/panels/panel_slide.h"
 #include "battle/interface/skills/legions_skill_bar.h"
-#include "battle/simulation/field/battle_field.h"
-#include "battle/simulation/field/battle_player.h"
+#include "simulation/field/battle_field.h"
+#include "simulation/field/battle_player.h"
 
 namespace legions {
 

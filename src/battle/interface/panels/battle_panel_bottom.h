@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/simulation/view/battle_listeners.h"
 #include "engine/object/component.h"
+#include "simulation/view/battle_listeners.h"
 
 namespace legions {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "battle/simulation/view/battle_listeners.h"
 #include "engine/math/rect.h"
 #include "engine/object/component.h"
+#include "simulation/view/battle_listeners.h"
 
 namespace legions {
 

@@ -4,9 +4,9 @@
 
 #include "base/math/random.h"
 #include "battle/interface/tools/battle_ui_tools.h"
-#include "battle/simulation/field/battle_field.h"
-#include "battle/simulation/legion/battle_legion.h"
 #include "engine/audio/sound_source.h"
+#include "simulation/field/battle_field.h"
+#include "simulation/legion/battle_legion.h"
 #include "tables/enums.h"
 #include "ui/sound/ui_sound_mgr.h"
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "battle/interface/tools/battle_kind.h"
-#include "battle/simulation/field/battle_player.h"
 #include "core/game_mgr.h"
 #include "core/text/string_util.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/ui_tweens.h"
 #include "player/widgets/ui_player_icon.h"
+#include "simulation/field/battle_player.h"
 #include "tables/rows.h"
 #include "ui/text/ui_text.h"
 

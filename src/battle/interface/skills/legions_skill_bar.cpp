@@ -4,8 +4,6 @@
 #include "battle/interface/tools/battle_kind.h"
 #include "battle/interface/tools/battle_scene_input.h"
 #include "battle/interface/tools/battle_ui_tools.h"
-#include "battle/simulation/field/battle_player.h"
-#include "battle/simulation/legion/battle_legion.h"
 #include "core/game_mgr.h"
 #include "engine/assets/assets.h"
 #include "engine/graphics/sprite.h"
@@ -13,6 +11,8 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "player/functions/function_state.h"
+#include "simulation/field/battle_player.h"
+#include "simulation/legion/battle_legion.h"
 
 namespace legions {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "battle/simulation/field/battle_field.h"
-#include "battle/simulation/field/battle_player.h"
-#include "battle/simulation/legion/battle_legion.h"
-#include "battle/simulation/view/display_math.h"
+#include "simulation/field/battle_field.h"
+#include "simulation/field/battle_player.h"
+#include "simulation/legion/battle_legion.h"
+#include "simulation/view/display_math.h"
 #include "tables/enums.h"
 
 namespace legions {

@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "battle/simulation/simulation_fwd.h"
 #include "engine/math/vectors.h"
+#include "simulation/simulation_fwd.h"
 
 namespace legions {
 

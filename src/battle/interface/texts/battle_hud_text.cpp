@@ -5,11 +5,11 @@
 #include "battle/interface/hud/battle_hud.h"
 #include "battle/interface/hud/battle_hud_legion.h"
 #include "battle/interface/texts/battle_image_text.h"
-#include "battle/simulation/field/battle_player.h"
-#include "battle/simulation/legion/battle_legion.h"
 #include "core/text/string_util.h"
 #include "engine/animation/animator.h"
 #include "engine/tween/tween.h"
+#include "simulation/field/battle_player.h"
+#include "simulation/legion/battle_legion.h"
 #include "ui/text/colorful_text.h"
 
 namespace legions {

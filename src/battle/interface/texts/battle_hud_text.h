@@ -2,8 +2,8 @@
 
 #include "battle/interface/texts/battle_hud_attachment.h"
 #include "battle/interface/tools/view_pool.h"
-#include "battle/simulation/view/battle_listeners.h"
 #include "engine/math/color.h"
+#include "simulation/view/battle_listeners.h"
 
 namespace legions {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/simulation/field/battle_field.h"
+#include "simulation/field/battle_field.h"
 #include "tables/enums.h"
 
 namespace legions {

@@ -1,6 +1,5 @@
 #include "battle/interface/tools/battle_ui_tools.h"
 
-#include "battle/simulation/field/battle_field.h"
 #include "core/game_mgr.h"
 #include "core/text/display_names.h"
 #include "engine/assets/assets.h"
@@ -9,6 +8,7 @@
 #include "engine/graphics/texture.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "resources/asset_bundle_mgr.h"
+#include "simulation/field/battle_field.h"
 #include "tables/rows.h"
 
 namespace legions {

@@ -4,9 +4,9 @@
 #include <functional>
 
 #include "base/text/enum_names.h"
-#include "battle/simulation/simulation_fwd.h"
 #include "engine/object/component.h"
 #include "protocol/records_fwd.h"
+#include "simulation/simulation_fwd.h"
 
 namespace legions {
 

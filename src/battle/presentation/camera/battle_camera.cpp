@@ -6,7 +6,6 @@
 #include "battle/interface/tools/battle_scene_input.h"
 #include "battle/interface/tools/battle_ui_tools.h"
 #include "battle/presentation/plane.h"
-#include "battle/simulation/field/battle_field.h"
 #include "core/game_mgr.h"
 #include "engine/assets/assets.h"
 #include "engine/input/input.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/screen.h"
 #include "engine/world/camera.h"
+#include "simulation/field/battle_field.h"
 
 namespace legions {
 namespace {

@@ -6,9 +6,9 @@
 #include "battle/presentation/camera/battle_camera.h"
 #include "battle/presentation/plane.h"
 #include "battle/runtime/battle_mgr.h"
-#include "battle/simulation/view/battle_listeners.h"
 #include "engine/world/camera.h"
 #include "engine/world/mesh_renderer.h"
+#include "simulation/view/battle_listeners.h"
 
 namespace legions {
 namespace {

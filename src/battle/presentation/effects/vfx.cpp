@@ -1,8 +1,8 @@
 #include "battle/presentation/effects/vfx.h"
 
-#include "battle/crowd/particles/sprite_particle_renderer.h"
 #include "battle/presentation/effects/vfx_manager.h"
 #include "battle/presentation/plane.h"
+#include "crowd/particles/sprite_particle_renderer.h"
 #include "engine/templates/template.h"
 #include "engine/world/renderer.h"
 

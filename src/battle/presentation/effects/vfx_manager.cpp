@@ -1,7 +1,7 @@
 #include "battle/presentation/effects/vfx_manager.h"
 
 #include "base/log.h"
-#include "battle/crowd/particles/sprite_particle_renderer.h"
+#include "crowd/particles/sprite_particle_renderer.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
 #include "engine/templates/template.h"

@@ -2,10 +2,10 @@
 
 #include "base/math/random.h"
 #include "battle/presentation/battle_stage.h"
-#include "battle/simulation/field/battle_player.h"
-#include "battle/simulation/legion/battle_legion.h"
-#include "battle/simulation/view/display_math.h"
 #include "engine/runtime/time.h"
+#include "simulation/field/battle_player.h"
+#include "simulation/legion/battle_legion.h"
+#include "simulation/view/display_math.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 

@@ -6,7 +6,7 @@
 #include "base/math/random.h"
 #include "battle/presentation/battle_stage.h"
 #include "battle/presentation/legion/battle_legion_show.h"
-#include "battle/simulation/legion/battle_legion.h"
+#include "simulation/legion/battle_legion.h"
 
 namespace legions {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "base/log.h"
 #include "battle/presentation/plane.h"
-#include "battle/simulation/legion/battle_legion.h"
+#include "simulation/legion/battle_legion.h"
 #include "tables/rows.h"
 
 namespace legions {

@@ -6,8 +6,8 @@
 #include "battle/presentation/battle_stage.h"
 #include "battle/presentation/legion/battle_legion_show.h"
 #include "battle/runtime/battle_mgr.h"
-#include "battle/simulation/legion/battle_legion.h"
-#include "battle/simulation/view/display_math.h"
+#include "simulation/legion/battle_legion.h"
+#include "simulation/view/display_math.h"
 
 namespace legions {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <span>
 
-#include "battle/crowd/instances/mesh_instance.h"
 #include "battle/presentation/motion/render_node.h"
 #include "battle/presentation/plane.h"
 #include "battle/presentation/steering/agent.h"
+#include "crowd/instances/mesh_instance.h"
 
 namespace legions {
 

@@ -5,9 +5,9 @@
 #include "base/log.h"
 #include "battle/presentation/battle_stage.h"
 #include "battle/presentation/legion/battle_legion_show.h"
-#include "battle/simulation/field/battle_field.h"
-#include "battle/simulation/legion/battle_legion.h"
-#include "battle/simulation/view/display_math.h"
+#include "simulation/field/battle_field.h"
+#include "simulation/legion/battle_legion.h"
+#include "simulation/view/display_math.h"
 
 namespace legions {
 namespace {

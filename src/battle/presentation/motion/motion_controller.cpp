@@ -1,7 +1,7 @@
 #include "battle/presentation/motion/motion_controller.h"
 
-#include "battle/simulation/view/legion_listeners.h"
 #include "engine/runtime/time.h"
+#include "simulation/view/legion_listeners.h"
 
 namespace legions {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/crowd/slot_pool.h"
 #include "battle/presentation/motion/motion.h"
+#include "crowd/slot_pool.h"
 
 namespace legions {
 

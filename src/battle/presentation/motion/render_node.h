@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "battle/simulation/view/legion_listeners.h"
 #include "engine/math/vectors.h"
+#include "simulation/view/legion_listeners.h"
 
 namespace legions {
 

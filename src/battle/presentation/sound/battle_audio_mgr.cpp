@@ -3,12 +3,12 @@
 #include "base/math/random.h"
 #include "base/text/strings.h"
 #include "battle/runtime/battle_mgr.h"
-#include "battle/simulation/field/battle_field.h"
-#include "battle/simulation/legion/battle_legion.h"
 #include "core/config/setting_util.h"
 #include "engine/assets/assets.h"
 #include "engine/tween/tween.h"
 #include "flow/game_sound.h"
+#include "simulation/field/battle_field.h"
+#include "simulation/legion/battle_legion.h"
 
 namespace legions {
 namespace {

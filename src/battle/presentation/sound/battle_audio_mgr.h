@@ -3,7 +3,7 @@
 #include <array>
 
 #include "battle/presentation/sound/audio_pools.h"
-#include "battle/simulation/view/battle_listeners.h"
+#include "simulation/view/battle_listeners.h"
 
 namespace legions {
 

@@ -2,7 +2,7 @@
 
 #include "battle/presentation/plane.h"
 #include "battle/presentation/steering/simulator.h"
-#include "battle/simulation/legion/battle_legion.h"
+#include "simulation/legion/battle_legion.h"
 
 namespace legions::Steering {
 namespace {

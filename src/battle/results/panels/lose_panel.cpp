@@ -1,9 +1,9 @@
 #include "battle/results/panels/info_cell.h"
 #include "battle/results/panels/result_panels.h"
 #include "battle/results/panels/reward_list.h"
-#include "battle/simulation/field/battle_field.h"
 #include "core/text/string_util.h"
 #include "protocol/messages/rewards.h"
+#include "simulation/field/battle_field.h"
 
 namespace legions {
 namespace {

@@ -1,10 +1,10 @@
 #include "battle/interface/panels/person_bar_mgr.h"
 #include "battle/interface/tools/battle_kind.h"
 #include "battle/results/panels/result_panels.h"
-#include "battle/simulation/field/battle_player.h"
-#include "battle/simulation/legion/battle_legion.h"
 #include "engine/tween/tween.h"
 #include "player/widgets/ui_player_icon.h"
+#include "simulation/field/battle_player.h"
+#include "simulation/legion/battle_legion.h"
 #include "ui/text/ui_text.h"
 
 namespace legions {

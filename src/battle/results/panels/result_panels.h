@@ -1,8 +1,8 @@
 #pragma once
 
-#include "battle/simulation/simulation_fwd.h"
 #include "engine/object/component.h"
 #include "protocol/records_fwd.h"
+#include "simulation/simulation_fwd.h"
 
 namespace legions {
 

@@ -1,6 +1,6 @@
 #include "battle/interface/panels/battle_panel_top.h"
 #include "battle/results/score/battle_panel_top_collection1.h"
-#include "battle/simulation/field/battle_field.h"
+#include "simulation/field/battle_field.h"
 #include "tables/rows.h"
 #include "ui/text/ui_text.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "battle/simulation/simulation_fwd.h"
+#include "simulation/simulation_fwd.h"
 
 namespace legions {
 

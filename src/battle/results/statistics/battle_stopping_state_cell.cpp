@@ -2,11 +2,11 @@
 
 #include "base/math/rounding.h"
 #include "battle/interface/tools/battle_ui_tools.h"
-#include "battle/simulation/field/battle_player.h"
-#include "battle/simulation/legion/battle_legion.h"
 #include "core/text/string_util.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
+#include "simulation/field/battle_player.h"
+#include "simulation/legion/battle_legion.h"
 #include "tables/rows.h"
 #include "ui/text/ui_text.h"
 

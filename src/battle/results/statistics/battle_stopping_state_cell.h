@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/simulation/simulation_fwd.h"
 #include "engine/object/component.h"
+#include "simulation/simulation_fwd.h"
 
 namespace legions {
 

@@ -2,11 +2,11 @@
 #include "battle/formation/launch/embattle_info.h"
 #include "battle/results/versus/versus_result_panels.h"
 #include "battle/runtime/battle_mgr.h"
-#include "battle/simulation/field/battle_field.h"
 #include "engine/graphics/sprite.h"
 #include "engine/templates/template.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas/image.h"
+#include "simulation/field/battle_field.h"
 #include "ui/text/ui_text.h"
 
 namespace legions {

@@ -3,12 +3,12 @@
 #include <map>
 
 #include "battle/results/versus/versus_result_panels.h"
-#include "battle/simulation/field/battle_field.h"
 #include "engine/animation/animator.h"
 #include "engine/graphics/sprite.h"
 #include "engine/templates/template.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas/image.h"
+#include "simulation/field/battle_field.h"
 #include "tables/rows.h"
 #include "ui/text/ui_text.h"
 

@@ -5,8 +5,6 @@
 #include "base/log.h"
 #include "battle/interface/panels/person_bar_mgr.h"
 #include "battle/results/versus/versus_result_panels.h"
-#include "battle/simulation/field/battle_field.h"
-#include "battle/simulation/legion/battle_legion.h"
 #include "engine/animation/animator.h"
 #include "engine/graphics/sprite.h"
 #include "engine/math/color.h"
@@ -16,6 +14,8 @@
 #include "engine/ui/layout/ui_rect.h"
 #include "player/cells/ui_item.h"
 #include "player/widgets/ui_player_icon.h"
+#include "simulation/field/battle_field.h"
+#include "simulation/legion/battle_legion.h"
 #include "ui/text/ui_text.h"
 
 namespace legions {

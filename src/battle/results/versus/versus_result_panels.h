@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "battle/formation/launch/embattle_info.h"
-#include "battle/simulation/simulation_fwd.h"
 #include "engine/object/component.h"
 #include "protocol/messages/battle_result.h"
 #include "protocol/messages/competition.h"
 #include "protocol/messages/realtime_pvp.h"
+#include "simulation/simulation_fwd.h"
 
 namespace legions {
 

@@ -5,9 +5,9 @@
 
 #include "base/failure.h"
 #include "base/system/files.h"
-#include "battle/script/files/lua_file.h"
-#include "battle/script/files/lua_root_tools.h"
-#include "battle/script/lua_state.h"
+#include "script/files/lua_file.h"
+#include "script/files/lua_root_tools.h"
+#include "script/lua_state.h"
 #include "tools/content/pack_step.h"
 
 namespace legions {

@@ -1,0 +1,224 @@
+#include "script/libraries/pattern_matcher.h"
+
+#include "script/text/characters.h"
+#include "script/vm/scoped_value.h"
+
+namespace legions::lua {
+namespace {
+
+constexpr int maxDepth = 200;
+/// Enough for any pattern that is quadratic in a few thousand units, or linear in any number.
+constexpr std::size_t baseSteps = 100'000'000;
+constexpr std::size_t stepsPerUnit = 64;
+
+/// None for a letter that names no class.
+std::optional<bool> isInNamedClass(char16_t unit, char16_t lowerCaseName) {
+    switch (lowerCaseName) {
+        case u'a': return isIn(unit, Letter);
+        case u'c': return isIn(unit, Control);
+        case u'd': return isIn(unit, Digit);
+        case u'g': throw NotImplementedError("the pattern class %g");
+        case u'l': return isIn(unit, LowerCase);
+        case u'p': return isIn(unit, Punctuation);
+        case u's': return isIn(unit, Space);
+        case u'u': return isIn(unit, UpperCase);
+        case u'w': return isIn(unit, Letter | Digit);
+        case u'x': return isHexDigit(unit);
+        case u'z': return unit == 0;
+        default: return std::nullopt;
+    }
+}
+
+/// Whether the unit matches "%" followed by `name`.
+bool matchesEscape(char16_t unit, char16_t name) {
+    const auto inside = isInNamedClass(unit, toLower(name));
+    return inside ? *inside != isIn(name, UpperCase) : unit == name;
+}
+
+}  // namespace
+
+PatternMatcher::PatternMatcher(ILuaState& lua, std::u16string_view text, std::u16string_view pattern)
+    : lua_(lua), text_(text), pattern_(pattern), stepsLeft_(baseSteps + stepsPerUnit * text.size()) {}
+
+bool PatternMatcher::takeAnchor() {
+    anchored_ = pattern_.starts_with(u'^');
+    if (anchored_) pattern_.remove_prefix(1);
+    return anchored_;
+}
+
+std::optional<PatternMatcher::Match> PatternMatcher::search(std::size_t from) {
+    for (std::size_t begin = from; begin <= text_.size(); ++begin) {
+        captureCount_ = 0;
+        if (const std::size_t end = matchRest(begin, 0); end != noMatch) return Match{begin, end};
+        if (anchored_) break;
+    }
+    return std::nullopt;
+}
+
+void PatternMatcher::spend(std::size_t steps) {
+    if (steps > stepsLeft_ || depth_ > maxDepth) lua_.L_Error("pattern too complex");
+    stepsLeft_ -= steps;
+}
+
+std::size_t PatternMatcher::matchRest(std::size_t at, std::size_t item) {
+    const ScopedValue deeper(depth_, depth_ + 1);
+    spend(1);
+    return matchItems(at, item);
+}
+
+/// Loops over the items that can match in one way only, and recurses where there is a choice to take back.
+std::size_t PatternMatcher::matchItems(std::size_t at, std::size_t item) {
+    while (at != noMatch && item < pattern_.size()) {
+        const char16_t head = pattern_[item];
+        if (head == u'(') return openCapture(at, item + 1);
+        if (head == u')') return closeCapture(at, item + 1);
+        if (head == u'$' && item + 1 == pattern_.size()) return at == text_.size() ? at : noMatch;
+        if (const char16_t name = patternAt(item + 1);
+            head == u'%' && (name == u'b' || name == u'f' || isDecimalDigit(name))) {
+            at = name == u'b'   ? matchBalanced(at, item)
+                 : name == u'f' ? matchFrontier(at, item)
+                                : matchBackReference(at, item);
+            continue;
+        }
+        const std::size_t itemEnd = endOfSingle(item);
+        const char16_t repetition = patternAt(itemEnd);
+        if (repetition == u'*') return matchLongest(at, item, itemEnd);
+        if (repetition == u'-') return matchShortest(at, item, itemEnd);
+        const bool matches = matchesSingle(at, item, itemEnd);
+        if (repetition == u'+') return matches ? matchLongest(at + 1, item, itemEnd) : noMatch;
+        if (repetition == u'?') {
+            if (const std::size_t end = matches ? matchRest(at + 1, itemEnd + 1) : noMatch; end != noMatch) return end;
+            item = itemEnd + 1;
+        } else {
+            at = matches ? at + 1 : noMatch;
+            item = itemEnd;
+        }
+    }
+    return at;
+}
+
+std::size_t PatternMatcher::openCapture(std::size_t at, std::size_t item) {
+    if (captureCount_ == maxCaptures) lua_.L_Error("too many captures");
+    const bool isPosition = patternAt(item) == u')';
+    captures_[captureCount_++] = {isPosition ? Capture::State::Position : Capture::State::Open, at, at};
+    const std::size_t end = matchRest(at, item + isPosition);
+    if (end == noMatch) --captureCount_;
+    return end;
+}
+
+std::size_t PatternMatcher::closeCapture(std::size_t at, std::size_t item) {
+    int index = captureCount_ - 1;
+    while (index >= 0 && captures_[index].state != Capture::State::Open) --index;
+    if (index < 0) lua_.L_Error("invalid pattern capture");
+    Capture& capture = captures_[index];
+    capture = {Capture::State::Closed, capture.begin, at};
+    const std::size_t end = matchRest(at, item);
+    if (end == noMatch) capture.state = Capture::State::Open;
+    return end;
+}
+
+std::size_t PatternMatcher::matchLongest(std::size_t at, std::size_t item, std::size_t itemEnd) {
+    std::size_t reach = at;
+    while (matchesSingle(reach, item, itemEnd)) ++reach;
+    for (;; --reach) {
+        const std::size_t end = matchRest(reach, itemEnd + 1);
+        if (end != noMatch || reach == at) return end;
+    }
+}
+
+std::size_t PatternMatcher::matchShortest(std::size_t at, std::size_t item, std::size_t itemEnd) {
+    for (;; ++at) {
+        const std::size_t end = matchRest(at, itemEnd + 1);
+        if (end != noMatch || !matchesSingle(at, item, itemEnd)) return end;
+    }
+}
+
+std::size_t PatternMatcher::matchBalanced(std::size_t at, std::size_t& item) {
+    item += 4;
+    if (item > pattern_.size()) lua_.L_Error("malformed pattern (missing arguments to '%b')");
+    const char16_t opener = pattern_[item - 2];
+    const char16_t closer = pattern_[item - 1];
+    if (at == text_.size() || text_[at] != opener) return noMatch;
+    for (int open = 1; ++at < text_.size(); spend(1)) {
+        open += text_[at] == closer ? -1 : text_[at] == opener ? 1 : 0;
+        if (open == 0) return at + 1;
+    }
+    return noMatch;
+}
+
+std::size_t PatternMatcher::matchFrontier(std::size_t at, std::size_t& item) {
+    const std::size_t set = item + 2;
+    if (patternAt(set) != u'[') lua_.L_Error("missing '[' after '%f' in pattern");
+    item = endOfSingle(set);
+    spend(item - set);
+    const char16_t before = at > 0 ? text_[at - 1] : u'\0';
+    const char16_t after = at < text_.size() ? text_[at] : u'\0';
+    return !isInSet(before, set, item) && isInSet(after, set, item) ? at : noMatch;
+}
+
+std::size_t PatternMatcher::matchBackReference(std::size_t at, std::size_t& item) {
+    const int number = digitValue(pattern_[item + 1]);
+    item += 2;
+    if (number < 1 || number > captureCount_ || captures_[number - 1].state == Capture::State::Open) {
+        lua_.L_Error("invalid capture index %{0}", number);
+    }
+    const Capture& capture = captures_[number - 1];
+    const std::u16string_view captured = text_.substr(capture.begin, capture.end - capture.begin);
+    spend(captured.size() + 1);
+    return capture.state == Capture::State::Closed && text_.substr(at).starts_with(captured) ? at + captured.size()
+                                                                                             : noMatch;
+}
+
+std::size_t PatternMatcher::endOfSingle(std::size_t item) {
+    if (pattern_[item] == u'%') {
+        if (item + 1 == pattern_.size()) lua_.L_Error("malformed pattern (ends with '%')");
+        return item + 2;
+    }
+    if (pattern_[item] != u'[') return item + 1;
+    const std::size_t firstMember = item + (patternAt(item + 1) == u'^' ? 2 : 1);
+    for (std::size_t member = firstMember; member < pattern_.size(); member += pattern_[member] == u'%' ? 2 : 1) {
+        if (pattern_[member] == u']' && member > firstMember) return member + 1;
+    }
+    lua_.L_Error("malformed pattern (missing ']')");
+}
+
+bool PatternMatcher::matchesSingle(std::size_t at, std::size_t item, std::size_t itemEnd) {
+    spend(itemEnd - item);
+    if (at == text_.size()) return false;
+    switch (pattern_[item]) {
+        case u'.': return true;
+        case u'%': return matchesEscape(text_[at], pattern_[item + 1]);
+        case u'[': return isInSet(text_[at], item, itemEnd);
+        default: return pattern_[item] == text_[at];
+    }
+}
+
+bool PatternMatcher::isInSet(char16_t unit, std::size_t item, std::size_t itemEnd) const {
+    std::u16string_view members = pattern_.substr(item + 1, itemEnd - item - 2);
+    const bool negated = members.starts_with(u'^');
+    for (members.remove_prefix(negated); !members.empty();) {
+        const bool isEscape = members.size() >= 2 && members[0] == u'%';
+        const bool isRange = !isEscape && members.size() >= 3 && members[1] == u'-';
+        if (isEscape ? matchesEscape(unit, members[1]) : members[0] <= unit && unit <= members[isRange ? 2 : 0])
+            return !negated;
+        members.remove_prefix(isRange ? 3 : isEscape ? 2 : 1);
+    }
+    return negated;
+}
+
+void PatternMatcher::pushCapture(int index, Match match) {
+    if (index > 0 && index >= captureCount_) lua_.L_Error("invalid capture index");
+    const Capture capture = hasCaptures() ? captures_[index] : Capture{Capture::State::Closed, match.begin, match.end};
+    if (capture.state == Capture::State::Open) lua_.L_Error("unfinished capture");
+    if (capture.state == Capture::State::Position) return lua_.PushInteger(static_cast<int>(capture.begin) + 1);
+    lua_.PushUnits(text_.substr(capture.begin, capture.end - capture.begin));
+}
+
+int PatternMatcher::pushCaptures(Match match) {
+    const int count = std::max(captureCount_, 1);
+    lua_.L_CheckStack(count, "too many captures");
+    for (int index = 0; index < count; ++index) pushCapture(index, match);
+    return count;
+}
+
+}  // namespace legions::lua

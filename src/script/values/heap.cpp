@@ -1,0 +1,98 @@
+#include "script/values/heap.h"
+
+#include <algorithm>
+#include <bit>
+#include <utility>
+
+#include "base/text/unicode.h"
+#include "script/text/conversions.h"
+
+namespace legions::lua {
+namespace {
+
+constexpr std::size_t fewestBuckets = 512;
+
+/// FNV-1a over the units, with its upper half folded in because tables use only the low bits. It decides the order
+/// in which scripts walk string keys: changing it changes the course of recorded battles.
+std::uint32_t hashOf(std::u16string_view units) {
+    std::uint32_t hash = 2166136261u;
+    for (const char16_t unit : units) hash = (hash ^ unit) * 16777619u;
+    return hash ^ hash >> 16;
+}
+
+}  // namespace
+
+Heap::Heap() : buckets_(fewestBuckets) {}
+
+Heap::~Heap() {
+    while (newest_ != nullptr) delete std::exchange(newest_, newest_->older_);
+}
+
+LuaString* Heap::string(std::u16string_view units) {
+    checkStringLength(units.size());
+    const std::uint32_t hash = hashOf(units);
+    for (LuaString* known = buckets_[hash & (buckets_.size() - 1)]; known != nullptr; known = known->nextInBucket_) {
+        if (known->hash() == hash && known->units() == units) return known;
+    }
+    if (stringCount_ >= buckets_.size()) refileStrings(buckets_.size() * 2);
+    LuaString* made = LuaString::make(units);
+    adopt(made, hash);
+    file(made);
+    return made;
+}
+
+LuaString* Heap::string(std::string_view utf8) {
+    return string(toUtf16(utf8));
+}
+
+void Heap::adopt(GcObject* object, std::uint32_t hash) {
+    object->hash_ = hash;
+    object->epoch_ = epoch_;
+    object->older_ = std::exchange(newest_, object);
+    allocated_ += object->footprint();
+}
+
+void Heap::file(LuaString* string) {
+    string->nextInBucket_ = std::exchange(buckets_[string->hash() & (buckets_.size() - 1)], string);
+    ++stringCount_;
+}
+
+void Heap::refileStrings(std::size_t bucketCount) {
+    const auto chains = std::exchange(buckets_, std::vector<LuaString*>(bucketCount));
+    stringCount_ = 0;
+    for (LuaString* next : chains) {
+        while (next != nullptr) {
+            LuaString* string = std::exchange(next, next->nextInBucket_);
+            if (string->epoch_ == epoch_) file(string);
+        }
+    }
+}
+
+void Heap::collect(GcObject& root) {
+    epoch_ = !epoch_;
+    allocated_ = 0;
+    mark(&root);
+    while (!untraced_.empty()) {
+        GcObject* object = untraced_.back();
+        untraced_.pop_back();
+        object->trace(*this);
+        allocated_ += object->footprint();
+    }
+    refileStrings(std::max(fewestBuckets, std::bit_ceil(stringCount_)));
+    sweep();
+    threshold_ = std::max(smallestThreshold, allocated_ * 2);
+}
+
+void Heap::sweep() {
+    GcObject** link = &newest_;
+    while (GcObject* object = *link) {
+        if (object->epoch_ == epoch_) {
+            link = &object->older_;
+        } else {
+            *link = object->older_;
+            delete object;
+        }
+    }
+}
+
+}  // namespace legions::lua

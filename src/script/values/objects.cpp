@@ -1,0 +1,32 @@
+#include "script/values/objects.h"
+
+#include <new>
+
+#include "base/text/unicode.h"
+#include "script/values/heap.h"
+#include "script/values/lua_proto.h"
+
+namespace legions::lua {
+
+LuaString* LuaString::make(std::u16string_view units) {
+    void* block = ::operator new(sizeof(LuaString) + units.size() * sizeof(char16_t));
+    auto* string = ::new (block) LuaString(units.size());
+    units.copy(reinterpret_cast<char16_t*>(string + 1), units.size());
+    return string;
+}
+
+std::string LuaString::utf8() const {
+    return toUtf8(units());
+}
+
+void LuaUpvalue::trace(Heap& heap) {
+    heap.mark(closed);
+    heap.mark(thread);
+}
+
+void LuaClosure::trace(Heap& heap) {
+    heap.mark(proto);
+    for (LuaUpvalue* upvalue : upvalues) heap.mark(upvalue);
+}
+
+}  // namespace legions::lua

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "script/values/value.h"
+
+namespace legions::lua {
+
+struct LuaProto;
+
+/// Immutable 16-bit text. The heap keeps one object for each content, so equal strings are the same object.
+class LuaString final : public GcObject {
+public:
+    static constexpr LuaType type = LUA_TSTRING;
+
+    std::u16string_view units() const { return {reinterpret_cast<const char16_t*>(this + 1), length_}; }
+    std::string utf8() const;
+    std::size_t footprint() const override { return sizeof(*this) + length_ * sizeof(char16_t); }
+
+    /// The units follow the object in its block, so the size that `delete` would pass is wrong.
+    static void operator delete(void* block) { ::operator delete(block); }
+
+private:
+    friend class Heap;
+
+    explicit LuaString(std::size_t length) : length_(length) {}
+    static LuaString* make(std::u16string_view units);
+
+    std::size_t length_;
+    LuaString* nextInBucket_ = nullptr;
+};
+
+struct LightUserData final : GcObject {
+    static constexpr LuaType type = LUA_TLIGHTUSERDATA;
+
+    explicit LightUserData(HostObject held) : object(std::move(held)) {}
+    std::size_t footprint() const override { return sizeof(*this); }
+
+    HostObject object;
+};
+
+/// A variable that closures share. While its scope lasts it is open and lives in a slot of its thread's stack.
+struct LuaUpvalue final : GcObject {
+    void trace(Heap& heap) override;
+    std::size_t footprint() const override { return sizeof(*this); }
+
+    TValue* value = &closed;
+    TValue closed;
+    GcObject* thread = nullptr;  ///< while open
+    int slot = 0;                ///< while open
+};
+
+/// A script function, which has a prototype, or a host function.
+struct LuaClosure final : GcObject {
+    static constexpr LuaType type = LUA_TFUNCTION;
+
+    LuaClosure(LuaProto* code, std::size_t upvalueCount) : proto(code), upvalues(upvalueCount) {}
+    LuaClosure(HostFunction function, std::size_t upvalueCount) : host(function), upvalues(upvalueCount) {}
+    void trace(Heap& heap) override;
+    std::size_t footprint() const override { return sizeof(*this) + upvalues.size() * sizeof(void*); }
+
+    LuaProto* proto = nullptr;
+    HostFunction host = nullptr;
+    std::vector<LuaUpvalue*> upvalues;
+};
+
+}  // namespace legions::lua

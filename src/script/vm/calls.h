@@ -1,0 +1,85 @@
+#pragma once
+
+#include <algorithm>
+
+#include "script/vm/lua_thread.h"
+
+/// In all of these the function is in slot `function`, its arguments fill the stack up to the top, and `wanted`
+/// results (or all, for LUA_MULTRET) take their place.
+namespace legions::lua {
+
+inline constexpr std::string_view hostStackOverflow = "host call stack overflow";
+
+/// Counts one level of the host's own stack, and keeps the thread from being collected meanwhile.
+class HostCallLevel {
+public:
+    explicit HostCallLevel(LuaThread& thread) : active_(thread.runtime.activeThreads) { active_.push_back(&thread); }
+    HostCallLevel(const HostCallLevel&) = delete;
+    HostCallLevel& operator=(const HostCallLevel&) = delete;
+    ~HostCallLevel() { active_.pop_back(); }
+
+    int count() const { return static_cast<int>(active_.size()); }
+
+private:
+    std::vector<LuaThread*>& active_;
+};
+
+/// Puts the value's `__call` handler in front of it, or raises the type error.
+LuaClosure* insertCallHandler(LuaThread& thread, int function);
+
+inline LuaClosure* calleeAt(LuaThread& thread, int function) {
+    LuaClosure* closure = thread.stack[function].as<LuaClosure>();
+    return closure != nullptr ? closure : insertCallHandler(thread, function);
+}
+
+/// Pushes the frame of a script function, which `execute` then runs.
+inline void enterScript(LuaThread& thread, LuaClosure* closure, int function, int wanted, int status) {
+    const LuaProto& proto = *closure->proto;
+    const int parametersEnd = function + 1 + proto.parameterCount;
+    const int base = proto.isVararg ? std::max(thread.top, parametersEnd) : function + 1;
+    thread.reserve(base + proto.maxStackSize);
+    TValue* stack = thread.stack.data();
+    for (int missing = thread.top; missing < parametersEnd; ++missing) stack[missing] = nil;
+    // The extra arguments stay where they are, below the registers.
+    if (proto.isVararg) std::copy(stack + function + 1, stack + parametersEnd, stack + base);
+    CallInfo& frame = thread.frames.emplace_back();
+    frame.closure = closure;
+    frame.function = function;
+    frame.base = base;
+    frame.top = thread.top = base + proto.maxStackSize;
+    frame.wanted = wanted;
+    frame.status = static_cast<std::uint8_t>(status | CIST_LUA);
+    frame.savedPc = proto.code.data();
+}
+
+/// Pops the running frame, whose results are the `count` values from slot `first` on.
+inline void leaveCall(LuaThread& thread, int first, int count) {
+    const CallInfo& frame = thread.frame();
+    const int delivered = frame.wanted == LUA_MULTRET ? count : frame.wanted;
+    TValue* stack = thread.stack.data();
+    for (int i = 0; i < delivered; ++i) stack[frame.function + i] = i < count ? stack[first + i] : nil;
+    thread.top = frame.function + delivered;
+    thread.frames.pop_back();
+}
+
+/// Pops the running host function's frame, whose results are the `count` values on the top.
+void leaveHost(LuaThread& thread, int count);
+void callHost(LuaThread& thread, LuaClosure* closure, int function, int wanted);
+
+/// Runs the call to its end, unless it yields.
+void call(LuaThread& thread, int function, int wanted);
+
+/// As `call`, for a caller that could not go on after a yield. A failure takes the call off the stack as it passes.
+void callUnyielding(LuaThread& thread, int function, int wanted);
+
+/// A call by the running host function. It may yield if there is a continuation to take the function's place.
+void callFromHost(LuaThread& thread, int function, int wanted, int context, HostFunction continuation);
+
+/// As `callFromHost`; after a script error, its value takes the place of the results.
+ThreadStatus protectedCall(LuaThread& thread, int function, int wanted, int handler, int context,
+                           HostFunction continuation);
+
+/// Ends the running host function's protected call, which returned or failed.
+void leaveProtection(LuaThread& thread);
+
+}  // namespace legions::lua

@@ -1,0 +1,373 @@
+#include "script/vm/execute.h"
+
+#include <fmt/core.h>
+
+#include "script/script_log.h"
+#include "script/vm/calls.h"
+#include "script/vm/errors.h"
+#include "script/vm/operators.h"
+
+// The machine's state stays in processor registers only if every step is inlined into the loop.
+#define STEP [[gnu::always_inline]]
+
+namespace legions::lua {
+namespace {
+
+void storeItems(LuaThread& thread, int tableSlot, int count, int batch) {
+    LuaTable* table = thread.stack[tableSlot].as<LuaTable>();
+    if (table == nullptr) raiseRuntimeError(thread, "table expected");
+    const std::size_t stored = static_cast<std::size_t>(batch - 1) * LFIELDS_PER_FLUSH;
+    if (stored + count > LuaTable::MAXASIZE) raiseRuntimeError(thread, "table overflow");
+    table->reserveItems(thread.runtime.heap, stored + count);
+    for (int item = 1; item <= count; ++item) {
+        *table->find(TValue::integer(static_cast<int>(stored) + item)) = thread.stack[tableSlot + item];
+    }
+}
+
+void coerceLoopValue(LuaThread& thread, TValue& value, std::string_view complaint) {
+    const auto number = toNumber(value);
+    if (!number) raiseRuntimeError(thread, complaint);
+    value = *number;
+}
+
+void coerceLoopValues(LuaThread& thread, TValue* loop) {
+    coerceLoopValue(thread, loop[0], "'for' initial value must be a number");
+    coerceLoopValue(thread, loop[1], "'for' limit must be a number");
+    coerceLoopValue(thread, loop[2], "'for' step must be a number");
+}
+
+LuaClosure* instantiate(LuaThread& thread, LuaProto* proto) {
+    const CallInfo& frame = thread.frame();
+    auto* closure = thread.runtime.heap.make<LuaClosure>(proto, proto->upvalues.size());
+    for (std::size_t i = 0; i < proto->upvalues.size(); ++i) {
+        const UpvalueDescription& source = proto->upvalues[i];
+        closure->upvalues[i] =
+            source.inStack ? thread.openUpvalue(frame.base + source.index) : frame.closure->upvalues[source.index];
+    }
+    return closure;
+}
+
+void copyVarargs(LuaThread& thread, int target, int wanted) {
+    const CallInfo& frame = thread.frame();
+    const int first = frame.function + 1 + frame.closure->proto->parameterCount;
+    const int available = frame.base - first;
+    if (wanted == LUA_MULTRET) {
+        wanted = available;
+        thread.reserve(target + available);
+        thread.top = target + available;
+    }
+    for (int i = 0; i < wanted; ++i) thread.stack[target + i] = i < available ? thread.stack[first + i] : nil;
+}
+
+void replaceFrame(LuaThread& thread, LuaClosure* callee, int function) {
+    // Reserved while the caller is still there to be named in the error.
+    thread.reserve(thread.top + callee->proto->parameterCount + callee->proto->maxStackSize);
+    const CallInfo caller = thread.frame();
+    thread.closeUpvalues(caller.base);
+    const auto stack = thread.stack.begin();
+    std::copy(stack + function, stack + thread.top, stack + caller.function);
+    thread.top -= function - caller.function;
+    thread.frames.pop_back();
+    enterScript(thread, callee, caller.function, caller.wanted, (caller.status & CIST_REENTRY) | CIST_TAIL);
+}
+
+/// The instruction loop. It caches pointers into the running frame, and reloads them after anything that may call.
+class Machine {
+public:
+    explicit Machine(LuaThread& thread) : thread_(thread) { loadFrame(); }
+
+    STEP void run() {
+        for (;;) {
+            const Instruction i = *pc_++;
+            frame_->savedPc = pc_;
+
+            switch (i.op()) {
+                case OP_MOVE: ra(i) = base_[i.b()]; break;
+                case OP_LOADK: ra(i) = constants_[i.bx()]; break;
+                case OP_LOADKX: ra(i) = constants_[pc_++->ax()]; break;
+                case OP_LOADBOOL: loadBoolean(i); break;
+                case OP_LOADNIL: std::fill_n(&ra(i), i.b() + 1, nil); break;
+                case OP_GETUPVAL: ra(i) = upvalue(i.b()); break;
+                case OP_GETTABUP: get(i, upvalue(i.b())); break;
+                case OP_GETTABLE: get(i, base_[i.b()]); break;
+                case OP_SETTABUP: set(i, upvalue(i.a())); break;
+                case OP_SETUPVAL: upvalue(i.b()) = ra(i); break;
+                case OP_SETTABLE: set(i, ra(i)); break;
+                case OP_NEWTABLE: storeNew(i, thread_.runtime.heap.make<LuaTable>(i.b(), i.c())); break;
+                case OP_SELF: getMethod(i); break;
+                case OP_ADD: calculate(i, OP_ADD, operand(i.b()), operand(i.c())); break;
+                case OP_SUB: calculate(i, OP_SUB, operand(i.b()), operand(i.c())); break;
+                case OP_MUL: calculate(i, OP_MUL, operand(i.b()), operand(i.c())); break;
+                case OP_DIV: calculate(i, OP_DIV, operand(i.b()), operand(i.c())); break;
+                case OP_MOD: calculate(i, OP_MOD, operand(i.b()), operand(i.c())); break;
+                case OP_UNM: calculate(i, OP_UNM, base_[i.b()], base_[i.b()]); break;
+                case OP_NOT: ra(i) = TValue::boolean(!base_[i.b()].isTrue()); break;
+                case OP_LEN: storeResult(i, length(thread_, base_[i.b()])); break;
+                case OP_CONCAT: join(i); break;
+                case OP_JMP: jump(i); break;
+                case OP_EQ: compare(i, std::equal_to{}, equals); break;
+                case OP_LT: compare(i, std::less{}, lessThan); break;
+                case OP_LE: compare(i, std::less_equal{}, lessOrEqual); break;
+                case OP_TEST: branch(ra(i).isTrue() == (i.c() != 0)); break;
+                case OP_TESTSET: testAndSet(i); break;
+                case OP_CALL: invoke(markArguments(i), i.c() - 1); break;
+                case OP_TAILCALL: tailCall(markArguments(i)); break;
+                case OP_RETURN:
+                    if (!returnToScript(i)) return;
+                    break;
+                case OP_FORLOOP: stepCounter(i); break;
+                case OP_FORPREP: prepareCounter(i); break;
+                case OP_TFORCALL: callIterator(i); break;
+                case OP_TFORLOOP: stepIterator(i); break;
+                case OP_SETLIST: setList(i); break;
+                case OP_CLOSURE: storeNew(i, instantiate(thread_, frame_->closure->proto->nested[i.bx()])); break;
+                case OP_VARARG: loadVarargs(i); break;
+                case OP_EXTRAARG: throw std::logic_error("assert failed!");
+                default: reportUnknown(i);
+            }
+        }
+    }
+
+private:
+    STEP void reload() {
+        frame_ = &thread_.frame();
+        base_ = thread_.stack.data() + frame_->base;
+    }
+
+    STEP void loadFrame() {
+        reload();
+        constants_ = frame_->closure->proto->constants.data();
+        pc_ = frame_->savedPc;
+    }
+
+    STEP int slot(int reg) const { return frame_->base + reg; }
+    STEP TValue& ra(Instruction i) const { return base_[i.a()]; }
+    STEP TValue& upvalue(int index) const { return *frame_->closure->upvalues[index]->value; }
+
+    STEP const TValue& operand(int field) const {
+        return field >= Instruction::constantFlag ? constants_[field - Instruction::constantFlag] : base_[field];
+    }
+
+    STEP void storeResult(Instruction i, TValue result) {
+        reload();
+        ra(i) = result;
+    }
+
+    STEP void storeNew(Instruction i, TValue object) {
+        storeResult(i, object);
+        thread_.collectIfDue();
+    }
+
+    STEP void loadBoolean(Instruction i) {
+        ra(i) = TValue::boolean(i.b() != 0);
+        if (i.c() != 0) ++pc_;
+    }
+
+    /// The slot of a key that has a value in the table itself, so that no metamethod matters.
+    STEP static TValue* presentSlot(const TValue& object, const TValue& key) {
+        LuaTable* table = object.as<LuaTable>();
+        TValue* found = table != nullptr ? table->find(key) : nullptr;
+        return found != nullptr && !found->isNil() ? found : nullptr;
+    }
+
+    STEP void get(Instruction i, const TValue& object) {
+        const TValue& key = operand(i.c());
+        if (const TValue* found = presentSlot(object, key)) {
+            ra(i) = *found;
+        } else {
+            storeResult(i, getIndexed(thread_, object, key));
+        }
+    }
+
+    STEP void set(Instruction i, const TValue& object) {
+        const TValue& key = operand(i.b());
+        if (TValue* found = presentSlot(object, key)) {
+            *found = operand(i.c());
+        } else {
+            setIndexed(thread_, object, key, operand(i.c()));
+            reload();
+        }
+    }
+
+    STEP void getMethod(Instruction i) {
+        // The key may be in the register that the object is about to take.
+        const TValue key = operand(i.c());
+        base_[i.a() + 1] = base_[i.b()];
+        storeResult(i, getIndexed(thread_, base_[i.b()], key));
+    }
+
+    STEP void calculate(Instruction i, OpCode op, const TValue& left, const TValue& right) {
+        if (left.isNumber() && right.isNumber()) [[likely]] {
+            ra(i) = compute(op, left.NValue, right.NValue);
+        } else {
+            storeResult(i, arithmetic(thread_, op, left, right));
+        }
+    }
+
+    STEP void join(Instruction i) {
+        const int first = slot(i.b());
+        concatenate(thread_, first, slot(i.c()));
+        storeNew(i, thread_.stack[first]);
+    }
+
+    STEP void jump(Instruction i) {
+        if (i.a() != 0) thread_.closeUpvalues(slot(i.a() - 1));
+        pc_ += i.sbx();
+    }
+
+    /// Takes or skips the jump that follows a test.
+    STEP void branch(bool taken) {
+        const Instruction following = *pc_++;
+        if (taken) jump(following);
+    }
+
+    template <class OfNumbers>
+    STEP void compare(Instruction i, OfNumbers ofNumbers, bool (*ofAny)(LuaThread&, const TValue&, const TValue&)) {
+        const TValue& left = operand(i.b());
+        const TValue& right = operand(i.c());
+        if (left.isNumber() && right.isNumber()) return branch(ofNumbers(left.NValue, right.NValue) == (i.a() != 0));
+        const bool holds = ofAny(thread_, left, right);
+        reload();
+        branch(holds == (i.a() != 0));
+    }
+
+    STEP void testAndSet(Instruction i) {
+        const bool taken = base_[i.b()].isTrue() == (i.c() != 0);
+        if (taken) ra(i) = base_[i.b()];
+        branch(taken);
+    }
+
+    /// Sets the top after the call's arguments and gives the function's slot.
+    STEP int markArguments(Instruction i) {
+        if (i.b() != 0) thread_.top = slot(i.a() + i.b());
+        return slot(i.a());
+    }
+
+    STEP void invoke(int function, int wanted) {
+        LuaClosure* callee = calleeAt(thread_, function);
+        if (callee->proto != nullptr) {
+            enterScript(thread_, callee, function, wanted, CIST_REENTRY);
+            return loadFrame();
+        }
+        callHost(thread_, callee, function, wanted);
+        reload();
+        if (wanted != LUA_MULTRET) thread_.top = frame_->top;
+    }
+
+    /// A host function is called as usual, and the return that follows hands on its results.
+    STEP void tailCall(int function) {
+        LuaClosure* callee = calleeAt(thread_, function);
+        if (callee->proto != nullptr) {
+            replaceFrame(thread_, callee, function);
+        } else {
+            callHost(thread_, callee, function, LUA_MULTRET);
+        }
+        loadFrame();
+    }
+
+    /// False when the caller is not a script of this loop.
+    STEP bool returnToScript(Instruction i) {
+        const int first = slot(i.a());
+        const bool reentered = frame_->has(CIST_REENTRY);
+        const bool wantsAll = frame_->wanted == LUA_MULTRET;
+        thread_.closeUpvalues(frame_->base);
+        leaveCall(thread_, first, i.b() != 0 ? i.b() - 1 : thread_.top - first);
+        if (!reentered) return false;
+        loadFrame();
+        if (!wantsAll) thread_.top = frame_->top;
+        return true;
+    }
+
+    /// The index, limit and step. Checked on every round, since a forged chunk could have overwritten them.
+    STEP TValue* counter(Instruction i) {
+        TValue* loop = base_ + i.a();
+        if (!loop[0].isNumber() || !loop[1].isNumber() || !loop[2].isNumber()) coerceLoopValues(thread_, loop);
+        return loop;
+    }
+
+    STEP void prepareCounter(Instruction i) {
+        TValue* loop = counter(i);
+        loop[0].NValue -= loop[2].NValue;
+        pc_ += i.sbx();
+    }
+
+    STEP void stepCounter(Instruction i) {
+        TValue* loop = counter(i);
+        const FP::Number index = loop[0].NValue + loop[2].NValue;
+        if (loop[2].NValue > FP::Number::N0 ? index > loop[1].NValue : index < loop[1].NValue) return;
+        loop[0].NValue = index;
+        loop[3] = index;
+        pc_ += i.sbx();
+    }
+
+    STEP void callIterator(Instruction i) {
+        std::copy_n(base_ + i.a(), 3, base_ + i.a() + 3);
+        thread_.top = slot(i.a() + 6);
+        invoke(slot(i.a() + 3), i.c());
+    }
+
+    STEP void stepIterator(Instruction i) {
+        if (base_[i.a() + 1].isNil()) return;
+        ra(i) = base_[i.a() + 1];
+        pc_ += i.sbx();
+    }
+
+    STEP void setList(Instruction i) {
+        const int count = i.b() != 0 ? i.b() : thread_.top - slot(i.a()) - 1;
+        const int batch = i.c() != 0 ? i.c() : pc_++->ax();
+        storeItems(thread_, slot(i.a()), count, batch);
+        thread_.top = frame_->top;
+    }
+
+    STEP void loadVarargs(Instruction i) {
+        copyVarargs(thread_, slot(i.a()), i.b() - 1);
+        reload();
+    }
+
+    static void reportUnknown(Instruction i) {
+        ScriptLog::Log(
+            fmt::format("[VM] ==================================== Not Implemented Instruction: {}", i.bits));
+    }
+
+    LuaThread& thread_;
+    CallInfo* frame_ = nullptr;
+    TValue* base_ = nullptr;
+    const TValue* constants_ = nullptr;
+    const Instruction* pc_ = nullptr;
+};
+
+}  // namespace
+
+void execute(LuaThread& thread) {
+    Machine(thread).run();
+}
+
+void finishInterruptedInstruction(LuaThread& thread) {
+    CallInfo& frame = thread.frame();
+    const Instruction i = frame.savedPc[-1];
+    const int base = frame.base;
+    switch (i.op()) {
+        case OP_CALL:
+        case OP_TFORCALL:
+            if (i.c() != 0) thread.top = frame.top;
+            break;
+        case OP_TAILCALL: break;
+        case OP_SETTABUP:
+        case OP_SETTABLE: thread.pop(); break;
+        case OP_EQ:
+        case OP_LT:
+        case OP_LE: {
+            const bool holds = thread.pop().isTrue() != (i.op() == OP_LE && frame.has(CIST_NEGATED));
+            if (holds != (i.a() != 0)) ++frame.savedPc;
+            break;
+        }
+        case OP_CONCAT:
+            thread.stack[frame.concatEnd - 1] = thread.pop();
+            concatenate(thread, base + i.b(), frame.concatEnd - 1);
+            thread.stack[base + i.a()] = thread.stack[base + i.b()];
+            break;
+        default: thread.stack[base + i.a()] = thread.pop();
+    }
+}
+
+}  // namespace legions::lua

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "script/values/lua_proto.h"
+#include "script/vm/runtime.h"
+
+namespace legions::lua {
+
+enum CallStatus : std::uint8_t {
+    CIST_LUA = 1,       ///< a script function
+    CIST_REENTRY = 4,   ///< called by a script, in the same run of the instruction loop
+    CIST_YIELDED = 8,   ///< a host function whose continuation has started
+    CIST_YPCALL = 16,   ///< a host function inside a protected call that may yield
+    CIST_TAIL = 64,     ///< took its caller's place
+    CIST_NEGATED = 128  ///< waits for a `__lt` that stands in for `__le`
+};
+
+/// One active call. Positions are slots of the thread's stack, which moves when it grows.
+struct CallInfo {
+    LuaClosure* closure = nullptr;
+    int function = 0;  ///< where the function was, and where its results go
+    int base = 1;      ///< the first register, or a host function's first argument
+    int top = 0;       ///< the end of its space
+    int wanted = 0;    ///< the number of results, or LUA_MULTRET
+    std::uint8_t status = 0;
+
+    // A script function
+    const Instruction* savedPc = nullptr;  ///< after the instruction in progress
+    int concatEnd = 0;                     ///< the right operand of the `__concat` in progress
+
+    // A host function
+    int context = 0;
+    HostFunction continuation = nullptr;
+    ThreadStatus outcome = LUA_OK;  ///< what the continuation is told
+    int protectedFunction = 0;      ///< under CIST_YPCALL: where an error value goes
+    int savedErrorHandler = 0;      ///< under CIST_YPCALL
+
+    bool has(CallStatus bit) const { return (status & bit) != 0; }
+    void set(CallStatus bit, bool on) { status = static_cast<std::uint8_t>(on ? status | bit : status & ~bit); }
+    /// The index of the instruction in progress.
+    int pc() const { return static_cast<int>(savedPc - closure->proto->code.data()) - 1; }
+};
+
+/// A script thread: its stack of values and its active calls. The first call record stands for the host.
+class LuaThread : public GcObject {
+public:
+    static constexpr LuaType type = LUA_TTHREAD;
+    static constexpr int BASIC_STACK_SIZE = 2 * LUA_MINSTACK;
+    static constexpr int EXTRA_STACK = 5;
+
+    /// Values of `errorHandler` that are no slot.
+    static constexpr int noHandler = 0;
+    static constexpr int insideHandler = -1;
+
+    explicit LuaThread(Runtime& shared);
+
+    void trace(Heap& heap) override;
+    std::size_t footprint() const override;
+
+    /// What host functions running on this thread are given.
+    virtual ILuaState& host() = 0;
+
+    CallInfo& frame() { return frames.back(); }
+
+    /// Makes the slots below `end` exist, or raises "stack overflow". References into the stack may go stale.
+    void reserve(int end) {
+        if (end > usable_) grow(end);
+    }
+    bool canReserve(int end) const;
+
+    void push(TValue value) {
+        reserve(top + 1);
+        stack[top++] = value;
+    }
+    TValue pop() { return stack[--top]; }
+
+    /// The upvalue for the variable in that slot, shared with the closures that already have it.
+    LuaUpvalue* openUpvalue(int slot);
+
+    /// The variables from that slot on go out of scope; their upvalues take their values along.
+    void closeUpvalues(int firstSlot) {
+        while (!openUpvalues_.empty() && openUpvalues_.back()->slot >= firstSlot) closeLastUpvalue();
+    }
+
+    /// Abandons the calls beyond `depth`, and the values from `slot` on.
+    void unwind(std::size_t depth, int slot);
+
+    /// Call only where every value in use is on a stack.
+    void collectIfDue() {
+        if (runtime.heap.wantsCollection()) runtime.heap.collect(runtime);
+    }
+
+    Runtime& runtime;
+    std::vector<TValue> stack;
+    /// The first free slot. In a script function it rests at the frame's top, except after a call or `...` that left
+    /// any number of values for the next instruction.
+    int top = 1;
+    std::vector<CallInfo> frames;
+    ThreadStatus status = LUA_OK;
+    /// The slot of the innermost protected call's message handler.
+    int errorHandler = noHandler;
+    int runningHandlers = 0;
+    /// The calls under way that cannot be suspended, plus one unless the thread is being resumed.
+    int yieldBarriers = 1;
+
+private:
+    void grow(int end);
+    void closeLastUpvalue();
+
+    int usable_ = BASIC_STACK_SIZE + EXTRA_STACK;
+    std::vector<LuaUpvalue*> openUpvalues_;  ///< by ascending slot
+};
+
+}  // namespace legions::lua

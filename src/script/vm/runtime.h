@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <unordered_map>
+
+#include "script/values/heap.h"
+#include "script/values/lua_table.h"
+
+namespace legions::lua {
+
+class LuaThread;
+
+enum class Metamethod { Index, NewIndex, Len, Eq, Add, Sub, Mul, Div, Mod, Unm, Lt, Le, Concat, Call };
+
+inline constexpr std::array<std::string_view, 14> metamethodNames = {
+    "__index", "__newindex", "__len", "__eq", "__add", "__sub",    "__mul",
+    "__div",   "__mod",      "__unm", "__lt", "__le",  "__concat", "__call"};
+
+/// What the threads of one interpreter share. It is the root from which the collector marks.
+class Runtime final : public GcObject {
+public:
+    Runtime();
+
+    void trace(Heap& marker) override;
+    std::size_t footprint() const override { return sizeof(*this); }
+
+    /// Where the value's metatable is kept: a table has its own, other values share one for each type.
+    LuaTable*& metatableOf(const TValue& value) {
+        LuaTable* table = value.as<LuaTable>();
+        return table != nullptr ? table->MetaTable : typeMetatables_[static_cast<std::size_t>(value.Tt)];
+    }
+
+    /// Nil when the value has none.
+    const TValue& metamethod(const TValue& value, Metamethod event) {
+        LuaTable* metatable = metatableOf(value);
+        const std::uint32_t flag = 1u << static_cast<int>(event);
+        if (metatable == nullptr || (metatable->NoTagMethodFlags & flag) != 0) return nil;
+        const TValue& handler = metatable->get(eventNames_[static_cast<std::size_t>(event)]);
+        if (handler.isNil()) metatable->NoTagMethodFlags |= flag;
+        return handler;
+    }
+
+    /// The one value that stands for the object. It is never collected, or its serial would show the collector.
+    LightUserData* box(HostObject object);
+
+    Heap heap;
+    TValue registry;
+    LuaThread* mainThread = nullptr;
+    /// The thread of every call or resumption under way, outermost first. Its size is the host-call nesting counter.
+    std::vector<LuaThread*> activeThreads;
+    /// The value of the ScriptError in flight.
+    TValue errorValue;
+    /// Reused for joining strings.
+    std::u16string scratch;
+
+private:
+    std::array<LuaTable*, static_cast<std::size_t>(LUA_TUINT64) + 1> typeMetatables_{};
+    std::array<TValue, metamethodNames.size()> eventNames_;
+    std::unordered_map<void*, LightUserData*> boxes_;
+};
+
+}  // namespace legions::lua

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "script/fixed/number.h"
+#include "simulation/legion/legion_enums.h"
+#include "simulation/simulation_fwd.h"
+
+namespace legions {
+
+struct cs_battle_legion_info;
+
+/// A timed addition to a stat. Scripts find it again by its name, which several may share.
+struct StatMod {
+    std::string name;
+    StatID id = StatID::hp_max;
+    FP::Number mod;
+    /// Seconds left.
+    FP::Number time;
+};
+
+/// The 32 stats of a legion: a base from its record, plus modifiers, within fixed bounds.
+/// Every id must name a stat; anything else throws.
+class LegionStats {
+public:
+    /// `reachesOverRanks`: the legion shoots or heals from afar, and reaches a little further from the rear rows.
+    LegionStats(const cs_battle_legion_info& record, bool reachesOverRanks);
+
+    static bool isStat(StatID id) { return static_cast<std::size_t>(id) < count; }
+
+    FP::Number get(StatID id) const;
+    FP::Number base(StatID id) const { return statBase_.at(static_cast<std::size_t>(id)); }
+
+    /// An addition that the caller takes off again, by adding its negative.
+    void add(StatID id, FP::Number mod) { statMod_.at(static_cast<std::size_t>(id)) += mod; }
+    void addTimed(StatMod modifier);
+    /// Turns every modifier of that name into `modifier`, or removes them when it has no time. False when none
+    /// is left that was changed.
+    bool resetTimed(const StatMod& modifier);
+    void age(FP::Number seconds);
+
+    void digest(StateDigest& digest) const;
+
+private:
+    static constexpr auto count = static_cast<std::size_t>(StatID::Max);
+
+    std::array<FP::Number, count> statBase_{};
+    std::array<FP::Number, count> statMod_{};
+    std::vector<StatMod> statMods_;
+};
+
+}  // namespace legions

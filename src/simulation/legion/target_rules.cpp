@@ -1,0 +1,324 @@
+#include "simulation/legion/target_rules.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "simulation/battle_debug.h"
+#include "simulation/field/battle_field.h"
+#include "simulation/field/battle_player.h"
+#include "simulation/legion/battle_legion.h"
+#include "simulation/legion/target_procedures.h"
+#include "tables/enums.h"
+
+namespace legions {
+
+using FP::Number;
+using FP::Vector2;
+
+namespace {
+
+using namespace targeting;
+using Rule = E_g_hero_skill_select_target_type;
+
+/// Far above any real skill; it keeps a malformed record from asking for millions of picks.
+constexpr int maxPicks = 1000;
+
+std::size_t toCount(Number value) {
+    if (value.toInt() > maxPicks) BattleDebug::error(fmt::format("An active skill asks for {} targets", value.toInt()));
+    return static_cast<std::size_t>(std::clamp(value.toInt(), 0, maxPicks));
+}
+
+List melee(List pool) {
+    return filtered(std::move(pool), &BattleLegion::isMelee);
+}
+
+List remote(List pool) {
+    return filtered(std::move(pool), [](const BattleLegion& legion) { return !legion.isMelee(); });
+}
+
+Ranking highestAttack() {
+    return {[](const BattleLegion& legion) { return legion.getStat(StatID::atk); }, true};
+}
+
+Ranking mostWounded() {
+    return {[](const BattleLegion& legion) { return Number::N1 - legion.hp() / legion.getStat(StatID::hp_max); }, true};
+}
+
+bool isFight(const BattleLegion& a, const BattleLegion& b) {
+    return a.attackTarget() == &b || b.attackTarget() == &a;
+}
+
+BattleLegion* ifAlive(BattleLegion* legion) {
+    return legion && !legion->isDead() ? legion : nullptr;
+}
+
+std::ptrdiff_t statBuffCount(const BattleLegion* legion) {
+    return std::ranges::count_if(legion->battleStates(), [](const BattleState& state) {
+        return state.isBenefic && state.statId != StatID::Max;
+    });
+}
+
+/// The rules, as seen from one caster. Several of their names say "enemy" where they mean the caster's own army.
+class Selection {
+public:
+    Selection(BattleLegion& caster, const cs_battle_skill& skill)
+        : caster_(caster),
+          random_(caster.bf().rnPool()),
+          value1_(Number::fromRaw(skill.fp_targetValue1)),
+          value2_(Number::fromRaw(skill.fp_targetValue2)),
+          army_(caster.player().aliveLegions()),
+          enemies_(caster.bf().getOffPlayer(!caster.player().isOffensive()).aliveLegions()) {}
+
+    List run(Rule rule) const {
+        if (auto found = whole(rule)) return *found;
+        if (auto found = best(rule)) return *found;
+        if (auto found = area(rule)) return *found;
+        return drawn(rule);
+    }
+
+private:
+    /// The rules that take all who fit.
+    std::optional<List> whole(Rule rule) const {
+        using enum E_g_hero_skill_select_target_type;
+        switch (rule) {
+            case self: return List{&caster_};
+            case legion_current_target: return currentTarget();
+            case enemy_all: return enemies_;
+            case army_all: return army_;
+            case army_and_enemy_all: return joined(army_, enemies_);
+            case army_all_enemy: return remote(army_);
+            case enemy_all_remote: return remote(enemies_);
+            case army_all_melee: return melee(army_);
+            case army_faction: return ofFaction();
+            case army_profession: return ofProfession(army_);
+            case enemy_profession: return ofProfession(enemies_);
+            case army_category: return ofCategory();
+            default: return std::nullopt;
+        }
+    }
+
+    /// The rules that rank legions.
+    std::optional<List> best(Rule rule) const {
+        using enum E_g_hero_skill_select_target_type;
+        switch (rule) {
+            case enemy_legion_fury_maximum: return top(enemies_, {&BattleLegion::currentFury, true});
+            case army_fury_minimum: return top(lackingFury(), {&BattleLegion::currentFury, false});
+            case distance_army_recently_enemy: return top(enemies_, nearOwnEdge());
+            case distance_army_recently_enemy_not_engage_self: return top(unengagedEnemies(), nearOwnEdge());
+            case distance_enemy_recently_army: return top(army_, nearEnemyEdge());
+            case distance_enemy_recently_army_except_self: return top(comrades(), nearEnemyEdge());
+            case self_and_distance_enemy_recently_army: return thenCaster(top(comrades(), nearEnemyEdge()));
+            case army_most_loss_hp_percent: return top(army_, mostWounded());
+            case army_most_loss_hp_percent_except_self: return top(comrades(), mostWounded());
+            case enemy_most_loss_hp_percent: return top(enemies_, mostWounded());
+            case nearest_enemy: return top(enemies_, nearCaster());
+            case from_self_recent: return top(comrades(), nearCaster());
+            case army_atk_highest: return top(army_, highestAttack());
+            case enemy_atk_highest: return top(enemies_, highestAttack());
+            case enemy_atk_highest_remote: return top(remote(enemies_), highestAttack());
+            case self_and_nearest_army: return thenCaster(keepBestOfShortRange(army_, count(), nearCaster()));
+            case self_nearest_enemy: return keepBestOfShortRange(unengagedEnemies(), count(), nearCaster());
+            case distance_enemy_furthest_enemy: return overwriteWithBetter(enemies_, count(), nearEnemyEdge());
+            case distance_enemy_furthest_army: return overwriteWithBetter(army_, count(), nearOwnEdge());
+            case enemy_buff_maximum_and_nearest_self_army_melee: return mostBuffedEnemyAndNearestComrade();
+            default: return std::nullopt;
+        }
+    }
+
+    /// The rules that cover a circle or a rectangle.
+    std::optional<List> area(Rule rule) const {
+        using enum E_g_hero_skill_select_target_type;
+        switch (rule) {
+            case self_range_enemy: return around(&caster_, enemies_);
+            case self_and_range_enemy: return thenCaster(around(&caster_, comrades()));
+            case target_range_enemy: return around(ifAlive(healFirstCentre()), enemies_);
+            case target_range_army: return around(ifAlive(healFirstCentre()), army_);
+            case target_range_army_enemy: return around(healFirstCentre(), joined(army_, enemies_));
+            case rect_enemy: return ahead(enemies_);
+            case rect_army: return ahead(army_);
+            case forward_target_rect_enemy: return beyondTarget(enemies_, Number::N10);
+            case forward_target_rect_army: return beyondTarget(army_, Number::N0);
+            case target_crossroad: return crossroad();
+            default: return std::nullopt;
+        }
+    }
+
+    /// The rules that draw from the battle's pool.
+    List drawn(Rule rule) const {
+        using enum E_g_hero_skill_select_target_type;
+        switch (rule) {
+            case repet_random_enemy: return drawWithRepetition(random_, enemies_, count());
+            case unrepet_random_enemy:
+                return drawWithoutRepetition(random_, melee(enemies_), remote(enemies_), count());
+            case unrepet_random_enemy_remote:
+                return drawWithoutRepetition(random_, remote(enemies_), melee(enemies_), count());
+            case unrepet_random_army: return drawWithoutRepetition(random_, melee(army_), remote(army_), count());
+            case self_and_range_discontinuous_enemy:
+                return drawChainFrom(random_, around(&caster_, joined(comrades(), enemies_)), caster_,
+                                     toCount(value2_));
+            case target_and_range_discontinuous_enemy:
+                return drawChain(random_, around(healFirstCentre(), joined(enemies_, army_)), toCount(value2_));
+            default: return {};
+        }
+    }
+
+    std::size_t count() const { return toCount(value1_); }
+    List top(const List& pool, const Ranking& ranking) const { return keepBest(pool, count(), ranking); }
+    List thenCaster(List chosen) const { return joined(std::move(chosen), {&caster_}); }
+
+    List comrades() const {
+        return filtered(army_, [&](const BattleLegion& legion) { return &legion != &caster_; });
+    }
+
+    List unengagedEnemies() const {
+        return filtered(enemies_, [&](const BattleLegion& legion) { return !isFight(caster_, legion); });
+    }
+
+    List lackingFury() const {
+        return filtered(army_, [](const BattleLegion& legion) { return !legion.furyIsMax(); });
+    }
+
+    /// Legions of the faction `han` count as members of every faction.
+    List ofFaction() const {
+        return filtered(army_, [&](const BattleLegion& legion) {
+            const int faction = legion.info().faction;
+            return faction == value1_.toInt() || static_cast<E_g_faction>(faction) == E_g_faction::han;
+        });
+    }
+
+    List ofProfession(const List& pool) const {
+        const auto prof = static_cast<std::uint8_t>(value1_.toInt());
+        return filtered(pool, [&](const BattleLegion& legion) { return legion.info().prof == prof; });
+    }
+
+    List ofCategory() const {
+        return filtered(army_, [&](const BattleLegion& legion) { return legion.info().category == value1_.toInt(); });
+    }
+
+    static Number depth(const BattleLegion& legion) { return legion.pos2D().y; }
+    Ranking nearOwnEdge() const { return {depth, !caster_.player().isOffensive()}; }
+    Ranking nearEnemyEdge() const { return {depth, caster_.player().isOffensive()}; }
+
+    Number distanceTo(const BattleLegion& legion) const { return Vector2::distance(caster_.pos2D(), legion.pos2D()); }
+    Ranking nearCaster() const {
+        return {[this](const BattleLegion& legion) { return distanceTo(legion); }, false};
+    }
+
+    BattleLegion* healFirstCentre() const {
+        return caster_.healTarget() ? caster_.healTarget() : caster_.attackTarget();
+    }
+    BattleLegion* attackFirstCentre() const {
+        return caster_.attackTarget() ? caster_.attackTarget() : caster_.healTarget();
+    }
+
+    List currentTarget() const {
+        for (BattleLegion* target : {caster_.healTarget(), caster_.attackTarget()}) {
+            if (ifAlive(target)) return {target};
+        }
+        return {};
+    }
+
+    List around(const BattleLegion* centre, const List& pool) const {
+        return centre ? inCircle(pool, centre->pos2D(), value1_) : List();
+    }
+
+    List ahead(const List& pool) const {
+        return inQuad(pool, orientedRectangle(caster_.pos2D(), caster_.dir2D(), value1_, value2_));
+    }
+
+    /// The rectangle that starts `lead` short of the caster's target and runs on past it.
+    List beyondTarget(const List& pool, Number lead) const {
+        const BattleLegion* target = ifAlive(attackFirstCentre());
+        if (!target) return {};
+        const Vector2 forward = (target->pos2D() - caster_.pos2D()).normalized();
+        return inQuad(pool, orientedRectangle(target->pos2D() - forward * lead, forward, value1_, value2_));
+    }
+
+    List crossroad() const {
+        const BattleLegion* centre = ifAlive(healFirstCentre());
+        if (!centre) return {};
+        const Quad firstArm = centredRectangle(centre->pos2D(), value1_, value2_);
+        const Quad secondArm = centredRectangle(centre->pos2D(), value2_, value1_);
+        const List others =
+            filtered(enemies_, [&](const BattleLegion& legion) { return !IsPointInMatrix(firstArm, legion.pos2D()); });
+        return joined(inQuad(enemies_, firstArm), inQuad(others, secondArm));
+    }
+
+    List mostBuffedEnemyAndNearestComrade() const {
+        if (enemies_.empty()) return {};
+        BattleLegion* nearest = &caster_;
+        Number nearestDistance = Number::MaxValue;
+        for (BattleLegion* comrade : comrades()) {
+            const Number distance = distanceTo(*comrade);
+            if (distance > nearestDistance) continue;
+            nearest = comrade;
+            nearestDistance = distance;
+        }
+        return {*std::ranges::max_element(enemies_, {}, statBuffCount), nearest};
+    }
+
+    BattleLegion& caster_;
+    RandomNumPool& random_;
+    Number value1_;
+    Number value2_;
+    List army_;
+    List enemies_;
+};
+
+/// A rule should give only legions that can be hit; what it gives otherwise is told in debug builds, and kept.
+void reportUnfitTargets(const BattleLegion& caster, const List& targets, int rule) {
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const BattleLegion* target = targets[i];
+        const char* fault = !target                 ? "targets[i] == null, legion template id:"
+                            : target->isDead()      ? "targets[i].isDead, legion template id:"
+                            : target->isDestroyed() ? "targets[i].isDestroyed, legion template id:"
+                                                    : nullptr;
+        if (fault)
+            BattleDebug::error(
+                fmt::format("{}{}{}  activeSkill_.targetType:{}", i, fault, caster.info().template_id, rule));
+    }
+}
+
+}  // namespace
+
+List selectTargets(BattleLegion& caster, const cs_battle_skill& skill) {
+    List targets = Selection(caster, skill).run(static_cast<Rule>(skill.targetType));
+    if (isDebugBuild()) reportUnfitTargets(caster, targets, skill.targetType);
+    return targets;
+}
+
+bool ruleDrawsFromPool(int rule) {
+    using enum E_g_hero_skill_select_target_type;
+    switch (static_cast<Rule>(rule)) {
+        case repet_random_enemy:
+        case unrepet_random_enemy_remote:
+        case unrepet_random_enemy:
+        case self_and_range_discontinuous_enemy:
+        case unrepet_random_army:
+        case target_and_range_discontinuous_enemy: return true;
+        default: return false;
+    }
+}
+
+std::optional<bool> isOneTargetRule(int rule) {
+    const auto value = static_cast<Rule>(rule);
+    const std::string name(enumName(value));
+    if (value <= Rule::zero || value > Rule::enemy_atk_highest || name.starts_with("lead_")) return std::nullopt;
+    return value == Rule::legion_current_target || value == Rule::self;
+}
+
+void sortByDistance(List& targets, Vector2 reference) {
+    const auto distanceAt = [&](std::size_t place) { return Vector2::distance(targets[place]->pos2D(), reference); };
+    for (std::size_t gap = targets.size() / 2; gap > 0; gap /= 2) {
+        for (std::size_t i = gap; i < targets.size(); ++i) {
+            const Number distance = distanceAt(i);
+            if (distance >= distanceAt(i - gap)) continue;
+            for (std::size_t j = 0; j < i; j += gap) {
+                if (distance < distanceAt(j)) std::swap(targets[j], targets[i]);
+            }
+        }
+    }
+}
+
+}  // namespace legions

@@ -1,0 +1,113 @@
+#include "simulation/scripting/host/host_binder.h"
+#include "simulation/scripting/host/host_functions.h"
+
+namespace legions {
+namespace {
+
+using FP::Number;
+using Text = const std::string&;
+
+/// The functions of buffs and those of debuffs differ only in these.
+struct Family {
+    bool isBenefic;
+    const char* add;
+    const char* setStatMod;
+    const char* resetLifeTime;
+    const char* remove;
+    const char* removeAll;
+    const char* setStatModWithoutName;
+    const char* removeWithoutName;
+};
+
+constexpr Family buffs{true,
+                       "bl_addBuff",
+                       "bl_setBuffStatMod",
+                       "bl_resetBuffLifeTime",
+                       "bl_removeBuff",
+                       "bl_removeBuffs",
+                       "Set buff stat mod name is Empty!",
+                       "Remove buff name is Empty!"};
+constexpr Family debuffs{false,
+                         "bl_addDebuff",
+                         "bl_setDebuffStatMod",
+                         "bl_resetDebuffLifeTime",
+                         "bl_removeDebuff",
+                         "bl_removeDebuffs",
+                         "Set debuff stat mod name is Empty!",
+                         "Remove debuff name is Empty!"};
+
+/// Registers a function that refuses a missing or dead legion.
+template <class Function>
+void addForLiving(const HostBinder& api, const char* name, Function function) {
+    api.add(name, fmt::format("{}: bl is invalid.", name), std::move(function));
+}
+
+/// What is wrong with the arguments of a new state, or nothing.
+std::string faultOf(const OptionalText& textKey, const OptionalText& name, BattleStateID id) {
+    if (!textKey) return "textKey Is Null";
+    if (!name) return "name Is Null";
+    return isEnumerator(id) ? "" : fmt::format("battleStateId is invalid. {}", static_cast<int>(id));
+}
+
+bool addState(const Family& family, BattleLegion& legion, ScriptStackOp& in) {
+    BattleState state;
+    state.battleStateId = static_cast<BattleStateID>(in.get_int());
+    const OptionalText textKey = in.get_string();
+    state.rarity = static_cast<std::uint8_t>(in.get_int());
+    const OptionalText name = in.get_string();
+    state.lifeTime = in.get_Number();
+    const std::optional<StatID> stat = in.get_StatID(true);
+    state.statMod = in.get_Number();
+    state.tag = in.get_string().value_or("");
+    state.onRemoved = in.get_ScriptFunc();
+    state.vfx_name = in.get_string().value_or("");
+    state.vfx_fixDir = in.get_bool();
+    state.vfx_target = in.get_string().value_or("");
+    state.vfx_height = in.get_string().value_or("");
+    state.isBenefic = family.isBenefic;
+
+    const std::string fault = faultOf(textKey, name, state.battleStateId);
+    if (!fault.empty()) BattleDebug::error(fmt::format("{}: {}", family.add, fault));
+    if (!fault.empty() || !stat) return false;
+    state.textKey = *textKey;
+    state.name = *name;
+    state.statId = *stat;
+    return legion.addBattleState(std::move(state));
+}
+
+void registerFamily(const HostBinder& api, const Family& family) {
+    addForLiving(api, family.add,
+                 [&family](LivingLegion bl, ScriptStackOp& rest) { return addState(family, *bl.legion, rest); });
+    addForLiving(api, family.setStatMod, [&family](LivingLegion bl, Text name, StatOrNone stat, Number mod) {
+        if (!checkName(*bl.legion, name, family.setStatModWithoutName)) return;
+        bl->setBattleStateStatMod(name, family.isBenefic, stat.id, mod);
+    });
+    addForLiving(api, family.resetLifeTime, [&family](LivingLegion bl, Text name, Number lifeTime) {
+        if (!checkName(*bl.legion, name, fmt::format("{} name is Empty!", family.resetLifeTime))) return;
+        bl->resetBattleStateLifeTime(name, family.isBenefic, lifeTime);
+    });
+    addForLiving(api, family.remove, [&family](LivingLegion bl, Text name) {
+        if (checkName(*bl.legion, name, family.removeWithoutName)) bl->removeBattleState(name, family.isBenefic);
+    });
+    addForLiving(api, family.removeAll, [&family](LivingLegion bl) { bl->removeBattleStates(family.isBenefic); });
+}
+
+}  // namespace
+
+void registerBuffFunctions(ScriptEnvironment& environment) {
+    const HostBinder api(environment);
+    registerFamily(api, buffs);
+    registerFamily(api, debuffs);
+    api.add("bl_getTag",
+            [](BattleLegion* bl, const OptionalText& tag) { return bl && tag && bl->getBattleStateTag(*tag); });
+    addForLiving(api, "bl_removeHarmfulStates", [](LivingLegion bl) {
+        if (bl->isProvoked()) bl->provokedTimerResetToZero();
+        if (bl->isStuning()) bl->stunTimerResetToZero();
+        if (bl->activeSkillClosedTimer() > Number::N0) bl->removeActiveSkillClosedTimer();
+    });
+    addForLiving(api, "bl_buffsStatModForeach", [](LivingLegion bl, bool isBenefic, const ScriptFunc& visit) {
+        bl->battleStatesStatModForeach(isBenefic, visit);
+    });
+}
+
+}  // namespace legions

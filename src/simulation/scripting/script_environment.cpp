@@ -1,0 +1,118 @@
+#include "simulation/scripting/script_environment.h"
+
+#include <algorithm>
+
+#include "base/failure.h"
+#include "script/files/lua_file.h"
+#include "simulation/battle_debug.h"
+#include "simulation/scripting/host/host_functions.h"
+#include "simulation/scripting/script_event.h"
+#include "simulation/scripting/script_stack_op.h"
+#include "tables/enums.h"
+
+namespace legions {
+namespace {
+
+/// The only searcher that `require` has: the script folder.
+int seLoadModule(ILuaState& lua) {
+    const std::string name = lua.L_CheckString(1);
+    std::string filename = name;
+    std::ranges::replace(filename, '.', '/');
+    filename += ".lua";
+    BattleDebug::log(fmt::format("<color=yellow>Script module \"{}\" loaded</color>", name));
+
+    std::string text;
+    if (!LuaFile::LoadFileToString(filename, text)) {
+        lua.PushString("Failed to load module " + filename);
+        return 1;
+    }
+    if (lua.L_LoadBuffer(text, filename) != ThreadStatus::LUA_OK) {
+        lua.L_Error("error loading module '{0}' from file '{1}':\n\t{2}", name, filename,
+                    lua.ToString(-1).value_or(""));
+    }
+    lua.PushString(filename);
+    return 2;
+}
+
+/// What a registered host function carries as its upvalue.
+struct Binding {
+    ScriptEnvironment::HostCall call;
+    const std::shared_ptr<ILuaState>& mainState;
+    BattleField& field;
+};
+
+int callBinding(ILuaState& lua) {
+    const auto& binding = *static_cast<const Binding*>(lua.ToUserData(ILuaState::UpvalueIndex(1)).get());
+    ScriptStackOp stack(lua, binding.mainState, binding.field);
+    return binding.call(stack);
+}
+
+}  // namespace
+
+ScriptEnvironment::ScriptEnvironment(BattleField& field) : field_(field), lua_(LuaAPI::NewState()) {
+    seInit();
+}
+
+ScriptEnvironment::~ScriptEnvironment() = default;
+
+void ScriptEnvironment::seInit() {
+    lua_->L_OpenLibs();
+    lua_->GetGlobal("package");
+    lua_->NewTable();
+    lua_->PushHostFunction(seLoadModule);
+    lua_->RawSetI(-2, 1);
+    lua_->SetField(-2, "searchers");
+    lua_->Pop(1);
+
+    seRegEnum("StatID", enumInfo(StatID{}));
+    seRegEnum("BattleStateID", enumInfo(BattleStateID{}));
+    seRegEnum("EventType", enumInfo(BattleEventType{}));
+    seRegEnum("E_g_profession", enumInfo(E_g_profession{}));
+    seRegAPIS();
+    BattleDebug::log("Script enviroment initialized.");
+}
+
+void ScriptEnvironment::seRegEnum(const char* name, const EnumInfo& members) {
+    lua_->NewTable();
+    for (const EnumInfo::Member& member : members.members()) {
+        lua_->PushInteger(static_cast<int>(member.value));
+        lua_->SetField(-2, member.name);
+    }
+    lua_->SetGlobal(name);
+}
+
+void ScriptEnvironment::seRegAPI(const char* name, HostCall call) {
+    lua_->PushLightUserData(std::make_shared<Binding>(Binding{std::move(call), lua_, field_}));
+    lua_->PushHostClosure(callBinding, 1);
+    lua_->SetGlobal(name);
+}
+
+void ScriptEnvironment::seRegAPIS() {
+    registerObjectFunctions(*this);
+    registerLegionFunctions(*this);
+    registerBuffFunctions(*this);
+    registerCrowdFunctions(*this);
+    registerLegionStateFunctions(*this);
+    registerArmyFunctions(*this);
+    registerSystemFunctions(*this);
+}
+
+ScriptFunc ScriptEnvironment::seDoScript(const std::string& filename) {
+    std::string text;
+    bool isRead = false;
+    guarded(filename, [&] { isRead = LuaFile::LoadFileToString(filename, text); });
+    if (!isRead) return {};
+
+    if (lua_->L_LoadBuffer(text, filename) != ThreadStatus::LUA_OK) {
+        BattleDebug::error(lua_->ToString(-1).value_or(filename));
+        lua_->Pop(1);
+        return {};
+    }
+    if (!callLoggingErrors(*lua_, 0, 1)) return {};
+    ScriptFunc returned = lua_->IsFunction(-1) ? ScriptFunc(lua_, *lua_, -1) : ScriptFunc();
+    lua_->Pop(1);
+    BattleDebug::log(fmt::format("<color=yellow>Script file \"{}\" loaded</color>", filename));
+    return returned;
+}
+
+}  // namespace legions

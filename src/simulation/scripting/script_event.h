@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+
+#include "base/text/enum_names.h"
+#include "simulation/scripting/script_func.h"
+
+namespace legions {
+
+/// Scripts know it as `EventType`, with exactly these spellings.
+LEGIONS_ENUM(BattleEventType, int, CreateReinforcement, StartStun, StopStun, ActiveSkillClosed, StopActiveSkillClosed,
+             EvadeDamag, Destroy, NormalAttack, Damage, Heal, Death, Kill, Reach, SeekEnemy, Attacked, AttackedCancle,
+             NormalAttackStart, NormalAttackCancel, CastActiveSkill, BattleResult);
+
+/// The listeners of one event. They may come and go while it is raised: one that is added is called in the same
+/// round, and when one at or before the current place leaves, the next one is passed over.
+class ScriptEvent {
+public:
+    /// A second listener under one name takes the name over; the first stays, and can no longer be removed.
+    void addListener(std::string name, ScriptFunc listener);
+    void removeListener(const std::string& name);
+    void trigger(const ScriptArguments& arguments) const;
+    void clear() { observers_.clear(); }
+    std::size_t size() const { return observers_.size(); }
+
+private:
+    struct Observer {
+        std::string name;
+        ScriptFunc func;
+    };
+
+    std::vector<Observer> observers_;
+};
+
+/// All the script listeners of one owner. A type that is no event is accepted, and never raised.
+class ScriptEventTrigger {
+public:
+    void addListener(BattleEventType type, std::string name, ScriptFunc listener);
+    void removeListener(BattleEventType type, const std::string& name);
+    void trigger(BattleEventType type, const ScriptArguments& arguments);
+    void clear();
+    void digest(StateDigest& digest) const;
+
+private:
+    ScriptEvent* find(BattleEventType type);
+
+    std::array<ScriptEvent, static_cast<std::size_t>(BattleEventType::BattleResult) + 1> events_;
+};
+
+}  // namespace legions

@@ -1,0 +1,62 @@
+#pragma once
+
+// How values cross between the simulation and its scripts. Objects never cross: a battle object goes as its id, a
+// player as "is offensive", a lane as its index, and each is looked up again when it comes back.
+
+#include <glm/vec3.hpp>
+
+#include <optional>
+
+#include "script/fixed/vector2.h"
+#include "script/lua_state.h"
+#include "simulation/legion/legion_enums.h"
+#include "simulation/scripting/script_func.h"
+
+namespace legions {
+
+void push_object(ILuaState& lua, const ScriptValue& value);
+
+/// Reads the arguments of one host call from first to last, and pushes its results. Reading never fails: a missing
+/// or mismatched argument gives 0, false or none.
+class ScriptStackOp {
+public:
+    ScriptStackOp(ILuaState& thread, const std::shared_ptr<ILuaState>& mainState, BattleField& field)
+        : lua_(thread), mainState_(mainState), field_(field) {}
+
+    int get_int() { return lua_.ToInteger(++index_); }
+    FP::Number get_Number() { return lua_.ToNumber(++index_); }
+    bool get_bool() { return lua_.ToBoolean(++index_); }
+    std::optional<std::string> get_string() { return lua_.ToString(++index_); }
+    ScriptFunc get_ScriptFunc();
+    /// Each gives null for an id that names no object, or one of another kind.
+    BattleObject* get_BattleObject();
+    BattleLegion* get_BattleLegion();
+    BattleDynObj* get_BattleDynObj();
+    BattlePlayer& get_BattlePlayer();
+    /// Logs an error and gives null for an index that is no lane's.
+    BattleLine* get_BattleLine();
+    /// Logs an error and gives none for an id that is no stat's; `StatID::Max` passes when `mayBeNone`.
+    std::optional<StatID> get_StatID(bool mayBeNone);
+
+    /// Each gives the number of values that it pushed.
+    int push(int value) { return pushAll({value}); }
+    int push(bool value) { return pushAll({value}); }
+    int push(FP::Number value) { return pushAll({value}); }
+    int push(const std::string& text) { return pushAll({text}); }
+    int push(const BattleObject* object) { return pushAll({object}); }
+    int push(FP::Vector2 vector) { return pushAll({vector.x, vector.y}); }
+    int push(glm::vec3 vector);
+    int push(std::pair<int, int> pair) { return pushAll({pair.first, pair.second}); }
+    /// Null is nil.
+    int push(const BattleLine* line);
+
+private:
+    int pushAll(std::initializer_list<ScriptValue> values);
+
+    ILuaState& lua_;
+    const std::shared_ptr<ILuaState>& mainState_;
+    BattleField& field_;
+    int index_ = 0;
+};
+
+}  // namespace legions
