@@ -35,6 +35,8 @@ check: $(BUILD)/build.ninja
 	@scripts/check_includes_test.py
 	@scripts/random_taps_windows_test.py
 	@scripts/check_includes.py
+	@scripts/check_refusal_keys_test.py
+	@scripts/check_refusal_keys.py
 # Windows, guides and tests name a guide's target through one builder, so that the two sides cannot drift apart.
 	@! grep -rn --include='*.h' --include='*.cpp' '<ForceGuide>' src localserver tests bench \
 		| grep -v '^src/ui/windows/target_names.h:' || { echo 'Name it through src/ui/windows/target_names.h'; exit 1; }

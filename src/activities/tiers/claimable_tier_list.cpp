@@ -18,8 +18,8 @@ void UI_ClaimableTierList::describe(Fields& f) {
     f.field("claimedKey", claimedKey_);
 }
 
-void UI_ClaimableTierList::show(Tiers tiers, std::string failurePrefix) {
-    failurePrefix_ = std::move(failurePrefix);
+void UI_ClaimableTierList::show(Tiers tiers, RefusalWords words) {
+    words_ = words;
     tiers_ = std::move(tiers);
     sortTiers(tiers_, order_);
     clearCells(node(), cell_->node());
@@ -64,12 +64,12 @@ void UI_ClaimableTierCell::refresh() {
 
 void UI_ClaimableTierCell::onClaim() {
     if (!tier_ || !list_) return;
-    const std::string prefix = list_->failurePrefix();
-    if (const cs_error refused = tier_->refusal(); refused != cs_error::ok) return showFailure(prefix, refused);
+    const RefusalWords words = list_->refusalWords();
+    if (!succeeded(tier_->refusal(), words)) return;
     const bool moveNow = list_->move() == TierMove::onSend;
     if (moveNow) node().moveToLast();
-    tier_->claim(whileWaiting([self = keep(this), prefix, moveNow](cs_error error, const cs_rewards& rewards) {
-        if (!succeeded(error, prefix)) return;
+    tier_->claim(whileWaiting([self = keep(this), words, moveNow](cs_error error, const cs_rewards& rewards) {
+        if (!succeeded(error, words)) return;
         RwdUtil::LootRwds(rewards, true, false);
         if (self && !moveNow) self->node().moveToLast();
     }));

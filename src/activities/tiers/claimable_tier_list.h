@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "activities/tiers/claimable_tier.h"
+#include "core/refusals/refusal.h"
 #include "engine/object/component.h"
 
 // The shared list of a ladder of claimable tiers, as the accumulated-pay, loop-pay and once-pay pages, the event
@@ -14,7 +15,7 @@
 // (the block `ClaimableTierList` of tiers.blocks.xml lays out both); the page hands it its tiers:
 //
 //     class TotalPayTier final : public ClaimableTier { ... };      // wraps one tier of the state
-//     list_->show(tiersOf(state), "ui_failTips_");
+//     list_->show(tiersOf(state));
 //
 // Each cell shows the tier's text, need, progress and rewards, and refreshes its button every frame: the claim label
 // and look while the tier can be claimed, else the claimed or the plain label, greyed. A tap asks the tier's
@@ -58,12 +59,11 @@ public:
 
     void describe(Fields& f) override;
 
-    /// Replaces the cells by one for each tier, in the list's order. A refusal's words are the prefix's, as
-    /// `showFailure` finds them.
-    void show(Tiers tiers, std::string failurePrefix = "ui_failTips_");
+    /// Replaces the cells by one for each tier, in the list's order. A refusal is told in these words.
+    void show(Tiers tiers, RefusalWords words = serverWords);
 
     const Tiers& shown() const { return tiers_; }
-    const std::string& failurePrefix() const { return failurePrefix_; }
+    RefusalWords refusalWords() const { return words_; }
     TierMove move() const { return move_; }
     const std::string& claimKey() const { return claimKey_; }
     const std::string& claimedKey() const { return claimedKey_; }
@@ -74,7 +74,7 @@ private:
     TierMove move_ = TierMove::onAnswer;
     std::string claimKey_ = "login_activite_get_btn";
     std::string claimedKey_ = "login_activite_already_get_btn";
-    std::string failurePrefix_;
+    RefusalWords words_ = serverWords;
     Tiers tiers_;
 };
 

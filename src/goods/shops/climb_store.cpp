@@ -11,6 +11,8 @@
 namespace legions {
 namespace {
 
+constexpr RefusalWords climbShopWords{"ui_failTips_climbShop_"};
+
 using CanBuy = ClimbShopItem::E_CanBuy;
 
 /// A good of the climb shop as the store sells it.
@@ -26,15 +28,10 @@ public:
                 row.need_res_num};
     }
 
-    Refusal refusalToBuy(uint32_t count) const override {
-        switch (item_->canBuyItem(count)) {
-            case CanBuy::Ok: return {};
-            case CanBuy::NotEnoughResources: return {.refused = true, .lacking = item_->need_res_type()};
-            case CanBuy::NotEnoughDemand: return {.refused = true, .message = "ui_climb_shop_notEnoughClimb"};
-            case CanBuy::NotEnoughTimes:
-            case CanBuy::AlreadyBought: break;
-        }
-        return {.refused = true, .message = "ui_climb_shop_notEnoughTimes"};
+    Verdict mayBuy(uint32_t count) const override {
+        const CanBuy check = item_->canBuyItem(count);
+        if (check == CanBuy::NotEnoughResources) return Refusal::lacking(item_->need_res_type());
+        return Verdict::of(check, CanBuy::Ok, climbShopWords);
     }
 
     void purchase(uint32_t count, Done done) const override { item_->BuyItem(count, std::move(done)); }
@@ -57,9 +54,10 @@ public:
     }
 
     bool looksAvailable() const override { return !isSold() && demand().empty(); }
-    Refusal refusalToOpen() const override {
-        const Refusal refusal = refusalToBuy(1);
-        return refusal.lacking ? Refusal{} : refusal;
+    /// Its cell opens the dialog also for a currency that the player lacks, whose tip the dialog tells.
+    Verdict mayOpen() const override {
+        Verdict verdict = mayBuy(1);
+        return verdict.refused() && verdict.refusal().lackingCurrency() ? Verdict{} : verdict;
     }
 
 private:

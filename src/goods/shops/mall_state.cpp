@@ -13,6 +13,8 @@
 namespace legions {
 namespace {
 
+constexpr RefusalWords mallWords{"ui_failTips_mall_"};
+
 using enum MallItem::E_CanBuyMallGoods;
 
 const PlayerFeature<MallState> mallState;
@@ -61,19 +63,12 @@ Offer MallItem::offer() const {
     return {mall_.reward_type, mall_.template_id, mall_.num, E_g_res_type{mall_.need_res_type}, needResValue()};
 }
 
-Refusal MallItem::refusalToBuy(uint32_t count) const {
-    switch (canBuyMallGoods(count)) {
-        case OK: return {};
-        case NotEnoughRes: return {.refused = true, .lacking = E_g_res_type{mall_.need_res_type}};
-        case NotEnoughPlayerLevel: return {.refused = true, .message = "ui_failTips_common_notEnoughLevel"};
-        case NotEnoughVipLevel: return {.refused = true, .message = "ui_resources_diamondReal_draw_noEnough_vipLevel"};
-        case NumError:
-            if (isLimitTimes() && remainTimes() == 0)
-                return {.refused = true, .message = "ui_failTips_common_moreThanPurchaseNumber"};
-            break;
-        default: break;
-    }
-    return {.refused = true};
+Verdict MallItem::mayBuy(uint32_t count) const {
+    const E_CanBuyMallGoods check = canBuyMallGoods(count);
+    if (check == NotEnoughRes) return Refusal::lacking(E_g_res_type{mall_.need_res_type});
+    // More than are left of goods with a limit: none are.
+    if (check == NumError && isLimitTimes() && remainTimes() == 0) return Refusal(mallWords, AlreadyMaxTimes);
+    return Verdict::of(check, OK, mallWords);
 }
 
 void MallItem::purchase(uint32_t count, Done done) const {

@@ -31,7 +31,7 @@ public:
     void buyMallGoods(Outcome done, uint32_t count) const;
 
     Offer offer() const override;
-    Refusal refusalToBuy(uint32_t count) const override;
+    Verdict mayBuy(uint32_t count) const override;
     void purchase(uint32_t count, Done done) const override;
     std::optional<uint32_t> maxCount() const override;
     std::optional<uint32_t> remaining() const override {

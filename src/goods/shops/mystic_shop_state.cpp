@@ -10,6 +10,8 @@
 #include "town/town_hooks.h"
 
 namespace legions {
+
+constexpr RefusalWords mysticShopWords{"ui_failTips_mysticShop_"};
 namespace {
 
 using Push = cs_s_push_type;
@@ -50,13 +52,10 @@ Offer MysticShopItem::offer() const {
     return {item_.type, item_.id, item_.num, E_g_res_type{item_.need_res_type}, item_.need_res_value};
 }
 
-Refusal MysticShopItem::refusalToBuy(uint32_t) const {
-    switch (canBuy()) {
-        case E_CanBuy::OK: return {};
-        case E_CanBuy::AlreadyBuy: return {.refused = true, .message = "ui_store_item_soldout"};
-        case E_CanBuy::NotEnoughRes: return {.refused = true, .lacking = E_g_res_type{item_.need_res_type}};
-    }
-    return {};
+Verdict MysticShopItem::mayBuy(uint32_t) const {
+    const E_CanBuy check = canBuy();
+    if (check == E_CanBuy::NotEnoughRes) return Refusal::lacking(E_g_res_type{item_.need_res_type});
+    return Verdict::of(check, E_CanBuy::OK, mysticShopWords);
 }
 
 MysticShopState::MysticShopState(PlayerState& player, const cs_player_state& snapshot) : ps_(player) {

@@ -19,11 +19,11 @@ public:
     void buy(Done done) const;
 
     Offer offer() const override;
-    Refusal refusalToBuy(uint32_t count) const override;
+    Verdict mayBuy(uint32_t count) const override;
     void purchase(uint32_t, Done done) const override { buy(std::move(done)); }
     const char* buyButtonKey() const override { return "ui_mystic_btn"; }
     bool isSold() const override { return item_.status == cs_mystic_shop_item_status::sold; }
-    Refusal refusalToOpen() const override { return refusalToBuy(1); }
+    Verdict mayOpen() const override { return mayBuy(1); }
 
 private:
     PlayerState& ps_;

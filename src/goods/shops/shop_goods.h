@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/events/event.h"
+#include "core/refusals/refusal.h"
 #include "player/state/outcome.h"
 #include "tables/enums.h"
 #include "ui/windows/open_data.h"
@@ -20,16 +21,6 @@ struct Offer {
     uint32_t price = 0;
 };
 
-/// Why goods cannot be bought now, which the window tells the player: a currency that they lack, the key of a text,
-/// or neither for a refusal without a word.
-struct Refusal {
-    bool refused = false;
-    std::optional<E_g_res_type> lacking;
-    const char* message = nullptr;
-
-    explicit operator bool() const { return refused; }
-};
-
 /// Anything that the mall, a store or the purchase dialog sells. Each shop's goods derive from it.
 class ShopGoods {
 public:
@@ -37,8 +28,8 @@ public:
 
     virtual Offer offer() const = 0;
 
-    /// Why this many cannot be bought now; empty when they can.
-    virtual Refusal refusalToBuy(uint32_t count) const = 0;
+    /// Whether this many can be bought now, or why not: a currency that the player lacks, or the shop's own words.
+    virtual Verdict mayBuy(uint32_t count) const = 0;
     virtual void purchase(uint32_t count, Done done) const = 0;
 
     // In the purchase dialog.
@@ -69,8 +60,8 @@ public:
     /// Whether the button of its cell can be tapped at all; switched off, it looks so.
     virtual bool buyButtonEnabled() const { return true; }
 
-    /// Why a tap on its cell does not open the dialog; empty when it does.
-    virtual Refusal refusalToOpen() const { return {}; }
+    /// Whether a tap on its cell opens the dialog, or why not.
+    virtual Verdict mayOpen() const { return {}; }
 
     Event<> eventUpdate;
 };

@@ -32,8 +32,9 @@ std::string ShopItem::guideTargetName() const {
     return item_.template_id == kGuidedGoods ? forceGuide::getName_Shop_GuidedGoods() : std::string();
 }
 
-Refusal ShopItem::refusalToBuy(uint32_t count) const {
-    return canBuy(count) ? Refusal{} : Refusal{.refused = true, .lacking = E_g_res_type{item_.res_type}};
+Verdict ShopItem::mayBuy(uint32_t count) const {
+    if (canBuy(count)) return {};
+    return Refusal::lacking(E_g_res_type{item_.res_type});
 }
 
 ShopState::ShopState(PlayerState& player, const cs_player_state&) {

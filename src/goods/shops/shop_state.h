@@ -17,7 +17,7 @@ public:
     void shop_buy(uint32_t count, Done done) const;
 
     Offer offer() const override;
-    Refusal refusalToBuy(uint32_t count) const override;
+    Verdict mayBuy(uint32_t count) const override;
     void purchase(uint32_t count, Done done) const override { shop_buy(count, std::move(done)); }
     bool closesDialog() const override { return false; }
     std::string guideTargetName() const override;

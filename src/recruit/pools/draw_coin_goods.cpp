@@ -5,6 +5,8 @@
 
 namespace legions {
 
+constexpr RefusalWords drawCoinWords{"ui_failTips_drawCoin_"};
+
 DrawCoinGoods::DrawCoinGoods(bool isActivity)
     : mall_(PlayerState::current().feature<MallState>().mall_goods().at(isActivity ? CardSet::pieceCoinMallId()
                                                                                    : CardSet::drawCoinMallId())),
@@ -14,16 +16,11 @@ Offer DrawCoinGoods::offer() const {
     return mall_->offer();
 }
 
-Refusal DrawCoinGoods::refusalToBuy(uint32_t count) const {
+Verdict DrawCoinGoods::mayBuy(uint32_t count) const {
     using enum MallItem::E_CanBuyMallGoods;
-    switch (mall_->canBuyMallGoods(count)) {
-        case OK: return {};
-        case AlreadyMaxTimes: return {.refused = true, .message = "ui_failTips_common_moreThanPurchaseNumber"};
-        case NotEnoughVipLevel: return {.refused = true, .message = "ui_resources_diamondReal_draw_noEnough_vipLevel"};
-        case NotEnoughPlayerLevel: return {.refused = true, .message = "ui_resources_diamondReal_draw_noEnough_level"};
-        case NotEnoughRes: return {.refused = true, .lacking = offer().currency};
-        default: return {.refused = true};
-    }
+    const MallItem::E_CanBuyMallGoods check = mall_->canBuyMallGoods(count);
+    if (check == NotEnoughRes) return Refusal::lacking(offer().currency);
+    return Verdict::of(check, OK, drawCoinWords);
 }
 
 void DrawCoinGoods::purchase(uint32_t count, Done done) const {

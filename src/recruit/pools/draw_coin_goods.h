@@ -15,7 +15,7 @@ public:
     explicit DrawCoinGoods(bool isActivity);
 
     Offer offer() const override;
-    Refusal refusalToBuy(uint32_t count) const override;
+    Verdict mayBuy(uint32_t count) const override;
     void purchase(uint32_t count, Done done) const override;
     std::optional<uint32_t> maxCount() const override;
 

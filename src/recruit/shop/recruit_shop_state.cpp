@@ -12,6 +12,8 @@
 namespace legions {
 namespace {
 
+constexpr RefusalWords recruitShopWords{"ui_failTips_recruitShop_"};
+
 using Push = cs_s_push_type;
 
 const PlayerFeature<RecruitShopState> recruitShopState;
@@ -46,12 +48,11 @@ Offer RecruitShopItem::offer() const {
     return {item_.type, item_.id, item_.num, needResType(), item_.need_res_value};
 }
 
-Refusal RecruitShopItem::refusalToBuy(uint32_t) const {
-    switch (canBuy()) {
-        case ShopItemCanBuy::Ok: return {};
-        case ShopItemCanBuy::AlreadyBought: return {.refused = true, .message = "ui_store_item_soldout"};
-        default: return {.refused = true, .lacking = needResType()};
-    }
+Verdict RecruitShopItem::mayBuy(uint32_t) const {
+    const ShopItemCanBuy check = canBuy();
+    if (check == ShopItemCanBuy::Ok) return {};
+    if (check == ShopItemCanBuy::AlreadyBought) return Refusal(recruitShopWords, check);
+    return Refusal::lacking(needResType());
 }
 
 RecruitShopState::RecruitShopState(PlayerState& player, const cs_player_state& snapshot) : ps_(player) {

@@ -30,10 +30,10 @@ public:
     void buy(Done done) const;
 
     Offer offer() const override;
-    Refusal refusalToBuy(uint32_t count) const override;
+    Verdict mayBuy(uint32_t count) const override;
     void purchase(uint32_t, Done done) const override { buy(std::move(done)); }
     bool isSold() const override { return isBought(); }
-    Refusal refusalToOpen() const override { return refusalToBuy(1); }
+    Verdict mayOpen() const override { return mayBuy(1); }
 
 private:
     PlayerState& ps_;

@@ -1,7 +1,7 @@
 #include "ui/dialogs/while_waiting.h"
 
-#include "tables/texts/localization.h"
 #include "ui/dialogs/waiting_overlay.h"
+#include "ui/util/ui_tools.h"
 
 namespace legions {
 namespace {
@@ -9,11 +9,6 @@ namespace {
 int currentShowing() {
     const Ref<UIDlgMgr> dialogs = UIDlgMgr::Inst();
     return dialogs && dialogs->NetWaiting() ? dialogs->NetWaiting()->showing() : 0;
-}
-
-std::string failureKey(std::string_view prefix, cs_error error) {
-    std::string key = std::string(prefix).append(enumName(error));
-    return Localization::containsKey(key) ? key : "ui_failTips_common_" + enumName(error);
 }
 
 }  // namespace
@@ -34,29 +29,36 @@ void WaitingScope::end() {
     UIDlgMgr::hideWaiting();
 }
 
-void showFailure(std::string_view prefix, std::string_view name, FailureAs as) {
-    const std::string key = std::string(prefix).append(name);
+void tell(const Refusal& refusal, FailureAs as) {
+    if (refusal.isCommonTip()) return;
+    if (const auto currency = refusal.lackingCurrency()) return UITools::NotEnoughTipsRes(*currency);
+    const std::string key = refusalKey(refusal);
     if (as == FailureAs::Tip) {
-        UIDlgMgr::showMessage(key);
+        UIDlgMgr::showMessage(key, true, refusal.arguments());
     } else {
-        UIDlgMgr::messageBox(nullptr, key);
+        UIDlgMgr::messageBox(nullptr, key, true, refusal.arguments());
     }
+}
+
+bool allowed(const Verdict& verdict, FailureAs as) {
+    if (verdict.refused()) tell(verdict.refusal(), as);
+    return verdict.done();
+}
+
+bool succeeded(cs_error error, RefusalWords words, FailureAs as) {
+    return allowed(Verdict::of(error, words), as);
+}
+
+void showFailure(std::string_view prefix, std::string_view name, FailureAs as) {
+    tell(Refusal(RefusalWords{prefix}, std::string(name)), as);
 }
 
 void showFailure(std::string_view prefix, cs_error error, FailureAs as) {
-    if (enumName(error).starts_with("COMMON_TIPS_")) return;
-    const std::string key = failureKey(prefix, error);
-    if (as == FailureAs::Tip) {
-        UIDlgMgr::showMessage(key);
-    } else {
-        UIDlgMgr::messageBox(nullptr, key);
-    }
+    tell(Refusal(RefusalWords{prefix}, error), as);
 }
 
 bool succeeded(cs_error error, std::string_view prefix, FailureAs as) {
-    if (error == cs_error::ok) return true;
-    showFailure(prefix, error, as);
-    return false;
+    return succeeded(error, RefusalWords{prefix}, as);
 }
 
 }  // namespace legions

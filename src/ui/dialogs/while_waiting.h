@@ -5,12 +5,13 @@
 #include <string>
 
 #include "base/text/enum_names.h"
+#include "core/refusals/refusal.h"
 #include "protocol/enums.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 
 // The road of most buttons: check, wait, request, tip.
 //
-//     if (!allowed(salary_->CheckGetRwd(), GetRwdResult::OK, "ui_failTips_salary_")) return;
+//     if (!allowed(salary_->CheckGetRwd(), GetRwdResult::OK, salaryWords)) return;
 //     salary_->GetRwd(whileWaiting(onSuccess([self = keep(this)](const cs_rewards& rewards) { ... })));
 namespace legions {
 
@@ -55,6 +56,31 @@ inline auto whileWaiting() {
 
 enum class FailureAs { Tip, Box };
 
+/// Tells the refusal in its words (`refusalKey`), unless the session has told it already as a common tip.
+void tell(const Refusal& refusal, FailureAs as = FailureAs::Tip);
+
+/// Whether it is done; a refusal is told.
+bool allowed(const Verdict& verdict, FailureAs as = FailureAs::Tip);
+
+/// Whether a check's result is `ok`; any other is told in the feature's words.
+template <NamedEnum Result>
+bool allowed(Result result, Result ok, RefusalWords words, FailureAs as = FailureAs::Tip) {
+    return allowed(Verdict::of(result, ok, words), as);
+}
+
+/// Whether the server agreed; a refusal is told in these words.
+bool succeeded(cs_error error, RefusalWords words = serverWords, FailureAs as = FailureAs::Tip);
+
+/// A callback that takes the error code first: it tells a refusal, and otherwise passes the rest to `done`.
+template <class Callback>
+auto onSuccess(Callback done, RefusalWords words = serverWords, FailureAs as = FailureAs::Tip) {
+    return [done = std::move(done), words, as](cs_error error, auto&&... results) {
+        if (succeeded(error, words, as)) callWithAllOrNone(done, std::forward<decltype(results)>(results)...);
+    };
+}
+
+// Being replaced by the above: a prefix of a text's key, as the words of a refusal.
+
 /// Shows the text whose key is the prefix and the enumerator's name.
 void showFailure(std::string_view prefix, std::string_view name, FailureAs as);
 
@@ -63,23 +89,17 @@ void showFailure(std::string_view prefix, Result result, FailureAs as = FailureA
     showFailure(prefix, enumName(result), as);
 }
 
-/// A refusal of the server, unless the session has shown it already as a common tip. Its text is the prefix's, or the
-/// common one when the feature has no text of its own for it, as for the errors that any request may meet.
 void showFailure(std::string_view prefix, cs_error error, FailureAs as = FailureAs::Tip);
 
-/// Whether a check's result is `ok`; any other is shown.
 template <NamedEnum Result>
 bool allowed(Result result, Result ok, std::string_view prefix, FailureAs as = FailureAs::Tip) {
-    if (result != ok) showFailure(prefix, result, as);
-    return result == ok;
+    return allowed(Verdict::of(result, ok, RefusalWords{prefix}), as);
 }
 
-/// Whether the server agreed. A refusal is shown, unless the session has shown it already as a common tip.
-bool succeeded(cs_error error, std::string_view prefix = "ui_failTips_", FailureAs as = FailureAs::Tip);
+bool succeeded(cs_error error, std::string_view prefix, FailureAs as = FailureAs::Tip);
 
-/// A callback that takes the error code first: it shows a refusal, and otherwise passes the rest to `done`.
 template <class Callback>
-auto onSuccess(Callback done, std::string prefix = "ui_failTips_", FailureAs as = FailureAs::Tip) {
+auto onSuccess(Callback done, std::string prefix, FailureAs as = FailureAs::Tip) {
     return [done = std::move(done), prefix = std::move(prefix), as](cs_error error, auto&&... results) {
         if (succeeded(error, prefix, as)) callWithAllOrNone(done, std::forward<decltype(results)>(results)...);
     };

@@ -107,11 +107,15 @@ TEST_F(Dialogs, ASecondMessageStartsItsThreeSecondsAnew) {
     EXPECT_FALSE(isShown("Message"));
 }
 
-TEST_F(Dialogs, ARefusalIsToldUnlessTheSessionHasToldItAsACommonTip) {
-    showFailure("ui_failTips_", cs_error::COMMON_TIPS_invalid_request);
+TEST_F(Dialogs, ARefusalIsToldInItsWordsUnlessTheSessionHasToldItAsACommonTip) {
+    tell(Refusal(serverWords, cs_error::COMMON_TIPS_invalid_request));
     EXPECT_FALSE(isShown("Message")) << "the session's tip \"ui_failTips_common_invalid_request\" stands alone";
-    showFailure("ui_failTips_", cs_error::amass_advance_bought);
+    EXPECT_FALSE(succeeded(cs_error::amass_advance_bought));
     EXPECT_THAT(visibleTexts(), ElementsAre(Localization::findLocText("ui_failTips_amass_advance_bought")));
+
+    constexpr RefusalWords unknownWords{"ui_failTips_nobody_"};
+    tell(Refusal(unknownWords, "nothingKnown").with({2}), FailureAs::Box);
+    waitForText("Something went wrong. Please try again.");
 }
 
 TEST_F(Dialogs, TheLoadingScreenShowsAReachedTipAndEndsEvenWithoutItsPicture) {

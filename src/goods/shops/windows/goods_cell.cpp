@@ -3,11 +3,11 @@
 #include "core/text/string_util.h"
 #include "engine/ui/canvas/graphic.h"
 #include "engine/ui/controls/control.h"
-#include "goods/shops/windows/refusals.h"
 #include "player/cells/ui_item.h"
 #include "player/rewards/rwd_util.h"
 #include "player/state/player_state.h"
 #include "player/widgets/ui_com_res.h"
+#include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
 
 namespace legions {
@@ -59,7 +59,7 @@ void GoodsCell::refresh() {
 }
 
 void GoodsCell::OnClick() {
-    if (acceptedOrTold(goods_->refusalToOpen())) openPurchaseDialog(goods_);
+    if (allowed(goods_->mayOpen())) openPurchaseDialog(goods_);
 }
 
 }  // namespace legions

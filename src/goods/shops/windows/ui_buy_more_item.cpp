@@ -1,5 +1,4 @@
 #include "goods/shops/shop_goods.h"
-#include "goods/shops/windows/refusals.h"
 #include "player/cells/ui_item.h"
 #include "player/items/items.h"
 #include "player/rewards/loots.h"
@@ -80,7 +79,7 @@ private:
             if (exchange_) exchange_();
             return UIWindowMgr::close();
         }
-        if (!acceptedOrTold(goods_->refusalToBuy(curNum_))) return;
+        if (!allowed(goods_->mayBuy(curNum_))) return;
         goods_->purchase(curNum_, whileWaiting([self = keep(this), count = curNum_](bool bought) {
                              if (bought) self->showPurchase(count);
                          }));

@@ -1,0 +1,49 @@
+#!/usr/bin/env python3
+"""Shows what check_refusal_keys.py refuses, on sources made up for it."""
+import sys
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from check_refusal_keys import faults  # noqa: E402
+
+
+class CheckRefusalKeys(unittest.TestCase):
+    def faults_of(self, source):
+        return [fault.split(": ", 1)[1] for fault in faults("src/x.cpp", source)]
+
+    def test_refuses_a_key_built_by_hand(self):
+        cases = {
+            'showMessage("ui_failTips_common_" + enumName(error));': [
+                "a refusal's key joined by hand", 'the prefix "ui_failTips_common_" outside a RefusalWords'],
+            'allowed(check, Can::OK, "ui_skyeye_failtips_");': [
+                'the prefix "ui_skyeye_failtips_" outside a RefusalWords'],
+            'showFailure("ui_heroMagicItem_SetJade_failerror_", result);': [
+                'the prefix "ui_heroMagicItem_SetJade_failerror_" outside a RefusalWords'],
+            'allowed(check, CanBuy::OK, "E_CanBuyVipBox_");': ['the prefix "E_CanBuyVipBox_" outside a RefusalWords'],
+            'key = std::string(name) + "ui_failTips_x";': ["a refusal's key joined by hand"],
+            'std::string("ui_failTips_login").append(name);': ["a refusal's key joined by hand"],
+        }
+        for source, expected in cases.items():
+            with self.subTest(source=source):
+                self.assertEqual(self.faults_of(source), expected)
+
+    def test_takes_words_declared_once_whole_keys_and_comments(self):
+        sources = [
+            'constexpr RefusalWords arenaWords{"ui_failTips_arena_"};',
+            'constexpr RefusalWords loginWords{\n    "ui_failTips_login_",\n    "ui_failTips_login_refused"};',
+            'UIDlgMgr::showMessage("ui_failTips_costFull");',
+            '// as "ui_failTips_common_" + the name once did',
+            'ToLocal("ui_functionName_" + name);',
+        ]
+        for source in sources:
+            with self.subTest(source=source):
+                self.assertEqual(self.faults_of(source), [])
+
+    def test_names_the_line(self):
+        self.assertEqual(faults("src/x.cpp", 'int a;\nshowFailure("ui_failTips_", error);\n'),
+                         ['src/x.cpp:2: the prefix "ui_failTips_" outside a RefusalWords'])
+
+
+if __name__ == "__main__":
+    unittest.main()
