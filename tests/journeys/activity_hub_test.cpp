@@ -36,6 +36,9 @@ class ActivityHubJourney : public Journey {
 protected:
     void SetUp() override {
         startManager();
+        // The sample content's activities began with the server: these tests run their own.
+        for (const g_activity_type& row : g_activity_type_k)
+            if (row.need_gm != 0) localserver::closeActivity(server.world(), Type{row.id});
         for (const Type type : {Type::energy, Type::fund, Type::salary}) g_activity_type_k.put(listed(type));
         for (const Type type : {Type::luckyDraw, Type::exchange, Type::levelup}) g_activity_type_k.put(listed(type));
     }

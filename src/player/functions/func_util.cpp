@@ -1,6 +1,7 @@
 // Questions about functions, and the text that explains a lock.
 #include "player/functions/func_util.h"
 
+#include "base/containers/sort.h"
 #include "core/text/display_names.h"
 #include "core/text/string_util.h"
 #include "engine/graphics/sprite.h"
@@ -95,6 +96,10 @@ std::vector<E_g_function> GetUnlockedGroupMemberFuncButtons(E_g_function_button_
         if (row.group == idOf(group) && (!checkUnlocked || GetFuncUnlocked(E_g_function{row.id})))
             members.push_back(E_g_function{row.id});
     }
+    // Each button's row stands with its feature's functions, so its place in the group is its order, not the files'.
+    stableSort(members, [](E_g_function a, E_g_function b) {
+        return g_function_display_k.at(a).order < g_function_display_k.at(b).order;
+    });
     return members;
 }
 

@@ -21,12 +21,21 @@ bool hasPassedGuide(const PlayerState& player, const g_function_unlock& unlock) 
     return !position || *position > std::pair<uint8_t, uint16_t>(unlock.unlock_guide_stage, unlock.unlock_guide_index);
 }
 
+/// The functions in the order of their ids: their rows stand in the folders of the features that own them, whose
+/// order says nothing.
+std::vector<E_g_function> functionsByIds() {
+    std::vector<E_g_function> all;
+    for (const g_function& row : g_function_k) all.push_back(E_g_function{row.id});
+    stableSort(all);
+    return all;
+}
+
 template <class Test>
 std::vector<E_g_function> functionsUnlockedBy(Test names) {
     std::vector<E_g_function> found;
-    for (const g_function& row : g_function_k) {
-        const g_function_unlock* unlock = g_function_unlock_k.find(row.id);
-        if (unlock && names(*unlock)) found.push_back(E_g_function{row.id});
+    for (const E_g_function function : functionsByIds()) {
+        const g_function_unlock* unlock = g_function_unlock_k.find(function);
+        if (unlock && names(*unlock)) found.push_back(function);
     }
     return found;
 }
@@ -34,8 +43,7 @@ std::vector<E_g_function> functionsUnlockedBy(Test names) {
 }  // namespace
 
 FunctionState::FunctionState(PlayerState& player, const cs_player_state&) : ps_(player) {
-    for (const g_function& row : g_function_k)
-        funcStates_.emplace(E_g_function{row.id}, CheckFuncUnlocked(E_g_function{row.id}));
+    for (const E_g_function function : functionsByIds()) funcStates_.emplace(function, CheckFuncUnlocked(function));
 }
 
 bool FunctionState::GetFuncUnlocked(E_g_function function) const {

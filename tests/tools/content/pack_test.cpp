@@ -133,6 +133,27 @@ TEST_F(Pack, ARepeatedKeyNamesBothPlacesAndEveryMistakeIsReported) {
     EXPECT_FALSE(std::filesystem::exists(context.output));
 }
 
+// Each feature switches its functions in its own folder; no other folder may switch them, nor define them again.
+TEST_F(Pack, AFunctionsRowsStandInTheFolderThatSwitchesIt) {
+    write("tables/alliance/functions.rows", "[g_function] id disable\nalliance 1\n[g_function_unlock] id\nalliance\n");
+    write("tables/town/functions.rows", "[g_function] id\nworldMap\n[g_function_display] id\nworldMap\n");
+    write("tables/town/buttons.rows", "[g_function_display] id order\nalliance 7\n");
+    write("tables/player/functions.rows", "[g_function] id\nworldMap\n[g_function_unlock] id\nmall\n");
+    EXPECT_THAT(errorOfPacking(),
+                AllOf(HasSubstr("town/functions.rows:2: error: g_function has the key 143 already, from"),
+                      HasSubstr("player/functions.rows:2"),
+                      HasSubstr("town/buttons.rows:2: error: the function alliance is switched at"),
+                      HasSubstr("alliance/functions.rows:2: its g_function_display row belongs beside it"),
+                      HasSubstr("player/functions.rows:4: error: the function mall has no g_function row")));
+
+    write("tables/town/buttons.rows", "");
+    write("tables/player/functions.rows", "");
+    packAndLoad();
+    EXPECT_EQ(g_function_k.at(E_g_function::alliance).disable, 1);
+    EXPECT_TRUE(g_function_unlock_k.contains(E_g_function::alliance));
+    EXPECT_TRUE(g_function_display_k.contains(E_g_function::worldMap));
+}
+
 TEST(RecordTypes, AWholeTableFileIsATypeToo) {
     const Bytes file = encodeJsonText(*findRecordType("g_hero_level_table"), R"({"records": [{"level": 3}, {}]})");
     EXPECT_EQ(file, codec::encode(g_hero_level_table{{{.level = 3}, {}}}));

@@ -34,6 +34,10 @@ std::size_t TableSet::rowCount(const RecordInfo& table) const {
     return rowsOf(table).count;
 }
 
+const std::map<std::string, std::string>& TableSet::placesOfKeys(const RecordInfo& table) const {
+    return rowsOf(table).placeOfKey;
+}
+
 Bytes TableSet::fileOf(const RecordInfo& table) const {
     Bytes file;
     codec::ByteWriter writer(file);

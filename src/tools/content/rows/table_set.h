@@ -17,6 +17,8 @@ public:
     void addText(const std::string& key, const std::string& text, const std::string& place);
 
     std::size_t rowCount(const RecordInfo& table) const;
+    /// The "file:line" of each key's row, by key.
+    const std::map<std::string, std::string>& placesOfKeys(const RecordInfo& table) const;
     /// The content of the table's file.
     Bytes fileOf(const RecordInfo& table) const;
 

@@ -7,6 +7,7 @@
 #include "tables/table_catalogue.h"
 #include "tables/texts/built_in_texts.h"
 #include "tools/content/pack_step.h"
+#include "tools/content/rows/function_owners.h"
 #include "tools/content/rows/row_file.h"
 #include "tools/content/rows/text_file.h"
 
@@ -31,6 +32,7 @@ void packTables(const PackContext& context) {
     ContentErrors errors;
     for (const auto& file : context.sourcesIn("texts", ".txt")) readTextFile(file, tables, errors);
     for (const auto& file : context.sourcesIn("tables", ".rows")) readRowFile(file, tables, errors);
+    checkFunctionOwners(tables, errors);
     errors.throwIfAny();
 
     for (const RecordInfo* table : tablesRecords()) {
