@@ -48,6 +48,17 @@ TEST_F(SampleStory, LaterBattlesNeedAStrongerArmy) {
     EXPECT_FALSE(beats(12032, 5, 10));
 }
 
+// A battle task whose chapter waits for a higher level names that level, so that its button tells the player to grow
+// rather than leading to a chapter that the world map does not list.
+TEST_F(SampleStory, TheGuideLineWaitsForTheLevelOfItsBattles) {
+    for (const g_guide& task : g_guide_k) {
+        if (task.type != E_g_guide_type::battle) continue;
+        // Every player has the first level.
+        EXPECT_GE(std::max<int>(task.need_player_level, 1), g_story_stage_k.at(task.value0).need_player_level)
+            << "task " << int{task.stage} << "." << task.index;
+    }
+}
+
 TEST_F(SampleStory, EveryStudyIsWonByItsLesson) {
     const std::pair<int, int> taughtMoves[] = {{2, 7}, {12, 3}, {7, 1}, {3, 11}, {1, 8}, {7, 13}};
     for (const g_battle_study& row : g_battle_study_k) {
