@@ -18,6 +18,7 @@ namespace {
 using Push = cs_s_push_type;
 using Request = cs_request_type;
 
+/// The royal pool's draws without a gold hero, after which the next draw brings one.
 constexpr uint8_t kGuaranteeCycle = 10;
 constexpr size_t kShopGoods = 6;
 
@@ -48,6 +49,34 @@ const Row& byWeight(Player& player, const std::vector<std::pair<const Row*, floa
     return *choices.back().first;
 }
 
+float weightOf(const g_rewards_groupedRandom_items& item) {
+    const auto* weight = g_rewards_groupedRandom_items_weight_k.find(item.group_id, item.index);
+    return weight ? weight->weight : 1.0f;
+}
+
+bool isGoldHero(const Goods& goods) {
+    if (goods.type != E_g_reward_type::hero) return false;
+    const g_hero* hero = g_hero_k.find(static_cast<uint16_t>(goods.id));
+    return hero && hero->init_rarity >= idOf(E_g_hero_rarity::gold);
+}
+
+/// The guaranteed draw: one of the pool's gold heroes by its weight, whatever the chance of its group.
+std::optional<Goods> drawGold(Player& player, uint16_t system) {
+    std::vector<std::pair<const g_rewards_groupedRandom_items*, float>> golds;
+    for (const g_rewards_groupedRandom& group : g_rewards_groupedRandom_k) {
+        if (group.system_id != system) continue;
+        for (const g_rewards_groupedRandom_items& item : g_rewards_groupedRandom_items_k) {
+            const bool counts = item.group_id == group.group_id && weightOf(item) > 0;
+            if (counts && isGoldHero(Goods::of(item.reward_type, item.reward_id, item.reward_num))) {
+                golds.push_back({&item, weightOf(item)});
+            }
+        }
+    }
+    if (golds.empty()) return std::nullopt;
+    const g_rewards_groupedRandom_items& item = byWeight(player, golds);
+    return Goods::of(item.reward_type, item.reward_id, item.reward_num);
+}
+
 Goods drawOne(Player& player, uint16_t system) {
     std::vector<std::pair<const g_rewards_groupedRandom*, float>> groups;
     for (const g_rewards_groupedRandom& group : g_rewards_groupedRandom_k) {
@@ -58,8 +87,7 @@ Goods drawOne(Player& player, uint16_t system) {
     std::vector<std::pair<const g_rewards_groupedRandom_items*, float>> items;
     for (const g_rewards_groupedRandom_items& item : g_rewards_groupedRandom_items_k) {
         if (item.group_id != group.group_id) continue;
-        const auto* weight = g_rewards_groupedRandom_items_weight_k.find(item.group_id, item.index);
-        if (!weight || weight->weight > 0) items.push_back({&item, weight ? weight->weight : 1.0f});
+        if (weightOf(item) > 0) items.push_back({&item, weightOf(item)});
     }
     require(!items.empty());
     const g_rewards_groupedRandom_items& item = byWeight(player, items);
@@ -126,9 +154,16 @@ cs_draw_rewards draw(Player& player, const cs_draw& order) {
     const uint16_t system = systemOf(player, *pool);
     payForDraw(player, *pool, order.is_more);
     std::vector<Goods> drawn;
-    for (int i = 0; i < (order.is_more ? 10 : 1); ++i) drawn.push_back(drawOne(player, system));
     uint8_t& guarantee = player.state.draw_guarante_value;
-    if (pool->id == idOf(E_g_card_set::diamond_real)) guarantee = guarantee >= kGuaranteeCycle ? 0 : guarantee + 1;
+    for (int i = 0; i < (order.is_more ? 10 : 1); ++i) {
+        if (pool->id != idOf(E_g_card_set::diamond_real)) {
+            drawn.push_back(drawOne(player, system));
+            continue;
+        }
+        std::optional<Goods> gold = guarantee >= kGuaranteeCycle ? drawGold(player, system) : std::nullopt;
+        drawn.push_back(gold ? *gold : drawOne(player, system));
+        guarantee = isGoldHero(drawn.back()) ? 0 : std::min<uint8_t>(guarantee + 1, kGuaranteeCycle);
+    }
     countDraws(player, *pool, order.is_more ? 10 : 1);
     return {.rewards = grant(player, drawn), .draw_guaranteed = guarantee};
 }

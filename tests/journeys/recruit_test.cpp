@@ -256,6 +256,13 @@ TEST_F(GeneralsJourney, PutsEveryUntouchedHeroIntoTheCardBookOnceAndTakesOneOut)
     EXPECT_GT(heroCount(), stored);
 }
 
+TEST_F(GeneralsJourney, AFurtherCopyOfAStoredHeroIsToldAsANewCard) {
+    server.player().state.cards = {{14001, 1}};
+    logIn();
+    server.player().push<cs_s_push_type::card_update>({14001, 2});
+    waitForText("A new hero has entered the card book.");
+}
+
 TEST_F(GeneralsJourney, TheCardBookFiltersByRarityAndOffersNoMonsters) {
     server.player().state.cards = {{15001, 2}, {14002, 3}};
     logIn();

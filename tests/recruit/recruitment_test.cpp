@@ -69,7 +69,7 @@ TEST_F(Recruitment, FreeDrawsUsedBeyondTheMostLeaveNoneRatherThanWrapping) {
 
 TEST_F(Recruitment, ARoyalDrawSetsTheGuaranteeBeforeItsCallbackAndARefusalGivesNothing) {
     server.player().state.diamondReal_draw_coin = 20;
-    server.player().state.draw_guarante_value = 3;
+    server.player().state.draw_guarante_value = 10;
     logIn();
     CardSet& royal = pool(Pool::diamond_real);
     std::optional<uint8_t> seen;
@@ -80,11 +80,41 @@ TEST_F(Recruitment, ARoyalDrawSetsTheGuaranteeBeforeItsCallbackAndARefusalGivesN
         },
         true, false);
     waitUntil([&] { return seen.has_value(); });
-    EXPECT_EQ(*seen, 4);
+    EXPECT_EQ(*seen, server.player().state.draw_guarante_value);
+    EXPECT_LT(*seen, 10) << "the guaranteed gold hero has begun the count again";
     EXPECT_EQ(held(E_g_res_type::diamondReal_draw_coin), 10u);
     server.refuseNext(cs_request_type::draw_card, cs_error::COMMON_TIPS_invalid_request);
     EXPECT_FALSE(succeeds([&](auto done) { royal.Draw(done, false, false); }));
     EXPECT_EQ(held(E_g_res_type::diamondReal_draw_coin), 10u);
+}
+
+// The gold heroes' group never comes by chance here, so only the guarantee brings them.
+TEST_F(Recruitment, TheRoyalPoolBringsAGoldHeroAfterTenDrawsWithoutOne) {
+    const auto golds = [] {
+        return std::ranges::count_if(player().feature<HeroRoster>().heroStates(), [](const auto& entry) {
+            return g_hero_k.at(entry.Value->hero_id()).init_rarity == E_g_hero_rarity::gold;
+        });
+    };
+    server.player().state.diamondReal_draw_coin = 100;
+    server.player().state.draw_guarante_value = 0;
+    logIn();
+    g_rewards_groupedRandom gold = g_rewards_groupedRandom_k.at(1702, 17021);
+    gold.prob = 0;
+    g_rewards_groupedRandom_k.put(gold);
+    CardSet& royal = pool(Pool::diamond_real);
+    const auto before = golds();
+    const auto draw = [&](bool tenTimes) {
+        EXPECT_TRUE(succeeds([&](auto done) { royal.Draw(done, tenTimes, false); }));
+        return player().feature<CardSetState>().Ten_guarante();
+    };
+    EXPECT_EQ(draw(true), 10) << "each of ten draws counts";
+    EXPECT_EQ(golds(), before);
+    EXPECT_EQ(draw(false), 0);
+    EXPECT_EQ(golds(), before + 1);
+    EXPECT_EQ(draw(false), 1);
+    server.player().state.draw_guarante_value = 7;
+    EXPECT_EQ(draw(true), 6) << "the fourth of ten draws is the gold hero, and six follow it";
+    EXPECT_EQ(golds(), before + 2);
 }
 
 TEST_F(Recruitment, ARoyalSingleDrawWithoutSummonsCostsRealDiamonds) {

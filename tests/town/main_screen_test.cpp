@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/text/enum_names.h"
+#include "engine/text/markup.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/screen.h"
 #include "flow/game_flow.h"
@@ -180,6 +181,11 @@ TEST_F(MainScreen, TextsAreFilledIn) {
                              .need_parse = true,
                              .values = {{"A", false}, {"player_address_1_male", true}}};
     EXPECT_EQ(GenerateMsgContent(lucky), "Fortune has smiled on A、my lord in the fight with the world boss!");
+    const cs_world_msg tagged{
+        .content = "ui_worldMsg_worldBoss_lucky", .need_parse = true, .values = {{"<color=red>[B]</color>", false}}};
+    EXPECT_EQ(stripMarkup(GenerateMsgContent(tagged)),
+              "Fortune has smiled on <color=red>[B]</color> in the fight with the world boss!")
+        << "a player's name is text, not tags";
 }
 
 bool overlap(const Rect& a, const Rect& b) {

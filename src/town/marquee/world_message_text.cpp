@@ -3,16 +3,20 @@
 #include <fmt/ranges.h>
 
 #include "core/text/string_util.h"
+#include "engine/text/markup.h"
 #include "protocol/messages/hegemony_battle.h"
 #include "protocol/messages/social.h"
 
 namespace legions {
 namespace {
 
+/// A value that is no key is a player's or an alliance's name, which is shown as it was typed, never read as tags.
 template <class Value>
 std::vector<std::string> textsOf(const std::vector<Value>& values, bool Value::* isKey) {
     std::vector<std::string> texts;
-    for (const Value& entry : values) texts.push_back(entry.*isKey ? StringUtil::ToLocal(entry.value) : entry.value);
+    for (const Value& entry : values) {
+        texts.push_back(entry.*isKey ? StringUtil::ToLocal(entry.value) : escapeMarkup(entry.value));
+    }
     return texts;
 }
 
