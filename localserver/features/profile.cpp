@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "localserver/feature.h"
+#include "localserver/features/alliance/alliance.h"
 #include "localserver/features/room.h"
-#include "localserver/world/bots.h"
 #include "tables/table_util.h"
 
 namespace legions::localserver {
@@ -43,7 +43,7 @@ cs_player_show playerShow(Player& player, const cs_uint32& id) {
 
 cs_player_info playerInfo(Player& player, const cs_uint32& id) {
     cs_player_info info{.player_id = playerShow(player, id).player_id};
-    if (const BotAlliance* alliance = allianceOf(*player.world().findPlayerById(id.value)))
+    if (const ServerAlliance* alliance = allianceOf(*player.world().findPlayerById(id.value)))
         info.alliance_id = {alliance->info.guid, alliance->info.name};
     return info;
 }

@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "base/containers/sort.h"
+#include "localserver/features/alliance/alliance.h"
 #include "localserver/features/climb.h"
 #include "localserver/features/progress.h"
-#include "localserver/world/bots.h"
 #include "localserver/world/goods.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
@@ -81,21 +81,22 @@ cs_rank_alliance_list alliances(Player& player, const cs_uint32_double& asked) {
     require(asked.value2 >= 1);
     World& world = player.world();
     std::vector<cs_rank_alliance> rows;
-    for (const BotAlliance& alliance : world.data<Population>().alliances) {
+    for (const auto& alliance : alliancesOf(world).list) {
         uint32_t power = 0;
-        for (const uint32_t id : alliance.memberIds) {
+        for (const uint32_t id : alliance->memberIds()) {
             if (const Player* member = world.findPlayerById(id)) power += member->state.player_info.power;
         }
         rows.push_back({.power = power,
-                        .level = alliance.info.level,
-                        .alliance_guid = static_cast<uint8_t>(alliance.info.guid),
-                        .name = alliance.info.name});
+                        .level = alliance->info.level,
+                        .alliance_guid = static_cast<uint8_t>(alliance->info.guid),
+                        .name = alliance->info.name});
     }
     stableSort(rows, [](const cs_rank_alliance& a, const cs_rank_alliance& b) { return a.power > b.power; });
     cs_rank_alliance_list list;
     for (size_t place = 0; place < rows.size(); ++place) {
         rows[place].rank = static_cast<uint16_t>(place + 1);
-        if (allianceOf(player) && allianceOf(player)->info.name == rows[place].name) list.myalliance_list = rows[place];
+        if (const ServerAlliance* own = allianceOf(player); own && own->info.name == rows[place].name)
+            list.myalliance_list = rows[place];
         if (place / kAlliancesPerPage + 1 == asked.value2) list.rank_list.push_back(rows[place]);
     }
     return list;

@@ -16,10 +16,6 @@ constexpr std::array kFirstWords = {"Red",   "Old",  "Plum",  "Jade",  "Iron",  
                                     "Swift", "Cold", "Amber", "Stone", "Quiet", "Golden", "Misty",  "Wild"};
 constexpr std::array kSecondWords = {"Crane",  "Pine", "Rain", "Willow", "Tiger", "River",   "Lotus", "Falcon",
                                      "Bamboo", "Moon", "Peak", "Wind",   "Ox",    "Lantern", "Reed",  "Sparrow"};
-constexpr std::array kAllianceNames = {"Order of the Crane", "Pine Wardens", "River Lanterns"};
-
-constexpr uint32_t kFirstAllianceGuid = 7001;
-constexpr uint8_t kAllianceSize = 30;
 
 template <class Words>
 const char* drawn(Random& random, const Words& words) {
@@ -34,13 +30,6 @@ std::string nameFor(int rank, Random& random, std::set<std::string>& taken) {
         std::string name = fmt::format("{} {}", drawn(random, kFirstWords), drawn(random, kSecondWords));
         if (attempt >= kTries) name += fmt::format(" {}", rank);
         if (taken.insert(name).second) return name;
-    }
-}
-
-void foundAlliances(Population& population) {
-    for (const char* name : kAllianceNames) {
-        const auto guid = static_cast<uint32_t>(kFirstAllianceGuid + population.alliances.size());
-        population.alliances.push_back({.info = {.guid = guid, .name = name, .member_max = kAllianceSize, .level = 3}});
     }
 }
 
@@ -69,8 +58,6 @@ void repeat(Player& bot, double wait, double seconds, std::shared_ptr<const std:
 }  // namespace
 
 void populate(World& world, uint64_t seed, int count) {
-    Population& population = world.data<Population>();
-    foundAlliances(population);
     Random random(seed);
     std::set<std::string> taken(kStrollerNames.begin(), kStrollerNames.end());
     for (int rank = 0; rank < count; ++rank) {
@@ -78,20 +65,12 @@ void populate(World& world, uint64_t seed, int count) {
         bot.data<Bot>() = {.rank = rank, .random = Random(random.next())};
         bot.state.player_info.name = nameFor(rank, random, taken);
         drawCard(bot, rank, random);
-        population.alliances[rank % population.alliances.size()].memberIds.push_back(bot.id());
         Features::all().botSeeds.run(bot);
     }
 }
 
 Bot& botOf(Player& bot) {
     return bot.data<Bot>();
-}
-
-const BotAlliance* allianceOf(const Player& player) {
-    for (const BotAlliance& alliance : player.world().data<Population>().alliances) {
-        if (std::ranges::find(alliance.memberIds, player.id()) != alliance.memberIds.end()) return &alliance;
-    }
-    return nullptr;
 }
 
 void actEvery(Player& bot, double seconds, std::function<void(Player&)> action) {

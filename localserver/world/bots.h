@@ -15,26 +15,15 @@ struct Bot {
     Random random{0};
 };
 
-/// An alliance whose members are bots, until a feature keeps alliances for everybody.
-struct BotAlliance {
-    cs_alliance_info info;
-    std::vector<uint32_t> memberIds;
-};
-
-struct Population {
-    std::vector<BotAlliance> alliances;
-};
-
 inline constexpr int kPopulationSize = 56;
 /// The first bots walk in the home town.
 inline constexpr int kStrollers = 4;
 
-/// Makes the bots, the same for one seed: their names, levels, looks and alliances, then every `seedBot` step.
+/// Makes the bots, the same for one seed: their names, levels and looks, then every `seedBot` step. Their alliances
+/// are founded when the server starts (`features/alliance/alliance.h`).
 void populate(World& world, uint64_t seed, int count = kPopulationSize);
 
 Bot& botOf(Player& bot);
-/// Null for a player in no alliance.
-const BotAlliance* allianceOf(const Player& player);
 
 /// Runs `action` for the bot every `seconds` of the world's clock, from a first wait drawn from its seed, so that
 /// bots do not all act in the same instant.

@@ -1,3 +1,4 @@
+#include "localserver/features/alliance/alliance.h"
 #include "localserver/features/progress.h"
 #include "localserver/world/bots.h"
 #include "localserver/world/world.h"
@@ -69,20 +70,15 @@ TEST_F(RanksJourney, AnAllianceBeyondTheTwoHundredAndFiftyFifthKeepsItsPlace) {
     localserver::Player& veteran = server.player();
     localserver::Player& strong = *server.world().bots().front();
     strong.state.player_info.power = veteran.state.player_info.power + 1000;
-    auto& alliances = server.world().data<localserver::Population>().alliances;
+    auto& alliances = localserver::alliancesOf(server.world()).list;
     alliances.clear();
-    for (uint32_t guid = 1; guid <= 256; ++guid) {
-        localserver::BotAlliance ahead;
-        ahead.info.guid = guid;
-        ahead.info.name = "Ahead " + std::to_string(guid);
-        ahead.memberIds = {strong.id()};
-        alliances.push_back(ahead);
+    for (int each = 1; each <= 256; ++each) {
+        localserver::ServerAlliance& ahead =
+            localserver::foundAlliance(server.world(), {.name = "Ahead " + std::to_string(each)});
+        ahead.members.push_back({.playerId = strong.id()});
     }
-    localserver::BotAlliance own;
-    own.info.guid = 257;
-    own.info.name = "Last Banner";
-    own.memberIds = {veteran.id()};
-    alliances.push_back(own);
+    localserver::ServerAlliance& own = localserver::foundAlliance(server.world(), {.name = "Last Banner"});
+    own.members.push_back({.playerId = veteran.id(), .rank = 1});
     openFromTown();
     tapText("Alliances");
     waitFor("showArea_alliance");

@@ -1,0 +1,248 @@
+// The world's alliances: what they are, who belongs to them, and the ones the server starts with.
+#include "localserver/features/alliance/alliance.h"
+
+#include <algorithm>
+#include <array>
+
+#include "localserver/feature.h"
+#include "localserver/features/heroes/possessions.h"
+#include "localserver/world/bots.h"
+#include "tables/rows.h"
+
+namespace legions::localserver {
+namespace {
+
+using Push = cs_s_push_type;
+
+constexpr auto kPresident = static_cast<uint8_t>(E_g_alliance_rank::president);
+constexpr auto kMember = static_cast<uint8_t>(E_g_alliance_rank::member);
+
+/// The alliances of bots that the world starts with: three pages of six with the veteran's own.
+struct Founding {
+    const char* name;
+    uint8_t level;
+    cs_to_join joinState;
+    uint8_t needLevel = 0;
+    /// 0: room for thirty.
+    uint8_t memberMax = 0;
+};
+constexpr std::array<Founding, 12> kFoundings = {{
+    {"Order of the Crane", 6, cs_to_join::can_join},
+    {"Pine Wardens", 5, cs_to_join::need_request},
+    {"River Lanterns", 5, cs_to_join::need_request},
+    {"Iron Banner", 7, cs_to_join::can_join, 0, 2},
+    {"Silent Gate", 4, cs_to_join::cannot_join},
+    {"Summit Guard", 8, cs_to_join::can_join, 60},
+    {"青龙会", 3, cs_to_join::can_join},
+    {"Amber Shields", 3, cs_to_join::can_join},
+    {"Misty Reeds", 2, cs_to_join::can_join},
+    {"Golden Oxen", 2, cs_to_join::can_join},
+    {"Wild Sparrows", 1, cs_to_join::can_join},
+    {"Cold Moon", 1, cs_to_join::can_join},
+}};
+constexpr uint8_t kRoomForThirty = 30;
+constexpr int kBotsEach = 2;
+/// The alliance whose president has been away past the deadline.
+constexpr size_t kAbsentPresident = 7;
+constexpr int kVeteransFollowing = 20;
+constexpr int kVeteransRequests = 3;
+constexpr int kVeteransLogLines = 30;
+
+uint32_t leaderDeadlineSeconds() {
+    return globalCount(E_g_global_var::alliance_leader_deadline) * 86400;
+}
+
+bool inNoAlliance(const Player& player) {
+    return allianceOf(player) == nullptr;
+}
+
+/// Bots in no alliance, in the order of the population.
+std::vector<Player*> freeBots(World& world) {
+    std::vector<Player*> free;
+    for (Player* bot : world.bots())
+        if (inNoAlliance(*bot)) free.push_back(bot);
+    return free;
+}
+
+void enrol(ServerAlliance& alliance, Player& player, uint8_t rank, uint32_t offlineTs) {
+    alliance.members.push_back({.playerId = player.id(), .rank = rank, .offlineTs = offlineTs});
+}
+
+void foundBotAlliances(World& world) {
+    const std::vector<Player*> bots = freeBots(world);
+    size_t next = 0;
+    for (size_t place = 0; place < kFoundings.size(); ++place) {
+        const Founding& founding = kFoundings[place];
+        ServerAlliance& alliance =
+            foundAlliance(world, {.name = founding.name,
+                                  .declaration = fmt::format("{} welcomes every commander.", founding.name),
+                                  .member_max = founding.memberMax ? founding.memberMax : kRoomForThirty,
+                                  .level = founding.level,
+                                  .join_state = founding.joinState,
+                                  .need_player_level = founding.needLevel,
+                                  .funds = 1000 * founding.level});
+        for (int each = 0; each < kBotsEach && next < bots.size(); ++each, ++next) {
+            Player& bot = *bots[next];
+            const uint32_t away = place == kAbsentPresident && each == 0
+                                      ? leaderDeadlineSeconds() + 3600
+                                      : static_cast<uint32_t>(botOf(bot).random.range(60, 86400));
+            enrol(alliance, bot, each == 0 ? kPresident : kMember, world.now() - away);
+            alliance.members.back().contribution = static_cast<uint32_t>(botOf(bot).random.range(0, 5000));
+        }
+    }
+}
+
+cs_alliance_log logLine(World& world, E_g_alliance_log_type type, std::vector<std::string> strings) {
+    strings.resize(6);
+    return {.type = static_cast<uint8_t>(type),
+            .str1 = strings[0],
+            .str2 = strings[1],
+            .str3 = strings[2],
+            .str4 = strings[3],
+            .str5 = strings[4],
+            .str6 = strings[5],
+            .ts = world.now()};
+}
+
+/// The veteran presides over an alliance of twenty bots, with requests waiting and a log to read.
+void foundVeteransAlliance(Player& veteran) {
+    World& world = veteran.world();
+    if (allianceOf(veteran)) return;
+    ServerAlliance& alliance =
+        foundAlliance(world, {.name = "Jade Vanguard",
+                              .announcement = "Donate every day, and help each other's wishes.",
+                              .declaration = "Veterans of every war. We answer requests within a day.",
+                              .desc_ts = world.now(),
+                              .member_max = kRoomForThirty,
+                              .level = 5,
+                              .join_state = cs_to_join::need_request,
+                              .funds = 12000});
+    enrol(alliance, veteran, kPresident, world.now());
+    std::vector<Player*> free = freeBots(world);
+    const auto following = std::min<size_t>(free.size(), kVeteransFollowing);
+    for (size_t each = 0; each < following; ++each) {
+        enrol(alliance, *free[each], kMember, world.now() - 3600 * static_cast<uint32_t>(each + 1));
+        alliance.members.back().contribution = 100 * static_cast<uint32_t>(each + 1);
+    }
+    for (size_t each = following; each < free.size() && each < following + kVeteransRequests; ++each)
+        alliance.requests.push_back({.guid = static_cast<uint32_t>(world.newGuid()),
+                                     .player_id = free[each]->state.player_info,
+                                     .ts = world.now()});
+    using Type = E_g_alliance_log_type;
+    for (int line = 0; line < kVeteransLogLines; ++line) {
+        const std::string& name = following == 0 ? veteran.state.player_info.name
+                                                 : free[static_cast<size_t>(line) % following]->state.player_info.name;
+        switch (line % 3) {
+            case 0: alliance.logs.push_back(logLine(world, Type::join, {name})); break;
+            case 1: alliance.logs.push_back(logLine(world, Type::donation, {name, "2"})); break;
+            default:
+                alliance.logs.push_back(logLine(world, Type::consent_join, {veteran.state.player_info.name, name}));
+        }
+    }
+}
+
+/// Whoever logs in as a member learns of his alliance.
+void tellTheAlliance(Player& player) {
+    if (ServerAlliance* alliance = allianceOf(player)) {
+        player.push<Push::alliance_init>(allianceRecord(player.world(), *alliance));
+        if (AllianceMembership* own = alliance->membership(player.id())) own->offlineTs = 0;
+        pushMemberUpdate(player.world(), *alliance, player.id());
+    }
+}
+
+void noteTheLeaving(Player& player) {
+    if (ServerAlliance* alliance = allianceOf(player)) {
+        if (AllianceMembership* own = alliance->membership(player.id())) own->offlineTs = player.now();
+        pushMemberUpdate(player.world(), *alliance, player.id());
+    }
+}
+
+const Feature alliances("alliance", [](Feature& feature) {
+    feature.atStart(foundBotAlliances);
+    feature.seedVeteran(foundVeteransAlliance, Feature::Last);
+    feature.afterLogin(tellTheAlliance);
+    feature.afterLogout(noteTheLeaving);
+});
+
+}  // namespace
+
+std::vector<uint32_t> ServerAlliance::memberIds() const {
+    std::vector<uint32_t> ids;
+    for (const AllianceMembership& member : members) ids.push_back(member.playerId);
+    return ids;
+}
+
+AllianceMembership* ServerAlliance::membership(uint32_t playerId) {
+    const auto found =
+        std::ranges::find_if(members, [playerId](const AllianceMembership& m) { return m.playerId == playerId; });
+    return found == members.end() ? nullptr : &*found;
+}
+
+const AllianceMembership* ServerAlliance::president() const {
+    const auto found = std::ranges::find_if(members, [](const AllianceMembership& m) { return m.rank == kPresident; });
+    return found == members.end() ? nullptr : &*found;
+}
+
+Alliances& alliancesOf(World& world) {
+    return world.data<Alliances>();
+}
+
+ServerAlliance& foundAlliance(World& world, cs_alliance_info info) {
+    Alliances& alliances = alliancesOf(world);
+    info.guid = ++alliances.lastGuid;
+    if (info.level == 0) info.level = 1;
+    if (info.member_max == 0) info.member_max = kRoomForThirty;
+    if (info.flag.id == 0) info.flag.id = 1;
+    info.status = info.funds < 0 ? cs_alliance_status::arrears : cs_alliance_status::health;
+    auto alliance = std::make_unique<ServerAlliance>();
+    alliance->info = std::move(info);
+    alliances.list.push_back(std::move(alliance));
+    return *alliances.list.back();
+}
+
+ServerAlliance* findAlliance(World& world, uint32_t guid) {
+    for (const auto& alliance : alliancesOf(world).list)
+        if (alliance->info.guid == guid) return alliance.get();
+    return nullptr;
+}
+
+ServerAlliance* allianceOf(const Player& player) {
+    for (const auto& alliance : alliancesOf(player.world()).list)
+        if (alliance->membership(player.id())) return alliance.get();
+    return nullptr;
+}
+
+cs_alliance_mb memberRecord(World& world, const AllianceMembership& membership) {
+    const Player* player = world.findPlayerById(membership.playerId);
+    return {.player_id = player ? player->state.player_info : cs_player_id{.id = membership.playerId},
+            .rank = membership.rank,
+            .offline_ts = membership.offlineTs,
+            .is_online = player && player->online(),
+            .active = membership.active,
+            .today_active = membership.todayActive,
+            .contribution = membership.contribution,
+            .task_type = membership.taskType,
+            .task_value = membership.taskValue};
+}
+
+cs_alliance allianceRecord(World& world, ServerAlliance& alliance) {
+    cs_alliance record{.info = alliance.info, .requests = alliance.requests, .logs = alliance.logs};
+    record.info.status = alliance.info.funds < 0 ? cs_alliance_status::arrears : cs_alliance_status::health;
+    for (const AllianceMembership& member : alliance.members) record.members.push_back(memberRecord(world, member));
+    return record;
+}
+
+void pushMemberUpdate(World& world, const ServerAlliance& alliance, uint32_t playerId) {
+    for (const AllianceMembership& member : alliance.members) {
+        if (member.playerId == playerId)
+            pushToMembers<Push::alliance_mb_update>(world, alliance, memberRecord(world, member));
+    }
+}
+
+void addAllianceLog(World& world, ServerAlliance& alliance, E_g_alliance_log_type type,
+                    std::vector<std::string> strings) {
+    alliance.logs.push_back(logLine(world, type, std::move(strings)));
+    pushToMembers<Push::alliance_log_add>(world, alliance, alliance.logs.back());
+}
+
+}  // namespace legions::localserver

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "localserver/world/feature_data.h"
+#include "localserver/world/player.h"
+#include "localserver/world/world.h"
+#include "protocol/messages/alliance.h"
+#include "tables/enums.h"
+
+namespace legions::localserver {
+
+/// A player's place in an alliance: what the alliance keeps of him beyond his card.
+struct AllianceMembership {
+    uint32_t playerId = 0;
+    /// 1 president, 2 vice-president, 3 member.
+    uint8_t rank = 3;
+    uint32_t contribution = 0;
+    uint32_t active = 0;
+    uint32_t todayActive = 0;
+    uint8_t taskType = 0;
+    uint32_t taskValue = 0;
+    /// When he was last seen; 0 while he is online.
+    uint32_t offlineTs = 0;
+};
+
+/// One alliance of the world, of bots and players alike. What the alliance's other features keep of it (its
+/// buildings, wishes, red packets, ...) is `alliance.data<T>()`.
+struct ServerAlliance : FeatureData {
+    cs_alliance_info info;
+    std::vector<AllianceMembership> members;
+    std::vector<cs_alliance_req> requests;
+    /// Oldest first.
+    std::vector<cs_alliance_log> logs;
+
+    std::vector<uint32_t> memberIds() const;
+    /// Null for one who is no member.
+    AllianceMembership* membership(uint32_t playerId);
+    const AllianceMembership* president() const;
+};
+
+/// Every alliance of the world, in the order they were founded.
+struct Alliances {
+    std::vector<std::unique_ptr<ServerAlliance>> list;
+    uint32_t lastGuid = 7000;
+};
+
+Alliances& alliancesOf(World& world);
+/// Founds an alliance without members, with a guid of its own; its level 1 unless `info` says otherwise.
+ServerAlliance& foundAlliance(World& world, cs_alliance_info info);
+/// Null for none.
+ServerAlliance* findAlliance(World& world, uint32_t guid);
+/// Null for a player in no alliance.
+ServerAlliance* allianceOf(const Player& player);
+
+/// A member's record as the client shows it: his card as it is now, his post and figures.
+cs_alliance_mb memberRecord(World& world, const AllianceMembership& membership);
+/// What `alliance_init` sends.
+cs_alliance allianceRecord(World& world, ServerAlliance& alliance);
+
+/// Sends the push to every member who is online.
+template <cs_s_push_type Type>
+void pushToMembers(World& world, const ServerAlliance& alliance, const PushBody<Type>& record) {
+    for (const AllianceMembership& member : alliance.members) {
+        if (Player* player = world.findPlayerById(member.playerId); player && player->online())
+            player->push<Type>(record);
+    }
+}
+
+/// Tells the members of the member's record as it is now.
+void pushMemberUpdate(World& world, const ServerAlliance& alliance, uint32_t playerId);
+
+/// Adds a line to the log and tells the members; `strings` fill str1, str2, ...
+void addAllianceLog(World& world, ServerAlliance& alliance, E_g_alliance_log_type type,
+                    std::vector<std::string> strings);
+
+}  // namespace legions::localserver
