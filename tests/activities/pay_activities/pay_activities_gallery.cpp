@@ -18,8 +18,22 @@ void showTotalPay(Gallery& g) {
     g.picture();
 }
 
+/// The loop pay's first group with 6 paid toward it: its first tier claimed, the second claimable.
+void showCyclePay(Gallery& g) {
+    localserver::openActivity(g.server.world(), Type::cycle_pay, {.seconds = 3 * 86400});
+    localserver::Player& held = g.server.player();
+    const uint32_t stamp = g.server.world().now() + 1;
+    held.state.activity_loop_accumulate_pay = {
+        .ts = stamp, .pay_number = 6, .number = 2, .residue_number = 6, .group_id = 1};
+    held.state.activity_loop_accumulate_pay_reward = {{stamp, 1, true}};
+    g.logIn();
+    g.open("UI_Activity", ActivityData(Type::cycle_pay));
+    g.picture();
+}
+
 const GalleryEntry windows[] = {
     {"UI_TotalPayActivite", showTotalPay},
+    {"UI_CyclePayActivite", showCyclePay},
 };
 
 }  // namespace

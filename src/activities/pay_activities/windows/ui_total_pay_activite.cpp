@@ -1,6 +1,7 @@
 // The accumulated pay's page of the events: the run's description and time left, and its tiers.
 #include "activities/hub/hub_page.h"
 #include "activities/pay_activities/accumulate_pay.h"
+#include "activities/pay_activities/pay_activity_words.h"
 #include "activities/tiers/claimable_tier_list.h"
 #include "core/text/string_util.h"
 #include "player/state/util_behaviour.h"
@@ -10,7 +11,6 @@ namespace legions {
 namespace {
 
 const HubPage page(Hub::activity, E_g_activity_type::total_pay, "UI_TotalPayActivite");
-constexpr RefusalWords payActivityWords{"ui_failTips_pay_activities_"};
 
 class TotalPayTier final : public ClaimableTier {
 public:
