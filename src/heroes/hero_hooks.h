@@ -2,6 +2,7 @@
 
 #include "base/events/hook.h"
 #include "heroes/heroes_fwd.h"
+#include "heroes/model/line_up_kind.h"
 #include "protocol/records_fwd.h"
 
 /// What the hero model asks of the features that build on it.
@@ -10,7 +11,8 @@ namespace legions::HeroHooks {
 /// The template ids of the heroes in the player's offensive line-up, whose relations count.
 LEGIONS_HOOK(offensiveHeroIds, TemplateIds(const PlayerState&));
 
-LEGIONS_HOOK(inRealTimePool, bool(const PlayerState&, uint64_t heroGuid));
+/// Whether the hero stands in the player's line-up of this kind, as the line-ups last marked their heroes.
+LEGIONS_HOOK(inLineUp, bool(const PlayerState&, uint64_t heroGuid, LineUpKind kind));
 
 /// The global buffs of the titles that the player wears.
 LEGIONS_HOOK(TitleGloablBuffIdL, std::vector<uint32_t>(const PlayerState&));

@@ -45,7 +45,7 @@ const GalleryEntry duel("Battle_Embattle_pvp", [](Gallery& g) {
     g.waitFor("UI_HeroSelect");
     g.wait(0.5f);
     g.picture("picker");
-    const uint64_t first = BattleArrays::current().rts_pvp_hero_pool.front();
+    const uint64_t first = BattleArrays::current().Rts_pvp_hero_pool().front();
     g.tap(forceGuide::getName_HeroSelect_Hero(g.player().feature<HeroRoster>().at(first)->hero_id()));
     g.waitUntilGone("UI_HeroSelect");
     g.tap(forceGuide::getName_BattlePrepare_StartBtn());

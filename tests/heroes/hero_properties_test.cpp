@@ -157,7 +157,7 @@ TEST_F(HeroProperties, ListsSortByTheirKeys) {
                             Info::id, Info::guid));
 
     const HeroPtr placed = giveHero(12055), rare = giveHero(15001), trained = giveHero(13002, 30);
-    placed->InBattleArray = true;
+    putInTheLineUp({placed});
     std::vector heroes = {trained, rare, placed};
     SortUtil::SortTemp(heroes, SortOrder::Descending, HeroState::GetSortParamTypes(HeroSortType::rarity));
     EXPECT_THAT(heroes, ElementsAre(placed, rare, trained));

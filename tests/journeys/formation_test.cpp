@@ -54,7 +54,7 @@ TEST_F(FormationJourney, DraggedLegionsFightInTheirNewPlaces) {
     EXPECT_EQ(chosen.heros.size(), 15u);
     EXPECT_EQ(server.requests<cs_request_type::story_battle_start>().at(0).battleArray, chosen);
     EXPECT_EQ(BattleArrays::current().BAOffensive(), chosen);
-    EXPECT_TRUE(player().feature<HeroRoster>().at(chosen.heros[14])->InBattleArray);
+    EXPECT_TRUE(player().feature<HeroRoster>().at(chosen.heros[14])->InBattleArray());
 }
 
 TEST_F(FormationJourney, ArrangingKeepsEveryHeroAndARefusedStartKeepsTheFormation) {
@@ -295,7 +295,7 @@ TEST_F(FormationJourney, OnlyAValidLineUpIsSaved) {
 
     arrays.SaveBA(nullptr, {cs_ba_type::defensive, {0, guid}});
     settle();
-    EXPECT_TRUE(player().feature<HeroRoster>().at(guid)->InArenaBattleArray);
+    EXPECT_TRUE(player().feature<HeroRoster>().at(guid)->InArenaBattleArray());
     reconnect();
     EXPECT_EQ(BattleArrays::current().BAHeroIds(cs_ba_type::defensive), TemplateIds{15001});
 }

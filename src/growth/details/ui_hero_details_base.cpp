@@ -16,7 +16,7 @@ void UI_HeroDetails_BaseWithoutEvent::Initialize(HeroPtr hero) {
     TryClear();
     MarkBeReady();
     heroState = std::move(hero);
-    InBattleArray = heroState->InBattleArray;
+    InBattleArray = heroState->InBattleArray();
     if (InBattleArray) heroHint = heroHintOf(heroState->hero_guid());
     TryListen();
 }

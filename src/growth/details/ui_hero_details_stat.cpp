@@ -78,7 +78,7 @@ private:
         listen(heroState->eventUpdatePropertyPower, &UI_HeroDetails_Stat::EventUpdatePropertyPower);
         PutInCardBookBtn->setActive(own && heroState->is_initial());
         ToggleLock->node().setActive(own);
-        OnLegoin->setActive(own && heroState->InBattleArray);
+        OnLegoin->setActive(own && heroState->InBattleArray());
         if (!own) return;
         ToggleLock->TryChangeCheckState(heroState->isProtect(), false);
         listen(ToggleLock->EventCheckedStateChanged, [this](bool locked) { OnToggleLock(locked); });

@@ -24,7 +24,7 @@ void UI_HeroEquipEducate_Base::Appear() {
     EventBehaviour::Appear();
     OnUpdate();
     listen(state->eventUpdate, &UI_HeroEquipEducate_Base::OnUpdate);
-    if (hero->InBattleArray && !listenPrompt) OnListenPrompt();
+    if (hero->InBattleArray() && !listenPrompt) OnListenPrompt();
 }
 
 void UI_HeroEquipEducate_Base::ClearState() {

@@ -130,7 +130,7 @@ void UI_HeroEquipmentInfo::SetEquiped(uint64_t heroGuid) {
     if (!EquipedHeroName->node().activeSelf()) return;
     const HeroPtr wearer = PlayerState::current().feature<HeroRoster>().heroStates().GetValueOrDefault(heroGuid);
     std::string name = wearer->name();
-    if (wearer->InBattleArray) name += " " + StringUtil::ToLocal("ui_equip_equipedHeroName_Onlegion");
+    if (wearer->InBattleArray()) name += " " + StringUtil::ToLocal("ui_equip_equipedHeroName_Onlegion");
     EquipedHeroName->setText(StringUtil::ToLocal("ui_equip_equipedHeroName", name));
 }
 

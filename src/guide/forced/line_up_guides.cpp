@@ -19,11 +19,6 @@ bool isShield(const HeroState& hero) {
     return hero.heroStat().prof == idOf(E_g_profession::infantry);
 }
 
-bool isInAnyLineUp(const HeroState& hero) {
-    return hero.InBattleArray || hero.InArenaBattleArray || hero.InPVPBattleArray || hero.InHegemonyBattleArray ||
-           hero.InCompetitionBattleArray;
-}
-
 /// The weakest shield of the attacking line-up.
 HeroPtr weakestShieldOnTheField() {
     std::vector<HeroPtr> shields = BattleArrays::current().lineUp(cs_ba_type::offensive);
@@ -35,7 +30,7 @@ HeroPtr weakestShieldOnTheField() {
 /// The first shield of purple or better that waits in the roster.
 HeroPtr idleStrongShield() {
     for (const HeroPtr& hero : PlayerState::current().feature<HeroRoster>().heroStates().Values()) {
-        if (isShield(*hero) && !isInAnyLineUp(*hero) && hero->rarity() >= idOf(E_g_hero_rarity::purple)) return hero;
+        if (isShield(*hero) && !hero->in_ba_allKind() && hero->rarity() >= idOf(E_g_hero_rarity::purple)) return hero;
     }
     return nullptr;
 }

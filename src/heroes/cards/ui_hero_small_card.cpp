@@ -122,11 +122,11 @@ void UI_HeroSmallCard::showGrowth(bool shown) {
 }
 
 void UI_HeroSmallCard::showLineUps(bool shown) {
-    const bool fielded = shown && (hero_->InBattleArray || hero_->InArenaBattleArray);
+    const bool fielded = shown && (hero_->InBattleArray() || hero_->InArenaBattleArray());
     onLegionPanel_->setActive(fielded);
     normalBorder_->setActive(!fielded);
-    inBattleArrayIcon_->setActive(fielded && hero_->InBattleArray);
-    inArenaBattleArrayIcon_->setActive(fielded && !hero_->InBattleArray);
+    inBattleArrayIcon_->setActive(fielded && hero_->InBattleArray());
+    inArenaBattleArrayIcon_->setActive(fielded && !hero_->InBattleArray());
     inRealTimeFightArrayIcon_->setActive(shown && !fielded && hero_->haveOwned() && hero_->InRealTimeFightArray());
 }
 

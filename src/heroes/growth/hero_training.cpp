@@ -28,8 +28,7 @@ uint32_t HeroTraining::DisintegrateAffordExp() const {
 }
 
 bool HeroTraining::CanBeDestroy() const {
-    return !(hero_.InBattleArray || hero_.InArenaBattleArray || hero_.InPVPBattleArray || hero_.InHegemonyBattleArray ||
-             hero_.isProtect());
+    return !hero_.keptByLineUp() && !hero_.isProtect();
 }
 
 bool HeroTraining::CanBeTrain() const {

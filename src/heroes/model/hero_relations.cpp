@@ -95,7 +95,7 @@ std::vector<HeroState::RelationState> HeroState::GenerateRelationInfo() const {
         {idOf(E_g_hero_relation_type::hero_equip), growth<HeroWearing>().equipIdL()},
         {idOf(E_g_hero_relation_type::hero_magic_weapon), growth<HeroWearing>().magicWeaponIdL()},
     };
-    const bool placed = InBattleArray || (battleArrayIds_ && has(*battleArrayIds_, hero_id()));
+    const bool placed = InBattleArray() || (battleArrayIds_ && has(*battleArrayIds_, hero_id()));
     std::vector<RelationState> states;
     for (const g_hero_relation* relation : g_hero_relation_k.rowsOf(hero_id()))
         states.push_back(

@@ -235,12 +235,17 @@ bool HeroState::is_initial() const {
            std::ranges::all_of(soldiers_list(), isUntouched);
 }
 
-bool HeroState::in_ba_allKind() const {
-    return InBattleArray || InArenaBattleArray || InPVPBattleArray || InHegemonyBattleArray || InCompetitionBattleArray;
+bool HeroState::inLineUp(LineUpKind kind) const {
+    return ps_ && HeroHooks::inLineUp(*ps_, hero_guid(), kind);
 }
 
-bool HeroState::InRealTimeFightArray() const {
-    return ps_ && HeroHooks::inRealTimePool(*ps_, hero_guid());
+bool HeroState::in_ba_allKind() const {
+    return std::ranges::any_of(lineUpKinds(), [this](LineUpKind kind) { return inLineUp(kind); });
+}
+
+bool HeroState::keptByLineUp() const {
+    return std::ranges::any_of(lineUpKinds(),
+                               [this](LineUpKind kind) { return keepsItsHeroes(kind) && inLineUp(kind); });
 }
 
 const cs_expedition_player_hero* HeroState::expeditionInfo() const {
@@ -336,10 +341,10 @@ CommonInfo HeroState::GetCommonInfo(CommonInfoType type) const {
         case Info::isNormal: return isNormal();
         case Info::id: return hero_id();
         case Info::guid: return hero_guid();
-        case Info::onlegion: return InBattleArray;
+        case Info::onlegion: return InBattleArray();
         case Info::name: return name();
         case Info::nameKey: return heroStat_->name1;
-        case Info::onArenaBattleArray: return InArenaBattleArray;
+        case Info::onArenaBattleArray: return InArenaBattleArray();
         case Info::onRealTimeFight: return InRealTimeFightArray();
         case Info::power: return power();
         case Info::force: return heroForce();

@@ -8,6 +8,7 @@
 #include "base/events/event.h"
 #include "core/util/sort_util.h"
 #include "heroes/model/hero_family.h"
+#include "heroes/model/line_up_kind.h"
 #include "heroes/skills/hero_skill.h"
 #include "heroes/skills/sky_eye_task.h"
 #include "player/items/social_share_data.h"
@@ -176,12 +177,6 @@ public:
     int Compare(const HeroState& other, CommonInfoType type) const override;
     static SortUtil::SortTypes GetSortParamTypes(HeroSortType sortType);
 
-    /// The line-ups keep these up to date.
-    bool InBattleArray = false;
-    bool InArenaBattleArray = false;
-    bool InPVPBattleArray = false;
-    bool InHegemonyBattleArray = false;
-    bool InCompetitionBattleArray = false;
     /// The server's own figure, shown in the duel of the richest.
     uint32_t RichManPKPower = 0;
 
@@ -269,8 +264,19 @@ public:
 
     // Line-ups and expeditions: hero_state.cpp.
 
+    /// Whether it stands in the player's line-up of this kind, as the line-ups last marked their heroes. Only the
+    /// player's own heroes stand in any.
+    bool inLineUp(LineUpKind kind) const;
+    bool InBattleArray() const { return inLineUp(LineUpKind::offensive); }
+    bool InArenaBattleArray() const { return inLineUp(LineUpKind::defensive); }
+    bool InPVPBattleArray() const { return inLineUp(LineUpKind::realTimePool); }
+    bool InHegemonyBattleArray() const { return inLineUp(LineUpKind::hegemony); }
+    bool InCompetitionBattleArray() const { return inLineUp(LineUpKind::competition); }
+    bool InRealTimeFightArray() const { return InPVPBattleArray(); }
+    /// In a line-up of any kind.
     bool in_ba_allKind() const;
-    bool InRealTimeFightArray() const;
+    /// In a line-up that keeps it from being used up.
+    bool keptByLineUp() const;
 
     const cs_expedition_player_hero* expeditionInfo() const;
     /// Raw fixed-point values; full health and no fury outside an expedition.

@@ -92,9 +92,9 @@ void UI_HeroInfo::OnHeroUpdate() {
     if (heroLevel_) heroLevel_->setText(int{hero.level()});
     SetActiveIfNotNull(breachPanel_, hero.isNormal() && hero.stage() > 0);
     if (heroBreach_ && hero.stage() > 0) heroBreach_->setText(fmt::format("+{}", hero.stage()));
-    SetActiveIfNotNull(onLegion_, look_.showOnLegion && (hero.InBattleArray || hero.InArenaBattleArray));
-    SetActiveIfNotNull(inBattleArrayText_, hero.InBattleArray);
-    SetActiveIfNotNull(inArenaBattleArrayText_, hero.InArenaBattleArray && !hero.InBattleArray);
+    SetActiveIfNotNull(onLegion_, look_.showOnLegion && (hero.InBattleArray() || hero.InArenaBattleArray()));
+    SetActiveIfNotNull(inBattleArrayText_, hero.InBattleArray());
+    SetActiveIfNotNull(inArenaBattleArrayText_, hero.InArenaBattleArray() && !hero.InBattleArray());
     SetActiveIfNotNull(lockState_, hero.isProtect());
     if (soldierType_) CardArt::showSoldierType(*soldierType_, hero);
     if (look_.showExp && expNum_ && expNumUnit_)

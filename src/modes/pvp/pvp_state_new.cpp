@@ -100,7 +100,7 @@ uint8_t PVPStateNew::dailyRewardsTimes() const {
 }
 
 const PVPStateNew::Guids& PVPStateNew::heroPool() const {
-    return ps_.feature<BattleArrays>().rts_pvp_hero_pool;
+    return ps_.feature<BattleArrays>().Rts_pvp_hero_pool();
 }
 
 PVPStateNew::can_up_hero_hero_pool_ PVPStateNew::can_up_hero_save_ba(const Guids& guids) const {
@@ -152,9 +152,7 @@ bool PVPStateNew::can_pvp() const {
 void PVPStateNew::poolAnswered(cs_error error, const cs_rtspvp_hero_pool& pool) const {
     if (error == cs_error::ok) {
         // The answer may come after a new login, so it reaches the state of that one.
-        PlayerState& player = PlayerState::current();
-        player.feature<BattleArrays>().rts_pvp_hero_pool = pool.ba;
-        player.feature<BattleArrays>().RefreshInBattleArray();
+        PlayerState::current().feature<BattleArrays>().update_rts_hero_pool(pool.ba);
     }
     update_ui.raise(error);
 }

@@ -22,7 +22,7 @@ using Down = PVPStateNew::can_down_hero_save_ba_;
 class PvpStateTest : public Journey {
 protected:
     static PVPStateNew& pvp() { return player().feature<PVPStateNew>(); }
-    static const std::vector<uint64_t>& pool() { return player().feature<BattleArrays>().rts_pvp_hero_pool; }
+    static const std::vector<uint64_t>& pool() { return player().feature<BattleArrays>().Rts_pvp_hero_pool(); }
 
     static size_t most() { return static_cast<size_t>(TableUtil::GetGlobalVarInt(E_g_global_var::rtspvp_max_save_ba)); }
 

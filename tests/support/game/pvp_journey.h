@@ -36,7 +36,7 @@ inline HeroPtr freePoolHero() {
         }
         return false;
     };
-    for (const uint64_t guid : BattleArrays::current().rts_pvp_hero_pool) {
+    for (const uint64_t guid : BattleArrays::current().Rts_pvp_hero_pool()) {
         const HeroPtr hero = Journey::player().feature<HeroRoster>().find(guid);
         if (hero && !used(hero->hero_id())) return hero;
     }

@@ -31,8 +31,8 @@ const FeaturePush<cs_s_push_type::update_battleArray> handle_update_player_battl
 
 const auto attackers = HeroHooks::offensiveHeroIds.fill(
     [](const PlayerState& player) { return player.feature<BattleArrays>().BAHeroIds(cs_ba_type::offensive); });
-const auto duellists = HeroHooks::inRealTimePool.fill([](const PlayerState& player, uint64_t guid) {
-    return std::ranges::count(player.feature<BattleArrays>().rts_pvp_hero_pool, guid) > 0;
+const auto lineUps = HeroHooks::inLineUp.fill([](const PlayerState& player, uint64_t guid, LineUpKind kind) {
+    return player.feature<BattleArrays>().isInLineUp(kind, guid);
 });
 const auto profileCost = ProfileHooks::battleCost.fill([] {
     const BattleArrays& saved = BattleArrays::current();
@@ -42,7 +42,7 @@ const auto profileCost = ProfileHooks::battleCost.fill([] {
 }  // namespace
 
 BattleArrays::BattleArrays(PlayerState& player, const cs_player_state& snapshot)
-    : rts_pvp_hero_pool(snapshot.rts_pvp_hero_pool), ps_(player) {
+    : ps_(player), rts_pvp_hero_pool_(snapshot.rts_pvp_hero_pool) {
     for (size_t type = 0; type < arrayTypes; ++type) bas_.push_back({static_cast<cs_ba_type>(type), {}});
     for (const cs_ba& ba : snapshot.bas) {
         if (isKnown(ba.type)) bas_[static_cast<size_t>(ba.type)] = ba;
@@ -157,14 +157,35 @@ void BattleArrays::updateBattleArray(const cs_ba& ba) {
     eventUpdateBattleArray.raise(ba);
 }
 
-void BattleArrays::RefreshInBattleArray() const {
+void BattleArrays::update_rts_hero_pool(const Guids& pool) {
+    rts_pvp_hero_pool_ = pool;
+    RefreshInBattleArray();
+}
+
+bool BattleArrays::isInLineUp(LineUpKind kind, uint64_t heroGuid) const {
+    const auto found = marked_.find(kind);
+    return found != marked_.end() && found->second.contains(heroGuid);
+}
+
+bool BattleArrays::standsIn(LineUpKind kind, uint64_t heroGuid) const {
+    const auto isIn = [heroGuid](const Guids& guids) { return std::ranges::count(guids, heroGuid) > 0; };
+    // No default: a new kind must say where its heroes are.
+    switch (kind) {
+        case LineUpKind::offensive:
+        case LineUpKind::defensive:
+        case LineUpKind::competition: return isIn(GetBA(static_cast<cs_ba_type>(kind)).heros);
+        case LineUpKind::realTimePool: return isIn(rts_pvp_hero_pool_);
+        case LineUpKind::hegemony: return FormationHooks::InHegemonyBA(ps_, heroGuid);
+    }
+    return false;
+}
+
+void BattleArrays::RefreshInBattleArray() {
+    marked_.clear();
     for (const HeroPtr& hero : ps_.feature<HeroRoster>().heroStates().Values()) {
-        const auto isIn = [&](const Guids& guids) { return std::ranges::count(guids, hero->hero_guid()) > 0; };
-        hero->InBattleArray = isIn(BAOffensive().heros);
-        hero->InArenaBattleArray = isIn(BADefensive().heros);
-        hero->InCompetitionBattleArray = isIn(BACompetition().heros);
-        hero->InPVPBattleArray = isIn(rts_pvp_hero_pool);
-        hero->InHegemonyBattleArray = FormationHooks::InHegemonyBA(ps_, hero->hero_guid());
+        for (const LineUpKind kind : lineUpKinds()) {
+            if (standsIn(kind, hero->hero_guid())) marked_[kind].insert(hero->hero_guid());
+        }
     }
 }
 

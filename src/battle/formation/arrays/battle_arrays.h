@@ -2,10 +2,12 @@
 
 #include <map>
 #include <optional>
+#include <set>
 
 #include "base/events/hook.h"
 #include "base/text/enum_names.h"
 #include "heroes/heroes_fwd.h"
+#include "heroes/model/line_up_kind.h"
 #include "player/identity/player_info.h"
 #include "player/state/outcome.h"
 #include "player/state/player_state.h"
@@ -55,21 +57,32 @@ public:
     E_CanQueryPlayerBA CanQueryPlayerBA(uint32_t playerId) const;
     void QueryPlayerBA(uint32_t playerId, OutcomeWith<cs_hero_full_info_l> done) const;
 
+    /// Whether the hero stands in the line-up of this kind, as of the latest `RefreshInBattleArray`: the one answer
+    /// to every question of whether a hero stands in a line-up.
+    bool isInLineUp(LineUpKind kind, uint64_t heroGuid) const;
+    /// The heroes put up for real-time duels.
+    const Guids& Rts_pvp_hero_pool() const { return rts_pvp_hero_pool_; }
+
     void updateBattleArray(const cs_ba& ba);
-    void RefreshInBattleArray() const;
+    void update_rts_hero_pool(const Guids& pool);
+    /// Marks the player's heroes with the line-ups that they stand in. Whoever changes a line-up that is kept
+    /// elsewhere, as the hegemony's teams are, calls it.
+    void RefreshInBattleArray();
     void RefreshOnLegionHeros();
 
-    /// The heroes put up for real-time duels.
-    Guids rts_pvp_hero_pool;
     Event<const cs_ba&> eventUpdateBattleArray;
     Event<HeroPtr> OnChangeHero;
 
 private:
     std::vector<HeroPtr> ownedOf(const Guids& guids) const;
+    bool standsIn(LineUpKind kind, uint64_t heroGuid) const;
 
     PlayerState& ps_;
     /// By type.
     std::vector<cs_ba> bas_;
+    Guids rts_pvp_hero_pool_;
+    /// The guids of the heroes in each kind of line-up, as last marked.
+    std::map<LineUpKind, std::set<uint64_t>> marked_;
     std::optional<std::vector<HeroPtr>> onLegionHeros_;
 };
 

@@ -47,7 +47,7 @@ std::optional<bool> HerosHint::Check() {
     const int maxCost = arrays.GetCurrentMaxCost();
     if (cost >= maxCost) return false;
     for (const auto& [guid, hero] : PlayerState::current().feature<HeroRoster>().heroStates()) {
-        if (!hero->InBattleArray && hero->cost() <= maxCost - cost) return true;
+        if (!hero->InBattleArray() && hero->cost() <= maxCost - cost) return true;
     }
     return false;
 }

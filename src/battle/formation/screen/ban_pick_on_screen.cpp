@@ -292,7 +292,7 @@ TemplateIds Battle_Embattle::usedCharacters() const {
 LineUp Battle_Embattle::poolHeros() const {
     const HeroRoster& roster = PlayerState::current().feature<HeroRoster>();
     LineUp heroes;
-    for (const uint64_t guid : BattleArrays::current().rts_pvp_hero_pool) {
+    for (const uint64_t guid : BattleArrays::current().Rts_pvp_hero_pool()) {
         if (const HeroPtr hero = roster.find(guid)) heroes.push_back(hero);
     }
     return heroes;
