@@ -145,7 +145,7 @@ TEST_F(PlacingGuides, OnlyAPressAndAReleaseOnTheTargetCount) {
 TEST_F(PlacingGuides, TheMiddleLaneIsEmptiedAndAWrongDropTakenBack) {
     guide("Battle_Guide_1_5", {{7, 13048}, {12, 13052}});
     tapAnywhere(*this, "head on");
-    dragAsShown(*this, 7, 1);
+    dragWhileShown(*this, 7, 1);
     EXPECT_EQ(heroAt(7), 13048);
     dragAsShown(*this, 7, 3);
     dragAsShown(*this, 12, 6);

@@ -58,7 +58,7 @@ TEST_F(StudyGuides, TheFirstStudyPutsTheShieldsBeforeTheArchersFromTheStudyWindo
     tapText("Practise");
     waitForTheGuide();
     tapAnywhere(*this, "Archers are frail");
-    dragAsShown(*this, 2, 1);
+    dragWhileShown(*this, 2, 1);
     EXPECT_EQ(heroAt(2), 12055) << "a drop outside the taught box is taken back";
     dragAsShown(*this, 2, 7);
     tapAnywhere(*this, "shoot over the shield wall");

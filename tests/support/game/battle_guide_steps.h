@@ -40,9 +40,40 @@ inline void tapAnywhere(GameClient& client, std::string_view tipText) {
     client.tapAt({5, 5});
 }
 
-inline void dragAsShown(GameClient& client, int from, int to) {
+inline void waitForTheDragHand(GameClient& client) {
     client.waitUntil([&] { return isWaitingForThePlayer() && client.isShown("battleGuideMgr/dragAnim/DragHand"); },
                      "the drag hand");
+}
+
+/// Where the drag hand is drawn setting off and arriving, as a player reads it: it moves one way, again and again, so
+/// it arrives just before its longest step and sets off just after it.
+inline std::pair<Vec2, Vec2> drawnDrag(GameClient& client) {
+    waitForTheDragHand(client);
+    std::vector<Vec2> seen;
+    for (float waited = 0; waited < 2.5f; waited += GameClient::frameSeconds) {
+        seen.push_back(guideSteps::middleOf(*client.find("battleGuideMgr/dragAnim/DragHand")));
+        client.step();
+    }
+    size_t jump = 0;
+    for (size_t i = 1; i + 1 < seen.size(); ++i) {
+        if (glm::distance(seen[i], seen[i + 1]) > glm::distance(seen[jump], seen[jump + 1])) jump = i;
+    }
+    return {seen[jump + 1], seen[jump]};
+}
+
+/// Drags as the hand shows, and checks that the hand is drawn from the box of one place to that of another.
+inline void dragAsShown(GameClient& client, int from, int to) {
+    const auto [setsOff, arrives] = drawnDrag(client);
+    const float nearBox = glm::distance(formationSteps::pointOf(0), formationSteps::pointOf(1)) / 2;
+    EXPECT_LT(glm::distance(setsOff, formationSteps::pointOf(from)), nearBox) << "the hand sets off from " << from;
+    EXPECT_LT(glm::distance(arrives, formationSteps::pointOf(to)), nearBox) << "the hand arrives at " << to;
+    client.dragBetween(setsOff, arrives);
+    client.step(2);
+}
+
+/// Drags between two places while the hand shows a drag, whether or not it is the one shown.
+inline void dragWhileShown(GameClient& client, int from, int to) {
+    waitForTheDragHand(client);
     client.dragBetween(formationSteps::pointOf(from), formationSteps::pointOf(to));
     client.step(2);
 }
