@@ -65,14 +65,14 @@ TEST_F(FundJourney, TheBenefitsButtonBuysTheFundAndACellClaimsItsLevel) {
     EXPECT_FALSE(UIDlgMgr::isWaiting());
     EXPECT_EQ(player().diamondReal(), 500u);
     EXPECT_EQ(textOf("AlreadyBuy"), "Bought");
-    EXPECT_EQ(textOf("SurplusResNum"), "3000");
+    EXPECT_EQ(textOf("SurplusResNum"), "7200");
 
     const uint32_t diamonds = player().diamond();
     tap("fund_level_10/Btn");
     dismissLoot();
     EXPECT_EQ(player().diamond(), diamonds + 200);
     EXPECT_TRUE(fund().isFundClaimed(10));
-    EXPECT_EQ(textOf("SurplusResNum"), "2800");
+    EXPECT_EQ(textOf("SurplusResNum"), "7000");
     EXPECT_EQ(cells().back(), "fund_level_10") << "a claimed level sinks to the end";
     EXPECT_TRUE(isShown("fund_level_10/AlreadyGet"));
     EXPECT_TRUE(isShown("fund_level_30/Btn"));
@@ -85,11 +85,11 @@ TEST_F(FundJourney, ABuyConfirmedAfterTheLevelLimitIsToldTheLimitAndSendsNothing
     tap("BuyBtn");
     waitForText("Buy the growth fund for 1000 Ingots?");
     localserver::Player& held = server.player();
-    held.state.player_info.level = 61;
+    held.state.player_info.level = 81;
     held.push<cs_s_push_type::player_info_update>(held.state.player_info);
     settle();
     tapText("Yes");
-    waitForText("The fund is sold only up to level 60.");
+    waitForText("The fund is sold only up to level 80.");
     EXPECT_EQ(server.requestCount(Request::buy_fund), 0);
     EXPECT_FALSE(isShown("BuyBtn")) << "past the limit the fund has no buy button";
 }
@@ -174,11 +174,11 @@ TEST_P(FundSale, IsOpenUpToItsLevelToItsVipLevelForItsPriceOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fund, FundSale,
-                         testing::Values(Sale{"AtTheLimit", 60, 2, 1000, false, true},
-                                         Sale{"PastTheLimit", 61, 2, 1000, false, false},
-                                         Sale{"BelowTheVipLevel", 60, 1, 1000, false, false},
-                                         Sale{"OneIngotShort", 60, 2, 999, false, false},
-                                         Sale{"BoughtAlready", 60, 2, 1000, true, false}),
+                         testing::Values(Sale{"AtTheLimit", 80, 2, 1000, false, true},
+                                         Sale{"PastTheLimit", 81, 2, 1000, false, false},
+                                         Sale{"BelowTheVipLevel", 80, 1, 1000, false, false},
+                                         Sale{"OneIngotShort", 80, 2, 999, false, false},
+                                         Sale{"BoughtAlready", 80, 2, 1000, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FundJourney, WhatIsLeftToClaimFallsByEachLevelClaimed) {
@@ -188,8 +188,8 @@ TEST_F(FundJourney, WhatIsLeftToClaimFallsByEachLevelClaimed) {
     const FundState& state = fund();
     EXPECT_TRUE(fundLit());
     EXPECT_EQ(state.canGetDiamond(), state.canGetDiamondTotal());
-    EXPECT_EQ(state.canGetDiamondTotal(), 3000u);
-    for (const uint8_t level : {10, 20, 30, 40, 50}) {
+    EXPECT_EQ(state.canGetDiamondTotal(), 7200u);
+    for (const uint8_t level : {10, 20, 30, 40, 50, 60, 70, 80}) {
         std::optional<bool> claimed;
         state.getFundRwd([&](bool ok) { claimed = ok; }, level);
         waitUntil([&] { return claimed.has_value(); }, "the claim");
@@ -202,6 +202,16 @@ TEST_F(FundJourney, WhatIsLeftToClaimFallsByEachLevelClaimed) {
     std::optional<bool> again;
     state.getFundRwd([&](bool ok) { again = ok; }, 11);
     EXPECT_EQ(again, std::optional(false)) << "a level without a fund reward is never claimable";
+}
+
+// The veteran is the account that shows every feature, the fund's buy included.
+class VeteranFund : public Journey {};
+
+TEST_F(VeteranFund, TheVeteranAsSeededIsOfferedIt) {
+    logIn();
+    open("UI_Benefit", BenefitData(E_g_activity_type::fund));
+    settle();
+    EXPECT_TRUE(isShown("BuyBtn"));
 }
 
 }  // namespace
