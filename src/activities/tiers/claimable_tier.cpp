@@ -16,6 +16,7 @@ cs_error ClaimableTier::refusal() const {
 }
 
 void sortTiers(std::vector<std::shared_ptr<const ClaimableTier>>& tiers, TierOrder order) {
+    if (order == TierOrder::asGiven) return;
     // The flags are read once: a tier's answers may change between two reads while a push comes in.
     struct Keys {
         std::shared_ptr<const ClaimableTier> tier;

@@ -40,8 +40,8 @@ public:
 };
 
 /// The order of a ladder's tiers on its page: `claimableFirst` puts the claimable first, then the unclaimed, then sorts
-/// by need; `unclaimedFirst` the unclaimed first, then by need.
-LEGIONS_ENUM(TierOrder, int, claimableFirst, unclaimedFirst);
+/// by need; `unclaimedFirst` the unclaimed first, then by need; `asGiven` keeps the state's order.
+LEGIONS_ENUM(TierOrder, int, claimableFirst, unclaimedFirst, asGiven);
 
 /// Sorts stably, so tiers equal in every key keep the order that the state gave them.
 void sortTiers(std::vector<std::shared_ptr<const ClaimableTier>>& tiers, TierOrder order);

@@ -38,6 +38,7 @@ void UI_ClaimableTierCell::describe(Fields& f) {
     f.field("BtnDesc", btnDesc_);
     f.field("ItemRect", itemRect_);
     f.field("ItemCell", itemCell_);
+    f.optional("Dot", dot_);
     f.method("OnClaim", &UI_ClaimableTierCell::onClaim);
 }
 
@@ -59,6 +60,7 @@ void UI_ClaimableTierCell::refresh() {
     const bool claimable = tier_->canGet();
     btnDesc_->setTranslateText(!claimable && tier_->isGet() ? list_->claimedKey() : list_->claimKey());
     btn_->ChangeState(claimable);
+    if (dot_) dot_->setActive(claimable);
     if (progress_) progress_->setText(tier_->progress());
 }
 
@@ -66,12 +68,12 @@ void UI_ClaimableTierCell::onClaim() {
     if (!tier_ || !list_) return;
     const RefusalWords words = list_->refusalWords();
     if (!succeeded(tier_->refusal(), words)) return;
-    const bool moveNow = list_->move() == TierMove::onSend;
-    if (moveNow) node().moveToLast();
-    tier_->claim(whileWaiting([self = keep(this), words, moveNow](cs_error error, const cs_rewards& rewards) {
+    const TierMove move = list_->move();
+    if (move == TierMove::onSend) node().moveToLast();
+    tier_->claim(whileWaiting([self = keep(this), words, move](cs_error error, const cs_rewards& rewards) {
         if (!succeeded(error, words)) return;
         RwdUtil::LootRwds(rewards, true, false);
-        if (self && !moveNow) self->node().moveToLast();
+        if (self && move == TierMove::onAnswer) self->node().moveToLast();
     }));
 }
 

@@ -30,8 +30,8 @@ class UIItem;
 class UIText;
 class UI_ClaimableTierList;
 
-/// When a claimed cell moves to the end of the list.
-LEGIONS_ENUM(TierMove, int, onAnswer, onSend);
+/// When a claimed cell moves to the end of the list, if ever.
+LEGIONS_ENUM(TierMove, int, onAnswer, onSend, never);
 
 /// One tier's row, named "tier_" and the tier's id.
 class UI_ClaimableTierCell final : public Component {
@@ -47,7 +47,7 @@ private:
 
     Ref<UIText> text_, need_, progress_, btnDesc_;
     Ref<UIComButton> btn_;
-    Ref<Node> itemRect_;
+    Ref<Node> itemRect_, dot_;
     Ref<UIItem> itemCell_;
     Ref<UI_ClaimableTierList> list_;
     std::shared_ptr<const ClaimableTier> tier_;

@@ -31,9 +31,30 @@ void showCyclePay(Gallery& g) {
     g.picture();
 }
 
+/// The first top-up of the day, paid today on the second day counted: today's reward and the first tier claimable.
+template <E_g_activity_type type>
+void showFirstPay(Gallery& g) {
+    localserver::openActivity(g.server.world(), type, {.seconds = 3 * 86400});
+    localserver::Player& held = g.server.player();
+    const uint32_t now = g.server.world().now();
+    if constexpr (type == Type::today_first_pay) {
+        held.state.activity_today_first_pay_state.activity = {
+            .create_ts = now + 1, .accumulate_number = 2, .pay_ts = now};
+    } else {
+        held.state.activity_new_today_first_pay_state.activity = {
+            .create_ts = now + 1, .accumulate_number = 2, .pay_ts = now};
+        held.state.activity_new_today_first_pay_state.rewards.list = {{1, 1, true}};
+    }
+    g.logIn();
+    g.open("UI_Activity", ActivityData(type));
+    g.picture();
+}
+
 const GalleryEntry windows[] = {
     {"UI_TotalPayActivite", showTotalPay},
     {"UI_CyclePayActivite", showCyclePay},
+    {"UI_OncePayActivity1", showFirstPay<Type::today_first_pay>},
+    {"UI_NewOncePayActivity", showFirstPay<Type::new_today_first_pay>},
 };
 
 }  // namespace

@@ -1,0 +1,95 @@
+#include "activities/hub/hub_records.h"
+#include "activities/pay_activities/today_first_pay.h"
+#include "localserver/features/activities.h"
+#include "player/state/player_state.h"
+#include "support/game/journey.h"
+#include "tables/rows.h"
+
+namespace legions {
+namespace {
+
+using Type = E_g_activity_type;
+constexpr uint32_t kDay = 86400;
+
+/// A today-first-pay activity, run for three days from a minute before midnight, nothing paid; the events' window
+/// open at its page.
+class FirstPayJourney : public Journey, public testing::WithParamInterface<Type> {
+protected:
+    void SetUp() override {
+        startManager();
+        localserver::World& world = server.world();
+        world.advanceTo((world.now() / kDay + 1) * kDay - 60);
+        for (const g_activity_type& row : g_activity_type_k)
+            if (row.need_gm != 0) localserver::closeActivity(world, Type{row.id});
+        localserver::openActivity(world, GetParam(), {.seconds = 3 * kDay});
+        server.player().state.activity_today_first_pay_state = {};
+        server.player().state.activity_new_today_first_pay_state = {};
+        logIn();
+        tap(forceGuide::getName_MainButton_Button(E_g_function::activity_bonus));
+        waitFor("UI_Activity");
+        settle();
+    }
+
+    void buyAPackage() {
+        tap("UI_Activity/add");
+        waitFor("UI_Pay");
+        tap("pack_1/m_Pay");
+        waitFor("UI_BuyTips");
+        tap("UI_BuyTips/money");
+        dismissLoot();
+        closeWindow();
+    }
+};
+
+TEST_P(FirstPayJourney, TodaysRewardWaitsForTheDaysPaymentAndTheDaysCountTowardTheTiers) {
+    EXPECT_FALSE(isShown("HintIcon"));
+    tap("GetTodayButton");
+    waitForText("Top up today to claim today's reward.");
+
+    buyAPackage();
+    EXPECT_TRUE(isShown("HintIcon")) << "today's box lights";
+    const uint32_t diamonds = player().getResourceValue(E_g_res_type::diamond);
+    tap("GetTodayButton");
+    dismissLoot();
+    EXPECT_GT(player().getResourceValue(E_g_res_type::diamond), diamonds);
+    EXPECT_FALSE(isShown("HintIcon"));
+    tap("GetTodayButton");
+    waitForText("You have claimed today's reward already.");
+    EXPECT_EQ(textOf("tier_1/PayNumber"), "1");
+    buyAPackage();
+    EXPECT_EQ(textOf("tier_1/PayNumber"), "1") << "a second payment on the same day counts no day";
+
+    wait(90);
+    buyAPackage();
+    EXPECT_TRUE(isShown("HintIcon")) << "a new day, a new first payment";
+    EXPECT_EQ(textOf("tier_2/PayNumber"), "2");
+    tap("tier_1/Btn");
+    dismissLoot();
+    EXPECT_EQ(textOf("tier_1/BtnDesc"), "Claimed");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FirstPayJourney, testing::Values(Type::today_first_pay, Type::new_today_first_pay),
+                         [](const auto& info) { return std::string(enumName(info.param)); });
+
+}  // namespace
+}  // namespace legions
+
+namespace legions {
+namespace {
+
+class NewFirstPayLaterJourney : public Journey {};
+
+TEST_F(NewFirstPayLaterJourney, ARunThatBeginsAfterTheLoginBringsTheTiersOfItsSet) {
+    startManager();
+    localserver::closeActivity(server.world(), E_g_activity_type::new_today_first_pay);
+    logIn();
+    EXPECT_TRUE(player().feature<ActivityNewTodayFirstPay>().RewardsList().empty());
+    localserver::openActivity(server.world(), E_g_activity_type::new_today_first_pay, {.seconds = 3 * kDay});
+    settle();
+    open("UI_Activity", ActivityData(E_g_activity_type::new_today_first_pay));
+    EXPECT_TRUE(isShown("tier_3"));
+    EXPECT_EQ(textOf("tier_3/Need"), "4");
+}
+
+}  // namespace
+}  // namespace legions
