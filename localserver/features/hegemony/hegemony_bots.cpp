@@ -1,0 +1,143 @@
+// The bots of the hegemony war: each joins a side when a season opens, keeps a garrison in its side's cities, and
+// every little while occupies a free cell of a neighbouring city or attacks one held by another side, a player's
+// first, so that a player always meets them.
+
+#include <algorithm>
+
+#include "localserver/features/hegemony/hegemony_war.h"
+#include "localserver/world/bots.h"
+#include "tables/rows.h"
+
+namespace legions::localserver {
+namespace {
+
+using Status = E_g_hegemony_city_cell_status;
+using Var = E_g_global_var;
+
+constexpr double kActSeconds = 20;
+/// The team that a bot keeps in garrison, and the one it attacks with.
+constexpr uint8_t kHomeTeam = 1;
+constexpr uint8_t kFieldTeam = 2;
+/// One time in so many, a bot attacks a cell of another bot's.
+constexpr int kBotRivalry = 3;
+constexpr int kWinPercent = 50;
+/// What a lost defence costs each of its heroes, in hundredths of his health.
+constexpr int kDefenceWound = 40;
+
+struct Place {
+    uint8_t cityId = 0;
+    uint8_t cellId = 0;
+};
+
+bool isHeld(const HegemonyCell& cell) {
+    return cell.record.status == idOf(Status::garrison) || cell.record.status == idOf(Status::occupy);
+}
+
+/// The free cells of the cities that `wanted` accepts.
+std::vector<Place> freeCells(World& world, const std::function<bool(const HegemonyCityData&)>& wanted) {
+    std::vector<Place> places;
+    for (const auto& [id, city] : warOf(world).cities) {
+        if (!wanted(city)) continue;
+        for (const HegemonyCell& cell : city.cells) {
+            if (!isBoss(id, cell.record.cell_id) && cell.record.status == idOf(Status::none))
+                places.push_back({id, cell.record.cell_id});
+        }
+    }
+    return places;
+}
+
+std::optional<Place> drawn(Player& bot, const std::vector<Place>& places) {
+    if (places.empty()) return std::nullopt;
+    return places[static_cast<size_t>(botOf(bot).random.range(0, static_cast<int>(places.size())))];
+}
+
+void garrisonAtHome(Player& bot) {
+    const uint8_t faction = factionOf(bot);
+    const auto place = drawn(
+        bot, freeCells(bot.world(), [&](const HegemonyCityData& city) { return city.record.faction_id == faction; }));
+    if (place) {
+        holdCell(bot, kHomeTeam, place->cityId, place->cellId, Status::garrison,
+                 g_hegemony_garrison_k.at(E_g_hegemony_garrison::longtime).dur_seconds);
+    }
+}
+
+void occupyAbroad(Player& bot) {
+    World& world = bot.world();
+    const uint8_t faction = factionOf(bot);
+    const auto place = drawn(bot, freeCells(world, [&](const HegemonyCityData& city) {
+                                 return city.record.faction_id != faction && bordersOn(world, city.record.id, faction);
+                             }));
+    if (place) {
+        holdCell(bot, kFieldTeam, place->cityId, place->cellId, Status::occupy,
+                 hegemonyGlobal(Var::hegemony_occupy_dur));
+    }
+}
+
+/// A held, unprotected cell of another side in a city next to the bot's side: a player's when there is one.
+std::optional<Place> target(Player& bot) {
+    World& world = bot.world();
+    const uint8_t faction = factionOf(bot);
+    std::vector<Place> players;
+    std::vector<Place> bots;
+    for (const auto& [id, city] : warOf(world).cities) {
+        if (!bordersOn(world, id, faction)) continue;
+        for (const HegemonyCell& cell : city.cells) {
+            if (!isHeld(cell) || cell.record.is_protect || cell.record.faction_id == faction) continue;
+            if (isBoss(id, cell.record.cell_id)) continue;
+            const Player* holder = world.findPlayerById(cell.record.player.id);
+            (holder && !holder->isBot() ? players : bots).push_back({id, cell.record.cell_id});
+        }
+    }
+    if (!players.empty()) return drawn(bot, players);
+    if (botOf(bot).random.range(0, kBotRivalry) != 0) return std::nullopt;
+    return drawn(bot, bots);
+}
+
+void attack(Player& bot, const Place& place) {
+    World& world = bot.world();
+    const HegemonyCell& cell = cellOf(world, place.cityId, place.cellId);
+    const bool won = botOf(bot).random.range(0, 100) < kWinPercent;
+    Player* defender = world.findPlayerById(cell.record.player.id);
+    if (won && defender) wound(*defender, cell.teamId, kDefenceWound);
+    strike({.attacker = &bot, .teamId = kFieldTeam, .cityId = place.cityId, .cellId = place.cellId, .won = won});
+}
+
+void act(Player& bot) {
+    // The map stands still while no player looks at it, so that a long move of the clock costs nothing.
+    if (warOf(bot.world()).present.empty() || factionOf(bot) == 0) return;
+    if (teamOf(bot, kHomeTeam).cell_id == 0) return garrisonAtHome(bot);
+    if (const auto place = target(bot); place && teamOf(bot, kFieldTeam).cell_id == 0) return attack(bot, *place);
+    if (teamOf(bot, kFieldTeam).cell_id == 0) occupyAbroad(bot);
+}
+
+/// Each bot's own sides are dealt in turn, so that the sides are about as large.
+void enlist(Player& bot, uint8_t season) {
+    const auto faction = static_cast<uint8_t>(botOf(bot).rank % g_hegemony_faction_k.all().size() + 1);
+    bot.state.hegemony_info = {.season_id = season, .faction_id = faction, .current_season_id = season};
+    std::vector<uint64_t> heroes;
+    for (const cs_ba& ba : bot.state.bas) {
+        if (ba.type == cs_ba_type::offensive) heroes = ba.heros;
+    }
+    bot.state.hegemony_bas = {{.season_id = season, .team_id = kHomeTeam, .heros = heroes},
+                              {.season_id = season, .team_id = kFieldTeam, .heros = heroes}};
+    HegemonyWar& war = warOf(bot.world());
+    ++war.factions[faction].player_cnt;
+    war.factions[faction].power += bot.state.player_info.power;
+}
+
+}  // namespace
+
+void enlistBots(World& world) {
+    const uint8_t season = warOf(world).season;
+    for (Player* bot : world.bots()) enlist(*bot, season);
+    for (Player* bot : world.bots()) garrisonAtHome(*bot);
+}
+
+namespace {
+
+const Feature hegemonyBots("hegemony bots", [](Feature& feature) {
+    feature.seedBot([](Player& bot) { actEvery(bot, kActSeconds, act); });
+});
+
+}  // namespace
+}  // namespace legions::localserver

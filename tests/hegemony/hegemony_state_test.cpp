@@ -1,0 +1,474 @@
+#include "hegemony/model/hegemony_state.h"
+
+#include "battle/formation/arrays/battle_arrays.h"
+#include "heroes/collections/hero_roster.h"
+#include "localserver/features/hegemony/hegemony_war.h"
+#include "localserver/world/goods.h"
+#include "player/state/operation.h"
+#include "protocol/messages/snapshot.h"
+#include "support/game/journey.h"
+#include "tables/rows.h"
+
+namespace legions {
+namespace {
+
+using Cell = HegemonyCityCell;
+using CellStatus = E_g_hegemony_city_cell_status;
+using Team = HegemonyTeam;
+using namespace localserver;
+
+constexpr uint8_t kWei = 1;
+constexpr uint8_t kLuoyang = 1;   // Wei's main city
+constexpr uint8_t kXuchang = 4;   // Wei's, next to Shu's Hanzhong
+constexpr uint8_t kHanzhong = 5;  // Shu's, next to Xuchang
+
+/// The veteran on the map of the open season, a member of Wei with two heroes in his first team.
+class Hegemony : public Journey {
+protected:
+    void enterAsWei() {
+        logIn();
+        expectOk([](Outcome done) { state().Enter(std::move(done)); });
+        expectOk([](Outcome done) { state().Factions().Item(kWei)->Join(std::move(done)); });
+        cs_ba lineUp{cs_ba_type::offensive, std::vector<uint64_t>(15)};
+        const cs_ba& offensive = player().feature<BattleArrays>().BAOffensive();
+        int placed = 0;
+        for (size_t place = 0; place < offensive.heros.size() && placed < 2; ++place) {
+            if (offensive.heros[place] != 0) lineUp.heros[place] = offensive.heros[place], ++placed;
+        }
+        expectOk([&](Outcome done) { team(1).UpdateBA(lineUp, std::move(done)); });
+    }
+
+    static HegemonyState& state() { return player().feature<HegemonyState>(); }
+    static Team& team(uint8_t id) { return *state().Teams().Item(id); }
+    static HegemonyCity& city(uint8_t id) { return *state().City(id); }
+
+    void look(uint8_t cityId) {
+        expectOk([&](Outcome done) { city(cityId).Enter(std::move(done)); });
+    }
+
+    /// The first free cell of the city that is not its boss's.
+    static HegemonyCityCellPtr freeCell(uint8_t cityId) {
+        for (const HegemonyCityCellPtr& cell : city(cityId).Cells()) {
+            if (cell->record() && !cell->IsBoss() && cell->Status() == CellStatus::none) return cell;
+        }
+        return nullptr;
+    }
+
+    /// A cell of the city held by a bot, stripped of its fresh protection.
+    HegemonyCityCellPtr botCell(uint8_t cityId) {
+        for (HegemonyCell& held : cityOf(server.world(), cityId).cells) {
+            if (held.record.status != idOf(CellStatus::garrison) || isBoss(cityId, held.record.cell_id)) continue;
+            held.record.is_protect = false;
+            tellCell(server.world(), cityId, held.record.cell_id);
+            settle();
+            return city(cityId).Cell(held.record.cell_id);
+        }
+        return nullptr;
+    }
+
+    void unprotect(uint8_t cityId, uint8_t cellId) {
+        cellOf(server.world(), cityId, cellId).record.is_protect = false;
+        tellCell(server.world(), cityId, cellId);
+        settle();
+    }
+
+    /// Runs an operation that the server must accept.
+    template <class Operation>
+    void expectOk(Operation operation) {
+        std::optional<cs_error> answer;
+        operation([&](cs_error error) { answer = error; });
+        settle();
+        ASSERT_EQ(answer, cs_error::ok);
+    }
+
+    std::optional<cs_error> refusalOf(const std::function<void(Outcome)>& operation) {
+        std::optional<cs_error> answer;
+        operation([&](cs_error error) { answer = error; });
+        settle();
+        return answer;
+    }
+};
+
+TEST_F(Hegemony, TheMapOfTheOpenSeasonHasTheOpenCitiesAndBotsOnThem) {
+    logIn();
+    EXPECT_TRUE(state().SeasonIsOpen());
+    EXPECT_EQ(state().Factions().Count(), 3);
+    EXPECT_EQ(state().Cities().size(), 7u) << "the closed city has no entry";
+    EXPECT_FALSE(state().City(8));
+    EXPECT_EQ(state().Teams().Count(), 4);
+    EXPECT_EQ(team(1).CurrentState(), Team::State::inactive);
+    EXPECT_FALSE(state().IsFactionJoined());
+    EXPECT_EQ(state().Factions().Item(kWei)->CanJoin(), HegemonyFaction::E_CanJoin::OK);
+
+    expectOk([](Outcome done) { state().Enter(std::move(done)); });
+    int held = 0;
+    for (const auto& [id, city] : state().Cities()) held += city->CurTeamsCount;
+    EXPECT_GT(held, 40) << "the bots have garrisoned their sides' cities";
+    EXPECT_NE(state().RecommendFactionId(), 0);
+    EXPECT_EQ(city(kLuoyang).Cells().size(), 16u);
+    EXPECT_TRUE(city(kLuoyang).IsMainCity());
+}
+
+TEST_F(Hegemony, AMemberJoinsOnceAndDrawsHisWageOnceADay) {
+    enterAsWei();
+    EXPECT_EQ(state().JoinFactionId(), kWei);
+    EXPECT_EQ(state().Factions().Item(2)->CanJoin(), HegemonyFaction::E_CanJoin::Joined);
+    EXPECT_EQ(refusalOf([](Outcome done) { state().Factions().Item(2)->Join(std::move(done)); }),
+              cs_error::COMMON_TIPS_invalid_request);
+
+    ASSERT_EQ(state().CanGetWage(), HegemonyState::E_CanGetWage::OK);
+    std::optional<cs_rewards> wage;
+    state().GetWage([&](cs_error error, const cs_rewards& got) {
+        if (error == cs_error::ok) wage = got;
+    });
+    settle();
+    ASSERT_TRUE(wage.has_value());
+    EXPECT_FALSE(wage->hegemony_resources.empty());
+    EXPECT_GT(state().Textile(), 0u);
+    EXPECT_EQ(player().getResourceValue(E_g_res_type::hegemony_cereal), state().Cereal());
+    EXPECT_EQ(state().CanGetWage(), HegemonyState::E_CanGetWage::NotEnoughTimes);
+}
+
+TEST_F(Hegemony, ATeamsLineUpMarksItsHeroesAndKeepsThemFromAnotherTeam) {
+    enterAsWei();
+    const cs_hegemony_ba first = team(1).Ba();
+    const uint64_t hero = *std::ranges::find_if(first.heros, [](uint64_t guid) { return guid != 0; });
+    EXPECT_TRUE(state().InBattleArray(hero));
+    EXPECT_TRUE(player().feature<HeroRoster>().heroStates().Item(hero)->InHegemonyBattleArray);
+    EXPECT_EQ(team(1).Heros().size(), 2u);
+    EXPECT_EQ(team(2).Ba().heros, std::vector<uint64_t>(15, 0));
+
+    const cs_ba sameHero{cs_ba_type::offensive, first.heros};
+    EXPECT_EQ(team(1).CanUpdateBA(sameHero), Team::E_CanUpdateBA::OK);
+    EXPECT_EQ(team(2).CanUpdateBA(sameHero), Team::E_CanUpdateBA::OtherTeam);
+}
+
+TEST_F(Hegemony, AGarrisonHoldsAFreeCellOfTheSidesCityAndIsRepairedAndCalledBack) {
+    enterAsWei();
+    look(kXuchang);
+    const HegemonyCityCellPtr cell = freeCell(kXuchang);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->CanPin(), Cell::E_CanPin::None);
+    EXPECT_EQ(cell->CanGarrison(2, E_g_hegemony_garrison::shorttime), Cell::E_CanGarrison::TeamNone);
+    ASSERT_EQ(cell->CanGarrison(1, E_g_hegemony_garrison::shorttime), Cell::E_CanGarrison::OK);
+    expectOk([&](Outcome done) { cell->Garrison(1, E_g_hegemony_garrison::shorttime, std::move(done)); });
+    EXPECT_EQ(cell->Status(), CellStatus::garrison);
+    EXPECT_EQ(cell->CurTeam().get(), &team(1));
+    EXPECT_EQ(team(1).CurrentState(), Team::State::stationed);
+    EXPECT_EQ(cell->Player().id, player().playerId());
+
+    ASSERT_EQ(cell->CanPin(), Cell::E_CanPin::OK);
+    const uint8_t before = cell->Def();
+    std::optional<cs_rewards> repaired;
+    cell->Pin([&](cs_error error, const cs_rewards& got) {
+        if (error == cs_error::ok) repaired = got;
+    });
+    settle();
+    ASSERT_TRUE(repaired.has_value());
+    EXPECT_EQ(cell->Def(), before + 1);
+    EXPECT_EQ(cell->CurPinValue(), 1u);
+
+    expectOk([](Outcome done) { team(1).Retreat(std::move(done)); });
+    EXPECT_EQ(cell->Status(), CellStatus::none);
+    EXPECT_EQ(team(1).CurrentState(), Team::State::inactive);
+}
+
+TEST_F(Hegemony, AnOwnCityIsNoPlaceToOccupyNorAnEnemyOneToGarrison) {
+    enterAsWei();
+    look(kHanzhong);
+    const HegemonyCityCellPtr enemy = freeCell(kHanzhong);
+    ASSERT_TRUE(enemy);
+    EXPECT_EQ(enemy->CanGarrison(1, E_g_hegemony_garrison::shorttime), Cell::E_CanGarrison::NotSameFaction);
+    EXPECT_EQ(refusalOf([&](Outcome done) { enemy->Garrison(1, E_g_hegemony_garrison::shorttime, std::move(done)); }),
+              cs_error::hegemony_faction_not_same);
+    localserver::grant(server.player(), {{E_g_reward_type::hegemony_res, 2, 500}});
+    settle();
+    ASSERT_EQ(enemy->CanOccupy(1), Cell::E_CanOccupy::OK);
+    expectOk([&](Outcome done) { enemy->Occupy(1, std::move(done)); });
+    EXPECT_EQ(team(1).CurrentState(), Team::State::occupy);
+
+    look(kLuoyang);
+    const HegemonyCityCellPtr home = freeCell(kLuoyang);
+    EXPECT_EQ(refusalOf([&](Outcome done) { home->Occupy(2, std::move(done)); }), cs_error::hegemony_faction_same);
+    const HegemonyCityCellPtr boss = city(kLuoyang).Cell(city(kLuoyang).Stat().boss_index);
+    EXPECT_TRUE(boss->IsBoss());
+    EXPECT_EQ(boss->Faction(), kWei);
+    EXPECT_EQ(boss->Player().power, boss->BossBattleStat().power);
+}
+
+TEST_F(Hegemony, ANormalAttackOnABorderCellIsFoughtReportedAndWearsTheCellDown) {
+    enterAsWei();
+    look(kHanzhong);
+    const HegemonyCityCellPtr target = botCell(kHanzhong);
+    ASSERT_TRUE(target);
+    ASSERT_EQ(target->CanAttack(false), Cell::E_CanAttack::OK);
+    EXPECT_TRUE(state().IsBorder(kHanzhong));
+
+    std::optional<cs_battle_player_info> defender;
+    target->AttackNormalPrepare([&](cs_error error, const cs_battle_player_info& got) {
+        if (error == cs_error::ok) defender = got;
+    });
+    settle();
+    ASSERT_TRUE(defender.has_value());
+    EXPECT_FALSE(defender->legions.empty());
+
+    std::optional<cs_battle_field_info> battle;
+    const cs_ba lineUp{cs_ba_type::offensive, team(1).Ba().heros};
+    target->AttackNormalStart(
+        1, lineUp, [](cs_error) { FAIL(); }, [&](const cs_battle_field_info& got) { battle = got; });
+    settle();
+    ASSERT_TRUE(battle.has_value());
+    EXPECT_EQ(target->Status(), CellStatus::battle);
+    EXPECT_EQ(state().BattleResultCityId, kHanzhong);
+    EXPECT_EQ(state().BattleResultCellId, target->Index());
+
+    const uint8_t before = target->Def();
+    cs_battle_result won{.type = cs_battle_result_type::off_win};
+    for (const cs_battle_legion_info& legion : battle->off_player.legions)
+        won.remainInfo_off.push_back({legion.line, legion.line_row, legion.fp_hp_max / 2, 0});
+    std::optional<cs_hegemony_battle_resp> resp;
+    request<cs_request_type::hegemony_city_attack_normal_result>(
+        {.city_id = state().BattleResultCityId, .cell_id = state().BattleResultCellId, .result = won},
+        [&](cs_error error, const cs_hegemony_battle_resp& got) {
+            if (error == cs_error::ok) resp = got;
+        });
+    settle();
+    ASSERT_TRUE(resp.has_value());
+    EXPECT_EQ(resp->team_id, 1);
+    EXPECT_LT(target->Def(), before);
+    EXPECT_EQ(target->Status(), CellStatus::garrison);
+    ASSERT_EQ(city(kHanzhong).MineReports().size(), 1u);
+    const HegemonyReport& report = *city(kHanzhong).MineReports().front();
+    EXPECT_TRUE(report.IsOff());
+    EXPECT_TRUE(report.IsMeWin());
+    EXPECT_NE(report.ReplayId(), 0u);
+    EXPECT_EQ(state().HeroRemain().size(), 2u);
+    EXPECT_FALSE(team(1).NeedCureHeros().empty());
+    EXPECT_NE(team(1).CanCure(), Team::E_CanCure::NeedCureHeroNone);
+}
+
+TEST_F(Hegemony, LeavingAnAttackNamesTheCellBeingLeftAndGivesItsStatusBack) {
+    enterAsWei();
+    look(kHanzhong);
+    const HegemonyCityCellPtr target = botCell(kHanzhong);
+    ASSERT_TRUE(target);
+    expectOk([&](Outcome done) { target->AttackNormalExit(std::move(done)); });
+    const auto exits = server.requests<cs_request_type::hegemony_city_attack_normal_exit>();
+    ASSERT_EQ(exits.size(), 1u);
+    EXPECT_EQ(exits.back().city_id, kHanzhong);
+    EXPECT_EQ(exits.back().cell_id, target->Index());
+
+    target->AttackNormalStart(1, {cs_ba_type::offensive, team(1).Ba().heros}, {}, {});
+    settle();
+    EXPECT_EQ(target->Status(), CellStatus::battle);
+    expectOk([&](Outcome done) { target->AttackNormalExit(std::move(done)); });
+    EXPECT_EQ(target->Status(), CellStatus::garrison);
+}
+
+TEST_F(Hegemony, AQuickAttackIsFoughtByTheServer) {
+    enterAsWei();
+    look(kHanzhong);
+    const HegemonyCityCellPtr target = botCell(kHanzhong);
+    ASSERT_TRUE(target);
+    ASSERT_EQ(target->CanAttack(true), Cell::E_CanAttack::OK);
+    std::optional<cs_hegemony_quick_battle_resp> resp;
+    target->AttackQuick(1, [&](cs_error error, const cs_hegemony_quick_battle_resp& got) {
+        if (error == cs_error::ok) resp = got;
+    });
+    settle();
+    ASSERT_TRUE(resp.has_value());
+    EXPECT_NE(resp->result.type, cs_battle_result_type{});
+    EXPECT_EQ(city(kHanzhong).MineReports().size(), 1u);
+}
+
+TEST_F(Hegemony, ACellOfAnotherSideIsNotAttackedWhileProtectedOrFromAfar) {
+    enterAsWei();
+    look(kHanzhong);
+    const HegemonyCityCellPtr fresh = city(kHanzhong).Cell(botCell(kHanzhong)->Index());
+    cellOf(server.world(), kHanzhong, fresh->Index()).record.is_protect = true;
+    tellCell(server.world(), kHanzhong, fresh->Index());
+    settle();
+    EXPECT_EQ(fresh->CanAttack(false), Cell::E_CanAttack::Protected);
+    EXPECT_EQ(refusalOf([&](Outcome done) {
+                  fresh->AttackNormalPrepare([done](cs_error error, const cs_battle_player_info&) { done(error); });
+              }),
+              cs_error::hegemony_attack_error_protect);
+
+    constexpr uint8_t kJianye = 3;  // Wu's main city, far from Wei
+    look(kJianye);
+    const HegemonyCityCellPtr far = botCell(kJianye);
+    ASSERT_TRUE(far);
+    EXPECT_EQ(far->CanAttack(false), Cell::E_CanAttack::NotBorder);
+}
+
+TEST_F(Hegemony, ABotTakesThePlayersCellAndTheTeamComesHomeWounded) {
+    enterAsWei();
+    look(kXuchang);
+    const HegemonyCityCellPtr cell = freeCell(kXuchang);
+    ASSERT_TRUE(cell);
+    expectOk([&](Outcome done) { cell->Garrison(1, E_g_hegemony_garrison::shorttime, std::move(done)); });
+    unprotect(kXuchang, cell->Index());
+    for (int round = 0; round < 60 && cell->Player().id == player().playerId(); ++round) {
+        server.world().advance(20);
+        settle();
+    }
+    EXPECT_NE(cell->Player().id, player().playerId());
+    EXPECT_EQ(team(1).CurrentState(), Team::State::inactive);
+    EXPECT_FALSE(city(kXuchang).MineReports().empty());
+    EXPECT_FALSE(state().HeroRemain().empty());
+}
+
+TEST_F(Hegemony, ACaptiveIsPunishedForABuffAndAnOwnOneRansomed) {
+    enterAsWei();
+    World& world = server.world();
+    Player& veteran = server.player();
+    Player& bot = *world.bots().front();
+    const cs_hegemony_capture held{
+        .guid = 901, .target_player_id = bot.state.player_info, .hero_id = 54001, .ts = world.now() + 3600};
+    const cs_hegemony_capture lost{.guid = 902,
+                                   .target_player_id = bot.state.player_info,
+                                   .hero_guid = team(1).Leader()->Guid(),
+                                   .hero_id = team(1).Leader()->Id(),
+                                   .ts = world.now() + 3600};
+    memberOf(veteran).captures.push_back(held);
+    memberOf(veteran).captured.push_back(lost);
+    veteran.push<cs_s_push_type::hegemony_capture_add>(held);
+    veteran.push<cs_s_push_type::hegemony_captured_add>(lost);
+    // The same capture told twice stands once.
+    veteran.push<cs_s_push_type::hegemony_capture_add>(held);
+    settle();
+    ASSERT_EQ(state().CaptureHeros().Count(), 1);
+    ASSERT_EQ(state().CapturedHeros().Count(), 1);
+    EXPECT_TRUE(team(1).Leader()->IsCaptive());
+    EXPECT_EQ(state().CaptureHeros().Item(901)->CanRansom(), HegemonyCaptureHero::E_CanRansom::Capture);
+    EXPECT_EQ(state().CapturedHeros().Item(902)->CanPunish(E_g_hegemony_punish_type::slap),
+              HegemonyCaptureHero::E_CanPunish::Captured);
+
+    const auto slap = E_g_hegemony_punish_type::slap;
+    ASSERT_EQ(state().CaptureHeros().Item(901)->CanPunish(slap), HegemonyCaptureHero::E_CanPunish::OK);
+    expectOk([&](Outcome done) { state().CaptureHeros().Item(901)->Punish(slap, std::move(done)); });
+    ASSERT_EQ(state().Buffs().Count(), 1);
+    EXPECT_EQ(state().Buffs().At(0).Value->PunishTypeStat().id, idOf(slap));
+    EXPECT_EQ(state().CaptureHeros().Count(), 1) << "a slapped captive stays";
+
+    ASSERT_EQ(state().CanRansomGhost(), HegemonyState::E_CanRansomGhost::OK);
+    expectOk([](Outcome done) { state().RansomGhost(std::move(done)); });
+    EXPECT_EQ(state().CapturedHeros().Count(), 0);
+    EXPECT_EQ(state().CanRansomGhost(), HegemonyState::E_CanRansomGhost::Zero);
+    EXPECT_FALSE(team(1).Leader()->IsCaptive());
+}
+
+TEST_F(Hegemony, ACureHealsTheTeamWhenItsTimeIsUpOrAtOnceForDiamonds) {
+    enterAsWei();
+    wound(server.player(), 1, 50);
+    settle();
+    EXPECT_EQ(team(1).NeedCureHeros().size(), 2u);
+    localserver::grant(server.player(), {{E_g_reward_type::hegemony_res, 2, 5000}});
+    settle();
+    ASSERT_EQ(team(1).CanCure(), Team::E_CanCure::OK);
+    const uint32_t cereal = state().Cereal();
+    expectOk([](Outcome done) { team(1).Cure(std::move(done)); });
+    EXPECT_EQ(state().Cereal(), cereal - team(1).CureNeedCereal());
+    EXPECT_EQ(team(1).CurrentState(), Team::State::cure);
+    EXPECT_EQ(team(1).CanCure(), Team::E_CanCure::Cured);
+
+    ASSERT_EQ(team(1).CanCureFinish(), Team::E_CanCureFinish::OK);
+    expectOk([](Outcome done) { team(1).CureFinish(std::move(done)); });
+    EXPECT_TRUE(team(1).NeedCureHeros().empty());
+    EXPECT_EQ(team(1).CanCure(), Team::E_CanCure::NeedCureHeroNone);
+}
+
+TEST_F(Hegemony, RankPagesListTheSidesMembersAndTheSides) {
+    enterAsWei();
+    std::optional<cs_hegemony_player_rank_list> players;
+    state().GetPlayerRank(0, kWei, [&](cs_error error, const cs_hegemony_player_rank_list& got) {
+        if (error == cs_error::ok) players = got;
+    });
+    std::optional<cs_hegemony_faction_rank_list> factions;
+    state().GetFactionRank(0, 0, [&](cs_error error, const cs_hegemony_faction_rank_list& got) {
+        if (error == cs_error::ok) factions = got;
+    });
+    settle();
+    ASSERT_TRUE(players.has_value());
+    EXPECT_EQ(players->list.size(), 10u);
+    EXPECT_NE(players->player.value1, 0u) << "the member's own rank";
+    ASSERT_TRUE(factions.has_value());
+    EXPECT_EQ(factions->list.size(), 3u);
+    EXPECT_NE(factions->rank, 0u);
+}
+
+TEST_F(Hegemony, TheSeasonsEndClosesTheMapAndTheNextMakesTheOldMembershipStale) {
+    enterAsWei();
+    int over = 0;
+    int opened = 0;
+    Owner listening;
+    state().SeasonOverEvent.subscribe(&listening, [&] { ++over; });
+    state().NewSeasonOpenEvent.subscribe(&listening, [&] { ++opened; });
+    server.moveTo(kHegemonySchedule, "over");
+    settle();
+    EXPECT_EQ(over, 1);
+    EXPECT_FALSE(state().SeasonIsOpen());
+    EXPECT_EQ(state().CanGetWage(), HegemonyState::E_CanGetWage::SeasonNotOpen);
+    EXPECT_EQ(state().Factions().Item(2)->CanJoin(), HegemonyFaction::E_CanJoin::SeasonNotOpen);
+
+    server.moveTo(kHegemonySchedule, "open");
+    settle();
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(state().SeasonIsOpen());
+    EXPECT_FALSE(state().IsFactionJoined());
+    EXPECT_EQ(state().Textile(), 0u);
+}
+
+TEST_F(Hegemony, ACuresPriceCountsTheHealthMissingOutsideCaptivityRoundedUp) {
+    logIn();
+    g_global_var cereal = g_global_var_k.at(E_g_global_var::hegemony_cure_per_cereal);
+    cereal.val_int = 5;
+    g_global_var_k.put(cereal);
+    const auto heroOf = [](uint64_t guid, int64_t missing) {
+        return cs_hegemony_hero{.guid = guid, .fp_hp_max = 100 * 4096, .fp_hp_current = 100 * 4096 - missing};
+    };
+    struct Case {
+        std::vector<cs_hegemony_hero> heroes;
+        uint32_t cereal;
+    };
+    const Case cases[] = {
+        {{heroOf(1, 43008)}, 2},                    // 10.5 missing: 10 / 5
+        {{heroOf(1, 45056)}, 3},                    // 11 missing: a started five counts
+        {{heroOf(1, 20480), heroOf(2, 24576)}, 3},  // 5 and 6 together
+        {{heroOf(1, 0)}, 0},
+        {{heroOf(1, 43008), heroOf(7, 409600)}, 2},  // the captive is not cured
+    };
+    server.player().push<cs_s_push_type::hegemony_captured_add>(
+        {.guid = 70, .hero_guid = 7, .ts = server.world().now() + 600});
+    for (const Case& one : cases) {
+        server.player().push<cs_s_push_type::hegemony_team_update>({.id = 1, .brief = {one.heroes}});
+        settle();
+        EXPECT_EQ(team(1).CureNeedCereal(), one.cereal);
+    }
+    EXPECT_EQ(team(1).CureNeedDiamond(), g_global_var_k.at(E_g_global_var::hegemony_cure_hero_need_diamond).val_int);
+    EXPECT_EQ(team(2).CanCure(), Team::E_CanCure::NeedCureHeroNone) << "a team the server never told of cures nobody";
+}
+
+TEST_F(Hegemony, TheRecommendedSideIsTheWeakestLivingOne) {
+    logIn();
+    auto& veteran = server.player();
+    const auto tell = [&](uint8_t id, uint32_t power, uint8_t enemy) {
+        veteran.push<cs_s_push_type::hegemony_faction_update>({.id = id, .power = power, .enemy_faction = enemy});
+    };
+    tell(1, 500, 0);
+    tell(2, 300, 0);
+    tell(3, 300, 0);
+    settle();
+    EXPECT_EQ(state().RecommendFactionId(), 2) << "the lower id at one power";
+    veteran.push<cs_s_push_type::hegemony_faction_die_out>({2, 1});
+    settle();
+    EXPECT_TRUE(state().Factions().Item(2)->IsDeath());
+    EXPECT_EQ(state().RecommendFactionId(), 3);
+    tell(1, 500, 3);
+    tell(3, 300, 2);
+    settle();
+    EXPECT_EQ(state().RecommendFactionId(), 0);
+}
+
+}  // namespace
+}  // namespace legions
