@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 
 #include "localserver/world/calendar.h"
 
@@ -17,6 +16,8 @@ namespace {
 /// Loopback delivers at once as a rule; this only bounds the wait for a kernel that has put the delivery off.
 constexpr std::chrono::seconds kDeliveryLimit(5);
 constexpr uint64_t kFloodSize = 32 << 10;
+/// Bounds one wait for bytes still on their way, which loopback hands over within microseconds.
+constexpr int kNewsWaitMilliseconds = 1;
 
 bool isClosed(const TcpSocket& client) {
     pollfd watched{client.descriptor(), POLLRDHUP, 0};
@@ -96,19 +97,27 @@ std::string TestServer::url(HttpHost host, const std::string& pathAndQuery) cons
 
 void TestServer::settleWith(const TcpSocket& client) {
     const auto deadline = std::chrono::steady_clock::now() + kDeliveryLimit;
-    for (step(); !isSettledWith(client) && std::chrono::steady_clock::now() < deadline; step())
-        std::this_thread::yield();
+    for (step(); !isSettledWith(client) && std::chrono::steady_clock::now() < deadline; step()) awaitNews();
 }
 
 bool TestServer::isSettledWith(const TcpSocket& client) const {
     if (!game_ || isClosed(client)) return true;
-    return std::ranges::any_of(game_->links(), [&](const auto& link) {
-        if (link->peerPort() != client.localPort()) return false;
-        // A flood that outgrows the system's buffers moves on only as the client reads.
-        const bool delivered = client.bytesArrived() - client.bytesRead() >= kFloodSize ||
-                               link->socket().bytesSent() == client.bytesArrived();
-        return delivered && link->socket().bytesRead() == client.bytesSent();
-    });
+    const auto link =
+        std::ranges::find_if(game_->links(), [&](const auto& link) { return link->peerPort() == client.localPort(); });
+    // A dropped link has handed what it sent to the system, which delivers it as the client reads.
+    if (link == game_->links().end()) return true;
+    const TcpSocket& served = (*link)->socket();
+    // A flood that outgrows the system's buffers moves on only as the client reads.
+    const bool delivered =
+        client.bytesArrived() - client.bytesRead() >= kFloodSize || served.bytesSent() == client.bytesArrived();
+    return delivered && served.bytesRead() == client.bytesSent();
+}
+
+void TestServer::awaitNews() const {
+    // The client's side may already hold bytes that it has not read, so only the server's side can tell of news.
+    std::vector<pollfd> watched;
+    for (const int descriptor : game_->descriptors()) watched.push_back({descriptor, POLLIN, 0});
+    ::poll(watched.data(), watched.size(), kNewsWaitMilliseconds);
 }
 
 }  // namespace legions

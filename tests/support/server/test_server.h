@@ -80,6 +80,8 @@ private:
     }
 
     bool isSettledWith(const TcpSocket& client) const;
+    /// Sleeps until a client's bytes or a new client arrive, or for a moment.
+    void awaitNews() const;
 };
 
 }  // namespace legions
