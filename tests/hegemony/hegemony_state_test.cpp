@@ -134,7 +134,7 @@ TEST_F(Hegemony, ATeamsLineUpMarksItsHeroesAndKeepsThemFromAnotherTeam) {
     const cs_hegemony_ba first = team(1).Ba();
     const uint64_t hero = *std::ranges::find_if(first.heros, [](uint64_t guid) { return guid != 0; });
     EXPECT_TRUE(state().InBattleArray(hero));
-    EXPECT_TRUE(player().feature<HeroRoster>().heroStates().Item(hero)->InHegemonyBattleArray);
+    EXPECT_TRUE(player().feature<HeroRoster>().heroStates().Item(hero)->InHegemonyBattleArray());
     EXPECT_EQ(team(1).Heros().size(), 2u);
     EXPECT_EQ(team(2).Ba().heros, std::vector<uint64_t>(15, 0));
 
