@@ -19,6 +19,7 @@ protected:
     void SetUp() override {
         startManager();
         g_function_k.put({.id = idOf(E_g_function::alliance)});
+        localserver::presideOverAlliance(server.player());
     }
 
     static AllianceHome& home() { return player().feature<AllianceHome>(); }

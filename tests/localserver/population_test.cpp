@@ -69,11 +69,7 @@ TEST(Population, BotsAnswerAsPlayersAndNoLoginReachesOne) {
     const cs_alliance_id alliance = ask<cs_request_type::get_player_info>(asker, {bot.id()}).alliance_id;
     EXPECT_EQ(alliance.id, allianceOf(bot)->info.guid);
     EXPECT_FALSE(alliance.name.empty());
-    EXPECT_EQ(ask<cs_request_type::get_player_info>(bot, {asker.id()}).alliance_id.id, allianceOf(asker)->info.guid)
-        << "the veteran presides over his own";
-    const Player& newcomer = server.player("newcomer");
-    EXPECT_EQ(ask<cs_request_type::get_player_info>(bot, {newcomer.id()}).alliance_id.id, 0u)
-        << "a new account joins none";
+    EXPECT_EQ(ask<cs_request_type::get_player_info>(bot, {asker.id()}).alliance_id.id, 0u) << "an account joins none";
 
     for (Player* each : server.world().bots()) {
         SCOPED_TRACE(each->state.player_info.name);

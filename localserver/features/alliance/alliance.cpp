@@ -104,8 +104,31 @@ cs_alliance_log logLine(World& world, E_g_alliance_log_type type, std::vector<st
             .ts = world.now()};
 }
 
-/// The veteran presides over an alliance of twenty bots, with requests waiting and a log to read.
-void foundVeteransAlliance(Player& veteran) {
+/// Whoever logs in as a member learns of his alliance.
+void tellTheAlliance(Player& player) {
+    if (ServerAlliance* alliance = allianceOf(player)) {
+        player.push<Push::alliance_init>(allianceRecord(player.world(), *alliance));
+        if (AllianceMembership* own = alliance->membership(player.id())) own->offlineTs = 0;
+        pushMemberUpdate(player.world(), *alliance, player.id());
+    }
+}
+
+void noteTheLeaving(Player& player) {
+    if (ServerAlliance* alliance = allianceOf(player)) {
+        if (AllianceMembership* own = alliance->membership(player.id())) own->offlineTs = player.now();
+        pushMemberUpdate(player.world(), *alliance, player.id());
+    }
+}
+
+const Feature alliances("alliance", [](Feature& feature) {
+    feature.atStart(foundBotAlliances);
+    feature.afterLogin(tellTheAlliance);
+    feature.afterLogout(noteTheLeaving);
+});
+
+}  // namespace
+
+void presideOverAlliance(Player& veteran) {
     World& world = veteran.world();
     if (allianceOf(veteran)) return;
     ServerAlliance& alliance =
@@ -140,31 +163,6 @@ void foundVeteransAlliance(Player& veteran) {
         }
     }
 }
-
-/// Whoever logs in as a member learns of his alliance.
-void tellTheAlliance(Player& player) {
-    if (ServerAlliance* alliance = allianceOf(player)) {
-        player.push<Push::alliance_init>(allianceRecord(player.world(), *alliance));
-        if (AllianceMembership* own = alliance->membership(player.id())) own->offlineTs = 0;
-        pushMemberUpdate(player.world(), *alliance, player.id());
-    }
-}
-
-void noteTheLeaving(Player& player) {
-    if (ServerAlliance* alliance = allianceOf(player)) {
-        if (AllianceMembership* own = alliance->membership(player.id())) own->offlineTs = player.now();
-        pushMemberUpdate(player.world(), *alliance, player.id());
-    }
-}
-
-const Feature alliances("alliance", [](Feature& feature) {
-    feature.atStart(foundBotAlliances);
-    feature.seedVeteran(foundVeteransAlliance, Feature::Last);
-    feature.afterLogin(tellTheAlliance);
-    feature.afterLogout(noteTheLeaving);
-});
-
-}  // namespace
 
 std::vector<uint32_t> ServerAlliance::memberIds() const {
     std::vector<uint32_t> ids;

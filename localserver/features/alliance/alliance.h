@@ -69,6 +69,10 @@ void pushToMembers(World& world, const ServerAlliance& alliance, const PushBody<
     }
 }
 
+/// Makes the player the president of an alliance of twenty bots, with three requests waiting and thirty lines of log:
+/// what a veteran's journey or game needs to reach every window of an alliance. Nothing for one in an alliance.
+void presideOverAlliance(Player& veteran);
+
 /// Tells the members of the member's record as it is now.
 void pushMemberUpdate(World& world, const ServerAlliance& alliance, uint32_t playerId);
 

@@ -157,8 +157,9 @@ private:
     void OnClick_InviteAlliance() {
         const std::string check = SocialHooks::canAllianceInvite(_playerInfo);
         if (check != "OK") return showFailure("ui_playerPanel_", check, FailureAs::Tip);
-        SocialHooks::allianceInvite(
-            _playerInfo, whileWaiting([](cs_error error) { showFailure("ui_failTips_", error, FailureAs::Tip); }));
+        SocialHooks::allianceInvite(_playerInfo, whileWaiting([](cs_error error) {
+                                        if (succeeded(error)) UIDlgMgr::showMessage("ui_playerPanel_allianceInvited");
+                                    }));
     }
 
     void OnClick_RemoveRecent() {

@@ -242,10 +242,9 @@ private:
     void askPage(size_t index, int page) {
         const Kind kind = areas_list_[index].kind;
         // Each page shows the waiting screen after a second without its answer, and lowers it with the answer.
-        // The player's alliance is not known to the client, so the alliances' board is asked as by one of none.
         if (kind == Kind::alliance) {
             return RankWorships::rank_alliance_pape(
-                0, static_cast<uint32_t>(page),
+                RankHooks::ownAllianceGuid(), static_cast<uint32_t>(page),
                 whileWaiting([self = keep(this), index](cs_error error, const cs_rank_alliance_list& list) {
                     if (error != cs_error::ok) return self->failed(index);
                     self->addAlliances(index, list);

@@ -1,0 +1,354 @@
+// Finding, founding and joining an alliance: the list, requests and invitations.
+#include <algorithm>
+
+#include "base/containers/sort.h"
+#include "base/text/unicode.h"
+#include "localserver/feature.h"
+#include "localserver/features/alliance/alliance.h"
+#include "localserver/features/heroes/possessions.h"
+#include "tables/rows.h"
+
+namespace legions::localserver {
+namespace {
+
+using Request = cs_request_type;
+using Push = cs_s_push_type;
+
+constexpr auto kPresident = static_cast<uint8_t>(E_g_alliance_rank::president);
+constexpr size_t kPageSize = 6;
+/// How long a bot alliance takes to answer a request.
+constexpr double kAnswerSeconds = 30;
+
+/// The invitations that a player has received, by alliance.
+struct Invitations {
+    std::vector<uint32_t> allianceIds;
+};
+
+uint32_t powerOf(World& world, const ServerAlliance& alliance) {
+    uint32_t power = 0;
+    for (const uint32_t id : alliance.memberIds())
+        if (const Player* member = world.findPlayerById(id)) power += member->state.player_info.power;
+    return power;
+}
+
+uint32_t activeOf(const ServerAlliance& alliance) {
+    uint32_t active = 0;
+    for (const AllianceMembership& member : alliance.members) active += member.active;
+    return active;
+}
+
+cs_alliance_brief briefOf(World& world, const ServerAlliance& alliance) {
+    cs_alliance_brief brief{.guid = alliance.info.guid,
+                            .name = alliance.info.name,
+                            .level = alliance.info.level,
+                            .member_num = static_cast<uint8_t>(alliance.members.size()),
+                            .member_max = alliance.info.member_max,
+                            .join_state = alliance.info.join_state,
+                            .need_player_level = alliance.info.need_player_level,
+                            .declaration = alliance.info.declaration,
+                            .power = powerOf(world, alliance),
+                            .active = activeOf(alliance)};
+    for (const AllianceMembership& member : alliance.members)
+        if (member.rank < static_cast<uint8_t>(E_g_alliance_rank::member))
+            brief.members.push_back(memberRecord(world, member));
+    return brief;
+}
+
+std::vector<cs_alliance_brief> sortedBriefs(World& world, cs_alliance_sort_type order) {
+    std::vector<cs_alliance_brief> briefs;
+    for (const auto& alliance : alliancesOf(world).list) briefs.push_back(briefOf(world, *alliance));
+    stableSort(briefs, [order](const cs_alliance_brief& a, const cs_alliance_brief& b) {
+        switch (order) {
+            case cs_alliance_sort_type::power: return a.power > b.power;
+            case cs_alliance_sort_type::memberNum: return a.member_num > b.member_num;
+            case cs_alliance_sort_type::active: return a.active > b.active;
+            default: return a.level > b.level;
+        }
+    });
+    return briefs;
+}
+
+cs_alliance_list_req listPage(Player& player, const cs_alliance_list_fliter& filter) {
+    require(filter.page >= 1);
+    std::vector<cs_alliance_brief> briefs = sortedBriefs(player.world(), filter.sort_type);
+    if (filter.is_find.b) {
+        require(!filter.content.s.empty(), cs_error::alliance_name_null);
+        std::erase_if(briefs, [&](const cs_alliance_brief& b) { return b.name.find(filter.content.s) == b.name.npos; });
+    }
+    require(!briefs.empty(), cs_error::alliance_list_not_find);
+    const size_t first = (filter.page - 1) * kPageSize;
+    require(first < briefs.size(), cs_error::alliance_list_not_enough);
+    cs_alliance_list_req page{.page = filter.page, .page_num = static_cast<uint8_t>((briefs.size() + 5) / kPageSize)};
+    for (size_t at = first; at < briefs.size() && at < first + kPageSize; ++at)
+        page.list.alliances.push_back(briefs[at]);
+    return page;
+}
+
+bool waitsToRejoin(const Player& player) {
+    const cs_timer& wait = player.state.alliance_rejoin_timer;
+    return wait.ts + wait.dur > player.now();
+}
+
+void dropInvitations(Player& player) {
+    player.data<Invitations>().allianceIds.clear();
+    player.push<Push::alliance_invite_status_update>({false});
+}
+
+/// The player's requests to every other alliance go when he joins one.
+void withdrawRequests(World& world, const Player& player) {
+    for (const auto& alliance : alliancesOf(world).list) {
+        auto& requests = alliance->requests;
+        for (auto at = requests.begin(); at != requests.end();) {
+            if (at->player_id.id != player.id()) {
+                ++at;
+                continue;
+            }
+            const cs_alliance_req gone = *at;
+            at = requests.erase(at);
+            pushToMembers<Push::alliance_req_delete>(world, *alliance, gone);
+        }
+    }
+}
+
+void requireRoom(const ServerAlliance& alliance) {
+    require(alliance.members.size() < alliance.info.member_max, cs_error::alliance_member_limit);
+}
+
+/// Adds the player, tells the members, and gives him his alliance.
+void admit(ServerAlliance& alliance, Player& player, uint8_t rank = static_cast<uint8_t>(E_g_alliance_rank::member)) {
+    World& world = player.world();
+    withdrawRequests(world, player);
+    alliance.members.push_back(
+        {.playerId = player.id(), .rank = rank, .offlineTs = player.online() ? 0 : player.now()});
+    pushToMembers<Push::alliance_mb_join>(world, alliance, memberRecord(world, alliance.members.back()));
+    if (!player.data<Invitations>().allianceIds.empty()) dropInvitations(player);
+    player.push<Push::alliance_init>(allianceRecord(world, alliance));
+}
+
+ServerAlliance& ownAlliance(Player& player) {
+    ServerAlliance* alliance = allianceOf(player);
+    require(alliance != nullptr, cs_error::alliance_not_in);
+    return *alliance;
+}
+
+const g_alliance_rank& rightsOf(ServerAlliance& alliance, const Player& player) {
+    return g_alliance_rank_k.at(static_cast<E_g_alliance_rank>(alliance.membership(player.id())->rank));
+}
+
+void create(Player& player, const cs_alliance_create& asked) {
+    require(allianceOf(player) == nullptr, cs_error::alliance_already_join);
+    require(!asked.name.empty(), cs_error::alliance_name_null);
+    int units = 0;
+    for (const char16_t unit : toUtf16(asked.name)) units += unit < 127 ? 1 : 2;
+    require(units <= static_cast<int>(globalCount(E_g_global_var::alliance_create_name_limit)),
+            cs_error::alliance_name_overlength);
+    for (const auto& other : alliancesOf(player.world()).list)
+        require(other->info.name != asked.name, cs_error::alliance_name_duplicate);
+    const auto type = static_cast<E_g_res_type>(globalCount(E_g_global_var::alliance_creat_need_resType));
+    const uint32_t price = globalCount(E_g_global_var::alliance_creat_need_resValue);
+    spend(player, {type == E_g_res_type::diamond ? diamonds(player, price) : Goods::resource(type, price)});
+    ServerAlliance& alliance = foundAlliance(
+        player.world(), {.name = asked.name, .declaration = asked.declaration, .join_state = cs_to_join::can_join});
+    withdrawRequests(player.world(), player);
+    alliance.members.push_back({.playerId = player.id(), .rank = kPresident});
+    if (!player.data<Invitations>().allianceIds.empty()) dropInvitations(player);
+    player.push<Push::alliance_init>(allianceRecord(player.world(), alliance));
+}
+
+void answerLater(Player& asker, uint32_t allianceId, uint32_t requestId);
+
+/// Joins at once where the alliance admits anybody, or files a request; the alliance then answers.
+void askToJoin(Player& player, ServerAlliance& alliance) {
+    require(!waitsToRejoin(player), cs_error::alliance_cannot_join);
+    require(alliance.info.join_state != cs_to_join::cannot_join, cs_error::alliance_cannot_join);
+    require(player.state.player_info.level >= alliance.info.need_player_level, cs_error::alliance_cannot_join);
+    requireRoom(alliance);
+    if (alliance.info.join_state == cs_to_join::can_join) {
+        admit(alliance, player);
+        addAllianceLog(player.world(), alliance, E_g_alliance_log_type::join, {player.state.player_info.name});
+        return;
+    }
+    require(std::ranges::none_of(alliance.requests,
+                                 [&](const cs_alliance_req& r) { return r.player_id.id == player.id(); }),
+            cs_error::alliance_already_req);
+    const cs_alliance_req request{.guid = static_cast<uint32_t>(player.world().newGuid()),
+                                  .player_id = player.state.player_info,
+                                  .ts = player.now()};
+    alliance.requests.push_back(request);
+    pushToMembers<Push::alliance_req_new>(player.world(), alliance, request);
+    answerLater(player, alliance.info.guid, request.guid);
+}
+
+void join(Player& player, const cs_uint32& id) {
+    ServerAlliance* alliance = findAlliance(player.world(), id.value);
+    require(alliance != nullptr, cs_error::alliance_illegal);
+    require(allianceOf(player) == nullptr, cs_error::alliance_already_join);
+    askToJoin(player, *alliance);
+}
+
+void joinAny(Player& player) {
+    require(allianceOf(player) == nullptr, cs_error::alliance_already_join);
+    require(!waitsToRejoin(player), cs_error::alliance_cannot_join);
+    const auto fits = [&](const ServerAlliance& alliance, cs_to_join state) {
+        return alliance.info.join_state == state && alliance.members.size() < alliance.info.member_max &&
+               player.state.player_info.level >= alliance.info.need_player_level;
+    };
+    for (const auto& alliance : alliancesOf(player.world()).list)
+        if (fits(*alliance, cs_to_join::can_join)) return askToJoin(player, *alliance);
+    bool filed = false;
+    for (const auto& alliance : alliancesOf(player.world()).list) {
+        if (!fits(*alliance, cs_to_join::need_request)) continue;
+        askToJoin(player, *alliance);
+        filed = true;
+    }
+    refuse(filed ? cs_error::alliance_join_waiting_req : cs_error::alliance_not_have_can_join);
+}
+
+/// Takes the request out of the list and tells the members.
+std::optional<cs_alliance_req> takeRequest(World& world, ServerAlliance& alliance, uint32_t requestId) {
+    const auto found =
+        std::ranges::find_if(alliance.requests, [requestId](const cs_alliance_req& r) { return r.guid == requestId; });
+    if (found == alliance.requests.end()) return std::nullopt;
+    const cs_alliance_req taken = *found;
+    alliance.requests.erase(found);
+    pushToMembers<Push::alliance_req_delete>(world, alliance, taken);
+    return taken;
+}
+
+/// The officer admits the asker, who must still be free to join.
+void admitRequest(World& world, ServerAlliance& alliance, const std::string& officer, uint32_t requestId) {
+    const std::optional<cs_alliance_req> request = takeRequest(world, alliance, requestId);
+    require(request.has_value(), cs_error::alliance_req_invalid);
+    Player* asker = world.findPlayerById(request->player_id.id);
+    require(asker != nullptr && allianceOf(*asker) == nullptr, cs_error::alliance_already_join);
+    requireRoom(alliance);
+    admit(alliance, *asker);
+    addAllianceLog(world, alliance, E_g_alliance_log_type::consent_join, {officer, asker->state.player_info.name});
+}
+
+/// An alliance of bots admits whoever asked, if nobody has answered by then.
+void answerLater(Player& asker, uint32_t allianceId, uint32_t requestId) {
+    asker.world().after(kAnswerSeconds, [&world = asker.world(), allianceId, requestId] {
+        ServerAlliance* alliance = findAlliance(world, allianceId);
+        if (!alliance) return;
+        const AllianceMembership* president = alliance->president();
+        const Player* officer = president ? world.findPlayerById(president->playerId) : nullptr;
+        if (!officer || !officer->isBot()) return;
+        try {
+            admitRequest(world, *alliance, officer->state.player_info.name, requestId);
+        } catch (const Refusal&) {
+            // Answered meanwhile, or no longer free to join: nothing is left to do.
+        }
+    });
+}
+
+void accept(Player& player, const cs_uint32& id) {
+    ServerAlliance& alliance = ownAlliance(player);
+    require(rightsOf(alliance, player).add_member == 1, cs_error::alliance_rank_low);
+    admitRequest(player.world(), alliance, player.state.player_info.name, id.value);
+}
+
+void decline(Player& player, const cs_uint32& id) {
+    ServerAlliance& alliance = ownAlliance(player);
+    require(rightsOf(alliance, player).add_member == 1, cs_error::alliance_rank_low);
+    require(takeRequest(player.world(), alliance, id.value).has_value(), cs_error::alliance_req_invalid);
+}
+
+/// Every request in turn; once the alliance is full, the rest stay.
+void answerAll(Player& player, const cs_bool& accepting) {
+    ServerAlliance& alliance = ownAlliance(player);
+    require(rightsOf(alliance, player).add_member == 1, cs_error::alliance_rank_low);
+    std::vector<uint32_t> ids;
+    for (const cs_alliance_req& request : alliance.requests) ids.push_back(request.guid);
+    for (const uint32_t id : ids) {
+        if (!accepting.b) {
+            takeRequest(player.world(), alliance, id);
+            continue;
+        }
+        if (alliance.members.size() >= alliance.info.member_max) break;
+        try {
+            admitRequest(player.world(), alliance, player.state.player_info.name, id);
+        } catch (const Refusal&) {
+            // One who has joined elsewhere meanwhile: his request is gone, and the others are answered.
+        }
+    }
+}
+
+void invite(Player& player, const cs_uint32& id) {
+    ServerAlliance* alliance = allianceOf(player);
+    require(alliance != nullptr, cs_error::alliance_invite_hasnot_alliance);
+    require(rightsOf(*alliance, player).invite != 0, cs_error::alliance_invite_rank_not_enough);
+    Player* target = player.world().findPlayerById(id.value);
+    require(target != nullptr && target != &player, cs_error::alliance_invite_target_invalid);
+    const g_function_unlock* unlock = g_function_unlock_k.find(E_g_function::alliance);
+    require(!unlock || target->state.player_info.level >= unlock->unlock_player_level,
+            cs_error::alliance_invite_target_lock);
+    require(allianceOf(*target) == nullptr, cs_error::alliance_invite_target_has);
+    auto& invitations = target->data<Invitations>().allianceIds;
+    require(std::ranges::find(invitations, alliance->info.guid) == invitations.end(),
+            cs_error::alliance_invite_already);
+    invitations.push_back(alliance->info.guid);
+    target->state.alliance_invite_status.b = true;
+    target->push<Push::alliance_invite_status_update>({true});
+}
+
+cs_alliance_inviters inviters(Player& player) {
+    cs_alliance_inviters list;
+    for (const uint32_t id : player.data<Invitations>().allianceIds) {
+        if (const ServerAlliance* alliance = findAlliance(player.world(), id))
+            list.inviters.push_back({.alliance_id = id,
+                                     .name = alliance->info.name,
+                                     .level = alliance->info.level,
+                                     .power = powerOf(player.world(), *alliance)});
+    }
+    return list;
+}
+
+void forgetInvitation(Player& player, uint32_t allianceId) {
+    auto& invitations = player.data<Invitations>().allianceIds;
+    std::erase(invitations, allianceId);
+    if (invitations.empty()) {
+        player.state.alliance_invite_status.b = false;
+        player.push<Push::alliance_invite_status_update>({false});
+    }
+}
+
+void acceptInvitation(Player& player, const cs_uint32& id) {
+    const auto& invitations = player.data<Invitations>().allianceIds;
+    require(std::ranges::find(invitations, id.value) != invitations.end(), cs_error::alliance_invite_accept_error);
+    require(allianceOf(player) == nullptr, cs_error::alliance_invite_accept_already);
+    require(!waitsToRejoin(player), cs_error::alliance_cannot_join);
+    ServerAlliance* alliance = findAlliance(player.world(), id.value);
+    require(alliance != nullptr, cs_error::alliance_invite_accept_error);
+    requireRoom(*alliance);
+    player.state.alliance_invite_status.b = false;
+    admit(*alliance, player);
+    addAllianceLog(player.world(), *alliance, E_g_alliance_log_type::join, {player.state.player_info.name});
+}
+
+void declineInvitation(Player& player, const cs_uint32& id) {
+    forgetInvitation(player, id.value);
+}
+
+void declineEveryInvitation(Player& player) {
+    player.state.alliance_invite_status.b = false;
+    dropInvitations(player);
+}
+
+const Feature joining("alliance joining", [](Feature& feature) {
+    feature.serve<Request::alliance_list>(listPage);
+    feature.serve<Request::alliance_create>(create);
+    feature.serve<Request::alliance_join>(join);
+    feature.serve<Request::alliance_join_all>(joinAny);
+    feature.serve<Request::alliance_accept>(accept);
+    feature.serve<Request::alliance_decline>(decline);
+    feature.serve<Request::alliance_request_all>(answerAll);
+    feature.serve<Request::alliance_invite>(invite);
+    feature.serve<Request::alliance_invite_info>(inviters);
+    feature.serve<Request::alliance_invite_accept>(acceptInvitation);
+    feature.serve<Request::alliance_invite_decline>(declineInvitation);
+    feature.serve<Request::alliance_invite_delete>(declineEveryInvitation);
+});
+
+}  // namespace
+}  // namespace legions::localserver

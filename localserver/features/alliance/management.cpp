@@ -1,0 +1,211 @@
+// What the members and officers do with their alliance: posts, leaving and expelling, its rules, notice, flag and name.
+#include <algorithm>
+
+#include "base/text/unicode.h"
+#include "localserver/feature.h"
+#include "localserver/features/alliance/alliance.h"
+#include "localserver/features/heroes/possessions.h"
+#include "tables/rows.h"
+
+namespace legions::localserver {
+namespace {
+
+using Request = cs_request_type;
+using Push = cs_s_push_type;
+
+constexpr auto kPresident = static_cast<uint8_t>(E_g_alliance_rank::president);
+constexpr auto kVicePresident = static_cast<uint8_t>(E_g_alliance_rank::vice_president);
+constexpr auto kMember = static_cast<uint8_t>(E_g_alliance_rank::member);
+
+ServerAlliance& ownAlliance(Player& player) {
+    ServerAlliance* alliance = allianceOf(player);
+    require(alliance != nullptr, cs_error::alliance_not_in);
+    return *alliance;
+}
+
+AllianceMembership& ownPlace(ServerAlliance& alliance, const Player& player) {
+    return *alliance.membership(player.id());
+}
+
+const g_alliance_rank& rightsOf(const AllianceMembership& member) {
+    return g_alliance_rank_k.at(static_cast<E_g_alliance_rank>(member.rank));
+}
+
+AllianceMembership& memberOf(ServerAlliance& alliance, uint32_t playerId) {
+    AllianceMembership* member = alliance.membership(playerId);
+    require(member != nullptr, cs_error::alliance_not_in);
+    return *member;
+}
+
+const std::string& nameOf(World& world, uint32_t playerId) {
+    static const std::string nobody;
+    const Player* player = world.findPlayerById(playerId);
+    return player ? player->state.player_info.name : nobody;
+}
+
+/// Counted as the client counts: a unit of ASCII 1, any other 2.
+int countedUnits(const std::string& text) {
+    int units = 0;
+    for (const char16_t unit : toUtf16(text)) units += unit < 127 ? 1 : 2;
+    return units;
+}
+
+void dissolve(World& world, const ServerAlliance& alliance) {
+    std::erase_if(alliancesOf(world).list, [&](const auto& each) { return each.get() == &alliance; });
+}
+
+/// Takes the player out and tells everybody; the alliance goes with its last member.
+void part(World& world, ServerAlliance& alliance, uint32_t playerId) {
+    const auto found = std::ranges::find_if(alliance.members, [&](const auto& m) { return m.playerId == playerId; });
+    const cs_alliance_mb record = memberRecord(world, *found);
+    alliance.members.erase(found);
+    pushToMembers<Push::alliance_mb_leave>(world, alliance, record);
+    if (Player* player = world.findPlayerById(playerId)) {
+        player->push<Push::alliance_destroy>({});
+        player->state.alliance_rejoin_timer =
+            player->timer(globalCount(E_g_global_var::alliance_join_interval_seconds));
+        player->push<Push::alliance_rejoin_timer>(player->state.alliance_rejoin_timer);
+    }
+    if (alliance.members.empty()) dissolve(world, alliance);
+}
+
+void setRank(World& world, ServerAlliance& alliance, AllianceMembership& member, uint8_t rank) {
+    member.rank = rank;
+    pushMemberUpdate(world, alliance, member.playerId);
+}
+
+/// A president may leave only as the last member, which dissolves the alliance.
+void leave(Player& player) {
+    ServerAlliance& alliance = ownAlliance(player);
+    require(ownPlace(alliance, player).rank != kPresident || alliance.members.size() == 1, cs_error::alliance_rank_low);
+    const std::string name = player.state.player_info.name;
+    const uint32_t guid = alliance.info.guid;
+    part(player.world(), alliance, player.id());
+    if (ServerAlliance* still = findAlliance(player.world(), guid))
+        addAllianceLog(player.world(), *still, E_g_alliance_log_type::leave, {name});
+}
+
+void transfer(Player& player, const cs_uint32& id) {
+    ServerAlliance& alliance = ownAlliance(player);
+    require(ownPlace(alliance, player).rank == kPresident, cs_error::alliance_not_chief);
+    require(id.value != player.id());
+    AllianceMembership& heir = memberOf(alliance, id.value);
+    setRank(player.world(), alliance, heir, kPresident);
+    setRank(player.world(), alliance, ownPlace(alliance, player), kMember);
+    addAllianceLog(player.world(), alliance, E_g_alliance_log_type::transfer,
+                   {player.state.player_info.name, nameOf(player.world(), id.value)});
+}
+
+void upgrade(Player& player, const cs_uint32& id) {
+    ServerAlliance& alliance = ownAlliance(player);
+    require(rightsOf(ownPlace(alliance, player)).set_rank == 1, cs_error::alliance_rank_low);
+    AllianceMembership& member = memberOf(alliance, id.value);
+    require(member.rank == kMember, cs_error::alliance_rank_not_enough);
+    const auto vices = std::ranges::count_if(alliance.members, [](const auto& m) { return m.rank == kVicePresident; });
+    require(vices < globalCount(E_g_global_var::alliance_vice_president_number), cs_error::alliance_rank_not_enough);
+    setRank(player.world(), alliance, member, kVicePresident);
+    addAllianceLog(player.world(), alliance, E_g_alliance_log_type::upgrade,
+                   {player.state.player_info.name, nameOf(player.world(), id.value)});
+}
+
+void downgrade(Player& player, const cs_uint32& id) {
+    ServerAlliance& alliance = ownAlliance(player);
+    const AllianceMembership& own = ownPlace(alliance, player);
+    require(rightsOf(own).set_rank == 1, cs_error::alliance_rank_low);
+    AllianceMembership& member = memberOf(alliance, id.value);
+    require(member.rank == kVicePresident && own.rank < member.rank, cs_error::alliance_rank_low);
+    setRank(player.world(), alliance, member, kMember);
+    addAllianceLog(player.world(), alliance, E_g_alliance_log_type::downgrade,
+                   {player.state.player_info.name, nameOf(player.world(), id.value)});
+}
+
+void kick(Player& player, const cs_uint32& id) {
+    ServerAlliance& alliance = ownAlliance(player);
+    const AllianceMembership& own = ownPlace(alliance, player);
+    require(rightsOf(own).kick_member == 1, cs_error::alliance_rank_low);
+    const AllianceMembership& member = memberOf(alliance, id.value);
+    require(own.rank < member.rank, cs_error::alliance_rank_low);
+    const std::string name = nameOf(player.world(), id.value);
+    part(player.world(), alliance, id.value);
+    addAllianceLog(player.world(), alliance, E_g_alliance_log_type::kick, {player.state.player_info.name, name});
+}
+
+void tellTheInfo(World& world, const ServerAlliance& alliance) {
+    pushToMembers<Push::alliance_info_update>(world, alliance, alliance.info);
+}
+
+void setAdmission(Player& player, const cs_alliance_join_change& rules) {
+    ServerAlliance& alliance = ownAlliance(player);
+    require(rightsOf(ownPlace(alliance, player)).set_state == 1, cs_error::alliance_rank_low);
+    require(countedUnits(rules.declaration) <=
+                static_cast<int>(globalCount(E_g_global_var::alliance_set_manifesto_content_num_limit)),
+            cs_error::alliance_declaration_error);
+    alliance.info.join_state = rules.join_state;
+    alliance.info.need_player_level = rules.need_player_level;
+    alliance.info.declaration = rules.declaration;
+    tellTheInfo(player.world(), alliance);
+}
+
+void setNotice(Player& player, const cs_string_512& notice) {
+    ServerAlliance& alliance = ownAlliance(player);
+    require(rightsOf(ownPlace(alliance, player)).set_notice == 1, cs_error::alliance_not_chief);
+    require(countedUnits(notice.s) <=
+            static_cast<int>(globalCount(E_g_global_var::alliance_set_notice_content_num_limit)));
+    alliance.info.announcement = notice.s;
+    alliance.info.desc_ts = player.now();
+    tellTheInfo(player.world(), alliance);
+}
+
+void setFlag(Player& player, const cs_uint8& flag) {
+    ServerAlliance& alliance = ownAlliance(player);
+    require(rightsOf(ownPlace(alliance, player)).set_flag == 1, cs_error::alliance_rank_low);
+    const g_alliance_flag* row = g_alliance_flag_k.find(flag.value);
+    require(row != nullptr);
+    if (row->res_num > 0) spend(player, {Goods::resource(static_cast<E_g_res_type>(row->res_type), row->res_num)});
+    alliance.info.flag.id = flag.value;
+    tellTheInfo(player.world(), alliance);
+}
+
+/// A vice-president takes over from a president who has been away past the deadline.
+void replaceLeader(Player& player) {
+    ServerAlliance& alliance = ownAlliance(player);
+    require(ownPlace(alliance, player).rank == kVicePresident, cs_error::alliance_rank_not_enough);
+    const AllianceMembership* president = alliance.president();
+    require(president != nullptr);
+    const Player* absent = player.world().findPlayerById(president->playerId);
+    const uint32_t deadline = globalCount(E_g_global_var::alliance_leader_deadline) * 86400;
+    const bool away = !(absent && absent->online()) && player.now() - president->offlineTs > deadline;
+    require(away, cs_error::alliance_leader_offline_not_enough);
+    setRank(player.world(), alliance, *alliance.membership(president->playerId), kMember);
+    setRank(player.world(), alliance, ownPlace(alliance, player), kPresident);
+}
+
+void rename(Player& player, const cs_string& name) {
+    ServerAlliance& alliance = ownAlliance(player);
+    require(ownPlace(alliance, player).rank == kPresident, cs_error::alliance_not_chief);
+    require(!name.s.empty(), cs_error::alliance_name_null);
+    require(countedUnits(name.s) <= static_cast<int>(globalCount(E_g_global_var::alliance_create_name_limit)),
+            cs_error::alliance_name_overlength);
+    for (const auto& other : alliancesOf(player.world()).list)
+        require(other->info.name != name.s, cs_error::alliance_name_duplicate);
+    if (const uint32_t card = globalCount(E_g_global_var::change_alliance_name_card_item_id); card != 0)
+        spend(player, {Goods::item(card, 1)});
+    alliance.info.name = name.s;
+    pushToMembers<Push::alliance_change_name>(player.world(), alliance, name);
+}
+
+const Feature management("alliance management", [](Feature& feature) {
+    feature.serve<Request::alliance_leave>(leave);
+    feature.serve<Request::alliance_transfer>(transfer);
+    feature.serve<Request::alliance_upgrade>(upgrade);
+    feature.serve<Request::alliance_downgrade>(downgrade);
+    feature.serve<Request::alliance_kick>(kick);
+    feature.serve<Request::alliance_can_join>(setAdmission);
+    feature.serve<Request::alliance_chg_desc>(setNotice);
+    feature.serve<Request::alliance_chg_flag_icon>(setFlag);
+    feature.serve<Request::alliance_replace_leader>(replaceLeader);
+    feature.serve<Request::alliacne_chg_name>(rename);
+});
+
+}  // namespace
+}  // namespace legions::localserver

@@ -1,0 +1,173 @@
+#include "alliance/state/alliance_home.h"
+#include "alliance/state/alliance_invite_state.h"
+#include "alliance/state/alliance_log.h"
+#include "alliance/state/alliance_member.h"
+#include "alliance/state/alliance_request.h"
+#include "localserver/features/alliance/alliance.h"
+#include "support/game/journey.h"
+#include "support/server/bare_client.h"
+#include "tables/rows.h"
+
+namespace legions {
+namespace {
+
+using Request = cs_request_type;
+using CanJoin = AllianceHome::CanJoinAlliance;
+using CanCreate = AllianceHome::CanCreateAlliance;
+
+/// A player of level 30 in no alliance, among the world's alliances.
+class AllianceMembershipJourney : public Journey {
+protected:
+    void SetUp() override {
+        startManager();
+        g_function_k.put({.id = idOf(E_g_function::alliance)});
+        localserver::presideOverAlliance(server.player());
+        localserver::Player& ann = server.player("ann");
+        ann.state.player_info.name = "Ann";
+        ann.state.player_info.level = 30;
+        ann.state.diamond = 1000;
+    }
+
+    static AllianceHome& home() { return player().feature<AllianceHome>(); }
+    static std::shared_ptr<AllianceState> alliance() { return home().allianceState(); }
+
+    localserver::ServerAlliance& named(const std::string& name) {
+        for (const auto& each : localserver::alliancesOf(server.world()).list)
+            if (each->info.name == name) return *each;
+        throw std::out_of_range(name);
+    }
+
+    template <class Answer, class Operation>
+    Answer answerOf(Operation operation) {
+        std::optional<Answer> answer;
+        operation([&](Answer given) { answer = given; });
+        waitUntil([&] { return answer.has_value(); }, "the answer");
+        return *answer;
+    }
+
+    CanJoin joining(const std::string& name) {
+        const uint32_t guid = named(name).info.guid;
+        return answerOf<CanJoin>([guid](auto done) { home().joinAlliance(guid, done); });
+    }
+
+    std::pair<cs_error, std::optional<cs_alliance_list_req>> listed(cs_alliance_list_fliter filter,
+                                                                    bool search = false) {
+        std::optional<std::pair<cs_error, std::optional<cs_alliance_list_req>>> answer;
+        const auto done = [&](cs_error error, const cs_alliance_list_req* page) {
+            answer.emplace(error, page ? std::optional(*page) : std::nullopt);
+        };
+        search ? home().searchAllianceByName(filter, done) : home().queryAllianceList(filter, done);
+        waitUntil([&] { return answer.has_value(); }, "the list");
+        return *answer;
+    }
+};
+
+TEST_F(AllianceMembershipJourney, TheListComesInPagesOfSixAndASearchFindsByName) {
+    logIn("ann");
+    const auto [error, first] = listed({.page = 1, .sort_type = cs_alliance_sort_type::level});
+    ASSERT_EQ(error, cs_error::ok);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->page_num, 3) << "twelve of bots and the veteran's";
+    ASSERT_EQ(first->list.alliances.size(), 6u);
+    EXPECT_GE(first->list.alliances[0].level, first->list.alliances[5].level);
+    EXPECT_EQ(listed({.page = 4}).first, cs_error::alliance_list_not_enough);
+    EXPECT_EQ(server.requestCount(Request::alliance_list), 2);
+
+    EXPECT_EQ(listed({.page = 0}).first, cs_error::COMMON_TIPS_invalid_request) << "answered, not sent";
+    EXPECT_EQ(listed({.page = 1, .is_find = {true}}, true).first, cs_error::alliance_name_null);
+    EXPECT_EQ(server.requestCount(Request::alliance_list), 2);
+
+    const auto [found, page] = listed({.page = 1, .is_find = {true}, .content = {"Pine"}}, true);
+    ASSERT_EQ(found, cs_error::ok);
+    ASSERT_EQ(page->list.alliances.size(), 1u);
+    EXPECT_EQ(page->list.alliances[0].name, "Pine Wardens");
+    EXPECT_EQ(listed({.page = 1, .is_find = {true}, .content = {"Nobody"}}, true).first,
+              cs_error::alliance_list_not_find);
+}
+
+TEST_F(AllianceMembershipJourney, AnAllianceOpenToAllAdmitsAtOnceAndOnlyRoomAndRulesRefuse) {
+    logIn("ann");
+    EXPECT_EQ(joining("Iron Banner"), CanJoin::serverError) << "full";
+    EXPECT_EQ(joining("Silent Gate"), CanJoin::allianceCannotJoin);
+    EXPECT_EQ(joining("Summit Guard"), CanJoin::allianceCannotJoin) << "level 60";
+    EXPECT_EQ(alliance(), nullptr);
+
+    EXPECT_EQ(joining("Order of the Crane"), CanJoin::serverOK);
+    ASSERT_NE(alliance(), nullptr) << "alliance_init comes before the answer";
+    EXPECT_EQ(alliance()->name(), "Order of the Crane");
+    EXPECT_EQ(alliance()->mine()->rank(), 3);
+    EXPECT_FALSE(home().can_join_alliance());
+    EXPECT_EQ(joining("Amber Shields"), CanJoin::allianceCannotJoin) << "refused before sending";
+}
+
+TEST_F(AllianceMembershipJourney, ARequestWaitsUntilTheBotsPresidentAdmitsHimThirtySecondsLater) {
+    logIn("ann");
+    EXPECT_EQ(joining("Pine Wardens"), CanJoin::serverOK);
+    EXPECT_EQ(alliance(), nullptr);
+    EXPECT_EQ(joining("Pine Wardens"), CanJoin::allianceAlreadyReq);
+    wait(31);
+    ASSERT_NE(alliance(), nullptr);
+    EXPECT_EQ(alliance()->name(), "Pine Wardens");
+    EXPECT_EQ(alliance()->logs().back()->type(), static_cast<uint8_t>(E_g_alliance_log_type::consent_join));
+}
+
+TEST_F(AllianceMembershipJourney, FoundingChecksTheNameFirstThenThePriceAndMakesHimPresident) {
+    logIn("ann");
+    const auto founding = [&](const std::string& name) {
+        std::optional<CanCreate> refused;
+        std::optional<cs_error> answered;
+        home().createAlliance(
+            name, "All welcome", [&](CanCreate why) { refused = why; }, [&](cs_error error) { answered = error; });
+        waitUntil([&] { return refused || answered; }, "the founding");
+        return refused ? std::variant<CanCreate, cs_error>(*refused) : std::variant<CanCreate, cs_error>(*answered);
+    };
+    EXPECT_EQ(founding(""), (std::variant<CanCreate, cs_error>(CanCreate::nameConntEmpty)));
+    EXPECT_EQ(founding("Fifteen letters"), (std::variant<CanCreate, cs_error>(CanCreate::nameError)));
+    EXPECT_EQ(founding("红旗红旗红旗红旗"), (std::variant<CanCreate, cs_error>(CanCreate::nameError))) << "16 units";
+    EXPECT_EQ(founding("Pine Wardens"), (std::variant<CanCreate, cs_error>(cs_error::alliance_name_duplicate)));
+
+    EXPECT_EQ(founding("红旗红旗红旗红"), (std::variant<CanCreate, cs_error>(cs_error::ok))) << "exactly 14 units";
+    ASSERT_NE(alliance(), nullptr);
+    EXPECT_EQ(alliance()->chief(), alliance()->mine());
+    EXPECT_EQ(player().getResourceValue(E_g_res_type::diamond), 500u);
+    EXPECT_EQ(founding("Far too long a name"), (std::variant<CanCreate, cs_error>(CanCreate::nameError)))
+        << "the name is checked before the membership";
+    EXPECT_EQ(founding("Again"), (std::variant<CanCreate, cs_error>(CanCreate::alreadyJoinAlliance)));
+}
+
+TEST_F(AllianceMembershipJourney, TooFewDiamondsRefuseFoundingUnlessIngotsMakeThemUp) {
+    server.player("ann").state.diamond = 10;
+    logIn("ann");
+    EXPECT_EQ(home().can_create_alliance(), CanCreate::notEnoughResource);
+    server.player("ann").state.diamond_real = 600;
+    logIn("ann");
+    EXPECT_EQ(home().can_create_alliance(), CanCreate::none);
+}
+
+TEST_F(AllianceMembershipJourney, AnInvitationIsAcceptedOnceAndTheWaitAfterLeavingKeepsHimOut) {
+    logIn("ann");
+    BareClient veteran(server, "veteran");
+    veteran.logIn();
+    ASSERT_EQ(veteran.ask(Request::alliance_invite, codec::encode(cs_uint32{player().playerId()})), cs_error::ok);
+    EXPECT_NE(veteran.ask(Request::alliance_invite, codec::encode(cs_uint32{player().playerId()})), cs_error::ok);
+    auto& invites = player().feature<AllianceInviteState>();
+    waitUntil([&] { return invites.InviteStatus(); }, "the invitation");
+    EXPECT_TRUE(answerOf<bool>([&](auto done) { invites.AlianceInviteInfo(done); }));
+    ASSERT_EQ(invites.Inviters().size(), 1u);
+    EXPECT_EQ(invites.Inviters()[0].name, "Jade Vanguard");
+
+    const uint32_t guid = invites.Inviters()[0].alliance_id;
+    EXPECT_EQ(answerOf<cs_error>([&](auto done) { invites.Accept(guid, done); }), cs_error::ok);
+    ASSERT_NE(alliance(), nullptr);
+    EXPECT_FALSE(invites.InviteStatus());
+
+    home().isHisLeave = true;
+    EXPECT_EQ(answerOf<cs_error>([](auto done) { alliance()->leave(done); }), cs_error::ok);
+    EXPECT_EQ(alliance(), nullptr);
+    EXPECT_FALSE(home().CanRejoinAlliance());
+    EXPECT_EQ(joining("Order of the Crane"), CanJoin::allianceCannotJoin);
+    EXPECT_EQ(server.requestCount(Request::alliance_join), 0);
+}
+
+}  // namespace
+}  // namespace legions
