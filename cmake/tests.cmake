@@ -14,9 +14,15 @@ legions_library(game_support FOLDERS tests/support/game USES flow_support game T
 legions_library(db_support FOLDERS tests/support/db USES base_support TESTING)
 legions_library(test_main FOLDERS tests/support/runner USES base_support TESTING)
 
-# legions_tests(name [FOLDERS under tests/] USES libraries [NO_CONTENT]) makes name_tests, and name_bench from bench/name.
+# legions_tests(name [FOLDERS under tests/] [FEATURES] USES libraries [NO_CONTENT]) makes name_tests, and name_bench
+# from bench/name. FEATURES adds the folder tests/<feature> of every feature declared, so that a new feature's tests
+# are found by their folder.
 function(legions_tests name)
-    cmake_parse_arguments(arg "NO_CONTENT" "" "FOLDERS;USES" ${ARGN})
+    cmake_parse_arguments(arg "NO_CONTENT;FEATURES" "" "FOLDERS;USES" ${ARGN})
+    if(arg_FEATURES)
+        get_property(features GLOBAL PROPERTY LEGIONS_FEATURES)
+        list(APPEND arg_FOLDERS ${features})
+    endif()
     if(NOT arg_FOLDERS)
         set(arg_FOLDERS ${name})
     endif()
@@ -75,8 +81,7 @@ legions_tests(core USES session_support)
 legions_tests(resources USES resources session_support PkgConfig::Archives)
 legions_tests(ui USES interface_support)
 legions_tests(flow USES flow_support)
-legions_tests(game USES game_support db_support
-    FOLDERS app platform player heroes battle battle_editor town guide goods recruit growth tasks activities modes
-            social alliance wars hegemony journeys gallery)
+# The shared journeys and the gallery's checks, and the tests of each feature in its own folder.
+legions_tests(game USES game_support db_support FOLDERS journeys gallery FEATURES)
 # Only a benchmark: the start of the program, alone in its process.
 legions_tests(start USES game_support)

@@ -14,7 +14,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 CHECKED = ("src", "localserver", "tests", "bench")
-KEYWORDS = {"FOLDERS", "EXCEPT", "USES", "LINKS", "SOURCES", "SOURCE", "INSTRUMENTS", "OPTIMISED", "TESTING",
+KEYWORDS = {"FOLDERS", "FEATURES", "EXCEPT", "USES", "LINKS", "SOURCES", "SOURCE", "INSTRUMENTS", "OPTIMISED", "TESTING",
             "NO_CONTENT", "PUBLIC", "PRIVATE", "INTERFACE"}
 CALL = re.compile(
     r"^\s*(legions_(?:library|feature|program|tests|fuzzer|all_features)|target_link_libraries|target_sources)\(", re.M)
@@ -98,7 +98,9 @@ def declared(root):
                     added = [argument for values in groups.values() for argument in values if "$" not in argument]
                     (target.uses if function == "target_link_libraries" else target.compiled).extend(added)
             elif function == "legions_tests":
-                folders = [f"tests/{folder}" for folder in groups.get("FOLDERS", [name])]
+                # FEATURES: the tests of every feature declared so far, each in its folder.
+                named = groups.get("FOLDERS", []) + (list(features) if "FEATURES" in groups else [])
+                folders = [f"tests/{folder}" for folder in named or [name]]
                 add(Target(f"{name}_tests", folders, uses=["test_main", *uses]))
                 add(Target(f"{name}_bench", [f"bench/{name}"], uses=["base_support", *uses]))
     return targets, features

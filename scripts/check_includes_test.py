@@ -22,7 +22,7 @@ legions_library(localserver FOLDERS localserver USES tables)
 """
 TESTS = """
 legions_tests(engine USES engine)
-legions_tests(game USES game FOLDERS heroes journeys)
+legions_tests(game USES game FOLDERS journeys FEATURES)
 """
 
 

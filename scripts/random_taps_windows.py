@@ -31,7 +31,7 @@ def main():
     if missed:
         print("Never reached: " + ", ".join(missed))
     if wrongly_beyond:
-        print("Reached, so wrongly listed beyond the town (kBeyondTheTown in tests/journeys/random_taps_test.cpp): "
+        print("Reached, so wrongly listed beyond the town (a randomTaps::BeyondTheTown beside its gallery entry): "
               + ", ".join(wrongly_beyond))
     return 1 if arguments.all and (missed or wrongly_beyond) else 0
 

@@ -34,7 +34,7 @@ TEST_F(EveryTemplate, LoadsAndIsInTheGalleryIfItIsAWindow) {
     for (const std::string& name : Template::names()) {
         const auto loaded = Assets::find<Template>(name);
         if (!loaded || !name.starts_with("UI") || !loaded->top().find<UIWindow>()) continue;
-        EXPECT_TRUE(GalleryEntry::all().contains(name)) << name << " has no GalleryEntry in tests/gallery/";
+        EXPECT_TRUE(GalleryEntry::all().contains(name)) << name << " has no GalleryEntry in the tests of its feature";
     }
 }
 

@@ -1,6 +1,7 @@
 #include "support/game/gallery.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 
@@ -23,7 +24,7 @@ std::string plainPath(std::string path) {
     return std::regex_replace(path, copy, "");
 }
 
-/// A line of tests/gallery/text_faults_allowed.txt.
+/// A line of a text_faults_allowed.txt.
 struct AllowedFault {
     std::string window;
     std::string kind;
@@ -35,15 +36,22 @@ struct AllowedFault {
     }
 };
 
+void readAllowedFaults(const std::filesystem::path& path, std::vector<AllowedFault>& lines) {
+    std::ifstream file(path);
+    for (std::string line; std::getline(file, line);) {
+        if (line.empty() || line.starts_with('#')) continue;
+        const auto fields = splitWords(line, "|");
+        if (fields.size() != 4) throw std::runtime_error("Not window | fault | node | why: " + line);
+        lines.push_back({std::string(trim(fields[0])), std::string(trim(fields[1])), std::string(trim(fields[2]))});
+    }
+}
+
+/// Those of every text_faults_allowed.txt under tests/: the gallery's own, and one beside a feature's tests.
 const std::vector<AllowedFault>& allowedFaults() {
     static const std::vector<AllowedFault> allowed = [] {
         std::vector<AllowedFault> lines;
-        std::ifstream file(checkoutFolder() / "tests/gallery/text_faults_allowed.txt");
-        for (std::string line; std::getline(file, line);) {
-            if (line.empty() || line.starts_with('#')) continue;
-            const auto fields = splitWords(line, "|");
-            if (fields.size() != 4) throw std::runtime_error("Not window | fault | node | why: " + line);
-            lines.push_back({std::string(trim(fields[0])), std::string(trim(fields[1])), std::string(trim(fields[2]))});
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(checkoutFolder() / "tests")) {
+            if (entry.path().filename() == "text_faults_allowed.txt") readAllowedFaults(entry.path(), lines);
         }
         return lines;
     }();

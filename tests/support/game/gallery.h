@@ -51,7 +51,7 @@ protected:
     std::string firstScene_;
 };
 
-/// Says how to bring a template on screen. Static ones stand in tests/gallery/, a file for each feature:
+/// Says how to bring a template on screen. Static ones stand in the tests of their feature, beside its journeys:
 ///
 ///     const GalleryEntry windows[] = {
 ///         {"UI_Bag"},                                    // logs in and opens it without a record

@@ -3,6 +3,7 @@
 #include "battle/results/versus/versus_result_panels.h"
 #include "player/rewards/rwd_util.h"
 #include "support/game/gallery.h"
+#include "support/game/random_taps.h"
 #include "support/game/sample_battle.h"
 
 namespace legions {
@@ -105,6 +106,11 @@ const GalleryEntry windows[] = {{"BattleResult", showResults},
                                 {"BattleResultDraw", showDraw},
                                 {"BattleStopping_PVP", showDuel},
                                 {"BattleStopping_Competition", showCompetition}};
+
+/// Beyond the reach of the random taps from the town.
+const randomTaps::BeyondTheTown beyondTheTown = {
+    {"BattleResultDraw", "no battle's result shows the draw panel: each mode counts a draw as lost or tells it itself"},
+};
 
 }  // namespace
 }  // namespace legions

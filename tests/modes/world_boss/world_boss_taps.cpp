@@ -1,0 +1,20 @@
+// The world boss in the random taps: a fight is on, save on every third seed, which finds the last one closed; of
+// the others, every second has just fought and waits for its next attempt.
+
+#include "support/game/journey.h"
+#include "support/game/random_taps.h"
+
+namespace legions {
+namespace {
+
+const randomTaps::LeadsFurther fightOn(
+    "a fight of the world boss",
+    [](Journey& game, int seed) {
+        if (seed % 3 != 0) game.server.moveTo("world boss", "open 1");
+        localserver::Player& self = game.server.player();
+        if (seed % 3 == 1) self.state.worldBoss_times = {.times = 1, .timer = self.timer(300)};
+    },
+    randomTaps::LeadsFurther::Clock::Moved);
+
+}  // namespace
+}  // namespace legions
