@@ -9,6 +9,7 @@
 #include <map>
 
 #include "localserver/feature.h"
+#include "localserver/features/alliance/alliance.h"
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/world/bots.h"
 #include "localserver/world/world.h"
@@ -127,7 +128,14 @@ cs_battle_replay_info lookUpReplay(Player& player, const cs_battle_replay_guid& 
 void sendGroupChat(Player& player, const cs_chat_msg& msg) {
     require(player.state.player_info.level >= kGroupChatLevel, cs_error::function_not_open);
     require(!player.state.is_mute, cs_error::function_not_open);
-    require((msg.param & 0xffff) == static_cast<uint32_t>(cs_groupchat_channel::world), cs_error::function_not_open);
+    const auto channel = static_cast<cs_groupchat_channel>(msg.param & 0xffff);
+    if (channel == cs_groupchat_channel::union_) {
+        // The alliance's channel keeps nothing for later: the members online hear it.
+        const ServerAlliance* alliance = allianceOf(player);
+        require(alliance != nullptr, cs_error::alliance_not_in);
+        return pushToMembers<Push::groupchat_msg>(player.world(), *alliance, castOf(player, msg));
+    }
+    require(channel == cs_groupchat_channel::world, cs_error::function_not_open);
     broadcast(player.world(), castOf(player, msg));
 }
 
