@@ -23,6 +23,7 @@ protected:
         define("ui_failTips_common_tooEarly", "Too early.");
         define("ui_failTips_common_invalid_request", "Not now.");
         define("ui_failTips_fussy_refused", "The fussy one refused.");
+        define("ui_failTips_rob_is_anti", "That player is shielded.");
         define("ui_failTips_common_NotEnoughRes", "Not enough {0}.");
     }
     ~Refusals() override { loadAllTables(packedContentFolder() / "resources"); }
@@ -30,7 +31,7 @@ protected:
     static void define(const std::string& key, const std::string& text) { loc_text_k.put({key, text, text}); }
 };
 
-TEST_F(Refusals, FindTheirFeaturesWordsThenTheCommonOnesThenTheFeaturesOwnThenSomethingWentWrong) {
+TEST_F(Refusals, FindTheirFeaturesWordsThenTheServersThenTheCommonOnesThenTheFeaturesOwnThenSomethingWentWrong) {
     const struct {
         Refusal refusal;
         const char* key;
@@ -43,6 +44,8 @@ TEST_F(Refusals, FindTheirFeaturesWordsThenTheCommonOnesThenTheFeaturesOwnThenSo
         {{fussyWords, "whatever"}, "ui_failTips_fussy_refused"},
         {{arenaWords, "whatever"}, "ui_failTips_common_unknown_error"},
         {{serverWords, cs_error::order_invalid}, "ui_failTips_order_invalid"},
+        {{fussyWords, cs_error::rob_is_anti}, "ui_failTips_rob_is_anti"},
+        {{fussyWords, "rob_is_anti"}, "ui_failTips_fussy_refused"},
     };
     for (const auto& [refusal, key] : cases) EXPECT_EQ(refusalKey(refusal), key) << refusal.code();
 }

@@ -50,13 +50,7 @@ const GuideState* currentGuide() {
     return player ? player->feature<GuideLine>().curGuideState() : nullptr;
 }
 
-std::string refusalKey(cs_error error) {
-    if (error == cs_error::battle_timeout) return "ui_arena_timeOut";
-    if (error == cs_error::competition_is_over) return "ui_competition_timeout";
-    // The session has told the reason of a common error already, and there is no text of this form for one.
-    if (enumName(error).starts_with("COMMON_TIPS_")) return "ui_battle_battleStopping_refused";
-    return "ui_failTips_" + enumName(error);
-}
+constexpr RefusalWords battleResultWords{"ui_failTips_battleResult_", "ui_battle_battleStopping_refused"};
 
 }  // namespace
 
@@ -160,7 +154,12 @@ void BattleStopping::netRequest() {
 
 void BattleStopping::netResponse(cs_error error, const cs_rewards& rewards) {
     ForSDK::extendInfoSubmit(SDKTrackEvent::BattleResult, {bf_->info().battle_id, enumName(result_->type)});
-    if (error != cs_error::ok) return UIDlgMgr::messageBox([exit = exitTo("")] { exit.go(); }, refusalKey(error));
+    if (error != cs_error::ok) {
+        auto leave = [exit = exitTo("")] { exit.go(); };
+        // The session has told the reason of a common error already.
+        if (GameMgr::isCommonTips(error)) return UIDlgMgr::messageBox(leave, battleResultWords.otherwise);
+        return tell(Refusal(battleResultWords, error), leave);
+    }
     rewards_ = rewards;
     showResult();
 }

@@ -51,6 +51,10 @@ Verdict Verdict::of(cs_error error, RefusalWords words) {
 std::string refusalKey(const Refusal& refusal) {
     const std::string own = std::string(refusal.words().prefix).append(refusal.code());
     if (Localization::containsKey(own)) return own;
+    if (refusal.error()) {
+        const std::string server = std::string(serverWords.prefix).append(refusal.code());
+        if (Localization::containsKey(server)) return server;
+    }
     const std::string common = std::string(commonWords.prefix).append(commonCode(refusal.code()));
     if (Localization::containsKey(common)) return common;
     // Worth a row: a feature that meets this code has words for it.

@@ -88,7 +88,8 @@ private:
 };
 
 /// The key of the words that tell the refusal, which the texts always have: its feature's for its code, else the
-/// common words for that code, else the feature's general words, else the common "something went wrong".
+/// server's for a code of the server, else the common words for that code, else the feature's general words, else the
+/// common "something went wrong".
 std::string refusalKey(const Refusal& refusal);
 /// Those words, translated, with its arguments.
 std::string refusalText(const Refusal& refusal);

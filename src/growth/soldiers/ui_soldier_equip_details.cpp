@@ -29,6 +29,8 @@
 namespace legions {
 namespace {
 
+constexpr RefusalWords soldierWearWords{"ui_failTips_soldierEquipWar_"};
+
 /// The rows of a piece's recipe: one for each ingredient. None for a piece that cannot be compounded.
 std::vector<const g_soldiers_equip_compoundtree*> recipeOf(uint16_t item) {
     std::vector<const g_soldiers_equip_compoundtree*> rows;
@@ -253,8 +255,7 @@ private:
         const HeroPtr hero = data_.HeroState;
         const auto soldiers = hero->growth<HeroSoldiers>();
         const auto result = soldiers.can_wear(data_.SoldierEquipId, data_.SoldierType, data_.SoldierEquipIndex);
-        if (result != HeroSoldiers::Hero_soldiers_wear::ok)
-            return UIDlgMgr::showMessage("ui_failTips_soldierEquipWar_" + std::string(enumName(result)));
+        if (!allowed(result, HeroSoldiers::Hero_soldiers_wear::ok, soldierWearWords)) return;
         PowerCacher::Cache();
         soldiers.request_soldiers_wear(whileWaiting([self = keep(this), item = itemState_](cs_error error) {
                                            if (error != cs_error::ok) return;

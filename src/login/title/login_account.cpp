@@ -25,6 +25,8 @@
 namespace legions {
 namespace {
 
+constexpr RefusalWords loginWords{"ui_failTips_login_"};
+
 using ClientBuild::isSDKChannel;
 
 void relogin() {
@@ -176,7 +178,7 @@ bool UI_Login::admitted(bool connected, cs_login_result result) {
         return false;
     }
     if (result == cs_login_result::ok || result == cs_login_result::new_login) return true;
-    UIDlgMgr::MessageBoxImportant(UIDlgMgr::hideLoading, "ui_failTips_login_" + enumName(result));
+    UIDlgMgr::MessageBoxImportant(UIDlgMgr::hideLoading, refusalKey(Refusal(loginWords, result)));
     return false;
 }
 

@@ -1,6 +1,5 @@
 // How a duel's battle begins and is left. The server starts the battle when ban and pick end; the formation's way
 // out and the battle's menu both give the duel up, after asking, and then wait for the server's word of its end.
-#include "base/text/enum_names.h"
 #include "battle/formation/launch/embattle_info.h"
 #include "battle/formation/screen/battle_embattle.h"
 #include "battle/interface/battle_interface_hooks.h"
@@ -13,7 +12,7 @@ namespace {
 
 /// The give-up's refusal, if any; its success ends the duel by the server's push.
 void giveUpAnswered(cs_error error) {
-    if (error != cs_error::ok) UIDlgMgr::showMessage("ui_failTips_common_" + enumName(error));
+    succeeded(error, commonWords);
 }
 
 void giveUp() {

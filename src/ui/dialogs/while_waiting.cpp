@@ -40,6 +40,10 @@ void tell(const Refusal& refusal, FailureAs as) {
     }
 }
 
+void tell(const Refusal& refusal, std::function<void()> confirmed) {
+    UIDlgMgr::messageBox(std::move(confirmed), refusalKey(refusal), true, refusal.arguments());
+}
+
 bool allowed(const Verdict& verdict, FailureAs as) {
     if (verdict.refused()) tell(verdict.refusal(), as);
     return verdict.done();

@@ -59,6 +59,10 @@ enum class FailureAs { Tip, Box };
 /// Tells the refusal in its words (`refusalKey`), unless the session has told it already as a common tip.
 void tell(const Refusal& refusal, FailureAs as = FailureAs::Tip);
 
+/// Tells the refusal in a box and calls back once the player has confirmed it. A common tip is told there as well, for
+/// a flow that waits on the box.
+void tell(const Refusal& refusal, std::function<void()> confirmed);
+
 /// Whether it is done; a refusal is told.
 bool allowed(const Verdict& verdict, FailureAs as = FailureAs::Tip);
 

@@ -124,10 +124,6 @@ std::shared_ptr<Template> UITools::ResourcesLoadModelDatabase(const std::string&
     return AssetBundleMgr::Load<Template>("Model/" + model);
 }
 
-void UIUtil::showCommonFailure(const std::string& name) {
-    UIDlgMgr::showMessage("ui_failTips_common_" + name);
-}
-
 void UIUtil::TryCostRes(Res type, uint32_t costValue, std::function<void()> continueCallback) {
     if (type == Res::diamond) return TryCostDiamond(costValue, std::move(continueCallback));
     payOrTell(type, costValue, continueCallback);

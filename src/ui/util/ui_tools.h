@@ -61,13 +61,6 @@ void multiplyCoeffOfType(E_g_battle_prop propType, float coeff, Properties& prop
 
 namespace UIUtil {
 
-void showCommonFailure(const std::string& name);
-/// The floating message "ui_failTips_common_" and the enumerator's name.
-template <NamedEnum E>
-void showMessage(E failure) {
-    showCommonFailure(enumName(failure));
-}
-
 /// These go on when the player can pay, offering the second resource if the first does not reach, and real diamonds
 /// for diamonds. Otherwise they show a tip.
 void TryCostRes(E_g_res_type type, uint32_t costValue, std::function<void()> continueCallback);

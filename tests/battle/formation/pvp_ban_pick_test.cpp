@@ -21,6 +21,9 @@ struct SeenView : PvpBanPickView {
     void SetPvpTipsText(const std::string& key) override { tips.push_back(key); }
     void showBanMark(uint8_t slot, bool shown) override { marks[slot] = shown; }
     void showMessage(const std::string& key) override { messages.push_back(key); }
+    void tell(const Refusal& refusal) override {
+        messages.push_back(std::string(refusal.words().prefix) + refusal.code());
+    }
     void confirm(const std::string& key, std::optional<uint32_t> arg, std::function<void()> yes) override {
         asked = key;
         askedArg = arg;
@@ -264,6 +267,10 @@ TEST(PvpBanPick, RefusedSelectUnselectAndExchangeChangeNothing) {
     EXPECT_EQ(room.off.heroes(false)[1], 0);
     EXPECT_EQ(room.off.curSelectNum(), 1);
     EXPECT_FALSE(room.offView.waiting);
+    // A pick after its turn is a common tip, which the session tells, and none of the pick's own.
+    room.offLink.refuse = cs_error::COMMON_TIPS_invalid_request;
+    room.off.changeLegion(1, 201, 201);
+    EXPECT_EQ(room.offView.messages.size(), 3U);
 
     room.offLink.refuse = cs_error::ok;
     room.off.drop(0, 5);

@@ -134,6 +134,7 @@ struct KeptView : PvpBanPickView {
     void SetPvpTipsText(const std::string&) override {}
     void showBanMark(uint8_t, bool) override {}
     void showMessage(const std::string& key) override { messages.push_back(key); }
+    void tell(const Refusal& refusal) override { messages.push_back(refusal.code()); }
     void confirm(const std::string&, std::optional<uint32_t>, std::function<void()> yes) override { yes(); }
     void showWaiting(bool) override {}
     void openPicker(uint8_t) override {}

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "base/text/enum_names.h"
 #include "battle/formation/arrays/battle_arrays.h"
 #include "flow/game_flow.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/dialogs/while_waiting.h"
 
 namespace legions {
 
@@ -30,8 +30,7 @@ void saveDefenceLineUp(const cs_ba& chosen, cs_ba_type type) {
     arrays.SaveBA(
         [](cs_error error) {
             UIDlgMgr::hideWaiting();
-            if (error != cs_error::ok)
-                return UIDlgMgr::showMessage("ui_failTips_common_" + std::string(enumName(error)));
+            if (!succeeded(error, commonWords)) return;
             GameFlow& flow = GameFlow::inst();
             if (!flow.isBackWorldMap()) {
                 flow.enterHomeTown();

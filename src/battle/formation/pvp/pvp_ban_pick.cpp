@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/log.h"
-#include "base/text/enum_names.h"
 
 namespace legions {
 
@@ -210,10 +209,15 @@ std::function<void(cs_error)> PvpBanPick::whileAlive(std::function<void(cs_error
     };
 }
 
-void PvpBanPick::answered(cs_error error, const std::string& prefix, const std::function<void()>& done) {
+void PvpBanPick::answered(cs_error error, RefusalWords words, const std::function<void()>& done) {
     view_.showWaiting(false);
-    if (error != cs_error::ok) return view_.showMessage(prefix + enumName(error));
+    if (error != cs_error::ok) return tell(Refusal(words, error));
     done();
+}
+
+void PvpBanPick::tell(const Refusal& refusal) {
+    // The session has told a common tip already.
+    if (!refusal.isCommonTip()) view_.tell(refusal);
 }
 
 void PvpBanPick::changeLegion(uint8_t slot, std::optional<uint16_t> heroId, uint64_t guid, bool isPublic) {
@@ -227,7 +231,7 @@ void PvpBanPick::changeLegion0(uint8_t slot, uint16_t old, std::optional<uint16_
                                bool isPublic) {
     view_.showWaiting(true);
     link_.unselect(slot, whileAlive([=, this](cs_error error) {
-                       answered(error, "ui_failTips_common_", [&] {
+                       answered(error, commonWords, [&] {
                            if (curSelectNum_ != 0) --curSelectNum_;
                            erase(curHeroList_, old);
                            deselectLegion1(false, slot);
@@ -240,7 +244,7 @@ void PvpBanPick::changeLegion0(uint8_t slot, uint16_t old, std::optional<uint16_
 void PvpBanPick::changeLegion1(uint8_t slot, uint16_t heroId, uint64_t guid, bool isPublic) {
     view_.showWaiting(true);
     link_.select(slot, guid, isPublic ? 1 : 0, whileAlive([=, this](cs_error error) {
-                     answered(error, "ui_failTips_common_", [&] {
+                     answered(error, commonWords, [&] {
                          ++curSelectNum_;
                          selecetdHeroList_.push_back(heroId);
                          curHeroList_.push_back(heroId);
@@ -260,7 +264,7 @@ void PvpBanPick::drop(uint8_t from, uint8_t to) {
     if (own_[to] != 0 && !contains(curHeroList_, own_[to])) return;
     view_.showWaiting(true);
     link_.exchange(from, to, whileAlive([=, this](cs_error error) {
-                       answered(error, "ui_failTips_common_", [&] {
+                       answered(error, commonWords, [&] {
                            std::swap(own_[from], own_[to]);
                            view_.swapHeroes(false, from, to);
                        });
@@ -308,7 +312,7 @@ void PvpBanPick::sendBan() {
                   if (battleStarted_) return;
                   tempBanedHeros_.reset();
                   if (error != cs_error::ok) {
-                      view_.showMessage("ui_failTips_" + enumName(error));
+                      tell(Refusal(serverWords, error));
                       for (const uint8_t slot : slots) view_.showBanMark(slot, false);
                       return;
                   }
@@ -324,7 +328,7 @@ void PvpBanPick::sendBan() {
 void PvpBanPick::giveUp() {
     view_.confirm("Battle_PvpBattle_Back_Tips", std::nullopt, [this] {
         view_.showWaiting(true);
-        link_.giveUp(whileAlive([this](cs_error error) { answered(error, "ui_failTips_common_", [] {}); }));
+        link_.giveUp(whileAlive([this](cs_error error) { answered(error, commonWords, [] {}); }));
     });
 }
 

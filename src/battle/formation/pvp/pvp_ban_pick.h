@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/events/hook.h"
+#include "core/refusals/refusal.h"
 #include "protocol/messages/battle_array.h"
 #include "protocol/messages/codes.h"
 #include "protocol/messages/realtime_pvp.h"
@@ -59,6 +60,8 @@ public:
     virtual void SetPvpTipsText(const std::string& key) = 0;
     virtual void showBanMark(uint8_t rivalSlot, bool shown) = 0;
     virtual void showMessage(const std::string& key) = 0;
+    /// A refusal of the server, in a box.
+    virtual void tell(const Refusal& refusal) = 0;
     /// A new pick turn closes whatever message box was left open.
     virtual void closeMessages() {}
     /// A yes/no box; `yes` runs only on yes. `arg` fills {0} when given.
@@ -147,7 +150,8 @@ private:
     void netRequest_pvp_bp_ban();
     void netRequest_pvp_bp_skip1();
     void sendBan();
-    void answered(cs_error error, const std::string& prefix, const std::function<void()>& done);
+    void answered(cs_error error, RefusalWords words, const std::function<void()>& done);
+    void tell(const Refusal& refusal);
     /// An answer that reaches this ban and pick only while it lives; a screen gone leaves nothing to show.
     std::function<void(cs_error)> whileAlive(std::function<void(cs_error)> answer) const;
 

@@ -15,6 +15,7 @@
 #include "heroes/skills/hero_skill.h"
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
 #include "ui/windows/ui_window_mgr.h"
 
@@ -188,6 +189,10 @@ void Battle_Embattle::showBanMark(uint8_t rivalSlot, bool shown) {
 
 void Battle_Embattle::showMessage(const std::string& key) {
     UIDlgMgr::messageBox(nullptr, key);
+}
+
+void Battle_Embattle::tell(const Refusal& refusal) {
+    legions::tell(refusal, FailureAs::Box);
 }
 
 void Battle_Embattle::closeMessages() {

@@ -125,6 +125,7 @@ private:
     void SetPvpTipsText(const std::string& key) override;
     void showBanMark(uint8_t rivalSlot, bool shown) override;
     void showMessage(const std::string& key) override;
+    void tell(const Refusal& refusal) override;
     void closeMessages() override;
     void confirm(const std::string& key, std::optional<uint32_t> arg, std::function<void()> yes) override;
     void showWaiting(bool shown) override;

@@ -50,7 +50,7 @@ bool allowsSweep(E_CanSweep check) {
             FuncUtil::FunctionIsCloseTip(E_g_function::story_battle_sweep_multiple, false);
             break;
         case E_CanSweep::notEnoughEnergy: UIWindowMgr::open("UI_EnergyBuy"); break;
-        default: UIUtil::showMessage(check);
+        default: tell(Refusal(commonWords, check));
     }
     return false;
 }
@@ -146,11 +146,10 @@ private:
         switch (const E_CanBattle check = state_->canBattle()) {
             case E_CanBattle::none: UIWindowMgr::close(); return launchStoryBattle(state_);
             case E_CanBattle::notEnoughPlayerLvel:
-                UIDlgMgr::showMessage("ui_failTips_common_" + enumName(check), true,
-                                      {state_->stage().need_player_level});
+                tell(Refusal(commonWords, check).with({state_->stage().need_player_level}));
                 return ItemHooks::openSourceTrace(E_g_trace_type::player_exp, std::nullopt);
             case E_CanBattle::notEnoughEnergy: return UIWindowMgr::open("UI_EnergyBuy");
-            default: UIUtil::showMessage(check);
+            default: tell(Refusal(commonWords, check));
         }
     }
 
@@ -169,7 +168,7 @@ private:
         const auto play = [](const cs_rewards_sweep& sweeps) {
             UIWindowMgr::open("UI_Sweep", Sweepdata(sweeps, SweepType::Pve));
         };
-        state_->sweepMulti(static_cast<uint8_t>(count), whileWaiting(onSuccess(play, "ui_failTips_common_")));
+        state_->sweepMulti(static_cast<uint8_t>(count), whileWaiting(onSuccess(play, commonWords)));
     }
 
     void OnDescribeBtnOnClick() {

@@ -239,9 +239,7 @@ void UI_Trial_Level::Refresh() {
 void UI_Trial_Level::OnClick() {
     if (!trialData_) return;
     const TrialData& trial = *trialData_;
-    if (const auto check = trial.isLock(); check != TrialData::E_CanStart::OK) {
-        return UIDlgMgr::showMessage("ui_failTips_common_" + enumName(check));
-    }
+    if (!allowed(trial.isLock(), TrialData::E_CanStart::OK, commonWords)) return;
     if (!trial.isPassed()) return launchTrial(trialData_);
     sweep();
 }

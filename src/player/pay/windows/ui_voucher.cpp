@@ -101,7 +101,7 @@ private:
         switch (vtState_->CanGetReward()) {
             case GetState::Ok: return claim();
             case GetState::NotComplete: return goToTask();
-            case GetState::AlreadyGetRewards: return UIUtil::showMessage(GetState::AlreadyGetRewards);
+            case GetState::AlreadyGetRewards: return tell(Refusal(commonWords, GetState::AlreadyGetRewards));
         }
     }
 
@@ -109,7 +109,7 @@ private:
     void claim() {
         const uint16_t id = vtState_->TaskID();
         vtState_->GetTaskReward(whileWaiting([call = call_, id](cs_error error, const cs_rewards& rewards) {
-            if (succeeded(error, "ui_failTips_common_")) RwdUtil::LootRwds(rewards, true, false);
+            if (succeeded(error, commonWords)) RwdUtil::LootRwds(rewards, true, false);
             if (call) call(id);
         }));
     }

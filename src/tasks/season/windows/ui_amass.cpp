@@ -245,13 +245,12 @@ private:
 
     void OnButtonGetAll() {
         if (season_->canOneKeyRewards() != AmassSeason::E_CanOneKeyRewards::ok) return;
-        season_->OneKeyRewards(whileWaiting(onSuccess(showLoot, "ui_failTips_common_")));
+        season_->OneKeyRewards(whileWaiting(onSuccess(showLoot, commonWords)));
     }
 
     void EventButtonExchange() {
-        if (const auto can = season_->canExchangeItem(); can != AmassSeason::E_CanExchangeItem::ok)
-            return UIDlgMgr::showMessage("ui_failTips_common_" + enumName(can));
-        season_->ExchangeItem(whileWaiting(onSuccess(showLoot, "ui_failTips_common_")));
+        if (!allowed(season_->canExchangeItem(), AmassSeason::E_CanExchangeItem::ok, commonWords)) return;
+        season_->ExchangeItem(whileWaiting(onSuccess(showLoot, commonWords)));
     }
 
     void OnButtonGoLvUp() { UIWindowMgr::open("UI_Routine", ResidentData(E_g_activity_type::amass_activity)); }
