@@ -35,7 +35,7 @@ cs_hero recordOf(const HeroState::NpcLook& look) {
 }
 
 cs_hero recordOf(const HeroState::BareValues& values) {
-    cs_hero record = recruitOf(g_hero_k.at(values.heroId), 1, values.stage);
+    cs_hero record = recruitOf(g_hero_k.at(values.heroId), values.level, values.stage);
     record.chooes_soldier = values.chooes_soldier;
     const auto slots = HeroSkill::slotsOf(0);
     for (size_t place = 0; place < slots.size(); ++place)

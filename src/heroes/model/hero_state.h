@@ -44,6 +44,7 @@ public:
     /// All that is told of an opponent's hero while both sides pick.
     struct BareValues {
         uint16_t heroId = 0;
+        uint8_t level = 1;
         uint8_t stage = 0;
         std::array<cs_hero_passively_skill, 4> passivelySkills{};
         uint8_t chooes_soldier = 0;

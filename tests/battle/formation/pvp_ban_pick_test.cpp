@@ -299,6 +299,7 @@ TEST(PvpBanPick, TheCountdownEndsTheTurnWithoutSendingTheMarks) {
     room.def.push_pvp_bp_ban({.number = 1, .endTs = 1002, .durationSecond = 30});
     room.def.clickBox(true, 0);
     EXPECT_TRUE(room.defView.marks[0]);
+    EXPECT_NE(room.defView.counter.find(">1</color>/1"), std::string::npos);
     room.def.tick();
     EXPECT_EQ(room.defView.timer, 1u);
     room.def.tick();
@@ -306,6 +307,9 @@ TEST(PvpBanPick, TheCountdownEndsTheTurnWithoutSendingTheMarks) {
     EXPECT_FALSE(room.def.isMyTurn());
     EXPECT_FALSE(room.defView.start);
     EXPECT_FALSE(room.defView.marks[0]);
+    EXPECT_EQ(room.defView.counter.find(">1</color>"), std::string::npos) << "the counter claims no ban unsent";
+    room.def.clickBox(true, 0);
+    EXPECT_FALSE(room.defView.marks[0]) << "a turn that is over takes no mark";
     room.def.pressStart();
     EXPECT_TRUE(room.defLink.bans.empty());
 

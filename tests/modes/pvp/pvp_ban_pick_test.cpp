@@ -1,3 +1,5 @@
+#include "localserver/features/pvp_ban_pick.h"
+
 #include "battle/formation/screen/battle_embattle.h"
 #include "battle/formation/screen/battle_embattle_hero.h"
 #include "heroes/model/hero_state.h"
@@ -60,6 +62,9 @@ TEST_F(PvpBanPickJourney, AgainstTheBotPicksFillBothSidesABanRemovesOneAndABanne
     settle();
 
     fightUntilTheFormation();
+    localserver::Player* bot = server.world().findPlayerById(pvp().rivalInfo().id);
+    ASSERT_TRUE(bot);
+    for (cs_hero& hero : bot->state.heros) hero.level = 30;
     EXPECT_TRUE(isShown("m_OffPlayerInfo"));
     EXPECT_TRUE(isShown("m_DefPlayerInfo"));
     EXPECT_NE(textOf("m_OffPlayerInfo/m_PlyaerName"), "");
@@ -78,6 +83,8 @@ TEST_F(PvpBanPickJourney, AgainstTheBotPicksFillBothSidesABanRemovesOneAndABanne
     EXPECT_EQ(textOf("m_PvpTips"), "Your rival's first pick");
     EXPECT_EQ(textOf("m_PvpStateDesc1"), "Your rival is picking");
     waitUntil([] { return heroesOn(false) == 2; }, "the bot's picks in the rival's boxes");
+    EXPECT_EQ(screen().getBoxInfo(false, firstPlaceWithAHero(false))->hero()->level(), 30)
+        << "the rival's card shows his hero's level";
 
     waitForMyTurn("Pick your heroes");
     pickInto(1);
@@ -129,6 +136,18 @@ TEST_F(PvpBanPickJourney, ADuelGivenUpEndsItsTurnsAndTheBotsMoves) {
     // Past the turn's end, when the bot would pick, and past the turns after.
     wait(100);
     EXPECT_FALSE(pvp().isPlaying());
+}
+
+TEST_F(PvpBanPickJourney, APickerLeftOpenWhenTheTurnsRunOutMakesWayForTheBattle) {
+    localserver::setPvpTurnSeconds(server.world(), 4, 1);
+    openTheDuels();
+    fightUntilTheFormation();
+    duelSteps::waitForMyPick(*this);
+    tapAt(pointOf(0));
+    waitFor("UI_HeroSelect");
+    waitUntil([] { return BattleMgr::inst() && BattleMgr::inst()->bf().isInitFinished(); }, "the battle");
+    settle();
+    EXPECT_FALSE(isShown("UI_HeroSelect"));
 }
 
 TEST_F(PvpBanPickJourney, AnEmoticonShowsAtHomeAtOnceAndAtTheRivalThroughTheRoom) {

@@ -72,7 +72,12 @@ void PvpBanPick::tick() {
 }
 
 void PvpBanPick::expire() {
-    // The marks of a ban turn that ran out are not sent: the server moves on by itself.
+    // The marks of a ban turn that ran out are not sent: the server moves on by itself, and the counter, which had
+    // counted them, must not claim a ban that never happens.
+    if (tempBanedHeros_) {
+        tempBanedHeros_.reset();
+        refreshStateInfo();
+    }
     pvpOperateisMine_ = false;
     view_.setTimer(0);
     view_.showStart(false);

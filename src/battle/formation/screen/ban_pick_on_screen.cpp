@@ -98,6 +98,14 @@ void Battle_Embattle::endBanPick() {
     pvpStateTimerRoutine_.stop();
     dt_.kill();
     if (std::exchange(pvpWaiting_, false)) UIDlgMgr::hideWaiting();
+    closePicker();
+}
+
+/// A picker still open when the turns run out would stand over the whole battle.
+void Battle_Embattle::closePicker() {
+    const Ref<UIWindowMgr> windows = UIWindowMgr::inst();
+    const Ref<Node> top = windows ? windows->getTopWindow() : Ref<Node>();
+    if (top && top->name() == "UI_HeroSelect(Clone)") UIWindowMgr::close();
 }
 
 void Battle_Embattle::SetPvpTipsPanel(bool shown) {
@@ -241,8 +249,10 @@ void Battle_Embattle::placeHero(bool rivalSide, uint8_t slot, uint16_t heroId) {
 void Battle_Embattle::placeRivalHero(uint8_t slot, const cs_ba_tips_hero& picked) {
     const Ref<Box> box = getBoxInfo(!info().isOffensive, slot);
     if (!box) return;
-    HeroState::BareValues values{
-        .heroId = picked.hero_id, .stage = picked.hero_stage, .chooes_soldier = picked.soldier_type};
+    HeroState::BareValues values{.heroId = picked.hero_id,
+                                 .level = std::max<uint8_t>(picked.hero_level, 1),
+                                 .stage = picked.hero_stage,
+                                 .chooes_soldier = picked.soldier_type};
     const std::pair<uint32_t, uint8_t> passive[] = {{picked.passivelySkill0_id, picked.passivelySkill0_level},
                                                     {picked.passivelySkill1_id, picked.passivelySkill1_level},
                                                     {picked.passivelySkill2_id, picked.passivelySkill2_level},

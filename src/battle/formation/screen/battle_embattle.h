@@ -104,6 +104,7 @@ private:
     /// Sets the duel's screen up, or leaves at once when no duel is on.
     void beginBanPick(std::function<void()> opened);
     void endBanPick();
+    void closePicker();
     void SetPvpTipsPanel(bool shown);
     Battle_Embattle_PVP_PlayerInfo& ownPanel() const;
     Battle_Embattle_PVP_PlayerInfo& rivalPanel() const;
