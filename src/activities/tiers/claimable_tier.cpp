@@ -22,15 +22,15 @@ void sortTiers(std::vector<std::shared_ptr<const ClaimableTier>>& tiers, TierOrd
         std::shared_ptr<const ClaimableTier> tier;
         bool canGet;
         bool isGet;
-        uint32_t need;
+        uint32_t order;
     };
     std::vector<Keys> keyed;
     keyed.reserve(tiers.size());
-    for (auto& tier : tiers) keyed.push_back({tier, tier->canGet(), tier->isGet(), tier->need()});
+    for (auto& tier : tiers) keyed.push_back({tier, tier->canGet(), tier->isGet(), tier->order()});
     stableSort(keyed, [order](const Keys& a, const Keys& b) {
         if (order == TierOrder::claimableFirst && a.canGet != b.canGet) return a.canGet;
         if (a.isGet != b.isGet) return !a.isGet;
-        return a.need < b.need;
+        return a.order < b.order;
     });
     for (size_t i = 0; i < keyed.size(); ++i) tiers[i] = std::move(keyed[i].tier);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/text/enum_names.h"
+#include "core/refusals/refusal.h"
 #include "player/state/outcome.h"
 #include "protocol/messages/rewards.h"
 
@@ -34,13 +35,18 @@ public:
     /// Why a claim would be refused before anything is sent: `ok` when it may be sent. By default a tier that cannot be
     /// claimed is refused as already claimed or else as not reached, with the codes of the accumulated pay.
     virtual cs_error refusal() const;
+    /// The same as a verdict in the list's words; a tier whose checks have an enumeration of their own tells by it.
+    virtual Verdict check(RefusalWords words) const { return Verdict::of(refusal(), words); }
+
+    /// Orders tiers that are alike in their claims: by need unless the tier says otherwise.
+    virtual uint32_t order() const { return need(); }
 
     /// Sends the claim: `done` hears the server's code and, when it is `ok`, the rewards.
     virtual void claim(OutcomeWith<cs_rewards> done) const = 0;
 };
 
 /// The order of a ladder's tiers on its page: `claimableFirst` puts the claimable first, then the unclaimed, then sorts
-/// by need; `unclaimedFirst` the unclaimed first, then by need; `asGiven` keeps the state's order.
+/// by `order`; `unclaimedFirst` the unclaimed first, then by `order`; `asGiven` keeps the state's order.
 LEGIONS_ENUM(TierOrder, int, claimableFirst, unclaimedFirst, asGiven);
 
 /// Sorts stably, so tiers equal in every key keep the order that the state gave them.

@@ -67,7 +67,7 @@ void UI_ClaimableTierCell::refresh() {
 void UI_ClaimableTierCell::onClaim() {
     if (!tier_ || !list_) return;
     const RefusalWords words = list_->refusalWords();
-    if (!succeeded(tier_->refusal(), words)) return;
+    if (!allowed(tier_->check(words))) return;
     const TierMove move = list_->move();
     if (move == TierMove::onSend) node().moveToLast();
     tier_->claim(whileWaiting([self = keep(this), words, move](cs_error error, const cs_rewards& rewards) {

@@ -50,11 +50,23 @@ void showFirstPay(Gallery& g) {
     g.picture();
 }
 
+/// The packages' rewards: the first bought twice and claimed once, the crate claimed as often as it gives.
+void showOncePayDiamond(Gallery& g) {
+    localserver::openActivity(g.server.world(), Type::activity_once_pay_diamond, {.seconds = 3 * 86400, .setId = 1});
+    localserver::Player& held = g.server.player();
+    held.state.once_pay_diamond.iteml = {{.pay_id = 1, .set_id = 1, .times = 1, .can_get_times = 1},
+                                         {.pay_id = 3, .set_id = 1, .times = 1}};
+    g.logIn();
+    g.open("UI_Activity", ActivityData(Type::activity_once_pay_diamond));
+    g.picture();
+}
+
 const GalleryEntry windows[] = {
     {"UI_TotalPayActivite", showTotalPay},
     {"UI_CyclePayActivite", showCyclePay},
     {"UI_OncePayActivity1", showFirstPay<Type::today_first_pay>},
     {"UI_NewOncePayActivity", showFirstPay<Type::new_today_first_pay>},
+    {"UI_OncePayDiamond", showOncePayDiamond},
 };
 
 }  // namespace
