@@ -61,12 +61,28 @@ void showOncePayDiamond(Gallery& g) {
     g.picture();
 }
 
+/// The once pay on its second day: the first day's reward claimed, the second's earned, and the first box earned.
+void showOncePay(Gallery& g) {
+    localserver::World& world = g.server.world();
+    localserver::openActivity(world, Type::once_pay, {.seconds = 3 * 86400});
+    localserver::Player& held = g.server.player();
+    held.state.activity_once_pay = {.activity_open_time = world.now() - 86400,
+                                    .create_ts = world.now() + 1,
+                                    .rewards = {{.index = 1, .is_buy = true, .reward_type = 1},
+                                                {.index = 2, .reward_type = 1},
+                                                {.index = 1, .reward_type = 2}}};
+    g.logIn();
+    g.open("UI_Activity", ActivityData(Type::once_pay));
+    g.picture();
+}
+
 const GalleryEntry windows[] = {
     {"UI_TotalPayActivite", showTotalPay},
     {"UI_CyclePayActivite", showCyclePay},
     {"UI_OncePayActivity1", showFirstPay<Type::today_first_pay>},
     {"UI_NewOncePayActivity", showFirstPay<Type::new_today_first_pay>},
     {"UI_OncePayDiamond", showOncePayDiamond},
+    {"UI_OncePayActivity", showOncePay},
 };
 
 }  // namespace

@@ -1,0 +1,61 @@
+#include "activities/pay_activities/once_pay.h"
+#include "localserver/features/activities.h"
+#include "player/state/player_state.h"
+#include "support/game/journey.h"
+#include "tables/rows.h"
+
+namespace legions {
+namespace {
+
+using Type = E_g_activity_type;
+
+/// The once pay on the first day of its run, nothing earned; the events' window open at its page.
+class OncePayJourney : public Journey {
+protected:
+    void SetUp() override {
+        startManager();
+        for (const g_activity_type& row : g_activity_type_k)
+            if (row.need_gm != 0) localserver::closeActivity(server.world(), Type{row.id});
+        localserver::openActivity(server.world(), Type::once_pay, {.seconds = 3 * 86400});
+        server.player().state.activity_once_pay = {};
+        logIn();
+        tap(forceGuide::getName_MainButton_Button(E_g_function::activity_bonus));
+        waitFor("UI_Activity");
+        settle();
+    }
+};
+
+TEST_F(OncePayJourney, ATopUpLargeEnoughOnItsDayEarnsTheDayAndTheBox) {
+    EXPECT_FALSE(isShown("day_2/BtnPay/Button")) << "only today's leads to the store";
+    tap("day_1/BtnPay");
+    waitFor("UI_Pay");
+    tap("pack_1/m_Pay");
+    waitFor("UI_BuyTips");
+    tap("UI_BuyTips/money");
+    dismissLoot();
+    EXPECT_FALSE(player().feature<ActivityOncePay>().AnyDayCanGet()) << "one unit is less than the day's two";
+    tap("pack_2/m_Pay");
+    waitFor("UI_BuyTips");
+    tap("UI_BuyTips/money");
+    dismissLoot();
+    closeWindow();
+
+    const uint32_t money = player().getResourceValue(E_g_res_type::money);
+    tap("day_1/BtnGet");
+    dismissLoot();
+    EXPECT_EQ(player().getResourceValue(E_g_res_type::money), money + 5000);
+    EXPECT_TRUE(isShown("day_1/BtnGot"));
+
+    EXPECT_TRUE(isShown("BoxHintIcon")) << "one day earned opens the first box";
+    tap("Box");
+    waitFor("UI_Reward_Box");
+    tapText("Claim");
+    dismissLoot();
+    EXPECT_FALSE(isShown("BoxHintIcon"));
+    tap("RightArrow");
+    settle();
+    EXPECT_EQ(textOf("TitleTips"), "Days with a single top-up large enough: 3");
+}
+
+}  // namespace
+}  // namespace legions
