@@ -76,6 +76,28 @@ void showOncePay(Gallery& g) {
     g.picture();
 }
 
+/// The gift bags of a player without a month card: the first kind sold out, the others to buy.
+void showGiftBags(Gallery& g) {
+    localserver::World& world = g.server.world();
+    localserver::openActivity(world, Type::micropayments, {.seconds = 3 * 86400});
+    localserver::Player& held = g.server.player();
+    held.state.month_timer = {};
+    held.state.activity_micropayments_list.times_list = {{1, 1, {world.now() + 1, 86400}}};
+    g.logIn();
+    g.open("UI_Activity", ActivityData(Type::micropayments));
+    g.picture();
+}
+
+/// The newer bags of the run's set, for a holder of the month card.
+void showNewGiftBags(Gallery& g) {
+    localserver::openActivity(g.server.world(), Type::new_micropayments, {.seconds = 3 * 86400, .setId = 1});
+    localserver::Player& held = g.server.player();
+    held.state.month_timer = held.timer(10 * 86400);
+    g.logIn();
+    g.open("UI_Activity", ActivityData(Type::new_micropayments));
+    g.picture();
+}
+
 const GalleryEntry windows[] = {
     {"UI_TotalPayActivite", showTotalPay},
     {"UI_CyclePayActivite", showCyclePay},
@@ -83,6 +105,8 @@ const GalleryEntry windows[] = {
     {"UI_NewOncePayActivity", showFirstPay<Type::new_today_first_pay>},
     {"UI_OncePayDiamond", showOncePayDiamond},
     {"UI_OncePayActivity", showOncePay},
+    {"UI_GiftBag", showGiftBags},
+    {"UI_NewGiftBag", showNewGiftBags},
 };
 
 }  // namespace

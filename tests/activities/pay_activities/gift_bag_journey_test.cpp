@@ -1,0 +1,99 @@
+#include "activities/hub/hub_records.h"
+#include "localserver/features/activities.h"
+#include "player/state/player_state.h"
+#include "support/game/purchase_journey.h"
+#include "tables/rows.h"
+
+namespace legions {
+namespace {
+
+using Type = E_g_activity_type;
+
+/// A gift-bag activity running for three days, for a player without a month card and with vouchers; the events'
+/// window open at its page.
+class GiftBagJourney : public PurchaseJourney, public testing::WithParamInterface<Type> {
+protected:
+    void SetUp() override {
+        startManager();
+        for (const g_activity_type& row : g_activity_type_k)
+            if (row.need_gm != 0) localserver::closeActivity(server.world(), Type{row.id});
+        localserver::openActivity(server.world(), GetParam(), {.seconds = 3 * 86400});
+        server.player().state.month_timer = {};
+        server.player().state.activity_micropayments_list = {};
+        server.player().state.activity_new_micropayments_list = {};
+        logIn();
+        tap(forceGuide::getName_MainButton_Button(E_g_function::activity_bonus));
+        waitFor("UI_Activity");
+        settle();
+    }
+
+    cs_request_type buyRequest() const {
+        return GetParam() == Type::micropayments ? cs_request_type::buy_micropayments_reward
+                                                 : cs_request_type::buy_new_micropayments_reward;
+    }
+};
+
+TEST_P(GiftBagJourney, ABagBoughtWithVouchersComesAtOnceAndThenIsSoldOut) {
+    const uint32_t money = player().getResourceValue(E_g_res_type::money);
+    tap("bag_1/PayButton");
+    waitFor("UI_BuyTips");
+    tap("UI_BuyTips/vouchers");
+    dismissLoot();
+    EXPECT_GT(player().getResourceValue(E_g_res_type::money), money) << "the bag's gold";
+    EXPECT_TRUE(isShown("bag_1/PayNot"));
+
+    tap("bag_1/PayButton");
+    waitForText("You have bought this bag as often as it can be bought for now.");
+    EXPECT_FALSE(isShown("UI_BuyTips"));
+    EXPECT_EQ(server.requestCount(buyRequest()), 1);
+}
+
+TEST_P(GiftBagJourney, ABagBoughtWithMoneyGoesThroughThePlatform) {
+    tap("bag_2/PayButton");
+    waitFor("UI_BuyTips");
+    tap("UI_BuyTips/money");
+    dismissLoot();
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    EXPECT_FALSE(isShown("bag_2/PayNot")) << "the second kind is bought twice";
+}
+
+TEST_P(GiftBagJourney, ARefusalIsToldAndACancelledOrLostPurchaseLowersTheWaitingScreen) {
+    server.refuseNext(buyRequest(), GetParam() == Type::micropayments ? cs_error::micropayments_not_open
+                                                                      : cs_error::new_micropayments_not_open);
+    tap("bag_2/PayButton");
+    waitFor("UI_BuyTips");
+    tap("UI_BuyTips/money");
+    waitForText("The gift bags are not on sale now.");
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+
+    tap("bag_2/PayButton");
+    waitFor("UI_BuyTips");
+    buyWithTheCancelledPayment("UI_BuyTips/money");
+
+    tap("bag_2/PayButton");
+    waitFor("UI_BuyTips");
+    tapWithTheAnswerLost("UI_BuyTips/money", buyRequest());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, GiftBagJourney, testing::Values(Type::micropayments, Type::new_micropayments),
+                         [](const auto& info) { return std::string(enumName(info.param)); });
+
+/// The page shows the variant of the player's month card, and follows it when the card comes.
+class GiftBagCardJourney : public Journey {};
+
+TEST_F(GiftBagCardJourney, TheMonthCardBringsItsOwnVariantOfTheBags) {
+    startManager();
+    localserver::openActivity(server.world(), Type::micropayments, {.seconds = 3 * 86400});
+    server.player().state.month_timer = {};
+    logIn();
+    open("UI_Activity", ActivityData(Type::micropayments));
+    EXPECT_EQ(textOf("bag_1/CurNumber"), "$0.99");
+    EXPECT_FALSE(showsText("30000")) << "the card holders' bag holds more gold";
+    server.player().state.month_timer = server.player().timer(30 * 86400);
+    server.player().push<cs_s_push_type::month_card_update>(server.player().state.month_timer);
+    settle();
+    EXPECT_TRUE(showsText("30000"));
+}
+
+}  // namespace
+}  // namespace legions
