@@ -7,7 +7,7 @@
 #include "base/failure.h"
 #include "base/log.h"
 #include "base/system/files.h"
-#include "localserver/features/pvp_room.h"
+#include "localserver/features/modes/pvp_room.h"
 #include "localserver/world/bots.h"
 #include "tables/index/table_loading.h"
 

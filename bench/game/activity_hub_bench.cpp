@@ -8,7 +8,7 @@
 #include "activities/hub/hub_page.h"
 #include "activities/hub/hub_records.h"
 #include "activities/hub/hub_tabs.h"
-#include "localserver/features/activities.h"
+#include "localserver/features/activities/activities.h"
 #include "support/flow/game_client.h"
 #include "tables/rows.h"
 #include "ui/windows/ui_window_mgr.h"

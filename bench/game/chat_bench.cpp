@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "localserver/features/chat.h"
+#include "localserver/features/social/chat.h"
 #include "localserver/world/bots.h"
 #include "social/chat/ui_group_chat.h"
 #include "support/flow/game_client.h"

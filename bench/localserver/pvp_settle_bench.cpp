@@ -2,8 +2,8 @@
 
 #include "base/log.h"
 #include "base/math/random.h"
-#include "localserver/features/chat.h"
-#include "localserver/features/pvp_battle.h"
+#include "localserver/features/modes/pvp_battle.h"
+#include "localserver/features/social/chat.h"
 #include "simulation/headless/headless_battle.h"
 #include "simulation/records/battle_records.h"
 #include "support/server/bare_client.h"

@@ -1,6 +1,6 @@
 #include "heroes/skills/hero_passive_skills.h"
 #include "heroes/skills/skill_tower.h"
-#include "localserver/features/activities.h"
+#include "localserver/features/activities/activities.h"
 #include "support/game/hero_journey.h"
 
 namespace legions {

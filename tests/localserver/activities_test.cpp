@@ -1,4 +1,4 @@
-#include "localserver/features/activities.h"
+#include "localserver/features/activities/activities.h"
 
 #include <gmock/gmock.h>
 

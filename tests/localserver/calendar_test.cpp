@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "localserver/features/progress.h"
+#include "localserver/features/player/progress.h"
 #include "support/server/test_server.h"
 
 namespace legions::localserver {

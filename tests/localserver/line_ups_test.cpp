@@ -1,4 +1,4 @@
-#include "localserver/features/line_ups.h"
+#include "localserver/features/battle/line_ups.h"
 
 #include <gmock/gmock.h>
 

@@ -1,13 +1,13 @@
-#include "localserver/features/pvp_battle.h"
+#include "localserver/features/modes/pvp_battle.h"
 
 #include <gtest/gtest.h>
 
 #include <utility>
 
 #include "base/math/random.h"
-#include "localserver/features/chat.h"
-#include "localserver/features/pvp_ban_pick.h"
-#include "localserver/features/pvp_room.h"
+#include "localserver/features/modes/pvp_ban_pick.h"
+#include "localserver/features/modes/pvp_room.h"
+#include "localserver/features/social/chat.h"
 #include "simulation/records/battle_records.h"
 #include "support/server/bare_client.h"
 #include "support/server/test_server.h"

@@ -1,7 +1,7 @@
 // The player's operations that no window offers yet.
 #include "core/text/string_util.h"
 #include "engine/platform/browser.h"
-#include "localserver/features/activities.h"
+#include "localserver/features/activities/activities.h"
 #include "platform/sdk/sdk_system_message.h"
 #include "player/functions/func_util.h"
 #include "player/identity/player_equipment.h"

@@ -1,5 +1,5 @@
 #include "heroes/card_hooks.h"
-#include "localserver/features/activities.h"
+#include "localserver/features/activities/activities.h"
 #include "recruit/generals/generals_data.h"
 #include "recruit/recycle/recycle_data.h"
 #include "recruit/windows/draw_card_data.h"

@@ -1,4 +1,4 @@
-#include "localserver/features/recruit.h"
+#include "localserver/features/recruit/recruit.h"
 
 #include "core/text/string_util.h"
 #include "engine/graphics/picture.h"
@@ -7,9 +7,9 @@
 #include "engine/ui/canvas/image.h"
 #include "guide/forced/step_info.h"
 #include "heroes/collections/hero_roster.h"
-#include "localserver/features/activities.h"
+#include "localserver/features/activities/activities.h"
 #include "localserver/features/heroes/possessions.h"
-#include "localserver/features/progress.h"
+#include "localserver/features/player/progress.h"
 #include "player/functions/func_util.h"
 #include "player/items/items.h"
 #include "recruit/generals/generals_data.h"

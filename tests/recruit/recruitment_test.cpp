@@ -1,8 +1,8 @@
 // The pools, the recruit shop and the card book's take-out, against the local server.
 #include "heroes/collections/card_book.h"
 #include "heroes/collections/hero_roster.h"
-#include "localserver/features/activities.h"
-#include "localserver/features/progress.h"
+#include "localserver/features/activities/activities.h"
+#include "localserver/features/player/progress.h"
 #include "player/items/items.h"
 #include "recruit/boxes/card_set_box_state.h"
 #include "recruit/pools/card_set.h"

@@ -1,7 +1,7 @@
 #include "social/contacts/social_cache.h"
 
 #include "base/system/files.h"
-#include "localserver/features/chat.h"
+#include "localserver/features/social/chat.h"
 #include "localserver/world/bots.h"
 #include "protocol/codec/streams.h"
 #include "social/contacts/social_state.h"

@@ -1,5 +1,5 @@
 #include "heroes/card_hooks.h"
-#include "localserver/features/chat.h"
+#include "localserver/features/social/chat.h"
 #include "localserver/world/bots.h"
 #include "player/functions/func_util.h"
 #include "player/identity/profile_operations.h"

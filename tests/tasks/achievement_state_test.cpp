@@ -1,7 +1,7 @@
 #include "tasks/achievements/achievement_state.h"
 
-#include "localserver/features/progress.h"
-#include "localserver/features/story.h"
+#include "localserver/features/modes/story.h"
+#include "localserver/features/player/progress.h"
 #include "support/game/hero_journey.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"

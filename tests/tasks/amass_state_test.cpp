@@ -1,6 +1,6 @@
 #include "tasks/season/amass_state.h"
 
-#include "localserver/features/season_pass.h"
+#include "localserver/features/tasks/season_pass.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
 

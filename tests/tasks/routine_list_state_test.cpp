@@ -1,8 +1,8 @@
 #include "tasks/routine/routine_list_state.h"
 
-#include "localserver/features/progress.h"
-#include "localserver/features/routine.h"
-#include "localserver/features/story.h"
+#include "localserver/features/modes/story.h"
+#include "localserver/features/player/progress.h"
+#include "localserver/features/tasks/routine.h"
 #include "modes/story/story_state.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"

@@ -1,4 +1,4 @@
-#include "localserver/features/progress.h"
+#include "localserver/features/player/progress.h"
 #include "support/game/gallery.h"
 #include "support/game/random_taps.h"
 #include "tasks/achievements/windows/new_achievement_data.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "base/math/random.h"
-#include "localserver/features/activities.h"
+#include "localserver/features/activities/activities.h"
 #include "localserver/features/heroes/possessions.h"
-#include "localserver/features/payments.h"
-#include "localserver/features/progress.h"
+#include "localserver/features/player/payments.h"
+#include "localserver/features/player/progress.h"
 #include "localserver/world/calendar.h"
 #include "tables/rows.h"
 

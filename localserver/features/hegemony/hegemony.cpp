@@ -5,11 +5,11 @@
 #include <algorithm>
 
 #include "base/containers/sort.h"
-#include "localserver/features/battle_check.h"
-#include "localserver/features/chat.h"
+#include "localserver/features/battle_editor/battle_check.h"
 #include "localserver/features/hegemony/hegemony_war.h"
 #include "localserver/features/heroes/possessions.h"
-#include "localserver/features/progress.h"
+#include "localserver/features/player/progress.h"
+#include "localserver/features/social/chat.h"
 #include "simulation/headless/headless_battle.h"
 #include "simulation/records/battle_records.h"
 #include "tables/rows.h"

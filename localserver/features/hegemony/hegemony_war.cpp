@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "localserver/features/line_ups.h"
+#include "localserver/features/battle/line_ups.h"
 #include "simulation/records/battle_records.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"

@@ -1,7 +1,7 @@
 // Mounts and riding.
 #include "localserver/features/heroes/possessions.h"
-#include "localserver/features/progress.h"
-#include "localserver/features/room.h"
+#include "localserver/features/player/progress.h"
+#include "localserver/features/town/room.h"
 #include "tables/rows.h"
 
 namespace legions::localserver {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "localserver/features/line_ups.h"
+#include "localserver/features/battle/line_ups.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 

@@ -1,5 +1,5 @@
 #include "activities/hub/hub_records.h"
-#include "localserver/features/fund.h"
+#include "localserver/features/activities/fund.h"
 #include "support/game/gallery.h"
 #include "ui/windows/ui_window_mgr.h"
 

@@ -1,4 +1,4 @@
-#include "localserver/features/fund.h"
+#include "localserver/features/activities/fund.h"
 
 #include "activities/fund/fund_state.h"
 #include "activities/hub/hub_hints.h"

@@ -1,6 +1,6 @@
 #include "activities/hub/hub_page.h"
 #include "activities/hub/hub_records.h"
-#include "localserver/features/activities.h"
+#include "localserver/features/activities/activities.h"
 #include "support/game/gallery.h"
 
 namespace legions {

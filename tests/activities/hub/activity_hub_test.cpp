@@ -1,7 +1,7 @@
 #include "activities/hub/hub_hints.h"
 #include "activities/hub/hub_page.h"
 #include "activities/hub/hub_records.h"
-#include "localserver/features/activities.h"
+#include "localserver/features/activities/activities.h"
 #include "modes/trace/source_trace_data.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"

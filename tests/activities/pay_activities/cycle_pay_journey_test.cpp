@@ -1,4 +1,4 @@
-#include "localserver/features/activities.h"
+#include "localserver/features/activities/activities.h"
 #include "player/state/player_state.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"

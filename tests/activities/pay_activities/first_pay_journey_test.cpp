@@ -1,6 +1,6 @@
 #include "activities/hub/hub_records.h"
 #include "activities/pay_activities/today_first_pay.h"
-#include "localserver/features/activities.h"
+#include "localserver/features/activities/activities.h"
 #include "player/state/player_state.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"

@@ -1,5 +1,5 @@
 #include "activities/hub/hub_records.h"
-#include "localserver/features/activities.h"
+#include "localserver/features/activities/activities.h"
 #include "player/state/player_state.h"
 #include "support/game/purchase_journey.h"
 #include "tables/rows.h"

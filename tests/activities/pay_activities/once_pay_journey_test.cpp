@@ -1,5 +1,5 @@
 #include "activities/pay_activities/once_pay.h"
-#include "localserver/features/activities.h"
+#include "localserver/features/activities/activities.h"
 #include "player/state/player_state.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"

@@ -1,5 +1,5 @@
 #include "activities/hub/hub_records.h"
-#include "localserver/features/activities.h"
+#include "localserver/features/activities/activities.h"
 #include "support/game/gallery.h"
 
 namespace legions {

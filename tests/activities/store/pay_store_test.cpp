@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "flow/game_flow.h"
-#include "localserver/features/activities.h"
+#include "localserver/features/activities/activities.h"
 #include "modes/trace/source_trace_data.h"
 #include "platform/sdk/desktop_platform.h"
 #include "player/pay/pay_records.h"

@@ -1,5 +1,5 @@
 #include "activities/week_card/activity_week_card.h"
-#include "localserver/features/activities.h"
+#include "localserver/features/activities/activities.h"
 #include "support/game/purchase_journey.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 

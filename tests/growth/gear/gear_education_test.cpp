@@ -2,7 +2,7 @@
 #include "heroes/gear/hero_equip_state.h"
 #include "heroes/gear/hero_gear.h"
 #include "heroes/model/hero_state.h"
-#include "localserver/features/progress.h"
+#include "localserver/features/player/progress.h"
 #include "player/functions/func_util.h"
 #include "player/items/items.h"
 #include "support/game/journey.h"

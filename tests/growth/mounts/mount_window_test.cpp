@@ -2,7 +2,7 @@
 
 #include "heroes/mounts/mounts.h"
 #include "localserver/features/heroes/possessions.h"
-#include "localserver/features/progress.h"
+#include "localserver/features/player/progress.h"
 #include "player/items/items.h"
 #include "support/game/guide_steps.h"
 #include "support/game/journey.h"

@@ -2,7 +2,7 @@
 #include "engine/services/preferences.h"
 #include "growth/skills/skill_windows_data.h"
 #include "guide/forced/ui_force_guide.h"
-#include "localserver/features/activities.h"
+#include "localserver/features/activities/activities.h"
 #include "support/game/hero_journey.h"
 #include "ui/windows/target_names.h"
 

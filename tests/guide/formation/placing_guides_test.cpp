@@ -3,7 +3,7 @@
 #include "engine/ui/canvas/alpha_group.h"
 #include "guide/formation/battle_guide_info.h"
 #include "heroes/model/hero_state.h"
-#include "localserver/features/story.h"
+#include "localserver/features/modes/story.h"
 #include "player/identity/player_info.h"
 #include "player/state/player_state.h"
 #include "simulation/field/battle_field.h"

@@ -1,6 +1,6 @@
 #include "modes/climb/climb_state.h"
 
-#include "localserver/features/progress.h"
+#include "localserver/features/player/progress.h"
 #include "localserver/world/goods.h"
 #include "player/state/daily_counters.h"
 #include "player/state/operation.h"

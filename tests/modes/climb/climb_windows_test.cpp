@@ -1,6 +1,6 @@
 #include "battle/runtime/battle_mgr.h"
 #include "engine/services/preferences.h"
-#include "localserver/features/progress.h"
+#include "localserver/features/player/progress.h"
 #include "modes/climb/climb_state.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "heroes/collections/hero_roster.h"
 #include "heroes/model/hero_state.h"
-#include "localserver/features/progress.h"
+#include "localserver/features/player/progress.h"
 #include "localserver/world/world.h"
 #include "modes/explore/explore_state.h"
 #include "modes/explore/windows/hang_up_data.h"

@@ -1,4 +1,4 @@
-#include "localserver/features/pvp_ban_pick.h"
+#include "localserver/features/modes/pvp_ban_pick.h"
 
 #include "battle/formation/screen/battle_embattle.h"
 #include "battle/formation/screen/battle_embattle_hero.h"

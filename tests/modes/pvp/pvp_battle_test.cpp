@@ -1,4 +1,4 @@
-#include "localserver/features/pvp_battle.h"
+#include "localserver/features/modes/pvp_battle.h"
 
 #include <algorithm>
 #include <string>
@@ -13,9 +13,9 @@
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
 #include "heroes/model/hero_state.h"
-#include "localserver/features/chat.h"
-#include "localserver/features/pvp_ban_pick.h"
-#include "localserver/features/pvp_room.h"
+#include "localserver/features/modes/pvp_ban_pick.h"
+#include "localserver/features/modes/pvp_room.h"
+#include "localserver/features/social/chat.h"
 #include "modes/pvp/pvp_state_new.h"
 #include "modes/pvp/rts_pvp_win_box_state.h"
 #include "simulation/field/battle_network.h"

@@ -2,7 +2,7 @@
 
 #include "base/events/owner.h"
 #include "battle/formation/arrays/battle_arrays.h"
-#include "localserver/features/pvp_room.h"
+#include "localserver/features/modes/pvp_room.h"
 #include "localserver/world/world.h"
 #include "modes/pvp/pvp_state_new.h"
 #include "support/base/expected_error.h"

@@ -6,7 +6,7 @@
 #include "base/text/enum_names.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/controls/control.h"
-#include "localserver/features/pvp_room.h"
+#include "localserver/features/modes/pvp_room.h"
 #include "localserver/world/world.h"
 #include "modes/pvp/pvp_state_new.h"
 #include "modes/pvp/windows/pvp_rank_open_data.h"

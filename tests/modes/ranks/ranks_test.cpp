@@ -1,5 +1,5 @@
 #include "localserver/features/alliance/alliance.h"
-#include "localserver/features/progress.h"
+#include "localserver/features/player/progress.h"
 #include "localserver/world/bots.h"
 #include "localserver/world/world.h"
 #include "modes/ranks/rank_state.h"

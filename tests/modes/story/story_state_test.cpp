@@ -2,7 +2,7 @@
 
 #include "base/system/files.h"
 #include "heroes/model/hero_state.h"
-#include "localserver/features/story.h"
+#include "localserver/features/modes/story.h"
 #include "modes/story/story_launch.h"
 #include "modes/story/sweep_report.h"
 #include "player/state/operation.h"

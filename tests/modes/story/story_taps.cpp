@@ -1,7 +1,7 @@
 // The story's place in the random taps: the formation of a battle of the first chapter, whose win brings the merchant
 // and may reach an achievement.
 
-#include "localserver/features/shops.h"
+#include "localserver/features/goods/shops.h"
 #include "support/game/formation_steps.h"
 #include "support/game/random_taps.h"
 #include "tables/table_util.h"

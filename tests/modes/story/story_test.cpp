@@ -1,4 +1,4 @@
-#include "localserver/features/story.h"
+#include "localserver/features/modes/story.h"
 
 #include "engine/ui/controls/control.h"
 #include "engine/ui/layout/ui_rect.h"

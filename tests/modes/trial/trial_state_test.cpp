@@ -1,7 +1,7 @@
 #include "modes/trial/trial_state.h"
 
 #include "core/time/device_clock.h"
-#include "localserver/features/progress.h"
+#include "localserver/features/player/progress.h"
 #include "player/state/operation.h"
 #include "protocol/messages/snapshot.h"
 #include "support/game/journey.h"

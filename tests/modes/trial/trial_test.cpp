@@ -2,7 +2,7 @@
 
 #include "battle/runtime/battle_mgr.h"
 #include "core/time/device_clock.h"
-#include "localserver/features/progress.h"
+#include "localserver/features/player/progress.h"
 #include "modes/trial/trial_state.h"
 #include "support/engine/missing_texts.h"
 #include "support/game/battle_journey.h"

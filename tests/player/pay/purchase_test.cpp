@@ -1,4 +1,4 @@
-#include "localserver/features/payments.h"
+#include "localserver/features/player/payments.h"
 #include "platform/sdk/desktop_platform.h"
 #include "platform/sdk/for_sdk.h"
 #include "player/functions/func_util.h"

@@ -4,7 +4,7 @@
 #include "engine/ui/layout/ui_rect.h"
 #include "growth/gear/ui_hero_equip_details.h"
 #include "heroes/gear/hero_equip_state.h"
-#include "localserver/features/chat.h"
+#include "localserver/features/social/chat.h"
 #include "localserver/world/bots.h"
 #include "protocol/codec/streams.h"
 #include "protocol/messages/values.h"

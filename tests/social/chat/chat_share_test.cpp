@@ -1,7 +1,7 @@
 #include "heroes/collections/hero_roster.h"
 #include "heroes/model/hero_state.h"
-#include "localserver/features/chat.h"
 #include "localserver/features/heroes/possessions.h"
+#include "localserver/features/social/chat.h"
 #include "localserver/world/bots.h"
 #include "player/cells/item_se_rs_list.h"
 #include "player/items/item_state.h"

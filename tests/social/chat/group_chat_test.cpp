@@ -1,5 +1,5 @@
 #include "core/config/setting_util.h"
-#include "localserver/features/chat.h"
+#include "localserver/features/social/chat.h"
 #include "localserver/world/bots.h"
 #include "social/chat/ui_group_chat.h"
 #include "social/contacts/social_cache.h"

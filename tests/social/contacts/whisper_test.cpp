@@ -1,5 +1,5 @@
 #include "engine/world/camera.h"
-#include "localserver/features/chat.h"
+#include "localserver/features/social/chat.h"
 #include "localserver/world/bots.h"
 #include "social/contacts/social_state.h"
 #include "social/hints/interactive_hint.h"

@@ -1,4 +1,4 @@
-#include "localserver/features/progress.h"
+#include "localserver/features/player/progress.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
 #include "ui/windows/target_names.h"

@@ -1,4 +1,4 @@
-#include "localserver/features/routine.h"
+#include "localserver/features/tasks/routine.h"
 #include "player/state/player_state.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"

@@ -1,4 +1,4 @@
-#include "localserver/features/routine.h"
+#include "localserver/features/tasks/routine.h"
 
 #include "battle/runtime/battle_mgr.h"
 #include "support/game/battle_journey.h"

@@ -1,4 +1,4 @@
-#include "localserver/features/season_pass.h"
+#include "localserver/features/tasks/season_pass.h"
 
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"

@@ -1,0 +1,124 @@
+// The saved line-ups.
+#include "localserver/features/battle/line_ups.h"
+
+#include "localserver/features/heroes/possessions.h"
+#include "localserver/features/heroes/properties.h"
+#include "simulation/records/battle_records.h"
+#include "tables/rows.h"
+
+namespace legions::localserver {
+namespace {
+
+/// The power of the line-up as last counted.
+struct CountedPower {
+    std::optional<uint32_t> value;
+};
+
+struct Posting {
+    uint16_t heroId;
+    int place;
+};
+
+void seedLineUp(Player& player, std::initializer_list<Posting> postings) {
+    cs_ba lineUp{cs_ba_type::offensive, std::vector<uint64_t>(formationPlaces)};
+    for (const auto [heroId, place] : postings) {
+        const auto hero = std::ranges::find(player.state.heros, heroId, &cs_hero::id);
+        if (hero != player.state.heros.end()) lineUp.heros[place] = hero->guid;
+    }
+    player.state.bas = {lineUp};
+}
+
+/// A bot attacks with its latest heroes, where a veteran places his.
+void seedBotLineUp(Player& bot) {
+    constexpr std::array kPlaces = {1, 2, 3, 6, 8};
+    cs_ba lineUp{cs_ba_type::offensive, std::vector<uint64_t>(formationPlaces)};
+    auto hero = bot.state.heros.rbegin();
+    for (const int place : kPlaces) {
+        if (hero != bot.state.heros.rend()) lineUp.heros[place] = (hero++)->guid;
+    }
+    bot.state.bas = {lineUp};
+}
+
+const Feature lineUps("line-ups", [](Feature& feature) {
+    feature.seed([](Player& player) { seedLineUp(player, {{13048, 1}}); });
+    feature.seedVeteran(
+        [](Player& player) { seedLineUp(player, {{15001, 1}, {15005, 2}, {14002, 3}, {14001, 6}, {15003, 8}}); });
+    feature.seedBot(seedBotLineUp);
+    feature.beforeLogin([](Player& player) {
+        player.state.player_info.power = lineUpPower(player);
+        player.data<CountedPower>().value = player.state.player_info.power;
+    });
+    // Gear, growth and the player's bonuses all count.
+    feature.afterRequest(updatePower);
+    feature.serve<cs_request_type::change_battleArray>(keepLineUp);
+});
+
+const cs_hero* heroAt(const Player& player, const cs_ba& lineUp, size_t place) {
+    const uint64_t guid = place < lineUp.heros.size() ? lineUp.heros[place] : 0;
+    const auto hero = std::ranges::find(player.state.heros, guid, &cs_hero::guid);
+    return guid == 0 || hero == player.state.heros.end() ? nullptr : &*hero;
+}
+
+/// Each hero with all that counts for it, and with the power that its owner's client shows.
+cs_battle_player_info legionsOf(const Player& player, const cs_ba& lineUp) {
+    std::vector<uint16_t> templates;
+    for (size_t place = 0; place < formationPlaces; ++place) {
+        if (const cs_hero* hero = heroAt(player, lineUp, place)) templates.push_back(hero->id);
+    }
+    std::vector<BattleEDHero> heroes(formationPlaces);
+    std::vector<PropertyMap> properties(formationPlaces);
+    for (size_t place = 0; place < formationPlaces; ++place) {
+        if (const cs_hero* hero = heroAt(player, lineUp, place)) {
+            heroes[place] = toBattleEDHero(*hero);
+            properties[place] = propertiesOf(player, *hero, templates);
+        }
+    }
+    cs_battle_player_info army = makeArmy(heroes, properties);
+    // The legions come in the order of their places.
+    auto legion = army.legions.begin();
+    for (size_t place = 0; place < formationPlaces; ++place) {
+        if (const cs_hero* hero = heroAt(player, lineUp, place)) (legion++)->power = powerOf(*hero, properties[place]);
+    }
+    return army;
+}
+
+}  // namespace
+
+void keepLineUp(Player& player, const cs_ba& lineUp) {
+    for (const uint64_t guid : lineUp.heros) {
+        if (guid != 0) heroOf(player, guid);
+    }
+    std::erase_if(player.state.bas, [&](const cs_ba& saved) { return saved.type == lineUp.type; });
+    player.state.bas.push_back(lineUp);
+    player.push<cs_s_push_type::update_battleArray>(lineUp);
+    updatePower(player);
+}
+
+uint32_t lineUpPower(const Player& player) {
+    const auto offensive = std::ranges::find(player.state.bas, cs_ba_type::offensive, &cs_ba::type);
+    if (offensive == player.state.bas.end()) return 0;
+    uint32_t power = 0;
+    for (const cs_battle_legion_info& legion : legionsOf(player, *offensive).legions) power += legion.power;
+    return power;
+}
+
+cs_battle_player_info armyOf(const Player& player, const cs_ba& lineUp) {
+    cs_battle_player_info army = legionsOf(player, lineUp);
+    require(!army.legions.empty());
+    army.name = player.state.player_info.name;
+    if (const auto* role = g_role_info_k.find(player.state.player_info.role_id)) army.icon = role->player_icon;
+    return army;
+}
+
+void updatePower(Player& player) {
+    // Against the figure last counted, so that a card that a test has set stands until the line-up's power changes.
+    std::optional<uint32_t>& counted = player.data<CountedPower>().value;
+    const uint32_t power = lineUpPower(player);
+    if (counted == power) return;
+    counted = power;
+    if (power == player.state.player_info.power) return;
+    player.state.player_info.power = power;
+    player.push<cs_s_push_type::player_info_update>(player.state.player_info);
+}
+
+}  // namespace legions::localserver

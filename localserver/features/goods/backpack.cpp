@@ -1,0 +1,142 @@
+// Selling items, opening boxes, VIP items, buying bag places, and the temporary bag.
+
+#include <algorithm>
+
+#include "localserver/feature.h"
+#include "localserver/features/player/progress.h"
+#include "tables/rows.h"
+#include "tables/table_util.h"
+
+namespace legions::localserver {
+namespace {
+
+cs_rewards sell(Player& player, const cs_items& sale) {
+    std::vector<Goods> sold;
+    std::vector<Goods> price;
+    for (const auto& [id, count] : sale.items) {
+        const g_item& row = g_item_k.at(id);
+        require(row.can_sell);
+        sold.push_back(Goods::item(id, count));
+        price.push_back(Goods::resource(E_g_res_type{row.sell_res_type}, row.sell_res_value * count));
+    }
+    spend(player, sold);
+    return grant(player, price);
+}
+
+/// In place of luck, a player's boxes give what they can hold in turn.
+struct BoxTurn {
+    size_t next = 0;
+};
+
+std::vector<Goods> contentsOf(Player& player, const g_itembox& box, uint8_t choice) {
+    if (box.type == E_g_itembox_type::fix) return rewardSet(box.value0);
+    if (box.type == E_g_itembox_type::choice) {
+        const g_rewards* row = g_rewards_k.find(box.value0, choice);
+        require(row);
+        return {Goods::of(row->reward_type, row->reward_id, row->reward_num)};
+    }
+    std::vector<Goods> possible;
+    for (const auto* group : g_rewards_groupedRandom_k.rowsOf(box.value0)) {
+        for (const auto* row : g_rewards_groupedRandom_items_k.rowsOf(group->group_id))
+            possible.push_back(Goods::of(row->reward_type, row->reward_id, row->reward_num));
+    }
+    require(!possible.empty());
+    return {possible[player.data<BoxTurn>().next++ % possible.size()]};
+}
+
+cs_rewards_sweep openBoxes(Player& player, const cs_itembox& request) {
+    require(request.count <= 99);
+    std::vector<std::vector<Goods>> contents(request.count);
+    for (auto& goods : contents) goods = contentsOf(player, g_itembox_k.at(request.itemid), request.index);
+    spend(player, {Goods::item(request.itemid, request.count)});
+    cs_rewards_sweep opened;
+    for (const auto& goods : contents) opened.rewards_l.push_back(grant(player, goods));
+    return opened;
+}
+
+void addVipExp(Player& player, const cs_item& used) {
+    const uint32_t gain = g_item_vip_k.at(used.id).vip_exp * used.count;
+    spend(player, {Goods::item(used.id, used.count)});
+    gainVipExp(player, gain);
+}
+
+uint32_t expansionPrice(uint8_t type, uint32_t number) {
+    uint32_t price = 0;
+    for (const auto& row : g_knapsack_expansion_consume_k) {
+        if (row.type == type && row.id <= number) price = std::max(price, row.consume);
+    }
+    return price;
+}
+
+void expandBag(Player& player, const cs_uint8_double& request) {
+    const auto [type, count] = request;
+    auto& bags = player.state.knapsack;
+    auto bag = std::ranges::find(bags, type, &cs_knapsack_capacity::type);
+    if (bag == bags.end()) bag = bags.insert(bag, {.type = type});
+
+    uint32_t price = 0;
+    for (uint32_t i = 1; i <= count; ++i) price += expansionPrice(type, bag->add_number + i);
+    auto currency =
+        static_cast<E_g_res_type>(TableUtil::GetGlobalVarInt(E_g_global_var::knapsack_expansion_consume_type));
+    if (currency == E_g_res_type::diamond && player.state.diamond < price) currency = E_g_res_type::diamond_real;
+    spend(player, {Goods::resource(currency, price)});
+
+    bag->add_number += count;
+    bag->capacity += count * g_knapsack_expansion_k.at(type).expansion_number;
+    player.push<cs_s_push_type::knapsack_add_capacity>(*bag);
+}
+
+void takeParked(Player& player, const cs_ulong& guid) {
+    auto& parked = player.state.temp.items;
+    const auto found = std::ranges::find(parked, guid.ul, &cs_temp_item::guid);
+    require(found != parked.end());
+    const cs_temp_item entry = *found;
+    parked.erase(found);
+    grant(player, {Goods::of(entry.type, entry.id, 1)});
+    player.push<cs_s_push_type::temp_delete>(entry);
+}
+
+void takeAllParked(Player& player) {
+    while (!player.state.temp.items.empty()) takeParked(player, {player.state.temp.items.front().guid});
+}
+
+uint32_t veteranStockOf(const g_item& row) {
+    switch (E_g_item_type{row.type}) {
+        using enum E_g_item_type;
+        case itembox:
+        case vip_exp:
+        case magic_jade:
+        case riding_upgrade: return 12;
+        case hero_equip_piece:
+        case mount_piece: return 60;
+        case hero_upgrade:
+        case hero_destiny:
+        case hero_equip_cultivate:
+        case hero_equip_inlay:
+        case hero_magic_weapon_break:
+        case hero_equip_upgrade: return 500;
+        default: return 0;
+    }
+}
+
+/// What other features have given stays as it is.
+void stockBackpack(Player& player) {
+    for (const g_item& row : g_item_k) {
+        const uint32_t stock = veteranStockOf(row);
+        if (stock != 0 && std::ranges::count(player.state.items, row.id, &cs_item::id) == 0)
+            player.state.items.push_back({row.id, stock});
+    }
+}
+
+const Feature backpack("backpack", [](Feature& feature) {
+    feature.seedVeteran(stockBackpack);
+    feature.serve<cs_request_type::item_sell>(sell);
+    feature.serve<cs_request_type::itembox_open>(openBoxes);
+    feature.serve<cs_request_type::item_add_vip_exp>(addVipExp);
+    feature.serve<cs_request_type::add_knapsack_capacity>(expandBag);
+    feature.serve<cs_request_type::temp_get>(takeParked);
+    feature.serve<cs_request_type::temp_get_all>(takeAllParked);
+});
+
+}  // namespace
+}  // namespace legions::localserver

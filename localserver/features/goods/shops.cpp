@@ -1,0 +1,146 @@
+// The mall, the table shops, the mystic shop and gift codes.
+
+#include "localserver/features/goods/shops.h"
+
+#include <algorithm>
+
+#include "base/math/random.h"
+#include "base/math/rounding.h"
+#include "localserver/features/player/progress.h"
+#include "tables/rows.h"
+#include "tables/table_util.h"
+
+namespace legions::localserver {
+namespace {
+
+using Push = cs_s_push_type;
+using Request = cs_request_type;
+
+constexpr uint32_t kWelcomeGift = 910001;
+
+struct MerchantData {
+    /// Won fights since he last came.
+    uint32_t fightsWithout = 0;
+    Random random{7};
+};
+
+uint32_t setting(E_g_global_var variable) {
+    return static_cast<uint32_t>(TableUtil::GetGlobalVarInt(variable));
+}
+
+void buyFromMall(Player& player, const cs_mall_buy& order) {
+    const g_mall& row = g_mall_k.at(order.id);
+    const auto price = toInteger<uint32_t>(roundHalfEven(row.discount * static_cast<float>(row.need_res_value)));
+    spend(player, {Goods::resource(E_g_res_type{row.need_res_type}, price * order.num)});
+    grant(player, {Goods::of(row.reward_type, row.template_id, row.num * order.num)});
+    std::vector<cs_mall>& bought = player.state.mall_goods;
+    const cs_timer today = countersToday(player).timer;
+    std::erase_if(bought, [&](const cs_mall& record) { return record.timer.ts != today.ts; });
+    auto record = std::ranges::find(bought, order.id, &cs_mall::mall_id);
+    if (record == bought.end()) record = bought.insert(record, {order.id, 0, today});
+    record->daily_times = static_cast<uint8_t>(std::min(record->daily_times + order.num, 255u));
+    player.push<Push::update_mall_goods_times>(*record);
+}
+
+void buyFromTableShop(Player& player, const cs_shop& order) {
+    const g_shop& row = g_shop_k.at(order.id, order.goods_id);
+    spend(player, {Goods::resource(E_g_res_type{row.res_type}, row.need_res * order.goods_count)});
+    grant(player, {Goods::of(row.reward_type, row.template_id, row.num * order.goods_count)});
+}
+
+/// The mall's goods on its pages: the activity's goods are sold only where their activity offers them.
+std::vector<const g_mall*> mallPages() {
+    return g_mall_k.filter([](const g_mall& row) { return row.mall_type != E_g_mall_type::activity; });
+}
+
+/// The merchant offers some of the mall's goods, more cheaply.
+void layOutMysticGoods(Player& player) {
+    cs_mystic_shop_items& shop = player.state.mystic_shop_items;
+    shop.items.clear();
+    const auto offered = mallPages();
+    for (size_t i = 0; i < setting(E_g_global_var::mystic_shop_goods_cnt); ++i) {
+        const g_mall& row = *offered.at((i * 2 + player.state.mystic_shop_times.value) % offered.size());
+        shop.items.push_back({player.newGuid(), row.reward_type, row.template_id, row.num, row.need_res_type,
+                              row.need_res_value * 3 / 5});
+    }
+    player.push<Push::new_mystic_shop_items>(shop);
+    player.push<Push::mystic_shop_times_update>(player.state.mystic_shop_times);
+}
+
+/// He stays for the tables' time, and his refreshes are counted anew.
+void bringTheMerchant(Player& player) {
+    player.state.mystic_shop_items.timer = player.timer(setting(E_g_global_var::mystic_shop_dur));
+    player.state.mystic_shop_times.value = 0;
+    layOutMysticGoods(player);
+}
+
+void refreshMysticShop(Player& player) {
+    const uint32_t horn = setting(E_g_global_var::shop_refresh_need_item_id);
+    uint8_t& times = player.state.mystic_shop_times.value;
+    const uint32_t price = setting(E_g_global_var::shop_refresh_need_res_num_base) +
+                           times * setting(E_g_global_var::shop_refresh_need_res_num_delta);
+    const bool hasHorn = std::ranges::count(player.state.items, horn, &cs_item::id) > 0;
+    spend(player,
+          {hasHorn ? Goods::item(horn, 1)
+                   : Goods::resource(player.state.diamond < price ? E_g_res_type::diamond_real : E_g_res_type::diamond,
+                                     price)});
+    ++times;
+    layOutMysticGoods(player);
+}
+
+void buyFromMysticShop(Player& player, const cs_ulong& guid) {
+    auto& items = player.state.mystic_shop_items.items;
+    const auto item = std::ranges::find(items, guid.ul, &cs_mystic_shop_item::guid);
+    require(item != items.end() && item->status == cs_mystic_shop_item_status::normal);
+    spend(player, {Goods::resource(E_g_res_type{item->need_res_type}, item->need_res_value)});
+    grant(player, {Goods::of(item->type, item->id, item->num)});
+    item->status = cs_mystic_shop_item_status::sold;
+    player.push<Push::update_mystic_shop_item>(*item);
+}
+
+}  // namespace
+
+uint32_t& fightsWithoutTheMerchant(Player& player) {
+    return player.data<MerchantData>().fightsWithout;
+}
+
+void mayBringTheMerchant(Player& player, int fights) {
+    const cs_timer& stay = player.state.mystic_shop_items.timer;
+    if (stay.ts + stay.dur > player.now()) return;
+    // Not before his shop has opened to the player.
+    const g_function_unlock* unlock = g_function_unlock_k.find(E_g_function::store_mystic);
+    if (!unlock || player.state.player_info.level < unlock->unlock_player_level) return;
+    MerchantData& data = player.data<MerchantData>();
+    const float chance = TableUtil::GetGlobalVarFloat(E_g_global_var::mystic_shop_new_story_prob);
+    const uint32_t guarantee = setting(E_g_global_var::mystic_shop_guarantee);
+    for (int fight = 0; fight < fights; ++fight) {
+        ++data.fightsWithout;
+        if (data.random.value() < chance || (guarantee != 0 && data.fightsWithout >= guarantee)) {
+            data.fightsWithout = 0;
+            return bringTheMerchant(player);
+        }
+    }
+}
+
+namespace {
+
+cs_exchange_resp redeem(Player& player, const cs_string& code) {
+    struct Redeemed {
+        bool welcome = false;
+    };
+    require(code.s == "WELCOME", cs_error::exchange_not_exist);
+    require(!std::exchange(player.data<Redeemed>().welcome, true), cs_error::exchange_already_used);
+    return {.rewards = grantRewardSet(player, kWelcomeGift)};
+}
+
+const Feature shops("shops", [](Feature& feature) {
+    feature.seedVeteran(bringTheMerchant);
+    feature.serve<Request::buy_mall_goods>(buyFromMall);
+    feature.serve<Request::shop_buy>(buyFromTableShop);
+    feature.serve<Request::refresh_mystic_shop_items>(refreshMysticShop);
+    feature.serve<Request::buy_mystic_shop_items>(buyFromMysticShop);
+    feature.serve<Request::exchange>(redeem);
+});
+
+}  // namespace
+}  // namespace legions::localserver

@@ -1,0 +1,112 @@
+// The town duel: a player challenges another who is online, who is asked and answers; on consent both get the
+// battle's record, the challenger by a push before the word of the consent, the challenged in the answer.
+
+#include <algorithm>
+#include <map>
+
+#include "base/math/random.h"
+#include "localserver/feature.h"
+#include "localserver/features/battle/line_ups.h"
+#include "localserver/features/modes/pvp_battle.h"
+#include "simulation/records/battle_records.h"
+#include "tables/table_util.h"
+
+namespace legions::localserver {
+namespace {
+
+using Push = cs_s_push_type;
+using Request = cs_request_type;
+
+/// The duels have no scene of their own: they are fought on the field of the plain battles.
+constexpr const char* kDuelMap = "chibizhizhan";
+
+struct Duels {
+    /// The challenger of each player still to answer, by the challenged player's id.
+    std::map<uint32_t, uint32_t> asked;
+    /// Each side of a duel being fought, by the other's id.
+    std::map<uint32_t, uint32_t> fighting;
+    Random random{11};
+};
+
+Duels& duelsOf(World& world) {
+    return world.data<Duels>();
+}
+
+cs_ba attackOf(const Player& player) {
+    for (const cs_ba& lineUp : player.state.bas) {
+        if (lineUp.type == cs_ba_type::offensive) return lineUp;
+    }
+    return {cs_ba_type::offensive, {}};
+}
+
+void requestChallenge(Player& player, const cs_uint32& target) {
+    Player* other = player.world().findPlayerById(target.value);
+    require(other && other != &player, cs_error::challenge_invalid);
+    require(other->online(), cs_error::target_player_offline);
+    duelsOf(player.world()).asked[other->id()] = player.id();
+    other->push<Push::challenge_request>(player.state.player_info);
+}
+
+cs_battle_pvp_info respond(Player& player, const cs_challenge_response& answer) {
+    Duels& duels = duelsOf(player.world());
+    const auto asked = duels.asked.find(player.id());
+    require(asked != duels.asked.end() && asked->second == answer.id.id, cs_error::challenge_invalid);
+    duels.asked.erase(asked);
+    Player* challenger = player.world().findPlayerById(answer.id.id);
+    require(challenger && challenger->online(), cs_error::target_player_offline);
+    const cs_challenge_response told{.id = player.state.player_info, .accept = answer.accept};
+    if (!answer.accept) {
+        challenger->push<Push::challenge_response>(told);
+        return {};
+    }
+    cs_battle_pvp_info record{
+        .bf_info = makeBattleRecord(E_g_battle_type::pvp, kDuelMap, armyOf(*challenger, attackOf(*challenger)),
+                                    armyOf(player, attackOf(player)), duels.random),
+        .off_player_id = challenger->id(),
+        .def_player_id = player.id()};
+    record.bf_info.pvp_multiple =
+        static_cast<float>(std::max(1, TableUtil::GetGlobalVarInt(E_g_global_var::pvp_battle_multiple)));
+    startTownDuelBattle(player.world(), challenger->id(), player.id(), record.bf_info);
+    // The record is there before the consent, on which the challenger's battle begins.
+    challenger->push<Push::challenge_start>(record);
+    challenger->push<Push::challenge_response>(told);
+    duels.fighting[challenger->id()] = player.id();
+    duels.fighting[player.id()] = challenger->id();
+    record.bf_info.isPlayerOff = false;
+    return record;
+}
+
+void battleResult(Player& player) {
+    endTownDuelBattle(player);
+    Duels& duels = duelsOf(player.world());
+    if (const auto found = duels.fighting.find(player.id()); found != duels.fighting.end()) {
+        duels.fighting.erase(found->second);
+        duels.fighting.erase(found);
+    }
+}
+
+/// A side that leaves: the other is told as by a refusal, for want of the player.
+void leave(Player& player) {
+    Duels& duels = duelsOf(player.world());
+    std::erase_if(duels.asked, [&](const auto& ask) { return ask.first == player.id() || ask.second == player.id(); });
+    const auto found = duels.fighting.find(player.id());
+    if (found == duels.fighting.end()) return;
+    Player* other = player.world().findPlayerById(found->second);
+    endTownDuelBattle(player);
+    duels.fighting.erase(found->second);
+    duels.fighting.erase(found);
+    if (other && other->online()) {
+        other->push<Push::challenge_response>(
+            {.id = player.state.player_info, .accept = false, .reason = cs_error::target_player_offline});
+    }
+}
+
+const Feature challenges("town duels", [](Feature& feature) {
+    feature.afterLogout(leave);
+    feature.serve<Request::request_challenge>(requestChallenge);
+    feature.serve<Request::response_challenge>(respond);
+    feature.serve<Request::challenge_battle_result>(battleResult);
+});
+
+}  // namespace
+}  // namespace legions::localserver

@@ -1,0 +1,496 @@
+// Real-time duels: the pool of heroes each player brings, the queue that pairs two players or, after a while, a player
+// and a bot, giving up, the ranks and the daily salary.
+
+#include "localserver/features/modes/pvp_room.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <set>
+
+#include "base/containers/sort.h"
+#include "localserver/features/modes/pvp_battle.h"
+#include "localserver/features/player/progress.h"
+#include "localserver/world/bots.h"
+#include "localserver/world/goods.h"
+#include "tables/rows.h"
+#include "tables/table_util.h"
+
+namespace legions::localserver {
+namespace {
+
+using Push = cs_s_push_type;
+using Request = cs_request_type;
+using Var = E_g_global_var;
+
+/// Who is waiting, and who plays whom.
+struct PvpRoom {
+    std::vector<uint32_t> queue;
+    /// The rival of each player in a match, by player id.
+    std::map<uint32_t, uint32_t> rivals;
+    /// The attackers of the matches on.
+    std::set<uint32_t> attackers;
+    /// The number of the match each player is in, which no later match of the same two shares.
+    std::map<uint32_t, uint32_t> matchIds;
+    uint32_t matches = 0;
+    /// With bots off, a lone player's wait ends in a time-out.
+    bool botsOff = false;
+    /// How long a lone player waits in the queue before a bot takes the other side.
+    double botAfterSeconds = 3;
+};
+
+PvpRoom& roomOf(World& world) {
+    return world.data<PvpRoom>();
+}
+
+uint32_t globalOf(Var variable) {
+    return static_cast<uint32_t>(std::max(0, TableUtil::GetGlobalVarInt(variable)));
+}
+
+/// Seconds of the day of "h", "h:m" or "h:m:s"; none for a malformed time.
+std::optional<int64_t> secondsOf(std::string_view text) {
+    int64_t seconds = 0;
+    int fields = 0;
+    for (size_t start = 0; fields < 3; ++fields) {
+        const size_t end = std::min(text.find(':', start), text.size());
+        int value = 0;
+        const auto [rest, error] = std::from_chars(text.data() + start, text.data() + end, value);
+        if (error != std::errc{} || rest != text.data() + end) return std::nullopt;
+        seconds += int64_t{value} * (fields == 0 ? 3600 : fields == 1 ? 60 : 1);
+        if (end == text.size()) return seconds;
+        start = end + 1;
+    }
+    return std::nullopt;
+}
+
+/// Whether the time of day lies in one of the windows "from-to|from-to", both ends included.
+bool isOpenAt(std::string_view windows, int64_t secondOfDay) {
+    size_t start = 0;
+    while (start <= windows.size()) {
+        const size_t end = std::min(windows.find('|', start), windows.size());
+        const std::string_view window = windows.substr(start, end - start);
+        if (const size_t dash = window.find('-'); dash != std::string_view::npos) {
+            const auto from = secondsOf(window.substr(0, dash));
+            const auto to = secondsOf(window.substr(dash + 1));
+            if (from && to && *from <= secondOfDay && secondOfDay <= *to) return true;
+        }
+        start = end + 1;
+    }
+    return false;
+}
+
+bool isMatchingOpen(const Player& player) {
+    const int64_t local = int64_t{player.now()} + int64_t{player.world().timezone} * 3600;
+    return isOpenAt(TableUtil::GetGlobalVarString(Var::pvp_open_time), local % 86400);
+}
+
+const cs_hero* heroOf(const Player& player, uint64_t guid) {
+    const auto& heroes = player.state.heros;
+    const auto found = std::ranges::find(heroes, guid, &cs_hero::guid);
+    return found == heroes.end() ? nullptr : &*found;
+}
+
+/// A hero that may stand in the pool: of the normal kind and rare enough.
+bool fitsThePool(const cs_hero& hero) {
+    const g_hero* row = g_hero_k.find(hero.id);
+    return row && row->type == E_g_hero_type::normal &&
+           static_cast<uint32_t>(row->init_rarity) >= globalOf(Var::rtspvp_save_ba_rarity);
+}
+
+cs_rtspvp_hero_pool setPool(Player& player, std::vector<uint64_t> pool) {
+    player.state.rts_pvp_hero_pool = std::move(pool);
+    return {player.state.rts_pvp_hero_pool};
+}
+
+cs_rtspvp_hero_pool upHero(Player& player, const cs_rtspvp_up_hero_pool& change) {
+    for (const uint64_t guid : change.hero_guid) {
+        const cs_hero* hero = heroOf(player, guid);
+        require(hero != nullptr, cs_error::not_have_hero);
+        require(change.is_up == 0 || fitsThePool(*hero), cs_error::hero_not_meet_rarity);
+    }
+    if (change.is_up == 1) {
+        require(change.hero_guid.size() <= globalOf(Var::rtspvp_max_save_ba), cs_error::rtspvp_hero_pool_full);
+        std::vector<uint64_t> pool;
+        for (const uint64_t guid : change.hero_guid) {
+            require(std::ranges::count(pool, guid) == 0, cs_error::hero_already_in_hero_pool);
+            pool.push_back(guid);
+        }
+        return setPool(player, std::move(pool));
+    }
+    std::vector<uint64_t> pool = player.state.rts_pvp_hero_pool;
+    for (const uint64_t guid : change.hero_guid) {
+        require(std::erase(pool, guid) != 0, cs_error::hero_not_in_hero_pool);
+    }
+    return setPool(player, std::move(pool));
+}
+
+cs_rtspvp_hero_pool changeHero(Player& player, const cs_ulong_double& change) {
+    std::vector<uint64_t> pool = player.state.rts_pvp_hero_pool;
+    const auto place = std::ranges::find(pool, change.value1);
+    require(place != pool.end(), cs_error::hero_not_in_hero_pool);
+    const cs_hero* hero = heroOf(player, change.value2);
+    require(hero != nullptr, cs_error::not_have_hero);
+    require(fitsThePool(*hero), cs_error::hero_not_meet_rarity);
+    require(std::ranges::count(pool, change.value2) == 0, cs_error::hero_already_in_hero_pool);
+    *place = change.value2;
+    return setPool(player, std::move(pool));
+}
+
+/// Fills the pool with the player's fitting heroes, the pool's own first, or empties it.
+cs_rtspvp_hero_pool ghostUp(Player& player, const cs_uint8& isUp) {
+    if (isUp.value == 0) return setPool(player, {});
+    std::vector<uint64_t> pool = player.state.rts_pvp_hero_pool;
+    const size_t most = globalOf(Var::rtspvp_max_save_ba);
+    for (const cs_hero& hero : player.state.heros) {
+        if (pool.size() >= most) break;
+        if (fitsThePool(hero) && std::ranges::count(pool, hero.guid) == 0) pool.push_back(hero.guid);
+    }
+    return setPool(player, std::move(pool));
+}
+
+bool isQueued(World& world, uint32_t id) {
+    return std::ranges::count(roomOf(world).queue, id) != 0;
+}
+
+/// Tells both sides of a new match of each other; the first named attacks.
+void pair(Player& off, Player& def) {
+    PvpRoom& room = roomOf(off.world());
+    room.rivals[off.id()] = def.id();
+    room.rivals[def.id()] = off.id();
+    room.attackers.insert(off.id());
+    room.matchIds[off.id()] = room.matchIds[def.id()] = ++room.matches;
+    off.push<Push::pvp_match_success>({.rival = def.state.player_info, .rivalPvp = def.state.pvp, .isOff = true});
+    def.push<Push::pvp_match_success>({.rival = off.state.player_info, .rivalPvp = off.state.pvp, .isOff = false});
+}
+
+/// A bot of a rank close to the player's.
+Player* botRival(Player& player) {
+    Player* closest = nullptr;
+    for (Player* bot : player.world().bots()) {
+        const auto distance = [&](const Player* one) {
+            return std::abs(int{one->state.pvp.level} - int{player.state.pvp.level});
+        };
+        if (!closest || distance(bot) < distance(closest)) closest = bot;
+    }
+    return closest;
+}
+
+void waitAlone(Player& player) {
+    player.after(roomOf(player.world()).botAfterSeconds, [](Player& self) {
+        World& world = self.world();
+        if (!isQueued(world, self.id())) return;
+        std::erase(roomOf(world).queue, self.id());
+        Player* bot = roomOf(world).botsOff ? nullptr : botRival(self);
+        if (!bot) return self.push<Push::pvp_match_timeout>();
+        pair(self, *bot);
+    });
+}
+
+void match(Player& player) {
+    World& world = player.world();
+    PvpRoom& room = roomOf(world);
+    require(isMatchingOpen(player), cs_error::pvp_close);
+    require(!room.rivals.contains(player.id()) && !isQueued(world, player.id()), cs_error::pvp_isPlaying);
+    require(player.state.rts_pvp_hero_pool.size() >= globalOf(Var::rtspvp_open_need_hero_sum));
+    for (const uint32_t waiting : room.queue) {
+        Player* other = world.findPlayerById(waiting);
+        if (!other || !other->online()) continue;
+        std::erase(room.queue, waiting);
+        // The answer first, then the match: the client queues before it hears of a rival.
+        player.after(0, [other](Player& self) { pair(*other, self); });
+        return;
+    }
+    room.queue.push_back(player.id());
+    waitAlone(player);
+}
+
+void cancelMatch(Player& player) {
+    require(std::erase(roomOf(player.world()).queue, player.id()) != 0, cs_error::pvp_matchCancelFailed);
+}
+
+/// The score that a win gains and a loss costs.
+int32_t scoreDelta() {
+    return static_cast<int32_t>(std::max(1u, globalOf(Var::pvp_calcScore_K)));
+}
+
+/// The highest level whose score the player has reached.
+uint8_t levelOf(uint32_t score) {
+    uint8_t level = 1;
+    for (const g_pvp_level& row : g_pvp_level_k) {
+        if (score >= row.need_score) level = std::max(level, row.level);
+    }
+    return level;
+}
+
+/// The season that encloses now, or null.
+const g_pvp_season* seasonOf(const Player& player) {
+    for (const g_pvp_season& row : g_pvp_season_k) {
+        if (row.start_ts <= player.now() && player.now() <= row.end_ts) return &row;
+    }
+    return nullptr;
+}
+
+/// The period of the win count that runs now: from the season's start, a period after another.
+cs_timer winPeriod(const Player& player) {
+    const g_pvp_season* season = seasonOf(player);
+    const uint32_t length = globalOf(Var::rtspvp_win_interval_time) * 3600;
+    if (!season || length == 0) return {};
+    const uint32_t start = season->start_ts + (player.now() - season->start_ts) / length * length;
+    return {.ts = start, .dur = length};
+}
+
+/// The wins of the period, begun afresh once the period that they count has ended.
+cs_rtspvp_win_times& winsNow(Player& player) {
+    cs_rtspvp_win_times& wins = player.state.win_times;
+    const cs_timer& counted = wins.reset_timer;
+    if (counted.dur == 0 || player.now() >= counted.ts + counted.dur) {
+        wins = {.reset_timer = winPeriod(player)};
+        player.state.win_box.clear();
+    }
+    return wins;
+}
+
+void countWin(Player& player) {
+    cs_rtspvp_win_times& wins = winsNow(player);
+    if (wins.reset_timer.dur == 0) return;
+    ++wins.times;
+    player.push<Push::rtspvp_update_win_times>(wins);
+}
+
+cs_rewards getWinBox(Player& player, const cs_uint16& id) {
+    const g_rtspvp_win_box* box = g_rtspvp_win_box_k.find(id.value);
+    require(box != nullptr);
+    const cs_rtspvp_win_times& wins = winsNow(player);
+    require(wins.reset_timer.dur != 0 && wins.times >= box->need_win);
+    require(
+        std::ranges::none_of(player.state.win_box, [&](const cs_rtspvp_win_box& got) { return got.box_id == box->id; }),
+        cs_error::invalid_xxx);
+    player.state.win_box.push_back({.box_id = box->id, .reset_timer = wins.reset_timer});
+    player.push<Push::rtspvp_update_win_box>(player.state.win_box.back());
+    return grantRewardSet(player, box->rewards_id);
+}
+
+uint32_t rankOf(World& world, const Player& player);
+
+/// The record after a duel, with the finish that tells it; nothing is pushed yet. A loss takes the stake but never
+/// more than the player has, and the finish tells the change that the score made, so that a loss at the bottom reads
+/// as what it cost.
+cs_pvp_finish settle(Player& player, bool isWin) {
+    cs_pvp& pvp = player.state.pvp;
+    const auto stake = static_cast<uint32_t>(scoreDelta());
+    const uint32_t change = isWin ? stake : std::min(pvp.score, stake);
+    pvp.score = isWin ? pvp.score + change : pvp.score - change;
+    pvp.level = levelOf(pvp.score);
+    ++pvp.season_times;
+    if (isWin) ++pvp.season_win_times;
+    pvp.rank = rankOf(player.world(), player);
+    return {.rank = pvp.rank, .isWin = isWin, .scoreDelta = static_cast<int32_t>(change)};
+}
+
+/// Who gave the duel up, if anyone.
+enum class GaveUp { nobody, self, rival };
+
+/// Keeps a finished duel in the player's records, the oldest going past the most kept.
+void report(Player& player, const Player* rival, const cs_pvp_finish& finish, uint32_t oldScore, GaveUp gaveUp,
+            uint64_t replayId = 0) {
+    cs_report record{.guid = player.newGuid(),
+                     .rival_name = rival ? rival->state.player_info.name : std::string{},
+                     .is_win = finish.isWin,
+                     .old_score = oldScore,
+                     .new_score = player.state.pvp.score,
+                     .ts = player.now(),
+                     .replay_id = replayId,
+                     .is_i_give_up = gaveUp == GaveUp::self,
+                     .is_rival_give_up = gaveUp == GaveUp::rival};
+    auto& reports = player.state.pvp_report;
+    reports.push_back(record);
+    const size_t most = std::max(1u, globalOf(Var::rtspvp_max_report));
+    if (reports.size() > most) reports.erase(reports.begin(), reports.end() - static_cast<ptrdiff_t>(most));
+    player.push<Push::pvp_report_update>(record);
+}
+
+/// Settles one side's duel and tells him all that it changed, his new standing first; the caller then pushes the
+/// duel's end. So whatever shows that end (the duel's panel reads the standing as the result comes) shows the score
+/// and rank level that the duel left, and the win bar and the records are up to date behind it.
+cs_pvp_finish settleAndTell(Player& player, const Player* rival, bool isWin, GaveUp gaveUp, uint64_t replayId = 0) {
+    const uint32_t oldScore = player.state.pvp.score;
+    const cs_pvp_finish finish = settle(player, isWin);
+    player.push<Push::pvp_update>(player.state.pvp);
+    if (isWin) countWin(player);
+    report(player, rival, finish, oldScore, gaveUp, replayId);
+    return finish;
+}
+
+/// The end of a duel by a give-up, for one side; `giverAttacks` tells the side of the one who gave up.
+void endByGiveUp(Player& player, const Player* rival, bool gaveUp, bool giverAttacks) {
+    const cs_pvp_finish finish = settleAndTell(player, rival, !gaveUp, gaveUp ? GaveUp::self : GaveUp::rival);
+    player.push<Push::pvp_give_up>({.isOff = giverAttacks, .finishInfo = finish});
+}
+
+/// Neither side is in the duel any longer.
+void forget(PvpRoom& room, uint32_t one, uint32_t other) {
+    for (const uint32_t id : {one, other}) {
+        room.rivals.erase(id);
+        room.attackers.erase(id);
+        room.matchIds.erase(id);
+    }
+}
+
+/// Ends the player's match with a loss for the player and a win for the rival.
+void giveUp(Player& player) {
+    PvpRoom& room = roomOf(player.world());
+    const auto found = room.rivals.find(player.id());
+    require(found != room.rivals.end());
+    Player* rival = player.world().findPlayerById(found->second);
+    const bool attacks = room.attackers.contains(player.id());
+    if (pvpBattleOn(player)) endPvpBattle(player);
+    forget(room, player.id(), found->second);
+    player.after(0, [rival, attacks](Player& self) {
+        endByGiveUp(self, rival, true, attacks);
+        if (rival) endByGiveUp(*rival, &self, false, attacks);
+    });
+}
+
+cs_rewards dailyRewards(Player& player) {
+    require(player.state.daily_calendar.pvp_reward == 0);
+    const g_pvp_level* row = g_pvp_level_k.find(player.state.pvp.level);
+    require(row != nullptr);
+    player.state.daily_calendar.pvp_reward = 1;
+    player.push<Push::daily_calendar_update>(player.state.daily_calendar);
+    return grantRewardSet(player, row->daily_rewards_id);
+}
+
+/// Everyone who has played, the highest score first.
+std::vector<Player*> ranking(World& world) {
+    std::vector<Player*> ranked = world.players();
+    stableSort(ranked,
+               [](const Player* one, const Player* other) { return one->state.pvp.score > other->state.pvp.score; });
+    return ranked;
+}
+
+uint32_t rankOf(World& world, const Player& player) {
+    const std::vector<Player*> ranked = ranking(world);
+    const auto found = std::ranges::find(ranked, &player);
+    return found == ranked.end() ? 0 : static_cast<uint32_t>(found - ranked.begin() + 1);
+}
+
+/// The players of one page, from 1; none past the last.
+template <class Entry, class Make>
+std::vector<Entry> page(World& world, uint8_t number, Make make) {
+    const size_t size = std::max(1u, globalOf(Var::new_pvp_rank_page_show_number));
+    const size_t most = globalOf(Var::new_pvp_rank_max_show_number);
+    const std::vector<Player*> ranked = ranking(world);
+    std::vector<Entry> entries;
+    const size_t first = size * (std::max<size_t>(number, 1) - 1);
+    for (size_t place = first; place < ranked.size() && place < first + size && (most == 0 || place < most); ++place) {
+        entries.push_back(make(*ranked[place], static_cast<uint32_t>(place + 1)));
+    }
+    return entries;
+}
+
+cs_pvp_rank ranks(Player& player, const cs_uint8& number) {
+    World& world = player.world();
+    return {.players = page<cs_pvp_rank_player>(
+                world, number.value,
+                [](Player& one, uint32_t rank) {
+                    return cs_pvp_rank_player{.player = one.state.player_info, .info = one.state.pvp, .rank = rank};
+                }),
+            .rank = rankOf(world, player)};
+}
+
+cs_global_pvp_rank globalRanks(Player& player, const cs_uint8& number) {
+    World& world = player.world();
+    return {.players = page<cs_global_pvp_rank_player>(world, number.value,
+                                                       [](Player& one, uint32_t rank) {
+                                                           return cs_global_pvp_rank_player{
+                                                               .player = one.state.player_info,
+                                                               .serverName = "Local",
+                                                               .level = one.state.pvp.level,
+                                                               .score = one.state.pvp.score,
+                                                               .rank = rank};
+                                                       }),
+            .rank = rankOf(world, player)};
+}
+
+cs_uint32 playerGlobalRank(Player& player) {
+    return {rankOf(player.world(), player)};
+}
+
+void seedRecord(Player& player) {
+    player.state.pvp = {.level = static_cast<uint8_t>(std::max(1u, globalOf(Var::pvp_initial_level))),
+                        .score = globalOf(Var::pvp_initial_score)};
+}
+
+/// A player who leaves a duel loses it: as a give-up during ban and pick, by the duel's finish during its battle.
+void leave(Player& player) {
+    std::erase(roomOf(player.world()).queue, player.id());
+    Player* rival = pvpRivalOf(player);
+    if (!rival) return;
+    if (!pvpBattleOn(player)) return giveUp(player);
+    endPvpBattle(player);
+    forget(roomOf(player.world()), player.id(), rival->id());
+    settleAndTell(player, rival, false, GaveUp::self);
+    rival->push<Push::pvp_finish>(settleAndTell(*rival, &player, true, GaveUp::rival));
+}
+
+const Feature pvpRoom("pvp room", [](Feature& feature) {
+    feature.seed(seedRecord);
+    feature.seedVeteran([](Player& player) { ghostUp(player, {1}); });
+    feature.seedBot([](Player& bot) {
+        bot.state.pvp.score = static_cast<uint32_t>(botOf(bot).random.range(0, 600));
+        bot.state.pvp.level = levelOf(bot.state.pvp.score);
+    });
+    feature.afterLogout(leave);
+    feature.beforeLogin([](Player& player) { winsNow(player); });
+    feature.serve<Request::rtsPVP_hero_pool_up_hero>(upHero);
+    feature.serve<Request::rtsPVP_hero_pool_change_hero>(changeHero);
+    feature.serve<Request::rtsPVP_hero_pool_ghost_up>(ghostUp);
+    feature.serve<Request::pvp_match>(match);
+    feature.serve<Request::pvp_match_cancel>(cancelMatch);
+    feature.serve<Request::pvp_give_up>(giveUp);
+    feature.serve<Request::pvp_daily_rewards>(dailyRewards);
+    feature.serve<Request::rtspvp_get_win_box>(getWinBox);
+    feature.serve<Request::pvp_rank>(ranks);
+    feature.serve<Request::pvp_global_rank>(globalRanks);
+    feature.serve<Request::rtspvp_player_global_rank>(playerGlobalRank);
+});
+
+}  // namespace
+
+/// Lets a test have a lone player's wait end in a time-out rather than a bot.
+void setPvpBotsOff(World& world, bool off) {
+    roomOf(world).botsOff = off;
+}
+
+void setPvpBotWait(World& world, double seconds) {
+    roomOf(world).botAfterSeconds = seconds;
+}
+
+Player* pvpRivalOf(Player& player) {
+    const PvpRoom& room = roomOf(player.world());
+    const auto found = room.rivals.find(player.id());
+    return found == room.rivals.end() ? nullptr : player.world().findPlayerById(found->second);
+}
+
+bool pvpAttacks(const Player& player) {
+    return roomOf(player.world()).attackers.contains(player.id());
+}
+
+cs_pvp_finish settlePvpBattle(Player& player, const Player* rival, bool isWin, uint64_t replayId) {
+    const cs_pvp_finish finish = settleAndTell(player, rival, isWin, GaveUp::nobody, replayId);
+    player.push<Push::pvp_battle_result>(finish);
+    player.push<Push::pvp_finish>(finish);
+    return finish;
+}
+
+void endPvpMatch(Player& player) {
+    if (Player* rival = pvpRivalOf(player)) forget(roomOf(player.world()), player.id(), rival->id());
+}
+
+uint32_t pvpMatchId(const Player& player) {
+    const PvpRoom& room = roomOf(player.world());
+    const auto found = room.matchIds.find(player.id());
+    return found == room.matchIds.end() ? 0 : found->second;
+}
+
+}  // namespace legions::localserver

@@ -1,0 +1,201 @@
+// The story's battles, sweeps and boxes, and the rewards of the studies.
+
+#include "localserver/features/modes/story.h"
+
+#include <algorithm>
+
+#include "base/math/random.h"
+#include "localserver/features/battle/line_ups.h"
+#include "localserver/features/goods/shops.h"
+#include "localserver/features/player/guide_line.h"
+#include "localserver/features/player/progress.h"
+#include "localserver/features/tasks/achievements.h"
+#include "localserver/features/tasks/routine.h"
+#include "localserver/features/tasks/season_pass.h"
+#include "simulation/records/battle_records.h"
+#include "tables/rows.h"
+#include "tables/rules/story_rules.h"
+
+namespace legions::localserver {
+namespace {
+
+using Push = cs_s_push_type;
+using Request = cs_request_type;
+
+constexpr uint8_t kAllStars = 3;
+
+struct StoryData {
+    /// The battle whose result is awaited.
+    std::optional<cs_story_battle_index> fighting;
+    Random random{1};
+};
+
+const g_story_battle& rowOf(cs_story_battle_index battle) {
+    const g_story_battle* row = g_story_battle_k.find(battle.stage_id, battle.index);
+    require(row != nullptr);
+    return *row;
+}
+
+/// A copy of the player's record, with today's count.
+cs_story_battle recordOf(Player& player, cs_story_battle_index battle) {
+    const auto& records = player.state.story_battls;
+    const auto found = std::ranges::find(records, battle, &cs_story_battle::battle_index);
+    cs_story_battle record = found == records.end() ? cs_story_battle{.battle_index = battle} : *found;
+    const cs_timer today = countersToday(player).timer;
+    if (record.timer != today) record.daily_times = 0;
+    record.timer = today;
+    return record;
+}
+
+void store(Player& player, const cs_story_battle& record) {
+    std::erase_if(player.state.story_battls, [&](const auto& old) { return old.battle_index == record.battle_index; });
+    player.state.story_battls.push_back(record);
+    player.push<Push::update_story_battle>(record);
+    checkAchievements(player);
+}
+
+void payForFights(Player& player, cs_story_battle_index battle, uint8_t count, uint8_t stars) {
+    const g_story_battle& row = rowOf(battle);
+    cs_story_battle record = recordOf(player, battle);
+    require(row.daily_times == 0 || record.daily_times + count <= row.daily_times);
+    changeEnergy(player, E_g_energy_type::pve, -row.need_energy * count);
+    record.daily_times += count;
+    record.star = std::max(record.star, stars);
+    if (row.type == E_g_story_battle_type::normal)
+        countRoutine(player, E_g_routine_type::battle_story_battle_normal, count);
+    countRoutine(player, E_g_routine_type::battle_story_battle_any, count);
+    countAmassAims(player, E_g_amass_aim_type::story_battle, count);
+    store(player, record);
+}
+
+std::vector<Goods> rollDrops(Player& player, const g_story_battle& row) {
+    std::vector<Goods> drops;
+    for (const g_rewards_separateRandom* drop : g_rewards_separateRandom_k.rowsOf(row.separateRandom_id)) {
+        if (player.data<StoryData>().random.value() >= drop->reward_prob) continue;
+        drops.push_back(Goods::of(drop->reward_type, drop->reward_id, drop->reward_num));
+    }
+    return drops;
+}
+
+cs_battle_player_info armyOf(const Player& player, const cs_story_battle_start& order) {
+    std::vector<BattleEDHero> lineUp(formationPlaces);
+    for (size_t place = 0; place < order.battleArray.heros.size(); ++place) {
+        const auto hero = std::ranges::find(player.state.heros, order.battleArray.heros[place], &cs_hero::guid);
+        if (hero != player.state.heros.end()) lineUp.at(place) = toBattleEDHero(*hero);
+    }
+    const g_npc_hero* lent = g_npc_hero_k.find(rowOf(order.index).npc_hero_id);
+    if (lent && order.npc_hero_pos < lineUp.size()) {
+        lineUp[order.npc_hero_pos] = {.id = lent->hero_id, .level = lent->hero_lvl, .stage = lent->hero_stage};
+    }
+    cs_battle_player_info army = makeArmy(lineUp);
+    require(!army.legions.empty());
+    army.name = player.state.player_info.name;
+    if (const auto* role = g_role_info_k.find(player.state.player_info.role_id)) army.icon = role->player_icon;
+    return army;
+}
+
+cs_battle_field_info startBattle(Player& player, const cs_story_battle_start& order) {
+    StoryData& data = player.data<StoryData>();
+    cs_battle_player_info army = armyOf(player, order);
+    // A lent hero alone is no line-up to come back to.
+    if (std::ranges::any_of(order.battleArray.heros, std::identity())) keepLineUp(player, order.battleArray);
+    data.fighting = order.index;
+    return makeBattleRecord(E_g_battle_type::story_battle, rowOf(order.index).battle_id, std::move(army), data.random);
+}
+
+cs_rewards finishBattle(Player& player, const cs_battle_result& result) {
+    const auto battle = std::exchange(player.data<StoryData>().fighting, std::nullopt);
+    require(battle.has_value());
+    if (result.type != cs_battle_result_type::off_win) return {};
+
+    const g_story_battle& row = rowOf(*battle);
+    std::vector<Goods> goods = rollDrops(player, row);
+    if (recordOf(player, *battle).star == 0 && row.rewards_id_first != 0) {
+        std::ranges::copy(rewardSet(row.rewards_id_first), std::back_inserter(goods));
+    }
+    payForFights(player, *battle, 1, std::clamp<uint8_t>(result.star, 1, kAllStars));
+    const cs_rewards rewards = grant(player, goods);
+    mayBringTheMerchant(player);
+    const g_guide* task = currentGuide(player);
+    if (task && task->type == E_g_guide_type::battle && task->value0 == row.stage_id && task->value1 == row.index) {
+        completeGuide(player);
+    }
+    return rewards;
+}
+
+cs_rewards_sweep sweep(Player& player, const cs_story_battle_sweep& order) {
+    require(order.count > 0 && recordOf(player, order.index).star == kAllStars);
+    payForFights(player, order.index, order.count, kAllStars);
+    cs_rewards_sweep sweeps;
+    for (int i = 0; i < order.count; ++i)
+        sweeps.rewards_l.push_back(grant(player, rollDrops(player, rowOf(order.index))));
+    mayBringTheMerchant(player, order.count);
+    return sweeps;
+}
+
+template <class Claim>
+void claimOnce(std::vector<Claim>& claimed, const Claim& claim,
+               cs_error otherwise = cs_error::COMMON_TIPS_invalid_request) {
+    require(std::ranges::count(claimed, claim) == 0, otherwise);
+    claimed.push_back(claim);
+}
+
+void claimStarBox(Player& player, const cs_story_stage_bonus& bonus) {
+    require(g_story_stage_k.contains(bonus.stage_id));
+    const StarBox box = starBoxOf(g_story_stage_k.at(bonus.stage_id), E_g_story_battle_type{bonus.type}, bonus.slot);
+    require(box.rewardsId != 0);
+    claimOnce(player.state.story_bonuses, bonus);
+    grantRewardSet(player, box.rewardsId);
+    player.push<Push::update_story_bonus>(bonus);
+}
+
+void claimBattleBox(Player& player, const cs_story_battle_index& battle) {
+    require(rowOf(battle).box_reward_id != 0 && recordOf(player, battle).star > 0);
+    claimOnce(player.state.story_battle_bonuses, battle);
+    grantRewardSet(player, rowOf(battle).box_reward_id);
+    player.push<Push::update_story_battle_bonus>(battle);
+}
+
+void completeStudy(Player& player) {
+    require(currentGuide(player) && currentGuide(player)->type == E_g_guide_type::study);
+    completeGuide(player);
+}
+
+cs_rewards claimStudy(Player& player, const cs_uint16& id) {
+    require(g_battle_study_k.contains(id.value));
+    claimOnce(player.state.battle_study_reward_list.list, {id.value}, cs_error::battle_study_already_get);
+    player.push<Push::battle_study_reward_update>({id.value});
+    return grantRewardSet(player, g_battle_study_k.at(id.value).rewards_id);
+}
+
+/// A veteran has the whole of the first chapter behind them, and the normal battles of the second.
+void seedVeteran(Player& player) {
+    for (const g_story_battle& row : g_story_battle_k) {
+        if (row.stage_id == 1 || (row.stage_id == 2 && row.type == E_g_story_battle_type::normal)) {
+            awardStoryStars(player, {row.stage_id, row.index}, row.stage_id == 2 && row.is_boss ? 2 : kAllStars);
+        }
+    }
+}
+
+const Feature story("story", [](Feature& feature) {
+    feature.seedVeteran(seedVeteran);
+    feature.serve<Request::story_battle_start>(startBattle);
+    feature.serve<Request::story_battle_result>(finishBattle);
+    feature.serve<Request::story_battle_sweep>(
+        [](Player& player, const cs_story_battle_index& battle) { return sweep(player, {battle, 1}); });
+    feature.serve<Request::story_battle_sweepMulti>(sweep);
+    feature.serve<Request::story_stage_bonus_rwd>(claimStarBox);
+    feature.serve<Request::story_battle_bonus_rwd>(claimBattleBox);
+    feature.serve<Request::guide_study_complete>(completeStudy);
+    feature.serve<Request::battle_study_get_rewards>(claimStudy);
+});
+
+}  // namespace
+
+void awardStoryStars(Player& player, cs_story_battle_index battle, uint8_t stars) {
+    cs_story_battle record = recordOf(player, battle);
+    record.star = std::max(record.star, stars);
+    store(player, record);
+}
+
+}  // namespace legions::localserver

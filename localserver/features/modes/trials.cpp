@@ -1,0 +1,174 @@
+// The trials: each difficulty is fought once for a score, and swept afterwards, on the days that its type opens.
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <numeric>
+
+#include "base/math/random.h"
+#include "base/text/date_time.h"
+#include "localserver/features/battle/line_ups.h"
+#include "localserver/features/player/progress.h"
+#include "localserver/world/goods.h"
+#include "simulation/records/battle_records.h"
+#include "tables/rows.h"
+
+namespace legions::localserver {
+namespace {
+
+using Push = cs_s_push_type;
+using Request = cs_request_type;
+using Collect = E_g_battle_data_collect_type;
+
+struct TrialData {
+    /// The difficulty whose result is awaited.
+    std::optional<cs_trial> fighting;
+    Random random{3};
+};
+
+const g_trial& rowOf(const cs_trial& trial) {
+    const g_trial* row = g_trial_k.find(trial.type, trial.index);
+    require(row != nullptr);
+    return *row;
+}
+
+uint8_t& attemptsToday(Player& player, E_g_trial_type type) {
+    cs_daily_appointed& today = countersToday(player);
+    switch (type) {
+        case E_g_trial_type::hero: return today.trial_hero_times;
+        case E_g_trial_type::money: return today.trial_money_times;
+        case E_g_trial_type::exp: break;
+    }
+    return today.trial_exp_times;
+}
+
+bool isPassed(const Player& player, const cs_trial& trial) {
+    return std::ranges::any_of(player.state.trials, [&](const cs_trial& passed) {
+        return passed.type == trial.type && passed.index == trial.index;
+    });
+}
+
+/// The server's own weekday decides, whatever day the player's device shows.
+bool isOpenToday(const Player& player, const g_trial_type& type) {
+    const int sunday = DateTime::fromUnix(int64_t{player.now()} + player.world().timezone * 3600).dayOfWeek();
+    const std::array<int8_t, 7> week{type.sunday,   type.monday, type.tuesday, type.wednesday,
+                                     type.thursday, type.friday, type.saturday};
+    return week[sunday] == 1;
+}
+
+/// Refuses a difficulty that cannot be played now: its level, the one below, today's attempts and the day.
+void requirePlayable(Player& player, const g_trial& row) {
+    const g_trial_type& type = g_trial_type_k.at(row.type);
+    require(player.state.player_info.level >= row.need_player_level);
+    const cs_trial below{.type = static_cast<uint8_t>(row.type), .index = static_cast<uint8_t>(row.diff - 1)};
+    require(!g_trial_k.contains(below.type, below.index) || isPassed(player, below));
+    require(attemptsToday(player, E_g_trial_type(row.type)) < type.daily_times);
+    require(isOpenToday(player, type));
+}
+
+cs_battle_start_re_trial startBattle(Player& player, const cs_battle_start_trial& start) {
+    const g_trial& row = rowOf(start.trial);
+    requirePlayable(player, row);
+    cs_battle_player_info army = armyOf(player, start.battleArray);
+    keepLineUp(player, start.battleArray);
+    TrialData& data = player.data<TrialData>();
+    data.fighting = start.trial;
+    const auto trialType = E_g_trial_type(row.type);
+    const auto type = trialType == E_g_trial_type::money ? E_g_battle_type::trial_money
+                      : trialType == E_g_trial_type::exp ? E_g_battle_type::trial_exp
+                                                         : E_g_battle_type::trial_hero;
+    return {.bf_info = makeBattleRecord(type, row.battle_id, std::move(army), data.random)};
+}
+
+/// The score as the battle's interface counts it: kills at so many points each, or the share of the defenders'
+/// health taken.
+float scoreOf(const g_battle& battle, const cs_battle_result& result) {
+    const auto unit = static_cast<float>(battle.data_collect_value0);
+    switch (Collect(battle.data_collect_type)) {
+        case Collect::kill_legion_score: return unit * static_cast<float>(result.data1.kill_legion_num);
+        case Collect::kill_hero_hp_percent: {
+            const auto& left = result.data2.heros_hp_percent;
+            if (left.empty()) return 0;
+            const float remaining = std::accumulate(left.begin(), left.end(), 0.0f) / static_cast<float>(left.size());
+            return std::clamp(1 - remaining, 0.0f, 1.0f) * unit * 100;
+        }
+        default: return 0;
+    }
+}
+
+/// The base rewards and every step of the score box that the score reached.
+std::vector<uint32_t> earnedSets(const g_trial& row, float score) {
+    std::vector<uint32_t> sets{row.base_rewards_id};
+    const g_battle& battle = g_battle_k.at(row.battle_id);
+    const g_battle_score_box* box = g_battle_score_box_k.find(battle.score_box_id);
+    if (!box) return sets;
+    const std::pair<uint32_t, uint32_t> steps[] = {{box->rewards1_id, box->rwd_item1_need_score},
+                                                   {box->rewards2_id, box->rwd_item2_need_score},
+                                                   {box->rewards3_id, box->rwd_item3_need_score},
+                                                   {box->rewards4_id, box->rwd_item4_need_score},
+                                                   {box->rewards5_id, box->rwd_item5_need_score}};
+    for (const auto& [rewards, need] : steps) {
+        if (rewards != 0 && score >= static_cast<float>(need)) sets.push_back(rewards);
+    }
+    return sets;
+}
+
+cs_rewards grantSets(Player& player, const std::vector<uint32_t>& sets) {
+    std::vector<Goods> goods;
+    for (uint32_t set : sets) std::ranges::copy(rewardSet(set), std::back_inserter(goods));
+    return grant(player, goods);
+}
+
+/// What the regain of missed rewards reads: a record of each type and day, with the attempts used and the highest
+/// difficulty played.
+void recordToday(Player& player, const g_trial& row) {
+    const uint32_t dayBegan = countersToday(player).timer.ts;
+    auto& records = player.state.trial_get_record;
+    auto record = std::ranges::find_if(records, [&](const cs_find_resource_trial& kept) {
+        return kept.type == static_cast<uint8_t>(row.type) && kept.ts >= dayBegan;
+    });
+    if (record == records.end()) {
+        const uint32_t id = records.empty() ? 1 : records.back().id + 1;
+        record = records.insert(records.end(), {.id = id, .type = static_cast<uint8_t>(row.type)});
+    }
+    record->diff = std::max(record->diff, row.diff);
+    record->value = attemptsToday(player, E_g_trial_type(row.type));
+    record->ts = player.now();
+    player.push<Push::find_resource_trial_update>(*record);
+}
+
+void countAttempt(Player& player, const g_trial& row) {
+    attemptsToday(player, E_g_trial_type(row.type)) += 1;
+    pushCounters(player);
+    recordToday(player, row);
+}
+
+cs_rewards finishBattle(Player& player, const cs_battle_result& result) {
+    const auto fought = std::exchange(player.data<TrialData>().fighting, std::nullopt);
+    require(fought.has_value());
+    const g_trial& row = rowOf(*fought);
+    countAttempt(player, row);
+    if (!isPassed(player, *fought)) {
+        player.state.trials.push_back(*fought);
+        player.push<Push::new_passed_trial>(*fought);
+    }
+    return grantSets(player, earnedSets(row, scoreOf(g_battle_k.at(row.battle_id), result)));
+}
+
+/// A sweep pays as a pass with the full score.
+cs_rewards sweep(Player& player, const cs_trial& trial) {
+    const g_trial& row = rowOf(trial);
+    require(isPassed(player, trial));
+    requirePlayable(player, row);
+    countAttempt(player, row);
+    return grantSets(player, earnedSets(row, std::numeric_limits<float>::max()));
+}
+
+const Feature trials("trials", [](Feature& feature) {
+    feature.serve<Request::battle_start_trial>(startBattle);
+    feature.serve<Request::battle_result_trial>(finishBattle);
+    feature.serve<Request::battle_sweep_trial>(sweep);
+});
+
+}  // namespace
+}  // namespace legions::localserver

@@ -1,0 +1,132 @@
+// What can be claimed for having paid: VIP boxes, the first purchases' rewards, privileges and voucher tasks.
+#include <algorithm>
+
+#include "base/math/rounding.h"
+#include "localserver/feature.h"
+#include "localserver/features/player/payments.h"
+#include "localserver/features/player/progress.h"
+#include "tables/rows.h"
+#include "tables/table_util.h"
+
+namespace legions::localserver {
+namespace {
+
+using Push = cs_s_push_type;
+using Request = cs_request_type;
+
+constexpr uint8_t kDoubleReward = 3;
+constexpr uint32_t kDay = 24 * 60 * 60;
+/// The veteran has earned the day's routine points that one daily voucher task asks for.
+constexpr uint16_t kVeteranRoutineTask = 2;
+
+uint32_t periodOf(E_g_voucher_task_refresh_type refresh) {
+    switch (refresh) {
+        case E_g_voucher_task_refresh_type::daily: return kDay;
+        case E_g_voucher_task_refresh_type::weekly: return 7 * kDay;
+        default: return 0;
+    }
+}
+
+/// Every voucher task, fresh; the minutes online count from the login.
+void seedVoucherTasks(Player& player) {
+    for (const g_voucher_task& row : g_voucher_task_k) {
+        const uint32_t period = periodOf(E_g_voucher_task_refresh_type{row.refresh_type});
+        player.state.voucher_tasks.push_back(
+            {.task_id = row.id, .online_timer = player.timer(kDay), .reset_timer = player.timer(period)});
+    }
+}
+
+void seedVeteranVoucherTasks(Player& player) {
+    const auto task = std::ranges::find(player.state.voucher_tasks, kVeteranRoutineTask, &cs_voucher_task::task_id);
+    if (task != player.state.voucher_tasks.end()) task->task_value = g_voucher_task_k.at(task->task_id).need_value;
+}
+
+cs_rewards buyVipBox(Player& player, const cs_uint8& level) {
+    require(level.value <= player.state.player_info.vip &&
+            std::ranges::count(player.state.vip_boxes, level.value) == 0);
+    const g_vip& row = g_vip_k.at(level.value);
+    const auto price = toInteger<uint32_t>(static_cast<float>(row.need_diamond) * row.discount);
+    spend(player, {Goods::resource(E_g_res_type::diamond_real, price)});
+    player.state.vip_boxes.push_back(level.value);
+    player.push<Push::update_vip_box>(level);
+    return grantRewardSet(player, row.box_rewards_id);
+}
+
+void claimPayReward(Player& player, const cs_pay_rwd_request& claim) {
+    auto& status =
+        claim.type == cs_pay_rwd_type::first ? player.state.pay_rwd_status_first : player.state.pay_rwd_status_second;
+    require(status == cs_pay_rwd_status::can_get);
+    status = cs_pay_rwd_status::got;
+    player.push<Push::pay_rwd_status_update>({claim.type, status});
+    // The client shows the set from the same variable, so the answer carries none.
+    const auto rewards = claim.type == cs_pay_rwd_type::first ? E_g_global_var::payRwd_first_rewards_id
+                                                              : E_g_global_var::payRwd_second_rewards_id;
+    grantRewardSet(player, static_cast<uint32_t>(TableUtil::GetGlobalVarInt(rewards)));
+}
+
+/// Today's flag of a privilege's daily reward.
+uint8_t& claimedToday(Player& player, uint8_t type) {
+    cs_daily_appointed& today = countersToday(player);
+    return type == 1 ? today.is_already_super_gm : today.is_already_unlimited_privileges;
+}
+
+cs_rewards claimPrivilege(Player& player, const cs_uint8& type) {
+    cs_unlimited_privileges& held = player.state.unlimited_privileges;
+    if (type.value != kDoubleReward) {
+        require(type.value == 1 ? held.is_superGm : type.value == 2 && held.is_unlimited_privileges);
+        require(!std::exchange(claimedToday(player, type.value), 1));
+        pushCounters(player);
+        return grantRewardSet(player, g_unlimited_privileges_k.at(type.value).daily_reward_id);
+    }
+    require(held.is_superGm && held.is_unlimited_privileges && !std::exchange(held.is_already_double_rewards, true));
+    player.push<Push::unlimited_privileges>(held);
+    const g_unlimited_privileges* both =
+        g_unlimited_privileges_k.findIf([](const g_unlimited_privileges& row) { return row.type == kDoubleReward; });
+    require(both != nullptr);
+    return grantRewardSet(player, both->reward_id);
+}
+
+/// A privilege is held for good once bought; the treasury only after the seal.
+cs_rewards deliverPrivilege(Player& player, const g_unlimited_privileges& offer) {
+    cs_unlimited_privileges& held = player.state.unlimited_privileges;
+    (offer.type == 1 ? held.is_superGm : held.is_unlimited_privileges) = true;
+    player.push<Push::unlimited_privileges>(held);
+    return grantRewardSet(player, offer.reward_id);
+}
+
+PaidOrder priceOfPrivilege(Player& player, uint8_t id) {
+    const g_unlimited_privileges* offer = g_unlimited_privileges_k.find(id);
+    require(offer != nullptr && (offer->type == 1 || offer->type == 2));
+    const cs_unlimited_privileges& held = player.state.unlimited_privileges;
+    require(offer->type == 1 ? !held.is_superGm : held.is_superGm && !held.is_unlimited_privileges);
+    return {.type = cs_pay_type::unlimited_privileges,
+            .id = id,
+            .price = offer->currency,
+            .deliver = [offer](Player& buyer) { return deliverPrivilege(buyer, *offer); }};
+}
+
+const Payable privileges(cs_pay_type::unlimited_privileges, priceOfPrivilege);
+
+cs_rewards claimVoucherTask(Player& player, const cs_uint16& id) {
+    const auto task = std::ranges::find(player.state.voucher_tasks, id.value, &cs_voucher_task::task_id);
+    require(task != player.state.voucher_tasks.end() && !std::exchange(task->is_get, true));
+    const uint32_t reward = g_voucher_task_k.at(id.value).reward_count;
+    player.state.voucher.value += reward;
+    player.push<Push::update_voucher_task>(*task);
+    player.push<Push::update_voucher_state>(player.state.voucher);
+    cs_rewards shown;
+    shown.resources.push_back({.type = static_cast<uint8_t>(E_g_res_type::voucher), .value = reward});
+    return shown;
+}
+
+const Feature paidRewards("paid rewards", [](Feature& feature) {
+    feature.seed(seedVoucherTasks);
+    feature.seedVeteran(seedVeteranVoucherTasks);
+    feature.serve<Request::buy_vip_box>(buyVipBox);
+    feature.serve<Request::pay_first_rwd>(claimPayReward);
+    feature.serve<Request::get_daily_privilege_Rewards>(claimPrivilege);
+    feature.serve<Request::get_voucher_task_reward>(claimVoucherTask);
+});
+
+}  // namespace
+}  // namespace legions::localserver

@@ -1,0 +1,63 @@
+// The month card and the perpetual card: sold as orders of the kind `card`, and the daily reward of each.
+#include "localserver/features/player/payments.h"
+#include "localserver/features/player/progress.h"
+#include "tables/rows.h"
+
+namespace legions::localserver {
+namespace {
+
+using Push = cs_s_push_type;
+
+constexpr uint8_t kPerpetualCard = 2;
+constexpr uint32_t kDay = 86400;
+
+bool monthCardRuns(const Player& player) {
+    const cs_timer& timer = player.state.month_timer;
+    return timer.ts + timer.dur > player.now();
+}
+
+/// A month card bought while one runs adds its days to the end.
+cs_rewards deliverCard(Player& player, const g_pay_card& card) {
+    gainVipExp(player, card.vip_exp);
+    if (card.id == kPerpetualCard) {
+        player.state.is_buy_perpetual_card = true;
+        player.push<Push::perpetual_card_update>({true});
+    } else {
+        cs_timer& timer = player.state.month_timer;
+        if (!monthCardRuns(player)) timer = player.timer(0);
+        timer.dur += card.days * kDay;
+        player.push<Push::month_card_update>(timer);
+    }
+    return grant(player, {Goods::resource(E_g_res_type::diamond_real, card.rwd_diamond_real)});
+}
+
+PaidOrder priceOfCard(Player&, uint8_t id) {
+    const g_pay_card* card = g_pay_card_k.find(id);
+    require(card != nullptr);
+    return {.type = cs_pay_type::card,
+            .id = id,
+            .price = card->currency,
+            .vouchers = card->use_voucher,
+            .deliver = [card](Player& player) { return deliverCard(player, *card); }};
+}
+
+const Payable cards(cs_pay_type::card, priceOfCard);
+
+/// The reward comes with the pushes of what it gives; the answer carries nothing.
+void claimDailyReward(Player& player, const cs_uint8& id) {
+    const g_pay_card* card = g_pay_card_k.find(id.value);
+    require(card != nullptr);
+    cs_daily_calendar& today = player.state.daily_calendar;
+    uint8_t& taken = id.value == kPerpetualCard ? today.perpetual_card_refresh : today.month_card_refresh;
+    const bool held = id.value == kPerpetualCard ? player.state.is_buy_perpetual_card : monthCardRuns(player);
+    require(held && taken == 0);
+    taken = 1;
+    player.push<Push::daily_calendar_update>(today);
+    grantRewardSet(player, card->daily_reward_id);
+}
+
+const Feature payCards("pay cards",
+                       [](Feature& feature) { feature.serve<cs_request_type::pay_card_daily_rwd>(claimDailyReward); });
+
+}  // namespace
+}  // namespace legions::localserver

@@ -1,0 +1,135 @@
+// Real-money orders and what they bring: an order book for every kind of offer. There is no store to ask, so a check
+// always finds its order paid.
+#include "localserver/features/player/payments.h"
+
+#include <algorithm>
+
+#include "localserver/features/player/progress.h"
+#include "tables/rows.h"
+
+namespace legions::localserver {
+namespace {
+
+using Push = cs_s_push_type;
+using Request = cs_request_type;
+
+constexpr uint32_t kVeteranVouchers = 20;
+constexpr uint32_t kVoucherQuota = 500;
+constexpr uint32_t kQuotaPeriod = 7 * 86400;
+
+struct Orders {
+    std::map<uint64_t, PaidOrder> unpaid;
+};
+
+std::map<cs_pay_type, Pricing>& pricings() {
+    static std::map<cs_pay_type, Pricing> registered;
+    return registered;
+}
+
+std::vector<const AfterPayment::Listener*>& listeners() {
+    static std::vector<const AfterPayment::Listener*> registered;
+    return registered;
+}
+
+/// The first purchase of a package brings its extra bonus, every later one its reward; either may be none.
+std::vector<Goods> packageContents(const g_pay_diamond_real& package, bool boughtBefore) {
+    std::vector<Goods> contents{Goods::resource(E_g_res_type::diamond_real, package.diamond_real)};
+    const uint8_t bonusType = boughtBefore ? package.rwd_res_type : package.extra_res_type;
+    const uint32_t bonus = boughtBefore ? package.rwd_res_value : package.extra_res_value;
+    if (bonusType != 0 && bonus > 0) contents.push_back(Goods::resource(E_g_res_type(bonusType), bonus));
+    return contents;
+}
+
+cs_rewards deliverPackage(Player& player, const g_pay_diamond_real& package) {
+    gainVipExp(player, package.vip_exp);
+    player.state.pay_diamond_real_num += package.diamond_real;
+    const bool boughtBefore = std::ranges::count(player.state.pay_list, package.id, &cs_pay::pay_id) > 0;
+    if (!boughtBefore) player.push<Push::pay_update>(player.state.pay_list.emplace_back(package.id, true));
+    return grant(player, packageContents(package, boughtBefore));
+}
+
+PaidOrder priceOfPackage(Player&, uint8_t id) {
+    const g_pay_diamond_real* package = g_pay_diamond_real_k.find(id);
+    require(package != nullptr);
+    return {.type = cs_pay_type::diamond,
+            .id = id,
+            .price = package->currency,
+            .vouchers = package->use_voucher,
+            .deliver = [package](Player& player) { return deliverPackage(player, *package); }};
+}
+
+const Payable packages(cs_pay_type::diamond, priceOfPackage);
+
+/// Vouchers settle at once, in the answer; money waits for the platform's check.
+cs_pay_result placeOrder(Player& player, const cs_pay_request& request) {
+    const auto pricing = pricings().find(request.type);
+    require(pricing != pricings().end());
+    PaidOrder order = pricing->second(player, request.id);
+    if (!request.use_voucher) return {.order_id = openOrder(player, std::move(order))};
+    require(order.vouchers > 0);
+    spendVouchers(player, order.vouchers);
+    return {.reward = order.deliver(player)};
+}
+
+/// The first payment in money opens the first purchase's reward.
+void countFirstPayment(Player& player) {
+    if (player.state.pay_rwd_status_first != cs_pay_rwd_status::none) return;
+    player.state.pay_rwd_status_first = cs_pay_rwd_status::can_get;
+    player.push<Push::pay_rwd_status_update>({cs_pay_rwd_type::first, cs_pay_rwd_status::can_get});
+}
+
+void checkOrder(Player& player, const cs_pay_check& check) {
+    auto paid = player.data<Orders>().unpaid.extract(check.guid);
+    require(!paid.empty(), cs_error::order_invalid);
+    const PaidOrder& order = paid.mapped();
+    player.state.real_recharge += order.price;
+    player.push<Push::update_real_recharge>({player.state.real_recharge});
+    countFirstPayment(player);
+    const cs_rewards rewards = order.deliver(player);
+    for (const AfterPayment::Listener* listener : listeners()) (*listener)(player, order);
+    player.push<Push::pay_finished>({order.type, order.id, rewards, ""});
+}
+
+const Feature payments("payments", [](Feature& feature) {
+    feature.seed([](Player& player) {
+        player.state.voucher.voucher_max_quota = kVoucherQuota;
+        player.state.voucher.voucher_last_reset = player.timer(kQuotaPeriod);
+    });
+    feature.seedVeteran([](Player& player) { player.state.voucher.value = kVeteranVouchers; });
+    feature.serve<Request::pay_request>(placeOrder);
+    feature.serve<Request::pay_check>(checkOrder);
+});
+
+}  // namespace
+
+Payable::Payable(cs_pay_type type, Pricing pricing) : type_(type) {
+    pricings()[type] = std::move(pricing);
+}
+
+Payable::~Payable() {
+    pricings().erase(type_);
+}
+
+AfterPayment::AfterPayment(Listener listener) : listener_(std::move(listener)) {
+    listeners().push_back(&listener_);
+}
+
+AfterPayment::~AfterPayment() {
+    std::erase(listeners(), &listener_);
+}
+
+uint64_t openOrder(Player& player, PaidOrder order) {
+    const uint64_t orderId = player.newGuid();
+    player.data<Orders>().unpaid.emplace(orderId, std::move(order));
+    return orderId;
+}
+
+void spendVouchers(Player& player, uint32_t count) {
+    cs_voucher& vouchers = player.state.voucher;
+    require(vouchers.value >= count && vouchers.voucher_used_quota + count <= vouchers.voucher_max_quota);
+    vouchers.value -= count;
+    vouchers.voucher_used_quota += count;
+    player.push<Push::update_voucher_state>(vouchers);
+}
+
+}  // namespace legions::localserver

@@ -1,0 +1,164 @@
+// Experience, levels, energy and the daily counters.
+#include "localserver/features/player/progress.h"
+
+#include <algorithm>
+
+#include "localserver/features/tasks/achievements.h"
+#include "localserver/features/tasks/routine.h"
+#include "tables/rows.h"
+
+namespace legions::localserver {
+namespace {
+
+using Pool = E_g_energy_type;
+using Push = cs_s_push_type;
+using Today = cs_daily_appointed;
+
+constexpr uint32_t kDay = 86400;
+constexpr uint8_t kVeteranVip = 5;
+
+struct PoolKind {
+    cs_time_value cs_player_state::* value;
+    uint8_t Today::* bought;
+    void (Player::*push)(const cs_time_value&);
+};
+
+const std::map<Pool, PoolKind> kPools = {
+    {Pool::pve, {&cs_player_state::pve_energy, &Today::pve_energy_buy_times, &Player::push<Push::update_pve_energy>}},
+    {Pool::pvp, {&cs_player_state::pvp_energy, &Today::pvp_energy_buy_times, &Player::push<Push::update_pvp_energy>}},
+    {Pool::jueZhan,
+     {&cs_player_state::juezhan_energy, &Today::jueZhan_buy_times, &Player::push<Push::update_juezhan_energy>}},
+    {Pool::hegemony,
+     {&cs_player_state::hegemony_energy, &Today::hegemony_energy_buy_times,
+      &Player::push<Push::update_hegemony_energy>}},
+    {Pool::competition,
+     {&cs_player_state::competition_energy, &Today::competition_energy_buy_times,
+      &Player::push<Push::competition_energy_update>}},
+};
+
+cs_timer today(const Player& player) {
+    const auto sinceMidnight = static_cast<uint32_t>((int64_t{player.now()} + player.world().timezone * 3600) % kDay);
+    return {.ts = player.now() - sinceMidnight, .dur = kDay};
+}
+
+template <class Counters>
+Counters& renewed(const Player& player, Counters& counters) {
+    if (counters.timer.ts != today(player).ts) counters = {};
+    counters.timer = today(player);
+    return counters;
+}
+
+void fillPools(Player& player) {
+    for (const g_energy_type& row : g_energy_type_k) {
+        player.state.*
+            kPools.at(Pool{row.id}).value = {player.now(), static_cast<float>(row.max_num), row.max_num, row.speed};
+    }
+}
+
+cs_rewards buyEnergy(Player& player, const cs_buy_energy& order) {
+    require(kPools.contains(Pool{order.type}));
+    uint8_t& bought = countersToday(player).*kPools.at(Pool{order.type}).bought;
+    Goods price = Goods::resource(E_g_res_type::diamond, 0);
+    for (uint32_t i = 1; i <= order.count; ++i) {
+        const g_energy_cost_number* row = g_energy_cost_number_k.find(order.type, bought + i);
+        require(row != nullptr);
+        price = Goods::resource(E_g_res_type{row->res_type}, price.count + row->sum);
+    }
+    const bool fallsBack = price.id == idOf(E_g_res_type::diamond) && player.state.diamond < price.count;
+    spend(player, {fallsBack ? Goods::resource(E_g_res_type::diamond_real, price.count) : price});
+    bought += order.count;
+    pushCounters(player);
+    if (Pool{order.type} == Pool::pve) countRoutine(player, E_g_routine_type::buy_energy_pve_time, order.count);
+    const uint32_t gain = order.count * g_energy_type_k.at(order.type).value;
+    changeEnergy(player, Pool{order.type}, static_cast<int>(gain));
+    return {.energy = {{.type = order.type, .value = gain}}};
+}
+
+void useEnergyItem(Player& player, const cs_buy_energy& order) {
+    const g_energy_type& row = g_energy_type_k.at(order.type);
+    spend(player, {Goods::item(row.item_id, order.count)});
+    changeEnergy(player, Pool{order.type}, static_cast<int>(order.count * row.value));
+}
+
+void giveExp(Player& player, const Goods& goods, cs_rewards& shown) {
+    gainExp(player, goods.count);
+    shown.player_exp += goods.count;
+}
+
+/// At the turn of the day whoever is online learns that the day's counters start over.
+void turnTheDay(World& world) {
+    for (Player* player : world.players()) {
+        if (!player->online()) continue;
+        pushCounters(*player);
+        player->push<Push::daily_calendar_update>(renewed(*player, player->state.daily_calendar));
+    }
+}
+
+const Feature progress("progress", [](Feature& feature) {
+    feature.atStart(
+        [](World& world) { Calendar::of(world).add(world, "daily reset", {{"reset", {0, 0}, turnTheDay}}); });
+    feature.seed(fillPools);
+    feature.goods(E_g_reward_type::player_exp, {.give = giveExp});
+    feature.seedVeteran([](Player& player) {
+        player.state.player_info.vip = kVeteranVip;
+        player.state.vip_exp = g_vip_k.at(kVeteranVip).exp;
+    });
+    feature.beforeLogin([](Player& player) {
+        countersToday(player);
+        renewed(player, player.state.daily_calendar);
+    });
+    feature.serve<cs_request_type::buy_energy>(buyEnergy);
+    feature.serve<cs_request_type::item_use_energy>(useEnergyItem);
+});
+
+}  // namespace
+
+void gainExp(Player& player, uint32_t exp) {
+    uint8_t& level = player.state.player_info.level;
+    const uint8_t before = level;
+    uint32_t& held = player.state.player_exp;
+    for (held += exp; g_player_level_k.contains(level + 1) && held >= g_player_level_k.at(level).need_exp; ++level) {
+        held -= g_player_level_k.at(level).need_exp;
+        changeEnergy(player, Pool::pve, static_cast<int>(g_player_level_k.at(level).rwd_energy));
+    }
+    if (level != before) {
+        player.push<Push::player_info_update>(player.state.player_info);
+        checkAchievements(player);
+    }
+    player.push<Push::update_player_exp>({held});
+}
+
+void gainVipExp(Player& player, uint32_t exp) {
+    player.state.vip_exp += exp;
+    uint8_t& vip = player.state.player_info.vip;
+    while (g_vip_k.contains(vip + 1) && player.state.vip_exp >= g_vip_k.at(vip + 1).exp) ++vip;
+    player.push<Push::player_info_update>(player.state.player_info);
+    player.push<Push::player_vip_update>({vip, player.state.vip_exp});
+}
+
+float energyOf(const Player& player, Pool type) {
+    const cs_time_value& pool = player.state.*kPools.at(type).value;
+    const float regrown =
+        pool.audit_val + static_cast<float>(player.now() - std::min(pool.audit_ts, player.now())) * pool.inc_speed;
+    return std::max(pool.audit_val, std::min(regrown, static_cast<float>(pool.max_val)));
+}
+
+void changeEnergy(Player& player, Pool type, int amount) {
+    const PoolKind& kind = kPools.at(type);
+    cs_time_value& pool = player.state.*kind.value;
+    const float changed = energyOf(player, type) + static_cast<float>(amount);
+    require(changed >= 0);
+    pool.audit_ts = player.now();
+    pool.audit_val = changed;
+    (player.*kind.push)(pool);
+}
+
+cs_daily_appointed& countersToday(Player& player) {
+    return renewed(player, player.state.daily_appointed);
+}
+
+void pushCounters(Player& player) {
+    player.push<Push::daily_appointed_update>(countersToday(player));
+}
+
+}  // namespace legions::localserver

@@ -1,0 +1,221 @@
+// Whispers and the group channels. A whisper to a player who is away waits for his next login; the world channel
+// keeps its last messages for whoever logs in. The server's own players chat too: they answer a whisper a little
+// later, and the town's strollers now and then say something on the world channel.
+#include "localserver/features/social/chat.h"
+
+#include <algorithm>
+#include <array>
+#include <deque>
+#include <map>
+
+#include "localserver/feature.h"
+#include "localserver/features/alliance/alliance.h"
+#include "localserver/features/heroes/possessions.h"
+#include "localserver/world/bots.h"
+#include "localserver/world/world.h"
+#include "protocol/codec/streams.h"
+
+namespace legions::localserver {
+namespace {
+
+using Request = cs_request_type;
+using Push = cs_s_push_type;
+
+constexpr uint8_t kGroupChatLevel = 10;
+constexpr std::size_t kKeptWorldMessages = 50;
+constexpr double kBotAnswerSeconds = 2;
+constexpr double kBotChatterSeconds = 1800;
+
+constexpr std::array kAnswers = {"Well met, commander.", "The roads are quiet today.", "I am drilling my archers.",
+                                 "Good hunting on the border!", "Come by the market later."};
+constexpr std::array kChatter = {"Who is up for the tower tonight?", "Spears beat horse, every time.",
+                                 "The mystic trader is in town!", "Looking for a strong alliance."};
+
+/// Whispers that wait for their reader's next login.
+struct WaitingWhispers {
+    std::vector<cs_chat_cast_msg> msgs;
+};
+
+struct WorldChannel {
+    std::deque<cs_chat_cast_msg> last;
+};
+
+bool shields(Player& player, uint32_t otherId) {
+    for (const cs_related_player& contact : player.state.relations) {
+        if (contact.player_info.id == otherId)
+            return std::ranges::find(contact.relations, cs_relation::shielded) != contact.relations.end();
+    }
+    return false;
+}
+
+template <class Record>
+Record decodeLink(std::span<const uint8_t> bytes) {
+    Record record;
+    require(codec::decode(bytes, record));
+    return record;
+}
+
+/// The client names the thing it shares; its readers get the thing itself, as the sender has it now.
+Bytes readersLink(Player& sender, const Bytes& link) {
+    if (link.empty()) return {};
+    const auto type = static_cast<cs_chat_link_type>(link[0]);
+    const std::span<const uint8_t> body(link.begin() + 1, link.end());
+    Bytes record;
+    switch (type) {
+        case cs_chat_link_type::hero:
+            record = codec::encode(fullInfoOf(sender, heroOf(sender, decodeLink<cs_ulong>(body).ul)));
+            break;
+        case cs_chat_link_type::equip: record = codec::encode(equipOf(sender, decodeLink<cs_ulong>(body).ul)); break;
+        case cs_chat_link_type::treasure:
+            record = codec::encode(treasureOf(sender, decodeLink<cs_ulong>(body).ul));
+            break;
+        case cs_chat_link_type::item: record = codec::encode(decodeLink<cs_uint16>(body)); break;
+        default: refuse(cs_error::COMMON_TIPS_invalid_request);
+    }
+    record.insert(record.begin(), link[0]);
+    return record;
+}
+
+cs_chat_cast_msg castOf(Player& sender, cs_chat_msg msg) {
+    msg.link_obj = readersLink(sender, msg.link_obj);
+    return {.msg = std::move(msg), .sender = sender.state.player_info, .timestamp = sender.now()};
+}
+
+void answerLater(Player& bot, uint32_t playerId) {
+    bot.after(kBotAnswerSeconds, [playerId](Player& self) {
+        Random& random = botOf(self).random;
+        Player* player = self.world().findPlayerById(playerId);
+        if (player && !player->isBot())
+            whisper(self, *player, kAnswers[random.range(0, static_cast<int>(kAnswers.size()))]);
+    });
+}
+
+void deliver(Player& to, const cs_chat_cast_msg& msg) {
+    if (to.online()) return to.push<Push::whisper_msg>(msg);
+    if (to.isBot()) return answerLater(to, msg.sender.id);
+    to.data<WaitingWhispers>().msgs.push_back(msg);
+}
+
+cs_chat_cast_msg sendWhisper(Player& player, const cs_chat_msg& msg) {
+    Player* target = player.world().findPlayerById(msg.param);
+    require(target != nullptr && target != &player, cs_error::player_id_invalid);
+    require(!shields(*target, player.id()), cs_error::target_player_shieldedyou);
+    const cs_chat_cast_msg cast = castOf(player, msg);
+    deliver(*target, cast);
+    return cast;
+}
+
+void broadcast(World& world, const cs_chat_cast_msg& msg) {
+    auto& last = world.data<WorldChannel>().last;
+    last.push_back(msg);
+    if (last.size() > kKeptWorldMessages) last.pop_front();
+    for (Player* other : world.players())
+        if (other->online()) other->push<Push::groupchat_msg>(msg);
+}
+
+/// The battles shared on the world channel, which anyone may watch again.
+struct SharedReplays {
+    std::map<uint64_t, cs_battle_replay_info> byGuid;
+};
+
+cs_battle_replay_info lookUpReplay(Player& player, const cs_battle_replay_guid& guid) {
+    const auto& replays = player.world().data<SharedReplays>().byGuid;
+    const auto found = replays.find(guid.guid);
+    require(found != replays.end(), cs_error::COMMON_TIPS_invalid_request);
+    return found->second;
+}
+
+void sendGroupChat(Player& player, const cs_chat_msg& msg) {
+    require(player.state.player_info.level >= kGroupChatLevel, cs_error::function_not_open);
+    require(!player.state.is_mute, cs_error::function_not_open);
+    const auto channel = static_cast<cs_groupchat_channel>(msg.param & 0xffff);
+    if (channel == cs_groupchat_channel::union_) {
+        // The alliance's channel keeps nothing for later: the members online hear it.
+        const ServerAlliance* alliance = allianceOf(player);
+        require(alliance != nullptr, cs_error::alliance_not_in);
+        return pushToMembers<Push::groupchat_msg>(player.world(), *alliance, castOf(player, msg));
+    }
+    require(channel == cs_groupchat_channel::world, cs_error::function_not_open);
+    broadcast(player.world(), castOf(player, msg));
+}
+
+/// A barrage item pays, or else the resource of the design data; diamonds may be paid diamonds.
+std::vector<Goods> worldMsgPrice(Player& player) {
+    const uint32_t item = globalCount(E_g_global_var::send_barrage_need_item_id);
+    if (item != 0 && itemsHeld(player, item) > 0) return {Goods::item(item, 1)};
+    const auto type = static_cast<E_g_res_type>(globalCount(E_g_global_var::send_world_msg_need_res_tyep));
+    const uint32_t amount = globalCount(E_g_global_var::send_world_msg_need_res_value);
+    if (type == E_g_res_type::diamond) return {diamonds(player, amount)};
+    return {Goods::resource(type, amount)};
+}
+
+/// Everybody online sees the text fly, the sender too.
+void sendWorldMsg(Player& player, const cs_send_world_msg& msg) {
+    require(!msg.content.empty() && msg.content.size() <= 4 * globalCount(E_g_global_var::send_barrage_char_limit));
+    spend(player, worldMsgPrice(player));
+    const cs_world_msg barrage{.type = cs_worldMsg_type::player, .content = msg.content};
+    for (Player* other : player.world().players())
+        if (other->online()) other->push<Push::new_world_msg>(barrage);
+}
+
+void greet(Player& player) {
+    auto& waiting = player.data<WaitingWhispers>().msgs;
+    if (!waiting.empty()) player.push<Push::whisper_msgs_init>({std::exchange(waiting, {})});
+    const auto& last = player.world().data<WorldChannel>().last;
+    if (!last.empty()) player.push<Push::groupchat_msgs_init>({{last.begin(), last.end()}});
+}
+
+const Feature chat("chat", [](Feature& feature) {
+    feature.serve<Request::send_whisper_msg>(sendWhisper);
+    feature.serve<Request::send_groupchat>(sendGroupChat);
+    feature.serve<Request::send_world_msg>(sendWorldMsg);
+    feature.serve<Request::lookup_replay>(lookUpReplay);
+    feature.afterLogin(greet);
+    // The strollers of the town chat, so that the channel is alive but a long wait does not flood it.
+    feature.seedBot([](Player& bot) {
+        if (botOf(bot).rank >= kStrollers) return;
+        actEvery(bot, kBotChatterSeconds, [](Player& self) {
+            Random& random = botOf(self).random;
+            sayOnWorld(self, kChatter[random.range(0, static_cast<int>(kChatter.size()))]);
+        });
+    });
+});
+
+}  // namespace
+
+uint64_t keepLocalReplay(Player& player, cs_battle_replay_info replay) {
+    const uint64_t guid = player.newGuid();
+    player.world().data<SharedReplays>().byGuid[guid] = std::move(replay);
+    return guid;
+}
+
+const cs_battle_replay_info* keptReplay(World& world, uint64_t guid) {
+    const auto& replays = world.data<SharedReplays>().byGuid;
+    const auto found = replays.find(guid);
+    return found == replays.end() ? nullptr : &found->second;
+}
+
+uint64_t shareReplay(Player& sharer, cs_battle_replay_info replay) {
+    const uint64_t guid = keepLocalReplay(sharer, std::move(replay));
+    const cs_msg_battleReplay notice{.guid = {cs_battle_replay_guid_type::world, guid},
+                                     .playerName_off = sharer.state.player_info.name};
+    Bytes link = codec::encode(notice);
+    link.insert(link.begin(), static_cast<uint8_t>(cs_chat_link_type::battle_replay));
+    const cs_chat_msg msg{.msg_type = cs_chat_msg_type::text,
+                          .param = static_cast<uint32_t>(cs_groupchat_channel::world),
+                          .link_obj = std::move(link)};
+    broadcast(sharer.world(), {.msg = msg, .sender = sharer.state.player_info, .timestamp = sharer.now()});
+    return guid;
+}
+
+void sayOnWorld(Player& speaker, const std::string& text) {
+    const uint32_t channel = static_cast<uint32_t>(cs_groupchat_channel::world);
+    broadcast(speaker.world(),
+              castOf(speaker, {.msg_type = cs_chat_msg_type::text, .content = text, .param = channel}));
+}
+
+void whisper(Player& from, Player& to, const std::string& text) {
+    deliver(to, castOf(from, {.msg_type = cs_chat_msg_type::text, .content = text, .param = to.id()}));
+}
+
+}  // namespace legions::localserver

@@ -1,0 +1,167 @@
+// The mailbox: a personal, a global and an expired mail for every new player, and one more a little after each login.
+// Attachments are given when collected; a mail with attachments left is not deleted.
+#include "localserver/features/social/mail.h"
+
+#include <algorithm>
+
+#include "localserver/feature.h"
+#include "localserver/world/goods.h"
+#include "tables/rows.h"
+
+namespace legions::localserver {
+namespace {
+
+using Push = cs_s_push_type;
+using Request = cs_request_type;
+
+constexpr uint32_t kWeek = 7 * 86400;
+constexpr uint32_t kLateMailDelay = 5;
+constexpr uint16_t kSupplyChest = 201;
+
+/// What each mail still holds, to be given when it is collected.
+struct Attachments {
+    std::map<uint64_t, std::vector<Goods>> goods;
+};
+
+bool isGlobal(const cs_mail& mail) {
+    return mail.global_mail_guid != 0;
+}
+
+uint64_t keyOf(const cs_mail& mail) {
+    return isGlobal(mail) ? mail.global_mail_guid : mail.guid;
+}
+
+cs_rewards listed(const std::vector<Goods>& goods) {
+    cs_rewards bundle;
+    for (const Goods& one : goods) {
+        if (one.type == E_g_reward_type::item) bundle.items.push_back({static_cast<uint16_t>(one.id), one.count});
+        if (one.type == E_g_reward_type::resource)
+            bundle.resources.push_back({static_cast<uint8_t>(one.id), one.count});
+    }
+    return bundle;
+}
+
+cs_mail& findMail(Player& player, uint64_t id, bool global) {
+    auto& mails = player.state.mails.mails;
+    const auto found =
+        std::ranges::find_if(mails, [&](const cs_mail& mail) { return isGlobal(mail) == global && keyOf(mail) == id; });
+    require(found != mails.end(), cs_error::COMMON_TIPS_invalid_request);
+    return *found;
+}
+
+void pushUpdate(Player& player, const cs_mail& mail) {
+    if (isGlobal(mail)) return player.push<Push::global_mail_update>(mail);
+    player.push<Push::update_mail>(mail);
+}
+
+/// Adds a mail to the box, with a push while the player is online.
+void deliver(Player& player, cs_mail mail, std::vector<Goods> goods) {
+    mail.accessory = listed(goods);
+    player.data<Attachments>().goods[keyOf(mail)] = std::move(goods);
+    player.state.mails.mails.push_back(mail);
+    if (isGlobal(mail)) return player.push<Push::new_global_mail>(mail);
+    player.push<Push::new_mail>(mail);
+}
+
+cs_mail letter(Player& player, const std::string& key, uint32_t sentAgo, uint32_t lasts) {
+    return {.guid = player.newGuid(),
+            .addressor = "sysMail_addressor_system",
+            .type = 1,
+            .title = "sysMail_title_" + key,
+            .content = "sysMail_content_" + key,
+            .ts = player.now() - sentAgo,
+            .is_loc = true,
+            .end_timer = {.ts = player.now() - sentAgo, .dur = lasts}};
+}
+
+void seedMails(Player& player) {
+    deliver(player, letter(player, "welcome", 3600, kWeek),
+            {Goods::resource(E_g_res_type::diamond, 100), Goods::item(kSupplyChest, 1)});
+    cs_mail notice = letter(player, "maintenance", 7200, kWeek);
+    notice.global_mail_guid = player.newGuid();
+    deliver(player, notice, {Goods::resource(E_g_res_type::money, 5000)});
+    deliver(player, letter(player, "expired", 2 * kWeek, kWeek), {});
+}
+
+void read(Player& player, uint64_t id, bool global) {
+    cs_mail& mail = findMail(player, id, global);
+    if (mail.read) return;
+    mail.read = true;
+    pushUpdate(player, mail);
+}
+
+/// Gives what the mail holds and marks it read, with its push; an empty one gives nothing.
+cs_rewards collect(Player& player, cs_mail& mail) {
+    auto& held = player.data<Attachments>().goods;
+    const auto goods = held.extract(keyOf(mail));
+    mail.read = true;
+    mail.get_accessorys = true;
+    mail.accessory = {};
+    pushUpdate(player, mail);
+    return goods.empty() ? cs_rewards{} : grant(player, goods.mapped());
+}
+
+bool expired(const Player& player, const cs_mail& mail) {
+    return player.now() >= mail.end_timer.ts + mail.end_timer.dur;
+}
+
+cs_rewards collectOne(Player& player, uint64_t id, bool global) {
+    cs_mail& mail = findMail(player, id, global);
+    require(!expired(player, mail), cs_error::mail_timeout);
+    require(player.data<Attachments>().goods.contains(keyOf(mail)), cs_error::COMMON_TIPS_invalid_request);
+    return collect(player, mail);
+}
+
+cs_rewards collectAll(Player& player) {
+    std::vector<Goods> given;
+    for (cs_mail& mail : player.state.mails.mails) {
+        const auto found = player.data<Attachments>().goods.find(keyOf(mail));
+        if (found == player.data<Attachments>().goods.end() || found->second.empty() || expired(player, mail)) continue;
+        given.insert(given.end(), found->second.begin(), found->second.end());
+        player.data<Attachments>().goods.erase(found);
+        mail.read = true;
+        mail.get_accessorys = true;
+        mail.accessory = {};
+        pushUpdate(player, mail);
+    }
+    require(!given.empty(), cs_error::COMMON_TIPS_invalid_request);
+    return grant(player, given);
+}
+
+void remove(Player& player, uint64_t id, bool global) {
+    const cs_mail& mail = findMail(player, id, global);
+    const auto held = player.data<Attachments>().goods.find(id);
+    require(held == player.data<Attachments>().goods.end() || held->second.empty(),
+            cs_error::COMMON_TIPS_invalid_request);
+    std::erase_if(player.state.mails.mails, [&](const cs_mail& one) { return &one == &mail; });
+    if (global) return player.push<Push::global_mail_delete>({id});
+    player.push<Push::delete_mail>({id});
+}
+
+}  // namespace
+
+void sendSystemMail(Player& player, const std::string& key, std::vector<Goods> goods) {
+    deliver(player, letter(player, key, 0, kWeek), std::move(goods));
+}
+
+namespace {
+
+const Feature mail("mail", [](Feature& feature) {
+    feature.seed(seedMails);
+    feature.afterLogin([](Player& player) {
+        player.after(kLateMailDelay,
+                     [](Player& self) { sendSystemMail(self, "news", {Goods::item(kSupplyChest, 2)}); });
+    });
+    feature.serve<Request::read_mail>([](Player& player, const cs_ulong& id) { read(player, id.ul, false); });
+    feature.serve<Request::read_global_mail>([](Player& player, const cs_ulong& id) { read(player, id.ul, true); });
+    feature.serve<Request::get_all_mail_accessory>(
+        [](Player& player, const cs_ulong& id) { return collectOne(player, id.ul, false); });
+    feature.serve<Request::get_global_accessories>(
+        [](Player& player, const cs_ulong& id) { return collectOne(player, id.ul, true); });
+    feature.serve<Request::get_all_mail>(collectAll);
+    feature.serve<Request::delete_mail>([](Player& player, const cs_ulong& id) { remove(player, id.ul, false); });
+    feature.serve<Request::delete_global_mail>([](Player& player, const cs_ulong& id) { remove(player, id.ul, true); });
+});
+
+}  // namespace
+}  // namespace legions::localserver

@@ -1,0 +1,80 @@
+// Achievements: reached when the player's level or stars meet their goals, and their rewards claimed once.
+
+#include "localserver/features/tasks/achievements.h"
+
+#include <algorithm>
+
+#include "tables/rows.h"
+
+namespace legions::localserver {
+namespace {
+
+using Type = E_g_achievement_type;
+
+uint32_t starsOf(const Player& player, E_g_story_battle_type kind) {
+    uint32_t stars = 0;
+    for (const cs_story_battle& record : player.state.story_battls) {
+        const auto* row = g_story_battle_k.find(record.battle_index.stage_id, record.battle_index.index);
+        if (row && row->type == kind) stars += record.star;
+    }
+    return stars;
+}
+
+/// What the server counts of the quantity that an achievement measures; the types it does not count stay unreached.
+uint32_t measured(const Player& player, Type type) {
+    switch (type) {
+        case Type::level: return player.state.player_info.level;
+        case Type::story_battle_stage_normal: return starsOf(player, E_g_story_battle_type::normal);
+        case Type::story_battle_stage_elite: return starsOf(player, E_g_story_battle_type::elite);
+        case Type::story_battle_stage_hard: return starsOf(player, E_g_story_battle_type::hard);
+        default: return 0;
+    }
+}
+
+cs_achievement keyOf(const g_achievement& row) {
+    return {.type = row.type, .index = row.index};
+}
+
+cs_achievement_info* recordOf(Player& player, const cs_achievement& key) {
+    auto& records = player.state.achievements;
+    const auto found = std::ranges::find_if(records, [&](const cs_achievement_info& record) {
+        return record.achievement.type == key.type && record.achievement.index == key.index;
+    });
+    return found == records.end() ? nullptr : &*found;
+}
+
+/// The achievements newly met, marked as reached.
+std::vector<cs_achievement> reachWhatIsMet(Player& player) {
+    std::vector<cs_achievement> reached;
+    for (const g_achievement& row : g_achievement_k) {
+        if (recordOf(player, keyOf(row)) || measured(player, Type{row.type}) < row.need_value) continue;
+        player.state.achievements.push_back({.achievement = keyOf(row)});
+        reached.push_back(keyOf(row));
+    }
+    return reached;
+}
+
+cs_rewards claim(Player& player, const cs_achievement& key) {
+    const g_achievement* row = g_achievement_k.find(key.type, key.index);
+    cs_achievement_info* record = recordOf(player, key);
+    require(row != nullptr && record != nullptr && !record->got_rewards);
+    record->got_rewards = true;
+    player.push<cs_s_push_type::achievement_update_got_rewards>(key);
+    return grantRewardSet(player, row->rewards_id);
+}
+
+const Feature achievements("achievements", [](Feature& feature) {
+    // What was met while offline is in the snapshot, without a push.
+    feature.beforeLogin([](Player& player) { reachWhatIsMet(player); }, Feature::Last);
+    feature.serve<cs_request_type::achievement_get_rewards>(claim);
+});
+
+}  // namespace
+
+void checkAchievements(Player& player) {
+    for (const cs_achievement& reached : reachWhatIsMet(player)) {
+        player.push<cs_s_push_type::achievement_update_reach>(reached);
+    }
+}
+
+}  // namespace legions::localserver
