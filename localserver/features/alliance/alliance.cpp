@@ -52,6 +52,11 @@ uint32_t leaderDeadlineSeconds() {
     return globalCount(E_g_global_var::alliance_leader_deadline) * 86400;
 }
 
+std::vector<AllianceRecordPart::Fill>& recordParts() {
+    static std::vector<AllianceRecordPart::Fill> parts;
+    return parts;
+}
+
 bool inNoAlliance(const Player& player) {
     return allianceOf(player) == nullptr;
 }
@@ -227,7 +232,17 @@ cs_alliance allianceRecord(World& world, ServerAlliance& alliance) {
     cs_alliance record{.info = alliance.info, .requests = alliance.requests, .logs = alliance.logs};
     record.info.status = alliance.info.funds < 0 ? cs_alliance_status::arrears : cs_alliance_status::health;
     for (const AllianceMembership& member : alliance.members) record.members.push_back(memberRecord(world, member));
+    for (const AllianceRecordPart::Fill fill : recordParts()) fill(world, alliance, record);
     return record;
+}
+
+AllianceRecordPart::AllianceRecordPart(Fill fill) {
+    recordParts().push_back(fill);
+}
+
+void pushAllianceInfo(World& world, ServerAlliance& alliance) {
+    alliance.info.status = alliance.info.funds < 0 ? cs_alliance_status::arrears : cs_alliance_status::health;
+    pushToMembers<Push::alliance_info_update>(world, alliance, alliance.info);
 }
 
 void pushMemberUpdate(World& world, const ServerAlliance& alliance, uint32_t playerId) {

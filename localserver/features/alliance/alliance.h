@@ -60,6 +60,17 @@ cs_alliance_mb memberRecord(World& world, const AllianceMembership& membership);
 /// What `alliance_init` sends.
 cs_alliance allianceRecord(World& world, ServerAlliance& alliance);
 
+/// What another feature of the alliance adds to `alliance_init` (its buildings, tasks, ...), as a static object in
+/// its own file.
+class AllianceRecordPart {
+public:
+    using Fill = void (*)(World&, ServerAlliance&, cs_alliance&);
+    explicit AllianceRecordPart(Fill fill);
+};
+
+/// Tells the members of the alliance's information as it is now, its funds' standing with it.
+void pushAllianceInfo(World& world, ServerAlliance& alliance);
+
 /// Sends the push to every member who is online.
 template <cs_s_push_type Type>
 void pushToMembers(World& world, const ServerAlliance& alliance, const PushBody<Type>& record) {

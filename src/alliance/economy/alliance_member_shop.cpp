@@ -1,0 +1,30 @@
+#include "alliance/economy/alliance_member_shop.h"
+
+#include "alliance/economy/alliance_member_data.h"
+#include "player/rewards/rwd_util.h"
+#include "player/state/operation.h"
+
+namespace legions {
+
+cs_rewards AllianceMemberShop::csRewards() const {
+    return RwdUtil::RwdInfo2CSRwds(state_.reward_type, state_.reward_id, state_.reward_num);
+}
+
+ShopItemCanBuy AllianceMemberShop::canBuyItem() const {
+    if (is_buy()) return ShopItemCanBuy::AlreadyBought;
+    if (!ps_.isEnoughResource(need_res_type(), need_res_num())) return ShopItemCanBuy::NotEnoughResources;
+    if (allianceInDebt(ps_)) return ShopItemCanBuy::NotEnoughAllianceFunds;
+    return ShopItemCanBuy::Ok;
+}
+
+void AllianceMemberShop::BuyItem(Done done) const {
+    if (canBuyItem() != ShopItemCanBuy::Ok) return;
+    request<cs_request_type::alliance_shop_buy>({state_.guid}, std::move(done));
+}
+
+void AllianceMemberShop::Update(const cs_alliance_member_shop& record) {
+    state_ = record;
+    eventUpdate.raise(*this);
+}
+
+}  // namespace legions

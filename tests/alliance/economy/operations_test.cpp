@@ -1,0 +1,209 @@
+#include "alliance/economy/alliance_buildings.h"
+#include "alliance/economy/alliance_tasks.h"
+#include "alliance/economy/economy_journey.h"
+
+namespace legions {
+namespace {
+
+using Building = E_g_alliance_building_type;
+using TaskType = E_g_alliance_task_type;
+using Salary = E_g_alliance_salary_type;
+
+class OperationsJourney : public EconomyJourney {
+protected:
+    static AllianceTasks& tasks() { return alliance().part<AllianceTasks>(); }
+    static AllianceBuildings& buildings() { return alliance().part<AllianceBuildings>(); }
+
+    void receive(TaskType type) {
+        std::optional<client_error> answer;
+        tasks().ReceiveTask([&](client_error result) { answer = result; }, static_cast<uint8_t>(type));
+        settle();
+        ASSERT_EQ(answer, client_error::serverOK);
+    }
+
+    void setMyRank(E_g_alliance_rank rank) {
+        served().membership(veteran().id())->rank = static_cast<uint8_t>(rank);
+        localserver::pushMemberUpdate(server.world(), served(), veteran().id());
+        settle();
+    }
+};
+
+TEST_F(OperationsJourney, AFoundPersonPaysCountsForTheRoundAndForTheSalaryWhichIsClaimedOnce) {
+    logIn();
+    EXPECT_EQ(tasks().CanFinishTask(), client_error::NotReceiveTask);
+    receive(TaskType::search_person);
+    EXPECT_EQ(alliance().mine()->taskType(), static_cast<uint8_t>(TaskType::search_person));
+    EXPECT_EQ(tasks().CanReceiveTask(), client_error::isHaveTask);
+    EXPECT_EQ(tasks().CanFinishTask(), client_error::none) << "a person to find needs no item";
+
+    const auto& salary = *data().salary(Salary::task);
+    EXPECT_FALSE(salary.CanGetRwd());
+    const uint16_t before = tasks().tasks().at(static_cast<uint8_t>(TaskType::search_person))->times();
+    std::optional<client_error> finished;
+    tasks().FinishTask([&](client_error result, const cs_rewards* rewards) {
+        finished = result;
+        EXPECT_NE(rewards, nullptr);
+    });
+    settle();
+    EXPECT_EQ(finished, client_error::serverOK);
+    EXPECT_EQ(alliance().mine()->taskType(), 0);
+    EXPECT_EQ(tasks().tasks().at(static_cast<uint8_t>(TaskType::search_person))->times(), before + 1);
+    EXPECT_EQ(salary.times(), 1);
+    ASSERT_TRUE(salary.CanGetRwd());
+
+    std::optional<bool> claimed;
+    salary.GetRwd([&](bool ok) { claimed = ok; });
+    settle();
+    EXPECT_EQ(claimed, true);
+    EXPECT_TRUE(salary.isGet());
+    EXPECT_FALSE(salary.CanGetRwd());
+    salary.GetRwd([&](bool ok) { claimed = ok; });
+    settle();
+    EXPECT_EQ(claimed, false);
+    EXPECT_EQ(server.requestCount(Req::alliance_get_salary_rwd), 1) << "a claimed salary is not asked for again";
+}
+
+TEST_F(OperationsJourney, AHigherVaultAsksMoreOfTheSalaryWithoutAnyPushOfIt) {
+    logIn();
+    receive(TaskType::search_person);
+    tasks().FinishTask([](client_error, const cs_rewards*) {});
+    settle();
+    const auto& salary = *data().salary(Salary::task);
+    ASSERT_TRUE(salary.CanGetRwd());
+    server.player().push<Push::alliance_building_update>({static_cast<uint8_t>(Building::jinku), 5});
+    settle();
+    EXPECT_EQ(salary.salary()->need_times, g_alliance_salary_k.at(Salary::task, 5).need_times);
+    EXPECT_FALSE(salary.CanGetRwd());
+    EXPECT_EQ(salary.desc(), "Tasks finished today: 1/" + std::to_string(salary.salary()->need_times));
+}
+
+TEST_F(OperationsJourney, AnItemTaskWantsTheItemAndAGiveUpClearsIt) {
+    logIn();
+    receive(TaskType::item);
+    const auto item = static_cast<uint16_t>(alliance().mine()->taskValue());
+    ASSERT_NE(item, 0);
+    std::erase_if(veteran().state.items, [&](const cs_item& held) { return held.id == item; });
+    veteran().push<Push::update_item>({item, 0});
+    settle();
+    EXPECT_EQ(tasks().CanFinishTask(), client_error::notEnoughItems);
+    std::optional<bool> gaveUp;
+    tasks().GiveUpTask([&](bool ok) { gaveUp = ok; });
+    settle();
+    EXPECT_EQ(gaveUp, true);
+    EXPECT_EQ(alliance().mine()->taskType(), 0);
+    EXPECT_FALSE(tasks().CanGiveUpTask());
+}
+
+TEST_F(OperationsJourney, WhenTheBotsPassTheRoundItsBoxOpensOnce) {
+    logIn();
+    const auto& box = *data().taskBoxes().at(1);
+    EXPECT_EQ(box.boxState(), RewardBoxState::Close);
+    while (alliance().info().task_round < 2) {
+        server.world().advance(600);
+        settle();
+    }
+    EXPECT_TRUE(tasks().canGetTaskRoundReward(1));
+    EXPECT_FALSE(tasks().canGetTaskRoundReward(alliance().info().task_round)) << "the round under way is not passed";
+    ASSERT_TRUE(box.CanReward());
+    std::optional<bool> opened;
+    box.GetBoxReward([&](bool ok, const cs_rewards* rewards) {
+        opened = ok;
+        EXPECT_NE(rewards, nullptr);
+    });
+    settle();
+    EXPECT_EQ(opened, true);
+    EXPECT_EQ(box.boxState(), RewardBoxState::AlreadyRwd);
+    EXPECT_FALSE(box.CanReward());
+}
+
+TEST_F(OperationsJourney, BuildingsRiseByTheirOrderAndTheTopOneSaysSo) {
+    logIn();
+    const auto hall = buildings().findBuilding(Building::juyitang);
+    const auto barracks = buildings().findBuilding(Building::junying);
+    ASSERT_NE(hall, nullptr);
+    ASSERT_NE(barracks, nullptr);
+    EXPECT_EQ(barracks->CanUpgrade(), client_error::notEnoughBuildingLvl) << "the hall leads";
+    EXPECT_EQ(hall->CanUpgrade(), client_error::none);
+    const int32_t funds = alliance().funds();
+    std::optional<client_error> answer;
+    hall->Upgarde([&](client_error result) { answer = result; });
+    settle();
+    EXPECT_EQ(answer, client_error::serverOK);
+    EXPECT_EQ(hall->level(), 2);
+    EXPECT_EQ(alliance().funds(),
+              funds - static_cast<int32_t>(g_alliance_building_level_k.at(Building::juyitang, 1).need_funds));
+    EXPECT_EQ(hall->CanUpgrade(), client_error::notEnoughBuildingLvl) << "every open building must catch up";
+    EXPECT_EQ(barracks->CanUpgrade(), client_error::none);
+
+    server.player().push<Push::alliance_building_update>({static_cast<uint8_t>(Building::junying), 5});
+    settle();
+    EXPECT_TRUE(barracks->isTop());
+    EXPECT_EQ(barracks->CanUpgrade(), client_error::buildingLevelMax);
+
+    setFunds(0);
+    EXPECT_EQ(buildings().findBuilding(Building::jinku)->CanUpgrade(), client_error::notEnoughResource);
+    setMyRank(E_g_alliance_rank::member);
+    EXPECT_EQ(buildings().findBuilding(Building::jinku)->CanUpgrade(), client_error::allianceRankNotEnough);
+    hall->Upgarde([&](client_error result) { answer = result; });
+    EXPECT_EQ(answer, client_error::allianceRankNotEnough);
+    EXPECT_EQ(server.requestCount(Req::alliance_building_upgrade), 1);
+}
+
+TEST_F(OperationsJourney, AGoodsIsBoughtOnceAndStaysTheSameObject) {
+    logIn();
+    ASSERT_EQ(data().shops().size(),
+              static_cast<size_t>(TableUtil::GetGlobalVarInt(E_g_global_var::alliance_shop_item_num)));
+    const auto goods = data().shops().front();
+    EXPECT_EQ(goods->canBuyItem(), ShopItemCanBuy::Ok);
+    const uint32_t coins = player().getResourceValue(E_g_res_type::alliance_coin);
+    std::optional<bool> bought;
+    goods->BuyItem([&](bool ok) { bought = ok; });
+    settle();
+    EXPECT_EQ(bought, true);
+    EXPECT_EQ(data().shops().front(), goods);
+    EXPECT_TRUE(goods->is_buy());
+    EXPECT_EQ(goods->canBuyItem(), ShopItemCanBuy::AlreadyBought);
+    EXPECT_EQ(player().getResourceValue(E_g_res_type::alliance_coin), coins - goods->need_res_num());
+    EXPECT_EQ(data().active(E_g_alliance_active::buy_item)->times(), 1);
+    setFunds(-1);
+    EXPECT_EQ(data().shops()[1]->canBuyItem(), ShopItemCanBuy::NotEnoughAllianceFunds);
+}
+
+TEST_F(OperationsJourney, EachPaidRefreshOfTheDayCostsMoreAndNoneIsAskedForPastTheLimitOrInDebt) {
+    logIn();
+    EXPECT_EQ(data().refShopNeedResNum(), StoreUtil::RefShopNeedResNum(0));
+    int rebuilt = 0;
+    data().eventShoUpdate.subscribe(nullptr, [&] { ++rebuilt; });
+    const uint64_t first = data().shops().front()->guid();
+    ASSERT_EQ(data().canRefreshShop(), ShopRefreshError::OK);
+    std::optional<bool> refreshed;
+    data().RefreshShop([&](bool ok) { refreshed = ok; });
+    settle();
+    EXPECT_EQ(refreshed, true);
+    EXPECT_EQ(rebuilt, 1);
+    EXPECT_NE(data().shops().front()->guid(), first);
+    EXPECT_EQ(data().CurRefTimes(), 1);
+    EXPECT_EQ(data().refShopNeedResNum(),
+              StoreUtil::RefShopNeedResNum(0) +
+                  static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::shop_refresh_need_res_num_delta)));
+
+    setFunds(-1);
+    EXPECT_EQ(data().canRefreshShop(), ShopRefreshError::NotEnoughAllianceFunds);
+    data().RefreshShop([](bool) { FAIL() << "called back"; });
+    setFunds(100);
+    localserver::countersToday(veteran()).alliance_shop_ref_times = data().MaxRefTimes();
+    localserver::pushCounters(veteran());
+    settle();
+    EXPECT_EQ(data().canRefreshShop(), ShopRefreshError::NotEnoughTimes);
+    data().RefreshShop([](bool) { FAIL() << "called back"; });
+    settle();
+    EXPECT_EQ(server.requestCount(Req::alliance_shop_refresh), 1) << "diamonds in hand pay for no refresh left";
+
+    server.player().push<Push::alliance_shop_refresh>({.timer = {.ts = veteran().now() - 10, .dur = 5}});
+    settle();
+    EXPECT_TRUE(data().shops().empty());
+    EXPECT_EQ(data().canRefreshShop(), ShopRefreshError::OK) << "the period's own refresh is always due";
+}
+
+}  // namespace
+}  // namespace legions
