@@ -201,5 +201,34 @@ TEST(PvpBanPickLeft, ASideThatLeavesDuringBanAndPickGivesTheDuelUp) {
     EXPECT_EQ(pvpRivalOf(server.player("veteran1")), nullptr);
 }
 
+// The defender stands 30 above the attacker, and one stake of 20 moved each way puts the attacker above him: each side
+// reads his rank on the ladder after both have moved, the loser's too.
+TEST(PvpRanks, BothSidesOfADuelReadTheirRanksAfterBothScoresHaveMoved) {
+    for (const bool inTheBattle : {false, true}) {
+        SCOPED_TRACE(inTheBattle ? "left in the battle" : "left in ban and pick");
+        TestServer server;
+        BareClient off{server, "veteran1"};
+        BareClient def{server, "veteran2"};
+        off.logIn();
+        def.logIn();
+        Player& attacker = server.player("veteran1");
+        Player& defender = server.player("veteran2");
+        attacker.state.pvp.score = 1'000'000;
+        defender.state.pvp.score = 1'000'030;
+        off.ask<cs_request_type::pvp_match>();
+        def.ask<cs_request_type::pvp_match>();
+        if (inTheBattle) {
+            Random random(1);
+            const std::vector<BattleEDHero> lineUp{{.id = g_hero_k.nth(0).id}};
+            startPvpBattle(server.world(), attacker.id(), defender.id(),
+                           makeBattleRecord(E_g_battle_type::pvp, "", makeArmy(lineUp), makeArmy(lineUp), random));
+        }
+        def.close();
+        server.world().advance(1);
+        EXPECT_EQ(attacker.state.pvp.rank, 1u);
+        EXPECT_EQ(defender.state.pvp.rank, 2u) << "the loser's rank is not the one from before the duel";
+    }
+}
+
 }  // namespace
 }  // namespace legions::localserver

@@ -277,15 +277,15 @@ void settle(World& world, uint32_t matchId, uint32_t serial) {
     if (duel->friendly) return endTownDuel(world, matchId, players, attackersWon);
     battlesOf(world).duels.erase(matchId);
     if (players[0]) endPvpMatch(*players[0]);
+    std::array<uint64_t, 2> replayIds{};
     for (int side = 0; side < 2; ++side) {
-        Player* player = players[side];
-        if (!player) continue;
+        if (!players[side]) continue;
         // Each watches it again from his own side.
         cs_battle_replay_info own = replay;
         own.bf_info.isPlayerOff = side == 0;
-        const uint64_t replayId = keepLocalReplay(*player, std::move(own));
-        settlePvpBattle(*player, players[1 - side], attackersWon == (side == 0), replayId);
+        replayIds[side] = keepLocalReplay(*players[side], std::move(own));
     }
+    settlePvpBattle(players, attackersWon, replayIds);
 }
 
 /// Settled after the message that ends the battle, since the bot's battle may be inside its own frame now.

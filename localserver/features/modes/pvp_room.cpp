@@ -272,19 +272,36 @@ cs_rewards getWinBox(Player& player, const cs_uint16& id) {
 
 uint32_t rankOf(World& world, const Player& player);
 
-/// The record after a duel, with the finish that tells it; nothing is pushed yet. A loss takes the stake but never
-/// more than the player has, and the finish tells the change that the score made, so that a loss at the bottom reads
-/// as what it cost.
-cs_pvp_finish settle(Player& player, bool isWin) {
+/// One side's record moved by a duel, before its rank is read.
+struct Scored {
+    Player* player;
+    cs_pvp_finish finish;
+    uint32_t oldScore;
+};
+
+/// The record after a duel; nothing is pushed yet. A loss takes the stake but never more than the player has, and the
+/// finish tells the change that the score made, so that a loss at the bottom reads as what it cost.
+Scored score(Player& player, bool isWin) {
     cs_pvp& pvp = player.state.pvp;
+    const uint32_t oldScore = pvp.score;
     const auto stake = static_cast<uint32_t>(scoreDelta());
     const uint32_t change = isWin ? stake : std::min(pvp.score, stake);
     pvp.score = isWin ? pvp.score + change : pvp.score - change;
     pvp.level = levelOf(pvp.score);
     ++pvp.season_times;
     if (isWin) ++pvp.season_win_times;
-    pvp.rank = rankOf(player.world(), player);
-    return {.rank = pvp.rank, .isWin = isWin, .scoreDelta = static_cast<int32_t>(change)};
+    return {&player, {.isWin = isWin, .scoreDelta = static_cast<int32_t>(change)}, oldScore};
+}
+
+/// Both sides' records moved by the duel, the loser's first; a side that has gone is left out. Their ranks are read
+/// only after both have moved, so that neither reads the ladder as it stood before.
+std::vector<Scored> scoreBoth(Player* loser, Player* winner) {
+    std::vector<Scored> scored;
+    if (loser) scored.push_back(score(*loser, false));
+    if (winner) scored.push_back(score(*winner, true));
+    for (Scored& side : scored)
+        side.finish.rank = side.player->state.pvp.rank = rankOf(side.player->world(), *side.player);
+    return scored;
 }
 
 /// Who gave the duel up, if anyone.
@@ -312,19 +329,22 @@ void report(Player& player, const Player* rival, const cs_pvp_finish& finish, ui
 /// Settles one side's duel and tells him all that it changed, his new standing first; the caller then pushes the
 /// duel's end. So whatever shows that end (the duel's panel reads the standing as the result comes) shows the score
 /// and rank level that the duel left, and the win bar and the records are up to date behind it.
-cs_pvp_finish settleAndTell(Player& player, const Player* rival, bool isWin, GaveUp gaveUp, uint64_t replayId = 0) {
-    const uint32_t oldScore = player.state.pvp.score;
-    const cs_pvp_finish finish = settle(player, isWin);
+/// Tells one scored side its new standing, and keeps the report.
+cs_pvp_finish tell(const Scored& scored, const Player* rival, GaveUp gaveUp, uint64_t replayId = 0) {
+    Player& player = *scored.player;
     player.push<Push::pvp_update>(player.state.pvp);
-    if (isWin) countWin(player);
-    report(player, rival, finish, oldScore, gaveUp, replayId);
-    return finish;
+    if (scored.finish.isWin) countWin(player);
+    report(player, rival, scored.finish, scored.oldScore, gaveUp, replayId);
+    return scored.finish;
 }
 
-/// The end of a duel by a give-up, for one side; `giverAttacks` tells the side of the one who gave up.
-void endByGiveUp(Player& player, const Player* rival, bool gaveUp, bool giverAttacks) {
-    const cs_pvp_finish finish = settleAndTell(player, rival, !gaveUp, gaveUp ? GaveUp::self : GaveUp::rival);
-    player.push<Push::pvp_give_up>({.isOff = giverAttacks, .finishInfo = finish});
+/// The end of a duel by a give-up, for both sides; `giverAttacks` tells the side of the one who gave up.
+void endByGiveUp(Player& giver, Player* rival, bool giverAttacks) {
+    for (const Scored& side : scoreBoth(&giver, rival)) {
+        const bool gaveUp = side.player == &giver;
+        const cs_pvp_finish finish = tell(side, gaveUp ? rival : &giver, gaveUp ? GaveUp::self : GaveUp::rival);
+        side.player->push<Push::pvp_give_up>({.isOff = giverAttacks, .finishInfo = finish});
+    }
 }
 
 /// Neither side is in the duel any longer.
@@ -345,10 +365,7 @@ void giveUp(Player& player) {
     const bool attacks = room.attackers.contains(player.id());
     if (pvpBattleOn(player)) endPvpBattle(player);
     forget(room, player.id(), found->second);
-    player.after(0, [rival, attacks](Player& self) {
-        endByGiveUp(self, rival, true, attacks);
-        if (rival) endByGiveUp(*rival, &self, false, attacks);
-    });
+    player.after(0, [rival, attacks](Player& self) { endByGiveUp(self, rival, attacks); });
 }
 
 cs_rewards dailyRewards(Player& player) {
@@ -429,8 +446,9 @@ void leave(Player& player) {
     if (!pvpBattleOn(player)) return giveUp(player);
     endPvpBattle(player);
     forget(roomOf(player.world()), player.id(), rival->id());
-    settleAndTell(player, rival, false, GaveUp::self);
-    rival->push<Push::pvp_finish>(settleAndTell(*rival, &player, true, GaveUp::rival));
+    const std::vector<Scored> scored = scoreBoth(&player, rival);
+    tell(scored[0], rival, GaveUp::self);
+    rival->push<Push::pvp_finish>(tell(scored[1], &player, GaveUp::rival));
 }
 
 const Feature pvpRoom("pvp room", [](Feature& feature) {
@@ -476,11 +494,14 @@ bool pvpAttacks(const Player& player) {
     return roomOf(player.world()).attackers.contains(player.id());
 }
 
-cs_pvp_finish settlePvpBattle(Player& player, const Player* rival, bool isWin, uint64_t replayId) {
-    const cs_pvp_finish finish = settleAndTell(player, rival, isWin, GaveUp::nobody, replayId);
-    player.push<Push::pvp_battle_result>(finish);
-    player.push<Push::pvp_finish>(finish);
-    return finish;
+void settlePvpBattle(const std::array<Player*, 2>& sides, bool attackersWon, const std::array<uint64_t, 2>& replayIds) {
+    const int winner = attackersWon ? 0 : 1;
+    for (const Scored& side : scoreBoth(sides[1 - winner], sides[winner])) {
+        const int at = side.player == sides[0] ? 0 : 1;
+        const cs_pvp_finish finish = tell(side, sides[1 - at], GaveUp::nobody, replayIds[at]);
+        side.player->push<Push::pvp_battle_result>(finish);
+        side.player->push<Push::pvp_finish>(finish);
+    }
 }
 
 void endPvpMatch(Player& player) {

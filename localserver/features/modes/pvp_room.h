@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "localserver/world/world.h"
 #include "protocol/messages/realtime_pvp.h"
 
@@ -15,9 +17,10 @@ void setPvpBotWait(World& world, double seconds);
 Player* pvpRivalOf(Player& player);
 /// Whether the player attacks in the duel on.
 bool pvpAttacks(const Player& player);
-/// Settles a duel's battle for one side: the record, the week's wins and the report with its kept replay, and then
-/// the battle's result, which the duel's panel shows beside the record as it now stands, and the duel's finish.
-cs_pvp_finish settlePvpBattle(Player& player, const Player* rival, bool isWin, uint64_t replayId);
+/// Settles a duel's battle for both sides, the attacker first and the defender second, null for one who has gone:
+/// the records, the week's wins and the reports with their kept replays, and then the battle's result, which the
+/// duel's panel shows beside the record as it now stands after both have moved, and the duel's finish.
+void settlePvpBattle(const std::array<Player*, 2>& sides, bool attackersWon, const std::array<uint64_t, 2>& replayIds);
 /// The duel is over: neither side is in it any longer.
 void endPvpMatch(Player& player);
 /// The number of the duel on, the same for both sides and new for every match; 0 when none is on.
