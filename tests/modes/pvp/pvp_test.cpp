@@ -171,6 +171,9 @@ TEST_F(PvpJourney, TheSeasonsRankRewardsMarkTheRowOfThePlayersRank) {
 
 TEST_F(PvpJourney, TheRankRewardListShowsEachRowOfAHegemonyTable) {
     startManager();
+    // One row each, whatever the sample hegemony holds: rank 3 is above the first table's one row and in the second's.
+    g_hegemony_rank_rewards_k.clear();
+    g_hegemony_faction_rank_k.clear();
     g_hegemony_rank_rewards_k.put({.id = 1, .rank_min = 11, .rank_max = 20, .rewards_id = 290022});
     g_hegemony_faction_rank_k.put({.rank = 3, .rewards_id = 290022});
     logIn();
