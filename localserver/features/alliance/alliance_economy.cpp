@@ -6,7 +6,7 @@
 #include <array>
 
 #include "localserver/feature.h"
-#include "localserver/features/progress.h"
+#include "localserver/features/player/progress.h"
 #include "localserver/world/bots.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"

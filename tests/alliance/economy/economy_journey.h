@@ -5,7 +5,7 @@
 #include "alliance/economy/alliance_member_data.h"
 #include "alliance/state/alliance_member.h"
 #include "localserver/features/alliance/alliance.h"
-#include "localserver/features/progress.h"
+#include "localserver/features/player/progress.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
