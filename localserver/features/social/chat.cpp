@@ -96,7 +96,15 @@ void deliver(Player& to, const cs_chat_cast_msg& msg) {
     to.data<WaitingWhispers>().msgs.push_back(msg);
 }
 
+/// A chat text within what the client lets a player type: its limit counts what is seen, an emoji or a shared thing
+/// as a few characters, so the bytes may run to four for each.
+void requireFits(const cs_chat_msg& msg) {
+    require(!msg.content.empty() && msg.content.size() <= 4 * globalCount(E_g_global_var::chat_char_limit),
+            cs_error::COMMON_TIPS_invalid_request);
+}
+
 cs_chat_cast_msg sendWhisper(Player& player, const cs_chat_msg& msg) {
+    requireFits(msg);
     Player* target = player.world().findPlayerById(msg.param);
     require(target != nullptr && target != &player, cs_error::player_id_invalid);
     require(!shields(*target, player.id()), cs_error::target_player_shieldedyou);
@@ -126,6 +134,7 @@ cs_battle_replay_info lookUpReplay(Player& player, const cs_battle_replay_guid& 
 }
 
 void sendGroupChat(Player& player, const cs_chat_msg& msg) {
+    requireFits(msg);
     require(player.state.player_info.level >= kGroupChatLevel, cs_error::function_not_open);
     require(!player.state.is_mute, cs_error::function_not_open);
     const auto channel = static_cast<cs_groupchat_channel>(msg.param & 0xffff);

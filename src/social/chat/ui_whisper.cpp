@@ -61,6 +61,17 @@ void UI_Whisper::onStart() {
     social().CacheManager->OnWhisperCacheCleared.subscribe(this, [this](const SocialRole& role) {
         if (_role && role.PlayerId() == _role->PlayerId()) MsgsInst->Initialize(ChatType::Whisper);
     });
+    // A follow or a block made while the talk is open changes what the talk says of the relation.
+    for (auto event :
+         {&SocialState::OnFollowed, &SocialState::OnUnFollowed, &SocialState::OnShielded, &SocialState::OnUnShielded}) {
+        (social().*event).subscribe(this, [this](const std::shared_ptr<SocialRole>& role) {
+            if (_role && role && role->PlayerId() == _role->PlayerId()) showRelation(*role);
+        });
+    }
+}
+
+void UI_Whisper::showRelation(const SocialRole& role) {
+    NoRelationWarnning->setActive(role.FirstRelation() == cs_relation::none);
 }
 
 void UI_Whisper::onDestroy() {
@@ -70,7 +81,7 @@ void UI_Whisper::onDestroy() {
 void UI_Whisper::Initialize(std::shared_ptr<SocialRole> role) {
     if (!role || (_role && _role->PlayerId() == role->PlayerId())) return;
     _role = std::move(role);
-    NoRelationWarnning->setActive(_role->FirstRelation() == cs_relation::none);
+    showRelation(*_role);
     if (title_) title_->setPlainText(_role->PlayerName());
     MsgsInst->ResetToDefault();
     MsgsInst->Initialize(ChatType::Whisper);

@@ -35,6 +35,7 @@ private:
     void onStart() override;
     void onDestroy() override;
     void OnWhisperReceive(const CastMsgPtr& msg);
+    void showRelation(const SocialRole& role);
     void OnSendDone(cs_error error, const CastMsgPtr& msg);
     void OnClickClearScreen();
 

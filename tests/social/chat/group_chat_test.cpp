@@ -6,6 +6,7 @@
 #include "social/contacts/social_state.h"
 #include "support/game/journey.h"
 #include "support/server/bare_client.h"
+#include "tables/table_util.h"
 #include "ui/text/ui_text.h"
 
 namespace legions {
@@ -56,6 +57,25 @@ TEST_F(GroupChatJourney, TwoPlayersTalkOnTheWorldChannelAndTheBriefShowsIt) {
     wait(1);
     EXPECT_FALSE(GroupChat::IsShowing());
     EXPECT_TRUE(showsText("Veteran2:Hi <b>all</b>"));
+}
+
+// The client stops the typing at the limit; the server refuses what a client that did not would send.
+TEST_F(GroupChatJourney, TheServerRefusesAnEmptyChatTextAndOneBeyondWhatCanBeTyped) {
+    BareClient bob(server, "veteran2");
+    bob.logIn();
+    const size_t most = 4 * static_cast<size_t>(TableUtil::GetGlobalVarInt(E_g_global_var::chat_char_limit));
+    for (const auto& [length, expected] :
+         {std::pair{most, cs_error::ok}, std::pair{most + 1, cs_error::COMMON_TIPS_invalid_request},
+          std::pair{size_t{0}, cs_error::COMMON_TIPS_invalid_request}}) {
+        SCOPED_TRACE(length);
+        const std::string text(length, 'a');
+        const uint32_t world = uint32_t(cs_groupchat_channel::world);
+        EXPECT_EQ(bob.ask(Request::send_groupchat, codec::encode(cs_chat_msg{.content = text, .param = world})),
+                  expected);
+        const uint32_t crane = server.world().bots().front()->id();
+        EXPECT_EQ(bob.ask(Request::send_whisper_msg, codec::encode(cs_chat_msg{.content = text, .param = crane})),
+                  expected);
+    }
 }
 
 TEST_F(GroupChatJourney, ALowPlayerAndAMutedOneAreRefusedBeforeAnythingIsSent) {

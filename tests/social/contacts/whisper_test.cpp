@@ -158,6 +158,11 @@ TEST_F(WhisperJourney, TheWhisperButtonOfAPopupOpensTheTalkAndTheStrangerJoinsTh
     EXPECT_TRUE(social().RecentRoles.Contains(crane().id()));
     EXPECT_TRUE(showsText("You do not follow this player."));
     EXPECT_EQ(textOf("UI_Social/Whisper/title"), "Red Crane");
+    bool followed = false;
+    social().FollowRole(crane().id(), [&] { followed = true; });
+    waitUntil([&] { return followed; });
+    settle();
+    EXPECT_FALSE(showsText("You do not follow this player.")) << "the open talk follows the relation";
 }
 
 TEST_F(WhisperJourney, TwoPlayersWhisperAndAShieldOnEitherSideStopsIt) {
