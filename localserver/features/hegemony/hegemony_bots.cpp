@@ -23,6 +23,10 @@ constexpr int kBotRivalry = 3;
 constexpr int kWinPercent = 50;
 /// What a lost defence costs each of its heroes, in hundredths of his health.
 constexpr int kDefenceWound = 40;
+/// The bots leave so many cells of a city free, so that a player always finds room.
+constexpr size_t kLeftFree = 2;
+/// One time in so many, a bot with nothing to attack occupies a cell abroad.
+constexpr int kOccupyChance = 3;
 
 struct Place {
     uint8_t cityId = 0;
@@ -33,15 +37,17 @@ bool isHeld(const HegemonyCell& cell) {
     return cell.record.status == idOf(Status::garrison) || cell.record.status == idOf(Status::occupy);
 }
 
-/// The free cells of the cities that `wanted` accepts.
+/// The free cells of the cities that `wanted` accepts, but the last few of each.
 std::vector<Place> freeCells(World& world, const std::function<bool(const HegemonyCityData&)>& wanted) {
     std::vector<Place> places;
     for (const auto& [id, city] : warOf(world).cities) {
         if (!wanted(city)) continue;
+        std::vector<Place> free;
         for (const HegemonyCell& cell : city.cells) {
             if (!isBoss(id, cell.record.cell_id) && cell.record.status == idOf(Status::none))
-                places.push_back({id, cell.record.cell_id});
+                free.push_back({id, cell.record.cell_id});
         }
+        if (free.size() > kLeftFree) places.insert(places.end(), free.begin(), free.end() - kLeftFree);
     }
     return places;
 }
@@ -107,7 +113,7 @@ void act(Player& bot) {
     if (warOf(bot.world()).present.empty() || factionOf(bot) == 0) return;
     if (teamOf(bot, kHomeTeam).cell_id == 0) return garrisonAtHome(bot);
     if (const auto place = target(bot); place && teamOf(bot, kFieldTeam).cell_id == 0) return attack(bot, *place);
-    if (teamOf(bot, kFieldTeam).cell_id == 0) occupyAbroad(bot);
+    if (teamOf(bot, kFieldTeam).cell_id == 0 && botOf(bot).random.range(0, kOccupyChance) == 0) occupyAbroad(bot);
 }
 
 /// Each bot's own sides are dealt in turn, so that the sides are about as large.

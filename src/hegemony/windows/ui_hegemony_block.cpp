@@ -1,0 +1,223 @@
+// A city from the inside: its cells with their holders' flags and durability, the sides that hold cells in it, and a
+// conquest under way. A cell opens the window of what can be done there, or tells why nothing can.
+
+#include <algorithm>
+
+#include "core/game_mgr.h"
+#include "engine/ui/canvas/image.h"
+#include "hegemony/hegemony_refusals.h"
+#include "hegemony/model/hegemony_colors.h"
+#include "hegemony/model/hegemony_state.h"
+#include "hegemony/windows/hegemony_open_data.h"
+#include "player/widgets/ui_player_state.h"
+#include "tables/rows.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/popups/ui_rule.h"
+#include "ui/text/ui_text.h"
+#include "ui/widgets/buttons/leads_somewhere.h"
+#include "ui/widgets/lists/cells.h"
+#include "ui/windows/ui_window_mgr.h"
+
+namespace legions {
+namespace {
+
+using CellStatus = E_g_hegemony_city_cell_status;
+
+HegemonyState& hegemony() {
+    return HegemonyState::current();
+}
+
+const g_hegemony_faction* factionRow(uint8_t id) {
+    return g_hegemony_faction_k.find(id);
+}
+
+Color colorOf(uint8_t factionId, const char* group, const char* shade) {
+    const g_hegemony_faction* row = factionRow(factionId);
+    return HegemonyUtil::GetColor(group, shade, row ? row->color : "Gray");
+}
+
+/// A team that could set out for a free cell: unlocked, with heroes, and standing nowhere. A dead one counts.
+bool usable(const HegemonyTeam& team) {
+    return team.Unlock() && !team.Heros().empty() && team.CityCell() == 0;
+}
+
+void openCellWindow(const char* window, const HegemonyCityCellPtr& cell) {
+    auto data = std::make_shared<HegemonyCellData>();
+    data->state = cell;
+    UIWindowMgr::open(window, data);
+}
+
+/// Whether a held cell leads to a window that is there; the enemy's waits for the attacks' windows.
+bool leadsSomewhere(const HegemonyCityCell& cell) {
+    return cell.Status() == CellStatus::none || cell.Faction() == hegemony().JoinFactionId();
+}
+
+/// One cell: its holder's flag in his side's colour, its durability, and marks for the player's own, a protected one
+/// and a battle over it.
+class UI_Hegemony_Block_Point final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("IndexText", index_);
+        f.field("FlagText", flag_);
+        f.field("DurableText", durable_);
+        f.field("HLBorder", ownBorder_);
+        f.field("ProtectedImg", protected_);
+        f.field("FightingPne", fighting_);
+        f.method("OnClick", &UI_Hegemony_Block_Point::OnClick);
+    }
+
+    void Initialize(const HegemonyCityCellPtr& cell) {
+        cell_ = cell;
+        node().setName("Cell_" + std::to_string(cell->Index()));
+        cell->EventUpdate.replace(this, [this] { refresh(); });
+        refresh();
+    }
+
+private:
+    void refresh() {
+        const HegemonyCityCell& cell = *cell_;
+        index_->setPlainText(std::to_string(cell.Index()));
+        const bool held = cell.Status() != CellStatus::none;
+        const bool flagged = held || cell.IsBoss();
+        const g_hegemony_faction* row = factionRow(cell.Faction());
+        flag_->node().setActive(flagged && row != nullptr);
+        if (flagged && row) flag_->setText(row->name);
+        node().get<Image>().setColor(flagged ? colorOf(cell.Faction(), "RBControl", "Bird")
+                                             : Color::fromBytes(90, 84, 72));
+        durable_->node().setActive(held);
+        if (held) durable_->setPlainText(std::to_string(cell.Def()) + "/" + std::to_string(cell.DefMax()));
+        ownBorder_->setActive(held && cell.Player().id == PlayerState::current().playerId());
+        protected_->setActive(held && cell.IsProtect());
+        fighting_->setActive(cell.Status() == CellStatus::battle);
+        tapIfItLeads(node(), leadsSomewhere(cell));
+    }
+
+    void update() override {
+        // A main city's boss is guarded while its fight is closed, whatever its record says.
+        if (!cell_ || !cell_->IsBoss() || !GameMgr::findPlayerState()) return;
+        const HegemonyCityPtr city = cell_->CityState();
+        if (city && city->IsMainCity()) protected_->setActive(!hegemony().BossCanAttack());
+    }
+
+    void OnClick() {
+        const HegemonyCityCellPtr cell = cell_;
+        if (!cell) return;
+        if (cell->Status() == CellStatus::none) return tapFree(cell);
+        const HegemonyCityPtr city = cell->CityState();
+        const bool homeBoss = cell->IsBoss() && city && city->IsMainCity() && city->Faction() == city->Stat().faction;
+        if (homeBoss && !hegemony().BossCanAttack())
+            return UIDlgMgr::showMessage("ui_failTips_hegemony_attack_bossnotopen");
+        if (cell->Faction() == hegemony().JoinFactionId()) openCellWindow("UI_Hegemony_Block_Point_Teammate", cell);
+    }
+
+    static void tapFree(const HegemonyCityCellPtr& cell) {
+        if (cell->IsBoss()) return UIDlgMgr::showMessage("ui_failTips_hegemony_boss_destroyed");
+        const auto teams = hegemony().Teams().Values();
+        if (std::ranges::none_of(teams, [](const HegemonyTeamPtr& team) { return usable(*team); }))
+            return UIDlgMgr::showMessage("ui_failTips_hegemony_havenouseableteam");
+        openCellWindow("UI_Hegemony_Station", cell);
+    }
+
+    HegemonyCityCellPtr cell_;
+    Ref<UIText> index_, flag_, durable_;
+    Ref<Node> ownBorder_, protected_, fighting_;
+};
+LEGIONS_COMPONENT(UI_Hegemony_Block_Point);
+
+/// One side present in the city, and how many cells it holds.
+class UI_Hegemony_Block_FactionInfo_Cell final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("FactionName", name_);
+        f.field("FactionPlayerNum", count_);
+        f.field("MineDeco", mine_);
+    }
+
+    void SetInfo(const cs_hegemony_city_faction_brief& brief) {
+        const g_hegemony_faction* row = factionRow(brief.faction_id);
+        name_->setText(row ? row->name : "ui_hegemony_map_noOwner");
+        count_->setPlainText(std::to_string(brief.cell_cnt));
+        node().get<Image>().setColor(colorOf(brief.faction_id, "RBControl", "Center"));
+        mine_->setActive(brief.faction_id == hegemony().JoinFactionId());
+    }
+
+private:
+    Ref<UIText> name_, count_;
+    Ref<Node> mine_;
+};
+LEGIONS_COMPONENT(UI_Hegemony_Block_FactionInfo_Cell);
+
+class UI_Hegemony_Block final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("m_Resources", resources_);
+        f.field("TitleText", title_);
+        f.field("OwnerText", owner_);
+        f.field("Points", points_);
+        f.field("Point", pointTemplate_);
+        f.field("Factions", factions_);
+        f.field("FactionCell", factionTemplate_);
+        f.field("ConquerPne", conquerPanel_);
+        f.field("ConquerText", conquerFaction_);
+        f.field("ProgressText", progress_);
+        f.field("TimeText", time_);
+        f.field("CerealText", cereal_);
+        f.method("OnOpen", &UI_Hegemony_Block::OnOpen);
+        f.method("OnButtonRule", &UI_Hegemony_Block::OnButtonRule);
+    }
+
+private:
+    void OnOpen(const HegemonyBlockData& data) {
+        city_ = hegemony().City(data.cityId);
+        if (!city_) return;
+        title_->setText(city_->Stat().name);
+        fillCells(*points_, *pointTemplate_, city_->Cells(), &UI_Hegemony_Block_Point::Initialize);
+        resources_->Add(E_g_energy_type::hegemony, true);
+        resources_->Add(E_g_res_type::money, false);
+        resources_->Add(E_g_res_type::diamond, false);
+        resources_->Add(E_g_res_type::diamond_real, true);
+        resources_->Show();
+        city_->EventUpdate.replace(this, [this] { refreshCity(); });
+        hegemony().EventInfoUpdate.replace(this, [this] { refreshCereal(); });
+        refreshCity();
+        refreshCereal();
+    }
+
+    void onDestroy() override {
+        if (city_ && GameMgr::findPlayerState()) city_->Exit({});
+    }
+
+    void refreshCity() {
+        const g_hegemony_faction* owner = factionRow(city_->Faction());
+        owner_->setText(owner ? owner->name : "ui_hegemony_map_noOwner");
+        fillCells(*factions_, *factionTemplate_, city_->FactionsBrief(), &UI_Hegemony_Block_FactionInfo_Cell::SetInfo);
+        conquerPanel_->setActive(city_->IsConquer());
+        if (const g_hegemony_faction* conqueror = factionRow(city_->ConquerFactionId()))
+            conquerFaction_->setText(conqueror->name);
+    }
+
+    void refreshCereal() { cereal_->setPlainText(std::to_string(hegemony().Cereal())); }
+
+    void update() override {
+        if (!city_ || !city_->IsConquer()) return;
+        progress_->setPlainText(std::to_string(city_->ConquerValue()) + "/" +
+                                std::to_string(HegemonyCity::ConquerValueMax()));
+        time_->setPlainText(city_->ConquerTimer().remainStr());
+    }
+
+    void OnButtonRule() {
+        UIWindowMgr::open("UI_Rule",
+                          Ruledata("ui_functionHelp_title_hegemony_block", "ui_functionHelp_hegemony_block", true));
+    }
+
+    HegemonyCityPtr city_;
+    Ref<UI_PlayerState> resources_;
+    Ref<UIText> title_, owner_, conquerFaction_, progress_, time_, cereal_;
+    Ref<Node> points_, factions_, conquerPanel_;
+    Ref<UI_Hegemony_Block_Point> pointTemplate_;
+    Ref<UI_Hegemony_Block_FactionInfo_Cell> factionTemplate_;
+};
+LEGIONS_COMPONENT(UI_Hegemony_Block);
+
+}  // namespace
+}  // namespace legions

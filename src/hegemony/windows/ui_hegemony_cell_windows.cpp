@@ -1,0 +1,249 @@
+// The windows of one cell: the station of a free cell, where a team garrisons or occupies it, and the window of a
+// cell of the player's side, which shows its holder and team and repairs it.
+
+#include <algorithm>
+
+#include "hegemony/hegemony_refusals.h"
+#include "hegemony/model/hegemony_state.h"
+#include "hegemony/windows/hegemony_open_data.h"
+#include "player/cells/ui_item.h"
+#include "player/rewards/loots.h"
+#include "player/rewards/rwd_util.h"
+#include "player/widgets/ui_com_res.h"
+#include "tables/rows.h"
+#include "ui/dialogs/dlg_type_with_ignore.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/dialogs/while_waiting.h"
+#include "ui/text/ui_text.h"
+#include "ui/util/ui_tools.h"
+#include "ui/widgets/buttons/leads_somewhere.h"
+#include "ui/widgets/lists/cells.h"
+#include "ui/windows/ui_window_mgr.h"
+
+namespace legions {
+namespace {
+
+using CellStatus = E_g_hegemony_city_cell_status;
+using Garrison = E_g_hegemony_garrison;
+
+constexpr RefusalWords garrisonWords{"ui_failTips_hegemony_garrison_", "ui_failTips_hegemony_refused"};
+constexpr RefusalWords occupyWords{"ui_failTips_hegemony_occupy_", "ui_failTips_hegemony_refused"};
+constexpr RefusalWords repairWords{"ui_failTips_hegemony_repair_", "ui_failTips_hegemony_refused"};
+
+HegemonyState& hegemony() {
+    return HegemonyState::current();
+}
+
+/// One team as a row: its number, its heroes and its power; tapped, it is the chosen one.
+class UI_Hegemony_Team final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("TeamIndex", index_);
+        f.field("HeroesText", heroes_);
+        f.field("PowerText", power_);
+        f.field("Selected", selected_);
+        f.field("Heroes", heroList_);
+        f.field("Hero", heroTemplate_);
+        f.method("OnClick", &UI_Hegemony_Team::OnClick);
+    }
+
+    void show(const HegemonyTeamPtr& team, std::function<void(uint8_t)> chosen) {
+        team_ = team;
+        chosen_ = std::move(chosen);
+        index_->formatWith("ui_hegemony_team_index", {team->Id()});
+        heroes_->formatWith("ui_hegemony_team_heroes", {static_cast<int>(team->Heros().size())});
+        power_->setPlainText(std::to_string(team->Power()));
+        fillCells(*heroList_, *heroTemplate_, team->Heros(),
+                  [](UIItem& cell, const HegemonyHeroPtr& hero) { cell.InitByHero(hero->Id()); });
+        select(false);
+        tapIfItLeads(node(), static_cast<bool>(chosen_));
+    }
+
+    void select(bool selected) { selected_->setActive(selected); }
+    uint8_t teamId() const { return team_ ? team_->Id() : 0; }
+
+private:
+    void OnClick() {
+        if (team_ && chosen_) chosen_(team_->Id());
+    }
+
+    HegemonyTeamPtr team_;
+    std::function<void(uint8_t)> chosen_;
+    Ref<UIText> index_, heroes_, power_;
+    Ref<Node> selected_, heroList_;
+    Ref<UIItem> heroTemplate_;
+};
+LEGIONS_COMPONENT(UI_Hegemony_Team);
+
+/// The teams that may set out: with heroes, and standing on no cell.
+std::vector<HegemonyTeamPtr> freeTeams() {
+    std::vector<HegemonyTeamPtr> teams;
+    for (const HegemonyTeamPtr& team : hegemony().Teams().Values()) {
+        if (!team->Heros().empty() && team->CityCell() == 0) teams.push_back(team);
+    }
+    std::ranges::sort(teams, {}, &HegemonyTeam::Id);
+    return teams;
+}
+
+class UI_Hegemony_Block_Point_Station final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("Teams", teams_);
+        f.field("TeamRow", teamTemplate_);
+        f.field("StationPne", stationPanel_);
+        f.field("OccupyPne", occupyPanel_);
+        f.field("StationNormalTimeText", normalTime_);
+        f.field("StationNBTimeText", longTime_);
+        f.field("StationNormalConsumeLoader", normalPrice_);
+        f.field("StationNBConsumeLoader", longPrice_);
+        f.field("OccupyConsumeLoader", occupyPrice_);
+        f.method("OnOpen", &UI_Hegemony_Block_Point_Station::OnOpen);
+        f.method("OnButtonStationNormal", &UI_Hegemony_Block_Point_Station::OnButtonStationNormal);
+        f.method("OnButtonStationNB", &UI_Hegemony_Block_Point_Station::OnButtonStationNB);
+        f.method("OnButtonOccupy", &UI_Hegemony_Block_Point_Station::OnButtonOccupy);
+    }
+
+private:
+    void OnOpen(const HegemonyCellData& data) {
+        cell_ = data.state;
+        if (!cell_) return;
+        const auto& shortRow = HegemonyCityCell::garrisonStat(Garrison::shorttime);
+        const auto& longRow = HegemonyCityCell::garrisonStat(Garrison::longtime);
+        normalPrice_->InitByRes(shortRow.need_res_type, shortRow.need_res_value);
+        longPrice_->InitByRes(longRow.need_res_type, longRow.need_res_value);
+        occupyPrice_->InitByRes(E_g_res_type::hegemony_cereal, HegemonyCityCell::NeedCerealNumber());
+        const HegemonyCityPtr city = cell_->CityState();
+        const bool ours = city && city->IsOurFaction();
+        stationPanel_->setActive(ours);
+        occupyPanel_->setActive(!ours);
+        normalTime_->formatWith("ui_hegemony_station_time", {HegemonyCityCell::NormalGarrisonTime()});
+        longTime_->formatWith("ui_hegemony_station_time", {HegemonyCityCell::NBGarrisonTime()});
+        rows_ = fillCells(*teams_, *teamTemplate_, freeTeams(),
+                          [self = keep(this)](UI_Hegemony_Team& row, const HegemonyTeamPtr& team) {
+                              row.show(team, [self](uint8_t id) { self->choose(id); });
+                          });
+        if (!rows_.empty()) choose(rows_.front()->teamId());
+    }
+
+    void choose(uint8_t teamId) {
+        teamId_ = teamId;
+        for (const Ref<UI_Hegemony_Team>& row : rows_) row->select(row->teamId() == teamId);
+    }
+
+    void OnButtonStationNormal() { station(Garrison::shorttime); }
+    void OnButtonStationNB() { station(Garrison::longtime); }
+
+    void station(Garrison kind) {
+        const HegemonyCityCell::E_CanGarrison check = cell_->CanGarrison(teamId_, kind);
+        const auto send = [cell = cell_, teamId = teamId_, kind] {
+            cell->Garrison(teamId, kind, whileWaiting(onSuccess([] { UIWindowMgr::close(); })));
+        };
+        if (check == HegemonyCityCell::E_CanGarrison::NotEnoughRes) {
+            const auto& price = HegemonyCityCell::garrisonStat(kind);
+            return UITools::TryCostByDiamondReal(send, DlgTypeWithIgnore::hegemony_station,
+                                                 E_g_res_type{price.need_res_type}, price.need_res_value);
+        }
+        if (allowed(check, HegemonyCityCell::E_CanGarrison::OK, garrisonWords)) send();
+    }
+
+    void OnButtonOccupy() {
+        UIUtil::TryCostRes(E_g_res_type::hegemony_cereal, HegemonyCityCell::NeedCerealNumber(), E_g_res_type::diamond,
+                           HegemonyCityCell::NeedDiamondNumber(), [cell = cell_, teamId = teamId_] {
+                               if (!allowed(cell->CanOccupy(teamId), HegemonyCityCell::E_CanOccupy::OK, occupyWords))
+                                   return;
+                               cell->Occupy(teamId, whileWaiting(onSuccess([] { UIWindowMgr::close(); })));
+                           });
+    }
+
+    HegemonyCityCellPtr cell_;
+    uint8_t teamId_ = 0;
+    std::vector<Ref<UI_Hegemony_Team>> rows_;
+    Ref<Node> teams_, stationPanel_, occupyPanel_;
+    Ref<UI_Hegemony_Team> teamTemplate_;
+    Ref<UIText> normalTime_, longTime_;
+    Ref<UI_ComRes> normalPrice_, longPrice_, occupyPrice_;
+};
+LEGIONS_COMPONENT(UI_Hegemony_Block_Point_Station);
+
+/// The holder of a cell; the window closes, with a word, once the cell has changed hands or state under it.
+class UI_Hegemony_Block_Point_Teammate final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("PlayerNameText", name_);
+        f.field("PlayerLevelText", level_);
+        f.field("DurableText", durable_);
+        f.field("TeamRow", team_);
+        f.field("RepairConsumeLoader", repairPrice_);
+        f.field("RemainTimesText", remainTimes_);
+        f.field("RewardPanel", rewardPanel_);
+        f.field("RwdContainer", rewards_);
+        f.field("RwdItem", rewardItem_);
+        f.method("OnOpen", &UI_Hegemony_Block_Point_Teammate::OnOpen);
+        f.method("OnForeground", &UI_Hegemony_Block_Point_Teammate::OnForeground);
+        f.method("OnButtonRepair", &UI_Hegemony_Block_Point_Teammate::OnButtonRepair);
+    }
+
+private:
+    void OnOpen(const HegemonyCellData& data) {
+        cell_ = data.state;
+        if (!cell_) return;
+        const cs_player_id holder = cell_->Player();
+        name_->setPlainText(holder.name);
+        level_->formatWith("ui_hegemony_player_level", {holder.level});
+        holderId_ = holder.id;
+        status_ = cell_->Status();
+        cell_->EventUpdate.replace(this, [this] {
+            if (!closedByChange()) refresh();
+        });
+        hegemony().EventPinUpdate.replace(this, [this] { refreshPins(); });
+        refresh();
+    }
+
+    void OnForeground() { closedByChange(); }
+
+    /// A change seen while another window hides this one is told once this one is on top again.
+    bool closedByChange() {
+        if (cell_->Player().id == holderId_ && cell_->Status() == status_) return false;
+        if (!UIWindowMgr::isSelfTop(node())) return false;
+        UIDlgMgr::showMessage("ui_faipTips_hegemony_pointerbelongchanged");
+        UIWindowMgr::close();
+        return true;
+    }
+
+    void refresh() {
+        durable_->setPlainText(std::to_string(cell_->Def()) + "/" + std::to_string(cell_->DefMax()));
+        const HegemonyTeamPtr team = cell_->CurTeam();
+        team_->node().setActive(team != nullptr);
+        if (team) team_->show(team, {});
+        const bool mine = cell_->Player().id == PlayerState::current().playerId();
+        const auto gathered = RwdUtil::ToListingRwd(RwdUtil::CleanupEmpty(cell_->GotRewards()), true, true);
+        rewardPanel_->setActive(mine && !gathered.empty());
+        fillCells(*rewards_, *rewardItem_, mine ? gathered : std::vector<ListingRwd>{},
+                  [](UIItem& item, const ListingRwd& entry) { item.InitByReward(entry); });
+        refreshPins();
+    }
+
+    void refreshPins() {
+        const int64_t left = static_cast<int64_t>(HegemonyCityCell::PinMaxValue()) - cell_->CurPinValue();
+        remainTimes_->formatWith("ui_hegemony_repair_left", {left, HegemonyCityCell::PinMaxValue()});
+        repairPrice_->InitByRes(cell_->PinConsumeResType(), cell_->PinConsumeResValue());
+    }
+
+    void OnButtonRepair() {
+        if (!allowed(cell_->CanPin(), HegemonyCityCell::E_CanPin::OK, repairWords)) return;
+        cell_->Pin(whileWaiting(onSuccess([](const cs_rewards& rewards) { RwdUtil::LootRwds(rewards, true, false); })));
+    }
+
+    HegemonyCityCellPtr cell_;
+    uint32_t holderId_ = 0;
+    CellStatus status_{};
+    Ref<UIText> name_, level_, durable_, remainTimes_;
+    Ref<UI_Hegemony_Team> team_;
+    Ref<Node> rewardPanel_, rewards_;
+    Ref<UI_ComRes> repairPrice_;
+    Ref<UIItem> rewardItem_;
+};
+LEGIONS_COMPONENT(UI_Hegemony_Block_Point_Teammate);
+
+}  // namespace
+}  // namespace legions

@@ -1,0 +1,52 @@
+#pragma once
+
+// The veteran's places in the hegemony war, made on the server before he logs in.
+
+#include <algorithm>
+
+#include "localserver/features/hegemony/hegemony_war.h"
+#include "localserver/world/world.h"
+#include "support/server/test_server.h"
+#include "tables/rows.h"
+
+namespace legions {
+
+inline constexpr uint8_t kWei = 1;
+inline constexpr uint8_t kLuoyang = 1;   // Wei's main city
+inline constexpr uint8_t kXuchang = 4;   // Wei's, next to Shu's Hanzhong
+inline constexpr uint8_t kHanzhong = 5;  // Shu's, next to Xuchang
+
+/// The first two heroes of the veteran's line-up, in their places.
+inline std::vector<uint64_t> firstTwoHeroes(TestServer& server) {
+    std::vector<uint64_t> heroes(15);
+    int placed = 0;
+    for (const cs_ba& ba : server.player().state.bas) {
+        if (ba.type != cs_ba_type::offensive) continue;
+        for (size_t place = 0; place < ba.heros.size() && placed < 2; ++place) {
+            if (ba.heros[place] != 0) heroes[place] = ba.heros[place], ++placed;
+        }
+    }
+    return heroes;
+}
+
+/// A member of Wei whose first team has the first two heroes of his line-up.
+inline void joinWei(TestServer& server) {
+    using namespace localserver;
+    Player& veteran = server.player();
+    const uint8_t season = warOf(server.world()).season;
+    veteran.state.hegemony_info = {.season_id = season, .faction_id = kWei, .current_season_id = season};
+    veteran.state.hegemony_bas = {{.season_id = season, .team_id = 1, .heros = firstTwoHeroes(server)}};
+    teamOf(veteran, 1).brief = briefOf(veteran, 1);
+}
+
+/// The first cell of the city that nobody holds and no guard keeps.
+inline uint8_t freeCellOf(TestServer& server, uint8_t cityId) {
+    using namespace localserver;
+    for (const HegemonyCell& cell : cityOf(server.world(), cityId).cells) {
+        if (!isBoss(cityId, cell.record.cell_id) && cell.record.status == idOf(E_g_hegemony_city_cell_status::none))
+            return cell.record.cell_id;
+    }
+    return 0;
+}
+
+}  // namespace legions

@@ -1,0 +1,28 @@
+// The hegemony war in the random taps: half the veterans have joined Wei and keep a garrison in Xuchang, the other
+// half choose a side; and a game that begins inside Xuchang, before its cells.
+
+#include "hegemony/hegemony_steps.h"
+#include "support/game/journey.h"
+#include "support/game/random_taps.h"
+
+namespace legions {
+namespace {
+
+/// The place of the veteran's garrison, when he has one.
+void garrisonInXuchang(Journey& game) {
+    joinWei(game.server);
+    const uint8_t cell = freeCellOf(game.server, kXuchang);
+    if (cell == 0 || localserver::teamOf(game.server.player(), 1).cell_id != 0) return;
+    localserver::holdCell(game.server.player(), 1, kXuchang, cell, E_g_hegemony_city_cell_status::garrison, 7200);
+}
+
+const randomTaps::LeadsFurther aSide("the hegemony war", [](Journey& game, int seed) {
+    if (seed % 2 == 0) garrisonInXuchang(game);
+});
+
+const randomTaps::Places places = {
+    {"the hegemony war's city", randomTaps::byItsButton(E_g_function::hegemony), {"<text>Xuchang"}, garrisonInXuchang},
+};
+
+}  // namespace
+}  // namespace legions
