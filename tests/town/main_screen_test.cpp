@@ -215,7 +215,12 @@ std::vector<ShownButton> shownButtons(const Node& under) {
 /// The main screen at its most crowded: the veteran, with every top button shown at once.
 class CrowdedMainScreen : public Journey, public testing::WithParamInterface<Gallery::ScreenSize> {
 protected:
-    void SetUp() override { Screen::setSize(GetParam().width, GetParam().height); }
+    void SetUp() override {
+        Screen::setSize(GetParam().width, GetParam().height);
+        // Two heroes' gifts on sale, whose buttons come one an offer rather than as kinds.
+        localserver::Player& held = server.player();
+        held.state.hero_rmb_gift_list = {{15004, 0, held.timer(3 * 86400)}, {15005, 0, held.timer(3 * 86400)}};
+    }
 
     EveryTopButtonShown everyTopButton_;
 };
@@ -226,7 +231,7 @@ TEST_P(CrowdedMainScreen, EveryButtonStaysOnTheScreenClearOfThePanelsAndOfTheOth
     const auto leading = std::ranges::count_if(topButtonKinds(), [](const auto& entry) {
         return entry.second.OnClick || FunctionRoute::exists(entry.second.function);
     });
-    EXPECT_GE(shownButtons(waitFor("GroupTop")).size(), static_cast<size_t>(leading));
+    EXPECT_GE(shownButtons(waitFor("GroupTop")).size(), static_cast<size_t>(leading) + 2) << "and the two gifts";
 
     const Rect screen{0, 0, Screen::size().x, Screen::size().y};
     const Rect panels[] = {UiRect::of(waitFor("UI_PlayerInfo")).worldBounds(),

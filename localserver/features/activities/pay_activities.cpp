@@ -564,6 +564,98 @@ const Payable bags(cs_pay_type::micropayments,
 const Payable newBags(cs_pay_type::new_micropayments,
                       [](Player& player, uint8_t index) { return orderOfNewBag(player, index, kStoreChannel); });
 
+// The timed gifts of the purchase limitation ----------------------------------------------------------------------
+
+cs_activity_purchase_limitation_reward& giftRecord(Player& player, const cs_activity& run, uint32_t giftId) {
+    if (!inRun(run, player.state.purchase_limitation.create_ts)) {
+        player.state.purchase_limitation.create_ts = stampIn(player, run);
+        player.state.purchase_limitation_rewards.clear();
+        player.push<Push::activity_purchase_limitation_update>(player.state.purchase_limitation);
+    }
+    auto& records = player.state.purchase_limitation_rewards;
+    const auto found = std::ranges::find(records, giftId, &cs_activity_purchase_limitation_reward::gift_id);
+    return found != records.end() ? *found : records.emplace_back(cs_activity_purchase_limitation_reward{giftId, 0});
+}
+
+cs_rewards deliverGift(Player& player, const g_activity_purchase_limitation& row) {
+    const cs_activity* run = runOf(player.world(), Type::purchase_limitation);
+    require(run != nullptr, cs_error::activity_purchase_limitation_end);
+    cs_activity_purchase_limitation_reward& record = giftRecord(player, *run, row.id);
+    ++record.buy_number;
+    player.push<Push::activity_purchase_limitation_reward_update>(record);
+    gainVipExp(player, row.vip_exp);
+    const cs_rewards rewards = grantRewardSet(player, row.reward_id);
+    player.push<Push::activity_purchase_limitation_buy_finish>(rewards);
+    return rewards;
+}
+
+PaidOrder orderOfGift(Player& player, uint32_t giftId) {
+    const cs_activity* run = runOf(player.world(), Type::purchase_limitation);
+    require(run != nullptr, cs_error::activity_purchase_limitation_end);
+    const g_activity_purchase_limitation* row = g_activity_purchase_limitation_k.find(giftId);
+    require(row && row->set_id == run->set_id && row->is_show == 1 && row->pay_channel == kStoreChannel);
+    require(giftRecord(player, *run, giftId).buy_number < row->limit_number,
+            cs_error::activity_purchase_limitation_max);
+    return {.type = cs_pay_type::purchase_limitation_activity,
+            .id = static_cast<uint8_t>(giftId),
+            .price = row->currency,
+            .vouchers = row->use_voucher,
+            .deliver = [row](Player& buyer) { return deliverGift(buyer, *row); }};
+}
+
+cs_pay_result buyGift(Player& player, const cs_pay_activity_purchase_limitation& gift) {
+    return buyWith(player, orderOfGift(player, gift.giftId), gift.use_voucher);
+}
+
+const Payable gifts(cs_pay_type::purchase_limitation_activity, orderOfGift);
+
+// The heroes' gifts ------------------------------------------------------------------------------------------------
+
+const g_hero_rmb_gift* heroGiftRowOf(uint32_t heroId) {
+    const g_hero_rmb_gift* found = nullptr;
+    for (const auto& row : g_hero_rmb_gift_k)
+        if (row.hero_id == heroId && row.pay_channel == kStoreChannel) found = &row;
+    return found;
+}
+
+/// A hero first got while playing brings its gift for the row's time, when it has one.
+void offerHeroGift(Player& player, uint16_t heroId) {
+    const g_hero_rmb_gift* row = heroGiftRowOf(heroId);
+    if (!row || !player.online()) return;
+    auto& gifts = player.state.hero_rmb_gift_list;
+    if (std::ranges::count(gifts, uint32_t{heroId}, &cs_hero_rmb_gift::hero_id) > 0) return;
+    const cs_hero_rmb_gift& gift = gifts.emplace_back(cs_hero_rmb_gift{heroId, 0, player.timer(row->continue_ts)});
+    player.push<Push::new_hero_rmb_gift>(gift);
+}
+
+const FirstOfItsKind heroGiftOffer(offerHeroGift);
+
+cs_hero_rmb_gift& heroGiftOf(Player& player, uint32_t heroId) {
+    auto& gifts = player.state.hero_rmb_gift_list;
+    const auto found = std::ranges::find(gifts, heroId, &cs_hero_rmb_gift::hero_id);
+    require(found != gifts.end());
+    return *found;
+}
+
+cs_rewards deliverHeroGift(Player& player, const g_hero_rmb_gift& row) {
+    cs_hero_rmb_gift& gift = heroGiftOf(player, row.hero_id);
+    ++gift.buy_number;
+    player.push<Push::update_hero_rmb_gift>(gift);
+    gainVipExp(player, row.vip_exp);
+    return grantRewardSet(player, row.rewards_id);
+}
+
+cs_ulong buyHeroGift(Player& player, const cs_uint32& giftId) {
+    const g_hero_rmb_gift* row = g_hero_rmb_gift_k.find(giftId.value);
+    require(row != nullptr);
+    const cs_hero_rmb_gift& gift = heroGiftOf(player, row->hero_id);
+    require(gift.buy_number < row->limit_number && gift.end_timer.ts + gift.end_timer.dur > player.now());
+    return {openOrder(player, {.type = cs_pay_type::hero_rmb_gift,
+                               .id = static_cast<uint8_t>(row->id),
+                               .price = row->currency,
+                               .deliver = [row](Player& buyer) { return deliverHeroGift(buyer, *row); }})};
+}
+
 const AfterPayment counted([](Player& player, const PaidOrder& order) {
     countAccumulated(player, order);
     countLooped(player, order);
@@ -585,6 +677,8 @@ const Feature payActivities("pay activities", [](Feature& feature) {
     feature.serve<Request::activity_once_pay_get_rewards>(claimOncePay);
     feature.serve<Request::buy_micropayments_reward>(buyBag);
     feature.serve<Request::buy_new_micropayments_reward>(buyNewBag);
+    feature.serve<Request::activity_purchase_limitation_buy>(buyGift);
+    feature.serve<Request::buy_hero_rmb_gift>(buyHeroGift);
     feature.serve<Request::request_one_key_activity_once_pay_diamond_reward>(claimEveryPackage);
 });
 

@@ -74,9 +74,29 @@ cs_hero_magic_weapon& treasureOf(Player& player, uint64_t guid) {
     return byGuid(player.state.hero_magic_weapon_l, guid, cs_error::not_have_hero_weapon);
 }
 
+namespace {
+
+std::vector<const FirstOfItsKind::Listener*>& firstOfItsKindListeners() {
+    static std::vector<const FirstOfItsKind::Listener*> listeners;
+    return listeners;
+}
+
+}  // namespace
+
+FirstOfItsKind::FirstOfItsKind(Listener listener) : listener_(std::move(listener)) {
+    firstOfItsKindListeners().push_back(&listener_);
+}
+
+FirstOfItsKind::~FirstOfItsKind() {
+    std::erase(firstOfItsKindListeners(), &listener_);
+}
+
 cs_hero& addHero(Player& player, uint16_t id) {
     cs_hero& hero = player.state.heros.emplace_back(recruit(player.newGuid(), g_hero_k.at(id)));
-    if (std::ranges::count(player.state.hero_gather_record, id) == 0) player.state.hero_gather_record.push_back(id);
+    if (std::ranges::count(player.state.hero_gather_record, id) == 0) {
+        player.state.hero_gather_record.push_back(id);
+        for (const FirstOfItsKind::Listener* listener : firstOfItsKindListeners()) (*listener)(player, id);
+    }
     announce(player, hero);
     return hero;
 }

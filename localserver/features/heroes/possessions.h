@@ -2,6 +2,8 @@
 
 // A player's heroes, equipment and treasures on the server. A reference is good until one of its kind comes or goes.
 
+#include <functional>
+
 #include "localserver/feature.h"
 #include "tables/enums.h"
 
@@ -21,6 +23,19 @@ cs_hero_magic_weapon& treasureOf(Player& player, uint64_t guid);
 
 /// Each adds a fresh one and pushes it.
 cs_hero& addHero(Player& player, uint16_t id);
+
+/// Hears the first hero of each id that a player gets, before the hero is pushed: a static object in the feature's
+/// own file, `const FirstOfItsKind offer([](Player& player, uint16_t heroId) { ... });`.
+class FirstOfItsKind {
+public:
+    using Listener = std::function<void(Player&, uint16_t heroId)>;
+    explicit FirstOfItsKind(Listener listener);
+    ~FirstOfItsKind();
+    FirstOfItsKind(const FirstOfItsKind&) = delete;
+
+private:
+    Listener listener_;
+};
 cs_hero_equip& addEquip(Player& player, uint16_t id);
 cs_hero_magic_weapon& addTreasure(Player& player, uint16_t id);
 

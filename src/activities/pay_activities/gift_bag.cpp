@@ -1,5 +1,6 @@
 #include "activities/pay_activities/gift_bag.h"
 
+#include "activities/pay_activities/platform_order.h"
 #include "core/text/string_util.h"
 #include "platform/sdk/for_sdk.h"
 #include "player/pay/pay_records.h"
@@ -12,21 +13,17 @@ bool holdsMonthCard() {
     return PlayerState::current().feature<PayRecords>().payCardState.isMonthCard();
 }
 
-void payForGiftBag(const GiftBagRow& row, cs_pay_type type, uint64_t orderId) {
-    UIDlgMgr::showWaiting();
-    startPlatformPayment({orderId, type, row.price, static_cast<uint8_t>(row.id), row.channelItemId,
-                          StringUtil::ToLocal(row.title), StringUtil::ToLocal(row.desc)});
-}
-
 template <cs_request_type Buy>
 void buyGiftBag(const GiftBagRow& row, cs_pay_type type, bool withVouchers, Outcome refused) {
-    request<Buy>({row.slot, ForSDK::PayChannel, withVouchers},
-                 whileWaiting([row, type, withVouchers, refused = std::move(refused)](cs_error error,
-                                                                                      const cs_pay_result& result) {
-                     if (error != cs_error::ok) return refused(error);
-                     if (withVouchers) return RwdUtil::LootRwds(result.reward, true, false);
-                     payForGiftBag(row, type, result.order_id);
-                 }));
+    request<Buy>(
+        {row.slot, ForSDK::PayChannel, withVouchers},
+        whileWaiting(
+            [row, type, withVouchers, refused = std::move(refused)](cs_error error, const cs_pay_result& result) {
+                if (error != cs_error::ok) return refused(error);
+                if (withVouchers) return RwdUtil::LootRwds(result.reward, true, false);
+                handToThePlatform({result.order_id, type, row.price, static_cast<uint8_t>(row.id), row.channelItemId,
+                                   StringUtil::ToLocal(row.title), StringUtil::ToLocal(row.desc)});
+            }));
 }
 
 template void buyGiftBag<cs_request_type::buy_micropayments_reward>(const GiftBagRow&, cs_pay_type, bool, Outcome);

@@ -42,9 +42,6 @@ int purchasesCounted(const std::vector<Record>& purchases, const ActivityRun& ru
     return counted;
 }
 
-/// Hands a bag's order to the platform, whose end of the payment lowers the waiting screen again.
-void payForGiftBag(const GiftBagRow& row, cs_pay_type type, uint64_t orderId);
-
 /// Buys a bag by its request: with vouchers its goods come in the answer and are shown; with money the platform
 /// takes the order. `refused` hears a refusal of the server.
 template <cs_request_type Buy>

@@ -1,4 +1,5 @@
 #include "activities/hub/hub_records.h"
+#include "activities/pay_activities/timed_gift_data.h"
 #include "localserver/features/activities/activities.h"
 #include "support/game/gallery.h"
 
@@ -98,6 +99,22 @@ void showNewGiftBags(Gallery& g) {
     g.picture();
 }
 
+/// The timed gifts, the first bought once of twice; and a hero's gift.
+void showTimedGift(Gallery& g) {
+    localserver::World& world = g.server.world();
+    localserver::openActivity(world, Type::purchase_limitation, {.seconds = 2 * 86400, .setId = 1});
+    localserver::Player& held = g.server.player();
+    held.state.purchase_limitation = {world.now() + 1};
+    held.state.purchase_limitation_rewards = {{1, 1}};
+    held.state.hero_rmb_gift_list = {{15004, 0, held.timer(3 * 86400)}};
+    g.logIn();
+    g.open("UI_TimedGift", TimedGiftData());
+    g.picture();
+    g.closeWindow();
+    g.open("UI_TimedGift", TimedGiftData(15004));
+    g.picture("hero");
+}
+
 const GalleryEntry windows[] = {
     {"UI_TotalPayActivite", showTotalPay},
     {"UI_CyclePayActivite", showCyclePay},
@@ -107,6 +124,7 @@ const GalleryEntry windows[] = {
     {"UI_OncePayActivity", showOncePay},
     {"UI_GiftBag", showGiftBags},
     {"UI_NewGiftBag", showNewGiftBags},
+    {"UI_TimedGift", showTimedGift},
 };
 
 }  // namespace

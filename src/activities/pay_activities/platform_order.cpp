@@ -1,0 +1,12 @@
+#include "activities/pay_activities/platform_order.h"
+
+#include "ui/dialogs/ui_dlg_mgr.h"
+
+namespace legions {
+
+void handToThePlatform(const PlatformOrder& order) {
+    UIDlgMgr::showWaiting();
+    startPlatformPayment(order);
+}
+
+}  // namespace legions
