@@ -53,9 +53,10 @@ TEST_F(PvpJourney, TheWindowTellsTheRankAndTheSeasonAndABotIsFoundForTheFight) {
     pressBack();
     settle();
     EXPECT_TRUE(isShown("UI_RealTimeFight")) << "the window stays while it matches";
-    wait(4);
-    EXPECT_FALSE(isShown("m_Matching"));
     waitFor("m_Versus");
+    EXPECT_FALSE(isShown("m_Matching"));
+    EXPECT_FALSE(isShown("m_RivalPanel")) << "the rival comes at the animation's event";
+    waitFor("m_RivalPanel");
     EXPECT_EQ(textOf("m_RivalName"), pvp().rivalInfo().name);
     wait(4);
     EXPECT_FALSE(isShown("m_Versus"));

@@ -132,6 +132,20 @@ private:
 };
 LEGIONS_COMPONENT(StarRewards);
 
+/// The versus animation: it tells the window at the moment that its clip chooses.
+class UI_RealTimeAnimator final : public Component {
+public:
+    void describe(Fields& f) override { f.method("Event", &UI_RealTimeAnimator::Event); }
+
+    std::function<void()> onEvent;
+
+private:
+    void Event() {
+        if (onEvent) onEvent();
+    }
+};
+LEGIONS_COMPONENT(UI_RealTimeAnimator);
+
 class UI_RealTimeFight final : public Component, public ICustomClose {
 public:
     void describe(Fields& f) override {
@@ -153,6 +167,8 @@ public:
         f.field("m_Fight", fight_);
         f.field("m_Matching", matchingPanel_);
         f.field("m_Versus", versus_);
+        f.field("m_VersusAni", versusAni_);
+        f.field("m_RivalPanel", rivalPanel_);
         f.field("m_RivalIcon", rivalIcon_);
         f.field("m_RivalName", rivalName_);
         f.field("m_RivalLevel", rivalLevel_);
@@ -282,7 +298,7 @@ private:
             }
             self->isPlay_ = true;
             self->matchingPanel_->setActive(false);
-            self->start([self] { return self->playVersus(); });
+            self->playVersusAnimation();
         });
     }
 
@@ -318,17 +334,28 @@ private:
             1);
     }
 
-    /// The rival, then the formation screen of the duel when the match still stands.
-    Routine playVersus() {
+    void playVersusAnimation() {
+        rivalPanel_->setActive(false);
         versus_->setActive(true);
+        versusAni_->onEvent = whileAlive(this, [this] { start([this] { return playVersus(); }); });
+        versusAni_->node().setActive(true);
+    }
+
+    /// At the animation's event: the rival, then the formation screen of the duel when the match still stands.
+    Routine playVersus() {
+        rivalPanel_->setActive(true);
         rivalIcon_->initializeOther(pvp().rivalInfo());
         rivalName_->setPlainText(pvp().rivalInfo().name);
         rivalLevel_->setPlainText(levelName(pvp().rivalPvp().level));
         co_await seconds(kVersusSeconds);
+        rivalPanel_->setActive(false);
+        versusAni_->node().setActive(false);
         versus_->setActive(false);
         if (pvp().isPlaying()) enterTheDuel(pvp().isOff());
     }
 
+    Ref<UI_RealTimeAnimator> versusAni_;
+    Ref<Node> rivalPanel_;
     Ref<UI_PlayerIcon> playerIcon_, rivalIcon_;
     Ref<UIText> playerName_, levelName_, score_, rank_, fights_, wins_, winRate_, openTime_, season_, rivalName_,
         rivalLevel_;
