@@ -18,6 +18,7 @@
 #include "tables/rows.h"
 #include "tables/table_util.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/dialogs/while_waiting.h"
 
 namespace legions {
 namespace {
@@ -47,23 +48,19 @@ ArenaState& arena() {
 }
 
 /// The ranks moved under the player: home again, where the arena's list is asked anew.
-void backForNewRivals() {
+void backForNewRivals(const Refusal& refusal) {
     UIDlgMgr::hideWaiting();
-    UIDlgMgr::messageBox(
-        [] { GameFlow::inst().enterHomeTown(EnterSceneCB{.type = EnterSceneCB::Type::refreshArenaList}); },
-        "ui_arena_rank_changed");
+    tell(refusal, [] { GameFlow::inst().enterHomeTown(EnterSceneCB{.type = EnterSceneCB::Type::refreshArenaList}); });
 }
 
-void showServerError(ArenaState::ServerError error) {
-    using ServerError = ArenaState::ServerError;
-    switch (error) {
-        case ServerError::OK: return;
-        case ServerError::arena_rank_changed: return backForNewRivals();
-        case ServerError::rival_under_attack: return EmbattleInfo::showMessageBox("ui_arena_rival_under_attack");
-        // A rival above the player's reach is locked in the list, so this comes only from a list gone stale.
-        case ServerError::rival_not_attack: return EmbattleInfo::showMessageBox("ui_arena_rival_locked");
-        case ServerError::ERROR: return EmbattleInfo::showMessageBox("ui_failTips_common_ERROR");
-    }
+/// The battle begins, or its refusal is told in the server's words; the ranks that moved under the player send him
+/// home for a new list.
+VerdictWith<cs_battle_field_info> beginning(const EmbattleInfo& info) {
+    return [begin = info.beginning()](const Verdict& verdict, const cs_battle_field_info& record) {
+        if (verdict.refused() && verdict.refusal().error() == cs_error::arena_rank_changed)
+            return backForNewRivals(verdict.refusal());
+        begin(verdict, record);
+    };
 }
 
 const ArenaLaunch& launchOf(const EmbattleInfo& info) {
@@ -74,13 +71,11 @@ const ArenaLaunch& launchOf(const EmbattleInfo& info) {
 
 void startChallenge(EmbattleInfo& info, bool) {
     const ArenaLaunch& launch = launchOf(info);
-    arena().start(EmbattleInfo::showTips, showServerError, info.battleArray(), launch.rivalId, launch.rivalRank,
-                  info.resultCB, EmbattleInfo::failureTips<ArenaState::E_CanBattle>("ui_failTips_arena_"));
+    arena().start(info.battleArray(), launch.rivalId, launch.rivalRank, beginning(info));
 }
 
 void startRevenge(EmbattleInfo& info, bool) {
-    arena().Revenge(EmbattleInfo::showTips, showServerError, info.battleArray(), launchOf(info).revengeGuid,
-                    info.resultCB, EmbattleInfo::failureTips<ArenaState::E_CanBattle>("ui_failTips_arena_"));
+    arena().revenge(info.battleArray(), launchOf(info).revengeGuid, beginning(info));
 }
 
 void send(const BattleField&, const cs_battle_result& result, BattleReport::Answered answered) {

@@ -4,7 +4,6 @@
 
 #include "base/containers/sort.h"
 #include "battle/formation/arrays/battle_arrays.h"
-#include "battle/runtime/battle_mgr.h"
 #include "heroes/model/hero_state.h"
 #include "player/energy/energy_state.h"
 #include "player/functions/function_state.h"
@@ -18,7 +17,9 @@ namespace legions {
 namespace {
 
 using Var = E_g_global_var;
-using ServerError = ArenaState::ServerError;
+using E_CanBattle = ArenaState::E_CanBattle;
+
+constexpr RefusalWords arenaWords{"ui_failTips_arena_"};
 
 const PlayerFeature<ArenaState> arenaState;
 const FeaturePush<cs_s_push_type::arena_rank_update> handle_rank_update(&ArenaState::rankUpdate);
@@ -30,29 +31,16 @@ int globalOf(Var variable) {
     return std::max(0, TableUtil::GetGlobalVarInt(variable));
 }
 
-/// The refusals of a rival's description, a challenge and a revenge that the arena tells apart.
-ServerError serverErrorOf(cs_error error) {
-    switch (error) {
-        case cs_error::ok: return ServerError::OK;
-        case cs_error::rival_under_attack: return ServerError::rival_under_attack;
-        case cs_error::arena_rank_changed: return ServerError::arena_rank_changed;
-        default: return ServerError::ERROR;
-    }
-}
-
 /// Newest first; reports of the same time keep their order.
 void sortNewestFirst(std::vector<ArenaReportPtr>& reports) {
     stableSort(reports,
                [](const ArenaReportPtr& a, const ArenaReportPtr& b) { return a->ts().startTs() > b->ts().startTs(); });
 }
 
-/// Starts the battle of an accepted challenge or revenge, or tells the refusal to the callback that takes it.
-auto battleAnswer(Outcome commonError, ArenaState::ServerErrorCallback serverError, BattleResultCallback result) {
-    return [commonError = std::move(commonError), serverError = std::move(serverError), result = std::move(result)](
-               cs_error error, const cs_battle_field_info& record) {
-        if (GameMgr::isCommonTips(error)) return commonError(error);
-        if (error != cs_error::ok) return serverError(serverErrorOf(error));
-        if (BattleMgr::inst()) BattleMgr::inst()->InitializeRunTimeBattle(record, result);
+/// Hands on the answer of a challenge or revenge, its refusal in the arena's words.
+auto battleAnswer(VerdictWith<cs_battle_field_info> answered) {
+    return [answered = std::move(answered)](cs_error error, const cs_battle_field_info& record) {
+        answered(Verdict::of(error, arenaWords), record);
     };
 }
 
@@ -113,18 +101,18 @@ bool ArenaState::topRuleAllows(uint32_t rivalRank) const {
     return std::cmp_greater(rivalRank, topRivalNum()) || canChallengeTopRival();
 }
 
-void ArenaState::queryRival(ServerErrorCallback cb, uint32_t rivalId, uint32_t rivalRank) {
-    if (!topRuleAllows(rivalRank)) return cb(ServerError::rival_not_attack);
+void ArenaState::queryRival(uint32_t rivalId, uint32_t rivalRank, std::function<void(const Verdict&)> answered) {
+    if (!topRuleAllows(rivalRank)) return answered(Refusal(arenaWords, E_CanBattle::rivalLocked));
     // The answer may come after a new login, so it reaches the rivals of that one.
     request<cs_request_type::arena_query_rival>(
         {.value1 = rivalId, .value2 = rivalRank},
-        [cb = std::move(cb), rivalId](cs_error error, const cs_arena_desc& desc) {
+        [answered = std::move(answered), rivalId](cs_error error, const cs_arena_desc& desc) {
             if (error == cs_error::ok) {
                 for (ArenaRival& rival : PlayerState::current().feature<ArenaState>().rivals()) {
                     if (rival.rivalPlayerId().id() == rivalId) rival.updateDesc(desc);
                 }
             }
-            cb(serverErrorOf(error));
+            answered(Verdict::of(error, arenaWords));
         });
 }
 
@@ -147,39 +135,38 @@ ArenaState::E_CanBattle ArenaState::canBattle(const cs_ba& ba) const {
     return E_CanBattle::none;
 }
 
-void ArenaState::start(Outcome commonError, ServerErrorCallback serverError, const cs_ba& ba, uint32_t rivalId,
-                       uint32_t rivalRank, BattleResultCallback result, const CheckCallback& check) const {
-    if (!FuncIsOpen(ps_, E_g_function::arena)) return check(E_CanBattle::notOpen);
-    if (!topRuleAllows(rivalRank)) return serverError(ServerError::rival_not_attack);
-    if (const E_CanBattle verdict = canBattle(ba); verdict != E_CanBattle::none) return check(verdict);
-    request<cs_request_type::arena_battle_start>(
-        {.rival = rivalId, .rank = rivalRank, .battleArray = ba},
-        battleAnswer(std::move(commonError), std::move(serverError), std::move(result)));
+void ArenaState::start(const cs_ba& ba, uint32_t rivalId, uint32_t rivalRank,
+                       VerdictWith<cs_battle_field_info> answered) const {
+    if (!FuncIsOpen(ps_, E_g_function::arena)) return answered(Refusal(arenaWords, E_CanBattle::notOpen), {});
+    if (!topRuleAllows(rivalRank)) return answered(Refusal(arenaWords, E_CanBattle::rivalLocked), {});
+    if (const E_CanBattle check = canBattle(ba); check != E_CanBattle::none)
+        return answered(Refusal(arenaWords, check), {});
+    request<cs_request_type::arena_battle_start>({.rival = rivalId, .rank = rivalRank, .battleArray = ba},
+                                                 battleAnswer(std::move(answered)));
 }
 
-ArenaState::ServerError ArenaState::CanRevenge(uint64_t guid) const {
+Verdict ArenaState::mayRevenge(uint64_t guid) const {
     const bool avengeable = std::ranges::any_of(reports_, [guid](const ArenaReportPtr& report) {
         return report->guid() == guid && !report->isAtk() && !report->isRevenge();
     });
-    return avengeable ? ServerError::OK : ServerError::rival_not_attack;
+    if (avengeable) return {};
+    return Refusal(arenaWords, E_CanBattle::notAvengeable);
 }
 
-void ArenaState::queryRevengeRival(std::function<void(ServerError, const cs_arena_desc*)> cb, uint64_t guid) const {
-    if (const ServerError verdict = CanRevenge(guid); verdict != ServerError::OK) return cb(verdict, nullptr);
+void ArenaState::queryRevengeRival(uint64_t guid, VerdictWith<cs_arena_desc> answered) const {
+    if (const Verdict verdict = mayRevenge(guid); verdict.refused()) return answered(verdict, {});
     request<cs_request_type::arena_query_revenge_rival>(
-        {.ul = guid}, [cb = std::move(cb)](cs_error error, const cs_arena_desc& desc) {
-            if (error == cs_error::ok) return cb(ServerError::OK, &desc);
-            cb(ServerError::ERROR, nullptr);
+        {.ul = guid}, [answered = std::move(answered)](cs_error error, const cs_arena_desc& desc) {
+            answered(Verdict::of(error, arenaWords), desc);
         });
 }
 
-void ArenaState::Revenge(Outcome commonError, ServerErrorCallback serverError, const cs_ba& ba, uint64_t guid,
-                         BattleResultCallback result, const CheckCallback& check) const {
-    if (!FuncIsOpen(ps_, E_g_function::arena)) return check(E_CanBattle::notOpen);
-    if (const ServerError verdict = CanRevenge(guid); verdict != ServerError::OK) return serverError(verdict);
-    request<cs_request_type::arena_revenge>(
-        {.guid = guid, .battleArray = ba},
-        battleAnswer(std::move(commonError), std::move(serverError), std::move(result)));
+void ArenaState::revenge(const cs_ba& ba, uint64_t guid, VerdictWith<cs_battle_field_info> answered) const {
+    if (!FuncIsOpen(ps_, E_g_function::arena)) return answered(Refusal(arenaWords, E_CanBattle::notOpen), {});
+    if (const Verdict verdict = mayRevenge(guid); verdict.refused()) return answered(verdict, {});
+    if (const E_CanBattle check = canBattle(ba); check != E_CanBattle::none)
+        return answered(Refusal(arenaWords, check), {});
+    request<cs_request_type::arena_revenge>({.guid = guid, .battleArray = ba}, battleAnswer(std::move(answered)));
 }
 
 void ArenaState::rankUpdate(const cs_arena_rank_info& record) {

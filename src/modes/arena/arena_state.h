@@ -81,11 +81,10 @@ using ArenaReportPtr = std::shared_ptr<ArenaReport>;
 /// The player's place on the arena's ladder, the rivals offered around it, and the reports of attacks and defences.
 class ArenaState {
 public:
-    LEGIONS_MEMBER_ENUM(ServerError, int32_t, OK, rival_under_attack, arena_rank_changed, rival_not_attack, ERROR);
-    LEGIONS_MEMBER_ENUM(E_CanBattle, int32_t, none, invalidBattleArray, notEnoughTimes, notOpen);
-
-    using ServerErrorCallback = std::function<void(ServerError)>;
-    using CheckCallback = std::function<void(E_CanBattle)>;
+    /// `rivalLocked` for a rival at the top that the player's rank does not reach, `notAvengeable` for a report that
+    /// is no defence to avenge.
+    LEGIONS_MEMBER_ENUM(E_CanBattle, int32_t, none, invalidBattleArray, notEnoughTimes, notOpen, rivalLocked,
+                        notAvengeable);
 
     static constexpr StatePlace place = after<BattleArrays, EnergyManager>();
     ArenaState(PlayerState& player, const cs_player_state& snapshot);
@@ -106,17 +105,17 @@ public:
     bool canChallengeTopRival() const;
 
     /// Describes a rival's defence; the rivals of that id in the list take it.
-    void queryRival(ServerErrorCallback cb, uint32_t rivalId, uint32_t rivalRank);
+    void queryRival(uint32_t rivalId, uint32_t rivalRank, std::function<void(const Verdict&)> answered);
     /// Calls back whether a new list replaced the old one.
     void refreshRivals(std::function<void(bool)> cb);
     E_CanBattle canBattle(const cs_ba& ba) const;
-    void start(Outcome commonError, ServerErrorCallback serverError, const cs_ba& ba, uint32_t rivalId,
-               uint32_t rivalRank, BattleResultCallback result, const CheckCallback& check) const;
-    ServerError CanRevenge(uint64_t guid) const;
-    /// Calls back with the avenged rival's description, or without one.
-    void queryRevengeRival(std::function<void(ServerError, const cs_arena_desc*)> cb, uint64_t guid) const;
-    void Revenge(Outcome commonError, ServerErrorCallback serverError, const cs_ba& ba, uint64_t guid,
-                 BattleResultCallback result, const CheckCallback& check) const;
+    /// Challenges the rival: `answered` hears the battle record, or a refusal of the checks or of the server.
+    void start(const cs_ba& ba, uint32_t rivalId, uint32_t rivalRank, VerdictWith<cs_battle_field_info> answered) const;
+    /// Whether the defence of that report may be avenged.
+    Verdict mayRevenge(uint64_t guid) const;
+    /// Calls back with the avenged rival's description, or a refusal.
+    void queryRevengeRival(uint64_t guid, VerdictWith<cs_arena_desc> answered) const;
+    void revenge(const cs_ba& ba, uint64_t guid, VerdictWith<cs_battle_field_info> answered) const;
 
     void rankUpdate(const cs_arena_rank_info& record);
     void addReport(const cs_arena_report& record);
@@ -126,7 +125,6 @@ public:
     Event<const ArenaReport&> eventReportAdd;
 
 private:
-    /// `rival_not_attack` for a rival at the top that the player's rank does not reach.
     bool topRuleAllows(uint32_t rivalRank) const;
     void sortReports();
 

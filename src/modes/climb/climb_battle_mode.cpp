@@ -13,9 +13,7 @@ namespace legions {
 namespace {
 
 void start(EmbattleInfo& info, bool) {
-    PlayerState::current().feature<ClimbState>().climbBattleStart(
-        EmbattleInfo::showTips, info.resultCB, info.battleArray(),
-        EmbattleInfo::failureTips<ClimbState::E_CanClimbBattleStart>("ui_failTips_climb_"));
+    PlayerState::current().feature<ClimbState>().climbBattleStart(info.battleArray(), info.beginning());
 }
 
 void send(const BattleField&, const cs_battle_result& result, BattleReport::Answered answered) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/runtime/battle_mgr.h"
 #include "player/functions/function_state.h"
 #include "player/items/item_needs.h"
 #include "player/state/daily_counters.h"
@@ -15,6 +14,8 @@
 
 namespace legions {
 namespace {
+
+constexpr RefusalWords climbWords{"ui_failTips_climb_"};
 
 using Var = E_g_global_var;
 
@@ -91,13 +92,12 @@ ClimbState::E_CanClimbBattleStart ClimbState::canClimbBattleStart() const {
     return E_CanClimbBattleStart::OK;
 }
 
-void ClimbState::climbBattleStart(Outcome resp, BattleResultCallback result, const cs_ba& ba,
-                                  const std::function<void(E_CanClimbBattleStart)>& shoTips) const {
-    if (const auto check = canClimbBattleStart(); check != E_CanClimbBattleStart::OK) return shoTips(check);
+void ClimbState::climbBattleStart(const cs_ba& ba, VerdictWith<cs_battle_field_info> answered) const {
+    if (const auto check = canClimbBattleStart(); check != E_CanClimbBattleStart::OK)
+        return answered(Refusal(climbWords, check), {});
     request<cs_request_type::climb_battle_start>(
-        ba, [resp = std::move(resp), result = std::move(result)](cs_error error, const cs_battle_field_info& record) {
-            if (error != cs_error::ok) return resp(error);
-            if (BattleMgr::inst()) BattleMgr::inst()->InitializeRunTimeBattle(record, result);
+        ba, [answered = std::move(answered)](cs_error error, const cs_battle_field_info& record) {
+            answered(Verdict::of(error, climbWords), record);
         });
 }
 

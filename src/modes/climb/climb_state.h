@@ -60,8 +60,8 @@ public:
     const OrderedMap<uint64_t, ClimbEvent>& events() const { return events_; }
 
     E_CanClimbBattleStart canClimbBattleStart() const;
-    void climbBattleStart(Outcome resp, BattleResultCallback result, const cs_ba& ba,
-                          const std::function<void(E_CanClimbBattleStart)>& shoTips) const;
+    /// Asks for the battle: `answered` hears its record, or a refusal of the checks or of the server.
+    void climbBattleStart(const cs_ba& ba, VerdictWith<cs_battle_field_info> answered) const;
 
     E_CanClimbSweep canClimbSweep() const;
     /// Called only with the rewards of a sweep that the server made; the waiting screen is down in any case.

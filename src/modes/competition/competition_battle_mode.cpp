@@ -32,7 +32,7 @@ cs_competition_battle_result& latestAnswer() {
 }
 
 void start(EmbattleInfo& info, bool) {
-    competitions().RequestBattleStart(info.battleArray(), EmbattleInfo::showTips, info.resultCB);
+    competitions().RequestBattleStart(info.battleArray(), info.beginning());
 }
 
 /// Leaving the formation gives the match up: the server counts it as lost.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/runtime/battle_mgr.h"
 #include "player/energy/energy_state.h"
 #include "player/state/operation.h"
 #include "player/state/player_feature.h"
@@ -194,16 +193,10 @@ void PlayerCompetition::RequestMatchRival(std::function<void(cs_error, const Com
         });
 }
 
-void PlayerCompetition::RequestBattleStart(const cs_ba& battleArray, Done callback,
-                                           BattleResultCallback resultCallback) const {
+void PlayerCompetition::RequestBattleStart(const cs_ba& battleArray, VerdictWith<cs_battle_field_info> answered) const {
     request<cs_request_type::competition_battle_start>(
-        battleArray, [callback = std::move(callback), resultCallback = std::move(resultCallback)](
-                         cs_error error, const cs_battle_field_info& record) {
-            if (error != cs_error::ok) {
-                if (callback) callback(error);
-                return;
-            }
-            if (BattleMgr::inst()) BattleMgr::inst()->InitializeRunTimeBattle(record, resultCallback);
+        battleArray, [answered = std::move(answered)](cs_error error, const cs_battle_field_info& record) {
+            answered(Verdict::of(error, competitionWords), record);
         });
 }
 

@@ -11,6 +11,7 @@
 #include "core/time/server_timer.h"
 #include "modes/competition/competition.h"
 #include "player/energy/energy_state.h"
+#include "player/state/outcome.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/battle_result.h"
 #include "protocol/messages/codes.h"
@@ -18,6 +19,9 @@
 #include "tables/rows.h"
 
 namespace legions {
+
+/// The competitions' refusals: "ui_champion_error_msg_" and the code.
+inline constexpr RefusalWords competitionWords{"ui_champion_error_msg_"};
 
 /// One battle of the player in a competition, as attacker or defender.
 class CompetitionReport {
@@ -110,8 +114,8 @@ public:
     void GetSupply(RewardsDone callback) const;
     void GetAchievementReward(RewardsDone callback) const;
     void RequestMatchRival(std::function<void(cs_error, const CompetitionMatchResult*)> callback) const;
-    /// The callback hears only of a refusal; an accepted start runs the battle.
-    void RequestBattleStart(const cs_ba& battleArray, Done callback, BattleResultCallback resultCallback) const;
+    /// Asks for the battle: `answered` hears its record, or the server's refusal.
+    void RequestBattleStart(const cs_ba& battleArray, VerdictWith<cs_battle_field_info> answered) const;
     void RequestBattleResult(const cs_battle_result& result,
                              std::function<void(cs_error, const cs_competition_battle_result*)> callback) const;
     void CancelRegister(RewardsDone callback) const;

@@ -33,9 +33,7 @@ void start(EmbattleInfo& info, bool) {
         return EmbattleInfo::showMessageBox("ui_expedition_start_tip_nullArray");
     }
     ExpeditionState::StoreLocalLegions(lineUp);
-    expedition.start(lineUp, info.resultCB,
-                     EmbattleInfo::failureTips<ExpeditionState::E_CanStart>("ui_failTips_expedition_"),
-                     EmbattleInfo::showTips);
+    expedition.start(lineUp, info.beginning());
 }
 
 /// The share of health and the fury out of 100 that a side's legion has left, from raw fixed-point values.

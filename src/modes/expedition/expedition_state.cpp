@@ -4,7 +4,6 @@
 
 #include "base/math/random.h"
 #include "battle/formation/arrays/battle_arrays.h"
-#include "battle/runtime/battle_mgr.h"
 #include "engine/services/preferences.h"
 #include "heroes/collections/hero_roster.h"
 #include "player/functions/function_state.h"
@@ -19,6 +18,8 @@
 
 namespace legions {
 namespace {
+
+constexpr RefusalWords expeditionWords{"ui_failTips_expedition_"};
 
 using Push = cs_s_push_type;
 using Kind = E_g_expedition_battle_type;
@@ -123,12 +124,11 @@ ExpeditionState::E_CanStart ExpeditionState::canStart(const cs_ba& ba) const {
     return E_CanStart::OK;
 }
 
-void ExpeditionState::start(const cs_ba& ba, BattleResultCallback result,
-                            const std::function<void(E_CanStart)>& showTips, Outcome cb) const {
-    if (const auto check = canStart(ba); check != E_CanStart::OK) return showTips(check);
+void ExpeditionState::start(const cs_ba& ba, VerdictWith<cs_battle_field_info> answered) const {
+    if (const auto check = canStart(ba); check != E_CanStart::OK) return answered(Refusal(expeditionWords, check), {});
     request<cs_request_type::expedition_battle_start>(
-        ba, [cb = std::move(cb), result = std::move(result)](cs_error error, cs_battle_field_info& record) {
-            if (error != cs_error::ok) return cb(error);
+        ba, [answered = std::move(answered)](cs_error error, cs_battle_field_info& record) {
+            if (error != cs_error::ok) return answered(Verdict::of(error, expeditionWords), record);
             cs_battle_player_info& rival = record.def_player;
             if (rival.name.empty()) {
                 rival.name = Preferences::has(rivalNameKey)
@@ -136,7 +136,7 @@ void ExpeditionState::start(const cs_ba& ba, BattleResultCallback result,
                                  : randomName(static_cast<uint8_t>(Random::shared().range(0, 2)));
             }
             if (rival.icon.empty()) rival.icon = randomIcon();
-            if (BattleMgr::inst()) BattleMgr::inst()->InitializeRunTimeBattle(record, result);
+            answered({}, record);
         });
 }
 

@@ -69,8 +69,8 @@ public:
     static void StoreLocalLegions(const cs_ba& lineUp);
 
     E_CanStart canStart(const cs_ba& ba) const;
-    void start(const cs_ba& ba, BattleResultCallback result, const std::function<void(E_CanStart)>& showTips,
-               Outcome cb) const;
+    /// Asks for the battle: `answered` hears its record, or a refusal of the checks or of the server.
+    void start(const cs_ba& ba, VerdictWith<cs_battle_field_info> answered) const;
 
     E_CanGetRwd canGetRwd(bool isFinal) const;
     /// Nothing happens when the check fails; `cb` hears only of rewards that the server granted.

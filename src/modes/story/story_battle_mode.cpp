@@ -31,8 +31,7 @@ void launch(const std::shared_ptr<StoryBattleState>& battle) {
 }
 
 void start(EmbattleInfo& info, bool) {
-    info.storyBattle->sbs->start(EmbattleInfo::showTips, info.battleArray(), info.npcHeroPos(), info.resultCB,
-                                 EmbattleInfo::failureTips<StoryBattleState::E_CanBattle>("ui_failTips_storyBattle_"));
+    info.storyBattle->sbs->start(info.battleArray(), info.npcHeroPos(), info.beginning());
 }
 
 const auto launching = launchStoryBattle.fill(launch);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "battle/formation/arrays/battle_arrays.h"
-#include "battle/runtime/battle_mgr.h"
 #include "heroes/model/hero_state.h"
 #include "modes/story/story_state.h"
 #include "player/energy/energy_state.h"
@@ -14,6 +13,8 @@
 
 namespace legions {
 namespace {
+
+constexpr RefusalWords storyBattleWords{"ui_failTips_storyBattle_"};
 
 constexpr int kMostSweeps = 10;
 
@@ -199,14 +200,13 @@ StoryBattleState::E_CanBattle StoryBattleState::canBattle(const cs_ba* ba) const
     return isLock() ? E_CanBattle::notPassLast : E_CanBattle::none;
 }
 
-void StoryBattleState::start(Outcome resp, const cs_ba& ba, uint8_t npcHeroPos, BattleResultCallback result,
-                             const std::function<void(E_CanBattle)>& showTips) const {
-    if (const E_CanBattle check = canBattle(&ba); check != E_CanBattle::none) return showTips(check);
+void StoryBattleState::start(const cs_ba& ba, uint8_t npcHeroPos, VerdictWith<cs_battle_field_info> answered) const {
+    if (const E_CanBattle check = canBattle(&ba); check != E_CanBattle::none)
+        return answered(Refusal(storyBattleWords, check), {});
     request<cs_request_type::story_battle_start>(
         {battleIndex(), ba, npcHeroPos},
-        [resp = std::move(resp), result = std::move(result)](cs_error error, const cs_battle_field_info& record) {
-            if (error != cs_error::ok) return resp(error);
-            if (BattleMgr::inst()) BattleMgr::inst()->InitializeRunTimeBattle(record, result);
+        [answered = std::move(answered)](cs_error error, const cs_battle_field_info& record) {
+            answered(Verdict::of(error, storyBattleWords), record);
         });
 }
 

@@ -75,9 +75,8 @@ public:
 
     /// Without a line-up, that is not checked.
     E_CanBattle canBattle(const cs_ba* ba = nullptr) const;
-    /// Asks for the battle and hands it to the battle manager. `resp` hears of the server's refusal only.
-    void start(Outcome resp, const cs_ba& ba, uint8_t npcHeroPos, BattleResultCallback result,
-               const std::function<void(E_CanBattle)>& showTips) const;
+    /// Asks for the battle: `answered` hears its record, or a refusal of the checks or of the server.
+    void start(const cs_ba& ba, uint8_t npcHeroPos, VerdictWith<cs_battle_field_info> answered) const;
 
     E_CanSweep canSweep() const;
     E_CanSweep canSweepMulti(int count) const;

@@ -24,8 +24,7 @@ struct TrialLaunch {
 void start(EmbattleInfo& info, bool) {
     const auto* launch = std::any_cast<TrialLaunch>(&info.modeData);
     if (!launch || !launch->trial) throw std::logic_error("a trial's battle without its difficulty");
-    launch->trial->start(EmbattleInfo::showTips, info.battleArray(), info.resultCB,
-                         EmbattleInfo::failureTips<TrialData::E_CanStart>("ui_failTips_trial_"));
+    launch->trial->start(info.battleArray(), info.beginning());
 }
 
 void send(const BattleField&, const cs_battle_result& result, BattleReport::Answered answered) {

@@ -5,7 +5,6 @@
 
 #include "base/log.h"
 #include "battle/formation/arrays/battle_arrays.h"
-#include "battle/runtime/battle_mgr.h"
 #include "core/time/device_clock.h"
 #include "player/rewards/rwd_util.h"
 #include "player/state/operation.h"
@@ -15,6 +14,8 @@
 
 namespace legions {
 namespace {
+
+constexpr RefusalWords trialWords{"ui_failTips_trial_"};
 
 const PlayerFeature<TrialStates> trials;
 const FeaturePush<cs_s_push_type::new_passed_trial> handle_new_passed_trial(&TrialStates::newPassedTrial);
@@ -91,14 +92,12 @@ cs_trial TrialData::record() const {
     return {.type = static_cast<uint8_t>(trialInfo_.type), .index = trialInfo_.diff};
 }
 
-void TrialData::start(Outcome resp, const cs_ba& ba, BattleResultCallback result,
-                      const std::function<void(E_CanStart)>& showTips) const {
-    if (const auto check = canStart(ba); check != E_CanStart::OK) return showTips(check);
+void TrialData::start(const cs_ba& ba, VerdictWith<cs_battle_field_info> answered) const {
+    if (const auto check = canStart(ba); check != E_CanStart::OK) return answered(Refusal(trialWords, check), {});
     request<cs_request_type::battle_start_trial>(
         {.battleArray = ba, .trial = record()},
-        [resp = std::move(resp), result = std::move(result)](cs_error error, const cs_battle_start_re_trial& answer) {
-            if (error != cs_error::ok) return resp(error);
-            if (BattleMgr::inst()) BattleMgr::inst()->InitializeRunTimeBattle(answer.bf_info, result);
+        [answered = std::move(answered)](cs_error error, const cs_battle_start_re_trial& answer) {
+            answered(Verdict::of(error, trialWords), answer.bf_info);
         });
 }
 

@@ -47,8 +47,8 @@ public:
     E_CanStart canStart(const cs_ba& ba) const;
     E_CanStart canSweep() const;
 
-    void start(Outcome resp, const cs_ba& ba, BattleResultCallback result,
-               const std::function<void(E_CanStart)>& showTips) const;
+    /// Asks for the battle: `answered` hears its record, or a refusal of the checks or of the server.
+    void start(const cs_ba& ba, VerdictWith<cs_battle_field_info> answered) const;
     /// The rewards of a sweep; blank, with a failure, when it was refused here or by the server.
     void TrialSweep(OutcomeWith<cs_rewards> cb) const;
 

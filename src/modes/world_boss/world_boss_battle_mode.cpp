@@ -24,9 +24,7 @@ cs_rewards& killRewards() {
 
 void start(EmbattleInfo& info, bool) {
     const auto bossId = std::any_cast<uint8_t>(info.modeData);
-    PlayerState::current().feature<WorldBossState>().start(
-        EmbattleInfo::showTips, info.battleArray(), bossId, info.resultCB,
-        EmbattleInfo::failureTips<WorldBossState::E_CanBattle>("ui_failTips_worldBoss_"));
+    PlayerState::current().feature<WorldBossState>().start(info.battleArray(), bossId, info.beginning());
 }
 
 void send(const BattleField&, const cs_battle_result& result, BattleReport::Answered answered) {

@@ -2,7 +2,6 @@
 
 #include "base/log.h"
 #include "battle/formation/arrays/battle_arrays.h"
-#include "battle/runtime/battle_mgr.h"
 #include "player/functions/function_state.h"
 #include "player/state/operation.h"
 #include "player/state/player_feature.h"
@@ -11,6 +10,8 @@
 
 namespace legions {
 namespace {
+
+constexpr RefusalWords worldBossWords{"ui_failTips_worldBoss_"};
 
 const PlayerFeature<WorldBossState> worldBossState;
 const FeaturePush<cs_s_push_type::worldBoss_times_update> handle_times(&WorldBossState::UpdateWorldBossTimes);
@@ -91,16 +92,15 @@ void WorldBossState::getWorldBossState(std::function<void(bool)> cb) {
     });
 }
 
-void WorldBossState::start(Outcome cb, const cs_ba& ba, uint8_t bossId, BattleResultCallback result,
-                           const std::function<void(E_CanBattle)>& showTips) const {
-    if (!FuncIsOpen(ps_, E_g_function::worldBoss)) return showTips(E_CanBattle::NotOpen);
-    if (!ps_.feature<BattleArrays>().ValidBA(ba)) return showTips(E_CanBattle::BattleArrayError);
-    if (isCoolDown()) return showTips(E_CanBattle::IsCoolDown);
+void WorldBossState::start(const cs_ba& ba, uint8_t bossId, VerdictWith<cs_battle_field_info> answered) const {
+    const auto refused = [&](E_CanBattle check) { answered(Refusal(worldBossWords, check), {}); };
+    if (!FuncIsOpen(ps_, E_g_function::worldBoss)) return refused(E_CanBattle::NotOpen);
+    if (!ps_.feature<BattleArrays>().ValidBA(ba)) return refused(E_CanBattle::BattleArrayError);
+    if (isCoolDown()) return refused(E_CanBattle::IsCoolDown);
     request<cs_request_type::worldBoss_battle_start>(
         {.boss_id = bossId, .battleArray = ba},
-        [cb = std::move(cb), result = std::move(result)](cs_error error, const cs_battle_field_info& record) {
-            if (error != cs_error::ok) return cb(error);
-            if (BattleMgr::inst()) BattleMgr::inst()->InitializeRunTimeBattle(record, result);
+        [answered = std::move(answered)](cs_error error, const cs_battle_field_info& record) {
+            answered(Verdict::of(error, worldBossWords), record);
         });
 }
 

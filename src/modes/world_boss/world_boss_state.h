@@ -98,9 +98,8 @@ public:
 
     /// Calls back whether the full state came; on success it is applied first.
     void getWorldBossState(std::function<void(bool)> cb);
-    /// Fights the boss: the battle starts, or `cb` hears the server's refusal; a failed check goes to `showTips`.
-    void start(Outcome cb, const cs_ba& ba, uint8_t bossId, BattleResultCallback result,
-               const std::function<void(E_CanBattle)>& showTips) const;
+    /// Fights the boss: `answered` hears the battle record, or a refusal of the checks or of the server.
+    void start(const cs_ba& ba, uint8_t bossId, VerdictWith<cs_battle_field_info> answered) const;
     /// Sweeps the boss on the server.
     void start(std::function<void(cs_error, const cs_worldBoss_battle_result*)> cb, uint8_t bossId,
                const std::function<void(E_CanBattle)>& showTips) const;

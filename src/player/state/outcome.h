@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "core/refusals/refusal.h"
 #include "protocol/enums.h"
 
 namespace legions {
@@ -17,5 +18,9 @@ using Outcome = std::function<void(cs_error error)>;
 /// With a result, which is blank unless the code is `ok`.
 template <class Result>
 using OutcomeWith = std::function<void(cs_error error, const Result& result)>;
+
+/// How a request and the checks before it end, with a result that is blank unless the verdict is done.
+template <class Result>
+using VerdictWith = std::function<void(const Verdict& verdict, const Result& result)>;
 
 }  // namespace legions

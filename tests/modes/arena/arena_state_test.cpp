@@ -10,9 +10,6 @@
 namespace legions {
 namespace {
 
-using ServerError = ArenaState::ServerError;
-using Check = ArenaState::E_CanBattle;
-
 cs_arena_report reportAt(uint32_t ts, bool win, uint32_t moved, bool atk = false, uint64_t guid = 0) {
     return {.guid = guid == 0 ? ts : guid, .is_atk = atk, .win = win, .change_rank = moved, .ts = ts};
 }
@@ -30,12 +27,15 @@ protected:
         return answered.value_or(false);
     }
 
-    ServerError query(uint32_t rivalId, uint32_t rank) {
-        std::optional<ServerError> answered;
-        arena().queryRival([&](ServerError error) { answered = error; }, rivalId, rank);
+    /// The code of the refusal, empty when it is done.
+    static std::string codeOf(const Verdict& verdict) { return verdict.done() ? "" : verdict.refusal().code(); }
+
+    std::string query(uint32_t rivalId, uint32_t rank) {
+        std::optional<std::string> answered;
+        arena().queryRival(rivalId, rank, [&](const Verdict& verdict) { answered = codeOf(verdict); });
         settle();
         EXPECT_TRUE(answered.has_value());
-        return answered.value_or(ServerError::ERROR);
+        return answered.value_or("unanswered");
     }
 
     const ArenaRival& rivalAbove() {
@@ -95,11 +95,11 @@ TEST_F(ArenaStateTest, TheTopOfTheLadderIsLockedBelowTheReachOfTheRivalList) {
     for (const Case entry : {Case{31, 10, false}, {30, 10, true}, {31, 11, true}, {0, 1, true}}) {
         arena().rankUpdate({.highest_rank = entry.own, .rank = entry.own});
         const int before = server.requestCount(cs_request_type::arena_query_rival);
-        const ServerError answer = query(12345, entry.rival);
+        const std::string answer = query(12345, entry.rival);
         EXPECT_EQ(server.requestCount(cs_request_type::arena_query_rival) - before, entry.sent ? 1 : 0)
             << "own " << entry.own << ", rival " << entry.rival;
         if (!entry.sent) {
-            EXPECT_EQ(answer, ServerError::rival_not_attack);
+            EXPECT_EQ(answer, "rivalLocked");
         }
     }
 }
@@ -124,16 +124,16 @@ TEST_F(ArenaStateTest, APushedReportTakesTheRankOfTheMomentAndARevengeIsOnlyForA
     EXPECT_EQ(arena().reports()[0]->guid(), 3u) << "newest first";
     EXPECT_EQ(arena().reports()[1]->atThatTimeRank(), 20u) << "whatever rank came after the push";
 
-    EXPECT_EQ(arena().CanRevenge(1), ServerError::OK);
-    EXPECT_EQ(arena().CanRevenge(2), ServerError::rival_not_attack) << "an attack";
-    EXPECT_EQ(arena().CanRevenge(9), ServerError::rival_not_attack) << "no such report";
+    EXPECT_EQ(codeOf(arena().mayRevenge(1)), "");
+    EXPECT_EQ(codeOf(arena().mayRevenge(2)), "notAvengeable") << "an attack";
+    EXPECT_EQ(codeOf(arena().mayRevenge(9)), "notAvengeable") << "no such report";
     int updates = 0;
     arena().reports()[1]->eventUpdate.subscribe(nullptr, [&] { ++updates; });
     cs_arena_report avenged = reportAt(500, false, 4, false, 1);
     avenged.isRevenge = true;
     arena().updateReport(avenged);
     EXPECT_EQ(updates, 1);
-    EXPECT_EQ(arena().CanRevenge(1), ServerError::rival_not_attack) << "already avenged";
+    EXPECT_EQ(codeOf(arena().mayRevenge(1)), "notAvengeable") << "already avenged";
 }
 
 TEST_F(ArenaStateTest, TheRivalsSurroundThePlayerAndADescriptionFillsTheirHeroes) {
@@ -145,14 +145,14 @@ TEST_F(ArenaStateTest, TheRivalsSurroundThePlayerAndADescriptionFillsTheirHeroes
     const ArenaRival& above = rivalAbove();
     EXPECT_FALSE(above.heroFullInfoL().empty());
     EXPECT_TRUE(above.heros().empty()) << "undescribed";
-    ASSERT_EQ(query(above.rivalPlayerId().id(), above.rank()), ServerError::OK);
+    ASSERT_EQ(query(above.rivalPlayerId().id(), above.rank()), "");
     ASSERT_TRUE(above.desc().has_value());
     EXPECT_EQ(std::ranges::count_if(above.heros(), [](const HeroPtr& hero) { return hero != nullptr; }),
               static_cast<long>(above.heroFullInfoL().size()));
 
-    EXPECT_EQ(query(above.rivalPlayerId().id(), above.rank() + 1), ServerError::arena_rank_changed);
+    EXPECT_EQ(query(above.rivalPlayerId().id(), above.rank() + 1), "arena_rank_changed");
     server.refuseNext(cs_request_type::arena_query_rival, cs_error::rival_under_attack);
-    EXPECT_EQ(query(above.rivalPlayerId().id(), above.rank()), ServerError::rival_under_attack);
+    EXPECT_EQ(query(above.rivalPlayerId().id(), above.rank()), "rival_under_attack");
 }
 
 TEST_F(ArenaStateTest, AWonChallengeSwapsTheRanksAndReportsBothSides) {
@@ -198,36 +198,36 @@ TEST_F(ArenaStateTest, ALostChallengeKeepsTheRanks) {
     EXPECT_EQ(arena().reports().front()->changeRank(), 0u);
 }
 
-TEST_F(ArenaStateTest, TheChecksOfAChallengeComeBeforeAnyRequestAndOtherRefusalsAreErrors) {
+TEST_F(ArenaStateTest, TheChecksOfAChallengeComeBeforeAnyRequestAndTheServersRefusalsKeepTheirCodes) {
     logIn();
     ASSERT_TRUE(refresh());
     const ArenaRival& rival = rivalAbove();
-    std::optional<Check> checked;
-    std::optional<ServerError> refused;
-    std::optional<cs_error> common;
+    std::optional<Verdict> answered;
     const auto start = [&](const cs_ba& ba) {
-        checked.reset();
-        refused.reset();
-        common.reset();
-        arena().start([&](cs_error error) { common = error; }, [&](ServerError error) { refused = error; }, ba,
-                      rival.rivalPlayerId().id(), rival.rank(), {}, [&](Check check) { checked = check; });
+        answered.reset();
+        arena().start(ba, rival.rivalPlayerId().id(), rival.rank(),
+                      [&](const Verdict& verdict, const cs_battle_field_info&) { answered = verdict; });
         settle();
+        EXPECT_TRUE(answered.has_value());
+        return answered.value_or(Verdict{});
     };
-    start(cs_ba{});
-    EXPECT_EQ(checked, Check::invalidBattleArray);
+    const Verdict checked = start(cs_ba{});
+    EXPECT_EQ(codeOf(checked), "invalidBattleArray");
+    EXPECT_FALSE(checked.refusal().error());
     EXPECT_EQ(server.requestCount(cs_request_type::arena_battle_start), 0);
 
-    for (const cs_error error : {cs_error::arena_rank_not_engout, cs_error::arena_rival_not_attack}) {
+    for (const cs_error error : {cs_error::arena_rank_not_engout, cs_error::arena_rival_not_attack,
+                                 cs_error::arena_rank_changed, cs_error::COMMON_TIPS_invalid_request}) {
         server.refuseNext(cs_request_type::arena_battle_start, error);
-        start(offence());
-        EXPECT_EQ(refused, ServerError::ERROR) << enumName(error);
+        const Verdict refused = start(offence());
+        ASSERT_TRUE(refused.refused()) << enumName(error);
+        EXPECT_EQ(refused.refusal().error(), error);
+        EXPECT_EQ(refusalKey(refused.refusal()), error == cs_error::COMMON_TIPS_invalid_request
+                                                     ? "ui_failTips_common_invalid_request"
+                                                     : "ui_failTips_" + enumName(error))
+            << "the server's reason, not only that something went wrong";
     }
-    server.refuseNext(cs_request_type::arena_battle_start, cs_error::arena_rank_changed);
-    start(offence());
-    EXPECT_EQ(refused, ServerError::arena_rank_changed);
-    server.refuseNext(cs_request_type::arena_battle_start, cs_error::COMMON_TIPS_invalid_request);
-    start(offence());
-    EXPECT_EQ(common, cs_error::COMMON_TIPS_invalid_request);
+    EXPECT_TRUE(start(offence()).done());
 }
 
 TEST_F(ArenaStateTest, ABotAttackIsADefenceThatMayBeAvengedOnce) {
@@ -242,13 +242,14 @@ TEST_F(ArenaStateTest, ABotAttackIsADefenceThatMayBeAvengedOnce) {
     const auto lost = std::ranges::find_if(reports, [](const ArenaReportPtr& r) { return !r->isAtk() && !r->win(); });
     ASSERT_NE(lost, reports.end()) << "every bot lost";
     const uint64_t guid = (*lost)->guid();
-    ASSERT_EQ(arena().CanRevenge(guid), ServerError::OK);
+    ASSERT_TRUE(arena().mayRevenge(guid).done());
 
-    std::optional<ServerError> described;
-    arena().queryRevengeRival(
-        [&](ServerError error, const cs_arena_desc* desc) { described = desc ? error : ServerError::ERROR; }, guid);
+    std::optional<std::string> described;
+    arena().queryRevengeRival(guid, [&](const Verdict& verdict, const cs_arena_desc& desc) {
+        described = desc.heros.empty() ? "no heroes" : codeOf(verdict);
+    });
     settle();
-    EXPECT_EQ(described, ServerError::OK);
+    EXPECT_EQ(described, "");
 
     bool started = false;
     request<cs_request_type::arena_revenge>({.guid = guid, .battleArray = offence()},
@@ -260,7 +261,7 @@ TEST_F(ArenaStateTest, ABotAttackIsADefenceThatMayBeAvengedOnce) {
     const auto avenged =
         std::ranges::find_if(arena().reports(), [guid](const ArenaReportPtr& r) { return r->guid() == guid; });
     EXPECT_TRUE((*avenged)->isRevenge());
-    EXPECT_EQ(arena().CanRevenge(guid), ServerError::rival_not_attack);
+    EXPECT_EQ(codeOf(arena().mayRevenge(guid)), "notAvengeable");
 }
 
 }  // namespace

@@ -179,7 +179,7 @@ TEST_F(ArenaJourney, ARivalRefusedForAnyOtherReasonSaysSomethingWentWrong) {
     enterTheArena();
     server.refuseNext(cs_request_type::arena_query_rival, cs_error::arena_rival_not_attack);
     tap(forceGuide::getName_Arean_Rival());
-    waitForText("Something went wrong. Please try again.");
+    waitForText("That defence cannot be avenged any more.");
     EXPECT_FALSE(showsText("Somebody else is fighting this rival."));
     EXPECT_FALSE(isShown(forceGuide::getName_BattlePrepare_StartBtn()));
 }
@@ -201,7 +201,7 @@ TEST_F(ArenaJourney, ALostDefenceIsAvengedAndItsBattleWatchedFromTheReports) {
     tap("m_CotinueBtn");
     backOnTheMap();
     // Won or lost, a lost defence is avenged once.
-    EXPECT_EQ(arena().CanRevenge(lost.guid), ArenaState::ServerError::rival_not_attack);
+    EXPECT_TRUE(arena().mayRevenge(lost.guid).refused());
     EXPECT_EQ(server.requests<cs_request_type::arena_battle_result>().size(), 1u);
 }
 
@@ -211,13 +211,13 @@ TEST_F(ArenaJourney, ARevengeRefusedOrUnansweredLowersTheWaitingScreen) {
     const cs_arena_report lost = loseADefenceAndOpenTheReports();
     server.refuseNext(cs_request_type::arena_query_revenge_rival, cs_error::arena_rival_not_attack);
     tapText("Revenge");
-    waitForText("Something went wrong. Please try again.");
+    waitForText("That defence cannot be avenged any more.");
     EXPECT_FALSE(UIDlgMgr::isWaiting());
     EXPECT_FALSE(isShown(forceGuide::getName_BattlePrepare_StartBtn()));
 
     tapWithTheAnswerLost("RevengeBtn", cs_request_type::arena_query_revenge_rival);
     EXPECT_FALSE(isShown(forceGuide::getName_BattlePrepare_StartBtn()));
-    EXPECT_EQ(arena().CanRevenge(lost.guid), ArenaState::ServerError::OK) << "nothing was fought";
+    EXPECT_TRUE(arena().mayRevenge(lost.guid).done()) << "nothing was fought";
 }
 
 TEST_F(ArenaJourney, TooLittleVigourOffersToBuyMore) {

@@ -132,10 +132,12 @@ TEST_F(Climb, TheTopFloorCanNoLongerBeFoughtButStillSwept) {
     EXPECT_EQ(climb().canClimbBattleStart(), Battle::NotBattle);
     EXPECT_EQ(climb().canClimbSweep(), Sweep::OK);
 
-    std::optional<Battle> refused;
-    climb().climbBattleStart([](cs_error) { FAIL() << "nothing is sent"; }, nullptr, server.player().state.bas.front(),
-                             [&](Battle check) { refused = check; });
-    EXPECT_EQ(refused, Battle::NotBattle);
+    std::optional<std::string> refused;
+    climb().climbBattleStart(server.player().state.bas.front(),
+                             [&](const Verdict& verdict, const cs_battle_field_info&) {
+                                 refused = verdict.refused() ? verdict.refusal().code() : "sent";
+                             });
+    EXPECT_EQ(refused, "NotBattle");
     EXPECT_FALSE(fight(cs_battle_result_type::off_win).has_value()) << "the server has no floor above either";
 }
 

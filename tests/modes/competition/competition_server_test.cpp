@@ -99,12 +99,11 @@ TEST_F(CompetitionServerTest, AMatchedBattleScoresForTheWinnerAndReportsToBothSi
     EXPECT_NE(matched->Task(), nullptr);
     EXPECT_NE(matched->Rival().PlayerId(), player().playerId());
 
-    std::optional<cs_error> refused;
-    competitions().RequestBattleStart(
-        player().feature<BattleArrays>().GetBA(cs_ba_type::offensive), [&](cs_error error) { refused = error; },
-        nullptr);
+    std::optional<Verdict> answered;
+    competitions().RequestBattleStart(player().feature<BattleArrays>().GetBA(cs_ba_type::offensive),
+                                      [&](const Verdict& verdict, const cs_battle_field_info&) { answered = verdict; });
     settle();
-    ASSERT_FALSE(refused.has_value());
+    ASSERT_TRUE(answered.has_value() && answered->done());
     const cs_competition_battle_result* won = nullptr;
     cs_competition_battle_result kept;
     competitions().RequestBattleResult({.type = cs_battle_result_type::off_win},

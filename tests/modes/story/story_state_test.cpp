@@ -151,18 +151,20 @@ TEST_F(Story, AFightIsStartedCheckedAndRewarded) {
     const StoryBattleState& battle = story().battle(1, 3);
     cs_ba lineUp{.heros = std::vector<uint64_t>(15)};
     lineUp.heros[2] = server.player().state.heros.front().guid;
-    std::optional<E_CanBattle> tip;
-    std::optional<cs_error> refusal;
+    std::optional<Verdict> answered;
     const auto start = [&] {
-        battle.start([&](cs_error error) { refusal = error; }, lineUp, 1, {}, [&](E_CanBattle check) { tip = check; });
+        battle.start(lineUp, 1, [&](const Verdict& verdict, const cs_battle_field_info&) { answered = verdict; });
         settle();
+        return answered.value_or(Verdict{});
     };
-    start();
-    EXPECT_EQ(tip, E_CanBattle::notPassLast);
+    const Verdict checked = start();
+    ASSERT_TRUE(checked.refused());
+    EXPECT_EQ(checked.refusal().code(), "notPassLast");
     win(1, 2);
     server.refuseNext(cs_request_type::story_battle_start, cs_error::COMMON_TIPS_temp_is_full);
-    start();
-    EXPECT_EQ(refusal, cs_error::COMMON_TIPS_temp_is_full);
+    const Verdict refused = start();
+    ASSERT_TRUE(refused.refused());
+    EXPECT_EQ(refused.refusal().error(), cs_error::COMMON_TIPS_temp_is_full);
 
     cs_battle_field_info record;
     request<cs_request_type::story_battle_start>(server.requests<cs_request_type::story_battle_start>().at(0),

@@ -111,11 +111,11 @@ TEST_F(WorldBossStateTest, TheChecksOfASweepComeBeforeAnyRequest) {
     EXPECT_EQ(sweep(sweepable), Check::IsCoolDown);
     EXPECT_TRUE(server.requests<cs_request_type::worldBoss_battle_sweep>().empty());
 
-    bool battleSent = false;
-    std::optional<Check> refused;
-    bosses().start([&](cs_error) { battleSent = true; }, cs_ba{}, sweepable, {}, [&](Check check) { refused = check; });
-    EXPECT_EQ(refused, Check::BattleArrayError) << "the line-up is looked at before the cooldown";
-    EXPECT_FALSE(battleSent);
+    std::optional<Verdict> refused;
+    bosses().start(cs_ba{}, sweepable, [&](const Verdict& verdict, const cs_battle_field_info&) { refused = verdict; });
+    ASSERT_TRUE(refused.has_value() && refused->refused());
+    EXPECT_EQ(refused->refusal().code(), "BattleArrayError") << "the line-up is looked at before the cooldown";
+    EXPECT_TRUE(server.requests<cs_request_type::worldBoss_battle_start>().empty());
 }
 
 TEST_F(WorldBossStateTest, ASweepScoresAndStartsTheCooldownAndAReport) {

@@ -17,6 +17,7 @@
 #include "protocol/messages/battle_result.h"
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/dialogs/while_waiting.h"
 
 namespace legions {
 namespace {
@@ -141,12 +142,18 @@ void EmbattleInfo::showMessageBox(const std::string& key) {
     UIDlgMgr::messageBox(close_, key);
 }
 
-void EmbattleInfo::showTips(cs_error error) {
-    if (error == cs_error::ok) return;
-    // A common tip's own words, which the session has told as a tip as well.
-    std::string name = enumName(error);
-    if (name.starts_with(kCommonTipsPrefix)) name.erase(0, kCommonTipsPrefix.size());
-    showMessageBox("ui_failTips_common_" + name);
+// A common tip is told in its words here as well, since the box leads on.
+void EmbattleInfo::refuse(const Refusal& refusal) {
+    UIDlgMgr::hideWaiting();
+    if (giveBackTheFormation()) return tell(refusal, UIDlgMgr::Confirmed{});
+    tell(refusal, close_);
+}
+
+VerdictWith<cs_battle_field_info> EmbattleInfo::beginning() const {
+    return [result = resultCB](const Verdict& verdict, const cs_battle_field_info& record) {
+        if (verdict.refused()) return refuse(verdict.refusal());
+        if (BattleMgr::inst()) BattleMgr::inst()->InitializeRunTimeBattle(record, result);
+    };
 }
 
 cs_ba EmbattleInfo::battleArray() const {

@@ -11,6 +11,7 @@
 #include "battle/formation/panels/skill_tips_info.h"
 #include "battle/runtime/battle_launch.h"
 #include "heroes/heroes_fwd.h"
+#include "player/state/outcome.h"
 #include "protocol/enums.h"
 #include "protocol/messages/battle_setup.h"
 
@@ -86,13 +87,10 @@ public:
 
     /// Shows the text of this key, and leaves when it is confirmed.
     static void showMessageBox(const std::string& key);
-    /// The same for a server's refusal; nothing for `ok`.
-    static void showTips(cs_error error);
-    /// The same for the failed check of a mode, whose texts are the prefix and the member's name.
-    template <class Check>
-    static std::function<void(Check)> failureTips(std::string prefix) {
-        return [prefix](Check check) { showMessageBox(prefix + std::string(enumName(check))); };
-    }
+    /// The same for a refusal of the start, in its words.
+    static void refuse(const Refusal& refusal);
+    /// What a mode's start request answers: the battle begins, or its refusal is told as by `refuse`.
+    VerdictWith<cs_battle_field_info> beginning() const;
 
     LineUp& localHeros() { return isOffensive ? offensive : defensive; }
     const LineUp& localHeros() const { return isOffensive ? offensive : defensive; }

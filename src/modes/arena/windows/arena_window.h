@@ -9,7 +9,7 @@ void refreshArenaWindow();
 /// What an arena battle's end does besides its result screen.
 void afterArenaBattle(const cs_battle_result& result);
 /// Tells why a rival's description was refused; a changed ladder refreshes the list once the box is closed.
-void showQueryRefusal(ArenaState::ServerError error);
+void showQueryRefusal(const Refusal& refusal);
 /// Whether the player has the energy of a challenge; otherwise offers to buy some, or says the pool is full.
 bool hasEnergyFor();
 /// Opens the formation screen on the defensive line-up, which is saved instead of fought.

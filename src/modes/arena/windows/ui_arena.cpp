@@ -136,13 +136,13 @@ private:
     void OnClicked() {
         if (!sta_ || !hasEnergyFor()) return;
         const uint32_t rivalId = sta_->rivalPlayerId().id();
-        const auto answered = [rivalId](ArenaState::ServerError error) {
-            if (error != ArenaState::ServerError::OK) return showQueryRefusal(error);
+        const auto answered = [rivalId](const Verdict& verdict) {
+            if (verdict.refused()) return showQueryRefusal(verdict.refusal());
             for (const ArenaRival& rival : arena().rivals()) {
                 if (rival.rivalPlayerId().id() == rivalId) return launchArenaChallenge(rival, afterArenaBattle);
             }
         };
-        arena().queryRival(whileWaiting(answered), rivalId, sta_->rank());
+        arena().queryRival(rivalId, sta_->rank(), whileWaiting(answered));
     }
 
     void OnClickLegion() {
@@ -280,16 +280,10 @@ void afterArenaBattle(const cs_battle_result&) {
     refreshArenaWindow();
 }
 
-void showQueryRefusal(ArenaState::ServerError error) {
-    using ServerError = ArenaState::ServerError;
-    switch (error) {
-        case ServerError::arena_rank_changed:
-            return UIDlgMgr::messageBox([] { refreshArenaWindow(); }, "ui_arena_rank_changed");
-        case ServerError::rival_under_attack: return UIDlgMgr::messageBox({}, "ui_arena_rival_under_attack");
-        case ServerError::rival_not_attack: return UIDlgMgr::showMessage("ui_arena_rival_locked");
-        case ServerError::ERROR: return UIDlgMgr::showMessage("ui_failTips_common_ERROR");
-        case ServerError::OK: return;
-    }
+void showQueryRefusal(const Refusal& refusal) {
+    // The ranks moved since the list was shown, which is shown anew.
+    if (refusal.error() == cs_error::arena_rank_changed) return tell(refusal, [] { refreshArenaWindow(); });
+    tell(refusal);
 }
 
 bool hasEnergyFor() {

@@ -82,11 +82,11 @@ private:
     void OnClickRevenge() {
         if (!sta_ || !hasEnergyFor()) return;
         const uint64_t guid = sta_->guid();
-        const auto answered = [guid](ArenaState::ServerError error, const cs_arena_desc* desc) {
-            if (error != ArenaState::ServerError::OK || !desc) return showQueryRefusal(error);
-            launchArenaRevenge(guid, *desc, afterArenaBattle);
+        const auto answered = [guid](const Verdict& verdict, const cs_arena_desc& desc) {
+            if (verdict.refused()) return showQueryRefusal(verdict.refusal());
+            launchArenaRevenge(guid, desc, afterArenaBattle);
         };
-        arena().queryRevengeRival(whileWaiting(answered), guid);
+        arena().queryRevengeRival(guid, whileWaiting(answered));
     }
 
     ArenaReportPtr sta_;

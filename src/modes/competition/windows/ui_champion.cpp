@@ -44,7 +44,7 @@ std::string creatorNameOf(const CompetitionBrief& brief) {
 }
 
 void showError(cs_error error) {
-    showFailure("ui_champion_error_msg_", error);
+    tell(Refusal(competitionWords, error));
 }
 
 /// One of the best three of a summary, or a place that nobody holds yet.

@@ -55,7 +55,7 @@ void HandleErrorMsg(cs_error error) {
         return UIDlgMgr::showMessage("ui_champion_error_msg_competition_register_cd", true,
                                      {competitions().RegisterCDTimer().remainStr()});
     }
-    showFailure("ui_champion_error_msg_", error);
+    tell(Refusal(competitionWords, error));
 }
 
 bool isEmpty(const cs_rewards& rewards) {
