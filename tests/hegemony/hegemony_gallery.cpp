@@ -1,6 +1,8 @@
 #include "hegemony/hegemony_steps.h"
 #include "hegemony/model/hegemony_state.h"
 #include "hegemony/windows/hegemony_open_data.h"
+#include "player/identity/player_info.h"
+#include "player/rewards/rwd_util.h"
 #include "player/state/operation.h"
 #include "support/game/gallery.h"
 
@@ -72,12 +74,48 @@ void showOwnCell(Gallery& g) {
     g.open("UI_Hegemony_Block_Point_Teammate", data);
 }
 
+/// A cell of Shu's in Hanzhong, which borders on Xuchang, out of its protection.
+uint8_t shuCell(Gallery& g) {
+    for (HegemonyCell& cell : cityOf(g.server.world(), kHanzhong).cells) {
+        if (cell.record.status != idOf(E_g_hegemony_city_cell_status::garrison) ||
+            isBoss(kHanzhong, cell.record.cell_id))
+            continue;
+        cell.record.is_protect = false;
+        return cell.record.cell_id;
+    }
+    return 0;
+}
+
+void showEnemyCell(Gallery& g) {
+    joinWei(g.server);
+    const uint8_t cell = shuCell(g);
+    enter(g);
+    hegemony().City(kHanzhong)->Enter({});
+    g.settle();
+    auto data = std::make_shared<HegemonyCellData>();
+    data->state = hegemony().City(kHanzhong)->Cell(cell);
+    g.open("UI_Hegemony_Block_Point_Enemy", data);
+}
+
+void showQuickResult(Gallery& g) {
+    joinWei(g.server);
+    enter(g);
+    auto data = std::make_shared<HegemonyFastResultData>();
+    data->state.resp = {.team_id = 1, .rewards = RwdUtil::RwdId2CSRwds(284031)};
+    data->state.result.type = cs_battle_result_type::off_win;
+    data->OffPlayer = PlayerState::current().playerInfo().raw();
+    data->DefPlayer = {.id = 0, .level = 30};
+    g.open("UI_Hegemony_FastBattleResult", data);
+}
+
 const GalleryEntry windows[] = {
     {"UI_Hegemony_SelectFaction", showChoice},
     {"UI_Hegemony_Main", showMap},
     {"UI_Hegemony_Block", showCity},
     {"UI_Hegemony_Station", showStation},
     {"UI_Hegemony_Block_Point_Teammate", showOwnCell},
+    {"UI_Hegemony_Block_Point_Enemy", showEnemyCell},
+    {"UI_Hegemony_FastBattleResult", showQuickResult},
 };
 
 }  // namespace

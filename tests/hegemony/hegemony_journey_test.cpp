@@ -1,6 +1,10 @@
+#include "battle/runtime/battle_mgr.h"
 #include "hegemony/hegemony_steps.h"
 #include "hegemony/model/hegemony_state.h"
+#include "simulation/field/battle_field.h"
+#include "support/game/formation_steps.h"
 #include "support/game/journey.h"
+#include "support/game/short_battles.h"
 
 namespace legions {
 namespace {
@@ -11,11 +15,32 @@ class HegemonyJourney : public Journey {
 protected:
     static HegemonyState& state() { return player().feature<HegemonyState>(); }
 
-    /// Into Xuchang, a city of Wei, from the map.
-    void intoXuchang() {
-        tapText("Xuchang");
+    /// Into a city from the map.
+    void into(const char* city) {
+        tapText(city);
         waitFor("UI_Hegemony_Block");
         settle();
+    }
+    void intoXuchang() { into("Xuchang"); }
+
+    /// A cell of Shu's in Hanzhong, out of its protection and too strong for the bots to take while the test runs, and
+    /// its window.
+    uint8_t toAShuCell() {
+        into("Hanzhong");
+        for (localserver::HegemonyCell& cell : localserver::cityOf(server.world(), kHanzhong).cells) {
+            if (cell.record.status != idOf(CellStatus::garrison) || localserver::isBoss(kHanzhong, cell.record.cell_id))
+                continue;
+            cell.record.is_protect = false;
+            cell.record.durability = 200;
+            localserver::tellCell(server.world(), kHanzhong, cell.record.cell_id);
+            settle();
+            tap("Cell_" + std::to_string(cell.record.cell_id));
+            waitFor("UI_Hegemony_Block_Point_Enemy");
+            settle();
+            return cell.record.cell_id;
+        }
+        ADD_FAILURE() << "no cell of Shu in Hanzhong";
+        return 0;
     }
 };
 
@@ -118,6 +143,58 @@ TEST_F(HegemonyJourney, AChosenSideWipedOutGivesWayToTheFirstLivingOneOrToNoChoi
     EXPECT_FALSE(isShown("SelectPanel")) << "with every side wiped out nothing stays chosen";
     closeWindow();
     EXPECT_EQ(server.requests<cs_request_type::hegemony_exit>().size(), 1u) << "leaving without a side leaves the war";
+}
+
+TEST_F(HegemonyJourney, AQuickAttackOnABorderCellShowsItsOutcome) {
+    joinWei(server);
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    toAShuCell();
+    tapText("Quick attack");
+    waitFor("UI_Hegemony_FastBattleResult");
+    settle();
+    EXPECT_EQ(server.requests<cs_request_type::hegemony_city_attack_quick>().size(), 1u);
+    EXPECT_EQ(state().City(kHanzhong)->MineReports().size(), 1u);
+    EXPECT_TRUE(isShown("WinText") || isShown("LoseText"));
+}
+
+TEST_F(HegemonyJourney, ANormalAttackGoesThroughTheFormationAndTheBattleToItsReport) {
+    joinWei(server);
+    shortenBattles<cs_request_type::hegemony_city_attack_normal_start>(server, true);
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    const uint8_t cell = toAShuCell();
+    tapText("Attack");
+    formationSteps::waitForFormation(*this);
+    formationSteps::startBattle(*this);
+    waitUntil([] { return BattleMgr::inst() && BattleMgr::inst()->bf().isInitFinished(); }, "the battle");
+    const int usual = std::exchange(patience, 30 * 300);
+    waitFor("m_CotinueBtn");
+    patience = usual;
+    const auto results = server.requests<cs_request_type::hegemony_city_attack_normal_result>();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results.front().city_id, kHanzhong);
+    EXPECT_EQ(results.front().cell_id, cell);
+    EXPECT_EQ(state().City(kHanzhong)->MineReports().size(), 1u);
+    EXPECT_TRUE(state().City(kHanzhong)->MineReports().front()->IsMeWin());
+    tap("m_CotinueBtn");
+    settle();
+}
+
+TEST_F(HegemonyJourney, LeavingTheAttacksFormationGivesTheCellBack) {
+    joinWei(server);
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    const uint8_t cell = toAShuCell();
+    tapText("Attack");
+    formationSteps::waitForFormation(*this);
+    pressBack();
+    settle();
+    const auto exits = server.requests<cs_request_type::hegemony_city_attack_normal_exit>();
+    ASSERT_EQ(exits.size(), 1u);
+    EXPECT_EQ(exits.front().city_id, kHanzhong);
+    EXPECT_EQ(exits.front().cell_id, cell);
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "protocol/messages/hegemony_battle.h"
+#include "protocol/messages/values.h"
 #include "ui/windows/open_data.h"
 
 namespace legions {
@@ -18,6 +20,13 @@ class HegemonyCityCell;
 /// the player's side.
 struct HegemonyCellData : OpenData {
     std::shared_ptr<HegemonyCityCell> state;
+};
+
+/// Opens "UI_Hegemony_FastBattleResult" with a quick attack's answer and its two sides.
+struct HegemonyFastResultData : OpenData {
+    cs_hegemony_quick_battle_resp state;
+    cs_player_id DefPlayer;
+    cs_player_id OffPlayer;
 };
 
 }  // namespace legions

@@ -14,7 +14,6 @@
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/popups/ui_rule.h"
 #include "ui/text/ui_text.h"
-#include "ui/widgets/buttons/leads_somewhere.h"
 #include "ui/widgets/lists/cells.h"
 #include "ui/windows/ui_window_mgr.h"
 
@@ -45,11 +44,6 @@ void openCellWindow(const char* window, const HegemonyCityCellPtr& cell) {
     auto data = std::make_shared<HegemonyCellData>();
     data->state = cell;
     UIWindowMgr::open(window, data);
-}
-
-/// Whether a held cell leads to a window that is there; the enemy's waits for the attacks' windows.
-bool leadsSomewhere(const HegemonyCityCell& cell) {
-    return cell.Status() == CellStatus::none || cell.Faction() == hegemony().JoinFactionId();
 }
 
 /// One cell: its holder's flag in his side's colour, its durability, and marks for the player's own, a protected one
@@ -89,7 +83,6 @@ private:
         ownBorder_->setActive(held && cell.Player().id == PlayerState::current().playerId());
         protected_->setActive(held && cell.IsProtect());
         fighting_->setActive(cell.Status() == CellStatus::battle);
-        tapIfItLeads(node(), leadsSomewhere(cell));
     }
 
     void update() override {
@@ -107,7 +100,8 @@ private:
         const bool homeBoss = cell->IsBoss() && city && city->IsMainCity() && city->Faction() == city->Stat().faction;
         if (homeBoss && !hegemony().BossCanAttack())
             return UIDlgMgr::showMessage("ui_failTips_hegemony_attack_bossnotopen");
-        if (cell->Faction() == hegemony().JoinFactionId()) openCellWindow("UI_Hegemony_Block_Point_Teammate", cell);
+        const bool ours = cell->Faction() == hegemony().JoinFactionId();
+        openCellWindow(ours ? "UI_Hegemony_Block_Point_Teammate" : "UI_Hegemony_Block_Point_Enemy", cell);
     }
 
     static void tapFree(const HegemonyCityCellPtr& cell) {

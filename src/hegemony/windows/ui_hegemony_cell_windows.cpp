@@ -3,14 +3,17 @@
 
 #include <algorithm>
 
+#include "hegemony/battle/hegemony_battle.h"
 #include "hegemony/hegemony_refusals.h"
 #include "hegemony/model/hegemony_state.h"
 #include "hegemony/windows/hegemony_open_data.h"
 #include "player/cells/ui_item.h"
+#include "player/identity/player_info.h"
 #include "player/rewards/loots.h"
 #include "player/rewards/rwd_util.h"
 #include "player/widgets/ui_com_res.h"
 #include "tables/rows.h"
+#include "tables/texts/localization.h"
 #include "ui/dialogs/dlg_type_with_ignore.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
@@ -29,6 +32,7 @@ using Garrison = E_g_hegemony_garrison;
 constexpr RefusalWords garrisonWords{"ui_failTips_hegemony_garrison_", "ui_failTips_hegemony_refused"};
 constexpr RefusalWords occupyWords{"ui_failTips_hegemony_occupy_", "ui_failTips_hegemony_refused"};
 constexpr RefusalWords repairWords{"ui_failTips_hegemony_repair_", "ui_failTips_hegemony_refused"};
+constexpr RefusalWords attackWords{"ui_failTips_hegemony_attack_", "ui_failTips_hegemony_refused"};
 
 HegemonyState& hegemony() {
     return HegemonyState::current();
@@ -50,7 +54,12 @@ public:
     void show(const HegemonyTeamPtr& team, std::function<void(uint8_t)> chosen) {
         team_ = team;
         chosen_ = std::move(chosen);
-        index_->formatWith("ui_hegemony_team_index", {team->Id()});
+        // Another player's team has no number of his own.
+        if (team->IsMineTeam()) {
+            index_->formatWith("ui_hegemony_team_index", {team->Id()});
+        } else {
+            index_->setText("ui_hegemony_team_defenders");
+        }
         heroes_->formatWith("ui_hegemony_team_heroes", {static_cast<int>(team->Heros().size())});
         power_->setPlainText(std::to_string(team->Power()));
         fillCells(*heroList_, *heroTemplate_, team->Heros(),
@@ -165,7 +174,39 @@ private:
 };
 LEGIONS_COMPONENT(UI_Hegemony_Block_Point_Station);
 
-/// The holder of a cell; the window closes, with a word, once the cell has changed hands or state under it.
+/// Closes a cell's window, with a word, once the cell has changed hands or state under it; a change seen while another
+/// window hides it is told once it is on top again.
+class HolderWatch {
+public:
+    void watch(const HegemonyCityCell& cell) {
+        holderId_ = cell.Player().id;
+        status_ = cell.Status();
+    }
+
+    bool closedByChange(const HegemonyCityCell& cell, const Node& window) const {
+        if (cell.Player().id == holderId_ && cell.Status() == status_) return false;
+        if (!UIWindowMgr::isSelfTop(window)) return false;
+        UIDlgMgr::showMessage("ui_faipTips_hegemony_pointerbelongchanged");
+        UIWindowMgr::close();
+        return true;
+    }
+
+private:
+    uint32_t holderId_ = 0;
+    CellStatus status_{};
+};
+
+void showHolder(const HegemonyCityCell& cell, UIText& name, UIText& level) {
+    const cs_player_id holder = cell.Player();
+    name.setPlainText(holder.name);
+    level.formatWith("ui_hegemony_player_level", {holder.level});
+}
+
+cs_rewards gatheredOf(const HegemonyCityCell& cell) {
+    return RwdUtil::CleanupEmpty(cell.GotRewards());
+}
+
+/// A cell of the player's side: its holder and team, what it has gathered, and its repair.
 class UI_Hegemony_Block_Point_Teammate final : public Component {
 public:
     void describe(Fields& f) override {
@@ -187,28 +228,16 @@ private:
     void OnOpen(const HegemonyCellData& data) {
         cell_ = data.state;
         if (!cell_) return;
-        const cs_player_id holder = cell_->Player();
-        name_->setPlainText(holder.name);
-        level_->formatWith("ui_hegemony_player_level", {holder.level});
-        holderId_ = holder.id;
-        status_ = cell_->Status();
+        showHolder(*cell_, *name_, *level_);
+        watch_.watch(*cell_);
         cell_->EventUpdate.replace(this, [this] {
-            if (!closedByChange()) refresh();
+            if (!watch_.closedByChange(*cell_, node())) refresh();
         });
         hegemony().EventPinUpdate.replace(this, [this] { refreshPins(); });
         refresh();
     }
 
-    void OnForeground() { closedByChange(); }
-
-    /// A change seen while another window hides this one is told once this one is on top again.
-    bool closedByChange() {
-        if (cell_->Player().id == holderId_ && cell_->Status() == status_) return false;
-        if (!UIWindowMgr::isSelfTop(node())) return false;
-        UIDlgMgr::showMessage("ui_faipTips_hegemony_pointerbelongchanged");
-        UIWindowMgr::close();
-        return true;
-    }
+    void OnForeground() { watch_.closedByChange(*cell_, node()); }
 
     void refresh() {
         durable_->setPlainText(std::to_string(cell_->Def()) + "/" + std::to_string(cell_->DefMax()));
@@ -216,7 +245,7 @@ private:
         team_->node().setActive(team != nullptr);
         if (team) team_->show(team, {});
         const bool mine = cell_->Player().id == PlayerState::current().playerId();
-        const auto gathered = RwdUtil::ToListingRwd(RwdUtil::CleanupEmpty(cell_->GotRewards()), true, true);
+        const auto gathered = RwdUtil::ToListingRwd(gatheredOf(*cell_), true, true);
         rewardPanel_->setActive(mine && !gathered.empty());
         fillCells(*rewards_, *rewardItem_, mine ? gathered : std::vector<ListingRwd>{},
                   [](UIItem& item, const ListingRwd& entry) { item.InitByReward(entry); });
@@ -235,8 +264,7 @@ private:
     }
 
     HegemonyCityCellPtr cell_;
-    uint32_t holderId_ = 0;
-    CellStatus status_{};
+    HolderWatch watch_;
     Ref<UIText> name_, level_, durable_, remainTimes_;
     Ref<UI_Hegemony_Team> team_;
     Ref<Node> rewardPanel_, rewards_;
@@ -244,6 +272,172 @@ private:
     Ref<UIItem> rewardItem_;
 };
 LEGIONS_COMPONENT(UI_Hegemony_Block_Point_Teammate);
+
+/// A cell of another side: its holder, his team and what the cell has gathered, and the player's teams that may attack
+/// it, by a battle or by a quick attack that the server fights.
+class UI_Hegemony_Block_Point_Enemy final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("PlayerNameText", name_);
+        f.field("PlayerLevelText", level_);
+        f.field("DurableText", durable_);
+        f.field("TargetTeam", target_);
+        f.field("MineTeamPanel", minePanel_);
+        f.field("Teams", teams_);
+        f.field("TeamRow", teamTemplate_);
+        f.field("NoTeamTips", noTeam_);
+        f.field("RewardPanel", rewardPanel_);
+        f.field("RewardContainer", rewards_);
+        f.field("RwdItem", rewardItem_);
+        f.field("NormalAttackConsumeResLoader", normalPrice_);
+        f.field("FastAttackConsumeResLoader", fastPrice_);
+        f.method("OnOpen", &UI_Hegemony_Block_Point_Enemy::OnOpen);
+        f.method("OnForeground", &UI_Hegemony_Block_Point_Enemy::OnForeground);
+        f.method("OnButtonAttack", &UI_Hegemony_Block_Point_Enemy::OnButtonAttack);
+        f.method("OnButtonFastAttack", &UI_Hegemony_Block_Point_Enemy::OnButtonFastAttack);
+    }
+
+private:
+    void OnOpen(const HegemonyCellData& data) {
+        cell_ = data.state;
+        if (!cell_) return;
+        showHolder(*cell_, *name_, *level_);
+        normalPrice_->InitByEnergy(E_g_energy_type::hegemony, HegemonyCityCell::NormalAttackStat().consume);
+        fastPrice_->InitByEnergy(E_g_energy_type::hegemony, HegemonyCityCell::FastAttackStat().consume);
+        watch_.watch(*cell_);
+        cell_->EventUpdate.replace(this, [this] {
+            if (!watch_.closedByChange(*cell_, node())) refresh();
+        });
+        hegemony().EventTeamsUpdate.replace(this, [this] { refresh(); });
+        refresh();
+    }
+
+    void OnForeground() { watch_.closedByChange(*cell_, node()); }
+
+    /// The teams that may attack: unlocked, alive, with heroes, and standing nowhere.
+    static std::vector<HegemonyTeamPtr> attackers() {
+        std::vector<HegemonyTeamPtr> teams;
+        for (const HegemonyTeamPtr& team : hegemony().Teams().Values()) {
+            if (team->Unlock() && !team->Dead() && !team->Heros().empty() && team->CityCell() == 0)
+                teams.push_back(team);
+        }
+        return teams;
+    }
+
+    void refresh() {
+        durable_->setPlainText(std::to_string(cell_->Def()) + "/" + std::to_string(cell_->DefMax()));
+        const HegemonyTeamPtr defender = cell_->CurTeam();
+        target_->node().setActive(defender != nullptr);
+        if (defender) target_->show(defender, {});
+        const auto gathered = RwdUtil::ToListingRwd(gatheredOf(*cell_), true, true);
+        rewardPanel_->setActive(!gathered.empty());
+        fillCells(*rewards_, *rewardItem_, gathered,
+                  [](UIItem& item, const ListingRwd& entry) { item.InitByReward(entry); });
+        const std::vector<HegemonyTeamPtr> teams = attackers();
+        minePanel_->setActive(!teams.empty());
+        noTeam_->setActive(teams.empty());
+        rows_ = fillCells(*teams_, *teamTemplate_, teams,
+                          [self = keep(this)](UI_Hegemony_Team& row, const HegemonyTeamPtr& team) {
+                              row.show(team, [self](uint8_t id) { self->choose(id); });
+                          });
+        // The choice goes back to the first team that may attack.
+        choose(teams.empty() ? 0 : teams.front()->Id());
+    }
+
+    void choose(uint8_t teamId) {
+        teamId_ = teamId;
+        for (const Ref<UI_Hegemony_Team>& row : rows_) row->select(row->teamId() == teamId);
+    }
+
+    bool canAttack(bool quick) const {
+        if (cell_->Status() == CellStatus::battle) {
+            UIDlgMgr::showMessage("ui_failTips_hegemony_attack_battleing");
+            return false;
+        }
+        if (teamId_ == 0) {
+            UIDlgMgr::showMessage("ui_failTips_hegemony_attack_noteam");
+            return false;
+        }
+        return allowed(cell_->CanAttack(quick), HegemonyCityCell::E_CanAttack::OK, attackWords);
+    }
+
+    void OnButtonAttack() {
+        if (!canAttack(false)) return;
+        cell_->AttackNormalPrepare(
+            whileWaiting(onSuccess([cell = cell_, teamId = teamId_](const cs_battle_player_info& defender) {
+                launchHegemonyAttack(cell, teamId, defender);
+            })));
+    }
+
+    void OnButtonFastAttack() {
+        if (!canAttack(true)) return;
+        const cs_player_id defender = cell_->Player();
+        cell_->AttackQuick(teamId_, whileWaiting(onSuccess([defender](const cs_hegemony_quick_battle_resp& resp) {
+                               auto data = std::make_shared<HegemonyFastResultData>();
+                               data->state = resp;
+                               data->DefPlayer = defender;
+                               data->OffPlayer = PlayerState::current().playerInfo().raw();
+                               UIWindowMgr::open("UI_Hegemony_FastBattleResult", data);
+                           })));
+    }
+
+    HegemonyCityCellPtr cell_;
+    HolderWatch watch_;
+    uint8_t teamId_ = 0;
+    std::vector<Ref<UI_Hegemony_Team>> rows_;
+    Ref<UIText> name_, level_, durable_;
+    Ref<UI_Hegemony_Team> target_, teamTemplate_;
+    Ref<Node> minePanel_, teams_, noTeam_, rewardPanel_, rewards_;
+    Ref<UIItem> rewardItem_;
+    Ref<UI_ComRes> normalPrice_, fastPrice_;
+};
+LEGIONS_COMPONENT(UI_Hegemony_Block_Point_Enemy);
+
+/// A quick attack's outcome: both players, the team after the battle, and what it won.
+class UI_Hegemony_FastBattleResult final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("WinText", win_);
+        f.field("LoseText", lose_);
+        f.field("OffName", offName_);
+        f.field("OffLevel", offLevel_);
+        f.field("DefName", defName_);
+        f.field("DefLevel", defLevel_);
+        f.field("TeamRow", team_);
+        f.field("RewardPanel", rewardPanel_);
+        f.field("RewardContainer", rewards_);
+        f.field("ItemCell", itemCell_);
+        f.method("OnOpen", &UI_Hegemony_FastBattleResult::OnOpen);
+    }
+
+private:
+    void OnOpen(const HegemonyFastResultData& data) {
+        showPlayer(data.OffPlayer, *offName_, *offLevel_);
+        showPlayer(data.DefPlayer, *defName_, *defLevel_);
+        const HegemonyTeamPtr team = hegemony().Teams().GetValueOrDefault(data.state.resp.team_id);
+        team_->node().setActive(team != nullptr);
+        if (team) team_->show(team, {});
+        const bool won = data.state.result.type == cs_battle_result_type::off_win;
+        win_->setActive(won);
+        lose_->setActive(!won);
+        rewardPanel_->setActive(won);
+        fillCells(*rewards_, *itemCell_,
+                  won ? RwdUtil::ToListingRwd(data.state.resp.rewards, true, true) : std::vector<ListingRwd>{},
+                  [](UIItem& item, const ListingRwd& entry) { item.InitByReward(entry); });
+    }
+
+    /// A city's guard has no player id, and its own name.
+    static void showPlayer(const cs_player_id& player, UIText& name, UIText& level) {
+        name.setPlainText(player.id == 0 ? Localization::findLocText("ui_hegemony_block_bossname") : player.name);
+        level.formatWith("ui_hegemony_player_level", {player.level});
+    }
+
+    Ref<Node> win_, lose_, rewardPanel_, rewards_;
+    Ref<UIText> offName_, offLevel_, defName_, defLevel_;
+    Ref<UI_Hegemony_Team> team_;
+    Ref<UIItem> itemCell_;
+};
+LEGIONS_COMPONENT(UI_Hegemony_FastBattleResult);
 
 }  // namespace
 }  // namespace legions

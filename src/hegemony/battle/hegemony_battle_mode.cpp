@@ -1,0 +1,120 @@
+// How a normal attack on a cell is entered, started, left and reported: the heroes go in with the health they have
+// left in the war, and those without any stay behind.
+
+#include <algorithm>
+
+#include "battle/formation/launch/embattle_info.h"
+#include "battle/formation/panels/embattle_tips.h"
+#include "battle/results/battle_report.h"
+#include "battle/runtime/battle_mgr.h"
+#include "core/refusals/refusal.h"
+#include "hegemony/battle/hegemony_battle.h"
+#include "hegemony/model/hegemony_state.h"
+#include "heroes/collections/hero_roster.h"
+#include "heroes/model/hero_state.h"
+#include "heroes/picker/select_options.h"
+#include "player/state/operation.h"
+#include "ui/dialogs/while_waiting.h"
+
+namespace legions {
+namespace {
+
+constexpr const char* kMap = "chibizhizhan";
+constexpr float fixedPointOne = 4096;
+
+HegemonyState& hegemony() {
+    return HegemonyState::current();
+}
+
+const HegemonyLaunch* launchOf(const EmbattleInfo& info) {
+    return std::any_cast<HegemonyLaunch>(&info.modeData);
+}
+
+/// A refused start is told in the server's words for its code, and confirmed leaves the battle.
+void refused(cs_error error) {
+    if (error != cs_error::ok) EmbattleInfo::showMessageBox(refusalKey(Refusal(serverWords, error)));
+}
+
+void start(EmbattleInfo& info, bool) {
+    const HegemonyLaunch* launch = launchOf(info);
+    if (!launch || !launch->cell) return;
+    launch->cell->AttackNormalStart(launch->teamId, info.battleArray(), refused,
+                                    [result = info.resultCB](const cs_battle_field_info& record) {
+                                        if (BattleMgr::inst())
+                                            BattleMgr::inst()->InitializeRunTimeBattle(record, result);
+                                    });
+}
+
+/// Leaving gives the cell back to its holder; the formation closes once the server has heard.
+void exit(EmbattleInfo& info) {
+    const HegemonyLaunch* launch = launchOf(info);
+    if (!launch || !launch->cell) return EmbattleInfo::close_();
+    launch->cell->AttackNormalExit(whileWaiting([](cs_error) { EmbattleInfo::close_(); }));
+}
+
+/// The share of health, and the fury out of 100, that a hero has left in the war.
+HeroCondition condition(const EmbattleInfo& info, const HeroState& hero, bool isOffensive, int) {
+    if (isOffensive != info.isOffensive) return {};
+    const auto& remains = hegemony().HeroRemain();
+    const auto left = remains.find(hero.hero_guid());
+    if (left == remains.end() || left->second.fp_hp_max <= 0) return {};
+    const float share = static_cast<float>(left->second.fp_hp_current) / static_cast<float>(left->second.fp_hp_max);
+    return {.hp = std::clamp(share, 0.0f, 1.0f), .fury = static_cast<float>(left->second.fp_fury) / fixedPointOne};
+}
+
+/// A hero with no health left in the war cannot be sent.
+bool canFight(const HeroPtr& hero) {
+    const auto& remains = hegemony().HeroRemain();
+    const auto left = remains.find(hero->hero_guid());
+    return left == remains.end() || left->second.fp_hp_current != 0;
+}
+
+void picking(const EmbattleInfo&, SelectOptions& options) {
+    options.Filter = [filter = std::move(options.Filter)](const HeroPtr& hero) {
+        return canFight(hero) && (!filter || filter(hero));
+    };
+}
+
+void send(const BattleField&, const cs_battle_result& result, BattleReport::Answered answered) {
+    const HegemonyState& state = hegemony();
+    request<cs_request_type::hegemony_city_attack_normal_result>(
+        {.city_id = state.BattleResultCityId, .cell_id = state.BattleResultCellId, .result = result},
+        [answered = std::move(answered)](cs_error error, const cs_hegemony_battle_resp& resp) {
+            answered(error, resp.rewards);
+        });
+}
+
+const BattleMode attack(E_g_battle_type::hegemony,
+                        {.start = start, .exit = exit, .condition = condition, .picking = picking});
+const BattleReportKind attackReport(E_g_battle_type::hegemony, {.send = send});
+
+/// The team's stored line-up, place by place, with the heroes that can fight: in the team, alive and free.
+LineUp fightersOf(const HegemonyTeam& team) {
+    LineUp lineUp(EmbattleInfo::places);
+    const cs_hegemony_ba ba = team.Ba();
+    const HeroRoster& roster = PlayerState::current().feature<HeroRoster>();
+    for (size_t place = 0; place < std::min(ba.heros.size(), lineUp.size()); ++place) {
+        const HegemonyHeroPtr hero = team.GetHero(ba.heros[place]);
+        if (!hero || hero->Dead() || hero->IsCaptive()) continue;
+        lineUp[place] = roster.heroStates().GetValueOrDefault(hero->Guid());
+    }
+    return lineUp;
+}
+
+}  // namespace
+
+void launchHegemonyAttack(const HegemonyCityCellPtr& cell, uint8_t teamId, const cs_battle_player_info& defender) {
+    const HegemonyTeamPtr team = hegemony().Teams().GetValueOrDefault(teamId);
+    if (!team) return;
+    const auto info = std::make_shared<EmbattleInfo>();
+    info->type = E_g_battle_type::hegemony;
+    info->map = kMap;
+    info->offensive = fightersOf(*team);
+    info->defensive = EmbattleInfo::cs_battle_player_info_to_heroState(defender);
+    info->remotePower = cell->Player().power;
+    info->remoteTipsInfo = UITools::embattleTips(defender);
+    info->modeData = HegemonyLaunch{cell, teamId};
+    info->enter();
+}
+
+}  // namespace legions
