@@ -7,6 +7,7 @@
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/features/player/payments.h"
 #include "localserver/features/player/progress.h"
+#include "localserver/world/bots.h"
 #include "localserver/world/calendar.h"
 #include "tables/rows.h"
 
@@ -461,7 +462,7 @@ cs_rewards openBag(Player& player, uint32_t rewardId, uint16_t systemId) {
     uint32_t total = 0;
     for (const auto* group : groups) total += group->prob;
     if (total > 0) {
-        auto pick = static_cast<uint32_t>(player.data<BagDraws>().random.range(0, static_cast<int>(total) - 1));
+        auto pick = static_cast<uint32_t>(player.data<BagDraws>().random.range(0, static_cast<int>(total)));
         for (const auto* group : groups) {
             if (pick >= group->prob) {
                 pick -= group->prob;
@@ -656,6 +657,83 @@ cs_ulong buyHeroGift(Player& player, const cs_uint32& giftId) {
                                .deliver = [row](Player& buyer) { return deliverHeroGift(buyer, *row); }})};
 }
 
+// The red envelopes -------------------------------------------------------------------------------------------------
+
+/// The latest envelopes opened on the server, the newest last, and the draws of what they hold.
+struct EnvelopeRecords {
+    std::vector<cs_expansion_record> records;
+    Random random{76};
+};
+
+/// How often a bot opens an envelope.
+constexpr double kBotEnvelopeSeconds = 1800;
+
+/// One group of the envelope's system, drawn by the groups' weights: its first item's amount.
+uint32_t drawEnvelope(Random& random, const g_expansion_red_envelope& row) {
+    const auto groups = g_rewards_groupedRandom_k.rowsOf(static_cast<uint16_t>(row.system_id));
+    uint32_t total = 0;
+    for (const auto* group : groups) total += group->prob;
+    if (total == 0) return 0;
+    auto pick = static_cast<uint32_t>(random.range(0, static_cast<int>(total)));
+    for (const auto* group : groups) {
+        if (pick >= group->prob) {
+            pick -= group->prob;
+            continue;
+        }
+        const auto items = g_rewards_groupedRandom_items_k.rowsOf(group->group_id);
+        return items.empty() ? 0 : items.front()->reward_num;
+    }
+    return 0;
+}
+
+void noteEnvelope(World& world, const std::string& name, uint32_t amount) {
+    auto& records = world.data<EnvelopeRecords>().records;
+    records.push_back({name, amount});
+    const size_t kept = std::max<uint32_t>(globalCount(E_g_global_var::expansion_red_envelope_record_sum), 1);
+    if (records.size() > kept) records.erase(records.begin(), records.end() - static_cast<std::ptrdiff_t>(kept));
+}
+
+cs_rewards deliverEnvelope(Player& player, const g_expansion_red_envelope& row) {
+    const uint32_t amount = drawEnvelope(player.world().data<EnvelopeRecords>().random, row);
+    player.state.expansion_red_envelope = {row.id, player.now()};
+    player.push<Push::update_expansion_red_envelope>(player.state.expansion_red_envelope);
+    gainVipExp(player, row.vip_exp);
+    noteEnvelope(player.world(), player.state.player_info.name, amount);
+    return grant(player, {Goods::resource(E_g_res_type::diamond, amount)});
+}
+
+PaidOrder orderOfEnvelope(Player& player, uint8_t id) {
+    const g_expansion_red_envelope* row = g_expansion_red_envelope_k.find(id);
+    require(row != nullptr && row->pay_channel == kStoreChannel);
+    const uint32_t bought = player.state.expansion_red_envelope.buy_ts;
+    require(bought == 0 || bought < midnightOf(player.world(), player.now()));
+    return {
+        .type = cs_pay_type::expansion_red_envelope, .id = id, .price = row->currency, .deliver = [row](Player& buyer) {
+            return deliverEnvelope(buyer, *row);
+        }};
+}
+
+cs_ulong buyEnvelope(Player& player, const cs_uint8& id) {
+    return {openOrder(player, orderOfEnvelope(player, id.value))};
+}
+
+cs_expansion_record_list envelopeRecords(Player& player) {
+    return {player.world().data<EnvelopeRecords>().records};
+}
+
+const Payable envelopes(cs_pay_type::expansion_red_envelope, orderOfEnvelope);
+
+/// The bots open envelopes now and then, so that the record has company.
+void botOpensEnvelopes(Player& bot) {
+    actEvery(bot, kBotEnvelopeSeconds, [](Player& self) {
+        if (g_expansion_red_envelope_k.empty()) return;
+        Random& random = self.world().data<EnvelopeRecords>().random;
+        const auto& rows = g_expansion_red_envelope_k;
+        const auto& row = *std::next(rows.begin(), random.range(0, static_cast<int>(rows.size())));
+        noteEnvelope(self.world(), self.state.player_info.name, drawEnvelope(random, row));
+    });
+}
+
 const AfterPayment counted([](Player& player, const PaidOrder& order) {
     countAccumulated(player, order);
     countLooped(player, order);
@@ -679,6 +757,9 @@ const Feature payActivities("pay activities", [](Feature& feature) {
     feature.serve<Request::buy_new_micropayments_reward>(buyNewBag);
     feature.serve<Request::activity_purchase_limitation_buy>(buyGift);
     feature.serve<Request::buy_hero_rmb_gift>(buyHeroGift);
+    feature.serve<Request::buy_expansion_red_envelope>(buyEnvelope);
+    feature.serve<Request::get_expansion_red_envelope_record>(envelopeRecords);
+    feature.seedBot(botOpensEnvelopes);
     feature.serve<Request::request_one_key_activity_once_pay_diamond_reward>(claimEveryPackage);
 });
 

@@ -53,6 +53,7 @@ TEST_F(FundJourney, TheBenefitsButtonBuysTheFundAndACellClaimsItsLevel) {
     logIn();
     tap(forceGuide::getName_MainButton_Button(E_g_function::benefit));
     waitFor("UI_Benefit");
+    tap("tab_fund");
     settle();
     EXPECT_EQ(textOf("fund_level_10/NeedValue"), "Reach level 10");
     EXPECT_FALSE(isShown("fund_level_10/Btn")) << "nothing is claimable before the fund is bought";

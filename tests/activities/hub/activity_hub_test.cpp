@@ -141,10 +141,10 @@ TEST_F(ActivityHubJourney, BenefitsKeepTheirOrderAndALockedTabGivesWayToTheFirst
     g_function_unlock_k.put({.id = static_cast<uint8_t>(E_g_function::fund), .unlock_player_level = 99});
     logIn();
     open("UI_Benefit", BenefitData(Type::fund));
-    // The benefits with real pages have tabs of their own; those of this test come first.
-    const std::vector<std::string> shown = tabs("UI_Benefit");
-    ASSERT_GE(shown.size(), 2u);
-    EXPECT_THAT(std::vector(shown.begin(), shown.begin() + 2), ElementsAre("[energy]", "salary"));
+    // The benefits with real pages have tabs of their own among those of this test, in the benefits' order.
+    std::vector<std::string> shown = tabs("UI_Benefit");
+    std::erase_if(shown, [](const std::string& tab) { return tab != "[energy]" && tab != "salary"; });
+    EXPECT_THAT(shown, ElementsAre("[energy]", "salary"));
     EXPECT_FALSE(isShown("UI_Benefit/tab_fund"));
 }
 

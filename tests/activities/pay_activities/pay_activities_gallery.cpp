@@ -115,6 +115,16 @@ void showTimedGift(Gallery& g) {
     g.picture("hero");
 }
 
+/// The red envelopes, the small one bought today, with what the bots have opened of late.
+void showRedEnvelopes(Gallery& g) {
+    localserver::Player& held = g.server.player();
+    held.state.expansion_red_envelope = {1, g.server.world().now()};
+    g.server.world().advance(3600);
+    g.logIn();
+    g.open("UI_Benefit", BenefitData(Type::expansion_red_envelope));
+    g.picture();
+}
+
 const GalleryEntry windows[] = {
     {"UI_TotalPayActivite", showTotalPay},
     {"UI_CyclePayActivite", showCyclePay},
@@ -125,6 +135,7 @@ const GalleryEntry windows[] = {
     {"UI_GiftBag", showGiftBags},
     {"UI_NewGiftBag", showNewGiftBags},
     {"UI_TimedGift", showTimedGift},
+    {"UI_ExpansionRedEnvelope", showRedEnvelopes},
 };
 
 }  // namespace
