@@ -81,6 +81,8 @@ private:
     void expectScenes(size_t count);
     Routine loadScene(std::string name, SceneMode mode);
     void loadLevel(std::string scene, std::string context);
+    /// A battle of the tools has no player and no town to go to: leaving it goes back to the tool's scene.
+    bool backToTheTool();
 
     // reconnection.cpp
     void checkResources();
@@ -97,6 +99,8 @@ private:
     RoutineHandle routine_ping_;
     bool isBackWorldMap_ = false;
     bool isReconnecting_ = false;
+    /// The scene of the battle tool that entered the battle; empty for the game's battles.
+    std::string toolScene_;
 };
 
 }  // namespace legions

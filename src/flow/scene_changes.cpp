@@ -137,7 +137,14 @@ Routine GameFlow::doEnterHomeTownAndMainUI() {
     start(reportHome());
 }
 
+bool GameFlow::backToTheTool() {
+    if (toolScene_.empty() || GameMgr::findPlayerState()) return false;
+    loadLevel(std::exchange(toolScene_, {}), "the battle tool");
+    return true;
+}
+
 void GameFlow::enterHomeTown(std::optional<EnterSceneCB> cb) {
+    if (backToTheTool()) return;
     beginChange(EnterSceneTask::enterHomeTown, "homeTown", doEnterHomeTown(std::move(cb)));
 }
 
@@ -167,6 +174,7 @@ Routine GameFlow::doEnterHomeTown_() {
 }
 
 void GameFlow::initWorldMap(std::function<void()> entered, bool isSiegeCombat) {
+    if (backToTheTool()) return;
     GameSound::StopBGMLoop();
     PlatformHooks::stopRecording();
     beginChange(EnterSceneTask::enterWorldMap, "worldMap", doInitWorldMap(std::move(entered), isSiegeCombat));
@@ -209,6 +217,7 @@ Routine GameFlow::doInitBattle(std::function<void()> entered, BattleEntry info) 
 }
 
 void GameFlow::initBattleEd(std::function<std::optional<BattleEntry>()> makeEntry) {
+    toolScene_ = Scenes::current();
     start(doInitBattleEd(std::move(makeEntry)));
 }
 

@@ -91,6 +91,19 @@ TEST_F(BattleEditor, TheFreeSetupOfThePanelPlaysAndIsDumped) {
     EXPECT_TRUE(exists(dataFolder() / "battle_error/BattleED_Dump.setup"));
 }
 
+TEST_F(BattleEditor, LeavingTheEditorsBattleGoesBackToItsPanel) {
+    openEditorWithDefaults();
+    tapText("Ready");
+    formationSteps::waitForFormation(*this);
+    tap(forceGuide::getName_BattlePrepare_StartBtn());
+    enterTheBattle(*this);
+    pressBack();
+    waitForText("Leave this battle?");
+    tapText("Yes");
+    waitForText("Attackers");
+    EXPECT_TRUE(isShown("mineOptions/SetDefault"));
+}
+
 TEST_F(BattleEditor, TwoCyclesOfThreeReachTheServiceAndTheDatabase) {
     const BattleDbServer db;
     useDatabase(db);
