@@ -92,7 +92,10 @@ void foundBotAlliances(World& world) {
                                       ? leaderDeadlineSeconds() + 3600
                                       : static_cast<uint32_t>(botOf(bot).random.range(60, 86400));
             enrol(alliance, bot, each == 0 ? kPresident : kMember, world.now() - away);
-            alliance.members.back().contribution = static_cast<uint32_t>(botOf(bot).random.range(0, 5000));
+            AllianceMembership& member = alliance.members.back();
+            member.contribution = static_cast<uint32_t>(botOf(bot).random.range(0, 5000));
+            member.active = static_cast<uint32_t>(botOf(bot).random.range(0, 900));
+            member.todayActive = member.active % 60;
         }
     }
 }
@@ -151,6 +154,7 @@ void presideOverAlliance(Player& veteran) {
     for (size_t each = 0; each < following; ++each) {
         enrol(alliance, *free[each], kMember, world.now() - 3600 * static_cast<uint32_t>(each + 1));
         alliance.members.back().contribution = 100 * static_cast<uint32_t>(each + 1);
+        alliance.members.back().active = 37 * static_cast<uint32_t>(each + 3);
     }
     for (size_t each = following; each < free.size() && each < following + kVeteransRequests; ++each)
         alliance.requests.push_back({.guid = static_cast<uint32_t>(world.newGuid()),

@@ -19,8 +19,9 @@ constexpr size_t kPageSize = 6;
 /// How long a bot alliance takes to answer a request.
 constexpr double kAnswerSeconds = 30;
 
-/// The invitations that a player has received, by alliance.
-struct Invitations {
+/// The invitations that a player has received, by alliance. A player's data is found by the name of its type, so this
+/// one is named apart from the invitation codes' own.
+struct AllianceInvitations {
     std::vector<uint32_t> allianceIds;
 };
 
@@ -90,7 +91,7 @@ bool waitsToRejoin(const Player& player) {
 }
 
 void dropInvitations(Player& player) {
-    player.data<Invitations>().allianceIds.clear();
+    player.data<AllianceInvitations>().allianceIds.clear();
     player.push<Push::alliance_invite_status_update>({false});
 }
 
@@ -121,7 +122,7 @@ void admit(ServerAlliance& alliance, Player& player, uint8_t rank = static_cast<
     alliance.members.push_back(
         {.playerId = player.id(), .rank = rank, .offlineTs = player.online() ? 0 : player.now()});
     pushToMembers<Push::alliance_mb_join>(world, alliance, memberRecord(world, alliance.members.back()));
-    if (!player.data<Invitations>().allianceIds.empty()) dropInvitations(player);
+    if (!player.data<AllianceInvitations>().allianceIds.empty()) dropInvitations(player);
     player.push<Push::alliance_init>(allianceRecord(world, alliance));
 }
 
@@ -151,7 +152,7 @@ void create(Player& player, const cs_alliance_create& asked) {
         player.world(), {.name = asked.name, .declaration = asked.declaration, .join_state = cs_to_join::can_join});
     withdrawRequests(player.world(), player);
     alliance.members.push_back({.playerId = player.id(), .rank = kPresident});
-    if (!player.data<Invitations>().allianceIds.empty()) dropInvitations(player);
+    if (!player.data<AllianceInvitations>().allianceIds.empty()) dropInvitations(player);
     player.push<Push::alliance_init>(allianceRecord(player.world(), alliance));
 }
 
@@ -284,7 +285,7 @@ void invite(Player& player, const cs_uint32& id) {
     require(!unlock || target->state.player_info.level >= unlock->unlock_player_level,
             cs_error::alliance_invite_target_lock);
     require(allianceOf(*target) == nullptr, cs_error::alliance_invite_target_has);
-    auto& invitations = target->data<Invitations>().allianceIds;
+    auto& invitations = target->data<AllianceInvitations>().allianceIds;
     require(std::ranges::find(invitations, alliance->info.guid) == invitations.end(),
             cs_error::alliance_invite_already);
     invitations.push_back(alliance->info.guid);
@@ -294,7 +295,7 @@ void invite(Player& player, const cs_uint32& id) {
 
 cs_alliance_inviters inviters(Player& player) {
     cs_alliance_inviters list;
-    for (const uint32_t id : player.data<Invitations>().allianceIds) {
+    for (const uint32_t id : player.data<AllianceInvitations>().allianceIds) {
         if (const ServerAlliance* alliance = findAlliance(player.world(), id))
             list.inviters.push_back({.alliance_id = id,
                                      .name = alliance->info.name,
@@ -305,7 +306,7 @@ cs_alliance_inviters inviters(Player& player) {
 }
 
 void forgetInvitation(Player& player, uint32_t allianceId) {
-    auto& invitations = player.data<Invitations>().allianceIds;
+    auto& invitations = player.data<AllianceInvitations>().allianceIds;
     std::erase(invitations, allianceId);
     if (invitations.empty()) {
         player.state.alliance_invite_status.b = false;
@@ -314,7 +315,7 @@ void forgetInvitation(Player& player, uint32_t allianceId) {
 }
 
 void acceptInvitation(Player& player, const cs_uint32& id) {
-    const auto& invitations = player.data<Invitations>().allianceIds;
+    const auto& invitations = player.data<AllianceInvitations>().allianceIds;
     require(std::ranges::find(invitations, id.value) != invitations.end(), cs_error::alliance_invite_accept_error);
     require(allianceOf(player) == nullptr, cs_error::alliance_invite_accept_already);
     require(!waitsToRejoin(player), cs_error::alliance_cannot_join);

@@ -9,6 +9,11 @@
 #include "ui/dialogs/while_waiting.h"
 
 namespace legions {
+namespace {
+
+constexpr RefusalWords shareWords{"ui_battleReplay_share_result_"};
+
+}  // namespace
 
 void handle_replay(std::function<void(bool, const cs_battle_replay_info*)> cb, cs_battle_replay_guid_type type,
                    uint64_t guid) {
@@ -22,7 +27,7 @@ void handle_replay(std::function<void(bool, const cs_battle_replay_info*)> cb, c
 
 void battleReplay_share(cs_battle_replay_guid_type type, uint64_t guid, std::function<void(cs_error)> cb) {
     request<cs_request_type::battleReplay_share>({.type = type, .guid = guid}, [cb = std::move(cb)](cs_error error) {
-        UIDlgMgr::showMessage("ui_battleReplay_share_result_" + std::string(enumName(error)));
+        if (succeeded(error, shareWords)) UIDlgMgr::showMessage("ui_battleReplay_share_result_ok");
         if (cb) cb(error);
     });
 }

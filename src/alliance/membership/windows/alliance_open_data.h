@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "tables/enums.h"
+#include "ui/windows/open_data.h"
+
+namespace legions {
+
+/// Opens "UI_Alliance" on one of its tabs; without a record, on the information.
+struct UI_AllianceData : OpenData {
+    E_g_function tabType = E_g_function::alliance_info;
+};
+
+class AllianceMember;
+
+/// Opens "UI_AllianceMemberMenu" on another member.
+struct UI_AllianceMemberMenuData : OpenData {
+    std::shared_ptr<AllianceMember> sta;
+};
+
+/// Opens "UI_AllianceRequestList" on the requests to join, or with `Invited` on the player's invitations.
+struct UI_AllianceRequestListData : OpenData {
+    enum class allianceRequestType { claimed, Invited };
+    allianceRequestType curRequestType = allianceRequestType::claimed;
+};
+
+}  // namespace legions

@@ -1,0 +1,76 @@
+// Founding an alliance: its name and declaration, for the price of the design data.
+#include "alliance/state/alliance_home.h"
+#include "engine/ui/controls/text_field.h"
+#include "player/functions/func_util.h"
+#include "player/state/player_state.h"
+#include "player/widgets/ui_com_res.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/dialogs/while_waiting.h"
+#include "ui/util/ui_tools.h"
+#include "ui/widgets/inputs/ui_input.h"
+#include "ui/windows/ui_window_mgr.h"
+
+namespace legions {
+namespace {
+
+using CanCreate = AllianceHome::CanCreateAlliance;
+
+AllianceHome& home() {
+    return PlayerState::current().feature<AllianceHome>();
+}
+
+void tellRefusal(CanCreate why) {
+    switch (why) {
+        case CanCreate::alreadyJoinAlliance: return UIDlgMgr::showMessage("ui_alliance_creat_failTip_allreadyJoin");
+        case CanCreate::allianceNotUnlock: return FuncUtil::FunctionIsCloseTip(E_g_function::alliance);
+        case CanCreate::notEnoughResource: return UITools::NotEnoughTipsRes(AllianceHome::createResType());
+        case CanCreate::nameConntEmpty: return UIDlgMgr::showMessage("ui_alliance_creat_failTip_nameConntEmpty");
+        default: return UIDlgMgr::showMessage("ui_alliance_creat_failTip_nameError");
+    }
+}
+
+class UI_AllianceCreat final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("m_InputField", m_InputField);
+        f.field("m_LoadRes", m_LoadRes);
+        f.field("m_InputManifesto", m_InputManifesto);
+        f.method("OnButtonCreate", &UI_AllianceCreat::OnButtonCreate);
+    }
+
+private:
+    void onStart() override { m_LoadRes->InitByRes(AllianceHome::createResType(), AllianceHome::createResValue()); }
+
+    void OnButtonCreate() {
+        if (m_InputField->isBeyond()) return UIDlgMgr::showMessage("ui_failTips_creatAlliance_tooLong");
+        if (m_InputField->text().empty()) return UIDlgMgr::showMessage("ui_failTips_creatAlliance_invalidName");
+        if (const CanCreate allowed = home().can_create_alliance(); allowed != CanCreate::none)
+            return tellRefusal(allowed);
+        const auto found = [self = keep(this)] { self->found(); };
+        // Only a price in diamonds may be made up with ingots; any other is paid as it is.
+        if (AllianceHome::createResType() == E_g_res_type::diamond)
+            return UIUtil::TryCostDiamond(AllianceHome::createResValue(), found);
+        found();
+    }
+
+    void found() {
+        auto waiting = whileWaiting([](std::optional<CanCreate> refused, cs_error error) {
+            if (refused) return tellRefusal(*refused);
+            if (!succeeded(error)) return;
+            UIWindowMgr::closeAll();
+            UIWindowMgr::open("UI_Alliance");
+        });
+        home().createAlliance(
+            m_InputField->text(), m_InputManifesto->text(),
+            [waiting](CanCreate why) mutable { waiting(std::optional(why), cs_error::ok); },
+            [waiting](cs_error error) mutable { waiting(std::nullopt, error); });
+    }
+
+    Ref<UIInput> m_InputField;
+    Ref<UI_ComRes> m_LoadRes;
+    Ref<TextField> m_InputManifesto;
+};
+LEGIONS_COMPONENT(UI_AllianceCreat);
+
+}  // namespace
+}  // namespace legions

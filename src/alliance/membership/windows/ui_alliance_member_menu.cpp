@@ -1,0 +1,172 @@
+// What the player may do with another member: the post actions, which his post may forbid, and the social ones.
+#include "alliance/membership/windows/alliance_open_data.h"
+#include "alliance/state/alliance_member.h"
+#include "alliance/state/alliance_state.h"
+#include "core/text/string_util.h"
+#include "engine/ui/canvas/image.h"
+#include "player/functions/func_util.h"
+#include "player/identity/profile_operations.h"
+#include "player/profile/player_role_data.h"
+#include "player/widgets/ui_player_icon.h"
+#include "social/contacts/social_role.h"
+#include "social/contacts/social_state.h"
+#include "social/windows/social_open_data.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/dialogs/while_waiting.h"
+#include "ui/text/ui_text.h"
+#include "ui/windows/ui_window_mgr.h"
+
+namespace legions {
+namespace {
+
+constexpr Color allowed{1, 1, 1, 1};
+constexpr Color grey{150 / 255.0f, 150 / 255.0f, 150 / 255.0f, 1};
+
+SocialState& social() {
+    return PlayerState::current().feature<SocialState>();
+}
+
+bool unlocked(E_g_function function) {
+    if (FuncUtil::GetFuncUnlocked(function)) return true;
+    FuncUtil::FunctionIsCloseTip(function);
+    return false;
+}
+
+class UI_AllianceMemberMenu final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("m_PlayerName", m_PlayerName);
+        f.field("m_VIP", m_VIP);
+        f.field("m_Lv", m_Lv);
+        f.field("m_Power", m_Power);
+        f.field("m_PlayerIcon", m_PlayerIcon);
+        f.field("txt_Ignore", txt_Ignore);
+        f.field("txt_Friend", txt_Friend);
+        f.field("m_TransferImage", m_TransferImage);
+        f.field("m_RankUpImage", m_RankUpImage);
+        f.field("m_RankDownImage", m_RankDownImage);
+        f.field("m_KickImage", m_KickImage);
+        f.method("OnOpen", &UI_AllianceMemberMenu::OnOpen);
+        f.method("OnButtonRankUp", &UI_AllianceMemberMenu::OnButtonRankUp);
+        f.method("OnButtonRankDown", &UI_AllianceMemberMenu::OnButtonRankDown);
+        f.method("OnButtonKick", &UI_AllianceMemberMenu::OnButtonKick);
+        f.method("OnButtonTransfer", &UI_AllianceMemberMenu::OnButtonTransfer);
+        f.method("OnClick_LookInfo", &UI_AllianceMemberMenu::OnClick_LookInfo);
+        f.method("OnClick_PrivateChat", &UI_AllianceMemberMenu::OnClick_PrivateChat);
+        f.method("OnClick_Ingroe", &UI_AllianceMemberMenu::OnClick_Ingroe);
+        f.method("OnClick_Friend", &UI_AllianceMemberMenu::OnClick_Friend);
+    }
+
+private:
+    void OnOpen(const UI_AllianceMemberMenuData& data) {
+        memberSta = data.sta;
+        if (!memberSta) return;
+        const PlayerInfo player = memberSta->playerId();
+        m_PlayerName->setPlainText(player.name());
+        m_VIP->setPlainText(StringUtil::ToLocal("ui_vip_level", player.vip()));
+        m_Lv->setPlainText(StringUtil::ToLocal("ui_alliance_memberMenu_level", player.level()));
+        m_Power->setPlainText(std::to_string(player.power()));
+        m_PlayerIcon->initializeOther(player.raw());
+        initButtonsState();
+    }
+
+    void initButtonsState() {
+        const AllianceState& alliance = memberSta->allianceState();
+        m_TransferImage->setColor(alliance.mine() == alliance.chief() ? allowed : grey);
+        m_KickImage->setColor(memberSta->canKick() ? allowed : grey);
+        m_RankDownImage->setColor(memberSta->canDowngrade() ? allowed : grey);
+        m_RankUpImage->setColor(memberSta->canUpgrade() == client_error::none ? allowed : grey);
+        isMineFriend = social().HasRelation(memberSta->id(), cs_relation::followed);
+        isShield = social().HasRelation(memberSta->id(), cs_relation::shielded);
+        txt_Friend->setTranslateText(isMineFriend ? "ui_social_btn_cancelbubby" : "ui_social_btn_addbubby");
+        txt_Ignore->setTranslateText(isShield ? "ui_social_cell_btnRemoveBlacklist" : "ui_chat_shield");
+    }
+
+    void OnButtonRankUp() {
+        switch (memberSta->canUpgrade()) {
+            case client_error::none: break;
+            case client_error::vicePresidentMax:
+                return UIDlgMgr::showMessage("ui_alliance_setRank_tip_vicePresidentMax");
+            default: return UIDlgMgr::showMessage("ui_alliance_setRank_tip_cantUp");
+        }
+        memberSta->upgrade(whileWaiting());
+        UIWindowMgr::close();
+    }
+
+    void OnButtonRankDown() {
+        if (!memberSta->canDowngrade()) return UIDlgMgr::showMessage("ui_alliance_setRank_tip_cantDown");
+        memberSta->downgrade(nullptr, whileWaiting([](cs_error error) { succeeded(error); }));
+        UIWindowMgr::close();
+    }
+
+    void OnButtonKick() {
+        if (!memberSta->canKick()) return UIDlgMgr::showMessage("ui_alliance_setRank_tip_cantKick");
+        memberSta->kick(nullptr, whileWaiting([](cs_error error) { succeeded(error); }));
+        UIWindowMgr::close();
+    }
+
+    void OnButtonTransfer() {
+        const AllianceState& alliance = memberSta->allianceState();
+        if (alliance.mine() != alliance.chief()) return UIDlgMgr::showMessage("ui_alliance_transfer_error");
+        UIDlgMgr::messageBoxYN(
+            [member = memberSta](bool yes) {
+                if (!yes) return;
+                member->Transfer([](bool done) {
+                    UIDlgMgr::showMessage(done ? "ui_alliance_transfer_ok" : "ui_alliance_transfer_error");
+                });
+                UIWindowMgr::close();
+            },
+            "ui_alliance_transfer_tips");
+    }
+
+    void OnClick_LookInfo() {
+        Profile::getPlayerShow(memberSta->id(), whileWaiting([](cs_error error, const cs_player_show& shown) {
+                                   if (error != cs_error::ok) return;
+                                   auto data = std::make_shared<PlayerRoleData>();
+                                   data->otherPlayerInfo = shown;
+                                   UIWindowMgr::open("UI_PlayerRole", data);
+                               }));
+    }
+
+    void OnClick_PrivateChat() {
+        if (!unlocked(E_g_function::player_list_function_whisper)) return;
+        UIWindowMgr::close();
+        WhisperData data;
+        data.Role = social().roleOf(memberSta->id());
+        if (!data.Role) data.Role = std::make_shared<SocialRole>(memberSta->playerId().raw());
+        data.Context = "UI_AllianceMemberMenu";
+        UIWindowMgr::open("UI_Social", data);
+    }
+
+    void OnClick_Ingroe() {
+        if (!unlocked(E_g_function::player_list_function_shield)) return;
+        auto answered = whileWaiting([] { UIWindowMgr::close(); });
+        isShield ? social().UnShieldRole(memberSta->id(), answered) : social().ShieldRole(memberSta->id(), answered);
+    }
+
+    void OnClick_Friend() {
+        if (!unlocked(E_g_function::player_list_function_friend)) return;
+        auto answered = whileWaiting([] { UIWindowMgr::close(); });
+        isMineFriend ? social().UnFollowRole(memberSta->id(), answered)
+                     : social().FollowRole(memberSta->id(), answered);
+    }
+
+    Ref<UIText> m_PlayerName;
+    Ref<UIText> m_VIP;
+    Ref<UIText> m_Lv;
+    Ref<UIText> m_Power;
+    Ref<UI_PlayerIcon> m_PlayerIcon;
+    Ref<UIText> txt_Ignore;
+    Ref<UIText> txt_Friend;
+    Ref<Image> m_TransferImage;
+    Ref<Image> m_RankUpImage;
+    Ref<Image> m_RankDownImage;
+    Ref<Image> m_KickImage;
+    std::shared_ptr<AllianceMember> memberSta;
+    bool isMineFriend = false;
+    bool isShield = false;
+};
+LEGIONS_COMPONENT(UI_AllianceMemberMenu);
+
+}  // namespace
+}  // namespace legions

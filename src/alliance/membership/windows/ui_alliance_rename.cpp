@@ -1,0 +1,53 @@
+// A new name for the alliance, for one banner seal; the president's alone.
+#include "alliance/state/alliance_home.h"
+#include "core/text/string_util.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/dialogs/while_waiting.h"
+#include "ui/text/ui_text.h"
+#include "ui/widgets/inputs/ui_input.h"
+#include "ui/windows/ui_window_mgr.h"
+
+namespace legions {
+namespace {
+
+class UI_AllianceReName final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("m_NeedItemName", m_NeedItemName);
+        f.field("m_InputField", m_InputField);
+        f.method("OnOpen", &UI_AllianceReName::OnOpen);
+        f.method("OnButtonReName", &UI_AllianceReName::OnButtonReName);
+    }
+
+private:
+    void OnOpen() {
+        const auto alliance = allianceOf(PlayerState::current());
+        const g_item* card = alliance ? alliance->chgNameNeedItem() : nullptr;
+        if (!card) return;
+        m_NeedItemName->setPlainText(
+            fmt::format("{}*{}", StringUtil::ToLocal(card->name), alliance->chgNameNeedItemCount()));
+    }
+
+    void OnButtonReName() {
+        const auto alliance = allianceOf(PlayerState::current());
+        if (!alliance) return;
+        const std::string& name = m_InputField->text();
+        if (m_InputField->isBeyond()) return UIDlgMgr::showMessage("ui_failTips_creatAlliance_tooLong");
+        if (name.empty() || name == alliance->name())
+            return UIDlgMgr::showMessage("ui_failTips_creatAlliance_invalidName");
+        if (!alliance->canChgName()) return UIDlgMgr::showMessage("ui_alliance_fialTip_notEnoughRank");
+        if (!alliance->ishaveCard())
+            return UIDlgMgr::showMessage("ui_alliance_fialTip_notEnoughChangeAllianceNameCardItem");
+        alliance->chgName(name, whileWaiting([](cs_error error) {
+                              succeeded(error, commonWords);
+                              UIWindowMgr::close();
+                          }));
+    }
+
+    Ref<UIText> m_NeedItemName;
+    Ref<UIInput> m_InputField;
+};
+LEGIONS_COMPONENT(UI_AllianceReName);
+
+}  // namespace
+}  // namespace legions

@@ -1,0 +1,78 @@
+#include "alliance/membership/windows/alliance_open_data.h"
+#include "alliance/state/alliance_home.h"
+#include "alliance/state/alliance_member.h"
+#include "localserver/features/alliance/alliance.h"
+#include "support/game/gallery.h"
+
+namespace legions {
+namespace {
+
+/// The veteran presides over twenty bots, three of them online-looking in the list.
+void preside(Gallery& g) {
+    localserver::presideOverAlliance(g.server.player());
+    g.logIn();
+}
+
+std::shared_ptr<AllianceState> alliance(Gallery& g) {
+    return allianceOf(g.player());
+}
+
+/// The veteran, in no alliance yet.
+void logInFree(Gallery& g) {
+    g.logIn();
+}
+
+/// The first page, ordered by activity.
+void showList(Gallery& g) {
+    logInFree(g);
+    g.open("UI_AllianceList");
+    g.settle();
+}
+
+void showCreation(Gallery& g) {
+    logInFree(g);
+    g.open("UI_AllianceCreat");
+}
+
+template <const char* Name>
+void showMember(Gallery& g) {
+    preside(g);
+    g.open(Name);
+    g.settle();
+}
+
+constexpr char kMembers[] = "UI_AllianceMembers";
+constexpr char kLog[] = "UI_AllianceLog";
+constexpr char kNotice[] = "UI_AllianceSetNotice";
+constexpr char kRename[] = "UI_AllianceReName";
+constexpr char kSettings[] = "UI_AllianceSetting";
+constexpr char kRequests[] = "UI_AllianceRequestList";
+
+void showAlliance(Gallery& g) {
+    preside(g);
+    g.open("UI_Alliance");
+    g.settle();
+}
+
+void showMemberMenu(Gallery& g) {
+    preside(g);
+    UI_AllianceMemberMenuData data;
+    data.sta = alliance(g)->members().back();
+    g.open("UI_AllianceMemberMenu", data);
+}
+
+const GalleryEntry windows[] = {
+    {"UI_AllianceList", showList},
+    {"UI_AllianceCreat", showCreation},
+    {"UI_Alliance", showAlliance},
+    {"UI_AllianceMembers", showMember<kMembers>},
+    {"UI_AllianceMemberMenu", showMemberMenu},
+    {"UI_AllianceLog", showMember<kLog>},
+    {"UI_AllianceSetNotice", showMember<kNotice>},
+    {"UI_AllianceReName", showMember<kRename>},
+    {"UI_AllianceSetting", showMember<kSettings>},
+    {"UI_AllianceRequestList", showMember<kRequests>},
+};
+
+}  // namespace
+}  // namespace legions
