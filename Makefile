@@ -37,9 +37,13 @@ check: $(BUILD)/build.ninja
 	@scripts/check_includes.py
 	@scripts/check_refusal_keys_test.py
 	@scripts/check_refusal_keys.py
-# Windows, guides and tests name a guide's target through one builder, so that the two sides cannot drift apart.
+# Windows, guides and tests name a guide's target through one builder, so that the two sides cannot drift apart; each
+# feature declares its targets in its own *_targets.h, in words, never by the name of the getter.
 	@! grep -rn --include='*.h' --include='*.cpp' '<ForceGuide>' src localserver tests bench \
-		| grep -v '^src/ui/windows/target_names.h:' || { echo 'Name it through src/ui/windows/target_names.h'; exit 1; }
+		| grep -v '^src/ui/windows/target_names.h:' \
+		|| { echo "Name it by targetName (src/ui/windows/target_names.h) in the feature's *_targets.h"; exit 1; }
+	@! grep -rnE --include='*.h' --include='*.cpp' '"getName_' src localserver tests bench \
+		|| { echo 'Name a target in words, not by its getter'; exit 1; }
 	@ninja -C $(BUILD) -j $(JOBS) --quiet legions
 	@$(BIN)/legions --unfilled-hooks
 

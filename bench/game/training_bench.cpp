@@ -5,11 +5,11 @@
 #include <chrono>
 
 #include "growth/education/hero_educate_data.h"
+#include "growth/growth_targets.h"
 #include "heroes/collections/hero_roster.h"
 #include "localserver/features/heroes/possessions.h"
 #include "support/flow/game_client.h"
 #include "tables/rows.h"
-#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {

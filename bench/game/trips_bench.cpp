@@ -5,13 +5,14 @@
 #include <benchmark/benchmark.h>
 
 #include "battle/runtime/battle_mgr.h"
+#include "modes/modes_targets.h"
+#include "player/player_targets.h"
 #include "simulation/records/battle_records.h"
 #include "support/base/process_figures.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
 #include "tables/rows.h"
 #include "town/world_map/world_map.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

@@ -5,10 +5,10 @@
 #include "engine/input/input.h"
 #include "engine/ui/controls/pointer_relays.h"
 #include "guide/forced/step_info.h"
+#include "player/player_targets.h"
 #include "support/engine/ui_fixture.h"
 #include "support/game/journey.h"
 #include "town/world_map/world_map.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

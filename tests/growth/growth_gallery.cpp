@@ -1,10 +1,10 @@
 #include "battle/formation/arrays/battle_arrays.h"
 #include "growth/details/hero_details_data.h"
 #include "growth/education/hero_educate_data.h"
+#include "growth/growth_targets.h"
 #include "heroes/collections/hero_roster.h"
 #include "heroes/model/hero_state.h"
 #include "support/game/gallery.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

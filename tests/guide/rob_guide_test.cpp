@@ -1,7 +1,8 @@
 #include "guide/forced/step_info.h"
+#include "modes/modes_targets.h"
+#include "player/player_targets.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

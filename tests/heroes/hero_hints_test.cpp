@@ -5,9 +5,9 @@
 #include "battle/line_up/lineup_data.h"
 #include "engine/services/preferences.h"
 #include "heroes/gear/hero_wearing.h"
+#include "player/player_targets.h"
 #include "support/game/hero_journey.h"
 #include "ui/hints/hint_mgr.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

@@ -10,10 +10,10 @@
 #include "heroes/views/genius_details_data.h"
 #include "heroes/windows/hero_show_data.h"
 #include "modes/trace/source_trace_data.h"
+#include "player/player_targets.h"
 #include "recruit/picker/select_false_card.h"
 #include "support/game/gallery.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

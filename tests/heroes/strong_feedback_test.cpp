@@ -6,9 +6,9 @@
 #include "heroes/gear/hero_magic_weapon_state.h"
 #include "heroes/growth/hero_training.h"
 #include "heroes/model/hero_state.h"
+#include "player/player_targets.h"
 #include "support/game/hero_journey.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
-#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {

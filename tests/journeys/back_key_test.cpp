@@ -1,4 +1,5 @@
 #include "battle/runtime/battle_mgr.h"
+#include "player/player_targets.h"
 #include "player/rewards/loots.h"
 #include "protocol/records.h"
 #include "simulation/field/battle_field.h"
@@ -48,7 +49,7 @@ TEST_F(BackKeyJourney, ATutorialThatPointsAtTheLootKeepsIt) {
     follow("worldMap");
     follow("StoryStageName1");
     guideSteps::listen(*this, "There, a chest");
-    for (const char* name : {"GuideBoxBtn", "getName_GuideBoxBtnBtn"}) follow(name);
+    for (const char* name : {"GuideBoxBtn", "GuideBoxOKBtn"}) follow(name);
     guideSteps::waitForHand(*this, forceGuide::getName_Loot_OKBtn());
     back();
     for (const char* name : {"OKBtn", "CloseBtn", "CloseBtn"}) follow(name);

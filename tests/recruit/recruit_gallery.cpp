@@ -1,6 +1,8 @@
 #include "heroes/card_hooks.h"
+#include "heroes/heroes_targets.h"
 #include "localserver/features/activities/activities.h"
 #include "recruit/generals/generals_data.h"
+#include "recruit/recruit_targets.h"
 #include "recruit/recycle/recycle_data.h"
 #include "recruit/windows/draw_card_data.h"
 #include "support/game/gallery.h"

@@ -1,10 +1,10 @@
 // The generals' place in the random taps: the pieces of the heroes' bag, with a piece to compound.
 
 #include "protocol/messages/snapshot.h"
+#include "recruit/recruit_targets.h"
 #include "support/game/journey.h"
 #include "support/game/random_taps.h"
 #include "tables/rows.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

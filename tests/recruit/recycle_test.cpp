@@ -6,6 +6,7 @@
 #include "heroes/gear/hero_equip_state.h"
 #include "heroes/gear/hero_magic_weapon_state.h"
 #include "heroes/growth/hero_training.h"
+#include "heroes/heroes_targets.h"
 #include "player/cells/item_se_rs_list.h"
 #include "player/functions/func_util.h"
 #include "recruit/recycle/recycle_data.h"

@@ -1,8 +1,8 @@
 // The skill card picker, by taps against the local server.
 #include "heroes/cards/ui_herolist_cell_card.h"
+#include "heroes/heroes_targets.h"
 #include "recruit/picker/select_false_card.h"
 #include "support/game/hero_journey.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

@@ -11,6 +11,7 @@
 #include "flow/world_messages.h"
 #include "player/functions/func_util.h"
 #include "player/functions/ui_func_button.h"
+#include "player/player_targets.h"
 #include "player/rewards/reward_hooks.h"
 #include "player/talk/talk_data.h"
 #include "support/game/every_top_button.h"
@@ -26,7 +27,6 @@
 #include "town/town_hooks.h"
 #include "ui/hints/hint_mgr.h"
 #include "ui/hints/hint_system.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

@@ -1,10 +1,10 @@
+#include "battle/battle_targets.h"
 #include "engine/world/camera.h"
 #include "localserver/world/bots.h"
 #include "support/game/journey.h"
 #include "support/server/bare_client.h"
 #include "town/characters/room_du.h"
 #include "town/room/room.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

@@ -4,6 +4,7 @@
 #include "engine/world/camera.h"
 #include "player/functions/func_util.h"
 #include "player/guide_line/guide_line.h"
+#include "player/player_targets.h"
 #include "player/state/player_state.h"
 #include "support/base/expected_error.h"
 #include "support/game/guide_steps.h"
@@ -14,8 +15,8 @@
 #include "town/labels/room_hud_mgr.h"
 #include "town/room/room.h"
 #include "town/town_hooks.h"
+#include "town/town_targets.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

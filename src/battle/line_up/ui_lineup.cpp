@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "battle/battle_targets.h"
 #include "battle/formation/arrays/battle_arrays.h"
 #include "battle/line_up/ui_lineup_cell.h"
 #include "core/text/string_util.h"
@@ -16,7 +17,6 @@
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
-#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/battle_targets.h"
 #include "core/text/string_util.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
@@ -13,7 +14,6 @@
 #include "ui/hints/ui_hint_handler.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/buttons/leads_somewhere.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

@@ -1,10 +1,10 @@
 #include "goods/shops/shop_state.h"
 
+#include "goods/goods_targets.h"
 #include "player/state/operation.h"
 #include "player/state/player_feature.h"
 #include "protocol/messages/shop.h"
 #include "tables/rows.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

@@ -5,6 +5,7 @@
 #include "growth/details/ui_hero_details_base.h"
 #include "growth/details/windows_built.h"
 #include "growth/education/hero_educate_data.h"
+#include "growth/growth_targets.h"
 #include "heroes/attrs/ui_battle_attr.h"
 #include "heroes/card_hooks.h"
 #include "heroes/collections/card_book.h"
@@ -20,7 +21,6 @@
 #include "ui/dialogs/while_waiting.h"
 #include "ui/widgets/buttons/leads_somewhere.h"
 #include "ui/widgets/toggles/ui_toggle.h"
-#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {

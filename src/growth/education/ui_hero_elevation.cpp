@@ -7,6 +7,7 @@
 #include "growth/details/ui_hero_details_base.h"
 #include "growth/education/hero_feeding.h"
 #include "growth/education/ui_add_exp_card.h"
+#include "growth/growth_targets.h"
 #include "heroes/attrs/ui_educate_battle_attr.h"
 #include "heroes/feedback/growth_step.h"
 #include "heroes/growth/hero_breakthrough.h"
@@ -25,7 +26,6 @@
 #include "ui/util/ui_tools.h"
 #include "ui/widgets/buttons/ui_clickable.h"
 #include "ui/widgets/lists/recycle_scroller.h"
-#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {

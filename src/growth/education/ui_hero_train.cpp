@@ -8,6 +8,7 @@
 #include "growth/education/hero_feeding.h"
 #include "growth/education/ui_add_exp_card.h"
 #include "growth/education/ui_hero_level_and_exp.h"
+#include "growth/growth_targets.h"
 #include "heroes/attrs/ui_educate_battle_attr.h"
 #include "heroes/collections/hero_roster.h"
 #include "heroes/feedback/growth_step.h"
@@ -26,7 +27,6 @@
 #include "ui/util/ui_tools.h"
 #include "ui/widgets/buttons/ui_clickable.h"
 #include "ui/widgets/lists/recycle_scroller.h"
-#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {

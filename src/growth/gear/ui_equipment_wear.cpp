@@ -2,9 +2,9 @@
 
 #include "engine/ui/controls/control.h"
 #include "growth/gear/ui_hero_equip_details.h"
+#include "growth/growth_targets.h"
 #include "growth/treasures/ui_hero_treasure_details.h"
 #include "ui/text/ui_text.h"
-#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {

@@ -8,6 +8,7 @@
 #include "growth/gear/equip_mastery_data.h"
 #include "growth/gear/ui_hero_equip_cell.h"
 #include "growth/gear/wear_equipment_util.h"
+#include "growth/growth_targets.h"
 #include "growth/treasures/treasure_educate_data.h"
 #include "heroes/feedback/growth_step.h"
 #include "heroes/gear/hero_wearing.h"
@@ -18,7 +19,6 @@
 #include "ui/util/ui_tools.h"
 #include "ui/widgets/buttons/leads_somewhere.h"
 #include "ui/widgets/lists/cells.h"
-#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {

@@ -10,6 +10,7 @@
 #include "engine/ui/canvas/image.h"
 #include "growth/details/ui_hero_details_base.h"
 #include "growth/gear/ui_hero_equip_educate_base.h"
+#include "growth/growth_targets.h"
 #include "heroes/attrs/ui_educate_battle_attr.h"
 #include "heroes/feedback/ui_strong_feedback.h"
 #include "heroes/gear/hero_equip_state.h"
@@ -29,7 +30,6 @@
 #include "ui/util/fading.h"
 #include "ui/util/ui_tools.h"
 #include "ui/widgets/lists/cells.h"
-#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {

@@ -5,6 +5,7 @@
 #include "engine/assets/assets.h"
 #include "engine/templates/template.h"
 #include "growth/gear/ui_hero_equip_educate_base.h"
+#include "growth/growth_targets.h"
 #include "heroes/attrs/ui_educate_battle_attr.h"
 #include "heroes/feedback/ui_strong_feedback.h"
 #include "heroes/gear/hero_equip_state.h"
@@ -23,7 +24,6 @@
 #include "ui/util/fading.h"
 #include "ui/util/ui_tools.h"
 #include "ui/widgets/buttons/ui_clickable.h"
-#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {

@@ -3,6 +3,7 @@
 #include "core/text/string_util.h"
 #include "growth/details/hero_tab_page.h"
 #include "growth/details/ui_hero_details_base.h"
+#include "growth/growth_targets.h"
 #include "growth/skills/skill_windows_data.h"
 #include "heroes/model/hero_state.h"
 #include "heroes/model/hero_util.h"
@@ -17,7 +18,6 @@
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
 #include "ui/widgets/toggles/ui_toggle_container.h"
-#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/layout/ui_rect.h"
+#include "growth/growth_targets.h"
 #include "growth/skills/skill_attempt.h"
 #include "growth/skills/skill_texts.h"
 #include "growth/skills/skill_windows_data.h"
@@ -32,7 +33,6 @@
 #include "ui/widgets/lists/cells.h"
 #include "ui/widgets/lists/se_result.h"
 #include "ui/widgets/toggles/ui_toggle_container.h"
-#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {

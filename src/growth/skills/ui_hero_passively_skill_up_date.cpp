@@ -3,6 +3,7 @@
 #include "core/text/string_util.h"
 #include "engine/services/preferences.h"
 #include "engine/ui/canvas/image.h"
+#include "growth/growth_targets.h"
 #include "growth/skills/skill_attempt.h"
 #include "growth/skills/skill_texts.h"
 #include "growth/skills/skill_windows_data.h"
@@ -24,7 +25,6 @@
 #include "ui/util/ui_tools.h"
 #include "ui/widgets/lists/cells.h"
 #include "ui/widgets/lists/se_result.h"
-#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {

@@ -1,7 +1,8 @@
 // The forced guide of the arena, when it opens: from the world map to the challenge of the rival just above.
 
 #include "guide/forced/step_info.h"
-#include "ui/windows/target_names.h"
+#include "modes/modes_targets.h"
+#include "player/player_targets.h"
 
 namespace legions::forceGuide {
 namespace {

@@ -1,12 +1,16 @@
 // The forced guides of equipment: putting on a first weapon and intensifying it, and a first inlay.
 
 #include "base/log.h"
+#include "battle/battle_targets.h"
 #include "battle/formation/arrays/battle_arrays.h"
+#include "growth/growth_targets.h"
 #include "guide/forced/step_info.h"
 #include "heroes/gear/hero_gear.h"
 #include "heroes/gear/hero_wearing.h"
+#include "heroes/heroes_targets.h"
 #include "heroes/model/hero_state.h"
 #include "player/items/items.h"
+#include "player/player_targets.h"
 #include "player/state/player_state.h"
 #include "tables/rows.h"
 #include "tables/rules/hero_rules.h"

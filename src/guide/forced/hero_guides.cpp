@@ -1,8 +1,12 @@
 // The forced guides that lead through a hero's growth: training, and the breakthrough.
 
+#include "battle/battle_targets.h"
 #include "battle/formation/arrays/battle_arrays.h"
+#include "growth/growth_targets.h"
 #include "guide/forced/step_info.h"
+#include "heroes/heroes_targets.h"
 #include "heroes/model/hero_state.h"
+#include "player/player_targets.h"
 #include "ui/windows/target_names.h"
 
 namespace legions::forceGuide {

@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "battle/battle_targets.h"
 #include "battle/formation/arrays/battle_arrays.h"
 #include "guide/forced/step_info.h"
 #include "heroes/collections/hero_roster.h"
+#include "heroes/heroes_targets.h"
 #include "heroes/model/hero_state.h"
+#include "player/player_targets.h"
 #include "tables/rows.h"
 #include "ui/windows/target_names.h"
 

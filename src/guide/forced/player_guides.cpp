@@ -2,7 +2,7 @@
 
 #include "guide/forced/step_info.h"
 #include "player/functions/func_util.h"
-#include "ui/windows/target_names.h"
+#include "player/player_targets.h"
 
 namespace legions::forceGuide {
 namespace {

@@ -1,7 +1,10 @@
 // The forced guides of recruitment: a hero from the recruit shop, and a first royal draw.
 
+#include "goods/goods_targets.h"
 #include "guide/forced/step_info.h"
 #include "heroes/collections/hero_roster.h"
+#include "player/player_targets.h"
+#include "recruit/recruit_targets.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 #include "ui/windows/target_names.h"

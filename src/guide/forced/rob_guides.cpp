@@ -1,10 +1,11 @@
 // The forced guide of the treasure rob: from the world map to the first rival of the first missing piece.
 
 #include "guide/forced/step_info.h"
+#include "modes/modes_targets.h"
 #include "modes/rob/rob_state.h"
 #include "player/energy/energy_state.h"
+#include "player/player_targets.h"
 #include "tables/table_util.h"
-#include "ui/windows/target_names.h"
 
 namespace legions::forceGuide {
 namespace {

@@ -1,8 +1,11 @@
 // The forced guides of passive skills: a first inherited skill, and the way to raising one.
 
+#include "battle/battle_targets.h"
 #include "battle/formation/arrays/battle_arrays.h"
+#include "growth/growth_targets.h"
 #include "guide/forced/step_info.h"
 #include "heroes/model/hero_state.h"
+#include "player/player_targets.h"
 #include "tables/rows.h"
 #include "ui/windows/target_names.h"
 

@@ -3,9 +3,9 @@
 #include <map>
 
 #include "core/text/display_names.h"
+#include "player/player_targets.h"
 #include "tables/rows.h"
 #include "tables/texts/localization.h"
-#include "ui/windows/target_names.h"
 
 namespace legions::forceGuide {
 namespace {

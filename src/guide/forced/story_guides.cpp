@@ -1,7 +1,10 @@
 // The forced guides of the guide line, the story and the studies.
 
 #include "guide/forced/step_info.h"
+#include "guide/guide_targets.h"
+#include "modes/modes_targets.h"
 #include "modes/story/story_state.h"
+#include "player/player_targets.h"
 #include "ui/windows/target_names.h"
 
 namespace legions::forceGuide {

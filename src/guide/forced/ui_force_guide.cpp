@@ -3,12 +3,12 @@
 #include "base/log.h"
 #include "battle/formation/screen/battle_embattle.h"
 #include "engine/ui/layout/ui_rect.h"
+#include "growth/growth_targets.h"
 #include "guide/forced/lock_screen.h"
 #include "town/world_map/world_map.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/interface_panel.h"
 #include "ui/widgets/buttons/ui_button_events.h"
-#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 #include "ui/windows/window_hooks.h"
 

@@ -3,16 +3,17 @@
 #include <map>
 
 #include "base/log.h"
+#include "battle/battle_targets.h"
 #include "battle/presentation/battle_stage.h"
 #include "battle/presentation/camera/battle_camera.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "engine/world/camera.h"
+#include "guide/guide_targets.h"
 #include "heroes/model/hero_state.h"
 #include "simulation/field/battle_field.h"
 #include "tables/rows.h"
 #include "tables/texts/localization.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

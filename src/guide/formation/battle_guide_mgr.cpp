@@ -1,6 +1,7 @@
 #include "guide/formation/battle_guide_mgr.h"
 
 #include "base/log.h"
+#include "battle/battle_targets.h"
 #include "battle/formation/screen/battle_embattle.h"
 #include "battle/interface/hud/battle_hud_mgr.h"
 #include "battle/interface/lines/battle_hud_line.h"
@@ -13,7 +14,6 @@
 #include "engine/world/camera.h"
 #include "guide/formation/battle_guide_info.h"
 #include "simulation/field/battle_field.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

@@ -6,10 +6,10 @@
 #include "guide/formation/battle_guide_info.h"
 #include "heroes/cards/ui_herolist_cell_card.h"
 #include "heroes/collections/hero_roster.h"
+#include "heroes/heroes_targets.h"
 #include "heroes/model/hero_state.h"
 #include "heroes/picker/ui_hero_select.h"
 #include "player/state/player_state.h"
-#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {

@@ -5,13 +5,13 @@
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/controls/control.h"
+#include "guide/guide_targets.h"
 #include "modes/study/study_open_data.h"
 #include "player/functions/func_util.h"
 #include "player/guide_line/guide_line.h"
 #include "player/state/player_state.h"
 #include "tables/rows.h"
 #include "ui/text/ui_text.h"
-#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {

@@ -3,11 +3,11 @@
 
 #include "core/text/string_util.h"
 #include "heroes/gear/hero_gear.h"
+#include "heroes/heroes_targets.h"
 #include "heroes/model/hero_state.h"
 #include "heroes/mounts/mounts.h"
 #include "player/cells/item_se_rs_list.h"
 #include "player/cells/ui_item.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

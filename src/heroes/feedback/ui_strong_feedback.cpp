@@ -18,6 +18,7 @@
 #include "heroes/views/skill_views.h"
 #include "heroes/views/ui_hero_genius_cell.h"
 #include "player/cells/ui_item.h"
+#include "player/player_targets.h"
 #include "player/rewards/rwd_util.h"
 #include "resources/asset_bundle_mgr.h"
 #include "resources/loaders/resource_loader.h"
@@ -25,7 +26,6 @@
 #include "ui/effects/animation_events.h"
 #include "ui/text/ui_text.h"
 #include "ui/util/object_util.h"
-#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {

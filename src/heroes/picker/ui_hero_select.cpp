@@ -6,9 +6,9 @@
 #include "heroes/cards/ui_hero_small_card.h"
 #include "heroes/cards/ui_herolist_cell_card.h"
 #include "heroes/collections/card_book.h"
+#include "heroes/heroes_targets.h"
 #include "ui/widgets/buttons/leads_somewhere.h"
 #include "ui/widgets/toggles/ui_toggle.h"
-#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {

@@ -4,11 +4,11 @@
 #include "engine/ui/canvas/image.h"
 #include "player/functions/func_util.h"
 #include "player/identity/player_info.h"
+#include "player/player_targets.h"
 #include "player/state/player_state.h"
 #include "ui/hints/hint_mgr.h"
 #include "ui/hints/hint_system.h"
 #include "ui/text/ui_text.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 

@@ -3,6 +3,7 @@
 #include "engine/ui/canvas/image.h"
 #include "player/functions/func_util.h"
 #include "player/identity/player_info.h"
+#include "player/player_targets.h"
 #include "player/profile/profile_hooks.h"
 #include "player/state/util_behaviour.h"
 #include "player/widgets/ui_player_icon.h"
@@ -11,7 +12,6 @@
 #include "ui/hints/hint_mgr.h"
 #include "ui/text/ui_text.h"
 #include "ui/util/ui_tools.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

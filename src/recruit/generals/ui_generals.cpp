@@ -2,6 +2,7 @@
 #include "player/functions/func_util.h"
 #include "player/items/item_hints.h"
 #include "recruit/generals/generals_data.h"
+#include "recruit/recruit_targets.h"
 #include "ui/widgets/toggles/ui_toggle_container.h"
 #include "ui/windows/target_names.h"
 

@@ -9,12 +9,12 @@
 #include "player/items/items.h"
 #include "player/rewards/loots.h"
 #include "player/rewards/rwd_util.h"
+#include "recruit/recruit_targets.h"
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/buttons/leads_somewhere.h"
-#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {

@@ -2,10 +2,10 @@
 
 #include "heroes/cards/hero_smriti_card.h"
 #include "heroes/cards/ui_herolist_cell_card.h"
+#include "heroes/heroes_targets.h"
 #include "heroes/picker/ui_hero_select.h"
 #include "recruit/picker/select_false_card.h"
 #include "tables/rows.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

@@ -5,9 +5,9 @@
 #include "player/state/operation.h"
 #include "player/state/player_feature.h"
 #include "protocol/messages/snapshot.h"
+#include "recruit/recruit_targets.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

@@ -20,6 +20,7 @@
 #include "recruit/hints/talent_hint.h"
 #include "recruit/pools/card_set.h"
 #include "recruit/pools/draw_coin_goods.h"
+#include "recruit/recruit_targets.h"
 #include "recruit/windows/draw_card_data.h"
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
@@ -28,7 +29,6 @@
 #include "ui/text/ui_text.h"
 #include "ui/util/ui_tools.h"
 #include "ui/widgets/lists/cells.h"
-#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window.h"
 #include "ui/windows/ui_window_mgr.h"
 

@@ -2,11 +2,11 @@
 #include "goods/shops/store.h"
 #include "player/functions/func_util.h"
 #include "player/functions/function_state.h"
+#include "player/player_targets.h"
 #include "player/state/util_behaviour.h"
 #include "recruit/hints/talent_hint.h"
 #include "recruit/windows/draw_card_data.h"
 #include "ui/hints/hint_mgr.h"
-#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {

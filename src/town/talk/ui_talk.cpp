@@ -20,9 +20,9 @@
 #include "tables/rows.h"
 #include "town/room/room.h"
 #include "town/room/room_camera.h"
+#include "town/town_targets.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
-#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {

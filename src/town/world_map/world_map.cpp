@@ -9,6 +9,7 @@
 #include "engine/world/drawing/material.h"
 #include "engine/world/mesh_renderer.h"
 #include "flow/game_flow.h"
+#include "modes/modes_targets.h"
 #include "modes/story/story_open_data.h"
 #include "modes/story/story_state.h"
 #include "player/functions/func_util.h"
@@ -21,7 +22,6 @@
 #include "ui/sound/ui_sound_mgr.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
-#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window.h"
 #include "ui/windows/ui_window_mgr.h"
 

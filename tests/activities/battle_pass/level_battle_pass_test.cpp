@@ -2,11 +2,11 @@
 #include "activities/growth_gift/growth_gift_state.h"
 #include "activities/hub/hub_hints.h"
 #include "activities/hub/hub_records.h"
+#include "player/player_targets.h"
 #include "support/game/purchase_journey.h"
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/hints/hint_mgr.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

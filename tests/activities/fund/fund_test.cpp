@@ -3,10 +3,10 @@
 #include "activities/fund/fund_state.h"
 #include "activities/hub/hub_hints.h"
 #include "activities/hub/hub_records.h"
+#include "player/player_targets.h"
 #include "support/game/purchase_journey.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/hints/hint_mgr.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

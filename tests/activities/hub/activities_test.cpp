@@ -1,8 +1,8 @@
 #include "localserver/features/activities/activities.h"
 
+#include "modes/modes_targets.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

@@ -3,10 +3,10 @@
 #include "activities/hub/hub_records.h"
 #include "localserver/features/activities/activities.h"
 #include "modes/trace/source_trace_data.h"
+#include "player/player_targets.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
 #include "ui/widgets/toggles/ui_toggle.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

@@ -6,10 +6,10 @@
 #include "modes/story/story_report.h"
 #include "platform/sdk/desktop_platform.h"
 #include "player/pay/pay_records.h"
+#include "player/player_targets.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
-#include "ui/windows/target_names.h"
 #include "ui/windows/ui_scene.h"
 
 namespace legions {

@@ -5,11 +5,11 @@
 #include "modes/trace/source_trace_data.h"
 #include "platform/sdk/desktop_platform.h"
 #include "player/pay/pay_records.h"
+#include "player/player_targets.h"
 #include "support/engine/missing_texts.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

@@ -1,10 +1,11 @@
+#include "battle/battle_targets.h"
 #include "battle/formation/arrays/battle_arrays.h"
 #include "engine/input/input.h"
 #include "heroes/collections/hero_roster.h"
+#include "heroes/heroes_targets.h"
 #include "heroes/model/hero_state.h"
 #include "support/game/formation_steps.h"
 #include "support/game/gallery.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

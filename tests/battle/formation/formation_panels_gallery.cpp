@@ -1,9 +1,9 @@
 #include "base/math/random.h"
 #include "heroes/model/hero_state.h"
+#include "modes/modes_targets.h"
 #include "support/game/formation_steps.h"
 #include "support/game/gallery.h"
 #include "tables/rows.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

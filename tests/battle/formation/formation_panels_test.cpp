@@ -1,14 +1,16 @@
 #include "base/math/random.h"
+#include "battle/battle_targets.h"
 #include "battle/formation/panels/battle_embattle_story.h"
 #include "battle/formation/screen/battle_embattle_hero.h"
 #include "core/text/string_util.h"
 #include "engine/graphics/sprite.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas/image.h"
+#include "heroes/heroes_targets.h"
 #include "heroes/model/hero_state.h"
+#include "modes/modes_targets.h"
 #include "support/game/formation_steps.h"
 #include "tables/rows.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

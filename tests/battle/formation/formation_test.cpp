@@ -1,9 +1,11 @@
+#include "battle/battle_targets.h"
 #include "battle/formation/arrays/battle_arrays.h"
 #include "battle/formation/screen/auto_formation.h"
 #include "battle/formation/screen/battle_embattle.h"
 #include "battle/formation/screen/battle_embattle_hero.h"
 #include "battle/runtime/battle_mgr.h"
 #include "heroes/collections/hero_roster.h"
+#include "heroes/heroes_targets.h"
 #include "localserver/features/heroes/possessions.h"
 #include "modes/story/story_launch.h"
 #include "modes/story/story_state.h"
@@ -16,7 +18,6 @@
 #include "support/game/guide_steps.h"
 #include "support/game/window_census.h"
 #include "tables/rows.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

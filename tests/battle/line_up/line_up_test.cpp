@@ -1,9 +1,11 @@
+#include "battle/battle_targets.h"
 #include "battle/formation/arrays/battle_arrays.h"
+#include "heroes/heroes_targets.h"
 #include "modes/story/story_open_data.h"
+#include "player/player_targets.h"
 #include "player/profile/profile_hooks.h"
 #include "support/game/hero_journey.h"
 #include "tables/rows.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

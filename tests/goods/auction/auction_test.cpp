@@ -2,10 +2,10 @@
 #include "goods/auction/auction_open_data.h"
 #include "goods/auction/auction_state.h"
 #include "heroes/card_hooks.h"
+#include "heroes/heroes_targets.h"
 #include "player/functions/func_util.h"
 #include "support/game/hero_journey.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

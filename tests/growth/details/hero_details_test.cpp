@@ -1,10 +1,11 @@
+#include "battle/battle_targets.h"
 #include "battle/formation/arrays/battle_arrays.h"
 #include "growth/details/hero_details_data.h"
+#include "growth/growth_targets.h"
 #include "heroes/collections/card_book.h"
 #include "heroes/model/hero_state.h"
 #include "support/game/hero_journey.h"
 #include "ui/widgets/toggles/ui_toggle.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

@@ -1,8 +1,10 @@
 #include "growth/education/hero_educate_data.h"
+#include "growth/growth_targets.h"
+#include "heroes/heroes_targets.h"
 #include "heroes/model/hero_state.h"
+#include "player/player_targets.h"
 #include "support/game/hero_journey.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

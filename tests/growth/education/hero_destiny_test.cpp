@@ -4,7 +4,6 @@
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/widgets/toggles/ui_toggle.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

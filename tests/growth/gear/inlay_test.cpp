@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "growth/gear/equip_educate_data.h"
+#include "growth/growth_targets.h"
 #include "heroes/gear/hero_equip_state.h"
 #include "heroes/model/hero_state.h"
 #include "protocol/messages/equipment_growth.h"
 #include "support/game/hero_journey.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

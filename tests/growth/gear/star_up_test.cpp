@@ -2,10 +2,11 @@
 
 #include "growth/gear/equip_educate_data.h"
 #include "growth/gear/star_flight.h"
+#include "growth/growth_targets.h"
 #include "heroes/gear/hero_equip_state.h"
+#include "heroes/heroes_targets.h"
 #include "heroes/model/hero_state.h"
 #include "support/game/hero_journey.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

@@ -3,12 +3,12 @@
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
 #include "growth/details/hero_details_data.h"
+#include "growth/growth_targets.h"
 #include "heroes/gear/hero_gear.h"
 #include "heroes/gear/hero_wearing.h"
 #include "heroes/model/hero_state.h"
 #include "support/game/hero_journey.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "growth/growth_targets.h"
 #include "growth/treasures/treasure_educate_data.h"
 #include "heroes/gear/hero_magic_weapon_state.h"
 #include "heroes/model/hero_state.h"
 #include "support/game/hero_journey.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

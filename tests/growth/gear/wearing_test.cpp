@@ -2,11 +2,12 @@
 
 #include "growth/gear/equipment_details_data.h"
 #include "growth/gear/wear_equipment_util.h"
+#include "growth/growth_targets.h"
+#include "heroes/heroes_targets.h"
 #include "heroes/model/hero_state.h"
 #include "player/items/item_hooks.h"
 #include "support/game/hero_journey.h"
 #include "ui/sound/ui_sound_mgr.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

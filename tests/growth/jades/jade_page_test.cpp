@@ -2,11 +2,12 @@
 
 #include "engine/ui/controls/toggle.h"
 #include "growth/education/hero_educate_data.h"
+#include "growth/growth_targets.h"
 #include "heroes/gear/hero_magic_item_hole_state.h"
 #include "heroes/model/hero_state.h"
+#include "player/player_targets.h"
 #include "support/game/hero_journey.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

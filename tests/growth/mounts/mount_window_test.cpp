@@ -4,6 +4,7 @@
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/features/player/progress.h"
 #include "player/items/items.h"
+#include "player/player_targets.h"
 #include "support/game/guide_steps.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
@@ -11,7 +12,6 @@
 #include "town/room/room.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/previews/creature_previews.h"
-#include "ui/windows/target_names.h"
 #include "ui/windows/ui_scene.h"
 #include "ui/windows/ui_window_mgr.h"
 

@@ -1,10 +1,12 @@
 // Raising a passive skill, by taps against the local server.
 #include "engine/services/preferences.h"
+#include "growth/growth_targets.h"
 #include "growth/skills/skill_windows_data.h"
 #include "guide/forced/ui_force_guide.h"
+#include "heroes/heroes_targets.h"
 #include "localserver/features/activities/activities.h"
+#include "player/player_targets.h"
 #include "support/game/hero_journey.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

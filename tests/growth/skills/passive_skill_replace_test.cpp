@@ -1,11 +1,13 @@
 // Inheriting a passive skill, by taps against the local server.
 #include "engine/ui/controls/toggle.h"
+#include "growth/growth_targets.h"
 #include "growth/skills/skill_windows_data.h"
+#include "heroes/heroes_targets.h"
 #include "heroes/skills/hero_passive_skills.h"
+#include "player/player_targets.h"
 #include "support/game/hero_journey.h"
 #include "tables/table_util.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

@@ -1,6 +1,9 @@
 // The forced guides of passive skills, followed by taps against the local server.
+#include "battle/battle_targets.h"
 #include "core/text/string_util.h"
+#include "growth/growth_targets.h"
 #include "guide/forced/step_info.h"
+#include "player/player_targets.h"
 #include "support/game/guide_steps.h"
 #include "support/game/hero_journey.h"
 #include "ui/windows/target_names.h"

@@ -1,16 +1,18 @@
 // The skill tab of a hero, its skill popups and the archive, by taps against the local server.
 #include "base/text/strings.h"
+#include "battle/battle_targets.h"
 #include "battle/formation/arrays/battle_arrays.h"
 #include "engine/assets/assets.h"
 #include "engine/templates/template.h"
 #include "growth/details/hero_details_data.h"
 #include "growth/details/ui_hero_details_base.h"
+#include "growth/growth_targets.h"
 #include "growth/skills/skill_windows_data.h"
 #include "player/functions/func_util.h"
 #include "player/items/item_hooks.h"
+#include "player/player_targets.h"
 #include "support/engine/scratch_templates.h"
 #include "support/game/hero_journey.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

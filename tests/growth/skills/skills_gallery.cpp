@@ -1,13 +1,14 @@
 #include "battle/formation/arrays/battle_arrays.h"
 #include "engine/services/preferences.h"
 #include "growth/details/hero_details_data.h"
+#include "growth/growth_targets.h"
 #include "growth/skills/skill_windows_data.h"
 #include "heroes/collections/hero_roster.h"
+#include "heroes/heroes_targets.h"
 #include "heroes/model/hero_state.h"
 #include "support/game/gallery.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

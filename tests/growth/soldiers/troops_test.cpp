@@ -1,11 +1,12 @@
 #include "battle/formation/arrays/battle_arrays.h"
 #include "growth/details/hero_details_data.h"
 #include "growth/soldiers/soldier_equip_details_data.h"
+#include "heroes/heroes_targets.h"
 #include "heroes/model/hero_state.h"
 #include "heroes/soldiers/hero_soldiers.h"
+#include "player/player_targets.h"
 #include "support/game/hero_journey.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

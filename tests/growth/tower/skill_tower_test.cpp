@@ -6,13 +6,14 @@
 #include "engine/ui/controls/slider.h"
 #include "growth/tower/tower_windows_data.h"
 #include "heroes/card_hooks.h"
+#include "heroes/heroes_targets.h"
 #include "heroes/skills/hero_passive_skills.h"
 #include "player/functions/func_util.h"
+#include "player/player_targets.h"
 #include "support/game/hero_journey.h"
 #include "tables/table_util.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/text/ui_text.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

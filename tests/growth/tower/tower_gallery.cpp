@@ -1,6 +1,6 @@
 #include "growth/tower/tower_windows_data.h"
+#include "heroes/heroes_targets.h"
 #include "support/game/gallery.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

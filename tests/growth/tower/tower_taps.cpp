@@ -1,10 +1,10 @@
 // The skill tower's transfer in the random taps, to a hero holding another grade of the skill passed on.
 
+#include "heroes/heroes_targets.h"
 #include "protocol/messages/snapshot.h"
 #include "support/game/journey.h"
 #include "support/game/random_taps.h"
 #include "tables/rules/hero_property_sum.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

@@ -1,7 +1,8 @@
 #include "guide/forced/step_info.h"
+#include "modes/modes_targets.h"
+#include "player/player_targets.h"
 #include "support/game/formation_steps.h"
 #include "support/game/guide_steps.h"
-#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {

@@ -1,7 +1,10 @@
+#include "battle/battle_targets.h"
 #include "engine/ui/controls/pointer_relays.h"
 #include "guide/forced/ui_force_guide.h"
+#include "guide/guide_targets.h"
 #include "modes/story/story_battle_state.h"
 #include "player/guide_line/guide_line.h"
+#include "player/player_targets.h"
 #include "player/state/player_state.h"
 #include "support/game/battle_guide_steps.h"
 #include "support/game/battle_journey.h"
@@ -40,8 +43,7 @@ protected:
         follow("worldMap");
         follow("StoryStageName1");
         guideSteps::listen(*this, "There, a chest");
-        for (const char* name : {"GuideBoxBtn", "getName_GuideBoxBtnBtn", "OKBtn", "CloseBtn", "CloseBtn"})
-            follow(name);
+        for (const char* name : {"GuideBoxBtn", "GuideBoxOKBtn", "OKBtn", "CloseBtn", "CloseBtn"}) follow(name);
         waitFor("UIS_Town");
     }
 

@@ -1,3 +1,4 @@
+#include "battle/battle_targets.h"
 #include "battle/formation/arrays/battle_arrays.h"
 #include "guide/forced/step_info.h"
 #include "support/game/guide_steps.h"
@@ -34,7 +35,7 @@ TEST_F(LineUpGuide, SwapsTheWeakestShieldForAStrongerOne) {
     readTip("A stronger shield waits");
     follow("battle_array");
     readTip("the figure at the top of his card");
-    follow(fmt::format("getName_LineupReplace{}", kBlueShield));
+    follow(fmt::format("LineupReplace{}", kBlueShield));
     follow(std::to_string(kGoldShield));
     readTip("They still fit");
     follow("CloseBtn");

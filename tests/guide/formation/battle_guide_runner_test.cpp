@@ -1,3 +1,4 @@
+#include "battle/battle_targets.h"
 #include "battle/interface/lines/ground_lines.h"
 #include "battle/runtime/battle_mgr.h"
 #include "engine/ui/canvas/alpha_group.h"
@@ -5,7 +6,6 @@
 #include "heroes/model/hero_state.h"
 #include "support/base/expected_error.h"
 #include "support/game/battle_guide_steps.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

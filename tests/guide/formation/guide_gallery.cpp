@@ -1,8 +1,9 @@
 #include "guide/formation/battle_guide_info.h"
+#include "guide/guide_targets.h"
+#include "player/player_targets.h"
 #include "support/game/formation_steps.h"
 #include "support/game/gallery.h"
 #include "support/game/guide_steps.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

@@ -1,13 +1,14 @@
 #include "base/log.h"
+#include "battle/battle_targets.h"
 #include "battle/interface/panels/battle_panel_menu.h"
 #include "battle/presentation/battle_stage.h"
 #include "battle/presentation/camera/battle_camera.h"
 #include "battle/runtime/battle_mgr.h"
 #include "engine/runtime/time.h"
 #include "guide/formation/battle_guide_info.h"
+#include "modes/modes_targets.h"
 #include "support/game/battle_guide_steps.h"
 #include "support/game/battle_journey.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

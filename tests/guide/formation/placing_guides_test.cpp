@@ -1,15 +1,18 @@
+#include "battle/battle_targets.h"
 #include "battle/runtime/battle_mgr.h"
 #include "engine/services/preferences.h"
 #include "engine/ui/canvas/alpha_group.h"
 #include "guide/formation/battle_guide_info.h"
+#include "guide/guide_targets.h"
+#include "heroes/heroes_targets.h"
 #include "heroes/model/hero_state.h"
 #include "localserver/features/modes/story.h"
+#include "modes/modes_targets.h"
 #include "player/identity/player_info.h"
 #include "player/state/player_state.h"
 #include "simulation/field/battle_field.h"
 #include "support/game/battle_guide_steps.h"
 #include "tables/rows.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

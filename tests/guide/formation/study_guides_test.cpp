@@ -1,15 +1,16 @@
+#include "battle/battle_targets.h"
 #include "battle/runtime/battle_mgr.h"
 #include "engine/runtime/time.h"
 #include "heroes/model/hero_state.h"
 #include "modes/study/battle_study.h"
 #include "modes/study/study_launch.h"
+#include "player/player_targets.h"
 #include "simulation/field/battle_field.h"
 #include "simulation/field/battle_player.h"
 #include "simulation/legion/battle_legion.h"
 #include "support/game/battle_guide_steps.h"
 #include "support/game/battle_journey.h"
 #include "tables/rows.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

@@ -3,12 +3,12 @@
 #include "core/text/string_util.h"
 #include "heroes/cards/ui_herolist_cell_card.h"
 #include "heroes/collections/card_book.h"
+#include "heroes/heroes_targets.h"
 #include "heroes/picker/select_options.h"
 #include "heroes/windows/hero_show_data.h"
 #include "support/game/hero_journey.h"
 #include "tables/rows.h"
 #include "ui/text/ui_text.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

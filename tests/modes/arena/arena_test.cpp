@@ -1,10 +1,13 @@
 #include <algorithm>
 
+#include "battle/battle_targets.h"
 #include "battle/runtime/battle_mgr.h"
 #include "localserver/world/world.h"
 #include "modes/arena/arena_state.h"
+#include "modes/modes_targets.h"
 #include "modes/trace/source_trace_data.h"
 #include "player/identity/player_info.h"
+#include "player/player_targets.h"
 #include "protocol/messages/snapshot.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
@@ -12,7 +15,6 @@
 #include "tables/table_util.h"
 #include "town/room/room.h"
 #include "town/world_map/world_map.h"
-#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {

@@ -3,7 +3,6 @@
 #include "modes/bracket/bracket_state.h"
 #include "protocol/messages/snapshot.h"
 #include "support/game/journey.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

@@ -1,10 +1,11 @@
 #include "battle/runtime/battle_mgr.h"
 #include "engine/services/preferences.h"
+#include "goods/goods_targets.h"
 #include "localserver/features/player/progress.h"
 #include "modes/climb/climb_state.h"
+#include "player/player_targets.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

@@ -2,11 +2,12 @@
 #include "engine/services/preferences.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "heroes/collections/hero_roster.h"
+#include "heroes/heroes_targets.h"
 #include "modes/expedition/expedition_state.h"
+#include "player/player_targets.h"
 #include "simulation/field/battle_player.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

@@ -5,6 +5,7 @@
 
 #include "engine/ui/controls/scroll_view.h"
 #include "heroes/collections/hero_roster.h"
+#include "heroes/heroes_targets.h"
 #include "heroes/model/hero_state.h"
 #include "localserver/features/player/progress.h"
 #include "localserver/world/world.h"
@@ -12,6 +13,7 @@
 #include "modes/explore/windows/hang_up_data.h"
 #include "modes/explore/windows/ui_hang_up_main_msgs.h"
 #include "player/items/items.h"
+#include "player/player_targets.h"
 #include "protocol/messages/snapshot.h"
 #include "support/engine/missing_texts.h"
 #include "support/game/ended_exploration.h"
@@ -20,7 +22,6 @@
 #include "tables/table_util.h"
 #include "town/world_map/world_map.h"
 #include "ui/text/ui_text.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

@@ -1,13 +1,14 @@
 #include "localserver/features/modes/pvp_ban_pick.h"
 
+#include "battle/battle_targets.h"
 #include "battle/formation/screen/battle_embattle.h"
 #include "battle/formation/screen/battle_embattle_hero.h"
+#include "heroes/heroes_targets.h"
 #include "heroes/model/hero_state.h"
 #include "modes/pvp/pvp_state_new.h"
 #include "support/game/formation_steps.h"
 #include "support/game/pvp_journey.h"
 #include "support/server/bare_client.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

@@ -30,7 +30,6 @@
 #include "tables/texts/localization.h"
 #include "town/room/room.h"
 #include "town/world_map/world_map.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

@@ -10,13 +10,13 @@
 #include "localserver/world/world.h"
 #include "modes/pvp/pvp_state_new.h"
 #include "modes/pvp/windows/pvp_rank_open_data.h"
+#include "player/player_targets.h"
 #include "support/engine/missing_texts.h"
 #include "support/game/pvp_journey.h"
 #include "support/server/bare_client.h"
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/text/ui_text.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

@@ -4,9 +4,9 @@
 #include "localserver/world/world.h"
 #include "modes/ranks/rank_state.h"
 #include "player/identity/player_info.h"
+#include "player/player_targets.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

@@ -1,7 +1,7 @@
 #include "modes/regain/reward_regain.h"
+#include "player/player_targets.h"
 #include "support/game/journey.h"
 #include "tasks/resident/resident_page.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

@@ -1,10 +1,10 @@
 #include <vector>
 
 #include "localserver/world/player.h"
+#include "modes/modes_targets.h"
 #include "support/game/gallery.h"
 #include "support/game/random_taps.h"
 #include "tables/rows.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

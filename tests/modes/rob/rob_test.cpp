@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "localserver/world/world.h"
+#include "modes/modes_targets.h"
 #include "modes/rob/rob_state.h"
 #include "player/items/items.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

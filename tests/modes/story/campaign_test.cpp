@@ -1,14 +1,16 @@
+#include "battle/battle_targets.h"
 #include "battle/runtime/battle_mgr.h"
+#include "modes/modes_targets.h"
 #include "modes/story/story_battle_state.h"
 #include "modes/story/story_state.h"
 #include "modes/study/battle_study.h"
+#include "player/player_targets.h"
 #include "simulation/headless/headless_battle.h"
 #include "support/game/battle_guide_steps.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
 #include "town/room/room.h"
 #include "town/world_map/world_map.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls/control.h"
 #include "engine/ui/layout/ui_rect.h"
+#include "modes/modes_targets.h"
 #include "modes/story/story_open_data.h"
 #include "modes/story/story_state.h"
 #include "modes/study/battle_study.h"

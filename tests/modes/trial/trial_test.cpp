@@ -3,11 +3,12 @@
 #include "battle/runtime/battle_mgr.h"
 #include "core/time/device_clock.h"
 #include "localserver/features/player/progress.h"
+#include "modes/modes_targets.h"
 #include "modes/trial/trial_state.h"
+#include "player/player_targets.h"
 #include "support/engine/missing_texts.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

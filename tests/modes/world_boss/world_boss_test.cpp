@@ -4,13 +4,13 @@
 #include "localserver/world/goods.h"
 #include "localserver/world/world.h"
 #include "modes/world_boss/world_boss_state.h"
+#include "player/player_targets.h"
 #include "protocol/messages/battle_result.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
 #include "support/game/world_boss_days.h"
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

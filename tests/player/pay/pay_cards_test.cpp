@@ -1,10 +1,10 @@
 #include "platform/sdk/for_sdk.h"
 #include "player/pay/buy_tips_data.h"
 #include "player/pay/pay_records.h"
+#include "player/player_targets.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
 #include "town/town_hooks.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

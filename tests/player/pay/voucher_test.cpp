@@ -2,10 +2,10 @@
 
 #include "modes/trace/source_trace_data.h"
 #include "player/pay/voucher_state.h"
+#include "player/player_targets.h"
 #include "support/engine/missing_texts.h"
 #include "support/game/journey.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
-#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {

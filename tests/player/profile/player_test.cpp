@@ -13,13 +13,13 @@
 #include "player/energy/energy_state.h"
 #include "player/identity/player_info.h"
 #include "player/items/items.h"
+#include "player/player_targets.h"
 #include "player/state/daily_counters.h"
 #include "support/game/guide_steps.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
-#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {

@@ -1,10 +1,10 @@
+#include "player/player_targets.h"
 #include "player/rewards/loots.h"
 #include "player/rewards/reward_hooks.h"
 #include "player/rewards/windows/reward_popups.h"
 #include "protocol/records.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

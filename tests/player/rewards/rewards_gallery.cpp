@@ -1,9 +1,9 @@
+#include "player/player_targets.h"
 #include "player/rewards/loots.h"
 #include "player/rewards/windows/reward_popups.h"
 #include "player/rewards/windows/ui_fly_rwd.h"
 #include "protocol/records.h"
 #include "support/game/gallery.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

@@ -1,9 +1,9 @@
 #include "engine/input/input.h"
 #include "player/functions/func_util.h"
+#include "player/player_targets.h"
 #include "social/invites/invite_state.h"
 #include "support/game/journey.h"
 #include "support/server/bare_client.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

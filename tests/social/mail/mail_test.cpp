@@ -1,8 +1,8 @@
 #include "player/items/items.h"
+#include "player/player_targets.h"
 #include "social/mail/mails.h"
 #include "support/game/journey.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

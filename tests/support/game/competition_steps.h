@@ -1,7 +1,6 @@
 #pragma once
 
 #include "support/game/journey.h"
-#include "ui/windows/target_names.h"
 
 /// The way into the tournaments, by taps.
 namespace legions::competitionSteps {

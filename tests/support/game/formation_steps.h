@@ -1,13 +1,14 @@
 #pragma once
 
+#include "battle/battle_targets.h"
 #include "battle/formation/screen/battle_embattle.h"
 #include "battle/presentation/battle_stage.h"
 #include "battle/presentation/camera/battle_camera.h"
 #include "engine/world/camera.h"
+#include "modes/modes_targets.h"
 #include "modes/story/story_open_data.h"
 #include "support/game/journey.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
-#include "ui/windows/target_names.h"
 
 /// The way through the formation screen, by taps.
 namespace legions::formationSteps {

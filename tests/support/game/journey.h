@@ -9,11 +9,11 @@
 #include "core/game_mgr.h"
 #include "flow/game_flow.h"
 #include "platform/sdk/desktop_platform.h"
+#include "player/player_targets.h"
 #include "support/base/expected_error.h"
 #include "support/flow/game_client.h"
 #include "town/world_map/world_map.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
-#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window.h"
 #include "ui/windows/ui_window_mgr.h"
 

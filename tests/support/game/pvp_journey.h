@@ -2,18 +2,19 @@
 
 #include <stdexcept>
 
+#include "battle/battle_targets.h"
 #include "battle/formation/arrays/battle_arrays.h"
 #include "battle/formation/pvp/pvp_ban_pick.h"
 #include "battle/formation/screen/battle_embattle.h"
 #include "battle/runtime/battle_mgr.h"
 #include "heroes/collections/hero_roster.h"
+#include "heroes/heroes_targets.h"
 #include "heroes/model/hero_state.h"
 #include "modes/pvp/pvp_state_new.h"
 #include "simulation/field/battle_field.h"
 #include "support/game/formation_steps.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 

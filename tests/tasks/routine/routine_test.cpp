@@ -1,13 +1,14 @@
 #include "localserver/features/tasks/routine.h"
 
 #include "battle/runtime/battle_mgr.h"
+#include "modes/modes_targets.h"
+#include "player/player_targets.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
 #include "tasks/routine/routine_list_state.h"
 #include "town/world_map/world_map.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

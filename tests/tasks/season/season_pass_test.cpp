@@ -4,13 +4,13 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "platform/sdk/desktop_platform.h"
+#include "player/player_targets.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
 #include "tasks/resident/resident_page.h"
 #include "tasks/season/amass_state.h"
 #include "tasks/season/windows/mission_list_data.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
-#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {

@@ -1,6 +1,6 @@
 #include "player/functions/func_util.h"
+#include "player/player_targets.h"
 #include "support/game/journey.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

@@ -5,12 +5,13 @@
 #include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/screen.h"
 #include "flow/game_flow.h"
+#include "modes/modes_targets.h"
 #include "player/guide_line/guide_line.h"
+#include "player/player_targets.h"
 #include "support/engine/missing_texts.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
 #include "ui/popups/ui_rule.h"
-#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {

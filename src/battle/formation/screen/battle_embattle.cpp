@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "battle/back_key_steps.h"
+#include "battle/battle_targets.h"
 #include "battle/formation/arrays/battle_arrays.h"
 #include "battle/formation/panels/battle_embattle_phiz.h"
 #include "battle/formation/panels/battle_embattle_power.h"
@@ -30,7 +31,6 @@
 #include "ui/popups/ui_explain.h"
 #include "ui/sound/ui_sound_mgr.h"
 #include "ui/text/ui_text.h"
-#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {

@@ -1,5 +1,6 @@
 #include "battle/formation/screen/battle_embattle_box_info.h"
 
+#include "battle/battle_targets.h"
 #include "battle/formation/launch/embattle_info.h"
 #include "battle/formation/screen/battle_embattle_hero.h"
 #include "battle/presentation/battle_stage.h"
@@ -15,7 +16,6 @@
 #include "simulation/field/battle_line.h"
 #include "simulation/view/display_math.h"
 #include "tables/rows.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

@@ -1,3 +1,4 @@
+#include "goods/goods_targets.h"
 #include "goods/shops/shop_goods.h"
 #include "player/cells/ui_item.h"
 #include "player/items/items.h"
@@ -8,7 +9,6 @@
 #include "player/widgets/ui_com_res.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
-#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {

@@ -17,6 +17,7 @@
 #include "modes/arena/arena_launch.h"
 #include "modes/arena/arena_state.h"
 #include "modes/arena/windows/arena_window.h"
+#include "modes/modes_targets.h"
 #include "modes/ranks/windows/rank_open_data.h"
 #include "player/cells/ui_item.h"
 #include "player/energy/energy_buy_data.h"
@@ -34,7 +35,6 @@
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
 #include "ui/widgets/lists/recycle_scroller.h"
-#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window.h"
 #include "ui/windows/ui_window_mgr.h"
 

@@ -2,6 +2,7 @@
 #include "base/containers/sort.h"
 #include "core/text/color_util.h"
 #include "core/text/string_util.h"
+#include "modes/modes_targets.h"
 #include "modes/rob/rob_state.h"
 #include "modes/rob/windows/rob_open_data.h"
 #include "modes/story/story_open_data.h"
@@ -17,7 +18,6 @@
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
-#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {

@@ -14,6 +14,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "heroes/attrs/ui_battle_attr_cell.h"
 #include "heroes/gear/hero_gear.h"
+#include "modes/modes_targets.h"
 #include "modes/rob/rob_hints.h"
 #include "modes/rob/rob_state.h"
 #include "modes/rob/windows/rob_list_dots.h"
@@ -32,7 +33,6 @@
 #include "ui/text/ui_text.h"
 #include "ui/widgets/buttons/ui_clickable.h"
 #include "ui/widgets/lists/cells.h"
-#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {

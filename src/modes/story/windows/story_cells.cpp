@@ -2,6 +2,7 @@
 
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
+#include "modes/modes_targets.h"
 #include "modes/story/story_open_data.h"
 #include "modes/story/story_state.h"
 #include "player/rewards/loots.h"
@@ -12,7 +13,6 @@
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
 #include "ui/util/ui_tools.h"
-#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/controls/control.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "modes/modes_targets.h"
 #include "modes/story/story_battle_state.h"
 #include "modes/story/story_launch.h"
 #include "modes/story/story_open_data.h"
@@ -24,7 +25,6 @@
 #include "ui/text/ui_text.h"
 #include "ui/util/ui_tools.h"
 #include "ui/widgets/lists/cells.h"
-#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {

@@ -3,6 +3,7 @@
 #include "core/text/string_util.h"
 #include "core/util/log_util.h"
 #include "engine/ui/layout/ui_rect.h"
+#include "modes/modes_targets.h"
 #include "modes/story/story_open_data.h"
 #include "modes/story/story_state.h"
 #include "modes/story/windows/story_strip.h"
@@ -14,7 +15,6 @@
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
 #include "ui/widgets/tabs/ui_func_toggle_container.h"
-#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window.h"
 #include "ui/windows/ui_window_mgr.h"
 

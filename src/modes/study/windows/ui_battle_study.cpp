@@ -1,5 +1,6 @@
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
+#include "modes/modes_targets.h"
 #include "modes/study/battle_study.h"
 #include "modes/study/battle_study_hints.h"
 #include "modes/study/study_launch.h"
@@ -17,7 +18,6 @@
 #include "ui/hints/hint_mgr.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
-#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {

@@ -11,6 +11,7 @@
 #include "engine/ui/controls/control.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/ui_tweens.h"
+#include "modes/modes_targets.h"
 #include "modes/trial/trial_launch.h"
 #include "modes/trial/trial_state.h"
 #include "player/activities/ui_double.h"
@@ -22,7 +23,6 @@
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/ui_tweens.h"
+#include "modes/modes_targets.h"
 #include "modes/trial/trial_open_data.h"
 #include "modes/trial/trial_state.h"
 #include "modes/trial/windows/trial_level_group.h"
@@ -18,7 +19,6 @@
 #include "ui/popups/ui_rule.h"
 #include "ui/text/ui_text.h"
 #include "ui/util/ui_tools.h"
-#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {

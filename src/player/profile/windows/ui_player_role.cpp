@@ -8,6 +8,7 @@
 #include "player/functions/func_util.h"
 #include "player/identity/player_equipment.h"
 #include "player/identity/player_info.h"
+#include "player/player_targets.h"
 #include "player/profile/player_role_data.h"
 #include "player/profile/profile_hooks.h"
 #include "player/state/util_behaviour.h"
@@ -21,7 +22,6 @@
 #include "ui/previews/character_previews.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
-#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {

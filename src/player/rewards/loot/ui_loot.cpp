@@ -5,10 +5,10 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/ui_tweens.h"
 #include "flow/back_key.h"
+#include "player/player_targets.h"
 #include "player/rewards/loot/loot_type_base.h"
 #include "player/rewards/loots.h"
 #include "ui/sound/ui_sound_mgr.h"
-#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {

@@ -1,11 +1,11 @@
 #include "player/rewards/windows/ui_reward_box.h"
 
 #include "player/cells/ui_item.h"
+#include "player/player_targets.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/buttons/ui_clickable.h"
 #include "ui/widgets/lists/cells.h"
 #include "ui/widgets/lists/rs_list.h"
-#include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
