@@ -1,6 +1,7 @@
 // The forced guide of the alliances, when they open: to the alliance's button, and a word on what an alliance is.
 
 #include "guide/forced/step_info.h"
+#include "player/player_targets.h"
 #include "ui/windows/target_names.h"
 
 namespace legions::forceGuide {
