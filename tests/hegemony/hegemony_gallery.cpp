@@ -108,6 +108,17 @@ void showQuickResult(Gallery& g) {
     g.open("UI_Hegemony_FastBattleResult", data);
 }
 
+/// The first team is wounded and out on a cell; the second waits in camp.
+void showBaseCamp(Gallery& g) {
+    joinWei(g.server);
+    const uint8_t cell = freeCellOf(g.server, kXuchang);
+    holdCell(g.server.player(), 1, kXuchang, cell, E_g_hegemony_city_cell_status::garrison, 7200);
+    wound(g.server.player(), 1, 40);
+    enter(g);
+    g.open("UI_Hegemony_BaseCamp");
+    g.wait(0.5f);
+}
+
 const GalleryEntry windows[] = {
     {"UI_Hegemony_SelectFaction", showChoice},
     {"UI_Hegemony_Main", showMap},
@@ -116,6 +127,7 @@ const GalleryEntry windows[] = {
     {"UI_Hegemony_Block_Point_Teammate", showOwnCell},
     {"UI_Hegemony_Block_Point_Enemy", showEnemyCell},
     {"UI_Hegemony_FastBattleResult", showQuickResult},
+    {"UI_Hegemony_BaseCamp", showBaseCamp},
 };
 
 }  // namespace

@@ -197,5 +197,23 @@ TEST_F(HegemonyJourney, LeavingTheAttacksFormationGivesTheCellBack) {
     EXPECT_FALSE(UIDlgMgr::isWaiting());
 }
 
+TEST_F(HegemonyJourney, TheBaseCampSavesATeamsLineUpByTheFormation) {
+    joinWei(server);
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    tapText("Base Camp");
+    waitFor("UI_Hegemony_BaseCamp");
+    settle();
+    tap("BtnEmbattle#0");
+    formationSteps::waitForFormation(*this);
+    waitForText("Team Line-up");
+    formationSteps::startBattle(*this);
+    waitForText("Line-up saved");
+    const auto saved = server.requests<cs_request_type::hegemony_team_update_ba>();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved.front().team_id, 1);
+    EXPECT_EQ(std::ranges::count_if(saved.front().ba.heros, [](uint64_t guid) { return guid != 0; }), 2);
+}
+
 }  // namespace
 }  // namespace legions

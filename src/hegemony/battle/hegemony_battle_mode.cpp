@@ -32,7 +32,7 @@ const HegemonyLaunch* launchOf(const EmbattleInfo& info) {
 
 /// A refused start is told in the server's words for its code, and confirmed leaves the battle.
 void refused(cs_error error) {
-    if (error != cs_error::ok) EmbattleInfo::showMessageBox(refusalKey(Refusal(serverWords, error)));
+    if (error != cs_error::ok) EmbattleInfo::refuse(Refusal(serverWords, error));
 }
 
 void start(EmbattleInfo& info, bool) {

@@ -83,6 +83,7 @@ public:
         f.method("OnOpen", &UI_Hegemony_Main::OnOpen);
         f.method("OnButtonGetWage", &UI_Hegemony_Main::OnButtonGetWage);
         f.method("OnButtonRule", &UI_Hegemony_Main::OnButtonRule);
+        f.method("OnButtonBaseCamp", &UI_Hegemony_Main::OnButtonBaseCamp);
     }
 
 private:
@@ -130,6 +131,8 @@ private:
         hegemony().GetWage(
             whileWaiting(onSuccess([](const cs_rewards& rewards) { RwdUtil::LootRwds(rewards, true, false); })));
     }
+
+    void OnButtonBaseCamp() { UIWindowMgr::open("UI_Hegemony_BaseCamp"); }
 
     void OnButtonRule() {
         UIWindowMgr::open("UI_Rule", Ruledata("ui_functionHelp_title_hegemony", "ui_functionHelp_hegemony", true));
