@@ -43,7 +43,7 @@ bool allianceInDebt(const PlayerState& player) {
 }
 
 AllianceMemberData::AllianceMemberData(PlayerState& player, const cs_player_state& snapshot)
-    : ps_(player), daily_(player) {
+    : ps_(player), daily_(player), wishingTimer_(snapshot.wishing_time) {
     const cs_alliance_member_data& data = snapshot.alliance_data;
     for (const cs_alliance_member_active& record : data.actives) {
         if (isEntry(record) && !actives_.contains(record.active_id)) {

@@ -63,6 +63,11 @@ public:
     const std::vector<Shop>& shops() const { return shops_; }
     const ServerTimer& shopRefTimer() const { return shopRefTimer_; }
 
+    /// The wait before the player may wish again.
+    const ServerTimer& wishingTimer() const { return wishingTimer_; }
+    /// From the answer to a wish or its cancelling.
+    void setWishingTimer(const cs_timer& timer) { wishingTimer_ = ServerTimer(timer); }
+
     /// Null for an activity without an entry.
     Active active(E_g_alliance_active type) const;
     Salary salary(E_g_alliance_salary_type type) const;
@@ -110,6 +115,7 @@ private:
     std::map<uint8_t, TaskBox> taskBoxes_;
     std::vector<Shop> shops_;
     ServerTimer shopRefTimer_;
+    ServerTimer wishingTimer_;
 };
 
 /// The alliance's funds are below 0, or the player has no alliance: then nothing that costs the alliance may be done.
