@@ -7,7 +7,6 @@
 
 #include "localserver/feature.h"
 #include "localserver/features/player/progress.h"
-#include "localserver/world/bots.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 
@@ -171,6 +170,22 @@ uint8_t buildingLevel(World&, ServerAlliance& alliance, Building type) {
 void changeFunds(World& world, ServerAlliance& alliance, int64_t amount) {
     alliance.info.funds = static_cast<int32_t>(alliance.info.funds + amount);
     pushAllianceInfo(world, alliance);
+}
+
+void atIntervals(World& world, double seconds, std::function<void(World&)> action) {
+    world.after(seconds, [&world, seconds, action = std::move(action)]() mutable {
+        action(world);
+        atIntervals(world, seconds, std::move(action));
+    });
+}
+
+std::vector<Player*> botsOf(World& world, const ServerAlliance& alliance) {
+    std::vector<Player*> bots;
+    for (const AllianceMembership& member : alliance.members) {
+        Player* player = world.findPlayerById(member.playerId);
+        if (player && player->isBot()) bots.push_back(player);
+    }
+    return bots;
 }
 
 void raiseActivity(Player& player, E_g_alliance_active kind) {

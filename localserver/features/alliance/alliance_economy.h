@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "localserver/features/alliance/alliance.h"
@@ -37,6 +38,13 @@ uint8_t buildingLevel(World& world, ServerAlliance& alliance, E_g_alliance_build
 
 /// Adds to the alliance's funds, which may fall below 0, and tells its members.
 void changeFunds(World& world, ServerAlliance& alliance, int64_t amount);
+
+/// Runs the action at these intervals on the world's clock, from one interval after now: for what the bots of the
+/// alliances do together, which draws nothing from any bot's own numbers.
+void atIntervals(World& world, double seconds, std::function<void(World&)> action);
+
+/// The bots among the alliance's members.
+std::vector<Player*> botsOf(World& world, const ServerAlliance& alliance);
 
 /// Counts one more of the day's activity, up to its daily count: its points go to the player's day and to his
 /// standing in the alliance.

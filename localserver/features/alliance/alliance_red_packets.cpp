@@ -6,7 +6,6 @@
 #include "localserver/feature.h"
 #include "localserver/features/alliance/alliance_economy.h"
 #include "localserver/features/player/progress.h"
-#include "localserver/world/bots.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 
@@ -156,24 +155,26 @@ void grab(Player& player, const cs_uint32& guid) {
     raiseSalary(player, E_g_alliance_salary_type::red_packet);
 }
 
-/// A bot whose alliance has a player online sends a packet now and then.
-void botSends(Player& bot) {
-    ServerAlliance* alliance = allianceOf(bot);
-    if (!alliance || g_alliance_red_packet_k.begin() == g_alliance_red_packet_k.end()) return;
-    const bool someoneWatches = std::ranges::any_of(alliance->members, [&](const AllianceMembership& member) {
-        const Player* player = bot.world().findPlayerById(member.playerId);
-        return player && !player->isBot() && player->online();
-    });
-    const auto open = std::ranges::count_if(packetsOf(*alliance), [&](const ServedPacket& packet) {
-        const Player* sender = bot.world().findPlayerById(packet.record.player_id.id);
-        return packet.record.state == State::open && sender && sender->isBot();
-    });
-    if (!someoneWatches || static_cast<size_t>(open) >= kBotPackets) return;
-    launch(bot, *alliance, *g_alliance_red_packet_k.begin());
+/// In an alliance with a player online, a bot sends a packet now and then, each bot in turn.
+void botsSend(World& world) {
+    if (g_alliance_red_packet_k.begin() == g_alliance_red_packet_k.end()) return;
+    for (const auto& alliance : alliancesOf(world).list) {
+        const bool someoneWatches = std::ranges::any_of(alliance->members, [&](const AllianceMembership& member) {
+            const Player* player = world.findPlayerById(member.playerId);
+            return player && !player->isBot() && player->online();
+        });
+        const auto open = std::ranges::count_if(packetsOf(*alliance), [&](const ServedPacket& packet) {
+            const Player* sender = world.findPlayerById(packet.record.player_id.id);
+            return packet.record.state == State::open && sender && sender->isBot();
+        });
+        const std::vector<Player*> bots = botsOf(world, *alliance);
+        if (!someoneWatches || bots.empty() || static_cast<size_t>(open) >= kBotPackets) continue;
+        launch(*bots[packetsOf(*alliance).size() % bots.size()], *alliance, *g_alliance_red_packet_k.begin());
+    }
 }
 
 const Feature redPackets("alliance red packets", [](Feature& feature) {
-    feature.seedBot([](Player& bot) { actEvery(bot, kBotSendSeconds, botSends); });
+    feature.atStart([](World& world) { atIntervals(world, kBotSendSeconds, botsSend); });
     feature.serve<Request::alliance_red_packet_send>(send);
     feature.serve<Request::alliance_red_packet_get>(grab);
 });

@@ -5,7 +5,6 @@
 #include "localserver/feature.h"
 #include "localserver/features/alliance/alliance_economy.h"
 #include "localserver/features/player/progress.h"
-#include "localserver/world/bots.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 
@@ -136,18 +135,20 @@ cs_rewards openRoundBox(Player& player, const cs_uint8& round) {
     return grantRewardSet(player, row->reward_id);
 }
 
-/// A bot finishes a task now and then, until its alliance has passed the last round.
-void workOnTasks(Player& bot) {
-    ServerAlliance* alliance = allianceOf(bot);
-    if (!alliance || roundPassed(*alliance, lastRound())) return;
-    std::vector<cs_alliance_task>& tasks = economyOf(*alliance).tasks;
-    if (tasks.empty()) return;
-    const auto fewest = std::ranges::min_element(tasks, {}, &cs_alliance_task::times);
-    countTask(bot.world(), *alliance, fewest->task_id);
+/// Each bot of an alliance finishes a task now and then, of the kind least done, until the last round is passed.
+void workOnTasks(World& world) {
+    for (const auto& alliance : alliancesOf(world).list) {
+        std::vector<cs_alliance_task>& tasks = economyOf(*alliance).tasks;
+        for (size_t each = botsOf(world, *alliance).size(); each > 0; --each) {
+            if (tasks.empty() || roundPassed(*alliance, lastRound())) break;
+            const auto fewest = std::ranges::min_element(tasks, {}, &cs_alliance_task::times);
+            countTask(world, *alliance, fewest->task_id);
+        }
+    }
 }
 
 const Feature tasks("alliance tasks", [](Feature& feature) {
-    feature.seedBot([](Player& bot) { actEvery(bot, kBotTaskSeconds, workOnTasks); });
+    feature.atStart([](World& world) { atIntervals(world, kBotTaskSeconds, workOnTasks); });
     feature.serve<Request::alliance_task_receive>(receive);
     feature.serve<Request::alliance_task_finish>(finish);
     feature.serve<Request::alliance_task_giveUp>(giveUp);

@@ -5,7 +5,6 @@
 #include "localserver/feature.h"
 #include "localserver/features/alliance/alliance_economy.h"
 #include "localserver/features/player/progress.h"
-#include "localserver/world/bots.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 

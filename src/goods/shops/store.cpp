@@ -20,9 +20,10 @@ uint32_t RefreshableShop::refreshNeedRes() const {
     return StoreUtil::RefShopNeedResNum(RefreshTimesCurrent());
 }
 
-StoreKind::StoreKind(E_g_function function, Find find) {
+StoreKind::StoreKind(E_g_function function, Find find, MayOpen mayOpen) {
     kinds()[function] = find;
-    FunctionRoute(function, [function] {
+    FunctionRoute(function, [function, mayOpen] {
+        if (mayOpen && !mayOpen()) return;
         StoreData data;
         data.type = function;
         UIWindowMgr::open("UI_Store", data);

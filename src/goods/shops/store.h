@@ -65,8 +65,10 @@ protected:
 class StoreKind {
 public:
     using Find = Store& (*)(PlayerState&);
+    /// Whether the store may open now; it tells why not itself.
+    using MayOpen = bool (*)();
 
-    StoreKind(E_g_function function, Find find);
+    StoreKind(E_g_function function, Find find, MayOpen mayOpen = nullptr);
 
     /// Null for a function that is no store.
     static Store* storeOf(PlayerState& player, E_g_function function);

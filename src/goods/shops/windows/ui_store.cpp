@@ -77,7 +77,8 @@ private:
             case ShopRefreshError::NotEnoughResource:
                 return UITools::TryCostByDiamondReal(request, DlgTypeWithIgnore::refreshShop_diamondReal,
                                                      shop_->refreshNeedResType(), shop_->refreshNeedRes());
-            case ShopRefreshError::NotEnoughAllianceFunds: return;
+            case ShopRefreshError::NotEnoughAllianceFunds:
+                return UIDlgMgr::showMessage("ui_alliance_tips_notEnoughFunds");
         }
     }
 

@@ -1,0 +1,152 @@
+// Donating to the alliance: a card for each kind of donation, the alliance's funds and the donations left today.
+#include "alliance/economy/alliance_member_data.h"
+#include "alliance/economy/economy_routes.h"
+#include "alliance/economy/economy_words.h"
+#include "core/text/string_util.h"
+#include "engine/graphics/sprite.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas/image.h"
+#include "player/state/util_behaviour.h"
+#include "tables/rows.h"
+#include "tables/table_util.h"
+#include "ui/dialogs/while_waiting.h"
+#include "ui/text/ui_text.h"
+#include "ui/util/fading.h"
+#include "ui/util/object_util.h"
+#include "ui/widgets/buttons/ui_clickable.h"
+#include "ui/widgets/lists/cells.h"
+
+namespace legions {
+namespace {
+
+const AllianceRoute route(E_g_function::alliance_donate, "UI_AllianceDonate", true);
+
+using DonateError = AllianceMemberData::DonateError;
+
+constexpr float kRise = 75;
+
+AllianceMemberData& memberData() {
+    return PlayerState::current().feature<AllianceMemberData>();
+}
+
+/// The names of the three kinds that the game knows; another keeps none of its own.
+const char* nameKey(uint8_t kind) {
+    switch (kind) {
+        case 1: return "ui_alliance_donate_P";
+        case 2: return "ui_alliance_donate_H";
+        case 3: return "ui_alliance_donate_S";
+        default: return "ui_alliance_donate_btn";
+    }
+}
+
+/// One kind of donation: its price, what it brings, and the button.
+class UI_AllianceDonate_Item final : public UtilBehaviour {
+public:
+    void describe(Fields& f) override {
+        f.field("donateNameText", name_);
+        f.field("m_CoinIcon", coinIcon_);
+        f.field("m_CoinNum", coinNum_);
+        f.field("rewardFundsValue", funds_);
+        f.field("rewardCoinValue", coins_);
+        f.field("donateBtn", button_);
+        f.field("text", float_);
+        f.method("OnDonate", &UI_AllianceDonate_Item::OnDonate);
+    }
+
+    void show(const g_alliance_donate& row) {
+        row_ = &row;
+        node().setName("donate_" + std::to_string(row.id));
+        name_->setText(nameKey(row.id));
+        coinNum_->setText(row.need_res_num);
+        if (const g_res_type* currency = g_res_type_k.find(row.need_res_type))
+            coinIcon_->setSprite(Sprite::named(currency->icon));
+        funds_->setText("+" + std::to_string(row.reward_funds));
+        coins_->setText("+" + std::to_string(row.reward_coin_num));
+        applyState();
+    }
+
+private:
+    void update() override {
+        if (row_) applyState();
+    }
+
+    void applyState() { button_->get<UIComButton>().ChangeState(memberData().CanDonate(row_->id) == DonateError::OK); }
+
+    void OnDonate() {
+        const DonateError check = memberData().CanDonate(row_->id);
+        if (check != DonateError::OK) return tell(Refusal(donateWords, check));
+        auto refused = whileWaiting([](DonateError result) { tell(Refusal(donateWords, result)); });
+        memberData().Donate(std::move(refused), whileWaiting(onSuccess([self = keep(this)] {
+                                if (self) self->floatGains();
+                            })),
+                            row_->id);
+    }
+
+    /// The two gains rise from the card, one after the other.
+    void floatGains() {
+        riseFrom(StringUtil::ToLocal("ui_alliance_donate_float_coin", row_->reward_coin_num), 0);
+        riseFrom(StringUtil::ToLocal("ui_alliance_donate_float_funds", row_->reward_funds), 0.4f);
+    }
+
+    void riseFrom(const std::string& words, float after) {
+        Node& copy = ObjectUtil::CopyToCurrent(node(), float_->node(), false);
+        copy.get<UIText>().setText(words);
+        const Vec3 start = copy.localPosition();
+        Node* text = &copy;
+        callLater(copy, after, [text, start] {
+            fadeIn(*text, 0.2f);
+            Sequence(*text)
+                .append(tweenLocalPosition(*text, start + Vec3(0, kRise, 0), 0.2f))
+                .appendInterval(0.2f)
+                .append(tweenLocalPosition(*text, start + Vec3(0, kRise + 25, 0), 0.2f))
+                .appendCallback([text] { text->destroy(); });
+        });
+    }
+
+    Ref<UIText> name_, coinNum_, funds_, coins_;
+    Ref<Image> coinIcon_;
+    Ref<Node> button_;
+    Ref<UIText> float_;
+    const g_alliance_donate* row_ = nullptr;
+};
+LEGIONS_COMPONENT(UI_AllianceDonate_Item);
+
+class UI_AllianceDonate final : public UtilBehaviour {
+public:
+    void describe(Fields& f) override {
+        f.field("m_allianceCurFunds", funds_);
+        f.field("m_donateItem", card_);
+        f.field("m_DonatesParent", cards_);
+        f.field("m_DonateTimesDes", left_);
+    }
+
+private:
+    void onStart() override {
+        for (const g_alliance_donate& row : g_alliance_donate_k) addCell(*cards_, *card_).show(row);
+        refresh();
+        if (const auto alliance = allianceOf(ps()))
+            alliance->eventInfoUpdate.subscribe(this, [this](auto) { refresh(); });
+    }
+
+    void update() override { showLeft(); }
+
+    void refresh() {
+        if (const auto alliance = allianceOf(ps())) funds_->setText(std::to_string(alliance->funds()));
+        showLeft();
+    }
+
+    void showLeft() {
+        const int most = TableUtil::GetGlobalVarInt(E_g_global_var::alliance_donate_times_max_daily);
+        const int done = memberData().daily().donate_times();
+        left_->format("ui_alliance_donate_remaintimes_desc", done >= most ? "#cc3335" : "#00ff00",
+                      std::max(most - done, 0), most);
+    }
+
+    Ref<UIText> funds_, left_;
+    Ref<UI_AllianceDonate_Item> card_;
+    Ref<Node> cards_;
+};
+LEGIONS_COMPONENT(UI_AllianceDonate);
+
+}  // namespace
+}  // namespace legions

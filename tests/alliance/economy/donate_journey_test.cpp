@@ -1,0 +1,74 @@
+#include "engine/graphics/sprite.h"
+#include "engine/ui/canvas/image.h"
+#include "localserver/features/alliance/alliance.h"
+#include "localserver/features/player/progress.h"
+#include "player/functions/func_util.h"
+#include "support/game/journey.h"
+#include "ui/widgets/buttons/ui_clickable.h"
+
+namespace legions {
+namespace {
+
+/// The veteran presides over his alliance; the donation window is opened by its function.
+class DonateJourney : public Journey {
+protected:
+    void SetUp() override {
+        startManager();
+        localserver::presideOverAlliance(server.player());
+    }
+
+    void openDonate() {
+        FuncUtil::OpenWindowByFunctionType(E_g_function::alliance_donate);
+        waitFor("UI_AllianceDonate");
+        settle();
+    }
+
+    /// A refused donation's button looks dark, and a tap on it tells why.
+    bool switchedOff(const std::string& card) {
+        Image* picture = waitFor(card + "/donateBtn").get<UIComButton>().Icon();
+        return picture && picture->sprite() && picture->sprite()->name() == "button_dark";
+    }
+
+    localserver::ServerAlliance& served() { return *localserver::allianceOf(server.player()); }
+};
+
+TEST_F(DonateJourney, ADonationFloatsItsGainsAndTheFundsAndLogFollow) {
+    logIn();
+    openDonate();
+    const int32_t funds = served().info.funds;
+    EXPECT_EQ(textOf("m_allianceCurFunds"), std::to_string(funds));
+    tap("donate_2/donateBtn");
+    waitForText("+60 Alliance Tokens");
+    waitForText("+600 Alliance Funds");
+    EXPECT_EQ(textOf("m_allianceCurFunds"), std::to_string(funds + 600));
+    EXPECT_EQ(served().logs.back().str1, server.player().state.player_info.name);
+    waitForText("Donations left today: 2/3");
+}
+
+TEST_F(DonateJourney, TheDaysLastDonationGreysEveryCardAndDebtDoesNotStopIt) {
+    localserver::countersToday(server.player()).alliance_donate_times = 2;
+    served().info.funds = -50;
+    logIn();
+    openDonate();
+    EXPECT_EQ(textOf("m_allianceCurFunds"), "-50");
+    EXPECT_FALSE(switchedOff("donate_1"));
+    tap("donate_1/donateBtn");
+    waitForText("Donations left today: 0/3");
+    for (const char* card : {"donate_1", "donate_2", "donate_3"}) EXPECT_TRUE(switchedOff(card)) << card;
+    tap("donate_3/donateBtn");
+    waitForText("You have donated all you may today.");
+    EXPECT_EQ(server.requestCount(cs_request_type::alliance_donate), 1);
+}
+
+TEST_F(DonateJourney, WithoutAnAllianceTheFunctionSaysSo) {
+    server.player().state.player_info.level = 80;
+    localserver::presideOverAlliance(server.player());
+    std::erase_if(served().members, [&](const auto& member) { return member.playerId == server.player().id(); });
+    logIn();
+    FuncUtil::OpenWindowByFunctionType(E_g_function::alliance_donate);
+    waitForText("Join an alliance first.");
+    EXPECT_FALSE(isShown("UI_AllianceDonate"));
+}
+
+}  // namespace
+}  // namespace legions
