@@ -13,8 +13,26 @@ void showDonate(Gallery& g) {
     g.open("UI_AllianceDonate");
 }
 
+/// Two donations and the sign-in made today: the donation's row waits for one more, the first box stands open.
+void showActive(Gallery& g) {
+    localserver::Player& veteran = g.server.player();
+    localserver::presideOverAlliance(veteran);
+    const cs_timer day = localserver::countersToday(veteran).timer;
+    veteran.state.alliance_data.actives = {{.active_id = 1, .times = 1, .timer = day, .is_get = true},
+                                           {.active_id = 2, .times = 2, .timer = day},
+                                           {.active_id = 5, .times = 2, .timer = day}};
+    localserver::countersToday(veteran).alliance_active = 40;
+    g.logIn();
+    g.open("UI_AllianceActive");
+    g.picture();
+    g.tap("box_1");
+    g.wait(0.3f);
+    g.picture("box");
+}
+
 const GalleryEntry windows[] = {
     {"UI_AllianceDonate", showDonate},
+    {"UI_AllianceActive", showActive},
 };
 
 }  // namespace

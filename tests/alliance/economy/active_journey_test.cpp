@@ -1,0 +1,73 @@
+#include "alliance/economy/alliance_member_data.h"
+#include "engine/ui/controls/control.h"
+#include "localserver/features/alliance/alliance.h"
+#include "localserver/features/player/progress.h"
+#include "player/functions/func_util.h"
+#include "support/game/journey.h"
+
+namespace legions {
+namespace {
+
+/// The veteran's day in his alliance, in the activity window opened by its function.
+class ActiveJourney : public Journey {
+protected:
+    void SetUp() override {
+        startManager();
+        localserver::presideOverAlliance(server.player());
+    }
+
+    void openActive() {
+        FuncUtil::OpenWindowByFunctionType(E_g_function::alliance_active);
+        waitFor("UI_AllianceActive");
+        settle();
+    }
+
+    /// The row's place among the rows, the hidden template counted.
+    int placeOf(const std::string& row) { return waitFor(row).siblingIndex(); }
+
+    static AllianceMemberData& data() { return player().feature<AllianceMemberData>(); }
+};
+
+TEST_F(ActiveJourney, SigningPaysAndAFinishedRowRisesUntilItsClaimSinksIt) {
+    const cs_timer day = localserver::countersToday(server.player()).timer;
+    server.player().state.alliance_data.actives = {{.active_id = 5, .times = 2, .timer = day}};
+    logIn();
+    openActive();
+    EXPECT_EQ(placeOf("active_buy_item"), 1) << "a row waiting for its claim stands first";
+    EXPECT_EQ(textOf("active_buy_item/m_btnName"), "Claim");
+
+    const uint32_t tokens = player().getResourceValue(E_g_res_type::alliance_coin);
+    tap("active_sign/m_getBtn");
+    dismissLoot();
+    EXPECT_GT(player().getResourceValue(E_g_res_type::alliance_coin), tokens);
+    EXPECT_TRUE(data().active(E_g_alliance_active::sign)->is_get());
+    EXPECT_EQ(textOf("m_CurActiveText"), "10");
+
+    tap("active_buy_item/m_getBtn");
+    dismissLoot();
+    EXPECT_FALSE(waitFor("active_buy_item/m_getBtn").get<Button>().interactable()) << "a claimed row takes no taps";
+    const int rows = static_cast<int>(waitFor("m_TipsPanel").children().size());
+    EXPECT_EQ(placeOf("active_buy_item"), rows - 1) << "a claimed row sinks to the end";
+}
+
+TEST_F(ActiveJourney, TheFirstBoxOpensAtItsPointsAndInDebtTheWindowStaysShut) {
+    localserver::countersToday(server.player()).alliance_active = 30;
+    logIn();
+    openActive();
+    tap("box_1");
+    tap("BoxRwdBtn");
+    dismissLoot();
+    EXPECT_EQ(data().activeBoxes().front().second->boxState(), RewardBoxState::AlreadyRwd);
+    EXPECT_EQ(server.requestCount(cs_request_type::alliance_active_box), 1);
+
+    closeWindow();
+    localserver::allianceOf(server.player())->info.funds = -1;
+    localserver::pushAllianceInfo(server.world(), *localserver::allianceOf(server.player()));
+    settle();
+    FuncUtil::OpenWindowByFunctionType(E_g_function::alliance_active);
+    waitForText("The alliance is in debt");
+    EXPECT_FALSE(isShown("UI_AllianceActive"));
+}
+
+}  // namespace
+}  // namespace legions
