@@ -62,7 +62,10 @@ GRANT ALL ON test.* TO 'tools'@'127.0.0.1';
 GRANT ALL ON error_log.* TO 'tools'@'127.0.0.1';
 GRANT ALL ON game.* TO 'tools'@'127.0.0.1';
 SQL
+# The check service is the one that the local server of make run keeps at its usual address.
 cat >"$folder/tools.ini" <<INI
+battle_check_host=127.0.0.1
+battle_check_port=30009
 battle_db_host=127.0.0.1
 battle_db_port=$port
 battle_db_user=tools

@@ -71,6 +71,8 @@ void describeTools(CLI::App& app, BattleToolSettings& tools) {
     app.add_option("--battle_db_port", tools.battle_db_port, "Its port")->check(port);
     app.add_option("--battle_db_user", tools.battle_db_user, "Its user; without one the tools store and read nothing");
     app.add_option("--battle_db_password", tools.battle_db_password, "The user's password");
+    app.add_option("--row_id", tools.row_id,
+                   "The row that BattleED_ErrorLog and BattleED_ErrorsValidity read, in place of their scene's own");
     app.add_option("--verify_cycles", tools.verify_cycles,
                    "The battle editor verifies so many cycles as soon as it starts")
         ->check(CLI::NonNegativeNumber);
@@ -83,7 +85,8 @@ void describeClient(CLI::App& app, LaunchOptions& options) {
 
     app.add_option("--data", options.settings.dataFolder, "Folder of preferences, downloads and caches");
     app.add_option("--scene", options.settings.starterScene,
-                   "The scene to start with: splash, bundle_updater or expansion_check");
+                   "The scene to start with: splash, bundle_updater or expansion_check; or a battle tool's: "
+                   "BattleED, BattleED_ErrorLog, BattleED_ErrorsValidity or BattleED_PlayReplay");
     app.add_option("--channel", options.settings.channel, "Sales channel; \"none\" has no platform SDK")
         ->transform(CLI::CheckedTransformer(channels))
         ->option_text("NAME=qor");

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "battle_editor/battle_ed_mode.h"
 #include "battle_editor/row_reader.h"
+#include "battle_editor/tool_fault.h"
 #include "core/game_mgr.h"
 #include "engine/templates/fields.h"
 #include "protocol/codec/streams.h"
@@ -27,6 +28,7 @@ private:
         cs_battle_replay_info replay;
         if (!codec::decode(std::span(row_.cache).first(row_.bufferLength), replay)) {
             logError("战斗信息deserialize失败！");
+            showToolFault("battle_editor_no_record");
             co_return;
         }
         GameFlow::inst().initBattle(BattleEdMode::replayEntry(std::move(replay)));

@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "battle_editor/battle_ed_mode.h"
 #include "battle_editor/row_reader.h"
+#include "battle_editor/tool_fault.h"
 #include "core/game_mgr.h"
 #include "engine/templates/fields.h"
 #include "protocol/codec/streams.h"
@@ -35,6 +36,7 @@ private:
         const std::optional<cs_battle_field_info> setup = decodeSetup();
         if (!setup) {
             logError("战斗信息获取失败！");
+            showToolFault("battle_editor_no_record");
             co_return;
         }
         GameFlow::inst().initBattle(BattleEdMode::editorEntry(*setup, false));

@@ -8,11 +8,13 @@
 #include "base/text/format_text.h"
 #include "battle_editor/battle_ed_mode.h"
 #include "battle_editor/result_db.h"
+#include "battle_editor/tool_fault.h"
 #include "battle_editor/tool_settings.h"
 #include "core/config/client_build.h"
 #include "core/config/client_settings.h"
 #include "core/game_mgr.h"
 #include "engine/templates/fields.h"
+#include "engine/text/markup.h"
 #include "engine/ui/controls/text_field.h"
 #include "protocol/codec/streams.h"
 #include "resources/updates/resource_mgr.h"
@@ -51,8 +53,10 @@ public:
         const std::string& text = inputfield_->text();
         std::uint64_t number = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-        if (text.empty() || error != std::errc() || end != text.data() + text.size())
-            return logError("not the number of a replay: {}", text);
+        if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+            logError("not the number of a replay: {}", text);
+            return showToolFault("battle_editor_no_replay", {escapeMarkup(text)});
+        }
         const std::string name = getAssetName(number);
         toPlay_ = load("BFReplayDatas/" + name.substr(0, name.size() - std::string_view(".asset").size()));
         if (toPlay_) start(play());
@@ -72,6 +76,7 @@ public:
             }
         } catch (const std::exception& failure) {
             logError("{}", failure.what());
+            showToolFault("battle_editor_export_failed", {escapeMarkup(failure.what())});
         }
     }
 
@@ -101,6 +106,7 @@ private:
             if (std::optional<std::string> data = readFile(file)) return BFReplayInfo_Binary{std::move(*data)};
         }
         logError("no replay {}", resource);
+        showToolFault("battle_editor_no_replay", {resource});
         return std::nullopt;
     }
 
@@ -109,6 +115,7 @@ private:
         cs_battle_replay_info replay;
         if (!codec::decode(codec::asBytes(toPlay_->data), replay)) {
             logError("战斗信息deserialize失败！");
+            showToolFault("battle_editor_no_record");
             co_return;
         }
         GameFlow::inst().initBattle(BattleEdMode::replayEntry(std::move(replay)));

@@ -4,9 +4,11 @@
 #include "base/math/random.h"
 #include "battle_editor/battle_ed.h"
 #include "battle_editor/battle_ed_mode.h"
+#include "battle_editor/tool_fault.h"
 #include "battle_editor/tool_settings.h"
 #include "core/game_mgr.h"
 #include "core/util/log_util.h"
+#include "engine/text/markup.h"
 #include "resources/updates/resource_mgr.h"
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
@@ -80,18 +82,32 @@ void BattleED::initGame() {
     });
 }
 
+/// A source that yields nothing says so on the screen, besides the log that tells what was wrong with it.
 std::optional<BattleEntry> BattleED::battleEntry() {
     const auto replayed = [](std::optional<cs_battle_replay_info> replay) -> std::optional<BattleEntry> {
-        if (!replay) return std::nullopt;
+        if (!replay) {
+            showToolFault("battle_editor_no_record");
+            return std::nullopt;
+        }
         return BattleEdMode::replayEntry(std::move(*replay));
     };
-    if (IsReplayerInfoForCsv) return replayed(loadReplayFromCsv());
-    if (IsReplayerInfoForJson) return replayed(loadReplayFromJsonFile());
-    if (IsReplayerInfo) return replayed(loadReplayFromFile());
-    if (pvp) return refuseDuel();
-    std::optional<cs_battle_field_info> setup = buildSetup();
-    if (!setup) return std::nullopt;
-    return BattleEdMode::editorEntry(std::move(*setup), autoSkill);
+    try {
+        if (IsReplayerInfoForCsv) return replayed(loadReplayFromCsv());
+        if (IsReplayerInfoForJson) return replayed(loadReplayFromJsonFile());
+        if (IsReplayerInfo) return replayed(loadReplayFromFile());
+        if (pvp) return refuseDuel();
+        std::optional<cs_battle_field_info> setup = buildSetup();
+        if (!setup) {
+            showToolFault("battle_editor_no_record");
+            return std::nullopt;
+        }
+        return BattleEdMode::editorEntry(std::move(*setup), autoSkill);
+    } catch (const std::exception& failure) {
+        // A missing file or line, or a hero or battle that the tables do not hold.
+        logError("the battle editor starts nothing: {}", failure.what());
+        showToolFault("battle_editor_cannot_start", {escapeMarkup(failure.what())});
+        return std::nullopt;
+    }
 }
 
 /// A duel's battle runs in lock step with a rival, each command relayed by the game server between two players who

@@ -21,6 +21,9 @@ struct BattleToolSettings {
     std::string battle_db_user;
     std::string battle_db_password;
 
+    /// The row that the error log's player and the validity check read, in place of their scene's own; empty for it.
+    std::string row_id;
+
     /// When above 0, the battle editor verifies that many cycles as soon as it starts.
     int verify_cycles = 0;
 };

@@ -19,6 +19,17 @@ protected:
     TemporaryFolder data;
 };
 
+TEST_F(Launching, TheHelpNamesEveryScene) {
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(read({"--help"}).exitStatus);
+    const std::string help = testing::internal::GetCapturedStdout();
+    for (const auto& entry :
+         std::filesystem::directory_iterator(checkoutFolder() / "content/templates/battle_editor")) {
+        const std::string scene = entry.path().stem().string();
+        if (scene.starts_with("BattleED")) EXPECT_THAT(help, testing::HasSubstr(scene));
+    }
+}
+
 TEST_F(Launching, FlagsWinOverTheSettingsFileInTheDataFolder) {
     writeFile(data.path() / "settings.ini",
               "entry-host=example.org\nentry-port=1\nchannel=none\ndebug=true\naccount=player\n");

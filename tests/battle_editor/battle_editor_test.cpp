@@ -104,6 +104,41 @@ TEST_F(BattleEditor, LeavingTheEditorsBattleGoesBackToItsPanel) {
     EXPECT_TRUE(isShown("mineOptions/SetDefault"));
 }
 
+TEST_F(BattleEditor, AHeroThatTheTablesLackIsToldOnThePanel) {
+    openEditorWithDefaults();
+    type("mineEDHeroContainer/heroId", "60999");
+    const ExpectedError told("the battle editor starts nothing");
+    tapText("Ready");
+    waitForText("The battle cannot be set up");
+    EXPECT_FALSE(BattleMgr::inst());
+}
+
+// Without a database, with one that has stopped, and with a row that it lacks, named in the settings.
+TEST_F(BattleEditor, TheErrorLogsPlayerTellsOnItsScreenWhyItPlaysNothing) {
+    launch("BattleED_ErrorLog");
+    waitForText("No database is set for the battle tools, so error_log.error_log is not read.");
+    Engine::reset();
+
+    BattleToolSettings& tools = BattleToolSettings::current();
+    tools.battle_db_port = 1;
+    tools.battle_db_user = "tools";
+    {
+        const ExpectedError stopped("Can't connect to server");
+        launch("BattleED_ErrorLog");
+        waitForText("Row 1 of error_log.error_log could not be read");
+    }
+    Engine::reset();
+
+    const BattleDbServer db;
+    useDatabase(db);
+    tools.row_id = "999";
+    {
+        const ExpectedError missing("has no row 999");
+        launch("BattleED_ErrorLog");
+        waitForText("Row 999 of error_log.error_log could not be read");
+    }
+}
+
 TEST_F(BattleEditor, TwoCyclesOfThreeReachTheServiceAndTheDatabase) {
     const BattleDbServer db;
     useDatabase(db);

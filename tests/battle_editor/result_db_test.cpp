@@ -4,6 +4,7 @@
 
 #include "base/system/files.h"
 #include "battle_editor/tool_settings.h"
+#include "localserver/world/world.h"
 #include "support/base/folders.h"
 #include "support/db/battle_db.h"
 
@@ -66,6 +67,11 @@ TEST_F(ResultStore, ReadsTheSampleRowsOfEveryTableByParameter) {
                 ThrowsMessage<std::runtime_error>(HasSubstr("no column 9")));
     EXPECT_THAT([&] { ResultDb::readColumn(settings, "mysql", "user", 0, "1"); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("no table")));
+}
+
+TEST_F(ResultStore, ItsSettingsNameTheLocalServersCheckServiceToo) {
+    EXPECT_EQ(db.settings().at("battle_check_host"), "127.0.0.1");
+    EXPECT_EQ(std::stoi(db.settings().at("battle_check_port")), localserver::Ports{}.battleCheck);
 }
 
 TEST_F(ResultStore, RefusesAWrongPasswordAndAMissingUser) {

@@ -1,0 +1,11 @@
+#include "battle_editor/tool_fault.h"
+
+#include "ui/dialogs/ui_dlg_mgr.h"
+
+namespace legions {
+
+void showToolFault(std::string_view key, const std::vector<FormatArg>& arguments) {
+    UIDlgMgr::MessageBoxImportant({}, key, true, arguments);
+}
+
+}  // namespace legions
