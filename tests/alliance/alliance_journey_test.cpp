@@ -1,5 +1,7 @@
 #include "alliance/membership/alliance_targets.h"
 #include "alliance/state/alliance_home.h"
+#include "alliance/state/alliance_member.h"
+#include "alliance/state/alliance_request.h"
 #include "localserver/features/alliance/alliance.h"
 #include "support/game/guide_steps.h"
 #include "support/game/journey.h"
@@ -117,6 +119,120 @@ TEST_F(AllianceJourney, AMemberWhoLeavesSeesTheWindowsCloseAndIsToldWhy) {
     waitForText("You have left your alliance.");
     EXPECT_FALSE(isShown("UI_AllianceMembers"));
     EXPECT_EQ(alliance(), nullptr);
+}
+
+TEST_F(AllianceJourney, ABotThatAppliesLightsTheDotsAndTheAcceptedJoinsTheMembers) {
+    localserver::presideOverAlliance(server.player());
+    localserver::allianceOf(server.player())->requests.clear();
+    logIn();
+    tapText("Alliance");
+    waitFor("UI_Alliance");
+    settle();
+    EXPECT_FALSE(isShown("UI_Alliance/m_MembersBtn/MemberHintHandler/HintIcon"));
+    wait(1200);
+    ASSERT_FALSE(alliance()->requests().empty()) << "a bot in no alliance has asked to join";
+    wait(1.5f);
+    EXPECT_TRUE(isShown("UI_Alliance/m_MembersBtn/MemberHintHandler/HintIcon"));
+    EXPECT_TRUE(isShown("UI_Alliance/ToggleContainer/HintIcon"));
+    const std::string asker = alliance()->requests().front()->playerId().name();
+    const auto before = alliance()->memberNum();
+    tapText("Members");
+    waitFor("UI_AllianceMembers");
+    tapText("Requests");
+    waitFor("UI_AllianceRequestList");
+    tap("UI_AllianceRequestList/m_Cell(Clone)/Btn");
+    settle();
+    EXPECT_EQ(alliance()->memberNum(), before + 1);
+    closeWindow();
+    settle();
+    EXPECT_TRUE(showsText(asker));
+}
+
+TEST_F(AllianceJourney, TheNoticeTheRenameAndTheLogTellWhatTheyTakeAndWhoDidWhat) {
+    localserver::presideOverAlliance(server.player());
+    server.player().state.items.clear();
+    logIn();
+    tapText("Alliance");
+    waitFor("UI_Alliance");
+    tapText("Edit");
+    waitFor("UI_AllianceSetNotice");
+    std::string tooLong;
+    for (int each = 0; each < 101; ++each) tooLong += "好";
+    type("UI_AllianceSetNotice/m_InputField", tooLong);
+    tapText("Post");
+    waitForText("The notice is too long.");
+    tapText("OK");
+    type("UI_AllianceSetNotice/m_InputField", "Donate before the war, all of you");
+    tapText("Post");
+    waitUntilGone("UI_AllianceSetNotice");
+    settle();
+    EXPECT_TRUE(showsText("Donate before the war, all of you"));
+    tapText("Rename");
+    waitFor("UI_AllianceReName");
+    type("UI_AllianceReName/m_InputField", "Jade Guard");
+    tapText("Rename");
+    waitForText("You need a Banner Seal to rename the alliance.");
+    closeWindow();
+    tapText("Log");
+    waitFor("UI_AllianceLog");
+    waitForText("gave 50 Diamonds.");
+}
+
+TEST_F(AllianceJourney, OfficersExpelDemoteAndHandOverFromTheMenuAndAWhisperOpensTheTalk) {
+    localserver::presideOverAlliance(server.player());
+    localserver::ServerAlliance& own = *localserver::allianceOf(server.player());
+    own.members[1].rank = 2;
+    const std::string vice = server.world().findPlayerById(own.members[1].playerId)->state.player_info.name;
+    const std::string expelled = server.world().findPlayerById(own.members[2].playerId)->state.player_info.name;
+    const std::string heir = server.world().findPlayerById(own.members[3].playerId)->state.player_info.name;
+    logIn();
+    tapText("Alliance");
+    waitFor("UI_Alliance");
+    tapText("Members");
+    waitFor("UI_AllianceMembers");
+    settle();
+    const auto menuOf = [&](const std::string& name) {
+        tapText(name);
+        waitFor("UI_AllianceMemberMenu");
+    };
+    menuOf(vice);
+    tapText("Demote");
+    settle();
+    EXPECT_EQ(alliance()->findMember(own.members[1].playerId)->rank(), 3);
+    const auto before = alliance()->memberNum();
+    menuOf(expelled);
+    tapText("Expel");
+    settle();
+    EXPECT_EQ(alliance()->memberNum(), before - 1);
+    EXPECT_FALSE(showsText(expelled));
+    menuOf(heir);
+    tapText("Hand over");
+    tapText("Yes");
+    waitForText("The presidency is handed over.");
+    EXPECT_NE(alliance()->chief(), alliance()->mine());
+    settle();
+    menuOf(heir);
+    tapText("Whisper");
+    waitFor("UI_Social");
+}
+
+TEST_F(AllianceJourney, TheWaitAfterLeavingIsToldInDaysBeforeAnythingIsSent) {
+    server.player().state.alliance_rejoin_timer = {.ts = server.world().now(), .dur = 2 * 86400 + 60};
+    logIn();
+    openTheList();
+    search("Crane");
+    tapText("Order of the Crane");
+    tapText("Join");
+    waitForText("you may join another in");
+    EXPECT_EQ(server.requestCount(cs_request_type::alliance_join), 0);
+}
+
+TEST_F(AllianceJourney, AJoinWhoseAnswerIsLostLowersTheWaitingScreen) {
+    logIn();
+    openTheList();
+    search("Crane");
+    tapText("Order of the Crane");
+    tapWithTheAnswerLost("UI_AllianceList/m_Buttons/MainBtn", cs_request_type::alliance_join);
 }
 
 TEST_F(AllianceJourney, TheGuidePointsAtTheAlliancesButtonWhichOpensTheList) {

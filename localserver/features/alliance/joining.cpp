@@ -6,6 +6,7 @@
 #include "localserver/feature.h"
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/heroes/possessions.h"
+#include "localserver/world/bots.h"
 #include "tables/rows.h"
 
 namespace legions::localserver {
@@ -18,6 +19,9 @@ constexpr auto kPresident = static_cast<uint8_t>(E_g_alliance_rank::president);
 constexpr size_t kPageSize = 6;
 /// How long a bot alliance takes to answer a request.
 constexpr double kAnswerSeconds = 30;
+/// How often a bot in no alliance asks to join one, and a bot president invites somebody.
+constexpr double kApplySeconds = 1200;
+constexpr double kInviteSeconds = 1800;
 
 /// The invitations that a player has received, by alliance. A player's data is found by the name of its type, so this
 /// one is named apart from the invitation codes' own.
@@ -275,22 +279,59 @@ void answerAll(Player& player, const cs_bool& accepting) {
     }
 }
 
+void inviteInto(const ServerAlliance& alliance, Player& target) {
+    const g_function_unlock* unlock = g_function_unlock_k.find(E_g_function::alliance);
+    require(!unlock || target.state.player_info.level >= unlock->unlock_player_level,
+            cs_error::alliance_invite_target_lock);
+    require(allianceOf(target) == nullptr, cs_error::alliance_invite_target_has);
+    auto& invitations = target.data<AllianceInvitations>().allianceIds;
+    require(std::ranges::find(invitations, alliance.info.guid) == invitations.end(), cs_error::alliance_invite_already);
+    invitations.push_back(alliance.info.guid);
+    target.state.alliance_invite_status.b = true;
+    target.push<Push::alliance_invite_status_update>({true});
+}
+
 void invite(Player& player, const cs_uint32& id) {
     ServerAlliance* alliance = allianceOf(player);
     require(alliance != nullptr, cs_error::alliance_invite_hasnot_alliance);
     require(rightsOf(*alliance, player).invite != 0, cs_error::alliance_invite_rank_not_enough);
     Player* target = player.world().findPlayerById(id.value);
     require(target != nullptr && target != &player, cs_error::alliance_invite_target_invalid);
-    const g_function_unlock* unlock = g_function_unlock_k.find(E_g_function::alliance);
-    require(!unlock || target->state.player_info.level >= unlock->unlock_player_level,
-            cs_error::alliance_invite_target_lock);
-    require(allianceOf(*target) == nullptr, cs_error::alliance_invite_target_has);
-    auto& invitations = target->data<AllianceInvitations>().allianceIds;
-    require(std::ranges::find(invitations, alliance->info.guid) == invitations.end(),
-            cs_error::alliance_invite_already);
-    invitations.push_back(alliance->info.guid);
-    target->state.alliance_invite_status.b = true;
-    target->push<Push::alliance_invite_status_update>({true});
+    inviteInto(*alliance, *target);
+}
+
+bool ledByAPlayer(World& world, const ServerAlliance& alliance) {
+    const AllianceMembership* president = alliance.president();
+    const Player* head = president ? world.findPlayerById(president->playerId) : nullptr;
+    return head && !head->isBot();
+}
+
+/// A bot in no alliance asks to join one that a player leads, where it has not asked yet.
+void applyToAPlayersAlliance(Player& bot) {
+    World& world = bot.world();
+    if (allianceOf(bot)) return;
+    for (const auto& alliance : alliancesOf(world).list) {
+        if (!ledByAPlayer(world, *alliance)) continue;
+        try {
+            return askToJoin(bot, *alliance);
+        } catch (const Refusal&) {
+            // Asked already, full, closed or too high for this bot: the next alliance, then.
+        }
+    }
+}
+
+/// A bot president invites a player online who is in no alliance.
+void inviteAPlayer(Player& bot) {
+    ServerAlliance* alliance = allianceOf(bot);
+    if (!alliance || alliance->president() == nullptr || alliance->president()->playerId != bot.id()) return;
+    for (Player* player : bot.world().players()) {
+        if (player->isBot() || !player->online()) continue;
+        try {
+            return inviteInto(*alliance, *player);
+        } catch (const Refusal&) {
+            // In an alliance, too low, or invited already.
+        }
+    }
 }
 
 cs_alliance_inviters inviters(Player& player) {
@@ -337,6 +378,10 @@ void declineEveryInvitation(Player& player) {
 }
 
 const Feature joining("alliance joining", [](Feature& feature) {
+    feature.seedBot([](Player& bot) {
+        actEvery(bot, kApplySeconds, applyToAPlayersAlliance);
+        actEvery(bot, kInviteSeconds, inviteAPlayer);
+    });
     feature.serve<Request::alliance_list>(listPage);
     feature.serve<Request::alliance_create>(create);
     feature.serve<Request::alliance_join>(join);

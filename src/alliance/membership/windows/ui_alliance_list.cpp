@@ -330,7 +330,7 @@ private:
         switch (answer) {
             case CanJoin::allianceCannotJoin:
                 if (home().CanRejoinAlliance()) return UIDlgMgr::showMessage("ui_alliance_request_join_cannotJoin");
-                return UIDlgMgr::showMessage(rejoinWait());
+                return UIDlgMgr::showMessage(rejoinWait(), false);
             case CanJoin::serverOK:
                 if (state == cs_to_join::can_join) return joined();
                 if (state == cs_to_join::need_request)
@@ -348,7 +348,7 @@ private:
         if (!listed_) return;
         home().joinAllianceAll(whileWaiting([](CanJoin answer) {
             switch (answer) {
-                case CanJoin::allianceCannotJoin: return UIDlgMgr::showMessage(rejoinWait());
+                case CanJoin::allianceCannotJoin: return UIDlgMgr::showMessage(rejoinWait(), false);
                 case CanJoin::serverOK: return joined();
                 case CanJoin::not_have_can_join_alliance:
                     return UIDlgMgr::showMessage("ui_alliance_request_not_have_can_join_alliance");
