@@ -1,9 +1,9 @@
 #include "alliance/economy/alliance_member_data.h"
+#include "goods/goods_targets.h"
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/player/progress.h"
 #include "player/functions/func_util.h"
 #include "support/game/journey.h"
-#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
