@@ -119,6 +119,14 @@ void showBaseCamp(Gallery& g) {
     g.wait(0.5f);
 }
 
+void showPrison(Gallery& g) {
+    joinWei(g.server);
+    holdCaptivesBothWays(g.server);
+    enter(g);
+    g.open("UI_Hegemony_Prison");
+    g.wait(0.5f);
+}
+
 const GalleryEntry windows[] = {
     {"UI_Hegemony_SelectFaction", showChoice},
     {"UI_Hegemony_Main", showMap},
@@ -128,6 +136,7 @@ const GalleryEntry windows[] = {
     {"UI_Hegemony_Block_Point_Enemy", showEnemyCell},
     {"UI_Hegemony_FastBattleResult", showQuickResult},
     {"UI_Hegemony_BaseCamp", showBaseCamp},
+    {"UI_Hegemony_Prison", showPrison},
 };
 
 }  // namespace

@@ -215,5 +215,24 @@ TEST_F(HegemonyJourney, TheBaseCampSavesATeamsLineUpByTheFormation) {
     EXPECT_EQ(std::ranges::count_if(saved.front().ba.heros, [](uint64_t guid) { return guid != 0; }), 2);
 }
 
+TEST_F(HegemonyJourney, ACaptiveIsSlappedForABuffAndTheOwnHeroesAreRansomedTogether) {
+    joinWei(server);
+    holdCaptivesBothWays(server);
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    tapText("Prison");
+    waitFor("UI_Hegemony_Prison");
+    settle();
+    tapText("Slap");
+    waitForText("Slapped");
+    EXPECT_EQ(state().Buffs().Count(), 1);
+    EXPECT_EQ(state().CaptureHeros().Count(), 1) << "a slapped captive stays";
+
+    tapText("Ransom all");
+    settle();
+    EXPECT_EQ(state().CapturedHeros().Count(), 0);
+    EXPECT_TRUE(isShown("RansomEmpty"));
+}
+
 }  // namespace
 }  // namespace legions

@@ -29,6 +29,25 @@ inline std::vector<uint64_t> firstTwoHeroes(TestServer& server) {
     return heroes;
 }
 
+/// A hero of a bot's held by the veteran, and the veteran's first hero held by that bot, for an hour.
+inline void holdCaptivesBothWays(TestServer& server) {
+    using namespace localserver;
+    Player& veteran = server.player();
+    Player& bot = *server.world().bots().front();
+    const uint32_t until = server.world().now() + 3600;
+    const std::vector<uint64_t> heroes = firstTwoHeroes(server);
+    const uint64_t own = *std::ranges::find_if(heroes, [](uint64_t guid) { return guid != 0; });
+    const auto ownId = std::ranges::find(veteran.state.heros, own, &cs_hero::guid)->id;
+    memberOf(veteran).captures.push_back(
+        {.guid = 901, .target_player_id = bot.state.player_info, .hero_id = 54001, .faction_id = 2, .ts = until});
+    memberOf(veteran).captured.push_back({.guid = 902,
+                                          .target_player_id = bot.state.player_info,
+                                          .hero_guid = own,
+                                          .hero_id = ownId,
+                                          .faction_id = 2,
+                                          .ts = until});
+}
+
 /// A member of Wei whose first team has the first two heroes of his line-up.
 inline void joinWei(TestServer& server) {
     using namespace localserver;

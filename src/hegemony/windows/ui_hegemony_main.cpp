@@ -84,6 +84,7 @@ public:
         f.method("OnButtonGetWage", &UI_Hegemony_Main::OnButtonGetWage);
         f.method("OnButtonRule", &UI_Hegemony_Main::OnButtonRule);
         f.method("OnButtonBaseCamp", &UI_Hegemony_Main::OnButtonBaseCamp);
+        f.method("OnButtonPrison", &UI_Hegemony_Main::OnButtonPrison);
     }
 
 private:
@@ -133,6 +134,7 @@ private:
     }
 
     void OnButtonBaseCamp() { UIWindowMgr::open("UI_Hegemony_BaseCamp"); }
+    void OnButtonPrison() { UIWindowMgr::open("UI_Hegemony_Prison"); }
 
     void OnButtonRule() {
         UIWindowMgr::open("UI_Rule", Ruledata("ui_functionHelp_title_hegemony", "ui_functionHelp_hegemony", true));
