@@ -115,6 +115,14 @@ TEST_F(RecruitJourney, TheRoyalPoolCountsToItsGoldHeroAndSellsSummonsWhenShort) 
     EXPECT_EQ(held(Res::diamondReal_draw_coin), 1u);
 }
 
+TEST_F(RecruitJourney, ACountBeyondTheCycleReadsAsTheGoldHeroDueNotAWrappedNumber) {
+    server.player().state.draw_guarante_value = 12;
+    logIn();
+    openPools(E_g_function::draw_diamondReal);
+    EXPECT_TRUE(showsText("The next draw brings a gold hero."));
+    EXPECT_FALSE(isShown("digits"));
+}
+
 TEST_F(RecruitJourney, TheLimitedPoolClosesWhileItsWindowIsOpen) {
     localserver::openActivity(server.world(), E_g_activity_type::card_set, {.seconds = 3600, .setId = 2201});
     logIn();

@@ -1,5 +1,6 @@
 #include "battle/runtime/battle_mgr.h"
 #include "engine/ui/controls/control.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "goods/goods_targets.h"
 #include "goods/shops/mystic_shop_state.h"
 #include "goods/shops/shop_state.h"
@@ -147,6 +148,18 @@ TEST_F(ShopJourney, BuysFromTheMerchantAndRefreshesHisGoods) {
     settle();
     EXPECT_EQ(diamonds(), 50u);
     EXPECT_EQ(textOf("BtnRefresh/cost"), "30");
+}
+
+TEST_F(ShopJourney, AConfirmTappedTwiceBuysOnce) {
+    visit(E_g_function::store_mystic, 100);
+    choose(0);
+    const Vec2 confirm = UiRect::of(*find(kConfirm)).worldBounds().center();
+    tapAt(confirm);
+    tapAt(confirm);
+    dismissLoot();
+    EXPECT_EQ(server.requestCount(cs_request_type::buy_mystic_shop_items), 1);
+    EXPECT_EQ(chests(), 1u);
+    EXPECT_EQ(diamonds(), 70u);
 }
 
 TEST_F(ShopJourney, TheMerchantsWindowTellsWhyHisGoodsCannotBeBought) {

@@ -1,3 +1,4 @@
+#include "engine/ui/canvas/image.h"
 #include "growth/education/hero_educate_data.h"
 #include "growth/growth_targets.h"
 #include "heroes/heroes_targets.h"
@@ -57,6 +58,15 @@ TEST_F(HeroBreakJourney, TooLittleExperienceIsKeptAfterAQuestionAndEnoughBreaksT
     tap(kOk);
     settle();
     EXPECT_EQ(textOf("CurStage"), "+2");
+}
+
+// The first breakthrough of the sample heroes needs no experience.
+TEST_F(HeroBreakJourney, ABreakthroughThatNeedsNoExperienceShowsNoShareOfIt) {
+    openBreak(giveHero(kBroken, 20, 0));
+    EXPECT_FALSE(isShown("ExpPanel"));
+    const Ref<Node> projected = find("UI_HeroEducate")->findDescendant("ExpFillProjected");
+    ASSERT_TRUE(projected);
+    EXPECT_EQ(projected->get<Image>().fillAmount(), 0.0f) << "no share of a need of nothing";
 }
 
 TEST_F(HeroBreakJourney, AHeroOfTooLowALevelIsTold) {

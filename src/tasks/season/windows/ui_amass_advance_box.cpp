@@ -3,6 +3,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
 #include "player/pay/buy_tips_data.h"
+#include "player/pay/price_text.h"
 #include "player/state/util_behaviour.h"
 #include "tables/table_util.h"
 #include "tasks/season/amass_state.h"
@@ -14,12 +15,6 @@
 
 namespace legions {
 namespace {
-
-/// The price with its hundredths when it has any: 1999 is "$19.99".
-std::string priceOf(const g_amass_advance& row) {
-    if (row.currency % 100 == 0) return fmt::format("{}{}", row.currency_symbol, row.currency / 100);
-    return fmt::format("{}{}.{:02}", row.currency_symbol, row.currency / 100, row.currency % 100);
-}
 
 class UI_Amass_AdvanceBox final : public UtilBehaviour {
 public:
@@ -41,7 +36,8 @@ private:
         const bool bought = amassSeason_->BoughtAdvance();
         buyBtn_->ChangeState(!bought);
         buyBtn_->setEnabled(!bought);
-        if (const g_amass_advance* price = amassSeason_->AdvanceData()) buyButtnText_->setText(priceOf(*price));
+        if (const g_amass_advance* price = amassSeason_->AdvanceData())
+            buyButtnText_->setText(priceText(price->currency_symbol, price->currency));
         heroHalfIconLoader_->setSprite(
             Sprite::named(g_hero_k.at(static_cast<uint16_t>(amassSeason_->HeroCountId())).icon));
     }
