@@ -1,12 +1,14 @@
 // Every member of the alliance, sortable by six keys and found by name; where the player leaves, where a vice-president
 // takes over from an absent president, and where the officers reach the settings and the requests.
 #include <algorithm>
+#include <map>
 
 #include "alliance/membership/windows/alliance_open_data.h"
 #include "alliance/state/alliance_hint.h"
 #include "alliance/state/alliance_home.h"
 #include "alliance/state/alliance_member.h"
 #include "base/containers/sort.h"
+#include "base/log.h"
 #include "base/text/unicode.h"
 #include "core/text/display_names.h"
 #include "core/text/string_util.h"
@@ -125,11 +127,38 @@ private:
     void OnOpen() {
         as = home().allianceState();
         if (!as) return;
-        as->eventChiefUpdate.subscribe(this, &UI_AllianceMembers::refresh);
-        as->eventMemberJoin.subscribe(this, &UI_AllianceMembers::refresh);
-        as->eventMemberLeave.subscribe(this, &UI_AllianceMembers::refresh);
+        as->eventChiefUpdate.subscribe(this, &UI_AllianceMembers::RefreshMemberUI);
+        as->eventMemberJoin.subscribe(this, &UI_AllianceMembers::MemberJoin);
+        as->eventMemberLeave.subscribe(this, &UI_AllianceMembers::MemberLeave);
         if (const auto hint = HintMgr::Instance()->GetHintSystem<AllianceHint>(); hint && hint->infoHint())
             InfoHSHandler->ListenHint(hint->infoHint());
+        for (const Member& member : as->members()) addRow(member);
+        refresh();
+    }
+
+    void addRow(const Member& member) {
+        UI_AllianceMembers_Cell& row = addCell(*m_Grid, *m_Cell);
+        row.Init(member);
+        members[member.get()] = Ref<UI_AllianceMembers_Cell>(&row);
+    }
+
+    void MemberJoin(const Member& member) {
+        addRow(member);
+        refresh();
+    }
+
+    void MemberLeave(const Member& member) {
+        const auto found = members.find(member.get());
+        if (found == members.end()) return logWarning("The members window has no row of {}", member->id());
+        if (found->second) found->second->node().destroy();
+        members.erase(found);
+        refresh();
+    }
+
+    void RefreshMemberUI(const Member& member) {
+        const auto found = members.find(member.get());
+        if (found == members.end()) return logWarning("The members window has no row of {}", member->id());
+        if (found->second) found->second->Init(member);
         refresh();
     }
 
@@ -189,9 +218,14 @@ private:
         return members;
     }
 
+    /// Puts the rows in the order of the sort; they are kept, and only moved.
     void refresh() {
         if (!as) return;
-        rows_ = fillCells(*m_Grid, *m_Cell, sorted(), &UI_AllianceMembers_Cell::Init);
+        int place = 0;
+        for (const Member& member : sorted()) {
+            const auto found = members.find(member.get());
+            if (found != members.end() && found->second) found->second->node().setSiblingIndex(place++);
+        }
         showFound();
         UpdateButtons();
         m_LeaveDescText->setTranslateText(as->mine() && as->mine()->rank() == president
@@ -210,7 +244,7 @@ private:
     /// A member shows while his name shares a character with the search.
     void showFound() {
         const std::u32string wanted = toUtf32(m_Input->text());
-        for (const auto& row : rows_) {
+        for (const auto& [member, row] : members) {
             if (!row || !row->am) continue;
             const std::u32string name = toUtf32(row->am->playerId().name());
             const bool shown = wanted.empty() || std::ranges::any_of(name, [&](char32_t c) {
@@ -265,7 +299,7 @@ private:
     Ref<UIHintHandler> InfoHSHandler;
 
     std::shared_ptr<AllianceState> as;
-    std::vector<Ref<UI_AllianceMembers_Cell>> rows_;
+    std::map<const AllianceMember*, Ref<UI_AllianceMembers_Cell>> members;
     SortType curSortType = SortType::None;
 };
 LEGIONS_COMPONENT(UI_AllianceMembers);
