@@ -1,3 +1,4 @@
+#include "alliance/membership/windows/alliance_open_data.h"
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/player/progress.h"
 #include "support/game/gallery.h"
@@ -30,9 +31,30 @@ void showActive(Gallery& g) {
     g.picture("box");
 }
 
+/// A task done today: its salary waits for its claim.
+void showSalary(Gallery& g) {
+    localserver::Player& veteran = g.server.player();
+    localserver::presideOverAlliance(veteran);
+    veteran.state.alliance_data.salarys = {{.type = 1, .times = 1, .timer = localserver::countersToday(veteran).timer}};
+    g.logIn();
+    g.open("UI_Alliance_Salary");
+}
+
+/// The alliance window's welfare tab, with the salary's dot lit.
+void showWeal(Gallery& g) {
+    showSalary(g);
+    g.closeWindow();
+    UI_AllianceData data;
+    data.tabType = E_g_function::alliance_weal;
+    g.open("UI_Alliance", data);
+    g.wait(1);
+}
+
 const GalleryEntry windows[] = {
     {"UI_AllianceDonate", showDonate},
     {"UI_AllianceActive", showActive},
+    {"UI_Alliance_Salary", showSalary},
+    {"alliance_weal", showWeal},
 };
 
 }  // namespace

@@ -129,6 +129,8 @@ private:
         const bool golden = isSign() || waiting();
         button_->get<Image>().setSprite(Sprite::named(golden ? "button_gold" : "button_jade"));
         label_->setColor(golden ? kInk : Color(1, 1, 1, 1));
+        // The way to an activity whose window is not there yet is not offered.
+        button_->setActive(isSign() || done() || FunctionRoute::exists(E_g_function(row.function)));
         label_->setText(isSign() ? "ui_alliance_active_btn_sign"
                         : done() ? (entry_->is_get() ? "ui_mission_finish_get" : "ui_mission_finish")
                                  : "ui_alliance_active_btn_goto");

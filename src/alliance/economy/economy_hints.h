@@ -1,0 +1,65 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "alliance/state/alliance_hint.h"
+
+namespace legions {
+
+/// The welfare tab's dot: lit through its benefits' own, which its cards show, by their functions.
+class WealHint final : public AllianceBaseHint {
+public:
+    explicit WealHint(std::shared_ptr<AllianceState> alliance);
+
+    const std::map<E_g_function, std::shared_ptr<HintSystem>>& WealItemHints() const { return items_; }
+
+private:
+    template <class Hint>
+    void addItem(E_g_function function) {
+        items_[function] = addChild<Hint>(allianceState);
+    }
+
+    std::map<E_g_function, std::shared_ptr<HintSystem>> items_;
+};
+
+/// The dot of one benefit, which stays out while its function is shut.
+class WealItemHint : public AllianceBaseHint {
+protected:
+    WealItemHint(std::shared_ptr<AllianceState> alliance, E_g_function function)
+        : AllianceBaseHint(std::move(alliance)) {
+        SetFunction(function, true);
+    }
+};
+
+/// A salary can be claimed.
+class WealSalaryHint final : public WealItemHint {
+public:
+    explicit WealSalaryHint(std::shared_ptr<AllianceState> alliance)
+        : WealItemHint(std::move(alliance), E_g_function::alliance_salary) {}
+
+protected:
+    std::optional<bool> Check() override;
+};
+
+/// The day's sign-in, an activity's reward or a box waits.
+class WealActiveHint final : public WealItemHint {
+public:
+    explicit WealActiveHint(std::shared_ptr<AllianceState> alliance)
+        : WealItemHint(std::move(alliance), E_g_function::alliance_active) {}
+
+protected:
+    std::optional<bool> Check() override;
+};
+
+/// A red packet can be taken from.
+class WealRedPacketHint final : public WealItemHint {
+public:
+    explicit WealRedPacketHint(std::shared_ptr<AllianceState> alliance)
+        : WealItemHint(std::move(alliance), E_g_function::alliance_red_packet) {}
+
+protected:
+    std::optional<bool> Check() override;
+};
+
+}  // namespace legions
