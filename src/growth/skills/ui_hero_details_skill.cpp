@@ -121,17 +121,23 @@ private:
             UI_HeroPassivelyCell& cell = addCell(*grid_, *cell_);
             if (slot == 1) cell.node().setName(forceGuide::getName_HeroPassivelyCell1());
             const uint32_t skillId = heroState->getHeroPassivelySkill(slot).skill_id;
+            // An open slot of the player's own hero leads to the window that puts a skill into it.
+            std::function<void()> tapped;
+            if (heroState->haveOwned()) tapped = whileAlive(this, [this, place] { openReplace(place, selectPage_); });
             cell.Initialize(heroState, slot,
-                            {.isUpdateBtn = !HeroState::isMonsterSkill(skillId),
+                            {.clickcallback = std::move(tapped),
+                             .isUpdateBtn = !HeroState::isMonsterSkill(skillId),
                              .isShowEyeBtn = slot % HeroPassiveSkills::positionsOnPage() == 0});
         }
     }
 
-    void OnButtonReplace() {
+    void OnButtonReplace() { openReplace(0, heroState->passivelyCurrentPage()); }
+
+    /// The replacing window on a page, with the slot at this place on it chosen; 0 chooses none.
+    void openReplace(uint8_t place, uint8_t page) {
         if (!FuncUtil::GetFuncUnlocked(E_g_function::hero_skill_passively_replace))
             return FuncUtil::FunctionIsCloseTip(E_g_function::hero_skill_passively_replace, true);
-        UIWindowMgr::open("UI_HeroPassivelySkill",
-                          UI_HeroPassivelySkill::skilldata(heroState, 0, heroState->passivelyCurrentPage()));
+        UIWindowMgr::open("UI_HeroPassivelySkill", UI_HeroPassivelySkill::skilldata(heroState, place, page));
     }
 
     Ref<UI_HeroSkillCell> activeSkill_;

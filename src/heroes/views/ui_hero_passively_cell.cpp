@@ -144,7 +144,9 @@ void UI_HeroPassivelyCell::OnButtonClick() {
         return UIDlgMgr::showMessage("ui_skill_notmessage");
     if (cantSelectShow_ && !lockShown()) return CardHooks::openSkillTowerMonsterTips();
     if (cantSelectInHero_) return UIDlgMgr::showMessage("ui_skill_tower_cant_select_monster_skill_in_hero");
-    if (settings_.clickcallback && canClick_ && hero_->isUnlockPassivelySlot(slot_)) settings_.clickcallback();
+    if (settings_.clickcallback && canClick_ && hero_->isUnlockPassivelySlot(slot_)) return settings_.clickcallback();
+    // A sky eye whose stage the hero has reached waits for its task, which its button leads to; so does the slot.
+    if (skyEyeBtn_->activeSelf() && !hero_->isUnlockPassivelySlot(slot_)) EyeButtonOnClick();
 }
 
 void UI_HeroPassivelyCell::EyeButtonOnClick() {

@@ -87,6 +87,15 @@ TEST_F(SkillTab, ReplaceOpensTheInheritingWindowOnTheHerosPage) {
     waitFor("UI_HeroPassivelySkill");
 }
 
+TEST_F(SkillTab, AnEmptyOpenSlotLeadsToTheWindowThatFillsIt) {
+    openTab(hero);
+    const std::vector<std::string> names = slotNames();
+    const auto empty = std::ranges::find(names, "Empty");
+    ASSERT_NE(empty, names.end()) << "the sample hero has an empty open slot";
+    tap(*findAll("PassivelySkillGrid/PassivelySkillCell(Clone)").at(static_cast<size_t>(empty - names.begin())));
+    waitFor("UI_HeroPassivelySkill");
+}
+
 /// The slots of a page open at the stages +1, +2 and +4, and the sky eye's at +6.
 class SkillSlotLocks : public HeroJourney {
 public:
