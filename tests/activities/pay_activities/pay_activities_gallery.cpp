@@ -125,6 +125,16 @@ void showRedEnvelopes(Gallery& g) {
     g.picture();
 }
 
+/// The pay-back gifts: the free one waiting for its minute online, the first bought today, the last claimed.
+void showPayReturnMoney(Gallery& g) {
+    localserver::Player& held = g.server.player();
+    const uint32_t now = g.server.world().now();
+    held.state.pay_return_money_gift_records = {{2, now, false}, {3, now - 8 * 86400, true}};
+    g.logIn();
+    g.open("UI_PayReturnMoney");
+    g.picture();
+}
+
 const GalleryEntry windows[] = {
     {"UI_TotalPayActivite", showTotalPay},
     {"UI_CyclePayActivite", showCyclePay},
@@ -136,6 +146,7 @@ const GalleryEntry windows[] = {
     {"UI_NewGiftBag", showNewGiftBags},
     {"UI_TimedGift", showTimedGift},
     {"UI_ExpansionRedEnvelope", showRedEnvelopes},
+    {"UI_PayReturnMoney", showPayReturnMoney},
 };
 
 }  // namespace

@@ -1,0 +1,70 @@
+#include "player/state/player_state.h"
+#include "support/game/purchase_journey.h"
+
+namespace legions {
+namespace {
+
+constexpr uint32_t kDay = 86400;
+
+/// The pay-back gifts, at 04:58:30 of the server's day, none taken; the window opened by its top button.
+class PayReturnMoneyJourney : public PurchaseJourney {
+protected:
+    void SetUp() override {
+        startManager();
+        localserver::World& world = server.world();
+        const int64_t zone = world.timezone * 3600;
+        const uint32_t midnight = static_cast<uint32_t>((world.now() + zone) / kDay * kDay - zone);
+        world.advanceTo(midnight + kDay + 5 * 3600 - 90);
+        server.player().state.pay_return_money_gift_records = {};
+        server.player().state.total_online_dur = 0;
+    }
+
+    void openTheWindow() {
+        logIn();
+        tap(forceGuide::getName_MainButton_Button(E_g_function::pay_return_money));
+        waitFor("UI_PayReturnMoney");
+        settle();
+    }
+};
+
+TEST_F(PayReturnMoneyJourney, TheFreeGiftComesAfterAMinuteOnlineAndPaysBackADayLater) {
+    openTheWindow();
+    EXPECT_FALSE(isShown("gift_1/butttonObj"));
+    EXPECT_EQ(textOf("gift_1/conditionText"), "Free after 01:00 online");
+    wait(61);
+    const uint32_t money = player().getResourceValue(E_g_res_type::money);
+    tap("gift_1/butttonObj");
+    dismissLoot();
+    EXPECT_EQ(player().getResourceValue(E_g_res_type::money), money + 10000);
+    EXPECT_FALSE(isShown("gift_1/butttonObj")) << "its pay-back waits for 05:00 of the next day";
+    EXPECT_TRUE(isShown("gift_1/timerText"));
+}
+
+TEST_F(PayReturnMoneyJourney, ABoughtGiftPaysBackAtFiveInTheMorningOfItsDay) {
+    const uint32_t now = server.world().now();
+    server.player().state.pay_return_money_gift_records = {{2, now - 2 * kDay, false}};
+    openTheWindow();
+    EXPECT_FALSE(isShown("gift_2/butttonObj"));
+    wait(95);
+    const uint32_t diamonds = player().getResourceValue(E_g_res_type::diamond);
+    tap("gift_2/butttonObj");
+    dismissLoot();
+    EXPECT_EQ(player().getResourceValue(E_g_res_type::diamond), diamonds + 400);
+    EXPECT_FALSE(isShown("gift_2/butttonObj")) << "bought and paid back";
+    EXPECT_FALSE(isShown("gift_2/timerText"));
+}
+
+TEST_F(PayReturnMoneyJourney, AGiftIsBoughtThroughThePlatformAndACancelledOrLostPurchaseLowersTheWaiting) {
+    openTheWindow();
+    const uint32_t ingots = player().diamondReal();
+    tap("gift_3/butttonObj");
+    dismissLoot();
+    EXPECT_EQ(player().diamondReal(), ingots + 1000);
+    EXPECT_TRUE(isShown("gift_3/timerText")) << "its pay-back in a week";
+
+    buyWithTheCancelledPayment("gift_2/butttonObj");
+    tapWithTheAnswerLost("gift_2/butttonObj", cs_request_type::buy_pay_return_money_gift);
+}
+
+}  // namespace
+}  // namespace legions
