@@ -1,5 +1,6 @@
 #include "battle/battle_targets.h"
 #include "battle/formation/arrays/battle_arrays.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "growth/details/hero_details_data.h"
 #include "growth/growth_targets.h"
 #include "heroes/collections/card_book.h"
@@ -132,6 +133,21 @@ TEST_F(HeroDetailsJourney, AnOpenedSkyEyePlaysTheEyeOnceWhenTheWindowIsInFrontAg
     open("UI_HeroAllStat", UI_HeroAllStat::Data(first_));
     closeWindow();
     EXPECT_FALSE(isShown("OpenEyeAni")) << "only once";
+}
+
+TEST_F(HeroDetailsJourney, TheButtonsBelowTheStatsLeaveEachOtherRoom) {
+    openDetails(first_);
+    waitFor("BtnComment");
+    const std::vector<std::string> buttons{"BtnProfession", "BtnComment", "BtnDestiny", "BtnGetWay", "BtnCultivate"};
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        for (size_t j = i + 1; j < buttons.size(); ++j) {
+            const std::string &one = buttons[i], &other = buttons[j];
+            if (!isShown(one) || !isShown(other)) continue;
+            const Rect a = UiRect::of(*find(one)).worldBounds(), b = UiRect::of(*find(other)).worldBounds();
+            const bool overlap = a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+            EXPECT_FALSE(overlap) << one << " and " << other;
+        }
+    }
 }
 
 TEST_F(HeroDetailsJourney, AllStatsListsEveryProperty) {
