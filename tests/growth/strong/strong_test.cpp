@@ -74,6 +74,10 @@ TEST_F(StrongJourney, AnUnfinishedWayOfGearLeadsToTheHerosDetails) {
 }
 
 TEST_F(StrongJourney, TheOpenPageListsWhatIsLockedFirstAndLeavesOutSwitchedOffFunctions) {
+    // One advice's function switched off, whatever the sample functions say of it.
+    g_function hegemony = g_function_k.at(E_g_function::hegemony);
+    hegemony.disable = 1;
+    g_function_k.put(hegemony);
     const std::vector<const g_strong_way*> rows = StrongWays::openPageRows();
     ASSERT_FALSE(rows.empty());
     bool seenOpen = false;

@@ -235,11 +235,17 @@ TEST_F(ArenaStateTest, ABotAttackIsADefenceThatMayBeAvengedOnce) {
     // The player starts last; a win puts bots below him, who attack.
     ASSERT_TRUE(refresh());
     ASSERT_TRUE(fight(rivalAbove(), cs_battle_result_type::off_win).has_value());
-    server.world().advance(3 * 1800);
-    settle();
+    // A bot wins half its attacks: wait for one that won, however the bots' draws fall.
     const auto& reports = arena().reports();
+    const auto lostDefence = [&] {
+        return std::ranges::find_if(reports, [](const ArenaReportPtr& r) { return !r->isAtk() && !r->win(); });
+    };
+    for (int wait = 0; wait < 12 && lostDefence() == reports.end(); ++wait) {
+        server.world().advance(1800);
+        settle();
+    }
     ASSERT_GT(reports.size(), 1u) << "no bot below the player attacked";
-    const auto lost = std::ranges::find_if(reports, [](const ArenaReportPtr& r) { return !r->isAtk() && !r->win(); });
+    const auto lost = lostDefence();
     ASSERT_NE(lost, reports.end()) << "every bot lost";
     const uint64_t guid = (*lost)->guid();
     ASSERT_TRUE(arena().mayRevenge(guid).done());
