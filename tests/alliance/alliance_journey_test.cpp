@@ -1,8 +1,10 @@
 #include "alliance/membership/alliance_targets.h"
 #include "alliance/state/alliance_home.h"
+#include "alliance/state/alliance_invite_state.h"
 #include "alliance/state/alliance_member.h"
 #include "alliance/state/alliance_request.h"
 #include "localserver/features/alliance/alliance.h"
+#include "player/functions/func_util.h"
 #include "support/game/guide_steps.h"
 #include "support/game/journey.h"
 #include "ui/windows/target_names.h"
@@ -233,6 +235,34 @@ TEST_F(AllianceJourney, AJoinWhoseAnswerIsLostLowersTheWaitingScreen) {
     search("Crane");
     tapText("Order of the Crane");
     tapWithTheAnswerLost("UI_AllianceList/m_Buttons/MainBtn", cs_request_type::alliance_join);
+}
+
+TEST_F(AllianceJourney, TooFewDiamondsToFoundAreToldAndNothingIsAsked) {
+    server.player().state.diamond = 10;
+    server.player().state.diamond_real = 0;
+    logIn();
+    openTheList();
+    tapText("Found");
+    waitFor("UI_AllianceCreat");
+    type("UI_AllianceCreat/m_InputField", "Banner");
+    tapText("Found");
+    waitForText("Not enough Diamonds.");
+    EXPECT_EQ(server.requestCount(cs_request_type::alliance_create), 0);
+    EXPECT_EQ(alliance(), nullptr);
+}
+
+TEST_F(AllianceJourney, AnInvitationOfABotPresidentIsAcceptedFromTheInvitations) {
+    logIn();
+    wait(1800);
+    ASSERT_TRUE(player().feature<AllianceInviteState>().InviteStatus()) << "a bot president has invited him";
+    FuncUtil::OpenWindowByFunctionType(E_g_function::alliance_invite);
+    waitFor("UI_AllianceRequestList");
+    settle();
+    EXPECT_TRUE(showsText("Invitations"));
+    tapText("Accept");
+    waitFor("UI_Alliance");
+    ASSERT_NE(alliance(), nullptr);
+    EXPECT_FALSE(player().feature<AllianceInviteState>().InviteStatus());
 }
 
 TEST_F(AllianceJourney, TheGuidePointsAtTheAlliancesButtonWhichOpensTheList) {

@@ -169,5 +169,19 @@ TEST_F(AllianceMembershipJourney, AnInvitationIsAcceptedOnceAndTheWaitAfterLeavi
     EXPECT_EQ(server.requestCount(Request::alliance_join), 0);
 }
 
+TEST_F(AllianceMembershipJourney, BotsComeAndGoOnTheWorldsClock) {
+    const auto lines = [&](E_g_alliance_log_type type) {
+        int found = 0;
+        for (const auto& alliance : localserver::alliancesOf(server.world()).list)
+            for (const cs_alliance_log& line : alliance->logs) found += line.type == static_cast<uint8_t>(type);
+        return found;
+    };
+    const int joinsBefore = lines(E_g_alliance_log_type::join) + lines(E_g_alliance_log_type::consent_join);
+    const int leavesBefore = lines(E_g_alliance_log_type::leave);
+    server.world().advance(4 * 3600);
+    EXPECT_GT(lines(E_g_alliance_log_type::join) + lines(E_g_alliance_log_type::consent_join), joinsBefore);
+    EXPECT_GT(lines(E_g_alliance_log_type::leave), leavesBefore);
+}
+
 }  // namespace
 }  // namespace legions

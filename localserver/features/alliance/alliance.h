@@ -84,6 +84,10 @@ void pushToMembers(World& world, const ServerAlliance& alliance, const PushBody<
 /// what a veteran's journey or game needs to reach every window of an alliance. Nothing for one in an alliance.
 void presideOverAlliance(Player& veteran);
 
+/// Takes the player out of the alliance and tells everybody: he gets `alliance_destroy` and the wait before he may join
+/// again. The alliance goes with its last member.
+void partFromAlliance(World& world, ServerAlliance& alliance, uint32_t playerId);
+
 /// Tells the members of the member's record as it is now.
 void pushMemberUpdate(World& world, const ServerAlliance& alliance, uint32_t playerId);
 

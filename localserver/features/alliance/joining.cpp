@@ -306,18 +306,24 @@ bool ledByAPlayer(World& world, const ServerAlliance& alliance) {
     return head && !head->isBot();
 }
 
-/// A bot in no alliance asks to join one that a player leads, where it has not asked yet.
-void applyToAPlayersAlliance(Player& bot) {
+/// Whether the bot has joined, or asked.
+bool triedToJoin(Player& bot, ServerAlliance& alliance) {
+    try {
+        askToJoin(bot, alliance);
+        return true;
+    } catch (const Refusal&) {
+        return false;  // asked already, full, closed or too high for this bot
+    }
+}
+
+/// A bot in no alliance asks to join one that a player leads, where it has not asked yet; else one of bots.
+void lookForAnAlliance(Player& bot) {
     World& world = bot.world();
     if (allianceOf(bot)) return;
-    for (const auto& alliance : alliancesOf(world).list) {
-        if (!ledByAPlayer(world, *alliance)) continue;
-        try {
-            return askToJoin(bot, *alliance);
-        } catch (const Refusal&) {
-            // Asked already, full, closed or too high for this bot: the next alliance, then.
-        }
-    }
+    for (const auto& alliance : alliancesOf(world).list)
+        if (ledByAPlayer(world, *alliance) && triedToJoin(bot, *alliance)) return;
+    for (const auto& alliance : alliancesOf(world).list)
+        if (!ledByAPlayer(world, *alliance) && triedToJoin(bot, *alliance)) return;
 }
 
 /// A bot president invites a player online who is in no alliance.
@@ -379,7 +385,7 @@ void declineEveryInvitation(Player& player) {
 
 const Feature joining("alliance joining", [](Feature& feature) {
     feature.seedBot([](Player& bot) {
-        actEvery(bot, kApplySeconds, applyToAPlayersAlliance);
+        actEvery(bot, kApplySeconds, lookForAnAlliance);
         actEvery(bot, kInviteSeconds, inviteAPlayer);
     });
     feature.serve<Request::alliance_list>(listPage);

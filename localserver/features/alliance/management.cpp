@@ -5,6 +5,7 @@
 #include "localserver/feature.h"
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/heroes/possessions.h"
+#include "localserver/world/bots.h"
 #include "tables/rows.h"
 
 namespace legions::localserver {
@@ -16,6 +17,8 @@ using Push = cs_s_push_type;
 constexpr auto kPresident = static_cast<uint8_t>(E_g_alliance_rank::president);
 constexpr auto kVicePresident = static_cast<uint8_t>(E_g_alliance_rank::vice_president);
 constexpr auto kMember = static_cast<uint8_t>(E_g_alliance_rank::member);
+/// How often a bot member may leave its alliance; bots in none look for one (joining.cpp).
+constexpr double kWanderSeconds = 3 * 3600;
 
 ServerAlliance& ownAlliance(Player& player) {
     ServerAlliance* alliance = allianceOf(player);
@@ -54,8 +57,9 @@ void dissolve(World& world, const ServerAlliance& alliance) {
     std::erase_if(alliancesOf(world).list, [&](const auto& each) { return each.get() == &alliance; });
 }
 
-/// Takes the player out and tells everybody; the alliance goes with its last member.
-void part(World& world, ServerAlliance& alliance, uint32_t playerId) {
+}  // namespace
+
+void partFromAlliance(World& world, ServerAlliance& alliance, uint32_t playerId) {
     const auto found = std::ranges::find_if(alliance.members, [&](const auto& m) { return m.playerId == playerId; });
     const cs_alliance_mb record = memberRecord(world, *found);
     alliance.members.erase(found);
@@ -69,6 +73,16 @@ void part(World& world, ServerAlliance& alliance, uint32_t playerId) {
     if (alliance.members.empty()) dissolve(world, alliance);
 }
 
+namespace {
+
+/// Now and then a bot that is a plain member of a sizeable alliance leaves it.
+void wander(Player& bot) {
+    ServerAlliance* alliance = allianceOf(bot);
+    if (!alliance || alliance->members.size() <= 2 || alliance->membership(bot.id())->rank != kMember) return;
+    partFromAlliance(bot.world(), *alliance, bot.id());
+    addAllianceLog(bot.world(), *alliance, E_g_alliance_log_type::leave, {bot.state.player_info.name});
+}
+
 void setRank(World& world, ServerAlliance& alliance, AllianceMembership& member, uint8_t rank) {
     member.rank = rank;
     pushMemberUpdate(world, alliance, member.playerId);
@@ -80,7 +94,7 @@ void leave(Player& player) {
     require(ownPlace(alliance, player).rank != kPresident || alliance.members.size() == 1, cs_error::alliance_rank_low);
     const std::string name = player.state.player_info.name;
     const uint32_t guid = alliance.info.guid;
-    part(player.world(), alliance, player.id());
+    partFromAlliance(player.world(), alliance, player.id());
     if (ServerAlliance* still = findAlliance(player.world(), guid))
         addAllianceLog(player.world(), *still, E_g_alliance_log_type::leave, {name});
 }
@@ -126,7 +140,7 @@ void kick(Player& player, const cs_uint32& id) {
     const AllianceMembership& member = memberOf(alliance, id.value);
     require(own.rank < member.rank, cs_error::alliance_rank_low);
     const std::string name = nameOf(player.world(), id.value);
-    part(player.world(), alliance, id.value);
+    partFromAlliance(player.world(), alliance, id.value);
     addAllianceLog(player.world(), alliance, E_g_alliance_log_type::kick, {player.state.player_info.name, name});
 }
 
@@ -195,6 +209,7 @@ void rename(Player& player, const cs_string& name) {
 }
 
 const Feature management("alliance management", [](Feature& feature) {
+    feature.seedBot([](Player& bot) { actEvery(bot, kWanderSeconds, wander); });
     feature.serve<Request::alliance_leave>(leave);
     feature.serve<Request::alliance_transfer>(transfer);
     feature.serve<Request::alliance_upgrade>(upgrade);
