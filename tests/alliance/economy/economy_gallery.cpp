@@ -50,11 +50,58 @@ void showWeal(Gallery& g) {
     g.wait(1);
 }
 
+/// Two packets of bots: one open, one that the veteran took from and that then closed.
+cs_alliance_red_packet samplePacket(Gallery& g, uint32_t guid, cs_alliance_red_packet_state state, bool taken) {
+    localserver::Player& veteran = g.server.player();
+    cs_alliance_red_packet packet{.guid = guid,
+                                  .packet_id = 1,
+                                  .player_id = g.server.world().bots().front()->state.player_info,
+                                  .timer = veteran.timer(3000),
+                                  .state = state};
+    const char* names[] = {"Ann", "Cao Ren", "Du Yu", "Fei Li"};
+    for (uint8_t each = 0; each < 4; ++each)
+        packet.info_list.push_back({.packet_guid = guid,
+                                    .times = static_cast<uint8_t>(each + 1),
+                                    .player_id = {.id = 40u + each, .name = names[each]},
+                                    .num = 10u + each * 7});
+    if (taken)
+        packet.info_list.push_back(
+            {.packet_guid = guid, .times = 5, .player_id = veteran.state.player_info, .num = 30});
+    return packet;
+}
+
+void showRedPackets(Gallery& g) {
+    localserver::presideOverAlliance(g.server.player());
+    g.logIn();
+    g.server.player().push<cs_s_push_type::alliance_red_packet_add>(
+        samplePacket(g, 901, cs_alliance_red_packet_state::open, false));
+    g.server.player().push<cs_s_push_type::alliance_red_packet_add>(
+        samplePacket(g, 902, cs_alliance_red_packet_state::close, true));
+    g.settle();
+    g.open("UI_AllianceRedPacket");
+}
+
+void showRedPacketInfo(Gallery& g) {
+    showRedPackets(g);
+    g.tap("packet_902");
+    g.waitFor("UI_AllianceRedPacket_Info");
+    g.settle();
+}
+
+void showSendPacket(Gallery& g) {
+    localserver::presideOverAlliance(g.server.player());
+    g.logIn();
+    g.open("UI_AllianceRedPacket_handsel");
+}
+
 const GalleryEntry windows[] = {
     {"UI_AllianceDonate", showDonate},
     {"UI_AllianceActive", showActive},
     {"UI_Alliance_Salary", showSalary},
     {"alliance_weal", showWeal},
+    {"UI_AllianceRedPacket", showRedPackets},
+    {"UI_AllianceRedPacket_Info", showRedPacketInfo},
+    {"UI_AllianceRedPacket_handsel", showSendPacket},
 };
 
 }  // namespace

@@ -1,0 +1,79 @@
+#include "alliance/economy/alliance_red_packets.h"
+#include "alliance/state/alliance_home.h"
+#include "localserver/features/alliance/alliance.h"
+#include "player/functions/func_util.h"
+#include "social/social_hooks.h"
+#include "support/game/journey.h"
+
+namespace legions {
+namespace {
+
+/// The veteran's alliance, whose bots take shares of his packets and send their own.
+class RedPacketJourney : public Journey {
+protected:
+    void SetUp() override {
+        startManager();
+        localserver::presideOverAlliance(server.player());
+    }
+
+    static AllianceRedPackets& packets() { return legions::allianceOf(player())->part<AllianceRedPackets>(); }
+
+    void passTime(double seconds) {
+        server.world().advance(seconds);
+        settle();
+    }
+};
+
+TEST_F(RedPacketJourney, ASentPacketIsTakenByTheBotsAndItsDetailsRankThem) {
+    logIn();
+    FuncUtil::OpenWindowByFunctionType(E_g_function::alliance_send_packet);
+    waitFor("UI_AllianceRedPacket_handsel");
+    tap("handsel_1/m_handselBtn");
+    tapText("Yes");
+    dismissLoot();
+    waitFor("UI_AllianceRedPacket");
+    ASSERT_FALSE(packets().redPackets2().empty());
+    const auto packet = packets().redPackets2().back();
+    const std::string item = "packet_" + std::to_string(packet->guid());
+    tap(item);
+    waitFor("UI_AllianceRedPacket_Info");
+    closeWindow();
+    passTime(10);
+    passTime(10);
+    tap(item);
+    waitFor("UI_AllianceRedPacket_Info/taker_3");
+    EXPECT_EQ(textOf("m_getTimesDestTxt"), "Shares taken: 3/5") << "his own and two bots'";
+}
+
+TEST_F(RedPacketJourney, ABotsPacketGivesOneShareThenSaysItIsTakenAndTheChatLinkLeadsToIt) {
+    logIn();
+    passTime(1800);
+    const auto packet = packets().redPackets2().back();
+    ASSERT_NE(packet->playerId().id(), player().playerId());
+    SocialHooks::openRedPacket();
+    waitFor("UI_AllianceRedPacket");
+    const std::string item = "packet_" + std::to_string(packet->guid());
+    tap(item);
+    waitFor("UI_AllianceRedPacket_Info");
+    EXPECT_GT(packet->getNum(), 0u);
+    closeWindow();
+    waitForText("Taken");
+    tap(item);
+    waitFor("UI_AllianceRedPacket_Info");
+    EXPECT_EQ(server.requestCount(cs_request_type::alliance_red_packet_get), 1) << "a taken packet is only looked at";
+}
+
+TEST_F(RedPacketJourney, ADeletedPacketLeavesTheListEvenIfItCouldStillBeTaken) {
+    logIn();
+    passTime(1800);
+    const auto packet = packets().redPackets2().back();
+    FuncUtil::OpenWindowByFunctionType(E_g_function::alliance_red_packet);
+    const std::string item = "packet_" + std::to_string(packet->guid());
+    waitFor(item);
+    server.player().push<cs_s_push_type::alliance_red_packet_delete>({packet->guid()});
+    settle();
+    EXPECT_FALSE(isShown(item));
+}
+
+}  // namespace
+}  // namespace legions
