@@ -7,6 +7,7 @@
 #include "heroes/growth/hero_training.h"
 #include "heroes/model/hero_state.h"
 #include "player/player_targets.h"
+#include "support/engine/scratch_templates.h"
 #include "support/game/hero_journey.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/windows/ui_window_mgr.h"
@@ -47,6 +48,16 @@ TEST_F(StrongFeedback, ALevelShowsItsGainsOnceTheTitleHasPlayedAndClosesByItsBut
     EXPECT_THAT(visibleTexts(), Contains("+" + std::to_string(static_cast<int>(std::nearbyint(gain)))));
     tap(kOk);
     waitUntilGone(kOk);
+}
+
+TEST_F(StrongFeedback, ATitleWithoutAnAnimationShowsTheBodyAndTheButtonAtOnce) {
+    ScratchTemplates templates;
+    templates.add("StrongFeedbackTitle_HeroUpgrade",
+                  R"(<Node size="* 96"><Text name="Title" key="ui_strongfeedback_title_HeroUpgrade"/></Node>)");
+    const auto [before, after] = grown(10, 20, 0, 0);
+    open("UI_StrongFeedback", UI_StrongFeedback::HeroUpgrade(*before, *after));
+    waitFor(kOk);
+    EXPECT_THAT(visibleTexts(), Contains("20"));
 }
 
 TEST_F(StrongFeedback, ABreakTellsOfThePassiveSlotOrElseTheGeniusThatItsStageBrings) {

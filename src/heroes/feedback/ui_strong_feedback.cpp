@@ -577,8 +577,13 @@ private:
     void startShow(Node* title, Node& body) {
         closeBtn_->setActive(false);
         const Ref<Animator> titleAnimator = title ? title->find<Animator>() : nullptr;
+        // A title that does not play shows at once, and so do the body and its container, which it would have waited
+        // for.
         if (!titleAnimator) {
+            if (title) title->setActive(true);
             body.setActive(true);
+            bodyContainer_->setLocalScale(Vec3{1});
+            bodyContainer_->setActive(true);
             return revealClose();
         }
         sizePicturesWhenLoaded(*title);

@@ -151,6 +151,14 @@ TEST_F(Wearing, TheDetailsOfAPieceShowItsLevelsStarsSuitAndWearer) {
     EXPECT_EQ(textOf("EquipedHeroName"), "Worn by " + hero->name());
     EXPECT_TRUE(showsText("Tiger Set"));
     EXPECT_FALSE(isShown("TraceButton"));
+    closeWindow();
+
+    // Another player's piece, worn by his own hero, as a shared link shows it.
+    auto others = std::make_shared<HeroEquipState>(nullptr, cs_hero_equip{.guid = 77, .id = 2401});
+    others->setWearer(987'654);
+    open("UI_HeroEquipmentDetails", UI_HeroEquipmentDetails::EquipData(others, false));
+    EXPECT_TRUE(showsText("Tiger Set"));
+    EXPECT_FALSE(isShown("EquipedHeroName")) << "his hero is none of the player's";
 }
 
 }  // namespace
