@@ -63,8 +63,7 @@ void showStation(Gallery& g) {
 
 void showOwnCell(Gallery& g) {
     joinWei(g.server);
-    const uint8_t cell = freeCellOf(g.server, kXuchang);
-    holdCell(g.server.player(), 1, kXuchang, cell, E_g_hegemony_city_cell_status::garrison, 7200);
+    const uint8_t cell = garrisonTeamOne(g.server, kXuchang);
     cellOf(g.server.world(), kXuchang, cell).record.durability = 6;
     enter(g);
     hegemony().City(kXuchang)->Enter({});
@@ -111,8 +110,7 @@ void showQuickResult(Gallery& g) {
 /// The first team is wounded and out on a cell; the second waits in camp.
 void showBaseCamp(Gallery& g) {
     joinWei(g.server);
-    const uint8_t cell = freeCellOf(g.server, kXuchang);
-    holdCell(g.server.player(), 1, kXuchang, cell, E_g_hegemony_city_cell_status::garrison, 7200);
+    garrisonTeamOne(g.server, kXuchang);
     wound(g.server.player(), 1, 40);
     enter(g);
     g.open("UI_Hegemony_BaseCamp");
@@ -137,6 +135,13 @@ const GalleryEntry windows[] = {
     {"UI_Hegemony_FastBattleResult", showQuickResult},
     {"UI_Hegemony_BaseCamp", showBaseCamp},
     {"UI_Hegemony_Prison", showPrison},
+    {"UI_Hegemony_Rank",
+     [](Gallery& g) {
+         joinWei(g.server);
+         enter(g);
+         g.open("UI_Hegemony_Rank");
+         g.wait(0.5f);
+     }},
 };
 
 }  // namespace

@@ -13,6 +13,9 @@ using CellStatus = E_g_hegemony_city_cell_status;
 
 class HegemonyJourney : public Journey {
 protected:
+    /// The bots stand still, so that nothing of theirs comes between the taps.
+    HegemonyJourney() { localserver::warOf(server.world()).botsAct = false; }
+
     static HegemonyState& state() { return player().feature<HegemonyState>(); }
 
     /// Into a city from the map.
@@ -232,6 +235,28 @@ TEST_F(HegemonyJourney, ACaptiveIsSlappedForABuffAndTheOwnHeroesAreRansomedToget
     settle();
     EXPECT_EQ(state().CapturedHeros().Count(), 0);
     EXPECT_TRUE(isShown("RansomEmpty"));
+}
+
+TEST_F(HegemonyJourney, TheMembersRankingFetchesItsNextPageAtTheEndOfTheListAndAgainAfterARefusal) {
+    joinWei(server);
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    tapText("Rankings");
+    waitFor("UI_Hegemony_Rank");
+    settle();
+    const auto pages = [&] { return server.requests<cs_request_type::hegemony_player_rank>(); };
+    ASSERT_EQ(pages().size(), 1u);
+    EXPECT_EQ(pages().back().value2, 1u);
+
+    server.refuseNext(cs_request_type::hegemony_player_rank, cs_error::COMMON_TIPS_invalid_request);
+    drag("PersonRankListSR", {0, 2000});
+    settle();
+    drag("PersonRankListSR", {0, 2000});
+    settle();
+    ASSERT_EQ(pages().size(), 3u);
+    EXPECT_EQ(pages().at(1).value2, 2u);
+    EXPECT_EQ(pages().at(2).value2, 2u) << "the refused page is asked for again";
+    EXPECT_TRUE(isShown("PlayerPref(Clone)#10"));
 }
 
 }  // namespace

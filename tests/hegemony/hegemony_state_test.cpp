@@ -25,6 +25,9 @@ constexpr uint8_t kHanzhong = 5;  // Shu's, next to Xuchang
 /// The veteran on the map of the open season, a member of Wei with two heroes in his first team.
 class Hegemony : public Journey {
 protected:
+    /// The bots stand still, save where a test lets them act.
+    Hegemony() { warOf(server.world()).botsAct = false; }
+
     void enterAsWei() {
         logIn();
         expectOk([](Outcome done) { state().Enter(std::move(done)); });
@@ -59,6 +62,7 @@ protected:
         for (HegemonyCell& held : cityOf(server.world(), cityId).cells) {
             if (held.record.status != idOf(CellStatus::garrison) || isBoss(cityId, held.record.cell_id)) continue;
             held.record.is_protect = false;
+            held.record.durability = 8;
             tellCell(server.world(), cityId, held.record.cell_id);
             settle();
             return city(cityId).Cell(held.record.cell_id);
@@ -302,6 +306,7 @@ TEST_F(Hegemony, ACellOfAnotherSideIsNotAttackedWhileProtectedOrFromAfar) {
 }
 
 TEST_F(Hegemony, ABotTakesThePlayersCellAndTheTeamComesHomeWounded) {
+    warOf(server.world()).botsAct = true;
     enterAsWei();
     look(kXuchang);
     const HegemonyCityCellPtr cell = freeCell(kXuchang);

@@ -68,4 +68,14 @@ inline uint8_t freeCellOf(TestServer& server, uint8_t cityId) {
     return 0;
 }
 
+/// The cell of the city where the veteran's first team stands in garrison, sent there if it stands nowhere yet.
+inline uint8_t garrisonTeamOne(TestServer& server, uint8_t cityId) {
+    using namespace localserver;
+    const cs_hegemony_team& team = teamOf(server.player(), 1);
+    if (team.cell_id != 0) return team.cell_id;
+    const uint8_t cell = freeCellOf(server, cityId);
+    if (cell != 0) holdCell(server.player(), 1, cityId, cell, E_g_hegemony_city_cell_status::garrison, 7200);
+    return cell;
+}
+
 }  // namespace legions

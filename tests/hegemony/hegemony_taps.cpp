@@ -11,9 +11,7 @@ namespace {
 /// The place of the veteran's garrison, when he has one.
 void garrisonInXuchang(Journey& game) {
     joinWei(game.server);
-    const uint8_t cell = freeCellOf(game.server, kXuchang);
-    if (cell == 0 || localserver::teamOf(game.server.player(), 1).cell_id != 0) return;
-    localserver::holdCell(game.server.player(), 1, kXuchang, cell, E_g_hegemony_city_cell_status::garrison, 7200);
+    garrisonTeamOne(game.server, kXuchang);
 }
 
 const randomTaps::LeadsFurther aSide("the hegemony war", [](Journey& game, int seed) {

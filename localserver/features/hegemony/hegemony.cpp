@@ -529,10 +529,11 @@ void punish(Player& player, const cs_hegemony_punish& order) {
 
 // Ranks.
 
+/// Pages count from 1; 0 asks for the first as well.
 template <class Entry>
 std::vector<Entry> pageOf(const std::vector<Entry>& all, uint32_t page) {
     const size_t size = std::max(1u, hegemonyGlobal(Var::hegemony_page_show_max_number));
-    const size_t first = std::min(all.size(), static_cast<size_t>(page) * size);
+    const size_t first = std::min(all.size(), static_cast<size_t>(page == 0 ? 0 : page - 1) * size);
     return {all.begin() + static_cast<ptrdiff_t>(first),
             all.begin() + static_cast<ptrdiff_t>(std::min(all.size(), first + size))};
 }

@@ -110,7 +110,8 @@ void attack(Player& bot, const Place& place) {
 
 void act(Player& bot) {
     // The map stands still while no player looks at it, so that a long move of the clock costs nothing.
-    if (warOf(bot.world()).present.empty() || factionOf(bot) == 0) return;
+    const HegemonyWar& war = warOf(bot.world());
+    if (!war.botsAct || war.present.empty() || factionOf(bot) == 0) return;
     if (teamOf(bot, kHomeTeam).cell_id == 0) return garrisonAtHome(bot);
     if (const auto place = target(bot); place && teamOf(bot, kFieldTeam).cell_id == 0) return attack(bot, *place);
     if (teamOf(bot, kFieldTeam).cell_id == 0 && botOf(bot).random.range(0, kOccupyChance) == 0) occupyAbroad(bot);

@@ -47,6 +47,8 @@ struct HegemonyWar {
     std::map<uint32_t, uint32_t> scores;
     cs_timer bossOpen;
     cs_timer bossEnd;
+    /// The bots stand still while this is off, as a test that must not meet them turns it.
+    bool botsAct = true;
     Random random{2901};
 };
 

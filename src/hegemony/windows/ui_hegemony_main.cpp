@@ -85,6 +85,7 @@ public:
         f.method("OnButtonRule", &UI_Hegemony_Main::OnButtonRule);
         f.method("OnButtonBaseCamp", &UI_Hegemony_Main::OnButtonBaseCamp);
         f.method("OnButtonPrison", &UI_Hegemony_Main::OnButtonPrison);
+        f.method("OnButtonRank", &UI_Hegemony_Main::OnButtonRank);
     }
 
 private:
@@ -135,6 +136,7 @@ private:
 
     void OnButtonBaseCamp() { UIWindowMgr::open("UI_Hegemony_BaseCamp"); }
     void OnButtonPrison() { UIWindowMgr::open("UI_Hegemony_Prison"); }
+    void OnButtonRank() { UIWindowMgr::open("UI_Hegemony_Rank"); }
 
     void OnButtonRule() {
         UIWindowMgr::open("UI_Rule", Ruledata("ui_functionHelp_title_hegemony", "ui_functionHelp_hegemony", true));

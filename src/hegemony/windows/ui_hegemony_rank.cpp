@@ -1,0 +1,184 @@
+// The season's rankings: the sides by their place, and the members page by page as the list is dragged to its end,
+// each with the player's own place and the rewards of the places.
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/ui/controls/scroll_view.h"
+#include "hegemony/model/hegemony_state.h"
+#include "modes/pvp/windows/pvp_rank_open_data.h"
+#include "tables/rows.h"
+#include "ui/dialogs/while_waiting.h"
+#include "ui/text/ui_text.h"
+#include "ui/widgets/lists/cells.h"
+#include "ui/windows/ui_window_mgr.h"
+
+namespace legions {
+namespace {
+
+/// The list asks for its next page once it is dragged this close to its end.
+constexpr float kNearTheEnd = 0.1f;
+
+HegemonyState& hegemony() {
+    return HegemonyState::current();
+}
+
+/// One side of the ranking of the sides.
+class UI_Hegemony_Rank_GroupPref final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("RankNum", rank_);
+        f.field("GroupName", name_);
+        f.field("CityNum", cities_);
+        f.field("PowerValue", power_);
+        f.field("JoinGroupValue", teams_);
+        f.field("ScoreUpText", bonus_);
+    }
+
+    void Init(const cs_hegemony_faction_rank& entry) {
+        rank_->setPlainText(std::to_string(entry.rank));
+        const g_hegemony_faction* row = g_hegemony_faction_k.find(static_cast<uint8_t>(entry.faction_id));
+        name_->setText(row ? row->name : "ui_hegemony_map_noOwner");
+        cities_->setPlainText(std::to_string(entry.city_num));
+        power_->setPlainText(std::to_string(entry.power));
+        teams_->setPlainText(std::to_string(entry.team_num));
+        const g_hegemony_faction_rank* place = g_hegemony_faction_rank_k.find(static_cast<uint8_t>(entry.rank));
+        bonus_->setPlainText(place ? fmt::format("x{:.1f}", place->score_coef) : std::string());
+    }
+
+private:
+    Ref<UIText> rank_, name_, cities_, power_, teams_, bonus_;
+};
+LEGIONS_COMPONENT(UI_Hegemony_Rank_GroupPref);
+
+/// One member of the personal ranking; the player's own row stands out.
+class UI_Hegemony_Rank_PlayerPref final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("SelfBG", self_);
+        f.field("RankNum", rank_);
+        f.field("ServerId", server_);
+        f.field("PlayerName", name_);
+        f.field("VipNum", vip_);
+        f.field("Power", power_);
+        f.field("ZhanGongValue", score_);
+    }
+
+    void Init(const cs_hegemony_player_rank& entry) {
+        self_->setActive(entry.player_id == PlayerState::current().playerId());
+        rank_->setPlainText(std::to_string(entry.rank));
+        server_->formatWith("ui_hegemony_rank_ServerText", {entry.server_id});
+        name_->setPlainText(entry.player_name);
+        vip_->formatWith("ui_vip_level", {entry.vip});
+        power_->setPlainText(std::to_string(entry.power));
+        score_->setPlainText(std::to_string(entry.score));
+    }
+
+private:
+    Ref<Node> self_;
+    Ref<UIText> rank_, server_, name_, vip_, power_, score_;
+};
+LEGIONS_COMPONENT(UI_Hegemony_Rank_PlayerPref);
+
+class UI_Hegemony_Rank final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("GroupRankList", groups_);
+        f.field("GroupPref", groupTemplate_);
+        f.field("NoRank", noGroups_);
+        f.field("GroupMyRankValue", myGroupRankLabel_);
+        f.field("PersonRanklist", players_);
+        f.field("PlayerPref", playerTemplate_);
+        f.field("NoRank2", noPlayers_);
+        f.field("PersonMyRankValue", myRank_);
+        f.field("MyZhanGongValue", myScore_);
+        f.field("PersonRankListSR", playersScroll_);
+        f.method("OnOpen", &UI_Hegemony_Rank::OnOpen);
+        f.method("OnButtonGroupRewards", &UI_Hegemony_Rank::OnButtonGroupRewards);
+        f.method("OnButtonPersonRewards", &UI_Hegemony_Rank::OnButtonPersonRewards);
+    }
+
+private:
+    void OnOpen() {
+        playersScroll_->onDragEnded.replace(this, [this](const PointerEvent&) { PersonRankListEndDrage(); });
+        getGroupRank();
+        getPersonRank();
+    }
+
+    void getGroupRank() {
+        hegemony().GetFactionRank(
+            1, hegemony().JoinFactionId(),
+            whileWaiting(
+                onSuccess([self = keep(this)](const cs_hegemony_faction_rank_list& list) { self->addGroups(list); })));
+    }
+
+    /// The page counter moves on only with an answer, so that a page refused or lost is asked for again.
+    void getPersonRank() {
+        if (fetching_) return;
+        fetching_ = true;
+        hegemony().GetPlayerRank(
+            personRankcurPage_, hegemony().JoinFactionId(),
+            whileWaiting([self = keep(this)](cs_error error, const cs_hegemony_player_rank_list& list) {
+                self->fetching_ = false;
+                if (!succeeded(error)) return;
+                ++self->personRankcurPage_;
+                self->addPlayers(list);
+            }));
+    }
+
+    void PersonRankListEndDrage() {
+        if (shownPlayers_.size() < 10) return;
+        if (playersScroll_->verticalNormalizedPosition() < kNearTheEnd) getPersonRank();
+    }
+
+    void addGroups(const cs_hegemony_faction_rank_list& list) {
+        std::vector<cs_hegemony_faction_rank> sorted = list.list;
+        std::ranges::sort(sorted, {}, &cs_hegemony_faction_rank::rank);
+        fillCells(*groups_, *groupTemplate_, sorted, &UI_Hegemony_Rank_GroupPref::Init);
+        myGroupRank_ = list.rank;
+        noGroups_->setActive(sorted.empty());
+        if (myGroupRank_ == 0) {
+            myGroupRankLabel_->setText("ui_hegemony_rank_mygroupnorank");
+        } else {
+            myGroupRankLabel_->setPlainText(std::to_string(myGroupRank_));
+        }
+    }
+
+    void addPlayers(const cs_hegemony_player_rank_list& list) {
+        std::vector<cs_hegemony_player_rank> page = list.list;
+        std::ranges::sort(page, {}, &cs_hegemony_player_rank::rank);
+        shownPlayers_.insert(shownPlayers_.end(), page.begin(), page.end());
+        fillCells(*players_, *playerTemplate_, shownPlayers_, &UI_Hegemony_Rank_PlayerPref::Init);
+        myPersonRank_ = list.player.value1;
+        myRank_->setPlainText(myPersonRank_ == 0 ? std::string("-") : std::to_string(myPersonRank_));
+        myScore_->setPlainText(std::to_string(list.player.value2));
+        noPlayers_->setActive(shownPlayers_.empty());
+    }
+
+    void OnButtonGroupRewards() { openRewards(RankRewardTable::GHegemonyFactionRank, myGroupRank_); }
+    void OnButtonPersonRewards() { openRewards(RankRewardTable::GHegemonyRankRewards, myPersonRank_); }
+
+    /// No place yet is rank 0 to the reward list, which marks none.
+    static void openRewards(RankRewardTable table, uint32_t rank) {
+        auto data = std::make_shared<RankRewardOpenParam>();
+        data->table = table;
+        data->currentrank = rank;
+        UIWindowMgr::open("UI_RealTimeFight_RankReward", data);
+    }
+
+    Ref<Node> groups_, noGroups_, players_, noPlayers_;
+    Ref<UI_Hegemony_Rank_GroupPref> groupTemplate_;
+    Ref<UI_Hegemony_Rank_PlayerPref> playerTemplate_;
+    Ref<UIText> myGroupRankLabel_, myRank_, myScore_;
+    Ref<ScrollView> playersScroll_;
+    std::vector<cs_hegemony_player_rank> shownPlayers_;
+    uint32_t personRankcurPage_ = 1;
+    uint32_t myGroupRank_ = 0;
+    uint32_t myPersonRank_ = 0;
+    bool fetching_ = false;
+};
+LEGIONS_COMPONENT(UI_Hegemony_Rank);
+
+}  // namespace
+}  // namespace legions
