@@ -57,11 +57,12 @@ uint32_t packetLife() {
 void endPacket(Player& anyone, ServerAlliance& alliance, ServedPacket& packet, State state) {
     packet.record.state = state;
     pushToMembers<Push::alliance_red_packet_update>(anyone.world(), alliance, packet.record);
-    anyone.after(kShownAfterItEnds, [guid = packet.record.guid](Player& self) {
-        ServerAlliance* own = allianceOf(self);
+    World& world = anyone.world();
+    world.after(kShownAfterItEnds, [&world, allianceGuid = alliance.info.guid, guid = packet.record.guid] {
+        ServerAlliance* own = findAlliance(world, allianceGuid);
         if (!own || !findPacket(*own, guid)) return;
         std::erase_if(packetsOf(*own), [guid](const ServedPacket& p) { return p.record.guid == guid; });
-        pushToMembers<Push::alliance_red_packet_delete>(self.world(), *own, {guid});
+        pushToMembers<Push::alliance_red_packet_delete>(world, *own, {guid});
     });
 }
 
@@ -119,10 +120,11 @@ ServedPacket& launch(Player& sender, ServerAlliance& alliance, const g_alliance_
     pushToMembers<Push::alliance_red_packet_add>(sender.world(), alliance, packetsOf(alliance).back().record);
     addAllianceLog(sender.world(), alliance, E_g_alliance_log_type::red_packet,
                    {sender.state.player_info.name, std::to_string(row.id)});
-    sender.after(packetLife(), [guid](Player& self) {
-        ServerAlliance* own = allianceOf(self);
+    // The packet is the alliance's: it times out also when its sender has left.
+    sender.world().after(packetLife(), [&sender, allianceGuid = alliance.info.guid, guid] {
+        ServerAlliance* own = findAlliance(sender.world(), allianceGuid);
         ServedPacket* packet = own ? findPacket(*own, guid) : nullptr;
-        if (packet && packet->record.state == State::open) endPacket(self, *own, *packet, State::timeout);
+        if (packet && packet->record.state == State::open) endPacket(sender, *own, *packet, State::timeout);
     });
     return packetsOf(alliance).back();
 }

@@ -68,8 +68,10 @@ cs_alliance_wishing& addWish(Player& wisher, ServerAlliance& alliance, uint16_t 
     const uint32_t guid = static_cast<uint32_t>(wisher.newGuid());
     wishesOf(alliance).push_back(
         {.guid = guid, .player_id = wisher.state.player_info, .item_id = item, .timer = wisher.timer(wishLife())});
-    wisher.after(wishLife(), [guid](Player& self) {
-        if (ServerAlliance* own = allianceOf(self)) removeWish(self.world(), *own, guid);
+    // The wish is the alliance's: it ends also when the wisher has left.
+    World& world = wisher.world();
+    world.after(wishLife(), [&world, allianceGuid = alliance.info.guid, guid] {
+        if (ServerAlliance* own = findAlliance(world, allianceGuid)) removeWish(world, *own, guid);
     });
     return wishesOf(alliance).back();
 }
