@@ -64,6 +64,8 @@ public:
     /// The count that the description shows.
     uint16_t Number() const { return run_.inRun(state_.ts) ? state_.number : 0; }
     uint32_t ActivityResidueNumber() const { return IsVaild() ? state_.residue_number : 0; }
+    /// What was paid in the whole run.
+    uint32_t ActivityPayNumber() const { return IsVaild() ? state_.pay_number : 0; }
 
     /// The current group's tiers of the run's set.
     std::vector<std::shared_ptr<ActivityLoopAccumulatePayReward>> Rewards() const;

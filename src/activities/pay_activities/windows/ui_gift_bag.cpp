@@ -117,12 +117,20 @@ public:
         title_->setTranslateText(row.title);
         icon_->setSprite(Sprite::named(row.icon));
         curNumber_->setText(priceText(row.currencySymbol, row.price));
-        fillSlots(*group_, *bg_, *itemCell_, RwdUtil::RwdId2CSRwds(row.rewardId), SIZE_MAX);
-        fillSlots(*group1_, *bg_, *itemCell_, offer_->preview(), kSlots);
+        InitFix(row);
+        InitRandom(offer_->preview());
         refresh();
     }
 
 private:
+    /// Every fixed reward.
+    void InitFix(const GiftBagRow& row) {
+        fillSlots(*group_, *bg_, *itemCell_, RwdUtil::RwdId2CSRwds(row.rewardId), SIZE_MAX);
+    }
+
+    /// Only the first few of what it may give.
+    void InitRandom(const cs_rewards& preview) { fillSlots(*group1_, *bg_, *itemCell_, preview, kSlots); }
+
     void update() override {
         if (offer_) refresh();
     }
@@ -171,11 +179,11 @@ private:
     }
 
     void update() override {
-        if (holdsMonthCard() != built_) build();
+        if (holdsMonthCard() != pan_) build();
     }
 
     void build() {
-        built_ = holdsMonthCard();
+        pan_ = holdsMonthCard();
         if (help_) help_->Init({"ui_giftbag_activity_help_title", "ui_giftbag_activity_help_help_des"});
         fillCells(*rect_, *cell_, offers(), &UI_GiftBagCell::show);
     }
@@ -183,7 +191,7 @@ private:
     std::vector<std::shared_ptr<GiftBagOffer>> offers() const {
         std::vector<std::shared_ptr<GiftBagOffer>> shown;
         if constexpr (std::is_same_v<State, Old>) {
-            for (const GiftBagRow& row : state().Bags(built_)) shown.push_back(std::make_shared<OldBag>(row));
+            for (const GiftBagRow& row : state().Bags(pan_)) shown.push_back(std::make_shared<OldBag>(row));
         } else {
             for (const auto& item : state().NewMicropaymentsActivityStateItemL())
                 if (item->IsShow()) shown.push_back(std::make_shared<NewBag>(item));
@@ -198,7 +206,7 @@ private:
     Ref<UI_GiftBagCell> cell_;
     Ref<Node> rect_;
     Ref<UI_HelpButton> help_;
-    bool built_ = false;
+    bool pan_ = false;
 };
 
 class UI_GiftBag final : public GiftBagPage<Old> {};

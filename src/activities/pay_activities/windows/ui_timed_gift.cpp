@@ -99,29 +99,30 @@ private:
         asSceneEvent_ = data.IsSceneEventWindow;
         heroId_ = data.heroId;
         if (heroId_ != 0) {
-            heroGift_ = ps().feature<HeroRMBGifts>().buyable(heroId_);
-            if (!heroGift_) return closeSelf();
-            heroGift_->RewardUpdateEvent.subscribe(this, &UI_TimedGift::refresh);
+            heroReward_ = ps().feature<HeroRMBGifts>().buyable(heroId_);
+            if (!heroReward_) return closeSelf();
+            heroReward_->RewardUpdateEvent.subscribe(this, &UI_TimedGift::refresh);
         } else {
             const auto& limitation = ps().feature<ActivityPurchaseLimitation>();
-            for (const auto& [id, gift] : limitation.RewardList_()) gifts_.push_back(gift);
-            stableSort(gifts_, [](const auto& a, const auto& b) { return a->GiftId() < b->GiftId(); });
-            if (gifts_.empty()) return closeSelf();
-            for (const auto& gift : gifts_) gift->RewardUpdateEvent.subscribe(this, [this](uint32_t) { refresh(); });
+            for (const auto& [id, gift] : limitation.RewardList_()) normalRewardList_.push_back(gift);
+            stableSort(normalRewardList_, [](const auto& a, const auto& b) { return a->GiftId() < b->GiftId(); });
+            if (normalRewardList_.empty()) return closeSelf();
+            for (const auto& gift : normalRewardList_)
+                gift->RewardUpdateEvent.subscribe(this, [this](uint32_t) { refresh(); });
         }
         current_ = 0;
         refresh();
     }
 
     std::optional<ServerTimer> endTimer() const {
-        if (heroGift_) return heroGift_->EndTimer();
+        if (heroReward_) return heroReward_->EndTimer();
         return ps().feature<ActivityPurchaseLimitation>().EndTimer();
     }
 
-    ShownGift current() const { return heroGift_ ? shown(*heroGift_) : shown(*gifts_[current_]); }
+    ShownGift current() const { return heroReward_ ? shown(*heroReward_) : shown(*normalRewardList_[current_]); }
 
     void refresh() {
-        if (!heroGift_ && gifts_.empty()) return;
+        if (!heroReward_ && normalRewardList_.empty()) return;
         const ShownGift gift = current();
         title_->setTranslateText(gift.title);
         desc1_->setText(
@@ -131,8 +132,8 @@ private:
         btn_->setText(gift.canBuy ? priceText(gift.currencySymbol, gift.currency)
                                   : StringUtil::ToLocal("ui_timedGift_rwd_alreadyGet"));
         button_->ChangeState(gift.bought < gift.most);
-        prior_->setActive(!heroGift_ && current_ > 0);
-        next_->setActive(!heroGift_ && current_ + 1 < gifts_.size());
+        prior_->setActive(!heroReward_ && current_ > 0);
+        next_->setActive(!heroReward_ && current_ + 1 < normalRewardList_.size());
         showRewards(gift.rewards);
     }
 
@@ -152,18 +153,18 @@ private:
     }
 
     void PressButton(bool next) {
-        if (heroGift_ || gifts_.empty()) return;
-        if (next && current_ + 1 < gifts_.size()) ++current_;
+        if (heroReward_ || normalRewardList_.empty()) return;
+        if (next && current_ + 1 < normalRewardList_.size()) ++current_;
         if (!next && current_ > 0) --current_;
         refresh();
     }
 
     void CheckBuy() {
-        if (heroGift_) {
-            if (!allowed(heroGift_->CanBuy(), HeroGift::E_CanBuy::ok, payActivityWords)) return;
-            return heroGift_->RequestBuy(whileWaiting(answered()));
+        if (heroReward_) {
+            if (!allowed(heroReward_->CanBuy(), HeroGift::E_CanBuy::ok, payActivityWords)) return;
+            return heroReward_->RequestBuy(whileWaiting(answered()));
         }
-        const std::shared_ptr<Limited> gift = gifts_[current_];
+        const std::shared_ptr<Limited> gift = normalRewardList_[current_];
         if (!allowed(gift->CanBuy(), Limited::E_CanBuy::ok, payActivityWords)) return;
         const auto& row = gift->Row();
         confirmThenBuy(
@@ -196,8 +197,8 @@ private:
     uint32_t heroId_ = 0;
     bool asSceneEvent_ = false;
     bool closing_ = false;
-    std::shared_ptr<HeroGift> heroGift_;
-    std::vector<std::shared_ptr<Limited>> gifts_;
+    std::shared_ptr<HeroGift> heroReward_;
+    std::vector<std::shared_ptr<Limited>> normalRewardList_;
     size_t current_ = 0;
 };
 LEGIONS_COMPONENT(UI_TimedGift);

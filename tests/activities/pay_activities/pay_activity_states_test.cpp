@@ -1,0 +1,124 @@
+// The pay activities' states at the edges of their runs and clocks, as the login snapshot leaves them.
+#include "activities/pay_activities/accumulate_pay.h"
+#include "activities/pay_activities/loop_accumulate_pay.h"
+#include "activities/pay_activities/once_pay_diamond.h"
+#include "activities/pay_activities/pay_return_money.h"
+#include "activities/pay_activities/today_first_pay.h"
+#include "localserver/features/activities/activities.h"
+#include "support/game/journey.h"
+#include "tables/rows.h"
+
+namespace legions {
+namespace {
+
+using Type = E_g_activity_type;
+constexpr uint32_t kDay = 86400;
+
+class PayActivityStates : public Journey {
+protected:
+    void SetUp() override {
+        startManager();
+        runStart = server.world().now();
+    }
+
+    void run(Type type) { localserver::openActivity(server.world(), type, {.seconds = 3 * kDay, .setId = 1}); }
+    localserver::Player& held() { return server.player(); }
+
+    uint32_t runStart = 0;
+};
+
+struct StampCase {
+    int64_t offset;
+    uint32_t paid;
+};
+
+class AccumulatedStamps : public PayActivityStates, public testing::WithParamInterface<StampCase> {};
+
+// The record counts only strictly inside the run: on its first second it is of an earlier one.
+TEST_P(AccumulatedStamps, ARecordCountsOnlyStrictlyInsideTheRun) {
+    run(Type::total_pay);
+    held().state.activity_accumulate_pay = {static_cast<uint32_t>(runStart + GetParam().offset), 5};
+    held().state.activity_accumulate_pay_reward = {};
+    logIn();
+    const auto& pay = player().feature<ActivityAccumulatePay>();
+    EXPECT_EQ(pay.PayNumber(), GetParam().paid);
+    const auto tiers = pay.CurrentRewards();
+    ASSERT_FALSE(tiers.empty());
+    EXPECT_EQ(tiers.front()->CanGet(), GetParam().paid >= tiers.front()->NeedPayNumber());
+    EXPECT_FALSE(tiers.front()->IsGet()) << "a tier the server has not told of is not claimed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AccumulatedStamps,
+                         testing::Values(StampCase{-1, 0}, StampCase{0, 0}, StampCase{1, 5}, StampCase{3 * kDay - 1, 5},
+                                         StampCase{3 * kDay, 0}));
+
+TEST_F(PayActivityStates, TheLoopPayOutsideItsRunShowsTheFirstGroupWithNothingToClaim) {
+    run(Type::cycle_pay);
+    held().state.activity_loop_accumulate_pay = {.ts = runStart - 10, .residue_number = 50, .group_id = 2};
+    logIn();
+    const auto& loop = player().feature<ActivityLoopAccumulatePay>();
+    EXPECT_EQ(loop.GroupId(), 1u);
+    EXPECT_EQ(loop.ActivityResidueNumber(), 0u);
+    EXPECT_FALSE(loop.IsCanGetAllRewards());
+}
+
+TEST_F(PayActivityStates, AFinishedCycleOfFirstPaymentsShowsClaimedUntilTheNextBegins) {
+    run(Type::today_first_pay);
+    auto& state = held().state.activity_today_first_pay_state;
+    state.activity = {.create_ts = runStart + 1, .accumulate_number = 9, .rewards_update_ts = runStart + 3600};
+    logIn();
+    const auto& firstPay = player().feature<ActivityTodayFirstPay>();
+    EXPECT_EQ(firstPay.AccumulateNumber(), firstPay.MaxNeedDay());
+    for (const auto& [id, tier] : firstPay.RewardsList()) EXPECT_TRUE(tier->AlreadyGet()) << id;
+    wait(3601);
+    EXPECT_EQ(firstPay.AccumulateNumber(), firstPay.MaxNeedDay()) << "nine days count no further than the last tier";
+    for (const auto& [id, tier] : firstPay.RewardsList()) EXPECT_TRUE(tier->CanGet()) << id;
+}
+
+TEST_F(PayActivityStates, APackageCountedPastItsMostHasNoClaimsLeftAndIsDone) {
+    run(Type::activity_once_pay_diamond);
+    held().state.once_pay_diamond.iteml = {{.pay_id = 1, .set_id = 1, .times = 5, .can_get_times = 2}};
+    logIn();
+    const auto& items = player().feature<ActivityOncePayDiamondState>().ItemL();
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(items.front()->RemainingTimes(), 0u);
+    EXPECT_EQ(items.front()->canGet(), ActivityOncePayDiamondItem::canGetRewards::not_times);
+}
+
+struct ReturnCase {
+    uint32_t boughtAt;  ///< Seconds into the day of the purchase.
+    uint32_t waits;     ///< From the purchase to the return.
+};
+
+class PayBackReturns : public PayActivityStates, public testing::WithParamInterface<ReturnCase> {};
+
+// The steward's gift pays back two days on, at 05:00, whatever the hour of the purchase.
+TEST_P(PayBackReturns, AReturnOpensAtFiveOnItsDay) {
+    localserver::World& world = server.world();
+    const uint32_t midnight = world.now() / kDay * kDay - world.timezone * 3600;
+    const uint32_t bought = midnight + GetParam().boughtAt;
+    world.advanceTo(bought);
+    held().state.pay_return_money_gift_records = {{2, bought, false}};
+    logIn();
+    const auto& gift = *player().feature<PayReturnMoneyState>().GiftList().at(2);
+    EXPECT_EQ(gift.GetReturnRewardClaimCountdown(), GetParam().waits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PayBackReturns,
+                         testing::Values(ReturnCase{kDay + 60, 2 * kDay + 5 * 3600 - 60},
+                                         ReturnCase{2 * kDay - 60, kDay + 5 * 3600 + 60}));
+
+TEST_F(PayActivityStates, TheOnlineTimeOfAFreeGiftReadsInTheLargestUnitsItNeeds) {
+    logIn();
+    auto& gifts = player().feature<PayReturnMoneyState>().GiftList();
+    EXPECT_EQ(gifts.at(1)->GetOnLineTimer(), "01:00");
+    g_pay_return_money_gift row = gifts.at(1)->gData();
+    const std::pair<uint16_t, std::string> cases[] = {{45, "00:45"}, {3700, "01:01:40"}, {0, "00:00"}};
+    for (const auto& [seconds, shown] : cases) {
+        row.need_online_dur = seconds;
+        EXPECT_EQ(PayReturnMoneyGift(row, player().feature<PayReturnMoneyState>()).GetOnLineTimer(), shown);
+    }
+}
+
+}  // namespace
+}  // namespace legions
