@@ -179,6 +179,17 @@ TEST_F(RecruitJourney, TheLimitedPoolShowsItsOwnPictureOrItsBuiltInOneWhenThatFa
     EXPECT_TRUE(findAll("Bg").at(1)->get<Image>().sprite());
 }
 
+TEST_F(RecruitJourney, TheRoyalChestsFollowTheirActivityWhileTheWindowIsOpen) {
+    logIn();
+    openPools(E_g_function::draw_diamondReal);
+    const std::string chest = "UI_DrawCard/realBox/DrawCountBox";
+    ASSERT_TRUE(isShown(chest));
+    localserver::closeActivity(server.world(), E_g_activity_type::card_set_box);
+    waitUntilGone(chest);
+    localserver::openActivity(server.world(), E_g_activity_type::card_set_box, {.seconds = 3600});
+    waitFor(chest);
+}
+
 TEST_F(RecruitJourney, AFullChestOfTheRoyalPoolIsClaimedFromItsPreview) {
     const uint32_t now = server.player().now();
     server.player().state.activity_card_set_box_l = {{1, {10, now}, {{}, now}}};

@@ -72,12 +72,18 @@ TEST_F(StatEquipment, OneKeyWearsTheRestAndTakesAllOff) {
 }
 
 TEST_F(StatEquipment, OneKeyLevelUpRaisesTheMasteryOrTellsOfMoney) {
-    for (const uint16_t id : {2201, 2202, 2203, 2204}) give(id, hero_);
+    std::vector<EquipPtr> pieces;
+    for (const uint16_t id : {2201, 2202, 2203, 2204}) pieces.push_back(giveEquip({.id = id, .level = 9}, hero_));
     setResource(E_g_res_type::money, 0);
     openDetails(hero_);
     tap("BtnAutoLevelup");
     waitForText("money");
     closeWindow();
+
+    setResource(E_g_res_type::money, 10'000'000);
+    tap("BtnAutoLevelup");
+    waitForText("Intensify mastery reaches level");
+    for (const EquipPtr& piece : pieces) EXPECT_GE(piece->level(), 10);
 }
 
 TEST_F(StatEquipment, MasteryNeedsAFullSetAndGreysTheKindsOfTheOther) {
