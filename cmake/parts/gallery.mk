@@ -4,5 +4,5 @@
 W ?= *
 gallery: $(BUILD)/build.ninja
 	@ninja -C $(BUILD) -j $(if $(filter *,$(W)),$(JOBS),$(LOOP_JOBS)) --quiet game_tests
-	@LEGIONS_GALLERY=$(CURDIR)/build/gallery $(BIN)/game_tests --gtest_brief=1 \
-		--gtest_filter='Every/Window.Opens$(if $(WIDE),*)/$(W)'
+	@LEGIONS_GALLERY=$(CURDIR)/build/gallery $(if $(WIDE),LEGIONS_GALLERY_WIDE=1) $(BIN)/game_tests --gtest_brief=1 \
+		--gtest_filter='Every/Window.Opens/$(W)'

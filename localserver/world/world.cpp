@@ -74,6 +74,7 @@ std::vector<Player*> World::bots() const {
 
 void World::advance(double seconds) {
     const double end = time_ + seconds;
+    const double outerEnd = std::exchange(moveEnd_, std::max(moveEnd_, end));
     while (!due_.empty() && due_.begin()->first <= end) {
         const auto entry = due_.extract(due_.begin());
         // An action sees the clock at its own time, so that one that comes again keeps its pace over a long move.
@@ -81,6 +82,7 @@ void World::advance(double seconds) {
         guarded("a timed action of the local server", entry.mapped());
     }
     time_ = end;
+    moveEnd_ = outerEnd;
 }
 
 void World::advanceTo(uint32_t stamp) {

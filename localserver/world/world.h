@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -53,6 +54,9 @@ public:
     void advance(double seconds);
     /// As `advance`, to a time stamp; never backwards.
     void advanceTo(uint32_t stamp);
+    /// Seconds until the move of the clock under way ends; 0 outside a move. What only keeps the scene lively may
+    /// skip to its end, as nobody watches it on the way.
+    double restOfMove() const { return std::max(0.0, moveEnd_ - time_); }
     void after(double seconds, std::function<void()> action);
     /// At a time stamp, or right away if that has passed.
     void at(uint32_t stamp, std::function<void()> action);
@@ -71,6 +75,7 @@ private:
     std::vector<std::unique_ptr<Player>> bots_;
     std::multimap<double, std::function<void()>> due_;
     double time_;
+    double moveEnd_ = 0;
     uint64_t lastGuid_ = 100000;
 };
 

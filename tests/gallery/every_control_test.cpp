@@ -5,15 +5,12 @@
 
 #include "base/events/hook.h"
 #include "base/log.h"
-#include "core/game_mgr.h"
-#include "core/session/session.h"
 #include "engine/input/pointer_events.h"
 #include "engine/runtime/scenes.h"
 #include "engine/ui/controls/control.h"
 #include "engine/ui/screen_query.h"
 #include "support/engine/missing_texts.h"
 #include "support/game/gallery.h"
-#include "ui/dialogs/ui_dlg_mgr.h"
 
 namespace legions {
 namespace {
@@ -85,10 +82,7 @@ public:
 
     /// Whether the window can be shown again in this client: it is shown over the scene of the login, and the tap
     /// left that scene and the session as they were.
-    bool isReusable() const {
-        return scene_ == firstScene_ && Scenes::current() == scene_ && GameMgr::inst()->session().connected() &&
-               !UIDlgMgr::isOpenMessageBox();
-    }
+    bool isReusable() const { return scene_ == firstScene_ && canShowAgain(); }
 
     /// Shows a fresh copy of the window, unless the copy on the screen is untouched. False when the window cannot be
     /// shown again in this client, as when its visit has used up what it needs of the player's state.

@@ -67,12 +67,13 @@ void tellRoom(const World& world, uint32_t aboutId, const PushBody<Type>& record
     }
 }
 
-/// Sends one stroller elsewhere, again and again while anybody is there to see it.
+/// Sends one stroller elsewhere, again and again while anybody is there to see it. A long move of the clock, as a test
+/// makes, walks him once at its end rather than at every step that nobody sees.
 void stroll(World& world) {
     Town& town = world.data<Town>();
     town.isStrolling = !town.strollers.empty() && !playersInRoom(world).empty();
     if (!town.isStrolling) return;
-    world.after(kStrollSeconds, [&world, &town] {
+    world.after(std::max(kStrollSeconds, world.restOfMove()), [&world, &town] {
         cs_room_du_info& stroller = town.strollers[world.random.next() % town.strollers.size()];
         std::tie(stroller.pos_x, stroller.pos_z) = kHaunts[world.random.next() % kHaunts.size()];
         stroller.pos_x += world.random.range(-1.0f, 1.0f);

@@ -7,6 +7,8 @@
 
 #include "base/system/files.h"
 #include "base/text/strings.h"
+#include "core/game_mgr.h"
+#include "core/session/session.h"
 #include "engine/platform/display.h"
 #include "engine/runtime/scenes.h"
 #include "engine/ui/screen.h"
@@ -87,6 +89,16 @@ void Gallery::logIn(const std::string& account) {
     firstScene_ = Scenes::current();
 }
 
+void Gallery::reconnect() {
+    GameClient::reconnect();
+    firstScene_ = Scenes::current();
+}
+
+bool Gallery::canShowAgain() const {
+    return Scenes::current() == firstScene_ && GameMgr::inst() && GameMgr::inst()->session().connected() &&
+           !UIDlgMgr::isOpenMessageBox();
+}
+
 void Gallery::visit(const std::string& name, const ScreenSize& size) {
     pose(name, size);
     UIDlgMgr::hideLoading();
@@ -98,6 +110,7 @@ void Gallery::visit(const std::string& name, const ScreenSize& size) {
 void Gallery::pose(const std::string& name, const ScreenSize& size) {
     name_ = name;
     size_ = size;
+    pictures_ = 0;
     Screen::setSize(size.width, size.height);
     // The sprites of crowds are baked as they load, which needs the display.
     if (std::getenv("LEGIONS_GALLERY")) Display::screenshot();

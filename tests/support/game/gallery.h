@@ -31,6 +31,11 @@ public:
     /// windows, so that a window can be opened again and again in one session.
     void logIn(const std::string& account = "veteran");
     bool revisits = false;
+    /// As `GameClient::reconnect`; the scene that it comes back to is the login's.
+    void reconnect();
+    /// Whether this client can show a window again as it did: it is back on the scene of its login, still connected,
+    /// and no box waits for an answer.
+    bool canShowAgain() const;
 
 protected:
     void visit(const std::string& name, const ScreenSize& size);
