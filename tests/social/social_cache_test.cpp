@@ -88,6 +88,28 @@ TEST_F(SocialCacheJourney, WhispersAndTheRecentTalksOutliveARestartButRelationsC
     EXPECT_FALSE(talk->front()->IsNewMsg);
 }
 
+TEST_F(SocialCacheJourney, ARecentContactOfDamagedLooksIsLeftOutAndTheOthersKept) {
+    const cs_player_id good = stroller().state.player_info;
+    cs_player_id noLevel = good, noName = good, noRole = good;
+    noLevel.id = 7'000'001;
+    noLevel.level = 0;
+    noName.id = 7'000'002;
+    noName.name.clear();
+    noRole.id = 7'000'003;
+    noRole.role_id = 250;
+    std::string file;
+    for (const cs_player_id& contact : {good, noLevel, noName, noRole}) {
+        const Bytes bytes = *cacheRecord(codec::encode(cs_related_player{.player_info = contact}));
+        file += std::string(bytes.begin(), bytes.end());
+    }
+    writeFile(folder() / "recents.cache", file);
+    logIn();
+    EXPECT_TRUE(social().RecentRoles.Contains(good.id));
+    for (const uint32_t damaged : {7'000'001u, 7'000'002u, 7'000'003u}) {
+        EXPECT_FALSE(social().RecentRoles.Contains(damaged)) << damaged;
+    }
+}
+
 TEST_F(SocialCacheJourney, AHistoryKeepsItsLastMessagesAndClearingItDeletesItsFile) {
     startManager();
     g_global_var_k.put({.id = idOf(E_g_global_var::social_whisper_MaxCacheCount_perRole), .val_int = 3});
