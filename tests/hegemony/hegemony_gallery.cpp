@@ -125,6 +125,20 @@ void showPrison(Gallery& g) {
     g.wait(0.5f);
 }
 
+/// A quick attack of the veteran's on a cell of Hanzhong, and a battle of others there.
+void showLogs(Gallery& g) {
+    joinWei(g.server);
+    const uint8_t cell = shuCell(g);
+    enter(g);
+    hegemony().City(kHanzhong)->Enter({});
+    g.settle();
+    hegemony().City(kHanzhong)->Cell(cell)->AttackQuick(1, {});
+    g.settle();
+    auto data = std::make_shared<HegemonyBlockData>();
+    data->cityId = kHanzhong;
+    g.open("UI_Hegemony_Logs", data);
+}
+
 const GalleryEntry windows[] = {
     {"UI_Hegemony_SelectFaction", showChoice},
     {"UI_Hegemony_Main", showMap},
@@ -135,6 +149,7 @@ const GalleryEntry windows[] = {
     {"UI_Hegemony_FastBattleResult", showQuickResult},
     {"UI_Hegemony_BaseCamp", showBaseCamp},
     {"UI_Hegemony_Prison", showPrison},
+    {"UI_Hegemony_Logs", showLogs},
     {"UI_Hegemony_Rank",
      [](Gallery& g) {
          joinWei(g.server);

@@ -159,6 +159,23 @@ TEST_F(HegemonyJourney, AQuickAttackOnABorderCellShowsItsOutcome) {
     EXPECT_EQ(server.requests<cs_request_type::hegemony_city_attack_quick>().size(), 1u);
     EXPECT_EQ(state().City(kHanzhong)->MineReports().size(), 1u);
     EXPECT_TRUE(isShown("WinText") || isShown("LoseText"));
+
+    // The city's battles hold it, to share and to watch again.
+    closeWindow();
+    closeWindow();
+    tapText("Battles");
+    waitFor("UI_Hegemony_Logs");
+    settle();
+    const uint64_t replay = state().City(kHanzhong)->MineReports().front()->ReplayId();
+    ASSERT_NE(replay, 0u);
+    tapText("Share");
+    waitForText("The battle is shared on the world channel.");
+    settle();
+    tapText("Watch");
+    waitUntil([] { return BattleMgr::inst() != nullptr; }, "the replay");
+    const auto looked = server.requests<cs_request_type::lookup_replay>();
+    ASSERT_EQ(looked.size(), 1u);
+    EXPECT_EQ(looked.front().guid, replay);
 }
 
 TEST_F(HegemonyJourney, ANormalAttackGoesThroughTheFormationAndTheBattleToItsReport) {

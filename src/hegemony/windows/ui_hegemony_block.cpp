@@ -158,6 +158,7 @@ public:
         f.field("CerealText", cereal_);
         f.method("OnOpen", &UI_Hegemony_Block::OnOpen);
         f.method("OnButtonRule", &UI_Hegemony_Block::OnButtonRule);
+        f.method("OnButtonLogs", &UI_Hegemony_Block::OnButtonLogs);
     }
 
 private:
@@ -197,6 +198,12 @@ private:
         progress_->setPlainText(std::to_string(city_->ConquerValue()) + "/" +
                                 std::to_string(HegemonyCity::ConquerValueMax()));
         time_->setPlainText(city_->ConquerTimer().remainStr());
+    }
+
+    void OnButtonLogs() {
+        auto data = std::make_shared<HegemonyBlockData>();
+        data->cityId = city_->Id();
+        UIWindowMgr::open("UI_Hegemony_Logs", data);
     }
 
     void OnButtonRule() {
