@@ -94,11 +94,22 @@ void showSendPacket(Gallery& g) {
     g.open("UI_AllianceRedPacket_handsel");
 }
 
+/// The alliance window's buildings tab, as its president sees it.
+void showBuildings(Gallery& g) {
+    localserver::presideOverAlliance(g.server.player());
+    g.logIn();
+    UI_AllianceData data;
+    data.tabType = E_g_function::alliance_building;
+    g.open("UI_Alliance", data);
+    g.wait(1);
+}
+
 const GalleryEntry windows[] = {
     {"UI_AllianceDonate", showDonate},
     {"UI_AllianceActive", showActive},
     {"UI_Alliance_Salary", showSalary},
     {"alliance_weal", showWeal},
+    {"alliance_building", showBuildings},
     {"UI_AllianceRedPacket", showRedPackets},
     {"UI_AllianceRedPacket_Info", showRedPacketInfo},
     {"UI_AllianceRedPacket_handsel", showSendPacket},
