@@ -12,6 +12,7 @@
 #include "base/log.h"
 #include "base/system/files.h"
 #include "localserver/local_server.h"
+#include "localserver/world/calendar.h"
 
 namespace {
 
@@ -137,12 +138,22 @@ int main(int argc, char** argv) {
     app.add_option("--population-seed", options.populationSeed, "Draws the server's own players");
     app.add_option("--pvp-bot-seconds", options.pvpBotSeconds,
                    "How long a lone duellist waits for another player before a bot takes the other side");
+    std::string clock;
+    app.add_option("--clock", clock,
+                   "Starts the server's clock at this time of the machine's zone, as 2027-01-04T20:00, and runs it on "
+                   "from there; calendars, seasons and activities follow it. A client learns it at its login")
+        ->check(CLI::Validator(
+            [&](const std::string& text) {
+                return stampOf(text, options.timezone) ? std::string() : "not a time as 2027-01-04T20:00: " + text;
+            },
+            "TIME"));
     app.add_option("--address-file", addressFile,
                    "Writes the address that a client needs to this file while the server runs, as NAME=value lines");
     app.add_option("command", command,
                    "After --: a client to run. It is told the address, and the server ends with it");
     CLI11_PARSE(app, argc, argv);
     if (freePorts) options.ports = {0, 0, 0, 0, 0, 0};
+    if (!clock.empty()) options.startTime = *stampOf(clock, options.timezone);
 
     try {
         return serve(options, addressFile, command);

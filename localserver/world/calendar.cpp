@@ -4,6 +4,9 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <chrono>
+#include <limits>
+#include <regex>
 
 #include "base/failure.h"
 
@@ -47,6 +50,23 @@ void check(const Recurrence& when) {
 constexpr int kDaysToSearch = 9;
 
 }  // namespace
+
+std::optional<uint32_t> stampOf(std::string_view dateAndTime, int timezone) {
+    static const std::regex written(R"((\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2})(?::(\d{2}))?)");
+    std::match_results<std::string_view::const_iterator> parts;
+    if (!std::regex_match(dateAndTime.begin(), dateAndTime.end(), parts, written)) return std::nullopt;
+    const auto number = [&](size_t part) { return parts[part].matched ? std::stoi(parts[part].str()) : 0; };
+    using namespace std::chrono;
+    const year_month_day date{year(number(1)), month(number(2)), day(number(3))};
+    const int hour = number(4);
+    const int minute = number(5);
+    const int second = number(6);
+    if (!date.ok() || hour > 23 || minute > 59 || second > 59) return std::nullopt;
+    const int64_t stamp = int64_t{sys_days(date).time_since_epoch().count()} * kDay + hour * kHour + minute * 60 +
+                          second - timezone * kHour;
+    if (stamp < 0 || stamp > std::numeric_limits<uint32_t>::max()) return std::nullopt;
+    return static_cast<uint32_t>(stamp);
+}
 
 std::optional<uint32_t> nextTime(const World& world, const Recurrence& when, uint32_t stamp) {
     if (when.once) return *when.once > stamp ? when.once : std::nullopt;

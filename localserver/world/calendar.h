@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "localserver/world/world.h"
@@ -27,6 +28,10 @@ struct Recurrence {
 /// on the other side. Throw for an hour, minute or week day that no clock shows.
 std::optional<uint32_t> nextTime(const World& world, const Recurrence& when, uint32_t stamp);
 std::optional<uint32_t> lastTime(const World& world, const Recurrence& when, uint32_t stamp);
+
+/// The time stamp of a date and time of day in a zone so many hours east of Greenwich, written as 2027-01-04T20:00 or
+/// 2027-01-04T20:00:30; none for text that names no such time, or one before 1970 or past 2105.
+std::optional<uint32_t> stampOf(std::string_view dateAndTime, int timezone);
 
 /// One phase of a schedule, and what happens when it begins.
 struct Phase {

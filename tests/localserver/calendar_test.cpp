@@ -44,6 +44,39 @@ TEST(Calendar, FindsTheNextAndTheLastTimeInTheServersZone) {
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no time comes at 9:00 on the days 8")));
 }
 
+TEST(Calendar, ReadsADateAndTimeOfTheServersZone) {
+    struct Case {
+        const char* written;
+        int timezone;
+        std::optional<uint32_t> stamp;
+    };
+    const Case cases[] = {
+        {"2024-03-06T12:00", 0, kNoon},
+        {"2024-03-06T12:00:30", 0, kNoon + 30},
+        {"2024-03-06T20:00", 8, kNoon},
+        {"2024-03-07T00:00", 0, kNoon + 12 * kHour},
+        {"2024-02-29T12:00", 0, kNoon - 6 * kDay},
+        {"1970-01-01T00:00", 0, 0},
+        {"1970-01-01T00:00", 1, std::nullopt},
+        {"2023-02-29T12:00", 0, std::nullopt},
+        {"2024-03-06T24:00", 0, std::nullopt},
+        {"2024-03-06T12:60", 0, std::nullopt},
+        {"2024-03-06 12:00", 0, std::nullopt},
+        {"2024-3-6T12:00", 0, std::nullopt},
+        {"2024-03-06T12:00Z", 0, std::nullopt},
+        {"2200-01-01T00:00", 0, std::nullopt},
+        {"", 0, std::nullopt},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("{} in zone {}", each.written, each.timezone));
+        EXPECT_EQ(stampOf(each.written, each.timezone), each.stamp);
+    }
+    TestServer server;
+    const std::optional<uint32_t> monday = stampOf("2027-01-04T20:00", 0);
+    ASSERT_TRUE(monday);
+    EXPECT_EQ(lastTime(server.world(), {20, 0, {kMonday}}, *monday), *monday) << "the 4th of January 2027 is a Monday";
+}
+
 class CalendarOfAWar : public testing::Test {
 protected:
     void SetUp() override {
