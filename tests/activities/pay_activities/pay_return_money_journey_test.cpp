@@ -1,5 +1,6 @@
 #include "player/state/player_state.h"
 #include "support/game/purchase_journey.h"
+#include "ui/hints/hint_mgr.h"
 
 namespace legions {
 namespace {
@@ -26,6 +27,16 @@ protected:
         settle();
     }
 };
+
+TEST_F(PayReturnMoneyJourney, TheDotLightsOnceTheFreeGiftCanBeTakenWithNoWordFromTheServer) {
+    logIn();
+    const auto dot = [] { return HintMgr::Instance()->GetHintSystem(E_g_function::pay_return_money); };
+    ASSERT_TRUE(dot());
+    wait(5);
+    EXPECT_FALSE(dot()->IsHint);
+    wait(60);
+    EXPECT_TRUE(dot()->IsHint);
+}
 
 TEST_F(PayReturnMoneyJourney, TheFreeGiftComesAfterAMinuteOnlineAndPaysBackADayLater) {
     openTheWindow();
