@@ -150,6 +150,13 @@ const GalleryEntry windows[] = {
     {"UI_Hegemony_BaseCamp", showBaseCamp},
     {"UI_Hegemony_Prison", showPrison},
     {"UI_Hegemony_Logs", showLogs},
+    {"UI_Hegemony_Buff",
+     [](Gallery& g) {
+         joinWei(g.server);
+         localserver::memberOf(g.server.player()).buffs = {{.type = 1, .end_ts = g.server.world().now() + 1800}};
+         enter(g);
+         g.open("UI_Hegemony_Buff");
+     }},
     {"UI_Hegemony_Rank",
      [](Gallery& g) {
          joinWei(g.server);

@@ -246,6 +246,13 @@ TEST_F(HegemonyJourney, ACaptiveIsSlappedForABuffAndTheOwnHeroesAreRansomedToget
     tapText("Slap");
     waitForText("Slapped");
     EXPECT_EQ(state().Buffs().Count(), 1);
+    closeWindow();
+    tapText("Buffs");
+    waitForText("3% attack");
+    closeWindow();
+    tapText("Prison");
+    waitFor("UI_Hegemony_Prison");
+    settle();
     EXPECT_EQ(state().CaptureHeros().Count(), 1) << "a slapped captive stays";
 
     tapText("Ransom all");

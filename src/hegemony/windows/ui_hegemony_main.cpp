@@ -80,12 +80,14 @@ public:
         f.field("CerealText", cereal_);
         f.field("TextileText", textile_);
         f.field("BtnGetWage", wageButton_);
+        f.field("BtnBuff", buffButton_);
         f.method("OnOpen", &UI_Hegemony_Main::OnOpen);
         f.method("OnButtonGetWage", &UI_Hegemony_Main::OnButtonGetWage);
         f.method("OnButtonRule", &UI_Hegemony_Main::OnButtonRule);
         f.method("OnButtonBaseCamp", &UI_Hegemony_Main::OnButtonBaseCamp);
         f.method("OnButtonPrison", &UI_Hegemony_Main::OnButtonPrison);
         f.method("OnButtonRank", &UI_Hegemony_Main::OnButtonRank);
+        f.method("OnButtonBuff", &UI_Hegemony_Main::OnButtonBuff);
     }
 
 private:
@@ -100,6 +102,8 @@ private:
         fillCells(*cities_, *cityTemplate_, cities, &UI_Hegemony_MapCity::show);
         HegemonyState& state = hegemony();
         state.EventInfoUpdate.replace(this, [this] { refreshSupplies(); });
+        state.EventBuffUpdate.replace(this, [this] { refreshBuff(); });
+        state.EnemyBuffUpdateEvent.replace(this, [this] { refreshBuff(); });
         state.SeasonOverEvent.replace(this, [] { UIWindowMgr::closeAll(); });
         state.EventFactionUpdate.replace(this, [] {
             const std::shared_ptr<HegemonyFaction> own = hegemony().JoinFactionState();
@@ -108,6 +112,7 @@ private:
         PlayerState::current().daily().EventUpdateDailyAppointed.replace(this, [this] { refreshWage(); });
         refreshSupplies();
         refreshWage();
+        refreshBuff();
     }
 
     void onDestroy() override {
@@ -126,6 +131,13 @@ private:
         textile_->setPlainText(std::to_string(hegemony().Textile()));
     }
 
+    /// There while a punishment's buff lasts, or the war strengthens the side.
+    void refreshBuff() {
+        const auto lasting = hegemony().Buffs().FindAllValues([](const auto& buff) { return !buff->isTimeout(); });
+        const std::optional<HegemonyEnemyBuff>& enemy = hegemony().EnemyBuff();
+        buffButton_->setActive(!lasting.empty() || (enemy && enemy->Enable()));
+    }
+
     void refreshWage() { wageButton_->setActive(hegemony().CanGetWage() == HegemonyState::E_CanGetWage::OK); }
 
     void OnButtonGetWage() {
@@ -137,13 +149,14 @@ private:
     void OnButtonBaseCamp() { UIWindowMgr::open("UI_Hegemony_BaseCamp"); }
     void OnButtonPrison() { UIWindowMgr::open("UI_Hegemony_Prison"); }
     void OnButtonRank() { UIWindowMgr::open("UI_Hegemony_Rank"); }
+    void OnButtonBuff() { UIWindowMgr::open("UI_Hegemony_Buff"); }
 
     void OnButtonRule() {
         UIWindowMgr::open("UI_Rule", Ruledata("ui_functionHelp_title_hegemony", "ui_functionHelp_hegemony", true));
     }
 
     Ref<UI_PlayerState> resources_;
-    Ref<Node> cities_, wageButton_;
+    Ref<Node> cities_, wageButton_, buffButton_;
     Ref<UI_Hegemony_MapCity> cityTemplate_;
     Ref<UIText> seasonLeft_, cereal_, textile_;
 };

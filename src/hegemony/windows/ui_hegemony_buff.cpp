@@ -1,0 +1,83 @@
+// The buffs of the player's side: those that his punishments gave, with the time they still last, and the strength
+// that the war grants a side that fights a stronger one.
+
+#include "core/game_mgr.h"
+#include "hegemony/model/hegemony_state.h"
+#include "tables/rows.h"
+#include "tables/texts/localization.h"
+#include "ui/text/ui_text.h"
+#include "ui/widgets/lists/cells.h"
+
+namespace legions {
+namespace {
+
+using Buff = std::shared_ptr<HegemonyBuff>;
+
+HegemonyState& hegemony() {
+    return HegemonyState::current();
+}
+
+/// One buff of a punishment, with what it gives and the time left.
+class UI_Hegemony_Buff_Cell final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("BuffName", name_);
+        f.field("BuffDesc", desc_);
+        f.field("TimerText", timer_);
+    }
+
+    void Initialize(const Buff& buff) {
+        buff_ = buff;
+        name_->setText(buff->PunishTypeStat().name);
+        if (const g_battle_global_buff* effect = buff->BuffStat()) desc_->setText(effect->desc);
+    }
+
+private:
+    void update() override {
+        if (!buff_ || !GameMgr::findPlayerState()) return;
+        const uint32_t now = PlayerState::current().curServerTS();
+        timer_->setPlainText(ServerTimer(now, buff_->EndTS() > now ? buff_->EndTS() - now : 0).remainStr());
+    }
+
+    Buff buff_;
+    Ref<UIText> name_, desc_, timer_;
+};
+LEGIONS_COMPONENT(UI_Hegemony_Buff_Cell);
+
+class UI_Hegemony_Buff final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("Buffs", buffs_);
+        f.field("BuffCell", buffTemplate_);
+        f.field("EnemyBuffPne", enemyPanel_);
+        f.field("EnemyBuffText", enemyText_);
+        f.field("NoBuff", none_);
+        f.method("OnOpen", &UI_Hegemony_Buff::OnOpen);
+    }
+
+private:
+    void OnOpen() {
+        hegemony().EventBuffUpdate.replace(this, [this] { refresh(); });
+        hegemony().EnemyBuffUpdateEvent.replace(this, [this] { refresh(); });
+        refresh();
+    }
+
+    void refresh() {
+        const std::vector<Buff> running =
+            hegemony().Buffs().FindAllValues([](const Buff& buff) { return !buff->isTimeout(); });
+        fillCells(*buffs_, *buffTemplate_, running, &UI_Hegemony_Buff_Cell::Initialize);
+        const std::optional<HegemonyEnemyBuff>& enemy = hegemony().EnemyBuff();
+        const bool strengthened = enemy && enemy->Enable();
+        enemyPanel_->setActive(strengthened);
+        if (strengthened) enemyText_->formatWith("ui_hegemony_buff_enemy", {enemy->Times()});
+        none_->setActive(running.empty() && !strengthened);
+    }
+
+    Ref<Node> buffs_, enemyPanel_, none_;
+    Ref<UI_Hegemony_Buff_Cell> buffTemplate_;
+    Ref<UIText> enemyText_;
+};
+LEGIONS_COMPONENT(UI_Hegemony_Buff);
+
+}  // namespace
+}  // namespace legions
