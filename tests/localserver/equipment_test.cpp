@@ -4,6 +4,7 @@
 
 #include "localserver/features/heroes/possessions.h"
 #include "support/server/bare_client.h"
+#include "support/server/holdings.h"
 #include "tables/rows.h"
 
 namespace legions::localserver {
@@ -94,6 +95,8 @@ public:
     Player& player = server.player();
     BareClient client{server};
     uint64_t wearer = 0, guid = 0, spare = 0;
+    /// A piece of another kind than the worn one.
+    uint64_t other = 0;
 };
 
 TEST_F(Equipment, RisesInlaysAndTakesStarsOnlyWornAndWithinTheLevelsAndMeansOfThePlayer) {
@@ -159,12 +162,12 @@ TEST_F(Equipment, RisesInlaysAndTakesStarsOnlyWornAndWithinTheLevelsAndMeansOfTh
         {"taking a star in the bag", [](Equipment& t, cs_hero_equip&) { t.takeOff(); }, addStar, refused},
         {"taking a star below the player's level",
          [](Equipment& t, cs_hero_equip&) { t.player.state.player_info.level = 29; }, addStar, refused},
-        {"taking a star with a piece of another kind", none,
-         [](Equipment& t) {
+        {"taking a star with a piece of another kind",
+         [](Equipment& t, cs_hero_equip&) {
              const uint16_t other = g_hero_equip_k.findIf([](const g_hero_equip& row) { return row.id != kPiece; })->id;
-             return t.addStar(addEquip(t.player, other).guid);
+             t.other = addEquip(t.player, other).guid;
          },
-         refused},
+         [](Equipment& t) { return t.addStar(t.other); }, refused},
         {"taking a star with a worn piece",
          [](Equipment& t, cs_hero_equip&) {
              const uint16_t id =
@@ -188,18 +191,14 @@ TEST_F(Equipment, RisesInlaysAndTakesStarsOnlyWornAndWithinTheLevelsAndMeansOfTh
         SCOPED_TRACE(test.name);
         cs_hero_equip& equip = worn();
         test.edit(*this, equip);
-        const cs_hero_equip before = equip;
-        const uint32_t money = player.state.money;
-        const auto items = player.state.items;
+        const cs_hero_equip piece = equip;
+        const Holdings before(player);
 
         EXPECT_EQ(test.ask(*this), test.expected);
-        const cs_hero_equip& after = equipOf(player, guid);
         if (test.expected == cs_error::ok) {
-            EXPECT_NE(after, before);
+            EXPECT_NE(equipOf(player, guid), piece);
         } else {
-            EXPECT_EQ(after, before);
-            EXPECT_EQ(player.state.money, money);
-            EXPECT_EQ(player.state.items, items);
+            EXPECT_TRUE(holdsAsBefore(player, before));
         }
         if (std::ranges::count(player.state.hero_equip_l, spare, &cs_hero_equip::guid) == 0)
             spare = addEquip(player, kPiece).guid;

@@ -6,6 +6,7 @@
 
 #include "localserver/features/heroes/possessions.h"
 #include "support/server/bare_client.h"
+#include "support/server/holdings.h"
 #include "tables/rows.h"
 
 namespace legions::localserver {
@@ -136,17 +137,13 @@ TEST_F(Growth, UsesUpOnlyFreeHeroesAndRefusesAHeroAtItsLimitsOrShortOfItsMeans) 
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         test.edit(*this, ready());
-        const auto heroes = player.state.heros;
-        const uint32_t money = player.state.money;
-        const auto items = player.state.items;
+        const Holdings before(player);
 
         EXPECT_EQ(test.ask(*this), test.expected);
         if (test.expected == cs_error::ok) {
-            EXPECT_NE(player.state.heros, heroes);
+            EXPECT_NE(player.state.heros, before.heroes);
         } else {
-            EXPECT_EQ(player.state.heros, heroes);
-            EXPECT_EQ(player.state.money, money);
-            EXPECT_EQ(player.state.items, items);
+            EXPECT_TRUE(holdsAsBefore(player, before));
         }
     }
 }

@@ -6,6 +6,7 @@
 
 #include "localserver/features/heroes/possessions.h"
 #include "support/server/bare_client.h"
+#include "support/server/holdings.h"
 #include "tables/rows.h"
 
 namespace legions::localserver {
@@ -358,17 +359,13 @@ TEST_F(PassiveSkills, AreTakenAndRaisedOnlyInOpenSlotsFromUnprotectedHeroesThatH
         SCOPED_TRACE(test.name);
         ready();
         test.edit(*this);
-        const auto heroes = player.state.heros;
-        const uint32_t money = player.state.money;
-        const uint32_t diamonds = player.state.diamond;
+        const Holdings before(player);
 
         EXPECT_EQ(test.ask(*this), test.expected);
         if (test.expected == cs_error::ok) {
-            EXPECT_NE(player.state.heros, heroes);
+            EXPECT_NE(player.state.heros, before.heroes);
         } else {
-            EXPECT_EQ(player.state.heros, heroes);
-            EXPECT_EQ(player.state.money, money);
-            EXPECT_EQ(player.state.diamond, diamonds);
+            EXPECT_TRUE(holdsAsBefore(player, before));
         }
     }
 }

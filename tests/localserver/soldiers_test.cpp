@@ -6,6 +6,7 @@
 
 #include "localserver/features/heroes/possessions.h"
 #include "support/server/bare_client.h"
+#include "support/server/holdings.h"
 #include "tables/rows.h"
 
 namespace legions::localserver {
@@ -179,18 +180,14 @@ TEST_F(Soldiers, TrainingAndGearAreRefusedWithTheCodeThatTellsWhatIsMissing) {
         SCOPED_TRACE(test.name);
         cs_hero& hero = withVanguards(test.level, test.worn);
         test.edit(*this, hero);
-        const cs_hero before = hero;
-        const uint32_t money = player.state.money;
-        const size_t items = player.state.items.size();
+        const auto soldiers = hero.soldiers_list;
+        const Holdings before(player);
 
         EXPECT_EQ(test.ask(*this), test.expected);
-        const cs_hero& after = heroOf(player, guid);
         if (test.expected == cs_error::ok) {
-            EXPECT_NE(after.soldiers_list, before.soldiers_list);
+            EXPECT_NE(heroOf(player, guid).soldiers_list, soldiers);
         } else {
-            EXPECT_EQ(after.soldiers_list, before.soldiers_list);
-            EXPECT_EQ(player.state.money, money);
-            EXPECT_EQ(player.state.items.size(), items);
+            EXPECT_TRUE(holdsAsBefore(player, before));
         }
     }
 }

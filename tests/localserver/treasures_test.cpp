@@ -5,6 +5,7 @@
 
 #include "localserver/features/heroes/possessions.h"
 #include "support/server/bare_client.h"
+#include "support/server/holdings.h"
 #include "tables/rows.h"
 
 namespace legions::localserver {
@@ -115,17 +116,13 @@ TEST_F(Treasures, RiseAndRefineOnlyOnSpareTreasuresWithinTheLevelsAndMeansOfTheP
         SCOPED_TRACE(test.name);
         ready();
         test.edit(*this);
-        const auto treasures = player.state.hero_magic_weapon_l;
-        const uint32_t money = player.state.money;
-        const auto items = player.state.items;
+        const Holdings before(player);
 
         EXPECT_EQ(test.ask(*this), test.expected);
         if (test.expected == cs_error::ok) {
-            EXPECT_NE(player.state.hero_magic_weapon_l, treasures);
+            EXPECT_NE(player.state.hero_magic_weapon_l, before.treasures);
         } else {
-            EXPECT_EQ(player.state.hero_magic_weapon_l, treasures);
-            EXPECT_EQ(player.state.money, money);
-            EXPECT_EQ(player.state.items, items);
+            EXPECT_TRUE(holdsAsBefore(player, before));
         }
     }
 }
