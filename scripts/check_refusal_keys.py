@@ -16,8 +16,6 @@ PREFIX = re.compile(r'"((?:[^"\\\n]|\\.)*(?:fail_?tips|error|E_Can)(?:[^"\\\n]|\
 JOINED = re.compile(r'"ui_failTips_(?:[^"\\\n]|\\.)*"\s*\)?\s*(?:\+|\.append\b)|(?:\+|append\()\s*"ui_failTips_', re.IGNORECASE)
 COMMENT = re.compile(r'//[^\n]*')
 EXEMPT = ("src/core/refusals/",)
-# The files that still build their keys by hand, until they are turned to their features' words.
-ALLOWED = Path(__file__).resolve().parent / "refusal_keys_allowed.txt"
 
 
 def blank_comments(text):
@@ -42,11 +40,11 @@ def faults(path, text):
     return [f"{path}:{text.count(chr(10), 0, position) + 1}: {what}" for position, what in sorted(found)]
 
 
-def check(root, allowed=()):
+def check(root):
     found = []
     for path in sorted((root / "src").rglob("*")):
         relative = path.relative_to(root).as_posix()
-        if path.suffix not in (".h", ".cpp") or relative.startswith(EXEMPT) or relative in allowed:
+        if path.suffix not in (".h", ".cpp") or relative.startswith(EXEMPT):
             continue
         found += faults(relative, path.read_text(encoding="utf-8"))
     return found
@@ -54,8 +52,7 @@ def check(root, allowed=()):
 
 def main():
     root = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent
-    allowed = set(ALLOWED.read_text().split()) if ALLOWED.exists() else set()
-    found = check(root, allowed)
+    found = check(root)
     for fault in found:
         print(fault)
     if found:

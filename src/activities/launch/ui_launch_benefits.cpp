@@ -79,8 +79,7 @@ private:
     void OnClaim() {
         GetOnlineBenefitsReward(whileWaiting(onSuccess(
             // The gift's window goes once the rewards have been looked at.
-            [](const cs_rewards& rewards) { RwdUtil::LootRwds(rewards, [] { UIWindowMgr::close(); }); },
-            "ui_failTips_common_")));
+            [](const cs_rewards& rewards) { RwdUtil::LootRwds(rewards, [] { UIWindowMgr::close(); }); }, commonWords)));
     }
 
     Ref<UIText> m_VipLvText;

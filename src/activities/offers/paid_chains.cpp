@@ -86,7 +86,7 @@ void SubsequentPayState::requestBuy() const {
     UIDlgMgr::showWaiting(true, 1);
     PayRecords::payRequest(
         [row](cs_error error, const cs_pay_result& result) {
-            if (!succeeded(error, "ui_failTips_common_")) return UIDlgMgr::hideWaiting();
+            if (!succeeded(error, commonWords)) return UIDlgMgr::hideWaiting();
             UIWindowMgr::close();
             startPlatformPayment(orderOf(result.order_id, cs_pay_type::subsequent_pay, row));
         },

@@ -29,6 +29,8 @@
 namespace legions {
 namespace {
 
+constexpr RefusalWords vipBoxWords{"E_CanBuyVipBox_"};
+
 using CanBuy = PayRecords::E_CanBuyVipBox;
 
 PayRecords& records() {
@@ -137,7 +139,7 @@ private:
     void OnBuy() {
         if (!sta_) return;
         const uint8_t boxLevel = sta_->level;
-        if (!allowed(records().canBuyVipBox(boxLevel), CanBuy::OK, "E_CanBuyVipBox_")) return;
+        if (!allowed(records().canBuyVipBox(boxLevel), CanBuy::OK, vipBoxWords)) return;
         PayRecords::buyVipBox(whileWaiting([self = keep(this)](cs_error error, const cs_rewards& rewards) {
                                   if (error != cs_error::ok) return;
                                   RwdUtil::LootRwds(rewards);

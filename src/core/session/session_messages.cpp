@@ -1,6 +1,7 @@
 #include "base/failure.h"
 #include "base/log.h"
 #include "core/debug_mgr.h"
+#include "core/refusals/refusal.h"
 #include "core/session/session.h"
 #include "core/session/session_hooks.h"
 #include "core/session/svr_push_msg.h"
@@ -23,9 +24,8 @@ bool isInWhiteList(const std::string& typeName) {
 
 void showIfCommonTip(cs_error error) {
     if (error == cs_error::ok) return;
-    const std::string name = enumName(error);
-    if (name.starts_with(kCommonTipsPrefix))
-        SessionHooks::showCommonTip("ui_failTips_common_" + name.substr(kCommonTipsPrefix.size()));
+    const Refusal refusal(serverWords, error);
+    if (refusal.isCommonTip()) SessionHooks::showCommonTip(refusalKey(refusal));
 }
 
 }  // namespace

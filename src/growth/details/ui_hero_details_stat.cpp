@@ -26,6 +26,8 @@
 namespace legions {
 namespace {
 
+constexpr RefusalWords cardBookWords{"UI_generals_requesterror_"};
+
 const HeroTabPage page(HeroPageHost::details, E_g_function::hero_details_tab_stat);
 
 /// The first tab: the hero's summary, properties and natures, what it wears, and the doors to its growth.
@@ -140,7 +142,7 @@ private:
     void PutInCardBook() {
         const uint64_t guid = heroState->hero_guid();
         const auto check = heroState->owner().feature<CardBook>().canPutIn(guid);
-        if (!allowed(check, CardBook::CanPutIn::ok, "UI_generals_requesterror_")) return;
+        if (!allowed(check, CardBook::CanPutIn::ok, cardBookWords)) return;
         CardBook::request_put_in(guid, whileWaiting([](cs_error error) {
                                      if (error != cs_error::ok) return logWarning("存入失败");
                                      UIDlgMgr::showMessage("ui_generals_cardbook_PutIn_OK");

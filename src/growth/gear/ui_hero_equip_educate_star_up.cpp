@@ -27,6 +27,8 @@
 namespace legions {
 namespace {
 
+constexpr RefusalWords starUpWords{"ui_heroEquip_AddStarMessage_error_"};
+
 using CanAddStar = HeroEquipState::E_CanAddStar;
 using Row = g_hero_equip_add_star;
 
@@ -214,7 +216,7 @@ private:
 
     void report(CanAddStar result) const {
         if (result == CanAddStar::ResNotEnough) return UITools::NotEnoughTipsRes(state->NextStarState()->need_res_type);
-        UIDlgMgr::showMessage("ui_heroEquip_AddStarMessage_error_" + enumName(result));
+        tell(Refusal(starUpWords, result));
     }
 
     void OnStarUpBtnClick() {

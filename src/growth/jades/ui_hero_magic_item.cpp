@@ -22,9 +22,10 @@
 namespace legions {
 namespace {
 
+constexpr RefusalWords jadeWords{"ui_heroMagicItem_SetJade_failerror_"};
+
 const HeroTabPage page(HeroPageHost::educate, E_g_function::hero_magic_item);
 
-constexpr const char* kRefused = "ui_heroMagicItem_SetJade_failerror_";
 constexpr float kOpenSeconds = 2.5f;
 constexpr float kSwapSeconds = 1.0f;
 
@@ -119,7 +120,7 @@ private:
     }
 
     void WearMagicItem(const ItemState& jade) {
-        if (!allowed(hole_->IsCanSetJade(jade.id()), HeroMagicItemHoleState::CanSetJade::OK, kRefused)) return;
+        if (!allowed(hole_->IsCanSetJade(jade.id()), HeroMagicItemHoleState::CanSetJade::OK, jadeWords)) return;
         PowerCacher::Cache();
         hole_->herokMagicItemSetJade(jade.id(),
                                      whileWaiting(onSuccess([self = keep(this)] { self->ShowSwapEffect(); })));
@@ -182,7 +183,7 @@ private:
 
     void OnEquipAllClick() {
         const HeroWearing wearing = heroState->growth<HeroWearing>();
-        if (!allowed(wearing.IsCanGhostSetJade(), HeroWearing::CanGhostSetJade::OK, kRefused)) return;
+        if (!allowed(wearing.IsCanGhostSetJade(), HeroWearing::CanGhostSetJade::OK, jadeWords)) return;
         PowerCacher::Cache();
         wearing.herokMagicItemGoustSetJade(whileWaiting(onSuccess([self = keep(this)] {
             for (const auto& [type, cell] : self->cells_) cell->ShowSwapEffect();
@@ -191,7 +192,7 @@ private:
 
     void OnUnEquipAllClick() {
         const HeroWearing wearing = heroState->growth<HeroWearing>();
-        if (!allowed(wearing.IsCanGhostUnsnatchJade(), HeroWearing::CanGhostUnsnatchJade::OK, kRefused)) return;
+        if (!allowed(wearing.IsCanGhostUnsnatchJade(), HeroWearing::CanGhostUnsnatchJade::OK, jadeWords)) return;
         PowerCacher::Cache();
         wearing.herokMagicItemGoustUnsnatchJade(whileWaiting(onSuccess([] { PowerCacher::Show(); })));
     }

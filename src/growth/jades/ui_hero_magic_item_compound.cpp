@@ -17,6 +17,8 @@
 namespace legions {
 namespace {
 
+constexpr RefusalWords jadeWords{"ui_heroMagicItem_SetJade_failerror_"};
+
 using CanCompound = ItemState::E_CanMagicJadeCompound;
 
 class UI_HeroMagicItem_CompoundWindow final : public Component {
@@ -62,7 +64,7 @@ private:
         const uint32_t times = std::max(Chg->Num(), 1u);
         const CanCompound result = state_->CanMagicJadeCompound(times);
         if (result == CanCompound::ResNotEnough) return UITools::NotEnoughTipsRes(jade().compound_need_res_type);
-        if (result != CanCompound::OK) return showFailure("ui_heroMagicItem_SetJade_failerror_", result);
+        if (result != CanCompound::OK) return tell(Refusal(jadeWords, result));
         state_->magicJadeCompound(whileWaiting([self = keep(this)](cs_error error, const cs_rewards& rewards) {
                                       if (!succeeded(error)) return;
                                       RwdUtil::LootRwds(rewards, [self] { self->done(); });

@@ -14,10 +14,10 @@
 namespace legions {
 namespace {
 
+constexpr RefusalWords dispellingWords{"ui_heroMagicItem_Dispelling_failerror_"};
+
 using Way = cs_hero_magic_item_hole_unlock_consume_type;
 using CanUnlock = HeroMagicItemHoleState::CanUnlockHole;
-
-constexpr const char* kRefused = "ui_heroMagicItem_Dispelling_failerror_";
 
 /// One way to pay, a toggle of its window's group that is tapped as a whole.
 class UI_HeroMagicItem_Dispelling_TogItem final : public Component {
@@ -84,7 +84,7 @@ private:
                                                  DlgTypeWithIgnore::magicitem_dispelling,
                                                  E_g_res_type{hole_->unlockNeedResType()}, hole_->unlockNeedResNum());
         }
-        showFailure(kRefused, result);
+        tell(Refusal(dispellingWords, result));
     }
 
     void send() {

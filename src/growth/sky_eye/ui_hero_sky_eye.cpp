@@ -24,6 +24,8 @@
 namespace legions {
 namespace {
 
+constexpr RefusalWords skyEyeWords{"ui_skyeye_failtips_"};
+
 const auto opening = CardHooks::openSkyEye.fill(
     [](HeroPtr hero) { UIWindowMgr::open("UI_Hero_SkyEye", UI_Hero_SkyEye::SkyEyeData(std::move(hero))); });
 
@@ -148,7 +150,7 @@ private:
     }
 
     void BtnOnClick() {
-        if (!allowed(skyEye_->can_open(), SkyEyeTask::can_sky_eye::ok, "ui_skyeye_failtips_")) return;
+        if (!allowed(skyEye_->can_open(), SkyEyeTask::can_sky_eye::ok, skyEyeWords)) return;
         skyEye_->request_ope_eye(whileWaiting(opened()));
     }
 
@@ -166,7 +168,7 @@ private:
         using enum SkyEyeTask::can_force_sky_eye;
         const SkyEyeTask::can_force_sky_eye result = skyEye_->can_force_open();
         if (result == NotHaveItem) return UITools::NotEnoughTipsItem(skyEye_->RarityData().force_open_eye_need_item);
-        if (!allowed(result, ok, "ui_skyeye_failtips_")) return;
+        if (!allowed(result, ok, skyEyeWords)) return;
         skyEye_->request_force_open_eye(whileWaiting(opened()));
     }
 

@@ -27,6 +27,8 @@
 namespace legions {
 namespace {
 
+constexpr RefusalWords troopsWords{"ui_hero_troops_failTips_oneButton_"};
+
 uint16_t slotOf(const std::array<uint16_t, 4>& gear, uint8_t slot) {
     return slot >= 1 && slot <= gear.size() ? gear[slot - 1] : 0;
 }
@@ -363,8 +365,7 @@ void UI_HeroDetails_Troops_SoldierEquip::equipItemCallBack(uint8_t slot) {
 
 void UI_HeroDetails_Troops_SoldierEquip::OnClickOneButton() {
     const HeroSoldiers::Ghost_Wear result = h_->growth<HeroSoldiers>().can_ghost(soldierType_);
-    if (result != HeroSoldiers::Ghost_Wear::ok)
-        return UIDlgMgr::showMessage("ui_hero_troops_failTips_oneButton_" + std::string(enumName(result)));
+    if (result != HeroSoldiers::Ghost_Wear::ok) return tell(Refusal(troopsWords, result));
     troops_->PrevSoldierType = soldierType_;
     PowerCacher::Cache();
     h_->growth<HeroSoldiers>().request_ghost_wear(

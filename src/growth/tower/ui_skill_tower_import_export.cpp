@@ -39,6 +39,8 @@
 namespace legions {
 namespace {
 
+constexpr RefusalWords skillTowerWords{"ui_skill_tower_error_msg_"};
+
 using tower_windows::IEType;
 using Side = std::map<uint8_t, Ref<UI_HeroPassivelyCell>>;
 
@@ -597,7 +599,7 @@ private:
         return SkillError::OK;
     }
 
-    void HandleErrorMsg(SkillError error) { UIDlgMgr::showMessage("ui_skill_tower_error_msg_" + enumName(error)); }
+    void HandleErrorMsg(SkillError error) { tell(Refusal(skillTowerWords, error)); }
 
     void BJBtnClick() {
         if (!_selectHeroState) return;

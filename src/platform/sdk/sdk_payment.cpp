@@ -52,7 +52,7 @@ void payRequest(std::function<void(cs_error, const cs_ulong&)> cb, uint8_t id, c
     const auto answered = [=](cs_error error, const cs_pay_result& result) {
         if (error == cs_error::ok && useVoucher) return paidByVouchers(type, result.reward);
         if (cb) cb(error, {result.order_id});
-        if (!succeeded(error, "ui_failTips_common_")) return UIDlgMgr::hideWaiting();
+        if (!succeeded(error, commonWords)) return UIDlgMgr::hideWaiting();
         if (collect(result.order_id, type, id)) return;
         UIDlgMgr::hideWaiting();
         UIDlgMgr::showMessage("ui_failTips_common_unknown_error");

@@ -25,6 +25,8 @@
 namespace legions {
 namespace {
 
+constexpr RefusalWords cardBookWords{"UI_generals_requesterror_"};
+
 PlayerState& ps() {
     return PlayerState::current();
 }
@@ -115,8 +117,7 @@ private:
 
     void OnPutInCardsBook() {
         const auto check = ps().feature<CardBook>().canPutInallAvailable();
-        if (check != CardBook::CanPutInAllAvailable::ok)
-            return UIDlgMgr::showMessage("UI_generals_requesterror_" + std::string(enumName(check)));
+        if (check != CardBook::CanPutInAllAvailable::ok) return tell(Refusal(cardBookWords, check));
         CardBook::request_put_in_allAvailable(whileWaiting([self = keep(this)](cs_error error) {
             if (error != cs_error::ok) return logWarning("一键存入失败");
             UIDlgMgr::showMessage("ui_generals_cardbook_PutIn_OK");

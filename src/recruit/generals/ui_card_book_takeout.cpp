@@ -19,6 +19,8 @@
 namespace legions {
 namespace {
 
+constexpr RefusalWords cardBookWords{"UI_generals_requesterror_"};
+
 const auto takeout = CardHooks::openCardBookTakeout.fill([](uint16_t heroId) {
     auto data = std::make_shared<CardBookTakeoutData>();
     data->heroId = heroId;
@@ -71,8 +73,7 @@ private:
     void OnOKClick() {
         const uint32_t count = chg_->CurNum();
         const auto check = card_->canGetOut(count);
-        if (check != CardState::CanGetOut::ok)
-            return UIDlgMgr::showMessage("UI_generals_requesterror_" + std::string(enumName(check)));
+        if (check != CardState::CanGetOut::ok) return tell(Refusal(cardBookWords, check));
         card_->request_get_out(count, whileWaiting([self = keep(this)](cs_error error) {
                                    if (error != cs_error::ok) return logWarning("取出卡片错误 : {}", enumName(error));
                                    UIDlgMgr::showMessage("ui_generals_cardbook_takeout_OK");

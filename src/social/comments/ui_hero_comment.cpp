@@ -67,11 +67,11 @@ private:
     void RequestConsentComment() {
         if (!comment_) return;
         if (const cs_error check = mgr().CanConsentComment(*comment_); check != cs_error::ok)
-            return showFailure("ui_failTips_", check, FailureAs::Tip);
+            return tell(Refusal(serverWords, check), FailureAs::Tip);
         mgr().RequestConsentComment(comment_->Guid(),
                                     whileWaiting(whileAlive(this, [this](cs_error error, HeroCommentPtr liked) {
                                         if (error != cs_error::ok)
-                                            return showFailure("ui_failTips_", error, FailureAs::Tip);
+                                            return tell(Refusal(serverWords, error), FailureAs::Tip);
                                         Init(std::move(liked), hot_);
                                     })));
     }
@@ -131,7 +131,7 @@ private:
         const auto& official = mgr().OfficialComments(data_.heroTemplateId);
         const bool withOfficial = wanted == 1 && !official.empty();
         if (error != cs_error::ok) {
-            showFailure("ui_failTips_", error, FailureAs::Tip);
+            tell(Refusal(serverWords, error), FailureAs::Tip);
         } else if ((withOfficial ? official.size() : 0) + top.size() + rest.size() > 0) {
             page = wanted;
             if (wanted == 1) {
@@ -173,11 +173,11 @@ private:
         const std::string text = m_Input->text();
         if (std::ranges::all_of(text, [](char c) { return c == ' '; })) return;
         if (const cs_error check = mgr().CanCommentHero(data_.heroTemplateId, text); check != cs_error::ok)
-            return showFailure("ui_failTips_", check, FailureAs::Tip);
+            return tell(Refusal(serverWords, check), FailureAs::Tip);
         mgr().RequestCommentHero(data_.heroTemplateId, text,
                                  whileWaiting(whileAlive(this, [this](cs_error error, HeroCommentPtr comment) {
                                      if (error != cs_error::ok)
-                                         return showFailure("ui_failTips_", error, FailureAs::Tip);
+                                         return tell(Refusal(serverWords, error), FailureAs::Tip);
                                      UI_HeroComment_Cell& cell = newCell();
                                      cell.Init(std::move(comment), false);
                                      m_Input->setText({});

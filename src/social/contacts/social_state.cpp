@@ -198,7 +198,7 @@ void SocialState::SendGroupMsg(const std::string& content, cs_chat_link_type lin
     cs_chat_msg data = textMsg(content, static_cast<uint32_t>(channel));
     SetLinkObj(data, linkType, linkObject);
     request<Request::send_groupchat>(data, [done = std::move(done)](cs_error error) {
-        if (error != cs_error::ok) showFailure("ui_failTips_common_", error, FailureAs::Tip);
+        if (error != cs_error::ok) tell(Refusal(commonWords, error), FailureAs::Tip);
         if (done) done();
     });
 }

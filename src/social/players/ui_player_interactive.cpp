@@ -19,6 +19,8 @@
 namespace legions {
 namespace {
 
+constexpr RefusalWords playerPanelWords{"ui_playerPanel_"};
+
 SocialState& social() {
     return PlayerState::current().feature<SocialState>();
 }
@@ -150,13 +152,13 @@ private:
         }
         Challenge::current().RequestChallenge(playerId, whileWaiting([](cs_error error) {
                                                   if (static_cast<int>(error) >= 2)
-                                                      showFailure("ui_failTips_common_", error, FailureAs::Tip);
+                                                      tell(Refusal(commonWords, error), FailureAs::Tip);
                                               }));
     }
 
     void OnClick_InviteAlliance() {
         const std::string check = SocialHooks::canAllianceInvite(_playerInfo);
-        if (check != "OK") return showFailure("ui_playerPanel_", check, FailureAs::Tip);
+        if (check != "OK") return tell(Refusal(playerPanelWords, check));
         SocialHooks::allianceInvite(_playerInfo, whileWaiting([](cs_error error) {
                                         if (succeeded(error)) UIDlgMgr::showMessage("ui_playerPanel_allianceInvited");
                                     }));

@@ -25,15 +25,14 @@ class TownEvent final : public Component {
         const auto agreed = [self = keep(this), accept] {
             if (accept) self->requestStart();
         };
-        Challenge::current().ResponseChallenge(challengerId, accept,
-                                               whileWaiting(onSuccess(agreed, "ui_failTips_common_")));
+        Challenge::current().ResponseChallenge(challengerId, accept, whileWaiting(onSuccess(agreed, commonWords)));
     }
 
     void requestResult(const cs_challenge_response& response) {
         if (!running()) return;
         if (response.accept) return requestStart();
         const auto reason = static_cast<cs_error>(response.reason);
-        if (reason != cs_error::ok) return showFailure("ui_failTips_", reason);
+        if (reason != cs_error::ok) return tell(Refusal(serverWords, reason));
         UIDlgMgr::showMessage("ui_town_challengeRefuse", true, {RichTextUtil::Inert(response.id.name)});
     }
 

@@ -28,6 +28,8 @@
 namespace legions {
 namespace {
 
+constexpr RefusalWords guideTalkWords{"ui_failTips_guideTalk_"};
+
 using EventType = UIScene::EventType;
 
 constexpr Color kListenerColor{111 / 255.0f, 111 / 255.0f, 111 / 255.0f, 1};
@@ -192,7 +194,7 @@ private:
 
     void TalkDone() {
         if (!guideTask_) return CloseTalk();
-        if (!allowed(guideTask_->canTalkComplete(), GuideState::E_CanTalkComplete::OK, "ui_failTips_guideTalk_"))
+        if (!allowed(guideTask_->canTalkComplete(), GuideState::E_CanTalkComplete::OK, guideTalkWords))
             return CloseTalk();
         guideTask_->talkComplete(whileWaiting([self = keep(this)](cs_error error, const cs_rewards& rewards) {
             if (succeeded(error) && !RwdUtil::IsEmpty(rewards)) {

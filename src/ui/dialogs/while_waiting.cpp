@@ -53,16 +53,4 @@ bool succeeded(cs_error error, RefusalWords words, FailureAs as) {
     return allowed(Verdict::of(error, words), as);
 }
 
-void showFailure(std::string_view prefix, std::string_view name, FailureAs as) {
-    tell(Refusal(RefusalWords{prefix}, std::string(name)), as);
-}
-
-void showFailure(std::string_view prefix, cs_error error, FailureAs as) {
-    tell(Refusal(RefusalWords{prefix}, error), as);
-}
-
-bool succeeded(cs_error error, std::string_view prefix, FailureAs as) {
-    return succeeded(error, RefusalWords{prefix}, as);
-}
-
 }  // namespace legions

@@ -83,30 +83,4 @@ auto onSuccess(Callback done, RefusalWords words = serverWords, FailureAs as = F
     };
 }
 
-// Being replaced by the above: a prefix of a text's key, as the words of a refusal.
-
-/// Shows the text whose key is the prefix and the enumerator's name.
-void showFailure(std::string_view prefix, std::string_view name, FailureAs as);
-
-template <NamedEnum Result>
-void showFailure(std::string_view prefix, Result result, FailureAs as = FailureAs::Tip) {
-    showFailure(prefix, enumName(result), as);
-}
-
-void showFailure(std::string_view prefix, cs_error error, FailureAs as = FailureAs::Tip);
-
-template <NamedEnum Result>
-bool allowed(Result result, Result ok, std::string_view prefix, FailureAs as = FailureAs::Tip) {
-    return allowed(Verdict::of(result, ok, RefusalWords{prefix}), as);
-}
-
-bool succeeded(cs_error error, std::string_view prefix, FailureAs as = FailureAs::Tip);
-
-template <class Callback>
-auto onSuccess(Callback done, std::string prefix, FailureAs as = FailureAs::Tip) {
-    return [done = std::move(done), prefix = std::move(prefix), as](cs_error error, auto&&... results) {
-        if (succeeded(error, prefix, as)) callWithAllOrNone(done, std::forward<decltype(results)>(results)...);
-    };
-}
-
 }  // namespace legions

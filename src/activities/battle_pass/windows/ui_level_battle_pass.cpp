@@ -129,7 +129,7 @@ private:
 
     void claim() {
         lbpsCell_->GetReward(whileWaiting([refresh = refreshAction_](cs_error error, const cs_rewards& rewards) {
-            if (!succeeded(error, "ui_failTips_common_")) return;
+            if (!succeeded(error, commonWords)) return;
             RwdUtil::LootRwds(rewards, true, false);
             if (refresh) refresh();
         }));
@@ -218,8 +218,7 @@ private:
 
     /// The platform's payment follows an order; the dialog stays until the pass is bought.
     void OnBuyClick() {
-        LevelBattlePassState::Buy(
-            whileWaiting([](cs_error error, const cs_ulong&) { succeeded(error, "ui_failTips_common_"); }));
+        LevelBattlePassState::Buy(whileWaiting([](cs_error error, const cs_ulong&) { succeeded(error, commonWords); }));
     }
 
     Ref<Node> rewardParent_;

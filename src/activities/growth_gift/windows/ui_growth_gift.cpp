@@ -98,10 +98,10 @@ private:
     }
 
     void claim() {
-        if (!allowed(gift().CanGetGrowthGiftReward(), CanGet::Ok, "ui_failTips_common_")) return;
+        if (!allowed(gift().CanGetGrowthGiftReward(), CanGet::Ok, commonWords)) return;
         GrowthGiftState::GetGrowthGiftReward(
             whileWaiting([self = keep(this)](cs_error error, const cs_rewards& rewards) {
-                if (!succeeded(error, "ui_failTips_common_")) return;
+                if (!succeeded(error, commonWords)) return;
                 if (self) self->closeSelf();
                 RwdUtil::LootRwds(rewards, true, false);
                 PlayerState::current().feature<LevelBattlePassState>().trueChargeGrowthPackUnlockEvent.raise();

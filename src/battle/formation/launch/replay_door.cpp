@@ -20,7 +20,7 @@ void handle_replay(std::function<void(bool, const cs_battle_replay_info*)> cb, c
     request<cs_request_type::lookup_replay>({.type = type, .guid = guid},
                                             [cb = std::move(cb)](cs_error error, const cs_battle_replay_info& replay) {
                                                 if (error == cs_error::ok) return cb(true, &replay);
-                                                showFailure("ui_failTips_", error);
+                                                tell(Refusal(serverWords, error));
                                                 cb(false, nullptr);
                                             });
 }

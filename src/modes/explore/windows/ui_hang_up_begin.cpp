@@ -23,6 +23,8 @@
 namespace legions {
 namespace {
 
+constexpr RefusalWords hangUpBeginWords{"ui_hangup_begin_error_"};
+
 constexpr size_t kHeroes = 5;
 constexpr size_t kItems = 3;
 
@@ -249,8 +251,7 @@ private:
         const cs_request_explore order = InitCsRequest(setOut);
         const ExploreState::can_start check = state.is_can_start(order);
         if (check == ExploreState::can_start::not_times) return UIDlgMgr::showMessage("ui_hangup_main_not_times_tips");
-        if (check != ExploreState::can_start::ok)
-            return UIDlgMgr::showMessage("ui_hangup_begin_error_" + std::string(enumName(check)));
+        if (check != ExploreState::can_start::ok) return tell(Refusal(hangUpBeginWords, check));
         state.request_start(order, whileWaiting([self = keep(this)](cs_error error) {
                                 if (error == cs_error::ok && self) closeHangUpWindow(self->node());
                             }));

@@ -29,6 +29,9 @@
 namespace legions {
 namespace {
 
+constexpr RefusalWords hangUpGetWords{"ui_hangup_info_get_error_"};
+constexpr RefusalWords hangUpRecallWords{"ui_hangup_info_recall_error_"};
+
 using Var = E_g_global_var;
 constexpr uint32_t kFullHealth = 100;
 
@@ -217,8 +220,7 @@ private:
         ExploreState& state = ExploreState::current();
         if (queue_->IsEnd()) {
             const auto check = ExploreState::can_get_reward_(*queue_);
-            if (check != ExploreState::can_get_reward::ok)
-                return UIDlgMgr::showMessage("ui_hangup_info_get_error_" + std::string(enumName(check)));
+            if (check != ExploreState::can_get_reward::ok) return tell(Refusal(hangUpGetWords, check));
             if (queue_->fill_list().empty()) return Request_Get_Reward();
             return UIDlgMgr::messageBoxYN(
                 [self = keep(this)](bool yes) {
@@ -228,8 +230,7 @@ private:
         }
         (void)state;
         const auto check = ExploreState::can_return(*queue_);
-        if (check != ExploreState::can_retrun::ok)
-            return UIDlgMgr::showMessage("ui_hangup_info_recall_error_" + std::string(enumName(check)));
+        if (check != ExploreState::can_retrun::ok) return tell(Refusal(hangUpRecallWords, check));
         UIDlgMgr::messageBoxYN(
             [type = index_](bool yes) {
                 if (yes) TwoConfirm(type);

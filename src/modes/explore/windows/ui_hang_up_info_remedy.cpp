@@ -18,6 +18,9 @@
 namespace legions {
 namespace {
 
+constexpr RefusalWords remedyAllWords{"ui_hangup_info_remedyall_error_"};
+constexpr RefusalWords remedyWords{"ui_hangup_info_remedy_error_"};
+
 std::string conditionOf(const g_explore_event& event) {
     const std::string lead = StringUtil::ToLocal("ui_hangup_info_remedy_des");
     switch (E_g_explore_event_strategy(event.strategy)) {
@@ -75,7 +78,7 @@ private:
         const auto queue = ExploreState::current().queueOf(queueType_);
         if (!queue) return;
         if (const auto check = queue->can_fill(guid_); check != ExploreQueue::can_fill_reward::ok)
-            return UIDlgMgr::showMessage("ui_hangup_info_remedy_error_" + std::string(enumName(check)));
+            return tell(Refusal(remedyWords, check));
         payThen(price, DlgTypeWithIgnore::explore_remedy,
                 [queue, guid = guid_] { queue->request_fill_reward(whileWaiting(showRemedy), guid); });
     }
@@ -139,7 +142,7 @@ private:
 
     void Request_OneKey() {
         if (const auto check = queue_->can_all_fill(); check != ExploreQueue::can_all_fill_reward::ok)
-            return UIDlgMgr::showMessage("ui_hangup_info_remedyall_error_" + std::string(enumName(check)));
+            return tell(Refusal(remedyAllWords, check));
         queue_->request_fill_all_reward(whileWaiting([self = keep(this)](cs_error error, const cs_rewards& rewards) {
             if (error != cs_error::ok) return;
             if (self) {

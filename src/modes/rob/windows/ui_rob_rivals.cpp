@@ -79,7 +79,7 @@ void robAgainAndAgain(cs_rob_target target, cs_rob_piece piece) {
     RobState& state = robState();
     if (!RobState::canRob(state.canRob(piece.magicWeaponId, piece.pieceIndex))) return;
     const auto robbed = [target, piece](cs_error error, const cs_rob_rewards* rewards) {
-        if (error != cs_error::ok) return showFailure("ui_failTips_", error, FailureAs::Tip);
+        if (error != cs_error::ok) return tell(Refusal(serverWords, error), FailureAs::Tip);
         showResult(target, piece, *rewards);
     };
     state.startBattle(indexOf(target, piece), whileWaiting(robbed));

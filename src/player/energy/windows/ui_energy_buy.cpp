@@ -19,6 +19,9 @@
 namespace legions {
 namespace {
 
+/// Too much for the pool, by its type.
+constexpr RefusalWords overflowWords{"ui_failTips_common_energyOverflow_"};
+
 const FunctionRoute pveRoute(E_g_function::player_energy_pve, [] { openEnergyBuy(E_g_energy_type::pve); });
 const FunctionRoute pvpRoute(E_g_function::player_energy_pvp, [] { openEnergyBuy(E_g_energy_type::pvp); });
 
@@ -100,7 +103,7 @@ private:
         using enum EnergyState::E_CanUseEnergy;
         const uint32_t count = picker_->CurNum();
         const auto check = count == 0 ? AlreadyEnergyMax : pool().canUseEnergy(count);
-        if (check == AlreadyEnergyMax) UIDlgMgr::showMessage(keyFor("ui_failTips_common_energyOverflow_"));
+        if (check == AlreadyEnergyMax) tell(Refusal(overflowWords, type_));
         if (check == NotEnoughItem) UIDlgMgr::showMessage("ui_failTips_common_NotEnoughItem");
         if (check != OK) return;
         pool().useEnergy(whileWaiting([self = keep(this), count](bool used) {
@@ -118,7 +121,7 @@ private:
                 return UITools::TryCostByDiamondReal(buy, DlgTypeWithIgnore::buyEnergy_diamondReal, price().type,
                                                      price().total);
             case notEnoughCnt: return UIDlgMgr::showMessage("ui_failTips_common_moreThanPurchaseNumber");
-            case energyOverflow: return UIDlgMgr::showMessage(keyFor("ui_failTips_common_energyOverflow_"));
+            case energyOverflow: return tell(Refusal(overflowWords, type_));
         }
     }
 

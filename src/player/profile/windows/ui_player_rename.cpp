@@ -9,6 +9,9 @@
 namespace legions {
 namespace {
 
+/// The rename's refusals: "ui_playername" and the code, without a separator.
+constexpr RefusalWords renameWords{"ui_playername"};
+
 class UI_PlayerRename final : public UtilBehaviour {
 public:
     void describe(Fields& f) override {
@@ -22,9 +25,8 @@ private:
         if (input_->isBeyond()) return UIDlgMgr::messageBox({}, "ui_failTips_creatPlayer_tooLong");
         if (name.empty() || name == StringUtil::ToLocal("ui_creatPlayer_inputName"))
             return UIDlgMgr::messageBox({}, "ui_failTips_creatPlayer_invalidName");
-        if (!allowed(Profile::CanChangeName(ps()), Profile::canChangeName::ok, "ui_playername")) return;
-        Profile::changeName(ps(), name,
-                            whileWaiting(onSuccess([self = keep(this)] { self->renamed(); }, "ui_playername")));
+        if (!allowed(Profile::CanChangeName(ps()), Profile::canChangeName::ok, renameWords)) return;
+        Profile::changeName(ps(), name, whileWaiting(onSuccess([self = keep(this)] { self->renamed(); }, renameWords)));
     }
 
     void renamed() {

@@ -62,7 +62,7 @@ private:
         amassSeason_->BuyAdvance(
             [self = keep(this), withVouchers](cs_error error) {
                 if (withVouchers || error != cs_error::ok) UIDlgMgr::hideWaiting();
-                if (!succeeded(error, "ui_failTips_")) return;
+                if (!succeeded(error, serverWords)) return;
                 if (!self) return;
                 const auto callback = self->data_.callback;
                 if (UIWindowMgr::isSelfTop(self->node())) UIWindowMgr::close();

@@ -25,14 +25,12 @@
 namespace legions {
 namespace {
 
+constexpr RefusalWords amassRewardsWords{"ui_amass_activity_GetRewardsError_"};
+
 using CanAim = AmassAim::E_CanGetRewards;
 using CanWeek = AmassWeek::E_CanGetRewards;
 
 constexpr float kBarWidth = 350;
-
-void showMessageOf(std::string_view prefix, std::string_view name) {
-    UIDlgMgr::showMessage(std::string(prefix) + std::string(name));
-}
 
 /// One aim: what it asks, how far it has come, its rewards and its claim.
 class UI_Amass_MissionList_Item final : public UtilBehaviour, public PressHandler {
@@ -89,10 +87,10 @@ private:
         if (const CanAim can = amassAim_->CanGetRewards(); can != CanAim::OK) {
             // A pass-only aim leads to the pass.
             if (can == CanAim::NeedAdvance) return OnClick();
-            return showMessageOf("ui_amass_activity_GetRewardsError_", enumName(can));
+            return tell(Refusal(amassRewardsWords, can));
         }
         amassAim_->GetRewards(whileWaiting([self = keep(this)](cs_error error, const cs_rewards& rewards) {
-            if (!succeeded(error, "ui_failTips_")) return;
+            if (!succeeded(error, serverWords)) return;
             showLoot(rewards);
             if (self) self->ChangeState();
         }));
@@ -238,9 +236,9 @@ private:
 
     void claimWeek() {
         if (const CanWeek can = week_->CanGetRewards(); can != CanWeek::OK)
-            return showMessageOf("ui_amass_activity_GetRewardsError_", enumName(can));
+            return tell(Refusal(amassRewardsWords, can));
         week_->GetRewards(whileWaiting([self = keep(this)](cs_error error, const cs_rewards& rewards) {
-            if (!succeeded(error, "ui_failTips_")) return;
+            if (!succeeded(error, serverWords)) return;
             showLoot(rewards);
             if (self) self->setWeekRewardBoxState();
         }));
