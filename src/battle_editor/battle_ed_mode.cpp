@@ -12,15 +12,18 @@ struct EditorBattle {
     bool autoSkill = false;
 };
 
+const ModeData<EditorBattle> editorData;
+
 BattleEntry entryOf(std::shared_ptr<EmbattleInfo> info) {
     FormationHooks::entering(*info);
     return {info->type, info->map, [info] { BattleMgr::inst()->InitializeBattleEmBattle(info); }};
 }
 
 void startEditorBattle(EmbattleInfo& info, bool) {
-    const auto& battle = std::any_cast<const EditorBattle&>(info.modeData);
-    BattleMgr::inst()->InitializeRunTimeBattle(battle.setup, info.resultCB);
-    if (!battle.autoSkill) return;
+    const EditorBattle* battle = editorData.in(info);
+    if (!battle) return;
+    BattleMgr::inst()->InitializeRunTimeBattle(battle->setup, info.resultCB);
+    if (!battle->autoSkill) return;
     if (const Ref<BattleInputPanel_LegionsSkill> skills = Node::findAnywhere<BattleInputPanel_LegionsSkill>())
         skills->setAutomation(true);
 }
@@ -37,7 +40,7 @@ BattleEntry BattleEdMode::editorEntry(cs_battle_field_info setup, bool autoSkill
     info->battleId = setup.battle_id;
     info->offensive = EmbattleInfo::cs_battle_player_info_to_heroState(setup.off_player);
     info->defensive = EmbattleInfo::cs_battle_player_info_to_heroState(setup.def_player);
-    info->modeData = EditorBattle{std::move(setup), autoSkill};
+    editorData.put(*info, {std::move(setup), autoSkill});
     return entryOf(std::move(info));
 }
 

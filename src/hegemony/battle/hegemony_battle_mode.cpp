@@ -26,8 +26,10 @@ HegemonyState& hegemony() {
     return HegemonyState::current();
 }
 
+const ModeData<HegemonyLaunch> hegemonyData;
+
 const HegemonyLaunch* launchOf(const EmbattleInfo& info) {
-    return std::any_cast<HegemonyLaunch>(&info.modeData);
+    return hegemonyData.in(info);
 }
 
 /// A refused start is told in the server's words for its code, and confirmed leaves the battle.
@@ -113,7 +115,7 @@ void launchHegemonyAttack(const HegemonyCityCellPtr& cell, uint8_t teamId, const
     info->defensive = EmbattleInfo::cs_battle_player_info_to_heroState(defender);
     info->remotePower = cell->Player().power;
     info->remoteTipsInfo = UITools::embattleTips(defender);
-    info->modeData = HegemonyLaunch{cell, teamId};
+    hegemonyData.put(*info, {cell, teamId});
     info->enter();
 }
 

@@ -1,7 +1,6 @@
 // How an arena challenge or revenge is entered, started and reported: the server moves the ranks, and the result
 // screen tells the move beside the rewards.
-#include <stdexcept>
-
+#include "base/log.h"
 #include "battle/formation/arrays/battle_arrays.h"
 #include "battle/formation/launch/embattle_info.h"
 #include "battle/formation/panels/embattle_tips.h"
@@ -25,23 +24,21 @@ namespace {
 
 using Type = E_g_battle_type;
 
-/// What the launch record carries: the rival challenged, or the defence avenged.
-struct ArenaLaunch {
-    uint32_t rivalId = 0;
-    uint32_t rivalRank = 0;
-    uint64_t revengeGuid = 0;
-};
-
-/// The ranks before and after the latest battle, which its answer tells.
+/// The ranks before and after the battle, which the answer to its result tells.
 struct RankMove {
     uint32_t before = 0;
     int32_t after = 0;
 };
 
-RankMove& latestMove() {
-    static RankMove move;
-    return move;
-}
+/// What the launch record carries: the rival challenged, or the defence avenged, and then how the ranks moved.
+struct ArenaLaunch {
+    uint32_t rivalId = 0;
+    uint32_t rivalRank = 0;
+    uint64_t revengeGuid = 0;
+    RankMove move;
+};
+
+const ModeData<ArenaLaunch> arenaData;
 
 ArenaState& arena() {
     return PlayerState::current().feature<ArenaState>();
@@ -63,33 +60,38 @@ VerdictWith<cs_battle_field_info> beginning(const EmbattleInfo& info) {
     };
 }
 
-const ArenaLaunch& launchOf(const EmbattleInfo& info) {
-    const auto* launch = std::any_cast<ArenaLaunch>(&info.modeData);
-    if (!launch) throw std::logic_error("an arena battle without its rival");
-    return *launch;
-}
-
 void startChallenge(EmbattleInfo& info, bool) {
-    const ArenaLaunch& launch = launchOf(info);
-    arena().start(info.battleArray(), launch.rivalId, launch.rivalRank, beginning(info));
+    if (const ArenaLaunch* launch = arenaData.in(info))
+        return arena().start(info.battleArray(), launch->rivalId, launch->rivalRank, beginning(info));
+    logError("an arena battle without its rival");
+    EmbattleInfo::showMessageBox("ui_failTips_common_invalid_request");
 }
 
 void startRevenge(EmbattleInfo& info, bool) {
-    arena().revenge(info.battleArray(), launchOf(info).revengeGuid, beginning(info));
+    if (const ArenaLaunch* launch = arenaData.in(info))
+        return arena().revenge(info.battleArray(), launch->revengeGuid, beginning(info));
+    logError("an arena revenge without its defence");
+    EmbattleInfo::showMessageBox("ui_failTips_common_invalid_request");
 }
 
 void send(const BattleField&, const cs_battle_result& result, BattleReport::Answered answered) {
-    latestMove() = {.before = arena().rank(), .after = static_cast<int32_t>(arena().rank())};
+    // The record lives as long as the battle's scene, which the answer may outlast.
+    std::shared_ptr<ModeRecord> record = EmbattleInfo::current().modeData;
+    ArenaLaunch* launch = arenaData.in(EmbattleInfo::current());
+    if (launch) launch->move = {.before = arena().rank(), .after = static_cast<int32_t>(arena().rank())};
     request<cs_request_type::arena_battle_result>(
-        result, [answered = std::move(answered)](cs_error error, const cs_arena_battle_result& answer) {
-            if (error == cs_error::ok) latestMove().after = answer.rank.rank;
+        result, [answered = std::move(answered), record = std::move(record), launch](
+                    cs_error error, const cs_arena_battle_result& answer) {
+            if (error == cs_error::ok && launch) launch->move.after = static_cast<int32_t>(answer.rank.rank);
             answered(error, RwdUtil::CombineCSRewards({answer.rewards, answer.rank.rwds}));
         });
 }
 
 /// The rank climbed, when the win moved it.
 void rankLine(ResultLines& lines, const BattleField&, const cs_battle_result&) {
-    const RankMove move = latestMove();
+    const ArenaLaunch* launch = arenaData.in(EmbattleInfo::current());
+    if (!launch) return;
+    const RankMove move = launch->move;
     if (move.after <= 0 || static_cast<uint32_t>(move.after) == move.before) return;
     const std::string before = move.before == 0 ? "-" : std::to_string(move.before);
     lines.InstantiateInfoCell(BattleStopping_InfoCell::type::rankings,
@@ -132,14 +134,14 @@ LineUp arenaDefence(const cs_arena_desc& desc) {
 void launchArenaChallenge(const ArenaRival& rival, BattleResultCallback resultCB) {
     const cs_arena_desc desc = rival.desc().value_or(cs_arena_desc{});
     auto info = arenaLaunch(Type::arena, rival.heros(), desc.tips, std::move(resultCB));
-    info->modeData = ArenaLaunch{.rivalId = rival.rivalPlayerId().id(), .rivalRank = rival.rank()};
+    arenaData.put(*info, {.rivalId = rival.rivalPlayerId().id(), .rivalRank = rival.rank()});
     info->enter();
 }
 
 void launchArenaRevenge(uint64_t reportGuid, const cs_arena_desc& desc, BattleResultCallback resultCB) {
     auto info = arenaLaunch(Type::arena_revenge, arenaDefence(desc), desc.tips, std::move(resultCB));
     info->remotePower = desc.rivalPlayerId.power;
-    info->modeData = ArenaLaunch{.revengeGuid = reportGuid};
+    arenaData.put(*info, {.revengeGuid = reportGuid});
     info->enter();
 }
 

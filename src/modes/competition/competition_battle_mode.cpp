@@ -19,6 +19,8 @@
 namespace legions {
 namespace {
 
+const ModeData<CompetitionLaunch> competitionData;
+
 using Type = E_g_battle_type;
 
 PlayerCompetition& competitions() {
@@ -56,7 +58,7 @@ void send(const BattleField&, const cs_battle_result& result, BattleReport::Answ
 
 /// The score before the battle and its task, as the battle was entered with them.
 EmbattleInfo::Competition launchOf(const EmbattleInfo& info) {
-    const auto* launch = std::any_cast<CompetitionLaunch>(&info.modeData);
+    const auto* launch = competitionData.in(info);
     if (!launch) return {};
     return {.curScore = launch->curScore, .taskDesc = launch->taskDesc};
 }
@@ -71,7 +73,7 @@ void show(Node& place, const BattleField&, const cs_battle_result& result, const
 
 const BattleMode competition(Type::competition, {.start = start, .exit = exit});
 const auto rule = FormationHooks::competitionRule.fill([](const EmbattleInfo& info) -> CompetitionRule {
-    const auto* launch = std::any_cast<CompetitionLaunch>(&info.modeData);
+    const auto* launch = competitionData.in(info);
     if (!launch) return {};
     return {.curScore = static_cast<uint32_t>(launch->curScore),
             .winScore = launch->winScore,
@@ -95,11 +97,13 @@ void launchCompetitionBattle(const CompetitionMatchResult& match, uint32_t ownSc
     const cs_battle_player_info& rival = match.Rival().BattlePlayerInfo();
     info->defensive = EmbattleInfo::cs_battle_player_info_to_heroState(rival);
     info->remoteTipsInfo = UITools::embattleTips(rival);
-    info->modeData = CompetitionLaunch{
-        .curScore = static_cast<int32_t>(ownScore),
-        .winScore = static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::competition_off_win_score)),
-        .taskDesc = match.Task() ? competitionRules::GetTaskDes(*match.Task()) : std::string{},
-    };
+    competitionData.put(
+        *info,
+        {
+            .curScore = static_cast<int32_t>(ownScore),
+            .winScore = static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::competition_off_win_score)),
+            .taskDesc = match.Task() ? competitionRules::GetTaskDes(*match.Task()) : std::string{},
+        });
     info->enter();
 }
 

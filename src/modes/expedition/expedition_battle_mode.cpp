@@ -22,8 +22,10 @@ namespace {
 
 constexpr float fixedPointOne = 4096;
 
+const ModeData<ExpeditionSides> expeditionData;
+
 const ExpeditionSides* sidesOf(const EmbattleInfo& info) {
-    return std::any_cast<ExpeditionSides>(&info.modeData);
+    return expeditionData.in(info);
 }
 
 void start(EmbattleInfo& info, bool) {
@@ -109,7 +111,7 @@ void launchExpedition(const ExpeditionState& state) {
     const cs_player_id* rival = state.rival(state.type(), state.index());
     info->remotePower = rival ? rival->power : 0;
     info->remoteTipsInfo = UITools::embattleTips(state.rivalBattlePlayerInfo());
-    info->modeData = ExpeditionSides{state.GetLocalLegions(), state.rivalBattlePlayerInfo()};
+    expeditionData.put(*info, {state.GetLocalLegions(), state.rivalBattlePlayerInfo()});
     info->enter();
 }
 

@@ -16,6 +16,9 @@
 namespace legions {
 namespace {
 
+/// The study's battle as its table describes it, which the player's placing of the heroes changes.
+const ModeData<cs_battle_field_info> studyData;
+
 int64_t rawGlobal(E_g_global_var variable) {
     return FP::Number::fromFloat(TableUtil::GetGlobalVarFloat(variable)).raw();
 }
@@ -85,12 +88,14 @@ void launch(const g_battle_study& study) {
     info->offensive = getStudyHeroStateList(record.off_player);
     info->defensive = getStudyHeroStateList(record.def_player);
     info->remoteTipsInfo = UITools::embattleTips(study.remote_hero_legions_id);
-    info->modeData = record;
+    studyData.put(*info, record);
     info->enter();
 }
 
 void start(EmbattleInfo& info, bool) {
-    auto record = std::any_cast<cs_battle_field_info>(info.modeData);
+    const cs_battle_field_info* study = studyData.in(info);
+    if (!study) return EmbattleInfo::showMessageBox("ui_failTips_common_invalid_request");
+    cs_battle_field_info record = *study;
     record.off_player.legions = placed(std::move(record.off_player.legions), info.offensive);
     BattleMgr::inst()->InitializeRunTimeBattle(record, info.resultCB);
 }

@@ -1,6 +1,5 @@
 // How a trial's difficulty is entered and started, and how its score is reported.
-#include <stdexcept>
-
+#include "base/log.h"
 #include "battle/formation/arrays/battle_arrays.h"
 #include "battle/formation/launch/embattle_info.h"
 #include "battle/formation/panels/embattle_tips.h"
@@ -21,10 +20,13 @@ struct TrialLaunch {
     std::shared_ptr<TrialData> trial;
 };
 
+const ModeData<TrialLaunch> trialData;
+
 void start(EmbattleInfo& info, bool) {
-    const auto* launch = std::any_cast<TrialLaunch>(&info.modeData);
-    if (!launch || !launch->trial) throw std::logic_error("a trial's battle without its difficulty");
-    launch->trial->start(info.battleArray(), info.beginning());
+    const TrialLaunch* launch = trialData.in(info);
+    if (launch && launch->trial) return launch->trial->start(info.battleArray(), info.beginning());
+    logError("a trial's battle without its difficulty");
+    EmbattleInfo::showMessageBox("ui_failTips_common_invalid_request");
 }
 
 void send(const BattleField&, const cs_battle_result& result, BattleReport::Answered answered) {
@@ -62,7 +64,7 @@ void launchTrial(std::shared_ptr<TrialData> trial) {
     info->map = battle.map;
     info->offensive = BattleArrays::current().lineUp(cs_ba_type::offensive);
     info->remoteTipsInfo = UITools::embattleTips(battle.hero_legions_id);
-    info->modeData = TrialLaunch{std::move(trial)};
+    trialData.put(*info, {std::move(trial)});
     info->enter();
 }
 

@@ -22,8 +22,16 @@ cs_rewards& killRewards() {
     return rewards;
 }
 
+/// The boss fought.
+struct WorldBossLaunch {
+    uint8_t bossId = 0;
+};
+
+const ModeData<WorldBossLaunch> worldBossData;
+
 void start(EmbattleInfo& info, bool) {
-    const auto bossId = std::any_cast<uint8_t>(info.modeData);
+    const WorldBossLaunch* launch = worldBossData.in(info);
+    const uint8_t bossId = launch ? launch->bossId : 0;
     PlayerState::current().feature<WorldBossState>().start(info.battleArray(), bossId, info.beginning());
 }
 
@@ -63,7 +71,7 @@ void launchWorldBoss(const WorldBoss& boss) {
     info->map = battle.map;
     info->offensive = BattleArrays::current().lineUp(cs_ba_type::offensive);
     info->remoteTipsInfo = UITools::embattleTips(battle.hero_legions_id);
-    info->modeData = boss.id();
+    worldBossData.put(*info, {boss.id()});
     info->enter();
 }
 

@@ -105,6 +105,9 @@ TEST_F(ArenaJourney, AChallengeWonTakesTheRivalsRankLootsAndIsSharedAndWatchedFr
     ASSERT_EQ(reports.size(), 1u);
     ASSERT_EQ(reports.front().type, cs_battle_result_type::off_win) << "a lone hero of the first level defends";
     EXPECT_EQ(arena().rank(), rival.rank());
+    // The win panel tells the rank climbed, from the answer that the battle's record kept.
+    EXPECT_TRUE(showsText("Rank"));
+    EXPECT_TRUE(showsText(std::to_string(own)));
     EXPECT_GT(player().getResourceValue(E_g_res_type::money), money) << "the win's reward is looted";
     const int refreshes = server.requestCount(cs_request_type::arena_rivals_refresh);
     tap("m_CotinueBtn");
@@ -176,12 +179,12 @@ TEST_F(ArenaJourney, AListWithoutThePlayersOwnRowOpensAtItsTop) {
     EXPECT_TRUE(showsText("Top ten"));
 }
 
-TEST_F(ArenaJourney, ARivalRefusedForAnyOtherReasonSaysSomethingWentWrong) {
+TEST_F(ArenaJourney, ARivalRefusedForAnyOtherReasonSaysTheServersReason) {
     logIn();
     enterTheArena();
-    server.refuseNext(cs_request_type::arena_query_rival, cs_error::arena_rival_not_attack);
+    server.refuseNext(cs_request_type::arena_query_rival, cs_error::arena_rank_not_engout);
     tap(forceGuide::getName_Arean_Rival());
-    waitForText("That defence cannot be avenged any more.");
+    waitForText("Your rank does not reach that rival.");
     EXPECT_FALSE(showsText("Somebody else is fighting this rival."));
     EXPECT_FALSE(isShown(forceGuide::getName_BattlePrepare_StartBtn()));
 }

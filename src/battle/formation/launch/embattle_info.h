@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +19,12 @@ namespace legions {
 class BattleData;
 class StoryBattleState;
 struct SelectOptions;
+
+/// What a launch record holds of one mode, which only that mode's `ModeData` reads back.
+class ModeRecord {
+public:
+    virtual ~ModeRecord() = default;
+};
 
 /// The heroes of one side by place (line + 5 * row); null for an empty place.
 using LineUp = std::vector<HeroPtr>;
@@ -119,11 +124,33 @@ public:
     /// Of a replay or the first battle.
     std::shared_ptr<const cs_battle_replay_info> replay;
     std::optional<PVP> pvp;
-    /// The record of any other mode, which only that mode reads.
-    std::any modeData;
+    /// The record of any other mode, put in and read by its `ModeData`.
+    std::shared_ptr<ModeRecord> modeData;
 
 private:
     void cacheBattleHeroL() const;
+};
+
+/// The record of one mode's battles, of the mode's own type. A mode keeps one, `const ModeData<ArenaLaunch>
+/// arenaData;`, which puts it in a launch (`arenaData.put(*info, {...})`) and finds it again from the start to the
+/// result
+/// (`arenaData.in(info)`); it is null in a launch of another mode, whose record no other type can read.
+template <class Data>
+class ModeData {
+public:
+    void put(EmbattleInfo& info, Data data) const { info.modeData = std::make_shared<Held>(this, std::move(data)); }
+
+    Data* in(const EmbattleInfo& info) const {
+        auto* held = dynamic_cast<Held*>(info.modeData.get());
+        return held && held->key == this ? &held->data : nullptr;
+    }
+
+private:
+    struct Held final : ModeRecord {
+        Held(const ModeData* owner, Data record) : key(owner), data(std::move(record)) {}
+        const ModeData* key;
+        Data data;
+    };
 };
 
 /// What a hero has left from earlier fights.
