@@ -1,5 +1,6 @@
-// The hegemony war in the random taps: half the veterans have joined Wei and keep a garrison in Xuchang, the other
-// half choose a side; and a game that begins inside Xuchang, before its cells.
+// The hegemony war in the random taps: half the veterans have joined Wei, keep a garrison in Xuchang and hold a
+// captive while a bot holds one of theirs, the other half choose a side; and a game that begins inside Xuchang, before
+// its cells.
 
 #include "hegemony/hegemony_steps.h"
 #include "support/game/journey.h"
@@ -15,7 +16,9 @@ void garrisonInXuchang(Journey& game) {
 }
 
 const randomTaps::LeadsFurther aSide("the hegemony war", [](Journey& game, int seed) {
-    if (seed % 2 == 0) garrisonInXuchang(game);
+    if (seed % 2 != 0) return;
+    garrisonInXuchang(game);
+    holdCaptivesBothWays(game.server);
 });
 
 const randomTaps::Places places = {
