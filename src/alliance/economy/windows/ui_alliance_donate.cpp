@@ -84,8 +84,10 @@ private:
 
     /// The two gains rise from the card, one after the other.
     void floatGains() {
-        riseFrom(StringUtil::ToLocal("ui_alliance_donate_float_coin", row_->reward_coin_num), 0);
-        riseFrom(StringUtil::ToLocal("ui_alliance_donate_float_funds", row_->reward_funds), 0.4f);
+        riseFrom("+" + std::to_string(row_->reward_coin_num) + " " + StringUtil::ToLocal("ui_resources_alliance_coin"),
+                 0);
+        riseFrom("+" + std::to_string(row_->reward_funds) + " " + StringUtil::ToLocal("ui_resources_alliance_funds"),
+                 0.4f);
     }
 
     void riseFrom(const std::string& words, float after) {
