@@ -4,11 +4,14 @@
 
 #include "alliance/economy/alliance_member_data.h"
 #include "alliance/economy/alliance_red_packets.h"
+#include "alliance/economy/alliance_tasks.h"
+#include "alliance/economy/alliance_wishes.h"
 
 namespace legions {
 namespace {
 
 const AllianceHint::Tab<WealHint> wealTab(E_g_function::alliance_weal);
+const AllianceHint::Tab<ActivityHint> activityTab(E_g_function::alliance_activity);
 
 AllianceMemberData& memberData() {
     return PlayerState::current().feature<AllianceMemberData>();
@@ -42,6 +45,36 @@ std::optional<bool> WealActiveHint::Check() {
 std::optional<bool> WealRedPacketHint::Check() {
     const auto& packets = allianceState->part<AllianceRedPackets>().redPackets2();
     return std::ranges::any_of(packets, [](const auto& packet) { return packet->CanGet(); });
+}
+
+ActivityHint::ActivityHint(std::shared_ptr<AllianceState> alliance) : AllianceBaseHint(alliance) {
+    SetFunction(E_g_function::alliance_activity, true);
+    donateHint = addChild<ActivityDonateHint>(alliance);
+    taskHint = addChild<ActivityTaskHint>(alliance);
+    taskBoxHint = addChild<ActivityTaskBoxHint>(alliance);
+    wishingHint = addChild<ActivityWishingHint>(alliance);
+}
+
+std::optional<bool> ActivityDonateHint::Check() {
+    return std::ranges::any_of(g_alliance_donate_k, [](const g_alliance_donate& row) {
+        return memberData().CanDonate(row.id) == AllianceMemberData::DonateError::OK;
+    });
+}
+
+std::optional<bool> ActivityTaskHint::Check() {
+    const AllianceTasks& tasks = allianceState->part<AllianceTasks>();
+    return tasks.CanReceiveTask() == client_error::none || tasks.CanFinishTask() == client_error::none;
+}
+
+std::optional<bool> ActivityTaskBoxHint::Check() {
+    return std::ranges::any_of(memberData().taskBoxes(), [](const auto& entry) { return entry.second->CanReward(); });
+}
+
+std::optional<bool> ActivityWishingHint::Check() {
+    const AllianceWishes& wishes = allianceState->part<AllianceWishes>();
+    return wishes.CanWishing(0) || std::ranges::any_of(wishes.wishingList(), [&](const auto& wish) {
+               return wishes.CanDonateWishing(wish->guid());
+           });
 }
 
 }  // namespace legions

@@ -62,4 +62,48 @@ protected:
     std::optional<bool> Check() override;
 };
 
+/// The activities tab's dot: lit through the donation's, the task's, the task boxes' and the wishes' own.
+class ActivityHint final : public AllianceBaseHint {
+public:
+    explicit ActivityHint(std::shared_ptr<AllianceState> alliance);
+
+    std::shared_ptr<HintSystem> donateHint, taskHint, taskBoxHint, wishingHint;
+};
+
+/// A donation is left today.
+class ActivityDonateHint final : public AllianceBaseHint {
+public:
+    using AllianceBaseHint::AllianceBaseHint;
+
+protected:
+    std::optional<bool> Check() override;
+};
+
+/// A task can be taken or handed in.
+class ActivityTaskHint final : public AllianceBaseHint {
+public:
+    using AllianceBaseHint::AllianceBaseHint;
+
+protected:
+    std::optional<bool> Check() override;
+};
+
+/// The box of a passed round waits.
+class ActivityTaskBoxHint final : public AllianceBaseHint {
+public:
+    using AllianceBaseHint::AllianceBaseHint;
+
+protected:
+    std::optional<bool> Check() override;
+};
+
+/// The player may wish, or fill another's wish.
+class ActivityWishingHint final : public AllianceBaseHint {
+public:
+    using AllianceBaseHint::AllianceBaseHint;
+
+protected:
+    std::optional<bool> Check() override;
+};
+
 }  // namespace legions
