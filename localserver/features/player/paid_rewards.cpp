@@ -5,6 +5,7 @@
 #include "localserver/feature.h"
 #include "localserver/features/player/payments.h"
 #include "localserver/features/player/progress.h"
+#include "localserver/features/tasks/routine.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 
@@ -16,8 +17,6 @@ using Request = cs_request_type;
 
 constexpr uint8_t kDoubleReward = 3;
 constexpr uint32_t kDay = 24 * 60 * 60;
-/// The veteran has earned the day's routine points that one daily voucher task asks for.
-constexpr uint16_t kVeteranRoutineTask = 2;
 
 uint32_t periodOf(E_g_voucher_task_refresh_type refresh) {
     switch (refresh) {
@@ -36,9 +35,14 @@ void seedVoucherTasks(Player& player) {
     }
 }
 
+/// The tasks of routine points count the points that the veteran's routine shows today, up to what they ask.
 void seedVeteranVoucherTasks(Player& player) {
-    const auto task = std::ranges::find(player.state.voucher_tasks, kVeteranRoutineTask, &cs_voucher_task::task_id);
-    if (task != player.state.voucher_tasks.end()) task->task_value = g_voucher_task_k.at(task->task_id).need_value;
+    const uint32_t points = routinePointsToday(player);
+    for (cs_voucher_task& task : player.state.voucher_tasks) {
+        const g_voucher_task& row = g_voucher_task_k.at(task.task_id);
+        if (E_g_voucher_task_type{row.type} == E_g_voucher_task_type::routine_integral)
+            task.task_value = std::min(points, row.need_value);
+    }
 }
 
 cs_rewards buyVipBox(Player& player, const cs_uint8& level) {
@@ -121,7 +125,8 @@ cs_rewards claimVoucherTask(Player& player, const cs_uint16& id) {
 
 const Feature paidRewards("paid rewards", [](Feature& feature) {
     feature.seed(seedVoucherTasks);
-    feature.seedVeteran(seedVeteranVoucherTasks);
+    // After the routine's own, whose points they count.
+    feature.seedVeteran(seedVeteranVoucherTasks, Feature::Last);
     feature.serve<Request::buy_vip_box>(buyVipBox);
     feature.serve<Request::pay_first_rwd>(claimPayReward);
     feature.serve<Request::get_daily_privilege_Rewards>(claimPrivilege);

@@ -73,7 +73,18 @@ void turnTheDay(World& world) {
     }
 }
 
+/// The veteran has done the first of the day's tasks and claimed their points.
+void seedVeteran(Player& player) {
+    for (const g_routine& row : g_routine_k) {
+        if (pointsToday(player) >= kVeteranRoutinePoints) return;
+        cs_routine& record = taskOf(player, static_cast<uint8_t>(row.type));
+        record.count = row.count;
+        record.is_get = true;
+    }
+}
+
 const Feature routine("daily routine", [](Feature& feature) {
+    feature.seedVeteran(seedVeteran);
     feature.atStart(
         [](World& world) { Calendar::of(world).add(world, "daily routine", {{"reset", {0, 0}, turnTheDay}}); });
     feature.beforeLogin([](Player& player) {
@@ -90,6 +101,10 @@ void countRoutine(Player& player, E_g_routine_type type, uint32_t times) {
     cs_routine& record = taskOf(player, static_cast<uint8_t>(type));
     record.count += times;
     player.push<Push::routine_update>(record);
+}
+
+uint32_t routinePointsToday(Player& player) {
+    return pointsToday(player);
 }
 
 }  // namespace legions::localserver
