@@ -150,6 +150,14 @@ const GalleryEntry windows[] = {
     {"UI_Hegemony_BaseCamp", showBaseCamp},
     {"UI_Hegemony_Prison", showPrison},
     {"UI_Hegemony_Logs", showLogs},
+    {"UI_Hegemony_BattleFieldInfo",
+     [](Gallery& g) {
+         joinWei(g.server);
+         enter(g);
+         g.open("UI_Hegemony_BattleFieldInfo");
+         g.tapText("By cells held");
+         g.wait(0.5f);
+     }},
     {"UI_Hegemony_Buff",
      [](Gallery& g) {
          joinWei(g.server);

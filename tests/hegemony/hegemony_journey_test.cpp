@@ -283,5 +283,21 @@ TEST_F(HegemonyJourney, TheMembersRankingFetchesItsNextPageAtTheEndOfTheListAndA
     EXPECT_TRUE(isShown("PlayerPref(Clone)#10"));
 }
 
+TEST_F(HegemonyJourney, TheBattlefieldsSortTheCitiesAndLeadIntoThem) {
+    joinWei(server);
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    tapText("Battlefields");
+    waitFor("UI_Hegemony_BattleFieldInfo");
+    tapText("By side");
+    settle();
+    // Wei's cities come first; of them, the higher id.
+    tap("CityCell(Clone)#0/Btn");
+    waitFor("UI_Hegemony_Block");
+    settle();
+    EXPECT_TRUE(showsText("Xuchang"));
+    EXPECT_EQ(server.requests<cs_request_type::hegemony_city_enter>().back().value, kXuchang);
+}
+
 }  // namespace
 }  // namespace legions
