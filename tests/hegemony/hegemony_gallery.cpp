@@ -163,6 +163,8 @@ const GalleryEntry windows[] = {
          joinWei(g.server);
          localserver::memberOf(g.server.player()).buffs = {{.type = 1, .end_ts = g.server.world().now() + 1800}};
          enter(g);
+         g.server.player().push<cs_s_push_type::hegemony_update_enemy_buff>({.faction_id = kWei, .times = 3});
+         g.settle();
          g.open("UI_Hegemony_Buff");
      }},
     {"UI_Hegemony_Rank",

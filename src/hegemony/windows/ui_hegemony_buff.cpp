@@ -2,8 +2,10 @@
 // that the war grants a side that fights a stronger one.
 
 #include "core/game_mgr.h"
+#include "core/text/string_util.h"
 #include "hegemony/model/hegemony_state.h"
 #include "tables/rows.h"
+#include "tables/table_util.h"
 #include "tables/texts/localization.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
@@ -69,7 +71,10 @@ private:
         const std::optional<HegemonyEnemyBuff>& enemy = hegemony().EnemyBuff();
         const bool strengthened = enemy && enemy->Enable();
         enemyPanel_->setActive(strengthened);
-        if (strengthened) enemyText_->formatWith("ui_hegemony_buff_enemy", {enemy->Times()});
+        if (strengthened) {
+            const float share = TableUtil::GetGlobalVarFloat(E_g_global_var::hegemony_enemy_buff_coef) * enemy->Times();
+            enemyText_->formatWith("ui_hegemony_buff_enemy", {StringUtil::ToPercent(share, 2)});
+        }
         none_->setActive(running.empty() && !strengthened);
     }
 
