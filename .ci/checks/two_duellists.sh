@@ -8,12 +8,12 @@
 client alice .ci/checks/two_duellists_first.taps >"$data/alice.log" 2>&1 &
 first=$!
 if ! client bob .ci/checks/two_duellists.taps --screenshot build/two_duellists.png 2>&1 | tee "$data/bob.log"; then
-    echo "The second client did not reach the duel's result; build/two_duellists.png shows its last frame."
+    echo "The second client did not fight the first to the duel's result; build/two_duellists.png shows its last frame."
     exit 1
 fi
 if ! wait $first; then
     cat "$data/alice.log"
-    echo "The first client did not reach the duel's result."
+    echo "The first client did not fight the second to the duel's result."
     exit 1
 fi
 no_errors
