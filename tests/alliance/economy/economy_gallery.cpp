@@ -104,11 +104,23 @@ void showBuildings(Gallery& g) {
     g.wait(1);
 }
 
+/// The bots' wishes for pieces that the veteran holds.
+void showWishing(Gallery& g) {
+    localserver::presideOverAlliance(g.server.player());
+    g.logIn();
+    g.open("UI_AllianceWishing");
+    g.picture();
+    g.tap("m_OpenPatchWindowBtn");
+    g.wait(0.3f);
+    g.picture("bag");
+}
+
 const GalleryEntry windows[] = {
     {"UI_AllianceDonate", showDonate},
     {"UI_AllianceActive", showActive},
     {"UI_Alliance_Salary", showSalary},
     {"alliance_weal", showWeal},
+    {"UI_AllianceWishing", showWishing},
     {"alliance_building", showBuildings},
     {"UI_AllianceRedPacket", showRedPackets},
     {"UI_AllianceRedPacket_Info", showRedPacketInfo},

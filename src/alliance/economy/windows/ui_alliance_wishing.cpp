@@ -1,0 +1,258 @@
+// Wishing: the alliance's open wishes, the player's own first, each filled from another member's bag; and the choice
+// of a held hero piece to wish for. A granted own wish is taken down once.
+#include <set>
+
+#include "alliance/economy/alliance_member_data.h"
+#include "alliance/economy/alliance_wishes.h"
+#include "alliance/economy/economy_hints.h"
+#include "alliance/economy/economy_routes.h"
+#include "base/containers/sort.h"
+#include "core/text/string_util.h"
+#include "engine/graphics/sprite.h"
+#include "engine/ui/canvas/image.h"
+#include "player/cells/ui_item.h"
+#include "player/items/items.h"
+#include "player/rewards/loots.h"
+#include "player/rewards/rwd_util.h"
+#include "player/state/util_behaviour.h"
+#include "tables/rows.h"
+#include "tables/table_util.h"
+#include "ui/dialogs/while_waiting.h"
+#include "ui/hints/hint_mgr.h"
+#include "ui/hints/ui_hint_handler.h"
+#include "ui/text/ui_text.h"
+#include "ui/widgets/lists/cells.h"
+
+namespace legions {
+namespace {
+
+const AllianceRoute route(E_g_function::alliance_wishing, "UI_AllianceWishing");
+
+using Wish = AllianceWishes::Wish;
+
+std::shared_ptr<AllianceState> alliance() {
+    return allianceOf(PlayerState::current());
+}
+
+AllianceWishes* wishes() {
+    const auto own = alliance();
+    return own ? &own->part<AllianceWishes>() : nullptr;
+}
+
+uint32_t fundsOf(uint16_t item) {
+    const g_item* row = g_item_k.find(item);
+    return row ? AllianceWishing::funds(row->rarity) : 0;
+}
+
+class UI_AllianceWishing_Cell final : public UtilBehaviour {
+public:
+    /// Asks the window to take down a granted own wish, which it does once.
+    std::function<void(const Wish&)> granted;
+
+    void describe(Fields& f) override {
+        f.field("m_PlayerIcon", icon_);
+        f.field("m_PlayerNameText", name_);
+        f.field("m_DescText", time_);
+        f.field("m_Item", item_);
+        f.field("m_haveDescText", held_);
+        f.field("m_RewInfo", rewards_);
+        f.field("m_alliance_wish_rwd_numText1", coins_);
+        f.field("m_alliance_wish_rwd_numText2", funds_);
+        f.field("m_Button", button_);
+        f.field("m_ButtonDescText", label_);
+        f.method("OnButtonClick", &UI_AllianceWishing_Cell::OnButtonClick);
+    }
+
+    void show(Wish wish) {
+        wish_ = std::move(wish);
+        node().setName("wish_" + std::to_string(wish_->guid()));
+        icon_->setSprite(Sprite::named(wish_->playerId().icon()));
+        name_->setText(wish_->playerId().name());
+        item_->InitByItem(wish_->itemId());
+        rewards_->setActive(!wish_->isMine());
+        coins_->setText(std::to_string(wish_->alliance_wish_rwd_num()));
+        funds_->setText(std::to_string(fundsOf(wish_->itemId())));
+        wish_->eventUpdate.subscribe(this, [this](const AllianceWishing&) { refresh(); });
+        refresh();
+    }
+
+    void refresh() {
+        const uint32_t held = ps().feature<Items>().count(wish_->itemId());
+        held_->setText(
+            StringUtil::ToLocal("ui_alliance_wishing_cell_have_num", held > 0 ? "#30DF6BFF" : "#E11200FF", held));
+        if (wish_->isMine()) {
+            label_->setText("ui_alliance_wishing_cell_cancel");
+            button_->get<Image>().setSprite(Sprite::named("button_red"));
+            node().moveToFirst();
+            if (wish_->donateTimes() >= AllianceWishing::maxDonateTimes && granted) granted(wish_);
+            return;
+        }
+        label_->setText("ui_alliance_wishing_cell_donate");
+        button_->get<Image>().setSprite(Sprite::named(canDonate() ? "button_jade" : "button_dark"));
+    }
+
+private:
+    bool canDonate() const { return wishes() && wishes()->CanDonateWishing(wish_->guid()); }
+
+    void update() override {
+        if (wish_)
+            time_->setText(StringUtil::ToLocal("ui_alliance_wishing_cell_donate_times",
+                                               StringUtil::TimeDurHourStr(wish_->timer().remain())));
+    }
+
+    void OnButtonClick() {
+        if (wish_->isMine()) return wish_->Cancel(whileWaiting([](bool) {}));
+        if (!canDonate()) return UIDlgMgr::showMessage("ui_alliance_wishing_cannot_donate");
+        cs_rewards pay;
+        pay.resources = {{static_cast<uint8_t>(E_g_res_type::alliance_coin), wish_->alliance_wish_rwd_num()},
+                         {static_cast<uint8_t>(E_g_res_type::alliance_funds), fundsOf(wish_->itemId())}};
+        wishes()->DonateWishing(whileWaiting([](bool) {}),
+                                whileWaiting(onSuccess([pay] { RwdUtil::LootRwds(pay, true, false); })), wish_->guid());
+    }
+
+    Ref<Image> icon_;
+    Ref<UIText> name_, time_, held_, coins_, funds_, label_;
+    Ref<UIItem> item_;
+    Ref<Node> rewards_, button_;
+    Wish wish_;
+};
+LEGIONS_COMPONENT(UI_AllianceWishing_Cell);
+
+/// A held hero piece that the player may wish for.
+class UI_AllianceWishing_Patch_Cell final : public UtilBehaviour {
+public:
+    std::function<void()> wished;
+
+    void describe(Fields& f) override {
+        f.field("m_UI_Item", item_);
+        f.field("m_ItemName", name_);
+        f.field("m_ItemCount", count_);
+        f.method("OnWish", &UI_AllianceWishing_Patch_Cell::OnWish);
+    }
+
+    void show(const ItemPtr& piece) {
+        id_ = piece->id();
+        node().setName("piece_" + std::to_string(id_));
+        item_->InitByItem(id_);
+        name_->setText(StringUtil::ToLocal(piece->item().name));
+        count_->setText(std::to_string(piece->count()) + "/" + std::to_string(piece->compoundNeedCnt()));
+    }
+
+private:
+    void OnWish() {
+        if (!wishes()) return;
+        wishes()->Wishing(whileWaiting([](bool) { UIDlgMgr::showMessage("ui_alliance_wishing_error"); }),
+                          whileWaiting(onSuccess([self = keep(this)] {
+                              if (self && self->wished) self->wished();
+                          })),
+                          id_);
+    }
+
+    Ref<UIItem> item_;
+    Ref<UIText> name_, count_;
+    uint16_t id_ = 0;
+};
+LEGIONS_COMPONENT(UI_AllianceWishing_Patch_Cell);
+
+class UI_AllianceWishing final : public UtilBehaviour {
+public:
+    void describe(Fields& f) override {
+        f.field("m_Grid", grid_);
+        f.field("m_Cell", cell_);
+        f.field("m_DonateTimesText", left_);
+        f.field("m_TimerText", timer_);
+        f.field("m_OpenPatchWindowBtn", wishButton_);
+        f.field("WishHSHandler", wishDot_);
+        f.field("m_WishingGo", list_);
+        f.field("m_PatchGo", bag_);
+        f.field("m_PatchGrid", pieces_);
+        f.field("m_PatchCell", piece_);
+        f.method("OpenPatchWindow", &UI_AllianceWishing::OpenPatchWindow);
+        f.method("ClosePatch", &UI_AllianceWishing::ClosePatch);
+    }
+
+private:
+    void onStart() override {
+        AllianceWishes* own = wishes();
+        if (!own) return;
+        for (const Wish& wish : own->wishingList()) addCell(wish);
+        own->eventWishingAdd.subscribe(this, [this](const Wish& wish) { addCell(wish); });
+        own->eventWishingDelete.subscribe(this, [this](const Wish& wish) { removeCell(wish); });
+        if (const auto hint = HintMgr::Instance()->GetHintSystem<AllianceHint>()) {
+            const auto activity =
+                std::dynamic_pointer_cast<ActivityHint>(hint->tabHints().count(E_g_function::alliance_activity)
+                                                            ? hint->tabHints().at(E_g_function::alliance_activity)
+                                                            : nullptr);
+            if (activity) wishDot_->get<UIHintHandler>().ListenHint(activity->wishingHint);
+        }
+    }
+
+    void addCell(const Wish& wish) {
+        if (wish->timer().isTimeout() || cells_.contains(wish->guid())) return;
+        UI_AllianceWishing_Cell& cell = legions::addCell(*grid_, *cell_);
+        cell.granted = [this](const Wish& done) { takeDown(done); };
+        cell.show(wish);
+        cells_[wish->guid()] = &cell;
+    }
+
+    void removeCell(const Wish& wish) {
+        const auto found = cells_.find(wish->guid());
+        if (found == cells_.end()) return;
+        if (found->second) found->second->node().destroy();
+        cells_.erase(found);
+    }
+
+    /// A granted wish of his own is cancelled once, not at every refresh until it goes.
+    void takeDown(const Wish& wish) {
+        if (!takenDown_.insert(wish->guid()).second) return;
+        wish->Cancel([](bool) {});
+    }
+
+    void update() override {
+        AllianceWishes* own = wishes();
+        if (!own) return;
+        const int most = TableUtil::GetGlobalVarInt(E_g_global_var::alliance_donate_wishing_times);
+        const int used = ps().feature<AllianceMemberData>().daily().wish_donate_times();
+        left_->setText(StringUtil::ToLocal("ui_alliance_wishing_donate_times", used < most ? "#30DF6BFF" : "#cc3335",
+                                           std::max(most - used, 0), most));
+        const bool mayWish = own->CanWishing(0);
+        wishButton_->get<Image>().setSprite(Sprite::named(mayWish ? "button_red" : "button_dark"));
+        const ServerTimer& wait = ps().feature<AllianceMemberData>().wishingTimer();
+        timer_->setText(mayWish || wait.isTimeout()
+                            ? ""
+                            : StringUtil::ToLocal("ui_alliance_wishing_donate_timer", wait.remainStr()));
+    }
+
+    void OpenPatchWindow() {
+        AllianceWishes* own = wishes();
+        if (!own || !own->CanWishing(0)) return UIDlgMgr::showMessage("ui_alliance_wishing_error");
+        std::vector<ItemPtr> held;
+        for (const auto& [id, piece] : ps().feature<Items>().heroPiece())
+            if (piece && piece->count() > 0) held.push_back(piece);
+        stableSort(held, [](const ItemPtr& a, const ItemPtr& b) { return a->item().rarity > b->item().rarity; });
+        fillCells(*pieces_, *piece_, held, [this](UI_AllianceWishing_Patch_Cell& cell, const ItemPtr& piece) {
+            cell.show(piece);
+            cell.wished = [this] { ClosePatch(); };
+        });
+        list_->setActive(false);
+        bag_->setActive(true);
+    }
+
+    void ClosePatch() {
+        bag_->setActive(false);
+        list_->setActive(true);
+        for (const auto& [guid, cell] : cells_)
+            if (cell) cell->refresh();
+    }
+
+    Ref<Node> grid_, wishButton_, wishDot_, list_, bag_, pieces_;
+    Ref<UI_AllianceWishing_Cell> cell_;
+    Ref<UI_AllianceWishing_Patch_Cell> piece_;
+    Ref<UIText> left_, timer_;
+    std::map<uint32_t, Ref<UI_AllianceWishing_Cell>> cells_;
+    std::set<uint32_t> takenDown_;
+};
+LEGIONS_COMPONENT(UI_AllianceWishing);
+
+}  // namespace
+}  // namespace legions

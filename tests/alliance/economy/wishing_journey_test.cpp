@@ -1,0 +1,65 @@
+#include "alliance/economy/alliance_wishes.h"
+#include "alliance/state/alliance_home.h"
+#include "localserver/features/alliance/alliance.h"
+#include "player/functions/func_util.h"
+#include "support/game/journey.h"
+
+namespace legions {
+namespace {
+
+/// The veteran's alliance, whose bots have wished for the pieces he holds.
+class WishingJourney : public Journey {
+protected:
+    void SetUp() override {
+        startManager();
+        localserver::presideOverAlliance(server.player());
+    }
+
+    void openWishing() {
+        FuncUtil::OpenWindowByFunctionType(E_g_function::alliance_wishing);
+        waitFor("UI_AllianceWishing");
+        settle();
+    }
+
+    static AllianceWishes& wishes() { return legions::allianceOf(player())->part<AllianceWishes>(); }
+
+    void passTime(double seconds) {
+        server.world().advance(seconds);
+        settle();
+    }
+};
+
+TEST_F(WishingJourney, AWishTopsTheListABotGrantsItAndItIsTakenDownOnceWhileTheWaitRuns) {
+    logIn();
+    openWishing();
+    tap("m_OpenPatchWindowBtn");
+    tap("piece_15001");
+    waitUntilGone("piece_15001");
+    ASSERT_NE(wishes().mine(), nullptr);
+    const std::string cell = "wish_" + std::to_string(wishes().mine()->guid());
+    EXPECT_EQ(waitFor(cell).siblingIndex(), 0) << "his own wish stands first";
+    waitForText("Next wish in");
+
+    passTime(30);
+    waitUntilGone(cell);
+    EXPECT_EQ(wishes().mine(), nullptr);
+    EXPECT_EQ(server.requestCount(cs_request_type::alliance_wishing_cancel), 1) << "taken down once";
+    tap("m_OpenPatchWindowBtn");
+    waitForText("You cannot make a wish now.");
+}
+
+TEST_F(WishingJourney, GivingToABotsWishPaysTokensAndFunds) {
+    logIn();
+    openWishing();
+    const auto wish = wishes().wishingList().front();
+    const uint32_t tokens = player().getResourceValue(E_g_res_type::alliance_coin);
+    tap("wish_" + std::to_string(wish->guid()) + "/m_Button");
+    dismissLoot();
+    EXPECT_EQ(player().getResourceValue(E_g_res_type::alliance_coin), tokens + wish->alliance_wish_rwd_num());
+    tap("wish_" + std::to_string(wish->guid()) + "/m_Button");
+    waitForText("You cannot give to this wish.");
+    EXPECT_EQ(server.requestCount(cs_request_type::alliance_wishing_donate), 1);
+}
+
+}  // namespace
+}  // namespace legions
