@@ -75,13 +75,10 @@ void startRevenge(EmbattleInfo& info, bool) {
 }
 
 void send(const BattleField&, const cs_battle_result& result, BattleReport::Answered answered) {
-    // The record lives as long as the battle's scene, which the answer may outlast.
-    std::shared_ptr<ModeRecord> record = EmbattleInfo::current().modeData;
-    ArenaLaunch* launch = arenaData.in(EmbattleInfo::current());
+    const std::shared_ptr<ArenaLaunch> launch = arenaData.share(EmbattleInfo::current());
     if (launch) launch->move = {.before = arena().rank(), .after = static_cast<int32_t>(arena().rank())};
     request<cs_request_type::arena_battle_result>(
-        result, [answered = std::move(answered), record = std::move(record), launch](
-                    cs_error error, const cs_arena_battle_result& answer) {
+        result, [answered = std::move(answered), launch](cs_error error, const cs_arena_battle_result& answer) {
             if (error == cs_error::ok && launch) launch->move.after = static_cast<int32_t>(answer.rank.rank);
             answered(error, RwdUtil::CombineCSRewards({answer.rewards, answer.rank.rwds}));
         });

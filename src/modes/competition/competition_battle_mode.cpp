@@ -19,18 +19,18 @@
 namespace legions {
 namespace {
 
-const ModeData<CompetitionLaunch> competitionData;
+/// The launch, and the answer to the battle's result, which its panel shows.
+struct CompetitionRecord {
+    CompetitionLaunch launch;
+    cs_competition_battle_result answer;
+};
+
+const ModeData<CompetitionRecord> competitionData;
 
 using Type = E_g_battle_type;
 
 PlayerCompetition& competitions() {
     return PlayerState::current().feature<PlayerCompetition>();
-}
-
-/// The answer of the latest battle's result, which its panel shows.
-cs_competition_battle_result& latestAnswer() {
-    static cs_competition_battle_result answer;
-    return answer;
 }
 
 void start(EmbattleInfo& info, bool) {
@@ -48,36 +48,37 @@ void exit(EmbattleInfo&) {
 }
 
 void send(const BattleField&, const cs_battle_result& result, BattleReport::Answered answered) {
-    latestAnswer() = {};
+    const std::shared_ptr<CompetitionRecord> record = competitionData.share(EmbattleInfo::current());
+    if (record) record->answer = {};
     competitions().RequestBattleResult(
-        result, [answered = std::move(answered)](cs_error error, const cs_competition_battle_result* answer) {
-            if (answer) latestAnswer() = *answer;
+        result, [answered = std::move(answered), record](cs_error error, const cs_competition_battle_result* answer) {
+            if (answer && record) record->answer = *answer;
             answered(error, cs_rewards{});
         });
 }
 
 /// The score before the battle and its task, as the battle was entered with them.
-EmbattleInfo::Competition launchOf(const EmbattleInfo& info) {
-    const auto* launch = competitionData.in(info);
-    if (!launch) return {};
-    return {.curScore = launch->curScore, .taskDesc = launch->taskDesc};
+EmbattleInfo::Competition launchOf(const CompetitionRecord& record) {
+    return {.curScore = record.launch.curScore, .taskDesc = record.launch.taskDesc};
 }
 
 /// The two sides, the task met or not, and the score won counted up, in place of the win and lose panels.
 void show(Node& place, const BattleField&, const cs_battle_result& result, const cs_rewards&,
           BattleReport::Leave leave) {
+    const CompetitionRecord* record = competitionData.in(EmbattleInfo::current());
+    if (!record) return leave();
     BattleStopping_Competition& panel = BattleStopping_Competition::create(place);
-    panel.init(latestAnswer(), result, launchOf(EmbattleInfo::current()));
+    panel.init(record->answer, result, launchOf(*record));
     panel.setLeave(std::move(leave));
 }
 
 const BattleMode competition(Type::competition, {.start = start, .exit = exit});
 const auto rule = FormationHooks::competitionRule.fill([](const EmbattleInfo& info) -> CompetitionRule {
-    const auto* launch = competitionData.in(info);
-    if (!launch) return {};
-    return {.curScore = static_cast<uint32_t>(launch->curScore),
-            .winScore = launch->winScore,
-            .taskDesc = launch->taskDesc};
+    const CompetitionRecord* record = competitionData.in(info);
+    if (!record) return {};
+    return {.curScore = static_cast<uint32_t>(record->launch.curScore),
+            .winScore = record->launch.winScore,
+            .taskDesc = record->launch.taskDesc};
 });
 const BattleReportKind competitionReport(Type::competition, {.send = send, .show = show, .showsExperience = false});
 const BattleRetreat retreat(Type::competition, [](std::function<void()> leave) {
@@ -99,11 +100,11 @@ void launchCompetitionBattle(const CompetitionMatchResult& match, uint32_t ownSc
     info->remoteTipsInfo = UITools::embattleTips(rival);
     competitionData.put(
         *info,
-        {
-            .curScore = static_cast<int32_t>(ownScore),
-            .winScore = static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::competition_off_win_score)),
-            .taskDesc = match.Task() ? competitionRules::GetTaskDes(*match.Task()) : std::string{},
-        });
+        {.launch = {
+             .curScore = static_cast<int32_t>(ownScore),
+             .winScore = static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::competition_off_win_score)),
+             .taskDesc = match.Task() ? competitionRules::GetTaskDes(*match.Task()) : std::string{},
+         }});
     info->enter();
 }
 

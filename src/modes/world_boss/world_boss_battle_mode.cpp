@@ -16,15 +16,10 @@
 namespace legions {
 namespace {
 
-/// The kill reward of the latest fight, shown once the player leaves it.
-cs_rewards& killRewards() {
-    static cs_rewards rewards;
-    return rewards;
-}
-
-/// The boss fought.
+/// The boss fought, and the kill reward that the result's answer tells, shown once the player leaves the fight.
 struct WorldBossLaunch {
     uint8_t bossId = 0;
+    cs_rewards killRewards;
 };
 
 const ModeData<WorldBossLaunch> worldBossData;
@@ -36,16 +31,19 @@ void start(EmbattleInfo& info, bool) {
 }
 
 void send(const BattleField&, const cs_battle_result& result, BattleReport::Answered answered) {
-    killRewards() = {};
+    const std::shared_ptr<WorldBossLaunch> launch = worldBossData.share(EmbattleInfo::current());
+    if (launch) launch->killRewards = {};
     request<cs_request_type::worldBoss_battle_result>(
-        result, [answered = std::move(answered)](cs_error error, const cs_worldBoss_battle_result& answer) {
-            if (error == cs_error::ok) killRewards() = answer.kill_rwd;
+        result, [answered = std::move(answered), launch](cs_error error, const cs_worldBoss_battle_result& answer) {
+            if (error == cs_error::ok && launch) launch->killRewards = answer.kill_rwd;
             answered(error, answer.battle_rwd);
         });
 }
 
 void prepareExit(BattleExit& exit, const cs_battle_result&, const cs_rewards&) {
-    const cs_rewards kill = std::exchange(killRewards(), {});
+    WorldBossLaunch* launch = worldBossData.in(EmbattleInfo::current());
+    if (!launch) return;
+    const cs_rewards kill = std::exchange(launch->killRewards, {});
     if (RwdUtil::IsEmpty(kill)) return;
     auto loots = std::make_shared<Loots>();
     loots->InitBy_WorldBoss(kill);

@@ -145,6 +145,12 @@ public:
         return held && held->key == this ? &held->data : nullptr;
     }
 
+    /// The same, kept alive for an answer that may come after the launch has gone.
+    std::shared_ptr<Data> share(const EmbattleInfo& info) const {
+        Data* data = in(info);
+        return data ? std::shared_ptr<Data>(info.modeData, data) : nullptr;
+    }
+
 private:
     struct Held final : ModeRecord {
         Held(const ModeData* owner, Data record) : key(owner), data(std::move(record)) {}
