@@ -7,7 +7,6 @@
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/features/player/payments.h"
 #include "localserver/features/player/progress.h"
-#include "localserver/world/bots.h"
 #include "localserver/world/calendar.h"
 #include "tables/rows.h"
 
@@ -665,8 +664,8 @@ struct EnvelopeRecords {
     Random random{76};
 };
 
-/// How often a bot opens an envelope.
-constexpr double kBotEnvelopeSeconds = 1800;
+/// How often one of the bots opens an envelope.
+constexpr double kBotEnvelopeSeconds = 600;
 
 /// One group of the envelope's system, drawn by the groups' weights: its first item's amount.
 uint32_t drawEnvelope(Random& random, const g_expansion_red_envelope& row) {
@@ -723,14 +722,19 @@ cs_expansion_record_list envelopeRecords(Player& player) {
 
 const Payable envelopes(cs_pay_type::expansion_red_envelope, orderOfEnvelope);
 
-/// The bots open envelopes now and then, so that the record has company.
-void botOpensEnvelopes(Player& bot) {
-    actEvery(bot, kBotEnvelopeSeconds, [](Player& self) {
-        if (g_expansion_red_envelope_k.empty()) return;
-        Random& random = self.world().data<EnvelopeRecords>().random;
-        const auto& rows = g_expansion_red_envelope_k;
-        const auto& row = *std::next(rows.begin(), random.range(0, static_cast<int>(rows.size())));
-        noteEnvelope(self.world(), self.state.player_info.name, drawEnvelope(random, row));
+/// Now and then one of the bots opens an envelope, so that the record has company. The world draws which, so that the
+/// bots' own draws stay as the other features expect them.
+void botsOpenEnvelopes(World& world) {
+    world.after(kBotEnvelopeSeconds, [&world] {
+        const std::vector<Player*> bots = world.bots();
+        auto& envelopes = world.data<EnvelopeRecords>();
+        if (!bots.empty() && !g_expansion_red_envelope_k.empty()) {
+            Player& bot = *bots[static_cast<size_t>(envelopes.random.range(0, static_cast<int>(bots.size())))];
+            const auto& rows = g_expansion_red_envelope_k;
+            const auto& row = *std::next(rows.begin(), envelopes.random.range(0, static_cast<int>(rows.size())));
+            noteEnvelope(world, bot.state.player_info.name, drawEnvelope(envelopes.random, row));
+        }
+        botsOpenEnvelopes(world);
     });
 }
 
@@ -806,8 +810,10 @@ const AfterPayment counted([](Player& player, const PaidOrder& order) {
 });
 
 const Feature payActivities("pay activities", [](Feature& feature) {
-    feature.atStart(
-        [](World& world) { Calendar::of(world).add(world, "pay activities day", {{"day", {0, 0}, turnTheDay}}); });
+    feature.atStart([](World& world) {
+        Calendar::of(world).add(world, "pay activities day", {{"day", {0, 0}, turnTheDay}});
+        botsOpenEnvelopes(world);
+    });
     feature.serve<Request::activity_accumulate_pay_get_rewards>(claimAccumulated);
     feature.serve<Request::activity_loop_accumulate_pay_get_rewards>(claimLooped);
     feature.serve<Request::activity_loop_accumulate_pay_get_all_rewards>(claimAllLooped);
@@ -827,7 +833,6 @@ const Feature payActivities("pay activities", [](Feature& feature) {
     // The time online, which a free pay-back gift waits for.
     feature.beforeLogin([](Player& player) { player.state.login_ts = player.now(); });
     feature.afterLogout([](Player& player) { player.state.total_online_dur = onlineSeconds(player); });
-    feature.seedBot(botOpensEnvelopes);
     feature.serve<Request::request_one_key_activity_once_pay_diamond_reward>(claimEveryPackage);
 });
 
