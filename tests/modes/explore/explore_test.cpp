@@ -405,6 +405,15 @@ TEST_F(ExploreJourney, EveryoneHearsOfTheLuckOfOtherPlayers) {
 TEST_F(ExploreJourney, AFeedAtItsLengthDropsItsOldestLineForEachNewOne) {
     logIn();
     g_global_var_k.put({.id = idOf(E_g_global_var::explore_global_luck_rank_sum), .val_int = 3});
+    // The bots draw their luck from the lucky events: with none left, no line of theirs comes between these.
+    std::vector<g_explore_event> lucky;
+    for (const g_explore_event& row : g_explore_event_k) {
+        if (E_g_explore_event_type(row.type) == E_g_explore_event_type::lucky) lucky.push_back(row);
+    }
+    for (g_explore_event& row : lucky) {
+        row.type = idOf(E_g_explore_event_type::good);
+        g_explore_event_k.put(row);
+    }
     open("UI_HangUp");
     const auto luck = [this](const std::string& name) {
         server.player().push<cs_s_push_type::explore_global_luck_rank>({.player_name = name, .event_guid = 5});
