@@ -24,6 +24,7 @@ public:
     void describe(Fields& f) override {
         UI_FuncButton::describe(f);
         f.field("CountDown", countDown_);
+        f.field("CountDownBackdrop", countDownBackdrop_);
     }
 
     void become(TopButton kind) {
@@ -42,7 +43,7 @@ public:
         if (!shown && kind_.isOneOff) node().destroy();
         if (!shown) return;
         if (kind_.name) setTextOnce(*Name, kind_.name(player));
-        if (kind_.caption) setTextOnce(*countDown_, kind_.caption(player));
+        if (kind_.caption) showCountDown(kind_.caption(player));
         if (kind_.iconOf) showIcon(kind_.iconOf(player));
         if (kind_.redDot) HintIcon->setActive(kind_.redDot(player));
         for (size_t i = 0; i < parts_.size(); ++i) showPart(*parts_[i], kind_.parts[i].way, kind_.parts[i].on(player));
@@ -63,6 +64,11 @@ private:
         if (animator.enabled() != on) animator.setEnabled(on);
     }
 
+    void showCountDown(const std::string& text) {
+        setTextOnce(*countDown_, text);
+        if (countDownBackdrop_->activeSelf() == text.empty()) countDownBackdrop_->setActive(!text.empty());
+    }
+
     void showIcon(const std::string& icon) {
         if (icon == shownIcon_) return;
         shownIcon_ = icon;
@@ -70,6 +76,7 @@ private:
     }
 
     Ref<UIText> countDown_;
+    Ref<Node> countDownBackdrop_;
     TopButton kind_;
     /// Those of `kind_.parts`, in their order.
     std::vector<Ref<Node>> parts_;
