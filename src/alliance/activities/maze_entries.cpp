@@ -1,0 +1,63 @@
+#include "alliance/activities/maze_entries.h"
+
+#include "player/state/daily_counters.h"
+#include "player/state/operation.h"
+#include "player/state/player_feature.h"
+#include "player/widgets/ui_com_res.h"
+#include "tables/rows.h"
+#include "tables/table_util.h"
+
+namespace legions {
+namespace {
+
+const PlayerFeature<MazeEntries> mazeEntries;
+
+const SvrPushMsg<cs_s_push_type::maze_update_reward_state> handle_maze_update_reward_state(
+    [](PlayerState& player, const cs_alliance_maze_reward_state& record) {
+        player.feature<MazeEntries>().update_maze_rewrad_state(record);
+    });
+
+const auto triesLeft = mazeTriesLeft.fill([] { return PlayerState::current().feature<MazeEntries>().CanTImes(); });
+const auto triesBought =
+    eventPlayerNumberUpdate.fill([] { return &PlayerState::current().feature<MazeEntries>().eventPlayerNumberUpdate; });
+
+}  // namespace
+
+MazeEntries::MazeEntries(PlayerState& player, const cs_player_state&)
+    : ps_(player), freetTimes_(TableUtil::GetGlobalVarInt(E_g_global_var::alliance_maze_times)) {}
+
+int32_t MazeEntries::CanTImes() const {
+    return freetTimes_ + ps_.daily().AllianceMazeBuyTime() - ps_.daily().AllianceMazeTime();
+}
+
+E_g_res_type MazeEntries::buyResType() {
+    return E_g_res_type(TableUtil::GetGlobalVarInt(E_g_global_var::alliance_maze_buy_times_need_res_type));
+}
+
+uint32_t MazeEntries::buyResValue() {
+    return static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::alliance_maze_buy_times_need_res_num));
+}
+
+MazeEntries::can_buy_times MazeEntries::can_buy_times_(uint8_t count) const {
+    // Refused when the price cannot be paid; the other sense would sell entries only to those who cannot pay.
+    if (!ps_.isEnoughResource(buyResType(), buyResValue() * count, true)) return can_buy_times::no_money;
+    const int32_t bought = ps_.daily().AllianceMazeBuyTime();
+    const g_vip* vip = g_vip_k.find(ps_.vip());
+    if (bought + count > (vip ? vip->alliance_maze_buy_times : 0)) return can_buy_times::no_times;
+    if (freetTimes_ + count + bought - ps_.daily().AllianceMazeTime() > freetTimes_)
+        return can_buy_times::too_more_buy_times;
+    return can_buy_times::ok;
+}
+
+void MazeEntries::request_buy_time(uint8_t count, std::function<void(cs_error)> done) {
+    request<cs_request_type::request_buy_alliance_maze_times>({count}, [this, done = std::move(done)](cs_error error) {
+        if (error == cs_error::ok) eventPlayerNumberUpdate.raise();
+        done(error);
+    });
+}
+
+void MazeEntries::update_maze_rewrad_state(const cs_alliance_maze_reward_state& record) {
+    rewardState_[record.group] = record;
+}
+
+}  // namespace legions
