@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/events/event.h"
+#include "player/state/player_state.h"
+#include "protocol/messages/alliance_siege.h"
+#include "tables/rows.h"
+#include "wars/siege/alliance_battle_bf.h"
+#include "wars/siege/alliance_battle_member.h"
+
+namespace legions {
+
+/// One city of the siege war: who attacks and who holds it, the members of the player's alliance sent to it, and
+/// its battle field.
+class AllianceBattleCity final {
+public:
+    using Members = std::vector<std::shared_ptr<AllianceBattleMember>>;
+
+    AllianceBattleCity(PlayerState& player, const g_alliance_battle_city& row);
+    AllianceBattleCity(const AllianceBattleCity&) = delete;
+    AllianceBattleCity& operator=(const AllianceBattleCity&) = delete;
+
+    const g_alliance_battle_city& Stat() const { return stat_; }
+    uint8_t Id() const { return stat_.id; }
+    const cs_alliance_battle_city& Record() const { return city_; }
+    const cs_alliance_id& Off() const { return city_.off; }
+    const cs_alliance_id& Def() const { return city_.def; }
+    /// The sides of the record that the last update replaced: those of the war just fought. Absent before it.
+    const std::optional<cs_alliance_id>& OffOld() const { return offOld_; }
+    const std::optional<cs_alliance_id>& DefOld() const { return defOld_; }
+    uint32_t OffPower() const { return city_.off_power; }
+    uint32_t DefPower() const { return city_.def_power; }
+    const Members& PrepareMembers() const { return prepareMembers_; }
+    AllianceBattleBF& BF() { return bf_; }
+    const AllianceBattleBF& BF() const { return bf_; }
+    bool Bidded() const { return bidded_; }
+
+    /// The player's alliance holds the city.
+    bool IsDef() const;
+    bool IsJoined() const;
+    uint32_t MinePower() const;
+    /// The side's name, or the garrison's when the side is no alliance.
+    std::string AllianceName(const cs_alliance_id& side) const;
+
+    void UpdateInfo(const cs_alliance_battle_city& record);
+    void UpdateBid();
+    /// A player already in the list is replaced where he stands, so that a repeated push counts him once.
+    void MemberAdd(const cs_alliance_battle_team_mb& record);
+    void MemberDelete(uint32_t playerId);
+    /// Empties the list, telling only when it held someone.
+    void ClearMembers();
+    void UpdateBF(const cs_alliance_battle_bf_info& record) { bf_.UpdateInfo(record); }
+
+    Event<> EventUpdateInfo;
+    Event<> EventUpdateMembers;
+
+private:
+    PlayerState& ps_;
+    const g_alliance_battle_city& stat_;
+    cs_alliance_battle_city city_;
+    Members prepareMembers_;
+    AllianceBattleBF bf_;
+    bool bidded_ = false;
+    std::optional<cs_alliance_id> offOld_;
+    std::optional<cs_alliance_id> defOld_;
+};
+
+}  // namespace legions

@@ -1,0 +1,109 @@
+#include "wars/siege/alliance_battle_state.h"
+
+#include <algorithm>
+
+#include "alliance/state/alliance_home.h"
+#include "base/log.h"
+#include "player/state/operation.h"
+#include "player/state/player_feature.h"
+
+namespace legions {
+namespace {
+
+using Push = cs_s_push_type;
+
+const PlayerFeature<AllianceBattleState> allianceBattleState;
+const FeaturePush<Push::alliance_battle_city_update> handle_alliance_battle_city_update(
+    &AllianceBattleState::UpdateCity);
+const FeaturePush<Push::alliance_battle_member_add> handle_alliance_battle_member_add(&AllianceBattleState::MemberAdd);
+const FeaturePush<Push::alliance_battle_member_delete> handle_allilance_battle_member_delete(
+    &AllianceBattleState::MemberDelete);
+const FeaturePush<Push::alliance_battle_member_update> handle_alliance_battle_member_update(
+    &AllianceBattleState::MemberUpdate);
+const FeaturePush<Push::alliance_battle_bf_update> handle_alliance_battle_bf_update(&AllianceBattleState::UpdateBF);
+const FeaturePush<Push::alliance_battle_buff_update> handle_alliance_battle_buffs_update(
+    &AllianceBattleState::UpdateBuff);
+const FeaturePush<Push::alliance_battle_init> handle_alliance_battle_init(&AllianceBattleState::Init);
+
+}  // namespace
+
+AllianceBattleState::AllianceBattleState(PlayerState& player, const cs_player_state&) : ps_(player) {
+    for (const g_alliance_battle_city& row : g_alliance_battle_city_k)
+        cities_.emplace(row.id, std::make_unique<AllianceBattleCity>(player, row));
+}
+
+AllianceBattleCity* AllianceBattleState::city(uint8_t id) const {
+    const auto found = cities_.find(id);
+    if (found != cities_.end()) return found->second.get();
+    logWarning("No siege city has the id {}", id);
+    return nullptr;
+}
+
+uint8_t AllianceBattleState::BidCitiesNum() const {
+    return static_cast<uint8_t>(
+        std::ranges::count_if(cities_, [](const auto& entry) { return entry.second->Bidded(); }));
+}
+
+int AllianceBattleState::OccupyCityNum() const {
+    const std::shared_ptr<AllianceState> alliance = allianceOf(ps_);
+    if (!alliance) return 0;
+    return static_cast<int>(
+        std::ranges::count_if(cities_, [&](const auto& entry) { return entry.second->Def().id == alliance->guid(); }));
+}
+
+uint8_t AllianceBattleState::CityId() const {
+    for (const auto& [id, city] : cities_)
+        if (city->IsJoined()) return id;
+    return 0;
+}
+
+void AllianceBattleState::GetInfo(std::function<void(cs_error)> done) {
+    request<cs_request_type::alliance_battle_info>(
+        {}, [this, done = std::move(done)](cs_error error, const cs_alliance_battle_info& record) {
+            if (error == cs_error::ok) ApplyInfo(record);
+            if (done) done(error);
+        });
+}
+
+void AllianceBattleState::ApplyInfo(const cs_alliance_battle_info& record) {
+    bidTimer_ = ServerTimer(record.bid_timer);
+    prepareTimer_ = ServerTimer(record.prepare_timer);
+    for (const cs_alliance_battle_city& update : record.city_l)
+        if (AllianceBattleCity* found = city(update.city_id)) found->UpdateInfo(update);
+    for (uint8_t id : record.mine_bid_l)
+        if (AllianceBattleCity* found = city(id)) found->UpdateBid();
+}
+
+void AllianceBattleState::Init(const cs_alliance_battle_init& record) {
+    for (const auto& entry : cities_) entry.second->ClearMembers();
+    for (const cs_alliance_battle_team_mb& member : record.mbs) MemberAdd(member);
+    if (record.bf_info.city_id != 0) UpdateBF(record.bf_info);
+}
+
+void AllianceBattleState::MemberAdd(const cs_alliance_battle_team_mb& record) {
+    if (AllianceBattleCity* found = city(record.city_id)) found->MemberAdd(record);
+}
+
+void AllianceBattleState::MemberDelete(const cs_uint32_double& record) {
+    if (record.value1 > UINT8_MAX) return logWarning("No siege city has the id {}", record.value1);
+    if (AllianceBattleCity* found = city(static_cast<uint8_t>(record.value1))) found->MemberDelete(record.value2);
+}
+
+void AllianceBattleState::MemberUpdate(const cs_alliance_battle_team_mb& record) {
+    if (AllianceBattleCity* found = city(record.city_id)) found->BF().MemberUpdate(record);
+}
+
+void AllianceBattleState::UpdateBF(const cs_alliance_battle_bf_info& record) {
+    if (AllianceBattleCity* found = city(record.city_id)) found->UpdateBF(record);
+}
+
+void AllianceBattleState::UpdateCity(const cs_alliance_battle_city& record) {
+    if (AllianceBattleCity* found = city(record.city_id)) found->UpdateInfo(record);
+}
+
+void AllianceBattleState::UpdateBuff(const cs_alliance_battle_buff& record) {
+    buff_ = record;
+    OnCheerStateUpdate.raise();
+}
+
+}  // namespace legions

@@ -1,0 +1,173 @@
+#include "localserver/features/alliance/alliance.h"
+#include "support/base/recorded_log.h"
+#include "support/game/journey.h"
+#include "tables/rows.h"
+#include "wars/siege/alliance_battle_state.h"
+
+namespace legions {
+namespace {
+
+using Push = cs_s_push_type;
+
+/// A president of an alliance, with the server telling him of the siege war.
+class SiegeStateJourney : public Journey {
+protected:
+    void SetUp() override {
+        startManager();
+        localserver::presideOverAlliance(server.player());
+        logIn();
+    }
+
+    static AllianceBattleState& siege() { return player().feature<AllianceBattleState>(); }
+    static AllianceBattleCity& city(uint8_t id) { return *siege().city(id); }
+    uint32_t ourGuid() { return localserver::allianceOf(server.player())->info.guid; }
+
+    /// A member with one legion of the given raw hit points and power.
+    static cs_alliance_battle_team_mb member(uint32_t id, uint8_t cityId, int64_t hp = 4096, uint32_t power = 100) {
+        cs_alliance_battle_team_mb record{.player_id = {.id = id, .name = "Ann"}, .city_id = cityId};
+        record.battle_info.legions.push_back({.power = power, .fp_hp_max = 8192, .fp_currentHeroHP = hp});
+        return record;
+    }
+
+    /// How often each city told of a change of its members from now on.
+    std::map<uint8_t, int> countMemberEvents() {
+        auto counts = std::make_shared<std::map<uint8_t, int>>();
+        for (const auto& [id, each] : siege().AllianceBattleCities())
+            each->EventUpdateMembers.subscribe(nullptr, [counts, id = id] { ++(*counts)[id]; });
+        memberEvents_ = counts;
+        return *counts;
+    }
+    int memberEvents(uint8_t id) const { return memberEvents_->contains(id) ? memberEvents_->at(id) : 0; }
+
+    std::shared_ptr<std::map<uint8_t, int>> memberEvents_;
+};
+
+TEST_F(SiegeStateJourney, EachCityOfTheTableIsThereAndTheInfoFillsThemAll) {
+    std::vector<uint8_t> ids;
+    for (const auto& [id, each] : siege().AllianceBattleCities()) ids.push_back(id);
+    std::vector<uint8_t> rows;
+    for (const g_alliance_battle_city& row : g_alliance_battle_city_k) rows.push_back(row.id);
+    EXPECT_EQ(ids, rows);
+    EXPECT_FALSE(siege().BidTimer().has_value()) << "no timers before the first answer";
+
+    std::optional<cs_error> answer;
+    siege().GetInfo([&](cs_error error) { answer = error; });
+    settle();
+    ASSERT_EQ(answer, cs_error::ok);
+    EXPECT_TRUE(siege().BidTimer().has_value());
+    EXPECT_TRUE(siege().PrepareTimer().has_value());
+    for (const auto& [id, each] : siege().AllianceBattleCities()) {
+        EXPECT_EQ(each->Record().city_id, id);
+        EXPECT_TRUE(each->OffOld().has_value()) << "every city was updated";
+    }
+}
+
+TEST_F(SiegeStateJourney, AKnownPlayerIsReplacedAndInitReplacesTheLists) {
+    server.player().push<Push::alliance_battle_member_add>(member(player().playerId(), 2, 4096, 100));
+    server.player().push<Push::alliance_battle_member_add>(member(player().playerId(), 2, 4096, 250));
+    server.player().push<Push::alliance_battle_member_add>(member(900001, 3));
+    settle();
+    ASSERT_EQ(city(2).PrepareMembers().size(), 1u) << "a second add of one player counts him once";
+    EXPECT_EQ(city(2).MinePower(), 250u) << "with his latest record";
+    EXPECT_EQ(siege().CityId(), 2);
+    EXPECT_TRUE(city(2).IsJoined());
+
+    countMemberEvents();
+    cs_alliance_battle_init init;
+    init.mbs = {member(900002, 3), member(900003, 3)};
+    server.player().push<Push::alliance_battle_init>(init);
+    settle();
+    EXPECT_TRUE(city(2).PrepareMembers().empty()) << "init forgets who the list held";
+    ASSERT_EQ(city(3).PrepareMembers().size(), 2u);
+    EXPECT_EQ(city(3).PrepareMembers()[0]->PlayerId().id, 900002u);
+    EXPECT_EQ(siege().CityId(), 0);
+    EXPECT_EQ(memberEvents(1), 0) << "an empty list that stays empty tells nothing";
+    EXPECT_FALSE(city(3).BF().Timer().has_value()) << "an init without a field leaves the fields alone";
+
+    server.player().push<Push::alliance_battle_member_delete>(cs_uint32_double{.value1 = 3, .value2 = 424242});
+    server.player().push<Push::alliance_battle_member_delete>(cs_uint32_double{.value1 = 3, .value2 = 900002});
+    settle();
+    ASSERT_EQ(city(3).PrepareMembers().size(), 1u);
+    EXPECT_EQ(city(3).PrepareMembers()[0]->PlayerId().id, 900003u);
+    EXPECT_EQ(memberEvents(3), 4) << "emptied, two adds, and the one delete that found its player";
+}
+
+TEST_F(SiegeStateJourney, PushesNamingNoCityAreLoggedAndPassedOver) {
+    const RecordedLog log;
+    cs_alliance_battle_bf_info field{.city_id = 99};
+    server.player().push<Push::alliance_battle_member_add>(member(900001, 99));
+    server.player().push<Push::alliance_battle_member_update>(member(900001, 99));
+    server.player().push<Push::alliance_battle_member_delete>(cs_uint32_double{.value1 = 300, .value2 = 1});
+    server.player().push<Push::alliance_battle_bf_update>(field);
+    server.player().push<Push::alliance_battle_city_update>(cs_alliance_battle_city{.city_id = 0});
+    settle();
+    EXPECT_EQ(log.count("No siege city has the id"), 5);
+    for (const auto& [id, each] : siege().AllianceBattleCities()) EXPECT_TRUE(each->PrepareMembers().empty());
+}
+
+TEST_F(SiegeStateJourney, ACityUpdateKeepsTheSidesOfTheWarItEnds) {
+    const cs_alliance_id rival{.id = 7777, .name = "Rivals"};
+    const cs_alliance_id ours{.id = ourGuid(), .name = "Ours"};
+    server.player().push<Push::alliance_battle_city_update>(cs_alliance_battle_city{
+        .city_id = 2, .status = cs_alliance_battle_city_status::fight, .off = ours, .def = rival});
+    settle();
+    EXPECT_FALSE(city(2).IsDef());
+    EXPECT_EQ(siege().OccupyCityNum(), 0);
+    server.player().push<Push::alliance_battle_city_update>(cs_alliance_battle_city{.city_id = 2, .def = ours});
+    settle();
+    EXPECT_TRUE(city(2).IsDef());
+    EXPECT_EQ(siege().OccupyCityNum(), 1);
+    ASSERT_TRUE(city(2).DefOld().has_value());
+    EXPECT_EQ(city(2).DefOld()->id, rival.id);
+    EXPECT_EQ(city(2).OffOld()->id, ours.id);
+    EXPECT_EQ(city(2).AllianceName(rival), "Rivals");
+}
+
+TEST_F(SiegeStateJourney, AFieldPushRebuildsTheFieldAndAMemberUpdateReachesOnlyOurSide) {
+    server.player().push<Push::alliance_battle_city_update>(
+        cs_alliance_battle_city{.city_id = 1, .off = {.id = ourGuid()}, .def = {.id = 7777}});
+    cs_alliance_battle_bf_info field{.city_id = 1, .circle = 2, .status = cs_alliance_battle_bf_status::acting};
+    field.off_members = {member(10, 1, 1), member(11, 1, 0)};
+    field.def_members = {member(20, 1)};
+    field.timer = {.ts = 1, .dur = 60};
+    server.player().push<Push::alliance_battle_bf_update>(field);
+    settle();
+    AllianceBattleBF& bf = city(1).BF();
+    EXPECT_EQ(bf.Circle(), 2);
+    EXPECT_EQ(bf.Status(), cs_alliance_battle_bf_status::acting);
+    ASSERT_EQ(bf.OffMembers().size(), 2u);
+    EXPECT_FALSE(bf.IsDefWin()) << "one raw unit of hit points keeps an attacker standing";
+
+    auto beaten = member(10, 1, 0);
+    beaten.win_times = 1;
+    auto defender = member(20, 1, 0);
+    server.player().push<Push::alliance_battle_member_update>(beaten);
+    server.player().push<Push::alliance_battle_member_update>(defender);
+    settle();
+    EXPECT_EQ(bf.OffMembers()[0]->WinTimes(), 1);
+    EXPECT_TRUE(bf.IsDefWin());
+    EXPECT_GT(bf.DefMembers()[0]->HPRemain(), 0) << "the other side is not ours to update";
+
+    AllianceBattleMember& first = *bf.OffMembers()[0];
+    first.SetWinTimes(2);
+    first.SetWinTimes(3);
+    EXPECT_EQ(first.WinTimes(), 2) << "only the first set counts";
+    field.off_members.clear();
+    server.player().push<Push::alliance_battle_bf_update>(field);
+    settle();
+    EXPECT_TRUE(bf.OffMembers().empty());
+    EXPECT_TRUE(bf.IsDefWin()) << "no attackers left at all";
+}
+
+TEST_F(SiegeStateJourney, CheersCountOnlyInTheirCircle) {
+    int told = 0;
+    siege().OnCheerStateUpdate.subscribe(nullptr, [&] { ++told; });
+    server.player().push<Push::alliance_battle_buff_update>(cs_alliance_battle_buff{.circle = 3, .cnt = 2});
+    settle();
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(siege().BuffTimes(3), 2u);
+    EXPECT_EQ(siege().BuffTimes(4), 0u) << "a new circle starts with no cheers";
+}
+
+}  // namespace
+}  // namespace legions
