@@ -1,4 +1,5 @@
 #include "localserver/features/alliance/alliance.h"
+#include "localserver/features/wars/siege_war.h"
 #include "support/base/recorded_log.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
@@ -10,12 +11,11 @@ namespace {
 using Push = cs_s_push_type;
 
 /// A president of an alliance, with the server telling him of the siege war.
-class SiegeStateJourney : public Journey {
+class SiegeJourney : public Journey {
 protected:
     void SetUp() override {
         startManager();
         localserver::presideOverAlliance(server.player());
-        logIn();
     }
 
     static AllianceBattleState& siege() { return player().feature<AllianceBattleState>(); }
@@ -41,6 +41,24 @@ protected:
 
     std::shared_ptr<std::map<uint8_t, int>> memberEvents_;
 };
+
+/// Once he has logged in.
+class SiegeStateJourney : public SiegeJourney {
+protected:
+    void SetUp() override {
+        SiegeJourney::SetUp();
+        logIn();
+    }
+};
+
+TEST_F(SiegeJourney, AtLoginHeHearsWhoOfHisAllianceWasSentToACity) {
+    const uint32_t ally = localserver::allianceOf(server.player())->members.front().playerId;
+    auto& joined = localserver::siegeWarOf(server.world()).joined;
+    joined[1] = {member(ally, 1), member(424242, 1)};
+    logIn();
+    ASSERT_EQ(city(1).PrepareMembers().size(), 1u) << "only his own alliance's members";
+    EXPECT_EQ(city(1).PrepareMembers()[0]->PlayerId().id, ally);
+}
 
 TEST_F(SiegeStateJourney, EachCityOfTheTableIsThereAndTheInfoFillsThemAll) {
     std::vector<uint8_t> ids;
