@@ -71,7 +71,7 @@ TEST_F(PvpBattleRelay, CommandsAndTheirAnswersPassBetweenTheTwoAndTheReplayHolds
     EXPECT_EQ(accepted[0].frameId_whenRivalAccept, 11u) << "back to the command's sender";
 
     // Too late for the rival's frame: it performs the command in its next frame, and so does the sender.
-    def.push<Send::pvp_battle_newInput>({.frame = 18, .log = command(19, 2)});
+    def.push<Send::pvp_battle_newInput>({.frame = 18, .log = command(19, 3)});
     off.push<Send::pvp_battle_inputDecline>({.frame = 20, .frameId_cast = 21});
     const auto declined = def.heard<Push::pvp_battle_inputDecline>();
     ASSERT_EQ(declined.size(), 1u);
@@ -104,6 +104,24 @@ TEST_F(PvpBattleRelay, CommandsAndTheirAnswersPassBetweenTheTwoAndTheReplayHolds
     ASSERT_EQ(kept->def_input_logs.logs.size(), 1u);
     EXPECT_EQ(kept->def_input_logs.logs[0].frame, 21u);
     EXPECT_EQ(server.player("veteran1").state.pvp.season_times, 1u);
+}
+
+TEST_F(PvpBattleRelay, TheReplayKeepsOnlyTheCommandsThatTheBattlePerformed) {
+    // Both sides' commands for one frame: a frame performs one, the attacker's, and both clients lose the other.
+    off.push<Send::pvp_battle_newInput>({.frame = 10, .log = command(14, 1)});
+    def.push<Send::pvp_battle_newInput>({.frame = 10, .log = command(14, 3)});
+    def.push<Send::pvp_battle_inputAccept>({.frame = 10});
+    off.push<Send::pvp_battle_inputAccept>({.frame = 10});
+    off.push<Send::pvp_battle_finished>();
+    def.push<Send::pvp_battle_finished>();
+    ASSERT_EQ(off.heard<Push::pvp_battle_result>().size(), 1u);
+
+    const cs_report& report = server.player("veteran1").state.pvp_report.back();
+    const cs_battle_replay_info* kept = keptReplay(server.world(), report.replay_id);
+    ASSERT_NE(kept, nullptr);
+    ASSERT_EQ(kept->off_input_logs.logs.size(), 1u);
+    EXPECT_EQ(kept->off_input_logs.logs[0].frame, 14u);
+    EXPECT_TRUE(kept->def_input_logs.logs.empty()) << "as the clients' own records of the battle";
 }
 
 TEST_F(PvpBattleRelay, BothMayRunOneIntervalPastTheSlowerSideAndTheFrameOfItsNextPing) {

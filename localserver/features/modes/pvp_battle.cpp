@@ -232,23 +232,12 @@ void onPing(World& world, uint32_t matchId, int side, const cs_pvp_ping& ping) {
     tellMaxFrame(world, *duel, frame);
 }
 
-/// What a battle performs of a side's commands: one a frame, the first accepted for it.
-std::vector<cs_battle_input_log> performedOf(const std::vector<cs_battle_input_log>& committed) {
-    std::vector<cs_battle_input_log> performed;
-    for (const cs_battle_input_log& log : committed) {
-        if (std::ranges::none_of(performed, [&](const auto& kept) { return kept.frame == log.frame; })) {
-            performed.push_back(log);
-        }
-    }
-    return performed;
-}
-
 /// The battle as both sides fought it, from the inputs that both accepted.
 cs_battle_replay_info replayOf(const Duel& duel) {
     cs_battle_replay_info replay{.bf_info = duel.record};
     replay.bf_info.isPlayerOff = true;
-    replay.off_input_logs.logs = performedOf(duel.sides[0].committed);
-    replay.def_input_logs.logs = performedOf(duel.sides[1].committed);
+    replay.off_input_logs.logs = duel.sides[0].committed;
+    replay.def_input_logs.logs = duel.sides[1].committed;
     return replay;
 }
 
@@ -267,11 +256,15 @@ void endTownDuel(World& world, uint32_t number, const std::array<Player*, 2>& pl
 void settle(World& world, uint32_t matchId, uint32_t serial) {
     Duel* duel = duelOf(world, matchId);
     if (!duel || duel->serial != serial) return;
-    const cs_battle_replay_info replay = replayOf(*duel);
+    cs_battle_replay_info replay = replayOf(*duel);
     const cs_battle_result result = [&] {
         const ServerScripts scripts;
         return runReplay(replay).result;
     }();
+    // A command whose frame another took was performed a frame or more later: the kept replay tells where, as the
+    // clients' own records do.
+    replay.off_input_logs = result.off_input_logs;
+    replay.def_input_logs = result.def_input_logs;
     const bool attackersWon = result.type == cs_battle_result_type::off_win;
     std::array<Player*, 2> players{world.findPlayerById(duel->sides[0].id), world.findPlayerById(duel->sides[1].id)};
     if (duel->friendly) return endTownDuel(world, matchId, players, attackersWon);
