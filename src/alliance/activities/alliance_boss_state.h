@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "alliance/activities/alliance_boss_team.h"
+#include "base/events/event.h"
+#include "base/text/enum_names.h"
+#include "player/state/player_state.h"
+#include "protocol/messages/battle_setup.h"
+
+namespace legions {
+
+/// The player's side of the alliance's bosses, from login to logout whether or not he is in an alliance: his team,
+/// the boss side of his next battle, his day's battles and the alliance's two daily openings. Reached by
+/// `player.feature<AllianceBossState>()`. It changes only by the server's pushes.
+class AllianceBossState final {
+public:
+    static constexpr StatePlace place = readsNoState;
+
+    /// Where the time of day stands against an opening, which lasts an hour from its minute.
+    LEGIONS_MEMBER_ENUM(open_time_state, int, open, not_open, already_open);
+
+    AllianceBossState(PlayerState& player, const cs_player_state& snapshot);
+
+    /// Null while the player is in no team.
+    const std::unique_ptr<AllianceBossTeam>& team() const { return team_; }
+    /// The boss side as last pushed; kept when the team is left.
+    const std::optional<cs_battle_player_info>& remotePlayerInfo() const { return remotePlayerInfo_; }
+    bool inTeam() const { return team_ != nullptr; }
+    /// Only while in a team.
+    bool isCaptain() const;
+    bool isAllReady() const;
+
+    /// 0: no limit.
+    static uint32_t maxTimesDaily();
+    /// Battles of a day that still earn rewards; 0: no limit.
+    static uint32_t maxReward();
+    static uint8_t startBattleNeedMemberCnt();
+    uint32_t currentTimesDaily() const;
+    bool isbattle() const;
+    bool isReward() const;
+
+    open_time_state getTimeState(uint8_t hour, uint8_t minute) const;
+    /// `not_open` for the player in no alliance.
+    open_time_state Boss1State() const;
+    open_time_state Boss2State() const;
+    bool is_open() const;
+
+    /// The pushes of the team, of the boss side and of leaving the team.
+    void updateTeam(const cs_alliance_boss_team& record);
+    void updateRemoteInfo(const cs_battle_player_info& record);
+    void updateTeamLeave();
+    Event<> eventUpdateTeam;
+    Event<> eventUpdateRemoteInfo;
+    Event<> eventUpdateTeamLeave;
+
+private:
+    PlayerState& ps_;
+    std::unique_ptr<AllianceBossTeam> team_;
+    std::optional<cs_battle_player_info> remotePlayerInfo_;
+};
+
+}  // namespace legions
