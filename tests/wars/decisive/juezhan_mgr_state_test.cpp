@@ -144,8 +144,10 @@ TEST_F(JueZhanMgrStateTest, TheLossMultiplierGrowsWithTheFirstTwoLosses) {
 
 TEST_F(JueZhanMgrStateTest, MessagesAndResultsGoToTheFirstCampaign) {
     logIn();
-    server.player().push<cs_s_push_type::jueZhan_msg>({.juezhanId = 2, .type = 3});
-    settle();  // no campaign yet: passed over
+    listCampaigns({});
+    server.player().push<cs_s_push_type::jueZhan_msg>({.juezhanId = 1, .type = 3});
+    server.player().push<cs_s_push_type::juezhan_battele_result>({.ts = 4000});
+    settle();  // no campaign: passed over
 
     listCampaigns({1, 2});
     const JueZhanStatePtr campaign = mgr().find(1);
