@@ -1,3 +1,6 @@
+#include "alliance/economy/alliance_buildings.h"
+#include "alliance/state/alliance_home.h"
+#include "alliance/state/alliance_member.h"
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/wars/siege_war.h"
 #include "support/base/recorded_log.h"
@@ -185,6 +188,84 @@ TEST_F(SiegeStateJourney, CheersCountOnlyInTheirCircle) {
     EXPECT_EQ(told, 1);
     EXPECT_EQ(siege().BuffTimes(3), 2u);
     EXPECT_EQ(siege().BuffTimes(4), 0u) << "a new circle starts with no cheers";
+}
+
+/// Makes the war open on the given days only.
+void openOn(const std::string& days) {
+    g_global_var_k.put({.id = idOf(E_g_global_var::alliance_battle_open), .val_string = days});
+}
+
+TEST_F(SiegeStateJourney, TheCityPhaseFollowsTheDayTheSharedTimersAndLastTheServer) {
+    using Phase = cs_alliance_battle_city_status;
+    const uint8_t today = player().curDayOfWeek();
+    const uint8_t tomorrow = static_cast<uint8_t>(today % 7 + 1);
+    const uint32_t now = player().curServerTS();
+    server.player().push<Push::alliance_battle_city_update>(
+        cs_alliance_battle_city{.city_id = 1, .status = Phase::fight});
+    settle();
+
+    openOn(std::to_string(tomorrow));
+    EXPECT_EQ(city(1).Status(), Phase::none) << "a closed day shows no war whatever the server says";
+    openOn(std::to_string(tomorrow) + "|" + std::to_string(today));
+    EXPECT_TRUE(siege().IsOpen());
+    EXPECT_EQ(city(1).Status(), Phase::fight) << "before the timers the server's status holds";
+
+    struct Case {
+        uint32_t bidLeft, prepareLeft;
+        Phase expected;
+    };
+    for (const Case& each : {Case{600, 1200, Phase::bid}, Case{0, 600, Phase::prepare}, Case{0, 0, Phase::fight}}) {
+        siege().ApplyInfo(
+            {.bid_timer = {.ts = now, .dur = each.bidLeft}, .prepare_timer = {.ts = now, .dur = each.prepareLeft}});
+        EXPECT_EQ(city(1).Status(), each.expected) << each.bidLeft << " " << each.prepareLeft;
+        EXPECT_EQ(city(2).Status(), each.expected == Phase::fight ? Phase::none : each.expected)
+            << "the timers are every city's";
+    }
+}
+
+TEST_F(SiegeStateJourney, OpenDaysThatAreNoWeekDaysAreLoggedAndSkipped) {
+    const RecordedLog log;
+    openOn("6|x|9|7");
+    EXPECT_EQ(siege().OpenWeek(), (std::vector<uint8_t>{6, 7}));
+    EXPECT_EQ(log.count("not a week day"), 2);
+}
+
+TEST_F(SiegeStateJourney, TheBidChecksGoInTheirOrderAndOnlyTheSpendableFundsCount) {
+    using Can = AllianceBattleCity::E_CanBid;
+    EXPECT_EQ(city(1).CanBid(), Can::OK);
+    AllianceState& alliance = *player().feature<AllianceHome>().allianceState();
+    const int32_t spendable = city(1).RemainFunds();
+    EXPECT_EQ(spendable, alliance.funds() -
+                             100 * alliance.part<AllianceBuildings>().levelOf(E_g_alliance_building_type::juyitang));
+    EXPECT_EQ(city(1).CanBid(spendable), Can::OK);
+    EXPECT_EQ(city(1).CanBid(spendable + 1), Can::PriceError);
+
+    server.player().push<Push::alliance_battle_city_update>(
+        cs_alliance_battle_city{.city_id = 2, .def = {.id = ourGuid()}});
+    settle();
+    EXPECT_EQ(city(2).CanBid(), Can::WasMine);
+
+    siege().ApplyInfo({.mine_bid_l = {1, 3}});
+    EXPECT_EQ(siege().BidCitiesNum(), 2);
+    EXPECT_EQ(city(1).CanBid(), Can::OK) << "a bid made may be raised at the limit";
+}
+
+TEST_F(SiegeStateJourney, AnAllianceShortOfLevelOrMembersOrAMemberMayNotBid) {
+    using Can = AllianceBattleCity::E_CanBid;
+    const auto setInt = [](E_g_global_var id, int value) { g_global_var_k.put({.id = idOf(id), .val_int = value}); };
+    AllianceState& alliance = *player().feature<AllianceHome>().allianceState();
+    setInt(E_g_global_var::alliance_battle_bid_need_member_num, static_cast<int>(alliance.memberNum()) + 1);
+    EXPECT_EQ(city(1).CanBid(), Can::NotEnoughMemberCnt);
+    setInt(E_g_global_var::alliance_battle_bid_need_level, alliance.info().level + 1);
+    EXPECT_EQ(city(1).CanBid(), Can::NotEnoughLevel) << "the level is told first";
+    setInt(E_g_global_var::alliance_battle_bid_need_level, 1);
+    setInt(E_g_global_var::alliance_battle_bid_need_member_num, 1);
+
+    cs_alliance_mb demoted = alliance.mine()->cs();
+    demoted.rank = static_cast<uint8_t>(E_g_alliance_rank::member);
+    server.player().push<Push::alliance_mb_update>(demoted);
+    settle();
+    EXPECT_EQ(city(1).CanBid(), Can::NotPresident);
 }
 
 }  // namespace

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "alliance/economy/alliance_buildings.h"
 #include "alliance/state/alliance_home.h"
+#include "alliance/state/alliance_member.h"
 #include "core/text/string_util.h"
+#include "tables/table_util.h"
+#include "wars/siege/alliance_battle_state.h"
 
 namespace legions {
 
@@ -29,6 +33,63 @@ uint32_t AllianceBattleCity::MinePower() const {
 std::string AllianceBattleCity::AllianceName(const cs_alliance_id& side) const {
     if (side.id != 0) return side.name;
     return StringUtil::ToLocal(stat_.npc_alliance_name);
+}
+
+cs_alliance_battle_city_status AllianceBattleCity::Status() const {
+    using Phase = cs_alliance_battle_city_status;
+    const AllianceBattleState& state = ps_.feature<AllianceBattleState>();
+    if (!state.IsOpen()) return Phase::none;
+    if (!state.BidTimer() || !state.PrepareTimer()) return city_.status;
+    if (!state.BidTimer()->isTimeout()) return Phase::bid;
+    if (!state.PrepareTimer()->isTimeout()) return Phase::prepare;
+    return city_.status;
+}
+
+uint8_t AllianceBattleCity::NeedAllianceLevel() {
+    return static_cast<uint8_t>(TableUtil::GetGlobalVarInt(E_g_global_var::alliance_battle_bid_need_level));
+}
+
+uint16_t AllianceBattleCity::NeedMemberNum() {
+    return static_cast<uint16_t>(TableUtil::GetGlobalVarInt(E_g_global_var::alliance_battle_bid_need_member_num));
+}
+
+uint8_t AllianceBattleCity::BidCityNumMax() {
+    return static_cast<uint8_t>(TableUtil::GetGlobalVarInt(E_g_global_var::alliance_battle_bid_city_max));
+}
+
+int32_t AllianceBattleCity::RemainFunds() const {
+    const std::shared_ptr<AllianceState> alliance = allianceOf(ps_);
+    if (!alliance) return 0;
+    const auto hall = alliance->part<AllianceBuildings>().findBuilding(E_g_alliance_building_type::juyitang);
+    const g_alliance_building_level* level = hall ? hall->curLvl() : nullptr;
+    const int64_t reserve = level ? level->change_value1 : 0;
+    return static_cast<int32_t>(std::max<int64_t>(0, alliance->funds() - reserve));
+}
+
+AllianceBattleCity::E_CanBid AllianceBattleCity::CanBid() const {
+    const std::shared_ptr<AllianceState> alliance = allianceOf(ps_);
+    if (!alliance) return E_CanBid::NotPresident;
+    const AllianceBattleState& state = ps_.feature<AllianceBattleState>();
+    if (alliance->info().level < NeedAllianceLevel()) return E_CanBid::NotEnoughLevel;
+    if (alliance->memberNum() < NeedMemberNum()) return E_CanBid::NotEnoughMemberCnt;
+    if (!alliance->mine() || alliance->mine()->rank() != static_cast<uint8_t>(E_g_alliance_rank::president))
+        return E_CanBid::NotPresident;
+    if (city_.def.id == alliance->guid()) return E_CanBid::WasMine;
+    if (!stat_.can_bid) return E_CanBid::NotBid;
+    // One already bid for may be raised at either limit.
+    if (!bidded_ && state.BidCitiesNum() == BidCityNumMax()) return E_CanBid::BidCityMax;
+    if (bidded_ || state.BidCitiesNum() + state.OccupyCityNum() < static_cast<int>(state.CanBidNum()))
+        return E_CanBid::OK;
+    return E_CanBid::Occupylimit;
+}
+
+AllianceBattleCity::E_CanBid AllianceBattleCity::CanBid(uint32_t add) const {
+    const E_CanBid allowed = CanBid();
+    if (allowed != E_CanBid::OK) return allowed;
+    const int32_t funds = RemainFunds();
+    if (funds < 1) return E_CanBid::NotEnoughFunds;
+    if (static_cast<uint32_t>(funds) < add) return E_CanBid::PriceError;
+    return E_CanBid::OK;
 }
 
 void AllianceBattleCity::UpdateInfo(const cs_alliance_battle_city& record) {

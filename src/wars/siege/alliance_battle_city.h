@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/events/event.h"
+#include "base/text/enum_names.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/alliance_siege.h"
 #include "tables/rows.h"
@@ -20,6 +21,8 @@ namespace legions {
 class AllianceBattleCity final {
 public:
     using Members = std::vector<std::shared_ptr<AllianceBattleMember>>;
+    LEGIONS_MEMBER_ENUM(E_CanBid, int, OK, PriceError, NotEnoughFunds, NotEnoughMemberCnt, NotEnoughLevel, NotPresident,
+                        NotBid, WasMine, BidCityMax, Occupylimit);
 
     AllianceBattleCity(PlayerState& player, const g_alliance_battle_city& row);
     AllianceBattleCity(const AllianceBattleCity&) = delete;
@@ -39,6 +42,19 @@ public:
     AllianceBattleBF& BF() { return bf_; }
     const AllianceBattleBF& BF() const { return bf_; }
     bool Bidded() const { return bidded_; }
+    /// The phase that every window shows: none on a closed day, else the shared timers' while they run, else the
+    /// server's.
+    cs_alliance_battle_city_status Status() const;
+
+    /// The first refusal of the bid's conditions, or `OK`.
+    E_CanBid CanBid() const;
+    /// As `CanBid`, and whether the funds that bids may spend cover `add`.
+    E_CanBid CanBid(uint32_t add) const;
+    /// The funds beyond the reserve that the alliance hall keeps, never below 0.
+    int32_t RemainFunds() const;
+    static uint8_t NeedAllianceLevel();
+    static uint16_t NeedMemberNum();
+    static uint8_t BidCityNumMax();
 
     /// The player's alliance holds the city.
     bool IsDef() const;

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "alliance/economy/alliance_buildings.h"
 #include "alliance/state/alliance_home.h"
 #include "base/log.h"
+#include "base/text/strings.h"
 #include "player/state/operation.h"
 #include "player/state/player_feature.h"
+#include "tables/table_util.h"
 
 namespace legions {
 namespace {
@@ -37,6 +40,37 @@ AllianceBattleCity* AllianceBattleState::city(uint8_t id) const {
     if (found != cities_.end()) return found->second.get();
     logWarning("No siege city has the id {}", id);
     return nullptr;
+}
+
+uint32_t AllianceBattleState::BuffTimesMax() const {
+    return static_cast<uint8_t>(TableUtil::GetGlobalVarInt(E_g_global_var::alliance_battle_buff_times_max));
+}
+
+std::vector<uint8_t> AllianceBattleState::OpenWeek() const {
+    std::vector<uint8_t> days;
+    for (const std::string& piece : split(TableUtil::GetGlobalVarString(E_g_global_var::alliance_battle_open), '|')) {
+        const std::optional<int64_t> day = parseInteger(trim(piece));
+        if (day && *day >= 1 && *day <= 7) {
+            days.push_back(static_cast<uint8_t>(*day));
+        } else {
+            logWarning("The siege war's open days hold {}, not a week day", piece);
+        }
+    }
+    return days;
+}
+
+bool AllianceBattleState::IsOpen() const {
+    const std::vector<uint8_t> days = OpenWeek();
+    return std::ranges::find(days, getWeek()) != days.end();
+}
+
+uint32_t AllianceBattleState::CanBidNum() const {
+    const std::shared_ptr<AllianceState> alliance = allianceOf(ps_);
+    if (!alliance) return 0;
+    const uint8_t level = alliance->part<AllianceBuildings>().levelOf(E_g_alliance_building_type::juyitang);
+    const g_alliance_building_level* row =
+        g_alliance_building_level_k.find(E_g_alliance_building_type::juyitang, level);
+    return row ? row->change_value2 : 0;
 }
 
 uint8_t AllianceBattleState::BidCitiesNum() const {

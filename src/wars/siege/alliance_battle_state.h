@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "base/containers/ordered_map.h"
 #include "base/events/event.h"
@@ -36,6 +37,13 @@ public:
     const cs_alliance_battle_buff& Buff() const { return buff_; }
     /// The cheers given in that circle; none in any other.
     uint32_t BuffTimes(uint8_t circle) const { return buff_.circle == circle ? buff_.cnt : 0; }
+    uint32_t BuffTimesMax() const;
+    /// The week days the war is fought, Monday 1 to Sunday 7.
+    std::vector<uint8_t> OpenWeek() const;
+    uint8_t getWeek() const { return ps_.curDayOfWeek(); }
+    bool IsOpen() const;
+    /// How many cities the alliance may hold and bid for together, by the level of its hall.
+    uint32_t CanBidNum() const;
     uint8_t BidCitiesNum() const;
     int OccupyCityNum() const;
     /// The city the player joined, 0 for none.
