@@ -106,7 +106,9 @@ private:
         getPersonRank();
     }
 
+    /// The side's place reads as none until the answer tells it, also when the answer never comes.
     void getGroupRank() {
+        myGroupRankLabel_->setPlainText("-");
         hegemony().GetFactionRank(
             1, hegemony().JoinFactionId(),
             whileWaiting(
