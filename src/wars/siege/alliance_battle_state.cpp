@@ -32,12 +32,12 @@ const FeaturePush<Push::alliance_battle_init> handle_alliance_battle_init(&Allia
 
 AllianceBattleState::AllianceBattleState(PlayerState& player, const cs_player_state&) : ps_(player) {
     for (const g_alliance_battle_city& row : g_alliance_battle_city_k)
-        cities_.emplace(row.id, std::make_unique<AllianceBattleCity>(player, row));
+        allianceBattleCities_.emplace(row.id, std::make_unique<AllianceBattleCity>(player, row));
 }
 
 AllianceBattleCity* AllianceBattleState::city(uint8_t id) const {
-    const auto found = cities_.find(id);
-    if (found != cities_.end()) return found->second.get();
+    const auto found = allianceBattleCities_.find(id);
+    if (found != allianceBattleCities_.end()) return found->second.get();
     logWarning("No siege city has the id {}", id);
     return nullptr;
 }
@@ -75,18 +75,18 @@ uint32_t AllianceBattleState::CanBidNum() const {
 
 uint8_t AllianceBattleState::BidCitiesNum() const {
     return static_cast<uint8_t>(
-        std::ranges::count_if(cities_, [](const auto& entry) { return entry.second->Bidded(); }));
+        std::ranges::count_if(allianceBattleCities_, [](const auto& entry) { return entry.second->Bidded(); }));
 }
 
 int AllianceBattleState::OccupyCityNum() const {
     const std::shared_ptr<AllianceState> alliance = allianceOf(ps_);
     if (!alliance) return 0;
-    return static_cast<int>(
-        std::ranges::count_if(cities_, [&](const auto& entry) { return entry.second->Def().id == alliance->guid(); }));
+    return static_cast<int>(std::ranges::count_if(
+        allianceBattleCities_, [&](const auto& entry) { return entry.second->Def().id == alliance->guid(); }));
 }
 
 uint8_t AllianceBattleState::CityId() const {
-    for (const auto& [id, city] : cities_)
+    for (const auto& [id, city] : allianceBattleCities_)
         if (city->IsJoined()) return id;
     return 0;
 }
@@ -109,7 +109,7 @@ void AllianceBattleState::ApplyInfo(const cs_alliance_battle_info& record) {
 }
 
 void AllianceBattleState::Init(const cs_alliance_battle_init& record) {
-    for (const auto& entry : cities_) entry.second->ClearMembers();
+    for (const auto& entry : allianceBattleCities_) entry.second->ClearMembers();
     for (const cs_alliance_battle_team_mb& member : record.mbs) MemberAdd(member);
     if (record.bf_info.city_id != 0) UpdateBF(record.bf_info);
 }

@@ -27,7 +27,7 @@ public:
     AllianceBattleState(PlayerState& player, const cs_player_state& snapshot);
 
     /// In the table's order; the set never changes.
-    const Cities& AllianceBattleCities() const { return cities_; }
+    const Cities& AllianceBattleCities() const { return allianceBattleCities_; }
     /// Null, logged, for an id that names no city.
     AllianceBattleCity* city(uint8_t id) const;
 
@@ -67,7 +67,7 @@ public:
 
 private:
     PlayerState& ps_;
-    Cities cities_;
+    Cities allianceBattleCities_;
     std::optional<ServerTimer> bidTimer_;
     std::optional<ServerTimer> prepareTimer_;
     cs_alliance_battle_buff buff_;
