@@ -144,6 +144,19 @@ TEST_F(SiegeStateJourney, ACityUpdateKeepsTheSidesOfTheWarItEnds) {
     EXPECT_EQ(city(2).AllianceName(rival), "Rivals");
 }
 
+TEST_F(SiegeStateJourney, TheEnemyIsTheAttackerOfOurCityTheHolderOfAnotherOrItsGarrison) {
+    EXPECT_GT(city(1).NpcPower(), 0u);
+    EXPECT_LT(city(1).NpcPower(), city(3).NpcPower()) << "the harbour's garrison is the strongest";
+    EXPECT_EQ(city(1).EnemyPower(), city(1).NpcPower()) << "no alliance holds the city";
+    server.player().push<Push::alliance_battle_city_update>(
+        cs_alliance_battle_city{.city_id = 1, .def = {.id = 7777}, .off_power = 10, .def_power = 20});
+    server.player().push<Push::alliance_battle_city_update>(
+        cs_alliance_battle_city{.city_id = 3, .def = {.id = ourGuid()}, .off_power = 30, .def_power = 40});
+    settle();
+    EXPECT_EQ(city(1).EnemyPower(), 20u);
+    EXPECT_EQ(city(3).EnemyPower(), 30u);
+}
+
 TEST_F(SiegeStateJourney, AFieldPushRebuildsTheFieldAndAMemberUpdateReachesOnlyOurSide) {
     server.player().push<Push::alliance_battle_city_update>(
         cs_alliance_battle_city{.city_id = 1, .off = {.id = ourGuid()}, .def = {.id = 7777}});

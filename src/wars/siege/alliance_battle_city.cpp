@@ -6,13 +6,37 @@
 #include "alliance/state/alliance_home.h"
 #include "alliance/state/alliance_member.h"
 #include "core/text/string_util.h"
+#include "heroes/model/hero_util.h"
 #include "tables/table_util.h"
 #include "wars/siege/alliance_battle_state.h"
 
 namespace legions {
+namespace {
+
+uint32_t legionSetPower(uint16_t setId) {
+    uint32_t power = 0;
+    for (const g_battle_legions& legion : g_battle_legions_k)
+        if (legion.id == setId) power += HeroUtil::calcHeroPower(legion);
+    return power;
+}
+
+uint32_t garrisonPower(uint8_t cityId) {
+    uint32_t power = 0;
+    for (const g_alliance_battle_npc& guard : g_alliance_battle_npc_k)
+        if (guard.city_id == cityId) power += legionSetPower(guard.hero_legions_id);
+    return power;
+}
+
+}  // namespace
 
 AllianceBattleCity::AllianceBattleCity(PlayerState& player, const g_alliance_battle_city& row)
-    : ps_(player), stat_(row), city_{.city_id = row.id}, bf_(*this) {}
+    : ps_(player), stat_(row), city_{.city_id = row.id}, bf_(*this), npcPower_(garrisonPower(row.id)) {}
+
+uint32_t AllianceBattleCity::EnemyPower() const {
+    if (IsDef()) return city_.off_power;
+    if (city_.def.id != 0) return city_.def_power;
+    return npcPower_;
+}
 
 bool AllianceBattleCity::IsDef() const {
     const std::shared_ptr<AllianceState> alliance = allianceOf(ps_);

@@ -59,6 +59,10 @@ public:
     /// The player's alliance holds the city.
     bool IsDef() const;
     bool IsJoined() const;
+    /// The power of the side the player's alliance fights: the attacker's when it holds the city, else the
+    /// holder's, or the garrison's.
+    uint32_t EnemyPower() const;
+    uint32_t NpcPower() const { return npcPower_; }
     uint32_t MinePower() const;
     /// The side's name, or the garrison's when the side is no alliance.
     std::string AllianceName(const cs_alliance_id& side) const;
@@ -84,6 +88,7 @@ private:
     bool bidded_ = false;
     std::optional<cs_alliance_id> offOld_;
     std::optional<cs_alliance_id> defOld_;
+    uint32_t npcPower_ = 0;
 };
 
 }  // namespace legions
