@@ -3,6 +3,7 @@
 #include "alliance/state/alliance_member.h"
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/wars/siege_war.h"
+#include "player/items/items.h"
 #include "support/base/recorded_log.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
@@ -279,6 +280,39 @@ TEST_F(SiegeStateJourney, AnAllianceShortOfLevelOrMembersOrAMemberMayNotBid) {
     server.player().push<Push::alliance_mb_update>(demoted);
     settle();
     EXPECT_EQ(city(1).CanBid(), Can::NotPresident);
+}
+
+TEST_F(SiegeStateJourney, ACheerNeedsItsPriceAFightingMemberAndCheersLeftToGiveAndTake) {
+    using Can = AllianceBattleMember::E_CanBuff;
+    const auto setInt = [](E_g_global_var id, int value) { g_global_var_k.put({.id = idOf(id), .val_int = value}); };
+    ASSERT_EQ(player().feature<Items>().count(AllianceBattleMember::BuffNeedItemId()), 0u);
+    cs_alliance_battle_bf_info field{.city_id = 1, .circle = 2};
+    auto resting = member(10, 1);
+    auto fighting = member(11, 1);
+    fighting.fight_index = 1;
+    auto cheered = fighting;
+    cheered.buffed_times = AllianceBattleMember::BuffedTimesMax();
+    field.off_members = {resting, fighting, cheered};
+    server.player().push<Push::alliance_battle_bf_update>(field);
+    settle();
+    const auto& members = city(1).BF().OffMembers();
+    const auto canBuff = [&](size_t at) { return members[at]->CanBuff(player()); };
+
+    setInt(E_g_global_var::alliance_battle_buff_need_diamond, 2'000'000'000);
+    EXPECT_EQ(canBuff(0), Can::NotEnoughRes) << "the price is told before that he does not fight";
+    setInt(E_g_global_var::alliance_battle_buff_need_item_cnt, 0);
+    EXPECT_EQ(canBuff(0), Can::Invalid) << "no items needed counts as enough";
+    EXPECT_EQ(canBuff(1), Can::OK);
+    EXPECT_EQ(canBuff(2), Can::BuffedTimesMax);
+
+    server.player().push<Push::alliance_battle_buff_update>(
+        cs_alliance_battle_buff{.circle = 2, .cnt = siege().BuffTimesMax()});
+    settle();
+    EXPECT_EQ(canBuff(1), Can::BuffTimesMax);
+    server.player().push<Push::alliance_battle_buff_update>(
+        cs_alliance_battle_buff{.circle = 1, .cnt = siege().BuffTimesMax()});
+    settle();
+    EXPECT_EQ(canBuff(1), Can::OK) << "the cheers of another circle do not count";
 }
 
 }  // namespace

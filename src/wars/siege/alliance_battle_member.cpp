@@ -1,6 +1,10 @@
 #include "wars/siege/alliance_battle_member.h"
 
 #include "core/text/string_util.h"
+#include "player/items/items.h"
+#include "tables/table_util.h"
+#include "wars/siege/alliance_battle_bf.h"
+#include "wars/siege/alliance_battle_state.h"
 
 namespace legions {
 
@@ -45,6 +49,33 @@ int64_t AllianceBattleMember::HPRemain() {
 uint32_t AllianceBattleMember::Power() {
     ReCalcHPAndPower();
     return power_;
+}
+
+uint16_t AllianceBattleMember::BuffNeedItemId() {
+    return static_cast<uint16_t>(TableUtil::GetGlobalVarInt(E_g_global_var::alliance_battle_buff_need_item_id));
+}
+
+uint16_t AllianceBattleMember::BuffNeedItemCnt() {
+    return static_cast<uint16_t>(TableUtil::GetGlobalVarInt(E_g_global_var::alliance_battle_buff_need_item_cnt));
+}
+
+uint32_t AllianceBattleMember::BuffNeedDiamond() {
+    return static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::alliance_battle_buff_need_diamond));
+}
+
+uint8_t AllianceBattleMember::BuffedTimesMax() {
+    return static_cast<uint8_t>(TableUtil::GetGlobalVarInt(E_g_global_var::alliance_battle_max_bufftimes));
+}
+
+AllianceBattleMember::E_CanBuff AllianceBattleMember::CanBuff(const PlayerState& player) const {
+    const bool items = BuffNeedItemCnt() == 0 || isEnoughItem(player, BuffNeedItemId(), BuffNeedItemCnt());
+    if (!items && !player.isEnoughResource(E_g_res_type::diamond, BuffNeedDiamond(), true))
+        return E_CanBuff::NotEnoughRes;
+    if (fightIndex_ == 0 || !bf_) return E_CanBuff::Invalid;
+    if (mb_.buffed_times == BuffedTimesMax()) return E_CanBuff::BuffedTimesMax;
+    const AllianceBattleState& state = player.feature<AllianceBattleState>();
+    if (state.BuffTimes(bf_->Circle()) == state.BuffTimesMax()) return E_CanBuff::BuffTimesMax;
+    return E_CanBuff::OK;
 }
 
 }  // namespace legions

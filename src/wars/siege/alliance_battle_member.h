@@ -4,6 +4,8 @@
 #include <string>
 
 #include "base/events/event.h"
+#include "base/text/enum_names.h"
+#include "player/state/player_state.h"
 #include "protocol/messages/alliance_siege.h"
 #include "protocol/messages/battle_setup.h"
 
@@ -14,6 +16,8 @@ class AllianceBattleBF;
 /// One player sent to a besieged city, or one of its garrison: the server's record with the sums of his legions.
 class AllianceBattleMember final {
 public:
+    LEGIONS_MEMBER_ENUM(E_CanBuff, int, OK, NotEnoughRes, Invalid, BuffedTimesMax, BuffTimesMax);
+
     AllianceBattleMember(const cs_alliance_battle_team_mb& record, AllianceBattleBF* bf);
 
     /// Replaces the record and recounts the sums.
@@ -35,6 +39,14 @@ public:
     int64_t HPMax() const { return hpMax_; }
     uint32_t Power();
     AllianceBattleBF* BF() const { return bf_; }
+
+    /// A cheer costs items, else diamonds, real ones when those are short.
+    static uint16_t BuffNeedItemId();
+    static uint16_t BuffNeedItemCnt();
+    static uint32_t BuffNeedDiamond();
+    static uint8_t BuffedTimesMax();
+    /// Whether the player may cheer this member now, checked in the order that the refusals are told.
+    E_CanBuff CanBuff(const PlayerState& player) const;
 
     Event<> EventUpdate;
 
