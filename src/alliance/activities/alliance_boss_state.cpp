@@ -5,6 +5,7 @@
 #include "alliance/economy/alliance_member_data.h"
 #include "alliance/state/alliance_home.h"
 #include "base/log.h"
+#include "player/state/operation.h"
 #include "player/state/player_feature.h"
 #include "protocol/messages/snapshot.h"
 #include "tables/table_util.h"
@@ -89,6 +90,29 @@ AllianceBossState::open_time_state AllianceBossState::Boss2State() const {
 
 bool AllianceBossState::is_open() const {
     return Boss1State() == open_time_state::open || Boss2State() == open_time_state::open;
+}
+
+AllianceBossState::E_CanTeamCreate AllianceBossState::canTeamCreate(uint8_t bossType) const {
+    if (!is_open()) return E_CanTeamCreate::Activity_boss_not_start;
+    if (inTeam()) return E_CanTeamCreate::AlreadyInTeam;
+    if (!isbattle()) return E_CanTeamCreate::NotEnoughTimes;
+    const g_alliance_boss_type* row = g_alliance_boss_type_k.find(bossType);
+    if (!ps_.isEnoughPlayerLevel(row ? row->need_player_level : 0)) return E_CanTeamCreate::NotEnoughPlayerLevel;
+    if (allianceOf(ps_)->notEnoughFunds()) return E_CanTeamCreate::NotEnoughFunds;
+    // Unlike the other limits, none of rewarded battles left also refuses where the table sets no limit.
+    if (currentTimesDaily() >= maxReward()) return E_CanTeamCreate::NotEnoughReward;
+    return E_CanTeamCreate::OK;
+}
+
+void AllianceBossState::teamCreate(uint8_t bossType, std::function<void(E_CanTeamCreate)> refused,
+                                   std::function<void(cs_error)> done) {
+    if (const E_CanTeamCreate check = canTeamCreate(bossType); check != E_CanTeamCreate::OK) return refused(check);
+    request<cs_request_type::alliance_boss_team_create>({bossType}, std::move(done));
+}
+
+void AllianceBossState::teamEscape(std::function<void(bool)> done) {
+    request<cs_request_type::alliance_boss_team_escape>(
+        {}, [done = std::move(done)](cs_error error) { done(error == cs_error::ok); });
 }
 
 void AllianceBossState::updateTeam(const cs_alliance_boss_team& record) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -21,6 +22,10 @@ public:
 
     /// Where the time of day stands against an opening, which lasts an hour from its minute.
     LEGIONS_MEMBER_ENUM(open_time_state, int, open, not_open, already_open);
+
+    LEGIONS_MEMBER_ENUM(E_CanTeamCreate, int, OK, AlreadyInTeam, NotEnoughTimes, NotEnoughPlayerLevel, NotEnoughFunds,
+                        NotEnoughReward, Activity_boss_not_start);
+    LEGIONS_MEMBER_ENUM(E_CanTeamEscape, int, OK, NotInTeam, WasFinal);
 
     AllianceBossState(PlayerState& player, const cs_player_state& snapshot);
 
@@ -47,6 +52,13 @@ public:
     open_time_state Boss1State() const;
     open_time_state Boss2State() const;
     bool is_open() const;
+
+    /// A team of that boss type, with the player its captain: the team push comes before the answer.
+    E_CanTeamCreate canTeamCreate(uint8_t bossType) const;
+    void teamCreate(uint8_t bossType, std::function<void(E_CanTeamCreate)> refused, std::function<void(cs_error)> done);
+    /// Leaving is never refused here; the leave push comes before the answer.
+    E_CanTeamEscape canTeamEscape() const { return E_CanTeamEscape::OK; }
+    void teamEscape(std::function<void(bool)> done);
 
     /// The pushes of the team, of the boss side and of leaving the team.
     void updateTeam(const cs_alliance_boss_team& record);

@@ -1,7 +1,12 @@
 #include "alliance/activities/alliance_boss_state.h"
 
+#include <optional>
+
 #include "alliance/state/alliance_home.h"
 #include "localserver/features/alliance/alliance.h"
+#include "localserver/features/alliance/alliance_boss.h"
+#include "localserver/features/player/progress.h"
+#include "localserver/world/calendar.h"
 #include "support/game/journey.h"
 
 namespace legions {
@@ -124,6 +129,75 @@ TEST_F(AllianceBossJourney, AnOpeningRunsForTheHourAfterItsMinute) {
     settle();
     EXPECT_EQ(boss().Boss2State(), Time::not_open) << "without an alliance nothing opens";
     EXPECT_FALSE(boss().is_open());
+}
+
+/// Before the login, moves the world's clock so many seconds past the alliance's first opening of the day.
+void pastTheOpening(Journey& journey, uint32_t seconds) {
+    const auto& time = localserver::bossOpenTimeOf(*localserver::allianceOf(journey.server.player()));
+    localserver::World& world = journey.server.world();
+    const auto opens =
+        localserver::nextTime(world, {.hour = time.time_hour1, .minute = time.time_minute1}, world.now());
+    ASSERT_TRUE(opens.has_value());
+    world.advanceTo(*opens + seconds);
+}
+
+TEST_F(AllianceBossJourney, ACaptainGathersATeamInAnOpeningAndLeavesIt) {
+    pastTheOpening(*this, 30);
+    logIn();
+    using Can = AllianceBossState::E_CanTeamCreate;
+    std::optional<Can> refusal;
+    const auto refused = [&](Can check) { refusal = check; };
+    EXPECT_EQ(boss().canTeamCreate(1), Can::Activity_boss_not_start) << "the opening minute itself is not open";
+    boss().teamCreate(1, refused, [](cs_error) { FAIL() << "sent"; });
+    EXPECT_EQ(refusal, Can::Activity_boss_not_start);
+
+    wait(60);
+    std::optional<bool> heldAtAnswer;
+    std::optional<cs_error> answer;
+    boss().teamCreate(1, refused, [&](cs_error error) {
+        answer = error;
+        heldAtAnswer = boss().inTeam();
+    });
+    settle();
+    ASSERT_EQ(answer, cs_error::ok) << (refusal ? enumName(*refusal) : "not refused");
+    EXPECT_EQ(heldAtAnswer, true) << "the team comes before the answer";
+    EXPECT_TRUE(boss().isCaptain());
+    EXPECT_EQ(boss().canTeamCreate(1), Can::AlreadyInTeam);
+
+    std::optional<bool> left;
+    boss().teamEscape([&](bool ok) { left = ok; });
+    settle();
+    EXPECT_EQ(left, true);
+    EXPECT_FALSE(boss().inTeam());
+    boss().teamEscape([&](bool ok) { left = ok; });
+    settle();
+    EXPECT_EQ(left, false) << "the server knows him in no team";
+}
+
+TEST_F(AllianceBossJourney, TheDaysBattlesLimitATeam) {
+    using Can = AllianceBossState::E_CanTeamCreate;
+    const auto rewarded = static_cast<uint8_t>(AllianceBossState::maxReward());
+    const auto allowed = static_cast<uint8_t>(AllianceBossState::maxTimesDaily());
+    ASSERT_LT(rewarded, allowed);
+    pastTheOpening(*this, 120);
+    logIn();
+    struct Case {
+        uint8_t fought;
+        Can expected;
+    };
+    for (const Case& c : {Case{0, Can::OK}, Case{rewarded, Can::NotEnoughReward}, Case{allowed, Can::NotEnoughTimes}}) {
+        localserver::countersToday(server.player()).alliance_boss_times = c.fought;
+        localserver::pushCounters(server.player());
+        settle();
+        EXPECT_EQ(boss().canTeamCreate(1), c.expected) << int(c.fought) << " fought";
+    }
+}
+
+TEST_F(AllianceBossJourney, AMemberBelowTheBosssLevelGathersNoTeam) {
+    server.player().state.player_info.level = 9;
+    pastTheOpening(*this, 120);
+    logIn();
+    EXPECT_EQ(boss().canTeamCreate(1), AllianceBossState::E_CanTeamCreate::NotEnoughPlayerLevel);
 }
 
 }  // namespace
