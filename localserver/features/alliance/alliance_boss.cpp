@@ -100,9 +100,21 @@ void escapeTeam(Player& player) {
     }
 }
 
+/// Not while the team fights; every member sees the change.
+void declareReady(Player& player, const cs_uint8& ready) {
+    ServerAlliance& alliance = requireAlliance(player);
+    cs_alliance_boss_team* team = teamOf(bossesOf(alliance), player.id());
+    require(team != nullptr, cs_error::alliance_boss_team_not_exist);
+    require(team->status != cs_alliance_boss_team_status::battle, cs_error::alliance_boss_battle);
+    for (cs_alliance_boss_team_member& member : team->members)
+        if (member.player_id == player.id()) member.is_ready = ready.value != 0 ? 1 : 0;
+    pushTeam(player.world(), *team);
+}
+
 const Feature bosses("alliance bosses", [](Feature& feature) {
     feature.serve<Request::alliance_boss_team_create>(createTeam);
     feature.serve<Request::alliance_boss_team_escape>(escapeTeam);
+    feature.serve<Request::alliance_boss_team_ready>(declareReady);
 });
 
 }  // namespace

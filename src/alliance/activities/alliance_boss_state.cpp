@@ -115,6 +115,18 @@ void AllianceBossState::teamEscape(std::function<void(bool)> done) {
         {}, [done = std::move(done)](cs_error error) { done(error == cs_error::ok); });
 }
 
+AllianceBossState::E_CanReady AllianceBossState::canReady() const {
+    if (!team_) return E_CanReady::noTeam;
+    if (team_->status() == cs_alliance_boss_team_status::battle) return E_CanReady::stateError;
+    return E_CanReady::ok;
+}
+
+void AllianceBossState::ready(std::function<void(E_CanReady)> refused, std::function<void(cs_error)> done,
+                              bool isReady) {
+    if (const E_CanReady check = canReady(); check != E_CanReady::ok) return refused(check);
+    request<cs_request_type::alliance_boss_team_ready>({static_cast<uint8_t>(isReady ? 1 : 0)}, std::move(done));
+}
+
 void AllianceBossState::updateTeam(const cs_alliance_boss_team& record) {
     if (team_) {
         team_->updateMember(record);

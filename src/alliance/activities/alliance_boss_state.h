@@ -26,6 +26,8 @@ public:
     LEGIONS_MEMBER_ENUM(E_CanTeamCreate, int, OK, AlreadyInTeam, NotEnoughTimes, NotEnoughPlayerLevel, NotEnoughFunds,
                         NotEnoughReward, Activity_boss_not_start);
     LEGIONS_MEMBER_ENUM(E_CanTeamEscape, int, OK, NotInTeam, WasFinal);
+    /// Here the allowed answer comes last.
+    LEGIONS_MEMBER_ENUM(E_CanReady, int, noTeam, stateError, ok);
 
     AllianceBossState(PlayerState& player, const cs_player_state& snapshot);
 
@@ -59,6 +61,10 @@ public:
     /// Leaving is never refused here; the leave push comes before the answer.
     E_CanTeamEscape canTeamEscape() const { return E_CanTeamEscape::OK; }
     void teamEscape(std::function<void(bool)> done);
+
+    /// Declaring himself ready, or withdrawing it, while his team is not fighting; the team push tells the change.
+    E_CanReady canReady() const;
+    void ready(std::function<void(E_CanReady)> refused, std::function<void(cs_error)> done, bool isReady);
 
     /// The pushes of the team, of the boss side and of leaving the team.
     void updateTeam(const cs_alliance_boss_team& record);

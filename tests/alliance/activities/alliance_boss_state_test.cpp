@@ -60,6 +60,7 @@ TEST_F(AllianceBossJourney, TheTeamComesAndGoesByPushesAndTheBossSideStays) {
     later.status = Status::battle;
     later.members.push_back(member(me, 2, 30));
     push([&](auto& p) { p.template push<Push::alliance_boss_team_update>(later); });
+    EXPECT_EQ(boss().canReady(), AllianceBossState::E_CanReady::stateError) << "not while the team fights";
     EXPECT_EQ(boss().team().get(), team) << "a window that holds the team sees it change";
     EXPECT_FALSE(boss().isCaptain());
     EXPECT_EQ(team->status(), Status::battle);
@@ -164,6 +165,20 @@ TEST_F(AllianceBossJourney, ACaptainGathersATeamInAnOpeningAndLeavesIt) {
     EXPECT_TRUE(boss().isCaptain());
     EXPECT_EQ(boss().canTeamCreate(1), Can::AlreadyInTeam);
 
+    using Ready = AllianceBossState::E_CanReady;
+    std::optional<Ready> readyRefusal;
+    const auto declare = [&](bool ready) {
+        answer.reset();
+        boss().ready([&](Ready check) { readyRefusal = check; }, [&](cs_error error) { answer = error; }, ready);
+        settle();
+        return answer;
+    };
+    EXPECT_FALSE(boss().isAllReady());
+    EXPECT_EQ(declare(true), cs_error::ok);
+    EXPECT_TRUE(boss().isAllReady()) << "the team push tells his readiness";
+    EXPECT_EQ(declare(false), cs_error::ok);
+    EXPECT_FALSE(boss().isAllReady());
+
     std::optional<bool> left;
     boss().teamEscape([&](bool ok) { left = ok; });
     settle();
@@ -172,6 +187,9 @@ TEST_F(AllianceBossJourney, ACaptainGathersATeamInAnOpeningAndLeavesIt) {
     boss().teamEscape([&](bool ok) { left = ok; });
     settle();
     EXPECT_EQ(left, false) << "the server knows him in no team";
+    EXPECT_EQ(boss().canReady(), Ready::noTeam);
+    boss().ready([&](Ready check) { readyRefusal = check; }, [](cs_error) { FAIL() << "sent"; }, true);
+    EXPECT_EQ(readyRefusal, Ready::noTeam);
 }
 
 TEST_F(AllianceBossJourney, TheDaysBattlesLimitATeam) {
