@@ -81,11 +81,30 @@ cs_new_turnplate_response turnTheTurnplate(Player& player) {
             grant(player, {Goods::of(static_cast<int>(prize->reward_type), prize->reward_id, prize->reward_num)})};
 }
 
+/// How often one of the bots wins at the turnplate, so that the server's list has company. Its wins go unannounced,
+/// so that the chat of a player online stays as other features expect it.
+constexpr double kBotLotterySeconds = 900;
+
+/// The world draws the bot and its prize, so that the bots' own draws stay as the other features expect them.
+void botsTurnTheTurnplate(World& world) {
+    world.after(kBotLotterySeconds, [&world] {
+        const std::vector<Player*> bots = world.bots();
+        Random& random = world.data<TurnplateWins>().random;
+        if (!bots.empty()) {
+            const Player& bot = *bots[static_cast<size_t>(random.range(0, static_cast<int>(bots.size())))];
+            if (const g_rewards_groupedRandom_items* prize = drawPrize(random))
+                noteWin(world, bot.state.player_info.name, *prize);
+        }
+        botsTurnTheTurnplate(world);
+    });
+}
+
 cs_new_turnplate_record_list turnplateWins(Player& player) {
     return {player.world().data<TurnplateWins>().records};
 }
 
 const Feature eventActivities("event activities", [](Feature& feature) {
+    feature.atStart(botsTurnTheTurnplate);
     feature.serve<Request::new_turnplate_lottery>(turnTheTurnplate);
     feature.serve<Request::new_turnplate_get_records>(turnplateWins);
 });

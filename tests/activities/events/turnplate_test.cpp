@@ -2,6 +2,7 @@
 #include "activities/events/new_turnplate.h"
 #include "localserver/world/player.h"
 #include "player/rewards/rwd_util.h"
+#include "protocol/messages/activity_draw.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
 
@@ -81,6 +82,29 @@ TEST_F(Turnplate, TheServerRefusesALotteryWhenNoneIsLeft) {
     waitUntil([&] { return answer.has_value(); }, "the refusal");
     EXPECT_NE(*answer, cs_error::ok);
     EXPECT_TRUE(turnplate().RecordDatas().empty());
+}
+
+// The ring's row names a win; one without a row cannot be listed, but the caller still has the answer to show.
+TEST_F(Turnplate, APrizeWithoutARowIsNotListedButStillAnswered) {
+    server.serve<cs_request_type::new_turnplate_lottery>(
+        [](localserver::Player&) { return cs_new_turnplate_response{.group_id = 999999, .group_index = 1}; });
+    logIn();
+    std::optional<cs_error> answer;
+    turnplate().Lottery([&](cs_error error, const cs_new_turnplate_response&) { answer = error; });
+    waitUntil([&] { return answer.has_value(); }, "the lottery's answer");
+    EXPECT_EQ(*answer, cs_error::ok);
+    EXPECT_TRUE(turnplate().RecordDatas().empty());
+    EXPECT_TRUE(turnplate().Records().empty());
+}
+
+TEST_F(Turnplate, TheBotsWinsFillTheServersList) {
+    server.moveTo("daily reset", "reset");
+    logIn();
+    std::optional<std::vector<cs_new_turnplate_record>> records;
+    turnplate().Record([&](cs_error, const std::vector<cs_new_turnplate_record>& list) { records = list; });
+    waitUntil([&] { return records.has_value(); }, "the server's wins");
+    ASSERT_FALSE(records->empty());
+    EXPECT_NE(records->front().player_name, held().state.player_info.name);
 }
 
 TEST_F(Turnplate, AnAnnouncementNamesTheWinnerAndTheRewardWithoutTheCount) {
