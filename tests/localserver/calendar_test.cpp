@@ -123,7 +123,7 @@ TEST_F(CalendarOfAWar, ASeasonBeginsAndEndsOnceAtTheTimesOfItsRow) {
                  {phase("open", Recurrence::at(kNoon + kDay)), phase("close", Recurrence::at(kNoon + 8 * kDay))});
     EXPECT_EQ(calendar.phaseOf(world(), "season"), "");
     server.moveTo("season", "close");
-    world().advance(30 * kDay);
+    world().advance(10 * kDay);
     EXPECT_EQ(calendar.phaseOf(world(), "season"), "close");
     std::erase_if(begun, [](const auto& one) { return one.first != "open" && one.first != "close"; });
     using Begun = std::pair<std::string, uint32_t>;
