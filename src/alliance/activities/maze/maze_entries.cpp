@@ -1,4 +1,4 @@
-#include "alliance/activities/maze_entries.h"
+#include "alliance/activities/maze/maze_entries.h"
 
 #include "player/state/daily_counters.h"
 #include "player/state/operation.h"
