@@ -68,6 +68,13 @@ TEST_P(FirstPayJourney, TodaysRewardWaitsForTheDaysPaymentAndTheDaysCountTowardT
     EXPECT_EQ(textOf("tier_1/BtnDesc"), "Claimed");
 }
 
+TEST_P(FirstPayJourney, ADayPaidButNotClaimedGoesDarkAtMidnight) {
+    buyAPackage();
+    EXPECT_TRUE(isShown("HintIcon"));
+    wait(90);
+    EXPECT_FALSE(isShown("HintIcon")) << "yesterday's payment no longer claims today's reward";
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, FirstPayJourney, testing::Values(Type::today_first_pay, Type::new_today_first_pay),
                          [](const auto& info) { return std::string(enumName(info.param)); });
 
