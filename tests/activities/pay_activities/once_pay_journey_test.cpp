@@ -39,6 +39,7 @@ TEST_F(OncePayJourney, ATopUpLargeEnoughOnItsDayEarnsTheDayAndTheBox) {
     tap("UI_BuyTips/money");
     dismissLoot();
     closeWindow();
+    EXPECT_TRUE(isShown("tab_once_pay/Redot"));
 
     const uint32_t money = player().getResourceValue(E_g_res_type::money);
     tap("day_1/BtnGet");
@@ -47,11 +48,13 @@ TEST_F(OncePayJourney, ATopUpLargeEnoughOnItsDayEarnsTheDayAndTheBox) {
     EXPECT_TRUE(isShown("day_1/BtnGot"));
 
     EXPECT_TRUE(isShown("BoxHintIcon")) << "one day earned opens the first box";
+    EXPECT_TRUE(isShown("tab_once_pay/Redot")) << "the box alone keeps the tab lit";
     tap("Box");
     waitFor("UI_Reward_Box");
     tapText("Claim");
     dismissLoot();
     EXPECT_FALSE(isShown("BoxHintIcon"));
+    EXPECT_FALSE(isShown("tab_once_pay/Redot"));
     tap("RightArrow");
     settle();
     EXPECT_EQ(textOf("TitleTips"), "Days with a single top-up large enough: 3");
