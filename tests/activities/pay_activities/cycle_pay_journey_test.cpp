@@ -1,6 +1,6 @@
 #include "localserver/features/activities/activities.h"
 #include "player/state/player_state.h"
-#include "support/game/journey.h"
+#include "support/game/activity_journey.h"
 #include "tables/rows.h"
 
 namespace legions {
@@ -9,20 +9,15 @@ namespace {
 using Type = E_g_activity_type;
 
 /// The loop pay, run for three days, 11 paid toward its first group; the events' window open at its page.
-class CyclePayJourney : public Journey {
+class CyclePayJourney : public ActivityJourney<> {
 protected:
     void SetUp() override {
         startManager();
-        for (const g_activity_type& row : g_activity_type_k)
-            if (row.need_gm != 0) localserver::closeActivity(server.world(), Type{row.id});
-        localserver::openActivity(server.world(), Type::cycle_pay, {.seconds = 3 * 86400});
+        runAlone(Type::cycle_pay);
         server.player().state.activity_loop_accumulate_pay = {
             .ts = server.world().now() + 1, .pay_number = 11, .residue_number = 11, .group_id = 1};
         server.player().state.activity_loop_accumulate_pay_reward = {};
-        logIn();
-        tap(forceGuide::getName_MainButton_Button(E_g_function::activity_bonus));
-        waitFor("UI_Activity");
-        settle();
+        logInAtTheEvents();
     }
 };
 

@@ -2,7 +2,7 @@
 #include "activities/pay_activities/today_first_pay.h"
 #include "localserver/features/activities/activities.h"
 #include "player/state/player_state.h"
-#include "support/game/journey.h"
+#include "support/game/activity_journey.h"
 #include "tables/rows.h"
 
 namespace legions {
@@ -13,31 +13,16 @@ constexpr uint32_t kDay = 86400;
 
 /// A today-first-pay activity, run for three days from a minute before midnight, nothing paid; the events' window
 /// open at its page.
-class FirstPayJourney : public Journey, public testing::WithParamInterface<Type> {
+class FirstPayJourney : public ActivityJourney<>, public testing::WithParamInterface<Type> {
 protected:
     void SetUp() override {
         startManager();
         localserver::World& world = server.world();
         world.advanceTo((world.now() / kDay + 1) * kDay - 60);
-        for (const g_activity_type& row : g_activity_type_k)
-            if (row.need_gm != 0) localserver::closeActivity(world, Type{row.id});
-        localserver::openActivity(world, GetParam(), {.seconds = 3 * kDay});
+        runAlone(GetParam());
         server.player().state.activity_today_first_pay_state = {};
         server.player().state.activity_new_today_first_pay_state = {};
-        logIn();
-        tap(forceGuide::getName_MainButton_Button(E_g_function::activity_bonus));
-        waitFor("UI_Activity");
-        settle();
-    }
-
-    void buyAPackage() {
-        tap("UI_Activity/add");
-        waitFor("UI_Pay");
-        tap("pack_1/m_Pay");
-        waitFor("UI_BuyTips");
-        tap("UI_BuyTips/money");
-        dismissLoot();
-        closeWindow();
+        logInAtTheEvents();
     }
 };
 
@@ -46,7 +31,7 @@ TEST_P(FirstPayJourney, TodaysRewardWaitsForTheDaysPaymentAndTheDaysCountTowardT
     tap("GetTodayButton");
     waitForText("Top up today to claim today's reward.");
 
-    buyAPackage();
+    buyFromTheBar();
     EXPECT_TRUE(isShown("HintIcon")) << "today's box lights";
     const uint32_t diamonds = player().getResourceValue(E_g_res_type::diamond);
     tap("GetTodayButton");
@@ -56,11 +41,11 @@ TEST_P(FirstPayJourney, TodaysRewardWaitsForTheDaysPaymentAndTheDaysCountTowardT
     tap("GetTodayButton");
     waitForText("You have claimed today's reward already.");
     EXPECT_EQ(textOf("tier_1/PayNumber"), "1");
-    buyAPackage();
+    buyFromTheBar();
     EXPECT_EQ(textOf("tier_1/PayNumber"), "1") << "a second payment on the same day counts no day";
 
     wait(90);
-    buyAPackage();
+    buyFromTheBar();
     EXPECT_TRUE(isShown("HintIcon")) << "a new day, a new first payment";
     EXPECT_EQ(textOf("tier_2/PayNumber"), "2");
     tap("tier_1/Btn");
@@ -69,7 +54,7 @@ TEST_P(FirstPayJourney, TodaysRewardWaitsForTheDaysPaymentAndTheDaysCountTowardT
 }
 
 TEST_P(FirstPayJourney, ADayPaidButNotClaimedGoesDarkAtMidnight) {
-    buyAPackage();
+    buyFromTheBar();
     EXPECT_TRUE(isShown("HintIcon"));
     wait(90);
     EXPECT_FALSE(isShown("HintIcon")) << "yesterday's payment no longer claims today's reward";

@@ -1,6 +1,7 @@
 #include "activities/hub/hub_records.h"
 #include "localserver/features/activities/activities.h"
 #include "player/state/player_state.h"
+#include "support/game/activity_journey.h"
 #include "support/game/purchase_journey.h"
 #include "tables/rows.h"
 
@@ -11,20 +12,15 @@ using Type = E_g_activity_type;
 
 /// A gift-bag activity running for three days, for a player without a month card and with vouchers; the events'
 /// window open at its page.
-class GiftBagJourney : public PurchaseJourney, public testing::WithParamInterface<Type> {
+class GiftBagJourney : public ActivityJourney<PurchaseJourney>, public testing::WithParamInterface<Type> {
 protected:
     void SetUp() override {
         startManager();
-        for (const g_activity_type& row : g_activity_type_k)
-            if (row.need_gm != 0) localserver::closeActivity(server.world(), Type{row.id});
-        localserver::openActivity(server.world(), GetParam(), {.seconds = 3 * 86400});
+        runAlone(GetParam());
         server.player().state.month_timer = {};
         server.player().state.activity_micropayments_list = {};
         server.player().state.activity_new_micropayments_list = {};
-        logIn();
-        tap(forceGuide::getName_MainButton_Button(E_g_function::activity_bonus));
-        waitFor("UI_Activity");
-        settle();
+        logInAtTheEvents();
     }
 
     cs_request_type buyRequest() const {

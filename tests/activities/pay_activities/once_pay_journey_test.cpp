@@ -1,7 +1,7 @@
 #include "activities/pay_activities/once_pay.h"
 #include "localserver/features/activities/activities.h"
 #include "player/state/player_state.h"
-#include "support/game/journey.h"
+#include "support/game/activity_journey.h"
 #include "tables/rows.h"
 
 namespace legions {
@@ -10,18 +10,13 @@ namespace {
 using Type = E_g_activity_type;
 
 /// The once pay on the first day of its run, nothing earned; the events' window open at its page.
-class OncePayJourney : public Journey {
+class OncePayJourney : public ActivityJourney<> {
 protected:
     void SetUp() override {
         startManager();
-        for (const g_activity_type& row : g_activity_type_k)
-            if (row.need_gm != 0) localserver::closeActivity(server.world(), Type{row.id});
-        localserver::openActivity(server.world(), Type::once_pay, {.seconds = 3 * 86400});
+        runAlone(Type::once_pay);
         server.player().state.activity_once_pay = {};
-        logIn();
-        tap(forceGuide::getName_MainButton_Button(E_g_function::activity_bonus));
-        waitFor("UI_Activity");
-        settle();
+        logInAtTheEvents();
     }
 };
 

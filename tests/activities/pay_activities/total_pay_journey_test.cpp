@@ -1,6 +1,6 @@
 #include "localserver/features/activities/activities.h"
 #include "player/state/player_state.h"
-#include "support/game/journey.h"
+#include "support/game/activity_journey.h"
 #include "tables/rows.h"
 
 namespace legions {
@@ -9,29 +9,13 @@ namespace {
 using Type = E_g_activity_type;
 
 /// The accumulated pay, run for three days, nothing paid yet; the events' window open at its page.
-class TotalPayJourney : public Journey {
+class TotalPayJourney : public ActivityJourney<> {
 protected:
     void SetUp() override {
         startManager();
-        for (const g_activity_type& row : g_activity_type_k)
-            if (row.need_gm != 0) localserver::closeActivity(server.world(), Type{row.id});
-        localserver::openActivity(server.world(), Type::total_pay, {.seconds = 3 * 86400});
+        runAlone(Type::total_pay);
         server.player().state.activity_accumulate_pay = {};
-        logIn();
-        tap(forceGuide::getName_MainButton_Button(E_g_function::activity_bonus));
-        waitFor("UI_Activity");
-        settle();
-    }
-
-    /// Buys the cheapest package of ingots in the store, from the window's own bar.
-    void buyAPackage() {
-        tap("UI_Activity/add");
-        waitFor("UI_Pay");
-        tap("pack_1/m_Pay");
-        waitFor("UI_BuyTips");
-        tap("UI_BuyTips/money");
-        dismissLoot();
-        closeWindow();
+        logInAtTheEvents();
     }
 
     std::string lastTier() const {
@@ -46,7 +30,7 @@ TEST_F(TotalPayJourney, APaymentOpensTheFirstTierWhichIsClaimedOnce) {
     waitForText("You have not topped up enough for this yet.");
     EXPECT_EQ(server.requestCount(cs_request_type::activity_accumulate_pay_get_rewards), 0);
 
-    buyAPackage();
+    buyFromTheBar();
     EXPECT_EQ(textOf("tier_1/PayNumber"), "1");
     EXPECT_EQ(textOf("tier_1/BtnDesc"), "Claim");
     const uint32_t money = player().getResourceValue(E_g_res_type::money);
