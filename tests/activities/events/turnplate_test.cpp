@@ -1,5 +1,5 @@
 // The turnplate's state against the local server: the day's lotteries, the wins kept and their announcement.
-#include "activities/events/new_turnplate.h"
+#include "activities/events/turnplate/new_turnplate.h"
 #include "localserver/world/player.h"
 #include "player/rewards/rwd_util.h"
 #include "protocol/messages/activity_draw.h"

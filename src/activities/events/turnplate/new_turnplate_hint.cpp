@@ -1,5 +1,5 @@
 // The turnplate's dot on the benefits' button and its tab: a lottery is left today.
-#include "activities/events/new_turnplate.h"
+#include "activities/events/turnplate/new_turnplate.h"
 #include "activities/hub/hub_hints.h"
 
 namespace legions {

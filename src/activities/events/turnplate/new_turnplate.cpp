@@ -1,4 +1,4 @@
-#include "activities/events/new_turnplate.h"
+#include "activities/events/turnplate/new_turnplate.h"
 
 #include "base/log.h"
 #include "core/text/string_util.h"
