@@ -57,6 +57,7 @@ void noteWin(World& world, const std::string& name, const g_rewards_groupedRando
 /// Everybody online hears of the win: the winner's name and the reward's type, id and count.
 void announceWin(World& world, const std::string& name, const g_rewards_groupedRandom_items& prize) {
     const cs_world_msg message{.type = cs_worldMsg_type::new_turnplate,
+                               .content = "ui_turnplate_msg",
                                .values = {{name, false},
                                           {std::to_string(static_cast<int>(prize.reward_type)), false},
                                           {std::to_string(prize.reward_id), false},

@@ -1,0 +1,34 @@
+#include "activities/hub/hub_records.h"
+#include "localserver/world/player.h"
+#include "support/game/gallery.h"
+#include "tables/rows.h"
+
+namespace legions {
+namespace {
+
+/// The turnplate with one spin used of three, two wins of the player's own and the server's list of them.
+void showTurnplate(Gallery& g) {
+    // The bots win every so often: by the turn of the day the server's list has company.
+    g.server.moveTo("daily reset", "reset");
+    localserver::Player& held = g.server.player();
+    const auto resource = static_cast<uint8_t>(E_g_reward_type::resource);
+    held.state.new_turnplate_self_records = {{static_cast<uint8_t>(E_g_reward_type::item), 121, 1},
+                                             {resource, idOf(E_g_res_type::diamond), 20}};
+    g.logIn();
+    held.state.daily_calendar.new_turnplate_times = 1;
+    held.push<cs_s_push_type::daily_calendar_update>(held.state.daily_calendar);
+    g.settle();
+    g.open("UI_Benefit", BenefitData(E_g_activity_type::new_turnplate));
+    g.wait(30);  // for the marquee's notice of the day to pass
+    g.picture();
+    g.tapText("Mine");
+    g.settle();
+    g.picture("own");
+}
+
+const GalleryEntry windows[] = {
+    {"UI_NewTurnplate", showTurnplate},
+};
+
+}  // namespace
+}  // namespace legions
