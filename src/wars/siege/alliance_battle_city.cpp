@@ -7,6 +7,7 @@
 #include "alliance/state/alliance_member.h"
 #include "core/text/string_util.h"
 #include "heroes/model/hero_util.h"
+#include "player/state/operation.h"
 #include "tables/table_util.h"
 #include "wars/siege/alliance_battle_state.h"
 
@@ -114,6 +115,39 @@ AllianceBattleCity::E_CanBid AllianceBattleCity::CanBid(uint32_t add) const {
     if (funds < 1) return E_CanBid::NotEnoughFunds;
     if (static_cast<uint32_t>(funds) < add) return E_CanBid::PriceError;
     return E_CanBid::OK;
+}
+
+void AllianceBattleCity::BidList(std::function<void(const std::optional<cs_alliance_battle_bid_l>&)> done) const {
+    request<cs_request_type::alliance_battle_bid_l>(
+        {Id()}, [done = std::move(done)](cs_error error, const cs_alliance_battle_bid_l& list) {
+            if (!done) return;
+            if (error != cs_error::ok) return done(std::nullopt);
+            done(list);
+        });
+}
+
+void AllianceBattleCity::Bid(uint32_t add, Outcome done) {
+    requestIf<cs_request_type::alliance_battle_bid>(CanBid(add) == E_CanBid::OK, {.city_id = Id(), .price_add = add},
+                                                    [this, done = std::move(done)](cs_error error) {
+                                                        if (error == cs_error::ok) bidded_ = true;
+                                                        if (done) done(error);
+                                                    });
+}
+
+void AllianceBattleCity::Join(Outcome done) const {
+    request<cs_request_type::alliance_battle_mb_join>({Id()}, std::move(done));
+}
+
+void AllianceBattleCity::Leave(Outcome done) {
+    request<cs_request_type::alliance_battle_mb_escape>({Id()}, [this, done = std::move(done)](cs_error error) {
+        if (error == cs_error::ok) {
+            const auto own = std::ranges::find_if(
+                prepareMembers_, [&](const auto& member) { return member->PlayerId().id == ps_.playerId(); });
+            if (own != prepareMembers_.end()) prepareMembers_.erase(own);
+            EventUpdateMembers.raise();
+        }
+        if (done) done(error);
+    });
 }
 
 void AllianceBattleCity::UpdateInfo(const cs_alliance_battle_city& record) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "base/events/event.h"
 #include "base/text/enum_names.h"
+#include "player/state/outcome.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/alliance_siege.h"
 #include "tables/rows.h"
@@ -66,6 +68,14 @@ public:
     uint32_t MinePower() const;
     /// The side's name, or the garrison's when the side is no alliance.
     std::string AllianceName(const cs_alliance_id& side) const;
+
+    /// The bids made for the city; the list is absent when the request failed.
+    void BidList(std::function<void(const std::optional<cs_alliance_battle_bid_l>&)> done) const;
+    /// Raises the alliance's bid by `add`. A refused check sends nothing and reports the failure at once.
+    void Bid(uint32_t add, Outcome done);
+    /// The player arrives in the list by push.
+    void Join(Outcome done) const;
+    void Leave(Outcome done);
 
     void UpdateInfo(const cs_alliance_battle_city& record);
     void UpdateBid();

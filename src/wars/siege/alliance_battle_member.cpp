@@ -2,6 +2,7 @@
 
 #include "core/text/string_util.h"
 #include "player/items/items.h"
+#include "player/state/operation.h"
 #include "tables/table_util.h"
 #include "wars/siege/alliance_battle_bf.h"
 #include "wars/siege/alliance_battle_state.h"
@@ -76,6 +77,11 @@ AllianceBattleMember::E_CanBuff AllianceBattleMember::CanBuff(const PlayerState&
     const AllianceBattleState& state = player.feature<AllianceBattleState>();
     if (state.BuffTimes(bf_->Circle()) == state.BuffTimesMax()) return E_CanBuff::BuffTimesMax;
     return E_CanBuff::OK;
+}
+
+void AllianceBattleMember::AllianceBattleBuff(const PlayerState& player, Outcome done) const {
+    requestIf<cs_request_type::alliance_battle_buff>(CanBuff(player) == E_CanBuff::OK, {mb_.player_id.id},
+                                                     std::move(done));
 }
 
 }  // namespace legions

@@ -5,6 +5,7 @@
 
 #include "base/events/event.h"
 #include "base/text/enum_names.h"
+#include "player/state/outcome.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/alliance_siege.h"
 #include "protocol/messages/battle_setup.h"
@@ -47,6 +48,8 @@ public:
     static uint8_t BuffedTimesMax();
     /// Whether the player may cheer this member now, checked in the order that the refusals are told.
     E_CanBuff CanBuff(const PlayerState& player) const;
+    /// Cheers the member. A refused check sends nothing and reports the failure at once; the new counts come by push.
+    void AllianceBattleBuff(const PlayerState& player, Outcome done) const;
 
     Event<> EventUpdate;
 

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/time/server_clock.h"
+#include "localserver/features/alliance/alliance.h"
+#include "localserver/features/wars/siege_war.h"
+#include "localserver/world/calendar.h"
+#include "support/game/journey.h"
+#include "wars/siege/alliance_battle_state.h"
+
+namespace legions {
+
+/// A president of an alliance of bots, on the server's war day: its bidding is on from the start.
+class SiegeWarJourney : public Journey {
+protected:
+    static constexpr uint32_t kBeforeTheBidEnds = 120;
+
+    void SetUp() override {
+        startManager();
+        // Close to the bidding's end: the bots of the alliances wander off over the hours.
+        localserver::World& world = server.world();
+        world.advanceTo(localserver::Calendar::of(world).nextStart(world, "alliance war", "prepare") -
+                        kBeforeTheBidEnds);
+        localserver::presideOverAlliance(server.player());
+        ours().info.funds = 2000;
+    }
+
+    static AllianceBattleState& siege() { return player().feature<AllianceBattleState>(); }
+    static AllianceBattleCity& city(uint8_t id) { return *siege().city(id); }
+    localserver::ServerAlliance& ours() { return *localserver::allianceOf(server.player()); }
+    localserver::ServerAlliance& rival() { return localserver::siegeRival(server.world()); }
+    localserver::SiegeWar& war() { return localserver::siegeWarOf(server.world()); }
+
+    /// Moves the war on, and the client's clock with the server's, as a new login would.
+    void moveWarTo(const std::string& phase) {
+        server.moveTo("alliance war", phase);
+        const uint32_t now = server.world().now();
+        ServerClock::setCurrent(ServerClock(now, uint64_t{now} * 1000, ServerClock::current().timezone()));
+        settle();
+    }
+    /// Moves both clocks on by a while, running what the server does on the way.
+    void passTime(uint32_t seconds) {
+        server.world().advance(seconds);
+        const uint32_t now = server.world().now();
+        ServerClock::setCurrent(ServerClock(now, uint64_t{now} * 1000, ServerClock::current().timezone()));
+        settle();
+    }
+
+    cs_error getInfo() {
+        std::optional<cs_error> answer;
+        siege().GetInfo([&](cs_error error) { answer = error; });
+        settle();
+        return answer.value_or(cs_error::COMMON_TIPS_invalid_request);
+    }
+    template <class Request>
+    cs_error answerOf(Request send) {
+        std::optional<cs_error> answer;
+        send([&](cs_error error) { answer = error; });
+        settle();
+        return answer.value_or(cs_error::COMMON_TIPS_invalid_request);
+    }
+};
+
+}  // namespace legions

@@ -1,0 +1,115 @@
+#include "player/items/items.h"
+#include "tables/rows.h"
+#include "tables/table_util.h"
+#include "wars/siege_steps.h"
+
+namespace legions {
+namespace {
+
+using Phase = cs_alliance_battle_city_status;
+constexpr uint8_t kWestguard = 1;
+constexpr uint8_t kFrostgate = 2;
+
+std::optional<cs_alliance_battle_bid_l> bidsFor(AllianceBattleCity& city, Journey& journey) {
+    std::optional<cs_alliance_battle_bid_l> list;
+    city.BidList([&](const std::optional<cs_alliance_battle_bid_l>& answer) { list = answer; });
+    journey.settle();
+    return list;
+}
+
+TEST_F(SiegeWarJourney, OnTheWarDayThePresidentOutbidsTheRivalAndHisAllianceTakesTheCity) {
+    logIn();
+    ASSERT_EQ(getInfo(), cs_error::ok);
+    EXPECT_EQ(city(kWestguard).Status(), Phase::bid);
+    EXPECT_EQ(city(kFrostgate).Def().id, rival().info.guid) << "the rival holds Frostgate";
+    EXPECT_GT(siege().BidTimer()->remain(), 0u);
+
+    const auto bids = bidsFor(city(kWestguard), *this);
+    ASSERT_TRUE(bids && bids->l.size() == 1);
+    EXPECT_EQ(bids->l[0].alliance_id.id, rival().info.guid);
+    EXPECT_EQ(bids->l[0].price, 800u);
+
+    EXPECT_EQ(answerOf([&](auto done) { city(kWestguard).Bid(900, done); }), cs_error::ok);
+    EXPECT_TRUE(city(kWestguard).Bidded());
+    EXPECT_EQ(ours().info.funds, 1100);
+
+    moveWarTo("prepare");
+    ASSERT_EQ(getInfo(), cs_error::ok);
+    EXPECT_EQ(city(kWestguard).Status(), Phase::prepare);
+    EXPECT_EQ(city(kWestguard).Off().id, ours().info.guid) << "the highest bid attacks";
+    EXPECT_EQ(rival().info.funds, 8000) << "the rival's bid is paid back";
+    EXPECT_EQ(city(kFrostgate).Record().status, Phase::none) << "no one bid for Frostgate";
+
+    EXPECT_EQ(answerOf([&](auto done) { city(kWestguard).Join(done); }), cs_error::ok);
+    EXPECT_TRUE(city(kWestguard).IsJoined());
+    EXPECT_EQ(siege().CityId(), kWestguard);
+    passTime(5);
+    EXPECT_GT(city(kWestguard).PrepareMembers().size(), 3u) << "the bots of his alliance follow him";
+    EXPECT_GT(city(kWestguard).MinePower(), 0u);
+
+    moveWarTo("fight");
+    const AllianceBattleBF& field = city(kWestguard).BF();
+    EXPECT_EQ(field.Status(), cs_alliance_battle_bf_status::buff);
+    EXPECT_EQ(field.Circle(), 1);
+    ASSERT_FALSE(field.DefMembers().empty()) << "the garrison defends";
+    EXPECT_EQ(field.DefMembers()[0]->PlayerId().id, 0u);
+    EXPECT_EQ(field.OffMembers()[0]->FightIndex(), 1);
+
+    passTime(static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::alliance_battle_fight_buff_dur)));
+    EXPECT_EQ(field.Status(), cs_alliance_battle_bf_status::acting);
+    ASSERT_TRUE(field.Results() && !field.Results()->empty());
+    EXPECT_FALSE(field.Results()->front().events_off.empty()) << "the replay has its events";
+
+    for (int circle = 0; circle < 20 && city(kWestguard).Record().status != Phase::none; ++circle) passTime(120);
+    EXPECT_EQ(city(kWestguard).Record().status, Phase::none) << "the war ends";
+    EXPECT_EQ(city(kWestguard).Def().id, ours().info.guid) << "the garrison fell";
+    ASSERT_TRUE(city(kWestguard).OffOld());
+    EXPECT_EQ(city(kWestguard).OffOld()->id, ours().info.guid);
+}
+
+TEST_F(SiegeWarJourney, TheServerRefusesWhatTheDayOrThePostDoesNotAllow) {
+    logIn();
+    ASSERT_EQ(getInfo(), cs_error::ok);
+    EXPECT_EQ(answerOf([&](auto done) { city(kWestguard).Join(done); }), cs_error::alliance_battle_prepare_not);
+    EXPECT_EQ(answerOf([&](auto done) { city(kWestguard).Leave(done); }), cs_error::alliance_battle_leave_fight);
+
+    server.refuseNext(cs_request_type::alliance_battle_bid, cs_error::alliance_battle_bid_timeout);
+    EXPECT_EQ(answerOf([&](auto done) { city(kWestguard).Bid(900, done); }), cs_error::alliance_battle_bid_timeout);
+    EXPECT_FALSE(city(kWestguard).Bidded()) << "a refused bid is none";
+
+    const int before = server.requestCount(cs_request_type::alliance_battle_bid);
+    EXPECT_NE(answerOf([&](auto done) { city(kWestguard).Bid(5000, done); }), cs_error::ok)
+        << "beyond the funds: refused at once";
+    EXPECT_EQ(server.requestCount(cs_request_type::alliance_battle_bid), before) << "and nothing sent";
+
+    moveWarTo("prepare");
+    EXPECT_EQ(answerOf([&](auto done) { city(kWestguard).Join(done); }), cs_error::COMMON_TIPS_invalid_request)
+        << "no side of this city's war";
+}
+
+TEST_F(SiegeWarJourney, AMemberLeavesBeforeTheFightAndCheersOneOfHisSideInTheCheerPhase) {
+    const auto drum = AllianceBattleMember::BuffNeedItemId();
+    server.player().state.items.push_back({.id = drum, .count = 1});
+    logIn();
+    getInfo();
+    answerOf([&](auto done) { city(kWestguard).Bid(900, done); });
+    moveWarTo("prepare");
+    answerOf([&](auto done) { city(kWestguard).Join(done); });
+    EXPECT_EQ(answerOf([&](auto done) { city(kWestguard).Leave(done); }), cs_error::ok);
+    EXPECT_FALSE(city(kWestguard).IsJoined());
+    EXPECT_EQ(siege().CityId(), 0);
+    answerOf([&](auto done) { city(kWestguard).Join(done); });
+
+    moveWarTo("fight");
+    const AllianceBattleBF& field = city(kWestguard).BF();
+    ASSERT_FALSE(field.OffMembers().empty());
+    const std::shared_ptr<AllianceBattleMember> fighter = field.OffMembers().front();
+    ASSERT_EQ(fighter->CanBuff(player()), AllianceBattleMember::E_CanBuff::OK);
+    EXPECT_EQ(answerOf([&](auto done) { fighter->AllianceBattleBuff(player(), done); }), cs_error::ok);
+    EXPECT_EQ(siege().BuffTimes(field.Circle()), 1u);
+    EXPECT_EQ(field.OffMembers().front()->BuffedTimes(), 1);
+    EXPECT_EQ(player().feature<Items>().count(drum), 0u) << "the drum pays for it";
+}
+
+}  // namespace
+}  // namespace legions
