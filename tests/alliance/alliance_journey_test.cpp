@@ -4,6 +4,7 @@
 #include "alliance/state/alliance_member.h"
 #include "alliance/state/alliance_request.h"
 #include "localserver/features/alliance/alliance.h"
+#include "localserver/features/player/progress.h"
 #include "player/functions/func_util.h"
 #include "support/game/guide_steps.h"
 #include "support/game/journey.h"
@@ -265,9 +266,19 @@ TEST_F(AllianceJourney, AnInvitationOfABotPresidentIsAcceptedFromTheInvitations)
     EXPECT_FALSE(player().feature<AllianceInviteState>().InviteStatus());
 }
 
-TEST_F(AllianceJourney, TheGuidePointsAtTheAlliancesButtonWhichOpensTheList) {
+TEST_F(AllianceJourney, TheAlliancesOpeningStartsTheGuideWhichPointsAtItsButtonAndOpensTheList) {
+    server.player().state.player_info.level = 15;
     logIn();
-    UIWindowMgr::forceGuide("Alliance");
+    open("UI_Rule");
+    localserver::gainExp(server.player(), g_player_level_k.at(15).need_exp);
+    settle();
+    closeWindow();  // back in town, whose events play
+    waitUntil(
+        [this] {
+            if (showsText("Tap to continue")) tapText("Tap to continue");  // the other functions of the level
+            return UIWindowMgr::inst()->isForceGuiding();
+        },
+        "the alliances' guide");
     guideSteps::follow(*this, forceGuide::getName_MainButton_Button(E_g_function::alliance));
     guideSteps::listen(*this, "Join an alliance, or found your own");
     waitFor("UI_AllianceList");
