@@ -23,6 +23,8 @@ uint32_t setting(E_g_global_var variable) {
 
 void addToRecord(World&, ServerAlliance& alliance, cs_alliance& record) {
     const AllianceEconomy& economy = economyOf(alliance);
+    // A new alliance begins its first round here, after the record took its information.
+    record.info.task_round = alliance.info.task_round;
     record.buildings = economy.buildings;
     record.tasks = economy.tasks;
 }

@@ -6,6 +6,7 @@
 #include "alliance/economy/alliance_red_packets.h"
 #include "alliance/economy/alliance_tasks.h"
 #include "alliance/economy/alliance_wishes.h"
+#include "ui/hints/hint_mgr.h"
 
 namespace legions {
 namespace {
@@ -51,8 +52,13 @@ ActivityHint::ActivityHint(std::shared_ptr<AllianceState> alliance) : AllianceBa
     SetFunction(E_g_function::alliance_activity, true);
     donateHint = addChild<ActivityDonateHint>(alliance);
     taskHint = addChild<ActivityTaskHint>(alliance);
-    taskBoxHint = addChild<ActivityTaskBoxHint>(alliance);
     wishingHint = addChild<ActivityWishingHint>(alliance);
+}
+
+std::shared_ptr<ActivityHint> ActivityHint::current() {
+    const auto alliance = HintMgr::Instance() ? HintMgr::Instance()->GetHintSystem<AllianceHint>() : nullptr;
+    if (!alliance || !alliance->tabHints().contains(E_g_function::alliance_activity)) return nullptr;
+    return std::dynamic_pointer_cast<ActivityHint>(alliance->tabHints().at(E_g_function::alliance_activity));
 }
 
 std::optional<bool> ActivityDonateHint::Check() {
@@ -61,13 +67,12 @@ std::optional<bool> ActivityDonateHint::Check() {
     });
 }
 
-std::optional<bool> ActivityTaskHint::Check() {
-    const AllianceTasks& tasks = allianceState->part<AllianceTasks>();
-    return tasks.CanReceiveTask() == client_error::none || tasks.CanFinishTask() == client_error::none;
+ActivityTaskHint::ActivityTaskHint(std::shared_ptr<AllianceState> alliance) : AllianceBaseHint(std::move(alliance)) {
+    for (const auto& [round, box] : memberData().taskBoxes()) boxes_[round] = addChild<ActivityTaskBoxHint>(box);
 }
 
-std::optional<bool> ActivityTaskBoxHint::Check() {
-    return std::ranges::any_of(memberData().taskBoxes(), [](const auto& entry) { return entry.second->CanReward(); });
+std::optional<bool> ActivityTaskHint::Check() {
+    return memberData().daily().task_times() < AllianceTasks::dailyTimes();
 }
 
 std::optional<bool> ActivityWishingHint::Check() {

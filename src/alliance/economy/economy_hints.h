@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "alliance/economy/alliance_member_task_box.h"
 #include "alliance/state/alliance_hint.h"
 
 namespace legions {
@@ -62,12 +63,17 @@ protected:
     std::optional<bool> Check() override;
 };
 
-/// The activities tab's dot: lit through the donation's, the task's, the task boxes' and the wishes' own.
+class ActivityTaskHint;
+
+/// The activities tab's dot: lit through the donation's, the task's (with its boxes') and the wishes' own.
 class ActivityHint final : public AllianceBaseHint {
 public:
     explicit ActivityHint(std::shared_ptr<AllianceState> alliance);
+    /// The alliance's, or null without one.
+    static std::shared_ptr<ActivityHint> current();
 
-    std::shared_ptr<HintSystem> donateHint, taskHint, taskBoxHint, wishingHint;
+    std::shared_ptr<HintSystem> donateHint, wishingHint;
+    std::shared_ptr<ActivityTaskHint> taskHint;
 };
 
 /// A donation is left today.
@@ -79,22 +85,30 @@ protected:
     std::optional<bool> Check() override;
 };
 
-/// A task can be taken or handed in.
-class ActivityTaskHint final : public AllianceBaseHint {
+/// The box of one passed round waits.
+class ActivityTaskBoxHint final : public HintSystem {
 public:
-    using AllianceBaseHint::AllianceBaseHint;
+    explicit ActivityTaskBoxHint(std::shared_ptr<AllianceMemberTaskBox> box) : state(std::move(box)) {}
+
+    const std::shared_ptr<AllianceMemberTaskBox> state;
 
 protected:
-    std::optional<bool> Check() override;
+    std::optional<bool> Check() override { return state->CanReward(); }
 };
 
-/// The box of a passed round waits.
-class ActivityTaskBoxHint final : public AllianceBaseHint {
+/// Tasks are left today, or a round's box waits: one child for each of the player's boxes.
+class ActivityTaskHint final : public AllianceBaseHint {
 public:
-    using AllianceBaseHint::AllianceBaseHint;
+    explicit ActivityTaskHint(std::shared_ptr<AllianceState> alliance);
+
+    /// By the round.
+    const std::map<uint8_t, std::shared_ptr<ActivityTaskBoxHint>>& TaskBoxHints() const { return boxes_; }
 
 protected:
     std::optional<bool> Check() override;
+
+private:
+    std::map<uint8_t, std::shared_ptr<ActivityTaskBoxHint>> boxes_;
 };
 
 /// The player may wish, or fill another's wish.

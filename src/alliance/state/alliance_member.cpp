@@ -107,13 +107,14 @@ uint16_t AllianceMember::CheckAndCreateTaskNPC() {
     // Every row may be drawn, the last one too.
     std::vector<const g_alliance_task_talk*> rows;
     for (const g_alliance_task_talk& row : g_alliance_task_talk_k) rows.push_back(&row);
+    // Without a row, or with a row naming no NPC, no one can be sought: the task waits for a mended table.
     if (rows.empty()) {
-        logWarning("No person to search for: g_alliance_task_talk is empty");
+        logWarning("你怕是配错表了");
         return 0;
     }
     const g_alliance_task_talk& drawn = *rows[Random::shared().range(0, static_cast<int>(rows.size()))];
     if (!g_npc_k.find(drawn.npc_id)) {
-        logWarning("The person to search for, NPC {}, is no NPC", drawn.npc_id);
+        logWarning("你怕是配错表了");
         return 0;
     }
     taskTalkNPCID_ = drawn.npc_id;

@@ -1,5 +1,6 @@
 #include "alliance/membership/windows/alliance_open_data.h"
 #include "localserver/features/alliance/alliance.h"
+#include "localserver/features/alliance/alliance_economy.h"
 #include "localserver/features/player/progress.h"
 #include "support/game/gallery.h"
 
@@ -115,6 +116,46 @@ void showWishing(Gallery& g) {
     g.picture("bag");
 }
 
+/// The veteran's task in the second round: goods of item 113, two of the five tasks taken today, the first box
+/// waiting.
+localserver::AllianceMembership& giveTask(Gallery& g, E_g_alliance_task_type kind, uint32_t value) {
+    localserver::Player& veteran = g.server.player();
+    localserver::presideOverAlliance(veteran);
+    localserver::ServerAlliance& alliance = *localserver::allianceOf(veteran);
+    alliance.info.task_round = 2;
+    localserver::AllianceEconomy& economy = localserver::economyOf(alliance);
+    for (cs_alliance_task& task : economy.tasks) task.times = task.task_id == 3 ? 7 : 2;
+    localserver::countersToday(veteran).alliance_task_times = 2;
+    localserver::AllianceMembership& own = *alliance.membership(veteran.id());
+    own.taskType = static_cast<uint8_t>(kind);
+    own.taskValue = value;
+    return own;
+}
+
+void showTasks(Gallery& g) {
+    giveTask(g, E_g_alliance_task_type::item, 113);
+    g.logIn();
+    g.open("UI_AllianceTask");
+    g.picture();
+    g.tap("box_1");
+    g.wait(0.3f);
+    g.picture("box");
+}
+
+/// The veteran holds none of the goods asked for.
+void showHandUp(Gallery& g) {
+    giveTask(g, E_g_alliance_task_type::item, 116);
+    std::erase_if(g.server.player().state.items, [](const cs_item& item) { return item.id == 116; });
+    g.logIn();
+    g.open("UI_AllianceTask_HandUp");
+}
+
+void showQuestion(Gallery& g) {
+    giveTask(g, E_g_alliance_task_type::search_person, 0);
+    g.logIn();
+    g.open("UI_AllianceTask_QA");
+}
+
 const GalleryEntry windows[] = {
     {"UI_AllianceDonate", showDonate},
     {"UI_AllianceActive", showActive},
@@ -125,6 +166,9 @@ const GalleryEntry windows[] = {
     {"UI_AllianceRedPacket", showRedPackets},
     {"UI_AllianceRedPacket_Info", showRedPacketInfo},
     {"UI_AllianceRedPacket_handsel", showSendPacket},
+    {"UI_AllianceTask", showTasks},
+    {"UI_AllianceTask_HandUp", showHandUp},
+    {"UI_AllianceTask_QA", showQuestion},
 };
 
 }  // namespace

@@ -178,13 +178,8 @@ private:
         for (const Wish& wish : own->wishingList()) addCell(wish);
         own->eventWishingAdd.subscribe(this, [this](const Wish& wish) { addCell(wish); });
         own->eventWishingDelete.subscribe(this, [this](const Wish& wish) { removeCell(wish); });
-        if (const auto hint = HintMgr::Instance()->GetHintSystem<AllianceHint>()) {
-            const auto activity =
-                std::dynamic_pointer_cast<ActivityHint>(hint->tabHints().count(E_g_function::alliance_activity)
-                                                            ? hint->tabHints().at(E_g_function::alliance_activity)
-                                                            : nullptr);
-            if (activity) wishDot_->get<UIHintHandler>().ListenHint(activity->wishingHint);
-        }
+        if (const auto activity = ActivityHint::current())
+            wishDot_->get<UIHintHandler>().ListenHint(activity->wishingHint);
     }
 
     void addCell(const Wish& wish) {

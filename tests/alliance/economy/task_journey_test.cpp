@@ -1,0 +1,188 @@
+#include "alliance/economy/alliance_tasks.h"
+#include "core/text/string_util.h"
+#include "economy_journey.h"
+#include "localserver/features/alliance/alliance_economy.h"
+#include "player/functions/func_util.h"
+#include "town/room/room.h"
+
+namespace legions {
+namespace {
+
+using TaskType = E_g_alliance_task_type;
+
+constexpr uint16_t kAskedGoods = 113;
+
+/// The veteran works on the alliance's tasks from its board, opened by its function.
+class TaskJourney : public EconomyJourney {
+protected:
+    void openBoard() {
+        FuncUtil::OpenWindowByFunctionType(E_g_function::alliance_task);
+        waitFor("UI_AllianceTask");
+        settle();
+    }
+
+    localserver::AllianceMembership& own() { return *served().membership(veteran().id()); }
+
+    void holdGoods(uint16_t id, uint32_t count) {
+        std::erase_if(veteran().state.items, [&](const cs_item& item) { return item.id == id; });
+        if (count > 0) veteran().state.items.push_back({id, count});
+    }
+
+    /// Every item that a goods task of the first round may ask for is held, or none is.
+    void holdTheAskedGoods(uint32_t count) {
+        for (const g_alliance_task_item* row : g_alliance_task_item_k.rowsOf(1)) holdGoods(row->item_id, count);
+    }
+
+    static Room& room() { return *Room::inst(); }
+
+    /// The row of the question on the screen.
+    const g_alliance_task_question& shownQuestion() {
+        const std::string shown = textOf("m_QuestionTxt");
+        for (const g_alliance_task_question& row : g_alliance_task_question_k)
+            if (StringUtil::ToLocal(row.question) == shown) return row;
+        throw std::runtime_error("no question reads " + shown);
+    }
+
+    /// The name of the answer that is right, or of one that is wrong.
+    std::string answerOf(const g_alliance_task_question& row, bool right) {
+        const std::string* answers[] = {&row.answer0, &row.answer1, &row.answer2, &row.answer3};
+        for (int index = 0; index < 4; ++index) {
+            if (!answers[index]->empty() && (*answers[index] == row.right) == right)
+                return "answer_" + std::to_string(index);
+        }
+        throw std::runtime_error("no such answer");
+    }
+
+    uint16_t times(TaskType kind) {
+        for (const cs_alliance_task& task : localserver::economyOf(served()).tasks)
+            if (task.task_id == static_cast<uint8_t>(kind)) return task.times;
+        return 0;
+    }
+};
+
+TEST_F(TaskJourney, AGoodsTaskOpensItsHandInWhichWaitsForTheItemAndPays) {
+    holdTheAskedGoods(0);
+    logIn();
+    openBoard();
+    EXPECT_EQ(textOf("m_AcountDesc"), "Round 1: each task 3 times");
+    EXPECT_TRUE(showsText("Tasks left today: 5/5"));
+    tap("task_item/m_GetTaskBtn");
+    waitFor("UI_AllianceTask_HandUp");
+    settle();
+    const auto asked = static_cast<uint16_t>(own().taskValue);
+    EXPECT_TRUE(showsText("You hold 0/1")) << "the count is red without the item";
+    tap("m_HandUpBtn");
+    waitForText("You hold none of that yet");
+    EXPECT_EQ(server.requestCount(Req::alliance_task_finish), 0);
+
+    localserver::grant(veteran(), {localserver::Goods::item(asked, 1)});
+    waitForText("You hold 1/1");
+    const int32_t funds = served().info.funds;
+    tap("m_HandUpBtn");
+    dismissLoot();
+    EXPECT_FALSE(isShown("UI_AllianceTask_HandUp"));
+    EXPECT_EQ(own().taskType, 0);
+    EXPECT_EQ(times(TaskType::item), 1);
+    EXPECT_GT(served().info.funds, funds);
+    EXPECT_EQ(textOf("task_item/m_ScheduleTxt"), "1/3");
+    EXPECT_TRUE(isShown("task_item/m_GetTaskBtn")) << "the row offers a new task";
+    EXPECT_TRUE(showsText("Tasks left today: 4/5"));
+}
+
+TEST_F(TaskJourney, ASearchWalksToThePersonWhoseRightAnswerPaysAndReopensTheBoard) {
+    logIn();
+    openBoard();
+    tap("task_search_person/m_GetTaskBtn");
+    waitUntilGone("UI_AllianceTask");
+    const uint16_t person = alliance().mine()->taskTalkNPCID();
+    ASSERT_NE(person, 0);
+    EXPECT_TRUE(room().isNpcExist(person));
+    waitFor("UI_AllianceTask_QA");
+    settle();
+
+    tap(answerOf(shownQuestion(), false));
+    EXPECT_TRUE(isShown("m_NImg"));
+    wait(1);
+    EXPECT_TRUE(isShown("m_Mask")) << "the other answers wait while the mark shows";
+    wait(1.5f);
+    EXPECT_FALSE(isShown("m_Mask")) << "another question is drawn";
+    EXPECT_EQ(server.requestCount(Req::alliance_task_finish), 0);
+
+    tap(answerOf(shownQuestion(), true));
+    dismissLoot();
+    waitFor("UI_AllianceTask");
+    EXPECT_EQ(times(TaskType::search_person), 1);
+    EXPECT_FALSE(room().isNpcExist(person)) << "the person leaves once found";
+    EXPECT_EQ(alliance().mine()->taskTalkNPCID(), 0);
+}
+
+TEST_F(TaskJourney, TheDaysLastTaskAndAHeldTaskRefuseBeforeAnyRequest) {
+    localserver::countersToday(veteran()).alliance_task_times = 4;
+    own().taskType = static_cast<uint8_t>(TaskType::item);
+    own().taskValue = kAskedGoods;
+    logIn();
+    openBoard();
+    EXPECT_FALSE(isShown("task_item/m_GetTaskBtn"));
+    EXPECT_TRUE(isShown("task_item/m_GiveUpBtn"));
+    tap("task_equipment/m_GetTaskBtn");
+    waitForText("You have a task already");
+    EXPECT_EQ(server.requestCount(Req::alliance_task_receive), 0);
+    tap("ButtonOK");
+
+    tap("task_item/m_GiveUpBtn");
+    waitFor("task_item/m_GetTaskBtn");
+    localserver::countersToday(veteran()).alliance_task_times = 5;
+    localserver::pushCounters(veteran());
+    waitForText("Tasks left today: 0/5");
+    tap("task_equipment/m_GetTaskBtn");
+    waitForText("You have taken all the tasks you may today.");
+    EXPECT_EQ(server.requestCount(Req::alliance_task_receive), 0);
+}
+
+TEST_F(TaskJourney, ARefusedGiveUpKeepsThePersonInTown) {
+    own().taskType = static_cast<uint8_t>(TaskType::search_person);
+    logIn();
+    const uint16_t person = alliance().mine()->taskTalkNPCID();
+    ASSERT_NE(person, 0) << "the town stands the person of a task held at login";
+    EXPECT_TRUE(room().isNpcExist(person));
+    openBoard();
+    server.refuseNext(Req::alliance_task_giveUp, cs_error::alliance_battle_funds_not_enough);
+    tap("task_search_person/m_GiveUpBtn");
+    settle();
+    EXPECT_TRUE(room().isNpcExist(person));
+    EXPECT_EQ(alliance().mine()->taskTalkNPCID(), person);
+
+    tap("task_search_person/m_GiveUpBtn");
+    waitFor("task_search_person/m_GetTaskBtn");
+    EXPECT_FALSE(room().isNpcExist(person));
+}
+
+TEST_F(TaskJourney, APassedRoundsBoxOpensOnceAndInDebtTheBoardStaysShut) {
+    served().info.task_round = 2;
+    logIn();
+    openBoard();
+    EXPECT_TRUE(isShown("box_1/m_OpenBox"));
+    EXPECT_TRUE(isShown("box_2/m_LockMask"));
+    const uint32_t tokens = player().getResourceValue(E_g_res_type::alliance_coin);
+    tap("box_1");
+    waitFor("UI_Reward_Box");
+    tapText("Claim");
+    dismissLoot();
+    EXPECT_GT(player().getResourceValue(E_g_res_type::alliance_coin), tokens);
+    EXPECT_TRUE(isShown("box_1/m_OpenedBox"));
+    closeWindow();
+
+    setFunds(-10);
+    FuncUtil::OpenWindowByFunctionType(E_g_function::alliance_task);
+    waitForText("The alliance is in debt");
+    EXPECT_FALSE(isShown("UI_AllianceTask"));
+}
+
+TEST_F(TaskJourney, ALostAnswerLowersTheWaitingScreen) {
+    logIn();
+    openBoard();
+    loseTheAnswer(Req::alliance_task_receive, [&] { tap("task_item/m_GetTaskBtn"); });
+}
+
+}  // namespace
+}  // namespace legions
