@@ -4,6 +4,7 @@
 #include "player/state/operation.h"
 #include "player/state/player_feature.h"
 #include "player/widgets/ui_com_res.h"
+#include "protocol/messages/snapshot.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 
@@ -17,14 +18,22 @@ const SvrPushMsg<cs_s_push_type::maze_update_reward_state> handle_maze_update_re
         player.feature<MazeEntries>().update_maze_rewrad_state(record);
     });
 
+const SvrPushMsg<cs_s_push_type::alliance_maze_tongguan_history_update> handle_tongguan_history_update(
+    [](PlayerState& player, const cs_uint32& record) { player.feature<MazeEntries>().addTongguanClaim(record.value); });
+
 const auto triesLeft = mazeTriesLeft.fill([] { return PlayerState::current().feature<MazeEntries>().CanTImes(); });
 const auto triesBought =
     eventPlayerNumberUpdate.fill([] { return &PlayerState::current().feature<MazeEntries>().eventPlayerNumberUpdate; });
 
 }  // namespace
 
-MazeEntries::MazeEntries(PlayerState& player, const cs_player_state&)
-    : ps_(player), freetTimes_(TableUtil::GetGlobalVarInt(E_g_global_var::alliance_maze_times)) {}
+MazeEntries::MazeEntries(PlayerState& player, const cs_player_state& snapshot)
+    : ps_(player),
+      freetTimes_(TableUtil::GetGlobalVarInt(E_g_global_var::alliance_maze_times)),
+      tongguanHistory_(snapshot.maze_tongguan_historyL.tsl) {
+    for (const cs_alliance_maze_reward_state& record : snapshot.alliance_maze_reward_state)
+        update_maze_rewrad_state(record);
+}
 
 int32_t MazeEntries::CanTImes() const {
     return freetTimes_ + ps_.daily().AllianceMazeBuyTime() - ps_.daily().AllianceMazeTime();

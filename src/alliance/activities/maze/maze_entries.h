@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "base/events/event.h"
 #include "base/text/enum_names.h"
@@ -41,6 +42,10 @@ public:
     void update_maze_rewrad_state(const cs_alliance_maze_reward_state& record);
     /// The claim stamp of each group of maze rewards, by group.
     const std::map<uint8_t, cs_alliance_maze_reward_state>& alliancce_reward_state() const { return rewardState_; }
+    /// When the player took each of his clear rewards, from login on, with or without a maze.
+    const std::vector<uint32_t>& alliance_maze_tongguan_history() const { return tongguanHistory_; }
+    /// The push `alliance_maze_tongguan_history_update`.
+    void addTongguanClaim(uint32_t stamp) { tongguanHistory_.push_back(stamp); }
 
     /// The price of one entry.
     static E_g_res_type buyResType();
@@ -50,6 +55,7 @@ private:
     PlayerState& ps_;
     int32_t freetTimes_ = 0;
     std::map<uint8_t, cs_alliance_maze_reward_state> rewardState_;
+    std::vector<uint32_t> tongguanHistory_;
 };
 
 }  // namespace legions
