@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "support/game/journey.h"
+#include "tables/texts/localization.h"
+#include "wars/decisive/model/juezhan_battle_reward.h"
 #include "wars/decisive/model/juezhan_mgr_state.h"
 
 namespace legions {
@@ -20,7 +22,24 @@ protected:
         settle();
         return answered;
     }
+
+    /// Logs in with this part in the war, in the open phase.
+    void logInWith(cs_jueZhan_player_info part) {
+        server.moveTo("decisive war", "fight");
+        server.player().state.jueZhan_info = part;
+        logIn();
+    }
+
+    /// What a bool operation called back, and whether it did at once, before anything was sent.
+    template <class Operation>
+    std::optional<bool> atOnce(Operation operation) {
+        std::optional<bool> answered;
+        operation([&](bool ok, auto&&...) { answered = ok; });
+        return answered;
+    }
 };
+
+using Player = JuezhanPlayerState;
 
 TEST_F(JuezhanPlayerStateTest, TheCampaignsInfoFillsTheCampaignTheManagerHolds) {
     logIn();
@@ -68,6 +87,102 @@ TEST_F(JuezhanPlayerStateTest, APlayerPushReplacesTheScoresAndTellsTheListeners)
     server.player().push<cs_s_push_type::jueZhan_player_update>({.jueZhan_id = 1, .camp_id = 2, .score = 0});
     settle();
     EXPECT_TRUE(own().battlefieldScore().empty());
+}
+
+TEST_F(JuezhanPlayerStateTest, ABattleScoresByItsRowTheRivalsKindAndThePlayersFlagsNow) {
+    logInWith({.jueZhan_id = 1, .camp_id = 1, .is_provoked = true, .is_fully = true});
+    const JuezhanBattleRewards rewards(cs_jueZhan_rwds{{
+        {.rival_type = cs_juezhan_rival_type::npc},
+        {.rival_type = cs_juezhan_rival_type::npc, .rival_camp = 9},
+        {.is_doubleTime = true, .rival_type = cs_juezhan_rival_type::player, .rival_camp = 2},
+    }});
+    ASSERT_EQ(rewards.rwds().size(), 3u);
+    const JueZhanBattleReward& third = rewards.rwds()[2];
+    EXPECT_EQ(third.id(), 3);
+    EXPECT_EQ(third.GetTotalScore(own()), 2u * 3u * 2u * 120u) << "provoked, fully in, double time";
+    EXPECT_EQ(third.rivalCampName(), g_jueZhan_camp_k.at(2).name);
+    EXPECT_EQ(rewards.rwds()[1].rivalCampName(), "") << "no row for the camp";
+    EXPECT_EQ(rewards.rwds()[1].GetTotalScore(own()), 3u * 55u) << "no provoked multiple against the computer";
+
+    JueZhanBattleReward mirror(3, {.is_doubleTime = true, .rival_type = cs_juezhan_rival_type::mirror});
+    EXPECT_EQ(mirror.GetTotalScore(own()), 3u * 2u * 96u);
+
+    server.player().push<cs_s_push_type::jueZhan_player_update>({.jueZhan_id = 1, .camp_id = 1});
+    settle();
+    EXPECT_EQ(third.GetTotalScore(own()), 2u * 120u) << "the flags as they are now";
+}
+
+TEST_F(JuezhanPlayerStateTest, ThePunishmentAndTheEnergyDecideAPart) {
+    server.moveTo("decisive war", "fight");
+    const uint32_t now = server.world().now();
+    server.player().state.juezhan_energy = {.audit_ts = now, .audit_val = 2, .max_val = 20, .inc_speed = 0};
+    server.player().state.jueZhan_info = {.jueZhan_id = 1, .camp_id = 1, .punishment_timer = {.ts = now, .dur = 600}};
+    logIn();
+    EXPECT_EQ(own().canParticipate(false), Player::EnergyError::Punishment_TS);
+    EXPECT_EQ(own().CanBattle(false), Player::BattleError::Punishment_TS);
+
+    server.player().push<cs_s_push_type::jueZhan_player_update>({.jueZhan_id = 1, .camp_id = 1});
+    settle();
+    EXPECT_EQ(own().canParticipate(true), Player::EnergyError::OK) << "exactly the energy of a full part";
+    EXPECT_EQ(own().CanBattle(true), Player::BattleError::Ok);
+}
+
+TEST_F(JuezhanPlayerStateTest, ChecksThatFailCallBackFalseAtOnceAndSendNothing) {
+    logInWith({});
+    EXPECT_EQ(atOnce([&](auto done) { own().GetBattlefieldInfo(done, 1); }), false) << "in no campaign";
+    EXPECT_EQ(atOnce([&](auto done) { own().RequestGetBattleRewards(done); }), false) << "no rewards wait";
+    EXPECT_EQ(atOnce([&](auto done) { own().Provoke(done); }), false) << "in no camp";
+    EXPECT_EQ(atOnce([&](auto done) { own().ParticipateBattle(done, 1, false); }), false);
+    settle();
+    EXPECT_EQ(server.requestCount(cs_request_type::jueZhan_battlefield_info), 0);
+    EXPECT_EQ(server.requestCount(cs_request_type::jueZhan_battle_reward_get), 0);
+    EXPECT_EQ(server.requestCount(cs_request_type::jueZhan_participate), 0);
+}
+
+TEST_F(JuezhanPlayerStateTest, JoiningInATruceCallsBackFalseSoThatTheWaitingEnds) {
+    server.moveTo("decisive war", "truce");
+    logIn();
+    EXPECT_EQ(own().canJoinCamp(), Player::JoinCampError::AlreadyJoin);
+    EXPECT_EQ(atOnce([&](auto done) { own().RequestJoinCamp(done, 1, 1); }), false);
+}
+
+TEST_F(JuezhanPlayerStateTest, APlayerJoinsTakesPartAndRetreatsThroughTheServer) {
+    logInWith({.jueZhan_id = 1});
+    ASSERT_EQ(askInfo(1), true);
+    EXPECT_EQ(own().canJoinCamp(), Player::JoinCampError::Ok);
+    std::optional<bool> joined;
+    own().RequestJoinCamp([&](bool ok) { joined = ok; }, 1, 1);
+    settle();
+    EXPECT_EQ(joined, true);
+    EXPECT_EQ(own().campId(), 1);
+    EXPECT_EQ(own().canJoinCamp(), Player::JoinCampError::AlreadyJoin);
+    EXPECT_EQ(Player::GetRivalCampName(1), Localization::findLocText(g_jueZhan_camp_k.at(2).name));
+
+    std::optional<cs_jueZhan_rival_info> rival;
+    own().ParticipateBattle(
+        [&](bool ok, const cs_jueZhan_rival_info& found) {
+            if (ok) rival = found;
+        },
+        3, false);
+    settle();
+    ASSERT_TRUE(rival.has_value());
+    EXPECT_EQ(own().battlefieldId(), 3);
+    EXPECT_FALSE(own().battleTimer().isTimeout());
+    EXPECT_GT(mgr().find(1)->findBattlefield(3)->camp1()->joinNum, 0u) << "the field's push";
+
+    std::optional<bool> retreated;
+    own().Retreat([&](bool ok) { retreated = ok; });
+    settle();
+    EXPECT_EQ(retreated, true);
+    EXPECT_FALSE(own().isJoinedBattleField());
+    EXPECT_EQ(own().canParticipate(false), Player::EnergyError::Punishment_TS);
+}
+
+TEST_F(JuezhanPlayerStateTest, TheRivalCampIsTheFirstOtherCampThatTheClientKnows) {
+    logIn();
+    EXPECT_EQ(Player::GetRivalCampName(1), "") << "no camps before the campaign's info";
+    ASSERT_EQ(askInfo(1), true);
+    EXPECT_EQ(Player::GetRivalCampName(2), Localization::findLocText(g_jueZhan_camp_k.at(1).name));
 }
 
 }  // namespace

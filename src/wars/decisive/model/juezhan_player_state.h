@@ -2,28 +2,69 @@
 
 #include <functional>
 #include <map>
+#include <string>
 
 #include "base/events/event.h"
+#include "base/text/enum_names.h"
 #include "core/time/server_timer.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/decisive_war.h"
 
 namespace legions {
 
+class JuezhanBattleRewards;
+
 /// The player's own part in the decisive war: his campaign, camp and battle field, his timers and scores. It is the
-/// one sender of the war's requests.
+/// one sender of the war's requests. What a request changes comes back by the player's and the fields' pushes.
 class JuezhanPlayerState {
 public:
     static constexpr StatePlace place = readsNoState;
+
+    enum class JoinCampError : uint8_t { AlreadyJoin = 0, Ok = 1 };
+    enum class EnergyError : uint8_t { NotEnoughTimes = 0, Punishment_TS = 1, Error = 2, OK = 3 };
+    LEGIONS_MEMBER_ENUM(BattleError, uint8_t, Invalid, NotEnoughTimes, Punishment_TS, NotEnoughEnergy, Ok);
 
     JuezhanPlayerState(PlayerState& player, const cs_player_state& snapshot);
     static JuezhanPlayerState& current() { return PlayerState::current().feature<JuezhanPlayerState>(); }
 
     void update(const cs_jueZhan_player_info& record);
 
+    /// The name of the first camp of any campaign that is not this one; empty when the client knows no other.
+    static std::string GetRivalCampName(uint8_t campId);
+    std::string GetRivalCampName() const { return GetRivalCampName(campId()); }
+    /// The name of this camp.
+    static std::string GetRivalCampName_(uint8_t campId);
+
+    JoinCampError canJoinCamp() const;
+    EnergyError canParticipate(bool isFully) const;
+    BattleError CanBattle(bool isFully) const;
+    /// The energy that a full or a plain part in a battle field takes.
+    static int energyNeed(bool isFully);
+
     /// Asks for a campaign's camps and battle fields and hands them to the campaign the manager holds; false when the
     /// server refuses or the manager no longer lists that campaign.
     void GetJueZhanInfo(std::function<void(bool)> callback, uint8_t jueZhanId) const;
+    void RequestJoinCamp(std::function<void(bool)> callback, uint8_t jueZhanId, uint8_t campId) const;
+    /// The field's figures come by its push.
+    void GetBattlefieldInfo(std::function<void(bool)> callback, uint8_t battlefieldId) const;
+    void Provoke(std::function<void(bool)> callback) const;
+    void CancelProvoke(std::function<void(bool)> callback) const;
+    void ParticipateBattle(std::function<void(bool, const cs_jueZhan_rival_info&)> callback, uint8_t battlefieldId,
+                           bool isFully) const;
+    void Retreat(std::function<void(bool)> callback) const;
+    /// Starts a battle of the player's part with this line-up. A check that fails goes to `refused` and nothing is
+    /// sent; a refusal of the server goes to `failed`; the battle that the server fought comes to `started`, with the
+    /// computer or a mirror named by the rival camp.
+    void RequestBattle(std::function<void(cs_error)> failed, bool isFully, const cs_ba& battleArray,
+                       std::function<void(const cs_battle_replay_info&)> started,
+                       std::function<void(BattleError)> refused) const;
+    void BattleRewardShow(std::function<void(bool, const JuezhanBattleRewards&)> callback) const;
+    /// The rewards and the cleared flag come by pushes.
+    void RequestGetBattleRewards(std::function<void(bool)> callback) const;
+    void GetBattlefieldRank(std::function<void(bool, const cs_jueZhan_battlefield_rank&)> callback, uint8_t jueZhanId,
+                            uint8_t battlefieldId) const;
+    void GetJueZhanRank(std::function<void(bool, const cs_jueZhan_rank&)> callback, uint8_t jueZhanId, uint8_t campId,
+                        uint8_t page) const;
 
     uint8_t jueZhanId() const { return info_.jueZhan_id; }
     uint8_t campId() const { return info_.camp_id; }
@@ -43,6 +84,9 @@ public:
 
 private:
     void UpdateInfo(const cs_jueZhan_player_info& record);
+    bool isWarOpen() const;
+    /// Whether the player may provoke, cancel it or retreat: the war is open and he stands in a camp.
+    bool isInCampWhileOpen() const;
 
     PlayerState* ps_;
     cs_jueZhan_player_info info_;

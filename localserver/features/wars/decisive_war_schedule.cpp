@@ -1,0 +1,264 @@
+// When the decisive war is fought, and what the bots do in it. The war opens at the start of each fight span of its
+// open days, pauses in each truce span and closes when the spans are over; every change is pushed to everyone online.
+// At each midnight the war's day moves on. While it is open, a bot of either camp fights every few seconds.
+
+#include <algorithm>
+
+#include "base/log.h"
+#include "base/text/strings.h"
+#include "localserver/features/wars/decisive_war.h"
+#include "localserver/world/bots.h"
+#include "tables/rows.h"
+#include "tables/table_util.h"
+
+namespace legions::localserver {
+namespace {
+
+using Push = cs_s_push_type;
+using Var = E_g_global_var;
+using State = cs_jueZhan_state;
+using Msg = E_g_jueZhan_msg;
+
+/// How often some bot fights while the war is open.
+constexpr double kBotSeconds = 5;
+/// A streak that is told to everyone, and the one that ends a bot's part.
+constexpr uint8_t kToldStreak = 6;
+constexpr uint8_t kLongestStreak = 10;
+
+struct Span {
+    int begins = 0;
+    int ends = 0;
+};
+
+/// Minutes of the day, from "H:M" or "H:M:S"; none for anything else.
+std::optional<int> minuteOf(std::string_view text) {
+    const std::vector<std::string> fields = split(text, ':');
+    if (fields.size() < 2 || fields.size() > 3) return std::nullopt;
+    const auto hour = parseInteger(trim(fields[0]));
+    const auto minute = parseInteger(trim(fields[1]));
+    if (!hour || !minute || *hour < 0 || *hour > 24 || *minute < 0 || *minute > 59) return std::nullopt;
+    return static_cast<int>(*hour * 60 + *minute);
+}
+
+std::vector<Span> spansOf(Var variable) {
+    std::vector<Span> spans;
+    for (const std::string& text : splitWords(TableUtil::GetGlobalVarString(variable), "|")) {
+        const std::vector<std::string> ends = split(text, '-');
+        const auto begins = minuteOf(ends[0]);
+        const auto closes = ends.size() == 2 ? minuteOf(ends[1]) : std::nullopt;
+        if (begins && closes) {
+            spans.push_back({*begins, *closes % (24 * 60)});
+        } else {
+            logWarning("{} holds \"{}\", which is no span of the day", enumName(variable), text);
+        }
+    }
+    return spans;
+}
+
+std::vector<int> openDays() {
+    std::vector<int> days;
+    for (const std::string& piece : split(TableUtil::GetGlobalVarString(Var::jueZhan_open_week), '|')) {
+        const auto day = parseInteger(trim(piece));
+        if (day && *day >= 1 && *day <= 7) {
+            days.push_back(static_cast<int>(*day));
+        } else {
+            logWarning("The decisive war's open days hold {}, not a week day", piece);
+        }
+    }
+    return days;
+}
+
+Recurrence at(int minuteOfDay, const std::vector<int>& days) {
+    return {minuteOfDay / 60, minuteOfDay % 60, days};
+}
+
+// The phases.
+
+void tellEveryone(World& world) {
+    const cs_jueZhan_mgr& mgr = decisiveWarOf(world).mgr;
+    for (Player* player : world.players()) {
+        if (!player->isBot() && player->online()) player->push<Push::jueZhan_mgr_update>(mgr);
+    }
+}
+
+std::vector<Phase> phases();
+
+/// Until the next change of phase; none when no span is set.
+cs_timer phaseTimer(World& world) {
+    std::optional<uint32_t> next;
+    for (const Phase& phase : phases()) {
+        if (const std::optional<uint32_t> stamp = nextTime(world, phase.begins, world.now())) {
+            next = std::min(next.value_or(*stamp), *stamp);
+        }
+    }
+    return {.ts = world.now(), .dur = next ? *next - world.now() : 0};
+}
+
+void botFights(World& world);
+
+void enter(World& world, State state) {
+    DecisiveWar& war = decisiveWarOf(world);
+    const bool opens = state == State::open && war.mgr.state != State::open;
+    war.mgr.state = state;
+    war.mgr.timer = phaseTimer(world);
+    tellEveryone(world);
+    if (opens) world.after(kBotSeconds, [&world] { botFights(world); });
+}
+
+/// The day of the war: the place of today among the open days of the week, from 1.
+uint8_t dayOf(World& world) {
+    const std::vector<int> days = openDays();
+    uint8_t day = 0;
+    for (const int weekDay : days) {
+        const std::optional<uint32_t> last = lastTime(world, {0, 0, {weekDay}}, world.now());
+        const std::optional<uint32_t> monday = lastTime(world, {0, 0, {1}}, world.now());
+        if (last && monday && *last >= *monday) ++day;
+    }
+    return day;
+}
+
+void turnTheDay(World& world) {
+    decisiveWarOf(world).mgr.cur_day = dayOf(world);
+    tellEveryone(world);
+}
+
+/// Each span begins its phase on the open days; one that ends where no other begins closes the war.
+std::vector<Phase> phases() {
+    const std::vector<int> days = openDays();
+    const std::vector<Span> fights = spansOf(Var::jueZhan_daily_fight_time);
+    const std::vector<Span> truces = spansOf(Var::jueZhan_daily_truce_time);
+    std::vector<Phase> phases;
+    for (const Span& span : fights)
+        phases.push_back({"fight", at(span.begins, days), [](World& w) { enter(w, State::open); }});
+    for (const Span& span : truces)
+        phases.push_back({"truce", at(span.begins, days), [](World& w) { enter(w, State::truce); }});
+    const auto beginsThen = [&](int minute) {
+        return std::ranges::any_of(fights, [&](const Span& span) { return span.begins == minute; }) ||
+               std::ranges::any_of(truces, [&](const Span& span) { return span.begins == minute; });
+    };
+    for (const std::vector<Span>* spans : {&fights, &truces}) {
+        for (const Span& span : *spans) {
+            if (!beginsThen(span.ends))
+                phases.push_back({"close", at(span.ends, days), [](World& w) { enter(w, State::close); }});
+        }
+    }
+    return phases;
+}
+
+void arm(World& world) {
+    DecisiveWar& war = decisiveWarOf(world);
+    Calendar& calendar = Calendar::of(world);
+    calendar.add(world, kDecisiveWarSchedule, phases());
+    calendar.add(world, kDecisiveWarDays, {{"midnight", {0, 0}, turnTheDay}});
+    war.mgr.cur_day = dayOf(world);
+    // A server that starts within a span is in its phase at once.
+    const std::string phase = calendar.phaseOf(world, kDecisiveWarSchedule);
+    enter(world, phase == "fight" ? State::open : phase == "truce" ? State::truce : State::close);
+}
+
+// The bots.
+
+std::vector<Player*> fighters(World& world) {
+    std::vector<Player*> found;
+    for (Player* bot : world.bots()) {
+        if (bot->state.jueZhan_info.camp_id != 0) found.push_back(bot);
+    }
+    return found;
+}
+
+cs_jueZhan_msg messageOf(const Player& bot, Msg type) {
+    const cs_jueZhan_player_info& part = bot.state.jueZhan_info;
+    return {.juezhanId = part.jueZhan_id,
+            .battlefield_id = part.battlefield_id,
+            .type = static_cast<uint8_t>(type),
+            .player_id = bot.state.player_info,
+            .camp_id = part.camp_id,
+            .ts = bot.now()};
+}
+
+/// One battle of a bot on its field: a win against a player of the other camp or the computer, or a loss.
+void fightOnce(Player& bot, Player* rival) {
+    World& world = bot.world();
+    DecisiveWar& war = decisiveWarOf(world);
+    cs_jueZhan_player_info& part = bot.state.jueZhan_info;
+    if (part.battlefield_id == 0) part.battlefield_id = static_cast<uint8_t>(war.random.range(1, 4));
+    uint8_t& streak = bot.data<uint8_t>();
+    const bool won = war.random.range(0, 100) < 60;
+    if (!won) {
+        if (!rival) tellMessage(world, messageOf(bot, Msg::juezhan_msg_defeatedForComputer));
+        streak = 0;
+        scoreBattle(bot, part.battlefield_id, false, 0);
+        return;
+    }
+    ++streak;
+    const g_jueZhan_score* row = g_jueZhan_score_k.find(std::min(streak, kLongestStreak));
+    const uint32_t score =
+        row ? (rival ? row->player_score + row->player_add_score : row->npc_score + row->npc_add_score) : 0;
+    scoreBattle(bot, part.battlefield_id, true, score);
+    if (rival) {
+        cs_jueZhan_msg beaten = messageOf(bot, Msg::jueZhan_msg_beatPlayer);
+        beaten.rival_type = static_cast<uint8_t>(cs_juezhan_rival_type::player);
+        beaten.rival_id = rival->state.player_info;
+        tellMessage(world, beaten);
+    }
+    if (streak >= kToldStreak) {
+        cs_jueZhan_msg told = messageOf(bot, Msg::jueZhan_msg_lianSheng);
+        told.win_times = streak;
+        tellMessage(world, told);
+    }
+    if (streak == kToldStreak) tellMessage(world, messageOf(bot, Msg::juezhan_msg_jinJun));
+    if (streak >= kLongestStreak) {
+        streak = 0;
+        part.battlefield_id = 0;
+    }
+}
+
+/// Some bot fights, and the next one in a few seconds, for as long as the war stays open.
+void botFights(World& world) {
+    if (!isWarOpen(world)) return;
+    DecisiveWar& war = decisiveWarOf(world);
+    const std::vector<Player*> all = fighters(world);
+    if (!all.empty()) {
+        Player& bot = *all[static_cast<size_t>(war.random.range(0, static_cast<int>(all.size())))];
+        std::vector<Player*> rivals;
+        for (Player* other : all) {
+            if (other->state.jueZhan_info.camp_id != bot.state.jueZhan_info.camp_id) rivals.push_back(other);
+        }
+        const bool againstPlayer = !rivals.empty() && war.random.range(0, 100) < 70;
+        Player* rival =
+            againstPlayer ? rivals[static_cast<size_t>(war.random.range(0, static_cast<int>(rivals.size())))] : nullptr;
+        fightOnce(bot, rival);
+    }
+    world.after(kBotSeconds, [&world] { botFights(world); });
+}
+
+/// The bots take the camps in turn.
+void enlist(Player& bot) {
+    const DecisiveWar& war = decisiveWarOf(bot.world());
+    const cs_jueZhan& campaign = war.campaigns.begin()->second;
+    cs_jueZhan_player_info& part = bot.state.jueZhan_info;
+    part.jueZhan_id = campaign.id;
+    part.camp_id = campaign.camps[static_cast<size_t>(botOf(bot).rank) % campaign.camps.size()].id;
+    for (cs_jueZhan_camp& camp : decisiveWarOf(bot.world()).campaigns.begin()->second.camps) {
+        if (camp.id == part.camp_id) ++camp.join_num;
+    }
+}
+
+const Feature decisiveWarSchedule("decisive war schedule", [](Feature& feature) {
+    feature.seedBot(enlist);
+    feature.atStart(arm);
+});
+
+}  // namespace
+
+bool isDoubleTime(World& world) {
+    constexpr int64_t kDay = 24 * 3600;
+    const int64_t local = int64_t{world.now()} + int64_t{world.timezone} * 3600;
+    const int minute = static_cast<int>((local % kDay + kDay) % kDay / 60);
+    return std::ranges::any_of(spansOf(Var::juezhan_double_integral), [minute](const Span& span) {
+        return span.begins <= span.ends ? minute >= span.begins && minute < span.ends
+                                        : minute >= span.begins || minute < span.ends;
+    });
+}
+
+}  // namespace legions::localserver
