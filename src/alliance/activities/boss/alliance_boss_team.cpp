@@ -1,4 +1,4 @@
-#include "alliance/activities/alliance_boss_team.h"
+#include "alliance/activities/boss/alliance_boss_team.h"
 
 #include <algorithm>
 

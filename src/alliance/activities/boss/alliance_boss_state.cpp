@@ -1,10 +1,10 @@
-#include "alliance/activities/alliance_boss_state.h"
+#include "alliance/activities/boss/alliance_boss_state.h"
 
 #include <algorithm>
 
 #include "alliance/economy/alliance_member_data.h"
 #include "alliance/state/alliance_home.h"
-#include "base/log.h"
+#include "battle/formation/arrays/battle_arrays.h"
 #include "player/state/operation.h"
 #include "player/state/player_feature.h"
 #include "protocol/messages/snapshot.h"
@@ -17,7 +17,6 @@ const PlayerFeature<AllianceBossState> bossState;
 
 const SvrPushMsg<cs_s_push_type::alliance_boss_team_update> handle_alliance_boss_team_update(
     [](PlayerState& player, const cs_alliance_boss_team& record) {
-        if (isDebugBuild()) logWarning("收到了队伍更新");
         player.feature<AllianceBossState>().updateTeam(record);
     });
 const SvrPushMsg<cs_s_push_type::alliance_boss_remote_info_update> handle_alliance_boss_remote_info_update(
@@ -92,13 +91,40 @@ bool AllianceBossState::is_open() const {
     return Boss1State() == open_time_state::open || Boss2State() == open_time_state::open;
 }
 
+bool AllianceBossState::inDebt() const {
+    const auto alliance = allianceOf(ps_);
+    return alliance && alliance->notEnoughFunds();
+}
+
+AllianceBossState::E_CanTeamList AllianceBossState::canTeamList(uint8_t bossType) const {
+    if (!is_open()) return E_CanTeamList::Activity_boss_not_start;
+    if (inTeam()) return E_CanTeamList::AlreadyInTeam;
+    if (!isbattle()) return E_CanTeamList::NotEnoughTimes;
+    const g_alliance_boss_type* row = g_alliance_boss_type_k.find(bossType);
+    if (!ps_.isEnoughPlayerLevel(row ? row->need_player_level : 0)) return E_CanTeamList::NotEnoughPlayerLevel;
+    if (inDebt()) return E_CanTeamList::NotEnoughFunds;
+    return E_CanTeamList::OK;
+}
+
+void AllianceBossState::teamList(uint8_t bossType, std::function<void(E_CanTeamList)> refused,
+                                 std::function<void(cs_error)> failed,
+                                 std::function<void(const cs_alliance_boss_team_list&)> listed) {
+    if (const E_CanTeamList check = canTeamList(bossType); check != E_CanTeamList::OK) return refused(check);
+    request<cs_request_type::alliance_boss_team_list>(
+        {bossType}, [failed = std::move(failed), listed = std::move(listed)](cs_error error,
+                                                                             const cs_alliance_boss_team_list& list) {
+            if (error != cs_error::ok) return failed(error);
+            listed(list);
+        });
+}
+
 AllianceBossState::E_CanTeamCreate AllianceBossState::canTeamCreate(uint8_t bossType) const {
     if (!is_open()) return E_CanTeamCreate::Activity_boss_not_start;
     if (inTeam()) return E_CanTeamCreate::AlreadyInTeam;
     if (!isbattle()) return E_CanTeamCreate::NotEnoughTimes;
     const g_alliance_boss_type* row = g_alliance_boss_type_k.find(bossType);
     if (!ps_.isEnoughPlayerLevel(row ? row->need_player_level : 0)) return E_CanTeamCreate::NotEnoughPlayerLevel;
-    if (allianceOf(ps_)->notEnoughFunds()) return E_CanTeamCreate::NotEnoughFunds;
+    if (inDebt()) return E_CanTeamCreate::NotEnoughFunds;
     // Unlike the other limits, none of rewarded battles left also refuses where the table sets no limit.
     if (currentTimesDaily() >= maxReward()) return E_CanTeamCreate::NotEnoughReward;
     return E_CanTeamCreate::OK;
@@ -110,9 +136,88 @@ void AllianceBossState::teamCreate(uint8_t bossType, std::function<void(E_CanTea
     request<cs_request_type::alliance_boss_team_create>({bossType}, std::move(done));
 }
 
+AllianceBossState::E_CanTeamJoin AllianceBossState::canTeamJoin(uint32_t) const {
+    if (!is_open()) return E_CanTeamJoin::Activity_boss_not_start;
+    if (inTeam()) return E_CanTeamJoin::AlreadyInTeam;
+    if (!isbattle()) return E_CanTeamJoin::NotEnoughTimes;
+    if (inDebt()) return E_CanTeamJoin::NotEnoughFunds;
+    return E_CanTeamJoin::OK;
+}
+
+void AllianceBossState::teamJoin(uint32_t teamId, std::function<void(E_CanTeamJoin)> refused,
+                                 std::function<void(cs_error)> done) {
+    if (const E_CanTeamJoin check = canTeamJoin(teamId); check != E_CanTeamJoin::OK) return refused(check);
+    request<cs_request_type::alliance_boss_team_join>({teamId}, std::move(done));
+}
+
 void AllianceBossState::teamEscape(std::function<void(bool)> done) {
     request<cs_request_type::alliance_boss_team_escape>(
         {}, [done = std::move(done)](cs_error error) { done(error == cs_error::ok); });
+}
+
+AllianceBossState::E_CanTeamKick AllianceBossState::canTeamKick(uint32_t playerId) const {
+    if (!team_) return E_CanTeamKick::NotInTeam;
+    if (!isCaptain()) return E_CanTeamKick::NotCaptain;
+    if (!team_->Exist(playerId)) return E_CanTeamKick::NotExist;
+    return E_CanTeamKick::OK;
+}
+
+void AllianceBossState::teamKick(uint32_t playerId, std::function<void(E_CanTeamKick)> refused,
+                                 std::function<void(cs_error)> done) {
+    if (const E_CanTeamKick check = canTeamKick(playerId); check != E_CanTeamKick::OK) return refused(check);
+    request<cs_request_type::alliance_boss_team_kick>({playerId}, std::move(done));
+}
+
+AllianceBossState::E_CanTeamConvene AllianceBossState::canTeamConvene() const {
+    if (!is_open()) return E_CanTeamConvene::Activity_boss_not_start;
+    if (!team_) return E_CanTeamConvene::NotInTeam;
+    if (!isCaptain()) return E_CanTeamConvene::NotCaptain;
+    if (team_->members().size() == AllianceBossTeam::maxMembers) return E_CanTeamConvene::AlreadyMax;
+    return E_CanTeamConvene::OK;
+}
+
+void AllianceBossState::teamConvene(std::function<void(E_CanTeamConvene)> refused, std::function<void(cs_error)> done) {
+    if (const E_CanTeamConvene check = canTeamConvene(); check != E_CanTeamConvene::OK) return refused(check);
+    request<cs_request_type::alliance_boss_team_convene>({}, std::move(done));
+}
+
+bool AllianceBossState::isOthersReady() const {
+    if (!team_) return false;
+    const uint32_t captain = team_->captainPlayerId();
+    return std::ranges::all_of(
+        team_->members(), [captain](const auto& member) { return member.player_id == captain || member.is_ready; });
+}
+
+AllianceBossState::E_CanTeamBattleStart AllianceBossState::canTeamBattleStart() const {
+    if (!team_) return E_CanTeamBattleStart::NotInTeam;
+    if (!isCaptain()) return E_CanTeamBattleStart::NotCaptain;
+    if (team_->members().size() < startBattleNeedMemberCnt()) return E_CanTeamBattleStart::NotFull;
+    if (!isOthersReady()) return E_CanTeamBattleStart::NotReady;
+    if (inDebt()) return E_CanTeamBattleStart::NotEnoughFunds;
+    return E_CanTeamBattleStart::OK;
+}
+
+void AllianceBossState::teamBattleStart(std::function<void(E_CanTeamBattleStart)> refused,
+                                        std::function<void(cs_error)> done) {
+    if (const E_CanTeamBattleStart check = canTeamBattleStart(); check != E_CanTeamBattleStart::OK)
+        return refused(check);
+    request<cs_request_type::alliance_boss_team_start>({}, std::move(done));
+}
+
+AllianceBossState::E_CanBattleStart AllianceBossState::canBattleStart(const cs_ba& lineUp) const {
+    if (!team_) return E_CanBattleStart::NotInTeam;
+    if (!remotePlayerInfo_) return E_CanBattleStart::NoRemotePlayerInfo;
+    if (!ps_.feature<BattleArrays>().ValidBA(lineUp)) return E_CanBattleStart::InvalidBattleArray;
+    return E_CanBattleStart::OK;
+}
+
+void AllianceBossState::battleStart(const cs_ba& lineUp, VerdictWith<cs_battle_field_info> answered) const {
+    if (const E_CanBattleStart check = canBattleStart(lineUp); check != E_CanBattleStart::OK)
+        return answered(Refusal(bossBattleWords, check), {});
+    request<cs_request_type::alliance_boss_battle_start>(
+        lineUp, [answered = std::move(answered)](cs_error error, const cs_battle_field_info& record) {
+            answered(Verdict::of(error, commonWords), record);
+        });
 }
 
 AllianceBossState::E_CanReady AllianceBossState::canReady() const {

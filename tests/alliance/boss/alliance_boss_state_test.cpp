@@ -1,13 +1,10 @@
-#include "alliance/activities/alliance_boss_state.h"
+#include "alliance/activities/boss/alliance_boss_state.h"
 
 #include <optional>
 
+#include "alliance/boss/boss_journey.h"
 #include "alliance/state/alliance_home.h"
-#include "localserver/features/alliance/alliance.h"
-#include "localserver/features/alliance/alliance_boss.h"
 #include "localserver/features/player/progress.h"
-#include "localserver/world/calendar.h"
-#include "support/game/journey.h"
 
 namespace legions {
 namespace {
@@ -16,16 +13,8 @@ using Push = cs_s_push_type;
 using Time = AllianceBossState::open_time_state;
 using Status = cs_alliance_boss_team_status;
 
-/// The veteran presides over an alliance of bots, which the server pushes into and out of a boss team.
-class AllianceBossJourney : public Journey {
+class AllianceBossStateJourney : public AllianceBossJourney {
 protected:
-    void SetUp() override {
-        startManager();
-        localserver::presideOverAlliance(server.player());
-    }
-
-    static AllianceBossState& boss() { return player().feature<AllianceBossState>(); }
-
     cs_alliance_boss_team_member member(uint32_t id, uint8_t star, uint32_t power) {
         return {.player_id = id, .player = {.id = id, .power = power}, .star = star};
     }
@@ -40,7 +29,7 @@ protected:
     }
 };
 
-TEST_F(AllianceBossJourney, TheTeamComesAndGoesByPushesAndTheBossSideStays) {
+TEST_F(AllianceBossStateJourney, TheTeamComesAndGoesByPushesAndTheBossSideStays) {
     logIn();
     ASSERT_FALSE(boss().inTeam()) << "the veteran logs in with no team";
     int teams = 0, sides = 0, leaves = 0;
@@ -78,7 +67,7 @@ TEST_F(AllianceBossJourney, TheTeamComesAndGoesByPushesAndTheBossSideStays) {
     EXPECT_EQ(std::tuple(teams, sides, leaves), std::tuple(2, 1, 1));
 }
 
-TEST_F(AllianceBossJourney, ATeamOfTheSnapshotIsHeldFromLogin) {
+TEST_F(AllianceBossStateJourney, ATeamOfTheSnapshotIsHeldFromLogin) {
     server.player().state.alliance_boss_team = teamLedBy(server.player().id());
     logIn();
     ASSERT_TRUE(boss().inTeam());
@@ -86,7 +75,7 @@ TEST_F(AllianceBossJourney, ATeamOfTheSnapshotIsHeldFromLogin) {
     EXPECT_TRUE(boss().isCaptain());
 }
 
-TEST_F(AllianceBossJourney, AMemberFightsUntilHeHasStarsOrHasDroppedOut) {
+TEST_F(AllianceBossStateJourney, AMemberFightsUntilHeHasStarsOrHasDroppedOut) {
     using Battle = cs_alliance_boss_team_member_battle_status;
     struct Case {
         Battle status;
@@ -100,7 +89,7 @@ TEST_F(AllianceBossJourney, AMemberFightsUntilHeHasStarsOrHasDroppedOut) {
     }
 }
 
-TEST_F(AllianceBossJourney, AnOpeningRunsForTheHourAfterItsMinute) {
+TEST_F(AllianceBossStateJourney, AnOpeningRunsForTheHourAfterItsMinute) {
     logIn();
     const int now = player().curHour() * 60 + player().curMinute();
     const auto at = [](int minutes) {
@@ -132,18 +121,8 @@ TEST_F(AllianceBossJourney, AnOpeningRunsForTheHourAfterItsMinute) {
     EXPECT_FALSE(boss().is_open());
 }
 
-/// Before the login, moves the world's clock so many seconds past the alliance's first opening of the day.
-void pastTheOpening(Journey& journey, uint32_t seconds) {
-    const auto& time = localserver::bossOpenTimeOf(*localserver::allianceOf(journey.server.player()));
-    localserver::World& world = journey.server.world();
-    const auto opens =
-        localserver::nextTime(world, {.hour = time.time_hour1, .minute = time.time_minute1}, world.now());
-    ASSERT_TRUE(opens.has_value());
-    world.advanceTo(*opens + seconds);
-}
-
-TEST_F(AllianceBossJourney, ACaptainGathersATeamInAnOpeningAndLeavesIt) {
-    pastTheOpening(*this, 30);
+TEST_F(AllianceBossStateJourney, ACaptainGathersATeamInAnOpeningAndLeavesIt) {
+    pastTheOpening(30);
     logIn();
     using Can = AllianceBossState::E_CanTeamCreate;
     std::optional<Can> refusal;
@@ -192,12 +171,12 @@ TEST_F(AllianceBossJourney, ACaptainGathersATeamInAnOpeningAndLeavesIt) {
     EXPECT_EQ(readyRefusal, Ready::noTeam);
 }
 
-TEST_F(AllianceBossJourney, TheDaysBattlesLimitATeam) {
+TEST_F(AllianceBossStateJourney, TheDaysBattlesLimitATeam) {
     using Can = AllianceBossState::E_CanTeamCreate;
     const auto rewarded = static_cast<uint8_t>(AllianceBossState::maxReward());
     const auto allowed = static_cast<uint8_t>(AllianceBossState::maxTimesDaily());
     ASSERT_LT(rewarded, allowed);
-    pastTheOpening(*this, 120);
+    pastTheOpening(120);
     logIn();
     struct Case {
         uint8_t fought;
@@ -211,9 +190,9 @@ TEST_F(AllianceBossJourney, TheDaysBattlesLimitATeam) {
     }
 }
 
-TEST_F(AllianceBossJourney, AMemberBelowTheBosssLevelGathersNoTeam) {
+TEST_F(AllianceBossStateJourney, AMemberBelowTheBosssLevelGathersNoTeam) {
     server.player().state.player_info.level = 9;
-    pastTheOpening(*this, 120);
+    pastTheOpening(120);
     logIn();
     EXPECT_EQ(boss().canTeamCreate(1), AllianceBossState::E_CanTeamCreate::NotEnoughPlayerLevel);
 }
