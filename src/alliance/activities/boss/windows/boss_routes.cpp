@@ -1,0 +1,34 @@
+// The ways into the alliance's bosses: the function's button, and a team's link in the alliance's chat.
+#include "alliance/activities/boss/alliance_boss_state.h"
+#include "alliance/activities/boss/boss_words.h"
+#include "alliance/activities/boss/windows/boss_team_window.h"
+#include "alliance/economy/economy_routes.h"
+#include "social/social_hooks.h"
+#include "ui/dialogs/while_waiting.h"
+#include "ui/windows/ui_window_mgr.h"
+
+namespace legions {
+namespace {
+
+AllianceBossState& bossState() {
+    return PlayerState::current().feature<AllianceBossState>();
+}
+
+/// A member in a team goes back to it, any other to the bosses.
+void openBosses() {
+    UIWindowMgr::open(bossState().inTeam() ? "UI_AllianceBossTeam" : "UI_AllianceBoss");
+}
+const AllianceRoute route(E_g_function::alliance_boss, &openBosses);
+
+void joinLinkedTeam(uint32_t teamId) {
+    bossState().teamJoin(
+        teamId, whileWaiting([](AllianceBossState::E_CanTeamJoin check) { tell(Refusal(teamJoinWords, check)); }),
+        whileWaiting([](cs_error error) {
+            if (succeeded(error)) UIWindowMgr::open("UI_AllianceBossTeam");
+        }));
+}
+const auto chatLink = SocialHooks::joinBossTeam.fill(joinLinkedTeam);
+const auto replayBlock = SocialHooks::isBossTeamShown.fill(isBossTeamShown);
+
+}  // namespace
+}  // namespace legions

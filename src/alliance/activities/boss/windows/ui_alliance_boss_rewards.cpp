@@ -1,0 +1,27 @@
+// What the player's won team shares, only to be seen: it was given when the battles ended.
+#include "alliance/activities/boss/alliance_boss_state.h"
+#include "player/rewards/windows/ui_reward_box.h"
+#include "player/state/util_behaviour.h"
+
+namespace legions {
+namespace {
+
+class UI_AllianceBossreWards final : public UtilBehaviour {
+public:
+    void describe(Fields& f) override {
+        f.field("m_RewardBox", rewardBox_);
+        f.method("OnOpen", &UI_AllianceBossreWards::OnOpen);
+    }
+
+private:
+    void OnOpen() {
+        const auto& team = ps().feature<AllianceBossState>().team();
+        rewardBox_->Initialize(team ? team->teamRewards() : cs_rewards{});
+    }
+
+    Ref<UI_RwdItems> rewardBox_;
+};
+LEGIONS_COMPONENT(UI_AllianceBossreWards);
+
+}  // namespace
+}  // namespace legions

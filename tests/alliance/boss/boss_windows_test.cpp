@@ -1,0 +1,147 @@
+#include "alliance/boss/boss_journey.h"
+#include "player/functions/func_util.h"
+#include "support/game/battle_journey.h"
+#include "support/game/formation_steps.h"
+#include "support/game/short_battles.h"
+
+namespace legions {
+namespace {
+
+using Status = cs_alliance_boss_team_status;
+
+/// The way to the bosses, their teams and battles, by taps.
+class BossWindowsJourney : public AllianceBossJourney {
+protected:
+    void openBosses() {
+        FuncUtil::OpenWindowByFunctionType(E_g_function::alliance_boss);
+        waitFor("UI_AllianceBoss");
+        settle();
+    }
+
+    /// From the bosses to a team of his own, which the bots fill and ready.
+    void gatherATeam() {
+        openBosses();
+        tap("boss_1/m_Card");
+        waitFor("UI_AllianceBossTeamList");
+        tap("m_CreateBtn");
+        waitFor("UI_AllianceBossTeam");
+        settle();
+        EXPECT_FALSE(isShown("UI_AllianceBossTeamList")) << "the team's window takes the list's place";
+        const size_t needed = AllianceBossState::startBattleNeedMemberCnt();
+        waitUntil([&] { return boss().team() && boss().team()->members().size() == needed; }, "the bots");
+        wait(1.5f);
+        settle();
+    }
+};
+
+TEST_F(BossWindowsJourney, BeforeTheOpeningTheBossesAreShownButNoTeamsListed) {
+    logIn();
+    openBosses();
+    EXPECT_TRUE(showsText("Rewarded battles left today: 2"));
+    EXPECT_TRUE(showsText("The Stone Warden"));
+    EXPECT_FALSE(isShown("boss_1/m_LockGo"));
+    EXPECT_TRUE(isShown("boss_2/m_LockGo")) << "the trial tower is below the second boss's level";
+    EXPECT_EQ(textOf("boss_2/m_LockDesc"), "Needs the Trial Tower at level 2");
+    tap("boss_2/m_Card");
+    settle();
+    EXPECT_EQ(server.requestCount(cs_request_type::alliance_boss_team_list), 0) << "a locked boss does nothing";
+
+    tap("boss_1/m_Card");
+    waitForText("The bosses are not open now: come back at an opening.");
+    EXPECT_EQ(server.requestCount(cs_request_type::alliance_boss_team_list), 0);
+    EXPECT_FALSE(isShown("UI_AllianceBossTeamList"));
+
+    tap("boss_1/m_RewardBtn");
+    settle();
+    EXPECT_TRUE(isShown("m_BoxShow"));
+    EXPECT_TRUE(isShown("m_RewardList/m_ItemCell(Clone)#1")) << "both rewards of the first boss";
+}
+
+TEST_F(BossWindowsJourney, ACaptainGathersBotsStartsAndSeesTheTeamWin) {
+    logInDuringTheOpening();
+    shortenBattles<cs_request_type::alliance_boss_battle_start>(server, true);
+    gatherATeam();
+    EXPECT_TRUE(isShown("m_Prepare"));
+    EXPECT_EQ(textOf("m_StartText"), "Start");
+    EXPECT_EQ(textOf("m_DissolveButtonText"), "Dissolve");
+    EXPECT_EQ(textOf("member_1/m_StateText"), "Ready");
+    EXPECT_FALSE(isShown("member_4/m_Node")) << "five places, three taken";
+
+    tap("m_StartImage");
+    waitForText("3");
+    EXPECT_TRUE(isShown("m_EvenTrigger")) << "no touches while the battles are prepared";
+    formationSteps::waitForFormation(*this);
+    formationSteps::startBattle(*this);
+    BattleField& field = enterTheBattle(*this);
+    awaitTheResult(*this, field);
+    tap("m_CotinueBtn");
+    waitUntil([] { return !BattleMgr::inst(); }, "the way out");
+    settle();
+
+    waitUntil([&] { return boss().team() && boss().team()->status() == Status::final; }, "the bots' stars");
+    FuncUtil::OpenWindowByFunctionType(E_g_function::alliance_boss);
+    waitFor("UI_AllianceBossTeam");
+    settle();
+    EXPECT_TRUE(isShown("m_Start"));
+    EXPECT_TRUE(isShown("m_ResultWin"));
+    EXPECT_FALSE(isShown("m_ResultLose"));
+    tap("m_LookreWardsButton");
+    waitFor("UI_AllianceBossreWards");
+    closeWindow();
+    tap("m_NotarizeBattleResult");
+    waitUntilGone("UI_AllianceBossTeam");
+    settle();
+    EXPECT_FALSE(boss().inTeam()) << "the server has taken him out";
+}
+
+TEST_F(BossWindowsJourney, AMemberWhoJoinsReadiesAndSeesTheCaptainDissolve) {
+    logInDuringTheOpening();
+    openBosses();
+    tap("boss_1/m_Card");
+    waitFor("UI_AllianceBossTeamList");
+    const uint32_t teamId = serverBosses().teams.front().team_id;
+    tap("team_" + std::to_string(teamId) + "/m_JoinBtn");
+    waitFor("UI_AllianceBossTeam");
+    settle();
+    EXPECT_EQ(textOf("m_DissolveButtonText"), "Leave");
+    EXPECT_EQ(textOf("m_StartText"), "Ready");
+    tap("m_StartImage");
+    waitForText("Not ready");
+    EXPECT_NE(localserver::memberOf(*localserver::findBossTeam(serverBosses(), teamId), server.player().id())->is_ready,
+              0);
+
+    localserver::World& world = server.world();
+    const uint32_t captain = localserver::findBossTeam(serverBosses(), teamId)->members.front().player_id;
+    std::vector<uint32_t> ids;
+    for (const auto& member : localserver::findBossTeam(serverBosses(), teamId)->members)
+        ids.push_back(member.player_id);
+    for (const uint32_t id : ids) localserver::leaveBossTeam(world, serverBosses(), teamId, id);
+    waitForText("You are no longer in the boss team.");
+    waitUntilGone("UI_AllianceBossTeam");
+    EXPECT_NE(captain, server.player().id());
+}
+
+TEST_F(BossWindowsJourney, AReadyMemberWhoClosesIsAskedToWithdraw) {
+    logInDuringTheOpening();
+    openBosses();
+    tap("boss_1/m_Card");
+    waitFor("UI_AllianceBossTeamList");
+    const uint32_t teamId = serverBosses().teams.front().team_id;
+    tap("team_" + std::to_string(teamId) + "/m_JoinBtn");
+    waitFor("UI_AllianceBossTeam");
+    tap("m_StartImage");
+    waitForText("Not ready");
+    closeWindow();
+    waitForText("You are ready: leave the window and withdraw your readiness?");
+    tapText("No");
+    settle();
+    EXPECT_TRUE(isShown("UI_AllianceBossTeam"));
+    closeWindow();
+    tapText("Yes");
+    waitUntilGone("UI_AllianceBossTeam");
+    EXPECT_EQ(localserver::memberOf(*localserver::findBossTeam(serverBosses(), teamId), server.player().id())->is_ready,
+              0);
+}
+
+}  // namespace
+}  // namespace legions
