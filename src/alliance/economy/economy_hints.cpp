@@ -18,34 +18,73 @@ AllianceMemberData& memberData() {
     return PlayerState::current().feature<AllianceMemberData>();
 }
 
+/// The dot of one tab of the current alliance, or null without one.
+template <class Tab>
+std::shared_ptr<Tab> currentTab(E_g_function function) {
+    const auto alliance = HintMgr::Instance() ? HintMgr::Instance()->GetHintSystem<AllianceHint>() : nullptr;
+    if (!alliance || !alliance->tabHints().contains(function)) return nullptr;
+    return std::dynamic_pointer_cast<Tab>(alliance->tabHints().at(function));
+}
+
 }  // namespace
 
 WealHint::WealHint(std::shared_ptr<AllianceState> alliance) : AllianceBaseHint(alliance) {
     SetFunction(E_g_function::alliance_weal, true);
-    addItem<WealSalaryHint>(E_g_function::alliance_salary);
-    addItem<WealActiveHint>(E_g_function::alliance_active);
-    addItem<WealRedPacketHint>(E_g_function::alliance_red_packet);
+    salaryHint = addChild<WealSalaryHint>(alliance);
+    activeHint = addChild<WealActiveHint>(alliance);
+    redPacketsHint = addChild<WealRedpacketsHint>(alliance);
+    items_ = {{E_g_function::alliance_salary, salaryHint},
+              {E_g_function::alliance_active, activeHint},
+              {E_g_function::alliance_red_packet, redPacketsHint}};
 }
 
-std::optional<bool> WealSalaryHint::Check() {
-    return std::ranges::any_of(memberData().salaries(), [](const auto& entry) { return entry.second->CanGetRwd(); });
+std::shared_ptr<WealHint> WealHint::current() {
+    return currentTab<WealHint>(E_g_function::alliance_weal);
 }
 
-std::optional<bool> WealActiveHint::Check() {
+WealSalaryHint::WealSalaryHint(std::shared_ptr<AllianceState> alliance)
+    : WealItemHint(std::move(alliance), E_g_function::alliance_salary) {
+    for (const auto& [type, salary] : memberData().salaries()) salaries_[type] = addChild<WealSalaryItemHint>(salary);
+}
+
+std::optional<bool> WealActiveItemHint::Check() {
+    if (state->type() == static_cast<uint8_t>(E_g_alliance_active::sign))
+        return state->canSign() == AllianceMemberActive::E_CanSign::OK;
+    return state->CanGetReward() == cs_error::ok;
+}
+
+WealActiveHint::WealActiveHint(std::shared_ptr<AllianceState> alliance)
+    : WealItemHint(std::move(alliance), E_g_function::alliance_active) {
     const AllianceMemberData& data = memberData();
-    const bool rowWaits = std::ranges::any_of(data.actives(), [](const auto& entry) {
-        const AllianceMemberActive& active = *entry.second;
-        if (active.type() == static_cast<uint8_t>(E_g_alliance_active::sign))
-            return active.canSign() == AllianceMemberActive::E_CanSign::OK;
-        return active.CanGetReward() == cs_error::ok;
-    });
-    return rowWaits ||
-           std::ranges::any_of(data.activeBoxes(), [](const auto& entry) { return entry.second->CanGetBox(); });
+    for (const auto& [type, active] : data.actives()) items_[type] = addChild<WealActiveItemHint>(active);
+    for (const auto& [id, box] : data.activeBoxes()) boxes_[id] = addChild<WealActiveBoxHint>(box);
 }
 
-std::optional<bool> WealRedPacketHint::Check() {
-    const auto& packets = allianceState->part<AllianceRedPackets>().redPackets2();
-    return std::ranges::any_of(packets, [](const auto& packet) { return packet->CanGet(); });
+WealRedpacketsHint::WealRedpacketsHint(std::shared_ptr<AllianceState> alliance)
+    : WealItemHint(std::move(alliance), E_g_function::alliance_red_packet) {
+    AllianceRedPackets& packets = allianceState->part<AllianceRedPackets>();
+    for (const AllianceRedPackets::Packet& packet : packets.redPackets2()) EventRedPacketAdd(packet);
+    // The node's subscriptions end with it, when a new alliance's tree replaces it.
+    packets.eventRedPacketAdd.subscribe(this, &WealRedpacketsHint::EventRedPacketAdd);
+    packets.eventRedPacketDelete.subscribe(this, &WealRedpacketsHint::EventRedPacketDelete);
+}
+
+/// A packet that comes a second time takes the place of its first node.
+void WealRedpacketsHint::EventRedPacketAdd(const AllianceRedPackets::Packet& packet) {
+    EventRedPacketDelete(packet);
+    packets_[packet->guid()] = addChild<WealRedpacketHint>(packet);
+}
+
+void WealRedpacketsHint::EventRedPacketDelete(const AllianceRedPackets::Packet& packet) {
+    const auto found = packets_.find(packet->guid());
+    if (found == packets_.end()) return;
+    RemoveChildSystems({found->second});
+    packets_.erase(found);
+}
+
+std::map<E_g_function, ActivityHint::Make>& ActivityHint::kinds() {
+    static std::map<E_g_function, Make> made;
+    return made;
 }
 
 ActivityHint::ActivityHint(std::shared_ptr<AllianceState> alliance) : AllianceBaseHint(alliance) {
@@ -53,12 +92,17 @@ ActivityHint::ActivityHint(std::shared_ptr<AllianceState> alliance) : AllianceBa
     donateHint = addChild<ActivityDonateHint>(alliance);
     taskHint = addChild<ActivityTaskHint>(alliance);
     wishingHint = addChild<ActivityWishingHint>(alliance);
+    items_ = {{E_g_function::alliance_donate, donateHint},
+              {E_g_function::alliance_task, taskHint},
+              {E_g_function::alliance_wishing, wishingHint}};
+    for (const auto& [function, make] : kinds()) {
+        items_[function] = make(alliance);
+        AddChildSystems({items_[function]});
+    }
 }
 
 std::shared_ptr<ActivityHint> ActivityHint::current() {
-    const auto alliance = HintMgr::Instance() ? HintMgr::Instance()->GetHintSystem<AllianceHint>() : nullptr;
-    if (!alliance || !alliance->tabHints().contains(E_g_function::alliance_activity)) return nullptr;
-    return std::dynamic_pointer_cast<ActivityHint>(alliance->tabHints().at(E_g_function::alliance_activity));
+    return currentTab<ActivityHint>(E_g_function::alliance_activity);
 }
 
 std::optional<bool> ActivityDonateHint::Check() {

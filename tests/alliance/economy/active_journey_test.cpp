@@ -35,6 +35,9 @@ TEST_F(ActiveJourney, SigningPaysAndAFinishedRowRisesUntilItsClaimSinksIt) {
     openActive();
     EXPECT_EQ(placeOf("active_buy_item"), 1) << "a row waiting for its claim stands first";
     EXPECT_EQ(textOf("active_buy_item/m_btnName"), "Claim");
+    wait(1.5f);  // the dots are checked once a second
+    EXPECT_TRUE(isShown("active_sign/m_RowHint"));
+    EXPECT_TRUE(isShown("active_buy_item/m_RowHint"));
 
     const uint32_t tokens = player().getResourceValue(E_g_res_type::alliance_coin);
     tap("active_sign/m_getBtn");
@@ -42,6 +45,8 @@ TEST_F(ActiveJourney, SigningPaysAndAFinishedRowRisesUntilItsClaimSinksIt) {
     EXPECT_GT(player().getResourceValue(E_g_res_type::alliance_coin), tokens);
     EXPECT_TRUE(data().active(E_g_alliance_active::sign)->is_get());
     EXPECT_EQ(textOf("m_CurActiveText"), "10");
+    wait(1.5f);
+    EXPECT_FALSE(isShown("active_sign/m_RowHint")) << "signed, the row's dot goes out";
 
     tap("active_buy_item/m_getBtn");
     dismissLoot();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "alliance/economy/alliance_member_data.h"
+#include "alliance/economy/economy_hints.h"
 #include "alliance/economy/economy_routes.h"
 #include "alliance/economy/economy_words.h"
 #include "alliance/state/alliance_member.h"
@@ -17,6 +18,7 @@
 #include "player/rewards/rwd_util.h"
 #include "player/state/util_behaviour.h"
 #include "ui/dialogs/while_waiting.h"
+#include "ui/hints/ui_hint_handler.h"
 #include "ui/text/ui_text.h"
 #include "ui/util/object_util.h"
 #include "ui/widgets/lists/cells.h"
@@ -97,8 +99,9 @@ public:
         f.method("GoToDo", &UI_AllianceActive_GotoItem::GoToDo);
     }
 
-    void show(AllianceMemberData::Active entry) {
+    void show(AllianceMemberData::Active entry, std::shared_ptr<HintSystem> hint) {
         entry_ = std::move(entry);
+        dot_->get<UIHintHandler>().ListenHint(std::move(hint));
         const g_alliance_active& row = *entry_->gActive();
         node().setName("active_" + std::string(enumName(Active(row.id))));
         item_->node().setActive(row.rewards_id != 0);
@@ -134,11 +137,6 @@ private:
         label_->setText(isSign() ? "ui_alliance_active_btn_sign"
                         : done() ? (entry_->is_get() ? "ui_mission_finish_get" : "ui_mission_finish")
                                  : "ui_alliance_active_btn_goto");
-    }
-
-    void update() override {
-        if (entry_)
-            dot_->setActive(isSign() ? entry_->canSign() == CanSign::OK : entry_->CanGetReward() == cs_error::ok);
     }
 
     void GoToDo() {
@@ -215,10 +213,14 @@ private:
 
     /// Rows waiting for their claim stand first, claimed ones last.
     void makeRows() {
+        const auto weal = WealHint::current();
         for (const auto& [id, entry] : data().actives()) {
             if (!entry->gActive()) continue;
             UI_AllianceActive_GotoItem& cell = addCell(*rows_, *row_);
-            cell.show(entry);
+            std::shared_ptr<HintSystem> hint;
+            if (weal && weal->activeHint->ActiveItemHints().contains(id))
+                hint = weal->activeHint->ActiveItemHints().at(id);
+            cell.show(entry, std::move(hint));
             cell.reordered = [](UI_AllianceActive_GotoItem& moved) { place(moved); };
         }
         std::vector<UI_AllianceActive_GotoItem*> made;
