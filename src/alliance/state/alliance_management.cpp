@@ -40,7 +40,7 @@ uint16_t AllianceState::chgNameNeedItemId() const {
 
 const g_item* AllianceState::chgNameNeedItem() const {
     const g_item* item = g_item_k.find(chgNameNeedItemId());
-    if (!item) logError("The rename card of alliances, item {}, is no item", chgNameNeedItemId());
+    if (!item) logError("g_item没有找到战盟改名卡道具id：{}", chgNameNeedItemId());
     return item;
 }
 

@@ -7,6 +7,7 @@
 #include "alliance/economy/economy_routes.h"
 #include "alliance/economy/economy_words.h"
 #include "alliance/state/alliance_member.h"
+#include "base/log.h"
 #include "core/text/string_util.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
@@ -107,6 +108,7 @@ public:
         item_->node().setActive(row.rewards_id != 0);
         const std::vector<ListingRwd> listed = RwdUtil::ToListingRwd(RwdUtil::RwdId2CSRwds(row.rewards_id), true, true);
         if (!listed.empty()) item_->InitByReward(listed.front());
+        if (listed.empty() && row.rewards_id != 0) logWarning("g_alliance_active id :{} 没有奖励？", row.id);
         apply();
         entry_->eventUpdate.subscribe(this, [this](const AllianceMemberActive&) {
             apply();

@@ -129,7 +129,7 @@ public:
             const auto type = E_g_alliance_building_type(row.id);
             const auto building = alliance_->part<AllianceBuildings>().findBuilding(type);
             if (!building || !building->curLvl()) {
-                logError("The alliance has no building {} to show", enumName(type));
+                logError("allianceState 没有找到 建筑数据:{}", enumName(type));
                 continue;
             }
             shown.push_back(building);

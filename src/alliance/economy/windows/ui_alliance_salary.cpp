@@ -2,6 +2,7 @@
 // claimed salary moves to the end.
 #include "alliance/economy/alliance_member_data.h"
 #include "alliance/economy/economy_routes.h"
+#include "base/log.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
 #include "player/functions/func_util.h"
@@ -55,7 +56,12 @@ private:
         title_->setText(type.name);
         desc_->setText(salary_->desc());
         const cs_rewards pay = salary_->rewards();
-        if (!pay.resources.empty()) {
+        if (pay.resources.empty()) {
+            // Only a mistaken table pays a salary without a currency; it shows, so that it is seen.
+            const std::string missing = std::string(enumName(salary_->type())) + "不奖励资源？";
+            resCount_->setPlainText(missing);
+            logError("{}", missing);
+        } else {
             if (const g_res_type* res = g_res_type_k.find(pay.resources.front().type))
                 resIcon_->setSprite(Sprite::named(res->icon));
             resCount_->setText(std::to_string(pay.resources.front().value));
