@@ -1,0 +1,186 @@
+// Where a seven-day task is done: the window that a task cell's "go" opens, by the task's type. The hero windows
+// open on a hero of the line-up that still falls short, and on the line-up itself when none does.
+#include "activities/events/seven_day/windows/seven_day_go.h"
+
+#include <algorithm>
+
+#include "base/containers/sort.h"
+#include "battle/formation/arrays/battle_arrays.h"
+#include "goods/backpack/backpack_hooks.h"
+#include "goods/shops/store.h"
+#include "heroes/collections/hero_roster.h"
+#include "heroes/gear/hero_equip_state.h"
+#include "heroes/gear/hero_magic_weapon_state.h"
+#include "heroes/growth/hero_training.h"
+#include "modes/story/story_open_data.h"
+#include "modes/story/story_state.h"
+#include "modes/trial/trial_open_data.h"
+#include "player/functions/func_util.h"
+#include "tables/rows.h"
+#include "tables/table_util.h"
+#include "ui/windows/ui_window_mgr.h"
+
+namespace legions {
+namespace {
+
+using Function = E_g_function;
+using TreasurePtr = HeroState::TreasureSlots::mapped_type;
+
+/// The line-up's heroes by power, the strongest first; a tie by the lower id.
+std::vector<HeroPtr> byPower(PlayerState& player) {
+    std::vector<HeroPtr> heroes;
+    const HeroRoster& roster = player.feature<HeroRoster>();
+    for (const uint64_t guid : player.feature<BattleArrays>().BAOffensive().heros) {
+        if (guid == 0) continue;
+        if (HeroPtr hero = roster.find(guid)) heroes.push_back(std::move(hero));
+    }
+    stableSort(heroes, [](const HeroPtr& a, const HeroPtr& b) {
+        if (a->power() != b->power()) return a->power() > b->power();
+        return a->hero_id() < b->hero_id();
+    });
+    return heroes;
+}
+
+void openLineup() {
+    UIWindowMgr::open("UI_Lineup");
+}
+
+/// The first hero of the line-up, by power, with an equipment piece below the target.
+void educateEquipLevel(PlayerState& player, uint32_t target) {
+    for (const HeroPtr& hero : byPower(player)) {
+        for (const auto& [slot, piece] : hero->equipStates()) {
+            if (piece && piece->level() < target)
+                return BackpackHooks::educateEquip(hero, slot, Function::hero_equip_intensify);
+        }
+    }
+    openLineup();
+}
+
+void educateStage(PlayerState& player, uint32_t target) {
+    for (const HeroPtr& hero : byPower(player)) {
+        if (hero->stage() < target) return BackpackHooks::educateHero(hero, Function::hero_break);
+    }
+    openLineup();
+}
+
+/// The hero of the legion with the highest stage; the first of equals.
+void educateTopStage(PlayerState& player) {
+    HeroPtr top;
+    for (const HeroPtr& hero : player.feature<BattleArrays>().OnLegionHeros()) {
+        if (!top || hero->stage() > top->stage()) top = hero;
+    }
+    if (!top) return openLineup();
+    BackpackHooks::educateHero(top, Function::hero_break);
+}
+
+template <class Value>
+void educateTreasureBelow(PlayerState& player, uint32_t target, Value value, Function tab) {
+    for (const HeroPtr& hero : byPower(player)) {
+        for (const auto& [slot, treasure] : hero->weaponStates()) {
+            if (treasure && value(*treasure) < target) return BackpackHooks::educateTreasure(hero, slot, tab);
+        }
+    }
+    openLineup();
+}
+
+/// Over the legion's every treasure, the highest; a later one only when strictly higher.
+template <class Value>
+void educateTopTreasure(PlayerState& player, Value value, Function tab) {
+    HeroPtr top;
+    TreasurePtr best;
+    for (const HeroPtr& hero : player.feature<BattleArrays>().OnLegionHeros()) {
+        for (const auto& [slot, treasure] : hero->weaponStates()) {
+            if (treasure && (!best || value(*treasure) > value(*best))) {
+                top = hero;
+                best = treasure;
+            }
+        }
+    }
+    if (!best) return openLineup();
+    BackpackHooks::educateTreasure(top, best->Slot(), tab);
+}
+
+void educateDestiny(PlayerState& player) {
+    const auto unlock =
+        static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::hero_destiny_unlock_stage_level));
+    for (const HeroPtr& hero : byPower(player)) {
+        if (hero->growth<HeroTraining>().CanDisintegrate() && hero->stage() >= unlock)
+            return BackpackHooks::educateHero(hero, Function::hero_destiny);
+    }
+    openLineup();
+}
+
+void openStore(Function store) {
+    auto data = std::make_shared<StoreData>();
+    data->type = store;
+    UIWindowMgr::open("UI_Store", data);
+}
+
+void openTrial(E_g_trial_type type) {
+    UIWindowMgr::open("UI_Trial", Trialdata(type));
+}
+
+const auto level = [](const HeroMagicWeaponState& treasure) -> uint32_t { return treasure.level(); };
+const auto stage = [](const HeroMagicWeaponState& treasure) -> uint32_t { return treasure.stage(); };
+
+}  // namespace
+
+void goToSevenDayTask(PlayerState& player, const g_sevenDay_activities& row) {
+    const uint32_t target = row.need_value_0;
+    switch (row.type) {
+        case 2:
+        case 5:
+        case 6:
+            return UIWindowMgr::open("UI_Story_Battle",
+                                     StoryStageParam(StoryState::current().getMinStageNoPass(false)));
+        case 3: return UIWindowMgr::open("UI_Strong");
+        case 4: return UIWindowMgr::open("UI_Pay");
+        case 7: return UIWindowMgr::open("UI_Story_Battle", StoryStageParam(static_cast<uint8_t>(target), true));
+        case 8:
+        case 12:
+        case 13:
+        case 26:
+        case 27:
+        case 41:
+        case 42:
+        case 43: return openLineup();
+        case 9: return educateEquipLevel(player, target);
+        case 10: return FuncUtil::OpenWindowByFunctionType(Function::draw_diamondReal);
+        case 11:
+        case 44: return UIWindowMgr::open("UI_Arena");
+        case 14: return educateStage(player, target);
+        case 15: return educateTopStage(player);
+        case 16: return FuncUtil::OpenWindowByFunctionType(Function::overlord);
+        case 17:
+        case 18:
+        case 19: return UIWindowMgr::open("UI_Rob_Treasure");
+        case 20: return educateTreasureBelow(player, target, level, Function::hero_treasure_promote);
+        case 21: return educateTopTreasure(player, level, Function::hero_treasure_promote);
+        case 22: return educateTreasureBelow(player, target, stage, Function::hero_treasure_break);
+        case 23: return educateTopTreasure(player, stage, Function::hero_treasure_break);
+        case 24:
+        case 25: return UIWindowMgr::open("UI_Climb");
+        case 28: return FuncUtil::OpenWindowByFunctionType(Function::mall);
+        case 29:
+        case 40: return openStore(Function::store_recruit);
+        case 30:
+        case 31:
+        case 32: return UIWindowMgr::open("UI_Expedition");
+        case 33:
+        case 36: return openTrial(E_g_trial_type::exp);
+        case 34:
+        case 37:
+        case 48:
+        case 49:
+        case 50: return openTrial(E_g_trial_type::money);
+        case 35:
+        case 38: return openTrial(E_g_trial_type::hero);
+        case 39: return educateDestiny(player);
+        case 45: return UIWindowMgr::open("UI_Store");
+        case 46:
+        case 47: return FuncUtil::OpenWindowByFunctionType(Function::worldBoss);
+        default: return;  // the login, and types that lead nowhere
+    }
+}
+
+}  // namespace legions

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "tables/rows_fwd.h"
+
+namespace legions {
+
+class PlayerState;
+
+/// Opens the window where the task is done; the login and unknown types open nothing. The task's function is
+/// checked by the caller.
+void goToSevenDayTask(PlayerState& player, const g_sevenDay_activities& row);
+
+}  // namespace legions

@@ -1,0 +1,27 @@
+#include "localserver/world/player.h"
+#include "support/game/gallery.h"
+#include "tables/rows.h"
+
+namespace legions {
+namespace {
+
+/// The third day: its daily tasks with the first login claimed on the first day, then its half-price offer.
+void showSevenDays(Gallery& g) {
+    g.server.player().state.player_info.level = 12;
+    g.server.moveTo("seven days", "day");
+    g.server.moveTo("seven days", "day");
+    g.server.player().state.sevenDay_activities.activities = {{.type = 1, .index = 1}};
+    g.logIn();
+    g.open("UI_SevenDayActivities");
+    g.picture();
+    g.tap("panel_3/label_" + std::to_string(idOf(E_g_sevenDay_activity_label::half)));
+    g.settle();
+    g.picture("half");
+}
+
+const GalleryEntry windows[] = {
+    {"UI_SevenDayActivities", showSevenDays},
+};
+
+}  // namespace
+}  // namespace legions

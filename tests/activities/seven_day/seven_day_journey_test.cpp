@@ -1,0 +1,112 @@
+// The seven days' window by taps, from the town's top button: claiming a reached task, a later day's task, the way
+// to a locked function, and the day's half-price offer.
+#include "activities/events/seven_day/seven_day_activities_state.h"
+#include "localserver/world/player.h"
+#include "support/game/journey.h"
+#include "tables/rows.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/widgets/toggles/ui_toggle.h"
+
+namespace legions {
+namespace {
+
+using Type = E_g_sevenDay_activity_type;
+
+class SevenDayJourney : public Journey {
+protected:
+    void SetUp() override {
+        startManager();
+        server.player().state.player_info.level = 30;
+    }
+
+    void openFromTheTown() {
+        logIn();
+        tapText("Seven Days");
+        waitFor("UI_SevenDayActivities");
+        settle();
+    }
+
+    void choose(const std::string& tab) {
+        tap(tab);
+        settle();
+    }
+
+    static std::string task(uint8_t day, Type type, uint8_t index) {
+        return fmt::format("panel_{}/task_{}_{}", day, idOf(type), index);
+    }
+
+    static const SevenDayActivitiesState& days() { return player().feature<SevenDayActivitiesState>(); }
+};
+
+TEST_F(SevenDayJourney, TheTopButtonOpensOnTodayAndAReachedTaskPaysAndMovesToTheClaimedList) {
+    server.moveTo("seven days", "day");
+    openFromTheTown();
+    EXPECT_TRUE(find("day_2")->get<UIToggle>().Checked()) << "the second day is today";
+    EXPECT_FALSE(find("day_1")->get<UIToggle>().Checked());
+
+    const std::string login = task(2, Type::daily_login, 2);
+    EXPECT_EQ(find(login)->parent()->name(), "m_Grid_Task_Get");
+    EXPECT_EQ(textOf(login + "/m_ButtonName"), "Claim");
+    tap(login + "/m_Button");
+    dismissLoot();
+    EXPECT_TRUE(days().findTask(Type::daily_login, 2)->isGet());
+    EXPECT_EQ(textOf(login + "/m_ButtonName"), "Claimed");
+    EXPECT_EQ(find(login)->parent()->name(), "m_Grid_Task_End");
+}
+
+TEST_F(SevenDayJourney, AReachedTaskOfALaterDayWaitsForItsDay) {
+    openFromTheTown();
+    choose("day_2");
+    const std::string level = task(2, Type::daily_level, 2);
+    EXPECT_EQ(textOf(level + "/m_ButtonName"), "Claim") << "level 30 reaches the target of 10";
+    tap(level + "/m_Button");
+    waitForText("This day has not come yet.");
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    EXPECT_FALSE(days().findTask(Type::daily_level, 2)->isGet());
+}
+
+TEST_F(SevenDayJourney, GoOnATaskWhoseFunctionIsLockedTellsTheLock) {
+    g_function_unlock arena = g_function_unlock_k.at(E_g_function::arena);
+    arena.unlock_player_level = 99;
+    g_function_unlock_k.put(arena);
+    openFromTheTown();
+    choose("day_2");
+    choose("panel_2/label_" + std::to_string(idOf(E_g_sevenDay_activity_label::arena)));
+    const std::string battles = task(2, Type::arena_battle_times, 1);
+    EXPECT_EQ(textOf(battles + "/m_ButtonName"), "Go");
+    tap(battles + "/m_Button");
+    waitForText("level 99");
+    EXPECT_TRUE(isShown("UI_SevenDayActivities")) << "nothing opens";
+}
+
+TEST_F(SevenDayJourney, TheHalfPriceOfferIsBoughtOnceAndThenSoldOut) {
+    server.player().state.diamond = 1000;
+    openFromTheTown();
+    choose("panel_1/label_" + std::to_string(idOf(E_g_sevenDay_activity_label::half)));
+    EXPECT_EQ(textOf("m_HalfPrice/m_ButtonText"), "Buy");
+    tap("m_HalfPrice/m_Button");
+    dismissLoot();
+    EXPECT_EQ(player().getResourceValue(E_g_res_type::diamond), 1000u - g_sevenDay_k.at(1).discount_price);
+    EXPECT_EQ(textOf("m_HalfPrice/m_ButtonText"), "Sold out");
+}
+
+// The offer is charged in its own currency: with real diamonds but none of that, it is told short.
+TEST_F(SevenDayJourney, AnOfferShortOfItsCurrencyIsToldShortAndSendsNothing) {
+    server.player().state.diamond = 0;
+    server.player().state.diamond_real = 5000;
+    openFromTheTown();
+    choose("panel_1/label_" + std::to_string(idOf(E_g_sevenDay_activity_label::half)));
+    tap("m_HalfPrice/m_Button");
+    settle();
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    EXPECT_EQ(days().findDay(1)->discountBuyTimes(), 0);
+    EXPECT_EQ(textOf("m_HalfPrice/m_ButtonText"), "Buy");
+}
+
+TEST_F(SevenDayJourney, AClaimWhoseAnswerIsLostLowersTheWaitingScreen) {
+    openFromTheTown();
+    loseTheAnswer(cs_request_type::sevenDay_activity_reward, [&] { tap(task(1, Type::daily_login, 1) + "/m_Button"); });
+}
+
+}  // namespace
+}  // namespace legions
