@@ -1,0 +1,66 @@
+// The free energy of the benefits' window by taps: a period that is on pays once, the next counts down to its start.
+#include "activities/events/energy/energy_activite_state.h"
+#include "activities/hub/hub_records.h"
+#include "localserver/world/player.h"
+#include "player/energy/energy_state.h"
+#include "support/game/journey.h"
+#include "tables/rows.h"
+#include "ui/hints/hint_mgr.h"
+
+namespace legions {
+namespace {
+
+class EnergyJourney : public Journey {
+protected:
+    void SetUp() override { startManager(); }
+
+    void openAt(const std::string& phase) {
+        server.moveTo("energy giveaway", phase);
+        logIn();
+        open("UI_Benefit", BenefitData(E_g_activity_type::energy));
+    }
+
+    static int energy() { return player().feature<EnergyManager>().pveEnergy().energy(); }
+    static EnergyActiviteState& periods() { return player().feature<EnergyActiviteState>(); }
+};
+
+TEST_F(EnergyJourney, APeriodThatIsOnPaysOnceAndItsButtonGoes) {
+    openAt("start 1");
+    EXPECT_TRUE(periods().AnyCanGet());
+    EXPECT_TRUE(isShown("Activite1/GetButton"));
+    EXPECT_FALSE(isShown("Activite2/GetButton"));
+    const int before = energy();
+    tap("Activite1/GetButton");
+    dismissLoot();
+    EXPECT_EQ(energy(), before + static_cast<int>(g_energy_activite_k.at(1).energy));
+    EXPECT_TRUE(periods().Activites().front()->IsAlreadyGet()) << "bit 0 of the day's calendar";
+    EXPECT_FALSE(isShown("Activite1/GetButton"));
+    EXPECT_FALSE(periods().AnyCanGet());
+}
+
+TEST_F(EnergyJourney, BeforeTheFirstPeriodOnlyItCountsDownAndNoneHasAButton) {
+    server.moveTo("seven days", "day");  // midnight
+    logIn();
+    open("UI_Benefit", BenefitData(E_g_activity_type::energy));
+    EXPECT_TRUE(isShown("Activite1/Timer"));
+    EXPECT_FALSE(isShown("Activite2/Timer")) << "only the next period counts down";
+    EXPECT_EQ(textOf("Activite1/TimerText"), periods().Activites().front()->StartTimer().remainDayStr());
+    for (const char* cell : {"Activite1/GetButton", "Activite2/GetButton", "Activite3/GetButton"})
+        EXPECT_FALSE(isShown(cell)) << cell;
+    EXPECT_FALSE(periods().AnyCanGet());
+}
+
+TEST_F(EnergyJourney, TheThirdPeriodCountsAsClaimedByTheThirdBit) {
+    openAt("start 3");
+    EXPECT_TRUE(isShown("Activite3/GetButton"));
+    cs_daily_calendar today = server.player().state.daily_calendar;
+    today.energy_state = 4;
+    server.player().push<cs_s_push_type::daily_calendar_update>(today);
+    settle();
+    EXPECT_FALSE(isShown("Activite3/GetButton"));
+    EXPECT_TRUE(periods().Activites().at(2)->IsAlreadyGet());
+    EXPECT_FALSE(periods().Activites().at(1)->IsAlreadyGet());
+}
+
+}  // namespace
+}  // namespace legions
