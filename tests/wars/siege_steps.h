@@ -9,6 +9,12 @@
 
 namespace legions {
 
+/// Sets the client's clock to the server's, as a new login would.
+inline void followServerClock(localserver::World& world) {
+    const uint32_t now = world.now();
+    ServerClock::setCurrent(ServerClock(now, uint64_t{now} * 1000, ServerClock::current().timezone()));
+}
+
 /// A president of an alliance of bots, on the server's war day: its bidding is on from the start.
 class SiegeWarJourney : public Journey {
 protected:
@@ -33,15 +39,13 @@ protected:
     /// Moves the war on, and the client's clock with the server's, as a new login would.
     void moveWarTo(const std::string& phase) {
         server.moveTo("alliance war", phase);
-        const uint32_t now = server.world().now();
-        ServerClock::setCurrent(ServerClock(now, uint64_t{now} * 1000, ServerClock::current().timezone()));
+        followServerClock(server.world());
         settle();
     }
     /// Moves both clocks on by a while, running what the server does on the way.
     void passTime(uint32_t seconds) {
         server.world().advance(seconds);
-        const uint32_t now = server.world().now();
-        ServerClock::setCurrent(ServerClock(now, uint64_t{now} * 1000, ServerClock::current().timezone()));
+        followServerClock(server.world());
         settle();
     }
 

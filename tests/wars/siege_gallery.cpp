@@ -1,0 +1,58 @@
+#include "localserver/features/alliance/alliance.h"
+#include "localserver/features/wars/siege_war.h"
+#include "localserver/world/calendar.h"
+#include "support/game/gallery.h"
+#include "wars/siege/alliance_battle_state.h"
+#include "wars/siege/windows/siege_open_data.h"
+#include "wars/siege_steps.h"
+
+namespace legions {
+namespace {
+
+constexpr uint8_t kWestguard = 1;
+
+/// The veteran presides over his alliance on a war day, the war in the phase asked for, and knows its state.
+AllianceBattleCity& atWar(Gallery& g, const std::string& phase) {
+    localserver::World& world = g.server.world();
+    world.advanceTo(localserver::Calendar::of(world).nextStart(world, "alliance war", "prepare") - 600);
+    localserver::presideOverAlliance(g.server.player());
+    localserver::allianceOf(g.server.player())->info.funds = 2000;
+    g.logIn();
+    AllianceBattleState& siege = g.player().feature<AllianceBattleState>();
+    AllianceBattleCity& city = *siege.city(kWestguard);
+    if (phase != "bid") {
+        city.Bid(900, {});
+        g.settle();
+        g.server.moveTo("alliance war", phase);
+        followServerClock(g.server.world());
+        city.Join({});
+        g.wait(4);
+    }
+    siege.GetInfo({});
+    g.settle();
+    return city;
+}
+
+void showDeclareWar(Gallery& g) {
+    g.open("UI_DeclareWar", DeclareWarData(atWar(g, "bid")));
+    g.settle();
+}
+
+void showAddCapital(Gallery& g) {
+    showDeclareWar(g);
+    g.tap("UI_DeclareWar/DeclareWarAndAddCaptial");
+    g.waitFor("UI_DeclareWar_AddCapital");
+}
+
+void showPrepare(Gallery& g) {
+    g.open("UI_AllianceWar_Prepare", SiegeCityData(atWar(g, "prepare").Id()));
+}
+
+const GalleryEntry windows[] = {
+    {"UI_DeclareWar", showDeclareWar},
+    {"UI_DeclareWar_AddCapital", showAddCapital},
+    {"UI_AllianceWar_Prepare", showPrepare},
+};
+
+}  // namespace
+}  // namespace legions
