@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "localserver/features/alliance/alliance.h"
+#include "localserver/features/battle/line_ups.h"
 #include "localserver/world/bots.h"
 #include "support/server/test_server.h"
 #include "tables/rows.h"
@@ -80,6 +81,21 @@ TEST(Population, BotsAnswerAsPlayersAndNoLoginReachesOne) {
     EXPECT_EQ(server.world().findPlayer(card.name), nullptr);
     EXPECT_EQ(server.world().findPlayer(""), nullptr);
     EXPECT_LT(asker.id(), bot.id()) << "accounts keep their numbers";
+}
+
+TEST(Population, ABotsPowerIsItsSeededLineUpsAndGrowsWithItsLevel) {
+    TestServer server;
+    const Player* lowest = nullptr;
+    const Player* highest = nullptr;
+    for (Player* bot : server.world().bots()) {
+        SCOPED_TRACE(bot->state.player_info.name);
+        EXPECT_EQ(bot->state.player_info.power, lineUpPower(*bot)) << "counted after the last hero is seeded";
+        const uint8_t level = bot->state.player_info.level;
+        if (!lowest || level < lowest->state.player_info.level) lowest = bot;
+        if (!highest || level > highest->state.player_info.level) highest = bot;
+    }
+    ASSERT_LT(lowest->state.player_info.level + 30, highest->state.player_info.level) << "the population spans levels";
+    EXPECT_GT(highest->state.player_info.power, 2 * lowest->state.player_info.power);
 }
 
 TEST(Population, ABotActsOnTheWorldsClock) {

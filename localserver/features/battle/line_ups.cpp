@@ -9,10 +9,21 @@
 namespace legions::localserver {
 namespace {
 
-/// The power of the line-up as last counted.
+/// The power of the line-up as last counted. While a stage of seeding runs, the count waits for its end: a roster is
+/// seeded a hero at a time, and counting at each would cost more than the rest of the seeding.
 struct CountedPower {
     std::optional<uint32_t> value;
+    bool held = false;
 };
+
+void holdPower(Player& player) {
+    player.data<CountedPower>().held = true;
+}
+
+void releasePower(Player& player) {
+    player.data<CountedPower>().held = false;
+    updatePower(player);
+}
 
 struct Posting {
     uint16_t heroId;
@@ -44,6 +55,12 @@ const Feature lineUps("line-ups", [](Feature& feature) {
     feature.seedVeteran(
         [](Player& player) { seedLineUp(player, {{15001, 1}, {15005, 2}, {14002, 3}, {14001, 6}, {15003, 8}}); });
     feature.seedBot(seedBotLineUp);
+    feature.seed(holdPower, Feature::Identity - 1);
+    feature.seed(releasePower, Feature::Last + 1);
+    feature.seedVeteran(holdPower, Feature::Identity - 1);
+    feature.seedVeteran(releasePower, Feature::Last + 1);
+    feature.seedBot(holdPower, Feature::Identity - 1);
+    feature.seedBot(releasePower, Feature::Last + 1);
     feature.beforeLogin([](Player& player) {
         player.state.player_info.power = lineUpPower(player);
         player.data<CountedPower>().value = player.state.player_info.power;
@@ -112,6 +129,7 @@ cs_battle_player_info armyOf(const Player& player, const cs_ba& lineUp) {
 
 void updatePower(Player& player) {
     // Against the figure last counted, so that a card that a test has set stands until the line-up's power changes.
+    if (player.data<CountedPower>().held) return;
     std::optional<uint32_t>& counted = player.data<CountedPower>().value;
     const uint32_t power = lineUpPower(player);
     if (counted == power) return;
