@@ -1,6 +1,6 @@
-// The hegemony war in the random taps: half the veterans have joined Wei, keep a garrison in Xuchang and hold a
-// captive while a bot holds one of theirs, the other half choose a side; and a game that begins inside Xuchang, before
-// its cells.
+// The hegemony war in the random taps: half the veterans have joined Wei, keep a garrison in Xuchang, hold a captive
+// while a bot holds one of theirs, and have punished one, the other half choose a side; and games that begin inside
+// Xuchang, before a free cell of it, and after a quick attack on a cell of Shu's.
 
 #include "hegemony/hegemony_steps.h"
 #include "support/game/journey.h"
@@ -15,14 +15,74 @@ void garrisonInXuchang(Journey& game) {
     garrisonTeamOne(game.server, kXuchang);
 }
 
+/// The buff of a punishment that lasts the hour, as a punish would leave it.
+void punishedACaptive(TestServer& server) {
+    localserver::memberOf(server.player())
+        .buffs.push_back({.type = g_hegemony_punish_type_k.front().id, .end_ts = server.world().now() + 3600});
+}
+
 const randomTaps::LeadsFurther aSide("the hegemony war", [](Journey& game, int seed) {
     if (seed % 2 != 0) return;
     garrisonInXuchang(game);
     holdCaptivesBothWays(game.server);
+    punishedACaptive(game.server);
 });
+
+/// From the war's map into a city's cells.
+void intoTheCity(Journey& game, const char* city) {
+    randomTaps::byItsButton(E_g_function::hegemony)(game);
+    game.tapText(city);
+    game.waitFor("UI_Hegemony_Block");
+    game.settle();
+}
+
+void toAFreeCellOfXuchang(Journey& game) {
+    intoTheCity(game, "Xuchang");
+    game.tap("Cell_" + std::to_string(freeCellOf(game.server, kXuchang)));
+}
+
+/// A garrisoned cell of Shu's in Hanzhong, out of its protection, attacked at once.
+void quicklyAttackedInHanzhong(Journey& game) {
+    intoTheCity(game, "Hanzhong");
+    for (localserver::HegemonyCell& cell : localserver::cityOf(game.server.world(), kHanzhong).cells) {
+        if (cell.record.status != idOf(E_g_hegemony_city_cell_status::garrison) ||
+            localserver::isBoss(kHanzhong, cell.record.cell_id))
+            continue;
+        cell.record.is_protect = false;
+        localserver::tellCell(game.server.world(), kHanzhong, cell.record.cell_id);
+        game.settle();
+        game.tap("Cell_" + std::to_string(cell.record.cell_id));
+        game.waitFor("UI_Hegemony_Block_Point_Enemy");
+        game.tapText("Quick attack");
+        return;
+    }
+}
+
+void joinWei(Journey& game) {
+    joinWei(game.server);
+}
+
+/// A member of Wei whose first team is at home, to be sent out.
+void joinWeiWithATeamAtHome(Journey& game) {
+    joinWei(game.server);
+    const cs_hegemony_team& team = localserver::teamOf(game.server.player(), 1);
+    if (team.cell_id != 0) localserver::freeCell(game.server.world(), team.city_id, team.cell_id);
+}
 
 const randomTaps::Places places = {
     {"the hegemony war's city", randomTaps::byItsButton(E_g_function::hegemony), {"<text>Xuchang"}, garrisonInXuchang},
+    {"the hegemony war's free cell",
+     toAFreeCellOfXuchang,
+     {"<wait>UI_Hegemony_Station", "<text>Garrison"},
+     joinWeiWithATeamAtHome},
+    {"the hegemony war's quick attack", quicklyAttackedInHanzhong, {"<wait>UI_Hegemony_FastBattleResult"}, joinWei},
+    {"the hegemony war's buff",
+     randomTaps::byItsButton(E_g_function::hegemony),
+     {"BtnBuff"},
+     [](Journey& game) {
+         joinWei(game.server);
+         punishedACaptive(game.server);
+     }},
 };
 
 }  // namespace
