@@ -1,5 +1,7 @@
+#include "activities/events/luck_round/activity_luck_round.h"
 #include "activities/hub/hub_records.h"
 #include "localserver/world/player.h"
+#include "protocol/messages/social.h"
 #include "support/game/gallery.h"
 #include "tables/rows.h"
 
@@ -26,8 +28,39 @@ void showTurnplate(Gallery& g) {
     g.picture("own");
 }
 
+/// The luck round after one draw, with wins of others on the roster.
+void showLuckRound(Gallery& g) {
+    g.logIn();
+    g.open("UI_Activity", ActivityData(E_g_activity_type::lucky_round));
+    g.waitUntil([] { return PlayerState::current().feature<ActivityLuckRound>().IsVaild(); }, "the round");
+    g.tap("RollButton");
+    g.wait(4);
+    g.dismissLoot();
+    localserver::Player& held = g.server.player();
+    for (const char* name : {"Aldric", "Brenna"})
+        held.push<cs_s_push_type::new_world_msg>(
+            {.type = cs_worldMsg_type::lucky_round,
+             .content = "ui_luckround_msg",
+             .values = {{name, false}, {"1", false}, {"121", false}, {"2", false}}});
+    g.wait(30);  // for the marquee's notices to pass
+    g.picture();
+}
+
+/// The lucky draw's pigs, closed, then one broken with the others showing what they held.
+void showLuckyDraw(Gallery& g) {
+    g.logIn();
+    g.open("UI_Activity", ActivityData(E_g_activity_type::luckyDraw));
+    g.wait(30);
+    g.picture();
+    g.tap("pig_2/Btn");
+    g.wait(1.5f);
+    g.picture("broken");
+}
+
 const GalleryEntry windows[] = {
     {"UI_NewTurnplate", showTurnplate},
+    {"UI_LuckRoundActivity", showLuckRound},
+    {"UI_Activite_ZaPuMan", showLuckyDraw},
 };
 
 }  // namespace
