@@ -10,6 +10,11 @@ bool ActivityRun::isEnd() const {
     return end && end->isTimeout();
 }
 
+const std::optional<ServerTimer>& ActivityRun::startTimer() const {
+    static const std::optional<ServerTimer> none;
+    return state_ ? state_->StartTimer() : none;
+}
+
 const std::optional<ServerTimer>& ActivityRun::endTimer() const {
     static const std::optional<ServerTimer> none;
     return state_ ? state_->EndTimer() : none;

@@ -23,6 +23,7 @@ public:
     bool isEnd() const;
     uint32_t setId() const { return state_ ? state_->SetId() : 0; }
     /// None after a close and before the first run.
+    const std::optional<ServerTimer>& startTimer() const;
     const std::optional<ServerTimer>& endTimer() const;
     /// The key of the activity's description.
     const std::string& desc() const;

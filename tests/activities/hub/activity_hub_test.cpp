@@ -40,7 +40,8 @@ protected:
         for (const g_activity_type& row : g_activity_type_k)
             if (row.need_gm != 0) localserver::closeActivity(server.world(), Type{row.id});
         for (const Type type : {Type::energy, Type::fund, Type::salary}) g_activity_type_k.put(listed(type));
-        for (const Type type : {Type::luckyDraw, Type::exchange, Type::levelup}) g_activity_type_k.put(listed(type));
+        for (const Type type : {Type::story_normal_double_activity, Type::exchange, Type::levelup})
+            g_activity_type_k.put(listed(type));
     }
 
     void TearDown() override { exchangeLit = false; }
@@ -62,7 +63,7 @@ protected:
         return shown;
     }
 
-    const HubPage lucky_{Hub::activity, Type::luckyDraw, "empty"};
+    const HubPage lucky_{Hub::activity, Type::story_normal_double_activity, "empty"};
     const HubPage exchange_{Hub::activity, Type::exchange, "empty"};
     const HubPage levelup_{Hub::activity, Type::levelup, "empty"};
     const HubPage energy_{Hub::benefit, Type::energy, "empty"};
@@ -71,20 +72,20 @@ protected:
 };
 
 TEST_F(ActivityHubJourney, ListsTheRunsHeaviestFirstAndFollowsTheirEnds) {
-    run(Type::luckyDraw, 10);
+    run(Type::story_normal_double_activity, 10);
     run(Type::exchange, 30);
     run(Type::levelup, 20);
     logIn();
     open("UI_Activity", ActivityData());
-    EXPECT_THAT(tabs("UI_Activity"), ElementsAre("[exchange]", "levelup", "luckyDraw"));
+    EXPECT_THAT(tabs("UI_Activity"), ElementsAre("[exchange]", "levelup", "story_normal_double_activity"));
 
-    tap("tab_luckyDraw");
+    tap("tab_story_normal_double_activity");
     settle();
     localserver::closeActivity(server.world(), Type::exchange);
     settle();
-    EXPECT_THAT(tabs("UI_Activity"), ElementsAre("levelup", "[luckyDraw]"));
+    EXPECT_THAT(tabs("UI_Activity"), ElementsAre("levelup", "[story_normal_double_activity]"));
 
-    localserver::closeActivity(server.world(), Type::luckyDraw);
+    localserver::closeActivity(server.world(), Type::story_normal_double_activity);
     settle();
     EXPECT_THAT(tabs("UI_Activity"), ElementsAre("[levelup]"));
 
@@ -99,22 +100,22 @@ TEST_F(ActivityHubJourney, ListsTheRunsHeaviestFirstAndFollowsTheirEnds) {
 }
 
 TEST_F(ActivityHubJourney, OpensAtTheActivityAskedForWhileItRunsAndTheButtonOpensAtTheFirst) {
-    run(Type::luckyDraw, 10);
+    run(Type::story_normal_double_activity, 10);
     run(Type::exchange, 30);
     logIn();
-    FuncUtil::OpenWindowByActivityType(Type::luckyDraw);
+    FuncUtil::OpenWindowByActivityType(Type::story_normal_double_activity);
     settle();
-    EXPECT_THAT(tabs("UI_Activity"), ElementsAre("exchange", "[luckyDraw]"));
+    EXPECT_THAT(tabs("UI_Activity"), ElementsAre("exchange", "[story_normal_double_activity]"));
     closeWindow();
 
     open("UI_Activity", ActivityData(Type::levelup));
-    EXPECT_THAT(tabs("UI_Activity"), ElementsAre("[exchange]", "luckyDraw"));
+    EXPECT_THAT(tabs("UI_Activity"), ElementsAre("[exchange]", "story_normal_double_activity"));
     closeWindow();
 
     tap(forceGuide::getName_MainButton_Button(E_g_function::activity_bonus));
     waitFor("UI_Activity");
     settle();
-    EXPECT_THAT(tabs("UI_Activity"), ElementsAre("[exchange]", "luckyDraw"));
+    EXPECT_THAT(tabs("UI_Activity"), ElementsAre("[exchange]", "story_normal_double_activity"));
 }
 
 TEST_F(ActivityHubJourney, APageWithSomethingToCollectLightsTheEventsButton) {
@@ -129,7 +130,7 @@ TEST_F(ActivityHubJourney, APageWithSomethingToCollectLightsTheEventsButton) {
 }
 
 TEST_F(ActivityHubJourney, DoesNotStayOpenWithNothingRunning) {
-    for (const Type type : {Type::luckyDraw, Type::exchange, Type::levelup})
+    for (const Type type : {Type::story_normal_double_activity, Type::exchange, Type::levelup})
         localserver::closeActivity(server.world(), type);
     logIn();
     EXPECT_FALSE(isShown(forceGuide::getName_MainButton_Button(E_g_function::activity_bonus)));
@@ -149,13 +150,13 @@ TEST_F(ActivityHubJourney, BenefitsKeepTheirOrderAndALockedTabGivesWayToTheFirst
 }
 
 TEST_F(ActivityHubJourney, TheWayToSummonsOpensTheRunningEvents) {
-    run(Type::luckyDraw, 10);
+    run(Type::story_normal_double_activity, 10);
     logIn();
     open("UI_SourceTrace", SourceTraceData(E_g_trace_type::resource, idOf(E_g_res_type::permanent_draw_coin)));
     tapText("Events: won while they run");
     waitFor("UI_Activity");
     settle();
-    EXPECT_THAT(tabs("UI_Activity"), ElementsAre("[luckyDraw]"));
+    EXPECT_THAT(tabs("UI_Activity"), ElementsAre("[story_normal_double_activity]"));
     EXPECT_FALSE(isShown("UI_SourceTrace"));
 }
 
