@@ -87,10 +87,15 @@ void showTeamRewards(Gallery& g) {
     g.open("UI_AllianceBossreWards");
 }
 
+void showOpenSetting(Gallery& g) {
+    duringTheOpening(g);
+    g.open("UI_AllianceBossOpenSetting");
+    g.settle();
+}
+
 const GalleryEntry windows[] = {
-    {"UI_AllianceBoss", showBosses},
-    {"UI_AllianceBossTeamList", showTeamList},
-    {"UI_AllianceBossTeam", showTeam},
+    {"UI_AllianceBossOpenSetting", showOpenSetting}, {"UI_AllianceBoss", showBosses},
+    {"UI_AllianceBossTeamList", showTeamList},       {"UI_AllianceBossTeam", showTeam},
     {"UI_AllianceBossreWards", showTeamRewards},
 };
 

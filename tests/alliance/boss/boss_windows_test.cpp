@@ -1,4 +1,5 @@
 #include "alliance/boss/boss_journey.h"
+#include "engine/ui/controls/endless_wheel.h"
 #include "player/functions/func_util.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
@@ -141,6 +142,72 @@ TEST_F(BossWindowsJourney, AReadyMemberWhoClosesIsAskedToWithdraw) {
     waitUntilGone("UI_AllianceBossTeam");
     EXPECT_EQ(localserver::memberOf(*localserver::findBossTeam(serverBosses(), teamId), server.player().id())->is_ready,
               0);
+}
+
+}  // namespace
+}  // namespace legions
+
+namespace legions {
+namespace {
+
+/// The president turns the opening wheels from the alliance's first settings, 12:00 and 20:00.
+class BossOpeningsJourney : public BossWindowsJourney {
+protected:
+    void openTheSetting() {
+        logIn();
+        openBosses();
+        tap("m_SettingBtn");
+        waitFor("UI_AllianceBossOpenSetting");
+        settle();
+    }
+
+    EndlessWheel& wheel(const std::string& name) { return waitFor(name).get<EndlessWheel>(); }
+
+    /// By whole entries, and settled.
+    void turn(const std::string& name, int entries) {
+        wheel(name).turn(entries);
+        settle();
+    }
+};
+
+TEST_F(BossOpeningsJourney, ThePresidentSetsTwoOpeningsAnHourApart) {
+    openTheSetting();
+    EXPECT_EQ(wheel("m_OneWheelHour").centredIndex(), 1) << "the current hour stands second in its list";
+    drag("m_OneWheelHour", {0, -120});
+    settle();
+    turn("m_OneWheelMinute", 15);
+    turn("m_TwoWheelHour", -9);
+    turn("m_TwoWheelMinute", 15);
+    tap("UI_AllianceBossOpenSetting/m_OkBtn");
+    waitUntilGone("UI_AllianceBossOpenSetting");
+    const cs_alliance_boss_open_time_state& set = localserver::bossOpenTimeOf(serverAlliance());
+    EXPECT_EQ(std::tuple(set.time_hour1, set.time_minute1, set.time_hour2, set.time_minute2),
+              std::tuple(10, 15, 11, 15));
+    waitForText("First: 10:15 to 11:15 closed");
+}
+
+TEST_F(BossOpeningsJourney, TimesLessThanAnHourApartAreRefusedAndNothingIsSent) {
+    openTheSetting();
+    turn("m_OneWheelHour", -2);
+    turn("m_OneWheelMinute", 15);
+    turn("m_TwoWheelHour", -10);
+    turn("m_TwoWheelMinute", 40);
+    tap("UI_AllianceBossOpenSetting/m_OkBtn");
+    waitForText("Those times cannot be set: an opening starts by 22:59, an hour apart from the other.");
+    EXPECT_EQ(server.requestCount(cs_request_type::request_update_boss_open_time), 0);
+    EXPECT_TRUE(isShown("UI_AllianceBossOpenSetting"));
+}
+
+TEST_F(BossOpeningsJourney, OkBeforeTheWheelsSettleSendsTheCurrentTimes) {
+    logIn();
+    openBosses();
+    tap("m_SettingBtn");
+    waitFor("UI_AllianceBossOpenSetting");
+    tap("UI_AllianceBossOpenSetting/m_OkBtn");
+    waitUntilGone("UI_AllianceBossOpenSetting");
+    const auto sent = server.requests<cs_request_type::request_update_boss_open_time>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(std::tuple(sent[0].time_hour1, sent[0].time_minute1, sent[0].time_hour2), std::tuple(12, 0, 20));
 }
 
 }  // namespace
