@@ -1,0 +1,36 @@
+#include "activities/events/create_role_bonus/create_role_bonus_state.h"
+
+#include "player/state/operation.h"
+#include "player/state/player_feature.h"
+#include "protocol/messages/snapshot.h"
+#include "tables/rows.h"
+
+namespace legions {
+namespace {
+
+const PlayerFeature<CreateRoleBonusState> createRoleBonusState;
+const FeaturePush<cs_s_push_type::create_role_bonus_update> handle_create_role_bonus_update(
+    &CreateRoleBonusState::createRoleBonusUpdate);
+
+}  // namespace
+
+CreateRoleBonusState::CreateRoleBonusState(PlayerState&, const cs_player_state& snapshot)
+    : bonus_(snapshot.create_role_bonus), timer_(bonus_.timer) {}
+
+const g_createRoleBonus* CreateRoleBonusState::bonus() const {
+    return g_createRoleBonus_k.find(bonus_.bonus_id);
+}
+
+void CreateRoleBonusState::createRoleBonusUpdate(const cs_create_role_bonus& record) {
+    bonus_ = record;
+    timer_ = ServerTimer(bonus_.timer);
+    eventCreateRoleBonusUpdate.raise();
+}
+
+void CreateRoleBonusState::getCreateRoleBnousRwd(std::function<void(bool, const cs_rewards&)> done) const {
+    requestIf<cs_request_type::get_create_role_bonus>(
+        CanGet(), {},
+        [done = std::move(done)](cs_error error, const cs_rewards& rewards) { done(error == cs_error::ok, rewards); });
+}
+
+}  // namespace legions

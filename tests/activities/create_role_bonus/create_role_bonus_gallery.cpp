@@ -1,0 +1,31 @@
+#include "localserver/world/player.h"
+#include "support/game/gallery.h"
+#include "ui/windows/ui_window_mgr.h"
+
+namespace legions {
+namespace {
+
+/// The first box, still shut, over the town; then its window.
+void showTheBox(Gallery& g) {
+    g.logIn();
+    g.settle();
+    g.tap("UI_CreateRoleBonus/Panel");
+    g.waitFor("UI_CreateRoleBonus_Show");
+    g.picture();
+}
+
+/// The box whose time is up, on the main screen.
+void showTheOpenBox(Gallery& g) {
+    g.server.player().state.create_role_bonus.timer = {};
+    g.logIn();
+    g.settle();
+    g.picture();
+}
+
+const GalleryEntry windows[] = {
+    {"UI_CreateRoleBonus_Show", showTheBox},
+    {"UI_CreateRoleBonus", showTheOpenBox},
+};
+
+}  // namespace
+}  // namespace legions

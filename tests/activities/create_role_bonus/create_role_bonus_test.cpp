@@ -1,0 +1,77 @@
+// The new role's gift box by taps: shut with its countdown until its time is up, then opened from the main screen.
+#include "activities/events/create_role_bonus/create_role_bonus_state.h"
+#include "core/text/display_names.h"
+#include "localserver/world/player.h"
+#include "support/game/journey.h"
+#include "tables/rows.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+
+namespace legions {
+namespace {
+
+class CreateRoleBonusJourney : public Journey {
+protected:
+    void SetUp() override {
+        startManager();
+        logIn();
+        settle();
+    }
+
+    /// The first box is told to open in two seconds, and those pass.
+    void passTheBoxsTime() {
+        localserver::Player& held = server.player();
+        held.state.create_role_bonus.timer = held.timer(2);
+        held.push<cs_s_push_type::create_role_bonus_update>(held.state.create_role_bonus);
+        settle();
+        EXPECT_TRUE(isShown("UI_CreateRoleBonus/Countdown"));
+        wait(3);
+    }
+
+    static CreateRoleBonusState& bonus() { return player().feature<CreateRoleBonusState>(); }
+};
+
+TEST_F(CreateRoleBonusJourney, TheShutBoxCountsDownAndItsWindowHasNoButtonUntilItsTime) {
+    EXPECT_TRUE(isShown("UI_CreateRoleBonus/Countdown"));
+    EXPECT_FALSE(isShown("UI_CreateRoleBonus/CanGetRwd"));
+    tap("UI_CreateRoleBonus/Panel");
+    waitFor("UI_CreateRoleBonus_Show");
+    settle();
+    EXPECT_TRUE(isShown("FrameText"));
+    EXPECT_FALSE(isShown("FrameRwdBtn"));
+    EXPECT_EQ(textOf("HeroName"), StringUtil::GetHeroFullName(15002));
+    EXPECT_FALSE(isShown("UI_CreateRoleBonus/Panel")) << "a window covers the main screen";
+}
+
+TEST_F(CreateRoleBonusJourney, OnceItsTimeIsUpTheBoxOpensAndPaysAndTheNextBoxBegins) {
+    passTheBoxsTime();
+    EXPECT_TRUE(isShown("UI_CreateRoleBonus/CanGetRwd")) << "opened by the clock alone";
+    EXPECT_FALSE(isShown("UI_CreateRoleBonus/Countdown"));
+    tap("UI_CreateRoleBonus/Panel");
+    waitFor("UI_CreateRoleBonus_Show");
+    tap("FrameRwdBtn");
+    dismissLoot();
+    EXPECT_FALSE(isShown("UI_CreateRoleBonus_Show"));
+    EXPECT_EQ(bonus().create_role_bonus_id(), 2);
+    EXPECT_FALSE(bonus().create_role_bonus_timer().isTimeout());
+    EXPECT_TRUE(isShown("UI_CreateRoleBonus/Countdown"));
+}
+
+TEST_F(CreateRoleBonusJourney, ABoxWithoutARowHidesAndAsksForNothing) {
+    server.player().push<cs_s_push_type::create_role_bonus_update>({.bonus_id = 99, .timer = {}});
+    settle();
+    EXPECT_FALSE(isShown("UI_CreateRoleBonus/Panel"));
+    std::optional<bool> got;
+    bonus().getCreateRoleBnousRwd([&](bool given, const cs_rewards&) { got = given; });
+    settle();
+    EXPECT_EQ(got, false);
+}
+
+TEST_F(CreateRoleBonusJourney, ATakeWhoseAnswerIsLostLowersTheWaitingScreen) {
+    passTheBoxsTime();
+    tap("UI_CreateRoleBonus/Panel");
+    waitFor("UI_CreateRoleBonus_Show");
+    loseTheAnswer(cs_request_type::get_create_role_bonus, [&] { tap("FrameRwdBtn"); });
+}
+
+}  // namespace
+}  // namespace legions
