@@ -54,11 +54,14 @@ void showAlliance(Gallery& g) {
     g.settle();
 }
 
+/// Opened by a tap on a member's row, beside which it stands.
 void showMemberMenu(Gallery& g) {
     preside(g);
-    UI_AllianceMemberMenuData data;
-    data.sta = alliance(g)->members().back();
-    g.open("UI_AllianceMemberMenu", data);
+    g.open("UI_AllianceMembers");
+    g.settle();
+    g.tapText(alliance(g)->members().back()->playerId().name());
+    g.waitFor("UI_AllianceMemberMenu");
+    g.settle();
 }
 
 const GalleryEntry windows[] = {

@@ -3,11 +3,13 @@
 #include "alliance/state/alliance_invite_state.h"
 #include "alliance/state/alliance_member.h"
 #include "alliance/state/alliance_request.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/player/progress.h"
 #include "player/functions/func_util.h"
 #include "support/game/guide_steps.h"
 #include "support/game/journey.h"
+#include "ui/text/ui_text.h"
 #include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
 
@@ -18,6 +20,15 @@ namespace {
 class AllianceJourney : public Journey {
 protected:
     static std::shared_ptr<AllianceState> alliance() { return allianceOf(player()); }
+
+    /// The members window's row of that member.
+    Node& rowOf(std::string_view name) {
+        for (Node* row : findAll("UI_AllianceMembers/m_Cell(Clone)")) {
+            const Ref<Node> label = row->findDescendant("m_NameText");
+            if (label && label->get<UIText>().text() == name) return *row;
+        }
+        throw std::runtime_error("no row of " + std::string(name));
+    }
 
     void openTheList() {
         tapText("Alliance");
@@ -97,6 +108,10 @@ TEST_F(AllianceJourney, APresidentPromotesUpToTheCapAndCannotLeaveWhileOthersRem
     for (const char* name : {"Jade Peak", "Silver Willow", "Misty Ox"}) {
         tapText(name);
         waitFor("UI_AllianceMemberMenu");
+        const Rect row = UiRect::of(rowOf(name)).worldBounds();
+        const Rect menu = UiRect::of(waitFor("UI_AllianceMemberMenu/frame")).worldBounds();
+        EXPECT_NEAR(menu.center().y, row.center().y, 1) << "the menu opens beside the row";
+        EXPECT_NEAR(menu.center().x, row.center().x - row.width / 4, 1);
         tapText("Promote");
         settle();
     }

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/object/node.h"
+#include "engine/object/ref.h"
 #include "tables/enums.h"
 #include "ui/windows/open_data.h"
 
@@ -16,6 +18,8 @@ class AllianceMember;
 
 /// Opens "UI_AllianceMemberMenu" on another member.
 struct UI_AllianceMemberMenuData : OpenData {
+    /// The touched row, beside which the menu opens; without one it opens in the middle.
+    Ref<Node> transform;
     std::shared_ptr<AllianceMember> sta;
 };
 

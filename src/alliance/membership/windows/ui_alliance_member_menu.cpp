@@ -1,9 +1,12 @@
 // What the player may do with another member: the post actions, which his post may forbid, and the social ones.
+#include <algorithm>
+
 #include "alliance/membership/windows/alliance_open_data.h"
 #include "alliance/state/alliance_member.h"
 #include "alliance/state/alliance_state.h"
 #include "core/text/string_util.h"
 #include "engine/ui/canvas/image.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "player/functions/func_util.h"
 #include "player/identity/profile_operations.h"
 #include "player/profile/player_role_data.h"
@@ -26,6 +29,19 @@ SocialState& social() {
     return PlayerState::current().feature<SocialState>();
 }
 
+/// A quarter of the row's width to the left of its middle, kept on the screen.
+void placeBesideRow(Node& body, Node& row) {
+    const Rect rowBox = UiRect::of(row).worldBounds();
+    const Rect bodyBox = UiRect::of(body).worldBounds();
+    const Rect screen = UiRect::of(*body.parent()).worldBounds();
+    const Vec2 half = bodyBox.size() / 2.0f;
+    const Vec2 wanted{rowBox.center().x - 0.25f * rowBox.width, rowBox.center().y};
+    const Vec2 kept{std::clamp(wanted.x, screen.x + half.x, std::max(screen.x + half.x, screen.xMax() - half.x)),
+                    std::clamp(wanted.y, screen.y + half.y, std::max(screen.y + half.y, screen.yMax() - half.y))};
+    const Vec2 move = kept - bodyBox.center();
+    body.setPosition(body.position() + Vec3(move.x, move.y, 0));
+}
+
 bool unlocked(E_g_function function) {
     if (FuncUtil::GetFuncUnlocked(function)) return true;
     FuncUtil::FunctionIsCloseTip(function);
@@ -35,6 +51,7 @@ bool unlocked(E_g_function function) {
 class UI_AllianceMemberMenu final : public Component {
 public:
     void describe(Fields& f) override {
+        f.field("frame", m_Body);
         f.field("m_PlayerName", m_PlayerName);
         f.field("m_VIP", m_VIP);
         f.field("m_Lv", m_Lv);
@@ -59,6 +76,7 @@ public:
 
 private:
     void OnOpen(const UI_AllianceMemberMenuData& data) {
+        if (data.transform && m_Body) placeBesideRow(*m_Body, *data.transform);
         memberSta = data.sta;
         if (!memberSta) return;
         const PlayerInfo player = memberSta->playerId();
@@ -151,6 +169,7 @@ private:
                      : social().FollowRole(memberSta->id(), answered);
     }
 
+    Ref<Node> m_Body;
     Ref<UIText> m_PlayerName;
     Ref<UIText> m_VIP;
     Ref<UIText> m_Lv;

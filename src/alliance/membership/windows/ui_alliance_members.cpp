@@ -80,6 +80,7 @@ private:
     void OnClickRow() {
         if (!am || isOwn(am)) return;
         UI_AllianceMemberMenuData data;
+        data.transform = Ref<Node>(&node());
         data.sta = am;
         UIWindowMgr::open("UI_AllianceMemberMenu", data);
     }
