@@ -57,10 +57,36 @@ void showLuckyDraw(Gallery& g) {
     g.picture("broken");
 }
 
+/// The pay box with a few lucky openings of others, then the chest bursting on a paid opening.
+void showOpenBox(Gallery& g) {
+    g.logIn();
+    g.open("UI_Activity", ActivityData(E_g_activity_type::open_pay_box));
+    localserver::Player& held = g.server.player();
+    for (const char* name : {"Aldric", "Brenna", "Cedric"})
+        held.push<cs_s_push_type::open_pay_box_msg>({name, 124, 1, static_cast<uint8_t>(E_g_reward_type::item)});
+    g.wait(30);
+    g.picture();
+    g.tap("OpenTen");
+    g.settle();
+    g.picture("burst");
+}
+
+/// One's own openings after ten at once.
+void showOpenBoxList(Gallery& g) {
+    g.logIn();
+    g.open("UI_Activity", ActivityData(E_g_activity_type::open_pay_box));
+    g.tap("OpenTen");
+    g.settle();
+    g.tap("EffectTap");
+    g.dismissLoot();
+    g.tap("MyListButton");
+    g.waitFor("UI_OpenBoxInfoList");
+    g.picture();
+}
+
 const GalleryEntry windows[] = {
-    {"UI_NewTurnplate", showTurnplate},
-    {"UI_LuckRoundActivity", showLuckRound},
-    {"UI_Activite_ZaPuMan", showLuckyDraw},
+    {"UI_NewTurnplate", showTurnplate}, {"UI_LuckRoundActivity", showLuckRound}, {"UI_Activite_ZaPuMan", showLuckyDraw},
+    {"UI_OpenBox", showOpenBox},        {"UI_OpenBoxInfoList", showOpenBoxList},
 };
 
 }  // namespace

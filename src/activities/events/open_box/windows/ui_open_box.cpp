@@ -1,0 +1,229 @@
+// The pay box's page of the events: one chest or ten for their price, the single one free at times, what a chest can
+// give, the run's time left and the lucky openings of the whole server as they happen. A paid opening bursts the chest
+// open; a tap on it shows the loot.
+#include "activities/events/open_box/open_box_texts.h"
+#include "activities/events/open_box/open_pay_box_state.h"
+#include "activities/events/open_box/windows/open_box_info_list_data.h"
+#include "activities/hub/hub_page.h"
+#include "core/text/string_util.h"
+#include "engine/text/markup.h"
+#include "engine/ui/layout/ui_rect.h"
+#include "player/cells/ui_item.h"
+#include "player/rewards/loots.h"
+#include "player/rewards/rwd_util.h"
+#include "player/state/util_behaviour.h"
+#include "player/widgets/ui_com_res.h"
+#include "tables/rows.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/dialogs/while_waiting.h"
+#include "ui/popups/ui_rule.h"
+#include "ui/text/ui_text.h"
+#include "ui/util/object_util.h"
+#include "ui/util/ui_tools.h"
+#include "ui/windows/ui_window_mgr.h"
+
+namespace legions {
+namespace {
+
+using Can = OpenPayBoxState::can_open_pay_box_;
+
+const HubPage page(Hub::activity, E_g_activity_type::open_pay_box, "UI_OpenBox");
+
+/// The lucky list shows this many rows before it follows the newest.
+constexpr size_t kRowsInView = 6;
+
+OpenPayBoxState& box() {
+    return PlayerState::current().feature<OpenPayBoxState>();
+}
+
+const g_open_pay_box* priceRow(uint8_t chests) {
+    return g_open_pay_box_k.find(chests);
+}
+
+/// A lucky opening: who, and what when the server names a prize.
+class UI_OpenBoxLuck final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("Name", name_);
+        f.field("Res", res_);
+    }
+
+    void init(const cs_open_pay_box_msg& message) {
+        name_->setMarkup(StringUtil::ToLocal("ui_openboxcongrats", escapeMarkup(message.playerName)));
+        if (message.reward_type != 0)
+            res_->setMarkup(StringUtil::ToLocal("ui_openboxcongrats1") + " " +
+                            OpenBoxTexts::prize(message.reward_type, message.itemId, message.sum));
+    }
+
+private:
+    Ref<UIText> name_, res_;
+};
+LEGIONS_COMPONENT(UI_OpenBoxLuck);
+
+/// The chest bursting open; a tap runs what was left for it.
+class UI_OpenboxEvent final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("Mask", mask_);
+        f.method("OnClick", &UI_OpenboxEvent::OnClick);
+    }
+
+    void cb(std::function<void()> action) { p_ = std::move(action); }
+
+private:
+    void OnClick() {
+        if (!p_) return;
+        auto action = std::exchange(p_, {});
+        action();
+        mask_->setActive(false);
+    }
+
+    Ref<Node> mask_;
+    std::function<void()> p_;
+};
+LEGIONS_COMPONENT(UI_OpenboxEvent);
+
+class UI_OpenBox final : public UtilBehaviour {
+public:
+    void describe(Fields& f) override {
+        f.field("CellHeight", CellHeight);
+        f.field("Spacing", Spacing);
+        f.field("Item", item_);
+        f.field("time", time_);
+        f.field("Gratis", gratis_);
+        f.field("One", one_);
+        f.field("Items", items_);
+        f.field("Load1", load1_);
+        f.field("Load2", load2_);
+        f.field("luck", luck_);
+        f.field("Luck", luckList_);
+        f.field("Mask", mask_);
+        f.field("effect", effect_);
+        f.field("Box", box_);
+        f.field("FreeDesc", freeDesc_);
+        f.field("FreeObject", freeObject_);
+        f.method("OnClick1", &UI_OpenBox::OnClick1);
+        f.method("OnClick10", &UI_OpenBox::OnClick10);
+        f.method("OnClickRule", &UI_OpenBox::OnClickRule);
+        f.method("OnClickMyList", &UI_OpenBox::OnClickMyList);
+    }
+
+private:
+    void onCreate() override {
+        box().update_open_pay_box_msg_event.subscribe(this, &UI_OpenBox::updateLucklist);
+        if (const g_open_pay_box* ten = priceRow(10)) load2_->InitByRes(ten->resources_type, ten->sum);
+        showPrizes();
+    }
+
+    /// What a chest can give, without counts.
+    void showPrizes() {
+        const g_show_rewards* shown = g_show_rewards_k.find(E_g_show_rewards_type::open_pay_box, uint8_t{1});
+        if (!shown) return;
+        for (const ListingRwd& prize : RwdUtil::ToListingRwd(RwdUtil::RwdId2CSRwds(shown->reward_id), true, true)) {
+            UIItem& cell = copyOf(*item_, items_.get());
+            cell.setActive(true);
+            cell.InitByReward(prize.RwdType, prize.TemplateId);
+        }
+    }
+
+    void onEnable() override {
+        box().Request_Open_Pay_Box_Msg(onSuccess([self = keep(this)](const cs_open_pay_box_msg_list& list) {
+            if (self) self->rebuildLucklist(list.msgL);
+        }));
+    }
+
+    void rebuildLucklist(const std::vector<cs_open_pay_box_msg>& messages) {
+        ObjectUtil::Clear(*luckList_, true);
+        lucklist_.clear();
+        for (const auto& message : messages) addRow(message);
+        updateTf();
+    }
+
+    void updateLucklist(const cs_open_pay_box_msg& message) {
+        addRow(message);
+        updateTf();
+    }
+
+    void addRow(const cs_open_pay_box_msg& message) {
+        UI_OpenBoxLuck& row = copyOf(*luck_, luckList_.get());
+        row.setActive(true);
+        row.init(message);
+        lucklist_.emplace_back(&row);
+    }
+
+    /// Past a view's worth of rows the list moves up, so that the newest openings show at its foot.
+    void updateTf() {
+        const size_t rows = lucklist_.size();
+        if (rows <= kRowsInView) return;
+        const auto beyond = static_cast<float>(rows - kRowsInView);
+        UiRect::of(*luckList_).setAnchoredPosition({0, (CellHeight + Spacing) * beyond + 0.2f});
+    }
+
+    void update() override {
+        OpenPayBoxState& state = box();
+        if (const auto& end = state.Open_pay_box_is_openEndTimer()) time_->setText(end->remainDayStr());
+        const bool free = state.open_pay_box_is_free();
+        load1_->node().setActive(!free);
+        one_->node().setActive(!free);
+        gratis_->node().setActive(free);
+        freeObject_->setActive(false);
+        if (free) return;
+        if (const g_open_pay_box* one = priceRow(1)) load1_->InitByRes(one->resources_type, one->sum);
+        freeObject_->setActive(OpenPayBoxState::Is_open_free_time());
+        freeDesc_->setText(state.Free_timer().remainDayStr());
+    }
+
+    void OnClick1() { apply(1); }
+    void OnClick10() { apply(10); }
+
+    void apply(uint8_t chests) {
+        switch (box().can_open_pay_box(chests)) {
+            case Can::NotEnoughResource:
+                if (const g_open_pay_box* row = priceRow(chests)) UITools::NotEnoughTipsRes(row->resources_type);
+                return;
+            case Can::NotActivityOpen: return UIDlgMgr::showMessage("ui_openboxopen");
+            case Can::ok: break;
+        }
+        box().Buy_Pay_Box(whileWaiting(onSuccess([self = keep(this)](const cs_rewards& reward) {
+                              // Without the page there is no chest to burst; the loot shows all the same.
+                              if (!self) return RwdUtil::LootRwds(reward, true, false);
+                              self->burst(reward);
+                          })),
+                          chests);
+    }
+
+    void burst(const cs_rewards& reward) {
+        box_->setActive(false);
+        effect_->setActive(true);
+        mask_->setActive(true);
+        effect_->cb([self = keep(this), reward] {
+            RwdUtil::LootRwds(reward, true, false);
+            if (!self) return;
+            self->effect_->setActive(false);
+            self->mask_->setActive(false);
+            self->box_->setActive(true);
+        });
+    }
+
+    void OnClickRule() { UIWindowMgr::open("UI_Rule", Ruledata("ui_openboxruletitle", "ui_openboxrulecontent")); }
+
+    void OnClickMyList() {
+        box().Request_Open_Pay_Box_Msg(whileWaiting(onSuccess([](const cs_open_pay_box_msg_list& list) {
+            UIWindowMgr::open("UI_OpenBoxInfoList", UI_OpenBoxInfoListOpenData(list));
+        })));
+    }
+
+    float CellHeight = 30;
+    float Spacing = 0;
+    Ref<UIItem> item_;
+    Ref<UIText> time_, gratis_, one_, freeDesc_;
+    Ref<Node> items_, luckList_, mask_, box_, freeObject_;
+    Ref<UI_ComRes> load1_, load2_;
+    Ref<UI_OpenBoxLuck> luck_;
+    Ref<UI_OpenboxEvent> effect_;
+    std::vector<Ref<UI_OpenBoxLuck>> lucklist_;
+};
+LEGIONS_COMPONENT(UI_OpenBox);
+
+}  // namespace
+}  // namespace legions

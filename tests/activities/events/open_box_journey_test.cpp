@@ -1,0 +1,130 @@
+// The pay box by taps against the local server: the day's free single opening, then priced ones and ten at once, each
+// bursting the chest until it is tapped; one's own openings in their list; the lucky list following the server.
+#include "activities/events/open_box/open_pay_box_state.h"
+#include "localserver/world/player.h"
+#include "support/game/activity_journey.h"
+#include "tables/rows.h"
+
+namespace legions {
+namespace {
+
+using Request = cs_request_type;
+using Can = OpenPayBoxState::can_open_pay_box_;
+
+class OpenBoxJourney : public ActivityJourney<> {
+protected:
+    void SetUp() override {
+        startManager();
+        runAlone(E_g_activity_type::open_pay_box);
+    }
+
+    OpenPayBoxState& box() { return player().feature<OpenPayBoxState>(); }
+    localserver::Player& held() { return server.player(); }
+
+    /// Opens, sees the chest burst and taps it for the loot.
+    void openAndTapTheChest(const std::string& button) {
+        tap(button);
+        waitUntil([this] { return isShown("effect"); }, "the chest bursting");
+        EXPECT_FALSE(isShown("Box"));
+        EXPECT_FALSE(isShown("UI_Loot")) << "the loot waits for a tap";
+        tap("EffectTap");
+        dismissLoot();
+        EXPECT_FALSE(isShown("effect"));
+        EXPECT_TRUE(isShown("Box"));
+    }
+
+    int luckyRows() {
+        int rows = 0;
+        if (const Node* list = find("Luck"))
+            for (const Node* row : list->children()) rows += row->activeSelf() ? 1 : 0;
+        return rows;
+    }
+};
+
+TEST_F(OpenBoxJourney, TheFreeOpeningComesFirstThenOpeningsArePaid) {
+    logInAtTheEvents();
+    EXPECT_TRUE(isShown("Gratis"));
+    EXPECT_FALSE(isShown("Load1"));
+    const uint32_t before = held().state.diamond;
+    openAndTapTheChest("OpenOne");
+    EXPECT_FALSE(isShown("Gratis"));
+    EXPECT_TRUE(isShown("Load1"));
+    EXPECT_TRUE(isShown("FreeObject"));
+
+    openAndTapTheChest("OpenTen");
+    EXPECT_LE(held().state.diamond, before + 20 * 11 - 270) << "ten paid for, whatever diamonds they held";
+}
+
+TEST_F(OpenBoxJourney, MyListShowsOnesOwnOpenings) {
+    logInAtTheEvents();
+    openAndTapTheChest("OpenOne");
+    tap("MyListButton");
+    waitFor("UI_OpenBoxInfoList");
+    EXPECT_TRUE(showsText("×"));
+}
+
+TEST_F(OpenBoxJourney, ALuckyOpeningOfAnotherJoinsTheList) {
+    logInAtTheEvents();
+    const int before = luckyRows();
+    held().push<cs_s_push_type::open_pay_box_msg>({"Aldric", 124, 1, static_cast<uint8_t>(E_g_reward_type::item)});
+    settle();
+    EXPECT_EQ(luckyRows(), before + 1);
+    EXPECT_TRUE(showsText("Aldric"));
+    EXPECT_TRUE(showsText("Flawless Gem ×1"));
+
+    // Shown again, the list is the server's alone, not the old rows and the new.
+    closeWindow();
+    tap(forceGuide::getName_MainButton_Button(E_g_function::activity_bonus));
+    waitFor("UI_Activity");
+    settle();
+    EXPECT_EQ(luckyRows(), before) << "the pushed opening was the client's alone";
+}
+
+TEST_F(OpenBoxJourney, APlayerShortOfThePriceIsToldAndNothingIsSent) {
+    held().state.diamond = 0;
+    logInAtTheEvents();
+    ASSERT_EQ(box().can_open_pay_box(10), Can::NotEnoughResource);
+    EXPECT_EQ(box().can_open_pay_box(1), Can::ok) << "the free opening needs no diamonds";
+    tap("OpenTen");
+    settle();
+    EXPECT_EQ(server.requestCount(Request::buy_open_pay_box), 0);
+}
+
+TEST_F(OpenBoxJourney, ALostAnswerLowersTheWaitingScreen) {
+    logInAtTheEvents();
+    tapWithTheAnswerLost("OpenOne", Request::buy_open_pay_box);
+    EXPECT_FALSE(isShown("effect"));
+}
+
+struct FreeCase {
+    const char* name;
+    int freeOpenings;
+    uint16_t counted;
+    bool timerRunOut;
+    bool free;
+};
+
+class OpenBoxFree : public OpenBoxJourney, public testing::WithParamInterface<FreeCase> {};
+
+// A free opening is due while the window's count is short of the free openings, or once the free timer has run out.
+TEST_P(OpenBoxFree, TheSingleOpeningIsFreeByTheCountOrTheTimer) {
+    const FreeCase& c = GetParam();
+    g_global_var_k.put({.id = idOf(E_g_global_var::open_pay_box_free_time_isOpen), .val_int = c.freeOpenings > 0});
+    g_global_var_k.put({.id = idOf(E_g_global_var::open_pay_box_free_time), .val_int = c.freeOpenings});
+    cs_open_pay_box_times& counts = held().state.open_pay_box_times;
+    counts.times = c.counted;
+    counts.ts_timer = {.ts = held().now() + 1, .dur = 86400};
+    counts.free_timer = {.ts = held().now(), .dur = c.timerRunOut ? 0u : 3600u};
+    logIn();
+    EXPECT_EQ(box().open_pay_box_is_free(), c.free);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OpenBoxFree,
+                         testing::Values(FreeCase{"countShort", 1, 0, false, true},
+                                         FreeCase{"countUsed", 1, 1, false, false},
+                                         FreeCase{"timerRunOut", 1, 5, true, true},
+                                         FreeCase{"switchedOff", 0, 0, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace legions
