@@ -23,6 +23,9 @@ using Error = cs_error;
 
 /// The camp ranks' rows to a page.
 constexpr size_t kRankPage = 20;
+/// The lines of a field, and the lead that takes one.
+constexpr int kLines = 3;
+constexpr int64_t kLineLead = 20000;
 
 uint32_t globalOf(Var variable) {
     return static_cast<uint32_t>(std::max(0, TableUtil::GetGlobalVarInt(variable)));
@@ -207,7 +210,10 @@ cs_jueZhan_battlefield_rank battlefieldRanks(Player& player, const cs_uint16_dou
     const cs_jueZhan_battlefield& field = fieldOf(world, campaign.id, fieldId);
     cs_jueZhan_battlefield_rank answer{.id = fieldId};
     const auto shown = std::max<size_t>(1, globalOf(Var::jueZhan_daily_audit_rank_num));
-    for (const auto& [day, scores] : decisiveWarOf(world).scores[fieldId]) {
+    // Every day of the war so far has its ranks, also one on which nobody fought there.
+    DecisiveWar& war = decisiveWarOf(world);
+    for (uint8_t day = 1; day <= std::max<uint8_t>(war.mgr.cur_day, 1); ++day) {
+        const std::map<uint32_t, DecisiveWarScore>& scores = war.scores[fieldId][day];
         cs_jueZhan_daily_rank daily{.day = day, .last_ref_ts = world.now()};
         for (const cs_jueZhan_camp& camp : campaign.camps) {
             std::vector<std::pair<uint32_t, DecisiveWarScore>> best;
@@ -323,6 +329,29 @@ void tellMessage(World& world, const cs_jueZhan_msg& message) {
     pushToPresent(world, [&](Player& player) { player.push<Push::jueZhan_msg>(message); });
 }
 
+namespace {
+
+/// A field has three lines. The camp whose lead on it has grown by `kLineLead` since the last line fell takes the
+/// next; the field closes when all three have fallen.
+void takeLines(DecisiveWar& war, cs_jueZhan_battlefield& field) {
+    if (field.camps_info.size() != 2 || field.state == cs_jueZhan_state::close) return;
+    cs_jueZhan_battlefield_camp& first = field.camps_info[0];
+    cs_jueZhan_battlefield_camp& second = field.camps_info[1];
+    int64_t& base = war.lineBase[field.id];
+    const int64_t lead = int64_t{first.score} - int64_t{second.score} - base;
+    if (lead >= kLineLead || lead <= -kLineLead) {
+        cs_jueZhan_battlefield_camp& winner = lead > 0 ? first : second;
+        cs_jueZhan_battlefield_camp& loser = lead > 0 ? second : first;
+        ++winner.win_times;
+        ++loser.fail_times;
+        field.last_camp_id = loser.camp_id;
+        base += lead;
+    }
+    if (first.win_times + second.win_times >= kLines) field.state = cs_jueZhan_state::close;
+}
+
+}  // namespace
+
 void scoreBattle(Player& fighter, uint8_t fieldId, bool won, uint32_t score) {
     World& world = fighter.world();
     DecisiveWar& war = decisiveWarOf(world);
@@ -330,7 +359,7 @@ void scoreBattle(Player& fighter, uint8_t fieldId, bool won, uint32_t score) {
     cs_jueZhan_battlefield& field = fieldOf(world, part.jueZhan_id, fieldId);
     cs_jueZhan_battlefield_camp& camp = campOnField(field, part.camp_id);
     camp.score += score;
-    if (won) ++camp.win_times;
+    takeLines(war, field);
     part.score += score;
     const auto held = std::ranges::find(part.score_list, fieldId, &cs_jueZhan_battlefield_score::id);
     if (held == part.score_list.end()) {

@@ -38,6 +38,8 @@ struct DecisiveWar {
     std::map<uint8_t, cs_jueZhan> campaigns;
     /// Who has looked at the war since his login: he hears its fields and messages.
     std::set<uint32_t> present;
+    /// By field: the first camp's lead over the second when the field's last line fell.
+    std::map<uint8_t, int64_t> lineBase;
     /// By field, day and player id.
     std::map<uint8_t, std::map<uint8_t, std::map<uint32_t, DecisiveWarScore>>> scores;
     /// The bots' own draws, apart from every other feature's.

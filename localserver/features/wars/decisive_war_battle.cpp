@@ -139,7 +139,6 @@ cs_battle_replay_info fightOnce(Player& player) {
                                 .rival_name = rival.player_info.name,
                                 .rival_camp = rivalCamp});
     scoreBattle(player, part.battlefield_id, won, score);
-    if (!won) ++campOnField(fieldOf(world, part.jueZhan_id, part.battlefield_id), part.camp_id).fail_times;
     player.push<Push::juezhan_battele_result>(
         {.rival_Id = rivalId(world, rival),
          .rival_type = static_cast<uint8_t>(rival.type),

@@ -1,0 +1,38 @@
+// The way into the war: the function's button asks for the campaign first, so that the map opens with its camps and
+// battle fields.
+
+#include "player/functions/func_util.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/dialogs/while_waiting.h"
+#include "ui/windows/ui_window_mgr.h"
+#include "wars/decisive/model/juezhan_mgr_state.h"
+#include "wars/decisive/model/juezhan_player_state.h"
+#include "wars/decisive/windows/juezhan_open_data.h"
+
+namespace legions {
+namespace {
+
+/// The player's campaign, or the first that the server lists for one who is in none.
+JueZhanStatePtr campaignToShow() {
+    const JueZhanMgrState& mgr = JueZhanMgrState::current();
+    if (const JueZhanStatePtr own = mgr.find(JuezhanPlayerState::current().jueZhanId())) return own;
+    return mgr.jueZhans().empty() ? nullptr : mgr.jueZhans().begin()->second;
+}
+
+const FunctionRoute route(E_g_function::jueZhan, [] {
+    if (const JueZhanStatePtr campaign = campaignToShow()) return openJueZhan(campaign);
+    UIDlgMgr::showMessage("ui_juezhan_meesage_close");
+});
+
+}  // namespace
+
+void openJueZhan(const JueZhanStatePtr& campaign) {
+    JuezhanPlayerState::current().GetJueZhanInfo(whileWaiting([campaign](bool) {
+                                                     auto data = std::make_shared<JueZhanOpenParam>();
+                                                     data->jueZhan = campaign;
+                                                     UIWindowMgr::open("UI_JueZhan", data);
+                                                 }),
+                                                 campaign->id());
+}
+
+}  // namespace legions

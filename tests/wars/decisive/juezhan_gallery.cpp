@@ -1,0 +1,130 @@
+#include "support/game/gallery.h"
+#include "wars/decisive/juezhan_steps.h"
+#include "wars/decisive/model/juezhan_mgr_state.h"
+#include "wars/decisive/model/juezhan_player_state.h"
+#include "wars/decisive/windows/juezhan_open_data.h"
+
+namespace legions {
+namespace {
+
+using Push = cs_s_push_type;
+
+JueZhanStatePtr campaign() {
+    return JueZhanMgrState::current().find(1);
+}
+
+/// The campaign's map, as its button leaves the player.
+void openMap(Gallery& g) {
+    openJueZhan(campaign());
+    g.waitFor("UI_JueZhan");
+    g.settle();
+}
+
+void showMap(Gallery& g) {
+    jueZhanSteps::openTheWar(g.server);
+    g.logIn();
+    openMap(g);
+    g.picture("no camp");
+    g.closeWindow();
+    jueZhanSteps::joinCamp(g.server);
+    g.server.player().push<Push::jueZhan_player_update>(g.server.player().state.jueZhan_info);
+    g.settle();
+    openMap(g);
+    g.wait(2);
+    g.picture();
+}
+
+void showChoice(Gallery& g) {
+    jueZhanSteps::openTheWar(g.server);
+    g.logIn();
+    openMap(g);
+    g.tapText("Choose a Camp");
+    g.waitFor("UI_JueZhan_ChooseCamp");
+    g.settle();
+}
+
+void showFieldInfo(Gallery& g) {
+    jueZhanSteps::openTheWar(g.server);
+    jueZhanSteps::joinCamp(g.server);
+    g.logIn();
+    openMap(g);
+    auto data = std::make_shared<JueZhanBattleFieldOpenParam>();
+    data->jueZhanSta = campaign();
+    data->battleFieldSta = campaign()->findBattlefield(2);
+    g.server.player().push<Push::jueZhan_battlefield_update>(
+        {.jueZhanId = 1,
+         .battlefield = {
+             .id = 2,
+             .camps_info = {{.camp_id = 1, .join_num = 12, .score = 900, .win_times = 1, .provoked_num = 3},
+                            {.camp_id = 2, .join_num = 9, .score = 1400, .win_times = 2, .fail_times = 1}}}});
+    g.settle();
+    g.open("UI_JueZhan_BattleFieldInfo", data);
+    g.wait(2);
+}
+
+void showRanks(Gallery& g) {
+    jueZhanSteps::openTheWar(g.server);
+    g.logIn();
+    openMap(g);
+    auto data = std::make_shared<JueZhanBattleFieldOpenParam>();
+    data->jueZhanSta = campaign();
+    data->battleFieldSta = campaign()->findBattlefield(1);
+    g.open("UI_JueZhan_Rank", data);
+    g.settle();
+    g.wait(1);
+}
+
+void showSettlement(Gallery& g) {
+    jueZhanSteps::openTheWar(g.server);
+    jueZhanSteps::joinCamp(g.server);
+    g.server.player().state.jueZhan_info.battlefield_id = 2;
+    g.server.player().state.jueZhan_info.is_provoked = true;
+    g.logIn();
+    auto data = std::make_shared<JueZhanBattleReportOpenParam>();
+    data->resultSta = std::make_shared<const JuezhanBattleRewards>(cs_jueZhan_rwds{{
+        {.result = cs_jueZhan_battle_type::win,
+         .replay_id = 1,
+         .rival_type = cs_juezhan_rival_type::player,
+         .rival_name = "Lady Wen",
+         .rival_camp = 2},
+        {.result = cs_jueZhan_battle_type::win,
+         .is_doubleTime = true,
+         .replay_id = 2,
+         .rival_type = cs_juezhan_rival_type::npc,
+         .rival_camp = 2},
+        {.result = cs_jueZhan_battle_type::fail, .rival_type = cs_juezhan_rival_type::mirror, .rival_camp = 2},
+    }});
+    g.open("UI_JueZhan_BattleReport", data);
+    g.wait(2);
+}
+
+void showReports(Gallery& g) {
+    jueZhanSteps::openTheWar(g.server);
+    const uint32_t now = g.server.world().now();
+    const uint8_t day = localserver::decisiveWarOf(g.server.world()).mgr.cur_day;
+    g.server.player().state.jueZhan_reports.reports = {
+        {.player_id = {.id = 9, .name = "Lady Wen"},
+         .rival_type = 1,
+         .rival_camp_id = 2,
+         .type = cs_battle_result_type::off_win,
+         .replay_id = 4,
+         .is_win = true,
+         .day = day,
+         .ts = now - 600},
+        {.rival_type = 0, .rival_camp_id = 2, .type = cs_battle_result_type::def_win, .day = day, .ts = now - 60},
+    };
+    g.logIn();
+    g.open("UI_JueZhan_Report");
+}
+
+const GalleryEntry windows[] = {
+    {"UI_JueZhan", showMap},
+    {"UI_JueZhan_ChooseCamp", showChoice},
+    {"UI_JueZhan_BattleFieldInfo", showFieldInfo},
+    {"UI_JueZhan_Rank", showRanks},
+    {"UI_JueZhan_BattleReport", showSettlement},
+    {"UI_JueZhan_Report", showReports},
+};
+
+}  // namespace
+}  // namespace legions

@@ -1,0 +1,171 @@
+#include "battle/runtime/battle_mgr.h"
+#include "simulation/field/battle_field.h"
+#include "support/game/formation_steps.h"
+#include "support/game/journey.h"
+#include "wars/decisive/juezhan_steps.h"
+#include "wars/decisive/model/juezhan_mgr_state.h"
+#include "wars/decisive/model/juezhan_player_state.h"
+
+namespace legions {
+namespace {
+
+using Request = cs_request_type;
+
+class JueZhanJourney : public Journey {
+protected:
+    static JuezhanPlayerState& own() { return player().feature<JuezhanPlayerState>(); }
+
+    /// War orders for a few parts.
+    void giveOrders() {
+        server.player().state.juezhan_energy = {
+            .audit_ts = server.world().now(), .audit_val = 10, .max_val = 20, .inc_speed = 0};
+    }
+
+    void toTheMap() { openFromTheWorldMap(E_g_function::jueZhan, "UI_JueZhan"); }
+
+    /// After a battle the world map comes back with the war's map open, as the player left it.
+    void backOnTheMap() {
+        waitUntil([] { return static_cast<bool>(WorldMap::inst()); }, "the world map");
+        settle();
+        if (!isShown("UI_JueZhan")) toTheMap();
+    }
+
+    void toField(const char* name) {
+        tapText(name);
+        waitFor("UI_JueZhan_BattleFieldInfo");
+        settle();
+    }
+};
+
+TEST_F(JueZhanJourney, AVeteranChoosesACampTakesPartWatchesHisBattleAndCollectsHisMedals) {
+    jueZhanSteps::openTheWar(server);
+    giveOrders();
+    logIn();
+    toTheMap();
+    for (const char* field : {"Red Cliffs", "Long Ford", "Iron Pass"}) EXPECT_TRUE(showsText(field)) << field;
+
+    tapText("Choose a Camp");
+    waitFor("UI_JueZhan_ChooseCamp");
+    settle();
+    tapText("Join the Azure Host");
+    tapText("Yes");
+    waitUntilGone("UI_JueZhan_ChooseCamp");
+    settle();
+    EXPECT_EQ(own().campId(), 1);
+    EXPECT_FALSE(isShown("m_JoinCampObj"));
+    EXPECT_TRUE(isShown("m_CampFlag"));
+
+    toField("Long Ford");
+    EXPECT_TRUE(showsText("Day "));
+    tapText("Take Part");
+    formationSteps::waitForFormation(*this);
+    EXPECT_EQ(own().battlefieldId(), 2);
+    formationSteps::startBattle(*this);
+    waitUntil([] { return BattleMgr::inst() && BattleMgr::inst()->bf().isInitFinished(); }, "the battle");
+    const int usual = std::exchange(patience, 30 * 300);
+    waitFor("leaveReplay");
+    patience = usual;
+    EXPECT_EQ(server.requestCount(Request::jueZhan_battle_start), 1);
+    tap("leaveReplay");
+    backOnTheMap();
+
+    // The rest of the part is fought without him; its settlement is collected once his time on the field is over.
+    server.world().advance(own().battleTimer().remain() + 1.0);
+    settle();
+    ASSERT_TRUE(own().isRwds());
+    tapText("Long Ford");
+    waitFor("UI_JueZhan_BattleReport");
+    wait(2);
+    const uint32_t medals = player().getResourceValue(E_g_res_type::jueZhan_coin);
+    tap("m_btn_Get");
+    if (own().sumScore() > 0) dismissLoot();
+    waitUntilGone("UI_JueZhan_BattleReport");
+    settle();
+    EXPECT_FALSE(own().isRwds());
+    EXPECT_FALSE(own().isJoinedBattleField());
+    EXPECT_GE(player().getResourceValue(E_g_res_type::jueZhan_coin), medals);
+
+    tapText("Battle Reports");
+    waitFor("UI_JueZhan_Report");
+    settle();
+    EXPECT_TRUE(isShown("m_btn_video"));
+}
+
+TEST_F(JueZhanJourney, TheWarsRefusalsAreToldAndSendNothing) {
+    server.moveTo(localserver::kDecisiveWarSchedule, "truce");
+    logIn();
+    toTheMap();
+    tapText("Provoke");
+    waitForText("It is a truce");
+    settle();
+    tapText("Choose a Camp");
+    waitFor("UI_JueZhan_ChooseCamp");
+    tapText("Join the Azure Host");
+    waitForText("It is a truce");
+    EXPECT_EQ(server.requestCount(Request::jueZhan_join), 0);
+    closeWindow();
+
+    toField("Red Cliffs");
+    tapText("Take Part");
+    waitForText("It is a truce");
+    EXPECT_EQ(server.requestCount(Request::jueZhan_participate), 0);
+}
+
+TEST_F(JueZhanJourney, APlayerWithoutCampOrOrdersIsStoppedBeforeTheField) {
+    jueZhanSteps::openTheWar(server);
+    logIn();
+    toTheMap();
+    tapText("Provoke");
+    waitForText("Choose a camp before you provoke");
+    settle();
+    toField("Iron Pass");
+    tapText("Take Part");
+    waitForText("Choose a camp first");
+    EXPECT_EQ(server.requestCount(Request::jueZhan_participate), 0);
+}
+
+TEST_F(JueZhanJourney, ARetreatKeepsThePlayerOutAndTheFieldShowsTheCountdown) {
+    jueZhanSteps::openTheWar(server);
+    jueZhanSteps::joinCamp(server);
+    giveOrders();
+    logIn();
+    toTheMap();
+    toField("Red Cliffs");
+    tapText("Take Part");
+    formationSteps::waitForFormation(*this);
+    pressBack();
+    tapText("Yes");
+    backOnTheMap();
+    EXPECT_EQ(server.requestCount(Request::jueZhan_retreat), 1);
+    EXPECT_FALSE(own().PunishmentTimer().isTimeout());
+
+    toField("Red Cliffs");
+    tapText("Take Part");
+    waitForText("you may take part again in");
+    EXPECT_EQ(server.requestCount(Request::jueZhan_participate), 1);
+}
+
+TEST_F(JueZhanJourney, WithoutOrdersThePlayerIsOfferedMore) {
+    jueZhanSteps::openTheWar(server);
+    jueZhanSteps::joinCamp(server);
+    server.player().state.juezhan_energy = {.audit_ts = server.world().now(), .max_val = 20};
+    logIn();
+    toTheMap();
+    toField("Long Ford");
+    tapText("Take Part");
+    waitFor("UI_EnergyBuy");
+    EXPECT_EQ(server.requestCount(Request::jueZhan_participate), 0);
+}
+
+TEST_F(JueZhanJourney, ALostAnswerLowersTheWaitingScreen) {
+    jueZhanSteps::openTheWar(server);
+    jueZhanSteps::joinCamp(server);
+    giveOrders();
+    logIn();
+    toTheMap();
+    toField("Long Ford");
+    loseTheAnswer(Request::jueZhan_participate, [&] { tapText("Take Part"); });
+}
+
+}  // namespace
+}  // namespace legions

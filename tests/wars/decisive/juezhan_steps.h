@@ -1,0 +1,23 @@
+#pragma once
+
+// The decisive war as the tests set it up: open, and the veteran in a camp of the campaign.
+
+#include "localserver/features/wars/decisive_war.h"
+#include "support/server/test_server.h"
+
+namespace legions::jueZhanSteps {
+
+/// The war in its fight, and the bots' battles of a minute on the fields.
+inline void openTheWar(TestServer& server) {
+    server.moveTo(localserver::kDecisiveWarSchedule, "fight");
+    server.world().advance(60);
+}
+
+/// The player in the camp before he logs in.
+inline void joinCamp(TestServer& server, uint8_t campId = 1) {
+    cs_jueZhan_player_info& part = server.player().state.jueZhan_info;
+    part.jueZhan_id = 1;
+    part.camp_id = campId;
+}
+
+}  // namespace legions::jueZhanSteps

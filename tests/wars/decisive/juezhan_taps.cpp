@@ -1,0 +1,27 @@
+// The decisive war in the random taps: half the veterans stand in a camp with war orders to spend, the others still
+// choose one; and a game that begins on the war's map while the war is fought.
+
+#include "support/game/journey.h"
+#include "support/game/random_taps.h"
+#include "wars/decisive/juezhan_steps.h"
+
+namespace legions {
+namespace {
+
+void inTheOpenWar(Journey& game) {
+    game.server.moveTo(localserver::kDecisiveWarSchedule, "fight");
+}
+
+const randomTaps::LeadsFurther aCamp("a camp of the decisive war", [](Journey& game, int seed) {
+    if (seed % 2 != 0) return;
+    jueZhanSteps::joinCamp(game.server);
+    game.server.player().state.juezhan_energy = {
+        .audit_ts = game.server.world().now(), .audit_val = 10, .max_val = 20, .inc_speed = 0};
+});
+
+const randomTaps::Places places = {
+    {"the decisive war's map", randomTaps::byItsButton(E_g_function::jueZhan), {"<text>Long Ford"}, inTheOpenWar},
+};
+
+}  // namespace
+}  // namespace legions
