@@ -1,0 +1,23 @@
+#include "activities/hub/hub_records.h"
+#include "localserver/features/activities/daily_task.h"
+#include "support/game/gallery.h"
+
+namespace legions {
+namespace {
+
+/// One task done and claimable, one half done, the others still to do.
+void showDailyTasks(Gallery& g) {
+    g.logIn();
+    localserver::addToDailyTaskCount(g.server.player(), E_g_daily_task_activity_type::battle_trial_money, 2);
+    localserver::addToDailyTaskCount(g.server.player(), E_g_daily_task_activity_type::battle_arena_any, 1);
+    g.settle();
+    g.open("UI_Activity", ActivityData(E_g_activity_type::daily_task));
+    g.picture();
+}
+
+const GalleryEntry windows[] = {
+    {"UI_DailyTaskActivity", showDailyTasks},
+};
+
+}  // namespace
+}  // namespace legions
