@@ -1,0 +1,401 @@
+// The alliance maze itself: a board of the round's cells, of which only eight rows of cells exist and follow the
+// scroll, the time bar cut into the clear-time tiers, the bosses slain and, once cleared, the MVP.
+#include <map>
+
+#include "alliance/activities/maze/maze_board.h"
+#include "alliance/activities/maze/maze_home.h"
+#include "alliance/activities/maze/maze_targets.h"
+#include "alliance/activities/maze/windows/maze_window_data.h"
+#include "alliance/economy/economy_hints.h"
+#include "alliance/economy/economy_routes.h"
+#include "base/log.h"
+#include "engine/graphics/sprite.h"
+#include "engine/services/preferences.h"
+#include "engine/ui/canvas/image.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/layout/ui_rect.h"
+#include "player/widgets/ui_player_icon.h"
+#include "player/widgets/ui_player_state.h"
+#include "resources/loaders/graphic_loaders.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/hints/ui_hint_handler.h"
+#include "ui/popups/ui_rule.h"
+#include "ui/text/ui_text.h"
+#include "ui/util/ui_tools.h"
+#include "ui/windows/ui_window_mgr.h"
+#include "ui/windows/window_hooks.h"
+
+namespace legions {
+namespace {
+
+using PointType = AllianceMazeState::PointType;
+
+void openMaze() {
+    const std::shared_ptr<AllianceMazeState> maze = mazeOf(PlayerState::current());
+    // Without a maze the alliance has not been told of one yet: to the player it is as closed.
+    if (!maze || maze->Map() == 0) return UIDlgMgr::showMessage("UI_Alliance_Maze_NotOpen");
+    UIWindowMgr::open("UI_Alliance_Maze");
+}
+const AllianceRoute route(E_g_function::alliance_maze, &openMaze, true);
+
+class UI_Alliance_Maze;
+
+/// One pooled cell of the board, showing whichever point the scroll gives it.
+class UI_Alliance_Maze_Cell final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("m_Center", center_);
+        f.field("m_Effect", effect_);
+        f.field("m_UnknownNormalSprite", unknownNormal_);
+        f.field("m_FinishNormalSprite", finishNormal_);
+        f.field("m_UnknownBossSprite", unknownBoss_);
+        f.field("m_FinishBossSprite", finishBoss_);
+        f.field("m_FinishColor", finishColor_);
+        f.field("m_VisibleColor", visibleColor_);
+        f.field("m_OpenGlow", openGlow_);
+        f.field("m_FoughtGlow", foughtGlow_);
+        f.field("m_FinishedGlow", finishedGlow_);
+        f.field("m_ClearedGlow", clearedGlow_);
+        f.method("OnClick", &UI_Alliance_Maze_Cell::OnClick);
+    }
+
+    void Init(const std::shared_ptr<AllianceMazeState>& maze, const g_alliance_maze_map& cell,
+              std::function<void()> pointChanged) {
+        maze_ = maze;
+        cell_ = &cell;
+        pointChanged_ = std::move(pointChanged);
+        subscription_ = std::make_unique<Owner>();
+        point_ = maze->getPoint(cell.index);
+        if (point_) point_->UpdateEvent.subscribe(subscription_.get(), [this] { pointChanged_(); });
+        node().setName("cell_" + std::to_string(cell.index));
+        Initialize();
+    }
+
+    void Initialize() {
+        const std::shared_ptr<AllianceMazeState> maze = maze_.lock();
+        if (!maze || !cell_) return;
+        const PointType type = maze->getPointType(*cell_);
+        type_ = type;
+        center_->node().setActive(type != PointType::obstacles);
+        if (type != PointType::obstacles) showCenter(type);
+        showGlow(type, *maze);
+    }
+
+    const g_alliance_maze_map* cell() const { return cell_; }
+    PointType type() const { return type_; }
+
+private:
+    void showCenter(PointType type) {
+        const bool boss = isBossType(type);
+        const bool known = type != PointType::unknown_normal && type != PointType::unknown_boss;
+        center_->setSprite(boss ? (known ? finishBoss_ : unknownBoss_) : (known ? finishNormal_ : unknownNormal_));
+        center_->setColor(known ? finishColor_ : visibleColor_);
+        // A boss's picture on its first cell covers its two by two cells.
+        UiRect::of(node()).setSize(boss ? Vec2(145, 145) : Vec2(65, 65));
+    }
+
+    void showGlow(PointType type, const AllianceMazeState& maze) {
+        const bool notFought = point_ && point_->CurrentHp() == 0;
+        const MazeGlow glow = mazeGlowOf(type, notFought, maze.wints() != 0);
+        effect_->node().setActive(glow != MazeGlow::none);
+        if (glow == MazeGlow::none) return;
+        const std::map<MazeGlow, Color> colours = {{MazeGlow::open, openGlow_},
+                                                   {MazeGlow::fought, foughtGlow_},
+                                                   {MazeGlow::finished, finishedGlow_},
+                                                   {MazeGlow::cleared, clearedGlow_}};
+        effect_->setColor(colours.at(glow));
+    }
+
+    void OnClick() {
+        const std::shared_ptr<AllianceMazeState> maze = maze_.lock();
+        if (!maze || !cell_) return;
+        const g_alliance_maze_map& target = mazeTapTarget(*maze, *cell_);
+        if (isFightable(maze->getPointType(target)))
+            UIWindowMgr::open("UI_Alliance_Maze_Battle", UI_Alliance_Maze_BattleData(target));
+    }
+
+    Ref<Image> center_;
+    Ref<Image> effect_;
+    std::shared_ptr<Sprite> unknownNormal_, finishNormal_, unknownBoss_, finishBoss_;
+    Color finishColor_ = Color::fromBytes(255, 255, 255, 255);
+    Color visibleColor_ = Color::fromBytes(111, 111, 111, 255);
+    Color openGlow_ = Color::fromBytes(176, 96, 255, 150);
+    Color foughtGlow_ = Color::fromBytes(80, 150, 255, 150);
+    Color finishedGlow_ = Color::fromBytes(64, 224, 208, 120);
+    Color clearedGlow_ = Color::fromBytes(255, 208, 64, 160);
+    std::weak_ptr<AllianceMazeState> maze_;
+    const g_alliance_maze_map* cell_ = nullptr;
+    MazePointPtr point_;
+    std::unique_ptr<Owner> subscription_;
+    std::function<void()> pointChanged_;
+    PointType type_ = PointType::obstacles;
+};
+LEGIONS_COMPONENT(UI_Alliance_Maze_Cell);
+
+/// The board, its time bar, the bosses slain and the MVP, all read from the alliance's maze.
+class UI_Alliance_Maze final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("padding", padding_);
+        f.field("cellSize", cellSize_);
+        f.field("spacing", spacing_);
+        f.field("m_cell", cell_);
+        f.field("m_bg", board_);
+        f.field("m_Scroll", scroll_);
+        f.field("m_ResidueText", residue_);
+        f.field("m_MaskBar", mask_);
+        f.field("m_BossInfoGo", bossPanel_);
+        f.field("m_MvpGo", mvpPanel_);
+        f.field("m_MvpPlayer", mvpHead_);
+        f.field("m_MvpPlayerName", mvpName_);
+        f.field("m_Release", release_);
+        f.field("m_BossInfo", bossMarks_);
+        f.field("m_MapBg", picture_);
+        f.field("m_Bars", bars_);
+        f.field("m_Lines", lines_);
+        f.field("m_Texts", tierTexts_);
+        f.field("m_Res", resources_);
+        f.field("RwdHSHandler", rewardDot_);
+        f.method("OnOpen", &UI_Alliance_Maze::OnOpen);
+        f.method("OnButtonRule", &UI_Alliance_Maze::OnButtonRule);
+        f.method("OnClickRewardBtn", &UI_Alliance_Maze::OnClickRewardBtn);
+        f.method("OnClickMembersBtn", &UI_Alliance_Maze::OnClickMembersBtn);
+    }
+
+private:
+    void onCreate() override {
+        cell_->node().setActive(false);
+        resources_->Add(NumberType::maze, true);
+        resources_->Add(E_g_res_type::diamond, false);
+        resources_->Add(E_g_res_type::diamond_real, true);
+        resources_->Show();
+    }
+
+    void OnOpen() {
+        state_ = mazeOf(PlayerState::current());
+        if (!state_) return;
+        state_->resetEvent.subscribe(this, [this] { rebuild(); });
+        state_->UpdateEvent.subscribe(this, [this] {
+            UpdatBossInfo();
+            UpdateMVP();
+            updateCells();
+        });
+        scroll_->onValueChanged.subscribe(this, [this](Vec2) { OnValueChanged(); });
+        if (const auto activity = ActivityHint::current()) {
+            const auto& items = activity->ActivityItemHints();
+            if (items.contains(E_g_function::alliance_maze))
+                rewardDot_->ListenHint(items.at(E_g_function::alliance_maze));
+        }
+        build();
+    }
+
+    void build() {
+        InitData();
+        InitCell();
+        UpdatBossInfo();
+        UpdateMVP();
+        InitForceGuide();
+    }
+
+    /// A new round, perhaps on another map: the board is built again from nothing.
+    void rebuild() {
+        for (const Ref<UI_Alliance_Maze_Cell>& cell : cells_)
+            if (cell) cell->node().destroy();
+        cells_.clear();
+        extents_ = {};
+        tiersWidth_ = -1;
+        build();
+    }
+
+    /// The tiers of the map's clear-time rewards along the bar: the first at its right end, the last at its left.
+    void layTiers() {
+        std::vector<float> lengths;
+        float total = 0;
+        for (const g_alliance_maze_map_reward& tier : g_alliance_maze_map_reward_k) {
+            if (tier.map_id != state_->Map() || tier.need_time_end == 0) continue;
+            lengths.push_back(static_cast<float>(tier.need_time_end - tier.need_time_start));
+            total += lengths.back();
+        }
+        float right = maskWidth_;
+        for (size_t i = 0; i < bars_.size() && i < lines_.size(); ++i) {
+            const bool shown = i < lengths.size() && total > 0;
+            bars_[i]->setActive(shown);
+            lines_[i]->setActive(shown);
+            if (i < tierTexts_.size()) tierTexts_[i]->setActive(shown);
+            if (!shown) continue;
+            const float width = maskWidth_ * lengths[i] / total;
+            right -= width;
+            UiRect::of(*bars_[i]).setAnchoredPosition({right, 0});
+            UiRect::of(*bars_[i]).setWidth(width);
+            UiRect::of(*lines_[i]).setAnchoredPosition({right, 0});
+            if (i < tierTexts_.size()) UiRect::of(*tierTexts_[i]).setAnchoredPosition({right + width / 2, 0});
+        }
+    }
+
+    void InitData() {
+        mask_->setActive(true);
+        mvpPanel_->setActive(false);
+        bossPanel_->setActive(true);
+        picture_->SetPath("UI/Maze/Map/" + std::to_string(state_->Map()));
+        extents_ = mazeExtents(state_->Map());
+        UiRect& board = UiRect::of(*board_);
+        const float columns = extents_.empty() ? 0 : static_cast<float>(extents_.maxY + 1);
+        const float rows = extents_.empty() ? 0 : static_cast<float>(extents_.maxX + 1);
+        board.setSize({columns * cellSize_.y + padding_.x + padding_.y + (columns - 1) * spacing_.y,
+                       rows * cellSize_.x + padding_.z + padding_.w + (rows - 1) * spacing_.x});
+    }
+
+    Vec2 slotOf(uint32_t x, uint32_t y) const {
+        return {static_cast<float>(y) * (cellSize_.y + spacing_.y) + padding_.x,
+                -static_cast<float>(x) * (cellSize_.x + spacing_.x) - padding_.z};
+    }
+
+    /// Makes the pool: eight rows of cells, or the whole of a shorter map.
+    void InitCell() {
+        topIndex_ = -1;
+        if (extents_.empty()) return;
+        const auto [first, last] = mazePooledRows(0, extents_);
+        for (uint32_t x = first; x <= last; ++x)
+            for (uint32_t y = extents_.minY; y <= extents_.maxY; ++y) CreateCell(x, y);
+        OnValueChanged();
+    }
+
+    void CreateCell(uint32_t x, uint32_t y) {
+        auto& cell = copyOf(*cell_, board_.get());
+        cell.node().setActive(true);
+        UiRect& rect = UiRect::of(cell.node());
+        rect.setAnchors({0, 1}, {0, 1});
+        rect.setPivot({0, 1});
+        cells_.emplace_back(&cell);
+        if (const g_alliance_maze_map* row = cellAt(x, y)) place(cell, *row);
+    }
+
+    const g_alliance_maze_map* cellAt(uint32_t x, uint32_t y) const { return state_->cellAt(x, y); }
+
+    void place(UI_Alliance_Maze_Cell& cell, const g_alliance_maze_map& row) {
+        UiRect::of(cell.node()).setAnchoredPosition(slotOf(row.point_x, row.point_y));
+        cell.Init(state_, row, [self = keep(this)] { self->updateCells(); });
+    }
+
+    /// Gives the pool to the rows in view when the top row has changed.
+    void OnValueChanged() {
+        if (cells_.empty() || extents_.empty()) return;
+        const float rowHeight = UiRect::of(*board_).height() / static_cast<float>(extents_.maxX + 1);
+        const auto top = static_cast<int32_t>(UiRect::of(*board_).anchoredPosition().y / rowHeight);
+        if (top == topIndex_) return;
+        const auto [first, last] = mazePooledRows(top, extents_);
+        size_t index = 0;
+        for (uint32_t x = first; x <= last; ++x) {
+            for (uint32_t y = extents_.minY; y <= extents_.maxY && index < cells_.size(); ++y, ++index) {
+                const g_alliance_maze_map* row = cellAt(x, y);
+                if (row && cells_[index]) place(*cells_[index], *row);
+            }
+        }
+        topIndex_ = top;
+    }
+
+    /// A point's change can change its neighbours' looks: every cell looks again.
+    void updateCells() {
+        for (const Ref<UI_Alliance_Maze_Cell>& cell : cells_)
+            if (cell) cell->Initialize();
+    }
+
+    void UpdatBossInfo() {
+        size_t slain = 0;
+        for (const std::shared_ptr<MazeBoss>& boss : state_->AllbossL()) slain += boss->PointIsEnd() ? 1 : 0;
+        for (size_t i = 0; i < bossMarks_.size(); ++i) {
+            bossMarks_[i]->setActive(i < state_->AllbossL().size());
+            bossMarks_[i]->child("lit").setActive(i < slain);
+        }
+    }
+
+    void UpdateMVP() {
+        if (state_->wints() == 0) return;
+        bossPanel_->setActive(false);
+        mvpPanel_->setActive(true);
+        const uint32_t dur = state_->dur();
+        for (const g_alliance_maze_map_reward& tier : g_alliance_maze_map_reward_k) {
+            if (tier.map_id != state_->Map() || tier.index == 0 || tier.index > release_.size()) continue;
+            release_[tier.index - 1]->setActive(tier.need_time_start <= dur && dur < tier.need_time_end);
+        }
+        const cs_player_id& mvp = state_->get_mvp();
+        if (mvp.id == PlayerState::current().playerId()) {
+            mvpHead_->initializeSelf();
+        } else {
+            mvpHead_->initializeOther(mvp);
+        }
+        mvpName_->setPlainText(mvp.name);
+    }
+
+    void update() override {
+        if (!state_) return;
+        // The bar's length is known once the layout has run.
+        maskWidth_ = UiRect::of(*mask_->parent()).width();
+        if (maskWidth_ != tiersWidth_) {
+            tiersWidth_ = maskWidth_;
+            layTiers();
+        }
+        const ServerTimer& timer = state_->EndTimer();
+        residue_->setPlainText(timer.remainDayStr());
+        const float passed = timer.duration() == 0 ? 1 : static_cast<float>(state_->dur()) / timer.duration();
+        UiRect::of(*mask_).setWidth(maskWidth_ * std::clamp(1 - passed, 0.0f, 1.0f));
+        residue_->node().parent()->setActive(state_->wints() == 0 && !timer.isTimeout());
+    }
+
+    /// The first visit shows where the maze starts, its time and its bosses.
+    void InitForceGuide() {
+        const std::string key = "UI_Alliance_Maze_" + std::to_string(PlayerState::current().playerId());
+        if (Preferences::has(key)) return;
+        Preferences::setInt(key, 1);
+        mask_->setName(getName_UI_Alliance_Maze(1));
+        for (const Ref<UI_Alliance_Maze_Cell>& cell : cells_) {
+            if (cell && cell->cell() && cell->cell()->is_stat_point == 1) {
+                cell->node().setName(getName_UI_Alliance_Maze(2));
+                break;
+            }
+        }
+        if (state_->wints() != 0) {
+            mvpHead_->node().setName(getName_UI_Alliance_Maze(4));
+        } else {
+            bossPanel_->setName(getName_UI_Alliance_Maze(3));
+        }
+        windowHooks::startForceGuide("Maze");
+    }
+
+    void OnButtonRule() {
+        UIWindowMgr::open("UI_Rule", Ruledata("UI_Alliance_Maze_Rule_Title", "UI_Alliance_Maze_Rule_Center"));
+    }
+    void OnClickRewardBtn() { UIWindowMgr::open("UI_Alliance_Maze_Reward"); }
+    void OnClickMembersBtn() { UIWindowMgr::open("UI_Alliance_Maze_Members"); }
+
+    Vec4 padding_{10, 10, 10, 10};
+    Vec2 cellSize_{70, 70};
+    Vec2 spacing_{5, 5};
+    Ref<UI_Alliance_Maze_Cell> cell_;
+    Ref<Node> board_;
+    Ref<ScrollView> scroll_;
+    Ref<UIText> residue_;
+    Ref<Node> mask_;
+    Ref<Node> bossPanel_;
+    Ref<Node> mvpPanel_;
+    Ref<UI_PlayerIcon> mvpHead_;
+    Ref<UIText> mvpName_;
+    std::vector<Ref<Node>> release_;
+    std::vector<Ref<Node>> bossMarks_;
+    Ref<TextureLoader> picture_;
+    std::vector<Ref<Node>> bars_;
+    std::vector<Ref<Node>> lines_;
+    std::vector<Ref<Node>> tierTexts_;
+    Ref<UI_PlayerState> resources_;
+    Ref<UIHintHandler> rewardDot_;
+    std::shared_ptr<AllianceMazeState> state_;
+    MazeExtents extents_;
+    std::vector<Ref<UI_Alliance_Maze_Cell>> cells_;
+    float maskWidth_ = 0;
+    float tiersWidth_ = -1;
+    int32_t topIndex_ = -1;
+};
+LEGIONS_COMPONENT(UI_Alliance_Maze);
+
+}  // namespace
+}  // namespace legions

@@ -1,0 +1,81 @@
+#include "alliance/activities/maze/windows/maze_window_data.h"
+#include "alliance/membership/windows/alliance_open_data.h"
+#include "engine/services/preferences.h"
+#include "localserver/features/alliance/alliance.h"
+#include "localserver/features/alliance/alliance_economy.h"
+#include "localserver/features/alliance/alliance_maze.h"
+#include "support/game/gallery.h"
+#include "tables/rows.h"
+
+namespace legions {
+namespace {
+
+localserver::ServerMaze& mazeOf(Gallery& g) {
+    return localserver::mazeOf(g.server.world(), *localserver::allianceOf(g.server.player()));
+}
+
+/// The start and its neighbours cleared by the bots, and the veteran's first boss half fought.
+void presideOverARunningMaze(Gallery& g) {
+    localserver::Player& veteran = g.server.player();
+    localserver::presideOverAlliance(veteran);
+    localserver::ServerMaze& maze = mazeOf(g);
+    for (const uint32_t index : {1, 2, 11, 12, 21}) maze.progress[index] = 100;
+    maze.progress[22] = 40;
+    g.logIn();
+    Preferences::setInt("UI_Alliance_Maze_" + std::to_string(veteran.id()), 1);
+}
+
+void showMaze(Gallery& g) {
+    presideOverARunningMaze(g);
+    g.open("UI_Alliance_Maze");
+    g.wait(0.5f);
+}
+
+/// The point next to the start, fought a little, before a legendary fight.
+void showBattle(Gallery& g) {
+    presideOverARunningMaze(g);
+    g.open("UI_Alliance_Maze_Battle", UI_Alliance_Maze_BattleData(g_alliance_maze_map_k.at(1, 22)));
+    g.wait(0.3f);
+    g.picture();
+    g.tap("nd_legend");
+    g.wait(0.2f);
+    g.picture("legend");
+}
+
+/// Two bots have fought; the veteran has not.
+void showMembers(Gallery& g) {
+    localserver::Player& veteran = g.server.player();
+    localserver::presideOverAlliance(veteran);
+    localserver::ServerMaze& maze = mazeOf(g);
+    const cs_timer day{.ts = g.server.world().now(), .dur = 86400};
+    const std::vector<localserver::Player*> bots =
+        localserver::botsOf(g.server.world(), *localserver::allianceOf(veteran));
+    for (const localserver::Player* bot : {bots[0], bots[1]})
+        maze.members.push_back(
+            {.player_id = bot->state.player_info, .times = 3, .reset_timer = day, .score = 70, .battletimes = 2});
+    maze.members.back().score = 140;
+    maze.members.push_back({.player_id = veteran.state.player_info, .times = 5, .reset_timer = day});
+    g.logIn();
+    g.open("UI_Alliance_Maze_Members");
+    g.wait(0.5f);
+}
+
+/// The activities tab with its tiles.
+void showActivities(Gallery& g) {
+    localserver::presideOverAlliance(g.server.player());
+    g.logIn();
+    UI_AllianceData data;
+    data.tabType = E_g_function::alliance_activity;
+    g.open("UI_Alliance", data);
+    g.wait(1);
+}
+
+const GalleryEntry windows[] = {
+    {"UI_Alliance_Maze", showMaze},
+    {"UI_Alliance_Maze_Battle", showBattle},
+    {"UI_Alliance_Maze_Members", showMembers},
+    {"alliance_activity", showActivities},
+};
+
+}  // namespace
+}  // namespace legions

@@ -1,0 +1,126 @@
+#include "alliance/activities/maze/maze_entries.h"
+#include "alliance/activities/maze/maze_home.h"
+#include "alliance/membership/windows/alliance_open_data.h"
+#include "engine/services/preferences.h"
+#include "localserver/features/alliance/alliance.h"
+#include "localserver/features/alliance/alliance_maze.h"
+#include "localserver/features/player/progress.h"
+#include "support/game/battle_journey.h"
+#include "support/game/formation_steps.h"
+
+namespace legions {
+namespace {
+
+using Req = cs_request_type;
+
+// On the sample map a cell's index counts from 1 down each column of ten rows.
+constexpr uint32_t cell(uint32_t x, uint32_t y) {
+    return y * 10 + x + 1;
+}
+
+/// The veteran presides over an alliance of bots whose maze runs; he has seen its guide before.
+class MazeJourney : public Journey {
+protected:
+    void SetUp() override {
+        startManager();
+        localserver::presideOverAlliance(server.player());
+    }
+
+    void logInHavingSeenTheGuide() {
+        logIn();
+        Preferences::setInt("UI_Alliance_Maze_" + std::to_string(player().playerId()), 1);
+    }
+
+    void openTheMazeFromTheActivities() {
+        UI_AllianceData data;
+        data.tabType = E_g_function::alliance_activity;
+        open("UI_Alliance", data);
+        tap("activity_alliance_maze");
+        waitFor("UI_Alliance_Maze");
+        settle();
+    }
+
+    localserver::ServerMaze& served() {
+        return localserver::mazeOf(server.world(), *localserver::allianceOf(server.player()));
+    }
+};
+
+TEST_F(MazeJourney, TheActivitiesTabLeadsToTheMazeWhoseStartAloneIsOpen) {
+    logInHavingSeenTheGuide();
+    openTheMazeFromTheActivities();
+    EXPECT_TRUE(isShown("cell_1/m_Effect")) << "the start glows";
+    EXPECT_FALSE(isShown("cell_2/m_Effect")) << "its neighbour waits unknown";
+    tap("cell_2");
+    settle();
+    EXPECT_FALSE(isShown("UI_Alliance_Maze_Battle")) << "an unknown cell takes no taps";
+    tap("cell_1");
+    waitFor("UI_Alliance_Maze_Battle");
+    settle();
+    EXPECT_TRUE(showsText("A win at Easy gives:"));
+}
+
+TEST_F(MazeJourney, AWinOnTheStartOpensItsNeighbours) {
+    logInHavingSeenTheGuide();
+    openTheMazeFromTheActivities();
+    tap("cell_1");
+    waitFor("UI_Alliance_Maze_Battle");
+    settle();
+    tap("nd_legend");
+    tap("startBtn");
+    formationSteps::waitForFormation(*this);
+    formationSteps::startBattle(*this);
+    BattleField& field = enterTheBattle(*this);
+    ASSERT_EQ(server.requests<Req::request_get_maze_start_battle>().size(), 1u);
+    EXPECT_EQ(server.requests<Req::request_get_maze_start_battle>().front().nd, 4);
+    tap("m_Auto");
+    awaitTheResult(*this, field);
+    ASSERT_EQ(server.requests<Req::request_get_maze_start_battle_result>().size(), 1u);
+    tap("m_CotinueBtn");
+    waitUntil([] { return !BattleMgr::inst(); }, "the way out");
+    settle();
+    const std::shared_ptr<AllianceMazeState> maze = mazeOf(player());
+    ASSERT_TRUE(maze);
+    EXPECT_TRUE(maze->getPoint(cell(0, 0))->PointIsEnd()) << "a legendary win clears a cell at one blow";
+    EXPECT_EQ(maze->getPoint(cell(1, 0))->get_point_state(), MazePoint::point_state::ok);
+    EXPECT_EQ(Preferences::getInt("UI_Alliance_Maze_Battle_" + std::to_string(player().playerId())), 4)
+        << "the difficulty is kept for the next fight";
+}
+
+TEST_F(MazeJourney, WithoutEntriesLeftTheStartSaysSoBeforeAnyRequest) {
+    logInHavingSeenTheGuide();
+    cs_daily_calendar& today = server.player().state.daily_calendar;
+    today.alliance_maze_times = 5;
+    server.player().push<cs_s_push_type::daily_calendar_update>(today);
+    openTheMazeFromTheActivities();
+    tap("cell_1");
+    waitFor("UI_Alliance_Maze_Battle");
+    tap("startBtn");
+    waitForText("You have no maze entries left today.");
+    EXPECT_EQ(server.requestCount(Req::request_get_maze_look_index_player), 0);
+}
+
+TEST_F(MazeJourney, AnotherMembersFightOnThePointIsAskedAbout) {
+    logInHavingSeenTheGuide();
+    localserver::Player& bot = *server.world().bots().front();
+    served().fighters[cell(0, 0)] = {.playerId = bot.id(), .until = server.world().now() + 60};
+    openTheMazeFromTheActivities();
+    tap("cell_1");
+    waitFor("UI_Alliance_Maze_Battle");
+    tap("startBtn");
+    waitForText(bot.state.player_info.name + " is fighting here now. Fight all the same?");
+    tapText("No");
+    settle();
+    EXPECT_TRUE(isShown("UI_Alliance_Maze_Battle")) << "no leaves the window as it was";
+    EXPECT_EQ(server.requestCount(Req::request_get_maze_start_battle), 0);
+}
+
+TEST_F(MazeJourney, TheFirstVisitRunsTheGuideOnce) {
+    logIn();
+    openTheMazeFromTheActivities();
+    waitForText("The bar shows how long the maze has run");
+    EXPECT_TRUE(Preferences::has("UI_Alliance_Maze_" + std::to_string(player().playerId())))
+        << "the mark is written before the guide runs";
+}
+
+}  // namespace
+}  // namespace legions
