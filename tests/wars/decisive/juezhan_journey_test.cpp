@@ -1,4 +1,6 @@
 #include "battle/runtime/battle_mgr.h"
+#include "goods/goods_targets.h"
+#include "goods/shops/juezhan_shop_state.h"
 #include "simulation/field/battle_field.h"
 #include "support/game/formation_steps.h"
 #include "support/game/journey.h"
@@ -165,6 +167,33 @@ TEST_F(JueZhanJourney, ALostAnswerLowersTheWaitingScreen) {
     toTheMap();
     toField("Long Ford");
     loseTheAnswer(Request::jueZhan_participate, [&] { tapText("Take Part"); });
+}
+
+TEST_F(JueZhanJourney, TheWarShopSellsForMedalsAndLaysOutNewGoods) {
+    server.player().state.jueZhan_coin = 1000;
+    server.player().state.items.clear();
+    server.player().state.diamond = 100;
+    logIn();
+    toTheMap();
+    tapText("War Shop");
+    waitFor("UI_Store");
+    settle();
+    const JueZhanShopState& shop = player().feature<JueZhanShopState>();
+    ASSERT_FALSE(shop.shopItems().empty());
+    const uint32_t price = shop.shopItems().front()->need_res_num();
+    tap(*findAll("BtnBuy").at(0));
+    settle();
+    tap(forceGuide::getName_ShopItemSale_Buy());
+    dismissLoot();
+    EXPECT_EQ(player().getResourceValue(E_g_res_type::jueZhan_coin), 1000 - price);
+    EXPECT_TRUE(shop.shopItems().front()->is_buy());
+
+    const uint64_t first = shop.shopItems().front()->guid();
+    tap("BtnRefresh");
+    waitUntil([&] { return shop.shopItems().front()->guid() != first; }, "the new goods");
+    settle();
+    EXPECT_EQ(player().getResourceValue(E_g_res_type::diamond), 80u) << "the first paid refresh of the day";
+    EXPECT_EQ(shop.CurRefTimes(), 1);
 }
 
 }  // namespace

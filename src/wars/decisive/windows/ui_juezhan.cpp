@@ -5,6 +5,7 @@
 #include "core/game_mgr.h"
 #include "engine/ui/canvas/image.h"
 #include "player/energy/energy_buy_data.h"
+#include "player/functions/func_util.h"
 #include "player/widgets/ui_player_state.h"
 #include "tables/rows.h"
 #include "town/world_map/world_map.h"
@@ -110,6 +111,7 @@ public:
         f.method("OnButtonProvoke", &UI_JueZhan::OnButtonProvoke);
         f.method("OnButtonChooseCamp", &UI_JueZhan::OnButtonChooseCamp);
         f.method("OnButtonReport", &UI_JueZhan::OnButtonReport);
+        f.method("OnButtonShop", &UI_JueZhan::OnButtonShop);
         f.method("OnButtonChat", &UI_JueZhan::OnButtonChat);
     }
 
@@ -218,6 +220,7 @@ private:
     }
 
     void OnButtonReport() { UIWindowMgr::open("UI_JueZhan_Report"); }
+    void OnButtonShop() { FuncUtil::OpenWindowByFunctionType(E_g_function::store_juezhan); }
     void OnButtonChat() { UIDlgMgr::showMessage("ui_common_function_not_open"); }
 
     Ref<UI_PlayerState> resources_;
