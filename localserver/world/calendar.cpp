@@ -23,8 +23,9 @@ int64_t midnightOf(const World& world, int64_t days) {
     return days * kDay - world.timezone * kHour;
 }
 
+/// Days before the first one count back from it too: the remainder is taken towards minus infinity.
 int weekDayOf(int64_t days) {
-    return static_cast<int>((days + kFirstWeekDay - 1) % 7) + 1;
+    return static_cast<int>(((days + kFirstWeekDay - 1) % 7 + 7) % 7) + 1;
 }
 
 bool comesOn(const Recurrence& when, int64_t days) {
