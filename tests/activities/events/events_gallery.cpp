@@ -84,9 +84,19 @@ void showOpenBoxList(Gallery& g) {
     g.picture();
 }
 
+/// The login bonus on the third day of a group, whose last day pays double to VIP 5.
+void showLoginBonus(Gallery& g) {
+    localserver::Player& held = g.server.player();
+    held.state.new_login_bonus = {1, 2, {}};
+    g.logIn();
+    g.open("UI_Benefit", BenefitData(E_g_activity_type::login_bonus));
+    g.wait(30);
+    g.picture();
+}
+
 const GalleryEntry windows[] = {
     {"UI_NewTurnplate", showTurnplate}, {"UI_LuckRoundActivity", showLuckRound}, {"UI_Activite_ZaPuMan", showLuckyDraw},
-    {"UI_OpenBox", showOpenBox},        {"UI_OpenBoxInfoList", showOpenBoxList},
+    {"UI_OpenBox", showOpenBox},        {"UI_OpenBoxInfoList", showOpenBoxList}, {"UI_NewLoginBonus", showLoginBonus},
 };
 
 }  // namespace

@@ -161,7 +161,6 @@ TEST_F(ActivityHubJourney, TheWayToSummonsOpensTheRunningEvents) {
 }
 
 TEST_F(ActivityHubJourney, TheLoginRewardsTabOffersItsRulesWhileChecked) {
-    const HubPage login{Hub::benefit, Type::login_bonus, "empty"};
     logIn();
     open("UI_Benefit", BenefitData(Type::login_bonus));
     tap("tab_login_bonus/HelpButton");

@@ -1,0 +1,98 @@
+// The login bonus by taps against the local server: today's day is signed and paid, the claim waits for midnight and
+// the calendar follows the clock; a group's last day leads to the next group's first.
+#include "activities/events/login_bonus/new_login_bonus_state.h"
+#include "activities/hub/hub_records.h"
+#include "localserver/world/player.h"
+#include "support/game/journey.h"
+#include "tables/rows.h"
+
+namespace legions {
+namespace {
+
+using Can = NewLoginBonusState::CanBonus;
+
+class LoginBonusJourney : public Journey {
+protected:
+    void SetUp() override { startManager(); }
+
+    NewLoginBonusState& bonus() { return player().feature<NewLoginBonusState>(); }
+    localserver::Player& held() { return server.player(); }
+
+    /// The last claimed day, and whether today's claim is open.
+    void seed(uint8_t group, uint8_t index, bool open) {
+        held().state.new_login_bonus = {group, index, {.ts = held().now(), .dur = open ? 0u : 3600u}};
+    }
+
+    void openThePage() {
+        logIn();
+        tap(forceGuide::getName_MainButton_Button(E_g_function::benefit));
+        waitFor("UI_Benefit");
+        tap("tab_login_bonus");
+        settle();
+    }
+
+    int dayCells() {
+        int cells = 0;
+        if (const Node* grid = find("CellGroup"))
+            for (const Node* cell : grid->children()) cells += cell->name().starts_with("day_") ? 1 : 0;
+        return cells;
+    }
+};
+
+TEST_F(LoginBonusJourney, SigningPaysTodayAndTheNextClaimWaitsForMidnight) {
+    seed(1, 2, true);
+    openThePage();
+    EXPECT_EQ(textOf("LoginDaysText"), "Days signed: 2");
+    EXPECT_EQ(dayCells(), 7);
+    EXPECT_FALSE(isShown("day_3/SignPanel"));
+    tap("Btn");
+    dismissLoot();
+    EXPECT_EQ(bonus().Index(), 3);
+    EXPECT_EQ(bonus().canBonus(), Can::already);
+    EXPECT_EQ(textOf("LoginDaysText"), "Days signed: 3");
+    EXPECT_TRUE(isShown("day_3/SignPanel"));
+    EXPECT_TRUE(isShown("today/Sign"));
+
+    tap("Btn");
+    settle();
+    EXPECT_EQ(server.requestCount(cs_request_type::request_new_login_bonus), 1) << "signed already, nothing is sent";
+
+    // The client learns the new time at its next login.
+    server.moveTo("daily reset", "reset");
+    reconnect();
+    waitUntil([this] { return bonus().canBonus() == Can::ok; }, "tomorrow's claim");
+    EXPECT_EQ(bonus().Toda_data()->index, 4);
+}
+
+TEST_F(LoginBonusJourney, AfterAGroupsLastDayTheNextGroupBeginsUnsigned) {
+    seed(1, 7, true);
+    openThePage();
+    EXPECT_EQ(textOf("LoginDaysText"), "Days signed: 0");
+    ASSERT_NE(bonus().Toda_data(), nullptr);
+    EXPECT_EQ(bonus().Toda_data()->group, 2);
+    EXPECT_EQ(bonus().Toda_data()->index, 1);
+    EXPECT_FALSE(isShown("day_1/SignPanel"));
+    tap("Btn");
+    dismissLoot();
+    EXPECT_EQ(bonus().Group(), 2);
+    EXPECT_EQ(bonus().Index(), 1);
+}
+
+TEST_F(LoginBonusJourney, OnAGroupsLastDayItStillShowsThatGroupSigned) {
+    seed(1, 7, false);
+    openThePage();
+    EXPECT_EQ(textOf("LoginDaysText"), "Days signed: 7");
+    EXPECT_TRUE(isShown("day_7/SignPanel"));
+    ASSERT_NE(bonus().Tomorrow_data(), nullptr);
+    EXPECT_EQ(bonus().Tomorrow_data()->group, 2) << "tomorrow is the next group's first day";
+    EXPECT_EQ(bonus().Tomorrow_data()->index, 1);
+}
+
+TEST_F(LoginBonusJourney, ALostAnswerLowersTheWaitingScreen) {
+    seed(1, 2, true);
+    openThePage();
+    tapWithTheAnswerLost("Btn", cs_request_type::request_new_login_bonus);
+}
+
+}  // namespace
+}  // namespace legions
