@@ -85,6 +85,10 @@ void Feature::goods(E_g_reward_type type, GoodsKind kind) {
     addOnce(Features::all().goods, type, std::move(kind), name_, enumName(type));
 }
 
+void Feature::currency(E_g_res_type type, GoodsKind kind) {
+    addOnce(Features::all().currencies, type, std::move(kind), name_, enumName(type));
+}
+
 void Feature::route(HttpHost host, const std::string& path, HttpHandler handler) {
     addOnce(Features::all().routes, {host, path}, std::move(handler), name_, path);
 }

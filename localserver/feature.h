@@ -91,6 +91,8 @@ struct Features {
     std::map<cs_c_push_type, MessageHandler> clientPushes;
     std::map<std::pair<HttpHost, std::string>, HttpHandler> routes;
     std::map<E_g_reward_type, GoodsKind> goods;
+    /// The currencies that no purse of the player holds.
+    std::map<E_g_res_type, GoodsKind> currencies;
     PlayerSteps seeds;
     PlayerSteps veteranSeeds;
     PlayerSteps botSeeds;
@@ -140,6 +142,8 @@ public:
     void afterRequest(PlayerSteps::Step step, int order = Normal);
 
     void goods(E_g_reward_type type, GoodsKind kind);
+    /// A currency kept elsewhere than in the player's purses, as an alliance keeps its funds.
+    void currency(E_g_res_type type, GoodsKind kind);
     /// Answers any method on `path`; one that ends in "/" also answers all below it.
     void route(HttpHost host, const std::string& path, HttpHandler handler);
 

@@ -216,7 +216,16 @@ void raiseSalary(Player& player, E_g_alliance_salary_type kind) {
 
 namespace {
 
+/// Funds given to a member feed his alliance; without one there is nothing to feed.
+void giveFunds(Player& player, const Goods& goods, cs_rewards& shown) {
+    ServerAlliance* alliance = allianceOf(player);
+    if (!alliance) return;
+    changeFunds(player.world(), *alliance, goods.count);
+    shown.resources.push_back({static_cast<uint8_t>(goods.id), goods.count});
+}
+
 const Feature economy("alliance economy", [](Feature& feature) {
+    feature.currency(E_g_res_type::alliance_funds, {.give = giveFunds});
     feature.serve<Request::alliance_donate>(donate);
     feature.serve<Request::alliance_sign>(sign);
     feature.serve<Request::alliance_active_get_rewarad>(claimActivity);

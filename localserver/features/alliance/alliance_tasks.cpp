@@ -98,12 +98,13 @@ cs_rewards finish(Player& player) {
         spend(player, {Goods::item(own.taskValue, 1)});
     const g_alliance_task_type* row = g_alliance_task_type_k.find(kind);
     const uint32_t multiple = row ? std::max<uint32_t>(row->multiple, 1) : 1;
+    const uint32_t funds = setting(E_g_global_var::alliance_task_reward_funds_base) * multiple;
+    own.contribution += funds;
+    clearTask(world, alliance, own);
     const cs_rewards rewards =
         grant(player, {Goods::resource(E_g_res_type::alliance_coin,
-                                       setting(E_g_global_var::alliance_task_reward_coin_base) * multiple)});
-    own.contribution += setting(E_g_global_var::alliance_task_reward_funds_base) * multiple;
-    clearTask(world, alliance, own);
-    changeFunds(world, alliance, setting(E_g_global_var::alliance_task_reward_funds_base) * multiple);
+                                       setting(E_g_global_var::alliance_task_reward_coin_base) * multiple),
+                       Goods::resource(E_g_res_type::alliance_funds, funds)});
     addAllianceLog(world, alliance, E_g_alliance_log_type::task, {player.state.player_info.name, alliance.info.name});
     countTask(world, alliance, static_cast<uint8_t>(kind));
     raiseActivity(player, E_g_alliance_active::task);

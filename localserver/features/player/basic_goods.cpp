@@ -37,17 +37,34 @@ uint32_t& purse(Player& player, uint32_t type) {
     return player.state.*found->second;
 }
 
+/// The feature that keeps a currency of no purse, or null.
+const GoodsKind* keeperOf(uint32_t type) {
+    const auto& currencies = Features::all().currencies;
+    const auto found = currencies.find(static_cast<Res>(type));
+    return found == currencies.end() ? nullptr : &found->second;
+}
+
 void setResource(Player& player, uint32_t type, uint32_t total) {
     purse(player, type) = total;
     player.push<cs_s_push_type::update_resource>({.l = {{static_cast<uint8_t>(type), total}}});
 }
 
 void giveResource(Player& player, const Goods& goods, cs_rewards& shown) {
+    if (const GoodsKind* keeper = keeperOf(goods.id)) return keeper->give(player, goods, shown);
     setResource(player, goods.id, purse(player, goods.id) + goods.count);
     shown.resources.push_back({static_cast<uint8_t>(goods.id), goods.count});
 }
 
+uint32_t heldResource(Player& player, uint32_t type) {
+    if (const GoodsKind* keeper = keeperOf(type)) return keeper->held ? keeper->held(player, type) : 0;
+    return purse(player, type);
+}
+
 void takeResource(Player& player, const Goods& goods) {
+    if (const GoodsKind* keeper = keeperOf(goods.id)) {
+        if (!keeper->take) fail("resource type {} cannot be spent", goods.id);
+        return keeper->take(player, goods);
+    }
     setResource(player, goods.id, purse(player, goods.id) - goods.count);
 }
 
@@ -77,7 +94,7 @@ void fillPurses(Player& player) {
 }
 
 const Feature basicGoods("basic goods", [](Feature& feature) {
-    feature.goods(E_g_reward_type::resource, {giveResource, purse, takeResource});
+    feature.goods(E_g_reward_type::resource, {giveResource, heldResource, takeResource});
     feature.goods(E_g_reward_type::item, {giveItem, itemCount, takeItem});
     feature.seedVeteran(fillPurses, Feature::Possessions);
 });

@@ -79,11 +79,14 @@ TEST_F(TaskJourney, AGoodsTaskOpensItsHandInWhichWaitsForTheItemAndPays) {
     waitForText("You hold 1/1");
     const int32_t funds = served().info.funds;
     tap("m_HandUpBtn");
+    wait(1.5f);  // the loot's cells come one after another
+    const std::vector<std::string> loot = visibleTexts(waitFor("UI_Loot"));
+    EXPECT_TRUE(std::ranges::find(loot, "Alliance Funds") != loot.end()) << "the pay shows the funds it brings";
     dismissLoot();
     EXPECT_FALSE(isShown("UI_AllianceTask_HandUp"));
     EXPECT_EQ(own().taskType, 0);
     EXPECT_EQ(times(TaskType::item), 1);
-    EXPECT_GT(served().info.funds, funds);
+    EXPECT_EQ(served().info.funds, funds + TableUtil::GetGlobalVarInt(E_g_global_var::alliance_task_reward_funds_base));
     EXPECT_EQ(textOf("task_item/m_ScheduleTxt"), "1/3");
     EXPECT_TRUE(isShown("task_item/m_GetTaskBtn")) << "the row offers a new task";
     EXPECT_TRUE(showsText("Tasks left today: 4/5"));
