@@ -9,6 +9,7 @@
 #include "localserver/feature.h"
 #include "localserver/features/alliance/alliance_economy.h"
 #include "localserver/features/battle/line_ups.h"
+#include "localserver/features/social/chat.h"
 #include "localserver/world/goods.h"
 #include "simulation/records/battle_records.h"
 #include "tables/rows.h"
@@ -136,8 +137,10 @@ cs_battle_field_info startBattle(Player& player, const cs_alliance_maze_battle_s
     cs_battle_player_info army = armyOf(player, start.ba);
     keepLineUp(player, start.ba);
     countEntry(player);
-    maze.battles[player.id()] = {.index = point, .nd = start.nd};
-    return makeBattleRecord(E_g_battle_type::maze, feature.battle_id, std::move(army), maze.random);
+    cs_battle_field_info record =
+        makeBattleRecord(E_g_battle_type::maze, feature.battle_id, std::move(army), maze.random);
+    maze.battles[player.id()] = {.index = point, .nd = start.nd, .record = record};
+    return record;
 }
 
 cs_alliance_maze_battle_result finishBattle(Player& player, const cs_battle_result& result) {
@@ -145,7 +148,7 @@ cs_alliance_maze_battle_result finishBattle(Player& player, const cs_battle_resu
     ServerMaze& maze = mazeOf(player.world(), alliance);
     const auto battle = maze.battles.find(player.id());
     require(battle != maze.battles.end(), Error::alliance_maze_battle_invalid);
-    const MazeBattle fought = battle->second;
+    const MazeBattle fought = std::move(battle->second);
     maze.battles.erase(battle);
     cs_timer& cooldown = maze.cooldowns[player.id()][fought.index];
     cooldown = player.timer(kCooldownSeconds);
@@ -157,7 +160,10 @@ cs_alliance_maze_battle_result finishBattle(Player& player, const cs_battle_resu
     }
     // The round may have ended or the point fallen meanwhile: the win then counts for nothing more.
     if (isRunning(player, maze) && !mazePointCleared(maze, fought.index))
-        winOnMazePoint(player.world(), alliance, player, fought.index, fought.nd);
+        winOnMazePoint(player.world(), alliance, player, fought.index, fought.nd,
+                       keepLocalReplay(player, {.bf_info = fought.record,
+                                                .off_input_logs = result.off_input_logs,
+                                                .def_input_logs = result.def_input_logs}));
     answer.rewards = grantRewardSet(player, featureOf(maze, fought.index, fought.nd).reward_id);
     return answer;
 }
@@ -290,7 +296,8 @@ cs_alliance_maze_state mazeRecord(World& world, ServerAlliance& alliance) {
     return record;
 }
 
-void winOnMazePoint(World& world, ServerAlliance& alliance, Player& fighter, uint32_t point, uint8_t nd) {
+void winOnMazePoint(World& world, ServerAlliance& alliance, Player& fighter, uint32_t point, uint8_t nd,
+                    uint64_t replay) {
     ServerMaze& maze = mazeOf(world, alliance);
     const g_alliance_maze_features& feature = featureOf(maze, point, nd);
     const uint32_t max = mazePointMax(maze, point);
@@ -310,7 +317,7 @@ void winOnMazePoint(World& world, ServerAlliance& alliance, Player& fighter, uin
     maze.battleLog[point].push_back({.player_id = fighter.state.player_info,
                                      .battle_ts = world.now(),
                                      .nd = nd,
-                                     .replayer_id = 0,
+                                     .replayer_id = replay,
                                      .score = feature.score});
     const g_alliance_maze_boss_id* boss = mazeBossAt(maze, point);
     if (!boss || boss->is_end_boss != 1 || progress < max) return;

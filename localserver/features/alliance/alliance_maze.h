@@ -22,6 +22,8 @@ struct MazeFighter {
 struct MazeBattle {
     uint32_t index = 0;
     uint8_t nd = 0;
+    /// Kept for the replay of a win.
+    cs_battle_field_info record;
 };
 
 /// What an alliance keeps of its maze: the round's map and progress, who takes part, the battle log of each point and
@@ -71,9 +73,10 @@ bool mazePointReachable(const ServerMaze& maze, uint32_t point);
 /// The real boss whose first cell this is, or null.
 const g_alliance_maze_boss_id* mazeBossAt(const ServerMaze& maze, uint32_t point);
 
-/// A win on the point at that difficulty: its progress, the fighter's score, the log and, with the final boss, the
-/// clear, all told to the members.
-void winOnMazePoint(World& world, ServerAlliance& alliance, Player& fighter, uint32_t point, uint8_t nd);
+/// A win on the point at that difficulty: its progress, the fighter's score, the log with the win's replay (0 for
+/// none) and, with the final boss, the clear, all told to the members.
+void winOnMazePoint(World& world, ServerAlliance& alliance, Player& fighter, uint32_t point, uint8_t nd,
+                    uint64_t replay = 0);
 
 /// Sends the push to every member online.
 template <cs_s_push_type Type>

@@ -1,3 +1,4 @@
+#include "alliance/activities/maze/maze_home.h"
 #include "alliance/activities/maze/windows/maze_window_data.h"
 #include "alliance/membership/windows/alliance_open_data.h"
 #include "engine/services/preferences.h"
@@ -42,6 +43,18 @@ void showBattle(Gallery& g) {
     g.picture("legend");
 }
 
+/// A bot's win and the veteran's loss on the start.
+void showLog(Gallery& g) {
+    presideOverARunningMaze(g);
+    localserver::Player& veteran = g.server.player();
+    const localserver::Player& bot = *localserver::botsOf(g.server.world(), *localserver::allianceOf(veteran)).front();
+    mazeOf(g).battleLog[1] = {{.player_id = bot.state.player_info, .nd = 2, .score = 40},
+                              {.player_id = veteran.state.player_info, .nd = 4}};
+    const std::shared_ptr<AllianceMazeState> maze = legions::mazeOf(PlayerState::current());
+    g.open("UI_Alliance_Maze_Battle_Log", UI_Alliance_Maze_Battle_LogData(maze->getPoint(1)));
+    g.wait(0.5f);
+}
+
 /// Two bots have fought; the veteran has not.
 void showMembers(Gallery& g) {
     localserver::Player& veteran = g.server.player();
@@ -74,6 +87,7 @@ const GalleryEntry windows[] = {
     {"UI_Alliance_Maze", showMaze},
     {"UI_Alliance_Maze_Battle", showBattle},
     {"UI_Alliance_Maze_Members", showMembers},
+    {"UI_Alliance_Maze_Battle_Log", showLog},
     {"alliance_activity", showActivities},
 };
 

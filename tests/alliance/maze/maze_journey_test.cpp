@@ -3,6 +3,7 @@
 #include "alliance/membership/windows/alliance_open_data.h"
 #include "engine/services/preferences.h"
 #include "localserver/features/alliance/alliance.h"
+#include "localserver/features/alliance/alliance_economy.h"
 #include "localserver/features/alliance/alliance_maze.h"
 #include "localserver/features/player/progress.h"
 #include "support/game/battle_journey.h"
@@ -112,6 +113,26 @@ TEST_F(MazeJourney, AnotherMembersFightOnThePointIsAskedAbout) {
     settle();
     EXPECT_TRUE(isShown("UI_Alliance_Maze_Battle")) << "no leaves the window as it was";
     EXPECT_EQ(server.requestCount(Req::request_get_maze_start_battle), 0);
+}
+
+TEST_F(MazeJourney, ThePointsLogListsItsBattlesKeepsTheWinsAndTellsOfAnUnrecordedOne) {
+    localserver::Player& bot = *localserver::botsOf(server.world(), *localserver::allianceOf(server.player())).front();
+    served().battleLog[cell(0, 0)] = {
+        {.player_id = bot.state.player_info, .nd = 2, .score = 40},
+        {.player_id = server.player().state.player_info, .nd = 4},
+    };
+    logInHavingSeenTheGuide();
+    openTheMazeFromTheActivities();
+    tap("cell_1");
+    waitFor("UI_Alliance_Maze_Battle");
+    tap("logBtn");
+    waitForText(bot.state.player_info.name);
+    EXPECT_EQ(findAll("m_Result").size(), 2u) << "the bot's win and the veteran's loss";
+    tap("filter");
+    settle();
+    EXPECT_EQ(findAll("m_Result").size(), 1u) << "only the win is left";
+    tap("m_replayBtn");
+    waitForText("This battle was not recorded.");
 }
 
 TEST_F(MazeJourney, TheFirstVisitRunsTheGuideOnce) {
