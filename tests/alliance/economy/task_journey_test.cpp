@@ -1,4 +1,7 @@
+#include <set>
+
 #include "alliance/economy/alliance_tasks.h"
+#include "alliance/state/alliance_member.h"
 #include "core/text/string_util.h"
 #include "economy_journey.h"
 #include "localserver/features/alliance/alliance_economy.h"
@@ -179,6 +182,46 @@ TEST_F(TaskJourney, APassedRoundsBoxOpensOnceAndInDebtTheBoardStaysShut) {
     FuncUtil::OpenWindowByFunctionType(E_g_function::alliance_task);
     waitForText("The alliance is in debt");
     EXPECT_FALSE(isShown("UI_AllianceTask"));
+}
+
+TEST_F(TaskJourney, EveryPersonAndEveryQuestionCanComeUpAndThePersonStaysUntilForgotten) {
+    own().taskType = static_cast<uint8_t>(TaskType::search_person);
+    logIn();
+    AllianceMember& mine = *alliance().mine();
+    std::set<uint16_t> people;
+    for (int draw = 0; draw < 60; ++draw) {
+        const uint16_t person = mine.CheckAndCreateTaskNPC();
+        EXPECT_EQ(mine.CheckAndCreateTaskNPC(), person) << "the same person until he is forgotten";
+        people.insert(person);
+        mine.ClearTaskTalkNpc();
+    }
+    EXPECT_EQ(people.size(), rowsOf(g_alliance_task_talk_k)) << "the last row too";
+
+    std::set<uint16_t> asked;
+    for (int draw = 0; draw < 60; ++draw) {
+        open("UI_AllianceTask_QA");
+        settle();
+        asked.insert(shownQuestion().id);
+        closeWindow();
+    }
+    EXPECT_EQ(asked.size(), rowsOf(g_alliance_task_question_k));
+
+    own().taskType = static_cast<uint8_t>(TaskType::item);
+    localserver::pushMemberUpdate(server.world(), served(), veteran().id());
+    settle();
+    EXPECT_EQ(mine.CheckAndCreateTaskNPC(), 0) << "a goods task sends to no one";
+}
+
+TEST_F(TaskJourney, WhenTheBotsPassTheRoundItsBoxOpensOnTheOpenBoard) {
+    logIn();
+    openBoard();
+    EXPECT_TRUE(isShown("box_1/m_LockMask"));
+    server.world().advance(601);  // the bots' tasks of ten minutes
+    settle();
+    EXPECT_GT(alliance().part<AllianceTasks>().task_round(), 1);
+    EXPECT_NE(textOf("m_AcountDesc"), "Round 1: each task 3 times");
+    EXPECT_TRUE(isShown("box_1/m_OpenBox"));
+    EXPECT_FALSE(isShown("box_1/m_LockMask"));
 }
 
 TEST_F(TaskJourney, ALostAnswerLowersTheWaitingScreen) {
