@@ -1,0 +1,44 @@
+// The activity mall: the goods of the run's set, each bought up to its limit in a period that ends at midnight.
+#include <map>
+
+#include "localserver/features/activities/activities.h"
+#include "localserver/world/calendar.h"
+#include "localserver/world/goods.h"
+#include "tables/rows.h"
+
+namespace legions::localserver {
+namespace {
+
+/// The player's record of the good, begun afresh once its period has ended.
+cs_activity_mall& recordOf(Player& player, uint16_t good) {
+    auto& list = player.state.activity_mall.mallList;
+    auto found = std::ranges::find(list, uint32_t{good}, &cs_activity_mall::guid);
+    if (found == list.end()) found = list.insert(list.end(), {.guid = good});
+    const cs_timer& period = found->refresh_ts;
+    if (player.now() >= period.ts + period.dur) {
+        const uint32_t midnight = nextTime(player.world(), {}, player.now()).value_or(player.now() + 86400);
+        found->have_num = 0;
+        found->refresh_ts = {.ts = player.now(), .dur = midnight - player.now()};
+    }
+    return *found;
+}
+
+cs_rewards buy(Player& player, const cs_uint32_double& order) {
+    const cs_activity* run = runOf(player.world(), E_g_activity_type::activity_mall);
+    require(run != nullptr, cs_error::activity_already_end);
+    const g_activity_mall* good =
+        order.value1 <= UINT16_MAX ? g_activity_mall_k.find(static_cast<uint16_t>(order.value1)) : nullptr;
+    require(good != nullptr && good->set_id == run->set_id && order.value2 > 0);
+    cs_activity_mall& record = recordOf(player, good->id);
+    require(good->times == 0 || record.have_num + order.value2 <= good->times);
+    spend(player, {Goods::resource(E_g_res_type{good->need_res_type}, good->need_res_value * order.value2)});
+    record.have_num += order.value2;
+    player.push<cs_s_push_type::update_activity_mall_data>(record);
+    return grant(player, {Goods::of(static_cast<int>(good->reward_type), good->template_id, good->num * order.value2)});
+}
+
+const Feature activityMall("activity mall",
+                           [](Feature& feature) { feature.serve<cs_request_type::request_activity_mall>(buy); });
+
+}  // namespace
+}  // namespace legions::localserver
