@@ -6,6 +6,7 @@
 #include "alliance/economy/alliance_red_packets.h"
 #include "alliance/economy/alliance_tasks.h"
 #include "alliance/economy/alliance_wishes.h"
+#include "tables/table_util.h"
 #include "ui/hints/hint_mgr.h"
 
 namespace legions {
@@ -105,10 +106,12 @@ std::shared_ptr<ActivityHint> ActivityHint::current() {
     return currentTab<ActivityHint>(E_g_function::alliance_activity);
 }
 
+ActivityDonateHint::ActivityDonateHint(std::shared_ptr<AllianceState> alliance)
+    : AllianceBaseHint(std::move(alliance)),
+      donateTimesMaxDaily(TableUtil::GetGlobalVarInt(E_g_global_var::alliance_donate_times_max_daily)) {}
+
 std::optional<bool> ActivityDonateHint::Check() {
-    return std::ranges::any_of(g_alliance_donate_k, [](const g_alliance_donate& row) {
-        return memberData().CanDonate(row.id) == AllianceMemberData::DonateError::OK;
-    });
+    return memberData().daily().donate_times() < donateTimesMaxDaily;
 }
 
 ActivityTaskHint::ActivityTaskHint(std::shared_ptr<AllianceState> alliance) : AllianceBaseHint(std::move(alliance)) {

@@ -156,10 +156,12 @@ private:
     std::map<E_g_function, std::shared_ptr<HintSystem>> items_;
 };
 
-/// A donation is left today.
+/// A donation is left today, whether or not the player can pay for one now.
 class ActivityDonateHint final : public AllianceBaseHint {
 public:
-    using AllianceBaseHint::AllianceBaseHint;
+    explicit ActivityDonateHint(std::shared_ptr<AllianceState> alliance);
+
+    const int32_t donateTimesMaxDaily;
 
 protected:
     std::optional<bool> Check() override;

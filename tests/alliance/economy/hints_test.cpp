@@ -43,6 +43,15 @@ TEST_F(EconomyHintsJourney, TheDonationsDotGoesOutWithTheDaysLastDonationAndTheS
     EXPECT_TRUE(weal->IsHint);
 }
 
+TEST_F(EconomyHintsJourney, TheDonationsDotCountsTheDonationsLeftWhetherOrNotOneCanBePaidNow) {
+    veteran().state.money = 0;
+    veteran().state.diamond = 0;
+    veteran().state.diamond_real = 0;
+    logIn();
+    wait(2);
+    EXPECT_TRUE(ActivityHint::current()->donateHint->IsHint);
+}
+
 TEST_F(EconomyHintsJourney, ABotsRedPacketHasADotOfItsOwnUntilItsShareIsTakenAndTheDotGoesWithThePacket) {
     logIn();
     server.world().advance(1800);  // a bot sends a packet
