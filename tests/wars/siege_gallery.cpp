@@ -2,6 +2,7 @@
 #include "localserver/features/wars/siege_war.h"
 #include "localserver/world/calendar.h"
 #include "support/game/gallery.h"
+#include "ui/windows/ui_window_mgr.h"
 #include "wars/siege/alliance_battle_state.h"
 #include "wars/siege/windows/siege_open_data.h"
 #include "wars/siege_steps.h"
@@ -48,10 +49,50 @@ void showPrepare(Gallery& g) {
     g.open("UI_AllianceWar_Prepare", SiegeCityData(atWar(g, "prepare").Id()));
 }
 
+/// The war's day moves on to its fight, which the client hears of as a new login would.
+AllianceBattleCity& inTheFight(Gallery& g) {
+    AllianceBattleCity& city = atWar(g, "prepare");
+    g.server.moveTo("alliance war", "fight");
+    followServerClock(g.server.world());
+    g.player().feature<AllianceBattleState>().GetInfo({});
+    g.settle();
+    return city;
+}
+
+/// Moves on until the city's war is over.
+void fightToTheEnd(Gallery& g, AllianceBattleCity& city) {
+    for (int circle = 0; circle < 20 && city.Status() != cs_alliance_battle_city_status::none; ++circle) {
+        g.server.world().advance(120);
+        followServerClock(g.server.world());
+        g.settle();
+    }
+}
+
+void showFighting(Gallery& g) {
+    AllianceBattleCity& city = inTheFight(g);
+    g.open("UI_AllianceWar_Fighting", SiegeCityData(city.Id()));
+    g.picture("cheering");
+    g.wait(static_cast<float>(city.BF().Timer()->remain()) + 1.5f);
+    g.picture("fighting");
+}
+
+void showOver(Gallery& g) {
+    AllianceBattleCity& city = inTheFight(g);
+    fightToTheEnd(g, city);
+    UIWindowMgr::closeAll();
+    g.open("UI_AllianceOver", DeclareWarOverOpenData(city));
+}
+
+void showBattleInfo(Gallery& g) {
+    AllianceBattleCity& city = inTheFight(g);
+    g.wait(static_cast<float>(city.BF().Timer()->remain()) + 1.5f);
+    g.open("UI_AllianceWar_BattleInfo", SiegeCityData(city.Id()));
+}
+
 const GalleryEntry windows[] = {
-    {"UI_DeclareWar", showDeclareWar},
-    {"UI_DeclareWar_AddCapital", showAddCapital},
-    {"UI_AllianceWar_Prepare", showPrepare},
+    {"UI_DeclareWar", showDeclareWar},       {"UI_DeclareWar_AddCapital", showAddCapital},
+    {"UI_AllianceWar_Prepare", showPrepare}, {"UI_AllianceWar_Fighting", showFighting},
+    {"UI_AllianceOver", showOver},           {"UI_AllianceWar_BattleInfo", showBattleInfo},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "player/functions/func_util.h"
 #include "town/world_map/world_map.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "wars/siege/windows/siege_open_data.h"
 #include "wars/siege_steps.h"
 
 namespace legions {
@@ -166,6 +167,93 @@ TEST_F(SiegeWindowsJourney, TheCityCellMarksTheSideAndTheMarkerAFightOnlyForThos
     tapText("Gathering");
     waitFor("UI_AllianceWar_Prepare");
     EXPECT_EQ(city(kWestguard).Status(), Phase::prepare);
+}
+
+}  // namespace
+}  // namespace legions
+
+namespace legions {
+namespace {
+
+/// Through the fight by taps: the gathering hands over to it, a cheer, the replay, and the war's end.
+class SiegeFightJourney : public SiegeWarJourney {
+protected:
+    void gatherForWestguard() {
+        const auto drum = AllianceBattleMember::BuffNeedItemId();
+        server.player().state.items.push_back({.id = drum, .count = 2});
+        logIn();
+        getInfo();
+        answerOf([&](auto done) { city(kWestguard).Bid(900, done); });
+        moveWarTo("prepare");
+        getInfo();
+        open("UI_AllianceWar_Prepare", SiegeCityData(kWestguard));
+        tap("UI_AllianceWar_Prepare/BtnJoinOrLeave");
+        waitForText("You joined the city's war.");
+        passTime(5);
+    }
+
+    /// The server fights; the client hears the new timers as a new login would.
+    void beginTheFight() {
+        moveWarTo("fight");
+        getInfo();
+        waitFor("UI_AllianceWar_Fighting");
+        settle();
+    }
+};
+
+TEST_F(SiegeFightJourney, TheGatheringHandsOverToTheFightWhereAMemberIsCheeredAndTheFightsArePlayedBack) {
+    gatherForWestguard();
+    beginTheFight();
+    EXPECT_FALSE(isShown("UI_AllianceWar_Prepare"));
+    EXPECT_TRUE(showsText("Circle 1"));
+    EXPECT_TRUE(showsText("Westguard Garrison"));
+    EXPECT_TRUE(isShown("RemainBuffTimePanel"));
+
+    tap("UI_AllianceWar_Fighting/PairCell(Clone)#0/OurCell/ButtonCheer");
+    waitForText("Cheered!");
+    EXPECT_EQ(siege().BuffTimes(1), 1u);
+    EXPECT_TRUE(showsText("Your cheers this circle: 1/3"));
+
+    const AllianceBattleBF& field = city(kWestguard).BF();
+    const std::shared_ptr<AllianceBattleMember> fighter = field.OffMembers().front();
+    EXPECT_EQ(textOf("UI_AllianceWar_Fighting/PairCell(Clone)#0/OurCell/HPTips_Prepare"),
+              fmt::format("{}/{}", fighter->HPRemain() / 4096, fighter->HPMax() / 4096))
+        << "whole points, not the raw unit";
+    wait(static_cast<float>(field.Timer()->remain()) + 1);
+    ASSERT_EQ(field.Status(), cs_alliance_battle_bf_status::acting);
+    EXPECT_TRUE(isShown("UI_AllianceWar_Fighting/PairCell(Clone)#0/OurCell/LegionInfo/HeroCell(Clone)"))
+        << "the heroes fight";
+    const std::vector<cs_battle_result>& results = *field.Results();
+    ASSERT_FALSE(results.empty());
+    const uint16_t longest = std::ranges::max(results, {}, &cs_battle_result::frame_count).frame_count;
+    wait(static_cast<float>(longest) / 24 + 2);
+    EXPECT_TRUE(showsText("Won") || showsText("Lost")) << describeScreen();
+}
+
+TEST_F(SiegeFightJourney, WhenTheWarIsOverTheFightGivesWayToItsResult) {
+    gatherForWestguard();
+    beginTheFight();
+    for (int circle = 0; circle < 20 && !isShown("UI_AllianceOver"); ++circle) passTime(120);
+    waitFor("UI_AllianceOver");
+    EXPECT_FALSE(isShown("UI_AllianceWar_Fighting"));
+    EXPECT_TRUE(showsText("Victory")) << describeScreen();
+    EXPECT_TRUE(showsText("took the city of Westguard!"));
+
+    tap("UI_AllianceOver/=Details");
+    waitFor("UI_AllianceWar_BattleInfo");
+    EXPECT_TRUE(showsText(server.player().state.player_info.name));
+    EXPECT_TRUE(showsText("Westguard Captain"));
+}
+
+TEST_F(SiegeFightJourney, APlayerBackDuringTheFightSeesBothSidesInTheDetails) {
+    gatherForWestguard();
+    beginTheFight();
+    reconnect();
+    settle();
+    getInfo();
+    open("UI_AllianceWar_BattleInfo", SiegeCityData(kWestguard));
+    EXPECT_EQ(textOf("UI_AllianceWar_BattleInfo/m_OffenceName"), ours().info.name) << "not the garrison";
+    EXPECT_EQ(textOf("UI_AllianceWar_BattleInfo/m_DefenceName"), "Westguard Garrison");
 }
 
 }  // namespace

@@ -135,6 +135,12 @@ void endWar(World& world, uint8_t cityId) {
     cs_alliance_battle_city& city = war.cities[cityId];
     const cs_alliance_battle_bf_info* field = fieldOf(world, cityId);
     const bool taken = field && anyFights(field->off_members) && !anyFights(field->def_members);
+    // The sides as the last fights left them, before the city tells that the war is over.
+    if (field) {
+        cs_alliance_battle_bf_info last = *field;
+        last.results.clear();
+        tellSiegeField(world, last);
+    }
     if (taken) city.def = city.off;
     city.off = {};
     city.status = Status::none;
@@ -154,11 +160,13 @@ void endCircle(World& world, uint8_t cityId) {
     startCircle(world, cityId);
 }
 
-/// The circle's battles, each in its slot; the next circle waits until the longest has been replayed.
+/// The circle's battles, each in its slot; the next circle waits until the longest has been replayed. The sides are
+/// told as they stood before the battles, which the replay then plays out on them.
 void actCircle(World& world, uint8_t cityId) {
     cs_alliance_battle_bf_info* field = fieldOf(world, cityId);
     if (!field) return;
     field->results.clear();
+    cs_alliance_battle_bf_info seen = *field;
     for (uint8_t slot = 1; slot <= kFightSlots; ++slot) {
         Member* attacker = inSlot(field->off_members, slot);
         Member* defender = inSlot(field->def_members, slot);
@@ -168,9 +176,10 @@ void actCircle(World& world, uint8_t cityId) {
     for (const cs_battle_result& result : field->results) longest = std::max(longest, result.frame_count);
     const uint32_t replay =
         longest / std::max(1u, globalCount(Var::ava_replay_speed)) + 1 + globalCount(Var::alliance_battle_delay_time);
-    field->status = Phase::acting;
-    field->timer = {.ts = world.now(), .dur = replay};
-    tellSiegeField(world, cityId);
+    field->status = seen.status = Phase::acting;
+    field->timer = seen.timer = {.ts = world.now(), .dur = replay};
+    seen.results = field->results;
+    tellSiegeField(world, seen);
     world.after(replay, [&world, cityId] { endCircle(world, cityId); });
 }
 

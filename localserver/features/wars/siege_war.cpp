@@ -253,11 +253,14 @@ void tellSiegeCity(World& world, uint8_t cityId) {
 }
 
 void tellSiegeField(World& world, uint8_t cityId) {
-    SiegeWar& war = siegeWarOf(world);
-    const cs_alliance_battle_city& city = cityOf(world, cityId);
+    tellSiegeField(world, siegeWarOf(world).fields[cityId]);
+}
+
+void tellSiegeField(World& world, const cs_alliance_battle_bf_info& field) {
+    const cs_alliance_battle_city& city = cityOf(world, field.city_id);
     for (const uint32_t side : {city.off.id, city.def.id})
         if (ServerAlliance* alliance = findAlliance(world, side))
-            pushToMembers<Push::alliance_battle_bf_update>(world, *alliance, war.fields[cityId]);
+            pushToMembers<Push::alliance_battle_bf_update>(world, *alliance, field);
 }
 
 }  // namespace legions::localserver

@@ -44,6 +44,8 @@ void tellSiegeCity(World& world, uint8_t cityId);
 
 /// Tells the members of both sides of the city's battle field.
 void tellSiegeField(World& world, uint8_t cityId);
+/// The same with a field as it is to be seen, which may differ from the one kept.
+void tellSiegeField(World& world, const cs_alliance_battle_bf_info& field);
 
 /// A member's record for a player's offensive line-up, hit points full.
 cs_alliance_battle_team_mb siegeMemberOf(const Player& player, uint8_t cityId);

@@ -7,4 +7,7 @@ namespace legions {
 /// Why a bid is refused before it is sent: the words of the bid's check.
 inline constexpr RefusalWords siegeBidWords{"UI_AllianceWar_ErrorMessage_"};
 
+/// Why a cheer is refused before it is sent.
+inline constexpr RefusalWords siegeCheerWords{"ui_failTips_alliancewar_cheer_"};
+
 }  // namespace legions

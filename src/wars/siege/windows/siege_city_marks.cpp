@@ -15,7 +15,6 @@
 #include "ui/windows/ui_window_mgr.h"
 #include "wars/siege/alliance_battle_state.h"
 #include "wars/siege/windows/siege_open_data.h"
-#include "wars/siege/windows/siege_windows.h"
 
 namespace legions {
 namespace {
@@ -32,17 +31,6 @@ AllianceBattleCity* cityStateOf(const g_alliance_battle_city& row) {
     AllianceBattleCity* city = PlayerState::current().feature<AllianceBattleState>().city(row.id);
     if (!city) logError("GameMgr.inst.playerState.allianceBattleState mot find city id:{}", row.id);
     return city;
-}
-
-/// The window that the war button opens in a phase of the war is there.
-bool leadsOn(Phase phase) {
-    switch (phase) {
-        case Phase::bid: return isWindowBuilt("UI_DeclareWar");
-        case Phase::prepare: return isWindowBuilt("UI_AllianceWar_Prepare");
-        case Phase::fight: return isWindowBuilt("UI_AllianceWar_Fighting");
-        case Phase::none: return false;
-    }
-    return false;
 }
 
 /// The war goes on between two sides, and the player's alliance is one of them; a holder without attacker is not.
@@ -84,7 +72,7 @@ private:
     void RefreshState() {
         const Phase phase = city_->Status();
         const bool atWar = phase != Phase::none;
-        combatButton_->setActive((phase == Phase::bid || canPrepare(*city_)) && leadsOn(phase));
+        combatButton_->setActive(phase == Phase::bid || (atWar && canPrepare(*city_)));
         noneEffect_->setActive(!atWar);
         combatText_->setText("WorldMap_CityState_" + enumName(phase));
         const bool occupied = city_->Def().id != 0;

@@ -28,4 +28,12 @@ struct SiegeCityData : OpenData {
     uint8_t CityId = 0;
 };
 
+/// Opens "UI_AllianceOver" on a city whose war is over, with its battle field as the war left it.
+struct DeclareWarOverOpenData : OpenData {
+    DeclareWarOverOpenData() = default;
+    explicit DeclareWarOverOpenData(AllianceBattleCity& city) : CityState(&city) {}
+
+    AllianceBattleCity* CityState = nullptr;
+};
+
 }  // namespace legions

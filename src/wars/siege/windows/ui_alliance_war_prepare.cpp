@@ -14,7 +14,6 @@
 #include "ui/windows/ui_window_mgr.h"
 #include "wars/siege/alliance_battle_state.h"
 #include "wars/siege/windows/siege_open_data.h"
-#include "wars/siege/windows/siege_windows.h"
 
 namespace legions {
 namespace {
@@ -128,10 +127,10 @@ private:
         if (!city_->IsJoined()) return UIWindowMgr::closeAll();
         const Phase phase = city_->Status();
         if (phase != Phase::fight && phase != Phase::none) return;
-        const uint8_t id = city_->Id();
+        AllianceBattleCity& city = *city_;
         UIWindowMgr::closeAll();
-        const char* next = phase == Phase::fight ? "UI_AllianceWar_Fighting" : "UI_AllianceOver";
-        if (isWindowBuilt(next)) UIWindowMgr::open(next, SiegeCityData(id));
+        if (phase == Phase::fight) return UIWindowMgr::open("UI_AllianceWar_Fighting", SiegeCityData(city.Id()));
+        UIWindowMgr::open("UI_AllianceOver", DeclareWarOverOpenData(city));
     }
 
     void OnButtonJoinOrLeave() {

@@ -1,0 +1,165 @@
+#include "wars/siege/windows/fighting_hero_cell.h"
+
+#include "engine/animation/animator.h"
+#include "engine/graphics/sprite.h"
+#include "engine/ui/canvas/image.h"
+#include "heroes/model/hero_util.h"
+#include "script/fixed/number.h"
+#include "tables/rows.h"
+#include "tables/table_util.h"
+#include "ui/sound/ui_sound_mgr.h"
+#include "ui/text/ui_text.h"
+#include "ui/widgets/lists/cells.h"
+
+namespace legions {
+namespace {
+
+/// How far a number rises before it is gone.
+constexpr float kFlyHeight = 36;
+
+/// A share of the maximum, 0 when there is none to share.
+float shareOf(int64_t hp, int64_t max) {
+    const float most = FP::Number::fromRaw(max).toFloat();
+    return most > 0 ? std::clamp(FP::Number::fromRaw(hp).toFloat() / most, 0.0f, 1.0f) : 0.0f;
+}
+
+void playSound(E_g_global_var sound) {
+    UISoundMgr::Play(UISoundMgr::PlayType::OneShotSound, TableUtil::GetGlobalVarString(sound));
+}
+
+}  // namespace
+
+void UI_AllianceWar_Fighting_MemberCell_LegionInfo_HeroCell::describe(Fields& f) {
+    f.field("EmptyPanel", EmptyPanel);
+    f.field("HeroInfoPanel", HeroInfoPanel);
+    f.field("BorderAttacker", BorderAttacker);
+    f.field("BorderDefender", BorderDefender);
+    f.field("HPBarAttacker", HPBarAttacker);
+    f.field("HPBarDefender", HPBarDefender);
+    f.field("DiedShadow", DiedShadow);
+    f.field("FlyNumTextTemplate", FlyNumTextTemplate);
+    f.field("FlyNumContainer", FlyNumContainer);
+    f.field("DamageDaoguangObj", DamageDaoguangObj);
+    f.field("DeathAnim", DeathAnim);
+    f.field("DeathAnimContainer", DeathAnimContainer);
+    f.field("HeroIcon", HeroIcon);
+    f.field("SoldierType", SoldierType);
+    f.field("HeroDeathIcon", HeroDeathIcon);
+    f.field("DamageColor", DamageColor);
+    f.field("HeadColor", HeadColor);
+    f.field("DamageShakeDur", DamageShakeDur);
+    f.field("DamageStrength", DamageStrength);
+    f.field("DamageVibrato", DamageVibrato);
+    f.field("DamageRandomness", DamageRandomness);
+    f.field("KillHideTime", KillHideTime);
+    f.field("FlyNumHideTime", FlyNumHideTime);
+    f.field("DamageHideTime", DamageHideTime);
+}
+
+void UI_AllianceWar_Fighting_MemberCell_LegionInfo_HeroCell::setShown(const Ref<Node>& part, bool shown) {
+    if (part) part->setActive(shown);
+}
+
+void UI_AllianceWar_Fighting_MemberCell_LegionInfo_HeroCell::InitEmpty() {
+    legion_ = nullptr;
+    EmptyPanel->setActive(true);
+    HeroInfoPanel->setActive(false);
+}
+
+void UI_AllianceWar_Fighting_MemberCell_LegionInfo_HeroCell::Initialize(cs_battle_legion_info* legion,
+                                                                        std::optional<bool> isDef) {
+    if (!legion) return InitEmpty();
+    legion_ = legion;
+    const g_hero& hero = g_hero_k.at(legion->template_id);
+    HeroIcon->setSprite(Sprite::find(hero.icon));
+    HeroDeathIcon->setSprite(Sprite::find(hero.icon));
+    SoldierType->setSprite(Sprite::find(HeroUtil::GetHeroSoldierIcon(hero)));
+    EmptyPanel->setActive(false);
+    HeroInfoPanel->setActive(true);
+    if (isDef) {
+        setShown(BorderAttacker, !*isDef);
+        setShown(BorderDefender, *isDef);
+        if (HPBarAttacker) HPBarAttacker->setActive(!*isDef);
+        if (HPBarDefender) HPBarDefender->setActive(*isDef);
+    }
+    SetHP(legion->fp_currentHeroHP);
+    DiedShadow->setActive(FP::Number::fromRaw(legion->fp_currentHeroHP).toFloat() <= 0);
+}
+
+void UI_AllianceWar_Fighting_MemberCell_LegionInfo_HeroCell::SetHP(int64_t hp) {
+    const float share = shareOf(hp, legion_ ? legion_->fp_hp_max : 0);
+    if (HPBarAttacker) HPBarAttacker->setFillAmount(share);
+    if (HPBarDefender) HPBarDefender->setFillAmount(share);
+}
+
+void UI_AllianceWar_Fighting_MemberCell_LegionInfo_HeroCell::PlayEvent(const cs_battle_event& event) {
+    if (!legion_ || !node().activeInTree()) return;
+    const int64_t change = FP::Number::fromInt(event.value).raw();
+    switch (event.type) {
+        case cs_battle_event_type::death: DiedShadow->setActive(true); return PlayDeathEffect();
+        case cs_battle_event_type::heal:
+            legion_->fp_currentHeroHP += change;
+            SetHP(legion_->fp_currentHeroHP);
+            FlyNum(event.value, HeadColor, '+');
+            return PlayHealEffect();
+        case cs_battle_event_type::damage:
+            legion_->fp_currentHeroHP -= change;
+            SetHP(legion_->fp_currentHeroHP);
+            FlyNum(event.value, DamageColor, '-');
+            return PlayDamageEffect();
+        default: return;
+    }
+}
+
+/// Several may fly at once; each goes its own way and is gone after a while.
+void UI_AllianceWar_Fighting_MemberCell_LegionInfo_HeroCell::FlyNum(int32_t value, Color color, char sign) {
+    UIText& number = addCell(*FlyNumContainer, *FlyNumTextTemplate);
+    number.setPlainText(std::string(1, sign) + std::to_string(value));
+    number.setColor(color);
+    Node& flying = number.node();
+    tweenLocalPosition(flying, flying.localPosition() + Vec3(0, kFlyHeight, 0), FlyNumHideTime)
+        .onComplete([number = Ref<Node>(&flying)] {
+            if (number) number->destroy();
+        });
+}
+
+void UI_AllianceWar_Fighting_MemberCell_LegionInfo_HeroCell::PlayDamageEffect() {
+    killTweens(*HeroInfoPanel, true);
+    tweenShake(*HeroInfoPanel, DamageShakeDur,
+               {.strength = Vec3(DamageStrength, DamageStrength, 0),
+                .vibrato = DamageVibrato,
+                .randomness = DamageRandomness});
+    DamageDaoguangObj->setActive(true);
+    if (const Ref<Animator> animation = HeroInfoPanel->find<Animator>()) animation->play("HeroInfoPanel");
+    damageWait_.kill();
+    damageWait_ = callLater(*this, DamageHideTime, [flash = DamageDaoguangObj] {
+        if (flash) flash->setActive(false);
+    });
+    playSound(E_g_global_var::alliance_battle_damage_sound);
+}
+
+void UI_AllianceWar_Fighting_MemberCell_LegionInfo_HeroCell::PlayHealEffect() {
+    playSound(E_g_global_var::alliance_battle_heal_sound);
+}
+
+void UI_AllianceWar_Fighting_MemberCell_LegionInfo_HeroCell::PlayDeathEffect() {
+    DeathAnim->setParent(DeathAnimContainer.get());
+    DeathAnim->setPosition(node().position());
+    DeathAnim->setActive(true);
+    if (const Ref<Animator> animation = DeathAnim->find<Animator>()) animation->play("LocalLegion_01");
+    playSound(E_g_global_var::alliance_battle_death_sound);
+    killWait_.kill();
+    killWait_ = callLater(*this, KillHideTime, [fall = DeathAnim] {
+        if (fall) fall->setActive(false);
+    });
+}
+
+void UI_AllianceWar_Fighting_MemberCell_LegionInfo_HeroCell::onDisable() {
+    if (FlyNumContainer) clearCells(*FlyNumContainer, FlyNumTextTemplate->node());
+    if (DamageDaoguangObj) DamageDaoguangObj->setActive(false);
+    if (DeathAnim) DeathAnim->setActive(false);
+}
+
+LEGIONS_COMPONENT(UI_AllianceWar_Fighting_MemberCell_LegionInfo_HeroCell);
+
+}  // namespace legions
