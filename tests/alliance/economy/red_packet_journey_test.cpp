@@ -63,6 +63,20 @@ TEST_F(RedPacketJourney, ABotsPacketGivesOneShareThenSaysItIsTakenAndTheChatLink
     EXPECT_EQ(server.requestCount(cs_request_type::alliance_red_packet_get), 1) << "a taken packet is only looked at";
 }
 
+TEST_F(RedPacketJourney, TheFunctionOfTheAlliancesShopOpensThePacketsButNotInDebt) {
+    logIn();
+    FuncUtil::OpenWindowByFunctionType(E_g_function::alliance_shop);
+    waitFor("UI_AllianceRedPacket");
+    closeWindow();
+    localserver::ServerAlliance& served = *localserver::allianceOf(server.player());
+    served.info.funds = -1;
+    localserver::pushAllianceInfo(server.world(), served);
+    settle();
+    FuncUtil::OpenWindowByFunctionType(E_g_function::alliance_shop);
+    waitForText("The alliance is in debt");
+    EXPECT_FALSE(isShown("UI_AllianceRedPacket"));
+}
+
 TEST_F(RedPacketJourney, ADeletedPacketLeavesTheListEvenIfItCouldStillBeTaken) {
     logIn();
     passTime(1800);

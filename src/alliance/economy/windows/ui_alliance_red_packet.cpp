@@ -25,6 +25,8 @@ using State = cs_alliance_red_packet_state;
 using Packet = AllianceRedPackets::Packet;
 
 const AllianceRoute listRoute(E_g_function::alliance_red_packet, "UI_AllianceRedPacket");
+// The function named for the alliance's shop leads to the red packets too; the shop itself is `store_alliance`.
+const AllianceRoute shopRoute(E_g_function::alliance_shop, "UI_AllianceRedPacket");
 const AllianceRoute sendRoute(E_g_function::alliance_send_packet, [] {
     UIWindowMgr::open("UI_AllianceRedPacket");
     UIWindowMgr::open("UI_AllianceRedPacket_handsel");
