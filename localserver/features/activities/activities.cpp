@@ -1,6 +1,8 @@
 // Timed activities: each type of `g_activity_type` that the server opens runs a week, renewed at the week's start.
 #include "localserver/features/activities/activities.h"
 
+#include "localserver/features/activities/activity_pictures.h"
+
 namespace legions::localserver {
 namespace {
 
@@ -35,7 +37,8 @@ cs_activity runFrom(Type type, uint32_t start, const ActivityRun& run) {
             .end_timer = {.ts = start, .dur = run.seconds},
             .weight = run.weight,
             .is_new = true,
-            .set_id = run.setId.value_or(row.set_id)};
+            .set_id = run.setId.value_or(row.set_id),
+            .url = row.isactivity_bonus != 0 ? activityPictureUrl(type) : std::string()};
 }
 
 void begin(World& world, const cs_activity& run) {
