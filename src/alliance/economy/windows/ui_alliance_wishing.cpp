@@ -7,6 +7,7 @@
 #include "alliance/economy/economy_hints.h"
 #include "alliance/economy/economy_routes.h"
 #include "base/containers/sort.h"
+#include "base/log.h"
 #include "core/text/string_util.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
@@ -41,6 +42,7 @@ AllianceWishes* wishes() {
 
 uint32_t fundsOf(uint16_t item) {
     const g_item* row = g_item_k.find(item);
+    if (!row) logError("UI_AllianceWishing_Cell Not Find Item Id :{}", item);
     return row ? AllianceWishing::funds(row->rarity) : 0;
 }
 
@@ -141,7 +143,10 @@ public:
 private:
     void OnWish() {
         if (!wishes()) return;
-        wishes()->Wishing(whileWaiting([](bool) { UIDlgMgr::showMessage("ui_alliance_wishing_error"); }),
+        wishes()->Wishing(whileWaiting([](bool) {
+                              logWarning("程序员不想实现你的愿望,许愿失败！");
+                              UIDlgMgr::showMessage("ui_alliance_wishing_error");
+                          }),
                           whileWaiting(onSuccess([self = keep(this)] {
                               if (self && self->wished) self->wished();
                           })),
@@ -192,7 +197,13 @@ private:
 
     void removeCell(const Wish& wish) {
         const auto found = cells_.find(wish->guid());
-        if (found == cells_.end()) return;
+        if (found == cells_.end()) {
+            // A wish that ran out before the window opened had no cell.
+            if (!wish->timer().isTimeout())
+                logWarning("AllianceWishing guid not find:{}  PlayerId:{}  ItemId:{}", wish->guid(),
+                           wish->playerId().id(), wish->itemId());
+            return;
+        }
         if (found->second) found->second->node().destroy();
         cells_.erase(found);
     }
