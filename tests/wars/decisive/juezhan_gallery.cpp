@@ -20,6 +20,28 @@ void openMap(Gallery& g) {
     g.settle();
 }
 
+/// One message of each kind, as the bots' battles bring them.
+void tellTheFeed(Gallery& g) {
+    using Msg = E_g_jueZhan_msg;
+    const auto someone = [&](size_t index) { return g.server.world().bots().at(index)->state.player_info; };
+    const auto tell = [&](Msg type, uint8_t camp, auto&& fill) {
+        cs_jueZhan_msg message{.juezhanId = 1,
+                               .battlefield_id = 2,
+                               .type = static_cast<uint8_t>(type),
+                               .player_id = someone(camp),
+                               .camp_id = camp};
+        fill(message);
+        g.server.player().push<Push::jueZhan_msg>(message);
+    };
+    const auto nothing = [](cs_jueZhan_msg&) {};
+    tell(Msg::jueZhan_msg_join_camp, 1, nothing);
+    tell(Msg::jueZhan_msg_beatPlayer, 2, [&](cs_jueZhan_msg& message) { message.rival_id = someone(5); });
+    tell(Msg::jueZhan_msg_lianSheng, 1, [](cs_jueZhan_msg& message) { message.win_times = 7; });
+    tell(Msg::juezhan_msg_jinJun, 2, nothing);
+    tell(Msg::juezhan_msg_defeatedForComputer, 1, nothing);
+    g.settle();
+}
+
 void showMap(Gallery& g) {
     jueZhanSteps::openTheWar(g.server);
     g.logIn();
@@ -30,7 +52,9 @@ void showMap(Gallery& g) {
     g.server.player().push<Push::jueZhan_player_update>(g.server.player().state.jueZhan_info);
     g.settle();
     openMap(g);
-    g.wait(2);
+    g.wait(1);
+    tellTheFeed(g);
+    g.wait(4);
     g.picture();
 }
 

@@ -19,6 +19,7 @@
 #include "wars/decisive/windows/juezhan_open_data.h"
 #include "wars/decisive/windows/juezhan_panels.h"
 #include "wars/decisive/windows/ui_juezhan_battle_field.h"
+#include "wars/decisive/windows/ui_juezhan_message_mgr.h"
 
 namespace legions {
 namespace {
@@ -107,6 +108,7 @@ public:
         f.field("m_BattleField", cellTemplate_);
         f.field("gridBattleField", grid_);
         f.field("m_Effect_DoubleExp", doubleMark_);
+        f.field("m_JueZhanMessageMgr", messages_);
         f.method("OnOpen", &UI_JueZhan::OnOpen);
         f.method("OnButtonProvoke", &UI_JueZhan::OnButtonProvoke);
         f.method("OnButtonChooseCamp", &UI_JueZhan::OnButtonChooseCamp);
@@ -126,6 +128,7 @@ private:
         resources_->Add(E_g_res_type::diamond, false);
         resources_->Add(E_g_res_type::diamond_real, true);
         resources_->Show();
+        messages_->Init(JZSta_);
         ownInfo_->InitByMySelf();
         jzPlayer().eventUpdate.replace(this, [this] { RequestJueZhanInfo(); });
         JueZhanMgrState::current().eventUpdate.replace(this, [this] { RequestJueZhanInfo(); });
@@ -228,6 +231,7 @@ private:
     Ref<Image> campFlag_, background_;
     std::array<Ref<Image>, 3> campSprites_;
     Ref<UI_JueZhan_OwnInfo> ownInfo_;
+    Ref<UI_JueZhan_MessageMgr> messages_;
     Ref<UI_JueZhan_BattleField> cellTemplate_;
     std::vector<Ref<UI_JueZhan_BattleField>> cells_;
     JueZhanStatePtr JZSta_;

@@ -1,0 +1,82 @@
+#include "support/game/journey.h"
+#include "wars/decisive/juezhan_steps.h"
+#include "wars/decisive/model/juezhan_mgr_state.h"
+#include "wars/decisive/windows/juezhan_message_pools.h"
+#include "wars/decisive/windows/juezhan_open_data.h"
+#include "wars/decisive/windows/ui_juezhan_message_mgr.h"
+
+namespace legions {
+namespace {
+
+using Push = cs_s_push_type;
+using Msg = E_g_jueZhan_msg;
+
+/// The campaign's map open on a veteran of the first camp, whose feed listens.
+class JueZhanFeed : public Journey {
+protected:
+    void SetUp() override {
+        jueZhanSteps::openTheWar(server);
+        jueZhanSteps::joinCamp(server);
+        logIn();
+        openJueZhan(JueZhanMgrState::current().find(1));
+        waitFor("UI_JueZhan");
+        wait(1);
+    }
+
+    UI_JueZhan_MessageMgr& feed() { return find("m_JueZhanMessageMgr")->get<UI_JueZhan_MessageMgr>(); }
+    UI_JueZhan_MessageObj_Pool& pool(const char* name) { return find(name)->get<UI_JueZhan_MessageObj_Pool>(); }
+
+    void tell(Msg type, uint8_t field = 2) {
+        server.player().push<Push::jueZhan_msg>({.juezhanId = 1,
+                                                 .battlefield_id = field,
+                                                 .type = static_cast<uint8_t>(type),
+                                                 .player_id = {.id = 77, .name = "Lady Wen"},
+                                                 .camp_id = 2,
+                                                 .win_times = 7});
+    }
+};
+
+TEST_F(JueZhanFeed, MessagesOfOneFrameEnterTheColumnOneAFrameAndAtMostTenAreShown) {
+    const auto held = [&] { return feed().waiting() + feed().currentGridMsgNum(); };
+    const size_t before = held();
+    for (int message = 0; message < 11; ++message) tell(Msg::jueZhan_msg_lianSheng);
+    waitUntil([&] { return held() >= before + 11; }, "the messages");
+    const size_t rows = feed().currentGridMsgNum();
+    const size_t waiting = feed().waiting();
+    ASSERT_LT(rows, 10u);
+    ASSERT_GE(waiting, 1u);
+    step();
+    EXPECT_EQ(feed().currentGridMsgNum(), rows + 1) << "one a frame";
+    EXPECT_EQ(feed().waiting(), waiting - 1);
+    for (int frame = 0; frame < 30; ++frame) {
+        step();
+        EXPECT_LE(feed().currentGridMsgNum(), 10u);
+    }
+}
+
+TEST_F(JueZhanFeed, TwentyMessagesASecondMakeNoMoreRowsOrMarkersThanAreShownAtOnce) {
+    for (int second = 0; second < 60; ++second) {
+        for (int message = 0; message < 20; ++message) {
+            tell(message % 2 == 0 ? Msg::juezhan_msg_jinJun : Msg::jueZhan_msg_beatPlayer,
+                 static_cast<uint8_t>(1 + message % 3));
+        }
+        wait(1);
+        EXPECT_LE(feed().currentGridMsgNum(), 10u);
+    }
+    EXPECT_LE(pool("RowPool").Count(), 10u);
+    EXPECT_LE(pool("MarkerPool").Count(), 50u);
+    EXPECT_GT(pool("MarkerPool").Count(), 1u) << "advances a third of a second apart each send a marker";
+}
+
+TEST_F(JueZhanFeed, AClosedWarSendsNothingToTheFeed) {
+    server.moveTo(localserver::kDecisiveWarSchedule, "close");
+    settle();
+    const size_t waiting = feed().waiting();
+    const size_t rows = feed().currentGridMsgNum();
+    tell(Msg::jueZhan_msg_join_camp);
+    settle();
+    EXPECT_EQ(feed().waiting() + feed().currentGridMsgNum(), waiting + rows);
+}
+
+}  // namespace
+}  // namespace legions
