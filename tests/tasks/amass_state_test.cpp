@@ -40,6 +40,26 @@ protected:
     }
 };
 
+// A season of four weeks that said it ends in years was one row stretched over them: a season runs at every day of
+// the years the tables hold, ends within its four weeks, and has all its weeks, levels and aims.
+TEST_F(Amass, SeasonsFollowEachOtherFourWeeksAtATime) {
+    const uint32_t first = g_amass_season_k.front().start_ts;
+    const uint32_t last = g_amass_season_k.back().end_ts;
+    ASSERT_GT(last - first, 10 * 52 * kWeek) << "years of seasons";
+    for (uint32_t day = first; day < last; day += 86400) {
+        const auto running = [day](const g_amass_season& row) { return row.start_ts <= day && day < row.end_ts; };
+        const g_amass_season* season = g_amass_season_k.findIf(running);
+        ASSERT_NE(season, nullptr) << day;
+        ASSERT_LE(season->end_ts - day, 4 * kWeek) << day;
+        ASSERT_EQ(std::ranges::count_if(g_amass_week_k, [&](const auto& row) { return row.season_id == season->id; }),
+                  4);
+        ASSERT_TRUE(g_amass_level_k.contains(season->id, 30));
+        ASSERT_EQ(std::ranges::count_if(g_amass_aim_k, [&](const auto& row) { return row.season_id == season->id; }),
+                  12);
+        ASSERT_NE(g_amass_advance_k.find(season->id, 1), nullptr);
+    }
+}
+
 TEST_F(Amass, TheSeasonAndTheWeekFollowTheClock) {
     const uint32_t now = server.world().now();
     startManager();

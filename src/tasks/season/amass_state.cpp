@@ -291,8 +291,6 @@ void AmassSeason::GetHeroCount(std::function<void(std::optional<uint32_t>)> done
 }
 
 AmassState::AmassState(PlayerState& player, const cs_player_state& snapshot) : ps_(player) {
-    for (const g_amass_season& row : g_amass_season_k)
-        seasons_.emplace(row.id, std::make_shared<AmassSeason>(player, row, this));
     init(snapshot.amass);
 }
 
@@ -317,9 +315,12 @@ std::shared_ptr<AmassSeason> AmassState::CurrentSeason() const {
     return id == 0 ? nullptr : season(id);
 }
 
+// The tables hold a season for every four weeks of years: only those that are asked for are built.
 std::shared_ptr<AmassSeason> AmassState::season(uint16_t id) const {
-    const auto found = seasons_.find(id);
-    return found == seasons_.end() ? nullptr : found->second;
+    if (const auto found = seasons_.find(id); found != seasons_.end()) return found->second;
+    const g_amass_season* row = g_amass_season_k.find(id);
+    if (!row) return nullptr;
+    return seasons_.emplace(id, std::make_shared<AmassSeason>(ps_, *row, this)).first->second;
 }
 
 std::shared_ptr<AmassSeason> AmassState::seasonOfAim(uint32_t aimId) const {

@@ -199,7 +199,6 @@ public:
     std::shared_ptr<AmassSeason> CurrentSeason() const;
     bool NoSeason() const { return SeasonId() == 0; }
     bool SameSeason(uint32_t seasonId) const { return static_cast<uint16_t>(seasonId) == SeasonId(); }
-    const OrderedMap<uint16_t, std::shared_ptr<AmassSeason>>& Seasons() const { return seasons_; }
     /// Null for one that the tables do not have.
     std::shared_ptr<AmassSeason> season(uint16_t id) const;
 
@@ -213,7 +212,7 @@ private:
     std::shared_ptr<AmassSeason> seasonOfAim(uint32_t aimId) const;
 
     PlayerState& ps_;
-    OrderedMap<uint16_t, std::shared_ptr<AmassSeason>> seasons_;
+    mutable OrderedMap<uint16_t, std::shared_ptr<AmassSeason>> seasons_;
 };
 
 /// The season's level rewards and exchange; what the season's button and its dot offer.
