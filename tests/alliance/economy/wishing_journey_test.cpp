@@ -1,7 +1,9 @@
 #include "alliance/economy/alliance_wishes.h"
 #include "alliance/state/alliance_home.h"
+#include "heroes/collections/hero_roster.h"
 #include "localserver/features/alliance/alliance.h"
 #include "player/functions/func_util.h"
+#include "player/items/items.h"
 #include "support/game/journey.h"
 
 namespace legions {
@@ -46,6 +48,31 @@ TEST_F(WishingJourney, AWishTopsTheListABotGrantsItAndItIsTakenDownOnceWhileTheW
     EXPECT_EQ(server.requestCount(cs_request_type::alliance_wishing_cancel), 1) << "taken down once";
     tap("m_OpenPatchWindowBtn");
     waitForText("You cannot make a wish now.");
+}
+
+TEST_F(WishingJourney, TheBagOffersThePieceOfAnOwnedRareHeroOfWhichHeHoldsNoneAndItCanBeWishedFor) {
+    logIn();
+    const Items::ById& items = player().feature<Items>().itemStates();
+    const auto holdsNone = [&](const HeroPtr& hero) {
+        const auto item = items.find(hero->hero_id());
+        return item != items.end() && item->second->count() == 0;
+    };
+    HeroPtr rare, plain;
+    for (const HeroPtr& hero : player().feature<HeroRoster>().heroStates().Values()) {
+        if (!hero->isNormal() || !holdsNone(hero)) continue;
+        HeroPtr& kind = hero->rarity() > static_cast<uint8_t>(E_g_hero_rarity::blue) ? rare : plain;
+        if (!kind) kind = hero;
+    }
+    ASSERT_NE(rare, nullptr);
+    openWishing();
+    tap("m_OpenPatchWindowBtn");
+    const std::string cell = "piece_" + std::to_string(rare->hero_id());
+    EXPECT_EQ(textOf(cell + "/m_ItemCount"), "0/" + std::to_string(rare->aptitudeStat().hero_piece_cnt));
+    if (plain) EXPECT_FALSE(isShown("piece_" + std::to_string(plain->hero_id()))) << "blue heroes are not wished for";
+    tap(cell);
+    waitUntilGone(cell);
+    ASSERT_NE(wishes().mine(), nullptr);
+    EXPECT_EQ(wishes().mine()->itemId(), rare->hero_id());
 }
 
 TEST_F(WishingJourney, GivingToABotsWishPaysTokensAndFunds) {

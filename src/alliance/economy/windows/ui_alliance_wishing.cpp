@@ -11,6 +11,7 @@
 #include "core/text/string_util.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
+#include "heroes/collections/hero_roster.h"
 #include "player/cells/ui_item.h"
 #include "player/items/items.h"
 #include "player/rewards/loots.h"
@@ -120,7 +121,39 @@ private:
 };
 LEGIONS_COMPONENT(UI_AllianceWishing_Cell);
 
-/// A held hero piece that the player may wish for.
+/// A hero piece that the player may wish for: one he holds, or one of a hero he has but none of whose pieces.
+struct BagPiece {
+    uint16_t id = 0;
+    uint8_t rarity = 0;
+    uint32_t held = 0;
+    uint32_t need = 0;
+};
+
+/// The held hero pieces, then for every hero of the player's of a rarity above blue whose piece he holds none of, that
+/// piece; the rarest first.
+std::vector<BagPiece> bagPieces(PlayerState& player) {
+    std::vector<BagPiece> pieces;
+    std::set<uint16_t> listed;
+    for (const auto& [id, piece] : player.feature<Items>().heroPiece()) {
+        if (!piece || piece->count() == 0 || !listed.insert(id).second) continue;
+        pieces.push_back({id, piece->item().rarity, piece->count(), piece->compoundNeedCnt()});
+    }
+    const Items::ById& items = player.feature<Items>().itemStates();
+    for (const HeroPtr& hero : player.feature<HeroRoster>().heroStates().Values()) {
+        if (!hero->isNormal() || hero->rarity() <= static_cast<uint8_t>(E_g_hero_rarity::blue)) continue;
+        const uint16_t id = hero->hero_id();
+        const auto item = items.find(id);
+        if (item == items.end()) {
+            logError("itemId {0} not exist!!!!", id);
+            continue;
+        }
+        if (item->second->count() > 0 || !listed.insert(id).second) continue;
+        pieces.push_back({id, hero->rarity(), 0, hero->aptitudeStat().hero_piece_cnt});
+    }
+    stableSort(pieces, [](const BagPiece& a, const BagPiece& b) { return a.rarity > b.rarity; });
+    return pieces;
+}
+
 class UI_AllianceWishing_Patch_Cell final : public UtilBehaviour {
 public:
     std::function<void()> wished;
@@ -132,12 +165,12 @@ public:
         f.method("OnWish", &UI_AllianceWishing_Patch_Cell::OnWish);
     }
 
-    void show(const ItemPtr& piece) {
-        id_ = piece->id();
+    void show(const BagPiece& piece) {
+        id_ = piece.id;
         node().setName("piece_" + std::to_string(id_));
         item_->InitByItem(id_);
-        name_->setText(StringUtil::ToLocal(piece->item().name));
-        count_->setText(std::to_string(piece->count()) + "/" + std::to_string(piece->compoundNeedCnt()));
+        name_->setText(StringUtil::ToLocal(g_item_k.at(id_).name));
+        count_->setText(std::to_string(piece.held) + "/" + std::to_string(piece.need));
     }
 
 private:
@@ -232,14 +265,11 @@ private:
     void OpenPatchWindow() {
         AllianceWishes* own = wishes();
         if (!own || !own->CanWishing(0)) return UIDlgMgr::showMessage("ui_alliance_wishing_error");
-        std::vector<ItemPtr> held;
-        for (const auto& [id, piece] : ps().feature<Items>().heroPiece())
-            if (piece && piece->count() > 0) held.push_back(piece);
-        stableSort(held, [](const ItemPtr& a, const ItemPtr& b) { return a->item().rarity > b->item().rarity; });
-        fillCells(*pieces_, *piece_, held, [this](UI_AllianceWishing_Patch_Cell& cell, const ItemPtr& piece) {
-            cell.show(piece);
-            cell.wished = [this] { ClosePatch(); };
-        });
+        fillCells(*pieces_, *piece_, bagPieces(ps()),
+                  [this](UI_AllianceWishing_Patch_Cell& cell, const BagPiece& piece) {
+                      cell.show(piece);
+                      cell.wished = [this] { ClosePatch(); };
+                  });
         list_->setActive(false);
         bag_->setActive(true);
     }
