@@ -93,6 +93,24 @@ TEST_F(JueZhanJourney, AVeteranChoosesACampTakesPartWatchesHisBattleAndCollectsH
     EXPECT_TRUE(isShown("m_btn_video"));
 }
 
+TEST_F(JueZhanJourney, TheTownsTaskAreaCallsToTheOpenWarAndLeadsThroughTheWorldMap) {
+    jueZhanSteps::openTheWar(server);
+    giveOrders();
+    logIn();
+    waitForText("Decisive War");
+    tapText("Decisive War");
+    waitFor("UI_JueZhan");
+    EXPECT_TRUE(static_cast<bool>(WorldMap::inst()));
+}
+
+TEST_F(JueZhanJourney, TheTaskAreaIsQuietWhileTheWarIsClosed) {
+    server.moveTo(localserver::kDecisiveWarSchedule, "close");
+    giveOrders();
+    logIn();
+    wait(1);
+    EXPECT_FALSE(showsText("Decisive War"));
+}
+
 TEST_F(JueZhanJourney, TheWarsRefusalsAreToldAndSendNothing) {
     server.moveTo(localserver::kDecisiveWarSchedule, "truce");
     logIn();

@@ -1,7 +1,9 @@
-// The way into the war: the function's button asks for the campaign first, so that the map opens with its camps and
-// battle fields.
+// The ways into the war: the function's button asks for the campaign first, so that the map opens with its camps and
+// battle fields; the town's task area calls the player to it while it is open.
 
+#include "flow/game_flow.h"
 #include "player/functions/func_util.h"
+#include "town/main_screen/task_tips.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/windows/ui_window_mgr.h"
@@ -23,6 +25,23 @@ const FunctionRoute route(E_g_function::jueZhan, [] {
     if (const JueZhanStatePtr campaign = campaignToShow()) return openJueZhan(campaign);
     UIDlgMgr::showMessage("ui_juezhan_meesage_close");
 });
+
+/// While the war is open: for a player who may take part, or whose part is over and waits to be collected.
+bool warCalls(const PlayerState& player) {
+    const JueZhanMgrState& mgr = player.feature<JueZhanMgrState>();
+    if (mgr.state() != cs_jueZhan_state::open) return false;
+    const JuezhanPlayerState& own = player.feature<JuezhanPlayerState>();
+    if (own.isJoinedBattleField()) return own.battleTimer().isTimeout();
+    return mgr.realRemainTimes() >= 1;
+}
+
+/// The war's map lies beyond the world map.
+void throughTheWorldMap() {
+    GameFlow::inst().initWorldMap([] { FuncUtil::OpenWindowByFunctionType(E_g_function::jueZhan); });
+}
+
+constexpr int kFirstOfTheModes = 10;
+const TaskTip m_JueZhanTip(kFirstOfTheModes, E_g_function::jueZhan, &warCalls, &throughTheWorldMap);
 
 }  // namespace
 
