@@ -14,6 +14,11 @@ const GoodsKind& kindOf(E_g_reward_type type) {
     return found->second;
 }
 
+std::vector<const AfterSpending::Listener*>& spendListeners() {
+    static std::vector<const AfterSpending::Listener*> registered;
+    return registered;
+}
+
 uint64_t totalOf(const std::vector<Goods>& costs, const Goods& wanted) {
     uint64_t total = 0;
     for (const Goods& cost : costs) {
@@ -58,6 +63,16 @@ cs_rewards grantRewardSet(Player& player, uint32_t rewardId, uint32_t times) {
     return grant(player, rewardSet(rewardId, times));
 }
 
+cs_rewards listed(const std::vector<Goods>& goods) {
+    cs_rewards bundle;
+    for (const Goods& one : goods) {
+        if (one.type == E_g_reward_type::item) bundle.items.push_back({static_cast<uint16_t>(one.id), one.count});
+        if (one.type == E_g_reward_type::resource)
+            bundle.resources.push_back({static_cast<uint8_t>(one.id), one.count});
+    }
+    return bundle;
+}
+
 void spend(Player& player, const std::vector<Goods>& costs, cs_error whenShort) {
     for (const Goods& cost : costs) {
         if (cost.count == 0) continue;
@@ -68,6 +83,15 @@ void spend(Player& player, const std::vector<Goods>& costs, cs_error whenShort) 
     for (const Goods& cost : costs) {
         if (cost.count > 0) kindOf(cost.type).take(player, cost);
     }
+    for (const AfterSpending::Listener* listener : spendListeners()) (*listener)(player, costs);
+}
+
+AfterSpending::AfterSpending(Listener listener) : listener_(std::move(listener)) {
+    spendListeners().push_back(&listener_);
+}
+
+AfterSpending::~AfterSpending() {
+    std::erase(spendListeners(), &listener_);
 }
 
 }  // namespace legions::localserver

@@ -35,9 +35,25 @@ std::vector<Goods> rewardSet(uint32_t rewardId, uint32_t times = 1);
 /// Gives the goods, with their pushes, and returns the bundle to answer with.
 cs_rewards grant(Player& player, const std::vector<Goods>& goods);
 cs_rewards grantRewardSet(Player& player, uint32_t rewardId, uint32_t times = 1);
+/// The items and resources among the goods as a bundle to show, without giving them.
+cs_rewards listed(const std::vector<Goods>& goods);
 
 /// Takes all the costs, with their pushes, or takes nothing and refuses the request as not affordable: with the code
 /// that the client of the request tells a shortage by.
 void spend(Player& player, const std::vector<Goods>& costs, cs_error whenShort = cs_error::COMMON_TIPS_not_enough_res);
+
+/// Hears every spending once it is taken: the activities that count what is spent listen, as a static object
+/// `const AfterSpending counted([](Player& player, const std::vector<Goods>& costs) { ... });`.
+class AfterSpending {
+public:
+    using Listener = std::function<void(Player&, const std::vector<Goods>&)>;
+
+    explicit AfterSpending(Listener listener);
+    ~AfterSpending();
+    AfterSpending(const AfterSpending&) = delete;
+
+private:
+    Listener listener_;
+};
 
 }  // namespace legions::localserver

@@ -31,16 +31,6 @@ uint64_t keyOf(const cs_mail& mail) {
     return isGlobal(mail) ? mail.global_mail_guid : mail.guid;
 }
 
-cs_rewards listed(const std::vector<Goods>& goods) {
-    cs_rewards bundle;
-    for (const Goods& one : goods) {
-        if (one.type == E_g_reward_type::item) bundle.items.push_back({static_cast<uint16_t>(one.id), one.count});
-        if (one.type == E_g_reward_type::resource)
-            bundle.resources.push_back({static_cast<uint8_t>(one.id), one.count});
-    }
-    return bundle;
-}
-
 cs_mail& findMail(Player& player, uint64_t id, bool global) {
     auto& mails = player.state.mails.mails;
     const auto found =

@@ -40,7 +40,7 @@ protected:
         for (const g_activity_type& row : g_activity_type_k)
             if (row.need_gm != 0) localserver::closeActivity(server.world(), Type{row.id});
         for (const Type type : {Type::energy, Type::fund, Type::salary}) g_activity_type_k.put(listed(type));
-        for (const Type type : {Type::story_normal_double_activity, Type::exchange, Type::levelup})
+        for (const Type type : {Type::story_normal_double_activity, Type::exchange, Type::recall_activity})
             g_activity_type_k.put(listed(type));
     }
 
@@ -65,36 +65,35 @@ protected:
 
     const HubPage lucky_{Hub::activity, Type::story_normal_double_activity, "empty"};
     const HubPage exchange_{Hub::activity, Type::exchange, "empty"};
-    const HubPage levelup_{Hub::activity, Type::levelup, "empty"};
+    const HubPage recall_{Hub::activity, Type::recall_activity, "empty"};
     const HubPage energy_{Hub::benefit, Type::energy, "empty"};
     const HubPage fund_{Hub::benefit, Type::fund, "empty"};
-    const HubPage salary_{Hub::benefit, Type::salary, "empty"};
 };
 
 TEST_F(ActivityHubJourney, ListsTheRunsHeaviestFirstAndFollowsTheirEnds) {
     run(Type::story_normal_double_activity, 10);
     run(Type::exchange, 30);
-    run(Type::levelup, 20);
+    run(Type::recall_activity, 20);
     logIn();
     open("UI_Activity", ActivityData());
-    EXPECT_THAT(tabs("UI_Activity"), ElementsAre("[exchange]", "levelup", "story_normal_double_activity"));
+    EXPECT_THAT(tabs("UI_Activity"), ElementsAre("[exchange]", "recall_activity", "story_normal_double_activity"));
 
     tap("tab_story_normal_double_activity");
     settle();
     localserver::closeActivity(server.world(), Type::exchange);
     settle();
-    EXPECT_THAT(tabs("UI_Activity"), ElementsAre("levelup", "[story_normal_double_activity]"));
+    EXPECT_THAT(tabs("UI_Activity"), ElementsAre("recall_activity", "[story_normal_double_activity]"));
 
     localserver::closeActivity(server.world(), Type::story_normal_double_activity);
     settle();
-    EXPECT_THAT(tabs("UI_Activity"), ElementsAre("[levelup]"));
+    EXPECT_THAT(tabs("UI_Activity"), ElementsAre("[recall_activity]"));
 
     run(Type::exchange, 30);
     settle();
-    EXPECT_THAT(tabs("UI_Activity"), ElementsAre("exchange", "[levelup]"));
+    EXPECT_THAT(tabs("UI_Activity"), ElementsAre("exchange", "[recall_activity]"));
 
     localserver::closeActivity(server.world(), Type::exchange);
-    localserver::closeActivity(server.world(), Type::levelup);
+    localserver::closeActivity(server.world(), Type::recall_activity);
     settle();
     EXPECT_FALSE(isShown("UI_Activity"));
 }
@@ -108,7 +107,7 @@ TEST_F(ActivityHubJourney, OpensAtTheActivityAskedForWhileItRunsAndTheButtonOpen
     EXPECT_THAT(tabs("UI_Activity"), ElementsAre("exchange", "[story_normal_double_activity]"));
     closeWindow();
 
-    open("UI_Activity", ActivityData(Type::levelup));
+    open("UI_Activity", ActivityData(Type::recall_activity));
     EXPECT_THAT(tabs("UI_Activity"), ElementsAre("[exchange]", "story_normal_double_activity"));
     closeWindow();
 
@@ -130,7 +129,7 @@ TEST_F(ActivityHubJourney, APageWithSomethingToCollectLightsTheEventsButton) {
 }
 
 TEST_F(ActivityHubJourney, DoesNotStayOpenWithNothingRunning) {
-    for (const Type type : {Type::story_normal_double_activity, Type::exchange, Type::levelup})
+    for (const Type type : {Type::story_normal_double_activity, Type::exchange, Type::recall_activity})
         localserver::closeActivity(server.world(), type);
     logIn();
     EXPECT_FALSE(isShown(forceGuide::getName_MainButton_Button(E_g_function::activity_bonus)));

@@ -1,0 +1,355 @@
+// The salary's page of the benefits: today's draws against those allowed, the price and money of the next, a draw of
+// one or of five, the boxes that today's draws open, the day's draws in detail and the rules.
+#include "activities/events/salary/salary.h"
+#include "activities/hub/hub_page.h"
+#include "base/log.h"
+#include "core/text/string_util.h"
+#include "engine/graphics/sprite.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas/image.h"
+#include "modes/trace/trace_sources.h"
+#include "player/cells/ui_item.h"
+#include "player/rewards/loots.h"
+#include "player/rewards/rwd_util.h"
+#include "player/state/daily_counters.h"
+#include "player/state/util_behaviour.h"
+#include "player/widgets/ui_com_res.h"
+#include "tables/rows.h"
+#include "tables/table_util.h"
+#include "ui/dialogs/dlg_type_with_ignore.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/dialogs/while_waiting.h"
+#include "ui/popups/ui_rule.h"
+#include "ui/sound/ui_sound_mgr.h"
+#include "ui/text/ui_text.h"
+#include "ui/util/fading.h"
+#include "ui/util/ui_tools.h"
+#include "ui/widgets/buttons/ui_clickable.h"
+#include "ui/widgets/lists/cells.h"
+#include "ui/windows/ui_window_mgr.h"
+
+namespace legions {
+namespace {
+
+const HubPage page(Hub::benefit, E_g_activity_type::salary, "UI_SalaryActivity");
+const TraceRoute trace(E_g_trace_target::activity_salary,
+                       [] { HubPage::open(Hub::benefit, E_g_activity_type::salary); });
+
+Salary& salary() {
+    return PlayerState::current().feature<Salary>();
+}
+
+const g_salary_level* levelRow(uint32_t times) {
+    if (times == 0 || times > 255) return nullptr;
+    return g_salary_level_k.find(PlayerState::current().level(), static_cast<uint8_t>(times));
+}
+
+/// In the colours that the page shows a count of draws in.
+std::string inColour(std::string_view colour, uint32_t value) {
+    return "<color=" + std::string(colour) + ">" + std::to_string(value) + "</color>";
+}
+
+class UI_SalaryActivity;
+
+/// A salary box: closed, open to claim, or claimed today; a tap shows what it holds.
+class BoxItem final : public UtilBehaviour {
+public:
+    void describe(Fields& f) override {
+        f.field("BoxIcon", boxIcon_);
+        f.field("NeedTimes", needTimes_);
+        f.field("times", times_);
+        f.field("Effect", effect_);
+        f.method("GetRwd", &BoxItem::GetRwd);
+    }
+
+    void Init(const g_salary_box& row, UI_SalaryActivity& page);
+    void ShowBox();
+    const g_salary_box& row() const { return *row_; }
+
+private:
+    void GetRwd();
+
+    Ref<Image> boxIcon_;
+    Ref<UIText> needTimes_, times_;
+    Ref<Node> effect_;
+    Ref<UI_SalaryActivity> page_;
+    const g_salary_box* row_ = nullptr;
+    std::shared_ptr<SalaryBoxState> bs_;
+};
+
+class UI_SalaryActivity final : public UtilBehaviour {
+public:
+    void describe(Fields& f) override {
+        f.field("GoldLine", goldLine_);
+        f.field("Box", box_);
+        f.field("BoxList", boxList_);
+        f.field("SalaryTimes", salaryTimes_);
+        f.field("SalaryMoney", salaryMoney_);
+        f.field("GetSalary", getSalary_);
+        f.field("GetFiveSalary", getFiveSalary_);
+        f.field("needRes", needRes_);
+        f.field("FiveRes", fiveRes_);
+        f.field("RewardNum", rewardNum_);
+        f.field("RulesArea", rulesArea_);
+        f.field("DetailArea", detailArea_);
+        f.field("detail", detail_);
+        f.field("DetailInfo", detailInfo_);
+        f.field("RulesPne", rulesPne_);
+        f.field("Res_Text", resText_);
+        f.field("Baoji", baoji_);
+        f.field("Pay", pay_);
+        f.field("Getrewards", getrewards_);
+        f.field("Free", free_);
+        f.field("BoxShow", boxShow_);
+        f.field("TittleBox", tittleBox_);
+        f.field("ItemList", itemList_);
+        f.field("ItemCell", itemCell_);
+        f.field("NeedTime", needTime_);
+        f.field("BoxRwdBtn", boxRwdBtn_);
+        f.method("Detail", &UI_SalaryActivity::Detail);
+        f.method("Rules", &UI_SalaryActivity::Rules);
+        f.method("close", &UI_SalaryActivity::close);
+        f.method("OnGetSalary", &UI_SalaryActivity::OnGetSalary);
+        f.method("OnGetFiveSalary", &UI_SalaryActivity::OnGetFiveSalary);
+        f.method("OnBoxRwd", &UI_SalaryActivity::OnBoxRwd);
+        f.method("CloseBox", &UI_SalaryActivity::CloseBox);
+    }
+
+    /// The box's popup: its rewards, the draws it needs and, once they are made, its claim.
+    void ShowBoxRwd(BoxItem& box) {
+        shownBox_ = &box;
+        fillCells(*itemList_, *itemCell_, RwdUtil::ToListingRwd(RwdUtil::RwdId2CSRwds(box.row().reward_id), true, true),
+                  [](UIItem& item, const ListingRwd& reward) { item.InitByReward(reward); });
+        needTime_->setText(box.row().need_times);
+        tittleBox_->setSprite(Sprite::named(box.row().can_get_box));
+        boxRwdBtn_->ChangeState(canClaim(box.row()));
+        boxShow_->setActive(true);
+    }
+
+    static bool canClaim(const g_salary_box& row) {
+        return salary().salaryTimes() >= row.need_times && !salary().salaryBoxes().at(row.id)->isGet();
+    }
+
+private:
+    void onStart() override {
+        vip_ = TableUtil::GetGlobalVarInt(E_g_global_var::salary_many_times_need);
+        build();
+        ps().feature<DailyCounters>().EventUpdateDailyAppointed.subscribe(this, &UI_SalaryActivity::build);
+    }
+
+    void update() override { refreshCounts(); }
+
+    void build() {
+        clearCells(*boxList_, box_->node());
+        for (const g_salary_box& row : g_salary_box_k) addCell(*boxList_, *box_).Init(row, *this);
+        rewardNum_->setText(inColour("#ffcc00", salary().totalSalaryMoney()));
+        refreshCounts();
+        buildDetail();
+    }
+
+    void buildDetail() {
+        clearCells(*detail_, detailInfo_->node());
+        for (uint8_t k = 1; k <= salary().salaryTimes(); ++k) {
+            const auto draw = salary().drawOfToday(k);
+            const g_salary_level* row = levelRow(k);
+            if (!draw || !row) continue;
+            UIText& line = addCell(*detail_, *detailInfo_);
+            line.format(draw->isDouble() ? "ui_salaryactivity_detail_atime_lucky" : "ui_salaryactivity_detail_atime", k,
+                        row->need_res_value, draw->rewardMoney());
+        }
+    }
+
+    /// Draws beyond the table's last repeat its price.
+    std::pair<E_g_res_type, uint32_t> fivePrice(uint32_t done) const {
+        uint32_t total = 0;
+        uint32_t found = 0;
+        E_g_res_type type = E_g_res_type::diamond;
+        for (int step = 0; step < 5; ++step) {
+            const g_salary_level* row = levelRow(done + found + 1);
+            if (row) {
+                ++found;
+            } else {
+                row = levelRow(done + found);
+            }
+            if (!row) continue;
+            total += row->need_res_value;
+            type = E_g_res_type{row->need_res_type};
+        }
+        return {type, total};
+    }
+
+    void refreshCounts() {
+        const uint32_t done = salary().salaryTimes();
+        const uint32_t most = salary().maxsalaryTimes();
+        uint32_t goal = 0;
+        for (const g_salary_box& row : g_salary_box_k) goal = std::max(goal, row.need_times);
+        const auto [fiveType, five] = fivePrice(done);
+        value_ = five;
+        fiveRes_->InitByRes(fiveType, five);
+        goldLine_->setFillAmount(goal == 0 ? 0.0f
+                                           : std::min(1.0f, static_cast<float>(done) / static_cast<float>(goal)));
+        salaryTimes_->setText(fmt::format("[<color={0}>{1}</color>/{2}]", done < most ? "#226601" : "#cc3335",
+                                          most > done ? most - done : 0, most));
+        const g_salary_level* next = levelRow(done + 1);
+        getSalary_->node().setActive(next != nullptr);
+        rulesPne_->setActive(next != nullptr);
+        getFiveSalary_->setActive(next != nullptr && ps().vip() >= vip_);
+        if (next) {
+            salaryMoney_->InitByRes(E_g_res_type::money, next->reward_money);
+            realDiamond_ = next->need_res_value;
+            needRes_->InitByRes(next->need_res_type, realDiamond_);
+        }
+        getSalary_->ChangeState(realDiamond_ == 0 || done < most);
+        pay_->setActive(realDiamond_ != 0);
+        getrewards_->setActive(realDiamond_ != 0);
+        free_->setActive(realDiamond_ == 0);
+    }
+
+    void OnGetSalary() { GetDailySalary(1); }
+    void OnGetFiveSalary() { GetDailySalary(5); }
+
+    void GetDailySalary(uint8_t times) {
+        const uint32_t done = salary().salaryTimes();
+        const g_salary_level* row = levelRow(done + 1);
+        if (!row) row = levelRow(done);
+        switch (salary().check_GetSalaryRwd(times, false)) {
+            case salary_is_ok::no_enough_vip: return UIDlgMgr::showMessage("ui_salaryactivity_fiveopen");
+            case salary_is_ok::no_enough_time: return UIDlgMgr::showMessage("ui_BattleCell_SweepMax_Error");
+            case salary_is_ok::no: return logWarning("salary draw of none");
+            case salary_is_ok::no_enough_resource:
+                if (!row) return;
+                return UITools::TryCostByDiamondReal(
+                    [self = keep(this), times] {
+                        if (self) self->send(times);
+                    },
+                    DlgTypeWithIgnore::fenglu_diamondReal, E_g_res_type{row->need_res_type},
+                    times == 1 ? realDiamond_ : value_);
+            case salary_is_ok::ok:
+            case salary_is_ok::FunctionNotOpen: break;
+        }
+        send(times);
+    }
+
+    void send(uint8_t times) {
+        if (salary().check_GetSalaryRwd(times, true) != salary_is_ok::ok) return;
+        salary().GetSalaryRwd(whileWaiting([self = keep(this), times](cs_error error, const cs_rewards&) {
+                                  if (error == cs_error::ok && self) self->drawn(times);
+                              }),
+                              times);
+    }
+
+    void drawn(uint8_t times) {
+        UISoundMgr::Play(UISoundMgr::PlayType::UniqueSound, "ui_salary_money");
+        killTweens(*this);
+        for (Ref<Node>& text : flying_)
+            if (text) text->destroy();
+        flying_.clear();
+        baoji_->setActive(false);
+        build();
+        fly(times);
+    }
+
+    /// The money of the draws just made flies up, one after another; a doubled one stops the rest.
+    void fly(uint8_t times) {
+        const uint32_t last = salary().salaryTimes();
+        const uint32_t first = times == 1 || last < 5 ? last : last - 4;
+        float at = 0;
+        for (uint32_t k = first, slot = 0; k <= last && k > 0; ++k, ++slot) {
+            const auto draw = salary().drawOfToday(static_cast<uint8_t>(k));
+            if (!draw) continue;
+            if (times != 1) at += 0.2f;
+            callLater(*this, at, [self = keep(this), draw, slot] {
+                if (self) self->flyMoney(*draw, slot);
+            });
+            if (draw->isDouble()) {
+                callLater(*this, at, [self = keep(this)] {
+                    if (self) self->baoji_->setActive(true);
+                });
+                break;
+            }
+        }
+    }
+
+    void flyMoney(const SalaryState& draw, uint32_t slot) {
+        UIText& text = addCell(node(), *resText_);
+        text.format("ui_salaryactivity_moenycount", draw.rewardMoney());
+        Node& moving = text.node();
+        moving.setName("fly_" + std::to_string(slot));
+        const Vec3 start = moving.localPosition();
+        flying_.emplace_back(&moving);
+        fadeTo(moving, 0, 0);
+        Sequence(moving)
+            .append(tweenLocalPosition(moving, start + Vec3(0, 20, 0), 0.4f))
+            .join(fadeTo(moving, 1, 0.2f))
+            .appendInterval(0.2f)
+            .append(tweenLocalPosition(moving, start + Vec3(0, 30, 0), 0.4f))
+            .join(fadeTo(moving, 0, 0.2f))
+            .appendCallback([ref = Ref<Node>(&moving)] {
+                if (ref) ref->destroy();
+            });
+    }
+
+    void Detail() { detailArea_->setActive(true); }
+
+    void Rules() {
+        UIWindowMgr::open("UI_Rule", Ruledata("ui_salaryactivity_rules_title", "ui_salaryactivity_rules", true, false));
+    }
+
+    void close() {
+        rulesArea_->setActive(false);
+        detailArea_->setActive(false);
+    }
+
+    void CloseBox() { boxShow_->setActive(false); }
+
+    void OnBoxRwd() {
+        if (!shownBox_) return;
+        const SalaryBoxState fresh(ps(), shownBox_->row());
+        if (!canClaim(shownBox_->row()) || fresh.CanGotBoxRwd() != SalaryBoxState::E_CanGotBoxRwd::OK) return;
+        boxShow_->setActive(false);
+        fresh.GetBoxRwd(whileWaiting(
+            onSuccess([](const cs_rewards& rewards) { RwdUtil::LootRwds(rewards, true, false); }, serverWords)));
+    }
+
+    Ref<Image> goldLine_, tittleBox_;
+    Ref<BoxItem> box_;
+    Ref<Node> boxList_, rulesArea_, detailArea_, detail_, rulesPne_, baoji_, pay_, getrewards_, free_, boxShow_,
+        itemList_, getFiveSalary_;
+    Ref<UIText> salaryTimes_, rewardNum_, detailInfo_, resText_, needTime_;
+    Ref<UI_ComRes> salaryMoney_, needRes_, fiveRes_;
+    Ref<UIComButton> getSalary_, boxRwdBtn_;
+    Ref<UIItem> itemCell_;
+    Ref<BoxItem> shownBox_;
+    std::vector<Ref<Node>> flying_;
+    int32_t vip_ = 0;
+    uint32_t realDiamond_ = 0;
+    uint32_t value_ = 0;
+};
+
+void BoxItem::Init(const g_salary_box& row, UI_SalaryActivity& page) {
+    row_ = &row;
+    page_ = &page;
+    node().setName("box_" + std::to_string(row.id));
+    bs_ = salary().salaryBoxes().at(row.id);
+    bs_->eventUpdate.subscribe(this, [this](const SalaryBoxState&) { ShowBox(); });
+    ShowBox();
+}
+
+void BoxItem::ShowBox() {
+    const bool claimable = UI_SalaryActivity::canClaim(*row_);
+    const std::string& sprite = bs_->isGet() ? row_->already_get_box : claimable ? row_->can_get_box : row_->close_box;
+    boxIcon_->setSprite(Sprite::named(sprite));
+    effect_->setActive(claimable);
+    needTimes_->setText(inColour("#000000", row_->need_times));
+    times_->setText("<color=#000000>" + StringUtil::ToLocal("ui_salaryactivity_time") + "</color>");
+}
+
+void BoxItem::GetRwd() {
+    if (page_) page_->ShowBoxRwd(*this);
+}
+
+LEGIONS_COMPONENT(BoxItem);
+LEGIONS_COMPONENT(UI_SalaryActivity);
+
+}  // namespace
+}  // namespace legions

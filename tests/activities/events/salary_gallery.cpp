@@ -1,0 +1,29 @@
+#include "activities/hub/hub_records.h"
+#include "localserver/features/player/progress.h"
+#include "support/game/gallery.h"
+
+namespace legions {
+namespace {
+
+/// The salary at VIP 4 with two of six draws made today, the first box open to claim; then its popup.
+void showSalary(Gallery& g) {
+    localserver::Player& held = g.server.player();
+    held.state.player_info.level = 20;
+    held.state.player_info.vip = 4;
+    localserver::countersToday(held).salary_times = 2;
+    held.state.salary_list = {{1, 3100, false}, {2, 6400, true}};
+    held.state.salary_boxes = {};
+    g.logIn();
+    g.open("UI_Benefit", BenefitData(E_g_activity_type::salary));
+    g.picture();
+    g.tap("box_1/BoxIcon");
+    g.picture("box");
+    g.tap("CloseBox");
+    g.tap("DetailBtn");
+    g.picture("detail");
+}
+
+const GalleryEntry windows[] = {{"UI_SalaryActivity", showSalary}};
+
+}  // namespace
+}  // namespace legions

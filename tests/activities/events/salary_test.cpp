@@ -1,0 +1,195 @@
+// The salary: its checks, today's draws against those of an earlier day, and its page in the benefits, by taps.
+#include "activities/events/salary/salary.h"
+
+#include "activities/hub/hub_hints.h"
+#include "localserver/features/player/progress.h"
+#include "player/player_targets.h"
+#include "support/game/journey.h"
+#include "tables/rows.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/hints/hint_mgr.h"
+
+namespace legions {
+namespace {
+
+using Request = cs_request_type;
+
+/// A player of level 20 with the VIP level 1, who may draw three times a day, and 100 diamonds.
+class SalaryJourney : public Journey {
+protected:
+    void SetUp() override {
+        startManager();
+        held().state.player_info.level = 20;
+        held().state.player_info.vip = 1;
+        held().state.diamond = 100;
+        held().state.diamond_real = 0;
+        held().state.salary_list = {};
+        held().state.salary_boxes = {};
+        held().state.daily_appointed = {};
+    }
+
+    localserver::Player& held() { return server.player(); }
+    static Salary& salary() { return player().feature<Salary>(); }
+
+    /// Today's counters with so many draws made.
+    void drawnToday(uint8_t times) { localserver::countersToday(held()).salary_times = times; }
+
+    void openSalary() {
+        tap(forceGuide::getName_MainButton_Button(E_g_function::benefit));
+        waitFor("UI_Benefit");
+        tap("tab_salary");
+        settle();
+    }
+
+    static uint32_t price(uint8_t times) { return g_salary_level_k.at(20, times).need_res_value; }
+};
+
+struct CheckCase {
+    std::string what;
+    uint8_t drawn;
+    uint8_t vip;
+    uint32_t diamonds;
+    uint8_t times;
+    bool realAllowed;
+    uint32_t diamondsReal;
+    salary_is_ok expected;
+};
+
+class SalaryChecks : public SalaryJourney, public testing::WithParamInterface<CheckCase> {};
+
+TEST_P(SalaryChecks, TellTheFirstReasonADrawCannotBeSent) {
+    const CheckCase& c = GetParam();
+    drawnToday(c.drawn);
+    held().state.player_info.vip = c.vip;
+    held().state.diamond = c.diamonds;
+    held().state.diamond_real = c.diamondsReal;
+    logIn();
+    EXPECT_EQ(salary().check_GetSalaryRwd(c.times, c.realAllowed), c.expected) << c.what;
+}
+
+// VIP 1 allows 3 draws a day, VIP 4 six; five at once need VIP 3. Draws 2 to 6 cost 10, 20, 30, 50 and 80.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SalaryChecks,
+    testing::Values(CheckCase{"none asked", 0, 1, 100, 0, false, 0, salary_is_ok::no},
+                    CheckCase{"the first draw is free", 0, 1, 0, 1, false, 0, salary_is_ok::ok},
+                    CheckCase{"no draws left", 3, 1, 100, 1, false, 0, salary_is_ok::no_enough_time},
+                    CheckCase{"two draws priced together", 1, 1, 29, 2, false, 0, salary_is_ok::no_enough_resource},
+                    CheckCase{"two below the VIP level", 1, 1, 30, 2, false, 0, salary_is_ok::no_enough_vip},
+                    CheckCase{"five beyond the day's three", 0, 1, 0, 5, false, 0, salary_is_ok::no_enough_time},
+                    CheckCase{"five at VIP 4, short", 0, 4, 100, 5, false, 0, salary_is_ok::no_enough_resource},
+                    CheckCase{"five at VIP 4 in real diamonds", 0, 4, 0, 5, true, 110, salary_is_ok::ok},
+                    CheckCase{"five at VIP 4", 0, 4, 110, 5, false, 0, salary_is_ok::ok}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST_F(SalaryJourney, AnEarlierDaysDrawsCountForNothingUntilTodaysReplaceThem) {
+    held().state.salary_list = {{1, 5000, false}, {2, 9000, true}};
+    held().state.daily_appointed = {};
+    logIn();
+    EXPECT_EQ(salary().salaryTimes(), 0);
+    EXPECT_EQ(salary().totalSalaryMoney(), 0u);
+    EXPECT_EQ(salary().drawOfToday(1), nullptr);
+
+    std::optional<cs_error> answer;
+    salary().GetSalaryRwd([&](cs_error error, const cs_rewards&) { answer = error; }, 1);
+    settle();
+    ASSERT_EQ(answer, cs_error::ok);
+    EXPECT_EQ(salary().salaryTimes(), 1);
+    const auto first = salary().drawOfToday(1);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(salary().totalSalaryMoney(), first->rewardMoney()) << "yesterday's second draw is not today's";
+}
+
+TEST_F(SalaryJourney, ABoxWhoseClaimHasRunOutReadsUnclaimedAndAPushForNoBoxIsPassedOver) {
+    drawnToday(1);
+    held().state.salary_boxes = {{1, {server.world().now() - 100, 50}, true}};
+    logIn();
+    const auto& box = *salary().salaryBoxes().at(1);
+    EXPECT_FALSE(box.isGet());
+    EXPECT_EQ(box.CanGotBoxRwd(), SalaryBoxState::E_CanGotBoxRwd::OK);
+    EXPECT_EQ(salary().salaryBoxes().at(2)->CanGotBoxRwd(), SalaryBoxState::E_CanGotBoxRwd::NotEnoughTimes);
+    held().push<cs_s_push_type::salary_box_update>({99, {server.world().now(), 600}, true});
+    settle();
+    EXPECT_EQ(salary().salaryBoxes().size(), g_salary_box_k.size());
+}
+
+TEST_F(SalaryJourney, ADrawFliesItsMoneyOpensTheFirstBoxAndTheBoxPays) {
+    logIn();
+    wait(1.1f);
+    EXPECT_TRUE(HintMgr::Instance()->GetHintSystem<BenefitHint>()->child(E_g_activity_type::salary)->IsHint)
+        << "nothing drawn today";
+    openSalary();
+    EXPECT_EQ(textOf("SalaryTimes"), "[3/3]");
+    EXPECT_TRUE(isShown("Free"));
+    EXPECT_FALSE(isShown("GetFiveSalary")) << "five at once need a higher VIP level";
+    const uint32_t coins = player().playerMoney();
+    tap("GetSalary");
+    waitFor("fly_0");
+    settle();
+    const auto draw = salary().drawOfToday(1);
+    ASSERT_TRUE(draw);
+    EXPECT_EQ(player().playerMoney(), coins + draw->rewardMoney());
+    EXPECT_EQ(textOf("SalaryTimes"), "[2/3]");
+    EXPECT_TRUE(isShown("Pay")) << "the second draw has a price";
+    EXPECT_EQ(textOf("needRes/m_count"), std::to_string(price(2)));
+
+    tap("box_2/BoxIcon");
+    EXPECT_TRUE(isShown("BoxShow"));
+    tap("BoxRwdBtn");
+    EXPECT_EQ(server.requestCount(Request::get_salary_box_reward), 0) << "three draws are needed";
+    tap("CloseBox");
+    tap("box_1/BoxIcon");
+    tap("BoxRwdBtn");
+    dismissLoot();
+    EXPECT_TRUE(salary().salaryBoxes().at(1)->isGet());
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+}
+
+TEST_F(SalaryJourney, WithNoDrawsLeftTheDrawSaysSoAndSendsNothing) {
+    drawnToday(3);
+    logIn();
+    openSalary();
+    EXPECT_EQ(textOf("SalaryTimes"), "[0/3]");
+    tap("GetSalary");
+    waitForText("You have no draws left today.");
+    EXPECT_EQ(server.requestCount(Request::get_salary_reward), 0);
+}
+
+TEST_F(SalaryJourney, FiveDrawsCostTheirPricesTogetherAndBeyondTheTableTheLastPriceRepeats) {
+    held().state.player_info.vip = 10;
+    drawnToday(7);
+    held().state.diamond = 2000;
+    logIn();
+    openSalary();
+    ASSERT_TRUE(isShown("GetFiveSalary"));
+    // Draws 8, 9 and 10 are in the table; the two beyond it cost what the tenth does.
+    EXPECT_EQ(textOf("FiveRes/m_count"), std::to_string(price(8) + price(9) + 3 * price(10)));
+    tap("GetFiveSalary");
+    waitFor("fly_0");
+    settle();
+    EXPECT_EQ(salary().salaryTimes(), 12);
+    EXPECT_EQ(player().diamond(), 2000 - (price(8) + price(9) + 3 * price(10)));
+    EXPECT_EQ(textOf("SalaryTimes"), "[0/12]");
+}
+
+TEST_F(SalaryJourney, ShortOfDiamondsADrawOffersRealOnesAndADroppedAnswerLowersTheWaitingScreen) {
+    drawnToday(1);
+    held().state.diamond = 0;
+    held().state.diamond_real = 50;
+    logIn();
+    openSalary();
+    tap("GetSalary");
+    waitForText("You are short of diamonds.");
+    tapText("Yes");
+    settle();
+    EXPECT_EQ(salary().salaryTimes(), 2);
+    EXPECT_EQ(player().diamondReal(), 50 - price(2));
+
+    loseTheAnswer(Request::get_salary_reward, [&] {
+        tap("GetSalary");
+        waitForText("You are short of diamonds.");
+        tapText("Yes");
+    });
+}
+
+}  // namespace
+}  // namespace legions
