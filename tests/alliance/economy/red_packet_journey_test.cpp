@@ -46,12 +46,18 @@ TEST_F(RedPacketJourney, ASentPacketIsTakenByTheBotsAndItsDetailsRankThem) {
 }
 
 TEST_F(RedPacketJourney, ABotsPacketGivesOneShareThenSaysItIsTakenAndTheChatLinkLeadsToIt) {
+    // A name is shown as it stands, neither as a key nor as markup.
+    constexpr const char* kOddName = "<b>ui_alliance_task_get</b>";
+    for (const localserver::AllianceMembership& member : localserver::allianceOf(server.player())->members)
+        if (localserver::Player* bot = server.world().findPlayerById(member.playerId); bot && bot->isBot())
+            bot->state.player_info.name = kOddName;
     logIn();
     passTime(1800);
     const auto packet = packets().redPackets2().back();
     ASSERT_NE(packet->playerId().id(), player().playerId());
     SocialHooks::openRedPacket();
     waitFor("UI_AllianceRedPacket");
+    EXPECT_TRUE(showsText(kOddName));
     const std::string item = "packet_" + std::to_string(packet->guid());
     tap(item);
     waitFor("UI_AllianceRedPacket_Info");

@@ -61,7 +61,7 @@ public:
     void show(Packet packet, std::function<void()> changed) {
         packet_ = std::move(packet);
         node().setName("packet_" + std::to_string(packet_->guid()));
-        owner_->setText(packet_->playerId().name());
+        owner_->setPlainText(packet_->playerId().name());
         if (const g_alliance_red_packet* row = packet_->sta()) {
             coinIcon_->setSprite(currencyIcon(row->need_res_type));
             coinNum_->setText(std::to_string(row->need_res_num));

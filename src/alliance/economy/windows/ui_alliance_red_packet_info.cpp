@@ -38,7 +38,7 @@ public:
         if (rank <= kMedals) rankIcon_->setSprite(Sprite::named(rank == 1 ? "star_on" : "icon_trophy"));
         rankText_->node().setActive(rank > kMedals);
         rankText_->setText(std::to_string(rank));
-        name_->setText(info.palyerId().name());
+        name_->setPlainText(info.palyerId().name());
         resIcon_->setSprite(currencyIcon(currency));
         resNum_->setText(std::to_string(info.getNum()));
     }
@@ -83,7 +83,7 @@ private:
         ownerIcon_->setSprite(Sprite::named(packet_->playerId().icon()));
         vipGroup_->setActive(!Edition::HideVIP);
         vip_->setText(StringUtil::ToLocal("ui_vip_level", packet_->playerId().vip()));
-        owner_->setText(packet_->playerId().name());
+        owner_->setPlainText(packet_->playerId().name());
         total_->setText(row ? std::to_string(row->need_res_num) : "");
         // What he took stays his once the packet has ended.
         const uint32_t share = packet_->getNum();

@@ -70,7 +70,7 @@ public:
         wish_ = std::move(wish);
         node().setName("wish_" + std::to_string(wish_->guid()));
         icon_->setSprite(Sprite::named(wish_->playerId().icon()));
-        name_->setText(wish_->playerId().name());
+        name_->setPlainText(wish_->playerId().name());
         item_->InitByItem(wish_->itemId());
         rewards_->setActive(!wish_->isMine());
         coins_->setText(std::to_string(wish_->alliance_wish_rwd_num()));
