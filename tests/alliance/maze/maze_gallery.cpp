@@ -55,6 +55,32 @@ void showLog(Gallery& g) {
     g.wait(0.5f);
 }
 
+/// The first boss slain and its reward waiting; a past round whose boxes a bot has begun to open.
+void showReward(Gallery& g) {
+    localserver::Player& veteran = g.server.player();
+    localserver::presideOverAlliance(veteran);
+    localserver::ServerMaze& maze = mazeOf(g);
+    maze.progress[35] = 300;
+    const localserver::Player& bot = *localserver::botsOf(g.server.world(), *localserver::allianceOf(veteran)).front();
+    const uint32_t past = maze.round - 1;
+    maze.histories[past] = {
+        {.player_id = bot.state.player_info,
+         .map_id = 1,
+         .times = past,
+         .dur_ts = 200000,
+         .maze_reward = {7, 3},
+         .sort_index = 2,
+         .score = 60},
+        {.player_id = veteran.state.player_info, .map_id = 1, .times = past, .dur_ts = 200000, .score = 40}};
+    g.logIn();
+    g.open("UI_Alliance_Maze_Reward");
+    g.wait(0.5f);
+    g.picture();
+    g.tapText("Clear Rewards");
+    g.wait(0.5f);
+    g.picture("boxes");
+}
+
 /// Two bots have fought; the veteran has not.
 void showMembers(Gallery& g) {
     localserver::Player& veteran = g.server.player();
@@ -88,6 +114,7 @@ const GalleryEntry windows[] = {
     {"UI_Alliance_Maze_Battle", showBattle},
     {"UI_Alliance_Maze_Members", showMembers},
     {"UI_Alliance_Maze_Battle_Log", showLog},
+    {"UI_Alliance_Maze_Reward", showReward},
     {"alliance_activity", showActivities},
 };
 

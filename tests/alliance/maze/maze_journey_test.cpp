@@ -135,6 +135,38 @@ TEST_F(MazeJourney, ThePointsLogListsItsBattlesKeepsTheWinsAndTellsOfAnUnrecorde
     waitForText("This battle was not recorded.");
 }
 
+TEST_F(MazeJourney, ASlainBosssRewardIsClaimedOnceAndABoxOfThePastRoundOpened) {
+    served().progress[35] = 300;
+    const uint32_t past = served().round - 1;
+    localserver::Player& bot = *localserver::botsOf(server.world(), *localserver::allianceOf(server.player())).front();
+    served().histories[past] = {
+        {.player_id = bot.state.player_info, .map_id = 1, .times = past, .dur_ts = 200000, .score = 60},
+        {.player_id = server.player().state.player_info, .map_id = 1, .times = past, .dur_ts = 200000, .score = 40}};
+    logInHavingSeenTheGuide();
+    openTheMazeFromTheActivities();
+    tap("rewardBtn");
+    waitFor("UI_Alliance_Maze_Reward");
+    settle();
+    EXPECT_TRUE(showsText("Slain"));
+    tap("boss_1/m_GetBtnIcon");
+    dismissLoot();
+    settle();
+    EXPECT_EQ(textOf("boss_1/m_GetBtnText"), "Claimed");
+    tap("boss_1/m_GetBtnIcon");
+    settle();
+    EXPECT_EQ(server.requestCount(Req::request_get_maze_boss_rewards), 1) << "a claimed reward asks no more";
+
+    tapText("Clear Rewards");
+    waitForText("Boxes opened: 0/2");
+    tap("box_1");
+    dismissLoot();
+    waitForText("Boxes opened: 1/2");
+    EXPECT_TRUE(showsText(server.player().state.player_info.name));
+    tap("box_2");
+    waitForText("You have opened a box of that round already.");
+    EXPECT_EQ(server.requestCount(Req::request_get_maze_tongguan_rewards), 1);
+}
+
 TEST_F(MazeJourney, TheFirstVisitRunsTheGuideOnce) {
     logIn();
     openTheMazeFromTheActivities();
