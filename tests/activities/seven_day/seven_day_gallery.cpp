@@ -17,6 +17,10 @@ void showSevenDays(Gallery& g) {
     g.tap("panel_3/label_" + std::to_string(idOf(E_g_sevenDay_activity_label::half)));
     g.settle();
     g.picture("half");
+    g.tap("m_ShowFinal");
+    g.waitFor("UI_SevenDayActivities_ShowFinal");
+    g.settle();
+    g.picture("final");
 }
 
 const GalleryEntry windows[] = {

@@ -103,6 +103,16 @@ TEST_F(SevenDayJourney, AnOfferShortOfItsCurrencyIsToldShortAndSendsNothing) {
     EXPECT_EQ(textOf("m_HalfPrice/m_ButtonText"), "Buy");
 }
 
+TEST_F(SevenDayJourney, TheFinalRewardShowsTheHeroesOfTheLastLoginsBoxAndACardLeadsToItsHero) {
+    openFromTheTown();
+    tap("m_ShowFinal");
+    waitFor("UI_SevenDayActivities_ShowFinal");
+    for (const char* hero : {"hero_15001", "hero_15002", "hero_15003"}) EXPECT_TRUE(isShown(hero)) << hero;
+    EXPECT_FALSE(isShown("GoBtn")) << "nothing is chosen here";
+    tap("hero_15002");
+    waitFor("UI_DrawCardHeroInfo");
+}
+
 TEST_F(SevenDayJourney, AClaimWhoseAnswerIsLostLowersTheWaitingScreen) {
     openFromTheTown();
     loseTheAnswer(cs_request_type::sevenDay_activity_reward, [&] { tap(task(1, Type::daily_login, 1) + "/m_Button"); });

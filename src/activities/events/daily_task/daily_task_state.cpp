@@ -35,15 +35,15 @@ const ActivitiesHint::Child<DailyTaskHint> hint(E_g_activity_type::daily_task);
 }  // namespace
 
 void TaskState::update(const cs_daily_task& record) {
-    upadetTimer_ = ServerTimer(record.update_timer);
+    upadetTimer = ServerTimer(record.update_timer);
     is_get_ = record.is_get == 1;
     currentValue_ = record.currentValue;
 }
 
 bool TaskState::counts() const {
-    if (!upadetTimer_ || upadetTimer_->isTimeout()) return false;
+    if (!upadetTimer || upadetTimer->isTimeout()) return false;
     const auto run = state_.activityState();
-    return run && run->InActivity(upadetTimer_->startTS());
+    return run && run->InActivity(upadetTimer->startTS());
 }
 
 bool TaskState::Is_get() const {
@@ -110,18 +110,18 @@ DailyTaskState::DailyTaskState(PlayerState& player, const cs_player_state& snaps
     player.feature<Activities>().eventStateActivityNew.subscribe(this, &DailyTaskState::openActivity);
     buildTasks();
     for (const cs_daily_task& record : snapshot.daily_task_activity.activityL) {
-        if (const auto task = taskL_.find(record.guid); task != taskL_.end()) task->second->update(record);
+        if (const auto task = taskL.find(record.guid); task != taskL.end()) task->second->update(record);
     }
 }
 
 // A new run takes the tasks of its own set, without progress.
 void DailyTaskState::buildTasks() {
     activityState_ = ps_.feature<Activities>().find(E_g_activity_type::daily_task);
-    taskL_.clear();
+    taskL.clear();
     if (!activityState_) return;
     for (const g_daily_task_activity& row : g_daily_task_activity_k) {
         if (row.set_id == activityState_->SetId())
-            taskL_.emplace(row.guid, std::make_shared<TaskState>(ps_, row, *this));
+            taskL.emplace(row.guid, std::make_shared<TaskState>(ps_, row, *this));
     }
 }
 
@@ -130,14 +130,14 @@ void DailyTaskState::openActivity(E_g_activity_type type) {
 }
 
 void DailyTaskState::update_data(const cs_daily_task& record) {
-    const auto task = taskL_.find(record.guid);
-    if (task == taskL_.end()) return;
+    const auto task = taskL.find(record.guid);
+    if (task == taskL.end()) return;
     task->second->update(record);
     eventRewardUpdate.raise(record);
 }
 
 bool DailyTaskState::AnyCanGet() const {
-    return std::ranges::any_of(taskL_, [](const auto& entry) { return entry.second->CanGet(); });
+    return std::ranges::any_of(taskL, [](const auto& entry) { return entry.second->CanGet(); });
 }
 
 }  // namespace legions

@@ -55,7 +55,7 @@ private:
     PlayerState& ps_;
     DailyTaskState& state_;
     uint32_t currentValue_ = 0;
-    std::optional<ServerTimer> upadetTimer_;
+    std::optional<ServerTimer> upadetTimer;
     bool is_get_ = false;
     const g_daily_task_activity& task_;
 };
@@ -67,7 +67,7 @@ public:
 
     DailyTaskState(PlayerState& player, const cs_player_state& snapshot);
 
-    const OrderedMap<uint16_t, std::shared_ptr<TaskState>>& TaskL() const { return taskL_; }
+    const OrderedMap<uint16_t, std::shared_ptr<TaskState>>& TaskL() const { return taskL; }
     std::shared_ptr<ActivityState> activityState() const { return activityState_; }
     const ServerTimer& updatetimer() const { return updatetimer_; }
     bool AnyCanGet() const;
@@ -84,7 +84,7 @@ private:
     PlayerState& ps_;
     ServerTimer updatetimer_;
     std::shared_ptr<ActivityState> activityState_;
-    OrderedMap<uint16_t, std::shared_ptr<TaskState>> taskL_;
+    OrderedMap<uint16_t, std::shared_ptr<TaskState>> taskL;
 };
 
 }  // namespace legions

@@ -215,13 +215,14 @@ private:
         index_ = 0;
     }
 
+    // A movement still running jumps to its end before the next one starts.
     void ScrollRectCellMoveToCenter() {
         m_Top->setActive(index_ > 0);
         m_Bottom->setActive(index_ + 1 < static_cast<int>(cells_.size()));
-        UiRect& strip = UiRect::of(*m_Parent);
-        killTweens(strip, true);
+        if (!srcmtcParent_) srcmtcParent_ = &UiRect::of(*m_Parent);
+        killTweens(*srcmtcParent_, true);
         const float step = UiRect::of(m_Cell->node()).width();
-        tweenAnchoredPosition(strip, AxisX, -step * static_cast<float>(index_), 0.25f);
+        srcmtcc_ = tweenAnchoredPosition(*srcmtcParent_, AxisX, -step * static_cast<float>(index_), 0.25f);
         cells_[static_cast<size_t>(index_)]->Select();
     }
 
@@ -261,6 +262,8 @@ private:
     Ref<UIDlgMgr_TodayActivity_Cell> m_Cell;
     std::vector<Ref<UIDlgMgr_TodayActivity_Cell>> cells_;
     int index_ = 0;
+    Ref<UiRect> srcmtcParent_;
+    Tween srcmtcc_;
 };
 LEGIONS_COMPONENT(UIDlgMgr_TodayActivity);
 

@@ -56,8 +56,7 @@ public:
     void Init(std::shared_ptr<TaskState> task) {
         reward_ = std::move(task);
         node().setName("task_" + std::to_string(reward_->Guid()));
-        const g_daily_task_activity_type& type = g_daily_task_activity_type_k.at(reward_->Type());
-        Title->setText(StringUtil::ToLocal(type.desc, reward_->Need_time()));
+        Title->setText(StringUtil::ToLocal(dailyTaskType_().desc, dailyTask_().need_value));
         NeedLevel->setText(reward_->Need_time());
         SetCurrentLevelText(reward_->CurrentValue());
         SetButton();
@@ -72,6 +71,11 @@ public:
     }
 
 private:
+    const g_daily_task_activity& dailyTask_() const { return g_daily_task_activity_k.at(reward_->Guid()); }
+    const g_daily_task_activity_type& dailyTaskType_() const {
+        return g_daily_task_activity_type_k.at(dailyTask_().type);
+    }
+
     // The run's start and end and the tasks' days move by the clock alone.
     void update() override {
         if (!reward_) return;
@@ -132,10 +136,7 @@ public:
 private:
     static DailyTaskState& state() { return ps().feature<DailyTaskState>(); }
 
-    void onStart() override {
-        Init();
-        state().eventRewardUpdate.subscribe(this, &UI_DailyTaskActivity::rewardUpdate);
-    }
+    void onStart() override { Init(); }
 
     void Init() {
         rewards_.clear();
@@ -147,6 +148,9 @@ private:
         }
         RewardsSort();
         sortedAfterTheDay_ = false;
+        if (isRewardUpdateBinding) return;
+        state().eventRewardUpdate.subscribe(this, &UI_DailyTaskActivity::rewardUpdate);
+        isRewardUpdateBinding = true;
     }
 
     /// The claimable first, then those still to do, then the claimed; each by id.
@@ -182,6 +186,7 @@ private:
     Ref<UIText> Timer;
     std::vector<Ref<UI_DailyTaskActivity_Reward>> rewards_;
     bool sortedAfterTheDay_ = false;
+    bool isRewardUpdateBinding = false;
 };
 LEGIONS_COMPONENT(UI_DailyTaskActivity);
 

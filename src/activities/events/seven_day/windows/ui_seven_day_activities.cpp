@@ -2,6 +2,7 @@
 // tasks or the day's half-price offer. Panels and lists are made when first chosen and kept while the window is open.
 #include "activities/events/seven_day/seven_day_activities_hint.h"
 #include "activities/events/seven_day/seven_day_activities_state.h"
+#include "activities/events/seven_day/windows/seven_day_show_final.h"
 #include "activities/events/seven_day/windows/ui_seven_day_task.h"
 #include "base/containers/sort.h"
 #include "engine/graphics/sprite.h"
@@ -34,9 +35,10 @@ SevenDayActivitiesState& SSta() {
 }
 
 /// A tab's dot follows its node of the days' hint for as long as the tab lives.
-void followDot(Component& tab, Node& dot, DelegateSta* node) {
-    dot.setActive(node && node->showTips);
-    if (node) node->delegate_showTips.subscribe(&tab, [&dot](bool on) { dot.setActive(on); });
+template <class Tab>
+void followDot(Tab& tab, DelegateSta* node) {
+    tab.CheckRedDot(node && node->showTips);
+    if (node) node->delegate_showTips.subscribe(&tab, &Tab::CheckRedDot);
 }
 
 /// One day's tab: its number and title, lit while chosen, and its dot.
@@ -60,10 +62,12 @@ public:
         m_Num->setText(row.day);
         m_Title->setTranslateText(row.name);
         const auto hint = SevenDayActivitiesHint::find();
-        followDot(*this, *m_RedDot, hint ? &hint->dayTab(row.day) : nullptr);
+        followDot(*this, hint ? &hint->dayTab(row.day) : nullptr);
         node().get<UIToggle>().EventCheckedStateChanged.replace(this, [this](bool on) { OnValueChange(on); });
         OnValueChange(false);
     }
+
+    void CheckRedDot(bool on) { m_RedDot->setActive(on); }
 
 private:
     void OnValueChange(bool checked) {
@@ -97,10 +101,12 @@ public:
         node().setName("label_" + std::to_string(row.id));
         m_Icon->setSprite(Sprite::named(row.icon));
         m_Name_->setTranslateText(row.name);
-        followDot(*this, *m_RedDot, dotOf(day, row.id));
+        followDot(*this, dotOf(day, row.id));
         node().get<UIToggle>().EventCheckedStateChanged.replace(
             this, [callback = std::move(callback), id = row.id](bool on) { callback(id, on); });
     }
+
+    void CheckRedDot(bool on) { m_RedDot->setActive(on); }
 
 private:
     static DelegateSta* dotOf(uint8_t day, uint8_t label) {
@@ -259,19 +265,25 @@ private:
     }
 
     void OnLableValueChange(uint8_t label, bool checked) {
-        if (const auto found = shown_.find(label); found != shown_.end()) {
-            if (found->second) found->second->setActive(checked);
+        const auto area = dic_TaskArea.find(label);
+        const auto half = dic_Half.find(label);
+        if (area == dic_TaskArea.end() && half == dic_Half.end()) {
+            if (checked) make(label);
             return;
         }
-        if (!checked) return;
+        if (area != dic_TaskArea.end() && area->second) area->second->node().setActive(checked);
+        if (half != dic_Half.end() && half->second) half->second->node().setActive(checked);
+    }
+
+    void make(uint8_t label) {
         if (label == idOf(Label::half)) {
             auto& view = addCell(*m_Grid_TaskArea, *m_HalfPrice);
             view.Init(*daySta);
-            shown_[label] = &view.node();
+            dic_Half[label] = &view;
         } else {
             auto& area = addCell(*m_Grid_TaskArea, *m_TaskArea);
             area.Init(daySta->day, label);
-            shown_[label] = &area.node();
+            dic_TaskArea[label] = &area;
         }
     }
 
@@ -280,8 +292,9 @@ private:
     Ref<UI_SevenDayActivities_HalfPrice> m_HalfPrice;
     Ref<Node> m_Grid_TaskArea;
     const g_sevenDay* daySta = nullptr;
-    /// By label: its task area or half-price view, once made.
-    std::map<uint8_t, Ref<Node>> shown_;
+    /// By label, once made.
+    std::map<uint8_t, Ref<UI_SevenDayActivities_ActivitiesPanel_TaskArea>> dic_TaskArea;
+    std::map<uint8_t, Ref<UI_SevenDayActivities_HalfPrice>> dic_Half;
 };
 LEGIONS_COMPONENT(UI_SevenDayActivities_ActivitiesPanel);
 
@@ -292,6 +305,7 @@ public:
         f.field("toggleContainer", toggleContainer);
         f.field("m_ActivitiesPanel", m_ActivitiesPanel);
         f.field("m_Grid_Activities", m_Grid_Activities);
+        f.method("OnButtonShowFinalReward", &UI_SevenDayActivities::OnButtonShowFinalReward);
     }
 
 private:
@@ -309,6 +323,8 @@ private:
     }
 
     void update() override { m_RemainTime->setText(SSta().endTimer().remainDayStr()); }
+
+    void OnButtonShowFinalReward() { UIWindowMgr::open("UI_SevenDayActivities_ShowFinal", SevenDay()); }
 
     void OnDayLabelValueChange(const g_sevenDay& row, bool checked) {
         if (const auto found = dic_ActivityPanels.find(row.day); found != dic_ActivityPanels.end()) {
