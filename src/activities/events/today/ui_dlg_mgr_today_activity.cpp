@@ -172,10 +172,11 @@ public:
     }
 
 private:
+    // The popup starts hidden in its template, so that nothing of it is built before its first showing: the dialogs
+    // are made in scenes, as the battle tools', that load no texts.
     void onCreate() override {
         m_Cell->node().setActive(false);
         m_Null->setActive(false);
-        node().setActive(false);
     }
 
     // Each showing is built anew from the activities that run now.
