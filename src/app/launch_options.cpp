@@ -73,6 +73,9 @@ void describeTools(CLI::App& app, BattleToolSettings& tools) {
     app.add_option("--battle_db_password", tools.battle_db_password, "The user's password");
     app.add_option("--row_id", tools.row_id,
                    "The row that BattleED_ErrorLog and BattleED_ErrorsValidity read, in place of their scene's own");
+    app.add_option("--setup_file", tools.setup_file,
+                   "The name of the stored replay and dumped setup that BattleED and BattleED_PlayReplay use, in the "
+                   "data folder's battle_error, in place of their scene's own");
     app.add_option("--verify_cycles", tools.verify_cycles,
                    "The battle editor verifies so many cycles as soon as it starts")
         ->check(CLI::NonNegativeNumber);

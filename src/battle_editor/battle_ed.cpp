@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/system/files.h"
+#include "battle_editor/tool_settings.h"
 #include "core/config/client_settings.h"
 #include "engine/templates/fields.h"
 #include "protocol/codec/streams.h"
@@ -76,8 +77,13 @@ std::filesystem::path BattleED::battleErrorFolder() {
     return ClientSettings::current().dataFolder / "battle_error";
 }
 
+std::string BattleED::dumpFileName() const {
+    const std::string& chosen = BattleToolSettings::current().setup_file;
+    return chosen.empty() ? BFInfo_dumpFileName : chosen;
+}
+
 std::filesystem::path BattleED::setupFile() const {
-    return battleErrorFolder() / (BFInfo_dumpFileName + ".setup");
+    return battleErrorFolder() / (dumpFileName() + ".setup");
 }
 
 std::optional<cs_battle_field_info> BattleED::readSetupFile() const {

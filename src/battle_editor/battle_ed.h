@@ -77,6 +77,8 @@ public:
     const std::vector<BattleEDHeroState_NPC>& npcHeros();
     const std::vector<BattleEDHeroState_NPC>& scriptReinforcementHeros();
 
+    /// The name of the stored replay and of the dumped setup: the tools' setting, or the scene's own.
+    std::string dumpFileName() const;
     /// Where the setup is dumped, beside the stored replay of the same name.
     std::filesystem::path setupFile() const;
     /// The folder of stored replays and setups.

@@ -69,7 +69,7 @@ void logResourceInfo(const nlohmann::json& line) {
 }  // namespace
 
 std::optional<cs_battle_replay_info> BattleED::loadReplayFromFile() const {
-    const std::filesystem::path file = battleErrorFolder() / BFInfo_dumpFileName;
+    const std::filesystem::path file = battleErrorFolder() / dumpFileName();
     const std::optional<std::string> bytes = readFile(file);
     if (!bytes) fail("no stored replay {}", file.string());
     return decodeReplay(*bytes);
@@ -93,7 +93,7 @@ std::optional<cs_battle_replay_info> BattleED::loadReplayFromCsv() const {
 }
 
 std::optional<cs_battle_replay_info> BattleED::loadReplayFromJsonFile() const {
-    const std::filesystem::path file = battleErrorFolder() / "jsonData" / BFInfo_dumpFileName;
+    const std::filesystem::path file = battleErrorFolder() / "jsonData" / dumpFileName();
     std::ifstream lines(file);
     if (!lines) fail("no JSON lines file {}", file.string());
     std::optional<nlohmann::json> found;

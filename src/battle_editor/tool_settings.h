@@ -24,6 +24,10 @@ struct BattleToolSettings {
     /// The row that the error log's player and the validity check read, in place of their scene's own; empty for it.
     std::string row_id;
 
+    /// The file of the editor's dumped setup and stored replay, in its folder of stored replays, in place of the
+    /// scene's own; empty for it.
+    std::string setup_file;
+
     /// When above 0, the battle editor verifies that many cycles as soon as it starts.
     int verify_cycles = 0;
 };

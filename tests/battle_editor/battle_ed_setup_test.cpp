@@ -1,4 +1,5 @@
 #include "base/system/files.h"
+#include "battle_editor/tool_settings.h"
 #include "editor_fixture.h"
 #include "protocol/codec/streams.h"
 #include "protocol/messages/battle_result.h"
@@ -13,7 +14,10 @@ using testing::ElementsAreArray;
 using testing::Field;
 using testing::SizeIs;
 
-class Setups : public EditorFixture {};
+class Setups : public EditorFixture {
+protected:
+    ~Setups() override { BattleToolSettings::current() = {}; }
+};
 
 TEST_F(Setups, TheRandomPoolCountsUpOrIsDrawnOrGiven) {
     std::vector<std::uint8_t> counting;
@@ -151,6 +155,22 @@ TEST_F(Setups, TheDumpIsReadBackAsAnEditorBattleAndSparesAStoredReplay) {
         editor->getBFInfo();
     }
     EXPECT_EQ(readFile(editor->setupFile()), std::string(codec::asChars(replayBytes)));
+}
+
+TEST_F(Setups, TheToolsSettingNamesTheDumpInPlaceOfTheScenes) {
+    BattleToolSettings::current().setup_file = "siege_of_fan";
+    editor->mine = {hero(15001)};
+    editor->enemy = {hero(13052)};
+    editor->BFInfo_dump = true;
+    const cs_battle_field_info dumped = editor->getBFInfo().value();
+    BattleToolSettings::current() = {};
+    EXPECT_FALSE(std::filesystem::exists(editor->setupFile())) << "the scene's own name is left alone";
+
+    BattleToolSettings::current().setup_file = "siege_of_fan";
+    EXPECT_EQ(editor->setupFile().filename(), "siege_of_fan.setup");
+    editor->BFInfo_dump = false;
+    editor->BFInfo_loadFromFile = true;
+    EXPECT_EQ(templateIds(editor->getBFInfo().value().off_player), templateIds(dumped.off_player));
 }
 
 TEST_F(Setups, ASetupFileThatDoesNotDecodeGivesNoSetup) {
