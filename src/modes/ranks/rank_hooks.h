@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include "base/events/hook.h"
+#include "protocol/messages/decisive_war.h"
 #include "protocol/messages/login.h"
 
 namespace legions::RankHooks {
@@ -9,5 +12,9 @@ namespace legions::RankHooks {
 LEGIONS_HOOK(openPlayer, void(const cs_player_info& player));
 /// The guid of the player's own alliance, so that the alliances' board shows its place; 0 for none, as unfilled.
 LEGIONS_HOOK(ownAllianceGuid, uint32_t());
+
+/// Asks a page of the ranks of a decisive war's camp; `done` hears false when it was refused.
+LEGIONS_HOOK(jueZhanRanks, void(uint8_t jueZhanId, uint8_t campId, uint8_t page,
+                                std::function<void(bool, const cs_jueZhan_rank&)> done));
 
 }  // namespace legions::RankHooks

@@ -93,6 +93,31 @@ TEST_F(JueZhanJourney, AVeteranChoosesACampTakesPartWatchesHisBattleAndCollectsH
     EXPECT_TRUE(isShown("m_btn_video"));
 }
 
+TEST_F(JueZhanJourney, TheLeaderboardsRankEachCampsMembersOnATabOfItsOwn) {
+    jueZhanSteps::openTheWar(server);
+    jueZhanSteps::joinCamp(server);
+    server.player().state.jueZhan_info.score = 5;
+    logIn();
+    toTheMap();
+    tapText("Camp Ranks");
+    waitFor("UI_Rank");
+    settle();
+    EXPECT_TRUE(showsText("Azure Host"));
+    EXPECT_TRUE(showsText("Crimson Host"));
+    EXPECT_FALSE(isShown("m_WorshipPanel"));
+    EXPECT_TRUE(isShown("showArea_Azure Host"));
+    EXPECT_TRUE(isShown("m_OwnJZScore")) << "his own camp";
+    const auto asked = server.requests<Request::jueZhan_ranks>();
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back().camp_id, 1);
+
+    tapText("Crimson Host");
+    settle();
+    EXPECT_EQ(server.requests<Request::jueZhan_ranks>().back().camp_id, 2);
+    EXPECT_FALSE(isShown("m_OwnJZScore")) << "not his camp";
+    EXPECT_TRUE(showsText("War score"));
+}
+
 TEST_F(JueZhanJourney, TheTownsTaskAreaCallsToTheOpenWarAndLeadsThroughTheWorldMap) {
     jueZhanSteps::openTheWar(server);
     giveOrders();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <map>
+#include <optional>
+#include <string>
 
 #include "modes/competition/competition.h"
 #include "protocol/messages/story.h"
@@ -9,9 +12,24 @@
 
 namespace legions {
 
-/// "UI_Rank" on one board's tab; without it, the power board's.
+/// The two camps of a decisive war, whose members "UI_Rank" ranks by their scores.
+struct RankCampsOfWar {
+    struct Camp {
+        uint8_t id = 0;
+        std::string nameKey;
+    };
+    uint8_t jueZhanId = 0;
+    std::array<Camp, 2> camps;
+    /// The player's own camp, whose tab shows his standing and score; 0 for none.
+    uint8_t ownCamp = 0;
+    uint32_t ownScore = 0;
+};
+
+/// "UI_Rank" on one board's tab; without it, the power board's. With the camps of a war, a tab for each camp instead,
+/// the first camp's first.
 struct RankOpenParam : OpenData {
     E_g_ranks_type firstShowType_ = E_g_ranks_type::power;
+    std::optional<RankCampsOfWar> jueZhan;
 
     explicit RankOpenParam(E_g_ranks_type first = E_g_ranks_type::power) : firstShowType_(first) {}
 };

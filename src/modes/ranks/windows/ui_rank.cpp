@@ -75,7 +75,11 @@ public:
         f.field("m_Stars", stars_);
         f.field("m_StarsNum", starsNum_);
         f.field("m_WorshipNum", worshipNum_);
+        f.field("m_WorshipCount", worshipCount_);
         f.field("m_WorshipBtn", worshipBtn_);
+        f.field("m_JZScore", jueZhanScore_);
+        f.field("m_JZScoreNum", jueZhanScoreNum_);
+        f.field("m_JZTopTen", jueZhanTopTen_);
         f.method("OnClickPlayer", &UI_Rank_Player::OnClickPlayer);
         f.method("OnClickWorship", &UI_Rank_Player::OnClickWorship);
     }
@@ -97,8 +101,32 @@ public:
         stars_->setActive(kind == Kind::star);
         starsNum_->setPlainText(std::to_string(entry.star));
         worshipBtn_->setActive(!own_);
+        worshipCount_->setActive(true);
+        jueZhanScore_->setActive(false);
+        jueZhanTopTen_->setActive(false);
         showWorships();
         tapIfItLeads(node(), !own_ && RankHooks::openPlayer.filled());
+    }
+
+    /// A member of a decisive war's camp, by his score in the war; his row leads nowhere.
+    void showCamp(const cs_jueZhan_player_rank& entry) {
+        entry_ = {.player_id = entry.player_id, .score = entry.score, .rank = entry.rank};
+        own_ = entry.player_id.id == PlayerState::current().playerId();
+        node().get<Image>().setColor(own_ ? Color{1.0f, 0.85f, 0.55f, 1} : Color{1, 1, 1, 1});
+        showRank(*topRank_, *rank_, entry.rank);
+        own_ ? icon_->initializeSelf() : icon_->initializeOther(entry.player_id);
+        name_->setPlainText(entry.player_id.name);
+        level_->setActive(false);
+        vip_->setActive(!Edition::HideVIP && !UITools::IsSpecialVIP);
+        vip_->format("ui_vip_level", entry.player_id.vip);
+        power_->setActive(false);
+        stars_->setActive(false);
+        jueZhanScore_->setActive(true);
+        jueZhanScoreNum_->setPlainText(std::to_string(entry.score));
+        jueZhanTopTen_->setActive(entry.rank >= 1 && entry.rank <= 10);
+        worshipCount_->setActive(false);
+        worshipBtn_->setActive(false);
+        tapIfItLeads(node(), false);
     }
 
 private:
@@ -132,10 +160,10 @@ private:
     cs_rank entry_;
     bool own_ = false;
     Ref<UI_ComTopRank> topRank_;
-    Ref<UIText> rank_, name_, level_, vip_, starsNum_, worshipNum_;
+    Ref<UIText> rank_, name_, level_, vip_, starsNum_, worshipNum_, jueZhanScoreNum_;
     Ref<UI_PlayerIcon> icon_;
     Ref<UI_PowerShow> power_;
-    Ref<Node> stars_, worshipBtn_;
+    Ref<Node> stars_, worshipCount_, worshipBtn_, jueZhanScore_, jueZhanTopTen_;
 };
 LEGIONS_COMPONENT(UI_Rank_Player);
 
@@ -170,6 +198,8 @@ LEGIONS_COMPONENT(UI_Rank_Alliance);
 /// A board's list, made when its tab is first shown.
 struct RankArea {
     Kind kind = Kind::power;
+    /// The camp of a decisive war whose members the area ranks; 0 for a board.
+    uint8_t campId = 0;
     Ref<Node> view;
     Ref<Node> rows;
     bool started = false;
@@ -198,14 +228,21 @@ public:
         f.field("m_OwnStarsNum", ownStarsNum_);
         f.field("m_WorshipLeft", worshipLeft_);
         f.field("m_WorshipMax", worshipMax_);
+        f.field("m_WorshipPanel", worshipPanel_);
+        f.field("m_OwnJZScore", ownJueZhanScore_);
+        f.field("m_OwnJZScoreNum", ownJueZhanScoreNum_);
         f.method("OnOpen", &UI_Rank::OnOpen);
     }
 
-    void OnOpen(const RankOpenParam& param) { firstShowType_ = param.firstShowType_; }
+    void OnOpen(const RankOpenParam& param) {
+        firstShowType_ = param.firstShowType_;
+        jueZhan_ = param.jueZhan;
+    }
 
 private:
     void onStart() override {
         worshipMax_->setPlainText(std::to_string(RankWorships::worshipsPerDay()));
+        if (jueZhan_) return showCamps(*jueZhan_);
         std::vector<UIToggleContainer::Tab> tabs;
         int checked = 0;
         for (const g_ranks_type* board : shownBoards()) {
@@ -220,6 +257,22 @@ private:
             tabs.push_back({board->name, area.view, whileAlive(this, [this, index] { showArea(index); })});
         }
         tabs_->showTabs(tabs, checked);
+    }
+
+    /// A tab for each camp of the war, and no worships.
+    void showCamps(const RankCampsOfWar& war) {
+        worshipPanel_->setActive(false);
+        std::vector<UIToggleContainer::Tab> tabs;
+        for (const RankCampsOfWar::Camp& camp : war.camps) {
+            RankArea& area = areas_list_.emplace_back(RankArea{.campId = camp.id});
+            area.view = &addCell(*areas_, *areaTemplate_);
+            area.view->setName("showArea_" + StringUtil::ToLocal(camp.nameKey));
+            area.rows = area.view->findDescendant("m_Rows");
+            area.view->setActive(false);
+            const size_t index = areas_list_.size() - 1;
+            tabs.push_back({camp.nameKey, area.view, whileAlive(this, [this, index] { showArea(index); })});
+        }
+        tabs_->showTabs(tabs, 0);
     }
 
     void update() override {
@@ -241,6 +294,14 @@ private:
 
     void askPage(size_t index, int page) {
         const Kind kind = areas_list_[index].kind;
+        if (const uint8_t camp = areas_list_[index].campId; camp != 0 && jueZhan_) {
+            return RankHooks::jueZhanRanks(
+                jueZhan_->jueZhanId, camp, static_cast<uint8_t>(page),
+                whileWaiting([self = keep(this), index](bool ok, const cs_jueZhan_rank& list) {
+                    if (!ok) return self->failed(index);
+                    self->addCampMembers(index, list);
+                }));
+        }
         // Each page shows the waiting screen after a second without its answer, and lowers it with the answer.
         if (kind == Kind::alliance) {
             return RankWorships::rank_alliance_pape(
@@ -265,6 +326,17 @@ private:
         std::vector<std::function<void()>> rows;
         for (const cs_rank& entry : list.ranks) {
             rows.push_back([this, &area, entry] { addCell(*area.rows, *playerRow_).show(area.kind, entry); });
+        }
+        area.myRank = list.mine_rank;
+        arrived(area, std::move(rows), list.exists_next);
+    }
+
+    void addCampMembers(size_t index, cs_jueZhan_rank list) {
+        RankArea& area = areas_list_[index];
+        stableSort(list.ranks, [](const auto& a, const auto& b) { return a.rank < b.rank; });
+        std::vector<std::function<void()>> rows;
+        for (const cs_jueZhan_player_rank& entry : list.ranks) {
+            rows.push_back([this, &area, entry] { addCell(*area.rows, *playerRow_).showCamp(entry); });
         }
         area.myRank = list.mine_rank;
         arrived(area, std::move(rows), list.exists_next);
@@ -312,21 +384,27 @@ private:
         const RankArea& area = areas_list_[shown_];
         const bool filled = area.started && area.view->get<PagedList>().nextPage() > 1;
         noRank_->setActive(filled && area.isNoPlayer);
-        // The player's own standing only beside a board that has somebody on it.
-        ownRow_->setActive(!area.isNoPlayer);
+        // The player's own standing only beside a board that has somebody on it, and of a war only in his own camp.
+        const bool ownCamp = area.campId == 0 || (jueZhan_ && area.campId == jueZhan_->ownCamp);
+        ownRow_->setActive(!area.isNoPlayer && ownCamp);
+        ownJueZhanScore_->setActive(area.campId != 0 && ownCamp);
+        if (jueZhan_) ownJueZhanScoreNum_->setPlainText(std::to_string(jueZhan_->ownScore));
         ownRankPanel_->setActive(area.myRank != 0);
         ownRank_->setPlainText(std::to_string(area.myRank));
         notRanked_->setActive(area.myRank == 0);
         const PlayerState& player = PlayerState::current();
-        ownPower_->setActive(area.kind == Kind::power || area.kind == Kind::arena);
+        ownPower_->setActive(area.campId == 0 && (area.kind == Kind::power || area.kind == Kind::arena));
         ownPower_->Initialize(player.playerInfo().power(), UI_PowerShow::DescType::Power);
-        ownStars_->setActive(area.kind == Kind::star);
+        ownStars_->setActive(area.campId == 0 && area.kind == Kind::star);
         ownStarsNum_->setPlainText(std::to_string(player.feature<StoryState>().battleStaCnt()));
     }
 
     Kind firstShowType_ = Kind::power;
+    std::optional<RankCampsOfWar> jueZhan_;
     Ref<UIToggleContainer> tabs_;
-    Ref<Node> areas_, areaTemplate_, noRank_, ownRow_, ownRankPanel_, notRanked_, ownStars_;
+    Ref<Node> areas_, areaTemplate_, noRank_, ownRow_, ownRankPanel_, notRanked_, ownStars_, worshipPanel_,
+        ownJueZhanScore_;
+    Ref<UIText> ownJueZhanScoreNum_;
     Ref<UI_Rank_Player> playerRow_;
     Ref<UI_Rank_Alliance> allianceRow_;
     Ref<UIText> ownRank_, ownStarsNum_, worshipLeft_, worshipMax_;

@@ -2,6 +2,7 @@
 // battle fields; the town's task area calls the player to it while it is open.
 
 #include "flow/game_flow.h"
+#include "modes/ranks/rank_hooks.h"
 #include "player/functions/func_util.h"
 #include "town/main_screen/task_tips.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
@@ -39,6 +40,11 @@ bool warCalls(const PlayerState& player) {
 void throughTheWorldMap() {
     GameFlow::inst().initWorldMap([] { FuncUtil::OpenWindowByFunctionType(E_g_function::jueZhan); });
 }
+
+const auto campRanks = RankHooks::jueZhanRanks.fill(
+    [](uint8_t jueZhanId, uint8_t campId, uint8_t page, std::function<void(bool, const cs_jueZhan_rank&)> done) {
+        JuezhanPlayerState::current().GetJueZhanRank(std::move(done), jueZhanId, campId, page);
+    });
 
 constexpr int kFirstOfTheModes = 10;
 const TaskTip m_JueZhanTip(kFirstOfTheModes, E_g_function::jueZhan, &warCalls, &throughTheWorldMap);

@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "core/game_mgr.h"
 #include "engine/ui/canvas/image.h"
+#include "modes/ranks/windows/rank_open_data.h"
 #include "player/energy/energy_buy_data.h"
 #include "player/functions/func_util.h"
 #include "player/widgets/ui_player_state.h"
@@ -114,6 +115,7 @@ public:
         f.method("OnButtonChooseCamp", &UI_JueZhan::OnButtonChooseCamp);
         f.method("OnButtonReport", &UI_JueZhan::OnButtonReport);
         f.method("OnButtonShop", &UI_JueZhan::OnButtonShop);
+        f.method("OnButtonRank", &UI_JueZhan::OnButtonRank);
         f.method("OnButtonChat", &UI_JueZhan::OnButtonChat);
     }
 
@@ -223,6 +225,22 @@ private:
     }
 
     void OnButtonReport() { UIWindowMgr::open("UI_JueZhan_Report"); }
+    /// The leaderboards on the campaign's two camps, the first camp's first.
+    void OnButtonRank() {
+        const g_jueZhan* row = JZSta_ ? JZSta_->jueZhanTable() : nullptr;
+        if (!row) return;
+        RankCampsOfWar war{
+            .jueZhanId = JZSta_->id(), .ownCamp = jzPlayer().campId(), .ownScore = jzPlayer().sumScore()};
+        for (size_t place = 0; place < war.camps.size(); ++place) {
+            const uint8_t id = place == 0 ? row->camp1_id : row->camp2_id;
+            const g_jueZhan_camp* camp = g_jueZhan_camp_k.find(id);
+            war.camps[place] = {.id = id, .nameKey = camp ? camp->name : std::string()};
+        }
+        RankOpenParam data;
+        data.jueZhan = std::move(war);
+        UIWindowMgr::open("UI_Rank", data);
+    }
+
     void OnButtonShop() { FuncUtil::OpenWindowByFunctionType(E_g_function::store_juezhan); }
     void OnButtonChat() { UIDlgMgr::showMessage("ui_common_function_not_open"); }
 
