@@ -30,6 +30,18 @@ void showMaze(Gallery& g) {
     presideOverARunningMaze(g);
     g.open("UI_Alliance_Maze");
     g.wait(0.5f);
+    g.picture();
+    g.closeWindow();
+    // Cleared within three days, a bot the MVP.
+    localserver::ServerMaze& maze = mazeOf(g);
+    maze.cleared = 200000;
+    maze.mvp =
+        localserver::botsOf(g.server.world(), *localserver::allianceOf(g.server.player())).front()->state.player_info;
+    g.server.player().push<cs_s_push_type::maze_tongguan_push>(
+        {.mvp_player_id = maze.mvp, .ts = maze.cleared, .mvp_score = 400});
+    g.open("UI_Alliance_Maze");
+    g.wait(0.5f);
+    g.picture("cleared");
 }
 
 /// The point next to the start, fought a little, before a legendary fight.

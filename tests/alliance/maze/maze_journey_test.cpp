@@ -100,6 +100,36 @@ TEST_F(MazeJourney, WithoutEntriesLeftTheStartSaysSoBeforeAnyRequest) {
     EXPECT_EQ(server.requestCount(Req::request_get_maze_look_index_player), 0);
 }
 
+TEST_F(MazeJourney, TheEntryCounterSellsOneMoreAfterAQuestion) {
+    logInHavingSeenTheGuide();
+    cs_daily_calendar& today = server.player().state.daily_calendar;
+    today.alliance_maze_times = 1;
+    server.player().push<cs_s_push_type::daily_calendar_update>(today);
+    openTheMazeFromTheActivities();
+    tap("maze/add");
+    waitForText("Buy one more maze entry for 50 diamonds?");
+    tapText("Yes");
+    settle();
+    EXPECT_EQ(server.requestCount(Req::request_buy_alliance_maze_times), 1);
+    EXPECT_EQ(player().feature<MazeEntries>().CanTImes(), 5);
+    tap("maze/add");
+    waitForText("Your maze entries are full.");
+    EXPECT_EQ(server.requestCount(Req::request_buy_alliance_maze_times), 1);
+}
+
+TEST_F(MazeJourney, ANewRoundWhileTheFightIsOpenSendsThePlayerBackToTheMap) {
+    logInHavingSeenTheGuide();
+    openTheMazeFromTheActivities();
+    tap("cell_1");
+    waitFor("UI_Alliance_Maze_Battle");
+    server.player().push<cs_s_push_type::maze_update_open_activity>(
+        {.map_id = 1, .timer = {.ts = server.world().now(), .dur = 86400}, .bossL = {{35}, {69}}});
+    settle();
+    tap("startBtn");
+    waitForText("A new round has begun: open the maze again.");
+    EXPECT_EQ(server.requestCount(Req::request_get_maze_look_index_player), 0);
+}
+
 TEST_F(MazeJourney, AnotherMembersFightOnThePointIsAskedAbout) {
     logInHavingSeenTheGuide();
     localserver::Player& bot = *server.world().bots().front();

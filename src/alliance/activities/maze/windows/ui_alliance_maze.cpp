@@ -313,11 +313,9 @@ private:
         if (state_->wints() == 0) return;
         bossPanel_->setActive(false);
         mvpPanel_->setActive(true);
-        const uint32_t dur = state_->dur();
-        for (const g_alliance_maze_map_reward& tier : g_alliance_maze_map_reward_k) {
-            if (tier.map_id != state_->Map() || tier.index == 0 || tier.index > release_.size()) continue;
-            release_[tier.index - 1]->setActive(tier.need_time_start <= dur && dur < tier.need_time_end);
-        }
+        // The mark of the tier that the clear earned, the same that its rewards come from.
+        const g_alliance_maze_map_reward* earned = state_->get_score();
+        for (size_t i = 0; i < release_.size(); ++i) release_[i]->setActive(earned && earned->index == i + 1);
         const cs_player_id& mvp = state_->get_mvp();
         if (mvp.id == PlayerState::current().playerId()) {
             mvpHead_->initializeSelf();
