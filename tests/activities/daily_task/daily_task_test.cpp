@@ -59,6 +59,25 @@ TEST_F(DailyTaskJourney, GoOnATaskOfALockedModeTellsTheLockAndOpensNothing) {
     EXPECT_FALSE(isShown("UI_Arena"));
 }
 
+TEST_F(DailyTaskJourney, GoOnATrialTaskOpensItsTrial) {
+    openThePage();
+    tap("task_1/GetButton");
+    waitFor("UI_Trial");
+}
+
+TEST_F(DailyTaskJourney, AClosedRunHidesThePageAndALostAnswerLowersTheWaitingScreen) {
+    openThePage();
+    fight(TaskType::battle_trial_money, 2);
+    loseTheAnswer(cs_request_type::request_daliy_task_reward, [&] { tap("task_1/GetButton"); });
+    reconnectByTheBox();
+    open("UI_Activity", ActivityData(E_g_activity_type::daily_task));
+    ASSERT_TRUE(isShown("task_1"));
+    localserver::closeActivity(server.world(), E_g_activity_type::daily_task);
+    settle();
+    EXPECT_FALSE(isShown("task_1"));
+    EXPECT_EQ(tasks().TaskL().at(1)->canGetReward(), TaskState::can_get_reward::not_open);
+}
+
 TEST_F(DailyTaskJourney, ACountOfAnEarlierRunOrDayReadsNothing) {
     openThePage();
     const auto run = tasks().activityState();

@@ -50,6 +50,11 @@ TEST_F(EnergyJourney, BeforeTheFirstPeriodOnlyItCountsDownAndNoneHasAButton) {
     EXPECT_FALSE(periods().AnyCanGet());
 }
 
+TEST_F(EnergyJourney, AClaimWhoseAnswerIsLostLowersTheWaitingScreen) {
+    openAt("start 2");
+    loseTheAnswer(cs_request_type::get_energy_activite, [&] { tap("Activite2/GetButton"); });
+}
+
 TEST_F(EnergyJourney, TheThirdPeriodCountsAsClaimedByTheThirdBit) {
     openAt("start 3");
     EXPECT_TRUE(isShown("Activite3/GetButton"));
