@@ -37,9 +37,14 @@ std::string difficultyPreference() {
     return "UI_Alliance_Maze_Battle_" + std::to_string(PlayerState::current().playerId());
 }
 
-Difficulty savedDifficulty() {
+Difficulty GetBattleType() {
     const int saved = Preferences::getInt(difficultyPreference(), 1);
     return g_alliance_maze_battle_type_k.find(static_cast<uint8_t>(saved)) ? Difficulty(saved) : Difficulty::easy;
+}
+
+/// Kept when a battle is launched, not when it is picked.
+void SetBattleType(Difficulty difficulty) {
+    Preferences::setInt(difficultyPreference(), static_cast<int>(difficulty));
 }
 
 /// One difficulty of the selector.
@@ -160,10 +165,10 @@ private:
         point_ = maze_ && cell_ ? maze_->getPoint(cell_->index) : nullptr;
         if (!point_) return pointMissing();
         width_ = UiRect::of(*curBar_).width();
-        t_ = savedDifficulty();
+        t_ = GetBattleType();
         select_->init(t_, [this](Difficulty chosen) { OnSelect(chosen); });
         point_->UpdateEvent.subscribe(this, [this] { UpdateEvent(); });
-        maze_->resetEvent.subscribe(this, [this] { isReset_ = true; });
+        maze_->resetEvent.subscribe(this, [this] { isReset = true; });
         UpdateEvent();
         SetBoss();
     }
@@ -236,7 +241,7 @@ private:
     }
 
     void StartBattle() {
-        if (isReset_) return UIDlgMgr::messageBox({}, "ui_failTips_maze_reset");
+        if (isReset) return UIDlgMgr::messageBox({}, "ui_failTips_maze_reset");
         if (ps().feature<MazeEntries>().CanTImes() <= 0)
             return UIDlgMgr::messageBox({}, "ui_failTips_maze_notEnoughTimes");
         const MazePointPtr point = maze_->getPoint(cell_->index);
@@ -263,7 +268,7 @@ private:
             logWarning("The maze's battle {} has no row", battleId);
             return UIDlgMgr::showMessage("UI_Alliance_Maze_Point_Missing");
         }
-        Preferences::setInt(difficultyPreference(), static_cast<int>(t_));
+        SetBattleType(t_);
         UIWindowMgr::close();
         launchMazeBattle(*point, uint8_t(t_), battleId);
     }
@@ -283,7 +288,7 @@ private:
     const g_alliance_maze_map* cell_ = nullptr;
     std::shared_ptr<AllianceMazeState> maze_;
     MazePointPtr point_;
-    bool isReset_ = false;
+    bool isReset = false;
 };
 LEGIONS_COMPONENT(UI_Alliance_Maze_Battle);
 

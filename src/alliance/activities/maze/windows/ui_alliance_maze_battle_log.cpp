@@ -20,15 +20,9 @@
 namespace legions {
 namespace {
 
-/// The two colours of a difficulty's name, from easy to legendary.
+/// The two colours of a difficulty's name.
 struct Gradient {
     Color start, end;
-};
-const Gradient kDifficultyColours[] = {
-    {Color::fromBytes(107, 199, 66, 255), Color::fromBytes(107, 199, 66, 255)},
-    {Color::fromBytes(255, 255, 255, 255), Color::fromBytes(255, 255, 255, 255)},
-    {Color::fromBytes(208, 46, 41, 255), Color::fromBytes(208, 46, 41, 255)},
-    {Color::fromBytes(255, 255, 255, 255), Color::fromBytes(255, 255, 0, 255)},
 };
 
 class UI_Alliance_Maze_Battle_Log_Cell final : public UtilBehaviour {
@@ -45,6 +39,14 @@ public:
         f.field("m_WinSprite", winSprite_);
         f.field("m_LoseSprite", loseSprite_);
         f.field("m_replayBtn", replay_);
+        f.field("easyColorStart", colours_[0].start);
+        f.field("easyColorEnd", colours_[0].end);
+        f.field("commonColorStart", colours_[1].start);
+        f.field("commonColorEnd", colours_[1].end);
+        f.field("difficultyColorStart", colours_[2].start);
+        f.field("difficultyColorEnd", colours_[2].end);
+        f.field("legendColorStart", colours_[3].start);
+        f.field("legendColorEnd", colours_[3].end);
         f.method("OnBtnClick", &UI_Alliance_Maze_Battle_Log_Cell::OnBtnClick);
     }
 
@@ -72,8 +74,8 @@ private:
     void showDifficulty(uint8_t nd) {
         if (nd >= 1 && nd <= 4) {
             if (const Ref<ColorfulText> gradient = difficulty_->node().find<ColorfulText>()) {
-                gradient->setStartColor(kDifficultyColours[nd - 1].start);
-                gradient->setEndColor(kDifficultyColours[nd - 1].end);
+                gradient->setStartColor(colours_[nd - 1].start);
+                gradient->setEndColor(colours_[nd - 1].end);
             }
         }
         const g_alliance_maze_battle_type* row = g_alliance_maze_battle_type_k.find(nd);
@@ -93,6 +95,13 @@ private:
     Ref<UI_PowerShow> power_;
     std::shared_ptr<Sprite> winSprite_, loseSprite_;
     Ref<Node> replay_;
+    /// From easy to legendary.
+    Gradient colours_[4] = {
+        {Color::fromBytes(107, 199, 66, 255), Color::fromBytes(107, 199, 66, 255)},
+        {Color::fromBytes(255, 255, 255, 255), Color::fromBytes(255, 255, 255, 255)},
+        {Color::fromBytes(208, 46, 41, 255), Color::fromBytes(208, 46, 41, 255)},
+        {Color::fromBytes(255, 255, 255, 255), Color::fromBytes(255, 255, 0, 255)},
+    };
     cs_alliance_player_battle_history p_;
 };
 LEGIONS_COMPONENT(UI_Alliance_Maze_Battle_Log_Cell);
@@ -144,8 +153,8 @@ private:
     }
 
     void OnDisableMembers() {
-        isDisableMembers_ = !isDisableMembers_;
-        filterMark_->setActive(isDisableMembers_);
+        isDisableMembers = !isDisableMembers;
+        filterMark_->setActive(isDisableMembers);
         restripe();
     }
 
@@ -153,7 +162,7 @@ private:
     void restripe() {
         size_t shown = 0;
         for (const Ref<UI_Alliance_Maze_Battle_Log_Cell>& cell : cells_) {
-            const bool visible = !isDisableMembers_ || cell->isWin();
+            const bool visible = !isDisableMembers || cell->isWin();
             cell->node().setActive(visible);
             if (visible) cell->stripe(shown++ % 2 == 1 ? odd_ : even_);
         }
@@ -167,7 +176,7 @@ private:
     Color even_ = Color::fromBytes(34, 31, 24, 255);
     MazePointPtr point_;
     std::vector<Ref<UI_Alliance_Maze_Battle_Log_Cell>> cells_;
-    bool isDisableMembers_ = false;
+    bool isDisableMembers = false;
 };
 LEGIONS_COMPONENT(UI_Alliance_Maze_Battle_Log);
 

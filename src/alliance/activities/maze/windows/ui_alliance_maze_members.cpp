@@ -33,6 +33,12 @@ public:
         f.field("m_PlayerScoreText", score_);
         f.field("m_PlayerContributeText", share_);
         f.field("m_PlayerResidueText", left_);
+        f.field("m_PresidentStartColor", presidentStart_);
+        f.field("m_PresidentEndColor", presidentEnd_);
+        f.field("m_VicePresidentStartColor", viceStart_);
+        f.field("m_VicePresidentEndColor", viceEnd_);
+        f.field("m_MemberStartColor", memberStart_);
+        f.field("m_MemberEndColor", memberEnd_);
     }
 
     void Init(const std::shared_ptr<MazePlayerState>& member) {
@@ -127,8 +133,8 @@ private:
     }
 
     void ShowTimesNotNull() {
-        isShowTimesNotNull_ = !isShowTimesNotNull_;
-        filterMark_->setActive(isShowTimesNotNull_);
+        isShowTimesNotNull = !isShowTimesNotNull;
+        filterMark_->setActive(isShowTimesNotNull);
         restripe();
     }
 
@@ -136,7 +142,7 @@ private:
     void restripe() {
         size_t shown = 0;
         for (const Ref<UI_Alliance_Maze_Members_Cell>& cell : cells_) {
-            const bool visible = !isShowTimesNotNull_ || cell->p().Times() != 0;
+            const bool visible = !isShowTimesNotNull || cell->p().Times() != 0;
             cell->node().setActive(visible);
             if (visible) cell->stripe(shown++ % 2 == 1 ? odd_ : even_);
         }
@@ -149,7 +155,7 @@ private:
     Color odd_ = Color::fromBytes(54, 48, 36, 255);
     Color even_ = Color::fromBytes(34, 31, 24, 255);
     std::vector<Ref<UI_Alliance_Maze_Members_Cell>> cells_;
-    bool isShowTimesNotNull_ = false;
+    bool isShowTimesNotNull = false;
 };
 LEGIONS_COMPONENT(UI_Alliance_Maze_Members);
 
