@@ -8,8 +8,9 @@
 #include "core/refusals/refusal.h"
 #include "engine/object/component.h"
 
-// The shared list of a ladder of claimable tiers, as the accumulated-pay, loop-pay and once-pay pages, the event
-// activities' tier pages and the seven-day activities show them.
+// The shared list of a ladder of claimable tiers, as the accumulated-pay, loop-pay and once-pay pages and the event
+// activities' tier pages show them. The seven days' tasks, which also lead to where they are done, have cells of
+// their own.
 //
 // The template holds a container with `UI_ClaimableTierList` and an inactive cell with `UI_ClaimableTierCell` in it
 // (the block `ClaimableTierList` of tiers.blocks.xml lays out both); the page hands it its tiers:

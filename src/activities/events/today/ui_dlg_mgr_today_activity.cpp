@@ -94,6 +94,8 @@ public:
         m_Text->setTranslateText("UIDlgMgr_TodayActivity_Cell_Downloading");
         m_DownloadErrorBtn->setActive(false);
         downloadState_ = State::Downloading;
+        if (isDebugBuild())
+            logInfo("{} 开始下载活动图片:{}", node().siblingIndex(), activityState_->ImageDownloadUrl());
         download_.stop();
         download_ = start(download(activityState_->ImageDownloadUrl()));
     }

@@ -5,6 +5,7 @@
 #include "activities/events/seven_day/windows/seven_day_show_final.h"
 #include "activities/events/seven_day/windows/ui_seven_day_task.h"
 #include "base/containers/sort.h"
+#include "base/log.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
 #include "player/cells/ui_item.h"
@@ -311,6 +312,7 @@ public:
 private:
     // A day past the last, or before the first, opens on the first.
     void onStart() override {
+        if (isDebugBuild()) logWarning("the seven days open on day {}", SSta().curDay());
         std::vector<const g_sevenDay*> days;
         for (const g_sevenDay& row : g_sevenDay_k) days.push_back(&row);
         stableSort(days, [](const auto* a, const auto* b) { return a->day < b->day; });
