@@ -141,12 +141,19 @@ void showReports(Gallery& g) {
     g.open("UI_JueZhan_Report");
 }
 
+void showCampaigns(Gallery& g) {
+    jueZhanSteps::openTheWar(g.server);
+    g.logIn();
+    g.server.player().push<Push::jueZhan_mgr_update>(
+        {.state = cs_jueZhan_state::open, .cur_day = 1, .id_list = {1, 2}});
+    g.settle();
+    g.open("UI_JueZhan_WorldMap");
+}
+
 const GalleryEntry windows[] = {
-    {"UI_JueZhan", showMap},
-    {"UI_JueZhan_ChooseCamp", showChoice},
-    {"UI_JueZhan_BattleFieldInfo", showFieldInfo},
-    {"UI_JueZhan_Rank", showRanks},
-    {"UI_JueZhan_BattleReport", showSettlement},
+    {"UI_JueZhan_WorldMap", showCampaigns}, {"UI_JueZhan", showMap},
+    {"UI_JueZhan_ChooseCamp", showChoice},  {"UI_JueZhan_BattleFieldInfo", showFieldInfo},
+    {"UI_JueZhan_Rank", showRanks},         {"UI_JueZhan_BattleReport", showSettlement},
     {"UI_JueZhan_Report", showReports},
 };
 

@@ -118,6 +118,27 @@ TEST_F(JueZhanJourney, TheLeaderboardsRankEachCampsMembersOnATabOfItsOwn) {
     EXPECT_TRUE(showsText("War score"));
 }
 
+TEST_F(JueZhanJourney, AWarOfSeveralCampaignsShowsThreeAndLeadsOnlyIntoThePlayersOwn) {
+    jueZhanSteps::openTheWar(server);
+    logIn();
+    server.player().push<cs_s_push_type::jueZhan_mgr_update>(
+        {.state = cs_jueZhan_state::open, .cur_day = 1, .id_list = {1, 2, 3, 4}});
+    settle();
+    goToTheWorldMap();
+    tap(forceGuide::getName_MainButton_Button(E_g_function::jueZhan));
+    waitFor("UI_JueZhan_WorldMap");
+    settle();
+    EXPECT_TRUE(isShown("map3"));
+    EXPECT_TRUE(isShown("map1Join")) << "his own campaign";
+    EXPECT_FALSE(isShown("map2Join"));
+    tap("map2");
+    waitForText("不是加入的战场");
+    EXPECT_FALSE(isShown("UI_JueZhan"));
+    settle();
+    tap("map1");
+    waitFor("UI_JueZhan");
+}
+
 TEST_F(JueZhanJourney, TheTownsTaskAreaCallsToTheOpenWarAndLeadsThroughTheWorldMap) {
     jueZhanSteps::openTheWar(server);
     giveOrders();

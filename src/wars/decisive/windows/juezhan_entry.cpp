@@ -22,7 +22,9 @@ JueZhanStatePtr campaignToShow() {
     return mgr.jueZhans().empty() ? nullptr : mgr.jueZhans().begin()->second;
 }
 
+/// A war of several campaigns first shows them all; of one, that campaign's map.
 const FunctionRoute route(E_g_function::jueZhan, [] {
+    if (JueZhanMgrState::current().jueZhans().size() > 1) return UIWindowMgr::open("UI_JueZhan_WorldMap");
     if (const JueZhanStatePtr campaign = campaignToShow()) return openJueZhan(campaign);
     UIDlgMgr::showMessage("ui_juezhan_meesage_close");
 });
