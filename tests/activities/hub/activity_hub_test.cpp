@@ -30,7 +30,7 @@ public:
 private:
     std::optional<bool> Check() override { return exchangeLit; }
 };
-const ActivitiesHint::Child<ExchangeHint> exchangeHint(Type::exchange);
+const ActivitiesHint::Child<ExchangeHint> exchangeHint(Type::hero_rmb_gift);
 
 class ActivityHubJourney : public Journey {
 protected:
@@ -40,7 +40,7 @@ protected:
         for (const g_activity_type& row : g_activity_type_k)
             if (row.need_gm != 0) localserver::closeActivity(server.world(), Type{row.id});
         for (const Type type : {Type::energy, Type::fund, Type::salary}) g_activity_type_k.put(listed(type));
-        for (const Type type : {Type::story_normal_double_activity, Type::exchange, Type::recall_activity})
+        for (const Type type : {Type::story_normal_double_activity, Type::hero_rmb_gift, Type::recall_activity})
             g_activity_type_k.put(listed(type));
     }
 
@@ -64,7 +64,7 @@ protected:
     }
 
     const HubPage lucky_{Hub::activity, Type::story_normal_double_activity, "empty"};
-    const HubPage exchange_{Hub::activity, Type::exchange, "empty"};
+    const HubPage exchange_{Hub::activity, Type::hero_rmb_gift, "empty"};
     const HubPage recall_{Hub::activity, Type::recall_activity, "empty"};
     const HubPage energy_{Hub::benefit, Type::energy, "empty"};
     const HubPage fund_{Hub::benefit, Type::fund, "empty"};
@@ -72,15 +72,15 @@ protected:
 
 TEST_F(ActivityHubJourney, ListsTheRunsHeaviestFirstAndFollowsTheirEnds) {
     run(Type::story_normal_double_activity, 10);
-    run(Type::exchange, 30);
+    run(Type::hero_rmb_gift, 30);
     run(Type::recall_activity, 20);
     logIn();
     open("UI_Activity", ActivityData());
-    EXPECT_THAT(tabs("UI_Activity"), ElementsAre("[exchange]", "recall_activity", "story_normal_double_activity"));
+    EXPECT_THAT(tabs("UI_Activity"), ElementsAre("[hero_rmb_gift]", "recall_activity", "story_normal_double_activity"));
 
     tap("tab_story_normal_double_activity");
     settle();
-    localserver::closeActivity(server.world(), Type::exchange);
+    localserver::closeActivity(server.world(), Type::hero_rmb_gift);
     settle();
     EXPECT_THAT(tabs("UI_Activity"), ElementsAre("recall_activity", "[story_normal_double_activity]"));
 
@@ -88,11 +88,11 @@ TEST_F(ActivityHubJourney, ListsTheRunsHeaviestFirstAndFollowsTheirEnds) {
     settle();
     EXPECT_THAT(tabs("UI_Activity"), ElementsAre("[recall_activity]"));
 
-    run(Type::exchange, 30);
+    run(Type::hero_rmb_gift, 30);
     settle();
-    EXPECT_THAT(tabs("UI_Activity"), ElementsAre("exchange", "[recall_activity]"));
+    EXPECT_THAT(tabs("UI_Activity"), ElementsAre("hero_rmb_gift", "[recall_activity]"));
 
-    localserver::closeActivity(server.world(), Type::exchange);
+    localserver::closeActivity(server.world(), Type::hero_rmb_gift);
     localserver::closeActivity(server.world(), Type::recall_activity);
     settle();
     EXPECT_FALSE(isShown("UI_Activity"));
@@ -100,25 +100,25 @@ TEST_F(ActivityHubJourney, ListsTheRunsHeaviestFirstAndFollowsTheirEnds) {
 
 TEST_F(ActivityHubJourney, OpensAtTheActivityAskedForWhileItRunsAndTheButtonOpensAtTheFirst) {
     run(Type::story_normal_double_activity, 10);
-    run(Type::exchange, 30);
+    run(Type::hero_rmb_gift, 30);
     logIn();
     FuncUtil::OpenWindowByActivityType(Type::story_normal_double_activity);
     settle();
-    EXPECT_THAT(tabs("UI_Activity"), ElementsAre("exchange", "[story_normal_double_activity]"));
+    EXPECT_THAT(tabs("UI_Activity"), ElementsAre("hero_rmb_gift", "[story_normal_double_activity]"));
     closeWindow();
 
     open("UI_Activity", ActivityData(Type::recall_activity));
-    EXPECT_THAT(tabs("UI_Activity"), ElementsAre("[exchange]", "story_normal_double_activity"));
+    EXPECT_THAT(tabs("UI_Activity"), ElementsAre("[hero_rmb_gift]", "story_normal_double_activity"));
     closeWindow();
 
     tap(forceGuide::getName_MainButton_Button(E_g_function::activity_bonus));
     waitFor("UI_Activity");
     settle();
-    EXPECT_THAT(tabs("UI_Activity"), ElementsAre("[exchange]", "story_normal_double_activity"));
+    EXPECT_THAT(tabs("UI_Activity"), ElementsAre("[hero_rmb_gift]", "story_normal_double_activity"));
 }
 
 TEST_F(ActivityHubJourney, APageWithSomethingToCollectLightsTheEventsButton) {
-    run(Type::exchange, 30);
+    run(Type::hero_rmb_gift, 30);
     logIn();
     waitFor(forceGuide::getName_MainButton_Button(E_g_function::activity_bonus));
     EXPECT_FALSE(isShown(forceGuide::getName_MainButton_Button(E_g_function::activity_bonus) + "/HintIcon"));
@@ -129,7 +129,7 @@ TEST_F(ActivityHubJourney, APageWithSomethingToCollectLightsTheEventsButton) {
 }
 
 TEST_F(ActivityHubJourney, DoesNotStayOpenWithNothingRunning) {
-    for (const Type type : {Type::story_normal_double_activity, Type::exchange, Type::recall_activity})
+    for (const Type type : {Type::story_normal_double_activity, Type::hero_rmb_gift, Type::recall_activity})
         localserver::closeActivity(server.world(), type);
     logIn();
     EXPECT_FALSE(isShown(forceGuide::getName_MainButton_Button(E_g_function::activity_bonus)));

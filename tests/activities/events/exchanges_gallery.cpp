@@ -1,0 +1,44 @@
+#include "activities/hub/hub_records.h"
+#include "localserver/features/activities/activities.h"
+#include "support/game/gallery.h"
+
+namespace legions {
+namespace {
+
+using Type = E_g_activity_type;
+
+void runFor(Gallery& g, Type type) {
+    localserver::openActivity(g.server.world(), type, {.seconds = 3 * 86400, .setId = 1});
+}
+
+/// The exchange ranking with the player's 600 points among the bots'; then its rewards' tab.
+void showExchangeRanking(Gallery& g) {
+    runFor(g, Type::exchange);
+    g.server.player().state.activity_exchange = {0, 600};
+    g.logIn();
+    g.open("UI_Activity", ActivityData(Type::exchange));
+    g.picture();
+    g.tap("tab_rewards");
+    g.picture("rewards");
+}
+
+/// The good-gift exchange with two chests held: the first exchange open, made once already; the others short.
+void showGoodGifts(Gallery& g) {
+    runFor(g, Type::exchange_activity);
+    localserver::Player& held = g.server.player();
+    held.state.items.clear();
+    held.state.items.push_back({.id = 201, .count = 2});
+    held.state.money = 1000;
+    held.state.exchange_activity.activityL = {{g.server.world().now() + 1, 1, 1}};
+    g.logIn();
+    g.open("UI_Activity", ActivityData(Type::exchange_activity));
+    g.picture();
+}
+
+const GalleryEntry windows[] = {
+    {"UI_ExchangeActivity", showExchangeRanking},
+    {"UI_GoogGiftExchange", showGoodGifts},
+};
+
+}  // namespace
+}  // namespace legions
