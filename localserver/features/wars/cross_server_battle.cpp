@@ -1,0 +1,231 @@
+// The cross-server alliance battle: a weekly season of registering, getting ready and fighting, the registration of
+// an alliance, and the field on which it meets an alliance of another server.
+
+#include <algorithm>
+#include <set>
+
+#include "base/containers/sort.h"
+#include "localserver/feature.h"
+#include "localserver/features/alliance/alliance.h"
+#include "localserver/features/alliance/alliance_economy.h"
+#include "localserver/world/calendar.h"
+#include "tables/rows.h"
+
+namespace legions::localserver {
+namespace {
+
+using Push = cs_s_push_type;
+using Request = cs_request_type;
+using Status = cs_gab_status;
+
+constexpr const char* kSchedule = "alliance battle";
+constexpr uint32_t kSeason = 1;
+/// The ids of alliances of other servers, beyond those of this one.
+constexpr uint64_t kOtherServers = 2000000;
+constexpr uint32_t kEnemyServer = 2;
+constexpr const char* kEnemyName = "Storm Lancers";
+constexpr size_t kEnemyPlayers = 10;
+/// The alliances of other servers in the ranking of those that registered.
+constexpr int kRankedOthers = 12;
+constexpr uint8_t kMember = 3;
+/// Registering opens on Monday; on Saturday evening the fields get ready, fight for an hour, and wait for next week.
+constexpr int kFightDay = 6;
+
+struct CrossServerBattle {
+    cs_gab season{.season_id = kSeason};
+    /// The players who look at the competition now, and hear of its status.
+    std::set<uint32_t> watching;
+    std::set<uint32_t> onTheField;
+};
+
+CrossServerBattle& battleOf(World& world) {
+    return world.data<CrossServerBattle>();
+}
+
+void tellStatus(World& world) {
+    const CrossServerBattle& battle = battleOf(world);
+    for (const uint32_t id : battle.watching)
+        if (Player* player = world.findPlayerById(id); player && player->online())
+            player->push<Push::GAB_status_update>(battle.season);
+}
+
+/// Each phase lasts until the next begins.
+void enter(World& world, Status status, const Recurrence& next) {
+    CrossServerBattle& battle = battleOf(world);
+    const uint32_t until = nextTime(world, next, world.now()).value_or(world.now());
+    battle.season.status = status;
+    battle.season.timer = {.ts = world.now(), .dur = until - world.now()};
+    tellStatus(world);
+}
+
+const Recurrence registers{0, 0, {1}};
+const Recurrence readies{19, 30, {kFightDay}};
+const Recurrence fights{20, 0, {kFightDay}};
+const Recurrence waits{21, 0, {kFightDay}};
+
+/// The phase of a server that starts in the middle of the week.
+void startWhereTheWeekIs(World& world) {
+    const uint32_t now = world.now();
+    const std::pair<const Recurrence*, Status> phases[] = {
+        {&registers, Status::register_}, {&readies, Status::ready}, {&fights, Status::fight}, {&waits, Status::wait}};
+    const Recurrence* latest = &registers;
+    Status status = Status::register_;
+    uint32_t began = 0;
+    for (const auto& [when, phase] : phases) {
+        const uint32_t last = lastTime(world, *when, now).value_or(0);
+        if (last < began) continue;
+        latest = when;
+        status = phase;
+        began = last;
+    }
+    const Recurrence& next = latest == &registers ? readies
+                             : latest == &readies ? fights
+                             : latest == &fights  ? waits
+                                                  : registers;
+    enter(world, status, next);
+}
+
+void arm(World& world) {
+    Calendar::of(world).add(world, kSchedule,
+                            {{"register", registers, [](World& w) { enter(w, Status::register_, readies); }},
+                             {"ready", readies, [](World& w) { enter(w, Status::ready, fights); }},
+                             {"fight", fights, [](World& w) { enter(w, Status::fight, waits); }},
+                             {"wait", waits, [](World& w) { enter(w, Status::wait, registers); }}});
+    startWhereTheWeekIs(world);
+}
+
+uint64_t globalIdOf(const ServerAlliance& alliance) {
+    return alliance.info.guid;
+}
+
+cs_global_alliance_brief briefOf(World& world, ServerAlliance& alliance) {
+    uint64_t power = 0;
+    for (const uint32_t id : alliance.memberIds())
+        if (const Player* member = world.findPlayerById(id)) power += member->state.player_info.power;
+    return {.guid = globalIdOf(alliance),
+            .server_id = 1,
+            .name = alliance.info.name,
+            .power = power,
+            .level = alliance.info.level,
+            .local_guid = alliance.info.guid};
+}
+
+cs_global_alliance_brief enemyBrief() {
+    return {.guid = kOtherServers + 1, .server_id = kEnemyServer, .name = kEnemyName, .power = 900000, .level = 6};
+}
+
+cs_gab_field_player fighterOf(const Player& player, uint64_t alliance) {
+    const uint64_t hp = 100000 + player.state.player_info.power / 4;
+    return {.guid = player.id(),
+            .alliance_global_guid = alliance,
+            .info = player.state.player_info,
+            .current_hp = hp,
+            .max_hp = hp};
+}
+
+/// The enemy's players are bots of this world in no alliance, standing in for those of the other server.
+std::vector<Player*> enemyPlayers(World& world) {
+    std::vector<Player*> found;
+    for (Player* bot : world.bots()) {
+        if (found.size() == kEnemyPlayers) break;
+        if (!allianceOf(*bot)) found.push_back(bot);
+    }
+    return found;
+}
+
+cs_gab_field fieldFor(World& world, ServerAlliance& ours) {
+    const uint64_t us = globalIdOf(ours);
+    const uint64_t them = enemyBrief().guid;
+    cs_gab_field field{.self_alliance_guid = us, .enemy_alliance_guid = them};
+    field.alliances = {briefOf(world, ours), enemyBrief()};
+    for (const uint32_t id : ours.memberIds())
+        if (const Player* member = world.findPlayerById(id)) field.players.push_back(fighterOf(*member, us));
+    for (const Player* enemy : enemyPlayers(world)) field.players.push_back(fighterOf(*enemy, them));
+    for (const g_global_alliance_battle_city& row : g_global_alliance_battle_city_k)
+        field.cities.push_back({.id = row.id,
+                                .status = cs_gab_city_status::wait,
+                                .alliance_players = {{.global_alliance_guid = us}, {.global_alliance_guid = them}}});
+    return field;
+}
+
+void enterCompetition(Player& player) {
+    battleOf(player.world()).watching.insert(player.id());
+    player.push<Push::GAB_init>(battleOf(player.world()).season);
+}
+
+void quitCompetition(Player& player) {
+    battleOf(player.world()).watching.erase(player.id());
+}
+
+void registerAlliance(Player& player) {
+    World& world = player.world();
+    require(battleOf(world).season.status == Status::register_, cs_error::COMMON_TIPS_invalid_request);
+    ServerAlliance& alliance = requireAlliance(player);
+    const AllianceMembership* own = alliance.membership(player.id());
+    require(own && own->rank < kMember, cs_error::alliance_rank_low);
+    require(!alliance.info.is_registered_battle, cs_error::COMMON_TIPS_invalid_request);
+    alliance.info.is_registered_battle = true;
+    pushToMembers<Push::alliance_register_global_battle_update>(world, alliance, cs_bool{.b = true});
+}
+
+void enterField(Player& player) {
+    World& world = player.world();
+    ServerAlliance& alliance = requireAlliance(player);
+    require(alliance.info.is_registered_battle, cs_error::COMMON_TIPS_invalid_request);
+    const Status status = battleOf(world).season.status;
+    require(status == Status::ready || status == Status::fight, cs_error::COMMON_TIPS_invalid_request);
+    battleOf(world).onTheField.insert(player.id());
+    player.push<Push::GAB_field_init>(fieldFor(world, alliance));
+}
+
+void quitField(Player& player) {
+    battleOf(player.world()).onTheField.erase(player.id());
+}
+
+cs_global_alliance_info infoOf(const cs_global_alliance_brief& brief) {
+    return {.guid = brief.guid,
+            .server_id = brief.server_id,
+            .name = brief.name,
+            .power = brief.power,
+            .level = brief.level};
+}
+
+/// The alliance meets the enemy once it has registered; before, it has no match.
+cs_match_info matchesOf(Player& player) {
+    ServerAlliance* alliance = allianceOf(player);
+    if (!alliance || !alliance->info.is_registered_battle) return {};
+    return {.alliance1 = infoOf(briefOf(player.world(), *alliance)), .alliance2 = infoOf(enemyBrief())};
+}
+
+cs_gab_rank_list ranksOf(Player& player) {
+    cs_gab_rank_list list;
+    std::vector<cs_global_alliance_brief> briefs{enemyBrief()};
+    for (int i = 0; i < kRankedOthers; ++i)
+        briefs.push_back({.guid = kOtherServers + 10 + static_cast<uint64_t>(i),
+                          .server_id = static_cast<uint32_t>(3 + i),
+                          .name = "Alliance of server " + std::to_string(3 + i),
+                          .power = 800000 - static_cast<uint64_t>(i) * 40000,
+                          .level = 5});
+    ServerAlliance* alliance = allianceOf(player);
+    if (alliance && alliance->info.is_registered_battle) {
+        briefs.push_back(briefOf(player.world(), *alliance));
+        list.self_global_guid = globalIdOf(*alliance);
+    }
+    stableSort(briefs, [](const auto& a, const auto& b) { return a.power > b.power; });
+    for (size_t i = 0; i < briefs.size(); ++i) list.ranks.push_back({.rank = uint32_t(i + 1), .brief = briefs[i]});
+    return list;
+}
+
+const Feature feature("cross-server battle", [](Feature& f) {
+    f.atStart(arm);
+    f.serve<Request::enter_gab>(enterCompetition);
+    f.serve<Request::quit_gab>(quitCompetition);
+    f.serve<Request::register_gab>(registerAlliance);
+    f.serve<Request::enter_gab_field>(enterField);
+    f.serve<Request::quit_gab_field>(quitField);
+    f.serve<Request::get_gab_matches>(matchesOf);
+    f.serve<Request::get_gab_ranks>(ranksOf);
+});
+
+}  // namespace
+}  // namespace legions::localserver

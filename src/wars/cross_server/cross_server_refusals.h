@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/refusals/refusal.h"
+
+namespace legions {
+
+/// The cross-server battle's refusals share the common words: its codes, and its checks' members, are theirs.
+inline constexpr RefusalWords gabWords = commonWords;
+
+}  // namespace legions

@@ -1,0 +1,121 @@
+#include "localserver/features/alliance/alliance.h"
+#include "localserver/world/calendar.h"
+#include "player/functions/func_util.h"
+#include "support/game/gallery.h"
+#include "support/game/journey.h"
+#include "wars/cross_server/global_alliance_battle.h"
+#include "wars/siege_steps.h"
+
+namespace legions {
+namespace {
+
+using Status = cs_gab_status;
+
+/// A vice-president of an alliance of bots, on the registering days of the cross-server battle's season.
+class CrossServerJourney : public Journey {
+protected:
+    void SetUp() override {
+        startManager();
+        localserver::World& world = server.world();
+        world.advanceTo(localserver::Calendar::of(world).nextStart(world, "alliance battle", "register") + 3600);
+        localserver::presideOverAlliance(server.player());
+    }
+
+    static GlobalAllianceBattle& battle() { return player().feature<GlobalAllianceBattle>(); }
+    localserver::ServerAlliance& ours() { return *localserver::allianceOf(server.player()); }
+
+    void openTheEntry() {
+        FuncUtil::OpenWindowByFunctionType(E_g_function::global_alliancebattle);
+        waitFor("UI_GABEntry");
+        settle();
+    }
+
+    void moveSeasonTo(const std::string& phase) {
+        server.moveTo("alliance battle", phase);
+        followServerClock(server.world());
+        settle();
+    }
+};
+
+TEST_F(CrossServerJourney, ALeaderRegistersTheAllianceAndEntersItsFieldWhenTheFieldsOpen) {
+    ours().membership(server.player().id())->rank = 2;
+    logIn();
+    openTheEntry();
+    EXPECT_EQ(battle().Status(), Status::register_);
+    EXPECT_TRUE(showsText("Registering closes in"));
+    EXPECT_EQ(textOf("UI_GABEntry/TextButtonMainButton"), "Register");
+
+    tap("UI_GABEntry/ButtonMainButton");
+    waitForText("Your alliance is registered.");
+    waitUntil([&] { return textOf("UI_GABEntry/TextButtonMainButton") == "Registered"; }, "the registered button");
+    EXPECT_TRUE(battle().IsRegistered());
+    tap("UI_GABEntry/ButtonMainButton");
+    waitForText("Your alliance is registered already.");
+
+    moveSeasonTo("ready");
+    EXPECT_EQ(textOf("UI_GABEntry/TextButtonMainButton"), "Enter the Field");
+    tap("UI_GABEntry/ButtonMainButton");
+    waitFor("UI_GABCitys");
+    settle();
+    EXPECT_TRUE(showsText(ours().info.name));
+    EXPECT_TRUE(showsText("Storm Lancers")) << "the enemy of another server";
+    EXPECT_TRUE(showsText("Iron Pass"));
+    EXPECT_TRUE(showsText("Ours here: 0/10"));
+
+    const int quitField = server.requestCount(cs_request_type::quit_gab_field);
+    const int quit = server.requestCount(cs_request_type::quit_gab);
+    closeWindow();
+    waitUntilGone("UI_GABCitys");
+    EXPECT_EQ(server.requestCount(cs_request_type::quit_gab_field), quitField + 1) << "closing leaves the field";
+    closeWindow();
+    waitUntilGone("UI_GABEntry");
+    EXPECT_EQ(server.requestCount(cs_request_type::quit_gab), quit + 1) << "and then the competition";
+}
+
+TEST_F(CrossServerJourney, APlainMemberMayNotRegisterAndAnUnregisteredAllianceMayNotEnter) {
+    ours().membership(server.player().id())->rank = 3;
+    logIn();
+    openTheEntry();
+    const int sent = server.requestCount(cs_request_type::register_gab);
+    tap("UI_GABEntry/ButtonMainButton");
+    waitForText("Only the president or a vice-president can register the alliance.");
+    EXPECT_EQ(server.requestCount(cs_request_type::register_gab), sent);
+
+    moveSeasonTo("ready");
+    tap("UI_GABEntry/ButtonMainButton");
+    waitForText("Your alliance did not register for this season.");
+    moveSeasonTo("wait");
+    tap("UI_GABEntry/ButtonMainButton");
+    waitForText("The fights are over; wait for the next season.");
+    EXPECT_FALSE(isShown("UI_GABCitys"));
+}
+
+void showEntry(Gallery& g) {
+    localserver::World& world = g.server.world();
+    world.advanceTo(localserver::Calendar::of(world).nextStart(world, "alliance battle", "register") + 3600);
+    localserver::presideOverAlliance(g.server.player());
+    g.logIn();
+    FuncUtil::OpenWindowByFunctionType(E_g_function::global_alliancebattle);
+    g.waitFor("UI_GABEntry");
+}
+
+void showCities(Gallery& g) {
+    localserver::World& world = g.server.world();
+    world.advanceTo(localserver::Calendar::of(world).nextStart(world, "alliance battle", "ready") + 60);
+    localserver::presideOverAlliance(g.server.player());
+    localserver::allianceOf(g.server.player())->info.is_registered_battle = true;
+    g.logIn();
+    GlobalAllianceBattle& battle = g.player().feature<GlobalAllianceBattle>();
+    battle.RequestEnter({});
+    battle.RequestEnterBattleField({});
+    g.settle();
+    g.open("UI_GABCitys");
+}
+
+const GalleryEntry windows[] = {
+    {"UI_GABEntry", showEntry},
+    {"UI_GABCitys", showCities},
+};
+
+}  // namespace
+}  // namespace legions
