@@ -6,6 +6,7 @@
 
 #include "localserver/features/activities/activities.h"
 #include "localserver/features/player/payments.h"
+#include "localserver/features/tier_activities/runs.h"
 #include "localserver/world/calendar.h"
 #include "localserver/world/goods.h"
 #include "tables/rows.h"
@@ -113,6 +114,12 @@ void buyHalfPrice(Player& player, const cs_uint8& day) {
 /// What is paid counts in whole units of the currency.
 const AfterPayment counted([](Player& player, const PaidOrder& order) {
     addToSevenDayCount(player, Type::daily_pay, order.price / 100);
+});
+
+/// The diamonds spent count toward the shopping tasks, as the consume activities count them.
+const AfterSpending spent([](Player& player, const std::vector<Goods>& costs) {
+    if (const uint32_t diamonds = tiers::diamondsIn(costs))
+        addToSevenDayCount(player, Type::shop_diamond_cost, diamonds);
 });
 
 const Feature sevenDay("seven days", [](Feature& feature) {

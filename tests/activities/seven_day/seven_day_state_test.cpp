@@ -2,6 +2,7 @@
 // half-price purchases, and the turn of the day.
 #include "activities/events/seven_day/seven_day_activities_state.h"
 #include "localserver/features/activities/seven_day.h"
+#include "localserver/world/goods.h"
 #include "localserver/world/player.h"
 #include "modes/arena/arena_state.h"
 #include "player/functions/function_state.h"
@@ -201,6 +202,14 @@ TEST_F(SevenDays, ATaskOfALockedFunctionCannotBeClaimedThoughItsValueIsReached) 
     EXPECT_TRUE(days().CanReward(Type::daily_login, 1));
     EXPECT_FALSE(days().CanReward(Type::daily_login, 2));
     EXPECT_FALSE(days().CanReward(Type::arena_battle_times, 1));
+}
+
+TEST_F(SevenDays, DiamondsSpentCountTowardTheShoppingTasks) {
+    logIn();
+    localserver::spend(held(), {localserver::Goods::resource(E_g_res_type::diamond, 120)});
+    settle();
+    EXPECT_EQ(days().GetCurVaue(Type::shop_diamond_cost, 0), 120u);
+    EXPECT_EQ(days().GetCurTaskValue(Type::shop_diamond_cost, 1), 120u);
 }
 
 }  // namespace
