@@ -94,9 +94,29 @@ void showLoginBonus(Gallery& g) {
     g.picture();
 }
 
+/// The monster challenge's page with its monster, and the selection of its battles.
+void showMonsterChallenge(Gallery& g) {
+    g.logIn();
+    g.open("UI_Activity", ActivityData(E_g_activity_type::battle));
+    g.wait(30);
+    g.picture();
+}
+
+void showMonsterSelect(Gallery& g) {
+    g.logIn();
+    g.open("UI_Monster_Select");
+    g.picture();
+}
+
 const GalleryEntry windows[] = {
-    {"UI_NewTurnplate", showTurnplate}, {"UI_LuckRoundActivity", showLuckRound}, {"UI_Activite_ZaPuMan", showLuckyDraw},
-    {"UI_OpenBox", showOpenBox},        {"UI_OpenBoxInfoList", showOpenBoxList}, {"UI_NewLoginBonus", showLoginBonus},
+    {"UI_NewTurnplate", showTurnplate},
+    {"UI_LuckRoundActivity", showLuckRound},
+    {"UI_Activite_ZaPuMan", showLuckyDraw},
+    {"UI_OpenBox", showOpenBox},
+    {"UI_OpenBoxInfoList", showOpenBoxList},
+    {"UI_NewLoginBonus", showLoginBonus},
+    {"UI_MonsterChallenge_Activite", showMonsterChallenge},
+    {"UI_Monster_Select", showMonsterSelect},
 };
 
 }  // namespace
