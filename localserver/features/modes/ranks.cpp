@@ -6,6 +6,7 @@
 #include "base/containers/sort.h"
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/modes/climb.h"
+#include "localserver/features/modes/standings.h"
 #include "localserver/features/player/progress.h"
 #include "localserver/world/goods.h"
 #include "tables/rows.h"
@@ -27,34 +28,6 @@ uint16_t starsOf(const Player& player) {
     uint16_t stars = 0;
     for (const cs_story_battle& battle : player.state.story_battls) stars += battle.star;
     return stars;
-}
-
-/// The players of a board, best first; those with nothing to show stay off it.
-std::vector<Player*> standingsOf(World& world, Kind kind) {
-    std::vector<Player*> players = world.players();
-    switch (kind) {
-        case Kind::arena:
-            std::erase_if(players, [](const Player* p) { return p->state.arena_rank.rank == 0; });
-            stableSort(players, [](const Player* a, const Player* b) {
-                return a->state.arena_rank.rank < b->state.arena_rank.rank;
-            });
-            break;
-        case Kind::star:
-            std::erase_if(players, [](const Player* p) { return starsOf(*p) == 0; });
-            stableSort(players, [](const Player* a, const Player* b) { return starsOf(*a) > starsOf(*b); });
-            break;
-        case Kind::level:
-            stableSort(players, [](const Player* a, const Player* b) {
-                return a->state.player_info.level > b->state.player_info.level;
-            });
-            break;
-        default:
-            stableSort(players, [](const Player* a, const Player* b) {
-                return a->state.player_info.power > b->state.player_info.power;
-            });
-            break;
-    }
-    return players;
 }
 
 cs_rank_list board(Player& player, const cs_rank_req& asked) {
@@ -79,22 +52,9 @@ cs_rank_list board(Player& player, const cs_rank_req& asked) {
 /// The bots' alliances by the power of their members; the asker's own among them, if he is in one.
 cs_rank_alliance_list alliances(Player& player, const cs_uint32_double& asked) {
     require(asked.value2 >= 1);
-    World& world = player.world();
-    std::vector<cs_rank_alliance> rows;
-    for (const auto& alliance : alliancesOf(world).list) {
-        uint32_t power = 0;
-        for (const uint32_t id : alliance->memberIds()) {
-            if (const Player* member = world.findPlayerById(id)) power += member->state.player_info.power;
-        }
-        rows.push_back({.power = power,
-                        .level = alliance->info.level,
-                        .alliance_guid = static_cast<uint8_t>(alliance->info.guid),
-                        .name = alliance->info.name});
-    }
-    stableSort(rows, [](const cs_rank_alliance& a, const cs_rank_alliance& b) { return a.power > b.power; });
+    const std::vector<cs_rank_alliance> rows = allianceStandings(player.world());
     cs_rank_alliance_list list;
     for (size_t place = 0; place < rows.size(); ++place) {
-        rows[place].rank = static_cast<uint16_t>(place + 1);
         if (const ServerAlliance* own = allianceOf(player); own && own->info.name == rows[place].name)
             list.myalliance_list = rows[place];
         if (place / kAlliancesPerPage + 1 == asked.value2) list.rank_list.push_back(rows[place]);
@@ -136,4 +96,49 @@ const Feature ranks("leaderboards", [](Feature& feature) {
 });
 
 }  // namespace
+
+std::vector<Player*> standingsOf(World& world, E_g_ranks_type kind) {
+    std::vector<Player*> players = world.players();
+    switch (kind) {
+        case Kind::arena:
+            std::erase_if(players, [](const Player* p) { return p->state.arena_rank.rank == 0; });
+            stableSort(players, [](const Player* a, const Player* b) {
+                return a->state.arena_rank.rank < b->state.arena_rank.rank;
+            });
+            break;
+        case Kind::star:
+            std::erase_if(players, [](const Player* p) { return starsOf(*p) == 0; });
+            stableSort(players, [](const Player* a, const Player* b) { return starsOf(*a) > starsOf(*b); });
+            break;
+        case Kind::level:
+            stableSort(players, [](const Player* a, const Player* b) {
+                return a->state.player_info.level > b->state.player_info.level;
+            });
+            break;
+        default:
+            stableSort(players, [](const Player* a, const Player* b) {
+                return a->state.player_info.power > b->state.player_info.power;
+            });
+            break;
+    }
+    return players;
+}
+
+std::vector<cs_rank_alliance> allianceStandings(World& world) {
+    std::vector<cs_rank_alliance> rows;
+    for (const auto& alliance : alliancesOf(world).list) {
+        uint32_t power = 0;
+        for (const uint32_t id : alliance->memberIds()) {
+            if (const Player* member = world.findPlayerById(id)) power += member->state.player_info.power;
+        }
+        rows.push_back({.power = power,
+                        .level = alliance->info.level,
+                        .alliance_guid = static_cast<uint8_t>(alliance->info.guid),
+                        .name = alliance->info.name});
+    }
+    stableSort(rows, [](const cs_rank_alliance& a, const cs_rank_alliance& b) { return a.power > b.power; });
+    for (size_t place = 0; place < rows.size(); ++place) rows[place].rank = static_cast<uint16_t>(place + 1);
+    return rows;
+}
+
 }  // namespace legions::localserver

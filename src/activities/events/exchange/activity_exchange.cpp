@@ -32,6 +32,10 @@ uint16_t ExchangeActivityReward::MaxRank() const {
     return info_->max_rank;
 }
 
+uint32_t ExchangeActivityReward::RewardId() const {
+    return info_->reward_id;
+}
+
 cs_rewards ExchangeActivityReward::Rewards() const {
     return RwdUtil::RwdId2CSRwds(info_->reward_id);
 }

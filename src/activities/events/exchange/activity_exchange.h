@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "activities/events/rank_ranges/ui_rank_range_reward.h"
 #include "core/time/server_timer.h"
 #include "player/activities/activity_state.h"
 #include "player/state/operation.h"
@@ -25,8 +26,8 @@ public:
     uint16_t MinRank() const;
     uint16_t MaxRank() const;
     cs_rewards Rewards() const;
-    /// The rank is ranked at all and as good as this range's last or better: rank 3 has reached 2~3 and 4~10.
-    bool IsReached(uint16_t rank) const { return rank != 0 && rank <= MaxRank(); }
+    uint32_t RewardId() const;
+    bool IsReached(uint16_t rank) const { return rankReaches(rank, MaxRank()); }
 
 private:
     const g_exchange_activity_reward* info_;

@@ -3,18 +3,14 @@
 #include <algorithm>
 
 #include "activities/events/exchange/activity_exchange.h"
+#include "activities/events/rank_ranges/rank_place.h"
+#include "activities/events/rank_ranges/ui_rank_range_reward.h"
 #include "activities/hub/hub_page.h"
 #include "base/containers/sort.h"
-#include "base/text/format_text.h"
 #include "core/text/string_util.h"
-#include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/controls/scroll_view.h"
-#include "player/cells/ui_item.h"
 #include "player/functions/func_util.h"
-#include "player/identity/profile_operations.h"
-#include "player/profile/player_role_data.h"
-#include "player/rewards/rwd_util.h"
 #include "player/state/util_behaviour.h"
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
@@ -24,9 +20,7 @@
 #include "ui/util/ui_tools.h"
 #include "ui/widgets/lists/cells.h"
 #include "ui/widgets/lists/paged_list.h"
-#include "ui/widgets/toggles/ui_toggle.h"
 #include "ui/widgets/toggles/ui_toggle_container.h"
-#include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
 namespace {
@@ -36,42 +30,6 @@ const HubPage page(Hub::activity, E_g_activity_type::exchange, "UI_ExchangeActiv
 ActivityExchange& exchange() {
     return PlayerState::current().feature<ActivityExchange>();
 }
-
-/// A range of ranks, its rewards, and whether the player's rank has reached it.
-class UI_ExchangeActivity_Reward final : public UtilBehaviour {
-public:
-    void describe(Fields& f) override {
-        f.field("Title", title_);
-        f.field("RewardList", rewardList_);
-        f.field("ItemCell", itemCell_);
-        f.field("GetShowTxt", getShowTxt_);
-    }
-
-    void Init(ActivityExchange::Reward reward) {
-        reward_ = std::move(reward);
-        node().setName("range_" + std::to_string(reward_->Id()));
-        const uint16_t low = reward_->MinRank();
-        const uint16_t high = reward_->MaxRank();
-        // The range reads from its first rank to its last, as 4~10.
-        const std::string range = low == high ? std::to_string(high) : formatText("{1}~{0}", high, low);
-        title_->setText(StringUtil::ToLocal("ui_exchange_activity_reward_tips", range));
-        fillCells(*rewardList_, *itemCell_, RwdUtil::ToListingRwd(reward_->Rewards(), true, true),
-                  [](UIItem& item, const ListingRwd& listed) { item.InitByReward(listed); });
-    }
-
-    void UpdateGetShow(uint16_t rank) {
-        const bool reached = reward_->IsReached(rank);
-        getShowTxt_->setTranslateText(reached ? "ui_exchange_activity_rank_reach"
-                                              : "ui_exchange_activity_rank_noreach");
-    }
-
-private:
-    ActivityExchange::Reward reward_;
-    Ref<UIText> title_, getShowTxt_;
-    Ref<Node> rewardList_;
-    Ref<UIItem> itemCell_;
-};
-LEGIONS_COMPONENT(UI_ExchangeActivity_Reward);
 
 /// A row of the ranking: rank, VIP, name, level and exchange number; another player's opens his profile.
 class UI_ExchangeActivity_Rank final : public UtilBehaviour {
@@ -92,13 +50,7 @@ public:
     void Init(const cs_activity_exchange_rank& rank) {
         rank_ = rank;
         node().setName("rank_" + std::to_string(rank.rank));
-        const bool top = rank.rank >= 1 && rank.rank < 4 && rank.rank <= rankSprites_.size();
-        rankImg_->node().setActive(top);
-        rankTxt_->node().setActive(!top);
-        if (top)
-            rankImg_->setSprite(Sprite::named(rankSprites_[rank.rank - 1]));
-        else
-            rankTxt_->setText(rank.rank);
+        showRankPlace(*rankImg_, *rankTxt_, rank.rank, rankSprites_);
         const bool showVip = !Edition::HideVIP && !UITools::IsSpecialVIP && rank.player_id.vip != 0;
         vip_->setActive(showVip);
         vipTxt_->setText(rank.player_id.vip);
@@ -110,13 +62,7 @@ public:
 
 private:
     void LookPlayerInfo() {
-        if (rank_.player_id.id == pid()) return;
-        Profile::getPlayerShow(rank_.player_id.id, whileWaiting([](cs_error error, const cs_player_show& shown) {
-                                   if (error != cs_error::ok) return;
-                                   auto data = std::make_shared<PlayerRoleData>();
-                                   data->otherPlayerInfo = shown;
-                                   UIWindowMgr::open("UI_PlayerRole", data);
-                               }));
+        if (rank_.player_id.id != pid()) lookAtPlayer(rank_.player_id.id);
     }
 
     cs_activity_exchange_rank rank_{};
@@ -153,12 +99,11 @@ private:
         desc_->setText(
             StringUtil::ToLocal(exchange().Desc(), exchange().MaxRewardCount(), rankRow ? rankRow->value1 : 0));
         timerTips_->setActive(exchange().IsTimeLimit());
-        for (const auto& reward : exchange().Rewards()) addCell(*rewardList_, *rewardPre_).Init(reward);
+        for (const auto& reward : exchange().Rewards())
+            addCell(*rewardList_, *rewardPre_)
+                .show(reward->Id(), reward->MinRank(), reward->MaxRank(), reward->RewardId());
         showOwnRank();
-        toggleContainer_->showTabs(
-            {{"ui_exchange_activity_rank", rankPanel_, {}}, {"ui_exchange_activity_reward", rewardPanel_, {}}});
-        for (const auto& [index, name] : {std::pair{0, "tab_ranking"}, {1, "tab_rewards"}})
-            if (UIToggle* tab = toggleContainer_->GetOne(index)) tab->node().setName(name);
+        showRankingTabs(*toggleContainer_, rankPanel_, rewardPanel_);
         exchange().RankUpdateEvent.subscribe(this, &UI_ExchangeActivity::UpdateRank);
         reloadRank();
     }
@@ -180,7 +125,7 @@ private:
         noRanking_->setActive(rank == 0);
         if (rank != 0) selfRank_->setText(rank);
         for (Node* cell : rewardList_->children())
-            if (cell->activeSelf()) cell->get<UI_ExchangeActivity_Reward>().UpdateGetShow(rank);
+            if (cell->activeSelf()) cell->get<UI_RankRangeReward>().showReached(rank);
     }
 
     void reloadRank() {
@@ -221,7 +166,7 @@ private:
     Ref<UIText> desc_, selfRank_, selfCurrency_, endTimer_;
     Ref<Node> noRanking_, timerTips_, rankList_, rankScroll_, rewardList_, rankPanel_, rewardPanel_;
     Ref<UI_ExchangeActivity_Rank> rankPre_;
-    Ref<UI_ExchangeActivity_Reward> rewardPre_;
+    Ref<UI_RankRangeReward> rewardPre_;
     Ref<UIToggleContainer> toggleContainer_;
     bool started_ = false;
 };
