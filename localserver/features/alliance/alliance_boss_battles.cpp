@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "localserver/feature.h"
+#include "localserver/features/alliance/alliance_auction.h"
 #include "localserver/features/alliance/alliance_boss.h"
 #include "localserver/features/battle/line_ups.h"
 #include "localserver/features/player/progress.h"
@@ -64,6 +65,7 @@ void settleIfDone(World& world, cs_alliance_boss_team& team) {
     team.timer = {};
     const g_alliance_boss_type& row = g_alliance_boss_type_k.at(team.boss_type);
     if (starsOf(team) >= row.win_need_star) {
+        if (ServerAlliance* alliance = findAlliance(world, team.alliance_id)) auctionBossLoot(world, *alliance, row);
         for (cs_alliance_boss_team_member& member : team.members) {
             Player* player = world.findPlayerById(member.player_id);
             if (!player || player->isBot() || !member.can_reward) continue;
