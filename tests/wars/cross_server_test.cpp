@@ -4,6 +4,7 @@
 #include "support/game/gallery.h"
 #include "support/game/journey.h"
 #include "wars/cross_server/global_alliance_battle.h"
+#include "wars/cross_server/windows/gab_open_data.h"
 #include "wars/siege_steps.h"
 
 namespace legions {
@@ -62,6 +63,17 @@ TEST_F(CrossServerJourney, ALeaderRegistersTheAllianceAndEntersItsFieldWhenTheFi
     EXPECT_TRUE(showsText("Iron Pass"));
     EXPECT_TRUE(showsText("Ours here: 0/10"));
 
+    tapText("Iron Pass");
+    waitFor("UI_GABPrepare");
+    tap("UI_GABPrepare/BtnJoinOrLeave");
+    waitUntil([&] { return textOf("UI_GABPrepare/PlayerCountText") == "1/10"; }, "the player in the city");
+    EXPECT_TRUE(showsText(server.player().state.player_info.name));
+    EXPECT_EQ(textOf("UI_GABPrepare/BtnJoinOrLeaveText"), "Leave");
+    tap("UI_GABPrepare/BtnJoinOrLeave");
+    waitUntil([&] { return textOf("UI_GABPrepare/PlayerCountText") == "0/10"; }, "the player gone again");
+    closeWindow();
+    waitUntilGone("UI_GABPrepare");
+
     const int quitField = server.requestCount(cs_request_type::quit_gab_field);
     const int quit = server.requestCount(cs_request_type::quit_gab);
     closeWindow();
@@ -112,9 +124,18 @@ void showCities(Gallery& g) {
     g.open("UI_GABCitys");
 }
 
+void showPrepare(Gallery& g) {
+    showCities(g);
+    GlobalAllianceBattleField& field = *g.player().feature<GlobalAllianceBattle>().BattleField();
+    field.RequestJoinCity(1, {});
+    g.settle();
+    g.open("UI_GABPrepare", GABCityData(*field.city(1)));
+}
+
 const GalleryEntry windows[] = {
     {"UI_GABEntry", showEntry},
     {"UI_GABCitys", showCities},
+    {"UI_GABPrepare", showPrepare},
 };
 
 }  // namespace

@@ -2,6 +2,8 @@
 // an alliance, and the field on which it meets an alliance of another server.
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <set>
 
 #include "base/containers/sort.h"
@@ -36,6 +38,8 @@ struct CrossServerBattle {
     /// The players who look at the competition now, and hear of its status.
     std::set<uint32_t> watching;
     std::set<uint32_t> onTheField;
+    /// By the global id of the player's alliance, made when its first member enters it.
+    std::map<uint64_t, cs_gab_field> fields;
 };
 
 CrossServerBattle& battleOf(World& world) {
@@ -174,12 +178,84 @@ void enterField(Player& player) {
     require(alliance.info.is_registered_battle, cs_error::COMMON_TIPS_invalid_request);
     const Status status = battleOf(world).season.status;
     require(status == Status::ready || status == Status::fight, cs_error::COMMON_TIPS_invalid_request);
-    battleOf(world).onTheField.insert(player.id());
-    player.push<Push::GAB_field_init>(fieldFor(world, alliance));
+    CrossServerBattle& battle = battleOf(world);
+    battle.onTheField.insert(player.id());
+    auto [field, made] = battle.fields.try_emplace(globalIdOf(alliance));
+    if (made) field->second = fieldFor(world, alliance);
+    player.push<Push::GAB_field_init>(field->second);
 }
 
 void quitField(Player& player) {
     battleOf(player.world()).onTheField.erase(player.id());
+}
+
+cs_gab_field& fieldOf(Player& player) {
+    ServerAlliance& alliance = requireAlliance(player);
+    auto& fields = battleOf(player.world()).fields;
+    const auto found = fields.find(globalIdOf(alliance));
+    require(found != fields.end() && battleOf(player.world()).onTheField.contains(player.id()),
+            cs_error::COMMON_TIPS_invalid_request);
+    return found->second;
+}
+
+cs_gab_field_player& fighterIn(cs_gab_field& field, uint32_t playerId) {
+    const auto found = std::ranges::find(field.players, playerId, &cs_gab_field_player::guid);
+    require(found != field.players.end(), cs_error::COMMON_TIPS_invalid_request);
+    return *found;
+}
+
+std::vector<uint32_t>& sideIn(cs_gab_city& city, uint64_t alliance) {
+    const auto found =
+        std::ranges::find(city.alliance_players, alliance, &cs_gab_city_alliance_players::global_alliance_guid);
+    require(found != city.alliance_players.end(), cs_error::COMMON_TIPS_invalid_request);
+    return found->players;
+}
+
+/// Those of the alliance who look at its field now.
+void tellTheField(World& world, const cs_gab_field& field, const std::function<void(Player&)>& tell) {
+    for (const uint32_t id : battleOf(world).onTheField)
+        if (Player* player = world.findPlayerById(id); player && player->online()) {
+            const auto known = std::ranges::find(field.players, id, &cs_gab_field_player::guid);
+            if (known != field.players.end() && known->alliance_global_guid == field.self_alliance_guid) tell(*player);
+        }
+}
+
+void moveFighter(Player& player, uint8_t to) {
+    cs_gab_field& field = fieldOf(player);
+    cs_gab_field_player& fighter = fighterIn(field, player.id());
+    const uint8_t from = fighter.city_id;
+    const uint8_t city = to != 0 ? to : from;
+    const auto found = std::ranges::find(field.cities, city, &cs_gab_city::id);
+    require(found != field.cities.end(), cs_error::COMMON_TIPS_invalid_request);
+    require(found->status == cs_gab_city_status::wait, cs_error::COMMON_TIPS_invalid_request);
+    std::vector<uint32_t>& side = sideIn(*found, field.self_alliance_guid);
+    if (to != 0) {
+        require(from == 0, cs_error::COMMON_TIPS_invalid_request);
+        require(side.size() < g_global_alliance_battle_city_k.at(to).people_limit,
+                cs_error::COMMON_TIPS_invalid_request);
+        side.push_back(player.id());
+    } else {
+        require(from != 0, cs_error::COMMON_TIPS_invalid_request);
+        std::erase(side, player.id());
+    }
+    fighter.city_id = to;
+    const cs_uint32_double move{.value1 = player.id(), .value2 = city};
+    const cs_gab_field_player record = fighter;
+    World& world = player.world();
+    // The player's own record first, so that his city is known when the city tells of him.
+    tellTheField(world, field, [&](Player& each) {
+        each.push<Push::GAB_field_player_update>(record);
+        to != 0 ? each.push<Push::GAB_player_join_city>(move) : each.push<Push::GAB_player_quit_city>(move);
+    });
+}
+
+void joinCity(Player& player, const cs_uint8& city) {
+    require(city.value != 0, cs_error::COMMON_TIPS_invalid_request);
+    moveFighter(player, city.value);
+}
+
+void quitCity(Player& player) {
+    moveFighter(player, 0);
 }
 
 cs_global_alliance_info infoOf(const cs_global_alliance_brief& brief) {
@@ -225,6 +301,8 @@ const Feature feature("cross-server battle", [](Feature& f) {
     f.serve<Request::quit_gab_field>(quitField);
     f.serve<Request::get_gab_matches>(matchesOf);
     f.serve<Request::get_gab_ranks>(ranksOf);
+    f.serve<Request::gab_join_city>(joinCity);
+    f.serve<Request::gab_quit_city>(quitCity);
 });
 
 }  // namespace

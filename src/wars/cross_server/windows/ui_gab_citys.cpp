@@ -108,7 +108,9 @@ public:
         city.NewPlayerEvent.subscribe(this, [this](const City::Player&) { EventPlayerCountChange(); });
         city.PlayerQuitEvent.subscribe(this, [this](const City::Player&) { EventPlayerCountChange(); });
         city.BattleEndEvent.subscribe(this, &UI_GABCitys_City::RefreshDisplay);
-        tapIfItLeads(node(), isBuilt("UI_GABPrepare") && isBuilt("UI_GABFighting"));
+        city.NewRoundEvent.subscribe(this, &UI_GABCitys_City::RefreshTaps);
+        city.BeginFightEvent.subscribe(this, &UI_GABCitys_City::RefreshTaps);
+        RefreshTaps();
     }
 
 private:
@@ -118,10 +120,24 @@ private:
             StringUtil::ToLocal("ui_gab_citys_city_peopleCount", city_->PeopleCount(), row ? row->people_limit : 0));
         const GlobalAllianceBattleField::Player self = field_->Self();
         joinedIcon_->setActive(self && self->CityId() == city_->CityId());
+        RefreshTaps();
     }
 
     /// The holder's colour on the city's flag: none, the player's alliance, or the enemy.
+    /// A tap leads to the city's window of its phase, or tells why there is none to open.
+    void RefreshTaps() {
+        const cs_gab_city_status status = city_->Status();
+        const GlobalAllianceBattleField::Player self = field_->Self();
+        const bool joined = self && self->CityId() == city_->CityId();
+        bool leads = true;
+        if (status == cs_gab_city_status::wait) leads = isBuilt("UI_GABPrepare");
+        if (status == cs_gab_city_status::ready || status == cs_gab_city_status::fight)
+            leads = !joined || isBuilt("UI_GABFighting");
+        tapIfItLeads(node(), leads);
+    }
+
     void RefreshDisplay() {
+        RefreshTaps();
         static const Color colours[] = {Color::fromBytes(150, 150, 150), Color::fromBytes(58, 112, 208),
                                         Color::fromBytes(208, 64, 48)};
         flagIcon_->setColor(colours[static_cast<size_t>(city_->CityBelong())]);
@@ -145,6 +161,8 @@ private:
         city_->NewPlayerEvent.unsubscribe(this);
         city_->PlayerQuitEvent.unsubscribe(this);
         city_->BattleEndEvent.unsubscribe(this);
+        city_->NewRoundEvent.unsubscribe(this);
+        city_->BeginFightEvent.unsubscribe(this);
     }
 
     std::shared_ptr<GlobalAllianceBattleField> field_;
