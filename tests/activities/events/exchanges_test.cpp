@@ -56,6 +56,11 @@ TEST_F(ExchangesJourney, TheRankingPagesBotsMarksTheReachedRangesAndADiamondSpen
     EXPECT_TRUE(isShown("rank_4/info_rank_txt"));
     EXPECT_TRUE(isShown("rank_1/btn")) << "a bot's profile opens";
     EXPECT_EQ(server.requestCount(Request::exchange_activity_rank), 1);
+    // The next page comes at the end of the list.
+    for (int stroke = 0; stroke < 8 && server.requestCount(Request::exchange_activity_rank) < 2; ++stroke)
+        drag("RankScrollRect", {0, 900});
+    waitFor("rank_11");
+    EXPECT_EQ(server.requestCount(Request::exchange_activity_rank), 2);
 
     tap("tab_rewards");
     EXPECT_EQ(textOf("range_2/Title"), "Rank 2~3");

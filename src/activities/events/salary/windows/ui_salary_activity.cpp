@@ -58,7 +58,7 @@ public:
         f.field("BoxIcon", boxIcon_);
         f.field("NeedTimes", needTimes_);
         f.field("times", times_);
-        f.field("Effect", effect_);
+        f.field("baoxiang_effect1", effect_);
         f.method("GetRwd", &BoxItem::GetRwd);
     }
 
@@ -196,13 +196,13 @@ private:
         getFiveSalary_->setActive(next != nullptr && ps().vip() >= vip_);
         if (next) {
             salaryMoney_->InitByRes(E_g_res_type::money, next->reward_money);
-            realDiamond_ = next->need_res_value;
-            needRes_->InitByRes(next->need_res_type, realDiamond_);
+            real_diamond_ = next->need_res_value;
+            needRes_->InitByRes(next->need_res_type, real_diamond_);
         }
-        getSalary_->ChangeState(realDiamond_ == 0 || done < most);
-        pay_->setActive(realDiamond_ != 0);
-        getrewards_->setActive(realDiamond_ != 0);
-        free_->setActive(realDiamond_ == 0);
+        getSalary_->ChangeState(real_diamond_ == 0 || done < most);
+        pay_->setActive(real_diamond_ != 0);
+        getrewards_->setActive(real_diamond_ != 0);
+        free_->setActive(real_diamond_ == 0);
     }
 
     void OnGetSalary() { GetDailySalary(1); }
@@ -223,7 +223,7 @@ private:
                         if (self) self->send(times);
                     },
                     DlgTypeWithIgnore::fenglu_diamondReal, E_g_res_type{row->need_res_type},
-                    times == 1 ? realDiamond_ : value_);
+                    times == 1 ? real_diamond_ : value_);
             case salary_is_ok::ok:
             case salary_is_ok::FunctionNotOpen: break;
         }
@@ -322,7 +322,7 @@ private:
     Ref<BoxItem> shownBox_;
     std::vector<Ref<Node>> flying_;
     int32_t vip_ = 0;
-    uint32_t realDiamond_ = 0;
+    uint32_t real_diamond_ = 0;
     uint32_t value_ = 0;
 };
 
