@@ -1,6 +1,8 @@
 #include "alliance/activities/maze/maze_entries.h"
 #include "alliance/activities/maze/maze_home.h"
+#include "alliance/activities/maze/windows/maze_effects.h"
 #include "alliance/membership/windows/alliance_open_data.h"
+#include "engine/graphics/render_texture.h"
 #include "engine/services/preferences.h"
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/alliance/alliance_economy.h"
@@ -58,6 +60,30 @@ TEST_F(MazeJourney, TheActivitiesTabLeadsToTheMazeWhoseStartAloneIsOpen) {
     waitFor("UI_Alliance_Maze_Battle");
     settle();
     EXPECT_TRUE(showsText("A win at Easy gives:"));
+}
+
+TEST_F(MazeJourney, CellsShareTheGlowsWhichGoOutWithTheirLastHolder) {
+    served().progress[cell(0, 0)] = 100;
+    served().progress[cell(1, 0)] = 100;
+    logInHavingSeenTheGuide();
+    openTheMazeFromTheActivities();
+    const Ref<UI_Alliance_Maze_Effect_Mgr> effects = Node::findAnywhere<UI_Alliance_Maze_Effect_Mgr>();
+    ASSERT_TRUE(effects);
+    const Ref<UI_Alliance_Maze_Effect> finished = &effects->node().child("m_s_qing").get<UI_Alliance_Maze_Effect>();
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(effects->holders(finished.get()), 2) << "the two cleared cells";
+    EXPECT_TRUE(finished->node().activeSelf());
+    EXPECT_EQ(finished->texture()->size(), glm::ivec2(128, 128)) << "a small glow's texture";
+    effects->DepriveEffect(finished.get());
+    EXPECT_TRUE(finished->node().activeSelf()) << "one cell still holds it";
+    effects->DepriveEffect(finished.get());
+    EXPECT_FALSE(finished->node().activeSelf());
+    effects->DepriveEffect(finished.get());
+    EXPECT_EQ(effects->holders(finished.get()), 0) << "a release too many changes nothing";
+    EXPECT_FALSE(effects->GetOpenEffect1(AllianceMazeState::PointType::finish_normal))
+        << "no burst for a finished point";
+    const Ref<UI_Alliance_Maze_Effect> big = &effects->node().child("m_b_zi").get<UI_Alliance_Maze_Effect>();
+    EXPECT_EQ(big->texture()->size(), glm::ivec2(256, 256));
 }
 
 TEST_F(MazeJourney, AWinOnTheStartOpensItsNeighbours) {

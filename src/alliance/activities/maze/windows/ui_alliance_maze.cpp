@@ -5,10 +5,12 @@
 #include "alliance/activities/maze/maze_board.h"
 #include "alliance/activities/maze/maze_home.h"
 #include "alliance/activities/maze/maze_targets.h"
+#include "alliance/activities/maze/windows/maze_effects.h"
 #include "alliance/activities/maze/windows/maze_window_data.h"
 #include "alliance/economy/economy_hints.h"
 #include "alliance/economy/economy_routes.h"
 #include "base/log.h"
+#include "engine/graphics/render_texture.h"
 #include "engine/graphics/sprite.h"
 #include "engine/services/preferences.h"
 #include "engine/ui/canvas/image.h"
@@ -40,49 +42,44 @@ const AllianceRoute route(E_g_function::alliance_maze, &openMaze, true);
 
 class UI_Alliance_Maze;
 
-/// One pooled cell of the board, showing whichever point the scroll gives it.
+/// One pooled cell of the board, showing whichever point the scroll gives it, with the glow that its point has.
 class UI_Alliance_Maze_Cell final : public Component {
 public:
     void describe(Fields& f) override {
         f.field("m_Center", center_);
-        f.field("m_Effect", effect_);
+        f.field("m_Effect", m_Effect);
         f.field("m_UnknownNormalSprite", unknownNormal_);
         f.field("m_FinishNormalSprite", finishNormal_);
         f.field("m_UnknownBossSprite", unknownBoss_);
         f.field("m_FinishBossSprite", finishBoss_);
         f.field("m_FinishColor", finishColor_);
         f.field("m_VisibleColor", visibleColor_);
-        f.field("m_OpenGlow", openGlow_);
-        f.field("m_FoughtGlow", foughtGlow_);
-        f.field("m_FinishedGlow", finishedGlow_);
-        f.field("m_ClearedGlow", clearedGlow_);
         f.method("OnClick", &UI_Alliance_Maze_Cell::OnClick);
     }
 
-    void Init(const std::shared_ptr<AllianceMazeState>& maze, const g_alliance_maze_map& cell,
-              std::function<void()> pointChanged) {
-        maze_ = maze;
-        cell_ = &cell;
+    void Init(const std::shared_ptr<AllianceMazeState>& maze, UI_Alliance_Maze_Effect_Mgr& effects,
+              const g_alliance_maze_map& cell, std::function<void()> pointChanged) {
+        ams_ = maze;
+        effects_ = &effects;
+        m_ = &cell;
         pointChanged_ = std::move(pointChanged);
         subscription_ = std::make_unique<Owner>();
-        point_ = maze->getPoint(cell.index);
-        if (point_) point_->UpdateEvent.subscribe(subscription_.get(), [this] { pointChanged_(); });
+        mp_ = maze->getPoint(cell.index);
+        if (mp_) mp_->UpdateEvent.subscribe(subscription_.get(), [this] { pointChanged_(); });
         node().setName("cell_" + std::to_string(cell.index));
         Initialize();
     }
 
     void Initialize() {
-        const std::shared_ptr<AllianceMazeState> maze = maze_.lock();
-        if (!maze || !cell_) return;
-        const PointType type = maze->getPointType(*cell_);
-        type_ = type;
+        const std::shared_ptr<AllianceMazeState> maze = ams_.lock();
+        if (!maze || !m_) return;
+        const PointType type = maze->getPointType(*m_);
         center_->node().setActive(type != PointType::obstacles);
         if (type != PointType::obstacles) showCenter(type);
-        showGlow(type, *maze);
+        UpdateEffect(type);
     }
 
-    const g_alliance_maze_map* cell() const { return cell_; }
-    PointType type() const { return type_; }
+    const g_alliance_maze_map* cell() const { return m_; }
 
 private:
     void showCenter(PointType type) {
@@ -94,41 +91,91 @@ private:
         UiRect::of(node()).setSize(boss ? Vec2(145, 145) : Vec2(65, 65));
     }
 
-    void showGlow(PointType type, const AllianceMazeState& maze) {
-        const bool notFought = point_ && point_->CurrentHp() == 0;
-        const MazeGlow glow = mazeGlowOf(type, notFought, maze.wints() != 0);
-        effect_->node().setActive(glow != MazeGlow::none);
-        if (glow == MazeGlow::none) return;
-        const std::map<MazeGlow, Color> colours = {{MazeGlow::open, openGlow_},
-                                                   {MazeGlow::fought, foughtGlow_},
-                                                   {MazeGlow::finished, finishedGlow_},
-                                                   {MazeGlow::cleared, clearedGlow_}};
-        effect_->setColor(colours.at(glow));
+    /// A point that opens while the board is hidden plays its burst when the board is seen again.
+    void UpdateEffect(PointType type) {
+        type_ = type;
+        if (!effects_) return;
+        const bool notFought = mp_ && mp_->CurrentHp() == 0;
+        effects_->DepriveEffect(effect_);
+        effect_ = effects_->GetEffect(type, notFought);
+        texture_ = effect_ ? effect_->texture() : nullptr;
+        if (!isOpen_ && texture_ && isOnDisable_) {
+            isNeedPlayEffect_ = true;
+        } else {
+            SetTexture();
+        }
+        isOpen_ = texture_ != nullptr;
+    }
+
+    void SetTexture() {
+        stopRoutines();
+        releaseBurst();
+        m_Effect->setTexture(texture_);
+        m_Effect->setColor(Color(1, 1, 1, 1));
+        m_Effect->setActive(texture_ != nullptr);
+    }
+
+    void onEnable() override {
+        const bool owed = std::exchange(isNeedPlayEffect_, false);
+        isOnDisable_ = false;
+        if (owed && texture_) start([this]() -> Routine { return doUpdateEffect(); });
+    }
+
+    void onDisable() override {
+        isOnDisable_ = true;
+        if (m_Effect) SetTexture();
+    }
+
+    void onDestroy() override {
+        subscription_.reset();
+        if (!effects_) return;
+        effects_->DepriveEffect(effect_);
+        releaseBurst();
+    }
+
+    /// Half a second of the burst alone, then the steady glow.
+    Routine doUpdateEffect() {
+        releaseBurst();
+        burst_ = effects_ ? effects_->GetOpenEffect(type_) : nullptr;
+        m_Effect->setActive(true);
+        m_Effect->setTexture(burst_ ? burst_->texture() : nullptr);
+        co_await seconds(0.5);
+        m_Effect->setTexture(texture_);
+        co_await seconds(1);
+        releaseBurst();
+    }
+
+    /// Unlike the steady glows, a burst is let go once it has played.
+    void releaseBurst() {
+        if (effects_) effects_->DepriveEffect(std::exchange(burst_, nullptr));
     }
 
     void OnClick() {
-        const std::shared_ptr<AllianceMazeState> maze = maze_.lock();
-        if (!maze || !cell_) return;
-        const g_alliance_maze_map& target = mazeTapTarget(*maze, *cell_);
+        const std::shared_ptr<AllianceMazeState> maze = ams_.lock();
+        if (!maze || !m_) return;
+        const g_alliance_maze_map& target = mazeTapTarget(*maze, *m_);
         if (isFightable(maze->getPointType(target)))
             UIWindowMgr::open("UI_Alliance_Maze_Battle", UI_Alliance_Maze_BattleData(target));
     }
 
     Ref<Image> center_;
-    Ref<Image> effect_;
+    Ref<TextureImage> m_Effect;
     std::shared_ptr<Sprite> unknownNormal_, finishNormal_, unknownBoss_, finishBoss_;
     Color finishColor_ = Color::fromBytes(255, 255, 255, 255);
     Color visibleColor_ = Color::fromBytes(111, 111, 111, 255);
-    Color openGlow_ = Color::fromBytes(176, 96, 255, 150);
-    Color foughtGlow_ = Color::fromBytes(80, 150, 255, 150);
-    Color finishedGlow_ = Color::fromBytes(64, 224, 208, 120);
-    Color clearedGlow_ = Color::fromBytes(255, 208, 64, 160);
-    std::weak_ptr<AllianceMazeState> maze_;
-    const g_alliance_maze_map* cell_ = nullptr;
-    MazePointPtr point_;
+    std::weak_ptr<AllianceMazeState> ams_;
+    Ref<UI_Alliance_Maze_Effect_Mgr> effects_;
+    const g_alliance_maze_map* m_ = nullptr;
+    MazePointPtr mp_;
     std::unique_ptr<Owner> subscription_;
     std::function<void()> pointChanged_;
     PointType type_ = PointType::obstacles;
+    UI_Alliance_Maze_Effect* effect_ = nullptr;
+    UI_Alliance_Maze_Effect* burst_ = nullptr;
+    std::shared_ptr<RenderTexture> texture_;
+    bool isOpen_ = true;
+    bool isNeedPlayEffect_ = false;
+    bool isOnDisable_ = false;
 };
 LEGIONS_COMPONENT(UI_Alliance_Maze_Cell);
 
@@ -156,6 +203,7 @@ public:
         f.field("m_Texts", tierTexts_);
         f.field("m_Res", resources_);
         f.field("RwdHSHandler", rewardDot_);
+        f.field("m_EffectMgr", m_EffectMgr);
         f.method("OnOpen", &UI_Alliance_Maze::OnOpen);
         f.method("OnButtonRule", &UI_Alliance_Maze::OnButtonRule);
         f.method("OnClickRewardBtn", &UI_Alliance_Maze::OnClickRewardBtn);
@@ -169,6 +217,17 @@ private:
         resources_->Add(E_g_res_type::diamond, false);
         resources_->Add(E_g_res_type::diamond_real, true);
         resources_->Show();
+    }
+
+    // The glows live outside the window, and come and go with it.
+    void onEnable() override {
+        if (m_EffectMgr) m_EffectMgr->node().setActive(true);
+    }
+    void onDisable() override {
+        if (m_EffectMgr) m_EffectMgr->node().setActive(false);
+    }
+    void onDestroy() override {
+        if (m_EffectMgr) m_EffectMgr->node().destroy();
     }
 
     void OnOpen() {
@@ -274,7 +333,7 @@ private:
 
     void place(UI_Alliance_Maze_Cell& cell, const g_alliance_maze_map& row) {
         UiRect::of(cell.node()).setAnchoredPosition(slotOf(row.point_x, row.point_y));
-        cell.Init(state_, row, [self = keep(this)] { self->updateCells(); });
+        cell.Init(state_, *m_EffectMgr, row, [self = keep(this)] { self->updateCells(); });
     }
 
     /// Gives the pool to the rows in view when the top row has changed.
@@ -386,6 +445,7 @@ private:
     std::vector<Ref<Node>> tierTexts_;
     Ref<UI_PlayerState> resources_;
     Ref<UIHintHandler> rewardDot_;
+    Ref<UI_Alliance_Maze_Effect_Mgr> m_EffectMgr;
     std::shared_ptr<AllianceMazeState> state_;
     MazeExtents extents_;
     std::vector<Ref<UI_Alliance_Maze_Cell>> cells_;
