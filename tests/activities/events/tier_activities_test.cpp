@@ -45,8 +45,12 @@ TEST_F(TierActivitiesJourney, DiamondsSpentInTheMallOpenATierThatIsClaimedOnceAn
     server.player().state.activity_consumeDaily = {};
     server.player().state.diamond = 500;
     logIn();
+    const std::string events = forceGuide::getName_MainButton_Button(E_g_function::activity_bonus);
+    wait(1.1f);
+    EXPECT_FALSE(isShown(events + "/HintIcon")) << "nothing spent yet";
     buyInTheMall(2);
-    tap(forceGuide::getName_MainButton_Button(E_g_function::activity_bonus));
+    waitUntil([&] { return isShown(events + "/HintIcon"); }, "the events' dot of the tier reached");
+    tap(events);
     waitFor("UI_Activity");
     openTab(Type::consume);
     EXPECT_EQ(textOf("tier_1/PayNumber"), "100");
