@@ -84,6 +84,38 @@ TEST_F(CrossServerJourney, ALeaderRegistersTheAllianceAndEntersItsFieldWhenTheFi
     EXPECT_EQ(server.requestCount(cs_request_type::quit_gab), quit + 1) << "and then the competition";
 }
 
+TEST_F(CrossServerJourney, TheCityFightsRoundByRoundUntilOneSideHasNobodyLeft) {
+    ours().info.is_registered_battle = true;
+    moveSeasonTo("ready");
+    logIn();
+    battle().RequestEnter({});
+    battle().RequestEnterBattleField({});
+    settle();
+    GlobalAllianceBattleField& field = *battle().BattleField();
+    field.RequestJoinCity(1, {});
+    settle();
+    moveSeasonTo("fight");
+    GlobalAllianceBattleCity& iron = *field.city(1);
+    EXPECT_EQ(iron.Status(), cs_gab_city_status::ready);
+    EXPECT_EQ(iron.Round(), 1);
+    ASSERT_EQ(iron.Matches().size(), 1u) << "the player against one of the enemy";
+    EXPECT_EQ(iron.Matches()[0].player1, player().playerId());
+    EXPECT_FALSE(iron.EnemyPlayers().empty());
+
+    server.world().advance(31);
+    settle();
+    EXPECT_EQ(iron.Status(), cs_gab_city_status::fight);
+    ASSERT_EQ(iron.FightData().size(), 1u);
+    EXPECT_FALSE(iron.FightData()[0].result.events_off.empty()) << "a real fight, with its events";
+
+    for (int round = 0; round < 12 && iron.Status() != cs_gab_city_status::end; ++round) {
+        server.world().advance(60);
+        settle();
+    }
+    EXPECT_EQ(iron.Status(), cs_gab_city_status::end);
+    EXPECT_NE(iron.CityBelong(), GlobalAllianceBattleCity::CityBelongEnum::None);
+}
+
 TEST_F(CrossServerJourney, APlainMemberMayNotRegisterAndAnUnregisteredAllianceMayNotEnter) {
     ours().membership(server.player().id())->rank = 3;
     logIn();

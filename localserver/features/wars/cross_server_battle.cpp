@@ -7,10 +7,16 @@
 #include <set>
 
 #include "base/containers/sort.h"
+#include "base/math/random.h"
 #include "localserver/feature.h"
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/alliance/alliance_economy.h"
+#include "localserver/features/battle/line_ups.h"
+#include "localserver/features/battle_editor/battle_check.h"
+#include "localserver/features/heroes/possessions.h"
 #include "localserver/world/calendar.h"
+#include "simulation/headless/headless_battle.h"
+#include "simulation/records/battle_records.h"
 #include "tables/rows.h"
 
 namespace legions::localserver {
@@ -33,7 +39,14 @@ constexpr uint8_t kMember = 3;
 /// Registering opens on Monday; on Saturday evening the fields get ready, fight for an hour, and wait for next week.
 constexpr int kFightDay = 6;
 
+/// How long a round's pairs are known before they fight, and the pause after the longest fight's replay.
+constexpr uint32_t kReadySeconds = 30;
+constexpr uint32_t kAfterReplay = 3;
+constexpr uint8_t kMostWins = 3;
+constexpr uint8_t kMostRounds = 30;
+
 struct CrossServerBattle {
+    Random random{0x6ab};
     cs_gab season{.season_id = kSeason};
     /// The players who look at the competition now, and hear of its status.
     std::set<uint32_t> watching;
@@ -52,6 +65,8 @@ void tellStatus(World& world) {
         if (Player* player = world.findPlayerById(id); player && player->online())
             player->push<Push::GAB_status_update>(battle.season);
 }
+
+void beginFights(World& world);
 
 /// Each phase lasts until the next begins.
 void enter(World& world, Status status, const Recurrence& next) {
@@ -93,7 +108,11 @@ void arm(World& world) {
     Calendar::of(world).add(world, kSchedule,
                             {{"register", registers, [](World& w) { enter(w, Status::register_, readies); }},
                              {"ready", readies, [](World& w) { enter(w, Status::ready, fights); }},
-                             {"fight", fights, [](World& w) { enter(w, Status::fight, waits); }},
+                             {"fight", fights,
+                              [](World& w) {
+                                  enter(w, Status::fight, waits);
+                                  beginFights(w);
+                              }},
                              {"wait", waits, [](World& w) { enter(w, Status::wait, registers); }}});
     startWhereTheWeekIs(world);
 }
@@ -290,6 +309,146 @@ cs_gab_rank_list ranksOf(Player& player) {
     stableSort(briefs, [](const auto& a, const auto& b) { return a.power > b.power; });
     for (size_t i = 0; i < briefs.size(); ++i) list.ranks.push_back({.rank = uint32_t(i + 1), .brief = briefs[i]});
     return list;
+}
+
+// The rounds of a city: the standing members of both sides are paired in order, a while is left to inspire them, and
+// then they fight with the battle's own simulation; a winner goes on with what his line-up has left, a loser is out.
+
+bool standing(const cs_gab_field_player& fighter) {
+    return fighter.city_id != 0 && fighter.current_hp > 0 && fighter.win_times < kMostWins;
+}
+
+std::vector<cs_gab_field_player*> standingIn(cs_gab_field& field, const cs_gab_city& city, uint64_t alliance) {
+    std::vector<cs_gab_field_player*> found;
+    for (const cs_gab_city_alliance_players& side : city.alliance_players) {
+        if (side.global_alliance_guid != alliance) continue;
+        for (const uint32_t id : side.players)
+            if (auto each = std::ranges::find(field.players, id, &cs_gab_field_player::guid);
+                each != field.players.end() && standing(*each))
+                found.push_back(&*each);
+    }
+    return found;
+}
+
+cs_battle_player_info lineUpOf(World& world, const cs_gab_field_player& fighter) {
+    const Player* player = world.findPlayerById(fighter.guid);
+    if (!player) return {};
+    cs_ba lineUp{cs_ba_type::offensive, {}};
+    for (const cs_ba& ba : player->state.bas)
+        if (ba.type == cs_ba_type::offensive) lineUp = ba;
+    return armyOf(*player, lineUp);
+}
+
+cs_gab_fight_data fight(World& world, cs_gab_field_player& ours, cs_gab_field_player& theirs) {
+    const auto battleId = static_cast<uint16_t>(globalCount(E_g_global_var::ava_battle_id));
+    cs_gab_fight_data data{.battle_field = makeBattleRecord(E_g_battle_type::ava, g_battle_k.at(battleId).map,
+                                                            lineUpOf(world, ours), lineUpOf(world, theirs),
+                                                            battleOf(world).random)};
+    data.battle_field.needColectEvents = true;
+    data.battle_field.data_collection_type = static_cast<uint8_t>(E_g_battle_data_collect_type::juezhan);
+    withServerScripts([&] {
+        BattleField field;
+        field.Initialize(data.battle_field);
+        data.result = runToEnd(field);
+    });
+    cs_gab_field_player& winner = data.result.type == cs_battle_result_type::off_win ? ours : theirs;
+    cs_gab_field_player& loser = &winner == &ours ? theirs : ours;
+    ++winner.win_times;
+    loser.current_hp = 0;
+    return data;
+}
+
+cs_gab_city* cityIn(cs_gab_field& field, uint8_t id) {
+    const auto found = std::ranges::find(field.cities, id, &cs_gab_city::id);
+    return found == field.cities.end() ? nullptr : &*found;
+}
+
+void tellPlayers(World& world, const cs_gab_field& field) {
+    tellTheField(world, field, [&](Player& each) {
+        for (const cs_gab_field_player& fighter : field.players) each.push<Push::GAB_field_player_update>(fighter);
+    });
+}
+
+void endCity(World& world, cs_gab_field& field, cs_gab_city& city) {
+    const bool oursStand = !standingIn(field, city, field.self_alliance_guid).empty();
+    const bool theirsStand = !standingIn(field, city, field.enemy_alliance_guid).empty();
+    city.status = cs_gab_city_status::end;
+    city.win_alliance_guid = oursStand == theirsStand ? 0
+                             : oursStand              ? field.self_alliance_guid
+                                                      : field.enemy_alliance_guid;
+    const cs_ulong_double result{.value1 = city.id, .value2 = city.win_alliance_guid};
+    tellTheField(world, field, [&](Player& each) { each.push<Push::GAB_city_battle_result>(result); });
+}
+
+void nextRound(World& world, uint64_t fieldId, uint8_t cityId);
+
+void fightRound(World& world, uint64_t fieldId, uint8_t cityId) {
+    auto& fields = battleOf(world).fields;
+    if (!fields.contains(fieldId)) return;
+    cs_gab_field& field = fields[fieldId];
+    cs_gab_city* city = cityIn(field, cityId);
+    if (!city) return;
+    cs_gab_field_fight_data fought{.city_id = cityId};
+    uint16_t longest = 0;
+    for (const cs_gab_city_match& match : city->matches) {
+        cs_gab_field_player& ours = fighterIn(field, match.player1);
+        cs_gab_field_player& theirs = fighterIn(field, match.player2);
+        fought.fight_data.push_back(fight(world, ours, theirs));
+        longest = std::max(longest, fought.fight_data.back().result.frame_count);
+    }
+    const uint32_t replay = longest / std::max(1u, globalCount(E_g_global_var::ava_replay_speed)) + 1 + kAfterReplay;
+    fought.timer = {.ts = world.now(), .dur = replay};
+    city->status = cs_gab_city_status::fight;
+    city->fight_data = fought.fight_data;
+    tellTheField(world, field, [&](Player& each) { each.push<Push::GAB_field_begin_fight>(fought); });
+    world.after(replay, [&world, fieldId, cityId] {
+        if (!battleOf(world).fields.contains(fieldId)) return;
+        tellPlayers(world, battleOf(world).fields[fieldId]);
+        nextRound(world, fieldId, cityId);
+    });
+}
+
+void nextRound(World& world, uint64_t fieldId, uint8_t cityId) {
+    cs_gab_field& field = battleOf(world).fields[fieldId];
+    cs_gab_city* city = cityIn(field, cityId);
+    if (!city) return;
+    const std::vector<cs_gab_field_player*> ours = standingIn(field, *city, field.self_alliance_guid);
+    const std::vector<cs_gab_field_player*> theirs = standingIn(field, *city, field.enemy_alliance_guid);
+    if (ours.empty() || theirs.empty() || city->round >= kMostRounds) return endCity(world, field, *city);
+    cs_gab_field_round round{.round = static_cast<uint8_t>(city->round + 1),
+                             .city_id = cityId,
+                             .alliance_players = city->alliance_players,
+                             .timer = {.ts = world.now(), .dur = kReadySeconds}};
+    for (size_t i = 0; i < std::min(ours.size(), theirs.size()); ++i)
+        round.matches.push_back({.player1 = ours[i]->guid, .player2 = theirs[i]->guid});
+    city->round = round.round;
+    city->matches = round.matches;
+    city->status = cs_gab_city_status::ready;
+    city->timer = round.timer;
+    tellTheField(world, field, [&](Player& each) { each.push<Push::GAB_field_new_round>(round); });
+    world.after(kReadySeconds, [&world, fieldId, cityId] { fightRound(world, fieldId, cityId); });
+}
+
+/// The enemy sends its players to every city the player's alliance joined, as far as there is room.
+void enemyJoins(cs_gab_field& field, cs_gab_city& city) {
+    std::vector<uint32_t>& side = sideIn(city, field.enemy_alliance_guid);
+    const size_t room = g_global_alliance_battle_city_k.at(city.id).people_limit;
+    for (cs_gab_field_player& fighter : field.players) {
+        if (side.size() >= room || sideIn(city, field.self_alliance_guid).empty()) break;
+        if (fighter.alliance_global_guid != field.enemy_alliance_guid || fighter.city_id != 0) continue;
+        fighter.city_id = city.id;
+        side.push_back(fighter.guid);
+    }
+}
+
+void beginFights(World& world) {
+    for (auto& [id, field] : battleOf(world).fields) {
+        for (cs_gab_city& city : field.cities) {
+            enemyJoins(field, city);
+            nextRound(world, id, city.id);
+        }
+        tellPlayers(world, field);
+    }
 }
 
 const Feature feature("cross-server battle", [](Feature& f) {
