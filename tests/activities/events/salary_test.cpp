@@ -171,6 +171,34 @@ TEST_F(SalaryJourney, FiveDrawsCostTheirPricesTogetherAndBeyondTheTableTheLastPr
     EXPECT_EQ(textOf("SalaryTimes"), "[0/12]");
 }
 
+TEST_F(SalaryJourney, AFiveDrawWhoseSecondIsDoubledFliesTwoMoneysAndTellsTheDouble) {
+    startManager();
+    for (uint8_t times = 1; times <= 10; ++times) {
+        g_salary_level row = g_salary_level_k.at(20, times);
+        row.double_probability = times == 2 ? 1.0f : 0.0f;
+        g_salary_level_k.put(row);
+    }
+    held().state.player_info.vip = 4;
+    held().state.diamond = 200;
+    // Yesterday's draws are still listed: the flight is of today's.
+    held().state.salary_list = {{1, 1, false}, {2, 2, false}, {3, 3, false},
+                                {4, 4, false}, {5, 5, false}, {6, 6, true}};
+    logIn();
+    openSalary();
+    tap("GetFiveSalary");
+    waitFor("fly_1");
+    EXPECT_TRUE(isShown("fly_0"));
+    EXPECT_FALSE(isShown("fly_2")) << "the draws after the doubled one do not fly";
+    EXPECT_TRUE(isShown("Baoji"));
+    ASSERT_TRUE(salary().drawOfToday(2));
+    EXPECT_TRUE(salary().drawOfToday(2)->isDouble());
+    EXPECT_EQ(salary().drawOfToday(6), nullptr);
+    uint32_t paid = 0;
+    for (uint8_t times = 1; times <= 5; ++times)
+        paid += g_salary_level_k.at(20, times).reward_money * (times == 2 ? 2 : 1);
+    EXPECT_EQ(salary().totalSalaryMoney(), paid);
+}
+
 TEST_F(SalaryJourney, ShortOfDiamondsADrawOffersRealOnesAndADroppedAnswerLowersTheWaitingScreen) {
     drawnToday(1);
     held().state.diamond = 0;
