@@ -1,5 +1,9 @@
+#include "activities/events/login_bonus/windows/login_bonus_show_data.h"
 #include "activities/events/luck_round/activity_luck_round.h"
 #include "activities/hub/hub_records.h"
+#include "base/failure.h"
+#include "engine/assets/assets.h"
+#include "engine/templates/template.h"
 #include "localserver/world/player.h"
 #include "protocol/messages/social.h"
 #include "support/game/gallery.h"
@@ -108,6 +112,30 @@ void showMonsterSelect(Gallery& g) {
     g.picture();
 }
 
+/// The monthly sign-in's page in the benefits' window, five days signed and today's taken.
+void showMonthlySignIn(Gallery& g) {
+    localserver::Player& held = g.server.player();
+    held.state.login_bonus = {.count = 5, .month = 3, .month_end_timer = {.ts = 0, .dur = 4000000000u}};
+    held.state.daily_calendar.login_bonus_rwd = 1;
+    g.logIn();
+    g.open("UI_Benefit", BenefitData(E_g_activity_type::login_bonus));
+    Node* body = g.find("ActiviteBody");
+    if (!body) return fail("the benefits have no page");
+    for (Node* page : body->children()) page->setActive(false);
+    Assets::find<Template>("UI_LoginBonus")->instantiate(body).setActive(true);
+    g.wait(30);
+    g.picture();
+}
+
+/// A day that pays double from VIP 12.
+void showSignInDay(Gallery& g) {
+    g.logIn();
+    g_login_bonus day = g_login_bonus_k.at(uint8_t{3}, uint8_t{7});
+    day.double_vip_level = 12;
+    g.open("UI_LoginBonus_Show", LoginBonusShowData(day));
+    g.picture();
+}
+
 const GalleryEntry windows[] = {
     {"UI_NewTurnplate", showTurnplate},
     {"UI_LuckRoundActivity", showLuckRound},
@@ -117,6 +145,8 @@ const GalleryEntry windows[] = {
     {"UI_NewLoginBonus", showLoginBonus},
     {"UI_MonsterChallenge_Activite", showMonsterChallenge},
     {"UI_Monster_Select", showMonsterSelect},
+    {"UI_LoginBonus", showMonthlySignIn},
+    {"UI_LoginBonus_Show", showSignInDay},
 };
 
 }  // namespace

@@ -1,0 +1,57 @@
+#include "activities/events/login_bonus/login_bonus_state.h"
+
+#include "player/state/daily_counters.h"
+#include "player/state/operation.h"
+#include "player/state/player_feature.h"
+#include "protocol/messages/rewards.h"
+#include "protocol/messages/snapshot.h"
+
+namespace legions {
+namespace {
+
+const PlayerFeature<LoginBonusState> monthlySignIn;
+
+const FeaturePush<cs_s_push_type::login_bonus_update> handle_update(&LoginBonusState::loginBonusCntUpdate);
+
+}  // namespace
+
+LoginBonusState::LoginBonusState(PlayerState& player, const cs_player_state& snapshot)
+    : ps_(player),
+      count_(snapshot.login_bonus.count),
+      month_(snapshot.login_bonus.month),
+      monthEndTimer_(snapshot.login_bonus.month_end_timer) {}
+
+bool LoginBonusState::login_bonus_rwd() const {
+    return ps_.daily().login_bonus_rwd() != 0;
+}
+
+uint32_t LoginBonusState::monthSeconds(const DateTime& date) {
+    constexpr uint32_t kDay = 86400;
+    switch (date.month) {
+        case 2: {
+            const bool leap = (date.year % 4 == 0 && date.year % 100 != 0) || date.year % 400 == 0;
+            return (leap ? 29 : 28) * kDay;
+        }
+        case 4:
+        case 6:
+        case 9:
+        case 11: return 30 * kDay;
+        default: return 31 * kDay;
+    }
+}
+
+void LoginBonusState::getLoginBonus(std::function<void(bool, const cs_rewards&)> done) {
+    if (login_bonus_rwd()) return done(false, {});
+    request<cs_request_type::login_bonus_req>({}, [done = std::move(done)](cs_error error, const cs_rewards& rewards) {
+        done(error == cs_error::ok, rewards);
+    });
+}
+
+void LoginBonusState::loginBonusCntUpdate(const cs_login_bonus& record) {
+    count_ = record.count;
+    month_ = record.month;
+    updateMonthEndTimer(record.month_end_timer);
+    eventLoginBonusUpdate.raise(count_, month_);
+}
+
+}  // namespace legions
