@@ -114,6 +114,31 @@ const g_alliance_maze_features& featureOf(const ServerMaze& maze, uint32_t point
     return *feature;
 }
 
+/// The final boss is weaker by the share of each other real boss already slain, as the client shows it.
+float finalBossFactor(const ServerMaze& maze) {
+    float factor = 1.0f;
+    for (const uint32_t first : maze.realBosses) {
+        const g_alliance_maze_boss_id* boss = mazeBossAt(maze, first);
+        if (!boss || boss->is_end_boss != 0 || !mazePointCleared(maze, first)) continue;
+        if (factor > boss->reduce_hp) factor -= boss->reduce_hp;
+    }
+    return factor;
+}
+
+template <class Value>
+void scale(Value& value, float factor) {
+    value = static_cast<Value>(static_cast<double>(value) * factor);
+}
+
+void weaken(cs_battle_player_info& side, float factor) {
+    for (cs_battle_legion_info& legion : side.legions) {
+        for (int64_t* value : {&legion.fp_hp_max, &legion.fp_atk, &legion.fp_dfn, &legion.fp_s_dfn})
+            scale(*value, factor);
+        for (uint32_t* value : {&legion.critical, &legion.evade, &legion.critical_resist, &legion.evade_resist})
+            scale(*value, factor);
+    }
+}
+
 void countEntry(Player& player) {
     cs_daily_calendar& today = player.state.daily_calendar;
     today.alliance_maze_times += 1;
@@ -139,6 +164,8 @@ cs_battle_field_info startBattle(Player& player, const cs_alliance_maze_battle_s
     countEntry(player);
     cs_battle_field_info record =
         makeBattleRecord(E_g_battle_type::maze, feature.battle_id, std::move(army), maze.random);
+    if (const g_alliance_maze_boss_id* boss = mazeBossAt(maze, point); boss && boss->is_end_boss == 1)
+        weaken(record.def_player, finalBossFactor(maze));
     maze.battles[player.id()] = {.index = point, .nd = start.nd, .record = record};
     return record;
 }

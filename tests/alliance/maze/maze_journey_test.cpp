@@ -2,12 +2,14 @@
 #include "alliance/activities/maze/maze_home.h"
 #include "alliance/activities/maze/windows/maze_effects.h"
 #include "alliance/membership/windows/alliance_open_data.h"
+#include "battle/formation/arrays/battle_arrays.h"
 #include "engine/graphics/render_texture.h"
 #include "engine/services/preferences.h"
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/alliance/alliance_economy.h"
 #include "localserver/features/alliance/alliance_maze.h"
 #include "localserver/features/player/progress.h"
+#include "simulation/records/battle_records.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
 
@@ -221,6 +223,27 @@ TEST_F(MazeJourney, ASlainBosssRewardIsClaimedOnceAndABoxOfThePastRoundOpened) {
     tap("box_2");
     waitForText("You have opened a box of that round already.");
     EXPECT_EQ(server.requestCount(Req::request_get_maze_tongguan_rewards), 1);
+}
+
+TEST_F(MazeJourney, TheFinalBossComesWeakenedByTheOtherBossesSlain) {
+    constexpr uint32_t kFinalBoss = 69;
+    served().cleared = 1;  // every point reachable
+    served().progress[35] = 300;
+    logInHavingSeenTheGuide();
+    const MazePointPtr boss = mazeOf(player())->getPoint(kFinalBoss);
+    ASSERT_TRUE(boss);
+    EXPECT_FLOAT_EQ(std::dynamic_pointer_cast<MazeBoss>(boss)->correction(), 0.7f);
+    boss->request_start_battle([](cs_error error) { FAIL() << enumName(error); }, {},
+                               player().feature<BattleArrays>().BAOffensive(), 1);
+    settle();
+    const auto fought = served().battles.find(server.player().id());
+    ASSERT_NE(fought, served().battles.end());
+    const uint16_t battleId = g_alliance_maze_features_k.at(3, 1).battle_id;
+    const cs_battle_player_info whole = makeNpcArmy(g_battle_k.at(battleId).hero_legions_id);
+    const cs_battle_player_info& met = fought->second.record.def_player;
+    ASSERT_EQ(met.legions.size(), whole.legions.size());
+    EXPECT_NEAR(static_cast<double>(met.legions.front().fp_hp_max), whole.legions.front().fp_hp_max * 0.7, 2.0)
+        << "the server's boss is as weak as the formation shows";
 }
 
 TEST_F(MazeJourney, TheFirstVisitRunsTheGuideOnce) {

@@ -163,7 +163,7 @@ private:
         cell_ = data.m;
         maze_ = mazeOf(ps());
         point_ = maze_ && cell_ ? maze_->getPoint(cell_->index) : nullptr;
-        if (!point_) return pointMissing();
+        if (!point_) return pointMissing("GameMgr.inst.playerState.allianceMazeState.MazeMap not find index:");
         width_ = UiRect::of(*curBar_).width();
         t_ = GetBattleType();
         select_->init(t_, [this](Difficulty chosen) { OnSelect(chosen); });
@@ -174,8 +174,8 @@ private:
     }
 
     /// The window cannot work without its point: it says so and closes.
-    void pointMissing() {
-        logWarning("The maze has no point under the cell {}", cell_ ? cell_->index : 0);
+    void pointMissing(std::string_view logged) {
+        logWarning("{}{}", logged, cell_ ? cell_->index : 0);
         UIDlgMgr::showMessage("UI_Alliance_Maze_Point_Missing");
         UIWindowMgr::close();
     }
@@ -245,7 +245,7 @@ private:
         if (ps().feature<MazeEntries>().CanTImes() <= 0)
             return UIDlgMgr::messageBox({}, "ui_failTips_maze_notEnoughTimes");
         const MazePointPtr point = maze_->getPoint(cell_->index);
-        if (!point) return pointMissing();
+        if (!point) return pointMissing("error :");
         const MazePoint::can_battle check = point->Can_battle(ps().feature<BattleArrays>().BAOffensive());
         if (check != MazePoint::can_battle::ok)
             return UIDlgMgr::messageBox({}, "UI_Alliance_Maze_" + std::string(enumName(check)));
@@ -262,10 +262,10 @@ private:
 
     void launch() {
         const MazePointPtr point = maze_->getPoint(cell_->index);
-        if (!point) return pointMissing();
+        if (!point) return pointMissing("error :");
         const uint16_t battleId = point->getBattleId(uint8_t(t_));
         if (!g_battle_k.find(battleId)) {
-            logWarning("The maze's battle {} has no row", battleId);
+            logWarning("g_battle not find keu=y:{}", battleId);
             return UIDlgMgr::showMessage("UI_Alliance_Maze_Point_Missing");
         }
         SetBattleType(t_);

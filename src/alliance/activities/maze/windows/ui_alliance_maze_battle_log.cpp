@@ -79,7 +79,7 @@ private:
             }
         }
         const g_alliance_maze_battle_type* row = g_alliance_maze_battle_type_k.find(nd);
-        if (!row) return logWarning("The maze has no difficulty {}", nd);
+        if (!row) return logWarning("g_alliance_maze_battle_type not find key:{}", nd);
         difficulty_->setText(row->name);
     }
 
