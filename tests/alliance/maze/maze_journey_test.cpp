@@ -246,6 +246,53 @@ TEST_F(MazeJourney, TheFinalBossComesWeakenedByTheOtherBossesSlain) {
         << "the server's boss is as weak as the formation shows";
 }
 
+TEST_F(MazeJourney, ALostAnswerToTheStartLowersTheWaitingScreen) {
+    logInHavingSeenTheGuide();
+    openTheMazeFromTheActivities();
+    tap("cell_1");
+    waitFor("UI_Alliance_Maze_Battle");
+    tapWithTheAnswerLost("startBtn", Req::request_get_maze_look_index_player);
+}
+
+TEST_F(MazeJourney, TheMembersShowTheirSharesAndTheSwitchKeepsThoseWithEntriesLeft) {
+    const std::vector<localserver::Player*> bots =
+        localserver::botsOf(server.world(), *localserver::allianceOf(server.player()));
+    const cs_timer day{.ts = server.world().now(), .dur = 86400};
+    served().members = {
+        {.player_id = bots[0]->state.player_info, .times = 0, .reset_timer = day, .score = 60, .battletimes = 5},
+        {.player_id = bots[1]->state.player_info, .times = 2, .reset_timer = day, .score = 30, .battletimes = 3},
+        {.player_id = server.player().state.player_info, .times = 5, .reset_timer = day}};
+    logInHavingSeenTheGuide();
+    openTheMazeFromTheActivities();
+    tapText("Members");
+    waitFor("UI_Alliance_Maze_Members");
+    settle();
+    EXPECT_EQ(textOf("member_" + std::to_string(bots[0]->id()) + "/m_PlayerContributeText"), "66.67%");
+    EXPECT_EQ(textOf("member_" + std::to_string(bots[1]->id()) + "/m_PlayerContributeText"), "33.33%");
+    EXPECT_EQ(textOf("member_" + std::to_string(server.player().id()) + "/m_PlayerContributeText"), "0%");
+    EXPECT_EQ(textOf("m_ToDayNum"), "2");
+    tap("filter");
+    settle();
+    EXPECT_FALSE(isShown("member_" + std::to_string(bots[0]->id()))) << "no entries left";
+    EXPECT_TRUE(isShown("member_" + std::to_string(bots[1]->id())));
+}
+
+TEST_F(MazeJourney, TheMazesTileIsLitWhileThePlayerHasEntriesInAMazeNotCleared) {
+    served().members = {{.player_id = server.player().state.player_info,
+                         .times = 5,
+                         .reset_timer = {.ts = server.world().now(), .dur = 86400}}};
+    logInHavingSeenTheGuide();
+    UI_AllianceData data;
+    data.tabType = E_g_function::alliance_activity;
+    open("UI_Alliance", data);
+    wait(1.5f);
+    EXPECT_TRUE(isShown("activity_alliance_maze/m_Hint/HintIcon"));
+    server.player().push<cs_s_push_type::maze_tongguan_push>(
+        {.mvp_player_id = server.player().state.player_info, .ts = 5000});
+    wait(1.5f);
+    EXPECT_FALSE(isShown("activity_alliance_maze/m_Hint/HintIcon")) << "a cleared maze wants nothing more";
+}
+
 TEST_F(MazeJourney, TheFirstVisitRunsTheGuideOnce) {
     logIn();
     openTheMazeFromTheActivities();
