@@ -49,7 +49,7 @@ class MonthLengths : public testing::TestWithParam<MonthCase> {};
 
 TEST_P(MonthLengths, TheMonthEndsAfterItsDays) {
     const DateTime date{.year = GetParam().year, .month = GetParam().month, .day = 10};
-    EXPECT_EQ(LoginBonusState::monthSeconds(date), GetParam().days * 86400);
+    EXPECT_EQ(LoginBonusState::getCurMonthEndDurTs(date), GetParam().days * 86400);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MonthLengths,

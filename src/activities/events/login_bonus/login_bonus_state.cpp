@@ -25,7 +25,7 @@ bool LoginBonusState::login_bonus_rwd() const {
     return ps_.daily().login_bonus_rwd() != 0;
 }
 
-uint32_t LoginBonusState::monthSeconds(const DateTime& date) {
+uint32_t LoginBonusState::getCurMonthEndDurTs(const DateTime& date) {
     constexpr uint32_t kDay = 86400;
     switch (date.month) {
         case 2: {

@@ -29,7 +29,7 @@ public:
     bool login_bonus_rwd() const;
 
     /// The length of the month of that date, in seconds.
-    static uint32_t monthSeconds(const DateTime& date);
+    static uint32_t getCurMonthEndDurTs(const DateTime& date);
 
     /// Refused at once, without a request, once today's reward has been taken.
     void getLoginBonus(std::function<void(bool, const cs_rewards&)> done);

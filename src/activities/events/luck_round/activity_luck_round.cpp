@@ -42,12 +42,12 @@ ActivityLuckRoundRank ActivityLuckRoundRank::of(const cs_world_msg& message) {
 
 ActivityLuckRound::ActivityLuckRound(PlayerState& player, const cs_player_state& snapshot)
     : player_(player), run_(player, E_g_activity_type::lucky_round), state_(snapshot.activity_lucky_round) {
-    nextUpdateTimer_ = ServerTimer(state_.next_update_timer);
-    nextFreeTimer_ = ServerTimer(state_.next_free_timer);
-    luckNumber_ = state_.luck_number;
-    getNumber_ = state_.get_number;
+    next_update_timer_ = ServerTimer(state_.next_update_timer);
+    next_free_timer_ = ServerTimer(state_.next_free_timer);
+    luck_number_ = state_.luck_number;
+    get_number_ = state_.get_number;
     setSlots(state_.reward_list);
-    for (const auto& rank : state_.rank_list) luckRank_.push_back(ActivityLuckRoundRank::of(rank));
+    for (const auto& rank : state_.rank_list) luck_rank_.push_back(ActivityLuckRoundRank::of(rank));
 }
 
 bool ActivityLuckRound::IsVaild() const {
@@ -55,8 +55,8 @@ bool ActivityLuckRound::IsVaild() const {
 }
 
 const std::vector<ActivityLuckRoundRank>& ActivityLuckRound::Records() {
-    if (!IsVaild()) luckRank_.clear();
-    return luckRank_;
+    if (!IsVaild()) luck_rank_.clear();
+    return luck_rank_;
 }
 
 bool ActivityLuckRound::ActivityFreeIsOpen() {
@@ -65,16 +65,16 @@ bool ActivityLuckRound::ActivityFreeIsOpen() {
 
 bool ActivityLuckRound::IsFree() const {
     if (!ActivityFreeIsOpen()) return false;
-    return IsVaild() ? nextFreeTimer_.isTimeout() : run_.isStart();
+    return IsVaild() ? next_free_timer_.isTimeout() : run_.isStart();
 }
 
 ServerTimer ActivityLuckRound::FreeTimer() const {
-    if (IsVaild() && ActivityFreeIsOpen()) return nextFreeTimer_;
+    if (IsVaild() && ActivityFreeIsOpen()) return next_free_timer_;
     return ServerTimer(player_.curServerTS(), 0);
 }
 
 uint16_t ActivityLuckRound::getNumber() const {
-    return IsVaild() && !nextUpdateTimer_.isTimeout() ? getNumber_ : 0;
+    return IsVaild() && !next_update_timer_.isTimeout() ? get_number_ : 0;
 }
 
 const g_luck_round_consume* ActivityLuckRound::calc_consume() const {
@@ -129,29 +129,29 @@ void ActivityLuckRound::RequestReset(std::function<void(cs_error)> done) {
 /// The free timer follows only its push, and the roster only the announcements.
 void ActivityLuckRound::apply(const cs_activity_lucky_round& record) {
     state_ = record;
-    getNumber_ = record.get_number;
-    luckNumber_ = record.luck_number;
-    nextUpdateTimer_.update(record.next_update_timer);
+    get_number_ = record.get_number;
+    luck_number_ = record.luck_number;
+    next_update_timer_.update(record.next_update_timer);
     setSlots(record.reward_list);
     eventActivityUpdate.raise();
     eventRefreshRewardList.raise();
 }
 
 void ActivityLuckRound::setSlots(const std::vector<cs_activity_lucky_round_reward>& records) {
-    rewards_.clear();
-    for (const auto& record : records) rewards_.push_back(std::make_shared<ActivityLuckRoundReward>(record));
+    reward_list_.clear();
+    for (const auto& record : records) reward_list_.push_back(std::make_shared<ActivityLuckRoundReward>(record));
 }
 
 void ActivityLuckRound::ActivityUpdate(const cs_activity_lucky_round_update& record) {
-    getNumber_ = record.get_number;
-    luckNumber_ = record.luck_number;
-    getTs_ = record.get_ts;
-    nextFreeTimer_.update(record.next_free_timer);
+    get_number_ = record.get_number;
+    luck_number_ = record.luck_number;
+    get_ts_ = record.get_ts;
+    next_free_timer_.update(record.next_free_timer);
     eventActivityUpdate.raise();
 }
 
 void ActivityLuckRound::RewardUpdate(const cs_activity_lucky_round_reward& record) {
-    for (const auto& slot : rewards_)
+    for (const auto& slot : reward_list_)
         if (slot->Id() == record.id) return slot->Update(record);
 }
 
@@ -161,9 +161,9 @@ void ActivityLuckRound::NewRewardList(const cs_activity_lucky_round_reward_list&
 }
 
 void ActivityLuckRound::AddRandRecord(const cs_world_msg& message) {
-    if (!luckRank_.empty() && luckRank_.size() >= global(E_g_global_var::lucky_round_luck_rank_number))
-        luckRank_.erase(luckRank_.begin());
-    luckRank_.push_back(ActivityLuckRoundRank::of(message));
+    if (!luck_rank_.empty() && luck_rank_.size() >= global(E_g_global_var::lucky_round_luck_rank_number))
+        luck_rank_.erase(luck_rank_.begin());
+    luck_rank_.push_back(ActivityLuckRoundRank::of(message));
     eventLuckRankUpdate.raise();
 }
 

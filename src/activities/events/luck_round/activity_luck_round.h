@@ -53,18 +53,18 @@ public:
 
     /// The run is on and the record was made in it.
     bool IsVaild() const;
-    const ServerTimer& NextUpdateTimer() const { return nextUpdateTimer_; }
+    const ServerTimer& NextUpdateTimer() const { return next_update_timer_; }
     const std::optional<ServerTimer>& EndTimer() const { return run_.endTimer(); }
     bool IsStart() const { return run_.isStart(); }
 
-    const std::vector<std::shared_ptr<ActivityLuckRoundReward>>& Rwds() const { return rewards_; }
+    const std::vector<std::shared_ptr<ActivityLuckRoundReward>>& Rwds() const { return reward_list_; }
     /// Empty once the record is not of the run.
     const std::vector<ActivityLuckRoundRank>& Records();
 
     static bool ActivityFreeIsOpen();
     bool IsFree() const;
     ServerTimer FreeTimer() const;
-    uint16_t LuckyNumber() const { return IsVaild() ? luckNumber_ : 0; }
+    uint16_t LuckyNumber() const { return IsVaild() ? luck_number_ : 0; }
     /// 0 as well once the server has begun a round that the client has not fetched.
     uint16_t getNumber() const;
 
@@ -100,13 +100,13 @@ private:
     PlayerState& player_;
     ActivityRun run_;
     cs_activity_lucky_round state_;
-    std::vector<std::shared_ptr<ActivityLuckRoundReward>> rewards_;
-    std::vector<ActivityLuckRoundRank> luckRank_;
-    ServerTimer nextUpdateTimer_;
-    ServerTimer nextFreeTimer_;
-    uint16_t luckNumber_ = 0;
-    uint16_t getNumber_ = 0;
-    uint32_t getTs_ = 0;
+    std::vector<std::shared_ptr<ActivityLuckRoundReward>> reward_list_;
+    std::vector<ActivityLuckRoundRank> luck_rank_;
+    ServerTimer next_update_timer_;
+    ServerTimer next_free_timer_;
+    uint16_t luck_number_ = 0;
+    uint16_t get_number_ = 0;
+    uint32_t get_ts_ = 0;
 };
 
 }  // namespace legions

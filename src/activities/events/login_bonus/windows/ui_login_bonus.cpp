@@ -105,13 +105,17 @@ private:
         UIItem& cell = copyOf(*itemCell_, itemParent_.get());
         cell.setActive(true);
         cell.InitByReward(bonus_->reward_type, bonus_->reward_id, bonus_->reward_num);
-        const std::string name = StringUtil::ToLocal(RwdUtil::GetName(bonus_->reward_type, bonus_->reward_id));
+        const std::string name = GetItemName();
         const bool vip = bonus_->double_vip_level != 0 && index_ == 0;
         noVipName_->node().setActive(!vip);
         vipPanel_->setActive(vip);
         if (!vip) return noVipName_->setPlainText(name);
         vipNumShow_->setPlainText(StringUtil::ToLocal("ui_vip_level", bonus_->double_vip_level));
         itemName_->setPlainText(name);
+    }
+
+    std::string GetItemName() const {
+        return StringUtil::ToLocal(RwdUtil::GetName(bonus_->reward_type, bonus_->reward_id));
     }
 
     Ref<Node> rewardPanel_, nonePanel_, itemParent_, sign_, vipPanel_;
@@ -145,8 +149,8 @@ private:
     }
 
     void Init() {
-        todayBonusCell_ = nullptr;
-        todayRwdCell_ = nullptr;
+        todayBonusCell = nullptr;
+        todayRwdCell = nullptr;
         InitCellList();
         InitRwdList();
         UpdateSign(count_, month_);
@@ -177,8 +181,8 @@ private:
             const auto found = cellList_.find(day);
             return found == cellList_.end() ? nullptr : found->second;
         };
-        todayBonusCell_ = cellOf(today);
-        if (todayBonusCell_) todayRwdCell_ = &InitRwdCell(&todayBonusCell_->row(), true, 0);
+        todayBonusCell = cellOf(today);
+        if (todayBonusCell) todayRwdCell = &InitRwdCell(&todayBonusCell->row(), true, 0);
         const Ref<UI_LoginBonus_Cell> tomorrow = cellOf(today + 1);
         InitRwdCell(tomorrow ? &tomorrow->row() : nullptr, false, 1);
     }
@@ -195,8 +199,8 @@ private:
         month_ = month;
         loginDays_->setPlainText(StringUtil::ToLocal("ui_login_bonus_count", count));
         button_->ChangeState(!signIn().login_bonus_rwd());
-        if (todayBonusCell_) todayBonusCell_->UpdateItem(count);
-        if (todayRwdCell_) todayRwdCell_->UpdateSign();
+        if (todayBonusCell) todayBonusCell->UpdateItem(count);
+        if (todayRwdCell) todayRwdCell->UpdateSign();
     }
 
     /// A new month starts the count afresh; a new day moves today's and tomorrow's rewards on, once.
@@ -204,18 +208,24 @@ private:
         LoginBonusState& state = signIn();
         if (state.monthEndTimer().isTimeout()) {
             const DateTime now = ps().curDateTime();
-            state.updateMonthEndTimer({.ts = ps().curServerTS(), .dur = LoginBonusState::monthSeconds(now)});
-            state.set_login_bonus_count(0);
-            state.set_login_bonus_month(static_cast<uint8_t>(now.month));
-            count_ = 0;
-            month_ = static_cast<uint8_t>(now.month);
+            state.updateMonthEndTimer({.ts = ps().curServerTS(), .dur = LoginBonusState::getCurMonthEndDurTs(now)});
+            InitLoginState();
             return Init();
         }
-        if (!isDailyUpdate_ && ps().daily().DailyTimerCalendar().isTimeout()) {
-            isDailyUpdate_ = true;
+        if (!isDailyUpdate && ps().daily().DailyTimerCalendar().isTimeout()) {
+            isDailyUpdate = true;
             InitRwdList();
             UpdateSign(count_, month_);
         }
+    }
+
+    /// The month that has just begun, with no day signed yet.
+    void InitLoginState() {
+        LoginBonusState& state = signIn();
+        state.set_login_bonus_count(0);
+        state.set_login_bonus_month(static_cast<uint8_t>(ps().curDateTime().month));
+        count_ = 0;
+        month_ = state.login_bonus_month();
     }
 
     void SignOnClick() {
@@ -229,12 +239,12 @@ private:
     Ref<UIText> loginDays_;
     Ref<UIComButton> button_;
     Ref<UI_LoginBonus_Reward> rwdModel_;
-    Ref<UI_LoginBonus_Cell> todayBonusCell_;
-    Ref<UI_LoginBonus_Reward> todayRwdCell_;
+    Ref<UI_LoginBonus_Cell> todayBonusCell;
+    Ref<UI_LoginBonus_Reward> todayRwdCell;
     std::map<int, Ref<UI_LoginBonus_Cell>> cellList_;
     uint8_t count_ = 0;
     uint8_t month_ = 0;
-    bool isDailyUpdate_ = false;
+    bool isDailyUpdate = false;
 };
 LEGIONS_COMPONENT(UI_LoginBonus);
 

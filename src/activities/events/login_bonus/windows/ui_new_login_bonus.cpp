@@ -32,7 +32,7 @@ NewLoginBonusState& bonus() {
     return PlayerState::current().feature<NewLoginBonusState>();
 }
 
-std::string rewardName(const g_new_login_bonus& row) {
+std::string GetItemName(const g_new_login_bonus& row) {
     return StringUtil::ToLocal(RwdUtil::GetName(row.reward_type, row.reward_id));
 }
 
@@ -127,9 +127,9 @@ private:
     void IsshowVIP(bool shown) {
         noVipName_->node().setActive(!shown);
         vipPanel_->setActive(shown);
-        if (!shown) return noVipName_->setPlainText(rewardName(*bonus_));
+        if (!shown) return noVipName_->setPlainText(GetItemName(*bonus_));
         vipNumShow_->setPlainText(StringUtil::ToLocal("ui_vip_level", bonus_->double_vip_level));
-        itemName_->setPlainText(rewardName(*bonus_));
+        itemName_->setPlainText(GetItemName(*bonus_));
     }
 
     Ref<UIText> dayText_, noVipName_, itemName_, vipNumShow_;
@@ -169,8 +169,8 @@ private:
     }
 
     void Init() {
-        todayBonusCell_ = nullptr;
-        todayRwdCell_ = nullptr;
+        todayBonusCell = nullptr;
+        todayRwdCell = nullptr;
         InitCellList();
         InitRwdList();
         UpdateSign();
@@ -187,7 +187,7 @@ private:
             UI_NewLoginBonus_Cell& cell = copyOf(*cellModel_, cellGroup_.get());
             cell.setActive(true);
             cell.Init(day);
-            if (&day->Bouns() == today) todayBonusCell_ = &cell;
+            if (&day->Bouns() == today) todayBonusCell = &cell;
             ++cells;
         }
         for (; cells < kCalendarCells; ++cells) empty_->copy(cellGroup_.get()).setActive(true);
@@ -195,7 +195,7 @@ private:
 
     void InitRwdList() {
         ObjectUtil::Clear(*rwdGroup_, true);
-        if (const g_new_login_bonus* today = bonus().Toda_data()) todayRwdCell_ = &addPanel(*today, true);
+        if (const g_new_login_bonus* today = bonus().Toda_data()) todayRwdCell = &addPanel(*today, true);
         if (const g_new_login_bonus* tomorrow = bonus().Tomorrow_data()) addPanel(*tomorrow, false);
     }
 
@@ -211,8 +211,8 @@ private:
         const bool newGroup = state.nextIsNew() && state.RefreshTimer().isTimeout();
         loginDays_->setPlainText(StringUtil::ToLocal("ui_new_login_bonus_count", newGroup ? 0 : state.Index()));
         button_->ChangeState(state.canBonus() == Can::ok);
-        if (todayBonusCell_) todayBonusCell_->UpdateItem();
-        if (todayRwdCell_) todayRwdCell_->UpdateSign();
+        if (todayBonusCell) todayBonusCell->UpdateItem();
+        if (todayRwdCell) todayRwdCell->UpdateSign();
     }
 
     void SignOnClick() {
@@ -228,8 +228,8 @@ private:
     Ref<UIText> loginDays_;
     Ref<UIComButton> button_;
     Ref<UI_NewLoginBonus_Reward> rwdModel_;
-    Ref<UI_NewLoginBonus_Cell> todayBonusCell_;
-    Ref<UI_NewLoginBonus_Reward> todayRwdCell_;
+    Ref<UI_NewLoginBonus_Cell> todayBonusCell;
+    Ref<UI_NewLoginBonus_Reward> todayRwdCell;
 };
 LEGIONS_COMPONENT(UI_NewLoginBonus);
 

@@ -5,6 +5,7 @@
 
 #include "activities/events/lottery_ring/lottery_ring.h"
 #include "activities/events/luck_round/activity_luck_round.h"
+#include "activities/events/show_reward.h"
 #include "activities/hub/hub_hints.h"
 #include "activities/hub/hub_page.h"
 #include "core/text/color_util.h"
@@ -40,14 +41,6 @@ ActivityLuckRound& round() {
 
 int globalInt(E_g_global_var var) {
     return TableUtil::GetGlobalVarInt(var);
-}
-
-/// The best prizes that the preview lists, in one bundle.
-cs_rewards bestPrizes() {
-    std::vector<cs_rewards> bundles;
-    for (const g_show_rewards* row : g_show_rewards_k.rowsOf(E_g_show_rewards_type::lucky_round))
-        bundles.push_back(RwdUtil::RwdId2CSRwds(row->reward_id));
-    return RwdUtil::CombineCSRewards(bundles);
 }
 
 /// A win of the roster: who, and what in its rarity's colour, with the count unless it is 0.
@@ -158,11 +151,11 @@ private:
 
     /// The callback runs after the answer, whatever it was.
     void requestState(std::function<void()> then) {
-        requesting_ = true;
+        requesting = true;
         lastAsked_ = Time::realNow();
         round().RequestLuckRoundState(whileWaiting([self = keep(this), then = std::move(then)] {
             if (!self) return;
-            self->requesting_ = false;
+            self->requesting = false;
             self->EventRefreshRewardList();
             if (then) then();
         }));
@@ -178,7 +171,7 @@ private:
     void lateUpdate() override {
         const bool stale = !round().IsVaild() || round().NextUpdateTimer().isTimeout();
         if (stale) {
-            if (!requesting_ && round().IsStart() && Time::realNow() - lastAsked_ >= kAskAgainSeconds) requestState({});
+            if (!requesting && round().IsStart() && Time::realNow() - lastAsked_ >= kAskAgainSeconds) requestState({});
             return;
         }
         if (const auto& end = round().EndTimer()) remainTime_->setText(end->remainDayStr());
@@ -245,7 +238,7 @@ private:
     }
 
     void OnButtonPreviewBestItem() {
-        RewardBoxParam box(bestPrizes(), RewardBoxState::Close);
+        RewardBoxParam box(show_reward(E_g_show_rewards_type::lucky_round), RewardBoxState::Close);
         box.btnName = "ui_com_btn_yes";
         box.Title = "ui_luckround_bestitem";
         UIWindowMgr::open("UI_Reward_Box", std::move(box));
@@ -259,7 +252,7 @@ private:
     Ref<Node> freeText_, rollHint_;
     int rwdCount_ = 0;
     bool isFree_ = false;
-    bool requesting_ = false;
+    bool requesting = false;
     double lastAsked_ = -kAskAgainSeconds;
     std::shared_ptr<HintSystem> hint_;
     Owner hintListening_;

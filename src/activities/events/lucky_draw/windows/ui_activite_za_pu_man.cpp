@@ -172,30 +172,30 @@ private:
             needResType_->setSprite(resourceIcon(price->need_res_type));
             consume_->setText(std::to_string(price->need_res_cnt));
         }
-        prizes_ = draws().rwds();
-        stableSort(prizes_, [](const cs_activity_luckyDraw_rwd& a, const cs_activity_luckyDraw_rwd& b) {
+        luckyDraw_rwd_list = draws().rwds();
+        stableSort(luckyDraw_rwd_list, [](const cs_activity_luckyDraw_rwd& a, const cs_activity_luckyDraw_rwd& b) {
             return a.res_cnt < b.res_cnt;
         });
-        for (size_t k = 0; k < prizes_.size(); ++k) {
+        for (size_t k = 0; k < luckyDraw_rwd_list.size(); ++k) {
             if (k == rewardCells_.size()) rewardCells_.emplace_back(&copyOf(*rewardCell_, rewardShow_.get()));
             rewardCells_[k]->setActive(true);
-            rewardCells_[k]->Init(prizes_[k]);
+            rewardCells_[k]->Init(luckyDraw_rwd_list[k]);
         }
-        for (size_t k = prizes_.size(); k < rewardCells_.size(); ++k) rewardCells_[k]->setActive(false);
+        for (size_t k = luckyDraw_rwd_list.size(); k < rewardCells_.size(); ++k) rewardCells_[k]->setActive(false);
         InitPigs();
     }
 
     void InitPigs() {
-        for (const auto& pig : pigs_) pig->setActive(false);
-        for (size_t k = 0; k < prizes_.size(); ++k) {
-            if (k == pigs_.size()) {
+        for (const auto& pig : puManList_) pig->setActive(false);
+        for (size_t k = 0; k < luckyDraw_rwd_list.size(); ++k) {
+            if (k == puManList_.size()) {
                 UI_ZaPuMan_PuMan& pig = copyOf(*pigTemplate_, pigList_.get());
                 pig.node().setName("pig_" + std::to_string(k));
                 pig.setPage(*this);
-                pigs_.emplace_back(&pig);
+                puManList_.emplace_back(&pig);
             }
-            pigs_[k]->setActive(true);
-            pigs_[k]->ShowReward(nullptr, false);
+            puManList_[k]->setActive(true);
+            puManList_[k]->ShowReward(nullptr, false);
         }
     }
 
@@ -209,7 +209,7 @@ private:
         std::vector<cs_activity_luckyDraw_rwd> rest = shuffled(rewards);
         std::erase_if(rest, [&](const cs_activity_luckyDraw_rwd& prize) { return prize.id == won.id; });
         size_t next = 0;
-        for (const auto& pig : pigs_) {
+        for (const auto& pig : puManList_) {
             if (pig == picked || !pig->node().activeSelf()) continue;
             if (next < rest.size()) pig->ShowReward(&rest[next++], true);
         }
@@ -229,9 +229,9 @@ private:
     Ref<UI_ZaPuMan_Reward> rewardCell_;
     Ref<Node> rewardShow_, pigList_, mask_;
     Ref<UI_ZaPuMan_PuMan> pigTemplate_;
-    std::vector<cs_activity_luckyDraw_rwd> prizes_;
+    std::vector<cs_activity_luckyDraw_rwd> luckyDraw_rwd_list;
     std::vector<Ref<UI_ZaPuMan_Reward>> rewardCells_;
-    std::vector<Ref<UI_ZaPuMan_PuMan>> pigs_;
+    std::vector<Ref<UI_ZaPuMan_PuMan>> puManList_;
 };
 LEGIONS_COMPONENT(UI_Activite_ZaPuMan);
 

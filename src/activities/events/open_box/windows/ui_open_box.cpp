@@ -4,6 +4,7 @@
 #include "activities/events/open_box/open_box_texts.h"
 #include "activities/events/open_box/open_pay_box_state.h"
 #include "activities/events/open_box/windows/open_box_info_list_data.h"
+#include "activities/events/show_reward.h"
 #include "activities/hub/hub_page.h"
 #include "core/text/string_util.h"
 #include "engine/text/markup.h"
@@ -117,9 +118,8 @@ private:
 
     /// What a chest can give, without counts.
     void showPrizes() {
-        const g_show_rewards* shown = g_show_rewards_k.find(E_g_show_rewards_type::open_pay_box, uint8_t{1});
-        if (!shown) return;
-        for (const ListingRwd& prize : RwdUtil::ToListingRwd(RwdUtil::RwdId2CSRwds(shown->reward_id), true, true)) {
+        for (const ListingRwd& prize :
+             RwdUtil::ToListingRwd(show_reward(E_g_show_rewards_type::open_pay_box), true, true)) {
             UIItem& cell = copyOf(*item_, items_.get());
             cell.setActive(true);
             cell.InitByReward(prize.RwdType, prize.TemplateId);
@@ -134,7 +134,7 @@ private:
 
     void rebuildLucklist(const std::vector<cs_open_pay_box_msg>& messages) {
         ObjectUtil::Clear(*luckList_, true);
-        lucklist_.clear();
+        lucklist.clear();
         for (const auto& message : messages) addRow(message);
         updateTf();
     }
@@ -148,12 +148,12 @@ private:
         UI_OpenBoxLuck& row = copyOf(*luck_, luckList_.get());
         row.setActive(true);
         row.init(message);
-        lucklist_.emplace_back(&row);
+        lucklist.emplace_back(&row);
     }
 
     /// Past a view's worth of rows the list moves up, so that the newest openings show at its foot.
     void updateTf() {
-        const size_t rows = lucklist_.size();
+        const size_t rows = lucklist.size();
         if (rows <= kRowsInView) return;
         const auto beyond = static_cast<float>(rows - kRowsInView);
         UiRect::of(*luckList_).setAnchoredPosition({0, (CellHeight + Spacing) * beyond + 0.2f});
@@ -221,7 +221,7 @@ private:
     Ref<UI_ComRes> load1_, load2_;
     Ref<UI_OpenBoxLuck> luck_;
     Ref<UI_OpenboxEvent> effect_;
-    std::vector<Ref<UI_OpenBoxLuck>> lucklist_;
+    std::vector<Ref<UI_OpenBoxLuck>> lucklist;
 };
 LEGIONS_COMPONENT(UI_OpenBox);
 
