@@ -1,4 +1,5 @@
 #include "core/config/client_settings.h"
+#include "flow/flow_hooks.h"
 #include "platform/sharing/share_mgr.h"
 #include "support/game/random_taps.h"
 #include "tests/support/game/gallery.h"
@@ -42,6 +43,8 @@ void roleCreation(Gallery& g) {
 }
 
 void sharing(Gallery& g) {
+    // Today's activities would pop up over the town, and over the previews.
+    const auto noReminder = FlowHooks::isTodayHint.fill([] { return true; });
     g.launch("login");
     reachLoginPanel(g);
     pressLogin(g);

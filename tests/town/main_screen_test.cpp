@@ -25,11 +25,17 @@
 #include "town/marquee/world_message_text.h"
 #include "town/room/room.h"
 #include "town/town_hooks.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/hints/hint_mgr.h"
 #include "ui/hints/hint_system.h"
 
 namespace legions {
 namespace {
+
+bool todayActivityShown() {
+    const Ref<Node> popup = UIDlgMgr::TodayActivity();
+    return popup && popup->activeSelf();
+}
 
 class MainScreen : public Journey {
 protected:
@@ -52,7 +58,8 @@ TEST_F(MainScreen, EveryFunctionButtonOpensSomething) {
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         tap("UI_Buttons/" + name);
-        waitUntil([] { return UIWindowMgr::inst()->getTopWindow() || !Room::inst(); });
+        // Today's activities show as a popup of the dialogs rather than a window.
+        waitUntil([] { return UIWindowMgr::inst()->getTopWindow() || !Room::inst() || todayActivityShown(); });
         settle();
         pressBack();
         settle();

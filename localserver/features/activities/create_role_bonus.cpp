@@ -32,6 +32,8 @@ cs_rewards takeTheBox(Player& player) {
 
 const Feature createRoleBonus("create-role bonus", [](Feature& feature) {
     feature.seed(giveTheFirstBox);
+    // The veteran took every box long ago.
+    feature.seedVeteran([](Player& player) { player.state.create_role_bonus = {}; });
     feature.serve<cs_request_type::get_create_role_bonus>(takeTheBox);
 });
 

@@ -7,6 +7,7 @@ namespace {
 
 /// The first box, still shut, over the town; then its window.
 void showTheBox(Gallery& g) {
+    g.server.player().state.create_role_bonus = {.bonus_id = 1, .timer = g.server.player().timer(600)};
     g.logIn();
     g.settle();
     g.tap("UI_CreateRoleBonus/Panel");
@@ -16,7 +17,7 @@ void showTheBox(Gallery& g) {
 
 /// The box whose time is up, on the main screen.
 void showTheOpenBox(Gallery& g) {
-    g.server.player().state.create_role_bonus.timer = {};
+    g.server.player().state.create_role_bonus = {.bonus_id = 1, .timer = {}};
     g.logIn();
     g.settle();
     g.picture();

@@ -11,8 +11,12 @@ namespace {
 
 class CreateRoleBonusJourney : public Journey {
 protected:
+    /// The veteran has taken every box: he is given the first again, its timer just started.
     void SetUp() override {
         startManager();
+        localserver::Player& held = server.player();
+        held.state.create_role_bonus = {.bonus_id = 1,
+                                        .timer = held.timer(g_createRoleBonus_k.at(uint8_t{1}).durction * 60u)};
         logIn();
         settle();
     }

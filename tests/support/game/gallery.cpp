@@ -80,6 +80,7 @@ void Gallery::logIn(const std::string& account) {
         UIDlgMgr::HideMessageBoxWithIgnore();
         UIDlgMgr::hideMessage();
         UIDlgMgr::hideLoading();
+        UIDlgMgr::HideTodayActivity();
         UIWindowMgr::hideTips();
         UIWindowMgr::closeAll();
         return settle();
