@@ -1,0 +1,133 @@
+// The wishing tree's state against the local server: the slots' chances and the wish's price from the design data,
+// the free wish, the checks before a wish and before a hero goes in, a wish answered with its record, and the capped
+// lists.
+#include "activities/events/wishing_tree/activity_wishing_tree_state.h"
+#include "heroes/collections/hero_roster.h"
+#include "heroes/model/hero_state.h"
+#include "localserver/world/player.h"
+#include "support/game/activity_journey.h"
+#include "tables/rows.h"
+
+namespace legions {
+namespace {
+
+using Can = ActivityWishingTreeState::canWishing;
+using CanAdd = ActivityWishingTreeState::canAddHero;
+
+class WishingTree : public ActivityJourney<> {
+protected:
+    void SetUp() override {
+        startManager();
+        runAlone(E_g_activity_type::wishing_tree);
+    }
+
+    ActivityWishingTreeState& tree() { return player().feature<ActivityWishingTreeState>(); }
+    localserver::Player& held() { return server.player(); }
+
+    /// The free wish of the period taken already.
+    void freeWishTaken() {
+        held().state.activity_wishing_tree.freeTimesIsGet = true;
+        held().state.activity_wishing_tree.refTime = {.ts = held().now(), .dur = 86400};
+    }
+
+    /// Heroes of the veteran with distinct ids, as many as asked for.
+    std::vector<HeroPtr> distinctHeroes(size_t count, std::optional<uint8_t> rarity = {}) {
+        std::vector<HeroPtr> heroes;
+        std::set<uint16_t> ids;
+        for (const auto& hero : player().feature<HeroRoster>().heroStates().Values()) {
+            if (heroes.size() == count) break;
+            if (rarity && hero->rarity() != *rarity) continue;
+            if (ids.insert(hero->hero_id()).second) heroes.push_back(hero);
+        }
+        return heroes;
+    }
+
+    void fillHeroSlots(const std::vector<HeroPtr>& heroes) {
+        uint8_t slot = 1;
+        for (const HeroPtr& hero : heroes) tree().AddHero(slot++, hero);
+    }
+};
+
+// Fixed slots weigh 200 against four empty hero slots of 100 and three fixed slots counted in: 200 / 1000 each.
+TEST_F(WishingTree, WithEmptyHeroSlotsOnlyTheFixedOnesHaveAChanceAndSetThePrice) {
+    freeWishTaken();
+    logIn();
+    for (const auto& [index, slot] : tree().indexDict())
+        EXPECT_FLOAT_EQ(slot->probability(), slot->indexTypeIsBaice() ? 0.2f : 0.0f) << int(index);
+    // 0.2 × (100 + 200 + 300), at the price factor of 1.5.
+    EXPECT_EQ(tree().getResNum(), 180u);
+    EXPECT_EQ(tree().getContinuityResNum(), 1800u);
+}
+
+TEST_F(WishingTree, WhileTheFreeWishIsDueAWishCostsNothingButTenStillCostTheirPrice) {
+    held().state.diamond = 0;
+    logIn();
+    ASSERT_TRUE(tree().IsFree());
+    EXPECT_EQ(tree().getResNum(), 0u);
+    EXPECT_EQ(tree().IsCanWishing(), Can::HeroNotEnough) << "past the price, to the heroes";
+    EXPECT_EQ(tree().IsCanContinuityWishing(), Can::ResNotEnough);
+}
+
+TEST_F(WishingTree, AShortPriceIsToldBeforeAnEndedRun) {
+    freeWishTaken();
+    held().state.diamond = 0;
+    localserver::closeActivity(server.world(), E_g_activity_type::wishing_tree);
+    logIn();
+    EXPECT_EQ(tree().IsCanWishing(), Can::ResNotEnough) << "the price is told before the run";
+}
+
+TEST_F(WishingTree, AHeroTwiceIsRefusedAndThreeHeroesAreNotEnough) {
+    logIn();
+    const std::vector<HeroPtr> heroes = distinctHeroes(4);
+    ASSERT_EQ(heroes.size(), 4u);
+    fillHeroSlots({heroes[0], heroes[1], heroes[2]});
+    EXPECT_EQ(tree().IsCanWishing(), Can::HeroNotEnough);
+    EXPECT_EQ(tree().IsCanAddHero(4, heroes[0]), CanAdd::HeroRepeat);
+    EXPECT_EQ(tree().IsCanAddHero(1, heroes[0]), CanAdd::OK) << "back into its own slot";
+    EXPECT_EQ(tree().IsCanAddHero(4, heroes[3]), CanAdd::OK);
+}
+
+// The weight of a hero slot follows the hero in it, whatever it held before.
+TEST_F(WishingTree, AHeroOfAnotherRarityTakesTheBaseWeight) {
+    logIn();
+    const std::vector<HeroPtr> gold = distinctHeroes(1, 5);
+    const std::vector<HeroPtr> green = distinctHeroes(1, 2);
+    ASSERT_FALSE(gold.empty());
+    ASSERT_FALSE(green.empty());
+    tree().AddHero(1, gold[0]);
+    EXPECT_EQ(tree().indexDict().at(1)->heroWeight(), 60u);
+    tree().AddHero(1, green[0]);
+    EXPECT_EQ(tree().indexDict().at(1)->heroWeight(), 100u);
+}
+
+TEST_F(WishingTree, AWishPaysOneSlotAndTheRecordFollows) {
+    logIn();
+    fillHeroSlots(distinctHeroes(4));
+    ASSERT_EQ(tree().IsCanWishing(), Can::OK);
+    std::optional<cs_activity_wishing_tree_reward> won;
+    tree().Wishing([&](cs_error error, const cs_activity_wishing_tree_reward& reward) {
+        EXPECT_EQ(error, cs_error::ok);
+        won = reward;
+    });
+    waitUntil([&] { return won.has_value(); }, "the wish");
+    settle();
+    EXPECT_TRUE(tree().indexDict().contains(won->index));
+    ASSERT_EQ(tree().wishingRecord().size(), 1u);
+    EXPECT_FALSE(tree().IsFree()) << "the free wish has been taken";
+}
+
+TEST_F(WishingTree, TheListsKeepTheLatestAndEmptyOnceTheRunHasEnded) {
+    g_global_var_k.put({.id = idOf(E_g_global_var::wishing_tree_rank_number), .val_int = 3});
+    for (int n = 0; n < 5; ++n) held().state.activity_wishing_tree.wishing_tree_rank.push_back({"Bot", 121, 1, 1});
+    logIn();
+    held().push<cs_s_push_type::wishing_tree_update_runk>({"Aldric", 121, 1, 1});
+    settle();
+    ASSERT_EQ(tree().luckRank().size(), 5u) << "one removed for one added";
+    EXPECT_EQ(tree().luckRank().back().PlayerName, "Aldric");
+    localserver::closeActivity(server.world(), E_g_activity_type::wishing_tree);
+    settle();
+    EXPECT_TRUE(tree().luckRank().empty());
+}
+
+}  // namespace
+}  // namespace legions
