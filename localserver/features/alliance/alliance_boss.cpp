@@ -186,7 +186,15 @@ void setOpenTime(Player& player, const cs_alliance_boss_open_time& time) {
     pushToMembers<Push::updata_alliance_boss_open_time>(player.world(), alliance, held);
 }
 
+/// A player who logs in again while in a team finds it in his snapshot.
+void carryTeam(Player& player) {
+    ServerAlliance* alliance = allianceOf(player);
+    cs_alliance_boss_team* team = alliance ? bossTeamOf(bossesOf(*alliance), player.id()) : nullptr;
+    player.state.alliance_boss_team = team ? *team : cs_alliance_boss_team{};
+}
+
 const Feature bosses("alliance bosses", [](Feature& feature) {
+    feature.beforeLogin(carryTeam);
     feature.serve<Request::alliance_boss_team_list>(listTeams);
     feature.serve<Request::alliance_boss_team_create>(createTeam);
     feature.serve<Request::alliance_boss_team_join>(joinTeam);

@@ -134,6 +134,7 @@ TEST_F(BossLootJourney, TheWorldsAuctionNeedsNoAllianceButItsAllianceTabDoes) {
     FuncUtil::OpenWindowByFunctionType(E_g_function::worldAuction);
     waitFor("UI_AllianceAuction");
     settle();
+    EXPECT_TRUE(showsText("World Auction")) << "the title is the tab's function";
     EXPECT_FALSE(isShown("m_LockWorldBtn"));
     EXPECT_EQ(shownLots().size(), 6u) << "a page of the world's lots";
     EXPECT_TRUE(isShown("m_BtnNext"));
@@ -207,6 +208,14 @@ TEST_F(BossLootJourney, TheBidsAmountStaysBetweenAStepAboveTheHighestAndTheBuyOu
     dismissLoot();
     EXPECT_EQ(server.requests<cs_request_type::alliance_boss_auction_buy>().back().buy_type, BuyType::fix);
     EXPECT_FALSE(isShown("UI_AllianceAuction_Bid")) << "the dialog goes with its stale lot";
+}
+
+TEST_F(BossLootJourney, ALostAnswerToABuyOutLowersTheWaitingScreen) {
+    putUpLoot();
+    logIn();
+    openAllianceAuction();
+    tapWithTheAnswerLost("lot_" + std::to_string(firstLot()) + "/m_PriceBtn",
+                         cs_request_type::alliance_boss_auction_buy);
 }
 
 TEST_F(BossLootJourney, TheChecksOfABuy) {

@@ -68,11 +68,15 @@ TEST_F(AllianceBossStateJourney, TheTeamComesAndGoesByPushesAndTheBossSideStays)
 }
 
 TEST_F(AllianceBossStateJourney, ATeamOfTheSnapshotIsHeldFromLogin) {
-    server.player().state.alliance_boss_team = teamLedBy(server.player().id());
+    serverBosses().teams.push_back(teamLedBy(server.player().id()));
     logIn();
     ASSERT_TRUE(boss().inTeam());
     EXPECT_EQ(boss().team()->teamId(), 9u);
     EXPECT_TRUE(boss().isCaptain());
+
+    serverBosses().teams.clear();
+    reconnect();
+    EXPECT_FALSE(boss().inTeam()) << "a team that has gone is not in the next snapshot";
 }
 
 TEST_F(AllianceBossStateJourney, AMemberFightsUntilHeHasStarsOrHasDroppedOut) {

@@ -122,6 +122,39 @@ TEST_F(BossWindowsJourney, AMemberWhoJoinsReadiesAndSeesTheCaptainDissolve) {
     EXPECT_NE(captain, server.player().id());
 }
 
+TEST_F(BossWindowsJourney, TheTownsTaskAreaCallsToTheOpeningWhileItRuns) {
+    logInDuringTheOpening();
+    waitForText("Alliance Bosses");
+    tapText("Alliance Bosses");
+    waitFor("UI_AllianceBoss");
+    closeWindow();
+    server.world().advance(3600);
+    reconnect();
+    wait(2);
+    EXPECT_FALSE(showsText("Alliance Bosses")) << "the opening is over";
+}
+
+TEST_F(BossWindowsJourney, ALostAnswerLowersTheWaitingScreen) {
+    logInDuringTheOpening();
+    openBosses();
+    tapWithTheAnswerLost("boss_1/m_Card", cs_request_type::alliance_boss_team_list);
+    EXPECT_FALSE(isShown("UI_AllianceBossTeamList"));
+}
+
+TEST_F(BossWindowsJourney, ACaptainWhoLogsInAgainFindsHisTeam) {
+    logInDuringTheOpening();
+    ASSERT_EQ(localserver::bossTeamOf(serverBosses(), server.player().id()), nullptr);
+    boss().teamCreate(1, [](auto) {}, [](cs_error) {});
+    settle();
+    ASSERT_TRUE(boss().inTeam());
+    reconnect();
+    ASSERT_TRUE(boss().inTeam()) << "the snapshot carries the team";
+    FuncUtil::OpenWindowByFunctionType(E_g_function::alliance_boss);
+    waitFor("UI_AllianceBossTeam");
+    settle();
+    EXPECT_EQ(textOf("m_StartText"), "Start");
+}
+
 TEST_F(BossWindowsJourney, AReadyMemberWhoClosesIsAskedToWithdraw) {
     logInDuringTheOpening();
     openBosses();

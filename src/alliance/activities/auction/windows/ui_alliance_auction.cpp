@@ -23,6 +23,7 @@
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
+#include "ui/windows/ui_window.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
@@ -112,7 +113,7 @@ public:
     }
 
     void setCallback(std::function<void(int)> chosen) { cb_ = std::move(chosen); }
-    int chosen() const { return current_ ? current_->value() : 0; }
+    int chosen() const { return m_current ? m_current->value() : 0; }
     void Close() {
         box_->setActive(false);
         filterBlock_->setActive(false);
@@ -135,7 +136,7 @@ protected:
 
 private:
     void choose(AuctionChoiceCell& cell) {
-        current_ = &cell;
+        m_current = &cell;
         selectName_->setText(cell.text());
         Close();
         for (const Ref<AuctionChoiceCell>& each : cells_) each->mark(each.get() == &cell);
@@ -153,7 +154,7 @@ private:
     }
 
     Ref<AuctionChoice> other_;
-    Ref<AuctionChoiceCell> current_, cell_;
+    Ref<AuctionChoiceCell> m_current, cell_;
     Ref<UIText> selectName_;
     Ref<Node> grid_, box_, filterBlock_;
     std::vector<Ref<AuctionChoiceCell>> cells_;
@@ -196,9 +197,9 @@ public:
         f.field("m_BidImage", bidImage_);
         f.field("m_BidText", bidText_);
         f.field("m_Item", item_);
-        f.field("m_currentRes", currentRes_);
+        f.field("m_currentRes", currentRes);
         f.field("m_currentResPaarent", currentResParent_);
-        f.field("m_priceRes", priceRes_);
+        f.field("m_priceRes", priceRes);
         f.field("m_ItemNameText", itemName_);
         f.field("m_timerText", timerText_);
         f.field("m_TimerBar", timerBar_);
@@ -214,8 +215,8 @@ public:
         node().setName("lot_" + std::to_string(g_->id()));
         item_->InitByReward(g_->rewardType(), g_->rewardId(), g_->rewardNum());
         itemName_->setText(RwdUtil::GetName(g_->rewardType(), g_->rewardId()));
-        currentRes_->InitByRes(E_g_res_type::diamond_real, g_->bidPrice());
-        priceRes_->InitByRes(E_g_res_type::diamond_real, g_->fixPrice());
+        currentRes->InitByRes(E_g_res_type::diamond_real, g_->bidPrice());
+        priceRes->InitByRes(E_g_res_type::diamond_real, g_->fixPrice());
         timerText_->setText(g_->timer().remainStr());
         const bool mine = g_->isMineBidMax();
         bidImage_->setSprite(Sprite::named(mine ? buttonDark_ : buttonBright_));
@@ -273,7 +274,7 @@ private:
     Ref<Image> bidImage_;
     Ref<UIText> bidText_, itemName_, timerText_;
     Ref<UIItem> item_;
-    Ref<UI_ComRes> currentRes_, priceRes_;
+    Ref<UI_ComRes> currentRes, priceRes;
     Goods g_;
     std::function<void()> refreshAction_;
     std::function<void(UI_AllianceAuction_Cell&)> removeAction_;
@@ -342,6 +343,7 @@ private:
     void showTab(const UI_AllianceAuctionData& data) {
         data_ = data;
         func_ = data.t == Type::world ? E_g_function::world_auction : E_g_function::alliance_auction;
+        if (const Ref<UI_FullScreenWindow> window = node().find<UI_FullScreenWindow>()) window->SetTitle(func_);
         localMark_->setActive(data.t == Type::alliance);
         worldMark_->setActive(data.t == Type::world);
         rebuild();

@@ -3,7 +3,10 @@
 #include "alliance/activities/boss/boss_words.h"
 #include "alliance/activities/boss/windows/boss_team_window.h"
 #include "alliance/economy/economy_routes.h"
+#include "alliance/state/alliance_home.h"
+#include "player/functions/func_util.h"
 #include "social/social_hooks.h"
+#include "town/main_screen/task_tips.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/windows/ui_window_mgr.h"
 
@@ -20,9 +23,19 @@ void openBosses() {
 }
 const AllianceRoute route(E_g_function::alliance_boss, &openBosses);
 
+/// While an opening of the alliance runs; after the world boss's and the siege's shortcuts.
+constexpr int kAfterTheSiege = 40;
+const TaskTip bossTip(
+    kAfterTheSiege, E_g_function::alliance_boss,
+    [](const PlayerState& player) { return player.feature<AllianceBossState>().is_open(); },
+    [] {
+        if (!allianceOf(PlayerState::current())) return UIDlgMgr::showMessage("ui_failTips_allianceboss_noalliance");
+        FuncUtil::OpenWindowByFunctionType(E_g_function::alliance_boss);
+    });
+
 void joinLinkedTeam(uint32_t teamId) {
     bossState().teamJoin(
-        teamId, whileWaiting([](AllianceBossState::E_CanTeamJoin check) { tell(Refusal(teamJoinWords, check)); }),
+        teamId, [](AllianceBossState::E_CanTeamJoin check) { tell(Refusal(teamJoinWords, check)); },
         whileWaiting([](cs_error error) {
             if (succeeded(error)) UIWindowMgr::open("UI_AllianceBossTeam");
         }));

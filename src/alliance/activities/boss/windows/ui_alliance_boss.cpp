@@ -231,7 +231,7 @@ void UI_AllianceBoss_Cell::OnClick() {
     if (bossState().inTeam()) return UIWindowMgr::open("UI_AllianceBossTeam");
     const g_alliance_boss_type* row = t_;
     bossState().teamList(
-        row->id, whileWaiting([](AllianceBossState::E_CanTeamList check) { tell(Refusal(bossListWords, check)); }),
+        row->id, [](AllianceBossState::E_CanTeamList check) { tell(Refusal(bossListWords, check)); },
         whileWaiting([](cs_error error) { succeeded(error); }),
         whileWaiting([row](const cs_alliance_boss_team_list& list) {
             UI_AllianceBossTeamListData data;

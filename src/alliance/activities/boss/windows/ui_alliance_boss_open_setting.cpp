@@ -80,17 +80,17 @@ public:
 
 private:
     void onCreate() override {
-        for (int hour = 0; hour < kHours; ++hour) OneHourArray_.push_back(toString(static_cast<uint8_t>(hour)));
+        for (int hour = 0; hour < kHours; ++hour) OneHourArray.push_back(toString(static_cast<uint8_t>(hour)));
         for (int minute = 0; minute < kMinutes; ++minute)
-            OneMinuteArray_.push_back(toString(static_cast<uint8_t>(minute)));
-        TwoHourArray_ = OneHourArray_;
-        TwoMinuteArray_ = OneMinuteArray_;
+            OneMinuteArray.push_back(toString(static_cast<uint8_t>(minute)));
+        TwoHourArray = OneHourArray;
+        TwoMinuteArray = OneMinuteArray;
         if (const auto alliance = allianceOf(ps())) {
             const cs_alliance_boss_open_time_state& time = alliance->bossOpenTime;
-            InitStartIndex(OneHourArray_, toString(time.time_hour1));
-            InitStartIndex(OneMinuteArray_, toString(time.time_minute1));
-            InitStartIndex(TwoHourArray_, toString(time.time_hour2));
-            InitStartIndex(TwoMinuteArray_, toString(time.time_minute2));
+            InitStartIndex(OneHourArray, toString(time.time_hour1));
+            InitStartIndex(OneMinuteArray, toString(time.time_minute1));
+            InitStartIndex(TwoHourArray, toString(time.time_hour2));
+            InitStartIndex(TwoMinuteArray, toString(time.time_minute2));
         }
         for (EndlessWheel* wheel : wheels()) Info_[wheel] = "";
     }
@@ -107,10 +107,10 @@ private:
     }
 
     const std::vector<std::string>& HourArray(const EndlessWheel& wheel) const {
-        return &wheel == &*oneWheelHour_ ? OneHourArray_ : TwoHourArray_;
+        return &wheel == &*oneWheelHour_ ? OneHourArray : TwoHourArray;
     }
     const std::vector<std::string>& MinuteArray(const EndlessWheel& wheel) const {
-        return &wheel == &*oneWheelMinute_ ? OneMinuteArray_ : TwoMinuteArray_;
+        return &wheel == &*oneWheelMinute_ ? OneMinuteArray : TwoMinuteArray;
     }
     const std::vector<std::string>& listOf(const EndlessWheel& wheel) const {
         const bool hours = &wheel == &*oneWheelHour_ || &wheel == &*twoWheelHour_;
@@ -163,7 +163,7 @@ private:
     void OnButtonEsc() { UIWindowMgr::close(); }
 
     Ref<EndlessWheel> oneWheelHour_, oneWheelMinute_, twoWheelHour_, twoWheelMinute_;
-    std::vector<std::string> OneHourArray_, OneMinuteArray_, TwoHourArray_, TwoMinuteArray_;
+    std::vector<std::string> OneHourArray, OneMinuteArray, TwoHourArray, TwoMinuteArray;
     std::map<const EndlessWheel*, std::string> Info_;
 };
 LEGIONS_COMPONENT(UI_AllianceBossOpenSetting);

@@ -103,10 +103,9 @@ private:
 
     void OnButtonKickTeam() {
         if (!p_ || showsCaptain_) return;
-        bossState().teamKick(p_->player.id, whileWaiting([](AllianceBossState::E_CanTeamKick check) {
-                                 tell(Refusal(teamKickWords, check));
-                             }),
-                             whileWaiting(tellFailure));
+        bossState().teamKick(
+            p_->player.id, [](AllianceBossState::E_CanTeamKick check) { tell(Refusal(teamKickWords, check)); },
+            whileWaiting(tellFailure));
     }
 
     Ref<Node> node_;
@@ -155,12 +154,13 @@ private:
     void onCreate() override {
         calltoarmText_->node().setActive(false);
         calltoarmImage_->setColor(kWhite);
-        m_PreparePlayer_.push_back(player_);
-        for (size_t i = 1; i < kPlaces; ++i) m_PreparePlayer_.emplace_back(&addCell(*parent_, *player_));
-        for (size_t i = 0; i < kPlaces; ++i) m_PreparePlayer_[i]->node().setName("member_" + std::to_string(i));
+        m_PreparePlayer.push_back(player_);
+        for (size_t i = 1; i < kPlaces; ++i) m_PreparePlayer.emplace_back(&addCell(*parent_, *player_));
+        for (size_t i = 0; i < kPlaces; ++i) m_PreparePlayer[i]->node().setName("member_" + std::to_string(i));
         star_->setActive(false);
         if (team() && team()->typeStat())
-            for (uint8_t i = 0; i < team()->typeStat()->win_need_star; ++i) addCell(*starParent_, *star_);
+            for (uint8_t i = 0; i < team()->typeStat()->win_need_star; ++i)
+                m_stars.emplace_back(&addCell(*starParent_, *star_));
     }
 
     void OnButtonStartBattle();
@@ -171,14 +171,16 @@ private:
 
     Ref<UI_PowerShow> power_;
     Ref<UI_AllianceBossTeam_Player_Prepare> player_;
-    std::vector<Ref<UI_AllianceBossTeam_Player_Prepare>> m_PreparePlayer_;
+    std::vector<Ref<UI_AllianceBossTeam_Player_Prepare>> m_PreparePlayer;
     Ref<Node> parent_, starParent_, star_;
+    /// The stars that the boss needs to fall.
+    std::vector<Ref<Node>> m_stars;
     Ref<UIText> dissolveText_, startText_, needMemberText_, calltoarmText_;
     Ref<Image> startImage_, calltoarmImage_;
     std::string startOk_ = "button_gold", startError_ = "button_dark";
     std::optional<cs_alliance_boss_team_member> self_;
     Ref<UI_AllianceBossTeam> ab_;
-    int calltoarmTimer_ = 0;
+    int calltoarmTimer = 0;
 };
 LEGIONS_COMPONENT(UI_AllianceBossTeam_Prepare);
 
@@ -209,13 +211,13 @@ public:
         name_->setPlainText(p_->player.name);
         level_->setText(std::to_string(p_->player.level));
         power_->Initialize(p_->player.power, UI_PowerShow::DescType::PowerBrief);
-        for (const Ref<Image>& star : m_Stars_) star->setSprite(Sprite::named(starOff_));
+        for (const Ref<Image>& star : m_Stars) star->setSprite(Sprite::named(starOff_));
         if (p_->battle_status == BattleStatus::offline) return offline_->setActive(true);
         if (p_->battle_status == BattleStatus::timeout) return timeout_->setActive(true);
         if (AllianceBossTeam::inBattle(*p_)) return inBattle_->setActive(true);
         starParent_->setActive(true);
         for (size_t i = 0; i < std::min<size_t>(p_->star, kMemberStars); ++i)
-            m_Stars_[i]->setSprite(Sprite::named(starOn_));
+            m_Stars[i]->setSprite(Sprite::named(starOn_));
     }
 
 private:
@@ -223,19 +225,18 @@ private:
         star_->node().setActive(true);
         // A copied cell brings the stars of the one it was copied from.
         while (starParent_->childCount() < static_cast<int>(kMemberStars)) addCell(*starParent_, *star_);
-        for (Node* star : starParent_->children()) m_Stars_.push_back(star->find<Image>());
+        for (Node* star : starParent_->children()) m_Stars.push_back(star->find<Image>());
         writeInBattle();
         Init(nullptr);
     }
 
     /// The words stand one letter a label, so that each can move on its own.
     void writeInBattle() {
-        std::vector<Ref<UIText>> labels;
         for (Node* child : inBattle_->children())
-            if (const Ref<UIText> label = child->find<UIText>()) labels.push_back(label);
+            if (const Ref<UIText> label = child->find<UIText>()) m_BattleTexts.push_back(label);
         const std::u32string letters = toUtf32(Localization::findLocText("ui_allianceBossTeam_playerInBattle"));
-        for (size_t i = 0; i < labels.size(); ++i)
-            labels[i]->setPlainText(i < letters.size() ? toUtf8(letters.substr(i, 1)) : std::string());
+        for (size_t i = 0; i < m_BattleTexts.size(); ++i)
+            m_BattleTexts[i]->setPlainText(i < letters.size() ? toUtf8(letters.substr(i, 1)) : std::string());
     }
 
     Ref<Node> node_, starParent_, offline_, timeout_, inBattle_;
@@ -243,7 +244,9 @@ private:
     Ref<UIText> name_, level_;
     Ref<UI_PowerShow> power_;
     Ref<Image> star_;
-    std::vector<Ref<Image>> m_Stars_;
+    std::vector<Ref<Image>> m_Stars;
+    /// One letter of the fighting mark each.
+    std::vector<Ref<UIText>> m_BattleTexts;
     std::string starOn_ = "star_on", starOff_ = "star_off";
     std::optional<cs_alliance_boss_team_member> p_;
 };
@@ -276,9 +279,9 @@ public:
         const AllianceBossTeam* held = team();
         if (!held) return;
         const auto& members = held->members();
-        for (size_t i = 0; i < kPlaces; ++i) m_Players_[i]->Init(i < members.size() ? &members[i] : nullptr);
+        for (size_t i = 0; i < kPlaces; ++i) m_Players[i]->Init(i < members.size() ? &members[i] : nullptr);
         const uint32_t stars = currentStar();
-        for (size_t i = 0; i < kTeamStars; ++i) m_Stars_[i]->setSprite(Sprite::named(i < stars ? starOn_ : starOff_));
+        for (size_t i = 0; i < kTeamStars; ++i) m_Stars[i]->setSprite(Sprite::named(i < stars ? starOn_ : starOff_));
         const bool final = held->status() == Status::final;
         const bool won = held->typeStat() && stars >= held->typeStat()->win_need_star;
         rewardsButton_->setActive(final && won);
@@ -296,11 +299,11 @@ private:
     void onCreate() override {
         for (Ref<Node> node : {resultStart_, resultWin_, resultLose_, rewardsButton_, confirmButton_})
             node->setActive(false);
-        m_Players_.push_back(player_);
-        for (size_t i = 1; i < kPlaces; ++i) m_Players_.emplace_back(&addCell(*parent_, *player_));
+        m_Players.push_back(player_);
+        for (size_t i = 1; i < kPlaces; ++i) m_Players.emplace_back(&addCell(*parent_, *player_));
         star_->node().setActive(true);
-        m_Stars_.push_back(star_);
-        for (size_t i = 1; i < kTeamStars; ++i) m_Stars_.emplace_back(&addCell(*starParent_, *star_));
+        m_Stars.push_back(star_);
+        for (size_t i = 1; i < kTeamStars; ++i) m_Stars.emplace_back(&addCell(*starParent_, *star_));
     }
 
     void update() override {
@@ -319,9 +322,9 @@ private:
 
     Ref<Node> rewardsButton_, parent_, starParent_, timerParent_, confirmButton_, resultStart_, resultWin_, resultLose_;
     Ref<UI_AllianceBossTeam_Player_Start> player_;
-    std::vector<Ref<UI_AllianceBossTeam_Player_Start>> m_Players_;
+    std::vector<Ref<UI_AllianceBossTeam_Player_Start>> m_Players;
     Ref<Image> star_;
-    std::vector<Ref<Image>> m_Stars_;
+    std::vector<Ref<Image>> m_Stars;
     std::string starOff_ = "star_off", starOn_ = "star_on";
     Ref<UIText> timerText_;
 };
@@ -330,6 +333,7 @@ LEGIONS_COMPONENT(UI_AllianceBossTeam_Start);
 class UI_AllianceBossTeam final : public UtilBehaviour, public ICustomClose {
 public:
     static inline Ref<UI_AllianceBossTeam> inst;
+    static bool isOpenWindow() { return static_cast<bool>(inst); }
 
     void describe(Fields& f) override {
         f.field("m_Prepare", prepare_);
@@ -476,13 +480,13 @@ LEGIONS_COMPONENT(UI_AllianceBossTeam);
 
 void UI_AllianceBossTeam_Prepare::Init(UI_AllianceBossTeam& owner) {
     ab_ = &owner;
-    for (const Ref<UI_AllianceBossTeam_Player_Prepare>& cell : m_PreparePlayer_) cell->Init(nullptr, 0);
+    for (const Ref<UI_AllianceBossTeam_Player_Prepare>& cell : m_PreparePlayer) cell->Init(nullptr, 0);
     self_.reset();
     const AllianceBossTeam* held = team();
     if (!held) return;
     const auto& members = held->members();
     for (size_t i = 0; i < members.size() && i < kPlaces; ++i) {
-        m_PreparePlayer_[i]->Init(&members[i], held->captainPlayerId());
+        m_PreparePlayer[i]->Init(&members[i], held->captainPlayerId());
         if (members[i].player_id == pid()) self_ = members[i];
     }
     power_->Initialize(" " + std::to_string(held->power()), UI_PowerShow::DescType::FullPower);
@@ -498,14 +502,14 @@ void UI_AllianceBossTeam_Prepare::Init(UI_AllianceBossTeam& owner) {
 void UI_AllianceBossTeam_Prepare::OnButtonStartBattle() {
     if (isCaptain()) {
         bossState().teamBattleStart(
-            whileWaiting([](AllianceBossState::E_CanTeamBattleStart check) { tell(Refusal(teamStartWords, check)); }),
+            [](AllianceBossState::E_CanTeamBattleStart check) { tell(Refusal(teamStartWords, check)); },
             whileWaiting([owner = ab_](cs_error error) {
                 if (succeeded(error) && owner) owner->blockTouches();
             }));
         return;
     }
     const bool ready = self_ && self_->is_ready != 0;
-    bossState().ready(whileWaiting([](AllianceBossState::E_CanReady check) { tell(Refusal(teamStartWords, check)); }),
+    bossState().ready([](AllianceBossState::E_CanReady check) { tell(Refusal(teamStartWords, check)); },
                       whileWaiting(tellFailure), !ready);
 }
 
@@ -521,19 +525,18 @@ void UI_AllianceBossTeam_Prepare::OnButtonLeaveTeam() {
 }
 
 void UI_AllianceBossTeam_Prepare::OnButtonCalltoarm() {
-    if (calltoarmTimer_ >= 1) return;
-    bossState().teamConvene(
-        whileWaiting([](AllianceBossState::E_CanTeamConvene check) { tell(Refusal(teamConveneWords, check)); }),
-        whileWaiting([self = keep(this)](cs_error error) {
-            if (!succeeded(error) || !self) return;
-            self->start(self->CalltoarmTimer());
-            UIDlgMgr::showMessage("E_CanTeamConvene_OK");
-        }));
+    if (calltoarmTimer >= 1) return;
+    bossState().teamConvene([](AllianceBossState::E_CanTeamConvene check) { tell(Refusal(teamConveneWords, check)); },
+                            whileWaiting([self = keep(this)](cs_error error) {
+                                if (!succeeded(error) || !self) return;
+                                self->start(self->CalltoarmTimer());
+                                UIDlgMgr::showMessage("E_CanTeamConvene_OK");
+                            }));
 }
 
 /// The call can be made again 21 seconds after it went out.
 Routine UI_AllianceBossTeam_Prepare::CalltoarmTimer() {
-    calltoarmTimer_ = kCalltoarmSeconds;
+    calltoarmTimer = kCalltoarmSeconds;
     calltoarmText_->node().setActive(true);
     calltoarmImage_->setColor(kGrey);
     for (int left = kCalltoarmSeconds; left >= 0; --left) {
@@ -542,13 +545,13 @@ Routine UI_AllianceBossTeam_Prepare::CalltoarmTimer() {
     }
     calltoarmText_->node().setActive(false);
     calltoarmImage_->setColor(kWhite);
-    calltoarmTimer_ = 0;
+    calltoarmTimer = 0;
 }
 
 }  // namespace
 
 bool isBossTeamShown() {
-    return static_cast<bool>(UI_AllianceBossTeam::inst);
+    return UI_AllianceBossTeam::isOpenWindow();
 }
 
 }  // namespace legions

@@ -115,31 +115,28 @@ private:
     }
 
     void JoinTeam(const cs_alliance_boss_team& team) {
-        bossState().teamJoin(team.team_id, whileWaiting([](AllianceBossState::E_CanTeamJoin check) {
-                                 tell(Refusal(teamJoinWords, check));
-                             }),
-                             whileWaiting(openTeamInstead));
+        bossState().teamJoin(
+            team.team_id, [](AllianceBossState::E_CanTeamJoin check) { tell(Refusal(teamJoinWords, check)); },
+            whileWaiting(openTeamInstead));
     }
 
     void CreateTeam() {
         if (!data_.t) return;
-        bossState().teamCreate(data_.t->id, whileWaiting([](AllianceBossState::E_CanTeamCreate check) {
-                                   tell(Refusal(teamCreateWords, check));
-                               }),
-                               whileWaiting(openTeamInstead));
+        bossState().teamCreate(
+            data_.t->id, [](AllianceBossState::E_CanTeamCreate check) { tell(Refusal(teamCreateWords, check)); },
+            whileWaiting(openTeamInstead));
     }
 
     void RefreshTeamList() {
         if (!data_.t) return;
-        bossState().teamList(data_.t->id, whileWaiting([](AllianceBossState::E_CanTeamList check) {
-                                 tell(Refusal(bossListWords, check));
-                             }),
-                             whileWaiting([](cs_error error) { succeeded(error); }),
-                             whileWaiting([self = keep(this)](const cs_alliance_boss_team_list& list) {
-                                 if (!self) return;
-                                 self->data_.l = list;
-                                 self->Init();
-                             }));
+        bossState().teamList(
+            data_.t->id, [](AllianceBossState::E_CanTeamList check) { tell(Refusal(bossListWords, check)); },
+            whileWaiting([](cs_error error) { succeeded(error); }),
+            whileWaiting([self = keep(this)](const cs_alliance_boss_team_list& list) {
+                if (!self) return;
+                self->data_.l = list;
+                self->Init();
+            }));
     }
 
     Ref<UI_AllianceBossTeamList_Cell> cell_;

@@ -1,0 +1,38 @@
+// The alliance's bosses in the random taps: the first opening runs, and the veteran leads a team of two bots.
+
+#include "localserver/features/alliance/alliance.h"
+#include "localserver/features/alliance/alliance_boss.h"
+#include "support/game/journey.h"
+#include "support/game/random_taps.h"
+
+namespace legions {
+namespace {
+
+/// Two minutes into the day's first opening, so that the lists and the team's buttons answer.
+void openNow(localserver::World& world, localserver::ServerAlliance& alliance) {
+    const uint32_t minuteOfDay = (world.now() + world.timezone * 3600) / 60 % (24 * 60);
+    const uint32_t opened = minuteOfDay >= 2 ? minuteOfDay - 2 : 0;
+    cs_alliance_boss_open_time_state& time = localserver::bossOpenTimeOf(alliance);
+    time.time_hour1 = static_cast<uint8_t>(opened / 60);
+    time.time_minute1 = static_cast<uint8_t>(opened % 60);
+}
+
+const randomTaps::LeadsFurther leadsATeam("the alliance's boss team", [](Journey& game, int) {
+    localserver::Player& veteran = game.server.player();
+    localserver::ServerAlliance* alliance = localserver::allianceOf(veteran);
+    if (!alliance) return;
+    localserver::World& world = game.server.world();
+    openNow(world, *alliance);
+    localserver::AllianceBosses& bosses = localserver::bossesOf(*alliance);
+    cs_alliance_boss_team team{.alliance_id = alliance->info.guid, .team_id = ++bosses.lastTeamId, .boss_type = 1};
+    team.members.push_back({.player_id = veteran.id(), .player = veteran.state.player_info});
+    for (const localserver::AllianceMembership& member : alliance->members) {
+        localserver::Player* bot = world.findPlayerById(member.playerId);
+        if (!bot || !bot->isBot() || team.members.size() >= 3) continue;
+        team.members.push_back({.player_id = bot->id(), .player = bot->state.player_info, .is_ready = 1});
+    }
+    bosses.teams.push_back(std::move(team));
+});
+
+}  // namespace
+}  // namespace legions
