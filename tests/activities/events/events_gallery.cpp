@@ -7,6 +7,7 @@
 #include "localserver/world/player.h"
 #include "protocol/messages/social.h"
 #include "support/game/gallery.h"
+#include "support/game/random_taps.h"
 #include "tables/rows.h"
 
 namespace legions {
@@ -147,6 +148,10 @@ const GalleryEntry windows[] = {
     {"UI_Monster_Select", showMonsterSelect},
     {"UI_LoginBonus", showMonthlySignIn},
     {"UI_LoginBonus_Show", showSignInDay},
+};
+
+const randomTaps::BeyondTheTown beyondTheTown = {
+    {"UI_LoginBonus_Show", "no window of the game opens the monthly sign-in's day preview"},
 };
 
 }  // namespace
