@@ -1,4 +1,5 @@
 #include "alliance/activities/auction/alliance_boss_auction_state.h"
+#include "alliance/activities/auction/windows/auction_open_data.h"
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/alliance/alliance_auction.h"
 #include "localserver/world/calendar.h"
@@ -216,6 +217,28 @@ TEST_F(BossLootJourney, ALostAnswerToABuyOutLowersTheWaitingScreen) {
     openAllianceAuction();
     tapWithTheAnswerLost("lot_" + std::to_string(firstLot()) + "/m_PriceBtn",
                          cs_request_type::alliance_boss_auction_buy);
+}
+
+TEST_F(BossLootJourney, AHeroLotShowsTheHeroWhoseDetailsOpen) {
+    logIn();
+    UI_AllianceAuction_BidData data;
+    data.g = std::make_shared<AllianceBossAuctionGoods>(
+        player(),
+        cs_alliance_boss_auction_goods{.id = 1,
+                                       .reward_type = static_cast<uint8_t>(E_g_reward_type::hero),
+                                       .reward_id = 15001,
+                                       .reward_num = 1,
+                                       .fix_price = 900,
+                                       .bid_price = 100,
+                                       .timer = {.ts = server.world().now(), .dur = 600},
+                                       .can_bid = true},
+        Type::alliance);
+    open("UI_AllianceAuction_Bid", data);
+    EXPECT_TRUE(isShown("m_HeroInfo"));
+    EXPECT_FALSE(isShown("m_ItemInfo"));
+    EXPECT_EQ(textOf("m_AwakeLoad1/m_count"), "101");
+    tap("m_HeroDetailsBtn");
+    waitFor("UI_HeroDetails");
 }
 
 TEST_F(BossLootJourney, TheChecksOfABuy) {

@@ -8,6 +8,7 @@
 #include "core/text/string_util.h"
 #include "engine/ui/controls/text_field.h"
 #include "player/cells/ui_item.h"
+#include "player/items/item_hooks.h"
 #include "player/rewards/loots.h"
 #include "player/rewards/rwd_util.h"
 #include "player/state/util_behaviour.h"
@@ -41,6 +42,7 @@ public:
         f.field("m_HeroInfo", heroInfo_);
         f.field("m_HeroItem", heroItem_);
         f.field("m_HeroName", heroName_);
+        f.field("m_HeroDetailsBtn", heroDetails_);
         f.field("m_AwakeLoad1", amount_);
         f.field("m_Input", input_);
         f.field("m_ItemInfo", itemInfo_);
@@ -55,6 +57,7 @@ public:
         f.method("OnButtonMinus", &UI_AllianceAuction_Bid::OnButtonMinus);
         f.method("OnButttonAuction", &UI_AllianceAuction_Bid::OnButttonAuction);
         f.method("OnButtonClose", &UI_AllianceAuction_Bid::OnButtonClose);
+        f.method("OnOpenHeroDetails", &UI_AllianceAuction_Bid::OnOpenHeroDetails);
     }
 
 private:
@@ -74,6 +77,7 @@ private:
         const bool hero = goods.rewardType() == E_g_reward_type::hero;
         heroInfo_->setActive(hero);
         itemInfo_->setActive(!hero);
+        heroDetails_->setActive(hero && ItemHooks::openHeroDetails.filled());
         UIItem& cell = hero ? *heroItem_ : *item_;
         cell.InitByReward(goods.rewardType(), goods.rewardId(), goods.rewardNum());
         (hero ? *heroName_ : *itemName_).setText(RwdUtil::GetName(goods.rewardType(), goods.rewardId()));
@@ -165,9 +169,14 @@ private:
 
     void OnButtonClose() { UIWindowMgr::close(); }
 
+    void OnOpenHeroDetails() {
+        if (data_.g && ItemHooks::openHeroDetails.filled())
+            ItemHooks::openHeroDetails(static_cast<uint16_t>(data_.g->rewardId()));
+    }
+
     Ref<UIText> title_, heroName_, itemName_, itemDesc_;
     Ref<UI_PlayerState> resources_;
-    Ref<Node> heroInfo_, itemInfo_;
+    Ref<Node> heroInfo_, itemInfo_, heroDetails_;
     /// The controls that only a bid needs.
     std::vector<Ref<Node>> objes_;
     Ref<UIItem> heroItem_, item_;
