@@ -224,6 +224,24 @@ TEST_F(TaskJourney, WhenTheBotsPassTheRoundItsBoxOpensOnTheOpenBoard) {
     EXPECT_FALSE(isShown("box_1/m_LockMask"));
 }
 
+TEST_F(TaskJourney, TheHandInLeadsToWhereTheGoodsAreFoundButOffersNoWayToUntracedGear) {
+    own().taskType = static_cast<uint8_t>(TaskType::item);
+    own().taskValue = kAskedGoods;
+    logIn();
+    open("UI_AllianceTask_HandUp");
+    tap("m_SourceBtn");
+    waitFor("UI_SourceTrace");
+    closeWindow();
+    closeWindow();
+
+    own().taskType = static_cast<uint8_t>(TaskType::equipment);  // the same goods, which no gear window traces
+    localserver::pushMemberUpdate(server.world(), served(), veteran().id());
+    settle();
+    open("UI_AllianceTask_HandUp");
+    settle();
+    EXPECT_FALSE(isShown("m_SourceBtn"));
+}
+
 TEST_F(TaskJourney, ALostAnswerLowersTheWaitingScreen) {
     logIn();
     openBoard();

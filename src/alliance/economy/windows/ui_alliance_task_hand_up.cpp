@@ -40,6 +40,7 @@ public:
         f.field("m_HandUpBtn", HandUpBtn_);
         f.field("ItemLoad", itemCell_);
         f.field("m_Tip", tip_);
+        f.field("m_SourceBtn", sourceBtn_);
         f.method("OnClickHandUpBtn", &UI_AllianceTask_HandUp::OnClickHandUpBtn);
         f.method("OnButtonGoto", &UI_AllianceTask_HandUp::OnButtonGoto);
     }
@@ -54,7 +55,10 @@ private:
         }
         itemType_ = static_cast<uint16_t>(alliance->mine()->taskValue());
         UpdateInfo();
-        if (const g_item* item = g_item_k.find(itemType_)) {
+        const g_item* item = g_item_k.find(itemType_);
+        // Gear that no window traces offers no way to it.
+        sourceBtn_->setActive(item && traceOf(TaskType(taskType_), *item).has_value());
+        if (item) {
             tip_->setText(StringUtil::ToLocal("ui_alliance_task_handup_desc", StringUtil::ToLocal(item->name)));
             itemCell_->InitByItem(itemType_);
         }
@@ -106,7 +110,7 @@ private:
     uint32_t itemIHaveNum_ = 0;
     bool toldUnknown_ = false;
     Ref<UIText> ItemCount_, tip_;
-    Ref<Node> HandUpBtn_;
+    Ref<Node> HandUpBtn_, sourceBtn_;
     Ref<UIItem> itemCell_;
 };
 LEGIONS_COMPONENT(UI_AllianceTask_HandUp);
