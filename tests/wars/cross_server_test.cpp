@@ -3,6 +3,7 @@
 #include "player/functions/func_util.h"
 #include "support/game/gallery.h"
 #include "support/game/journey.h"
+#include "ui/windows/ui_window_mgr.h"
 #include "wars/cross_server/global_alliance_battle.h"
 #include "wars/cross_server/windows/gab_open_data.h"
 #include "wars/siege_steps.h"
@@ -116,6 +117,37 @@ TEST_F(CrossServerJourney, TheCityFightsRoundByRoundUntilOneSideHasNobodyLeft) {
     EXPECT_NE(iron.CityBelong(), GlobalAllianceBattleCity::CityBelongEnum::None);
 }
 
+TEST_F(CrossServerJourney, TheFirstRoundLeadsFromTheGatheringToTheFightWhereATeammateIsInspired) {
+    ours().info.is_registered_battle = true;
+    server.player().state.diamond = 500;
+    moveSeasonTo("ready");
+    logIn();
+    openTheEntry();
+    tap("UI_GABEntry/ButtonMainButton");
+    waitFor("UI_GABCitys");
+    tapText("Iron Pass");
+    waitFor("UI_GABPrepare");
+    tap("UI_GABPrepare/BtnJoinOrLeave");
+    waitUntil([&] { return textOf("UI_GABPrepare/PlayerCountText") == "1/10"; }, "the player in the city");
+
+    moveSeasonTo("fight");
+    waitFor("UI_GABFighting");
+    EXPECT_FALSE(isShown("UI_GABPrepare"));
+    EXPECT_TRUE(showsText("Circle 1"));
+    EXPECT_TRUE(showsText("Storm Lancers"));
+    EXPECT_TRUE(showsText("Your cheers this circle: 0/5"));
+    tap("UI_GABFighting/PairCell(Clone)#0/TeammateCell/BtnCheer");
+    waitForText("Cheered!");
+    waitForText("Your cheers this circle: 1/5");
+
+    const GlobalAllianceBattleCity& iron = *battle().BattleField()->city(1);
+    wait(static_cast<float>(iron.Timer().remain()) + 1);
+    ASSERT_EQ(iron.Status(), cs_gab_city_status::fight);
+    EXPECT_TRUE(isShown("UI_GABFighting/PairCell(Clone)#0/TeammateCell/LegionInfo/HeroCell(Clone)"));
+    wait(static_cast<float>(iron.FightData()[0].result.frame_count) / 24 + 2);
+    EXPECT_TRUE(showsText("Won") || showsText("Lost")) << describeScreen();
+}
+
 TEST_F(CrossServerJourney, APlainMemberMayNotRegisterAndAnUnregisteredAllianceMayNotEnter) {
     ours().membership(server.player().id())->rank = 3;
     logIn();
@@ -164,10 +196,24 @@ void showPrepare(Gallery& g) {
     g.open("UI_GABPrepare", GABCityData(*field.city(1)));
 }
 
+void showFighting(Gallery& g) {
+    showPrepare(g);
+    UIWindowMgr::closeAll();
+    g.server.moveTo("alliance battle", "fight");
+    followServerClock(g.server.world());
+    g.settle();
+    GlobalAllianceBattleField& field = *g.player().feature<GlobalAllianceBattle>().BattleField();
+    g.open("UI_GABFighting", GABCityData(*field.city(1)));
+    g.picture("inspiring");
+    g.wait(static_cast<float>(field.city(1)->Timer().remain()) + 1.5f);
+    g.picture("fighting");
+}
+
 const GalleryEntry windows[] = {
     {"UI_GABEntry", showEntry},
     {"UI_GABCitys", showCities},
     {"UI_GABPrepare", showPrepare},
+    {"UI_GABFighting", showFighting},
 };
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "localserver/features/battle_editor/battle_check.h"
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/world/calendar.h"
+#include "localserver/world/goods.h"
 #include "simulation/headless/headless_battle.h"
 #include "simulation/records/battle_records.h"
 #include "tables/rows.h"
@@ -146,12 +147,27 @@ cs_gab_field_player fighterOf(const Player& player, uint64_t alliance) {
             .max_hp = hp};
 }
 
-/// The enemy's players are bots of this world in no alliance, standing in for those of the other server.
-std::vector<Player*> enemyPlayers(World& world) {
-    std::vector<Player*> found;
-    for (Player* bot : world.bots()) {
-        if (found.size() == kEnemyPlayers) break;
-        if (!allianceOf(*bot)) found.push_back(bot);
+/// The players of the other server: made up, each with the legions of a garrison's set.
+constexpr uint32_t kEnemyIds = 990000;
+constexpr uint16_t kEnemyLegions[] = {27101, 27102, 27103};
+const char* const kEnemyNames[] = {"Swift Hawk", "Grey Wolf", "Iron Bear", "Black Kite", "Red Fox",
+                                   "Stone Ox",   "Pale Crow", "Sea Eagle", "Wild Boar",  "Snow Lynx"};
+
+std::vector<cs_gab_field_player> enemyPlayers() {
+    std::vector<cs_gab_field_player> found;
+    for (uint32_t i = 0; i < kEnemyPlayers; ++i) {
+        const uint32_t id = kEnemyIds + i;
+        const uint64_t hp = 120000;
+        found.push_back({.guid = id,
+                         .alliance_global_guid = enemyBrief().guid,
+                         .info = {.id = id,
+                                  .server_id = kEnemyServer,
+                                  .name = kEnemyNames[i],
+                                  .role_id = 1,
+                                  .level = 60,
+                                  .power = 60000 - i * 2000},
+                         .current_hp = hp,
+                         .max_hp = hp});
     }
     return found;
 }
@@ -163,7 +179,7 @@ cs_gab_field fieldFor(World& world, ServerAlliance& ours) {
     field.alliances = {briefOf(world, ours), enemyBrief()};
     for (const uint32_t id : ours.memberIds())
         if (const Player* member = world.findPlayerById(id)) field.players.push_back(fighterOf(*member, us));
-    for (const Player* enemy : enemyPlayers(world)) field.players.push_back(fighterOf(*enemy, them));
+    for (const cs_gab_field_player& enemy : enemyPlayers()) field.players.push_back(enemy);
     for (const g_global_alliance_battle_city& row : g_global_alliance_battle_city_k)
         field.cities.push_back({.id = row.id,
                                 .status = cs_gab_city_status::wait,
@@ -277,6 +293,29 @@ void quitCity(Player& player) {
     moveFighter(player, 0);
 }
 
+cs_gab_city* cityIn(cs_gab_field& field, uint8_t id);
+
+/// An inspiration for a teammate in a city whose round is about to be fought; it costs diamonds.
+void inspire(Player& player, const cs_uint32& target) {
+    World& world = player.world();
+    require(battleOf(world).season.status == Status::fight, cs_error::COMMON_TIPS_invalid_request);
+    cs_gab_field& field = fieldOf(player);
+    cs_gab_field_player& self = fighterIn(field, player.id());
+    cs_gab_field_player& teammate = fighterIn(field, target.value);
+    require(teammate.alliance_global_guid == field.self_alliance_guid, cs_error::COMMON_TIPS_invalid_request);
+    const cs_gab_city* city = cityIn(field, self.city_id);
+    require(city && city->status == cs_gab_city_status::ready, cs_error::COMMON_TIPS_invalid_request);
+    require(self.inspire_times < (globalCount(E_g_global_var::gab_max_times) & 0xff),
+            cs_error::COMMON_TIPS_invalid_request);
+    spend(player, {Goods::resource(E_g_res_type::diamond, globalCount(E_g_global_var::gab_inspire_consume))});
+    ++self.inspire_times;
+    ++teammate.buff;
+    tellTheField(world, field, [&](Player& each) {
+        each.push<Push::GAB_field_player_update>(self);
+        if (&teammate != &self) each.push<Push::GAB_field_player_update>(teammate);
+    });
+}
+
 cs_global_alliance_info infoOf(const cs_global_alliance_brief& brief) {
     return {.guid = brief.guid,
             .server_id = brief.server_id,
@@ -332,7 +371,7 @@ std::vector<cs_gab_field_player*> standingIn(cs_gab_field& field, const cs_gab_c
 
 cs_battle_player_info lineUpOf(World& world, const cs_gab_field_player& fighter) {
     const Player* player = world.findPlayerById(fighter.guid);
-    if (!player) return {};
+    if (!player) return makeNpcArmy(kEnemyLegions[fighter.guid % std::size(kEnemyLegions)]);
     cs_ba lineUp{cs_ba_type::offensive, {}};
     for (const cs_ba& ba : player->state.bas)
         if (ba.type == cs_ba_type::offensive) lineUp = ba;
@@ -462,6 +501,7 @@ const Feature feature("cross-server battle", [](Feature& f) {
     f.serve<Request::get_gab_ranks>(ranksOf);
     f.serve<Request::gab_join_city>(joinCity);
     f.serve<Request::gab_quit_city>(quitCity);
+    f.serve<Request::inspire_player>(inspire);
 });
 
 }  // namespace

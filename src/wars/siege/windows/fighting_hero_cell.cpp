@@ -32,10 +32,10 @@ void playSound(E_g_global_var sound) {
 void UI_AllianceWar_Fighting_MemberCell_LegionInfo_HeroCell::describe(Fields& f) {
     f.field("EmptyPanel", EmptyPanel);
     f.field("HeroInfoPanel", HeroInfoPanel);
-    f.field("BorderAttacker", BorderAttacker);
-    f.field("BorderDefender", BorderDefender);
-    f.field("HPBarAttacker", HPBarAttacker);
-    f.field("HPBarDefender", HPBarDefender);
+    f.optional("BorderAttacker", BorderAttacker);
+    f.optional("BorderDefender", BorderDefender);
+    f.optional("HPBarAttacker", HPBarAttacker);
+    f.optional("HPBarDefender", HPBarDefender);
     f.field("DiedShadow", DiedShadow);
     f.field("FlyNumTextTemplate", FlyNumTextTemplate);
     f.field("FlyNumContainer", FlyNumContainer);
