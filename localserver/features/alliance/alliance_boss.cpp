@@ -122,7 +122,7 @@ void kickMember(Player& player, const cs_alliance_boss_team_kick& kick) {
     leaveBossTeam(player.world(), bosses, team->team_id, kick.player_id);
 }
 
-/// A line in the alliance's channel with a link that joins the team.
+/// The captain calls the alliance to his team.
 void convene(Player& player) {
     ServerAlliance& alliance = requireAlliance(player);
     require(isBossOpen(player.world(), alliance), cs_error::function_not_open);
@@ -130,13 +130,7 @@ void convene(Player& player) {
     require(team != nullptr, cs_error::alliance_boss_team_not_exist);
     require(team->members.front().player_id == player.id());
     require(team->members.size() < kBossTeamMax, cs_error::alliance_boss_team_already_max);
-    Bytes link = codec::encode(cs_uint32_double{.value1 = team->team_id, .value2 = team->boss_type});
-    link.insert(link.begin(), static_cast<uint8_t>(cs_chat_link_type::union_boss));
-    const cs_chat_msg msg{.msg_type = cs_chat_msg_type::text,
-                          .param = static_cast<uint32_t>(cs_groupchat_channel::union_),
-                          .link_obj = std::move(link)};
-    pushToMembers<Push::groupchat_msg>(player.world(), alliance,
-                                       {.msg = msg, .sender = player.state.player_info, .timestamp = player.now()});
+    callToArms(player.world(), alliance, *team, player);
 }
 
 /// The captain, once enough members have joined and all but him are ready.
@@ -255,6 +249,16 @@ void leaveBossTeam(World& world, AllianceBosses& bosses, uint32_t teamId, uint32
     } else {
         pushBossTeam(world, *team);
     }
+}
+
+void callToArms(World& world, ServerAlliance& alliance, const cs_alliance_boss_team& team, const Player& captain) {
+    Bytes link = codec::encode(cs_uint32_double{.value1 = team.team_id, .value2 = team.boss_type});
+    link.insert(link.begin(), static_cast<uint8_t>(cs_chat_link_type::union_boss));
+    const cs_chat_msg msg{.msg_type = cs_chat_msg_type::text,
+                          .param = static_cast<uint32_t>(cs_groupchat_channel::union_),
+                          .link_obj = std::move(link)};
+    pushToMembers<Push::groupchat_msg>(world, alliance,
+                                       {.msg = msg, .sender = captain.state.player_info, .timestamp = world.now()});
 }
 
 void joinBossTeam(World& world, cs_alliance_boss_team& team, const Player& member) {

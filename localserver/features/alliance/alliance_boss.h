@@ -37,6 +37,9 @@ void pushBossTeam(World& world, const cs_alliance_boss_team& team);
 /// The member is out of the team, told by the leave push; a team without members goes.
 void leaveBossTeam(World& world, AllianceBosses& bosses, uint32_t teamId, uint32_t playerId);
 
+/// A line in the alliance's channel with a link that joins the team.
+void callToArms(World& world, ServerAlliance& alliance, const cs_alliance_boss_team& team, const Player& captain);
+
 /// Adds the member to a gathering team and tells them all.
 void joinBossTeam(World& world, cs_alliance_boss_team& team, const Player& member);
 

@@ -1,7 +1,10 @@
+#include "alliance/activities/boss/windows/boss_team_window.h"
 #include "alliance/boss/boss_journey.h"
 #include "engine/ui/controls/endless_wheel.h"
 #include "player/functions/func_util.h"
+#include "social/chat/ui_group_chat.h"
 #include "support/game/battle_journey.h"
+#include "support/game/chat_links.h"
 #include "support/game/formation_steps.h"
 #include "support/game/short_battles.h"
 
@@ -132,6 +135,23 @@ TEST_F(BossWindowsJourney, TheTownsTaskAreaCallsToTheOpeningWhileItRuns) {
     reconnect();
     wait(2);
     EXPECT_FALSE(showsText("Alliance Bosses")) << "the opening is over";
+}
+
+TEST_F(BossWindowsJourney, ACallToArmsInTheAlliancesChannelJoinsTheTeamByItsLink) {
+    logInDuringTheOpening();
+    boss().teamList(1, [](auto) {}, [](cs_error) {}, [](const auto&) {});
+    settle();
+    const cs_alliance_boss_team& team = serverBosses().teams.front();
+    localserver::Player& captain = *server.world().findPlayerById(team.members.front().player_id);
+    GroupChat::Show(cs_groupchat_channel::union_);
+    wait(1);
+    localserver::callToArms(server.world(), serverAlliance(), team, captain);
+    settle();
+    tapChatLink(*this, "unionMsgs", "union_boss");
+    waitFor("UI_AllianceBossTeam");
+    ASSERT_TRUE(boss().inTeam());
+    EXPECT_EQ(boss().team()->teamId(), team.team_id);
+    EXPECT_TRUE(isBossTeamShown()) << "over which no replay starts";
 }
 
 TEST_F(BossWindowsJourney, ALostAnswerLowersTheWaitingScreen) {

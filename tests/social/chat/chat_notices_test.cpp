@@ -11,6 +11,7 @@
 #include "simulation/field/battle_field.h"
 #include "simulation/records/battle_records.h"
 #include "social/chat/ui_group_chat.h"
+#include "support/game/chat_links.h"
 #include "support/game/journey.h"
 #include "ui/text/rich_text_util.h"
 
@@ -54,19 +55,7 @@ protected:
     }
 
     /// Taps the first link of this id in a message of the world channel, where its letters are.
-    void tapLink(const std::string& linkId) {
-        for (Node* cell : findAll("UI_GroupChat/worldMsgs/content/OtherMsgPrefab")) {
-            Label& label = cell->child("Column/TextPne/Content").get<Label>();
-            const UiRect& rect = UiRect::of(label.node());
-            const Rect area = rect.worldBounds();
-            for (float y = area.y + 1; y < area.yMax(); y += 2)
-                for (float x = area.x + 1; x < area.xMax(); x += 2) {
-                    const auto local = rect.screenToLocal({x, y});
-                    if (local && label.linkAt(*local) == linkId) return tapAt({x, y});
-                }
-        }
-        FAIL() << "no link " << linkId;
-    }
+    void tapLink(const std::string& linkId) { tapChatLink(*this, "worldMsgs", linkId); }
 
     localserver::Player& crane() { return *server.world().bots().front(); }
 };
