@@ -141,7 +141,7 @@ TEST_F(BossLootJourney, TheWorldsAuctionNeedsNoAllianceButItsAllianceTabDoes) {
     EXPECT_TRUE(isShown("m_BtnNext"));
     tap("m_BtnNext");
     settle();
-    EXPECT_EQ(shownLots().size(), 1u);
+    EXPECT_EQ(shownLots().size(), 2u);
     EXPECT_FALSE(isShown("m_BtnNext"));
     tap("m_LocalBtn");
     waitForText("Join an alliance first.");
@@ -172,9 +172,11 @@ TEST_F(BossLootJourney, TheSortOrdersTheLotsByPriceOrRarity) {
     tap("m_Sort/choice_1");
     settle();
     const std::vector<int64_t> rarities = order([](const AllianceBossAuctionGoods& g) {
+        if (g.rewardType() != E_g_reward_type::item) return int64_t{1};
         return -int64_t{static_cast<int>(g_item_k.at(static_cast<uint16_t>(g.rewardId())).rarity)};
     });
-    EXPECT_TRUE(std::ranges::is_sorted(rarities)) << "the rarest first";
+    EXPECT_TRUE(std::ranges::is_sorted(rarities)) << "the rarest first, and the hero, who has no item, last";
+    EXPECT_EQ(rarities.back(), 1);
     EXPECT_EQ(server.requestCount(cs_request_type::alliance_boss_auction_goods), 1) << "sorting asks nothing";
 }
 

@@ -98,6 +98,19 @@ TEST_F(BossWindowsJourney, ACaptainGathersBotsStartsAndSeesTheTeamWin) {
     EXPECT_FALSE(boss().inTeam()) << "the server has taken him out";
 }
 
+TEST_F(BossWindowsJourney, TheTouchBlockerGoesWhenTheBossSideNeverComes) {
+    logInDuringTheOpening();
+    // The start is taken, but nothing follows it.
+    server.serve<cs_request_type::alliance_boss_team_start>([](localserver::Player&) {});
+    gatherATeam();
+    tap("m_StartImage");
+    settle();
+    EXPECT_TRUE(isShown("m_EvenTrigger"));
+    wait(31);
+    EXPECT_FALSE(isShown("m_EvenTrigger")) << "no window is locked for good";
+    EXPECT_TRUE(canTap("m_StartImage"));
+}
+
 TEST_F(BossWindowsJourney, AMemberWhoJoinsReadiesAndSeesTheCaptainDissolve) {
     logInDuringTheOpening();
     openBosses();
