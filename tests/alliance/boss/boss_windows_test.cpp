@@ -1,5 +1,6 @@
 #include "alliance/activities/boss/windows/boss_team_window.h"
 #include "alliance/boss/boss_journey.h"
+#include "alliance/membership/windows/alliance_open_data.h"
 #include "engine/ui/controls/endless_wheel.h"
 #include "player/functions/func_util.h"
 #include "social/chat/ui_group_chat.h"
@@ -136,6 +137,25 @@ TEST_F(BossWindowsJourney, AMemberWhoJoinsReadiesAndSeesTheCaptainDissolve) {
     waitForText("You are no longer in the boss team.");
     waitUntilGone("UI_AllianceBossTeam");
     EXPECT_NE(captain, server.player().id());
+}
+
+TEST_F(BossWindowsJourney, TheActivitiesTabLeadsToTheBossesOrBackToTheTeam) {
+    logInDuringTheOpening();
+    UI_AllianceData data;
+    data.tabType = E_g_function::alliance_activity;
+    open("UI_Alliance", data);
+    tap("activity_boss");
+    waitFor("UI_AllianceBoss");
+    closeWindow();
+    boss().teamCreate(1, [](auto) {}, [](cs_error) {});
+    settle();
+    tap("activity_boss");
+    waitFor("UI_AllianceBossTeam");
+    EXPECT_FALSE(isShown("UI_AllianceBoss")) << "a member in a team goes back to it";
+    closeWindow();
+    tap("activity_auction");
+    waitFor("UI_AllianceAuction");
+    EXPECT_TRUE(showsText("Alliance Auction"));
 }
 
 TEST_F(BossWindowsJourney, TheTownsTaskAreaCallsToTheOpeningWhileItRuns) {
