@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string_view>
 
 #include "localserver/feature.h"
@@ -65,18 +66,29 @@ std::string bannerPng(uint32_t seed) {
     return png;
 }
 
-HttpReply picture(World&, const HttpCall& call) {
+/// Pictures put in place of the banners.
+struct OwnPictures {
+    std::map<uint32_t, std::string> byType;
+};
+
+HttpReply picture(World& world, const HttpCall& call) {
     const std::string name = call.path.substr(kPictures.size());
     const auto type = static_cast<uint32_t>(std::strtoul(name.c_str(), nullptr, 10));
     if (name != std::to_string(type) + ".png" || !g_activity_type_k.find(static_cast<uint8_t>(type)))
         return {.status = 404};
-    return {.body = bannerPng(type), .contentType = "image/png"};
+    const auto& own = world.data<OwnPictures>().byType;
+    const auto found = own.find(type);
+    return {.body = found != own.end() ? found->second : bannerPng(type), .contentType = "image/png"};
 }
 
 const Feature pictures("activity pictures",
                        [](Feature& feature) { feature.route(HttpHost::File, std::string(kPictures), picture); });
 
 }  // namespace
+
+void putActivityPicture(World& world, E_g_activity_type type, std::string bytes) {
+    world.data<OwnPictures>().byType[static_cast<uint32_t>(type)] = std::move(bytes);
+}
 
 std::string activityPictureUrl(E_g_activity_type type) {
     return std::string(kPictures) + std::to_string(static_cast<uint32_t>(type)) + ".png";

@@ -2,10 +2,13 @@
 // shown one, and kept shut for the rest of the day by its tick.
 #include "activities/events/today/today_picture.h"
 #include "core/time/device_clock.h"
+#include "engine/graphics/picture.h"
 #include "engine/services/preferences.h"
 #include "flow/game_flow.h"
 #include "localserver/features/activities/activities.h"
+#include "localserver/features/activities/activity_pictures.h"
 #include "localserver/world/player.h"
+#include "support/base/expected_error.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
@@ -46,6 +49,14 @@ protected:
         openSession("veteran");
         GameFlow::inst().startGame(false);
         settle();
+    }
+
+    /// The events that run now, as the popup takes them.
+    static std::vector<E_g_activity_type> runningWithPictures() {
+        std::vector<E_g_activity_type> types;
+        for (const g_activity_type& row : g_activity_type_k)
+            if (row.isactivity_bonus != 0) types.push_back(E_g_activity_type{row.id});
+        return types;
     }
 
     static bool popupShown() {
@@ -104,6 +115,23 @@ TEST_F(TodayJourney, TheTickKeepsItShutUntilTheNextDay) {
     enterTheTown();
     EXPECT_TRUE(popupShown()) << "a new day";
     EXPECT_FALSE(isShown("m_Check"));
+}
+
+// A picture that does not come, or is too large to take, leaves its placeholder with the error and the retry.
+TEST_F(TodayJourney, APictureThatFailsOrIsOver4MBShowsTheErrorAndCanBeAskedAgain) {
+    for (const E_g_activity_type type : runningWithPictures())
+        localserver::putActivityPicture(server.world(), type, std::string(4 * 1024 * 1024 + 1, 'x'));
+    const ExpectedError tooLarge("larger than 4 MB");
+    enterTheTown();
+    waitUntil([this] { return isShown("m_DownloadErrorBtn"); }, "the error");
+    EXPECT_TRUE(isShown("m_Text"));
+    EXPECT_EQ(picturesLoaded(), 0u);
+    for (const E_g_activity_type type : runningWithPictures())
+        localserver::putActivityPicture(server.world(), type,
+                                        encodePng(Picture(glm::ivec2(400, 300), Pixel(200, 40, 40, 255))));
+    tap("m_DownloadErrorBtn");
+    waitForThePicture();
+    EXPECT_FALSE(isShown("m_DownloadErrorBtn"));
 }
 
 TEST_F(TodayJourney, BelowItsLevelNothingShowsItFromAnyCaller) {
