@@ -146,6 +146,18 @@ TEST_F(CrossServerJourney, TheFirstRoundLeadsFromTheGatheringToTheFightWhereATea
     EXPECT_TRUE(isShown("UI_GABFighting/PairCell(Clone)#0/TeammateCell/LegionInfo/HeroCell(Clone)"));
     wait(static_cast<float>(iron.FightData()[0].result.frame_count) / 24 + 2);
     EXPECT_TRUE(showsText("Won") || showsText("Lost")) << describeScreen();
+
+    for (int round = 0; round < 12 && !isShown("UI_GAB_Over"); ++round) {
+        server.world().advance(60);
+        settle();
+    }
+    waitFor("UI_GAB_Over");
+    EXPECT_FALSE(isShown("UI_GABFighting")) << "the end of his city closes the windows above the field";
+    EXPECT_TRUE(showsText("Victory") || showsText("Defeat")) << describeScreen();
+    tap("UI_GAB_Over/BtnDetails");
+    waitFor("UI_GAB_BattleInfo");
+    EXPECT_TRUE(showsText(server.player().state.player_info.name));
+    EXPECT_TRUE(showsText("Swift Hawk")) << "the enemy who fought him";
 }
 
 TEST_F(CrossServerJourney, APlainMemberMayNotRegisterAndAnUnregisteredAllianceMayNotEnter) {
@@ -209,11 +221,32 @@ void showFighting(Gallery& g) {
     g.picture("fighting");
 }
 
+/// The city fights on until one side has nobody left.
+GlobalAllianceBattleCity& fought(Gallery& g) {
+    showPrepare(g);
+    UIWindowMgr::closeAll();
+    g.server.moveTo("alliance battle", "fight");
+    followServerClock(g.server.world());
+    g.settle();
+    GlobalAllianceBattleCity& city = *g.player().feature<GlobalAllianceBattle>().BattleField()->city(1);
+    for (int round = 0; round < 12 && city.Status() != cs_gab_city_status::end; ++round) {
+        g.server.world().advance(60);
+        g.settle();
+    }
+    return city;
+}
+
+void showOver(Gallery& g) {
+    g.open("UI_GAB_Over", GABCityData(fought(g)));
+}
+
+void showBattleInfo(Gallery& g) {
+    g.open("UI_GAB_BattleInfo", GABCityData(fought(g)));
+}
+
 const GalleryEntry windows[] = {
-    {"UI_GABEntry", showEntry},
-    {"UI_GABCitys", showCities},
-    {"UI_GABPrepare", showPrepare},
-    {"UI_GABFighting", showFighting},
+    {"UI_GABEntry", showEntry},       {"UI_GABCitys", showCities}, {"UI_GABPrepare", showPrepare},
+    {"UI_GABFighting", showFighting}, {"UI_GAB_Over", showOver},   {"UI_GAB_BattleInfo", showBattleInfo},
 };
 
 }  // namespace
