@@ -114,6 +114,9 @@ void showWishing(Gallery& g) {
     g.tap("m_OpenPatchWindowBtn");
     g.wait(0.3f);
     g.picture("bag");
+    g.tapText("Treasure pieces");
+    g.wait(0.3f);
+    g.picture("treasure");
 }
 
 /// The veteran's task in the second round: goods of item 113, two of the five tasks taken today, the first box

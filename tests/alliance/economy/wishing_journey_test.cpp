@@ -2,6 +2,7 @@
 #include "alliance/state/alliance_home.h"
 #include "heroes/collections/hero_roster.h"
 #include "localserver/features/alliance/alliance.h"
+#include "localserver/world/goods.h"
 #include "player/functions/func_util.h"
 #include "player/items/items.h"
 #include "support/game/journey.h"
@@ -73,6 +74,43 @@ TEST_F(WishingJourney, TheBagOffersThePieceOfAnOwnedRareHeroOfWhichHeHoldsNoneAn
     waitUntilGone(cell);
     ASSERT_NE(wishes().mine(), nullptr);
     EXPECT_EQ(wishes().mine()->itemId(), rare->hero_id());
+}
+
+TEST_F(WishingJourney, TheBagListsEachKindOfPieceButOnlyAHeroPieceCanBeWishedFor) {
+    const g_item* treasure = nullptr;
+    for (const g_item& row : g_item_k)
+        if (!treasure && row.type == static_cast<uint8_t>(E_g_item_type::hero_magic_weapon_piece)) treasure = &row;
+    ASSERT_NE(treasure, nullptr);
+    localserver::grant(server.player(), {localserver::Goods::item(treasure->id, 2)});
+    logIn();
+    openWishing();
+    tap("m_OpenPatchWindowBtn");
+    EXPECT_FALSE(isShown("m_PatchEmpty"));
+
+    // The rarest held equipment piece comes first.
+    ItemPtr gear;
+    for (const auto& [id, item] : player().feature<Items>().itemStates())
+        if (item->type() == E_g_item_type::hero_equip_piece && item->count() > 0 &&
+            (!gear || item->item().rarity > gear->item().rarity))
+            gear = item;
+    tapText("Equipment pieces");
+    EXPECT_FALSE(isShown("piece_15001")) << "hero pieces go with their tab";
+    if (gear)
+        EXPECT_EQ(textOf("piece_" + std::to_string(gear->item().id) + "/m_ItemCount"), std::to_string(gear->count()));
+    EXPECT_EQ(isShown("m_PatchEmpty"), gear == nullptr);
+
+    tapText("Treasure pieces");
+    const std::string cell = "piece_" + std::to_string(treasure->id);
+    EXPECT_EQ(textOf(cell + "/m_ItemCount"), "2") << "a treasure piece counts toward nothing";
+    tap(cell);
+    waitForText("You cannot make a wish now.");
+    EXPECT_TRUE(isShown(cell)) << "the bag stays open";
+    EXPECT_EQ(server.requestCount(cs_request_type::alliance_wishing), 0);
+    EXPECT_EQ(wishes().mine(), nullptr);
+
+    tapText("Back");
+    tap("m_OpenPatchWindowBtn");
+    EXPECT_TRUE(isShown(cell)) << "the bag reopens on the kind chosen last";
 }
 
 TEST_F(WishingJourney, GivingToABotsWishPaysTokensAndFunds) {

@@ -1,5 +1,6 @@
-// Wishing: the alliance's open wishes, the player's own first, each filled from another member's bag; and the choice
-// of a held hero piece to wish for. A granted own wish is taken down once.
+// Wishing: the alliance's open wishes, the player's own first, each filled from another member's bag; and the bag of
+// held pieces, by kind, to wish for. A granted own wish is taken down once.
+#include <array>
 #include <set>
 
 #include "alliance/economy/alliance_member_data.h"
@@ -24,6 +25,7 @@
 #include "ui/hints/ui_hint_handler.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
+#include "ui/widgets/toggles/ui_toggle_container.h"
 
 namespace legions {
 namespace {
@@ -121,7 +123,7 @@ private:
 };
 LEGIONS_COMPONENT(UI_AllianceWishing_Cell);
 
-/// A hero piece that the player may wish for: one he holds, or one of a hero he has but none of whose pieces.
+/// A piece that the player may wish for: one he holds, or a hero piece of a hero he has but holds no piece of.
 struct BagPiece {
     uint16_t id = 0;
     uint8_t rarity = 0;
@@ -129,15 +131,19 @@ struct BagPiece {
     uint32_t need = 0;
 };
 
-/// The held hero pieces, then for every hero of the player's of a rarity above blue whose piece he holds none of, that
-/// piece; the rarest first.
-std::vector<BagPiece> bagPieces(PlayerState& player) {
-    std::vector<BagPiece> pieces;
-    std::set<uint16_t> listed;
-    for (const auto& [id, piece] : player.feature<Items>().heroPiece()) {
-        if (!piece || piece->count() == 0 || !listed.insert(id).second) continue;
-        pieces.push_back({id, piece->item().rarity, piece->count(), piece->compoundNeedCnt()});
-    }
+/// The kinds of piece the bag offers, in the order of its tabs, with the keys of their captions.
+struct BagKind {
+    E_g_item_type type;
+    const char* caption;
+};
+constexpr std::array<BagKind, 3> bagKinds{{
+    {E_g_item_type::hero_piece, "ui_alliance_wishing_tab_hero"},
+    {E_g_item_type::hero_equip_piece, "ui_alliance_wishing_tab_equip"},
+    {E_g_item_type::hero_magic_weapon_piece, "ui_alliance_wishing_tab_treasure"},
+}};
+
+/// For every hero of the player's of a rarity above blue whose piece he holds none of, that piece.
+void addMissingHeroPieces(PlayerState& player, std::set<uint16_t>& listed, std::vector<BagPiece>& pieces) {
     const Items::ById& items = player.feature<Items>().itemStates();
     for (const HeroPtr& hero : player.feature<HeroRoster>().heroStates().Values()) {
         if (!hero->isNormal() || hero->rarity() <= static_cast<uint8_t>(E_g_hero_rarity::blue)) continue;
@@ -150,6 +156,17 @@ std::vector<BagPiece> bagPieces(PlayerState& player) {
         if (item->second->count() > 0 || !listed.insert(id).second) continue;
         pieces.push_back({id, hero->rarity(), 0, hero->aptitudeStat().hero_piece_cnt});
     }
+}
+
+/// The held pieces of one kind (for hero pieces also those of his rare heroes that he lacks), the rarest first.
+std::vector<BagPiece> bagPieces(PlayerState& player, E_g_item_type kind) {
+    std::vector<BagPiece> pieces;
+    std::set<uint16_t> listed;
+    for (const auto& [id, piece] : player.feature<Items>().itemStates()) {
+        if (!piece || piece->type() != kind || piece->count() == 0 || !listed.insert(id).second) continue;
+        pieces.push_back({id, piece->item().rarity, piece->count(), piece->compoundNeedCnt()});
+    }
+    if (kind == E_g_item_type::hero_piece) addMissingHeroPieces(player, listed, pieces);
     stableSort(pieces, [](const BagPiece& a, const BagPiece& b) { return a.rarity > b.rarity; });
     return pieces;
 }
@@ -170,7 +187,9 @@ public:
         node().setName("piece_" + std::to_string(id_));
         item_->InitByItem(id_);
         name_->setText(StringUtil::ToLocal(g_item_k.at(id_).name));
-        count_->setText(std::to_string(piece.held) + "/" + std::to_string(piece.need));
+        // Only a hero piece counts toward something; other pieces show what he holds.
+        count_->setText(piece.need == 0 ? std::to_string(piece.held)
+                                        : std::to_string(piece.held) + "/" + std::to_string(piece.need));
     }
 
 private:
@@ -205,6 +224,8 @@ public:
         f.field("m_PatchGo", bag_);
         f.field("m_PatchGrid", pieces_);
         f.field("m_PatchCell", piece_);
+        f.field("m_PatchKinds", kinds_);
+        f.field("m_PatchEmpty", empty_);
         f.method("OpenPatchWindow", &UI_AllianceWishing::OpenPatchWindow);
         f.method("ClosePatch", &UI_AllianceWishing::ClosePatch);
     }
@@ -265,13 +286,27 @@ private:
     void OpenPatchWindow() {
         AllianceWishes* own = wishes();
         if (!own || !own->CanWishing(0)) return UIDlgMgr::showMessage("ui_alliance_wishing_error");
-        fillCells(*pieces_, *piece_, bagPieces(ps()),
-                  [this](UI_AllianceWishing_Patch_Cell& cell, const BagPiece& piece) {
-                      cell.show(piece);
-                      cell.wished = [this] { ClosePatch(); };
-                  });
         list_->setActive(false);
         bag_->setActive(true);
+        std::vector<UIToggleContainer::Tab> tabs;
+        int checked = 0;
+        for (const BagKind& kind : bagKinds) {
+            if (kind.type == select_) checked = static_cast<int>(tabs.size());
+            tabs.push_back({kind.caption, nullptr, whileAlive(this, [this, type = kind.type] { selectKind(type); })});
+        }
+        kinds_->showTabs(tabs, checked);
+    }
+
+    /// Lists the pieces of one kind. Only hero pieces can be wished for, so a tap on another kind's piece is refused
+    /// without a request.
+    void selectKind(E_g_item_type kind) {
+        select_ = kind;
+        const auto cells = fillCells(*pieces_, *piece_, bagPieces(ps(), kind),
+                                     [this](UI_AllianceWishing_Patch_Cell& cell, const BagPiece& piece) {
+                                         cell.show(piece);
+                                         cell.wished = [this] { ClosePatch(); };
+                                     });
+        empty_->setActive(cells.empty());
     }
 
     void ClosePatch() {
@@ -281,7 +316,10 @@ private:
             if (cell) cell->refresh();
     }
 
-    Ref<Node> grid_, wishButton_, wishDot_, list_, bag_, pieces_;
+    Ref<Node> grid_, wishButton_, wishDot_, list_, bag_, pieces_, empty_;
+    Ref<UIToggleContainer> kinds_;
+    /// The kind the bag shows; kept from one opening of the bag to the next.
+    E_g_item_type select_ = E_g_item_type::hero_piece;
     Ref<UI_AllianceWishing_Cell> cell_;
     Ref<UI_AllianceWishing_Patch_Cell> piece_;
     Ref<UIText> left_, timer_;
