@@ -1,9 +1,14 @@
 #include "activities/events/login_bonus/windows/login_bonus_show_data.h"
 #include "activities/events/luck_round/activity_luck_round.h"
+#include "activities/events/wishing_tree/activity_wishing_tree_state.h"
+#include "activities/events/wishing_tree/windows/wish_picker.h"
 #include "activities/hub/hub_records.h"
 #include "base/failure.h"
 #include "engine/assets/assets.h"
 #include "engine/templates/template.h"
+#include "heroes/collections/hero_roster.h"
+#include "heroes/heroes_targets.h"
+#include "heroes/model/hero_state.h"
 #include "localserver/world/player.h"
 #include "protocol/messages/social.h"
 #include "support/game/gallery.h"
@@ -137,7 +142,32 @@ void showSignInDay(Gallery& g) {
     g.picture();
 }
 
+/// The wishing tree with its places empty and a few lucky wishes of others.
+void showHeroWishNew(Gallery& g) {
+    g.logIn();
+    auto& tree = PlayerState::current().feature<ActivityWishingTreeState>();
+    for (const char* name : {"Aldric", "Brenna", "Cedric"})
+        tree.AddRankRecord({name, 121, 3, static_cast<uint8_t>(E_g_reward_type::item)});
+    g.open("UI_HeroWish_New");
+    g.wait(1);
+    g.picture();
+    std::set<uint16_t> taken;
+    int place = 0;
+    for (const auto& hero : PlayerState::current().feature<HeroRoster>().heroStates().Values()) {
+        if (place == 4) break;
+        if (taken.contains(hero->hero_id()) || !SelectFilter(*hero, {})) continue;
+        taken.insert(hero->hero_id());
+        g.tap("HeroPlace_" + std::to_string(place++) + "/Place");
+        g.waitFor("UI_HeroSelect");
+        g.tap(forceGuide::getName_HeroSelect_Hero(hero->hero_id()));
+        g.settle();
+    }
+    g.wait(1);
+    g.picture("chosen");
+}
+
 const GalleryEntry windows[] = {
+    {"UI_HeroWish_New", showHeroWishNew},
     {"UI_NewTurnplate", showTurnplate},
     {"UI_LuckRoundActivity", showLuckRound},
     {"UI_Activite_ZaPuMan", showLuckyDraw},

@@ -8,6 +8,8 @@
 
 namespace legions {
 
+struct ActivityWishingTreeRecord;
+
 /// Opens "UI_OpenBoxInfoList": one's own openings of the pay box, or of another lottery that lists its wins alike.
 /// Each row is a moment and what it won; a row without a prize shows only its moment.
 struct UI_OpenBoxInfoListOpenData : OpenData {
@@ -20,6 +22,8 @@ struct UI_OpenBoxInfoListOpenData : OpenData {
 
     UI_OpenBoxInfoListOpenData() = default;
     explicit UI_OpenBoxInfoListOpenData(const cs_open_pay_box_msg_list& PayBoxMsg);
+    /// The wishing tree's wishes of one's own.
+    explicit UI_OpenBoxInfoListOpenData(const std::vector<ActivityWishingTreeRecord>& wishes);
 
     std::vector<Row> rows;
 };

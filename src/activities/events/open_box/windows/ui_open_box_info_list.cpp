@@ -1,6 +1,7 @@
 // The list of one's own openings of the pay box, oldest first: when, and what it gave.
 #include "activities/events/open_box/open_box_texts.h"
 #include "activities/events/open_box/windows/open_box_info_list_data.h"
+#include "activities/events/wishing_tree/activity_wishing_tree_state.h"
 #include "core/time/server_time_stamp.h"
 #include "ui/text/ui_text.h"
 #include "ui/windows/ui_window.h"
@@ -10,6 +11,11 @@ namespace legions {
 UI_OpenBoxInfoListOpenData::UI_OpenBoxInfoListOpenData(const cs_open_pay_box_msg_list& PayBoxMsg) {
     for (const cs_open_pay_box_msg_self& own : PayBoxMsg.my_msgL)
         rows.push_back({own.ts, own.reward_type, own.itemId, own.sum});
+}
+
+UI_OpenBoxInfoListOpenData::UI_OpenBoxInfoListOpenData(const std::vector<ActivityWishingTreeRecord>& wishes) {
+    for (const ActivityWishingTreeRecord& wish : wishes)
+        rows.push_back({wish.GetDateTime(), wish.RewardType, wish.RewardId, wish.RewardNumber});
 }
 
 namespace {

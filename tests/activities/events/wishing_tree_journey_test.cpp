@@ -1,0 +1,121 @@
+// The wishing tree by taps against the local server: the top button opens the tree; four heroes chosen in the picker
+// set the slots' chances and free the wishes; the free wish drops the won slot's reward; a continuous wish skipped by
+// a tap shows its rewards at once; the records list one's wishes, and the window closes itself with the run.
+#include "activities/events/wishing_tree/activity_wishing_tree_state.h"
+#include "engine/ui/canvas/image.h"
+#include "heroes/collections/hero_roster.h"
+#include "heroes/heroes_targets.h"
+#include "heroes/model/hero_state.h"
+#include "localserver/features/activities/activities.h"
+#include "localserver/world/player.h"
+#include "support/game/activity_journey.h"
+#include "tables/rows.h"
+#include "ui/widgets/buttons/ui_clickable.h"
+
+namespace legions {
+namespace {
+
+class WishingTreeJourney : public ActivityJourney<> {
+protected:
+    void SetUp() override {
+        startManager();
+        runAlone(E_g_activity_type::wishing_tree);
+    }
+
+    ActivityWishingTreeState& tree() { return player().feature<ActivityWishingTreeState>(); }
+
+    void openTheTree() {
+        logIn();
+        tapText("Wishing Tree");
+        waitFor("UI_HeroWish_New");
+        settle();
+    }
+
+    /// Heroes the tree takes, with distinct templates.
+    std::vector<HeroPtr> wishable(size_t count) {
+        std::vector<HeroPtr> heroes;
+        std::set<uint16_t> ids;
+        for (const auto& hero : player().feature<HeroRoster>().heroStates().Values()) {
+            const g_hero* row = g_hero_k.find(hero->hero_id());
+            if (heroes.size() == count) break;
+            if (!row || row->type != 1 || row->isNPC || hero->rarity() < 4) continue;
+            if (ids.insert(hero->hero_id()).second) heroes.push_back(hero);
+        }
+        return heroes;
+    }
+
+    void choose(int place, const HeroPtr& hero) {
+        tap("HeroPlace_" + std::to_string(place) + "/Place");
+        waitFor("UI_HeroSelect");
+        tap(forceGuide::getName_HeroSelect_Hero(hero->hero_id()));
+        settle();
+    }
+
+    /// An off button keeps its taps but shows its second picture.
+    bool enabled(const std::string& button) {
+        UIComButton& shown = waitFor(button).get<UIComButton>();
+        return shown.Icon()->sprite() != shown.DisableSprite;
+    }
+};
+
+TEST_F(WishingTreeJourney, FourHeroesFreeTheWishAndTheFreeWishDropsTheWonReward) {
+    openTheTree();
+    const auto heroes = wishable(4);
+    ASSERT_EQ(heroes.size(), 4u);
+    EXPECT_TRUE(isShown("FreeText"));
+    for (int place = 0; place < 3; ++place) choose(place, heroes[place]);
+    EXPECT_FALSE(enabled("WishBtn"));
+    EXPECT_FALSE(enabled("TenTimesWishBtn"));
+    EXPECT_FALSE(isShown("Slot_5/ProbabilityPne")) << "no chances on the fixed slots before the fourth hero";
+    tap("WishBtn");
+    waitForText("Choose four heroes first.");
+    settle();
+    EXPECT_TRUE(tree().IsFree()) << "nothing was sent";
+
+    // A hero already on the tree is not offered again.
+    tap("HeroPlace_3/Place");
+    waitFor("UI_HeroSelect");
+    EXPECT_FALSE(isShown(forceGuide::getName_HeroSelect_Hero(heroes[0]->hero_id())));
+    tap(forceGuide::getName_HeroSelect_Hero(heroes[3]->hero_id()));
+    settle();
+    EXPECT_TRUE(enabled("WishBtn"));
+    EXPECT_TRUE(isShown("Slot_5/ProbabilityPne"));
+    EXPECT_NE(textOf("Slot_1/ProbabilityValue").find('%'), std::string::npos);
+
+    tap("WishBtn");
+    dismissLoot();
+    settle();
+    EXPECT_FALSE(isShown("WishingMask"));
+    EXPECT_FALSE(tree().IsFree());
+    EXPECT_FALSE(isShown("FreeText"));
+    EXPECT_EQ(tree().wishingRecord().size(), 1u);
+
+    tap("RecordsButton");
+    waitFor("UI_OpenBoxInfoList");
+}
+
+TEST_F(WishingTreeJourney, ATapOnTheBlockerSkipsTheContinuousWishToItsRewards) {
+    server.player().state.diamond = 1000000;
+    openTheTree();
+    const auto heroes = wishable(4);
+    ASSERT_EQ(heroes.size(), 4u);
+    for (int place = 0; place < 4; ++place) choose(place, heroes[place]);
+    tap("TenTimesWishBtn");
+    waitFor("WishingMask");
+    wait(0.5f);
+    tap("WishingMask");
+    dismissLoot();
+    settle();
+    EXPECT_FALSE(isShown("WishingMask"));
+    wait(6);
+    EXPECT_FALSE(isShown("UI_Loot")) << "the animation's own display does not follow a skip";
+}
+
+TEST_F(WishingTreeJourney, TheWindowClosesItselfWhenTheRunEnds) {
+    openTheTree();
+    localserver::closeActivity(server.world(), E_g_activity_type::wishing_tree);
+    waitUntil([this] { return !isShown("UI_HeroWish_New"); }, "the tree to close");
+}
+
+}  // namespace
+}  // namespace legions
