@@ -1,0 +1,32 @@
+// The alliance maze in the random taps: the veteran's alliance has cleared its start and kept a past round, and the
+// games begin on its board.
+
+#include "localserver/features/alliance/alliance.h"
+#include "localserver/features/alliance/alliance_maze.h"
+#include "support/game/journey.h"
+#include "support/game/random_taps.h"
+
+namespace legions {
+namespace {
+
+/// The start cleared, and the last round's boxes waiting for the veteran.
+void clearTheStart(Journey& game) {
+    localserver::ServerAlliance* alliance = localserver::allianceOf(game.server.player());
+    if (!alliance) return;
+    localserver::ServerMaze& maze = localserver::mazeOf(game.server.world(), *alliance);
+    maze.progress[1] = 100;
+    const uint32_t past = maze.round - 1;
+    maze.histories[past] = {
+        {.player_id = game.server.player().state.player_info, .map_id = 1, .times = past, .score = 40}};
+}
+
+const randomTaps::Places places = {
+    {"the alliance maze", randomTaps::byItsButton(E_g_function::alliance_maze), {"cell_2", "logBtn"}, clearTheStart},
+    {"the alliance maze's rewards",
+     randomTaps::byItsButton(E_g_function::alliance_maze),
+     {"rewardBtn", "<text>Clear Rewards"},
+     clearTheStart},
+};
+
+}  // namespace
+}  // namespace legions
