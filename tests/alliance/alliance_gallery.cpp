@@ -3,6 +3,7 @@
 #include "alliance/state/alliance_member.h"
 #include "localserver/features/alliance/alliance.h"
 #include "support/game/gallery.h"
+#include "support/game/random_taps.h"
 
 namespace legions {
 namespace {
@@ -27,6 +28,11 @@ void showList(Gallery& g) {
     logInFree(g);
     g.open("UI_AllianceList");
     g.settle();
+}
+
+void showSearch(Gallery& g) {
+    logInFree(g);
+    g.open("UI_AllianceSearch");
 }
 
 void showCreation(Gallery& g) {
@@ -67,6 +73,7 @@ void showMemberMenu(Gallery& g) {
 const GalleryEntry windows[] = {
     {"UI_AllianceList", showList},
     {"UI_AllianceCreat", showCreation},
+    {"UI_AllianceSearch", showSearch},
     {"UI_Alliance", showAlliance},
     {"UI_AllianceMembers", showMember<kMembers>},
     {"UI_AllianceMemberMenu", showMemberMenu},
@@ -75,6 +82,11 @@ const GalleryEntry windows[] = {
     {"UI_AllianceReName", showMember<kRename>},
     {"UI_AllianceSetting", showMember<kSettings>},
     {"UI_AllianceRequestList", showMember<kRequests>},
+};
+
+/// Beyond the reach of the random taps from the town.
+const randomTaps::BeyondTheTown beyondTheTown = {
+    {"UI_AllianceSearch", "the alliance list searches on its own page, and no window or function opens this one"},
 };
 
 }  // namespace

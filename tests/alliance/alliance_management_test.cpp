@@ -87,6 +87,11 @@ TEST_F(AllianceManagementJourney, TheNoticeAndTheNameNeedTheirRightAndTheirLimit
     EXPECT_FALSE(alliance().ishaveCard());
     EXPECT_NE(answerOf<cs_error>([](auto done) { alliance().chgName("Fresh Banner", done); }), cs_error::ok);
     EXPECT_EQ(server.requestCount(Request::alliacne_chg_name), 0);
+
+    EXPECT_EQ(answerOf<client_error>([](auto done) { alliance().chgFlagName("Banner", done); }),
+              client_error::clientError)
+        << "the flag's name cannot change, and the caller hears so";
+    EXPECT_EQ(server.requestCount(Request::alliance_chg_flag_name), 0);
 }
 
 TEST_F(AllianceManagementJourney, APresidentHandsOverAndAnAbsentOneIsReplacedByHisVice) {

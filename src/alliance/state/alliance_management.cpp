@@ -87,6 +87,10 @@ void AllianceState::chgFlagIcon(uint8_t flagId, std::function<void(client_error)
     });
 }
 
+void AllianceState::chgFlagName(const std::string&, std::function<void(client_error)> done) {
+    if (done) done(client_error::clientError);
+}
+
 bool AllianceState::canDisband() const {
     return mine_ && mine_ == chief_ && members_.size() == 1;
 }

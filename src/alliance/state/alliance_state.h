@@ -133,6 +133,9 @@ public:
     void chgDesc(const std::string& text, std::function<void(cs_error)> done);
     client_error canChgFlag(uint8_t flagId) const;
     void chgFlagIcon(uint8_t flagId, std::function<void(client_error)> done);
+    /// The flag carries no name that a player may change: the server is never asked, and the change is refused at once
+    /// with `clientError`, so that a caller is never left waiting.
+    void chgFlagName(const std::string& name, std::function<void(client_error)> done);
     /// Whether leaving dissolves the alliance.
     bool canDisband() const;
     /// Sent whoever the player is; the members window keeps a president with members from it.

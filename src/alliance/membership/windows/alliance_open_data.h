@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/object/node.h"
@@ -15,6 +16,12 @@ struct UI_AllianceData : OpenData {
 };
 
 class AllianceMember;
+struct cs_alliance_list_req;
+
+/// Opens "UI_AllianceSearch"; the callback would take a found page of alliances, but the window never calls it.
+struct UI_AllianceSearchData : OpenData {
+    std::function<void(const cs_alliance_list_req&)> eventCB;
+};
 
 /// Opens "UI_AllianceMemberMenu" on another member.
 struct UI_AllianceMemberMenuData : OpenData {
