@@ -166,7 +166,19 @@ void showHeroWishNew(Gallery& g) {
     g.picture("chosen");
 }
 
+/// The older window of the tree, with a few lucky wishes of others.
+void showHeroWish(Gallery& g) {
+    g.logIn();
+    auto& tree = PlayerState::current().feature<ActivityWishingTreeState>();
+    for (const char* name : {"Aldric", "Brenna"})
+        tree.AddRankRecord({name, 121, 3, static_cast<uint8_t>(E_g_reward_type::item)});
+    g.open("UI_HeroWish");
+    g.wait(1);
+    g.picture();
+}
+
 const GalleryEntry windows[] = {
+    {"UI_HeroWish", showHeroWish},
     {"UI_HeroWish_New", showHeroWishNew},
     {"UI_NewTurnplate", showTurnplate},
     {"UI_LuckRoundActivity", showLuckRound},
@@ -182,6 +194,7 @@ const GalleryEntry windows[] = {
 
 const randomTaps::BeyondTheTown beyondTheTown = {
     {"UI_LoginBonus_Show", "no window of the game opens the monthly sign-in's day preview"},
+    {"UI_HeroWish", "the wishing tree opens its newer window; the older one is opened by nothing"},
 };
 
 }  // namespace

@@ -111,6 +111,43 @@ TEST_F(WishingTreeJourney, ATapOnTheBlockerSkipsTheContinuousWishToItsRewards) {
     EXPECT_FALSE(isShown("UI_Loot")) << "the animation's own display does not follow a skip";
 }
 
+// The older window fills the tree's slots with its heroes and sends the wish, where it used to stop at the waiting
+// mark.
+TEST_F(WishingTreeJourney, TheOlderWindowSendsItsWishAndDropsTheWonReward) {
+    logIn();
+    open("UI_HeroWish");
+    const auto heroes = wishable(4);
+    ASSERT_EQ(heroes.size(), 4u);
+    EXPECT_EQ(textOf("wishtext"), "Free wish");
+    for (int place = 0; place < 3; ++place) {
+        tap("AddHero_" + std::to_string(place));
+        waitFor("UI_HeroSelect");
+        tap(forceGuide::getName_HeroSelect_Hero(heroes[place]->hero_id()));
+        settle();
+    }
+    tap("WishButton");
+    waitForText("Choose four heroes first.");
+    settle();
+    // Choosing again for a place replaces its hero.
+    tap("AddHero_2");
+    waitFor("UI_HeroSelect");
+    tap(forceGuide::getName_HeroSelect_Hero(heroes[3]->hero_id()));
+    settle();
+    EXPECT_EQ(tree().indexDict().at(3)->heroId(), heroes[3]->hero_id());
+    tap("AddHero_3");
+    waitFor("UI_HeroSelect");
+    tap(forceGuide::getName_HeroSelect_Hero(heroes[2]->hero_id()));
+    settle();
+
+    tap("WishButton");
+    dismissLoot();
+    settle();
+    EXPECT_FALSE(isShown("block"));
+    EXPECT_FALSE(tree().IsFree());
+    EXPECT_EQ(tree().wishingRecord().size(), 1u);
+    EXPECT_EQ(textOf("wishtext"), "Wish");
+}
+
 TEST_F(WishingTreeJourney, TheWindowClosesItselfWhenTheRunEnds) {
     openTheTree();
     localserver::closeActivity(server.world(), E_g_activity_type::wishing_tree);

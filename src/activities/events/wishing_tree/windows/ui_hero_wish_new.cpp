@@ -81,14 +81,14 @@ public:
         ShowOnSelectEffect();
         if (slot->reward()) SetItem(*slot->reward(), true);
         ProbabilityPne->setActive(true);
-        ProbabilityValue->setText(StringUtil::ToPercent(slot->probability(), 1));
+        ProbabilityValue->setPlainText(StringUtil::ToPercent(slot->probability(), 1));
         GreenUp->setActive(false);
         const bool bonus = slot->isStageAddition();
         GreenNumValue->node().setActive(bonus);
         WhiteNumValue->node().setActive(!bonus);
         const std::string count = "x" + std::to_string(slot->rewardNum());
-        GreenNumValue->setText(count);
-        WhiteNumValue->setText(count);
+        GreenNumValue->setPlainText(count);
+        WhiteNumValue->setPlainText(count);
         slot->eventUpdate.clear();
         slot->eventUpdate.subscribe(this, [this, slot, hero] { Init(slot, hero); });
     }
@@ -102,7 +102,7 @@ public:
             part->setActive(false);
         if (!setProbability) return;
         ProbabilityPne->setActive(true);
-        ProbabilityValue->setText(StringUtil::ToPercent(slot.probability(), 1));
+        ProbabilityValue->setPlainText(StringUtil::ToPercent(slot.probability(), 1));
     }
 
     void ShowOnSelectEffect() { replay(*HeroWish_1); }
@@ -192,7 +192,7 @@ private:
         TuPoLevel->node().setActive(SelectedHero && TreeIndex && TreeIndex->heroStage() != 0);
         if (!SelectedHero) return;
         if (TreeIndex && TreeIndex->heroStage() != 0)
-            TuPoLevel->setText(StringUtil::ToLocal("UI_Mount_breach") + std::to_string(TreeIndex->heroStage()));
+            TuPoLevel->setPlainText(StringUtil::ToLocal("UI_Mount_breach") + std::to_string(TreeIndex->heroStage()));
         HeroCell->InitByHero(SelectedHero->hero_id());
         if (TreeIndex) SetRewardOfHeroMap.raise(TreeIndex, SelectedHero);
     }
