@@ -2,12 +2,15 @@
 // set the slots' chances and free the wishes; the free wish drops the won slot's reward; a continuous wish skipped by
 // a tap shows its rewards at once; the records list one's wishes, and the window closes itself with the run.
 #include "activities/events/wishing_tree/activity_wishing_tree_state.h"
+#include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
 #include "heroes/collections/hero_roster.h"
 #include "heroes/heroes_targets.h"
 #include "heroes/model/hero_state.h"
 #include "localserver/features/activities/activities.h"
 #include "localserver/world/player.h"
+#include "player/player_targets.h"
+#include "player/widgets/ui_com_res.h"
 #include "support/game/activity_journey.h"
 #include "tables/rows.h"
 #include "ui/widgets/buttons/ui_clickable.h"
@@ -52,6 +55,12 @@ protected:
     }
 
     /// An off button keeps its taps but shows its second picture.
+    /// Whether the price shows the icon of this resource.
+    bool pricedIn(const std::string& price, E_g_res_type currency) {
+        const Ref<Image> icon = waitFor(price).findDown<Image>(Among::All);
+        return icon && icon->sprite() == Sprite::find(g_res_type_k.at(idOf(currency)).icon);
+    }
+
     bool enabled(const std::string& button) {
         UIComButton& shown = waitFor(button).get<UIComButton>();
         return shown.Icon()->sprite() != shown.DisableSprite;
@@ -59,7 +68,13 @@ protected:
 };
 
 TEST_F(WishingTreeJourney, FourHeroesFreeTheWishAndTheFreeWishDropsTheWonReward) {
-    openTheTree();
+    logIn();
+    const std::string button = forceGuide::getName_MainButton_Button(E_g_function::wishactivity);
+    EXPECT_TRUE(isShown(button + "/HintIcon")) << "a free wish waits";
+    EXPECT_FALSE(textOf(button + "/CountDown").empty()) << "the time the tree has left";
+    tapText("Wishing Tree");
+    waitFor("UI_HeroWish_New");
+    settle();
     const auto heroes = wishable(4);
     ASSERT_EQ(heroes.size(), 4u);
     EXPECT_TRUE(isShown("FreeText"));
@@ -90,8 +105,17 @@ TEST_F(WishingTreeJourney, FourHeroesFreeTheWishAndTheFreeWishDropsTheWonReward)
     EXPECT_FALSE(isShown("FreeText"));
     EXPECT_EQ(tree().wishingRecord().size(), 1u);
 
+    // The price is in what the tree charges, not in real diamonds.
+    EXPECT_TRUE(pricedIn("Res1", static_cast<E_g_res_type>(ActivityWishingTreeState::ResType())));
+    EXPECT_FALSE(pricedIn("Res2", E_g_res_type::diamond_real));
+
     tap("RecordsButton");
     waitFor("UI_OpenBoxInfoList");
+    EXPECT_TRUE(showsText("×")) << "the wish's prize is listed";
+    closeWindow();
+    closeWindow();
+    settle();
+    EXPECT_FALSE(isShown(button + "/HintIcon")) << "the free wish is taken";
 }
 
 TEST_F(WishingTreeJourney, ATapOnTheBlockerSkipsTheContinuousWishToItsRewards) {
