@@ -5,6 +5,7 @@
 
 #include "base/containers/sort.h"
 #include "base/math/random.h"
+#include "localserver/features/activities/task_counts.h"
 #include "localserver/features/battle/line_ups.h"
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/features/player/progress.h"
@@ -242,6 +243,8 @@ cs_arena_battle_result result(Player& player, const cs_battle_result& result) {
     Player* rival = player.world().findPlayerById(fought.rivalId);
     require(rival != nullptr);
     const bool won = result.type == cs_battle_result_type::off_win;
+    countBattleForTasks(player, E_g_sevenDay_activity_type::arena_battle_times,
+                        E_g_daily_task_activity_type::battle_arena_any);
     const uint32_t bestBefore = player.state.arena_rank.highest_rank;
     const uint32_t moved = won ? settle(player, *rival) : 0;
     report(player, *rival, won, moved, keepReplay(player, fought.record, result));

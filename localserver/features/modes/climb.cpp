@@ -6,6 +6,7 @@
 
 #include "base/containers/sort.h"
 #include "base/math/random.h"
+#include "localserver/features/activities/task_counts.h"
 #include "localserver/features/battle/line_ups.h"
 #include "localserver/features/modes/regain.h"
 #include "localserver/features/player/progress.h"
@@ -122,6 +123,7 @@ cs_rewards buyOffer(Player& player, const cs_uint8& number) {
 cs_rewards finishBattle(Player& player, const cs_battle_result& result) {
     const auto floor = std::exchange(player.data<ClimbData>().fighting, std::nullopt);
     require(floor.has_value());
+    addToDailyTaskCount(player, E_g_daily_task_activity_type::battle_clib_time);
     if (result.type != cs_battle_result_type::off_win) {
         offerEquipment(player);
         return {};
@@ -137,6 +139,8 @@ cs_rewards_sweep sweep(Player& player) {
     require(player.state.climb_num > 0 && sweepsLeft(player) > 0);
     countersToday(player).climb_sweep_times += 1;
     pushCounters(player);
+    countBattleForTasks(player, E_g_sevenDay_activity_type::climb_sweep_times,
+                        E_g_daily_task_activity_type::battle_clib_time);
     cs_rewards_sweep sweeps;
     for (uint8_t floor = 1; floor <= player.state.climb_num; ++floor) {
         sweeps.rewards_l.push_back(grantRewardSet(player, floorOf(floor).rewards_id));

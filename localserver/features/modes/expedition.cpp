@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "base/containers/sort.h"
+#include "localserver/features/activities/task_counts.h"
 #include "localserver/features/battle/line_ups.h"
 #include "localserver/world/calendar.h"
 #include "localserver/world/goods.h"
@@ -158,9 +159,14 @@ void finishBattle(Player& player, const cs_battle_result& result) {
     const auto lineUp = std::exchange(player.data<ExpeditionData>().fighting, std::nullopt);
     require(lineUp.has_value());
     keepRemains(player, *lineUp, result);
+    addToDailyTaskCount(player, E_g_daily_task_activity_type::battle_expedition_battle_num);
     if (result.type != cs_battle_result_type::off_win) return;
     cs_expedition& run = player.state.expedition;
     const auto kind = Kind(run.battle_index.type);
+    addToSevenDayCount(player,
+                       kind == Kind::hard ? E_g_sevenDay_activity_type::expedition_hard_battle_num
+                                          : E_g_sevenDay_activity_type::expedition_easy_battle_num,
+                       1);
     const uint8_t won = run.battle_index.index;
     const bool isLast = !g_expedition_battle_k.contains(run.battle_index.type, static_cast<uint8_t>(won + 1));
     run.battle_index.index = isLast ? 0 : won + 1;
@@ -201,6 +207,7 @@ void resetRun(Player& player, const cs_uint8& difficulty) {
             difficulty.value == static_cast<uint8_t>(Kind::hard));
     require(difficulty.value != static_cast<uint8_t>(Kind::hard) || run.is_passed_easy == 1);
     beginRun(player, Kind(difficulty.value), true);
+    addToSevenDayCount(player, E_g_sevenDay_activity_type::expedition_reset_times, 1);
 }
 
 const Feature expedition("expedition", [](Feature& feature) {

@@ -7,6 +7,7 @@
 
 #include "base/math/random.h"
 #include "base/text/date_time.h"
+#include "localserver/features/activities/task_counts.h"
 #include "localserver/features/battle/line_ups.h"
 #include "localserver/features/player/progress.h"
 #include "localserver/world/goods.h"
@@ -137,10 +138,42 @@ void recordToday(Player& player, const g_trial& row) {
     player.push<Push::find_resource_trial_update>(*record);
 }
 
+/// The task kinds that count a trial of one type: its attempts, its wins, and the day's battles.
+struct TrialTasks {
+    E_g_sevenDay_activity_type attempts;
+    E_g_sevenDay_activity_type wins;
+    E_g_daily_task_activity_type battles;
+};
+
+TrialTasks tasksOf(E_g_trial_type type) {
+    using Seven = E_g_sevenDay_activity_type;
+    using Daily = E_g_daily_task_activity_type;
+    switch (type) {
+        case E_g_trial_type::hero:
+            return {Seven::trial_hero_battle_times, Seven::trial_hero_battle_finish, Daily::battle_trial_hero};
+        case E_g_trial_type::money:
+            return {Seven::trial_money_battle_times, Seven::trial_money_battle_finish, Daily::battle_trial_money};
+        case E_g_trial_type::exp: break;
+    }
+    return {Seven::trial_exp_battle_times, Seven::trial_exp_battle_finish, Daily::battle_trial_exp};
+}
+
+/// A won trial of gold counts toward the tasks of its difficulty too; there are three.
+void countWin(Player& player, const g_trial& row) {
+    using Seven = E_g_sevenDay_activity_type;
+    addToSevenDayCount(player, tasksOf(E_g_trial_type(row.type)).wins, 1);
+    if (E_g_trial_type(row.type) != E_g_trial_type::money) return;
+    const Seven byDifficulty[] = {Seven::trial_money_easy_finish, Seven::trial_money_normal_finish,
+                                  Seven::trial_money_hard_finish};
+    if (row.diff >= 1 && row.diff <= std::size(byDifficulty)) addToSevenDayCount(player, byDifficulty[row.diff - 1], 1);
+}
+
 void countAttempt(Player& player, const g_trial& row) {
     attemptsToday(player, E_g_trial_type(row.type)) += 1;
     pushCounters(player);
     recordToday(player, row);
+    const TrialTasks tasks = tasksOf(E_g_trial_type(row.type));
+    countBattleForTasks(player, tasks.attempts, tasks.battles);
 }
 
 cs_rewards finishBattle(Player& player, const cs_battle_result& result) {
@@ -148,6 +181,7 @@ cs_rewards finishBattle(Player& player, const cs_battle_result& result) {
     require(fought.has_value());
     const g_trial& row = rowOf(*fought);
     countAttempt(player, row);
+    if (result.type == cs_battle_result_type::off_win) countWin(player, row);
     if (!isPassed(player, *fought)) {
         player.state.trials.push_back(*fought);
         player.push<Push::new_passed_trial>(*fought);
@@ -161,6 +195,7 @@ cs_rewards sweep(Player& player, const cs_trial& trial) {
     require(isPassed(player, trial));
     requirePlayable(player, row);
     countAttempt(player, row);
+    countWin(player, row);
     return grantSets(player, earnedSets(row, std::numeric_limits<float>::max()));
 }
 

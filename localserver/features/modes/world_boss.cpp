@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/containers/sort.h"
+#include "localserver/features/activities/task_counts.h"
 #include "localserver/features/battle/line_ups.h"
 #include "localserver/features/social/mail.h"
 #include "localserver/world/bots.h"
@@ -290,10 +291,22 @@ bool deal(Player& player, cs_worldBoss& boss, uint32_t score) {
     return true;
 }
 
+/// The tasks count the damage in all and the best rank that the hits have reached.
+void countForTasks(Player& player, uint32_t score) {
+    using Seven = E_g_sevenDay_activity_type;
+    addToDailyTaskCount(player, E_g_daily_task_activity_type::battle_world_boss_time);
+    addToSevenDayCount(player, Seven::worldBoss_harm_sum, score);
+    const uint32_t rank = mineOf(player.world(), player).rank;
+    const uint32_t best = sevenDayCount(player, Seven::worldBoss_Rank);
+    if (rank != 0 && (best == 0 || rank < best)) setSevenDayCount(player, Seven::worldBoss_Rank, rank);
+}
+
 /// Counts the attempt, starts the cooldown that its row gives, and tells the player of the hit.
 cs_worldBoss_battle_result settle(Player& player, cs_worldBoss& boss, uint32_t score) {
     const g_world_boss& row = g_world_boss_k.at(boss.id);
-    const bool killed = deal(player, boss, std::max(score, globalOf(Var::world_boss_score_min)));
+    const uint32_t dealt = std::max(score, globalOf(Var::world_boss_score_min));
+    const bool killed = deal(player, boss, dealt);
+    countForTasks(player, dealt);
     cs_worldBoss_times& times = player.state.worldBoss_times;
     const g_world_boss_times* cooldown = g_world_boss_times_k.find(times.times);
     times.timer = player.timer(cooldown ? cooldown->duration : 0);

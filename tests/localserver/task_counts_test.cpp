@@ -1,0 +1,99 @@
+// The acts that the seven days' tasks and the day's tasks count move them once each, from the request that does
+// the act.
+#include "localserver/features/activities/task_counts.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "support/server/bare_client.h"
+#include "tables/rows.h"
+
+namespace legions::localserver {
+namespace {
+
+using Seven = E_g_sevenDay_activity_type;
+using Daily = E_g_daily_task_activity_type;
+
+/// One counted act: what makes it possible, the request that does it, and the tasks it moves.
+struct CountedAct {
+    const char* name;
+    std::function<void(Player&)> ready;
+    std::function<void(BareClient&)> act;
+    std::vector<Seven> sevenDay;
+    std::optional<Daily> daily;
+};
+
+void passTrial(Player& player, E_g_trial_type type, uint8_t difficulty) {
+    player.state.player_info.level = 60;
+    player.state.trials.push_back({.type = static_cast<uint8_t>(type), .index = difficulty});
+}
+
+const CountedAct kActs[] = {
+    {"a sweep of the trial of gold's first difficulty",
+     [](Player& player) { passTrial(player, E_g_trial_type::money, 1); },
+     [](BareClient& client) { client.ask<cs_request_type::battle_sweep_trial>({.type = 3, .index = 1}); },
+     {Seven::trial_money_battle_times, Seven::trial_money_battle_finish, Seven::trial_money_easy_finish},
+     Daily::battle_trial_money},
+    {"a sweep of the trial of wisdom",
+     [](Player& player) { passTrial(player, E_g_trial_type::exp, 1); },
+     [](BareClient& client) { client.ask<cs_request_type::battle_sweep_trial>({.type = 4, .index = 1}); },
+     {Seven::trial_exp_battle_times, Seven::trial_exp_battle_finish},
+     Daily::battle_trial_exp},
+    {"a sweep of the tower",
+     [](Player& player) { player.state.climb_num = 2; },
+     [](BareClient& client) { client.ask<cs_request_type::climb_battle_sweep>(); },
+     {Seven::climb_sweep_times},
+     Daily::battle_clib_time},
+    {"a new expedition",
+     [](Player&) {},
+     [](BareClient& client) { client.ask<cs_request_type::expedition_reset>({1}); },
+     {Seven::expedition_reset_times},
+     std::nullopt},
+};
+
+uint32_t dailyCount(const Player& player, Daily type) {
+    for (const cs_daily_task& record : player.state.daily_task_activity.activityL) {
+        const g_daily_task_activity* row = g_daily_task_activity_k.find(record.guid);
+        if (row && row->type == static_cast<uint8_t>(type)) return record.currentValue;
+    }
+    return 0;
+}
+
+class TaskCounts : public testing::TestWithParam<CountedAct> {
+protected:
+    TestServer server;
+    Player& player = server.player();
+    BareClient client{server};
+};
+
+TEST_P(TaskCounts, TheActMovesItsTasksOnceAndTellsThePlayer) {
+    const CountedAct& act = GetParam();
+    act.ready(player);
+    client.logIn();
+    act.act(client);
+    for (const Seven kind : act.sevenDay) EXPECT_EQ(sevenDayCount(player, kind), 1u) << enumName(kind);
+    EXPECT_FALSE(client.heard<cs_s_push_type::sevenDay_activity_value_add>().empty());
+    if (act.daily) EXPECT_EQ(dailyCount(player, *act.daily), 1u) << enumName(*act.daily);
+    EXPECT_EQ(sevenDayCount(player, Seven::arena_battle_times), 0u) << "nothing else moves";
+}
+
+INSTANTIATE_TEST_SUITE_P(Acts, TaskCounts, testing::ValuesIn(kActs), [](const auto& info) {
+    std::string name = info.param.name;
+    std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+    return name;
+});
+
+TEST(TaskCountsAfterTheSevenDays, AnActCountsNothingOnceTheyAreOver) {
+    TestServer server;
+    Player& player = server.player();
+    passTrial(player, E_g_trial_type::money, 1);
+    player.state.sevenDay_activities.end_timer = {.ts = TestServer::kStartTime - 10, .dur = 5};
+    BareClient client{server};
+    client.logIn();
+    client.ask<cs_request_type::battle_sweep_trial>({.type = 3, .index = 1});
+    EXPECT_EQ(sevenDayCount(player, Seven::trial_money_battle_times), 0u);
+}
+
+}  // namespace
+}  // namespace legions::localserver
