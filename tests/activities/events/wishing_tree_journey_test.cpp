@@ -135,6 +135,32 @@ TEST_F(WishingTreeJourney, ATapOnTheBlockerSkipsTheContinuousWishToItsRewards) {
     EXPECT_FALSE(isShown("UI_Loot")) << "the animation's own display does not follow a skip";
 }
 
+TEST_F(WishingTreeJourney, AContinuousWishRunsOverEverySlotBeforeItsRewardsShow) {
+    server.player().state.diamond = 1000000;
+    openTheTree();
+    const auto heroes = wishable(4);
+    ASSERT_EQ(heroes.size(), 4u);
+    for (int place = 0; place < 4; ++place) choose(place, heroes[place]);
+    tap("TenTimesWishBtn");
+    waitFor("WishingMask");
+    wait(5);
+    EXPECT_FALSE(isShown("UI_Loot")) << "the shaking lasts about 5.6 seconds";
+    dismissLoot();
+    settle();
+    EXPECT_FALSE(isShown("WishingMask"));
+    EXPECT_EQ(tree().wishingRecord().size(), 10u);
+}
+
+TEST_F(WishingTreeJourney, TheLuckRankFollowsTheServersNewWins) {
+    openTheTree();
+    tree().AddRankRecord({"Brenna", 121, 3, static_cast<uint8_t>(E_g_reward_type::item)});
+    // Another player's name is shown as it stands, not read as markup.
+    tree().AddRankRecord({"<b>Cedric</b>", 121, 3, static_cast<uint8_t>(E_g_reward_type::item)});
+    settle();
+    EXPECT_TRUE(showsText("Brenna wished"));
+    EXPECT_TRUE(showsText("<b>Cedric</b> wished"));
+}
+
 // The older window fills the tree's slots with its heroes and sends the wish, where it used to stop at the waiting
 // mark.
 TEST_F(WishingTreeJourney, TheOlderWindowSendsItsWishAndDropsTheWonReward) {

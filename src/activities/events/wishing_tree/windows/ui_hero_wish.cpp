@@ -1,6 +1,8 @@
 // The wishing tree's older window: four hero places with a plus each, the wish with its price, the rule and the luck
 // rank. Its heroes go onto the tree's own slots, so that its price and its wish are the tree's; a won slot's reward
 // cell shakes and drops before the reward shows.
+#include <array>
+
 #include "activities/events/wishing_tree/activity_wishing_tree_state.h"
 #include "activities/events/wishing_tree/windows/wish_luck_box.h"
 #include "activities/events/wishing_tree/windows/wish_picker.h"

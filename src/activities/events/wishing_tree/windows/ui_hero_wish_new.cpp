@@ -2,6 +2,7 @@
 // the three fixed ones; every slot shows its reward and its chance. A single wish (free once a period) shakes the slot
 // that won and drops its reward; a continuous wish runs over all slots, and a tap on the blocker skips to the rewards.
 // The side list follows the server's luck rank.
+#include <array>
 #include <random>
 
 #include "activities/events/open_box/windows/open_box_info_list_data.h"
@@ -235,9 +236,14 @@ private:
             auto& slot = child->get<UI_HeroWish_New_TreeItem>();
             (HeroMapItemList.size() < kHeroSlots ? HeroMapItemList : NormalItemList).emplace_back(&slot);
         }
+        initResourceState();
+        Init();
+    }
+
+    /// The bar shows what the tree charges.
+    void initResourceState() {
         ResourcesState->Add(static_cast<E_g_res_type>(ActivityWishingTreeState::ResType()), true);
         ResourcesState->Show();
-        Init();
     }
 
     void Init() {
@@ -324,16 +330,17 @@ private:
 
     std::vector<HeroPtr> chosenHeroes() const {
         std::vector<HeroPtr> heroes;
-        for (const auto& cell : HeroSelectCellList)
-            if (cell && cell->SelectedHero) heroes.push_back(cell->SelectedHero);
+        for (const HeroPtr& hero : onSelectHeroStates)
+            if (hero) heroes.push_back(hero);
         return heroes;
     }
 
     void onSelectDone(HeroPtr hero) {
-        if (!hero || CurrentIndex >= HeroSelectCellList.size()) return;
+        if (!hero || CurrentIndex >= HeroSelectCellList.size() || CurrentIndex >= kHeroSlots) return;
         const auto slot = static_cast<uint8_t>(CurrentIndex + 1);
         if (!allowed(_treeState->IsCanAddHero(slot, hero), CanAdd::OK, addHeroWords)) return;
         _treeState->AddHero(slot, hero);
+        onSelectHeroStates[CurrentIndex] = hero;
         UI_HeroWish_New_SelectHeroItem& cell = *HeroSelectCellList[CurrentIndex];
         cell.SelectedHero = hero;
         cell.TreeIndex = _treeState->indexDict().at(slot);
@@ -492,6 +499,8 @@ private:
     Ref<UI_HeroWish_LuckBox> luckBoxItem;
     std::vector<Ref<UI_HeroWish_New_TreeItem>> HeroMapItemList, NormalItemList;
     std::vector<Ref<UI_HeroWish_New_SelectHeroItem>> HeroSelectCellList;
+    /// The hero chosen at each picker cell.
+    std::array<HeroPtr, kHeroSlots> onSelectHeroStates;
     ActivityWishingTreeState* _treeState = nullptr;
     bool iswishing = false;
     bool isFree = false;
