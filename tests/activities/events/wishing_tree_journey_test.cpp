@@ -151,6 +151,15 @@ TEST_F(WishingTreeJourney, AContinuousWishRunsOverEverySlotBeforeItsRewardsShow)
     EXPECT_EQ(tree().wishingRecord().size(), 10u);
 }
 
+TEST_F(WishingTreeJourney, AWishWhoseAnswerIsLostFreesTheTree) {
+    openTheTree();
+    const auto heroes = wishable(4);
+    ASSERT_EQ(heroes.size(), 4u);
+    for (int place = 0; place < 4; ++place) choose(place, heroes[place]);
+    loseTheAnswer(cs_request_type::activity_wishing_tree_wishing, [this] { tap("WishBtn"); });
+    EXPECT_FALSE(isShown("WishingMask"));
+}
+
 TEST_F(WishingTreeJourney, TheLuckRankFollowsTheServersNewWins) {
     openTheTree();
     tree().AddRankRecord({"Brenna", 121, 3, static_cast<uint8_t>(E_g_reward_type::item)});

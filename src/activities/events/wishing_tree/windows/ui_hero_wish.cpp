@@ -192,7 +192,7 @@ private:
         if (check == Can::ResNotEnough)
             return tell(Refusal::lacking(static_cast<E_g_res_type>(ActivityWishingTreeState::ResType())));
         if (!allowed(check, Can::OK, wishWords)) return;
-        isWishing = true;
+        // The waiting screen holds the window until the answer; a lost one leaves nothing else up.
         wish().Wishing(whileWaiting([self = keep(this)](cs_error error, const cs_activity_wishing_tree_reward& won) {
             if (!self) {
                 if (error == cs_error::ok) RwdUtil::LootRwds(won.reward, true, false);
@@ -214,6 +214,7 @@ private:
             RwdUtil::LootRwds(reward, true, false);
             return release();
         }
+        isWishing = true;
         block->setActive(true);
         Node& item = itemList[place]->node();
         if (const Ref<Node> effect = cellList[place]->findDescendant("HeroWish_2")) {

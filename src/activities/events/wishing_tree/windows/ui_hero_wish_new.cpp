@@ -45,21 +45,6 @@ ActivityWishingTreeState& tree() {
 
 const FunctionRoute route(E_g_function::wishactivity, [] { UIWindowMgr::open("UI_HeroWish_New"); });
 
-/// Calls back once when dropped without having been released: a wish whose answer never comes still frees the tree.
-class Unless {
-public:
-    explicit Unless(std::function<void()> dropped) : dropped_(std::move(dropped)) {}
-    ~Unless() {
-        if (dropped_) dropped_();
-    }
-    Unless(const Unless&) = delete;
-    Unless& operator=(const Unless&) = delete;
-    void release() { dropped_ = {}; }
-
-private:
-    std::function<void()> dropped_;
-};
-
 /// One reward slot of the tree.
 class UI_HeroWish_New_TreeItem final : public Component {
 public:
@@ -284,7 +269,8 @@ private:
         TenTimesWishBtn->ChangeState(enough);
         Res2->node().setActive(enough);
         WishingMask->setActive(iswishing);
-        skip_ = {};
+        // A coin update in the middle of a continuous wish keeps its skip.
+        if (!iswishing) skip_ = {};
     }
 
     bool isEnough() const {
@@ -361,17 +347,14 @@ private:
             tell(Refusal::lacking(static_cast<E_g_res_type>(ActivityWishingTreeState::ResType())));
             return false;
         }
-        if (!allowed(check, Can::OK, wishWords)) return false;
-        iswishing = true;
-        WishingMask->setActive(true);
-        return true;
+        return allowed(check, Can::OK, wishWords);
     }
 
-    /// Frees the tree for the next wish, also when the answer is lost.
-    std::shared_ptr<Unless> released() {
-        return std::make_shared<Unless>([self = keep(this)] {
-            if (self) self->release();
-        });
+    /// Until the answer comes the waiting screen blocks the window; the blocker takes over for the animation only, so
+    /// that a lost answer cannot leave it up.
+    void block() {
+        iswishing = true;
+        WishingMask->setActive(true);
     }
 
     void release() {
@@ -381,16 +364,16 @@ private:
 
     void OnWishBtnOnClick() {
         if (!startWish(_treeState->IsCanWishing())) return;
-        _treeState->Wishing(whileWaiting(
-            [self = keep(this), guard = released()](cs_error error, const cs_activity_wishing_tree_reward& won) {
+        _treeState->Wishing(
+            whileWaiting([self = keep(this)](cs_error error, const cs_activity_wishing_tree_reward& won) {
                 if (!succeeded(error)) return;
                 if (!self) return RwdUtil::LootRwds(won.reward, true, false);
-                guard->release();
                 self->dropReward(won);
             }));
     }
 
     void dropReward(const cs_activity_wishing_tree_reward& won) {
+        block();
         const auto items = allItems();
         const size_t at = won.index - 1u;
         auto done = [self = keep(this)] {
@@ -402,19 +385,19 @@ private:
 
     void OnTenTimesWishBtn() {
         if (!startWish(_treeState->IsCanContinuityWishing())) return;
-        _treeState->continuityWishing(whileWaiting(
-            [self = keep(this), guard = released()](cs_error error, const cs_activity_wishing_tree_reward_list& list) {
+        _treeState->continuityWishing(
+            whileWaiting([self = keep(this)](cs_error error, const cs_activity_wishing_tree_reward_list& list) {
                 if (!succeeded(error)) return;
                 std::vector<cs_rewards> bundles;
                 for (const auto& won : list.reward_list) bundles.push_back(won.reward);
                 const cs_rewards all = RwdUtil::CombineCSRewards(bundles);
                 if (!self) return RwdUtil::LootRwds(all, true, false);
-                guard->release();
                 self->OnGetRewardTenWishCB(all);
             }));
     }
 
     void OnGetRewardTenWishCB(const cs_rewards& all) {
+        block();
         const auto items = RandomSort(allItems());
         auto show = [self = keep(this), all] {
             RwdUtil::LootRwds(all, true, false, [self] {
