@@ -6,6 +6,7 @@
 #include "activities/events/wishing_tree/activity_wishing_tree_state.h"
 #include "activities/events/wishing_tree/windows/wish_luck_box.h"
 #include "activities/events/wishing_tree/windows/wish_picker.h"
+#include "core/game_mgr.h"
 #include "core/text/string_util.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas/image.h"
@@ -239,8 +240,11 @@ private:
         UIWindowMgr::open("UI_Rule", Ruledata("ui_herowish_explain_title", "ui_herowish_explain_content"));
     }
 
+    /// The tree's slots held this window's heroes. After a logout there is no tree left to empty.
     void onDestroy() override {
-        ActivityWishingTreeState& state = wish();
+        const auto player = GameMgr::findPlayerState();
+        if (!player) return;
+        auto& state = player->feature<ActivityWishingTreeState>();
         state.CloseUI();
         if (isListeningRankRefresh) state.eventRankUpdate.unsubscribe(this);
     }

@@ -9,6 +9,7 @@
 #include "activities/events/wishing_tree/activity_wishing_tree_state.h"
 #include "activities/events/wishing_tree/windows/wish_luck_box.h"
 #include "activities/events/wishing_tree/windows/wish_picker.h"
+#include "core/game_mgr.h"
 #include "core/text/string_util.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/controls/scroll_view.h"
@@ -464,12 +465,15 @@ private:
         UIWindowMgr::close();
     }
 
+    /// The next opening starts with empty hero slots. After a logout there is no tree left to empty.
     void onDestroy() override {
-        ActivityWishingTreeState& state = tree();
+        const auto player = GameMgr::findPlayerState();
+        if (!player) return;
+        auto& state = player->feature<ActivityWishingTreeState>();
         state.CloseUI();
         if (!isListeningRankRefresh) return;
         state.eventRankUpdate.unsubscribe(this);
-        ps().eventPlayerCoinUpdate.unsubscribe(this);
+        player->eventPlayerCoinUpdate.unsubscribe(this);
     }
 
     Ref<UI_HeroWish_New_SelectHeroItem> HeroSelectCell;
