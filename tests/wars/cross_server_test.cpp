@@ -54,6 +54,17 @@ TEST_F(CrossServerJourney, ALeaderRegistersTheAllianceAndEntersItsFieldWhenTheFi
     tap("UI_GABEntry/ButtonMainButton");
     waitForText("Your alliance is registered already.");
 
+    tap("UI_GABEntry/ButtonRank");
+    waitFor("UI_SeaElectionRanking/UI_SeaElectionRankingItemTemplate(Clone)");
+    EXPECT_TRUE(showsText(ours().info.name)) << "the registered alliance is ranked";
+    EXPECT_FALSE(textOf("UI_SeaElectionRanking/myRankNumber").empty());
+    closeWindow();
+    tap("UI_GABEntry/ButtonRwdPreview");
+    waitFor("UI_Alliance_battle_rank_rewards/RewardRow(Clone)");
+    EXPECT_TRUE(showsText("Champions"));
+    EXPECT_TRUE(showsText("Reached")) << "the band of its place";
+    closeWindow();
+
     moveSeasonTo("ready");
     EXPECT_EQ(textOf("UI_GABEntry/TextButtonMainButton"), "Enter the Field");
     tap("UI_GABEntry/ButtonMainButton");
@@ -244,9 +255,27 @@ void showBattleInfo(Gallery& g) {
     g.open("UI_GAB_BattleInfo", GABCityData(fought(g)));
 }
 
+void showRanking(Gallery& g) {
+    showEntry(g);
+    localserver::allianceOf(g.server.player())->info.is_registered_battle = true;
+    g.open("UI_SeaElectionRanking");
+}
+
+void showRankRewards(Gallery& g) {
+    showEntry(g);
+    localserver::allianceOf(g.server.player())->info.is_registered_battle = true;
+    g.open("UI_Alliance_battle_rank_rewards");
+}
+
 const GalleryEntry windows[] = {
-    {"UI_GABEntry", showEntry},       {"UI_GABCitys", showCities}, {"UI_GABPrepare", showPrepare},
-    {"UI_GABFighting", showFighting}, {"UI_GAB_Over", showOver},   {"UI_GAB_BattleInfo", showBattleInfo},
+    {"UI_GABEntry", showEntry},
+    {"UI_GABCitys", showCities},
+    {"UI_GABPrepare", showPrepare},
+    {"UI_GABFighting", showFighting},
+    {"UI_GAB_Over", showOver},
+    {"UI_GAB_BattleInfo", showBattleInfo},
+    {"UI_SeaElectionRanking", showRanking},
+    {"UI_Alliance_battle_rank_rewards", showRankRewards},
 };
 
 }  // namespace

@@ -490,6 +490,15 @@ void beginFights(World& world) {
     }
 }
 
+/// The alliance's place in the ranking of those that registered; 0 for one that did not.
+cs_uint8 rankOf(Player& player) {
+    const cs_gab_rank_list list = ranksOf(player);
+    for (const cs_gab_rank& entry : list.ranks)
+        if (list.self_global_guid != 0 && entry.brief.guid == list.self_global_guid)
+            return {static_cast<uint8_t>(entry.rank)};
+    return {0};
+}
+
 const Feature feature("cross-server battle", [](Feature& f) {
     f.atStart(arm);
     f.serve<Request::enter_gab>(enterCompetition);
@@ -502,6 +511,7 @@ const Feature feature("cross-server battle", [](Feature& f) {
     f.serve<Request::gab_join_city>(joinCity);
     f.serve<Request::gab_quit_city>(quitCity);
     f.serve<Request::inspire_player>(inspire);
+    f.serve<Request::alliance_battle_rank>(rankOf);
 });
 
 }  // namespace
