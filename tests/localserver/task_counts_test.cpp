@@ -22,7 +22,13 @@ struct CountedAct {
     std::function<void(BareClient&)> act;
     std::vector<Seven> sevenDay;
     std::optional<Daily> daily;
+    /// How far the seven days' tasks move.
+    uint32_t by = 1;
 };
+
+void PrintTo(const CountedAct& act, std::ostream* out) {
+    *out << act.name;
+}
 
 void passTrial(Player& player, E_g_trial_type type, uint8_t difficulty) {
     player.state.player_info.level = 60;
@@ -45,6 +51,20 @@ const CountedAct kActs[] = {
      [](BareClient& client) { client.ask<cs_request_type::climb_battle_sweep>(); },
      {Seven::climb_sweep_times},
      Daily::battle_clib_time},
+    {"a draw of ten from the royal pool",
+     [](Player& player) { player.state.diamond = 100'000; },
+     [](BareClient& client) { client.ask<cs_request_type::draw_card>({.type = 2, .is_more = true}); },
+     {Seven::card_set_num},
+     std::nullopt,
+     10},
+    {"a refresh of the recruit shop",
+     [](Player& player) {
+         player.state.diamond = 100'000;
+         player.state.money = 10'000'000;
+     },
+     [](BareClient& client) { client.ask<cs_request_type::recruit_shop_refresh>(); },
+     {Seven::recruit_shop_refresh_times},
+     std::nullopt},
     {"a new expedition",
      [](Player&) {},
      [](BareClient& client) { client.ask<cs_request_type::expedition_reset>({1}); },
@@ -72,7 +92,7 @@ TEST_P(TaskCounts, TheActMovesItsTasksOnceAndTellsThePlayer) {
     act.ready(player);
     client.logIn();
     act.act(client);
-    for (const Seven kind : act.sevenDay) EXPECT_EQ(sevenDayCount(player, kind), 1u) << enumName(kind);
+    for (const Seven kind : act.sevenDay) EXPECT_EQ(sevenDayCount(player, kind), act.by) << enumName(kind);
     EXPECT_FALSE(client.heard<cs_s_push_type::sevenDay_activity_value_add>().empty());
     if (act.daily) EXPECT_EQ(dailyCount(player, *act.daily), 1u) << enumName(*act.daily);
     EXPECT_EQ(sevenDayCount(player, Seven::arena_battle_times), 0u) << "nothing else moves";

@@ -6,6 +6,7 @@
 
 #include "base/math/random.h"
 #include "base/math/rounding.h"
+#include "localserver/features/activities/seven_day.h"
 #include "localserver/features/player/progress.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
@@ -46,6 +47,7 @@ void buyFromTableShop(Player& player, const cs_shop& order) {
     const g_shop& row = g_shop_k.at(order.id, order.goods_id);
     spend(player, {Goods::resource(E_g_res_type{row.res_type}, row.need_res * order.goods_count)});
     grant(player, {Goods::of(row.reward_type, row.template_id, row.num * order.goods_count)});
+    addToSevenDayCount(player, E_g_sevenDay_activity_type::equip_shop_buy, 1);
 }
 
 /// The mall's goods on its pages: the activity's goods are sold only where their activity offers them.

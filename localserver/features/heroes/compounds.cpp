@@ -1,4 +1,5 @@
 // Making things from their pieces, and rarer cards from common ones.
+#include "localserver/features/activities/seven_day.h"
 #include "localserver/features/heroes/possessions.h"
 #include "tables/rows.h"
 
@@ -39,6 +40,17 @@ Recipe treasure(uint16_t id) {
     for (const auto* piece : g_hero_magic_weapon_piece_k.rowsOf(id))
         recipe.costs.push_back(Goods::item(piece->piece_item_id, 1));
     return recipe;
+}
+
+/// Treasures made from their pieces are the treasures that the seven days count as won, by their rarity too.
+cs_rewards makeTreasures(Player& player, const cs_hero_magic_weapon_compound& order) {
+    using Seven = E_g_sevenDay_activity_type;
+    cs_rewards made = make(player, treasure(order.weapon_id), order.count);
+    addToSevenDayCount(player, Seven::hero_magic_weapon_num, order.count);
+    const auto rarity = E_g_hero_rarity{g_hero_magic_weapon_k.at(order.weapon_id).rarity};
+    if (rarity == E_g_hero_rarity::purple) addToSevenDayCount(player, Seven::hero_magic_weapon_purple_num, order.count);
+    if (rarity == E_g_hero_rarity::gold) addToSevenDayCount(player, Seven::hero_magic_weapon_golden_num, order.count);
+    return made;
 }
 
 void makeHero(Player& player, const cs_uint16& id) {
@@ -110,9 +122,7 @@ const Feature compounds("compounds", [](Feature& feature) {
     feature.serve<Request::mount_compound>([](Player& player, const cs_uint16& piece) {
         return make(player, madeOf(Type::mount, g_mount_k, piece.value));
     });
-    feature.serve<Request::hero_magic_weapon_compound>([](Player& player, const cs_hero_magic_weapon_compound& order) {
-        return make(player, treasure(order.weapon_id), order.count);
-    });
+    feature.serve<Request::hero_magic_weapon_compound>(makeTreasures);
     feature.serve<Request::combine_specialHeroCards>([](Player& player) {
         return combine(player, E_g_combine_type::hero, Type::hero, player.state.heros, removeHeroes);
     });

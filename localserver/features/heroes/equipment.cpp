@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "localserver/features/activities/seven_day.h"
 #include "localserver/features/heroes/possessions.h"
 #include "tables/rows.h"
 #include "tables/rules/hero_rules.h"
@@ -240,6 +241,7 @@ Cultivation cultivate(Player& player, const cs_hero_equip_cultivate& order) {
      : order.type == 2 ? values.consume2_times
                        : values.consume3_times) += times;
     values.multiResults.clear();
+    addToSevenDayCount(player, E_g_sevenDay_activity_type::hero_equip_cultivate_times, times);
     for (uint32_t i = 0; i < times; ++i) {
         Single rolled = roll(player.world().random, values, *ceiling);
         if (times == 1) break;

@@ -1,6 +1,7 @@
 // Training, breakthrough and destiny; recycling, inheritance and the card book.
 #include <algorithm>
 
+#include "localserver/features/activities/seven_day.h"
 #include "localserver/features/heroes/possessions.h"
 #include "tables/rows.h"
 #include "tables/rules/hero_rules.h"
@@ -138,6 +139,7 @@ void comprehend(Player& player, const cs_ulong& guid) {
         entries.push_back({drawn.prop, static_cast<uint32_t>(value), position});
     }
     announce(player, hero);
+    addToSevenDayCount(player, E_g_sevenDay_activity_type::hero_destiny_times, 1);
 }
 
 void lockDestiny(Player& player, const cs_hero_destiny_lock& order) {

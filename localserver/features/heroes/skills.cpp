@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 
+#include "localserver/features/activities/seven_day.h"
 #include "localserver/features/heroes/possessions.h"
 #include "tables/rows.h"
 #include "tables/rules/hero_property_sum.h"
@@ -77,6 +78,7 @@ cs_bool replace(Player& player, const cs_hero_passively_skill_replace& order) {
     pay(player, order.consume_type, prices.replace_consume_type1_value, prices.replace_consume_type2_value);
     teach(player, order.hero_guid, order.hero_skill_slot, offered);
     if (!order.is_use_amulet) removeHeroes(player, {order.use_hero_guid});
+    addToSevenDayCount(player, E_g_sevenDay_activity_type::battleArray_hero_passive_skill_or_level, 1);
     return {true};
 }
 
@@ -93,6 +95,7 @@ cs_bool raise(Player& player, const cs_hero_passively_skill_levelup& order) {
     pay(player, order.consume_type, prices.levelup_consume_type1_value, prices.levelup_consume_type2_value);
     removeHeroes(player, {order.use_hero_guid});
     teach(player, order.hero_guid, order.hero_skill_slot, skill);
+    addToSevenDayCount(player, E_g_sevenDay_activity_type::battleArray_hero_passive_skill_or_level, 1);
     return {true};
 }
 

@@ -8,6 +8,7 @@
 #include "base/containers/sort.h"
 #include "base/math/random.h"
 #include "localserver/feature.h"
+#include "localserver/features/activities/seven_day.h"
 #include "localserver/features/battle/line_ups.h"
 #include "localserver/features/battle_editor/battle_check.h"
 #include "localserver/features/heroes/possessions.h"
@@ -224,6 +225,7 @@ void bet(Player& player, const cs_rich_man_pk_bet& asked) {
     });
     same != bets.end() ? void(*same = placed) : bets.push_back(placed);
     player.push<Push::rich_update_bet>(placed);
+    addToSevenDayCount(player, E_g_sevenDay_activity_type::rich_man_pk_bet_times, 1);
 }
 
 /// A contender's line-up: the heroes of its attack, and its place among the week's sixteen.

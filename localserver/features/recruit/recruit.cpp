@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "localserver/features/activities/activities.h"
+#include "localserver/features/activities/seven_day.h"
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/features/player/progress.h"
 #include "tables/rows.h"
@@ -165,6 +166,8 @@ cs_draw_rewards draw(Player& player, const cs_draw& order) {
         guarantee = isGoldHero(drawn.back()) ? 0 : std::min<uint8_t>(guarantee + 1, kGuaranteeCycle);
     }
     countDraws(player, *pool, order.is_more ? 10 : 1);
+    if (pool->id == idOf(E_g_card_set::diamond_real))
+        addToSevenDayCount(player, E_g_sevenDay_activity_type::card_set_num, order.is_more ? 10 : 1);
     return {.rewards = grant(player, drawn), .draw_guaranteed = guarantee};
 }
 
@@ -281,6 +284,7 @@ void refreshShop(Player& player) {
     ++today.refresh_recruit_shop_times;
     pushCounters(player);
     layOutShop(player);
+    addToSevenDayCount(player, E_g_sevenDay_activity_type::recruit_shop_refresh_times, 1);
 }
 
 void buyFromShop(Player& player, const cs_ulong& guid) {
@@ -291,6 +295,7 @@ void buyFromShop(Player& player, const cs_ulong& guid) {
     grant(player, {Goods::of(item->type, item->id, item->num)});
     item->state = 1;
     player.push<Push::update_recruit_shop_item>(*item);
+    addToSevenDayCount(player, E_g_sevenDay_activity_type::recruit_shop_buy_times, 1);
 }
 
 const Feature recruitment("recruitment", [](Feature& feature) {
