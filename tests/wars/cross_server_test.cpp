@@ -64,6 +64,11 @@ TEST_F(CrossServerJourney, ALeaderRegistersTheAllianceAndEntersItsFieldWhenTheFi
     EXPECT_TRUE(showsText("Champions"));
     EXPECT_TRUE(showsText("Reached")) << "the band of its place";
     closeWindow();
+    tap("UI_GABEntry/ButtonSchedule");
+    waitFor("UI_Alliance_battle_Schedule");
+    EXPECT_TRUE(showsText("Storm Lancers")) << "the rival of server 2";
+    EXPECT_TRUE(showsText("Silver group"));
+    closeWindow();
 
     moveSeasonTo("ready");
     EXPECT_EQ(textOf("UI_GABEntry/TextButtonMainButton"), "Enter the Field");
@@ -175,6 +180,8 @@ TEST_F(CrossServerJourney, APlainMemberMayNotRegisterAndAnUnregisteredAllianceMa
     ours().membership(server.player().id())->rank = 3;
     logIn();
     openTheEntry();
+    tap("UI_GABEntry/ButtonSchedule");
+    waitForText("Your alliance has no match yet.");
     const int sent = server.requestCount(cs_request_type::register_gab);
     tap("UI_GABEntry/ButtonMainButton");
     waitForText("Only the president or a vice-president can register the alliance.");
@@ -267,6 +274,13 @@ void showRankRewards(Gallery& g) {
     g.open("UI_Alliance_battle_rank_rewards");
 }
 
+void showSchedule(Gallery& g) {
+    showEntry(g);
+    localserver::allianceOf(g.server.player())->info.is_registered_battle = true;
+    g.tap("UI_GABEntry/ButtonSchedule");
+    g.waitFor("UI_Alliance_battle_Schedule");
+}
+
 const GalleryEntry windows[] = {
     {"UI_GABEntry", showEntry},
     {"UI_GABCitys", showCities},
@@ -276,6 +290,7 @@ const GalleryEntry windows[] = {
     {"UI_GAB_BattleInfo", showBattleInfo},
     {"UI_SeaElectionRanking", showRanking},
     {"UI_Alliance_battle_rank_rewards", showRankRewards},
+    {"UI_Alliance_battle_Schedule", showSchedule},
 };
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "ui/windows/ui_window_mgr.h"
 #include "wars/cross_server/cross_server_refusals.h"
 #include "wars/cross_server/global_alliance_battle.h"
+#include "wars/cross_server/windows/gab_open_data.h"
 
 namespace legions {
 namespace {
@@ -187,7 +188,7 @@ private:
                 return logWarning("request GlobalAllianceBattleMatch Error {}", enumName(error));
             if (table->alliance1.guid == 0 && table->alliance2.guid == 0)
                 return UIDlgMgr::showMessage("ui_Alliance_battle_schedule_NoApplyOrNoBeginPlaying");
-            UIWindowMgr::open("UI_Alliance_battle_Schedule");
+            UIWindowMgr::open("UI_Alliance_battle_Schedule", ScheduleOpenData(*table, error));
         }));
     }
 
