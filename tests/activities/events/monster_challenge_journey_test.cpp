@@ -3,6 +3,7 @@
 // without tokens it is told and never entered.
 #include "activities/events/monster_challenge/activity_battle_state.h"
 #include "battle/runtime/battle_mgr.h"
+#include "heroes/model/hero_state.h"
 #include "localserver/world/player.h"
 #include "player/functions/func_util.h"
 #include "player/items/items.h"
@@ -34,6 +35,22 @@ protected:
         FuncUtil::OpenWindowByFunctionType(E_g_function::monster_challenge);
         waitFor("UI_Monster_Select");
         settle();
+    }
+
+    /// Into the formation of the first battle, where `spoil` makes the start wrong before it is tapped.
+    void startSpoiled(const std::function<void()>& spoil) {
+        openTheSelection();
+        tap("battle_1/Challenge");
+        formationSteps::waitForFormation(*this);
+        spoil();
+        formationSteps::startBattle(*this);
+    }
+
+    void expectToldAndLeft(const std::string& told) {
+        waitForText(told);
+        waitUntil([] { return !Battle_Embattle::inst() && bool(Room::inst()); }, "the town");
+        EXPECT_FALSE(UIDlgMgr::isWaiting());
+        EXPECT_EQ(server.requestCount(cs_request_type::activity_battle_start), 0);
     }
 };
 
@@ -79,6 +96,24 @@ TEST_F(MonsterChallengeJourney, WithoutTokensTheBattleIsToldAndNotEntered) {
     waitForText("Not enough Hunting Token.");
     EXPECT_FALSE(BattleMgr::inst());
     EXPECT_EQ(server.requestCount(cs_request_type::activity_battle_start), 0);
+}
+
+// Found at the formation's start, a run that has ended or a line-up that cannot fight is told in a floating message,
+// and the battle scene is left for the town rather than given back.
+TEST_F(MonsterChallengeJourney, ARunEndedByTheFormationsStartLeavesTheBattleScene) {
+    startSpoiled([this] {
+        localserver::closeActivity(server.world(), E_g_activity_type::battle);
+        settle();
+    });
+    expectToldAndLeft("The monster hunt has ended; the battle is called off.");
+}
+
+TEST_F(MonsterChallengeJourney, ALineUpThatCannotFightLeavesTheBattleScene) {
+    startSpoiled([] {
+        for (HeroPtr& hero : Battle_Embattle::inst()->info().localHeros())
+            if (hero) hero = std::make_shared<HeroState>(HeroState::NpcLook{.heroId = hero->hero_id()});
+    });
+    expectToldAndLeft("This line-up cannot fight; the battle is called off.");
 }
 
 TEST_F(MonsterChallengeJourney, OutsideTheRunTheSelectionDoesNotOpen) {

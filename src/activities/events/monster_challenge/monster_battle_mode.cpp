@@ -7,10 +7,12 @@
 #include "battle/formation/launch/embattle_info.h"
 #include "battle/formation/panels/embattle_tips.h"
 #include "battle/results/battle_report.h"
+#include "engine/runtime/time.h"
 #include "player/state/operation.h"
 #include "protocol/messages/battle_result.h"
 #include "protocol/messages/rewards.h"
 #include "tables/rows.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
 
 namespace legions {
 namespace {
@@ -22,14 +24,30 @@ struct MonsterChallengeLaunch {
 
 const ModeData<MonsterChallengeLaunch> monsterData;
 
+using Check = ActivityBattleIndex::E_CanBattleStart;
+
+/// Out of the battle scene, back where the player came from.
+void doExit() {
+    Time::setScale(1);
+    EmbattleInfo::close_();
+}
+
+/// A start found wrong at the formation is not given back to it: the player is told, bar a missing ticket, and leaves.
+void leaveFor(Check check) {
+    UIDlgMgr::hideWaiting();
+    if (check == Check::ActivityNotOpen) UIDlgMgr::showMessage("ui_accitity_monsterchallenge_timeout");
+    if (check == Check::invalidBattleArray) UIDlgMgr::showMessage("ui_activity_monsterchallenge_invalidBA");
+    doExit();
+}
+
 void start(EmbattleInfo& info, bool) {
     const MonsterChallengeLaunch* launch = monsterData.in(info);
     const auto battle =
         PlayerState::current().feature<ActivityBattleState>().battle(launch ? launch->selectIndex : uint8_t{0});
-    if (!battle)
-        return info.beginning()(Refusal(monsterChallengeWords, ActivityBattleIndex::E_CanBattleStart::ActivityNotOpen),
-                                {});
-    battle->BattleStart(info.battleArray(), info.beginning());
+    const cs_ba lineUp = info.battleArray();
+    const Check check = battle ? battle->CanBattleStart(&lineUp) : Check::ActivityNotOpen;
+    if (check != Check::OK) return leaveFor(check);
+    battle->BattleStart(lineUp, info.beginning());
 }
 
 void send(const BattleField&, const cs_battle_result& result, BattleReport::Answered answered) {
