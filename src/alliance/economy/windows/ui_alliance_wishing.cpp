@@ -211,6 +211,64 @@ private:
 };
 LEGIONS_COMPONENT(UI_AllianceWishing_Patch_Cell);
 
+/// The bag panel of the wishing window: the held pieces of one kind at a time, chosen by the kind's tab.
+class UI_AllianceWishingBag final : public UtilBehaviour {
+public:
+    void describe(Fields& f) override {
+        f.field("m_Grid", grid_);
+        f.field("m_Cell", cell_);
+        f.field("m_Kinds", kinds_);
+        f.field("m_Empty", empty_);
+        f.method("OnButtonSelectHero", &UI_AllianceWishingBag::OnButtonSelectHero);
+        f.method("OnButtonSelectEquip", &UI_AllianceWishingBag::OnButtonSelectEquip);
+        f.method("OnButtonSelectWeapon", &UI_AllianceWishingBag::OnButtonSelectWeapon);
+        f.method("Close", &UI_AllianceWishingBag::Close);
+    }
+
+    /// Shows the bag on the kind chosen last; `closed` runs when it closes, after a wish or by the back button.
+    void OnOpen(std::function<void()> closed) {
+        closed_ = std::move(closed);
+        node().setActive(true);
+        std::vector<UIToggleContainer::Tab> tabs;
+        int checked = 0;
+        for (const BagKind& kind : bagKinds) {
+            if (kind.type == select_) checked = static_cast<int>(tabs.size());
+            tabs.push_back({kind.caption, nullptr, whileAlive(this, [this, type = kind.type] { OnSelect(type); })});
+        }
+        kinds_->showTabs(tabs, checked);
+    }
+
+private:
+    void OnButtonSelectHero() { OnSelect(E_g_item_type::hero_piece); }
+    void OnButtonSelectEquip() { OnSelect(E_g_item_type::hero_equip_piece); }
+    void OnButtonSelectWeapon() { OnSelect(E_g_item_type::hero_magic_weapon_piece); }
+
+    /// Lists the pieces of one kind. Only hero pieces can be wished for, so a tap on another kind's piece is refused
+    /// without a request.
+    void OnSelect(E_g_item_type kind) {
+        select_ = kind;
+        const auto cells = fillCells(*grid_, *cell_, bagPieces(ps(), kind),
+                                     [this](UI_AllianceWishing_Patch_Cell& cell, const BagPiece& piece) {
+                                         cell.show(piece);
+                                         cell.wished = [this] { Close(); };
+                                     });
+        empty_->setActive(cells.empty());
+    }
+
+    void Close() {
+        node().setActive(false);
+        if (closed_) closed_();
+    }
+
+    Ref<Node> grid_, empty_;
+    Ref<UI_AllianceWishing_Patch_Cell> cell_;
+    Ref<UIToggleContainer> kinds_;
+    std::function<void()> closed_;
+    /// The kind the bag shows; kept from one opening of the bag to the next.
+    E_g_item_type select_ = E_g_item_type::hero_piece;
+};
+LEGIONS_COMPONENT(UI_AllianceWishingBag);
+
 class UI_AllianceWishing final : public UtilBehaviour {
 public:
     void describe(Fields& f) override {
@@ -221,27 +279,22 @@ public:
         f.field("m_OpenPatchWindowBtn", wishButton_);
         f.field("WishHSHandler", wishDot_);
         f.field("m_WishingGo", list_);
-        f.field("m_PatchGo", bag_);
-        f.field("m_PatchGrid", pieces_);
-        f.field("m_PatchCell", piece_);
-        f.field("m_PatchKinds", kinds_);
-        f.field("m_PatchEmpty", empty_);
+        f.field("m_AllianceWishingBag", bag_);
         f.method("OpenPatchWindow", &UI_AllianceWishing::OpenPatchWindow);
-        f.method("ClosePatch", &UI_AllianceWishing::ClosePatch);
     }
 
 private:
     void onStart() override {
         AllianceWishes* own = wishes();
         if (!own) return;
-        for (const Wish& wish : own->wishingList()) addCell(wish);
-        own->eventWishingAdd.subscribe(this, [this](const Wish& wish) { addCell(wish); });
-        own->eventWishingDelete.subscribe(this, [this](const Wish& wish) { removeCell(wish); });
+        for (const Wish& wish : own->wishingList()) AddOneCell(wish);
+        own->eventWishingAdd.subscribe(this, [this](const Wish& wish) { AddOneCell(wish); });
+        own->eventWishingDelete.subscribe(this, [this](const Wish& wish) { DelOneCell(wish); });
         if (const auto activity = ActivityHint::current())
             wishDot_->get<UIHintHandler>().ListenHint(activity->wishingHint);
     }
 
-    void addCell(const Wish& wish) {
+    void AddOneCell(const Wish& wish) {
         if (wish->timer().isTimeout() || cells_.contains(wish->guid())) return;
         UI_AllianceWishing_Cell& cell = legions::addCell(*grid_, *cell_);
         cell.granted = [this](const Wish& done) { takeDown(done); };
@@ -249,7 +302,7 @@ private:
         cells_[wish->guid()] = &cell;
     }
 
-    void removeCell(const Wish& wish) {
+    void DelOneCell(const Wish& wish) {
         const auto found = cells_.find(wish->guid());
         if (found == cells_.end()) {
             // A wish that ran out before the window opened had no cell.
@@ -287,41 +340,18 @@ private:
         AllianceWishes* own = wishes();
         if (!own || !own->CanWishing(0)) return UIDlgMgr::showMessage("ui_alliance_wishing_error");
         list_->setActive(false);
-        bag_->setActive(true);
-        std::vector<UIToggleContainer::Tab> tabs;
-        int checked = 0;
-        for (const BagKind& kind : bagKinds) {
-            if (kind.type == select_) checked = static_cast<int>(tabs.size());
-            tabs.push_back({kind.caption, nullptr, whileAlive(this, [this, type = kind.type] { selectKind(type); })});
-        }
-        kinds_->showTabs(tabs, checked);
-    }
-
-    /// Lists the pieces of one kind. Only hero pieces can be wished for, so a tap on another kind's piece is refused
-    /// without a request.
-    void selectKind(E_g_item_type kind) {
-        select_ = kind;
-        const auto cells = fillCells(*pieces_, *piece_, bagPieces(ps(), kind),
-                                     [this](UI_AllianceWishing_Patch_Cell& cell, const BagPiece& piece) {
-                                         cell.show(piece);
-                                         cell.wished = [this] { ClosePatch(); };
-                                     });
-        empty_->setActive(cells.empty());
+        bag_->OnOpen(whileAlive(this, [this] { ClosePatch(); }));
     }
 
     void ClosePatch() {
-        bag_->setActive(false);
         list_->setActive(true);
         for (const auto& [guid, cell] : cells_)
             if (cell) cell->refresh();
     }
 
-    Ref<Node> grid_, wishButton_, wishDot_, list_, bag_, pieces_, empty_;
-    Ref<UIToggleContainer> kinds_;
-    /// The kind the bag shows; kept from one opening of the bag to the next.
-    E_g_item_type select_ = E_g_item_type::hero_piece;
+    Ref<Node> grid_, wishButton_, wishDot_, list_;
+    Ref<UI_AllianceWishingBag> bag_;
     Ref<UI_AllianceWishing_Cell> cell_;
-    Ref<UI_AllianceWishing_Patch_Cell> piece_;
     Ref<UIText> left_, timer_;
     std::map<uint32_t, Ref<UI_AllianceWishing_Cell>> cells_;
     std::set<uint32_t> takenDown_;
