@@ -65,6 +65,9 @@ public:
         f.field("m_alliance_wish_rwd_numText2", funds_);
         f.field("m_Button", button_);
         f.field("m_ButtonDescText", label_);
+        f.field("m_Enable", m_Enable);
+        f.field("m_UnEnable", m_UnEnable);
+        f.field("strengthen_button_y", strengthen_button_y);
         f.method("OnButtonClick", &UI_AllianceWishing_Cell::OnButtonClick);
     }
 
@@ -87,13 +90,13 @@ public:
             StringUtil::ToLocal("ui_alliance_wishing_cell_have_num", held > 0 ? "#30DF6BFF" : "#E11200FF", held));
         if (wish_->isMine()) {
             label_->setText("ui_alliance_wishing_cell_cancel");
-            button_->get<Image>().setSprite(Sprite::named("button_red"));
+            button_->get<Image>().setSprite(strengthen_button_y);
             node().moveToFirst();
             if (wish_->donateTimes() >= AllianceWishing::maxDonateTimes && granted) granted(wish_);
             return;
         }
         label_->setText("ui_alliance_wishing_cell_donate");
-        button_->get<Image>().setSprite(Sprite::named(canDonate() ? "button_jade" : "button_dark"));
+        button_->get<Image>().setSprite(canDonate() ? m_Enable : m_UnEnable);
     }
 
 private:
@@ -105,8 +108,13 @@ private:
                                                StringUtil::TimeDurHourStr(wish_->timer().remain())));
     }
 
-    void OnButtonClick() {
-        if (wish_->isMine()) return wish_->Cancel(whileWaiting([](bool) {}));
+    void OnButtonClick() { wish_->isMine() ? OnButtonCancel() : OnButtonDonateWishing(); }
+
+    void OnButtonCancel() {
+        wish_->Cancel(whileWaiting([](bool) {}));
+    }
+
+    void OnButtonDonateWishing() {
         if (!canDonate()) return UIDlgMgr::showMessage("ui_alliance_wishing_cannot_donate");
         cs_rewards pay;
         pay.resources = {{static_cast<uint8_t>(E_g_res_type::alliance_coin), wish_->alliance_wish_rwd_num()},
@@ -119,6 +127,8 @@ private:
     Ref<UIText> name_, time_, held_, coins_, funds_, label_;
     Ref<UIItem> item_;
     Ref<Node> rewards_, button_;
+    /// The button's pictures: a gift that may be made, one that may not, and the withdrawal of his own wish.
+    std::shared_ptr<Sprite> m_Enable, m_UnEnable, strengthen_button_y;
     Wish wish_;
 };
 LEGIONS_COMPONENT(UI_AllianceWishing_Cell);
@@ -280,6 +290,8 @@ public:
         f.field("WishHSHandler", wishDot_);
         f.field("m_WishingGo", list_);
         f.field("m_AllianceWishingBag", bag_);
+        f.field("m_WishingOkSprite", m_WishingOkSprite);
+        f.field("m_WishingErrorSprite", m_WishingErrorSprite);
         f.method("OpenPatchWindow", &UI_AllianceWishing::OpenPatchWindow);
     }
 
@@ -329,7 +341,7 @@ private:
         left_->setText(StringUtil::ToLocal("ui_alliance_wishing_donate_times", used < most ? "#30DF6BFF" : "#cc3335",
                                            std::max(most - used, 0), most));
         const bool mayWish = own->CanWishing(0);
-        wishButton_->get<Image>().setSprite(Sprite::named(mayWish ? "button_red" : "button_dark"));
+        wishButton_->get<Image>().setSprite(mayWish ? m_WishingOkSprite : m_WishingErrorSprite);
         const ServerTimer& wait = ps().feature<AllianceMemberData>().wishingTimer();
         timer_->setText(mayWish || wait.isTimeout()
                             ? ""
@@ -351,6 +363,7 @@ private:
 
     Ref<Node> grid_, wishButton_, wishDot_, list_;
     Ref<UI_AllianceWishingBag> bag_;
+    std::shared_ptr<Sprite> m_WishingOkSprite, m_WishingErrorSprite;
     Ref<UI_AllianceWishing_Cell> cell_;
     Ref<UIText> left_, timer_;
     std::map<uint32_t, Ref<UI_AllianceWishing_Cell>> cells_;
