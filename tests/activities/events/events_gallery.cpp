@@ -72,7 +72,7 @@ void showOpenBox(Gallery& g) {
     g.logIn();
     g.open("UI_Activity", ActivityData(E_g_activity_type::open_pay_box));
     localserver::Player& held = g.server.player();
-    for (const char* name : {"Aldric", "Brenna", "Cedric"})
+    for (const char* name : {"Aldric", "Brenna", "Cedric", "Dorran", "Elspeth", "Fenwick", "Gareth", "Hilda"})
         held.push<cs_s_push_type::open_pay_box_msg>({name, 124, 1, static_cast<uint8_t>(E_g_reward_type::item)});
     g.wait(30);
     g.picture();
@@ -146,7 +146,7 @@ void showSignInDay(Gallery& g) {
 void showHeroWishNew(Gallery& g) {
     g.logIn();
     auto& tree = PlayerState::current().feature<ActivityWishingTreeState>();
-    for (const char* name : {"Aldric", "Brenna", "Cedric"})
+    for (const char* name : {"Aldric", "Brenna", "Cedric", "Dorran", "Elspeth", "Fenwick", "Gareth", "Hilda"})
         tree.AddRankRecord({name, 121, 3, static_cast<uint8_t>(E_g_reward_type::item)});
     g.open("UI_HeroWish_New");
     g.wait(1);

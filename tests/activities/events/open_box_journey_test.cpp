@@ -1,6 +1,7 @@
 // The pay box by taps against the local server: the day's free single opening, then priced ones and ten at once, each
 // bursting the chest until it is tapped; one's own openings in their list; the lucky list following the server.
 #include "activities/events/open_box/open_pay_box_state.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "localserver/world/player.h"
 #include "support/game/activity_journey.h"
 #include "tables/rows.h"
@@ -78,6 +79,31 @@ TEST_F(OpenBoxJourney, ALuckyOpeningOfAnotherJoinsTheList) {
     waitFor("UI_Activity");
     settle();
     EXPECT_EQ(luckyRows(), before) << "the pushed opening was the client's alone";
+}
+
+// Six rows keep the list where the template puts it; from the seventh its top stands the rows' height above the view's
+// foot, so that the newest opening is the last row in view.
+TEST_F(OpenBoxJourney, FromTheSeventhLuckyRowTheListShowsTheNewestAtItsFoot) {
+    logInAtTheEvents();
+    ASSERT_EQ(luckyRows(), 0);
+    Node& list = *find("Luck");
+    const Vec3 placed = list.localPosition();
+    const auto push = [this](int n) {
+        for (int i = 0; i < n; ++i)
+            held().push<cs_s_push_type::open_pay_box_msg>(
+                {"Lucky" + std::to_string(luckyRows() + i + 1), 124, 1, static_cast<uint8_t>(E_g_reward_type::item)});
+        settle();
+    };
+    push(6);
+    EXPECT_EQ(list.localPosition(), placed);
+    push(1);
+    EXPECT_NEAR(list.localPosition().y, 30 * 7 + 0.2f, 0.01f);
+    push(2);
+    EXPECT_NEAR(list.localPosition().y, 30 * 9 + 0.2f, 0.01f);
+
+    const Rect view = UiRect::of(*list.parent()).worldBounds();
+    const Rect newest = UiRect::of(*list.children().back()).worldBounds();
+    EXPECT_NEAR(newest.y, view.y, 0.5f) << "the newest row sits at the view's foot";
 }
 
 TEST_F(OpenBoxJourney, APlayerShortOfThePriceIsToldAndNothingIsSent) {

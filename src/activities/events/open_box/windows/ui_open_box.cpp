@@ -30,8 +30,8 @@ using Can = OpenPayBoxState::can_open_pay_box_;
 
 const HubPage page(Hub::activity, E_g_activity_type::open_pay_box, "UI_OpenBox");
 
-/// The lucky list shows this many rows before it follows the newest.
-constexpr size_t kRowsInView = 6;
+/// From this many rows on, the lucky list moves to show the newest.
+constexpr size_t kRowsBeforeMoving = 7;
 
 OpenPayBoxState& box() {
     return PlayerState::current().feature<OpenPayBoxState>();
@@ -151,12 +151,13 @@ private:
         lucklist.emplace_back(&row);
     }
 
-    /// Past a view's worth of rows the list moves up, so that the newest openings show at its foot.
+    /// From the seventh row on, the list's top stands its own height above the view's foot, so that the newest
+    /// openings show at the bottom; the template hangs the list from its top and the view from its foot for this.
     void updateTf() {
         const size_t rows = lucklist.size();
-        if (rows <= kRowsInView) return;
-        const auto beyond = static_cast<float>(rows - kRowsInView);
-        UiRect::of(*luckList_).setAnchoredPosition({0, (CellHeight + Spacing) * beyond + 0.2f});
+        if (rows < kRowsBeforeMoving) return;
+        const auto n = static_cast<float>(rows);
+        luckList_->setLocalPosition({0, CellHeight * n - Spacing * (n - 1) + 0.2f, 0});
     }
 
     void update() override {
