@@ -1,0 +1,50 @@
+// The event pages in the random taps, each at its tab with its run on: the luck round's draw, the pay box's opening and
+// own list, the monster's page and a battle of its selection, the login bonus's signing and the wishing tree's heroes.
+
+#include "localserver/features/activities/activities.h"
+#include "support/game/journey.h"
+#include "support/game/random_taps.h"
+#include "tables/rows.h"
+
+namespace legions {
+namespace {
+
+/// The run of the page's activity is on alone among the events, so that its hub opens at its tab.
+std::function<void(Journey&)> running(E_g_activity_type type) {
+    return [type](Journey& game) {
+        localserver::World& world = game.server.world();
+        for (const g_activity_type& row : g_activity_type_k)
+            if (row.need_gm != 0) localserver::closeActivity(world, E_g_activity_type{row.id});
+        localserver::openActivity(world, type, {.seconds = 3 * 86400});
+    };
+}
+
+const randomTaps::Places places = {
+    {"the events' luck round",
+     randomTaps::byItsButton(E_g_function::activity_bonus),
+     {"tab_lucky_round", "RollButton", "<loot>"},
+     running(E_g_activity_type::lucky_round)},
+    {"the events' monster",
+     randomTaps::byItsButton(E_g_function::activity_bonus),
+     {"tab_battle", "GoButton"},
+     running(E_g_activity_type::battle)},
+    {"the events' monster battle",
+     randomTaps::byItsButton(E_g_function::monster_challenge),
+     {"battle_1/Challenge", "<battle>", "<wait>m_CotinueBtn", "<loot>", "m_CotinueBtn"},
+     running(E_g_activity_type::battle)},
+    {"the events' pay box",
+     randomTaps::byItsButton(E_g_function::activity_bonus),
+     {"tab_open_pay_box", "OpenOne", "EffectTap", "<loot>", "MyListButton"},
+     running(E_g_activity_type::open_pay_box)},
+    {"the benefits' login bonus",
+     randomTaps::byItsButton(E_g_function::benefit),
+     {"tab_login_bonus", "Btn", "<loot>"},
+     running(E_g_activity_type::login_bonus)},
+    {"the wishing tree",
+     randomTaps::byItsButton(E_g_function::wishactivity),
+     {"HeroPlace_1/Place"},
+     running(E_g_activity_type::wishing_tree)},
+};
+
+}  // namespace
+}  // namespace legions
