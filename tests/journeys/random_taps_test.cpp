@@ -64,6 +64,7 @@ protected:
         shorten<cs_request_type::arena_battle_start>();
         shorten<cs_request_type::worldBoss_battle_start>();
         shorten<cs_request_type::competition_battle_start>();
+        shorten<cs_request_type::activity_battle_start>();
         localserver::setPvpBotWait(server.world(), 1);
         localserver::setPvpTurnSeconds(server.world(), 8, 1);
         localserver::shapePvpBattles(server.world(), [this](cs_battle_field_info& record) { makeOneSided(record); });
