@@ -72,7 +72,8 @@ public:
     void EventUpdate() {
         const auto most =
             static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::alliance_battle_max_bufftimes));
-        cheerProgressbar_->setFillAmount(most ? std::min(1.0f, float(player_->InspireTimes()) / float(most)) : 0.0f);
+        // The bar and its text both tell the inspirations received.
+        cheerProgressbar_->setFillAmount(most ? std::min(1.0f, float(player_->Buff()) / float(most)) : 0.0f);
         cheerCountText_->setPlainText(StringUtil::ToLocal("ui_alliancewar_fight_cheercount", player_->Buff(), most));
         powerText_->Initialize(player_->playerInfo().power(), UI_PowerShow::DescType::FullPower);
         RefreshWinTime();
