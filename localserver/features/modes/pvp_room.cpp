@@ -9,6 +9,7 @@
 #include <set>
 
 #include "base/containers/sort.h"
+#include "localserver/features/activities/daily_task.h"
 #include "localserver/features/modes/pvp_battle.h"
 #include "localserver/features/player/progress.h"
 #include "localserver/world/bots.h"
@@ -498,6 +499,7 @@ void settlePvpBattle(const std::array<Player*, 2>& sides, bool attackersWon, con
     const int winner = attackersWon ? 0 : 1;
     for (const Scored& side : scoreBoth(sides[1 - winner], sides[winner])) {
         const int at = side.player == sides[0] ? 0 : 1;
+        if (!side.player->isBot()) addToDailyTaskCount(*side.player, E_g_daily_task_activity_type::battle_rtsPvp);
         const cs_pvp_finish finish = tell(side, sides[1 - at], GaveUp::nobody, replayIds[at]);
         side.player->push<Push::pvp_battle_result>(finish);
         side.player->push<Push::pvp_finish>(finish);

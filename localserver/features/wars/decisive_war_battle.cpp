@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "localserver/features/activities/daily_task.h"
 #include "localserver/features/battle/line_ups.h"
 #include "localserver/features/battle_editor/battle_check.h"
 #include "localserver/features/social/chat.h"
@@ -139,6 +140,7 @@ cs_battle_replay_info fightOnce(Player& player) {
                                 .rival_name = rival.player_info.name,
                                 .rival_camp = rivalCamp});
     scoreBattle(player, part.battlefield_id, won, score);
+    addToDailyTaskCount(player, E_g_daily_task_activity_type::battle_jueZhan);
     player.push<Push::juezhan_battele_result>(
         {.rival_Id = rivalId(world, rival),
          .rival_type = static_cast<uint8_t>(rival.type),
