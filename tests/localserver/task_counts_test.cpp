@@ -72,6 +72,12 @@ const CountedAct kActs[] = {
      std::nullopt},
 };
 
+cs_ba offenceOf(const Player& player) {
+    for (const cs_ba& lineUp : player.state.bas)
+        if (lineUp.type == cs_ba_type::offensive) return lineUp;
+    return {};
+}
+
 uint32_t dailyCount(const Player& player, Daily type) {
     for (const cs_daily_task& record : player.state.daily_task_activity.activityL) {
         const g_daily_task_activity* row = g_daily_task_activity_k.find(record.guid);
@@ -103,6 +109,27 @@ INSTANTIATE_TEST_SUITE_P(Acts, TaskCounts, testing::ValuesIn(kActs), [](const au
     std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
     return name;
 });
+
+/// A trial fought to its end counts as an attempt; only a won one counts as finished.
+TEST(TaskCountsOfTrials, ALostTrialCountsItsAttemptButNotItsFinish) {
+    TestServer server;
+    Player& player = server.player();
+    player.state.player_info.level = 60;
+    player.state.trials.clear();
+    BareClient client{server};
+    client.logIn();
+    const cs_trial trial{.type = 3, .index = 2};
+    passTrial(player, E_g_trial_type::money, 1);
+    for (const auto outcome : {cs_battle_result_type::def_win, cs_battle_result_type::off_win}) {
+        client.ask<cs_request_type::battle_start_trial>({.battleArray = offenceOf(player), .trial = trial});
+        client.ask<cs_request_type::battle_result_trial>({.type = outcome});
+    }
+    EXPECT_EQ(sevenDayCount(player, Seven::trial_money_battle_times), 2u);
+    EXPECT_EQ(sevenDayCount(player, Seven::trial_money_battle_finish), 1u);
+    EXPECT_EQ(sevenDayCount(player, Seven::trial_money_normal_finish), 1u) << "the second difficulty";
+    EXPECT_EQ(sevenDayCount(player, Seven::trial_money_easy_finish), 0u);
+    EXPECT_EQ(dailyCount(player, Daily::battle_trial_money), 2u);
+}
 
 TEST(TaskCountsAfterTheSevenDays, AnActCountsNothingOnceTheyAreOver) {
     TestServer server;
