@@ -19,7 +19,7 @@ using Daily = E_g_daily_task_activity_type;
 struct CountedAct {
     const char* name;
     std::function<void(Player&)> ready;
-    std::function<void(BareClient&)> act;
+    std::function<void(BareClient&, const Player&)> act;
     std::vector<Seven> sevenDay;
     std::optional<Daily> daily;
     /// How far the seven days' tasks move.
@@ -35,25 +35,45 @@ void passTrial(Player& player, E_g_trial_type type, uint8_t difficulty) {
     player.state.trials.push_back({.type = static_cast<uint8_t>(type), .index = difficulty});
 }
 
+cs_ba offenceOf(const Player& player) {
+    for (const cs_ba& lineUp : player.state.bas)
+        if (lineUp.type == cs_ba_type::offensive) return lineUp;
+    return {};
+}
+
+/// A lost battle against the first rival of the list.
+void fightInTheArena(BareClient& client, const Player& player) {
+    const cs_arena_rank_list rivals = client.ask<cs_request_type::arena_rivals_refresh>();
+    ASSERT_FALSE(rivals.rank_list.empty());
+    const cs_arena_rank& rival = rivals.rank_list.front();
+    client.ask<cs_request_type::arena_battle_start>(
+        {.rival = rival.player_id.id, .rank = rival.rank, .battleArray = offenceOf(player)});
+    client.ask<cs_request_type::arena_battle_result>({.type = cs_battle_result_type::def_win});
+}
+
 const CountedAct kActs[] = {
     {"a sweep of the trial of gold's first difficulty",
      [](Player& player) { passTrial(player, E_g_trial_type::money, 1); },
-     [](BareClient& client) { client.ask<cs_request_type::battle_sweep_trial>({.type = 3, .index = 1}); },
+     [](BareClient& client, const Player&) {
+         client.ask<cs_request_type::battle_sweep_trial>({.type = 3, .index = 1});
+     },
      {Seven::trial_money_battle_times, Seven::trial_money_battle_finish, Seven::trial_money_easy_finish},
      Daily::battle_trial_money},
     {"a sweep of the trial of wisdom",
      [](Player& player) { passTrial(player, E_g_trial_type::exp, 1); },
-     [](BareClient& client) { client.ask<cs_request_type::battle_sweep_trial>({.type = 4, .index = 1}); },
+     [](BareClient& client, const Player&) {
+         client.ask<cs_request_type::battle_sweep_trial>({.type = 4, .index = 1});
+     },
      {Seven::trial_exp_battle_times, Seven::trial_exp_battle_finish},
      Daily::battle_trial_exp},
     {"a sweep of the tower",
      [](Player& player) { player.state.climb_num = 2; },
-     [](BareClient& client) { client.ask<cs_request_type::climb_battle_sweep>(); },
+     [](BareClient& client, const Player&) { client.ask<cs_request_type::climb_battle_sweep>(); },
      {Seven::climb_sweep_times},
      Daily::battle_clib_time},
     {"a draw of ten from the royal pool",
      [](Player& player) { player.state.diamond = 100'000; },
-     [](BareClient& client) { client.ask<cs_request_type::draw_card>({.type = 2, .is_more = true}); },
+     [](BareClient& client, const Player&) { client.ask<cs_request_type::draw_card>({.type = 2, .is_more = true}); },
      {Seven::card_set_num},
      std::nullopt,
      10},
@@ -62,21 +82,20 @@ const CountedAct kActs[] = {
          player.state.diamond = 100'000;
          player.state.money = 10'000'000;
      },
-     [](BareClient& client) { client.ask<cs_request_type::recruit_shop_refresh>(); },
+     [](BareClient& client, const Player&) { client.ask<cs_request_type::recruit_shop_refresh>(); },
      {Seven::recruit_shop_refresh_times},
      std::nullopt},
+    {"a battle in the arena",
+     [](Player&) {},
+     [](BareClient& client, const Player& player) { fightInTheArena(client, player); },
+     {Seven::arena_battle_times},
+     Daily::battle_arena_any},
     {"a new expedition",
      [](Player&) {},
-     [](BareClient& client) { client.ask<cs_request_type::expedition_reset>({1}); },
+     [](BareClient& client, const Player&) { client.ask<cs_request_type::expedition_reset>({1}); },
      {Seven::expedition_reset_times},
      std::nullopt},
 };
-
-cs_ba offenceOf(const Player& player) {
-    for (const cs_ba& lineUp : player.state.bas)
-        if (lineUp.type == cs_ba_type::offensive) return lineUp;
-    return {};
-}
 
 uint32_t dailyCount(const Player& player, Daily type) {
     for (const cs_daily_task& record : player.state.daily_task_activity.activityL) {
@@ -97,11 +116,11 @@ TEST_P(TaskCounts, TheActMovesItsTasksOnceAndTellsThePlayer) {
     const CountedAct& act = GetParam();
     act.ready(player);
     client.logIn();
-    act.act(client);
+    act.act(client, player);
     for (const Seven kind : act.sevenDay) EXPECT_EQ(sevenDayCount(player, kind), act.by) << enumName(kind);
     EXPECT_FALSE(client.heard<cs_s_push_type::sevenDay_activity_value_add>().empty());
     if (act.daily) EXPECT_EQ(dailyCount(player, *act.daily), 1u) << enumName(*act.daily);
-    EXPECT_EQ(sevenDayCount(player, Seven::arena_battle_times), 0u) << "nothing else moves";
+    EXPECT_EQ(sevenDayCount(player, Seven::worldBoss_harm_sum), 0u) << "nothing else moves";
 }
 
 INSTANTIATE_TEST_SUITE_P(Acts, TaskCounts, testing::ValuesIn(kActs), [](const auto& info) {
