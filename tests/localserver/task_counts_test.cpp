@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "support/server/bare_client.h"
@@ -148,6 +149,30 @@ TEST(TaskCountsOfTrials, ALostTrialCountsItsAttemptButNotItsFinish) {
     EXPECT_EQ(sevenDayCount(player, Seven::trial_money_normal_finish), 1u) << "the second difficulty";
     EXPECT_EQ(sevenDayCount(player, Seven::trial_money_easy_finish), 0u);
     EXPECT_EQ(dailyCount(player, Daily::battle_trial_money), 2u);
+}
+
+/// The world boss counts the damage of every hit, and the best rank that the player's hits have reached.
+TEST(TaskCountsOfTheWorldBoss, AHitAddsItsDamageAndCountsTheRankItReached) {
+    TestServer server;
+    server.moveTo("world boss", "open 1");
+    Player& player = server.player();
+    BareClient client{server};
+    client.logIn();
+    const cs_worldBoss_state state = client.ask<cs_request_type::worldBoss_state>();
+    const auto boss = std::ranges::find_if(state.bosses, [](const cs_worldBoss& one) { return !one.is_lock; });
+    ASSERT_NE(boss, state.bosses.end());
+    client.ask<cs_request_type::worldBoss_battle_start>({.boss_id = boss->id, .battleArray = offenceOf(player)});
+    client.ask<cs_request_type::worldBoss_battle_result>({.type = cs_battle_result_type::off_win});
+
+    const auto reports = player.state.worldBoss_reports.reports;
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(sevenDayCount(player, Seven::worldBoss_harm_sum), reports.back().score);
+    const cs_worldBoss_rank_list ranks = client.ask<cs_request_type::worldBoss_rank_list>();
+    const auto mine = std::ranges::find_if(
+        ranks.list, [&](const cs_worldBoss_player_score& entry) { return entry.player_id.id == player.id(); });
+    ASSERT_NE(mine, ranks.list.end());
+    EXPECT_EQ(sevenDayCount(player, Seven::worldBoss_Rank), mine->rank);
+    EXPECT_EQ(dailyCount(player, Daily::battle_world_boss_time), 1u);
 }
 
 TEST(TaskCountsAfterTheSevenDays, AnActCountsNothingOnceTheyAreOver) {
