@@ -60,7 +60,7 @@ const g_battle* computersBattle() {
 
 }  // namespace
 
-void launchJueZhanBattle(const cs_jueZhan_rival_info& rival, bool isFully) {
+std::shared_ptr<EmbattleInfo> GetRivalInfo(const cs_jueZhan_rival_info& rival, bool isFully) {
     const auto info = std::make_shared<EmbattleInfo>();
     info->type = E_g_battle_type::juezhan;
     if (const g_battle* battle = computersBattle()) info->map = battle->map;
@@ -79,9 +79,15 @@ void launchJueZhanBattle(const cs_jueZhan_rival_info& rival, bool isFully) {
             info->remotePower = rival.power;
             info->remoteTipsInfo = UITools::embattleTips(rival.player_info);
             break;
-        default: return;
+        default: return nullptr;
     }
     jueZhanData.put(*info, {isFully});
+    return info;
+}
+
+void launchJueZhanBattle(const cs_jueZhan_rival_info& rival, bool isFully) {
+    const std::shared_ptr<EmbattleInfo> info = GetRivalInfo(rival, isFully);
+    if (!info) return;
     info->resultCB = [](const cs_battle_result&) { GameFlow::inst().initWorldMap(); };
     info->enter();
 }

@@ -57,6 +57,11 @@ const g_jueZhan_battlefield* JueZhanBattleField::gBattlefield() const {
     return g_jueZhan_battlefield_k.find(id_);
 }
 
+std::pair<float, float> JueZhanBattleField::postion() const {
+    const g_jueZhan_battlefield* row = gBattlefield();
+    return row ? std::pair(row->x, row->y) : std::pair(0.0f, 0.0f);
+}
+
 JueZhanCampState::JueZhanCampState(const JueZhanState& campaign, const cs_jueZhan_camp& record)
     : joinNum(record.join_num), campaign_(&campaign), id_(record.id) {}
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "base/events/event.h"
 #include "core/time/server_timer.h"
@@ -48,6 +49,8 @@ public:
     const JueZhanBattleFieldCampState* camp(uint8_t campId) const;
     /// Null for a field without a row.
     const g_jueZhan_battlefield* gBattlefield() const;
+    /// Where the field stands on the campaign's map; the middle for a field without a row.
+    std::pair<float, float> postion() const;
 
     Event<JueZhanBattleField*> eventUpdate;
 
@@ -104,6 +107,12 @@ public:
 
     /// Null for a campaign without a row.
     const g_jueZhan* jueZhanTable() const { return g_jueZhan_k.find(id_); }
+    /// The camps and battle fields of the campaign's row; 0 for a campaign without a row.
+    uint8_t camp1Id() const { return fromRow(&g_jueZhan::camp1_id); }
+    uint8_t camp2Id() const { return fromRow(&g_jueZhan::camp2_id); }
+    uint8_t battleField1Id() const { return fromRow(&g_jueZhan::battlefield1_id); }
+    uint8_t battleField2Id() const { return fromRow(&g_jueZhan::battlefield2_id); }
+    uint8_t battleField3Id() const { return fromRow(&g_jueZhan::battlefield3_id); }
     /// A truce counts as open.
     bool isOpen() const;
     const ServerTimer& timer() const { return timer_; }
@@ -115,6 +124,10 @@ public:
 
 private:
     static uint32_t battleDuration();
+    uint8_t fromRow(uint8_t g_jueZhan::* field) const {
+        const g_jueZhan* row = jueZhanTable();
+        return row ? row->*field : 0;
+    }
 
     JueZhanMgrState* mgr_;
     uint8_t id_;

@@ -55,9 +55,13 @@ float UI_JueZhan_ScorePercent::GetCamp1Percent(uint32_t camp1Score, uint32_t cam
 void UI_JueZhan_ScorePercent::Init(uint32_t camp1Score, uint32_t camp2Score) {
     if (camp1Score_) camp1Score_->setPlainText(std::to_string(camp1Score));
     if (camp2Score_) camp2Score_->setPlainText(std::to_string(camp2Score));
-    const float full = UiRect::of(*camp1Max_).width();
-    if (std::exchange(isInit_, false)) placeBar(full * 0.5f, false);
-    placeBar(full * GetCamp1Percent(camp1Score, camp2Score), true);
+    UiRect& whole = UiRect::of(*camp1Max_);
+    if (std::exchange(isInit_, false)) placeBar(GetCamp1SizeDelta(whole, 0.5f).x, false);
+    placeBar(GetCamp1SizeDelta(whole, GetCamp1Percent(camp1Score, camp2Score)).x, true);
+}
+
+Vec2 UI_JueZhan_ScorePercent::GetCamp1SizeDelta(const UiRect& whole, float percent) const {
+    return Vec2(whole.width() * percent, UiRect::of(*camp1Bar_).height());
 }
 
 void UI_JueZhan_ScorePercent::Init(const JueZhanBattleFieldCampState& camp1, const JueZhanBattleFieldCampState& camp2) {

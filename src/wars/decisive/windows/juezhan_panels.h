@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/math/vectors.h"
 #include "engine/object/component.h"
 #include "wars/decisive/model/juezhan_state.h"
 
@@ -11,6 +12,7 @@ namespace legions {
 
 class Image;
 class UIText;
+class UiRect;
 
 namespace JueZhanPictures {
 /// The picture paths of a camp's flag and of its picture; empty for a camp without a row.
@@ -31,6 +33,8 @@ public:
 
     /// Half for two empty scores, nothing for an empty first score.
     static float GetCamp1Percent(uint32_t camp1Score, uint32_t camp2Score);
+    /// The first camp's part of a bar as wide as `whole`.
+    Vec2 GetCamp1SizeDelta(const UiRect& whole, float percent) const;
 
 private:
     void showFlags(uint8_t camp1Id, uint8_t camp2Id);

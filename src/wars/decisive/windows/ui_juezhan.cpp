@@ -163,13 +163,10 @@ private:
 
     void RefreshUI() {
         if (!JZSta_ || !GameMgr::findPlayerState()) return;
-        const g_jueZhan* row = JZSta_->jueZhanTable();
-        if (row) {
-            camp1Sta_ = JZSta_->findCamp(row->camp1_id);
-            camp2Sta_ = JZSta_->findCamp(row->camp2_id);
-        }
+        camp1Sta_ = JZSta_->findCamp(JZSta_->camp1Id());
+        camp2Sta_ = JZSta_->findCamp(JZSta_->camp2Id());
         refreshCamp();
-        if (row) refreshCells(*row);
+        refreshCells();
         provokeButton_->setActive(true);
     }
 
@@ -185,14 +182,14 @@ private:
     }
 
     /// One cell for each battle field of the campaign's row, in the row's order, whatever order the fields came in.
-    void refreshCells(const g_jueZhan& row) {
-        const uint8_t order[] = {row.battlefield1_id, row.battlefield2_id, row.battlefield3_id};
+    void refreshCells() {
+        const uint8_t order[] = {JZSta_->battleField1Id(), JZSta_->battleField2Id(), JZSta_->battleField3Id()};
         if (cells_.empty()) {
             for (size_t place = 0; place < std::size(order); ++place)
                 cells_.emplace_back(&addCell(*grid_, *cellTemplate_));
         }
         for (size_t place = 0; place < std::size(order); ++place) {
-            const JueZhanBattleFieldPtr field = JZSta_->findBattlefield(order[place]);
+            const JueZhanBattleFieldPtr field = order[place] != 0 ? JZSta_->findBattlefield(order[place]) : nullptr;
             cells_[place]->node().setActive(field != nullptr);
             if (field) cells_[place]->Init(field, JZSta_);
         }

@@ -79,8 +79,9 @@ void UI_JueZhan_BattleField::describe(Fields& f) {
 void UI_JueZhan_BattleField::Init(const JueZhanBattleFieldPtr& battleField, const JueZhanStatePtr& campaign) {
     field_ = battleField;
     campaign_ = campaign;
+    const auto [x, y] = field_->postion();
+    UiRect::of(node()).setAnchoredPosition(Vec2(x, y));
     if (const g_jueZhan_battlefield* row = field_->gBattlefield()) {
-        UiRect::of(node()).setAnchoredPosition(Vec2(row->x, row->y));
         JueZhanPictures::show(*bg_, "UI/JueZhan/Battlefield_Samll_Bg/" + row->icon_small);
     }
     battleFieldName_->setPlainText(fieldName(field_.get()));
