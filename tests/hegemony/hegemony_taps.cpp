@@ -58,15 +58,18 @@ void quicklyAttackedInHanzhong(Journey& game) {
     }
 }
 
-void joinWei(Journey& game) {
-    joinWei(game.server);
-}
-
 /// A member of Wei whose first team is at home, to be sent out.
 void joinWeiWithATeamAtHome(Journey& game) {
     joinWei(game.server);
     const cs_hegemony_team& team = localserver::teamOf(game.server.player(), 1);
     if (team.cell_id != 0) localserver::freeCell(game.server.world(), team.city_id, team.cell_id);
+}
+
+/// As above, before the cells of Shu that the war began with: the bots stand still, or they might have taken every
+/// one of them by the time the game reaches the city.
+void joinWeiWhileTheBotsStandStill(Journey& game) {
+    joinWeiWithATeamAtHome(game);
+    localserver::warOf(game.server.world()).botsAct = false;
 }
 
 const randomTaps::Places places = {
@@ -75,7 +78,10 @@ const randomTaps::Places places = {
      toAFreeCellOfXuchang,
      {"<wait>UI_Hegemony_Station", "<text>Garrison"},
      joinWeiWithATeamAtHome},
-    {"the hegemony war's quick attack", quicklyAttackedInHanzhong, {"<wait>UI_Hegemony_FastBattleResult"}, joinWei},
+    {"the hegemony war's quick attack",
+     quicklyAttackedInHanzhong,
+     {"<wait>UI_Hegemony_FastBattleResult"},
+     joinWeiWhileTheBotsStandStill},
     {"the hegemony war's buff",
      randomTaps::byItsButton(E_g_function::hegemony),
      {"BtnBuff"},
