@@ -17,6 +17,13 @@ legions_library(test_main FOLDERS tests/support/runner USES base_support TESTING
 # legions_tests(name [FOLDERS under tests/] [FEATURES] USES libraries [NO_CONTENT]) makes name_tests, and name_bench
 # from bench/name. FEATURES adds the folder tests/<feature> of every feature declared, so that a new feature's tests
 # are found by their folder.
+# A test that runs longer than this is killed; the sanitizers' build runs several times slower.
+if(LEGIONS_FLAVOUR STREQUAL "sanitize")
+    set(legions_test_timeout 360)
+else()
+    set(legions_test_timeout 120)
+endif()
+
 function(legions_tests name)
     cmake_parse_arguments(arg "NO_CONTENT;FEATURES" "" "FOLDERS;USES" ${ARGN})
     if(arg_FEATURES)
@@ -33,7 +40,7 @@ function(legions_tests name)
         target_link_libraries(${name}_tests PRIVATE test_main ${arg_USES})
         legions_compile_as(${name}_tests plain testing)
         gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
-                             PROPERTIES TIMEOUT 120)
+                             PROPERTIES TIMEOUT ${legions_test_timeout})
         if(NOT arg_NO_CONTENT)
             add_dependencies(${name}_tests content)
         endif()
