@@ -133,6 +133,44 @@ TEST_F(CrossServerJourney, TheCityFightsRoundByRoundUntilOneSideHasNobodyLeft) {
     EXPECT_NE(iron.CityBelong(), GlobalAllianceBattleCity::CityBelongEnum::None);
 }
 
+TEST_F(CrossServerJourney, ALineUpSetForTheBattleIsTheOneThatFights) {
+    ours().info.is_registered_battle = true;
+    moveSeasonTo("ready");
+    logIn();
+    battle().RequestEnter({});
+    battle().RequestEnterBattleField({});
+    settle();
+    GlobalAllianceBattleField& field = *battle().BattleField();
+    const auto offensive = [&] {
+        return *std::ranges::find(server.player().state.bas, cs_ba_type::offensive, &cs_ba::type);
+    };
+    const cs_ba standing = offensive();
+    ASSERT_GT(std::ranges::count_if(standing.heros, [](uint64_t hero) { return hero != 0; }), 1);
+    const uint64_t first = *std::ranges::find_if(standing.heros, [](uint64_t hero) { return hero != 0; });
+
+    std::vector<cs_error> answers;
+    const auto answered = [&](cs_error error) { answers.push_back(error); };
+    field.RequestSetBattleArray({cs_ba_type::offensive, {first, 987654321}}, answered);
+    field.RequestSetBattleArray({cs_ba_type::offensive, {0, 0}}, answered);
+    field.RequestSetBattleArray({cs_ba_type::offensive, {0, first}}, answered);
+    settle();
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_NE(answers[0], cs_error::ok) << "a hero he does not have";
+    EXPECT_NE(answers[1], cs_error::ok) << "nobody to fight";
+    EXPECT_EQ(answers[2], cs_error::ok);
+    EXPECT_EQ(offensive().heros, standing.heros) << "the standing line-up is left as it was";
+
+    field.RequestJoinCity(1, {});
+    settle();
+    moveSeasonTo("fight");
+    server.world().advance(31);
+    settle();
+    const GlobalAllianceBattleCity& iron = *field.city(1);
+    ASSERT_EQ(iron.FightData().size(), 1u);
+    const cs_battle_player_info& fought = iron.FightData()[0].battle_field.off_player;
+    EXPECT_EQ(fought.legions.size(), 1u) << "the one hero set, not the standing line-up";
+}
+
 TEST_F(CrossServerJourney, TheFirstRoundLeadsFromTheGatheringToTheFightWhereATeammateIsInspired) {
     ours().info.is_registered_battle = true;
     server.player().state.diamond = 500;

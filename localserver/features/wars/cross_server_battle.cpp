@@ -54,6 +54,8 @@ struct CrossServerBattle {
     std::set<uint32_t> onTheField;
     /// By the global id of the player's alliance, made when its first member enters it.
     std::map<uint64_t, cs_gab_field> fields;
+    /// The line-ups that players set for the battle; the others fight with their standing offensive one.
+    std::map<uint32_t, cs_ba> lineUps;
 };
 
 CrossServerBattle& battleOf(World& world) {
@@ -369,9 +371,19 @@ std::vector<cs_gab_field_player*> standingIn(cs_gab_field& field, const cs_gab_c
     return found;
 }
 
+/// A line-up of the player's own heroes, with one at least, to fight the battle with.
+void setLineUp(Player& player, const cs_ba& lineUp) {
+    for (const uint64_t guid : lineUp.heros)
+        if (guid != 0) heroOf(player, guid);
+    armyOf(player, lineUp);
+    battleOf(player.world()).lineUps[player.id()] = lineUp;
+}
+
 cs_battle_player_info lineUpOf(World& world, const cs_gab_field_player& fighter) {
     const Player* player = world.findPlayerById(fighter.guid);
     if (!player) return makeNpcArmy(kEnemyLegions[fighter.guid % std::size(kEnemyLegions)]);
+    const auto& set = battleOf(world).lineUps;
+    if (const auto own = set.find(fighter.guid); own != set.end()) return armyOf(*player, own->second);
     cs_ba lineUp{cs_ba_type::offensive, {}};
     for (const cs_ba& ba : player->state.bas)
         if (ba.type == cs_ba_type::offensive) lineUp = ba;
@@ -510,6 +522,7 @@ const Feature feature("cross-server battle", [](Feature& f) {
     f.serve<Request::get_gab_ranks>(ranksOf);
     f.serve<Request::gab_join_city>(joinCity);
     f.serve<Request::gab_quit_city>(quitCity);
+    f.serve<Request::set_gab_battle_array>(setLineUp);
     f.serve<Request::inspire_player>(inspire);
     f.serve<Request::alliance_battle_rank>(rankOf);
 });

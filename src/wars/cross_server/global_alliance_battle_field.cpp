@@ -201,6 +201,10 @@ void GlobalAllianceBattleField::RequestQuitCity(Outcome done) const {
     request<cs_request_type::gab_quit_city>({}, std::move(done));
 }
 
+void GlobalAllianceBattleField::RequestSetBattleArray(const cs_ba& lineUp, Outcome done) const {
+    request<cs_request_type::set_gab_battle_array>(lineUp, std::move(done));
+}
+
 void GlobalAllianceBattleField::NewPlayer(const cs_gab_field_player& record) {
     const auto known = players_.find(record.guid);
     if (known != players_.end()) return known->second->Update(record);

@@ -11,6 +11,7 @@
 #include "player/identity/player_info.h"
 #include "player/state/outcome.h"
 #include "protocol/messages/alliance_cross_server.h"
+#include "protocol/messages/battle_array.h"
 #include "tables/rows_fwd.h"
 #include "wars/cross_server/global_alliance_brief.h"
 
@@ -128,6 +129,8 @@ public:
     ECanQuitCity CanQuitCity() const;
     void RequestJoinCity(uint8_t cityId, Outcome done) const;
     void RequestQuitCity(Outcome done) const;
+    /// A line-up of its own for the battle; the windows fight with the standing offensive one instead.
+    void RequestSetBattleArray(const cs_ba& lineUp, Outcome done) const;
 
     void NewPlayer(const cs_gab_field_player& record);
     void UpdatePlayer(const cs_gab_field_player& record);
