@@ -17,6 +17,7 @@ HegemonyState& hegemony() {
 
 /// On the war's map, as its button leaves the player.
 void enter(Gallery& g) {
+    haveSeenTheGuides();
     g.logIn();
     hegemony().Enter({});
     g.settle();

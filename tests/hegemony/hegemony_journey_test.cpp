@@ -3,8 +3,10 @@
 #include "hegemony/model/hegemony_state.h"
 #include "simulation/field/battle_field.h"
 #include "support/game/formation_steps.h"
+#include "support/game/guide_steps.h"
 #include "support/game/journey.h"
 #include "support/game/short_battles.h"
+#include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
 namespace {
@@ -14,7 +16,10 @@ using CellStatus = E_g_hegemony_city_cell_status;
 class HegemonyJourney : public Journey {
 protected:
     /// The bots stand still, so that nothing of theirs comes between the taps.
-    HegemonyJourney() { localserver::warOf(server.world()).botsAct = false; }
+    HegemonyJourney() {
+        localserver::warOf(server.world()).botsAct = false;
+        haveSeenTheGuides();
+    }
 
     static HegemonyState& state() { return player().feature<HegemonyState>(); }
 
@@ -91,6 +96,35 @@ TEST_F(HegemonyJourney, AVeteranJoinsASideDrawsHisWageGarrisonsACellAndRepairsIt
     EXPECT_TRUE(isShown("UI_Hegemony_Main"));
     closeWindow();
     EXPECT_EQ(server.requests<cs_request_type::hegemony_exit>().size(), 1u);
+}
+
+TEST_F(HegemonyJourney, TheFirstVisitsOfTheMapAndOfACityOnTheDeviceRunTheirGuidesOnce) {
+    joinWei(server);
+    SettingUtil::SetBool("hegemony_map_ui_opened", false);
+    SettingUtil::SetBool("hegemony_block_ui_opened", false);
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    EXPECT_TRUE(SettingUtil::GetBool("hegemony_map_ui_opened"));
+    guideSteps::listen(*this, "This is the map of the war.");
+    guideSteps::listen(*this, "Put heroes into your teams");
+    guideSteps::listen(*this, "Attacks cost marching orders.");
+    settle();
+    EXPECT_FALSE(UIWindowMgr::inst()->isForceGuiding());
+
+    intoXuchang();
+    guideSteps::listen(*this, "each marker is a cell");
+    guideSteps::listen(*this, "Tap a free cell to station");
+    guideSteps::listen(*this, "Tap another side's cell");
+    settle();
+    EXPECT_FALSE(UIWindowMgr::inst()->isForceGuiding());
+
+    closeWindow();
+    intoXuchang();
+    EXPECT_FALSE(UIWindowMgr::inst()->isForceGuiding()) << "the city's guide is the device's, shown once";
+    closeWindow();
+    closeWindow();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    EXPECT_FALSE(UIWindowMgr::inst()->isForceGuiding());
 }
 
 TEST_F(HegemonyJourney, AFreeCellWithoutATeamToSendTellsWhy) {

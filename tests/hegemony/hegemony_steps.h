@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/config/setting_util.h"
 #include "localserver/features/hegemony/hegemony_war.h"
 #include "localserver/world/world.h"
 #include "support/server/test_server.h"
@@ -15,6 +16,12 @@ inline constexpr uint8_t kWei = 1;
 inline constexpr uint8_t kLuoyang = 1;   // Wei's main city
 inline constexpr uint8_t kXuchang = 4;   // Wei's, next to Shu's Hanzhong
 inline constexpr uint8_t kHanzhong = 5;  // Shu's, next to Xuchang
+
+/// The device has shown the map's and the city's guides before, so that nothing comes between the taps.
+inline void haveSeenTheGuides() {
+    SettingUtil::SetBool("hegemony_map_ui_opened", true);
+    SettingUtil::SetBool("hegemony_block_ui_opened", true);
+}
 
 /// The first two heroes of the veteran's line-up, in their places.
 inline std::vector<uint64_t> firstTwoHeroes(TestServer& server) {

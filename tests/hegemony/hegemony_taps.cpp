@@ -1,6 +1,7 @@
 // The hegemony war in the random taps: half the veterans have joined Wei, keep a garrison in Xuchang, hold a captive
 // while a bot holds one of theirs, and have punished one, the other half choose a side; and games that begin inside
-// Xuchang, before a free cell of it, and after a quick attack on a cell of Shu's.
+// Xuchang, before a free cell of it, and after a quick attack on a cell of Shu's, whose veterans have seen the war's
+// guides.
 
 #include "hegemony/hegemony_steps.h"
 #include "support/game/journey.h"
@@ -11,6 +12,7 @@ namespace {
 
 /// The place of the veteran's garrison, when he has one.
 void garrisonInXuchang(Journey& game) {
+    haveSeenTheGuides();
     joinWei(game.server);
     garrisonTeamOne(game.server, kXuchang);
 }
@@ -60,6 +62,7 @@ void quicklyAttackedInHanzhong(Journey& game) {
 
 /// A member of Wei whose first team is at home, to be sent out.
 void joinWeiWithATeamAtHome(Journey& game) {
+    haveSeenTheGuides();
     joinWei(game.server);
     const cs_hegemony_team& team = localserver::teamOf(game.server.player(), 1);
     if (team.cell_id != 0) localserver::freeCell(game.server.world(), team.city_id, team.cell_id);
@@ -86,6 +89,7 @@ const randomTaps::Places places = {
      randomTaps::byItsButton(E_g_function::hegemony),
      {"BtnBuff"},
      [](Journey& game) {
+         haveSeenTheGuides();
          joinWei(game.server);
          punishedACaptive(game.server);
      }},

@@ -8,6 +8,7 @@
 #include "hegemony/hegemony_refusals.h"
 #include "hegemony/model/hegemony_colors.h"
 #include "hegemony/model/hegemony_state.h"
+#include "hegemony/windows/first_visit_guide.h"
 #include "hegemony/windows/hegemony_open_data.h"
 #include "player/widgets/ui_player_state.h"
 #include "tables/rows.h"
@@ -177,6 +178,8 @@ private:
         refreshCity();
         refreshCereal();
     }
+
+    void onStart() override { startGuideOnFirstVisit("hegemony_block_ui_opened", "Hegemony_Block"); }
 
     void onDestroy() override {
         if (city_ && GameMgr::findPlayerState()) city_->Exit({});

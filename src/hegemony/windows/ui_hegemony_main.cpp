@@ -6,6 +6,7 @@
 #include "hegemony/hegemony_refusals.h"
 #include "hegemony/model/hegemony_colors.h"
 #include "hegemony/model/hegemony_state.h"
+#include "hegemony/windows/first_visit_guide.h"
 #include "hegemony/windows/hegemony_windows.h"
 #include "player/rewards/loots.h"
 #include "player/state/daily_counters.h"
@@ -114,6 +115,8 @@ private:
         refreshWage();
         refreshBuff();
     }
+
+    void onStart() override { startGuideOnFirstVisit("hegemony_map_ui_opened", "Hegemony_Map"); }
 
     void onDestroy() override {
         // Leaving the map is what tells the server that the player has left the war.
