@@ -5,6 +5,7 @@
 #include "battle/formation/arrays/battle_arrays.h"
 #include "engine/graphics/render_texture.h"
 #include "engine/services/preferences.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/alliance/alliance_economy.h"
 #include "localserver/features/alliance/alliance_maze.h"
@@ -53,8 +54,8 @@ protected:
 TEST_F(MazeJourney, TheActivitiesTabLeadsToTheMazeWhoseStartAloneIsOpen) {
     logInHavingSeenTheGuide();
     openTheMazeFromTheActivities();
-    EXPECT_TRUE(isShown("cell_1/m_Effect")) << "the start glows";
-    EXPECT_FALSE(isShown("cell_2/m_Effect")) << "its neighbour waits unknown";
+    EXPECT_TRUE(isShown("cell_1_glow")) << "the start glows";
+    EXPECT_FALSE(isShown("cell_2_glow")) << "its neighbour waits unknown";
     tap("cell_2");
     settle();
     EXPECT_FALSE(isShown("UI_Alliance_Maze_Battle")) << "an unknown cell takes no taps";
@@ -86,6 +87,36 @@ TEST_F(MazeJourney, CellsShareTheGlowsWhichGoOutWithTheirLastHolder) {
         << "no burst for a finished point";
     const Ref<UI_Alliance_Maze_Effect> big = &effects->node().child("m_b_zi").get<UI_Alliance_Maze_Effect>();
     EXPECT_EQ(big->texture()->size(), glm::ivec2(256, 256));
+
+    Node& start = waitFor("cell_1");
+    Node& startGlow = waitFor("cell_1_glow");
+    EXPECT_EQ(startGlow.parent(), waitFor("cell_2_glow").parent()) << "one container for the glows of a kind";
+    EXPECT_NE(waitFor("cell_11_glow").parent(), startGlow.parent()) << "an open cell glows otherwise";
+    EXPECT_FALSE(startGlow.isWithin(start));
+    const UiRect& cellRect = UiRect::of(start);
+    EXPECT_EQ(UiRect::of(startGlow).anchoredPosition(),
+              cellRect.anchoredPosition() + Vec2(cellRect.width() / 2, -cellRect.height() / 2))
+        << "centred on its cell";
+}
+
+TEST_F(MazeJourney, TheTimeBarNamesItsTiersWithTheFastestAtTheRightAndTheClearNamesTheMvp) {
+    logInHavingSeenTheGuide();
+    openTheMazeFromTheActivities();
+    EXPECT_EQ(textOf("m_Texts/tier1"), "1d");
+    EXPECT_EQ(textOf("m_Texts/tier2"), "3d");
+    EXPECT_EQ(textOf("m_Texts/tier3"), "6d");
+    EXPECT_GT(UiRect::of(waitFor("m_Texts/tier1")).anchoredPosition().x,
+              UiRect::of(waitFor("m_Texts/tier3")).anchoredPosition().x);
+    EXPECT_FALSE(isShown("m_MvpPlayerName1"));
+
+    const localserver::Player& bot =
+        *localserver::botsOf(server.world(), *localserver::allianceOf(server.player())).front();
+    server.player().push<cs_s_push_type::maze_tongguan_push>(
+        {.mvp_player_id = bot.state.player_info, .ts = 5000, .mvp_score = 300});
+    settle();
+    EXPECT_EQ(textOf("m_MvpPlayerName"), bot.state.player_info.name);
+    EXPECT_EQ(textOf("m_MvpPlayerName1"), bot.state.player_info.name);
+    EXPECT_TRUE(isShown("m_MvpPlayerName1"));
 }
 
 TEST_F(MazeJourney, AWinOnTheStartOpensItsNeighbours) {

@@ -10,6 +10,7 @@
 #include "alliance/economy/economy_hints.h"
 #include "alliance/economy/economy_routes.h"
 #include "base/log.h"
+#include "core/text/string_util.h"
 #include "engine/graphics/render_texture.h"
 #include "engine/graphics/sprite.h"
 #include "engine/services/preferences.h"
@@ -57,9 +58,11 @@ public:
         f.method("OnClick", &UI_Alliance_Maze_Cell::OnClick);
     }
 
-    void Init(const std::shared_ptr<AllianceMazeState>& maze, UI_Alliance_Maze_Effect_Mgr& effects,
-              const g_alliance_maze_map& cell, std::function<void()> pointChanged) {
+    void Init(const std::shared_ptr<AllianceMazeState>& maze, UI_Alliance_Maze& window,
+              UI_Alliance_Maze_Effect_Mgr& effects, const g_alliance_maze_map& cell,
+              std::function<void()> pointChanged) {
         ams_ = maze;
+        window_ = &window;
         effects_ = &effects;
         m_ = &cell;
         pointChanged_ = std::move(pointChanged);
@@ -67,6 +70,7 @@ public:
         mp_ = maze->getPoint(cell.index);
         if (mp_) mp_->UpdateEvent.subscribe(subscription_.get(), [this] { pointChanged_(); });
         node().setName("cell_" + std::to_string(cell.index));
+        m_Effect->node().setName(node().name() + "_glow");
         Initialize();
     }
 
@@ -110,6 +114,7 @@ private:
     void SetTexture() {
         stopRoutines();
         releaseBurst();
+        SetEffectPos();
         m_Effect->setTexture(texture_);
         m_Effect->setColor(Color(1, 1, 1, 1));
         m_Effect->setActive(texture_ != nullptr);
@@ -128,6 +133,8 @@ private:
 
     void onDestroy() override {
         subscription_.reset();
+        // The glow lives among the board's glows, outside the cell.
+        if (m_Effect) m_Effect->node().destroy();
         if (!effects_) return;
         effects_->DepriveEffect(effect_);
         releaseBurst();
@@ -137,6 +144,7 @@ private:
     Routine doUpdateEffect() {
         releaseBurst();
         burst_ = effects_ ? effects_->GetOpenEffect(type_) : nullptr;
+        SetEffectPos();
         m_Effect->setActive(true);
         m_Effect->setTexture(burst_ ? burst_->texture() : nullptr);
         co_await seconds(0.5);
@@ -144,6 +152,9 @@ private:
         co_await seconds(1);
         releaseBurst();
     }
+
+    /// Centres the glow on the cell, among the board's other glows of the same texture.
+    void SetEffectPos();
 
     /// Unlike the steady glows, a burst is let go once it has played.
     void releaseBurst() {
@@ -164,6 +175,7 @@ private:
     Color finishColor_ = Color::fromBytes(255, 255, 255, 255);
     Color visibleColor_ = Color::fromBytes(111, 111, 111, 255);
     std::weak_ptr<AllianceMazeState> ams_;
+    Ref<UI_Alliance_Maze> window_;
     Ref<UI_Alliance_Maze_Effect_Mgr> effects_;
     const g_alliance_maze_map* m_ = nullptr;
     MazePointPtr mp_;
@@ -182,6 +194,22 @@ LEGIONS_COMPONENT(UI_Alliance_Maze_Cell);
 /// The board, its time bar, the bosses slain and the MVP, all read from the alliance's maze.
 class UI_Alliance_Maze final : public Component {
 public:
+    /// Where the images of one glow go: a container of the board's size, made at its first use. The containers stand
+    /// right behind the cells, whose pictures a glow in front would wash out.
+    Node& GetEffectRT(const std::shared_ptr<RenderTexture>& texture) {
+        const auto found = effectsMap_.find(texture.get());
+        if (found != effectsMap_.end() && found->second) return *found->second;
+        Node& container = Node::create(texture->name() + "_" + std::to_string(effectsMap_.size()), board_.get());
+        UiRect& rect = UiRect::of(container);
+        rect.setAnchors({0, 1}, {0, 1});
+        rect.setPivot({0, 1});
+        rect.setAnchoredPosition({0, 0});
+        rect.setSize(UiRect::of(*board_).size());
+        container.setSiblingIndex(picture_->node().siblingIndex() + 1);
+        effectsMap_[texture.get()] = &container;
+        return container;
+    }
+
     void describe(Fields& f) override {
         f.field("padding", padding_);
         f.field("cellSize", cellSize_);
@@ -195,9 +223,12 @@ public:
         f.field("m_MvpGo", mvpPanel_);
         f.field("m_MvpPlayer", mvpHead_);
         f.field("m_MvpPlayerName", mvpName_);
+        f.field("m_MvpPlayerName1", mvpName1_);
         f.field("m_Release", release_);
         f.field("m_BossInfo", bossMarks_);
         f.field("m_MapBg", picture_);
+        f.field("m_TopBg", topBg_);
+        f.field("m_MaskBarCopy", maskCopy_);
         f.field("m_Bars", bars_);
         f.field("m_Lines", lines_);
         f.field("m_Texts", tierTexts_);
@@ -266,34 +297,48 @@ private:
         build();
     }
 
-    /// The tiers of the map's clear-time rewards along the bar: the first at its right end, the last at its left.
+    /// The tiers of the map's clear-time rewards along the bar: the first at its right end, the last at its left, each
+    /// with a divider at its right edge and its time limit above it.
     void layTiers() {
-        std::vector<float> lengths;
+        std::vector<const g_alliance_maze_map_reward*> tiers;
         float total = 0;
         for (const g_alliance_maze_map_reward& tier : g_alliance_maze_map_reward_k) {
             if (tier.map_id != state_->Map() || tier.need_time_end == 0) continue;
-            lengths.push_back(static_cast<float>(tier.need_time_end - tier.need_time_start));
-            total += lengths.back();
+            tiers.push_back(&tier);
+            total += static_cast<float>(tier.need_time_end - tier.need_time_start);
         }
+        UiRect& copy = UiRect::of(*maskCopy_);
+        copy.setAnchoredPosition(UiRect::of(*mask_).anchoredPosition());
+        copy.setSize({maskWidth_, UiRect::of(*mask_).height()});
         float right = maskWidth_;
         for (size_t i = 0; i < bars_.size() && i < lines_.size(); ++i) {
-            const bool shown = i < lengths.size() && total > 0;
+            const bool shown = i < tiers.size() && total > 0;
             bars_[i]->setActive(shown);
             lines_[i]->setActive(shown);
             if (i < tierTexts_.size()) tierTexts_[i]->setActive(shown);
             if (!shown) continue;
-            const float width = maskWidth_ * lengths[i] / total;
+            const float width =
+                maskWidth_ * static_cast<float>(tiers[i]->need_time_end - tiers[i]->need_time_start) / total;
+            UiRect::of(*lines_[i]).setAnchoredPosition({right, 0});
             right -= width;
             UiRect::of(*bars_[i]).setAnchoredPosition({right, 0});
             UiRect::of(*bars_[i]).setWidth(width);
-            UiRect::of(*lines_[i]).setAnchoredPosition({right, 0});
-            if (i < tierTexts_.size()) UiRect::of(*tierTexts_[i]).setAnchoredPosition({right + width / 2, 0});
+            if (i < tierTexts_.size()) showTierText(*tierTexts_[i], *tiers[i], right + width / 2);
         }
+    }
+
+    /// A tier's label names the days within which the maze must be cleared to earn it.
+    static void showTierText(Node& label, const g_alliance_maze_map_reward& tier, float centre) {
+        UiRect::of(label).setPivot({0.5f, 0.5f});
+        UiRect::of(label).setAnchoredPosition({centre, 0});
+        const uint32_t days = (tier.need_time_end + 86399) / 86400;
+        label.get<UIText>().setPlainText(StringUtil::ToLocal("UI_Alliance_Maze_Tier_Days", days));
     }
 
     void InitData() {
         mask_->setActive(true);
         mvpPanel_->setActive(false);
+        mvpName1_->node().parent()->setActive(false);
         bossPanel_->setActive(true);
         picture_->SetPath("UI/Maze/Map/" + std::to_string(state_->Map()));
         extents_ = mazeExtents(state_->Map());
@@ -302,6 +347,18 @@ private:
         const float rows = extents_.empty() ? 0 : static_cast<float>(extents_.maxX + 1);
         board.setSize({columns * cellSize_.y + padding_.x + padding_.y + (columns - 1) * spacing_.y,
                        rows * cellSize_.x + padding_.z + padding_.w + (rows - 1) * spacing_.x});
+        for (const auto& [texture, container] : effectsMap_)
+            if (container) UiRect::of(*container).setSize(board.size());
+        placeTopFrame();
+    }
+
+    /// The frame along the board's top, in front of the cells, moving with the board.
+    void placeTopFrame() {
+        UiRect& frame = UiRect::of(*topBg_);
+        frame.setAnchors({0, 1}, {0, 1});
+        frame.setPivot({0, 1});
+        frame.setAnchoredPosition({kTopFrameInset, 0});
+        frame.setWidth(std::max(0.0f, UiRect::of(*board_).width() - 2 * kTopFrameInset));
     }
 
     Vec2 slotOf(uint32_t x, uint32_t y) const {
@@ -312,6 +369,8 @@ private:
     /// Makes the pool: eight rows of cells, or the whole of a shorter map.
     void InitCell() {
         topIndex_ = -1;
+        picture_->node().moveToFirst();
+        topBg_->moveToLast();
         if (extents_.empty()) return;
         const auto [first, last] = mazePooledRows(0, extents_);
         for (uint32_t x = first; x <= last; ++x)
@@ -333,7 +392,7 @@ private:
 
     void place(UI_Alliance_Maze_Cell& cell, const g_alliance_maze_map& row) {
         UiRect::of(cell.node()).setAnchoredPosition(slotOf(row.point_x, row.point_y));
-        cell.Init(state_, *m_EffectMgr, row, [self = keep(this)] { self->updateCells(); });
+        cell.Init(state_, *this, *m_EffectMgr, row, [self = keep(this)] { self->updateCells(); });
     }
 
     /// Gives the pool to the rows in view when the top row has changed.
@@ -382,6 +441,8 @@ private:
             mvpHead_->initializeOther(mvp);
         }
         mvpName_->setPlainText(mvp.name);
+        mvpName1_->setPlainText(mvp.name);
+        mvpName1_->node().parent()->setActive(true);
     }
 
     void update() override {
@@ -425,6 +486,9 @@ private:
     void OnClickRewardBtn() { UIWindowMgr::open("UI_Alliance_Maze_Reward"); }
     void OnClickMembersBtn() { UIWindowMgr::open("UI_Alliance_Maze_Members"); }
 
+    /// How far the top frame stands in from the board's sides.
+    static constexpr float kTopFrameInset = 35;
+
     Vec4 padding_{10, 10, 10, 10};
     Vec2 cellSize_{70, 70};
     Vec2 spacing_{5, 5};
@@ -436,10 +500,13 @@ private:
     Ref<Node> bossPanel_;
     Ref<Node> mvpPanel_;
     Ref<UI_PlayerIcon> mvpHead_;
-    Ref<UIText> mvpName_;
+    Ref<UIText> mvpName_, mvpName1_;
     std::vector<Ref<Node>> release_;
     std::vector<Ref<Node>> bossMarks_;
     Ref<TextureLoader> picture_;
+    Ref<Node> topBg_, maskCopy_;
+    /// One container a glow's texture, which holds every cell's image of it.
+    std::map<const RenderTexture*, Ref<Node>> effectsMap_;
     std::vector<Ref<Node>> bars_;
     std::vector<Ref<Node>> lines_;
     std::vector<Ref<Node>> tierTexts_;
@@ -454,6 +521,18 @@ private:
     int32_t topIndex_ = -1;
 };
 LEGIONS_COMPONENT(UI_Alliance_Maze);
+
+void UI_Alliance_Maze_Cell::SetEffectPos() {
+    if (!texture_ || !window_) return;
+    Node& glow = m_Effect->node();
+    glow.setParent(&window_->GetEffectRT(texture_));
+    UiRect& rect = UiRect::of(glow);
+    rect.setAnchors({0, 1}, {0, 1});
+    rect.setPivot({0.5f, 0.5f});
+    rect.setSize(isBossType(type_) ? Vec2(400, 400) : Vec2(128, 128));
+    const UiRect& cell = UiRect::of(node());
+    rect.setAnchoredPosition(cell.anchoredPosition() + Vec2(cell.width() / 2, -cell.height() / 2));
+}
 
 }  // namespace
 }  // namespace legions
