@@ -198,8 +198,14 @@ TEST_F(CrossServerJourney, TheFirstRoundLeadsFromTheGatheringToTheFightWhereATea
     wait(static_cast<float>(iron.Timer().remain()) + 1);
     ASSERT_EQ(iron.Status(), cs_gab_city_status::fight);
     EXPECT_TRUE(isShown("UI_GABFighting/PairCell(Clone)#0/TeammateCell/LegionInfo/HeroCell(Clone)"));
-    wait(static_cast<float>(iron.FightData()[0].result.frame_count) / 24 + 2);
+    wait(replaySeconds(iron.FightData(), &cs_gab_fight_data::result));
     EXPECT_TRUE(showsText("Won") || showsText("Lost")) << describeScreen();
+    const std::string card = "UI_GABFighting/PairCell(Clone)#0/TeammateCell/PlayerInfo/";
+    const auto self = battle().BattleField()->Self();
+    EXPECT_TRUE(isShown(card + "ResultPanel"));
+    EXPECT_FALSE(isShown(card + "PreparePanel"));
+    EXPECT_EQ(textOf(card + "HPTips_Result"), fmt::format("{}/{}", self->CurrentHp(), self->MaxHp()))
+        << "the result card tells his hit points too";
 
     for (int round = 0; round < 12 && !isShown("UI_GAB_Over"); ++round) {
         server.world().advance(60);
@@ -275,6 +281,9 @@ void showFighting(Gallery& g) {
     g.picture("inspiring");
     g.wait(static_cast<float>(field.city(1)->Timer().remain()) + 1.5f);
     g.picture("fighting");
+    g.waitUntil([&] { return g.isShown("UI_GABFighting/PairCell(Clone)#0/TeammateCell/PlayerInfo/ResultPanel"); },
+                "the fight's result");
+    g.picture("results");
 }
 
 /// The city fights on until one side has nobody left.

@@ -74,6 +74,9 @@ void showFighting(Gallery& g) {
     g.picture("cheering");
     g.wait(static_cast<float>(city.BF().Timer()->remain()) + 1.5f);
     g.picture("fighting");
+    g.waitUntil([&] { return g.isShown("UI_AllianceWar_Fighting/PairCell(Clone)#0/OurCell/PlayerInfo/ResultPanel"); },
+                "the fight's result");
+    g.picture("results");
 }
 
 void showOver(Gallery& g) {

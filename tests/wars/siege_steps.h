@@ -1,10 +1,14 @@
 #pragma once
 
+#include <algorithm>
+#include <functional>
+
 #include "core/time/server_clock.h"
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/wars/siege_war.h"
 #include "localserver/world/calendar.h"
 #include "support/game/journey.h"
+#include "tables/table_util.h"
 #include "wars/siege/alliance_battle_state.h"
 
 namespace legions {
@@ -13,6 +17,16 @@ namespace legions {
 inline void followServerClock(localserver::World& world) {
     const uint32_t now = world.now();
     ServerClock::setCurrent(ServerClock(now, uint64_t{now} * 1000, ServerClock::current().timezone()));
+}
+
+/// How long the fighting windows take to play the longest of the fights back, and a second more.
+template <class Fights, class Result>
+float replaySeconds(const Fights& fights, Result result) {
+    uint16_t longest = 0;
+    for (const auto& fight : fights) longest = std::max(longest, std::invoke(result, fight).frame_count);
+    return static_cast<float>(longest) /
+               static_cast<float>(TableUtil::GetGlobalVarInt(E_g_global_var::ava_replay_speed)) +
+           1;
 }
 
 /// A president of an alliance of bots, on the server's war day: its bidding is on from the start.

@@ -225,9 +225,17 @@ TEST_F(SiegeFightJourney, TheGatheringHandsOverToTheFightWhereAMemberIsCheeredAn
         << "the heroes fight";
     const std::vector<cs_battle_result>& results = *field.Results();
     ASSERT_FALSE(results.empty());
-    const uint16_t longest = std::ranges::max(results, {}, &cs_battle_result::frame_count).frame_count;
-    wait(static_cast<float>(longest) / 24 + 2);
+    wait(replaySeconds(results, std::identity{}));
     EXPECT_TRUE(showsText("Won") || showsText("Lost")) << describeScreen();
+    const std::string card = "UI_AllianceWar_Fighting/PairCell(Clone)#0/OurCell/PlayerInfo/";
+    EXPECT_TRUE(isShown(card + "ResultPanel"));
+    EXPECT_FALSE(isShown(card + "PreparePanel"));
+    EXPECT_TRUE(isShown(card + "HPBarAttacker_Result")) << "the attacker's colour";
+    EXPECT_FALSE(isShown(card + "HPBarDefender_Result"));
+    for (const char* side : {"OurCell", "EnemyCell"})
+        EXPECT_EQ(textOf(fmt::format("UI_AllianceWar_Fighting/PairCell(Clone)#0/{}/HPTips_Result", side)).find('-'),
+                  std::string::npos)
+            << side << ": a last blow larger than what was left leaves none, not less";
 }
 
 TEST_F(SiegeFightJourney, WhenTheWarIsOverTheFightGivesWayToItsResult) {

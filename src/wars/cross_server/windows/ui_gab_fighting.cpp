@@ -7,6 +7,7 @@
 #include "engine/runtime/time.h"
 #include "engine/templates/template.h"
 #include "engine/ui/canvas/image.h"
+#include "player/cells/ui_item.h"
 #include "player/widgets/ui_player_icon.h"
 #include "player/widgets/ui_power_show.h"
 #include "tables/table_util.h"
@@ -50,10 +51,14 @@ public:
         f.field("PlayerIconLoader", icon_);
         f.field("PlayerName", playerName_);
         f.field("CheerCountText", cheerCountText_);
-        f.field("CheerProgressbar", cheerProgressbar_);
+        f.optional("CheerNeedItem", cheerNeedItem_);
+        f.optional("CheerProgressbar", cheerProgressbar_);
         f.field("HPBar_Prepare", hpBar_);
+        f.optional("HPBar_Result", hpBarResult_);
         f.field("HPTips_Prepare", hpTips_);
+        f.optional("HPTips_Result", hpTipsResult_);
         f.field("PowerText", powerText_);
+        f.optional("PowerText_Result", powerTextResult_);
         f.field("PreparePanel", preparePanel_);
         f.field("ResultPanel", resultPanel_);
         f.field("LoseIcon", loseIcon_);
@@ -67,15 +72,20 @@ public:
         icon_->Initialize(player->playerInfo().raw());
         RefreshHP();
         playerName_->setPlainText(player->playerInfo().name());
+        if (cheerNeedItem_) cheerNeedItem_->InitByRes(E_g_res_type::diamond, GlobalAllianceBattle::InspireConsume());
     }
 
     void EventUpdate() {
         const auto most =
             static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::alliance_battle_max_bufftimes));
         // The bar and its text both tell the inspirations received.
-        cheerProgressbar_->setFillAmount(most ? std::min(1.0f, float(player_->Buff()) / float(most)) : 0.0f);
-        cheerCountText_->setPlainText(StringUtil::ToLocal("ui_alliancewar_fight_cheercount", player_->Buff(), most));
-        powerText_->Initialize(player_->playerInfo().power(), UI_PowerShow::DescType::FullPower);
+        if (cheerProgressbar_) {
+            cheerProgressbar_->setFillAmount(most ? std::min(1.0f, float(player_->Buff()) / float(most)) : 0.0f);
+            cheerCountText_->setPlainText(
+                StringUtil::ToLocal("ui_alliancewar_fight_cheercount", player_->Buff(), most));
+        }
+        for (const Ref<UI_PowerShow>& power : {powerText_, powerTextResult_})
+            if (power) power->Initialize(player_->playerInfo().power(), UI_PowerShow::DescType::FullPower);
         RefreshWinTime();
     }
 
@@ -86,8 +96,11 @@ public:
     void RefreshHP() {
         const uint64_t most = player_->MaxHp();
         const float share = most ? std::min(1.0f, float(player_->CurrentHp()) / float(most)) : 0.0f;
-        hpBar_->child("fill").get<Image>().setFillAmount(share);
-        hpTips_->setPlainText(StringUtil::ToLocal("ui_alliancewar_fight_maxhp", player_->CurrentHp(), most));
+        const std::string tips = StringUtil::ToLocal("ui_alliancewar_fight_maxhp", player_->CurrentHp(), most);
+        for (const Ref<Node>& bar : {hpBar_, hpBarResult_})
+            if (bar) bar->child("fill").get<Image>().setFillAmount(share);
+        for (const Ref<UIText>& text : {hpTips_, hpTipsResult_})
+            if (text) text->setPlainText(tips);
     }
 
     void ChangeStateToPrepare() {
@@ -107,10 +120,11 @@ public:
 private:
     Player player_;
     Ref<UI_PlayerIcon> icon_;
-    Ref<UIText> playerName_, cheerCountText_, hpTips_, winTimeText_;
+    Ref<UIText> playerName_, cheerCountText_, hpTips_, hpTipsResult_, winTimeText_;
     Ref<Image> cheerProgressbar_;
-    Ref<Node> hpBar_, preparePanel_, resultPanel_, loseIcon_, winIcon_;
-    Ref<UI_PowerShow> powerText_;
+    Ref<UIItem> cheerNeedItem_;
+    Ref<Node> hpBar_, hpBarResult_, preparePanel_, resultPanel_, loseIcon_, winIcon_;
+    Ref<UI_PowerShow> powerText_, powerTextResult_;
 };
 LEGIONS_COMPONENT(UI_GABFighting_Pair_MemberCell_PlayerInfo);
 

@@ -1,5 +1,7 @@
 #include "wars/siege/windows/fighting_hero_cell.h"
 
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
@@ -103,7 +105,8 @@ void UI_AllianceWar_Fighting_MemberCell_LegionInfo_HeroCell::PlayEvent(const cs_
             FlyNum(event.value, HeadColor, '+');
             return PlayHealEffect();
         case cs_battle_event_type::damage:
-            legion_->fp_currentHeroHP -= change;
+            // A last blow is often larger than what was left; a hero has no hit points below none.
+            legion_->fp_currentHeroHP = std::max<int64_t>(0, legion_->fp_currentHeroHP - change);
             SetHP(legion_->fp_currentHeroHP);
             FlyNum(event.value, DamageColor, '-');
             return PlayDamageEffect();

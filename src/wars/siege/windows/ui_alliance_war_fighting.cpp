@@ -7,6 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/runtime/time.h"
 #include "engine/ui/canvas/image.h"
+#include "player/cells/ui_item.h"
 #include "player/items/items.h"
 #include "player/widgets/ui_player_icon.h"
 #include "player/widgets/ui_power_show.h"
@@ -46,12 +47,16 @@ class UI_AllianceWar_Fighting_MemberCell_PlayerInfo final : public Component {
 public:
     void describe(Fields& f) override {
         f.field("PlayerIconLoader", icon_);
-        f.field("CheerProgressbar", cheerProgressbar_);
+        f.optional("CheerProgressbar", cheerProgressbar_);
         f.field("CheerCountText", cheerCountText_);
         f.field("PowerText", powerText_);
+        f.optional("PowerText_Result", powerTextResult_);
         f.field("HPBarAttacker_Prepare", hpBarAttackerPrepare_);
         f.field("HPBarDefender_Prepare", hpBarDefenderPrepare_);
         f.field("HPTips_Prepare", hpTipsPrepare_);
+        f.optional("HPBarAttacker_Result", hpBarAttackerResult_);
+        f.optional("HPBarDefender_Result", hpBarDefenderResult_);
+        f.optional("HPTips_Result", hpTipsResult_);
         f.field("PlayerName", playerName_);
         f.field("WinTimeText", winTimeText_);
         f.field("PreparePanel", preparePanel_);
@@ -59,6 +64,7 @@ public:
         f.field("WinIcon", winIcon_);
         f.field("LoseIcon", loseIcon_);
         f.field("ButtonCheer", buttonCheer_);
+        f.optional("CheerNeedItem", cheerNeedItem_);
     }
 
     void Initialize(const Member& member, bool isDef) {
@@ -69,19 +75,32 @@ public:
         icon_->Initialize(member_->PlayerId());
         RefreshHP();
         playerName_->setPlainText(member_->Name());
-        hpBarAttackerPrepare_->setActive(!isDef);
-        hpBarDefenderPrepare_->setActive(isDef);
+        for (const Ref<Node>& bar : {hpBarAttackerPrepare_, hpBarAttackerResult_})
+            if (bar) bar->setActive(!isDef);
+        for (const Ref<Node>& bar : {hpBarDefenderPrepare_, hpBarDefenderResult_})
+            if (bar) bar->setActive(isDef);
+        if (cheerNeedItem_) {
+            const uint16_t drum = AllianceBattleMember::BuffNeedItemId();
+            cheerNeedItem_->InitByItem(drum, PlayerState::current().feature<Items>().count(drum),
+                                       AllianceBattleMember::BuffNeedItemCnt());
+        }
     }
 
     /// A garrison's members and the other side cannot be cheered.
-    void showCheer(bool shown) { buttonCheer_->setActive(shown); }
+    void showCheer(bool shown) {
+        buttonCheer_->setActive(shown);
+        if (cheerNeedItem_) cheerNeedItem_->setActive(shown);
+    }
 
     void EventUpdate() {
         const uint8_t most = AllianceBattleMember::BuffedTimesMax();
-        cheerProgressbar_->setFillAmount(most ? static_cast<float>(member_->BuffedTimes()) / most : 0.0f);
-        cheerCountText_->setPlainText(
-            StringUtil::ToLocal("ui_alliancewar_fight_cheercount", member_->BuffedTimes(), most));
-        powerText_->Initialize(member_->Power(), UI_PowerShow::DescType::FullPower);
+        if (cheerProgressbar_) {
+            cheerProgressbar_->setFillAmount(most ? static_cast<float>(member_->BuffedTimes()) / most : 0.0f);
+            cheerCountText_->setPlainText(
+                StringUtil::ToLocal("ui_alliancewar_fight_cheercount", member_->BuffedTimes(), most));
+        }
+        for (const Ref<UI_PowerShow>& power : {powerText_, powerTextResult_})
+            if (power) power->Initialize(member_->Power(), UI_PowerShow::DescType::FullPower);
         RefreshWinTime();
     }
 
@@ -90,10 +109,13 @@ public:
         const int64_t remain = member_->HPRemain();
         const int64_t most = member_->HPMax();
         const float share = most > 0 ? std::clamp(static_cast<float>(remain) / static_cast<float>(most), 0.f, 1.f) : 0;
-        for (const Ref<Node>& bar : {hpBarAttackerPrepare_, hpBarDefenderPrepare_})
-            bar->child("fill").get<Image>().setFillAmount(share);
-        hpTipsPrepare_->setPlainText(
-            StringUtil::ToLocal("ui_alliancewar_fight_maxhp", wholePoints(remain), wholePoints(most)));
+        for (const Ref<Node>& bar :
+             {hpBarAttackerPrepare_, hpBarDefenderPrepare_, hpBarAttackerResult_, hpBarDefenderResult_})
+            if (bar) bar->child("fill").get<Image>().setFillAmount(share);
+        const std::string tips =
+            StringUtil::ToLocal("ui_alliancewar_fight_maxhp", wholePoints(remain), wholePoints(most));
+        for (const Ref<UIText>& text : {hpTipsPrepare_, hpTipsResult_})
+            if (text) text->setPlainText(tips);
     }
 
     void RefreshWinTime() {
@@ -128,12 +150,13 @@ private:
     Ref<UI_PlayerIcon> icon_;
     Ref<Image> cheerProgressbar_;
     Ref<UIText> cheerCountText_;
-    Ref<UI_PowerShow> powerText_;
-    Ref<Node> hpBarAttackerPrepare_, hpBarDefenderPrepare_;
-    Ref<UIText> hpTipsPrepare_;
+    Ref<UI_PowerShow> powerText_, powerTextResult_;
+    Ref<Node> hpBarAttackerPrepare_, hpBarDefenderPrepare_, hpBarAttackerResult_, hpBarDefenderResult_;
+    Ref<UIText> hpTipsPrepare_, hpTipsResult_;
     Ref<UIText> playerName_;
     Ref<UIText> winTimeText_;
     Ref<Node> preparePanel_, resultPanel_, winIcon_, loseIcon_, buttonCheer_;
+    Ref<UIItem> cheerNeedItem_;
 };
 LEGIONS_COMPONENT(UI_AllianceWar_Fighting_MemberCell_PlayerInfo);
 
