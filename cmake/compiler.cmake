@@ -1,5 +1,5 @@
 # Compiler flags of the three flavours, the compiler cache and the precompiled headers.
-set(LEGIONS_FLAVOUR dev CACHE STRING "dev, sanitize or release")
+set(LEGIONS_FLAVOUR dev CACHE STRING "dev, sanitize, release or profile")
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_SOURCE_DIR}/scripts/compile.sh ${CMAKE_SOURCE_DIR})
@@ -9,7 +9,11 @@ set(LEGIONS_FLAGS -std=c++20 -pthread -ffp-contract=off -g1 -DGLM_ENABLE_EXPERIM
 set(LEGIONS_FLAGS_plain -O0)
 set(LEGIONS_FLAGS_optimised -O1)
 
-if(LEGIONS_FLAVOUR STREQUAL "release")
+# The profile flavour is the release one with frame pointers, so that a sampling profiler sees whole call stacks.
+if(LEGIONS_FLAVOUR STREQUAL "profile")
+    list(APPEND LEGIONS_FLAGS -fno-omit-frame-pointer -mno-omit-leaf-frame-pointer)
+endif()
+if(LEGIONS_FLAVOUR MATCHES "^(release|profile)$")
     list(APPEND LEGIONS_FLAGS -DNDEBUG)
     set(LEGIONS_FLAGS_plain -O2)
     set(LEGIONS_FLAGS_optimised -O2)
