@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -9,6 +10,9 @@
 namespace legions {
 
 class ILoadInfo;
+namespace lua {
+class CompiledChunk;
+}
 
 /// The core stack operations of one script thread. Indexes count from 1 at the bottom of the current frame and from
 /// -1 at the top. Texts are UTF-8 here; the operations named `Units` give the 16-bit form that scripts see.
@@ -35,6 +39,11 @@ public:
 
     /// Pushes the chunk's function, or the message of its failure. `mode` holds "b" for binary, "t" for text.
     virtual ThreadStatus Load(ILoadInfo& source, std::string_view chunkName, std::string_view mode = "bt") = 0;
+    /// The compiled form of the main function that Load has just pushed, which any state can load again; null when the
+    /// top holds no script function.
+    virtual std::shared_ptr<const lua::CompiledChunk> CompiledOnTop() = 0;
+    /// Pushes a main function from its compiled form, as Load pushed it from its source.
+    virtual void LoadCompiled(const lua::CompiledChunk& chunk) = 0;
     /// Writes the script function on the top as a binary chunk; LUA_ERRRUN for any other value.
     virtual ThreadStatus Dump(const LuaWriter& writer) = 0;
     virtual void CallK(int arguments, int results, int context, HostFunction continuation) = 0;

@@ -1,4 +1,5 @@
 #include "script/chunks/binary_chunk.h"
+#include "script/chunks/compiled_chunk.h"
 #include "script/compiler/parser.h"
 #include "script/host/state_impl.h"
 #include "script/vm/calls.h"
@@ -83,6 +84,17 @@ ThreadStatus LuaState::Load(ILoadInfo& source, std::string_view chunkName, std::
     give(outcome == LUA_OK ? function : runtime.errorValue);
     collectIfDue();
     return outcome;
+}
+
+std::shared_ptr<const CompiledChunk> LuaState::CompiledOnTop() {
+    const LuaClosure* closure = valueAt(-1).as<LuaClosure>();
+    if (closure == nullptr || closure->proto == nullptr) return nullptr;
+    return std::make_shared<const CompiledChunk>(*closure->proto);
+}
+
+void LuaState::LoadCompiled(const CompiledChunk& chunk) {
+    give(closeOverGlobals(runtime, chunk.instantiate(runtime.heap)));
+    collectIfDue();
 }
 
 ThreadStatus LuaState::Dump(const LuaWriter& writer) {

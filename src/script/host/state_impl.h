@@ -24,6 +24,8 @@ public:
     ThreadStatus GetContext(int& context) const override;
     void XMove(ILuaState& to, int count) override;
     ThreadStatus Load(ILoadInfo& source, std::string_view chunkName, std::string_view mode) override;
+    std::shared_ptr<const CompiledChunk> CompiledOnTop() override;
+    void LoadCompiled(const CompiledChunk& chunk) override;
     ThreadStatus Dump(const LuaWriter& writer) override;
     void CallK(int arguments, int results, int context, HostFunction continuation) override;
     ThreadStatus PCallK(int arguments, int results, int handler, int context, HostFunction continuation) override;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/failure.h"
-#include "script/files/lua_file.h"
+#include "script/files/compiled_scripts.h"
 #include "simulation/battle_debug.h"
 #include "simulation/scripting/host/host_functions.h"
 #include "simulation/scripting/script_event.h"
@@ -21,12 +21,12 @@ int seLoadModule(ILuaState& lua) {
     filename += ".lua";
     BattleDebug::log(fmt::format("<color=yellow>Script module \"{}\" loaded</color>", name));
 
-    std::string text;
-    if (!LuaFile::LoadFileToString(filename, text)) {
+    const std::optional<ThreadStatus> loaded = LuaFile::LoadCompiled(lua, filename);
+    if (!loaded) {
         lua.PushString("Failed to load module " + filename);
         return 1;
     }
-    if (lua.L_LoadBuffer(text, filename) != ThreadStatus::LUA_OK) {
+    if (*loaded != ThreadStatus::LUA_OK) {
         lua.L_Error("error loading module '{0}' from file '{1}':\n\t{2}", name, filename,
                     lua.ToString(-1).value_or(""));
     }
@@ -98,12 +98,11 @@ void ScriptEnvironment::seRegAPIS() {
 }
 
 ScriptFunc ScriptEnvironment::seDoScript(const std::string& filename) {
-    std::string text;
-    bool isRead = false;
-    guarded(filename, [&] { isRead = LuaFile::LoadFileToString(filename, text); });
-    if (!isRead) return {};
+    std::optional<ThreadStatus> loaded;
+    guarded(filename, [&] { loaded = LuaFile::LoadCompiled(*lua_, filename); });
+    if (!loaded) return {};
 
-    if (lua_->L_LoadBuffer(text, filename) != ThreadStatus::LUA_OK) {
+    if (*loaded != ThreadStatus::LUA_OK) {
         BattleDebug::error(lua_->ToString(-1).value_or(filename));
         lua_->Pop(1);
         return {};
