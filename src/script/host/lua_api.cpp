@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "base/math/rounding.h"
-#include "base/text/unicode.h"
+#include "script/text/text_units.h"
 
 namespace legions {
 
@@ -19,7 +19,9 @@ void ILuaAPI::Replace(int index) {
 }
 
 std::string_view ILuaAPI::PushString(std::string_view text) {
-    PushUnits(toUtf16(text));
+    thread_local std::u16string units;
+    lua::unitsOf(text, units);
+    PushUnits(units);
     return text;
 }
 
@@ -50,7 +52,7 @@ std::optional<std::uint32_t> ILuaAPI::ToUnsignedX(int index) {
 std::optional<std::string> ILuaAPI::ToString(int index) {
     const auto units = ToUnits(index);
     if (!units) return std::nullopt;
-    return toUtf8(*units);
+    return lua::utf8Of(*units);
 }
 
 void ILuaAPI::GetGlobal(std::string_view name) {

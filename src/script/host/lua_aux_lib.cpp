@@ -3,6 +3,7 @@
 #include "base/text/strings.h"
 #include "base/text/unicode.h"
 #include "script/files/lua_file.h"
+#include "script/text/text_units.h"
 
 namespace legions {
 namespace {
@@ -112,7 +113,7 @@ std::u16string_view ILuaAuxLib::L_CheckUnits(int argument) {
 }
 
 std::string ILuaAuxLib::L_CheckString(int argument) {
-    return toUtf8(L_CheckUnits(argument));
+    return lua::utf8Of(L_CheckUnits(argument));
 }
 
 void ILuaAuxLib::L_PushText(int index) {

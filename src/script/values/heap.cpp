@@ -4,8 +4,8 @@
 #include <bit>
 #include <utility>
 
-#include "base/text/unicode.h"
 #include "script/text/conversions.h"
+#include "script/text/text_units.h"
 
 namespace legions::lua {
 namespace {
@@ -42,7 +42,8 @@ LuaString* Heap::string(std::u16string_view units) {
 }
 
 LuaString* Heap::string(std::string_view utf8) {
-    return string(toUtf16(utf8));
+    unitsOf(utf8, scratch_);
+    return string(std::u16string_view(scratch_));
 }
 
 void Heap::adopt(GcObject* object, std::uint32_t hash) {

@@ -50,6 +50,8 @@ private:
     void refileStrings(std::size_t bucketCount);
     void sweep();
 
+    /// Holds the units of a UTF-8 text while it is looked up.
+    std::u16string scratch_;
     GcObject* newest_ = nullptr;
     std::vector<GcObject*> untraced_;
     std::vector<LuaString*> buckets_;

@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "base/text/unicode.h"
+#include "script/text/text_units.h"
 #include "script/values/heap.h"
 #include "script/values/lua_proto.h"
 
@@ -16,7 +16,7 @@ LuaString* LuaString::make(std::u16string_view units) {
 }
 
 std::string LuaString::utf8() const {
-    return toUtf8(units());
+    return utf8Of(units());
 }
 
 void LuaUpvalue::trace(Heap& heap) {

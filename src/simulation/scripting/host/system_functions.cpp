@@ -15,6 +15,7 @@ constexpr int dialogueParameterCount = 11;
 
 DlgAction readAction(ScriptStackOp& in) {
     DlgAction step{in.get_string().value_or(""), {}};
+    step.param.reserve(dialogueParameterCount);
     for (int i = 0; i < dialogueParameterCount; ++i) step.param.push_back(in.get_string());
     return step;
 }
