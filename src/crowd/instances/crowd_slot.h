@@ -14,7 +14,7 @@ struct Instance {
     int animId = 0;
     float animTime = 0;
     float animSpeed = 1;
-    /// The facing as an angle, refreshed every frame.
+    /// The facing as an angle, set together with `dir`: a crowd turns far less often than it is drawn.
     float rad = 0;
     bool used = false;
     bool animLoop = false;

@@ -59,7 +59,12 @@ void MeshInstanceRenderer::update(Instance& instance, float deltaTime, Vec3 view
         const Vec3 away = instance.pos - viewPoint;
         instance.useSprite = !spriteRenderers_.empty() && glm::dot(away, away) > spriteDist_ * spriteDist_;
     }
-    instance.rad = std::atan2(instance.dir.x, instance.dir.y);
+}
+
+void MeshInstanceRenderer::setDir(int id, Vec2 dir) {
+    Instance& instance = instanceBuffer_[id];
+    instance.dir = dir;
+    instance.rad = std::atan2(dir.x, dir.y);
 }
 
 void MeshInstanceRenderer::draw(const Instance& instance, int layer) {

@@ -42,7 +42,7 @@ public:
     Vec3 getPos(int id) const { return instanceBuffer_[id].pos; }
     void setPos(int id, Vec3 pos) { instanceBuffer_[id].pos = pos; }
     Vec2 getDir(int id) const { return instanceBuffer_[id].dir; }
-    void setDir(int id, Vec2 dir) { instanceBuffer_[id].dir = dir; }
+    void setDir(int id, Vec2 dir);
     int getColorId(int id) const { return instanceBuffer_[id].colorId; }
     void setColorId(int id, int colorId) { instanceBuffer_[id].colorId = colorId; }
     int getAnimId(int id) const { return instanceBuffer_[id].animId; }
