@@ -1,11 +1,14 @@
 #include "battle/runtime/battle_mgr.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "hegemony/hegemony_steps.h"
 #include "hegemony/model/hegemony_state.h"
+#include "hegemony/windows/ui_hegemony_camp_loading.h"
 #include "simulation/field/battle_field.h"
 #include "support/game/formation_steps.h"
 #include "support/game/guide_steps.h"
 #include "support/game/journey.h"
 #include "support/game/short_battles.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
@@ -22,6 +25,7 @@ protected:
     }
 
     static HegemonyState& state() { return player().feature<HegemonyState>(); }
+    static UI_Hegemony_CampLoading& cover() { return *UI_Hegemony_CampLoading::Inst; }
 
     /// Into a city from the map.
     void into(const char* city) {
@@ -139,15 +143,72 @@ TEST_F(HegemonyJourney, AFreeCellWithoutATeamToSendTellsWhy) {
     EXPECT_FALSE(isShown("UI_Hegemony_Station"));
 }
 
-TEST_F(HegemonyJourney, ALostCityEnterLowersTheWaitingScreen) {
+TEST_F(HegemonyJourney, TheCoverGrowsBeforeACityIsEnteredAndGoesOnceItsWindowIsOpen) {
+    joinWei(server);
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    tapText("Xuchang");
+    ASSERT_TRUE(cover().isUp());
+    EXPECT_TRUE(isShown("UI_Hegemony_CampLoading/Mask"));
+    // The tiles interlock: the tile of row 3 and column 2 is not shifted, that of row 2 is by half a tile.
+    EXPECT_EQ(UiRect::of(waitFor("UI_Hegemony_CampLoading/Loading/19")).anchoredPosition(), Vec2(240, -310.5f));
+    EXPECT_EQ(UiRect::of(waitFor("UI_Hegemony_CampLoading/Loading/18")).anchoredPosition(), Vec2(300, -207));
+    wait(2.5f);
+    EXPECT_TRUE(server.requests<cs_request_type::hegemony_city_enter>().empty())
+        << "the city is entered once the slowest tile has grown";
+    waitFor("UI_Hegemony_Block");
+    ASSERT_EQ(server.requests<cs_request_type::hegemony_city_enter>().size(), 1u);
+    EXPECT_EQ(server.requests<cs_request_type::hegemony_city_enter>().front().value, kXuchang);
+    waitUntil([] { return !cover().isUp(); }, "the cover to go");
+    EXPECT_FALSE(isShown("UI_Hegemony_CampLoading/Loading"));
+}
+
+TEST_F(HegemonyJourney, ARefusedOrLostCityEnterLowersTheCoverAndTellsWhy) {
     joinWei(server);
     logIn();
     openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
     server.refuseNext(cs_request_type::hegemony_city_enter, cs_error::hegemony_season_not_open);
     tapText("Xuchang");
     waitForText("No season of the war is open");
+    waitUntil([] { return !cover().isUp(); }, "the cover to go");
     EXPECT_FALSE(UIDlgMgr::isWaiting());
     EXPECT_FALSE(isShown("UI_Hegemony_Block"));
+
+    server.dropNext(cs_request_type::hegemony_city_enter);
+    tapText("Xuchang");
+    waitUntil([this] { return server.requests<cs_request_type::hegemony_city_enter>().size() == 2; }, "the enter");
+    reconnect();
+    EXPECT_FALSE(cover().isUp()) << "an answer lost with the connection takes the cover down";
+    EXPECT_FALSE(isShown("UI_Hegemony_Block"));
+}
+
+TEST_F(HegemonyJourney, AnEnterAnsweredOnceTheCoverHasGoneLeavesTheCityAgain) {
+    joinWei(server);
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    server.delayNext(cs_request_type::hegemony_city_enter, 2);
+    tapText("Xuchang");
+    waitUntil([this] { return server.requests<cs_request_type::hegemony_city_enter>().size() == 1; }, "the enter");
+    cover().Lower();
+    wait(3);
+    settle();
+    EXPECT_FALSE(isShown("UI_Hegemony_Block"));
+    EXPECT_TRUE(isShown("UI_Hegemony_Main"));
+    ASSERT_EQ(server.requests<cs_request_type::hegemony_city_exit>().size(), 1u);
+    EXPECT_EQ(server.requests<cs_request_type::hegemony_city_exit>().front().value, kXuchang);
+}
+
+TEST_F(HegemonyJourney, TheInterfacesResetTakesTheCoverDownAndDropsTheJourney) {
+    joinWei(server);
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    tapText("Xuchang");
+    wait(1);
+    UIWindowMgr::Reset();
+    EXPECT_FALSE(cover().isUp());
+    wait(3);
+    settle();
+    EXPECT_TRUE(server.requests<cs_request_type::hegemony_city_enter>().empty());
 }
 
 TEST_F(HegemonyJourney, TheSeasonsEndClosesTheWarsWindows) {

@@ -8,7 +8,11 @@ namespace legions {
 /// a living side.
 void enterTheWar();
 
-/// Enters a city and opens its window; a refused or lost answer shows its reason and leaves the map as it was.
+/// Covers the screen, enters a city and opens its window; a refused or lost answer lowers the cover and shows its
+/// reason, and the player stays where he was.
 void travelToCity(uint8_t cityId);
+
+/// The city's window has opened: the cover of the journey goes.
+void uncoverTheCity();
 
 }  // namespace legions

@@ -10,6 +10,7 @@
 #include "hegemony/model/hegemony_state.h"
 #include "hegemony/windows/first_visit_guide.h"
 #include "hegemony/windows/hegemony_open_data.h"
+#include "hegemony/windows/hegemony_windows.h"
 #include "player/widgets/ui_player_state.h"
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
@@ -164,6 +165,7 @@ public:
 
 private:
     void OnOpen(const HegemonyBlockData& data) {
+        uncoverTheCity();
         city_ = hegemony().City(data.cityId);
         if (!city_) return;
         title_->setText(city_->Stat().name);
