@@ -1,13 +1,11 @@
-// The map of the war: its cities in their owners' colours, the player's supplies and energy, the days left of the
-// season and the day's wage. A city's door leads into it.
+// The war's map: the land and its cities in their owners' colours, which the player drags about, with an overview
+// that follows; the player's supplies and energy, the days left of the season and the day's wage.
 
 #include "core/game_mgr.h"
-#include "engine/ui/canvas/image.h"
 #include "hegemony/hegemony_refusals.h"
-#include "hegemony/model/hegemony_colors.h"
 #include "hegemony/model/hegemony_state.h"
 #include "hegemony/windows/first_visit_guide.h"
-#include "hegemony/windows/hegemony_windows.h"
+#include "hegemony/windows/map/ui_hegemony_map_drag.h"
 #include "player/rewards/loots.h"
 #include "player/state/daily_counters.h"
 #include "player/widgets/ui_player_state.h"
@@ -15,7 +13,6 @@
 #include "ui/dialogs/while_waiting.h"
 #include "ui/popups/ui_rule.h"
 #include "ui/text/ui_text.h"
-#include "ui/widgets/lists/cells.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
@@ -25,58 +22,13 @@ HegemonyState& hegemony() {
     return HegemonyState::current();
 }
 
-/// The colour of a side's land, brighter for the player's own; grey for a city that no side holds.
-Color colorOf(uint8_t factionId, const char* shade) {
-    const std::shared_ptr<HegemonyFaction> faction = hegemony().Factions().GetValueOrDefault(factionId);
-    return HegemonyUtil::GetColor("RBControl", shade, faction ? faction->Stat().color : "Gray");
-}
-
-/// One city on the map: its name and owner, how many of its cells are held, and its door.
-class UI_Hegemony_MapCity final : public Component {
-public:
-    void describe(Fields& f) override {
-        f.field("CityName", name_);
-        f.field("OwnerName", owner_);
-        f.field("CellsText", cells_);
-        f.field("OwnMark", ownMark_);
-        f.field("FightMark", fightMark_);
-        f.method("OnClick", &UI_Hegemony_MapCity::OnClick);
-    }
-
-    void show(const HegemonyCityPtr& city) {
-        city_ = city;
-        city->EventUpdate.replace(this, [this] { refresh(); });
-        refresh();
-    }
-
-private:
-    void refresh() {
-        const HegemonyCity& city = *city_;
-        name_->setText(city.Stat().name);
-        node().get<Image>().setColor(colorOf(city.Faction(), city.IsOurFaction() ? "Bird" : "Center"));
-        const std::shared_ptr<HegemonyFaction> owner = hegemony().Factions().GetValueOrDefault(city.Faction());
-        owner_->setText(owner ? owner->Stat().name : "ui_hegemony_map_noOwner");
-        cells_->formatWith("ui_hegemony_map_cells", {city.CurTeamsCount, static_cast<int>(city.Cells().size())});
-        ownMark_->setActive(city.IsOurFaction());
-        fightMark_->setActive(city.IsFighting() || city.IsConquer());
-    }
-
-    void OnClick() {
-        if (city_) travelToCity(city_->Id());
-    }
-
-    HegemonyCityPtr city_;
-    Ref<UIText> name_, owner_, cells_;
-    Ref<Node> ownMark_, fightMark_;
-};
-LEGIONS_COMPONENT(UI_Hegemony_MapCity);
-
 class UI_Hegemony_Main final : public Component {
 public:
     void describe(Fields& f) override {
         f.field("m_Resources", resources_);
-        f.field("Cities", cities_);
-        f.field("City", cityTemplate_);
+        f.field("TinyMap", tinyMap_);
+        f.field("BigMap", bigMap_);
+        f.field("Offset", offset_);
         f.field("SeasonRemainTimeText", seasonLeft_);
         f.field("CerealText", cereal_);
         f.field("TextileText", textile_);
@@ -98,9 +50,6 @@ private:
         resources_->Add(E_g_res_type::diamond, false);
         resources_->Add(E_g_res_type::diamond_real, true);
         resources_->Show();
-        std::vector<HegemonyCityPtr> cities;
-        for (const auto& [id, city] : hegemony().Cities()) cities.push_back(city);
-        fillCells(*cities_, *cityTemplate_, cities, &UI_Hegemony_MapCity::show);
         HegemonyState& state = hegemony();
         state.EventInfoUpdate.replace(this, [this] { refreshSupplies(); });
         state.EventBuffUpdate.replace(this, [this] { refreshBuff(); });
@@ -114,6 +63,8 @@ private:
         refreshSupplies();
         refreshWage();
         refreshBuff();
+        tinyMap_->DragHandler().SetPosByScale(offset_);
+        bigMap_->DragHandler().SetPosByScale(offset_);
     }
 
     void onStart() override { startGuideOnFirstVisit("hegemony_map_ui_opened", "Hegemony_Map"); }
@@ -159,8 +110,11 @@ private:
     }
 
     Ref<UI_PlayerState> resources_;
-    Ref<Node> cities_, wageButton_, buffButton_;
-    Ref<UI_Hegemony_MapCity> cityTemplate_;
+    Ref<UI_Hegemony_TinyMap> tinyMap_;
+    Ref<UI_Hegemony_Map> bigMap_;
+    /// Where both maps stand when the window opens, as fractions of the map.
+    Vec2 offset_{0, 0};
+    Ref<Node> wageButton_, buffButton_;
     Ref<UIText> seasonLeft_, cereal_, textile_;
 };
 LEGIONS_COMPONENT(UI_Hegemony_Main);

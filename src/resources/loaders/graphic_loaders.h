@@ -14,6 +14,8 @@ class GraphicLoader : public ResourceLoader {
 public:
     void describe(Fields& f) override;
     Graphic& GraphicComp() const;
+    /// The colour at which the fade of a picture that has come ends.
+    void setColorTo(Color color) { colorTo_ = color; }
 
 protected:
     /// Puts the picture, or none, into the graphic.

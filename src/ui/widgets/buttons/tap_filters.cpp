@@ -5,6 +5,8 @@
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture.h"
 #include "engine/object/node.h"
+#include "engine/ui/canvas/image.h"
+#include "engine/ui/layout/ui_rect.h"
 
 namespace legions {
 
@@ -44,8 +46,27 @@ void IrregularEvent::describe(Fields& f) {
     f.field("texture", texture);
 }
 
+bool AlphaTouchImage::acceptsHit(Vec2 screenPoint) {
+    if (alphaHitTestMinimumThreshold <= 0) return true;
+    const UiRect& area = UiRect::of(node());
+    const auto local = area.screenToLocal(screenPoint);
+    if (!local) return false;
+    const Vec2 point = (*local - area.rect().min()) / area.size();
+    if (const Ref<TextureImage> image = node().find<TextureImage>(); image && image->texture())
+        return image->texture()->alphaAt(point) >= alphaHitTestMinimumThreshold;
+    if (const Ref<Image> image = node().find<Image>(); image && image->sprite())
+        return image->sprite()->alphaAt(point) >= alphaHitTestMinimumThreshold;
+    // Until its picture has come, nothing of it can be seen to be tapped.
+    return false;
+}
+
+void AlphaTouchImage::describe(Fields& f) {
+    f.field("alphaHitTestMinimumThreshold", alphaHitTestMinimumThreshold);
+}
+
 LEGIONS_COMPONENT(UICanvasRaycastFilter);
 LEGIONS_COMPONENT(UI_GraphicIgnoreRaycast);
 LEGIONS_COMPONENT(IrregularEvent);
+LEGIONS_COMPONENT(AlphaTouchImage);
 
 }  // namespace legions

@@ -40,4 +40,16 @@ public:
     void describe(Fields& f) override;
 };
 
+/// Lets taps through where the picture of its node, an `Image` or a `TextureImage`, is nearly transparent: a city on a
+/// map takes taps only on its land.
+class AlphaTouchImage final : public Component, public HitFilter {
+public:
+    /// The opacity from which a point counts as inside.
+    float alphaHitTestMinimumThreshold = 0.5f;
+
+    bool acceptsHit(Vec2 screenPoint) override;
+
+    void describe(Fields& f) override;
+};
+
 }  // namespace legions

@@ -1,0 +1,135 @@
+// The war's map as a member of a side finds it: dragged about within its edges, the overview following, its cities in
+// their owners' colours and one tap from their windows.
+
+#include "engine/ui/canvas/image.h"
+#include "engine/ui/layout/ui_rect.h"
+#include "hegemony/hegemony_steps.h"
+#include "hegemony/model/hegemony_city.h"
+#include "hegemony/model/hegemony_colors.h"
+#include "hegemony/windows/map/ui_hegemony_map_drag.h"
+#include "support/game/journey.h"
+
+namespace legions {
+namespace {
+
+constexpr uint8_t kJianye = 3;     // Wu's main city, at the map's far corner from where it opens
+constexpr uint8_t kXiangyang = 8;  // closed this season
+
+class HegemonyMap : public Journey {
+protected:
+    HegemonyMap() {
+        localserver::warOf(server.world()).botsAct = false;
+        haveSeenTheGuides();
+    }
+
+    void openTheMap() {
+        joinWei(server);
+        logIn();
+        openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+        settle();
+    }
+
+    UI_Hegemony_Map_DragHandler& big() { return handlerOn("Map"); }
+    UI_Hegemony_Map_DragHandler& tiny() { return handlerOn("Frame"); }
+    Vec2 placeOf(const char* target) { return UiRect::of(*find(target)).anchoredPosition(); }
+
+    /// Drags a few times in one direction, as far as a player would to reach an edge.
+    void dragFar(const char* target, Vec2 step) {
+        for (int i = 0; i < 4; ++i) drag(target, step);
+        settle();
+    }
+
+    /// The colour of a city's land on the large map.
+    Color colourOf(uint8_t cityId) {
+        Node& block = find("Map")->child(cityId - 1);
+        return block.get<TextureImage>().color();
+    }
+
+private:
+    UI_Hegemony_Map_DragHandler& handlerOn(const char* target) {
+        Node* node = find(target);
+        if (!node) throw std::runtime_error(std::string("no ") + target);
+        return *node->find<UI_Hegemony_Map_DragHandler>();
+    }
+};
+
+void expectNear(Vec2 actual, Vec2 expected, const char* what) {
+    EXPECT_NEAR(actual.x, expected.x, 0.01f) << what;
+    EXPECT_NEAR(actual.y, expected.y, 0.01f) << what;
+}
+
+TEST_F(HegemonyMap, DraggingEitherMapStopsAtItsEdgesAndTheOtherShowsTheSamePart) {
+    openTheMap();
+    expectNear(big().GetScalePos(), {0.1f, 0.15f}, "both maps open where the window places them");
+    expectNear(tiny().GetScalePos(), big().GetScalePos(), "the overview's frame marks the part in view");
+
+    // Far past the lower right corner of the land: the picture stops with its corner at the view's.
+    dragFar("Map", {-300, 200});
+    const UiRect& map = UiRect::of(*find("Map"));
+    const UiRect& view = UiRect::of(*find("BigMap"));
+    expectNear(placeOf("Map"), {view.width() - map.width(), map.height() - view.height()}, "the large map's far edge");
+    expectNear(tiny().GetScalePos(), big().GetScalePos(), "the overview follows the large map");
+    const UiRect& overview = UiRect::of(*find("TinyMap"));
+    const UiRect& frame = UiRect::of(*find("Frame"));
+    expectNear(placeOf("Frame"), {overview.width() - frame.width(), frame.height() - overview.height()},
+               "the frame stands at the overview's far corner");
+
+    // The frame dragged back past the near corner brings the large map back to its start.
+    dragFar("Frame", {-120, 120});
+    expectNear(placeOf("Frame"), {0, 0}, "the frame's near corner");
+    expectNear(placeOf("Map"), {0, 0}, "the large map follows the frame");
+}
+
+TEST_F(HegemonyMap, TheFrameIsAsLargeOnTheOverviewAsTheViewOnTheMap) {
+    openTheMap();
+    const Vec2 view = UiRect::of(*find("BigMap")).size() / UiRect::of(*find("Map")).size();
+    const Vec2 frame = UiRect::of(*find("Frame")).size() / UiRect::of(*find("TinyMap")).size();
+    expectNear(frame, view, "the frame's share of the overview");
+    const Vec2 big = UiRect::of(*find("Map")).size(), small = UiRect::of(*find("TinyMap")).size();
+    EXPECT_NEAR(small.y / small.x, big.y / big.x, 0.001f) << "the overview has the map's proportions";
+}
+
+TEST_F(HegemonyMap, ACityOutOfViewIsReachedByDraggingTheMapAndATapLeadsIntoIt) {
+    openTheMap();
+    EXPECT_FALSE(canTap("=Jianye")) << "Wu's capital lies beyond the view at first";
+    dragFar("Map", {-300, 200});
+    tapText("Jianye");
+    waitFor("UI_Hegemony_Block");
+    ASSERT_EQ(server.requests<cs_request_type::hegemony_city_enter>().size(), 1u);
+    EXPECT_EQ(server.requests<cs_request_type::hegemony_city_enter>().front().value, kJianye);
+}
+
+TEST_F(HegemonyMap, AClosedCityIsGreyAndATapOnItGoesNowhere) {
+    openTheMap();
+    EXPECT_EQ(colourOf(kXiangyang), HegemonyUtil::GetColor("MainMap", "Dark", "Gray"));
+    dragFar("Map", {-300, 200});
+    tapText("Xiangyang");
+    settle();
+    EXPECT_TRUE(server.requests<cs_request_type::hegemony_city_enter>().empty());
+    EXPECT_FALSE(isShown("UI_Hegemony_Block"));
+}
+
+TEST_F(HegemonyMap, ACityTakesItsNewOwnersColourAndShowsAConquestUnderWay) {
+    openTheMap();
+    EXPECT_EQ(colourOf(kXuchang), HegemonyUtil::GetColor("MainMap", "Dark", "Blue")) << "Wei's";
+    EXPECT_FALSE(isShown("Map/BlockImg#3/ConquerPne"));
+
+    localserver::HegemonyCityData& xuchang = localserver::cityOf(server.world(), kXuchang);
+    xuchang.record.faction_id = 2;
+    xuchang.record.conquer_faction_id = 3;
+    xuchang.record.conquer_end_ts = server.world().now() + 600;
+    xuchang.record.conquer_value = 40;
+    localserver::tellCity(server.world(), kXuchang);
+    settle();
+    EXPECT_EQ(colourOf(kXuchang), HegemonyUtil::GetColor("MainMap", "Dark", "Green")) << "taken by Shu";
+    ASSERT_TRUE(isShown("Map/BlockImg#3/ConquerPne"));
+    EXPECT_EQ(textOf("Map/BlockImg#3/ProgressText"), "40/" + std::to_string(HegemonyCity::ConquerValueMax()));
+
+    xuchang.record.conquer_faction_id = 0;
+    localserver::tellCity(server.world(), kXuchang);
+    settle();
+    EXPECT_FALSE(isShown("Map/BlockImg#3/ConquerPne")) << "a conquest that has ended";
+}
+
+}  // namespace
+}  // namespace legions
