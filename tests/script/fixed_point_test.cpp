@@ -76,6 +76,22 @@ TEST(FixedMath, TakesRootsByTableAndByIteration) {
     EXPECT_THROW(Math::sqrt(Number::MaxValue), ArithmeticError);
 }
 
+// Recorded battles hold the roots of sixteen full steps, which the shortcut must give to the last bit.
+TEST(FixedMath, IteratedRootsAreThoseOfSixteenSteps) {
+    const auto sixteenSteps = [](Number n) {
+        Number estimate = (Number::N1 + n) >> 1;
+        for (int step = 0; step < 16; ++step) estimate = (n / estimate + estimate) >> 1;
+        return estimate;
+    };
+    for (std::int64_t n = Number::N100.raw() + 1; n < (std::int64_t{1} << 50); n += n / 997 + 1)
+        ASSERT_EQ(Math::sqrt(raw(n)), sixteenSteps(raw(n))) << n;
+    // Around the squares of whole numbers, where the steps may swing between two neighbours.
+    for (std::int64_t root = 11; root < (1 << 18); root += root / 50 + 1) {
+        for (const std::int64_t n : {root * root * 4096 - 1, root * root * 4096, root * root * 4096 + 1})
+            ASSERT_EQ(Math::sqrt(raw(n)), sixteenSteps(raw(n))) << n;
+    }
+}
+
 TEST(FixedMath, AnglesFollowTheCircle) {
     for (int step = -30000; step <= 30000; step += 37) {
         EXPECT_NEAR(Math::sin(raw(step)).toFloat(), std::sin(step / 4096.0), 0.0003) << step;

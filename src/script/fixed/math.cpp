@@ -25,7 +25,12 @@ Number sqrt(Number n) {
     if (n < Number::N0) throw ArithmeticError("Input Error");
     if (n <= Number::N100) return lookUp(SqrtTable_, n);
     Number estimate = (Number::N1 + n) >> 1;
-    for (int step = 0; step < newtonSteps; ++step) estimate = (n / estimate + estimate) >> 1;
+    for (int step = 0; step < newtonSteps; ++step) {
+        const Number next = (n / estimate + estimate) >> 1;
+        // Once a step changes nothing, neither would the remaining ones.
+        if (next == estimate) break;
+        estimate = next;
+    }
     if (estimate < Number::N0) throw ArithmeticError("Overflow");
     return estimate;
 }
