@@ -201,6 +201,11 @@ TEST_F(ScriptHost, DroppingTheStateFreesCycles) {
     auto object = std::make_shared<int>(1);
     lua.PushLightUserData(object);
     EXPECT_EQ(lua.ToUserData(-1), object);
+    EXPECT_EQ(lua.PeekUserData(-1), object.get());
+    EXPECT_EQ(object.use_count(), 2);
+    lua.PushUInt64(7);
+    EXPECT_EQ(lua.PeekUserData(-1), nullptr);
+    lua.Pop(1);
     lua.SetGlobal("object");
     run("local t = {object} t.self = t; t.thread = coroutine.wrap(function() coroutine.yield(t) end) t.thread()");
     state.reset();

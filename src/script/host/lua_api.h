@@ -121,6 +121,9 @@ public:
     virtual const void* ToObject(int index) = 0;
     /// The object of a light user data, or the boxed std::uint64_t of a UInt64 value.
     virtual HostObject ToUserData(int index) = 0;
+    /// The object of a light user data, for a caller that knows it to live meanwhile: a host closure's own upvalue.
+    /// Null for any other value. It saves sharing the ownership on every call.
+    virtual void* PeekUserData(int index) = 0;
     virtual ILuaState* ToThread(int index) = 0;
     /// The hash under which tables file the value. That of an object comes from its creation serial.
     virtual std::uint32_t HashCode(int index) = 0;

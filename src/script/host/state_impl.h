@@ -58,6 +58,7 @@ public:
     std::optional<std::u16string_view> ToUnits(int index) override;
     const void* ToObject(int index) override;
     HostObject ToUserData(int index) override;
+    void* PeekUserData(int index) override;
     ILuaState* ToThread(int index) override;
     std::uint32_t HashCode(int index) override;
 

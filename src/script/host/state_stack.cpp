@@ -150,6 +150,11 @@ HostObject LuaState::ToUserData(int index) {
     return value.Tt == LUA_TUINT64 ? std::make_shared<std::uint64_t>(value.UInt64Value) : nullptr;
 }
 
+void* LuaState::PeekUserData(int index) {
+    const auto* boxed = valueAt(index).as<LightUserData>();
+    return boxed != nullptr ? boxed->object.get() : nullptr;
+}
+
 ILuaState* LuaState::ToThread(int index) {
     return valueAt(index).as<LuaState>();
 }

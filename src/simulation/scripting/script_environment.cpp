@@ -42,7 +42,7 @@ struct Binding {
 };
 
 int callBinding(ILuaState& lua) {
-    const auto& binding = *static_cast<const Binding*>(lua.ToUserData(ILuaState::UpvalueIndex(1)).get());
+    const auto& binding = *static_cast<const Binding*>(lua.PeekUserData(ILuaState::UpvalueIndex(1)));
     ScriptStackOp stack(lua, binding.mainState, binding.field);
     return binding.call(stack);
 }
