@@ -1,5 +1,5 @@
 // A frame of the crowd renderers and the heroes' clips, without the rasteriser.
-// The aims are 2 ms for 4,200 soldiers and 8 ms for 15,750, with no allocation in the crowd renderers.
+// The aims are 2 ms for 4,200 soldiers and 0.6 ms for 15,750, with no allocation in the crowd renderers.
 
 #include <benchmark/benchmark.h>
 
@@ -72,7 +72,7 @@ void crowdFrame(benchmark::State& state) {
     for (auto _ : state) frame();
     state.counters["draws"] = static_cast<double>(DrawList::ofFrame().items().size());
     state.counters["allocations"] = static_cast<double>(crowdAllocations);
-    state.SetLabel(state.range() <= 4200 ? "target 2 ms, no allocation" : "target 8 ms, no allocation");
+    state.SetLabel(state.range() <= 4200 ? "target 2 ms, no allocation" : "target 0.6 ms, no allocation");
     Engine::reset();
 }
 

@@ -38,7 +38,7 @@ void decodeSnapshotOf500Heroes(benchmark::State& state) {
         benchmark::DoNotOptimize(decoded);
     }
     state.SetBytesProcessed(state.iterations() * std::ssize(bytes));
-    state.SetLabel("target 300 MB/s");
+    state.SetLabel("target 300 MB/s, a tenth of Protocol Buffers' time");
 }
 
 /// The same content, decoded by Protocol Buffers from their own encoding into a message of the same shape.

@@ -1,4 +1,4 @@
-// Each program has a twin in Python, timed in the same run: the program is to be no slower than its twin.
+// Each program has a twin in Python, timed in the same run: the program is to take at most a third of its twin's time.
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -30,7 +30,7 @@ void script(benchmark::State& state, const std::string& name) {
         lua->L_OpenLibs();
         if (lua->L_DoString(source) != ThreadStatus::LUA_OK) return state.SkipWithError(lua->L_ToString(-1).c_str());
     }
-    state.SetLabel("target: as fast as its twin in Python");
+    state.SetLabel("target: a third of its twin's time in Python");
 }
 
 /// The seconds that the twin took, or nothing when it failed.

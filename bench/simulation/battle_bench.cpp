@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "base/log.h"
 #include "base/math/random.h"
 #include "base/system/files.h"
@@ -34,13 +36,17 @@ void WholeBattle(benchmark::State& state) {
     replay.bf_info.duration = battleSeconds;
 
     forgetPeakMemory();
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         BattleField field;
         field.Initialize(replay);
         state.counters["frames"] = runToEnd(field).frame_count;
     }
     state.counters["peak_MB"] = peakMegabytes();
-    state.SetLabel("no target");
+    // The battle's own time is the anchor: how many times faster than it plays a whole battle runs headless.
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    state.counters["x_real_time"] = battleSeconds * static_cast<double>(state.iterations()) / spent.count();
+    state.SetLabel(size == 15 ? "target 10,000 times real time" : "no target");
 }
 BENCHMARK(WholeBattle)->DenseRange(5, 15, 5)->Unit(benchmark::kMillisecond);
 
