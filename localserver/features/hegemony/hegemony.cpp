@@ -151,9 +151,7 @@ void rejoin(Player& player, const cs_uint8& faction) {
     const auto side = war.factions.find(faction.value);
     require(side != war.factions.end() && side->second.enemy_faction == 0, Error::hegemony_faction_die_out);
     require(faction.value != destroyer);
-    player.state.hegemony_info.previous_faction_id = own;
-    player.state.hegemony_info.faction_id = faction.value;
-    player.push<Push::hegemony_info_update>(player.state.hegemony_info);
+    changeSide(player, faction.value);
 }
 
 cs_rewards wage(Player& player) {

@@ -112,6 +112,10 @@ void act(Player& bot) {
     // The map stands still while no player looks at it, so that a long move of the clock costs nothing.
     const HegemonyWar& war = warOf(bot.world());
     if (!war.botsAct || war.present.empty() || factionOf(bot) == 0) return;
+    // A bot of a side wiped out with nowhere left to go sits the season out.
+    if (const auto side = war.factions.find(factionOf(bot));
+        side == war.factions.end() || side->second.enemy_faction != 0)
+        return;
     if (teamOf(bot, kHomeTeam).cell_id == 0) return garrisonAtHome(bot);
     if (const auto place = target(bot); place && teamOf(bot, kFieldTeam).cell_id == 0) return attack(bot, *place);
     if (teamOf(bot, kFieldTeam).cell_id == 0 && botOf(bot).random.range(0, kOccupyChance) == 0) occupyAbroad(bot);

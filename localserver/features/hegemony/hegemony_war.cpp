@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "localserver/features/battle/line_ups.h"
+#include "localserver/features/social/mail.h"
 #include "simulation/records/battle_records.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
@@ -57,7 +58,33 @@ HegemonyCityData freshCity(const g_hegemony_city& row) {
     return city;
 }
 
-/// A side that holds no city any more is wiped out by the one that took its last.
+/// Tells everybody online that a side has been wiped out, and writes to each of its members.
+void announceDieOut(World& world, uint8_t faction, uint8_t by) {
+    const std::string fallen = g_hegemony_faction_k.at(faction).name, victor = g_hegemony_faction_k.at(by).name;
+    const cs_hegemony_system_msg message{.content = "ui_hegemony_sysmsg_dieOut",
+                                         .values = {{fallen, true}, {victor, true}}};
+    for (Player* player : world.players()) {
+        if (player->online()) player->push<Push::hegemony_sys_msg>(message);
+        if (!player->isBot() && factionOf(*player) == faction)
+            sendSystemMail(*player, "hegemonyDieOut", {}, {{true, fallen}, {true, victor}});
+    }
+}
+
+/// The living side, other than the victor, that has the fewest members; 0 when there is none.
+uint8_t sideToRejoin(World& world, uint8_t victor) {
+    const HegemonyWar& war = warOf(world);
+    uint8_t chosen = 0;
+    for (const auto& [id, side] : war.factions) {
+        if (side.enemy_faction != 0 || id == victor) continue;
+        if (chosen == 0 || side.player_cnt < war.factions.at(chosen).player_cnt) chosen = id;
+    }
+    return chosen;
+}
+
+}  // namespace
+
+/// Its members hear of it by mail and everybody by a word of the war; its bots go over to another side at once,
+/// players when they choose.
 void dieOutIfHomeless(World& world, uint8_t faction, uint8_t by) {
     HegemonyWar& war = warOf(world);
     if (faction == 0 || war.factions[faction].enemy_faction != 0) return;
@@ -65,8 +92,18 @@ void dieOutIfHomeless(World& world, uint8_t faction, uint8_t by) {
         std::ranges::any_of(war.cities, [&](const auto& entry) { return entry.second.record.faction_id == faction; });
     if (holds) return;
     war.factions[faction].enemy_faction = by;
-    pushToPresent(world, [&](Player& player) { player.push<Push::hegemony_faction_die_out>({faction, by}); });
+    pushToPresent(world, [&](Player& player) {
+        player.push<Push::hegemony_faction_die_out>({faction, by});
+        player.push<Push::hegemony_faction_update>(war.factions[faction]);
+    });
+    announceDieOut(world, faction, by);
+    for (Player* bot : world.bots()) {
+        const uint8_t side = sideToRejoin(world, by);
+        if (factionOf(*bot) == faction && side != 0) changeSide(*bot, side);
+    }
 }
+
+namespace {
 
 /// A side that holds more than half of a city's cells starts to conquer it; it falls to it when the conquest runs out
 /// with the side still holding them. A main city falls only with its boss.
@@ -111,6 +148,23 @@ uint64_t nextHolding(World& world) {
 }
 
 }  // namespace
+
+void changeSide(Player& player, uint8_t to) {
+    World& world = player.world();
+    HegemonyWar& war = warOf(world);
+    cs_hegemony_info& info = player.state.hegemony_info;
+    const uint8_t from = factionOf(player);
+    info.previous_faction_id = from;
+    info.faction_id = to;
+    player.push<Push::hegemony_info_update>(info);
+    for (const auto& [side, change] : {std::pair{from, -1}, std::pair{to, 1}}) {
+        cs_hegemony_faction& record = war.factions[side];
+        record.player_cnt = static_cast<uint32_t>(std::max<int64_t>(0, int64_t{record.player_cnt} + change));
+        const int64_t power = int64_t{record.power} + change * int64_t{player.state.player_info.power};
+        record.power = static_cast<uint32_t>(std::max<int64_t>(0, power));
+        pushToPresent(world, [&](Player& present) { present.push<Push::hegemony_faction_update>(record); });
+    }
+}
 
 HegemonyWar& warOf(World& world) {
     return world.data<HegemonyWar>();

@@ -78,6 +78,10 @@ uint32_t hegemonyGlobal(E_g_global_var variable);
 
 /// The side that the member has joined for the open season; 0 for none.
 uint8_t factionOf(const Player& player);
+/// A side that holds no city any more is wiped out by `by`, which took its last.
+void dieOutIfHomeless(World& world, uint8_t faction, uint8_t by);
+/// The member leaves his side for another, which both sides' counts show.
+void changeSide(Player& player, uint8_t to);
 bool seasonIsOpen(World& world);
 void openSeason(World& world, uint8_t season);
 void closeSeason(World& world);

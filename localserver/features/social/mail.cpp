@@ -130,8 +130,11 @@ void remove(Player& player, uint64_t id, bool global) {
 
 }  // namespace
 
-void sendSystemMail(Player& player, const std::string& key, std::vector<Goods> goods) {
-    deliver(player, letter(player, key, 0, kWeek), std::move(goods));
+void sendSystemMail(Player& player, const std::string& key, std::vector<Goods> goods,
+                    std::vector<cs_mail_value> values) {
+    cs_mail mail = letter(player, key, 0, kWeek);
+    mail.values = std::move(values);
+    deliver(player, std::move(mail), std::move(goods));
 }
 
 namespace {

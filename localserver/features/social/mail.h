@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "localserver/world/goods.h"
+#include "protocol/messages/social.h"
 
 namespace legions::localserver {
 
 /// Sends a week-long mail from the Council, titled and worded by the texts "sysMail_title_" and "sysMail_content_"
-/// followed by `key`, holding `goods` until collected; pushed at once while the player is online.
-void sendSystemMail(Player& player, const std::string& key, std::vector<Goods> goods);
+/// followed by `key`, holding `goods` until collected; pushed at once while the player is online. `values` fill the
+/// wording's places.
+void sendSystemMail(Player& player, const std::string& key, std::vector<Goods> goods,
+                    std::vector<cs_mail_value> values = {});
 
 }  // namespace legions::localserver

@@ -1,0 +1,99 @@
+// A side that loses its last city is wiped out: its members hear of it and go over to a side that still stands, never
+// to the one that wiped theirs out.
+
+#include "hegemony/hegemony_steps.h"
+#include "hegemony/model/hegemony_state.h"
+#include "social/contacts/social_state.h"
+#include "social/mail/mails.h"
+#include "support/game/journey.h"
+
+namespace legions {
+namespace {
+
+constexpr uint8_t kShu = 2;
+constexpr uint8_t kWu = 3;
+
+class HegemonyRejoin : public Journey {
+protected:
+    HegemonyRejoin() {
+        localserver::warOf(server.world()).botsAct = false;
+        haveSeenTheGuides();
+        joinWei(server);
+    }
+
+    /// Shu takes every city of Wei's.
+    void wipeOutWei() {
+        using namespace localserver;
+        for (auto& [id, city] : warOf(server.world()).cities) {
+            if (city.record.faction_id != kWei) continue;
+            city.record.faction_id = kShu;
+            tellCity(server.world(), id);
+        }
+        dieOutIfHomeless(server.world(), kWei, kShu);
+        settle();
+    }
+
+    static HegemonyState& state() { return player().feature<HegemonyState>(); }
+    localserver::HegemonyWar& war() { return localserver::warOf(server.world()); }
+};
+
+TEST_F(HegemonyRejoin, AMemberOfASideWipedOutHearsOfItAndGoesOverToAnotherSide) {
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    Owner listening;
+    std::vector<std::string> said;
+    player().feature<SocialState>().OnWorldMsgReceive.subscribe(
+        &listening, [&](const SystemMsgPtr& message) { said.push_back(message->Content()); });
+    wipeOutWei();
+    EXPECT_FALSE(isShown("UI_Hegemony_Main")) << "the fallen side's map closes";
+    const uint32_t wuMembers = war().factions[kWu].player_cnt;
+    EXPECT_EQ(said,
+              std::vector<std::string>{"Wei has been wiped out by Shu! Its members may go over to another side."});
+
+    const auto& mails = player().feature<Mails>().mails();
+    ASSERT_FALSE(mails.empty());
+    const Mail& mail = *mails.back().second;
+    EXPECT_EQ(mail.title(), "sysMail_title_hegemonyDieOut");
+    ASSERT_EQ(mail.values().size(), 2u);
+    EXPECT_EQ(mail.values()[0].value, g_hegemony_faction_k.at(kWei).name);
+    EXPECT_EQ(mail.values()[1].value, g_hegemony_faction_k.at(kShu).name);
+
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_SelectFaction");
+    settle();
+    EXPECT_TRUE(isShown("BlockImg#0/DeathIcon"));
+    EXPECT_TRUE(isShown("BlockImg#1/EnemyIcon")) << "the side that wiped out Wei";
+    tap("BlockImg#1");
+    settle();
+    tapText("Join");
+    waitForText("You cannot join the side that wiped out yours.");
+    EXPECT_TRUE(server.requests<cs_request_type::hegemony_rejoin_faction>().empty());
+
+    tap("BlockImg#2");
+    settle();
+    tapText("Join");
+    waitFor("UI_Hegemony_Main");
+    settle();
+    EXPECT_EQ(state().JoinFactionId(), kWu);
+    EXPECT_EQ(state().PreviousFactionId(), kWei);
+    EXPECT_EQ(war().factions[kWu].player_cnt, wuMembers + 1);
+    EXPECT_EQ(state().Factions().Item(kWu)->PlayerCnt(), wuMembers + 1) << "the map's count of Wu's members";
+}
+
+TEST_F(HegemonyRejoin, TheBotsOfASideWipedOutGoOverAtOnceAndNoneToTheVictor) {
+    std::vector<localserver::Player*> weiBots;
+    for (localserver::Player* bot : server.world().bots()) {
+        if (localserver::factionOf(*bot) == kWei) weiBots.push_back(bot);
+    }
+    ASSERT_FALSE(weiBots.empty());
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    wipeOutWei();
+    for (const localserver::Player* bot : weiBots) {
+        EXPECT_EQ(localserver::factionOf(*bot), kWu);
+        EXPECT_EQ(bot->state.hegemony_info.previous_faction_id, kWei);
+    }
+    EXPECT_TRUE(server.player().state.hegemony_info.faction_id == kWei) << "a player chooses for himself";
+}
+
+}  // namespace
+}  // namespace legions
