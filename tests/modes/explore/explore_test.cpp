@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <ranges>
+#include <set>
 
 #include "engine/ui/controls/scroll_view.h"
 #include "heroes/collections/hero_roster.h"
@@ -400,6 +401,16 @@ TEST_F(ExploreJourney, EveryoneHearsOfTheLuckOfOtherPlayers) {
     EXPECT_EQ(waitFor("allMsgs").get<UI_HangUp_Main_Msgs>().Count(), static_cast<int>(feed.size()));
     EXPECT_LE(feed.size(),
               static_cast<size_t>(TableUtil::GetGlobalVarInt(E_g_global_var::explore_global_luck_rank_sum)));
+}
+
+TEST_F(ExploreJourney, TheFeedTellsOfDifferentStrokesOfLuck) {
+    logIn();
+    open("UI_HangUp");
+    const std::vector<std::string> lines = feedLines("allMsgs");
+    ASSERT_GE(lines.size(), 5u);
+    std::set<std::string> luck;
+    for (const std::string& line : lines) luck.insert(line.substr(line.find(" met ")));
+    EXPECT_GE(luck.size(), 3u) << "every line tells of the same luck: " << lines.front();
 }
 
 TEST_F(ExploreJourney, AFeedAtItsLengthDropsItsOldestLineForEachNewOne) {
