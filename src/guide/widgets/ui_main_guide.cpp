@@ -93,13 +93,14 @@ private:
         CheckPlayerLevel();
     }
 
+    /// A task that waits for a level is named too: the name left from the task before would tell of one that is done.
     void CheckPlayerLevel() {
         if (!task()) return;
         const bool isOpen = task()->isEnoughPlayerLevel();
         lock_->setActive(!isOpen);
         node().get<Button>().setInteractable(isOpen);
-        if (!isOpen) return guideContent_->format("ui_guide_step_need_player_level", task()->needPlayerLevel());
         guideName_->setText(StringUtil::GetGuideName(task()->guide()));
+        if (!isOpen) return guideContent_->format("ui_guide_step_need_player_level", task()->needPlayerLevel());
         guideContent_->setText(StringUtil::GetGuideDescMainUI(task()->guide()));
     }
 

@@ -208,5 +208,20 @@ TEST_F(ForceGuide, TheMainButtonWaitsForItsLevelAndGoesWithTheLine) {
     waitUntilGone(forceGuide::getName_MainGuide());
 }
 
+TEST_F(ForceGuide, ATaskThatWaitsForALevelIsNamedBesideIt) {
+    startManager();
+    g_guide next = g_guide_k.at(2, 1);
+    next.need_player_level = 99;
+    g_guide_k.put(next);
+    server.player().state.guide.current_index = {1, 5};
+    logIn();
+    EXPECT_EQ(textOf("GuideName"), "The Watch");
+    server.player().state.guide.current_index = {2, 1};
+    server.player().push<cs_s_push_type::guide_update>(server.player().state.guide);
+    settle();
+    EXPECT_EQ(textOf("GuideContent"), "Opens at level 99");
+    EXPECT_EQ(textOf("GuideName"), "Into the Marsh") << "not the task that is done";
+}
+
 }  // namespace
 }  // namespace legions
