@@ -7,6 +7,7 @@
 #include "player/player_targets.h"
 #include "support/game/guide_steps.h"
 #include "support/game/hero_journey.h"
+#include "tables/rows.h"
 #include "ui/windows/target_names.h"
 
 namespace legions {
@@ -30,44 +31,68 @@ protected:
         change(first_->hero_guid(), [level](cs_hero& record) { record.level = level; });
     }
 
+    void reachTheLevelOf(E_g_function function) {
+        account().state.player_info.level = g_function_unlock_k.at(idOf(function)).unlock_player_level;
+        account().push<cs_s_push_type::player_info_update>(account().state.player_info);
+        settle();
+    }
+
+    void followTheTrainingGuide() {
+        using namespace forceGuide;
+        UIWindowMgr::forceGuide("HeroTrain");
+        listen("A hero grows stronger by training.");
+        follow(getName_MainButton_Button(E_g_function::battle_array));
+        follow(getName_Lineup_Hero(first_->hero_id()));
+        follow(getName_HeroInfo_Cultivate());
+        follow(getName_HeroInfo_Scroller());
+        follow(getName_HeroSelect_CardBook());
+        follow(getName_HeroSelect_Hero(65530));
+        follow(getName_HeroInfo_CardBookTabeoutBtn());
+        follow(getName_HeroSelect_Close());
+        follow(getName_HeroLevelup_AutoSelectBtn());
+        follow(getName_HeroLevelup_LevelupBtn());
+        follow(getName_Loot_OKBtn());
+        listen("Well done!");
+        guideSteps::closeToTheTown(*this, 3);
+    }
+
+    void followTheBreakthroughGuide() {
+        using namespace forceGuide;
+        UIWindowMgr::forceGuide("HeroBreach");
+        listen("A hero who breaks through grows much stronger.");
+        follow(getName_MainButton_Button(E_g_function::battle_array));
+        follow(getName_Lineup_Hero(first_->hero_id()));
+        follow(getName_HeroInfo_Cultivate());
+        follow(getName_FuncToggle(E_g_function::hero_break));
+        follow(getName_HeroUpgrade_UpgradeBtn());
+        follow(getName_Loot_OKBtn());
+        listen("Splendid!");
+        guideSteps::closeToTheTown(*this, 3);
+    }
+
     HeroPtr first_;
 };
 
 TEST_F(HeroGuides, TheTrainingGuideFeedsTheCardOfTheCardBookToTheFirstHero) {
-    using namespace forceGuide;
     ASSERT_EQ(first_->level(), 1);
-    UIWindowMgr::forceGuide("HeroTrain");
-    listen("A hero grows stronger by training.");
-    follow(getName_MainButton_Button(E_g_function::battle_array));
-    follow(getName_Lineup_Hero(first_->hero_id()));
-    follow(getName_HeroInfo_Cultivate());
-    follow(getName_HeroInfo_Scroller());
-    follow(getName_HeroSelect_CardBook());
-    follow(getName_HeroSelect_Hero(65530));
-    follow(getName_HeroInfo_CardBookTabeoutBtn());
-    follow(getName_HeroSelect_Close());
-    follow(getName_HeroLevelup_AutoSelectBtn());
-    follow(getName_HeroLevelup_LevelupBtn());
-    follow(getName_Loot_OKBtn());
-    listen("Well done!");
-    guideSteps::closeToTheTown(*this, 3);
+    followTheTrainingGuide();
     EXPECT_GT(first_->level(), 1);
     EXPECT_FALSE(UIWindowMgr::inst()->isForceGuiding());
 }
 
 TEST_F(HeroGuides, TheBreakthroughGuideBreaksTheFirstHeroThrough) {
-    using namespace forceGuide;
     raise(5);
-    UIWindowMgr::forceGuide("HeroBreach");
-    listen("A hero who breaks through grows much stronger.");
-    follow(getName_MainButton_Button(E_g_function::battle_array));
-    follow(getName_Lineup_Hero(first_->hero_id()));
-    follow(getName_HeroInfo_Cultivate());
-    follow(getName_FuncToggle(E_g_function::hero_break));
-    follow(getName_HeroUpgrade_UpgradeBtn());
-    follow(getName_Loot_OKBtn());
-    listen("Splendid!");
-    guideSteps::closeToTheTown(*this, 3);
+    followTheBreakthroughGuide();
+    EXPECT_EQ(first_->stage(), 1);
+}
+
+/// Each guide comes at the player's level that opens its function; the training leaves the hero at the most that
+/// level allows, and the breakthrough must be open to it then.
+TEST_F(HeroGuides, TheHeroThatTheTrainingGuideTrainsIsReadyForTheBreakthroughGuide) {
+    reachTheLevelOf(E_g_function::hero_promote);
+    followTheTrainingGuide();
+    reachTheLevelOf(E_g_function::hero_break);
+    followTheBreakthroughGuide();
     EXPECT_EQ(first_->stage(), 1);
 }
 
