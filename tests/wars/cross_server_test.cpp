@@ -115,14 +115,16 @@ TEST_F(CrossServerJourney, TheCityFightsRoundByRoundUntilOneSideHasNobodyLeft) {
     GlobalAllianceBattleCity& iron = *field.city(1);
     EXPECT_EQ(iron.Status(), cs_gab_city_status::ready);
     EXPECT_EQ(iron.Round(), 1);
-    ASSERT_EQ(iron.Matches().size(), 1u) << "the player against one of the enemy";
-    EXPECT_EQ(iron.Matches()[0].player1, player().playerId());
+    EXPECT_EQ(iron.OurPlayers().size(), field.OurPlayers().size()) << "the bots of his alliance followed him";
     EXPECT_FALSE(iron.EnemyPlayers().empty());
+    ASSERT_EQ(iron.Matches().size(), std::min(iron.OurPlayers().size(), iron.EnemyPlayers().size()))
+        << "each of ours against one of the enemy";
+    EXPECT_EQ(iron.Matches()[0].player1, player().playerId()) << "the first to come fights first";
 
     server.world().advance(31);
     settle();
     EXPECT_EQ(iron.Status(), cs_gab_city_status::fight);
-    ASSERT_EQ(iron.FightData().size(), 1u);
+    ASSERT_EQ(iron.FightData().size(), iron.Matches().size()) << "a fight for each pair, in their order";
     EXPECT_FALSE(iron.FightData()[0].result.events_off.empty()) << "a real fight, with its events";
 
     for (int round = 0; round < 12 && iron.Status() != cs_gab_city_status::end; ++round) {
@@ -166,7 +168,8 @@ TEST_F(CrossServerJourney, ALineUpSetForTheBattleIsTheOneThatFights) {
     server.world().advance(31);
     settle();
     const GlobalAllianceBattleCity& iron = *field.city(1);
-    ASSERT_EQ(iron.FightData().size(), 1u);
+    ASSERT_FALSE(iron.FightData().empty());
+    ASSERT_EQ(iron.Matches()[0].player1, player().playerId());
     const cs_battle_player_info& fought = iron.FightData()[0].battle_field.off_player;
     EXPECT_EQ(fought.legions.size(), 1u) << "the one hero set, not the standing line-up";
 }
@@ -183,6 +186,14 @@ TEST_F(CrossServerJourney, TheFirstRoundLeadsFromTheGatheringToTheFightWhereATea
     waitFor("UI_GABPrepare");
     tap("UI_GABPrepare/BtnJoinOrLeave");
     waitUntil([&] { return textOf("UI_GABPrepare/PlayerCountText") == "1/10"; }, "the player in the city");
+    const GlobalAllianceBattleField::PlayerList ourField = battle().BattleField()->OurPlayers();
+    ASSERT_GT(ourField.size(), 1u) << "a bot of his alliance on the field";
+    const auto bot =
+        std::ranges::find_if(ourField, [&](const auto& each) { return each->Id() != player().playerId(); });
+    server.world().advance(1);
+    settle();
+    waitUntil([&] { return textOf("UI_GABPrepare/PlayerCountText") == "2/10"; }, "a bot following him a second later");
+    EXPECT_TRUE(showsText((*bot)->playerInfo().name()));
 
     moveSeasonTo("fight");
     waitFor("UI_GABFighting");

@@ -45,6 +45,8 @@ constexpr uint32_t kReadySeconds = 30;
 constexpr uint32_t kAfterReplay = 3;
 constexpr uint8_t kMostWins = 3;
 constexpr uint8_t kMostRounds = 30;
+/// The bots of the alliance follow a player into a city one after the other, a while apart.
+constexpr double kBotsJoinEvery = 1;
 
 struct CrossServerBattle {
     Random random{0x6ab};
@@ -257,9 +259,9 @@ void tellTheField(World& world, const cs_gab_field& field, const std::function<v
         }
 }
 
-void moveFighter(Player& player, uint8_t to) {
-    cs_gab_field& field = fieldOf(player);
-    cs_gab_field_player& fighter = fighterIn(field, player.id());
+/// Moves a fighter of the alliance into a city (`to`), or out of his (0), and tells those who look at the field.
+void placeFighter(World& world, cs_gab_field& field, uint32_t id, uint8_t to) {
+    cs_gab_field_player& fighter = fighterIn(field, id);
     const uint8_t from = fighter.city_id;
     const uint8_t city = to != 0 ? to : from;
     const auto found = std::ranges::find(field.cities, city, &cs_gab_city::id);
@@ -270,29 +272,59 @@ void moveFighter(Player& player, uint8_t to) {
         require(from == 0, cs_error::COMMON_TIPS_invalid_request);
         require(side.size() < g_global_alliance_battle_city_k.at(to).people_limit,
                 cs_error::COMMON_TIPS_invalid_request);
-        side.push_back(player.id());
+        side.push_back(id);
     } else {
         require(from != 0, cs_error::COMMON_TIPS_invalid_request);
-        std::erase(side, player.id());
+        std::erase(side, id);
     }
     fighter.city_id = to;
-    const cs_uint32_double move{.value1 = player.id(), .value2 = city};
+    const cs_uint32_double move{.value1 = id, .value2 = city};
     const cs_gab_field_player record = fighter;
-    World& world = player.world();
-    // The player's own record first, so that his city is known when the city tells of him.
+    // The fighter's own record first, so that his city is known when the city tells of him.
     tellTheField(world, field, [&](Player& each) {
         each.push<Push::GAB_field_player_update>(record);
         to != 0 ? each.push<Push::GAB_player_join_city>(move) : each.push<Push::GAB_player_quit_city>(move);
     });
 }
 
+/// Whether a fighter of the alliance could go into the city now.
+bool hasRoomFor(const cs_gab_field& field, uint32_t id, uint8_t cityId) {
+    const auto fighter = std::ranges::find(field.players, id, &cs_gab_field_player::guid);
+    const auto city = std::ranges::find(field.cities, cityId, &cs_gab_city::id);
+    if (fighter == field.players.end() || fighter->city_id != 0) return false;
+    if (city == field.cities.end() || city->status != cs_gab_city_status::wait) return false;
+    for (const cs_gab_city_alliance_players& side : city->alliance_players)
+        if (side.global_alliance_guid == field.self_alliance_guid)
+            return side.players.size() < g_global_alliance_battle_city_k.at(cityId).people_limit;
+    return false;
+}
+
+/// The alliance's bots follow a player into his city, one a second, as far as there is room.
+void botsFollow(World& world, uint64_t fieldId, uint8_t cityId) {
+    std::vector<uint32_t> bots;
+    for (const cs_gab_field_player& fighter : battleOf(world).fields[fieldId].players)
+        if (const Player* member = world.findPlayerById(fighter.guid); member && member->isBot())
+            bots.push_back(fighter.guid);
+    double delay = kBotsJoinEvery;
+    for (const uint32_t id : bots) {
+        world.after(delay, [&world, fieldId, cityId, id] {
+            auto& fields = battleOf(world).fields;
+            const auto field = fields.find(fieldId);
+            if (field != fields.end() && hasRoomFor(field->second, id, cityId))
+                placeFighter(world, field->second, id, cityId);
+        });
+        delay += kBotsJoinEvery;
+    }
+}
+
 void joinCity(Player& player, const cs_uint8& city) {
     require(city.value != 0, cs_error::COMMON_TIPS_invalid_request);
-    moveFighter(player, city.value);
+    placeFighter(player.world(), fieldOf(player), player.id(), city.value);
+    if (!player.isBot()) botsFollow(player.world(), globalIdOf(requireAlliance(player)), city.value);
 }
 
 void quitCity(Player& player) {
-    moveFighter(player, 0);
+    placeFighter(player.world(), fieldOf(player), player.id(), 0);
 }
 
 cs_gab_city* cityIn(cs_gab_field& field, uint8_t id);

@@ -41,7 +41,7 @@ private:
     Ref<Image> HPBarAttacker, HPBarDefender;
     Ref<UIText> FlyNumTextTemplate;
     Ref<Image> HeroIcon, SoldierType, HeroDeathIcon;
-    Color DamageColor = Color::fromBytes(232, 72, 56);
+    Color DamageColor = Color::fromBytes(255, 128, 104);
     Color HeadColor = Color::fromBytes(96, 210, 96);
     float DamageShakeDur = 0.5f;
     float DamageStrength = 100.0f;
