@@ -9,6 +9,7 @@
 #include "support/game/journey.h"
 #include "support/game/short_battles.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/text/ui_text.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
@@ -70,6 +71,12 @@ TEST_F(HegemonyJourney, AVeteranJoinsASideDrawsHisWageGarrisonsACellAndRepairsIt
     tapText("Wage");
     dismissLoot();
     EXPECT_GT(state().Cereal(), 0u);
+    waitUntil(
+        [this] {
+            const Node* count = find("UI_Hegemony_Main/m_Resources/hegemony_cereal/m_count");
+            return count && count->get<UIText>().text() == std::to_string(state().Cereal());
+        },
+        "the bar to count the wage's grain");
     EXPECT_FALSE(isShown("BtnGetWage"));
 
     // The first team takes two heroes of the line-up, as the base camp would save them.
@@ -161,6 +168,29 @@ TEST_F(HegemonyJourney, TheCoverGrowsBeforeACityIsEnteredAndGoesOnceItsWindowIsO
     EXPECT_EQ(server.requests<cs_request_type::hegemony_city_enter>().front().value, kXuchang);
     waitUntil([] { return !cover().isUp(); }, "the cover to go");
     EXPECT_FALSE(isShown("UI_Hegemony_CampLoading/Loading"));
+}
+
+TEST_F(HegemonyJourney, ATeamsBriefOnTheMapLeadsIntoItsCityAndInTheCityNowhere) {
+    joinWei(server);
+    garrisonTeamOne(server, kXuchang);
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    EXPECT_TRUE(isShown("TeamBrief_1"));
+    EXPECT_FALSE(isShown("TeamBrief_2")) << "a team without heroes cannot set out";
+    waitForText("Stationed in Xuchang");
+    EXPECT_TRUE(isShown("TeamBrief_1/Info/TimerPne"));
+    EXPECT_FALSE(isShown("BtnLog"));
+    tap("TeamBrief_1");
+    waitFor("UI_Hegemony_Block");
+    settle();
+    EXPECT_EQ(server.requests<cs_request_type::hegemony_city_enter>().front().value, kXuchang);
+    EXPECT_FALSE(isShown("BtnRank"));
+
+    waitUntil([] { return !cover().isUp(); }, "the cover to go");
+    tap("UI_Hegemony_Block/TeamBrief_1");
+    settle();
+    EXPECT_FALSE(cover().isUp());
+    EXPECT_EQ(server.requests<cs_request_type::hegemony_city_enter>().size(), 1u);
 }
 
 TEST_F(HegemonyJourney, ARefusedOrLostCityEnterLowersTheCoverAndTellsWhy) {

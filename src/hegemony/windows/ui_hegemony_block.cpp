@@ -11,6 +11,7 @@
 #include "hegemony/windows/first_visit_guide.h"
 #include "hegemony/windows/hegemony_open_data.h"
 #include "hegemony/windows/hegemony_windows.h"
+#include "hegemony/windows/ui_hegemony_bottom_panel.h"
 #include "player/widgets/ui_player_state.h"
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
@@ -157,10 +158,9 @@ public:
         f.field("ConquerText", conquerFaction_);
         f.field("ProgressText", progress_);
         f.field("TimeText", time_);
-        f.field("CerealText", cereal_);
+        f.field("BottomPne", bottom_);
         f.method("OnOpen", &UI_Hegemony_Block::OnOpen);
         f.method("OnButtonRule", &UI_Hegemony_Block::OnButtonRule);
-        f.method("OnButtonLogs", &UI_Hegemony_Block::OnButtonLogs);
     }
 
 private:
@@ -170,7 +170,9 @@ private:
         if (!city_) return;
         title_->setText(city_->Stat().name);
         fillCells(*points_, *pointTemplate_, city_->Cells(), &UI_Hegemony_Block_Point::Initialize);
+        bottom_->Initialize(false, city_);
         resources_->Add(E_g_energy_type::hegemony, true);
+        resources_->AddCounted(HegemonyState::HRes2GRes(E_g_hegemony_res_type::cereal));
         resources_->Add(E_g_res_type::money, false);
         resources_->Add(E_g_res_type::diamond, false);
         resources_->Add(E_g_res_type::diamond_real, true);
@@ -196,19 +198,16 @@ private:
             conquerFaction_->setText(conqueror->name);
     }
 
-    void refreshCereal() { cereal_->setPlainText(std::to_string(hegemony().Cereal())); }
+    void refreshCereal() {
+        resources_->ShowCount(HegemonyState::HRes2GRes(E_g_hegemony_res_type::cereal),
+                              hegemony().GetResValue(E_g_hegemony_res_type::cereal));
+    }
 
     void update() override {
         if (!city_ || !city_->IsConquer()) return;
         progress_->setPlainText(std::to_string(city_->ConquerValue()) + "/" +
                                 std::to_string(HegemonyCity::ConquerValueMax()));
         time_->setPlainText(city_->ConquerTimer().remainStr());
-    }
-
-    void OnButtonLogs() {
-        auto data = std::make_shared<HegemonyBlockData>();
-        data->cityId = city_->Id();
-        UIWindowMgr::open("UI_Hegemony_Logs", data);
     }
 
     void OnButtonRule() {
@@ -218,7 +217,8 @@ private:
 
     HegemonyCityPtr city_;
     Ref<UI_PlayerState> resources_;
-    Ref<UIText> title_, owner_, conquerFaction_, progress_, time_, cereal_;
+    Ref<UIText> title_, owner_, conquerFaction_, progress_, time_;
+    Ref<UI_Hegemony_BottomControlPne> bottom_;
     Ref<Node> points_, factions_, conquerPanel_;
     Ref<UI_Hegemony_Block_Point> pointTemplate_;
     Ref<UI_Hegemony_Block_FactionInfo_Cell> factionTemplate_;

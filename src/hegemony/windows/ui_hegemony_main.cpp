@@ -1,10 +1,12 @@
 // The war's map: the land and its cities in their owners' colours, which the player drags about, with an overview
-// that follows; the player's supplies and energy, the days left of the season and the day's wage.
+// that follows; the player's supplies and energy, the days left of the season, the day's wage, and the bottom panel
+// with his teams.
 
 #include "core/game_mgr.h"
 #include "hegemony/hegemony_refusals.h"
 #include "hegemony/model/hegemony_state.h"
 #include "hegemony/windows/first_visit_guide.h"
+#include "hegemony/windows/ui_hegemony_bottom_panel.h"
 #include "hegemony/windows/map/ui_hegemony_map_drag.h"
 #include "player/rewards/loots.h"
 #include "player/state/daily_counters.h"
@@ -30,22 +32,20 @@ public:
         f.field("BigMap", bigMap_);
         f.field("Offset", offset_);
         f.field("SeasonRemainTimeText", seasonLeft_);
-        f.field("CerealText", cereal_);
-        f.field("TextileText", textile_);
+        f.field("BottomPne", bottom_);
         f.field("BtnGetWage", wageButton_);
         f.field("BtnBuff", buffButton_);
         f.method("OnOpen", &UI_Hegemony_Main::OnOpen);
         f.method("OnButtonGetWage", &UI_Hegemony_Main::OnButtonGetWage);
         f.method("OnButtonRule", &UI_Hegemony_Main::OnButtonRule);
-        f.method("OnButtonBaseCamp", &UI_Hegemony_Main::OnButtonBaseCamp);
-        f.method("OnButtonPrison", &UI_Hegemony_Main::OnButtonPrison);
-        f.method("OnButtonRank", &UI_Hegemony_Main::OnButtonRank);
         f.method("OnButtonBuff", &UI_Hegemony_Main::OnButtonBuff);
     }
 
 private:
     void OnOpen() {
+        bottom_->Initialize(true);
         resources_->Add(E_g_energy_type::hegemony, true);
+        resources_->AddCounted(HegemonyState::HRes2GRes(E_g_hegemony_res_type::cereal));
         resources_->Add(E_g_res_type::money, false);
         resources_->Add(E_g_res_type::diamond, false);
         resources_->Add(E_g_res_type::diamond_real, true);
@@ -81,8 +81,8 @@ private:
     }
 
     void refreshSupplies() {
-        cereal_->setPlainText(std::to_string(hegemony().Cereal()));
-        textile_->setPlainText(std::to_string(hegemony().Textile()));
+        resources_->ShowCount(HegemonyState::HRes2GRes(E_g_hegemony_res_type::cereal),
+                              hegemony().GetResValue(E_g_hegemony_res_type::cereal));
     }
 
     /// There while a punishment's buff lasts, or the war strengthens the side.
@@ -100,9 +100,6 @@ private:
             whileWaiting(onSuccess([](const cs_rewards& rewards) { RwdUtil::LootRwds(rewards, true, false); })));
     }
 
-    void OnButtonBaseCamp() { UIWindowMgr::open("UI_Hegemony_BaseCamp"); }
-    void OnButtonPrison() { UIWindowMgr::open("UI_Hegemony_Prison"); }
-    void OnButtonRank() { UIWindowMgr::open("UI_Hegemony_Rank"); }
     void OnButtonBuff() { UIWindowMgr::open("UI_Hegemony_Buff"); }
 
     void OnButtonRule() {
@@ -115,7 +112,8 @@ private:
     /// Where both maps stand when the window opens, as fractions of the map.
     Vec2 offset_{0, 0};
     Ref<Node> wageButton_, buffButton_;
-    Ref<UIText> seasonLeft_, cereal_, textile_;
+    Ref<UIText> seasonLeft_;
+    Ref<UI_Hegemony_BottomControlPne> bottom_;
 };
 LEGIONS_COMPONENT(UI_Hegemony_Main);
 

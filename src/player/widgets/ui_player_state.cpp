@@ -44,6 +44,13 @@ void fillCell(Node& cell, const Resources_OneInfo& entry) {
         [&](auto type) {
             const Action action = entry.isShowAdd ? addAction(type) : Action();
             cell.setName(enumName(type));
+            if constexpr (std::is_same_v<decltype(type), E_g_res_type>) {
+                if (!entry.follows) {
+                    cell.findDown<UI_ComRes>()->InitByResTypeOnly(type);
+                    cell.child("add").setActive(false);
+                    return;
+                }
+            }
             cell.findDown<UI_ComRes>()->InitByMySelf(type);
             cell.child("add").setActive(action != nullptr);
             if (action) UIUtil::EventPointerClick(cell.child("add"), action);
@@ -74,6 +81,16 @@ bool UI_PlayerState::has(E_g_res_type type) const {
 
 void UI_PlayerState::Add(E_g_res_type type, bool isShowBtnAdd) {
     if (!has(type)) entries_.push_back({type, isShowBtnAdd && type != E_g_res_type::money});
+}
+
+void UI_PlayerState::AddCounted(E_g_res_type type) {
+    if (!has(type)) entries_.push_back({.type = type, .isShowAdd = false, .follows = false});
+}
+
+void UI_PlayerState::ShowCount(E_g_res_type type, uint32_t count) {
+    for (Node* cell : node().children()) {
+        if (cell->name() == enumName(type) && cell->activeSelf()) cell->findDown<UI_ComRes>()->InitByRes(type, count);
+    }
 }
 
 void UI_PlayerState::AddToFirst(E_g_res_type type, bool isShowBtnAdd) {

@@ -10,6 +10,8 @@ namespace legions {
 struct Resources_OneInfo {
     std::variant<E_g_res_type, E_g_energy_type, NumberType> type;
     bool isShowAdd = false;
+    /// Follows the player's purse; otherwise it shows the count it is given by `ShowCount`.
+    bool follows = true;
 };
 
 /// The row of counters at the top of a window. The block is `ResourceBar`; `shows="money diamond"` fills it from the
@@ -18,6 +20,10 @@ class UI_PlayerState final : public Component {
 public:
     /// A resource that is on the bar already is passed over. Money has no add button, unless it is put first.
     void Add(E_g_res_type type, bool isShowBtnAdd);
+    /// A counter of what the purse does not hold, such as a mode's own supplies: no add button, and no count until
+    /// `ShowCount` gives one.
+    void AddCounted(E_g_res_type type);
+    void ShowCount(E_g_res_type type, uint32_t count);
     void AddToFirst(E_g_res_type type, bool isShowBtnAdd);
     void Add(E_g_energy_type type, bool isShowBtnAdd) { entries_.push_back({type, isShowBtnAdd}); }
     void Add(NumberType type, bool isShowBtnAdd) { entries_.push_back({type, isShowBtnAdd}); }
