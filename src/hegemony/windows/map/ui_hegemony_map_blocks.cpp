@@ -35,7 +35,7 @@ protected:
         if (stat_) typeStat_ = g_hegemony_city_type_k.find(stat_->type);
         if (GameMgr::findPlayerState()) state_ = HegemonyState::current().City(blockId_);
         created();
-        loader().SetPath(kBlockPictures + std::to_string(blockId_));
+        BlockImgLoader().SetPath(kBlockPictures + std::to_string(blockId_));
         if (!isOpen()) return SetColor(HegemonyUtil::GetColor("MainMap", "Dark", "Gray"));
         EventUpdate();
         state_->EventUpdate.subscribe(this, [this] { EventUpdate(); });
@@ -56,14 +56,14 @@ protected:
 
     /// The picture takes the colour now, or when it has come.
     void SetColor(Color color) {
-        loader().setColorTo(color);
-        if (loader().IsLoadDone()) loader().GraphicComp().setColor(color);
+        BlockImgLoader().setColorTo(color);
+        if (BlockImgLoader().IsLoadDone()) BlockImgLoader().GraphicComp().setColor(color);
     }
 
     const g_hegemony_city_type* typeStat_ = nullptr;
 
 private:
-    TextureLoader& loader() const { return node().get<TextureLoader>(); }
+    TextureLoader& BlockImgLoader() const { return node().get<TextureLoader>(); }
 
     uint8_t blockId_ = 0;
     const g_hegemony_city* stat_ = nullptr;

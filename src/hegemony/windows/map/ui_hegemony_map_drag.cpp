@@ -49,22 +49,24 @@ float UI_Hegemony_Map_DragHandler::ClampZeroAndOther(float v, float other) {
     return std::clamp(v, std::min(0.0f, other), std::max(0.0f, other));
 }
 
+Vec2 UI_Hegemony_Map_DragHandler::GetSize(const UiRect& rect, bool scaled) {
+    return scaled ? rect.size() * rect.node().localScale().x : rect.size();
+}
+
 Vec2 UI_Hegemony_Map_DragHandler::ClampPos(Vec2 position) const {
-    const UiRect& self = selfRect();
-    const UiRect& parent = parentRect();
-    const float rangeX = parent.width() - self.width() * self.node().localScale().x;
-    const float rangeY = self.height() - parent.height() * parent.node().localScale().x;
+    const float rangeX = GetSize(parentRect(), false).x - GetSize(selfRect(), true).x;
+    const float rangeY = GetSize(selfRect(), false).y - GetSize(parentRect(), true).y;
     return {ClampZeroAndOther(position.x, rangeX), ClampZeroAndOther(position.y, rangeY)};
 }
 
 Vec2 UI_Hegemony_Map_DragHandler::GetScalePos() const {
     const Vec2 at = selfRect().anchoredPosition();
-    const Vec2 size = map().size();
+    const Vec2 size = GetSize(map(), false);
     return {size.x > 0 ? std::abs(at.x) / size.x : 0.0f, size.y > 0 ? std::abs(at.y) / size.y : 0.0f};
 }
 
 void UI_Hegemony_Map_DragHandler::SetPosByScale(Vec2 scale) {
-    Vec2 position = scale * map().size();
+    Vec2 position = scale * GetSize(map(), false);
     // The picture moves left and up inside its view; the frame moves right and down over its picture.
     if (&viewport() == &selfRect()) {
         position.y = -position.y;

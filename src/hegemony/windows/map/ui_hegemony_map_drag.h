@@ -32,6 +32,8 @@ public:
     bool dragging() const { return dragging_; }
     Vec2 targetPos() const { return targetPos_; }
 
+    /// The rectangle's width and height; scaled, as its own x scale makes them.
+    static Vec2 GetSize(const UiRect& rect, bool scaled);
     /// `v` within [min(0, other), max(0, other)].
     static float ClampZeroAndOther(float v, float other);
     /// One step of critically damped smoothing towards `target`, with no limit of speed.
