@@ -40,6 +40,23 @@ void showBid(Gallery& g) {
     UI_AllianceAuction_BidData data;
     data.g = auction(g).goodsL().front();
     g.open("UI_AllianceAuction_Bid", data);
+    g.picture();
+    g.closeWindow();
+    // A hero, with the passive skills that he comes with.
+    data.g = std::make_shared<AllianceBossAuctionGoods>(
+        g.player(),
+        cs_alliance_boss_auction_goods{.id = 9,
+                                       .reward_type = static_cast<uint8_t>(E_g_reward_type::hero),
+                                       .reward_id = 15001,
+                                       .reward_num = 1,
+                                       .fix_price = 900,
+                                       .bid_price = 100,
+                                       .timer = {.ts = g.server.world().now(), .dur = 600},
+                                       .can_bid = true},
+        cs_alliance_boss_auction_type::alliance);
+    g.open("UI_AllianceAuction_Bid", data);
+    g.wait(0.3f);
+    g.picture("hero");
 }
 
 const GalleryEntry windows[] = {

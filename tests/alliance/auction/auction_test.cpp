@@ -1,10 +1,13 @@
 #include "alliance/activities/auction/alliance_boss_auction_state.h"
 #include "alliance/activities/auction/windows/auction_open_data.h"
+#include "core/text/string_util.h"
+#include "heroes/model/hero_state.h"
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/alliance/alliance_auction.h"
 #include "localserver/world/calendar.h"
 #include "player/functions/func_util.h"
 #include "support/game/journey.h"
+#include "tables/rows.h"
 #include "ui/text/ui_text.h"
 
 namespace legions {
@@ -239,6 +242,10 @@ TEST_F(BossLootJourney, AHeroLotShowsTheHeroWhoseDetailsOpen) {
     EXPECT_TRUE(isShown("m_HeroInfo"));
     EXPECT_FALSE(isShown("m_ItemInfo"));
     EXPECT_EQ(textOf("m_AwakeLoad1/m_count"), "101");
+    const g_hero& row = g_hero_k.at(15001);
+    ASSERT_NE(row.passively_skill, 0) << "the sample hero comes with a passive skill";
+    const std::string skill = StringUtil::ToLocal(HeroState::heroSkillStat(row.passively_skill).name);
+    EXPECT_NE(textOf("m_PassivelySkills").find(skill), std::string::npos) << "the skill that he comes with";
     tap("m_HeroDetailsBtn");
     waitFor("UI_HeroDetails");
 }

@@ -91,6 +91,9 @@ void showReward(Gallery& g) {
     g.tapText("Clear Rewards");
     g.wait(0.5f);
     g.picture("boxes");
+    g.tap("m_CurSelect");
+    g.wait(0.2f);
+    g.picture("rounds");
 }
 
 /// Two bots have fought; the veteran has not.

@@ -256,6 +256,44 @@ TEST_F(MazeJourney, ASlainBosssRewardIsClaimedOnceAndABoxOfThePastRoundOpened) {
     EXPECT_EQ(server.requestCount(Req::request_get_maze_tongguan_rewards), 1);
 }
 
+TEST_F(MazeJourney, TheRoundsListTheLatestFirstAndAnOpenedBoxsGlowTurnsBeneathTheBoxes) {
+    const uint32_t latest = served().round - 1;
+    const uint32_t earlier = served().round - 2;
+    localserver::Player& bot = *localserver::botsOf(server.world(), *localserver::allianceOf(server.player())).front();
+    served().histories[earlier] = {{.player_id = bot.state.player_info,
+                                    .map_id = 1,
+                                    .times = earlier,
+                                    .dur_ts = 200000,
+                                    .maze_reward = {7, 3},
+                                    .sort_index = 1,
+                                    .score = 60}};
+    served().histories[latest] = {
+        {.player_id = bot.state.player_info, .map_id = 1, .times = latest, .dur_ts = 200000, .score = 60},
+        {.player_id = server.player().state.player_info, .map_id = 1, .times = latest, .dur_ts = 200000, .score = 40}};
+    logInHavingSeenTheGuide();
+    openTheMazeFromTheActivities();
+    tap("rewardBtn");
+    waitFor("UI_Alliance_Maze_Reward");
+    tapText("Clear Rewards");
+    waitForText("Boxes opened: 0/2");
+    EXPECT_EQ(textOf("m_CurSelect"), "Round " + std::to_string(latest));
+    EXPECT_FALSE(isShown("round_" + std::to_string(earlier))) << "the list waits closed";
+
+    tap("m_CurSelect");
+    tap(waitFor("round_" + std::to_string(earlier)));
+    waitForText("Boxes opened: 1/1");
+    EXPECT_EQ(textOf("m_CurSelect"), "Round " + std::to_string(earlier));
+    EXPECT_FALSE(isShown("m_Selece")) << "a choice closes the list";
+    EXPECT_EQ(textOf("m_TextParent"), bot.state.player_info.name) << "the opener's name, above the boxes";
+
+    Node& glows = waitFor("m_EffectParent");
+    EXPECT_EQ(glows.siblingIndex(), 0) << "beneath every box";
+    Node& glow = waitFor("m_EffectParent/m_Effect");
+    const float before = glow.localEuler().z;
+    wait(0.75f);
+    EXPECT_NEAR(std::abs(std::remainder(glow.localEuler().z - before, 360.0f)), 90, 5) << "a quarter turn";
+}
+
 TEST_F(MazeJourney, TheFinalBossComesWeakenedByTheOtherBossesSlain) {
     constexpr uint32_t kFinalBoss = 69;
     served().cleared = 1;  // every point reachable

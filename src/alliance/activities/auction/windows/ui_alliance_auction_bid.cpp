@@ -7,6 +7,8 @@
 #include "base/log.h"
 #include "core/text/string_util.h"
 #include "engine/ui/controls/text_field.h"
+#include "heroes/model/hero_state.h"
+#include "heroes/views/ui_hero_passively_skills.h"
 #include "player/cells/ui_item.h"
 #include "player/items/item_hooks.h"
 #include "player/rewards/loots.h"
@@ -43,6 +45,7 @@ public:
         f.field("m_HeroItem", heroItem_);
         f.field("m_HeroName", heroName_);
         f.field("m_HeroDetailsBtn", heroDetails_);
+        f.field("m_PassivelySkills", passives_);
         f.field("m_AwakeLoad1", amount_);
         f.field("m_Input", input_);
         f.field("m_ItemInfo", itemInfo_);
@@ -81,7 +84,12 @@ private:
         UIItem& cell = hero ? *heroItem_ : *item_;
         cell.InitByReward(goods.rewardType(), goods.rewardId(), goods.rewardNum());
         (hero ? *heroName_ : *itemName_).setText(RwdUtil::GetName(goods.rewardType(), goods.rewardId()));
-        if (!hero) itemDesc_->setPlainText(RwdUtil::GetDesc(goods.rewardType(), goods.rewardId()));
+        if (hero) {
+            // A hero as he is recruited: the passive skills that he comes with.
+            passives_->Initialize(std::make_shared<HeroState>(g_hero_k.at(static_cast<uint16_t>(goods.rewardId()))));
+        } else {
+            itemDesc_->setPlainText(RwdUtil::GetDesc(goods.rewardType(), goods.rewardId()));
+        }
         const bool bidding = data_.type == BuyType::bid;
         for (const Ref<Node>& control : objes_) control->setActive(bidding);
         if (bidding) {
@@ -180,6 +188,7 @@ private:
     /// The controls that only a bid needs.
     std::vector<Ref<Node>> objes_;
     Ref<UIItem> heroItem_, item_;
+    Ref<UI_Hero_PassivelySkills> passives_;
     Ref<UI_ComRes> amount_;
     Ref<TextField> input_;
     UI_AllianceAuction_BidData data_;
