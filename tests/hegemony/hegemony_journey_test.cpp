@@ -3,6 +3,9 @@
 #include "hegemony/hegemony_steps.h"
 #include "hegemony/model/hegemony_state.h"
 #include "hegemony/windows/ui_hegemony_camp_loading.h"
+#include "heroes/collections/hero_roster.h"
+#include "heroes/heroes_targets.h"
+#include "heroes/model/hero_state.h"
 #include "simulation/field/battle_field.h"
 #include "support/game/formation_steps.h"
 #include "support/game/guide_steps.h"
@@ -358,6 +361,56 @@ TEST_F(HegemonyJourney, TheBaseCampSavesATeamsLineUpByTheFormation) {
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved.front().team_id, 1);
     EXPECT_EQ(std::ranges::count_if(saved.front().ba.heros, [](uint64_t guid) { return guid != 0; }), 2);
+}
+
+TEST_F(HegemonyJourney, TheBaseCampsPlacesAddAHeroThroughThePickerAndTakeOneOut) {
+    joinWei(server);
+    const std::vector<uint64_t> placed = firstTwoHeroes(server);
+    logIn();
+    const HeroRoster& roster = player().feature<HeroRoster>();
+    const auto isPlaced = [&](const HeroPtr& hero) { return std::ranges::count(placed, hero->hero_guid()) > 0; };
+    const auto isNewKind = [&](const HeroPtr& hero) {
+        return std::ranges::none_of(placed, [&](uint64_t guid) {
+            const HeroPtr other = roster.heroStates().GetValueOrDefault(guid);
+            return other && other->unique_id() == hero->unique_id();
+        });
+    };
+    const std::vector<HeroPtr> heroes = roster.heroStates().Values();
+    const auto found = std::ranges::find_if(
+        heroes, [&](const HeroPtr& hero) { return !isPlaced(hero) && isNewKind(hero) && hero->isNormal(); });
+    ASSERT_NE(found, heroes.end());
+    const HeroPtr newcomer = *found;
+    const HeroPtr first = roster.heroStates().GetValueOrDefault(*std::ranges::find_if(placed, std::identity()));
+
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    tapText("Base Camp");
+    waitFor("UI_Hegemony_BaseCamp");
+    settle();
+    EXPECT_TRUE(isShown("Place_8#0/EmptyPanel/PlusIcon"));
+    tap("Place_2#0/EmptyPanel");
+    waitFor("UI_HeroSelect");
+    settle();
+    EXPECT_FALSE(isShown(forceGuide::getName_HeroSelect_Hero(first->hero_id()))) << "a placed hero is not offered";
+    EXPECT_FALSE(isShown("LeaveLegion"));
+    tap(forceGuide::getName_HeroSelect_Hero(newcomer->hero_id()));
+    waitForText("Line-up saved");
+    auto saved = server.requests<cs_request_type::hegemony_team_update_ba>();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved.front().team_id, 1);
+    const auto firstEmpty = std::ranges::find(placed, uint64_t{0}) - placed.begin();
+    EXPECT_EQ(saved.front().ba.heros.at(firstEmpty), newcomer->hero_guid());
+    settle();
+
+    ASSERT_EQ(state().Teams().Item(1)->Heros().size(), 3u);
+    const uint64_t leaving = state().Teams().Item(1)->Heros().front()->Guid();
+    tap("Place_0#0/HeroInfoPanel");
+    waitFor("UI_HeroSelect");
+    settle();
+    tap("LeaveLegion");
+    waitUntil([this] { return server.requests<cs_request_type::hegemony_team_update_ba>().size() == 2; }, "the save");
+    saved = server.requests<cs_request_type::hegemony_team_update_ba>();
+    EXPECT_EQ(std::ranges::count(saved.back().ba.heros, leaving), 0);
+    EXPECT_EQ(std::ranges::count_if(saved.back().ba.heros, [](uint64_t guid) { return guid != 0; }), 2);
 }
 
 TEST_F(HegemonyJourney, ACaptiveIsSlappedForABuffAndTheOwnHeroesAreRansomedTogether) {

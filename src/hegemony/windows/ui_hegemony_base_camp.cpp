@@ -4,8 +4,10 @@
 #include "battle/formation/arrays/battle_arrays.h"
 #include "battle/formation/launch/embattle_info.h"
 #include "core/game_mgr.h"
+#include "engine/ui/canvas/image.h"
 #include "flow/game_flow.h"
 #include "hegemony/model/hegemony_state.h"
+#include "hegemony/windows/team_line_up.h"
 #include "heroes/collections/hero_roster.h"
 #include "player/cells/ui_item.h"
 #include "tables/rows.h"
@@ -22,6 +24,9 @@ namespace legions {
 namespace {
 
 using State = HegemonyTeam::State;
+
+/// The places that a team shows, filled or not.
+constexpr int kPlaces = 9;
 
 constexpr RefusalWords lineUpWords{"ui_failTips_hegemony_lineUp_", "ui_failTips_hegemony_refused"};
 constexpr RefusalWords cureWords{"ui_failTips_hegemony_cure_", "ui_failTips_hegemony_refused"};
@@ -65,28 +70,88 @@ void saveFromTheFormation(uint8_t teamId, const cs_ba& chosen) {
                    })));
 }
 
-/// One hero of a team, with the health it has left.
+/// How many places of a team the player's level opens.
+int openPlaces() {
+    return BattleArrays::current().heroCnt();
+}
+
+HeroPtr ownHero(uint64_t guid) {
+    return PlayerState::current().feature<HeroRoster>().heroStates().GetValueOrDefault(guid);
+}
+
+float share(int64_t part, int64_t whole) {
+    return whole > 0 ? std::clamp(static_cast<float>(part) / static_cast<float>(whole), 0.0f, 1.0f) : 0.0f;
+}
+
+/// One of the nine places of a team: a hero with the health and fury he has left, or an empty place with a plus where
+/// the player's level opens it. Tapped, it replaces or adds a hero.
 class UI_Hegemony_Team_Hero final : public Component {
 public:
     void describe(Fields& f) override {
-        f.field("HeroIcon", icon_);
-        f.field("HPText", hp_);
-        f.field("CaptiveStatePne", captive_);
+        f.field("EmptyPanel", empty_);
+        f.field("HeroInfoPanel", info_);
+        f.field("HeroIconLoader", icon_);
+        f.field("HPProgress", hp_);
+        f.field("FuryProgress", fury_);
+        f.field("Shadow", shadow_);
         f.field("RetreatStatePne", retreat_);
+        f.field("CaptiveStatePne", captive_);
+        f.field("PlusIcon", plus_);
+        f.method("OnClickHeroIcon", &UI_Hegemony_Team_Hero::OnClickHeroIcon);
+        f.method("OnClickEmpty", &UI_Hegemony_Team_Hero::OnClickEmpty);
     }
 
-    void Initialize(const HegemonyHeroPtr& hero) {
-        icon_->InitByHero(hero->Id());
-        const int64_t max = std::max<int64_t>(1, hero->HPMax());
-        hp_->setPlainText(std::to_string(hero->HPCurrent() * 100 / max) + "%");
-        captive_->setActive(hero->IsCaptive());
-        retreat_->setActive(hero->Dead() && !hero->IsCaptive());
+    void Initialize(HegemonyTeamPtr team, const HegemonyHeroPtr& hero, int index) {
+        team_ = std::move(team);
+        hero_ = hero;
+        index_ = index;
+        node().setName("Place_" + std::to_string(index));
+        empty_->setActive(false);
+        info_->setActive(true);
+        if (hero->Level() != 0) {
+            icon_->InitByHero(hero->Id(), hero->Level(), hero->Stage(), true);
+        } else {
+            icon_->InitByHero(hero->Id());
+        }
+        refresh();
     }
+
+    void InitEmpty(HegemonyTeamPtr team, int index) {
+        team_ = std::move(team);
+        hero_ = nullptr;
+        index_ = index;
+        node().setName("Place_" + std::to_string(index));
+        empty_->setActive(true);
+        info_->setActive(false);
+    }
+
+    /// The plus of an empty place, in the look in which the player manages the team.
+    void RefreshPlugIcon(bool mine) { plus_->setActive(mine && !hero_ && index_ < openPlaces()); }
 
 private:
+    void refresh() {
+        const HegemonyHero& hero = *hero_;
+        hp_->setFillAmount(share(hero.HPCurrent(), hero.HPMax()));
+        fury_->setFillAmount(share(hero.FuryCur(), HegemonyHero::FuryMax));
+        shadow_->setActive(hero.IsCaptive() || hero.Dead());
+        retreat_->setActive(hero.Dead() && !hero.IsCaptive());
+        captive_->setActive(hero.IsCaptive());
+    }
+
+    void OnClickHeroIcon() {
+        if (team_ && hero_) hegemonyLineUp::ReplaceHero(team_, ownHero(hero_->Guid()));
+    }
+
+    void OnClickEmpty() {
+        if (team_) hegemonyLineUp::AddHero(team_);
+    }
+
+    HegemonyTeamPtr team_;
+    HegemonyHeroPtr hero_;
+    int index_ = 0;
+    Ref<Node> empty_, info_, shadow_, retreat_, captive_, plus_;
     Ref<UIItem> icon_;
-    Ref<UIText> hp_;
-    Ref<Node> captive_, retreat_;
+    Ref<Image> hp_, fury_;
 };
 LEGIONS_COMPONENT(UI_Hegemony_Team_Hero);
 
@@ -120,10 +185,21 @@ public:
     }
 
 private:
+    /// The team's heroes in their order, then empty places up to nine.
     void refresh() {
         state_->setPlainText(stateText(*team_));
         power_->setPlainText(std::to_string(team_->Power()));
-        fillCells(*heroes_, *heroTemplate_, team_->Heros(), &UI_Hegemony_Team_Hero::Initialize);
+        clearCells(*heroes_, heroTemplate_->node());
+        const std::vector<HegemonyHeroPtr>& heroes = team_->Heros();
+        for (int place = 0; place < std::max<int>(kPlaces, static_cast<int>(heroes.size())); ++place) {
+            UI_Hegemony_Team_Hero& slot = addCell(*heroes_, *heroTemplate_);
+            if (place < static_cast<int>(heroes.size())) {
+                slot.Initialize(team_, heroes[place], place);
+            } else {
+                slot.InitEmpty(team_, place);
+            }
+            slot.RefreshPlugIcon(team_->Unlock());
+        }
     }
 
     void update() override {
@@ -144,14 +220,10 @@ private:
             .CustomEmbattleCallback = [teamId](const cs_ba& chosen) { saveFromTheFormation(teamId, chosen); },
             .TeamId = teamId,
             .type = EmbattleInfo::CustomEmbattle::Type::hegemony,
-            // A hero of another team's line-up stays where he is.
             .Filter =
-                [teamId](const HeroPtr&, const HeroPtr& candidate) {
-                    for (const cs_hegemony_ba& ba : hegemony().Bas()) {
-                        const bool elsewhere = ba.season_id == hegemony().CurrentSeasonId() && ba.team_id != teamId;
-                        if (elsewhere && std::ranges::count(ba.heros, candidate->hero_guid()) > 0) return false;
-                    }
-                    return true;
+                [teamId](const HeroPtr& replaced, const HeroPtr& candidate) {
+                    const HegemonyTeamPtr team = hegemony().Teams().GetValueOrDefault(teamId);
+                    return team && hegemonyLineUp::HeroFilter(*team, replaced, candidate);
                 },
         };
         std::make_shared<EmbattleInfo>(std::move(custom))->enter();
