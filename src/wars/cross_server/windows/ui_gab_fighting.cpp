@@ -420,6 +420,9 @@ private:
         RefreshCircle();
         replay_.show(kReplayFields + city_->CityId(), city_->Round());
         const std::vector<cs_gab_fight_data>& fights = city_->FightData();
+        // Kept apart once a round, for the replay walks them every frame.
+        results_.clear();
+        for (const cs_gab_fight_data& each : fights) results_.push_back(each.result);
         for (size_t i = 0; i < fights.size() && i < pairs_.size(); ++i) {
             const cs_battle_player_info& attacker = fights[i].battle_field.off_player;
             const cs_battle_player_info& defender = fights[i].battle_field.def_player;
@@ -451,8 +454,7 @@ private:
         remainBuffTimePanel_->setActive(ready);
         if (ready) return remainBuffTimeText_->setPlainText(city_->Timer().remainStr());
         if (city_->Status() != cs_gab_city_status::fight) return;
-        std::vector<cs_battle_result> results;
-        for (const cs_gab_fight_data& each : city_->FightData()) results.push_back(each.result);
+        const std::vector<cs_battle_result>& results = results_;
         replay_.advance(Time::delta(), results, [this](size_t fight, bool defender, const cs_battle_event& event) {
             if (fight >= pairs_.size()) return;
             UI_GABFighting_Pair& pair = *pairs_[fight];
@@ -477,6 +479,7 @@ private:
     std::shared_ptr<GlobalAllianceBattleField> field_;
     Player self_;
     FightReplay replay_;
+    std::vector<cs_battle_result> results_;
     std::vector<Ref<UI_GABFighting_Pair>> pairs_;
     Ref<UI_GABFighting_Pair> pairCell_;
     Ref<Node> pairsContainer_, cheerTipsPanel_, remainBuffTimePanel_, btnLookDetails_;

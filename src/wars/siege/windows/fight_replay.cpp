@@ -42,7 +42,8 @@ int32_t FightReplay::frame() const {
 
 bool FightReplay::ended(const std::vector<cs_battle_result>& fights) const {
     if (fights.empty()) return false;
-    const auto longest = std::ranges::max(fights, {}, &cs_battle_result::frame_count).frame_count;
+    uint16_t longest = 0;
+    for (const cs_battle_result& fight : fights) longest = std::max(longest, fight.frame_count);
     return position() >= static_cast<int32_t>(longest);
 }
 
