@@ -1,4 +1,5 @@
 #include "battle_fixture.h"
+#include "simulation/view/silent_dialogue.h"
 
 namespace legions {
 namespace {
@@ -106,7 +107,8 @@ TEST_F(SkillShow, ARecordLeftOpenDoesNotSpoilTheNextCast) {
 
 TEST_F(SkillShow, ASilentDialogueThatWaitsEndsOnlyAfterTheLogicFrame) {
     startWith("sys_beginCache() bl_takeDamage(1, 2, 5000) sys_endCache()",
-              "dlg_addAction('', 'wait', 1) dlg_addAction('', 'playOneCache') dlg_start('')");
+              "dlg_addAction('', 'vfx', 'spark', 1, nil, 2) dlg_addAction('', 'wait', 1) "
+              "dlg_addAction('', 'playOneCache') dlg_start('')");
     field->setFrameObserver([&] {
         EXPECT_TRUE(legion(2).dieDelaying());
         EXPECT_THAT(trace, IsEmpty());
@@ -115,6 +117,14 @@ TEST_F(SkillShow, ASilentDialogueThatWaitsEndsOnlyAfterTheLogicFrame) {
     frames(1);
     EXPECT_TRUE(legion(2).isDestroyed());
     EXPECT_FALSE(field->listeners().dlgMgr->isExec());
+}
+
+TEST(SilentDialogue, ReadsOnlyTheActionsThatStopItOrReachTheField) {
+    const SilentDialogue dialogue;
+    for (const char* used : {"wait", "wait_input", "play_CG", "playOneCache", "bl_try_cast_active_skill"})
+        EXPECT_TRUE(dialogue.usesAction(used)) << used;
+    for (const char* ignored : {"vfx", "camera_move", "", "Wait"})
+        EXPECT_FALSE(dialogue.usesAction(ignored)) << ignored;
 }
 
 TEST_F(SkillShow, EffectsReachTheChosenClustersThatAreStillThere) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "simulation/simulation_fwd.h"
 #include "simulation/view/legion_listeners.h"
@@ -149,7 +150,10 @@ struct DlgAction {
     std::vector<std::optional<std::string>> param;
 
     /// Whether the dialogue waits for it.
-    bool takesTime() const { return action == "wait" || action == "wait_input" || action == "play_CG"; }
+    bool takesTime() const { return takesTime(action); }
+    static bool takesTime(std::string_view action) {
+        return action == "wait" || action == "wait_input" || action == "play_CG";
+    }
 };
 
 /// The engine of dialogues and skill shows. Its silent form is SilentDialogue.
@@ -163,6 +167,9 @@ public:
     /// The times are decimal texts; an empty one asks for the default.
     virtual void createDialog(const std::string& name, const std::string& endWait,
                               const std::string& endCamRecoverTime) = 0;
+    /// Whether the form does anything with an action of that name; the parameters of one that it ignores are never
+    /// read, which spares their conversion from the script's texts.
+    virtual bool usesAction(const std::string& /*action*/) const { return true; }
     virtual void addDialogAction(const std::string& name, DlgAction action) = 0;
     virtual void startDialog(const std::string& name) = 0;
     virtual void dlg_exec_action(DlgAction action) = 0;

@@ -9,6 +9,17 @@
 
 namespace legions {
 
+namespace {
+
+constexpr const char* playOneCache = "playOneCache";
+constexpr const char* tryCastActiveSkill = "bl_try_cast_active_skill";
+
+}  // namespace
+
+bool SilentDialogue::usesAction(const std::string& action) const {
+    return action == playOneCache || action == tryCastActiveSkill || DlgAction::takesTime(action);
+}
+
 void SilentDialogue::addDialogAction(const std::string&, DlgAction action) {
     actions_.push_back(std::move(action));
 }
@@ -35,8 +46,8 @@ void SilentDialogue::run(bool stopAtWait) {
 }
 
 void SilentDialogue::dlg_exec_action(DlgAction action) {
-    if (action.action == "playOneCache") bf_->playOneCache();
-    if (action.action == "bl_try_cast_active_skill") tryCast(action);
+    if (action.action == playOneCache) bf_->playOneCache();
+    if (action.action == tryCastActiveSkill) tryCast(action);
 }
 
 void SilentDialogue::tryCast(const DlgAction& action) {

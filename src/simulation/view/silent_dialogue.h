@@ -12,6 +12,8 @@ public:
 
     bool isExec() const override { return isExec_; }
     void createDialog(const std::string&, const std::string&, const std::string&) override {}
+    /// Only the actions that take time, where a dialogue stops, and those that reach back into the field.
+    bool usesAction(const std::string& action) const override;
     void addDialogAction(const std::string& name, DlgAction action) override;
     void startDialog(const std::string& name) override;
     void dlg_exec_action(DlgAction action) override;

@@ -13,8 +13,10 @@ using Text = const std::string&;
 constexpr int lastPredefinedText = 99;
 constexpr int dialogueParameterCount = 11;
 
-DlgAction readAction(ScriptStackOp& in) {
+/// None for an action that the dialogue ignores, whose parameters are left unread.
+std::optional<DlgAction> readAction(ScriptStackOp& in, const IBattleDialogue& dialogue) {
     DlgAction step{in.get_string().value_or(""), {}};
+    if (!dialogue.usesAction(step.action)) return std::nullopt;
     step.param.reserve(dialogueParameterCount);
     for (int i = 0; i < dialogueParameterCount; ++i) step.param.push_back(in.get_string());
     return step;
@@ -88,10 +90,13 @@ void registerDialogue(const HostBinder& api, BattleListeners& to) {
     });
     api.add("dlg_create",
             [&](Text name, Text endWait, Text recoverTime) { to.dlgMgr->createDialog(name, endWait, recoverTime); });
-    api.add("dlg_addAction",
-            [&](Text name, ScriptStackOp& rest) { to.dlgMgr->addDialogAction(name, readAction(rest)); });
+    api.add("dlg_addAction", [&](Text name, ScriptStackOp& rest) {
+        if (auto action = readAction(rest, *to.dlgMgr)) to.dlgMgr->addDialogAction(name, std::move(*action));
+    });
     api.add("dlg_start", [&](Text name) { to.dlgMgr->startDialog(name); });
-    api.add("dlg_exec_action", [&](ScriptStackOp& all) { to.dlgMgr->dlg_exec_action(readAction(all)); });
+    api.add("dlg_exec_action", [&](ScriptStackOp& all) {
+        if (auto action = readAction(all, *to.dlgMgr)) to.dlgMgr->dlg_exec_action(std::move(*action));
+    });
     api.add("guide_start", [&](int id) { to.guide->analyzeEvent(id); });
 }
 
