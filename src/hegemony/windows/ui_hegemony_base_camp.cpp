@@ -10,6 +10,7 @@
 #include "hegemony/windows/team_line_up.h"
 #include "heroes/collections/hero_roster.h"
 #include "player/cells/ui_item.h"
+#include "player/widgets/ui_power_show.h"
 #include "tables/rows.h"
 #include "tables/texts/localization.h"
 #include "ui/dialogs/dlg_type_with_ignore.h"
@@ -161,8 +162,12 @@ public:
     void describe(Fields& f) override {
         f.field("TeamIndexText", index_);
         f.field("StateText", state_);
-        f.field("TimerText", timer_);
-        f.field("PowerText", power_);
+        f.field("StationDesc", stationDesc_);
+        f.field("StationTimerPne", stationTimerPanel_);
+        f.field("StationTimerText", stationTimer_);
+        f.field("CureRemainTimePanel", curePanel_);
+        f.field("CureRemTimeText", cureTimer_);
+        f.field("PowerShow", power_);
         f.field("HerosContainer", heroes_);
         f.field("HeroCell", heroTemplate_);
         f.field("OperatePanel", operate_);
@@ -187,8 +192,14 @@ public:
 private:
     /// The team's heroes in their order, then empty places up to nine.
     void refresh() {
+        const State state = team_->CurrentState();
+        const bool holds = state == State::stationed || state == State::occupy;
+        curePanel_->setActive(state == State::cure);
+        stationDesc_->node().setActive(holds);
+        if (holds) stationDesc_->setText("ui_hegemony_teamState_desc_" + std::string(enumName(state)));
         state_->setPlainText(stateText(*team_));
-        power_->setPlainText(std::to_string(team_->Power()));
+        stationTimerPanel_->setActive(state == State::stationed);
+        power_->Initialize(team_->Power(), UI_PowerShow::DescType::Power);
         clearCells(*heroes_, heroTemplate_->node());
         const std::vector<HegemonyHeroPtr>& heroes = team_->Heros();
         for (int place = 0; place < std::max<int>(kPlaces, static_cast<int>(heroes.size())); ++place) {
@@ -202,12 +213,14 @@ private:
         }
     }
 
+    /// The cure's time while one is under way, else the garrison's.
     void update() override {
         if (!team_ || !GameMgr::findPlayerState()) return;
-        const State state = team_->CurrentState();
-        const std::optional<ServerTimer>& running = state == State::cure ? team_->CureTimer() : team_->Timer();
-        const bool timed = running && (state == State::cure || state == State::stationed || state == State::occupy);
-        timer_->setPlainText(timed ? running->remainStr() : std::string());
+        if (cureTimer_->node().activeInTree()) {
+            if (team_->CureTimer()) cureTimer_->setPlainText(team_->CureTimer()->remainStr());
+        } else if (stationTimer_->node().activeInTree() && team_->Timer()) {
+            stationTimer_->setPlainText(team_->Timer()->remainStr());
+        }
     }
 
     void OnButtonEmbattle() {
@@ -268,8 +281,9 @@ private:
     }
 
     HegemonyTeamPtr team_;
-    Ref<UIText> index_, state_, timer_, power_, lockTips_;
-    Ref<Node> heroes_, operate_, lock_;
+    Ref<UIText> index_, state_, stationDesc_, stationTimer_, cureTimer_, lockTips_;
+    Ref<UI_PowerShow> power_;
+    Ref<Node> heroes_, operate_, lock_, stationTimerPanel_, curePanel_;
     Ref<UI_Hegemony_Team_Hero> heroTemplate_;
 };
 LEGIONS_COMPONENT(UI_Hegemony_BaseCamp_Team);
