@@ -16,7 +16,7 @@ LEGIONS_COMPONENT(UI_Hegemony_Map);
 LEGIONS_COMPONENT(UI_Hegemony_TinyMap);
 
 void UI_Hegemony_Map_DragHandler::describe(Fields& f) {
-    f.field("PairMap", pair_);
+    f.optional("PairMap", pair_);
     f.field("factor", factor_);
     f.field("speed", speed_);
 }
@@ -112,7 +112,7 @@ void UI_Hegemony_Map_DragHandler::lateUpdate() {
 
 void UI_Hegemony_Map_DragHandler_Tiny::describe(Fields& f) {
     UI_Hegemony_Map_DragHandler::describe(f);
-    f.field("BigMapRect", bigMapRect_);
+    f.optional("BigMapRect", bigMapRect_);
 }
 
 void UI_Hegemony_Map_DragHandler_Tiny::onStart() {
