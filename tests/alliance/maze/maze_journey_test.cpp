@@ -99,6 +99,26 @@ TEST_F(MazeJourney, CellsShareTheGlowsWhichGoOutWithTheirLastHolder) {
         << "centred on its cell";
 }
 
+/// The glows are filmed far from the window, in the world; the battle's scene must not take them from the window that
+/// waits for the player's return.
+TEST_F(MazeJourney, TheGlowsOutliveAFormationLeftForTheMaze) {
+    logInHavingSeenTheGuide();
+    openTheMazeFromTheActivities();
+    tap("cell_1");
+    waitFor("UI_Alliance_Maze_Battle");
+    tap("startBtn");
+    formationSteps::waitForFormation(*this);
+    pressBack();
+    tapText("Yes");
+    waitFor("UI_Alliance_Maze");
+    settle();
+    ASSERT_TRUE(Node::findAnywhere<UI_Alliance_Maze_Effect_Mgr>());
+    EXPECT_TRUE(isShown("cell_1_glow"));
+    drag("m_Scroll", {0, 400});
+    settle();
+    EXPECT_NE(UiRect::of(waitFor("m_bg")).anchoredPosition().y, 0) << "the board has scrolled";
+}
+
 TEST_F(MazeJourney, TheTimeBarNamesItsTiersWithTheFastestAtTheRightAndTheClearNamesTheMvp) {
     logInHavingSeenTheGuide();
     openTheMazeFromTheActivities();

@@ -51,7 +51,8 @@ void UI_Alliance_Maze_Effect_Mgr::describe(Fields& f) {
 
 void UI_Alliance_Maze_Effect_Mgr::onCreate() {
     state_ = mazeOf(PlayerState::current());
-    node().setParent(nullptr);
+    // Filmed in the world, yet the window's: the window outlives the scenes of its battles, and so must they.
+    node().keepAcrossScenes();
     node().setPosition({kFarAway, kFarAway, kFarAway});
     int index = 0;
     for (Node* child : node().children()) {
