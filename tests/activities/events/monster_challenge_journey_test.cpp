@@ -67,6 +67,8 @@ TEST_F(MonsterChallengeJourney, TheModelTurnsUnderADragAndGoWalksToTheHuntmaster
     EXPECT_FALSE(isShown("UI_Activity"));
     ASSERT_TRUE(Room::inst());
     EXPECT_TRUE(Room::inst()->isNpcExist(50)) << "the huntmaster stands in town";
+    waitFor("OperateBtnDesc");
+    EXPECT_EQ(textOf("OperateBtnDesc"), "Monster Hunt") << "the huntmaster offers the hunt by its name";
 }
 
 TEST_F(MonsterChallengeJourney, ABattleOfTheSelectionIsPaidForFoughtAndPaysItsWin) {
