@@ -94,6 +94,14 @@ TEST_F(SiegeWindowsJourney, ThePresidentOutbidsTheRivalAndGathersHisAllianceWhen
     EXPECT_GT(city(kWestguard).PrepareMembers().size(), 3u) << "the bots of his alliance follow";
 }
 
+TEST_F(SiegeWindowsJourney, TheTimeLeftIsNamedWhileTheBidsAreRefused) {
+    logIn();
+    server.refuseNext(cs_request_type::alliance_battle_bid_l, cs_error::COMMON_TIPS_unknown_error);
+    declareWarOnWestguard();
+    EXPECT_EQ(textOf("TimeCutDownText"), "Bidding closes in");
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+}
+
 TEST_F(SiegeWindowsJourney, TheAmountIsCheckedBeforeItIsSentAndARefusedBidIsTold) {
     logIn();
     declareWarOnWestguard();
