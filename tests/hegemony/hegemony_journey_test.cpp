@@ -196,6 +196,20 @@ TEST_F(HegemonyJourney, ATeamsBriefOnTheMapLeadsIntoItsCityAndInTheCityNowhere) 
     EXPECT_EQ(server.requests<cs_request_type::hegemony_city_enter>().size(), 1u);
 }
 
+TEST_F(HegemonyJourney, ATeamWithoutHeroesHasNoBriefUntilAHeroJoinsIt) {
+    joinWei(server);
+    server.player().state.hegemony_bas.clear();
+    localserver::teamOf(server.player(), 1).brief = {};
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    EXPECT_FALSE(isShown("TeamBG"));
+    state().Teams().Item(1)->UpdateBA({cs_ba_type::offensive, firstTwoHeroes(server)}, {});
+    settle();
+    EXPECT_TRUE(isShown("TeamBG"));
+    EXPECT_TRUE(isShown("TeamBrief_1"));
+    waitForText("In camp");
+}
+
 TEST_F(HegemonyJourney, ARefusedOrLostCityEnterLowersTheCoverAndTellsWhy) {
     joinWei(server);
     logIn();
