@@ -6,9 +6,12 @@
 
 namespace legions {
 
-std::vector<Ref<UIItem>> showRewards(Node& list, UIItem& cell, uint32_t rewardId) {
+std::vector<Ref<UIItem>> showRewards(Node& list, UIItem& cell, uint32_t rewardId, bool showCounts) {
     return fillCells(list, cell, RwdUtil::ToListingRwd(RwdUtil::RwdId2CSRwds(rewardId), true, true),
-                     [](UIItem& item, const ListingRwd& reward) { item.InitByReward(reward); });
+                     [showCounts](UIItem& item, const ListingRwd& reward) {
+                         if (!showCounts) item.Setting().HideCount = true;
+                         item.InitByReward(reward);
+                     });
 }
 
 }  // namespace legions

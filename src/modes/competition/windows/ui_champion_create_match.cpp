@@ -4,8 +4,8 @@
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
 #include "modes/competition/player_competition.h"
-#include "modes/competition/windows/champion_cells.h"
 #include "modes/competition/windows/champion_open_data.h"
+#include "player/cells/reward_cells.h"
 #include "player/cells/ui_item.h"
 #include "player/rewards/rwd_util.h"
 #include "player/rewards/windows/reward_popups.h"
@@ -43,7 +43,7 @@ public:
         rankTitle_->setPlainText(bracket.start_rank == bracket.end_rank
                                      ? rankingText(bracket.start_rank)
                                      : rankingText(bracket.start_rank) + "~" + rankingText(bracket.end_rank));
-        fillRewardItems(*items_, *item_, bracket.reward_id);
+        showRewards(*items_, *item_, bracket.reward_id);
     }
 
 private:

@@ -17,9 +17,9 @@
 #include "modes/competition/competition_launch.h"
 #include "modes/competition/competition_rules.h"
 #include "modes/competition/player_competition.h"
-#include "modes/competition/windows/champion_cells.h"
 #include "modes/competition/windows/champion_open_data.h"
 #include "modes/ranks/windows/rank_open_data.h"
+#include "player/cells/reward_cells.h"
 #include "player/cells/ui_item.h"
 #include "player/energy/energy_state.h"
 #include "player/rewards/loots.h"
@@ -282,7 +282,7 @@ private:
         showTimeTitle();
         RefreshTopButtons();
         InitLeftUI();
-        fillRewardItems(*battleRewards_, *battleRewardItem_, templateRow().show_rewars_id, false);
+        showRewards(*battleRewards_, *battleRewardItem_, templateRow().show_rewars_id, false);
         RefreshBattleBtn();
         refreshCentre();
         init = true;
@@ -386,7 +386,7 @@ private:
         UpdateBrief();
         RefreshParticipants();
         RefreshRankReward();
-        fillRewardItems(*taskRewards_, *taskRewardItem_, templateRow().achievement_reward);
+        showRewards(*taskRewards_, *taskRewardItem_, templateRow().achievement_reward);
         RefreshAchievement();
     }
 

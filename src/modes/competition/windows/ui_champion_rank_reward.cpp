@@ -1,8 +1,8 @@
 // The brackets of a tournament's template with their rewards, the one that the player's rank falls in marked.
 #include "core/text/string_util.h"
 #include "modes/competition/competition_rules.h"
-#include "modes/competition/windows/champion_cells.h"
 #include "modes/competition/windows/champion_open_data.h"
+#include "player/cells/reward_cells.h"
 #include "player/cells/ui_item.h"
 #include "tables/rows.h"
 #include "ui/text/ui_text.h"
@@ -23,7 +23,7 @@ public:
     void show(const g_competition_rank& bracket, uint32_t curRank) {
         _id = bracket.id;
         _curRank = curRank;
-        fillRewardItems(*items_, *item_, bracket.reward_id);
+        showRewards(*items_, *item_, bracket.reward_id);
         if (bracket.start_rank == bracket.end_rank) {
             rankText_->format("ui_com_rang_award_number", bracket.start_rank);
         } else {

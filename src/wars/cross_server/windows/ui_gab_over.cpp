@@ -2,10 +2,6 @@
 
 #include "base/containers/sort.h"
 #include "core/text/string_util.h"
-#include "engine/ui/layout/ui_rect.h"
-#include "player/widgets/ui_player_icon.h"
-#include "player/widgets/ui_power_show.h"
-#include "resources/loaders/resource_loader.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 #include "ui/text/ui_text.h"
@@ -13,6 +9,7 @@
 #include "ui/windows/ui_window_mgr.h"
 #include "wars/cross_server/global_alliance_battle.h"
 #include "wars/cross_server/windows/gab_open_data.h"
+#include "wars/windows/war_over_parts.h"
 
 namespace legions {
 namespace {
@@ -21,7 +18,6 @@ using Player = GlobalAllianceBattleCity::Player;
 using PlayerList = GlobalAllianceBattleCity::PlayerList;
 
 constexpr uint8_t kMostWins = 3;
-constexpr float kBuffBarWidth = 182.0f;
 
 GlobalAllianceBattle& battle() {
     return PlayerState::current().feature<GlobalAllianceBattle>();
@@ -38,16 +34,7 @@ public:
         f.field("Win", win_);
         f.field("Lose", lose_);
         f.field("Draw", draw_);
-        f.field("Red", red_);
-        f.field("Blue", blue_);
-        f.field("CityName", cityName_);
-        f.field("DefName", defName_);
-        f.field("DefRemainder", defRemainder_);
-        f.field("DefCombatants", defCombatants_);
-        f.field("OffName", offName_);
-        f.field("OffRemainder", offRemainder_);
-        f.field("OffCombatants", offCombatants_);
-        f.field("CityIcon", cityIcon_);
+        sides_.describe(f);
         f.method("OnOpen", &UI_GAB_Over::OnOpen);
         f.method("OnConfrimClick", &UI_GAB_Over::OnConfrimClick);
         f.method("OpenMoreInfoMation", &UI_GAB_Over::OpenMoreInfoMation);
@@ -66,20 +53,14 @@ private:
         win_->setActive(belong == GlobalAllianceBattleCity::CityBelongEnum::OurAlliance);
         lose_->setActive(belong == GlobalAllianceBattleCity::CityBelongEnum::EnemyAlliance);
         const g_global_alliance_battle_city* row = city_->TInfo();
-        if (row) cityIcon_->SetPath("UI/City/" + row->icon);
-        if (const GlobalAllianceBrief* theirs = field_->EnemyAlliance()) offName_->setPlainText(theirs->Name());
-        if (const GlobalAllianceBrief* ours = field_->OurAlliance()) defName_->setPlainText(ours->Name());
+        const GlobalAllianceBrief* ours = field_->OurAlliance();
+        const GlobalAllianceBrief* theirs = field_->EnemyAlliance();
         // Counted over the whole field, not the ended city alone.
+        const PlayerList ourPlayers = field_->OurPlayers();
         const PlayerList enemies = field_->EnemyPlayers();
-        const PlayerList ours = field_->OurPlayers();
-        offRemainder_->setPlainText(std::to_string(GetRemainPeopleNum(enemies)));
-        offCombatants_->setPlainText(std::to_string(enemies.size()));
-        defRemainder_->setPlainText(std::to_string(GetRemainPeopleNum(ours)));
-        defCombatants_->setPlainText(std::to_string(ours.size()));
-        red_->setActive(false);
-        blue_->setActive(true);
-        cityName_->setPlainText(
-            StringUtil::ToLocal("UI_AllianceWarOver_zhanling", row ? StringUtil::ToLocal(row->name) : std::string()));
+        sides_.show(row ? row->icon : std::string(), row ? StringUtil::ToLocal(row->name) : std::string(),
+                    {ours ? ours->Name() : std::string(), GetRemainPeopleNum(ourPlayers), ourPlayers.size()},
+                    {theirs ? theirs->Name() : std::string(), GetRemainPeopleNum(enemies), enemies.size()}, true);
     }
 
     void OnConfrimClick() { UIWindowMgr::close(); }
@@ -90,56 +71,37 @@ private:
 
     GlobalAllianceBattleCity* city_ = nullptr;
     std::shared_ptr<GlobalAllianceBattleField> field_;
-    Ref<Node> win_, lose_, draw_, red_, blue_;
-    Ref<UIText> cityName_, defName_, defRemainder_, defCombatants_, offName_, offRemainder_, offCombatants_;
-    Ref<ResourceLoader> cityIcon_;
+    Ref<Node> win_, lose_, draw_;
+    WarOverSides sides_;
 };
 LEGIONS_COMPONENT(UI_GAB_Over);
 
 class UI_GAB_BattleInfo_Cell final : public Component {
 public:
-    void describe(Fields& f) override {
-        f.field("m_Progress", progress_);
-        f.field("m_Icon", icon_);
-        f.field("m_Power", power_);
-        f.field("m_InspireNum", inspireNum_);
-        f.field("m_WinNum", winNum_);
-        f.field("m_PlayerName", playerName_);
-        f.field("m_Defence", defence_);
-        f.field("m_Attack", attack_);
-        f.field("m_PlayerState", playerState_);
-        f.field("m_Circle", circle_);
-    }
+    void describe(Fields& f) override { card_.describe(f); }
 
     void Inital(const Player& player, bool isDef) {
-        player->Id() == PlayerState::current().playerId() ? icon_->initializeSelf()
-                                                          : icon_->Initialize(player->playerInfo().raw());
-        playerName_->setPlainText(player->playerInfo().name());
-        power_->Initialize(player->playerInfo().power(), UI_PowerShow::DescType::Power);
-        const auto most = TableUtil::GetGlobalVarInt(E_g_global_var::alliance_battle_max_bufftimes);
-        progress_->setWidth(most > 0 ? std::min(1.0f, float(player->Buff()) / float(most)) * kBuffBarWidth : 0);
-        inspireNum_->setPlainText(StringUtil::ToLocal("ui_allianceWar_battleInfo_inspire", player->Buff()));
-        winNum_->setPlainText(StringUtil::ToLocal("ui_allianceWar_battleInfo_win", player->WinTimes()));
-        showState(*player);
-        defence_->setActive(isDef);
-        attack_->setActive(!isDef);
+        card_.show({.self = player->Id() == PlayerState::current().playerId(),
+                    .id = player->playerInfo().raw(),
+                    .name = player->playerInfo().name(),
+                    .power = static_cast<int64_t>(player->playerInfo().power()),
+                    .cheers = player->Buff(),
+                    .mostCheers = static_cast<uint32_t>(std::max<int64_t>(
+                        0, TableUtil::GetGlobalVarInt(E_g_global_var::alliance_battle_max_bufftimes))),
+                    .wins = player->WinTimes(),
+                    .state = stateOf(*player),
+                    .isDef = isDef});
     }
 
 private:
-    /// A cell is always given its own player's state, never the one it showed before.
-    void showState(const GlobalAllianceBattlePlayer& player) {
-        circle_->setActive(true);
-        if (player.WinTimes() == kMostWins) return playerState_->setText("ui_alliancewar_fightInfo_win_three");
-        if (player.CurrentHp() == 0) return playerState_->setText("ui_alliancewar_fightInfo_failed");
-        if (player.CurrentHp() == player.MaxHp() && player.WinTimes() == 0) return circle_->setActive(false);
-        playerState_->setText("ui_alliancewar_fightInfo_fighting");
+    static std::optional<std::string> stateOf(const GlobalAllianceBattlePlayer& player) {
+        if (player.WinTimes() == kMostWins) return "ui_alliancewar_fightInfo_win_three";
+        if (player.CurrentHp() == 0) return "ui_alliancewar_fightInfo_failed";
+        if (player.CurrentHp() == player.MaxHp() && player.WinTimes() == 0) return std::nullopt;
+        return "ui_alliancewar_fightInfo_fighting";
     }
 
-    Ref<UiRect> progress_;
-    Ref<UI_PlayerIcon> icon_;
-    Ref<UI_PowerShow> power_;
-    Ref<UIText> inspireNum_, winNum_, playerName_, playerState_;
-    Ref<Node> defence_, attack_, circle_;
+    WarFighterCard card_;
 };
 LEGIONS_COMPONENT(UI_GAB_BattleInfo_Cell);
 

@@ -4,16 +4,13 @@
 #include "alliance/state/alliance_home.h"
 #include "base/containers/sort.h"
 #include "core/text/string_util.h"
-#include "engine/ui/layout/ui_rect.h"
-#include "player/widgets/ui_player_icon.h"
-#include "player/widgets/ui_power_show.h"
-#include "resources/loaders/resource_loader.h"
 #include "tables/rows.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
 #include "ui/windows/ui_window_mgr.h"
 #include "wars/siege/alliance_battle_state.h"
 #include "wars/siege/windows/siege_open_data.h"
+#include "wars/windows/war_over_parts.h"
 
 namespace legions {
 namespace {
@@ -21,8 +18,6 @@ namespace {
 using Member = std::shared_ptr<AllianceBattleMember>;
 
 constexpr uint8_t kMostWins = 3;
-/// The width of the cheers' bar when a member has had all he may.
-constexpr float kCheerBarWidth = 182.0f;
 
 uint32_t ownAllianceId() {
     const std::shared_ptr<AllianceState> alliance = allianceOf(PlayerState::current());
@@ -52,16 +47,7 @@ public:
         f.field("GongXi", gongXi_);
         f.field("Win", win_);
         f.field("Lose", lose_);
-        f.field("Red", red_);
-        f.field("Blue", blue_);
-        f.field("CityName", cityName_);
-        f.field("DefName", defName_);
-        f.field("DefRemainder", defRemainder_);
-        f.field("DefCombatants", defCombatants_);
-        f.field("OffName", offName_);
-        f.field("OffRemainder", offRemainder_);
-        f.field("OffCombatants", offCombatants_);
-        f.field("CityIcon", cityIcon_);
+        sides_.describe(f);
         f.method("OnOpen", &UI_DeclareWarOver::OnOpen);
         f.method("OnConfrimClick", &UI_DeclareWarOver::OnConfrimClick);
         f.method("OpenMoreInfoMation", &UI_DeclareWarOver::OpenMoreInfoMation);
@@ -81,22 +67,16 @@ private:
         const bool weDefended = defence.id == ownAllianceId() && defence.id != 0;
         win_->setActive(defenceWon == weDefended);
         lose_->setActive(defenceWon != weDefended);
-        cityIcon_->SetPath("UI/City/" + city_->Stat().icon);
-        offName_->setPlainText(city_->AllianceName(offence));
-        offRemainder_->setPlainText(std::to_string(GetRemainPeopleNum(bf.OffMembers())));
-        offCombatants_->setPlainText(std::to_string(bf.OffMembers().size()));
-        defName_->setPlainText(city_->AllianceName(defence));
-        defRemainder_->setPlainText(std::to_string(GetRemainPeopleNum(bf.DefMembers())));
-        defCombatants_->setPlainText(std::to_string(bf.DefMembers().size()));
-        red_->setActive(!weDefended);
-        blue_->setActive(weDefended);
+        const std::string cityName = StringUtil::ToLocal(city_->Stat().name);
+        sides_.show(city_->Stat().icon, cityName,
+                    {city_->AllianceName(defence), GetRemainPeopleNum(bf.DefMembers()), bf.DefMembers().size()},
+                    {city_->AllianceName(offence), GetRemainPeopleNum(bf.OffMembers()), bf.OffMembers().size()},
+                    weDefended);
         const std::string winner =
             fmt::format("<color={}>{} {}</color>", defenceWon ? "#0065CDFF" : "#FE0000FF",
                         city_->AllianceName(defenceWon ? defence : offence),
                         StringUtil::ToLocal(defenceWon ? "UI_AllianceWarOver_Fangshou" : "UI_AllianceWarOver_jingong"));
-        const std::string cityName = StringUtil::ToLocal(city_->Stat().name);
         gongXi_->setMarkup(StringUtil::ToLocal("UI_AllianceWarOver_Gongxi", winner, cityName));
-        cityName_->setPlainText(StringUtil::ToLocal("UI_AllianceWarOver_zhanling", cityName));
     }
 
     void OnConfrimClick() { UIWindowMgr::close(); }
@@ -106,9 +86,9 @@ private:
     }
 
     AllianceBattleCity* city_ = nullptr;
-    Ref<UIText> gongXi_, cityName_, defName_, defRemainder_, defCombatants_, offName_, offRemainder_, offCombatants_;
-    Ref<Node> win_, lose_, red_, blue_;
-    Ref<ResourceLoader> cityIcon_;
+    Ref<UIText> gongXi_;
+    Ref<Node> win_, lose_;
+    WarOverSides sides_;
 };
 LEGIONS_COMPONENT(UI_DeclareWarOver);
 
@@ -122,48 +102,29 @@ bool notFoughtYet(AllianceBattleMember& member) {
 
 class AllianceWar_BattleInfo_Cell final : public Component {
 public:
-    void describe(Fields& f) override {
-        f.field("m_Progress", progress_);
-        f.field("m_Icon", icon_);
-        f.field("m_Power", power_);
-        f.field("m_InspireNum", inspireNum_);
-        f.field("m_WinNum", winNum_);
-        f.field("m_PlayerName", playerName_);
-        f.field("m_PlayerState", playerState_);
-        f.field("m_Defence", defence_);
-        f.field("m_Attack", attack_);
-        f.field("m_Circle", circle_);
-    }
+    void describe(Fields& f) override { card_.describe(f); }
 
     void Inital(const Member& member, bool isDef) {
-        member->PlayerId().id == PlayerState::current().playerId() ? icon_->initializeSelf()
-                                                                   : icon_->Initialize(member->PlayerId());
-        playerName_->setPlainText(member->Name());
-        power_->Initialize(member->Power(), UI_PowerShow::DescType::Power);
-        const uint8_t most = AllianceBattleMember::BuffedTimesMax();
-        progress_->setWidth(most ? static_cast<float>(member->BuffedTimes()) / most * kCheerBarWidth : 0);
-        inspireNum_->setPlainText(StringUtil::ToLocal("ui_allianceWar_battleInfo_inspire", member->BuffedTimes()));
-        winNum_->setPlainText(StringUtil::ToLocal("ui_allianceWar_battleInfo_win", member->WinTimes()));
-        showState(*member);
-        defence_->setActive(isDef);
-        attack_->setActive(!isDef);
+        card_.show({.self = member->PlayerId().id == PlayerState::current().playerId(),
+                    .id = member->PlayerId(),
+                    .name = member->Name(),
+                    .power = member->Power(),
+                    .cheers = member->BuffedTimes(),
+                    .mostCheers = AllianceBattleMember::BuffedTimesMax(),
+                    .wins = member->WinTimes(),
+                    .state = stateOf(*member),
+                    .isDef = isDef});
     }
 
 private:
-    /// A cell that is used again for another member is given his state, never the last one's.
-    void showState(AllianceBattleMember& member) {
-        circle_->setActive(true);
-        if (member.WinTimes() == kMostWins) return playerState_->setText("ui_alliancewar_fightInfo_win_three");
-        if (isFighting(member)) return playerState_->setText("ui_alliancewar_fightInfo_fighting");
-        if (notFoughtYet(member)) return circle_->setActive(false);
-        playerState_->setText("ui_alliancewar_fightInfo_failed");
+    static std::optional<std::string> stateOf(AllianceBattleMember& member) {
+        if (member.WinTimes() == kMostWins) return "ui_alliancewar_fightInfo_win_three";
+        if (isFighting(member)) return "ui_alliancewar_fightInfo_fighting";
+        if (notFoughtYet(member)) return std::nullopt;
+        return "ui_alliancewar_fightInfo_failed";
     }
 
-    Ref<UiRect> progress_;
-    Ref<UI_PlayerIcon> icon_;
-    Ref<UI_PowerShow> power_;
-    Ref<UIText> inspireNum_, winNum_, playerName_, playerState_;
-    Ref<Node> defence_, attack_, circle_;
+    WarFighterCard card_;
 };
 LEGIONS_COMPONENT(AllianceWar_BattleInfo_Cell);
 
