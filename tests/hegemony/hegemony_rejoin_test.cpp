@@ -46,7 +46,7 @@ TEST_F(HegemonyRejoin, AMemberOfASideWipedOutHearsOfItAndGoesOverToAnotherSide) 
         &listening, [&](const SystemMsgPtr& message) { said.push_back(message->Content()); });
     wipeOutWei();
     EXPECT_FALSE(isShown("UI_Hegemony_Main")) << "the fallen side's map closes";
-    const uint32_t wuMembers = war().factions[kWu].player_cnt;
+    const uint32_t wuMembers = war().factions[kWu].player_cnt, wuPower = war().factions[kWu].power;
     EXPECT_EQ(said,
               std::vector<std::string>{"Wei has been wiped out by Shu! Its members may go over to another side."});
 
@@ -76,6 +76,7 @@ TEST_F(HegemonyRejoin, AMemberOfASideWipedOutHearsOfItAndGoesOverToAnotherSide) 
     EXPECT_EQ(state().JoinFactionId(), kWu);
     EXPECT_EQ(state().PreviousFactionId(), kWei);
     EXPECT_EQ(war().factions[kWu].player_cnt, wuMembers + 1);
+    EXPECT_EQ(war().factions[kWu].power, wuPower + server.player().state.player_info.power);
     EXPECT_EQ(state().Factions().Item(kWu)->PlayerCnt(), wuMembers + 1) << "the map's count of Wu's members";
 }
 

@@ -137,6 +137,7 @@ void join(Player& player, const cs_uint8& faction) {
             .current_season_id = war.season};
     player.push<Push::hegemony_info_update>(info);
     ++side->second.player_cnt;
+    side->second.power += player.state.player_info.power;
     for (const uint32_t id : war.present) {
         if (Player* present = world.findPlayerById(id)) present->push<Push::hegemony_faction_update>(side->second);
     }
