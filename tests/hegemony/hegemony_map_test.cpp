@@ -1,6 +1,7 @@
 // The war's map as a member of a side finds it: dragged about within its edges, the overview following, its cities in
 // their owners' colours and one tap from their windows.
 
+#include "engine/input/input.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "hegemony/hegemony_steps.h"
@@ -97,6 +98,19 @@ TEST_F(HegemonyMap, ACityOutOfViewIsReachedByDraggingTheMapAndATapLeadsIntoIt) {
     waitFor("UI_Hegemony_Block");
     ASSERT_EQ(server.requests<cs_request_type::hegemony_city_enter>().size(), 1u);
     EXPECT_EQ(server.requests<cs_request_type::hegemony_city_enter>().front().value, kJianye);
+}
+
+TEST_F(HegemonyMap, ACityLightsUpUnderTheFingerAndDimsWhenLetGo) {
+    openTheMap();
+    const UiRect& name = UiRect::of(*find("=Xuchang"));
+    const Vec2 point = name.localToScreen(name.rect().center());
+    Input::feedPress(point);
+    step(2);
+    EXPECT_EQ(colourOf(kXuchang), HegemonyUtil::GetColor("MainMap", "Light", "Blue"));
+    Input::feedRelease(point);
+    step(2);
+    EXPECT_EQ(colourOf(kXuchang), HegemonyUtil::GetColor("MainMap", "Dark", "Blue"));
+    waitFor("UI_Hegemony_Block");
 }
 
 TEST_F(HegemonyMap, AClosedCityIsGreyAndATapOnItGoesNowhere) {
