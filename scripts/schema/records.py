@@ -3,6 +3,10 @@
 from graphlib import TopologicalSorter
 
 from . import cpp, tables
+from .model import PRIMITIVES
+
+# The types whose values take the same number of bytes whatever they are.
+VARIABLE_WIDTH = ("string", "bytes")
 
 
 def files(schema):
@@ -73,6 +77,29 @@ def _read(schema, field):
     return f"codec::{'readList' if field.is_list else 'ProtocolReader::read'}({', '.join(arguments)})"
 
 
+def _fixed_size(schema, record):
+    """The bytes of a record whose fields all have fixed widths, or None."""
+    fixed = [field for field in record.fields if not field.is_list and field.type not in VARIABLE_WIDTH
+             and (field.type in PRIMITIVES or schema.enum(field.type))]
+    if not record.fields or len(fixed) < len(record.fields):
+        return None
+    return sum(schema.least_size(field.type) for field in fixed)
+
+
+def _read_whole(schema, record):
+    """Reads a record of fixed size with one test of the length, which is most of its cost in a long list."""
+    size = _fixed_size(schema, record)
+    if size is None:
+        return []
+    return [
+        f"    if (const std::uint8_t* data = reader.readWhole({size})) {{",
+        *(f"        codec::ProtocolReader::take(data, this->{cpp.identifier(field.name)});" for field in record.fields),
+        "        return true;",
+        "    }",
+        "    // Field by field, so that short input keeps the fields that it holds.",
+    ]
+
+
 def _write(field):
     function = "writeList" if field.is_list else "ProtocolWriter::write"
     return f"codec::{function}(writer, this->{cpp.identifier(field.name)})"
@@ -85,6 +112,7 @@ def _bodies(schema, record):
         *(f"    {_write(field)};" for field in record.fields),
         "}",
         f"bool {record.name}::deserialize(codec::IReader& reader) {{",
+        *_read_whole(schema, record),
         f"    return {reads};",
         "}",
         f"bool {record.name}::operator==(const {record.name}&) const = default;",

@@ -109,6 +109,7 @@ TEST(Codec, MaximaBindOnlyTheReader) {
 
 TEST(Codec, AShortRecordKeepsWhatWasRead) {
     EXPECT_EQ(decoded<cs_timer>(hex("01 00 00 00 3C 00 00"), false), (cs_timer{1, 0, false}));
+    EXPECT_EQ(decoded<cs_timer>(hex("01 00 00 00 3C 00 00 00 02")), (cs_timer{1, 60, true}));
     EXPECT_THAT(decoded<cs_resource_list>(hex("03 02 2C 01 00 00 0D 01"), false).l, ElementsAre(cs_resource{2, 300}));
 }
 
@@ -128,6 +129,12 @@ TEST(Codec, AReaderStaysFailed) {
     EXPECT_TRUE(overrun.read(1, data));
     EXPECT_FALSE(overrun.read(SIZE_MAX, data));
     EXPECT_FALSE(overrun.read(0, data));
+    EXPECT_EQ(overrun.readWhole(1), nullptr);
+
+    ByteReader whole(bytes);
+    EXPECT_EQ(whole.readWhole(3), nullptr);
+    EXPECT_EQ(whole.readWhole(2), bytes.data());
+    EXPECT_EQ(whole.remaining(), 0u);
 }
 
 TEST(Messages, CodesKeepTheirNumbersAndNames) {

@@ -25,6 +25,14 @@ struct ProtocolReader {
     }
 
     static bool read(IReader& r, bool& v);
+
+    /// Takes a value from bytes that are known to be there, and moves past it.
+    template <FixedWidth T>
+    static void take(const std::uint8_t*& data, T& v) {
+        std::memcpy(&v, data, sizeof v);
+        data += sizeof v;
+    }
+    static void take(const std::uint8_t*& data, bool& v) { v = *data++ != 0; }
     /// `maxValue` counts bytes. Malformed UTF-8 becomes U+FFFD.
     static bool read(IReader& r, std::string& v, std::uint32_t maxValue = noMaximum);
     static bool read(IReader& r, Bytes& v, std::uint32_t maxValue = noMaximum);

@@ -27,6 +27,15 @@ public:
         return true;
     }
 
+    /// The next `size` bytes, and moves past them, when they are all there; otherwise null, and nothing moves.
+    const std::uint8_t* readWhole(std::size_t size) {
+        if (size == 0 || size > remaining_) return nullptr;
+        const std::uint8_t* data = next_;
+        next_ += size;
+        remaining_ -= size;
+        return data;
+    }
+
     std::size_t remaining() const { return remaining_; }
 
 private:
