@@ -311,6 +311,10 @@ private:
 
     FP::Vector2 pos_;
     FP::Vector2 dir_;
+    /// The way to the legion faced last and its normalised form: a fighter faces the same foe from the same place
+    /// frame after frame, and each normalisation takes a root. Not part of the state: it only saves work.
+    FP::Vector2 facedWay_;
+    FP::Vector2 facedDir_;
     FP::Number radius_;
     FP::Number height_;
     /// The `atk_dist` stat as it was when this frame's update began.

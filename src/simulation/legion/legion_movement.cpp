@@ -58,7 +58,13 @@ void BattleLegion::changeDir(Vector2 dir) {
 }
 
 void BattleLegion::face(const BattleLegion& other) {
-    if (other.pos_ != pos_) changeDir((other.pos_ - pos_).normalized());
+    if (other.pos_ == pos_) return;
+    const Vector2 way = other.pos_ - pos_;
+    if (way != facedWay_) {
+        facedWay_ = way;
+        facedDir_ = way.normalized();
+    }
+    changeDir(facedDir_);
 }
 
 void BattleLegion::moveTo(Vector2 point) {
