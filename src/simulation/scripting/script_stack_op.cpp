@@ -8,6 +8,11 @@
 namespace legions {
 namespace {
 
+/// An object goes as its id; none as 0.
+int guidOf(const BattleObject* object) {
+    return object ? object->guid() : 0;
+}
+
 struct ValuePusher {
     ILuaState& lua;
 
@@ -15,7 +20,7 @@ struct ValuePusher {
     void operator()(FP::Number value) const { lua.PushNumber(value); }
     void operator()(bool value) const { lua.PushBoolean(value); }
     void operator()(const std::string& text) const { lua.PushString(text); }
-    void operator()(const BattleObject* object) const { lua.PushInteger(object ? object->guid() : 0); }
+    void operator()(const BattleObject* object) const { lua.PushInteger(guidOf(object)); }
 };
 
 }  // namespace
@@ -58,20 +63,51 @@ std::optional<StatID> ScriptStackOp::get_StatID(bool mayBeNone) {
     return std::nullopt;
 }
 
+int ScriptStackOp::push(int value) {
+    lua_.PushInteger(value);
+    return 1;
+}
+
+int ScriptStackOp::push(bool value) {
+    lua_.PushBoolean(value);
+    return 1;
+}
+
+int ScriptStackOp::push(FP::Number value) {
+    lua_.PushNumber(value);
+    return 1;
+}
+
+int ScriptStackOp::push(const std::string& text) {
+    lua_.PushString(text);
+    return 1;
+}
+
+int ScriptStackOp::push(const BattleObject* object) {
+    return push(guidOf(object));
+}
+
+int ScriptStackOp::push(FP::Vector2 vector) {
+    push(vector.x);
+    return 1 + push(vector.y);
+}
+
 int ScriptStackOp::push(glm::vec3 vector) {
     const auto number = FP::Number::fromFloat;
-    return pushAll({number(vector.x), number(vector.y), number(vector.z)});
+    push(number(vector.x));
+    push(number(vector.y));
+    return 2 + push(number(vector.z));
+}
+
+int ScriptStackOp::push(std::pair<int, int> pair) {
+    push(pair.first);
+    return 1 + push(pair.second);
 }
 
 int ScriptStackOp::push(const BattleLine* line) {
     if (line) return push(line->lineId());
     lua_.PushNil();
     return 1;
-}
-
-int ScriptStackOp::pushAll(std::initializer_list<ScriptValue> values) {
-    for (const ScriptValue& value : values) push_object(lua_, value);
-    return static_cast<int>(values.size());
 }
 
 }  // namespace legions

@@ -38,21 +38,20 @@ public:
     /// Logs an error and gives none for an id that is no stat's; `StatID::Max` passes when `mayBeNone`.
     std::optional<StatID> get_StatID(bool mayBeNone);
 
-    /// Each gives the number of values that it pushed.
-    int push(int value) { return pushAll({value}); }
-    int push(bool value) { return pushAll({value}); }
-    int push(FP::Number value) { return pushAll({value}); }
-    int push(const std::string& text) { return pushAll({text}); }
-    int push(const BattleObject* object) { return pushAll({object}); }
-    int push(FP::Vector2 vector) { return pushAll({vector.x, vector.y}); }
+    /// Each gives the number of values that it pushed. They push as push_object does, without making a
+    /// ScriptValue: nearly every host call returns one of these.
+    int push(int value);
+    int push(bool value);
+    int push(FP::Number value);
+    int push(const std::string& text);
+    int push(const BattleObject* object);
+    int push(FP::Vector2 vector);
     int push(glm::vec3 vector);
-    int push(std::pair<int, int> pair) { return pushAll({pair.first, pair.second}); }
+    int push(std::pair<int, int> pair);
     /// Null is nil.
     int push(const BattleLine* line);
 
 private:
-    int pushAll(std::initializer_list<ScriptValue> values);
-
     ILuaState& lua_;
     const std::shared_ptr<ILuaState>& mainState_;
     BattleField& field_;
