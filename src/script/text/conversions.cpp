@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 
 #include "script/text/characters.h"
 
@@ -13,6 +14,20 @@ using FP::Number;
 
 /// Whole numbers below this are written out in full; single precision holds them exactly.
 constexpr Number firstWithExponent = Number::fromInt(10'000'000);
+
+/// The text of a number that is not written out in full. Formatting it takes thousands of instructions, and a
+/// battle's scripts turn the same few numbers into text thousands of times. Battles run on several threads.
+const std::string& textOf(Number number) {
+    struct Recent {
+        std::int64_t raw = 0;
+        std::string text;  ///< empty while unused: no number has an empty text
+    };
+    thread_local std::array<Recent, 64> recent;
+    const auto slot = static_cast<std::uint64_t>(number.raw()) * 0x9E3779B97F4A7C15u >> 58;
+    Recent& entry = recent[slot];
+    if (entry.text.empty() || entry.raw != number.raw()) entry = {number.raw(), number.ToString()};
+    return entry.text;
+}
 
 bool allDigits(std::u16string_view text, int base) {
     return std::ranges::all_of(text, [base](char16_t unit) { return digitValue(unit) < base; });
@@ -71,7 +86,7 @@ void appendNumber(std::u16string& text, Number number) {
         const fmt::format_int digits(number.toInt());
         for (const char digit : std::string_view(digits.data(), digits.size())) text += digit;
     } else {
-        for (const char character : number.ToString()) text += character;
+        for (const char character : textOf(number)) text += character;
     }
 }
 
