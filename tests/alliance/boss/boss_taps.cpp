@@ -1,4 +1,8 @@
-// The alliance's bosses in the random taps: the first opening runs, and the veteran leads a team of two bots.
+// The alliance's bosses in the random taps: the first opening runs, and the veteran leads a team of two bots; games
+// also begin at the bosses' teams while he is in none, and at his team's result after it has won.
+
+#include <algorithm>
+#include <functional>
 
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/alliance/alliance_boss.h"
@@ -33,6 +37,41 @@ const randomTaps::LeadsFurther leadsATeam("the alliance's boss team", [](Journey
     }
     bosses.teams.push_back(std::move(team));
 });
+
+bool holds(const cs_alliance_boss_team& team, const localserver::Player& player) {
+    return std::ranges::any_of(team.members, [&](const auto& member) { return member.player_id == player.id(); });
+}
+
+/// Each team that the veteran is in, as the boss teams of his alliance keep it.
+void forHisTeams(Journey& game, const std::function<void(std::vector<cs_alliance_boss_team>&)>& change) {
+    localserver::ServerAlliance* alliance = localserver::allianceOf(game.server.player());
+    if (alliance) change(localserver::bossesOf(*alliance).teams);
+}
+
+void inNoTeam(Journey& game) {
+    forHisTeams(game, [&](std::vector<cs_alliance_boss_team>& teams) {
+        std::erase_if(teams, [&](const auto& team) { return holds(team, game.server.player()); });
+    });
+}
+
+/// His team has fought and won with every star.
+void wonWithHisTeam(Journey& game) {
+    forHisTeams(game, [&](std::vector<cs_alliance_boss_team>& teams) {
+        for (cs_alliance_boss_team& team : teams) {
+            if (!holds(team, game.server.player())) continue;
+            team.status = cs_alliance_boss_team_status::final;
+            for (auto& member : team.members) member.star = 3;
+        }
+    });
+}
+
+const randomTaps::Places places = {
+    {"the alliance's boss teams", randomTaps::byItsButton(E_g_function::alliance_boss), {"boss_1/m_Card"}, inNoTeam},
+    {"the alliance's boss won",
+     randomTaps::byItsButton(E_g_function::alliance_boss),
+     {"m_LookreWardsButton"},
+     wonWithHisTeam},
+};
 
 }  // namespace
 }  // namespace legions

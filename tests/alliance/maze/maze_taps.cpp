@@ -1,8 +1,10 @@
 // The alliance maze in the random taps: the veteran's alliance has cleared its start and kept a past round, and the
 // games begin on its board.
 
+#include "engine/services/preferences.h"
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/alliance/alliance_maze.h"
+#include "player/state/player_state.h"
 #include "support/game/journey.h"
 #include "support/game/random_taps.h"
 
@@ -20,8 +22,14 @@ void clearTheStart(Journey& game) {
         {.player_id = game.server.player().state.player_info, .map_id = 1, .times = past, .score = 40}};
 }
 
+/// The board, as its button opens it once its guide has been seen, so that the taps reach the cells.
+void toTheBoard(Journey& game) {
+    Preferences::setInt("UI_Alliance_Maze_" + std::to_string(Journey::player().playerId()), 1);
+    randomTaps::byItsButton(E_g_function::alliance_maze)(game);
+}
+
 const randomTaps::Places places = {
-    {"the alliance maze", randomTaps::byItsButton(E_g_function::alliance_maze), {"cell_2", "logBtn"}, clearTheStart},
+    {"the alliance maze", toTheBoard, {"cell_2", "logBtn"}, clearTheStart},
     {"the alliance maze's rewards",
      randomTaps::byItsButton(E_g_function::alliance_maze),
      {"rewardBtn", "<text>Clear Rewards"},

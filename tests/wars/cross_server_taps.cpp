@@ -1,0 +1,48 @@
+// The cross-server alliance battle in the random taps: games that begin at its ranking and at its schedule while the
+// alliances register, and at the field of the veteran's registered alliance just before its first fight, which he
+// joins at Iron Pass.
+
+#include "localserver/features/alliance/alliance.h"
+#include "localserver/world/calendar.h"
+#include "support/game/journey.h"
+#include "support/game/random_taps.h"
+
+namespace legions {
+namespace {
+
+void registering(Journey& game) {
+    game.server.moveTo("alliance battle", "register");
+    game.server.world().advance(3600);
+}
+
+void registered(Journey& game) {
+    registering(game);
+    if (localserver::ServerAlliance* ours = localserver::allianceOf(game.server.player()))
+        ours->info.is_registered_battle = true;
+}
+
+/// Registered, a while before the first fight: the field is open to enter.
+void beforeTheFirstFight(Journey& game) {
+    registered(game);
+    localserver::World& world = game.server.world();
+    world.advanceTo(localserver::Calendar::of(world).nextStart(world, "alliance battle", "fight") - 20);
+}
+
+const randomTaps::Places places = {
+    {"the cross-server battle's ranking",
+     randomTaps::byItsButton(E_g_function::global_alliancebattle),
+     {"UI_GABEntry/ButtonRank"},
+     registering},
+    {"the cross-server battle's schedule",
+     randomTaps::byItsButton(E_g_function::global_alliancebattle),
+     {"UI_GABEntry/ButtonSchedule"},
+     registered},
+    {"the cross-server battle's field",
+     randomTaps::byItsButton(E_g_function::global_alliancebattle),
+     {"UI_GABEntry/ButtonMainButton", "<wait>UI_GABCitys", "<text>Iron Pass", "<wait>UI_GABPrepare",
+      "UI_GABPrepare/BtnJoinOrLeave", "<wait>UI_GABFighting"},
+     beforeTheFirstFight},
+};
+
+}  // namespace
+}  // namespace legions

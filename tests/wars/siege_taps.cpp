@@ -1,0 +1,65 @@
+// The alliance war in the random taps, for Westguard: games that begin at its bidding, at its gathering once the
+// veteran's alliance has won the bid, and at its fight, which he and his alliance's bots have joined.
+
+#include "localserver/features/alliance/alliance.h"
+#include "localserver/features/wars/siege_war.h"
+#include "localserver/world/calendar.h"
+#include "support/game/journey.h"
+#include "support/game/random_taps.h"
+
+namespace legions {
+namespace {
+
+constexpr uint8_t kWestguard = 1;
+
+/// So many seconds before a phase of the war begins.
+void before(Journey& game, const char* phase, uint32_t seconds) {
+    localserver::World& world = game.server.world();
+    world.advanceTo(localserver::Calendar::of(world).nextStart(world, "alliance war", phase) - seconds);
+}
+
+void biddingForWestguard(Journey& game) {
+    before(game, "prepare", 120);
+    if (localserver::ServerAlliance* ours = localserver::allianceOf(game.server.player())) ours->info.funds = 2000;
+}
+
+/// The alliance's bid for Westguard has won it the city's war, and the veteran and its bots have gathered there.
+void gatheredAtWestguard(Journey& game) {
+    localserver::ServerAlliance* ours = localserver::allianceOf(game.server.player());
+    if (!ours) return;
+    before(game, "prepare", 60);
+    localserver::World& world = game.server.world();
+    localserver::siegeWarOf(world).bids[kWestguard].push_back(
+        {.city_id = kWestguard, .price = 900, .alliance_id = {.id = ours->info.guid, .name = ours->info.name}});
+    game.server.moveTo("alliance war", "prepare");
+    localserver::joinSiege(world, game.server.player(), kWestguard);
+    localserver::sendBotsAfter(world, game.server.player(), kWestguard);
+}
+
+/// As gathered, a few seconds before the fight.
+void aboutToFightForWestguard(Journey& game) {
+    gatheredAtWestguard(game);
+    before(game, "fight", 10);
+}
+
+/// Westguard chosen on the world map of the cities, whose marker's button leads to the phase's window.
+const std::vector<std::string> kToWestguard = {"<wait>infoCell(Clone)", "infoCell(Clone)#0", "<wait>m_CombatButton",
+                                               "m_CombatButton"};
+
+std::vector<std::string> toWestguardAnd(std::initializer_list<std::string> then) {
+    std::vector<std::string> taps = kToWestguard;
+    taps.insert(taps.end(), then);
+    return taps;
+}
+
+const randomTaps::Places places = {
+    {"the alliance war's bidding", randomTaps::byItsButton(E_g_function::alliancewar),
+     toWestguardAnd({"<wait>UI_DeclareWar", "UI_DeclareWar/DeclareWarAndAddCaptial"}), biddingForWestguard},
+    {"the alliance war's gathering", randomTaps::byItsButton(E_g_function::alliancewar),
+     toWestguardAnd({"<wait>UI_AllianceWar_Prepare"}), gatheredAtWestguard},
+    {"the alliance war's fight", randomTaps::byItsButton(E_g_function::alliancewar),
+     toWestguardAnd({"<wait>UI_AllianceWar_Fighting"}), aboutToFightForWestguard},
+};
+
+}  // namespace
+}  // namespace legions
