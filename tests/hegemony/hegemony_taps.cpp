@@ -85,6 +85,13 @@ const randomTaps::Places places = {
      quicklyAttackedInHanzhong,
      {"<wait>UI_Hegemony_FastBattleResult"},
      joinWeiWhileTheBotsStandStill},
+    {"the hegemony war's base camp",
+     randomTaps::byItsButton(E_g_function::hegemony),
+     {"<text>Base Camp"},
+     [](Journey& game) {
+         haveSeenTheGuides();
+         joinWei(game.server);
+     }},
     {"the hegemony war's buff",
      randomTaps::byItsButton(E_g_function::hegemony),
      {"BtnBuff"},

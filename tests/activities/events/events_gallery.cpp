@@ -193,6 +193,7 @@ const GalleryEntry windows[] = {
 };
 
 const randomTaps::BeyondTheTown beyondTheTown = {
+    {"UI_LoginBonus", "the benefits' login-bonus tab shows its newer page; the monthly sign-in is opened by nothing"},
     {"UI_LoginBonus_Show", "no window of the game opens the monthly sign-in's day preview"},
     {"UI_HeroWish", "the wishing tree opens its newer window; the older one is opened by nothing"},
 };

@@ -1,5 +1,6 @@
-// The event pages in the random taps, each at its tab with its run on: the luck round's draw, the pay box's opening and
-// own list, the monster's page and a battle of its selection, the login bonus's signing and the wishing tree's heroes.
+// The event pages in the random taps, each at its tab with its run on: the luck round's draw, the spending rounds, the
+// pay box's opening and own list, the monster's page and a battle of its selection, the login bonus's signing and the
+// wishing tree's heroes.
 
 #include "localserver/features/activities/activities.h"
 #include "support/game/journey.h"
@@ -32,6 +33,10 @@ const randomTaps::Places places = {
      randomTaps::byItsButton(E_g_function::monster_challenge),
      {"battle_1/Challenge", "<battle>", "<wait>m_CotinueBtn", "<loot>", "m_CotinueBtn"},
      running(E_g_activity_type::battle)},
+    {"the events' spending rounds",
+     randomTaps::byItsButton(E_g_function::activity_bonus),
+     {"tab_cycle_consume"},
+     running(E_g_activity_type::cycle_consume)},
     {"the events' pay box",
      randomTaps::byItsButton(E_g_function::activity_bonus),
      {"tab_open_pay_box", "OpenOne", "EffectTap", "<loot>", "MyListButton"},

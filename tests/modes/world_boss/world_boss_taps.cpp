@@ -1,5 +1,6 @@
 // The world boss in the random taps: a fight is on, save on every third seed, which finds the last one closed; of
-// the others, every second has just fought and waits for its next attempt.
+// the others, every second has just fought and waits for its next attempt. A game also begins at the closed fight's
+// lucky fighters.
 
 #include "support/game/journey.h"
 #include "support/game/random_taps.h"
@@ -15,6 +16,13 @@ const randomTaps::LeadsFurther fightOn(
         if (seed % 3 == 1) self.state.worldBoss_times = {.times = 1, .timer = self.timer(300)};
     },
     randomTaps::LeadsFurther::Clock::Moved);
+
+const randomTaps::Places places = {
+    {"the world boss's lucky fighters",
+     randomTaps::byItsButton(E_g_function::worldBoss),
+     {"<text>Lucky fighters"},
+     [](Journey& game) { game.server.moveTo("world boss", "close 1"); }},
+};
 
 }  // namespace
 }  // namespace legions

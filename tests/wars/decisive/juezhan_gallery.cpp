@@ -1,4 +1,5 @@
 #include "support/game/gallery.h"
+#include "support/game/random_taps.h"
 #include "wars/decisive/juezhan_steps.h"
 #include "wars/decisive/model/juezhan_mgr_state.h"
 #include "wars/decisive/model/juezhan_player_state.h"
@@ -155,6 +156,10 @@ const GalleryEntry windows[] = {
     {"UI_JueZhan_ChooseCamp", showChoice},  {"UI_JueZhan_BattleFieldInfo", showFieldInfo},
     {"UI_JueZhan_Rank", showRanks},         {"UI_JueZhan_BattleReport", showSettlement},
     {"UI_JueZhan_Report", showReports},
+};
+
+const randomTaps::BeyondTheTown beyondTheTown = {
+    {"UI_JueZhan_WorldMap", "the local server fights one campaign, and the map of campaigns opens only for several"},
 };
 
 }  // namespace

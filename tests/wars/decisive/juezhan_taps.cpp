@@ -1,5 +1,5 @@
 // The decisive war in the random taps: half the veterans stand in a camp with war orders to spend, the others still
-// choose one; and a game that begins on the war's map while the war is fought.
+// choose one; and games that begin on the war's map while the war is fought, one with a settlement to collect.
 
 #include "support/game/journey.h"
 #include "support/game/random_taps.h"
@@ -19,8 +19,20 @@ const randomTaps::LeadsFurther aCamp("a camp of the decisive war", [](Journey& g
         .audit_ts = game.server.world().now(), .audit_val = 10, .max_val = 20, .inc_speed = 0};
 });
 
+/// In a camp, back from a part of the battle on the Long Ford whose settlement waits.
+void foughtOnTheLongFord(Journey& game) {
+    inTheOpenWar(game);
+    jueZhanSteps::joinCamp(game.server);
+    game.server.player().state.jueZhan_info.battlefield_id = 2;
+    game.server.player().state.jueZhan_info.is_provoked = true;
+}
+
 const randomTaps::Places places = {
     {"the decisive war's map", randomTaps::byItsButton(E_g_function::jueZhan), {"<text>Long Ford"}, inTheOpenWar},
+    {"the decisive war's settlement",
+     randomTaps::byItsButton(E_g_function::jueZhan),
+     {"<text>Long Ford"},
+     foughtOnTheLongFord},
 };
 
 }  // namespace
