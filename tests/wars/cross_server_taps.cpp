@@ -1,11 +1,12 @@
 // The cross-server alliance battle in the random taps: games that begin at its ranking and at its schedule while the
-// alliances register, and at the field of the veteran's registered alliance just before its first fight, which he
-// joins at Iron Pass.
+// alliances register, at the field of the veteran's registered alliance just before its first fight, which he joins
+// at Iron Pass, and at the end of that city's battle.
 
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/world/calendar.h"
 #include "support/game/journey.h"
 #include "support/game/random_taps.h"
+#include "wars/siege_steps.h"
 
 namespace legions {
 namespace {
@@ -28,6 +29,23 @@ void beforeTheFirstFight(Journey& game) {
     world.advanceTo(localserver::Calendar::of(world).nextStart(world, "alliance battle", "fight") - 20);
 }
 
+/// Into Iron Pass by the buttons, whose battle then goes on, round after round, until the city's end.
+void toTheEndOfIronPass(Journey& game) {
+    randomTaps::byItsButton(E_g_function::global_alliancebattle)(game);
+    game.tap("UI_GABEntry/ButtonMainButton");
+    game.waitFor("UI_GABCitys");
+    game.tapText("Iron Pass");
+    game.tap(game.waitFor("UI_GABPrepare/BtnJoinOrLeave"));
+    game.server.moveTo("alliance battle", "fight");
+    followServerClock(game.server.world());
+    game.waitFor("UI_GABFighting");
+    for (int round = 0; round < 12 && !game.isShown("UI_GAB_Over"); ++round) {
+        game.server.world().advance(60);
+        followServerClock(game.server.world());
+        game.settle();
+    }
+}
+
 const randomTaps::Places places = {
     {"the cross-server battle's ranking",
      randomTaps::byItsButton(E_g_function::global_alliancebattle),
@@ -41,6 +59,10 @@ const randomTaps::Places places = {
      randomTaps::byItsButton(E_g_function::global_alliancebattle),
      {"UI_GABEntry/ButtonMainButton", "<wait>UI_GABCitys", "<text>Iron Pass", "<wait>UI_GABPrepare",
       "UI_GABPrepare/BtnJoinOrLeave", "<wait>UI_GABFighting"},
+     beforeTheFirstFight},
+    {"the cross-server battle's end",
+     toTheEndOfIronPass,
+     {"<wait>UI_GAB_Over", "UI_GAB_Over/BtnDetails"},
      beforeTheFirstFight},
 };
 

@@ -1,11 +1,12 @@
 // The alliance war in the random taps, for Westguard: games that begin at its bidding, at its gathering once the
-// veteran's alliance has won the bid, and at its fight, which he and his alliance's bots have joined.
+// veteran's alliance has won the bid, at its fight, which he and his alliance's bots have joined, and at its end.
 
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/wars/siege_war.h"
 #include "localserver/world/calendar.h"
 #include "support/game/journey.h"
 #include "support/game/random_taps.h"
+#include "wars/siege_steps.h"
 
 namespace legions {
 namespace {
@@ -52,6 +53,20 @@ std::vector<std::string> toWestguardAnd(std::initializer_list<std::string> then)
     return taps;
 }
 
+/// Into the fight by its button, which then goes on, circle after circle, until the war is over.
+void toTheEndOfTheFight(Journey& game) {
+    randomTaps::byItsButton(E_g_function::alliancewar)(game);
+    game.waitFor("infoCell(Clone)");
+    game.tap("infoCell(Clone)#0");
+    game.tap(game.waitFor("m_CombatButton"));
+    game.waitFor("UI_AllianceWar_Fighting");
+    for (int circle = 0; circle < 20 && !game.isShown("UI_AllianceOver"); ++circle) {
+        game.server.world().advance(120);
+        followServerClock(game.server.world());
+        game.settle();
+    }
+}
+
 const randomTaps::Places places = {
     {"the alliance war's bidding", randomTaps::byItsButton(E_g_function::alliancewar),
      toWestguardAnd({"<wait>UI_DeclareWar", "UI_DeclareWar/DeclareWarAndAddCaptial"}), biddingForWestguard},
@@ -59,6 +74,10 @@ const randomTaps::Places places = {
      toWestguardAnd({"<wait>UI_AllianceWar_Prepare"}), gatheredAtWestguard},
     {"the alliance war's fight", randomTaps::byItsButton(E_g_function::alliancewar),
      toWestguardAnd({"<wait>UI_AllianceWar_Fighting"}), aboutToFightForWestguard},
+    {"the alliance war's end",
+     toTheEndOfTheFight,
+     {"<wait>UI_AllianceOver", "<text>Details"},
+     aboutToFightForWestguard},
 };
 
 }  // namespace
