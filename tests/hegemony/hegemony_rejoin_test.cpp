@@ -1,6 +1,8 @@
 // A side that loses its last city is wiped out: its members hear of it and go over to a side that still stands, never
 // to the one that wiped theirs out.
 
+#include "engine/ui/canvas/image.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "hegemony/hegemony_steps.h"
 #include "hegemony/model/hegemony_state.h"
 #include "social/contacts/social_state.h"
@@ -78,6 +80,28 @@ TEST_F(HegemonyRejoin, AMemberOfASideWipedOutHearsOfItAndGoesOverToAnotherSide) 
     EXPECT_EQ(war().factions[kWu].player_cnt, wuMembers + 1);
     EXPECT_EQ(war().factions[kWu].power, wuPower + server.player().state.player_info.power);
     EXPECT_EQ(state().Factions().Item(kWu)->PlayerCnt(), wuMembers + 1) << "the map's count of Wu's members";
+}
+
+TEST_F(HegemonyRejoin, TheChosenLandLightsUpWithItsRimAndATapGoesToTheLandUnderTheFinger) {
+    server.player().state.hegemony_info = {};
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_SelectFaction");
+    settle();
+    const auto colourOf = [&](const char* land) { return find(land)->get<TextureImage>().color(); };
+    tap("BlockImg#2");
+    settle();
+    EXPECT_EQ(colourOf("BlockImg#2"), *Color::parse("#ff4d4d")) << "Wu chosen, in its light colour";
+    EXPECT_TRUE(isShown("BlockImg#2/Outline"));
+    EXPECT_EQ(colourOf("BlockImg#0"), *Color::parse("#535996")) << "Wei not chosen, in its dark colour";
+    EXPECT_FALSE(isShown("BlockImg#0/Outline"));
+    EXPECT_TRUE(isShown("SelectPanel"));
+
+    // The upper left corner of Wu's picture is empty, and Wei's land lies under it there.
+    const UiRect& wu = UiRect::of(*find("BlockImg#2"));
+    tapAt(wu.localToScreen({wu.rect().x + 6, wu.rect().yMax() - 6}));
+    settle();
+    EXPECT_EQ(colourOf("BlockImg#0"), *Color::parse("#6c51ff")) << "Wei chosen";
+    EXPECT_EQ(colourOf("BlockImg#2"), *Color::parse("#bd6264"));
 }
 
 TEST_F(HegemonyRejoin, TheBotsOfASideWipedOutGoOverAtOnceAndNoneToTheVictor) {

@@ -5,11 +5,12 @@
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
 #include "hegemony/hegemony_refusals.h"
-#include "hegemony/model/hegemony_colors.h"
 #include "hegemony/model/hegemony_state.h"
 #include "hegemony/windows/hegemony_windows.h"
 #include "player/cells/ui_item.h"
 #include "player/rewards/rwd_util.h"
+#include "resources/caches/sprite_database.h"
+#include "resources/loaders/graphic_loaders.h"
 #include "tables/table_util.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/popups/ui_rule.h"
@@ -27,24 +28,34 @@ HegemonyState& hegemony() {
 
 class UI_Hegemony_SelectFaction;
 
-/// One side's land on the map: its name in its colour, and marks for the recommended side, a side wiped out and the
-/// side that wiped out the player's own.
+/// One side's land on the map: its picture in its colour, its emblem and name, and marks for the recommended side, a
+/// side wiped out and the side that wiped out the player's own. Only the land's opaque part takes taps.
 class UI_Hegemony_SelectFaction_MapCell final : public Component {
 public:
     void describe(Fields& f) override {
         f.field("FactionId", factionId_);
+        f.field("FactionIcon", factionIcon_);
+        f.field("DBFactionIcon", dbFactionIcon_);
         f.field("FactionName", name_);
         f.field("RecommendIcon", recommendIcon_);
         f.field("DeathIcon", deathIcon_);
         f.field("EnemyIcon", enemyIcon_);
         f.field("Outline", outline_);
+        f.field("Dark", dark_);
+        f.field("Light", light_);
         f.method("OnClick", &UI_Hegemony_SelectFaction_MapCell::OnClick);
     }
 
     void init(std::function<void(uint8_t)> selected) {
         selected_ = std::move(selected);
         state_ = hegemony().Factions().GetValueOrDefault(factionId_);
-        if (state_) name_->setText(state_->Stat().name);
+        if (state_) {
+            name_->setText(state_->Stat().name);
+            factionIcon_->setSprite(dbFactionIcon_->find(state_->Stat().icon));
+        }
+        const std::string place = std::to_string(node().siblingIndex());
+        BlockImgLoader().SetPath("UI/Hegemony/SelectFactionMap/" + place);
+        OutlineLoader().SetPath("UI/Hegemony/SelectFactionMap/outline_" + place);
         hegemony().EventFactionUpdate.replace(this, [this] { refreshMarks(); });
         refreshMarks();
         SetSelect(false);
@@ -53,12 +64,23 @@ public:
     uint8_t factionId() const { return factionId_; }
 
     void SetSelect(bool selected) {
-        const std::string color = state_ ? state_->Stat().color : "Gray";
-        node().get<Image>().setColor(HegemonyUtil::GetColor("RBControl", selected ? "Bird" : "Center", color));
+        const Color color = selected ? light_ : dark_;
+        paint(BlockImgLoader(), color);
         outline_->setActive(selected);
+        factionIcon_->setColor(selected ? Color::white() : Color{150.0f / 255, 150.0f / 255, 150.0f / 255, 1});
+        paint(OutlineLoader(), color);
     }
 
 private:
+    TextureLoader& BlockImgLoader() const { return node().get<TextureLoader>(); }
+    TextureLoader& OutlineLoader() const { return outline_->get<TextureLoader>(); }
+
+    /// The picture takes the colour now, or when it has come.
+    static void paint(TextureLoader& loader, Color color) {
+        loader.setColorTo(color);
+        if (loader.IsLoadDone()) loader.GraphicComp().setColor(color);
+    }
+
     void refreshMarks() {
         recommendIcon_->setActive(false);
         deathIcon_->setActive(false);
@@ -77,8 +99,11 @@ private:
     uint8_t factionId_ = 0;
     std::shared_ptr<HegemonyFaction> state_;
     std::function<void(uint8_t)> selected_;
+    Ref<Image> factionIcon_;
+    std::shared_ptr<SpriteDatabase> dbFactionIcon_;
     Ref<UIText> name_;
     Ref<Node> recommendIcon_, deathIcon_, enemyIcon_, outline_;
+    Color dark_, light_;
 };
 LEGIONS_COMPONENT(UI_Hegemony_SelectFaction_MapCell);
 
@@ -112,26 +137,28 @@ private:
         for (const Ref<Node>& child : blocks_->children()) {
             if (const Ref<UI_Hegemony_SelectFaction_MapCell> cell = child->find<UI_Hegemony_SelectFaction_MapCell>()) {
                 cell->init([self = keep(this)](uint8_t id) { self->StartSelect(id); });
-                cells_.push_back(cell);
+                mapCells_.push_back(cell);
             }
         }
         StopSelect();
         hegemony().EventFactionUpdate.replace(this, [this] {
-            if (selected_) SetInfo();
+            if (selecting_) SetInfo();
         });
     }
 
     void StopSelect() {
+        selecting_ = false;
         selected_.reset();
         selectPanel_->setActive(false);
         hint_->setActive(true);
-        for (const Ref<UI_Hegemony_SelectFaction_MapCell>& cell : cells_) cell->SetSelect(false);
+        for (const Ref<UI_Hegemony_SelectFaction_MapCell>& cell : mapCells_) cell->SetSelect(false);
     }
 
     void StartSelect(uint8_t factionId) {
         selected_ = hegemony().Factions().GetValueOrDefault(factionId);
         if (!selected_) return StopSelect();
-        for (const Ref<UI_Hegemony_SelectFaction_MapCell>& cell : cells_)
+        selecting_ = true;
+        for (const Ref<UI_Hegemony_SelectFaction_MapCell>& cell : mapCells_)
             cell->SetSelect(cell->factionId() == factionId);
         portrait_->setSprite(Sprite::loadAsset("UI/HeroPortrait_337424/" + selected_->Stat().portrait_icon));
         name_->setText(selected_->Stat().name);
@@ -191,8 +218,9 @@ private:
     Ref<Image> portrait_;
     Ref<UIText> name_, desc_, playerCount_, totalPower_;
     Ref<UIItem> rewardItem_;
-    std::vector<Ref<UI_Hegemony_SelectFaction_MapCell>> cells_;
+    std::vector<Ref<UI_Hegemony_SelectFaction_MapCell>> mapCells_;
     std::shared_ptr<HegemonyFaction> selected_;
+    bool selecting_ = false;
     bool joined_ = false;
 };
 LEGIONS_COMPONENT(UI_Hegemony_SelectFaction);
