@@ -1,4 +1,5 @@
 #include "battle/runtime/battle_mgr.h"
+#include "engine/ui/canvas/image.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "hegemony/hegemony_steps.h"
 #include "hegemony/model/hegemony_state.h"
@@ -425,6 +426,27 @@ TEST_F(HegemonyJourney, TheBaseCampsPlacesAddAHeroThroughThePickerAndTakeOneOut)
     saved = server.requests<cs_request_type::hegemony_team_update_ba>();
     EXPECT_EQ(std::ranges::count(saved.back().ba.heros, leaving), 0);
     EXPECT_EQ(std::ranges::count_if(saved.back().ba.heros, [](uint64_t guid) { return guid != 0; }), 2);
+}
+
+TEST_F(HegemonyJourney, AWoundedTeamsHealthBarsShowWhatItHasLeftWhereverItIsShown) {
+    joinWei(server);
+    localserver::wound(server.player(), 1, 40);
+    logIn();
+    const auto health = [this](const std::string& place) {
+        return find(place + "/HeroInfoPanel/HPBar/HPProgress")->get<Image>().fillAmount();
+    };
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    tapText("Base Camp");
+    waitFor("UI_Hegemony_BaseCamp");
+    settle();
+    EXPECT_NEAR(health("Place_0#0"), 0.6f, 0.01f);
+    closeWindow();
+
+    toAShuCell();
+    EXPECT_NEAR(health("Teams/TeamRow(Clone)/Heroes/Place_0"), 0.6f, 0.01f);
+    tap("Teams/TeamRow(Clone)/Heroes/Place_0");
+    settle();
+    EXPECT_FALSE(isShown("UI_HeroSelect")) << "a team chosen for an attack is not changed there";
 }
 
 TEST_F(HegemonyJourney, ACaptiveIsSlappedForABuffAndTheOwnHeroesAreRansomedTogether) {

@@ -4,12 +4,11 @@
 #include "battle/formation/arrays/battle_arrays.h"
 #include "battle/formation/launch/embattle_info.h"
 #include "core/game_mgr.h"
-#include "engine/ui/canvas/image.h"
 #include "flow/game_flow.h"
 #include "hegemony/model/hegemony_state.h"
 #include "hegemony/windows/team_line_up.h"
+#include "hegemony/windows/ui_hegemony_team_hero.h"
 #include "heroes/collections/hero_roster.h"
-#include "player/cells/ui_item.h"
 #include "player/widgets/ui_power_show.h"
 #include "tables/rows.h"
 #include "tables/texts/localization.h"
@@ -71,91 +70,6 @@ void saveFromTheFormation(uint8_t teamId, const cs_ba& chosen) {
                    })));
 }
 
-/// How many places of a team the player's level opens.
-int openPlaces() {
-    return BattleArrays::current().heroCnt();
-}
-
-HeroPtr ownHero(uint64_t guid) {
-    return PlayerState::current().feature<HeroRoster>().heroStates().GetValueOrDefault(guid);
-}
-
-float share(int64_t part, int64_t whole) {
-    return whole > 0 ? std::clamp(static_cast<float>(part) / static_cast<float>(whole), 0.0f, 1.0f) : 0.0f;
-}
-
-/// One of the nine places of a team: a hero with the health and fury he has left, or an empty place with a plus where
-/// the player's level opens it. Tapped, it replaces or adds a hero.
-class UI_Hegemony_Team_Hero final : public Component {
-public:
-    void describe(Fields& f) override {
-        f.field("EmptyPanel", empty_);
-        f.field("HeroInfoPanel", info_);
-        f.field("HeroIconLoader", icon_);
-        f.field("HPProgress", hp_);
-        f.field("FuryProgress", fury_);
-        f.field("Shadow", shadow_);
-        f.field("RetreatStatePne", retreat_);
-        f.field("CaptiveStatePne", captive_);
-        f.field("PlusIcon", plus_);
-        f.method("OnClickHeroIcon", &UI_Hegemony_Team_Hero::OnClickHeroIcon);
-        f.method("OnClickEmpty", &UI_Hegemony_Team_Hero::OnClickEmpty);
-    }
-
-    void Initialize(HegemonyTeamPtr team, const HegemonyHeroPtr& hero, int index) {
-        team_ = std::move(team);
-        hero_ = hero;
-        index_ = index;
-        node().setName("Place_" + std::to_string(index));
-        empty_->setActive(false);
-        info_->setActive(true);
-        if (hero->Level() != 0) {
-            icon_->InitByHero(hero->Id(), hero->Level(), hero->Stage(), true);
-        } else {
-            icon_->InitByHero(hero->Id());
-        }
-        refresh();
-    }
-
-    void InitEmpty(HegemonyTeamPtr team, int index) {
-        team_ = std::move(team);
-        hero_ = nullptr;
-        index_ = index;
-        node().setName("Place_" + std::to_string(index));
-        empty_->setActive(true);
-        info_->setActive(false);
-    }
-
-    /// The plus of an empty place, in the look in which the player manages the team.
-    void RefreshPlugIcon(bool mine) { plus_->setActive(mine && !hero_ && index_ < openPlaces()); }
-
-private:
-    void refresh() {
-        const HegemonyHero& hero = *hero_;
-        hp_->setFillAmount(share(hero.HPCurrent(), hero.HPMax()));
-        fury_->setFillAmount(share(hero.FuryCur(), HegemonyHero::FuryMax));
-        shadow_->setActive(hero.IsCaptive() || hero.Dead());
-        retreat_->setActive(hero.Dead() && !hero.IsCaptive());
-        captive_->setActive(hero.IsCaptive());
-    }
-
-    void OnClickHeroIcon() {
-        if (team_ && hero_) hegemonyLineUp::ReplaceHero(team_, ownHero(hero_->Guid()));
-    }
-
-    void OnClickEmpty() {
-        if (team_) hegemonyLineUp::AddHero(team_);
-    }
-
-    HegemonyTeamPtr team_;
-    HegemonyHeroPtr hero_;
-    int index_ = 0;
-    Ref<Node> empty_, info_, shadow_, retreat_, captive_, plus_;
-    Ref<UIItem> icon_;
-    Ref<Image> hp_, fury_;
-};
-LEGIONS_COMPONENT(UI_Hegemony_Team_Hero);
-
 /// One team of the base camp, in the look in which the player manages it.
 class UI_Hegemony_BaseCamp_Team final : public Component {
 public:
@@ -205,7 +119,7 @@ private:
         for (int place = 0; place < std::max<int>(kPlaces, static_cast<int>(heroes.size())); ++place) {
             UI_Hegemony_Team_Hero& slot = addCell(*heroes_, *heroTemplate_);
             if (place < static_cast<int>(heroes.size())) {
-                slot.Initialize(team_, heroes[place], place);
+                slot.Initialize(team_, heroes[place], place, true);
             } else {
                 slot.InitEmpty(team_, place);
             }

@@ -7,6 +7,7 @@
 #include "hegemony/hegemony_refusals.h"
 #include "hegemony/model/hegemony_state.h"
 #include "hegemony/windows/hegemony_open_data.h"
+#include "hegemony/windows/ui_hegemony_team_hero.h"
 #include "player/cells/ui_item.h"
 #include "player/identity/player_info.h"
 #include "player/rewards/loots.h"
@@ -38,7 +39,8 @@ HegemonyState& hegemony() {
     return HegemonyState::current();
 }
 
-/// One team as a row: its number, its heroes and its power; tapped, it is the chosen one.
+/// One team as a row: its number, its heroes with the health and fury they have left, and its power; tapped, it is the
+/// chosen one.
 class UI_Hegemony_Team final : public Component {
 public:
     void describe(Fields& f) override {
@@ -62,8 +64,11 @@ public:
         }
         heroes_->formatWith("ui_hegemony_team_heroes", {static_cast<int>(team->Heros().size())});
         power_->setPlainText(std::to_string(team->Power()));
+        int place = 0;
         fillCells(*heroList_, *heroTemplate_, team->Heros(),
-                  [](UIItem& cell, const HegemonyHeroPtr& hero) { cell.InitByHero(hero->Id()); });
+                  [&team, &place](UI_Hegemony_Team_Hero& cell, const HegemonyHeroPtr& hero) {
+                      cell.Initialize(team, hero, place++, false);
+                  });
         select(false);
         tapIfItLeads(node(), static_cast<bool>(chosen_));
     }
@@ -80,7 +85,7 @@ private:
     std::function<void(uint8_t)> chosen_;
     Ref<UIText> index_, heroes_, power_;
     Ref<Node> selected_, heroList_;
-    Ref<UIItem> heroTemplate_;
+    Ref<UI_Hegemony_Team_Hero> heroTemplate_;
 };
 LEGIONS_COMPONENT(UI_Hegemony_Team);
 
