@@ -11,7 +11,6 @@
 #include "player/widgets/ui_player_icon.h"
 #include "player/widgets/ui_power_show.h"
 #include "tables/table_util.h"
-#include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
 #include "ui/util/ui_tools.h"
@@ -23,6 +22,7 @@
 #include "wars/cross_server/windows/gab_open_data.h"
 #include "wars/siege/windows/fight_replay.h"
 #include "wars/siege/windows/fighting_hero_cell.h"
+#include "wars/windows/fighting_parts.h"
 
 namespace legions {
 namespace {
@@ -30,10 +30,7 @@ namespace {
 using Player = GlobalAllianceBattleCity::Player;
 using HeroCell = UI_AllianceWar_Fighting_MemberCell_LegionInfo_HeroCell;
 
-constexpr size_t kGridCells = 15;
-constexpr int kColumns = 5;
 constexpr uint8_t kMostWins = 3;
-constexpr float kCheerEffectSeconds = 0.5f;
 /// Replays of the cross-server cities are kept apart from those of the siege's.
 constexpr uint32_t kReplayFields = 1000;
 
@@ -139,30 +136,24 @@ public:
 
     void Initialize(const Player& player, std::vector<cs_battle_legion_info> legions) {
         legions_ = std::move(legions);
-        if (cells_.empty())
-            for (size_t i = 0; i < kGridCells; ++i) cells_.emplace_back(&addCell(*container_, *heroCell_));
-        for (const Ref<HeroCell>& cell : cells_) cell->InitEmpty();
+        grid_.reset(*container_, *heroCell_);
         for (cs_battle_legion_info& legion : legions_)
-            if (HeroCell* cell = at(legion.line, legion.line_row)) cell->Initialize(&legion);
+            if (HeroCell* cell = grid_.at(GetIndex(legion.line, legion.line_row))) cell->Initialize(&legion);
         nameText_->setPlainText(player->playerInfo().name());
     }
 
     void PlayEvent(const cs_battle_event& event) {
-        if (HeroCell* cell = at(event.line, event.line_row)) cell->PlayEvent(event);
+        if (HeroCell* cell = grid_.at(GetIndex(event.line, event.line_row))) cell->PlayEvent(event);
     }
 
 private:
-    HeroCell* at(int line, int row) const {
-        const int index = row * kColumns + line;
-        if (index < 0 || index >= static_cast<int>(cells_.size())) return nullptr;
-        return cells_[static_cast<size_t>(index)].get();
-    }
+    static int GetIndex(int line, int row) { return row * FightingHeroGrid::kPlaces + line; }
 
     std::vector<cs_battle_legion_info> legions_;
     Ref<HeroCell> heroCell_;
     Ref<Node> container_;
     Ref<UIText> nameText_;
-    std::vector<Ref<HeroCell>> cells_;
+    FightingHeroGrid grid_;
 };
 LEGIONS_COMPONENT(UI_GABFighting_Pair_MemberCell_LegionInfo);
 
@@ -171,7 +162,7 @@ public:
     void describe(Fields& f) override {
         f.field("PlayerInfo", playerInfo_);
         f.field("LegionInfo", legionInfo_);
-        f.field("CheerAnim", cheerAnim_);
+        cheerEffect_.describe(f);
         f.field("IsThreeTimeWin", isThreeTimeWin_);
         f.optional("BtnCheer", btnCheer_);
         f.method("Cheer", &UI_GABFighting_Pair_MemberCell::Cheer);
@@ -232,19 +223,8 @@ private:
         if (!player_) return;
         if (!allowed(battle().CanInspirePlayer(), GlobalAllianceBattle::ECanInspirePlayer::Ok, gabWords)) return;
         battle().RequestInspire(player_->Id(), whileWaiting([self = keep(this)](cs_error error) {
-                                    if (!succeeded(error, gabWords)) return;
-                                    self->PlayCheerEffect();
-                                    UIDlgMgr::showMessage("ui_failTips_alliancewar_cheersuccess");
+                                    if (succeeded(error, gabWords)) self->cheerEffect_.cheered(*self);
                                 }));
-    }
-
-    void PlayCheerEffect() {
-        cheerWait_.kill();
-        cheerAnim_->setActive(true);
-        play(cheerAnim_->find<Animator>(), "Effect_GuWu");
-        cheerWait_ = callLater(*this, kCheerEffectSeconds, [anim = cheerAnim_] {
-            if (anim) anim->setActive(false);
-        });
     }
 
     void onDestroy() override {
@@ -254,8 +234,8 @@ private:
     Player player_;
     Ref<UI_GABFighting_Pair_MemberCell_PlayerInfo> playerInfo_;
     Ref<UI_GABFighting_Pair_MemberCell_LegionInfo> legionInfo_;
-    Ref<Node> cheerAnim_, isThreeTimeWin_, btnCheer_;
-    Tween cheerWait_;
+    Ref<Node> isThreeTimeWin_, btnCheer_;
+    CheerEffect cheerEffect_;
 };
 LEGIONS_COMPONENT(UI_GABFighting_Pair_MemberCell);
 

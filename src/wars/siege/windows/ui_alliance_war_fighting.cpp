@@ -24,6 +24,7 @@
 #include "wars/siege/windows/fight_replay.h"
 #include "wars/siege/windows/fighting_hero_cell.h"
 #include "wars/siege/windows/siege_open_data.h"
+#include "wars/windows/fighting_parts.h"
 
 namespace legions {
 namespace {
@@ -35,8 +36,6 @@ using BFStatus = cs_alliance_battle_bf_status;
 constexpr size_t kPairs = 3;
 /// The wins after which a member fights no more.
 constexpr uint8_t kMostWins = 3;
-/// How long the cheer's effect stays.
-constexpr float kCheerEffectSeconds = 0.5f;
 
 void play(const Ref<Animator>& animator, std::string_view state) {
     if (animator) animator->play(state);
@@ -163,8 +162,7 @@ LEGIONS_COMPONENT(UI_AllianceWar_Fighting_MemberCell_PlayerInfo);
 /// A fighter's heroes on three rows of five places; the defender's rows are mirrored to face the attacker.
 class UI_AllianceWar_Fighting_MemberCell_LegionInfo final : public Component {
 public:
-    static constexpr int ROWCOUNT = 3;
-    static constexpr int LINECOUNT = 5;
+    static constexpr int LINECOUNT = FightingHeroGrid::kPlaces;
 
     void describe(Fields& f) override {
         f.field("HeroCell", heroCell_);
@@ -175,40 +173,29 @@ public:
     void Initialize(const Member& member, bool isDef) {
         member_ = member;
         isDef_ = isDef;
-        CreateCells();
         UpdateCells();
         nameText_->setPlainText(member_->Name());
     }
 
     void PlayEvent(const cs_battle_event& event) {
-        if (HeroCell* cell = at(GetIndex(event.line, event.line_row))) cell->PlayEvent(event);
+        if (HeroCell* cell = grid_.at(GetIndex(event.line, event.line_row))) cell->PlayEvent(event);
     }
 
 private:
-    void CreateCells() {
-        if (!cells_.empty()) return;
-        for (int i = 0; i < ROWCOUNT * LINECOUNT; ++i) cells_.emplace_back(&addCell(*container_, *heroCell_));
-    }
-
     void UpdateCells() {
-        for (const Ref<HeroCell>& cell : cells_) cell->InitEmpty();
+        grid_.reset(*container_, *heroCell_);
         for (cs_battle_legion_info& legion : member_->BattleInfo().legions)
-            if (HeroCell* cell = at(GetIndex(legion.line, legion.line_row))) cell->Initialize(&legion, isDef_);
+            if (HeroCell* cell = grid_.at(GetIndex(legion.line, legion.line_row))) cell->Initialize(&legion, isDef_);
     }
 
     int GetIndex(int line, int row) const { return row * LINECOUNT + (isDef_ ? LINECOUNT - 1 - line : line); }
-
-    HeroCell* at(int index) const {
-        if (index < 0 || index >= static_cast<int>(cells_.size())) return nullptr;
-        return cells_[static_cast<size_t>(index)].get();
-    }
 
     Member member_;
     bool isDef_ = false;
     Ref<HeroCell> heroCell_;
     Ref<Node> container_;
     Ref<UIText> nameText_;
-    std::vector<Ref<HeroCell>> cells_;
+    FightingHeroGrid grid_;
 };
 LEGIONS_COMPONENT(UI_AllianceWar_Fighting_MemberCell_LegionInfo);
 
@@ -222,7 +209,7 @@ public:
         f.field("DefenderPlayerIconBorder", defenderBorder_);
         f.field("PlayerInfo", playerInfo_);
         f.field("LegionInfo", legionInfo_);
-        f.field("CheerAnim", cheerAnim_);
+        cheerEffect_.describe(f);
         f.field("IsThreeTimeWin", isThreeTimeWin_);
         f.method("Cheer", &UI_AllianceWar_Fighting_MemberCell::Cheer);
     }
@@ -303,19 +290,8 @@ private:
             return UIDlgMgr::showMessage("ui_failTips_alliance_battle_buff_times_max");
         if (!allowed(check, AllianceBattleMember::E_CanBuff::OK, siegeCheerWords)) return;
         member_->AllianceBattleBuff(PlayerState::current(), whileWaiting([self = keep(this)](cs_error error) {
-                                        if (!succeeded(error)) return;
-                                        self->PlayCheerEffect();
-                                        UIDlgMgr::showMessage("ui_failTips_alliancewar_cheersuccess");
+                                        if (succeeded(error)) self->cheerEffect_.cheered(*self);
                                     }));
-    }
-
-    void PlayCheerEffect() {
-        cheerWait_.kill();
-        cheerAnim_->setActive(true);
-        play(cheerAnim_->find<Animator>(), "Effect_GuWu");
-        cheerWait_ = callLater(*this, kCheerEffectSeconds, [anim = cheerAnim_] {
-            if (anim) anim->setActive(false);
-        });
     }
 
     Member member_;
@@ -323,9 +299,8 @@ private:
     Ref<Node> attackerPanel_, defenderPanel_, attackerBorder_, defenderBorder_;
     Ref<UI_AllianceWar_Fighting_MemberCell_PlayerInfo> playerInfo_;
     Ref<UI_AllianceWar_Fighting_MemberCell_LegionInfo> legionInfo_;
-    Ref<Node> cheerAnim_;
     Ref<Node> isThreeTimeWin_;
-    Tween cheerWait_;
+    CheerEffect cheerEffect_;
 };
 LEGIONS_COMPONENT(UI_AllianceWar_Fighting_MemberCell);
 
