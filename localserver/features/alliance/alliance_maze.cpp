@@ -9,8 +9,11 @@
 #include "localserver/feature.h"
 #include "localserver/features/alliance/alliance_economy.h"
 #include "localserver/features/battle/line_ups.h"
+#include "localserver/features/battle_editor/battle_check.h"
 #include "localserver/features/social/chat.h"
 #include "localserver/world/goods.h"
+#include "simulation/field/battle_field.h"
+#include "simulation/headless/headless_battle.h"
 #include "simulation/records/battle_records.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
@@ -145,6 +148,21 @@ void countEntry(Player& player) {
     player.push<Push::daily_calendar_update>(today);
 }
 
+/// The battle of the point at that difficulty for this army; the final boss comes weakened by the bosses slain.
+cs_battle_field_info mazeBattleRecord(ServerMaze& maze, uint32_t point, uint8_t nd, cs_battle_player_info army) {
+    const g_alliance_maze_features& feature = featureOf(maze, point, nd);
+    cs_battle_field_info record =
+        makeBattleRecord(E_g_battle_type::maze, feature.battle_id, std::move(army), maze.random);
+    if (const g_alliance_maze_boss_id* boss = mazeBossAt(maze, point); boss && boss->is_end_boss == 1)
+        weaken(record.def_player, finalBossFactor(maze));
+    return record;
+}
+
+/// A lost battle scores nothing; it is only logged.
+void logLoss(ServerMaze& maze, uint32_t point, const Player& fighter, uint8_t nd) {
+    maze.battleLog[point].push_back({.player_id = fighter.state.player_info, .battle_ts = fighter.now(), .nd = nd});
+}
+
 cs_battle_field_info startBattle(Player& player, const cs_alliance_maze_battle_start& start) {
     ServerMaze& maze = requireMaze(player);
     require(isRunning(player, maze), Error::alliance_maze_not_open);
@@ -158,14 +176,11 @@ cs_battle_field_info startBattle(Player& player, const cs_alliance_maze_battle_s
     const auto cooldown = maze.cooldowns[player.id()].find(point);
     require(cooldown == maze.cooldowns[player.id()].end() || cooldown->second.ts + cooldown->second.dur <= player.now(),
             Error::alliance_maze_battle_invalid);
-    const g_alliance_maze_features& feature = featureOf(maze, point, start.nd);
+    featureOf(maze, point, start.nd);  // refused before the entry is spent
     cs_battle_player_info army = armyOf(player, start.ba);
     keepLineUp(player, start.ba);
     countEntry(player);
-    cs_battle_field_info record =
-        makeBattleRecord(E_g_battle_type::maze, feature.battle_id, std::move(army), maze.random);
-    if (const g_alliance_maze_boss_id* boss = mazeBossAt(maze, point); boss && boss->is_end_boss == 1)
-        weaken(record.def_player, finalBossFactor(maze));
+    cs_battle_field_info record = mazeBattleRecord(maze, point, start.nd, std::move(army));
     maze.battles[player.id()] = {.index = point, .nd = start.nd, .record = record};
     return record;
 }
@@ -181,8 +196,7 @@ cs_alliance_maze_battle_result finishBattle(Player& player, const cs_battle_resu
     cooldown = player.timer(kCooldownSeconds);
     cs_alliance_maze_battle_result answer{.battle = {.index = fought.index, .reset_timer = cooldown}};
     if (result.type != cs_battle_result_type::off_win) {
-        maze.battleLog[fought.index].push_back(
-            {.player_id = player.state.player_info, .battle_ts = player.now(), .nd = fought.nd});
+        logLoss(maze, fought.index, player, fought.nd);
         return answer;
     }
     // The round may have ended or the point fallen meanwhile: the win then counts for nothing more.
@@ -321,6 +335,23 @@ cs_alliance_maze_state mazeRecord(World& world, ServerAlliance& alliance) {
         }
     }
     return record;
+}
+
+void botFightsOnMazePoint(World& world, ServerAlliance& alliance, Player& bot, uint32_t point, uint8_t nd) {
+    const cs_ba lineUp = offensiveLineUp(bot);
+    if (std::ranges::none_of(lineUp.heros, [](uint64_t guid) { return guid != 0; })) return;
+    ServerMaze& maze = mazeOf(world, alliance);
+    const cs_battle_field_info record = mazeBattleRecord(maze, point, nd, armyOf(bot, lineUp));
+    bool won = false;
+    cs_battle_replay_info replay;
+    withServerScripts([&] {
+        BattleField field;
+        field.Initialize(record);
+        won = runToEnd(field, [&] { castWhenReady(field); }).type == cs_battle_result_type::off_win;
+        replay = field.recordReplay();
+    });
+    if (!won) return logLoss(maze, point, bot, nd);
+    winOnMazePoint(world, alliance, bot, point, nd, keepLocalReplay(bot, std::move(replay)));
 }
 
 void winOnMazePoint(World& world, ServerAlliance& alliance, Player& fighter, uint32_t point, uint8_t nd,

@@ -78,6 +78,11 @@ const g_alliance_maze_boss_id* mazeBossAt(const ServerMaze& maze, uint32_t point
 void winOnMazePoint(World& world, ServerAlliance& alliance, Player& fighter, uint32_t point, uint8_t nd,
                     uint64_t replay = 0);
 
+/// A bot's battle on the point at that difficulty, fought out by the simulation as he would play it: a win counts as
+/// `winOnMazePoint` says, with its replay kept for anyone to watch; a loss is only logged. A bot without a line-up
+/// does not fight.
+void botFightsOnMazePoint(World& world, ServerAlliance& alliance, Player& bot, uint32_t point, uint8_t nd);
+
 /// Sends the push to every member online.
 template <cs_s_push_type Type>
 void tellMaze(World& world, const ServerAlliance& alliance, const PushBody<Type>& record) {

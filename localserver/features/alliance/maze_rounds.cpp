@@ -19,7 +19,7 @@ using Var = E_g_global_var;
 constexpr const char* kSchedule = "alliance maze";
 const Recurrence kRoundBegins{.hour = 0, .weekDays = {1}};
 constexpr uint32_t kWeek = 7 * 86400;
-/// A bot of every alliance with a player online wins once on the maze so often.
+/// A bot of every alliance with a player online fights once on the maze so often.
 constexpr double kBotFightSeconds = 600;
 /// And is then seen fighting the next point for that long.
 constexpr uint32_t kFightingSeconds = 600;
@@ -109,7 +109,7 @@ std::optional<uint32_t> nextOpenPoint(const ServerMaze& maze) {
     return std::nullopt;
 }
 
-/// One bot after another wins on the first open point at normal difficulty, and is then seen on the next.
+/// One bot after another fights the first open point at normal difficulty, and is then seen on the next.
 void botsFight(World& world) {
     for (const auto& alliance : alliancesOf(world).list) {
         if (!alliance->data<ServerMaze>().begun || !hasPlayerOnline(world, *alliance)) continue;
@@ -117,7 +117,7 @@ void botsFight(World& world) {
         const std::vector<Player*> bots = botsOf(world, *alliance);
         if (bots.empty() || !isRunning(world, maze) || maze.cleared != 0) continue;
         Player& bot = *bots[maze.botFights++ % bots.size()];
-        if (const auto point = nextOpenPoint(maze)) winOnMazePoint(world, *alliance, bot, *point, 2);
+        if (const auto point = nextOpenPoint(maze)) botFightsOnMazePoint(world, *alliance, bot, *point, 2);
         if (const auto next = nextOpenPoint(maze))
             maze.fighters[*next] = {.playerId = bot.id(), .until = world.now() + kFightingSeconds};
     }

@@ -119,6 +119,12 @@ uint32_t lineUpPower(const Player& player) {
     return power;
 }
 
+cs_ba offensiveLineUp(const Player& player) {
+    for (const cs_ba& lineUp : player.state.bas)
+        if (lineUp.type == cs_ba_type::offensive) return lineUp;
+    return {cs_ba_type::offensive, {}};
+}
+
 cs_battle_player_info armyOf(const Player& player, const cs_ba& lineUp) {
     cs_battle_player_info army = legionsOf(player, lineUp);
     require(!army.legions.empty());

@@ -10,6 +10,7 @@
 #include "localserver/features/alliance/alliance_economy.h"
 #include "localserver/features/alliance/alliance_maze.h"
 #include "localserver/features/player/progress.h"
+#include "localserver/features/social/chat.h"
 #include "simulation/records/battle_records.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
@@ -242,6 +243,23 @@ TEST_F(MazeJourney, ThePointsLogListsItsBattlesKeepsTheWinsAndTellsOfAnUnrecorde
     EXPECT_EQ(findAll("m_Result").size(), 1u) << "only the win is left";
     tap("m_replayBtn");
     waitForText("This battle was not recorded.");
+}
+
+TEST_F(MazeJourney, ABotsWinIsKeptAndPlaysAgainFromThePointsLog) {
+    logInHavingSeenTheGuide();
+    server.world().advance(601);  // a bot fights the first open point
+    const std::vector<cs_alliance_player_battle_history>& log = served().battleLog[cell(0, 0)];
+    ASSERT_EQ(log.size(), 1u);
+    ASSERT_NE(log.front().score, 0u) << "the sample's bots win at normal difficulty";
+    ASSERT_TRUE(localserver::keptReplay(server.world(), log.front().replayer_id));
+    const std::string bot = log.front().player_id.name;
+    openTheMazeFromTheActivities();
+    tap("cell_1");
+    waitFor("UI_Alliance_Maze_Battle");
+    tap("logBtn");
+    tap(waitFor("m_replayBtn"));
+    waitUntil([] { return BattleMgr::inst() && BattleMgr::inst()->bf().isReplay(); }, "the bot's win played again");
+    EXPECT_EQ(BattleMgr::inst()->bf().info().off_player.name, bot);
 }
 
 TEST_F(MazeJourney, ASlainBosssRewardIsClaimedOnceAndABoxOfThePastRoundOpened) {
