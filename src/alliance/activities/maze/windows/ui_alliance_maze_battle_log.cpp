@@ -16,6 +16,7 @@
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
 #include "ui/widgets/lists/paged_list.h"
+#include "ui/widgets/lists/striped_rows.h"
 
 namespace legions {
 namespace {
@@ -113,8 +114,8 @@ public:
         f.field("m_Group", group_);
         f.field("m_Scroll", pages_);
         f.field("m_DisableMembers", filterMark_);
-        f.field("m_Color1", odd_);
-        f.field("m_Color2", even_);
+        f.field("m_Color1", colours_.odd);
+        f.field("m_Color2", colours_.even);
         f.method("OnOpen", &UI_Alliance_Maze_Battle_Log::OnOpen);
         f.method("OnDisableMembers", &UI_Alliance_Maze_Battle_Log::OnDisableMembers);
     }
@@ -158,22 +159,17 @@ private:
         restripe();
     }
 
-    /// Odd rows and even rows in turn, counted over the rows shown.
     void restripe() {
-        size_t shown = 0;
-        for (const Ref<UI_Alliance_Maze_Battle_Log_Cell>& cell : cells_) {
-            const bool visible = !isDisableMembers || cell->isWin();
-            cell->node().setActive(visible);
-            if (visible) cell->stripe(shown++ % 2 == 1 ? odd_ : even_);
-        }
+        showStriped(
+            cells_, isDisableMembers, [](const UI_Alliance_Maze_Battle_Log_Cell& cell) { return cell.isWin(); },
+            colours_);
     }
 
     Ref<UI_Alliance_Maze_Battle_Log_Cell> cell_;
     Ref<Node> group_;
     Ref<PagedList> pages_;
     Ref<Node> filterMark_;
-    Color odd_ = Color::fromBytes(54, 48, 36, 255);
-    Color even_ = Color::fromBytes(34, 31, 24, 255);
+    RowColours colours_;
     MazePointPtr point_;
     std::vector<Ref<UI_Alliance_Maze_Battle_Log_Cell>> cells_;
     bool isDisableMembers = false;

@@ -14,6 +14,7 @@
 #include "ui/text/colorful_text.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
+#include "ui/widgets/lists/striped_rows.h"
 
 namespace legions {
 namespace {
@@ -103,8 +104,8 @@ public:
         f.field("m_Cell", cell_);
         f.field("m_Group", group_);
         f.field("m_ShowTimesNotNullGO", filterMark_);
-        f.field("m_Color1", odd_);
-        f.field("m_Color2", even_);
+        f.field("m_Color1", colours_.odd);
+        f.field("m_Color2", colours_.even);
         f.method("OnOpen", &UI_Alliance_Maze_Members::OnOpen);
         f.method("ShowTimesNotNull", &UI_Alliance_Maze_Members::ShowTimesNotNull);
     }
@@ -138,22 +139,17 @@ private:
         restripe();
     }
 
-    /// Odd rows and even rows in turn, counted over the rows shown.
     void restripe() {
-        size_t shown = 0;
-        for (const Ref<UI_Alliance_Maze_Members_Cell>& cell : cells_) {
-            const bool visible = !isShowTimesNotNull || cell->p().Times() != 0;
-            cell->node().setActive(visible);
-            if (visible) cell->stripe(shown++ % 2 == 1 ? odd_ : even_);
-        }
+        showStriped(
+            cells_, isShowTimesNotNull, [](const UI_Alliance_Maze_Members_Cell& cell) { return cell.p().Times() != 0; },
+            colours_);
     }
 
     Ref<UIText> today_;
     Ref<UI_Alliance_Maze_Members_Cell> cell_;
     Ref<Node> group_;
     Ref<Node> filterMark_;
-    Color odd_ = Color::fromBytes(54, 48, 36, 255);
-    Color even_ = Color::fromBytes(34, 31, 24, 255);
+    RowColours colours_;
     std::vector<Ref<UI_Alliance_Maze_Members_Cell>> cells_;
     bool isShowTimesNotNull = false;
 };
