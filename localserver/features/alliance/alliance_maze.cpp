@@ -12,8 +12,6 @@
 #include "localserver/features/battle_editor/battle_check.h"
 #include "localserver/features/social/chat.h"
 #include "localserver/world/goods.h"
-#include "simulation/field/battle_field.h"
-#include "simulation/headless/headless_battle.h"
 #include "simulation/records/battle_records.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
@@ -341,17 +339,9 @@ void botFightsOnMazePoint(World& world, ServerAlliance& alliance, Player& bot, u
     const cs_ba lineUp = offensiveLineUp(bot);
     if (std::ranges::none_of(lineUp.heros, [](uint64_t guid) { return guid != 0; })) return;
     ServerMaze& maze = mazeOf(world, alliance);
-    const cs_battle_field_info record = mazeBattleRecord(maze, point, nd, armyOf(bot, lineUp));
-    bool won = false;
-    cs_battle_replay_info replay;
-    withServerScripts([&] {
-        BattleField field;
-        field.Initialize(record);
-        won = runToEnd(field, [&] { castWhenReady(field); }).type == cs_battle_result_type::off_win;
-        replay = field.recordReplay();
-    });
-    if (!won) return logLoss(maze, point, bot, nd);
-    winOnMazePoint(world, alliance, bot, point, nd, keepLocalReplay(bot, std::move(replay)));
+    FoughtBattle fought = fightOut(mazeBattleRecord(maze, point, nd, armyOf(bot, lineUp)));
+    if (!fought.attackerWon()) return logLoss(maze, point, bot, nd);
+    winOnMazePoint(world, alliance, bot, point, nd, keepLocalReplay(bot, std::move(fought.replay)));
 }
 
 void winOnMazePoint(World& world, ServerAlliance& alliance, Player& fighter, uint32_t point, uint8_t nd,

@@ -8,6 +8,7 @@
 #include "protocol/codec/streams.h"
 #include "protocol/messages/battle_result.h"
 #include "script/files/lua_file.h"
+#include "simulation/field/battle_field.h"
 #include "simulation/headless/headless_battle.h"
 
 namespace legions::localserver {
@@ -20,6 +21,17 @@ void withServerScripts(const std::function<void()>& fight) {
         ~Restore() { LuaFile::SetPathHook(hook); }
     } restore{clients};
     fight();
+}
+
+FoughtBattle fightOut(const cs_battle_field_info& record) {
+    FoughtBattle fought;
+    withServerScripts([&] {
+        BattleField field;
+        field.Initialize(record);
+        fought.result = runToEnd(field, [&] { castWhenReady(field); });
+        fought.replay = field.recordReplay();
+    });
+    return fought;
 }
 
 namespace {

@@ -18,7 +18,6 @@
 #include "localserver/world/calendar.h"
 #include "localserver/world/goods.h"
 #include "localserver/world/world.h"
-#include "simulation/headless/headless_battle.h"
 #include "simulation/records/battle_records.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
@@ -108,16 +107,9 @@ void fight(World& world, Bracket& bracket, Match& match) {
     const cs_battle_field_info record =
         makeBattleRecord(E_g_battle_type::rich, g_battle_k.at(battleId).map, armyOf(*left, offenceOf(*left)),
                          armyOf(*right, offenceOf(*right)), bracket.random);
-    cs_battle_result result;
-    cs_battle_replay_info replay;
-    withServerScripts([&] {
-        BattleField field;
-        field.Initialize(record);
-        result = runToEnd(field, [&] { castWhenReady(field); });
-        replay = field.recordReplay();
-    });
-    match.win = result.type == cs_battle_result_type::off_win ? match.left : match.right;
-    match.replay = keepLocalReplay(*left, std::move(replay));
+    FoughtBattle fought = fightOut(record);
+    match.win = fought.attackerWon() ? match.left : match.right;
+    match.replay = keepLocalReplay(*left, std::move(fought.replay));
 }
 
 /// Pays the bets on the round's winners, by mail.

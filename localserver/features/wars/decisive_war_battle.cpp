@@ -9,8 +9,6 @@
 #include "localserver/features/battle_editor/battle_check.h"
 #include "localserver/features/social/chat.h"
 #include "localserver/features/wars/decisive_war.h"
-#include "simulation/field/battle_field.h"
-#include "simulation/headless/headless_battle.h"
 #include "simulation/records/battle_records.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
@@ -43,15 +41,8 @@ std::pair<bool, cs_battle_replay_info> fight(Player& player, const DecisiveWarPa
             ? makeBattleRecord(E_g_battle_type::juezhan, part.rival.battle_id, attacker, random)
             : makeBattleRecord(E_g_battle_type::juezhan, computersBattle().map, attacker, part.rival.player_info,
                                random);
-    bool won = false;
-    cs_battle_replay_info replay;
-    withServerScripts([&] {
-        BattleField field;
-        field.Initialize(record);
-        won = runToEnd(field, [&] { castWhenReady(field); }).type == cs_battle_result_type::off_win;
-        replay = field.recordReplay();
-    });
-    return {won, std::move(replay)};
+    FoughtBattle fought = fightOut(record);
+    return {fought.attackerWon(), std::move(fought.replay)};
 }
 
 /// The score of the n-th battle of a part against this kind of rival, with the player's multiples.
