@@ -79,20 +79,30 @@ public:
         if (!maze || !m_) return;
         const PointType type = maze->getPointType(*m_);
         center_->node().setActive(type != PointType::obstacles);
-        if (type != PointType::obstacles) showCenter(type);
+        const bool known = type != PointType::unknown_normal && type != PointType::unknown_boss;
+        const Color colour = known ? finishColor_ : visibleColor_;
+        if (isBossType(type)) {
+            SetBossCenter(known ? finishBoss_ : unknownBoss_, colour);
+        } else if (type != PointType::obstacles) {
+            SetNormalCenter(known ? finishNormal_ : unknownNormal_, colour);
+        }
         UpdateEffect(type);
     }
 
     const g_alliance_maze_map* cell() const { return m_; }
 
 private:
-    void showCenter(PointType type) {
-        const bool boss = isBossType(type);
-        const bool known = type != PointType::unknown_normal && type != PointType::unknown_boss;
-        center_->setSprite(boss ? (known ? finishBoss_ : unknownBoss_) : (known ? finishNormal_ : unknownNormal_));
-        center_->setColor(known ? finishColor_ : visibleColor_);
-        // A boss's picture on its first cell covers its two by two cells.
-        UiRect::of(node()).setSize(boss ? Vec2(145, 145) : Vec2(65, 65));
+    void SetNormalCenter(const std::shared_ptr<Sprite>& sprite, Color colour) {
+        center_->setSprite(sprite);
+        center_->setColor(colour);
+        UiRect::of(node()).setSize({65, 65});
+    }
+
+    /// A boss's picture on its first cell covers its two by two cells.
+    void SetBossCenter(const std::shared_ptr<Sprite>& sprite, Color colour) {
+        center_->setSprite(sprite);
+        center_->setColor(colour);
+        UiRect::of(node()).setSize({145, 145});
     }
 
     /// A point that opens while the board is hidden plays its burst when the board is seen again.
@@ -309,8 +319,8 @@ private:
         }
         UiRect& copy = UiRect::of(*maskCopy_);
         copy.setAnchoredPosition(UiRect::of(*mask_).anchoredPosition());
-        copy.setSize({maskWidth_, UiRect::of(*mask_).height()});
-        float right = maskWidth_;
+        copy.setSize({mask_width_, UiRect::of(*mask_).height()});
+        float right = mask_width_;
         for (size_t i = 0; i < bars_.size() && i < lines_.size(); ++i) {
             const bool shown = i < tiers.size() && total > 0;
             bars_[i]->setActive(shown);
@@ -318,7 +328,7 @@ private:
             if (i < tierTexts_.size()) tierTexts_[i]->setActive(shown);
             if (!shown) continue;
             const float width =
-                maskWidth_ * static_cast<float>(tiers[i]->need_time_end - tiers[i]->need_time_start) / total;
+                mask_width_ * static_cast<float>(tiers[i]->need_time_end - tiers[i]->need_time_start) / total;
             UiRect::of(*lines_[i]).setAnchoredPosition({right, 0});
             right -= width;
             UiRect::of(*bars_[i]).setAnchoredPosition({right, 0});
@@ -357,7 +367,7 @@ private:
         UiRect& frame = UiRect::of(*topBg_);
         frame.setAnchors({0, 1}, {0, 1});
         frame.setPivot({0, 1});
-        frame.setAnchoredPosition({kTopFrameInset, 0});
+        frame.setAnchoredPosition(m_TopBgAnchoredPosition_);
         frame.setWidth(std::max(0.0f, UiRect::of(*board_).width() - 2 * kTopFrameInset));
     }
 
@@ -448,15 +458,15 @@ private:
     void update() override {
         if (!state_) return;
         // The bar's length is known once the layout has run.
-        maskWidth_ = UiRect::of(*mask_->parent()).width();
-        if (maskWidth_ != tiersWidth_) {
-            tiersWidth_ = maskWidth_;
+        mask_width_ = UiRect::of(*mask_->parent()).width();
+        if (mask_width_ != tiersWidth_) {
+            tiersWidth_ = mask_width_;
             layTiers();
         }
         const ServerTimer& timer = state_->EndTimer();
         residue_->setPlainText(timer.remainDayStr());
         const float passed = timer.duration() == 0 ? 1 : static_cast<float>(state_->dur()) / timer.duration();
-        UiRect::of(*mask_).setWidth(maskWidth_ * std::clamp(1 - passed, 0.0f, 1.0f));
+        UiRect::of(*mask_).setWidth(mask_width_ * std::clamp(1 - passed, 0.0f, 1.0f));
         residue_->node().parent()->setActive(state_->wints() == 0 && !timer.isTimeout());
     }
 
@@ -516,7 +526,9 @@ private:
     std::shared_ptr<AllianceMazeState> state_;
     MazeExtents extents_;
     std::vector<Ref<UI_Alliance_Maze_Cell>> cells_;
-    float maskWidth_ = 0;
+    float mask_width_ = 0;
+    /// Where the top frame stands on the board: in from its left side, along its top.
+    Vec2 m_TopBgAnchoredPosition_{kTopFrameInset, 0};
     float tiersWidth_ = -1;
     int32_t topIndex_ = -1;
 };
