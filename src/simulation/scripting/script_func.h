@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <variant>
@@ -14,7 +16,36 @@ class ILuaState;
 
 /// A value handed to a script function. A battle object crosses as its id, a null one as 0.
 using ScriptValue = std::variant<int, FP::Number, bool, std::string, const BattleObject*>;
-using ScriptArguments = std::vector<ScriptValue>;
+
+/// The arguments of one call into a script. Nearly every call passes a few, which stay within the object; only a
+/// long list, such as the targets of a skill, takes memory of its own.
+class ScriptArguments {
+public:
+    ScriptArguments() = default;
+    ScriptArguments(std::initializer_list<ScriptValue> values) {
+        for (const ScriptValue& value : values) emplace_back(value);
+    }
+
+    template <class... Args>
+    void emplace_back(Args&&... args) {
+        if (spilled_.empty() && size_ < few_.size()) {
+            few_[size_++] = ScriptValue(std::forward<Args>(args)...);
+            return;
+        }
+        if (spilled_.empty()) spilled_.assign(few_.begin(), few_.begin() + static_cast<std::ptrdiff_t>(size_));
+        spilled_.emplace_back(std::forward<Args>(args)...);
+        ++size_;
+    }
+
+    const ScriptValue* begin() const { return spilled_.empty() ? few_.data() : spilled_.data(); }
+    const ScriptValue* end() const { return begin() + size_; }
+    std::size_t size() const { return size_; }
+
+private:
+    std::array<ScriptValue, 6> few_;
+    std::vector<ScriptValue> spilled_;
+    std::size_t size_ = 0;
+};
 
 /// Owns a reference to a script function. It may be empty and may outlive its interpreter; calling it then does
 /// nothing. It may be moved, replaced or destroyed while its function is running.
