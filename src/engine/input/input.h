@@ -10,8 +10,8 @@ namespace legions {
 
 class Node;
 
-/// The keys that mean something to the game. Escape is the back key.
-enum class Key { Escape, Enter, Tab, Backspace, Delete, Left, Right, Home, End, SelectAll, Copy, Cut, Paste };
+/// The keys that mean something to the game. Escape is the back key; the function keys drive developers' tools.
+enum class Key { Escape, Enter, Tab, Backspace, Delete, Left, Right, Home, End, SelectAll, Copy, Cut, Paste, F10, F11 };
 
 /// A finger counts as the primary button.
 enum class PointerButton { Primary, Secondary, Middle };

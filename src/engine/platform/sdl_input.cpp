@@ -50,10 +50,17 @@ std::optional<Key> shortcutOf(SDL_Keycode code) {
     }
 }
 
+/// A key held down repeats; these act once a press.
+std::optional<Key> once(const SDL_KeyboardEvent& event, Key key) {
+    return event.repeat != 0 ? std::nullopt : std::optional(key);
+}
+
+}  // namespace
+
 std::optional<Key> keyOf(const SDL_KeyboardEvent& event) {
     switch (event.keysym.sym) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return event.repeat != 0 ? std::nullopt : std::optional(Key::Escape);
+        case SDLK_AC_BACK: return once(event, Key::Escape);
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return Key::Enter;
         case SDLK_TAB: return Key::Tab;
@@ -63,11 +70,11 @@ std::optional<Key> keyOf(const SDL_KeyboardEvent& event) {
         case SDLK_RIGHT: return Key::Right;
         case SDLK_HOME: return Key::Home;
         case SDLK_END: return Key::End;
+        case SDLK_F10: return once(event, Key::F10);
+        case SDLK_F11: return once(event, Key::F11);
         default: return (event.keysym.mod & KMOD_CTRL) != 0 ? shortcutOf(event.keysym.sym) : std::nullopt;
     }
 }
-
-}  // namespace
 
 void feedInput(const SDL_Event& event, SDL_Window& window) {
     switch (event.type) {

@@ -1,3 +1,5 @@
+#include "engine/input/input.h"
+#include "support/base/recorded_log.h"
 #include "support/game/journey.h"
 #include "wars/decisive/juezhan_steps.h"
 #include "wars/decisive/model/juezhan_mgr_state.h"
@@ -76,6 +78,31 @@ TEST_F(JueZhanFeed, AClosedWarSendsNothingToTheFeed) {
     tell(Msg::jueZhan_msg_join_camp);
     settle();
     EXPECT_EQ(feed().waiting() + feed().currentGridMsgNum(), waiting + rows);
+}
+
+TEST_F(JueZhanFeed, TheDevelopersKeysMakeUpAWinAndAdvancesInTheirBuildOnly) {
+    server.moveTo(localserver::kDecisiveWarSchedule, "close");
+    settle();
+    waitUntil([&] { return pool("MarkerPool").useCount() == 0; }, "the bots' markers home");
+    const RecordedLog log;
+    const auto held = [&] { return feed().waiting() + feed().currentGridMsgNum(); };
+    const size_t before = held();
+    const auto press = [&](Key key) {
+        Input::feedKey(key);
+        step();
+    };
+
+    for (const Key key : {Key::F10, Key::F11}) press(key);
+    EXPECT_EQ(held(), before) << "a player's build";
+    EXPECT_EQ(pool("MarkerPool").useCount(), 0u);
+    EXPECT_FALSE(log.contains("手动"));
+
+    setDebugBuild(true);
+    press(Key::F10);
+    EXPECT_EQ(held(), before + 1);
+    EXPECT_TRUE(log.contains("手动，发送消息！"));
+    press(Key::F11);
+    EXPECT_EQ(pool("MarkerPool").useCount(), 1u) << "five advances in one frame start one marker";
 }
 
 }  // namespace

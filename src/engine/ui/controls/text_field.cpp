@@ -94,6 +94,8 @@ void TextField::onKey(Key key) {
             return onSubmit.raise(text_);
         case Key::Escape:
         case Key::Tab: return Input::setFocus(nullptr);
+        case Key::F10:
+        case Key::F11: return;
     }
 }
 

@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "base/log.h"
+#include "base/math/random.h"
 #include "core/game_mgr.h"
+#include "engine/input/input.h"
 #include "engine/runtime/time.h"
 #include "engine/ui/layout/layout_group.h"
 #include "engine/ui/layout/ui_rect.h"
@@ -54,6 +57,10 @@ void UI_JueZhan_MessageMgr::onEnable() {
 void UI_JueZhan_MessageMgr::onDisable() {
     stopRoutines();
     if (isInited_) MsgWinInit();
+}
+
+void UI_JueZhan_MessageMgr::onStart() {
+    c_ = cs_jueZhan_msg{.type = static_cast<uint8_t>(E_g_jueZhan_msg::juezhan_msg_jinJun)};
 }
 
 void UI_JueZhan_MessageMgr::onDestroy() {
@@ -168,6 +175,31 @@ void UI_JueZhan_MessageMgr::update() {
     if (!isInited_) return;
     if (moving_) setColumnY(columnY() + Win_speedMsgGrid_ * Time::delta());
     CheckTheMessage();
+    checkDebugKeys();
+}
+
+/// F10 sends a made-up victory over a player to the feed, F11 five advances across the map; a player's build has
+/// neither.
+void UI_JueZhan_MessageMgr::checkDebugKeys() {
+    if (!isDebugBuild()) return;
+    if (Input::wasKeyPressed(Key::F10)) {
+        logInfo("手动，发送消息！");
+        c_.battlefield_id = 2;
+        c_.player_id.icon_index = 0;
+        c_.player_id.role_id = 2;
+        c_.type = static_cast<uint8_t>(E_g_jueZhan_msg::jueZhan_msg_beatPlayer);
+        c_.rival_id.role_id = 3;
+        GetMessage(c_);
+    }
+    if (Input::wasKeyPressed(Key::F11)) {
+        // F10 leaves its kind behind, which would make these no advances.
+        c_.type = static_cast<uint8_t>(E_g_jueZhan_msg::juezhan_msg_jinJun);
+        for (int advance = 0; advance < 5; ++advance) {
+            c_.battlefield_id = static_cast<uint8_t>(Random::shared().range(1, 4));
+            c_.camp_id = static_cast<uint8_t>(Random::shared().range(1, 3));
+            ShowJinJunEffect(c_);
+        }
+    }
 }
 
 void UI_JueZhan_MessageMgr::CheckTheMessage() {

@@ -28,6 +28,7 @@ public:
 private:
     void onEnable() override;
     void onDisable() override;
+    void onStart() override;
     void onDestroy() override;
     void update() override;
 
@@ -42,6 +43,7 @@ private:
     void MsgWinInit();
     void CreateGridTween();
     void CheckTheMessage();
+    void checkDebugKeys();
     float currentGridSpacing() const;
     void setColumnY(float y);
 
@@ -64,6 +66,8 @@ private:
     int stopMsgObjNum_ = 0;
     bool NextGridTweenCreated_ = false;
     float tweenStart_ = 0;
+    /// What the developers' keys send to the feed.
+    cs_jueZhan_msg c_;
 };
 
 }  // namespace legions
