@@ -223,6 +223,34 @@ TEST_F(JueZhanJourney, WithoutOrdersThePlayerIsOfferedMore) {
     EXPECT_EQ(server.requestCount(Request::jueZhan_participate), 0);
 }
 
+TEST_F(JueZhanJourney, AFieldShowsHisDiamondsAndOrdersAndLeadsToMoreOfEach) {
+    jueZhanSteps::openTheWar(server);
+    jueZhanSteps::joinCamp(server);
+    giveOrders();
+    server.player().state.diamond = 345;
+    logIn();
+    toTheMap();
+    toField("Long Ford");
+    EXPECT_TRUE(showsText("345"));
+    EXPECT_TRUE(showsText("10"));
+    tap("m_btn_JueZhan");
+    waitFor("UI_EnergyBuy");
+    closeWindow();
+    tap("m_btn_diamond");
+    waitFor("UI_Pay");
+    closeWindow();
+
+    server.moveTo(localserver::kDecisiveWarSchedule, "close");
+    settle();
+    tap("m_btn_diamond");
+    waitForText("The decisive war is closed now.");
+    EXPECT_FALSE(isShown("UI_Pay"));
+    settle();
+    tap("m_btn_JueZhan");
+    waitForText("The decisive war is closed now.");
+    EXPECT_FALSE(isShown("UI_EnergyBuy"));
+}
+
 TEST_F(JueZhanJourney, ALostAnswerLowersTheWaitingScreen) {
     jueZhanSteps::openTheWar(server);
     jueZhanSteps::joinCamp(server);

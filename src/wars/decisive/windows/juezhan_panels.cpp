@@ -5,10 +5,13 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/ui_tweens.h"
+#include "player/energy/energy_buy_data.h"
 #include "player/identity/player_info.h"
 #include "player/state/player_state.h"
 #include "tables/rows/decisive_war.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/text/ui_text.h"
+#include "wars/decisive/model/juezhan_mgr_state.h"
 #include "wars/decisive/model/juezhan_player_state.h"
 
 namespace legions {
@@ -32,6 +35,13 @@ void show(Image& image, const std::string& path) {
 }
 
 }  // namespace JueZhanPictures
+
+void buyJueZhanEnergy() {
+    if (JueZhanMgrState::current().state() == cs_jueZhan_state::close) {
+        return UIDlgMgr::showMessage("ui_juezhan_meesage_close");
+    }
+    openEnergyBuy(E_g_energy_type::jueZhan);
+}
 
 void UI_JueZhan_ScorePercent::describe(Fields& f) {
     f.field("m_Flag_1", flag1_);

@@ -22,6 +22,9 @@ std::string campOf(uint8_t campId);
 void show(Image& image, const std::string& path);
 }  // namespace JueZhanPictures
 
+/// More war orders, unless the war is closed, which is told instead.
+void buyJueZhanEnergy();
+
 /// The share of the two camps' scores, as the width of the first camp's part of a bar.
 class UI_JueZhan_ScorePercent final : public Component {
 public:

@@ -5,7 +5,6 @@
 #include "core/game_mgr.h"
 #include "engine/ui/canvas/image.h"
 #include "modes/ranks/windows/rank_open_data.h"
-#include "player/energy/energy_buy_data.h"
 #include "player/functions/func_util.h"
 #include "player/widgets/ui_player_state.h"
 #include "tables/rows.h"
@@ -83,10 +82,7 @@ private:
         number_->SetNum(now, true);
     }
 
-    void OnButtonBuy() {
-        if (phase() == cs_jueZhan_state::close) return UIDlgMgr::showMessage("ui_juezhan_meesage_close");
-        openEnergyBuy(E_g_energy_type::jueZhan);
-    }
+    void OnButtonBuy() { buyJueZhanEnergy(); }
 
     Ref<Image> icon_;
     Ref<UIRollNum> number_;
