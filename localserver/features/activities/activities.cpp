@@ -25,6 +25,15 @@ uint32_t endOf(const cs_activity& run) {
     return run.end_timer.ts + run.end_timer.dur;
 }
 
+std::vector<const AtRunEnd::Listener*>& endListeners() {
+    static std::vector<const AtRunEnd::Listener*> registered;
+    return registered;
+}
+
+void ended(World& world, const cs_activity& run) {
+    for (const AtRunEnd::Listener* listener : endListeners()) (*listener)(world, run);
+}
+
 void tellEveryone(World& world, const auto& tell) {
     for (Player* player : world.players()) tell(*player);
 }
@@ -44,6 +53,7 @@ cs_activity runFrom(Type type, uint32_t start, const ActivityRun& run) {
 void begin(World& world, const cs_activity& run) {
     const auto type = static_cast<Type>(run.type);
     Runs& runs = runsOf(world);
+    if (const auto replaced = runs.on.find(type); replaced != runs.on.end()) ended(world, replaced->second);
     runs.on[type] = runs.last[type] = run;
     tellEveryone(world, [&](Player& player) { player.push<cs_s_push_type::activity_new>(run); });
     world.at(endOf(run), [&world, type, end = endOf(run)] {
@@ -87,7 +97,11 @@ void openActivity(World& world, Type type, ActivityRun run) {
 }
 
 void closeActivity(World& world, Type type) {
-    if (!runsOf(world).on.erase(type)) return;
+    const auto found = runsOf(world).on.find(type);
+    if (found == runsOf(world).on.end()) return;
+    const cs_activity run = found->second;
+    runsOf(world).on.erase(found);
+    ended(world, run);
     tellEveryone(world, [&](Player& player) { player.push<cs_s_push_type::activity_close>({idOf(type)}); });
 }
 
@@ -101,6 +115,14 @@ void renewActivity(World& world, Type type) {
 const cs_activity* runOf(World& world, Type type) {
     const auto found = runsOf(world).on.find(type);
     return found == runsOf(world).on.end() ? nullptr : &found->second;
+}
+
+AtRunEnd::AtRunEnd(Listener listener) : listener_(std::move(listener)) {
+    endListeners().push_back(&listener_);
+}
+
+AtRunEnd::~AtRunEnd() {
+    std::erase(endListeners(), &listener_);
 }
 
 }  // namespace legions::localserver

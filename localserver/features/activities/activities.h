@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "localserver/feature.h"
@@ -26,5 +27,20 @@ void closeActivity(World& world, E_g_activity_type type);
 void renewActivity(World& world, E_g_activity_type type);
 /// The run that is on; null when none is.
 const cs_activity* runOf(World& world, E_g_activity_type type);
+
+/// Hears every run as it ends, at its time, by a close or with a fresh run in its place, before the players are told:
+/// the activities that hand out rewards at the end listen, as a static object
+/// `const AtRunEnd rewarded([](World& world, const cs_activity& run) { ... });`.
+class AtRunEnd {
+public:
+    using Listener = std::function<void(World&, const cs_activity&)>;
+
+    explicit AtRunEnd(Listener listener);
+    ~AtRunEnd();
+    AtRunEnd(const AtRunEnd&) = delete;
+
+private:
+    Listener listener_;
+};
 
 }  // namespace legions::localserver

@@ -1,11 +1,13 @@
 // The exchange ranking: while its run is on, every diamond a player spends is an exchange point, and the players with
 // points are ranked by them, most first. The bots hold points of their own from the start, drawn from one stream.
+// When the run ends, each ranked player is mailed the rewards of his range.
 #include <algorithm>
 
 #include "base/containers/sort.h"
 #include "localserver/features/activities/activities.h"
 #include "localserver/features/tier_activities/runs.h"
 #include "localserver/world/world.h"
+#include "tables/rows.h"
 
 namespace legions::localserver {
 namespace {
@@ -85,6 +87,15 @@ const AfterSpending counted([](Player& player, const std::vector<Goods>& costs) 
     player.state.activity_exchange.self_rank = rankOf(ranking(player.world(), *run), player);
     player.push<cs_s_push_type::exchange_activity_player_update>(
         {player.state.activity_exchange.self_currency, player.state.activity_exchange.self_rank});
+});
+
+const AtRunEnd rewarded([](World& world, const cs_activity& run) {
+    if (Type{run.type} != Type::exchange) return;
+    const std::vector<Player*> ranked = ranking(world, run);
+    for (size_t place = 0; place < ranked.size(); ++place) {
+        tiers::mailRankReward(*ranked[place], static_cast<uint16_t>(place + 1), g_exchange_activity_reward_k,
+                              "exchangeRank");
+    }
 });
 
 const Feature exchangeRank("exchange ranking", [](Feature& feature) {

@@ -1,10 +1,13 @@
 // The rank activities: while they run the players are ranked by power and by level, as on the leaderboards, and the
-// alliances by their members' power; each answer carries the asker's own place.
+// alliances by their members' power; each answer carries the asker's own place. When a run ends, each ranked player,
+// and each member of a ranked alliance, is mailed the rewards of his range.
 #include <algorithm>
 
 #include "localserver/features/activities/activities.h"
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/modes/standings.h"
+#include "localserver/features/tier_activities/runs.h"
+#include "tables/rows.h"
 
 namespace legions::localserver {
 namespace {
@@ -47,6 +50,35 @@ cs_rank_alliance_list allianceRanking(Player& player, const cs_uint32&) {
     if (own && list.myalliance_list.name.empty()) list.myalliance_list = {.name = own->info.name};
     return list;
 }
+
+void rewardPlayers(World& world, E_g_ranks_type kind, const auto& ranges, const std::string& mailKey) {
+    const std::vector<Player*> standings = standingsOf(world, kind);
+    for (size_t place = 0; place < standings.size(); ++place)
+        tiers::mailRankReward(*standings[place], static_cast<uint16_t>(place + 1), ranges, mailKey);
+}
+
+void rewardAlliances(World& world) {
+    for (const cs_rank_alliance& row : allianceStandings(world)) {
+        for (const auto& alliance : alliancesOf(world).list) {
+            if (alliance->info.name != row.name) continue;
+            for (const uint32_t id : alliance->memberIds()) {
+                if (Player* member = world.findPlayerById(id))
+                    tiers::mailRankReward(*member, row.rank, g_alliance_activity_reward_k, "allianceRank");
+            }
+        }
+    }
+}
+
+const AtRunEnd rewarded([](World& world, const cs_activity& run) {
+    switch (Type{run.type}) {
+        case Type::power_rank:
+            return rewardPlayers(world, E_g_ranks_type::power, g_power_activity_reward_k, "powerRank");
+        case Type::levelUp_rank:
+            return rewardPlayers(world, E_g_ranks_type::level, g_level_activity_reward_k, "levelRank");
+        case Type::anlliance_rank: return rewardAlliances(world);
+        default: return;
+    }
+});
 
 const Feature rankActivities("rank activities", [](Feature& feature) {
     feature.serve<cs_request_type::power_rank_activity>(rankPage);

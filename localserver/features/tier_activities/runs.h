@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+#include "localserver/features/social/mail.h"
 #include "localserver/world/goods.h"
 #include "protocol/messages/activity.h"
 
@@ -18,5 +20,17 @@ uint32_t midnightOf(const World& world, uint32_t stamp);
 cs_timer untilMidnight(const Player& player, uint32_t from);
 /// The diamonds among the costs, real or not.
 uint32_t diamondsIn(const std::vector<Goods>& costs);
+
+/// Mails a ranked player the rewards of the range of a ranking's table (rows of `min_rank`, `max_rank` and
+/// `reward_id`) that his rank falls in; nothing beyond the last range, and nothing to a bot, who never reads it.
+template <class Table>
+void mailRankReward(Player& player, uint16_t rank, const Table& ranges, const std::string& mailKey) {
+    if (player.isBot() || rank == 0) return;
+    for (const auto& range : ranges) {
+        if (range.min_rank <= rank && rank <= range.max_rank) {
+            return sendSystemMail(player, mailKey, rewardSet(range.reward_id));
+        }
+    }
+}
 
 }  // namespace legions::localserver::tiers

@@ -75,5 +75,27 @@ TEST_F(RankActivitiesJourney, TheAllianceRankingListsTheBotsAlliancesAndSaysTheP
     EXPECT_FALSE(isShown("UI_AllianceRank"));
 }
 
+TEST_F(RankActivitiesJourney, AtTheEndOfTheRankingTheRewardsOfTheVeteransRangeComeByMail) {
+    runAlone(Type::power_rank, 600);
+    server.player().state.mails.mails.clear();
+    logInAtTheEvents();
+    waitFor("rank_1");
+    const auto& own = ranking().Current_player_power_rank();
+    ASSERT_TRUE(own.has_value());
+    ASSERT_TRUE(own->rank >= 1 && own->rank <= ranking().Power_max_rank()) << "a rewarded rank";
+    closeWindow();
+
+    server.world().advance(601);
+    settle();
+    tap("mailButton");
+    waitFor("UI_Social");
+    settle();
+    EXPECT_EQ(textOf("MailPanel/title"), "Might Ranking rewards");
+    tap("MailPanel/getBtn");
+    waitFor("UI_Loot");
+    dismissLoot();
+    EXPECT_FALSE(isShown("MailPanel/getBtn")) << "the rewards collected";
+}
+
 }  // namespace
 }  // namespace legions
