@@ -32,44 +32,33 @@ ActivityExchange& exchange() {
 }
 
 /// A row of the ranking: rank, VIP, name, level and exchange number; another player's opens his profile.
-class UI_ExchangeActivity_Rank final : public UtilBehaviour {
+class UI_ExchangeActivity_Rank final : public Component {
 public:
     void describe(Fields& f) override {
-        f.field("info_rank_img", rankImg_);
-        f.field("info_rank_txt", rankTxt_);
-        f.field("info_vip", vip_);
-        f.field("info_vip_txt", vipTxt_);
-        f.field("info_role_name", name_);
-        f.field("info_role_level", level_);
+        row_.describe(f, {.medal = "info_rank_img",
+                          .number = "info_rank_txt",
+                          .medals = "List_Rank_Sprites",
+                          .vip = "info_vip",
+                          .vipLevel = "info_vip_txt",
+                          .name = "info_role_name",
+                          .level = "info_role_level",
+                          .look = "btn"});
         f.field("exchange_number", number_);
-        f.field("List_Rank_Sprites", rankSprites_);
-        f.field("btn", btn_);
         f.method("LookPlayerInfo", &UI_ExchangeActivity_Rank::LookPlayerInfo);
     }
 
     void Init(const cs_activity_exchange_rank& rank) {
         rank_ = rank;
-        node().setName("rank_" + std::to_string(rank.rank));
-        showRankPlace(*rankImg_, *rankTxt_, rank.rank, rankSprites_);
-        const bool showVip = !Edition::HideVIP && !UITools::IsSpecialVIP && rank.player_id.vip != 0;
-        vip_->setActive(showVip);
-        vipTxt_->setText(rank.player_id.vip);
-        name_->setPlainText(rank.player_id.name);
-        level_->format("ui_exchange_activity_level", rank.player_id.level);
+        row_.show(node(), rank.player_id, rank.rank, RankedPlayerRow::Vip::WithALevel);
         number_->setText(rank.exchange_number);
-        btn_->setActive(rank.player_id.id != pid());
     }
 
 private:
-    void LookPlayerInfo() {
-        if (rank_.player_id.id != pid()) lookAtPlayer(rank_.player_id.id);
-    }
+    void LookPlayerInfo() { row_.lookAtHim(); }
 
     cs_activity_exchange_rank rank_{};
-    Ref<Image> rankImg_;
-    Ref<UIText> rankTxt_, vipTxt_, name_, level_, number_;
-    Ref<Node> vip_, btn_;
-    std::vector<std::string> rankSprites_;
+    RankedPlayerRow row_;
+    Ref<UIText> number_;
 };
 LEGIONS_COMPONENT(UI_ExchangeActivity_Rank);
 

@@ -34,44 +34,33 @@ std::string ownRankText(uint16_t rank) {
 }
 
 /// A player of the power or level ranking: place, VIP, name, level, power, and his profile.
-class UI_PowerRankCell final : public UtilBehaviour {
+class UI_PowerRankCell final : public Component {
 public:
     void describe(Fields& f) override {
-        f.field("Icon", icon_);
-        f.field("RankCount", rankCount_);
-        f.field("Name", name_);
-        f.field("Level", level_);
-        f.field("Vip", vipText_);
-        f.field("vip", vip_);
+        row_.describe(f, {.medal = "Icon",
+                          .number = "RankCount",
+                          .medals = "Resource",
+                          .vip = "vip",
+                          .vipLevel = "Vip",
+                          .name = "Name",
+                          .level = "Level",
+                          .look = "Btn"});
         f.optional("PowerCount", power_);
-        f.field("Btn", btn_);
-        f.field("Resource", medals_);
         f.method("LookPlayerInfo", &UI_PowerRankCell::LookPlayerInfo);
     }
 
     void Init(const cs_activity_rank& info) {
         info_ = info;
-        node().setName("rank_" + std::to_string(info.rank));
-        vip_->setActive(!Edition::HideVIP && !UITools::IsSpecialVIP);
-        vipText_->setText(info.player_id.vip);
-        showRankPlace(*icon_, *rankCount_, info.rank, medals_);
-        name_->setPlainText(info.player_id.name);
-        level_->format("ui_exchange_activity_level", info.player_id.level);
+        row_.show(node(), info.player_id, info.rank, RankedPlayerRow::Vip::Always);
         if (power_) power_->Initialize(info.power, UI_PowerShow::DescType::None);
-        btn_->setActive(info.player_id.id != pid());
     }
 
 private:
-    void LookPlayerInfo() {
-        if (info_.player_id.id != pid()) lookAtPlayer(info_.player_id.id);
-    }
+    void LookPlayerInfo() { row_.lookAtHim(); }
 
     cs_activity_rank info_{};
-    Ref<Image> icon_;
-    Ref<UIText> rankCount_, name_, level_, vipText_;
-    Ref<Node> vip_, btn_;
+    RankedPlayerRow row_;
     Ref<UI_PowerShow> power_;
-    std::vector<std::string> medals_;
 };
 LEGIONS_COMPONENT(UI_PowerRankCell);
 

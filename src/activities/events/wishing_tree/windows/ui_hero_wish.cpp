@@ -6,6 +6,7 @@
 #include "activities/events/wishing_tree/activity_wishing_tree_state.h"
 #include "activities/events/wishing_tree/windows/wish_luck_box.h"
 #include "activities/events/wishing_tree/windows/wish_picker.h"
+#include "activities/events/wishing_tree/windows/wish_window_parts.h"
 #include "core/game_mgr.h"
 #include "core/text/string_util.h"
 #include "engine/tween/tween.h"
@@ -29,11 +30,8 @@
 namespace legions {
 namespace {
 
-using Can = ActivityWishingTreeState::canWishing;
 using CanAdd = ActivityWishingTreeState::canAddHero;
 
-constexpr RefusalWords wishWords{"ui_herowish_wishErrorMessage_"};
-constexpr RefusalWords addHeroWords{""};
 constexpr size_t kPlaces = 4;
 
 /// One hero place: a plus until a hero is chosen, then the hero's cell.
@@ -96,7 +94,7 @@ private:
     ActivityWishingTreeState& wish() { return ps().feature<ActivityWishingTreeState>(); }
 
     void OnOpen() {
-        initResourcesState();
+        showTreeCurrency(*resourceState);
         InitalEmptyCell();
         if (!isListeningRankRefresh) {
             isListeningRankRefresh = true;
@@ -111,30 +109,16 @@ private:
         Refershtext();
     }
 
-    /// The bar shows what the tree charges.
-    void initResourcesState() {
-        resourceState->Add(static_cast<E_g_res_type>(ActivityWishingTreeState::ResType()), true);
-        resourceState->Show();
-    }
-
     void InitalEmptyCell() {
         for (const auto& item : itemList)
             if (item) item->node().destroy();
         itemList.clear();
     }
 
-    void InitalLuckyBox() {
-        luckBoxScroller->Initialize(*luckBoxItem, [this](UI_HeroWish_LuckBox& cell, int index) {
-            const auto& ranks = wish().luckRank();
-            cell.setActive(true);
-            if (index >= 0 && static_cast<size_t>(index) < ranks.size()) cell.init(ranks[index]);
-        });
-    }
+    void InitalLuckyBox() { showLuckRanks(*luckBoxScroller, *luckBoxItem); }
 
     void RefreshRank() {
-        if (isWishing) return;
-        luckBoxScroller->Reload(static_cast<int>(wish().luckRank().size()));
-        luckBoxScroller->Scroller().setNormalizedPosition(AxisY, 1);
+        if (!isWishing) reloadLuckRanks(*luckBoxScroller);
     }
 
     void Refershtext() {
@@ -189,10 +173,7 @@ private:
 
     void Wish() {
         if (count < kPlaces) return UIDlgMgr::showMessage("ui_herowish_please_select_wishing_4hero");
-        const Can check = wish().IsCanWishing();
-        if (check == Can::ResNotEnough)
-            return tell(Refusal::lacking(static_cast<E_g_res_type>(ActivityWishingTreeState::ResType())));
-        if (!allowed(check, Can::OK, wishWords)) return;
+        if (!allowedToWish(wish().IsCanWishing())) return;
         // The waiting screen holds the window until the answer; a lost one leaves nothing else up.
         wish().Wishing(whileWaiting([self = keep(this)](cs_error error, const cs_activity_wishing_tree_reward& won) {
             if (!self) {
@@ -223,17 +204,12 @@ private:
             effect->setActive(true);
             effect->moveToLast();
         }
-        se = Sequence(*this)
-                 .append(tweenShake(item, 0.5f, Shake{.strength = Vec3(5), .vibrato = 10, .randomness = 90}))
-                 .appendInterval(0.5f)
-                 .append(tweenLocalPosition(item, {0, -1000, 0}, 1).ease(Ease::InOutQuart))
-                 .appendCallback([reward] { RwdUtil::LootRwds(reward, true, false); })
-                 .appendInterval(1)
-                 .appendCallback([this, cell = Ref<Node>(&item)] {
-                     block->setActive(false);
-                     if (cell) cell->setLocalPosition({0, 0, 0});
-                     release();
-                 });
+        se = dropOutOfTheTree(*this, item, {0, 0, 0}, [reward] {
+                 RwdUtil::LootRwds(reward, true, false);
+             }).appendCallback([this] {
+            block->setActive(false);
+            release();
+        });
     }
 
     void OnButtonExplain() {

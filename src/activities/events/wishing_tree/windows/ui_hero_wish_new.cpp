@@ -9,6 +9,7 @@
 #include "activities/events/wishing_tree/activity_wishing_tree_state.h"
 #include "activities/events/wishing_tree/windows/wish_luck_box.h"
 #include "activities/events/wishing_tree/windows/wish_picker.h"
+#include "activities/events/wishing_tree/windows/wish_window_parts.h"
 #include "core/game_mgr.h"
 #include "core/text/string_util.h"
 #include "engine/tween/tween.h"
@@ -31,12 +32,8 @@
 namespace legions {
 namespace {
 
-using Can = ActivityWishingTreeState::canWishing;
 using CanAdd = ActivityWishingTreeState::canAddHero;
 
-constexpr RefusalWords wishWords{"ui_herowish_wishErrorMessage_"};
-/// The picker's refusals are told by the names of their codes alone.
-constexpr RefusalWords addHeroWords{""};
 constexpr size_t kHeroSlots = 4;
 constexpr size_t kSlots = 7;
 
@@ -98,13 +95,8 @@ public:
     void ShowOnGetRewardEffect(const cs_rewards& reward, std::function<void()> done) {
         se.kill();
         replay(*HeroWish_2);
-        se = Sequence(*this)
-                 .append(tweenShake(node(), 0.5f, Shake{.strength = Vec3(5), .vibrato = 10, .randomness = 90}))
-                 .appendInterval(0.5f)
-                 .append(tweenLocalPosition(node(), {0, -1000, 0}, 1).ease(Ease::InOutQuart))
-                 .appendCallback([reward, done] { RwdUtil::LootRwds(reward, true, false, done); })
-                 .appendInterval(1)
-                 .appendCallback([this] { node().setLocalPosition(position); });
+        se =
+            dropOutOfTheTree(*this, node(), position, [reward, done] { RwdUtil::LootRwds(reward, true, false, done); });
     }
 
     /// One jolt of a continuous wish.
@@ -222,14 +214,8 @@ private:
             auto& slot = child->get<UI_HeroWish_New_TreeItem>();
             (HeroMapItemList.size() < kHeroSlots ? HeroMapItemList : NormalItemList).emplace_back(&slot);
         }
-        initResourceState();
+        showTreeCurrency(*ResourcesState);
         Init();
-    }
-
-    /// The bar shows what the tree charges.
-    void initResourceState() {
-        ResourcesState->Add(static_cast<E_g_res_type>(ActivityWishingTreeState::ResType()), true);
-        ResourcesState->Show();
     }
 
     void Init() {
@@ -290,18 +276,9 @@ private:
         }
     }
 
-    void InitalLuckyBox() {
-        luckBoxScroller->Initialize(*luckBoxItem, [this](UI_HeroWish_LuckBox& cell, int index) {
-            const auto& ranks = _treeState->luckRank();
-            cell.setActive(true);
-            if (index >= 0 && static_cast<size_t>(index) < ranks.size()) cell.init(ranks[index]);
-        });
-    }
+    void InitalLuckyBox() { showLuckRanks(*luckBoxScroller, *luckBoxItem); }
 
-    void RefreshRank() {
-        luckBoxScroller->Reload(static_cast<int>(_treeState->luckRank().size()));
-        luckBoxScroller->Scroller().setNormalizedPosition(AxisY, 1);
-    }
+    void RefreshRank() { reloadLuckRanks(*luckBoxScroller); }
 
     void OnClickOpenHeroSelect(uint8_t number) {
         CurrentIndex = number;
@@ -343,14 +320,6 @@ private:
         return items;
     }
 
-    bool startWish(Can check) {
-        if (check == Can::ResNotEnough) {
-            tell(Refusal::lacking(static_cast<E_g_res_type>(ActivityWishingTreeState::ResType())));
-            return false;
-        }
-        return allowed(check, Can::OK, wishWords);
-    }
-
     /// Until the answer comes the waiting screen blocks the window; the blocker takes over for the animation only, so
     /// that a lost answer cannot leave it up.
     void block() {
@@ -364,7 +333,7 @@ private:
     }
 
     void OnWishBtnOnClick() {
-        if (!startWish(_treeState->IsCanWishing())) return;
+        if (!allowedToWish(_treeState->IsCanWishing())) return;
         _treeState->Wishing(
             whileWaiting([self = keep(this)](cs_error error, const cs_activity_wishing_tree_reward& won) {
                 if (!succeeded(error)) return;
@@ -385,7 +354,7 @@ private:
     }
 
     void OnTenTimesWishBtn() {
-        if (!startWish(_treeState->IsCanContinuityWishing())) return;
+        if (!allowedToWish(_treeState->IsCanContinuityWishing())) return;
         _treeState->continuityWishing(
             whileWaiting([self = keep(this)](cs_error error, const cs_activity_wishing_tree_reward_list& list) {
                 if (!succeeded(error)) return;
