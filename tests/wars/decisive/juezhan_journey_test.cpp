@@ -4,6 +4,7 @@
 #include "simulation/field/battle_field.h"
 #include "support/game/formation_steps.h"
 #include "support/game/journey.h"
+#include "ui/effects/ui_roll_num_column.h"
 #include "wars/decisive/juezhan_steps.h"
 #include "wars/decisive/model/juezhan_mgr_state.h"
 #include "wars/decisive/model/juezhan_player_state.h"
@@ -249,6 +250,31 @@ TEST_F(JueZhanJourney, AFieldShowsHisDiamondsAndOrdersAndLeadsToMoreOfEach) {
     tap("m_btn_JueZhan");
     waitForText("The decisive war is closed now.");
     EXPECT_FALSE(isShown("UI_EnergyBuy"));
+}
+
+TEST_F(JueZhanJourney, TheMapCountsHisOrdersInFullAndRollsAsOneIsSpent) {
+    jueZhanSteps::openTheWar(server);
+    jueZhanSteps::joinCamp(server);
+    giveOrders();
+    server.player().state.juezhan_energy.audit_val = 12;
+    logIn();
+    toTheMap();
+    // The shown columns, the units last.
+    const auto shown = [&] {
+        std::string digits;
+        for (const Ref<UIRollNum_Num>& column : find("m_RemainTimes")->get<UIRollNum>().numbers())
+            if (column && column->node().activeSelf()) digits.insert(digits.begin(), char('0' + column->digit()));
+        return digits;
+    };
+    EXPECT_EQ(shown(), "12");
+    toField("Long Ford");
+    tapText("Take Part");
+    formationSteps::waitForFormation(*this);
+    pressBack();
+    tapText("Yes");
+    backOnTheMap();
+    wait(2);
+    EXPECT_EQ(shown(), "11");
 }
 
 TEST_F(JueZhanJourney, ALostAnswerLowersTheWaitingScreen) {

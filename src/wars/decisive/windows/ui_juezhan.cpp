@@ -1,6 +1,9 @@
 // The campaign's map: its three battle fields, the player's camp or the way to choose one, the provoke, the double
 // score's mark, the attempts left, and the buttons to the ranks, the reports and the shop.
 
+#include <algorithm>
+#include <string>
+
 #include "base/log.h"
 #include "core/game_mgr.h"
 #include "engine/ui/canvas/image.h"
@@ -68,8 +71,11 @@ public:
 
 private:
     void onStart() override {
-        number_->InitSettings(1, {10}, false, true, false, 10);
         remainTimes_ = JueZhanMgrState::current().realRemainTimes();
+        // A column for each digit of the most orders one can hold: one alone showed 20 orders as 0.
+        const auto most = static_cast<int>(g_energy_type_k.at(E_g_energy_type::jueZhan).max_real_num);
+        const int digits = static_cast<int>(std::to_string(std::max({most, remainTimes_, 1})).size());
+        number_->InitSettings(digits, std::vector<int>(static_cast<size_t>(digits), 10), false, true, false, 10);
         number_->SetNum(remainTimes_, false);
         JueZhanPictures::show(*icon_, g_energy_type_k.at(E_g_energy_type::jueZhan).icon);
     }
