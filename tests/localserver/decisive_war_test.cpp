@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "localserver/features/battle/line_ups.h"
 #include "localserver/features/player/progress.h"
 #include "support/server/bare_client.h"
 #include "tables/rows.h"
@@ -198,7 +199,7 @@ TEST_F(DecisiveWar, TheFirstBattleIsWatchedAndTheRestAreFoughtUntilThePartEnds) 
               cs_error::COMMON_TIPS_invalid_request)
         << "on no field";
     fightOn(1);
-    const cs_ba lineUp = offenceOf(server.player());
+    const cs_ba lineUp = offensiveLineUp(server.player());
     const cs_jueZhan_battle_info first = client.ask<Request::jueZhan_battle_start>({.battleArray = lineUp});
     EXPECT_EQ(first.info.bf_info.battle_type, idOf(E_g_battle_type::juezhan));
     EXPECT_FALSE(first.info.bf_info.def_player.legions.empty());

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "localserver/features/battle/line_ups.h"
 #include "support/server/bare_client.h"
 #include "tables/rows.h"
 
@@ -36,19 +37,13 @@ void passTrial(Player& player, E_g_trial_type type, uint8_t difficulty) {
     player.state.trials.push_back({.type = static_cast<uint8_t>(type), .index = difficulty});
 }
 
-cs_ba offenceOf(const Player& player) {
-    for (const cs_ba& lineUp : player.state.bas)
-        if (lineUp.type == cs_ba_type::offensive) return lineUp;
-    return {};
-}
-
 /// A lost battle against the first rival of the list.
 void fightInTheArena(BareClient& client, const Player& player) {
     const cs_arena_rank_list rivals = client.ask<cs_request_type::arena_rivals_refresh>();
     ASSERT_FALSE(rivals.rank_list.empty());
     const cs_arena_rank& rival = rivals.rank_list.front();
     client.ask<cs_request_type::arena_battle_start>(
-        {.rival = rival.player_id.id, .rank = rival.rank, .battleArray = offenceOf(player)});
+        {.rival = rival.player_id.id, .rank = rival.rank, .battleArray = offensiveLineUp(player)});
     client.ask<cs_request_type::arena_battle_result>({.type = cs_battle_result_type::def_win});
 }
 
@@ -141,7 +136,7 @@ TEST(TaskCountsOfTrials, ALostTrialCountsItsAttemptButNotItsFinish) {
     const cs_trial trial{.type = 3, .index = 2};
     passTrial(player, E_g_trial_type::money, 1);
     for (const auto outcome : {cs_battle_result_type::def_win, cs_battle_result_type::off_win}) {
-        client.ask<cs_request_type::battle_start_trial>({.battleArray = offenceOf(player), .trial = trial});
+        client.ask<cs_request_type::battle_start_trial>({.battleArray = offensiveLineUp(player), .trial = trial});
         client.ask<cs_request_type::battle_result_trial>({.type = outcome});
     }
     EXPECT_EQ(sevenDayCount(player, Seven::trial_money_battle_times), 2u);
@@ -161,7 +156,7 @@ TEST(TaskCountsOfTheWorldBoss, AHitAddsItsDamageAndCountsTheRankItReached) {
     const cs_worldBoss_state state = client.ask<cs_request_type::worldBoss_state>();
     const auto boss = std::ranges::find_if(state.bosses, [](const cs_worldBoss& one) { return !one.is_lock; });
     ASSERT_NE(boss, state.bosses.end());
-    client.ask<cs_request_type::worldBoss_battle_start>({.boss_id = boss->id, .battleArray = offenceOf(player)});
+    client.ask<cs_request_type::worldBoss_battle_start>({.boss_id = boss->id, .battleArray = offensiveLineUp(player)});
     client.ask<cs_request_type::worldBoss_battle_result>({.type = cs_battle_result_type::off_win});
 
     const auto reports = player.state.worldBoss_reports.reports;

@@ -83,15 +83,9 @@ void draw(World& world, Bracket& bracket, uint32_t week) {
         bracket.rounds[0].push_back(drawn(bracket, bracket.seeds[pos], bracket.seeds[count - 1 - pos]));
 }
 
-cs_ba offenceOf(const Player& player) {
-    for (const cs_ba& ba : player.state.bas)
-        if (ba.type == cs_ba_type::offensive) return ba;
-    return {cs_ba_type::offensive, {}};
-}
-
 bool canFight(const Player* player) {
     if (!player) return false;
-    const cs_ba lineUp = offenceOf(*player);
+    const cs_ba lineUp = offensiveLineUp(*player);
     return std::ranges::any_of(lineUp.heros, [](uint64_t guid) { return guid != 0; });
 }
 
@@ -105,8 +99,8 @@ void fight(World& world, Bracket& bracket, Match& match) {
     }
     const uint16_t battleId = static_cast<uint16_t>(globalCount(E_g_global_var::rich_battle_id));
     const cs_battle_field_info record =
-        makeBattleRecord(E_g_battle_type::rich, g_battle_k.at(battleId).map, armyOf(*left, offenceOf(*left)),
-                         armyOf(*right, offenceOf(*right)), bracket.random);
+        makeBattleRecord(E_g_battle_type::rich, g_battle_k.at(battleId).map, armyOf(*left, offensiveLineUp(*left)),
+                         armyOf(*right, offensiveLineUp(*right)), bracket.random);
     FoughtBattle fought = fightOut(record);
     match.win = fought.attackerWon() ? match.left : match.right;
     match.replay = keepLocalReplay(*left, std::move(fought.replay));
@@ -231,7 +225,7 @@ cs_rich_man_pk_ba lineUpOf(Player& player, const cs_uint32& asked) {
     cs_rich_man_pk_ba ba{.player_id = asked.value, .rank = static_cast<uint16_t>(seed - bracket.seeds.begin() + 1)};
     std::vector<const cs_hero*> heroes;
     std::vector<uint16_t> templates;
-    for (const uint64_t guid : offenceOf(*contender).heros) {
+    for (const uint64_t guid : offensiveLineUp(*contender).heros) {
         if (guid == 0) continue;
         heroes.push_back(&heroOf(*contender, guid));
         templates.push_back(heroes.back()->id);

@@ -106,7 +106,7 @@ cs_jueZhan_rival_info rivalFor(Player& player) {
     std::vector<Player*> rivals;
     for (Player* other : world.bots()) {
         const uint8_t otherCamp = other->state.jueZhan_info.camp_id;
-        const cs_ba lineUp = offenceOf(*other);
+        const cs_ba lineUp = offensiveLineUp(*other);
         const bool fields = std::ranges::any_of(lineUp.heros, [](uint64_t guid) { return guid != 0; });
         if (otherCamp != 0 && otherCamp != camp && fields) rivals.push_back(other);
     }
@@ -117,7 +117,7 @@ cs_jueZhan_rival_info rivalFor(Player& player) {
     }
     const Player& rival = *rivals[static_cast<size_t>(random.range(0, static_cast<int>(rivals.size())))];
     const bool mirror = random.range(0, 100) < static_cast<int>(globalOf(Var::jueZhan_match_mirror_probability));
-    cs_battle_player_info army = armyOf(rival, offenceOf(rival));
+    cs_battle_player_info army = armyOf(rival, offensiveLineUp(rival));
     army.player_id = rival.id();
     return {.type = mirror ? cs_juezhan_rival_type::mirror : cs_juezhan_rival_type::player,
             .player_info = std::move(army),
@@ -402,12 +402,6 @@ float lineTimesOf(const cs_jueZhan_battlefield_camp& camp) {
     if (camp.fail_times == 0) return 1.0f;
     return TableUtil::GetGlobalVarFloat(camp.fail_times == 1 ? Var::jueZhan_lose_once_rwd_multiple
                                                              : Var::jueZhan_lose_twice_rwd_multiple);
-}
-
-cs_ba offenceOf(const Player& player) {
-    for (const cs_ba& ba : player.state.bas)
-        if (ba.type == cs_ba_type::offensive) return ba;
-    return {cs_ba_type::offensive, {}};
 }
 
 }  // namespace legions::localserver

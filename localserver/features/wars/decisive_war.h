@@ -68,8 +68,6 @@ bool isFighting(const Player& player);
 cs_jueZhan_player_info& requireCamp(Player& player);
 /// What a camp's scores on a field are multiplied by after it has lost lines there.
 float lineTimesOf(const cs_jueZhan_battlefield_camp& camp);
-/// The player's offensive line-up.
-cs_ba offenceOf(const Player& player);
 /// A rival of the other camp with his army, a mirror of one, or the computer when that camp has nobody.
 cs_jueZhan_rival_info rivalFor(Player& player);
 /// Whether battles now score double.
