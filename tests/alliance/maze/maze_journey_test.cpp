@@ -5,6 +5,7 @@
 #include "battle/formation/arrays/battle_arrays.h"
 #include "engine/graphics/render_texture.h"
 #include "engine/services/preferences.h"
+#include "engine/ui/canvas/image.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/alliance/alliance_economy.h"
@@ -118,6 +119,45 @@ TEST_F(MazeJourney, TheGlowsOutliveAFormationLeftForTheMaze) {
     drag("m_Scroll", {0, 400});
     settle();
     EXPECT_NE(UiRect::of(waitFor("m_bg")).anchoredPosition().y, 0) << "the board has scrolled";
+}
+
+/// A point that opens behind the formation bursts open once the map is seen again; one that opens in sight does not.
+TEST_F(MazeJourney, APointOpenedBehindTheFormationBurstsOpenWhenTheMapIsSeenAgain) {
+    logInHavingSeenTheGuide();
+    openTheMazeFromTheActivities();
+    tap("cell_1");
+    waitFor("UI_Alliance_Maze_Battle");
+    tap("startBtn");
+    formationSteps::waitForFormation(*this);
+    localserver::ServerAlliance& alliance = *localserver::allianceOf(server.player());
+    localserver::Player& bot = *localserver::botsOf(server.world(), alliance).front();
+    localserver::winOnMazePoint(server.world(), alliance, bot, cell(0, 0), 4);
+    settle();
+    const Ref<UI_Alliance_Maze_Effect_Mgr> effects = Node::findAnywhere<UI_Alliance_Maze_Effect_Mgr>();
+    ASSERT_TRUE(effects);
+    const auto textureOf = [](Node& glow) { return glow.get<TextureImage>().texture(); };
+    const std::shared_ptr<Texture> burst = effects->node().child("m_s_kai").get<UI_Alliance_Maze_Effect>().texture();
+    const std::shared_ptr<Texture> open = effects->node().child("m_s_zi").get<UI_Alliance_Maze_Effect>().texture();
+
+    pressBack();
+    tapText("Yes");
+    waitFor("UI_Alliance_Maze");
+    Node& glow = waitFor("cell_2_glow");
+    waitUntil([&] { return glow.childCount() == 1 && textureOf(glow.child(0)) == burst; }, "the neighbour's burst");
+    EXPECT_EQ(glow.get<TextureImage>().color().a, 0) << "the burst plays alone";
+    wait(0.6f);
+    EXPECT_EQ(textureOf(glow), open) << "then the steady glow shows beneath it";
+    EXPECT_EQ(glow.get<TextureImage>().color().a, 1);
+    EXPECT_EQ(glow.childCount(), 1);
+    wait(1.1f);
+    EXPECT_EQ(glow.childCount(), 0) << "the burst goes once it has played";
+    EXPECT_EQ(effects->holders(&effects->node().child("m_s_kai").get<UI_Alliance_Maze_Effect>()), 0);
+
+    localserver::winOnMazePoint(server.world(), alliance, bot, cell(1, 0), 4);
+    settle();
+    Node& seen = waitFor("cell_3_glow");
+    EXPECT_EQ(textureOf(seen), open) << "a point that opens in sight switches at once";
+    EXPECT_EQ(seen.childCount(), 0);
 }
 
 TEST_F(MazeJourney, TheTimeBarNamesItsTiersWithTheFastestAtTheRightAndTheClearNamesTheMvp) {

@@ -39,6 +39,8 @@ public:
     bool isLayer() const { return sortsAlone_ || isRoot(); }
     /// Screen pixels for each unit.
     float scaleFactor();
+    /// Whether it draws: it and every canvas above it are enabled.
+    bool isShown() const;
 
     /// The active and enabled layers, back to front: world canvases, then screen canvases by sorting order.
     static std::vector<Canvas*> layers();
@@ -59,7 +61,6 @@ protected:
 
 private:
     Canvas* canvasAbove() const;
-    bool isShown() const;
     void fit();
 
     int sortingOrder_ = 0;

@@ -14,6 +14,7 @@
 #include "engine/graphics/render_texture.h"
 #include "engine/graphics/sprite.h"
 #include "engine/services/preferences.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/layout/ui_rect.h"
@@ -113,7 +114,7 @@ private:
         effects_->DepriveEffect(effect_);
         effect_ = effects_->GetEffect(type, notFought);
         texture_ = effect_ ? effect_->texture() : nullptr;
-        if (!isOpen_ && texture_ && isOnDisable_) {
+        if (!isOpen_ && texture_ && isHidden()) {
             isNeedPlayEffect_ = true;
         } else {
             SetTexture();
@@ -130,15 +131,31 @@ private:
         m_Effect->setActive(texture_ != nullptr);
     }
 
+public:
+    /// The board is seen again, the cell shown or its window no longer covered: an opening owed plays now.
+    void OnSeenAgain() {
+        if (isHidden()) return;
+        if (std::exchange(isNeedPlayEffect_, false) && texture_)
+            start([this]() -> Routine { return doUpdateEffect(); });
+    }
+
+    /// A window covers the board: what it shows stands still until it is seen again.
+    void OnCovered() {
+        if (m_Effect) SetTexture();
+    }
+
+private:
+    /// Switched off with the board, or drawn by no canvas while a window covers the board.
+    bool isHidden() const;
+
     void onEnable() override {
-        const bool owed = std::exchange(isNeedPlayEffect_, false);
         isOnDisable_ = false;
-        if (owed && texture_) start([this]() -> Routine { return doUpdateEffect(); });
+        OnSeenAgain();
     }
 
     void onDisable() override {
         isOnDisable_ = true;
-        if (m_Effect) SetTexture();
+        OnCovered();
     }
 
     void onDestroy() override {
@@ -150,15 +167,25 @@ private:
         releaseBurst();
     }
 
-    /// Half a second of the burst alone, then the steady glow.
+    /// Half a second of the burst alone, on an image of its own over the glow; then the steady glow beneath it, until
+    /// the burst has played out a second later.
     Routine doUpdateEffect() {
-        releaseBurst();
-        burst_ = effects_ ? effects_->GetOpenEffect(type_) : nullptr;
-        SetEffectPos();
         m_Effect->setActive(true);
-        m_Effect->setTexture(burst_ ? burst_->texture() : nullptr);
+        releaseBurst();
+        SetEffectPos();
+        img_ = &copyOf(*m_Effect, &m_Effect->node());
+        img_->node().setName("burst");
+        UiRect& rect = UiRect::of(img_->node());
+        rect.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rect.setAnchoredPosition({0, 0});
+        Color hidden = m_Effect->color();
+        hidden.a = 0;
+        m_Effect->setColor(hidden);
+        burst_ = effects_ ? effects_->GetOpenEffect(type_) : nullptr;
+        img_->setTexture(burst_ ? burst_->texture() : nullptr);
         co_await seconds(0.5);
         m_Effect->setTexture(texture_);
+        m_Effect->setColor(Color(1, 1, 1, 1));
         co_await seconds(1);
         releaseBurst();
     }
@@ -166,8 +193,10 @@ private:
     /// Centres the glow on the cell, among the board's other glows of the same texture.
     void SetEffectPos();
 
-    /// Unlike the steady glows, a burst is let go once it has played.
+    /// Unlike the steady glows, a burst is let go once it has played, or cut short.
     void releaseBurst() {
+        // At once: the next burst copies the glow, which must not carry this one along.
+        if (img_) std::exchange(img_, nullptr)->node().destroyNow();
         if (effects_) effects_->DepriveEffect(std::exchange(burst_, nullptr));
     }
 
@@ -194,6 +223,8 @@ private:
     PointType type_ = PointType::obstacles;
     UI_Alliance_Maze_Effect* effect_ = nullptr;
     UI_Alliance_Maze_Effect* burst_ = nullptr;
+    /// The image that shows the burst while it plays.
+    Ref<TextureImage> img_;
     std::shared_ptr<RenderTexture> texture_;
     bool isOpen_ = true;
     bool isNeedPlayEffect_ = false;
@@ -251,6 +282,12 @@ public:
         f.method("OnClickMembersBtn", &UI_Alliance_Maze::OnClickMembersBtn);
     }
 
+    /// Whether the board is on the screen: switched on, and its canvas drawn.
+    bool isDrawn() const {
+        const Ref<Canvas> canvas = node().findUp<Canvas>();
+        return node().activeInTree() && (!canvas || canvas->isShown());
+    }
+
 private:
     void onCreate() override {
         cell_->node().setActive(false);
@@ -265,6 +302,7 @@ private:
         if (m_EffectMgr) m_EffectMgr->node().setActive(true);
     }
     void onDisable() override {
+        drawn_ = false;
         if (m_EffectMgr) m_EffectMgr->node().setActive(false);
     }
     void onDestroy() override {
@@ -457,6 +495,7 @@ private:
 
     void update() override {
         if (!state_) return;
+        tellCellsWhetherSeen();
         // The bar's length is known once the layout has run.
         mask_width_ = UiRect::of(*mask_->parent()).width();
         if (mask_width_ != tiersWidth_) {
@@ -468,6 +507,16 @@ private:
         const float passed = timer.duration() == 0 ? 1 : static_cast<float>(state_->dur()) / timer.duration();
         UiRect::of(*mask_).setWidth(mask_width_ * std::clamp(1 - passed, 0.0f, 1.0f));
         residue_->node().parent()->setActive(state_->wints() == 0 && !timer.isTimeout());
+    }
+
+    /// A window that covers this one switches off its canvas, not its nodes; the cells learn of it here.
+    void tellCellsWhetherSeen() {
+        const bool drawn = isDrawn();
+        if (drawn == std::exchange(drawn_, drawn)) return;
+        for (const Ref<UI_Alliance_Maze_Cell>& cell : cells_) {
+            if (!cell) continue;
+            drawn ? cell->OnSeenAgain() : cell->OnCovered();
+        }
     }
 
     /// The first visit shows where the maze starts, its time and its bosses.
@@ -531,8 +580,13 @@ private:
     Vec2 m_TopBgAnchoredPosition_{kTopFrameInset, 0};
     float tiersWidth_ = -1;
     int32_t topIndex_ = -1;
+    bool drawn_ = false;
 };
 LEGIONS_COMPONENT(UI_Alliance_Maze);
+
+bool UI_Alliance_Maze_Cell::isHidden() const {
+    return isOnDisable_ || (window_ && !window_->isDrawn());
+}
 
 void UI_Alliance_Maze_Cell::SetEffectPos() {
     if (!texture_ || !window_) return;
