@@ -1,7 +1,6 @@
 #include "wars/windows/fighting_parts.h"
 
 #include "engine/animation/animator.h"
-#include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/widgets/lists/cells.h"
 
 namespace legions {
@@ -11,19 +10,18 @@ constexpr float kCheerEffectSeconds = 0.5f;
 
 }  // namespace
 
-void CheerEffect::cheered(Component& owner) {
+void CheerEffect::play(Component& owner) {
     wait_.kill();
     anim_->setActive(true);
     if (const Ref<Animator> animator = anim_->find<Animator>()) animator->play("Effect_GuWu");
     wait_ = callLater(owner, kCheerEffectSeconds, [anim = anim_] {
         if (anim) anim->setActive(false);
     });
-    UIDlgMgr::showMessage("ui_failTips_alliancewar_cheersuccess");
 }
 
 void FightingHeroGrid::reset(Node& container, HeroCell& cell) {
     if (cells_.empty())
-        for (int i = 0; i < kRows * kPlaces; ++i) cells_.emplace_back(&addCell(container, cell));
+        for (int i = 0; i < ROWCOUNT * LINECOUNT; ++i) cells_.emplace_back(&addCell(container, cell));
     for (const Ref<HeroCell>& each : cells_) each->InitEmpty();
 }
 

@@ -14,8 +14,8 @@ namespace legions {
 class CheerEffect {
 public:
     void describe(Fields& f) { f.field("CheerAnim", anim_); }
-    /// Plays the effect on a cheer that the server took, and says so.
-    void cheered(Component& owner);
+    /// Plays the effect on a cheer that the server took.
+    void play(Component& owner);
 
 private:
     Ref<Node> anim_;
@@ -26,8 +26,8 @@ private:
 class FightingHeroGrid {
 public:
     using HeroCell = UI_AllianceWar_Fighting_MemberCell_LegionInfo_HeroCell;
-    static constexpr int kRows = 3;
-    static constexpr int kPlaces = 5;
+    static constexpr int ROWCOUNT = 3;
+    static constexpr int LINECOUNT = 5;
 
     /// Makes the cells the first time; afterwards they are only emptied.
     void reset(Node& container, HeroCell& cell);

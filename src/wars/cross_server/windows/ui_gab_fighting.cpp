@@ -11,6 +11,7 @@
 #include "player/widgets/ui_player_icon.h"
 #include "player/widgets/ui_power_show.h"
 #include "tables/table_util.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
 #include "ui/util/ui_tools.h"
@@ -147,7 +148,7 @@ public:
     }
 
 private:
-    static int GetIndex(int line, int row) { return row * FightingHeroGrid::kPlaces + line; }
+    static int GetIndex(int line, int row) { return row * FightingHeroGrid::LINECOUNT + line; }
 
     std::vector<cs_battle_legion_info> legions_;
     Ref<HeroCell> heroCell_;
@@ -172,11 +173,13 @@ public:
         if (player_) player_->EventUpdate.unsubscribe(this);
         player_ = player;
         playerInfo_->Initialize(player);
-        isThreeTimeWin_->setActive(false);
-        player_->EventUpdate.subscribe(this, [this] {
-            playerInfo_->EventUpdate();
-            playerInfo_->RefreshHP();
-        });
+        ShowTheEffect(false);
+        player_->EventUpdate.subscribe(this, &UI_GABFighting_Pair_MemberCell::EventUpdatePlayer);
+    }
+
+    void EventUpdatePlayer() {
+        playerInfo_->EventUpdate();
+        playerInfo_->RefreshHP();
     }
 
     void SetLegions(std::vector<cs_battle_legion_info> legions) {
@@ -187,23 +190,26 @@ public:
         if (!player_) return;
         playerInfo_->ChangeStateToPrepare();
         showCard(true);
-        isThreeTimeWin_->setActive(false);
+        ShowTheEffect(false);
     }
 
     void ChangeStateToFighting() {
         if (!player_) return;
         showCard(false);
-        isThreeTimeWin_->setActive(false);
+        ShowTheEffect(false);
     }
 
     void ChangeStateToResult(bool won) {
         if (!player_) return;
         showCard(true);
         playerInfo_->ChangeStateToResult(won);
-        if (won) isThreeTimeWin_->setActive(player_->WinTimes() >= kMostWins);
+        if (won) ShowTheEffect(player_->WinTimes() >= kMostWins);
     }
 
     void PlayEvent(const cs_battle_event& event) { legionInfo_->PlayEvent(event); }
+
+    /// The mark of one who has won three times.
+    void ShowTheEffect(bool shown) { isThreeTimeWin_->setActive(shown); }
 
 private:
     void showCard(bool shown) {
@@ -223,9 +229,13 @@ private:
         if (!player_) return;
         if (!allowed(battle().CanInspirePlayer(), GlobalAllianceBattle::ECanInspirePlayer::Ok, gabWords)) return;
         battle().RequestInspire(player_->Id(), whileWaiting([self = keep(this)](cs_error error) {
-                                    if (succeeded(error, gabWords)) self->cheerEffect_.cheered(*self);
+                                    if (!succeeded(error, gabWords)) return;
+                                    self->PlayCheerEffect();
+                                    UIDlgMgr::showMessage("ui_failTips_alliancewar_cheersuccess");
                                 }));
     }
+
+    void PlayCheerEffect() { cheerEffect_.play(*this); }
 
     void onDestroy() override {
         if (player_) player_->EventUpdate.unsubscribe(this);
@@ -262,16 +272,18 @@ public:
         enemyCell_->ChangeStateToPrepare();
         state_ = State::Prepare;
         vsIcon_->setActive(false);
-        play(pairAnim_, "MemberPair");
     }
+
+    void PlayPrepareAnim() { play(pairAnim_, "MemberPair"); }
 
     void ChangeStateToFighting() {
         enemyCell_->ChangeStateToFighting();
         teammateCell_->ChangeStateToFighting();
         state_ = State::Fighting;
         vsIcon_->setActive(true);
-        play(pairAnim_, "MemberPair_1");
     }
+
+    void PlayFightingAnim() { play(pairAnim_, "MemberPair_1"); }
 
     void ChangeStateToResult(bool teammateWon) {
         teammateCell_->ChangeStateToResult(teammateWon);
@@ -383,7 +395,10 @@ private:
         CreatePairs();
         RefreshCircle();
         for (const Ref<UI_GABFighting_Pair>& pair : pairs_)
-            if (pair->node().activeSelf()) pair->ChangeStateToPrepare();
+            if (pair->node().activeSelf()) {
+                pair->ChangeStateToPrepare();
+                pair->PlayPrepareAnim();
+            }
     }
 
     void RefreshCircle() {
@@ -411,6 +426,7 @@ private:
             pair.teammateAttacks ? pair.SetLegions(attacker.legions, defender.legions)
                                  : pair.SetLegions(defender.legions, attacker.legions);
             pair.ChangeStateToFighting();
+            pair.PlayFightingAnim();
         }
     }
 

@@ -47,13 +47,16 @@ bool FightReplay::ended(const std::vector<cs_battle_result>& fights) const {
     return position() >= static_cast<int32_t>(longest);
 }
 
-void FightReplay::advance(float seconds, const std::vector<cs_battle_result>& fights,
-                          const std::function<void(size_t, bool, const cs_battle_event&)>& play) {
+void FightReplay::advance(float seconds, const std::vector<cs_battle_result>& fights, const Play& play) {
     if (ended(fights)) return;
     accumulated_ += seconds;
     const float perFrame = secondsPerFrame();
     if (accumulated_ <= perFrame) return;
     accumulated_ -= perFrame;
+    RunOnceFrame(fights, play);
+}
+
+void FightReplay::RunOnceFrame(const std::vector<cs_battle_result>& fights, const Play& play) {
     const int32_t frame = ++position();
     for (size_t fight = 0; fight < fights.size(); ++fight) {
         for (const cs_battle_event& event : fights[fight].events_def)

@@ -14,6 +14,9 @@ namespace legions {
 /// field or circle starts from its own beginning.
 class FightReplay {
 public:
+    /// Takes a fight's event with its place in the list and whether it is the defender's.
+    using Play = std::function<void(size_t fight, bool defender, const cs_battle_event&)>;
+
     /// `field` tells one battle field from another; the siege war's are its cities.
     void show(uint32_t field, uint8_t circle);
     /// The cheer phase before a circle: its replay will begin at its first frame.
@@ -24,12 +27,13 @@ public:
     /// Whether every fight has been played to its end; there is nothing to play without fights.
     bool ended(const std::vector<cs_battle_result>& fights) const;
 
-    /// Lets `seconds` pass, and plays the next frame when its time has come: each fight's events of that frame go
-    /// to `play` with its place in the list and whether they are the defender's.
-    void advance(float seconds, const std::vector<cs_battle_result>& fights,
-                 const std::function<void(size_t fight, bool defender, const cs_battle_event&)>& play);
+    /// Lets `seconds` pass, and plays the next frame when its time has come.
+    void advance(float seconds, const std::vector<cs_battle_result>& fights, const Play& play);
 
 private:
+    /// Each fight's events of the next frame go to `play`, in their lists' order, the defender's first.
+    void RunOnceFrame(const std::vector<cs_battle_result>& fights, const Play& play);
+
     int32_t& position() const;
 
     uint32_t field_ = 0;

@@ -44,6 +44,7 @@ void UI_AllianceWar_Fighting_MemberCell_LegionInfo_HeroCell::describe(Fields& f)
     f.field("DamageDaoguangObj", DamageDaoguangObj);
     f.field("DeathAnim", DeathAnim);
     f.field("DeathAnimContainer", DeathAnimContainer);
+    f.optional("DamageAnim", DamageAnim);
     f.field("HeroIcon", HeroIcon);
     f.field("SoldierType", SoldierType);
     f.field("HeroDeathIcon", HeroDeathIcon);
@@ -133,7 +134,7 @@ void UI_AllianceWar_Fighting_MemberCell_LegionInfo_HeroCell::PlayDamageEffect() 
                 .vibrato = DamageVibrato,
                 .randomness = DamageRandomness});
     DamageDaoguangObj->setActive(true);
-    if (const Ref<Animator> animation = HeroInfoPanel->find<Animator>()) animation->play("HeroInfoPanel");
+    if (DamageAnim) DamageAnim->play("HeroInfoPanel");
     damageWait_.kill();
     damageWait_ = callLater(*this, DamageHideTime, [flash = DamageDaoguangObj] {
         if (flash) flash->setActive(false);

@@ -9,6 +9,7 @@
 
 namespace legions {
 
+class Animator;
 class Image;
 class UIText;
 
@@ -39,6 +40,8 @@ private:
     Ref<Node> EmptyPanel, HeroInfoPanel, BorderAttacker, BorderDefender, DiedShadow, FlyNumContainer, DamageDaoguangObj,
         DeathAnim, DeathAnimContainer;
     Ref<Image> HPBarAttacker, HPBarDefender;
+    /// Plays the panel's start when the hero is hit; a layout may go without it.
+    Ref<Animator> DamageAnim;
     Ref<UIText> FlyNumTextTemplate;
     Ref<Image> HeroIcon, SoldierType, HeroDeathIcon;
     Color DamageColor = Color::fromBytes(255, 128, 104);

@@ -162,7 +162,7 @@ LEGIONS_COMPONENT(UI_AllianceWar_Fighting_MemberCell_PlayerInfo);
 /// A fighter's heroes on three rows of five places; the defender's rows are mirrored to face the attacker.
 class UI_AllianceWar_Fighting_MemberCell_LegionInfo final : public Component {
 public:
-    static constexpr int LINECOUNT = FightingHeroGrid::kPlaces;
+    static constexpr int LINECOUNT = FightingHeroGrid::LINECOUNT;
 
     void describe(Fields& f) override {
         f.field("HeroCell", heroCell_);
@@ -223,14 +223,14 @@ public:
         attackerBorder_->setActive(!isDef);
         defenderPanel_->setActive(isDef);
         defenderBorder_->setActive(isDef);
-        isThreeTimeWin_->setActive(false);
+        ShowTheEffect(false);
     }
 
     void ChangeStateToPrepare() {
         if (!member_) return;
         playerInfo_->ChangeStateToPrepare();
         showCard(true);
-        isThreeTimeWin_->setActive(false);
+        ShowTheEffect(false);
     }
 
     void ChangeStateToFighting() {
@@ -240,17 +240,20 @@ public:
         legionInfo_->setActive(true);
         attackerBorder_->setActive(false);
         defenderBorder_->setActive(false);
-        isThreeTimeWin_->setActive(false);
+        ShowTheEffect(false);
     }
 
     void ChangeStateToResult(bool won) {
         if (!member_) return;
         showCard(true);
         playerInfo_->ChangeStateToResult(won);
-        if (won) isThreeTimeWin_->setActive(member_->WinTimes() >= kMostWins);
+        if (won) ShowTheEffect(member_->WinTimes() >= kMostWins);
     }
 
     void PlayEvent(const cs_battle_event& event) { legionInfo_->PlayEvent(event); }
+
+    /// The mark of one who has won three times.
+    void ShowTheEffect(bool shown) { isThreeTimeWin_->setActive(shown); }
 
 private:
     void showCard(bool shown) {
@@ -290,9 +293,13 @@ private:
             return UIDlgMgr::showMessage("ui_failTips_alliance_battle_buff_times_max");
         if (!allowed(check, AllianceBattleMember::E_CanBuff::OK, siegeCheerWords)) return;
         member_->AllianceBattleBuff(PlayerState::current(), whileWaiting([self = keep(this)](cs_error error) {
-                                        if (succeeded(error)) self->cheerEffect_.cheered(*self);
+                                        if (!succeeded(error)) return;
+                                        self->PlayCheerEffect();
+                                        UIDlgMgr::showMessage("ui_failTips_alliancewar_cheersuccess");
                                     }));
     }
+
+    void PlayCheerEffect() { cheerEffect_.play(*this); }
 
     Member member_;
     bool isDef_ = false;
@@ -332,16 +339,18 @@ public:
         ourCell_->ChangeStateToPrepare();
         state_ = State::Prepare;
         vsIcon_->setActive(false);
-        play(pairAnim_, "MemberPair");
     }
+
+    void PlayPrepareAnim() { play(pairAnim_, "MemberPair"); }
 
     void ChangeStateToFighting() {
         enemyCell_->ChangeStateToFighting();
         ourCell_->ChangeStateToFighting();
         state_ = State::Fighting;
         vsIcon_->setActive(true);
-        play(pairAnim_, "MemberPair_1");
     }
+
+    void PlayFightingAnim() { play(pairAnim_, "MemberPair_1"); }
 
     void ChangeStateToResult(bool defenderWon) {
         enemyCell_->ChangeStateToResult(ourIsDef_ != defenderWon);
@@ -434,10 +443,16 @@ private:
         const bool cheering = field().Status() == BFStatus::buff;
         cheerTipsPanel_->setActive(cheering);
         if (cheering) {
-            for (const Ref<UI_AllianceWar_Fighting_Pair>& pair : pairs_) pair->ChangeStateToPrepare();
+            for (const Ref<UI_AllianceWar_Fighting_Pair>& pair : pairs_) {
+                pair->ChangeStateToPrepare();
+                pair->PlayPrepareAnim();
+            }
             replay_.restart(city_->Id(), field().Circle());
         } else {
-            for (const Ref<UI_AllianceWar_Fighting_Pair>& pair : pairs_) pair->ChangeStateToFighting();
+            for (const Ref<UI_AllianceWar_Fighting_Pair>& pair : pairs_) {
+                pair->ChangeStateToFighting();
+                pair->PlayFightingAnim();
+            }
             replay_.show(city_->Id(), field().Circle());
         }
     }
