@@ -1,6 +1,8 @@
 #include "alliance/activities/boss/windows/boss_team_window.h"
 #include "alliance/boss/boss_journey.h"
 #include "alliance/membership/windows/alliance_open_data.h"
+#include "engine/graphics/sprite.h"
+#include "engine/ui/canvas/image.h"
 #include "engine/ui/controls/endless_wheel.h"
 #include "player/functions/func_util.h"
 #include "social/chat/ui_group_chat.h"
@@ -47,6 +49,11 @@ TEST_F(BossWindowsJourney, BeforeTheOpeningTheBossesAreShownButNoTeamsListed) {
     EXPECT_FALSE(isShown("boss_1/m_LockGo"));
     EXPECT_TRUE(isShown("boss_2/m_LockGo")) << "the trial tower is below the second boss's level";
     EXPECT_EQ(textOf("boss_2/m_LockDesc"), "Needs the Trial Tower at level 2");
+    const auto frameOf = [&](std::string_view cell) {
+        return waitFor(std::string(cell) + "/m_ColorImage").get<Image>().sprite()->name();
+    };
+    EXPECT_EQ(frameOf("boss_1"), "general_cardframe_white") << "an easy boss";
+    EXPECT_EQ(frameOf("boss_2"), "general_cardframe_green") << "a normal one";
     tap("boss_2/m_Card");
     settle();
     EXPECT_EQ(server.requestCount(cs_request_type::alliance_boss_team_list), 0) << "a locked boss does nothing";

@@ -51,6 +51,7 @@ public:
         f.field("m_DifficultyText", difficulty_);
         f.field("m_HeroName", name_);
         f.field("m_ColorImage", frame_);
+        frames_.describe(f);
         f.method("OnClick", &UI_AllianceBoss_Cell::OnClick);
         f.method("ShowRewFrame", &UI_AllianceBoss_Cell::ShowRewFrame);
     }
@@ -73,6 +74,7 @@ private:
     Ref<TextureLoader> portrait_;
     Ref<UI_HeroCardCutter> cutter_;
     Ref<Image> frame_;
+    DifficultyFrames frames_;
     const g_alliance_boss_type* t_ = nullptr;
     const g_alliance_building_level* b_ = nullptr;
     Ref<UI_AllianceBoss> a_;
@@ -203,7 +205,7 @@ void UI_AllianceBoss_Cell::Init(const g_alliance_boss_type& row, UI_AllianceBoss
     const auto building = owner.buildings().find(row.id);
     if (building == owner.buildings().end()) return logError("No level of the trial tower opens boss {}", row.id);
     b_ = building->second;
-    showBoss(row, {*portrait_, *cutter_, *name_, *difficulty_, *frame_});
+    showBoss(row, {*portrait_, *cutter_, *name_, *difficulty_, *frame_, frames_});
     showLock();
 }
 

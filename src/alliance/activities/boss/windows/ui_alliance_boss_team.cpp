@@ -345,6 +345,7 @@ public:
         f.field("m_Timer", timer_);
         f.field("m_TimerText", timerText_);
         f.field("m_ColorImage", frame_);
+        frames_.describe(f);
         f.field("m_EvenTrigger", evenTrigger_);
         f.field("m_SeeDescText", seeDescText_);
         f.method("OnOpen", &UI_AllianceBossTeam::OnOpen);
@@ -391,7 +392,7 @@ private:
         if (!held) return UIWindowMgr::close();
         isCaptain_ = held->captainPlayerId() == pid();
         if (const g_alliance_boss_type* row = held->typeStat())
-            showBoss(*row, {*card_, *cutter_, *name_, *difficulty_, *frame_});
+            showBoss(*row, {*card_, *cutter_, *name_, *difficulty_, *frame_, frames_});
         Init();
     }
 
@@ -469,6 +470,7 @@ private:
     Ref<UIText> difficulty_, name_, timerText_, seeDescText_;
     Ref<Node> timer_, evenTrigger_;
     Ref<Image> frame_;
+    DifficultyFrames frames_;
     RoutineHandle blocker_;
     bool activeLeaveTeam = false;
     bool isCaptain_ = false;
