@@ -246,14 +246,21 @@ TEST_F(HegemonyJourney, AnEnterAnsweredOnceTheCoverHasGoneLeavesTheCityAgain) {
     EXPECT_EQ(server.requests<cs_request_type::hegemony_city_exit>().front().value, kXuchang);
 }
 
-TEST_F(HegemonyJourney, TheInterfacesResetTakesTheCoverDownAndDropsTheJourney) {
+TEST_F(HegemonyJourney, AnUncoverOrTheInterfacesResetWhileTheCoverGrowsDropsTheJourney) {
     joinWei(server);
     logIn();
     openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
     tapText("Xuchang");
     wait(1);
+    cover().Hide(0);
+    waitUntil([] { return !cover().isUp(); }, "the cover to go");
+    settle();
+    EXPECT_TRUE(server.requests<cs_request_type::hegemony_city_enter>().empty()) << "an uncover ends the journey";
+
+    tapText("Xuchang");
+    wait(1);
     UIWindowMgr::Reset();
-    EXPECT_FALSE(cover().isUp());
+    EXPECT_FALSE(cover().isUp()) << "the reset takes the cover away at once";
     wait(3);
     settle();
     EXPECT_TRUE(server.requests<cs_request_type::hegemony_city_enter>().empty());
