@@ -74,9 +74,14 @@ public:
     }
 
 private:
-    void OnOpen() {
+    /// What the season may bring, without counts.
+    void RefreshMaybeGetRwdView() {
         showRewards(*rwdContainer_, *rwdCell_,
-                    static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::gab_showingrwd)));
+                    static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::gab_showingrwd)), false);
+    }
+
+    void OnOpen() {
+        RefreshMaybeGetRwdView();
         showIfItLeads(*rankButton_, isBuilt("UI_SeaElectionRanking"));
         showIfItLeads(*rwdPreviewButton_, isBuilt("UI_Alliance_battle_rank_rewards"));
         showIfItLeads(*scheduleButton_, isBuilt("UI_Alliance_battle_Schedule"));

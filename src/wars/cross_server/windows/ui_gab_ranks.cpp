@@ -135,11 +135,12 @@ public:
         f.field("Item", item_);
         f.field("ItemParent", itemParent_);
         f.field("MyRankText", myRankText_);
-        f.method("OnOpen", &UI_Alliance_battle_rank_rewards::OnOpen);
+        f.method("OnOpen", &UI_Alliance_battle_rank_rewards::InitIntruduce);
     }
 
 private:
-    void OnOpen() {
+    /// The rows come whether or not the alliance's rank does; without it none is marked.
+    void InitIntruduce() {
         battle().RequestAllianceRank(whileWaiting([self = keep(this)](cs_error error,
                                                                       const std::optional<cs_uint8>& rank) {
             if (error == cs_error::ok && rank) {

@@ -157,13 +157,6 @@ private:
 };
 LEGIONS_COMPONENT(UI_DeclareWar);
 
-std::optional<uint32_t> parseAmount(const std::string& text) {
-    uint32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 class UI_DeclareWar_AddCapital final : public Component {
 public:
     void describe(Fields& f) override {
@@ -207,10 +200,7 @@ private:
     }
 
     void OnOKBtnClick() {
-        if (!data_ || number_->text().empty()) return;
-        const std::optional<uint32_t> amount = parseAmount(number_->text());
-        if (!amount) return UIDlgMgr::showMessage("ui_failTips_setAlllianceNotice_invalidName");
-        money_ = *amount;
+        if (!data_ || number_->text().empty() || !CheckNumber(number_->text())) return;
         if (!allowed(city().CanBid(money_), AllianceBattleCity::E_CanBid::OK, siegeBidWords)) return;
         city().Bid(money_, whileWaiting([self = keep(this)](cs_error error) {
                        if (!succeeded(error)) return;
@@ -219,6 +209,18 @@ private:
                                              false);
                        self->OnCancleClick();
                    }));
+    }
+
+    /// Takes the amount, a whole number that fits 32 bits; anything else is told and kept from being sent.
+    bool CheckNumber(const std::string& text) {
+        uint32_t value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size()) {
+            UIDlgMgr::showMessage("ui_failTips_setAlllianceNotice_invalidName");
+            return false;
+        }
+        money_ = value;
+        return true;
     }
 
     /// Back to the declare-war window, which asks for the bids again.
