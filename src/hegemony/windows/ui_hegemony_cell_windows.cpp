@@ -13,6 +13,7 @@
 #include "player/rewards/loots.h"
 #include "player/rewards/rwd_util.h"
 #include "player/widgets/ui_com_res.h"
+#include "player/widgets/ui_power_show.h"
 #include "tables/rows.h"
 #include "tables/texts/localization.h"
 #include "ui/dialogs/dlg_type_with_ignore.h"
@@ -44,10 +45,10 @@ HegemonyState& hegemony() {
 class UI_Hegemony_Team final : public Component {
 public:
     void describe(Fields& f) override {
-        f.field("TeamIndex", index_);
+        f.field("TeamIndexText", index_);
         f.field("HeroesText", heroes_);
-        f.field("PowerText", power_);
-        f.field("Selected", selected_);
+        f.field("PowerShow", power_);
+        f.field("SelectedImg", selected_);
         f.field("Heroes", heroList_);
         f.field("Hero", heroTemplate_);
         f.method("OnClick", &UI_Hegemony_Team::OnClick);
@@ -63,17 +64,18 @@ public:
             index_->setText("ui_hegemony_team_defenders");
         }
         heroes_->formatWith("ui_hegemony_team_heroes", {static_cast<int>(team->Heros().size())});
-        power_->setPlainText(std::to_string(team->Power()));
+        power_->Initialize(team->Power(), UI_PowerShow::DescType::Power);
         int place = 0;
         fillCells(*heroList_, *heroTemplate_, team->Heros(),
                   [&team, &place](UI_Hegemony_Team_Hero& cell, const HegemonyHeroPtr& hero) {
                       cell.Initialize(team, hero, place++, false);
                   });
-        select(false);
+        DeSelect();
         tapIfItLeads(node(), static_cast<bool>(chosen_));
     }
 
-    void select(bool selected) { selected_->setActive(selected); }
+    void Select() { selected_->setActive(true); }
+    void DeSelect() { selected_->setActive(false); }
     uint8_t teamId() const { return team_ ? team_->Id() : 0; }
 
 private:
@@ -83,7 +85,8 @@ private:
 
     HegemonyTeamPtr team_;
     std::function<void(uint8_t)> chosen_;
-    Ref<UIText> index_, heroes_, power_;
+    Ref<UIText> index_, heroes_;
+    Ref<UI_PowerShow> power_;
     Ref<Node> selected_, heroList_;
     Ref<UI_Hegemony_Team_Hero> heroTemplate_;
 };
@@ -141,7 +144,7 @@ private:
 
     void choose(uint8_t teamId) {
         teamId_ = teamId;
-        for (const Ref<UI_Hegemony_Team>& row : rows_) row->select(row->teamId() == teamId);
+        for (const Ref<UI_Hegemony_Team>& row : rows_) row->teamId() == teamId ? row->Select() : row->DeSelect();
     }
 
     void OnButtonStationNormal() { station(Garrison::shorttime); }
@@ -351,7 +354,7 @@ private:
 
     void choose(uint8_t teamId) {
         teamId_ = teamId;
-        for (const Ref<UI_Hegemony_Team>& row : rows_) row->select(row->teamId() == teamId);
+        for (const Ref<UI_Hegemony_Team>& row : rows_) row->teamId() == teamId ? row->Select() : row->DeSelect();
     }
 
     bool canAttack(bool quick) const {
