@@ -42,9 +42,13 @@ public:
 
 private:
     size_t checked(int id) const {
-        if (static_cast<size_t>(id) >= slots_.size()) fail("there is no slot {}", id);
+        if (static_cast<size_t>(id) >= slots_.size()) noSuchSlot(id);
         return static_cast<size_t>(id);
     }
+
+    // Out of line and by value: formatting takes the id's address, and an inlined failure would keep the id in
+    // memory on every access, where the store stalls the reload of the frame next to it.
+    [[noreturn, gnu::noinline, gnu::cold]] static void noSuchSlot(int id) { fail("there is no slot {}", id); }
 
     void grow() {
         const int first = static_cast<int>(slots_.size());
