@@ -58,6 +58,10 @@ void showAlliance(Gallery& g) {
     preside(g);
     g.open("UI_Alliance");
     g.settle();
+    g.picture();
+    g.tapText("Activities");
+    g.settle();
+    g.picture("activities");
 }
 
 /// Opened by a tap on a member's row, beside which it stands.
