@@ -31,6 +31,16 @@ void showMaze(Gallery& g) {
     g.open("UI_Alliance_Maze");
     g.wait(0.5f);
     g.picture();
+    // The half-fought point falls behind another window: its neighbours burst open on the return.
+    g.open("UI_Alliance");
+    g.settle();
+    localserver::ServerAlliance& alliance = *localserver::allianceOf(g.server.player());
+    localserver::winOnMazePoint(g.server.world(), alliance, *localserver::botsOf(g.server.world(), alliance).front(),
+                                22, 4);
+    g.settle();
+    g.closeWindow();
+    g.wait(0.25f);
+    g.picture("burst");
     g.closeWindow();
     // Cleared within three days, a bot the MVP.
     localserver::ServerMaze& maze = mazeOf(g);
