@@ -7,6 +7,7 @@
 #include "support/game/journey.h"
 #include "support/server/bare_client.h"
 #include "tables/rows.h"
+#include "tables/table_util.h"
 
 namespace legions {
 namespace {
@@ -181,6 +182,19 @@ TEST_F(AllianceMembershipJourney, BotsComeAndGoOnTheWorldsClock) {
     server.world().advance(4 * 3600);
     EXPECT_GT(lines(E_g_alliance_log_type::join) + lines(E_g_alliance_log_type::consent_join), joinsBefore);
     EXPECT_GT(lines(E_g_alliance_log_type::leave), leavesBefore);
+}
+
+TEST_F(AllianceMembershipJourney, TheLogKeepsItsLatestLinesAsManyAsItsWindowShows) {
+    localserver::ServerAlliance& ours = *localserver::allianceOf(server.player());
+    const auto kept = static_cast<size_t>(TableUtil::GetGlobalVarInt(E_g_global_var::alliance_log_max_count));
+    const size_t added = kept + 5;
+    for (size_t line = 0; line < added; ++line) {
+        localserver::addAllianceLog(server.world(), ours, E_g_alliance_log_type::donation,
+                                    {fmt::format("giver {}", line), "2"});
+    }
+    ASSERT_EQ(ours.logs.size(), kept);
+    EXPECT_EQ(ours.logs.front().str1, fmt::format("giver {}", added - kept));
+    EXPECT_EQ(ours.logs.back().str1, fmt::format("giver {}", added - 1));
 }
 
 }  // namespace

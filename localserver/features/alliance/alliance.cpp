@@ -260,6 +260,10 @@ void addAllianceLog(World& world, ServerAlliance& alliance, E_g_alliance_log_typ
                     std::vector<std::string> strings) {
     alliance.logs.push_back(logLine(world, type, std::move(strings)));
     pushToMembers<Push::alliance_log_add>(world, alliance, alliance.logs.back());
+    // An alliance keeps only the latest lines, as many as the log window shows: a long-lived alliance of busy bots
+    // would otherwise send its whole history in every record of it.
+    const size_t kept = globalCount(E_g_global_var::alliance_log_max_count);
+    if (alliance.logs.size() > kept) alliance.logs.erase(alliance.logs.begin(), alliance.logs.end() - kept);
 }
 
 }  // namespace legions::localserver
