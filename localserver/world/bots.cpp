@@ -48,13 +48,6 @@ void drawCard(Player& bot, int rank, Random& random) {
     bot.state.player_exp = level ? random.range(0, static_cast<int>(level->need_exp)) : 0;
 }
 
-void repeat(Player& bot, double wait, double seconds, std::shared_ptr<const std::function<void(Player&)>> action) {
-    bot.after(wait, [seconds, action](Player& self) {
-        (*action)(self);
-        repeat(self, seconds, seconds, action);
-    });
-}
-
 }  // namespace
 
 void populate(World& world, uint64_t seed, int count) {
@@ -75,7 +68,7 @@ Bot& botOf(Player& bot) {
 
 void actEvery(Player& bot, double seconds, std::function<void(Player&)> action) {
     const double first = botOf(bot).random.range(0.0f, static_cast<float>(seconds));
-    repeat(bot, first, seconds, std::make_shared<const std::function<void(Player&)>>(std::move(action)));
+    bot.world().every(first, seconds, [&bot, action = std::move(action)] { action(bot); });
 }
 
 }  // namespace legions::localserver

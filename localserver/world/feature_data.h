@@ -1,8 +1,9 @@
 #pragma once
 
-#include <map>
+#include <atomic>
+#include <cstddef>
 #include <memory>
-#include <typeindex>
+#include <vector>
 
 namespace legions::localserver {
 
@@ -12,13 +13,27 @@ public:
     /// The one `T` here, made at its first use.
     template <class T>
     T& data() {
-        std::shared_ptr<void>& slot = slots_[typeid(T)];
+        const size_t index = slotOf<T>();
+        if (index >= slots_.size()) slots_.resize(index + 1);
+        std::shared_ptr<void>& slot = slots_[index];
         if (!slot) slot = std::make_shared<T>();
         return *static_cast<T*>(slot.get());
     }
 
 private:
-    std::map<std::type_index, std::shared_ptr<void>> slots_;
+    /// Each type has its own place in every `FeatureData`: the bots read theirs at each of their acts, too often for
+    /// a search by type.
+    template <class T>
+    static size_t slotOf() {
+        static const size_t index = typesSeen().fetch_add(1);
+        return index;
+    }
+    static std::atomic<size_t>& typesSeen() {
+        static std::atomic<size_t> count{0};
+        return count;
+    }
+
+    std::vector<std::shared_ptr<void>> slots_;
 };
 
 }  // namespace legions::localserver

@@ -76,10 +76,15 @@ void World::advance(double seconds) {
     const double end = time_ + seconds;
     const double outerEnd = std::exchange(moveEnd_, std::max(moveEnd_, end));
     while (!due_.empty() && due_.begin()->first <= end) {
-        const auto entry = due_.extract(due_.begin());
+        auto entry = due_.extract(due_.begin());
         // An action sees the clock at its own time, so that one that comes again keeps its pace over a long move.
         time_ = std::max(time_, entry.key());
-        guarded("a timed action of the local server", entry.mapped());
+        guarded("a timed action of the local server", entry.mapped().action);
+        // A repeated action keeps its place in the queue, which spares the bots' many acts of a long move a copy each.
+        if (entry.mapped().period > 0) {
+            entry.key() = time_ + entry.mapped().period;
+            due_.insert(std::move(entry));
+        }
     }
     time_ = end;
     moveEnd_ = outerEnd;
@@ -90,11 +95,15 @@ void World::advanceTo(uint32_t stamp) {
 }
 
 void World::at(uint32_t stamp, std::function<void()> action) {
-    due_.emplace(std::max<double>(stamp, time_), std::move(action));
+    due_.emplace(std::max<double>(stamp, time_), Due{.action = std::move(action)});
 }
 
 void World::after(double seconds, std::function<void()> action) {
-    due_.emplace(time_ + seconds, std::move(action));
+    due_.emplace(time_ + seconds, Due{.action = std::move(action)});
+}
+
+void World::every(double first, double seconds, std::function<void()> action) {
+    due_.emplace(time_ + first, Due{.action = std::move(action), .period = seconds});
 }
 
 }  // namespace legions::localserver

@@ -58,6 +58,8 @@ public:
     /// skip to its end, as nobody watches it on the way.
     double restOfMove() const { return std::max(0.0, moveEnd_ - time_); }
     void after(double seconds, std::function<void()> action);
+    /// After `first` seconds, and then every `seconds` from each run.
+    void every(double first, double seconds, std::function<void()> action);
     /// At a time stamp, or right away if that has passed.
     void at(uint32_t stamp, std::function<void()> action);
 
@@ -73,7 +75,12 @@ public:
 private:
     std::vector<std::unique_ptr<Player>> players_;
     std::vector<std::unique_ptr<Player>> bots_;
-    std::multimap<double, std::function<void()>> due_;
+    struct Due {
+        std::function<void()> action;
+        /// 0 for an action that runs once.
+        double period = 0;
+    };
+    std::multimap<double, Due> due_;
     double time_;
     double moveEnd_ = 0;
     uint64_t lastGuid_ = 100000;

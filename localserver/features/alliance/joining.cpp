@@ -1,5 +1,6 @@
 // Finding, founding and joining an alliance: the list, requests and invitations.
 #include <algorithm>
+#include <optional>
 
 #include "base/containers/sort.h"
 #include "base/text/unicode.h"
@@ -162,20 +163,26 @@ void create(Player& player, const cs_alliance_create& asked) {
 
 void answerLater(Player& asker, uint32_t allianceId, uint32_t requestId);
 
+/// Why the player may not join the alliance or ask to, if he may not.
+std::optional<cs_error> joiningRefusal(const Player& player, const ServerAlliance& alliance) {
+    if (waitsToRejoin(player) || alliance.info.join_state == cs_to_join::cannot_join ||
+        player.state.player_info.level < alliance.info.need_player_level)
+        return cs_error::alliance_cannot_join;
+    if (alliance.members.size() >= alliance.info.member_max) return cs_error::alliance_member_limit;
+    if (alliance.info.join_state != cs_to_join::can_join &&
+        std::ranges::any_of(alliance.requests, [&](const cs_alliance_req& r) { return r.player_id.id == player.id(); }))
+        return cs_error::alliance_already_req;
+    return std::nullopt;
+}
+
 /// Joins at once where the alliance admits anybody, or files a request; the alliance then answers.
 void askToJoin(Player& player, ServerAlliance& alliance) {
-    require(!waitsToRejoin(player), cs_error::alliance_cannot_join);
-    require(alliance.info.join_state != cs_to_join::cannot_join, cs_error::alliance_cannot_join);
-    require(player.state.player_info.level >= alliance.info.need_player_level, cs_error::alliance_cannot_join);
-    requireRoom(alliance);
+    if (const std::optional<cs_error> refusal = joiningRefusal(player, alliance)) refuse(*refusal);
     if (alliance.info.join_state == cs_to_join::can_join) {
         admit(alliance, player);
         addAllianceLog(player.world(), alliance, E_g_alliance_log_type::join, {player.state.player_info.name});
         return;
     }
-    require(std::ranges::none_of(alliance.requests,
-                                 [&](const cs_alliance_req& r) { return r.player_id.id == player.id(); }),
-            cs_error::alliance_already_req);
     const cs_alliance_req request{.guid = static_cast<uint32_t>(player.world().newGuid()),
                                   .player_id = player.state.player_info,
                                   .ts = player.now()};
@@ -306,14 +313,11 @@ bool ledByAPlayer(World& world, const ServerAlliance& alliance) {
     return head && !head->isBot();
 }
 
-/// Whether the bot has joined, or asked.
+/// Whether the bot has joined, or asked. Bots look every few minutes, so what refuses them is checked, not thrown.
 bool triedToJoin(Player& bot, ServerAlliance& alliance) {
-    try {
-        askToJoin(bot, alliance);
-        return true;
-    } catch (const Refusal&) {
-        return false;  // asked already, full, closed or too high for this bot
-    }
+    if (joiningRefusal(bot, alliance)) return false;  // asked already, full, closed or too high for this bot
+    askToJoin(bot, alliance);
+    return true;
 }
 
 /// A bot in no alliance asks to join one that a player leads, where it has not asked yet; else one of bots.
