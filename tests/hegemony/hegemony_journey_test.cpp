@@ -450,10 +450,43 @@ TEST_F(HegemonyJourney, AWoundedTeamsHealthBarsShowWhatItHasLeftWhereverItIsShow
     closeWindow();
 
     toAShuCell();
-    EXPECT_NEAR(health("Teams/TeamRow(Clone)/Heroes/Place_0"), 0.6f, 0.01f);
-    tap("Teams/TeamRow(Clone)/Heroes/Place_0");
+    EXPECT_NEAR(health("Teams/TeamRow(Clone)/HerosContainer/Place_0"), 0.6f, 0.01f);
+    tap("Teams/TeamRow(Clone)/HerosContainer/Place_0");
     settle();
     EXPECT_FALSE(isShown("UI_HeroSelect")) << "a team chosen for an attack is not changed there";
+}
+
+TEST_F(HegemonyJourney, ACellsWindowsShowTeamsWithTheirNinePlacesAndNoWayToChangeThem) {
+    joinWei(server);
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    toAShuCell();
+    const Node* defender = find("TargetTeam/HerosContainer");
+    ASSERT_NE(defender, nullptr);
+    EXPECT_EQ(std::ranges::count_if(defender->children(), [](const Node* place) { return place->activeSelf(); }), 9);
+    EXPECT_FALSE(isShown("TargetTeam/TeamPne")) << "another player's team has no number of the player's";
+    EXPECT_TRUE(isShown("Teams/TeamRow(Clone)/TeamPne"));
+    EXPECT_FALSE(isShown("Teams/TeamRow(Clone)/StatePne"));
+    EXPECT_FALSE(isShown("Teams/TeamRow(Clone)/OperatePanel"));
+    EXPECT_FALSE(isShown("Teams/TeamRow(Clone)/HerosContainer/Place_8/EmptyPanel/PlusIcon"));
+    EXPECT_TRUE(isShown("Teams/TeamRow(Clone)/SelectedImg")) << "the first team that may attack is chosen";
+}
+
+TEST_F(HegemonyJourney, TheTeamOnThePlayersOwnCellIsManagedFromTheCellsWindow) {
+    joinWei(server);
+    const uint8_t cell = garrisonTeamOne(server, kXuchang);
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    intoXuchang();
+    tap("Cell_" + std::to_string(cell));
+    waitFor("UI_Hegemony_Block_Point_Teammate");
+    settle();
+    EXPECT_TRUE(isShown("TeamRow/HerosContainer/Place_8/EmptyPanel/PlusIcon"));
+    tapText("Call back");
+    waitUntil([this] { return server.requests<cs_request_type::hegemony_team_retreat>().size() == 1; }, "the call");
+    settle();
+    EXPECT_EQ(state().Teams().Item(1)->CityCell(), 0);
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
 }
 
 TEST_F(HegemonyJourney, ACaptiveIsSlappedForABuffAndTheOwnHeroesAreRansomedTogether) {

@@ -7,7 +7,7 @@
 #include "hegemony/hegemony_refusals.h"
 #include "hegemony/model/hegemony_state.h"
 #include "hegemony/windows/hegemony_open_data.h"
-#include "hegemony/windows/ui_hegemony_team_hero.h"
+#include "hegemony/windows/ui_hegemony_team.h"
 #include "player/cells/ui_item.h"
 #include "player/identity/player_info.h"
 #include "player/rewards/loots.h"
@@ -40,57 +40,33 @@ HegemonyState& hegemony() {
     return HegemonyState::current();
 }
 
-/// One team as a row: its number, its heroes with the health and fury they have left, and its power; tapped, it is the
-/// chosen one.
-class UI_Hegemony_Team final : public Component {
-public:
-    void describe(Fields& f) override {
-        f.field("TeamIndexText", index_);
-        f.field("HeroesText", heroes_);
-        f.field("PowerShow", power_);
-        f.field("SelectedImg", selected_);
-        f.field("Heroes", heroList_);
-        f.field("Hero", heroTemplate_);
-        f.method("OnClick", &UI_Hegemony_Team::OnClick);
-    }
+/// A team as a row of a list of teams from which the player chooses one; a tap chooses it.
+void showChoosable(UI_Hegemony_Team& row, const HegemonyTeamPtr& team, std::function<void(uint8_t)> chosen) {
+    row.Initialize(team);
+    row.OtherView();
+    row.DeSelect();
+    row.Events().ClearEvent();
+    row.Events().AddEvent(PointerEventKind::Click, [chosen = std::move(chosen), id = team->Id()] { chosen(id); });
+}
 
-    void show(const HegemonyTeamPtr& team, std::function<void(uint8_t)> chosen) {
-        team_ = team;
-        chosen_ = std::move(chosen);
-        // Another player's team has no number of his own.
-        if (team->IsMineTeam()) {
-            index_->formatWith("ui_hegemony_team_index", {team->Id()});
+/// A team that is only shown: the defender of a cell, or the holder's.
+void showTeam(UI_Hegemony_Team& panel, const HegemonyTeamPtr& team, bool mine) {
+    panel.node().setActive(team != nullptr);
+    if (!team) return;
+    panel.Initialize(team);
+    mine ? panel.MineView() : panel.OtherView();
+}
+
+/// Marks the chosen team's row.
+void markChosen(const std::vector<Ref<UI_Hegemony_Team>>& rows, uint8_t teamId) {
+    for (const Ref<UI_Hegemony_Team>& row : rows) {
+        if (row->team() && row->team()->Id() == teamId) {
+            row->Select();
         } else {
-            index_->setText("ui_hegemony_team_defenders");
+            row->DeSelect();
         }
-        heroes_->formatWith("ui_hegemony_team_heroes", {static_cast<int>(team->Heros().size())});
-        power_->Initialize(team->Power(), UI_PowerShow::DescType::Power);
-        int place = 0;
-        fillCells(*heroList_, *heroTemplate_, team->Heros(),
-                  [&team, &place](UI_Hegemony_Team_Hero& cell, const HegemonyHeroPtr& hero) {
-                      cell.Initialize(team, hero, place++, false);
-                  });
-        DeSelect();
-        tapIfItLeads(node(), static_cast<bool>(chosen_));
     }
-
-    void Select() { selected_->setActive(true); }
-    void DeSelect() { selected_->setActive(false); }
-    uint8_t teamId() const { return team_ ? team_->Id() : 0; }
-
-private:
-    void OnClick() {
-        if (team_ && chosen_) chosen_(team_->Id());
-    }
-
-    HegemonyTeamPtr team_;
-    std::function<void(uint8_t)> chosen_;
-    Ref<UIText> index_, heroes_;
-    Ref<UI_PowerShow> power_;
-    Ref<Node> selected_, heroList_;
-    Ref<UI_Hegemony_Team_Hero> heroTemplate_;
-};
-LEGIONS_COMPONENT(UI_Hegemony_Team);
+}
 
 /// The teams that may set out: with heroes, and standing on no cell.
 std::vector<HegemonyTeamPtr> freeTeams() {
@@ -137,14 +113,14 @@ private:
         longTime_->formatWith("ui_hegemony_station_time", {HegemonyCityCell::NBGarrisonTime()});
         rows_ = fillCells(*teams_, *teamTemplate_, freeTeams(),
                           [self = keep(this)](UI_Hegemony_Team& row, const HegemonyTeamPtr& team) {
-                              row.show(team, [self](uint8_t id) { self->choose(id); });
+                              showChoosable(row, team, [self](uint8_t id) { self->choose(id); });
                           });
-        if (!rows_.empty()) choose(rows_.front()->teamId());
+        if (!rows_.empty()) choose(rows_.front()->team()->Id());
     }
 
     void choose(uint8_t teamId) {
         teamId_ = teamId;
-        for (const Ref<UI_Hegemony_Team>& row : rows_) row->teamId() == teamId ? row->Select() : row->DeSelect();
+        markChosen(rows_, teamId);
     }
 
     void OnButtonStationNormal() { station(Garrison::shorttime); }
@@ -249,10 +225,9 @@ private:
 
     void refresh() {
         durable_->setPlainText(std::to_string(cell_->Def()) + "/" + std::to_string(cell_->DefMax()));
-        const HegemonyTeamPtr team = cell_->CurTeam();
-        team_->node().setActive(team != nullptr);
-        if (team) team_->show(team, {});
         const bool mine = cell_->Player().id == PlayerState::current().playerId();
+        // On his own cell the player manages the team that holds it.
+        showTeam(*team_, cell_->CurTeam(), mine);
         const auto gathered = RwdUtil::ToListingRwd(gatheredOf(*cell_), true, true);
         rewardPanel_->setActive(mine && !gathered.empty());
         fillCells(*rewards_, *rewardItem_, mine ? gathered : std::vector<ListingRwd>{},
@@ -334,9 +309,7 @@ private:
 
     void refresh() {
         durable_->setPlainText(std::to_string(cell_->Def()) + "/" + std::to_string(cell_->DefMax()));
-        const HegemonyTeamPtr defender = cell_->CurTeam();
-        target_->node().setActive(defender != nullptr);
-        if (defender) target_->show(defender, {});
+        showTeam(*target_, cell_->CurTeam(), false);
         const auto gathered = RwdUtil::ToListingRwd(gatheredOf(*cell_), true, true);
         rewardPanel_->setActive(!gathered.empty());
         fillCells(*rewards_, *rewardItem_, gathered,
@@ -346,7 +319,7 @@ private:
         noTeam_->setActive(teams.empty());
         rows_ = fillCells(*teams_, *teamTemplate_, teams,
                           [self = keep(this)](UI_Hegemony_Team& row, const HegemonyTeamPtr& team) {
-                              row.show(team, [self](uint8_t id) { self->choose(id); });
+                              showChoosable(row, team, [self](uint8_t id) { self->choose(id); });
                           });
         // The choice goes back to the first team that may attack.
         choose(teams.empty() ? 0 : teams.front()->Id());
@@ -354,7 +327,7 @@ private:
 
     void choose(uint8_t teamId) {
         teamId_ = teamId;
-        for (const Ref<UI_Hegemony_Team>& row : rows_) row->teamId() == teamId ? row->Select() : row->DeSelect();
+        markChosen(rows_, teamId);
     }
 
     bool canAttack(bool quick) const {
@@ -422,9 +395,7 @@ private:
     void OnOpen(const HegemonyFastResultData& data) {
         showPlayer(data.OffPlayer, *offName_, *offLevel_);
         showPlayer(data.DefPlayer, *defName_, *defLevel_);
-        const HegemonyTeamPtr team = hegemony().Teams().GetValueOrDefault(data.state.resp.team_id);
-        team_->node().setActive(team != nullptr);
-        if (team) team_->show(team, {});
+        showTeam(*team_, hegemony().Teams().GetValueOrDefault(data.state.resp.team_id), false);
         const bool won = data.state.result.type == cs_battle_result_type::off_win;
         win_->setActive(won);
         lose_->setActive(!won);

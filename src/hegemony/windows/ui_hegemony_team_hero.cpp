@@ -4,7 +4,7 @@
 
 #include "battle/formation/arrays/battle_arrays.h"
 #include "engine/ui/canvas/image.h"
-#include "hegemony/windows/team_line_up.h"
+#include "hegemony/windows/ui_hegemony_team.h"
 #include "heroes/collections/hero_roster.h"
 #include "player/cells/ui_item.h"
 #include "ui/widgets/buttons/leads_somewhere.h"
@@ -41,14 +41,13 @@ void UI_Hegemony_Team_Hero::describe(Fields& f) {
     f.method("OnClickEmpty", &UI_Hegemony_Team_Hero::OnClickEmpty);
 }
 
-void UI_Hegemony_Team_Hero::Initialize(HegemonyTeamPtr team, const HegemonyHeroPtr& hero, int index, bool manages) {
-    team_ = manages ? std::move(team) : nullptr;
+void UI_Hegemony_Team_Hero::Initialize(UI_Hegemony_Team& mgr, const HegemonyHeroPtr& hero, int index) {
+    mgr_ = &mgr;
     hero_ = hero;
     index_ = index;
     node().setName("Place_" + std::to_string(index));
     empty_->setActive(false);
     info_->setActive(true);
-    tapIfItLeads(*info_, manages);
     if (hero->Level() != 0) {
         icon_->InitByHero(hero->Id(), hero->Level(), hero->Stage(), true);
     } else {
@@ -57,13 +56,19 @@ void UI_Hegemony_Team_Hero::Initialize(HegemonyTeamPtr team, const HegemonyHeroP
     refresh();
 }
 
-void UI_Hegemony_Team_Hero::InitEmpty(HegemonyTeamPtr team, int index) {
-    team_ = std::move(team);
+void UI_Hegemony_Team_Hero::InitEmpty(UI_Hegemony_Team& mgr, int index) {
+    mgr_ = &mgr;
     hero_ = nullptr;
     index_ = index;
     node().setName("Place_" + std::to_string(index));
     empty_->setActive(true);
     info_->setActive(false);
+}
+
+void UI_Hegemony_Team_Hero::ReactToTaps(bool reacts) {
+    tapIfItLeads(*info_, reacts);
+    tapIfItLeads(*empty_, reacts);
+    reacts_ = reacts;
 }
 
 void UI_Hegemony_Team_Hero::RefreshPlugIcon(bool mine) {
@@ -80,11 +85,11 @@ void UI_Hegemony_Team_Hero::refresh() {
 }
 
 void UI_Hegemony_Team_Hero::OnClickHeroIcon() {
-    if (team_ && hero_) hegemonyLineUp::ReplaceHero(team_, ownHero(hero_->Guid()));
+    if (reacts_ && hero_) mgr_->ReplaceHero(ownHero(hero_->Guid()));
 }
 
 void UI_Hegemony_Team_Hero::OnClickEmpty() {
-    if (team_) hegemonyLineUp::AddHero(team_);
+    if (reacts_) mgr_->AddHero();
 }
 
 LEGIONS_COMPONENT(UI_Hegemony_Team_Hero);
