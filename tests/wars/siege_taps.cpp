@@ -19,9 +19,16 @@ void before(Journey& game, const char* phase, uint32_t seconds) {
     world.advanceTo(localserver::Calendar::of(world).nextStart(world, "alliance war", phase) - seconds);
 }
 
+/// The bots of an alliance wander off over the hours that the clock has moved on: the veteran leaves his and founds
+/// another, with bots enough to bid.
 void biddingForWestguard(Journey& game) {
     before(game, "prepare", 120);
-    if (localserver::ServerAlliance* ours = localserver::allianceOf(game.server.player())) ours->info.funds = 2000;
+    localserver::Player& veteran = game.server.player();
+    if (localserver::ServerAlliance* old = localserver::allianceOf(veteran))
+        localserver::partFromAlliance(game.server.world(), *old, veteran.id());
+    veteran.state.alliance_rejoin_timer = {};
+    localserver::presideOverAlliance(veteran);
+    if (localserver::ServerAlliance* ours = localserver::allianceOf(veteran)) ours->info.funds = 2000;
 }
 
 /// The alliance's bid for Westguard has won it the city's war, and the veteran and its bots have gathered there.
