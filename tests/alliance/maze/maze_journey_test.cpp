@@ -1,6 +1,7 @@
 #include "alliance/activities/maze/maze_entries.h"
 #include "alliance/activities/maze/maze_home.h"
 #include "alliance/activities/maze/windows/maze_effects.h"
+#include "alliance/activities/maze/windows/maze_window_data.h"
 #include "alliance/membership/windows/alliance_open_data.h"
 #include "battle/formation/arrays/battle_arrays.h"
 #include "engine/graphics/render_texture.h"
@@ -205,6 +206,24 @@ TEST_F(MazeJourney, AWinOnTheStartOpensItsNeighbours) {
     EXPECT_EQ(maze->getPoint(cell(1, 0))->get_point_state(), MazePoint::point_state::ok);
     EXPECT_EQ(Preferences::getInt("UI_Alliance_Maze_Battle_" + std::to_string(player().playerId())), 4)
         << "the difficulty is kept for the next fight";
+}
+
+/// The bars measure the point's progress and a win's gain against the whole track, as the layout has made it.
+TEST_F(MazeJourney, TheFightsBarsShowTheProgressAndTheGainOfAWin) {
+    served().progress[cell(0, 0)] = 40;
+    logInHavingSeenTheGuide();
+    openTheMazeFromTheActivities();
+    tap("cell_1");
+    waitFor("UI_Alliance_Maze_Battle");
+    settle();
+    EXPECT_EQ(textOf("m_score"), "40 + 25 / 100");
+    const float track = UiRect::of(waitFor("progress")).width() - 2;
+    EXPECT_NEAR(UiRect::of(waitFor("m_CurBar")).width(), track * 0.40f, 0.5f);
+    EXPECT_NEAR(UiRect::of(waitFor("m_AddBar")).width(), track * 0.65f, 0.5f);
+    tap("nd_legend");
+    settle();
+    EXPECT_NEAR(UiRect::of(waitFor("m_AddBar")).width(), track, 0.5f) << "a gain past the end fills the track";
+    EXPECT_NEAR(UiRect::of(waitFor("m_CurBar")).width(), track * 0.40f, 0.5f);
 }
 
 TEST_F(MazeJourney, WithoutEntriesLeftTheStartSaysSoBeforeAnyRequest) {

@@ -164,7 +164,8 @@ private:
         maze_ = mazeOf(ps());
         point_ = maze_ && cell_ ? maze_->getPoint(cell_->index) : nullptr;
         if (!point_) return pointMissing("GameMgr.inst.playerState.allianceMazeState.MazeMap not find index:");
-        width_ = UiRect::of(*curBar_).width();
+        // What the bars leave of their track, before any bar is sized.
+        inset_ = UiRect::of(*curBar_->parent()).width() - UiRect::of(*curBar_).width();
         t_ = GetBattleType();
         select_->init(t_, [this](Difficulty chosen) { OnSelect(chosen); });
         point_->UpdateEvent.subscribe(this, [this] { UpdateEvent(); });
@@ -229,6 +230,15 @@ private:
             StringUtil::ToLocal("UI_Alliance_Maze_Battle_Rew_Desc", StringUtil::ToLocal(difficultyKey(t_))));
     }
 
+    void update() override {
+        if (!point_) return;
+        // The bars' full length is known once the layout has run, and follows the window's.
+        const float full = UiRect::of(*curBar_->parent()).width() - inset_;
+        if (full == width_) return;
+        width_ = full;
+        UpdateScore();
+    }
+
     void UpdateScore() {
         const float cur = static_cast<float>(point_->CurrentHp());
         const float gain = static_cast<float>(point_->get_score(uint8_t(t_)));
@@ -283,7 +293,9 @@ private:
     Ref<Node> featuresBg_;
     Ref<UIText> featuresTitle_, featuresDesc_, rewardsDesc_;
     Ref<Node> curBar_, addBar_;
+    /// The bars' full length, and what they leave of their track.
     float width_ = 0;
+    float inset_ = 0;
     Difficulty t_ = Difficulty::easy;
     const g_alliance_maze_map* cell_ = nullptr;
     std::shared_ptr<AllianceMazeState> maze_;
