@@ -450,8 +450,8 @@ TEST_F(HegemonyJourney, AWoundedTeamsHealthBarsShowWhatItHasLeftWhereverItIsShow
     closeWindow();
 
     toAShuCell();
-    EXPECT_NEAR(health("Teams/TeamRow(Clone)/HerosContainer/Place_0"), 0.6f, 0.01f);
-    tap("Teams/TeamRow(Clone)/HerosContainer/Place_0");
+    EXPECT_NEAR(health("MineTeamLoader/HerosContainer/Place_0"), 0.6f, 0.01f);
+    tap("MineTeamLoader/HerosContainer/Place_0");
     settle();
     EXPECT_FALSE(isShown("UI_HeroSelect")) << "a team chosen for an attack is not changed there";
 }
@@ -461,15 +461,15 @@ TEST_F(HegemonyJourney, ACellsWindowsShowTeamsWithTheirNinePlacesAndNoWayToChang
     logIn();
     openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
     toAShuCell();
-    const Node* defender = find("TargetTeam/HerosContainer");
+    const Node* defender = find("TargetTeamLoader/HerosContainer");
     ASSERT_NE(defender, nullptr);
     EXPECT_EQ(std::ranges::count_if(defender->children(), [](const Node* place) { return place->activeSelf(); }), 9);
-    EXPECT_FALSE(isShown("TargetTeam/TeamPne")) << "another player's team has no number of the player's";
-    EXPECT_TRUE(isShown("Teams/TeamRow(Clone)/TeamPne"));
-    EXPECT_FALSE(isShown("Teams/TeamRow(Clone)/StatePne"));
-    EXPECT_FALSE(isShown("Teams/TeamRow(Clone)/OperatePanel"));
-    EXPECT_FALSE(isShown("Teams/TeamRow(Clone)/HerosContainer/Place_8/EmptyPanel/PlusIcon"));
-    EXPECT_TRUE(isShown("Teams/TeamRow(Clone)/SelectedImg")) << "the first team that may attack is chosen";
+    EXPECT_FALSE(isShown("TargetTeamLoader/TeamPne")) << "another player's team has no number of the player's";
+    EXPECT_TRUE(isShown("MineTeamLoader/TeamPne"));
+    EXPECT_FALSE(isShown("MineTeamLoader/StatePne"));
+    EXPECT_FALSE(isShown("MineTeamLoader/OperatePanel"));
+    EXPECT_FALSE(isShown("MineTeamLoader/HerosContainer/Place_8/EmptyPanel/PlusIcon"));
+    EXPECT_TRUE(isShown("toggleContainer/TeamToggle(Clone)/TeamIcon")) << "the first team that may attack is chosen";
 }
 
 TEST_F(HegemonyJourney, TheTeamOnThePlayersOwnCellIsManagedFromTheCellsWindow) {
@@ -481,12 +481,34 @@ TEST_F(HegemonyJourney, TheTeamOnThePlayersOwnCellIsManagedFromTheCellsWindow) {
     tap("Cell_" + std::to_string(cell));
     waitFor("UI_Hegemony_Block_Point_Teammate");
     settle();
-    EXPECT_TRUE(isShown("TeamRow/HerosContainer/Place_8/EmptyPanel/PlusIcon"));
+    EXPECT_TRUE(isShown("TeamCellLoader/HerosContainer/Place_8/EmptyPanel/PlusIcon"));
+    EXPECT_TRUE(isShown("SelfHoldBottomPne"));
+    EXPECT_FALSE(isShown("OtherBottomPne"));
     tapText("Call back");
     waitUntil([this] { return server.requests<cs_request_type::hegemony_team_retreat>().size() == 1; }, "the call");
     settle();
     EXPECT_EQ(state().Teams().Item(1)->CityCell(), 0);
     EXPECT_FALSE(UIDlgMgr::isWaiting());
+}
+
+TEST_F(HegemonyJourney, ASideMatesCellShowsHisTeamOnlyToLookAt) {
+    joinWei(server);
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    intoXuchang();
+    const auto& cells = localserver::cityOf(server.world(), kXuchang).cells;
+    const auto mate = std::ranges::find_if(cells, [](const localserver::HegemonyCell& cell) {
+        return cell.record.status == idOf(CellStatus::garrison) && cell.record.player.id != player().playerId();
+    });
+    ASSERT_NE(mate, cells.end()) << "a bot of Wei holds a cell of Xuchang";
+    tap("Cell_" + std::to_string(mate->record.cell_id));
+    waitFor("UI_Hegemony_Block_Point_Teammate");
+    settle();
+    EXPECT_TRUE(isShown("OtherBottomPne"));
+    EXPECT_FALSE(isShown("SelfHoldBottomPne"));
+    EXPECT_FALSE(isShown("TeamCellLoader/OperatePanel"));
+    EXPECT_FALSE(isShown("TeamCellLoader/TeamPne"));
+    EXPECT_FALSE(isShown("RewardPanel")) << "what another's cell gathers is his";
 }
 
 TEST_F(HegemonyJourney, ACaptiveIsSlappedForABuffAndTheOwnHeroesAreRansomedTogether) {

@@ -66,6 +66,11 @@ public:
     static const g_hegemony_garrison& garrisonStat(E_g_hegemony_garrison kind);
     static uint32_t NormalGarrisonTime() { return garrisonStat(E_g_hegemony_garrison::shorttime).dur_seconds / 3600; }
     static uint32_t NBGarrisonTime() { return garrisonStat(E_g_hegemony_garrison::longtime).dur_seconds / 3600; }
+    /// What a short garrison and a long one cost.
+    static uint8_t GarrisonConsumeResType() { return garrisonStat(E_g_hegemony_garrison::shorttime).need_res_type; }
+    static uint32_t GarrisonConsumeResValue() { return garrisonStat(E_g_hegemony_garrison::shorttime).need_res_value; }
+    static uint8_t NBGarrisonConsumeResType() { return garrisonStat(E_g_hegemony_garrison::longtime).need_res_type; }
+    static uint32_t NBGarrisonConsumeResValue() { return garrisonStat(E_g_hegemony_garrison::longtime).need_res_value; }
     static uint32_t NeedCerealNumber();
     static uint32_t NeedDiamondNumber();
     static const g_hegemony_attack& NormalAttackStat();

@@ -1,8 +1,12 @@
-// The windows of one cell: the station of a free cell, where a team garrisons or occupies it, and the window of a
-// cell of the player's side, which shows its holder and team and repairs it.
+// The windows of one cell: the station of a free cell, where a team garrisons or occupies it; the window of a cell of
+// the player's side, which shows its holder and team and repairs it; and that of a cell of another side, from which
+// the player's teams attack it.
 
 #include <algorithm>
 
+#include "engine/graphics/sprite.h"
+#include "engine/ui/canvas/image.h"
+#include "engine/ui/controls/toggle.h"
 #include "hegemony/battle/hegemony_battle.h"
 #include "hegemony/hegemony_refusals.h"
 #include "hegemony/model/hegemony_state.h"
@@ -13,6 +17,7 @@
 #include "player/rewards/loots.h"
 #include "player/rewards/rwd_util.h"
 #include "player/widgets/ui_com_res.h"
+#include "player/widgets/ui_player_icon.h"
 #include "player/widgets/ui_power_show.h"
 #include "tables/rows.h"
 #include "tables/texts/localization.h"
@@ -20,6 +25,7 @@
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
+#include "ui/util/edition.h"
 #include "ui/util/ui_tools.h"
 #include "ui/widgets/buttons/leads_somewhere.h"
 #include "ui/widgets/lists/cells.h"
@@ -100,10 +106,10 @@ private:
     void OnOpen(const HegemonyCellData& data) {
         cell_ = data.state;
         if (!cell_) return;
-        const auto& shortRow = HegemonyCityCell::garrisonStat(Garrison::shorttime);
-        const auto& longRow = HegemonyCityCell::garrisonStat(Garrison::longtime);
-        normalPrice_->InitByRes(shortRow.need_res_type, shortRow.need_res_value);
-        longPrice_->InitByRes(longRow.need_res_type, longRow.need_res_value);
+        normalPrice_->InitByRes(HegemonyCityCell::GarrisonConsumeResType(),
+                                HegemonyCityCell::GarrisonConsumeResValue());
+        longPrice_->InitByRes(HegemonyCityCell::NBGarrisonConsumeResType(),
+                              HegemonyCityCell::NBGarrisonConsumeResValue());
         occupyPrice_->InitByRes(E_g_res_type::hegemony_cereal, HegemonyCityCell::NeedCerealNumber());
         const HegemonyCityPtr city = cell_->CityState();
         const bool ours = city && city->IsOurFaction();
@@ -158,116 +164,218 @@ private:
 };
 LEGIONS_COMPONENT(UI_Hegemony_Block_Point_Station);
 
-/// Closes a cell's window, with a word, once the cell has changed hands or state under it; a change seen while another
-/// window hides it is told once it is on top again.
-class HolderWatch {
+/// The holder of a cell of another player, above the windows of the cells of either side: his head, name, level and
+/// rank, his side and the cell's durability. The window closes, with a word, once the cell has changed hands or state
+/// under it; a change seen while another window hides it is told once it is on top again.
+class UI_Hegemony_Block_Point_Info : public Component {
 public:
-    void watch(const HegemonyCityCell& cell) {
-        holderId_ = cell.Player().id;
-        status_ = cell.Status();
+    void describe(Fields& f) override {
+        f.field("PlayerIconLoader", icon_);
+        f.field("PlayerNameText", name_);
+        f.field("PlayerLevelText", level_);
+        f.field("PlayerVipPne", vipPanel_);
+        f.field("PlayerVipText", vip_);
+        f.field("DurableText", durable_);
+        f.field("FactionIcon", factionIcon_);
+        f.method("OnForeground", &UI_Hegemony_Block_Point_Info::OnForeground);
     }
 
-    bool closedByChange(const HegemonyCityCell& cell, const Node& window) const {
-        if (cell.Player().id == holderId_ && cell.Status() == status_) return false;
-        if (!UIWindowMgr::isSelfTop(window)) return false;
+protected:
+    void Initialize(HegemonyCityCellPtr cell) {
+        state_ = std::move(cell);
+        showHolder();
+        if (!closedByChange()) EventUpdate();
+        state_->EventUpdate.replace(this, [this] {
+            if (!closedByChange()) EventUpdate();
+        });
+    }
+
+    virtual void EventUpdate() {
+        durable_->setText(std::to_string(state_->Def()) + "<size=16>/</size>" + std::to_string(state_->DefMax()));
+    }
+
+    HegemonyCityCellPtr state_;
+
+private:
+    void onDestroy() override {
+        if (state_) state_->EventUpdate.unsubscribe(this);
+    }
+
+    void OnForeground() {
+        if (state_) closedByChange();
+    }
+
+    /// Shown once: the holder is watched by the close check, not refreshed.
+    void showHolder() {
+        const cs_player_id holder = state_->Player();
+        icon_->Initialize(holder);
+        name_->setPlainText(holder.id == 0 ? Localization::findLocText("ui_hegemony_block_bossname") : holder.name);
+        level_->formatWith("ui_hegemony_player_level", {holder.level});
+        vipPanel_->setActive(!Edition::HideVIP && holder.vip != 0);
+        vip_->formatWith("ui_common_vipname", {holder.vip});
+        const g_hegemony_faction* side = g_hegemony_faction_k.find(state_->Faction());
+        factionIcon_->node().setActive(side != nullptr);
+        if (side) factionIcon_->setSprite(Sprite::named(side->icon));
+    }
+
+    bool closedByChange() {
+        const uint32_t holderId = state_->Player().id;
+        const CellStatus status = state_->Status();
+        if (isFirst_ || (holderId == curPlayerId_ && status == curStatus_)) {
+            isFirst_ = false;
+            curPlayerId_ = holderId;
+            curStatus_ = status;
+            return false;
+        }
+        // Unrecorded, so that the change is told once the window is in sight again.
+        if (!UIWindowMgr::isSelfTop(node())) return false;
         UIDlgMgr::showMessage("ui_faipTips_hegemony_pointerbelongchanged");
         UIWindowMgr::close();
         return true;
     }
 
-private:
-    uint32_t holderId_ = 0;
-    CellStatus status_{};
+    bool isFirst_ = true;
+    uint32_t curPlayerId_ = 0;
+    CellStatus curStatus_{};
+    Ref<UI_PlayerIcon> icon_;
+    Ref<UIText> name_, level_, vip_, durable_;
+    Ref<Node> vipPanel_;
+    Ref<Image> factionIcon_;
 };
 
-void showHolder(const HegemonyCityCell& cell, UIText& name, UIText& level) {
-    const cs_player_id holder = cell.Player();
-    name.setPlainText(holder.name);
-    level.formatWith("ui_hegemony_player_level", {holder.level});
+std::vector<ListingRwd> gatheredOf(const HegemonyCityCell& cell) {
+    return RwdUtil::ToListingRwd(RwdUtil::CleanupEmpty(cell.GotRewards()), true, true);
 }
 
-cs_rewards gatheredOf(const HegemonyCityCell& cell) {
-    return RwdUtil::CleanupEmpty(cell.GotRewards());
+void showRewards(Node& container, UIItem& item, const std::vector<ListingRwd>& rewards) {
+    fillCells(container, item, rewards, [](UIItem& cell, const ListingRwd& entry) { cell.InitByReward(entry); });
 }
 
-/// A cell of the player's side: its holder and team, what it has gathered, and its repair.
-class UI_Hegemony_Block_Point_Teammate final : public Component {
+/// A cell of the player's side: its holder and team, what the player's own cell has gathered, and its repair, below
+/// in one of two panels: the player's own cell in a city of his side, or any other.
+class UI_Hegemony_Block_Point_Teammate final : public UI_Hegemony_Block_Point_Info {
 public:
     void describe(Fields& f) override {
-        f.field("PlayerNameText", name_);
-        f.field("PlayerLevelText", level_);
-        f.field("DurableText", durable_);
-        f.field("TeamRow", team_);
-        f.field("RepairConsumeLoader", repairPrice_);
-        f.field("RemainTimesText", remainTimes_);
+        UI_Hegemony_Block_Point_Info::describe(f);
+        f.field("TeamCellLoader", team_);
+        f.field("SelfHoldBottomPne", selfHold_);
+        f.field("OtherBottomPne", other_);
+        f.field("SelfHoldRepairConsumeLoader", selfHoldPrice_);
+        f.field("OtherRepairConsumeLoader", otherPrice_);
+        f.field("SelfHoldRemainTimesText", selfHoldLeft_);
+        f.field("OtherRemainTimesText", otherLeft_);
         f.field("RewardPanel", rewardPanel_);
         f.field("RwdContainer", rewards_);
         f.field("RwdItem", rewardItem_);
         f.method("OnOpen", &UI_Hegemony_Block_Point_Teammate::OnOpen);
-        f.method("OnForeground", &UI_Hegemony_Block_Point_Teammate::OnForeground);
         f.method("OnButtonRepair", &UI_Hegemony_Block_Point_Teammate::OnButtonRepair);
     }
 
 private:
     void OnOpen(const HegemonyCellData& data) {
-        cell_ = data.state;
-        if (!cell_) return;
-        showHolder(*cell_, *name_, *level_);
-        watch_.watch(*cell_);
-        cell_->EventUpdate.replace(this, [this] {
-            if (!watch_.closedByChange(*cell_, node())) refresh();
-        });
-        hegemony().EventPinUpdate.replace(this, [this] { refreshPins(); });
-        refresh();
+        if (!data.state) return;
+        Initialize(data.state);
+        EventUpdateHegemonyPin();
+        hegemony().EventPinUpdate.replace(this, [this] { EventUpdateHegemonyPin(); });
     }
 
-    void OnForeground() { watch_.closedByChange(*cell_, node()); }
-
-    void refresh() {
-        durable_->setPlainText(std::to_string(cell_->Def()) + "/" + std::to_string(cell_->DefMax()));
-        const bool mine = cell_->Player().id == PlayerState::current().playerId();
+    void EventUpdate() override {
+        UI_Hegemony_Block_Point_Info::EventUpdate();
+        const bool mine = state_->Player().id == PlayerState::current().playerId();
         // On his own cell the player manages the team that holds it.
-        showTeam(*team_, cell_->CurTeam(), mine);
-        const auto gathered = RwdUtil::ToListingRwd(gatheredOf(*cell_), true, true);
-        rewardPanel_->setActive(mine && !gathered.empty());
-        fillCells(*rewards_, *rewardItem_, mine ? gathered : std::vector<ListingRwd>{},
-                  [](UIItem& item, const ListingRwd& entry) { item.InitByReward(entry); });
-        refreshPins();
+        showTeam(*team_, state_->CurTeam(), mine);
+        showPrices();
+        const HegemonyCityPtr city = state_->CityState();
+        const bool ourCity = city && city->IsOurFaction();
+        selfHold_->setActive(mine && ourCity);
+        other_->setActive(!mine || !ourCity);
+        const std::vector<ListingRwd> gathered = mine ? gatheredOf(*state_) : std::vector<ListingRwd>{};
+        rewardPanel_->setActive(!gathered.empty());
+        showRewards(*rewards_, *rewardItem_, gathered);
     }
 
-    void refreshPins() {
-        const int64_t left = static_cast<int64_t>(HegemonyCityCell::PinMaxValue()) - cell_->CurPinValue();
-        remainTimes_->formatWith("ui_hegemony_repair_left", {left, HegemonyCityCell::PinMaxValue()});
-        repairPrice_->InitByRes(cell_->PinConsumeResType(), cell_->PinConsumeResValue());
+    void showPrices() {
+        for (UI_ComRes* price : {&*selfHoldPrice_, &*otherPrice_})
+            price->InitByRes(state_->PinConsumeResType(), state_->PinConsumeResValue());
+    }
+
+    void EventUpdateHegemonyPin() {
+        const int64_t left = static_cast<int64_t>(HegemonyCityCell::PinMaxValue()) - state_->CurPinValue();
+        const std::string text =
+            std::to_string(left) + "<size=16>/</size>" + std::to_string(HegemonyCityCell::PinMaxValue());
+        selfHoldLeft_->setText(text);
+        otherLeft_->setText(text);
+        showPrices();
     }
 
     void OnButtonRepair() {
-        if (!allowed(cell_->CanPin(), HegemonyCityCell::E_CanPin::OK, repairWords)) return;
-        cell_->Pin(whileWaiting(onSuccess([](const cs_rewards& rewards) { RwdUtil::LootRwds(rewards, true, false); })));
+        if (!allowed(state_->CanPin(), HegemonyCityCell::E_CanPin::OK, repairWords)) return;
+        state_->Pin(
+            whileWaiting(onSuccess([](const cs_rewards& rewards) { RwdUtil::LootRwds(rewards, true, false); })));
     }
 
-    HegemonyCityCellPtr cell_;
-    HolderWatch watch_;
-    Ref<UIText> name_, level_, durable_, remainTimes_;
     Ref<UI_Hegemony_Team> team_;
-    Ref<Node> rewardPanel_, rewards_;
-    Ref<UI_ComRes> repairPrice_;
+    Ref<Node> selfHold_, other_, rewardPanel_, rewards_;
+    Ref<UI_ComRes> selfHoldPrice_, otherPrice_;
+    Ref<UIText> selfHoldLeft_, otherLeft_;
     Ref<UIItem> rewardItem_;
 };
 LEGIONS_COMPONENT(UI_Hegemony_Block_Point_Teammate);
 
-/// A cell of another side: its holder, his team and what the cell has gathered, and the player's teams that may attack
-/// it, by a battle or by a quick attack that the server fights.
-class UI_Hegemony_Block_Point_Enemy final : public Component {
+/// One of the player's teams that may attack, as a tab over the panel of the chosen one.
+class UI_Hegemony_Block_Point_Teammate_Toggle final : public Component {
 public:
     void describe(Fields& f) override {
-        f.field("PlayerNameText", name_);
-        f.field("PlayerLevelText", level_);
-        f.field("DurableText", durable_);
-        f.field("TargetTeam", target_);
+        f.field("TeamIndex", index_);
+        f.field("TeamIndexInactive", indexInactive_);
+        f.field("TeamIcon", icon_);
+        f.field("TeamIconInactive", iconInactive_);
+        f.field("firstSprite", firstSprite_);
+    }
+
+    void Initialize(const HegemonyTeamPtr& team, std::function<void(uint8_t)> onToggle) {
+        state_ = team;
+        OnToggle = std::move(onToggle);
+        toggle_ = node().get<Toggle>();
+        toggle_->onValueChanged.replace(this, [this](bool on) { Call(on); });
+        index_->setPlainText(std::to_string(team->Id()));
+        indexInactive_->setPlainText(std::to_string(team->Id()));
+        Call(toggle_->isOn());
+    }
+
+    void SetWidth(float width) { toggle_->node().get<Image>().rect().setWidth(width); }
+    void SetFirstBG() { toggle_->node().get<Image>().setSprite(Sprite::named(firstSprite_)); }
+    void check() { toggle_->setOn(true); }
+
+    std::function<void(uint8_t)> OnToggle;
+
+private:
+    void Call(bool on) {
+        icon_->setActive(on);
+        iconInactive_->setActive(!on);
+        if (on && OnToggle && state_) OnToggle(state_->Id());
+    }
+
+    HegemonyTeamPtr state_;
+    /// The tab itself.
+    Ref<Toggle> toggle_;
+    Ref<UIText> index_, indexInactive_;
+    Ref<Node> icon_, iconInactive_;
+    std::string firstSprite_;
+};
+LEGIONS_COMPONENT(UI_Hegemony_Block_Point_Teammate_Toggle);
+
+/// A cell of another side: its holder, his team and what the cell has gathered, and the player's teams that may attack
+/// it, by a battle or by a quick attack that the server fights.
+class UI_Hegemony_Block_Point_Enemy final : public UI_Hegemony_Block_Point_Info {
+public:
+    void describe(Fields& f) override {
+        UI_Hegemony_Block_Point_Info::describe(f);
+        f.field("TargetTeamLoader", target_);
+        f.field("MineTeamLoader", mine_);
+        f.field("toggleContainer", toggles_);
+        f.field("TeamToggle", toggleTemplate_);
         f.field("MineTeamPanel", minePanel_);
-        f.field("Teams", teams_);
-        f.field("TeamRow", teamTemplate_);
         f.field("NoTeamTips", noTeam_);
         f.field("RewardPanel", rewardPanel_);
         f.field("RewardContainer", rewards_);
@@ -275,27 +383,21 @@ public:
         f.field("NormalAttackConsumeResLoader", normalPrice_);
         f.field("FastAttackConsumeResLoader", fastPrice_);
         f.method("OnOpen", &UI_Hegemony_Block_Point_Enemy::OnOpen);
-        f.method("OnForeground", &UI_Hegemony_Block_Point_Enemy::OnForeground);
         f.method("OnButtonAttack", &UI_Hegemony_Block_Point_Enemy::OnButtonAttack);
         f.method("OnButtonFastAttack", &UI_Hegemony_Block_Point_Enemy::OnButtonFastAttack);
     }
 
 private:
+    /// The width of the first tab, whose own picture stands against the panel's edge.
+    static constexpr float kFirstToggleWidth = 82.7f;
+
     void OnOpen(const HegemonyCellData& data) {
-        cell_ = data.state;
-        if (!cell_) return;
-        showHolder(*cell_, *name_, *level_);
+        if (!data.state) return;
+        Initialize(data.state);
         normalPrice_->InitByEnergy(E_g_energy_type::hegemony, HegemonyCityCell::NormalAttackStat().consume);
         fastPrice_->InitByEnergy(E_g_energy_type::hegemony, HegemonyCityCell::FastAttackStat().consume);
-        watch_.watch(*cell_);
-        cell_->EventUpdate.replace(this, [this] {
-            if (!watch_.closedByChange(*cell_, node())) refresh();
-        });
-        hegemony().EventTeamsUpdate.replace(this, [this] { refresh(); });
-        refresh();
+        hegemony().EventTeamsUpdate.replace(this, [this] { EventUpdate(); });
     }
-
-    void OnForeground() { watch_.closedByChange(*cell_, node()); }
 
     /// The teams that may attack: unlocked, alive, with heroes, and standing nowhere.
     static std::vector<HegemonyTeamPtr> attackers() {
@@ -307,68 +409,76 @@ private:
         return teams;
     }
 
-    void refresh() {
-        durable_->setPlainText(std::to_string(cell_->Def()) + "/" + std::to_string(cell_->DefMax()));
-        showTeam(*target_, cell_->CurTeam(), false);
-        const auto gathered = RwdUtil::ToListingRwd(gatheredOf(*cell_), true, true);
+    void EventUpdate() override {
+        UI_Hegemony_Block_Point_Info::EventUpdate();
+        showTeam(*target_, state_->CurTeam(), false);
+        const std::vector<ListingRwd> gathered = gatheredOf(*state_);
         rewardPanel_->setActive(!gathered.empty());
-        fillCells(*rewards_, *rewardItem_, gathered,
-                  [](UIItem& item, const ListingRwd& entry) { item.InitByReward(entry); });
+        showRewards(*rewards_, *rewardItem_, gathered);
         const std::vector<HegemonyTeamPtr> teams = attackers();
         minePanel_->setActive(!teams.empty());
         noTeam_->setActive(teams.empty());
-        rows_ = fillCells(*teams_, *teamTemplate_, teams,
-                          [self = keep(this)](UI_Hegemony_Team& row, const HegemonyTeamPtr& team) {
-                              showChoosable(row, team, [self](uint8_t id) { self->choose(id); });
-                          });
-        // The choice goes back to the first team that may attack.
-        choose(teams.empty() ? 0 : teams.front()->Id());
+        if (teams.empty()) {
+            curTeamId_ = 0;
+            return;
+        }
+        // New tabs start off; the first one, switched on, chooses the first team that may attack.
+        const std::vector<Ref<UI_Hegemony_Block_Point_Teammate_Toggle>> tabs =
+            fillCells(*toggles_, *toggleTemplate_, teams,
+                      [self = keep(this)](UI_Hegemony_Block_Point_Teammate_Toggle& tab, const HegemonyTeamPtr& team) {
+                          tab.Initialize(team, [self](uint8_t id) { self->OnToggle(id); });
+                      });
+        tabs.front()->SetWidth(kFirstToggleWidth);
+        tabs.front()->SetFirstBG();
+        tabs.front()->check();
+        const bool kept =
+            std::ranges::any_of(teams, [this](const HegemonyTeamPtr& team) { return team->Id() == curTeamId_; });
+        if (curTeamId_ == 0 || !kept) curTeamId_ = teams.front()->Id();
     }
 
-    void choose(uint8_t teamId) {
-        teamId_ = teamId;
-        markChosen(rows_, teamId);
+    void OnToggle(uint8_t teamId) {
+        const HegemonyTeamPtr team = hegemony().Teams().GetValueOrDefault(teamId);
+        if (!team) return;
+        curTeamId_ = team->Id();
+        showTeam(*mine_, team, false);
     }
 
-    bool canAttack(bool quick) const {
-        if (cell_->Status() == CellStatus::battle) {
+    bool CheckCanAttack(bool isFast) const {
+        if (state_->Status() == CellStatus::battle) {
             UIDlgMgr::showMessage("ui_failTips_hegemony_attack_battleing");
             return false;
         }
-        if (teamId_ == 0) {
+        if (curTeamId_ == 0) {
             UIDlgMgr::showMessage("ui_failTips_hegemony_attack_noteam");
             return false;
         }
-        return allowed(cell_->CanAttack(quick), HegemonyCityCell::E_CanAttack::OK, attackWords);
+        return allowed(state_->CanAttack(isFast), HegemonyCityCell::E_CanAttack::OK, attackWords);
     }
 
     void OnButtonAttack() {
-        if (!canAttack(false)) return;
-        cell_->AttackNormalPrepare(
-            whileWaiting(onSuccess([cell = cell_, teamId = teamId_](const cs_battle_player_info& defender) {
+        if (!CheckCanAttack(false)) return;
+        state_->AttackNormalPrepare(
+            whileWaiting(onSuccess([cell = state_, teamId = curTeamId_](const cs_battle_player_info& defender) {
                 launchHegemonyAttack(cell, teamId, defender);
             })));
     }
 
     void OnButtonFastAttack() {
-        if (!canAttack(true)) return;
-        const cs_player_id defender = cell_->Player();
-        cell_->AttackQuick(teamId_, whileWaiting(onSuccess([defender](const cs_hegemony_quick_battle_resp& resp) {
-                               auto data = std::make_shared<HegemonyFastResultData>();
-                               data->state = resp;
-                               data->DefPlayer = defender;
-                               data->OffPlayer = PlayerState::current().playerInfo().raw();
-                               UIWindowMgr::open("UI_Hegemony_FastBattleResult", data);
-                           })));
+        if (!CheckCanAttack(true)) return;
+        const cs_player_id defender = state_->Player();
+        state_->AttackQuick(curTeamId_, whileWaiting(onSuccess([defender](const cs_hegemony_quick_battle_resp& resp) {
+                                auto data = std::make_shared<HegemonyFastResultData>();
+                                data->state = resp;
+                                data->DefPlayer = defender;
+                                data->OffPlayer = PlayerState::current().playerInfo().raw();
+                                UIWindowMgr::open("UI_Hegemony_FastBattleResult", data);
+                            })));
     }
 
-    HegemonyCityCellPtr cell_;
-    HolderWatch watch_;
-    uint8_t teamId_ = 0;
-    std::vector<Ref<UI_Hegemony_Team>> rows_;
-    Ref<UIText> name_, level_, durable_;
-    Ref<UI_Hegemony_Team> target_, teamTemplate_;
-    Ref<Node> minePanel_, teams_, noTeam_, rewardPanel_, rewards_;
+    uint8_t curTeamId_ = 0;
+    Ref<UI_Hegemony_Team> target_, mine_;
+    Ref<UI_Hegemony_Block_Point_Teammate_Toggle> toggleTemplate_;
+    Ref<Node> toggles_, minePanel_, noTeam_, rewardPanel_, rewards_;
     Ref<UIItem> rewardItem_;
     Ref<UI_ComRes> normalPrice_, fastPrice_;
 };
