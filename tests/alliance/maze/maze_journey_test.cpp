@@ -391,6 +391,21 @@ TEST_F(MazeJourney, TheRoundsListTheLatestFirstAndAnOpenedBoxsGlowTurnsBeneathTh
     EXPECT_NEAR(std::abs(std::remainder(glow.localEuler().z - before, 360.0f)), 90, 5) << "a quarter turn";
 }
 
+/// Before any round has ended every place of the alliance has a closed box, and none of them has been opened.
+TEST_F(MazeJourney, WithoutAPastRoundTheClearTabShowsEveryPlaceClosed) {
+    logInHavingSeenTheGuide();
+    openTheMazeFromTheActivities();
+    tap("rewardBtn");
+    waitFor("UI_Alliance_Maze_Reward");
+    tapText("Clear Rewards");
+    settle();
+    const uint32_t room = allianceOf(player())->memberMax();
+    EXPECT_TRUE(showsText("Boxes opened: 0/" + std::to_string(room)));
+    tap("box_1");
+    waitForText("There is nothing in that box for you.");
+    EXPECT_EQ(server.requestCount(Req::request_get_maze_tongguan_rewards), 0);
+}
+
 TEST_F(MazeJourney, TheFinalBossComesWeakenedByTheOtherBossesSlain) {
     constexpr uint32_t kFinalBoss = 69;
     served().cleared = 1;  // every point reachable

@@ -462,7 +462,8 @@ private:
         tierPanel_->setActive(false);
         const auto alliance = allianceOf(ps());
         const uint32_t room = alliance ? alliance->memberMax() : 0;
-        SetInfoText(room, room);
+        // Every box is closed: none of them counts as opened.
+        SetInfoText(0, room);
         fillBoxes(std::vector<std::shared_ptr<HistoryItem>>(room));
     }
 
