@@ -13,6 +13,7 @@
 #include "hegemony/windows/hegemony_windows.h"
 #include "hegemony/windows/ui_hegemony_bottom_panel.h"
 #include "player/widgets/ui_player_state.h"
+#include "resources/caches/autoloader.h"
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/popups/ui_rule.h"
@@ -158,7 +159,7 @@ public:
         f.field("ConquerText", conquerFaction_);
         f.field("ProgressText", progress_);
         f.field("TimeText", time_);
-        f.field("BottomPne", bottom_);
+        f.field("bottomPne", bottomPne_);
         f.method("OnOpen", &UI_Hegemony_Block::OnOpen);
         f.method("OnButtonRule", &UI_Hegemony_Block::OnButtonRule);
     }
@@ -170,7 +171,7 @@ private:
         if (!city_) return;
         title_->setText(city_->Stat().name);
         fillCells(*points_, *pointTemplate_, city_->Cells(), &UI_Hegemony_Block_Point::Initialize);
-        bottom_->Initialize(false, city_);
+        BottomPne().Initialize(false, city_);
         resources_->Add(E_g_energy_type::hegemony, true);
         resources_->AddCounted(HegemonyState::HRes2GRes(E_g_hegemony_res_type::cereal));
         resources_->Add(E_g_res_type::money, false);
@@ -218,7 +219,10 @@ private:
     HegemonyCityPtr city_;
     Ref<UI_PlayerState> resources_;
     Ref<UIText> title_, owner_, conquerFaction_, progress_, time_;
-    Ref<UI_Hegemony_BottomControlPne> bottom_;
+    /// The bottom panel, made in its place (`BottomPneLoader`) when it is first asked for.
+    UI_Hegemony_BottomControlPne& BottomPne() { return bottomPne_.Comp<UI_Hegemony_BottomControlPne>(); }
+
+    Autoloader bottomPne_;
     Ref<Node> points_, factions_, conquerPanel_;
     Ref<UI_Hegemony_Block_Point> pointTemplate_;
     Ref<UI_Hegemony_Block_FactionInfo_Cell> factionTemplate_;

@@ -11,6 +11,7 @@
 #include "player/rewards/loots.h"
 #include "player/state/daily_counters.h"
 #include "player/widgets/ui_player_state.h"
+#include "resources/caches/autoloader.h"
 #include "tables/rows.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/popups/ui_rule.h"
@@ -32,7 +33,7 @@ public:
         f.field("BigMap", bigMap_);
         f.field("Offset", offset_);
         f.field("SeasonRemainTimeText", seasonLeft_);
-        f.field("BottomPne", bottom_);
+        f.field("bottomPne", bottomPne_);
         f.field("BtnGetWage", wageButton_);
         f.field("BtnBuff", buffButton_);
         f.method("OnOpen", &UI_Hegemony_Main::OnOpen);
@@ -43,7 +44,7 @@ public:
 
 private:
     void OnOpen() {
-        bottom_->Initialize(true);
+        BottomPne().Initialize(true);
         resources_->Add(E_g_energy_type::hegemony, true);
         resources_->AddCounted(HegemonyState::HRes2GRes(E_g_hegemony_res_type::cereal));
         resources_->Add(E_g_res_type::money, false);
@@ -113,7 +114,10 @@ private:
     Vec2 offset_{0, 0};
     Ref<Node> wageButton_, buffButton_;
     Ref<UIText> seasonLeft_;
-    Ref<UI_Hegemony_BottomControlPne> bottom_;
+    /// The bottom panel, made in its place (`BottomPneLoader`) when it is first asked for.
+    UI_Hegemony_BottomControlPne& BottomPne() { return bottomPne_.Comp<UI_Hegemony_BottomControlPne>(); }
+
+    Autoloader bottomPne_;
 };
 LEGIONS_COMPONENT(UI_Hegemony_Main);
 
