@@ -40,6 +40,37 @@ TEST_F(Field, RunsAtMostOneLogicFrameARenderedFrameAndNoneWhilePaused) {
     EXPECT_EQ(field->frameId(), 3U) << "the surplus is kept";
 }
 
+struct CountingShow : ILegionShow {
+    void update() override { ++updates; }
+    int updates = 0;
+};
+
+struct CountingStage : IBattleStage {
+    explicit CountingStage(bool watched) : watched(watched) {}
+    std::shared_ptr<ILegionShow> createLegionShow(BattleLegion&) override { return show; }
+    bool isWatched() const override { return watched; }
+    std::shared_ptr<CountingShow> show = std::make_shared<CountingShow>();
+    bool watched;
+};
+
+/// Two legions marching at each other on a stage that is watched or not.
+class Figures : public BattleFixture, public testing::WithParamInterface<bool> {};
+
+TEST_P(Figures, MoveOnlyOnAStageThatIsWatched) {
+    const bool watched = GetParam();
+    const auto stage = std::make_shared<CountingStage>(watched);
+    field->listeners().stage = stage;
+    add(off, 0);
+    add(def, 0);
+    start();
+    const glm::vec3 placed = legion(1).lerpPos();
+    frames(3);
+    EXPECT_EQ(stage->show->updates > 0, watched);
+    EXPECT_EQ(legion(1).lerpPos() != placed, watched);
+}
+
+INSTANTIATE_TEST_SUITE_P(Field, Figures, testing::Bool());
+
 TEST_F(Field, GivesItsResultOnlyAfterTheWaitAndTheResultScreen) {
     struct ResultScreen : IBattleStopping {
         void start(const cs_battle_result&) override { ++starts; }

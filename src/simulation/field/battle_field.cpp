@@ -214,12 +214,16 @@ void BattleField::releaseScripts() {
     lua_.reset();
 }
 
+void BattleField::renderFigures(float deltaScale) {
+    for (BattleObject* object : objects_) object->updateRender(deltaScale);
+    for (BattleLegion* legion : legions_) legion->updateRender(deltaScale);
+}
+
 void BattleField::updateRender(float seconds) {
     const float deltaScale = seconds / deltaTime().toFloat();
     if (!isPause_) {
         listeners_.stage->doStep(seconds);
-        for (BattleObject* object : objects_) object->updateRender(deltaScale);
-        for (BattleLegion* legion : legions_) legion->updateRender(deltaScale);
+        if (listeners_.stage->isWatched()) renderFigures(deltaScale);
     }
     listeners_.stage->render(seconds, deltaScale, isPause_);
 }

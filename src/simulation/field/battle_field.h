@@ -165,6 +165,8 @@ private:
     void stateFinalDlg(float seconds);
     void releaseScripts();
     void updateRender(float seconds);
+    /// Moves the legions and objects to where this rendered frame shows them; nothing of the logic reads it.
+    void renderFigures(float deltaScale);
 
     int getUpdateFrameCnt(float seconds);
     bool isNextFrameReady() const;

@@ -1,6 +1,7 @@
 #include "simulation/view/battle_listeners.h"
 
 #include "simulation/view/silent_dialogue.h"
+#include "simulation/view/silent_stage.h"
 
 namespace legions {
 
@@ -18,7 +19,7 @@ std::shared_ptr<ILegionHud> IBattleHud::createLegionHud(BattleLegion&) {
 
 BattleListeners::BattleListeners()
     : audMgr(std::make_shared<IBattleAudio>()),
-      stage(std::make_shared<IBattleStage>()),
+      stage(std::make_shared<SilentStage>()),
       hudMgr(std::make_shared<IBattleHud>()),
       panel_bottom(std::make_shared<IBattleBottomPanel>()),
       dlgMgr(std::make_shared<SilentDialogue>()),

@@ -40,6 +40,8 @@ class IBattleStage : public IBattleListener {
 public:
     virtual std::shared_ptr<ILegionShow> createLegionShow(BattleLegion& legion);
     virtual std::shared_ptr<IObjectNode> createObjectNode(glm::vec3 position, glm::vec3 dir);
+    /// False for a stage that draws nothing; the field then spares the legions and objects their render updates.
+    virtual bool isWatched() const { return true; }
 
     virtual void loadModel(const std::string& /*name*/) {}
     virtual void loadSpriteModel(const std::string& /*name*/) {}
