@@ -43,6 +43,21 @@ void tellTheFeed(Gallery& g) {
     g.settle();
 }
 
+/// The player fighting on the second field has just beaten a rival, whose head is routed.
+void showRout(Gallery& g) {
+    cs_jueZhan_player_info& part = g.server.player().state.jueZhan_info;
+    part.battlefield_id = 2;
+    part.battle_timer = {.ts = g.server.world().now(), .dur = 600};
+    g.server.player().push<Push::jueZhan_player_update>(part);
+    g.server.player().push<Push::juezhan_battele_result>({.rival_Id = g.server.world().bots().at(3)->state.player_info,
+                                                          .rival_type = 1,
+                                                          .winTimes = 1,
+                                                          .is_win = true,
+                                                          .ts = g.server.world().now()});
+    // The picture comes to rest in less time than the rout plays.
+    g.picture("rout");
+}
+
 void showMap(Gallery& g) {
     jueZhanSteps::openTheWar(g.server);
     g.logIn();
@@ -57,6 +72,7 @@ void showMap(Gallery& g) {
     tellTheFeed(g);
     g.wait(4);
     g.picture();
+    showRout(g);
 }
 
 void showChoice(Gallery& g) {

@@ -38,10 +38,16 @@ JueZhanBattleFieldPtr playersField() {
     return campaign ? campaign->findBattlefield(jzPlayer().battlefieldId()) : nullptr;
 }
 
-/// Places the rout over one head, as a sibling standing where it stands.
-void placeOver(UI_JueZhan_JiKui& rout, const Node& head) {
+/// Places the rout over one head, as a sibling centred where it stands. The heads hold to either side of the cell
+/// and differ from the rout in size, so the rout takes the head's anchors and is centred on the head's middle.
+void placeOver(UI_JueZhan_JiKui& rout, Node& head) {
     rout.node().setParent(head.parent());
-    UiRect::of(rout.node()).setAnchoredPosition(UiRect::of(const_cast<Node&>(head)).anchoredPosition());
+    const UiRect& from = UiRect::of(head);
+    UiRect& to = UiRect::of(rout.node());
+    const Vec2 centre(0.5f, 0.5f);
+    to.setAnchors(from.anchorMin(), from.anchorMax());
+    to.setPivot(centre);
+    to.setAnchoredPosition(from.anchoredPosition() + (centre - from.pivot()) * from.size());
 }
 
 /// Shows the rival of a battle by his head, or by the icon of the computer's army.
