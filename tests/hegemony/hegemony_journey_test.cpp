@@ -7,6 +7,7 @@
 #include "heroes/collections/hero_roster.h"
 #include "heroes/heroes_targets.h"
 #include "heroes/model/hero_state.h"
+#include "player/identity/player_info.h"
 #include "simulation/field/battle_field.h"
 #include "support/game/formation_steps.h"
 #include "support/game/guide_steps.h"
@@ -308,7 +309,11 @@ TEST_F(HegemonyJourney, AQuickAttackOnABorderCellShowsItsOutcome) {
     settle();
     EXPECT_EQ(server.requests<cs_request_type::hegemony_city_attack_quick>().size(), 1u);
     EXPECT_EQ(state().City(kHanzhong)->MineReports().size(), 1u);
-    EXPECT_TRUE(isShown("WinText") || isShown("LoseText"));
+    const std::string outcome = find("ResultText")->get<UIText>().text();
+    EXPECT_TRUE(outcome == "ui_hegemony_fastResult_win" || outcome == "ui_hegemony_fastResult_lose") << outcome;
+    EXPECT_EQ(isShown("RewardPanel"), outcome == "ui_hegemony_fastResult_win") << "only a victory wins anything";
+    EXPECT_EQ(find("OffPlayer/PlayerNameText")->get<UIText>().text(), player().playerInfo().raw().name);
+    EXPECT_FALSE(find("DefPlayer/PlayerNameText")->get<UIText>().text().empty());
 
     // The city's battles hold it, to share and to watch again.
     closeWindow();

@@ -164,6 +164,18 @@ private:
 };
 LEGIONS_COMPONENT(UI_Hegemony_Block_Point_Station);
 
+/// A city's guard, who holds its main cell, has no player id and no head of a role.
+constexpr std::string_view kGuardIcon = "portrait_2";
+
+std::string nameOf(const cs_player_id& player) {
+    return player.id == 0 ? Localization::findLocText("ui_hegemony_block_bossname") : player.name;
+}
+
+void showHead(UI_PlayerIcon& icon, const cs_player_id& player) {
+    if (player.id == 0) return icon.initializeWithIconName(kGuardIcon);
+    icon.Initialize(player);
+}
+
 /// The holder of a cell of another player, above the windows of the cells of either side: his head, name, level and
 /// rank, his side and the cell's durability. The window closes, with a word, once the cell has changed hands or state
 /// under it; a change seen while another window hides it is told once it is on top again.
@@ -208,8 +220,8 @@ private:
     /// Shown once: the holder is watched by the close check, not refreshed.
     void showHolder() {
         const cs_player_id holder = state_->Player();
-        icon_->Initialize(holder);
-        name_->setPlainText(holder.id == 0 ? Localization::findLocText("ui_hegemony_block_bossname") : holder.name);
+        showHead(*icon_, holder);
+        name_->setPlainText(nameOf(holder));
         level_->formatWith("ui_hegemony_player_level", {holder.level});
         vipPanel_->setActive(!Edition::HideVIP && holder.vip != 0);
         vip_->formatWith("ui_common_vipname", {holder.vip});
@@ -484,17 +496,40 @@ private:
 };
 LEGIONS_COMPONENT(UI_Hegemony_Block_Point_Enemy);
 
+/// One side of a quick attack: the player's head, name, level and power.
+class UI_Hegemony_FastBattleResult_PlayerInfo final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("PlayerIconLoader", icon_);
+        f.field("PlayerNameText", name_);
+        f.field("LevelText", level_);
+        f.field("PowerText", power_);
+    }
+
+    void Initialize(const cs_player_id& player) {
+        state_ = player;
+        showHead(*icon_, player);
+        name_->setPlainText(nameOf(player));
+        level_->formatWith("ui_skillgrade", {player.level});
+        power_->Initialize(player.power, UI_PowerShow::DescType::Power);
+    }
+
+private:
+    cs_player_id state_;
+    Ref<UI_PlayerIcon> icon_;
+    Ref<UIText> name_, level_;
+    Ref<UI_PowerShow> power_;
+};
+LEGIONS_COMPONENT(UI_Hegemony_FastBattleResult_PlayerInfo);
+
 /// A quick attack's outcome: both players, the team after the battle, and what it won.
 class UI_Hegemony_FastBattleResult final : public Component {
 public:
     void describe(Fields& f) override {
-        f.field("WinText", win_);
-        f.field("LoseText", lose_);
-        f.field("OffName", offName_);
-        f.field("OffLevel", offLevel_);
-        f.field("DefName", defName_);
-        f.field("DefLevel", defLevel_);
-        f.field("TeamRow", team_);
+        f.field("ResultText", result_);
+        f.field("OffPlayer", offPlayer_);
+        f.field("DefPlayer", defPlayer_);
+        f.field("TeamCellLoader", team_);
         f.field("RewardPanel", rewardPanel_);
         f.field("RewardContainer", rewards_);
         f.field("ItemCell", itemCell_);
@@ -503,27 +538,20 @@ public:
 
 private:
     void OnOpen(const HegemonyFastResultData& data) {
-        showPlayer(data.OffPlayer, *offName_, *offLevel_);
-        showPlayer(data.DefPlayer, *defName_, *defLevel_);
+        offPlayer_->Initialize(data.OffPlayer);
+        defPlayer_->Initialize(data.DefPlayer);
         showTeam(*team_, hegemony().Teams().GetValueOrDefault(data.state.resp.team_id), false);
         const bool won = data.state.result.type == cs_battle_result_type::off_win;
-        win_->setActive(won);
-        lose_->setActive(!won);
+        result_->setText(won ? "ui_hegemony_fastResult_win" : "ui_hegemony_fastResult_lose");
         rewardPanel_->setActive(won);
-        fillCells(*rewards_, *itemCell_,
-                  won ? RwdUtil::ToListingRwd(data.state.resp.rewards, true, true) : std::vector<ListingRwd>{},
-                  [](UIItem& item, const ListingRwd& entry) { item.InitByReward(entry); });
+        showRewards(*rewards_, *itemCell_,
+                    won ? RwdUtil::ToListingRwd(data.state.resp.rewards, true, true) : std::vector<ListingRwd>{});
     }
 
-    /// A city's guard has no player id, and its own name.
-    static void showPlayer(const cs_player_id& player, UIText& name, UIText& level) {
-        name.setPlainText(player.id == 0 ? Localization::findLocText("ui_hegemony_block_bossname") : player.name);
-        level.formatWith("ui_hegemony_player_level", {player.level});
-    }
-
-    Ref<Node> win_, lose_, rewardPanel_, rewards_;
-    Ref<UIText> offName_, offLevel_, defName_, defLevel_;
+    Ref<UIText> result_;
+    Ref<UI_Hegemony_FastBattleResult_PlayerInfo> offPlayer_, defPlayer_;
     Ref<UI_Hegemony_Team> team_;
+    Ref<Node> rewardPanel_, rewards_;
     Ref<UIItem> itemCell_;
 };
 LEGIONS_COMPONENT(UI_Hegemony_FastBattleResult);
