@@ -32,6 +32,7 @@ SpriteAnimationRendererBase::SpriteAnimationRendererBase(const VertexAnimationAs
     : offset_(settings.offset),
       radius_(settings.radius),
       cells_(cells),
+      directionsPerRadian_(static_cast<float>(cells.directions) / fullTurn),
       cellSize_(std::max(1, toInteger(2 * settings.radius * cells.resolution))),
       sampleFreq_(asset.sampleFreq / cells.stride) {
     for (const VertexAnimationAsset::Sequence& baked : asset.sequences) {
@@ -93,7 +94,7 @@ std::shared_ptr<Texture> SpriteAnimationRendererBase::createTexture(const Vertex
 
 void SpriteAnimationRendererBase::addQuad(Vec3 centre, const Instance& instance, float heading) {
     if (heading < 0) heading += fullTurn;
-    int direction = static_cast<int>(heading * static_cast<float>(cells_.directions) / fullTurn + 0.5f);
+    int direction = static_cast<int>(heading * directionsPerRadian_ + 0.5f);
     if (direction > cells_.directions - 1) direction = 0;
     const Sequence& sequence = sequences_.at(instance.animId);
     const int sample = std::clamp(toInteger(instance.animTime * static_cast<float>(sampleFreq_)), 0, sequence.num - 1);

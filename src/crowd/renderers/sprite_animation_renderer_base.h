@@ -53,6 +53,8 @@ private:
     };
 
     Cells cells_;
+    /// Turns a heading into directions by one multiplication: a division for every soldier drawn was dear.
+    float directionsPerRadian_;
     int cellSize_;
     int sampleFreq_;
     Vec2 frameUV_{0};
