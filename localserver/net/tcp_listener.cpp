@@ -1,6 +1,7 @@
 #include "localserver/net/tcp_listener.h"
 
 #include <arpa/inet.h>
+#include <poll.h>
 #include <sys/socket.h>
 
 #include "base/failure.h"
@@ -19,6 +20,10 @@ TcpListener::TcpListener(int port) : socket_(::socket(AF_INET, SOCK_STREAM | SOC
 }
 
 std::optional<TcpSocket> TcpListener::accept() {
+    // An accept with nobody waiting makes a socket in the kernel only to drop it again; the server looks at every
+    // step, so it asks first, which costs far less.
+    pollfd watched{descriptor(), POLLIN, 0};
+    if (::poll(&watched, 1, 0) <= 0) return std::nullopt;
     const int client = ::accept4(descriptor(), nullptr, nullptr, SOCK_CLOEXEC);
     if (client < 0) return std::nullopt;
     return TcpSocket(client);
