@@ -5,6 +5,7 @@
 
 #include "hegemony/model/hegemony_state.h"
 #include "hegemony/windows/hegemony_windows.h"
+#include "hegemony/windows/ui_hegemony_faction_cell.h"
 #include "player/cells/ui_item.h"
 #include "tables/rows.h"
 #include "ui/text/ui_text.h"
@@ -112,19 +113,17 @@ private:
 LEGIONS_COMPONENT(UI_Hegemony_BFInfo);
 
 /// One side of the panel: its members, its cities and its score.
-class UI_Hegemony_FactionInfoCell final : public Component {
+class UI_Hegemony_FactionInfoCell final : public UI_Hegemony_FactionInfo_CellBase {
 public:
     void describe(Fields& f) override {
-        f.field("FactionName", name_);
+        UI_Hegemony_FactionInfo_CellBase::describe(f);
         f.field("PlayerCount", players_);
         f.field("BlockCount", cities_);
         f.field("Score", score_);
-        f.field("MineDeco", mine_);
     }
 
     void Initialize(const std::shared_ptr<HegemonyFaction>& faction) {
         faction_ = faction;
-        name_->setText(faction->Stat().name);
         hegemony().EventCitysUpdate.replace(this, [this] { refresh(); });
         faction->EventUpdate.replace(this, [this] { refresh(); });
         refresh();
@@ -135,12 +134,11 @@ private:
         players_->setPlainText(std::to_string(faction_->PlayerCnt()));
         cities_->setPlainText(std::to_string(faction_->CityCount()));
         score_->formatWith("ui_hegemony_factioninfo_score", {faction_->Score()});
-        mine_->setActive(faction_->Id() == hegemony().JoinFactionId());
+        SetInfo(faction_->Id());
     }
 
     std::shared_ptr<HegemonyFaction> faction_;
-    Ref<UIText> name_, players_, cities_, score_;
-    Ref<Node> mine_;
+    Ref<UIText> players_, cities_, score_;
 };
 LEGIONS_COMPONENT(UI_Hegemony_FactionInfoCell);
 

@@ -12,6 +12,7 @@
 #include "hegemony/windows/hegemony_open_data.h"
 #include "hegemony/windows/hegemony_windows.h"
 #include "hegemony/windows/ui_hegemony_bottom_panel.h"
+#include "hegemony/windows/ui_hegemony_faction_cell.h"
 #include "player/widgets/ui_player_state.h"
 #include "resources/caches/autoloader.h"
 #include "tables/rows.h"
@@ -123,25 +124,22 @@ private:
 LEGIONS_COMPONENT(UI_Hegemony_Block_Point);
 
 /// One side present in the city, and how many cells it holds.
-class UI_Hegemony_Block_FactionInfo_Cell final : public Component {
+class UI_Hegemony_Block_FactionInfo_Cell final : public UI_Hegemony_FactionInfo_CellBase {
 public:
     void describe(Fields& f) override {
-        f.field("FactionName", name_);
+        UI_Hegemony_FactionInfo_CellBase::describe(f);
         f.field("FactionPlayerNum", count_);
-        f.field("MineDeco", mine_);
     }
 
-    void SetInfo(const cs_hegemony_city_faction_brief& brief) {
-        const g_hegemony_faction* row = factionRow(brief.faction_id);
-        name_->setText(row ? row->name : "ui_hegemony_map_noOwner");
+    void Initialize(const cs_hegemony_city_faction_brief& brief) {
+        state_ = brief;
+        SetInfo(brief.faction_id);
         count_->setPlainText(std::to_string(brief.cell_cnt));
-        node().get<Image>().setColor(colorOf(brief.faction_id, "RBControl", "Center"));
-        mine_->setActive(brief.faction_id == hegemony().JoinFactionId());
     }
 
 private:
-    Ref<UIText> name_, count_;
-    Ref<Node> mine_;
+    cs_hegemony_city_faction_brief state_;
+    Ref<UIText> count_;
 };
 LEGIONS_COMPONENT(UI_Hegemony_Block_FactionInfo_Cell);
 
@@ -193,7 +191,8 @@ private:
     void refreshCity() {
         const g_hegemony_faction* owner = factionRow(city_->Faction());
         owner_->setText(owner ? owner->name : "ui_hegemony_map_noOwner");
-        fillCells(*factions_, *factionTemplate_, city_->FactionsBrief(), &UI_Hegemony_Block_FactionInfo_Cell::SetInfo);
+        fillCells(*factions_, *factionTemplate_, city_->FactionsBrief(),
+                  &UI_Hegemony_Block_FactionInfo_Cell::Initialize);
         conquerPanel_->setActive(city_->IsConquer());
         if (const g_hegemony_faction* conqueror = factionRow(city_->ConquerFactionId()))
             conquerFaction_->setText(conqueror->name);

@@ -20,7 +20,7 @@ HegemonyState& hegemony() {
 }
 
 /// One buff of a punishment, with what it gives and the time left.
-class UI_Hegemony_Buff_Cell final : public Component {
+class UI_Hegemony_BuffCell final : public Component {
 public:
     void describe(Fields& f) override {
         f.field("BuffName", name_);
@@ -44,7 +44,7 @@ private:
     Buff buff_;
     Ref<UIText> name_, desc_, timer_;
 };
-LEGIONS_COMPONENT(UI_Hegemony_Buff_Cell);
+LEGIONS_COMPONENT(UI_Hegemony_BuffCell);
 
 class UI_Hegemony_Buff final : public Component {
 public:
@@ -67,7 +67,7 @@ private:
     void refresh() {
         const std::vector<Buff> running =
             hegemony().Buffs().FindAllValues([](const Buff& buff) { return !buff->isTimeout(); });
-        fillCells(*buffs_, *buffTemplate_, running, &UI_Hegemony_Buff_Cell::Initialize);
+        fillCells(*buffs_, *buffTemplate_, running, &UI_Hegemony_BuffCell::Initialize);
         const std::optional<HegemonyEnemyBuff>& enemy = hegemony().EnemyBuff();
         const bool strengthened = enemy && enemy->Enable();
         enemyPanel_->setActive(strengthened);
@@ -79,7 +79,7 @@ private:
     }
 
     Ref<Node> buffs_, enemyPanel_, none_;
-    Ref<UI_Hegemony_Buff_Cell> buffTemplate_;
+    Ref<UI_Hegemony_BuffCell> buffTemplate_;
     Ref<UIText> enemyText_;
 };
 LEGIONS_COMPONENT(UI_Hegemony_Buff);

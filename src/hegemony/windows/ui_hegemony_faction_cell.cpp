@@ -1,0 +1,28 @@
+#include "hegemony/windows/ui_hegemony_faction_cell.h"
+
+#include "engine/graphics/sprite.h"
+#include "engine/ui/canvas/image.h"
+#include "hegemony/model/hegemony_colors.h"
+#include "hegemony/model/hegemony_state.h"
+#include "tables/rows.h"
+#include "ui/text/ui_text.h"
+
+namespace legions {
+
+void UI_Hegemony_FactionInfo_CellBase::describe(Fields& f) {
+    f.field("FactionName", name_);
+    f.field("FactionIcon", factionIcon_);
+    f.field("BG", bg_);
+    f.field("MineDeco", mineDeco_);
+}
+
+void UI_Hegemony_FactionInfo_CellBase::SetInfo(uint8_t factionId) {
+    const g_hegemony_faction* row = g_hegemony_faction_k.find(factionId);
+    name_->setText(row ? row->name : "ui_hegemony_map_noOwner");
+    factionIcon_->node().setActive(row != nullptr);
+    if (row) factionIcon_->setSprite(Sprite::named(row->icon));
+    bg_->setColor(HegemonyUtil::GetColor("RBControl", "Center", row ? row->color : "Gray"));
+    mineDeco_->setActive(factionId != 0 && factionId == HegemonyState::current().JoinFactionId());
+}
+
+}  // namespace legions
