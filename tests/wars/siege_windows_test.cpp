@@ -247,13 +247,14 @@ TEST_F(SiegeFightJourney, TheGatheringHandsOverToTheFightWhereAMemberIsCheeredAn
 }
 
 TEST_F(SiegeFightJourney, WhenTheWarIsOverTheFightGivesWayToItsResult) {
+    ours().info.name = "<b>Jade</b> Vanguard";
     gatherForWestguard();
     beginTheFight();
     for (int circle = 0; circle < 20 && !isShown("UI_AllianceOver"); ++circle) passTime(120);
     waitFor("UI_AllianceOver");
     EXPECT_FALSE(isShown("UI_AllianceWar_Fighting"));
     EXPECT_TRUE(showsText("Victory")) << describeScreen();
-    EXPECT_TRUE(showsText("took the city of Westguard!"));
+    EXPECT_TRUE(showsText("<b>Jade</b> Vanguard took the city of Westguard!")) << "the alliance's name as it is";
 
     tap("UI_AllianceOver/=Details");
     waitFor("UI_AllianceWar_BattleInfo");

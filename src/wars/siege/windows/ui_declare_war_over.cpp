@@ -5,6 +5,7 @@
 #include "base/containers/sort.h"
 #include "core/text/string_util.h"
 #include "tables/rows.h"
+#include "ui/text/rich_text_util.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
 #include "ui/windows/ui_window_mgr.h"
@@ -74,7 +75,7 @@ private:
                     weDefended);
         const std::string winner =
             fmt::format("<color={}>{} {}</color>", defenceWon ? "#0065CDFF" : "#FE0000FF",
-                        city_->AllianceName(defenceWon ? defence : offence),
+                        RichTextUtil::Inert(city_->AllianceName(defenceWon ? defence : offence)),
                         StringUtil::ToLocal(defenceWon ? "UI_AllianceWarOver_Fangshou" : "UI_AllianceWarOver_jingong"));
         gongXi_->setMarkup(StringUtil::ToLocal("UI_AllianceWarOver_Gongxi", winner, cityName));
     }
