@@ -2,6 +2,7 @@
 // the bots of each alliance fighting their way through it while one of its players is online.
 
 #include <algorithm>
+#include <optional>
 
 #include "localserver/feature.h"
 #include "localserver/features/alliance/alliance_economy.h"
@@ -40,9 +41,30 @@ std::vector<uint32_t> realBossesOf(uint8_t mapId) {
     return real;
 }
 
+uint32_t roundStart(World& world) {
+    return lastTime(world, kRoundBegins, world.now()).value_or(world.now());
+}
+
+/// When the server's first round began: its players count the rounds from it.
+struct FirstRound {
+    std::optional<uint32_t> start;
+};
+
+uint32_t firstRoundStart(World& world) {
+    std::optional<uint32_t>& start = world.data<FirstRound>().start;
+    if (!start) start = roundStart(world);
+    return *start;
+}
+
+/// The server's first round is round 1; a clock set back before it still counts as that round.
+uint32_t roundNumber(World& world, uint32_t start) {
+    const uint32_t first = firstRoundStart(world);
+    return start <= first ? 1 : (start - first + kWeek / 2) / kWeek + 1;
+}
+
 /// Sets the maze up afresh for the round that began at `start`.
-void beginRound(ServerMaze& maze, uint32_t start) {
-    maze.round = start / kWeek;
+void beginRound(World& world, ServerMaze& maze, uint32_t start) {
+    maze.round = roundNumber(world, start);
     maze.endTimer = {.ts = start, .dur = globalOf(Var::alliance_maze_start_to_end_dur)};
     maze.realBosses = realBossesOf(maze.mapId);
     maze.progress.clear();
@@ -52,10 +74,6 @@ void beginRound(ServerMaze& maze, uint32_t start) {
     maze.cooldowns.clear();
     maze.battles.clear();
     for (cs_alliance_maze_player& member : maze.members) member.score = 0;
-}
-
-uint32_t roundStart(World& world) {
-    return lastTime(world, kRoundBegins, world.now()).value_or(world.now());
 }
 
 bool isRunning(World& world, const ServerMaze& maze) {
@@ -79,7 +97,7 @@ void closeRound(World& world, ServerAlliance& alliance, ServerMaze& maze) {
 
 void openRound(World& world, ServerAlliance& alliance, ServerMaze& maze, uint32_t start) {
     closeRound(world, alliance, maze);
-    beginRound(maze, start);
+    beginRound(world, maze, start);
     cs_alliance_maze_open open{.map_id = maze.mapId, .timer = maze.endTimer};
     for (const uint32_t boss : maze.realBosses) open.bossL.push_back({boss});
     tellMaze<Push::maze_update_open_activity>(world, alliance, open);
@@ -125,6 +143,7 @@ void botsFight(World& world) {
 
 const Feature rounds("alliance maze rounds", [](Feature& feature) {
     feature.atStart([](World& world) {
+        firstRoundStart(world);
         Calendar::of(world).add(world, kSchedule,
                                 {{.name = "round",
                                   .begins = kRoundBegins,
@@ -148,7 +167,7 @@ ServerMaze& mazeOf(World& world, ServerAlliance& alliance) {
     ServerMaze& maze = alliance.data<ServerMaze>();
     if (!maze.begun) {
         maze.begun = true;
-        beginRound(maze, roundStart(world));
+        beginRound(world, maze, roundStart(world));
     }
     return maze;
 }

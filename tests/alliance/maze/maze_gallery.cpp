@@ -81,6 +81,7 @@ void showLog(Gallery& g) {
 void showReward(Gallery& g) {
     localserver::Player& veteran = g.server.player();
     localserver::presideOverAlliance(veteran);
+    g.server.world().advance(7 * 86400);  // a round behind the alliance
     localserver::ServerMaze& maze = mazeOf(g);
     maze.progress[35] = 300;
     const localserver::Player& bot = *localserver::botsOf(g.server.world(), *localserver::allianceOf(veteran)).front();

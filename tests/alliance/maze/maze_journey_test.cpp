@@ -52,6 +52,9 @@ protected:
     localserver::ServerMaze& served() {
         return localserver::mazeOf(server.world(), *localserver::allianceOf(server.player()));
     }
+
+    /// The server has run so many weeks, before the alliance's maze is first asked for.
+    void letWeeksPass(uint32_t weeks) { server.world().advance(weeks * 7 * 86400.0); }
 };
 
 TEST_F(MazeJourney, TheActivitiesTabLeadsToTheMazeWhoseStartAloneIsOpen) {
@@ -322,6 +325,7 @@ TEST_F(MazeJourney, ABotsWinIsKeptAndPlaysAgainFromThePointsLog) {
 }
 
 TEST_F(MazeJourney, ASlainBosssRewardIsClaimedOnceAndABoxOfThePastRoundOpened) {
+    letWeeksPass(1);
     served().progress[35] = 300;
     const uint32_t past = served().round - 1;
     localserver::Player& bot = *localserver::botsOf(server.world(), *localserver::allianceOf(server.player())).front();
@@ -354,6 +358,7 @@ TEST_F(MazeJourney, ASlainBosssRewardIsClaimedOnceAndABoxOfThePastRoundOpened) {
 }
 
 TEST_F(MazeJourney, TheRoundsListTheLatestFirstAndAnOpenedBoxsGlowTurnsBeneathTheBoxes) {
+    letWeeksPass(2);
     const uint32_t latest = served().round - 1;
     const uint32_t earlier = served().round - 2;
     localserver::Player& bot = *localserver::botsOf(server.world(), *localserver::allianceOf(server.player())).front();
@@ -389,6 +394,25 @@ TEST_F(MazeJourney, TheRoundsListTheLatestFirstAndAnOpenedBoxsGlowTurnsBeneathTh
     const float before = glow.localEuler().z;
     wait(0.75f);
     EXPECT_NEAR(std::abs(std::remainder(glow.localEuler().z - before, 360.0f)), 90, 5) << "a quarter turn";
+}
+
+/// The server's first round is round 1 wherever in its week the server opened; the round that a member took part
+/// in is listed by that number once it is over.
+TEST_F(MazeJourney, RoundsCountFromTheServersFirst) {
+    EXPECT_EQ(served().round, 1u);
+    localserver::Player& bot = *localserver::botsOf(server.world(), *localserver::allianceOf(server.player())).front();
+    served().members = {{.player_id = bot.state.player_info, .score = 60},
+                        {.player_id = server.player().state.player_info, .score = 40}};
+    letWeeksPass(1);
+    EXPECT_EQ(served().round, 2u);
+    ASSERT_TRUE(served().histories.contains(1));
+    logInHavingSeenTheGuide();
+    openTheMazeFromTheActivities();
+    tap("rewardBtn");
+    waitFor("UI_Alliance_Maze_Reward");
+    tapText("Clear Rewards");
+    settle();
+    EXPECT_EQ(textOf("m_CurSelect"), "Round 1");
 }
 
 /// Before any round has ended every place of the alliance has a closed box, and none of them has been opened.

@@ -15,6 +15,7 @@ namespace {
 void clearTheStart(Journey& game) {
     localserver::ServerAlliance* alliance = localserver::allianceOf(game.server.player());
     if (!alliance) return;
+    game.server.world().advance(7 * 86400);  // a round behind the alliance
     localserver::ServerMaze& maze = localserver::mazeOf(game.server.world(), *alliance);
     maze.progress[1] = 100;
     const uint32_t past = maze.round - 1;
