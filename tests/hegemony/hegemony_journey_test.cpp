@@ -323,6 +323,10 @@ TEST_F(HegemonyJourney, AQuickAttackOnABorderCellShowsItsOutcome) {
     settle();
     const uint64_t replay = state().City(kHanzhong)->MineReports().front()->ReplayId();
     ASSERT_NE(replay, 0u);
+    EXPECT_FALSE(isShown("MinePanel")) << "the page of all battles comes first";
+    tapText("Yours");
+    settle();
+    EXPECT_FALSE(isShown("AllPanel"));
     tapText("Share");
     waitForText("The battle is shared on the world channel.");
     settle();

@@ -7,6 +7,8 @@
 #include "battle/formation/launch/replay_door.h"
 #include "core/game_mgr.h"
 #include "core/text/string_util.h"
+#include "engine/graphics/sprite.h"
+#include "engine/ui/canvas/image.h"
 #include "flow/game_flow.h"
 #include "hegemony/model/hegemony_state.h"
 #include "hegemony/windows/hegemony_open_data.h"
@@ -27,9 +29,10 @@ std::string levelOf(const cs_player_id& player) {
     return Localization::findLocText("ui_common_level") + std::to_string(player.level);
 }
 
-std::string factionName(uint8_t id) {
-    const g_hegemony_faction* row = g_hegemony_faction_k.find(id);
-    return row ? Localization::findLocText(row->name) : std::string();
+void showFactionIcon(Image& icon, uint8_t factionId) {
+    const g_hegemony_faction* row = g_hegemony_faction_k.find(factionId);
+    icon.node().setActive(row != nullptr);
+    if (row) icon.setSprite(Sprite::named(row->icon));
 }
 
 /// How long ago the battle was.
@@ -57,6 +60,8 @@ public:
         f.field("DefPlayerNameText", defName_);
         f.field("OffLevelText", offLevel_);
         f.field("DefLevelText", defLevel_);
+        f.field("OffFactionIcon", offFaction_);
+        f.field("DefFactionIcon", defFaction_);
         f.field("TimeText", time_);
         f.method("OnButtonReplay", &UI_Hegemony_Logs_Log_All::OnButtonReplay);
     }
@@ -67,8 +72,10 @@ public:
         defLose_->setActive(report->IsOffWin());
         offLose_->setActive(!report->IsOffWin());
         defWin_->setActive(!report->IsOffWin());
-        offName_->setPlainText(report->OffPlayer().name + "  " + factionName(report->OffFactionId()));
-        defName_->setPlainText(report->DefPlayer().name + "  " + factionName(report->DefFactionId()));
+        offName_->setPlainText(report->OffPlayer().name);
+        defName_->setPlainText(report->DefPlayer().name);
+        showFactionIcon(*offFaction_, report->OffFactionId());
+        showFactionIcon(*defFaction_, report->DefFactionId());
         offLevel_->setPlainText(levelOf(report->OffPlayer()));
         defLevel_->setPlainText(levelOf(report->DefPlayer()));
     }
@@ -85,6 +92,7 @@ private:
     Report report_;
     Ref<Node> offWin_, offLose_, defWin_, defLose_;
     Ref<UIText> offName_, defName_, offLevel_, defLevel_, time_;
+    Ref<Image> offFaction_, defFaction_;
 };
 LEGIONS_COMPONENT(UI_Hegemony_Logs_Log_All);
 
@@ -147,31 +155,45 @@ std::vector<Report> newestFirst(std::vector<Report> reports) {
     return reports;
 }
 
+/// The battles of a city on two pages: all of them, and the player's own.
 class UI_Hegemony_Logs final : public Component {
 public:
     void describe(Fields& f) override {
-        f.field("AllList", all_);
+        f.field("AllPanel", allPanel_);
+        f.field("MinePanel", minePanel_);
+        f.field("AllLogScroller", all_);
         f.field("AllCell", allTemplate_);
         f.field("AllEmpty", allEmpty_);
-        f.field("MineList", mine_);
+        f.field("MineLogScroller", mine_);
         f.field("MineCell", mineTemplate_);
         f.field("MineEmpty", mineEmpty_);
         f.method("OnOpen", &UI_Hegemony_Logs::OnOpen);
+        f.method("OnToggleAll", &UI_Hegemony_Logs::OnToggleAll);
+        f.method("OnToggleMine", &UI_Hegemony_Logs::OnToggleMine);
     }
 
 private:
     void OnOpen(const HegemonyBlockData& data) {
         const HegemonyCityPtr city = HegemonyState::current().City(data.cityId);
         if (!city) return;
-        const std::vector<Report> all = newestFirst(city->Reports());
-        const std::vector<Report> mine = newestFirst(city->MineReports());
-        fillCells(*all_, *allTemplate_, all, &UI_Hegemony_Logs_Log_All::Initialize);
-        fillCells(*mine_, *mineTemplate_, mine, &UI_Hegemony_Logs_Log_Mine::Initialize);
-        allEmpty_->setActive(all.empty());
-        mineEmpty_->setActive(mine.empty());
+        reports_ = newestFirst(city->Reports());
+        mineReports_ = newestFirst(city->MineReports());
+        fillCells(*all_, *allTemplate_, reports_,
+                  [this](UI_Hegemony_Logs_Log_All& cell, const Report& report) { InitAllLogCell(cell, report); });
+        fillCells(*mine_, *mineTemplate_, mineReports_,
+                  [this](UI_Hegemony_Logs_Log_Mine& cell, const Report& report) { InitMineLogCell(cell, report); });
+        allEmpty_->setActive(reports_.empty());
+        mineEmpty_->setActive(mineReports_.empty());
     }
 
-    Ref<Node> all_, mine_, allEmpty_, mineEmpty_;
+    void InitAllLogCell(UI_Hegemony_Logs_Log_All& cell, const Report& report) { cell.Initialize(report); }
+    void InitMineLogCell(UI_Hegemony_Logs_Log_Mine& cell, const Report& report) { cell.Initialize(report); }
+
+    void OnToggleAll(bool on) { allPanel_->setActive(on); }
+    void OnToggleMine(bool on) { minePanel_->setActive(on); }
+
+    std::vector<Report> reports_, mineReports_;
+    Ref<Node> allPanel_, minePanel_, all_, mine_, allEmpty_, mineEmpty_;
     Ref<UI_Hegemony_Logs_Log_All> allTemplate_;
     Ref<UI_Hegemony_Logs_Log_Mine> mineTemplate_;
 };
