@@ -68,6 +68,7 @@ TEST_F(CrossServerJourney, ALeaderRegistersTheAllianceAndEntersItsFieldWhenTheFi
     waitFor("UI_Alliance_battle_Schedule");
     EXPECT_TRUE(showsText("Storm Lancers")) << "the rival of server 2";
     EXPECT_TRUE(showsText("Silver group"));
+    EXPECT_EQ(std::ranges::count(visibleTexts(*find("UI_Alliance_battle_Schedule")), "Schedule"), 1) << "titled once";
     closeWindow();
 
     moveSeasonTo("ready");
