@@ -2,6 +2,7 @@
 #include "script/libraries/libraries.h"
 #include "script/script_log.h"
 #include "script/text/conversions.h"
+#include "script/vm/walks.h"
 
 namespace legions::lua {
 namespace {
@@ -80,22 +81,6 @@ int setMetatable(ILuaState& lua) {
     lua.SetTop(2);
     lua.SetMetaTable(1);
     return 1;
-}
-
-int next(ILuaState& lua) {
-    lua.L_CheckType(1, LUA_TTABLE);
-    lua.SetTop(2);
-    if (lua.Next(1)) return 2;
-    lua.PushNil();
-    return 1;
-}
-
-int nextItem(ILuaState& lua) {
-    const int position = (lua.L_CheckNumber(2) + FP::Number::N1).toInt();
-    lua.L_CheckType(1, LUA_TTABLE);
-    lua.PushInteger(position);
-    lua.RawGetI(1, position);
-    return lua.IsNil(-1) ? 1 : 2;
 }
 
 /// The usual generator is the running function's upvalue.
@@ -276,7 +261,7 @@ constexpr NamedFunction functions[] = {{"assert", assertTrue},
                                        {"getmetatable", getMetatable},
                                        {"load", load},
                                        {"loadfile", loadFile},
-                                       {"next", next},
+                                       {"next", nextEntry},
                                        {"pcall", pcall},
                                        {"print", print},
                                        {"rawequal", rawEqual},

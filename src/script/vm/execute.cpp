@@ -6,6 +6,7 @@
 #include "script/vm/calls.h"
 #include "script/vm/errors.h"
 #include "script/vm/operators.h"
+#include "script/vm/walks.h"
 
 // The machine's state stays in processor registers only if every step is inlined into the loop.
 #define STEP [[gnu::always_inline]]
@@ -303,7 +304,18 @@ private:
     STEP void callIterator(Instruction i) {
         std::copy_n(base_ + i.a(), 3, base_ + i.a() + 3);
         thread_.top = slot(i.a() + 6);
+        if (const auto step = stepWalk(base_[i.a()], base_[i.a() + 1], base_[i.a() + 2])) return takeStep(i, *step);
         invoke(slot(i.a() + 3), i.c());
+    }
+
+    /// Places a step of `pairs` or `ipairs` as the call of its generator would, collecting as that call would.
+    STEP void takeStep(Instruction i, const WalkStep& step) {
+        TValue* results = base_ + i.a() + 3;
+        std::fill_n(results, i.c(), nil);
+        results[0] = step.key;
+        if (i.c() > 1) results[1] = step.value;
+        thread_.top = frame_->top;
+        thread_.collectIfDue();
     }
 
     STEP void stepIterator(Instruction i) {

@@ -58,3 +58,22 @@ fails("wrong number of arguments to 'insert'", "table.insert({}, 1, 2, 3)")
 fails("too many results to unpack", "table.unpack({}, -2147483648, 2147483647)")
 fails("object length is not a number", "table.insert(setmetatable({}, {__len = function() end}), 1)")
 fails("bad argument 1 to 'rawlen' (table or string expected)", "rawlen(1)")
+
+-- A generic for over pairs or ipairs takes the steps that their generators take when called by hand.
+local mixed, walked, byHand = {10, 20, nil, 40, x = "x", [2.5] = "y"}, {}, {}
+for key, value in pairs(mixed) do walked[#walked + 1] = tostring(key) .. "=" .. value end
+local key, value = next(mixed)
+while key ~= nil do
+    byHand[#byHand + 1] = tostring(key) .. "=" .. value
+    key, value = next(mixed, key)
+end
+gives(table.concat(byHand, " "), table.concat(walked, " "))
+local items, itemsOf = {}, ipairs({})
+for position, item, extra in ipairs(mixed) do items[#items + 1] = position .. ":" .. item .. ":" .. tostring(extra) end
+for position, item in itemsOf, {5, 6, 7}, 1 do items[#items + 1] = position .. ":" .. item end
+for position in ipairs({"a"}) do items[#items + 1] = position end
+gives("1:10:nil 2:20:nil 2:6 3:7 1", table.concat(items, " "))
+gives("false invalid key to 'next'", pcall(function() for _ in next, {}, "absent" do end end))
+local walksNil, problem = pcall(function() for _ in next, nil do end end)
+gives("false true", walksNil, problem:find("table expected", 1, true) ~= nil)
+gives("false true", pcall(function() for _ in itemsOf, {}, "one" do end end), true)
