@@ -24,6 +24,14 @@ protected:
     }
 };
 
+TEST_F(RedPacketJourney, EachSendButtonSaysItsWordOnceBesideThePrice) {
+    logIn();
+    FuncUtil::OpenWindowByFunctionType(E_g_function::alliance_send_packet);
+    waitFor("UI_AllianceRedPacket_handsel");
+    settle();
+    EXPECT_EQ(textOf("handsel_1/m_handselBtn"), "Send 100");
+}
+
 TEST_F(RedPacketJourney, ASentPacketIsTakenByTheBotsAndItsDetailsRankThem) {
     logIn();
     FuncUtil::OpenWindowByFunctionType(E_g_function::alliance_send_packet);
