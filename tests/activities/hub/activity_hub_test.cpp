@@ -1,6 +1,7 @@
 #include "activities/hub/hub_hints.h"
 #include "activities/hub/hub_page.h"
 #include "activities/hub/hub_records.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "localserver/features/activities/activities.h"
 #include "modes/trace/source_trace_data.h"
 #include "player/player_targets.h"
@@ -126,6 +127,12 @@ TEST_F(ActivityHubJourney, APageWithSomethingToCollectLightsTheEventsButton) {
     waitUntil(
         [&] { return isShown(forceGuide::getName_MainButton_Button(E_g_function::activity_bonus) + "/HintIcon"); },
         "the events' dot");
+
+    open("UI_Activity", ActivityData());
+    waitFor("tab_hero_rmb_gift/Redot");
+    const Rect dot = UiRect::of(*find("tab_hero_rmb_gift/Redot")).worldBounds();
+    const Rect list = UiRect::of(*find("tabScroll")).worldBounds();
+    EXPECT_LE(dot.yMax(), list.yMax()) << "the first tab's dot is not cut by the top of the list";
 }
 
 TEST_F(ActivityHubJourney, DoesNotStayOpenWithNothingRunning) {
@@ -162,6 +169,9 @@ TEST_F(ActivityHubJourney, TheWayToSummonsOpensTheRunningEvents) {
 TEST_F(ActivityHubJourney, TheLoginRewardsTabOffersItsRulesWhileChecked) {
     logIn();
     open("UI_Benefit", BenefitData(Type::login_bonus));
+    const Rect name = UiRect::of(*find("tab_login_bonus/Text")).worldBounds();
+    const Rect help = UiRect::of(*find("tab_login_bonus/HelpButton")).worldBounds();
+    EXPECT_LE(name.xMax(), help.x) << "the tab's name is centred clear of its rules' button";
     tap("tab_login_bonus/HelpButton");
     waitForText("Login Rewards");
     closeWindow();

@@ -1,4 +1,5 @@
 // The two hubs of the activities' pages share one window: a list of tabs beside the page of the tab that is checked.
+#include <algorithm>
 #include <optional>
 
 #include "activities/hub/hub_hints.h"
@@ -9,6 +10,7 @@
 #include "engine/templates/template.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "player/activities/activity_state.h"
 #include "player/state/util_behaviour.h"
 #include "tables/rows.h"
@@ -59,11 +61,26 @@ public:
         if (!help_) return;
         help_->setActive(help.has_value());
         if (help) help_->Init(*help);
+        keepNameClearOfHelp(help.has_value());
     }
 
 private:
+    /// The button sits over the right end of the name: while it shows, the name is centred in what is left.
+    void keepNameClearOfHelp(bool helpShown) {
+        UIToggle& toggle = node().get<UIToggle>();
+        if (!toggle.Text) return;
+        UiRect& label = UiRect::of(toggle.Text->node());
+        if (!nameMargin_) nameMargin_ = label.placement().margin.right;
+        RectPlacement placement = label.placement();
+        const RectPlacement& button = UiRect::of(help_->node()).placement();
+        const float besideButton = button.length[AxisX].value - button.offset.x;
+        placement.margin.right = helpShown ? std::max(*nameMargin_, besideButton) : *nameMargin_;
+        label.setPlacement(placement);
+    }
+
     Ref<Image> icon_;
     Ref<UI_HelpButton> help_;
+    std::optional<float> nameMargin_;
     Ref<Node> redot_;
     std::shared_ptr<HintSystem> hint_;
 };
