@@ -540,6 +540,19 @@ TEST_F(HegemonyJourney, ACaptiveIsSlappedForABuffAndTheOwnHeroesAreRansomedToget
     settle();
     EXPECT_EQ(state().CaptureHeros().Count(), 1) << "a slapped captive stays";
 
+    tapText("Behead");
+    waitForText("Beheaded: your side fights much harder for a while.");
+    EXPECT_TRUE(isShown("BeheadEffect"));
+    tapText("Slap");
+    step(2);
+    EXPECT_EQ(server.requests<cs_request_type::hegemony_capture_punish>().size(), 2u)
+        << "nothing while the blade falls";
+    wait(1.0f);
+    EXPECT_TRUE(isShown("CaptiveEmpty"));
+
+    tapText("Held by others");
+    settle();
+    EXPECT_FALSE(isShown("CaptivePanel"));
     tapText("Ransom all");
     settle();
     EXPECT_EQ(state().CapturedHeros().Count(), 0);

@@ -2,6 +2,7 @@
 // others, to ransom one by one or all at once.
 
 #include "core/game_mgr.h"
+#include "engine/routines/routine.h"
 #include "hegemony/model/hegemony_state.h"
 #include "heroes/model/hero_util.h"
 #include "player/cells/ui_item.h"
@@ -45,6 +46,16 @@ void showCaptive(const HegemonyCaptureHero& captive, UIText& name, UIItem& icon,
     desc.formatWith(descKey, {factionName(captive.FactionId()), captive.PlayerInfo().name});
 }
 
+/// What a captive's cell asks of the prison that lists it.
+class PrisonLists {
+public:
+    virtual ~PrisonLists() = default;
+    virtual void RefreshCaptive() = 0;
+};
+
+/// How long a beheading is seen before the captive leaves the list.
+constexpr double kBeheadSeconds = 0.6;
+
 /// A hero of another player's, held by this one.
 class UI_Hegemony_Prison_CaptiveCell final : public Component {
 public:
@@ -55,11 +66,13 @@ public:
         f.field("TimerText", timer_);
         f.field("SlapConsumeLoader", slapPrice_);
         f.field("BeheadConsumeLoader", beheadPrice_);
+        f.field("BeheadEffect", beheadEffect_);
         f.method("OnButtonSlap", &UI_Hegemony_Prison_CaptiveCell::OnButtonSlap);
         f.method("OnButtonBehead", &UI_Hegemony_Prison_CaptiveCell::OnButtonBehead);
     }
 
-    void Initialize(const Captive& captive) {
+    void Initialize(PrisonLists& mgr, const Captive& captive) {
+        Mgr = &mgr;
         captive_ = captive;
         showCaptive(*captive, *name_, *icon_, *desc_, "ui_hegemony_prison_captivedesc");
         slapPrice_->InitByRes(E_g_res_type::money, HegemonyCaptureHero::PunishTypeStat(Punish::slap).need_money);
@@ -71,19 +84,53 @@ private:
         if (captive_) timer_->setPlainText(captive_->Timer().remainStr());
     }
 
-    void OnButtonSlap() { punish(Punish::slap, "ui_hegemony_slapsuccesstips"); }
-    void OnButtonBehead() { punish(Punish::behead, "ui_hegemony_heheadsuccesstips"); }
+    void OnButtonSlap() { punish(Punish::slap); }
+    void OnButtonBehead() { punish(Punish::behead); }
 
-    void punish(Punish type, const char* done) {
-        const Captive captive = captive_;
+    /// No punishment while a beheading is still seen.
+    void punish(Punish type) {
+        if (playingBeheadEffect_) return;
         const g_hegemony_punish_type& price = HegemonyCaptureHero::PunishTypeStat(type);
-        UIUtil::TryCostRes(
-            E_g_res_type::money, price.need_money, E_g_res_type::diamond, price.need_diamond, [captive, type, done] {
-                if (!allowed(captive->CanPunish(type), HegemonyCaptureHero::E_CanPunish::OK, punishWords)) return;
-                captive->Punish(type, whileWaiting(onSuccess([done] { UIDlgMgr::showMessage(done); })));
-            });
+        UIUtil::TryCostRes(E_g_res_type::money, price.need_money, E_g_res_type::diamond, price.need_diamond,
+                           [self = keep(this), type] {
+                               if (!self) return;
+                               type == Punish::slap ? self->RequestSlap() : self->RequestBehead();
+                           });
     }
 
+    bool checked(Punish type) const {
+        return allowed(captive_->CanPunish(type), HegemonyCaptureHero::E_CanPunish::OK, punishWords);
+    }
+
+    /// The list changes, whatever the answer.
+    void RequestSlap() {
+        if (!checked(Punish::slap)) return;
+        captive_->Punish(Punish::slap, whileWaiting([self = keep(this)](cs_error error) {
+                             if (succeeded(error)) UIDlgMgr::showMessage("ui_hegemony_slapsuccesstips");
+                             if (self && self->Mgr) self->Mgr->RefreshCaptive();
+                         }));
+    }
+
+    void RequestBehead() {
+        if (!checked(Punish::behead)) return;
+        captive_->Punish(Punish::behead, whileWaiting(onSuccess([self = keep(this)] {
+                             UIDlgMgr::showMessage("ui_hegemony_heheadsuccesstips");
+                             if (self) self->start([self]() -> Routine { return self->PlayBeheadEffect(); });
+                         })));
+    }
+
+    Routine PlayBeheadEffect() {
+        playingBeheadEffect_ = true;
+        beheadEffect_->setActive(true);
+        co_await seconds(kBeheadSeconds);
+        beheadEffect_->setActive(false);
+        playingBeheadEffect_ = false;
+        if (Mgr) Mgr->RefreshCaptive();
+    }
+
+    PrisonLists* Mgr = nullptr;
+    bool playingBeheadEffect_ = false;
+    Ref<Node> beheadEffect_;
     Captive captive_;
     Ref<UIText> name_, desc_, timer_;
     Ref<UIItem> icon_;
@@ -119,14 +166,16 @@ private:
     }
 
     void OnButtonRansom() {
-        const Captive captive = captive_;
-        const g_hegemony_ransom* price = captive->RansomStat();
-        const auto ransom = [captive] {
-            if (!allowed(captive->CanRansom(), HegemonyCaptureHero::E_CanRansom::OK, ransomWords)) return;
-            captive->Ransom(whileWaiting(onSuccess([] {})));
-        };
-        if (!price) return ransom();
-        UIUtil::TryCostRes(E_g_res_type::money, price->need_money, E_g_res_type::diamond, price->need_diamond, ransom);
+        const g_hegemony_ransom* price = captive_->RansomStat();
+        if (!price) return RequestRansom(captive_);
+        UIUtil::TryCostRes(E_g_res_type::money, price->need_money, E_g_res_type::diamond, price->need_diamond,
+                           [captive = captive_] { RequestRansom(captive); });
+    }
+
+    /// The server's pushes take the hero off the list.
+    static void RequestRansom(const Captive& captive) {
+        if (!allowed(captive->CanRansom(), HegemonyCaptureHero::E_CanRansom::OK, ransomWords)) return;
+        captive->Ransom(whileWaiting(onSuccess([] {})));
     }
 
     Captive captive_;
@@ -136,36 +185,60 @@ private:
 };
 LEGIONS_COMPONENT(UI_Hegemony_Prison_RansomCell);
 
-class UI_Hegemony_Prison final : public Component {
+/// The prison on two pages: the captives, and the player's own heroes held by others.
+class UI_Hegemony_Prison final : public Component, public PrisonLists {
 public:
     void describe(Fields& f) override {
-        f.field("CaptiveList", captives_);
+        f.field("CaptivePanel", captivePanel_);
+        f.field("RansomPanel", ransomPanel_);
+        f.field("CaptiveScroller", captives_);
         f.field("CaptiveCell", captiveTemplate_);
         f.field("CaptiveEmpty", captiveEmpty_);
-        f.field("RansomList", ransoms_);
+        f.field("RansomScroller", ransoms_);
         f.field("RansomCell", ransomTemplate_);
         f.field("RansomEmpty", ransomEmpty_);
         f.field("AutoRansomRes", ransomAllPrice_);
         f.method("OnOpen", &UI_Hegemony_Prison::OnOpen);
+        f.method("OnToggleCaptive", &UI_Hegemony_Prison::OnToggleCaptive);
+        f.method("OnToggleRansom", &UI_Hegemony_Prison::OnToggleRansom);
         f.method("OnButtnoAutoRansom", &UI_Hegemony_Prison::OnButtnoAutoRansom);
+    }
+
+    void RefreshCaptive() override {
+        captureHeros_ = stillHeld(hegemony().CaptureHeros());
+        fillCells(*captives_, *captiveTemplate_, captureHeros_,
+                  [this](auto& cell, const Captive& captive) { InitCaptiveCell(cell, captive); });
+        captiveEmpty_->setActive(captureHeros_.empty());
     }
 
 private:
     void OnOpen() {
-        hegemony().EventPrisonUpdate.replace(this, [this] { refresh(); });
-        refresh();
+        RefreshCaptive();
+        EventPrisonUpdate();
+        hegemony().EventPrisonUpdate.replace(this, [this] { EventPrisonUpdate(); });
     }
 
-    void refresh() {
-        held_ = stillHeld(hegemony().CaptureHeros());
-        lost_ = stillHeld(hegemony().CapturedHeros());
-        fillCells(*captives_, *captiveTemplate_, held_, &UI_Hegemony_Prison_CaptiveCell::Initialize);
-        fillCells(*ransoms_, *ransomTemplate_, lost_, &UI_Hegemony_Prison_RansomCell::Initialize);
-        captiveEmpty_->setActive(held_.empty());
-        ransomEmpty_->setActive(lost_.empty());
+    void OnToggleCaptive(bool on) { captivePanel_->setActive(on); }
+    void OnToggleRansom(bool on) { ransomPanel_->setActive(on); }
+
+    void InitCaptiveCell(UI_Hegemony_Prison_CaptiveCell& cell, const Captive& captive) {
+        cell.Initialize(*this, captive);
+    }
+    void InitRansomCell(UI_Hegemony_Prison_RansomCell& cell, const Captive& captive) { cell.Initialize(captive); }
+
+    void RefreshRansom() {
+        captureedHeros_ = stillHeld(hegemony().CapturedHeros());
+        fillCells(*ransoms_, *ransomTemplate_, captureedHeros_,
+                  [this](auto& cell, const Captive& captive) { InitRansomCell(cell, captive); });
+        ransomEmpty_->setActive(captureedHeros_.empty());
+    }
+
+    /// The captives' page is left alone, so that a beheading is seen to its end before its captive goes.
+    void EventPrisonUpdate() {
+        RefreshRansom();
         const g_hegemony_ransom* price = hegemony().RansomStat();
         ransomAllPrice_->InitByRes(E_g_res_type::money,
-                                   price ? price->need_money * static_cast<uint32_t>(lost_.size()) : 0);
+                                   price ? price->need_money * static_cast<uint32_t>(captureedHeros_.size()) : 0);
     }
 
     /// A captivity that runs out takes its cell away.
@@ -174,23 +247,25 @@ private:
         const auto ended = [](const std::vector<Captive>& shown) {
             return std::ranges::any_of(shown, [](const Captive& captive) { return captive->Timer().isTimeout(); });
         };
-        if (ended(held_) || ended(lost_)) refresh();
+        if (ended(captureHeros_)) RefreshCaptive();
+        if (ended(captureedHeros_)) RefreshRansom();
     }
 
     void OnButtnoAutoRansom() {
         const g_hegemony_ransom* price = hegemony().RansomStat();
-        const auto count = static_cast<uint32_t>(lost_.size());
-        const auto ransomAll = [] {
-            if (!allowed(hegemony().CanRansomGhost(), HegemonyState::E_CanRansomGhost::OK, ransomWords)) return;
-            hegemony().RansomGhost(whileWaiting(onSuccess([] {})));
-        };
-        if (!price || count == 0) return ransomAll();
+        const auto count = static_cast<uint32_t>(captureedHeros_.size());
+        if (!price || count == 0) return RequestRansom();
         UIUtil::TryCostRes(E_g_res_type::money, price->need_money * count, E_g_res_type::diamond,
-                           price->need_diamond * count, ransomAll);
+                           price->need_diamond * count, [] { RequestRansom(); });
     }
 
-    std::vector<Captive> held_, lost_;
-    Ref<Node> captives_, ransoms_, captiveEmpty_, ransomEmpty_;
+    static void RequestRansom() {
+        if (!allowed(hegemony().CanRansomGhost(), HegemonyState::E_CanRansomGhost::OK, ransomWords)) return;
+        hegemony().RansomGhost(whileWaiting(onSuccess([] {})));
+    }
+
+    std::vector<Captive> captureHeros_, captureedHeros_;
+    Ref<Node> captivePanel_, ransomPanel_, captives_, ransoms_, captiveEmpty_, ransomEmpty_;
     Ref<UI_Hegemony_Prison_CaptiveCell> captiveTemplate_;
     Ref<UI_Hegemony_Prison_RansomCell> ransomTemplate_;
     Ref<UI_ComRes> ransomAllPrice_;
