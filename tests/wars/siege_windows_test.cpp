@@ -1,3 +1,4 @@
+#include "engine/ui/layout/ui_rect.h"
 #include "localserver/world/calendar.h"
 #include "player/functions/func_util.h"
 #include "town/world_map/world_map.h"
@@ -164,8 +165,11 @@ TEST_F(SiegeWindowsJourney, TheCityCellMarksTheSideAndTheMarkerAFightOnlyForThos
     moveWarTo("prepare");
     answerOf([&](auto done) { city(kWestguard).Join(done); });
     openTheCities();
-    EXPECT_TRUE(showsText("Westguard(attacking)")) << describeScreen();
+    EXPECT_TRUE(showsText("Westguard (attacking)")) << describeScreen();
     EXPECT_TRUE(isShown("infoCell(Clone)#0/m_FightAnim"));
+    const Rect sign = UiRect::of(*find("infoCell(Clone)#0/m_FightAnim")).worldBounds();
+    const Rect name = UiRect::of(*find("infoCell(Clone)#0/cityName")).worldBounds();
+    EXPECT_TRUE(sign.x >= name.xMax() || sign.y >= name.yMax()) << "the sign stands clear of the city's name";
     EXPECT_EQ(textOf("infoCell(Clone)#1/cityName"), "Frostgate") << "a city of no war of his";
     tap("infoCell(Clone)#1");
     settle();
