@@ -174,6 +174,8 @@ TEST_F(AllianceJourney, TheNoticeTheRenameAndTheLogTellWhatTheyTakeAndWhoDidWhat
     waitFor("UI_Alliance");
     tapText("Edit");
     waitFor("UI_AllianceSetNotice");
+    settle();
+    EXPECT_EQ(textOf("UI_AllianceSetNotice/m_Desc"), "47/200") << "the notice as it stands counts from the start";
     std::string tooLong;
     for (int each = 0; each < 101; ++each) tooLong += "好";
     type("UI_AllianceSetNotice/m_InputField", tooLong);

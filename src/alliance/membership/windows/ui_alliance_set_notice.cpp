@@ -21,8 +21,8 @@ public:
 
 private:
     void OnOpen() {
-        UpdateDesc(0);
         if (const auto alliance = allianceOf(PlayerState::current())) m_InputField->setText(alliance->noticeContent());
+        UpdateDesc(count());
         m_InputField->onEndEdit.subscribe(this, [this] { UpdateDesc(count()); });
     }
 
