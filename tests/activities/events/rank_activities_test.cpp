@@ -64,7 +64,7 @@ TEST_F(RankActivitiesJourney, TheAllianceRankingListsTheBotsAlliancesAndSaysTheP
     runAlone(Type::anlliance_rank);
     logInAtTheEvents();
     waitFor("rank_1");
-    EXPECT_EQ(textOf("Name"), "You are no longer in an alliance.");
+    EXPECT_EQ(textOf("Name"), "Not in an alliance");
     EXPECT_EQ(textOf("Rank"), "Not ranked yet");
     tap("tab_rewards");
     EXPECT_EQ(textOf("range_1/GetShowTxt"), "Not reached");
