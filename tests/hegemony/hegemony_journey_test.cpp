@@ -9,6 +9,7 @@
 #include "heroes/model/hero_state.h"
 #include "player/identity/player_info.h"
 #include "simulation/field/battle_field.h"
+#include "support/base/expected_error.h"
 #include "support/game/formation_steps.h"
 #include "support/game/guide_steps.h"
 #include "support/game/journey.h"
@@ -567,12 +568,20 @@ TEST_F(HegemonyJourney, TheMembersRankingFetchesItsNextPageAtTheEndOfTheListAndA
     waitFor("UI_Hegemony_Rank");
     settle();
     const auto pages = [&] { return server.requests<cs_request_type::hegemony_player_rank>(); };
+    EXPECT_EQ(server.requests<cs_request_type::hegemony_faction_rank>().size(), 1u) << "the sides' page shows first";
+    EXPECT_TRUE(pages().empty()) << "the members' page asks when it is first shown";
+    tapText("Members");
+    settle();
     ASSERT_EQ(pages().size(), 1u);
     EXPECT_EQ(pages().back().value2, 1u);
+    EXPECT_FALSE(isShown("GroupRankPne"));
 
     server.refuseNext(cs_request_type::hegemony_player_rank, cs_error::COMMON_TIPS_invalid_request);
-    drag("PersonRankListSR", {0, 2000});
-    settle();
+    {
+        const ExpectedError refused("Get Player List Error : COMMON_TIPS_invalid_request");
+        drag("PersonRankListSR", {0, 2000});
+        settle();
+    }
     drag("PersonRankListSR", {0, 2000});
     settle();
     ASSERT_EQ(pages().size(), 3u);

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "base/log.h"
+#include "base/text/enum_names.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "hegemony/model/hegemony_state.h"
 #include "modes/pvp/windows/pvp_rank_open_data.h"
@@ -16,9 +18,6 @@
 
 namespace legions {
 namespace {
-
-/// The list asks for its next page once it is dragged this close to its end.
-constexpr float kNearTheEnd = 0.1f;
 
 HegemonyState& hegemony() {
     return HegemonyState::current();
@@ -81,13 +80,19 @@ private:
 };
 LEGIONS_COMPONENT(UI_Hegemony_Rank_PlayerPref);
 
+/// The season's rankings on two pages: the sides, and the members page by page, each with the player's own place.
 class UI_Hegemony_Rank final : public Component {
 public:
     void describe(Fields& f) override {
+        f.field("GroupRankPne", groupPanel_);
+        f.field("GroupMyRankPne", myGroupPanel_);
         f.field("GroupRankList", groups_);
         f.field("GroupPref", groupTemplate_);
         f.field("NoRank", noGroups_);
         f.field("GroupMyRankValue", myGroupRankLabel_);
+        f.field("GroupRankListSR", groupsScroll_);
+        f.field("PersonRankPne", personPanel_);
+        f.field("PersonMyRankPne", myPersonPanel_);
         f.field("PersonRanklist", players_);
         f.field("PlayerPref", playerTemplate_);
         f.field("NoRank2", noPlayers_);
@@ -95,51 +100,80 @@ public:
         f.field("MyZhanGongValue", myScore_);
         f.field("PersonRankListSR", playersScroll_);
         f.method("OnOpen", &UI_Hegemony_Rank::OnOpen);
-        f.method("OnButtonGroupRewards", &UI_Hegemony_Rank::OnButtonGroupRewards);
-        f.method("OnButtonPersonRewards", &UI_Hegemony_Rank::OnButtonPersonRewards);
+        f.method("OnGroupRankToggle", &UI_Hegemony_Rank::OnGroupRankToggle);
+        f.method("OnPersonRankPne", &UI_Hegemony_Rank::OnPersonRankPne);
+        f.method("OnShowGroupRewardList", &UI_Hegemony_Rank::OnShowGroupRewardList);
+        f.method("OnShowPersonRewardList", &UI_Hegemony_Rank::OnShowPersonRewardList);
     }
 
 private:
     void OnOpen() {
+        groupsScroll_->onDragEnded.replace(this, [this](const PointerEvent&) { GroupRankListEndDrage(); });
         playersScroll_->onDragEnded.replace(this, [this](const PointerEvent&) { PersonRankListEndDrage(); });
-        getGroupRank();
-        getPersonRank();
-    }
-
-    /// The side's place reads as none until the answer tells it, also when the answer never comes.
-    void getGroupRank() {
         myGroupRankLabel_->setPlainText("-");
-        hegemony().GetFactionRank(
-            1, hegemony().JoinFactionId(),
-            whileWaiting(
-                onSuccess([self = keep(this)](const cs_hegemony_faction_rank_list& list) { self->addGroups(list); })));
+        // The sides' page shows first; each page asks for its first rows when it is first shown.
+        OnGroupRankToggle(true);
     }
 
-    /// The page counter moves on only with an answer, so that a page refused or lost is asked for again.
+    void OnGroupRankToggle(bool on) {
+        groupPanel_->setActive(on);
+        myGroupPanel_->setActive(on);
+        if (on && groupRankcurPage_ == 1) getGroupRank();
+    }
+
+    void OnPersonRankPne(bool on) {
+        personPanel_->setActive(on);
+        myPersonPanel_->setActive(on);
+        if (on && personRankcurPage_ == 1) getPersonRank();
+    }
+
+    /// The page counters move on only with an answer, so that a page refused or lost is asked for again.
+    void getGroupRank() {
+        if (fetchingGroups_) return;
+        fetchingGroups_ = true;
+        hegemony().GetFactionRank(
+            groupRankcurPage_, hegemony().JoinFactionId(),
+            whileWaiting([self = keep(this)](cs_error error, const cs_hegemony_faction_rank_list& list) {
+                self->fetchingGroups_ = false;
+                if (!succeeded(error)) return logError("Get Group List Error : {}", enumName(error));
+                ++self->groupRankcurPage_;
+                self->addGroups(list);
+            }));
+    }
+
     void getPersonRank() {
-        if (fetching_) return;
-        fetching_ = true;
+        if (fetchingPlayers_) return;
+        fetchingPlayers_ = true;
         hegemony().GetPlayerRank(
             personRankcurPage_, hegemony().JoinFactionId(),
             whileWaiting([self = keep(this)](cs_error error, const cs_hegemony_player_rank_list& list) {
-                self->fetching_ = false;
-                if (!succeeded(error)) return;
+                self->fetchingPlayers_ = false;
+                if (!succeeded(error)) return logError("Get Player List Error : {}", enumName(error));
                 ++self->personRankcurPage_;
                 self->addPlayers(list);
             }));
     }
 
+    /// A drag that ends near the end of a long enough list asks for its next page.
+    static bool nearTheEnd(size_t rows, ScrollView& scroll) {
+        return rows >= 10 && scroll.verticalNormalizedPosition() < 1.0f / static_cast<float>(rows - 5);
+    }
+
+    void GroupRankListEndDrage() {
+        if (nearTheEnd(shownGroups_.size(), *groupsScroll_)) getGroupRank();
+    }
+
     void PersonRankListEndDrage() {
-        if (shownPlayers_.size() < 10) return;
-        if (playersScroll_->verticalNormalizedPosition() < kNearTheEnd) getPersonRank();
+        if (nearTheEnd(shownPlayers_.size(), *playersScroll_)) getPersonRank();
     }
 
     void addGroups(const cs_hegemony_faction_rank_list& list) {
-        std::vector<cs_hegemony_faction_rank> sorted = list.list;
-        std::ranges::sort(sorted, {}, &cs_hegemony_faction_rank::rank);
-        fillCells(*groups_, *groupTemplate_, sorted, &UI_Hegemony_Rank_GroupPref::Init);
-        myGroupRank_ = list.rank;
-        noGroups_->setActive(sorted.empty());
+        std::vector<cs_hegemony_faction_rank> page = list.list;
+        std::ranges::sort(page, {}, &cs_hegemony_faction_rank::rank);
+        shownGroups_.insert(shownGroups_.end(), page.begin(), page.end());
+        fillCells(*groups_, *groupTemplate_, shownGroups_, &UI_Hegemony_Rank_GroupPref::Init);
+        if (!page.empty()) myGroupRank_ = list.rank;
+        noGroups_->setActive(shownGroups_.empty());
         if (myGroupRank_ == 0) {
             myGroupRankLabel_->setText("ui_hegemony_rank_mygroupnorank");
         } else {
@@ -158,8 +192,8 @@ private:
         noPlayers_->setActive(shownPlayers_.empty());
     }
 
-    void OnButtonGroupRewards() { openRewards(RankRewardTable::GHegemonyFactionRank, myGroupRank_); }
-    void OnButtonPersonRewards() { openRewards(RankRewardTable::GHegemonyRankRewards, myPersonRank_); }
+    void OnShowGroupRewardList() { openRewards(RankRewardTable::GHegemonyFactionRank, myGroupRank_); }
+    void OnShowPersonRewardList() { openRewards(RankRewardTable::GHegemonyRankRewards, myPersonRank_); }
 
     /// No place yet is rank 0 to the reward list, which marks none.
     static void openRewards(RankRewardTable table, uint32_t rank) {
@@ -169,16 +203,19 @@ private:
         UIWindowMgr::open("UI_RealTimeFight_RankReward", data);
     }
 
-    Ref<Node> groups_, noGroups_, players_, noPlayers_;
+    Ref<Node> groupPanel_, myGroupPanel_, personPanel_, myPersonPanel_, groups_, noGroups_, players_, noPlayers_;
     Ref<UI_Hegemony_Rank_GroupPref> groupTemplate_;
     Ref<UI_Hegemony_Rank_PlayerPref> playerTemplate_;
     Ref<UIText> myGroupRankLabel_, myRank_, myScore_;
-    Ref<ScrollView> playersScroll_;
+    Ref<ScrollView> groupsScroll_, playersScroll_;
+    std::vector<cs_hegemony_faction_rank> shownGroups_;
     std::vector<cs_hegemony_player_rank> shownPlayers_;
+    uint32_t groupRankcurPage_ = 1;
     uint32_t personRankcurPage_ = 1;
     uint32_t myGroupRank_ = 0;
     uint32_t myPersonRank_ = 0;
-    bool fetching_ = false;
+    bool fetchingGroups_ = false;
+    bool fetchingPlayers_ = false;
 };
 LEGIONS_COMPONENT(UI_Hegemony_Rank);
 
