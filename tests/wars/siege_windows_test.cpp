@@ -95,12 +95,20 @@ TEST_F(SiegeWindowsJourney, ThePresidentOutbidsTheRivalAndGathersHisAllianceWhen
     EXPECT_GT(city(kWestguard).PrepareMembers().size(), 3u) << "the bots of his alliance follow";
 }
 
-TEST_F(SiegeWindowsJourney, TheTimeLeftIsNamedWhileTheBidsAreRefused) {
+TEST_F(SiegeWindowsJourney, TheTimeLeftIsNamedWhileTheBidsAreRefusedAndTheWarButtonAsksForThemAgain) {
     logIn();
     server.refuseNext(cs_request_type::alliance_battle_bid_l, cs_error::COMMON_TIPS_unknown_error);
     declareWarOnWestguard();
     EXPECT_EQ(textOf("TimeCutDownText"), "Bidding closes in");
     EXPECT_FALSE(UIDlgMgr::isWaiting());
+    EXPECT_FALSE(isShown("UI_DeclareWar/Item(Clone)"));
+
+    tap("UI_DeclareWar/DeclareWarAndAddCaptial");
+    waitFor("UI_DeclareWar/Item(Clone)");
+    EXPECT_EQ(textOf("UI_DeclareWar/Item(Clone)/GroupName"), rival().info.name);
+    EXPECT_FALSE(isShown("UI_DeclareWar_AddCapital")) << "the least bid is not known yet";
+    tap("UI_DeclareWar/DeclareWarAndAddCaptial");
+    waitFor("UI_DeclareWar_AddCapital");
 }
 
 TEST_F(SiegeWindowsJourney, TheAmountIsCheckedBeforeItIsSentAndARefusedBidIsTold) {

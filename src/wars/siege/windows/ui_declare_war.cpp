@@ -135,8 +135,10 @@ private:
         UIWindowMgr::open("UI_Rule", Ruledata("UI_AllianceWar_MoreRule_title", "UI_AllianceWar_MoreRule_context"));
     }
 
+    /// Without the bids the least amount is unknown: a list that failed to come is asked for again.
     void OnDeclareWarAndAddCaptialBtnClick() {
-        if (!data_ || !data_->CityState || !data_->BidList) return;
+        if (!data_ || !data_->CityState) return;
+        if (!data_->BidList) return OnOpen(*data_);
         if (!allowed(data_->CityState->CanBid(), AllianceBattleCity::E_CanBid::OK, siegeBidWords)) return;
         UIWindowMgr::open("UI_DeclareWar_AddCapital", data_);
     }
