@@ -36,16 +36,4 @@ bool ProtocolReader::read(IReader& r, Bytes& v, std::uint32_t maxValue) {
     return true;
 }
 
-bool ProtocolReader::readDynSize(IReader& r, std::uint32_t& s) {
-    s = 0;
-    std::uint8_t byte = 0;
-    if (!read(r, byte)) return false;
-    s = byte & 0x3Fu;
-    for (int following = byte >> 6; following > 0; --following) {
-        if (!read(r, byte)) return false;
-        s = s << 8 | byte;
-    }
-    return true;
-}
-
 }  // namespace legions::codec

@@ -37,8 +37,19 @@ struct ProtocolReader {
     static bool read(IReader& r, std::string& v, std::uint32_t maxValue = noMaximum);
     static bool read(IReader& r, Bytes& v, std::uint32_t maxValue = noMaximum);
 
-    /// The size prefix of a string or list; a longer form than needed is accepted.
-    static bool readDynSize(IReader& r, std::uint32_t& s);
+    /// The size prefix of a string or list; a longer form than needed is accepted. Inline, so that the size stays
+    /// in a register: every list and text of a snapshot begins with one.
+    static bool readDynSize(IReader& r, std::uint32_t& s) {
+        s = 0;
+        std::uint8_t byte = 0;
+        if (!read(r, byte)) return false;
+        s = byte & 0x3Fu;
+        for (int following = byte >> 6; following > 0; --following) {
+            if (!read(r, byte)) return false;
+            s = s << 8 | byte;
+        }
+        return true;
+    }
     static bool readMid(IReader& r, std::uint16_t& v) { return read(r, v); }
 };
 
