@@ -1,5 +1,6 @@
 #include "alliance/economy/alliance_red_packets.h"
 #include "alliance/state/alliance_home.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "localserver/features/alliance/alliance.h"
 #include "player/functions/func_util.h"
 #include "social/social_hooks.h"
@@ -51,6 +52,16 @@ TEST_F(RedPacketJourney, ASentPacketIsTakenByTheBotsAndItsDetailsRankThem) {
     tap(item);
     waitFor("UI_AllianceRedPacket_Info/taker_3");
     EXPECT_EQ(textOf("m_getTimesDestTxt"), "Shares taken: 3/5") << "his own and two bots'";
+
+    closeWindow();
+    passTime(10);
+    tap(item);
+    waitFor("UI_AllianceRedPacket_Info/taker_4");
+    settle();
+    const auto nameLeft = [this](int rank) {
+        return UiRect::of(waitFor("taker_" + std::to_string(rank) + "/m_playerNameText")).worldBounds().x;
+    };
+    EXPECT_FLOAT_EQ(nameLeft(4), nameLeft(1)) << "a rank by number takes the room of a rank's picture";
 }
 
 TEST_F(RedPacketJourney, ABotsPacketGivesOneShareThenSaysItIsTakenAndTheChatLinkLeadsToIt) {
