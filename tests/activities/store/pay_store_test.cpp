@@ -71,7 +71,7 @@ TEST_F(PayStoreJourney, TheMonthCardShowsTheDaysItHasLeftOnceBought) {
     payMoney("card_1");
     waitUntil([] { return records().payCardState.isMonthCard(); }, "the month card");
     settle();
-    EXPECT_EQ(textOf("card_1/m_MonthCard_Remain1"), "Days left:");
+    EXPECT_EQ(textOf("card_1/m_MonthCard_Remain1"), "Time left:") << "not \"Days left: 30 days\"";
     EXPECT_EQ(textOf("card_1/m_MonthCard_Remain2"), "30");
     EXPECT_EQ(textOf("card_1/m_MonthCard_Remain3"), "days");
     EXPECT_FALSE(isShown("card_1/m_Get"));
