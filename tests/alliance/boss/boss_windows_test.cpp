@@ -4,6 +4,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/controls/endless_wheel.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "player/functions/func_util.h"
 #include "social/chat/ui_group_chat.h"
 #include "support/game/battle_journey.h"
@@ -78,6 +79,10 @@ TEST_F(BossWindowsJourney, ACaptainGathersBotsStartsAndSeesTheTeamWin) {
     EXPECT_EQ(textOf("m_DissolveButtonText"), "Dissolve");
     EXPECT_EQ(textOf("member_1/m_StateText"), "Ready");
     EXPECT_FALSE(isShown("member_4/m_Node")) << "five places, three taken";
+    // The captain's plaque is wide: a square place would draw it as a sliver.
+    const Rect mark = UiRect::of(waitFor("member_1/m_FunctionBtn")).worldBounds();
+    const Vec2 plaque = Sprite::named("title_star")->size();
+    EXPECT_GE(std::min(mark.width / plaque.x, mark.height / plaque.y) * plaque.y, 30) << "the captain's mark, drawn";
 
     tap("m_StartImage");
     waitForText("3");
