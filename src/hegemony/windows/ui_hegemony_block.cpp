@@ -143,6 +143,36 @@ private:
 };
 LEGIONS_COMPONENT(UI_Hegemony_Block_FactionInfo_Cell);
 
+/// The sides present in a city, with the cells each holds there; it follows the city.
+class UI_Hegemony_Block_FactionInfo final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("Container", container_);
+        f.field("FactionCell", cellTemplate_);
+    }
+
+    void Initialize(const HegemonyCityPtr& city) {
+        state_ = city;
+        refresh();
+        city->EventUpdate.replace(this, [this] { refresh(); });
+    }
+
+private:
+    void onDestroy() override {
+        if (state_) state_->EventUpdate.unsubscribe(this);
+    }
+
+    void refresh() {
+        fillCells(*container_, *cellTemplate_, state_->FactionsBrief(),
+                  &UI_Hegemony_Block_FactionInfo_Cell::Initialize);
+    }
+
+    HegemonyCityPtr state_;
+    Ref<Node> container_;
+    Ref<UI_Hegemony_Block_FactionInfo_Cell> cellTemplate_;
+};
+LEGIONS_COMPONENT(UI_Hegemony_Block_FactionInfo);
+
 class UI_Hegemony_Block final : public Component {
 public:
     void describe(Fields& f) override {
@@ -151,8 +181,7 @@ public:
         f.field("OwnerText", owner_);
         f.field("Points", points_);
         f.field("Point", pointTemplate_);
-        f.field("Factions", factions_);
-        f.field("FactionCell", factionTemplate_);
+        f.field("FactionInfo", factionInfo_);
         f.field("ConquerPne", conquerPanel_);
         f.field("ConquerText", conquerFaction_);
         f.field("ProgressText", progress_);
@@ -168,6 +197,7 @@ private:
         city_ = hegemony().City(data.cityId);
         if (!city_) return;
         title_->setText(city_->Stat().name);
+        factionInfo_->Initialize(city_);
         fillCells(*points_, *pointTemplate_, city_->Cells(), &UI_Hegemony_Block_Point::Initialize);
         BottomPne().Initialize(false, city_);
         resources_->Add(E_g_energy_type::hegemony, true);
@@ -191,8 +221,6 @@ private:
     void refreshCity() {
         const g_hegemony_faction* owner = factionRow(city_->Faction());
         owner_->setText(owner ? owner->name : "ui_hegemony_map_noOwner");
-        fillCells(*factions_, *factionTemplate_, city_->FactionsBrief(),
-                  &UI_Hegemony_Block_FactionInfo_Cell::Initialize);
         conquerPanel_->setActive(city_->IsConquer());
         if (const g_hegemony_faction* conqueror = factionRow(city_->ConquerFactionId()))
             conquerFaction_->setText(conqueror->name);
@@ -222,9 +250,9 @@ private:
     UI_Hegemony_BottomControlPne& BottomPne() { return bottomPne_.Comp<UI_Hegemony_BottomControlPne>(); }
 
     Autoloader bottomPne_;
-    Ref<Node> points_, factions_, conquerPanel_;
+    Ref<Node> points_, conquerPanel_;
     Ref<UI_Hegemony_Block_Point> pointTemplate_;
-    Ref<UI_Hegemony_Block_FactionInfo_Cell> factionTemplate_;
+    Ref<UI_Hegemony_Block_FactionInfo> factionInfo_;
 };
 LEGIONS_COMPONENT(UI_Hegemony_Block);
 
