@@ -2,6 +2,7 @@
 #include "activities/events/salary/salary.h"
 
 #include "activities/hub/hub_hints.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "localserver/features/player/progress.h"
 #include "player/player_targets.h"
 #include "support/game/journey.h"
@@ -110,6 +111,24 @@ TEST_F(SalaryJourney, ABoxWhoseClaimHasRunOutReadsUnclaimedAndAPushForNoBoxIsPas
     held().push<cs_s_push_type::salary_box_update>({99, {server.world().now(), 600}, true});
     settle();
     EXPECT_EQ(salary().salaryBoxes().size(), g_salary_box_k.size());
+}
+
+TEST_F(SalaryJourney, EachBoxStandsWhereTheBarFillsToWithItsDraws) {
+    logIn();
+    openSalary();
+    uint32_t goal = 0;
+    for (const g_salary_box& row : g_salary_box_k) goal = std::max(goal, row.need_times);
+    const Rect bar = UiRect::of(*find("GoldBar")).worldBounds();
+    float previous = bar.x;
+    for (const g_salary_box& row : g_salary_box_k) {
+        const Rect box = UiRect::of(*find("box_" + std::to_string(row.id))).worldBounds();
+        const float filledTo = bar.x + bar.width * static_cast<float>(row.need_times) / static_cast<float>(goal);
+        EXPECT_LE(box.x, filledTo) << "box " << int(row.id);
+        EXPECT_GE(box.xMax(), filledTo) << "box " << int(row.id);
+        EXPECT_GE(box.x, previous) << "box " << int(row.id) << " keeps clear of the one before";
+        EXPECT_LE(box.xMax(), bar.xMax() + 1) << "box " << int(row.id);
+        previous = box.xMax();
+    }
 }
 
 TEST_F(SalaryJourney, ADrawFliesItsMoneyOpensTheFirstBoxAndTheBoxPays) {

@@ -7,6 +7,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas/image.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "modes/trace/trace_sources.h"
 #include "player/cells/ui_item.h"
 #include "player/rewards/loots.h"
@@ -141,10 +142,31 @@ private:
 
     void build() {
         clearCells(*boxList_, box_->node());
-        for (const g_salary_box& row : g_salary_box_k) addCell(*boxList_, *box_).Init(row, *this);
+        for (const g_salary_box& row : g_salary_box_k) {
+            BoxItem& box = addCell(*boxList_, *box_);
+            box.Init(row, *this);
+            placeAlongTheBar(box.node(), row.need_times);
+        }
         rewardNum_->setText(inColour("#ffcc00", salary().totalSalaryMoney()));
         refreshCounts();
         buildDetail();
+    }
+
+    /// The point of the bar that the box's draws fill to falls inside the box, which stays inside the list.
+    void placeAlongTheBar(Node& box, uint32_t needTimes) const {
+        const uint32_t goal = boxGoal();
+        const float share = goal == 0 ? 0.5f : std::min(1.0f, static_cast<float>(needTimes) / static_cast<float>(goal));
+        UiRect& rect = UiRect::of(box);
+        RectPlacement placement = rect.placement();
+        placement.at = Vec2(share, 0.5f);
+        placement.pivot = Vec2(share, 0.5f);
+        rect.setPlacement(placement);
+    }
+
+    static uint32_t boxGoal() {
+        uint32_t goal = 0;
+        for (const g_salary_box& row : g_salary_box_k) goal = std::max(goal, row.need_times);
+        return goal;
     }
 
     void buildDetail() {
@@ -181,8 +203,7 @@ private:
     void refreshCounts() {
         const uint32_t done = salary().salaryTimes();
         const uint32_t most = salary().maxsalaryTimes();
-        uint32_t goal = 0;
-        for (const g_salary_box& row : g_salary_box_k) goal = std::max(goal, row.need_times);
+        const uint32_t goal = boxGoal();
         const auto [fiveType, five] = fivePrice(done);
         value_ = five;
         fiveRes_->InitByRes(fiveType, five);
