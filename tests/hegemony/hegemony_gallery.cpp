@@ -173,6 +173,7 @@ const GalleryEntry windows[] = {
          joinWei(g.server);
          enter(g);
          g.open("UI_Hegemony_Rank");
+         g.tapText("Members");
          g.wait(0.5f);
      }},
 };

@@ -10,9 +10,12 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "hegemony/model/hegemony_state.h"
 #include "modes/pvp/windows/pvp_rank_open_data.h"
+#include "player/widgets/badges.h"
 #include "tables/rows.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
+#include "ui/util/edition.h"
+#include "ui/util/ui_tools.h"
 #include "ui/widgets/lists/cells.h"
 #include "ui/windows/ui_window_mgr.h"
 
@@ -23,10 +26,18 @@ HegemonyState& hegemony() {
     return HegemonyState::current();
 }
 
+/// The first three places have badges of their own; the others read as numbers.
+void showPlace(UI_ComTopRank& badge, UIText& number, uint32_t rank) {
+    badge.Init(static_cast<int>(rank));
+    number.node().setActive(rank > 3);
+    number.setPlainText(std::to_string(rank));
+}
+
 /// One side of the ranking of the sides.
 class UI_Hegemony_Rank_GroupPref final : public Component {
 public:
     void describe(Fields& f) override {
+        f.field("RankIcon", rankIcon_);
         f.field("RankNum", rank_);
         f.field("GroupName", name_);
         f.field("CityNum", cities_);
@@ -36,7 +47,7 @@ public:
     }
 
     void Init(const cs_hegemony_faction_rank& entry) {
-        rank_->setPlainText(std::to_string(entry.rank));
+        showPlace(*rankIcon_, *rank_, entry.rank);
         const g_hegemony_faction* row = g_hegemony_faction_k.find(static_cast<uint8_t>(entry.faction_id));
         name_->setText(row ? row->name : "ui_hegemony_map_noOwner");
         cities_->setPlainText(std::to_string(entry.city_num));
@@ -47,6 +58,7 @@ public:
     }
 
 private:
+    Ref<UI_ComTopRank> rankIcon_;
     Ref<UIText> rank_, name_, cities_, power_, teams_, bonus_;
 };
 LEGIONS_COMPONENT(UI_Hegemony_Rank_GroupPref);
@@ -56,26 +68,33 @@ class UI_Hegemony_Rank_PlayerPref final : public Component {
 public:
     void describe(Fields& f) override {
         f.field("SelfBG", self_);
+        f.field("NormalBG", normal_);
+        f.field("rankIcon", rankIcon_);
         f.field("RankNum", rank_);
         f.field("ServerId", server_);
         f.field("PlayerName", name_);
+        f.field("VipPne", vipPanel_);
         f.field("VipNum", vip_);
         f.field("Power", power_);
         f.field("ZhanGongValue", score_);
     }
 
     void Init(const cs_hegemony_player_rank& entry) {
-        self_->setActive(entry.player_id == PlayerState::current().playerId());
-        rank_->setPlainText(std::to_string(entry.rank));
+        const bool mine = entry.player_id == PlayerState::current().playerId();
+        self_->setActive(mine);
+        normal_->setActive(!mine);
+        showPlace(*rankIcon_, *rank_, entry.rank);
         server_->formatWith("ui_hegemony_rank_ServerText", {entry.server_id});
         name_->setPlainText(entry.player_name);
+        vipPanel_->setActive(!Edition::HideVIP && !UITools::IsSpecialVIP);
         vip_->formatWith("ui_vip_level", {entry.vip});
         power_->setPlainText(std::to_string(entry.power));
         score_->setPlainText(std::to_string(entry.score));
     }
 
 private:
-    Ref<Node> self_;
+    Ref<Node> self_, normal_, vipPanel_;
+    Ref<UI_ComTopRank> rankIcon_;
     Ref<UIText> rank_, server_, name_, vip_, power_, score_;
 };
 LEGIONS_COMPONENT(UI_Hegemony_Rank_PlayerPref);
