@@ -46,8 +46,15 @@ void enterXuchang(Gallery& g) {
     g.settle();
 }
 
+/// Xuchang while Wu conquers it.
 void showCity(Gallery& g) {
     enterXuchang(g);
+    localserver::HegemonyCityData& xuchang = cityOf(g.server.world(), kXuchang);
+    xuchang.record.conquer_faction_id = 3;
+    xuchang.record.conquer_end_ts = g.server.world().now() + 600;
+    xuchang.record.conquer_value = 40;
+    localserver::tellCity(g.server.world(), kXuchang);
+    g.settle();
     auto data = std::make_shared<HegemonyBlockData>();
     data->cityId = kXuchang;
     g.open("UI_Hegemony_Block", data);

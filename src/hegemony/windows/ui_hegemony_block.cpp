@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/game_mgr.h"
+#include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
 #include "hegemony/hegemony_refusals.h"
 #include "hegemony/model/hegemony_colors.h"
@@ -184,6 +185,10 @@ public:
         f.field("FactionInfo", factionInfo_);
         f.field("ConquerPne", conquerPanel_);
         f.field("ConquerText", conquerFaction_);
+        f.field("FactionIcon", factionIcon_);
+        f.field("ConquerFactionIcon", conquerIcon_);
+        f.field("ProgressBar", progressBar_);
+        f.field("ConquerEffect", conquerEffect_);
         f.field("ProgressText", progress_);
         f.field("TimeText", time_);
         f.field("bottomPne", bottomPne_);
@@ -221,9 +226,11 @@ private:
     void refreshCity() {
         const g_hegemony_faction* owner = factionRow(city_->Faction());
         owner_->setText(owner ? owner->name : "ui_hegemony_map_noOwner");
+        showIcon(*factionIcon_, owner);
         conquerPanel_->setActive(city_->IsConquer());
-        if (const g_hegemony_faction* conqueror = factionRow(city_->ConquerFactionId()))
-            conquerFaction_->setText(conqueror->name);
+        const g_hegemony_faction* conqueror = factionRow(city_->ConquerFactionId());
+        if (conqueror) conquerFaction_->setText(conqueror->name);
+        showIcon(*conquerIcon_, conqueror);
     }
 
     void refreshCereal() {
@@ -231,8 +238,24 @@ private:
                               hegemony().GetResValue(E_g_hegemony_res_type::cereal));
     }
 
+    static void showIcon(Image& icon, const g_hegemony_faction* side) {
+        icon.node().setActive(side != nullptr);
+        if (side) icon.setSprite(Sprite::named(side->icon));
+    }
+
+    /// The bar fills with the conquest, its spark at the edge.
+    void showConquest() {
+        const float share = std::clamp(static_cast<float>(city_->ConquerValue()) /
+                                           static_cast<float>(std::max<int>(1, HegemonyCity::ConquerValueMax())),
+                                       0.0f, 1.0f);
+        progressBar_->setFillAmount(share);
+        conquerEffect_->rect().setAnchors({share, 0.5f}, {share, 0.5f});
+        conquerEffect_->rect().setAnchoredPosition({0, 0});
+    }
+
     void update() override {
         if (!city_ || !city_->IsConquer()) return;
+        showConquest();
         progress_->setPlainText(std::to_string(city_->ConquerValue()) + "/" +
                                 std::to_string(HegemonyCity::ConquerValueMax()));
         time_->setPlainText(city_->ConquerTimer().remainStr());
@@ -251,6 +274,7 @@ private:
 
     Autoloader bottomPne_;
     Ref<Node> points_, conquerPanel_;
+    Ref<Image> factionIcon_, conquerIcon_, progressBar_, conquerEffect_;
     Ref<UI_Hegemony_Block_Point> pointTemplate_;
     Ref<UI_Hegemony_Block_FactionInfo> factionInfo_;
 };
