@@ -155,6 +155,8 @@ public:
     virtual bool Next(int index) = 0;
     virtual bool GetMetaTable(int index) = 0;
     virtual bool SetMetaTable(int index) = 0;
+    /// Pushes the value's "__tostring" handler; false, and nothing pushed, when it has none.
+    virtual bool GetToStringHandler(int index) = 0;
 
     // Inspection
 

@@ -117,7 +117,12 @@ std::string ILuaAuxLib::L_CheckString(int argument) {
 }
 
 void ILuaAuxLib::L_PushText(int index) {
-    if (L_CallMeta(index, "__tostring")) return;
+    index = AbsIndex(index);
+    if (GetToStringHandler(index)) {
+        PushValue(index);
+        Call(1, 1);
+        return;
+    }
     if (IsString(index)) {
         PushValue(index);
         ToUnits(-1);

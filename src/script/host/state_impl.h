@@ -81,6 +81,7 @@ public:
     bool Next(int index) override;
     bool GetMetaTable(int index) override;
     bool SetMetaTable(int index) override;
+    bool GetToStringHandler(int index) override;
 
 private:
     void raiseTop() override;

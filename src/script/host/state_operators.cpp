@@ -123,4 +123,13 @@ bool LuaState::SetMetaTable(int index) {
     return true;
 }
 
+// tostring is called on many values whose metatable has no handler; the runtime remembers that miss per
+// metatable, so no name is looked up again.
+bool LuaState::GetToStringHandler(int index) {
+    const TValue& handler = runtime.metamethod(valueAt(index), Metamethod::ToString);
+    if (handler.isNil()) return false;
+    give(handler);
+    return true;
+}
+
 }  // namespace legions::lua

@@ -10,11 +10,11 @@ namespace legions::lua {
 
 class LuaThread;
 
-enum class Metamethod { Index, NewIndex, Len, Eq, Add, Sub, Mul, Div, Mod, Unm, Lt, Le, Concat, Call };
+enum class Metamethod { Index, NewIndex, Len, Eq, Add, Sub, Mul, Div, Mod, Unm, Lt, Le, Concat, Call, ToString };
 
-inline constexpr std::array<std::string_view, 14> metamethodNames = {
-    "__index", "__newindex", "__len", "__eq", "__add", "__sub",    "__mul",
-    "__div",   "__mod",      "__unm", "__lt", "__le",  "__concat", "__call"};
+inline constexpr std::array<std::string_view, 15> metamethodNames = {
+    "__index", "__newindex", "__len", "__eq", "__add",    "__sub",  "__mul",     "__div",
+    "__mod",   "__unm",      "__lt",  "__le", "__concat", "__call", "__tostring"};
 
 /// What the threads of one interpreter share. It is the root from which the collector marks.
 class Runtime final : public GcObject {

@@ -30,10 +30,10 @@ gives("2 other? 3 nil", proxy.own, proxy.other, store.other, rawget(proxy, "othe
 local late = {}
 local object = setmetatable({}, late)
 for _ = 1, 2 do
-    gives("nil", object.x)
-    late.__index = {x = 1}
-    gives("1", object.x)
-    late.__index = nil
+    gives("nil table:", object.x, tostring(object):sub(1, 6))
+    late.__index, late.__tostring = {x = 1}, function() return "late" end
+    gives("1 late", object.x, tostring(object))
+    late.__index, late.__tostring = nil, nil
 end
 
 fails("loop in gettable", "local t = {x = 1} for _ = 1, 100 do t = setmetatable({}, {__index = t}) end return t.x")
