@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "localserver/features/heroes/possessions.h"
+#include "localserver/features/player/progress.h"
 #include "support/server/bare_client.h"
 #include "support/server/holdings.h"
 #include "tables/rows.h"
@@ -146,6 +147,30 @@ TEST_F(Growth, UsesUpOnlyFreeHeroesAndRefusesAHeroAtItsLimitsOrShortOfItsMeans) 
             EXPECT_TRUE(holdsAsBefore(player, before));
         }
     }
+}
+
+/// A player's level caps his heroes': a hero that cannot leave its level fills it and keeps what fills it. A later rise
+/// of the player's level does not move the hero by itself; the next training counts the kept experience.
+TEST_F(Growth, AHeroHeldBackByThePlayersLevelKeepsItsFullLevelForTheNextTraining) {
+    cs_hero& hero = ready();
+    player.state.player_info.level = static_cast<uint8_t>(hero.level - 1);
+    player.state.player_exp = 0;
+    const uint32_t need = g_hero_level_k.at(hero.level).need_exp;
+    hero.exp = need - 1;
+
+    ASSERT_EQ(train({food[0]}), cs_error::ok);
+    EXPECT_EQ(heroOf(player, guid).level, 30);
+    EXPECT_EQ(heroOf(player, guid).exp, need) << "the surplus past the full level is lost";
+    EXPECT_EQ(train({food[1]}), cs_error::COMMON_TIPS_invalid_request) << "a full level at the cap takes nothing";
+
+    gainExp(player, g_player_level_k.at(player.state.player_info.level).need_exp);
+    ASSERT_EQ(player.state.player_info.level, 30);
+    EXPECT_EQ(heroOf(player, guid).level, 30);
+    EXPECT_EQ(heroOf(player, guid).exp, need);
+
+    ASSERT_EQ(train({food[1]}), cs_error::ok);
+    EXPECT_EQ(heroOf(player, guid).level, 31);
+    EXPECT_EQ(heroOf(player, guid).exp, g_hero_rarity_k.at(idOf(E_g_hero_rarity::purple)).afford_exp);
 }
 
 }  // namespace
