@@ -521,6 +521,33 @@ TEST_F(HegemonyJourney, ASideMatesCellShowsHisTeamOnlyToLookAt) {
     EXPECT_FALSE(isShown("RewardPanel")) << "what another's cell gathers is his";
 }
 
+TEST_F(HegemonyJourney, ACellsMarkerPlaysWhatChangesOnItAfterItIsFirstShown) {
+    joinWei(server);
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    intoXuchang();
+    auto& cells = localserver::cityOf(server.world(), kXuchang).cells;
+    const auto held = std::ranges::find_if(cells, [](const localserver::HegemonyCell& cell) {
+        return cell.record.status == idOf(CellStatus::garrison) && cell.record.durability > 1;
+    });
+    ASSERT_NE(held, cells.end());
+    const uint8_t id = held->record.cell_id;
+    const std::string marker = "Cell_" + std::to_string(id);
+    EXPECT_FALSE(isShown(marker + "/Effect_NJXJ")) << "the first showing plays nothing";
+
+    --held->record.durability;
+    localserver::tellCell(server.world(), kXuchang, id);
+    settle();
+    EXPECT_TRUE(isShown(marker + "/Effect_NJXJ")) << "a blow";
+    wait(1.0f);
+    EXPECT_FALSE(isShown(marker + "/Effect_NJXJ"));
+
+    held->record.status = idOf(CellStatus::none);
+    localserver::tellCell(server.world(), kXuchang, id);
+    settle();
+    EXPECT_TRUE(isShown(marker + "/Effect_chetui")) << "the holder has left";
+}
+
 TEST_F(HegemonyJourney, ACaptiveIsSlappedForABuffAndTheOwnHeroesAreRansomedTogether) {
     joinWei(server);
     holdCaptivesBothWays(server);

@@ -5,6 +5,7 @@
 
 #include "core/game_mgr.h"
 #include "engine/graphics/sprite.h"
+#include "engine/routines/routine.h"
 #include "engine/ui/canvas/image.h"
 #include "hegemony/hegemony_refusals.h"
 #include "hegemony/model/hegemony_colors.h"
@@ -63,6 +64,9 @@ public:
         f.field("HLBorder", ownBorder_);
         f.field("ProtectedImg", protected_);
         f.field("FightingPne", fighting_);
+        f.field("Effect_NJXJ", hitEffect_);
+        f.field("Effect_ruzhu", settleEffect_);
+        f.field("Effect_chetui", withdrawEffect_);
         f.method("OnClick", &UI_Hegemony_Block_Point::OnClick);
     }
 
@@ -89,6 +93,37 @@ private:
         ownBorder_->setActive(held && cell.Player().id == PlayerState::current().playerId());
         protected_->setActive(held && cell.IsProtect());
         fighting_->setActive(cell.Status() == CellStatus::battle);
+        playChange(held, cell.Def());
+    }
+
+    /// Only what changes after the first showing plays: a blow that wears the cell down, a team settling on it, or
+    /// the last one leaving it.
+    void playChange(bool held, int durable) {
+        if (inited_) {
+            if (held == prevHasHold_ && durable < prevDurable_) {
+                play(*hitEffect_, kHitSeconds);
+            } else if (held && !prevHasHold_) {
+                play(*settleEffect_, kSettleSeconds);
+            } else if (!held && prevHasHold_) {
+                play(*withdrawEffect_, kWithdrawSeconds);
+            }
+        }
+        prevHasHold_ = held;
+        prevDurable_ = durable;
+        inited_ = true;
+    }
+
+    /// A new effect cuts the one still playing short.
+    void play(Node& effect, double seconds) {
+        playing_.stop();
+        if (effect_) effect_->setActive(false);
+        effect_ = effect;
+        effect.setActive(true);
+        playing_ = start([this, seconds]() -> Routine {
+            co_await legions::seconds(seconds);
+            if (effect_) effect_->setActive(false);
+            effect_ = nullptr;
+        });
     }
 
     void update() override {
@@ -118,9 +153,18 @@ private:
         openCellWindow("UI_Hegemony_Station", cell);
     }
 
+    static constexpr double kHitSeconds = 0.6;
+    static constexpr double kSettleSeconds = 1.1;
+    static constexpr double kWithdrawSeconds = 1.0;
+
     HegemonyCityCellPtr cell_;
     Ref<UIText> index_, flag_, durable_;
-    Ref<Node> ownBorder_, protected_, fighting_;
+    Ref<Node> ownBorder_, protected_, fighting_, hitEffect_, settleEffect_, withdrawEffect_;
+    bool inited_ = false;
+    bool prevHasHold_ = false;
+    int prevDurable_ = 0;
+    Ref<Node> effect_;
+    RoutineHandle playing_;
 };
 LEGIONS_COMPONENT(UI_Hegemony_Block_Point);
 
