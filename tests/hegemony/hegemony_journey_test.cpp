@@ -521,6 +521,30 @@ TEST_F(HegemonyJourney, ASideMatesCellShowsHisTeamOnlyToLookAt) {
     EXPECT_FALSE(isShown("RewardPanel")) << "what another's cell gathers is his";
 }
 
+TEST_F(HegemonyJourney, EachKindOfCityLaysOutExactlyItsCellsRowByRowOverItsPicture) {
+    joinWei(server);
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    struct Case {
+        const char* city;
+        int cells;
+    };
+    for (const Case& kind : {Case{"Chibi", 6}, Case{"Xuchang", 11}, Case{"Luoyang", 16}}) {
+        SCOPED_TRACE(kind.city);
+        into(kind.city);
+        for (int id = 1; id <= kind.cells; ++id) EXPECT_TRUE(isShown("Cell_" + std::to_string(id)));
+        EXPECT_FALSE(isShown("Cell_" + std::to_string(kind.cells + 1)));
+        const UiRect& first = UiRect::of(*find("Cell_1"));
+        const UiRect& second = UiRect::of(*find("Cell_2"));
+        const UiRect& last = UiRect::of(*find("Cell_" + std::to_string(kind.cells)));
+        EXPECT_EQ(first.anchoredPosition().y, second.anchoredPosition().y) << "the top row fills first";
+        EXPECT_LT(first.anchoredPosition().x, second.anchoredPosition().x) << "left to right";
+        EXPECT_GT(first.anchoredPosition().y, last.anchoredPosition().y) << "the last cell in the bottom row";
+        EXPECT_TRUE(isShown("BGcontainer/BGCell")) << "the city's picture lies under its markers";
+        closeWindow();
+    }
+}
+
 TEST_F(HegemonyJourney, ACellsMarkerPlaysWhatChangesOnItAfterItIsFirstShown) {
     joinWei(server);
     logIn();

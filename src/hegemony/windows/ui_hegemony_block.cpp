@@ -2,11 +2,17 @@
 // conquest under way. A cell opens the window of what can be done there, or tells why nothing can.
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
 
+#include "base/log.h"
 #include "core/game_mgr.h"
 #include "engine/graphics/sprite.h"
 #include "engine/routines/routine.h"
 #include "engine/ui/canvas/image.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "hegemony/hegemony_refusals.h"
 #include "hegemony/model/hegemony_colors.h"
 #include "hegemony/model/hegemony_state.h"
@@ -17,6 +23,7 @@
 #include "hegemony/windows/ui_hegemony_faction_cell.h"
 #include "player/widgets/ui_player_state.h"
 #include "resources/caches/autoloader.h"
+#include "resources/loaders/graphic_loaders.h"
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/popups/ui_rule.h"
@@ -113,10 +120,12 @@ private:
         inited_ = true;
     }
 
-    /// A new effect cuts the one still playing short.
+    /// A new effect cuts the one still playing short; a marker out of sight plays none.
     void play(Node& effect, double seconds) {
         playing_.stop();
         if (effect_) effect_->setActive(false);
+        effect_ = nullptr;
+        if (!node().activeInTree()) return;
         effect_ = effect;
         effect.setActive(true);
         playing_ = start([this, seconds]() -> Routine {
@@ -167,6 +176,110 @@ private:
     RoutineHandle playing_;
 };
 LEGIONS_COMPONENT(UI_Hegemony_Block_Point);
+
+/// Lays a city's cell markers out over its picture, row by row, and tiles the picture across the scrolled content.
+/// The layout's values must give exactly as many places as the city's kind has cells.
+class UI_Hegemony_Block_Points final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("Content", content_);
+        f.field("NodeContainer", nodeContainer_);
+        f.field("Point", pointTemplate_);
+        f.field("ScrollerRect", scrollerRect_);
+        f.field("BGCell", bgCell_);
+        f.field("BGcontainer", bgContainer_);
+        f.field("Size", size_);
+        f.field("Padding", padding_);
+        f.field("y", rowPitch_);
+        f.field("xOffset", xOffset_);
+        f.field("BorderXOffset", borderXOffset_);
+        f.field("StartRow", startRow_);
+        f.field("StartCol", startCol_);
+        f.field("LineCount", lineCount_);
+        f.field("lines", lines_);
+    }
+
+    void Initialize(const HegemonyCityPtr& city) {
+        state_ = city;
+        const g_hegemony_city_type* type = g_hegemony_city_type_k.find(city->Stat().type);
+        LightCount_ = type ? type->cell_cnt : static_cast<int>(city->Cells().size());
+        clearCells(*nodeContainer_, pointTemplate_->node());
+        for (int row = 0; row < static_cast<int>(lines_.size()); ++row) {
+            if (row >= startRow_ && row < startRow_ + lineCount_) layRow(row);
+        }
+        content_->setWidth(static_cast<float>(borderXOffset_ * ((LightCount_ - 6) / 5) + kBaseWidth));
+        tileBackground();
+    }
+
+private:
+    /// One row: its places run from the row's own offset, and only those within the row's width get a marker.
+    void layRow(int row) {
+        const int places = (LightCount_ - 31) / 5 + 10;
+        if (places < 1) return;
+        const float step = size_.x - xOffset_;
+        float x = padding_.x + lines_[static_cast<size_t>(row)] + 2 * step;
+        const float top = -(padding_.y + rowPitch_ * static_cast<float>(row));
+        const int width = std::abs(row - startRow_ - lineCount_ / 2) + (LightCount_ - 6) / 5;
+        for (int place = 0; place < places; ++place) {
+            const int fromStart = place - startCol_;
+            if (fromStart < 0 || fromStart >= width) continue;
+            placeMarker({x, top});
+            x += step;
+        }
+    }
+
+    void placeMarker(Vec2 at) {
+        UI_Hegemony_Block_Point& marker = addCell(*nodeContainer_, *pointTemplate_);
+        UiRect::of(marker).setAnchoredPosition(at);
+        const auto& cells = state_->Cells();
+        const int index = validPointIndex_++;
+        if (index >= static_cast<int>(cells.size())) {
+            logError("A city's layout has more places than cells, index {}", index);
+            marker.node().setActive(false);
+            return;
+        }
+        marker.Initialize(cells[static_cast<size_t>(index)]);
+    }
+
+    /// The picture comes in tiles as wide as the view, as many as the content holds.
+    void tileBackground() {
+        clearCells(*bgContainer_, bgCell_->node());
+        const float contentWidth = content_->size().x;
+        // A view not yet laid out, or one wider than the content, still shows one tile.
+        const float viewWidth = scrollerRect_->size().x;
+        const int tiles = viewWidth <= 0 ? 1 : std::max(1, static_cast<int>(std::nearbyint(contentWidth / viewWidth)));
+        const float tileWidth = contentWidth / static_cast<float>(tiles);
+        for (int k = 1; k <= tiles; ++k) {
+            TextureLoader& tile = addCell(*bgContainer_, *bgCell_);
+            UiRect::of(tile).setAnchoredPosition({tileWidth * static_cast<float>(k - 1), 0});
+            UiRect::of(tile).setWidth(tileWidth);
+            tile.SetPath("UI/Hegemony/BlockPoints/" + std::string(state_->Stat().map) + "/" +
+                         std::to_string(LightCount_) + "_" + std::to_string(k));
+        }
+    }
+
+    /// The content's width before the city's kind widens it.
+    static constexpr int kBaseWidth = 432;
+
+    Ref<UiRect> content_, scrollerRect_;
+    Ref<Node> nodeContainer_, bgContainer_;
+    Ref<UI_Hegemony_Block_Point> pointTemplate_;
+    Ref<TextureLoader> bgCell_;
+    Vec2 size_{180, 86};
+    Vec2 padding_{0, 0};
+    float rowPitch_ = 90;
+    float xOffset_ = 0;
+    int borderXOffset_ = 0;
+    int startRow_ = 0;
+    int startCol_ = 0;
+    int lineCount_ = 0;
+    std::vector<float> lines_;
+    int LightCount_ = 0;
+    /// The next cell to hand to a marker; never reset, so a second laying out hands out no cell twice.
+    int validPointIndex_ = 0;
+    HegemonyCityPtr state_;
+};
+LEGIONS_COMPONENT(UI_Hegemony_Block_Points);
 
 /// One side present in the city, and how many cells it holds.
 class UI_Hegemony_Block_FactionInfo_Cell final : public UI_Hegemony_FactionInfo_CellBase {
@@ -224,8 +337,8 @@ public:
         f.field("m_Resources", resources_);
         f.field("TitleText", title_);
         f.field("OwnerText", owner_);
-        f.field("Points", points_);
-        f.field("Point", pointTemplate_);
+        f.field("PointsMgr", pointsMgr_);
+        f.field("Scroller", scroller_);
         f.field("FactionInfo", factionInfo_);
         f.field("ConquerPne", conquerPanel_);
         f.field("ConquerText", conquerFaction_);
@@ -247,7 +360,7 @@ private:
         if (!city_) return;
         title_->setText(city_->Stat().name);
         factionInfo_->Initialize(city_);
-        fillCells(*points_, *pointTemplate_, city_->Cells(), &UI_Hegemony_Block_Point::Initialize);
+        pointsMgr_->Initialize(city_);
         BottomPne().Initialize(false, city_);
         resources_->Add(E_g_energy_type::hegemony, true);
         resources_->AddCounted(HegemonyState::HRes2GRes(E_g_hegemony_res_type::cereal));
@@ -258,6 +371,7 @@ private:
         city_->EventUpdate.replace(this, [this] { refreshCity(); });
         hegemony().EventInfoUpdate.replace(this, [this] { refreshCereal(); });
         refreshCity();
+        scroller_->setHorizontalNormalizedPosition(0.5f);
         refreshCereal();
     }
 
@@ -317,9 +431,10 @@ private:
     UI_Hegemony_BottomControlPne& BottomPne() { return bottomPne_.Comp<UI_Hegemony_BottomControlPne>(); }
 
     Autoloader bottomPne_;
-    Ref<Node> points_, conquerPanel_;
+    Ref<Node> conquerPanel_;
+    Ref<UI_Hegemony_Block_Points> pointsMgr_;
+    Ref<ScrollView> scroller_;
     Ref<Image> factionIcon_, conquerIcon_, progressBar_, conquerEffect_;
-    Ref<UI_Hegemony_Block_Point> pointTemplate_;
     Ref<UI_Hegemony_Block_FactionInfo> factionInfo_;
 };
 LEGIONS_COMPONENT(UI_Hegemony_Block);
