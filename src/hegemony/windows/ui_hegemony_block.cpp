@@ -16,6 +16,7 @@
 #include "hegemony/hegemony_refusals.h"
 #include "hegemony/model/hegemony_colors.h"
 #include "hegemony/model/hegemony_state.h"
+#include "hegemony/windows/faction_palette.h"
 #include "hegemony/windows/first_visit_guide.h"
 #include "hegemony/windows/hegemony_open_data.h"
 #include "hegemony/windows/hegemony_windows.h"
@@ -67,6 +68,9 @@ public:
     void describe(Fields& f) override {
         f.field("IndexText", index_);
         f.field("FlagText", flag_);
+        f.field("FlagImg", flagImg_);
+        flagColors_.describe(f, {"FlagColor_Red", "FlagColor_Blue", "FlagColor_Cyan", "FlagColor_Yellow",
+                                 "FlagColor_Green", "FlagColor_Pink", "FlagColor_Purple"});
         f.field("DurableText", durable_);
         f.field("HLBorder", ownBorder_);
         f.field("ProtectedImg", protected_);
@@ -92,9 +96,11 @@ private:
         const bool flagged = held || cell.IsBoss();
         const g_hegemony_faction* row = factionRow(cell.Faction());
         flag_->node().setActive(flagged && row != nullptr);
-        if (flagged && row) flag_->setText(row->name);
-        node().get<Image>().setColor(flagged ? colorOf(cell.Faction(), "RBControl", "Bird")
-                                             : Color::fromBytes(90, 84, 72));
+        flagImg_->node().setActive(flagged && row != nullptr);
+        if (flagged && row) {
+            flag_->setText(row->name);
+            flagImg_->setColor(flagColors_.of(row->color, colorOf(cell.Faction(), "RBControl", "Bird")));
+        }
         durable_->node().setActive(held);
         if (held) durable_->setPlainText(std::to_string(cell.Def()) + "/" + std::to_string(cell.DefMax()));
         ownBorder_->setActive(held && cell.Player().id == PlayerState::current().playerId());
@@ -168,6 +174,8 @@ private:
 
     HegemonyCityCellPtr cell_;
     Ref<UIText> index_, flag_, durable_;
+    Ref<Image> flagImg_;
+    FactionPalette flagColors_;
     Ref<Node> ownBorder_, protected_, fighting_, hitEffect_, settleEffect_, withdrawEffect_;
     bool inited_ = false;
     bool prevHasHold_ = false;

@@ -14,6 +14,8 @@ void UI_Hegemony_FactionInfo_CellBase::describe(Fields& f) {
     f.field("FactionIcon", factionIcon_);
     f.field("BG", bg_);
     f.field("MineDeco", mineDeco_);
+    colors_.describe(
+        f, {"Color_Red", "Color_Blue", "Color_Cyan", "Color_Yellow", "Color_Green", "Color_Pink", "Color_Purple"});
 }
 
 void UI_Hegemony_FactionInfo_CellBase::SetInfo(uint8_t factionId) {
@@ -21,7 +23,8 @@ void UI_Hegemony_FactionInfo_CellBase::SetInfo(uint8_t factionId) {
     name_->setText(row ? row->name : "ui_hegemony_map_noOwner");
     factionIcon_->node().setActive(row != nullptr);
     if (row) factionIcon_->setSprite(Sprite::named(row->icon));
-    bg_->setColor(HegemonyUtil::GetColor("RBControl", "Center", row ? row->color : "Gray"));
+    const Color gray = HegemonyUtil::GetColor("RBControl", "Center", "Gray");
+    bg_->setColor(row ? colors_.of(row->color, gray) : gray);
     mineDeco_->setActive(factionId != 0 && factionId == HegemonyState::current().JoinFactionId());
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/object/component.h"
+#include "hegemony/windows/faction_palette.h"
 
 namespace legions {
 
@@ -22,6 +23,7 @@ private:
     Ref<UIText> name_;
     Ref<Image> factionIcon_, bg_;
     Ref<Node> mineDeco_;
+    FactionPalette colors_;
 };
 
 }  // namespace legions
