@@ -1,3 +1,5 @@
+#include <set>
+
 #include "battle_fixture.h"
 #include "simulation/view/silent_dialogue.h"
 
@@ -125,6 +127,50 @@ TEST(SilentDialogue, ReadsOnlyTheActionsThatStopItOrReachTheField) {
         EXPECT_TRUE(dialogue.usesAction(used)) << used;
     for (const char* ignored : {"vfx", "camera_move", "", "Wait"})
         EXPECT_FALSE(dialogue.usesAction(ignored)) << ignored;
+}
+
+/// Ends each dialogue at once, and keeps the names of the actions that it was given.
+struct NamingDialogue : IBattleDialogue {
+    explicit NamingDialogue(std::set<std::string> used) : used(std::move(used)) {}
+    bool isExec() const override { return false; }
+    void createDialog(const std::string&, const std::string&, const std::string&) override {}
+    bool usesAction(const std::string& action) const override { return used.empty() || used.contains(action); }
+    void addDialogAction(const std::string&, DlgAction action) override { given.push_back(action.action); }
+    void startDialog(const std::string&) override { std::exchange(onEnd, nullptr)(); }
+    void dlg_exec_action(DlgAction) override {}
+    void setParameters(BattleLegion&, const std::vector<BattleLegion*>&) override {}
+    void setActiveSkillEndFunc(std::function<void()> end) override { onEnd = std::move(end); }
+
+    std::set<std::string> used;  ///< all when empty
+    Trace given;
+    std::function<void()> onEnd;
+};
+
+/// The actions of one cast of a skill built on the skills' common script, as a dialogue that uses those gets them.
+class CommonSkillShow : public SkillShow {
+public:
+    Trace actionsGiven(std::set<std::string> used) {
+        giveSkill(addIdle(off, 0), Rule::enemy_all,
+                  "require('common.skills').active({vfx = 'spark', sound = 'blast', apply = function() end})"
+                  "(nil, nil, legion)");
+        addIdle(def, 0);
+        const auto dialogue = std::make_shared<NamingDialogue>(std::move(used));
+        field->listeners().dlgMgr = dialogue;
+        start();
+        cast();
+        return dialogue->given;
+    }
+};
+
+TEST_F(CommonSkillShow, AShownDialogueGetsTheWholeShow) {
+    EXPECT_THAT(
+        actionsGiven({}),
+        ElementsAre("bl_show_ui_skill_tips", "cam_fade_in", "cam_move_to_legion", "bl_hero_play_action", "play_audio2D",
+                    "wait", "cam_move_to_targets_center", "wait", "bl_add_vfx", "hero_audio", "playOneCache", "wait"));
+}
+
+TEST_F(CommonSkillShow, ASilentOneGetsOnlyWhatItUses) {
+    EXPECT_THAT(actionsGiven({"wait", "playOneCache"}), ElementsAre("wait", "wait", "playOneCache", "wait"));
 }
 
 TEST_F(SkillShow, EffectsReachTheChosenClustersThatAreStillThere) {

@@ -3,8 +3,10 @@ local skills = {}
 
 local CLOSE_UP, WIDE_VIEW = 90, 130 -- camera distances
 
--- Appends an action to the pending dialogue, whose parameters are all texts.
+-- Appends an action to the pending dialogue, whose parameters are all texts. A dialogue that nothing shows carries
+-- out only a few actions, and the others are not worth putting into words.
 function skills.act(action, ...)
+    if not dlg_usesAction(action) then return end
     local params = table.pack(...)
     for i = 1, params.n do params[i] = tostring(params[i]) end
     dlg_addAction("skill", action, table.unpack(params, 1, params.n))

@@ -93,6 +93,7 @@ void registerDialogue(const HostBinder& api, BattleListeners& to) {
     api.add("dlg_addAction", [&](Text name, ScriptStackOp& rest) {
         if (auto action = readAction(rest, *to.dlgMgr)) to.dlgMgr->addDialogAction(name, std::move(*action));
     });
+    api.add("dlg_usesAction", [&](Text action) { return to.dlgMgr->usesAction(action); });
     api.add("dlg_start", [&](Text name) { to.dlgMgr->startDialog(name); });
     api.add("dlg_exec_action", [&](ScriptStackOp& all) {
         if (auto action = readAction(all, *to.dlgMgr)) to.dlgMgr->dlg_exec_action(std::move(*action));
