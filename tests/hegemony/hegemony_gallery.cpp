@@ -46,10 +46,14 @@ void enterXuchang(Gallery& g) {
     g.settle();
 }
 
-/// Xuchang while Wu conquers it.
+/// Xuchang while Wu conquers it, with the player's own cell and a worn one; then Luoyang, whose guard has fallen.
 void showCity(Gallery& g) {
+    joinWei(g.server);
+    garrisonTeamOne(g.server, kXuchang);
     enterXuchang(g);
     localserver::HegemonyCityData& xuchang = cityOf(g.server.world(), kXuchang);
+    xuchang.cells[2].record.durability = 3;
+    localserver::tellCell(g.server.world(), kXuchang, 3);
     xuchang.record.conquer_faction_id = 3;
     xuchang.record.conquer_end_ts = g.server.world().now() + 600;
     xuchang.record.conquer_value = 40;
@@ -59,6 +63,17 @@ void showCity(Gallery& g) {
     data->cityId = kXuchang;
     g.open("UI_Hegemony_Block", data);
     g.wait(0.5f);
+    g.picture();
+    g.closeWindow();
+    localserver::HegemonyCityData& luoyang = cityOf(g.server.world(), kLuoyang);
+    luoyang.cells[g_hegemony_city_k.at(kLuoyang).boss_index - 1].record.status =
+        idOf(E_g_hegemony_city_cell_status::none);
+    hegemony().City(kLuoyang)->Enter({});
+    g.settle();
+    data->cityId = kLuoyang;
+    g.open("UI_Hegemony_Block", data);
+    g.wait(0.5f);
+    g.picture("luoyang");
 }
 
 void showStation(Gallery& g) {

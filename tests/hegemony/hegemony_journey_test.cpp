@@ -1,4 +1,6 @@
 #include "battle/runtime/battle_mgr.h"
+#include "engine/graphics/sprite.h"
+#include "engine/ui/canvas/alpha_group.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "hegemony/hegemony_steps.h"
@@ -42,15 +44,16 @@ protected:
     }
     void intoXuchang() { into("Xuchang"); }
 
-    /// A cell of Shu's in Hanzhong, out of its protection and too strong for the bots to take while the test runs, and
-    /// its window.
+    /// A cell of Shu's in Hanzhong, out of its protection and as strong as a cell gets, so that one blow does not take
+    /// it, and its window.
     uint8_t toAShuCell() {
         into("Hanzhong");
         for (localserver::HegemonyCell& cell : localserver::cityOf(server.world(), kHanzhong).cells) {
             if (cell.record.status != idOf(CellStatus::garrison) || localserver::isBoss(kHanzhong, cell.record.cell_id))
                 continue;
             cell.record.is_protect = false;
-            cell.record.durability = 200;
+            cell.record.durability =
+                static_cast<uint8_t>(localserver::hegemonyGlobal(E_g_global_var::hegemony_level_max));
             localserver::tellCell(server.world(), kHanzhong, cell.record.cell_id);
             settle();
             tap("Cell_" + std::to_string(cell.record.cell_id));
@@ -556,20 +559,123 @@ TEST_F(HegemonyJourney, ACellsMarkerPlaysWhatChangesOnItAfterItIsFirstShown) {
     });
     ASSERT_NE(held, cells.end());
     const uint8_t id = held->record.cell_id;
-    const std::string marker = "Cell_" + std::to_string(id);
-    EXPECT_FALSE(isShown(marker + "/Effect_NJXJ")) << "the first showing plays nothing";
+    Node& marker = *find("Cell_" + std::to_string(id));
+    const auto change = [&](auto edit) {
+        edit(held->record);
+        localserver::tellCell(server.world(), kXuchang, id);
+        settle();
+    };
+    /// The effects that stand on the marker, shown or not.
+    const auto effects = [&] {
+        std::vector<std::string> names;
+        for (const Node* child : marker.children()) {
+            if (child->name().starts_with("Effect_")) names.push_back(child->name());
+        }
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(effects(), Names{}) << "the first showing plays nothing";
 
-    --held->record.durability;
-    localserver::tellCell(server.world(), kXuchang, id);
-    settle();
-    EXPECT_TRUE(isShown(marker + "/Effect_NJXJ")) << "a blow";
+    change([](cs_hegemony_city_cell& cell) { --cell.durability; });
+    EXPECT_EQ(effects(), Names{"Effect_NJXJ(Clone)"}) << "a blow";
     wait(1.0f);
-    EXPECT_FALSE(isShown(marker + "/Effect_NJXJ"));
+    EXPECT_EQ(effects(), Names{}) << "the effect goes once played";
 
-    held->record.status = idOf(CellStatus::none);
-    localserver::tellCell(server.world(), kXuchang, id);
-    settle();
-    EXPECT_TRUE(isShown(marker + "/Effect_chetui")) << "the holder has left";
+    change([](cs_hegemony_city_cell& cell) { cell.durability += 2; });
+    EXPECT_EQ(effects(), Names{}) << "a repair plays nothing";
+
+    change([](cs_hegemony_city_cell& cell) { cell.status = idOf(CellStatus::none); });
+    EXPECT_EQ(effects(), Names{"Effect_chetui(Clone)"}) << "the holder has left";
+    change([](cs_hegemony_city_cell& cell) { cell.status = idOf(CellStatus::occupy); });
+    EXPECT_EQ(effects(), Names{"Effect_ruzhu(Clone)"}) << "a new one cuts the last one short";
+    EXPECT_TRUE(isShown("Cell_" + std::to_string(id) + "/Effect_ruzhu(Clone)"));
+    wait(1.2f);
+
+    Node& view = *find("Scroller");
+    view.setActive(false);
+    change([](cs_hegemony_city_cell& cell) { --cell.durability; });
+    view.setActive(true);
+    step();
+    EXPECT_EQ(effects(), Names{}) << "out of sight nothing plays, nor waits to be seen";
+}
+
+TEST_F(HegemonyJourney, ACellsMarkerShowsHowFirmlyItIsHeldAndABossThatHasFallen) {
+    joinWei(server);
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    into("Luoyang");
+    const auto holdOf = [&](uint8_t cell) -> std::string {
+        const Node* icon = find("Cell_" + std::to_string(cell) + "/HoldIcon");
+        return icon ? icon->get<Image>().sprite()->name() : "none";
+    };
+    const auto tell = [&](uint8_t cell) {
+        localserver::tellCell(server.world(), kLuoyang, cell);
+        settle();
+    };
+    auto& cells = localserver::cityOf(server.world(), kLuoyang).cells;
+    const uint8_t boss = g_hegemony_city_k.at(kLuoyang).boss_index;
+    localserver::HegemonyCell& guard = cells[boss - 1];
+    localserver::HegemonyCell& cell = cells[0];
+    ASSERT_NE(cell.record.cell_id, boss);
+
+    cell.record.status = idOf(CellStatus::garrison);
+    cell.record.faction_id = kWei;
+    cell.record.durability = 7;
+    tell(1);
+    EXPECT_EQ(holdOf(1), "hold_7") << "a stud for each point of durability";
+    EXPECT_EQ(textOf("Cell_1/FlagText"), "Wei");
+    EXPECT_EQ(holdOf(boss), "hold_4") << "a guard's keep, whatever its durability";
+    cell.record.status = idOf(CellStatus::none);
+    tell(1);
+    EXPECT_EQ(holdOf(1), "none");
+    EXPECT_FALSE(isShown("Cell_1/FlagText")) << "a free cell flies no flag";
+
+    tap("Cell_" + std::to_string(boss));
+    waitForText("cannot be challenged yet");
+    EXPECT_FALSE(isShown("UI_Hegemony_Block_Point_Teammate")) << "the guard's fight is not open";
+
+    guard.record.status = idOf(CellStatus::none);
+    tell(boss);
+    EXPECT_EQ(holdOf(boss), "hold_destroyed");
+    EXPECT_EQ(textOf("Cell_" + std::to_string(boss) + "/FlagText"), "Wei") << "the ruin keeps its side's flag";
+    tap("Cell_" + std::to_string(boss));
+    waitForText("The city's guard has fallen.");
+    EXPECT_FALSE(isShown("UI_Hegemony_Station"));
+}
+
+TEST_F(HegemonyJourney, ThePlayersOwnCellSendsRingsOfLightUpFromItsFrameOneCopyServingThemAll) {
+    joinWei(server);
+    const uint8_t cell = garrisonTeamOne(server, kXuchang);
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    intoXuchang();
+    const std::string own = "Cell_" + std::to_string(cell);
+    EXPECT_TRUE(isShown(own + "/HLBorder"));
+    EXPECT_FALSE(isShown("Cell_" + std::to_string(freeCellOf(server, kXuchang)) + "/HLBorder"));
+    Node& pulse = *find(own + "/Pulse");
+    const float start = UiRect::of(*pulse.findChild("Ring")).anchoredPosition().y;
+    const auto rings = [&] {
+        std::vector<Node*> copies;
+        for (Node* child : pulse.children()) {
+            if (child->name() != "Ring") copies.push_back(child);
+        }
+        return copies;
+    };
+    float highest = start, brightest = 0;
+    bool faded = false;
+    for (int frame = 0; frame < 40; ++frame) {
+        step();
+        for (Node* ring : rings()) {
+            highest = std::max(highest, UiRect::of(*ring).anchoredPosition().y);
+            brightest = std::max(brightest, AlphaGroup::of(*ring).alpha());
+            faded = faded || !ring->activeSelf();
+        }
+    }
+    EXPECT_GT(highest, start + 5) << "it rises";
+    EXPECT_GT(brightest, 0.9f) << "it appears";
+    EXPECT_TRUE(faded) << "and fades, to wait for the next pulse";
+    wait(10.0f);
+    EXPECT_EQ(rings().size(), 1u) << "each pulse takes the idle copy again";
 }
 
 TEST_F(HegemonyJourney, ACaptiveIsSlappedForABuffAndTheOwnHeroesAreRansomedTogether) {
@@ -594,7 +700,7 @@ TEST_F(HegemonyJourney, ACaptiveIsSlappedForABuffAndTheOwnHeroesAreRansomedToget
 
     tapText("Behead");
     waitForText("Beheaded: your side fights much harder for a while.");
-    EXPECT_TRUE(isShown("BeheadEffect"));
+    EXPECT_TRUE(isShown("HeroIcon/Effect_zhanshou(Clone)"));
     tapText("Slap");
     step(2);
     EXPECT_EQ(server.requests<cs_request_type::hegemony_capture_punish>().size(), 2u)

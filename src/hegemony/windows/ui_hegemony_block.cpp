@@ -18,12 +18,14 @@
 #include "hegemony/model/hegemony_state.h"
 #include "hegemony/windows/faction_palette.h"
 #include "hegemony/windows/first_visit_guide.h"
+#include "hegemony/windows/hegemony_effects.h"
 #include "hegemony/windows/hegemony_open_data.h"
 #include "hegemony/windows/hegemony_windows.h"
 #include "hegemony/windows/ui_hegemony_bottom_panel.h"
 #include "hegemony/windows/ui_hegemony_faction_cell.h"
 #include "player/widgets/ui_player_state.h"
 #include "resources/caches/autoloader.h"
+#include "resources/caches/sprite_database.h"
 #include "resources/loaders/graphic_loaders.h"
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
@@ -61,8 +63,13 @@ void openCellWindow(const char* window, const HegemonyCityCellPtr& cell) {
     UIWindowMgr::open(window, data);
 }
 
-/// One cell: its holder's flag in his side's colour, its durability, and marks for the player's own, a protected one
-/// and a battle over it.
+/// The hold icons' ids carry their sheet's name, since all sheets share one set of ids.
+std::shared_ptr<Sprite> holdIcon(SpriteDatabase& icons, const std::string& name) {
+    return icons.find("hold_" + name);
+}
+
+/// One cell: its holder's flag in his side's colour, how firmly it is held, and marks for the player's own, a
+/// protected one and a battle over it.
 class UI_Hegemony_Block_Point final : public Component {
 public:
     void describe(Fields& f) override {
@@ -71,13 +78,11 @@ public:
         f.field("FlagImg", flagImg_);
         flagColors_.describe(f, {"FlagColor_Red", "FlagColor_Blue", "FlagColor_Cyan", "FlagColor_Yellow",
                                  "FlagColor_Green", "FlagColor_Pink", "FlagColor_Purple"});
-        f.field("DurableText", durable_);
+        f.field("DBHoldIcon", dbHoldIcon_);
+        f.field("HoldIcon", holdIcon_);
         f.field("HLBorder", ownBorder_);
         f.field("ProtectedImg", protected_);
         f.field("FightingPne", fighting_);
-        f.field("Effect_NJXJ", hitEffect_);
-        f.field("Effect_ruzhu", settleEffect_);
-        f.field("Effect_chetui", withdrawEffect_);
         f.method("OnClick", &UI_Hegemony_Block_Point::OnClick);
     }
 
@@ -92,21 +97,45 @@ private:
     void refresh() {
         const HegemonyCityCell& cell = *cell_;
         index_->setPlainText(std::to_string(cell.Index()));
+        for (const Ref<Node>& part : {ownBorder_, protected_, fighting_}) part->setActive(false);
+        holdIcon_->setActive(false);
+        flagImg_->setActive(false);
+        flag_->setActive(false);
         const bool held = cell.Status() != CellStatus::none;
-        const bool flagged = held || cell.IsBoss();
-        const g_hegemony_faction* row = factionRow(cell.Faction());
-        flag_->node().setActive(flagged && row != nullptr);
-        flagImg_->node().setActive(flagged && row != nullptr);
-        if (flagged && row) {
-            flag_->setText(row->name);
-            flagImg_->setColor(flagColors_.of(row->color, colorOf(cell.Faction(), "RBControl", "Bird")));
+        if (!held) {
+            // A boss that has fallen still flies its side's flag over its ruin.
+            if (cell.IsBoss()) {
+                showHold("destroyed");
+                showFlag(cell.Faction());
+            }
+        } else {
+            ownBorder_->setActive(cell.Player().id == PlayerState::current().playerId());
+            showHold(cell.IsBoss() ? "4" : std::to_string(cell.Def()));
+            showFlag(cell.Faction());
+            protected_->setActive(cell.IsProtect());
+            fighting_->setActive(cell.Status() == CellStatus::battle);
         }
-        durable_->node().setActive(held);
-        if (held) durable_->setPlainText(std::to_string(cell.Def()) + "/" + std::to_string(cell.DefMax()));
-        ownBorder_->setActive(held && cell.Player().id == PlayerState::current().playerId());
-        protected_->setActive(held && cell.IsProtect());
-        fighting_->setActive(cell.Status() == CellStatus::battle);
         playChange(held, cell.Def());
+    }
+
+    void showHold(const std::string& name) {
+        const std::shared_ptr<Sprite> icon = dbHoldIcon_ ? holdIcon(*dbHoldIcon_, name) : nullptr;
+        if (!icon) {
+            logWarning("there is no hold icon \"{}\"", name);
+            return;
+        }
+        holdIcon_->setSprite(icon);
+        holdIcon_->setActive(true);
+    }
+
+    /// The holder's side by its name, under a pennant in its colour.
+    void showFlag(uint8_t factionId) {
+        const g_hegemony_faction* row = factionRow(factionId);
+        if (!row) return;
+        flag_->setText(row->name);
+        flag_->setActive(true);
+        flagImg_->setColor(flagColors_.of(row->color, colorOf(factionId, "RBControl", "Bird")));
+        flagImg_->setActive(true);
     }
 
     /// Only what changes after the first showing plays: a blow that wears the cell down, a team settling on it, or
@@ -114,11 +143,11 @@ private:
     void playChange(bool held, int durable) {
         if (inited_) {
             if (held == prevHasHold_ && durable < prevDurable_) {
-                play(*hitEffect_, kHitSeconds);
+                play("Effect_NJXJ", kHitSeconds);
             } else if (held && !prevHasHold_) {
-                play(*settleEffect_, kSettleSeconds);
+                play("Effect_ruzhu", kSettleSeconds);
             } else if (!held && prevHasHold_) {
-                play(*withdrawEffect_, kWithdrawSeconds);
+                play("Effect_chetui", kWithdrawSeconds);
             }
         }
         prevHasHold_ = held;
@@ -127,18 +156,21 @@ private:
     }
 
     /// A new effect cuts the one still playing short; a marker out of sight plays none.
-    void play(Node& effect, double seconds) {
+    void play(std::string_view name, double seconds) {
         playing_.stop();
-        if (effect_) effect_->setActive(false);
-        effect_ = nullptr;
+        dropEffect();
         if (!node().activeInTree()) return;
-        effect_ = effect;
-        effect.setActive(true);
+        effect_ = showHegemonyEffect(node(), name);
+        if (!effect_) return;
         playing_ = start([this, seconds]() -> Routine {
             co_await legions::seconds(seconds);
-            if (effect_) effect_->setActive(false);
-            effect_ = nullptr;
+            dropEffect();
         });
+    }
+
+    void dropEffect() {
+        if (effect_) effect_->destroy();
+        effect_ = nullptr;
     }
 
     void update() override {
@@ -173,10 +205,11 @@ private:
     static constexpr double kWithdrawSeconds = 1.0;
 
     HegemonyCityCellPtr cell_;
-    Ref<UIText> index_, flag_, durable_;
-    Ref<Image> flagImg_;
+    Ref<UIText> index_, flag_;
+    Ref<Image> flagImg_, holdIcon_;
     FactionPalette flagColors_;
-    Ref<Node> ownBorder_, protected_, fighting_, hitEffect_, settleEffect_, withdrawEffect_;
+    std::shared_ptr<SpriteDatabase> dbHoldIcon_;
+    Ref<Node> ownBorder_, protected_, fighting_;
     bool inited_ = false;
     bool prevHasHold_ = false;
     int prevDurable_ = 0;
@@ -216,10 +249,22 @@ public:
             if (row >= startRow_ && row < startRow_ + lineCount_) layRow(row);
         }
         content_->setWidth(static_cast<float>(borderXOffset_ * ((LightCount_ - 6) / 5) + kBaseWidth));
+        fitFrame();
         tileBackground();
     }
 
 private:
+    /// A picture narrower than the room for it gets a frame of its own width in the middle of that room, so that no
+    /// empty stretch of view lies beside it. A wider one scrolls in the whole room.
+    void fitFrame() {
+        UiRect& frame = UiRect::of(node());
+        const float room = frame.width();
+        const float border = room - scrollerRect_->width();
+        const float wanted = content_->width() + border;
+        if (wanted >= room) return;
+        frame.setInset(UiRect::Edge::Left, frame.offsetMin().x + (room - wanted) / 2, wanted);
+    }
+
     /// One row: its places run from the row's own offset, and only those within the row's width get a marker.
     void layRow(int row) {
         const int places = (LightCount_ - 31) / 5 + 10;

@@ -2,8 +2,10 @@
 // others, to ransom one by one or all at once.
 
 #include "core/game_mgr.h"
+#include "engine/animation/animator.h"
 #include "engine/routines/routine.h"
 #include "hegemony/model/hegemony_state.h"
+#include "hegemony/windows/hegemony_effects.h"
 #include "heroes/model/hero_util.h"
 #include "player/cells/ui_item.h"
 #include "player/widgets/ui_com_res.h"
@@ -66,7 +68,6 @@ public:
         f.field("TimerText", timer_);
         f.field("SlapConsumeLoader", slapPrice_);
         f.field("BeheadConsumeLoader", beheadPrice_);
-        f.field("BeheadEffect", beheadEffect_);
         f.method("OnButtonSlap", &UI_Hegemony_Prison_CaptiveCell::OnButtonSlap);
         f.method("OnButtonBehead", &UI_Hegemony_Prison_CaptiveCell::OnButtonBehead);
     }
@@ -119,18 +120,19 @@ private:
                          })));
     }
 
+    /// The blade falls over the captive's head; he leaves the list once it has.
     Routine PlayBeheadEffect() {
         playingBeheadEffect_ = true;
-        beheadEffect_->setActive(true);
+        const Ref<Node> effect = showHegemonyEffect(icon_->node(), "Effect_zhanshou");
+        if (effect) effect->get<Animator>().play("Effect_zhanshou");
         co_await seconds(kBeheadSeconds);
-        beheadEffect_->setActive(false);
+        if (effect) effect->destroy();
         playingBeheadEffect_ = false;
         if (Mgr) Mgr->RefreshCaptive();
     }
 
     PrisonLists* Mgr = nullptr;
     bool playingBeheadEffect_ = false;
-    Ref<Node> beheadEffect_;
     Captive captive_;
     Ref<UIText> name_, desc_, timer_;
     Ref<UIItem> icon_;
