@@ -58,16 +58,22 @@ struct RecordingHud : IBattleHud {
     Trace& trace;
 };
 
+struct UnwatchedStage : RecordingStage {
+    using RecordingStage::RecordingStage;
+    bool isWatched() const override { return false; }
+};
+
 /// Legion 1 can cast at legion 2.
 class SkillShow : public BattleFixture {
 public:
-    void startWith(const std::string& logic, const std::string& show = "") {
+    void startWith(const std::string& logic, const std::string& show = "", bool watched = true) {
         giveSkill(addIdle(off, 0), Rule::enemy_all,
                   fmt::format("bo_addEventListener(legion, EventType.CastActiveSkill, '', function(...) {} end)"
                               "bl_setActiveSkillShowLayerFunc(legion, function(...) {} end)",
                               logic, show));
         addIdle(def, 0);
-        field->listeners().stage = std::make_shared<RecordingStage>(trace);
+        field->listeners().stage =
+            watched ? std::make_shared<RecordingStage>(trace) : std::make_shared<UnwatchedStage>(trace);
         field->listeners().hudMgr = std::make_shared<RecordingHud>(trace);
         start();
     }
@@ -98,6 +104,17 @@ TEST_F(SkillShow, RecordsPlayOldestFirstAndEachByKind) {
     const ExpectedError none("cacheInfos_.Count is 0!!!"), outside("beginShowRecord isCastingActiveSkill is false!!!");
     field->playOneCache();
     lua("sys_beginCache()");
+}
+
+TEST_F(SkillShow, AnUnwatchedBattleShowsNothingYetItsRecordsPlayAsBefore) {
+    startWith("bl_takeDamage(1, 2, 7) sys_beginCache() bl_takeDamage(1, 2, 5000) bl_evadeDamage(1, 2) sys_endCache()",
+              "", false);
+    cast();
+    field->playOneCache();
+    EXPECT_FALSE(legion(2).isDestroyed());
+    field->activeSkillFinished();
+    EXPECT_TRUE(legion(2).isDestroyed());
+    EXPECT_THAT(trace, IsEmpty());
 }
 
 TEST_F(SkillShow, ARecordLeftOpenDoesNotSpoilTheNextCast) {

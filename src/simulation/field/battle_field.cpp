@@ -126,6 +126,7 @@ void BattleField::initPresentation() {
         listeners_.audMgr->load2D(sound);
     }
     listeners_.stage->init(*this);
+    showCache_.setWatched(listeners_.stage->isWatched());
     for (const char* effect :
          {"proj_arrow", "proj_yisheng", "proj_fangshi", "chenyan", "xiaobing_daoguang", "xiaobing_yanwu", "attacked"}) {
         listeners_.stage->loadVFX(effect);

@@ -97,6 +97,8 @@ void BattleLegion::onKilledBy(BattleObject& attacker) {
 }
 
 void BattleLegion::showLayerTakeDamage(DamageType type, Number amount, bool isCritical) {
+    // Nobody would see the bars that are read for it.
+    if (!bf().showCache().isWatched()) return;
     const float own = getCurrentHpPercent();
     const float army = player_.getHpPercent();
     bf().showCache().present(CacheKind::damages, [=, this] {
@@ -116,6 +118,7 @@ void BattleLegion::takeHeal(BattleLegion& source, Number amount, DamageType text
 }
 
 void BattleLegion::showLayerTakeHeal(DamageType type, Number amount, bool isCritical) {
+    if (!bf().showCache().isWatched()) return;
     const float own = getCurrentHpPercent();
     const float army = player_.getHpPercent();
     bf().showCache().present(CacheKind::heals, [=, this] {

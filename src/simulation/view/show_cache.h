@@ -36,9 +36,15 @@ public:
     void beginCache();
     void endCache();
 
+    /// A battle that nothing watches, as the server and the tools fight it out, has nobody to show anything to: its
+    /// presentation calls are dropped unmade, though its records open, close and play as before.
+    void setWatched(bool isWatched) { isWatched_ = isWatched; }
+    bool isWatched() const { return isWatched_; }
+
     /// Makes `call` now, or stores it when a record is open. It must capture by value what it shows.
     template <class Call>
     void present(CacheKind kind, Call&& call) {
+        if (!isWatched_) return;
         if (needCache()) {
             store(kind, std::forward<Call>(call));
         } else {
@@ -58,6 +64,7 @@ private:
     void store(CacheKind kind, std::function<void()> call);
     void playAll(CacheInfo record);
 
+    bool isWatched_ = true;
     bool isCastingActiveSkill_ = false;
     bool isCaching_ = false;
     std::deque<CacheInfo> cacheInfos_;
