@@ -160,6 +160,11 @@ void showLogs(Gallery& g) {
     auto data = std::make_shared<HegemonyBlockData>();
     data->cityId = kHanzhong;
     g.open("UI_Hegemony_Logs", data);
+    g.settle();
+    g.picture();
+    g.tapText("Yours");
+    g.settle();
+    g.picture("yours");
 }
 
 const GalleryEntry windows[] = {

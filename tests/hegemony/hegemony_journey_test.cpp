@@ -328,6 +328,9 @@ TEST_F(HegemonyJourney, AQuickAttackOnABorderCellShowsItsOutcome) {
     const uint64_t replay = state().City(kHanzhong)->MineReports().front()->ReplayId();
     ASSERT_NE(replay, 0u);
     EXPECT_FALSE(isShown("MinePanel")) << "the page of all battles comes first";
+    const auto leftOf = [this](const char* icon) { return UiRect::of(*find(icon)).worldBounds().x; };
+    EXPECT_EQ(leftOf("OffFactionIcon"), leftOf("DefFactionIcon"))
+        << "one side won, the other lost, their icons aligned";
     tapText("Yours");
     settle();
     EXPECT_FALSE(isShown("AllPanel"));
@@ -544,6 +547,9 @@ TEST_F(HegemonyJourney, EachKindOfCityLaysOutExactlyItsCellsRowByRowOverItsPictu
         EXPECT_LT(first.anchoredPosition().x, second.anchoredPosition().x) << "left to right";
         EXPECT_GT(first.anchoredPosition().y, last.anchoredPosition().y) << "the last cell in the bottom row";
         EXPECT_TRUE(isShown("BGcontainer/BGCell")) << "the city's picture lies under its markers";
+        const float view = UiRect::of(*find("Scroller")).width();
+        EXPECT_GE(UiRect::of(*find("Content")).width(), view) << "no empty stretch of view beside the picture";
+        EXPECT_FLOAT_EQ(UiRect::of(*find("BGcontainer/BGCell")).width(), view) << "one tile as wide as the view";
         closeWindow();
     }
 }
