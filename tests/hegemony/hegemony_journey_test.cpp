@@ -631,6 +631,8 @@ TEST_F(HegemonyJourney, ACellsMarkerShowsHowFirmlyItIsHeldAndABossThatHasFallen)
     EXPECT_EQ(holdOf(1), "hold_7") << "a stud for each point of durability";
     EXPECT_EQ(textOf("Cell_1/FlagText"), "Wei");
     EXPECT_EQ(holdOf(boss), "hold_4") << "a guard's keep, whatever its durability";
+    ASSERT_FALSE(guard.record.is_protect);
+    EXPECT_TRUE(isShown("Cell_" + std::to_string(boss) + "/ProtectedImg")) << "guarded while its fight is closed";
     cell.record.status = idOf(CellStatus::none);
     tell(1);
     EXPECT_EQ(holdOf(1), "none");

@@ -173,8 +173,9 @@ private:
         effect_ = nullptr;
     }
 
-    void update() override {
-        // A main city's boss is guarded while its fight is closed, whatever its record says.
+    void lateUpdate() override {
+        // After every update of the frame: a main city's boss is guarded while its fight is closed, whatever its
+        // record says.
         if (!cell_ || !cell_->IsBoss() || !GameMgr::findPlayerState()) return;
         const HegemonyCityPtr city = cell_->CityState();
         if (city && city->IsMainCity()) protected_->setActive(!hegemony().BossCanAttack());
@@ -464,7 +465,7 @@ private:
         conquerEffect_->rect().setAnchoredPosition({0, 0});
     }
 
-    void update() override {
+    void lateUpdate() override {
         if (!city_ || !city_->IsConquer()) return;
         showConquest();
         progress_->setPlainText(std::to_string(city_->ConquerValue()) + "/" +

@@ -5,6 +5,7 @@
 #include "hegemony/model/hegemony_colors.h"
 #include "hegemony/model/hegemony_state.h"
 #include "tables/rows.h"
+#include "ui/text/colorful_image.h"
 #include "ui/text/ui_text.h"
 
 namespace legions {
@@ -24,7 +25,11 @@ void UI_Hegemony_FactionInfo_CellBase::SetInfo(uint8_t factionId) {
     factionIcon_->node().setActive(row != nullptr);
     if (row) factionIcon_->setSprite(Sprite::named(row->icon));
     const Color gray = HegemonyUtil::GetColor("RBControl", "Center", "Gray");
-    bg_->setColor(row ? colors_.of(row->color, gray) : gray);
+    // The side's colour fades out across the ground.
+    const Color color = row ? colors_.of(row->color, gray) : gray;
+    bg_->From = color;
+    bg_->To = {color.r, color.g, color.b, 0};
+    bg_->setMeshDirty();
     mineDeco_->setActive(factionId != 0 && factionId == HegemonyState::current().JoinFactionId());
 }
 

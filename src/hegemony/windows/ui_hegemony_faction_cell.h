@@ -7,6 +7,7 @@
 
 namespace legions {
 
+class ColorfulImage;
 class Image;
 class Node;
 class UIText;
@@ -21,7 +22,8 @@ public:
 
 private:
     Ref<UIText> name_;
-    Ref<Image> factionIcon_, bg_;
+    Ref<Image> factionIcon_;
+    Ref<ColorfulImage> bg_;
     Ref<Node> mineDeco_;
     FactionPalette colors_;
 };
