@@ -113,10 +113,13 @@ TEST_F(MainScreen, TopButtonsAndTaskTipsFollowTheirConditions) {
     tap("modeTip(Clone)");
     EXPECT_EQ(taps, 2);
 
+    // The answer changes outside the player's state, so whoever changes it says so.
     open = false;
+    refreshTopButtons();
     step(10);
     EXPECT_FALSE(isShown("modeTip(Clone)"));
     open = true;
+    refreshTopButtons();
     step(10);
     EXPECT_TRUE(isShown("modeTip(Clone)"));
     EXPECT_FALSE(showsText("00:59"));

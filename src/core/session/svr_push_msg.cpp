@@ -31,4 +31,10 @@ const NetPushHandler* findPushHandler(cs_s_push_type type) {
     return found == svrPushHandlers().end() || found->second.empty() ? nullptr : found->second.back();
 }
 
+bool isChatter(cs_s_push_type type) {
+    using enum cs_s_push_type;
+    return type == pong || type == room_login || type == room_logout || type == room_sync_pos ||
+           type == room_sync_display;
+}
+
 }  // namespace legions

@@ -30,6 +30,10 @@ private:
 /// Null for a type that has no handler.
 const NetPushHandler* findPushHandler(cs_s_push_type type);
 
+/// Those that come all the time and change nothing in the player's state: the room's comings, goings and moves, and
+/// the answer to the keep-alive.
+bool isChatter(cs_s_push_type type);
+
 /// Declares the handler of a server push, as a static object in the feature's own file:
 ///
 ///     const SvrPushMsg<cs_s_push_type::pay_finished> handle_pay_finished(&payFinished);

@@ -35,6 +35,8 @@ protected:
     virtual void SetButtonName();
     virtual void SetButtonIcon();
     virtual void SetButtonEffect() {}
+    /// Shows the dot and count of the function's red-dot node, whenever they change.
+    virtual void applyHint();
 
     Ref<UIText> Name;
     Ref<Image> Icon;
@@ -43,7 +45,6 @@ protected:
 
 private:
     void listenToHint();
-    void applyHint();
     Routine flash(std::function<void()> callback);
 
     Ref<Node> ShineEffect;

@@ -9,8 +9,10 @@ namespace {
 
 const auto bindAccount = topBarCreated.fill([] {
     const auto canBind = std::make_shared<bool>(false);
-    SDKSystemMessage::createInstance().canBindEvent.subscribe(UI_TownButtons::Inst().get(),
-                                                              [canBind](bool can) { *canBind = can; });
+    SDKSystemMessage::createInstance().canBindEvent.subscribe(UI_TownButtons::Inst().get(), [canBind](bool can) {
+        *canBind = can;
+        refreshTopButtons();
+    });
     addTopButton({.icon = "icon_player",
                   .CheckShow = [canBind](const PlayerState&) { return *canBind; },
                   .name = [](const PlayerState&) { return "ui_town_bindAccount"; },

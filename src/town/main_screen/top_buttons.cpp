@@ -3,6 +3,9 @@
 #include <stdexcept>
 
 #include "core/game_mgr.h"
+#include "core/session/session_hooks.h"
+#include "core/session/svr_push_msg.h"
+#include "core/time/server_clock.h"
 #include "engine/animation/animator.h"
 #include "engine/graphics/sprite.h"
 #include "engine/templates/template.h"
@@ -14,6 +17,9 @@
 
 namespace legions {
 namespace {
+
+/// Counts what may have changed an answer, other than the server's clock, since the program started.
+uint64_t changes = 1;
 
 void setTextOnce(UIText& label, const std::string& text) {
     if (label.text() != text) label.setText(text);
@@ -58,6 +64,11 @@ private:
 
     void SetButtonIcon() override { kind_.icon.empty() ? UI_FuncButton::SetButtonIcon() : showIcon(kind_.icon); }
 
+    // A dot of the button's own is its only dot, whatever the function's node says in between.
+    void applyHint() override {
+        if (!kind_.redDot) UI_FuncButton::applyHint();
+    }
+
     static void showPart(Node& part, TopButtonPart::Way way, bool on) {
         if (way == TopButtonPart::Way::shows) return part.setActive(on);
         Animator& animator = part.get<Animator>();
@@ -84,7 +95,8 @@ private:
 };
 LEGIONS_COMPONENT(UI_TopButton);
 
-/// The top group: its functions' buttons, followed by those that decide for themselves when they show.
+/// The top group: its functions' buttons, followed by those that decide for themselves when they show. Those ask their
+/// questions once something they read may have changed, not in every frame.
 class UI_TopButtons final : public UI_FuncBtnGroup {
 public:
     static inline Ref<UI_TopButtons> inst;
@@ -105,9 +117,19 @@ public:
         UI_TopButton& button = makeButton(kind.look);
         button.become(std::move(kind));
         topButtons_.emplace_back(button);
+        asked_ = {};
     }
 
 private:
+    /// What the answers were given for: asked again with all three the same, every question gives the same answer.
+    struct Asked {
+        const PlayerState* player = nullptr;
+        uint32_t second = 0;
+        uint64_t changes = 0;
+
+        bool operator==(const Asked&) const = default;
+    };
+
     UI_TopButton& makeButton(const std::string& look) {
         if (look.empty()) return copyOf(*template_, BtnContainer.get());
         const auto made = Template::loadAsset(look);
@@ -124,14 +146,24 @@ private:
     void lateUpdate() override {
         const auto player = GameMgr::findPlayerState();
         if (!player) return;
+        const Asked now{player.get(), ServerClock::current().curServerTS(), changes};
+        if (now == asked_) return;
+        asked_ = now;
         std::erase_if(topButtons_, [](const Ref<UI_TopButton>& button) { return !button; });
         for (const Ref<UI_TopButton>& button : topButtons_) button->TickUpdate(*player);
     }
 
     Ref<UI_TopButton> template_;
     std::vector<Ref<UI_TopButton>> topButtons_;
+    Asked asked_;
 };
 LEGIONS_COMPONENT(UI_TopButtons);
+
+// Every message may change the player's state, except the room's chatter.
+const auto afterResponses = SessionHooks::responseHandled.fill([](cs_request_type) { refreshTopButtons(); });
+const auto afterPushes = SessionHooks::pushHandled.fill([](cs_s_push_type type) {
+    if (!isChatter(type)) refreshTopButtons();
+});
 
 }  // namespace
 
@@ -146,6 +178,10 @@ TopButtonKind::TopButtonKind(int order, TopButton button) {
 
 void addTopButton(TopButton button) {
     if (UI_TopButtons::inst) UI_TopButtons::inst->RegisteredTopButton(std::move(button));
+}
+
+void refreshTopButtons() {
+    ++changes;
 }
 
 }  // namespace legions

@@ -23,8 +23,10 @@ struct TopButtonPart {
     std::function<bool(const PlayerState&)> on;
 };
 
-/// A shortcut of the top bar that comes and goes with the player's situation. Its questions are asked in every frame,
-/// so they must be cheap; all but `CheckShow` may be left out.
+/// A shortcut of the top bar that comes and goes with the player's situation. Its questions are asked again whenever an
+/// answer may have changed: after each message from the server, whenever the server's clock reaches a new second, and
+/// after `refreshTopButtons`, which whatever else a question reads calls when it changes. All but `CheckShow` may be
+/// left out.
 struct TopButton {
     template <class Answer>
     using Question = std::function<Answer(const PlayerState&)>;
@@ -63,6 +65,10 @@ std::multimap<int, TopButton>& topButtonKinds();
 
 /// Adds a button to the top bar that exists now, if there is one.
 void addTopButton(TopButton button);
+
+/// Something that a button's question reads, other than the player's state and the server's clock, has changed: every
+/// top bar asks its questions again before the frame is drawn.
+void refreshTopButtons();
 
 /// A top bar has been made: the time for `addTopButton`.
 LEGIONS_HOOK(topBarCreated, void());

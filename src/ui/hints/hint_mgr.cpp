@@ -3,6 +3,7 @@
 #include "base/failure.h"
 #include "core/keep_across_scenes.h"
 #include "core/session/session_hooks.h"
+#include "core/session/svr_push_msg.h"
 
 namespace legions {
 namespace {
@@ -17,13 +18,6 @@ std::vector<const TopLevelHintKind*>& topLevelKinds() {
 template <class Type>
 bool isListed(const std::vector<Type>& list, Type type) {
     return list.empty() || std::ranges::find(list, type) != list.end();
-}
-
-/// These come all the time and change nothing that a hint looks at.
-bool isChatter(cs_s_push_type type) {
-    using enum cs_s_push_type;
-    return type == pong || type == room_login || type == room_logout || type == room_sync_pos ||
-           type == room_sync_display;
 }
 
 template <class Type>

@@ -66,6 +66,29 @@ TEST_F(OffersJourney, APushedBoxTakesItsNewTimer) {
     EXPECT_EQ(textOf("UI_MedicBox/RemainTime"), "The sale has ended.");
 }
 
+// Nothing is pushed when a sale runs out: the button counts down by the clock alone, and goes in the frame that its
+// time is up.
+TEST_F(OffersJourney, TheMedicBoxsButtonFollowsItsTimerFrameByFrameWithoutAPush) {
+    logIn();
+    cs_limit_time_box changed = medicBoxOnTheServer();
+    changed.timer = server.player().timer(3);
+    server.player().push<cs_s_push_type::limit_time_box_update>(changed);
+    settle();
+    const auto box = medicBox();
+    ASSERT_TRUE(box && box->isOffered());
+    int framesShown = 0;
+    for (int frame = 0; frame < 5 * 30; ++frame) {
+        step();
+        const bool onSale = box->isOffered();
+        ASSERT_EQ(showsText("Medic Box"), onSale) << "frame " << frame << ", " << box->Timer().remain() << " s left";
+        if (!onSale) continue;
+        ++framesShown;
+        ASSERT_TRUE(showsText(box->Timer().remainStr())) << "frame " << frame << ": " << box->Timer().remainStr();
+    }
+    EXPECT_GT(framesShown, 30) << "the button stood for the seconds that were left";
+    EXPECT_FALSE(box->isOffered());
+}
+
 TEST_F(OffersJourney, ABoxGrantedLaterBringsItsButtonAndAFreshStateReplacesAll) {
     server.player().state.limit_time_box_list.clear();
     logIn();

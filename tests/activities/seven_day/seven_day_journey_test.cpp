@@ -1,7 +1,9 @@
 // The seven days' window by taps, from the town's top button: claiming a reached task, a later day's task, the way
 // to a locked function, and the day's half-price offer.
+#include "activities/events/seven_day/seven_day_activities_hint.h"
 #include "activities/events/seven_day/seven_day_activities_state.h"
 #include "localserver/world/player.h"
+#include "player/player_targets.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
@@ -52,6 +54,26 @@ TEST_F(SevenDayJourney, TheTopButtonOpensOnTodayAndAReachedTaskPaysAndMovesToThe
     EXPECT_TRUE(days().findTask(Type::daily_login, 2)->isGet());
     EXPECT_EQ(textOf(login + "/m_ButtonName"), "Claimed");
     EXPECT_EQ(find(login)->parent()->name(), "m_Grid_Task_End");
+}
+
+// The days' dot changes in the red dots' own pass, which no message brings: the button's dot follows it in the same
+// frame.
+TEST_F(SevenDayJourney, TheTopButtonsDotFollowsTheDaysDotFrameByFrame) {
+    logIn();
+    const auto hint = SevenDayActivitiesHint::find();
+    ASSERT_TRUE(hint);
+    waitUntil([&] { return hint->mainButton.showTips; }, "a reached task to light the days' dot");
+    const std::string dot = forceGuide::getName_MainButton_Button(E_g_function::sevenDayActivities) + "/HintIcon";
+    step();
+    EXPECT_TRUE(isShown(dot));
+    hint->mainButton.set(false);
+    bool relit = false;
+    for (int frame = 0; frame < 2 * 30; ++frame) {
+        step();
+        ASSERT_EQ(isShown(dot), hint->mainButton.showTips) << "frame " << frame;
+        relit = relit || hint->mainButton.showTips;
+    }
+    EXPECT_TRUE(relit) << "the next pass lights it again, since the task still waits";
 }
 
 TEST_F(SevenDayJourney, AReachedTaskOfALaterDayWaitsForItsDay) {

@@ -2,6 +2,7 @@
 
 #include "activities/events/seven_day/seven_day_activities_state.h"
 #include "tables/rows.h"
+#include "town/main_screen/top_buttons.h"
 #include "ui/hints/hint_mgr.h"
 
 namespace legions {
@@ -33,6 +34,8 @@ void SevenDayActivitiesHint::DelegateSta::set(bool on) {
 // Once the days have ended there is nothing to point at, and the node claims no function.
 SevenDayActivitiesHint::SevenDayActivitiesHint() {
     if (!state().IsEnd()) SetFunction(E_g_function::sevenDayActivities, true);
+    // The top button's dot reads this one.
+    mainButton.delegate_showTips.subscribe(this, [](bool) { refreshTopButtons(); });
     for (const g_sevenDay_activities& row : g_sevenDay_activities_k)
         dic_activities_[combineIndex(row.day, row.label)].push_back(&row);
 }
