@@ -1,5 +1,7 @@
 #include "ui/hints/hint_mgr.h"
 
+#include <algorithm>
+
 #include "base/failure.h"
 #include "core/keep_across_scenes.h"
 #include "core/session/session_hooks.h"
@@ -18,6 +20,11 @@ std::vector<const TopLevelHintKind*>& topLevelKinds() {
 template <class Type>
 bool isListed(const std::vector<Type>& list, Type type) {
     return list.empty() || std::ranges::find(list, type) != list.end();
+}
+
+template <class Type>
+void addOnce(std::vector<Type>& list, Type type) {
+    if (std::ranges::find(list, type) == list.end()) list.push_back(type);
 }
 
 template <class Type>
@@ -73,6 +80,7 @@ Routine HintMgr::checkPeriodically() {
         runUpdateActions();
         for (size_t index = 0; index < hintSystems_.size(); ++index) {
             if (hintSystems_[index]->hasError()) continue;
+            markDirty();
             guarded("HintMgr", [&] { hintSystems_[index]->TryCheck(); });
             if (index != 0 && index % CheckSysCount == 0) co_await nextFrame();
         }
@@ -81,6 +89,7 @@ Routine HintMgr::checkPeriodically() {
 }
 
 void HintMgr::runUpdateActions() {
+    markDirty();
     for (const auto& update : std::vector(registeredUpdateActions_)) {
         if (!update->condition.isDue() || !update->CheckFunctionOpen()) continue;
         if (update->action) guarded("UpdateAction", update->action);
@@ -125,20 +134,26 @@ void HintMgr::SetFunctionDirty(E_g_function function) {
 }
 
 void HintMgr::OnReceiveNetWorkMsg(cs_request_type answered) {
-    markDirty([answered](const CheckCondition& condition) { return isListed(condition.netWorkMsgs_resp, answered); });
+    addOnce(answered_, answered);
 }
 
 void HintMgr::OnReceiveNetWorkMsg(cs_s_push_type pushed) {
-    if (isChatter(pushed)) return;
-    markDirty([pushed](const CheckCondition& condition) { return isListed(condition.netWorkMsgs_push, pushed); });
+    if (!isChatter(pushed)) addOnce(pushed_, pushed);
 }
 
-void HintMgr::markDirty(const std::function<bool(const CheckCondition&)>& concerns) {
+void HintMgr::markDirty() {
+    if (pushed_.empty() && answered_.empty()) return;
+    const auto concerned = [this](const CheckCondition& condition) {
+        return std::ranges::any_of(pushed_, [&](auto type) { return isListed(condition.netWorkMsgs_push, type); }) ||
+               std::ranges::any_of(answered_, [&](auto type) { return isListed(condition.netWorkMsgs_resp, type); });
+    };
     const auto mark = [&](CheckCondition& condition) {
-        if (condition.checkMode == CheckMode::WhenReceiveNetworkMsg && concerns(condition)) condition.dirty = true;
+        if (condition.checkMode == CheckMode::WhenReceiveNetworkMsg && concerned(condition)) condition.dirty = true;
     };
     for (HintSystem* node : registeredHintSystems_) mark(node->condition_);
     for (const auto& update : registeredUpdateActions_) mark(update->condition);
+    pushed_.clear();
+    answered_.clear();
 }
 
 void HintMgr::RegisterUpdateAction(std::shared_ptr<UpdateAction> action) {

@@ -7,7 +7,8 @@
 
 namespace legions {
 
-/// Owns the hint nodes of the logged-in player, checks them once a second, and marks them dirty when messages arrive.
+/// Owns the hint nodes of the logged-in player, checks them once a second, and marks dirty those that the messages
+/// since their last check concern.
 class HintMgr final : public Component {
 public:
     static constexpr float PeriodTime = 1;
@@ -51,7 +52,9 @@ private:
     void onDestroy() override;
     Routine checkPeriodically();
     void runUpdateActions();
-    void markDirty(const std::function<bool(const CheckCondition&)>& concerns);
+    /// Marks for the messages that have come since the last time. A mark is read only by a check, so the messages wait
+    /// for the next one: a burst of them costs one look at each node.
+    void markDirty();
     std::shared_ptr<HintSystem> topLevel(const std::type_info& type) const;
 
     void RegisterHintSystem(HintSystem& node) { registeredHintSystems_.push_back(&node); }
@@ -63,6 +66,9 @@ private:
     std::vector<HintSystem*> registeredHintSystems_;
     std::vector<std::shared_ptr<UpdateAction>> registeredUpdateActions_;
     std::vector<std::shared_ptr<HintSystem>> hintSystems_;
+    /// What has come since the nodes were last marked, each type once.
+    std::vector<cs_s_push_type> pushed_;
+    std::vector<cs_request_type> answered_;
 };
 
 /// The place of a top-level node: the nodes are made and checked in ascending order, which matters where two claim one

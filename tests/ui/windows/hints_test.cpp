@@ -57,6 +57,46 @@ TEST_F(Hints, AreCheckedOnlyAfterMessagesThatMatter) {
     EXPECT_TRUE(tree().IsHint);
 }
 
+/// Listens to one push and one answer.
+struct ItemsLeaf : Leaf {
+    ItemsLeaf() : Leaf(E_g_function::back_pack) {
+        SetNetWorkMsg(std::vector{cs_s_push_type::update_item});
+        SetNetWorkMsg(std::vector{cs_request_type::pay_check});
+    }
+};
+
+TEST_F(Hints, ANodeIsCheckedOnceAfterTheMessagesItListsHoweverManyCome) {
+    const TopLevelHint<ItemsLeaf> kind(HintOrder{21});
+    SessionHooks::snapshotAccepted();
+    const auto leaf = HintMgr::Instance()->GetHintSystem<ItemsLeaf>();
+    runFor(1.2);
+    ASSERT_EQ(leaf->checks, 1) << "a new node is checked once";
+
+    struct Case {
+        std::function<void()> messages;
+        int checks;
+    };
+    const Case cases[] = {
+        {[] { SessionHooks::pushHandled(cs_s_push_type::update_hero); }, 0},
+        {[] { SessionHooks::responseHandled(cs_request_type::buy_energy); }, 0},
+        {[] {
+             for (int i = 0; i < 20; ++i) SessionHooks::pushHandled(cs_s_push_type::update_item);
+         },
+         1},
+        {[] {
+             SessionHooks::responseHandled(cs_request_type::pay_check);
+             SessionHooks::pushHandled(cs_s_push_type::update_item);
+         },
+         1},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const int before = leaf->checks;
+        cases[i].messages();
+        runFor(2.2);
+        EXPECT_EQ(leaf->checks - before, cases[i].checks) << "case " << i;
+    }
+}
+
 TEST_F(Hints, AnUndecidedNodeIsAskedAgainWhileALockedOrBrokenOneIsNot) {
     const ExpectedError error("HINTSYSTEM_ERROR: SYSTEM_NAME:Leaf\nMESSAGE:no row");
     tree().pay->answer = std::nullopt;
