@@ -33,23 +33,30 @@ inline LuaClosure* calleeAt(LuaThread& thread, int function) {
 }
 
 /// Pushes the frame of a script function, which `execute` then runs.
-inline void enterScript(LuaThread& thread, LuaClosure* closure, int function, int wanted, int status) {
+inline CallInfo& enterScript(LuaThread& thread, LuaClosure* closure, int function, int wanted, int status) {
     const LuaProto& proto = *closure->proto;
+    const int argumentsEnd = thread.top;
     const int parametersEnd = function + 1 + proto.parameterCount;
-    const int base = proto.isVararg ? std::max(thread.top, parametersEnd) : function + 1;
-    thread.reserve(base + proto.maxStackSize);
+    int base = function + 1;
+    if (proto.isVararg) [[unlikely]]
+        base = std::max(argumentsEnd, parametersEnd);
+    const int frameTop = base + proto.maxStackSize;
+    thread.reserve(frameTop);
     TValue* stack = thread.stack.data();
-    for (int missing = thread.top; missing < parametersEnd; ++missing) stack[missing] = nil;
+    for (int missing = argumentsEnd; missing < parametersEnd; ++missing) stack[missing] = nil;
     // The extra arguments stay where they are, below the registers.
-    if (proto.isVararg) std::copy(stack + function + 1, stack + parametersEnd, stack + base);
+    if (proto.isVararg) [[unlikely]]
+        std::copy(stack + function + 1, stack + parametersEnd, stack + base);
+    thread.top = frameTop;
     CallInfo& frame = thread.frames.emplace_back();
     frame.closure = closure;
     frame.function = function;
     frame.base = base;
-    frame.top = thread.top = base + proto.maxStackSize;
+    frame.top = frameTop;
     frame.wanted = wanted;
     frame.status = static_cast<std::uint8_t>(status | CIST_LUA);
     frame.savedPc = proto.code.data();
+    return frame;
 }
 
 /// Pops the running frame, whose results are the `count` values from slot `first` on.
@@ -57,7 +64,12 @@ inline void leaveCall(LuaThread& thread, int first, int count) {
     const CallInfo& frame = thread.frame();
     const int delivered = frame.wanted == LUA_MULTRET ? count : frame.wanted;
     TValue* stack = thread.stack.data();
-    for (int i = 0; i < delivered; ++i) stack[frame.function + i] = i < count ? stack[first + i] : nil;
+    TValue* results = stack + frame.function;
+    const TValue* given = stack + first;
+    const int copied = std::min(count, delivered);
+    // The results move down, so a copy from the first on never reads what it has overwritten.
+    for (int i = 0; i < copied; ++i) results[i] = given[i];
+    for (int i = copied; i < delivered; ++i) results[i] = nil;
     thread.top = frame.function + delivered;
     thread.frames.pop_back();
 }

@@ -141,6 +141,14 @@ private:
         pc_ = frame_->savedPc;
     }
 
+    /// As `loadFrame`, for the frame of a call just entered, whose prototype is at hand.
+    STEP void enterFrame(CallInfo& frame) {
+        frame_ = &frame;
+        base_ = thread_.stack.data() + frame.base;
+        constants_ = frame.closure->proto->constants.data();
+        pc_ = frame.savedPc;
+    }
+
     STEP int slot(int reg) const { return frame_->base + reg; }
     STEP TValue& ra(Instruction i) const { return base_[i.a()]; }
     STEP TValue& upvalue(int index) const { return *frame_->closure->upvalues[index]->value; }
@@ -246,10 +254,7 @@ private:
 
     STEP void invoke(int function, int wanted) {
         LuaClosure* callee = calleeAt(thread_, function);
-        if (callee->proto != nullptr) {
-            enterScript(thread_, callee, function, wanted, CIST_REENTRY);
-            return loadFrame();
-        }
+        if (callee->proto != nullptr) return enterFrame(enterScript(thread_, callee, function, wanted, CIST_REENTRY));
         callHost(thread_, callee, function, wanted);
         reload();
         if (wanted != LUA_MULTRET) thread_.top = frame_->top;
