@@ -82,9 +82,9 @@ LuaTable::HashNode* LuaTable::findNode(const TValue& key) {
     return nullptr;
 }
 
-bool LuaTable::set(Heap& heap, TValue key, TValue value) {
+bool LuaTable::put(Heap& heap, TValue* slot, TValue key, TValue value) {
     NoTagMethodFlags = 0;
-    if (TValue* slot = find(key)) {
+    if (slot != nullptr) {
         *slot = value;
         return true;
     }

@@ -38,7 +38,10 @@ public:
     }
 
     /// The key must not be nil. False when the table cannot grow any further.
-    [[nodiscard]] bool set(Heap& heap, TValue key, TValue value);
+    [[nodiscard]] bool set(Heap& heap, TValue key, TValue value) { return put(heap, find(key), key, value); }
+
+    /// As `set`, given what `find` gave for the key.
+    [[nodiscard]] bool put(Heap& heap, TValue* slot, TValue key, TValue value);
 
     /// Makes room for the items of a constructor, so that nil items between them do not shorten the table.
     void reserveItems(Heap& heap, std::size_t count);

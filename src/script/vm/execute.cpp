@@ -190,8 +190,13 @@ private:
 
     STEP void set(Instruction i, const TValue& object) {
         const TValue& key = operand(i.b());
-        if (TValue* found = presentSlot(object, key)) {
-            *found = operand(i.c());
+        LuaTable* table = object.as<LuaTable>();
+        TValue* slot = table != nullptr ? table->find(key) : nullptr;
+        if (slot != nullptr && !slot->isNil()) {
+            *slot = operand(i.c());
+        } else if (table != nullptr && table->MetaTable == nullptr) {
+            // No metamethod can be asked, so the key goes in as it would by `rawset`.
+            rawPut(thread_, *table, slot, key, operand(i.c()));
         } else {
             setIndexed(thread_, object, key, operand(i.c()));
             reload();

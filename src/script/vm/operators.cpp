@@ -152,8 +152,12 @@ void setIndexed(LuaThread& thread, const TValue& object, const TValue& key, cons
 }
 
 void rawSet(LuaThread& thread, LuaTable& table, const TValue& key, const TValue& value) {
+    rawPut(thread, table, table.find(key), key, value);
+}
+
+void rawPut(LuaThread& thread, LuaTable& table, TValue* slot, const TValue& key, const TValue& value) {
     if (key.isNil()) raiseRuntimeError(thread, "table index is nil");
-    if (!table.set(thread.runtime.heap, key, value)) raiseRuntimeError(thread, "table overflow");
+    if (!table.put(thread.runtime.heap, slot, key, value)) raiseRuntimeError(thread, "table overflow");
 }
 
 }  // namespace legions::lua

@@ -38,5 +38,7 @@ bool lessOrEqual(LuaThread& thread, const TValue& left, const TValue& right);
 TValue getIndexed(LuaThread& thread, const TValue& object, const TValue& key);
 void setIndexed(LuaThread& thread, const TValue& object, const TValue& key, const TValue& value);
 void rawSet(LuaThread& thread, LuaTable& table, const TValue& key, const TValue& value);
+/// As `rawSet`, given what the table's `find` gave for the key.
+void rawPut(LuaThread& thread, LuaTable& table, TValue* slot, const TValue& key, const TValue& value);
 
 }  // namespace legions::lua
