@@ -48,6 +48,8 @@ enum OpCode : std::uint8_t {
 };
 
 inline constexpr int opCodeCount = OP_EXTRAARG + 1;
+/// The largest that the opcode's bits can hold.
+inline constexpr int maxOpCode = 63;
 inline constexpr int LFIELDS_PER_FLUSH = 50;
 
 /// From the lowest bit: the opcode (6 bits), A (8), C (9), B (9). Bx spans C and B; Ax spans all three.

@@ -82,7 +82,8 @@ public:
             const Instruction i = *pc_++;
             frame_->savedPc = pc_;
 
-            switch (i.op()) {
+            // Every value of the six bits has a case, so the jump needs no bounds check.
+            switch (static_cast<int>(i.op())) {
                 case OP_MOVE: ra(i) = base_[i.b()]; break;
                 case OP_LOADK: ra(i) = constants_[i.bx()]; break;
                 case OP_LOADKX: ra(i) = constants_[pc_++->ax()]; break;
@@ -124,7 +125,7 @@ public:
                 case OP_CLOSURE: storeNew(i, instantiate(thread_, frame_->closure->proto->nested[i.bx()])); break;
                 case OP_VARARG: loadVarargs(i); break;
                 case OP_EXTRAARG: throw std::logic_error("assert failed!");
-                default: reportUnknown(i);
+                case opCodeCount ... maxOpCode: reportUnknown(i);
             }
         }
     }
