@@ -3,10 +3,22 @@ local skills = {}
 
 local CLOSE_UP, WIDE_VIEW = 90, 130 -- camera distances
 
+-- Whether the battle's dialogue does anything with an action, by its name. Its answer holds all battle long, so each
+-- name is asked once.
+local used = {}
+local function uses(action)
+    local answer = used[action]
+    if answer == nil then
+        answer = dlg_usesAction(action)
+        used[action] = answer
+    end
+    return answer
+end
+
 -- Appends an action to the pending dialogue, whose parameters are all texts. A dialogue that nothing shows carries
 -- out only a few actions, and the others are not worth putting into words.
 function skills.act(action, ...)
-    if not dlg_usesAction(action) then return end
+    if not uses(action) then return end
     local params = table.pack(...)
     for i = 1, params.n do params[i] = tostring(params[i]) end
     dlg_addAction("skill", action, table.unpack(params, 1, params.n))

@@ -170,7 +170,7 @@ public:
     virtual void createDialog(const std::string& name, const std::string& endWait,
                               const std::string& endCamRecoverTime) = 0;
     /// Whether the form does anything with an action of that name; the parameters of one that it ignores are never
-    /// read, which spares their conversion from the script's texts.
+    /// read, which spares their conversion from the script's texts. The answer for a name holds all battle long.
     virtual bool usesAction(const std::string& /*action*/) const { return true; }
     virtual void addDialogAction(const std::string& name, DlgAction action) = 0;
     virtual void startDialog(const std::string& name) = 0;
