@@ -93,12 +93,14 @@ LegionStats::LegionStats(const cs_battle_legion_info& record, bool reachesOverRa
     whole(wu, record.force);
     whole(tong, record.lead);
     whole(yun, record.luck);
+    for (std::size_t i = 0; i < count; ++i) add(static_cast<StatID>(i), Number::N0);
 }
 
-Number LegionStats::get(StatID id) const {
-    const Number baseValue = base(id);
+void LegionStats::add(StatID id, Number mod) {
+    const auto index = static_cast<std::size_t>(id);
+    statMod_.at(index) += mod;
     const Bounds bounds = boundsOf(id);
-    return Number::clamp(baseValue + statMod_[static_cast<std::size_t>(id)], bounds.lower, bounds.upper);
+    value_[index] = Number::clamp(statBase_[index] + statMod_[index], bounds.lower, bounds.upper);
 }
 
 void LegionStats::addTimed(StatMod modifier) {

@@ -30,11 +30,11 @@ public:
 
     static bool isStat(StatID id) { return static_cast<std::size_t>(id) < count; }
 
-    FP::Number get(StatID id) const;
+    FP::Number get(StatID id) const { return value_.at(static_cast<std::size_t>(id)); }
     FP::Number base(StatID id) const { return statBase_.at(static_cast<std::size_t>(id)); }
 
     /// An addition that the caller takes off again, by adding its negative.
-    void add(StatID id, FP::Number mod) { statMod_.at(static_cast<std::size_t>(id)) += mod; }
+    void add(StatID id, FP::Number mod);
     void addTimed(StatMod modifier);
     /// Turns every modifier of that name into `modifier`, or removes them when it has no time. False when none
     /// is left that was changed.
@@ -48,6 +48,9 @@ private:
 
     std::array<FP::Number, count> statBase_{};
     std::array<FP::Number, count> statMod_{};
+    /// The base and the modifiers within the stat's bounds, as of the last change: the battle reads stats far more
+    /// often than it changes them.
+    std::array<FP::Number, count> value_{};
     std::vector<StatMod> statMods_;
 };
 
