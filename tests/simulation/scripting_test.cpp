@@ -31,7 +31,7 @@ TEST_F(Scripting, OffersEveryFamilyOfHostFunctionsAndTheEnumerations) {
                local family = name:match('^(%l+)_')
                if family and type(value) == 'function' then counts[family] = (counts[family] or 0) + 1 end
            end
-           local expected = { bo = 16, bdo = 3, bl = 72, bp = 7, bli = 3, sys = 23, math = 6, dlg = 6, guide = 1 }
+           local expected = { bo = 16, bdo = 3, bl = 73, bp = 7, bli = 3, sys = 23, math = 6, dlg = 6, guide = 1 }
            for family, count in pairs(expected) do assert(counts[family] == count, family .. counts[family]) end
            assert(StatID.Max == 32 and BattleStateID.yun == 4 and EventType.AttackedCancle == 15 and E_g_profession.medic == 9))");
 }
@@ -56,6 +56,15 @@ TEST_F(Scripting, NoHostFunctionFailsWhateverItIsGiven) {
     runToEnd(*field);
 }
 
+TEST_F(Scripting, StatsReadTogetherComeInTheirOrderHoweverMany) {
+    lua("bl_setStatMod(1, StatID.atk, -10, 9, 'slow')");
+    lua(R"(local more = {}
+           for i = 1, 40 do more[i] = StatID.atk_speed end
+           local read = { bl_getStats(1, StatID.atk, StatID.hp_max, table.unpack(more)) }
+           assert(#read == 42 and read[1] == 90 and read[2] == bl_getStat(1, StatID.hp_max), #read)
+           assert(read[42] == bl_getStat(1, StatID.atk_speed) and select('#', bl_getStats(1)) == 0))");
+}
+
 TEST_F(Scripting, RefusedCallsAreLoggedAndGiveNeutralResults) {
     const std::pair<const char*, const char*> cases[] = {
         {"select(2, bl_getStartGrid(0)) == -1", "BattleError bl_getStartGrid: bl is null"},
@@ -67,6 +76,9 @@ TEST_F(Scripting, RefusedCallsAreLoggedAndGiveNeutralResults) {
         {"not bdo_destroy(1) and bo_isValid(1)", "BattleError bdo_destroy"},
         {"bl_getProvoker(0) == 0", "bl_getProvoker"},
         {"bl_getStat(1, StatID.Max) == 0", "BattleError"},
+        {"select('#', bl_getStats(9, StatID.atk, StatID.dfn)) == 2 and bl_getStats(9, StatID.atk) == 0",
+         "BattleError bl_getStats"},
+        {"select(2, bl_getStats(1, StatID.Max, StatID.atk)) == bl_getStat(1, StatID.atk)", "there is no stat 32"},
         {"bli_getCenter(5) == 0", "BattleError"},
         {"bp_sendReinforcement(true, 77, -1) == 0", "BattleError"},
         {"bl_addBuff(1, 5, 'k', 1, 'n') == false", "bl_addBuff: battleStateId is invalid. 5"},

@@ -10,7 +10,7 @@ local BASE_CRITICAL = 500
 local CRITICAL_FACTOR = 1.5
 local COUNTER_BONUS = 0.25
 
-local stat, Stat, Prof = bl_getStat, StatID, E_g_profession
+local stat, stats, Stat, Prof = bl_getStat, bl_getStats, StatID, E_g_profession
 
 local ARM = {
     [Prof.infantry] = "foot", [Prof.saboteurs] = "foot",
@@ -31,32 +31,43 @@ function combat.roll(points)
     return points > 0 and math_rand() * 100 < points
 end
 
-local function baseDamage(attacker, victim)
-    local atk = stat(attacker, Stat.atk)
-    local defence = stat(victim, bl_getAtkType(attacker) == PHYSICAL and Stat.dfn or Stat.s_dfn)
-    local bonus = (stat(attacker, Stat.damage) - stat(victim, Stat.damage_reduce)) / POINTS
+-- The stat with which the victim meets the attacker's kind of attack.
+local function defenceAgainst(attacker)
+    return bl_getAtkType(attacker) == PHYSICAL and Stat.dfn or Stat.s_dfn
+end
+
+-- A blow's damage before chance: from the attacker's atk and damage bonus, and the victim's defence and damage
+-- reduction.
+local function baseDamage(atk, defence, damage, reduce)
+    local bonus = (damage - reduce) / POINTS
     return atk * (atk / (atk + defence)) * math.max(1 + bonus, 0.2)
 end
 
-local function deal(attacker, victim, amount, textType)
-    local chance = BASE_CRITICAL + stat(attacker, Stat.critical) - stat(victim, Stat.critical_resist)
-    local critical = combat.roll(chance)
-    bl_takeDamage(attacker, victim, critical and amount * CRITICAL_FACTOR or amount, critical, textType)
+-- Deals `amount`, or more as a critical blow, whose chance grows with the attacker's `critical` and shrinks with the
+-- victim's `resist`.
+local function deal(attacker, victim, amount, textType, critical, resist)
+    local isCritical = combat.roll(BASE_CRITICAL + critical - resist)
+    bl_takeDamage(attacker, victim, isCritical and amount * CRITICAL_FACTOR or amount, isCritical, textType)
 end
 
--- A normal attack: it can be evaded, and hits harder against the arm that the attacker counters.
+-- A normal attack: it can be evaded, and hits harder against the arm that the attacker counters. The commonest blow
+-- reads all its stats at once, one call for each side.
 function combat.strike(attacker, victim)
     bl_normalAttackAddFury(attacker)
-    if combat.roll(stat(victim, Stat.evade) - stat(attacker, Stat.evade_resist)) then
+    local atk, damage, critical, evadeResist, profDamage =
+        stats(attacker, Stat.atk, Stat.damage, Stat.critical, Stat.evade_resist, Stat.prof_damage)
+    local evade, defence, reduce, resist, profReduce = stats(victim, Stat.evade, defenceAgainst(attacker),
+        Stat.damage_reduce, Stat.critical_resist, Stat.prof_damage_reduce)
+    if combat.roll(evade - evadeResist) then
         bl_evadeDamage(attacker, victim)
         return
     end
-    local amount = baseDamage(attacker, victim)
+    local amount = baseDamage(atk, defence, damage, reduce)
     if BEATS[combat.arm(attacker)] == combat.arm(victim) then
-        local edge = COUNTER_BONUS + stat(attacker, Stat.prof_damage) - stat(victim, Stat.prof_damage_reduce)
-        deal(attacker, victim, amount * (1 + edge), combat.COUNTER)
+        local edge = COUNTER_BONUS + profDamage - profReduce
+        deal(attacker, victim, amount * (1 + edge), combat.COUNTER, critical, resist)
     else
-        deal(attacker, victim, amount, combat.NORMAL)
+        deal(attacker, victim, amount, combat.NORMAL, critical, resist)
     end
 end
 
@@ -64,7 +75,10 @@ end
 function combat.hit(attacker, victim, ratio, resistance)
     if not bl_isAlive(victim) then return end
     local resisted = resistance and stat(victim, resistance) or 0
-    deal(attacker, victim, baseDamage(attacker, victim) * ratio * (1 - resisted), combat.SKILL)
+    local atk, damage, critical = stats(attacker, Stat.atk, Stat.damage, Stat.critical)
+    local defence, reduce, resist = stats(victim, defenceAgainst(attacker), Stat.damage_reduce, Stat.critical_resist)
+    local amount = baseDamage(atk, defence, damage, reduce) * ratio * (1 - resisted)
+    deal(attacker, victim, amount, combat.SKILL, critical, resist)
 end
 
 -- Heals by `ratio` times the healer's attack.

@@ -5,6 +5,7 @@
 
 #include <glm/vec3.hpp>
 
+#include <algorithm>
 #include <optional>
 
 #include "script/fixed/vector2.h"
@@ -15,6 +16,11 @@
 namespace legions {
 
 void push_object(ILuaState& lua, const ScriptValue& value);
+
+/// The result of a host function that has pushed its values itself: how many.
+struct PushedValues {
+    int count = 0;
+};
 
 /// Reads the arguments of one host call from first to last, and pushes its results. Reading never fails: a missing
 /// or mismatched argument gives 0, false or none.
@@ -27,6 +33,10 @@ public:
     FP::Number get_Number() { return lua_.ToNumber(++index_); }
     bool get_bool() { return lua_.ToBoolean(++index_); }
     std::optional<std::string> get_string() { return lua_.ToString(++index_); }
+    /// How many arguments are left to read; none once more were read than were given.
+    int remaining() const { return std::max(lua_.GetTop() - index_, 0); }
+    /// Room for that many more results than the few that every call has; false when the stack cannot grow so far.
+    bool makeRoom(int results) { return lua_.CheckStack(results); }
     ScriptFunc get_ScriptFunc();
     /// Each gives null for an id that names no object, or one of another kind.
     BattleObject* get_BattleObject();
@@ -50,6 +60,7 @@ public:
     int push(std::pair<int, int> pair);
     /// Null is nil.
     int push(const BattleLine* line);
+    int push(PushedValues values) { return values.count; }
 
 private:
     ILuaState& lua_;

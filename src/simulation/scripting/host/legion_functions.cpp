@@ -100,6 +100,18 @@ void registerRecord(const HostBinder& api) {
 
 void registerStats(const HostBinder& api) {
     api.add("bl_getStat", [](BattleLegion& bl, StatID id) { return bl.getStat(id); });
+    // A blow reads ten stats of its two sides: one call for each side spares eight. As in bl_getStat, a stat of a
+    // missing legion, or one that does not exist, reads as 0.
+    api.add("bl_getStats", [](BattleLegion* bl, ScriptStackOp& ids) {
+        if (!bl) BattleDebug::error("BattleError bl_getStats");
+        const int count = ids.remaining();
+        if (!ids.makeRoom(count)) return PushedValues{};
+        for (int i = 0; i < count; ++i) {
+            const std::optional<StatID> id = ids.get_StatID(false);
+            ids.push(bl && id ? bl->getStat(*id) : Number::N0);
+        }
+        return PushedValues{count};
+    });
     api.add("bl_getStatBase", [](BattleLegion& bl, StatID id) { return bl.getStatBase(id); });
     api.add("bl_setStatMod", [](BattleLegion& bl, StatID id, Number mod, Number time, Text name) {
         bl.setStatMod(id, mod, time, name);
