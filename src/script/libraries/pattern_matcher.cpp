@@ -11,28 +11,42 @@ constexpr int maxDepth = 200;
 constexpr std::size_t baseSteps = 100'000'000;
 constexpr std::size_t stepsPerUnit = 64;
 
-/// None for a letter that names no class.
-std::optional<bool> isInNamedClass(char16_t unit, char16_t lowerCaseName) {
-    switch (lowerCaseName) {
-        case u'a': return isIn(unit, Letter);
-        case u'c': return isIn(unit, Control);
-        case u'd': return isIn(unit, Digit);
-        case u'g': throw NotImplementedError("the pattern class %g");
-        case u'l': return isIn(unit, LowerCase);
-        case u'p': return isIn(unit, Punctuation);
-        case u's': return isIn(unit, Space);
-        case u'u': return isIn(unit, UpperCase);
-        case u'w': return isIn(unit, Letter | Digit);
-        case u'x': return isHexDigit(unit);
-        case u'z': return unit == 0;
-        default: return std::nullopt;
-    }
+/// Out of the way of the matching loops, which it would otherwise burden with its unwinding.
+[[noreturn, gnu::noinline]] void refusePrintableClass() {
+    throw NotImplementedError("the pattern class %g");
 }
 
-/// Whether the unit matches "%" followed by `name`.
+/// The classes that a lower-case ASCII letter names after "%"; none for the letters that name other tests or none.
+constexpr std::array<std::uint8_t, 26> lettersClasses = [] {
+    std::array<std::uint8_t, 26> classes{};
+    classes[u'a' - u'a'] = Letter;
+    classes[u'c' - u'a'] = Control;
+    classes[u'd' - u'a'] = Digit;
+    classes[u'l' - u'a'] = LowerCase;
+    classes[u'p' - u'a'] = Punctuation;
+    classes[u's' - u'a'] = Space;
+    classes[u'u' - u'a'] = UpperCase;
+    classes[u'w' - u'a'] = Letter | Digit;
+    return classes;
+}();
+
+/// Whether the unit matches "%" followed by `name`. A table, since the matching loops ask it of nearly every unit.
 bool matchesEscape(char16_t unit, char16_t name) {
-    const auto inside = isInNamedClass(unit, toLower(name));
-    return inside ? *inside != isIn(name, UpperCase) : unit == name;
+    const char16_t lowerCaseName = toLower(name);
+    const int classes = lowerCaseName >= u'a' && lowerCaseName <= u'z' ? lettersClasses[lowerCaseName - u'a'] : 0;
+    bool inside = false;
+    if (classes != 0) {
+        inside = isIn(unit, classes);
+    } else if (lowerCaseName == u'x') {
+        inside = isHexDigit(unit);
+    } else if (lowerCaseName == u'z') {
+        inside = unit == 0;
+    } else if (lowerCaseName == u'g') {
+        refusePrintableClass();
+    } else {
+        return unit == name;
+    }
+    return inside != isIn(name, UpperCase);
 }
 
 }  // namespace
