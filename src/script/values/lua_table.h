@@ -37,6 +37,12 @@ public:
         return slot != nullptr ? *slot : nil;
     }
 
+    /// As `get`, for the commonest key, inlined where a field or a metamethod is looked up on every step.
+    [[gnu::always_inline]] const TValue& get(const LuaString* name) {
+        const TValue* slot = find(name);
+        return slot != nullptr ? *slot : nil;
+    }
+
     /// The key must not be nil. False when the table cannot grow any further.
     [[nodiscard]] bool set(Heap& heap, TValue key, TValue value) { return put(heap, find(key), key, value); }
 
@@ -78,7 +84,7 @@ private:
 
     int homeOf(std::uint32_t hash) const { return static_cast<int>(hash & (HashPart.size() - 1)); }
 
-    TValue* find(const LuaString* name) {
+    [[gnu::always_inline]] TValue* find(const LuaString* name) {
         if (HashPart.empty()) return nullptr;
         for (int index = homeOf(name->hash()); index != endOfChain; index = HashPart[index].next) {
             if (HashPart[index].key.as<LuaString>() == name) return &HashPart[index].value;

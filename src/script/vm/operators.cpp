@@ -117,11 +117,14 @@ bool lessOrEqual(LuaThread& thread, const TValue& left, const TValue& right) {
 }
 
 TValue getIndexed(LuaThread& thread, const TValue& object, const TValue& key) {
+    // Most keys that come this far are names of methods in a class's table.
+    const LuaString* name = key.as<LuaString>();
     const TValue* current = &object;
     for (int step = 0; step < longestHandlerChain; ++step) {
         LuaTable* table = current->as<LuaTable>();
         if (table != nullptr) {
-            if (const TValue& found = table->get(key); !found.isNil()) return found;
+            if (const TValue& found = name != nullptr ? table->get(name) : table->get(key); !found.isNil())
+                return found;
         }
         const TValue& handler = thread.runtime.metamethod(*current, Metamethod::Index);
         if (handler.isNil()) {

@@ -16,7 +16,7 @@ void Runtime::trace(Heap& marker) {
     marker.mark(errorValue);
     for (LuaThread* thread : activeThreads) marker.mark(thread);
     for (LuaTable* metatable : typeMetatables_) marker.mark(metatable);
-    for (const TValue& name : eventNames_) marker.mark(name);
+    for (LuaString* name : eventNames_) marker.mark(name);
     for (const auto& [object, boxed] : boxes_) marker.mark(boxed);
 }
 

@@ -55,7 +55,7 @@ public:
 
 private:
     std::array<LuaTable*, static_cast<std::size_t>(LUA_TUINT64) + 1> typeMetatables_{};
-    std::array<TValue, metamethodNames.size()> eventNames_;
+    std::array<LuaString*, metamethodNames.size()> eventNames_;
     std::unordered_map<void*, LightUserData*> boxes_;
 };
 
