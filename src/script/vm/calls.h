@@ -28,8 +28,8 @@ private:
 LuaClosure* insertCallHandler(LuaThread& thread, int function);
 
 inline LuaClosure* calleeAt(LuaThread& thread, int function) {
-    LuaClosure* closure = thread.stack[function].as<LuaClosure>();
-    return closure != nullptr ? closure : insertCallHandler(thread, function);
+    const TValue& callee = thread.stack[function];
+    return callee.Tt == LUA_TFUNCTION ? static_cast<LuaClosure*>(callee.OValue) : insertCallHandler(thread, function);
 }
 
 /// Pushes the frame of a script function, which `execute` then runs.

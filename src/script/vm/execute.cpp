@@ -283,10 +283,28 @@ private:
         const bool reentered = frame_->has(CIST_REENTRY);
         const bool wantsAll = frame_->wanted == LUA_MULTRET;
         thread_.closeUpvalues(frame_->base);
+        if (reentered && frame_->wanted >= 0 && i.b() > frame_->wanted) return returnWanted(first);
         leaveCall(thread_, first, i.b() != 0 ? i.b() - 1 : thread_.top - first);
         if (!reentered) return false;
         loadFrame();
         if (!wantsAll) thread_.top = frame_->top;
+        return true;
+    }
+
+    /// The commonest return: to a script of this loop, with at least as many values as it wants, most often one or
+    /// none.
+    STEP bool returnWanted(int first) {
+        TValue* stack = thread_.stack.data();
+        const int wanted = frame_->wanted;
+        TValue* results = stack + frame_->function;
+        if (wanted == 1) {
+            results[0] = stack[first];
+        } else {
+            for (int i = 0; i < wanted; ++i) results[i] = stack[first + i];
+        }
+        thread_.frames.pop_back();
+        loadFrame();
+        thread_.top = frame_->top;
         return true;
     }
 
