@@ -59,7 +59,10 @@ std::uint32_t hashOf(const TValue& key) {
 }
 
 LuaTable::LuaTable(std::size_t arraySize, std::size_t recordSize)
-    : LastFree(static_cast<int>(nodesFor(recordSize))), ArrayPart(arraySize), HashPart(nodesFor(recordSize)) {}
+    : LastFree(static_cast<int>(nodesFor(recordSize))),
+      ArrayPart(arraySize),
+      HashPart(nodesFor(recordSize)),
+      nodeMask_(static_cast<int>(HashPart.size()) - 1) {}
 
 void LuaTable::trace(Heap& heap) {
     heap.mark(MetaTable);
@@ -75,7 +78,7 @@ std::size_t LuaTable::footprint() const {
 }
 
 LuaTable::HashNode* LuaTable::findNode(const TValue& key) {
-    if (HashPart.empty() || key.isNil()) return nullptr;
+    if (nodeMask_ < 0 || key.isNil()) return nullptr;
     for (int index = homeOf(hashOf(key)); index != endOfChain; index = HashPart[index].next) {
         if (HashPart[index].key == key) return &HashPart[index];
     }
@@ -155,6 +158,7 @@ void LuaTable::resize(std::size_t arraySize, std::size_t nodeCount) {
         ArrayPart.resize(arraySize);
     }
     nodes.swap(HashPart);
+    nodeMask_ = static_cast<int>(nodeCount) - 1;
     LastFree = static_cast<int>(nodeCount);
     for (std::size_t position = arraySize; position < items.size(); ++position) {
         if (!items[position].isNil()) tryInsert({TValue::integer(static_cast<int>(position) + 1), items[position]});

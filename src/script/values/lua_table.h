@@ -82,10 +82,11 @@ private:
         return static_cast<std::uint64_t>((key.NValue.raw() >> FP::Number::FRACTIONAL_BITS) - 1);
     }
 
-    int homeOf(std::uint32_t hash) const { return static_cast<int>(hash & (HashPart.size() - 1)); }
+    /// Only for a table with a hash part.
+    int homeOf(std::uint32_t hash) const { return static_cast<int>(hash & nodeMask_); }
 
     [[gnu::always_inline]] TValue* find(const LuaString* name) {
-        if (HashPart.empty()) return nullptr;
+        if (nodeMask_ < 0) return nullptr;
         for (int index = homeOf(name->hash()); index != endOfChain; index = HashPart[index].next) {
             if (HashPart[index].key.as<LuaString>() == name) return &HashPart[index].value;
         }
@@ -102,6 +103,9 @@ private:
     int LastFree = 0;
     std::vector<TValue> ArrayPart;
     std::vector<HashNode> HashPart;
+    /// The hash part's size less one, kept beside it so that a lookup finds a key's home without dividing by the
+    /// size of a node; -1 while there is no hash part.
+    int nodeMask_ = -1;
 };
 
 }  // namespace legions::lua
