@@ -52,6 +52,8 @@ void showCity(Gallery& g) {
     garrisonTeamOne(g.server, kXuchang);
     enterXuchang(g);
     localserver::HegemonyCityData& xuchang = cityOf(g.server.world(), kXuchang);
+    xuchang.cells[0].record.durability = 8;
+    localserver::tellCell(g.server.world(), kXuchang, 1);
     xuchang.cells[2].record.durability = 3;
     localserver::tellCell(g.server.world(), kXuchang, 3);
     xuchang.record.conquer_faction_id = 3;
@@ -64,6 +66,12 @@ void showCity(Gallery& g) {
     g.open("UI_Hegemony_Block", data);
     g.wait(0.5f);
     g.picture();
+    xuchang.cells[0].record.durability = 3;
+    localserver::tellCell(g.server.world(), kXuchang, 1);
+    xuchang.cells[3].record.status = idOf(E_g_hegemony_city_cell_status::none);
+    localserver::tellCell(g.server.world(), kXuchang, 4);
+    g.step(2);
+    g.picture("changes");
     g.closeWindow();
     localserver::HegemonyCityData& luoyang = cityOf(g.server.world(), kLuoyang);
     luoyang.cells[g_hegemony_city_k.at(kLuoyang).boss_index - 1].record.status =
@@ -146,6 +154,10 @@ void showPrison(Gallery& g) {
     enter(g);
     g.open("UI_Hegemony_Prison");
     g.wait(0.5f);
+    g.picture();
+    g.tapText("Behead");
+    g.waitForText("Beheaded");
+    g.picture("beheading");
 }
 
 /// A quick attack of the veteran's on a cell of Hanzhong, and a battle of others there.

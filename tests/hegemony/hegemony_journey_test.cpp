@@ -235,6 +235,20 @@ TEST_F(HegemonyJourney, ARefusedOrLostCityEnterLowersTheCoverAndTellsWhy) {
     EXPECT_FALSE(isShown("UI_Hegemony_Block"));
 }
 
+TEST_F(HegemonyJourney, ClosingACityLeavesItAndARefusedLeaveShowsNothing) {
+    joinWei(server);
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    intoXuchang();
+    server.refuseNext(cs_request_type::hegemony_city_exit, cs_error::hegemony_season_not_open);
+    closeWindow();
+    settle();
+    ASSERT_EQ(server.requests<cs_request_type::hegemony_city_exit>().size(), 1u);
+    EXPECT_EQ(server.requests<cs_request_type::hegemony_city_exit>().front().value, kXuchang);
+    EXPECT_FALSE(showsText("No season of the war is open"));
+    EXPECT_TRUE(isShown("UI_Hegemony_Main"));
+}
+
 TEST_F(HegemonyJourney, AnEnterAnsweredOnceTheCoverHasGoneLeavesTheCityAgain) {
     joinWei(server);
     logIn();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/log.h"
+#include "base/text/enum_names.h"
 #include "core/game_mgr.h"
 #include "engine/graphics/sprite.h"
 #include "engine/routines/routine.h"
@@ -431,8 +432,12 @@ private:
 
     void onStart() override { startGuideOnFirstVisit("hegemony_block_ui_opened", "Hegemony_Block"); }
 
+    /// The player leaves the city with its window; a refusal is only logged, since nothing is left to show it on.
     void onDestroy() override {
-        if (city_ && GameMgr::findPlayerState()) city_->Exit({});
+        if (!city_ || !GameMgr::findPlayerState()) return;
+        city_->Exit([city = city_->Id()](cs_error error) {
+            if (error != cs_error::ok) logWarning("Leaving city {} failed: {}", city, enumName(error));
+        });
     }
 
     void refreshCity() {
