@@ -1,9 +1,9 @@
 #pragma once
 
 #include <array>
-#include <initializer_list>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -22,18 +22,22 @@ using ScriptValue = std::variant<int, FP::Number, bool, std::string, const Battl
 class ScriptArguments {
 public:
     ScriptArguments() = default;
-    ScriptArguments(std::initializer_list<ScriptValue> values) {
-        for (const ScriptValue& value : values) emplace_back(value);
+    /// Each value goes straight into its place, without a list of values in between to copy from.
+    template <class... Values>
+        requires(sizeof...(Values) > 0 && (!std::is_same_v<std::remove_cvref_t<Values>, ScriptArguments> && ...))
+    ScriptArguments(Values&&... values) {
+        (emplace_back(std::forward<Values>(values)), ...);
     }
 
-    template <class... Args>
-    void emplace_back(Args&&... args) {
+    /// `value` is of a type that a ScriptValue holds, or turns into one.
+    template <class Value>
+    void emplace_back(Value&& value) {
         if (spilled_.empty() && size_ < few_.size()) {
-            few_[size_++] = ScriptValue(std::forward<Args>(args)...);
+            few_[size_++] = std::forward<Value>(value);
             return;
         }
         if (spilled_.empty()) spilled_.assign(few_.begin(), few_.begin() + static_cast<std::ptrdiff_t>(size_));
-        spilled_.emplace_back(std::forward<Args>(args)...);
+        spilled_.emplace_back(std::forward<Value>(value));
         ++size_;
     }
 
