@@ -617,6 +617,13 @@ TEST_F(HegemonyJourney, ACellsMarkerPlaysWhatChangesOnItAfterItIsFirstShown) {
     view.setActive(true);
     step();
     EXPECT_EQ(effects(), Names{}) << "out of sight nothing plays, nor waits to be seen";
+    change([](cs_hegemony_city_cell& cell) { --cell.durability; });
+    ASSERT_EQ(effects().size(), 1u);
+    view.setActive(false);
+    step();
+    view.setActive(true);
+    step();
+    EXPECT_EQ(effects(), Names{}) << "hidden while it plays, it does not stay for good";
 }
 
 TEST_F(HegemonyJourney, ACellsMarkerShowsHowFirmlyItIsHeldAndABossThatHasFallen) {
@@ -663,6 +670,14 @@ TEST_F(HegemonyJourney, ACellsMarkerShowsHowFirmlyItIsHeldAndABossThatHasFallen)
     tap("Cell_" + std::to_string(boss));
     waitForText("The city's guard has fallen.");
     EXPECT_FALSE(isShown("UI_Hegemony_Station"));
+
+    // Once another side holds the city, its guard is fought as any of that side's cells.
+    localserver::cityOf(server.world(), kLuoyang).record.faction_id = 2;
+    localserver::tellCity(server.world(), kLuoyang);
+    guard.record.status = idOf(CellStatus::garrison);
+    tell(boss);
+    tap("Cell_" + std::to_string(boss));
+    waitFor("UI_Hegemony_Block_Point_Enemy");
 }
 
 TEST_F(HegemonyJourney, ThePlayersOwnCellSendsRingsOfLightUpFromItsFrameOneCopyServingThemAll) {
@@ -698,6 +713,26 @@ TEST_F(HegemonyJourney, ThePlayersOwnCellSendsRingsOfLightUpFromItsFrameOneCopyS
     EXPECT_TRUE(faded) << "and fades, to wait for the next pulse";
     wait(10.0f);
     EXPECT_EQ(rings().size(), 1u) << "each pulse takes the idle copy again";
+}
+
+TEST_F(HegemonyJourney, ABeheadingCutShortByLeavingItsPageLeavesTheCaptivesPunishable) {
+    joinWei(server);
+    holdCaptivesBothWays(server);
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    tapText("Prison");
+    waitFor("UI_Hegemony_Prison");
+    settle();
+    tapText("Behead");
+    waitForText("Beheaded");
+    tapText("Held by others");
+    step();
+    tapText("Your captives");
+    step();
+    EXPECT_FALSE(isShown("HeroIcon/Effect_zhanshou(Clone)")) << "the blade does not hang over the head";
+    tapText("Slap");
+    step(2);
+    EXPECT_EQ(server.requests<cs_request_type::hegemony_capture_punish>().size(), 2u) << "the cell takes taps again";
 }
 
 TEST_F(HegemonyJourney, ACaptiveIsSlappedForABuffAndTheOwnHeroesAreRansomedTogether) {

@@ -174,6 +174,9 @@ private:
         effect_ = nullptr;
     }
 
+    /// Hiding stops the effect's routine, so the effect goes with it rather than stand when the marker is seen again.
+    void onDisable() override { dropEffect(); }
+
     void lateUpdate() override {
         // After every update of the frame: a main city's boss is guarded while its fight is closed, whatever its
         // record says.

@@ -123,16 +123,25 @@ private:
     /// The blade falls over the captive's head; he leaves the list once it has.
     Routine PlayBeheadEffect() {
         playingBeheadEffect_ = true;
-        const Ref<Node> effect = showHegemonyEffect(icon_->node(), "Effect_zhanshou");
-        if (effect) effect->get<Animator>().play("Effect_zhanshou");
+        beheadEffect_ = showHegemonyEffect(icon_->node(), "Effect_zhanshou");
+        if (beheadEffect_) beheadEffect_->get<Animator>().play("Effect_zhanshou");
         co_await seconds(kBeheadSeconds);
-        if (effect) effect->destroy();
-        playingBeheadEffect_ = false;
+        stopBeheadEffect();
         if (Mgr) Mgr->RefreshCaptive();
     }
 
+    void stopBeheadEffect() {
+        if (beheadEffect_) beheadEffect_->destroy();
+        beheadEffect_ = nullptr;
+        playingBeheadEffect_ = false;
+    }
+
+    /// Hiding the page stops the effect's routine; without this the cell would refuse every punishment for good.
+    void onDisable() override { stopBeheadEffect(); }
+
     PrisonLists* Mgr = nullptr;
     bool playingBeheadEffect_ = false;
+    Ref<Node> beheadEffect_;
     Captive captive_;
     Ref<UIText> name_, desc_, timer_;
     Ref<UIItem> icon_;
