@@ -86,11 +86,11 @@ LuaTable::HashNode* LuaTable::findNode(const TValue& key) {
 }
 
 bool LuaTable::put(Heap& heap, TValue* slot, TValue key, TValue value) {
-    NoTagMethodFlags = 0;
     if (slot != nullptr) {
-        *slot = value;
+        store(slot, value);
         return true;
     }
+    NoTagMethodFlags = 0;
     if (value.isNil() || tryInsert({key, value})) return true;
     if (!growFor(key)) return false;
     heap.noteGrowth(footprint() / 2);

@@ -46,6 +46,12 @@ public:
     /// The key must not be nil. False when the table cannot grow any further.
     [[nodiscard]] bool set(Heap& heap, TValue key, TValue value) { return put(heap, find(key), key, value); }
 
+    /// Stores into a slot that `find` gave, which may hold nil.
+    void store(TValue* slot, const TValue& value) {
+        NoTagMethodFlags = 0;
+        *slot = value;
+    }
+
     /// As `set`, given what `find` gave for the key.
     [[nodiscard]] bool put(Heap& heap, TValue* slot, TValue key, TValue value);
 

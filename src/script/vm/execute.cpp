@@ -192,16 +192,26 @@ private:
     STEP void set(Instruction i, const TValue& object) {
         const TValue& key = operand(i.b());
         LuaTable* table = object.as<LuaTable>();
-        TValue* slot = table != nullptr ? table->find(key) : nullptr;
+        if (table != nullptr && storeRaw(*table, key, operand(i.c()))) return;
+        setIndexed(thread_, object, key, operand(i.c()));
+        reload();
+    }
+
+    /// Stores where no metamethod can have a say: over a value, or in a table without a metatable as `rawset`
+    /// would, into the slot that the key has (such as an item of the array part not yet filled) or as a new key.
+    /// False when a metamethod may have one.
+    STEP bool storeRaw(LuaTable& table, const TValue& key, const TValue& value) {
+        TValue* slot = table.find(key);
         if (slot != nullptr && !slot->isNil()) {
-            *slot = operand(i.c());
-        } else if (table != nullptr && table->MetaTable == nullptr) {
-            // No metamethod can be asked, so the key goes in as it would by `rawset`.
-            rawPut(thread_, *table, slot, key, operand(i.c()));
+            *slot = value;
+        } else if (table.MetaTable != nullptr) {
+            return false;
+        } else if (slot != nullptr) {
+            table.store(slot, value);
         } else {
-            setIndexed(thread_, object, key, operand(i.c()));
-            reload();
+            rawPut(thread_, table, slot, key, value);
         }
+        return true;
     }
 
     STEP void getMethod(Instruction i) {

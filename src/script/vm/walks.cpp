@@ -35,10 +35,10 @@ std::optional<WalkStep> stepWalk(const TValue& generator, const TValue& table, c
     if (closure == nullptr || walked == nullptr) return std::nullopt;
     if (closure->host == nextItem && control.isNumber()) {
         const int position = positionAfter(control.NValue);
-        const TValue& item = walked->get(TValue::integer(position));
+        const TValue* item = walked->find(TValue::integer(position));
         // The generator's one result is then the nil, which ends the walk.
-        if (item.isNil()) return WalkStep{};
-        return WalkStep{TValue::integer(position), item};
+        if (item == nullptr || item->isNil()) return WalkStep{};
+        return WalkStep{TValue::integer(position), *item};
     }
     if (closure->host == nextEntry) {
         const auto entry = walked->next(control);
