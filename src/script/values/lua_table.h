@@ -25,7 +25,7 @@ public:
 
     /// The key's slot, which may hold nil, or null. Store only over a value that is not nil; otherwise use `set`.
     TValue* find(const TValue& key) {
-        if (const LuaString* name = key.as<LuaString>()) return find(name);
+        if (key.Tt == LUA_TSTRING) return find(key.held<LuaString>());
         const std::uint64_t position = arrayPosition(key);
         if (position < ArrayPart.size()) return &ArrayPart[position];
         HashNode* node = findNode(key);

@@ -66,6 +66,13 @@ struct TValue {
         return Tt == Object::type ? static_cast<Object*>(OValue) : nullptr;
     }
 
+    /// The object of a value already known to have its type. Such a value always holds one, so unlike `as` this
+    /// leaves nothing to test again.
+    template <class Object>
+    Object* held() const {
+        return static_cast<Object*>(OValue);
+    }
+
     /// Together with the type, this tells values apart. It may be an address: compare it, never order by it.
     std::uint64_t identity() const {
         if (isNumber()) return static_cast<std::uint64_t>(NValue.raw());

@@ -175,8 +175,8 @@ private:
 
     /// The slot of a key that has a value in the table itself, so that no metamethod matters.
     STEP static TValue* presentSlot(const TValue& object, const TValue& key) {
-        LuaTable* table = object.as<LuaTable>();
-        TValue* found = table != nullptr ? table->find(key) : nullptr;
+        if (object.Tt != LUA_TTABLE) return nullptr;
+        TValue* found = object.held<LuaTable>()->find(key);
         return found != nullptr && !found->isNil() ? found : nullptr;
     }
 
@@ -191,8 +191,7 @@ private:
 
     STEP void set(Instruction i, const TValue& object) {
         const TValue& key = operand(i.b());
-        LuaTable* table = object.as<LuaTable>();
-        if (table != nullptr && storeRaw(*table, key, operand(i.c()))) return;
+        if (object.Tt == LUA_TTABLE && storeRaw(*object.held<LuaTable>(), key, operand(i.c()))) return;
         setIndexed(thread_, object, key, operand(i.c()));
         reload();
     }
