@@ -217,7 +217,23 @@ private:
         // The key may be in the register that the object is about to take.
         const TValue key = operand(i.c());
         base_[i.a() + 1] = base_[i.b()];
-        storeResult(i, getIndexed(thread_, base_[i.b()], key));
+        if (const TValue* method = findMethod(base_[i.b()], key)) {
+            ra(i) = *method;
+        } else {
+            storeResult(i, getIndexed(thread_, base_[i.b()], key));
+        }
+    }
+
+    /// A method found where most are, as `getIndexed` would find it: in the object itself, or in the class table that
+    /// its metatable's __index names. Null where only the full walk of handlers can tell.
+    STEP const TValue* findMethod(const TValue& object, const TValue& key) {
+        if (object.Tt != LUA_TTABLE || key.Tt != LUA_TSTRING) return nullptr;
+        const LuaString* name = key.held<LuaString>();
+        if (const TValue& own = object.held<LuaTable>()->get(name); !own.isNil()) return &own;
+        const TValue& handler = thread_.runtime.metamethod(object, Metamethod::Index);
+        if (handler.Tt != LUA_TTABLE) return nullptr;
+        const TValue& inherited = handler.held<LuaTable>()->get(name);
+        return inherited.isNil() ? nullptr : &inherited;
     }
 
     STEP void calculate(Instruction i, OpCode op, const TValue& left, const TValue& right) {

@@ -36,6 +36,25 @@ for _ = 1, 2 do
     late.__index, late.__tostring = nil, nil
 end
 
+-- A method is found in the object, its class, a class that the class inherits from, or a handler; and its class can
+-- change between two calls at the same place.
+local Base = {}
+Base.__index = Base
+function Base:name() return "base " .. self.id end
+local Class = setmetatable({}, Base)
+Class.__index = Class
+function Class:kind() return "class " .. self.id end
+local instance = setmetatable({id = 1, own = function(self) return "own " .. self.id end}, Class)
+local computed = setmetatable({id = 2}, {__index = function(_, key) return function() return "computed " .. key end end})
+gives("own 1 class 1 base 1 computed kind ABC", instance:own(), instance:kind(), instance:name(), computed:kind(),
+      ("abc"):upper())
+local seen = {}
+for _, class in ipairs {Class, {__index = {kind = function() return "other" end}}, Class} do
+    seen[#seen + 1] = setmetatable(instance, class):kind()
+end
+gives("class 1|other|class 1", table.concat(seen, "|"))
+fails("attempt to call method 'missing' (a nil value)", "local o = setmetatable({}, {__index = {}}) return o:missing()")
+
 fails("loop in gettable", "local t = {x = 1} for _ = 1, 100 do t = setmetatable({}, {__index = t}) end return t.x")
 gives("1", load("local t = {x = 1} for _ = 1, 99 do t = setmetatable({}, {__index = t}) end return t.x")())
 fails("loop in settable", "local t = {} setmetatable(t, {__newindex = t}).x = 1")
