@@ -70,6 +70,8 @@ void showCity(Gallery& g) {
     localserver::tellCell(g.server.world(), kXuchang, 1);
     xuchang.cells[3].record.status = idOf(E_g_hegemony_city_cell_status::none);
     localserver::tellCell(g.server.world(), kXuchang, 4);
+    xuchang.cells[4].record.status = idOf(E_g_hegemony_city_cell_status::battle);
+    localserver::tellCell(g.server.world(), kXuchang, 5);
     g.step(2);
     g.picture("changes");
     g.closeWindow();
