@@ -78,8 +78,10 @@ void BattleFixture::frames(int count) {
 }
 
 void BattleFixture::lua(const std::string& source) {
-    writeScript("test.lua", source);
-    field->seDoScript("test.lua");
+    // A battle reads each file once, so every piece has a name of its own.
+    const std::string name = fmt::format("piece_{}.lua", ++pieceCount_);
+    writeScript(name, source);
+    field->seDoScript(name);
 }
 
 void BattleFixture::kill(int guid) {

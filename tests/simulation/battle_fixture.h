@@ -60,6 +60,7 @@ public:
 private:
     TemporaryFolder scripts_;
     int skillCount_ = 0;
+    int pieceCount_ = 0;
 };
 
 }  // namespace legions

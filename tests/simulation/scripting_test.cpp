@@ -255,6 +255,19 @@ TEST_F(Scripting, FailuresOfScriptsAreLoggedAndTheBattleGoesOn) {
     expectTrace(1, "after.");
 }
 
+TEST_F(Scripting, AFileIsReadOnceABattleAndAfreshByTheNext) {
+    writeScript("twice.lua", "bo_setProp(1, 'read', 1)");
+    field->seDoScript("twice.lua");
+    writeScript("twice.lua", "bo_setProp(1, 'read', 22)");
+    field->seDoScript("twice.lua");
+    EXPECT_EQ(legion(1).getProp("read"), fp(1));
+
+    field = std::make_unique<BattleField>();
+    start();
+    field->seDoScript("twice.lua");
+    EXPECT_EQ(legion(1).getProp("read"), fp(22));
+}
+
 TEST_F(Scripting, AFunctionMayOutliveItsInterpreter) {
     writeScript("kept.lua", "return function() error('called') end");
     const ScriptFunc kept = field->seDoScript("kept.lua");

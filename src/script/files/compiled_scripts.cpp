@@ -60,20 +60,26 @@ CompiledScripts& compiledScripts() {
 }  // namespace
 
 std::optional<ThreadStatus> LoadCompiled(ILuaState& lua, const std::string& name) {
+    return LoadCompiledChunk(lua, name).status;
+}
+
+LoadedScript LoadCompiledChunk(ILuaState& lua, const std::string& name) {
     const std::optional<std::string> path = GetFilePath(name);
     const std::string key = path.value_or("") + '\n' + name;
     const std::optional<Stamp> stamp = path ? stampOf(*path) : std::nullopt;
     if (stamp) {
-        if (const auto chunk = compiledScripts().find(key, *stamp)) {
+        if (auto chunk = compiledScripts().find(key, *stamp)) {
             lua.LoadCompiled(*chunk);
-            return ThreadStatus::LUA_OK;
+            return {ThreadStatus::LUA_OK, std::move(chunk)};
         }
     }
     std::string text;
-    if (!LoadFileToString(name, text)) return std::nullopt;
+    if (!LoadFileToString(name, text)) return {};
     const ThreadStatus loaded = lua.L_LoadBuffer(text, name);
-    if (loaded == ThreadStatus::LUA_OK && stamp) compiledScripts().keep(key, {*stamp, lua.CompiledOnTop()});
-    return loaded;
+    if (loaded != ThreadStatus::LUA_OK || !stamp) return {loaded, nullptr};
+    auto chunk = lua.CompiledOnTop();
+    compiledScripts().keep(key, {*stamp, chunk});
+    return {loaded, std::move(chunk)};
 }
 
 }  // namespace legions::LuaFile

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -11,5 +12,13 @@ namespace legions::LuaFile {
 /// the failure. The process compiles each file once, and again only when the file changes on disk. None, with
 /// nothing pushed, for a file that is missing (logged); one that cannot be read throws.
 std::optional<ThreadStatus> LoadCompiled(ILuaState& lua, const std::string& name);
+
+/// What LoadCompiled did, with the compiled chunk that it loaded when the file is on disk and compiled. A caller that
+/// runs the file again soon may load that chunk itself, and spare the look at the file.
+struct LoadedScript {
+    std::optional<ThreadStatus> status;
+    std::shared_ptr<const lua::CompiledChunk> chunk;
+};
+LoadedScript LoadCompiledChunk(ILuaState& lua, const std::string& name);
 
 }  // namespace legions::LuaFile

@@ -97,9 +97,19 @@ void ScriptEnvironment::seRegAPIS() {
     registerSystemFunctions(*this);
 }
 
+std::optional<ThreadStatus> ScriptEnvironment::load(const std::string& filename) {
+    if (const auto found = loaded_.find(filename); found != loaded_.end()) {
+        lua_->LoadCompiled(*found->second);
+        return ThreadStatus::LUA_OK;
+    }
+    LuaFile::LoadedScript loaded = LuaFile::LoadCompiledChunk(*lua_, filename);
+    if (loaded.chunk) loaded_.emplace(filename, std::move(loaded.chunk));
+    return loaded.status;
+}
+
 ScriptFunc ScriptEnvironment::seDoScript(const std::string& filename) {
     std::optional<ThreadStatus> loaded;
-    guarded(filename, [&] { loaded = LuaFile::LoadCompiled(*lua_, filename); });
+    guarded(filename, [&] { loaded = load(filename); });
     if (!loaded) return {};
 
     if (*loaded != ThreadStatus::LUA_OK) {
