@@ -131,7 +131,10 @@ TEST_F(HegemonyJourney, TheFirstVisitsOfTheMapAndOfACityOnTheDeviceRunTheirGuide
     settle();
     EXPECT_FALSE(UIWindowMgr::inst()->isForceGuiding());
 
-    intoXuchang();
+    tapText("Xuchang");
+    waitUntil([] { return UIWindowMgr::inst()->isForceGuiding(); }, "the city's guide");
+    EXPECT_TRUE(isShown("UI_Hegemony_Block"));
+    EXPECT_FALSE(cover().isUp()) << "the guide waits for the cover to go";
     guideSteps::listen(*this, "each marker is a cell");
     guideSteps::listen(*this, "Tap a free cell to station");
     guideSteps::listen(*this, "Tap another side's cell");

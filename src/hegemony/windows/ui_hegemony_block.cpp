@@ -23,6 +23,7 @@
 #include "hegemony/windows/hegemony_open_data.h"
 #include "hegemony/windows/hegemony_windows.h"
 #include "hegemony/windows/ui_hegemony_bottom_panel.h"
+#include "hegemony/windows/ui_hegemony_camp_loading.h"
 #include "hegemony/windows/ui_hegemony_faction_cell.h"
 #include "player/widgets/ui_player_state.h"
 #include "resources/caches/autoloader.h"
@@ -433,7 +434,13 @@ private:
         refreshCereal();
     }
 
-    void onStart() override { startGuideOnFirstVisit("hegemony_block_ui_opened", "Hegemony_Block"); }
+    /// The guide waits for the cover to go, rather than be drawn over its last hexagons.
+    void onStart() override {
+        start([]() -> Routine {
+            co_await until([] { return !UI_Hegemony_CampLoading::Inst || !UI_Hegemony_CampLoading::Inst->isUp(); });
+            startGuideOnFirstVisit("hegemony_block_ui_opened", "Hegemony_Block");
+        });
+    }
 
     /// The player leaves the city with its window; a refusal is only logged, since nothing is left to show it on.
     void onDestroy() override {
