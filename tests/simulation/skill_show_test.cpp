@@ -152,7 +152,10 @@ struct NamingDialogue : IBattleDialogue {
     bool isExec() const override { return false; }
     void createDialog(const std::string&, const std::string&, const std::string&) override {}
     bool usesAction(const std::string& action) const override { return used.empty() || used.contains(action); }
-    void addDialogAction(const std::string&, DlgAction action) override { given.push_back(action.action); }
+    void addDialogAction(const std::string&, DlgAction action) override {
+        given.push_back(action.action);
+        actions.push_back(std::move(action));
+    }
     void startDialog(const std::string&) override { std::exchange(onEnd, nullptr)(); }
     void dlg_exec_action(DlgAction) override {}
     void setParameters(BattleLegion&, const std::vector<BattleLegion*>&) override {}
@@ -160,6 +163,7 @@ struct NamingDialogue : IBattleDialogue {
 
     std::set<std::string> used;  ///< all when empty
     Trace given;
+    std::vector<DlgAction> actions;
     std::function<void()> onEnd;
 };
 
@@ -171,12 +175,14 @@ public:
                   "require('common.skills').active({vfx = 'spark', sound = 'blast', apply = function() end})"
                   "(nil, nil, legion)");
         addIdle(def, 0);
-        const auto dialogue = std::make_shared<NamingDialogue>(std::move(used));
+        dialogue = std::make_shared<NamingDialogue>(std::move(used));
         field->listeners().dlgMgr = dialogue;
         start();
         cast();
         return dialogue->given;
     }
+
+    std::shared_ptr<NamingDialogue> dialogue;
 };
 
 TEST_F(CommonSkillShow, AShownDialogueGetsTheWholeShow) {
@@ -188,6 +194,11 @@ TEST_F(CommonSkillShow, AShownDialogueGetsTheWholeShow) {
 
 TEST_F(CommonSkillShow, ASilentOneGetsOnlyWhatItUses) {
     EXPECT_THAT(actionsGiven({"wait", "playOneCache"}), ElementsAre("wait", "wait", "playOneCache", "wait"));
+    // The parameters that the script left out are there, and absent.
+    std::vector<std::optional<std::string>> wait(11);
+    wait.front() = "0.5";
+    EXPECT_EQ(dialogue->actions.front().param, wait);
+    EXPECT_EQ(dialogue->actions[2].param, std::vector<std::optional<std::string>>(11));
 }
 
 TEST_F(SkillShow, EffectsReachTheChosenClustersThatAreStillThere) {

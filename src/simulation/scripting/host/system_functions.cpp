@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "simulation/field/battle_field.h"
 #include "simulation/scripting/host/host_binder.h"
 #include "simulation/scripting/host/host_functions.h"
@@ -17,8 +19,11 @@ constexpr int dialogueParameterCount = 11;
 std::optional<DlgAction> readAction(ScriptStackOp& in, const IBattleDialogue& dialogue) {
     DlgAction step{in.get_string().value_or(""), {}};
     if (!dialogue.usesAction(step.action)) return std::nullopt;
+    // Most actions take a few: those left out are absent, and need no reading.
+    const int given = std::min(in.remaining(), dialogueParameterCount);
     step.param.reserve(dialogueParameterCount);
-    for (int i = 0; i < dialogueParameterCount; ++i) step.param.push_back(in.get_string());
+    for (int i = 0; i < given; ++i) step.param.push_back(in.get_string());
+    step.param.resize(dialogueParameterCount);
     return step;
 }
 
