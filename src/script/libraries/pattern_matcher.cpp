@@ -63,10 +63,32 @@ bool PatternMatcher::takeAnchor() {
 std::optional<PatternMatcher::Match> PatternMatcher::search(std::size_t from) {
     for (std::size_t begin = from; begin <= text_.size(); ++begin) {
         captureCount_ = 0;
-        if (const std::size_t end = matchRest(begin, 0); end != noMatch) return Match{begin, end};
+        if (!lead_) lead_ = leadingItem();
+        if (const std::optional<Lead>& lead = *lead_; lead && !fits(begin, lead->item, lead->end)) {
+            // What the attempt would have spent, so that a pattern runs out of steps where it did: a step for the
+            // pattern, one for the capture before the item if any, and one for each unit of the item.
+            spend(1 + lead->end);
+        } else if (const std::size_t end = matchRest(begin, 0); end != noMatch) {
+            return Match{begin, end};
+        }
         if (anchored_) break;
     }
     return std::nullopt;
+}
+
+std::optional<PatternMatcher::Lead> PatternMatcher::leadingItem() {
+    // One capture may open first: its attempt ends where its first item fails, as the pattern's does.
+    const std::size_t item = pattern_.starts_with(u'(') && patternAt(1) != u')' ? 1 : 0;
+    if (item >= pattern_.size()) return std::nullopt;
+    const char16_t head = pattern_[item];
+    const char16_t name = patternAt(item + 1);
+    if (head == u'(' || head == u')' || (head == u'$' && item + 1 == pattern_.size())) return std::nullopt;
+    if (head == u'%' && (name == u'b' || name == u'f' || isDecimalDigit(name))) return std::nullopt;
+    const std::size_t end = endOfSingle(item);
+    const char16_t repetition = patternAt(end);
+    // These may match nothing, so an attempt can succeed where the item fails.
+    if (repetition == u'*' || repetition == u'-' || repetition == u'?') return std::nullopt;
+    return Lead{item, end};
 }
 
 void PatternMatcher::spend(std::size_t steps) {
@@ -198,6 +220,10 @@ std::size_t PatternMatcher::endOfSingle(std::size_t item) {
 
 bool PatternMatcher::matchesSingle(std::size_t at, std::size_t item, std::size_t itemEnd) {
     spend(itemEnd - item);
+    return fits(at, item, itemEnd);
+}
+
+bool PatternMatcher::fits(std::size_t at, std::size_t item, std::size_t itemEnd) const {
     if (at == text_.size()) return false;
     switch (pattern_[item]) {
         case u'.': return true;

@@ -33,11 +33,20 @@ private:
     static constexpr std::size_t noMatch = std::u16string_view::npos;
     static constexpr int maxCaptures = 32;
 
+    /// The first item of a pattern where an attempt at a unit that the item does not match can only fail.
+    struct Lead {
+        std::size_t item;
+        std::size_t end;
+    };
+
     struct Capture {
         enum class State { Open, Closed, Position } state;
         std::size_t begin;
         std::size_t end;
     };
+
+    /// None when the pattern begins otherwise, or with an item that may match nothing.
+    std::optional<Lead> leadingItem();
 
     // `at` is an offset in the text and `item` one in the pattern. Each gives where its match ends, or noMatch.
     std::size_t matchRest(std::size_t at, std::size_t item);
@@ -54,6 +63,8 @@ private:
     /// The end of the character, class or set that starts at `item`.
     std::size_t endOfSingle(std::size_t item);
     bool matchesSingle(std::size_t at, std::size_t item, std::size_t itemEnd);
+    /// As `matchesSingle`, without counting the step.
+    bool fits(std::size_t at, std::size_t item, std::size_t itemEnd) const;
     bool isInSet(char16_t unit, std::size_t item, std::size_t itemEnd) const;
     char16_t patternAt(std::size_t item) const { return item < pattern_.size() ? pattern_[item] : u'\0'; }
     void spend(std::size_t steps);
@@ -65,6 +76,8 @@ private:
     int depth_ = 0;
     std::size_t stepsLeft_;
     int captureCount_ = 0;
+    /// Found at the first attempt, since the pattern may be malformed and only an attempt may say so.
+    std::optional<std::optional<Lead>> lead_;
     std::array<Capture, maxCaptures> captures_;
 };
 

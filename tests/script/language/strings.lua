@@ -57,3 +57,11 @@ for _, case in ipairs {
     fails(case[1], "string." .. case[2])
 end
 gives("300000", #times("abc", 100000):match("^.-$"))
+
+-- Each failed attempt at one of the 423,001 places costs a step, one more for an opening capture, and one for each unit
+-- of the set; a budget of 127,072,000 steps holds 300 a place but not 301.
+local long = times("b", 423000)
+local function set(count) return "[" .. times("a", count) .. "]" end
+gives("nil nil", long:match(set(297)), long:match("(" .. set(296) .. ")"))
+fails("pattern too complex", "return times('b', 423000):match('[' .. times('a', 298) .. ']')")
+fails("pattern too complex", "return times('b', 423000):match('([' .. times('a', 297) .. '])')")
