@@ -21,10 +21,22 @@ local ARM = {
 }
 local BEATS = { foot = "spear", spear = "horse", horse = "bow", bow = "foot" }
 
--- The arm of service of a legion: "foot", "spear", "horse", "bow" or "healer".
-function combat.arm(legion)
-    return ARM[bl_getProf(legion)]
+-- Makes `read(legion)` ask each legion once: what it reads comes from the legion's record, which stays as it is all
+-- battle.
+local function fromRecord(read)
+    local known = {}
+    return function(legion)
+        local value = known[legion]
+        if value == nil then
+            value = read(legion)
+            if legion ~= nil then known[legion] = value end
+        end
+        return value
+    end
 end
+
+-- The arm of service of a legion: "foot", "spear", "horse", "bow" or "healer".
+combat.arm = fromRecord(function(legion) return ARM[bl_getProf(legion)] end)
 
 -- True with a chance of `points` ten-thousandths. A chance of nothing draws no number.
 function combat.roll(points)
@@ -32,9 +44,9 @@ function combat.roll(points)
 end
 
 -- The stat with which the victim meets the attacker's kind of attack.
-local function defenceAgainst(attacker)
+local defenceAgainst = fromRecord(function(attacker)
     return bl_getAtkType(attacker) == PHYSICAL and Stat.dfn or Stat.s_dfn
-end
+end)
 
 -- A blow's damage before chance: from the attacker's atk and damage bonus, and the victim's defence and damage
 -- reduction.
