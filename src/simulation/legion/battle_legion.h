@@ -271,8 +271,8 @@ private:
     void showLayerTakeDamage(DamageType type, FP::Number amount, bool isCritical);
     void showLayerTakeHeal(DamageType type, FP::Number amount, bool isCritical);
     void refreshHpBar(float legionFraction, float armyFraction);
-    void refreshFury(float fraction);
-    void refreshTenacity(float fraction);
+    void refreshFury();
+    void refreshTenacity();
     void doDie();
 
     void updateBattleStates();

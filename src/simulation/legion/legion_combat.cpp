@@ -49,15 +49,18 @@ float BattleLegion::getCurrentTenacityPercent() const {
 
 void BattleLegion::updateFury(Number amount) {
     currentFury_ = Number::clamp(currentFury_ + amount, Number::N0, maxFury());
-    refreshFury(getCurrentFuryPercent());
+    refreshFury();
 }
 
 void BattleLegion::normalAttackAddFury() {
     updateFury(Number::fromRaw(info_.fp_hero_fury_up_per_atk) * getStat(StatID::atk_fury));
 }
 
-void BattleLegion::refreshFury(float fraction) {
-    bf().showCache().present(CacheKind::hudFurys, [this, fraction] { headUp().updateFury(fraction); });
+void BattleLegion::refreshFury() {
+    // Fury changes every frame; nobody would see the bar that is read for it.
+    if (!bf().showCache().isWatched()) return;
+    bf().showCache().present(CacheKind::hudFurys,
+                             [this, fraction = getCurrentFuryPercent()] { headUp().updateFury(fraction); });
 }
 
 void BattleLegion::tenacity_unlock(Number initial, Number perSecond) {
@@ -68,11 +71,13 @@ void BattleLegion::tenacity_unlock(Number initial, Number perSecond) {
 
 void BattleLegion::updateTenacity(Number amount) {
     tenacity_ = Number::clamp(tenacity_ + amount, Number::N0, getStat(StatID::tenacity_max));
-    refreshTenacity(getCurrentTenacityPercent());
+    refreshTenacity();
 }
 
-void BattleLegion::refreshTenacity(float fraction) {
-    bf().showCache().present(CacheKind::hudTenacitys, [this, fraction] { headUp().updateTenacity(fraction); });
+void BattleLegion::refreshTenacity() {
+    if (!bf().showCache().isWatched()) return;
+    bf().showCache().present(CacheKind::hudTenacitys,
+                             [this, fraction = getCurrentTenacityPercent()] { headUp().updateTenacity(fraction); });
 }
 
 void BattleLegion::takeDamage(BattleObject& attacker, Number amount, bool isCritical, DamageType textType) {
