@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/math/vectors.h"
@@ -201,27 +202,22 @@ private:
         const Life* life = nullptr;
     };
 
-    /// The type of the object that the component is.
-    static const std::type_info& typeOf(const Component& component);
+    /// The answers of `dynamic_cast` to one type, kept for each type of component: the cast itself compares the names
+    /// of the types as text at each step of the hierarchy, which adds up when a layout looks through thousands of
+    /// nodes. The engine's own code looks them up, so that a search is as quick from code that is not optimised.
+    class KnownCasts {
+    public:
+        void* cast(Component* component, Cast dynamicCast);
 
-    /// `dynamic_cast`, whose answer is kept for each type of component: the cast itself compares the names of the
-    /// types as text at each step of the hierarchy, which adds up when a layout looks through thousands of nodes.
+    private:
+        /// From the component to the object of the type, by the type of the component; PTRDIFF_MIN where it is none.
+        std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets_;
+    };
+
     template <class T>
     static void* castTo(Component* component) {
-        struct Known {
-            const std::type_info* type;
-            std::ptrdiff_t offset;
-        };
-        constexpr std::ptrdiff_t notOne = PTRDIFF_MIN;
-        static thread_local std::vector<Known> known;
-        const std::type_info* type = &typeOf(*component);
-        char* const start = reinterpret_cast<char*>(component);
-        for (const Known& entry : known) {
-            if (entry.type == type) return entry.offset == notOne ? nullptr : start + entry.offset;
-        }
-        T* const cast = dynamic_cast<T*>(component);
-        known.push_back({type, cast ? reinterpret_cast<char*>(cast) - start : notOne});
-        return cast;
+        static thread_local KnownCasts known;
+        return known.cast(component, [](Component* of) -> void* { return dynamic_cast<T*>(of); });
     }
 
     template <class T>

@@ -1,4 +1,6 @@
 // Finding nodes and components.
+#include <cstdint>
+
 #include "base/failure.h"
 #include "engine/object/component.h"
 #include "engine/object/node.h"
@@ -54,8 +56,14 @@ Ref<Node> Node::findAnywhere(std::string_view path) {
     return findActive(roots(), path);
 }
 
-const std::type_info& Node::typeOf(const Component& component) {
-    return typeid(component);
+void* Node::KnownCasts::cast(Component* component, Cast dynamicCast) {
+    constexpr std::ptrdiff_t notOne = PTRDIFF_MIN;
+    char* const start = reinterpret_cast<char*>(component);
+    const auto [known, isNew] = offsets_.try_emplace(&typeid(*component), notOne);
+    if (isNew) {
+        if (void* const object = dynamicCast(component)) known->second = static_cast<char*>(object) - start;
+    }
+    return known->second == notOne ? nullptr : start + known->second;
 }
 
 void* Node::require(Cast cast, const std::type_info& type) const {
