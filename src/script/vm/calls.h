@@ -66,10 +66,15 @@ inline void leaveCall(LuaThread& thread, int first, int count) {
     TValue* stack = thread.stack.data();
     TValue* results = stack + frame.function;
     const TValue* given = stack + first;
-    const int copied = std::min(count, delivered);
-    // The results move down, so a copy from the first on never reads what it has overwritten.
-    for (int i = 0; i < copied; ++i) results[i] = given[i];
-    for (int i = copied; i < delivered; ++i) results[i] = nil;
+    if (delivered == 1 && count >= 1) {
+        // The commonest case, without the loops' setting up.
+        results[0] = given[0];
+    } else {
+        const int copied = std::min(count, delivered);
+        // The results move down, so a copy from the first on never reads what it has overwritten.
+        for (int i = 0; i < copied; ++i) results[i] = given[i];
+        for (int i = copied; i < delivered; ++i) results[i] = nil;
+    }
     thread.top = frame.function + delivered;
     thread.frames.pop_back();
 }
