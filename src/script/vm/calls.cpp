@@ -47,7 +47,8 @@ LuaClosure* insertCallHandler(LuaThread& thread, int function) {
     return handler.as<LuaClosure>();
 }
 
-void leaveHost(LuaThread& thread, int count) {
+// Inlined into `callHost`, which every call of a host function ends with.
+[[gnu::always_inline]] void leaveHost(LuaThread& thread, int count) {
     if (count < 0 || count > thread.top - thread.frame().base) {
         raiseRuntimeError(thread, "not enough elements in the stack");
     }
