@@ -32,6 +32,14 @@ private:
     bool returned_ = false;
 };
 
+/// The work of `leaveHost`, inlined into `callHost`, which every call of a host function ends with.
+[[gnu::always_inline]] inline void handOverResults(LuaThread& thread, int count) {
+    if (count < 0 || count > thread.top - thread.frame().base) {
+        raiseRuntimeError(thread, "not enough elements in the stack");
+    }
+    leaveCall(thread, thread.top - count, count);
+}
+
 bool canYield(const LuaThread& thread, HostFunction continuation) {
     return continuation != nullptr && thread.yieldBarriers == 0;
 }
@@ -47,12 +55,8 @@ LuaClosure* insertCallHandler(LuaThread& thread, int function) {
     return handler.as<LuaClosure>();
 }
 
-// Inlined into `callHost`, which every call of a host function ends with.
-[[gnu::always_inline]] void leaveHost(LuaThread& thread, int count) {
-    if (count < 0 || count > thread.top - thread.frame().base) {
-        raiseRuntimeError(thread, "not enough elements in the stack");
-    }
-    leaveCall(thread, thread.top - count, count);
+void leaveHost(LuaThread& thread, int count) {
+    handOverResults(thread, count);
 }
 
 void callHost(LuaThread& thread, LuaClosure* closure, int function, int wanted) {
@@ -66,7 +70,7 @@ void callHost(LuaThread& thread, LuaClosure* closure, int function, int wanted) 
     frame.top = thread.top + LUA_MINSTACK;
     frame.wanted = wanted;
     thread.collectIfDue();
-    leaveHost(thread, closure->host(thread.host()));
+    handOverResults(thread, closure->host(thread.host()));
 }
 
 void call(LuaThread& thread, int function, int wanted) {
