@@ -85,9 +85,14 @@ public:
     void setDisplaySettings(const std::string& key, bool value);
     void addIcon(const std::string& icon);
     void removeIcon(const std::string& icon);
-    /// Makes `call` on the head-up panel, now or when a skill show releases it, if the panel exists by then.
-    void presentOnPanel(CacheKind kind, std::function<void(ILegionHud&)> call);
+    /// Makes `call` on the head-up panel, now or when a skill show releases it, if the panel exists by then. A battle
+    /// that nothing watches makes nor keeps anything.
+    template <class Call>
+    void presentOnPanel(CacheKind kind, Call&& call) {
+        if (isWatched()) presentOnPanelWhenWatched(kind, std::forward<Call>(call));
+    }
     void updateRender(float deltaScale) override;
+    bool isWatched() const;
 
     // Stats.
     FP::Number getStat(StatID id) const { return stats_.get(id); }
@@ -271,6 +276,7 @@ private:
     void showLayerTakeDamage(DamageType type, FP::Number amount, bool isCritical);
     void showLayerTakeHeal(DamageType type, FP::Number amount, bool isCritical);
     void refreshHpBar(float legionFraction, float armyFraction);
+    void presentOnPanelWhenWatched(CacheKind kind, std::function<void(ILegionHud&)> call);
     void refreshFury();
     void refreshTenacity();
     void doDie();

@@ -29,7 +29,11 @@ void BattleLegion::setDisplaySettings(const std::string& key, bool value) {
     if (key == "DisplayTalkBubble") isDisplayTalkBubble_ = value;
 }
 
-void BattleLegion::presentOnPanel(CacheKind kind, std::function<void(ILegionHud&)> call) {
+bool BattleLegion::isWatched() const {
+    return bf().showCache().isWatched();
+}
+
+void BattleLegion::presentOnPanelWhenWatched(CacheKind kind, std::function<void(ILegionHud&)> call) {
     bf().showCache().present(kind, [this, call = std::move(call)] {
         if (hasHudPanel()) call(*hud_);
     });
