@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <utility>
 
 #include "script/text/conversions.h"
@@ -20,6 +21,11 @@ std::uint32_t hashOf(std::u16string_view units) {
     return hash ^ hash >> 16;
 }
 
+/// As `==`, whose comparison of 16-bit units goes a unit at a time; a text is often found again whole, and long.
+bool sameUnits(std::u16string_view one, std::u16string_view other) {
+    return one.size() == other.size() && std::memcmp(one.data(), other.data(), one.size() * sizeof(char16_t)) == 0;
+}
+
 }  // namespace
 
 Heap::Heap() : buckets_(fewestBuckets) {}
@@ -32,7 +38,7 @@ LuaString* Heap::string(std::u16string_view units) {
     checkStringLength(units.size());
     const std::uint32_t hash = hashOf(units);
     for (LuaString* known = buckets_[hash & (buckets_.size() - 1)]; known != nullptr; known = known->nextInBucket_) {
-        if (known->hash() == hash && known->units() == units) return known;
+        if (known->hash() == hash && sameUnits(known->units(), units)) return known;
     }
     if (stringCount_ >= buckets_.size()) refileStrings(buckets_.size() * 2);
     LuaString* made = LuaString::make(units);
