@@ -53,6 +53,21 @@ gives("", select(5, "a"))
 fails("bad argument 1 to 'select' (index out of range)", "select(0)")
 gives("50003", select("#", rest(table.unpack({}, 1, 50000))))
 
+-- A call between scripts takes as many results as it wants: the first ones given, then nils.
+local function none() end
+local function one() return 1 end
+local function three() return 1, 2, 3 end
+local adjusted = {}
+for _, given in ipairs {none, one, three} do
+    local a = given()
+    local b, c = given()
+    local d, e, f, g = given()
+    local h = (given())
+    adjusted[#adjusted + 1] = table.concat({tostring(a), tostring(b), tostring(c), tostring(d), tostring(e),
+                                            tostring(f), tostring(g), tostring(h), select("#", given())}, " ")
+end
+gives("nil nil nil nil nil nil nil nil 0|1 1 nil 1 nil nil nil 1 1|1 1 2 1 2 3 nil 1 3", table.concat(adjusted, "|"))
+
 local function countDown(left, ...) if left == 0 then return ... end return countDown(left - 1, ...) end
 gives("a b", countDown(1100000, "a", "b"))
 
