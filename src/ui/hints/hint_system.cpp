@@ -48,8 +48,9 @@ bool HintSystem::checkSelf() {
 
 bool HintSystem::checkChildren() {
     bool anyLit = false;
-    // A check, or a listener, may add and remove children.
-    for (const auto& child : std::vector(childSystems_)) {
+    // A check, or a listener, may add and remove children: this hold keeps those there were when the pass began.
+    const std::shared_ptr<const Children> passed = childSystems_;
+    for (const auto& child : *passed) {
         if (checkChildren_) child->TryCheck();
         anyLit |= child->IsHint;
     }
@@ -73,14 +74,20 @@ void HintSystem::SetFunction(E_g_function function, bool checkLock) {
     if (manager_) manager_->SetFunctionSystem(function, *this);
 }
 
+HintSystem::Children& HintSystem::changeableChildren() {
+    if (childSystems_.use_count() > 1) childSystems_ = std::make_shared<Children>(*childSystems_);
+    return *childSystems_;
+}
+
 void HintSystem::AddChildSystems(const std::vector<std::shared_ptr<HintSystem>>& nodes) {
-    childSystems_.insert(childSystems_.end(), nodes.begin(), nodes.end());
+    Children& children = changeableChildren();
+    children.insert(children.end(), nodes.begin(), nodes.end());
 }
 
 void HintSystem::RemoveChildSystems(std::vector<std::shared_ptr<HintSystem>> nodes) {
     for (const auto& node : nodes) {
         node->Dispose();
-        std::erase(childSystems_, node);
+        std::erase(changeableChildren(), node);
     }
 }
 
@@ -95,7 +102,8 @@ void HintSystem::Dispose() {
 }
 
 void HintSystem::DisposeChilds() {
-    for (const auto& child : std::exchange(childSystems_, {})) child->Dispose();
+    const std::shared_ptr<const Children> children = std::exchange(childSystems_, std::make_shared<Children>());
+    for (const auto& child : *children) child->Dispose();
 }
 
 }  // namespace legions

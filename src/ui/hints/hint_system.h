@@ -58,7 +58,8 @@ public:
     /// A node whose check has thrown is never checked again.
     bool hasError() const { return hasError_; }
     E_g_function Function() const { return function_; }
-    const std::vector<std::shared_ptr<HintSystem>>& childSystems() const { return childSystems_; }
+    using Children = std::vector<std::shared_ptr<HintSystem>>;
+    const Children& childSystems() const { return *childSystems_; }
 
     void SetDirty() { condition_.dirty = true; }
 
@@ -107,7 +108,10 @@ private:
     bool checkChildren();
 
     Ref<HintMgr> manager_;
-    std::vector<std::shared_ptr<HintSystem>> childSystems_;
+    /// Changed in place unless a pass through them holds them: then the pass goes on through those it began with.
+    Children& changeableChildren();
+
+    std::shared_ptr<Children> childSystems_ = std::make_shared<Children>();
     CheckCondition condition_;
     E_g_function function_{};
     bool checkLock_ = false;

@@ -16,12 +16,14 @@ struct Leaf : HintSystem {
     std::optional<bool> Check() override {
         ++checks;
         if (throws) fail("no row");
+        if (onCheck) onCheck();
         return answer;
     }
 
     std::optional<bool> answer = false;
     bool throws = false;
     int checks = 0;
+    std::function<void()> onCheck;
 };
 
 struct Tree : HintSystem {
@@ -95,6 +97,36 @@ TEST_F(Hints, ANodeIsCheckedOnceAfterTheMessagesItListsHoweverManyCome) {
         runFor(2.2);
         EXPECT_EQ(leaf->checks - before, cases[i].checks) << "case " << i;
     }
+}
+
+/// Its first child's check takes the second away and adds a third.
+struct Reshaped : HintSystem {
+    Reshaped() {
+        first->onCheck = [this] {
+            if (third) return;
+            RemoveChildSystems({second});
+            third = addChild<Leaf>(E_g_function::back_pack);
+        };
+    }
+
+    std::shared_ptr<Leaf> first = addChild<Leaf>(E_g_function::pay);
+    std::shared_ptr<Leaf> second = addChild<Leaf>(E_g_function::mall);
+    std::shared_ptr<Leaf> third;
+};
+
+TEST_F(Hints, APassGoesThroughTheChildrenThatThereWereWhenItBegan) {
+    const TopLevelHint<Reshaped> kind(HintOrder{22});
+    SessionHooks::snapshotAccepted();
+    const auto node = HintMgr::Instance()->GetHintSystem<Reshaped>();
+    runFor(0.5);
+    ASSERT_TRUE(node->third);
+    EXPECT_EQ(node->second->checks, 1) << "taken away during the pass, yet still in it";
+    EXPECT_EQ(node->third->checks, 0) << "added during the pass";
+    EXPECT_EQ(node->childSystems(), (HintSystem::Children{node->first, node->third}));
+
+    runFor(1);
+    EXPECT_EQ(node->second->checks, 1);
+    EXPECT_EQ(node->third->checks, 1) << "a new node is checked on the next pass";
 }
 
 TEST_F(Hints, AnUndecidedNodeIsAskedAgainWhileALockedOrBrokenOneIsNot) {
