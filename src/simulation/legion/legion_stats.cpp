@@ -1,5 +1,7 @@
 #include "simulation/legion/legion_stats.h"
 
+#include <algorithm>
+
 #include "protocol/messages/battle_setup.h"
 #include "simulation/headless/state_digest.h"
 
@@ -105,35 +107,45 @@ void LegionStats::add(StatID id, Number mod) {
 
 void LegionStats::addTimed(StatMod modifier) {
     add(modifier.id, modifier.mod);
-    statMods_.push_back(std::move(modifier));
+    soonestEnd_ = std::min(soonestEnd_, clock_ + modifier.time);
+    statMods_.push_back({std::move(modifier.name), modifier.id, modifier.mod, clock_ + modifier.time});
 }
 
 bool LegionStats::resetTimed(const StatMod& modifier) {
     bool isChanged = false;
     const bool keeps = modifier.time > Number::N0;
-    for (StatMod& present : statMods_) {
+    for (Timed& present : statMods_) {
         if (present.name != modifier.name) continue;
         add(present.id, -present.mod);
         if (!keeps) continue;
-        present = modifier;
+        present = timed(modifier);
         add(modifier.id, modifier.mod);
         isChanged = true;
     }
-    if (!keeps) std::erase_if(statMods_, [&](const StatMod& present) { return present.name == modifier.name; });
+    if (!keeps) std::erase_if(statMods_, [&](const Timed& present) { return present.name == modifier.name; });
+    findSoonestEnd();
     return isChanged;
 }
 
 void LegionStats::age(Number seconds) {
-    for (StatMod& modifier : statMods_) {
-        modifier.time -= seconds;
-        if (modifier.time <= Number::N0) add(modifier.id, -modifier.mod);
+    clock_ += seconds;
+    if (soonestEnd_ - clock_ > Number::N0) return;
+    const auto isOver = [this](const Timed& modifier) { return timeLeft(modifier) <= Number::N0; };
+    for (const Timed& modifier : statMods_) {
+        if (isOver(modifier)) add(modifier.id, -modifier.mod);
     }
-    std::erase_if(statMods_, [](const StatMod& modifier) { return modifier.time <= Number::N0; });
+    std::erase_if(statMods_, isOver);
+    findSoonestEnd();
+}
+
+void LegionStats::findSoonestEnd() {
+    soonestEnd_ = Number::MaxValue;
+    for (const Timed& modifier : statMods_) soonestEnd_ = std::min(soonestEnd_, modifier.endsAt);
 }
 
 void LegionStats::digest(StateDigest& digest) const {
     for (std::size_t i = 0; i < count; ++i) digest.add(statBase_[i] + statMod_[i]);
-    for (const StatMod& modifier : statMods_) digest.add(modifier.name, modifier.id, modifier.mod, modifier.time);
+    for (const Timed& modifier : statMods_) digest.add(modifier.name, modifier.id, modifier.mod, timeLeft(modifier));
 }
 
 }  // namespace legions

@@ -46,12 +46,29 @@ public:
 private:
     static constexpr auto count = static_cast<std::size_t>(StatID::Max);
 
+    /// A timed modifier as kept: it ends when the legion's clock reaches `endsAt`, so that ageing moves only the clock
+    /// until one is due.
+    struct Timed {
+        std::string name;
+        StatID id = StatID::hp_max;
+        FP::Number mod;
+        FP::Number endsAt;
+    };
+    Timed timed(const StatMod& modifier) const {
+        return {modifier.name, modifier.id, modifier.mod, clock_ + modifier.time};
+    }
+    FP::Number timeLeft(const Timed& modifier) const { return modifier.endsAt - clock_; }
+    void findSoonestEnd();
+
     std::array<FP::Number, count> statBase_{};
     std::array<FP::Number, count> statMod_{};
     /// The base and the modifiers within the stat's bounds, as of the last change: the battle reads stats far more
     /// often than it changes them.
     std::array<FP::Number, count> value_{};
-    std::vector<StatMod> statMods_;
+    std::vector<Timed> statMods_;
+    /// The seconds aged so far, and the earliest end of a modifier; none is due before.
+    FP::Number clock_;
+    FP::Number soonestEnd_ = FP::Number::MaxValue;
 };
 
 }  // namespace legions
