@@ -51,9 +51,9 @@ void sharing(Gallery& g) {
     waitForGame(g);
     ShareMgr::inst()->ShowHeroPreview(13048);
     g.picture("hero");
+    // The preview stays up, so that the control test taps its own buttons rather than the town's again.
     ShareMgr::inst()->ShowBattlePreview({});
     g.picture("battle");
-    g.tap("m_Back");
 }
 
 const GalleryEntry windows[] = {

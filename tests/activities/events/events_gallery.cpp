@@ -31,7 +31,7 @@ void showTurnplate(Gallery& g) {
     held.push<cs_s_push_type::daily_calendar_update>(held.state.daily_calendar);
     g.settle();
     g.open("UI_Benefit", BenefitData(E_g_activity_type::new_turnplate));
-    g.wait(30);  // for the marquee's notice of the day to pass
+    g.letTheMarqueePass();
     g.picture();
     g.tapText("Mine");
     g.settle();
@@ -52,7 +52,7 @@ void showLuckRound(Gallery& g) {
             {.type = cs_worldMsg_type::lucky_round,
              .content = "ui_luckround_msg",
              .values = {{name, false}, {"1", false}, {"121", false}, {"2", false}}});
-    g.wait(30);  // for the marquee's notices to pass
+    g.letTheMarqueePass();
     g.picture();
 }
 
@@ -60,7 +60,7 @@ void showLuckRound(Gallery& g) {
 void showLuckyDraw(Gallery& g) {
     g.logIn();
     g.open("UI_Activity", ActivityData(E_g_activity_type::luckyDraw));
-    g.wait(30);
+    g.letTheMarqueePass();
     g.picture();
     g.tap("pig_2/Btn");
     g.wait(1.5f);
@@ -74,7 +74,7 @@ void showOpenBox(Gallery& g) {
     localserver::Player& held = g.server.player();
     for (const char* name : {"Aldric", "Brenna", "Cedric", "Dorran", "Elspeth", "Fenwick", "Gareth", "Hilda"})
         held.push<cs_s_push_type::open_pay_box_msg>({name, 124, 1, static_cast<uint8_t>(E_g_reward_type::item)});
-    g.wait(30);
+    g.letTheMarqueePass();
     g.picture();
     g.tap("OpenTen");
     g.settle();
@@ -100,7 +100,7 @@ void showLoginBonus(Gallery& g) {
     held.state.new_login_bonus = {1, 2, {}};
     g.logIn();
     g.open("UI_Benefit", BenefitData(E_g_activity_type::login_bonus));
-    g.wait(30);
+    g.letTheMarqueePass();
     g.picture();
 }
 
@@ -108,7 +108,7 @@ void showLoginBonus(Gallery& g) {
 void showMonsterChallenge(Gallery& g) {
     g.logIn();
     g.open("UI_Activity", ActivityData(E_g_activity_type::battle));
-    g.wait(30);
+    g.letTheMarqueePass();
     g.picture();
 }
 
@@ -129,7 +129,7 @@ void showMonthlySignIn(Gallery& g) {
     if (!body) return fail("the benefits have no page");
     for (Node* page : body->children()) page->setActive(false);
     Assets::find<Template>("UI_LoginBonus")->instantiate(body).setActive(true);
-    g.wait(30);
+    g.letTheMarqueePass();
     g.picture();
 }
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <regex>
 
+#include "base/math/rounding.h"
 #include "base/system/files.h"
 #include "base/text/strings.h"
 #include "core/game_mgr.h"
@@ -19,6 +20,9 @@
 
 namespace legions {
 namespace {
+
+/// The bar across which the marquee's announcements scroll; hidden while it has none.
+constexpr std::string_view kMarqueeBar = "obj_message";
 
 /// A node's path without the marks of copies, "(Clone)" and the number that may follow it.
 std::string plainPath(std::string path) {
@@ -117,6 +121,19 @@ void Gallery::pose(const std::string& name, const ScreenSize& size) {
     if (std::getenv("LEGIONS_GALLERY")) Display::screenshot();
     GalleryEntry::all().at(name)(*this);
     if (pictures_ == 0) picture();
+}
+
+void Gallery::letTheMarqueePass() {
+    // A turnplate's win scrolls 5 s after it comes, the longest wait but for a draw's, which waits as long as this may
+    // run and so would not have passed either.
+    constexpr float kStillSeconds = 6;
+    constexpr float kLongestSeconds = 30;
+    const int stillFrames = ceilToInt(kStillSeconds / frameSeconds);
+    int still = 0;
+    for (int frame = 0; frame < ceilToInt(kLongestSeconds / frameSeconds) && still < stillFrames; ++frame) {
+        step();
+        still = isShown(kMarqueeBar) ? 0 : still + 1;
+    }
 }
 
 void Gallery::picture(const std::string& view) {

@@ -14,6 +14,10 @@ public:
     /// as the visit leaves it is checked and saved by itself if the visit takes no picture.
     void picture(const std::string& view = {});
 
+    /// Runs until the marquee has been still for longer than an announcement waits before it scrolls, for at most as
+    /// long as the announcements of a login take to pass; so that a picture shows the window without them.
+    void letTheMarqueePass();
+
     /// The screens that every window is seen on: the design size; a wider one, whose texts are checked by their
     /// places alone; and a larger one, of more pixels to the design unit.
     struct ScreenSize {
