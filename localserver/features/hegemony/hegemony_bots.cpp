@@ -3,6 +3,8 @@
 // first, so that a player always meets them.
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "localserver/features/hegemony/hegemony_war.h"
 #include "localserver/world/bots.h"
@@ -108,10 +110,14 @@ void attack(Player& bot, const Place& place) {
     strike({.attacker = &bot, .teamId = kFieldTeam, .cityId = place.cityId, .cellId = place.cellId, .won = won});
 }
 
+/// The map stands still while no player looks at it, so that a long move of the clock costs nothing.
+bool isWatched(const HegemonyWar& war) {
+    return war.botsAct && !war.present.empty();
+}
+
 void act(Player& bot) {
-    // The map stands still while no player looks at it, so that a long move of the clock costs nothing.
     const HegemonyWar& war = warOf(bot.world());
-    if (!war.botsAct || war.present.empty() || factionOf(bot) == 0) return;
+    if (!isWatched(war) || factionOf(bot) == 0) return;
     // A bot of a side wiped out with nowhere left to go sits the season out.
     if (const auto side = war.factions.find(factionOf(bot));
         side == war.factions.end() || side->second.enemy_faction != 0)
@@ -146,8 +152,24 @@ void enlistBots(World& world) {
 
 namespace {
 
+/// Each bot's moment in every round of `kActSeconds`, drawn as it is seeded.
+struct Beats {
+    std::vector<std::pair<Player*, double>> moments;
+};
+
+/// Deals each bot its act at its moment of the round, but only while the map is watched: a timer for each bot would
+/// cost a week's move of the clock a million and a half empty acts.
+void dealRound(World& world) {
+    if (!isWatched(warOf(world))) return;
+    for (const auto& [bot, moment] : world.data<Beats>().moments) world.after(moment, [bot] { act(*bot); });
+}
+
 const Feature hegemonyBots("hegemony bots", [](Feature& feature) {
-    feature.seedBot([](Player& bot) { actEvery(bot, kActSeconds, act); });
+    feature.seedBot([](Player& bot) {
+        const double moment = botOf(bot).random.range(0.0f, static_cast<float>(kActSeconds));
+        bot.world().data<Beats>().moments.emplace_back(&bot, moment);
+    });
+    feature.atStart([](World& world) { world.every(0, kActSeconds, [&world] { dealRound(world); }); });
 });
 
 }  // namespace
