@@ -178,9 +178,21 @@ void UI_ChatMsgs::AddMsg(std::shared_ptr<SocialMsg> msg) {
             cells_.erase(cells_.begin());
         }
     }
-    msgsData.push_back(msg);
-    cells_.emplace_back(&GetCellView(*msg));
-    if (Showing && !Locking) scrollToBottom();
+    msgsData.push_back(std::move(msg));
+    if (!Showing) return;
+    addMissingCells();
+    if (!Locking) scrollToBottom();
+}
+
+void UI_ChatMsgs::SetShowing(bool showing) {
+    Showing = showing;
+    if (!showing || cells_.size() == msgsData.size()) return;
+    addMissingCells();
+    if (!Locking) scrollToBottom();
+}
+
+void UI_ChatMsgs::addMissingCells() {
+    while (cells_.size() < msgsData.size()) cells_.emplace_back(&GetCellView(msgsData[cells_.size()]));
 }
 
 void UI_ChatMsgs::onEnable() {

@@ -52,7 +52,8 @@ private:
 };
 
 /// A list of messages, oldest on top, of at most so many; the newest is scrolled to while the list shows and is not
-/// locked. The kinds of list make their own cells.
+/// locked. The kinds of list make their own cells, only while the list shows: a busy channel would otherwise build a
+/// cell for each of its messages while nobody looks, most of them to be dropped again unseen.
 class UI_ChatMsgs : public Component {
 public:
     void describe(Fields& f) override;
@@ -62,18 +63,23 @@ public:
     virtual void ResetToDefault();
     virtual void AddMsg(std::shared_ptr<SocialMsg> msg);
 
+    /// Showing, the list makes the cells of the messages that came while it did not.
+    void SetShowing(bool showing);
     bool Showing = false;
     bool Locking = false;
 
 protected:
     /// A cell for the message, under the list's content.
-    virtual Node& GetCellView(const SocialMsg& msg) = 0;
+    virtual Node& GetCellView(const std::shared_ptr<SocialMsg>& msg) = 0;
     void onEnable() override;
     void scrollToBottom();
+    /// Cells for the newest messages, which have none yet.
+    void addMissingCells();
 
     Ref<ScrollView> Scroller;
     Ref<Node> content;
     std::vector<std::shared_ptr<SocialMsg>> msgsData;
+    /// Those of the oldest messages; the newest may have none yet.
     std::vector<Ref<Node>> cells_;
     ChatType chatType = ChatType::Group;
     int MaxCacheMsgCount = 1;

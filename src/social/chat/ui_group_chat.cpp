@@ -71,11 +71,11 @@ private:
         RefreshUnread();
     }
 
-    Node& GetCellView(const SocialMsg& msg) override {
-        const auto& cast = dynamic_cast<const SocialCastMsg&>(msg);
+    Node& GetCellView(const std::shared_ptr<SocialMsg>& msg) override {
+        const auto& cast = dynamic_cast<const SocialCastMsg&>(*msg);
         const bool mine = cast.record().sender.id == PlayerState::current().playerId();
         UI_Chat_Msg& cell = addCell(*content, mine ? *MineMsgPrefab : *OtherMsgPrefab);
-        cell.Initialize(std::static_pointer_cast<SocialCastMsg>(msgsData.back()), chatType);
+        cell.Initialize(std::static_pointer_cast<SocialCastMsg>(msg), chatType);
         return cell.node();
     }
 
@@ -121,9 +121,9 @@ public:
     }
 
 private:
-    Node& GetCellView(const SocialMsg& msg) override {
+    Node& GetCellView(const std::shared_ptr<SocialMsg>& msg) override {
         UI_Chat_Msg& cell = addCell(*content, *SystemMsgPrefab);
-        cell.Initialize(dynamic_cast<const SocialSystemMsg&>(msg));
+        cell.Initialize(dynamic_cast<const SocialSystemMsg&>(*msg));
         return cell.node();
     }
 
@@ -257,7 +257,7 @@ private:
 
     void UpdateShowing(bool showing) {
         IsShowing = showing;
-        for (const auto& [channel, list] : lists_) list->Showing = showing;
+        for (const auto& [channel, list] : lists_) list->SetShowing(showing);
     }
 
     Ref<UI_ChatInput> ChatInput;

@@ -36,15 +36,15 @@ void UI_Whisper_Msgs::describe(Fields& f) {
 }
 
 void UI_Whisper_Msgs::Initialize(ChatType type) {
-    Showing = true;
+    SetShowing(true);
     UI_ChatMsgs::Initialize(type);
 }
 
-Node& UI_Whisper_Msgs::GetCellView(const SocialMsg& msg) {
-    const auto& cast = dynamic_cast<const SocialCastMsg&>(msg);
+Node& UI_Whisper_Msgs::GetCellView(const std::shared_ptr<SocialMsg>& msg) {
+    const auto& cast = dynamic_cast<const SocialCastMsg&>(*msg);
     const bool mine = cast.record().sender.id == PlayerState::current().playerId();
     UI_Chat_Msg& cell = addCell(*content, mine ? *MineMsgPrefab : *OtherMsgPrefab);
-    cell.Initialize(std::static_pointer_cast<SocialCastMsg>(msgsData.back()), chatType);
+    cell.Initialize(std::static_pointer_cast<SocialCastMsg>(msg), chatType);
     return cell.node();
 }
 

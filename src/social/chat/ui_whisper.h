@@ -16,7 +16,7 @@ public:
     void Initialize(ChatType type) override;
 
 private:
-    Node& GetCellView(const SocialMsg& msg) override;
+    Node& GetCellView(const std::shared_ptr<SocialMsg>& msg) override;
 
     Ref<UI_Chat_Msg> MineMsgPrefab;
     Ref<UI_Chat_Msg> OtherMsgPrefab;

@@ -34,6 +34,20 @@ protected:
         return static_cast<int>(findAll("UI_GroupChat/worldMsgs/content/OtherMsgPrefab").size() +
                                 findAll("UI_GroupChat/worldMsgs/content/MineMsgPrefab").size());
     }
+
+    /// The texts of the world channel's cells, top to bottom.
+    std::vector<std::string> worldTexts() const {
+        std::vector<std::string> texts;
+        for (Node* cell : find("UI_GroupChat/worldMsgs/content")->children())
+            if (cell->activeSelf()) texts.push_back(cell->findDescendant("Content")->get<UIText>().text());
+        return texts;
+    }
+
+    void botSays(int from, int to) {
+        for (int line = from; line <= to; ++line)
+            localserver::sayOnWorld(*server.world().bots().front(), "Line " + std::to_string(line));
+        settle();
+    }
 };
 
 TEST_F(GroupChatJourney, TwoPlayersTalkOnTheWorldChannelAndTheBriefShowsIt) {
@@ -143,6 +157,30 @@ TEST_F(GroupChatJourney, TheBriefKeepsThirtyLinesAndTheThirtyFirstTakesTheOldest
     ASSERT_EQ(shown.size(), 30u);
     EXPECT_TRUE(shown.back().ends_with("Line 31")) << shown.back();
     EXPECT_TRUE(shown.front().ends_with("Line 2")) << shown.front();
+}
+
+TEST_F(GroupChatJourney, WhatIsSaidWhileTheChannelIsClosedShowsWhenItOpensAsManyAsItKeeps) {
+    const auto kept =
+        static_cast<size_t>(TableUtil::GetGlobalVarInt(E_g_global_var::social_groupMsg_MaxCacheCount_showing));
+    logIn();
+    botSays(1, static_cast<int>(kept) + 1);
+    openFromTheBrief();
+    auto texts = worldTexts();
+    ASSERT_EQ(texts.size(), kept);
+    EXPECT_TRUE(texts.front().ends_with("Line 2")) << texts.front();
+    EXPECT_TRUE(texts.back().ends_with(fmt::format("Line {}", kept + 1))) << texts.back();
+
+    // Open, each line comes at once; closed again, the oldest still make way for the newest.
+    botSays(static_cast<int>(kept) + 2, static_cast<int>(kept) + 2);
+    EXPECT_TRUE(worldTexts().back().ends_with(fmt::format("Line {}", kept + 2))) << worldTexts().back();
+    tap("UI_GroupChat/close");
+    wait(1);
+    botSays(static_cast<int>(kept) + 3, static_cast<int>(kept) + 4);
+    openFromTheBrief();
+    texts = worldTexts();
+    ASSERT_EQ(texts.size(), kept);
+    EXPECT_TRUE(texts.front().ends_with("Line 5")) << texts.front();
+    EXPECT_TRUE(texts.back().ends_with(fmt::format("Line {}", kept + 4))) << texts.back();
 }
 
 TEST_F(GroupChatJourney, AfterALoginTheChannelFollowsTheNewSession) {
