@@ -31,6 +31,13 @@ def _check_fields(schema, record):
         _require(not field.values or schema.enum(field.values), field.place, f"unknown enumeration {field.values}")
         has_length = field.is_list or field.type in ("string", "bytes")
         _require(field.maximum is None or has_length, field.place, "only lists, strings and bytes have a maximum")
+        if field.inline_count is not None:
+            _check_inline(schema, field)
+
+
+def _check_inline(schema, field):
+    _require(field.is_list and field.inline_count > 0, field.place, "only a list keeps entries inline, at least one")
+    _require(schema.fixed_size(field.type) is not None, field.place, "only entries of a fixed size are kept inline")
 
 
 def _check_key(record):

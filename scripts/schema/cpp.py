@@ -17,6 +17,8 @@ def identifier(name):
 
 def type_of(field):
     entry = PRIMITIVES[field.type].cpp if field.type in PRIMITIVES else field.type
+    if field.inline_count:
+        return f"InlineList<{entry}, {field.inline_count}>"
     return f"std::vector<{entry}>" if field.is_list else entry
 
 

@@ -37,6 +37,7 @@ class Field(Declaration):
     is_list: bool
     maximum: Optional[int]
     values: Optional[str]  # the enumeration that names the values of an integer field
+    inline_count: Optional[int] = None  # the entries of a list that it keeps within the record
 
 
 @dataclass
@@ -119,6 +120,17 @@ class Schema:
 
     def nested(self, record):
         return [self.record(each.type) for each in record.fields if self.record(each.type)]
+
+    def fixed_size(self, type_name):
+        """The bytes that every value of a type takes on the wire, or None when they differ from value to value."""
+        if type_name in ("string", "bytes"):
+            return None
+        if type_name in PRIMITIVES or self.enum(type_name):
+            return self.least_size(type_name)
+        fields = self.record(type_name).fields
+        if any(each.is_list or self.fixed_size(each.type) is None for each in fields):
+            return None
+        return self.least_size(type_name)
 
     def least_size(self, type_name):
         """The bytes that the shortest value of a type takes on the wire."""

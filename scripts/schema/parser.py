@@ -52,9 +52,11 @@ def _blocks(path):
 
 
 def _read_field(line):
-    pattern = r"(\w+) (?:list<(\w+)>|(\w+))(?: max (\d+))?(?: of (\w+))?"
-    name, entry, plain, maximum, values = line.match(pattern, "NAME TYPE [max N] [of ENUM]").groups()
-    return Field(name, line.place, line.comment, entry or plain, bool(entry), maximum and int(maximum), values)
+    pattern = r"(\w+) (?:list<(\w+)>|(\w+))(?: max (\d+))?(?: inline (\d+))?(?: of (\w+))?"
+    expected = "NAME TYPE [max N] [inline N] [of ENUM]"
+    name, entry, plain, maximum, inline_count, values = line.match(pattern, expected).groups()
+    maximum, inline_count = maximum and int(maximum), inline_count and int(inline_count)
+    return Field(name, line.place, line.comment, entry or plain, bool(entry), maximum, values, inline_count)
 
 
 def _read_record(schema, layer, head, body):

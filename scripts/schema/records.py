@@ -3,10 +3,6 @@
 from graphlib import TopologicalSorter
 
 from . import cpp, tables
-from .model import PRIMITIVES
-
-# The types whose values take the same number of bytes whatever they are.
-VARIABLE_WIDTH = ("string", "bytes")
 
 
 def files(schema):
@@ -39,6 +35,8 @@ def _enums_header(schema, layer):
 
 def _topic_header(schema, layer, topic):
     includes = {"protocol/codec/record.h", f"{layer.name}/enums.h"}
+    if any(field.inline_count for record in topic.records for field in record.fields):
+        includes.add("base/containers/inline_list.h")
     if layer is schema.tables:
         includes.add("tables/index/table.h")
     order = TopologicalSorter()
@@ -78,12 +76,10 @@ def _read(schema, field):
 
 
 def _fixed_size(schema, record):
-    """The bytes of a record whose fields all have fixed widths, or None."""
-    fixed = [field for field in record.fields if not field.is_list and field.type not in VARIABLE_WIDTH
-             and (field.type in PRIMITIVES or schema.enum(field.type))]
-    if not record.fields or len(fixed) < len(record.fields):
+    """The bytes of a record whose fields all are numbers, truth values or enumerations, or None."""
+    if any(schema.record(field.type) for field in record.fields):
         return None
-    return sum(schema.least_size(field.type) for field in fixed)
+    return schema.fixed_size(record.name)
 
 
 def _read_whole(schema, record):

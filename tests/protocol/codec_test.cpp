@@ -113,6 +113,21 @@ TEST(Codec, AShortRecordKeepsWhatWasRead) {
     EXPECT_THAT(decoded<cs_resource_list>(hex("03 02 2C 01 00 00 0D 01"), false).l, ElementsAre(cs_resource{2, 300}));
 }
 
+TEST(Codec, ListsKeptWithinAHeroMayGrowBeyondTheirRoom) {
+    cs_hero hero{.guid = 5, .id = 101};
+    for (std::uint32_t id = 1; id <= 20; ++id) hero.passively_skill_l.push_back({id, 1});
+    hero.weapon_l = {{1, 7, 2}, {3, 8, 2}, {5, 9, 2}};
+    hero.soldiers_list.push_back({.soldiers_type = 2, .guid = 5});
+    const Bytes bytes = encode(hero);
+    EXPECT_EQ(decoded<cs_hero>(bytes), hero);
+
+    // The fixed fields take 20 bytes, the passive list's size one, each skill five: cut inside the fourth.
+    const cs_hero cut = decoded<cs_hero>(Bytes(bytes.begin(), bytes.begin() + 20 + 1 + 3 * 5 + 2), false);
+    EXPECT_THAT(cut.passively_skill_l,
+                ElementsAre(hero.passively_skill_l[0], hero.passively_skill_l[1], hero.passively_skill_l[2]));
+    EXPECT_TRUE(cut.weapon_l.empty());
+}
+
 TEST(Codec, ACountThatTheInputCannotBackAllocatesNothing) {
     EXPECT_LE(decoded<cs_resource_list>(hex("FF FF FF FF 01"), false).l.capacity(), 1u);
     EXPECT_LT(decoded<cs_string>(hex("40 80 61"), false).s.capacity(), 128u);

@@ -127,7 +127,7 @@ void comprehend(Player& player, const cs_ulong& guid) {
     cs_hero& hero = heroOf(player, guid.ul);
     payForDestiny(player, std::ranges::count_if(hero.destiny_list, &cs_hero_destiny::is_lock));
     auto& entries = hero.destiny_list;
-    std::erase_if(entries, [](const cs_hero_destiny& entry) { return !entry.is_lock; });
+    erase_if(entries, [](const cs_hero_destiny& entry) { return !entry.is_lock; });
     Random& random = player.world().random;
     // Places count from 0, as the client shows them.
     for (uint8_t position = 0; position < g_hero_level_k.at(hero.level).destiny_count; ++position) {

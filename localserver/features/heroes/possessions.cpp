@@ -31,8 +31,8 @@ void removeAll(Player& player, std::vector<Record>& records, const std::vector<u
 void takeOff(Player& player, uint64_t guid) {
     cs_hero* wearer = wearerOf(player, guid);
     if (!wearer) return;
-    std::erase_if(wearer->equip_l, [&](const auto& worn) { return worn.guid == guid; });
-    std::erase_if(wearer->weapon_l, [&](const auto& worn) { return worn.guid == guid; });
+    erase_if(wearer->equip_l, [&](const auto& worn) { return worn.guid == guid; });
+    erase_if(wearer->weapon_l, [&](const auto& worn) { return worn.guid == guid; });
     announce(player, *wearer);
 }
 
@@ -160,7 +160,7 @@ void wear(Player& player, cs_hero& hero, const cs_hero_equip& equip) {
     takeOff(player, equip.guid);
     if (wornByThisHero) return;
     const uint8_t type = g_hero_equip_k.at(equip.id).type;
-    std::erase_if(hero.equip_l, [&](const auto& worn) { return g_hero_equip_k.at(worn.id).type == type; });
+    erase_if(hero.equip_l, [&](const auto& worn) { return g_hero_equip_k.at(worn.id).type == type; });
     hero.equip_l.push_back({equip.guid, equip.id});
     announce(player, hero);
 }
@@ -173,7 +173,7 @@ void wear(Player& player, cs_hero& hero, const cs_hero_magic_weapon& treasure) {
     if (wornByThisHero) return;
     const uint8_t slot = idOf(type == E_g_hero_magic_weapon_type::atk ? E_g_hero_magic_weapon_slot::slot1
                                                                       : E_g_hero_magic_weapon_slot::slot2);
-    std::erase_if(hero.weapon_l, [&](const auto& worn) { return worn.slot == slot; });
+    erase_if(hero.weapon_l, [&](const auto& worn) { return worn.slot == slot; });
     hero.weapon_l.push_back({slot, treasure.guid, treasure.id});
     announce(player, hero);
 }

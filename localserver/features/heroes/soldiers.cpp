@@ -35,7 +35,8 @@ void requireLeading(const cs_hero& hero, const cs_hero_soldier& soldier) {
 }
 
 void announceSoldiers(Player& player, const cs_hero& hero, uint8_t type) {
-    player.push<cs_s_push_type::soldier_update>({hero.guid, type, hero.soldiers_list});
+    player.push<cs_s_push_type::soldier_update>(
+        {hero.guid, type, {hero.soldiers_list.begin(), hero.soldiers_list.end()}});
 }
 
 std::array<uint16_t, 4> gearNeededBy(const cs_hero_soldier& soldier) {

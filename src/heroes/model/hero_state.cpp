@@ -209,7 +209,7 @@ void HeroState::update(cs_hero record) {
 }
 
 void HeroState::update_soldier(const cs_soldiers_update& change) {
-    record_.soldiers_list = change.soldierL;
+    record_.soldiers_list.assign(change.soldierL.begin(), change.soldierL.end());
     if (change.update_soldiers_type == chooes_soldier()) announceUpdate();
 }
 

@@ -286,7 +286,7 @@ public:
 
     // Destiny and geniuses, as its properties count them: hero_state.cpp.
 
-    const std::vector<cs_hero_destiny>& destinyList() const { return record_.destiny_list; }
+    const auto& destinyList() const { return record_.destiny_list; }
     const std::vector<Genius>& HeroGenius() const;
 
     // What it wears, which `HeroWearing` changes: hero_state.cpp.
@@ -324,7 +324,7 @@ public:
 
     // Soldiers, which `HeroSoldiers` trains: hero_state.cpp.
 
-    const std::vector<cs_hero_soldier>& soldiers_list() const { return record_.soldiers_list; }
+    const auto& soldiers_list() const { return record_.soldiers_list; }
     /// 0 while none has been chosen; `Current_soldiers` then gives the template's first.
     uint8_t chooes_soldier() const { return record_.chooes_soldier; }
     uint8_t Current_soldiers() const { return chooes_soldier() != 0 ? chooes_soldier() : heroStat_->soldiers_type1; }

@@ -1,5 +1,7 @@
 #include "heroes/skills/hero_skill.h"
 
+#include <span>
+
 #include "base/log.h"
 #include "heroes/model/growth_rules.h"
 #include "heroes/model/hero_state.h"
@@ -16,7 +18,7 @@ uint8_t placeOnPage(uint8_t slot) {
     return slot >= 1 && slot <= 9 ? (slot - 1) % 3 : kPlaces - 1;
 }
 
-uint32_t guaranteeIn(const std::vector<cs_hero_skill_guarantee>& guarantees, uint8_t slot, uint32_t skillId) {
+uint32_t guaranteeIn(std::span<const cs_hero_skill_guarantee> guarantees, uint8_t slot, uint32_t skillId) {
     for (const cs_hero_skill_guarantee& guarantee : guarantees) {
         if (guarantee.page == HeroSkill::getPageBySlot(slot) && guarantee.skill_id == skillId)
             return guarantee.guarantee_value;

@@ -196,7 +196,7 @@ private:
 
     void drawColumn(Column column, const HeroState& hero) {
         for (const auto& row : Attributes) row->blank(column);
-        const std::vector<cs_hero_destiny>& destiny = hero.destinyList();
+        const auto& destiny = hero.destinyList();
         for (size_t i = 0; i < destiny.size() && i < Attributes.size(); ++i)
             Attributes[i]->write(column, hero, destiny[i]);
     }

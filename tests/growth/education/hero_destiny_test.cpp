@@ -17,9 +17,9 @@ constexpr uint8_t kDfn = idOf(E_g_battle_prop::dfn);
 class HeroDestinyJourney : public HeroJourney {
 protected:
     /// Level 45 opens three slots.
-    HeroPtr heroWith(std::vector<cs_hero_destiny> destiny, uint8_t stage = 2) {
+    HeroPtr heroWith(std::initializer_list<cs_hero_destiny> destiny, uint8_t stage = 2) {
         const HeroPtr hero = giveHero(kHero, 45, stage);
-        change(hero->hero_guid(), [&](cs_hero& record) { record.destiny_list = std::move(destiny); });
+        change(hero->hero_guid(), [&](cs_hero& record) { record.destiny_list = destiny; });
         return hero;
     }
     void openDestiny(const HeroPtr& hero) {
