@@ -51,6 +51,36 @@ struct LuaUpvalue final : GcObject {
     int slot = 0;                ///< while open
 };
 
+/// A closure's upvalues, all null at first. Most closures have a few, which are kept in the list itself: a closure
+/// made on every round of a loop then takes one allocation rather than two.
+class UpvalueList {
+public:
+    explicit UpvalueList(std::size_t count)
+        : items_(count <= inlineCount ? inline_ : new LuaUpvalue*[count]()), count_(count) {}
+    UpvalueList(const UpvalueList&) = delete;
+    UpvalueList& operator=(const UpvalueList&) = delete;
+    ~UpvalueList() {
+        if (items_ != inline_) delete[] items_;
+    }
+
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    LuaUpvalue*& operator[](std::size_t index) const { return items_[index]; }
+    LuaUpvalue*& front() const { return items_[0]; }
+    LuaUpvalue** begin() const { return items_; }
+    LuaUpvalue** end() const { return items_ + count_; }
+
+    /// The memory beyond the list itself.
+    std::size_t outsideFootprint() const { return items_ != inline_ ? count_ * sizeof(LuaUpvalue*) : 0; }
+
+private:
+    static constexpr std::size_t inlineCount = 3;
+
+    LuaUpvalue* inline_[inlineCount] = {};
+    LuaUpvalue** items_;
+    std::size_t count_;
+};
+
 /// A script function, which has a prototype, or a host function.
 struct LuaClosure final : GcObject {
     static constexpr LuaType type = LUA_TFUNCTION;
@@ -58,11 +88,11 @@ struct LuaClosure final : GcObject {
     LuaClosure(LuaProto* code, std::size_t upvalueCount) : proto(code), upvalues(upvalueCount) {}
     LuaClosure(HostFunction function, std::size_t upvalueCount) : host(function), upvalues(upvalueCount) {}
     void trace(Heap& heap) override;
-    std::size_t footprint() const override { return sizeof(*this) + upvalues.size() * sizeof(void*); }
+    std::size_t footprint() const override { return sizeof(*this) + upvalues.outsideFootprint(); }
 
     LuaProto* proto = nullptr;
     HostFunction host = nullptr;
-    std::vector<LuaUpvalue*> upvalues;
+    UpvalueList upvalues;
 };
 
 }  // namespace legions::lua

@@ -6,6 +6,16 @@ local add, read = counter()
 add() add() counter()()
 gives("2", read())
 
+-- A closure shares each of its variables, however many it has, with the other closures that have it.
+local function rotating()
+    local a, b, c, d, e = 1, 2, 3, 4, 5
+    return function() a, b, c, d, e = b, c, d, e, a end, function() return a, b, c end, function() return d, e end
+end
+local turn, first, last = rotating()
+turn() turn()
+gives("3 4 5", first())
+gives("1 2", last())
+
 -- Every round of every loop has variables of its own, however the round ends.
 local made = {}
 local function keep(closure) made[#made + 1] = closure end
