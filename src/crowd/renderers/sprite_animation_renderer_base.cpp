@@ -34,10 +34,12 @@ SpriteAnimationRendererBase::SpriteAnimationRendererBase(const VertexAnimationAs
       cells_(cells),
       directionsPerRadian_(static_cast<float>(cells.directions) / fullTurn),
       cellSize_(std::max(1, toInteger(2 * settings.radius * cells.resolution))),
-      sampleFreq_(asset.sampleFreq / cells.stride) {
+      sampleFreq_(static_cast<float>(asset.sampleFreq / cells.stride)) {
     for (const VertexAnimationAsset::Sequence& baked : asset.sequences) {
-        sequences_.push_back({(static_cast<int>(baked.frames.size()) + cells.stride - 1) / cells.stride});
-        cellCount_ += sequences_.back().num * cells.directions;
+        Sequence& sequence =
+            sequences_.emplace_back((static_cast<int>(baked.frames.size()) + cells.stride - 1) / cells.stride);
+        sequence.last = static_cast<float>(sequence.num - 1);
+        cellCount_ += sequence.num * cells.directions;
     }
     side_ = calcTexSize(cellSize_, cellCount_);
     frameUV_ = Vec2(static_cast<float>(cellSize_) / static_cast<float>(side_));
@@ -97,7 +99,8 @@ void SpriteAnimationRendererBase::addQuad(Vec3 centre, const Instance& instance,
     int direction = static_cast<int>(heading * directionsPerRadian_ + 0.5f);
     if (direction > cells_.directions - 1) direction = 0;
     const Sequence& sequence = sequences_.at(instance.animId);
-    const int sample = std::clamp(toInteger(instance.animTime * static_cast<float>(sampleFreq_)), 0, sequence.num - 1);
+    // Bounded before it is cut, which also takes a time that is no number to the first sample.
+    const auto sample = static_cast<int>(std::max(0.f, std::min(instance.animTime * sampleFreq_, sequence.last)));
     const Vec2 corner = sequence.frames.at(sample * cells_.directions + direction);
     quads_.add(centre, corners_, corner, corner + frameUV_);
 }

@@ -48,6 +48,8 @@ protected:
 private:
     struct Sequence {
         int num = 0;
+        /// The last sample, as the float that a time is bounded by.
+        float last = 0;
         /// The lower left texture coordinates, by sample and then direction.
         std::vector<Vec2> frames;
     };
@@ -56,7 +58,8 @@ private:
     /// Turns a heading into directions by one multiplication: a division for every soldier drawn was dear.
     float directionsPerRadian_;
     int cellSize_;
-    int sampleFreq_;
+    /// Samples a second, kept as a float for the time that it multiplies.
+    float sampleFreq_;
     Vec2 frameUV_{0};
     std::vector<Sequence> sequences_;
 };

@@ -27,20 +27,13 @@ void QuadBatch::begin(size_t mostQuads) {
     for (auto first = static_cast<uint32_t>(data.indices.size() / 6 * 4); first < capacity_ * 4; first += 4) {
         data.indices.insert(data.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
+    positions_ = data.positions.data();
+    uvs_ = data.uvs.data();
+    if (colored_) colors_ = data.colors.data();
 }
 
-void QuadBatch::add(Vec3 centre, const Corners& corners, Vec2 uvFrom, Vec2 uvTo, Pixel color) {
-    if (count_ == capacity_) fail("{} has no room for another quad", mesh_->name());
-    MeshData& data = mesh_->edit();
-    const size_t first = 4 * count_++;
-    Vec3* position = &data.positions[first];
-    for (const Vec3& corner : corners) *position++ = centre + corner;
-    Vec2* uv = &data.uvs[first];
-    uv[0] = uvFrom;
-    uv[1] = {uvFrom.x, uvTo.y};
-    uv[2] = uvTo;
-    uv[3] = {uvTo.x, uvFrom.y};
-    if (colored_) std::fill_n(&data.colors[first], 4, color);
+void QuadBatch::noRoom() const {
+    fail("{} has no room for another quad", mesh_->name());
 }
 
 bool QuadBatch::finish() {

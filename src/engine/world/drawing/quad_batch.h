@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/world/drawing/mesh.h"
@@ -18,7 +19,26 @@ public:
 
     /// Empties it and makes room for as many quads as will be added.
     void begin(size_t mostQuads);
-    void add(Vec3 centre, const Corners& corners, Vec2 uvFrom, Vec2 uvTo, Pixel color = Pixel(255));
+
+    /// Writes a quad straight into the mesh. A crowd adds thousands a frame, so the room is not checked here but once
+    /// by the caller, who adds no more than it gave `begin`; builds with checks still stop at the quad too many.
+    void add(Vec3 centre, const Corners& corners, Vec2 uvFrom, Vec2 uvTo, Pixel color = Pixel(255)) {
+#ifndef NDEBUG
+        if (count_ == capacity_) noRoom();
+#endif
+        const size_t first = 4 * count_++;
+        Vec3* position = positions_ + first;
+        position[0] = centre + corners[0];
+        position[1] = centre + corners[1];
+        position[2] = centre + corners[2];
+        position[3] = centre + corners[3];
+        Vec2* uv = uvs_ + first;
+        uv[0] = uvFrom;
+        uv[1] = {uvFrom.x, uvTo.y};
+        uv[2] = uvTo;
+        uv[3] = {uvTo.x, uvFrom.y};
+        if (colors_) std::fill_n(colors_ + first, 4, color);
+    }
     /// Limits the mesh to the quads that were added; false when there are none.
     bool finish();
 
@@ -26,10 +46,16 @@ public:
     const std::shared_ptr<Mesh>& mesh() const { return mesh_; }
 
 private:
+    [[noreturn, gnu::cold]] void noRoom() const;
+
     std::shared_ptr<Mesh> mesh_;
     bool colored_;
     size_t capacity_ = 0;
     size_t count_ = 0;
+    /// The mesh's arrays, as `begin` left them; `colors_` only for a coloured batch.
+    Vec3* positions_ = nullptr;
+    Vec2* uvs_ = nullptr;
+    Pixel* colors_ = nullptr;
 };
 
 }  // namespace legions
