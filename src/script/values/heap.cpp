@@ -28,10 +28,16 @@ bool sameUnits(std::u16string_view one, std::u16string_view other) {
 
 }  // namespace
 
+BlockPool::~BlockPool() {
+    for (FreeBlock* next : free_) {
+        while (next != nullptr) ::operator delete(std::exchange(next, next->next));
+    }
+}
+
 Heap::Heap() : buckets_(fewestBuckets) {}
 
 Heap::~Heap() {
-    while (newest_ != nullptr) delete std::exchange(newest_, newest_->older_);
+    while (newest_ != nullptr) release(std::exchange(newest_, newest_->older_));
 }
 
 LuaString* Heap::string(std::u16string_view units) {
@@ -57,6 +63,13 @@ void Heap::adopt(GcObject* object, std::uint32_t hash) {
     object->epoch_ = epoch_;
     object->older_ = std::exchange(newest_, object);
     allocated_ += object->footprint();
+}
+
+void Heap::release(GcObject* object) {
+    const std::uint8_t sizeClass = object->sizeClass_;
+    if (sizeClass == 0) return delete object;
+    object->~GcObject();
+    blocks_.give(object, sizeClass);
 }
 
 void Heap::file(LuaString* string) {
@@ -97,7 +110,7 @@ void Heap::sweep() {
             link = &object->older_;
         } else {
             *link = object->older_;
-            delete object;
+            release(object);
         }
     }
 }

@@ -1,8 +1,45 @@
 #pragma once
 
+#include <array>
+#include <new>
+
 #include "script/values/objects.h"
 
 namespace legions::lua {
+
+/// Keeps the blocks of freed objects for the next objects of their size: a script loop may make and drop a table, a
+/// closure and an upvalue on every round, and a block taken from here costs far less than one from the allocator.
+class BlockPool {
+public:
+    BlockPool() = default;
+    BlockPool(const BlockPool&) = delete;
+    BlockPool& operator=(const BlockPool&) = delete;
+    ~BlockPool();
+
+    /// The kind of block that an object of that size takes, or 0 for one too large to be kept.
+    static constexpr std::uint8_t sizeClass(std::size_t bytes) {
+        return bytes <= largest ? static_cast<std::uint8_t>((bytes + grain - 1) / grain) : 0;
+    }
+
+    void* take(std::uint8_t sizeClass) {
+        FreeBlock* block = free_[sizeClass];
+        if (block == nullptr) return ::operator new(sizeClass * grain);
+        free_[sizeClass] = block->next;
+        return block;
+    }
+
+    void give(void* block, std::uint8_t sizeClass) { free_[sizeClass] = ::new (block) FreeBlock{free_[sizeClass]}; }
+
+private:
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+
+    static constexpr std::size_t grain = 16;
+    static constexpr std::size_t largest = 256;
+
+    std::array<FreeBlock*, largest / grain + 1> free_{};
+};
 
 /// Owns the objects of one interpreter and frees the unreachable ones by mark and sweep. Allocating never collects:
 /// the machine does, at points where everything alive can be reached from its roots.
@@ -13,9 +50,25 @@ public:
     Heap& operator=(const Heap&) = delete;
     ~Heap();
 
+    /// An object whose class is `pooled` takes a block that the pool keeps; it must have no base but GcObject, so
+    /// that the block and the object start at the same address.
     template <class Object, class... Args>
     Object* make(Args&&... args) {
-        auto* object = new Object(std::forward<Args>(args)...);
+        Object* object;
+        if constexpr (requires { Object::pooled; }) {
+            constexpr std::uint8_t sizeClass = BlockPool::sizeClass(sizeof(Object));
+            static_assert(sizeClass != 0, "too large for the pool");
+            void* block = blocks_.take(sizeClass);
+            try {
+                object = ::new (block) Object(std::forward<Args>(args)...);
+            } catch (...) {
+                blocks_.give(block, sizeClass);
+                throw;
+            }
+            object->sizeClass_ = sizeClass;
+        } else {
+            object = new Object(std::forward<Args>(args)...);
+        }
         adopt(object, ++lastSerial_);
         return object;
     }
@@ -45,11 +98,13 @@ private:
     static constexpr std::size_t smallestThreshold = std::size_t{1} << 20;
 
     void adopt(GcObject* object, std::uint32_t hash);
+    void release(GcObject* object);
     void file(LuaString* string);
     /// Files the strings that are marked as alive into that many buckets, and forgets the others.
     void refileStrings(std::size_t bucketCount);
     void sweep();
 
+    BlockPool blocks_;
     /// Holds the units of a UTF-8 text while it is looked up.
     std::u16string scratch_;
     GcObject* newest_ = nullptr;

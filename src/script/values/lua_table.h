@@ -14,6 +14,8 @@ std::uint32_t hashOf(const TValue& key);
 class LuaTable final : public GcObject {
 public:
     static constexpr LuaType type = LUA_TTABLE;
+    /// Many loops make one on every round.
+    static constexpr bool pooled = true;
     static constexpr int MAXBITS = 30;
     static constexpr std::size_t MAXASIZE = std::size_t{1} << MAXBITS;
 

@@ -42,6 +42,9 @@ struct LightUserData final : GcObject {
 
 /// A variable that closures share. While its scope lasts it is open and lives in a slot of its thread's stack.
 struct LuaUpvalue final : GcObject {
+    /// Made for the variables of every closure that a loop makes.
+    static constexpr bool pooled = true;
+
     void trace(Heap& heap) override;
     std::size_t footprint() const override { return sizeof(*this); }
 
@@ -84,6 +87,8 @@ private:
 /// A script function, which has a prototype, or a host function.
 struct LuaClosure final : GcObject {
     static constexpr LuaType type = LUA_TFUNCTION;
+    /// Many loops make one on every round.
+    static constexpr bool pooled = true;
 
     LuaClosure(LuaProto* code, std::size_t upvalueCount) : proto(code), upvalues(upvalueCount) {}
     LuaClosure(HostFunction function, std::size_t upvalueCount) : host(function), upvalues(upvalueCount) {}

@@ -34,6 +34,8 @@ private:
     GcObject* older_ = nullptr;
     std::uint32_t hash_ = 0;
     bool epoch_ = false;
+    /// The pool's kind of block that holds the object, or 0 for one from the allocator.
+    std::uint8_t sizeClass_ = 0;
 };
 
 /// A value of the language.

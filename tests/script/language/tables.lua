@@ -77,3 +77,14 @@ gives("false invalid key to 'next'", pcall(function() for _ in next, {}, "absent
 local walksNil, problem = pcall(function() for _ in next, nil do end end)
 gives("false true", walksNil, problem:find("table expected", 1, true) ~= nil)
 gives("false true", pcall(function() for _ in itemsOf, {}, "one" do end end), true)
+
+-- Tables and closures dropped on every round are collected and their memory taken again, through several
+-- collections, without harm to those still held.
+local kept = {}
+for i = 1, 30000 do
+    local object = setmetatable({n = i}, {__index = function() return i end})
+    if i % 1000 == 0 then kept[#kept + 1] = object end
+end
+local held, found = 0, 0
+for _, object in ipairs(kept) do held, found = held + object.n, found + object.missing end
+gives("30 465000 465000", #kept, held, found)
