@@ -324,6 +324,23 @@ TEST_F(TownJourney, APlayersLabelShowsNearbyWithTwoTitlesAtMost) {
     EXPECT_EQ(listed[0]->humanName(), "Near");
 }
 
+TEST_F(TownJourney, ALabelFollowsWhoMovedBehindAWindowOverTheTownOnceItShows) {
+    logIn();
+    room().login({.du_id = 77, .pos_x = -1.2f, .pos_z = 3, .name = "Near", .model = "role_man"}, false);
+    room().login({.du_id = 78, .pos_x = 1.2f, .pos_z = 3.1f, .name = "Nearer", .model = "role_man"}, false);
+    step(2);
+    const float wasAt = label(78).node().position().x;
+    open("UI_Benefit");
+    // Out of sight, the second walks up to the first: their labels are laid out again only once the town shows.
+    label(78).du().node().setPosition(label(77).du().node().position() + Vec3(0.2f, 0, 0.1f));
+    wait(1);
+    EXPECT_EQ(label(78).node().position().x, wasAt);
+    closeWindow();
+    ASSERT_TRUE(label(77).isShowing() && label(78).isShowing());
+    EXPECT_NEAR(label(78).node().position().x, label(77).node().position().x, 40);
+    EXPECT_GT(std::abs(label(78).node().position().x - wasAt), 100);
+}
+
 /// What a label shows: its name, badges and icons, without the empty width of the label itself.
 std::vector<Rect> partsOf(const RoomHUD_2D& label) {
     std::vector<Rect> parts;

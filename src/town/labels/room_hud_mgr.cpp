@@ -1,7 +1,6 @@
 #include "town/labels/room_hud_mgr.h"
 
 #include "base/containers/sort.h"
-#include "engine/runtime/time.h"
 #include "engine/ui/screen.h"
 #include "town/characters/room_du.h"
 #include "town/labels/room_hud_2d.h"
@@ -51,7 +50,7 @@ Ref<RoomHUD_2D> RoomHUDMgr::showArrow(uint32_t duId) {
     return hud;
 }
 
-void RoomHUDMgr::updateHUDs(const Camera& camera, const RoomDu& avatar) {
+void RoomHUDMgr::updateHUDs(const Camera& camera, const RoomDu& avatar, float seconds) {
     std::vector<std::pair<float, RoomHUD_2D*>> shown;
     for (const Ref<RoomHUD_2D>& hud : hudsList_) {
         hud->showOrHide(camera, avatar);
@@ -60,10 +59,10 @@ void RoomHUDMgr::updateHUDs(const Camera& camera, const RoomDu& avatar) {
     stableSort(shown, [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<RoomHUD_2D*> farthestFirst;
     for (const auto& [depth, hud] : shown) farthestFirst.push_back(hud);
-    layOut(farthestFirst);
+    layOut(farthestFirst, seconds);
 }
 
-void RoomHUDMgr::layOut(const std::vector<RoomHUD_2D*>& farthestFirst) {
+void RoomHUDMgr::layOut(const std::vector<RoomHUD_2D*>& farthestFirst, float seconds) {
     std::vector<Rect> nearestFirst;
     for (int index = 0; RoomHUD_2D * hud : farthestFirst) {
         if (hud->node().siblingIndex() != index) hud->node().setSiblingIndex(index);
@@ -71,8 +70,7 @@ void RoomHUDMgr::layOut(const std::vector<RoomHUD_2D*>& farthestFirst) {
         nearestFirst.insert(nearestFirst.begin(), hud->shownBounds());
     }
     const auto rooms = makeRoom(nearestFirst, {.maxRise = kMaxRise * Screen::scale(), .gap = kGap * Screen::scale()});
-    for (size_t i = 0; i < farthestFirst.size(); ++i)
-        farthestFirst[i]->giveRoom(rooms[rooms.size() - 1 - i], Time::delta());
+    for (size_t i = 0; i < farthestFirst.size(); ++i) farthestFirst[i]->giveRoom(rooms[rooms.size() - 1 - i], seconds);
 }
 
 }  // namespace legions

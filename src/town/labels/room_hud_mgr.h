@@ -22,13 +22,13 @@ public:
     Ref<RoomHUD_2D> find(uint32_t duId) const;
     Ref<RoomHUD_2D> showArrow(uint32_t duId);
 
-    /// Once a frame, after the camera has moved: places the labels, the nearer ones over the farther, which rise above
-    /// them or fade.
-    void updateHUDs(const Camera& camera, const RoomDu& avatar);
+    /// After the camera has moved: places the labels, the nearer ones over the farther, which rise above them or fade,
+    /// gliding there for as many seconds as have passed since the last time.
+    void updateHUDs(const Camera& camera, const RoomDu& avatar, float seconds);
 
 private:
     /// The shown labels from the farthest, so that the nearest are drawn over the others and the others make room.
-    void layOut(const std::vector<RoomHUD_2D*>& farthestFirst);
+    void layOut(const std::vector<RoomHUD_2D*>& farthestFirst, float seconds);
 
     Ref<RoomHUD_2D> hudTemplate_2D_;
     std::vector<Ref<RoomHUD_2D>> hudsList_;  ///< In the order of their making.

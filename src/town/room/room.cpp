@@ -1,5 +1,7 @@
 #include "town/room/room.h"
 
+#include <utility>
+
 #include "base/failure.h"
 #include "base/log.h"
 #include "core/game_mgr.h"
@@ -7,6 +9,7 @@
 #include "core/session/svr_push_msg.h"
 #include "engine/audio/sound_source.h"
 #include "engine/physics/physics.h"
+#include "engine/runtime/time.h"
 #include "engine/world/camera.h"
 #include "flow/flow_hooks.h"
 #include "flow/scene_refused.h"
@@ -103,7 +106,12 @@ void Room::onDestroy() {
 void Room::lateUpdate() {
     if (!player_ || !GameMgr::inst() || GameMgr::inst()->isDestroying()) return;
     cameraControl_->follow(*player_);
-    roomHudMgr->updateHUDs(roomCamera(), *player_);
+    // Behind a window that covers the town, nothing of it is drawn: the labels wait, and catch up when it shows.
+    if (roomCamera().cullingMask == LayerMask::none()) {
+        unseenSeconds_ += Time::delta();
+        return;
+    }
+    roomHudMgr->updateHUDs(roomCamera(), *player_, Time::delta() + std::exchange(unseenSeconds_, 0.0f));
 }
 
 void Room::playersArrived(cs_error, const cs_room_players& list) {

@@ -113,6 +113,8 @@ private:
     bool hasFailed_ = false;
     const GuideState* guide_current_ = nullptr;
     Ref<RoomHUD_2D> HUDShowingArrow_;
+    /// How long the town has been out of sight, for its labels to catch up on.
+    float unseenSeconds_ = 0;
 };
 
 }  // namespace legions
