@@ -102,8 +102,8 @@ protected:
     /// Before each frame, as the client's main loop does, while the server goes on answering.
     void play(TapScript& script) {
         const auto exchanging = beforeFrame;
-        beforeFrame = [&] {
-            exchanging();
+        beforeFrame = [&](double seconds) {
+            exchanging(seconds);
             script.beforeFrame();
         };
         const auto restore = [&] { beforeFrame = exchanging; };

@@ -7,7 +7,6 @@ namespace legions {
 Time::State Time::state_;
 
 void Time::advance(double realSeconds) {
-    constexpr double longestStep = 1.0 / 3;
     const double gameSeconds = std::min(realSeconds, longestStep) * state_.scale;
     state_.realDelta = static_cast<float>(realSeconds);
     state_.realNow += realSeconds;

@@ -8,7 +8,10 @@ namespace legions {
 /// steps them at will.
 class Time {
 public:
-    /// Game time follows the time scale, and a long stall counts as a third of a second.
+    /// A frame longer than this, such as a long stall, counts only this much game time.
+    static constexpr double longestStep = 1.0 / 3;
+
+    /// Game time follows the time scale, and a long stall counts as `longestStep`.
     static float delta() { return state_.delta; }
     static double now() { return state_.now; }
 

@@ -8,6 +8,7 @@
 #include "base/text/strings.h"
 #include "engine/graphics/frame.h"
 #include "engine/runtime/engine.h"
+#include "engine/runtime/time.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/screen.h"
@@ -16,6 +17,15 @@
 
 namespace legions {
 namespace {
+
+/// How many usual frames a long frame of a wait stands for: `Time::longestStep`, the longest frame that counts as game
+/// time in full.
+constexpr int kFramesInALongOne = 10;
+/// A wait shorter than this runs at the usual pace throughout: timers that start again from the frame in which they
+/// fired fire as often as they would.
+constexpr float kLongWaitSeconds = 10;
+/// The end of a long wait that runs at the usual pace: two seconds, longer than any fade or slide of a window.
+constexpr int kSteadyFrames = 60;
 
 /// Scrolls as the player could: only views that are switched on, along the axes they allow.
 void scrollIntoView(Node& target) {
@@ -28,14 +38,14 @@ void scrollIntoView(Node& target) {
 }  // namespace
 
 void UiDriver::step(int frames) {
-    for (int i = 0; i < frames; ++i) {
-        if (beforeFrame) beforeFrame();
-        Engine::frame(frameSeconds);
-    }
+    for (int i = 0; i < frames; ++i) runFrame(frameSeconds);
 }
 
 void UiDriver::wait(float seconds) {
-    step(ceilToInt(seconds / frameSeconds));
+    const int frames = ceilToInt(seconds / frameSeconds);
+    const int longFrames = seconds < kLongWaitSeconds ? 0 : (frames - kSteadyFrames) / kFramesInALongOne;
+    for (int i = 0; i < longFrames; ++i) runFrame(Time::longestStep);
+    step(frames - longFrames * kFramesInALongOne);
 }
 
 void UiDriver::waitUntil(const std::function<bool()>& condition, std::string_view what) {
@@ -185,6 +195,11 @@ Vec2 UiDriver::waitForTapPoint(const std::function<std::vector<Node*>()>& candid
 
 Vec2 UiDriver::waitForTapPoint(std::string_view target) {
     return waitForTapPoint([&] { return findOnScreen(target); }, target);
+}
+
+void UiDriver::runFrame(double seconds) {
+    if (beforeFrame) beforeFrame(seconds);
+    Engine::frame(seconds);
 }
 
 bool UiDriver::stepUntil(const std::function<bool()>& condition) {

@@ -22,8 +22,8 @@ namespace legions {
 /// message says what covers the target and what is on the screen.
 class UiDriver {
 public:
-    /// Runs before each frame; a fixture may pump its server here.
-    std::function<void()> beforeFrame;
+    /// Runs before each frame, given its length; a fixture may pump its server here.
+    std::function<void(double seconds)> beforeFrame;
     /// How many frames an action or `waitUntil` waits, and for how long at most in real time, well within the time that
     /// a whole test may take.
     int patience = 900;
@@ -32,6 +32,10 @@ public:
     static constexpr float frameSeconds = 1.0f / 30;
 
     void step(int frames = 1);
+    /// A wait of ten seconds or more moves in frames of a third of a second, the longest that the engine counts in full
+    /// as game time: every timer still fires and every push comes in its turn, in the frame that crosses its time,
+    /// while the wait costs a tenth of the frames. Its last two seconds run at the usual pace, so that what it set
+    /// going comes to rest as it would have.
     void wait(float seconds);
     void waitUntil(const std::function<bool()>& condition, std::string_view what = "the condition");
     Node& waitFor(std::string_view target);
@@ -74,6 +78,7 @@ public:
     void savePicture(const std::filesystem::path& file);
 
 private:
+    void runFrame(double seconds);
     Vec2 waitForTapPoint(const std::function<std::vector<Node*>()>& candidates, std::string_view what);
     Vec2 waitForTapPoint(std::string_view target);
     bool stepUntil(const std::function<bool()>& condition);

@@ -27,7 +27,7 @@ bool isBusy() {
 
 GameClient::GameClient() {
     Screen::setSize(1136, 640);
-    beforeFrame = [this] { exchange(); };
+    beforeFrame = [this](double seconds) { exchange(seconds); };
 }
 
 void GameClient::logIn(const std::string& account) {
