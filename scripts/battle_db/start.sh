@@ -2,7 +2,8 @@
 # Starts a private MariaDB server for the battle tools in FOLDER, on 127.0.0.1 at a free port, with their databases
 # and sample rows, and a user with a random password. It writes FOLDER/tools.ini, the settings for
 # `legions --settings`, and leaves the server running (its process id in FOLDER/mariadbd.pid) unless --foreground is
-# given, which stops it on Ctrl-C.
+# given, which stops it on Ctrl-C. With BATTLE_DB_CACHE set to a folder, the server's own databases are installed there
+# once for each version of the server, and copied: installing them takes seconds, copying them a moment.
 set -euo pipefail
 folder=$(realpath -m "${1:?usage: start.sh FOLDER [--foreground]}")
 foreground=${2:-}
@@ -27,8 +28,31 @@ socket="$folder/mariadbd.sock"
 mkdir -p "$folder/tmp"
 password=$(python3 -c 'import secrets; print(secrets.token_hex(16))')
 
-"$install_db" --no-defaults "${as_user[@]}" --datadir="$folder/data" --auth-root-authentication-method=normal \
-    --skip-test-db --tmpdir="$folder/tmp" >"$folder/install.log" 2>&1
+install_data() {
+    "$install_db" --no-defaults "${as_user[@]}" --datadir="$1" --auth-root-authentication-method=normal \
+        --skip-test-db --tmpdir="$folder/tmp" >"$folder/install.log" 2>&1
+}
+
+# Tests that start at the same time may each install the cache; the first to finish keeps it, the others' go.
+copy_cached_data() {
+    mkdir -p "$BATTLE_DB_CACHE"
+    local cached
+    cached="$BATTLE_DB_CACHE/data-$("$mariadbd" --version | cksum | cut -d' ' -f1)"
+    if [ ! -d "$cached" ]; then
+        local staged
+        staged=$(mktemp -d "$BATTLE_DB_CACHE/staged.XXXXXX")
+        install_data "$staged/data"
+        mv -T "$staged/data" "$cached" 2>/dev/null || true
+        rm -rf "$staged"
+    fi
+    cp -a "$cached" "$folder/data"
+}
+
+if [ -n "${BATTLE_DB_CACHE:-}" ]; then
+    copy_cached_data
+else
+    install_data "$folder/data"
+fi
 
 # Another program may take the free port before the server does: then the server ends, and another port is tried.
 # A server that is still starting is waited for, long enough for a loaded machine: a second one started on the same

@@ -53,11 +53,17 @@ std::map<std::string, std::string> readSettings(const std::filesystem::path& fil
     return settings;
 }
 
+/// In the build's folder, which `make clean` empties.
+std::filesystem::path cacheFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "cache/battle_db";
+}
+
 }  // namespace
 
 BattleDbServer::BattleDbServer() : settingsFile_(folder_.path() / "tools.ini") {
     try {
-        run({(checkoutFolder() / "scripts/battle_db/start.sh").string(), folder_.path().string()},
+        run({"env", "BATTLE_DB_CACHE=" + cacheFolder().string(),
+             (checkoutFolder() / "scripts/battle_db/start.sh").string(), folder_.path().string()},
             folder_.path() / "start.log");
     } catch (const std::exception& failure) {
         const auto logOf = [&](const char* name) { return readFile(folder_.path() / name).value_or(""); };
