@@ -1,5 +1,6 @@
 #include "script/values/lua_table.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <limits>
@@ -22,6 +23,20 @@ public:
     void add(std::uint64_t position) {
         ++total_;
         if (position < LuaTable::MAXASIZE) ++byWidth_[std::bit_width(position)];
+    }
+
+    /// As `add` for each position of an array part that holds a value. The positions of one width are counted
+    /// together, so that the count of a width is not raised once for each of them, each raise waiting for the last.
+    void addItems(const std::vector<TValue>& items) {
+        for (std::size_t width = 0, start = 0; start < items.size(); ++width) {
+            const std::size_t end = std::min(items.size(), std::size_t{1} << width);
+            const auto held = static_cast<std::uint32_t>(std::count_if(
+                items.begin() + static_cast<std::ptrdiff_t>(start), items.begin() + static_cast<std::ptrdiff_t>(end),
+                [](const TValue& item) { return !item.isNil(); }));
+            byWidth_[width] += held;
+            total_ += held;
+            start = end;
+        }
     }
 
     struct Sizes {
@@ -133,9 +148,7 @@ int LuaTable::takeFreeNode() {
 bool LuaTable::growFor(const TValue& newKey) {
     KeyCensus census;
     census.add(arrayPosition(newKey));
-    for (std::size_t position = 0; position < ArrayPart.size(); ++position) {
-        if (!ArrayPart[position].isNil()) census.add(position);
-    }
+    census.addItems(ArrayPart);
     for (const HashNode& node : HashPart) {
         if (!node.value.isNil()) census.add(arrayPosition(node.key));
     }

@@ -30,6 +30,10 @@ local function walk(table_)
     return table.concat(order, " ")
 end
 gives("1 2 atk 100 -2 0.5 dfn fury speed hp", walk {10, 20, hp = 1, atk = 1, dfn = 1, fury = 1, speed = 1, [100] = 1, [-2] = 1, [0.5] = 1})
+-- Keys stored one by one, with gaps: how many go to the array part as the table grows decides the order.
+local gapped = {}
+for _, key in ipairs {1, 2, 4, 5, 6, 7, 8, 16, 17, 33, 3, 9, 10, 11, 12, 64, 13} do gapped[key] = true end
+gives("1 2 3 4 5 6 7 8 9 10 11 12 13 16 64 33 17", walk(gapped))
 local tied = {}
 for i = 1, 12 do tied[i] = i end
 table.sort(tied, function(a, b) return a % 3 < b % 3 end)
