@@ -138,12 +138,23 @@ TEST_F(SkillShow, ASilentDialogueThatWaitsEndsOnlyAfterTheLogicFrame) {
     EXPECT_FALSE(field->listeners().dlgMgr->isExec());
 }
 
+TEST_F(SkillShow, ASilentDialogueTriesTheCastOfTheLegionThatItIsGiven) {
+    startWith("bl_takeDamage(1, 2, 5)");
+    lua("dlg_exec_action('bl_try_cast_active_skill', 'nobody') dlg_exec_action('bl_try_cast_active_skill', 1, 'x')");
+    frames(1);
+    EXPECT_THAT(taken(), ElementsAre("5"));
+}
+
 TEST(SilentDialogue, ReadsOnlyTheActionsThatStopItOrReachTheField) {
     const SilentDialogue dialogue;
     for (const char* used : {"wait", "wait_input", "play_CG", "playOneCache", "bl_try_cast_active_skill"})
         EXPECT_TRUE(dialogue.usesAction(used)) << used;
     for (const char* ignored : {"vfx", "camera_move", "", "Wait"})
         EXPECT_FALSE(dialogue.usesAction(ignored)) << ignored;
+    // Only the legion of a cast to try; a wait takes no time here, however long it is.
+    EXPECT_EQ(dialogue.parametersRead("bl_try_cast_active_skill"), 1);
+    EXPECT_EQ(dialogue.parametersRead("wait"), 0);
+    EXPECT_EQ(dialogue.parametersRead("playOneCache"), 0);
 }
 
 /// Ends each dialogue at once, and keeps the names of the actions that it was given.
@@ -152,6 +163,7 @@ struct NamingDialogue : IBattleDialogue {
     bool isExec() const override { return false; }
     void createDialog(const std::string&, const std::string&, const std::string&) override {}
     bool usesAction(const std::string& action) const override { return used.empty() || used.contains(action); }
+    int parametersRead(const std::string&) const override { return read; }
     void addDialogAction(const std::string&, DlgAction action) override {
         given.push_back(action.action);
         actions.push_back(std::move(action));
@@ -162,6 +174,7 @@ struct NamingDialogue : IBattleDialogue {
     void setActiveSkillEndFunc(std::function<void()> end) override { onEnd = std::move(end); }
 
     std::set<std::string> used;  ///< all when empty
+    int read = DlgAction::parameterCount;
     Trace given;
     std::vector<DlgAction> actions;
     std::function<void()> onEnd;
@@ -199,6 +212,23 @@ TEST_F(CommonSkillShow, ASilentOneGetsOnlyWhatItUses) {
     wait.front() = "0.5";
     EXPECT_EQ(dialogue->actions.front().param, wait);
     EXPECT_EQ(dialogue->actions[2].param, std::vector<std::optional<std::string>>(11));
+}
+
+TEST_F(CommonSkillShow, ADialogueGetsAsManyParametersAsItReads) {
+    startWith("",
+              "dlg_addAction('', 'a', 'x', nil, 3.5) dlg_addAction('', 'b', 'x') dlg_addAction('', 'c') "
+              "dlg_addAction('', 'd', 'x', 'y', 'z') dlg_addAction('', 'é', 'ü', 'x', 'y') dlg_start('')");
+    dialogue = std::make_shared<NamingDialogue>(std::set<std::string>{});
+    dialogue->read = 3;
+    field->listeners().dlgMgr = dialogue;
+    cast();
+    using Texts = std::vector<std::optional<std::string>>;
+    ASSERT_THAT(dialogue->given, ElementsAre("a", "b", "c", "d", "é"));
+    EXPECT_EQ(dialogue->actions[0].param, (Texts{"x", std::nullopt, "3.5"}));
+    EXPECT_EQ(dialogue->actions[1].param, (Texts{"x", std::nullopt, std::nullopt}));
+    EXPECT_EQ(dialogue->actions[2].param, Texts(3));
+    EXPECT_EQ(dialogue->actions[3].param, (Texts{"x", "y", "z"}));
+    EXPECT_EQ(dialogue->actions[4].param, (Texts{"ü", "x", "y"}));
 }
 
 TEST_F(SkillShow, EffectsReachTheChosenClustersThatAreStillThere) {

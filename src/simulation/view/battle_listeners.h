@@ -149,7 +149,11 @@ public:
 /// One step of a dialogue. A parameter that the script left out is absent, not empty.
 struct DlgAction {
     std::string action;
+    /// As many as the dialogue reads, absent where the script gave none.
     std::vector<std::optional<std::string>> param;
+
+    /// The most that a script may give.
+    static constexpr int parameterCount = 11;
 
     /// Whether the dialogue waits for it.
     bool takesTime() const { return takesTime(action); }
@@ -172,6 +176,8 @@ public:
     /// Whether the form does anything with an action of that name; the parameters of one that it ignores are never
     /// read, which spares their conversion from the script's texts. The answer for a name holds all battle long.
     virtual bool usesAction(const std::string& /*action*/) const { return true; }
+    /// How many of a used action's parameters the form reads; those after them are not converted, nor kept.
+    virtual int parametersRead(const std::string& /*action*/) const { return DlgAction::parameterCount; }
     virtual void addDialogAction(const std::string& name, DlgAction action) = 0;
     virtual void startDialog(const std::string& name) = 0;
     virtual void dlg_exec_action(DlgAction action) = 0;

@@ -20,6 +20,10 @@ bool SilentDialogue::usesAction(const std::string& action) const {
     return action == playOneCache || action == tryCastActiveSkill || DlgAction::takesTime(action);
 }
 
+int SilentDialogue::parametersRead(const std::string& action) const {
+    return action == tryCastActiveSkill ? 1 : 0;
+}
+
 void SilentDialogue::addDialogAction(const std::string&, DlgAction action) {
     actions_.push_back(std::move(action));
 }

@@ -14,6 +14,8 @@ public:
     void createDialog(const std::string&, const std::string&, const std::string&) override {}
     /// Only the actions that take time, where a dialogue stops, and those that reach back into the field.
     bool usesAction(const std::string& action) const override;
+    /// The legion of a cast it tries; nothing of the rest.
+    int parametersRead(const std::string& action) const override;
     void addDialogAction(const std::string& name, DlgAction action) override;
     void startDialog(const std::string& name) override;
     void dlg_exec_action(DlgAction action) override;

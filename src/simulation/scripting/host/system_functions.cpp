@@ -13,17 +13,17 @@ using FP::Number;
 using Text = const std::string&;
 
 constexpr int lastPredefinedText = 99;
-constexpr int dialogueParameterCount = 11;
 
 /// None for an action that the dialogue ignores, whose parameters are left unread.
 std::optional<DlgAction> readAction(ScriptStackOp& in, const IBattleDialogue& dialogue) {
     DlgAction step{in.get_string().value_or(""), {}};
     if (!dialogue.usesAction(step.action)) return std::nullopt;
     // Most actions take a few: those left out are absent, and need no reading.
-    const int given = std::min(in.remaining(), dialogueParameterCount);
-    step.param.reserve(dialogueParameterCount);
+    const int read = std::min(dialogue.parametersRead(step.action), DlgAction::parameterCount);
+    const int given = std::min(in.remaining(), read);
+    step.param.reserve(read);
     for (int i = 0; i < given; ++i) step.param.push_back(in.get_string());
-    step.param.resize(dialogueParameterCount);
+    step.param.resize(read);
     return step;
 }
 
