@@ -30,8 +30,8 @@ constexpr std::array<std::uint8_t, 26> lettersClasses = [] {
     return classes;
 }();
 
-/// Whether the unit matches "%" followed by `name`. A table, since the matching loops ask it of nearly every unit.
-bool matchesEscape(char16_t unit, char16_t name) {
+/// `matchesEscape` for the names that are not lower-case class letters.
+bool matchesOtherEscape(char16_t unit, char16_t name) {
     const char16_t lowerCaseName = toLower(name);
     const int classes = lowerCaseName >= u'a' && lowerCaseName <= u'z' ? lettersClasses[lowerCaseName - u'a'] : 0;
     bool inside = false;
@@ -47,6 +47,15 @@ bool matchesEscape(char16_t unit, char16_t name) {
         return unit == name;
     }
     return inside != isIn(name, UpperCase);
+}
+
+/// Whether the unit matches "%" followed by `name`. The matching loops ask it of nearly every unit, most often for
+/// an item such as %d or %w whose lower-case letter names a class; that case is inlined into them, through a table.
+[[gnu::always_inline]] inline bool matchesEscape(char16_t unit, char16_t name) {
+    if (name >= u'a' && name <= u'z') {
+        if (const int classes = lettersClasses[name - u'a']; classes != 0) return isIn(unit, classes);
+    }
+    return matchesOtherEscape(unit, name);
 }
 
 }  // namespace
