@@ -3,6 +3,7 @@
 from graphlib import TopologicalSorter
 
 from . import cpp, tables
+from .model import PRIMITIVES
 
 
 def files(schema):
@@ -11,7 +12,7 @@ def files(schema):
         yield f"{layer.name}/enums.h", _enums_header(schema, layer)
         yield f"{stem}_fwd.h", _forward_header(layer)
         yield f"{stem}.h", cpp.header([topic.header for topic in layer.topics], [])
-        bodies = [line for record in layer.records for line in _bodies(schema, record)]
+        bodies = _takers(schema, layer) + [line for record in layer.records for line in _bodies(schema, record)]
         yield f"{stem}.cpp", cpp.source([f"{stem}.h", "protocol/codec/lists.h"], bodies)
         for topic in layer.topics:
             yield topic.header, _topic_header(schema, layer, topic)
@@ -67,12 +68,39 @@ def _struct(schema, record):
 
 
 def _read(schema, field):
-    arguments = ["reader", f"this->{cpp.identifier(field.name)}"]
-    if field.is_list:
-        arguments.append(str(schema.least_size(field.type)))
-    if field.maximum is not None:
-        arguments.append(str(field.maximum))
-    return f"codec::{'readList' if field.is_list else 'ProtocolReader::read'}({', '.join(arguments)})"
+    value = ["reader", f"this->{cpp.identifier(field.name)}"]
+    maximum = [] if field.maximum is None else [str(field.maximum)]
+    if not field.is_list:
+        return f"codec::ProtocolReader::read({', '.join(value + maximum)})"
+    entry_size = _taken_size(schema, field.type)
+    if entry_size is None:
+        return f"codec::readList({', '.join(value + [str(schema.least_size(field.type))] + maximum)})"
+    return f"codec::readFixedList({', '.join(value + [str(entry_size), 'takeEntry'] + maximum)})"
+
+
+def _taken_size(schema, type_name):
+    """The bytes of a value that can be taken from bytes known to be there, or None."""
+    if type_name in PRIMITIVES:
+        return PRIMITIVES[type_name].least_size if type_name not in ("bool", "string", "bytes") else None
+    return _fixed_size(schema, schema.record(type_name)) if schema.record(type_name) else None
+
+
+def _takers(schema, layer):
+    """For each record of a fixed size, a function that takes its fields from bytes known to be there: a list of
+    them is tested against the input once, and then taken entry by entry."""
+    lines = [
+        "template <codec::FixedWidth T>",
+        "void take(const std::uint8_t*& data, T& v) {",
+        "    codec::ProtocolReader::take(data, v);",
+        "}",
+    ]
+    for record in layer.records:
+        if _fixed_size(schema, record) is not None:
+            lines += [f"void take(const std::uint8_t*& data, {record.name}& v) {{"]
+            lines += [f"    codec::ProtocolReader::take(data, v.{cpp.identifier(field.name)});" for field in record.fields]
+            lines += ["}"]
+    taker = "[[maybe_unused]] constexpr auto takeEntry = [](const std::uint8_t*& data, auto& entry) { take(data, entry); };"
+    return ["namespace {", "", *lines, taker, "", "}  // namespace", ""]
 
 
 def _fixed_size(schema, record):
@@ -89,7 +117,7 @@ def _read_whole(schema, record):
         return []
     return [
         f"    if (const std::uint8_t* data = reader.readWhole({size})) {{",
-        *(f"        codec::ProtocolReader::take(data, this->{cpp.identifier(field.name)});" for field in record.fields),
+        "        take(data, *this);",
         "        return true;",
         "    }",
         "    // Field by field, so that short input keeps the fields that it holds.",
