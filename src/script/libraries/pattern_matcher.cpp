@@ -30,6 +30,11 @@ constexpr std::array<std::uint8_t, 26> lettersClasses = [] {
     return classes;
 }();
 
+/// The classes that "%" followed by a lower-case letter names, or 0 for any other name.
+int lowerCaseClasses(char16_t name) {
+    return name >= u'a' && name <= u'z' ? lettersClasses[name - u'a'] : 0;
+}
+
 /// `matchesEscape` for the names that are not lower-case class letters.
 bool matchesOtherEscape(char16_t unit, char16_t name) {
     const char16_t lowerCaseName = toLower(name);
@@ -52,9 +57,7 @@ bool matchesOtherEscape(char16_t unit, char16_t name) {
 /// Whether the unit matches "%" followed by `name`. The matching loops ask it of nearly every unit, most often for
 /// an item such as %d or %w whose lower-case letter names a class; that case is inlined into them, through a table.
 [[gnu::always_inline]] inline bool matchesEscape(char16_t unit, char16_t name) {
-    if (name >= u'a' && name <= u'z') {
-        if (const int classes = lettersClasses[name - u'a']; classes != 0) return isIn(unit, classes);
-    }
+    if (const int classes = lowerCaseClasses(name); classes != 0) return isIn(unit, classes);
     return matchesOtherEscape(unit, name);
 }
 
@@ -163,12 +166,23 @@ std::size_t PatternMatcher::closeCapture(std::size_t at, std::size_t item) {
 }
 
 std::size_t PatternMatcher::matchLongest(std::size_t at, std::size_t item, std::size_t itemEnd) {
-    std::size_t reach = at;
-    while (matchesSingle(reach, item, itemEnd)) ++reach;
+    std::size_t reach = longestRun(at, item, itemEnd);
     for (;; --reach) {
         const std::size_t end = matchRest(reach, itemEnd + 1);
         if (end != noMatch || reach == at) return end;
     }
+}
+
+std::size_t PatternMatcher::longestRun(std::size_t at, std::size_t item, std::size_t itemEnd) {
+    std::size_t reach = at;
+    if (const int classes = pattern_[item] == u'%' ? lowerCaseClasses(pattern_[item + 1]) : 0; classes != 0) {
+        while (reach < text_.size() && isIn(text_[reach], classes)) ++reach;
+    } else {
+        while (fits(reach, item, itemEnd)) ++reach;
+    }
+    // Matching touches nothing, so the steps of every unit tried, the failing one too, can be spent at its end.
+    spend((reach - at + 1) * (itemEnd - item));
+    return reach;
 }
 
 std::size_t PatternMatcher::matchShortest(std::size_t at, std::size_t item, std::size_t itemEnd) {

@@ -54,6 +54,8 @@ private:
     std::size_t openCapture(std::size_t at, std::size_t item);
     std::size_t closeCapture(std::size_t at, std::size_t item);
     std::size_t matchLongest(std::size_t at, std::size_t item, std::size_t itemEnd);
+    /// The end of the units from `at` on that the item matches, as `matchesSingle` would find it one by one.
+    std::size_t longestRun(std::size_t at, std::size_t item, std::size_t itemEnd);
     std::size_t matchShortest(std::size_t at, std::size_t item, std::size_t itemEnd);
     /// These three match one item of the forms %b, %f and %1, and move `item` past it.
     std::size_t matchBalanced(std::size_t at, std::size_t& item);
