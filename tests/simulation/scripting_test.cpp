@@ -1,4 +1,5 @@
 #include "battle_fixture.h"
+#include "simulation/scripting/script_names.h"
 
 namespace legions {
 namespace {
@@ -274,6 +275,18 @@ TEST_F(Scripting, AFunctionMayOutliveItsInterpreter) {
     EXPECT_TRUE(kept);
     field.reset();
     kept.call();
+}
+
+TEST(ScriptNames, ConvertEachTextOnceAndKeepItInPlace) {
+    ScriptNames names;
+    const std::string& wait = names.of(u"wait");
+    EXPECT_EQ(wait, "wait");
+    EXPECT_EQ(names.of(u"héros \U0001F409"), "héros \U0001F409");
+    EXPECT_EQ(names.of(u""), "");
+    for (int i = 0; i < 100; ++i) names.of(u"n" + std::u16string(i, u'x'));
+    EXPECT_EQ(&names.of(std::u16string(u"wait")), &wait);
+    EXPECT_EQ(wait, "wait");
+    EXPECT_EQ(names.size(), 103u);
 }
 
 }  // namespace

@@ -39,17 +39,20 @@ struct Binding {
     ScriptEnvironment::HostCall call;
     const std::shared_ptr<ILuaState>& mainState;
     BattleField& field;
+    /// Shared by every host function of the battle; each holds it, as a script may outlive the environment.
+    std::shared_ptr<ScriptNames> names;
 };
 
 int callBinding(ILuaState& lua) {
     const auto& binding = *static_cast<const Binding*>(lua.PeekUserData(ILuaState::UpvalueIndex(1)));
-    ScriptStackOp stack(lua, binding.mainState, binding.field);
+    ScriptStackOp stack(lua, binding.mainState, binding.field, *binding.names);
     return binding.call(stack);
 }
 
 }  // namespace
 
-ScriptEnvironment::ScriptEnvironment(BattleField& field) : field_(field), lua_(LuaAPI::NewState()) {
+ScriptEnvironment::ScriptEnvironment(BattleField& field)
+    : field_(field), lua_(LuaAPI::NewState()), names_(std::make_shared<ScriptNames>()) {
     seInit();
 }
 
@@ -82,7 +85,7 @@ void ScriptEnvironment::seRegEnum(const char* name, const EnumInfo& members) {
 }
 
 void ScriptEnvironment::seRegAPI(const char* name, HostCall call) {
-    lua_->PushLightUserData(std::make_shared<Binding>(Binding{std::move(call), lua_, field_}));
+    lua_->PushLightUserData(std::make_shared<Binding>(Binding{std::move(call), lua_, field_, names_}));
     lua_->PushHostClosure(callBinding, 1);
     lua_->SetGlobal(name);
 }

@@ -12,6 +12,7 @@
 namespace legions {
 
 class EnumInfo;
+class ScriptNames;
 class ScriptStackOp;
 namespace lua {
 class CompiledChunk;
@@ -43,6 +44,7 @@ private:
 
     BattleField& field_;
     std::shared_ptr<ILuaState> lua_;
+    std::shared_ptr<ScriptNames> names_;
     /// The files run so far: each is looked for on disk once a battle, however many legions run it.
     std::unordered_map<std::string, std::shared_ptr<const lua::CompiledChunk>> loaded_;
 };

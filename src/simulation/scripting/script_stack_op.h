@@ -12,6 +12,7 @@
 #include "script/lua_state.h"
 #include "simulation/legion/legion_enums.h"
 #include "simulation/scripting/script_func.h"
+#include "simulation/scripting/script_names.h"
 
 namespace legions {
 
@@ -26,13 +27,19 @@ struct PushedValues {
 /// or mismatched argument gives 0, false or none.
 class ScriptStackOp {
 public:
-    ScriptStackOp(ILuaState& thread, const std::shared_ptr<ILuaState>& mainState, BattleField& field)
-        : lua_(thread), mainState_(mainState), field_(field) {}
+    ScriptStackOp(ILuaState& thread, const std::shared_ptr<ILuaState>& mainState, BattleField& field,
+                  ScriptNames& names)
+        : lua_(thread), mainState_(mainState), field_(field), names_(names) {}
 
     int get_int() { return lua_.ToInteger(++index_); }
     FP::Number get_Number() { return lua_.ToNumber(++index_); }
     bool get_bool() { return lua_.ToBoolean(++index_); }
     std::optional<std::string> get_string() { return lua_.ToString(++index_); }
+    /// A text that names something, converted once a battle (see ScriptNames); null for a value that is no text.
+    const std::string* get_name() {
+        const auto units = lua_.ToUnits(++index_);
+        return units ? &names_.of(*units) : nullptr;
+    }
     /// How many arguments are left to read; none once more were read than were given.
     int remaining() const { return std::max(lua_.GetTop() - index_, 0); }
     /// Room for that many more results than the few that every call has; false when the stack cannot grow so far.
@@ -66,6 +73,7 @@ private:
     ILuaState& lua_;
     const std::shared_ptr<ILuaState>& mainState_;
     BattleField& field_;
+    ScriptNames& names_;
     int index_ = 0;
 };
 

@@ -12,6 +12,13 @@ namespace legions {
 /// A text argument that may be nil. As a plain std::string, nil reads as the empty text.
 using OptionalText = std::optional<std::string>;
 
+/// A text argument that names something, which a battle converts once however often it comes (see ScriptNames). As
+/// with a plain std::string, nil reads as the empty text.
+struct ScriptName {
+    const std::string* text;
+    operator const std::string&() const { return *text; }
+};
+
 /// A legion argument that must be alive.
 struct LivingLegion {
     BattleLegion* legion;
@@ -55,6 +62,11 @@ inline auto read(ScriptStackOp& in, As<glm::vec3>) {
 }
 inline auto read(ScriptStackOp& in, As<std::string>) {
     return std::optional(in.get_string().value_or(""));
+}
+inline auto read(ScriptStackOp& in, As<ScriptName>) {
+    static const std::string none;
+    const std::string* text = in.get_name();
+    return std::optional(ScriptName{text ? text : &none});
 }
 inline auto read(ScriptStackOp& in, As<OptionalText>) {
     return std::optional<OptionalText>(std::in_place, in.get_string());

@@ -14,15 +14,20 @@ using Text = const std::string&;
 
 constexpr int lastPredefinedText = 99;
 
-/// None for an action that the dialogue ignores, whose parameters are left unread.
+/// None for an action that the dialogue ignores, whose parameters are left unread. The names and the parameters come
+/// again at every cast, so they are converted once a battle.
 std::optional<DlgAction> readAction(ScriptStackOp& in, const IBattleDialogue& dialogue) {
-    DlgAction step{in.get_string().value_or(""), {}};
+    const std::string* name = in.get_name();
+    DlgAction step{name ? *name : "", {}};
     if (!dialogue.usesAction(step.action)) return std::nullopt;
     // Most actions take a few: those left out are absent, and need no reading.
     const int read = std::min(dialogue.parametersRead(step.action), DlgAction::parameterCount);
     const int given = std::min(in.remaining(), read);
     step.param.reserve(read);
-    for (int i = 0; i < given; ++i) step.param.push_back(in.get_string());
+    for (int i = 0; i < given; ++i) {
+        const std::string* text = in.get_name();
+        step.param.push_back(text ? std::optional(*text) : std::nullopt);
+    }
     step.param.resize(read);
     return step;
 }
@@ -93,13 +98,15 @@ void registerDialogue(const HostBinder& api, BattleListeners& to) {
         to.dlgMgr->addDialogAction("CG", {"play_CG", {film}});
         to.dlgMgr->startDialog("CG");
     });
-    api.add("dlg_create",
-            [&](Text name, Text endWait, Text recoverTime) { to.dlgMgr->createDialog(name, endWait, recoverTime); });
-    api.add("dlg_addAction", [&](Text name, ScriptStackOp& rest) {
+    // A dialogue's name and times come again at every cast of the skill that it shows.
+    api.add("dlg_create", [&](ScriptName name, ScriptName endWait, ScriptName recoverTime) {
+        to.dlgMgr->createDialog(name, endWait, recoverTime);
+    });
+    api.add("dlg_addAction", [&](ScriptName name, ScriptStackOp& rest) {
         if (auto action = readAction(rest, *to.dlgMgr)) to.dlgMgr->addDialogAction(name, std::move(*action));
     });
     api.add("dlg_usesAction", [&](Text action) { return to.dlgMgr->usesAction(action); });
-    api.add("dlg_start", [&](Text name) { to.dlgMgr->startDialog(name); });
+    api.add("dlg_start", [&](ScriptName name) { to.dlgMgr->startDialog(name); });
     api.add("dlg_exec_action", [&](ScriptStackOp& all) {
         if (auto action = readAction(all, *to.dlgMgr)) to.dlgMgr->dlg_exec_action(std::move(*action));
     });
