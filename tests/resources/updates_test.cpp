@@ -176,6 +176,20 @@ TEST(FolderDigest, DependsOnContentsAlone) {
     EXPECT_EQ(Md5Calculator::getDirMd5(folder.path() / "b"), calcByteArrayMd5(calcByteArrayMd5("1")));
 }
 
+TEST(FolderDigest, FollowsAFileThatChangesAfterItWasRead) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.path() / "tables/one";
+    writeFile(file, "1");
+    EXPECT_EQ(Md5Calculator::getDirMd5(folder.path()), calcByteArrayMd5(calcByteArrayMd5("1")));
+    writeFile(file, "22");
+    EXPECT_EQ(Md5Calculator::getDirMd5(folder.path()), calcByteArrayMd5(calcByteArrayMd5("22")));
+    // Of the same size, changed later.
+    const auto changed = std::filesystem::last_write_time(file);
+    writeFile(file, "33");
+    std::filesystem::last_write_time(file, changed + std::chrono::seconds(1));
+    EXPECT_EQ(Md5Calculator::getDirMd5(folder.path()), calcByteArrayMd5(calcByteArrayMd5("33")));
+}
+
 TEST(BundleManifests, RefuseNamesThatAreNoPlainFileNames) {
     const auto entry = [](const std::string& name) { return R"({"md5":"AB","byteCount":"1","name":")" + name + "\"}"; };
     EXPECT_EQ(parseBundleManifest("[" + entry("a") + "]").at(0).md5, "ab");
