@@ -76,6 +76,7 @@ std::optional<PatternMatcher::Match> PatternMatcher::search(std::size_t from) {
     for (std::size_t begin = from; begin <= text_.size(); ++begin) {
         captureCount_ = 0;
         if (!lead_) lead_ = leadingItem();
+        if (*lead_ && !anchored_) begin = passUnfitting(begin, **lead_);
         if (const std::optional<Lead>& lead = *lead_; lead && !fits(begin, lead->item, lead->end)) {
             // What the attempt would have spent, so that a pattern runs out of steps where it did: a step for the
             // pattern, one for the capture before the item if any, and one for each unit of the item.
@@ -86,6 +87,19 @@ std::optional<PatternMatcher::Match> PatternMatcher::search(std::size_t from) {
         if (anchored_) break;
     }
     return std::nullopt;
+}
+
+std::size_t PatternMatcher::passUnfitting(std::size_t begin, const Lead& lead) {
+    std::size_t at = begin;
+    const int classes = pattern_[lead.item] == u'%' ? lowerCaseClasses(pattern_[lead.item + 1]) : 0;
+    if (classes != 0) {
+        while (at < text_.size() && !isIn(text_[at], classes)) ++at;
+    } else {
+        while (at < text_.size() && !fits(at, lead.item, lead.end)) ++at;
+    }
+    // As the search spends for each place that it passes over; matching touches nothing, so it may spend at the end.
+    spend((at - begin) * (1 + lead.end));
+    return at;
 }
 
 std::optional<PatternMatcher::Lead> PatternMatcher::leadingItem() {

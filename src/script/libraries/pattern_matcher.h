@@ -47,6 +47,9 @@ private:
 
     /// None when the pattern begins otherwise, or with an item that may match nothing.
     std::optional<Lead> leadingItem();
+    /// The first place from `begin` on where the leading item fits, or the end of the text, spending for the places
+    /// passed what the search would.
+    std::size_t passUnfitting(std::size_t begin, const Lead& lead);
 
     // `at` is an offset in the text and `item` one in the pattern. Each gives where its match ends, or noMatch.
     std::size_t matchRest(std::size_t at, std::size_t item);
