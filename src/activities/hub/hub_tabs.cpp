@@ -21,17 +21,27 @@ bool unlocked(Type type) {
     return true;
 }
 
+bool hasActivityTab(E_g_activity_type type, const ActivityState& state) {
+    return state.Stat().isactivity_bonus != 0 && HubPage::find(Hub::activity, type);
+}
+
 }  // namespace
 
 std::vector<HubTab> activityTabs(const Activities& activities) {
     std::vector<const ActivityState*> listed;
     for (const auto& [type, state] : activities.ActivityStates()) {
-        if (state->Stat().isactivity_bonus != 0 && HubPage::find(Hub::activity, type)) listed.push_back(state.get());
+        if (hasActivityTab(type, *state)) listed.push_back(state.get());
     }
     stableSort(listed, [](const ActivityState* a, const ActivityState* b) { return a->Weight() > b->Weight(); });
     std::vector<HubTab> tabs;
     for (const ActivityState* state : listed) tabs.push_back({state->Type(), state->IsStart()});
     return tabs;
+}
+
+bool showsAnActivityTab(const Activities& activities) {
+    return std::ranges::any_of(activities.ActivityStates(), [](const auto& entry) {
+        return entry.second->IsStart() && hasActivityTab(entry.first, *entry.second);
+    });
 }
 
 std::vector<HubTab> benefitTabs() {

@@ -19,6 +19,8 @@ struct HubTab {
 
 /// The timed activities that have a page here, the heaviest first; those that do not run are hidden.
 std::vector<HubTab> activityTabs(const Activities& activities);
+/// Whether any of those is shown: the hub has something to show. The town's bar asks it often.
+bool showsAnActivityTab(const Activities& activities);
 
 /// The benefits in their fixed order, those that have a page here; the salary and the fund only while unlocked.
 std::vector<HubTab> benefitTabs();

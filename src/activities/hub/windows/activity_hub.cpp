@@ -270,8 +270,8 @@ private:
 };
 LEGIONS_COMPONENT(UI_Benefit);
 
-const auto eventsShown = TownHooks::hasEventsToShow.fill(
-    [] { return chosenTab(activityTabs(PlayerState::current().feature<Activities>()), {}).has_value(); });
+const auto eventsShown =
+    TownHooks::hasEventsToShow.fill([] { return showsAnActivityTab(PlayerState::current().feature<Activities>()); });
 
 const FunctionRoute activityRoute(E_g_function::activity_bonus, [] { HubPage::open(Hub::activity, {}); });
 const FunctionRoute benefitRoute(E_g_function::benefit, [] { HubPage::open(Hub::benefit, Type::energy); });
