@@ -53,9 +53,14 @@ bool BattleLegion::isReadyToCast() const {
 
 bool BattleLegion::canCastActiveSkill(List* targets) {
     if (!isReadyToCast()) return false;
-    const List chosen = getActiveSkillTargets();
-    if (targets) targets->insert(targets->end(), chosen.begin(), chosen.end());
-    return !chosen.empty();
+    List chosen = getActiveSkillTargets();
+    const bool isAnyChosen = !chosen.empty();
+    if (targets && targets->empty()) {
+        *targets = std::move(chosen);
+    } else if (targets) {
+        targets->insert(targets->end(), chosen.begin(), chosen.end());
+    }
+    return isAnyChosen;
 }
 
 bool BattleLegion::castActiveSkill(List targets) {

@@ -262,8 +262,9 @@ private:
     RandomNumPool& random_;
     Number value1_;
     Number value2_;
-    List army_;
-    List enemies_;
+    // The players' own lists, which last until a player is asked for them again: nothing that a rule calls does.
+    const List& army_;
+    const List& enemies_;
 };
 
 /// A rule should give only legions that can be hit; what it gives otherwise is told in debug builds, and kept.
