@@ -34,13 +34,11 @@ void BattleLine::leave(BattleLegion& legion) {
     }
 }
 
-std::vector<BattleLegion*> BattleLine::getLegions_thisAndNeighbour(bool isOffensive) const {
-    std::vector<BattleLegion*> found = getLegions(isOffensive);
-    for (const int id : {id_ - 1, id_ + 1}) {
-        if (const BattleLine* neighbour = bf_->findLine(id)) {
-            const auto& legions = neighbour->getLegions(isOffensive);
-            found.insert(found.end(), legions.begin(), legions.end());
-        }
+std::array<std::span<BattleLegion* const>, 3> BattleLine::getLegions_thisAndNeighbour(bool isOffensive) const {
+    std::array<std::span<BattleLegion* const>, 3> found{getLegions(isOffensive)};
+    for (const int place : {1, 2}) {
+        if (const BattleLine* neighbour = bf_->findLine(place == 1 ? id_ - 1 : id_ + 1))
+            found[place] = neighbour->getLegions(isOffensive);
     }
     return found;
 }

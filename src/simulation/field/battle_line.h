@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <span>
 #include <vector>
 
 #include "script/fixed/vector2.h"
@@ -23,8 +25,9 @@ public:
     void addLegion(BattleLegion& legion);
     void leave(BattleLegion& legion);
     const std::vector<BattleLegion*>& getLegions(bool isOffensive) const { return side(isOffensive).legions; }
-    /// The side's legions of this lane, then of the lane below, then of the lane above.
-    std::vector<BattleLegion*> getLegions_thisAndNeighbour(bool isOffensive) const;
+    /// The side's legions of this lane, then of the lane below, then of the lane above; none of a lane that is not
+    /// there. They are the lanes' own lists, for a marching legion to look through every frame.
+    std::array<std::span<BattleLegion* const>, 3> getLegions_thisAndNeighbour(bool isOffensive) const;
     /// Drops the legions whose death has been carried out.
     void updateFrame();
 

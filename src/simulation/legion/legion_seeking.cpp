@@ -1,6 +1,7 @@
 // Whom a legion goes for: in its lane while it marches, and anywhere on the field once it seeks.
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 #include "script/fixed/math.h"
@@ -41,9 +42,9 @@ bool targetCondition_profIs_rider(const BattleLegion& legion) {
     return legion.isRider();
 }
 
-/// Of two candidates at one distance the earlier wins.
-template <class Condition>
-BattleLegion* findNearest(const BattleLegion& seeker, const BattleLegion::List& candidates, Condition isWanted) {
+/// Of two candidates at one distance the earlier wins. `Candidates` is a range of legions.
+template <class Candidates, class Condition>
+BattleLegion* findNearest(const BattleLegion& seeker, const Candidates& candidates, Condition isWanted) {
     BattleLegion* nearest = nullptr;
     Number nearestDistance = Number::MaxValue;
     for (BattleLegion* candidate : candidates) {
@@ -56,9 +57,8 @@ BattleLegion* findNearest(const BattleLegion& seeker, const BattleLegion::List& 
     return nearest;
 }
 
-template <class... Conditions>
-BattleLegion* findNearestEnemy(const BattleLegion& seeker, const BattleLegion::List& candidates,
-                               Conditions... conditions) {
+template <class Candidates, class... Conditions>
+BattleLegion* findNearestEnemy(const BattleLegion& seeker, const Candidates& candidates, Conditions... conditions) {
     return findNearest(seeker, candidates, [&](const BattleLegion& other) {
         return seeker.isValidEnemy(other) && !other.ambushing() && (conditions(other) && ...);
     });
@@ -104,7 +104,8 @@ void BattleLegion::updateMarch_melee() {
 }
 
 void BattleLegion::updateMarch_ranged() {
-    const BattleLegion* ahead = findNearestEnemy(*this, line_->getLegions_thisAndNeighbour(!player_.isOffensive()));
+    const auto lanes = line_->getLegions_thisAndNeighbour(!player_.isOffensive());
+    const BattleLegion* ahead = findNearestEnemy(*this, std::views::join(lanes));
     if (!ahead) {
         switchState(SwitchState_Seek{});
     } else if (BattleLegion* nearest = findNearestEnemy(*this, bf().legions()); nearest && isInAtkRange(*nearest)) {
