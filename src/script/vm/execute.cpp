@@ -37,7 +37,14 @@ void coerceLoopValues(LuaThread& thread, TValue* loop) {
     coerceLoopValue(thread, loop[2], "'for' step must be a number");
 }
 
-LuaClosure* instantiate(LuaThread& thread, LuaProto* proto) {
+// These two are kept out of the instruction loop, whose registers an allocation would otherwise crowd for every
+// other step.
+
+[[gnu::noinline]] LuaTable* newTable(LuaThread& thread, Instruction i) {
+    return thread.runtime.heap.make<LuaTable>(i.b(), i.c());
+}
+
+[[gnu::noinline]] LuaClosure* instantiate(LuaThread& thread, LuaProto* proto) {
     const CallInfo& frame = thread.frame();
     auto* closure = thread.runtime.heap.make<LuaClosure>(proto, proto->upvalues.size());
     for (std::size_t i = 0; i < proto->upvalues.size(); ++i) {
@@ -95,7 +102,7 @@ public:
                 case OP_SETTABUP: set(i, upvalue(i.a())); break;
                 case OP_SETUPVAL: upvalue(i.b()) = ra(i); break;
                 case OP_SETTABLE: set(i, ra(i)); break;
-                case OP_NEWTABLE: storeNew(i, thread_.runtime.heap.make<LuaTable>(i.b(), i.c())); break;
+                case OP_NEWTABLE: storeNew(i, newTable(thread_, i)); break;
                 case OP_SELF: getMethod(i); break;
                 case OP_ADD: calculate(i, OP_ADD, operand(i.b()), operand(i.c())); break;
                 case OP_SUB: calculate(i, OP_SUB, operand(i.b()), operand(i.c())); break;
