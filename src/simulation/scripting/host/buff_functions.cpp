@@ -43,27 +43,34 @@ void addForLiving(const HostBinder& api, const char* name, Function function) {
 }
 
 /// What is wrong with the arguments of a new state, or nothing.
-std::string faultOf(const OptionalText& textKey, const OptionalText& name, BattleStateID id) {
+std::string faultOf(const std::string* textKey, const std::string* name, BattleStateID id) {
     if (!textKey) return "textKey Is Null";
     if (!name) return "name Is Null";
     return isEnumerator(id) ? "" : fmt::format("battleStateId is invalid. {}", static_cast<int>(id));
 }
 
+/// A name that may be nil, which reads as the empty text.
+std::string nameOrEmpty(const std::string* name) {
+    return name ? *name : std::string();
+}
+
+// A state's texts name it, its key, its effect and where that goes: they come again at every cast, and are converted
+// once a battle.
 bool addState(const Family& family, BattleLegion& legion, ScriptStackOp& in) {
     BattleState state;
     state.battleStateId = static_cast<BattleStateID>(in.get_int());
-    const OptionalText textKey = in.get_string();
+    const std::string* textKey = in.get_name();
     state.rarity = static_cast<std::uint8_t>(in.get_int());
-    const OptionalText name = in.get_string();
+    const std::string* name = in.get_name();
     state.lifeTime = in.get_Number();
     const std::optional<StatID> stat = in.get_StatID(true);
     state.statMod = in.get_Number();
-    state.tag = in.get_string().value_or("");
+    state.tag = nameOrEmpty(in.get_name());
     state.onRemoved = in.get_ScriptFunc();
-    state.vfx_name = in.get_string().value_or("");
+    state.vfx_name = nameOrEmpty(in.get_name());
     state.vfx_fixDir = in.get_bool();
-    state.vfx_target = in.get_string().value_or("");
-    state.vfx_height = in.get_string().value_or("");
+    state.vfx_target = nameOrEmpty(in.get_name());
+    state.vfx_height = nameOrEmpty(in.get_name());
     state.isBenefic = family.isBenefic;
 
     const std::string fault = faultOf(textKey, name, state.battleStateId);
@@ -78,15 +85,15 @@ bool addState(const Family& family, BattleLegion& legion, ScriptStackOp& in) {
 void registerFamily(const HostBinder& api, const Family& family) {
     addForLiving(api, family.add,
                  [&family](LivingLegion bl, ScriptStackOp& rest) { return addState(family, *bl.legion, rest); });
-    addForLiving(api, family.setStatMod, [&family](LivingLegion bl, Text name, StatOrNone stat, Number mod) {
+    addForLiving(api, family.setStatMod, [&family](LivingLegion bl, ScriptName name, StatOrNone stat, Number mod) {
         if (!checkName(*bl.legion, name, family.setStatModWithoutName)) return;
         bl->setBattleStateStatMod(name, family.isBenefic, stat.id, mod);
     });
-    addForLiving(api, family.resetLifeTime, [&family](LivingLegion bl, Text name, Number lifeTime) {
+    addForLiving(api, family.resetLifeTime, [&family](LivingLegion bl, ScriptName name, Number lifeTime) {
         if (!checkName(*bl.legion, name, fmt::format("{} name is Empty!", family.resetLifeTime))) return;
         bl->resetBattleStateLifeTime(name, family.isBenefic, lifeTime);
     });
-    addForLiving(api, family.remove, [&family](LivingLegion bl, Text name) {
+    addForLiving(api, family.remove, [&family](LivingLegion bl, ScriptName name) {
         if (checkName(*bl.legion, name, family.removeWithoutName)) bl->removeBattleState(name, family.isBenefic);
     });
     addForLiving(api, family.removeAll, [&family](LivingLegion bl) { bl->removeBattleStates(family.isBenefic); });

@@ -47,12 +47,15 @@ void clustersForeach(const BattleLegion& bl, const ScriptFunc& visit) {
 }
 
 void registerEffects(const HostBinder& api) {
-    api.add("bl_clustersAddVFX", "BattleError bl_clustersaddVFX",
-            [](BattleLegion& bl, Text name, float lifeTime, Text heightMode, bool fixDir, Text target) {
-                clustersAddVFX(bl, {.name = name, .lifeTime = lifeTime, .fixDir = fixDir}, heightMode, target);
+    api.add(
+        "bl_clustersAddVFX", "BattleError bl_clustersaddVFX",
+        [](BattleLegion& bl, ScriptName name, float lifeTime, ScriptName heightMode, bool fixDir, ScriptName target) {
+            clustersAddVFX(bl, {.name = name, .lifeTime = lifeTime, .fixDir = fixDir}, heightMode, target);
+        });
+    api.add("bl_clustersVFXMoveToBl",
+            [](BattleLegion& bl, ScriptName name, BattleLegion& target, float time, float gravity, bool turns) {
+                clustersVFXMoveToBl(bl, name, target, time, gravity, turns);
             });
-    api.add("bl_clustersVFXMoveToBl", [](BattleLegion& bl, Text name, BattleLegion& target, float time, float gravity,
-                                         bool turns) { clustersVFXMoveToBl(bl, name, target, time, gravity, turns); });
     api.add("bl_clustersRemoveVFX",
             [](BattleLegion& bl, Text name) { removeClusterEffect(bl, ClusterChoice::All, name); });
     api.add("bl_clustersForeach", [](BattleLegion& bl, const ScriptFunc& visit) { clustersForeach(bl, visit); });

@@ -28,20 +28,21 @@ void registerAnyObject(const HostBinder& api) {
     api.add("bo_getProp",
             [](BattleObject& bo, const OptionalText& key) { return key ? bo.getProp(*key) : Number::N0; });
     api.add("bo_setProp", [](BattleObject& bo, const OptionalText& key, Number value) { setProp(bo, key, value); });
-    api.add("bo_addEventListener", [](BattleObject& bo, BattleEventType type, Text name, ScriptFunc listener) {
+    // Listeners, effects, sounds and timers are named anew at every cast, mostly with the same few names.
+    api.add("bo_addEventListener", [](BattleObject& bo, BattleEventType type, ScriptName name, ScriptFunc listener) {
         bo.addEventListener(type, name, std::move(listener));
     });
     api.add("bo_removeEventListener",
-            [](BattleObject& bo, BattleEventType type, Text name) { bo.removeEventListener(type, name); });
-    api.add("bo_addVFX", [](BattleObject& bo, Text name, float lifeTime, float offset, bool fixDir) {
+            [](BattleObject& bo, BattleEventType type, ScriptName name) { bo.removeEventListener(type, name); });
+    api.add("bo_addVFX", [](BattleObject& bo, ScriptName name, float lifeTime, float offset, bool fixDir) {
         bo.addVFX(name, lifeTime, offset, fixDir);
     });
-    api.add("bo_playAudio", [](BattleObject& bo, Text name) { bo.playAudio(name); });
-    api.add("bo_removeVFX", [](BattleObject& bo, Text name) { bo.removeVFX(name); });
-    api.add("bo_startTimer", [](BattleObject& bo, Text name, Number duration, int times, ScriptFunc callback) {
+    api.add("bo_playAudio", [](BattleObject& bo, ScriptName name) { bo.playAudio(name); });
+    api.add("bo_removeVFX", [](BattleObject& bo, ScriptName name) { bo.removeVFX(name); });
+    api.add("bo_startTimer", [](BattleObject& bo, ScriptName name, Number duration, int times, ScriptFunc callback) {
         bo.startTimer(name, duration, times, std::move(callback));
     });
-    api.add("bo_cancelTimer", [](BattleObject& bo, Text name) { bo.cancelTimer(name); });
+    api.add("bo_cancelTimer", [](BattleObject& bo, ScriptName name) { bo.cancelTimer(name); });
     const auto typeName = [](BattleObject& bo) { return std::string(bo.asLegion() ? "BattleLegion" : "BattleDynObj"); };
     api.add("bo_getType", "BattleError bo_getType", typeName, "Unknown");
 }
