@@ -47,7 +47,11 @@ LuaString* Heap::string(std::u16string_view units) {
         if (known->hash() == hash && sameUnits(known->units(), units)) return known;
     }
     if (stringCount_ >= buckets_.size()) refileStrings(buckets_.size() * 2);
-    LuaString* made = LuaString::make(units);
+    // Most strings are short, and many live for a moment, such as the pieces of a text taken apart.
+    const std::uint8_t sizeClass = BlockPool::sizeClass(LuaString::blockSize(units.size()));
+    void* block = sizeClass != 0 ? blocks_.take(sizeClass) : ::operator new(LuaString::blockSize(units.size()));
+    LuaString* made = LuaString::make(block, units);
+    made->sizeClass_ = sizeClass;
     adopt(made, hash);
     file(made);
     return made;

@@ -8,8 +8,7 @@
 
 namespace legions::lua {
 
-LuaString* LuaString::make(std::u16string_view units) {
-    void* block = ::operator new(sizeof(LuaString) + units.size() * sizeof(char16_t));
+LuaString* LuaString::make(void* block, std::u16string_view units) {
     auto* string = ::new (block) LuaString(units.size());
     units.copy(reinterpret_cast<char16_t*>(string + 1), units.size());
     return string;

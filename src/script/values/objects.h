@@ -16,7 +16,7 @@ public:
 
     std::u16string_view units() const { return {reinterpret_cast<const char16_t*>(this + 1), length_}; }
     std::string utf8() const;
-    std::size_t footprint() const override { return sizeof(*this) + length_ * sizeof(char16_t); }
+    std::size_t footprint() const override { return blockSize(length_); }
 
     /// The units follow the object in its block, so the size that `delete` would pass is wrong.
     static void operator delete(void* block) { ::operator delete(block); }
@@ -25,7 +25,9 @@ private:
     friend class Heap;
 
     explicit LuaString(std::size_t length) : length_(length) {}
-    static LuaString* make(std::u16string_view units);
+    /// The string in a block of `blockSize(units.size())` bytes.
+    static LuaString* make(void* block, std::u16string_view units);
+    static std::size_t blockSize(std::size_t length) { return sizeof(LuaString) + length * sizeof(char16_t); }
 
     std::size_t length_;
     LuaString* nextInBucket_ = nullptr;
