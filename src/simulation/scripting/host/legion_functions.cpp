@@ -113,10 +113,10 @@ void registerStats(const HostBinder& api) {
         return PushedValues{count};
     });
     api.add("bl_getStatBase", [](BattleLegion& bl, StatID id) { return bl.getStatBase(id); });
-    api.add("bl_setStatMod", [](BattleLegion& bl, StatID id, Number mod, Number time, Text name) {
+    api.add("bl_setStatMod", [](BattleLegion& bl, StatID id, Number mod, Number time, ScriptName name) {
         bl.setStatMod(id, mod, time, name);
     });
-    api.add("bl_resetStatMod", [](BattleLegion& bl, Text name, StatID id, Number mod, Number time) {
+    api.add("bl_resetStatMod", [](BattleLegion& bl, ScriptName name, StatID id, Number mod, Number time) {
         if (checkName(bl, name, "bl_resetStatMod name is null or empty!")) bl.resetStatMod(name, id, mod, time);
     });
 }

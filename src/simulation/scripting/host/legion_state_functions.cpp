@@ -18,7 +18,7 @@ void addTerse(const HostBinder& api, const char* name, Function function) {
 
 void registerStates(const HostBinder& api) {
     api.add("bl_isStun", [](BattleLegion& bl) { return bl.isStuning(); });
-    api.add("bl_stun", [](LivingLegion bl, Number time, Text heroVfx, Text clustersVfx, bool showIcon) {
+    api.add("bl_stun", [](LivingLegion bl, Number time, ScriptName heroVfx, ScriptName clustersVfx, bool showIcon) {
         requestState(*bl.legion, SwitchState_Stun{time, heroVfx, clustersVfx, showIcon});
     });
     addTerse(api, "bl_provoke", [](BattleLegion& provoker, BattleLegion& provoked, Number time) {
