@@ -34,10 +34,11 @@ public:
     /// A number that no hero, mail or anything else on this server has yet.
     uint64_t newGuid();
 
-    /// Sends a push; nothing happens while the player is away, so seeding may use the same helpers as handlers.
+    /// Sends a push; nothing happens while the player is away, so seeding may use the same helpers as handlers. Nor
+    /// is it encoded then: seeding a player, and every bot, pushes each hero and item that it gives.
     template <cs_s_push_type Type>
     void push(const PushBody<Type>& record = {}) {
-        send(serverPushMessage(Type, codec::encode(record)));
+        if (outbox_) send(serverPushMessage(Type, codec::encode(record)));
     }
     /// Sends one message of any content.
     void send(const Bytes& message) const;
