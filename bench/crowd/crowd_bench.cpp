@@ -3,28 +3,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/counted_allocations.h"
 #include "crowd/instances/mesh_instance_renderer_mgr.h"
 #include "engine/runtime/engine.h"
 #include "engine/world/camera.h"
 #include "engine/world/drawing/draw_list.h"
-
-namespace {
-
-size_t allocations = 0;
-
-}  // namespace
-
-void* operator new(size_t size) {
-    ++allocations;
-    return std::malloc(size);
-}
-
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, size_t) noexcept {
-    std::free(memory);
-}
 
 namespace legions::MassiveRender {
 namespace {
@@ -63,9 +46,9 @@ void crowdFrame(benchmark::State& state) {
             figure->setPosition(figure->position());
             figure->setDir({0.3f, 1});
         }
-        const size_t before = allocations;
+        const size_t before = allocationsSoFar();
         crowds.render(frameSeconds);
-        crowdAllocations += allocations - before;
+        crowdAllocations += allocationsSoFar() - before;
     };
     for (int i = 0; i < 120; ++i) frame();
     crowdAllocations = 0;
