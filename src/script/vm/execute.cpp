@@ -372,9 +372,9 @@ private:
     /// Places a step of `pairs` or `ipairs` as the call of its generator would, collecting as that call would.
     STEP void takeStep(Instruction i, const WalkStep& step) {
         TValue* results = base_ + i.a() + 3;
-        std::fill_n(results, i.c(), nil);
         results[0] = step.key;
         if (i.c() > 1) results[1] = step.value;
+        if (i.c() > 2) std::fill_n(results + 2, i.c() - 2, nil);
         thread_.top = frame_->top;
         thread_.collectIfDue();
     }
