@@ -52,6 +52,15 @@ struct TValue {
     template <class Object>
     TValue(Object* object) : Tt(Object::type), OValue(object) {}
 
+    // A value is most often copied soon after it was made, which stores its type and its bits apart. A copy reads
+    // them apart too: one read across both stores would wait for them to reach the cache.
+    TValue(const TValue& other) : Tt(other.Tt), UInt64Value(other.UInt64Value) {}
+    TValue& operator=(const TValue& other) {
+        Tt = other.Tt;
+        UInt64Value = other.UInt64Value;
+        return *this;
+    }
+
     static constexpr TValue boolean(bool truth) { return {LUA_TBOOLEAN, truth}; }
     static constexpr TValue integer(std::int32_t value) { return FP::Number::fromInt(value); }
     static constexpr TValue uint64(std::uint64_t value) { return {LUA_TUINT64, value}; }
