@@ -29,12 +29,28 @@ bool sameUnits(std::u16string_view one, std::u16string_view other) {
 }  // namespace
 
 BlockPool::~BlockPool() {
-    for (FreeBlock* next : free_) {
-        while (next != nullptr) ::operator delete(std::exchange(next, next->next));
+    for (void* slab : slabs_) ::operator delete(slab);
+}
+
+void* BlockPool::carve(std::size_t bytes) {
+    if (static_cast<std::size_t>(end_ - rest_) < bytes) {
+        fileRest();
+        const std::size_t slabBytes = std::max(bytes, std::exchange(nextSlabBytes_, laterSlabBytes));
+        slabs_.push_back(::operator new(slabBytes));
+        rest_ = static_cast<std::byte*>(slabs_.back());
+        end_ = rest_ + slabBytes;
+    }
+    return std::exchange(rest_, rest_ + bytes);
+}
+
+void BlockPool::fileRest() {
+    while (rest_ != end_) {
+        const auto kind = static_cast<std::uint8_t>(std::min<std::size_t>(end_ - rest_, largestStepped) / grain);
+        give(std::exchange(rest_, rest_ + blockBytes(kind)), kind);
     }
 }
 
-Heap::Heap() : buckets_(fewestBuckets) {}
+Heap::Heap() : blocks_(firstSlabBytes), buckets_(fewestBuckets) {}
 
 Heap::~Heap() {
     while (newest_ != nullptr) release(std::exchange(newest_, newest_->older_));
@@ -49,7 +65,7 @@ LuaString* Heap::string(std::u16string_view units) {
     if (stringCount_ >= buckets_.size()) refileStrings(buckets_.size() * 2);
     // Most strings are short, and many live for a moment, such as the pieces of a text taken apart.
     const std::uint8_t sizeClass = BlockPool::sizeClass(LuaString::blockSize(units.size()));
-    void* block = sizeClass != 0 ? blocks_.take(sizeClass) : ::operator new(LuaString::blockSize(units.size()));
+    void* block = blocks_.takeBytes(LuaString::blockSize(units.size()));
     LuaString* made = LuaString::make(block, units);
     made->sizeClass_ = sizeClass;
     adopt(made, hash);

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <limits>
+#include <span>
 #include <utility>
 
 #include "script/values/heap.h"
@@ -27,7 +28,7 @@ public:
 
     /// As `add` for each position of an array part that holds a value. The positions of one width are counted
     /// together, so that the count of a width is not raised once for each of them, each raise waiting for the last.
-    void addItems(const std::vector<TValue>& items) {
+    void addItems(std::span<const TValue> items) {
         for (std::size_t width = 0, start = 0; start < items.size(); ++width) {
             const std::size_t end = std::min(items.size(), std::size_t{1} << width);
             const auto held = static_cast<std::uint32_t>(std::count_if(
@@ -73,10 +74,12 @@ std::uint32_t hashOf(const TValue& key) {
     return tag ^ static_cast<std::uint32_t>(bits ^ bits >> 32) ^ hashOfNoObject;
 }
 
-LuaTable::LuaTable(std::size_t arraySize, std::size_t recordSize)
+LuaTable::LuaTable(BlockPool& pool) : ArrayPart(PoolAllocator<TValue>(pool)), HashPart(PoolAllocator<HashNode>(pool)) {}
+
+LuaTable::LuaTable(BlockPool& pool, std::size_t arraySize, std::size_t recordSize)
     : LastFree(static_cast<int>(nodesFor(recordSize))),
-      ArrayPart(arraySize),
-      HashPart(nodesFor(recordSize)),
+      ArrayPart(arraySize, PoolAllocator<TValue>(pool)),
+      HashPart(nodesFor(recordSize), PoolAllocator<HashNode>(pool)),
       nodeMask_(static_cast<int>(HashPart.size()) - 1) {}
 
 void LuaTable::trace(Heap& heap) {
@@ -162,8 +165,8 @@ bool LuaTable::growFor(const TValue& newKey) {
 
 void LuaTable::resize(std::size_t arraySize, std::size_t nodeCount) {
     // Everything is allocated first, so that lack of memory leaves the table as it was.
-    std::vector<HashNode> nodes(nodeCount);
-    std::vector<TValue> items;
+    decltype(HashPart) nodes(nodeCount, HashPart.get_allocator());
+    decltype(ArrayPart) items(ArrayPart.get_allocator());
     if (arraySize < ArrayPart.size()) {
         items.assign(ArrayPart.begin(), ArrayPart.begin() + static_cast<std::ptrdiff_t>(arraySize));
         items.swap(ArrayPart);

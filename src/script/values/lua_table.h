@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "script/values/objects.h"
+#include "script/values/heap.h"
 
 namespace legions::lua {
 
@@ -16,11 +16,13 @@ public:
     static constexpr LuaType type = LUA_TTABLE;
     /// Many loops make one on every round.
     static constexpr bool pooled = true;
+    /// Its parts too: the heap makes it with its pool.
+    static constexpr bool partsPooled = true;
     static constexpr int MAXBITS = 30;
     static constexpr std::size_t MAXASIZE = std::size_t{1} << MAXBITS;
 
-    LuaTable() = default;
-    LuaTable(std::size_t arraySize, std::size_t recordSize);
+    explicit LuaTable(BlockPool& pool);
+    LuaTable(BlockPool& pool, std::size_t arraySize, std::size_t recordSize);
 
     void trace(Heap& heap) override;
     std::size_t footprint() const override;
@@ -109,8 +111,8 @@ private:
     void resize(std::size_t arraySize, std::size_t nodeCount);
 
     int LastFree = 0;
-    std::vector<TValue> ArrayPart;
-    std::vector<HashNode> HashPart;
+    std::vector<TValue, PoolAllocator<TValue>> ArrayPart;
+    std::vector<HashNode, PoolAllocator<HashNode>> HashPart;
     /// The hash part's size less one, kept beside it so that a lookup finds a key's home without dividing by the
     /// size of a node; -1 while there is no hash part.
     int nodeMask_ = -1;
