@@ -2,7 +2,8 @@
 
 #include <optional>
 
-#include "script/values/heap.h"
+#include "script/values/block_pool.h"
+#include "script/values/objects.h"
 
 namespace legions::lua {
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
+#include "script/values/block_pool.h"
 #include "script/values/value.h"
 
 namespace legions::lua {
@@ -57,15 +59,20 @@ struct LuaUpvalue final : GcObject {
 };
 
 /// A closure's upvalues, all null at first. Most closures have a few, which are kept in the list itself: a closure
-/// made on every round of a loop then takes one allocation rather than two.
+/// made on every round of a loop then takes one block rather than two. A longer list takes its own block from the
+/// pool, which it keeps where the few would be.
 class UpvalueList {
 public:
-    explicit UpvalueList(std::size_t count)
-        : items_(count <= inlineCount ? inline_ : new LuaUpvalue*[count]()), count_(count) {}
+    UpvalueList(BlockPool& pool, std::size_t count) : items_(inline_), count_(count) {
+        if (count <= inlineCount) return;
+        items_ = static_cast<LuaUpvalue**>(pool.takeBytes(count * sizeof(LuaUpvalue*)));
+        std::fill_n(items_, count, nullptr);
+        pool_ = &pool;
+    }
     UpvalueList(const UpvalueList&) = delete;
     UpvalueList& operator=(const UpvalueList&) = delete;
     ~UpvalueList() {
-        if (items_ != inline_) delete[] items_;
+        if (items_ != inline_) pool_->giveBytes(items_, count_ * sizeof(LuaUpvalue*));
     }
 
     std::size_t size() const { return count_; }
@@ -81,7 +88,10 @@ public:
 private:
     static constexpr std::size_t inlineCount = 3;
 
-    LuaUpvalue* inline_[inlineCount] = {};
+    union {
+        LuaUpvalue* inline_[inlineCount] = {};
+        BlockPool* pool_;
+    };
     LuaUpvalue** items_;
     std::size_t count_;
 };
@@ -91,9 +101,12 @@ struct LuaClosure final : GcObject {
     static constexpr LuaType type = LUA_TFUNCTION;
     /// Many loops make one on every round.
     static constexpr bool pooled = true;
+    /// For a long list of upvalues.
+    static constexpr bool partsPooled = true;
 
-    LuaClosure(LuaProto* code, std::size_t upvalueCount) : proto(code), upvalues(upvalueCount) {}
-    LuaClosure(HostFunction function, std::size_t upvalueCount) : host(function), upvalues(upvalueCount) {}
+    LuaClosure(BlockPool& pool, LuaProto* code, std::size_t upvalueCount) : proto(code), upvalues(pool, upvalueCount) {}
+    LuaClosure(BlockPool& pool, HostFunction function, std::size_t upvalueCount)
+        : host(function), upvalues(pool, upvalueCount) {}
     void trace(Heap& heap) override;
     std::size_t footprint() const override { return sizeof(*this) + upvalues.outsideFootprint(); }
 
