@@ -71,9 +71,9 @@ public:
           enemies_(caster.bf().getOffPlayer(!caster.player().isOffensive()).aliveLegions()) {}
 
     List run(Rule rule) const {
-        if (auto found = whole(rule)) return *found;
-        if (auto found = best(rule)) return *found;
-        if (auto found = area(rule)) return *found;
+        if (auto found = whole(rule)) return std::move(*found);
+        if (auto found = best(rule)) return std::move(*found);
+        if (auto found = area(rule)) return std::move(*found);
         return drawn(rule);
     }
 
@@ -281,6 +281,14 @@ void reportUnfitTargets(const BattleLegion& caster, const List& targets, int rul
     }
 }
 
+/// As whether its name begins "lead_", asked on every frame of every legion and so without making the name.
+bool isLeadRule(Rule rule) {
+    for (const EnumInfo::Member& member : enumInfo(rule).members()) {
+        if (member.value == static_cast<std::int64_t>(rule)) return member.name.starts_with("lead_");
+    }
+    return false;
+}
+
 }  // namespace
 
 List selectTargets(BattleLegion& caster, const cs_battle_skill& skill) {
@@ -304,8 +312,7 @@ bool ruleDrawsFromPool(int rule) {
 
 std::optional<bool> isOneTargetRule(int rule) {
     const auto value = static_cast<Rule>(rule);
-    const std::string name(enumName(value));
-    if (value <= Rule::zero || value > Rule::enemy_atk_highest || name.starts_with("lead_")) return std::nullopt;
+    if (value <= Rule::zero || value > Rule::enemy_atk_highest || isLeadRule(value)) return std::nullopt;
     return value == Rule::legion_current_target || value == Rule::self;
 }
 

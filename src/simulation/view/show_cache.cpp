@@ -26,8 +26,8 @@ void ShowCache::endCache() {
 }
 
 bool ShowCache::check_beforeCache() const {
-    if (cacheInfos_.empty()) BattleDebug::error("BattleField_Cache Error!!! cacheInfos_ is empty");
-    return !cacheInfos_.empty();
+    if (!hasRecords()) BattleDebug::error("BattleField_Cache Error!!! cacheInfos_ is empty");
+    return hasRecords();
 }
 
 void ShowCache::store(CacheKind kind, std::function<void()> call) {
@@ -35,14 +35,17 @@ void ShowCache::store(CacheKind kind, std::function<void()> call) {
 }
 
 void ShowCache::playOneCache() {
-    if (cacheInfos_.empty()) return BattleDebug::error("BattleField.playOneCache cacheInfos_.Count is 0!!!");
-    CacheInfo oldest = std::move(cacheInfos_.front());
-    cacheInfos_.pop_front();
+    if (!hasRecords()) return BattleDebug::error("BattleField.playOneCache cacheInfos_.Count is 0!!!");
+    CacheInfo oldest = std::move(cacheInfos_[oldest_++]);
+    if (!hasRecords()) {
+        cacheInfos_.clear();
+        oldest_ = 0;
+    }
     playAll(std::move(oldest));
 }
 
 void ShowCache::playAllCaches() {
-    while (!cacheInfos_.empty()) playOneCache();
+    while (hasRecords()) playOneCache();
 }
 
 void ShowCache::playAll(CacheInfo record) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <deque>
 #include <functional>
 #include <vector>
 
@@ -60,6 +59,7 @@ public:
 private:
     using CacheInfo = std::array<std::vector<std::function<void()>>, static_cast<std::size_t>(CacheKind::Count)>;
 
+    bool hasRecords() const { return oldest_ < cacheInfos_.size(); }
     bool check_beforeCache() const;
     void store(CacheKind kind, std::function<void()> call);
     void playAll(CacheInfo record);
@@ -67,7 +67,10 @@ private:
     bool isWatched_ = true;
     bool isCastingActiveSkill_ = false;
     bool isCaching_ = false;
-    std::deque<CacheInfo> cacheInfos_;
+    /// A queue, oldest first from `oldest_`; emptied once all is played, it keeps its room for the next records, so
+    /// that a record costs no allocation.
+    std::vector<CacheInfo> cacheInfos_;
+    std::size_t oldest_ = 0;
 };
 
 }  // namespace legions
