@@ -126,6 +126,8 @@ void BattleLegion::battleStatesStatModForeach(bool isBenefic, const ScriptFunc& 
 }
 
 void BattleLegion::battleStateChanged(bool isAdd, const BattleState& state) {
+    // Asked first, so that a battle that nothing watches does not copy the text key into the call.
+    if (!isWatched()) return;
     presentOnPanel(CacheKind::hudBattleStates,
                    [isAdd, id = state.battleStateId, isBenefic = state.isBenefic, textKey = state.textKey](
                        ILegionHud& hud) { hud.changeBattleState(isAdd, id, isBenefic, textKey); });
