@@ -51,14 +51,18 @@ int nextMatch(ILuaState& lua) {
 /// Builds the result of `gsub`, whose third argument is the replacement.
 class Substitution {
 public:
+    /// A replacement that is a string or a number is read once: a match calls nothing that could change it.
     Substitution(ILuaState& lua, std::u16string_view text, PatternMatcher& matcher)
-        : lua_(lua), text_(text), matcher_(matcher) {}
+        : lua_(lua),
+          text_(text),
+          matcher_(matcher),
+          form_(lua.IsString(replacement) ? lua.ToUnits(replacement) : std::nullopt) {}
 
     void replace(Match match) {
         result_ += text_.substr(copied_, match.begin - copied_);
         copied_ = match.end;
         const std::u16string_view matched = text_.substr(match.begin, match.end - match.begin);
-        lua_.IsString(replacement) ? appendTemplate(match, matched) : appendLookedUp(match, matched);
+        form_ ? appendTemplate(*form_, match, matched) : appendLookedUp(match, matched);
     }
 
     void pushResult() { lua_.PushUnits(result_.append(text_.substr(copied_))); }
@@ -68,8 +72,7 @@ public:
 private:
     void append(std::u16string_view piece) { checkStringLength(result_.append(piece).size()); }
 
-    void appendTemplate(Match match, std::u16string_view matched) {
-        const std::u16string_view form = *lua_.ToUnits(replacement);
+    void appendTemplate(std::u16string_view form, Match match, std::u16string_view matched) {
         for (std::size_t i = 0; i < form.size(); ++i) {
             if (form[i] != u'%' || form.substr(++i).starts_with(u'%')) {
                 append(form.substr(i, 1));
@@ -102,6 +105,8 @@ private:
     ILuaState& lua_;
     std::u16string_view text_;
     PatternMatcher& matcher_;
+    /// The units of a replacement that is a string or a number; none for a table or a function.
+    std::optional<std::u16string_view> form_;
     std::size_t copied_ = 0;
     std::u16string result_;
 };
