@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "base/system/files.h"
 #include "script/files/lua_file.h"
 #include "script/files/lua_root_tools.h"
@@ -74,6 +76,28 @@ TEST_F(CompiledScripts, ALoadFromTheCompiledFormActsAsAFreshCompilation) {
         EXPECT_EQ(call("skill/strike.lua", arguments), expected);  // from the compiled form
     }
     EXPECT_EQ(fresh("2, true").first, "skill/strike.lua:7: broke at 剑2");
+}
+
+// A legion that joins a battle loads the scripts that others loaded before it, into the same state.
+TEST_F(CompiledScripts, AChunkLoadedAgainInOneStateActsAsAFreshCompilation) {
+    const auto twice = [](const std::function<void(ILuaState&)>& load) {
+        const auto lua = LuaAPI::NewState();
+        lua->L_OpenLibs();
+        for (const char* name : {"f", "g"}) {
+            load(*lua);
+            lua->Call(0, 1);
+            lua->SetGlobal(name);
+        }
+        lua->L_DoString("return tostring(f ~= g) .. f('一') .. g(2) .. select(2, pcall(g, 3, true))");
+        std::string result = lua->L_ToString(-1);
+        lua->NewTable();
+        return std::pair(result, lua->HashCode(-1));
+    };
+    const auto fresh = twice([](ILuaState& lua) { lua.L_LoadBuffer(kSkill, "skill/strike.lua"); });
+    EXPECT_EQ(fresh.first, "true剑一3剑23skill/strike.lua:7: broke at 剑3");
+    for (int round = 0; round < 2; ++round) {  // compiles it, then takes the compiled form
+        EXPECT_EQ(twice([](ILuaState& lua) { LuaFile::LoadCompiled(lua, "skill/strike.lua"); }), fresh);
+    }
 }
 
 TEST_F(CompiledScripts, AChangedFileIsCompiledAgain) {

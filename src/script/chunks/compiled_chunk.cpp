@@ -1,5 +1,7 @@
 #include "script/chunks/compiled_chunk.h"
 
+#include <atomic>
+
 #include "base/failure.h"
 #include "script/values/heap.h"
 
@@ -15,7 +17,18 @@ LuaString* stringOf(Heap& heap, const std::optional<std::u16string>& name) {
     return name ? heap.string(std::u16string_view(*name)) : nullptr;
 }
 
+std::atomic<std::uint64_t> lastChunkId = 0;
+
 }  // namespace
+
+CompiledChunk::CompiledChunk(const LuaProto& main)
+    : main_(imageOf(main)), id_(++lastChunkId), functionCount_(functionsIn(main_)) {}
+
+std::uint32_t CompiledChunk::functionsIn(const Function& image) {
+    std::uint32_t count = 1;
+    for (const Function& nested : image.nested) count += functionsIn(nested);
+    return count;
+}
 
 CompiledChunk::Function CompiledChunk::imageOf(const LuaProto& proto) {
     Function image{.code = proto.code,

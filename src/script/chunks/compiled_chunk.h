@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
@@ -13,11 +14,16 @@ namespace legions::lua {
 /// process. It never changes once made, and any thread may copy it into its own interpreter.
 class CompiledChunk {
 public:
-    explicit CompiledChunk(const LuaProto& main) : main_(imageOf(main)) {}
+    explicit CompiledChunk(const LuaProto& main);
 
     /// Makes the prototypes in the heap, in the order in which the compiler makes them, so that the objects take the
     /// same creation serials as those of a fresh compilation would.
     LuaProto* instantiate(Heap& heap) const { return instantiate(heap, main_); }
+
+    /// Tells this chunk from every other of the process, also from one made later where this one was.
+    std::uint64_t id() const { return id_; }
+    /// The prototypes that `instantiate` makes.
+    std::uint32_t functionCount() const { return functionCount_; }
 
 private:
     using Constant = std::variant<std::monostate, bool, FP::Number, std::u16string>;
@@ -54,8 +60,11 @@ private:
 
     static Function imageOf(const LuaProto& proto);
     static LuaProto* instantiate(Heap& heap, const Function& image);
+    static std::uint32_t functionsIn(const Function& image);
 
     Function main_;
+    std::uint64_t id_;
+    std::uint32_t functionCount_;
 };
 
 }  // namespace legions::lua

@@ -30,6 +30,17 @@ LuaClosure* closeOverGlobals(Runtime& runtime, LuaProto* proto) {
     return closure;
 }
 
+/// Made once a state. Objects made after take the serials that they would take after a fresh instantiation.
+LuaProto* prototypesOf(Runtime& runtime, const CompiledChunk& chunk) {
+    if (const auto found = runtime.loadedChunks.find(chunk.id()); found != runtime.loadedChunks.end()) {
+        runtime.heap.passSerials(chunk.functionCount());
+        return found->second;
+    }
+    LuaProto* main = chunk.instantiate(runtime.heap);
+    runtime.loadedChunks.emplace(chunk.id(), main);
+    return main;
+}
+
 std::string upvalueName(const LuaClosure& closure, int n) {
     return closure.proto != nullptr ? closure.proto->upvalues[n - 1].name->utf8() : "";
 }
@@ -93,7 +104,7 @@ std::shared_ptr<const CompiledChunk> LuaState::CompiledOnTop() {
 }
 
 void LuaState::LoadCompiled(const CompiledChunk& chunk) {
-    give(closeOverGlobals(runtime, chunk.instantiate(runtime.heap)));
+    give(closeOverGlobals(runtime, prototypesOf(runtime, chunk)));
     collectIfDue();
 }
 

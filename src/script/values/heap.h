@@ -49,6 +49,9 @@ public:
     LuaString* string(std::u16string_view units);
     LuaString* string(std::string_view utf8);
 
+    /// Passes over the serials of that many objects, as if they were made.
+    void passSerials(std::uint32_t count) { lastSerial_ += count; }
+
     /// For an object that has grown since it was made.
     void noteGrowth(std::size_t bytes) { allocated_ += bytes; }
     bool wantsCollection() const { return allocated_ > threshold_; }

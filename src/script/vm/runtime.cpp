@@ -18,6 +18,7 @@ void Runtime::trace(Heap& marker) {
     for (LuaTable* metatable : typeMetatables_) marker.mark(metatable);
     for (LuaString* name : eventNames_) marker.mark(name);
     for (const auto& [object, boxed] : boxes_) marker.mark(boxed);
+    for (const auto& [chunk, main] : loadedChunks) marker.mark(main);
 }
 
 LightUserData* Runtime::box(HostObject object) {

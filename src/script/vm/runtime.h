@@ -52,6 +52,9 @@ public:
     TValue errorValue;
     /// Reused for joining strings.
     std::u16string scratch;
+    /// The main prototype of each compiled chunk loaded so far, by the chunk's id. Prototypes never change, so a chunk
+    /// loaded again, as the scripts of a legion that joins a battle are, shares them.
+    std::unordered_map<std::uint64_t, LuaProto*> loadedChunks;
 
 private:
     std::array<LuaTable*, static_cast<std::size_t>(LUA_TUINT64) + 1> typeMetatables_{};
