@@ -32,7 +32,7 @@ TEST_F(Scripting, OffersEveryFamilyOfHostFunctionsAndTheEnumerations) {
                local family = name:match('^(%l+)_')
                if family and type(value) == 'function' then counts[family] = (counts[family] or 0) + 1 end
            end
-           local expected = { bo = 16, bdo = 3, bl = 73, bp = 7, bli = 3, sys = 23, math = 6, dlg = 6, guide = 1 }
+           local expected = { bo = 16, bdo = 3, bl = 73, bp = 7, bli = 3, sys = 23, math = 6, dlg = 7, guide = 1 }
            for family, count in pairs(expected) do assert(counts[family] == count, family .. counts[family]) end
            assert(StatID.Max == 32 and BattleStateID.yun == 4 and EventType.AttackedCancle == 15 and E_g_profession.medic == 9))");
 }

@@ -183,12 +183,13 @@ struct NamingDialogue : IBattleDialogue {
 /// The actions of one cast of a skill built on the skills' common script, as a dialogue that uses those gets them.
 class CommonSkillShow : public SkillShow {
 public:
-    Trace actionsGiven(std::set<std::string> used) {
+    Trace actionsGiven(std::set<std::string> used, int read = DlgAction::parameterCount) {
         giveSkill(addIdle(off, 0), Rule::enemy_all,
                   "require('common.skills').active({vfx = 'spark', sound = 'blast', apply = function() end})"
                   "(nil, nil, legion)");
         addIdle(def, 0);
         dialogue = std::make_shared<NamingDialogue>(std::move(used));
+        dialogue->read = read;
         field->listeners().dlgMgr = dialogue;
         start();
         cast();
@@ -213,6 +214,29 @@ TEST_F(CommonSkillShow, ASilentOneGetsOnlyWhatItUses) {
     EXPECT_EQ(dialogue->actions.front().param, wait);
     EXPECT_EQ(dialogue->actions[2].param, std::vector<std::optional<std::string>>(11));
 }
+
+/// A dialogue that reads that many parameters, and those it should get of the first wait and of the hero's action.
+struct ReadParameters {
+    int read;
+    std::vector<std::optional<std::string>> wait, playAction;
+};
+
+class CommonSkillShowReading : public CommonSkillShow, public testing::WithParamInterface<ReadParameters> {};
+
+TEST_P(CommonSkillShowReading, PutsIntoWordsOnlyTheParametersThatTheDialogueReads) {
+    const auto& [read, wait, playAction] = GetParam();
+    ASSERT_THAT(actionsGiven({"wait", "bl_hero_play_action"}, read),
+                ElementsAre("bl_hero_play_action", "wait", "wait", "wait"));
+    EXPECT_EQ(dialogue->actions[0].param, playAction);
+    EXPECT_EQ(dialogue->actions[1].param, wait);
+}
+
+INSTANTIATE_TEST_SUITE_P(SkillShow, CommonSkillShowReading,
+                         testing::Values(ReadParameters{0, {}, {}},
+                                         ReadParameters{2, {"0.5", std::nullopt}, {"1", "attack"}},
+                                         ReadParameters{4,
+                                                        {"0.5", std::nullopt, std::nullopt, std::nullopt},
+                                                        {"1", "attack", "false", std::nullopt}}));
 
 TEST_F(CommonSkillShow, ADialogueGetsAsManyParametersAsItReads) {
     startWith("",

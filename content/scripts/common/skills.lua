@@ -3,25 +3,26 @@ local skills = {}
 
 local CLOSE_UP, WIDE_VIEW = 90, 130 -- camera distances
 
--- Whether the battle's dialogue does anything with an action, by its name. Its answer holds all battle long, so each
--- name is asked once.
-local used = {}
-local function uses(action)
-    local answer = used[action]
-    if answer == nil then
-        answer = dlg_usesAction(action)
-        used[action] = answer
-    end
-    return answer
+-- How many of an action's parameters the battle's dialogue reads, by the action's name, or false when it does nothing
+-- with the action. The answer holds all battle long, so each name is asked once.
+local reads = {}
+local function learn(action)
+    local count = dlg_usesAction(action) and dlg_parametersRead(action)
+    reads[action] = count
+    return count
 end
 
 -- Appends an action to the pending dialogue, whose parameters are all texts. A dialogue that nothing shows carries
--- out only a few actions, and the others are not worth putting into words.
+-- out only a few actions and reads few of their parameters: the others are not worth putting into words.
 function skills.act(action, ...)
-    if not uses(action) then return end
+    local count = reads[action]
+    if count == nil then count = learn(action) end
+    if not count then return end
+    if count == 0 then return dlg_addAction("skill", action) end
     local params = table.pack(...)
-    for i = 1, params.n do params[i] = tostring(params[i]) end
-    dlg_addAction("skill", action, table.unpack(params, 1, params.n))
+    local n = math.min(params.n, count)
+    for i = 1, n do params[i] = tostring(params[i]) end
+    dlg_addAction("skill", action, table.unpack(params, 1, n))
 end
 local act = skills.act
 
