@@ -11,6 +11,7 @@ local CRITICAL_FACTOR = 1.5
 local COUNTER_BONUS = 0.25
 
 local stat, stats, Stat, Prof = bl_getStat, bl_getStats, StatID, E_g_profession
+local max = math.max
 
 local ARM = {
     [Prof.infantry] = "foot", [Prof.saboteurs] = "foot",
@@ -21,30 +22,31 @@ local ARM = {
 }
 local BEATS = { foot = "spear", spear = "horse", horse = "bow", bow = "foot" }
 
--- Makes `read(legion)` ask each legion once: what it reads comes from the legion's record, which stays as it is all
--- battle.
+-- A table that answers `read(legion)` when indexed by the legion, asking each legion once: what it reads comes from
+-- the legion's record, which stays as it is all battle. A blow looks into it without a call.
 local function fromRecord(read)
-    local known = {}
-    return function(legion)
-        local value = known[legion]
-        if value == nil then
-            value = read(legion)
+    return setmetatable({}, {
+        __index = function(known, legion)
+            local value = read(legion)
             if legion ~= nil then known[legion] = value end
-        end
-        return value
-    end
+            return value
+        end,
+    })
 end
+
+local arms = fromRecord(function(legion) return ARM[bl_getProf(legion)] end)
 
 -- The arm of service of a legion: "foot", "spear", "horse", "bow" or "healer".
-combat.arm = fromRecord(function(legion) return ARM[bl_getProf(legion)] end)
+function combat.arm(legion) return arms[legion] end
 
 -- True with a chance of `points` ten-thousandths. A chance of nothing draws no number.
-function combat.roll(points)
+local function roll(points)
     return points > 0 and math_rand() * 100 < points
 end
+combat.roll = roll
 
--- The stat with which the victim meets the attacker's kind of attack.
-local defenceAgainst = fromRecord(function(attacker)
+-- The stat with which the victim meets the attacker's kind of attack, by the attacker.
+local defences = fromRecord(function(attacker)
     return bl_getAtkType(attacker) == PHYSICAL and Stat.dfn or Stat.s_dfn
 end)
 
@@ -52,30 +54,35 @@ end)
 -- reduction.
 local function baseDamage(atk, defence, damage, reduce)
     local bonus = (damage - reduce) / POINTS
-    return atk * (atk / (atk + defence)) * math.max(1 + bonus, 0.2)
+    return atk * (atk / (atk + defence)) * max(1 + bonus, 0.2)
 end
 
 -- Deals `amount`, or more as a critical blow, whose chance grows with the attacker's `critical` and shrinks with the
 -- victim's `resist`.
 local function deal(attacker, victim, amount, textType, critical, resist)
-    local isCritical = combat.roll(BASE_CRITICAL + critical - resist)
+    local isCritical = roll(BASE_CRITICAL + critical - resist)
     bl_takeDamage(attacker, victim, isCritical and amount * CRITICAL_FACTOR or amount, isCritical, textType)
 end
 
--- A normal attack: it can be evaded, and hits harder against the arm that the attacker counters. The commonest blow
--- reads all its stats at once, one call for each side.
+-- The stats of a normal attack, the commonest blow, which reads them all at once, one call for each side.
+local ATK, DAMAGE, CRITICAL, EVADE_RESIST, PROF_DAMAGE =
+    Stat.atk, Stat.damage, Stat.critical, Stat.evade_resist, Stat.prof_damage
+local EVADE, DAMAGE_REDUCE, CRITICAL_RESIST, PROF_DAMAGE_REDUCE =
+    Stat.evade, Stat.damage_reduce, Stat.critical_resist, Stat.prof_damage_reduce
+
+-- A normal attack: it can be evaded, and hits harder against the arm that the attacker counters.
 function combat.strike(attacker, victim)
     bl_normalAttackAddFury(attacker)
     local atk, damage, critical, evadeResist, profDamage =
-        stats(attacker, Stat.atk, Stat.damage, Stat.critical, Stat.evade_resist, Stat.prof_damage)
-    local evade, defence, reduce, resist, profReduce = stats(victim, Stat.evade, defenceAgainst(attacker),
-        Stat.damage_reduce, Stat.critical_resist, Stat.prof_damage_reduce)
-    if combat.roll(evade - evadeResist) then
+        stats(attacker, ATK, DAMAGE, CRITICAL, EVADE_RESIST, PROF_DAMAGE)
+    local evade, defence, reduce, resist, profReduce =
+        stats(victim, EVADE, defences[attacker], DAMAGE_REDUCE, CRITICAL_RESIST, PROF_DAMAGE_REDUCE)
+    if roll(evade - evadeResist) then
         bl_evadeDamage(attacker, victim)
         return
     end
     local amount = baseDamage(atk, defence, damage, reduce)
-    if BEATS[combat.arm(attacker)] == combat.arm(victim) then
+    if BEATS[arms[attacker]] == arms[victim] then
         local edge = COUNTER_BONUS + profDamage - profReduce
         deal(attacker, victim, amount * (1 + edge), combat.COUNTER, critical, resist)
     else
@@ -87,8 +94,8 @@ end
 function combat.hit(attacker, victim, ratio, resistance)
     if not bl_isAlive(victim) then return end
     local resisted = resistance and stat(victim, resistance) or 0
-    local atk, damage, critical = stats(attacker, Stat.atk, Stat.damage, Stat.critical)
-    local defence, reduce, resist = stats(victim, defenceAgainst(attacker), Stat.damage_reduce, Stat.critical_resist)
+    local atk, damage, critical = stats(attacker, ATK, DAMAGE, CRITICAL)
+    local defence, reduce, resist = stats(victim, defences[attacker], DAMAGE_REDUCE, CRITICAL_RESIST)
     local amount = baseDamage(atk, defence, damage, reduce) * ratio * (1 - resisted)
     deal(attacker, victim, amount, combat.SKILL, critical, resist)
 end
