@@ -2,20 +2,22 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "simulation/legion/legion_enums.h"
 #include "simulation/scripting/script_func.h"
 
 namespace legions {
 
-/// A timed buff or debuff on a legion.
+/// A timed buff or debuff on a legion. Its key and name are texts that the battle keeps (see ScriptNames): a state is
+/// added at almost every cast, and would otherwise copy both.
 struct BattleState {
     BattleStateID battleStateId = BattleStateID::zhi;
-    std::string textKey;
+    std::string_view textKey;
     /// Within one class, a buff gives way only to a buff that is at least as rare; so does a debuff to a debuff.
     std::uint8_t rarity = 0;
     /// The key by which scripts address the state.
-    std::string name;
+    std::string_view name;
     FP::Number lifeTime;
     FP::Number lifeTimer;
     /// `Max` when it changes no stat.

@@ -120,8 +120,8 @@ void BattleLegion::battleStatesStatModForeach(bool isBenefic, const ScriptFunc& 
     for (std::size_t i = 0; i < battleStates_.size(); ++i) {
         const BattleState& state = battleStates_[i];
         if (state.isBenefic != isBenefic || state.statId == StatID::Max) continue;
-        visit.call({static_cast<int>(state.statId), state.statMod, static_cast<int>(state.battleStateId), state.textKey,
-                    int{state.rarity}, state.name});
+        visit.call({static_cast<int>(state.statId), state.statMod, static_cast<int>(state.battleStateId),
+                    std::string(state.textKey), int{state.rarity}, std::string(state.name)});
     }
 }
 
@@ -129,7 +129,7 @@ void BattleLegion::battleStateChanged(bool isAdd, const BattleState& state) {
     // Asked first, so that a battle that nothing watches does not copy the text key into the call.
     if (!isWatched()) return;
     presentOnPanel(CacheKind::hudBattleStates,
-                   [isAdd, id = state.battleStateId, isBenefic = state.isBenefic, textKey = state.textKey](
+                   [isAdd, id = state.battleStateId, isBenefic = state.isBenefic, textKey = std::string(state.textKey)](
                        ILegionHud& hud) { hud.changeBattleState(isAdd, id, isBenefic, textKey); });
 }
 

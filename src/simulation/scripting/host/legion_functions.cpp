@@ -77,7 +77,8 @@ void registerDisplay(const HostBinder& api) {
     api.add("bl_showText_qinglongCultivate",
             [](BattleLegion& bl, Text key, int number) { showCultivation(bl, key, number); });
     api.add("bl_getAxis", [](BattleLegion& bl) { return heroAngles(bl); });
-    api.add("bl_setDisplaySettings", [](BattleLegion& bl, Text key, bool value) { bl.setDisplaySettings(key, value); });
+    api.add("bl_setDisplaySettings",
+            [](BattleLegion& bl, ScriptName key, bool value) { bl.setDisplaySettings(key, value); });
 }
 
 void registerRecord(const HostBinder& api) {
