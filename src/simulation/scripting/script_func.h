@@ -36,7 +36,11 @@ public:
             few_[size_++] = std::forward<Value>(value);
             return;
         }
-        if (spilled_.empty()) spilled_.assign(few_.begin(), few_.begin() + static_cast<std::ptrdiff_t>(size_));
+        if (spilled_.empty()) {
+            // Room for the targets of a cast on both sides' legions, so that the list is allocated once.
+            spilled_.reserve(spilledRoom);
+            spilled_.assign(few_.begin(), few_.begin() + static_cast<std::ptrdiff_t>(size_));
+        }
         spilled_.emplace_back(std::forward<Value>(value));
         ++size_;
     }
@@ -46,6 +50,8 @@ public:
     std::size_t size() const { return size_; }
 
 private:
+    static constexpr std::size_t spilledRoom = 32;
+
     std::array<ScriptValue, 6> few_;
     std::vector<ScriptValue> spilled_;
     std::size_t size_ = 0;
