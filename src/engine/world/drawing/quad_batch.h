@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <memory>
 
 #include "engine/world/drawing/mesh.h"
@@ -27,16 +29,14 @@ public:
         if (count_ == capacity_) noRoom();
 #endif
         const size_t first = 4 * count_++;
-        Vec3* position = positions_ + first;
-        position[0] = centre + corners[0];
-        position[1] = centre + corners[1];
-        position[2] = centre + corners[2];
-        position[3] = centre + corners[3];
-        Vec2* uv = uvs_ + first;
-        uv[0] = uvFrom;
-        uv[1] = {uvFrom.x, uvTo.y};
-        uv[2] = uvTo;
-        uv[3] = {uvTo.x, uvFrom.y};
+        // Worked as rows of floats in local arrays, which the compiler adds and stores four at a time.
+        std::array<float, 12> positions;
+        static_assert(sizeof positions == sizeof corners && sizeof(Vec2) == 2 * sizeof(float));
+        std::memcpy(positions.data(), corners.data(), sizeof positions);
+        for (size_t i = 0; i < positions.size(); ++i) positions[i] += centre[static_cast<int>(i % 3)];
+        std::memcpy(positions_ + first, positions.data(), sizeof positions);
+        const std::array<float, 8> uvs{uvFrom.x, uvFrom.y, uvFrom.x, uvTo.y, uvTo.x, uvTo.y, uvTo.x, uvFrom.y};
+        std::memcpy(uvs_ + first, uvs.data(), sizeof uvs);
         if (colors_) std::fill_n(colors_ + first, 4, color);
     }
     /// Limits the mesh to the quads that were added; false when there are none.
