@@ -61,10 +61,7 @@ void MeshInstanceRenderer::update(Instance& instance, float deltaTime, Vec3 view
     }
 }
 
-void MeshInstanceRenderer::setDir(int id, Vec2 dir) {
-    Instance& instance = instanceBuffer_[id];
-    // Legions set their soldiers' facing every frame, and mostly to what it was.
-    if (instance.dir == dir) return;
+void MeshInstanceRenderer::turn(Instance& instance, Vec2 dir) {
     instance.dir = dir;
     instance.rad = std::atan2(dir.x, dir.y);
 }

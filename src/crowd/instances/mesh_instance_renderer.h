@@ -42,7 +42,11 @@ public:
     Vec3 getPos(int id) const { return instanceBuffer_[id].pos; }
     void setPos(int id, Vec3 pos) { instanceBuffer_[id].pos = pos; }
     Vec2 getDir(int id) const { return instanceBuffer_[id].dir; }
-    void setDir(int id, Vec2 dir);
+    /// Legions set their soldiers' facing every frame, and mostly to what it was.
+    void setDir(int id, Vec2 dir) {
+        Instance& instance = instanceBuffer_[id];
+        if (instance.dir != dir) turn(instance, dir);
+    }
     int getColorId(int id) const { return instanceBuffer_[id].colorId; }
     void setColorId(int id, int colorId) { instanceBuffer_[id].colorId = colorId; }
     int getAnimId(int id) const { return instanceBuffer_[id].animId; }
@@ -70,6 +74,7 @@ private:
                          bool supportsInstancing);
 
     Atlases atlases() const;
+    static void turn(Instance& instance, Vec2 dir);
     void update(Instance& instance, float deltaTime, Vec3 viewPoint) const;
     void draw(const Instance& instance, int layer);
 
