@@ -6,6 +6,7 @@
 namespace legions {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Trace = std::vector<std::string>;
@@ -185,7 +186,8 @@ class CommonSkillShow : public SkillShow {
 public:
     Trace actionsGiven(std::set<std::string> used, int read = DlgAction::parameterCount) {
         giveSkill(addIdle(off, 0), Rule::enemy_all,
-                  "require('common.skills').active({vfx = 'spark', sound = 'blast', apply = function() end})"
+                  "require('common.skills').active({vfx = 'spark', sound = 'blast', losses = 0.1, "
+                  "apply = function() end})"
                   "(nil, nil, legion)");
         addIdle(def, 0);
         dialogue = std::make_shared<NamingDialogue>(std::move(used));
@@ -200,11 +202,24 @@ public:
 };
 
 TEST_F(CommonSkillShow, AShownDialogueGetsTheWholeShow) {
-    EXPECT_THAT(
-        actionsGiven({}),
-        ElementsAre("bl_show_ui_skill_tips", "cam_fade_in", "cam_move_to_legion", "bl_hero_play_action", "play_audio2D",
-                    "wait", "cam_move_to_targets_center", "wait", "bl_add_vfx", "hero_audio", "playOneCache", "wait"));
+    EXPECT_THAT(actionsGiven({}),
+                ElementsAre("bl_show_ui_skill_tips", "cam_fade_in", "cam_move_to_legion", "bl_hero_play_action",
+                            "play_audio2D", "wait", "cam_move_to_targets_center", "wait", "bl_add_vfx",
+                            "bl_clusters_die", "hero_audio", "cam_shake", "playOneCache", "wait"));
 }
+
+/// Whichever single action of the show a dialogue uses, it gets it.
+class CommonSkillShowOfOne : public CommonSkillShow, public testing::WithParamInterface<const char*> {};
+
+TEST_P(CommonSkillShowOfOne, GetsTheOneActionThatItUses) {
+    EXPECT_THAT(actionsGiven({GetParam()}), Contains(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(SkillShow, CommonSkillShowOfOne,
+                         testing::Values("bl_show_ui_skill_tips", "cam_fade_in", "cam_move_to_legion",
+                                         "bl_hero_play_action", "play_audio2D", "cam_move_to_targets_center",
+                                         "bl_add_vfx", "bl_clusters_die", "hero_audio", "cam_shake", "playOneCache",
+                                         "wait"));
 
 TEST_F(CommonSkillShow, ASilentOneGetsOnlyWhatItUses) {
     EXPECT_THAT(actionsGiven({"wait", "playOneCache"}), ElementsAre("wait", "wait", "playOneCache", "wait"));

@@ -33,25 +33,45 @@ local function describe(value1, value2, legion, id, level, rarity, c1, c2, c3, c
     }
 end
 
+-- The actions of a show that are only seen. A dialogue that uses none of them, as one that nothing shows, gets only
+-- the show's timing, and the steps that it would not use are not even asked for.
+local SEEN = {
+    "bl_show_ui_skill_tips", "cam_fade_in", "cam_move_to_legion", "bl_hero_play_action", "play_audio2D",
+    "cam_move_to_targets_center", "bl_add_vfx", "bl_clusters_die", "hero_audio", "cam_shake",
+}
+local isSeen
+local function seen()
+    if isSeen == nil then
+        isSeen = false
+        for _, action in ipairs(SEEN) do isSeen = isSeen or (reads[action] or learn(action)) ~= false end
+    end
+    return isSeen
+end
+
 -- Only the end of a dialogue lets the victims die and gives the camera back, so every cast plays one.
 local function playShow(kind, skill, targets)
     local caster = skill.legion
+    local shows = seen()
     dlg_create("skill", "0.2", "0.4")
-    act("bl_show_ui_skill_tips", caster, 0)
-    act("cam_fade_in", 0.5, 0.2)
-    act("cam_move_to_legion", caster, CLOSE_UP, 0.25)
-    act("bl_hero_play_action", caster, "attack", false)
-    act("play_audio2D", "battle_YingJi_once")
+    if shows then
+        act("bl_show_ui_skill_tips", caster, 0)
+        act("cam_fade_in", 0.5, 0.2)
+        act("cam_move_to_legion", caster, CLOSE_UP, 0.25)
+        act("bl_hero_play_action", caster, "attack", false)
+        act("play_audio2D", "battle_YingJi_once")
+    end
     act("wait", 0.5)
-    act("cam_move_to_targets_center", WIDE_VIEW, 0.25)
+    if shows then act("cam_move_to_targets_center", WIDE_VIEW, 0.25) end
     if kind.stage then kind.stage(skill, targets) end
     act("wait", 0.3)
-    for _, target in ipairs(targets) do
-        act("bl_add_vfx", target, kind.vfx, 1, 0, false, "center", "")
-        if kind.losses then act("bl_clusters_die", caster, target, kind.losses, false) end
+    if shows then
+        for _, target in ipairs(targets) do
+            act("bl_add_vfx", target, kind.vfx, 1, 0, false, "center", "")
+            if kind.losses then act("bl_clusters_die", caster, target, kind.losses, false) end
+        end
+        act("hero_audio", targets[1], kind.sound)
+        if kind.losses then act("cam_shake", 0.6, 0.25) end
     end
-    act("hero_audio", targets[1], kind.sound)
-    if kind.losses then act("cam_shake", 0.6, 0.25) end
     act("playOneCache")
     act("wait", 0.5)
     dlg_start("skill", true)
