@@ -55,6 +55,18 @@ LuaClosure* insertCallHandler(LuaThread& thread, int function) {
     return handler.as<LuaClosure>();
 }
 
+int placeVarargs(LuaThread& thread, const LuaProto& proto, int function) {
+    const int argumentsEnd = thread.top;
+    const int parametersEnd = function + 1 + proto.parameterCount;
+    const int base = std::max(argumentsEnd, parametersEnd);
+    thread.reserve(base + proto.maxStackSize);
+    TValue* stack = thread.stack.data();
+    for (int missing = argumentsEnd; missing < parametersEnd; ++missing) stack[missing] = nil;
+    std::copy(stack + function + 1, stack + parametersEnd, stack + base);
+    thread.top = base + proto.parameterCount;
+    return base;
+}
+
 void leaveHost(LuaThread& thread, int count) {
     handOverResults(thread, count);
 }
@@ -63,7 +75,7 @@ void callHost(LuaThread& thread, LuaClosure* closure, int function, int wanted) 
     // Only a forged binary chunk has variables up here; it must not change arguments under a host function's hands.
     thread.closeUpvalues(function);
     thread.reserve(thread.top + LUA_MINSTACK);
-    CallInfo& frame = thread.frames.emplace_back();
+    CallInfo& frame = thread.frames.push();
     frame.closure = closure;
     frame.function = function;
     frame.base = function + 1;

@@ -32,23 +32,21 @@ inline LuaClosure* calleeAt(LuaThread& thread, int function) {
     return callee.Tt == LUA_TFUNCTION ? static_cast<LuaClosure*>(callee.OValue) : insertCallHandler(thread, function);
 }
 
+/// Gives a function with `...` its base above the arguments, which stay there for `...` to read, and moves the
+/// parameters up to it.
+int placeVarargs(LuaThread& thread, const LuaProto& proto, int function);
+
 /// Pushes the frame of a script function, which `execute` then runs.
 inline CallInfo& enterScript(LuaThread& thread, LuaClosure* closure, int function, int wanted, int status) {
     const LuaProto& proto = *closure->proto;
-    const int argumentsEnd = thread.top;
-    const int parametersEnd = function + 1 + proto.parameterCount;
-    int base = function + 1;
-    if (proto.isVararg) [[unlikely]]
-        base = std::max(argumentsEnd, parametersEnd);
+    const int base = proto.isVararg ? placeVarargs(thread, proto, function) : function + 1;
     const int frameTop = base + proto.maxStackSize;
     thread.reserve(frameTop);
+    // Missing arguments are nil; a vararg function's parameters have been filled already.
     TValue* stack = thread.stack.data();
-    for (int missing = argumentsEnd; missing < parametersEnd; ++missing) stack[missing] = nil;
-    // The extra arguments stay where they are, below the registers.
-    if (proto.isVararg) [[unlikely]]
-        std::copy(stack + function + 1, stack + parametersEnd, stack + base);
+    for (int missing = thread.top; missing < base + proto.parameterCount; ++missing) stack[missing] = nil;
     thread.top = frameTop;
-    CallInfo& frame = thread.frames.emplace_back();
+    CallInfo& frame = thread.frames.reuse();
     frame.closure = closure;
     frame.function = function;
     frame.base = base;
@@ -76,7 +74,7 @@ inline void leaveCall(LuaThread& thread, int first, int count) {
         for (int i = copied; i < delivered; ++i) results[i] = nil;
     }
     thread.top = frame.function + delivered;
-    thread.frames.pop_back();
+    thread.frames.pop();
 }
 
 /// Pops the running host function's frame, whose results are the `count` values on the top.

@@ -75,7 +75,7 @@ void replaceFrame(LuaThread& thread, LuaClosure* callee, int function) {
     const auto stack = thread.stack.begin();
     std::copy(stack + function, stack + thread.top, stack + caller.function);
     thread.top -= function - caller.function;
-    thread.frames.pop_back();
+    thread.frames.pop();
     enterScript(thread, callee, caller.function, caller.wanted, (caller.status & CIST_REENTRY) | CIST_TAIL);
 }
 
@@ -334,7 +334,7 @@ private:
         } else {
             for (int i = 0; i < wanted; ++i) results[i] = stack[first + i];
         }
-        thread_.frames.pop_back();
+        thread_.frames.pop();
         loadFrame();
         thread_.top = frame_->top;
         return true;

@@ -13,7 +13,7 @@ constexpr int slotsForHandler = 400;
 }  // namespace
 
 LuaThread::LuaThread(Runtime& shared)
-    : runtime(shared), stack(BASIC_STACK_SIZE + EXTRA_STACK), frames{{.top = 1 + LUA_MINSTACK}} {}
+    : runtime(shared), stack(BASIC_STACK_SIZE + EXTRA_STACK), frames(CallInfo{.top = 1 + LUA_MINSTACK}) {}
 
 void LuaThread::trace(Heap& heap) {
     int used = top;
@@ -68,7 +68,7 @@ void LuaThread::closeLastUpvalue() {
 
 void LuaThread::unwind(std::size_t depth, int slot) {
     closeUpvalues(slot);
-    frames.erase(frames.begin() + static_cast<std::ptrdiff_t>(depth), frames.end());
+    frames.cut(depth);
     top = slot;
 }
 

@@ -40,6 +40,53 @@ struct CallInfo {
     int pc() const { return static_cast<int>(savedPc - closure->proto->code.data()) - 1; }
 };
 
+/// The active calls of a thread, innermost last. The records above the innermost are kept for later calls, so that
+/// entering a script function writes only the fields that such a call reads.
+class CallStack {
+public:
+    explicit CallStack(const CallInfo& host) : records_(1, host) { place(1); }
+    CallStack(const CallStack&) = delete;
+    CallStack& operator=(const CallStack&) = delete;
+
+    std::size_t size() const { return static_cast<std::size_t>(end_ - records_.data()); }
+    /// The records held, in use or not, as a vector's capacity.
+    std::size_t capacity() const { return records_.size(); }
+    CallInfo& back() { return end_[-1]; }
+    const CallInfo& back() const { return end_[-1]; }
+    CallInfo& operator[](std::size_t depth) { return records_[depth]; }
+    const CallInfo& operator[](std::size_t depth) const { return records_[depth]; }
+    const CallInfo* begin() const { return records_.data(); }
+    const CallInfo* end() const { return end_; }
+
+    /// A new record with every field at its default.
+    CallInfo& push() { return reuse() = CallInfo{}; }
+    /// A new record that still holds what an earlier call left: the caller sets every field that it will read.
+    CallInfo& reuse() {
+        if (end_ == limit_) [[unlikely]]
+            grow();
+        return *end_++;
+    }
+    void pop() { --end_; }
+    /// Abandons the calls from `depth` on.
+    void cut(std::size_t depth) { end_ = records_.data() + depth; }
+
+private:
+    void place(std::size_t depth) {
+        end_ = records_.data() + depth;
+        limit_ = records_.data() + records_.size();
+    }
+    /// Doubles, as a vector would.
+    void grow() {
+        const std::size_t depth = size();
+        records_.resize(2 * records_.size());
+        place(depth);
+    }
+
+    std::vector<CallInfo> records_;
+    CallInfo* end_ = nullptr;
+    CallInfo* limit_ = nullptr;
+};
+
 /// A script thread: its stack of values and its active calls. The first call record stands for the host.
 class LuaThread : public GcObject {
 public:
@@ -94,7 +141,7 @@ public:
     /// The first free slot. In a script function it rests at the frame's top, except after a call or `...` that left
     /// any number of values for the next instruction.
     int top = 1;
-    std::vector<CallInfo> frames;
+    CallStack frames;
     ThreadStatus status = LUA_OK;
     /// The slot of the innermost protected call's message handler.
     int errorHandler = noHandler;
