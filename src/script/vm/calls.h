@@ -54,6 +54,7 @@ inline CallInfo& enterScript(LuaThread& thread, LuaClosure* closure, int functio
     frame.wanted = wanted;
     frame.status = static_cast<std::uint8_t>(status | CIST_LUA);
     frame.savedPc = proto.code.data();
+    frame.constants = proto.constants.data();
     return frame;
 }
 

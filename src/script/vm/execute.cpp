@@ -145,15 +145,15 @@ private:
 
     STEP void loadFrame() {
         reload();
-        constants_ = frame_->closure->proto->constants.data();
+        constants_ = frame_->constants;
         pc_ = frame_->savedPc;
     }
 
-    /// As `loadFrame`, for the frame of a call just entered, whose prototype is at hand.
+    /// As `loadFrame`, for a frame at hand: one just entered, or returned to.
     STEP void enterFrame(CallInfo& frame) {
         frame_ = &frame;
         base_ = thread_.stack.data() + frame.base;
-        constants_ = frame.closure->proto->constants.data();
+        constants_ = frame.constants;
         pc_ = frame.savedPc;
     }
 
@@ -311,11 +311,13 @@ private:
 
     /// False when the caller is not a script of this loop.
     STEP bool returnToScript(Instruction i) {
-        const int first = slot(i.a());
-        const bool reentered = frame_->has(CIST_REENTRY);
-        const bool wantsAll = frame_->wanted == LUA_MULTRET;
         thread_.closeUpvalues(frame_->base);
-        if (reentered && frame_->wanted >= 0 && i.b() > frame_->wanted) return returnWanted(first);
+        const bool reentered = frame_->has(CIST_REENTRY);
+        const int wanted = frame_->wanted;
+        if (reentered && wanted >= 0 && i.b() > wanted) [[likely]]
+            return returnWanted(i, wanted);
+        const bool wantsAll = wanted == LUA_MULTRET;
+        const int first = slot(i.a());
         leaveCall(thread_, first, i.b() != 0 ? i.b() - 1 : thread_.top - first);
         if (!reentered) return false;
         loadFrame();
@@ -325,17 +327,15 @@ private:
 
     /// The commonest return: to a script of this loop, with at least as many values as it wants, most often one or
     /// none.
-    STEP bool returnWanted(int first) {
-        TValue* stack = thread_.stack.data();
-        const int wanted = frame_->wanted;
-        TValue* results = stack + frame_->function;
+    STEP bool returnWanted(Instruction i, int wanted) {
+        TValue* results = base_ + (frame_->function - frame_->base);
+        const TValue* given = &ra(i);
         if (wanted == 1) {
-            results[0] = stack[first];
+            results[0] = given[0];
         } else {
-            for (int i = 0; i < wanted; ++i) results[i] = stack[first + i];
+            for (int n = 0; n < wanted; ++n) results[n] = given[n];
         }
-        thread_.frames.pop();
-        loadFrame();
+        enterFrame(thread_.frames.pop(*frame_));
         thread_.top = frame_->top;
         return true;
     }

@@ -55,12 +55,14 @@ LuaUpvalue* LuaThread::openUpvalue(int slot) {
     upvalue->thread = this;
     upvalue->slot = slot;
     openUpvalues_.insert(place, upvalue);
+    highestOpenSlot_ = openUpvalues_.back()->slot;
     return upvalue;
 }
 
 void LuaThread::closeLastUpvalue() {
     LuaUpvalue& upvalue = *openUpvalues_.back();
     openUpvalues_.pop_back();
+    highestOpenSlot_ = openUpvalues_.empty() ? -1 : openUpvalues_.back()->slot;
     upvalue.closed = *upvalue.value;
     upvalue.value = &upvalue.closed;
     upvalue.thread = nullptr;

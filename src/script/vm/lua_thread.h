@@ -25,6 +25,7 @@ struct CallInfo {
 
     // A script function
     const Instruction* savedPc = nullptr;  ///< after the instruction in progress
+    const TValue* constants = nullptr;     ///< the prototype's, at hand for a return to this frame
     int concatEnd = 0;                     ///< the right operand of the `__concat` in progress
 
     // A host function
@@ -67,6 +68,12 @@ public:
         return *end_++;
     }
     void pop() { --end_; }
+    /// Pops the innermost record, which the caller has at hand, and gives the one below it without reading where
+    /// the stack ends.
+    CallInfo& pop(CallInfo& innermost) {
+        end_ = &innermost;
+        return end_[-1];
+    }
     /// Abandons the calls from `depth` on.
     void cut(std::size_t depth) { end_ = records_.data() + depth; }
 
@@ -125,7 +132,7 @@ public:
 
     /// The variables from that slot on go out of scope; their upvalues take their values along.
     void closeUpvalues(int firstSlot) {
-        while (!openUpvalues_.empty() && openUpvalues_.back()->slot >= firstSlot) closeLastUpvalue();
+        while (highestOpenSlot_ >= firstSlot) closeLastUpvalue();
     }
 
     /// Abandons the calls beyond `depth`, and the values from `slot` on.
@@ -155,6 +162,8 @@ private:
 
     int usable_ = BASIC_STACK_SIZE + EXTRA_STACK;
     std::vector<LuaUpvalue*> openUpvalues_;  ///< by ascending slot
+    /// The slot of the last open upvalue, or -1: every return tests it, and most find none to close.
+    int highestOpenSlot_ = -1;
 };
 
 }  // namespace legions::lua
