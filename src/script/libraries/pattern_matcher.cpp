@@ -146,8 +146,8 @@ std::size_t PatternMatcher::matchItems(std::size_t at, std::size_t item) {
         const char16_t repetition = patternAt(itemEnd);
         if (repetition == u'*') return matchLongest(at, item, itemEnd);
         if (repetition == u'-') return matchShortest(at, item, itemEnd);
+        if (repetition == u'+') return matchSome(at, item, itemEnd);
         const bool matches = matchesSingle(at, item, itemEnd);
-        if (repetition == u'+') return matches ? matchLongest(at + 1, item, itemEnd) : noMatch;
         if (repetition == u'?') {
             if (const std::size_t end = matches ? matchRest(at + 1, itemEnd + 1) : noMatch; end != noMatch) return end;
             item = itemEnd + 1;
@@ -180,10 +180,19 @@ std::size_t PatternMatcher::closeCapture(std::size_t at, std::size_t item) {
 }
 
 std::size_t PatternMatcher::matchLongest(std::size_t at, std::size_t item, std::size_t itemEnd) {
-    std::size_t reach = longestRun(at, item, itemEnd);
+    return matchRestAfterRun(longestRun(at, item, itemEnd), at, itemEnd + 1);
+}
+
+std::size_t PatternMatcher::matchSome(std::size_t at, std::size_t item, std::size_t itemEnd) {
+    // The run spends for its first unit what trying that unit alone would.
+    const std::size_t reach = longestRun(at, item, itemEnd);
+    return reach == at ? noMatch : matchRestAfterRun(reach, at + 1, itemEnd + 1);
+}
+
+std::size_t PatternMatcher::matchRestAfterRun(std::size_t reach, std::size_t shortest, std::size_t rest) {
     for (;; --reach) {
-        const std::size_t end = matchRest(reach, itemEnd + 1);
-        if (end != noMatch || reach == at) return end;
+        const std::size_t end = matchRest(reach, rest);
+        if (end != noMatch || reach == shortest) return end;
     }
 }
 

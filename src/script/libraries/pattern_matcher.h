@@ -57,6 +57,11 @@ private:
     std::size_t openCapture(std::size_t at, std::size_t item);
     std::size_t closeCapture(std::size_t at, std::size_t item);
     std::size_t matchLongest(std::size_t at, std::size_t item, std::size_t itemEnd);
+    /// As `matchLongest` for an item that must match at least once.
+    std::size_t matchSome(std::size_t at, std::size_t item, std::size_t itemEnd);
+    /// Matches the rest of the pattern after a run that ends at `reach`, giving back its units one by one, down to
+    /// a run that ends at `shortest`.
+    std::size_t matchRestAfterRun(std::size_t reach, std::size_t shortest, std::size_t rest);
     /// The end of the units from `at` on that the item matches, as `matchesSingle` would find it one by one.
     std::size_t longestRun(std::size_t at, std::size_t item, std::size_t itemEnd);
     std::size_t matchShortest(std::size_t at, std::size_t item, std::size_t itemEnd);

@@ -66,3 +66,8 @@ local function set(count) return "[" .. times("a", count) .. "]" end
 gives("nil nil", long:match(set(297)), long:match("(" .. set(296) .. ")"))
 fails("pattern too complex", "return times('b', 423000):match('[' .. times('a', 298) .. ']')")
 fails("pattern too complex", "return times('b', 423000):match('([' .. times('a', 297) .. '])')")
+
+-- An attempt k units before the end of a run of "a" spends a step, k + 1 for the run of "a+" and two for each shorter
+-- run that it gives back: 8,185 units of "a" stay within their budget of 100,523,840 steps, and 8,186 do not.
+gives("nil", times("a", 8185):match("a+b"))
+fails("pattern too complex", "return times('a', 8186):match('a+b')")
