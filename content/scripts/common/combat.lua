@@ -3,6 +3,7 @@ local combat = {}
 
 -- Kinds of floating text.
 combat.NORMAL, combat.SKILL, combat.HEAL, combat.COUNTER = 0, 1, 2, 5
+local NORMAL, COUNTER = combat.NORMAL, combat.COUNTER
 
 local PHYSICAL = 1 -- attack type that meets dfn; the others meet s_dfn
 local POINTS = 10000 -- rates and bonuses are counted in ten-thousandths
@@ -70,24 +71,27 @@ local ATK, DAMAGE, CRITICAL, EVADE_RESIST, PROF_DAMAGE =
 local EVADE, DAMAGE_REDUCE, CRITICAL_RESIST, PROF_DAMAGE_REDUCE =
     Stat.evade, Stat.damage_reduce, Stat.critical_resist, Stat.prof_damage_reduce
 
--- A normal attack: it can be evaded, and hits harder against the arm that the attacker counters.
+-- A normal attack: it can be evaded, and hits harder against the arm that the attacker counters. The commonest blow
+-- spells out its two rolls and its dealing, whose calls would cost more than the work they do.
 function combat.strike(attacker, victim)
     bl_normalAttackAddFury(attacker)
     local atk, damage, critical, evadeResist, profDamage =
         stats(attacker, ATK, DAMAGE, CRITICAL, EVADE_RESIST, PROF_DAMAGE)
     local evade, defence, reduce, resist, profReduce =
         stats(victim, EVADE, defences[attacker], DAMAGE_REDUCE, CRITICAL_RESIST, PROF_DAMAGE_REDUCE)
-    if roll(evade - evadeResist) then
+    local points = evade - evadeResist
+    if points > 0 and math_rand() * 100 < points then
         bl_evadeDamage(attacker, victim)
         return
     end
-    local amount = baseDamage(atk, defence, damage, reduce)
+    local amount, textType = baseDamage(atk, defence, damage, reduce), NORMAL
     if BEATS[arms[attacker]] == arms[victim] then
         local edge = COUNTER_BONUS + profDamage - profReduce
-        deal(attacker, victim, amount * (1 + edge), combat.COUNTER, critical, resist)
-    else
-        deal(attacker, victim, amount, combat.NORMAL, critical, resist)
+        amount, textType = amount * (1 + edge), COUNTER
     end
+    points = BASE_CRITICAL + critical - resist
+    local isCritical = points > 0 and math_rand() * 100 < points
+    bl_takeDamage(attacker, victim, isCritical and amount * CRITICAL_FACTOR or amount, isCritical, textType)
 end
 
 -- Skill damage of `ratio` normal attacks, lessened by the victim's stat `resistance` when one is named.
