@@ -79,7 +79,10 @@ public:
         start();
     }
 
-    void cast() { legion(1).castActiveSkill(legion(1).getActiveSkillTargets()); }
+    void cast() {
+        BattleLegion::List targets = legion(1).getActiveSkillTargets();
+        legion(1).castActiveSkill(targets);
+    }
     Trace taken() { return std::exchange(trace, {}); }
 
     Trace trace;

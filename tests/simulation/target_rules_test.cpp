@@ -56,11 +56,15 @@ public:
         legion(1).switchState(SwitchState_Attack{&legion(7)});
     }
 
+    /// Into one list, which keeps what the selection before chose, as a field keeps one from cast to cast.
     Ids select(E_g_hero_skill_select_target_type rule, double value1 = 0, double value2 = 0, int caster = 1) {
         const cs_battle_skill skill{
             .targetType = idOf(rule), .fp_targetValue1 = fp(value1).raw(), .fp_targetValue2 = fp(value2).raw()};
-        return idsOf(selectTargets(legion(caster), skill));
+        selectTargets(legion(caster), skill, kept);
+        return idsOf(kept);
     }
+
+    BattleLegion::List kept;
 };
 
 TEST_F(TargetRules, EveryRule) {

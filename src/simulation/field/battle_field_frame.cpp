@@ -21,8 +21,14 @@ void runStep(Step&& step) {
 }
 
 bool tryCast(BattleLegion& legion) {
-    std::vector<BattleLegion*> targets;
-    return legion.canCastActiveSkill(&targets) && legion.castActiveSkill(std::move(targets));
+    // A cast's targets go into a list whose room is kept for the next cast. A cast that the skill's script sets off
+    // while this one runs finds none kept, and takes its own.
+    thread_local std::vector<BattleLegion*> keptTargets;
+    std::vector<BattleLegion*> targets = std::move(keptTargets);
+    targets.clear();
+    const bool cast = legion.canCastActiveSkill(&targets) && legion.castActiveSkill(targets);
+    keptTargets = std::move(targets);
+    return cast;
 }
 
 bool castFirstReady(const BattlePlayer& player, bool onlyMirrorLegions) {

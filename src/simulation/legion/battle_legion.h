@@ -188,13 +188,16 @@ public:
     int activeSkillIndex() const { return activeSkillIndex_; }
     /// The legions the skill would hit now. Six rules draw from the battle's pool: outside a cast use the preview.
     List getActiveSkillTargets();
+    /// The same into a list whatever it held, whose room a caller may keep from one cast to the next.
+    void chooseActiveSkillTargets(List& into);
     /// The same without touching the battle; none for a rule that draws.
     std::optional<List> previewActiveSkillTargets();
     /// It has a skill and full fury, and is neither stunned nor sealed. It may still lack targets.
     bool isReadyToCast() const;
     /// Chooses the targets, which may draw from the pool, and appends them to `targets` when that is given.
     bool canCastActiveSkill(List* targets);
-    bool castActiveSkill(List targets);
+    /// Sorts the targets as the skill asks, then casts on them.
+    bool castActiveSkill(List& targets);
     void setActiveSkillShowLayerFunc(ScriptFunc show) { activeSkillShowLayerFunc_ = std::move(show); }
     /// The seconds for which the skill stays sealed.
     FP::Number activeSkillClosedTimer() const { return activeSkillClosedTimer_; }

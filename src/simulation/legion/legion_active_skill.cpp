@@ -36,9 +36,16 @@ void logCast(const BattleLegion& caster, const BattleLegion::List& targets) {
 }  // namespace
 
 BattleLegion::List BattleLegion::getActiveSkillTargets() {
-    if (!activeSkill_) return {};
+    List targets;
+    chooseActiveSkillTargets(targets);
+    return targets;
+}
+
+void BattleLegion::chooseActiveSkillTargets(List& into) {
+    into.clear();
+    if (!activeSkill_) return;
     isOneTargetSkill_ = isOneTargetRule(activeSkill_->targetType).value_or(isOneTargetSkill_);
-    return selectTargets(*this, *activeSkill_);
+    selectTargets(*this, *activeSkill_, into);
 }
 
 std::optional<BattleLegion::List> BattleLegion::previewActiveSkillTargets() {
@@ -53,17 +60,16 @@ bool BattleLegion::isReadyToCast() const {
 
 bool BattleLegion::canCastActiveSkill(List* targets) {
     if (!isReadyToCast()) return false;
-    List chosen = getActiveSkillTargets();
-    const bool isAnyChosen = !chosen.empty();
     if (targets && targets->empty()) {
-        *targets = std::move(chosen);
-    } else if (targets) {
-        targets->insert(targets->end(), chosen.begin(), chosen.end());
+        chooseActiveSkillTargets(*targets);
+        return !targets->empty();
     }
-    return isAnyChosen;
+    const List chosen = getActiveSkillTargets();
+    if (targets) targets->insert(targets->end(), chosen.begin(), chosen.end());
+    return !chosen.empty();
 }
 
-bool BattleLegion::castActiveSkill(List targets) {
+bool BattleLegion::castActiveSkill(List& targets) {
     if (targets.empty()) {
         BattleDebug::error("Active skill targets count is 0!!!");
         return false;

@@ -53,9 +53,14 @@ List joined(List first, const List& second) {
     return first;
 }
 
-List keepBest(const List& pool, std::size_t count, const Ranking& ranking) {
-    List kept = firstOf(pool, count);
+void keepBest(const List& pool, std::size_t count, const Ranking& ranking, List& kept) {
+    kept.assign(pool.begin(), pool.begin() + static_cast<std::ptrdiff_t>(std::min(count, pool.size())));
     for (std::size_t i = count; i < pool.size(); ++i) replaceWorst(kept, pool[i], ranking);
+}
+
+List keepBest(const List& pool, std::size_t count, const Ranking& ranking) {
+    List kept;
+    keepBest(pool, count, ranking, kept);
     return kept;
 }
 
@@ -123,8 +128,13 @@ bool touchesCircle(const BattleLegion& legion, Vector2 centre, Number radius) {
     return Vector2::sqrDistance(centre, legion.pos2D()) <= reach * reach;
 }
 
+void keepInCircle(List& pool, Vector2 centre, Number radius) {
+    std::erase_if(pool, [&](const BattleLegion* legion) { return !touchesCircle(*legion, centre, radius); });
+}
+
 List inCircle(List pool, Vector2 centre, Number radius) {
-    return filtered(std::move(pool), [&](const BattleLegion& legion) { return touchesCircle(legion, centre, radius); });
+    keepInCircle(pool, centre, radius);
+    return pool;
 }
 
 Quad orientedRectangle(Vector2 base, Vector2 forward, Number width, Number length) {
@@ -145,8 +155,13 @@ bool IsPointInMatrix(const Quad& quad, Vector2 point) {
            GetCross(p1, p4, point) * GetCross(p3, p2, point) >= Number::N0;
 }
 
+void keepInQuad(List& pool, const Quad& quad) {
+    std::erase_if(pool, [&](const BattleLegion* legion) { return !IsPointInMatrix(quad, legion->pos2D()); });
+}
+
 List inQuad(List pool, const Quad& quad) {
-    return filtered(std::move(pool), [&](const BattleLegion& legion) { return IsPointInMatrix(quad, legion.pos2D()); });
+    keepInQuad(pool, quad);
+    return pool;
 }
 
 }  // namespace legions::targeting

@@ -30,6 +30,8 @@ List joined(List first, const List& second);
 
 /// The `count` best. Each better candidate takes the place of the first of the worst so far.
 List keepBest(const List& pool, std::size_t count, const Ranking& ranking);
+/// The same into a list whose room is kept from one use to the next.
+void keepBest(const List& pool, std::size_t count, const Ranking& ranking, List& kept);
 /// As `keepBest`, except that the last `count` of the pool are never looked at as challengers.
 List keepBestOfShortRange(const List& pool, std::size_t count, const Ranking& ranking);
 /// A better candidate overwrites the legions it beats, so it may come out several times.
@@ -46,6 +48,7 @@ List drawChain(RandomNumPool& random, List pool, std::size_t count);
 /// Whether the legion's circle touches the circle around `centre`.
 bool touchesCircle(const BattleLegion& legion, FP::Vector2 centre, FP::Number radius);
 List inCircle(List pool, FP::Vector2 centre, FP::Number radius);
+void keepInCircle(List& pool, FP::Vector2 centre, FP::Number radius);
 
 struct Quad {
     FP::Vector2 p1, p2, p3, p4;
@@ -57,6 +60,7 @@ Quad centredRectangle(FP::Vector2 centre, FP::Number width, FP::Number height);
 /// The edges count as inside.
 bool IsPointInMatrix(const Quad& quad, FP::Vector2 point);
 List inQuad(List pool, const Quad& quad);
+void keepInQuad(List& pool, const Quad& quad);
 
 }  // namespace targeting
 }  // namespace legions

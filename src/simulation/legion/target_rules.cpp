@@ -70,77 +70,88 @@ public:
           army_(caster.player().aliveLegions()),
           enemies_(caster.bf().getOffPlayer(!caster.player().isOffensive()).aliveLegions()) {}
 
-    List run(Rule rule) const {
-        if (auto found = whole(rule)) return std::move(*found);
-        if (auto found = best(rule)) return std::move(*found);
-        if (auto found = area(rule)) return std::move(*found);
-        return drawn(rule);
+    /// Fills `into`, whatever it held. The commonest rules fill it in place, so that a list kept from one cast to the
+    /// next takes no new room.
+    void run(Rule rule, List& into) const {
+        into.clear();
+        if (whole(rule, into) || best(rule, into) || area(rule, into)) return;
+        into = drawn(rule);
     }
 
 private:
     /// The rules that take all who fit.
-    std::optional<List> whole(Rule rule) const {
+    bool whole(Rule rule, List& into) const {
         using enum E_g_hero_skill_select_target_type;
         switch (rule) {
-            case self: return List{&caster_};
-            case legion_current_target: return currentTarget();
-            case enemy_all: return enemies_;
-            case army_all: return army_;
-            case army_and_enemy_all: return joined(army_, enemies_);
-            case army_all_enemy: return remote(army_);
-            case enemy_all_remote: return remote(enemies_);
-            case army_all_melee: return melee(army_);
-            case army_faction: return ofFaction();
-            case army_profession: return ofProfession(army_);
-            case enemy_profession: return ofProfession(enemies_);
-            case army_category: return ofCategory();
-            default: return std::nullopt;
+            case self: into.push_back(&caster_); return true;
+            case legion_current_target: currentTarget(into); return true;
+            case enemy_all: into.assign(enemies_.begin(), enemies_.end()); return true;
+            case army_all: into.assign(army_.begin(), army_.end()); return true;
+            case army_and_enemy_all: into = joined(army_, enemies_); return true;
+            case army_all_enemy: into = remote(army_); return true;
+            case enemy_all_remote: into = remote(enemies_); return true;
+            case army_all_melee: into = melee(army_); return true;
+            case army_faction: into = ofFaction(); return true;
+            case army_profession: into = ofProfession(army_); return true;
+            case enemy_profession: into = ofProfession(enemies_); return true;
+            case army_category: into = ofCategory(); return true;
+            default: return false;
         }
     }
 
     /// The rules that rank legions.
-    std::optional<List> best(Rule rule) const {
+    bool best(Rule rule, List& into) const {
         using enum E_g_hero_skill_select_target_type;
         switch (rule) {
-            case enemy_legion_fury_maximum: return top(enemies_, {&BattleLegion::currentFury, true});
-            case army_fury_minimum: return top(lackingFury(), {&BattleLegion::currentFury, false});
-            case distance_army_recently_enemy: return top(enemies_, nearOwnEdge());
-            case distance_army_recently_enemy_not_engage_self: return top(unengagedEnemies(), nearOwnEdge());
-            case distance_enemy_recently_army: return top(army_, nearEnemyEdge());
-            case distance_enemy_recently_army_except_self: return top(comrades(), nearEnemyEdge());
-            case self_and_distance_enemy_recently_army: return thenCaster(top(comrades(), nearEnemyEdge()));
-            case army_most_loss_hp_percent: return top(army_, mostWounded());
-            case army_most_loss_hp_percent_except_self: return top(comrades(), mostWounded());
-            case enemy_most_loss_hp_percent: return top(enemies_, mostWounded());
-            case nearest_enemy: return top(enemies_, nearCaster());
-            case from_self_recent: return top(comrades(), nearCaster());
-            case army_atk_highest: return top(army_, highestAttack());
-            case enemy_atk_highest: return top(enemies_, highestAttack());
-            case enemy_atk_highest_remote: return top(remote(enemies_), highestAttack());
-            case self_and_nearest_army: return thenCaster(keepBestOfShortRange(army_, count(), nearCaster()));
-            case self_nearest_enemy: return keepBestOfShortRange(unengagedEnemies(), count(), nearCaster());
-            case distance_enemy_furthest_enemy: return overwriteWithBetter(enemies_, count(), nearEnemyEdge());
-            case distance_enemy_furthest_army: return overwriteWithBetter(army_, count(), nearOwnEdge());
-            case enemy_buff_maximum_and_nearest_self_army_melee: return mostBuffedEnemyAndNearestComrade();
-            default: return std::nullopt;
+            case enemy_legion_fury_maximum: top(enemies_, {&BattleLegion::currentFury, true}, into); return true;
+            case army_fury_minimum: top(lackingFury(), {&BattleLegion::currentFury, false}, into); return true;
+            case distance_army_recently_enemy: top(enemies_, nearOwnEdge(), into); return true;
+            case distance_army_recently_enemy_not_engage_self:
+                top(unengagedEnemies(), nearOwnEdge(), into);
+                return true;
+            case distance_enemy_recently_army: top(army_, nearEnemyEdge(), into); return true;
+            case distance_enemy_recently_army_except_self: top(comrades(), nearEnemyEdge(), into); return true;
+            case self_and_distance_enemy_recently_army:
+                into = thenCaster(top(comrades(), nearEnemyEdge()));
+                return true;
+            case army_most_loss_hp_percent: top(army_, mostWounded(), into); return true;
+            case army_most_loss_hp_percent_except_self: top(comrades(), mostWounded(), into); return true;
+            case enemy_most_loss_hp_percent: top(enemies_, mostWounded(), into); return true;
+            case nearest_enemy: top(enemies_, nearCaster(), into); return true;
+            case from_self_recent: top(comrades(), nearCaster(), into); return true;
+            case army_atk_highest: top(army_, highestAttack(), into); return true;
+            case enemy_atk_highest: top(enemies_, highestAttack(), into); return true;
+            case enemy_atk_highest_remote: top(remote(enemies_), highestAttack(), into); return true;
+            case self_and_nearest_army:
+                into = thenCaster(keepBestOfShortRange(army_, count(), nearCaster()));
+                return true;
+            case self_nearest_enemy:
+                into = keepBestOfShortRange(unengagedEnemies(), count(), nearCaster());
+                return true;
+            case distance_enemy_furthest_enemy:
+                into = overwriteWithBetter(enemies_, count(), nearEnemyEdge());
+                return true;
+            case distance_enemy_furthest_army: into = overwriteWithBetter(army_, count(), nearOwnEdge()); return true;
+            case enemy_buff_maximum_and_nearest_self_army_melee: into = mostBuffedEnemyAndNearestComrade(); return true;
+            default: return false;
         }
     }
 
     /// The rules that cover a circle or a rectangle.
-    std::optional<List> area(Rule rule) const {
+    bool area(Rule rule, List& into) const {
         using enum E_g_hero_skill_select_target_type;
         switch (rule) {
-            case self_range_enemy: return around(&caster_, enemies_);
-            case self_and_range_enemy: return thenCaster(around(&caster_, comrades()));
-            case target_range_enemy: return around(ifAlive(healFirstCentre()), enemies_);
-            case target_range_army: return around(ifAlive(healFirstCentre()), army_);
-            case target_range_army_enemy: return around(healFirstCentre(), joined(army_, enemies_));
-            case rect_enemy: return ahead(enemies_);
-            case rect_army: return ahead(army_);
-            case forward_target_rect_enemy: return beyondTarget(enemies_, Number::N10);
-            case forward_target_rect_army: return beyondTarget(army_, Number::N0);
-            case target_crossroad: return crossroad();
-            default: return std::nullopt;
+            case self_range_enemy: around(&caster_, enemies_, into); return true;
+            case self_and_range_enemy: into = thenCaster(around(&caster_, comrades())); return true;
+            case target_range_enemy: around(ifAlive(healFirstCentre()), enemies_, into); return true;
+            case target_range_army: around(ifAlive(healFirstCentre()), army_, into); return true;
+            case target_range_army_enemy: into = around(healFirstCentre(), joined(army_, enemies_)); return true;
+            case rect_enemy: ahead(enemies_, into); return true;
+            case rect_army: ahead(army_, into); return true;
+            case forward_target_rect_enemy: into = beyondTarget(enemies_, Number::N10); return true;
+            case forward_target_rect_army: into = beyondTarget(army_, Number::N0); return true;
+            case target_crossroad: into = crossroad(); return true;
+            default: return false;
         }
     }
 
@@ -165,6 +176,7 @@ private:
 
     std::size_t count() const { return toCount(value1_); }
     List top(const List& pool, const Ranking& ranking) const { return keepBest(pool, count(), ranking); }
+    void top(const List& pool, const Ranking& ranking, List& into) const { keepBest(pool, count(), ranking, into); }
     List thenCaster(List chosen) const { return joined(std::move(chosen), {&caster_}); }
 
     List comrades() const {
@@ -212,19 +224,29 @@ private:
         return caster_.attackTarget() ? caster_.attackTarget() : caster_.healTarget();
     }
 
-    List currentTarget() const {
+    void currentTarget(List& into) const {
         for (BattleLegion* target : {caster_.healTarget(), caster_.attackTarget()}) {
-            if (ifAlive(target)) return {target};
+            if (ifAlive(target)) return into.push_back(target);
         }
-        return {};
     }
 
     List around(const BattleLegion* centre, const List& pool) const {
-        return centre ? inCircle(pool, centre->pos2D(), value1_) : List();
+        List within;
+        around(centre, pool, within);
+        return within;
     }
 
-    List ahead(const List& pool) const {
-        return inQuad(pool, orientedRectangle(caster_.pos2D(), caster_.dir2D(), value1_, value2_));
+    /// Into an empty list.
+    void around(const BattleLegion* centre, const List& pool, List& into) const {
+        if (!centre) return;
+        into.assign(pool.begin(), pool.end());
+        keepInCircle(into, centre->pos2D(), value1_);
+    }
+
+    /// Into an empty list.
+    void ahead(const List& pool, List& into) const {
+        into.assign(pool.begin(), pool.end());
+        keepInQuad(into, orientedRectangle(caster_.pos2D(), caster_.dir2D(), value1_, value2_));
     }
 
     /// The rectangle that starts `lead` short of the caster's target and runs on past it.
@@ -291,9 +313,14 @@ bool isLeadRule(Rule rule) {
 
 }  // namespace
 
+void selectTargets(BattleLegion& caster, const cs_battle_skill& skill, List& into) {
+    Selection(caster, skill).run(static_cast<Rule>(skill.targetType), into);
+    if (isDebugBuild()) reportUnfitTargets(caster, into, skill.targetType);
+}
+
 List selectTargets(BattleLegion& caster, const cs_battle_skill& skill) {
-    List targets = Selection(caster, skill).run(static_cast<Rule>(skill.targetType));
-    if (isDebugBuild()) reportUnfitTargets(caster, targets, skill.targetType);
+    List targets;
+    selectTargets(caster, skill, targets);
     return targets;
 }
 

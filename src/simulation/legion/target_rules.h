@@ -15,6 +15,8 @@ struct cs_battle_skill;
 /// Runs the skill's rule. It gives only living legions, some of them perhaps more than once; a lead-in rule or an
 /// unknown one gives none.
 std::vector<BattleLegion*> selectTargets(BattleLegion& caster, const cs_battle_skill& skill);
+/// The same into a list whatever it held, whose room a caller may keep from one cast to the next.
+void selectTargets(BattleLegion& caster, const cs_battle_skill& skill, std::vector<BattleLegion*>& into);
 
 /// Whether running the rule draws from the battle's random pool, and so changes the battle.
 bool ruleDrawsFromPool(int rule);
