@@ -5,16 +5,28 @@
 
 namespace legions {
 
+namespace {
+
+/// The listeners that show nothing keep nothing either, so every legion and object shares one of each: a legion or an
+/// object that joins a battle which nothing watches takes nothing for its show.
+template <class Silent>
+const std::shared_ptr<Silent>& sharedSilent() {
+    static const auto silent = std::make_shared<Silent>();
+    return silent;
+}
+
+}  // namespace
+
 std::shared_ptr<ILegionShow> IBattleStage::createLegionShow(BattleLegion&) {
-    return std::make_shared<ILegionShow>();
+    return sharedSilent<ILegionShow>();
 }
 
 std::shared_ptr<IObjectNode> IBattleStage::createObjectNode(glm::vec3, glm::vec3) {
-    return std::make_shared<IObjectNode>();
+    return sharedSilent<IObjectNode>();
 }
 
 std::shared_ptr<ILegionHud> IBattleHud::createLegionHud(BattleLegion&) {
-    return std::make_shared<ILegionHud>();
+    return sharedSilent<ILegionHud>();
 }
 
 BattleListeners::BattleListeners()
