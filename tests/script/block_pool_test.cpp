@@ -52,5 +52,26 @@ TEST(BlockPool, BlocksDoNotOverlapAcrossSlabsAndAreReused) {
     for (const auto& [block, end] : taken) pool.giveBytes(block, static_cast<std::size_t>(end - block));
 }
 
+// A block too large for the kinds, such as the array of a large table, is kept once given back and serves the next
+// request of its own size only.
+TEST(BlockPool, KeepsLargeBlocksForTheirOwnSize) {
+    BlockPool pool(4096);
+    constexpr std::size_t large = 64 * 1024;
+    void* first = pool.takeBytes(large);
+    void* second = pool.takeBytes(2 * large);
+    pool.giveBytes(first, large);
+    pool.giveBytes(second, 2 * large);
+    void* other = pool.takeBytes(large + 16);
+    EXPECT_NE(other, first);
+    EXPECT_NE(other, second);
+    EXPECT_EQ(pool.takeBytes(2 * large), second);
+    EXPECT_EQ(pool.takeBytes(large), first);
+    void* fresh = pool.takeBytes(large);
+    EXPECT_NE(fresh, first);
+    for (void* block : {first, fresh}) pool.giveBytes(block, large);
+    pool.giveBytes(second, 2 * large);
+    pool.giveBytes(other, large + 16);
+}
+
 }  // namespace
 }  // namespace legions::lua

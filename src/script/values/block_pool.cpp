@@ -7,6 +7,17 @@ namespace legions::lua {
 
 BlockPool::~BlockPool() {
     for (void* slab : slabs_) ::operator delete(slab);
+    for (const LargeBlock& kept : large_) ::operator delete(kept.block);
+}
+
+void* BlockPool::takeLarge(std::size_t bytes) {
+    const auto kept =
+        std::find_if(large_.begin(), large_.end(), [bytes](const LargeBlock& kept) { return kept.bytes == bytes; });
+    if (kept == large_.end()) return ::operator new(bytes);
+    void* block = kept->block;
+    *kept = large_.back();
+    large_.pop_back();
+    return block;
 }
 
 void* BlockPool::carve(std::size_t bytes) {

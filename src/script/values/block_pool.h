@@ -42,16 +42,17 @@ public:
 
     void give(void* block, std::uint8_t sizeClass) { free_[sizeClass] = ::new (block) FreeBlock{free_[sizeClass]}; }
 
-    /// As `take` and `give` for blocks of any size; those too large for the pool are the allocator's.
+    /// As `take` and `give` for blocks of any size. Those too large for the kinds come from the allocator, and are
+    /// kept by their size once given back.
     void* takeBytes(std::size_t bytes) {
         const std::uint8_t kind = sizeClass(bytes);
-        return kind != 0 ? take(kind) : ::operator new(bytes);
+        return kind != 0 ? take(kind) : takeLarge(bytes);
     }
 
     void giveBytes(void* block, std::size_t bytes) {
         const std::uint8_t kind = sizeClass(bytes);
         if (kind != 0) return give(block, kind);
-        ::operator delete(block);
+        large_.push_back({bytes, block});
     }
 
 private:
@@ -65,6 +66,14 @@ private:
     static constexpr std::size_t largest = 32 * 1024;
     static constexpr std::size_t laterSlabBytes = 256 * 1024;
 
+    /// A block too large for the kinds: the parts of a large table. A loop that builds one anew on every round asks
+    /// for the same few sizes again, and a kept block's pages need not be found and cleared again by the system.
+    struct LargeBlock {
+        std::size_t bytes;
+        void* block;
+    };
+
+    void* takeLarge(std::size_t bytes);
     void* carve(std::size_t bytes);
     /// Keeps what is left of the slab as free blocks of the stepped sizes.
     void fileRest();
@@ -75,6 +84,7 @@ private:
 
     std::array<FreeBlock*, classCount> free_{};
     std::vector<void*> slabs_;
+    std::vector<LargeBlock> large_;
     std::byte* rest_ = nullptr;
     std::byte* end_ = nullptr;
     std::size_t nextSlabBytes_;
