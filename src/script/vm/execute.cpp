@@ -362,10 +362,11 @@ private:
         pc_ += i.sbx();
     }
 
+    /// A step of `pairs` or `ipairs` is taken in place; only a call needs the generator and its arguments copied.
     STEP void callIterator(Instruction i) {
+        if (const auto step = stepWalk(base_[i.a()], base_[i.a() + 1], base_[i.a() + 2])) return takeStep(i, *step);
         std::copy_n(base_ + i.a(), 3, base_ + i.a() + 3);
         thread_.top = slot(i.a() + 6);
-        if (const auto step = stepWalk(base_[i.a()], base_[i.a() + 1], base_[i.a() + 2])) return takeStep(i, *step);
         invoke(slot(i.a() + 3), i.c());
     }
 
