@@ -10,6 +10,7 @@
 #include "player/functions/func_util.h"
 #include "player/items/items.h"
 #include "simulation/field/battle_field.h"
+#include "support/engine/missing_texts.h"
 #include "support/game/formation_steps.h"
 #include "support/game/journey.h"
 #include "support/game/short_battles.h"
@@ -265,6 +266,19 @@ TEST_F(MerchantJourney, MayComeAfterASweepAndStaysHisTimeThrough) {
     settle();
     EXPECT_FALSE(isShown("UI_NPCNotice")) << "he was there already";
     EXPECT_EQ(server.player().state.mystic_shop_items.timer, stay);
+}
+
+TEST_F(MerchantJourney, HisNoticeTellsHisTimeFromItsFirstFrame) {
+    chances(1, 0);
+    open("UI_Story_Battle", StoryStageParam(1));
+    tap(forceGuide::getName_Story_Index(5));
+    settle();
+    tap("OneSweepBtn");
+    waitFor("UI_Loot");
+    pressBack();
+    for (int frame = 0; frame < 120 && !isShown("UI_NPCNotice"); ++frame) step();
+    ASSERT_TRUE(isShown("UI_NPCNotice"));
+    EXPECT_THAT(missingTextsOnScreen(), testing::IsEmpty());
 }
 
 TEST_F(ShopJourney, RedeemsACodeOnce) {

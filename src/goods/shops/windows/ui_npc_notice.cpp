@@ -30,12 +30,16 @@ private:
         shop().ResetMysticShop();
         if (const g_npc* npc = g_npc_k.find(npcId_))
             portrait_->setSprite(Sprite::loadAsset("UI/HeroPortrait_337424/" + npc->bust));
+        // A window opened by a routine or a tween is drawn once before its first update.
+        showStay();
     }
 
     void update() override {
-        desc_->format("ui_store_mysticstore_desc", shop().timer().remain() / 60);
+        showStay();
         if (shop().timer().isTimeout() && UIWindowMgr::isSelfTop(node())) UIWindowMgr::close();
     }
+
+    void showStay() { desc_->format("ui_store_mysticstore_desc", shop().timer().remain() / 60); }
 
     void go() {
         if (FlowHooks::townHasAvatar()) {
