@@ -54,6 +54,13 @@ std::vector<cs_energy_activite> periodsToday(const World& world) {
     return periods;
 }
 
+/// The regain of the next game day offers only the periods that were not claimed, so it keeps each claim.
+void recordClaim(Player& player, uint8_t period) {
+    const cs_find_resource_energy claim{.energy_id = period, .ts = player.now()};
+    player.state.find_resource.energy_get_record.push_back(claim);
+    player.push<Push::energy_get>(claim);
+}
+
 cs_rewards claimPeriod(Player& player, const cs_uint8& period) {
     const g_energy_activite* row = g_energy_activite_k.find(period.value);
     require(row != nullptr && row->id >= 1 && row->id <= 8);
@@ -67,6 +74,7 @@ cs_rewards claimPeriod(Player& player, const cs_uint8& period) {
     today.energy_state |= bit;
     changeEnergy(player, E_g_energy_type::pve, static_cast<int>(row->energy));
     player.push<Push::daily_calendar_update>(today);
+    recordClaim(player, row->id);
     return {.energy = {{.type = static_cast<uint8_t>(E_g_energy_type::pve), .value = row->energy}}};
 }
 

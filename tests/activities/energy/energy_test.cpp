@@ -2,6 +2,7 @@
 #include "activities/events/energy/energy_activite_state.h"
 #include "activities/hub/hub_records.h"
 #include "localserver/world/player.h"
+#include "modes/regain/reward_regain.h"
 #include "player/energy/energy_state.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
@@ -36,6 +37,16 @@ TEST_F(EnergyJourney, APeriodThatIsOnPaysOnceAndItsButtonGoes) {
     EXPECT_TRUE(periods().Activites().front()->IsAlreadyGet()) << "bit 0 of the day's calendar";
     EXPECT_FALSE(isShown("Activite1/GetButton"));
     EXPECT_FALSE(periods().AnyCanGet());
+}
+
+TEST_F(EnergyJourney, AClaimedPeriodIsNoneOfThoseThatTheNextGameDayRegains) {
+    openAt("start 1");
+    tap("Activite1/GetButton");
+    dismissLoot();
+    server.disconnect();
+    server.world().setTime(server.world().now() + 86400);
+    reconnectByTheBox();
+    EXPECT_EQ(RewardRegain::current().energy().canFindEnergyList(), (std::vector<uint8_t>{2, 3}));
 }
 
 TEST_F(EnergyJourney, BeforeTheFirstPeriodOnlyItCountsDownAndNoneHasAButton) {
