@@ -412,7 +412,9 @@ private:
 
 }  // namespace
 
-void execute(LuaThread& thread) {
+// The loop's speed swings by a tenth with where its code falls among the cache lines, so that code linked before it
+// moved it; starting on a line of its own keeps the layout that the loop was measured with.
+[[gnu::aligned(64)]] void execute(LuaThread& thread) {
     Machine(thread).run();
 }
 
