@@ -159,6 +159,8 @@ bool LuaTable::growFor(const TValue& newKey) {
     // Without the spare fifth, a table whose keys come and go could be rebuilt for every new key.
     const std::size_t nodeCount = nodesFor(otherKeys + otherKeys / 5);
     if (nodeCount > MAXASIZE) return false;
+    // An array that grows for a new key is likely to grow again: room for the next doubling spares copying it then.
+    if (arraySize > ArrayPart.capacity()) ArrayPart.reserve(2 * arraySize);
     resize(arraySize, nodeCount);
     return true;
 }
