@@ -53,6 +53,8 @@ void BattleLegion::setDir2D(Vector2) {
 }
 
 void BattleLegion::changeDir(Vector2 dir) {
+    // A fighting legion faces its target every frame, mostly as it did; its show took the facing that it started with.
+    if (dir == dir_) return;
     dir_ = dir;
     shown().onDirChanged(toPlanePoint(dir));
 }
