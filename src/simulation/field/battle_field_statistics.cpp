@@ -1,7 +1,5 @@
 // What each legion did, for the result screens, and the time line of events that a record may ask for.
 
-#include <algorithm>
-
 #include "simulation/field/battle_field.h"
 #include "simulation/field/battle_player.h"
 #include "simulation/legion/battle_legion.h"
@@ -11,7 +9,9 @@ namespace legions {
 
 void BattleField::initBattleLegionDataCollectStat(BattleLegion& legion) {
     if (legion.isMirrorLegion()) return;
-    (legion.player().isOffensive() ? legionInfos_off_ : legionInfos_def_).emplace_back(&legion, LegionInfo{});
+    SideStatistics& side = legion.player().isOffensive() ? legionInfos_off_ : legionInfos_def_;
+    legion.setStatisticsIndex(side.size());
+    side.emplace_back(&legion, LegionInfo{});
 }
 
 BattleField::LegionInfo& BattleField::getLegionInfo(const BattleLegion& legion) {
@@ -19,7 +19,7 @@ BattleField::LegionInfo& BattleField::getLegionInfo(const BattleLegion& legion) 
     const BattleLegion* credited = &legion;
     while (credited->isMirrorLegion()) credited = credited->creator();
     SideStatistics& side = credited->player().isOffensive() ? legionInfos_off_ : legionInfos_def_;
-    return std::ranges::find(side, credited, &SideStatistics::value_type::first)->second;
+    return side[credited->statisticsIndex()].second;
 }
 
 void BattleField::onDamageEvent(BattleObject& attacker, BattleLegion& victim, FP::Number amount) {

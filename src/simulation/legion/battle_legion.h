@@ -45,6 +45,9 @@ public:
     bool isReinforcement() const { return isReinforcement_; }
     BattleLegion* creator() const { return creator_; }
     bool isMirrorLegion() const { return creator_ != nullptr; }
+    /// Where the field keeps what the legion did among its side's legions; a mirror legion's deeds go to its creator.
+    std::size_t statisticsIndex() const { return statisticsIndex_; }
+    void setStatisticsIndex(std::size_t index) { statisticsIndex_ = index; }
 
     // Profession; `prof` is a value of E_g_profession.
     static std::optional<LegionProfession> professionOf(int prof);
@@ -304,6 +307,7 @@ private:
     FP::Vector2 spawnPos_;
     bool isReinforcement_;
     BattleLegion* creator_;
+    std::size_t statisticsIndex_ = 0;
     bool isInitScriptsCalled_ = false;
     LegionStats stats_;
 
