@@ -12,6 +12,12 @@ inline void log(std::string_view text) {
     if (isDebugBuild()) writeLog(LogLevel::Info, text);
 }
 
+/// The same, formatted only where it is written: a battle that logs nothing makes none of its texts.
+template <class First, class... Rest>
+void log(fmt::format_string<const First&, const Rest&...> format, const First& first, const Rest&... rest) {
+    if (isDebugBuild()) writeFormattedLog(LogLevel::Info, format, fmt::make_format_args(first, rest...));
+}
+
 inline void error(std::string_view text) {
     writeLog(LogLevel::Error, text);
 }

@@ -201,7 +201,7 @@ void BattleField::stateRunning(float seconds) {
 void BattleField::stateFinalDlg(float seconds) {
     waitToStopingTimer_ -= seconds;
     if (waitToStopingTimer_ > 0.0f || listeners_.dlgMgr->isExec()) return;
-    BattleDebug::log(fmt::format("result={} start={}", enumName(result_.type), result_.star));
+    BattleDebug::log("result={} start={}", enumName(result_.type), result_.star);
     // The state changes first, so that a result screen that fails to start is not started again every frame.
     state_ = State::Stopping;
     releaseScripts();

@@ -131,7 +131,7 @@ void BattleNetwork::logAnswer(std::string_view answer) const {
 }
 
 void BattleNetwork::debugLog(std::string_view text) const {
-    BattleDebug::log(fmt::format("BattleNetwork({}):{}", bf_.frameId(), text));
+    BattleDebug::log("BattleNetwork({}):{}", bf_.frameId(), text);
 }
 
 }  // namespace legions

@@ -120,7 +120,7 @@ int BattleLegion::findEmptySlotId(int preferred) const {
         const int slot = (preferred + offset + slotCount) % slotCount;
         if (!occupied.test(static_cast<std::size_t>(slot))) return slot;
     }
-    BattleDebug::log(fmt::format("Can not find one empty slot, preferedSlotId is {0}", preferred));
+    BattleDebug::log("Can not find one empty slot, preferedSlotId is {0}", preferred);
     return 0;
 }
 

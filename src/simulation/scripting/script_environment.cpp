@@ -19,7 +19,7 @@ int seLoadModule(ILuaState& lua) {
     std::string filename = name;
     std::ranges::replace(filename, '.', '/');
     filename += ".lua";
-    BattleDebug::log(fmt::format("<color=yellow>Script module \"{}\" loaded</color>", name));
+    BattleDebug::log("<color=yellow>Script module \"{}\" loaded</color>", name);
 
     const std::optional<ThreadStatus> loaded = LuaFile::LoadCompiled(lua, filename);
     if (!loaded) {
@@ -123,7 +123,7 @@ ScriptFunc ScriptEnvironment::seDoScript(const std::string& filename) {
     if (!callLoggingErrors(*lua_, 0, 1)) return {};
     ScriptFunc returned = lua_->IsFunction(-1) ? ScriptFunc(lua_, *lua_, -1) : ScriptFunc();
     lua_->Pop(1);
-    BattleDebug::log(fmt::format("<color=yellow>Script file \"{}\" loaded</color>", filename));
+    BattleDebug::log("<color=yellow>Script file \"{}\" loaded</color>", filename);
     return returned;
 }
 

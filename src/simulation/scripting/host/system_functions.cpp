@@ -37,7 +37,7 @@ void registerBattle(const HostBinder& api, BattleField& field) {
     api.add("sys_getLang", [] { return static_cast<int>(Localization::lang()); });
     api.add("sys_ultraBattleEnd", [&] { field.setUltraBattleEnd(); });
     api.add("sys_getDurationTime", [&] { return field.info().duration; });
-    api.add("sys_log", [](Text text) { BattleDebug::log("script log:" + text); });
+    api.add("sys_log", [](Text text) { BattleDebug::log("script log:{}", text); });
     api.add("sys_addEventListener", [&](BattleEventType type, Text name, ScriptFunc listener) {
         field.eventTrigger().addListener(type, name, std::move(listener));
     });
