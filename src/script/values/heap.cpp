@@ -46,6 +46,7 @@ LuaString* Heap::string(std::u16string_view units) {
     void* block = blocks_.takeBytes(LuaString::blockSize(units.size()));
     LuaString* made = LuaString::make(block, units);
     made->sizeClass_ = sizeClass;
+    made->isString_ = true;
     adopt(made, hash);
     file(made);
     return made;
@@ -96,7 +97,10 @@ void Heap::collect(GcObject& root) {
         object->trace(*this);
         allocated_ += object->footprint();
     }
-    refileStrings(std::max(fewestBuckets, std::bit_ceil(stringCount_)));
+    // The live strings are filed again as the sweep passes them, in the order in which they lie in memory: a walk
+    // along the chains of their buckets would visit them in no order at all.
+    buckets_.assign(std::max(fewestBuckets, std::bit_ceil(stringCount_)), nullptr);
+    stringCount_ = 0;
     sweep();
     threshold_ = std::max(smallestThreshold, allocated_ * 2);
 }
@@ -105,6 +109,7 @@ void Heap::sweep() {
     GcObject** link = &newest_;
     while (GcObject* object = *link) {
         if (object->epoch_ == epoch_) {
+            if (object->isString_) file(static_cast<LuaString*>(object));
             link = &object->older_;
         } else {
             *link = object->older_;

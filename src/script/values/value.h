@@ -36,6 +36,8 @@ private:
     bool epoch_ = false;
     /// The pool's kind of block that holds the object, or 0 for one from the allocator.
     std::uint8_t sizeClass_ = 0;
+    /// Whether it is a string, which the heap's buckets of strings hold.
+    bool isString_ = false;
 };
 
 /// A value of the language.
