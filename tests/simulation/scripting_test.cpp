@@ -32,7 +32,7 @@ TEST_F(Scripting, OffersEveryFamilyOfHostFunctionsAndTheEnumerations) {
                local family = name:match('^(%l+)_')
                if family and type(value) == 'function' then counts[family] = (counts[family] or 0) + 1 end
            end
-           local expected = { bo = 16, bdo = 3, bl = 73, bp = 7, bli = 3, sys = 23, math = 6, dlg = 7, guide = 1 }
+           local expected = { bo = 16, bdo = 3, bl = 75, bp = 7, bli = 3, sys = 23, math = 6, dlg = 7, guide = 1 }
            for family, count in pairs(expected) do assert(counts[family] == count, family .. counts[family]) end
            assert(StatID.Max == 32 and BattleStateID.yun == 4 and EventType.AttackedCancle == 15 and E_g_profession.medic == 9))");
 }
@@ -66,6 +66,19 @@ TEST_F(Scripting, StatsReadTogetherComeInTheirOrderHoweverMany) {
            assert(read[42] == bl_getStat(1, StatID.atk_speed) and select('#', bl_getStats(1)) == 0))");
 }
 
+TEST_F(Scripting, AStatSetReadsItsStatsInTheirOrderAsTheyAreNow) {
+    lua(R"(local more = {}
+           for i = 1, 40 do more[i] = StatID.atk_speed end
+           local first = bl_statSet(StatID.atk, StatID.hp_max, table.unpack(more))
+           local second, empty = bl_statSet(StatID.atk), bl_statSet()
+           assert(first > 0 and second == first + 1 and empty == first + 2)
+           local read = { bl_getStatSet(1, first) }
+           assert(#read == 42 and read[1] == 100 and read[2] == bl_getStat(1, StatID.hp_max), #read)
+           assert(read[42] == bl_getStat(1, StatID.atk_speed) and select('#', bl_getStatSet(1, empty)) == 0)
+           bl_setStatMod(1, StatID.atk, -10, 9, 'slow')
+           assert(bl_getStatSet(1, second) == 90 and bl_getStatSet(2, second) == bl_getStat(2, StatID.atk)))");
+}
+
 TEST_F(Scripting, RefusedCallsAreLoggedAndGiveNeutralResults) {
     const std::pair<const char*, const char*> cases[] = {
         {"select(2, bl_getStartGrid(0)) == -1", "BattleError bl_getStartGrid: bl is null"},
@@ -80,6 +93,10 @@ TEST_F(Scripting, RefusedCallsAreLoggedAndGiveNeutralResults) {
         {"select('#', bl_getStats(9, StatID.atk, StatID.dfn)) == 2 and bl_getStats(9, StatID.atk) == 0",
          "BattleError bl_getStats"},
         {"select(2, bl_getStats(1, StatID.Max, StatID.atk)) == bl_getStat(1, StatID.atk)", "there is no stat 32"},
+        {"bl_statSet(StatID.atk, StatID.Max) == 0", "there is no stat 32"},
+        {"select('#', bl_getStatSet(1, 0)) == 0", "BattleError bl_getStatSet: there is no set 0"},
+        {"select('#', bl_getStatSet(1, 7)) == 0", "BattleError bl_getStatSet: there is no set 7"},
+        {"bl_getStatSet(9, bl_statSet(StatID.atk, StatID.dfn)) == 0", "BattleError bl_getStatSet"},
         {"bli_getCenter(5) == 0", "BattleError"},
         {"bp_sendReinforcement(true, 77, -1) == 0", "BattleError"},
         {"bl_addBuff(1, 5, 'k', 1, 'n') == false", "bl_addBuff: battleStateId is invalid. 5"},

@@ -11,7 +11,7 @@ local BASE_CRITICAL = 500
 local CRITICAL_FACTOR = 1.5
 local COUNTER_BONUS = 0.25
 
-local stat, stats, Stat, Prof = bl_getStat, bl_getStats, StatID, E_g_profession
+local stat, stats, statSet, Stat, Prof = bl_getStat, bl_getStats, bl_getStatSet, StatID, E_g_profession
 local max = math.max
 
 local ARM = {
@@ -65,20 +65,27 @@ local function deal(attacker, victim, amount, textType, critical, resist)
     bl_takeDamage(attacker, victim, isCritical and amount * CRITICAL_FACTOR or amount, isCritical, textType)
 end
 
--- The stats of a normal attack, the commonest blow, which reads them all at once, one call for each side.
+-- The stats that blows read.
 local ATK, DAMAGE, CRITICAL, EVADE_RESIST, PROF_DAMAGE =
     Stat.atk, Stat.damage, Stat.critical, Stat.evade_resist, Stat.prof_damage
 local EVADE, DAMAGE_REDUCE, CRITICAL_RESIST, PROF_DAMAGE_REDUCE =
     Stat.evade, Stat.damage_reduce, Stat.critical_resist, Stat.prof_damage_reduce
 
+-- A normal attack, the commonest blow, reads all its stats at once, one call for each side, as sets named once a
+-- battle. Which defence the victim's set holds depends on the attacker's kind of attack.
+local STRIKING = bl_statSet(ATK, DAMAGE, CRITICAL, EVADE_RESIST, PROF_DAMAGE)
+local struckBy = {}
+for _, defence in ipairs({ Stat.dfn, Stat.s_dfn }) do
+    struckBy[defence] = bl_statSet(EVADE, defence, DAMAGE_REDUCE, CRITICAL_RESIST, PROF_DAMAGE_REDUCE)
+end
+local struckSets = fromRecord(function(attacker) return struckBy[defences[attacker]] end)
+
 -- A normal attack: it can be evaded, and hits harder against the arm that the attacker counters. The commonest blow
 -- spells out its two rolls and its dealing, whose calls would cost more than the work they do.
 function combat.strike(attacker, victim)
     bl_normalAttackAddFury(attacker)
-    local atk, damage, critical, evadeResist, profDamage =
-        stats(attacker, ATK, DAMAGE, CRITICAL, EVADE_RESIST, PROF_DAMAGE)
-    local evade, defence, reduce, resist, profReduce =
-        stats(victim, EVADE, defences[attacker], DAMAGE_REDUCE, CRITICAL_RESIST, PROF_DAMAGE_REDUCE)
+    local atk, damage, critical, evadeResist, profDamage = statSet(attacker, STRIKING)
+    local evade, defence, reduce, resist, profReduce = statSet(victim, struckSets[attacker])
     local points = evade - evadeResist
     if points > 0 and math_rand() * 100 < points then
         bl_evadeDamage(attacker, victim)

@@ -113,6 +113,32 @@ void registerStats(const HostBinder& api) {
         }
         return PushedValues{count};
     });
+    // A blow reads the same stats thousands of times: a script names them once as a set, and then reads the set with
+    // one number in place of their ids. Sets are numbered from 1; 0 is none.
+    const auto sets = std::make_shared<std::vector<std::vector<StatID>>>();
+    api.add("bl_statSet", [sets](ScriptStackOp& ids) {
+        std::vector<StatID> set;
+        while (ids.remaining() > 0) {
+            const std::optional<StatID> id = ids.get_StatID(false);
+            if (!id) return 0;
+            set.push_back(*id);
+        }
+        sets->push_back(std::move(set));
+        return static_cast<int>(sets->size());
+    });
+    // As bl_getStats, for the stats of a set; a set that does not exist gives nothing.
+    api.add("bl_getStatSet", [sets](BattleLegion* bl, int number, ScriptStackOp& values) {
+        if (number < 1 || static_cast<std::size_t>(number) > sets->size()) {
+            BattleDebug::error(fmt::format("BattleError bl_getStatSet: there is no set {}", number));
+            return PushedValues{};
+        }
+        if (!bl) BattleDebug::error("BattleError bl_getStatSet");
+        const std::vector<StatID>& set = (*sets)[static_cast<std::size_t>(number) - 1];
+        const int count = static_cast<int>(set.size());
+        if (!values.makeRoom(count)) return PushedValues{};
+        for (const StatID id : set) values.push(bl ? bl->getStat(id) : Number::N0);
+        return PushedValues{count};
+    });
     api.add("bl_getStatBase", [](BattleLegion& bl, StatID id) { return bl.getStatBase(id); });
     api.add("bl_setStatMod", [](BattleLegion& bl, StatID id, Number mod, Number time, ScriptName name) {
         bl.setStatMod(id, mod, time, name);
