@@ -38,6 +38,8 @@ BattleLegion::BattleLegion(BattlePlayer& player, const BattleLegionData& data, B
         BattleDebug::error(
             fmt::format("Profession Error!!! Info: hero id is {0}, profession is {1}.", info_.template_id, info_.prof));
     }
+    // Melee attackers walk to the slots around a legion: room for one in each, taken before the battle runs.
+    interceptors_.reserve(SlotNum);
     for (std::size_t i = 0; i < info_.skills.size() && !activeSkill_; ++i) {
         const cs_battle_skill& skill = info_.skills[i];
         const auto skillClass = static_cast<E_g_hero_skill_classify_of_actively>(skill.type);

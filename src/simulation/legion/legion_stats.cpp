@@ -96,6 +96,8 @@ LegionStats::LegionStats(const cs_battle_legion_info& record, bool reachesOverRa
     whole(tong, record.lead);
     whole(yun, record.luck);
     for (std::size_t i = 0; i < count; ++i) add(static_cast<StatID>(i), Number::N0);
+    // A legion rarely holds more timed modifiers at once, and would otherwise grow its list in the battle's course.
+    statMods_.reserve(fewTimedModifiers);
 }
 
 void LegionStats::add(StatID id, Number mod) {

@@ -60,6 +60,8 @@ private:
     FP::Number timeLeft(const Timed& modifier) const { return modifier.endsAt - clock_; }
     void findSoonestEnd();
 
+    static constexpr std::size_t fewTimedModifiers = 4;
+
     std::array<FP::Number, count> statBase_{};
     std::array<FP::Number, count> statMod_{};
     /// The base and the modifiers within the stat's bounds, as of the last change: the battle reads stats far more
