@@ -289,7 +289,8 @@ private:
 
     void updateBattleStates();
     void removeBattleStateAt(std::size_t index);
-    void removeBattleStatesIf(const std::function<bool(BattleState&)>& isDue);
+    template <class IsDue>
+    void removeBattleStatesIf(IsDue isDue);
     void battleStateChanged(bool isAdd, const BattleState& state);
 
     void LegionSort(List& targets) const;

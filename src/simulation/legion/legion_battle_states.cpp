@@ -69,7 +69,8 @@ void BattleLegion::removeBattleStateAt(std::size_t index) {
     battleStateChanged(false, removed);
 }
 
-void BattleLegion::removeBattleStatesIf(const std::function<bool(BattleState&)>& isDue) {
+template <class IsDue>
+void BattleLegion::removeBattleStatesIf(IsDue isDue) {
     for (std::size_t i = 0; i < battleStates_.size();) {
         if (isDue(battleStates_[i])) {
             removeBattleStateAt(i);

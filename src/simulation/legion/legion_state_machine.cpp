@@ -52,7 +52,10 @@ void BattleLegion::updateFrame() {
 
     const DeferralScope updating(isUpdatingState_, switchStateCacheStack_updating_);
     updateState();
-    drainSwitchRequests(switchStateCacheStack_updating_, "switchStateCacheStack_updating");
+    // Most frames ask for no switch.
+    if (!switchStateCacheStack_updating_.empty()) {
+        drainSwitchRequests(switchStateCacheStack_updating_, "switchStateCacheStack_updating");
+    }
 }
 
 void BattleLegion::updateTimers() {
