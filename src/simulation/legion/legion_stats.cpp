@@ -129,9 +129,7 @@ bool LegionStats::resetTimed(const StatMod& modifier) {
     return isChanged;
 }
 
-void LegionStats::age(Number seconds) {
-    clock_ += seconds;
-    if (soonestEnd_ - clock_ > Number::N0) return;
+void LegionStats::endDueModifiers() {
     const auto isOver = [this](const Timed& modifier) { return timeLeft(modifier) <= Number::N0; };
     for (const Timed& modifier : statMods_) {
         if (isOver(modifier)) add(modifier.id, -modifier.mod);

@@ -39,7 +39,11 @@ public:
     /// Turns every modifier of that name into `modifier`, or removes them when it has no time. False when none
     /// is left that was changed.
     bool resetTimed(const StatMod& modifier);
-    void age(FP::Number seconds);
+    /// Every legion ages every frame, and most frames end no modifier.
+    void age(FP::Number seconds) {
+        clock_ += seconds;
+        if (soonestEnd_ - clock_ <= FP::Number::N0) endDueModifiers();
+    }
 
     void digest(StateDigest& digest) const;
 
@@ -59,6 +63,7 @@ private:
     }
     FP::Number timeLeft(const Timed& modifier) const { return modifier.endsAt - clock_; }
     void findSoonestEnd();
+    void endDueModifiers();
 
     static constexpr std::size_t fewTimedModifiers = 4;
 

@@ -25,8 +25,7 @@ void ScriptTimer::cancelAll() {
     timers_.clear();
 }
 
-void ScriptTimer::exec(FP::Number delta, const BattleObject* owner) {
-    if (timers_.empty()) return;
+void ScriptTimer::step(FP::Number delta, const BattleObject* owner) {
     isExecuting_ = true;
     const bool ranToEnd = advance(delta, owner);
     isExecuting_ = false;

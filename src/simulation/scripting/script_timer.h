@@ -15,7 +15,10 @@ public:
     /// Refused, with an error, from inside a callback.
     void cancelAll();
     /// One logic frame. Callbacks get the `owner`, if there is one; a callback that ends the owner ends the step.
-    void exec(FP::Number delta, const BattleObject* owner);
+    /// Every object steps its timers every frame, and most have none.
+    void exec(FP::Number delta, const BattleObject* owner) {
+        if (!timers_.empty()) step(delta, owner);
+    }
     void digest(StateDigest& digest) const;
 
 private:
@@ -30,6 +33,7 @@ private:
         bool isPendingCancel = false;
     };
 
+    void step(FP::Number delta, const BattleObject* owner);
     /// False when the owner is gone.
     bool advance(FP::Number delta, const BattleObject* owner);
 
