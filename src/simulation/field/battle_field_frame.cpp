@@ -21,6 +21,8 @@ void runStep(Step&& step) {
 }
 
 bool tryCast(BattleLegion& legion) {
+    // Every frame asks each legion; one that is not ready draws nothing, and needs no list.
+    if (!legion.isReadyToCast()) return false;
     // A cast's targets go into a list whose room is kept for the next cast. A cast that the skill's script sets off
     // while this one runs finds none kept, and takes its own.
     thread_local std::vector<BattleLegion*> keptTargets;

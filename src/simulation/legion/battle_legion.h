@@ -196,7 +196,9 @@ public:
     /// The same without touching the battle; none for a rule that draws.
     std::optional<List> previewActiveSkillTargets();
     /// It has a skill and full fury, and is neither stunned nor sealed. It may still lack targets.
-    bool isReadyToCast() const;
+    bool isReadyToCast() const {
+        return !isDead() && activeSkill_ && furyIsMax() && !isStuning() && activeSkillClosedTimer_ <= FP::Number::N0;
+    }
     /// Chooses the targets, which may draw from the pool, and appends them to `targets` when that is given.
     bool canCastActiveSkill(List* targets);
     /// Sorts the targets as the skill asks, then casts on them.

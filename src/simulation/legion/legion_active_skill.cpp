@@ -54,10 +54,6 @@ std::optional<BattleLegion::List> BattleLegion::previewActiveSkillTargets() {
     return selectTargets(*this, *activeSkill_);
 }
 
-bool BattleLegion::isReadyToCast() const {
-    return !isDead() && activeSkill_ && furyIsMax() && !isStuning() && activeSkillClosedTimer_ <= Number::N0;
-}
-
 bool BattleLegion::canCastActiveSkill(List* targets) {
     if (!isReadyToCast()) return false;
     if (targets && targets->empty()) {
