@@ -304,6 +304,13 @@ TEST(ScriptNames, ConvertEachTextOnceAndKeepItInPlace) {
     EXPECT_EQ(&names.of(std::u16string(u"wait")), &wait);
     EXPECT_EQ(wait, "wait");
     EXPECT_EQ(names.size(), 103u);
+    // Other units at the place of the last ones are other texts.
+    std::u16string place = u"wait";
+    EXPECT_EQ(names.of(place), "wait");
+    place = u"walk";
+    EXPECT_EQ(names.of(place), "walk");
+    place.resize(2);
+    EXPECT_EQ(names.of(place), "wa");
 }
 
 }  // namespace

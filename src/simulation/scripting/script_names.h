@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -21,7 +22,17 @@ private:
         std::size_t operator()(std::u16string_view units) const { return std::hash<std::u16string_view>()(units); }
     };
 
-    std::unordered_map<std::u16string, std::string, Hash, std::equal_to<>> texts_;
+    using Texts = std::unordered_map<std::u16string, std::string, Hash, std::equal_to<>>;
+
+    /// The text last found for units at one place in memory. Scripts pass the same few texts again and again,
+    /// mostly as the very same strings, and comparing them with the last answer is cheaper than hashing them.
+    struct Recent {
+        const char16_t* units = nullptr;
+        const Texts::value_type* entry = nullptr;
+    };
+
+    Texts texts_;
+    std::array<Recent, 16> recent_{};
 };
 
 }  // namespace legions
