@@ -221,14 +221,17 @@ private:
     }
 
     STEP void getMethod(Instruction i) {
+        if (const TValue* method = findMethod(base_[i.b()], operand(i.c()))) {
+            // The method lies in a table, out of reach of these stores. The object may be in the register that the
+            // method takes, so it is stored first.
+            base_[i.a() + 1] = base_[i.b()];
+            ra(i) = *method;
+            return;
+        }
         // The key may be in the register that the object is about to take.
         const TValue key = operand(i.c());
         base_[i.a() + 1] = base_[i.b()];
-        if (const TValue* method = findMethod(base_[i.b()], key)) {
-            ra(i) = *method;
-        } else {
-            storeResult(i, getIndexed(thread_, base_[i.b()], key));
-        }
+        storeResult(i, getIndexed(thread_, base_[i.b()], key));
     }
 
     /// A method found where most are, as `getIndexed` would find it: in the object itself, or in the class table that
@@ -236,8 +239,9 @@ private:
     STEP const TValue* findMethod(const TValue& object, const TValue& key) {
         if (object.Tt != LUA_TTABLE || key.Tt != LUA_TSTRING) return nullptr;
         const LuaString* name = key.held<LuaString>();
-        if (const TValue& own = object.held<LuaTable>()->get(name); !own.isNil()) return &own;
-        const TValue& handler = thread_.runtime.metamethod(object, Metamethod::Index);
+        LuaTable* table = object.held<LuaTable>();
+        if (const TValue& own = table->get(name); !own.isNil()) return &own;
+        const TValue& handler = thread_.runtime.metamethodIn(table->MetaTable, Metamethod::Index);
         if (handler.Tt != LUA_TTABLE) return nullptr;
         const TValue& inherited = handler.held<LuaTable>()->get(name);
         return inherited.isNil() ? nullptr : &inherited;

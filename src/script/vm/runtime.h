@@ -31,8 +31,10 @@ public:
     }
 
     /// Nil when the value has none.
-    const TValue& metamethod(const TValue& value, Metamethod event) {
-        LuaTable* metatable = metatableOf(value);
+    const TValue& metamethod(const TValue& value, Metamethod event) { return metamethodIn(metatableOf(value), event); }
+
+    /// As `metamethod`, given the value's metatable, which may be null.
+    const TValue& metamethodIn(LuaTable* metatable, Metamethod event) {
         const std::uint32_t flag = 1u << static_cast<int>(event);
         if (metatable == nullptr || (metatable->NoTagMethodFlags & flag) != 0) return nil;
         const TValue& handler = metatable->get(eventNames_[static_cast<std::size_t>(event)]);
