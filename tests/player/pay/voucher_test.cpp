@@ -5,6 +5,7 @@
 #include "player/player_targets.h"
 #include "support/engine/missing_texts.h"
 #include "support/game/journey.h"
+#include "town/world_map/world_map.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/windows/ui_window_mgr.h"
 
@@ -17,6 +18,7 @@ using GetState = VoucherTaskState::EnumGetVoucherTask;
 constexpr uint16_t kRoutinePoints = 2;
 constexpr uint16_t kMinutesOnline = 1;
 constexpr uint16_t kWeeklyRoutinePoints = 12;
+constexpr uint16_t kStoryBattles = 21;
 
 class VoucherJourney : public Journey {
 protected:
@@ -74,6 +76,12 @@ TEST_F(VoucherJourney, AnUnfinishedTaskLeadsToItsPlaceOrSaysWhereToEarnIt) {
     settle();
     tapRow(kWeeklyRoutinePoints);
     waitFor("UI_Routine");
+    closeWindow();
+
+    tapText("Lasting");
+    settle();
+    tapRow(kStoryBattles);
+    waitUntil([] { return static_cast<bool>(WorldMap::inst()); }, "the world map, where the story is fought");
 }
 
 TEST_F(VoucherJourney, EachTabListsItsOwnTasks) {
