@@ -1,6 +1,6 @@
-// The event pages in the random taps, each at its tab with its run on: the luck round's draw, the spending rounds, the
-// pay box's opening and own list, the monster's page and a battle of its selection, the login bonus's signing and the
-// wishing tree's heroes.
+// The event pages in the random taps, each at its tab with its run on: the luck round's draw, the spending rounds and
+// tiers, the pay box's opening and own list, the monster's page and a battle of its selection, the login bonus's
+// signing and the wishing tree's heroes.
 
 #include "localserver/features/activities/activities.h"
 #include "support/game/journey.h"
@@ -37,6 +37,14 @@ const randomTaps::Places places = {
      randomTaps::byItsButton(E_g_function::activity_bonus),
      {"tab_cycle_consume"},
      running(E_g_activity_type::cycle_consume)},
+    {"the events' spending tiers",
+     randomTaps::byItsButton(E_g_function::activity_bonus),
+     {"tab_consume", "tier_1/Btn"},
+     running(E_g_activity_type::consume)},
+    {"the events' daily spending tiers",
+     randomTaps::byItsButton(E_g_function::activity_bonus),
+     {"tab_consumeDaily", "tier_1/Btn"},
+     running(E_g_activity_type::consumeDaily)},
     {"the events' pay box",
      randomTaps::byItsButton(E_g_function::activity_bonus),
      {"tab_open_pay_box", "OpenOne", "EffectTap", "<loot>", "MyListButton"},

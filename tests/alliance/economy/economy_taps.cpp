@@ -1,5 +1,5 @@
-// The alliance's economy in the random taps: its task board, from which the hand-in opens, the wishes, and a bot's
-// red packet, whose shares open from its cell.
+// The alliance's economy in the random taps: its task board, from which the hand-in opens, a search, which ends in the
+// person's question, the wishes, and a bot's red packet, whose shares open from its cell.
 
 #include "alliance/economy/alliance_red_packets.h"
 #include "alliance/state/alliance_home.h"
@@ -25,6 +25,9 @@ void toABotsRedPacket(Journey& game) {
 
 const randomTaps::Places places = {
     {"the alliance's tasks", randomTaps::byItsButton(E_g_function::alliance_task), {"task_item/m_GetTaskBtn"}},
+    {"the alliance's search",
+     randomTaps::byItsButton(E_g_function::alliance_task),
+     {"task_search_person/m_GetTaskBtn", "<wait>UI_AllianceTask_QA"}},
     {"the alliance's wishes", randomTaps::byItsButton(E_g_function::alliance_wishing), {"m_OpenPatchWindowBtn"}},
     {"the alliance's red packets", toABotsRedPacket, {"<wait>UI_AllianceRedPacket_Info"}},
 };
