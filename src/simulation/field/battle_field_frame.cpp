@@ -116,7 +116,10 @@ void BattleField::updateLegions() {
 }
 
 void BattleField::checkDeaths() {
-    for (std::size_t i = 0; i < legions_.size(); ++i) runStep([&] { legions_[i]->checkDie(); });
+    // Twice a frame and after every show; a legion is seldom dying.
+    for (std::size_t i = 0; i < legions_.size(); ++i) {
+        if (legions_[i]->dieDelaying()) runStep([&] { legions_[i]->checkDie(); });
+    }
 }
 
 void BattleField::activeSkillFinished() {

@@ -121,7 +121,11 @@ public:
     bool isHealing() const { return state_ == State::Heal; }
     bool isAttacking() const { return attackTarget_ != nullptr; }
     bool isMoving() const { return canMove(); }
-    bool canMove() const;
+    bool canMove() const {
+        if (beCaughtUp_) return false;
+        if (state_ == State::March || state_ == State::Seek) return !isWaiting_;
+        return state_ == State::Provoked && !attackTarget_;
+    }
     void clearBeCaughtUp() { beCaughtUp_ = false; }
     void clearEnterAttackStateByIntercept() { enterAttackStateByIntercept_ = false; }
 

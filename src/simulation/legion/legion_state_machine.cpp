@@ -87,12 +87,6 @@ void BattleLegion::updateState() {
     }
 }
 
-bool BattleLegion::canMove() const {
-    if (beCaughtUp_) return false;
-    if (state_ == State::March || state_ == State::Seek) return !isWaiting_;
-    return state_ == State::Provoked && !attackTarget_;
-}
-
 bool BattleLegion::switchState(SwitchState request) {
     if (isSwitching_) {
         switchStateCacheStack_switching_.push_back(std::move(request));
