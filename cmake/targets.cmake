@@ -37,15 +37,18 @@ function(legions_library name)
     target_link_libraries(${name} INTERFACE ${name}_objects $<TARGET_OBJECTS:${name}_objects>)
 endfunction()
 
-# legions_feature(name [FOLDERS ...] [EXCEPT regex] USES features and libraries) is a library of the features, found in
-# src/name unless FOLDERS says otherwise. The order of these lines is the order of the features;
+# legions_feature(name [FOLDERS ...] [EXCEPT regex] USES features and libraries [OPTIMISED]) is a library of the
+# features, found in src/name unless FOLDERS says otherwise. The order of these lines is the order of the features;
 # scripts/check_includes.py reads it from here.
 function(legions_feature name)
-    cmake_parse_arguments(arg "" "EXCEPT" "FOLDERS;USES" ${ARGN})
+    cmake_parse_arguments(arg "OPTIMISED" "EXCEPT" "FOLDERS;USES" ${ARGN})
     if(NOT arg_FOLDERS)
         set(arg_FOLDERS src/${name})
     endif()
-    legions_library(${name} FOLDERS ${arg_FOLDERS} EXCEPT "${arg_EXCEPT}" USES ${arg_USES})
+    if(arg_OPTIMISED)
+        set(optimised OPTIMISED)
+    endif()
+    legions_library(${name} FOLDERS ${arg_FOLDERS} EXCEPT "${arg_EXCEPT}" USES ${arg_USES} ${optimised})
     set_property(GLOBAL APPEND PROPERTY LEGIONS_FEATURES ${name})
 endfunction()
 
