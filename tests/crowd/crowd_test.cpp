@@ -229,6 +229,26 @@ TEST_F(CrowdTest, AtlasesThatShouldHaveShippedAreMissedAndBaked) {
     EXPECT_TRUE(drawsOf(spriteShader).at(0).material->texture);
 }
 
+TEST_F(CrowdTest, ACrowdIsBakedOnceARunWhileItsAssetsStayTheSame) {
+    Display::open({.mode = DisplayOptions::Mode::Offscreen});
+    const auto spriteAtlas = [] {
+        MeshInstanceRendererMgr battle;
+        const auto man = battle.createSpriteModel("soldier_infantry_Male", farAway, ahead);
+        DrawList::ofFrame().clear();
+        battle.render(0);
+        return drawsOf(spriteShader).at(0).material->texture;
+    };
+    const std::shared_ptr<Texture> baked = spriteAtlas();
+    EXPECT_EQ(spriteAtlas(), baked);
+
+    const AssetFolder assets;
+    assets.put("SpriteModel/soldier_infantry_Male.crowd", R"(<SpriteModelAsset colors="red" shipsAtlases="false"/>)");
+    Assets::forget(Assets::find<SpriteModelAsset>("SpriteModel/soldier_infantry_Male").get());
+    const std::shared_ptr<Texture> rebaked = spriteAtlas();
+    EXPECT_NE(rebaked, baked);
+    EXPECT_EQ(spriteAtlas(), rebaked);
+}
+
 TEST_F(CrowdTest, ASpriteLooksLikeTheMeshThatItReplaces) {
     Display::open({.mode = DisplayOptions::Mode::Offscreen});
     camera_.setEuler({35, 0, 0});

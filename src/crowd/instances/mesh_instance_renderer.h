@@ -69,11 +69,13 @@ public:
     /// Advances every slot and draws those that are shown. `camera` is the world matrix of the camera.
     void render(float deltaTime, int layer, const Mat4& camera);
 
+    /// Those that it draws with, given or baked.
+    Atlases atlases() const;
+
 private:
     MeshInstanceRenderer(VertexAnimationAsset asset, const SpriteModelAsset& settings, const Atlases& atlases,
                          bool supportsInstancing);
 
-    Atlases atlases() const;
     static void turn(Instance& instance, Vec2 dir);
     void update(Instance& instance, float deltaTime, Vec3 viewPoint) const;
     void draw(const Instance& instance, int layer);

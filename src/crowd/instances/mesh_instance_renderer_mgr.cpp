@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "crowd/instances/mesh_instance_renderer.h"
+#include "engine/graphics/frame.h"
 #include "engine/graphics/texture.h"
 #include "engine/templates/template.h"
 #include "engine/world/camera.h"
@@ -33,18 +34,44 @@ MeshInstanceRenderer::Atlases loadAtlases(const std::string& name, const SpriteM
     return atlases;
 }
 
+/// Atlases baked at load, and the assets that they were baked from.
+struct BakedAtlases {
+    std::shared_ptr<const Model> model;
+    std::shared_ptr<const SpriteModelAsset> settings;
+    MeshInstanceRenderer::Atlases atlases;
+};
+
+/// By crowd. Baking draws every cell of every clip, which takes longer than the rest of a battle's loading; and what is
+/// baked depends on the model and its settings alone, while a battle mostly brings the troops of the one before. So a
+/// crowd is baked once a run, as long as its assets stay the same; there are as many as there are kinds of troops.
+std::map<std::string, BakedAtlases>& bakedAtlases() {
+    static std::map<std::string, BakedAtlases> baked;
+    return baked;
+}
+
+MeshInstanceRenderer::Atlases atlasesOf(const std::string& name, const std::shared_ptr<const Model>& model,
+                                        const std::shared_ptr<const SpriteModelAsset>& settings) {
+    if (settings->shipsAtlases) return loadAtlases(name, *settings);
+    const auto baked = bakedAtlases().find(name);
+    if (baked == bakedAtlases().end() || baked->second.model != model || baked->second.settings != settings) return {};
+    return baked->second.atlases;
+}
+
 std::shared_ptr<MeshInstanceRenderer> loadCrowd(const std::string& name) {
     const std::string path = crowdFolder + name;
-    const auto model = Assets::find<Model>(path);
-    const auto settings = Assets::find<SpriteModelAsset>(path);
+    const std::shared_ptr<const Model> model = Assets::find<Model>(path);
+    const std::shared_ptr<const SpriteModelAsset> settings = Assets::find<SpriteModelAsset>(path);
     if (!model || !settings) {
         logError("Invalid sprite template: {}", path);
         return nullptr;
     }
     std::shared_ptr<MeshInstanceRenderer> renderer;
     guarded(path, [&] {
-        renderer = std::make_shared<MeshInstanceRenderer>(*model, *settings, loadAtlases(name, *settings));
+        renderer = std::make_shared<MeshInstanceRenderer>(*model, *settings, atlasesOf(name, model, settings));
     });
+    // Without drawing the atlases are blank stand-ins, which would stay blank once drawing is on.
+    if (renderer && !settings->shipsAtlases && drawingEnabled())
+        bakedAtlases()[name] = {model, settings, renderer->atlases()};
     return renderer;
 }
 
