@@ -80,9 +80,12 @@ public:
 
     void show() { GalleryEntry::all().at(window_)(*this); }
 
-    /// Whether the window can be shown again in this client: it is shown over the scene of the login, and the tap
-    /// left that scene and the session as they were.
-    bool isReusable() const { return scene_ == firstScene_ && canShowAgain(); }
+    /// Whether the window can be shown again in this client: it is shown over the scene of the login, or in a battle
+    /// that can be left for it; and the tap left that scene and the session as they were.
+    bool isReusable() {
+        if (scene_ != firstScene_) leaveTheBattle();
+        return Scenes::current() == firstScene_ && canShowAgain();
+    }
 
     /// Shows a fresh copy of the window, unless the copy on the screen is untouched. False when the window cannot be
     /// shown again in this client, as when its visit has used up what it needs of the player's state.

@@ -24,6 +24,7 @@ public:
     /// Visits again in this client, and tells nothing but whether the visit went well. A visit may have used up what
     /// it shows, or the town may have moved on meanwhile, so only a fresh client's visit may fail the test.
     bool visitsAgain(const std::string& name, const ScreenSize& size) {
+        leaveTheBattle();
         if (!canShowAgain()) return false;
         testing::TestPartResultArray failures;
         const testing::ScopedFakeTestPartResultReporter quiet(

@@ -8,11 +8,15 @@
 #include "base/math/rounding.h"
 #include "base/system/files.h"
 #include "base/text/strings.h"
+#include "battle/runtime/battle_mgr.h"
 #include "core/game_mgr.h"
 #include "core/session/session.h"
 #include "engine/platform/display.h"
 #include "engine/runtime/scenes.h"
+#include "engine/runtime/time.h"
 #include "engine/ui/screen.h"
+#include "flow/game_flow.h"
+#include "simulation/field/battle_field.h"
 #include "support/base/folders.h"
 #include "support/engine/missing_texts.h"
 #include "support/engine/text_check.h"
@@ -102,6 +106,15 @@ void Gallery::reconnect() {
 bool Gallery::canShowAgain() const {
     return Scenes::current() == firstScene_ && GameMgr::inst() && GameMgr::inst()->session().connected() &&
            !UIDlgMgr::isOpenMessageBox();
+}
+
+void Gallery::leaveTheBattle() {
+    const Ref<BattleMgr> battle = BattleMgr::inst();
+    // Only a battle under way, and against no other player: a formation screen or a duel still answers the server.
+    if (!battle || Scenes::current() == firstScene_ || !battle->bf().isInitFinished() || battle->isDuelFought()) return;
+    Time::setScale(1);
+    GameFlow::inst().enterHomeTown();
+    settle();
 }
 
 void Gallery::visit(const std::string& name, const ScreenSize& size) {

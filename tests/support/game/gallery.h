@@ -40,6 +40,9 @@ public:
     /// Whether this client can show a window again as it did: it is back on the scene of its login, still connected,
     /// and no box waits for an answer.
     bool canShowAgain() const;
+    /// Leaves the battle that a visit has left on the screen, as its menu's exit does, for the scene of the login; so
+    /// that a window of the battle can be shown again in this client.
+    void leaveTheBattle();
 
 protected:
     void visit(const std::string& name, const ScreenSize& size);
