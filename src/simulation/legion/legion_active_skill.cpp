@@ -117,14 +117,14 @@ void BattleLegion::castActiveSkill_showLayer(const List& targets) {
 
 void BattleLegion::setActiveSkillClosedTimer(Number seconds) {
     if (activeSkillClosedTimer_ >= seconds) return;
-    triggerEvent(BattleEventType::ActiveSkillClosed, {this, seconds});
+    triggerEvent(BattleEventType::ActiveSkillClosed, this, seconds);
     activeSkillClosedTimer_ = seconds;
     headUp().setDisableActiveSkill(seconds.toFloat());
     addIcon(sealedIcon);
 }
 
 void BattleLegion::removeActiveSkillClosedTimer() {
-    triggerEvent(BattleEventType::StopActiveSkillClosed, {this});
+    triggerEvent(BattleEventType::StopActiveSkillClosed, this);
     activeSkillClosedTimer_ = Number::N0;
     headUp().setDisableActiveSkill(0.0f);
     removeIcon(sealedIcon);

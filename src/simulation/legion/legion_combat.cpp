@@ -31,7 +31,7 @@ void BattleLegion::updateNormalAttack(BattleLegion& target) {
     const Number atkInterval = Number::fromRaw(info_.fp_atk_interval);
     if (attackTimer_ < atkInterval) return;
     attackTimer_ -= atkInterval;
-    triggerEvent(BattleEventType::NormalAttack, {this, &target});
+    triggerEvent(BattleEventType::NormalAttack, this, &target);
     if (!target.isDead()) normalAttackDamageFunc_.call({this, &target});
 }
 
@@ -84,7 +84,7 @@ void BattleLegion::takeDamage(BattleObject& attacker, Number amount, bool isCrit
     if (isDead() || amount <= Number::N0) return;
     hp_ -= amount;
     updateFury(Number::fromRaw(info_.fp_hero_fury_up_per_damaged));
-    triggerEvent(BattleEventType::Damage, {this, &attacker, amount});
+    triggerEvent(BattleEventType::Damage, this, &attacker, amount);
     bf().onDamageEvent(attacker, *this, amount);
     bf().addBattleEvent_damage(*this, amount);
     if (isDead()) onKilledBy(attacker);
@@ -94,8 +94,8 @@ void BattleLegion::takeDamage(BattleObject& attacker, Number amount, bool isCrit
 void BattleLegion::onKilledBy(BattleObject& attacker) {
     dieDelaying_ = true;
     if (state_ == State::Dance) triggerDanceEndCB();
-    triggerEvent(BattleEventType::Death, {this, &attacker});
-    attacker.triggerEvent(BattleEventType::Kill, {&attacker, this});
+    triggerEvent(BattleEventType::Death, this, &attacker);
+    attacker.triggerEvent(BattleEventType::Kill, &attacker, this);
     bf().onKillEvent(attacker, *this);
     bf().addBattleEvent_death(*this);
     bf().showCache().present(CacheKind::hudJoins, [this] { hudMgr().legionDie(*this); });
@@ -117,7 +117,7 @@ void BattleLegion::takeHeal(BattleLegion& source, Number amount, DamageType text
     if (!isWounded()) return;
     hp_ = std::min(hp_ + amount, getStat(StatID::hp_max));
     showLayerTakeHeal(textType, amount, isCritical);
-    triggerEvent(BattleEventType::Heal, {this, amount});
+    triggerEvent(BattleEventType::Heal, this, amount);
     bf().onHealEvent(source, amount);
     bf().addBattleEvent_heal(*this, amount);
 }
@@ -139,7 +139,7 @@ void BattleLegion::refreshHpBar(float legionFraction, float armyFraction) {
 
 void BattleLegion::evadeDamage(BattleObject* attacker) {
     bf().showCache().present(CacheKind::hudEvades, [this] { hudMgr().CreateCanvasEvade(*this); });
-    triggerEvent(BattleEventType::EvadeDamag, {this, attacker});
+    triggerEvent(BattleEventType::EvadeDamag, this, attacker);
 }
 
 void BattleLegion::checkDie() {

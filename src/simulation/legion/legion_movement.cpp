@@ -167,8 +167,8 @@ void BattleLegion::cancelAttackTarget() {
             target->headUp().setInterceptInfo(*this, true);
         }
     }
-    if (!target->isDead()) target->triggerEvent(BattleEventType::AttackedCancle, {target, this});
-    if (!isDead()) triggerEvent(BattleEventType::NormalAttackCancel, {this, target});
+    if (!target->isDead()) target->triggerEvent(BattleEventType::AttackedCancle, target, this);
+    if (!isDead()) triggerEvent(BattleEventType::NormalAttackCancel, this, target);
     attackTarget_ = nullptr;
 }
 

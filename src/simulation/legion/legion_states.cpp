@@ -42,7 +42,7 @@ void BattleLegion::resetCourse() {
     targetPos_ = pos_;
     isWaiting_ = false;
     medicFollowCheckTimer_ = Number::N0;
-    triggerEvent(BattleEventType::SeekEnemy, {this});
+    triggerEvent(BattleEventType::SeekEnemy, this);
 }
 
 void BattleLegion::leaveLine() {
@@ -75,8 +75,8 @@ void BattleLegion::engage(const char* occasion) {
     shown().startAttack();
     BattleLegion* target = attackTarget_;
     const auto bothLive = [&] { return !isDead() && !target->isDead(); };
-    if (bothLive()) target->triggerEvent(BattleEventType::Attacked, {target, this});
-    if (bothLive()) triggerEvent(BattleEventType::NormalAttackStart, {this, target});
+    if (bothLive()) target->triggerEvent(BattleEventType::Attacked, target, this);
+    if (bothLive()) triggerEvent(BattleEventType::NormalAttackStart, this, target);
 }
 
 void BattleLegion::updateAttackState() {
@@ -149,7 +149,7 @@ void BattleLegion::enterProvoked(BattleLegion& provoker, Number time) {
 
 void BattleLegion::chaseProvoker(const BattleLegion& provoker) {
     targetPos_ = provoker.pos_;
-    triggerEvent(BattleEventType::SeekEnemy, {this});
+    triggerEvent(BattleEventType::SeekEnemy, this);
     showMoving();
 }
 
@@ -197,7 +197,7 @@ void BattleLegion::startStun(const SwitchState_Stun& request) {
     addClusterEffect(*this, ClusterChoice::Hero, effect);
     effect.name = request.clustersVfx;
     addClusterEffect(*this, ClusterChoice::Soldiers, effect);
-    triggerEvent(BattleEventType::StartStun, {this, request.stunTime});
+    triggerEvent(BattleEventType::StartStun, this, request.stunTime);
 }
 
 void BattleLegion::updateStun() {
@@ -211,7 +211,7 @@ void BattleLegion::updateStun() {
 
 void BattleLegion::recoverFromStun() {
     removeIcon(stunnedIcon);
-    triggerEvent(BattleEventType::StopStun, {this});
+    triggerEvent(BattleEventType::StopStun, this);
     if (provoker_) {
         if (switchState_canEnter(SwitchState_Provoked{provoker_, provokedTimer_})) {
             return enterProvoked(*provoker_, provokedTimer_);

@@ -52,7 +52,7 @@ void BattleDynObj::updateMove() {
     }
     pos_ = dest_;
     isMoving_ = false;
-    triggerEvent(BattleEventType::Reach, {this});
+    triggerEvent(BattleEventType::Reach, this);
 }
 
 void BattleDynObj::digest(StateDigest& digest) const {

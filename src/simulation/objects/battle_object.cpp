@@ -71,7 +71,7 @@ void BattleObject::playAudio(const std::string& name) const {
 void BattleObject::destroy() {
     // A listener of `Destroy` may ask for the destruction again.
     if (std::exchange(isDestroying_, true)) return;
-    triggerEvent(BattleEventType::Destroy, {this, this});
+    triggerEvent(BattleEventType::Destroy, this, this);
     eventTrigger_.clear();
     destroyRenderNode();
     cancelAllTimers();

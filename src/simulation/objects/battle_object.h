@@ -49,6 +49,13 @@ public:
     void addEventListener(BattleEventType type, std::string name, ScriptFunc listener);
     void removeEventListener(BattleEventType type, const std::string& name);
     void triggerEvent(BattleEventType type, const ScriptArguments& arguments);
+    /// The same with the arguments as values, which are put together only when somebody listens: most events of a
+    /// battle, such as each blow, have nobody to hear them.
+    template <class... Values>
+        requires(!std::is_same_v<std::remove_cvref_t<Values>, ScriptArguments> && ...)
+    void triggerEvent(BattleEventType type, Values&&... values) {
+        if (eventTrigger_.isHeard(type)) triggerEvent(type, ScriptArguments(std::forward<Values>(values)...));
+    }
 
     void startTimer(std::string name, FP::Number duration, int times, ScriptFunc callback);
     void cancelTimer(const std::string& name) { timer_.cancel(name); }

@@ -38,6 +38,11 @@ public:
     void addListener(BattleEventType type, std::string name, ScriptFunc listener);
     void removeListener(BattleEventType type, const std::string& name);
     void trigger(BattleEventType type, const ScriptArguments& arguments);
+    /// Whether anybody listens to the event; false for a type that is no event.
+    bool isHeard(BattleEventType type) const {
+        const auto index = static_cast<std::size_t>(type);
+        return index < events_.size() && events_[index].size() > 0;
+    }
     void clear();
     void digest(StateDigest& digest) const;
 
