@@ -83,6 +83,11 @@ public:
     bool SetMetaTable(int index) override;
     bool GetToStringHandler(int index) override;
 
+    // The base library's `getmetatable` and `setmetatable`, straight on the stack, for the calls that raise no
+    // error; false, having changed nothing, for those that do, which the interface's path then reports.
+    bool getMetatableDirectly();
+    bool setMetatableDirectly();
+
 private:
     void raiseTop() override;
 
@@ -116,5 +121,10 @@ private:
 
     std::unique_ptr<Runtime> ownedRuntime_;
 };
+
+/// Every state that the host is given is one of these.
+inline LuaState& stateOf(ILuaState& lua) {
+    return static_cast<LuaState&>(lua);
+}
 
 }  // namespace legions::lua

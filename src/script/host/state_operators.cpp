@@ -123,6 +123,33 @@ bool LuaState::SetMetaTable(int index) {
     return true;
 }
 
+bool LuaState::getMetatableDirectly() {
+    const int base = frame().base;
+    if (top == base) return false;
+    LuaTable* metatable = runtime.metatableOf(stack[base]);
+    const TValue& protection = runtime.metamethodIn(metatable, Metamethod::Metatable);
+    if (!protection.isNil()) {
+        give(protection);
+    } else {
+        give(metatable != nullptr ? TValue(metatable) : nil);
+    }
+    return true;
+}
+
+bool LuaState::setMetatableDirectly() {
+    const int base = frame().base;
+    const int arguments = top - base;
+    // A missing second argument is an error, not a nil.
+    if (arguments < 2 || stack[base].Tt != LUA_TTABLE) return false;
+    const TValue& metatable = stack[base + 1];
+    if (!metatable.isNil() && metatable.Tt != LUA_TTABLE) return false;
+    LuaTable& table = *stack[base].held<LuaTable>();
+    if (!runtime.metamethodIn(table.MetaTable, Metamethod::Metatable).isNil()) return false;
+    table.MetaTable = metatable.as<LuaTable>();
+    top = base + 1;
+    return true;
+}
+
 // tostring is called on many values whose metatable has no handler; the runtime remembers that miss per
 // metatable, so no name is looked up again.
 bool LuaState::GetToStringHandler(int index) {

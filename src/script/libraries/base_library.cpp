@@ -1,4 +1,5 @@
 #include "script/files/load_info.h"
+#include "script/host/state_impl.h"
 #include "script/libraries/libraries.h"
 #include "script/script_log.h"
 #include "script/text/conversions.h"
@@ -69,12 +70,14 @@ int xpcall(ILuaState& lua) {
 }
 
 int getMetatable(ILuaState& lua) {
+    if (stateOf(lua).getMetatableDirectly()) return 1;
     lua.L_CheckAny(1);
     if (!lua.L_GetMetaField(1, "__metatable") && !lua.GetMetaTable(1)) lua.PushNil();
     return 1;
 }
 
 int setMetatable(ILuaState& lua) {
+    if (stateOf(lua).setMetatableDirectly()) return 1;
     lua.L_CheckType(1, LUA_TTABLE);
     lua.L_ArgCheck(lua.IsNil(2) || lua.IsTable(2), 2, "nil or table expected");
     if (lua.L_GetMetaField(1, "__metatable")) lua.L_Error("cannot change a protected metatable");

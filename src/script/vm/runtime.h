@@ -10,11 +10,30 @@ namespace legions::lua {
 
 class LuaThread;
 
-enum class Metamethod { Index, NewIndex, Len, Eq, Add, Sub, Mul, Div, Mod, Unm, Lt, Le, Concat, Call, ToString };
+/// The events a metatable may handle. `Metatable` is the field that protects a metatable: it is no handler, but is
+/// looked up as often, and its absence remembered the same way.
+enum class Metamethod {
+    Index,
+    NewIndex,
+    Len,
+    Eq,
+    Add,
+    Sub,
+    Mul,
+    Div,
+    Mod,
+    Unm,
+    Lt,
+    Le,
+    Concat,
+    Call,
+    ToString,
+    Metatable
+};
 
-inline constexpr std::array<std::string_view, 15> metamethodNames = {
-    "__index", "__newindex", "__len", "__eq", "__add",    "__sub",  "__mul",     "__div",
-    "__mod",   "__unm",      "__lt",  "__le", "__concat", "__call", "__tostring"};
+inline constexpr std::array<std::string_view, 16> metamethodNames = {
+    "__index", "__newindex", "__len", "__eq", "__add",    "__sub",  "__mul",      "__div",
+    "__mod",   "__unm",      "__lt",  "__le", "__concat", "__call", "__tostring", "__metatable"};
 
 /// What the threads of one interpreter share. It is the root from which the collector marks.
 class Runtime final : public GcObject {

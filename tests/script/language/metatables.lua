@@ -61,6 +61,17 @@ fails("loop in settable", "local t = {} setmetatable(t, {__newindex = t}).x = 1"
 gives("locked true", getmetatable(setmetatable({}, {__metatable = "locked"})), getmetatable("").__index == string)
 fails("cannot change a protected metatable", "setmetatable(setmetatable({}, {__metatable = 1}), nil)")
 fails("bad argument 2 to 'setmetatable' (nil or table expected)", "setmetatable({})")
+fails("bad argument 1 to 'setmetatable' (table expected, got no value)", "setmetatable()")
+fails("bad argument 1 to 'getmetatable' (value expected)", "getmetatable()")
+-- A metatable found unprotected is protected by a later store, and unprotected again by clearing it.
+local lockable = {}
+local locked = setmetatable({}, lockable)
+gives("true nil", getmetatable(locked) == lockable, getmetatable({}))
+lockable.__metatable = false
+gives("false", getmetatable(locked))
+gives("false cannot change a protected metatable", pcall(setmetatable, locked, nil))
+lockable.__metatable = nil
+gives("true true", setmetatable(locked, nil) == locked, getmetatable(locked) == nil)
 
 local custom = setmetatable({}, {__pairs = function() return 1, 2, 3, 4 end, __ipairs = function() return 5 end})
 gives("1 2 3", pairs(custom))
