@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "engine/math/vectors.h"
 
 namespace legions::MassiveRender {
@@ -23,5 +25,11 @@ struct Instance {
     /// Chosen every frame: it is far away, and drawn as a sprite.
     bool useSprite = false;
 };
+
+/// Turns the slot to face along `dir`.
+inline void turn(Instance& instance, Vec2 dir) {
+    instance.dir = dir;
+    instance.rad = std::atan2(dir.x, dir.y);
+}
 
 }  // namespace legions::MassiveRender

@@ -7,8 +7,6 @@
 namespace legions::MassiveRender {
 namespace {
 
-constexpr float shortestFacing = 0.0001f;
-
 float startTime(float length, bool randomStart) {
     return randomStart ? Random::shared().value() * length : 0;
 }
@@ -16,7 +14,7 @@ float startTime(float length, bool randomStart) {
 }  // namespace
 
 MeshInstance::MeshInstance(std::shared_ptr<MeshInstanceRenderer> renderer)
-    : renderer_(std::move(renderer)), instId_(renderer_->allocInstance()) {}
+    : renderer_(std::move(renderer)), slots_(&renderer_->slots()), instId_(renderer_->allocInstance()) {}
 
 MeshInstance::MeshInstance(Node& model) : transform_(model), animation_(model.findDown<ClipPlayer>(Among::All)) {}
 
@@ -31,15 +29,12 @@ void MeshInstance::setShow(bool show) {
     if (show && animation_ && !animation_->isPlaying(animName)) playOnModel();
 }
 
-Vec3 MeshInstance::position() const {
-    if (renderer_) return renderer_->getPos(instId_);
+Vec3 MeshInstance::modelPosition() const {
     return transform_ ? transform_->position() : Vec3(0);
 }
 
-void MeshInstance::setPosition(Vec3 position) {
-    if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(position.z)) position = Vec3(0);
-    if (renderer_) renderer_->setPos(instId_, position);
-    if (transform_) transform_->setPosition(position);
+void MeshInstance::placeModel(Vec3 position) {
+    transform_->setPosition(position);
 }
 
 Vec2 MeshInstance::dir() const {
@@ -48,11 +43,8 @@ Vec2 MeshInstance::dir() const {
     return {ahead.x, ahead.z};
 }
 
-void MeshInstance::setDir(Vec2 dir) {
-    const bool tooShort = std::abs(dir.x) < shortestFacing && std::abs(dir.y) < shortestFacing;
-    if (tooShort || !std::isfinite(dir.x) || !std::isfinite(dir.y)) dir = {0, 1};
-    if (renderer_) renderer_->setDir(instId_, dir);
-    if (transform_) transform_->setRotation(lookRotation({dir.x, 0, dir.y}));
+void MeshInstance::turnModel(Vec2 dir) {
+    transform_->setRotation(lookRotation({dir.x, 0, dir.y}));
 }
 
 int MeshInstance::layer() const {
@@ -144,6 +136,7 @@ float MeshInstance::getAnimLength(std::string_view name) const {
 }
 
 void MeshInstance::destroy() {
+    slots_ = nullptr;
     if (renderer_) std::exchange(renderer_, nullptr)->freeInstance(instId_);
     if (transform_) transform_->destroy();
     transform_ = nullptr;

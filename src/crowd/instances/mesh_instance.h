@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "crowd/instances/crowd_slot.h"
+#include "crowd/slot_pool.h"
 #include "engine/math/vectors.h"
 #include "engine/object/ref.h"
 
@@ -32,13 +34,26 @@ public:
 
     bool show() const;
     void setShow(bool show);
-    Vec3 position() const;
+    // Legions read and set the place and facing of each of their figures every frame, so a crowd slot's are inline.
+    Vec3 position() const { return slots_ ? (*slots_)[instId_].pos : modelPosition(); }
     /// A position that is not finite becomes the origin.
-    void setPosition(Vec3 position);
+    void setPosition(Vec3 position) {
+        if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(position.z)) position = Vec3(0);
+        if (slots_) (*slots_)[instId_].pos = position;
+        if (transform_) placeModel(position);
+    }
     /// The facing on the ground, as world (x, z).
     Vec2 dir() const;
     /// A facing that is nearly zero or not finite becomes (0, 1).
-    void setDir(Vec2 dir);
+    void setDir(Vec2 dir) {
+        const bool tooShort = std::abs(dir.x) < shortestFacing && std::abs(dir.y) < shortestFacing;
+        if (tooShort || !std::isfinite(dir.x) || !std::isfinite(dir.y)) dir = {0, 1};
+        if (slots_) {
+            Instance& slot = (*slots_)[instId_];
+            if (slot.dir != dir) turn(slot, dir);
+        }
+        if (transform_) turnModel(dir);
+    }
     /// Of a real model; crowds are drawn on the layer of their manager.
     int layer() const;
     void setLayer(int layer);
@@ -68,10 +83,17 @@ public:
     std::string animName;
 
 private:
+    static constexpr float shortestFacing = 0.0001f;
+
     void playOnModel();
+    Vec3 modelPosition() const;
+    void placeModel(Vec3 position);
+    void turnModel(Vec2 dir);
 
     /// Null unless this is a living crowd instance.
     std::shared_ptr<MeshInstanceRenderer> renderer_;
+    /// The renderer's slots, while this is a living crowd instance.
+    SlotPool<Instance>* slots_ = nullptr;
     int instId_ = 0;
     Ref<Node> transform_;
     Ref<ClipPlayer> animation_;

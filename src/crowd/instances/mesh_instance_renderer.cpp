@@ -61,11 +61,6 @@ void MeshInstanceRenderer::update(Instance& instance, float deltaTime, Vec3 view
     }
 }
 
-void MeshInstanceRenderer::turn(Instance& instance, Vec2 dir) {
-    instance.dir = dir;
-    instance.rad = std::atan2(dir.x, dir.y);
-}
-
 void MeshInstanceRenderer::draw(const Instance& instance, int layer) {
     if (instance.useSprite) {
         spriteRenderers_.at(instance.colorId).render(instance);

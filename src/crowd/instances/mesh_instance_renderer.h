@@ -37,6 +37,8 @@ public:
     MeshInstanceRenderer(const MeshInstanceRenderer& base, std::shared_ptr<Texture> texture);
 
     int allocInstance() { return instanceBuffer_.allocate(); }
+    /// They stay with the renderer, though they move as their array grows.
+    SlotPool<Instance>& slots() { return instanceBuffer_; }
     void freeInstance(int id) { instanceBuffer_.free(id); }
 
     Vec3 getPos(int id) const { return instanceBuffer_[id].pos; }
@@ -76,7 +78,6 @@ private:
     MeshInstanceRenderer(VertexAnimationAsset asset, const SpriteModelAsset& settings, const Atlases& atlases,
                          bool supportsInstancing);
 
-    static void turn(Instance& instance, Vec2 dir);
     void update(Instance& instance, float deltaTime, Vec3 viewPoint) const;
     void draw(const Instance& instance, int layer);
 
