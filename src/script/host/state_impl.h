@@ -98,10 +98,20 @@ private:
     }
     void requireValues(int count) { require(count >= 0 && count <= GetTop(), "not enough elements in the stack"); }
 
-    /// Null for an index that is acceptable but holds no value.
-    TValue* find(int index);
+    /// Null for an index that is acceptable but holds no value. An argument's index, the commonest, is found inline.
+    [[gnu::always_inline]] TValue* find(int index) {
+        if (index <= 0) return findPseudo(index);
+        const CallInfo& call = frame();
+        require(index <= call.top - call.base, "unacceptable index");
+        return index <= top - call.base ? &stack[call.base + index - 1] : nullptr;
+    }
+    /// As `find`, for an index counted from the top, the registry's or an upvalue's.
+    TValue* findPseudo(int index);
     /// Nil for an index that holds no value.
-    const TValue& valueAt(int index);
+    [[gnu::always_inline]] const TValue& valueAt(int index) {
+        const TValue* value = find(index);
+        return value != nullptr ? *value : nil;
+    }
     /// The slot of an index that must name a value on the stack.
     int slotOf(int index);
     LuaTable& tableAt(int index);

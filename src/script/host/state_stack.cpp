@@ -11,23 +11,14 @@ void LuaState::misuse(const char* message) {
     raiseRuntimeError(*this, message);
 }
 
-TValue* LuaState::find(int index) {
+TValue* LuaState::findPseudo(int index) {
     const CallInfo& call = frame();
-    if (index > 0) {
-        require(index <= call.top - call.base, "unacceptable index");
-        return index <= top - call.base ? &stack[call.base + index - 1] : nullptr;
-    }
     if (index > LUA_REGISTRYINDEX) return &stack[slotOf(index)];
     if (index == LUA_REGISTRYINDEX) return &runtime.registry;
     require(index >= UpvalueIndex(maxUpvalues + 1), "upvalue index too large");
     const auto upvalue = static_cast<std::size_t>(UpvalueIndex(1) - index);
     const bool exists = call.closure != nullptr && upvalue < call.closure->upvalues.size();
     return exists ? call.closure->upvalues[upvalue]->value : nullptr;
-}
-
-const TValue& LuaState::valueAt(int index) {
-    const TValue* value = find(index);
-    return value != nullptr ? *value : nil;
 }
 
 int LuaState::slotOf(int index) {
@@ -118,7 +109,10 @@ bool LuaState::ToBoolean(int index) {
 }
 
 std::optional<FP::Number> LuaState::ToNumberX(int index) {
-    return toNumber(valueAt(index));
+    const TValue& value = valueAt(index);
+    if (value.isNumber()) [[likely]]
+        return value.NValue;
+    return toNumber(value);
 }
 
 std::optional<std::uint64_t> LuaState::ToUInt64X(int index) {
