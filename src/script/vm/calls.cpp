@@ -32,12 +32,27 @@ private:
     bool returned_ = false;
 };
 
+/// Results for a caller that wants other than none or one, which takes loops and with them registers that the
+/// common call would otherwise save and restore.
+[[gnu::noinline]] void leaveCallWithLoops(LuaThread& thread, int first, int count) {
+    leaveCall(thread, first, count);
+}
+
 /// The work of `leaveHost`, inlined into `callHost`, which every call of a host function ends with.
 [[gnu::always_inline]] inline void handOverResults(LuaThread& thread, int count) {
     if (count < 0 || count > thread.top - thread.frame().base) {
         raiseRuntimeError(thread, "not enough elements in the stack");
     }
-    leaveCall(thread, thread.top - count, count);
+    // Each call of `leaveCall` knows what is wanted, and so copies without loops.
+    const int first = thread.top - count;
+    const int wanted = thread.frame().wanted;
+    if (wanted == 1 && count >= 1) {
+        leaveCall(thread, first, 1);
+    } else if (wanted == 0) {
+        leaveCall(thread, first, 0);
+    } else {
+        leaveCallWithLoops(thread, first, count);
+    }
 }
 
 bool canYield(const LuaThread& thread, HostFunction continuation) {
@@ -71,10 +86,11 @@ void leaveHost(LuaThread& thread, int count) {
     handOverResults(thread, count);
 }
 
-void callHost(LuaThread& thread, LuaClosure* closure, int function, int wanted) {
-    // Only a forged binary chunk has variables up here; it must not change arguments under a host function's hands.
-    thread.closeUpvalues(function);
-    thread.reserve(thread.top + LUA_MINSTACK);
+namespace {
+
+/// The call proper, once the stack has room and no variable is open above the function.
+[[gnu::always_inline]] inline void runHost(LuaThread& thread, LuaClosure* closure, int function, int wanted) {
+    const HostFunction host = closure->host;
     CallInfo& frame = thread.frames.push();
     frame.closure = closure;
     frame.function = function;
@@ -82,7 +98,26 @@ void callHost(LuaThread& thread, LuaClosure* closure, int function, int wanted) 
     frame.top = thread.top + LUA_MINSTACK;
     frame.wanted = wanted;
     thread.collectIfDue();
-    handOverResults(thread, closure->host(thread.host()));
+    handOverResults(thread, host(thread.host()));
+}
+
+/// What few host calls need before they start, then the call. Out of line, so that the common call keeps only the
+/// thread and the function across the calls it makes.
+[[gnu::noinline]] void prepareAndRunHost(LuaThread& thread, LuaClosure* closure, int function, int wanted) {
+    // Only a forged binary chunk has variables up here; it must not change arguments under a host function's hands.
+    thread.closeUpvalues(function);
+    thread.reserve(thread.top + LUA_MINSTACK);
+    runHost(thread, closure, function, wanted);
+}
+
+}  // namespace
+
+void callHost(LuaThread& thread, LuaClosure* closure, int function, int wanted) {
+    const bool ready =
+        !thread.hasOpenUpvaluesFrom(function) && thread.hasRoom(thread.top + LUA_MINSTACK) && !thread.frames.full();
+    if (!ready) [[unlikely]]
+        return prepareAndRunHost(thread, closure, function, wanted);
+    runHost(thread, closure, function, wanted);
 }
 
 void call(LuaThread& thread, int function, int wanted) {

@@ -63,10 +63,12 @@ public:
     CallInfo& push() { return reuse() = CallInfo{}; }
     /// A new record that still holds what an earlier call left: the caller sets every field that it will read.
     CallInfo& reuse() {
-        if (end_ == limit_) [[unlikely]]
+        if (full()) [[unlikely]]
             grow();
         return *end_++;
     }
+    /// Whether a new record needs the records to grow first.
+    bool full() const { return end_ == limit_; }
     void pop() { --end_; }
     /// Pops the innermost record, which the caller has at hand, and gives the one below it without reading where
     /// the stack ends.
@@ -117,8 +119,9 @@ public:
 
     /// Makes the slots below `end` exist, or raises "stack overflow". References into the stack may go stale.
     void reserve(int end) {
-        if (end > usable_) grow(end);
+        if (!hasRoom(end)) grow(end);
     }
+    bool hasRoom(int end) const { return end <= usable_; }
     bool canReserve(int end) const;
 
     void push(TValue value) {
@@ -132,8 +135,9 @@ public:
 
     /// The variables from that slot on go out of scope; their upvalues take their values along.
     void closeUpvalues(int firstSlot) {
-        while (highestOpenSlot_ >= firstSlot) closeLastUpvalue();
+        while (hasOpenUpvaluesFrom(firstSlot)) closeLastUpvalue();
     }
+    bool hasOpenUpvaluesFrom(int slot) const { return highestOpenSlot_ >= slot; }
 
     /// Abandons the calls beyond `depth`, and the values from `slot` on.
     void unwind(std::size_t depth, int slot);
