@@ -44,8 +44,12 @@ void UiDriver::step(int frames) {
 void UiDriver::wait(float seconds) {
     const int frames = ceilToInt(seconds / frameSeconds);
     const int longFrames = seconds < kLongWaitSeconds ? 0 : (frames - kSteadyFrames) / kFramesInALongOne;
-    for (int i = 0; i < longFrames; ++i) runFrame(Time::longestStep);
+    stepLong(longFrames);
     step(frames - longFrames * kFramesInALongOne);
+}
+
+void UiDriver::stepLong(int frames) {
+    for (int i = 0; i < frames; ++i) runFrame(Time::longestStep);
 }
 
 void UiDriver::waitUntil(const std::function<bool()>& condition, std::string_view what) {

@@ -37,6 +37,8 @@ public:
     /// while the wait costs a tenth of the frames. Its last two seconds run at the usual pace, so that what it set
     /// going comes to rest as it would have.
     void wait(float seconds);
+    /// Frames as long as `Time::longestStep`, as the bulk of a long wait runs: for what only needs game time to pass.
+    void stepLong(int frames = 1);
     void waitUntil(const std::function<bool()>& condition, std::string_view what = "the condition");
     Node& waitFor(std::string_view target);
     void waitUntilGone(std::string_view target);

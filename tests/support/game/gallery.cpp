@@ -139,14 +139,16 @@ void Gallery::pose(const std::string& name, const ScreenSize& size) {
 void Gallery::letTheMarqueePass() {
     // A turnplate's win scrolls 5 s after it comes, the longest wait but for a draw's, which waits as long as this may
     // run and so would not have passed either.
-    constexpr float kStillSeconds = 6;
-    constexpr float kLongestSeconds = 30;
-    const int stillFrames = ceilToInt(kStillSeconds / frameSeconds);
+    constexpr double kStillSeconds = 6;
+    constexpr double kLongestSeconds = 30;
+    // In long frames, as the bulk of a long wait runs, and then at the usual pace for as long as the end of one.
+    const int stillFrames = ceilToInt(kStillSeconds / Time::longestStep);
     int still = 0;
-    for (int frame = 0; frame < ceilToInt(kLongestSeconds / frameSeconds) && still < stillFrames; ++frame) {
-        step();
+    for (int frame = 0; frame < ceilToInt(kLongestSeconds / Time::longestStep) && still < stillFrames; ++frame) {
+        stepLong();
         still = isShown(kMarqueeBar) ? 0 : still + 1;
     }
+    wait(2);
 }
 
 void Gallery::picture(const std::string& view) {
