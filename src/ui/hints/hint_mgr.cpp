@@ -70,6 +70,9 @@ void HintMgr::onCreate() {
 void HintMgr::onDestroy() {
     std::vector<std::shared_ptr<HintSystem>> nodes;
     for (HintSystem* node : registeredHintSystems_) nodes.push_back(node->shared_from_this());
+    // All of them go: none need be sought among the others as it unregisters, which took the square of their number.
+    registeredHintSystems_.clear();
+    functionSystems_.clear();
     for (const auto& node : nodes) {
         if (node->manager_.readable()) node->Dispose();
     }
