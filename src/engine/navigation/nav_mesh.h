@@ -18,6 +18,8 @@ public:
         /// How far paths stay from walls and edges.
         float clearance = 0.4f;
         float cellSize = 0.25f;
+
+        bool operator==(const Source&) const = default;
     };
 
     /// Throws when no ground is left to walk on.

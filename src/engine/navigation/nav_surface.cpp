@@ -8,6 +8,22 @@ namespace legions {
 
 LEGIONS_COMPONENT(NavSurface);
 
+namespace {
+
+/// The mesh built last, and what from. The town is entered anew after every battle on the same ground, and building
+/// its mesh took longer than the rest of entering it.
+struct LastBuilt {
+    NavMesh::Source source;
+    std::shared_ptr<const NavMesh> mesh;
+};
+
+LastBuilt& lastBuilt() {
+    static LastBuilt last;
+    return last;
+}
+
+}  // namespace
+
 void NavSurface::describe(Fields& f) {
     f.field("clearance", source_.clearance);
     f.field("cellSize", source_.cellSize);
@@ -36,7 +52,9 @@ void NavSurface::build() {
     for (const Ref<BoxCollider>& box : node().findAllDown<BoxCollider>()) {
         if (!box->isTrigger) source.obstacles.push_back(box->bounds());
     }
-    mesh_ = std::make_unique<NavMesh>(source);
+    LastBuilt& last = lastBuilt();
+    if (!last.mesh || !(last.source == source)) last = {source, std::make_shared<const NavMesh>(source)};
+    mesh_ = last.mesh;
 }
 
 }  // namespace legions

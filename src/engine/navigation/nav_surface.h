@@ -6,7 +6,7 @@
 namespace legions {
 
 /// Makes the colliders below its node walkable: mesh colliders are the ground and box colliders stand in the way.
-/// The mesh is built when it is first asked for.
+/// The mesh is built when it is first asked for, unless the surface enabled before had the same colliders.
 class NavSurface final : public Listed<NavSurface> {
 public:
     /// The mesh of the surface enabled last; null when there is none.
@@ -21,7 +21,7 @@ private:
 
     NavMesh::Source source_;
     bool built_ = false;
-    std::unique_ptr<NavMesh> mesh_;
+    std::shared_ptr<const NavMesh> mesh_;
 };
 
 }  // namespace legions

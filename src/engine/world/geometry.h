@@ -29,6 +29,8 @@ struct Bounds {
     bool touches(const Bounds& other) const;
     /// The box around this one after a transformation.
     Bounds transformed(const Mat4& matrix) const;
+
+    bool operator==(const Bounds&) const = default;
 };
 
 inline Vec3 transformedPoint(const Mat4& matrix, Vec3 point) {

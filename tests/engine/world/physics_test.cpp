@@ -117,5 +117,25 @@ TEST_F(NavigationTest, PlacesOffTheMeshLeadToItsNearestEdge) {
     EXPECT_FALSE(agent_.setDestination({0, 0, -5}));
 }
 
+// As the town is, when it is entered again after a battle.
+TEST_F(NavigationTest, ASurfaceOfTheCollidersOfTheOneBeforeTakesItsMesh) {
+    const NavMesh* first = NavSurface::current();
+    ASSERT_TRUE(first);
+    const auto surfaceWithWallAt = [&](const char* position) -> Node& {
+        Node& surface =
+            make(fmt::format(R"(<NavSurface><BoxCollider position="{}" extent="12 4 2"/></NavSurface>)", position));
+        addRoad(&surface);
+        return surface;
+    };
+    Node& again = surfaceWithWallAt("0 1 0");
+    EXPECT_EQ(NavSurface::current(), first);
+
+    again.setActive(false);
+    surfaceWithWallAt("0 1 8");
+    EXPECT_NE(NavSurface::current(), first);
+    ASSERT_TRUE(agent_.setDestination({0, 0, 5}));
+    EXPECT_NEAR(agent_.remainingDistance(), 10, 1.5f);
+}
+
 }  // namespace
 }  // namespace legions
