@@ -9,6 +9,9 @@
 
 int main(int argc, char** argv) {
     using namespace legions;
+    // A test draws a few frames, and up to three tests run at once: the software renderer's threads cost more to wake
+    // than they draw. Unless the one who runs the tests says otherwise.
+    setenv("LP_NUM_THREADS", "0", 0);
     testing::InitGoogleMock(&argc, argv);
     setConsoleLogLevel(std::getenv("LEGIONS_VERBOSE") ? LogLevel::Info : LogLevel::Warning);
     const LogSink errorsFailTests([](LogLevel level, std::string_view text) {
