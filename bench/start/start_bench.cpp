@@ -29,9 +29,9 @@ void FromTheStartOfTheProcessToTheTown(benchmark::State& state) {
         StartingClient client;
         int frames = 0;
         const auto pump = std::move(client.beforeFrame);
-        client.beforeFrame = [&] {
+        client.beforeFrame = [&](double seconds) {
             ++frames;
-            pump();
+            pump(seconds);
         };
         client.launch("splash");
         loginSteps::reachLoginPanel(client);
