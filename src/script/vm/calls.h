@@ -36,15 +36,27 @@ inline LuaClosure* calleeAt(LuaThread& thread, int function) {
 /// parameters up to it.
 int placeVarargs(LuaThread& thread, const LuaProto& proto, int function);
 
-/// Pushes the frame of a script function, which `execute` then runs.
-inline CallInfo& enterScript(LuaThread& thread, LuaClosure* closure, int function, int wanted, int status) {
+/// Pushes the frame of a script function, which `execute` then runs. Its arguments end at `argumentsEnd`, where the
+/// top would be; a caller that has not set the top there yet leaves it to the paths that need it.
+inline CallInfo& enterScript(LuaThread& thread, LuaClosure* closure, int function, int argumentsEnd, int wanted,
+                             int status) {
     const LuaProto& proto = *closure->proto;
-    const int base = proto.isVararg ? placeVarargs(thread, proto, function) : function + 1;
+    int base = function + 1;
+    if (proto.isVararg) [[unlikely]] {
+        thread.top = argumentsEnd;
+        base = placeVarargs(thread, proto, function);
+        argumentsEnd = thread.top;
+    }
     const int frameTop = base + proto.maxStackSize;
-    thread.reserve(frameTop);
+    if (!thread.hasRoom(frameTop)) [[unlikely]] {
+        // An overflow is reported, or the stack grown, with the top after the arguments as before.
+        thread.top = argumentsEnd;
+        thread.reserve(frameTop);
+    }
     // Missing arguments are nil; a vararg function's parameters have been filled already.
-    TValue* stack = thread.stack.data();
-    for (int missing = thread.top; missing < base + proto.parameterCount; ++missing) stack[missing] = nil;
+    const int parametersEnd = base + proto.parameterCount;
+    if (argumentsEnd < parametersEnd) [[unlikely]]
+        std::fill(thread.stack.begin() + argumentsEnd, thread.stack.begin() + parametersEnd, nil);
     thread.top = frameTop;
     CallInfo& frame = thread.frames.reuse();
     frame.closure = closure;
@@ -56,6 +68,11 @@ inline CallInfo& enterScript(LuaThread& thread, LuaClosure* closure, int functio
     frame.savedPc = proto.code.data();
     frame.constants = proto.constants.data();
     return frame;
+}
+
+/// As above, for a caller that has set the top after the arguments.
+inline CallInfo& enterScript(LuaThread& thread, LuaClosure* closure, int function, int wanted, int status) {
+    return enterScript(thread, closure, function, thread.top, wanted, status);
 }
 
 /// Pops the running frame, whose results are the `count` values from slot `first` on.

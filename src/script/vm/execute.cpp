@@ -119,7 +119,7 @@ public:
                 case OP_LE: compare(i, std::less_equal{}, lessOrEqual); break;
                 case OP_TEST: branch(ra(i).isTrue() == (i.c() != 0)); break;
                 case OP_TESTSET: testAndSet(i); break;
-                case OP_CALL: invoke(markArguments(i), i.c() - 1); break;
+                case OP_CALL: callFunction(i); break;
                 case OP_TAILCALL: tailCall(markArguments(i)); break;
                 case OP_RETURN:
                     if (!returnToScript(i)) return;
@@ -292,6 +292,20 @@ private:
     STEP int markArguments(Instruction i) {
         if (i.b() != 0) thread_.top = slot(i.a() + i.b());
         return slot(i.a());
+    }
+
+    /// A call of a script function leaves the top to be set by its frame; others need it after the arguments.
+    STEP void callFunction(Instruction i) {
+        const int function = slot(i.a());
+        const int argumentsEnd = i.b() != 0 ? function + i.b() : thread_.top;
+        const TValue& callee = ra(i);
+        if (callee.Tt == LUA_TFUNCTION) [[likely]] {
+            auto* closure = static_cast<LuaClosure*>(callee.OValue);
+            if (closure->proto != nullptr) [[likely]]
+                return enterFrame(enterScript(thread_, closure, function, argumentsEnd, i.c() - 1, CIST_REENTRY));
+        }
+        thread_.top = argumentsEnd;
+        invoke(function, i.c() - 1);
     }
 
     STEP void invoke(int function, int wanted) {
