@@ -23,6 +23,9 @@ void LuaUpvalue::trace(Heap& heap) {
     heap.mark(thread);
 }
 
+LuaClosure::LuaClosure(BlockPool& pool, LuaProto* function, std::size_t upvalueCount)
+    : proto(function), code(function->code.data()), upvalues(pool, upvalueCount) {}
+
 void LuaClosure::trace(Heap& heap) {
     heap.mark(proto);
     for (LuaUpvalue* upvalue : upvalues) heap.mark(upvalue);

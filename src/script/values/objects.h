@@ -10,6 +10,7 @@
 namespace legions::lua {
 
 struct LuaProto;
+struct Instruction;
 
 /// Immutable 16-bit text. The heap keeps one object for each content, so equal strings are the same object.
 class LuaString final : public GcObject {
@@ -104,14 +105,21 @@ struct LuaClosure final : GcObject {
     /// For a long list of upvalues.
     static constexpr bool partsPooled = true;
 
-    LuaClosure(BlockPool& pool, LuaProto* code, std::size_t upvalueCount) : proto(code), upvalues(pool, upvalueCount) {}
+    LuaClosure(BlockPool& pool, LuaProto* function, std::size_t upvalueCount);
     LuaClosure(BlockPool& pool, HostFunction function, std::size_t upvalueCount)
         : host(function), upvalues(pool, upvalueCount) {}
     void trace(Heap& heap) override;
     std::size_t footprint() const override { return sizeof(*this) + upvalues.outsideFootprint(); }
 
+    /// The host function, if this is one.
+    HostFunction hostFunction() const { return proto == nullptr ? host : nullptr; }
+
     LuaProto* proto = nullptr;
-    HostFunction host = nullptr;
+    union {
+        HostFunction host = nullptr;  ///< without a prototype
+        /// The prototype's instructions, which every call starts from, one load nearer than through `proto`.
+        const Instruction* code;
+    };
     UpvalueList upvalues;
 };
 

@@ -65,7 +65,7 @@ inline CallInfo& enterScript(LuaThread& thread, LuaClosure* closure, int functio
     frame.top = frameTop;
     frame.wanted = wanted;
     frame.status = static_cast<std::uint8_t>(status | CIST_LUA);
-    frame.savedPc = proto.code.data();
+    frame.savedPc = closure->code;
     frame.constants = proto.constants.data();
     return frame;
 }

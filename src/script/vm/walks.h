@@ -25,7 +25,7 @@ inline int positionAfter(FP::Number control) {
 [[gnu::always_inline]] inline std::optional<WalkStep> stepWalk(const TValue& generator, const TValue& table,
                                                                const TValue& control) {
     if (generator.Tt != LUA_TFUNCTION || table.Tt != LUA_TTABLE) return std::nullopt;
-    const HostFunction host = generator.held<LuaClosure>()->host;
+    const HostFunction host = generator.held<LuaClosure>()->hostFunction();
     LuaTable& walked = *table.held<LuaTable>();
     if (host == nextItem && control.isNumber()) {
         const int position = positionAfter(control.NValue);
