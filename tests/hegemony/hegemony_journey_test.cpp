@@ -777,6 +777,18 @@ TEST_F(HegemonyJourney, ACaptiveIsSlappedForABuffAndTheOwnHeroesAreRansomedToget
     EXPECT_TRUE(isShown("RansomEmpty"));
 }
 
+TEST_F(HegemonyJourney, ThePrisonNamesTheOtherPlayerAsHisNameStands) {
+    server.world().bots().front()->state.player_info.name = "<b>Bold</b> [C]";
+    joinWei(server);
+    holdCaptivesBothWays(server);
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    tapText("Prison");
+    waitForText("Of <b>Bold</b> [C], Shu");
+    tapText("Held by others");
+    waitForText("Held by <b>Bold</b> [C], Shu");
+}
+
 TEST_F(HegemonyJourney, TheMembersRankingFetchesItsNextPageAtTheEndOfTheListAndAgainAfterARefusal) {
     joinWei(server);
     logIn();

@@ -2,6 +2,7 @@
 // others, to ransom one by one or all at once.
 
 #include "core/game_mgr.h"
+#include "core/text/string_util.h"
 #include "engine/animation/animator.h"
 #include "engine/routines/routine.h"
 #include "hegemony/model/hegemony_state.h"
@@ -13,6 +14,7 @@
 #include "tables/texts/localization.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
+#include "ui/text/rich_text_util.h"
 #include "ui/text/ui_text.h"
 #include "ui/util/ui_tools.h"
 #include "ui/widgets/lists/cells.h"
@@ -41,11 +43,12 @@ std::string factionName(uint8_t id) {
     return row ? Localization::findLocText(row->name) : std::string();
 }
 
-/// What both kinds of cell show of a captive.
+/// What both kinds of cell show of a captive; the other player's name is shown as text.
 void showCaptive(const HegemonyCaptureHero& captive, UIText& name, UIItem& icon, UIText& desc, const char* descKey) {
     name.setPlainText(HeroUtil::GetHeroName(captive.HeroId()));
     icon.InitByHero(captive.HeroId());
-    desc.formatWith(descKey, {factionName(captive.FactionId()), captive.PlayerInfo().name});
+    desc.setMarkup(
+        StringUtil::ToLocal(descKey, factionName(captive.FactionId()), RichTextUtil::Inert(captive.PlayerInfo().name)));
 }
 
 /// What a captive's cell asks of the prison that lists it.

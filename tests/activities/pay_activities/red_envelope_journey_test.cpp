@@ -34,6 +34,13 @@ TEST_F(RedEnvelopeJourney, OneEnvelopeADayIsBoughtAndJoinsTheRecord) {
     EXPECT_EQ(server.requestCount(cs_request_type::buy_expansion_red_envelope), 1);
 }
 
+TEST_F(RedEnvelopeJourney, TheRecordShowsANameAsItStands) {
+    server.player().state.player_info.name = "<b>Bold</b> [C]";
+    tap("envelope_1/m_UIClickable");
+    dismissLoot();
+    EXPECT_TRUE(showsText("<b>Bold</b> [C] opened an envelope of"));
+}
+
 TEST_F(RedEnvelopeJourney, ACancelledOrLostPurchaseLowersTheWaitingScreen) {
     buyWithTheCancelledPayment("envelope_2/m_UIClickable");
     tapWithTheAnswerLost("envelope_2/m_UIClickable", cs_request_type::buy_expansion_red_envelope);

@@ -82,7 +82,7 @@ public:
     /// Another player's name, shown as text and never as markup.
     void Init(const cs_expansion_record& record, size_t position) {
         bg_->setActive(position % 2 == 0);
-        info_->setText(
+        info_->setMarkup(
             StringUtil::ToLocal("expansion_red_envelope_record_info", escapeMarkup(record.player_name), record.amount));
     }
 
