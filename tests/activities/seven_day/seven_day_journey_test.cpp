@@ -2,6 +2,7 @@
 // to a locked function, and the day's half-price offer.
 #include "activities/events/seven_day/seven_day_activities_hint.h"
 #include "activities/events/seven_day/seven_day_activities_state.h"
+#include "engine/text/label.h"
 #include "localserver/world/player.h"
 #include "player/player_targets.h"
 #include "support/game/journey.h"
@@ -85,6 +86,16 @@ TEST_F(SevenDayJourney, AReachedTaskOfALaterDayWaitsForItsDay) {
     waitForText("This day has not come yet.");
     EXPECT_FALSE(UIDlgMgr::isWaiting());
     EXPECT_FALSE(days().findTask(Type::daily_level, 2)->isGet());
+}
+
+TEST_F(SevenDayJourney, AProgressFarPastItsTargetIsShownAsLargeAsTheTarget) {
+    server.moveTo("seven days", "day");
+    server.moveTo("seven days", "day");
+    openFromTheTown();
+    const std::string progress = task(3, Type::daily_power, 3) + "/m_Target";
+    ASSERT_EQ(textOf(progress + "/m_Target_Cur").size(), 6u) << "the veteran's power has six digits";
+    EXPECT_EQ(find(progress + "/m_Target_Cur")->get<Label>().layout().fontSize,
+              find(progress + "/m_Target_Need")->get<Label>().layout().fontSize);
 }
 
 TEST_F(SevenDayJourney, GoOnATaskWhoseFunctionIsLockedTellsTheLock) {
