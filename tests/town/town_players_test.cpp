@@ -47,6 +47,14 @@ TEST_F(TownPlayersJourney, AStrollersProfileOpensWithHisLineUp) {
     }
 }
 
+TEST_F(TownPlayersJourney, AStrollersNamePlateShowsHisNameAsItStands) {
+    localserver::Player& crane = *server.world().bots().front();
+    crane.state.player_info.name = "<b>Bold</b> [C]";
+    logIn();
+    ASSERT_TRUE(room().isInRoom(crane.id()));
+    EXPECT_EQ(textOf(fmt::format("hudTemplate_2D(Clone){}/PlayerName", crane.id())), "<b>Bold</b> [C]");
+}
+
 TEST_F(TownPlayersJourney, TwoClientsOnOneServerSeeEachOthersAvatar) {
     logIn();
     const uint32_t me = server.player().id();

@@ -58,7 +58,13 @@ void RoomHUD_2D::syncInfo(const cs_room_du_info& duInfo) {
     VipPanel->setActive(duInfo.vip != 0);
     VipNum->format("ui_town_vip", duInfo.vip);
     showTitles(duInfo.titles);
-    PlayerName->setText(duInfo.name);
+    // A player's name is his own text: its markers are not expanded. A person of the town keeps the name the table
+    // gave.
+    if (du_ && du_->isNpc()) {
+        PlayerName->setText(duInfo.name);
+    } else {
+        PlayerName->setPlainText(duInfo.name);
+    }
 }
 
 /// The badge is that of the stage finished last; 0 means that all are.
