@@ -7,6 +7,36 @@
 #include "simulation/scripting/script_stack_op.h"
 
 namespace legions {
+namespace {
+
+constexpr std::size_t spilledRoom = 32;
+
+/// The lists that arguments have given back on this thread, at most one for each depth of nested calls.
+std::vector<std::vector<ScriptValue>>& keptSpilledLists() {
+    thread_local std::vector<std::vector<ScriptValue>> kept;
+    return kept;
+}
+
+}  // namespace
+
+std::vector<ScriptValue> ScriptArguments::takeSpilled() {
+    std::vector<std::vector<ScriptValue>>& kept = keptSpilledLists();
+    std::vector<ScriptValue> list;
+    if (!kept.empty()) {
+        list = std::move(kept.back());
+        kept.pop_back();
+    }
+    list.reserve(spilledRoom);
+    return list;
+}
+
+void ScriptArguments::keepSpilled(std::vector<ScriptValue>&& list) {
+    std::vector<std::vector<ScriptValue>>& kept = keptSpilledLists();
+    list.clear();
+    // Room for a deep nesting at once, so that the kept lists themselves are not moved at every new depth.
+    if (kept.capacity() == 0) kept.reserve(16);
+    kept.push_back(std::move(list));
+}
 
 ScriptFunc::ScriptFunc(std::weak_ptr<ILuaState> lua, ILuaState& thread, int index) : lua_(std::move(lua)) {
     thread.PushValue(index);

@@ -17,11 +17,20 @@ class ILuaState;
 /// A value handed to a script function. A battle object crosses as its id, a null one as 0.
 using ScriptValue = std::variant<int, FP::Number, bool, std::string, const BattleObject*>;
 
-/// The arguments of one call into a script. Nearly every call passes a few, which stay within the object; only a
-/// long list, such as the targets of a skill, takes memory of its own.
+/// The arguments of one call into a script. Nearly every call passes a few, which stay within the object; a long
+/// list, such as the targets of a skill or a skill's initialiser, borrows a list kept on the thread. Calls nest (a
+/// cast's listener casts again), so a list is kept for each depth that the thread has reached, and a running battle
+/// takes no new room for its arguments.
 class ScriptArguments {
 public:
     ScriptArguments() = default;
+    ScriptArguments(ScriptArguments&& other) noexcept = default;
+    ScriptArguments& operator=(ScriptArguments&& other) noexcept = default;
+    ScriptArguments(const ScriptArguments& other) = default;
+    ScriptArguments& operator=(const ScriptArguments& other) = default;
+    ~ScriptArguments() {
+        if (spilled_.capacity() != 0) keepSpilled(std::move(spilled_));
+    }
     /// Each value goes straight into its place, without a list of values in between to copy from.
     template <class... Values>
         requires(sizeof...(Values) > 0 && (!std::is_same_v<std::remove_cvref_t<Values>, ScriptArguments> && ...))
@@ -37,8 +46,7 @@ public:
             return;
         }
         if (spilled_.empty()) {
-            // Room for the targets of a cast on both sides' legions, so that the list is allocated once.
-            spilled_.reserve(spilledRoom);
+            spilled_ = takeSpilled();
             spilled_.assign(few_.begin(), few_.begin() + static_cast<std::ptrdiff_t>(size_));
         }
         spilled_.emplace_back(std::forward<Value>(value));
@@ -50,7 +58,9 @@ public:
     std::size_t size() const { return size_; }
 
 private:
-    static constexpr std::size_t spilledRoom = 32;
+    /// An empty list with room for the targets of a cast on both sides' legions.
+    static std::vector<ScriptValue> takeSpilled();
+    static void keepSpilled(std::vector<ScriptValue>&& list);
 
     std::array<ScriptValue, 6> few_;
     std::vector<ScriptValue> spilled_;
