@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include "base/containers/kept_blocks.h"
 #include "base/containers/sort.h"
 #include "base/failure.h"
 #include "simulation/battle_debug.h"
@@ -113,6 +114,7 @@ void BattleField::init(cs_battle_field_info info, BattleType type) {
         if (record.template_id != 0) scriptLegions_.push_back(std::make_unique<BattleLegionData>(*this, record));
     }
     if (!info_.script.empty()) startFunc_ = seDoScript("scene/" + info_.script);
+    keepRoomForJoiningLegions();
 
     initPanels();
     isInitFinished_ = true;
@@ -237,6 +239,28 @@ BattlePlayer& BattleField::getOffPlayer(bool isOffensive) const {
     BattlePlayer* player = (isOffensive ? offensive_ : defensive_).get();
     if (!player) fail("BattleField: the players do not exist yet");
     return *player;
+}
+
+/// Legions join mid-battle (copies of others, reinforcements), and scripts make objects all battle long: room for as
+/// many legions again as the records hold is made now, so that a battle that runs does not allocate for them.
+void BattleField::keepRoomForJoiningLegions() {
+    const std::size_t recorded = legions_.size() + scriptLegions_.size();
+    const std::size_t legions = 2 * recorded;
+    legions_.reserve(legions);
+    offensive_->keepRoom(legions);
+    defensive_->keepRoom(legions);
+    for (BattleLine& line : lines_) line.keepRoom(legions);
+    BattleLegion::keepRoomForJoining(recorded);
+    // Projectiles come and go; their ids do not come back.
+    constexpr std::size_t objectsPerLegion = 8;
+    guidToObjects_.reserve(objectsPerLegion * legions);
+    objects_.reserve(objectsPerLegion * legions);
+    objects_new_.reserve(legions);
+    keptBlocks::reserve(sizeof(BattleDynObj), recorded);
+    // Casts give legions their first listeners, timers and states.
+    ScriptEvent::keepRoom(2 * legions);
+    ScriptTimer::keepRoom(legions);
+    keptBlocks::reserve(sizeof(BattleState), legions);
 }
 
 BattleLine* BattleField::findLine(int id) {

@@ -158,6 +158,7 @@ private:
     void init(cs_battle_field_info info, BattleType type);
     void initPresentation();
     void initPanels();
+    void keepRoomForJoiningLegions();
     void init_autoCastSkill();
     void start();
     void stateStarting();

@@ -24,6 +24,10 @@ FP::Vector2 BattleLine::getBrokethroughPos(bool isOffensive) const {
     return getSpawnPos(!isOffensive, BattleField::LEGION_INIT_MAX_ROW);
 }
 
+void BattleLine::keepRoom(std::size_t legions) {
+    for (const bool isOffensive : {true, false}) side(isOffensive).legions.reserve(legions);
+}
+
 void BattleLine::addLegion(BattleLegion& legion) {
     side(legion.player().isOffensive()).legions.push_back(&legion);
 }

@@ -25,6 +25,8 @@ public:
     void addLegion(BattleLegion& legion);
     void leave(BattleLegion& legion);
     const std::vector<BattleLegion*>& getLegions(bool isOffensive) const { return side(isOffensive).legions; }
+    /// Room for `legions` on each side, before the battle runs.
+    void keepRoom(std::size_t legions);
     /// The side's legions of this lane, then of the lane below, then of the lane above; none of a lane that is not
     /// there. They are the lanes' own lists, for a marching legion to look through every frame.
     std::array<std::span<BattleLegion* const>, 3> getLegions_thisAndNeighbour(bool isOffensive) const;

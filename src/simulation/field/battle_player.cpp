@@ -33,6 +33,12 @@ void BattlePlayer::createLegions() {
 
 BattlePlayer::~BattlePlayer() = default;
 
+void BattlePlayer::keepRoom(std::size_t legions) {
+    legions_.reserve(legions);
+    legionsData_.reserve(legions);
+    aliveLegions_.reserve(legions);
+}
+
 std::optional<BattlePlayer::Placement> BattlePlayer::placementOf(const cs_battle_legion_info& record) const {
     BattleLine* line = bf_.findLine(record.line);
     if (line && record.line_row >= 0 && record.line_row <= BattleField::LEGION_INIT_MAX_ROW) {
@@ -58,7 +64,7 @@ BattleLegion& BattlePlayer::sendScriptReinforcement(const BattleLegionData& data
 }
 
 BattleLegion& BattlePlayer::createMirrorLegion(BattleLegion& creator, const BattleLegion& target) {
-    auto owned = std::make_unique<BattleLegionData>(bf_, target.info());
+    auto owned = std::make_unique<BattleLegionData>(bf_, target.data());
     const BattleLegionData& data = *legionsData_.emplace_back(std::move(owned));
     const Placement outsideLanes{nullptr, target.spawnPos()};
     const Placement place = data.info().line == noLine ? outsideLanes : placementOf(data.info()).value_or(outsideLanes);

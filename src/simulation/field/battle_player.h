@@ -26,6 +26,8 @@ public:
 
     /// In order of creation. A dead legion stays listed until the next logic frame begins.
     const std::vector<BattleLegion*>& legions() const { return legions_; }
+    /// Room for `legions` in its lists, before the battle runs.
+    void keepRoom(std::size_t legions);
     /// One list that every call refills: copy it to keep it.
     const std::vector<BattleLegion*>& aliveLegions() const;
     std::vector<BattleLegion*> aliveLegions_execludeMirrorLegions() const;

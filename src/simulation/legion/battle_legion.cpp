@@ -49,6 +49,13 @@ BattleLegion::BattleLegion(BattlePlayer& player, const BattleLegionData& data, B
     }
 }
 
+void BattleLegion::keepRoomForJoining(std::size_t legions) {
+    keptBlocks::reserve(sizeof(BattleLegion), legions);
+    keptBlocks::reserve(SlotNum * sizeof(BattleLegion*), legions);
+    LegionStats::keepRoom(legions);
+    BattleLegionData::keepRoom(legions);
+}
+
 void BattleLegion::enterField() {
     if (line_) line_->addLegion(*this);
     bf().initBattleLegionDataCollectStat(*this);

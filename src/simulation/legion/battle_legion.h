@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/containers/kept_blocks.h"
 #include "protocol/messages/battle_setup.h"
 #include "simulation/legion/battle_state.h"
 #include "simulation/legion/legion_stats.h"
@@ -22,6 +23,9 @@ public:
     using StatID = legions::StatID;
     using BattleStateID = legions::BattleStateID;
     using List = std::vector<BattleLegion*>;
+    /// The lists that each legion keeps, in the blocks that the thread keeps.
+    using KeptList = std::vector<BattleLegion*, KeptAllocator<BattleLegion*>>;
+    using BattleStates = std::vector<BattleState, KeptAllocator<BattleState>>;
 
     /// The formation slots around a legion, to which melee attackers walk.
     static constexpr int SlotNum = 8;
@@ -29,8 +33,13 @@ public:
     /// `line` may be null. The field completes the legion with `enterField`.
     BattleLegion(BattlePlayer& player, const BattleLegionData& data, BattleLine* line, FP::Vector2 spawnPos,
                  bool isReinforcement, BattleLegion* creator);
+    /// A legion that joins mid-battle takes a block kept from the start (see `BattleField`) or from an earlier battle.
+    static void* operator new(std::size_t size) { return keptBlocks::take(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { keptBlocks::give(block, size); }
     /// Joins the lane, creates the show and the head-up display, and enters the first state.
     void enterField();
+    /// Keeps room for `legions` that join later: their objects, data and lists.
+    static void keepRoomForJoining(std::size_t legions);
     /// Runs the legion's script initialisers, once.
     void initScripts();
 
@@ -144,7 +153,7 @@ public:
     BattleLegion* attackTarget() const { return attackTarget_; }
     BattleLegion* healTarget() const { return healTarget_; }
     /// The melee enemies that have engaged it, in order of engagement.
-    const List& interceptors() const { return interceptors_; }
+    const KeptList& interceptors() const { return interceptors_; }
     bool isValidEnemy(const BattleLegion& other) const { return &other.player_ != &player_ && !other.isDead(); }
     bool isValidFriend(const BattleLegion& other) const { return &other.player_ == &player_ && !other.isDead(); }
     /// Hides the legion from its enemies; `onSprung` gets the enemy that it attacks from hiding.
@@ -179,7 +188,7 @@ public:
     void updateTenacity(FP::Number amount);
 
     // Buffs and debuffs.
-    const std::vector<BattleState>& battleStates() const { return battleStates_; }
+    const BattleStates& battleStates() const { return battleStates_; }
     /// False when a rarer state of the same class and kind is there.
     bool addBattleState(BattleState state);
     void removeBattleState(const std::string& name, bool isBenefic);
@@ -351,7 +360,7 @@ private:
     FP::Number medicFollowCheckTimer_;
     BattleLegion* attackTarget_ = nullptr;
     BattleLegion* healTarget_ = nullptr;
-    List interceptors_;
+    KeptList interceptors_;
     /// It was engaged in this frame, and does not strike back before the next.
     bool enterAttackStateByIntercept_ = false;
     bool ambushing_ = false;
@@ -366,7 +375,7 @@ private:
     FP::Number tenacity_;
     bool tenacity_isUnlocked_ = false;
     FP::Number tenacity_up_per_second_;
-    std::vector<BattleState> battleStates_;
+    BattleStates battleStates_;
 
     int activeSkillIndex_ = -1;
     const cs_battle_skill* activeSkill_ = nullptr;

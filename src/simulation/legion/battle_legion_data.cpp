@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "simulation/battle_debug.h"
 #include "simulation/field/battle_field.h"
 #include "simulation/legion/battle_legion.h"
@@ -10,7 +12,7 @@
 namespace legions {
 namespace {
 
-std::string behaviourScript(int prof) {
+const char* behaviourScript(int prof) {
     if (BattleLegion::IsMelee(prof)) return "legion_melee.lua";
     if (BattleLegion::IsRanged(prof)) return "legion_ranged.lua";
     if (BattleLegion::IsMedic(prof)) return "legion_medic.lua";
@@ -36,16 +38,34 @@ ScriptArguments skillArguments(BattleLegion& legion, const cs_battle_skill& skil
             number(skill.fp_n3)};
 }
 
+/// Enough for nearly every legion, so that the lists of the legions that join are all of one size.
+constexpr std::size_t fewInitialisers = 8;
+
 }  // namespace
 
 BattleLegionData::BattleLegionData(BattleField& field, const cs_battle_legion_info& info)
-    : info_(info), initFunc_legion_(field.seDoScript("legion/" + behaviourScript(info.prof))) {
-    for (const std::string& script : info.soldier_ability_scripts) {
-        initFunc_soldierAbilities_.push_back(field.seDoScript("soldier_ability/" + script));
-    }
-    for (const cs_battle_skill& skill : info.skills)
-        skillInitFuncs_.push_back(field.seDoScript("skill/" + skill.script));
+    : BattleLegionData(field, info, filesOf(info)) {}
+
+BattleLegionData::BattleLegionData(BattleField& field, const BattleLegionData& original)
+    : BattleLegionData(field, original.info_, original.files_) {}
+
+BattleLegionData::BattleLegionData(BattleField& field, const cs_battle_legion_info& info,
+                                   std::shared_ptr<const ScriptFiles> files)
+    : info_(info), files_(std::move(files)), initFunc_legion_(field.seDoScript(files_->legion)) {
+    initFuncs_.reserve(std::max(fewInitialisers, files_->soldierAbilities.size() + files_->skills.size()));
+    for (const std::string& file : files_->soldierAbilities) initFuncs_.push_back(field.seDoScript(file));
+    for (const std::string& file : files_->skills) initFuncs_.push_back(field.seDoScript(file));
     preloadModels(field);
+}
+
+std::shared_ptr<const BattleLegionData::ScriptFiles> BattleLegionData::filesOf(const cs_battle_legion_info& info) {
+    auto files = std::make_shared<ScriptFiles>();
+    files->legion = std::string("legion/") + behaviourScript(info.prof);
+    for (const std::string& script : info.soldier_ability_scripts) {
+        files->soldierAbilities.push_back("soldier_ability/" + script);
+    }
+    for (const cs_battle_skill& skill : info.skills) files->skills.push_back("skill/" + skill.script);
+    return files;
 }
 
 void BattleLegionData::preloadModels(BattleField& field) const {
@@ -64,16 +84,24 @@ void BattleLegionData::preloadModels(BattleField& field) const {
 
 void BattleLegionData::runInitialisers(BattleLegion& legion) const {
     initFunc_legion_.call({&legion});
-    for (const ScriptFunc& ability : initFunc_soldierAbilities_) ability.call({&legion});
-    for (std::size_t i = 0; i < skillInitFuncs_.size(); ++i) {
-        skillInitFuncs_[i].call(skillArguments(legion, info_.skills[i]));
+    const std::size_t abilities = files_->soldierAbilities.size();
+    for (std::size_t i = 0; i < initFuncs_.size(); ++i) {
+        if (i < abilities) {
+            initFuncs_[i].call({&legion});
+        } else {
+            initFuncs_[i].call(skillArguments(legion, info_.skills[i - abilities]));
+        }
     }
+}
+
+void BattleLegionData::keepRoom(std::size_t legions) {
+    keptBlocks::reserve(sizeof(BattleLegionData), legions);
+    keptBlocks::reserve(fewInitialisers * sizeof(ScriptFunc), legions);
 }
 
 void BattleLegionData::releaseScripts() {
     initFunc_legion_.unref();
-    initFunc_soldierAbilities_.clear();
-    skillInitFuncs_.clear();
+    initFuncs_.clear();
 }
 
 }  // namespace legions

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/containers/kept_blocks.h"
 #include "script/fixed/number.h"
 #include "simulation/legion/legion_enums.h"
 #include "simulation/simulation_fwd.h"
@@ -36,6 +37,8 @@ public:
     /// An addition that the caller takes off again, by adding its negative.
     void add(StatID id, FP::Number mod);
     void addTimed(StatMod modifier);
+    /// Keeps room for the timed modifiers of `legions` that join later.
+    static void keepRoom(std::size_t legions) { keptBlocks::reserve(fewTimedModifiers * sizeof(Timed), legions); }
     /// Turns every modifier of that name into `modifier`, or removes them when it has no time. False when none
     /// is left that was changed.
     bool resetTimed(const StatMod& modifier);
@@ -72,7 +75,7 @@ private:
     /// The base and the modifiers within the stat's bounds, as of the last change: the battle reads stats far more
     /// often than it changes them.
     std::array<FP::Number, count> value_{};
-    std::vector<Timed> statMods_;
+    std::vector<Timed, KeptAllocator<Timed>> statMods_;
     /// The seconds aged so far, and the earliest end of a modifier; none is due before.
     FP::Number clock_;
     FP::Number soonestEnd_ = FP::Number::MaxValue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/containers/kept_blocks.h"
 #include "simulation/objects/battle_object.h"
 
 namespace legions {
@@ -9,6 +10,9 @@ class BattleDynObj final : public BattleObject {
 public:
     /// A `lifeTime` of 0 lets it live until it is destroyed. `offect_y` is the height at which it is shown.
     BattleDynObj(BattleField& field, FP::Vector2 pos, FP::Number offect_y, FP::Vector2 dir, FP::Number lifeTime);
+    /// Scripts make and drop them all battle long; the blocks of the dropped ones serve the next.
+    static void* operator new(std::size_t size) { return keptBlocks::take(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { keptBlocks::give(block, size); }
 
     FP::Vector2 pos2D() const override { return pos_; }
     FP::Vector2 dir2D() const override { return dir_; }

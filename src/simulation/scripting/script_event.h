@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
+#include "base/containers/kept_blocks.h"
 #include "base/text/enum_names.h"
 #include "simulation/scripting/script_func.h"
 
@@ -18,6 +21,8 @@ class ScriptEvent {
 public:
     /// A second listener under one name takes the name over; the first stays, and can no longer be removed.
     void addListener(std::string name, ScriptFunc listener);
+    /// Keeps room for `count` events to get their first listener.
+    static void keepRoom(std::size_t count) { keptBlocks::reserve(sizeof(Observer), count); }
     void removeListener(const std::string& name);
     void trigger(const ScriptArguments& arguments) const;
     void clear() { observers_.clear(); }
@@ -29,7 +34,7 @@ private:
         ScriptFunc func;
     };
 
-    std::vector<Observer> observers_;
+    std::vector<Observer, KeptAllocator<Observer>> observers_;
 };
 
 /// All the script listeners of one owner. A type that is no event is accepted, and never raised.

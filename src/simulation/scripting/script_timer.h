@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "base/containers/kept_blocks.h"
 #include "simulation/scripting/script_func.h"
 
 namespace legions {
@@ -10,6 +14,8 @@ class ScriptTimer {
 public:
     /// Fires `times` times, or until it is cancelled when that is 0 or less.
     void start(std::string name, FP::Number duration, int times, ScriptFunc callback);
+    /// Keeps room for `count` owners to start their first timer.
+    static void keepRoom(std::size_t count) { keptBlocks::reserve(sizeof(Timer), count); }
     /// Cancels every timer of that name.
     void cancel(const std::string& name);
     /// Refused, with an error, from inside a callback.
@@ -37,7 +43,7 @@ private:
     /// False when the owner is gone.
     bool advance(FP::Number delta, const BattleObject* owner);
 
-    std::vector<Timer> timers_;
+    std::vector<Timer, KeptAllocator<Timer>> timers_;
     bool isExecuting_ = false;
 };
 
