@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <array>
+#include <utility>
+
 #include "script/script_log.h"
 #include "script/vm/calls.h"
 #include "script/vm/errors.h"
@@ -10,6 +13,22 @@
 
 // The machine's state stays in processor registers only if every step is inlined into the loop.
 #define STEP [[gnu::always_inline]]
+
+// Where the compiler can promise a tail call, each opcode's step is a function of its own that jumps straight into the
+// next one's: every step then has its own indirect jump, which the processor predicts from that step's history, and
+// its own allocation of registers, so a slow path spills only what it uses. Elsewhere one switch runs the same steps.
+#if defined(__clang__) && (defined(__x86_64__) || defined(__aarch64__))
+#define LEGIONS_THREADED_STEPS 1
+// The state travels in argument registers, and a step that calls out keeps it in registers that the callee saves
+// without saving them itself. The address sanitizer's checks of the stack are beyond what this convention allows.
+#if __has_feature(address_sanitizer)
+#define STEP_CONVENTION
+#else
+#define STEP_CONVENTION __attribute__((preserve_none))
+#endif
+#else
+#define LEGIONS_THREADED_STEPS 0
+#endif
 
 namespace legions::lua {
 namespace {
@@ -84,60 +103,105 @@ class Machine {
 public:
     explicit Machine(LuaThread& thread) : thread_(thread) { loadFrame(); }
 
+#if LEGIONS_THREADED_STEPS
+    using Step = STEP_CONVENTION void (*)(LuaThread&, CallInfo*, TValue*, const TValue*, const Instruction*,
+                                          Instruction);
+
+    /// Runs from the frame's next instruction until a function returns that no script of this loop called.
+    void start() {
+        const Instruction i = fetch();
+        steps[i.op()](thread_, frame_, base_, constants_, pc_, i);
+    }
+#else
     STEP void run() {
         for (;;) {
-            const Instruction i = *pc_++;
-            frame_->savedPc = pc_;
-
+            const Instruction i = fetch();
             // Every value of the six bits has a case, so the jump needs no bounds check.
-            switch (static_cast<int>(i.op())) {
-                case OP_MOVE: ra(i) = base_[i.b()]; break;
-                case OP_LOADK: ra(i) = constants_[i.bx()]; break;
-                case OP_LOADKX: ra(i) = constants_[pc_++->ax()]; break;
-                case OP_LOADBOOL: loadBoolean(i); break;
-                case OP_LOADNIL: std::fill_n(&ra(i), i.b() + 1, nil); break;
-                case OP_GETUPVAL: ra(i) = upvalue(i.b()); break;
-                case OP_GETTABUP: get(i, upvalue(i.b())); break;
-                case OP_GETTABLE: get(i, base_[i.b()]); break;
-                case OP_SETTABUP: set(i, upvalue(i.a())); break;
-                case OP_SETUPVAL: upvalue(i.b()) = ra(i); break;
-                case OP_SETTABLE: set(i, ra(i)); break;
-                case OP_NEWTABLE: storeNew(i, newTable(thread_, i)); break;
-                case OP_SELF: getMethod(i); break;
-                case OP_ADD: calculate(i, OP_ADD, operand(i.b()), operand(i.c())); break;
-                case OP_SUB: calculate(i, OP_SUB, operand(i.b()), operand(i.c())); break;
-                case OP_MUL: calculate(i, OP_MUL, operand(i.b()), operand(i.c())); break;
-                case OP_DIV: calculate(i, OP_DIV, operand(i.b()), operand(i.c())); break;
-                case OP_MOD: calculate(i, OP_MOD, operand(i.b()), operand(i.c())); break;
-                case OP_UNM: calculate(i, OP_UNM, base_[i.b()], base_[i.b()]); break;
-                case OP_NOT: ra(i) = TValue::boolean(!base_[i.b()].isTrue()); break;
-                case OP_LEN: storeResult(i, length(thread_, base_[i.b()])); break;
-                case OP_CONCAT: join(i); break;
-                case OP_JMP: jump(i); break;
-                case OP_EQ: compare(i, std::equal_to{}, equals); break;
-                case OP_LT: compare(i, std::less{}, lessThan); break;
-                case OP_LE: compare(i, std::less_equal{}, lessOrEqual); break;
-                case OP_TEST: branch(ra(i).isTrue() == (i.c() != 0)); break;
-                case OP_TESTSET: testAndSet(i); break;
-                case OP_CALL: callFunction(i); break;
-                case OP_TAILCALL: tailCall(markArguments(i)); break;
-                case OP_RETURN:
-                    if (!returnToScript(i)) return;
-                    break;
-                case OP_FORLOOP: stepCounter(i); break;
-                case OP_FORPREP: prepareCounter(i); break;
-                case OP_TFORCALL: callIterator(i); break;
-                case OP_TFORLOOP: stepIterator(i); break;
-                case OP_SETLIST: setList(i); break;
-                case OP_CLOSURE: storeNew(i, instantiate(thread_, frame_->closure->proto->nested[i.bx()])); break;
-                case OP_VARARG: loadVarargs(i); break;
-                case OP_EXTRAARG: throw std::logic_error("assert failed!");
-                case opCodeCount ... maxOpCode: reportUnknown(i);
-            }
+            if (!perform(i.op(), i)) return;
         }
     }
+#endif
 
 private:
+#if LEGIONS_THREADED_STEPS
+    Machine(LuaThread& thread, CallInfo* frame, TValue* base, const TValue* constants, const Instruction* pc)
+        : thread_(thread), frame_(frame), base_(base), constants_(constants), pc_(pc) {}
+
+    /// The step of one opcode, which hands the state on to the next instruction's.
+    template <int op>
+    STEP_CONVENTION static void step(LuaThread& thread, CallInfo* frame, TValue* base, const TValue* constants,
+                                     const Instruction* pc, Instruction i) {
+        Machine machine(thread, frame, base, constants, pc);
+        if (!machine.perform(static_cast<OpCode>(op), i)) return;
+        const Instruction next = machine.fetch();
+        [[clang::musttail]] return steps[next.op()](thread, machine.frame_, machine.base_, machine.constants_,
+                                                    machine.pc_, next);
+    }
+
+    template <int... ops>
+    static constexpr std::array<Step, sizeof...(ops)> stepsOf(std::integer_sequence<int, ops...>) {
+        return {&step<ops>...};
+    }
+
+    /// One for every value of the opcode's bits.
+    static const std::array<Step, maxOpCode + 1> steps;
+#endif
+
+    STEP Instruction fetch() {
+        const Instruction i = *pc_++;
+        frame_->savedPc = pc_;
+        return i;
+    }
+
+    /// Runs one instruction. False when it returned from the loop's outermost function.
+    STEP bool perform(OpCode op, Instruction i) {
+        switch (static_cast<int>(op)) {
+            case OP_MOVE: ra(i) = base_[i.b()]; break;
+            case OP_LOADK: ra(i) = constants_[i.bx()]; break;
+            case OP_LOADKX: ra(i) = constants_[pc_++->ax()]; break;
+            case OP_LOADBOOL: loadBoolean(i); break;
+            case OP_LOADNIL: std::fill_n(&ra(i), i.b() + 1, nil); break;
+            case OP_GETUPVAL: ra(i) = upvalue(i.b()); break;
+            case OP_GETTABUP: get(i, upvalue(i.b())); break;
+            case OP_GETTABLE: get(i, base_[i.b()]); break;
+            case OP_SETTABUP: set(i, upvalue(i.a())); break;
+            case OP_SETUPVAL: upvalue(i.b()) = ra(i); break;
+            case OP_SETTABLE: set(i, ra(i)); break;
+            case OP_NEWTABLE: storeNew(i, newTable(thread_, i)); break;
+            case OP_SELF: getMethod(i); break;
+            case OP_ADD: calculate(i, OP_ADD, operand(i.b()), operand(i.c())); break;
+            case OP_SUB: calculate(i, OP_SUB, operand(i.b()), operand(i.c())); break;
+            case OP_MUL: calculate(i, OP_MUL, operand(i.b()), operand(i.c())); break;
+            case OP_DIV: calculate(i, OP_DIV, operand(i.b()), operand(i.c())); break;
+            case OP_MOD: calculate(i, OP_MOD, operand(i.b()), operand(i.c())); break;
+            case OP_UNM: calculate(i, OP_UNM, base_[i.b()], base_[i.b()]); break;
+            case OP_NOT: ra(i) = TValue::boolean(!base_[i.b()].isTrue()); break;
+            case OP_LEN: storeResult(i, length(thread_, base_[i.b()])); break;
+            case OP_CONCAT: join(i); break;
+            case OP_JMP: jump(i); break;
+            case OP_EQ: compare(i, std::equal_to{}, equals); break;
+            case OP_LT: compare(i, std::less{}, lessThan); break;
+            case OP_LE: compare(i, std::less_equal{}, lessOrEqual); break;
+            case OP_TEST: branch(ra(i).isTrue() == (i.c() != 0)); break;
+            case OP_TESTSET: testAndSet(i); break;
+            case OP_CALL: callFunction(i); break;
+            case OP_TAILCALL: tailCall(markArguments(i)); break;
+            case OP_RETURN:
+                if (!returnToScript(i)) return false;
+                break;
+            case OP_FORLOOP: stepCounter(i); break;
+            case OP_FORPREP: prepareCounter(i); break;
+            case OP_TFORCALL: callIterator(i); break;
+            case OP_TFORLOOP: stepIterator(i); break;
+            case OP_SETLIST: setList(i); break;
+            case OP_CLOSURE: storeNew(i, instantiate(thread_, frame_->closure->proto->nested[i.bx()])); break;
+            case OP_VARARG: loadVarargs(i); break;
+            case OP_EXTRAARG: throw std::logic_error("assert failed!");
+            case opCodeCount ... maxOpCode: reportUnknown(i);
+        }
+        return true;
+    }
+
     STEP void reload() {
         frame_ = &thread_.frame();
         base_ = thread_.stack.data() + frame_->base;
@@ -428,13 +492,24 @@ private:
     const Instruction* pc_ = nullptr;
 };
 
+#if LEGIONS_THREADED_STEPS
+const std::array<Machine::Step, maxOpCode + 1> Machine::steps =
+    Machine::stepsOf(std::make_integer_sequence<int, maxOpCode + 1>{});
+#endif
+
 }  // namespace
 
+#if LEGIONS_THREADED_STEPS
+void execute(LuaThread& thread) {
+    Machine(thread).start();
+}
+#else
 // The loop's speed swings by a tenth with where its code falls among the cache lines, so that code linked before it
 // moved it; starting on a line of its own keeps the layout that the loop was measured with.
 [[gnu::aligned(64)]] void execute(LuaThread& thread) {
     Machine(thread).run();
 }
+#endif
 
 void finishInterruptedInstruction(LuaThread& thread) {
     CallInfo& frame = thread.frame();
