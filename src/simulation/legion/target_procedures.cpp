@@ -12,11 +12,11 @@ using FP::Vector2;
 
 namespace {
 
-List firstOf(const List& pool, std::size_t count) {
-    return {pool.begin(), pool.begin() + static_cast<std::ptrdiff_t>(std::min(count, pool.size()))};
+List firstOf(Pool pool, std::size_t count) {
+    return copied(pool.first(std::min(count, pool.size())));
 }
 
-void replaceWorst(List& kept, BattleLegion* challenger, const Ranking& ranking) {
+void replaceWorst(std::span<BattleLegion*> kept, BattleLegion* challenger, const Ranking& ranking) {
     Number worstKey = ranking.key(*challenger);
     BattleLegion** worst = nullptr;
     for (BattleLegion*& place : kept) {
@@ -33,7 +33,7 @@ void removeFirst(List& pool, const BattleLegion* legion) {
     if (found != pool.end()) pool.erase(found);
 }
 
-BattleLegion* drawFrom(RandomNumPool& random, const List& pool) {
+BattleLegion* drawFrom(RandomNumPool& random, Pool pool) {
     return pool[random.index(pool.size())];
 }
 
@@ -43,34 +43,45 @@ Number GetCross(Vector2 a, Vector2 b, Vector2 point) {
 
 }  // namespace
 
-List filtered(List pool, const std::function<bool(const BattleLegion&)>& keep) {
-    std::erase_if(pool, [&](const BattleLegion* legion) { return !keep(*legion); });
-    return pool;
+List copied(Pool pool) {
+    return {pool.begin(), pool.end()};
 }
 
-List joined(List first, const List& second) {
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
+List filtered(Pool pool, const std::function<bool(const BattleLegion&)>& keep) {
+    List kept;
+    kept.reserve(pool.size());
+    for (BattleLegion* legion : pool) {
+        if (keep(*legion)) kept.push_back(legion);
+    }
+    return kept;
 }
 
-void keepBest(const List& pool, std::size_t count, const Ranking& ranking, List& kept) {
+List joined(Pool first, Pool second) {
+    List both;
+    both.reserve(first.size() + second.size());
+    both.assign(first.begin(), first.end());
+    both.insert(both.end(), second.begin(), second.end());
+    return both;
+}
+
+void keepBest(Pool pool, std::size_t count, const Ranking& ranking, Targets& kept) {
     kept.assign(pool.begin(), pool.begin() + static_cast<std::ptrdiff_t>(std::min(count, pool.size())));
     for (std::size_t i = count; i < pool.size(); ++i) replaceWorst(kept, pool[i], ranking);
 }
 
-List keepBest(const List& pool, std::size_t count, const Ranking& ranking) {
-    List kept;
-    keepBest(pool, count, ranking, kept);
+List keepBest(Pool pool, std::size_t count, const Ranking& ranking) {
+    List kept = firstOf(pool, count);
+    for (std::size_t i = count; i < pool.size(); ++i) replaceWorst(kept, pool[i], ranking);
     return kept;
 }
 
-List keepBestOfShortRange(const List& pool, std::size_t count, const Ranking& ranking) {
+List keepBestOfShortRange(Pool pool, std::size_t count, const Ranking& ranking) {
     List kept = firstOf(pool, count);
     for (std::size_t i = count; i + count < pool.size(); ++i) replaceWorst(kept, pool[i], ranking);
     return kept;
 }
 
-List overwriteWithBetter(const List& pool, std::size_t count, const Ranking& ranking) {
+List overwriteWithBetter(Pool pool, std::size_t count, const Ranking& ranking) {
     List kept = firstOf(pool, count);
     for (std::size_t i = count; i < pool.size(); ++i) {
         Number challenge = ranking.key(*pool[i]);
@@ -84,7 +95,7 @@ List overwriteWithBetter(const List& pool, std::size_t count, const Ranking& ran
     return kept;
 }
 
-List drawWithRepetition(RandomNumPool& random, const List& pool, std::size_t count) {
+List drawWithRepetition(RandomNumPool& random, Pool pool, std::size_t count) {
     List drawn;
     while (!pool.empty() && drawn.size() < count) drawn.push_back(drawFrom(random, pool));
     return drawn;
@@ -128,10 +139,6 @@ bool touchesCircle(const BattleLegion& legion, Vector2 centre, Number radius) {
     return Vector2::sqrDistance(centre, legion.pos2D()) <= reach * reach;
 }
 
-void keepInCircle(List& pool, Vector2 centre, Number radius) {
-    std::erase_if(pool, [&](const BattleLegion* legion) { return !touchesCircle(*legion, centre, radius); });
-}
-
 List inCircle(List pool, Vector2 centre, Number radius) {
     keepInCircle(pool, centre, radius);
     return pool;
@@ -155,8 +162,8 @@ bool IsPointInMatrix(const Quad& quad, Vector2 point) {
            GetCross(p1, p4, point) * GetCross(p3, p2, point) >= Number::N0;
 }
 
-void keepInQuad(List& pool, const Quad& quad) {
-    std::erase_if(pool, [&](const BattleLegion* legion) { return !IsPointInMatrix(quad, legion->pos2D()); });
+bool isInQuad(const BattleLegion& legion, const Quad& quad) {
+    return IsPointInMatrix(quad, legion.pos2D());
 }
 
 List inQuad(List pool, const Quad& quad) {

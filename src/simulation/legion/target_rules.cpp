@@ -29,12 +29,17 @@ std::size_t toCount(Number value) {
     return static_cast<std::size_t>(std::clamp(value.toInt(), 0, maxPicks));
 }
 
-List melee(List pool) {
-    return filtered(std::move(pool), &BattleLegion::isMelee);
+List melee(Pool pool) {
+    return filtered(pool, &BattleLegion::isMelee);
 }
 
-List remote(List pool) {
-    return filtered(std::move(pool), [](const BattleLegion& legion) { return !legion.isMelee(); });
+List remote(Pool pool) {
+    return filtered(pool, [](const BattleLegion& legion) { return !legion.isMelee(); });
+}
+
+/// The caster's list takes the picks without giving up its room.
+void assign(Targets& into, const List& picks) {
+    into.assign(picks.begin(), picks.end());
 }
 
 Ranking highestAttack() {
@@ -72,35 +77,35 @@ public:
 
     /// Fills `into`, whatever it held. The commonest rules fill it in place, so that a list kept from one cast to the
     /// next takes no new room.
-    void run(Rule rule, List& into) const {
+    void run(Rule rule, Targets& into) const {
         into.clear();
         if (whole(rule, into) || best(rule, into) || area(rule, into)) return;
-        into = drawn(rule);
+        assign(into, drawn(rule));
     }
 
 private:
     /// The rules that take all who fit.
-    bool whole(Rule rule, List& into) const {
+    bool whole(Rule rule, Targets& into) const {
         using enum E_g_hero_skill_select_target_type;
         switch (rule) {
             case self: into.push_back(&caster_); return true;
             case legion_current_target: currentTarget(into); return true;
             case enemy_all: into.assign(enemies_.begin(), enemies_.end()); return true;
             case army_all: into.assign(army_.begin(), army_.end()); return true;
-            case army_and_enemy_all: into = joined(army_, enemies_); return true;
-            case army_all_enemy: into = remote(army_); return true;
-            case enemy_all_remote: into = remote(enemies_); return true;
-            case army_all_melee: into = melee(army_); return true;
-            case army_faction: into = ofFaction(); return true;
-            case army_profession: into = ofProfession(army_); return true;
-            case enemy_profession: into = ofProfession(enemies_); return true;
-            case army_category: into = ofCategory(); return true;
+            case army_and_enemy_all: assign(into, joined(army_, enemies_)); return true;
+            case army_all_enemy: assign(into, remote(army_)); return true;
+            case enemy_all_remote: assign(into, remote(enemies_)); return true;
+            case army_all_melee: assign(into, melee(army_)); return true;
+            case army_faction: assign(into, ofFaction()); return true;
+            case army_profession: assign(into, ofProfession(army_)); return true;
+            case enemy_profession: assign(into, ofProfession(enemies_)); return true;
+            case army_category: assign(into, ofCategory()); return true;
             default: return false;
         }
     }
 
     /// The rules that rank legions.
-    bool best(Rule rule, List& into) const {
+    bool best(Rule rule, Targets& into) const {
         using enum E_g_hero_skill_select_target_type;
         switch (rule) {
             case enemy_legion_fury_maximum: top(enemies_, {&BattleLegion::currentFury, true}, into); return true;
@@ -112,7 +117,7 @@ private:
             case distance_enemy_recently_army: top(army_, nearEnemyEdge(), into); return true;
             case distance_enemy_recently_army_except_self: top(comrades(), nearEnemyEdge(), into); return true;
             case self_and_distance_enemy_recently_army:
-                into = thenCaster(top(comrades(), nearEnemyEdge()));
+                assign(into, thenCaster(top(comrades(), nearEnemyEdge())));
                 return true;
             case army_most_loss_hp_percent: top(army_, mostWounded(), into); return true;
             case army_most_loss_hp_percent_except_self: top(comrades(), mostWounded(), into); return true;
@@ -123,34 +128,38 @@ private:
             case enemy_atk_highest: top(enemies_, highestAttack(), into); return true;
             case enemy_atk_highest_remote: top(remote(enemies_), highestAttack(), into); return true;
             case self_and_nearest_army:
-                into = thenCaster(keepBestOfShortRange(army_, count(), nearCaster()));
+                assign(into, thenCaster(keepBestOfShortRange(army_, count(), nearCaster())));
                 return true;
             case self_nearest_enemy:
-                into = keepBestOfShortRange(unengagedEnemies(), count(), nearCaster());
+                assign(into, keepBestOfShortRange(unengagedEnemies(), count(), nearCaster()));
                 return true;
             case distance_enemy_furthest_enemy:
-                into = overwriteWithBetter(enemies_, count(), nearEnemyEdge());
+                assign(into, overwriteWithBetter(enemies_, count(), nearEnemyEdge()));
                 return true;
-            case distance_enemy_furthest_army: into = overwriteWithBetter(army_, count(), nearOwnEdge()); return true;
-            case enemy_buff_maximum_and_nearest_self_army_melee: into = mostBuffedEnemyAndNearestComrade(); return true;
+            case distance_enemy_furthest_army:
+                assign(into, overwriteWithBetter(army_, count(), nearOwnEdge()));
+                return true;
+            case enemy_buff_maximum_and_nearest_self_army_melee:
+                assign(into, mostBuffedEnemyAndNearestComrade());
+                return true;
             default: return false;
         }
     }
 
     /// The rules that cover a circle or a rectangle.
-    bool area(Rule rule, List& into) const {
+    bool area(Rule rule, Targets& into) const {
         using enum E_g_hero_skill_select_target_type;
         switch (rule) {
             case self_range_enemy: around(&caster_, enemies_, into); return true;
-            case self_and_range_enemy: into = thenCaster(around(&caster_, comrades())); return true;
+            case self_and_range_enemy: assign(into, thenCaster(around(&caster_, comrades()))); return true;
             case target_range_enemy: around(ifAlive(healFirstCentre()), enemies_, into); return true;
             case target_range_army: around(ifAlive(healFirstCentre()), army_, into); return true;
-            case target_range_army_enemy: into = around(healFirstCentre(), joined(army_, enemies_)); return true;
+            case target_range_army_enemy: assign(into, around(healFirstCentre(), joined(army_, enemies_))); return true;
             case rect_enemy: ahead(enemies_, into); return true;
             case rect_army: ahead(army_, into); return true;
-            case forward_target_rect_enemy: into = beyondTarget(enemies_, Number::N10); return true;
-            case forward_target_rect_army: into = beyondTarget(army_, Number::N0); return true;
-            case target_crossroad: into = crossroad(); return true;
+            case forward_target_rect_enemy: assign(into, beyondTarget(enemies_, Number::N10)); return true;
+            case forward_target_rect_army: assign(into, beyondTarget(army_, Number::N0)); return true;
+            case target_crossroad: assign(into, crossroad()); return true;
             default: return false;
         }
     }
@@ -175,9 +184,12 @@ private:
     }
 
     std::size_t count() const { return toCount(value1_); }
-    List top(const List& pool, const Ranking& ranking) const { return keepBest(pool, count(), ranking); }
-    void top(const List& pool, const Ranking& ranking, List& into) const { keepBest(pool, count(), ranking, into); }
-    List thenCaster(List chosen) const { return joined(std::move(chosen), {&caster_}); }
+    List top(Pool pool, const Ranking& ranking) const { return keepBest(pool, count(), ranking); }
+    void top(Pool pool, const Ranking& ranking, Targets& into) const { keepBest(pool, count(), ranking, into); }
+    List thenCaster(List chosen) const {
+        chosen.push_back(&caster_);
+        return chosen;
+    }
 
     List comrades() const {
         return filtered(army_, [&](const BattleLegion& legion) { return &legion != &caster_; });
@@ -199,7 +211,7 @@ private:
         });
     }
 
-    List ofProfession(const List& pool) const {
+    List ofProfession(Pool pool) const {
         const auto prof = static_cast<std::uint8_t>(value1_.toInt());
         return filtered(pool, [&](const BattleLegion& legion) { return legion.info().prof == prof; });
     }
@@ -224,37 +236,38 @@ private:
         return caster_.attackTarget() ? caster_.attackTarget() : caster_.healTarget();
     }
 
-    void currentTarget(List& into) const {
+    void currentTarget(Targets& into) const {
         for (BattleLegion* target : {caster_.healTarget(), caster_.attackTarget()}) {
             if (ifAlive(target)) return into.push_back(target);
         }
     }
 
-    List around(const BattleLegion* centre, const List& pool) const {
-        List within;
-        around(centre, pool, within);
+    List around(const BattleLegion* centre, Pool pool) const {
+        if (!centre) return {};
+        List within = copied(pool);
+        keepInCircle(within, centre->pos2D(), value1_);
         return within;
     }
 
     /// Into an empty list.
-    void around(const BattleLegion* centre, const List& pool, List& into) const {
+    void around(const BattleLegion* centre, Pool pool, Targets& into) const {
         if (!centre) return;
         into.assign(pool.begin(), pool.end());
         keepInCircle(into, centre->pos2D(), value1_);
     }
 
     /// Into an empty list.
-    void ahead(const List& pool, List& into) const {
+    void ahead(Pool pool, Targets& into) const {
         into.assign(pool.begin(), pool.end());
         keepInQuad(into, orientedRectangle(caster_.pos2D(), caster_.dir2D(), value1_, value2_));
     }
 
     /// The rectangle that starts `lead` short of the caster's target and runs on past it.
-    List beyondTarget(const List& pool, Number lead) const {
+    List beyondTarget(Pool pool, Number lead) const {
         const BattleLegion* target = ifAlive(attackFirstCentre());
         if (!target) return {};
         const Vector2 forward = (target->pos2D() - caster_.pos2D()).normalized();
-        return inQuad(pool, orientedRectangle(target->pos2D() - forward * lead, forward, value1_, value2_));
+        return inQuad(copied(pool), orientedRectangle(target->pos2D() - forward * lead, forward, value1_, value2_));
     }
 
     List crossroad() const {
@@ -264,7 +277,7 @@ private:
         const Quad secondArm = centredRectangle(centre->pos2D(), value2_, value1_);
         const List others =
             filtered(enemies_, [&](const BattleLegion& legion) { return !IsPointInMatrix(firstArm, legion.pos2D()); });
-        return joined(inQuad(enemies_, firstArm), inQuad(others, secondArm));
+        return joined(inQuad(copied(enemies_), firstArm), inQuad(others, secondArm));
     }
 
     List mostBuffedEnemyAndNearestComrade() const {
@@ -285,12 +298,12 @@ private:
     Number value1_;
     Number value2_;
     // The players' own lists, which last until a player is asked for them again: nothing that a rule calls does.
-    const List& army_;
-    const List& enemies_;
+    const Targets& army_;
+    const Targets& enemies_;
 };
 
 /// A rule should give only legions that can be hit; what it gives otherwise is told in debug builds, and kept.
-void reportUnfitTargets(const BattleLegion& caster, const List& targets, int rule) {
+void reportUnfitTargets(const BattleLegion& caster, Pool targets, int rule) {
     for (std::size_t i = 0; i < targets.size(); ++i) {
         const BattleLegion* target = targets[i];
         const char* fault = !target                 ? "targets[i] == null, legion template id:"
@@ -313,13 +326,13 @@ bool isLeadRule(Rule rule) {
 
 }  // namespace
 
-void selectTargets(BattleLegion& caster, const cs_battle_skill& skill, List& into) {
+void selectTargets(BattleLegion& caster, const cs_battle_skill& skill, Targets& into) {
     Selection(caster, skill).run(static_cast<Rule>(skill.targetType), into);
     if (isDebugBuild()) reportUnfitTargets(caster, into, skill.targetType);
 }
 
-List selectTargets(BattleLegion& caster, const cs_battle_skill& skill) {
-    List targets;
+Targets selectTargets(BattleLegion& caster, const cs_battle_skill& skill) {
+    Targets targets;
     selectTargets(caster, skill, targets);
     return targets;
 }
@@ -343,7 +356,7 @@ std::optional<bool> isOneTargetRule(int rule) {
     return value == Rule::legion_current_target || value == Rule::self;
 }
 
-void sortByDistance(List& targets, Vector2 reference) {
+void sortByDistance(Targets& targets, Vector2 reference) {
     const auto distanceAt = [&](std::size_t place) { return Vector2::distance(targets[place]->pos2D(), reference); };
     for (std::size_t gap = targets.size() / 2; gap > 0; gap /= 2) {
         for (std::size_t i = gap; i < targets.size(); ++i) {
