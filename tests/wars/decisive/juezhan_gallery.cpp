@@ -35,6 +35,8 @@ void tellTheFeed(Gallery& g) {
         g.server.player().push<Push::jueZhan_msg>(message);
     };
     const auto nothing = [](cs_jueZhan_msg&) {};
+    // The beaten rival and the victor take the longest names that a player may choose, twelve wide characters.
+    for (size_t index : {2, 5}) g.server.world().bots().at(index)->state.player_info.name = "龍虎鳳麟龍虎鳳麟龍虎鳳麟";
     tell(Msg::jueZhan_msg_join_camp, 1, nothing);
     tell(Msg::jueZhan_msg_beatPlayer, 2, [&](cs_jueZhan_msg& message) { message.rival_id = someone(5); });
     tell(Msg::jueZhan_msg_lianSheng, 1, [](cs_jueZhan_msg& message) { message.win_times = 7; });
