@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "base/system/files.h"
+#include "script/chunks/compiled_chunk.h"
 #include "script/files/lua_file.h"
 #include "script/files/lua_root_tools.h"
 #include "support/base/expected_error.h"
@@ -115,6 +116,15 @@ TEST_F(CompiledScripts, MissingAndBrokenFilesFailEachTime) {
         EXPECT_EQ(LuaFile::LoadCompiled(*lua, "absent.lua"), std::nullopt);
         EXPECT_EQ(lua->GetTop(), 0);
     }
+}
+
+TEST_F(CompiledScripts, AChunkShowsTheTextsOfItsOwnAndItsNestedFunctionsConstants) {
+    const auto lua = LuaAPI::NewState();
+    ASSERT_EQ(lua->L_LoadBuffer("local a, n = 'skill_stun', 1.5 return function() return a .. 'burning' end", "c"),
+              ThreadStatus::LUA_OK);
+    std::vector<std::u16string> texts;
+    lua->CompiledOnTop()->visitTexts([&](std::u16string_view text) { texts.emplace_back(text); });
+    EXPECT_THAT(texts, testing::ElementsAre(u"skill_stun", u"burning"));
 }
 
 }  // namespace

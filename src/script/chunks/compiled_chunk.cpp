@@ -30,6 +30,13 @@ std::uint32_t CompiledChunk::functionsIn(const Function& image) {
     return count;
 }
 
+void CompiledChunk::visitTexts(const Function& image, const std::function<void(std::u16string_view)>& visit) {
+    for (const Constant& constant : image.constants) {
+        if (const auto* text = std::get_if<std::u16string>(&constant)) visit(*text);
+    }
+    for (const Function& nested : image.nested) visitTexts(nested, visit);
+}
+
 CompiledChunk::Function CompiledChunk::imageOf(const LuaProto& proto) {
     Function image{.code = proto.code,
                    .lines = proto.lines,

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -24,6 +26,8 @@ public:
     std::uint64_t id() const { return id_; }
     /// The prototypes that `instantiate` makes.
     std::uint32_t functionCount() const { return functionCount_; }
+    /// Calls `visit` with each text among the constants of its functions, nested ones included.
+    void visitTexts(const std::function<void(std::u16string_view)>& visit) const { visitTexts(main_, visit); }
 
 private:
     using Constant = std::variant<std::monostate, bool, FP::Number, std::u16string>;
@@ -61,6 +65,7 @@ private:
     static Function imageOf(const LuaProto& proto);
     static LuaProto* instantiate(Heap& heap, const Function& image);
     static std::uint32_t functionsIn(const Function& image);
+    static void visitTexts(const Function& image, const std::function<void(std::u16string_view)>& visit);
 
     Function main_;
     std::uint64_t id_;

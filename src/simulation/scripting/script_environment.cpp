@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "base/failure.h"
+#include "script/chunks/compiled_chunk.h"
 #include "script/files/compiled_scripts.h"
 #include "simulation/battle_debug.h"
 #include "simulation/scripting/host/host_functions.h"
 #include "simulation/scripting/script_event.h"
+#include "simulation/scripting/script_names.h"
 #include "simulation/scripting/script_stack_op.h"
 #include "tables/enums.h"
 
@@ -106,8 +108,15 @@ std::optional<ThreadStatus> ScriptEnvironment::load(const std::string& filename)
         return ThreadStatus::LUA_OK;
     }
     LuaFile::LoadedScript loaded = LuaFile::LoadCompiledChunk(*lua_, filename);
-    if (loaded.chunk) loaded_.emplace(filename, std::move(loaded.chunk));
+    if (loaded.chunk) {
+        learnNames(*loaded.chunk);
+        loaded_.emplace(filename, std::move(loaded.chunk));
+    }
     return loaded.status;
+}
+
+void ScriptEnvironment::learnNames(const lua::CompiledChunk& chunk) {
+    chunk.visitTexts([&](std::u16string_view text) { names_->of(text); });
 }
 
 ScriptFunc ScriptEnvironment::seDoScript(const std::string& filename) {
