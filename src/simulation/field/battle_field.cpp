@@ -261,6 +261,8 @@ void BattleField::keepRoomForJoiningLegions() {
     ScriptEvent::keepRoom(2 * legions);
     ScriptTimer::keepRoom(legions);
     keptBlocks::reserve(sizeof(BattleState), legions);
+    // A record of feedback for each legion's cast, held back while a skill's show runs.
+    showCache_.keepRoom(legions);
 }
 
 BattleLine* BattleField::findLine(int id) {

@@ -37,6 +37,13 @@ void BattlePlayer::keepRoom(std::size_t legions) {
     legions_.reserve(legions);
     legionsData_.reserve(legions);
     aliveLegions_.reserve(legions);
+    // A cast of each legion; a replay makes room for all of its own.
+    inputLogs_.logs.reserve(legions);
+}
+
+void BattlePlayer::setReplayInputLogs(cs_battle_input_logs logs) {
+    replayInputLogs_ = std::move(logs);
+    inputLogs_.logs.reserve(inputLogs_.logs.size() + replayInputLogs_.logs.size());
 }
 
 std::optional<BattlePlayer::Placement> BattlePlayer::placementOf(const cs_battle_legion_info& record) const {

@@ -43,7 +43,8 @@ public:
     /// Loads the scripts of the side's records, then puts their legions on the field.
     void createLegions();
     void updateFrame();
-    void setReplayInputLogs(cs_battle_input_logs logs) { replayInputLogs_ = std::move(logs); }
+    /// The inputs that a replay plays, which it logs again as they come.
+    void setReplayInputLogs(cs_battle_input_logs logs);
     std::optional<cs_battle_input> consumeFrameInput();
     void logFrameInput(const cs_battle_input& input);
     BattleLegion& sendScriptReinforcement(const BattleLegionData& data, BattleLine* line, FP::Vector2 pos);

@@ -1,6 +1,7 @@
 // Striking, fury, tenacity, damage, healing and death. The amounts come from the scripts.
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "simulation/field/battle_field.h"
@@ -156,7 +157,10 @@ void BattleLegion::doDie() {
     stopFighting();
     destroy();
 
-    bf().listeners().audMgr->play2D(player_.isLocal() ? "battle_die_Mine" : "battle_die_Enemy");
+    // Made once: the longer name is past the length that a string keeps within itself.
+    static const std::string mine = "battle_die_Mine";
+    static const std::string enemy = "battle_die_Enemy";
+    bf().listeners().audMgr->play2D(player_.isLocal() ? mine : enemy);
     shown().startDie();
     headUp().destroy();
     shown().destroy();

@@ -51,6 +51,8 @@ public:
         }
     }
 
+    /// Room for `records` held back at once, before the battle runs.
+    void keepRoom(std::size_t records) { cacheInfos_.reserve(records); }
     /// Plays the oldest record and drops it.
     void playOneCache();
     /// Plays and drops every record, oldest first.

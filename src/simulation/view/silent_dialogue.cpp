@@ -24,6 +24,13 @@ int SilentDialogue::parametersRead(const std::string& action) const {
     return action == tryCastActiveSkill ? 1 : 0;
 }
 
+void SilentDialogue::init(BattleField& field) {
+    bf_ = &field;
+    // Room for the actions of a long dialogue, made before the battle runs.
+    constexpr std::size_t fewActions = 32;
+    actions_.reserve(fewActions);
+}
+
 void SilentDialogue::addDialogAction(const std::string&, DlgAction action) {
     actions_.push_back(std::move(action));
 }

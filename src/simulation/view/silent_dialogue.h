@@ -8,7 +8,7 @@ namespace legions {
 /// shown one ends, and carries out the two actions that reach back into the field.
 class SilentDialogue final : public IBattleDialogue {
 public:
-    void init(BattleField& field) override { bf_ = &field; }
+    void init(BattleField& field) override;
 
     bool isExec() const override { return isExec_; }
     void createDialog(const std::string&, const std::string&, const std::string&) override {}
