@@ -36,6 +36,32 @@ inline LuaClosure* calleeAt(LuaThread& thread, int function) {
 /// parameters up to it.
 int placeVarargs(LuaThread& thread, const LuaProto& proto, int function);
 
+/// Whether a script call can take its frame where it lies: fixed parameters, all of them given, and room for the
+/// frame and for its record.
+inline bool takesFrameInPlace(const LuaThread& thread, const LuaProto& proto, int function, int argumentsEnd) {
+    const int base = function + 1;
+    return !proto.isVararg && argumentsEnd >= base + proto.parameterCount &&
+           thread.hasRoom(base + proto.maxStackSize) && !thread.frames.full();
+}
+
+/// Pushes the record of a script call whose frame is ready from `base` on.
+inline CallInfo& pushScriptRecord(LuaThread& thread, LuaClosure* closure, int function, int base, int wanted,
+                                  int status) {
+    const LuaProto& proto = *closure->proto;
+    const int frameTop = base + proto.maxStackSize;
+    thread.top = frameTop;
+    CallInfo& frame = thread.frames.reuse();
+    frame.closure = closure;
+    frame.function = function;
+    frame.base = base;
+    frame.top = frameTop;
+    frame.wanted = wanted;
+    frame.status = static_cast<std::uint8_t>(status | CIST_LUA);
+    frame.savedPc = closure->code;
+    frame.constants = proto.constants.data();
+    return frame;
+}
+
 /// Pushes the frame of a script function, which `execute` then runs. Its arguments end at `argumentsEnd`, where the
 /// top would be; a caller that has not set the top there yet leaves it to the paths that need it.
 inline CallInfo& enterScript(LuaThread& thread, LuaClosure* closure, int function, int argumentsEnd, int wanted,
@@ -57,17 +83,7 @@ inline CallInfo& enterScript(LuaThread& thread, LuaClosure* closure, int functio
     const int parametersEnd = base + proto.parameterCount;
     if (argumentsEnd < parametersEnd) [[unlikely]]
         std::fill(thread.stack.begin() + argumentsEnd, thread.stack.begin() + parametersEnd, nil);
-    thread.top = frameTop;
-    CallInfo& frame = thread.frames.reuse();
-    frame.closure = closure;
-    frame.function = function;
-    frame.base = base;
-    frame.top = frameTop;
-    frame.wanted = wanted;
-    frame.status = static_cast<std::uint8_t>(status | CIST_LUA);
-    frame.savedPc = closure->code;
-    frame.constants = proto.constants.data();
-    return frame;
+    return pushScriptRecord(thread, closure, function, base, wanted, status);
 }
 
 /// As above, for a caller that has set the top after the arguments.

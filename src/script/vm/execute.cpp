@@ -214,9 +214,12 @@ private:
     }
 
     /// As `loadFrame`, for a frame at hand: one just entered, or returned to.
-    STEP void enterFrame(CallInfo& frame) {
+    STEP void enterFrame(CallInfo& frame) { enterFrame(frame, thread_.stack.data() + frame.base); }
+
+    /// The same, for a frame whose first register is known.
+    STEP void enterFrame(CallInfo& frame, TValue* base) {
         frame_ = &frame;
-        base_ = thread_.stack.data() + frame.base;
+        base_ = base;
         constants_ = frame.constants;
         pc_ = frame.savedPc;
     }
@@ -366,10 +369,21 @@ private:
         if (callee.Tt == LUA_TFUNCTION) [[likely]] {
             auto* closure = static_cast<LuaClosure*>(callee.OValue);
             if (closure->proto != nullptr) [[likely]]
-                return enterFrame(enterScript(thread_, closure, function, argumentsEnd, i.c() - 1, CIST_REENTRY));
+                return enterScriptFrame(i, closure, function, argumentsEnd);
         }
         thread_.top = argumentsEnd;
         invoke(function, i.c() - 1);
+    }
+
+    /// A frame taken in place starts right above the function's register, so its registers are found without the
+    /// stack's address.
+    STEP void enterScriptFrame(Instruction i, LuaClosure* closure, int function, int argumentsEnd) {
+        const int wanted = i.c() - 1;
+        if (takesFrameInPlace(thread_, *closure->proto, function, argumentsEnd)) [[likely]] {
+            TValue* base = &ra(i) + 1;
+            return enterFrame(pushScriptRecord(thread_, closure, function, function + 1, wanted, CIST_REENTRY), base);
+        }
+        enterFrame(enterScript(thread_, closure, function, argumentsEnd, wanted, CIST_REENTRY));
     }
 
     STEP void invoke(int function, int wanted) {

@@ -63,6 +63,13 @@ gives("", select(5, "a"))
 fails("bad argument 1 to 'select' (index out of range)", "select(0)")
 gives("50003", select("#", rest(table.unpack({}, 1, 50000))))
 
+-- Parameters that a call leaves out are nil, whatever the slots held after the call before it.
+local function params(a, b, c) return tostring(a) .. tostring(b) .. tostring(c) end
+gives("123 1nilnil nilnilnil 123 12nil", params(1, 2, 3), params(1), params(), params(1, 2, 3, 4), params(1, 2))
+local spread = {}
+for _, count in ipairs {3, 1, 4, 0, 2} do spread[#spread + 1] = params(table.unpack({1, 2, 3, 4}, 1, count)) end
+gives("123 1nilnil 123 nilnilnil 12nil", table.concat(spread, " "))
+
 -- A call between scripts takes as many results as it wants: the first ones given, then nils.
 local function none() end
 local function one() return 1 end
