@@ -14,6 +14,7 @@
 #include "simulation/field/battle_player.h"
 #include "simulation/legion/battle_legion.h"
 #include "simulation/legion/battle_legion_data.h"
+#include "simulation/legion/target_procedures.h"
 #include "simulation/objects/battle_dyn_obj.h"
 #include "simulation/scripting/script_environment.h"
 #include "tables/enums.h"
@@ -261,6 +262,7 @@ void BattleField::keepRoomForJoiningLegions() {
     ScriptEvent::keepRoom(2 * legions);
     ScriptTimer::keepRoom(legions);
     keptBlocks::reserve(sizeof(BattleState), legions);
+    targeting::keepRoom(legions);
     // A record of feedback for each legion's cast, held back while a skill's show runs.
     showCache_.keepRoom(legions);
 }

@@ -28,6 +28,8 @@ bool tryCast(BattleLegion& legion) {
     thread_local std::vector<BattleLegion*> keptTargets;
     std::vector<BattleLegion*> targets = std::move(keptTargets);
     targets.clear();
+    // From the first cast on, room for as many legions as the field keeps room for, legions yet to join included.
+    targets.reserve(legion.bf().legions().capacity());
     const bool cast = legion.canCastActiveSkill(&targets) && legion.castActiveSkill(targets);
     keptTargets = std::move(targets);
     return cast;

@@ -43,6 +43,14 @@ Number GetCross(Vector2 a, Vector2 b, Vector2 point) {
 
 }  // namespace
 
+void keepRoom(std::size_t legions) {
+    constexpr std::size_t listsAtOnce = 4;
+    constexpr std::size_t step = 16;
+    for (std::size_t size = step; size < (legions + 1) * sizeof(BattleLegion*) + step; size += step) {
+        keptBlocks::reserve(size, listsAtOnce);
+    }
+}
+
 List copied(Pool pool) {
     return {pool.begin(), pool.end()};
 }

@@ -8,25 +8,31 @@ namespace legions {
 namespace {
 
 /// The listeners that show nothing keep nothing either, so every legion and object shares one of each: a legion or an
-/// object that joins a battle which nothing watches takes nothing for its show.
-template <class Silent>
-const std::shared_ptr<Silent>& sharedSilent() {
-    static const auto silent = std::make_shared<Silent>();
-    return silent;
+/// object that joins a battle which nothing watches takes nothing for its show. They are made together, with the
+/// first legion's, so that the first projectile does not make its own in the middle of a battle.
+struct Silents {
+    std::shared_ptr<ILegionShow> show = std::make_shared<ILegionShow>();
+    std::shared_ptr<IObjectNode> node = std::make_shared<IObjectNode>();
+    std::shared_ptr<ILegionHud> hud = std::make_shared<ILegionHud>();
+};
+
+const Silents& silents() {
+    static const Silents all;
+    return all;
 }
 
 }  // namespace
 
 std::shared_ptr<ILegionShow> IBattleStage::createLegionShow(BattleLegion&) {
-    return sharedSilent<ILegionShow>();
+    return silents().show;
 }
 
 std::shared_ptr<IObjectNode> IBattleStage::createObjectNode(glm::vec3, glm::vec3) {
-    return sharedSilent<IObjectNode>();
+    return silents().node;
 }
 
 std::shared_ptr<ILegionHud> IBattleHud::createLegionHud(BattleLegion&) {
-    return sharedSilent<ILegionHud>();
+    return silents().hud;
 }
 
 BattleListeners::BattleListeners()
