@@ -59,9 +59,12 @@ void showAlliance(Gallery& g) {
     g.open("UI_Alliance");
     g.settle();
     g.picture();
-    g.tapText("Activities");
-    g.settle();
-    g.picture("activities");
+    for (const auto& [tab, view] :
+         {std::pair{"Buildings", "buildings"}, {"Activities", "activities"}, {"Welfare", "welfare"}}) {
+        g.tapText(tab);
+        g.settle();
+        g.picture(view);
+    }
 }
 
 /// Opened by a tap on a member's row, beside which it stands.
