@@ -6,6 +6,7 @@
 #include "player/functions/func_util.h"
 #include "ui/hints/ui_hint_handler.h"
 #include "ui/text/ui_text.h"
+#include "ui/widgets/buttons/ui_clickable.h"
 #include "ui/widgets/lists/cells.h"
 
 namespace legions {
@@ -39,11 +40,13 @@ void UI_AllianceFunctionCard::show(const AllianceFunctionCard& card, const std::
     hint_->get<UIHintHandler>().ListenHint(hint);
 }
 
+// A blank card is no control at all: switched off, a button would be drawn without its colours.
 void UI_AllianceFunctionCard::showBlank() {
     blank_ = true;
     content_->setActive(false);
     hint_->setActive(false);
-    node().get<Button>().setInteractable(false);
+    node().get<Button>().setEnabled(false);
+    node().get<UIClickable>().setEnabled(false);
 }
 
 void UI_AllianceFunctionCard::setBackground(int index) {

@@ -1,4 +1,7 @@
 #include "alliance/economy/alliance_member_data.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/canvas_walk.h"
+#include "engine/ui/canvas/graphic.h"
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/player/progress.h"
 #include "support/game/journey.h"
@@ -46,6 +49,22 @@ TEST_F(WealJourney, TheWelfareTabLeadsToTheSalaryWhichIsClaimedOnceAndSinks) {
     closeWindow();
     settle();
     EXPECT_FALSE(isShown("weal_salary/m_Hint/HintIcon"));
+}
+
+TEST_F(WealJourney, TheBlankCardsThatFillTheGridAreDrawnInTheirColours) {
+    logIn();
+    openWelfare();
+    int cards = 0;
+    for (Canvas* layer : Canvas::layers()) {
+        std::vector<CanvasItem> items;
+        collectCanvasItems(*layer, items);
+        for (const CanvasItem& item : items) {
+            if (item.graphic->node().name() != "m_Back") continue;
+            ++cards;
+            EXPECT_FALSE(item.switchedOff) << item.graphic->node().path();
+        }
+    }
+    EXPECT_EQ(cards, 8) << "four benefits and four blank cards";
 }
 
 TEST_F(WealJourney, InDebtTheBenefitsRefuseToOpen) {
