@@ -81,6 +81,21 @@ TEST_F(FormationJourney, ArrangingKeepsEveryHeroAndARefusedStartKeepsTheFormatio
     EXPECT_EQ(server.requests<cs_request_type::story_battle_start>().size(), 2u);
 }
 
+TEST_F(FormationJourney, AfterAReconnectionTheKeptFormationOpensItsWindowsAndFights) {
+    logIn();
+    openStoryFormation(*this);
+    const LineUp lineUp = Battle_Embattle::inst()->info().localHeros();
+    loseTheAnswer(cs_request_type::story_battle_start, [&] { startBattle(*this); });
+    reconnectByTheBox();
+    expectFormationGivenBack(*this, lineUp);
+
+    tap("buffDescription");
+    waitFor("UI_BuffDescription");
+    closeWindow();
+    startBattle(*this);
+    enterTheBattle(*this);
+}
+
 TEST_F(FormationJourney, TheBackKeyAsksBeforeLeavingABattleNotYetBegun) {
     logIn();
     openStoryFormation(*this);

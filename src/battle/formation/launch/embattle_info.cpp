@@ -18,6 +18,7 @@
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
+#include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
 namespace {
@@ -38,6 +39,9 @@ bool giveBackTheFormation() {
     const Ref<IFormationScreen> formation = manager->node().findDown<IFormationScreen>(Among::All);
     if (!formation || !formation->awaitsBattle()) return false;
     formation->takeBack();
+    // The restart has emptied the windows' stack: without the battle's scene again, nothing opens over the formation.
+    if (const Ref<UIWindowMgr> windows = UIWindowMgr::inst(); windows && !windows->getTopScene())
+        UIWindowMgr::showScene("UIS_Battle");
     return true;
 }
 
