@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "base/containers/sort.h"
 #include "base/text/enum_names.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/controls/control.h"
@@ -411,6 +412,31 @@ TEST_F(PvpJourney, TheHeroPoolIsEmptiedFilledAndItsHeroesTakenOutOneByOne) {
     settle();
     EXPECT_EQ(server.player().state.rts_pvp_hero_pool.size(), filled - 1);
     EXPECT_EQ(findAll("Group/Cell(Clone)/My").size(), filled - 1);
+}
+
+TEST_F(PvpJourney, ArmingAPoolHeroWithEveryPieceInTheBagLeavesThePoolShown) {
+    // Nobody wears anything, and the bag holds every piece there is, the plainer first: each is put on in turn.
+    localserver::Player& self = server.player();
+    for (cs_hero& hero : self.state.heros) hero.equip_l.clear();
+    self.state.hero_equip_l.clear();
+    std::vector<const g_hero_equip*> pieces;
+    for (const g_hero_equip& row : g_hero_equip_k) pieces.push_back(&row);
+    stableSort(pieces, [](const g_hero_equip* one, const g_hero_equip* other) { return one->rarity < other->rarity; });
+    for (const g_hero_equip* row : pieces) self.state.hero_equip_l.push_back({.guid = self.newGuid(), .id = row->id});
+    openTheDuels();
+    tap("m_HeroPool");
+    waitFor("UI_EditorialTeam");
+    settle();
+    const size_t pool = self.state.rts_pvp_hero_pool.size();
+    tap("Group/Cell(Clone)/My/heroItem");
+    waitFor("UI_HeroDetails");
+    settle();
+    // Each piece put on comes as an update of the hero, all of them within one frame.
+    tap("BtnAutoWear");
+    settle();
+    EXPECT_EQ(server.requestCount(cs_request_type::hero_equip_ghost_wear), 1);
+    closeWindow();
+    EXPECT_EQ(findAll("Group/Cell(Clone)/My").size(), pool);
 }
 
 TEST_F(PvpJourney, AFullPoolTakesNoMoreHeroes) {

@@ -77,7 +77,8 @@ public:
         f.method("OnClickReplace", &UI_EditorialTeamCell::OnClickReplace);
     }
 
-    void show(HeroPtr hero, size_t index, std::function<void()> rebuild) {
+    /// The grid is built again when the hero changes, for as long as `following` keeps the subscription.
+    void show(HeroPtr hero, size_t index, const Owner& following, std::function<void()> rebuild) {
         state_ = std::move(hero);
         // Every other place has its background on.
         if (index % 2 == 0) background_->setActive(true);
@@ -87,14 +88,10 @@ public:
         name_->setPlainText(state_->name());
         heroItem_->Initialize(state_, [](const HeroPtr& shown) { CardHooks::openHeroDetails(shown); });
         showSkills();
-        state_->eventUpdate.subscribe(this, [rebuild = std::move(rebuild)] { rebuild(); });
+        state_->eventUpdate.subscribe(&following, [rebuild = std::move(rebuild)] { rebuild(); });
     }
 
 private:
-    void onDestroy() override {
-        if (state_) state_->eventUpdate.unsubscribe(this);
-    }
-
     void showSkills() {
         // The places of one page come from the tables: a fixed count ran past the last page's slots.
         const uint8_t places = HeroPassiveSkills::positionsOnPage();
@@ -182,9 +179,16 @@ private:
         build();
     }
 
-    void onDestroy() override { pvp().update_ui.unsubscribe(this); }
+    void onDestroy() override {
+        pvp().update_ui.unsubscribe(this);
+        cellsFollowing_.cancelOwned();
+    }
 
     void build() {
+        // The cells cleared away stop following their heroes now rather than when they are destroyed at the end of the
+        // frame: each of them would otherwise build the grid again at the next update within the frame, and so the
+        // builds would double with every update that a hero gets.
+        cellsFollowing_.cancelOwned();
         // The add button's template stands outside the grid, so that clearing the grid leaves it.
         clearCells(*group_, cell_->node());
         const std::vector<HeroPtr> heroes = poolHeroes();
@@ -193,7 +197,7 @@ private:
         places.resize(std::max(heroes.size(), poolSize()));
         size_t index = 0;
         for (const HeroPtr& hero : places) {
-            addCell(*group_, *cell_).show(hero, index++, whileAlive(this, [this] { build(); }));
+            addCell(*group_, *cell_).show(hero, index++, cellsFollowing_, whileAlive(this, [this] { build(); }));
         }
     }
 
@@ -206,6 +210,7 @@ private:
     Ref<Node> group_;
     Ref<UI_EditorialTeamCell> cell_;
     Ref<UI_EditorialTeamAdd> add_;
+    Owner cellsFollowing_;
 };
 LEGIONS_COMPONENT(UI_EditorialTeam);
 
