@@ -14,6 +14,7 @@
 #include "localserver/features/player/progress.h"
 #include "localserver/features/social/chat.h"
 #include "simulation/records/battle_records.h"
+#include "support/engine/missing_texts.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
 
@@ -425,6 +426,7 @@ TEST_F(MazeJourney, WithoutAPastRoundTheClearTabShowsEveryPlaceClosed) {
     settle();
     const uint32_t room = allianceOf(player())->memberMax();
     EXPECT_TRUE(showsText("Boxes opened: 0/" + std::to_string(room)));
+    EXPECT_THAT(missingTextsOnScreen(), testing::IsEmpty());
     tap("box_1");
     waitForText("There is nothing in that box for you.");
     EXPECT_EQ(server.requestCount(Req::request_get_maze_tongguan_rewards), 0);

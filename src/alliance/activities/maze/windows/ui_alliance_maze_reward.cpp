@@ -448,6 +448,7 @@ private:
         std::ranges::sort(curL, std::greater<>(), &HistoryItem::sort_index);
         const g_alliance_maze_map_reward* tier = history->rew();
         const bool reached = tier && history->myScore() >= tier->need_score;
+        state_->node().setActive(true);
         state_->setText(reached ? "UI_Alliance_Maze_Reward_Finish_Win" : "UI_Alliance_Maze_Reward_Finish_NotWin");
         tierPanel_->setActive(history->isWin());
         lose_->setActive(!history->isWin());
@@ -460,6 +461,8 @@ private:
         m_Selece->current().node().setActive(false);
         lose_->setActive(false);
         tierPanel_->setActive(false);
+        // Without a round there is no score to measure against a tier.
+        state_->node().setActive(false);
         const auto alliance = allianceOf(ps());
         const uint32_t room = alliance ? alliance->memberMax() : 0;
         // Every box is closed: none of them counts as opened.
