@@ -1,6 +1,7 @@
 // Whispers and the group channels. A whisper to a player who is away waits for his next login; the world channel
-// keeps its last messages for whoever logs in. The server's own players chat too: they answer a whisper a little
-// later, and the town's strollers now and then say something on the world channel.
+// keeps its last messages for whoever logs in; the hegemony's channel is for those who fight its war. The server's
+// own players chat too: they answer a whisper a little later, and the town's strollers now and then say something on
+// the world channel.
 #include "localserver/features/social/chat.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 
 #include "localserver/feature.h"
 #include "localserver/features/alliance/alliance.h"
+#include "localserver/features/hegemony/hegemony_war.h"
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/world/bots.h"
 #include "localserver/world/world.h"
@@ -121,6 +123,13 @@ void broadcast(World& world, const cs_chat_cast_msg& msg) {
         if (other->online()) other->push<Push::groupchat_msg>(msg);
 }
 
+/// Whoever has taken a side in the open season hears it, on any side; nobody else may speak there.
+void sayOnHegemony(Player& player, const cs_chat_cast_msg& msg) {
+    require(seasonIsOpen(player.world()) && factionOf(player) != 0, cs_error::function_not_open);
+    for (Player* other : player.world().players())
+        if (other->online() && factionOf(*other) != 0) other->push<Push::groupchat_msg>(msg);
+}
+
 /// The battles shared on the world channel, which anyone may watch again.
 struct SharedReplays {
     std::map<uint64_t, cs_battle_replay_info> byGuid;
@@ -144,6 +153,7 @@ void sendGroupChat(Player& player, const cs_chat_msg& msg) {
         require(alliance != nullptr, cs_error::alliance_not_in);
         return pushToMembers<Push::groupchat_msg>(player.world(), *alliance, castOf(player, msg));
     }
+    if (channel == cs_groupchat_channel::hegemony) return sayOnHegemony(player, castOf(player, msg));
     require(channel == cs_groupchat_channel::world, cs_error::function_not_open);
     broadcast(player.world(), castOf(player, msg));
 }

@@ -1,4 +1,5 @@
 #include "core/config/setting_util.h"
+#include "localserver/features/hegemony/hegemony_war.h"
 #include "localserver/features/social/chat.h"
 #include "localserver/world/bots.h"
 #include "social/chat/ui_group_chat.h"
@@ -221,6 +222,33 @@ TEST_F(GroupChatJourney, TheSystemChannelHasTheSettingsAndTheAllianceOneTellsHow
     tap("UI_GroupChat/close");
     wait(1);
     EXPECT_FALSE(showsText("Red Crane:Anyone for the tower?"));
+}
+
+/// Those who have taken a side in the season's war hear its channel, on any side; the others neither hear nor speak.
+TEST_F(GroupChatJourney, TheHegemonysChannelIsForThoseWhoFightItsWar) {
+    const uint8_t season = localserver::warOf(server.world()).season;
+    ASSERT_NE(season, 0) << "the sample world's season is open";
+    server.player().state.hegemony_info = {.season_id = season, .faction_id = 1, .current_season_id = season};
+    server.player("veteran2").state.hegemony_info = {.season_id = season, .faction_id = 2, .current_season_id = season};
+    logIn();
+    BareClient foe(server, "veteran2");
+    foe.logIn();
+    BareClient outsider(server, "veteran3");
+    outsider.logIn();
+    openFromTheBrief();
+    tapText("Hegemony");
+    settle();
+    say("Hold the ford");
+    EXPECT_FALSE(showsText("Something went wrong"));
+    EXPECT_EQ(findAll("UI_GroupChat/hegemonyMsgs/content/MineMsgPrefab").size(), 1u);
+    const auto heard = foe.heard<cs_s_push_type::groupchat_msg>();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].msg.content, "Hold the ford");
+    EXPECT_TRUE(outsider.heard<cs_s_push_type::groupchat_msg>().empty());
+
+    const uint32_t hegemony = uint32_t(cs_groupchat_channel::hegemony);
+    EXPECT_EQ(outsider.ask(Request::send_groupchat, codec::encode(cs_chat_msg{.content = "Hi", .param = hegemony})),
+              cs_error::function_not_open);
 }
 
 TEST_F(GroupChatJourney, AStrollersWordsOnTheWorldClockReachTheChannelAndALateLoginHearsTheLast) {
