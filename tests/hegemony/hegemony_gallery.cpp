@@ -214,8 +214,11 @@ const GalleryEntry windows[] = {
          joinWei(g.server);
          enter(g);
          g.open("UI_Hegemony_Rank");
+         g.wait(0.5f);
+         g.picture("sides");
          g.tapText("Members");
          g.wait(0.5f);
+         g.picture();
      }},
 };
 

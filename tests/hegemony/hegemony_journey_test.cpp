@@ -789,6 +789,23 @@ TEST_F(HegemonyJourney, ThePrisonNamesTheOtherPlayerAsHisNameStands) {
     waitForText("Held by <b>Bold</b> [C], Shu");
 }
 
+TEST_F(HegemonyJourney, TheMembersRankingsHeadingsStandOverTheirColumns) {
+    joinWei(server);
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    tapText("Rankings");
+    waitFor("UI_Hegemony_Rank");
+    tapText("Members");
+    settle();
+    const auto left = [&](const std::string& target) { return UiRect::of(*find(target)).worldBounds().x; };
+    for (const auto& [heading, column] : {std::pair{"Head_Server", "ServerId"},
+                                          {"Head_Member", "PlayerName"},
+                                          {"Head_Vip", "VipPne"},
+                                          {"Head_Power", "Power"},
+                                          {"Head_Score", "ZhanGongValue"}})
+        EXPECT_NEAR(left(heading), left(std::string("PersonRanklist/") + column), 1.0f) << heading;
+}
+
 TEST_F(HegemonyJourney, TheMembersRankingFetchesItsNextPageAtTheEndOfTheListAndAgainAfterARefusal) {
     joinWei(server);
     logIn();
