@@ -49,6 +49,10 @@ std::string upvalueName(const LuaClosure& closure, int n) {
 
 LuaState::LuaState(std::unique_ptr<Runtime> owned) : LuaThread(*owned), ownedRuntime_(std::move(owned)) {
     runtime.mainThread = this;
+    // The host calls in and scripts call back out, nesting deeply (a battle's listeners cast again): the main
+    // thread has room for that from the start, and does not grow its records in the middle of the work.
+    constexpr std::size_t deepNesting = 64;
+    frames.reserve(deepNesting);
     PushThread();
     RawSetI(LUA_REGISTRYINDEX, LUA_RIDX_MAINTHREAD);
     NewTable();
@@ -100,7 +104,10 @@ ThreadStatus LuaState::Load(ILoadInfo& source, std::string_view chunkName, std::
 std::shared_ptr<const CompiledChunk> LuaState::CompiledOnTop() {
     const LuaClosure* closure = valueAt(-1).as<LuaClosure>();
     if (closure == nullptr || closure->proto == nullptr) return nullptr;
-    return std::make_shared<const CompiledChunk>(*closure->proto);
+    auto chunk = std::make_shared<const CompiledChunk>(*closure->proto);
+    // Loaded again, the chunk shares these prototypes, as it shares those that the state instantiated.
+    runtime.loadedChunks.emplace(chunk->id(), closure->proto);
+    return chunk;
 }
 
 void LuaState::LoadCompiled(const CompiledChunk& chunk) {

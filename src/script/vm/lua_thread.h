@@ -78,6 +78,13 @@ public:
     }
     /// Abandons the calls from `depth` on.
     void cut(std::size_t depth) { end_ = records_.data() + depth; }
+    /// Room for calls `depth` deep, made now rather than as the calls first go so deep.
+    void reserve(std::size_t depth) {
+        if (depth <= records_.size()) return;
+        const std::size_t inUse = size();
+        records_.resize(depth);
+        place(inUse);
+    }
 
 private:
     void place(std::size_t depth) {
