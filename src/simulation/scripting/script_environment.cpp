@@ -15,7 +15,13 @@
 namespace legions {
 namespace {
 
-/// The only searcher that `require` has: the script folder.
+/// Converts the texts of a file's constants, with which its scripts name things, as the battle loads it rather than at
+/// the cast that first names them.
+void learnNames(ScriptNames& names, const lua::CompiledChunk& chunk) {
+    chunk.visitTexts([&](std::u16string_view text) { names.of(text); });
+}
+
+/// The only searcher that `require` has: the script folder. Its upvalue is the battle's names.
 int seLoadModule(ILuaState& lua) {
     const std::string name = lua.L_CheckString(1);
     std::string filename = name;
@@ -23,7 +29,10 @@ int seLoadModule(ILuaState& lua) {
     filename += ".lua";
     BattleDebug::log("<color=yellow>Script module \"{}\" loaded</color>", name);
 
-    const std::optional<ThreadStatus> loaded = LuaFile::LoadCompiled(lua, filename);
+    const LuaFile::LoadedScript script = LuaFile::LoadCompiledChunk(lua, filename);
+    const std::optional<ThreadStatus>& loaded = script.status;
+    if (script.chunk)
+        learnNames(*static_cast<ScriptNames*>(lua.PeekUserData(ILuaState::UpvalueIndex(1))), *script.chunk);
     if (!loaded) {
         lua.PushString("Failed to load module " + filename);
         return 1;
@@ -64,7 +73,8 @@ void ScriptEnvironment::seInit() {
     lua_->L_OpenLibs();
     lua_->GetGlobal("package");
     lua_->NewTable();
-    lua_->PushHostFunction(seLoadModule);
+    lua_->PushLightUserData(names_);
+    lua_->PushHostClosure(seLoadModule, 1);
     lua_->RawSetI(-2, 1);
     lua_->SetField(-2, "searchers");
     lua_->Pop(1);
@@ -109,14 +119,10 @@ std::optional<ThreadStatus> ScriptEnvironment::load(const std::string& filename)
     }
     LuaFile::LoadedScript loaded = LuaFile::LoadCompiledChunk(*lua_, filename);
     if (loaded.chunk) {
-        learnNames(*loaded.chunk);
+        learnNames(*names_, *loaded.chunk);
         loaded_.emplace(filename, std::move(loaded.chunk));
     }
     return loaded.status;
-}
-
-void ScriptEnvironment::learnNames(const lua::CompiledChunk& chunk) {
-    chunk.visitTexts([&](std::u16string_view text) { names_->of(text); });
 }
 
 ScriptFunc ScriptEnvironment::seDoScript(const std::string& filename) {

@@ -39,11 +39,9 @@ private:
     void seInit();
     void seRegEnum(const char* name, const EnumInfo& members);
     void seRegAPIS();
-    /// Pushes the file's main function, or the message of its failure; none for a file that is missing.
+    /// Pushes the file's main function, or the message of its failure; none for a file that is missing. The battle
+    /// learns the names among the file's texts (see ScriptNames) as it loads it, as it does a module's.
     std::optional<ThreadStatus> load(const std::string& filename);
-    /// Converts the texts of a file's constants, with which its scripts name things, as the battle loads it rather
-    /// than at the cast that first names them.
-    void learnNames(const lua::CompiledChunk& chunk);
 
     BattleField& field_;
     std::shared_ptr<ILuaState> lua_;

@@ -22,7 +22,7 @@ public:
     /// A second listener under one name takes the name over; the first stays, and can no longer be removed.
     void addListener(std::string name, ScriptFunc listener);
     /// Keeps room for `count` events to get their first listener.
-    static void keepRoom(std::size_t count) { keptBlocks::reserve(sizeof(Observer), count); }
+    static void keepRoom(KeptRoom& room, std::size_t count) { room.add(sizeof(Observer), count); }
     void removeListener(const std::string& name);
     void trigger(const ScriptArguments& arguments) const;
     void clear() { observers_.clear(); }

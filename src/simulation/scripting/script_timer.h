@@ -15,7 +15,7 @@ public:
     /// Fires `times` times, or until it is cancelled when that is 0 or less.
     void start(std::string name, FP::Number duration, int times, ScriptFunc callback);
     /// Keeps room for `count` owners to start their first timer.
-    static void keepRoom(std::size_t count) { keptBlocks::reserve(sizeof(Timer), count); }
+    static void keepRoom(KeptRoom& room, std::size_t count) { room.add(sizeof(Timer), count); }
     /// Cancels every timer of that name.
     void cancel(const std::string& name);
     /// Refused, with an error, from inside a callback.

@@ -69,9 +69,12 @@ void registerDisplay(const HostBinder& api) {
         if (checkIcon(bl, icon, "bl_removeIcon")) bl.removeIcon(*icon);
     });
     api.add("bl_showShieldText", [](BattleLegion& bl, Number amount) { showShieldText(bl, amount); });
-    api.add("bl_showText", [](BattleLegion& bl, Text key, Text color) {
-        if (!checkPanel(bl, "bl_showText")) return;
-        bl.presentOnPanel(CacheKind::showText, [key, color](ILegionHud& hud) { hud.showText(key, color); });
+    // The key of a text to show, named at every strike of some abilities. The call keeps its own copy, made only
+    // where somebody watches.
+    api.add("bl_showText", [](BattleLegion& bl, ScriptName key, Text color) {
+        if (!checkPanel(bl, "bl_showText") || !bl.isWatched()) return;
+        bl.presentOnPanel(CacheKind::showText,
+                          [key = std::string(key), color](ILegionHud& hud) { hud.showText(key, color); });
     });
     api.add("bl_showSkillName", [](BattleLegion& bl, int skillId) { showSkillName(bl, skillId); });
     api.add("bl_showText_qinglongCultivate",

@@ -105,9 +105,10 @@ void registerDialogue(const HostBinder& api, BattleListeners& to) {
     api.add("dlg_addAction", [&](ScriptName name, ScriptStackOp& rest) {
         if (auto action = readAction(rest, *to.dlgMgr)) to.dlgMgr->addDialogAction(name, std::move(*action));
     });
-    api.add("dlg_usesAction", [&](Text action) { return to.dlgMgr->usesAction(action); });
+    // Asked of every action that a skill's dialogue may add, at every cast.
+    api.add("dlg_usesAction", [&](ScriptName action) { return to.dlgMgr->usesAction(action); });
     api.add("dlg_parametersRead",
-            [&](Text action) { return std::min(to.dlgMgr->parametersRead(action), DlgAction::parameterCount); });
+            [&](ScriptName action) { return std::min(to.dlgMgr->parametersRead(action), DlgAction::parameterCount); });
     api.add("dlg_start", [&](ScriptName name) { to.dlgMgr->startDialog(name); });
     api.add("dlg_exec_action", [&](ScriptStackOp& all) {
         if (auto action = readAction(all, *to.dlgMgr)) to.dlgMgr->dlg_exec_action(std::move(*action));
