@@ -55,6 +55,16 @@ TEST(KeptBlocks, EachThreadKeepsWhatItFrees) {
     EXPECT_EQ(keptBlocks::kept(oddSize + 48), 0u);
 }
 
+TEST(KeptRoom, CountsOfOneSizeAddUpBeforeTheyAreKept) {
+    KeptRoom room;
+    room.add(oddSize + 80, 2);
+    room.add(oddSize + 72, 3);  // the same length of block
+    room.add(keptBlocks::largest + 1, 5);
+    room.reserve();
+    room.reserve();
+    EXPECT_EQ(keptBlocks::kept(oddSize + 80), 5u);
+}
+
 TEST(KeptAllocator, AListGivesItsBlocksBackAsItGrowsAndGoes) {
     using Entry = std::array<char, oddSize + 64>;
     {

@@ -2,7 +2,8 @@
 
 #include <array>
 
-namespace legions::keptBlocks {
+namespace legions {
+namespace keptBlocks {
 namespace {
 
 /// Blocks go by 16 bytes, the alignment that operator new gives.
@@ -82,4 +83,18 @@ std::size_t kept(std::size_t size) {
     return size > largest ? 0 : lists.count[indexOf(size)];
 }
 
-}  // namespace legions::keptBlocks
+}  // namespace keptBlocks
+
+static_assert(keptBlocks::largest / 16 == keptBlocks::sizes);
+
+void KeptRoom::add(std::size_t size, std::size_t count) {
+    if (size <= keptBlocks::largest) counts_[keptBlocks::indexOf(size)] += count;
+}
+
+void KeptRoom::reserve() const {
+    for (std::size_t i = 0; i < counts_.size(); ++i) {
+        if (counts_[i] != 0) keptBlocks::reserve((i + 1) * keptBlocks::step, counts_[i]);
+    }
+}
+
+}  // namespace legions

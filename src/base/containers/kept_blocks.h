@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <new>
 
@@ -22,6 +23,18 @@ void reserve(std::size_t size, std::size_t count);
 std::size_t kept(std::size_t size);
 
 }  // namespace keptBlocks
+
+/// The blocks that a piece of work will take, gathered from its parts and then kept at hand at once. Blocks of one
+/// length serve lists of several kinds, so the counts that the parts ask for add up.
+class KeptRoom {
+public:
+    void add(std::size_t size, std::size_t count);
+    /// Keeps as many of each size at hand as were added (see keptBlocks::reserve).
+    void reserve() const;
+
+private:
+    std::array<std::size_t, keptBlocks::largest / 16> counts_{};
+};
 
 /// An allocator for the standard containers that takes its blocks from the thread's kept ones.
 template <class T>

@@ -14,7 +14,6 @@
 #include "simulation/field/battle_player.h"
 #include "simulation/legion/battle_legion.h"
 #include "simulation/legion/battle_legion_data.h"
-#include "simulation/legion/target_procedures.h"
 #include "simulation/objects/battle_dyn_obj.h"
 #include "simulation/scripting/script_environment.h"
 #include "tables/enums.h"
@@ -115,7 +114,7 @@ void BattleField::init(cs_battle_field_info info, BattleType type) {
         if (record.template_id != 0) scriptLegions_.push_back(std::make_unique<BattleLegionData>(*this, record));
     }
     if (!info_.script.empty()) startFunc_ = seDoScript("scene/" + info_.script);
-    keepRoomForJoiningLegions();
+    keepRoomBeforeItRuns();
 
     initPanels();
     isInitFinished_ = true;
@@ -242,29 +241,31 @@ BattlePlayer& BattleField::getOffPlayer(bool isOffensive) const {
     return *player;
 }
 
-/// Legions join mid-battle (copies of others, reinforcements), and scripts make objects all battle long: room for as
-/// many legions again as the records hold is made now, so that a battle that runs does not allocate for them.
-void BattleField::keepRoomForJoiningLegions() {
+/// Legions join mid-battle (copies of others, reinforcements), scripts make objects all battle long, casts make lists,
+/// and the frame that decides the battle makes its result: the room for all that is made now, with twice as many
+/// legions again as the records hold, so that a battle that runs does not allocate.
+void BattleField::keepRoomBeforeItRuns() {
     const std::size_t recorded = legions_.size() + scriptLegions_.size();
-    const std::size_t legions = 2 * recorded;
+    // Copies of legions, and waves of reinforcements from the script legions' records.
+    const std::size_t joining = 2 * recorded;
+    const std::size_t legions = recorded + joining;
     legions_.reserve(legions);
     offensive_->keepRoom(legions);
     defensive_->keepRoom(legions);
     for (BattleLine& line : lines_) line.keepRoom(legions);
-    BattleLegion::keepRoomForJoining(recorded);
+    for (SideStatistics* side : {&legionInfos_off_, &legionInfos_def_}) side->reserve(legions);
+    KeptRoom room;
+    BattleLegion::keepRoomForJoining(room, joining);
     // Projectiles come and go; their ids do not come back.
     constexpr std::size_t objectsPerLegion = 8;
     guidToObjects_.reserve(objectsPerLegion * legions);
     objects_.reserve(objectsPerLegion * legions);
     objects_new_.reserve(legions);
-    keptBlocks::reserve(sizeof(BattleDynObj), recorded);
-    // Casts give legions their first listeners, timers and states.
-    ScriptEvent::keepRoom(2 * legions);
-    ScriptTimer::keepRoom(legions);
-    keptBlocks::reserve(sizeof(BattleState), legions);
-    targeting::keepRoom(legions);
-    // A record of feedback for each legion's cast, held back while a skill's show runs.
-    showCache_.keepRoom(legions);
+    room.add(sizeof(BattleDynObj), recorded);
+    keepRoomForCasts(room, legions);
+    room.reserve();
+    // All three stars, earned in the frame that decides the battle.
+    starIds_.reserve(3);
 }
 
 BattleLine* BattleField::findLine(int id) {

@@ -18,6 +18,7 @@
 namespace legions {
 
 class IBattleLink;
+class KeptRoom;
 struct LockStepSettings;
 
 /// One battle. It advances in logic frames of 0.125 s, in fixed point, so that the same record and the same inputs
@@ -158,7 +159,8 @@ private:
     void init(cs_battle_field_info info, BattleType type);
     void initPresentation();
     void initPanels();
-    void keepRoomForJoiningLegions();
+    void keepRoomBeforeItRuns();
+    void keepRoomForCasts(KeptRoom& room, std::size_t legions);
     void init_autoCastSkill();
     void start();
     void stateStarting();

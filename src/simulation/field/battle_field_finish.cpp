@@ -1,5 +1,7 @@
 // When a battle is over, who has won it, and what its result record says.
 
+#include <algorithm>
+
 #include "simulation/field/battle_field.h"
 #include "simulation/field/battle_network.h"
 #include "simulation/field/battle_player.h"
@@ -104,7 +106,8 @@ void BattleField::computeStarIds() {
     if (result_.type != (local.isOffensive() ? Outcome::off_win : Outcome::def_win)) return;
     starIds_.push_back(1);
 
-    const std::size_t alive = local.aliveLegions_execludeMirrorLegions().size();
+    const auto alive = static_cast<std::size_t>(std::ranges::count_if(
+        local.legions(), [](const BattleLegion* legion) { return !legion->isDead() && !legion->isMirrorLegion(); }));
     const std::size_t lineUp = local.info().legions.size();
     const bool isStory = static_cast<E_g_battle_type>(info_.battle_type) == E_g_battle_type::story_battle;
     if (isStory ? alive >= lineUp : lineUp > 0 && alive * 100 / lineUp > 49) starIds_.push_back(2);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/containers/kept_blocks.h"
 #include "base/failure.h"
 #include "simulation/battle_debug.h"
 #include "simulation/field/battle_field.h"
@@ -9,6 +10,7 @@
 #include "simulation/field/battle_player.h"
 #include "simulation/headless/state_digest.h"
 #include "simulation/legion/battle_legion.h"
+#include "simulation/legion/target_procedures.h"
 
 namespace legions {
 namespace {
@@ -20,18 +22,21 @@ void runStep(Step&& step) {
     guarded("battle frame", step);
 }
 
+std::vector<BattleLegion*>& keptTargets() {
+    thread_local std::vector<BattleLegion*> kept;
+    return kept;
+}
+
 bool tryCast(BattleLegion& legion) {
     // Every frame asks each legion; one that is not ready draws nothing, and needs no list.
     if (!legion.isReadyToCast()) return false;
     // A cast's targets go into a list whose room is kept for the next cast. A cast that the skill's script sets off
     // while this one runs finds none kept, and takes its own.
-    thread_local std::vector<BattleLegion*> keptTargets;
-    std::vector<BattleLegion*> targets = std::move(keptTargets);
+    std::vector<BattleLegion*>& kept = keptTargets();
+    std::vector<BattleLegion*> targets = std::move(kept);
     targets.clear();
-    // From the first cast on, room for as many legions as the field keeps room for, legions yet to join included.
-    targets.reserve(legion.bf().legions().capacity());
     const bool cast = legion.canCastActiveSkill(&targets) && legion.castActiveSkill(targets);
-    keptTargets = std::move(targets);
+    kept = std::move(targets);
     return cast;
 }
 
@@ -44,6 +49,18 @@ bool castFirstReady(const BattlePlayer& player, bool onlyMirrorLegions) {
 }
 
 }  // namespace
+
+/// Casts give legions their first listeners, timers and states, and a list of targets that may hold every legion.
+void BattleField::keepRoomForCasts(KeptRoom& room, std::size_t legions) {
+    ScriptEvent::keepRoom(room, 2 * legions);
+    ScriptTimer::keepRoom(room, legions);
+    room.add(sizeof(BattleState), legions);
+    room.add(2 * sizeof(BattleState), legions / 2);
+    targeting::keepRoom(room, legions);
+    keptTargets().reserve(legions);
+    // A record of feedback for each legion's cast, held back while a skill's show runs.
+    showCache_.keepRoom(legions);
+}
 
 int BattleField::getUpdateFrameCnt(float seconds) {
     if (netWork_ && frameId_ >= netWork_->currentMaxFrame()) return 0;

@@ -49,11 +49,11 @@ BattleLegion::BattleLegion(BattlePlayer& player, const BattleLegionData& data, B
     }
 }
 
-void BattleLegion::keepRoomForJoining(std::size_t legions) {
-    keptBlocks::reserve(sizeof(BattleLegion), legions);
-    keptBlocks::reserve(SlotNum * sizeof(BattleLegion*), legions);
-    LegionStats::keepRoom(legions);
-    BattleLegionData::keepRoom(legions);
+void BattleLegion::keepRoomForJoining(KeptRoom& room, std::size_t legions) {
+    room.add(sizeof(BattleLegion), legions);
+    room.add(SlotNum * sizeof(BattleLegion*), legions);
+    LegionStats::keepRoom(room, legions);
+    BattleLegionData::keepRoom(room, legions);
 }
 
 void BattleLegion::enterField() {

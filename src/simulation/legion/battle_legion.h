@@ -39,7 +39,7 @@ public:
     /// Joins the lane, creates the show and the head-up display, and enters the first state.
     void enterField();
     /// Keeps room for `legions` that join later: their objects, data and lists.
-    static void keepRoomForJoining(std::size_t legions);
+    static void keepRoomForJoining(KeptRoom& room, std::size_t legions);
     /// Runs the legion's script initialisers, once.
     void initScripts();
 

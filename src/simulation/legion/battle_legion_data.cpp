@@ -94,9 +94,9 @@ void BattleLegionData::runInitialisers(BattleLegion& legion) const {
     }
 }
 
-void BattleLegionData::keepRoom(std::size_t legions) {
-    keptBlocks::reserve(sizeof(BattleLegionData), legions);
-    keptBlocks::reserve(fewInitialisers * sizeof(ScriptFunc), legions);
+void BattleLegionData::keepRoom(KeptRoom& room, std::size_t legions) {
+    room.add(sizeof(BattleLegionData), legions);
+    room.add(fewInitialisers * sizeof(ScriptFunc), legions);
 }
 
 void BattleLegionData::releaseScripts() {

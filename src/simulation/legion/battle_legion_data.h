@@ -32,7 +32,7 @@ public:
     void runInitialisers(BattleLegion& legion) const;
     void releaseScripts();
     /// Keeps room for the data of `legions` that join later.
-    static void keepRoom(std::size_t legions);
+    static void keepRoom(KeptRoom& room, std::size_t legions);
 
 private:
     /// The script files of a record, named once for it and for every copy of it.

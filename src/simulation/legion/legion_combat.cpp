@@ -14,6 +14,10 @@ using FP::Number;
 
 namespace {
 
+// Made with the program: the longer name is past the length that a string keeps within itself.
+const std::string deathOfMine = "battle_die_Mine";
+const std::string deathOfEnemy = "battle_die_Enemy";
+
 float barFraction(Number value, Number maximum) {
     return std::clamp((value / maximum).toFloat(), 0.0f, 1.0f);
 }
@@ -157,10 +161,7 @@ void BattleLegion::doDie() {
     stopFighting();
     destroy();
 
-    // Made once: the longer name is past the length that a string keeps within itself.
-    static const std::string mine = "battle_die_Mine";
-    static const std::string enemy = "battle_die_Enemy";
-    bf().listeners().audMgr->play2D(player_.isLocal() ? mine : enemy);
+    bf().listeners().audMgr->play2D(player_.isLocal() ? deathOfMine : deathOfEnemy);
     shown().startDie();
     headUp().destroy();
     shown().destroy();

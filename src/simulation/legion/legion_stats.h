@@ -38,7 +38,7 @@ public:
     void add(StatID id, FP::Number mod);
     void addTimed(StatMod modifier);
     /// Keeps room for the timed modifiers of `legions` that join later.
-    static void keepRoom(std::size_t legions) { keptBlocks::reserve(fewTimedModifiers * sizeof(Timed), legions); }
+    static void keepRoom(KeptRoom& room, std::size_t legions) { room.add(fewTimedModifiers * sizeof(Timed), legions); }
     /// Turns every modifier of that name into `modifier`, or removes them when it has no time. False when none
     /// is left that was changed.
     bool resetTimed(const StatMod& modifier);

@@ -43,11 +43,11 @@ Number GetCross(Vector2 a, Vector2 b, Vector2 point) {
 
 }  // namespace
 
-void keepRoom(std::size_t legions) {
+void keepRoom(KeptRoom& room, std::size_t legions) {
     constexpr std::size_t listsAtOnce = 4;
     constexpr std::size_t step = 16;
     for (std::size_t size = step; size < (legions + 1) * sizeof(BattleLegion*) + step; size += step) {
-        keptBlocks::reserve(size, listsAtOnce);
+        room.add(size, listsAtOnce);
     }
 }
 

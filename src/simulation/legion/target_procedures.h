@@ -35,7 +35,7 @@ struct Ranking {
 
 /// Keeps blocks for the lists of casts among as many as `legions`: a few of every length, as many as one rule
 /// holds at once, so that the first cast of a kind takes no new room either.
-void keepRoom(std::size_t legions);
+void keepRoom(KeptRoom& room, std::size_t legions);
 
 List copied(Pool pool);
 List filtered(Pool pool, const std::function<bool(const BattleLegion&)>& keep);
