@@ -47,6 +47,14 @@ void showTownScene(const std::optional<OpenWindowParam>& param) {
     if (param) UIWindowMgr::open(param->windowName, param->openData);
 }
 
+void showWorldMapScene() {
+    // The world map can be entered from the world map, as by a Go of a window over it; its scene is up already.
+    const Ref<UIWindowMgr> windows = UIWindowMgr::inst();
+    const Ref<Node> top = windows ? windows->getTopScene() : nullptr;
+    if (top && top->name() == "UIS_WorldMap(Clone)") return;
+    UIWindowMgr::showScene("UIS_WorldMap");
+}
+
 void afterArrival(EnterSceneCB::Type type) {
     if (type == EnterSceneCB::Type::refreshArenaList) FlowHooks::refreshArenaRivals();
     if (type == EnterSceneCB::Type::goToMysteryShop && UIWindowMgr::inst() && UIWindowMgr::inst()->getTopWindow())
@@ -187,7 +195,7 @@ Routine GameFlow::doInitWorldMap(std::function<void()> entered, bool isSiegeComb
     co_await loadScene("world_map", SceneMode::Alone);
     FlowHooks::initializeWorldMap(isSiegeCombat);
     co_await nextFrame();
-    UIWindowMgr::showScene("UIS_WorldMap");
+    showWorldMapScene();
     if (entered) entered();
     UIDlgMgr::hideLoading();
     task_ = EnterSceneTask::none;

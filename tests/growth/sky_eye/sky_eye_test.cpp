@@ -68,6 +68,23 @@ TEST_F(SkyEyeJourney, TheButtonOfTheSkillTabsSlotLeadsThereAndTheDetailsWindowPl
     EXPECT_FALSE(isShown("SkyEyebtn")) << "an open eye needs its button no more";
 }
 
+// The map is entered anew; an error in the log, that its scene is on the top already, fails the test.
+TEST_F(SkyEyeJourney, AGoFromTheWorldMapLeadsToItsModeOnTheMapAgain) {
+    const HeroPtr hero = heroAtTheEye();
+    goToTheWorldMap();
+    open("UI_HeroDetails", UI_HeroDetails::Data(hero));
+    tapText("Skills");
+    tap("SkyEyebtn");
+    waitFor("UI_Hero_SkyEye");
+    tap("cell(Clone)#3/goBtnObj");
+    waitFor("UI_HangUp");
+    EXPECT_FALSE(isShown("UI_Hero_SkyEye"));
+    EXPECT_FALSE(isShown("UI_HeroDetails"));
+    closeWindow();
+    EXPECT_TRUE(WorldMap::inst()) << "under the mode's window lies the map";
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+}
+
 TEST_F(SkyEyeJourney, ForcingAsksFirstAndTakesTheRarerItem) {
     const HeroPtr hero = heroAtTheEye();
     open("UI_Hero_SkyEye", UI_Hero_SkyEye::SkyEyeData(hero));
