@@ -78,6 +78,15 @@ TEST_F(ExchangesJourney, TheRankingPagesBotsMarksTheReachedRangesAndADiamondSpen
     EXPECT_EQ(textOf("SelfRank"), "1");
 }
 
+TEST_F(ExchangesJourney, ThePageTellsThePlayersPointsFromItsFirstFrame) {
+    runAlone(Type::exchange);
+    logIn();
+    tap(forceGuide::getName_MainButton_Button(E_g_function::activity_bonus));
+    EXPECT_THAT(missingTextsUntil([this] { return isShown("UI_ExchangeActivity/SelfCurrency"); }, "the page"),
+                testing::IsEmpty());
+    EXPECT_EQ(textOf("SelfCurrency"), "Your exchange points: 0") << "a new run's";
+}
+
 TEST_F(ExchangesJourney, ARankRowOpensTheBotsProfileAndARefusedPageLowersTheWaitingScreen) {
     runAlone(Type::exchange);
     server.refuseNext(Request::exchange_activity_rank, cs_error::COMMON_TIPS_unknown_error);

@@ -167,7 +167,13 @@ TEST_F(MazeJourney, APointOpenedBehindTheFormationBurstsOpenWhenTheMapIsSeenAgai
 
 TEST_F(MazeJourney, TheTimeBarNamesItsTiersWithTheFastestAtTheRightAndTheClearNamesTheMvp) {
     logInHavingSeenTheGuide();
-    openTheMazeFromTheActivities();
+    UI_AllianceData data;
+    data.tabType = E_g_function::alliance_activity;
+    open("UI_Alliance", data);
+    tap("activity_alliance_maze");
+    EXPECT_THAT(missingTextsUntil([this] { return isShown("m_Texts/tier1"); }, "the tiers"), testing::IsEmpty())
+        << "the tiers wait for the bar's length";
+    settle();
     EXPECT_EQ(textOf("m_Texts/tier1"), "1d");
     EXPECT_EQ(textOf("m_Texts/tier2"), "3d");
     EXPECT_EQ(textOf("m_Texts/tier3"), "6d");

@@ -22,6 +22,7 @@ namespace legions {
 namespace {
 
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 class ResultJourney : public Journey {
 protected:
@@ -184,7 +185,8 @@ TEST_F(ResultJourney, ATypeWithoutAReportStillShowsItsResult) {
 TEST_F(ResultJourney, AReplayEndsOnItsOwnPanelUnreported) {
     BattleField& field = enterToTheResult(*this, oneSidedReplay());
     fightToTheEnd(*this, field);
-    waitFor("m_RichObj/left/=Victory");
+    EXPECT_THAT(missingTextsUntil([this] { return isShown("m_RichObj/left/=Victory"); }, "the badges"), IsEmpty())
+        << "while the health counts up";
     EXPECT_THAT(textOf("m_RichObj/right"), HasSubstr("Defeat"));
     EXPECT_EQ(textOf("m_RichObj/right/hp"), "0");
     tap("leaveReplay");

@@ -1,6 +1,7 @@
 #include "support/engine/ui_driver.h"
 
 #include <algorithm>
+#include <set>
 
 #include "base/failure.h"
 #include "base/math/rounding.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/screen_query.h"
-#include "support/engine/missing_texts.h"
 
 namespace legions {
 namespace {
@@ -67,6 +67,17 @@ void UiDriver::waitUntilGone(std::string_view target) {
 
 void UiDriver::waitForText(std::string_view part) {
     waitUntil([&] { return showsText(part); }, fmt::format("the text \"{}\"", part));
+}
+
+std::vector<MissingText> UiDriver::missingTextsUntil(const std::function<bool()>& condition, std::string_view what) {
+    std::set<MissingText> seen;
+    waitUntil(
+        [&] {
+            std::ranges::copy(missingTextsOnScreen(), std::inserter(seen, seen.end()));
+            return condition();
+        },
+        what);
+    return {seen.begin(), seen.end()};
 }
 
 Node* UiDriver::find(std::string_view target) const {

@@ -9,6 +9,7 @@
 
 #include "engine/input/input.h"
 #include "engine/object/component.h"
+#include "support/engine/missing_texts.h"
 
 namespace legions {
 
@@ -44,6 +45,9 @@ public:
     void waitUntilGone(std::string_view target);
     /// Waits for a visible text that contains this.
     void waitForText(std::string_view part);
+    /// Waits as `waitUntil` does, and gives each key that one of the frames on the way showed without its text: for a
+    /// text filled only a frame or a tween after its window came.
+    std::vector<MissingText> missingTextsUntil(const std::function<bool()>& condition, std::string_view what);
 
     /// Null when it is not there.
     Node* find(std::string_view target) const;

@@ -41,9 +41,11 @@ void BattleReplaySide::describe(Fields& f) {
 void BattleReplaySide::show(const BattleField& field, bool isOffensive, bool isWinner, const char* badgeKey) {
     PersonBarMgr::showPlayer(field, isOffensive, *playerName_, *icon_);
     hp_->setColor(isWinner ? winColor_ : loseColor_);
+    // The badge tells the outcome once the health has counted up, and nothing before.
+    badge_->setPlainText("");
     tweenValue(*this, 0, healthLeft(field.getOffPlayer(isOffensive)), 1, [this](int health) { hp_->setText(health); })
         .ease(Ease::Linear)
-        .onComplete([this, badgeKey] { badge_->setText(badgeKey); });
+        .onComplete([this, badgeKey] { badge_->setTranslateText(badgeKey); });
 }
 
 void BattleReplayPanel::describe(Fields& f) {

@@ -95,6 +95,8 @@ private:
         showRankingTabs(*toggleContainer_, rankPanel_, rewardPanel_);
         exchange().RankUpdateEvent.subscribe(this, &UI_ExchangeActivity::UpdateRank);
         reloadRank();
+        // A page opened by a tab's tap is drawn once before its first update.
+        showTimeAndCurrency();
     }
 
     // Each showing starts the ranking over at its first page.
@@ -104,6 +106,10 @@ private:
 
     void update() override {
         started_ = true;
+        showTimeAndCurrency();
+    }
+
+    void showTimeAndCurrency() {
         if (const auto& end = exchange().EndTimer()) endTimer_->setText(end->remainDayStr());
         selfCurrency_->format("ui_exchange_activity_currency_num", exchange().Currency());
     }

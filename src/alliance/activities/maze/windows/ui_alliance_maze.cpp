@@ -329,6 +329,7 @@ private:
 
     void build() {
         InitData();
+        hideTiers();
         InitCell();
         UpdatBossInfo();
         UpdateMVP();
@@ -343,6 +344,12 @@ private:
         extents_ = {};
         tiersWidth_ = -1;
         build();
+    }
+
+    /// The tiers are laid along the bar once the layout has given its length, which the first frame is drawn before.
+    void hideTiers() {
+        for (const auto* parts : {&bars_, &lines_, &tierTexts_})
+            for (const Ref<Node>& part : *parts) part->setActive(false);
     }
 
     /// The tiers of the map's clear-time rewards along the bar: the first at its right end, the last at its left, each
