@@ -66,11 +66,12 @@ void UI_PlayerState::describe(Fields& f) {
     f.field("counter", cell_);
     f.field("shows", shows_);
     f.field("showsEnergy", showsEnergy_);
+    f.field("adds", adds_);
 }
 
 void UI_PlayerState::onCreate() {
-    for (const E_g_energy_type type : showsEnergy_) Add(type, true);
-    for (const E_g_res_type type : shows_) Add(type, type == E_g_res_type::diamond_real);
+    for (const E_g_energy_type type : showsEnergy_) Add(type, adds_);
+    for (const E_g_res_type type : shows_) Add(type, adds_ && type == E_g_res_type::diamond_real);
     if (!entries_.empty()) Show();
 }
 

@@ -15,7 +15,8 @@ struct Resources_OneInfo {
 };
 
 /// The row of counters at the top of a window. The block is `ResourceBar`; `shows="money diamond"` fills it from the
-/// template, with add buttons where they lead somewhere. Otherwise add the entries, then `Show` it once.
+/// template, with add buttons where they lead somewhere, unless `adds="false"`, as in the window that they would lead
+/// to. Otherwise add the entries, then `Show` it once.
 class UI_PlayerState final : public Component {
 public:
     /// A resource that is on the bar already is passed over. Money has no add button, unless it is put first.
@@ -38,6 +39,7 @@ private:
     Ref<Node> cell_;
     std::vector<E_g_res_type> shows_;
     std::vector<E_g_energy_type> showsEnergy_;
+    bool adds_ = true;
     std::vector<Resources_OneInfo> entries_;
 };
 

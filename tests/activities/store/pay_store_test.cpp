@@ -42,6 +42,8 @@ TEST_F(PayStoreJourney, ListsTheCardsThenThePackagesWithTheirPricesAndFirstBonus
     EXPECT_FALSE(isShown("pack_1/m_Diamond_Effect"));
     EXPECT_TRUE(isShown("pack_3/m_Diamond_Effect")) << "the two dearest packages stand out";
     EXPECT_TRUE(isShown("pack_4/m_Diamond_Effect"));
+    EXPECT_TRUE(isShown("UI_Pay/m_ResourcesState/diamond_real"));
+    EXPECT_FALSE(isShown("UI_Pay/m_ResourcesState/diamond_real/add")) << "the store leads to itself nowhere";
 }
 
 TEST_F(PayStoreJourney, APackageBoughtBringsItsFirstBonusAndThenShowsItsLaterOne) {
