@@ -50,6 +50,11 @@ TEST_F(Refusals, FindTheirFeaturesWordsThenTheServersThenTheCommonOnesThenTheFea
     for (const auto& [refusal, key] : cases) EXPECT_EQ(refusalKey(refusal), key) << refusal.code();
 }
 
+TEST_F(Refusals, OfCodesThatAnyRequestMayMeetHaveWordsOfTheirOwn) {
+    for (const cs_error code : {cs_error::invalid_xxx, cs_error::request_too_frequently, cs_error::function_not_open})
+        EXPECT_NE(refusalKey(Refusal(arenaWords, code)), "ui_failTips_common_unknown_error") << enumName(code);
+}
+
 TEST_F(Refusals, AreTranslatedWithTheirArguments) {
     EXPECT_EQ(refusalText(Refusal(arenaWords, "whatever")), "Something went wrong. Please try again.");
     define("ui_failTips_arena_tooLow", "This needs level {0}.");
