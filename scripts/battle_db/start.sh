@@ -86,8 +86,9 @@ GRANT ALL ON test.* TO 'tools'@'127.0.0.1';
 GRANT ALL ON error_log.* TO 'tools'@'127.0.0.1';
 GRANT ALL ON game.* TO 'tools'@'127.0.0.1';
 SQL
-# The check service is the one that the local server of make run keeps at its usual address.
+# The entry server and the check service are those that the local server of make run keeps at their usual addresses.
 cat >"$folder/tools.ini" <<INI
+entry-host=127.0.0.1
 battle_check_host=127.0.0.1
 battle_check_port=30009
 battle_db_host=127.0.0.1

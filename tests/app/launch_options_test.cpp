@@ -5,6 +5,7 @@
 
 #include "base/system/files.h"
 #include "support/base/folders.h"
+#include "support/db/battle_db.h"
 
 namespace legions {
 namespace {
@@ -64,6 +65,13 @@ TEST_F(Launching, TheBattleToolsTakeTheirServicesAndDatabaseFromASettingsFile) {
     EXPECT_EQ(options.tools.verify_cycles, 2);
     EXPECT_TRUE(read({"--entry-host", "example.org", "--scene", "BattleED"}).tools.battle_db_user.empty())
         << "nothing is built in, and the tools need no account";
+}
+
+TEST_F(Launching, TheSettingsThatTheBattleDatabaseWritesStartABattleTool) {
+    const BattleDbServer db;
+    const LaunchOptions options = read({"--settings", db.settingsFile().c_str(), "--scene", "BattleED"});
+    EXPECT_FALSE(options.exitStatus);
+    EXPECT_EQ(options.tools.battle_db_user, "tools");
 }
 
 TEST_F(Launching, AMistakeEndsTheProgramWithAFailure) {
