@@ -118,6 +118,15 @@ TEST_F(HegemonyRejoin, TheBotsOfASideWipedOutGoOverAtOnceAndNoneToTheVictor) {
         EXPECT_EQ(bot->state.hegemony_info.previous_faction_id, kWei);
     }
     EXPECT_TRUE(server.player().state.hegemony_info.faction_id == kWei) << "a player chooses for himself";
+    // Of the cells that members hold, only the player's stay under Wei's flag until he chooses.
+    for (const auto& [id, city] : war().cities) {
+        for (const localserver::HegemonyCell& cell : city.cells) {
+            const uint32_t holder = cell.record.player.id;
+            if (holder != 0 && cell.record.faction_id == kWei) EXPECT_EQ(holder, server.player().id()) << int{id};
+        }
+    }
+    for (localserver::Player* bot : weiBots)
+        for (const cs_hegemony_team& team : localserver::memberOf(*bot).teams) EXPECT_EQ(team.cell_id, 0) << "at home";
 }
 
 }  // namespace

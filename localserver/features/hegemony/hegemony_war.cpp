@@ -152,6 +152,10 @@ uint64_t nextHolding(World& world) {
 void changeSide(Player& player, uint8_t to) {
     World& world = player.world();
     HegemonyWar& war = warOf(world);
+    // The cells that his teams hold stand under the flag of the side he leaves: they are free again, his teams at home.
+    for (const cs_hegemony_team& team : std::vector(memberOf(player).teams)) {
+        if (team.cell_id != 0) freeCell(world, team.city_id, team.cell_id);
+    }
     cs_hegemony_info& info = player.state.hegemony_info;
     const uint8_t from = factionOf(player);
     info.previous_faction_id = from;
