@@ -37,6 +37,10 @@ void UIWindowMgr::showScene(const std::string& sceneName, const std::optional<Op
     const auto found =
         std::ranges::find(stack, sceneName + "(Clone)", [](const SceneLevel& level) { return level.scene->name(); });
     if (found == stack.end()) {
+        // The town lies under every other scene: entered anew, as after a restart that kept a battle's scene, it takes
+        // the place of what the stack held, which would otherwise be returned to and take the town away.
+        if (sceneName == "UIS_Town")
+            while (!stack.empty()) inst()->popScene();
         inst()->openScene_(sceneName);
     } else if (found + 1 == stack.end()) {
         logError("Target UIScene({0}) is already on the top of the stack!", sceneName);

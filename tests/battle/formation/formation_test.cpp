@@ -18,6 +18,7 @@
 #include "support/game/guide_steps.h"
 #include "support/game/window_census.h"
 #include "tables/rows.h"
+#include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
 namespace {
@@ -92,6 +93,24 @@ TEST_F(FormationJourney, AfterAReconnectionTheKeptFormationOpensItsWindowsAndFig
     tap("buffDescription");
     waitFor("UI_BuffDescription");
     closeWindow();
+    startBattle(*this);
+    enterTheBattle(*this);
+}
+
+/// The town that the player goes back to is whole: the next battle keeps it under its own scene, with its events.
+TEST_F(FormationJourney, AKeptFormationLeftLeadsToATownThatTheNextBattleKeeps) {
+    logIn();
+    openStoryFormation(*this);
+    loseTheAnswer(cs_request_type::story_battle_start, [&] { startBattle(*this); });
+    reconnectByTheBox();
+    pressBack();
+    tapText("Yes");
+    waitUntil([] { return !BattleMgr::inst(); }, "the way out");
+    settle();
+    ASSERT_TRUE(UIWindowMgr::inst()->townScene());
+
+    openStoryFormation(*this);
+    EXPECT_TRUE(UIWindowMgr::inst()->townScene());
     startBattle(*this);
     enterTheBattle(*this);
 }
