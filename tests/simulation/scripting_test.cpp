@@ -1,4 +1,6 @@
 #include "battle_fixture.h"
+#include "script/chunks/compiled_chunk.h"
+#include "script/lua_state.h"
 #include "simulation/scripting/script_names.h"
 
 namespace legions {
@@ -296,13 +298,14 @@ TEST_F(Scripting, AFunctionMayOutliveItsInterpreter) {
 
 TEST(ScriptNames, ConvertEachTextOnceAndKeepItInPlace) {
     ScriptNames names;
-    const std::string& wait = names.of(u"wait");
-    EXPECT_EQ(wait, "wait");
+    // Texts that no file of the content holds, which earlier battles of the thread may have taught it.
+    const std::string& wait = names.of(u"wait for the test");
+    EXPECT_EQ(wait, "wait for the test");
     EXPECT_EQ(names.of(u"héros \U0001F409"), "héros \U0001F409");
-    EXPECT_EQ(names.of(u""), "");
-    for (int i = 0; i < 100; ++i) names.of(u"n" + std::u16string(i, u'x'));
-    EXPECT_EQ(&names.of(std::u16string(u"wait")), &wait);
-    EXPECT_EQ(wait, "wait");
+    EXPECT_EQ(names.of(u"\U0001F409"), "\U0001F409");
+    for (int i = 0; i < 100; ++i) names.of(u"test" + std::u16string(i, u'x'));
+    EXPECT_EQ(&names.of(std::u16string(u"wait for the test")), &wait);
+    EXPECT_EQ(wait, "wait for the test");
     EXPECT_EQ(names.size(), 103u);
     // Other units at the place of the last ones are other texts.
     std::u16string place = u"wait";
@@ -311,6 +314,32 @@ TEST(ScriptNames, ConvertEachTextOnceAndKeepItInPlace) {
     EXPECT_EQ(names.of(place), "walk");
     place.resize(2);
     EXPECT_EQ(names.of(place), "wa");
+}
+
+TEST(ScriptNames, TheBattlesOfAThreadShareWhatOneLearntFromAFile) {
+    // Texts that no battle of the thread has seen, however often the test runs.
+    static int runs = 0;
+    const std::string learntText = "learnt by test " + std::to_string(++runs);
+    const std::string namedText = "named by test " + std::to_string(runs);
+    const auto units = [](const std::string& text) { return std::u16string(text.begin(), text.end()); };
+    const auto lua = LuaAPI::NewState();
+    ASSERT_EQ(lua->L_LoadBuffer("return function() return '" + learntText + "', '" + namedText + "' end", "c"),
+              ThreadStatus::LUA_OK);
+    const auto chunk = lua->CompiledOnTop();
+    ScriptNames first;
+    const std::string& named = first.of(units(namedText));
+    first.learn(*chunk);
+    EXPECT_EQ(first.size(), 1u);
+    // What the battle converted itself before it learnt the file stays what it gives.
+    EXPECT_EQ(&first.of(units(namedText)), &named);
+
+    ScriptNames second;
+    second.learn(*chunk);
+    const std::string& learnt = second.of(units(learntText));
+    EXPECT_EQ(learnt, learntText);
+    EXPECT_EQ(&first.of(units(learntText)), &learnt);
+    EXPECT_EQ(second.of(units(namedText)), namedText);
+    EXPECT_EQ(second.size(), 0u);
 }
 
 }  // namespace

@@ -15,12 +15,6 @@
 namespace legions {
 namespace {
 
-/// Converts the texts of a file's constants, with which its scripts name things, as the battle loads it rather than at
-/// the cast that first names them.
-void learnNames(ScriptNames& names, const lua::CompiledChunk& chunk) {
-    chunk.visitTexts([&](std::u16string_view text) { names.of(text); });
-}
-
 /// The only searcher that `require` has: the script folder. Its upvalue is the battle's names.
 int seLoadModule(ILuaState& lua) {
     const std::string name = lua.L_CheckString(1);
@@ -31,8 +25,7 @@ int seLoadModule(ILuaState& lua) {
 
     const LuaFile::LoadedScript script = LuaFile::LoadCompiledChunk(lua, filename);
     const std::optional<ThreadStatus>& loaded = script.status;
-    if (script.chunk)
-        learnNames(*static_cast<ScriptNames*>(lua.PeekUserData(ILuaState::UpvalueIndex(1))), *script.chunk);
+    if (script.chunk) static_cast<ScriptNames*>(lua.PeekUserData(ILuaState::UpvalueIndex(1)))->learn(*script.chunk);
     if (!loaded) {
         lua.PushString("Failed to load module " + filename);
         return 1;
@@ -119,7 +112,7 @@ std::optional<ThreadStatus> ScriptEnvironment::load(const std::string& filename)
     }
     LuaFile::LoadedScript loaded = LuaFile::LoadCompiledChunk(*lua_, filename);
     if (loaded.chunk) {
-        learnNames(*names_, *loaded.chunk);
+        names_->learn(*loaded.chunk);
         loaded_.emplace(filename, std::move(loaded.chunk));
     }
     return loaded.status;
