@@ -4,6 +4,7 @@
 #include "alliance/state/alliance_member.h"
 #include "alliance/state/alliance_request.h"
 #include "localserver/features/alliance/alliance.h"
+#include "support/base/recorded_log.h"
 #include "support/game/journey.h"
 #include "support/server/bare_client.h"
 #include "tables/rows.h"
@@ -93,8 +94,10 @@ TEST_F(AllianceMembershipJourney, AnAllianceOpenToAllAdmitsAtOnceAndOnlyRoomAndR
     EXPECT_EQ(joining("Summit Guard"), CanJoin::allianceCannotJoin) << "level 60";
     EXPECT_EQ(alliance(), nullptr);
 
+    const RecordedLog log;
     EXPECT_EQ(joining("Order of the Crane"), CanJoin::serverOK);
     ASSERT_NE(alliance(), nullptr) << "alliance_init comes before the answer";
+    EXPECT_FALSE(log.contains("came without an alliance")) << "the members' news of him is not his";
     EXPECT_EQ(alliance()->name(), "Order of the Crane");
     EXPECT_EQ(alliance()->mine()->rank(), 3);
     EXPECT_FALSE(home().can_join_alliance());

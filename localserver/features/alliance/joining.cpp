@@ -124,9 +124,11 @@ void requireRoom(const ServerAlliance& alliance) {
 void admit(ServerAlliance& alliance, Player& player, uint8_t rank = static_cast<uint8_t>(E_g_alliance_rank::member)) {
     World& world = player.world();
     withdrawRequests(world, player);
-    alliance.members.push_back(
-        {.playerId = player.id(), .rank = rank, .offlineTs = player.online() ? 0 : player.now()});
-    pushToMembers<Push::alliance_mb_join>(world, alliance, memberRecord(world, alliance.members.back()));
+    const AllianceMembership joined{
+        .playerId = player.id(), .rank = rank, .offlineTs = player.online() ? 0 : player.now()};
+    // The members hear of him; he, in no alliance yet, has it whole with its members below.
+    pushToMembers<Push::alliance_mb_join>(world, alliance, memberRecord(world, joined));
+    alliance.members.push_back(joined);
     if (!player.data<AllianceInvitations>().allianceIds.empty()) dropInvitations(player);
     player.push<Push::alliance_init>(allianceRecord(world, alliance));
 }
