@@ -6,6 +6,7 @@
 #include "script/vm/coroutines.h"
 #include "script/vm/debug_info.h"
 #include "script/vm/errors.h"
+#include "script/vm/machine_code.h"
 #include "script/vm/operators.h"
 
 namespace legions::lua {
@@ -17,8 +18,10 @@ LuaProto* loadMainFunction(Runtime& runtime, ILoadInfo& source, std::string_view
     if (mode.find(kind.front()) == mode.npos) {
         throwError(runtime, LUA_ERRSYNTAX, fmt::format("attempt to load a {0} chunk (mode is '{1}')", kind, mode));
     }
-    if (isBinary) return readChunk(runtime, source, chunkName);
-    return Parser(runtime, source, runtime.heap.string(chunkName)).parseChunk();
+    LuaProto* main = isBinary ? readChunk(runtime, source, chunkName)
+                              : Parser(runtime, source, runtime.heap.string(chunkName)).parseChunk();
+    prepareMachineCode(*main);
+    return main;
 }
 
 LuaClosure* closeOverGlobals(Runtime& runtime, LuaProto* proto) {
@@ -37,6 +40,7 @@ LuaProto* prototypesOf(Runtime& runtime, const CompiledChunk& chunk) {
         return found->second;
     }
     LuaProto* main = chunk.instantiate(runtime.heap);
+    prepareMachineCode(*main);
     runtime.loadedChunks.emplace(chunk.id(), main);
     return main;
 }

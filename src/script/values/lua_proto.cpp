@@ -13,8 +13,9 @@ void LuaProto::trace(Heap& heap) {
 }
 
 std::size_t LuaProto::footprint() const {
-    return sizeof(*this) + code.size() * (sizeof(Instruction) + sizeof(int)) + constants.size() * sizeof(TValue) +
-           locals.size() * sizeof(LocalVariable);
+    // The machine's copy of the code is left out, as before it existed: the collector paces itself by footprints.
+    return sizeof(*this) - sizeof(machineCode) + code.size() * (sizeof(Instruction) + sizeof(int)) +
+           constants.size() * sizeof(TValue) + locals.size() * sizeof(LocalVariable);
 }
 
 const LuaString* LuaProto::localName(int reg, int pc) const {

@@ -31,6 +31,8 @@ struct LuaProto final : GcObject {
     const LuaString* localName(int reg, int pc) const;
 
     std::vector<Instruction> code;
+    /// `code` as the instruction loop runs it, some steps specialised; debug info and errors read `code`.
+    std::vector<Instruction> machineCode;
     std::vector<int> lines;  ///< one for each instruction
     std::vector<TValue> constants;
     std::vector<LuaProto*> nested;

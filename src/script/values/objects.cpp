@@ -24,7 +24,7 @@ void LuaUpvalue::trace(Heap& heap) {
 }
 
 LuaClosure::LuaClosure(BlockPool& pool, LuaProto* function, std::size_t upvalueCount)
-    : proto(function), code(function->code.data()), upvalues(pool, upvalueCount) {}
+    : proto(function), code(function->machineCode.data()), upvalues(pool, upvalueCount) {}
 
 void LuaClosure::trace(Heap& heap) {
     heap.mark(proto);

@@ -117,7 +117,8 @@ struct LuaClosure final : GcObject {
     LuaProto* proto = nullptr;
     union {
         HostFunction host = nullptr;  ///< without a prototype
-        /// The prototype's instructions, which every call starts from, one load nearer than through `proto`.
+        /// The instructions that the loop runs for the prototype, which every call starts from, one load nearer than
+        /// through `proto`.
         const Instruction* code;
     };
     UpvalueList upvalues;

@@ -94,7 +94,7 @@ std::optional<Metamethod> eventOf(OpCode op) {
 
 Description describeCallee(const CallInfo& caller) {
     const LuaProto& proto = *caller.closure->proto;
-    const Instruction i = caller.savedPc[-1];
+    const Instruction i = caller.instruction();
     if (i.op() == OP_CALL || i.op() == OP_TAILCALL) return describeRegister(proto, i.a(), caller.pc());
     if (i.op() == OP_TFORCALL) return VariableName{"for iterator", "for iterator"};
     const auto event = eventOf(i.op());

@@ -8,6 +8,7 @@
 #include "script/script_log.h"
 #include "script/vm/calls.h"
 #include "script/vm/errors.h"
+#include "script/vm/machine_code.h"
 #include "script/vm/operators.h"
 #include "script/vm/walks.h"
 
@@ -127,10 +128,28 @@ private:
     Machine(LuaThread& thread, CallInfo* frame, TValue* base, const TValue* constants, const Instruction* pc)
         : thread_(thread), frame_(frame), base_(base), constants_(constants), pc_(pc) {}
 
-    /// The step of one opcode, which hands the state on to the next instruction's.
+    /// The step of one opcode, which hands the state on to the next instruction's. Where the step has a common case,
+    /// only that case is here; the rest is left, undone, to `slowStep`, which lies apart with the code seldom run.
+    /// Most common cases call nothing out of line, and so need no stack frame, no registers saved and nothing spilt.
     template <int op>
     STEP_CONVENTION static void step(LuaThread& thread, CallInfo* frame, TValue* base, const TValue* constants,
                                      const Instruction* pc, Instruction i) {
+        Machine machine(thread, frame, base, constants, pc);
+        const Then then = machine.performQuickly(static_cast<OpCode>(op), i);
+        if (then == Then::slowPath) [[unlikely]] {
+            [[clang::musttail]] return slowStep<op>(thread, frame, base, constants, pc, i);
+        }
+        if (then == Then::leave) return;
+        const Instruction next = machine.fetch();
+        [[clang::musttail]] return steps[next.op()](thread, machine.frame_, machine.base_, machine.constants_,
+                                                    machine.pc_, next);
+    }
+
+    /// The whole step, from the state that `step` was given.
+    template <int op>
+    [[gnu::noinline, gnu::cold]] STEP_CONVENTION static void slowStep(LuaThread& thread, CallInfo* frame, TValue* base,
+                                                                      const TValue* constants, const Instruction* pc,
+                                                                      Instruction i) {
         Machine machine(thread, frame, base, constants, pc);
         if (!machine.perform(static_cast<OpCode>(op), i)) return;
         const Instruction next = machine.fetch();
@@ -146,6 +165,57 @@ private:
     /// One for every value of the opcode's bits.
     static const std::array<Step, maxOpCode + 1> steps;
 #endif
+
+    /// What follows the common case of a step.
+    enum class Then : std::uint8_t {
+        next,      ///< the next instruction
+        slowPath,  ///< the whole step, of which nothing has been done yet
+        leave,     ///< the loop's outermost function has returned
+    };
+
+    /// The common case of the steps that have one; the others run whole.
+    STEP Then performQuickly(OpCode op, Instruction i) {
+        switch (static_cast<int>(op)) {
+            case OP_GETTABUP: return getQuickly(i, upvalue(i.b()));
+            case OP_GETTABLE: return getQuickly(i, base_[i.b()]);
+            case OP_SETTABUP: return setQuickly(i, upvalue(i.a()));
+            case OP_SETTABLE: return setQuickly(i, ra(i));
+            case OP_SELF: return getMethodQuickly(i);
+            case OP_ADD:
+            case OP_SUB:
+            case OP_MUL:
+            case OP_DIV:
+            case OP_MOD: return calculateQuickly(i, op, operand(i.b()), operand(i.c()));
+            case OP_UNM: return calculateQuickly(i, op, base_[i.b()], base_[i.b()]);
+            case OP_JMP: return jumpQuickly(i);
+            case OP_EQ: return compareQuickly(i, operand(i.b()), operand(i.c()), std::equal_to{});
+            case OP_LT: return compareQuickly(i, operand(i.b()), operand(i.c()), std::less{});
+            case OP_LE: return compareQuickly(i, operand(i.b()), operand(i.c()), std::less_equal{});
+            case OP_ADD_RK: return calculateQuickly(i, OP_ADD, base_[i.b()], constants_[i.c()]);
+            case OP_SUB_RK: return calculateQuickly(i, OP_SUB, base_[i.b()], constants_[i.c()]);
+            case OP_EQ_RK: return compareQuickly(i, base_[i.b()], constants_[i.c()], std::equal_to{});
+            case OP_LT_RK: return compareQuickly(i, base_[i.b()], constants_[i.c()], std::less{});
+            case OP_LE_RK: return compareQuickly(i, base_[i.b()], constants_[i.c()], std::less_equal{});
+            case OP_ADD_RR: return calculateQuickly(i, OP_ADD, base_[i.b()], base_[i.c()]);
+            case OP_SUB_RR: return calculateQuickly(i, OP_SUB, base_[i.b()], base_[i.c()]);
+            case OP_EQ_RR: return compareQuickly(i, base_[i.b()], base_[i.c()], std::equal_to{});
+            case OP_LT_RR: return compareQuickly(i, base_[i.b()], base_[i.c()], std::less{});
+            case OP_LE_RR: return compareQuickly(i, base_[i.b()], base_[i.c()], std::less_equal{});
+            case OP_TEST: return branchQuickly(ra(i).isTrue() == (i.c() != 0));
+            case OP_TESTSET: return testAndSetQuickly(i);
+            case OP_CALL: return callQuickly(i);
+            case OP_RETURN: return returnQuickly(i);
+            case OP_FORLOOP:
+                if (!hasNumbersToCount(i)) return Then::slowPath;
+                stepCounter(i);
+                return Then::next;
+            case OP_FORPREP:
+                if (!hasNumbersToCount(i)) return Then::slowPath;
+                prepareCounter(i);
+                return Then::next;
+            default: return perform(op, i) ? Then::next : Then::leave;
+        }
+    }
 
     STEP Instruction fetch() {
         const Instruction i = *pc_++;
@@ -179,9 +249,9 @@ private:
             case OP_LEN: storeResult(i, length(thread_, base_[i.b()])); break;
             case OP_CONCAT: join(i); break;
             case OP_JMP: jump(i); break;
-            case OP_EQ: compare(i, std::equal_to{}, equals); break;
-            case OP_LT: compare(i, std::less{}, lessThan); break;
-            case OP_LE: compare(i, std::less_equal{}, lessOrEqual); break;
+            case OP_EQ: compare(i, operand(i.b()), operand(i.c()), std::equal_to{}, equals); break;
+            case OP_LT: compare(i, operand(i.b()), operand(i.c()), std::less{}, lessThan); break;
+            case OP_LE: compare(i, operand(i.b()), operand(i.c()), std::less_equal{}, lessOrEqual); break;
             case OP_TEST: branch(ra(i).isTrue() == (i.c() != 0)); break;
             case OP_TESTSET: testAndSet(i); break;
             case OP_CALL: callFunction(i); break;
@@ -197,7 +267,17 @@ private:
             case OP_CLOSURE: storeNew(i, instantiate(thread_, frame_->closure->proto->nested[i.bx()])); break;
             case OP_VARARG: loadVarargs(i); break;
             case OP_EXTRAARG: throw std::logic_error("assert failed!");
-            case opCodeCount ... maxOpCode: reportUnknown(i);
+            case OP_ADD_RK: calculate(i, OP_ADD, base_[i.b()], constants_[i.c()]); break;
+            case OP_SUB_RK: calculate(i, OP_SUB, base_[i.b()], constants_[i.c()]); break;
+            case OP_EQ_RK: compare(i, base_[i.b()], constants_[i.c()], std::equal_to{}, equals); break;
+            case OP_LT_RK: compare(i, base_[i.b()], constants_[i.c()], std::less{}, lessThan); break;
+            case OP_LE_RK: compare(i, base_[i.b()], constants_[i.c()], std::less_equal{}, lessOrEqual); break;
+            case OP_ADD_RR: calculate(i, OP_ADD, base_[i.b()], base_[i.c()]); break;
+            case OP_SUB_RR: calculate(i, OP_SUB, base_[i.b()], base_[i.c()]); break;
+            case OP_EQ_RR: compare(i, base_[i.b()], base_[i.c()], std::equal_to{}, equals); break;
+            case OP_LT_RR: compare(i, base_[i.b()], base_[i.c()], std::less{}, lessThan); break;
+            case OP_LE_RR: compare(i, base_[i.b()], base_[i.c()], std::less_equal{}, lessOrEqual); break;
+            case machineOpEnd ... maxOpCode: reportUnknown();
         }
         return true;
     }
@@ -263,6 +343,13 @@ private:
         }
     }
 
+    STEP Then getQuickly(Instruction i, const TValue& object) {
+        const TValue* found = presentSlot(object, operand(i.c()));
+        if (found == nullptr) return Then::slowPath;
+        ra(i) = *found;
+        return Then::next;
+    }
+
     STEP void set(Instruction i, const TValue& object) {
         const TValue& key = operand(i.b());
         if (object.Tt == LUA_TTABLE && storeRaw(*object.held<LuaTable>(), key, operand(i.c()))) return;
@@ -287,6 +374,22 @@ private:
         return true;
     }
 
+    /// As `storeRaw`, into a slot that the table has already.
+    STEP Then setQuickly(Instruction i, const TValue& object) {
+        if (object.Tt != LUA_TTABLE) return Then::slowPath;
+        LuaTable& table = *object.held<LuaTable>();
+        TValue* slot = table.find(operand(i.b()));
+        if (slot == nullptr) return Then::slowPath;
+        if (!slot->isNil()) {
+            *slot = operand(i.c());
+        } else if (table.MetaTable == nullptr) {
+            table.store(slot, operand(i.c()));
+        } else {
+            return Then::slowPath;
+        }
+        return Then::next;
+    }
+
     STEP void getMethod(Instruction i) {
         if (const TValue* method = findMethod(base_[i.b()], operand(i.c()))) {
             // The method lies in a table, out of reach of these stores. The object may be in the register that the
@@ -299,6 +402,14 @@ private:
         const TValue key = operand(i.c());
         base_[i.a() + 1] = base_[i.b()];
         storeResult(i, getIndexed(thread_, base_[i.b()], key));
+    }
+
+    STEP Then getMethodQuickly(Instruction i) {
+        const TValue* method = findMethod(base_[i.b()], operand(i.c()));
+        if (method == nullptr) return Then::slowPath;
+        base_[i.a() + 1] = base_[i.b()];
+        ra(i) = *method;
+        return Then::next;
     }
 
     /// A method found where most are, as `getIndexed` would find it: in the object itself, or in the class table that
@@ -322,6 +433,12 @@ private:
         }
     }
 
+    STEP Then calculateQuickly(Instruction i, OpCode op, const TValue& left, const TValue& right) {
+        if (!left.isNumber() || !right.isNumber()) return Then::slowPath;
+        ra(i) = compute(op, left.NValue, right.NValue);
+        return Then::next;
+    }
+
     STEP void join(Instruction i) {
         const int first = slot(i.b());
         concatenate(thread_, first, slot(i.c()));
@@ -333,16 +450,46 @@ private:
         pc_ += i.sbx();
     }
 
+    /// A jump that closes no upvalues, as most do.
+    STEP Then jumpQuickly(Instruction i) {
+        if (closesUpvalues(i)) return Then::slowPath;
+        pc_ += i.sbx();
+        return Then::next;
+    }
+
+    /// Whether the jump must close the upvalues of variables that go out of scope.
+    STEP bool closesUpvalues(Instruction jump) const {
+        return jump.a() != 0 && thread_.hasOpenUpvaluesFrom(slot(jump.a() - 1));
+    }
+
     /// Takes or skips the jump that follows a test.
     STEP void branch(bool taken) {
         const Instruction following = *pc_++;
         if (taken) jump(following);
     }
 
+    STEP Then branchQuickly(bool taken) {
+        const Instruction following = *pc_;
+        if (closesUpvalues(following)) return Then::slowPath;
+        ++pc_;
+        if (taken) {
+            // A branch, not a select: the processor then fetches the next instruction on its prediction, instead of
+            // waiting for the test's operands.
+            asm volatile("");
+            pc_ += following.sbx();
+        }
+        return Then::next;
+    }
+
     template <class OfNumbers>
-    STEP void compare(Instruction i, OfNumbers ofNumbers, bool (*ofAny)(LuaThread&, const TValue&, const TValue&)) {
-        const TValue& left = operand(i.b());
-        const TValue& right = operand(i.c());
+    STEP Then compareQuickly(Instruction i, const TValue& left, const TValue& right, OfNumbers ofNumbers) {
+        if (!left.isNumber() || !right.isNumber()) return Then::slowPath;
+        return branchQuickly(ofNumbers(left.NValue, right.NValue) == (i.a() != 0));
+    }
+
+    template <class OfNumbers>
+    STEP void compare(Instruction i, const TValue& left, const TValue& right, OfNumbers ofNumbers,
+                      bool (*ofAny)(LuaThread&, const TValue&, const TValue&)) {
         if (left.isNumber() && right.isNumber()) return branch(ofNumbers(left.NValue, right.NValue) == (i.a() != 0));
         const bool holds = ofAny(thread_, left, right);
         reload();
@@ -355,6 +502,12 @@ private:
         branch(taken);
     }
 
+    STEP Then testAndSetQuickly(Instruction i) {
+        if (closesUpvalues(*pc_)) return Then::slowPath;
+        testAndSet(i);
+        return Then::next;
+    }
+
     /// Sets the top after the call's arguments and gives the function's slot.
     STEP int markArguments(Instruction i) {
         if (i.b() != 0) thread_.top = slot(i.a() + i.b());
@@ -364,15 +517,36 @@ private:
     /// A call of a script function leaves the top to be set by its frame; others need it after the arguments.
     STEP void callFunction(Instruction i) {
         const int function = slot(i.a());
-        const int argumentsEnd = i.b() != 0 ? function + i.b() : thread_.top;
-        const TValue& callee = ra(i);
-        if (callee.Tt == LUA_TFUNCTION) [[likely]] {
-            auto* closure = static_cast<LuaClosure*>(callee.OValue);
-            if (closure->proto != nullptr) [[likely]]
-                return enterScriptFrame(i, closure, function, argumentsEnd);
-        }
-        thread_.top = argumentsEnd;
+        if (LuaClosure* closure = scriptCallee(i)) [[likely]]
+            return enterScriptFrame(i, closure, function, argumentsEnd(i));
+        thread_.top = argumentsEnd(i);
         invoke(function, i.c() - 1);
+    }
+
+    STEP int argumentsEnd(Instruction i) const { return i.b() != 0 ? slot(i.a() + i.b()) : thread_.top; }
+
+    /// A host function, which a battle's scripts call most often, or a script function whose frame is taken in place.
+    STEP Then callQuickly(Instruction i) {
+        const TValue& callee = ra(i);
+        if (callee.Tt != LUA_TFUNCTION) return Then::slowPath;
+        auto* closure = static_cast<LuaClosure*>(callee.OValue);
+        const int function = slot(i.a());
+        if (closure->proto == nullptr) {
+            thread_.top = argumentsEnd(i);
+            invoke(function, i.c() - 1);
+            return Then::next;
+        }
+        if (!takesFrameInPlace(thread_, *closure->proto, function, argumentsEnd(i))) return Then::slowPath;
+        enterFrame(pushScriptRecord(thread_, closure, function, function + 1, i.c() - 1, CIST_REENTRY), &ra(i) + 1);
+        return Then::next;
+    }
+
+    /// The function that the call names, if it is a script function.
+    STEP LuaClosure* scriptCallee(Instruction i) const {
+        const TValue& callee = ra(i);
+        if (callee.Tt != LUA_TFUNCTION) return nullptr;
+        auto* closure = static_cast<LuaClosure*>(callee.OValue);
+        return closure->proto != nullptr ? closure : nullptr;
     }
 
     /// A frame taken in place starts right above the function's register, so its registers are found without the
@@ -421,6 +595,15 @@ private:
         return true;
     }
 
+    STEP Then returnQuickly(Instruction i) {
+        const int wanted = frame_->wanted;
+        const bool common =
+            frame_->has(CIST_REENTRY) && wanted >= 0 && i.b() > wanted && !thread_.hasOpenUpvaluesFrom(frame_->base);
+        if (!common) return Then::slowPath;
+        returnWanted(i, wanted);
+        return Then::next;
+    }
+
     /// The commonest return: to a script of this loop, with at least as many values as it wants, most often one or
     /// none.
     STEP bool returnWanted(Instruction i, int wanted) {
@@ -439,8 +622,13 @@ private:
     /// The index, limit and step. Checked on every round, since a forged chunk could have overwritten them.
     STEP TValue* counter(Instruction i) {
         TValue* loop = base_ + i.a();
-        if (!loop[0].isNumber() || !loop[1].isNumber() || !loop[2].isNumber()) coerceLoopValues(thread_, loop);
+        if (!hasNumbersToCount(i)) coerceLoopValues(thread_, loop);
         return loop;
+    }
+
+    STEP bool hasNumbersToCount(Instruction i) const {
+        const TValue* loop = base_ + i.a();
+        return loop[0].isNumber() && loop[1].isNumber() && loop[2].isNumber();
     }
 
     STEP void prepareCounter(Instruction i) {
@@ -494,9 +682,9 @@ private:
         reload();
     }
 
-    static void reportUnknown(Instruction i) {
-        ScriptLog::Log(
-            fmt::format("[VM] ==================================== Not Implemented Instruction: {}", i.bits));
+    void reportUnknown() const {
+        ScriptLog::Log(fmt::format("[VM] ==================================== Not Implemented Instruction: {}",
+                                   frame_->instruction().bits));
     }
 
     LuaThread& thread_;
@@ -527,7 +715,7 @@ void execute(LuaThread& thread) {
 
 void finishInterruptedInstruction(LuaThread& thread) {
     CallInfo& frame = thread.frame();
-    const Instruction i = frame.savedPc[-1];
+    const Instruction i = frame.instruction();
     const int base = frame.base;
     switch (i.op()) {
         case OP_CALL:

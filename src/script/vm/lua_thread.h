@@ -38,7 +38,9 @@ struct CallInfo {
     bool has(CallStatus bit) const { return (status & bit) != 0; }
     void set(CallStatus bit, bool on) { status = static_cast<std::uint8_t>(on ? status | bit : status & ~bit); }
     /// The index of the instruction in progress.
-    int pc() const { return static_cast<int>(savedPc - closure->proto->code.data()) - 1; }
+    int pc() const { return static_cast<int>(savedPc - closure->proto->machineCode.data()) - 1; }
+    /// The instruction in progress, as the function's code holds it.
+    Instruction instruction() const { return closure->proto->code[pc()]; }
 };
 
 /// The active calls of a thread, innermost last. The records above the innermost are kept for later calls, so that

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "script/values/lua_proto.h"
+
+namespace legions::lua {
+
+/// Steps that only the instruction loop knows, taking opcodes that the stored code leaves free: an arithmetic step
+/// or a comparison whose operands are known to be registers or a register and then a constant, as in `a + b`,
+/// `n - 1` or `i < 10`. The loop then need not choose between register and constant on every run. In the forms with
+/// a constant, field C holds the constant's index alone.
+enum MachineOp : std::uint8_t {
+    OP_ADD_RK = opCodeCount,
+    OP_SUB_RK,
+    OP_EQ_RK,
+    OP_LT_RK,
+    OP_LE_RK,
+    OP_ADD_RR,
+    OP_SUB_RR,
+    OP_EQ_RR,
+    OP_LT_RR,
+    OP_LE_RR,
+    machineOpEnd,
+    /// Stands for an opcode that the stored code should never hold.
+    OP_UNKNOWN = maxOpCode,
+};
+
+/// Derives the code that the instruction loop runs for the function and all it nests: one instruction for each of
+/// `code`'s, so that pcs, lines and jumps stay as they are.
+void prepareMachineCode(LuaProto& proto);
+
+}  // namespace legions::lua
