@@ -115,6 +115,10 @@ void showRanks(Gallery& g) {
     g.open("UI_JueZhan_Rank", data);
     g.settle();
     g.wait(1);
+    g.picture();
+    g.tapText("Day IV");
+    g.settle();
+    g.picture("today");
 }
 
 void showSettlement(Gallery& g) {

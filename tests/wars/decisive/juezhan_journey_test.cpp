@@ -1,4 +1,6 @@
 #include "battle/runtime/battle_mgr.h"
+#include "engine/graphics/sprite.h"
+#include "engine/ui/canvas/image.h"
 #include "goods/goods_targets.h"
 #include "goods/shops/juezhan_shop_state.h"
 #include "simulation/field/battle_field.h"
@@ -117,6 +119,24 @@ TEST_F(JueZhanJourney, TheLeaderboardsRankEachCampsMembersOnATabOfItsOwn) {
     EXPECT_EQ(server.requests<Request::jueZhan_ranks>().back().camp_id, 2);
     EXPECT_FALSE(isShown("m_OwnJZScore")) << "not his camp";
     EXPECT_TRUE(showsText("War score"));
+}
+
+TEST_F(JueZhanJourney, AFieldsRanksShowWhichDayIsOnShow) {
+    jueZhanSteps::openTheWar(server);
+    logIn();
+    toTheMap();
+    toField("Long Ford");
+    tapText("Ranks");
+    waitFor("UI_JueZhan_Rank");
+    settle();
+    const std::span<Node* const> tabs = find("toggleList")->children();
+    const auto looks = [&](size_t day) { return tabs[day]->get<Image>().sprite()->name(); };
+    EXPECT_EQ(looks(0), "button_red") << "the first day shows first";
+    EXPECT_EQ(looks(1), "button_dark");
+    tapText("Day II");
+    settle();
+    EXPECT_EQ(looks(0), "button_dark");
+    EXPECT_EQ(looks(1), "button_red");
 }
 
 TEST_F(JueZhanJourney, AWarOfSeveralCampaignsShowsThreeAndLeadsOnlyIntoThePlayersOwn) {

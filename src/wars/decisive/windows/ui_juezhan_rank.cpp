@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "core/text/string_util.h"
 #include "core/time/server_time_stamp.h"
+#include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/controls/control.h"
 #include "tables/texts/localization.h"
@@ -111,9 +112,11 @@ public:
     }
 
     bool isCurrentBtn() const { return isCurrentDay_; }
+    /// The day shown stands out among the tabs as a chosen tab does.
     void SetCurrentDay(bool current) {
         isCurrentDay_ = current;
         if (rankArea_) rankArea_->node().setActive(current);
+        node().get<Image>().setSprite(Sprite::named(current ? "button_red" : "button_dark"));
     }
 
     void OnClickThisBtn() {
