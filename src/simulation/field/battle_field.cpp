@@ -203,7 +203,8 @@ void BattleField::stateRunning(float seconds) {
 void BattleField::stateFinalDlg(float seconds) {
     waitToStopingTimer_ -= seconds;
     if (waitToStopingTimer_ > 0.0f || listeners_.dlgMgr->isExec()) return;
-    BattleDebug::log("result={} start={}", enumName(result_.type), result_.star);
+    // The name is looked up only where the log is written.
+    if (isDebugBuild()) BattleDebug::log("result={} start={}", enumName(result_.type), result_.star);
     // The state changes first, so that a result screen that fails to start is not started again every frame.
     state_ = State::Stopping;
     releaseScripts();
