@@ -140,6 +140,9 @@ cs_rewards_sweep sweep(Player& player, const cs_rob_sweep& order) {
         cs_rewards rewards = attempt(player, order.target, rival);
         const bool won = !rewards.items.empty();
         const cs_rewards box = grantRewardSet(player, globalOf(Var::rob_reward_id));
+        // A lost round granted nothing before the box: its levels are the box's, as a granted bundle tells them.
+        if (!won) rewards.player_level_from = box.player_level_from;
+        rewards.player_level_to = box.player_level_to;
         rewards.resources.insert(rewards.resources.end(), box.resources.begin(), box.resources.end());
         rewards.items.insert(rewards.items.end(), box.items.begin(), box.items.end());
         sweeps.rewards_l.push_back(std::move(rewards));

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "localserver/feature.h"
 #include "localserver/world/world.h"
 #include "modes/modes_targets.h"
 #include "modes/rob/rob_state.h"
@@ -64,6 +65,29 @@ TEST_F(RobJourney, AMultipleSweepOfAComputerRivalShowsTheSweeps) {
     ASSERT_EQ(sweeps.size(), 1u);
     EXPECT_EQ(sweeps.front().count, 5);
     EXPECT_EQ(held(drumPiece(3)), 1u) << "the sweep stops once the piece is won";
+}
+
+/// A lost round brings nothing, and still tells the player's level, so that the closing report sees no level change.
+TEST_F(RobJourney, EveryRoundOfASweepTellsThePlayersLevelAlsoALostOne) {
+    g_hero_magic_weapon drum = g_hero_magic_weapon_k.at(kDrum);
+    drum.prob_npc = 0;
+    g_hero_magic_weapon_k.put(drum);
+    cs_rewards_sweep answered;
+    server.serve<cs_request_type::rob_battle_sweep>([&](localserver::Player& robber, const cs_rob_sweep& order) {
+        const auto& usual = localserver::Features::all().requests.at(cs_request_type::rob_battle_sweep);
+        if (!codec::decode(usual(robber, codec::encode(order)), answered)) fail("an undecodable sweep");
+        return answered;
+    });
+    logIn();
+    openRivals();
+    tapText("Sweep 5");
+    waitFor("UI_Sweep");
+    const uint8_t level = server.player().state.player_info.level;
+    ASSERT_FALSE(answered.rewards_l.empty());
+    for (const cs_rewards& round : answered.rewards_l) {
+        EXPECT_EQ(round.player_level_from, level);
+        EXPECT_EQ(round.player_level_to, level);
+    }
 }
 
 TEST_F(RobJourney, AMultipleSweepStillLockedSaysSoWhileASingleOneSweeps) {
