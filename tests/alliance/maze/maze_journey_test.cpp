@@ -6,6 +6,7 @@
 #include "battle/formation/arrays/battle_arrays.h"
 #include "engine/graphics/render_texture.h"
 #include "engine/services/preferences.h"
+#include "engine/text/label.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "localserver/features/alliance/alliance.h"
@@ -15,6 +16,7 @@
 #include "localserver/features/social/chat.h"
 #include "simulation/records/battle_records.h"
 #include "support/engine/missing_texts.h"
+#include "support/engine/text_check.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
 
@@ -465,6 +467,27 @@ TEST_F(MazeJourney, ALostAnswerToTheStartLowersTheWaitingScreen) {
     tap("cell_1");
     waitFor("UI_Alliance_Maze_Battle");
     tapWithTheAnswerLost("startBtn", Req::request_get_maze_look_index_player);
+}
+
+TEST_F(MazeJourney, TheMembersHeadingsStandOverTheFiguresOfTheirColumns) {
+    const cs_timer day{.ts = server.world().now(), .dur = 86400};
+    served().members = {{.player_id = server.player().state.player_info, .times = 5, .reset_timer = day, .score = 40}};
+    logInHavingSeenTheGuide();
+    openTheMazeFromTheActivities();
+    tapText("Members");
+    waitFor("UI_Alliance_Maze_Members");
+    settle();
+    const std::string row = "member_" + std::to_string(server.player().id()) + "/";
+    const auto middle = [&](const std::string& target) {
+        Node* shown = find(target);
+        const std::optional<Rect> ink = shown ? inkOf(shown->get<Label>()) : std::nullopt;
+        return ink ? ink->center().x : -1.0f;
+    };
+    for (const auto& [heading, figure] : {std::pair{"Head_Power", "m_PlayerPowerText"},
+                                          {"Head_Score", "m_PlayerScoreText"},
+                                          {"Head_Share", "m_PlayerContributeText"},
+                                          {"Head_Left", "m_PlayerResidueText"}})
+        EXPECT_NEAR(middle(heading), middle(row + figure), 2.0f) << heading;
 }
 
 TEST_F(MazeJourney, TheMembersShowTheirSharesAndTheSwitchKeepsThoseWithEntriesLeft) {

@@ -372,4 +372,14 @@ std::vector<TextFault> findTextFaults(const Picture* frame) {
     return faults;
 }
 
+std::optional<Rect> inkOf(const Label& label) {
+    const std::vector<Drawn> drawn = drawnGraphics();
+    for (size_t order = 0; order < drawn.size(); ++order) {
+        if (drawn[order].item.graphic != &label) continue;
+        const std::optional<ShownText> shown = shownTextOf(drawn[order], order);
+        return shown ? std::optional<Rect>(shown->ink) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
 }  // namespace legions

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/graphics/picture.h"
+#include "engine/math/rect.h"
 
 namespace legions {
+
+class Label;
 
 /// Something that keeps a player from reading a text on the screen as it is now.
 struct TextFault {
@@ -30,6 +34,9 @@ constexpr float kLeastTextContrast = 3;
 /// smaller than `kLeastTextSize`; and, when a frame is given, that each stands out from the pixels around its glyphs
 /// by `kLeastTextContrast`.
 std::vector<TextFault> findTextFaults(const Picture* frame = nullptr);
+
+/// Where the glyphs of a label are drawn on the screen, in world units; nothing when it draws none.
+std::optional<Rect> inkOf(const Label& label);
 
 /// The contrast of two colours, 1 to 21.
 float contrastOf(Pixel a, Pixel b);
