@@ -7,6 +7,7 @@
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/player/progress.h"
 #include "player/functions/func_util.h"
+#include "support/engine/text_check.h"
 #include "support/game/guide_steps.h"
 #include "support/game/journey.h"
 #include "ui/text/ui_text.h"
@@ -95,6 +96,23 @@ TEST_F(AllianceJourney, FoundingTellsATooLongNameThenMakesHimPresident) {
     EXPECT_EQ(alliance()->chief(), alliance()->mine());
     EXPECT_EQ(alliance()->name(), "RedBanner");
     EXPECT_TRUE(showsText("RedBanner"));
+}
+
+TEST_F(AllianceJourney, TheMembersSortingHeadingsStandOverTheFiguresOfTheirColumns) {
+    localserver::presideOverAlliance(server.player());
+    logIn();
+    open("UI_AllianceMembers");
+    settle();
+    Node& row = rowOf("Veteran");
+    for (const auto& [heading, figure] : {std::pair{"Head_Level", "m_LvText"},
+                                          {"Head_Post", "m_JobText"},
+                                          {"Head_Power", "m_PowerText"},
+                                          {"Head_Given", "m_Contribution"},
+                                          {"Head_Today", "m_ActiveText"},
+                                          {"Head_Total", "m_HistoryActiveText"}})
+        EXPECT_NEAR(inkMiddleOf(find(std::string(heading) + "/label")), inkMiddleOf(row.findDescendant(figure).get()),
+                    2.0f)
+            << heading;
 }
 
 TEST_F(AllianceJourney, APresidentPromotesUpToTheCapAndCannotLeaveWhileOthersRemain) {

@@ -6,7 +6,6 @@
 #include "battle/formation/arrays/battle_arrays.h"
 #include "engine/graphics/render_texture.h"
 #include "engine/services/preferences.h"
-#include "engine/text/label.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "localserver/features/alliance/alliance.h"
@@ -478,16 +477,11 @@ TEST_F(MazeJourney, TheMembersHeadingsStandOverTheFiguresOfTheirColumns) {
     waitFor("UI_Alliance_Maze_Members");
     settle();
     const std::string row = "member_" + std::to_string(server.player().id()) + "/";
-    const auto middle = [&](const std::string& target) {
-        Node* shown = find(target);
-        const std::optional<Rect> ink = shown ? inkOf(shown->get<Label>()) : std::nullopt;
-        return ink ? ink->center().x : -1.0f;
-    };
     for (const auto& [heading, figure] : {std::pair{"Head_Power", "m_PlayerPowerText"},
                                           {"Head_Score", "m_PlayerScoreText"},
                                           {"Head_Share", "m_PlayerContributeText"},
                                           {"Head_Left", "m_PlayerResidueText"}})
-        EXPECT_NEAR(middle(heading), middle(row + figure), 2.0f) << heading;
+        EXPECT_NEAR(inkMiddleOf(find(heading)), inkMiddleOf(find(row + figure)), 2.0f) << heading;
 }
 
 TEST_F(MazeJourney, TheMembersShowTheirSharesAndTheSwitchKeepsThoseWithEntriesLeft) {

@@ -382,4 +382,10 @@ std::optional<Rect> inkOf(const Label& label) {
     return std::nullopt;
 }
 
+float inkMiddleOf(const Node* node) {
+    const Label* label = node ? node->find<Label>().get() : nullptr;
+    const std::optional<Rect> ink = label ? inkOf(*label) : std::nullopt;
+    return ink ? ink->center().x : -1.0f;
+}
+
 }  // namespace legions

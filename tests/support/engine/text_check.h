@@ -10,6 +10,7 @@
 namespace legions {
 
 class Label;
+class Node;
 
 /// Something that keeps a player from reading a text on the screen as it is now.
 struct TextFault {
@@ -37,6 +38,9 @@ std::vector<TextFault> findTextFaults(const Picture* frame = nullptr);
 
 /// Where the glyphs of a label are drawn on the screen, in world units; nothing when it draws none.
 std::optional<Rect> inkOf(const Label& label);
+/// The horizontal middle of the glyphs of the label on a node, for comparing columns; -1 for a node that is missing
+/// or draws no text.
+float inkMiddleOf(const Node* node);
 
 /// The contrast of two colours, 1 to 21.
 float contrastOf(Pixel a, Pixel b);
