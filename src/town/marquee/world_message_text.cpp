@@ -29,7 +29,9 @@ std::string filled(const std::string& key, const std::vector<std::string>& texts
 
 std::string GenerateMsgContent(const cs_world_msg& message) {
     if (!message.need_parse) return StringUtil::ParseSkillBuff(StringUtil::Wildcard(message.content));
-    const std::vector<std::string> texts = textsOf(message.values, &cs_world_msg_value::need_parse);
+    std::vector<std::string> texts = textsOf(message.values, &cs_world_msg_value::need_parse);
+    // The luck round's reward comes after the winner's name, written by the client itself in the reward's colour.
+    if (message.type == cs_worldMsg_type::lucky_round && texts.size() > 1) texts[1] = message.values[1].value;
     if (message.content != "ui_worldMsg_worldBoss_lucky" || texts.empty()) return filled(message.content, texts);
     return filled(message.content, {fmt::format("{}", fmt::join(texts, "、"))});
 }
