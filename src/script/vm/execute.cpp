@@ -201,10 +201,16 @@ private:
             case OP_EQ_RR: return compareQuickly(i, base_[i.b()], base_[i.c()], std::equal_to{});
             case OP_LT_RR: return compareQuickly(i, base_[i.b()], base_[i.c()], std::less{});
             case OP_LE_RR: return compareQuickly(i, base_[i.b()], base_[i.c()], std::less_equal{});
+            case OP_ADD_RI: return calculateQuickly(i, OP_ADD, base_[i.b()], whole(i));
+            case OP_SUB_RI: return calculateQuickly(i, OP_SUB, base_[i.b()], whole(i));
+            case OP_EQ_RI: return compareQuickly(i, base_[i.b()], whole(i), std::equal_to{});
+            case OP_LT_RI: return compareQuickly(i, base_[i.b()], whole(i), std::less{});
+            case OP_LE_RI: return compareQuickly(i, base_[i.b()], whole(i), std::less_equal{});
             case OP_TEST: return branchQuickly(ra(i).isTrue() == (i.c() != 0));
             case OP_TESTSET: return testAndSetQuickly(i);
             case OP_CALL: return callQuickly(i);
             case OP_RETURN: return returnQuickly(i);
+            case OP_RETURN_ONE: return returnOneQuickly(i);
             case OP_FORLOOP:
                 if (!hasNumbersToCount(i)) return Then::slowPath;
                 stepCounter(i);
@@ -277,6 +283,14 @@ private:
             case OP_EQ_RR: compare(i, base_[i.b()], base_[i.c()], std::equal_to{}, equals); break;
             case OP_LT_RR: compare(i, base_[i.b()], base_[i.c()], std::less{}, lessThan); break;
             case OP_LE_RR: compare(i, base_[i.b()], base_[i.c()], std::less_equal{}, lessOrEqual); break;
+            case OP_ADD_RI: calculate(i, OP_ADD, base_[i.b()], whole(i)); break;
+            case OP_SUB_RI: calculate(i, OP_SUB, base_[i.b()], whole(i)); break;
+            case OP_EQ_RI: compare(i, base_[i.b()], whole(i), std::equal_to{}, equals); break;
+            case OP_LT_RI: compare(i, base_[i.b()], whole(i), std::less{}, lessThan); break;
+            case OP_LE_RI: compare(i, base_[i.b()], whole(i), std::less_equal{}, lessOrEqual); break;
+            case OP_RETURN_ONE:
+                if (!returnToScript(i)) return false;
+                break;
             case machineOpEnd ... maxOpCode: reportUnknown();
         }
         return true;
@@ -307,6 +321,9 @@ private:
     STEP int slot(int reg) const { return frame_->base + reg; }
     STEP TValue& ra(Instruction i) const { return base_[i.a()]; }
     STEP TValue& upvalue(int index) const { return *frame_->closure->upvalues[index]->value; }
+
+    /// The whole number that field C holds in place of a constant.
+    STEP static TValue whole(Instruction i) { return TValue::integer(i.c()); }
 
     STEP const TValue& operand(int field) const {
         return field >= Instruction::constantFlag ? constants_[field - Instruction::constantFlag] : base_[field];
@@ -601,6 +618,17 @@ private:
             frame_->has(CIST_REENTRY) && wanted >= 0 && i.b() > wanted && !thread_.hasOpenUpvaluesFrom(frame_->base);
         if (!common) return Then::slowPath;
         returnWanted(i, wanted);
+        return Then::next;
+    }
+
+    /// As `returnQuickly`, for one value from a frame that has no upvalues to close: to a caller that wants it or none.
+    STEP Then returnOneQuickly(Instruction i) {
+        const int wanted = frame_->wanted;
+        if (!frame_->has(CIST_REENTRY) || static_cast<unsigned>(wanted) > 1) return Then::slowPath;
+        TValue* results = base_ + (frame_->function - frame_->base);
+        if (wanted == 1) results[0] = ra(i);
+        enterFrame(thread_.frames.pop(*frame_));
+        thread_.top = frame_->top;
         return Then::next;
     }
 

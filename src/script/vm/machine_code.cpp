@@ -1,23 +1,28 @@
 #include "script/vm/machine_code.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace legions::lua {
 namespace {
 
 static_assert(machineOpEnd <= OP_UNKNOWN, "the machine's opcodes must fit the opcode's bits");
 
-/// The specialised forms of an opcode: for a register and a constant, and for two registers. None where it has none.
+/// The specialised forms of an opcode: for a register and a constant, for a register and a whole number that field C
+/// can hold, and for two registers. None where it has none.
 struct Forms {
     int registerConstant = 0;
+    int registerWhole = 0;
     int registers = 0;
 };
 
 constexpr Forms formsOf(OpCode op) {
     switch (op) {
-        case OP_ADD: return {OP_ADD_RK, OP_ADD_RR};
-        case OP_SUB: return {OP_SUB_RK, OP_SUB_RR};
-        case OP_EQ: return {OP_EQ_RK, OP_EQ_RR};
-        case OP_LT: return {OP_LT_RK, OP_LT_RR};
-        case OP_LE: return {OP_LE_RK, OP_LE_RR};
+        case OP_ADD: return {OP_ADD_RK, OP_ADD_RI, OP_ADD_RR};
+        case OP_SUB: return {OP_SUB_RK, OP_SUB_RI, OP_SUB_RR};
+        case OP_EQ: return {OP_EQ_RK, OP_EQ_RI, OP_EQ_RR};
+        case OP_LT: return {OP_LT_RK, OP_LT_RI, OP_LT_RR};
+        case OP_LE: return {OP_LE_RK, OP_LE_RI, OP_LE_RR};
         default: return {};
     }
 }
@@ -26,13 +31,35 @@ Instruction withOp(Instruction i, int op) {
     return Instruction{(i.bits & ~std::uint32_t{maxOpCode}) | static_cast<std::uint32_t>(op)};
 }
 
-Instruction machineInstruction(Instruction i) {
+/// The constant as a whole number that field C can hold, if it is one.
+std::optional<int> wholeNumberOf(const LuaProto& proto, int index) {
+    if (static_cast<std::size_t>(index) >= proto.constants.size()) return std::nullopt;
+    const TValue& constant = proto.constants[index];
+    if (!constant.isNumber()) return std::nullopt;
+    const std::int64_t raw = constant.NValue.raw();
+    if (raw < 0 || raw % FP::Number::FRACTION != 0 || raw / FP::Number::FRACTION > Instruction::maxB) {
+        return std::nullopt;
+    }
+    return static_cast<int>(raw / FP::Number::FRACTION);
+}
+
+bool makesClosures(const LuaProto& proto) {
+    return std::ranges::any_of(proto.code, [](Instruction i) { return i.op() == OP_CLOSURE; });
+}
+
+Instruction machineInstruction(const LuaProto& proto, bool closes, Instruction i) {
     if (i.op() >= opCodeCount) return withOp(i, OP_UNKNOWN);
+    if (i.op() == OP_RETURN && i.b() == 2 && !closes) return withOp(i, OP_RETURN_ONE);
     const Forms forms = formsOf(i.op());
     if (forms.registers == 0 || i.b() >= Instruction::constantFlag) return i;
     if (i.c() < Instruction::constantFlag) return withOp(i, forms.registers);
+    const int constant = i.c() - Instruction::constantFlag;
     Instruction specialised = i;
-    specialised.setC(i.c() - Instruction::constantFlag);
+    if (const auto whole = wholeNumberOf(proto, constant)) {
+        specialised.setC(*whole);
+        return withOp(specialised, forms.registerWhole);
+    }
+    specialised.setC(constant);
     return withOp(specialised, forms.registerConstant);
 }
 
@@ -41,8 +68,9 @@ Instruction machineInstruction(Instruction i) {
 void prepareMachineCode(LuaProto& proto) {
     proto.machineCode.clear();
     proto.machineCode.reserve(proto.code.size());
+    const bool closes = makesClosures(proto);
     // An extra argument's opcode has no other form, so it passes through unchanged.
-    for (const Instruction i : proto.code) proto.machineCode.push_back(machineInstruction(i));
+    for (const Instruction i : proto.code) proto.machineCode.push_back(machineInstruction(proto, closes, i));
     for (LuaProto* nested : proto.nested) prepareMachineCode(*nested);
 }
 

@@ -7,7 +7,8 @@ namespace legions::lua {
 /// Steps that only the instruction loop knows, taking opcodes that the stored code leaves free: an arithmetic step
 /// or a comparison whose operands are known to be registers or a register and then a constant, as in `a + b`,
 /// `n - 1` or `i < 10`. The loop then need not choose between register and constant on every run. In the forms with
-/// a constant, field C holds the constant's index alone.
+/// a constant, field C holds the constant's index alone; in those with a whole number, it holds the number itself, so
+/// that the step reads no constant at all and a comparison is settled as soon as its register is known.
 enum MachineOp : std::uint8_t {
     OP_ADD_RK = opCodeCount,
     OP_SUB_RK,
@@ -19,6 +20,13 @@ enum MachineOp : std::uint8_t {
     OP_EQ_RR,
     OP_LT_RR,
     OP_LE_RR,
+    OP_ADD_RI,
+    OP_SUB_RI,
+    OP_EQ_RI,
+    OP_LT_RI,
+    OP_LE_RI,
+    /// The return of one value from a function that makes no closure, and so has no upvalues open into its frame.
+    OP_RETURN_ONE,
     machineOpEnd,
     /// Stands for an opcode that the stored code should never hold.
     OP_UNKNOWN = maxOpCode,

@@ -6,8 +6,7 @@
 
 namespace legions {
 
-/// The text of an announcement, as the marquee and the chat show it: markup whose players' and alliances' names are
-/// inert.
+/// The text of an announcement, as the marquee and the chat show it.
 std::string GenerateMsgContent(const cs_world_msg& message);
 std::string GenerateMsgContent(const cs_hegemony_system_msg& message);
 

@@ -16,6 +16,8 @@ gives("add12 sub31 mul1x div12 mod21 -1 long 0", one + two, 3 - one, one * "x", 
 gives("abconcat1cd <1>", "a" .. "b" .. one .. "c" .. "d", one)
 gives("true false false false", one == boxed(1), one == two, one == 1, one == setmetatable({value = 1}, {__eq = print}))
 gives("true false true false true", one < two, one > two, one <= one, two <= one, 0 < one)
+gives("add11 sub1511 sub1512 sub10.5 true false true", one + 1, one - 511, one - 512, one - 0.5, one < 2, one < 0.5,
+      one <= 1)
 function meta.__le() return nil end
 gives("false", one <= one)
 gives("1 a b", (function() return one("a", "b") end)())

@@ -10,6 +10,16 @@ for _, case in ipairs {
     gives(result, load("local a, b = " .. a .. ", " .. b .. " return a " .. operator .. " b")())
 end
 
+-- A constant operand gives what the same value in a variable gives, whether or not it is a small whole number.
+for _, constant in ipairs {"0", "1", "2", "511", "512", "0.5", "-1", "1000000"} do
+    for _, operator in ipairs {"+", "-", "==", "<", "<="} do
+        for _, a in ipairs {"-3", "0", "2", "511", "511.5", "512", "1000000"} do
+            local expected = load("local a, b = " .. a .. ", " .. constant .. " return a " .. operator .. " b")()
+            gives(tostring(expected), load("local a = " .. a .. " return a " .. operator .. " " .. constant)())
+        end
+    end
+end
+
 gives("409 2048 1024 4300 12867", raw(0.1), raw(.5), raw(0.25), raw(1.05), raw(3.14159265358979323846))
 gives("0.09985352 2.5 3 1E+12", 0.1 .. "", 2.5 .. "", 3. .. "", 1000000000000 .. "")
 gives("15 409 -3 -2", "10" + 5, raw("0.1" + 0), " -3 " + 0, -"2")

@@ -29,11 +29,10 @@ std::string portraitOf(const std::string& res) {
     return player ? player->playerInfo().icon() : "female01";
 }
 
-/// The player's own name is shown as it stands; the others' are keys.
-void showSpeakerName(UIText& label, const std::string& key) {
+std::string speakerName(const std::string& key) {
+    const std::string name = key == thePlayer ? key : StringUtil::ToLocal(key);
     const auto player = GameMgr::findPlayerState();
-    if (key == thePlayer && player) return label.setPlainText(player->playerInfo().name());
-    label.setText(key == thePlayer ? key : StringUtil::ToLocal(key));
+    return name == thePlayer && player ? player->playerInfo().name() : name;
 }
 
 void tint(const TextureLoader& card, Color color) {
@@ -81,7 +80,7 @@ void SpeechPanel::card_show(bool isLeft, const std::string& res, const std::stri
     bg_->setAnchoredPosition({isLeft ? 65 : 18, 10});
     Arraw_->setAnchoredPosition(speaker.arrowPos);
     UiRect::of(dlgText_->node()).setAnchoredPosition(speaker.dlgTextPos);
-    showSpeakerName(*speaker.nameText, name);
+    speaker.nameText->setText(speakerName(name));
     speaker.card->setActive(true);
     speaker.card->SetPath(portraitFolder + portraitOf(res));
     speaker.namePlate->setActive(true);

@@ -78,8 +78,7 @@ void PersonBarMgr::init(const BattleField& field) {
 }
 
 void PersonBarMgr::showPlayer(const BattleField& field, bool isOffensive, UIText& name, UI_PlayerIcon& portrait) {
-    // A player's name is shown as it stands; the tables' names come already translated.
-    name.setPlainText(isOffensive ? attackerName(field) : defenderName(field));
+    name.setText(isOffensive ? attackerName(field) : defenderName(field));
     if (battleTypeOf(field) == battleED || !GameMgr::findPlayerState()) return;
     showPortrait(portrait, isOffensive ? field.info().off_player : field.info().def_player);
 }
@@ -97,8 +96,8 @@ void BattlePlayerNameMgr::describe(Fields& f) {
 }
 
 void BattlePlayerNameMgr::init(const BattleField& field) {
-    OffPlayerName_->setPlainText(field.getLocalPlayer(true).info().name);
-    DefPlayerName_->setPlainText(field.getLocalPlayer(false).info().name);
+    OffPlayerName_->setText(field.getLocalPlayer(true).info().name);
+    DefPlayerName_->setText(field.getLocalPlayer(false).info().name);
 }
 
 }  // namespace legions
