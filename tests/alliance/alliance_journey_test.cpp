@@ -115,6 +115,33 @@ TEST_F(AllianceJourney, TheMembersSortingHeadingsStandOverTheFiguresOfTheirColum
             << heading;
 }
 
+TEST_F(AllianceJourney, TheListsAndTheRequestsHeadingsStandOverTheFiguresOfTheirColumns) {
+    logIn();
+    open("UI_AllianceList");
+    settle();
+    Node* first = find("m_AllianceRow(Clone)");
+    ASSERT_NE(first, nullptr);
+    for (const auto& [heading, figure] : {std::pair{"Head_Level", "m_Lv"},
+                                          {"Head_Members", "m_MemberCount"},
+                                          {"Head_Power", "m_PowerText"},
+                                          {"Head_Activity", "m_dynamicText"}})
+        EXPECT_NEAR(inkMiddleOf(find(std::string(heading) + "/label")),
+                    inkMiddleOf(first->findDescendant(figure).get()), 2.0f)
+            << heading;
+    closeWindow();
+
+    localserver::presideOverAlliance(server.player());
+    server.player().push<cs_s_push_type::alliance_init>(
+        localserver::allianceRecord(server.world(), *localserver::allianceOf(server.player())));
+    settle();
+    open("UI_AllianceRequestList");
+    settle();
+    Node* request = find("m_Cell(Clone)");
+    ASSERT_NE(request, nullptr);
+    for (const auto& [heading, figure] : {std::pair{"Head_Level", "m_PlayerLevel"}, {"m_PowerUItext", "m_PlayerPower"}})
+        EXPECT_NEAR(inkMiddleOf(find(heading)), inkMiddleOf(request->findDescendant(figure).get()), 2.0f) << heading;
+}
+
 TEST_F(AllianceJourney, APresidentPromotesUpToTheCapAndCannotLeaveWhileOthersRemain) {
     localserver::presideOverAlliance(server.player());
     logIn();

@@ -50,8 +50,11 @@ TEST_F(Refusals, FindTheirFeaturesWordsThenTheServersThenTheCommonOnesThenTheFea
     for (const auto& [refusal, key] : cases) EXPECT_EQ(refusalKey(refusal), key) << refusal.code();
 }
 
-TEST_F(Refusals, OfCodesThatAnyRequestMayMeetHaveWordsOfTheirOwn) {
-    for (const cs_error code : {cs_error::invalid_xxx, cs_error::request_too_frequently, cs_error::function_not_open})
+// Those that any request may meet, and those of a hero or a replay that is gone, which many features meet.
+TEST_F(Refusals, OfCodesThatManyFeaturesMeetHaveWordsOfTheirOwn) {
+    for (const cs_error code :
+         {cs_error::invalid_xxx, cs_error::request_too_frequently, cs_error::function_not_open, cs_error::not_have_hero,
+          cs_error::battleReplay_share_notFound, cs_error::battleReplay_share_versionError})
         EXPECT_NE(refusalKey(Refusal(arenaWords, code)), "ui_failTips_common_unknown_error") << enumName(code);
 }
 

@@ -196,6 +196,12 @@ TEST_F(MainScreen, TextsAreFilledIn) {
     EXPECT_EQ(stripMarkup(GenerateMsgContent(tagged)),
               "Fortune has smiled on <color=red>[B]</color> in the fight with the world boss!")
         << "a player's name is text, not tags";
+    const cs_world_msg won{.type = cs_worldMsg_type::lucky_round,
+                           .content = "ui_luckround_msg",
+                           .need_parse = true,
+                           .values = {{"<b>Liu</b> [C]", false}, {"<color=#1fc209>Gold</color>X3", false}}};
+    EXPECT_EQ(stripMarkup(GenerateMsgContent(won)), "<b>Liu</b> [C] won GoldX3 in the Luck Round!")
+        << "the reward keeps its colour, the name stays text";
 }
 
 bool overlap(const Rect& a, const Rect& b) {

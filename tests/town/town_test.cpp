@@ -173,6 +173,20 @@ TEST_F(TownJourney, TheGuidesTalkBringsItsRewardAndMovesTheTownOn) {
     waitForText("Smoke at the Mill");
 }
 
+TEST_F(TownJourney, TheTalkNamesThePlayerAsHisNameStands) {
+    server.player().state.player_info.name = "<b>Bold</b> [C]";
+    logInAtFirstTask();
+    visit(kElder);
+    waitForText("<b>Bold</b> [C]! Rebels");
+    tap("UI_Talk");
+    waitForText("Then there is no time to lose.");
+    std::vector<std::string> speakers;
+    for (Node* plate : findAll("UI_Talk/plate")) {
+        if (plate->activeInTree()) speakers.push_back(visibleTexts(*plate).front());
+    }
+    EXPECT_THAT(speakers, testing::ElementsAre("<b>Bold</b> [C]"));
+}
+
 TEST_F(TownJourney, AGuideTalkThatIsBrokenOffOrRefusedChangesNothing) {
     logInAtFirstTask();
     visit(kElder);

@@ -124,6 +124,7 @@ cs_activity_lucky_round_reward& pickSlot(Player& player, cs_activity_lucky_round
 void announceWin(Player& winner, const Goods& prize) {
     const cs_world_msg message{.type = cs_worldMsg_type::lucky_round,
                                .content = "ui_luckround_msg",
+                               .need_parse = true,
                                .values = {{winner.state.player_info.name, false},
                                           {std::to_string(static_cast<int>(prize.type)), false},
                                           {std::to_string(prize.id), false},

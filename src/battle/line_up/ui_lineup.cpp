@@ -15,6 +15,7 @@
 #include "protocol/records.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
+#include "ui/text/rich_text_util.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
 #include "ui/windows/ui_window_mgr.h"
@@ -138,7 +139,8 @@ private:
     void showHeader(int count, int openSlots) {
         if (data_->Type == LineupType::RichManPK) {
             rankNum_->format("ui_lineupRichManPK_Rank", data_->RichManPkBa.rank);
-            playerName_->format("ui_lineupRichManPK_PlayerName", data_->RichManPkPlayer.player_id.name);
+            playerName_->format("ui_lineupRichManPK_PlayerName",
+                                RichTextUtil::Inert(data_->RichManPkPlayer.player_id.name));
             betCount_->setText(data_->RichManPkPlayer.bet_cnt);
             betCountPne_->setActive(!data_->IsPrepare);
             return;

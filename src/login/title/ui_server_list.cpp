@@ -3,6 +3,7 @@
 #include "core/text/string_util.h"
 #include "login/title/server_label.h"
 #include "player/widgets/ui_player_icon.h"
+#include "ui/text/rich_text_util.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/recycle_scroller.h"
 #include "ui/widgets/toggles/ui_toggle_container.h"
@@ -25,7 +26,7 @@ public:
         playerIcon_->setActive(role.has_value());
         if (!role) return;
         playerIcon_->initializeWithIconName(role->PlayerIcon);
-        playerInfo_->format("UI_ServerList_Cell_PlayerInfo", role->PlayerName, role->PlayerLevel);
+        playerInfo_->format("UI_ServerList_Cell_PlayerInfo", RichTextUtil::Inert(role->PlayerName), role->PlayerLevel);
     }
 
 private:

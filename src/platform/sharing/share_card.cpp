@@ -27,7 +27,7 @@ void ShareCard::show() {
     bg_->setTexture(AssetBundleMgr::Load<Texture>(backgroundPath_));
     qr_->setTexture(AssetBundleMgr::Load<Texture>("UI/Share/DownloadQR"));
     if (logo_) logo_->setTexture(AssetBundleMgr::Load<Texture>("UI/TitleLogo_new"));
-    playerName_->setText(PlayerState::current().playerInfo().name());
+    playerName_->setPlainText(PlayerState::current().playerInfo().name());
     serverName_->setText(ForSDK::GetServerName());
     showButtons(true);
 }

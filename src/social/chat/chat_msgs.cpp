@@ -4,7 +4,6 @@
 #include "core/text/string_util.h"
 #include "engine/object/node.h"
 #include "engine/routines/routine.h"
-#include "engine/text/markup.h"
 #include "engine/text/rich_label.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "player/identity/player_info.h"
@@ -108,14 +107,14 @@ void UI_Chat_Msg::Initialize(const SocialSystemMsg& msg) {
     _msg.reset();
     if (ChannelText) ChannelText->setText(StringUtil::ToLocal("ui_chatchannel_" + std::string(enumName(msg.Type))));
     if (msg.Type == SocialSystemMsg::SystemMsgType::barrage) return Content->setPlainText(msg.Content());
-    Content->setText(msg.Content());
+    Content->setMarkup(msg.Content());
 }
 
 void UI_Chat_Msg::InitBrief(const CastMsgPtr& msg) {
     _msg = msg;
     const std::string channel =
         StringUtil::ToColor("[" + GetChannel(msg->Channel()) + "]\u00a0", GetChannelColor(msg->Channel()));
-    const std::string sender = StringUtil::ToColor(escapeMarkup(msg->record().sender.name) + ":", kSenderColor);
+    const std::string sender = StringUtil::ToColor(RichTextUtil::Inert(msg->record().sender.name) + ":", kSenderColor);
     Content->setMarkup(channel + sender + renderedText());
 }
 
@@ -124,7 +123,7 @@ void UI_Chat_Msg::InitBrief(const SocialSystemMsg& msg) {
     const std::string channel = "[" + StringUtil::ToLocal("ui_chatchannel_" + std::string(enumName(msg.Type))) + "]";
     const bool players = msg.Type == SocialSystemMsg::SystemMsgType::barrage;
     Content->setMarkup(StringUtil::ToColor(channel + "\u00a0", GetChannelColor(cs_groupchat_channel::system)) +
-                       (players ? escapeMarkup(msg.Content()) : StringUtil::Wildcard(msg.Content())));
+                       (players ? RichTextUtil::Inert(msg.Content()) : msg.Content()));
 }
 
 void UI_Chat_Msg::LoadPlayerIcon() {

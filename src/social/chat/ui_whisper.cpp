@@ -1,13 +1,12 @@
 #include "social/chat/ui_whisper.h"
 
-#include "core/text/string_util.h"
 #include "engine/object/node.h"
-#include "engine/text/markup.h"
 #include "social/contacts/social_state.h"
 #include "social/hints/interactive_hint.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/hints/hint_mgr.h"
+#include "ui/text/rich_text_util.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
 
@@ -118,13 +117,11 @@ void UI_Whisper::OnSendDone(cs_error error, const CastMsgPtr& msg) {
 void UI_Whisper::OnClickClearScreen() {
     if (!_role) return;
     const std::shared_ptr<SocialRole> role = _role;
-    const std::string question =
-        StringUtil::ToLocal("ui_hintTips_doesClearTargetWhisperCache", escapeMarkup(role->PlayerName()));
     UIDlgMgr::messageBoxYN(
         [role](bool yes) {
             if (yes) social().CacheManager->ClearWhisperCache(*role);
         },
-        question, false);
+        "ui_hintTips_doesClearTargetWhisperCache", true, {RichTextUtil::Inert(role->PlayerName())});
 }
 
 }  // namespace legions

@@ -91,7 +91,7 @@ private:
 
     /// At the same speed whatever the length of the text.
     Tween scroll(const std::string& text) {
-        message_->setText(text);
+        message_->setMarkup(text);
         bar_->setActive(true);
         UiRect& line = UiRect::of(*message_);
         const float window = UiRect::of(*mask_).width();

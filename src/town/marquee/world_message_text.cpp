@@ -3,32 +3,35 @@
 #include <fmt/ranges.h>
 
 #include "core/text/string_util.h"
-#include "engine/text/markup.h"
 #include "protocol/messages/hegemony_battle.h"
 #include "protocol/messages/social.h"
+#include "ui/text/rich_text_util.h"
 
 namespace legions {
 namespace {
 
-/// A value that is no key is a player's or an alliance's name, which is shown as it was typed, never read as tags.
+/// A value that is no key is a player's or an alliance's name, which is shown as it was typed, never read as tags or
+/// markers.
 template <class Value>
 std::vector<std::string> textsOf(const std::vector<Value>& values, bool Value::* isKey) {
     std::vector<std::string> texts;
     for (const Value& entry : values) {
-        texts.push_back(entry.*isKey ? StringUtil::ToLocal(entry.value) : escapeMarkup(entry.value));
+        texts.push_back(entry.*isKey ? StringUtil::ToLocal(entry.value) : RichTextUtil::Inert(entry.value));
     }
     return texts;
 }
 
 std::string filled(const std::string& key, const std::vector<std::string>& texts) {
-    return StringUtil::ToLocalWith(key, std::vector<FormatArg>(texts.begin(), texts.end()));
+    return StringUtil::ParseSkillBuff(StringUtil::ToLocalWith(key, std::vector<FormatArg>(texts.begin(), texts.end())));
 }
 
 }  // namespace
 
 std::string GenerateMsgContent(const cs_world_msg& message) {
-    if (!message.need_parse) return message.content;
-    const std::vector<std::string> texts = textsOf(message.values, &cs_world_msg_value::need_parse);
+    if (!message.need_parse) return StringUtil::ParseSkillBuff(StringUtil::Wildcard(message.content));
+    std::vector<std::string> texts = textsOf(message.values, &cs_world_msg_value::need_parse);
+    // The luck round's reward comes after the winner's name, written by the client itself in the reward's colour.
+    if (message.type == cs_worldMsg_type::lucky_round && texts.size() > 1) texts[1] = message.values[1].value;
     if (message.content != "ui_worldMsg_worldBoss_lucky" || texts.empty()) return filled(message.content, texts);
     return filled(message.content, {fmt::format("{}", fmt::join(texts, "、"))});
 }

@@ -51,8 +51,11 @@ public:
         const bool isPlayer = line.name.empty();
         setActive(true);
         plate_->setActive(true);
-        name_->setTranslate(!isPlayer);
-        name_->setText(isPlayer ? PlayerState::current().playerInfo().name() : line.name);
+        if (isPlayer) {
+            name_->setPlainText(PlayerState::current().playerInfo().name());
+        } else {
+            name_->setTranslateText(line.name);
+        }
         icon_->setSprite(AssetBundleMgr::Load<Sprite>(portraitPath(isPlayer ? "" : line.portrait)));
         icon_->setColor(Color{});
         if (line.hitHero_whenStart != 0) node().get<Animator>().play("hit");
@@ -161,7 +164,7 @@ private:
         if (!line.anim_name.empty() && UI_Talk::playCardAction) return playCard(line);
 
         const bool isLeft = line.isLeft == 1;
-        talkContent_->setText(UI_Talk::DoContentSpecialKey(line.content));
+        talkContent_->setMarkup(UI_Talk::DoContentSpecialKey(line.content));
         (isLeft ? left_ : right_)->speak(line);
         (isLeft ? right_ : left_)->listen();
         bubble_->setLocalScale({isLeft ? 1 : -1, 1, 1});

@@ -2,6 +2,7 @@
 
 #include "core/text/string_util.h"
 #include "engine/ui/canvas/alpha_group.h"
+#include "tables/texts/localization.h"
 #include "ui/sound/ui_sound_mgr.h"
 #include "ui/text/ui_text.h"
 #include "ui/util/fading.h"
@@ -24,11 +25,9 @@ void FloatingMessage::describe(Fields& f) {
 }
 
 void FloatingMessage::show(std::string_view content, bool translate, const std::vector<FormatArg>& args) {
-    if (translate) {
-        content_->setText(StringUtil::ToLocalWith(content, args));
-    } else {
-        content_->setText(args.empty() ? std::string(content) : formatTextWith(content, args));
-    }
+    // Only the text's own markers are expanded: an argument, such as another player's name, stays as it stands.
+    const std::string pattern = translate ? Localization::findLocText(content) : StringUtil::Wildcard(content);
+    content_->setMarkup(StringUtil::ParseSkillBuff(args.empty() ? pattern : formatTextWith(pattern, args)));
     AlphaGroup::of(node()).setAlpha(1);
     setActive(true);
     fadeTo(node(), 0, kFadeSeconds).delay(kStaySeconds).onComplete([this] { setActive(false); });

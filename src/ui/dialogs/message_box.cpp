@@ -2,6 +2,7 @@
 
 #include "base/failure.h"
 #include "core/config/setting_util.h"
+#include "core/text/string_util.h"
 #include "engine/ui/canvas/alpha_group.h"
 #include "engine/ui/controls/toggle.h"
 #include "tables/texts/localization.h"
@@ -78,10 +79,11 @@ void UIDlgMgr_MessageBox::ShowDisplay(std::function<void(bool)> answered, const 
 void UIDlgMgr_MessageBox::SetContent(const Content& content) {
     content_->setActive(!content.text.empty());
     if (content.text.empty()) return;
-    std::string text = content.translate ? Localization::findLocText(content.text) : std::string(content.text);
+    // Only the text's own markers are expanded: an argument, such as another player's name, stays as it stands.
+    std::string text = content.translate ? Localization::findLocText(content.text) : StringUtil::Wildcard(content.text);
     // A text that does not fit its arguments is still shown: somebody is waiting for the answer.
     if (!content.args.empty()) guarded("a message box's text", [&] { text = formatTextWith(text, content.args); });
-    content_->setText(text);
+    content_->setMarkup(StringUtil::ParseSkillBuff(text));
 }
 
 void UIDlgMgr_MessageBox::Hide() {

@@ -62,6 +62,8 @@ TEST_F(LuckRoundJourney, TheFreeDrawStopsOnTheSlotWonAndThenPays) {
     ASSERT_EQ(round().Records().size(), 1u);
     EXPECT_EQ(round().Records().back().PlayerName, name);
     EXPECT_TRUE(showsText(name)) << "on the roster";
+    waitUntil([&] { return textOf("message").starts_with(name + " won "); }, "the marquee");
+    EXPECT_EQ(textOf("message").find('<'), std::string::npos) << "the reward in its colour, not its tags";
 }
 
 TEST_F(LuckRoundJourney, ALaterDrawIsPaidAndNewSlotsStartTheRoundOver) {

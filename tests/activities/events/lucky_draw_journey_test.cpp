@@ -1,9 +1,11 @@
 // The lucky draw by taps against the local server: a pig breaks on the prize won, the others show the prizes not won,
 // the prize is paid and the next draw is dearer; a draw the run or the VIP level does not allow is told, not sent.
 #include "activities/events/lucky_draw/activity_lucky_draw_state.h"
+#include "localserver/features/activities/activities.h"
 #include "localserver/world/player.h"
 #include "support/game/activity_journey.h"
 #include "tables/rows.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
 
 namespace legions {
 namespace {
@@ -51,6 +53,20 @@ TEST_F(LuckyDrawJourney, APigBreaksOnThePrizeWonAndTheOthersShowTheRest) {
     EXPECT_EQ(textOf("Consume"), "30");
     EXPECT_TRUE(showsText("Draws left: 2"));
     EXPECT_NE(held().state.diamond, before) << "paid 10, and any diamonds won";
+}
+
+/// Another answer may lower the waiting screen while the draw is on its way, and the player turn to another page: the
+/// prize is shown all the same.
+TEST_F(LuckyDrawJourney, APrizeThatComesAfterThePageWasLeftIsShownAllTheSame) {
+    localserver::openActivity(server.world(), E_g_activity_type::once_pay, {.seconds = 3 * 86400});
+    logInAtTheEvents();
+    server.delayNext(Request::luckyDraw_rwd, 2);
+    tap("pig_0/Btn");
+    step();
+    UIDlgMgr::hideWaiting();
+    tap("tab_once_pay");
+    waitFor("UI_Loot");
+    EXPECT_EQ(draws().times(), 1);
 }
 
 TEST_F(LuckyDrawJourney, NoDrawLeftIsToldAndSendsNothing) {

@@ -283,12 +283,13 @@ TEST_F(MazeJourney, ANewRoundWhileTheFightIsOpenSendsThePlayerBackToTheMap) {
 TEST_F(MazeJourney, AnotherMembersFightOnThePointIsAskedAbout) {
     logInHavingSeenTheGuide();
     localserver::Player& bot = *server.world().bots().front();
+    bot.state.player_info.name = "<b>Bold</b> [C]";
     served().fighters[cell(0, 0)] = {.playerId = bot.id(), .until = server.world().now() + 60};
     openTheMazeFromTheActivities();
     tap("cell_1");
     waitFor("UI_Alliance_Maze_Battle");
     tap("startBtn");
-    waitForText(bot.state.player_info.name + " is fighting here now. Fight all the same?");
+    waitForText("<b>Bold</b> [C] is fighting here now. Fight all the same?");
     tapText("No");
     settle();
     EXPECT_TRUE(isShown("UI_Alliance_Maze_Battle")) << "no leaves the window as it was";

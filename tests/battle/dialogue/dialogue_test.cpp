@@ -4,6 +4,8 @@
 #include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/screen.h"
 #include "engine/world/camera.h"
+#include "player/identity/player_info.h"
+#include "player/state/player_state.h"
 #include "support/game/battle_journey.h"
 #include "support/game/drawn_battle.h"
 #include "ui/popups/ui_rule.h"
@@ -76,6 +78,7 @@ TEST_F(Dialogue, OneWithoutWaitsEndsAtOnceAndFaultyActionsAreSkipped) {
 }
 
 TEST_F(Dialogue, SpeakersTakeTurnsAtATapAndAFilmIsWaitedFor) {
+    player().playerInfo().setName("<b>Bold</b> [C]");
     play({{"card_show", {"true", "portrait_4", "hero_name_15004"}},
           {"text_show", {"true", "battle_card_retreat"}},
           {"wait_input"},
@@ -89,6 +92,7 @@ TEST_F(Dialogue, SpeakersTakeTurnsAtATapAndAFilmIsWaitedFor) {
     tapField();
     step(3);
     EXPECT_TRUE(isShown("leftCard") && !isShown("leftTextObj") && isShown("rightTextObj"));
+    EXPECT_EQ(textOf("rightNameText"), "<b>Bold</b> [C]") << "the player's name as it stands";
     tapField();
     wait(1);
     EXPECT_TRUE(dialogue().isExec() && !isShown("dlgText"));

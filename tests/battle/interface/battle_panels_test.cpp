@@ -171,6 +171,17 @@ TEST_F(BattlePanels, TheFirstBattleIsSkippedNotLeft) {
     EXPECT_EQ(Time::scale(), 1);
 }
 
+TEST_F(BattlePanels, ARivalPlayersNameIsShownAsItStands) {
+    logInAtLevel(30);
+    cs_battle_field_info record = sampleBattleRecord();
+    record.battle_type = idOf(E_g_battle_type::arena);
+    record.off_player.name = "<i>Me</i> [N]";
+    record.def_player.name = "<b>Bold</b> [C]";
+    enter(record);
+    EXPECT_EQ(textOf("OffPlayerName"), "<i>Me</i> [N]");
+    EXPECT_EQ(textOf("DefPlayerName"), "<b>Bold</b> [C]");
+}
+
 TEST_F(BattlePanels, TheCountdownWarnsAndCountsTheLastSeconds) {
     struct Music : IBattleAudio {
         void PlayBGM_Lastminute() override { ++starts; }

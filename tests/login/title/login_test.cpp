@@ -83,6 +83,16 @@ TEST_F(Login, FromTheSplashToTheSnapshot) {
     EXPECT_TRUE(isShown("m_ProtocolCheck"));
 }
 
+TEST_F(Login, TheServerListNamesTheRoleAsItsNameStands) {
+    server.player().state.player_info.name = "<b>Veteran</b> [C]";
+    launch("splash");
+    touchToStart(*this);
+    waitForText("The banners are raised");
+    tap("notice/close");
+    tap("targetServer");
+    waitForText("<b>Veteran</b> [C], level 80");
+}
+
 TEST_F(Login, EachCheckIsRepeatedOnlyWhenThePlayerConfirms) {
     const ExpectedError unusable("Check client version result error");
     server.route(kVersionCheck, HttpReply{.status = 503});

@@ -131,7 +131,7 @@ TEST_F(PvpJourney, TheRecordsTellEachDuelNewestFirstAndWhoGaveUp) {
     // The replay is no longer kept: the waiting screen goes and the refusal is told.
     server.refuseNext(cs_request_type::lookup_replay, cs_error::battleReplay_share_notFound);
     tap(*cells[0]->findDescendant("m_Replay"));
-    settle();
+    waitForText("That battle's record is no longer kept.");
     EXPECT_FALSE(UIDlgMgr::isWaiting());
     EXPECT_EQ(server.requests<cs_request_type::lookup_replay>().front().guid, 77u);
 }

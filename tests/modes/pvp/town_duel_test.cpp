@@ -52,9 +52,9 @@ TEST_F(TownDuelJourney, AChallengeIsAskedInTownYesStartsItAndARivalWhoLeavesEnds
     tapText("OK");
 
     // Another player's name is shown as it stands, never read as markup.
-    server.player("veteran2").state.player_info.name = "<i>Lu</i>";
+    server.player("veteran2").state.player_info.name = "<i>Lu</i> [C]";
     ASSERT_EQ(challengeTheVeteran(), cs_error::ok);
-    waitForText("<i>Lu</i> challenges you to a duel");
+    waitForText("<i>Lu</i> [C] challenges you to a duel");
     tapText("No");
     settle();
     auto told = rival.heard<Push::challenge_response>();

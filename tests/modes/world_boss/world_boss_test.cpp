@@ -139,6 +139,17 @@ TEST_F(WorldBossJourney, TheKillersListNamesWhoFelledEachBossAndCutsItsPortrait)
     EXPECT_EQ(cut.height, 0.5f);
 }
 
+TEST_F(WorldBossJourney, TheKillBoxNamesTheKillerAsHisNameStands) {
+    for (localserver::Player* bot : server.world().bots()) bot->state.player_info.name = "<b>Bold</b> [C]";
+    openTheFight();
+    server.world().advance(2000);  // the bots fell the first boss
+    closeWindow();
+    open("UI_WorldBoss");
+    tap(*waitFor("m_Boss_1").findDescendant("m_Box"));
+    waitFor("UI_WorldBoss_KillBossBox");
+    EXPECT_EQ(textOf("m_KillName"), "Won by <b>Bold</b> [C]");
+}
+
 TEST_F(WorldBossJourney, AFightEndsInAScoreAndTheCellThenRests) {
     openTheFight();
     EXPECT_TRUE(showsText("The fight ends in"));

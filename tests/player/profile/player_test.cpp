@@ -262,6 +262,13 @@ TEST_F(PlayerJourney, RenamingTakesASealAndAFreeName) {
     EXPECT_EQ(seals(), before - 1);
 }
 
+TEST_F(PlayerJourney, TheProfileShowsTheNameAsItStands) {
+    account().player_info.name = "<b>Bold</b> [C]";
+    logIn();
+    openProfile();
+    EXPECT_EQ(textOf("UI_PlayerRole/Name"), "<b>Bold</b> [C]");
+}
+
 TEST_F(PlayerJourney, APhotoGoesToTheFileServerAndComesBackAfterARestart) {
     logIn();
     EXPECT_FALSE(headShowsPhoto("UI_PlayerInfo"));

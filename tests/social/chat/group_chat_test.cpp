@@ -224,6 +224,21 @@ TEST_F(GroupChatJourney, TheSystemChannelHasTheSettingsAndTheAllianceOneTellsHow
     EXPECT_FALSE(showsText("Red Crane:Anyone for the tower?"));
 }
 
+TEST_F(GroupChatJourney, AnAnnouncementNamesAPlayerAsHisNameStandsOnTheMarqueeAndInTheSystemChannel) {
+    logIn();
+    server.player().push<cs_s_push_type::new_world_msg>({.type = cs_worldMsg_type::system,
+                                                         .content = "ui_worldMsg_worldBoss_lucky",
+                                                         .need_parse = true,
+                                                         .values = {{"<b>Bold</b> [C]", false}}});
+    const std::string line = "Fortune has smiled on <b>Bold</b> [C] in the fight with the world boss!";
+    waitUntil([&] { return textOf("message") == line; }, "the marquee");
+    EXPECT_TRUE(showsText("[System]\u00a0" + line)) << "the brief";
+    openFromTheBrief();
+    tapText("System");
+    settle();
+    EXPECT_TRUE(showsText(line));
+}
+
 /// Those who have taken a side in the season's war hear its channel, on any side; the others neither hear nor speak.
 TEST_F(GroupChatJourney, TheHegemonysChannelIsForThoseWhoFightItsWar) {
     const uint8_t season = localserver::warOf(server.world()).season;

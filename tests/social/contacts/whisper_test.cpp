@@ -108,6 +108,12 @@ TEST_F(WhisperJourney, AContactOfStrangeLooksIsListedBesideTheOthersAndClearsNoT
     settle();
     EXPECT_EQ(findAll("UI_Social/RoleCell(Clone)").size(), 2u);
     EXPECT_TRUE(showsText("<b>[N]Odd"));
+    tapText("<b>[N]Odd");
+    settle();
+    tap("UI_Social/Whisper/clearBtn");
+    waitForText("Clear the talk with <b>[N]Odd?");
+    tapText("No");
+    settle();
     EXPECT_EQ(social().RecentRoles.Count(), 2);
     EXPECT_NE(social().CacheManager->GetCacheMsgs(crane().id()), nullptr);
 }

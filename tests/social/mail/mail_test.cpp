@@ -72,6 +72,20 @@ TEST_F(MailWindowJourney, ANewMailGoesOnTopWithoutTakingTheSelectionAndCollectAl
     EXPECT_TRUE(isShown("MailPanel/delBtn"));
 }
 
+TEST_F(MailWindowJourney, APlayersNameInAMailIsShownAsItStands) {
+    // The newest mail, from a player and naming another: neither name is a key, a marker or markup.
+    cs_mail letter = server.player().state.mails.mails.front();
+    letter.guid += 100;
+    letter.ts += 60;
+    letter.addressor = "<b>Bold</b> [C]";
+    letter.content = "sysMail_content_hegemonyDieOut";
+    letter.values = {{false, "<i>Wei</i> [N]"}, {true, "first_battle_def_player_name"}};
+    server.player().state.mails.mails.push_back(letter);
+    openTheMailbox();
+    EXPECT_EQ(textOf("MailPanel/sender"), "<b>Bold</b> [C]");
+    EXPECT_TRUE(showsText("<i>Wei</i> [N] has lost its last city to The Usurper"));
+}
+
 TEST_F(MailWindowJourney, AnEmptyMailboxSaysSoAndARefusedCollectOnlyLowersTheWaitingScreen) {
     server.player().state.mails.mails.clear();
     openTheMailbox();

@@ -1,4 +1,5 @@
 #include "engine/world/camera.h"
+#include "localserver/features/alliance/alliance.h"
 #include "localserver/world/bots.h"
 #include "social/contacts/social_state.h"
 #include "social/players/player_interactive_data.h"
@@ -87,6 +88,13 @@ TEST_F(PlayerListJourney, ASecondClientsPlayerShowsWithoutAllianceAndHisNameAsTe
     openPopupOn(otherId);
     EXPECT_EQ(textOf("UI_PlayerInteractive/m_name"), "<b>Bold</b> [C]");
     EXPECT_EQ(textOf("UI_PlayerInteractive/Alliance"), "Alliance: none");
+}
+
+TEST_F(PlayerListJourney, AStrollersAllianceIsNamedAsItsNameStands) {
+    localserver::allianceOf(stroller())->info.name = "<b>Crane</b> [C]";
+    logIn();
+    openPopupOn(stroller().id());
+    EXPECT_EQ(textOf("UI_PlayerInteractive/Alliance"), "Alliance: <b>Crane</b> [C]");
 }
 
 TEST_F(PlayerListJourney, SeveralCharactersUnderATapAreListedWithTheirPowerAndLeadOn) {

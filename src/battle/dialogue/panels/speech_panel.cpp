@@ -29,10 +29,11 @@ std::string portraitOf(const std::string& res) {
     return player ? player->playerInfo().icon() : "female01";
 }
 
-std::string speakerName(const std::string& key) {
-    const std::string name = key == thePlayer ? key : StringUtil::ToLocal(key);
+/// The player's own name is shown as it stands; the others' are keys.
+void showSpeakerName(UIText& label, const std::string& key) {
     const auto player = GameMgr::findPlayerState();
-    return name == thePlayer && player ? player->playerInfo().name() : name;
+    if (key == thePlayer && player) return label.setPlainText(player->playerInfo().name());
+    label.setText(key == thePlayer ? key : StringUtil::ToLocal(key));
 }
 
 void tint(const TextureLoader& card, Color color) {
@@ -80,7 +81,7 @@ void SpeechPanel::card_show(bool isLeft, const std::string& res, const std::stri
     bg_->setAnchoredPosition({isLeft ? 65 : 18, 10});
     Arraw_->setAnchoredPosition(speaker.arrowPos);
     UiRect::of(dlgText_->node()).setAnchoredPosition(speaker.dlgTextPos);
-    speaker.nameText->setText(speakerName(name));
+    showSpeakerName(*speaker.nameText, name);
     speaker.card->setActive(true);
     speaker.card->SetPath(portraitFolder + portraitOf(res));
     speaker.namePlate->setActive(true);

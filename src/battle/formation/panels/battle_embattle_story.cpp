@@ -59,7 +59,11 @@ Routine Battle_Embattle_Story::Next(const g_talk* line) {
     speaker.card->setActive(true);
     speaker.card->GraphicComp().setColor(Color::white());
     speaker.card->SetPath("UI/HeroPortrait_337424/" + (isPlayer ? player.icon() : line->portrait));
-    speaker.name->setText(isPlayer ? player.name() : StringUtil::ToLocal(line->name));
+    if (isPlayer) {
+        speaker.name->setPlainText(player.name());
+    } else {
+        speaker.name->setText(StringUtil::ToLocal(line->name));
+    }
     speaker.nameBox->setActive(true);
     m_SpeakText_->setActive(true);
     m_SpeakText_->setText(StringUtil::ToLocal(line->content));

@@ -78,7 +78,8 @@ void PersonBarMgr::init(const BattleField& field) {
 }
 
 void PersonBarMgr::showPlayer(const BattleField& field, bool isOffensive, UIText& name, UI_PlayerIcon& portrait) {
-    name.setText(isOffensive ? attackerName(field) : defenderName(field));
+    // A player's name is shown as it stands; the tables' names come already translated.
+    name.setPlainText(isOffensive ? attackerName(field) : defenderName(field));
     if (battleTypeOf(field) == battleED || !GameMgr::findPlayerState()) return;
     showPortrait(portrait, isOffensive ? field.info().off_player : field.info().def_player);
 }
@@ -96,8 +97,8 @@ void BattlePlayerNameMgr::describe(Fields& f) {
 }
 
 void BattlePlayerNameMgr::init(const BattleField& field) {
-    OffPlayerName_->setText(field.getLocalPlayer(true).info().name);
-    DefPlayerName_->setText(field.getLocalPlayer(false).info().name);
+    OffPlayerName_->setPlainText(field.getLocalPlayer(true).info().name);
+    DefPlayerName_->setPlainText(field.getLocalPlayer(false).info().name);
 }
 
 }  // namespace legions

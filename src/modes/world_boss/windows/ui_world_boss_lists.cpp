@@ -17,6 +17,7 @@
 #include "tables/rows.h"
 #include "tables/table_util.h"
 #include "ui/dialogs/while_waiting.h"
+#include "ui/text/rich_text_util.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
 
@@ -236,7 +237,7 @@ private:
         const bool killed = data.sta.playerId.id() != 0;
         killName_->setActive(killed);
         notKill_->setActive(!killed);
-        if (killed) killName_->format("ui_worldBoss_killBy", data.sta.playerId.name());
+        if (killed) killName_->format("ui_worldBoss_killBy", RichTextUtil::Inert(data.sta.playerId.name()));
         showRewards(*gridItem_, *item_, data.sta.gWorldBoss().kill_boss_rwd_id);
     }
 

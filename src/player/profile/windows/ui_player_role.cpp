@@ -157,7 +157,7 @@ private:
     void show(const cs_player_id& id, const std::string& name, uint32_t exp) {
         const uint32_t needed = g_player_level_k.at(id.level).need_exp;
         const float fill = exp < needed ? static_cast<float>(exp) / static_cast<float>(needed) : 1;
-        name_->setText(name);
+        name_->setPlainText(name);
         vip_->Initialize(id.vip);
         level_->setText(id.level);
         power_->Initialize("  " + std::to_string(id.power), UI_PowerShow::DescType::Power);

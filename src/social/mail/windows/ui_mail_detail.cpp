@@ -8,6 +8,7 @@
 #include "tables/texts/localization.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
+#include "ui/text/rich_text_util.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
 
@@ -58,19 +59,27 @@ void UI_MailDetail::InitMail(const Mail& mail) {
         }
     }
     title_->setText(mail.title());
-    sender_->setText(StringUtil::ToLocal(mail.addressor()));
+    showSender(mail.addressor());
     getBtn_->setActive(mail.canGetRwd());
     delBtn_->setActive(mail.canDelete() == Mail::E_CanDelete::OK);
     showContent(mail);
     showAttachments(mail);
 }
 
-/// A localised content is a format text whose arguments may be keys themselves.
+/// A sender that is no key, such as a player, is named as he stands.
+void UI_MailDetail::showSender(const std::string& addressor) {
+    if (!Localization::containsKey(addressor)) return sender_->setPlainText(addressor);
+    sender_->setText(StringUtil::ToLocal(addressor));
+}
+
+/// A localised content is a format text whose arguments may be keys themselves, or plain values such as a player's
+/// name, which are shown as they stand.
 void UI_MailDetail::showContent(const Mail& mail) {
     if (!mail.isLoc()) return content_->setText(mail.content());
     std::vector<FormatArg> arguments;
     for (const cs_mail_value& value : mail.values())
-        arguments.emplace_back(value.is_loc ? Localization::findLocText(value.value) : value.value);
+        arguments.emplace_back(value.is_loc ? Localization::findLocText(value.value)
+                                            : RichTextUtil::Inert(value.value));
     content_->formatWith(mail.content(), std::move(arguments));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
@@ -23,6 +24,7 @@ public:
 private:
     void InitNull();
     void InitMail(const Mail& mail);
+    void showSender(const std::string& addressor);
     void showContent(const Mail& mail);
     void showAttachments(const Mail& mail);
     UIItem& InstItem();

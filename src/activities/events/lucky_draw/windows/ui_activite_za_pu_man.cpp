@@ -129,11 +129,12 @@ public:
     void OpenPuMan(UI_ZaPuMan_PuMan& pig) {
         draws().luckyDraw(whileWaiting(onSuccess([self = keep(this), pig = Ref<UI_ZaPuMan_PuMan>(&pig),
                                                   rewards = draws().rwds()](const cs_activity_luckyDraw_rwd& won) {
-            if (self && pig) {
+            if (self && pig && self->node().activeInTree()) {
                 self->start(self->ShowReward(won, rewards, pig));
                 return;
             }
-            // Without the page there is nothing to open; the prize is paid all the same.
+            // Without the page on the screen, as when another answer has let the player turn to another, there is
+            // nothing to open; the prize is paid and shown all the same.
             RwdUtil::LootRwds(wonBundle(won), true, false);
         })));
     }

@@ -19,6 +19,7 @@
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
+#include "ui/text/rich_text_util.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
 #include "ui/windows/ui_window_mgr.h"
@@ -266,7 +267,7 @@ private:
                 [self](bool yes) {
                     if (yes && self) self->launch();
                 },
-                "UI_Alliance_Maze_Battle_Tips", true, {fighter.name});
+                "UI_Alliance_Maze_Battle_Tips", true, {RichTextUtil::Inert(fighter.name)});
         }));
     }
 
