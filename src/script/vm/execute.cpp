@@ -193,19 +193,19 @@ private:
             case OP_LE: return compareQuickly(i, operand(i.b()), operand(i.c()), std::less_equal{});
             case OP_ADD_RK: return calculateQuickly(i, OP_ADD, base_[i.b()], constants_[i.c()]);
             case OP_SUB_RK: return calculateQuickly(i, OP_SUB, base_[i.b()], constants_[i.c()]);
-            case OP_EQ_RK: return compareQuickly(i, base_[i.b()], constants_[i.c()], std::equal_to{});
-            case OP_LT_RK: return compareQuickly(i, base_[i.b()], constants_[i.c()], std::less{});
-            case OP_LE_RK: return compareQuickly(i, base_[i.b()], constants_[i.c()], std::less_equal{});
+            case OP_EQ_RK: return comparePlainly(i, base_[i.b()], constants_[i.c()], std::equal_to{});
+            case OP_LT_RK: return comparePlainly(i, base_[i.b()], constants_[i.c()], std::less{});
+            case OP_LE_RK: return comparePlainly(i, base_[i.b()], constants_[i.c()], std::less_equal{});
             case OP_ADD_RR: return calculateQuickly(i, OP_ADD, base_[i.b()], base_[i.c()]);
             case OP_SUB_RR: return calculateQuickly(i, OP_SUB, base_[i.b()], base_[i.c()]);
-            case OP_EQ_RR: return compareQuickly(i, base_[i.b()], base_[i.c()], std::equal_to{});
-            case OP_LT_RR: return compareQuickly(i, base_[i.b()], base_[i.c()], std::less{});
-            case OP_LE_RR: return compareQuickly(i, base_[i.b()], base_[i.c()], std::less_equal{});
+            case OP_EQ_RR: return comparePlainly(i, base_[i.b()], base_[i.c()], std::equal_to{});
+            case OP_LT_RR: return comparePlainly(i, base_[i.b()], base_[i.c()], std::less{});
+            case OP_LE_RR: return comparePlainly(i, base_[i.b()], base_[i.c()], std::less_equal{});
             case OP_ADD_RI: return calculateQuickly(i, OP_ADD, base_[i.b()], whole(i));
             case OP_SUB_RI: return calculateQuickly(i, OP_SUB, base_[i.b()], whole(i));
-            case OP_EQ_RI: return compareQuickly(i, base_[i.b()], whole(i), std::equal_to{});
-            case OP_LT_RI: return compareQuickly(i, base_[i.b()], whole(i), std::less{});
-            case OP_LE_RI: return compareQuickly(i, base_[i.b()], whole(i), std::less_equal{});
+            case OP_EQ_RI: return comparePlainly(i, base_[i.b()], whole(i), std::equal_to{});
+            case OP_LT_RI: return comparePlainly(i, base_[i.b()], whole(i), std::less{});
+            case OP_LE_RI: return comparePlainly(i, base_[i.b()], whole(i), std::less_equal{});
             case OP_TEST: return branchQuickly(ra(i).isTrue() == (i.c() != 0));
             case OP_TESTSET: return testAndSetQuickly(i);
             case OP_CALL: return callQuickly(i);
@@ -489,19 +489,32 @@ private:
         const Instruction following = *pc_;
         if (closesUpvalues(following)) return Then::slowPath;
         ++pc_;
+        takeJump(following, taken);
+        return Then::next;
+    }
+
+    /// The jump that follows a test, which closes nothing, already passed.
+    STEP void takeJump(Instruction following, bool taken) {
         if (taken) {
             // A branch, not a select: the processor then fetches the next instruction on its prediction, instead of
             // waiting for the test's operands.
             asm volatile("");
             pc_ += following.sbx();
         }
-        return Then::next;
     }
 
     template <class OfNumbers>
     STEP Then compareQuickly(Instruction i, const TValue& left, const TValue& right, OfNumbers ofNumbers) {
         if (!left.isNumber() || !right.isNumber()) return Then::slowPath;
         return branchQuickly(ofNumbers(left.NValue, right.NValue) == (i.a() != 0));
+    }
+
+    /// As `compareQuickly`, where the jump that follows is known to close no upvalues.
+    template <class OfNumbers>
+    STEP Then comparePlainly(Instruction i, const TValue& left, const TValue& right, OfNumbers ofNumbers) {
+        if (!left.isNumber() || !right.isNumber()) return Then::slowPath;
+        takeJump(*pc_++, ofNumbers(left.NValue, right.NValue) == (i.a() != 0));
+        return Then::next;
     }
 
     template <class OfNumbers>

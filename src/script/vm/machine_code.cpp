@@ -47,11 +47,23 @@ bool makesClosures(const LuaProto& proto) {
     return std::ranges::any_of(proto.code, [](Instruction i) { return i.op() == OP_CLOSURE; });
 }
 
-Instruction machineInstruction(const LuaProto& proto, bool closes, Instruction i) {
+bool isComparison(OpCode op) {
+    return op == OP_EQ || op == OP_LT || op == OP_LE;
+}
+
+/// Whether the instruction at `at` is a jump that closes no upvalues.
+bool isPlainJump(const LuaProto& proto, std::size_t at) {
+    return at < proto.code.size() && proto.code[at].op() == OP_JMP && proto.code[at].a() == 0;
+}
+
+Instruction machineInstruction(const LuaProto& proto, bool closes, std::size_t at) {
+    const Instruction i = proto.code[at];
     if (i.op() >= opCodeCount) return withOp(i, OP_UNKNOWN);
     if (i.op() == OP_RETURN && i.b() == 2 && !closes) return withOp(i, OP_RETURN_ONE);
     const Forms forms = formsOf(i.op());
     if (forms.registers == 0 || i.b() >= Instruction::constantFlag) return i;
+    // The specialised comparisons take their jump without asking whether it closes upvalues.
+    if (isComparison(i.op()) && !isPlainJump(proto, at + 1)) return i;
     if (i.c() < Instruction::constantFlag) return withOp(i, forms.registers);
     const int constant = i.c() - Instruction::constantFlag;
     Instruction specialised = i;
@@ -70,7 +82,9 @@ void prepareMachineCode(LuaProto& proto) {
     proto.machineCode.reserve(proto.code.size());
     const bool closes = makesClosures(proto);
     // An extra argument's opcode has no other form, so it passes through unchanged.
-    for (const Instruction i : proto.code) proto.machineCode.push_back(machineInstruction(proto, closes, i));
+    for (std::size_t at = 0; at < proto.code.size(); ++at) {
+        proto.machineCode.push_back(machineInstruction(proto, closes, at));
+    }
     for (LuaProto* nested : proto.nested) prepareMachineCode(*nested);
 }
 

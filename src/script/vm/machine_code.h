@@ -8,7 +8,8 @@ namespace legions::lua {
 /// or a comparison whose operands are known to be registers or a register and then a constant, as in `a + b`,
 /// `n - 1` or `i < 10`. The loop then need not choose between register and constant on every run. In the forms with
 /// a constant, field C holds the constant's index alone; in those with a whole number, it holds the number itself, so
-/// that the step reads no constant at all and a comparison is settled as soon as its register is known.
+/// that the step reads no constant at all and a comparison is settled as soon as its register is known. A comparison
+/// takes these forms only where the jump that follows it closes no upvalues.
 enum MachineOp : std::uint8_t {
     OP_ADD_RK = opCodeCount,
     OP_SUB_RK,
