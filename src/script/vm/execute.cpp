@@ -208,7 +208,8 @@ private:
             case OP_LE_RI: return comparePlainly(i, base_[i.b()], whole(i), std::less_equal{});
             case OP_TEST: return branchQuickly(ra(i).isTrue() == (i.c() != 0));
             case OP_TESTSET: return testAndSetQuickly(i);
-            case OP_CALL: return callQuickly(i);
+            case OP_CALL: return callQuickly(i, argumentsEnd(i));
+            case OP_CALL_FIXED: return callQuickly(i, slot(i.a() + i.b()));
             case OP_RETURN: return returnQuickly(i);
             case OP_RETURN_ONE: return returnOneQuickly(i);
             case OP_FORLOOP:
@@ -291,6 +292,7 @@ private:
             case OP_RETURN_ONE:
                 if (!returnToScript(i)) return false;
                 break;
+            case OP_CALL_FIXED: callFunction(i); break;
             case machineOpEnd ... maxOpCode: reportUnknown();
         }
         return true;
@@ -556,17 +558,17 @@ private:
     STEP int argumentsEnd(Instruction i) const { return i.b() != 0 ? slot(i.a() + i.b()) : thread_.top; }
 
     /// A host function, which a battle's scripts call most often, or a script function whose frame is taken in place.
-    STEP Then callQuickly(Instruction i) {
+    STEP Then callQuickly(Instruction i, int argumentsEnd) {
         const TValue& callee = ra(i);
         if (callee.Tt != LUA_TFUNCTION) return Then::slowPath;
         auto* closure = static_cast<LuaClosure*>(callee.OValue);
         const int function = slot(i.a());
         if (closure->proto == nullptr) {
-            thread_.top = argumentsEnd(i);
+            thread_.top = argumentsEnd;
             invoke(function, i.c() - 1);
             return Then::next;
         }
-        if (!takesFrameInPlace(thread_, *closure->proto, function, argumentsEnd(i))) return Then::slowPath;
+        if (!takesFrameInPlace(thread_, *closure->proto, function, argumentsEnd)) return Then::slowPath;
         enterFrame(pushScriptRecord(thread_, closure, function, function + 1, i.c() - 1, CIST_REENTRY), &ra(i) + 1);
         return Then::next;
     }

@@ -28,6 +28,8 @@ enum MachineOp : std::uint8_t {
     OP_LE_RI,
     /// The return of one value from a function that makes no closure, and so has no upvalues open into its frame.
     OP_RETURN_ONE,
+    /// A call with a fixed count of arguments, whose end it need not ask the top for.
+    OP_CALL_FIXED,
     machineOpEnd,
     /// Stands for an opcode that the stored code should never hold.
     OP_UNKNOWN = maxOpCode,
