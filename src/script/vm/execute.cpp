@@ -212,6 +212,7 @@ private:
             case OP_CALL_FIXED: return callQuickly(i, slot(i.a() + i.b()));
             case OP_RETURN: return returnQuickly(i);
             case OP_RETURN_ONE: return returnOneQuickly(i);
+            case OP_RETURN_NONE: return returnNoneQuickly();
             case OP_FORLOOP:
                 if (!hasNumbersToCount(i)) return Then::slowPath;
                 stepCounter(i);
@@ -290,6 +291,7 @@ private:
             case OP_LT_RI: compare(i, base_[i.b()], whole(i), std::less{}, lessThan); break;
             case OP_LE_RI: compare(i, base_[i.b()], whole(i), std::less_equal{}, lessOrEqual); break;
             case OP_RETURN_ONE:
+            case OP_RETURN_NONE:
                 if (!returnToScript(i)) return false;
                 break;
             case OP_CALL_FIXED: callFunction(i); break;
@@ -642,6 +644,14 @@ private:
         if (!frame_->has(CIST_REENTRY) || static_cast<unsigned>(wanted) > 1) return Then::slowPath;
         TValue* results = base_ + (frame_->function - frame_->base);
         if (wanted == 1) results[0] = ra(i);
+        enterFrame(thread_.frames.pop(*frame_));
+        thread_.top = frame_->top;
+        return Then::next;
+    }
+
+    /// The same for no value, to a caller that wants none.
+    STEP Then returnNoneQuickly() {
+        if (!frame_->has(CIST_REENTRY) || frame_->wanted != 0) return Then::slowPath;
         enterFrame(thread_.frames.pop(*frame_));
         thread_.top = frame_->top;
         return Then::next;

@@ -26,8 +26,10 @@ enum MachineOp : std::uint8_t {
     OP_EQ_RI,
     OP_LT_RI,
     OP_LE_RI,
-    /// The return of one value from a function that makes no closure, and so has no upvalues open into its frame.
+    /// The return of one value, or of none, from a function that makes no closure, and so has no upvalues open into
+    /// its frame.
     OP_RETURN_ONE,
+    OP_RETURN_NONE,
     /// A call with a fixed count of arguments, whose end it need not ask the top for.
     OP_CALL_FIXED,
     machineOpEnd,
