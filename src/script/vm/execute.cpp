@@ -642,8 +642,7 @@ private:
     STEP Then returnOneQuickly(Instruction i) {
         const int wanted = frame_->wanted;
         if (!frame_->has(CIST_REENTRY) || static_cast<unsigned>(wanted) > 1) return Then::slowPath;
-        TValue* results = base_ + (frame_->function - frame_->base);
-        if (wanted == 1) results[0] = ra(i);
+        if (wanted == 1) base_[-1] = ra(i);
         enterFrame(thread_.frames.pop(*frame_));
         thread_.top = frame_->top;
         return Then::next;

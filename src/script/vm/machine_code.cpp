@@ -59,7 +59,7 @@ bool isPlainJump(const LuaProto& proto, std::size_t at) {
 Instruction machineInstruction(const LuaProto& proto, bool closes, std::size_t at) {
     const Instruction i = proto.code[at];
     if (i.op() >= opCodeCount) return withOp(i, OP_UNKNOWN);
-    if (i.op() == OP_RETURN && i.b() == 2 && !closes) return withOp(i, OP_RETURN_ONE);
+    if (i.op() == OP_RETURN && i.b() == 2 && !closes && !proto.isVararg) return withOp(i, OP_RETURN_ONE);
     if (i.op() == OP_RETURN && i.b() == 1 && !closes) return withOp(i, OP_RETURN_NONE);
     if (i.op() == OP_CALL && i.b() != 0) return withOp(i, OP_CALL_FIXED);
     const Forms forms = formsOf(i.op());

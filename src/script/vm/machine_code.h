@@ -27,7 +27,8 @@ enum MachineOp : std::uint8_t {
     OP_LT_RI,
     OP_LE_RI,
     /// The return of one value, or of none, from a function that makes no closure, and so has no upvalues open into
-    /// its frame.
+    /// its frame. One value is returned so only from a function with fixed parameters, whose frame starts right above
+    /// the function's slot, where the value goes.
     OP_RETURN_ONE,
     OP_RETURN_NONE,
     /// A call with a fixed count of arguments, whose end it need not ask the top for.

@@ -59,6 +59,8 @@ local function rest(first, second, ...) local a, b = ... return select("#", ...)
 gives("0 1 nil nil nil", rest(1))
 gives("3 1 2 3 nil 3 nil nil", rest(1, 2, 3, nil, nil))
 gives("c", select(-1, "a", "b", "c"))
+local function last(...) local count = select("#", ...) return (select(count, ...)) end
+gives("c 3", last("a", "b", "c"), (function() return last(1, 2, 3) end)())
 gives("", select(5, "a"))
 fails("bad argument 1 to 'select' (index out of range)", "select(0)")
 gives("50003", select("#", rest(table.unpack({}, 1, 50000))))
