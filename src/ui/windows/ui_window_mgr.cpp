@@ -107,6 +107,10 @@ void UIWindowMgr::close() {
     instance->dropTask(instance->openQueue_.back());
 }
 
+void UIWindowMgr::closeSelf(const Node& window) {
+    if (isSelfTop(window)) instance->closeTop();
+}
+
 void UIWindowMgr::closeTop() {
     if (!top()) return;
     const FramedWindow closing = *top();

@@ -47,6 +47,8 @@ public:
 
     /// Cancels the newest pending open if there is one; else closes the top window.
     static void close();
+    /// Closes the window if it is the top one, and leaves a window that is still opening to come over what is left.
+    static void closeSelf(const Node& window);
 
     /// Without messages, events or fades; pending opens are cancelled.
     static void closeAll();

@@ -5,6 +5,7 @@
 #include "protocol/records.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
+#include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
 namespace {
@@ -80,6 +81,29 @@ TEST_F(LootJourney, SkippingRevealsAllCellsAndIgnoresAHastySecondTap) {
     wait(0.3f);
     tap(kContinue);
     EXPECT_TRUE(ended);
+}
+
+/// The back key closes the loot while the piece's details, asked for from its tip, are still opening: they come over
+/// what lay under the loot, and both close.
+TEST_F(LootJourney, TheBackKeyClosesTheLootWhileAPiecesDetailsAreOpening) {
+    const g_item& piece =
+        *g_item_k.findIf([](const g_item& row) { return E_g_item_type{row.type} == E_g_item_type::hero_piece; });
+    server.player().state.items.push_back({.id = piece.id, .count = 1});
+    logIn();
+    bool ended = false;
+    RwdUtil::LootRwds({.items = {{piece.id, 1}}}, [&] { ended = true; });
+    tap("btn_skip");
+    tap("loot_reward/Body/ItemsScroller/ItemsContainer/cell(Clone)/UIItem");
+    tap(waitFor("PieceDetailsPne").name());
+    pressBack();
+    settle();
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(isShown("UI_Loot"));
+    for (int window = 0; window < 3 && UIWindowMgr::inst()->getTopWindow(); ++window) {
+        pressBack();
+        settle();
+    }
+    EXPECT_FALSE(UIWindowMgr::inst()->getTopWindow()) << "nothing is left that the key cannot close";
 }
 
 TEST_F(LootJourney, ADrawRevealsItsCardsAndThenItsGrid) {

@@ -197,7 +197,9 @@ private:
         if (loots_.IsSceneEventWindow) {
             UIWindowMgr::close_sceneEventWindow();
         } else {
-            UIWindowMgr::close();
+            // Not `close`, which would cancel a window still opening, such as a piece's details asked for from the
+            // loot's tip, and leave the loot up for good.
+            UIWindowMgr::closeSelf(node());
             if (loots_.setFinishAfterClose) UIWindowMgr::UISceneEvent_setFinished(false);
         }
         if (const auto ended = std::exchange(loots_.ShowEndCllback, {})) ended();
