@@ -37,8 +37,8 @@ struct Release {
     }
 };
 
-/// Made with the thread's first block, and so destroyed before any object made earlier that takes one later:
-/// `released` sends those blocks straight back.
+/// Made with the first block that the thread takes or keeps, and so destroyed before any object made earlier that takes
+/// one later: `released` sends those blocks straight back.
 void releaseAtThreadEnd() {
     thread_local Release release;
 }
@@ -68,6 +68,8 @@ void* take(std::size_t size) {
 void give(void* block, std::size_t size) noexcept {
     if (block == nullptr) return;
     if (size > largest || lists.released) return ::operator delete(block, size > largest ? size : roundedUp(size));
+    // A thread may keep a block that another took, before it takes any itself.
+    releaseAtThreadEnd();
     const std::size_t index = indexOf(size);
     lists.first[index] = new (block) Free{lists.first[index]};
     ++lists.count[index];
