@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/math/random.h"
+#include "base/system/files.h"
 #include "localserver/features/modes/pvp_battle.h"
 #include "localserver/features/social/chat.h"
 #include "simulation/headless/headless_battle.h"
@@ -54,7 +55,9 @@ void SettleAFinishedDuel(benchmark::State& state) {
         if (results.empty()) return state.SkipWithError("no result was pushed");
         state.ResumeTiming();
     }
-    // The frames that the last replay ran: the whole time, at eight a second.
+    // The frames that the last replay ran: the whole time, at eight a second. The server's scripts are set only
+    // while its own battles run, so the replay here is pointed at them.
+    loadBattleResources(packedContentFolder() / "resources");
     const auto& reports = server.player("veteran1").state.pvp_report;
     if (const auto* kept =
             reports.empty() ? nullptr : localserver::keptReplay(server.world(), reports.back().replay_id)) {
