@@ -1,57 +1,76 @@
 #pragma once
 
 #include <functional>
+#include <type_traits>
 
 #include "core/game_mgr.h"
 #include "player/state/outcome.h"
 
 namespace legions {
 
-/// Calls an operation's callback in the form that it takes: `(bool)`, `(bool, Result&)`, `(cs_error)` or
-/// `(cs_error, Result&)`. An empty one is left alone.
+/// Calls a request's callback in the form that it takes: `(const Verdict&)` or `(const Verdict&, Result&)`, the one
+/// answer; or one of the older forms `(bool)`, `(bool, Result&)`, `(cs_error)`, `(cs_error, Result&)`, which learn of
+/// a local refusal only as "COMMON_TIPS_invalid_request". An empty one is left alone.
 template <class Callback, class Result>
-void reportOutcome(Callback& callback, cs_error error, Result& result) {
+void reportVerdict(Callback& callback, const Verdict& verdict, Result& result) {
     if constexpr (requires { callback.target_type(); }) {
         if (!callback) return;
     }
-    if constexpr (std::is_invocable_v<Callback&, cs_error, Result&>) {
-        callback(error, result);
-    } else if constexpr (std::is_invocable_v<Callback&, cs_error>) {
-        callback(error);
-    } else if constexpr (std::is_invocable_v<Callback&, bool, Result&>) {
-        callback(error == cs_error::ok, result);
+    if constexpr (std::is_invocable_v<Callback&, const Verdict&, Result&>) {
+        callback(verdict, result);
+    } else if constexpr (std::is_invocable_v<Callback&, const Verdict&>) {
+        callback(verdict);
     } else {
-        callback(error == cs_error::ok);
+        cs_error error = cs_error::ok;
+        if (verdict.refused()) error = verdict.refusal().error().value_or(cs_error::COMMON_TIPS_invalid_request);
+        if constexpr (std::is_invocable_v<Callback&, cs_error, Result&>) {
+            callback(error, result);
+        } else if constexpr (std::is_invocable_v<Callback&, cs_error>) {
+            callback(error);
+        } else if constexpr (std::is_invocable_v<Callback&, bool, Result&>) {
+            callback(error == cs_error::ok, result);
+        } else {
+            callback(error == cs_error::ok);
+        }
     }
 }
 
-/// The second half of every check-and-request pair: `requestIf<type>(CanSell() == ok, {id}, done)`.
+/// The second half of every check-and-request pair: `requestIf<type>(canSell(), {id}, answered, shopWords)`.
 ///
-/// The callback always runs, so that no caller is left waiting: at once and as a failure when the check refused
-/// (nothing is sent then), otherwise with the server's answer, after the pushes that carry the effect.
+/// The callback always runs, so that no caller is left waiting: at once with the check's refusal when it refused
+/// (nothing is sent then), otherwise with the server's answer, after the pushes that carry the effect. A code of the
+/// server is told in `words`, the feature's own, which fall back on the server's and the common ones.
 template <cs_request_type Type, class Result = RequestResult<Type>, class Callback>
-void requestIf(bool allowed, const RequestParam<Type>& param, Callback callback) {
-    if (!allowed) {
+void requestIf(const Verdict& check, const RequestParam<Type>& param, Callback callback,
+               RefusalWords words = serverWords) {
+    if (check.refused()) {
         Result blank{};
-        return reportOutcome(callback, cs_error::COMMON_TIPS_invalid_request, blank);
+        return reportVerdict(callback, check, blank);
     }
     if constexpr (std::is_same_v<Result, NoRecord>) {
-        GameMgr::netRequest<Type>(param, [callback = std::move(callback)](cs_error error) mutable {
+        GameMgr::netRequest<Type>(param, [callback = std::move(callback), words](cs_error error) mutable {
             NoRecord none;
-            reportOutcome(callback, error, none);
+            reportVerdict(callback, Verdict::of(error, words), none);
         });
     } else {
-        GameMgr::netRequest<Type, Result>(param,
-                                          [callback = std::move(callback)](cs_error error, Result& result) mutable {
-                                              reportOutcome(callback, error, result);
-                                          });
+        GameMgr::netRequest<Type, Result>(
+            param, [callback = std::move(callback), words](cs_error error, Result& result) mutable {
+                reportVerdict(callback, Verdict::of(error, words), result);
+            });
     }
+}
+
+/// The older form, whose check says only yes or no; a refusal reaches the callback as an invalid request.
+template <cs_request_type Type, class Result = RequestResult<Type>, class Callback>
+void requestIf(bool allowed, const RequestParam<Type>& param, Callback callback) {
+    const Verdict check = allowed ? Verdict() : Verdict(Refusal(commonWords, std::string("invalid_request")));
+    requestIf<Type, Result>(check, param, std::move(callback));
 }
 
 /// An operation without a check.
 template <cs_request_type Type, class Result = RequestResult<Type>, class Callback>
-void request(const RequestParam<Type>& param, Callback callback) {
-    requestIf<Type, Result>(true, param, std::move(callback));
+void request(const RequestParam<Type>& param, Callback callback, RefusalWords words = serverWords) {
+    requestIf<Type, Result>(Verdict(), param, std::move(callback), words);
 }
 
 }  // namespace legions

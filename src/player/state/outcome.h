@@ -1,6 +1,10 @@
 #pragma once
 
-// The callbacks of operations, for headers that need no more than to name them.
+// The one answer of a state's request, for headers that need no more than to name it.
+//
+// A request of a state answers once, on one channel, with a `Verdict` that holds both its local checks and the
+// server's code: done, or a `Refusal` whose words tell why. A window tells a refusal by `allowed`, `onSuccess` or
+// `tell`, and never checks again what the state checks.
 
 #include <functional>
 
@@ -9,18 +13,18 @@
 
 namespace legions {
 
-/// How an operation ends: true when the server accepted it.
-using Done = std::function<void(bool accepted)>;
+/// How a request and the checks before it end.
+using Answer = std::function<void(const Verdict& verdict)>;
 
-/// The same with the server's code, as `onSuccess` takes it.
-using Outcome = std::function<void(cs_error error)>;
-
-/// With a result, which is blank unless the code is `ok`.
-template <class Result>
-using OutcomeWith = std::function<void(cs_error error, const Result& result)>;
-
-/// How a request and the checks before it end, with a result that is blank unless the verdict is done.
+/// The same with a result, which is blank unless the verdict is done.
 template <class Result>
 using VerdictWith = std::function<void(const Verdict& verdict, const Result& result)>;
+
+/// The older shapes, which the requests leave one by one for `Answer` and `VerdictWith`: true when the server
+/// accepted it; the server's code; the code with a result.
+using Done = std::function<void(bool accepted)>;
+using Outcome = std::function<void(cs_error error)>;
+template <class Result>
+using OutcomeWith = std::function<void(cs_error error, const Result& result)>;
 
 }  // namespace legions

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "base/text/enum_names.h"
 #include "core/refusals/refusal.h"
@@ -29,8 +30,13 @@ private:
     int showing_ = 0;  ///< Which showing of the overlay this scope began; 0 for none.
 };
 
+/// Whether `callWithAllOrNone` can call it so, which lets a caller ask which form of an answer a callback takes.
+template <class Function, class... Args>
+concept CallableWithAllOrNone = std::is_invocable_v<Function&, Args...> || std::is_invocable_v<Function&>;
+
 /// Calls with all the arguments, or with none if that is what the function takes.
 template <class Function, class... Args>
+    requires CallableWithAllOrNone<Function, Args...>
 void callWithAllOrNone(Function& function, Args&&... arguments) {
     if constexpr (std::is_invocable_v<Function&, Args...>) {
         function(std::forward<Args>(arguments)...);
@@ -43,7 +49,9 @@ void callWithAllOrNone(Function& function, Args&&... arguments) {
 /// if that callback is dropped without a call, so a failed check or a lost request cannot leave it up.
 template <class Callback>
 auto whileWaiting(Callback answered, bool isDelay = true) {
-    return [scope = std::make_shared<WaitingScope>(isDelay), answered = std::move(answered)](auto&&... results) {
+    return [scope = std::make_shared<WaitingScope>(isDelay), answered = std::move(answered)](auto&&... results)
+        requires CallableWithAllOrNone<Callback, decltype(results)...>
+    {
         scope->end();
         callWithAllOrNone(answered, std::forward<decltype(results)>(results)...);
     };
@@ -75,11 +83,21 @@ bool allowed(Result result, Result ok, RefusalWords words, FailureAs as = Failur
 /// Whether the server agreed; a refusal is told in these words.
 bool succeeded(cs_error error, RefusalWords words = serverWords, FailureAs as = FailureAs::Tip);
 
-/// A callback that takes the error code first: it tells a refusal, and otherwise passes the rest to `done`.
+/// A callback that takes the verdict (or the server's code) first: it tells a refusal, and otherwise passes the rest
+/// to `done`. `words` tell a code; a verdict carries its own.
 template <class Callback>
 auto onSuccess(Callback done, RefusalWords words = serverWords, FailureAs as = FailureAs::Tip) {
-    return [done = std::move(done), words, as](cs_error error, auto&&... results) {
-        if (succeeded(error, words, as)) callWithAllOrNone(done, std::forward<decltype(results)>(results)...);
+    return [done = std::move(done), words, as]<class First>(const First& answer, auto&&... results)
+        requires(std::is_same_v<First, Verdict> || std::is_same_v<First, cs_error>) &&
+                CallableWithAllOrNone<Callback, decltype(results)...>
+    {
+        bool accepted = false;
+        if constexpr (std::is_same_v<First, Verdict>) {
+            accepted = allowed(answer, as);
+        } else {
+            accepted = succeeded(answer, words, as);
+        }
+        if (accepted) callWithAllOrNone(done, std::forward<decltype(results)>(results)...);
     };
 }
 
