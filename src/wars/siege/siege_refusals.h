@@ -8,6 +8,6 @@ namespace legions {
 inline constexpr RefusalWords siegeBidWords{"UI_AllianceWar_ErrorMessage_"};
 
 /// Why a cheer is refused before it is sent.
-inline constexpr RefusalWords siegeCheerWords{"ui_failTips_alliancewar_cheer_"};
+inline constexpr RefusalWords siegeCheerWords{"ui_failTips_allianceWar_cheer_"};
 
 }  // namespace legions

@@ -12,7 +12,7 @@
 namespace legions {
 namespace {
 
-constexpr RefusalWords activityMallWords{"ui_failTips_activity_mall_"};
+constexpr RefusalWords activityMallWords{"ui_failTips_activityMall_"};
 
 using Can = activity_mall::can_buy;
 

@@ -15,7 +15,7 @@
 
 namespace legions {
 
-inline constexpr RefusalWords monsterChallengeWords{"ui_failTips_monster_challenge_"};
+inline constexpr RefusalWords monsterChallengeWords{"ui_failTips_monsterChallenge_"};
 
 /// A battle of a monster's set: its name, difficulty, price in items and the battle fought.
 class ActivityBattleIndex {
