@@ -96,7 +96,7 @@ TEST_F(ItemModel, RewardSetsAreListedWholeAndMergedOnRequest) {
     EXPECT_EQ(twice.heros.size(), 4u);
     EXPECT_FALSE(RwdUtil::Contains(twice, Type::title, 7));
     EXPECT_THAT(RwdUtil::GetNamesWithRwdID(4242),
-                testing::ContainsRegex("Elixir of Ascentx4.*、.*Shi Jianx1.*、.*Coinsx500"));
+                testing::ContainsRegex("Elixir of Ascentx4.*, .*Shi Jianx1.*, .*Coinsx500"));
 
     EXPECT_TRUE(RwdUtil::IsEmpty({.items = {{101, 0}}, .hegemony_captures = {13052}}));
     EXPECT_FALSE(RwdUtil::IsEmpty({.hegemony_resources = {{1, 0}}}));

@@ -84,8 +84,9 @@ std::string GetNamesWithRwdID(uint32_t rewardsId) {
         // A thing that is listed on its own carries no count, and is one.
         const std::string text =
             fmt::format("{}x{}", StringUtil::ToLocal(GetName(row.RwdType, row.TemplateId)), std::max(row.RwdCount, 1u));
-        if (!line.empty()) line += "、";
-        line += row.GetRarity() == 0 ? text : StringUtil::ToColor(text, row.GetRarity());
+        const std::string named = row.GetRarity() == 0 ? text : StringUtil::ToColor(text, row.GetRarity());
+        // The join is the language's own, as the texts write it.
+        line = line.empty() ? named : StringUtil::ToLocal("ui_rewards_names_joined", line, named);
     }
     return line;
 }
