@@ -58,6 +58,7 @@ void noteWin(World& world, const std::string& name, const g_rewards_groupedRando
 void announceWin(World& world, const std::string& name, const g_rewards_groupedRandom_items& prize) {
     const cs_world_msg message{.type = cs_worldMsg_type::new_turnplate,
                                .content = "ui_turnplate_msg",
+                               .need_parse = true,
                                .values = {{name, false},
                                           {std::to_string(static_cast<int>(prize.reward_type)), false},
                                           {std::to_string(prize.reward_id), false},

@@ -53,6 +53,17 @@ TEST_F(TurnplateJourney, ASpinRollsToThePrizeAndPaysOnceTheRingStops) {
     EXPECT_TRUE(showsText("You won " + std::to_string(won.reward_num) + " ×"));
 }
 
+TEST_F(TurnplateJourney, TheOwnWinJoinsEveryonesListAndTheMarqueeInWords) {
+    openThePage();
+    const std::string name = server.player().state.player_info.name;
+    EXPECT_FALSE(showsText(name + " won")) << "no win of his yet";
+    tap("RollButton");
+    dismissLoot();
+    waitUntil([&] { return showsText(name + " won"); }, "the win on the open list of everyone");
+    waitUntil([&] { return textOf("message").starts_with(name + " won "); }, "the marquee");
+    EXPECT_TRUE(textOf("message").ends_with(" on the Lucky Wheel!")) << textOf("message");
+}
+
 TEST_F(TurnplateJourney, TheServersListShowsTheBotsNewestFirst) {
     server.moveTo("daily reset", "reset");
     openThePage();

@@ -151,7 +151,11 @@ public:
         f.field("personage", personage_);
     }
 
-    void ReloadOwn() { personage_->ReLoadUI(); }
+    /// After a win of the player's own: his list, and the server's while it is shown, which now holds the win too.
+    void ReloadAfterWin() {
+        personage_->ReLoadUI();
+        if (fullService_->node().activeInTree()) fullService_->ReLoadUI();
+    }
 
 private:
     void onStart() override {
@@ -217,7 +221,7 @@ private:
             self->refreshRemaining();
             self->ring_->RollToIndex(self->positionOf(won) + 1, [self, reward = won.reward] {
                 RwdUtil::LootRwds(reward, true, false);
-                if (self) self->records_->ReloadOwn();
+                if (self) self->records_->ReloadAfterWin();
             });
         })));
     }
