@@ -4,6 +4,9 @@
 
 #include <cstdlib>
 
+#include "app/settings_file.h"
+#include "base/system/files.h"
+
 namespace legions {
 namespace {
 
@@ -13,15 +16,32 @@ std::filesystem::path usualDataFolder() {
     return std::filesystem::path(home ? home : ".") / ".local/share/legions";
 }
 
-/// The settings file lies in the data folder, so that one flag is read ahead of the others.
-std::filesystem::path dataFolderIn(int argc, const char* const* argv) {
-    std::filesystem::path folder = usualDataFolder();
+struct SettingsPlace {
+    std::filesystem::path dataFolder;
+    std::filesystem::path file;
+};
+
+/// The settings file lies in the data folder, so that the flags that name them are read ahead of the others.
+SettingsPlace settingsPlaceIn(int argc, const char* const* argv) {
+    SettingsPlace place{.dataFolder = usualDataFolder()};
     CLI::App early;
     early.set_help_flag();
     early.allow_extras();
-    early.add_option("--data", folder);
+    early.add_option("--data", place.dataFolder);
+    early.add_option("--settings", place.file);
     early.parse(argc, argv);
-    return folder;
+    return place;
+}
+
+/// A fresh data folder has no settings yet: a file that is named but missing starts empty, ready to be filled in.
+/// What cannot be made is refused as a missing file.
+void makeIfMissing(const std::filesystem::path& file) {
+    std::error_code ignored;
+    if (file.empty() || std::filesystem::exists(file, ignored)) return;
+    try {
+        writeFile(file, "");
+    } catch (const std::exception&) {
+    }
 }
 
 void describeServers(CLI::App& app, ClientSettings& settings) {
@@ -127,9 +147,13 @@ LaunchOptions readLaunchOptions(int argc, const char* const* argv) {
     LaunchOptions options;
     CLI::App app("Legions, the client. Every option can also stand in the settings file, as name=value.", "legions");
     try {
-        options.settings.dataFolder = dataFolderIn(argc, argv);
+        const SettingsPlace place = settingsPlaceIn(argc, argv);
+        options.settings.dataFolder = place.dataFolder;
+        makeIfMissing(place.file);
         app.option_defaults()->always_capture_default();
-        app.set_config("--settings", (options.settings.dataFolder / "settings.ini").string(), "The settings file");
+        app.config_formatter(settingsFileFormat());
+        app.set_config("--settings", (options.settings.dataFolder / "settings.ini").string(),
+                       "The settings file; one that is named and missing is made, empty");
         app.allow_config_extras(CLI::config_extras_mode::error);
         describeClient(app, options);
         describePlatform(app, options.platform);

@@ -30,8 +30,9 @@ struct LaunchOptions {
 };
 
 /// Flags come first, then the settings file, then the environment, then the defaults. The file is "settings.ini" in
-/// the data folder unless `--settings` names another. The entry host and the account have no defaults: the program
-/// ends with an error without them.
+/// the data folder unless `--settings` names another, which is made empty when it is missing; how it is read is told
+/// in `settingsFileFormat`. The entry host and the account have no defaults: the program ends with an error without
+/// them.
 LaunchOptions readLaunchOptions(int argc, const char* const* argv);
 
 }  // namespace legions

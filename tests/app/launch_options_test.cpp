@@ -1,5 +1,6 @@
 #include "app/launch_options.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -74,6 +75,30 @@ TEST_F(Launching, TheSettingsThatTheBattleDatabaseWritesStartABattleTool) {
     EXPECT_EQ(options.tools.battle_db_user, "tools");
 }
 
+TEST_F(Launching, ASettingsFileThatIsNamedButMissingIsMadeEmpty) {
+    const std::filesystem::path file = data.path() / "fresh/settings.ini";
+    const LaunchOptions options = read({"--settings", file.c_str(), "--entry-host", "example.org", "--account", "a"});
+    EXPECT_FALSE(options.exitStatus);
+    EXPECT_EQ(options.settings.entryPort, LaunchOptions().settings.entryPort);
+    EXPECT_EQ(readFile(file), "");
+}
+
+/// A password is whatever its owner chose.
+TEST_F(Launching, AValueKeepsItsHashesQuotesAndSpaces) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"battle_db_password=ab#cd", "ab#cd"}, {"battle_db_password = \"a b #c;d,e\"", "a b #c;d,e"},
+        {"battle_db_password='#x'", "#x"},     {"battle_db_password=secret # the tools' own", "secret"},
+        {"battle_db_password=#", "#"},         {"battle_db_password=", ""},
+    };
+    for (const auto& [line, password] : cases) {
+        writeFile(data.path() / "settings.ini", fmt::format("# the tools\n; and the client\n\n{}\nverbose\n", line));
+        const LaunchOptions options = read({"--entry-host", "example.org", "--scene", "BattleED"});
+        ASSERT_FALSE(options.exitStatus) << line;
+        EXPECT_EQ(options.tools.battle_db_password, password) << line;
+        EXPECT_TRUE(options.verbose) << line;
+    }
+}
+
 TEST_F(Launching, AMistakeEndsTheProgramWithAFailure) {
     const std::vector<const char*> whoAndWhere = {"--entry-host", "example.org", "--account", "player"};
     const auto readWith = [&](std::vector<const char*> flags) {
@@ -83,9 +108,13 @@ TEST_F(Launching, AMistakeEndsTheProgramWithAFailure) {
     EXPECT_FALSE(readWith({}).exitStatus);
     EXPECT_GT(readWith({"--entry-port", "70000"}).exitStatus, 0);
     EXPECT_GT(readWith({"--channel", "moon"}).exitStatus, 0);
-    EXPECT_GT(readWith({"--settings", "/nowhere.ini"}).exitStatus, 0);
-    writeFile(data.path() / "settings.ini", "entry-hots=example.org\n");
-    EXPECT_GT(readWith({}).exitStatus, 0);
+    writeFile(data.path() / "plain", "");
+    const std::string beneathAFile = (data.path() / "plain/settings.ini").string();
+    EXPECT_GT(readWith({"--settings", beneathAFile.c_str()}).exitStatus, 0) << "a file that cannot be made";
+    for (const char* line : {"entry-hots=example.org", "[servers]", "=example.org", "entry-port=1 x"}) {
+        writeFile(data.path() / "settings.ini", fmt::format("{}\n", line));
+        EXPECT_GT(readWith({}).exitStatus, 0) << line;
+    }
 }
 
 /// A build names no server and no account of its own; the local server tells its address through the environment.
