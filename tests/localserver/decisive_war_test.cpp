@@ -150,7 +150,7 @@ TEST_F(DecisiveWar, BotsFightWhileTheWarIsOpenAndThoseWhoLookHearIt) {
     client.ask<Request::jueZhan_info>({1});
     server.world().advance(60);
     const auto fields = client.heard<Push::jueZhan_battlefield_update>();
-    EXPECT_EQ(fields.size(), 12u) << "a battle every five seconds";
+    EXPECT_GE(fields.size(), 12u) << "a battle every five seconds, and a bot taking or leaving its field";
     const auto messages = client.heard<Push::jueZhan_msg>();
     EXPECT_FALSE(messages.empty());
 
@@ -172,15 +172,35 @@ TEST_F(DecisiveWar, BotsFightWhileTheWarIsOpenAndThoseWhoLookHearIt) {
     EXPECT_EQ(client.heard<Push::jueZhan_battlefield_update>().size(), before) << "no battles while closed";
 }
 
+TEST_F(DecisiveWar, AFieldCountsTheBotsThatFightOnIt) {
+    logInAt("fight");
+    server.world().advance(600);
+    uint32_t standing = 0;
+    for (uint8_t fieldId = 1; fieldId <= 3; ++fieldId) {
+        const cs_jueZhan_battlefield& field = fieldOf(server.world(), 1, fieldId);
+        for (const cs_jueZhan_battlefield_camp& camp : field.camps_info) {
+            const auto onIt = std::ranges::count_if(server.world().bots(), [&](const Player* bot) {
+                const cs_jueZhan_player_info& part = bot->state.jueZhan_info;
+                return part.battlefield_id == fieldId && part.camp_id == camp.camp_id;
+            });
+            EXPECT_EQ(camp.join_num, static_cast<uint32_t>(onIt))
+                << "field " << int(fieldId) << ", camp " << int(camp.camp_id);
+            standing += camp.join_num;
+        }
+    }
+    EXPECT_GT(standing, 0u) << "bots stand on the fields while they fight";
+}
+
 TEST_F(DecisiveWar, TheCampRanksComeAPageAtATime) {
     logInAt("fight");
     client.ask<Request::jueZhan_info>({1});
     server.world().advance(120);
-    const cs_jueZhan_rank first = client.ask<Request::jueZhan_ranks>({.jueZhan_id = 1, .camp_id = 1, .page = 0});
+    const cs_jueZhan_rank first = client.ask<Request::jueZhan_ranks>({.jueZhan_id = 1, .camp_id = 1, .page = 1});
     ASSERT_EQ(first.ranks.size(), 20u);
     EXPECT_TRUE(first.exists_next);
     EXPECT_EQ(first.mine_rank, 0) << "not in the camp";
-    const cs_jueZhan_rank second = client.ask<Request::jueZhan_ranks>({.jueZhan_id = 1, .camp_id = 1, .page = 1});
+    EXPECT_EQ(first.ranks.front().rank, 1) << "the first page is page 1, as the leaderboard asks";
+    const cs_jueZhan_rank second = client.ask<Request::jueZhan_ranks>({.jueZhan_id = 1, .camp_id = 1, .page = 2});
     EXPECT_EQ(second.ranks.size(), 8u) << "28 bots in a camp";
     EXPECT_FALSE(second.exists_next);
     EXPECT_EQ(second.ranks.front().rank, 21);

@@ -235,7 +235,7 @@ cs_jueZhan_battlefield_rank battlefieldRanks(Player& player, const cs_uint16_dou
     return answer;
 }
 
-/// A camp's members by their whole score, a page at a time.
+/// A camp's members by their whole score, a page at a time; the client counts its pages from 1.
 cs_jueZhan_rank campRanks(Player& player, const cs_jueZhan_rank_request& which) {
     World& world = player.world();
     std::vector<Player*> members;
@@ -251,13 +251,13 @@ cs_jueZhan_rank campRanks(Player& player, const cs_jueZhan_rank_request& which) 
     cs_jueZhan_rank answer;
     for (size_t place = 0; place < kept; ++place) {
         if (members[place] == &player) answer.mine_rank = static_cast<uint8_t>(std::min<size_t>(place + 1, 255));
-        if (place / pageSize != which.page) continue;
+        if (place / pageSize + 1 != which.page) continue;
         const cs_jueZhan_player_info& part = members[place]->state.jueZhan_info;
         answer.ranks.push_back({.player_id = members[place]->state.player_info,
                                 .score = part.score,
                                 .rank = static_cast<uint8_t>(std::min<size_t>(place + 1, 255))});
     }
-    answer.exists_next = (which.page + 1) * pageSize < kept;
+    answer.exists_next = which.page != 0 && which.page * pageSize < kept;
     return answer;
 }
 
