@@ -95,10 +95,12 @@ cs_timer phaseTimer(World& world) {
 }
 
 void botFights(World& world);
+void leaveTheFields(World& world);
 
 void enter(World& world, State state) {
     DecisiveWar& war = decisiveWarOf(world);
     const bool opens = state == State::open && war.mgr.state != State::open;
+    if (state == State::close) leaveTheFields(world);
     war.mgr.state = state;
     war.mgr.timer = phaseTimer(world);
     tellEveryone(world);
@@ -176,12 +178,31 @@ cs_jueZhan_msg messageOf(const Player& bot, Msg type) {
             .ts = bot.now()};
 }
 
+/// A bot on a field counts among its camp's fighters there, as a player does, until it leaves.
+void standOnField(Player& bot, uint8_t fieldId) {
+    cs_jueZhan_player_info& part = bot.state.jueZhan_info;
+    cs_jueZhan_battlefield& field = fieldOf(bot.world(), part.jueZhan_id, fieldId != 0 ? fieldId : part.battlefield_id);
+    uint32_t& count = campOnField(field, part.camp_id).join_num;
+    count = fieldId != 0 ? count + 1 : (count == 0 ? 0 : count - 1);
+    part.battlefield_id = fieldId;
+    tellField(bot.world(), part.jueZhan_id, field);
+}
+
+/// When the war closes, the bots' parts end with it.
+void leaveTheFields(World& world) {
+    for (Player* bot : fighters(world)) {
+        if (bot->state.jueZhan_info.battlefield_id == 0) continue;
+        bot->data<uint8_t>() = 0;
+        standOnField(*bot, 0);
+    }
+}
+
 /// One battle of a bot on its field: a win against a player of the other camp or the computer, or a loss.
 void fightOnce(Player& bot, Player* rival) {
     World& world = bot.world();
     DecisiveWar& war = decisiveWarOf(world);
     cs_jueZhan_player_info& part = bot.state.jueZhan_info;
-    if (part.battlefield_id == 0) part.battlefield_id = static_cast<uint8_t>(war.random.range(1, 4));
+    if (part.battlefield_id == 0) standOnField(bot, static_cast<uint8_t>(war.random.range(1, 4)));
     uint8_t& streak = bot.data<uint8_t>();
     const bool won = war.random.range(0, 100) < 60;
     if (!won) {
@@ -209,7 +230,7 @@ void fightOnce(Player& bot, Player* rival) {
     if (streak == kToldStreak) tellMessage(world, messageOf(bot, Msg::juezhan_msg_jinJun));
     if (streak >= kLongestStreak) {
         streak = 0;
-        part.battlefield_id = 0;
+        standOnField(bot, 0);
     }
 }
 
