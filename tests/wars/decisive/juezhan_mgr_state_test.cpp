@@ -1,7 +1,10 @@
 #include "wars/decisive/model/juezhan_mgr_state.h"
 
+#include <map>
+#include <string>
 #include <vector>
 
+#include "core/text/string_util.h"
 #include "support/game/journey.h"
 #include "tables/table_util.h"
 #include "town/town_hooks.h"
@@ -39,6 +42,19 @@ protected:
         settle();
     }
 };
+
+/// The emblems are the factions' discs: blue, green and red.
+TEST_F(JueZhanMgrStateTest, EachCampFliesTheColourOfItsName) {
+    const std::map<std::string, std::string> discs = {{"Azure", "faction_wei"}, {"Crimson", "faction_wu"}};
+    for (const g_jueZhan_camp& camp : g_jueZhan_camp_k) {
+        const std::string name = StringUtil::ToLocal(camp.name);
+        for (const auto& [colour, disc] : discs) {
+            if (!name.starts_with(colour)) continue;
+            EXPECT_EQ(camp.flag, disc) << name;
+            EXPECT_EQ(camp.icon, disc) << name;
+        }
+    }
+}
 
 TEST_F(JueZhanMgrStateTest, AManagerPushKeepsTheCampaignsItListsAndDropsTheOthers) {
     logIn();
