@@ -198,6 +198,19 @@ TEST_F(JueZhanJourney, TheWarsRefusalsAreToldAndSendNothing) {
     EXPECT_EQ(server.requestCount(Request::jueZhan_participate), 0);
 }
 
+TEST_F(JueZhanJourney, AClosedWarSaysWhenItOpens) {
+    server.moveTo(localserver::kDecisiveWarSchedule, "close");
+    logIn();
+    toTheMap();
+    tapText("Provoke");
+    waitForText("The decisive war is closed now. It opens in");
+    settle();
+    toField("Red Cliffs");
+    tapText("Take Part");
+    waitForText("It opens in");
+    EXPECT_EQ(server.requestCount(Request::jueZhan_participate), 0);
+}
+
 TEST_F(JueZhanJourney, APlayerWithoutCampOrOrdersIsStoppedBeforeTheField) {
     jueZhanSteps::openTheWar(server);
     logIn();

@@ -11,6 +11,7 @@
 #include "wars/decisive/model/juezhan_mgr_state.h"
 #include "wars/decisive/model/juezhan_player_state.h"
 #include "wars/decisive/windows/juezhan_open_data.h"
+#include "wars/decisive/windows/juezhan_panels.h"
 
 namespace legions {
 namespace {
@@ -26,7 +27,7 @@ JueZhanStatePtr campaignToShow() {
 const FunctionRoute route(E_g_function::jueZhan, [] {
     if (JueZhanMgrState::current().jueZhans().size() > 1) return UIWindowMgr::open("UI_JueZhan_WorldMap");
     if (const JueZhanStatePtr campaign = campaignToShow()) return openJueZhan(campaign);
-    UIDlgMgr::showMessage("ui_juezhan_meesage_close");
+    tellJueZhanClosed();
 });
 
 /// While the war is open: for a player who may take part, or whose part is over and waits to be collected.

@@ -1,5 +1,6 @@
 #include "wars/decisive/windows/juezhan_panels.h"
 
+#include "core/text/string_util.h"
 #include "engine/graphics/sprite.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas/image.h"
@@ -36,10 +37,15 @@ void show(Image& image, const std::string& path) {
 
 }  // namespace JueZhanPictures
 
+void tellJueZhanClosed() {
+    const ServerTimer& opens = JueZhanMgrState::current().timer();
+    std::string text = StringUtil::ToLocal("ui_juezhan_meesage_close");
+    if (!opens.isTimeout()) text += " " + StringUtil::ToLocal("ui_juezhan_message_opensIn", opens.remainStr());
+    UIDlgMgr::showMessage(text, false);
+}
+
 void buyJueZhanEnergy() {
-    if (JueZhanMgrState::current().state() == cs_jueZhan_state::close) {
-        return UIDlgMgr::showMessage("ui_juezhan_meesage_close");
-    }
+    if (JueZhanMgrState::current().state() == cs_jueZhan_state::close) return tellJueZhanClosed();
     openEnergyBuy(E_g_energy_type::jueZhan);
 }
 

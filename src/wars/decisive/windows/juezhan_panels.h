@@ -22,6 +22,9 @@ std::string campOf(uint8_t campId);
 void show(Image& image, const std::string& path);
 }  // namespace JueZhanPictures
 
+/// That the war is closed, and when it opens again once the server has said.
+void tellJueZhanClosed();
+
 /// More war orders, unless the war is closed, which is told instead.
 void buyJueZhanEnergy();
 

@@ -198,7 +198,7 @@ private:
     }
 
     void OnButtonProvoke() {
-        if (phase() == cs_jueZhan_state::close) return UIDlgMgr::showMessage("ui_juezhan_meesage_close");
+        if (phase() == cs_jueZhan_state::close) return tellJueZhanClosed();
         if (phase() == cs_jueZhan_state::truce) return UIDlgMgr::showMessage("ui_juezhan_message_isTruce");
         if (!jzPlayer().isJoinedCamp()) return UIDlgMgr::showMessage("ui_juezhan_message_noteJoinCamp_Provoke");
         if (jzPlayer().isJoinedBattleField()) return UIDlgMgr::showMessage("ui_jueZhan_isFighting");
@@ -215,7 +215,7 @@ private:
     }
 
     void OnButtonChooseCamp() {
-        if (phase() == cs_jueZhan_state::close) return UIDlgMgr::showMessage("ui_juezhan_meesage_close");
+        if (phase() == cs_jueZhan_state::close) return tellJueZhanClosed();
         auto data = std::make_shared<JueZhanChooseCampOpenParam>();
         data->jueZhanSta = JZSta_;
         data->camp1 = camp1Sta_;

@@ -126,7 +126,7 @@ private:
     void battle(bool isFully) {
         const cs_jueZhan_state phase = JueZhanMgrState::current().state();
         if (phase == cs_jueZhan_state::truce) return UIDlgMgr::showMessage("ui_juezhan_message_isTruce");
-        if (phase == cs_jueZhan_state::close) return UIDlgMgr::showMessage("ui_juezhan_meesage_close");
+        if (phase == cs_jueZhan_state::close) return tellJueZhanClosed();
         if (!jzPlayer().isJoinedCamp()) return UIDlgMgr::showMessage("ui_juezhan_message_noteJoinCamp");
         if (JZBFSta_->state() == cs_jueZhan_state::close) {
             return UIDlgMgr::showMessage("ui_juezhan_message_battleFieldIsColse");

@@ -75,8 +75,8 @@ private:
 
     static void joined(bool ok) {
         if (ok) return UIWindowMgr::close();
-        const bool closed = JueZhanMgrState::current().state() == cs_jueZhan_state::close;
-        UIDlgMgr::showMessage(closed ? "ui_juezhan_meesage_close" : "ui_juezhan_message_isTruce");
+        if (JueZhanMgrState::current().state() == cs_jueZhan_state::close) return tellJueZhanClosed();
+        UIDlgMgr::showMessage("ui_juezhan_message_isTruce");
     }
 
     Ref<Image> flag1_, flag2_, heroIcon1_, heroIcon2_;

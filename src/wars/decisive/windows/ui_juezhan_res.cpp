@@ -34,7 +34,7 @@ private:
 
     void OnButtonDiamond() {
         if (JueZhanMgrState::current().state() == cs_jueZhan_state::close) {
-            return UIDlgMgr::showMessage("ui_juezhan_meesage_close");
+            return tellJueZhanClosed();
         }
         UIWindowMgr::open("UI_Pay");
     }
