@@ -93,6 +93,20 @@ protected:
     }
 };
 
+/// So that "Season ends in" reads in days of the month on any date the world is run at; only the first, which holds the
+/// tests' clock, is longer.
+TEST_F(Hegemony, ASeasonLastsWeeksAndTheNextOpensADayLater) {
+    constexpr uint32_t kDay = 86400;
+    const g_hegemony_season* before = nullptr;
+    for (const g_hegemony_season& season : g_hegemony_season_k) {
+        if (before) EXPECT_LE(season.end_ts - season.start_ts, 28 * kDay) << "season " << season.id;
+        if (before) EXPECT_LE(season.start_ts - before->end_ts, 2 * kDay) << "after season " << before->id;
+        before = &season;
+    }
+    ASSERT_NE(before, nullptr);
+    EXPECT_GT(before->end_ts, 1893456000u - 29 * kDay) << "seasons until 2030";
+}
+
 TEST_F(Hegemony, TheMapOfTheOpenSeasonHasTheOpenCitiesAndBotsOnThem) {
     logIn();
     EXPECT_TRUE(state().SeasonIsOpen());
