@@ -165,7 +165,7 @@ TEST_F(LootJourney, TheTownPlaysLootAndThenFliesANewFunctionOnce) {
 TEST_F(LootJourney, ARewardBoxClaimsOnlyWhileItIsOpen) {
     logIn();
     int claims = 0;
-    for (const auto state : {RewardBoxState::Close, RewardBoxState::AlreadyRwd, RewardBoxState::Open}) {
+    for (const auto state : {RewardBoxState::AlreadyRwd, RewardBoxState::Open}) {
         EXPECT_EQ(claims, 0);
         open("UI_Reward_Box", RewardBoxParam(RwdUtil::RwdId2CSRwds(900201), state, [&] { ++claims; }));
         EXPECT_EQ(findAll("items/EmptyCell(Clone)").size(), 6u);
@@ -173,6 +173,16 @@ TEST_F(LootJourney, ARewardBoxClaimsOnlyWhileItIsOpen) {
         waitUntilGone("UI_Reward_Box");
     }
     EXPECT_EQ(claims, 1);
+}
+
+TEST_F(LootJourney, ABoxNotYetEarnedStaysOpenAndSaysSo) {
+    logIn();
+    int claims = 0;
+    open("UI_Reward_Box", RewardBoxParam(RwdUtil::RwdId2CSRwds(900201), RewardBoxState::Close, [&] { ++claims; }));
+    tapText("Claim");
+    waitForText("Not earned yet");
+    EXPECT_TRUE(isShown("UI_Reward_Box"));
+    EXPECT_EQ(claims, 0);
 }
 
 }  // namespace

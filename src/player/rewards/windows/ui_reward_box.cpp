@@ -2,6 +2,7 @@
 
 #include "player/cells/ui_item.h"
 #include "player/player_targets.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/buttons/ui_clickable.h"
 #include "ui/widgets/lists/cells.h"
@@ -43,7 +44,10 @@ void UI_RewardBox::showButton() {
                                    : "ui_reward_box_btn_can_get");
 }
 
+/// A box not yet earned stays open and says so: closing it without a word would read as a claim that failed.
 void UI_RewardBox::OnClick() {
+    if (param_.btnName.empty() && param_.state == RewardBoxState::Close)
+        return UIDlgMgr::showMessage("ui_reward_box_not_earned");
     isNewWindows_ ? UIWindowMgr::close() : setActive(false);
     if (const auto claim = param_.getRwd; claim && param_.state == RewardBoxState::Open) claim();
 }
