@@ -11,6 +11,7 @@
 #include "player/guide_line/guide_line.h"
 #include "player/state/player_state.h"
 #include "tables/rows.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/text/ui_text.h"
 #include "ui/windows/ui_window_mgr.h"
 
@@ -94,24 +95,31 @@ private:
     }
 
     /// A task that waits for a level is named too: the name left from the task before would tell of one that is done.
+    /// It still takes taps, which show the ways to the level.
     void CheckPlayerLevel() {
         if (!task()) return;
         const bool isOpen = task()->isEnoughPlayerLevel();
         lock_->setActive(!isOpen);
-        node().get<Button>().setInteractable(isOpen);
         guideName_->setText(StringUtil::GetGuideName(task()->guide()));
         if (!isOpen) return guideContent_->format("ui_guide_step_need_player_level", task()->needPlayerLevel());
         guideContent_->setText(StringUtil::GetGuideDescMainUI(task()->guide()));
     }
 
     void OnClick() {
-        if (!task() || !task()->isEnoughPlayerLevel()) return;
+        if (!task()) return;
+        if (!task()->isEnoughPlayerLevel()) return showTheWaysToTheLevel();
         curTS_ = PlayerState::current().curServerTS();
         switch (task()->type()) {
             case E_g_guide_type::battle: return guideBattle();
             case E_g_guide_type::npc: return guideNPCTalk();
             case E_g_guide_type::study: return guideStudyBattle();
         }
+    }
+
+    /// Battles on the map bring the level; the window of sources lists those that can be fought now.
+    static void showTheWaysToTheLevel() {
+        UIDlgMgr::showMessage("ui_guide_step_need_player_level_tip", true, {int{task()->needPlayerLevel()}});
+        FuncUtil::tracePlayerExp();
     }
 
     static void guideBattle() { task()->guideBattle(); }

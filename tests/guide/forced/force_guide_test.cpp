@@ -202,8 +202,10 @@ TEST_F(ForceGuide, TheMainButtonWaitsForItsLevelAndGoesWithTheLine) {
     logIn();
     EXPECT_EQ(textOf("GuideContent"), "Opens at level 99");
     tapAt(middleOf(waitFor(forceGuide::getName_MainGuide())));
-    wait(8);
-    EXPECT_FALSE(isShown("UI_Talk"));
+    waitForText("Battles on the map bring experience");
+    waitFor("UI_SourceTrace");
+    EXPECT_FALSE(isShown("UI_Talk") || isShown("UI_Story_Battle"));
+    closeWindow();
     server.player().push<cs_s_push_type::guide_update>({});
     waitUntilGone(forceGuide::getName_MainGuide());
 }

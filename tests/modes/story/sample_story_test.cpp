@@ -59,6 +59,30 @@ TEST_F(SampleStory, TheGuideLineWaitsForTheLevelOfItsBattles) {
     }
 }
 
+// A player who does no more than the tasks of the guide line reaches the level of each of them when it comes: the
+// experience of the first wins of the battles before it is enough.
+TEST_F(SampleStory, TheGuideLineBringsTheLevelOfEachOfItsTasks) {
+    const auto sureExp = [](uint32_t dropsId) {
+        uint32_t exp = 0;
+        for (const g_rewards_separateRandom* drop : g_rewards_separateRandom_k.rowsOf(dropsId)) {
+            if (drop->reward_type == E_g_reward_type::player_exp && drop->reward_prob >= 1) exp += drop->reward_num;
+        }
+        return exp;
+    };
+    int level = 1;
+    uint32_t exp = 0;
+    for (const g_guide& task : g_guide_k) {
+        EXPECT_GE(level, task.need_player_level) << "task " << int{task.stage} << "." << task.index;
+        if (task.type != E_g_guide_type::battle) continue;
+        exp += sureExp(g_story_battle_k.at(task.value0, task.value1).separateRandom_id);
+        while (g_player_level_k.contains(level + 1) && exp >= g_player_level_k.at(level).need_exp) {
+            exp -= g_player_level_k.at(level).need_exp;
+            ++level;
+        }
+    }
+    EXPECT_GE(g_guide_k.size(), g_story_stage_k.size() * 6) << "the line leads through every chapter";
+}
+
 TEST_F(SampleStory, EveryStudyIsWonByItsLesson) {
     const std::pair<int, int> taughtMoves[] = {{2, 7}, {12, 3}, {7, 1}, {3, 11}, {1, 8}, {7, 13}};
     for (const g_battle_study& row : g_battle_study_k) {
