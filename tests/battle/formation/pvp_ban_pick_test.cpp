@@ -319,6 +319,30 @@ TEST(PvpBanPick, TheCountdownEndsTheTurnWithoutSendingTheMarks) {
     EXPECT_EQ(room.offView.timer, 0u);
 }
 
+TEST(PvpBanPick, TheNextTurnEndsABanTurnWhoseMarksWereNotSent) {
+    // The server's next turn may arrive before the local countdown has run out: the marks left are never sent.
+    for (const bool nextIsBan : {false, true}) {
+        Room room;
+        room.pick(true, 1);
+        ASSERT_TRUE(tapPick(room.off, room.offView, 0, 101));
+        room.def.push_pvp_bp_ban({.number = 1, .endTs = 1030, .durationSecond = 30});
+        room.def.clickBox(true, 0);
+        ASSERT_TRUE(room.defView.marks[0]);
+        if (nextIsBan) {
+            room.def.push_pvp_bp_ban({.number = 1, .endTs = 1030, .durationSecond = 30});
+        } else {
+            room.pick(false, 1);
+        }
+        EXPECT_FALSE(room.defView.marks[0]) << nextIsBan;
+        ASSERT_TRUE(room.def.banMarks().has_value() == nextIsBan) << nextIsBan;
+        if (nextIsBan) EXPECT_TRUE(room.def.banMarks()->empty());
+        EXPECT_EQ(room.defView.counter.find(">1</color>/1"), std::string::npos) << nextIsBan;
+        room.def.pressStart();
+        EXPECT_TRUE(room.defLink.bans.empty()) << nextIsBan;
+        EXPECT_EQ(room.def.heroes(true)[0], 101) << "the rival's hero stays, unbanned";
+    }
+}
+
 TEST(PvpBanPick, PushedSlotsBeyondTheLineUpAreRefused) {
     Room room;
     const ExpectedError logged("beyond the line-up");

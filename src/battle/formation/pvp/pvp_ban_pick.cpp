@@ -72,15 +72,20 @@ void PvpBanPick::tick() {
 }
 
 void PvpBanPick::expire() {
-    // The marks of a ban turn that ran out are not sent: the server moves on by itself, and the counter, which had
-    // counted them, must not claim a ban that never happens.
+    dropBanMarks();
+    pvpOperateisMine_ = false;
+    view_.setTimer(0);
+    view_.showStart(false);
+}
+
+void PvpBanPick::dropBanMarks() {
+    // The marks of a ban turn that ended unsent are not sent: the server moves on by itself, and the counter, which
+    // had counted them, must not claim a ban that never happens. The turn ends by the countdown or by the next turn's
+    // push, whichever comes first.
     if (tempBanedHeros_) {
         tempBanedHeros_.reset();
         refreshStateInfo();
     }
-    pvpOperateisMine_ = false;
-    view_.setTimer(0);
-    view_.showStart(false);
     hideBanMarks();
 }
 
@@ -92,6 +97,7 @@ void PvpBanPick::hideBanMarks() {
 
 void PvpBanPick::push_pvp_bp_pick(const cs_pvp_bp_pick& record) {
     view_.closeMessages();
+    dropBanMarks();
     curHeroList_.clear();
     pickMaxNum_ = record.number;
     banMaxNum_ = 0;
@@ -110,6 +116,7 @@ void PvpBanPick::push_pvp_bp_pick(const cs_pvp_bp_pick& record) {
 }
 
 void PvpBanPick::push_pvp_bp_ban(const cs_pvp_bp_ban& record) {
+    dropBanMarks();
     curHeroList_.clear();
     pickMaxNum_ = 0;
     curSelectNum_ = 0;

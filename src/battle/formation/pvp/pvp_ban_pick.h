@@ -137,6 +137,7 @@ private:
     void refreshStateInfo();
     void startCountdown(uint32_t seconds);
     void expire();
+    void dropBanMarks();
     void hideBanMarks();
     void signetHeroLegion(uint8_t slot);
     /// The box's hero leaves, and the new one, if any, follows.
