@@ -6,6 +6,8 @@
 #include "heroes/model/hero_state.h"
 #include "support/game/formation_steps.h"
 #include "support/game/gallery.h"
+#include "support/game/pvp_journey.h"
+#include "support/server/bare_client.h"
 
 namespace legions {
 namespace {
@@ -59,6 +61,31 @@ const GalleryEntry duel("Battle_Embattle_pvp", [](Gallery& g) {
     g.tap("m_Phiz/m_Grid/1");
     g.wait(0.5f);
     g.picture("bubble");
+});
+
+/// The same duel on the defender's screen: a rival queued first and attacks, so each name panel stands over its
+/// own player's army.
+const GalleryEntry duelDefending("Battle_Embattle_pvp_defending", [](Gallery& g) {
+    BareClient rival(g.server, "veteran2");
+    rival.logIn();
+    if (rival.ask(cs_request_type::pvp_match) != cs_error::ok) throw std::runtime_error("the rival could not queue");
+    g.logIn();
+    g.open("UI_RealTimeFight");
+    g.wait(0.5f);
+    g.tap("m_Fight");
+    g.waitUntil([] { return Battle_Embattle::inst() && Battle_Embattle::inst()->banPick(); }, "the duel's formation");
+    rival.push<cs_c_push_type::pvp_bp_ready>();
+    g.waitForText("Your rival is picking");
+    g.wait(1);
+    g.picture();
+    const uint8_t roomState = rival.heard<cs_s_push_type::pvp_bp_pick>().at(0).roomStateMachine;
+    if (rival.ask(cs_request_type::pvp_bp_skip, codec::encode(cs_pvp_bp_skip{roomState})) != cs_error::ok)
+        throw std::runtime_error("the rival could not end its turn");
+    g.waitUntil([] { return Battle_Embattle::inst()->banPick()->isMyTurn(); }, "the defender's turn");
+    g.wait(2);
+    duelSteps::pickInto(g, 3, false);
+    g.wait(1);
+    g.picture("picked");
 });
 
 }  // namespace

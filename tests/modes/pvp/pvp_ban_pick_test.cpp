@@ -3,6 +3,7 @@
 #include "battle/battle_targets.h"
 #include "battle/formation/screen/battle_embattle.h"
 #include "battle/formation/screen/battle_embattle_hero.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "heroes/heroes_targets.h"
 #include "heroes/model/hero_state.h"
 #include "modes/pvp/pvp_state_new.h"
@@ -186,6 +187,14 @@ TEST_F(PvpBanPickJourney, AnEmoticonShowsAtHomeAtOnceAndAtTheRivalThroughTheRoom
     waitForMyTurn("Pick your heroes");
     pickInto(3, false);
     EXPECT_EQ(rival.heard<cs_s_push_type::pvp_bp_heroSelecetd>().size(), 1u) << "the rival hears of the pick";
+    // The defender sees the field from the other end: each name panel stands on the side of its own army.
+    const float screenMiddle = UiRect::of(*find("m_PlayerInfoPanel")).worldBounds().center().x;
+    const auto onTheLeft = [&](std::string_view panel) {
+        return UiRect::of(*find(panel)).worldBounds().center().x < screenMiddle;
+    };
+    const bool ownArmyOnTheLeft = pointOf(3, false).x < screenMiddle;
+    EXPECT_EQ(onTheLeft("m_DefPlayerInfo"), ownArmyOnTheLeft);
+    EXPECT_EQ(onTheLeft("m_OffPlayerInfo"), !ownArmyOnTheLeft);
 }
 
 }  // namespace

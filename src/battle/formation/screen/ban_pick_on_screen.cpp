@@ -1,5 +1,7 @@
 // The formation screen in a real-time duel: the turns of ban and pick as the server announces them, both players'
 // panels, and every own change behind the server's consent.
+#include <algorithm>
+
 #include "battle/formation/arrays/battle_arrays.h"
 #include "battle/formation/panels/battle_embattle_phiz.h"
 #include "battle/formation/panels/battle_embattle_pvp_player_info.h"
@@ -7,6 +9,7 @@
 #include "battle/formation/screen/battle_embattle.h"
 #include "battle/formation/screen/battle_embattle_hero.h"
 #include "engine/text/label.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/ui_tweens.h"
 #include "heroes/collections/hero_roster.h"
 #include "heroes/model/hero_state.h"
@@ -30,6 +33,20 @@ constexpr float kTipSeconds = 3;
 Color clear(Color color) {
     color.a = 0;
     return color;
+}
+
+/// Gives each node of one tree the place of its counterpart in the other, which has the same shape: two panels that
+/// mirror each other change sides, each still facing the screen's centre.
+void exchangePlaces(Node& a, Node& b) {
+    UiRect* first = UiRect::on(a);
+    UiRect* second = UiRect::on(b);
+    if (first && second) {
+        const RectPlacement placement = first->placement();
+        first->setPlacement(second->placement());
+        second->setPlacement(placement);
+    }
+    const int shared = std::min(a.childCount(), b.childCount());
+    for (int index = 0; index < shared; ++index) exchangePlaces(a.child(index), b.child(index));
 }
 
 uint16_t characterOf(uint16_t heroId) {
@@ -76,6 +93,8 @@ void Battle_Embattle::beginBanPick(std::function<void()> opened) {
         });
     }
     publicHeros_ = makePublicHeros();
+    // The defender looks at the field from the other end, his own army on the left: each panel stands over its army.
+    if (!info().isOffensive) exchangePlaces(m_OffPlayerInfo_->node(), m_DefPlayerInfo_->node());
     m_OffPlayerInfo_->Init(*this, info().isOffensive, pvpLink_.get());
     m_DefPlayerInfo_->Init(*this, !info().isOffensive, pvpLink_.get());
     banPick_ =
