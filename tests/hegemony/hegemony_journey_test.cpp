@@ -371,6 +371,8 @@ TEST_F(HegemonyJourney, ANormalAttackGoesThroughTheFormationAndTheBattleToItsRep
     formationSteps::waitForFormation(*this);
     formationSteps::startBattle(*this);
     waitUntil([] { return BattleMgr::inst() && BattleMgr::inst()->bf().isInitFinished(); }, "the battle");
+    settle();
+    formationSteps::expectTheFormationDown(*this);
     const int usual = std::exchange(patience, 30 * 300);
     waitFor("m_CotinueBtn");
     patience = usual;

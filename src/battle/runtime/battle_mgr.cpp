@@ -145,9 +145,9 @@ void BattleMgr::rivalDisconnected() {
     }
 }
 
+// A battle the server fought may follow a formation of the player's, which must come down as for any other battle.
 void BattleMgr::InitializeRunTimeBattle(const cs_battle_replay_info& info, BattleResultCallback resultCB) {
-    setUpField([&] { bf_->Initialize(info); });
-    CreateBattleFrameDriver(std::move(resultCB));
+    start(runBattle([this, info] { bf_->Initialize(info); }, std::move(resultCB)));
 }
 
 Routine BattleMgr::runBattle(std::function<void()> initialize, BattleResultCallback resultCB) {

@@ -130,7 +130,9 @@ TEST_F(ArenaJourney, AChallengeWonTakesTheRivalsRankLootsAndIsSharedAndWatchedFr
     EXPECT_EQ(shared.front().guid, attack.replayId());
     settle();
     tapText("Watch");
-    waitUntil([] { return BattleMgr::inst() != nullptr; }, "the replay");
+    waitUntil([] { return BattleMgr::inst() && BattleMgr::inst()->bf().isInitFinished(); }, "the replay");
+    settle();
+    formationSteps::expectTheFormationDown(*this);
     const auto looked = server.requests<cs_request_type::lookup_replay>();
     ASSERT_EQ(looked.size(), 1u);
     EXPECT_EQ(looked.front().guid, attack.replayId());

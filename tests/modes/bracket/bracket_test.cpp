@@ -2,6 +2,8 @@
 #include "localserver/world/world.h"
 #include "modes/bracket/bracket_state.h"
 #include "protocol/messages/snapshot.h"
+#include "simulation/field/battle_field.h"
+#include "support/game/formation_steps.h"
 #include "support/game/journey.h"
 
 namespace legions {
@@ -91,7 +93,9 @@ TEST_F(BracketJourney, AFoughtPreliminaryReplaysAndALineUpOpens) {
     waitForText(first.richPlayer1()->playerInfo().name);
     closeWindow();
     tap("BtnText");
-    waitUntil([] { return BattleMgr::inst() != nullptr; }, "the replay");
+    waitUntil([] { return BattleMgr::inst() && BattleMgr::inst()->bf().isInitFinished(); }, "the replay");
+    settle();
+    formationSteps::expectTheFormationDown(*this);
     EXPECT_EQ(server.requests<cs_request_type::lookup_replay>().at(0).guid, first.replayId());
 }
 

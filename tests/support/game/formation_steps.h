@@ -57,4 +57,10 @@ inline void startBattle(Journey& game) {
     if (Battle_Embattle::inst() && !Battle_Embattle::inst()->awaitsBattle()) game.tapText("Yes");
 }
 
+/// Once the battle runs, nothing of the formation stands over it: its power, rules, timer, counters and buttons.
+inline void expectTheFormationDown(Journey& game) {
+    EXPECT_FALSE(game.isShown("battle_EmBattle")) << "the formation stays over the battle";
+    EXPECT_FALSE(game.isShown(forceGuide::getName_BattlePrepare_StartBtn()));
+}
+
 }  // namespace legions::formationSteps

@@ -67,6 +67,8 @@ TEST_F(JueZhanJourney, AVeteranChoosesACampTakesPartWatchesHisBattleAndCollectsH
     EXPECT_EQ(own().battlefieldId(), 2);
     formationSteps::startBattle(*this);
     waitUntil([] { return BattleMgr::inst() && BattleMgr::inst()->bf().isInitFinished(); }, "the battle");
+    settle();
+    formationSteps::expectTheFormationDown(*this);
     const int usual = std::exchange(patience, 30 * 300);
     waitFor("leaveReplay");
     patience = usual;
