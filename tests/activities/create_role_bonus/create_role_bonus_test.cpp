@@ -42,6 +42,7 @@ TEST_F(CreateRoleBonusJourney, TheShutBoxCountsDownAndItsWindowHasNoButtonUntilI
     settle();
     EXPECT_TRUE(isShown("FrameText"));
     EXPECT_FALSE(isShown("FrameRwdBtn"));
+    EXPECT_TRUE(textOf("Desc").ends_with("Come back for it!"));
     EXPECT_EQ(textOf("HeroName"), StringUtil::GetHeroFullName(15002));
     EXPECT_FALSE(isShown("UI_CreateRoleBonus/Panel")) << "a window covers the main screen";
 }
@@ -52,6 +53,7 @@ TEST_F(CreateRoleBonusJourney, OnceItsTimeIsUpTheBoxOpensAndPaysAndTheNextBoxBeg
     EXPECT_FALSE(isShown("UI_CreateRoleBonus/Countdown"));
     tap("UI_CreateRoleBonus/Panel");
     waitFor("UI_CreateRoleBonus_Show");
+    EXPECT_EQ(textOf("Desc"), "The box is open: all that it holds is yours.") << "not told to come back";
     tap("FrameRwdBtn");
     dismissLoot();
     EXPECT_FALSE(isShown("UI_CreateRoleBonus_Show"));

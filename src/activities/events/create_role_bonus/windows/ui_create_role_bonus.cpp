@@ -110,6 +110,7 @@ public:
         f.field("ShowCountdownText", ShowCountdownText);
         f.field("HeroName", HeroName);
         f.field("HeroIcon", HeroIcon);
+        f.field("Desc", Desc);
         f.method("OnOpen", &UI_CreateRoleBox_Show::OnOpen);
         f.method("rwdOnClick", &UI_CreateRoleBox_Show::rwdOnClick);
     }
@@ -139,6 +140,7 @@ private:
         const bool open = timer.isTimeout();
         FrameText->setActive(!open);
         FrameRwdBtn->setActive(open);
+        Desc->setTranslateText(open ? "ui_createRoleBonus_desc_open" : "ui_createRoleBonus_desc");
         if (!open) ShowCountdownText->setText(timer.remainDayStr());
     }
 
@@ -153,7 +155,7 @@ private:
 
     Ref<UIItem> ItemCell;
     Ref<Node> CellGroup, FrameRwdBtn, FrameText;
-    Ref<UIText> ShowCountdownText, HeroName;
+    Ref<UIText> ShowCountdownText, HeroName, Desc;
     Ref<Image> HeroIcon;
     const g_createRoleBonus* state_ = nullptr;
 };
