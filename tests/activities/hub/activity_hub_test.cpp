@@ -181,5 +181,21 @@ TEST_F(ActivityHubJourney, TheLoginRewardsTabOffersItsRulesWhileChecked) {
     EXPECT_FALSE(isShown("tab_energy/HelpButton")) << "the other tabs have no rules";
 }
 
+/// The sample content's events, more than the list shows at once.
+class ActivityHubOfEveryEvent : public Journey {};
+
+TEST_F(ActivityHubOfEveryEvent, TheDotOfALitTabBelowTheViewCoversNoLabel) {
+    logIn();
+    open("UI_Activity", ActivityData());
+    settle();
+    ASSERT_TRUE(isShown("UI_Activity/BottomReddot")) << "a lit tab below the view";
+    const Rect dot = UiRect::of(*find("UI_Activity/BottomReddot")).worldBounds();
+    for (Node* label : findAll("UI_Activity/toggleContainer/Text")) {
+        const Rect text = UiRect::of(*label).worldBounds();
+        EXPECT_FALSE(dot.x < text.xMax() && text.x < dot.xMax() && dot.y < text.yMax() && text.y < dot.yMax())
+            << label->path();
+    }
+}
+
 }  // namespace
 }  // namespace legions
