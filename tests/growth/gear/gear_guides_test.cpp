@@ -40,7 +40,7 @@ TEST_F(GearGuides, TheIntensifyGuidePutsAFreeWeaponOnAndRaisesIt) {
     follow(getName_HeroEquipWear_BtnOK());
     follow(getName_HeroInfo_heroEquipment("weapon"));
     follow(getName_HeroEquipmentLevelup_LevelupBtn());
-    listen("Intensifying raises");
+    listen("Intensifying raises what a piece adds. Coins are all it takes.");  // the currency that it costs
     guideSteps::closeToTheTown(*this, 3);
     EXPECT_EQ(first_->equipStates().at(E_g_hero_equip_type::weapon), sword);
     EXPECT_GT(sword->level(), 0);
