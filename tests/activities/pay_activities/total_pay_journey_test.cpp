@@ -33,12 +33,14 @@ TEST_F(TotalPayJourney, APaymentOpensTheFirstTierWhichIsClaimedOnce) {
     buyFromTheBar();
     EXPECT_EQ(textOf("tier_1/PayNumber"), "1");
     EXPECT_EQ(textOf("tier_1/BtnDesc"), "Claim");
+    EXPECT_TRUE(isShown("tab_total_pay/Redot"));
     const uint32_t money = player().getResourceValue(E_g_res_type::money);
     tap("tier_1/Btn");
     dismissLoot();
     EXPECT_EQ(player().getResourceValue(E_g_res_type::money), money + 20000);
     EXPECT_EQ(textOf("tier_1/BtnDesc"), "Claimed");
     EXPECT_EQ(lastTier(), "tier_1") << "a claimed tier moves to the end";
+    EXPECT_FALSE(isShown("tab_total_pay/Redot")) << "nothing else to claim, while the window stays open";
 
     tap("tier_1/Btn");
     waitForText("You have claimed this already.");
