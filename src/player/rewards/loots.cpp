@@ -52,6 +52,12 @@ bool hasSomethingToShow(const Rewards_Loot& page) {
     }
 }
 
+/// A page of rewards with nothing but experience, which the level-up page after it tells better: the levels gained.
+bool tellsOnlyExperience(const Rewards_Loot& page) {
+    return page.lootType == LootType::rewards && page.money == 0 && page.dailyCoin == 0 && page.items.empty() &&
+           page.reward_Energy.empty();
+}
+
 }  // namespace
 
 void Rewards_Loot::AddShowType_Resources(E_g_res_type type, uint32_t value) {
@@ -133,8 +139,10 @@ void Loots::AddLootTypesByCSRewards(const cs_rewards& rewards, Rewards_Loot page
     } else {
         AddShowType({.lootType = LootType::heroCard, .heros = heros});
     }
+    Rewards_Loot levelUp = ConvertCsRewardToLvUp(shown);
+    if (tellsOnlyExperience(page) && !levelUp.playerLvUp.empty()) page.exp = 0;
     AddShowType(std::move(page));
-    AddShowType(ConvertCsRewardToLvUp(shown));
+    AddShowType(std::move(levelUp));
 }
 
 void Loots::InitBy_Rewards(const cs_rewards& rewards, bool overlap, bool dontShowHeroAnim) {

@@ -145,6 +145,19 @@ TEST_F(LootJourney, ShowsEachLevelGainedWithWhatItBrings) {
     waitUntilGone("UI_Loot");
 }
 
+TEST_F(LootJourney, ExperienceAloneIsToldByTheLevelsItBrings) {
+    server.player().state.player_info.level = 7;
+    server.player().state.player_exp = 0;
+    logIn();
+    Loots rising;
+    rising.InitBy_Rewards({.player_exp = 30}, true);
+    EXPECT_FALSE(rising.Find(LootType::rewards)) << "no page of rewards before the level-up";
+    EXPECT_TRUE(rising.Find(LootType::playerLvUp));
+    Loots withCoins;
+    withCoins.InitBy_Rewards({.resources = {{idOf(E_g_res_type::money), 600}}, .player_exp = 30}, true);
+    EXPECT_EQ(withCoins.Find(LootType::rewards)->exp, 30u);
+}
+
 TEST_F(LootJourney, TheTownPlaysLootAndThenFliesANewFunctionOnce) {
     logIn();
     std::vector<E_g_function> flights;
