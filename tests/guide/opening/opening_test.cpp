@@ -64,8 +64,8 @@ TEST_F(Opening, LeadsANewAccountFromTheFirstCutSceneToItsFirstWin) {
 
     awaitTheResult(*this, enterTheBattle(*this));
     waitForText("Victory");
-    tap(forceGuide::getName_Loot_OKBtn());
     waitForText("Level Up");
+    EXPECT_FALSE(showsText("Rewards")) << "the experience is told by the level it brings";
     tap(forceGuide::getName_Loot_OKBtn());
     settle();
     tap("m_CotinueBtn");
