@@ -5,6 +5,8 @@
 #include "battle/presentation/camera/battle_camera.h"
 #include "battle/runtime/battle_mgr.h"
 #include "engine/runtime/time.h"
+#include "engine/ui/layout/ui_rect.h"
+#include "engine/ui/screen.h"
 #include "guide/formation/battle_guide_info.h"
 #include "modes/modes_targets.h"
 #include "support/game/battle_guide_steps.h"
@@ -52,6 +54,16 @@ protected:
         tapAt(guideSteps::middleOf(icon));
     }
 
+    /// The tip's box, portrait and words, stands wholly on the screen.
+    void expectTheTipOnTheScreen() {
+        const Rect box = UiRect::of(*find("battleGuideMgr/Tips/dialogBackground")).worldBounds();
+        const Vec2 screen = Screen::size();
+        EXPECT_GE(box.x, 0) << box.x;
+        EXPECT_GE(box.y, 0) << box.y;
+        EXPECT_LE(box.xMax(), screen.x) << "clipped at the right edge";
+        EXPECT_LE(box.yMax(), screen.y);
+    }
+
     int zoomLevel() const { return BattleStage::inst()->camera().clickNumber(); }
 };
 
@@ -66,6 +78,7 @@ TEST_F(InBattleGuides, TheCameraButtonIsTaughtAndThenTheSkillOfTheLentGuide) {
     std::vector<int> zoomLevels{zoomLevel()};
     for (const char* tip : {"how near you watch", "Nearer still", "back to the whole field"}) {
         waitForText(tip);
+        expectTheTipOnTheScreen();
         follow(*this, "m_DoubleClickCameraBtn");
         zoomLevels.push_back(zoomLevel());
     }
@@ -73,6 +86,7 @@ TEST_F(InBattleGuides, TheCameraButtonIsTaughtAndThenTheSkillOfTheLentGuide) {
 
     BattleLegion& legion = guidedLegion(field);
     waitForText("My fury is full");
+    expectTheTipOnTheScreen();
     EXPECT_TRUE(field.isPause());
     EXPECT_EQ(Time::scale(), 1);
     tapTheSkillAsShown(legion);
@@ -95,6 +109,7 @@ TEST_F(InBattleGuides, WithoutTheCameraLessonTheSkillIsTaughtAtOnce) {
     BattleGuideMgr::inst()->analyzeEvent(1);
     BattleLegion& legion = guidedLegion(field);
     waitForText("Tap her picture");
+    expectTheTipOnTheScreen();
     EXPECT_EQ(Time::scale(), 1);
     tapTheSkillAsShown(legion);
     waitForText("whom it will strike");

@@ -1,5 +1,7 @@
 #include "battle/dialogue/panels/battle_dlg_mgr_talk.h"
 
+#include <algorithm>
+
 #include "engine/tween/tween.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "resources/loaders/graphic_loaders.h"
@@ -48,6 +50,12 @@ void BattleDlgMgr_Talk::setUIForceGuideInfo(const GuideTipsInfo& tip) {
     setDialogPanelPos(tip.pos.x, tip.pos.y);
     setNormal();
     if (BackDrop_) BackDrop_->setActive(tip.ShowBG);
+}
+
+// A place chosen on one screen may reach past the edge of a narrower one, or of a box grown for its words.
+void BattleDlgMgr_Talk::setDialogPanelPos(float x, float y) {
+    const Vec2 room = glm::max((UiRect::of(*this).size() - UiRect::of(*dialogBackground_).size()) / 2.0f, Vec2(0));
+    dialogBackground_->setLocalPosition({std::clamp(x, -room.x, room.x), std::clamp(y, -room.y, room.y), 0});
 }
 
 void BattleDlgMgr_Talk::setHeroName(const std::string& name) {

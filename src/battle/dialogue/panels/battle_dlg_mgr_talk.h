@@ -29,7 +29,8 @@ public:
     void setUIForceGuideInfo(const GuideTipsInfo& tip);
     void setHeroName(const std::string& name);
     void setDialogText(const std::string& text);
-    void setDialogPanelPos(float x, float y) { dialogBackground_->setLocalPosition({x, y, 0}); }
+    /// From the middle of the screen; the box stays whole on the screen.
+    void setDialogPanelPos(float x, float y);
     void setDialogPanelActive(bool isShown) { dialogBackground_->setActive(isShown); }
     void setEventPanelActive(bool isShown) { eventPanel_->setActive(isShown); }
     void setClickPanelActive(bool isShown);
