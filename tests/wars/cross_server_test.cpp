@@ -102,11 +102,42 @@ TEST_F(CrossServerJourney, ALeaderRegistersTheAllianceAndEntersItsFieldWhenTheFi
     EXPECT_EQ(server.requestCount(cs_request_type::quit_gab), quit + 1) << "and then the competition";
 }
 
+/// The functions of the battle's windows lead each the player's own way to it, and say why where he may not go on.
+TEST_F(CrossServerJourney, EachFunctionOfTheBattleLeadsToItsWindow) {
+    ours().info.is_registered_battle = true;
+    logIn();
+    FuncUtil::OpenWindowByFunctionType(E_g_function::gab_schedule);
+    waitFor("UI_Alliance_battle_Schedule");
+    EXPECT_TRUE(isShown("UI_GABEntry")) << "over the entry, as its button opens it";
+    UIWindowMgr::closeAll();
+    settle();
+    FuncUtil::OpenWindowByFunctionType(E_g_function::gab_citys);
+    waitForText("The fields are not open now.");
+    EXPECT_EQ(server.requestCount(cs_request_type::enter_gab_field), 0);
+    UIWindowMgr::closeAll();
+    settle();
+
+    moveSeasonTo("ready");
+    FuncUtil::OpenWindowByFunctionType(E_g_function::gab_citys);
+    waitFor("UI_GABCitys");
+    battle().BattleField()->RequestJoinCity(1, {});
+    UIWindowMgr::closeAll();
+    settle();
+    FuncUtil::OpenWindowByFunctionType(E_g_function::gab_prepare);
+    waitFor("UI_GABPrepare");
+    UIWindowMgr::closeAll();
+    settle();
+    moveSeasonTo("fight");
+    FuncUtil::OpenWindowByFunctionType(E_g_function::gab_fighting);
+    waitFor("UI_GABFighting");
+}
+
 TEST_F(CrossServerJourney, TheCityFightsRoundByRoundUntilOneSideHasNobodyLeft) {
     ours().info.is_registered_battle = true;
     moveSeasonTo("ready");
     logIn();
     battle().RequestEnter({});
+    settle();
     battle().RequestEnterBattleField({});
     settle();
     GlobalAllianceBattleField& field = *battle().BattleField();
@@ -141,6 +172,7 @@ TEST_F(CrossServerJourney, ALineUpSetForTheBattleIsTheOneThatFights) {
     moveSeasonTo("ready");
     logIn();
     battle().RequestEnter({});
+    settle();
     battle().RequestEnterBattleField({});
     settle();
     GlobalAllianceBattleField& field = *battle().BattleField();
@@ -151,16 +183,16 @@ TEST_F(CrossServerJourney, ALineUpSetForTheBattleIsTheOneThatFights) {
     ASSERT_GT(std::ranges::count_if(standing.heros, [](uint64_t hero) { return hero != 0; }), 1);
     const uint64_t first = *std::ranges::find_if(standing.heros, [](uint64_t hero) { return hero != 0; });
 
-    std::vector<cs_error> answers;
-    const auto answered = [&](cs_error error) { answers.push_back(error); };
+    std::vector<Verdict> answers;
+    const auto answered = [&](const Verdict& verdict) { answers.push_back(verdict); };
     field.RequestSetBattleArray({cs_ba_type::offensive, {first, 987654321}}, answered);
     field.RequestSetBattleArray({cs_ba_type::offensive, {0, 0}}, answered);
     field.RequestSetBattleArray({cs_ba_type::offensive, {0, first}}, answered);
     settle();
     ASSERT_EQ(answers.size(), 3u);
-    EXPECT_NE(answers[0], cs_error::ok) << "a hero he does not have";
-    EXPECT_NE(answers[1], cs_error::ok) << "nobody to fight";
-    EXPECT_EQ(answers[2], cs_error::ok);
+    EXPECT_TRUE(answers[0].refused()) << "a hero he does not have";
+    EXPECT_TRUE(answers[1].refused()) << "nobody to fight";
+    EXPECT_TRUE(answers[2].done());
     EXPECT_EQ(offensive().heros, standing.heros) << "the standing line-up is left as it was";
 
     field.RequestJoinCity(1, {});
@@ -269,6 +301,7 @@ void showCities(Gallery& g) {
     g.logIn();
     GlobalAllianceBattle& battle = g.player().feature<GlobalAllianceBattle>();
     battle.RequestEnter({});
+    g.settle();
     battle.RequestEnterBattleField({});
     g.settle();
     g.open("UI_GABCitys");

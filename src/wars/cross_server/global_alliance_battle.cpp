@@ -7,6 +7,7 @@
 #include "player/state/player_feature.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
+#include "wars/cross_server/cross_server_refusals.h"
 
 namespace legions {
 namespace {
@@ -105,55 +106,62 @@ GlobalAllianceBattle::ECanInspirePlayer GlobalAllianceBattle::CanInspirePlayer()
     return ECanInspirePlayer::StatusError;
 }
 
-void GlobalAllianceBattle::RequestEnter(Outcome done) const {
-    request<cs_request_type::enter_gab>({}, std::move(done));
+Verdict GlobalAllianceBattle::mayRegister() const {
+    const std::shared_ptr<AllianceState> alliance = allianceOf(ps_);
+    if (alliance && alliance->mine()->rank() == kMember) return Refusal(gabWords, std::string("gab_noAuthority"));
+    if (IsRegistered()) return Refusal(gabWords, std::string("gab_alreadyRegistered"));
+    return Verdict::of(CanRegister(), ECanRegister::Ok, gabWords);
 }
 
-void GlobalAllianceBattle::RequestQuit(Outcome done) const {
-    request<cs_request_type::quit_gab>({}, std::move(done));
+Verdict GlobalAllianceBattle::mayEnterBattleField() const {
+    if (!IsRegistered()) return Refusal(gabWords, std::string("gab_noRegistered"));
+    return Verdict::of(CanEnterBattleField(), ECanEnterBattleField::Ok, gabWords);
 }
 
-void GlobalAllianceBattle::RequestRanks(
-    std::function<void(cs_error, uint64_t, const std::optional<Ranks>&)> done) const {
-    request<cs_request_type::get_gab_ranks>({}, [done = std::move(done)](cs_error error, const cs_gab_rank_list& list) {
-        if (!done) return;
-        if (error != cs_error::ok) return done(error, 0, std::nullopt);
-        Ranks ranks;
-        for (const cs_gab_rank& each : list.ranks) ranks.emplace_back(each);
-        done(error, list.self_global_guid, ranks);
-    });
+void GlobalAllianceBattle::RequestEnter(Answer answered) const {
+    request<cs_request_type::enter_gab>({}, std::move(answered), gabWords);
 }
 
-void GlobalAllianceBattle::RequestMatchTable(
-    std::function<void(cs_error, const std::optional<cs_match_info>&)> done) const {
-    request<cs_request_type::get_gab_matches>({}, [done = std::move(done)](cs_error error, const cs_match_info& table) {
-        if (!done) return;
-        error == cs_error::ok ? done(error, table) : done(error, std::nullopt);
-    });
+void GlobalAllianceBattle::RequestQuit(Answer answered) const {
+    request<cs_request_type::quit_gab>({}, std::move(answered), gabWords);
 }
 
-void GlobalAllianceBattle::RequestRegister(Outcome done) const {
-    request<cs_request_type::register_gab>({}, std::move(done));
+void GlobalAllianceBattle::RequestRanks(VerdictWith<RankList> answered) const {
+    request<cs_request_type::get_gab_ranks>(
+        {},
+        [answered = std::move(answered)](const Verdict& verdict, const cs_gab_rank_list& list) {
+            RankList ranks{.self = verdict.done() ? list.self_global_guid : 0};
+            if (verdict.done()) {
+                for (const cs_gab_rank& each : list.ranks) ranks.ranks.emplace_back(each);
+            }
+            if (answered) answered(verdict, ranks);
+        },
+        gabWords);
 }
 
-void GlobalAllianceBattle::RequestEnterBattleField(Outcome done) const {
-    request<cs_request_type::enter_gab_field>({}, std::move(done));
+void GlobalAllianceBattle::RequestMatchTable(VerdictWith<cs_match_info> answered) const {
+    request<cs_request_type::get_gab_matches>({}, std::move(answered), gabWords);
 }
 
-void GlobalAllianceBattle::RequestQuitBattleField(Outcome done) const {
-    request<cs_request_type::quit_gab_field>({}, std::move(done));
+void GlobalAllianceBattle::RequestRegister(Answer answered) const {
+    requestIf<cs_request_type::register_gab>(mayRegister(), {}, std::move(answered), gabWords);
 }
 
-void GlobalAllianceBattle::RequestInspire(uint32_t target, Outcome done) const {
-    request<cs_request_type::inspire_player>({target}, std::move(done));
+void GlobalAllianceBattle::RequestEnterBattleField(Answer answered) const {
+    requestIf<cs_request_type::enter_gab_field>(mayEnterBattleField(), {}, std::move(answered), gabWords);
 }
 
-void GlobalAllianceBattle::RequestAllianceRank(
-    std::function<void(cs_error, const std::optional<cs_uint8>&)> done) const {
-    request<cs_request_type::alliance_battle_rank>({}, [done = std::move(done)](cs_error error, const cs_uint8& rank) {
-        if (!done) return;
-        error == cs_error::ok ? done(error, rank) : done(error, std::nullopt);
-    });
+void GlobalAllianceBattle::RequestQuitBattleField(Answer answered) const {
+    request<cs_request_type::quit_gab_field>({}, std::move(answered), gabWords);
+}
+
+void GlobalAllianceBattle::RequestInspire(uint32_t target, Answer answered) const {
+    requestIf<cs_request_type::inspire_player>(Verdict::of(CanInspirePlayer(), ECanInspirePlayer::Ok, gabWords),
+                                               {target}, std::move(answered), gabWords);
+}
+
+void GlobalAllianceBattle::RequestAllianceRank(VerdictWith<cs_uint8> answered) const {
+    request<cs_request_type::alliance_battle_rank>({}, std::move(answered), gabWords);
 }
 
 void GlobalAllianceBattle::Init(const cs_gab& record) {

@@ -19,7 +19,7 @@
 namespace legions {
 
 /// The player's copy of the cross-server alliance battle, from login to logout: the season and its status, and the
-/// field his alliance fights on. Only the server's pushes change it; its requests ask and hand the code on.
+/// field his alliance fights on. Only the server's pushes change it; its requests check, ask and answer once.
 /// Reached by `player.feature<GlobalAllianceBattle>()`.
 class GlobalAllianceBattle final {
 public:
@@ -50,15 +50,26 @@ public:
     ECanEnterBattleField CanEnterBattleField() const;
     ECanInspirePlayer CanInspirePlayer() const;
 
-    void RequestEnter(Outcome done) const;
-    void RequestQuit(Outcome done) const;
-    void RequestRanks(std::function<void(cs_error, uint64_t self, const std::optional<Ranks>&)> done) const;
-    void RequestMatchTable(std::function<void(cs_error, const std::optional<cs_match_info>&)> done) const;
-    void RequestRegister(Outcome done) const;
-    void RequestEnterBattleField(Outcome done) const;
-    void RequestQuitBattleField(Outcome done) const;
-    void RequestInspire(uint32_t target, Outcome done) const;
-    void RequestAllianceRank(std::function<void(cs_error, const std::optional<cs_uint8>&)> done) const;
+    /// The season's ranks, and the guid of the player's own alliance among them.
+    struct RankList {
+        uint64_t self = 0;
+        Ranks ranks;
+    };
+
+    /// The player's leave to register his alliance: a plain member has none, nor one whose alliance is registered.
+    Verdict mayRegister() const;
+    /// The player's leave to enter the field: in its phases, for a registered alliance.
+    Verdict mayEnterBattleField() const;
+
+    void RequestEnter(Answer answered) const;
+    void RequestQuit(Answer answered) const;
+    void RequestRanks(VerdictWith<RankList> answered) const;
+    void RequestMatchTable(VerdictWith<cs_match_info> answered) const;
+    void RequestRegister(Answer answered) const;
+    void RequestEnterBattleField(Answer answered) const;
+    void RequestQuitBattleField(Answer answered) const;
+    void RequestInspire(uint32_t target, Answer answered) const;
+    void RequestAllianceRank(VerdictWith<cs_uint8> answered) const;
 
     void Init(const cs_gab& record);
     /// Passed over, logged, before the season's first record.

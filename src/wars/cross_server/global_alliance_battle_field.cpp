@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "player/state/operation.h"
 #include "tables/rows.h"
+#include "wars/cross_server/cross_server_refusals.h"
 
 namespace legions {
 namespace {
@@ -193,16 +194,19 @@ GlobalAllianceBattleField::ECanQuitCity GlobalAllianceBattleField::CanQuitCity()
     return ECanQuitCity::Ok;
 }
 
-void GlobalAllianceBattleField::RequestJoinCity(uint8_t cityId, Outcome done) const {
-    request<cs_request_type::gab_join_city>({cityId}, std::move(done));
+void GlobalAllianceBattleField::RequestJoinCity(uint8_t cityId, Answer answered) const {
+    const Verdict check =
+        CanJoinCity() == ECanJoinCity::Ok ? Verdict() : Refusal(gabCityWords, std::string("alreadyjoinedcity"));
+    requestIf<cs_request_type::gab_join_city>(check, {cityId}, std::move(answered), gabWords);
 }
 
-void GlobalAllianceBattleField::RequestQuitCity(Outcome done) const {
-    request<cs_request_type::gab_quit_city>({}, std::move(done));
+void GlobalAllianceBattleField::RequestQuitCity(Answer answered) const {
+    requestIf<cs_request_type::gab_quit_city>(Verdict::of(CanQuitCity(), ECanQuitCity::Ok, gabWords), {},
+                                              std::move(answered), gabWords);
 }
 
-void GlobalAllianceBattleField::RequestSetBattleArray(const cs_ba& lineUp, Outcome done) const {
-    request<cs_request_type::set_gab_battle_array>(lineUp, std::move(done));
+void GlobalAllianceBattleField::RequestSetBattleArray(const cs_ba& lineUp, Answer answered) const {
+    request<cs_request_type::set_gab_battle_array>(lineUp, std::move(answered), gabWords);
 }
 
 void GlobalAllianceBattleField::NewPlayer(const cs_gab_field_player& record) {

@@ -127,10 +127,11 @@ public:
 
     ECanJoinCity CanJoinCity() const;
     ECanQuitCity CanQuitCity() const;
-    void RequestJoinCity(uint8_t cityId, Outcome done) const;
-    void RequestQuitCity(Outcome done) const;
+    /// The player may join one city at a time; a player of another city is told so.
+    void RequestJoinCity(uint8_t cityId, Answer answered) const;
+    void RequestQuitCity(Answer answered) const;
     /// A line-up of its own for the battle; the windows fight with the standing offensive one instead.
-    void RequestSetBattleArray(const cs_ba& lineUp, Outcome done) const;
+    void RequestSetBattleArray(const cs_ba& lineUp, Answer answered) const;
 
     void NewPlayer(const cs_gab_field_player& record);
     void UpdatePlayer(const cs_gab_field_player& record);

@@ -186,8 +186,8 @@ public:
     }
 
     void OnCustomClose() override {
-        battle().RequestQuitBattleField(whileWaiting([](cs_error error) {
-            succeeded(error, gabWords);
+        battle().RequestQuitBattleField(whileWaiting([](const Verdict& verdict) {
+            allowed(verdict);
             UIWindowMgr::close();
         }));
     }

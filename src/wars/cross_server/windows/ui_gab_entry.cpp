@@ -2,14 +2,12 @@
 // registers the alliance or enters its field. Closing it leaves the competition.
 
 #include "alliance/state/alliance_home.h"
-#include "alliance/state/alliance_member.h"
 #include "base/log.h"
 #include "core/game_mgr.h"
 #include "engine/assets/assets.h"
 #include "engine/templates/template.h"
 #include "player/cells/reward_cells.h"
 #include "player/cells/ui_item.h"
-#include "player/functions/func_util.h"
 #include "tables/table_util.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
@@ -21,6 +19,7 @@
 #include "wars/cross_server/cross_server_refusals.h"
 #include "wars/cross_server/global_alliance_battle.h"
 #include "wars/cross_server/windows/gab_open_data.h"
+#include "wars/cross_server/windows/gab_ways.h"
 
 namespace legions {
 namespace {
@@ -28,7 +27,6 @@ namespace {
 using Status = cs_gab_status;
 using Battle = GlobalAllianceBattle;
 
-constexpr uint8_t kMember = 3;
 constexpr Color kGrey = Color::fromBytes(111, 111, 111);
 
 Battle& battle() {
@@ -38,14 +36,6 @@ Battle& battle() {
 bool isBuilt(const char* window) {
     return Assets::find<Template>(window) != nullptr;
 }
-
-void openEntry() {
-    battle().RequestEnter(whileWaiting([](cs_error error) {
-        if (succeeded(error, gabWords)) UIWindowMgr::open("UI_GABEntry");
-    }));
-}
-
-const FunctionRoute route(E_g_function::global_alliancebattle, &openEntry);
 
 class UI_GABEntry final : public Component, public ICustomClose {
 public:
@@ -67,8 +57,8 @@ public:
     }
 
     void OnCustomClose() override {
-        battle().RequestQuit(whileWaiting([](cs_error error) {
-            succeeded(error, gabWords);
+        battle().RequestQuit(whileWaiting([](const Verdict& verdict) {
+            allowed(verdict);
             UIWindowMgr::close();
         }));
     }
@@ -144,33 +134,15 @@ private:
     void EventMainButtonClick() {
         if (mainButtonInert_) return;
         switch (battle().Status()) {
-            case Status::not_start: return UIDlgMgr::showMessage("ui_failTips_common_gab_not_start");
-            case Status::register_: return tryRegister();
+            case Status::not_start: return tell(Refusal(gabWords, std::string("gab_not_start")));
+            case Status::register_:
+                return battle().RequestRegister(
+                    whileWaiting(onSuccess([] { UIDlgMgr::showMessage("ui_gab_register_success"); })));
             case Status::ready:
-            case Status::fight:
-                if (!battle().IsRegistered()) return UIDlgMgr::showMessage("ui_failTips_common_gab_noRegistered");
-                return RequestEnterBF();
-            case Status::wait: return UIDlgMgr::showMessage("ui_failTips_common_gab_wait");
+            case Status::fight: return enterTheField();
+            case Status::wait: return tell(Refusal(gabWords, std::string("gab_wait")));
             case Status::end: return;
         }
-    }
-
-    void tryRegister() {
-        const std::shared_ptr<AllianceState> alliance = allianceOf(PlayerState::current());
-        if (alliance && alliance->mine()->rank() == kMember)
-            return UIDlgMgr::showMessage("ui_failTips_common_gab_noAuthority");
-        if (battle().IsRegistered()) return UIDlgMgr::showMessage("ui_failTips_common_gab_alreadyRegistered");
-        if (!allowed(battle().CanRegister(), Battle::ECanRegister::Ok, gabWords)) return;
-        battle().RequestRegister(whileWaiting([](cs_error error) {
-            if (succeeded(error, gabWords)) UIDlgMgr::showMessage("ui_gab_register_success");
-        }));
-    }
-
-    void RequestEnterBF() {
-        if (!allowed(battle().CanEnterBattleField(), Battle::ECanEnterBattleField::Ok, gabWords)) return;
-        battle().RequestEnterBattleField(whileWaiting([](cs_error error) {
-            if (succeeded(error, gabWords)) UIWindowMgr::open("UI_GABCitys");
-        }));
     }
 
     bool noSeasonTold() const {
@@ -187,14 +159,7 @@ private:
     }
 
     void EventOpenSchedule() {
-        if (noSeasonTold()) return;
-        battle().RequestMatchTable(whileWaiting([](cs_error error, const std::optional<cs_match_info>& table) {
-            if (error != cs_error::ok || !table)
-                return logWarning("request GlobalAllianceBattleMatch Error {}", enumName(error));
-            if (table->alliance1.guid == 0 && table->alliance2.guid == 0)
-                return UIDlgMgr::showMessage("ui_Alliance_battle_schedule_NoApplyOrNoBeginPlaying");
-            UIWindowMgr::open("UI_Alliance_battle_Schedule", ScheduleOpenData(*table, error));
-        }));
+        if (!noSeasonTold()) openSchedule();
     }
 
     Ref<Node> mainButton_, rankButton_, rwdPreviewButton_, scheduleButton_, rwdContainer_;

@@ -227,12 +227,10 @@ private:
 
     void RequestCheer() {
         if (!player_) return;
-        if (!allowed(battle().CanInspirePlayer(), GlobalAllianceBattle::ECanInspirePlayer::Ok, gabWords)) return;
-        battle().RequestInspire(player_->Id(), whileWaiting([self = keep(this)](cs_error error) {
-                                    if (!succeeded(error, gabWords)) return;
+        battle().RequestInspire(player_->Id(), whileWaiting(onSuccess([self = keep(this)] {
                                     self->PlayCheerEffect();
                                     UIDlgMgr::showMessage("ui_failTips_alliancewar_cheersuccess");
-                                }));
+                                })));
     }
 
     void PlayCheerEffect() { cheerEffect_.play(*this); }

@@ -180,8 +180,7 @@ private:
     /// A refusal is told: the list only changes by the pushes that follow an accepted one.
     void IE_JoinOrLeave() {
         if (!city_ || !field_) return;
-        if (field_->IsJoined() && !joinedHere()) return UIDlgMgr::showMessage("ui_gab_failTips_alreadyjoinedcity");
-        const auto told = whileWaiting([](cs_error error) { succeeded(error, gabWords); });
+        const auto told = whileWaiting([](const Verdict& verdict) { allowed(verdict); });
         if (joinedHere()) return field_->RequestQuitCity(told);
         field_->RequestJoinCity(city_->CityId(), told);
     }

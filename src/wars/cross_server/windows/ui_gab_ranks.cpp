@@ -68,10 +68,9 @@ private:
     void OnOpen() {
         myRankText_->setPlainText(StringUtil::ToLocal("ui_rank_myAlliancenRank") + ":");
         gradeText_->setPlainText(StringUtil::ToLocal("ui_resources_routine_coin") + ":");
-        battle().RequestRanks(whileWaiting(
-            [self = keep(this)](cs_error error, uint64_t own, const std::optional<GlobalAllianceBattle::Ranks>& ranks) {
-                if (error == cs_error::ok && ranks) self->GetData(own, *ranks);
-            }));
+        battle().RequestRanks(whileWaiting(onSuccess([self = keep(this)](const GlobalAllianceBattle::RankList& list) {
+            self->GetData(list.self, list.ranks);
+        })));
     }
 
     void GetData(uint64_t own, GlobalAllianceBattle::Ranks ranks) {
@@ -141,14 +140,13 @@ public:
 private:
     /// The rows come whether or not the alliance's rank does; without it none is marked.
     void InitIntruduce() {
-        battle().RequestAllianceRank(whileWaiting([self = keep(this)](cs_error error,
-                                                                      const std::optional<cs_uint8>& rank) {
-            if (error == cs_error::ok && rank) {
-                self->rank_ = rank->value;
-                self->myRankText_->setPlainText(rank->value ? std::to_string(rank->value)
-                                                            : StringUtil::ToLocal("ui_realtimefight_rankreward_none"));
+        battle().RequestAllianceRank(whileWaiting([self = keep(this)](const Verdict& verdict, const cs_uint8& rank) {
+            if (verdict.done()) {
+                self->rank_ = rank.value;
+                self->myRankText_->setPlainText(rank.value ? std::to_string(rank.value)
+                                                           : StringUtil::ToLocal("ui_realtimefight_rankreward_none"));
             } else {
-                logWarning("request GlobalAllianceBattleMatch Error {}", enumName(error));
+                logWarning("The alliance's rank was refused: {}", verdict.refusal().code());
             }
             self->InitList();
         }));
