@@ -72,10 +72,10 @@ TEST_F(SiegeStateJourney, EachCityOfTheTableIsThereAndTheInfoFillsThemAll) {
     EXPECT_EQ(ids, rows);
     EXPECT_FALSE(siege().BidTimer().has_value()) << "no timers before the first answer";
 
-    std::optional<cs_error> answer;
-    siege().GetInfo([&](cs_error error) { answer = error; });
+    std::optional<bool> done;
+    siege().GetInfo([&](const Verdict& verdict) { done = verdict.done(); });
     settle();
-    ASSERT_EQ(answer, cs_error::ok);
+    ASSERT_EQ(done, true);
     EXPECT_TRUE(siege().BidTimer().has_value());
     EXPECT_TRUE(siege().PrepareTimer().has_value());
     for (const auto& [id, each] : siege().AllianceBattleCities()) {

@@ -64,15 +64,16 @@ protected:
     }
 
     cs_error getInfo() {
-        std::optional<cs_error> answer;
-        siege().GetInfo([&](cs_error error) { answer = error; });
-        settle();
-        return answer.value_or(cs_error::COMMON_TIPS_invalid_request);
+        return answerOf([&](Answer answered) { siege().GetInfo(std::move(answered)); });
     }
+    /// The server's code of the answer; a refusal of a check reads as an invalid request.
     template <class Request>
     cs_error answerOf(Request send) {
         std::optional<cs_error> answer;
-        send([&](cs_error error) { answer = error; });
+        send(Answer([&](const Verdict& verdict) {
+            answer = verdict.done() ? cs_error::ok
+                                    : verdict.refusal().error().value_or(cs_error::COMMON_TIPS_invalid_request);
+        }));
         settle();
         return answer.value_or(cs_error::COMMON_TIPS_invalid_request);
     }

@@ -12,7 +12,9 @@ constexpr uint8_t kFrostgate = 2;
 
 std::optional<cs_alliance_battle_bid_l> bidsFor(AllianceBattleCity& city, Journey& journey) {
     std::optional<cs_alliance_battle_bid_l> list;
-    city.BidList([&](const std::optional<cs_alliance_battle_bid_l>& answer) { list = answer; });
+    city.BidList([&](const Verdict& verdict, const cs_alliance_battle_bid_l& answer) {
+        if (verdict.done()) list = answer;
+    });
     journey.settle();
     return list;
 }

@@ -10,6 +10,7 @@
 #include "player/state/operation.h"
 #include "tables/table_util.h"
 #include "wars/siege/alliance_battle_state.h"
+#include "wars/siege/siege_refusals.h"
 
 namespace legions {
 namespace {
@@ -117,37 +118,40 @@ AllianceBattleCity::E_CanBid AllianceBattleCity::CanBid(uint32_t add) const {
     return E_CanBid::OK;
 }
 
-void AllianceBattleCity::BidList(std::function<void(const std::optional<cs_alliance_battle_bid_l>&)> done) const {
-    request<cs_request_type::alliance_battle_bid_l>(
-        {Id()}, [done = std::move(done)](cs_error error, const cs_alliance_battle_bid_l& list) {
-            if (!done) return;
-            if (error != cs_error::ok) return done(std::nullopt);
-            done(list);
-        });
+void AllianceBattleCity::BidList(VerdictWith<cs_alliance_battle_bid_l> answered) const {
+    request<cs_request_type::alliance_battle_bid_l>({Id()}, std::move(answered));
 }
 
-void AllianceBattleCity::Bid(uint32_t add, Outcome done) {
-    requestIf<cs_request_type::alliance_battle_bid>(CanBid(add) == E_CanBid::OK, {.city_id = Id(), .price_add = add},
-                                                    [this, done = std::move(done)](cs_error error) {
-                                                        if (error == cs_error::ok) bidded_ = true;
-                                                        if (done) done(error);
+// A city lives as long as the player's state, and the session drops the answers it waits for when it closes, before a
+// new login replaces that state: so an answer finds its city.
+
+void AllianceBattleCity::Bid(uint32_t add, Answer answered) {
+    const Verdict check = Verdict::of(CanBid(add), E_CanBid::OK, siegeBidWords);
+    requestIf<cs_request_type::alliance_battle_bid>(check, {.city_id = Id(), .price_add = add},
+                                                    [this, answered = std::move(answered)](const Verdict& verdict) {
+                                                        if (verdict.done()) bidded_ = true;
+                                                        if (answered) answered(verdict);
                                                     });
 }
 
-void AllianceBattleCity::Join(Outcome done) const {
-    request<cs_request_type::alliance_battle_mb_join>({Id()}, std::move(done));
+void AllianceBattleCity::Join(Answer answered) const {
+    const uint8_t joined = ps_.feature<AllianceBattleState>().CityId();
+    const Verdict check =
+        joined == 0 || joined == Id() ? Verdict() : Refusal(siegeWords, std::string("youalreadyjoinedothercity"));
+    requestIf<cs_request_type::alliance_battle_mb_join>(check, {Id()}, std::move(answered));
 }
 
-void AllianceBattleCity::Leave(Outcome done) {
-    request<cs_request_type::alliance_battle_mb_escape>({Id()}, [this, done = std::move(done)](cs_error error) {
-        if (error == cs_error::ok) {
-            const auto own = std::ranges::find_if(
-                prepareMembers_, [&](const auto& member) { return member->PlayerId().id == ps_.playerId(); });
-            if (own != prepareMembers_.end()) prepareMembers_.erase(own);
-            EventUpdateMembers.raise();
-        }
-        if (done) done(error);
-    });
+void AllianceBattleCity::Leave(Answer answered) {
+    request<cs_request_type::alliance_battle_mb_escape>(
+        {Id()}, [this, answered = std::move(answered)](const Verdict& verdict) {
+            if (verdict.done()) {
+                const auto own = std::ranges::find_if(
+                    prepareMembers_, [&](const auto& member) { return member->PlayerId().id == ps_.playerId(); });
+                if (own != prepareMembers_.end()) prepareMembers_.erase(own);
+                EventUpdateMembers.raise();
+            }
+            if (answered) answered(verdict);
+        });
 }
 
 void AllianceBattleCity::UpdateInfo(const cs_alliance_battle_city& record) {

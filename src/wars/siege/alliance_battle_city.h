@@ -69,13 +69,13 @@ public:
     /// The side's name, or the garrison's when the side is no alliance.
     std::string AllianceName(const cs_alliance_id& side) const;
 
-    /// The bids made for the city; the list is absent when the request failed.
-    void BidList(std::function<void(const std::optional<cs_alliance_battle_bid_l>&)> done) const;
-    /// Raises the alliance's bid by `add`. A refused check sends nothing and reports the failure at once.
-    void Bid(uint32_t add, Outcome done);
-    /// The player arrives in the list by push.
-    void Join(Outcome done) const;
-    void Leave(Outcome done);
+    /// The bids made for the city.
+    void BidList(VerdictWith<cs_alliance_battle_bid_l> answered) const;
+    /// Raises the alliance's bid by `add`. A refused check sends nothing and answers at once.
+    void Bid(uint32_t add, Answer answered);
+    /// The player arrives in the list by push; one who has joined another city is told so.
+    void Join(Answer answered) const;
+    void Leave(Answer answered);
 
     void UpdateInfo(const cs_alliance_battle_city& record);
     void UpdateBid();

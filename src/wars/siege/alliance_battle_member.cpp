@@ -6,6 +6,7 @@
 #include "tables/table_util.h"
 #include "wars/siege/alliance_battle_bf.h"
 #include "wars/siege/alliance_battle_state.h"
+#include "wars/siege/siege_refusals.h"
 
 namespace legions {
 
@@ -79,9 +80,15 @@ AllianceBattleMember::E_CanBuff AllianceBattleMember::CanBuff(const PlayerState&
     return E_CanBuff::OK;
 }
 
-void AllianceBattleMember::AllianceBattleBuff(const PlayerState& player, Outcome done) const {
-    requestIf<cs_request_type::alliance_battle_buff>(CanBuff(player) == E_CanBuff::OK, {mb_.player_id.id},
-                                                     std::move(done));
+/// The cheers of the whole side are used up: told as the server tells it.
+Verdict AllianceBattleMember::mayBuff(const PlayerState& player) const {
+    const E_CanBuff check = CanBuff(player);
+    if (check == E_CanBuff::BuffTimesMax) return Refusal(serverWords, cs_error::alliance_battle_buff_times_max);
+    return Verdict::of(check, E_CanBuff::OK, siegeCheerWords);
+}
+
+void AllianceBattleMember::AllianceBattleBuff(const PlayerState& player, Answer answered) const {
+    requestIf<cs_request_type::alliance_battle_buff>(mayBuff(player), {mb_.player_id.id}, std::move(answered));
 }
 
 }  // namespace legions

@@ -48,8 +48,10 @@ public:
     static uint8_t BuffedTimesMax();
     /// Whether the player may cheer this member now, checked in the order that the refusals are told.
     E_CanBuff CanBuff(const PlayerState& player) const;
-    /// Cheers the member. A refused check sends nothing and reports the failure at once; the new counts come by push.
-    void AllianceBattleBuff(const PlayerState& player, Outcome done) const;
+    /// The same as the verdict that is told.
+    Verdict mayBuff(const PlayerState& player) const;
+    /// Cheers the member. A refused check sends nothing and answers at once; the new counts come by push.
+    void AllianceBattleBuff(const PlayerState& player, Answer answered) const;
 
     Event<> EventUpdate;
 

@@ -91,11 +91,12 @@ uint8_t AllianceBattleState::CityId() const {
     return 0;
 }
 
-void AllianceBattleState::GetInfo(std::function<void(cs_error)> done) {
+// The session drops the answers it waits for when it closes, before a new login replaces the player's state.
+void AllianceBattleState::GetInfo(Answer answered) {
     request<cs_request_type::alliance_battle_info>(
-        {}, [this, done = std::move(done)](cs_error error, const cs_alliance_battle_info& record) {
-            if (error == cs_error::ok) ApplyInfo(record);
-            if (done) done(error);
+        {}, [this, answered = std::move(answered)](const Verdict& verdict, const cs_alliance_battle_info& record) {
+            if (verdict.done()) ApplyInfo(record);
+            if (answered) answered(verdict);
         });
 }
 

@@ -49,8 +49,8 @@ public:
     /// The city the player joined, 0 for none.
     uint8_t CityId() const;
 
-    /// The whole war; applied before `done` hears the code.
-    void GetInfo(std::function<void(cs_error)> done);
+    /// The whole war; applied before it answers.
+    void GetInfo(Answer answered);
     void ApplyInfo(const cs_alliance_battle_info& record);
 
     /// The push `alliance_battle_init`, at login and on a new war: it replaces the joined lists.

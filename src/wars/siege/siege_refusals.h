@@ -4,6 +4,9 @@
 
 namespace legions {
 
+/// The war's own words, for a refusal of its checks.
+inline constexpr RefusalWords siegeWords{"ui_failTips_alliancewar_"};
+
 /// Why a bid is refused before it is sent: the words of the bid's check.
 inline constexpr RefusalWords siegeBidWords{"UI_AllianceWar_ErrorMessage_"};
 

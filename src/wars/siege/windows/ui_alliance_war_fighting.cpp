@@ -288,15 +288,10 @@ private:
     /// A refusal is told: the player agreed to pay, and must hear why nothing came of it.
     void RequestCheer() {
         if (!member_) return;
-        const AllianceBattleMember::E_CanBuff check = member_->CanBuff(PlayerState::current());
-        if (check == AllianceBattleMember::E_CanBuff::BuffTimesMax)
-            return UIDlgMgr::showMessage("ui_failTips_alliance_battle_buff_times_max");
-        if (!allowed(check, AllianceBattleMember::E_CanBuff::OK, siegeCheerWords)) return;
-        member_->AllianceBattleBuff(PlayerState::current(), whileWaiting([self = keep(this)](cs_error error) {
-                                        if (!succeeded(error)) return;
+        member_->AllianceBattleBuff(PlayerState::current(), whileWaiting(onSuccess([self = keep(this)] {
                                         self->PlayCheerEffect();
                                         UIDlgMgr::showMessage("ui_failTips_alliancewar_cheersuccess");
-                                    }));
+                                    })));
     }
 
     void PlayCheerEffect() { cheerEffect_.play(*this); }

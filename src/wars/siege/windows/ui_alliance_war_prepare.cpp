@@ -136,12 +136,9 @@ private:
     void OnButtonJoinOrLeave() {
         if (!city_) return;
         const auto told = [](const char* success) {
-            return whileWaiting([success](cs_error error) {
-                if (succeeded(error)) UIDlgMgr::showMessage(success);
-            });
+            return whileWaiting(onSuccess([success] { UIDlgMgr::showMessage(success); }));
         };
         if (city_->IsJoined()) return city_->Leave(told("ui_alliancewar_tips_leavesuccess"));
-        if (siege().CityId() != 0) return UIDlgMgr::showMessage("ui_failTips_alliancewar_youalreadyjoinedothercity");
         city_->Join(told("ui_alliancewar_tips_joinsuccess"));
     }
 

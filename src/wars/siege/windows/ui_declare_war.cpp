@@ -77,12 +77,10 @@ public:
     void OnOpen(const DeclareWarData& data) {
         data_ = std::make_shared<DeclareWarData>(data);
         if (!data_->CityState) return;
-        data_->CityState->BidList(
-            whileWaiting([self = keep(this)](const std::optional<cs_alliance_battle_bid_l>& bids) {
-                if (!bids) return;
-                self->data_->BidList = bids;
-                self->Init();
-            }));
+        data_->CityState->BidList(whileWaiting(onSuccess([self = keep(this)](const cs_alliance_battle_bid_l& bids) {
+            self->data_->BidList = bids;
+            self->Init();
+        })));
     }
 
 private:
@@ -115,9 +113,9 @@ private:
     /// time, and a pause after one that failed.
     void askWhatFollows() {
         asking_ = true;
-        siege().GetInfo(whileWaiting([self = keep(this)](cs_error error) {
+        siege().GetInfo(whileWaiting([self = keep(this)](const Verdict& verdict) {
             self->asking_ = false;
-            if (error != cs_error::ok) {
+            if (verdict.refused()) {
                 self->pause_ = kPauseAfterFailure;
                 return;
             }
@@ -203,14 +201,12 @@ private:
 
     void OnOKBtnClick() {
         if (!data_ || number_->text().empty() || !CheckNumber(number_->text())) return;
-        if (!allowed(city().CanBid(money_), AllianceBattleCity::E_CanBid::OK, siegeBidWords)) return;
-        city().Bid(money_, whileWaiting([self = keep(this)](cs_error error) {
-                       if (!succeeded(error)) return;
+        city().Bid(money_, whileWaiting(onSuccess([self = keep(this)] {
                        UIDlgMgr::showMessage(StringUtil::ToLocal("WorldMap_City_BidButton_Desc") +
                                                  StringUtil::ToLocal("ui_battleresult_successful"),
                                              false);
                        self->OnCancleClick();
-                   }));
+                   })));
     }
 
     /// Takes the amount, a whole number that fits 32 bits; anything else is told and kept from being sent.
