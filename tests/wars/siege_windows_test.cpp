@@ -258,6 +258,21 @@ TEST_F(SiegeFightJourney, TheGatheringHandsOverToTheFightWhereAMemberIsCheeredAn
             << side << ": a last blow larger than what was left leaves none, not less";
 }
 
+/// The gathering's function leads over the cities' map to the city the player joined, in its phase.
+TEST_F(SiegeFightJourney, TheGatheringsFunctionLeadsToTheJoinedCity) {
+    gatherForWestguard();
+    UIWindowMgr::closeAll();
+    settle();
+    FuncUtil::OpenWindowByFunctionType(E_g_function::alliancewar_prepare);
+    waitFor("UI_AllianceWar_Prepare");
+    EXPECT_TRUE(static_cast<bool>(WorldMap::inst()));
+    UIWindowMgr::closeAll();
+    settle();
+    moveWarTo("fight");
+    FuncUtil::OpenWindowByFunctionType(E_g_function::alliancewar_prepare);
+    waitFor("UI_AllianceWar_Fighting");
+}
+
 TEST_F(SiegeFightJourney, WhenTheWarIsOverTheFightGivesWayToItsResult) {
     ours().info.name = "<b>Jade</b> Vanguard";
     gatherForWestguard();
