@@ -28,8 +28,13 @@ public:
         show(static_cast<float>(digit));
     }
 
-    /// Rolls in that direction, through the wrap if need be.
+    /// Rolls in that direction, through the wrap if need be; to nothing for a place that the new power lacks.
     Tween Change(int digit, bool up, float seconds) {
+        if (digit == kNone) {
+            return tweenValue(*this, static_cast<float>(hisPower_), static_cast<float>(kNone), seconds,
+                              [this](float at) { show(at); })
+                .ease(Ease::Linear);
+        }
         const int wrap = hisPower_ == kNone ? 0 : up && digit < hisPower_ ? 10 : !up && digit > hisPower_ ? -10 : 0;
         return tweenValue(*this, static_cast<float>(hisPower_), static_cast<float>(digit + wrap), seconds,
                           [this](float at) { show(hisPower_ == kNone ? at : std::fmod(at + 10, 10.0f)); })
@@ -101,7 +106,7 @@ private:
             };
             UI_FlyPower_Num& column = addCell(*gridPower_, *column_);
             column.InitHis(digitOf(before, UI_FlyPower_Num::kNone));
-            timeline.join(column.Change(digitOf(after, 0), up, PowerChange_OneNumTime));
+            timeline.join(column.Change(digitOf(after, UI_FlyPower_Num::kNone), up, PowerChange_OneNumTime));
         }
     }
 
