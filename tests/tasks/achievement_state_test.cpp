@@ -32,14 +32,17 @@ protected:
 
     size_t tipsShown() { return findAll("UITips_NewAchievement").size(); }
 
-    /// Collects and waits; the rewards' money, or nothing when it was refused.
-    std::optional<Can> refusal;
+    /// Collects and waits: whether the server took it, or the check's refusal.
+    std::optional<std::string> refusal;
     std::optional<bool> answered;
     void collect(cs_achievement key) {
         refusal.reset();
         answered.reset();
-        achievement(key).GetRewards([this](Can can) { refusal = can; },
-                                    [this](const cs_rewards* rewards) { answered = rewards != nullptr; });
+        achievement(key).GetRewards([this](const Verdict& verdict, const cs_rewards&) {
+            if (verdict.refused() && !verdict.refusal().error())
+                return refusal.emplace(verdict.refusal().code()), void();
+            answered = verdict.done();
+        });
         settle();
     }
 };
@@ -89,7 +92,7 @@ TEST_F(Achievements, ATakenPushForAnUnreachedOneLeavesItUnreachedButTaken) {
 TEST_F(Achievements, CollectingIsRefusedLocallyUntilReachedAndAfterTaken) {
     logIn();
     collect(kLevel2);
-    EXPECT_EQ(refusal, Can::NotReach);
+    EXPECT_EQ(refusal, "NotReach");
     EXPECT_FALSE(answered.has_value());
 
     // A level gain on the server reaches it, once, and the claim pays and marks it.
@@ -105,7 +108,7 @@ TEST_F(Achievements, CollectingIsRefusedLocallyUntilReachedAndAfterTaken) {
     EXPECT_EQ(answered, true);
     EXPECT_EQ(achievement(kLevel2).CanGetRewards(), Can::AlreadyGot);
     collect(kLevel2);
-    EXPECT_EQ(refusal, Can::AlreadyGot);
+    EXPECT_EQ(refusal, "AlreadyGot");
     EXPECT_EQ(server.requestCount(cs_request_type::achievement_get_rewards), 2);
 }
 

@@ -12,6 +12,11 @@
 namespace legions {
 namespace {
 
+constexpr RefusalWords achievementWords{"ui_failTips_achievement_"};
+
+}  // namespace
+namespace {
+
 using Type = E_g_achievement_type;
 
 const PlayerFeature<AchievementState> achievementState;
@@ -50,12 +55,10 @@ Achievement::E_CanGetRewards Achievement::CanGetRewards() const {
     return E_CanGetRewards::OK;
 }
 
-void Achievement::GetRewards(std::function<void(E_CanGetRewards)> refused,
-                             std::function<void(const cs_rewards*)> done) const {
-    if (const E_CanGetRewards can = CanGetRewards(); can != E_CanGetRewards::OK) return refused(can);
-    request<cs_request_type::achievement_get_rewards>(
-        {.type = stat_.type, .index = stat_.index},
-        [done = std::move(done)](bool ok, const cs_rewards& rewards) { done(ok ? &rewards : nullptr); });
+void Achievement::GetRewards(VerdictWith<cs_rewards> answered) const {
+    requestIf<cs_request_type::achievement_get_rewards>(
+        Verdict::of(CanGetRewards(), E_CanGetRewards::OK, achievementWords), {.type = stat_.type, .index = stat_.index},
+        std::move(answered), achievementWords);
 }
 
 AchievementState::AchievementState(PlayerState& player, const cs_player_state& snapshot) {

@@ -8,6 +8,7 @@
 #include "base/text/enum_names.h"
 #include "modes/story/story_state.h"
 #include "player/identity/player_info.h"
+#include "player/state/outcome.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/activity.h"
 #include "tables/rows.h"
@@ -34,9 +35,9 @@ public:
     void updateGotRewards(bool got) { isGotRewards_ = got; }
     void updateReach() { isReach_ = true; }
 
-    /// `refused` instead of a request when collecting is not allowed; else `done` with the rewards, or null when the
-    /// server refused. The flag is set by the push that follows, not by the answer.
-    void GetRewards(std::function<void(E_CanGetRewards)> refused, std::function<void(const cs_rewards*)> done) const;
+    /// Answers with the check's refusal, or the server's answer and the rewards. The flag is set by the push that
+    /// follows, not by the answer.
+    void GetRewards(VerdictWith<cs_rewards> answered) const;
 
 private:
     const g_achievement& stat_;

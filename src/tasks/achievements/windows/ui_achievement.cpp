@@ -137,15 +137,13 @@ void UI_Achievement_Cell::Init(std::shared_ptr<Achievement> achievement) {
 }
 
 void UI_Achievement_Cell::GetRewards() {
-    a_->GetRewards([](Can refused) { UIDlgMgr::messageBox({}, enumName(refused)); },
-                   whileWaiting([self = keep(this)](const cs_rewards* rewards) {
-                       if (!rewards) return;
-                       if (self) self->node().destroy();
-                       // A title flies to the player's head from the town instead.
-                       if (!RwdUtil::IsEmpty(*rewards) && rewards->title.id == 0) {
-                           RwdUtil::LootRwds(*rewards, true, false);
-                       }
-                   }));
+    a_->GetRewards(whileWaiting(onSuccess(
+        [self = keep(this)](const cs_rewards& rewards) {
+            if (self) self->node().destroy();
+            // A title flies to the player's head from the town instead.
+            if (!RwdUtil::IsEmpty(rewards) && rewards.title.id == 0) RwdUtil::LootRwds(rewards, true, false);
+        },
+        serverWords, FailureAs::Box)));
 }
 
 /// Collectable achievements first, then the next goal of every type. It shows the state as it was at opening, but
