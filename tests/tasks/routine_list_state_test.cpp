@@ -34,9 +34,8 @@ protected:
     /// Claims and waits for the answer; the rewards' points, or none when refused.
     std::optional<uint32_t> claim(Type type) {
         std::optional<uint32_t> points;
-        task(type).getRoutineRwd([&](bool ok, const cs_routine_reward* reward) {
-            EXPECT_EQ(ok, reward != nullptr);
-            if (ok) points = reward->routine_score;
+        task(type).getRoutineRwd([&](const Verdict& verdict, const cs_routine_reward& reward) {
+            if (verdict.done()) points = reward.routine_score;
         });
         step(4);
         return points;
@@ -44,7 +43,7 @@ protected:
 
     bool claimBox(uint8_t id) {
         bool claimed = false;
-        box(id).getRoutineBoxRwd([&](bool ok, const cs_rewards*) { claimed = ok; });
+        box(id).getRoutineBoxRwd([&](const Verdict& verdict, const cs_rewards&) { claimed = verdict.done(); });
         step(4);
         return claimed;
     }

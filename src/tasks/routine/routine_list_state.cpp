@@ -12,6 +12,8 @@ namespace {
 using Type = E_g_routine_type;
 using Function = E_g_function;
 
+constexpr RefusalWords routineWords{"ui_failTips_routine_"};
+
 const PlayerFeature<RoutineListState> routineListState;
 const FeaturePush<cs_s_push_type::routine_update> handle_routine_update(&RoutineListState::routineUpdate);
 
@@ -91,18 +93,22 @@ void RoutineState::update(const cs_routine& record) {
     eventUpdate.raise(*this);
 }
 
-void RoutineState::getRoutineRwd(std::function<void(bool, const cs_routine_reward*)> done) const {
-    const bool allowed = canGetRoutineRwd() && !isGet() && FuncIsOpen(ps_, Function::activity_routine);
-    requestIf<cs_request_type::get_routine_rwd>(
-        allowed, {routineType_},
-        [done = std::move(done)](bool ok, cs_routine_reward& reward) { done(ok, ok ? &reward : nullptr); });
+Verdict RoutineState::mayClaim() const {
+    const auto gate = GetFunctionType();
+    if (!FuncIsOpen(ps_, Function::activity_routine) || (gate && !FuncIsOpen(ps_, *gate)))
+        return Refusal(routineWords, E_CanClaim::notOpen);
+    if (isGet()) return Refusal(routineWords, E_CanClaim::claimed);
+    const bool done = boxId_ != 0 ? canGetRoutineBoxRwd() : canGetRoutineRwd();
+    if (!done) return Refusal(routineWords, E_CanClaim::notDone);
+    return {};
 }
 
-void RoutineState::getRoutineBoxRwd(std::function<void(bool, const cs_rewards*)> done) const {
-    const bool allowed = canGetRoutineBoxRwd() && !isGet() && FuncIsOpen(ps_, Function::activity_routine);
-    requestIf<cs_request_type::get_routine_box_rwd>(
-        allowed, {boxId_},
-        [done = std::move(done)](bool ok, cs_rewards& rewards) { done(ok, ok ? &rewards : nullptr); });
+void RoutineState::getRoutineRwd(VerdictWith<cs_routine_reward> answered) const {
+    requestIf<cs_request_type::get_routine_rwd>(mayClaim(), {routineType_}, std::move(answered), routineWords);
+}
+
+void RoutineState::getRoutineBoxRwd(VerdictWith<cs_rewards> answered) const {
+    requestIf<cs_request_type::get_routine_box_rwd>(mayClaim(), {boxId_}, std::move(answered), routineWords);
 }
 
 RoutineListState::RoutineListState(PlayerState& player, const cs_player_state& snapshot) {

@@ -7,6 +7,7 @@
 #include "base/containers/ordered_map.h"
 #include "base/events/event.h"
 #include "core/time/server_timer.h"
+#include "player/state/outcome.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/routine.h"
 #include "tables/rows.h"
@@ -19,6 +20,8 @@ class RoutineListState;
 /// period: once that has run out the record reads as untouched, until the server sends the next one.
 class RoutineState final {
 public:
+    LEGIONS_MEMBER_ENUM(E_CanClaim, int, OK, notOpen, claimed, notDone);
+
     RoutineState(PlayerState& player, RoutineListState& list, const cs_routine& record);
     RoutineState(PlayerState& player, RoutineListState& list, const g_routine& row);
     RoutineState(PlayerState& player, RoutineListState& list, const g_routine_box& row);
@@ -38,8 +41,10 @@ public:
     std::optional<E_g_function> GetFunctionType() const;
 
     void update(const cs_routine& record);
-    void getRoutineRwd(std::function<void(bool, const cs_routine_reward*)> done) const;
-    void getRoutineBoxRwd(std::function<void(bool, const cs_rewards*)> done) const;
+    /// Whether the task, or the box, can be claimed now.
+    Verdict mayClaim() const;
+    void getRoutineRwd(VerdictWith<cs_routine_reward> answered) const;
+    void getRoutineBoxRwd(VerdictWith<cs_rewards> answered) const;
 
     Event<RoutineState&> eventUpdate;
 

@@ -117,13 +117,12 @@ private:
     void ItemBtnOnClick() {
         if (task_->isGet()) return;
         if (!task_->canGetRoutineRwd()) return OpenWindow(*task_);
-        task_->getRoutineRwd(whileWaiting([self = keep(this)](bool ok, const cs_routine_reward* reward) {
-            if (!ok) return;
+        task_->getRoutineRwd(whileWaiting(onSuccess([self = keep(this)](const cs_routine_reward& reward) {
             Loots loots;
-            loots.InitBy_RoutineCoin(*reward);
+            loots.InitBy_RoutineCoin(reward);
             RwdUtil::LootRwds(std::move(loots));
             if (self) self->node().moveToLast();
-        }));
+        })));
     }
 
     Ref<UIText> title_, curTimes_, needPlayerLvl_, rwdBtnText_;
@@ -234,12 +233,11 @@ private:
     }
 
     void OnClaimBox() {
-        if (!shownBox_ || shownBox_->isGet() || !shownBox_->canGetRoutineBoxRwd()) return;
-        shownBox_->getRoutineBoxRwd(whileWaiting([self = keep(this)](bool ok, const cs_rewards* rewards) {
-            if (!ok) return;
+        if (!shownBox_) return;
+        shownBox_->getRoutineBoxRwd(whileWaiting(onSuccess([self = keep(this)](const cs_rewards& rewards) {
             if (self) self->OnCloseBox();
-            RwdUtil::LootRwds(*rewards, true, false);
-        }));
+            RwdUtil::LootRwds(rewards, true, false);
+        })));
     }
 
     void OnCloseBox() { boxShow_->setActive(false); }
