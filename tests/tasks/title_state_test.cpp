@@ -34,7 +34,9 @@ protected:
     /// Whether the request was accepted; nothing when none was sent.
     std::optional<bool> equip(uint16_t id) {
         std::optional<bool> accepted;
-        state().get(id)->equip([&](bool ok) { accepted = ok; });
+        state().get(id)->equip([&](const Verdict& verdict) {
+            if (verdict.done() || verdict.refusal().error()) accepted = verdict.done();
+        });
         settle();
         return accepted;
     }

@@ -13,6 +13,8 @@
 namespace legions {
 namespace {
 
+constexpr RefusalWords titleWords{"ui_failTips_title_"};
+
 const PlayerFeature<TitleState> titleState;
 const FeaturePush<cs_s_push_type::title_add> handle_title_add(&TitleState::add);
 const FeaturePush<cs_s_push_type::title_update> handle_title_update(&TitleState::update);
@@ -50,9 +52,9 @@ void Title::update(const cs_title& record) {
     stat_ = nullptr;
 }
 
-void Title::equip(std::function<void(bool)> done) const {
-    if (canEquip() != E_CanEquip::OK) return;
-    request<cs_request_type::title_equip>({s_.id}, std::move(done));
+void Title::equip(Answer answered) const {
+    requestIf<cs_request_type::title_equip>(Verdict::of(canEquip(), E_CanEquip::OK, titleWords), {s_.id},
+                                            std::move(answered), titleWords);
 }
 
 TitleState::TitleState(PlayerState& player, const cs_player_state& snapshot) : ps_(player) {

@@ -7,6 +7,7 @@
 #include "base/events/event.h"
 #include "base/text/enum_names.h"
 #include "player/identity/player_info.h"
+#include "player/state/outcome.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/shared.h"
 #include "tables/rows.h"
@@ -37,7 +38,7 @@ public:
 
     void update(const cs_title& record);
     /// Puts it on or takes it off; the new status comes by a push. Nothing is sent over the limit.
-    void equip(std::function<void(bool)> done) const;
+    void equip(Answer answered) const;
 
 private:
     PlayerState& ps_;

@@ -88,12 +88,13 @@ private:
 
     void OnClick() {
         if (!title_) return UIDlgMgr::messageBox({}, "ui_hat_notget_title");
-        if (title_->canEquip() != Title::E_CanEquip::OK) return UIDlgMgr::messageBox({}, "ui_adornlimit");
-        title_->equip(whileWaiting([self = keep(this)](bool ok) {
-            if (!ok || !self) return;
-            self->CheckIsUse();
-            if (self->callback_) self->callback_();
-        }));
+        title_->equip(whileWaiting(onSuccess(
+            [self = keep(this)] {
+                if (!self) return;
+                self->CheckIsUse();
+                if (self->callback_) self->callback_();
+            },
+            serverWords, FailureAs::Box)));
     }
 
     Ref<Image> icon_;
