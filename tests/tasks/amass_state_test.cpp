@@ -30,11 +30,13 @@ protected:
     }
     static AmassLevel& level(uint16_t number) { return *season().Levels().at(number); }
 
-    /// The code of a claim, after its pushes.
+    /// "ok", or the code of a claim's refusal, the check's or the server's, after its pushes.
     template <class Claim>
-    cs_error claim(Claim&& send) {
-        std::optional<cs_error> code;
-        send([&](cs_error error, const cs_rewards&) { code = error; });
+    std::string claim(Claim&& send) {
+        std::optional<std::string> code;
+        send([&](const Verdict& verdict, const cs_rewards&) {
+            code = verdict.done() ? "ok" : verdict.refusal().code();
+        });
         settle();
         return code.value();
     }
@@ -170,16 +172,17 @@ TEST_F(Amass, StoryWinsCountTheOpenWeeksAimsAndTheServerPaysEachClaimOnce) {
     settle();
     EXPECT_EQ(aim(kStory3).RealTimes(), 3u);
     EXPECT_EQ(aim(kTwinStory3).RealTimes(), 0u) << "week 2 has not opened";
-    EXPECT_EQ(claim([](auto done) { aim(kStory3).GetRewards(done); }), cs_error::ok);
+    EXPECT_EQ(claim([](auto done) { aim(kStory3).GetRewards(done); }), "ok");
     EXPECT_EQ(aim(kStory3).CanGetRewards(), CanAim::Got);
     EXPECT_EQ(season().Level(), 2) << "150 experience fills the first level of 100";
     EXPECT_EQ(season().Exp(), 50u);
-    EXPECT_EQ(claim([](auto done) { aim(kStory3).GetRewards(done); }), cs_error::amass_rewards_aim_got);
-    EXPECT_EQ(claim([](auto done) { level(1).GetLevelRewards(false, done); }), cs_error::ok);
+    const int sent = server.requestCount(cs_request_type::amass_get_aim_rewards);
+    EXPECT_EQ(claim([](auto done) { aim(kStory3).GetRewards(done); }), "Got");
+    EXPECT_EQ(server.requestCount(cs_request_type::amass_get_aim_rewards), sent) << "the check refuses it";
+    EXPECT_EQ(claim([](auto done) { level(1).GetLevelRewards(false, done); }), "ok");
     EXPECT_EQ(level(1).CanGetLevelRewards(false), CanLevel::Got);
-    EXPECT_EQ(claim([](auto done) { level(1).GetLevelRewards(true, done); }), cs_error::amass_advance_notbuy);
-    EXPECT_EQ(claim([](auto done) { season().Weeks().at(1)->GetRewards(done); }),
-              cs_error::COMMON_TIPS_invalid_request);
+    EXPECT_EQ(claim([](auto done) { level(1).GetLevelRewards(true, done); }), "NeedBuyAdvance");
+    EXPECT_EQ(claim([](auto done) { season().Weeks().at(1)->GetRewards(done); }), "NotEnoughAim");
 }
 
 }  // namespace

@@ -32,12 +32,9 @@ const AmassState& stateOf(const PlayerState& player, const AmassState* building)
     return building ? *building : player.feature<AmassState>();
 }
 
-/// Passes the rewards on, or a blank bundle with the refusal.
-auto withRewards(OutcomeWith<cs_rewards> done) {
-    return [done = std::move(done)](cs_error error, const cs_rewards& rewards) {
-        if (done) done(error, rewards);
-    };
-}
+constexpr RefusalWords amassRewardsWords{"ui_amass_activity_GetRewardsError_"};
+constexpr RefusalWords advanceWords{"ui_amass_advance_"};
+constexpr RefusalWords advanceBoxWords{"ui_amass_advancebox_"};
 
 }  // namespace
 
@@ -80,9 +77,10 @@ AmassAim::E_CanGetRewards AmassAim::CanGetRewards() const {
     return E_CanGetRewards::OK;
 }
 
-void AmassAim::GetRewards(OutcomeWith<cs_rewards> done) const {
-    request<cs_request_type::amass_get_aim_rewards>({.season_id = stat_.season_id, .id = stat_.id},
-                                                    withRewards(std::move(done)));
+void AmassAim::GetRewards(VerdictWith<cs_rewards> answered) const {
+    requestIf<cs_request_type::amass_get_aim_rewards>(
+        Verdict::of(CanGetRewards(), E_CanGetRewards::OK, amassRewardsWords),
+        {.season_id = stat_.season_id, .id = stat_.id}, std::move(answered), amassRewardsWords);
 }
 
 AmassWeek::AmassWeek(PlayerState& player, uint16_t seasonId, const g_amass_week& stat, const AmassState* building)
@@ -108,9 +106,10 @@ AmassWeek::E_CanGetRewards AmassWeek::CanGetRewards() const {
     return E_CanGetRewards::OK;
 }
 
-void AmassWeek::GetRewards(OutcomeWith<cs_rewards> done) const {
-    request<cs_request_type::amass_get_week_rewards>({.season_id = seasonId_, .week = stat_.id},
-                                                     withRewards(std::move(done)));
+void AmassWeek::GetRewards(VerdictWith<cs_rewards> answered) const {
+    requestIf<cs_request_type::amass_get_week_rewards>(
+        Verdict::of(CanGetRewards(), E_CanGetRewards::OK, amassRewardsWords),
+        {.season_id = seasonId_, .week = stat_.id}, std::move(answered), amassRewardsWords);
 }
 
 AmassLevel::AmassLevel(PlayerState& player, uint16_t seasonId, const g_amass_level& stat)
@@ -137,9 +136,11 @@ AmassLevel::E_CanGetLevelRewards AmassLevel::CanGetLevelRewards(bool isAdvance) 
     return E_CanGetLevelRewards::OK;
 }
 
-void AmassLevel::GetLevelRewards(bool isAdvance, OutcomeWith<cs_rewards> done) const {
-    request<cs_request_type::amass_get_level_rewards>(
-        {.season_id = seasonId_, .level = stat_.level, .is_advance = isAdvance}, withRewards(std::move(done)));
+void AmassLevel::GetLevelRewards(bool isAdvance, VerdictWith<cs_rewards> answered) const {
+    requestIf<cs_request_type::amass_get_level_rewards>(
+        Verdict::of(CanGetLevelRewards(isAdvance), E_CanGetLevelRewards::OK, amassRewardsWords),
+        {.season_id = seasonId_, .level = stat_.level, .is_advance = isAdvance}, std::move(answered),
+        amassRewardsWords);
 }
 
 AmassSeason::AmassSeason(PlayerState& player, const g_amass_season& stat, const AmassState* building)
@@ -230,22 +231,20 @@ AmassSeason::E_CanBuyAdvance AmassSeason::CanBuyAdvance(bool) const {
     return E_CanBuyAdvance::OK;
 }
 
-void AmassSeason::BuyAdvance(Outcome done, bool IsUseVoucher) const {
-    const g_amass_advance* price = AdvanceData();
-    if (!price) {
-        if (done) done(cs_error::COMMON_TIPS_invalid_request);
-        return;
-    }
-    const g_amass_advance row = *price;
+void AmassSeason::BuyAdvance(Answer answered, bool IsUseVoucher) const {
+    const Verdict check = Verdict::of(CanBuyAdvance(IsUseVoucher), E_CanBuyAdvance::OK, advanceWords);
+    if (check.refused()) return answered(check);
+    const g_amass_advance row = *AdvanceData();
     request<cs_request_type::amass_buy_advance>(
         {.buy_index = row.index, .use_voucher = IsUseVoucher},
-        [done = std::move(done), row, IsUseVoucher](cs_error error, const cs_ulong& order) {
-            if (error == cs_error::ok && !IsUseVoucher) {
+        [answered = std::move(answered), row, IsUseVoucher](const Verdict& verdict, const cs_ulong& order) {
+            if (verdict.done() && !IsUseVoucher) {
                 ForSDK::SDKPay(order.ul, cs_pay_type::amass_advance, row.currency, row.index, row.item_id,
                                StringUtil::ToLocal(row.name), StringUtil::ToLocal(row.desc));
             }
-            if (done) done(error);
-        });
+            answered(verdict);
+        },
+        advanceWords);
 }
 
 AmassSeason::E_CanBuyAdvanceBox AmassSeason::CanBuyAdvanceBox() const {
@@ -258,8 +257,10 @@ AmassSeason::E_CanBuyAdvanceBox AmassSeason::CanBuyAdvanceBox() const {
     return E_CanBuyAdvanceBox::OK;
 }
 
-void AmassSeason::BuyAdvanceBox(OutcomeWith<cs_rewards> done) const {
-    request<cs_request_type::amass_buy_advance_box>({stat_.id}, withRewards(std::move(done)));
+void AmassSeason::BuyAdvanceBox(VerdictWith<cs_rewards> answered) const {
+    requestIf<cs_request_type::amass_buy_advance_box>(
+        Verdict::of(CanBuyAdvanceBox(), E_CanBuyAdvanceBox::OK, advanceBoxWords), {stat_.id}, std::move(answered),
+        advanceBoxWords);
 }
 
 AmassSeason::E_CanExchangeItem AmassSeason::canExchangeItem() const {
@@ -267,8 +268,10 @@ AmassSeason::E_CanExchangeItem AmassSeason::canExchangeItem() const {
     return CanExchangeItemCount() != 0 ? E_CanExchangeItem::ok : E_CanExchangeItem::NotHaveExp;
 }
 
-void AmassSeason::ExchangeItem(OutcomeWith<cs_rewards> done) const {
-    request<cs_request_type::amass_exchange_item>({CanExchangeItemCount()}, withRewards(std::move(done)));
+void AmassSeason::ExchangeItem(VerdictWith<cs_rewards> answered) const {
+    requestIf<cs_request_type::amass_exchange_item>(
+        Verdict::of(canExchangeItem(), E_CanExchangeItem::ok, amassRewardsWords), {CanExchangeItemCount()},
+        std::move(answered), amassRewardsWords);
 }
 
 AmassSeason::E_CanOneKeyRewards AmassSeason::canOneKeyRewards() const {
@@ -280,8 +283,10 @@ AmassSeason::E_CanOneKeyRewards AmassSeason::canOneKeyRewards() const {
     return canExchangeItem() == E_CanExchangeItem::ok ? E_CanOneKeyRewards::ok : E_CanOneKeyRewards::NotHaveRewards;
 }
 
-void AmassSeason::OneKeyRewards(OutcomeWith<cs_rewards> done) const {
-    request<cs_request_type::amass_one_key_get_rewards>({}, withRewards(std::move(done)));
+void AmassSeason::OneKeyRewards(VerdictWith<cs_rewards> answered) const {
+    requestIf<cs_request_type::amass_one_key_get_rewards>(
+        Verdict::of(canOneKeyRewards(), E_CanOneKeyRewards::ok, amassRewardsWords), {}, std::move(answered),
+        amassRewardsWords);
 }
 
 void AmassSeason::GetHeroCount(std::function<void(std::optional<uint32_t>)> done) const {

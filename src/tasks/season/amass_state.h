@@ -40,7 +40,7 @@ public:
     void ResetOldValue() { oldValue_ = Times(); }
 
     E_CanGetRewards CanGetRewards() const;
-    void GetRewards(OutcomeWith<cs_rewards> done) const;
+    void GetRewards(VerdictWith<cs_rewards> answered) const;
 
 private:
     const g_amass_aim& stat_;
@@ -73,7 +73,7 @@ public:
 
     void Update() { got_rewards_ = true; }
     E_CanGetRewards CanGetRewards() const;
-    void GetRewards(OutcomeWith<cs_rewards> done) const;
+    void GetRewards(VerdictWith<cs_rewards> answered) const;
 
     Event<> EventUpdate;
 
@@ -105,7 +105,7 @@ public:
 
     void Update(bool isAdvance);
     E_CanGetLevelRewards CanGetLevelRewards(bool isAdvance) const;
-    void GetLevelRewards(bool isAdvance, OutcomeWith<cs_rewards> done) const;
+    void GetLevelRewards(bool isAdvance, VerdictWith<cs_rewards> answered) const;
 
     Event<> EventUpdate;
 
@@ -160,13 +160,13 @@ public:
 
     E_CanBuyAdvance CanBuyAdvance(bool IsUseVoucher) const;
     /// On success without vouchers the store is asked to collect the order; the pass comes by a push.
-    void BuyAdvance(Outcome done, bool IsUseVoucher) const;
+    void BuyAdvance(Answer answered, bool IsUseVoucher) const;
     E_CanBuyAdvanceBox CanBuyAdvanceBox() const;
-    void BuyAdvanceBox(OutcomeWith<cs_rewards> done) const;
+    void BuyAdvanceBox(VerdictWith<cs_rewards> answered) const;
     E_CanExchangeItem canExchangeItem() const;
-    void ExchangeItem(OutcomeWith<cs_rewards> done) const;
+    void ExchangeItem(VerdictWith<cs_rewards> answered) const;
     E_CanOneKeyRewards canOneKeyRewards() const;
-    void OneKeyRewards(OutcomeWith<cs_rewards> done) const;
+    void OneKeyRewards(VerdictWith<cs_rewards> answered) const;
     /// The count, or nothing when the server refused.
     void GetHeroCount(std::function<void(std::optional<uint32_t>)> done) const;
 

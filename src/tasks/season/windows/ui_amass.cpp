@@ -113,13 +113,7 @@ private:
     void OnButtonGetNormalRwd() { RequestGetRwd(false); }
     void OnButtonGetBestRwd() { RequestGetRwd(true); }
 
-    void RequestGetRwd(bool isAdvance) {
-        if (const CanLevel can = levelState_->CanGetLevelRewards(isAdvance); can != CanLevel::OK)
-            return logError("{}", enumName(can));
-        levelState_->GetLevelRewards(isAdvance, whileWaiting([](cs_error error, const cs_rewards& rewards) {
-                                         if (error == cs_error::ok) showLoot(rewards);
-                                     }));
-    }
+    void RequestGetRwd(bool isAdvance) { levelState_->GetLevelRewards(isAdvance, whileWaiting(onSuccess(showLoot))); }
 
     Ref<UIText> levelText_;
     Ref<Node> normalRwdContainer_, bestRwdContainer_, normalRwdButton_, bestRwdButton_, normalCanGetBG_, bestCanGetBG_,
@@ -243,15 +237,9 @@ private:
         btnGetAll_->ChangeState(season_->canOneKeyRewards() == AmassSeason::E_CanOneKeyRewards::ok);
     }
 
-    void OnButtonGetAll() {
-        if (season_->canOneKeyRewards() != AmassSeason::E_CanOneKeyRewards::ok) return;
-        season_->OneKeyRewards(whileWaiting(onSuccess(showLoot, commonWords)));
-    }
+    void OnButtonGetAll() { season_->OneKeyRewards(whileWaiting(onSuccess(showLoot))); }
 
-    void EventButtonExchange() {
-        if (!allowed(season_->canExchangeItem(), AmassSeason::E_CanExchangeItem::ok, commonWords)) return;
-        season_->ExchangeItem(whileWaiting(onSuccess(showLoot, commonWords)));
-    }
+    void EventButtonExchange() { season_->ExchangeItem(whileWaiting(onSuccess(showLoot))); }
 
     void OnButtonGoLvUp() { UIWindowMgr::open("UI_Routine", ResidentData(E_g_activity_type::amass_activity)); }
     void OnButtonAdvance() { UIWindowMgr::open("UI_Amass_AdvanceBox", AmassAdvanceBoxData()); }

@@ -60,9 +60,9 @@ private:
     void purchase(bool withVouchers) {
         UIDlgMgr::showWaiting();
         amassSeason_->BuyAdvance(
-            [self = keep(this), withVouchers](cs_error error) {
-                if (withVouchers || error != cs_error::ok) UIDlgMgr::hideWaiting();
-                if (!succeeded(error, serverWords)) return;
+            [self = keep(this), withVouchers](const Verdict& verdict) {
+                if (withVouchers || verdict.refused()) UIDlgMgr::hideWaiting();
+                if (!allowed(verdict)) return;
                 if (!self) return;
                 const auto callback = self->data_.callback;
                 if (UIWindowMgr::isSelfTop(self->node())) UIWindowMgr::close();

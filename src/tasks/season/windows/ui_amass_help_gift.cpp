@@ -97,8 +97,6 @@ private:
     }
 
     void request() {
-        if (const auto can = amassSeason_->CanBuyAdvanceBox(); can != AmassSeason::E_CanBuyAdvanceBox::OK)
-            return UIDlgMgr::showMessage("ui_amass_advancebox_" + enumName(can));
         amassSeason_->BuyAdvanceBox(whileWaiting(onSuccess([self = keep(this)](const cs_rewards& rewards) {
             if (self && UIWindowMgr::isSelfTop(self->node())) UIWindowMgr::close();
             showLoot(rewards);

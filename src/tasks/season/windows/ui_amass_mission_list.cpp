@@ -25,8 +25,6 @@
 namespace legions {
 namespace {
 
-constexpr RefusalWords amassRewardsWords{"ui_amass_activity_GetRewardsError_"};
-
 using CanAim = AmassAim::E_CanGetRewards;
 using CanWeek = AmassWeek::E_CanGetRewards;
 
@@ -84,16 +82,12 @@ private:
     void setMissionState(bool unlocked) { lockedBackground_->setActive(!unlocked); }
 
     void OnGetRewardBtnOnClick() {
-        if (const CanAim can = amassAim_->CanGetRewards(); can != CanAim::OK) {
-            // A pass-only aim leads to the pass.
-            if (can == CanAim::NeedAdvance) return OnClick();
-            return tell(Refusal(amassRewardsWords, can));
-        }
-        amassAim_->GetRewards(whileWaiting([self = keep(this)](cs_error error, const cs_rewards& rewards) {
-            if (!succeeded(error, serverWords)) return;
+        // A pass-only aim leads to the pass.
+        if (amassAim_->CanGetRewards() == CanAim::NeedAdvance) return OnClick();
+        amassAim_->GetRewards(whileWaiting(onSuccess([self = keep(this)](const cs_rewards& rewards) {
             showLoot(rewards);
             if (self) self->ChangeState();
-        }));
+        })));
     }
 
     /// Touching a pass-only aim without the pass offers the pass.
@@ -235,13 +229,10 @@ private:
     }
 
     void claimWeek() {
-        if (const CanWeek can = week_->CanGetRewards(); can != CanWeek::OK)
-            return tell(Refusal(amassRewardsWords, can));
-        week_->GetRewards(whileWaiting([self = keep(this)](cs_error error, const cs_rewards& rewards) {
-            if (!succeeded(error, serverWords)) return;
+        week_->GetRewards(whileWaiting(onSuccess([self = keep(this)](const cs_rewards& rewards) {
             showLoot(rewards);
             if (self) self->setWeekRewardBoxState();
-        }));
+        })));
     }
 
     Ref<UIText> title_, timeLeft_;
