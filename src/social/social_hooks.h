@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/events/hook.h"
+#include "player/state/outcome.h"
 #include "protocol/enums.h"
 #include "protocol/records_fwd.h"
 
@@ -18,9 +19,8 @@ LEGIONS_HOOK(hasAlliance, bool());
 /// Whether the player has joined a side of the hegemony while its season is open, so that its channel shows.
 LEGIONS_HOOK(inHegemony, bool());
 
-/// Why the player may not invite the other into his alliance: the name of the refusal, or "OK".
-LEGIONS_HOOK(canAllianceInvite, std::string(const cs_player_info& target));
-LEGIONS_HOOK(allianceInvite, void(const cs_player_info& target, std::function<void(cs_error)> answered));
+/// Invites the other into the player's alliance; a refusal of its checks or of the server is told in its words.
+LEGIONS_HOOK(allianceInvite, void(const cs_player_info& target, Answer answered));
 
 /// Joins the alliance boss's team that a chat link names and opens its window, or tells why it cannot.
 LEGIONS_HOOK(joinBossTeam, void(uint32_t teamId));

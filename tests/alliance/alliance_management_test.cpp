@@ -1,6 +1,7 @@
 #include "alliance/state/alliance_home.h"
 #include "alliance/state/alliance_member.h"
 #include "alliance/state/alliance_request.h"
+#include "alliance/told.h"
 #include "localserver/features/alliance/alliance.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
@@ -41,19 +42,25 @@ protected:
 TEST_F(AllianceManagementJourney, APresidentPromotesUpToTheCapDemotesAndExpels) {
     logIn();
     const auto first = plainMember(0), second = plainMember(1), third = plainMember(2);
-    EXPECT_TRUE(answerOf<bool>([&](auto done) { first->upgrade(done); }));
-    EXPECT_TRUE(answerOf<bool>([&](auto done) { second->upgrade(done); }));
+    EXPECT_EQ(told(answerOf<Verdict>([&](auto done) { first->upgrade(done); })), "done");
+    EXPECT_EQ(told(answerOf<Verdict>([&](auto done) { second->upgrade(done); })), "done");
     EXPECT_EQ(first->rank(), 2) << "the member is updated in place";
     EXPECT_EQ(alliance().vicePresidentNumber(), 2);
     EXPECT_EQ(third->canUpgrade(), client_error::vicePresidentMax);
-    EXPECT_FALSE(answerOf<bool>([&](auto done) { third->upgrade(done); }));
+    EXPECT_EQ(told(answerOf<Verdict>([&](auto done) { third->upgrade(done); })),
+              "ui_alliance_setRank_tip_vicePresidentMax");
     EXPECT_EQ(first->canUpgrade(), client_error::playerRankNotEnough);
+    EXPECT_EQ(told(answerOf<Verdict>([&](auto done) { first->upgrade(done); })), "ui_alliance_setRank_tip_cantUp");
     EXPECT_EQ(alliance().mine()->canKick(), false) << "nobody expels the chief";
+    EXPECT_EQ(told(answerOf<Verdict>([&](auto done) { alliance().mine()->kick(done); })),
+              "ui_alliance_setRank_tip_cantKick");
+    EXPECT_EQ(told(answerOf<Verdict>([&](auto done) { third->downgrade(done); })), "ui_alliance_setRank_tip_cantDown");
+    EXPECT_EQ(server.requestCount(Request::alliance_kick) + server.requestCount(Request::alliance_downgrade), 0);
 
-    EXPECT_EQ(answerOf<cs_error>([&](auto done) { second->downgrade(nullptr, done); }), cs_error::ok);
+    EXPECT_EQ(told(answerOf<Verdict>([&](auto done) { second->downgrade(done); })), "done");
     EXPECT_EQ(second->rank(), 3);
     const auto before = alliance().memberNum();
-    EXPECT_EQ(answerOf<cs_error>([&](auto done) { third->kick(nullptr, done); }), cs_error::ok);
+    EXPECT_EQ(told(answerOf<Verdict>([&](auto done) { third->kick(done); })), "done");
     EXPECT_EQ(alliance().memberNum(), before - 1);
     EXPECT_EQ(alliance().findMember(third->id()), nullptr);
     EXPECT_EQ(served().members.size(), before - 1);
@@ -63,11 +70,11 @@ TEST_F(AllianceManagementJourney, RequestsAreAnsweredOneAtATimeOrAllAtOnce) {
     logIn();
     const auto before = alliance().memberNum();
     const auto request = alliance().requests().front();
-    EXPECT_EQ(answerOf<cs_error>([&](auto done) { request->accept(done); }), cs_error::ok);
+    EXPECT_EQ(told(answerOf<Verdict>([&](auto done) { request->accept(done); })), "done");
     EXPECT_EQ(alliance().memberNum(), before + 1);
     EXPECT_NE(alliance().findMember(request->playerId().id()), nullptr);
-    EXPECT_TRUE(answerOf<bool>([&](auto done) { alliance().requests().front()->decline(done); }));
-    EXPECT_TRUE(answerOf<bool>([](auto done) { alliance().RequestAll(done, true); }));
+    EXPECT_EQ(told(answerOf<Verdict>([&](auto done) { alliance().requests().front()->decline(done); })), "done");
+    EXPECT_EQ(told(answerOf<Verdict>([](auto done) { alliance().RequestAll(done, true); })), "done");
     EXPECT_TRUE(alliance().requests().empty());
     EXPECT_EQ(alliance().memberNum(), before + 2);
 }
@@ -76,20 +83,23 @@ TEST_F(AllianceManagementJourney, TheNoticeAndTheNameNeedTheirRightAndTheirLimit
     server.player().state.items.clear();
     logIn();
     const int limit = AllianceState::noticeLimit();
-    EXPECT_EQ(answerOf<cs_error>([&](auto done) { alliance().chgDesc(std::string(limit + 1, 'a'), done); }),
-              cs_error::COMMON_TIPS_invalid_request)
+    const auto posting = [&](const std::string& text) {
+        return told(answerOf<Verdict>([&](auto done) { alliance().chgDesc(text, done); }));
+    };
+    EXPECT_EQ(posting(std::string(limit + 1, 'a')), "ui_failTips_setAlllianceNotice_tooLong")
         << "answered at once, not sent";
+    EXPECT_EQ(posting(""), "ui_failTips_setAlllianceNotice_invalidName");
     EXPECT_EQ(server.requestCount(Request::alliance_chg_desc), 0);
-    EXPECT_EQ(answerOf<cs_error>([&](auto done) { alliance().chgDesc(std::string(limit / 2, 'x') + "好", done); }),
-              cs_error::ok);
+    EXPECT_EQ(posting(std::string(limit / 2, 'x') + "好"), "done");
     EXPECT_EQ(alliance().noticeContent(), std::string(limit / 2, 'x') + "好");
 
     EXPECT_FALSE(alliance().ishaveCard());
-    EXPECT_NE(answerOf<cs_error>([](auto done) { alliance().chgName("Fresh Banner", done); }), cs_error::ok);
+    EXPECT_EQ(told(answerOf<Verdict>([](auto done) { alliance().chgName("Fresh Banner", done); })),
+              "ui_alliance_fialTip_notEnoughChangeAllianceNameCardItem");
     EXPECT_EQ(server.requestCount(Request::alliacne_chg_name), 0);
 
-    EXPECT_EQ(answerOf<client_error>([](auto done) { alliance().chgFlagName("Banner", done); }),
-              client_error::clientError)
+    EXPECT_EQ(told(answerOf<Verdict>([](auto done) { alliance().chgFlagName("Banner", done); })),
+              "ui_failTips_common_invalid_request")
         << "the flag's name cannot change, and the caller hears so";
     EXPECT_EQ(server.requestCount(Request::alliance_chg_flag_name), 0);
 }
@@ -97,7 +107,7 @@ TEST_F(AllianceManagementJourney, TheNoticeAndTheNameNeedTheirRightAndTheirLimit
 TEST_F(AllianceManagementJourney, APresidentHandsOverAndAnAbsentOneIsReplacedByHisVice) {
     logIn();
     const auto heir = plainMember(0);
-    EXPECT_TRUE(answerOf<bool>([&](auto done) { heir->Transfer(done); }));
+    EXPECT_EQ(told(answerOf<Verdict>([&](auto done) { heir->Transfer(done); })), "done");
     EXPECT_EQ(alliance().chief(), heir);
     EXPECT_EQ(alliance().mine()->rank(), 3);
     EXPECT_FALSE(alliance().canChgName());
@@ -112,19 +122,19 @@ TEST_F(AllianceManagementJourney, APresidentHandsOverAndAnAbsentOneIsReplacedByH
     served().membership(heir->id())->offlineTs -= 2 * 3600;
     logIn();
     EXPECT_TRUE(alliance().IsCanReplaceLeader());
-    EXPECT_EQ(answerOf<cs_error>([](auto done) { alliance().mine()->replaceLeader(done); }), cs_error::ok);
+    EXPECT_EQ(told(answerOf<Verdict>([](auto done) { alliance().mine()->replaceLeader(done); })), "done");
     EXPECT_EQ(alliance().chief(), alliance().mine());
 }
 
 TEST_F(AllianceManagementJourney, APresidentWithMembersCannotLeaveButTheLastMemberDissolves) {
     logIn();
     EXPECT_FALSE(alliance().canDisband());
-    EXPECT_NE(answerOf<cs_error>([](auto done) { alliance().leave(done); }), cs_error::ok);
+    EXPECT_EQ(told(answerOf<Verdict>([](auto done) { alliance().leave(done); })), "ui_failTips_alliance_rank_low");
     const uint32_t guid = alliance().guid();
     served().members.resize(1);
     logIn();
     EXPECT_TRUE(alliance().canDisband());
-    EXPECT_EQ(answerOf<cs_error>([](auto done) { alliance().leave(done); }), cs_error::ok);
+    EXPECT_EQ(told(answerOf<Verdict>([](auto done) { alliance().leave(done); })), "done");
     EXPECT_EQ(player().feature<AllianceHome>().allianceState(), nullptr);
     EXPECT_EQ(localserver::findAlliance(server.world(), guid), nullptr);
 }

@@ -3,6 +3,7 @@
 #include "alliance/state/alliance_log.h"
 #include "alliance/state/alliance_member.h"
 #include "alliance/state/alliance_request.h"
+#include "alliance/told.h"
 #include "localserver/features/alliance/alliance.h"
 #include "support/base/recorded_log.h"
 #include "support/game/journey.h"
@@ -14,7 +15,6 @@ namespace legions {
 namespace {
 
 using Request = cs_request_type;
-using CanJoin = AllianceHome::CanJoinAlliance;
 using CanCreate = AllianceHome::CanCreateAlliance;
 
 /// A player of level 30 in no alliance, among the world's alliances.
@@ -47,16 +47,16 @@ protected:
         return *answer;
     }
 
-    CanJoin joining(const std::string& name) {
+    std::string joining(const std::string& name) {
         const uint32_t guid = named(name).info.guid;
-        return answerOf<CanJoin>([guid](auto done) { home().joinAlliance(guid, done); });
+        return told(answerOf<Verdict>([guid](auto done) { home().joinAlliance(guid, done); }));
     }
 
-    std::pair<cs_error, std::optional<cs_alliance_list_req>> listed(cs_alliance_list_fliter filter,
-                                                                    bool search = false) {
-        std::optional<std::pair<cs_error, std::optional<cs_alliance_list_req>>> answer;
-        const auto done = [&](cs_error error, const cs_alliance_list_req* page) {
-            answer.emplace(error, page ? std::optional(*page) : std::nullopt);
+    std::pair<std::string, std::optional<cs_alliance_list_req>> listed(cs_alliance_list_fliter filter,
+                                                                       bool search = false) {
+        std::optional<std::pair<std::string, std::optional<cs_alliance_list_req>>> answer;
+        const auto done = [&](const Verdict& verdict, const cs_alliance_list_req& page) {
+            answer.emplace(told(verdict), verdict.done() ? std::optional(page) : std::nullopt);
         };
         search ? home().searchAllianceByName(filter, done) : home().queryAllianceList(filter, done);
         waitUntil([&] { return answer.has_value(); }, "the list");
@@ -67,48 +67,48 @@ protected:
 TEST_F(AllianceMembershipJourney, TheListComesInPagesOfSixAndASearchFindsByName) {
     logIn("ann");
     const auto [error, first] = listed({.page = 1, .sort_type = cs_alliance_sort_type::level});
-    ASSERT_EQ(error, cs_error::ok);
+    ASSERT_EQ(error, "done");
     ASSERT_TRUE(first.has_value());
     EXPECT_EQ(first->page_num, 3) << "twelve of bots and the veteran's";
     ASSERT_EQ(first->list.alliances.size(), 6u);
     EXPECT_GE(first->list.alliances[0].level, first->list.alliances[5].level);
-    EXPECT_EQ(listed({.page = 4}).first, cs_error::alliance_list_not_enough);
+    EXPECT_EQ(listed({.page = 4}).first, "ui_failTips_alliance_list_not_enough");
     EXPECT_EQ(server.requestCount(Request::alliance_list), 2);
 
-    EXPECT_EQ(listed({.page = 0}).first, cs_error::COMMON_TIPS_invalid_request) << "answered, not sent";
-    EXPECT_EQ(listed({.page = 1, .is_find = {true}}, true).first, cs_error::alliance_name_null);
+    EXPECT_EQ(listed({.page = 0}).first, "ui_failTips_alliance_list_not_find") << "answered, not sent";
+    EXPECT_EQ(listed({.page = 1, .is_find = {true}}, true).first, "ui_failTips_alliance_name_null");
     EXPECT_EQ(server.requestCount(Request::alliance_list), 2);
 
     const auto [found, page] = listed({.page = 1, .is_find = {true}, .content = {"Pine"}}, true);
-    ASSERT_EQ(found, cs_error::ok);
+    ASSERT_EQ(found, "done");
     ASSERT_EQ(page->list.alliances.size(), 1u);
     EXPECT_EQ(page->list.alliances[0].name, "Pine Wardens");
     EXPECT_EQ(listed({.page = 1, .is_find = {true}, .content = {"Nobody"}}, true).first,
-              cs_error::alliance_list_not_find);
+              "ui_failTips_alliance_list_not_find");
 }
 
 TEST_F(AllianceMembershipJourney, AnAllianceOpenToAllAdmitsAtOnceAndOnlyRoomAndRulesRefuse) {
     logIn("ann");
-    EXPECT_EQ(joining("Iron Banner"), CanJoin::serverError) << "full";
-    EXPECT_EQ(joining("Silent Gate"), CanJoin::allianceCannotJoin);
-    EXPECT_EQ(joining("Summit Guard"), CanJoin::allianceCannotJoin) << "level 60";
+    EXPECT_EQ(joining("Iron Banner"), "ui_failTips_alliance_member_limit");
+    EXPECT_EQ(joining("Silent Gate"), "ui_failTips_alliance_cannot_join");
+    EXPECT_EQ(joining("Summit Guard"), "ui_failTips_alliance_cannot_join") << "level 60";
     EXPECT_EQ(alliance(), nullptr);
 
     const RecordedLog log;
-    EXPECT_EQ(joining("Order of the Crane"), CanJoin::serverOK);
+    EXPECT_EQ(joining("Order of the Crane"), "done");
     ASSERT_NE(alliance(), nullptr) << "alliance_init comes before the answer";
     EXPECT_FALSE(log.contains("came without an alliance")) << "the members' news of him is not his";
     EXPECT_EQ(alliance()->name(), "Order of the Crane");
     EXPECT_EQ(alliance()->mine()->rank(), 3);
     EXPECT_FALSE(home().can_join_alliance());
-    EXPECT_EQ(joining("Amber Shields"), CanJoin::allianceCannotJoin) << "refused before sending";
+    EXPECT_EQ(joining("Amber Shields"), "ui_alliance_request_join_cannotJoin") << "refused before sending";
 }
 
 TEST_F(AllianceMembershipJourney, ARequestWaitsUntilTheBotsPresidentAdmitsHimThirtySecondsLater) {
     logIn("ann");
-    EXPECT_EQ(joining("Pine Wardens"), CanJoin::serverOK);
+    EXPECT_EQ(joining("Pine Wardens"), "done");
     EXPECT_EQ(alliance(), nullptr);
-    EXPECT_EQ(joining("Pine Wardens"), CanJoin::allianceAlreadyReq);
+    EXPECT_EQ(joining("Pine Wardens"), "ui_failTips_alliance_already_req");
     wait(31);
     ASSERT_NE(alliance(), nullptr);
     EXPECT_EQ(alliance()->name(), "Pine Wardens");
@@ -118,31 +118,28 @@ TEST_F(AllianceMembershipJourney, ARequestWaitsUntilTheBotsPresidentAdmitsHimThi
 TEST_F(AllianceMembershipJourney, FoundingChecksTheNameFirstThenThePriceAndMakesHimPresident) {
     logIn("ann");
     const auto founding = [&](const std::string& name) {
-        std::optional<CanCreate> refused;
-        std::optional<cs_error> answered;
-        home().createAlliance(
-            name, "All welcome", [&](CanCreate why) { refused = why; }, [&](cs_error error) { answered = error; });
-        waitUntil([&] { return refused || answered; }, "the founding");
-        return refused ? std::variant<CanCreate, cs_error>(*refused) : std::variant<CanCreate, cs_error>(*answered);
+        return told(answerOf<Verdict>([&](auto done) { home().createAlliance(name, "All welcome", done); }));
     };
-    EXPECT_EQ(founding(""), (std::variant<CanCreate, cs_error>(CanCreate::nameConntEmpty)));
-    EXPECT_EQ(founding("Fifteen letters"), (std::variant<CanCreate, cs_error>(CanCreate::nameError)));
-    EXPECT_EQ(founding("红旗红旗红旗红旗"), (std::variant<CanCreate, cs_error>(CanCreate::nameError))) << "16 units";
-    EXPECT_EQ(founding("Pine Wardens"), (std::variant<CanCreate, cs_error>(cs_error::alliance_name_duplicate)));
+    EXPECT_EQ(founding(""), "ui_alliance_creat_failTip_nameConntEmpty");
+    EXPECT_EQ(founding("Fifteen letters"), "ui_alliance_creat_failTip_nameError");
+    EXPECT_EQ(founding("红旗红旗红旗红旗"), "ui_alliance_creat_failTip_nameError") << "16 units";
+    EXPECT_EQ(founding("Pine Wardens"), "ui_failTips_alliance_name_duplicate");
 
-    EXPECT_EQ(founding("红旗红旗红旗红"), (std::variant<CanCreate, cs_error>(cs_error::ok))) << "exactly 14 units";
+    EXPECT_EQ(founding("红旗红旗红旗红"), "done") << "exactly 14 units";
     ASSERT_NE(alliance(), nullptr);
     EXPECT_EQ(alliance()->chief(), alliance()->mine());
     EXPECT_EQ(player().getResourceValue(E_g_res_type::diamond), 500u);
-    EXPECT_EQ(founding("Far too long a name"), (std::variant<CanCreate, cs_error>(CanCreate::nameError)))
+    EXPECT_EQ(founding("Far too long a name"), "ui_alliance_creat_failTip_nameError")
         << "the name is checked before the membership";
-    EXPECT_EQ(founding("Again"), (std::variant<CanCreate, cs_error>(CanCreate::alreadyJoinAlliance)));
+    EXPECT_EQ(founding("Again"), "ui_alliance_creat_failTip_alreadyJoinAlliance");
 }
 
 TEST_F(AllianceMembershipJourney, TooFewDiamondsRefuseFoundingUnlessIngotsMakeThemUp) {
     server.player("ann").state.diamond = 10;
     logIn("ann");
     EXPECT_EQ(home().can_create_alliance(), CanCreate::notEnoughResource);
+    EXPECT_EQ(home().mayCreate("Ann's Own").refusal().lackingCurrency(), E_g_res_type::diamond)
+        << "told with the offer to top up";
     server.player("ann").state.diamond_real = 600;
     logIn("ann");
     EXPECT_EQ(home().can_create_alliance(), CanCreate::none);
@@ -156,20 +153,20 @@ TEST_F(AllianceMembershipJourney, AnInvitationIsAcceptedOnceAndTheWaitAfterLeavi
     EXPECT_NE(veteran.ask(Request::alliance_invite, codec::encode(cs_uint32{player().playerId()})), cs_error::ok);
     auto& invites = player().feature<AllianceInviteState>();
     waitUntil([&] { return invites.InviteStatus(); }, "the invitation");
-    EXPECT_TRUE(answerOf<bool>([&](auto done) { invites.AlianceInviteInfo(done); }));
+    EXPECT_EQ(told(answerOf<Verdict>([&](auto done) { invites.AlianceInviteInfo(done); })), "done");
     ASSERT_EQ(invites.Inviters().size(), 1u);
     EXPECT_EQ(invites.Inviters()[0].name, "Jade Vanguard");
 
     const uint32_t guid = invites.Inviters()[0].alliance_id;
-    EXPECT_EQ(answerOf<cs_error>([&](auto done) { invites.Accept(guid, done); }), cs_error::ok);
+    EXPECT_EQ(told(answerOf<Verdict>([&](auto done) { invites.Accept(guid, done); })), "done");
     ASSERT_NE(alliance(), nullptr);
     EXPECT_FALSE(invites.InviteStatus());
 
     home().isHisLeave = true;
-    EXPECT_EQ(answerOf<cs_error>([](auto done) { alliance()->leave(done); }), cs_error::ok);
+    EXPECT_EQ(told(answerOf<Verdict>([](auto done) { alliance()->leave(done); })), "done");
     EXPECT_EQ(alliance(), nullptr);
     EXPECT_FALSE(home().CanRejoinAlliance());
-    EXPECT_EQ(joining("Order of the Crane"), CanJoin::allianceCannotJoin);
+    EXPECT_EQ(joining("Order of the Crane"), "ui_alliance_request_allianceCannotJoin");
     EXPECT_EQ(server.requestCount(Request::alliance_join), 0);
 }
 

@@ -14,14 +14,9 @@ std::shared_ptr<AllianceState> current() {
 
 const auto hasAlliance = SocialHooks::hasAlliance.fill([] { return current() != nullptr; });
 
-const auto canInvite = SocialHooks::canAllianceInvite.fill([](const cs_player_info& target) {
-    return enumName(PlayerState::current().feature<AllianceInviteState>().CanAllianceInvite(target));
+const auto invite = SocialHooks::allianceInvite.fill([](const cs_player_info& target, Answer answered) {
+    PlayerState::current().feature<AllianceInviteState>().AllianceInvite(target, std::move(answered));
 });
-
-const auto invite =
-    SocialHooks::allianceInvite.fill([](const cs_player_info& target, std::function<void(cs_error)> answered) {
-        PlayerState::current().feature<AllianceInviteState>().AllianceInvite(target, std::move(answered));
-    });
 
 const auto party = ForSDK::currentParty.fill([]() -> std::optional<ForSDK::Party> {
     const std::shared_ptr<AllianceState> alliance = current();

@@ -1,5 +1,6 @@
 #include "alliance/state/alliance_home.h"
 
+#include "alliance/state/alliance_words.h"
 #include "core/text/string_util.h"
 #include "player/functions/func_util.h"
 #include "player/identity/player_info.h"
@@ -13,7 +14,6 @@ namespace {
 
 using Request = cs_request_type;
 using Push = cs_s_push_type;
-using CanJoin = AllianceHome::CanJoinAlliance;
 using CanCreate = AllianceHome::CanCreateAlliance;
 
 const PlayerFeature<AllianceHome> allianceHome;
@@ -27,27 +27,6 @@ const ResourceSource funds(E_g_res_type::alliance_funds, [](const PlayerState& p
     const std::shared_ptr<AllianceState> alliance = allianceOf(player);
     return alliance ? static_cast<uint32_t>(std::max(alliance->funds(), 0)) : 0u;
 });
-
-CanJoin joinAnswer(cs_error error) {
-    switch (error) {
-        case cs_error::ok: return CanJoin::serverOK;
-        case cs_error::alliance_cannot_join: return CanJoin::allianceCannotJoin;
-        case cs_error::alliance_request_limit: return CanJoin::allianceRequestLimit;
-        case cs_error::alliance_already_req: return CanJoin::allianceAlreadyReq;
-        case cs_error::alliance_join_waiting_req: return CanJoin::alliance_waiting_req;
-        case cs_error::alliance_illegal: return CanJoin::alliance_illegal;
-        default: return CanJoin::serverError;
-    }
-}
-
-CanJoin joinAnyAnswer(cs_error error) {
-    switch (error) {
-        case cs_error::ok: return CanJoin::serverOK;
-        case cs_error::alliance_join_waiting_req: return CanJoin::alliance_waiting_req;
-        case cs_error::alliance_not_have_can_join: return CanJoin::not_have_can_join_alliance;
-        default: return CanJoin::serverError;
-    }
-}
 
 bool ownNameEmpty(const PlayerState& player) {
     return player.playerInfo().name().empty();
@@ -98,53 +77,46 @@ AllianceHome::CanCreateAlliance AllianceHome::can_create_alliance() const {
     return affordable ? CanCreate::none : CanCreate::notEnoughResource;
 }
 
-void AllianceHome::createAlliance(const std::string& name, const std::string& declaration,
-                                  std::function<void(CanCreateAlliance)> refused, std::function<void(cs_error)> done) {
+Verdict AllianceHome::mayCreate(const std::string& name) const {
     CanCreate allowed = can_create_alliance();
     if (name.empty() || ownNameEmpty(ps_))
         allowed = CanCreate::nameConntEmpty;
     else if (StringUtil::GetCharLength(name) > createNameLimit())
         allowed = CanCreate::nameError;
-    if (allowed != CanCreate::none) {
-        if (refused) refused(allowed);
-        return;
-    }
-    request<Request::alliance_create>({name, declaration}, std::move(done));
+    if (allowed == CanCreate::notEnoughResource) return Refusal::lacking(createResType());
+    return Verdict::of(allowed, CanCreate::none, createWords);
 }
 
-void AllianceHome::joinAlliance(uint32_t allianceId, std::function<void(CanJoinAlliance)> done) {
-    if (!can_join_alliance() || ownNameEmpty(ps_)) {
-        if (done) done(CanJoin::allianceCannotJoin);
-        return;
-    }
-    request<Request::alliance_join>({allianceId}, [done = std::move(done)](cs_error error) {
-        if (done) done(joinAnswer(error));
-    });
+void AllianceHome::createAlliance(const std::string& name, const std::string& declaration, Answer answered) {
+    requestIf<Request::alliance_create>(mayCreate(name), {name, declaration}, std::move(answered));
 }
 
-void AllianceHome::joinAllianceAll(std::function<void(CanJoinAlliance)> done) {
-    if (!can_join_alliance() || ownNameEmpty(ps_)) {
-        if (done) done(CanJoin::allianceCannotJoin);
-        return;
-    }
-    request<Request::alliance_join_all>({}, [done = std::move(done)](cs_error error) {
-        if (done) done(joinAnyAnswer(error));
-    });
+Verdict AllianceHome::mayJoin() const {
+    if (!allianceState_ && !CanRejoinAlliance())
+        return Refusal(joinWords, "allianceCannotJoin").with({allianceRejoinTimer_.remainDayStr()});
+    if (!can_join_alliance() || ownNameEmpty(ps_)) return Refusal(joinWords, "join_cannotJoin");
+    return {};
 }
 
-void AllianceHome::queryAllianceList(const cs_alliance_list_fliter& filter, Listed done) {
-    requestIf<Request::alliance_list>(filter.page != 0, filter,
-                                      [done = std::move(done)](cs_error error, const cs_alliance_list_req& page) {
-                                          if (done) done(error, error == cs_error::ok ? &page : nullptr);
-                                      });
+void AllianceHome::joinAlliance(uint32_t allianceId, Answer answered) {
+    requestIf<Request::alliance_join>(mayJoin(), {allianceId}, std::move(answered));
 }
 
-void AllianceHome::searchAllianceByName(const cs_alliance_list_fliter& filter, Listed done) {
-    if (filter.content.s.empty()) {
-        if (done) done(cs_error::alliance_name_null, nullptr);
-        return;
-    }
-    queryAllianceList(filter, std::move(done));
+void AllianceHome::joinAllianceAll(Answer answered) {
+    requestIf<Request::alliance_join_all>(mayJoin(), {}, std::move(answered));
+}
+
+void AllianceHome::queryAllianceList(const cs_alliance_list_fliter& filter,
+                                     VerdictWith<cs_alliance_list_req> answered) {
+    const Verdict check =
+        filter.page != 0 ? Verdict() : Verdict(Refusal(serverWords, cs_error::alliance_list_not_find));
+    requestIf<Request::alliance_list>(check, filter, std::move(answered));
+}
+
+void AllianceHome::searchAllianceByName(const cs_alliance_list_fliter& filter,
+                                        VerdictWith<cs_alliance_list_req> answered) {
+    if (filter.content.s.empty()) return answered(Refusal(serverWords, cs_error::alliance_name_null), {});
+    queryAllianceList(filter, std::move(answered));
 }
 
 std::shared_ptr<AllianceState> allianceOf(const PlayerState& player) {

@@ -7,6 +7,7 @@
 #include "alliance/state/alliance_state.h"
 #include "base/text/enum_names.h"
 #include "core/time/server_timer.h"
+#include "player/state/outcome.h"
 #include "player/state/player_state.h"
 
 namespace legions {
@@ -19,11 +20,6 @@ public:
 
     LEGIONS_MEMBER_ENUM(CanCreateAlliance, int, alreadyJoinAlliance, allianceNotUnlock, notEnoughResource, none,
                         nameConntEmpty, nameError, serverOK, serverError);
-    LEGIONS_MEMBER_ENUM(CanJoinAlliance, int, notEnoughLevel, allianceCannotJoin, serverOK, allianceRequestLimit,
-                        allianceAlreadyReq, alliance_already_req, alliance_cannot_join, not_have_can_join_alliance,
-                        alliance_waiting_req, alliance_illegal, serverError);
-
-    using Listed = std::function<void(cs_error, const cs_alliance_list_req*)>;
 
     AllianceHome(PlayerState& player, const cs_player_state& snapshot);
 
@@ -55,18 +51,22 @@ public:
     static uint32_t createResValue();
     static int createNameLimit();
 
-    /// A refused check calls `refused` and sends nothing; otherwise `done` has the answer, and `alliance_init`
-    /// has come before it when the alliance was founded.
-    void createAlliance(const std::string& name, const std::string& declaration,
-                        std::function<void(CanCreateAlliance)> refused, std::function<void(cs_error)> done);
-    void joinAlliance(uint32_t allianceId, std::function<void(CanJoinAlliance)> done);
-    void joinAllianceAll(std::function<void(CanJoinAlliance)> done);
+    /// Whether the player may found an alliance of that name, in the words of the creation window.
+    Verdict mayCreate(const std::string& name) const;
+    /// A refused check answers at once and sends nothing; `alliance_init` comes before an answer that is done.
+    void createAlliance(const std::string& name, const std::string& declaration, Answer answered);
+    /// Whether the player may ask to join now: refused while in an alliance, before he may join again (with the wait),
+    /// and without a name of his own.
+    Verdict mayJoin() const;
+    void joinAlliance(uint32_t allianceId, Answer answered);
+    /// Asks every alliance that may take him; `alliance_join_waiting_req` tells that the requests wait for answers.
+    void joinAllianceAll(Answer answered);
 
-    /// A page of the list in the filter's order, counted from 1. Always calls back once: with the page for 0, else
-    /// with the code alone (`alliance_list_not_find` and `alliance_list_not_enough` tell an empty page).
-    void queryAllianceList(const cs_alliance_list_fliter& filter, Listed done);
+    /// A page of the list in the filter's order, counted from 1; `alliance_list_not_find` and
+    /// `alliance_list_not_enough` tell an empty page.
+    void queryAllianceList(const cs_alliance_list_fliter& filter, VerdictWith<cs_alliance_list_req> answered);
     /// As the list, of the alliances whose names hold `content`; an empty one is refused with `alliance_name_null`.
-    void searchAllianceByName(const cs_alliance_list_fliter& filter, Listed done);
+    void searchAllianceByName(const cs_alliance_list_fliter& filter, VerdictWith<cs_alliance_list_req> answered);
 
 private:
     PlayerState& ps_;

@@ -2,6 +2,7 @@
 
 #include "alliance/state/alliance_home.h"
 #include "alliance/state/alliance_member.h"
+#include "alliance/state/alliance_words.h"
 #include "player/functions/func_util.h"
 #include "player/state/operation.h"
 #include "player/state/player_feature.h"
@@ -38,21 +39,22 @@ AllianceInviteState::E_CanAllianceInvite AllianceInviteState::CanAllianceInvite(
     return E_CanAllianceInvite::OK;
 }
 
-void AllianceInviteState::AllianceInvite(const cs_player_info& target, std::function<void(cs_error)> done) {
-    requestIf<Request::alliance_invite>(CanAllianceInvite(target) == E_CanAllianceInvite::OK, {target.player_id.id},
-                                        std::move(done));
+void AllianceInviteState::AllianceInvite(const cs_player_info& target, Answer answered) {
+    requestIf<Request::alliance_invite>(Verdict::of(CanAllianceInvite(target), E_CanAllianceInvite::OK, inviteWords),
+                                        {target.player_id.id}, std::move(answered));
 }
 
 AllianceInviteState::E_CanAllianceInviteInfo AllianceInviteState::CanAllianceInviteInfo() const {
     return inviteStatus_ ? E_CanAllianceInviteInfo::OK : E_CanAllianceInviteInfo::NOONE;
 }
 
-void AllianceInviteState::AlianceInviteInfo(std::function<void(bool)> done) {
+void AllianceInviteState::AlianceInviteInfo(Answer answered) {
     requestIf<Request::alliance_invite_info>(
-        inviteStatus_, {},
-        [self = weak_from_this(), done = std::move(done)](cs_error error, const cs_alliance_inviters& inviters) {
-            if (const auto state = self.lock(); state && error == cs_error::ok) state->UpdateInviters(inviters);
-            if (done) done(error == cs_error::ok);
+        Verdict::of(CanAllianceInviteInfo(), E_CanAllianceInviteInfo::OK, invitationWords), {},
+        [self = weak_from_this(), answered = std::move(answered)](const Verdict& verdict,
+                                                                  const cs_alliance_inviters& inviters) {
+            if (const auto state = self.lock(); state && verdict.done()) state->UpdateInviters(inviters);
+            if (answered) answered(verdict);
         });
 }
 
@@ -60,20 +62,22 @@ AllianceInviteState::E_CanAllianceGhostDelete AllianceInviteState::CanAllianceGh
     return inviteStatus_ ? E_CanAllianceGhostDelete::OK : E_CanAllianceGhostDelete::NOONE;
 }
 
-void AllianceInviteState::AllianceGhostDelete(std::function<void(bool)> done) {
-    requestIf<Request::alliance_invite_delete>(inviteStatus_, {}, std::move(done));
+void AllianceInviteState::AllianceGhostDelete(Answer answered) {
+    requestIf<Request::alliance_invite_delete>(
+        Verdict::of(CanAllianceGhostDelete(), E_CanAllianceGhostDelete::OK, invitationWords), {}, std::move(answered));
 }
 
 AllianceInviteState::E_CanAccept AllianceInviteState::CanAccept() const {
     return ps_.feature<AllianceHome>().CanRejoinAlliance() ? E_CanAccept::OK : E_CanAccept::CanNotRejoin;
 }
 
-void AllianceInviteState::Accept(uint32_t allianceId, std::function<void(cs_error)> done) {
-    requestIf<Request::alliance_invite_accept>(CanAccept() == E_CanAccept::OK, {allianceId}, std::move(done));
+void AllianceInviteState::Accept(uint32_t allianceId, Answer answered) {
+    requestIf<Request::alliance_invite_accept>(Verdict::of(CanAccept(), E_CanAccept::OK, invitationWords), {allianceId},
+                                               std::move(answered));
 }
 
-void AllianceInviteState::Decline(uint32_t allianceId, std::function<void(cs_error)> done) {
-    request<Request::alliance_invite_decline>({allianceId}, std::move(done));
+void AllianceInviteState::Decline(uint32_t allianceId, Answer answered) {
+    request<Request::alliance_invite_decline>({allianceId}, std::move(answered));
 }
 
 void AllianceInviteState::UpdateInviters(const cs_alliance_inviters& inviters) {

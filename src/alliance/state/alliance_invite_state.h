@@ -5,6 +5,7 @@
 
 #include "base/events/event.h"
 #include "base/text/enum_names.h"
+#include "player/state/outcome.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/alliance.h"
 #include "protocol/messages/login.h"
@@ -32,19 +33,20 @@ public:
     Event<> EventUpdate;
 
     E_CanAllianceInvite CanAllianceInvite(const cs_player_info& target) const;
-    /// Refused, calls back at once with a refusal and sends nothing.
-    void AllianceInvite(const cs_player_info& target, std::function<void(cs_error)> done);
+    // Each operation checks first and answers a refusal at once, sending nothing.
+
+    void AllianceInvite(const cs_player_info& target, Answer answered);
 
     E_CanAllianceInviteInfo CanAllianceInviteInfo() const;
-    /// Fetches the invitations; without any waiting, answers false at once.
-    void AlianceInviteInfo(std::function<void(bool)> done);
+    /// Fetches the invitations; without any waiting, refused with `NOONE`.
+    void AlianceInviteInfo(Answer answered);
     E_CanAllianceGhostDelete CanAllianceGhostDelete() const;
     /// Declines every invitation.
-    void AllianceGhostDelete(std::function<void(bool)> done);
+    void AllianceGhostDelete(Answer answered);
 
     E_CanAccept CanAccept() const;
-    void Accept(uint32_t allianceId, std::function<void(cs_error)> done);
-    void Decline(uint32_t allianceId, std::function<void(cs_error)> done);
+    void Accept(uint32_t allianceId, Answer answered);
+    void Decline(uint32_t allianceId, Answer answered);
 
     void UpdateInviters(const cs_alliance_inviters& inviters);
 

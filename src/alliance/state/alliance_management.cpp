@@ -2,6 +2,7 @@
 // answer every request, leave it.
 #include "alliance/state/alliance_member.h"
 #include "alliance/state/alliance_state.h"
+#include "alliance/state/alliance_words.h"
 #include "base/log.h"
 #include "core/text/string_util.h"
 #include "player/items/items.h"
@@ -48,8 +49,14 @@ bool AllianceState::ishaveCard() const {
     return isEnoughItem(ps_, chgNameNeedItemId(), chgNameNeedItemCount());
 }
 
-void AllianceState::chgName(const std::string& name, std::function<void(cs_error)> done) {
-    requestIf<Req::alliacne_chg_name>(canChgName() && ishaveCard(), {name}, std::move(done));
+AllianceState::E_CanRename AllianceState::canRename() const {
+    if (!canChgName()) return E_CanRename::notEnoughRank;
+    return ishaveCard() ? E_CanRename::OK : E_CanRename::notEnoughChangeAllianceNameCardItem;
+}
+
+void AllianceState::chgName(const std::string& name, Answer answered) {
+    requestIf<Req::alliacne_chg_name>(Verdict::of(canRename(), E_CanRename::OK, renameWords), {name},
+                                      std::move(answered));
 }
 
 bool AllianceState::canChgDesc() const {
@@ -60,12 +67,15 @@ int AllianceState::noticeLimit() {
     return TableUtil::GetGlobalVarInt(E_g_global_var::alliance_set_notice_content_num_limit);
 }
 
-void AllianceState::chgDesc(const std::string& text, std::function<void(cs_error)> done) {
-    if (!canChgDesc()) {
-        if (done) done(cs_error::alliance_not_chief);
-        return;
-    }
-    requestIf<Req::alliance_chg_desc>(StringUtil::GetCharLength(text) <= noticeLimit(), {text}, std::move(done));
+AllianceState::E_CanSetNotice AllianceState::canSetNotice(const std::string& text) const {
+    if (!canChgDesc()) return E_CanSetNotice::cantSet;
+    if (StringUtil::GetCharLength(text) > noticeLimit()) return E_CanSetNotice::tooLong;
+    return text.empty() ? E_CanSetNotice::invalidName : E_CanSetNotice::OK;
+}
+
+void AllianceState::chgDesc(const std::string& text, Answer answered) {
+    requestIf<Req::alliance_chg_desc>(Verdict::of(canSetNotice(text), E_CanSetNotice::OK, noticeWords), {text},
+                                      std::move(answered));
 }
 
 client_error AllianceState::canChgFlag(uint8_t flagId) const {
@@ -76,48 +86,44 @@ client_error AllianceState::canChgFlag(uint8_t flagId) const {
                : client_error::notEnoughResource;
 }
 
-void AllianceState::chgFlagIcon(uint8_t flagId, std::function<void(client_error)> done) {
-    const client_error allowed = canChgFlag(flagId);
-    if (allowed != client_error::none) {
-        if (done) done(allowed);
-        return;
-    }
-    request<Req::alliance_chg_flag_icon>({flagId}, [done = std::move(done)](cs_error error) {
-        if (done) done(error == cs_error::ok ? client_error::serverOK : client_error::serverError);
-    });
+void AllianceState::chgFlagIcon(uint8_t flagId, Answer answered) {
+    Verdict check;
+    if (const client_error allowed = canChgFlag(flagId); allowed == client_error::notEnoughResource)
+        check = Refusal::lacking(static_cast<E_g_res_type>(g_alliance_flag_k.at(flagId).res_type));
+    else if (allowed != client_error::none)
+        check = rightOrRankLow(false);
+    requestIf<Req::alliance_chg_flag_icon>(check, {flagId}, std::move(answered));
 }
 
-void AllianceState::chgFlagName(const std::string&, std::function<void(client_error)> done) {
-    if (done) done(client_error::clientError);
+void AllianceState::chgFlagName(const std::string&, Answer answered) {
+    if (answered) answered(Refusal(commonWords, std::string("invalid_request")));
 }
 
 bool AllianceState::canDisband() const {
     return mine_ && mine_ == chief_ && members_.size() == 1;
 }
 
-void AllianceState::leave(std::function<void(cs_error)> done) {
-    request<Req::alliance_leave>({}, std::move(done));
+void AllianceState::leave(Answer answered) {
+    request<Req::alliance_leave>({}, std::move(answered));
 }
 
 bool AllianceState::can_chgJoinState() const {
     return rightOf(&g_alliance_rank::set_state);
 }
 
-void AllianceState::ChangeAllianceJoinState(std::function<void()> refused, std::function<void(cs_error)> done,
-                                            cs_to_join state, const std::string& declaration, uint8_t playerLevel) {
-    if (!can_chgJoinState()) {
-        if (refused) refused();
-        return;
-    }
-    request<Req::alliance_can_join>({state, playerLevel, declaration}, std::move(done));
+void AllianceState::ChangeAllianceJoinState(Answer answered, cs_to_join state, const std::string& declaration,
+                                            uint8_t playerLevel) {
+    const E_CanSetJoin check = can_chgJoinState() ? E_CanSetJoin::OK : E_CanSetJoin::same;
+    requestIf<Req::alliance_can_join>(Verdict::of(check, E_CanSetJoin::OK, settingsWords),
+                                      {state, playerLevel, declaration}, std::move(answered));
 }
 
 bool AllianceState::canRequestAll() const {
     return rightOf(&g_alliance_rank::add_member);
 }
 
-void AllianceState::RequestAll(std::function<void(bool)> done, bool accept) {
-    requestIf<Req::alliance_request_all>(canRequestAll(), {accept}, std::move(done));
+void AllianceState::RequestAll(Answer answered, bool accept) {
+    requestIf<Req::alliance_request_all>(rightOrRankLow(canRequestAll()), {accept}, std::move(answered));
 }
 
 }  // namespace legions

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "alliance/state/alliance_state.h"
+#include "alliance/state/alliance_words.h"
 #include "base/log.h"
 #include "base/math/random.h"
 #include "player/state/daily_counters.h"
@@ -18,6 +19,14 @@ using Req = cs_request_type;
 constexpr auto president = static_cast<uint8_t>(E_g_alliance_rank::president);
 constexpr auto vicePresident = static_cast<uint8_t>(E_g_alliance_rank::vice_president);
 constexpr auto plainMember = static_cast<uint8_t>(E_g_alliance_rank::member);
+
+using CanSetRank = AllianceMember::E_CanSetRank;
+
+/// Done when allowed, else refused with that code.
+Verdict unless(bool allowed, CanSetRank refusal) {
+    if (allowed) return {};
+    return Refusal(rankWords, refusal);
+}
 
 }  // namespace
 
@@ -73,32 +82,28 @@ bool AllianceMember::canTransfer() const {
     return a_.mine()->rank() == president;
 }
 
-void AllianceMember::kick(std::function<void(client_error)> refused, std::function<void(cs_error)> done) {
-    if (!canKick()) {
-        if (refused) refused(client_error::allianceRankLow);
-        return;
-    }
-    request<Req::alliance_kick>({id()}, std::move(done));
+void AllianceMember::kick(Answer answered) {
+    requestIf<Req::alliance_kick>(unless(canKick(), CanSetRank::cantKick), {id()}, std::move(answered));
 }
 
-void AllianceMember::upgrade(std::function<void(bool)> done) {
-    requestIf<Req::alliance_upgrade>(canUpgrade() == client_error::none, {id()}, std::move(done));
+void AllianceMember::upgrade(Answer answered) {
+    const client_error allowed = canUpgrade();
+    const Verdict check = allowed == client_error::vicePresidentMax
+                              ? unless(false, CanSetRank::vicePresidentMax)
+                              : unless(allowed == client_error::none, CanSetRank::cantUp);
+    requestIf<Req::alliance_upgrade>(check, {id()}, std::move(answered));
 }
 
-void AllianceMember::downgrade(std::function<void(bool)> refused, std::function<void(cs_error)> done) {
-    if (!canDowngrade()) {
-        if (refused) refused(false);
-        return;
-    }
-    request<Req::alliance_downgrade>({id()}, std::move(done));
+void AllianceMember::downgrade(Answer answered) {
+    requestIf<Req::alliance_downgrade>(unless(canDowngrade(), CanSetRank::cantDown), {id()}, std::move(answered));
 }
 
-void AllianceMember::Transfer(std::function<void(bool)> done) {
-    requestIf<Req::alliance_transfer>(canTransfer(), {id()}, std::move(done));
+void AllianceMember::Transfer(Answer answered) {
+    requestIf<Req::alliance_transfer>(unless(canTransfer(), CanSetRank::cantTransfer), {id()}, std::move(answered));
 }
 
-void AllianceMember::replaceLeader(std::function<void(cs_error)> done) {
-    request<Req::alliance_replace_leader>({}, std::move(done));
+void AllianceMember::replaceLeader(Answer answered) {
+    request<Req::alliance_replace_leader>({}, std::move(answered));
 }
 
 uint16_t AllianceMember::CheckAndCreateTaskNPC() {

@@ -8,6 +8,7 @@
 #include "core/time/server_time_stamp.h"
 #include "core/time/server_timer.h"
 #include "player/identity/player_info.h"
+#include "player/state/outcome.h"
 #include "protocol/messages/alliance.h"
 #include "tables/rows.h"
 
@@ -48,19 +49,21 @@ public:
     void update(const cs_alliance_mb& record);
     Event<std::shared_ptr<AllianceMember>> eventUpdate;
 
+    /// Why the player may not change this member's post, in the alliance's words.
+    LEGIONS_MEMBER_ENUM(E_CanSetRank, int, OK, cantUp, vicePresidentMax, cantDown, cantKick, cantTransfer);
+
     bool canKick() const;
     client_error canUpgrade() const;
     bool canDowngrade() const;
     bool canTransfer() const;
 
-    /// Refused, calls `refused` with `allianceRankLow`; otherwise `done` with the answer.
-    void kick(std::function<void(client_error)> refused, std::function<void(cs_error)> done);
-    void upgrade(std::function<void(bool)> done);
-    /// Refused, calls `refused` with false; otherwise `done` with the answer.
-    void downgrade(std::function<void(bool)> refused, std::function<void(cs_error)> done);
-    void Transfer(std::function<void(bool)> done);
+    // Each checks first and answers a refusal at once, sending nothing.
+    void kick(Answer answered);
+    void upgrade(Answer answered);
+    void downgrade(Answer answered);
+    void Transfer(Answer answered);
     /// Called on the player's own entry.
-    void replaceLeader(std::function<void(cs_error)> done);
+    void replaceLeader(Answer answered);
 
     /// The town's NPC of a search-person task, chosen once; 0 for any other task or when none can be used.
     uint16_t CheckAndCreateTaskNPC();

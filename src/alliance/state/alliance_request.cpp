@@ -2,6 +2,7 @@
 
 #include "alliance/state/alliance_member.h"
 #include "alliance/state/alliance_state.h"
+#include "alliance/state/alliance_words.h"
 #include "player/state/operation.h"
 
 namespace legions {
@@ -13,12 +14,12 @@ bool AllianceRequest::canAccept() const {
     return a_.mine() && a_.mine()->gRank().add_member == 1;
 }
 
-void AllianceRequest::accept(std::function<void(cs_error)> done) const {
-    requestIf<cs_request_type::alliance_accept>(canAccept(), {guid()}, std::move(done));
+void AllianceRequest::accept(Answer answered) const {
+    requestIf<cs_request_type::alliance_accept>(rightOrRankLow(canAccept()), {guid()}, std::move(answered));
 }
 
-void AllianceRequest::decline(std::function<void(bool)> done) const {
-    requestIf<cs_request_type::alliance_decline>(canDecline(), {guid()}, std::move(done));
+void AllianceRequest::decline(Answer answered) const {
+    requestIf<cs_request_type::alliance_decline>(rightOrRankLow(canDecline()), {guid()}, std::move(answered));
 }
 
 }  // namespace legions

@@ -5,6 +5,7 @@
 
 #include "core/time/server_time_stamp.h"
 #include "player/identity/player_info.h"
+#include "player/state/outcome.h"
 #include "protocol/messages/alliance.h"
 
 namespace legions {
@@ -25,9 +26,9 @@ public:
     /// Whether the player's own post may admit members.
     bool canAccept() const;
     bool canDecline() const { return canAccept(); }
-    /// Without the right calls back at once with a refusal.
-    void accept(std::function<void(cs_error)> done) const;
-    void decline(std::function<void(bool)> done) const;
+    /// Without the right answers at once with a refusal.
+    void accept(Answer answered) const;
+    void decline(Answer answered) const;
 
 private:
     AllianceState& a_;

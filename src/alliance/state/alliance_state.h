@@ -9,6 +9,7 @@
 #include "alliance/state/client_error.h"
 #include "base/events/event.h"
 #include "core/time/server_timer.h"
+#include "player/state/outcome.h"
 #include "protocol/messages/alliance.h"
 #include "protocol/messages/alliance_boss.h"
 #include "tables/rows.h"
@@ -124,28 +125,35 @@ public:
     /// Null, with an error logged, when the card is no item.
     const g_item* chgNameNeedItem() const;
     bool ishaveCard() const;
-    /// Without the president's post or the card, calls back at once with a refusal and sends nothing.
-    void chgName(const std::string& name, std::function<void(cs_error)> done);
+    LEGIONS_MEMBER_ENUM(E_CanRename, int, OK, notEnoughRank, notEnoughChangeAllianceNameCardItem);
+    LEGIONS_MEMBER_ENUM(E_CanSetNotice, int, OK, cantSet, tooLong, invalidName);
+    LEGIONS_MEMBER_ENUM(E_CanSetJoin, int, OK, same);
+
+    // Each operation checks first and answers a refusal at once, sending nothing.
+
+    E_CanRename canRename() const;
+    void chgName(const std::string& name, Answer answered);
     bool canChgDesc() const;
     /// The longest notice, in counted characters.
     static int noticeLimit();
-    /// Without the right calls back with `alliance_not_chief`; a notice past the limit is refused at once too.
-    void chgDesc(const std::string& text, std::function<void(cs_error)> done);
+    /// Refused without the right, and for an empty notice or one past the limit.
+    E_CanSetNotice canSetNotice(const std::string& text) const;
+    void chgDesc(const std::string& text, Answer answered);
     client_error canChgFlag(uint8_t flagId) const;
-    void chgFlagIcon(uint8_t flagId, std::function<void(client_error)> done);
-    /// The flag carries no name that a player may change: the server is never asked, and the change is refused at once
-    /// with `clientError`, so that a caller is never left waiting.
-    void chgFlagName(const std::string& name, std::function<void(client_error)> done);
+    void chgFlagIcon(uint8_t flagId, Answer answered);
+    /// The flag carries no name that a player may change: the server is never asked, and the change is refused at once,
+    /// so that a caller is never left waiting.
+    void chgFlagName(const std::string& name, Answer answered);
     /// Whether leaving dissolves the alliance.
     bool canDisband() const;
     /// Sent whoever the player is; the members window keeps a president with members from it.
-    void leave(std::function<void(cs_error)> done);
+    void leave(Answer answered);
     bool can_chgJoinState() const;
-    void ChangeAllianceJoinState(std::function<void()> refused, std::function<void(cs_error)> done, cs_to_join state,
-                                 const std::string& declaration, uint8_t playerLevel);
+    void ChangeAllianceJoinState(Answer answered, cs_to_join state, const std::string& declaration,
+                                 uint8_t playerLevel);
     bool canRequestAll() const;
     /// Accepts, or declines, every pending request.
-    void RequestAll(std::function<void(bool)> done, bool accept);
+    void RequestAll(Answer answered, bool accept);
 
     /// The part of that class; throws when no such part is registered.
     template <class T>

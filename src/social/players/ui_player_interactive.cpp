@@ -19,8 +19,6 @@
 namespace legions {
 namespace {
 
-constexpr RefusalWords playerPanelWords{"ui_playerPanel_"};
-
 SocialState& social() {
     return PlayerState::current().feature<SocialState>();
 }
@@ -157,11 +155,8 @@ private:
     }
 
     void OnClick_InviteAlliance() {
-        const std::string check = SocialHooks::canAllianceInvite(_playerInfo);
-        if (check != "OK") return tell(Refusal(playerPanelWords, check));
-        SocialHooks::allianceInvite(_playerInfo, whileWaiting([](cs_error error) {
-                                        if (succeeded(error)) UIDlgMgr::showMessage("ui_playerPanel_allianceInvited");
-                                    }));
+        SocialHooks::allianceInvite(
+            _playerInfo, whileWaiting(onSuccess([] { UIDlgMgr::showMessage("ui_playerPanel_allianceInvited"); })));
     }
 
     void OnClick_RemoveRecent() {

@@ -19,16 +19,6 @@ AllianceHome& home() {
     return PlayerState::current().feature<AllianceHome>();
 }
 
-void tellRefusal(CanCreate why) {
-    switch (why) {
-        case CanCreate::alreadyJoinAlliance: return UIDlgMgr::showMessage("ui_alliance_creat_failTip_allreadyJoin");
-        case CanCreate::allianceNotUnlock: return FuncUtil::FunctionIsCloseTip(E_g_function::alliance);
-        case CanCreate::notEnoughResource: return UITools::NotEnoughTipsRes(AllianceHome::createResType());
-        case CanCreate::nameConntEmpty: return UIDlgMgr::showMessage("ui_alliance_creat_failTip_nameConntEmpty");
-        default: return UIDlgMgr::showMessage("ui_alliance_creat_failTip_nameError");
-    }
-}
-
 class UI_AllianceCreat final : public Component {
 public:
     void describe(Fields& f) override {
@@ -44,8 +34,8 @@ private:
     void OnButtonCreate() {
         if (m_InputField->isBeyond()) return UIDlgMgr::showMessage("ui_failTips_creatAlliance_tooLong");
         if (m_InputField->text().empty()) return UIDlgMgr::showMessage("ui_failTips_creatAlliance_invalidName");
-        if (const CanCreate allowed = home().can_create_alliance(); allowed != CanCreate::none)
-            return tellRefusal(allowed);
+        // Asked before the price is confirmed; the request asks again.
+        if (!allowed(home().mayCreate(m_InputField->text()))) return;
         const auto found = [self = keep(this)] { self->found(); };
         // Only a price in diamonds may be made up with ingots; any other is paid as it is.
         if (AllianceHome::createResType() == E_g_res_type::diamond)
@@ -54,16 +44,10 @@ private:
     }
 
     void found() {
-        auto waiting = whileWaiting([](std::optional<CanCreate> refused, cs_error error) {
-            if (refused) return tellRefusal(*refused);
-            if (!succeeded(error)) return;
-            UIWindowMgr::closeAll();
-            UIWindowMgr::open("UI_Alliance");
-        });
-        home().createAlliance(
-            m_InputField->text(), m_InputManifesto->text(),
-            [waiting](CanCreate why) mutable { waiting(std::optional(why), cs_error::ok); },
-            [waiting](cs_error error) mutable { waiting(std::nullopt, error); });
+        home().createAlliance(m_InputField->text(), m_InputManifesto->text(), whileWaiting(onSuccess([] {
+                                  UIWindowMgr::closeAll();
+                                  UIWindowMgr::open("UI_Alliance");
+                              })));
     }
 
     Ref<UIInput> m_InputField;

@@ -23,17 +23,10 @@
 namespace legions {
 namespace {
 
-using CanJoin = AllianceHome::CanJoinAlliance;
-
 constexpr RefusalWords searchWords{"ui_failTips_searcheAlliance_"};
 
 AllianceHome& home() {
     return PlayerState::current().feature<AllianceHome>();
-}
-
-/// The wait before the player may join again, in days.
-std::string rejoinWait() {
-    return StringUtil::ToLocal("ui_alliance_request_allianceCannotJoin", home().allianceRejoinTimer().remainDayStr());
 }
 
 void joined() {
@@ -184,40 +177,36 @@ private:
     void requestList() {
         if (!searched().empty()) return search();
         home().queryAllianceList({.page = static_cast<uint8_t>(cur_page_), .sort_type = serverOrder(sortType_)},
-                                 whileWaiting([self = keep(this)](cs_error error, const cs_alliance_list_req* page) {
-                                     if (!succeeded(error) || !page) return;
+                                 whileWaiting(onSuccess([self = keep(this)](const cs_alliance_list_req& page) {
                                      self->listed_ = true;
-                                     self->refresh(*page);
-                                 }));
+                                     self->refresh(page);
+                                 })));
     }
 
     void search() {
         if (!isSearch_ || searched() != top_search_) cur_page_ = 1;
         isSearch_ = true;
         top_search_ = searched();
-        home().searchAllianceByName({.page = static_cast<uint8_t>(cur_page_),
-                                     .sort_type = cs_alliance_sort_type::level,
-                                     .is_find = {true},
-                                     .content = {top_search_}},
-                                    whileWaiting([self = keep(this)](cs_error error, const cs_alliance_list_req* page) {
-                                        const bool none =
-                                            error == cs_error::alliance_list_not_find ||
-                                            error == cs_error::alliance_list_not_enough ||
-                                            (error == cs_error::ok && (!page || page->list.alliances.empty()));
-                                        if (none) return tell(Refusal(searchWords, "noMatch"));
-                                        if (!succeeded(error) || !page) return;
-                                        self->refresh(*page);
-                                    }));
+        home().searchAllianceByName(
+            {.page = static_cast<uint8_t>(cur_page_),
+             .sort_type = cs_alliance_sort_type::level,
+             .is_find = {true},
+             .content = {top_search_}},
+            whileWaiting([self = keep(this)](const Verdict& verdict, const cs_alliance_list_req& page) {
+                if (isEmptyPage(verdict, page)) return tell(Refusal(searchWords, "noMatch"));
+                if (allowed(verdict)) self->refresh(page);
+            }));
     }
 
-    void OnButtonSearch() {
-        if (searched().empty()) {
-            isSearch_ = false;
-            cur_page_ = 1;
-            top_search_.clear();
-        }
-        requestList();
+    /// A search that found nothing, which the server tells by a code or by an empty page.
+    static bool isEmptyPage(const Verdict& verdict, const cs_alliance_list_req& page) {
+        if (verdict.done()) return page.list.alliances.empty();
+        const std::optional<cs_error> error = verdict.refusal().error();
+        return error == cs_error::alliance_list_not_find || error == cs_error::alliance_list_not_enough;
     }
+
+    /// An empty name is refused, in words: the full list is one tap on the cancel button away.
+    void OnButtonSearch() { search(); }
 
     void OnButtonCancelSearch() {
         m_InputFieldSearch->setText("");
@@ -322,40 +311,15 @@ private:
             return UIDlgMgr::showMessage("ui_alliance_request_join_lv_error");
         if (brief->member_num >= brief->member_max)
             return UIDlgMgr::showMessage("ui_alliance_request_join_member_error");
-        home().joinAlliance(brief->guid,
-                            whileWaiting([state = brief->join_state](CanJoin answer) { tellJoin(answer, state); }));
-    }
-
-    static void tellJoin(CanJoin answer, cs_to_join state) {
-        switch (answer) {
-            case CanJoin::allianceCannotJoin:
-                if (home().CanRejoinAlliance()) return UIDlgMgr::showMessage("ui_alliance_request_join_cannotJoin");
-                return UIDlgMgr::showMessage(rejoinWait(), false);
-            case CanJoin::serverOK:
-                if (state == cs_to_join::can_join) return joined();
-                if (state == cs_to_join::need_request)
-                    return UIDlgMgr::showMessage("ui_alliance_request_join_needCheck");
-                return;
-            case CanJoin::alliance_waiting_req: return UIDlgMgr::showMessage("ui_alliance_request_join_needCheck");
-            case CanJoin::allianceRequestLimit: return UIDlgMgr::showMessage("ui_alliance_request_join_requestLimit");
-            case CanJoin::allianceAlreadyReq: return UIDlgMgr::showMessage("ui_alliance_request_join_allreadyReq");
-            case CanJoin::alliance_illegal: return UIDlgMgr::showMessage("ui_failTips_alliance_illegal");
-            default: return UIDlgMgr::showMessage("ui_failTips_common_unknown_error");
-        }
+        home().joinAlliance(brief->guid, whileWaiting(onSuccess([state = brief->join_state] {
+                                if (state == cs_to_join::can_join) return joined();
+                                UIDlgMgr::showMessage("ui_alliance_request_join_needCheck");
+                            })));
     }
 
     void OnButtonJoinAll() {
         if (!listed_) return;
-        home().joinAllianceAll(whileWaiting([](CanJoin answer) {
-            switch (answer) {
-                case CanJoin::allianceCannotJoin: return UIDlgMgr::showMessage(rejoinWait(), false);
-                case CanJoin::serverOK: return joined();
-                case CanJoin::not_have_can_join_alliance:
-                    return UIDlgMgr::showMessage("ui_alliance_request_not_have_can_join_alliance");
-                case CanJoin::alliance_waiting_req: return UIDlgMgr::showMessage("ui_alliance_request_join_needCheck");
-                default: return UIDlgMgr::showMessage("ui_failTips_common_unknown_error");
-            }
-        }));
+        home().joinAllianceAll(whileWaiting(onSuccess(joined)));
     }
 
     void OnButtonCreate() { UIWindowMgr::open("UI_AllianceCreat"); }

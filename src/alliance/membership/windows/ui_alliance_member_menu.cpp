@@ -100,28 +100,16 @@ private:
         txt_Ignore->setTranslateText(isShield ? "ui_social_cell_btnRemoveBlacklist" : "ui_chat_shield");
     }
 
-    void OnButtonRankUp() {
-        switch (memberSta->canUpgrade()) {
-            case client_error::none: break;
-            case client_error::vicePresidentMax:
-                return UIDlgMgr::showMessage("ui_alliance_setRank_tip_vicePresidentMax");
-            default: return UIDlgMgr::showMessage("ui_alliance_setRank_tip_cantUp");
-        }
-        memberSta->upgrade(whileWaiting());
-        UIWindowMgr::close();
+    /// The menu closes once the change is made; a refusal leaves it open under its words.
+    auto closedWhenDone() {
+        return whileWaiting(onSuccess([self = keep(this)] {
+            if (UIWindowMgr::isSelfTop(self->node())) UIWindowMgr::close();
+        }));
     }
 
-    void OnButtonRankDown() {
-        if (!memberSta->canDowngrade()) return UIDlgMgr::showMessage("ui_alliance_setRank_tip_cantDown");
-        memberSta->downgrade(nullptr, whileWaiting([](cs_error error) { succeeded(error); }));
-        UIWindowMgr::close();
-    }
-
-    void OnButtonKick() {
-        if (!memberSta->canKick()) return UIDlgMgr::showMessage("ui_alliance_setRank_tip_cantKick");
-        memberSta->kick(nullptr, whileWaiting([](cs_error error) { succeeded(error); }));
-        UIWindowMgr::close();
-    }
+    void OnButtonRankUp() { memberSta->upgrade(closedWhenDone()); }
+    void OnButtonRankDown() { memberSta->downgrade(closedWhenDone()); }
+    void OnButtonKick() { memberSta->kick(closedWhenDone()); }
 
     void OnButtonTransfer() {
         const AllianceState& alliance = memberSta->allianceState();
@@ -129,9 +117,7 @@ private:
         UIDlgMgr::messageBoxYN(
             [member = memberSta](bool yes) {
                 if (!yes) return;
-                member->Transfer([](bool done) {
-                    UIDlgMgr::showMessage(done ? "ui_alliance_transfer_ok" : "ui_alliance_transfer_error");
-                });
+                member->Transfer(whileWaiting(onSuccess([] { UIDlgMgr::showMessage("ui_alliance_transfer_ok"); })));
                 UIWindowMgr::close();
             },
             "ui_alliance_transfer_tips");

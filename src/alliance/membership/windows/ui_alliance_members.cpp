@@ -270,8 +270,8 @@ private:
             [alliance = as](bool yes) {
                 if (!yes) return;
                 home().isHisLeave = true;
-                alliance->leave(whileWaiting([](cs_error error) {
-                    if (!succeeded(error)) home().isHisLeave = false;
+                alliance->leave(whileWaiting([](const Verdict& verdict) {
+                    if (!allowed(verdict)) home().isHisLeave = false;
                 }));
             },
             ask);
@@ -283,9 +283,8 @@ private:
                 if (!yes || !alliance) return;
                 if (!alliance->IsCanReplaceLeader())
                     return UIDlgMgr::showMessage("ui_allainceMembers_replace_leader_error");
-                alliance->mine()->replaceLeader([](cs_error error) {
-                    if (succeeded(error)) UIDlgMgr::showMessage("ui_allainceMembers_replace_leader_ok");
-                });
+                alliance->mine()->replaceLeader(
+                    whileWaiting(onSuccess([] { UIDlgMgr::showMessage("ui_allainceMembers_replace_leader_ok"); })));
             },
             "ui_allainceMembers_replace_leader_desc");
     }

@@ -35,13 +35,7 @@ private:
         if (m_InputField->isBeyond()) return UIDlgMgr::showMessage("ui_failTips_creatAlliance_tooLong");
         if (name.empty() || name == alliance->name())
             return UIDlgMgr::showMessage("ui_failTips_creatAlliance_invalidName");
-        if (!alliance->canChgName()) return UIDlgMgr::showMessage("ui_alliance_fialTip_notEnoughRank");
-        if (!alliance->ishaveCard())
-            return UIDlgMgr::showMessage("ui_alliance_fialTip_notEnoughChangeAllianceNameCardItem");
-        alliance->chgName(name, whileWaiting([](cs_error error) {
-                              succeeded(error, commonWords);
-                              UIWindowMgr::close();
-                          }));
+        alliance->chgName(name, whileWaiting(onSuccess([] { UIWindowMgr::close(); })));
     }
 
     Ref<UIText> m_NeedItemName;

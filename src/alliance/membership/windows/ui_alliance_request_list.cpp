@@ -55,13 +55,11 @@ public:
 private:
     void OnButtonYes() {
         if (sta) {
-            if (sta->canAccept()) sta->accept(whileWaiting([](cs_error error) { succeeded(error); }));
+            sta->accept(whileWaiting(onSuccess([] {})));
             return;
         }
-        if (invites().CanAccept() != AllianceInviteState::E_CanAccept::OK)
-            return UIDlgMgr::showMessage("ui_alliance_buttons_request_not_Accept");
-        invites().Accept(inviter.alliance_id, whileWaiting([refresh = cb](cs_error error) {
-                             if (succeeded(error)) {
+        invites().Accept(inviter.alliance_id, whileWaiting([refresh = cb](const Verdict& verdict) {
+                             if (allowed(verdict)) {
                                  UIWindowMgr::close();
                                  return UIWindowMgr::open("UI_Alliance");
                              }
@@ -71,14 +69,13 @@ private:
 
     void OnButtonNo() {
         if (sta) {
-            if (sta->canDecline()) sta->decline(whileWaiting());
+            sta->decline(whileWaiting(onSuccess([] {})));
             return;
         }
-        invites().Decline(inviter.alliance_id, whileWaiting([refresh = cb](cs_error error) {
-                              if (!succeeded(error)) return;
+        invites().Decline(inviter.alliance_id, whileWaiting(onSuccess([refresh = cb] {
                               if (refresh) refresh();
                               UIDlgMgr::showMessage("ui_tips_alliance_invite_refuse_success");
-                          }));
+                          })));
     }
 
     Ref<UIText> m_PlayerName;
@@ -145,9 +142,8 @@ private:
     void initOrRefershInivte() {
         if (invites().CanAllianceInviteInfo() != AllianceInviteState::E_CanAllianceInviteInfo::OK)
             return showInvitations({});
-        invites().AlianceInviteInfo(whileWaiting([self = keep(this)](bool fetched) {
-            if (fetched) self->showInvitations(invites().Inviters());
-        }));
+        invites().AlianceInviteInfo(
+            whileWaiting(onSuccess([self = keep(this)] { self->showInvitations(invites().Inviters()); })));
     }
 
     void OnButtonOkAll() {
@@ -155,21 +151,18 @@ private:
             UIWindowMgr::close();
             return UIWindowMgr::open("UI_AllianceList");
         }
-        if (alliance && !alliance->requests().empty()) alliance->RequestAll(whileWaiting(), true);
+        if (alliance && !alliance->requests().empty()) alliance->RequestAll(whileWaiting(onSuccess([] {})), true);
     }
 
     void OnButtonNoAll() {
         if (CurRequestType == Mode::claimed) {
-            if (alliance && !alliance->requests().empty()) alliance->RequestAll(whileWaiting(), false);
+            if (alliance && !alliance->requests().empty()) alliance->RequestAll(whileWaiting(onSuccess([] {})), false);
             return;
         }
-        if (invites().CanAllianceGhostDelete() != AllianceInviteState::E_CanAllianceGhostDelete::OK)
-            return UIDlgMgr::showMessage("ui_tips_alliance_noall_refuse_failed");
-        invites().AllianceGhostDelete(whileWaiting([self = keep(this)](bool declined) {
+        invites().AllianceGhostDelete(whileWaiting([self = keep(this)](const Verdict& verdict) {
             self->initOrRefershInivte();
-            // The box said this whatever the answer; a refusal now reads as one.
-            UIDlgMgr::showMessage(declined ? "ui_tips_alliance_noall_refuse_success"
-                                           : "ui_tips_alliance_noall_refuse_failed");
+            UIDlgMgr::showMessage(verdict.done() ? "ui_tips_alliance_noall_refuse_success"
+                                                 : "ui_tips_alliance_noall_refuse_failed");
         }));
     }
 

@@ -35,12 +35,10 @@ private:
     }
 
     void OnButtonPosted() {
-        if (count() > AllianceState::noticeLimit())
-            return UIDlgMgr::messageBox({}, "ui_failTips_setAlllianceNotice_tooLong");
-        if (m_InputField->text().empty()) return UIDlgMgr::messageBox({}, "ui_failTips_setAlllianceNotice_invalidName");
         const auto alliance = allianceOf(PlayerState::current());
-        if (!alliance || !alliance->canChgDesc()) return UIDlgMgr::showMessage("ui_alliance_notice_tip_cantSet");
-        alliance->chgDesc(m_InputField->text(), whileWaiting(onSuccess([] { UIWindowMgr::close(); })));
+        if (!alliance) return;
+        alliance->chgDesc(m_InputField->text(),
+                          whileWaiting(onSuccess([] { UIWindowMgr::close(); }, serverWords, FailureAs::Box)));
     }
 
     Ref<TextField> m_InputField;

@@ -70,9 +70,7 @@ private:
     void OnButtonOK() {
         if (!as) return;
         checkLevel();
-        // Refused, the answer is never called and so lowers the waiting screen as it goes.
-        as->ChangeAllianceJoinState([] { UIDlgMgr::showMessage("ui_alliance_settings_same"); },
-                                    whileWaiting(onSuccess([] { UIWindowMgr::close(); })),
+        as->ChangeAllianceJoinState(whileWaiting(onSuccess([] { UIWindowMgr::close(); })),
                                     static_cast<cs_to_join>(joinState), m_InputField->text(),
                                     static_cast<uint8_t>(levelIn(m_ConditionIF->text())));
     }
