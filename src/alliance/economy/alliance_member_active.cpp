@@ -2,6 +2,7 @@
 
 #include "alliance/economy/alliance_buildings.h"
 #include "alliance/economy/alliance_member_data.h"
+#include "alliance/economy/economy_words.h"
 #include "alliance/state/alliance_member.h"
 #include "player/state/operation.h"
 
@@ -12,10 +13,6 @@ namespace {
 uint32_t pointsToday(const PlayerState& player) {
     const std::shared_ptr<AllianceState> alliance = allianceOf(player);
     return alliance && alliance->mine() ? alliance->mine()->curDayActive() : 0;
-}
-
-void answerWithRewards(const AllianceMemberActive::Rewarded& done, cs_error error, const cs_rewards& rewards) {
-    done(error, error == cs_error::ok ? &rewards : nullptr);
 }
 
 }  // namespace
@@ -74,29 +71,20 @@ bool AllianceMemberActive::CanGetBox() const {
     return boxState() == RewardBoxState::Open && !allianceInDebt(ps_);
 }
 
-void AllianceMemberActive::sign(Rewarded done, std::function<void(E_CanSign)> refused) const {
-    const E_CanSign check = canSign();
-    if (check != E_CanSign::OK) return refused(check);
-    request<cs_request_type::alliance_sign>({}, [done = std::move(done)](cs_error error, const cs_rewards& rewards) {
-        answerWithRewards(done, error, rewards);
-    });
+void AllianceMemberActive::sign(VerdictWith<cs_rewards> answered) const {
+    requestIf<cs_request_type::alliance_sign>(Verdict::of(canSign(), E_CanSign::OK, signWords), {},
+                                              std::move(answered));
 }
 
-void AllianceMemberActive::requestGetActiveRewards(Rewarded done) const {
+void AllianceMemberActive::requestGetActiveRewards(VerdictWith<cs_rewards> answered) const {
     const cs_error check = CanGetReward();
-    if (check != cs_error::ok) return done(check, nullptr);
-    request<cs_request_type::alliance_active_get_rewarad>(
-        {type_}, [done = std::move(done)](cs_error error, const cs_rewards& rewards) {
-            answerWithRewards(done, error, rewards);
-        });
+    const Verdict verdict = check == cs_error::ok ? Verdict() : Verdict(Refusal(commonWords, check));
+    requestIf<cs_request_type::alliance_active_get_rewarad>(verdict, {type_}, std::move(answered), commonWords);
 }
 
-void AllianceMemberActive::GetBoxReward(std::function<void(bool)> refused, Rewarded done) const {
-    if (!CanGetBox()) return refused(false);
-    request<cs_request_type::alliance_active_box>({boxId_},
-                                                  [done = std::move(done)](cs_error error, const cs_rewards& rewards) {
-                                                      answerWithRewards(done, error, rewards);
-                                                  });
+void AllianceMemberActive::GetBoxReward(VerdictWith<cs_rewards> answered) const {
+    requestIf<cs_request_type::alliance_active_box>(economyCheck(CanGetBox(), allianceInDebt(ps_)), {boxId_},
+                                                    std::move(answered));
 }
 
 void AllianceMemberActive::Update(const cs_alliance_member_active& record) {

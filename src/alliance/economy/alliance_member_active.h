@@ -5,6 +5,7 @@
 #include "base/events/event.h"
 #include "core/time/server_timer.h"
 #include "player/rewards/reward_box_state.h"
+#include "player/state/outcome.h"
 #include "protocol/messages/alliance.h"
 #include "protocol/messages/values.h"
 #include "tables/rows.h"
@@ -45,13 +46,10 @@ public:
     RewardBoxState boxState() const;
     bool CanGetBox() const;
 
-    using Rewarded = std::function<void(cs_error, const cs_rewards*)>;
-    /// Refused, calls `refused` and sends nothing.
-    void sign(Rewarded done, std::function<void(E_CanSign)> refused) const;
-    /// Refused, calls back with the check's code and no rewards.
-    void requestGetActiveRewards(Rewarded done) const;
-    /// Refused, calls `refused` with false and sends nothing.
-    void GetBoxReward(std::function<void(bool)> refused, Rewarded done) const;
+    // Each checks first and answers a refusal at once, sending nothing; the rewards come with an answer that is done.
+    void sign(VerdictWith<cs_rewards> answered) const;
+    void requestGetActiveRewards(VerdictWith<cs_rewards> answered) const;
+    void GetBoxReward(VerdictWith<cs_rewards> answered) const;
 
     void Update(const cs_alliance_member_active& record);
     Event<const AllianceMemberActive&> eventUpdate;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "alliance/economy/economy_words.h"
 #include "base/log.h"
 #include "player/state/operation.h"
 #include "player/state/player_feature.h"
@@ -98,11 +99,9 @@ AllianceMemberData::DonateError AllianceMemberData::CanDonate(uint8_t id) const 
     return daily_.donate_times() < most ? DonateError::OK : DonateError::NotEnoughTimes;
 }
 
-void AllianceMemberData::Donate(std::function<void(DonateError)> refused, std::function<void(cs_error)> done,
-                                uint8_t id) const {
-    const DonateError check = CanDonate(id);
-    if (check != DonateError::OK) return refused(check);
-    request<cs_request_type::alliance_donate>({id}, std::move(done));
+void AllianceMemberData::Donate(uint8_t id, Answer answered) const {
+    requestIf<cs_request_type::alliance_donate>(Verdict::of(CanDonate(id), DonateError::OK, donateWords), {id},
+                                                std::move(answered));
 }
 
 uint8_t AllianceMemberData::MaxRefTimes() const {
@@ -131,13 +130,19 @@ ShopRefreshError AllianceMemberData::canRefreshShop() const {
     return ShopRefreshError::OK;
 }
 
-void AllianceMemberData::RefreshShop(Done done) const {
+void AllianceMemberData::RefreshShop(Answer answered) const {
     const ShopRefreshError check = canRefreshShop();
     // Only a shortage of the currency may be paid otherwise; no refresh left, or debt, is no shortage.
     const bool payable = check == ShopRefreshError::NotEnoughResource &&
                          ps_.isEnoughResource(refShopNeedResType(), refShopNeedResNum(), true) && !allianceInDebt(ps_);
-    if (check != ShopRefreshError::OK && !payable) return;
-    request<cs_request_type::alliance_shop_refresh>({}, std::move(done));
+    const Verdict verdict = payable ? Verdict() : Verdict::of(check, ShopRefreshError::OK, economyWords);
+    requestIf<cs_request_type::alliance_shop_refresh>(verdict, {}, std::move(answered));
+}
+
+void AllianceMemberData::refresh(Done done) const {
+    RefreshShop([done = std::move(done)](const Verdict& verdict) {
+        if (done) done(verdict.done());
+    });
 }
 
 void AllianceMemberData::ActiveUpdate(const cs_alliance_member_active& record) {

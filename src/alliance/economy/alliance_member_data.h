@@ -13,6 +13,7 @@
 #include "alliance/state/alliance_home.h"
 #include "player/items/item_needs.h"
 #include "player/state/daily_counters.h"
+#include "player/state/outcome.h"
 
 namespace legions {
 
@@ -74,8 +75,8 @@ public:
     Shop findShop(uint64_t guid) const;
 
     DonateError CanDonate(uint8_t id) const;
-    /// Refused, calls `refused` and sends nothing; otherwise `done` has the answer.
-    void Donate(std::function<void(DonateError)> refused, std::function<void(cs_error)> done, uint8_t id) const;
+    /// Refused, answers at once and sends nothing.
+    void Donate(uint8_t id, Answer answered) const;
 
     // The shop's paid refresh.
     uint8_t MaxRefTimes() const;
@@ -84,9 +85,9 @@ public:
     uint32_t refShopNeedResNum() const;
     ItemNeed refShopNeedItem() const;
     ShopRefreshError canRefreshShop() const;
-    /// Sends also when the check refused for the currency alone, which diamonds of the real kind may pay for; sends
-    /// nothing and never calls back otherwise.
-    void RefreshShop(Done done) const;
+    /// Sends also when the check refused for the currency alone, which diamonds of the real kind may pay for; any other
+    /// refusal is answered at once.
+    void RefreshShop(Answer answered) const;
 
     // The store window's view of the refresh.
     const ServerTimer& timer() const override { return shopRefTimer_; }
@@ -94,7 +95,8 @@ public:
     uint8_t RefreshTimesMax() const override { return MaxRefTimes(); }
     E_g_res_type refreshNeedResType() const override { return refShopNeedResType(); }
     ShopRefreshError canRefresh() const override { return canRefreshShop(); }
-    void refresh(Done done) const override { RefreshShop(std::move(done)); }
+    /// The store's shape of an answer, which its window tells from `canRefresh` before it asks.
+    void refresh(Done done) const override;
 
     // The pushes. One that names an element the player does not have is logged and passed over.
     void ActiveUpdate(const cs_alliance_member_active& record);

@@ -2,6 +2,7 @@
 
 #include "alliance/economy/alliance_buildings.h"
 #include "alliance/economy/alliance_member_data.h"
+#include "alliance/economy/economy_words.h"
 #include "base/log.h"
 #include "core/text/string_util.h"
 #include "player/rewards/rwd_util.h"
@@ -46,8 +47,9 @@ bool AllianceMemberSalary::CanGetRwd() const {
     return !isGet_ && row && times() >= row->need_times && !allianceInDebt(ps_);
 }
 
-void AllianceMemberSalary::GetRwd(std::function<void(bool)> done) const {
-    requestIf<cs_request_type::alliance_get_salary_rwd>(CanGetRwd(), {static_cast<uint8_t>(type_)}, std::move(done));
+void AllianceMemberSalary::GetRwd(Answer answered) const {
+    requestIf<cs_request_type::alliance_get_salary_rwd>(economyCheck(CanGetRwd(), allianceInDebt(ps_)),
+                                                        {static_cast<uint8_t>(type_)}, std::move(answered));
 }
 
 void AllianceMemberSalary::Update(const cs_alliance_member_salary& record) {

@@ -5,6 +5,7 @@
 
 #include "base/events/event.h"
 #include "core/time/server_timer.h"
+#include "player/state/outcome.h"
 #include "protocol/messages/alliance.h"
 #include "protocol/messages/values.h"
 #include "tables/rows.h"
@@ -36,7 +37,7 @@ public:
     bool CanGetRwd() const;
 
     /// Refused, calls back with false and sends nothing.
-    void GetRwd(std::function<void(bool)> done) const;
+    void GetRwd(Answer answered) const;
 
     void Update(const cs_alliance_member_salary& record);
     Event<const AllianceMemberSalary&> eventUpdate;

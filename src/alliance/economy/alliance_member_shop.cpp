@@ -1,6 +1,7 @@
 #include "alliance/economy/alliance_member_shop.h"
 
 #include "alliance/economy/alliance_member_data.h"
+#include "alliance/economy/economy_words.h"
 #include "player/rewards/rwd_util.h"
 #include "player/state/operation.h"
 
@@ -17,9 +18,9 @@ ShopItemCanBuy AllianceMemberShop::canBuyItem() const {
     return ShopItemCanBuy::Ok;
 }
 
-void AllianceMemberShop::BuyItem(Done done) const {
-    if (canBuyItem() != ShopItemCanBuy::Ok) return;
-    request<cs_request_type::alliance_shop_buy>({state_.guid}, std::move(done));
+void AllianceMemberShop::BuyItem(Answer answered) const {
+    requestIf<cs_request_type::alliance_shop_buy>(Verdict::of(canBuyItem(), ShopItemCanBuy::Ok, economyWords),
+                                                  {state_.guid}, std::move(answered));
 }
 
 void AllianceMemberShop::Update(const cs_alliance_member_shop& record) {

@@ -2,6 +2,7 @@
 
 #include "base/events/event.h"
 #include "goods/shops/store.h"
+#include "player/state/outcome.h"
 #include "protocol/messages/alliance.h"
 #include "protocol/messages/values.h"
 
@@ -25,7 +26,7 @@ public:
 
     ShopItemCanBuy canBuyItem() const;
     /// Refused, sends nothing and never calls back: test `canBuyItem` first.
-    void BuyItem(Done done) const;
+    void BuyItem(Answer answered) const;
 
     void Update(const cs_alliance_member_shop& record);
     Event<const AllianceMemberShop&> eventUpdate;

@@ -2,6 +2,7 @@
 
 #include "alliance/economy/alliance_member_data.h"
 #include "alliance/economy/alliance_tasks.h"
+#include "alliance/economy/economy_words.h"
 #include "player/state/operation.h"
 
 namespace legions {
@@ -23,12 +24,9 @@ bool AllianceMemberTaskBox::CanReward() const {
            !allianceInDebt(ps_);
 }
 
-void AllianceMemberTaskBox::GetBoxReward(std::function<void(bool, const cs_rewards*)> done) const {
-    if (!CanReward()) return done(false, nullptr);
-    request<cs_request_type::alliance_task_get_box>(
-        {id_}, [done = std::move(done)](cs_error error, const cs_rewards& rewards) {
-            done(error == cs_error::ok, error == cs_error::ok ? &rewards : nullptr);
-        });
+void AllianceMemberTaskBox::GetBoxReward(VerdictWith<cs_rewards> answered) const {
+    requestIf<cs_request_type::alliance_task_get_box>(economyCheck(CanReward(), allianceInDebt(ps_)), {id_},
+                                                      std::move(answered));
 }
 
 void AllianceMemberTaskBox::Update(const cs_alliance_member_task_box& record) {

@@ -5,6 +5,7 @@
 #include "base/events/event.h"
 #include "core/time/server_timer.h"
 #include "player/rewards/reward_box_state.h"
+#include "player/state/outcome.h"
 #include "protocol/messages/alliance.h"
 #include "protocol/messages/values.h"
 #include "tables/rows.h"
@@ -27,7 +28,7 @@ public:
     bool CanReward() const;
 
     /// Refused, calls back with false and no rewards and sends nothing.
-    void GetBoxReward(std::function<void(bool, const cs_rewards*)> done) const;
+    void GetBoxReward(VerdictWith<cs_rewards> answered) const;
 
     void Update(const cs_alliance_member_task_box& record);
     Event<const AllianceMemberTaskBox&> eventUpdate;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "alliance/economy/alliance_member_data.h"
+#include "alliance/economy/economy_words.h"
 #include "alliance/state/alliance_push.h"
 #include "base/containers/sort.h"
 #include "base/log.h"
@@ -55,8 +56,11 @@ bool AllianceRedPacket::CanGet() const {
     return !hasTaken() && !allianceInDebt(ps_);
 }
 
-void AllianceRedPacket::GetRedPacket(std::function<void(bool)> done) const {
-    requestIf<cs_request_type::alliance_red_packet_get>(CanGet(), {guid_}, std::move(done));
+void AllianceRedPacket::GetRedPacket(Answer answered) const {
+    Verdict check;
+    if (!CanGet())
+        check = allianceInDebt(ps_) ? economyCheck(false, true) : Refusal(redPacketWords, std::string("getmax"));
+    requestIf<cs_request_type::alliance_red_packet_get>(check, {guid_}, std::move(answered));
 }
 
 void AllianceRedPacket::Update(const cs_alliance_red_packet& record) {

@@ -9,6 +9,7 @@
 #include "alliance/state/client_error.h"
 #include "base/events/event.h"
 #include "player/identity/player_info.h"
+#include "player/state/outcome.h"
 
 namespace legions {
 
@@ -47,8 +48,8 @@ public:
     bool hasTaken() const;
     bool CanGet() const;
 
-    /// Refused, calls back with false and sends nothing.
-    void GetRedPacket(std::function<void(bool)> done) const;
+    /// Refused, answers at once and sends nothing.
+    void GetRedPacket(Answer answered) const;
 
     void Update(const cs_alliance_red_packet& record);
     Event<const AllianceRedPacket&> eventUpdate;

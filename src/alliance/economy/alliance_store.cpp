@@ -26,7 +26,12 @@ public:
         return Verdict::of(check, ShopItemCanBuy::Ok, economyWords);
     }
 
-    void purchase(uint32_t, Done done) const override { shop_->BuyItem(std::move(done)); }
+    /// The store's shape of an answer, which its dialog tells from `mayBuy` before it asks.
+    void purchase(uint32_t, Done done) const override {
+        shop_->BuyItem([done = std::move(done)](const Verdict& verdict) {
+            if (done) done(verdict.done());
+        });
+    }
 
     bool isSold() const override { return shop_->is_buy(); }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "alliance/economy/alliance_member_data.h"
+#include "alliance/economy/economy_words.h"
 #include "alliance/state/alliance_member.h"
 #include "alliance/state/alliance_push.h"
 #include "player/state/operation.h"
@@ -83,8 +84,9 @@ bool AllianceTasks::CanGiveUpTask() const {
     return mine && mine->taskType() != 0 && !alliance_.notEnoughFunds();
 }
 
-void AllianceTasks::GiveUpTask(std::function<void(bool)> done) const {
-    requestIf<cs_request_type::alliance_task_giveUp>(CanGiveUpTask(), {}, std::move(done));
+void AllianceTasks::GiveUpTask(Answer answered) const {
+    requestIf<cs_request_type::alliance_task_giveUp>(economyCheck(CanGiveUpTask(), alliance_.notEnoughFunds()), {},
+                                                     std::move(answered));
 }
 
 bool AllianceTasks::canGetTaskRoundReward(uint8_t round) const {

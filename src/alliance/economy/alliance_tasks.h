@@ -7,6 +7,7 @@
 #include "alliance/state/alliance_state.h"
 #include "alliance/state/client_error.h"
 #include "base/events/event.h"
+#include "player/state/outcome.h"
 
 namespace legions {
 
@@ -46,7 +47,7 @@ public:
     void FinishTask(std::function<void(client_error, const cs_rewards*)> done) const;
     bool CanGiveUpTask() const;
     /// Refused, calls back with false and sends nothing.
-    void GiveUpTask(std::function<void(bool)> done) const;
+    void GiveUpTask(Answer answered) const;
 
     /// Whether the alliance has passed that round: every round before its own, and its own too when it is the last
     /// and every kind has been done as often as it needs.

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "alliance/economy/alliance_member_data.h"
+#include "alliance/economy/economy_words.h"
 #include "alliance/state/alliance_push.h"
+#include "base/log.h"
 #include "player/items/items.h"
 #include "player/state/operation.h"
 #include "tables/table_util.h"
@@ -19,8 +21,12 @@ const AlliancePush<Push::alliance_wishing_update> handle_alliance_wishing_update
 const AlliancePush<Push::alliance_wishing_delete> handle_alliance_wishing_delete(&AllianceWishes::wishingDelete);
 
 /// Both answers start the player's wait before his next wish.
-void startCoolDown(PlayerState& player, cs_error error, const cs_timer& timer) {
-    if (error == cs_error::ok) player.feature<AllianceMemberData>().setWishingTimer(timer);
+/// Starts the wait before the next wish once the server has taken one, or a cancellation, and answers.
+auto coolingDown(PlayerState& player, Answer answered) {
+    return [&player, answered = std::move(answered)](const Verdict& verdict, const cs_timer& timer) {
+        if (verdict.done()) player.feature<AllianceMemberData>().setWishingTimer(timer);
+        if (answered) answered(verdict);
+    };
 }
 
 }  // namespace
@@ -51,13 +57,9 @@ bool AllianceWishing::CanCancel() const {
     return isMine() && !allianceInDebt(ps_);
 }
 
-void AllianceWishing::Cancel(std::function<void(bool)> done) const {
-    if (!CanCancel()) return done(false);
-    request<cs_request_type::alliance_wishing_cancel>(
-        {}, [&player = ps_, done = std::move(done)](cs_error error, const cs_timer& timer) {
-            startCoolDown(player, error, timer);
-            done(error == cs_error::ok);
-        });
+void AllianceWishing::Cancel(Answer answered) const {
+    requestIf<cs_request_type::alliance_wishing_cancel>(economyCheck(CanCancel(), allianceInDebt(ps_)), {},
+                                                        coolingDown(ps_, std::move(answered)));
 }
 
 void AllianceWishing::Update(const cs_alliance_wishing& record) {
@@ -90,14 +92,13 @@ bool AllianceWishes::CanWishing(uint16_t itemId) const {
     return alliance_.player().feature<AllianceMemberData>().wishingTimer().isTimeout();
 }
 
-void AllianceWishes::Wishing(std::function<void(bool)> refused, std::function<void(cs_error)> done,
-                             uint16_t itemId) const {
-    if (!CanWishing(itemId)) return refused(false);
-    request<cs_request_type::alliance_wishing>(
-        {itemId}, [&player = alliance_.player(), done = std::move(done)](cs_error error, const cs_timer& timer) {
-            startCoolDown(player, error, timer);
-            done(error);
-        });
+void AllianceWishes::Wishing(uint16_t itemId, Answer answered) const {
+    Verdict check;
+    if (!CanWishing(itemId)) {
+        logWarning("程序员不想实现你的愿望,许愿失败！");
+        check = Refusal(allianceWishWords, std::string("error"));
+    }
+    requestIf<cs_request_type::alliance_wishing>(check, {itemId}, coolingDown(alliance_.player(), std::move(answered)));
 }
 
 bool AllianceWishes::CanDonateWishing(uint32_t guid) const {
@@ -114,11 +115,10 @@ bool AllianceWishes::CanDonateWishing(uint32_t guid) const {
     return !alliance_.notEnoughFunds();
 }
 
-void AllianceWishes::DonateWishing(std::function<void(bool)> refused, std::function<void(cs_error)> done,
-                                   uint32_t guid) const {
-    if (!CanDonateWishing(guid)) return refused(false);
+void AllianceWishes::DonateWishing(uint32_t guid, Answer answered) const {
+    if (!CanDonateWishing(guid)) return answered(Refusal(allianceWishWords, std::string("cannot_donate")));
     const Wish wish = findWishing(guid);
-    request<cs_request_type::alliance_wishing_donate>({wish->playerId().id(), wish->itemId()}, std::move(done));
+    request<cs_request_type::alliance_wishing_donate>({wish->playerId().id(), wish->itemId()}, std::move(answered));
 }
 
 void AllianceWishes::wishingAdd(const cs_alliance_wishing& record) {

@@ -7,6 +7,7 @@
 #include "alliance/state/alliance_state.h"
 #include "base/events/event.h"
 #include "player/identity/player_info.h"
+#include "player/state/outcome.h"
 
 namespace legions {
 
@@ -31,8 +32,8 @@ public:
     static uint32_t funds(uint8_t rarity);
 
     bool CanCancel() const;
-    /// Refused, calls back with false and sends nothing.
-    void Cancel(std::function<void(bool)> done) const;
+    /// Refused, answers at once and sends nothing.
+    void Cancel(Answer answered) const;
 
     /// Takes only who has filled it: the item and the time are the wish's own.
     void Update(const cs_alliance_wishing& record);
@@ -60,10 +61,10 @@ public:
 
     /// Whether the player may wish for that item now; for item 0, whether he may wish at all.
     bool CanWishing(uint16_t itemId) const;
-    /// Refused, calls `refused` with false and sends nothing; otherwise `done` has the answer.
-    void Wishing(std::function<void(bool)> refused, std::function<void(cs_error)> done, uint16_t itemId) const;
+    /// Refused, answers at once and sends nothing.
+    void Wishing(uint16_t itemId, Answer answered) const;
     bool CanDonateWishing(uint32_t guid) const;
-    void DonateWishing(std::function<void(bool)> refused, std::function<void(cs_error)> done, uint32_t guid) const;
+    void DonateWishing(uint32_t guid, Answer answered) const;
 
     // The pushes; an update or delete of a wish that is not here is passed over.
     void wishingAdd(const cs_alliance_wishing& record);

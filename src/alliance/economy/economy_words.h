@@ -7,6 +7,17 @@ namespace legions {
 // The words of the alliance economy's local refusals, by the names of its checks' results.
 inline constexpr RefusalWords donateWords{"DonateError_"};
 inline constexpr RefusalWords signWords{"AllianceMemberActive_E_CanSign_"};
+/// A wish, and a gift to one: "ui_alliance_wishing_cannot_donate".
+inline constexpr RefusalWords allianceWishWords{"ui_alliance_wishing_"};
+/// A red packet that the player may not take a share of: "ui_alliance_redpackageinfo_getmax".
+inline constexpr RefusalWords redPacketWords{"ui_alliance_redpackageinfo_"};
 inline constexpr RefusalWords economyWords{"ui_failTips_allianceEconomy_", "ui_failTips_allianceEconomy_other"};
+
+/// Done when allowed; else refused, for the alliance's debt when it is in debt and in the economy's general words
+/// otherwise.
+inline Verdict economyCheck(bool allowed, bool inDebt) {
+    if (allowed) return {};
+    return Refusal(economyWords, std::string(inDebt ? "NotEnoughAllianceFunds" : "notNow"));
+}
 
 }  // namespace legions

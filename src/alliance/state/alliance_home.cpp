@@ -84,7 +84,7 @@ Verdict AllianceHome::mayCreate(const std::string& name) const {
     else if (StringUtil::GetCharLength(name) > createNameLimit())
         allowed = CanCreate::nameError;
     if (allowed == CanCreate::notEnoughResource) return Refusal::lacking(createResType());
-    return Verdict::of(allowed, CanCreate::none, createWords);
+    return Verdict::of(allowed, CanCreate::none, allianceCreateWords);
 }
 
 void AllianceHome::createAlliance(const std::string& name, const std::string& declaration, Answer answered) {
@@ -93,8 +93,8 @@ void AllianceHome::createAlliance(const std::string& name, const std::string& de
 
 Verdict AllianceHome::mayJoin() const {
     if (!allianceState_ && !CanRejoinAlliance())
-        return Refusal(joinWords, "allianceCannotJoin").with({allianceRejoinTimer_.remainDayStr()});
-    if (!can_join_alliance() || ownNameEmpty(ps_)) return Refusal(joinWords, "join_cannotJoin");
+        return Refusal(allianceJoinWords, "allianceCannotJoin").with({allianceRejoinTimer_.remainDayStr()});
+    if (!can_join_alliance() || ownNameEmpty(ps_)) return Refusal(allianceJoinWords, "join_cannotJoin");
     return {};
 }
 

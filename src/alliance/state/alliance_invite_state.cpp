@@ -40,8 +40,9 @@ AllianceInviteState::E_CanAllianceInvite AllianceInviteState::CanAllianceInvite(
 }
 
 void AllianceInviteState::AllianceInvite(const cs_player_info& target, Answer answered) {
-    requestIf<Request::alliance_invite>(Verdict::of(CanAllianceInvite(target), E_CanAllianceInvite::OK, inviteWords),
-                                        {target.player_id.id}, std::move(answered));
+    requestIf<Request::alliance_invite>(
+        Verdict::of(CanAllianceInvite(target), E_CanAllianceInvite::OK, allianceInviteWords), {target.player_id.id},
+        std::move(answered));
 }
 
 AllianceInviteState::E_CanAllianceInviteInfo AllianceInviteState::CanAllianceInviteInfo() const {
@@ -50,7 +51,7 @@ AllianceInviteState::E_CanAllianceInviteInfo AllianceInviteState::CanAllianceInv
 
 void AllianceInviteState::AlianceInviteInfo(Answer answered) {
     requestIf<Request::alliance_invite_info>(
-        Verdict::of(CanAllianceInviteInfo(), E_CanAllianceInviteInfo::OK, invitationWords), {},
+        Verdict::of(CanAllianceInviteInfo(), E_CanAllianceInviteInfo::OK, allianceInvitationWords), {},
         [self = weak_from_this(), answered = std::move(answered)](const Verdict& verdict,
                                                                   const cs_alliance_inviters& inviters) {
             if (const auto state = self.lock(); state && verdict.done()) state->UpdateInviters(inviters);
@@ -64,7 +65,8 @@ AllianceInviteState::E_CanAllianceGhostDelete AllianceInviteState::CanAllianceGh
 
 void AllianceInviteState::AllianceGhostDelete(Answer answered) {
     requestIf<Request::alliance_invite_delete>(
-        Verdict::of(CanAllianceGhostDelete(), E_CanAllianceGhostDelete::OK, invitationWords), {}, std::move(answered));
+        Verdict::of(CanAllianceGhostDelete(), E_CanAllianceGhostDelete::OK, allianceInvitationWords), {},
+        std::move(answered));
 }
 
 AllianceInviteState::E_CanAccept AllianceInviteState::CanAccept() const {
@@ -72,8 +74,8 @@ AllianceInviteState::E_CanAccept AllianceInviteState::CanAccept() const {
 }
 
 void AllianceInviteState::Accept(uint32_t allianceId, Answer answered) {
-    requestIf<Request::alliance_invite_accept>(Verdict::of(CanAccept(), E_CanAccept::OK, invitationWords), {allianceId},
-                                               std::move(answered));
+    requestIf<Request::alliance_invite_accept>(Verdict::of(CanAccept(), E_CanAccept::OK, allianceInvitationWords),
+                                               {allianceId}, std::move(answered));
 }
 
 void AllianceInviteState::Decline(uint32_t allianceId, Answer answered) {

@@ -55,7 +55,7 @@ AllianceState::E_CanRename AllianceState::canRename() const {
 }
 
 void AllianceState::chgName(const std::string& name, Answer answered) {
-    requestIf<Req::alliacne_chg_name>(Verdict::of(canRename(), E_CanRename::OK, renameWords), {name},
+    requestIf<Req::alliacne_chg_name>(Verdict::of(canRename(), E_CanRename::OK, allianceRenameWords), {name},
                                       std::move(answered));
 }
 
@@ -74,7 +74,7 @@ AllianceState::E_CanSetNotice AllianceState::canSetNotice(const std::string& tex
 }
 
 void AllianceState::chgDesc(const std::string& text, Answer answered) {
-    requestIf<Req::alliance_chg_desc>(Verdict::of(canSetNotice(text), E_CanSetNotice::OK, noticeWords), {text},
+    requestIf<Req::alliance_chg_desc>(Verdict::of(canSetNotice(text), E_CanSetNotice::OK, allianceNoticeWords), {text},
                                       std::move(answered));
 }
 
@@ -114,7 +114,7 @@ bool AllianceState::can_chgJoinState() const {
 void AllianceState::ChangeAllianceJoinState(Answer answered, cs_to_join state, const std::string& declaration,
                                             uint8_t playerLevel) {
     const E_CanSetJoin check = can_chgJoinState() ? E_CanSetJoin::OK : E_CanSetJoin::same;
-    requestIf<Req::alliance_can_join>(Verdict::of(check, E_CanSetJoin::OK, settingsWords),
+    requestIf<Req::alliance_can_join>(Verdict::of(check, E_CanSetJoin::OK, allianceSettingsWords),
                                       {state, playerLevel, declaration}, std::move(answered));
 }
 

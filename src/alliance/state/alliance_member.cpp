@@ -25,7 +25,7 @@ using CanSetRank = AllianceMember::E_CanSetRank;
 /// Done when allowed, else refused with that code.
 Verdict unless(bool allowed, CanSetRank refusal) {
     if (allowed) return {};
-    return Refusal(rankWords, refusal);
+    return Refusal(allianceRankWords, refusal);
 }
 
 }  // namespace

@@ -7,21 +7,21 @@ namespace legions {
 // The words of the alliance's own checks; the server's codes are told in the server's words.
 
 /// A post that the player may not change: "ui_alliance_setRank_tip_cantKick".
-inline constexpr RefusalWords rankWords{"ui_alliance_setRank_tip_"};
+inline constexpr RefusalWords allianceRankWords{"ui_alliance_setRank_tip_"};
 /// The president's new name for the alliance.
-inline constexpr RefusalWords renameWords{"ui_alliance_fialTip_"};
+inline constexpr RefusalWords allianceRenameWords{"ui_alliance_fialTip_"};
 /// The notice: "ui_failTips_setAlllianceNotice_tooLong".
-inline constexpr RefusalWords noticeWords{"ui_failTips_setAlllianceNotice_"};
+inline constexpr RefusalWords allianceNoticeWords{"ui_failTips_setAlllianceNotice_"};
 /// Founding an alliance: "ui_alliance_creat_failTip_nameError".
-inline constexpr RefusalWords createWords{"ui_alliance_creat_failTip_"};
+inline constexpr RefusalWords allianceCreateWords{"ui_alliance_creat_failTip_"};
 /// Joining an alliance: "ui_alliance_request_join_cannotJoin", and the wait after leaving one.
-inline constexpr RefusalWords joinWords{"ui_alliance_request_"};
+inline constexpr RefusalWords allianceJoinWords{"ui_alliance_request_"};
 /// Who may join, and how.
-inline constexpr RefusalWords settingsWords{"ui_alliance_settings_"};
+inline constexpr RefusalWords allianceSettingsWords{"ui_alliance_settings_"};
 /// An invitation to another player: "ui_playerPanel_TargetHasAlliance".
-inline constexpr RefusalWords inviteWords{"ui_playerPanel_"};
+inline constexpr RefusalWords allianceInviteWords{"ui_playerPanel_"};
 /// The invitations that the player has received.
-inline constexpr RefusalWords invitationWords{"ui_alliance_invitation_refused_"};
+inline constexpr RefusalWords allianceInvitationWords{"ui_failTips_allianceInvitation_"};
 
 /// Done when the player's post grants it, else refused as the server would refuse it.
 inline Verdict rightOrRankLow(bool granted) {

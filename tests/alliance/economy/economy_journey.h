@@ -4,6 +4,7 @@
 
 #include "alliance/economy/alliance_member_data.h"
 #include "alliance/state/alliance_member.h"
+#include "alliance/told.h"
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/player/progress.h"
 #include "support/game/journey.h"
@@ -35,11 +36,10 @@ protected:
     }
 
     void donate(uint8_t kind) {
-        std::optional<cs_error> answer;
-        data().Donate([](AllianceMemberData::DonateError check) { FAIL() << "refused with " << enumName(check); },
-                      [&](cs_error error) { answer = error; }, kind);
+        std::optional<std::string> answer;
+        data().Donate(kind, [&](const Verdict& verdict) { answer = told(verdict); });
         settle();
-        ASSERT_EQ(answer, cs_error::ok);
+        ASSERT_EQ(answer, "done");
     }
 
     static size_t rowsOf(const auto& table) { return static_cast<size_t>(std::ranges::distance(table)); }

@@ -66,7 +66,7 @@ TEST_F(EconomyHintsJourney, ABotsRedPacketHasADotOfItsOwnUntilItsShareIsTakenAnd
     EXPECT_TRUE(dot->IsHint);
     EXPECT_TRUE(hints->IsHint);
 
-    packet->GetRedPacket([](bool took) { EXPECT_TRUE(took); });
+    packet->GetRedPacket([](const Verdict& verdict) { EXPECT_TRUE(verdict.done()); });
     wait(2);
     EXPECT_FALSE(dot->IsHint) << "one share each";
     EXPECT_FALSE(hints->IsHint);

@@ -1,5 +1,6 @@
 #include "alliance/economy/economy_journey.h"
 #include "alliance/state/alliance_log.h"
+#include "alliance/told.h"
 #include "support/base/recorded_log.h"
 
 namespace legions {
@@ -54,10 +55,10 @@ TEST_F(MemberDataJourney, ADonationIsCheckedForTheResourceFirstThenForTheDaysCou
         settle();
         EXPECT_EQ(data().CanDonate(3), each.expected);
         if (each.expected == DonateError::OK) continue;
-        std::optional<DonateError> refused;
-        data().Donate([&](DonateError check) { refused = check; }, [](cs_error) { FAIL() << "sent"; }, 3);
+        std::optional<std::string> refused;
+        data().Donate(3, [&](const Verdict& verdict) { refused = told(verdict); });
         settle();
-        EXPECT_EQ(refused, each.expected);
+        EXPECT_EQ(refused, "DonateError_" + std::string(enumName(each.expected)));
     }
     EXPECT_EQ(server.requestCount(Req::alliance_donate), 0);
 }
@@ -86,16 +87,14 @@ TEST_F(MemberDataJourney, SigningPaysOnceAndDebtStopsItButNotASignatureAlreadyMa
     EXPECT_EQ(entry.canSign(), AllianceMemberActive::E_CanSign::NotEnoughFunds);
     setFunds(100);
 
-    const cs_rewards* got = nullptr;
+    std::optional<std::string> answer;
     cs_rewards kept;
-    entry.sign(
-        [&](cs_error error, const cs_rewards* rewards) {
-            EXPECT_EQ(error, cs_error::ok);
-            if (rewards) kept = *rewards, got = &kept;
-        },
-        [](auto check) { FAIL() << enumName(check); });
+    entry.sign([&](const Verdict& verdict, const cs_rewards& rewards) {
+        answer = told(verdict);
+        kept = rewards;
+    });
     settle();
-    ASSERT_NE(got, nullptr);
+    ASSERT_EQ(answer, "done");
     EXPECT_FALSE(kept.resources.empty());
     EXPECT_TRUE(entry.is_get());
     setFunds(-5);
@@ -109,13 +108,10 @@ TEST_F(MemberDataJourney, ACompletedActivityIsClaimedOnceAndThePointsOpenTheFirs
     EXPECT_EQ(entry.CanGetReward(), cs_error::alliance_active_times_deficiency);
     for (int each = 0; each < g_alliance_active_k.at(Active::donate).max_count; ++each) donate(1);
     EXPECT_EQ(entry.CanGetReward(), cs_error::ok);
-    std::optional<cs_error> answer;
-    entry.requestGetActiveRewards([&](cs_error error, const cs_rewards* rewards) {
-        answer = error;
-        EXPECT_NE(rewards, nullptr);
-    });
+    std::optional<std::string> answer;
+    entry.requestGetActiveRewards([&](const Verdict& verdict, const cs_rewards&) { answer = told(verdict); });
     settle();
-    EXPECT_EQ(answer, cs_error::ok);
+    EXPECT_EQ(answer, "done");
     EXPECT_EQ(entry.CanGetReward(), cs_error::alliance_active_already_get);
 
     const auto& box = *data().activeBoxes().front().second;
@@ -126,8 +122,7 @@ TEST_F(MemberDataJourney, ACompletedActivityIsClaimedOnceAndThePointsOpenTheFirs
     setFunds(-1);
     EXPECT_FALSE(box.CanGetBox()) << "debt keeps an open box shut";
     setFunds(100);
-    box.GetBoxReward([](bool) { FAIL() << "refused"; },
-                     [](cs_error error, const cs_rewards*) { EXPECT_EQ(error, cs_error::ok); });
+    box.GetBoxReward([](const Verdict& verdict, const cs_rewards&) { EXPECT_EQ(told(verdict), "done"); });
     settle();
     EXPECT_EQ(box.boxState(), RewardBoxState::AlreadyRwd);
     EXPECT_EQ(data().activeBoxes()[1].second->boxState(), RewardBoxState::Close);

@@ -1,6 +1,7 @@
 #include "alliance/economy/alliance_buildings.h"
 #include "alliance/economy/alliance_tasks.h"
 #include "alliance/economy/economy_journey.h"
+#include "alliance/told.h"
 
 namespace legions {
 namespace {
@@ -52,12 +53,12 @@ TEST_F(OperationsJourney, AFoundPersonPaysCountsForTheRoundAndForTheSalaryWhichI
     ASSERT_TRUE(salary.CanGetRwd());
 
     std::optional<bool> claimed;
-    salary.GetRwd([&](bool ok) { claimed = ok; });
+    salary.GetRwd([&](const Verdict& verdict) { claimed = verdict.done(); });
     settle();
     EXPECT_EQ(claimed, true);
     EXPECT_TRUE(salary.isGet());
     EXPECT_FALSE(salary.CanGetRwd());
-    salary.GetRwd([&](bool ok) { claimed = ok; });
+    salary.GetRwd([&](const Verdict& verdict) { claimed = verdict.done(); });
     settle();
     EXPECT_EQ(claimed, false);
     EXPECT_EQ(server.requestCount(Req::alliance_get_salary_rwd), 1) << "a claimed salary is not asked for again";
@@ -87,7 +88,7 @@ TEST_F(OperationsJourney, AnItemTaskWantsTheItemAndAGiveUpClearsIt) {
     settle();
     EXPECT_EQ(tasks().CanFinishTask(), client_error::notEnoughItems);
     std::optional<bool> gaveUp;
-    tasks().GiveUpTask([&](bool ok) { gaveUp = ok; });
+    tasks().GiveUpTask([&](const Verdict& verdict) { gaveUp = verdict.done(); });
     settle();
     EXPECT_EQ(gaveUp, true);
     EXPECT_EQ(alliance().mine()->taskType(), 0);
@@ -106,10 +107,7 @@ TEST_F(OperationsJourney, WhenTheBotsPassTheRoundItsBoxOpensOnce) {
     EXPECT_FALSE(tasks().canGetTaskRoundReward(alliance().info().task_round)) << "the round under way is not passed";
     ASSERT_TRUE(box.CanReward());
     std::optional<bool> opened;
-    box.GetBoxReward([&](bool ok, const cs_rewards* rewards) {
-        opened = ok;
-        EXPECT_NE(rewards, nullptr);
-    });
+    box.GetBoxReward([&](const Verdict& verdict, const cs_rewards&) { opened = verdict.done(); });
     settle();
     EXPECT_EQ(opened, true);
     EXPECT_EQ(box.boxState(), RewardBoxState::AlreadyRwd);
@@ -157,7 +155,7 @@ TEST_F(OperationsJourney, AGoodsIsBoughtOnceAndStaysTheSameObject) {
     EXPECT_EQ(goods->canBuyItem(), ShopItemCanBuy::Ok);
     const uint32_t coins = player().getResourceValue(E_g_res_type::alliance_coin);
     std::optional<bool> bought;
-    goods->BuyItem([&](bool ok) { bought = ok; });
+    goods->BuyItem([&](const Verdict& verdict) { bought = verdict.done(); });
     settle();
     EXPECT_EQ(bought, true);
     EXPECT_EQ(data().shops().front(), goods);
@@ -177,7 +175,7 @@ TEST_F(OperationsJourney, EachPaidRefreshOfTheDayCostsMoreAndNoneIsAskedForPastT
     const uint64_t first = data().shops().front()->guid();
     ASSERT_EQ(data().canRefreshShop(), ShopRefreshError::OK);
     std::optional<bool> refreshed;
-    data().RefreshShop([&](bool ok) { refreshed = ok; });
+    data().RefreshShop([&](const Verdict& verdict) { refreshed = verdict.done(); });
     settle();
     EXPECT_EQ(refreshed, true);
     EXPECT_EQ(rebuilt, 1);
@@ -189,14 +187,17 @@ TEST_F(OperationsJourney, EachPaidRefreshOfTheDayCostsMoreAndNoneIsAskedForPastT
 
     setFunds(-1);
     EXPECT_EQ(data().canRefreshShop(), ShopRefreshError::NotEnoughAllianceFunds);
-    data().RefreshShop([](bool) { FAIL() << "called back"; });
+    std::optional<std::string> refused;
+    data().RefreshShop([&](const Verdict& verdict) { refused = told(verdict); });
+    EXPECT_EQ(refused, "ui_failTips_allianceEconomy_NotEnoughAllianceFunds") << "answered at once";
     setFunds(100);
     localserver::countersToday(veteran()).alliance_shop_ref_times = data().MaxRefTimes();
     localserver::pushCounters(veteran());
     settle();
     EXPECT_EQ(data().canRefreshShop(), ShopRefreshError::NotEnoughTimes);
-    data().RefreshShop([](bool) { FAIL() << "called back"; });
+    data().RefreshShop([&](const Verdict& verdict) { refused = told(verdict); });
     settle();
+    EXPECT_EQ(refused, "ui_failTips_allianceEconomy_other");
     EXPECT_EQ(server.requestCount(Req::alliance_shop_refresh), 1) << "diamonds in hand pay for no refresh left";
 
     server.player().push<Push::alliance_shop_refresh>({.timer = {.ts = veteran().now() - 10, .dur = 5}});

@@ -1,6 +1,7 @@
 #include "alliance/economy/alliance_red_packets.h"
 #include "alliance/economy/alliance_wishes.h"
 #include "alliance/economy/economy_journey.h"
+#include "alliance/told.h"
 #include "player/items/items.h"
 
 namespace legions {
@@ -41,10 +42,12 @@ TEST_F(WishesAndPacketsJourney, AWishForAHeroPieceIsFilledByABotAndTheWaitRunsUn
     EXPECT_TRUE(wishes().CanWishing(0));
     EXPECT_FALSE(wishes().CanWishing(146)) << "only a hero piece may be wished for";
     const uint32_t held = player().feature<Items>().count(piece);
-    std::optional<cs_error> answer;
-    wishes().Wishing([](bool) { FAIL() << "refused"; }, [&](cs_error error) { answer = error; }, piece);
+    std::optional<std::string> answer;
+    wishes().Wishing(146, [&](const Verdict& verdict) { answer = told(verdict); });
+    EXPECT_EQ(answer, "ui_alliance_wishing_error") << "answered at once, not sent";
+    wishes().Wishing(piece, [&](const Verdict& verdict) { answer = told(verdict); });
     settle();
-    ASSERT_EQ(answer, cs_error::ok);
+    ASSERT_EQ(answer, "done");
     const auto mine = wishes().mine();
     ASSERT_NE(mine, nullptr);
     EXPECT_EQ(mine->itemId(), piece);
@@ -56,7 +59,7 @@ TEST_F(WishesAndPacketsJourney, AWishForAHeroPieceIsFilledByABotAndTheWaitRunsUn
     EXPECT_EQ(mine->donateTimes(), 1u);
     EXPECT_EQ(player().feature<Items>().count(piece), held + 1);
     std::optional<bool> cancelled;
-    mine->Cancel([&](bool ok) { cancelled = ok; });
+    mine->Cancel([&](const Verdict& verdict) { cancelled = verdict.done(); });
     settle();
     EXPECT_EQ(cancelled, true);
     EXPECT_EQ(wishes().mine(), nullptr);
@@ -70,10 +73,10 @@ TEST_F(WishesAndPacketsJourney, FillingABotsWishPaysCoinsFeedsTheFundsAndIsDoneO
     ASSERT_TRUE(wishes().CanDonateWishing(wish->guid()));
     const uint32_t coins = player().getResourceValue(E_g_res_type::alliance_coin);
     const int32_t funds = alliance().funds();
-    std::optional<cs_error> answer;
-    wishes().DonateWishing([](bool) { FAIL() << "refused"; }, [&](cs_error error) { answer = error; }, wish->guid());
+    std::optional<std::string> answer;
+    wishes().DonateWishing(wish->guid(), [&](const Verdict& verdict) { answer = told(verdict); });
     settle();
-    ASSERT_EQ(answer, cs_error::ok);
+    ASSERT_EQ(answer, "done");
     EXPECT_EQ(player().getResourceValue(E_g_res_type::alliance_coin), coins + wish->alliance_wish_rwd_num());
     EXPECT_GT(alliance().funds(), funds);
     EXPECT_EQ(wish->donateTimes(), 1u);
@@ -102,7 +105,7 @@ TEST_F(WishesAndPacketsJourney, BotsTakeTheSharesOfASentPacketUntilItClosesAndTh
     EXPECT_TRUE(packet->CanGet()) << "the sender may take a share like anyone";
 
     std::optional<bool> took;
-    packet->GetRedPacket([&](bool ok) { took = ok; });
+    packet->GetRedPacket([&](const Verdict& verdict) { took = verdict.done(); });
     settle();
     EXPECT_EQ(took, true);
     const uint32_t share = packet->getNum();
@@ -131,7 +134,7 @@ TEST_F(WishesAndPacketsJourney, ABotsPacketGivesOneShareAndTimesOut) {
     EXPECT_FALSE(packet->CanGet()) << "debt takes no share";
     EXPECT_EQ(packets().CanSendRedPacket(1), client_error::notEnoughFunds);
     setFunds(10);
-    packet->GetRedPacket([](bool ok) { EXPECT_TRUE(ok); });
+    packet->GetRedPacket([](const Verdict& verdict) { EXPECT_TRUE(verdict.done()); });
     settle();
     EXPECT_GT(packet->getNum(), 0u);
     localserver::countersToday(veteran()).alliance_red_packet_num = 0;

@@ -5,7 +5,6 @@
 #include "alliance/economy/alliance_member_data.h"
 #include "alliance/economy/economy_hints.h"
 #include "alliance/economy/economy_routes.h"
-#include "alliance/economy/economy_words.h"
 #include "alliance/state/alliance_member.h"
 #include "base/log.h"
 #include "core/text/string_util.h"
@@ -33,15 +32,14 @@ using Active = E_g_alliance_active;
 
 /// The theme's ink, which a golden button's words are written in.
 constexpr Color kInk = Color::fromBytes(0x33, 0x20, 0x0f);
-using CanSign = AllianceMemberActive::E_CanSign;
 
 uint32_t pointsToday() {
     const auto alliance = allianceOf(PlayerState::current());
     return alliance && alliance->mine() ? alliance->mine()->curDayActive() : 0;
 }
 
-void showLoot(const cs_rewards* rewards) {
-    if (rewards && !RwdUtil::IsEmpty(*rewards)) RwdUtil::LootRwds(*rewards, true, false);
+void lootShown(const cs_rewards& rewards) {
+    if (!RwdUtil::IsEmpty(rewards)) RwdUtil::LootRwds(rewards, true, false);
 }
 
 /// A box on the line: its threshold, and a dot while it can be opened.
@@ -143,15 +141,10 @@ private:
 
     void GoToDo() {
         if (isSign()) {
-            return entry_->sign(whileWaiting([](cs_error error, const cs_rewards* rewards) {
-                                    if (succeeded(error)) showLoot(rewards);
-                                }),
-                                whileWaiting([](CanSign check) { tell(Refusal(signWords, check)); }));
+            return entry_->sign(whileWaiting(onSuccess(lootShown)));
         }
         if (!waiting()) return FuncUtil::OpenWindowByFunctionType(E_g_function(entry_->gActive()->function));
-        entry_->requestGetActiveRewards(whileWaiting([](cs_error error, const cs_rewards* rewards) {
-            if (succeeded(error, commonWords)) showLoot(rewards);
-        }));
+        entry_->requestGetActiveRewards(whileWaiting(onSuccess(lootShown)));
     }
 
     Ref<UIItem> item_;
@@ -254,12 +247,10 @@ private:
 
     void GetBoxRwd() {
         if (!shownBox_) return;
-        shownBox_->GetBoxReward(whileWaiting([](bool) {}),
-                                whileWaiting([self = keep(this)](cs_error error, const cs_rewards* rewards) {
-                                    if (!succeeded(error)) return;
-                                    if (self) self->CloseBox();
-                                    showLoot(rewards);
-                                }));
+        shownBox_->GetBoxReward(whileWaiting(onSuccess([self = keep(this)](const cs_rewards& rewards) {
+            if (self) self->CloseBox();
+            lootShown(rewards);
+        })));
     }
 
     Ref<UIText> points_, popupNeed_, popupLabel_;

@@ -1,7 +1,6 @@
 // Donating to the alliance: a card for each kind of donation, the alliance's funds and the donations left today.
 #include "alliance/economy/alliance_member_data.h"
 #include "alliance/economy/economy_routes.h"
-#include "alliance/economy/economy_words.h"
 #include "core/text/string_util.h"
 #include "engine/graphics/sprite.h"
 #include "engine/tween/tween.h"
@@ -73,13 +72,9 @@ private:
     void applyState() { button_->get<UIComButton>().ChangeState(memberData().CanDonate(row_->id) == DonateError::OK); }
 
     void OnDonate() {
-        const DonateError check = memberData().CanDonate(row_->id);
-        if (check != DonateError::OK) return tell(Refusal(donateWords, check));
-        auto refused = whileWaiting([](DonateError result) { tell(Refusal(donateWords, result)); });
-        memberData().Donate(std::move(refused), whileWaiting(onSuccess([self = keep(this)] {
+        memberData().Donate(row_->id, whileWaiting(onSuccess([self = keep(this)] {
                                 if (self) self->floatGains();
-                            })),
-                            row_->id);
+                            })));
     }
 
     /// The two gains rise from the card, one after the other.

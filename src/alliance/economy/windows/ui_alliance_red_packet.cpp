@@ -100,8 +100,8 @@ private:
             UIWindowMgr::open("UI_AllianceRedPacket_Info", data);
         };
         if (maskType() != MaskType::None) return openInfo();
-        packet_->GetRedPacket(whileWaiting([openInfo](bool took) {
-            if (!took) UIDlgMgr::showMessage("ui_alliance_redpackageinfo_getmax");
+        packet_->GetRedPacket(whileWaiting([openInfo](const Verdict& verdict) {
+            allowed(verdict);
             openInfo();
         }));
     }

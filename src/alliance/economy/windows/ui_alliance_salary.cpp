@@ -84,11 +84,10 @@ private:
 
     void claim() {
         const cs_rewards pay = salary_->rewards();
-        salary_->GetRwd(whileWaiting([self = keep(this), pay](bool claimed) {
-            if (!claimed) return;
+        salary_->GetRwd(whileWaiting(onSuccess([self = keep(this), pay] {
             if (self) self->node().moveToLast();
             RwdUtil::LootRwds(pay);
-        }));
+        })));
     }
 
     Ref<Image> icon_, resIcon_;

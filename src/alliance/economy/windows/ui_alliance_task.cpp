@@ -88,9 +88,8 @@ private:
     }
 
     static void GetReward(const AllianceMemberData::TaskBox& box) {
-        box->GetBoxReward(whileWaiting([](bool opened, const cs_rewards* rewards) {
-            if (opened && rewards) RwdUtil::LootRwds(*rewards, true, false);
-        }));
+        box->GetBoxReward(
+            whileWaiting(onSuccess([](const cs_rewards& rewards) { RwdUtil::LootRwds(rewards, true, false); })));
     }
 
     Ref<Node> closed_, open_, opened_, unlocked_, lockMask_, dot_;
@@ -205,10 +204,10 @@ private:
     void OnClickGiveupTaskBtn() {
         const std::shared_ptr<AllianceState> alliance = allianceOf(ps());
         const bool search = TaskType(thisTask_->id) == TaskType::search_person;
-        alliance->part<AllianceTasks>().GiveUpTask(whileWaiting([search](bool givenUp) {
+        alliance->part<AllianceTasks>().GiveUpTask(whileWaiting(onSuccess([search] {
             const std::shared_ptr<AllianceState> still = allianceOf(PlayerState::current());
-            if (givenUp && search && still && still->mine()) TaskNpc::dismiss(*still->mine());
-        }));
+            if (search && still && still->mine()) TaskNpc::dismiss(*still->mine());
+        })));
     }
 
     const g_alliance_task_type* thisTask_ = nullptr;

@@ -111,16 +111,14 @@ private:
     void OnButtonClick() { wish_->isMine() ? OnButtonCancel() : OnButtonDonateWishing(); }
 
     void OnButtonCancel() {
-        wish_->Cancel(whileWaiting([](bool) {}));
+        wish_->Cancel(whileWaiting(onSuccess([] {})));
     }
 
     void OnButtonDonateWishing() {
-        if (!canDonate()) return UIDlgMgr::showMessage("ui_alliance_wishing_cannot_donate");
         cs_rewards pay;
         pay.resources = {{static_cast<uint8_t>(E_g_res_type::alliance_coin), wish_->alliance_wish_rwd_num()},
                          {static_cast<uint8_t>(E_g_res_type::alliance_funds), fundsOf(wish_->itemId())}};
-        wishes()->DonateWishing(whileWaiting([](bool) {}),
-                                whileWaiting(onSuccess([pay] { RwdUtil::LootRwds(pay, true, false); })), wish_->guid());
+        wishes()->DonateWishing(wish_->guid(), whileWaiting(onSuccess([pay] { RwdUtil::LootRwds(pay, true, false); })));
     }
 
     Ref<Image> icon_;
@@ -205,14 +203,9 @@ public:
 private:
     void OnWish() {
         if (!wishes()) return;
-        wishes()->Wishing(whileWaiting([](bool) {
-                              logWarning("程序员不想实现你的愿望,许愿失败！");
-                              UIDlgMgr::showMessage("ui_alliance_wishing_error");
-                          }),
-                          whileWaiting(onSuccess([self = keep(this)] {
+        wishes()->Wishing(id_, whileWaiting(onSuccess([self = keep(this)] {
                               if (self && self->wished) self->wished();
-                          })),
-                          id_);
+                          })));
     }
 
     Ref<UIItem> item_;
@@ -330,7 +323,7 @@ private:
     /// A granted wish of his own is cancelled once, not at every refresh until it goes.
     void takeDown(const Wish& wish) {
         if (!takenDown_.insert(wish->guid()).second) return;
-        wish->Cancel([](bool) {});
+        wish->Cancel([](const Verdict&) {});
     }
 
     void update() override {
