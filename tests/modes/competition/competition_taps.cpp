@@ -5,6 +5,7 @@
 #include "support/game/competition_steps.h"
 #include "support/game/random_taps.h"
 #include "tables/rows.h"
+#include "ui/windows/target_names.h"
 
 namespace legions {
 namespace {
@@ -24,7 +25,11 @@ void holdTheEnergyOfAMatch(Journey& game) {
 }
 
 const randomTaps::Places places = {
-    {"a tournament under way, its reports", enterATournamentUnderWay, {"<text>Reports"}, holdTheEnergyOfAMatch},
+    // The rank rewards on the way, which a game of taps in the hub's many buttons may well miss.
+    {"a tournament under way, its reports",
+     enterATournamentUnderWay,
+     {"<text>Rank rewards", forceGuide::getName_Window_CloseBtn(), "<text>Reports"},
+     holdTheEnergyOfAMatch},
     {"a tournament under way, its match",
      enterATournamentUnderWay,
      {"<text>Fight", "<battle>", "<wait>BattleStopping_Competition"},
