@@ -18,7 +18,7 @@ protected:
 
     std::optional<bool> askInfo(uint8_t id) {
         std::optional<bool> answered;
-        own().GetJueZhanInfo([&](bool ok) { answered = ok; }, id);
+        own().GetJueZhanInfo([&](const Verdict& verdict) { answered = verdict.done(); }, id);
         settle();
         return answered;
     }
@@ -30,11 +30,11 @@ protected:
         logIn();
     }
 
-    /// What a bool operation called back, and whether it did at once, before anything was sent.
+    /// Whether an operation was done, if it answered at once, before anything was sent.
     template <class Operation>
     std::optional<bool> atOnce(Operation operation) {
         std::optional<bool> answered;
-        operation([&](bool ok, auto&&...) { answered = ok; });
+        operation([&](const Verdict& verdict, auto&&...) { answered = verdict.done(); });
         return answered;
     }
 };
@@ -127,7 +127,7 @@ TEST_F(JuezhanPlayerStateTest, ThePunishmentAndTheEnergyDecideAPart) {
     EXPECT_EQ(own().CanBattle(true), Player::BattleError::Ok);
 }
 
-TEST_F(JuezhanPlayerStateTest, ChecksThatFailCallBackFalseAtOnceAndSendNothing) {
+TEST_F(JuezhanPlayerStateTest, ChecksThatFailAnswerARefusalAtOnceAndSendNothing) {
     logInWith({});
     EXPECT_EQ(atOnce([&](auto done) { own().GetBattlefieldInfo(done, 1); }), false) << "in no campaign";
     EXPECT_EQ(atOnce([&](auto done) { own().RequestGetBattleRewards(done); }), false) << "no rewards wait";
@@ -139,7 +139,7 @@ TEST_F(JuezhanPlayerStateTest, ChecksThatFailCallBackFalseAtOnceAndSendNothing) 
     EXPECT_EQ(server.requestCount(cs_request_type::jueZhan_participate), 0);
 }
 
-TEST_F(JuezhanPlayerStateTest, JoiningInATruceCallsBackFalseSoThatTheWaitingEnds) {
+TEST_F(JuezhanPlayerStateTest, JoiningInATruceIsRefusedAtOnceSoThatTheWaitingEnds) {
     server.moveTo("decisive war", "truce");
     logIn();
     EXPECT_EQ(own().canJoinCamp(), Player::JoinCampError::AlreadyJoin);
@@ -151,7 +151,7 @@ TEST_F(JuezhanPlayerStateTest, APlayerJoinsTakesPartAndRetreatsThroughTheServer)
     ASSERT_EQ(askInfo(1), true);
     EXPECT_EQ(own().canJoinCamp(), Player::JoinCampError::Ok);
     std::optional<bool> joined;
-    own().RequestJoinCamp([&](bool ok) { joined = ok; }, 1, 1);
+    own().RequestJoinCamp([&](const Verdict& verdict) { joined = verdict.done(); }, 1, 1);
     settle();
     EXPECT_EQ(joined, true);
     EXPECT_EQ(own().campId(), 1);
@@ -160,8 +160,8 @@ TEST_F(JuezhanPlayerStateTest, APlayerJoinsTakesPartAndRetreatsThroughTheServer)
 
     std::optional<cs_jueZhan_rival_info> rival;
     own().ParticipateBattle(
-        [&](bool ok, const cs_jueZhan_rival_info& found) {
-            if (ok) rival = found;
+        [&](const Verdict& verdict, const cs_jueZhan_rival_info& found) {
+            if (verdict.done()) rival = found;
         },
         3, false);
     settle();
@@ -171,7 +171,7 @@ TEST_F(JuezhanPlayerStateTest, APlayerJoinsTakesPartAndRetreatsThroughTheServer)
     EXPECT_GT(mgr().find(1)->findBattlefield(3)->camp1()->joinNum, 0u) << "the field's push";
 
     std::optional<bool> retreated;
-    own().Retreat([&](bool ok) { retreated = ok; });
+    own().Retreat([&](const Verdict& verdict) { retreated = verdict.done(); });
     settle();
     EXPECT_EQ(retreated, true);
     EXPECT_FALSE(own().isJoinedBattleField());

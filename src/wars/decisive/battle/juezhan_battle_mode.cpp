@@ -17,10 +17,6 @@
 namespace legions {
 namespace {
 
-using BattleError = JuezhanPlayerState::BattleError;
-
-constexpr RefusalWords jueZhanBattleWords{"ui_failTips_jueZhan_"};
-
 /// Whether the player's part is a full one.
 struct JueZhanLaunch {
     bool isFully = false;
@@ -31,12 +27,11 @@ const ModeData<JueZhanLaunch> jueZhanData;
 void start(EmbattleInfo& info, bool) {
     const JueZhanLaunch* launch = jueZhanData.in(info);
     JuezhanPlayerState::current().RequestBattle(
-        [](cs_error error) { EmbattleInfo::refuse(Refusal(serverWords, error)); }, launch && launch->isFully,
-        info.battleArray(),
-        [result = info.resultCB](const cs_battle_replay_info& replay) {
+        [result = info.resultCB](const Verdict& verdict, const cs_battle_replay_info& replay) {
+            if (verdict.refused()) return EmbattleInfo::refuse(verdict.refusal());
             if (BattleMgr::inst()) BattleMgr::inst()->InitializeRunTimeBattle(replay, result);
         },
-        [](BattleError check) { EmbattleInfo::refuse(Refusal(jueZhanBattleWords, check)); });
+        launch && launch->isFully, info.battleArray());
 }
 
 /// Leaving the formation gives up the part on the field, which keeps the player out of every field for a while.
@@ -44,9 +39,7 @@ void exit(EmbattleInfo&) {
     UIDlgMgr::messageBoxYN(
         [](bool yes) {
             if (!yes) return;
-            JuezhanPlayerState::current().Retreat(whileWaiting([](bool ok) {
-                if (ok) EmbattleInfo::close_();
-            }));
+            JuezhanPlayerState::current().Retreat(whileWaiting(onSuccess([] { EmbattleInfo::close_(); })));
         },
         "ui_juezhan_battle_close_popMessage");
 }

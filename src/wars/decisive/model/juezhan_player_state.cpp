@@ -8,6 +8,7 @@
 #include "tables/rows/global_var.h"
 #include "tables/table_util.h"
 #include "tables/texts/localization.h"
+#include "wars/decisive/juezhan_refusals.h"
 #include "wars/decisive/model/juezhan_battle_reward.h"
 #include "wars/decisive/model/juezhan_mgr_state.h"
 
@@ -43,16 +44,20 @@ void JuezhanPlayerState::update(const cs_jueZhan_player_info& record) {
     eventUpdate.raise(this);
 }
 
-void JuezhanPlayerState::GetJueZhanInfo(std::function<void(bool)> callback, uint8_t jueZhanId) const {
+void JuezhanPlayerState::GetJueZhanInfo(Answer answered, uint8_t jueZhanId) const {
     request<cs_request_type::jueZhan_info>(
-        {jueZhanId}, [jueZhanId, callback = std::move(callback)](cs_error error, cs_jueZhan& record) {
+        {jueZhanId},
+        [jueZhanId, answered = std::move(answered)](const Verdict& verdict, cs_jueZhan& record) {
             // The player may have logged out, or the campaign left the manager's list, while the answer was on its way.
             const auto player = GameMgr::findPlayerState();
             const JueZhanStatePtr campaign =
-                error == cs_error::ok && player ? player->feature<JueZhanMgrState>().find(jueZhanId) : nullptr;
+                verdict.done() && player ? player->feature<JueZhanMgrState>().find(jueZhanId) : nullptr;
             if (campaign) campaign->Update(record);
-            if (callback) callback(campaign != nullptr);
-        });
+            if (!answered) return;
+            if (verdict.done() && !campaign) return answered(Refusal(jueZhanWords, std::string("notListed")));
+            answered(verdict);
+        },
+        jueZhanWords);
 }
 
 std::string JuezhanPlayerState::GetRivalCampName(uint8_t campId) {
@@ -73,8 +78,16 @@ bool JuezhanPlayerState::isWarOpen() const {
     return mgrOf(*ps_).state() == cs_jueZhan_state::open;
 }
 
-bool JuezhanPlayerState::isInCampWhileOpen() const {
-    return isWarOpen() && isJoinedJueZhan() && isJoinedCamp();
+Verdict JuezhanPlayerState::mayActInCamp() const {
+    if (!isWarOpen()) return Refusal(jueZhanWords, BattleError::NotEnoughTimes);
+    if (!isJoinedJueZhan() || !isJoinedCamp()) return Refusal(jueZhanWords, std::string("noCamp"));
+    return {};
+}
+
+Verdict JuezhanPlayerState::mayBattle(bool isFully) const {
+    if (!isWarOpen()) return Refusal(jueZhanWords, BattleError::NotEnoughTimes);
+    if (!isJoinedCamp() || !isJoinedBattleField()) return Refusal(jueZhanWords, BattleError::Invalid);
+    return Verdict::of(CanBattle(isFully), BattleError::Ok, jueZhanWords);
 }
 
 int JuezhanPlayerState::energyNeed(bool isFully) {
@@ -96,84 +109,77 @@ JuezhanPlayerState::BattleError JuezhanPlayerState::CanBattle(bool isFully) cons
     return mgrOf(*ps_).realRemainTimes() < energyNeed(isFully) ? BattleError::NotEnoughEnergy : BattleError::Ok;
 }
 
-void JuezhanPlayerState::RequestJoinCamp(std::function<void(bool)> callback, uint8_t jueZhanId, uint8_t campId) const {
-    // Refused, the callback still hears it, so that a question answered after the phase changed lowers its waiting.
-    requestIf<Request::jueZhan_join>(canJoinCamp() == JoinCampError::Ok, {jueZhanId, campId}, std::move(callback));
+void JuezhanPlayerState::RequestJoinCamp(Answer answered, uint8_t jueZhanId, uint8_t campId) const {
+    // Refused, it still answers, so that a question answered after the phase changed lowers its waiting.
+    const Verdict check = canJoinCamp() == JoinCampError::Ok ? Verdict() : Refusal(jueZhanWords, std::string("inCamp"));
+    requestIf<Request::jueZhan_join>(check, {jueZhanId, campId}, std::move(answered), jueZhanWords);
 }
 
-void JuezhanPlayerState::GetBattlefieldInfo(std::function<void(bool)> callback, uint8_t battlefieldId) const {
-    requestIf<Request::jueZhan_battlefield_info>(isJoinedJueZhan(), {battlefieldId}, std::move(callback));
+void JuezhanPlayerState::GetBattlefieldInfo(Answer answered, uint8_t battlefieldId) const {
+    const Verdict check = isJoinedJueZhan() ? Verdict() : Refusal(jueZhanWords, std::string("noCamp"));
+    requestIf<Request::jueZhan_battlefield_info>(check, {battlefieldId}, std::move(answered), jueZhanWords);
 }
 
-void JuezhanPlayerState::Provoke(std::function<void(bool)> callback) const {
-    requestIf<Request::jueZhan_provoke>(isInCampWhileOpen(), {}, std::move(callback));
+void JuezhanPlayerState::Provoke(Answer answered) const {
+    requestIf<Request::jueZhan_provoke>(mayActInCamp(), {}, std::move(answered), jueZhanWords);
 }
 
-void JuezhanPlayerState::CancelProvoke(std::function<void(bool)> callback) const {
-    requestIf<Request::jueZhan_cancel_provoke>(isInCampWhileOpen(), {}, std::move(callback));
+void JuezhanPlayerState::CancelProvoke(Answer answered) const {
+    requestIf<Request::jueZhan_cancel_provoke>(mayActInCamp(), {}, std::move(answered), jueZhanWords);
 }
 
-void JuezhanPlayerState::ParticipateBattle(std::function<void(bool, const cs_jueZhan_rival_info&)> callback,
-                                           uint8_t battlefieldId, bool isFully) const {
-    const bool allowed = isInCampWhileOpen() && canParticipate(isFully) == EnergyError::OK;
-    requestIf<Request::jueZhan_participate>(allowed, {battlefieldId, isFully}, std::move(callback));
+void JuezhanPlayerState::ParticipateBattle(VerdictWith<cs_jueZhan_rival_info> answered, uint8_t battlefieldId,
+                                           bool isFully) const {
+    Verdict check = mayActInCamp();
+    if (check.done() && canParticipate(isFully) == EnergyError::Punishment_TS)
+        check = Refusal(jueZhanWords, BattleError::Punishment_TS);
+    if (check.done() && canParticipate(isFully) != EnergyError::OK)
+        check = Refusal(jueZhanWords, BattleError::NotEnoughEnergy);
+    requestIf<Request::jueZhan_participate>(check, {battlefieldId, isFully}, std::move(answered), jueZhanWords);
 }
 
-void JuezhanPlayerState::Retreat(std::function<void(bool)> callback) const {
-    requestIf<Request::jueZhan_retreat>(isInCampWhileOpen(), {}, std::move(callback));
+void JuezhanPlayerState::Retreat(Answer answered) const {
+    requestIf<Request::jueZhan_retreat>(mayActInCamp(), {}, std::move(answered), jueZhanWords);
 }
 
-void JuezhanPlayerState::RequestBattle(std::function<void(cs_error)> failed, bool isFully, const cs_ba& battleArray,
-                                       std::function<void(const cs_battle_replay_info&)> started,
-                                       std::function<void(BattleError)> refused) const {
-    BattleError check = BattleError::Ok;
-    if (!isWarOpen()) {
-        check = BattleError::NotEnoughTimes;
-    } else if (!isJoinedCamp() || !isJoinedBattleField()) {
-        check = BattleError::Invalid;
-    } else {
-        check = CanBattle(isFully);
-    }
-    if (check != BattleError::Ok) {
-        if (refused) refused(check);
-        return;
-    }
-    request<Request::jueZhan_battle_start>(
-        {.isFully = isFully, .battleArray = battleArray},
-        [campId = campId(), failed = std::move(failed), started = std::move(started)](cs_error error,
-                                                                                      cs_jueZhan_battle_info& record) {
-            if (error != cs_error::ok) {
-                if (failed) failed(error);
-                return;
-            }
-            if (record.rival_type != cs_juezhan_rival_type::player) {
+void JuezhanPlayerState::RequestBattle(VerdictWith<cs_battle_replay_info> answered, bool isFully,
+                                       const cs_ba& battleArray) const {
+    requestIf<Request::jueZhan_battle_start>(
+        mayBattle(isFully), {.isFully = isFully, .battleArray = battleArray},
+        [campId = campId(), answered = std::move(answered)](const Verdict& verdict, cs_jueZhan_battle_info& record) {
+            if (verdict.done() && record.rival_type != cs_juezhan_rival_type::player) {
                 const char* key = record.rival_type == cs_juezhan_rival_type::npc ? "ui_juezhan_rivalType_npc"
                                                                                   : "ui_juezhan_rivalType_mirror";
                 record.info.bf_info.def_player.name = StringUtil::ToLocal(key, GetRivalCampName(campId));
             }
-            if (started) started(record.info);
-        });
+            if (answered) answered(verdict, record.info);
+        },
+        jueZhanWords);
 }
 
-void JuezhanPlayerState::BattleRewardShow(std::function<void(bool, const JuezhanBattleRewards&)> callback) const {
+void JuezhanPlayerState::BattleRewardShow(VerdictWith<JuezhanBattleRewards> answered) const {
     request<Request::jueZhan_battle_reward_show>(
-        {}, [callback = std::move(callback)](cs_error error, cs_jueZhan_rwds& record) {
-            if (callback) callback(error == cs_error::ok, JuezhanBattleRewards(record));
-        });
+        {},
+        [answered = std::move(answered)](const Verdict& verdict, cs_jueZhan_rwds& record) {
+            if (answered) answered(verdict, JuezhanBattleRewards(verdict.done() ? record : cs_jueZhan_rwds{}));
+        },
+        jueZhanWords);
 }
 
-void JuezhanPlayerState::RequestGetBattleRewards(std::function<void(bool)> callback) const {
-    requestIf<Request::jueZhan_battle_reward_get>(isRwds(), {}, std::move(callback));
+void JuezhanPlayerState::RequestGetBattleRewards(Answer answered) const {
+    const Verdict check = isRwds() ? Verdict() : Refusal(jueZhanWords, std::string("noRewards"));
+    requestIf<Request::jueZhan_battle_reward_get>(check, {}, std::move(answered), jueZhanWords);
 }
 
-void JuezhanPlayerState::GetBattlefieldRank(std::function<void(bool, const cs_jueZhan_battlefield_rank&)> callback,
-                                            uint8_t jueZhanId, uint8_t battlefieldId) const {
-    request<Request::jueZhan_battlefield_ranks>({jueZhanId, battlefieldId}, std::move(callback));
+void JuezhanPlayerState::GetBattlefieldRank(VerdictWith<cs_jueZhan_battlefield_rank> answered, uint8_t jueZhanId,
+                                            uint8_t battlefieldId) const {
+    request<Request::jueZhan_battlefield_ranks>({jueZhanId, battlefieldId}, std::move(answered), jueZhanWords);
 }
 
-void JuezhanPlayerState::GetJueZhanRank(std::function<void(bool, const cs_jueZhan_rank&)> callback, uint8_t jueZhanId,
-                                        uint8_t campId, uint8_t page) const {
-    request<Request::jueZhan_ranks>({.jueZhan_id = jueZhanId, .camp_id = campId, .page = page}, std::move(callback));
+void JuezhanPlayerState::GetJueZhanRank(VerdictWith<cs_jueZhan_rank> answered, uint8_t jueZhanId, uint8_t campId,
+                                        uint8_t page) const {
+    request<Request::jueZhan_ranks>({.jueZhan_id = jueZhanId, .camp_id = campId, .page = page}, std::move(answered),
+                                    jueZhanWords);
 }
 
 }  // namespace legions

@@ -7,6 +7,7 @@
 #include "base/events/event.h"
 #include "base/text/enum_names.h"
 #include "core/time/server_timer.h"
+#include "player/state/outcome.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/decisive_war.h"
 
@@ -41,30 +42,25 @@ public:
     /// The energy that a full or a plain part in a battle field takes.
     static int energyNeed(bool isFully);
 
-    /// Asks for a campaign's camps and battle fields and hands them to the campaign the manager holds; false when the
-    /// server refuses or the manager no longer lists that campaign.
-    void GetJueZhanInfo(std::function<void(bool)> callback, uint8_t jueZhanId) const;
-    void RequestJoinCamp(std::function<void(bool)> callback, uint8_t jueZhanId, uint8_t campId) const;
+    /// Asks for a campaign's camps and battle fields and hands them to the campaign the manager holds; refused when the
+    /// manager no longer lists that campaign.
+    void GetJueZhanInfo(Answer answered, uint8_t jueZhanId) const;
+    void RequestJoinCamp(Answer answered, uint8_t jueZhanId, uint8_t campId) const;
     /// The field's figures come by its push.
-    void GetBattlefieldInfo(std::function<void(bool)> callback, uint8_t battlefieldId) const;
-    void Provoke(std::function<void(bool)> callback) const;
-    void CancelProvoke(std::function<void(bool)> callback) const;
-    void ParticipateBattle(std::function<void(bool, const cs_jueZhan_rival_info&)> callback, uint8_t battlefieldId,
-                           bool isFully) const;
-    void Retreat(std::function<void(bool)> callback) const;
-    /// Starts a battle of the player's part with this line-up. A check that fails goes to `refused` and nothing is
-    /// sent; a refusal of the server goes to `failed`; the battle that the server fought comes to `started`, with the
-    /// computer or a mirror named by the rival camp.
-    void RequestBattle(std::function<void(cs_error)> failed, bool isFully, const cs_ba& battleArray,
-                       std::function<void(const cs_battle_replay_info&)> started,
-                       std::function<void(BattleError)> refused) const;
-    void BattleRewardShow(std::function<void(bool, const JuezhanBattleRewards&)> callback) const;
+    void GetBattlefieldInfo(Answer answered, uint8_t battlefieldId) const;
+    void Provoke(Answer answered) const;
+    void CancelProvoke(Answer answered) const;
+    void ParticipateBattle(VerdictWith<cs_jueZhan_rival_info> answered, uint8_t battlefieldId, bool isFully) const;
+    void Retreat(Answer answered) const;
+    /// Starts a battle of the player's part with this line-up: the battle that the server fought, with the computer or
+    /// a mirror named by the rival camp.
+    void RequestBattle(VerdictWith<cs_battle_replay_info> answered, bool isFully, const cs_ba& battleArray) const;
+    void BattleRewardShow(VerdictWith<JuezhanBattleRewards> answered) const;
     /// The rewards and the cleared flag come by pushes.
-    void RequestGetBattleRewards(std::function<void(bool)> callback) const;
-    void GetBattlefieldRank(std::function<void(bool, const cs_jueZhan_battlefield_rank&)> callback, uint8_t jueZhanId,
+    void RequestGetBattleRewards(Answer answered) const;
+    void GetBattlefieldRank(VerdictWith<cs_jueZhan_battlefield_rank> answered, uint8_t jueZhanId,
                             uint8_t battlefieldId) const;
-    void GetJueZhanRank(std::function<void(bool, const cs_jueZhan_rank&)> callback, uint8_t jueZhanId, uint8_t campId,
-                        uint8_t page) const;
+    void GetJueZhanRank(VerdictWith<cs_jueZhan_rank> answered, uint8_t jueZhanId, uint8_t campId, uint8_t page) const;
 
     uint8_t jueZhanId() const { return info_.jueZhan_id; }
     uint8_t campId() const { return info_.camp_id; }
@@ -86,7 +82,8 @@ private:
     void UpdateInfo(const cs_jueZhan_player_info& record);
     bool isWarOpen() const;
     /// Whether the player may provoke, cancel it or retreat: the war is open and he stands in a camp.
-    bool isInCampWhileOpen() const;
+    Verdict mayActInCamp() const;
+    Verdict mayBattle(bool isFully) const;
 
     PlayerState* ps_;
     cs_jueZhan_player_info info_;

@@ -46,7 +46,11 @@ void throughTheWorldMap() {
 
 const auto campRanks = RankHooks::jueZhanRanks.fill(
     [](uint8_t jueZhanId, uint8_t campId, uint8_t page, std::function<void(bool, const cs_jueZhan_rank&)> done) {
-        JuezhanPlayerState::current().GetJueZhanRank(std::move(done), jueZhanId, campId, page);
+        JuezhanPlayerState::current().GetJueZhanRank(
+            [done = std::move(done)](const Verdict& verdict, const cs_jueZhan_rank& ranks) {
+                if (done) done(verdict.done(), ranks);
+            },
+            jueZhanId, campId, page);
     });
 
 constexpr int kFirstOfTheModes = 10;
@@ -55,7 +59,7 @@ const TaskTip m_JueZhanTip(kFirstOfTheModes, E_g_function::jueZhan, &warCalls, &
 }  // namespace
 
 void openJueZhan(const JueZhanStatePtr& campaign) {
-    JuezhanPlayerState::current().GetJueZhanInfo(whileWaiting([campaign](bool) {
+    JuezhanPlayerState::current().GetJueZhanInfo(whileWaiting([campaign](const Verdict&) {
                                                      auto data = std::make_shared<JueZhanOpenParam>();
                                                      data->jueZhan = campaign;
                                                      UIWindowMgr::open("UI_JueZhan", data);

@@ -160,7 +160,8 @@ private:
 
     void RequestJueZhanInfo() {
         if (!JZSta_) return;
-        jzPlayer().GetJueZhanInfo(whileWaiting([self = keep(this)](bool) { self->RefreshUI(); }), JZSta_->id());
+        jzPlayer().GetJueZhanInfo(whileWaiting([self = keep(this)](const Verdict&) { self->RefreshUI(); }),
+                                  JZSta_->id());
     }
 
     void RefreshUI() {
@@ -206,9 +207,7 @@ private:
         UIDlgMgr::messageBoxYN(
             [cancel](bool yes) {
                 if (!yes) return;
-                auto answered = whileWaiting([cancel](bool ok) {
-                    if (!ok) logWarning("{}", cancel ? "取消叫阵失败" : "叫阵失败");
-                });
+                auto answered = whileWaiting([](const Verdict& verdict) { allowed(verdict); });
                 cancel ? jzPlayer().CancelProvoke(answered) : jzPlayer().Provoke(answered);
             },
             cancel ? "ui_juezhan_message_cancleProvoke" : "ui_juezhan_isProvoke");

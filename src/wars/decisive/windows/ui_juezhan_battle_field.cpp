@@ -164,15 +164,15 @@ void UI_JueZhan_BattleField::OnButtonJoinBattleField() {
 }
 
 void UI_JueZhan_BattleField::openBattleReport() const {
-    jzPlayer().BattleRewardShow(whileWaiting([](bool ok, const JuezhanBattleRewards& rewards) {
+    jzPlayer().BattleRewardShow(whileWaiting([](const Verdict& verdict, const JuezhanBattleRewards& rewards) {
         auto data = std::make_shared<JueZhanBattleReportOpenParam>();
-        if (ok) data->resultSta = std::make_shared<const JuezhanBattleRewards>(rewards);
+        if (verdict.done()) data->resultSta = std::make_shared<const JuezhanBattleRewards>(rewards);
         UIWindowMgr::open("UI_JueZhan_BattleReport", data);
     }));
 }
 
 void UI_JueZhan_BattleField::openBattleFieldInfo() const {
-    jzPlayer().GetBattlefieldInfo(whileWaiting([field = field_, campaign = campaign_](bool) {
+    jzPlayer().GetBattlefieldInfo(whileWaiting([field = field_, campaign = campaign_](const Verdict&) {
                                       auto data = std::make_shared<JueZhanBattleFieldOpenParam>();
                                       data->battleFieldSta = field;
                                       data->jueZhanSta = campaign;

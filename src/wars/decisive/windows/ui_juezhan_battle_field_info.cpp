@@ -134,11 +134,10 @@ private:
         const EnergyError check = jzPlayer().canParticipate(isFully);
         if (check == EnergyError::Punishment_TS) return startPunishTick();
         if (check == EnergyError::NotEnoughTimes) return openEnergyBuy(E_g_energy_type::jueZhan);
-        jzPlayer().ParticipateBattle(whileWaiting([isFully](bool ok, const cs_jueZhan_rival_info& rival) {
-                                         if (!ok) return;
+        jzPlayer().ParticipateBattle(whileWaiting(onSuccess([isFully](const cs_jueZhan_rival_info& rival) {
                                          UIWindowMgr::close();
                                          launchJueZhanBattle(rival, isFully);
-                                     }),
+                                     })),
                                      JZBFSta_->id(), isFully);
     }
 

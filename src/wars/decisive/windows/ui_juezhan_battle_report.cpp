@@ -249,14 +249,13 @@ private:
     }
 
     void OnButtonGet() {
-        jzPlayer().RequestGetBattleRewards(whileWaiting([self = keep(this), medals = sumScoreValue_](bool ok) {
-            if (!ok) return logWarning("领取奖励失败");
+        jzPlayer().RequestGetBattleRewards(whileWaiting(onSuccess([self = keep(this), medals = sumScoreValue_] {
             if (medals == 0) return UIWindowMgr::close();
             cs_rewards rewards;
             rewards.resources.push_back(
                 {.type = static_cast<uint8_t>(E_g_res_type::jueZhan_coin), .value = static_cast<uint32_t>(medals)});
             RwdUtil::LootRwds(rewards, [] { UIWindowMgr::close(); });
-        }));
+        })));
     }
 
     Ref<UI_JueZhan_BattleReport_One> rowTemplate_;

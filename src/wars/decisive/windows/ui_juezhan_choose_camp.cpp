@@ -73,8 +73,8 @@ private:
             question, false);
     }
 
-    static void joined(bool ok) {
-        if (ok) return UIWindowMgr::close();
+    static void joined(const Verdict& verdict) {
+        if (verdict.done()) return UIWindowMgr::close();
         if (JueZhanMgrState::current().state() == cs_jueZhan_state::close) return tellJueZhanClosed();
         UIDlgMgr::showMessage("ui_juezhan_message_isTruce");
     }

@@ -189,10 +189,11 @@ private:
         }
         for (const Ref<UI_JueZhan_Rank_Toggle>& toggle : toggles_) toggle->Init(place_, nullptr, std::nullopt, 0, {});
         JuezhanPlayerState::current().GetBattlefieldRank(
-            whileWaiting([self = keep(this), campaign](bool ok, const cs_jueZhan_battlefield_rank& answer) {
-                if (!ok) return logWarning("获取战役排行榜失败");
-                self->InstRanks(campaign, answer);
-            }),
+            whileWaiting(
+                [self = keep(this), campaign](const Verdict& verdict, const cs_jueZhan_battlefield_rank& answer) {
+                    if (verdict.refused()) return logWarning("获取战役排行榜失败");
+                    self->InstRanks(campaign, answer);
+                }),
             campaign->id(), param.battleFieldSta->id());
     }
 
