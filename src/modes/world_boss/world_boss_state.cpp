@@ -84,12 +84,15 @@ void WorldBossState::UpdateWorldBossTimes(const cs_worldBoss_times& record) {
     eventWorldBossCoolDownUpdate.raise(coolDownTimer_);
 }
 
-void WorldBossState::getWorldBossState(std::function<void(bool)> cb) {
+void WorldBossState::getWorldBossState(Answer answered) {
     // The answer may come after a new login, so it reaches the state of that one.
-    request<cs_request_type::worldBoss_state>({}, [cb = std::move(cb)](bool ok, const cs_worldBoss_state& state) {
-        if (ok) PlayerState::current().feature<WorldBossState>().update(state);
-        if (cb) cb(ok);
-    });
+    request<cs_request_type::worldBoss_state>(
+        {},
+        [answered = std::move(answered)](const Verdict& verdict, const cs_worldBoss_state& state) {
+            if (verdict.done()) PlayerState::current().feature<WorldBossState>().update(state);
+            if (answered) answered(verdict);
+        },
+        worldBossWords);
 }
 
 void WorldBossState::start(const cs_ba& ba, uint8_t bossId, VerdictWith<cs_battle_field_info> answered) const {
@@ -104,21 +107,20 @@ void WorldBossState::start(const cs_ba& ba, uint8_t bossId, VerdictWith<cs_battl
         });
 }
 
-void WorldBossState::start(std::function<void(cs_error, const cs_worldBoss_battle_result*)> cb, uint8_t bossId,
-                           const std::function<void(E_CanBattle)>& showTips) const {
-    if (!FuncIsOpen(ps_, E_g_function::worldBoss)) return showTips(E_CanBattle::NotOpen);
-    if (isCoolDown()) return showTips(E_CanBattle::IsCoolDown);
+Verdict WorldBossState::maySweep(uint8_t bossId) const {
+    if (!FuncIsOpen(ps_, E_g_function::worldBoss)) return Refusal(worldBossWords, E_CanBattle::NotOpen);
+    if (isCoolDown()) return Refusal(worldBossWords, E_CanBattle::IsCoolDown);
     const auto sweepable = [bossId](const WorldBoss& boss) { return boss.id() == bossId && boss.isSweep(); };
-    if (std::ranges::none_of(bosses_, sweepable)) return showTips(E_CanBattle::NotSweep);
-    request<cs_request_type::worldBoss_battle_sweep>(
-        {bossId}, [cb = std::move(cb)](cs_error error, const cs_worldBoss_battle_result& result) {
-            cb(error, error == cs_error::ok ? &result : nullptr);
-        });
+    if (std::ranges::none_of(bosses_, sweepable)) return Refusal(worldBossWords, E_CanBattle::NotSweep);
+    return {};
 }
 
-void WorldBossState::RankList(std::function<void(bool, const cs_worldBoss_rank_list*)> cb) const {
-    request<cs_request_type::worldBoss_rank_list>(
-        {}, [cb = std::move(cb)](bool ok, const cs_worldBoss_rank_list& list) { cb(ok, ok ? &list : nullptr); });
+void WorldBossState::start(uint8_t bossId, VerdictWith<cs_worldBoss_battle_result> answered) const {
+    requestIf<cs_request_type::worldBoss_battle_sweep>(maySweep(bossId), {bossId}, std::move(answered), worldBossWords);
+}
+
+void WorldBossState::RankList(VerdictWith<cs_worldBoss_rank_list> answered) const {
+    request<cs_request_type::worldBoss_rank_list>({}, std::move(answered), worldBossWords);
 }
 
 const g_world_boss_times& WorldBossState::resetPrice() const {
@@ -130,10 +132,12 @@ bool WorldBossState::CanRemove(bool checkStead) const {
     return ps_.isEnoughResource(E_g_res_type(price.need_res_type), price.need_res_num, checkStead);
 }
 
-void WorldBossState::RemoveCollDown(std::function<void(bool)> cb) const {
+void WorldBossState::RemoveCollDown(Answer answered) const {
     // Refused here, the caller still hears of it: its waiting mark waits for this answer.
-    if (!CanRemove(false) && !CanRemove(true)) return cb(false);
-    request<cs_request_type::worldBoss_remove_times_dur>({}, std::move(cb));
+    const Verdict check = CanRemove(false) || CanRemove(true)
+                              ? Verdict()
+                              : Verdict(Refusal::lacking(E_g_res_type(resetPrice().need_res_type)));
+    requestIf<cs_request_type::worldBoss_remove_times_dur>(check, {}, std::move(answered), worldBossWords);
 }
 
 }  // namespace legions

@@ -96,20 +96,21 @@ public:
     void addReport(const cs_worldBoss_report& record);
     void UpdateWorldBossTimes(const cs_worldBoss_times& record);
 
-    /// Calls back whether the full state came; on success it is applied first.
-    void getWorldBossState(std::function<void(bool)> cb);
+    /// Answers whether the full state came; on success it is applied first.
+    void getWorldBossState(Answer answered);
     /// Fights the boss: `answered` hears the battle record, or a refusal of the checks or of the server.
     void start(const cs_ba& ba, uint8_t bossId, VerdictWith<cs_battle_field_info> answered) const;
-    /// Sweeps the boss on the server.
-    void start(std::function<void(cs_error, const cs_worldBoss_battle_result*)> cb, uint8_t bossId,
-               const std::function<void(E_CanBattle)>& showTips) const;
-    void RankList(std::function<void(bool, const cs_worldBoss_rank_list*)> cb) const;
+    /// Sweeps the boss on the server: `answered` hears the result, or a refusal of the checks or of the server.
+    void start(uint8_t bossId, VerdictWith<cs_worldBoss_battle_result> answered) const;
+    void RankList(VerdictWith<cs_worldBoss_rank_list> answered) const;
 
     /// The price of the next cooldown reset.
     const g_world_boss_times& resetPrice() const;
     bool CanRemove(bool checkStead) const;
-    /// Sends nothing, and calls nothing back, when the player cannot pay even in real diamonds.
-    void RemoveCollDown(std::function<void(bool)> cb) const;
+    /// Whether the boss can be swept now.
+    Verdict maySweep(uint8_t bossId) const;
+    /// Sends nothing, and answers with the currency lacking, when the player cannot pay even in real diamonds.
+    void RemoveCollDown(Answer answered) const;
 
     Event<> eventStateUpdate;
     Event<const ServerTimer&> eventWorldBossCoolDownUpdate;

@@ -38,7 +38,7 @@ protected:
 
     bool fetch() {
         bool ok = false;
-        bosses().getWorldBossState([&](bool answered) { ok = answered; });
+        bosses().getWorldBossState([&](const Verdict& verdict) { ok = verdict.done(); });
         settle();
         return ok;
     }
@@ -47,12 +47,14 @@ protected:
     std::optional<Check> sweep(uint8_t id, cs_error* answer = nullptr,
                                std::optional<cs_worldBoss_battle_result>* result = nullptr) {
         std::optional<Check> refused;
-        bosses().start(
-            [&](cs_error error, const cs_worldBoss_battle_result* got) {
-                if (answer) *answer = error;
-                if (result && got) *result = *got;
-            },
-            id, [&](Check check) { refused = check; });
+        bosses().start(id, [&](const Verdict& verdict, const cs_worldBoss_battle_result& got) {
+            if (verdict.refused() && !verdict.refusal().error()) {
+                refused = parseEnum<Check>(verdict.refusal().code());
+                return;
+            }
+            if (answer) *answer = verdict.refused() ? *verdict.refusal().error() : cs_error::ok;
+            if (result && verdict.done()) *result = got;
+        });
         settle();
         return refused;
     }
@@ -161,7 +163,7 @@ TEST_F(WorldBossStateTest, TheResetIsPaidInDiamondsOrInRealDiamondsAfterAQuestio
     EXPECT_TRUE(bosses().CanRemove(false));
     coolDown(600);
     bool reset = false;
-    bosses().RemoveCollDown([&](bool ok) { reset = ok; });
+    bosses().RemoveCollDown([&](const Verdict& verdict) { reset = verdict.done(); });
     settle();
     EXPECT_TRUE(reset);
     EXPECT_FALSE(bosses().isCoolDown());
@@ -174,7 +176,7 @@ TEST_F(WorldBossStateTest, TheResetIsPaidInDiamondsOrInRealDiamondsAfterAQuestio
     g_world_boss_times_k.put(dear);
     const size_t sent = server.requests<cs_request_type::worldBoss_remove_times_dur>().size();
     std::optional<bool> answer;
-    bosses().RemoveCollDown([&](bool ok) { answer = ok; });
+    bosses().RemoveCollDown([&](const Verdict& verdict) { answer = verdict.done(); });
     settle();
     EXPECT_EQ(answer, false);
     EXPECT_EQ(server.requests<cs_request_type::worldBoss_remove_times_dur>().size(), sent);
@@ -187,8 +189,8 @@ TEST_F(WorldBossStateTest, TheRankListIsThatOfTheServerAndTheLeadersAreItsHead) 
     logIn();
     ASSERT_TRUE(fetch());
     std::optional<cs_worldBoss_rank_list> ranks;
-    bosses().RankList([&](bool ok, const cs_worldBoss_rank_list* list) {
-        if (ok) ranks = *list;
+    bosses().RankList([&](const Verdict& verdict, const cs_worldBoss_rank_list& list) {
+        if (verdict.done()) ranks = list;
     });
     settle();
     ASSERT_TRUE(ranks.has_value());

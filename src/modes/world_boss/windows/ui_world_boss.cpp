@@ -306,11 +306,10 @@ public:
 
     /// The state is fetched behind the waiting screen; the panels follow it on success, and then `done` runs.
     void updateWorldBossState(std::function<void()> done) {
-        bossState().getWorldBossState(whileWaiting([self = keep(this), done = std::move(done)](bool ok) {
-            if (!ok) return logWarning("the world boss's state did not come");
+        bossState().getWorldBossState(whileWaiting(onSuccess([self = keep(this), done = std::move(done)] {
             self->updateUI();
             if (done) done();
-        }));
+        })));
     }
 
 private:
@@ -355,9 +354,9 @@ private:
     /// Fetches the state and waits for its answer; a failure waits a moment, so that the caller may ask again.
     Routine fetch() {
         auto answered = std::make_shared<std::optional<bool>>();
-        bossState().getWorldBossState([self = keep(this), answered](bool ok) {
-            *answered = ok;
-            if (ok) self->updateUI();
+        bossState().getWorldBossState([self = keep(this), answered](const Verdict& verdict) {
+            *answered = verdict.done();
+            if (verdict.done()) self->updateUI();
         });
         co_await until([answered] { return answered->has_value(); });
         if (!**answered) co_await seconds(kRetrySeconds);
@@ -400,8 +399,8 @@ private:
     Routine refreshEvery() {
         while (true) {
             co_await seconds(kRefreshSeconds);
-            bossState().getWorldBossState([self = keep(this)](bool ok) {
-                if (ok) self->updateUI();
+            bossState().getWorldBossState([self = keep(this)](const Verdict& verdict) {
+                if (verdict.done()) self->updateUI();
             });
         }
     }

@@ -42,16 +42,13 @@ void sweep(uint8_t bossId) {
     const WorldBoss* boss = findBoss(bossId);
     if (!boss) return;
     if (boss->surplus_score() == 0) return UIDlgMgr::showMessage("ui_worldboss_boss_isKll_message");
-    const auto swept = [](cs_error error, const cs_worldBoss_battle_result* result) {
-        if (error != cs_error::ok) return;
-        if (RwdUtil::IsEmpty(result->battle_rwd))
-            return UIDlgMgr::showMessage("ui_worldBoss_activity_killzero_message");
+    const auto swept = [](const cs_worldBoss_battle_result& result) {
+        if (RwdUtil::IsEmpty(result.battle_rwd)) return UIDlgMgr::showMessage("ui_worldBoss_activity_killzero_message");
         Loots loots;
-        loots.InitBy_WorldBoss(result->battle_rwd);
+        loots.InitBy_WorldBoss(result.battle_rwd);
         UIWindowMgr::openWithoutFade("UI_Loot", std::make_shared<Loots>(std::move(loots)));
     };
-    // A sweep that its checks refuse drops the answer's callback, and the waiting screen goes down with it.
-    bossState().start(whileWaiting(swept), bossId, [](WorldBossState::E_CanBattle) {});
+    bossState().start(bossId, whileWaiting(onSuccess(swept)));
 }
 
 /// The choice between a fight and a sweep, over a boss that may be swept.
@@ -123,9 +120,7 @@ private:
     }
 
     static void RequestRemoveCD() {
-        bossState().RemoveCollDown(whileWaiting([](bool ok) {
-            if (!ok) logWarning("the world boss's cooldown was not reset");
-        }));
+        bossState().RemoveCollDown(whileWaiting(onSuccess([] {})));
     }
 
     Ref<UIText> remainCD_;

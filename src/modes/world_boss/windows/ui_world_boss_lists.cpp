@@ -80,10 +80,9 @@ private:
     void onCreate() override {
         showOwn();
         // The waiting screen goes down whenever the answer comes, even after the window has closed.
-        bossState().RankList(whileWaiting([self = keep(this)](bool ok, const cs_worldBoss_rank_list* list) {
-            if (self->destroyed_ || !ok) return;
-            self->build(*list);
-        }));
+        bossState().RankList(whileWaiting(onSuccess([self = keep(this)](const cs_worldBoss_rank_list& list) {
+            if (!self->destroyed_) self->build(list);
+        })));
     }
 
     void onDestroy() override { destroyed_ = true; }
