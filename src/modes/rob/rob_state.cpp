@@ -17,6 +17,7 @@
 #include "tables/rows.h"
 #include "tables/table_util.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/dialogs/while_waiting.h"
 
 namespace legions {
 namespace {
@@ -28,6 +29,8 @@ const FeaturePush<cs_s_push_type::rob_update> handle_rob_update(&RobState::updat
 const FeaturePush<cs_s_push_type::rob_battle_report> handle_rob_battle_report(&RobState::newRobReport);
 
 constexpr uint8_t kHighestCommonRarity = 3;
+constexpr RefusalWords robWords{"ui_rob_message_"};
+constexpr RefusalWords robAntiWords{"ui_rob_anti_"};
 constexpr float kNpcPowerSpread = 1.1f;
 
 uint32_t globalOf(Var variable) {
@@ -126,9 +129,7 @@ bool RobState::canRob(E_CanRob check) {
     switch (check) {
         case E_CanRob::noPiece:
         case E_CanRob::alreadyHave:
-        case E_CanRob::targetInvalid:
-            UIDlgMgr::showMessage("ui_rob_message_" + std::string(enumName(check)));
-            return false;
+        case E_CanRob::targetInvalid: tell(Refusal(robWords, check)); return false;
         case E_CanRob::notEnoutghEnergy: {
             EnergyState& energy = pvpEnergy(PlayerState::current());
             if (energy.isAtCap()) {
@@ -157,13 +158,20 @@ RobState::E_CanRobAnti RobState::canRobAnti(uint8_t antiId) const {
     return E_CanRobAnti::NotEnoughRes;
 }
 
-void RobState::requestBuyAndUsePropert(std::function<void(bool)> cb, uint8_t antiId) const {
+Verdict RobState::mayBuyAnti(uint8_t antiId) const {
     const g_rob_anti& row = g_rob_anti_k.at(antiId);
-    // Refused here, the caller still hears of it: its waiting mark waits for this answer.
-    if (canRobAnti(antiId) != E_CanRobAnti::OK &&
-        !ps_.isEnoughResource(E_g_res_type(row.price_type), row.price_value, true))
-        return cb(false);
-    request<cs_request_type::rob_anti>({antiId}, std::move(cb));
+    switch (canRobAnti(antiId)) {
+        case E_CanRobAnti::OK: return {};
+        case E_CanRobAnti::AboveMaxTime: return Refusal(robAntiWords, E_CanRobAnti::AboveMaxTime);
+        case E_CanRobAnti::NotEnoughRes:
+            if (ps_.isEnoughResource(E_g_res_type(row.price_type), row.price_value, true)) return {};
+            return Refusal::lacking(E_g_res_type(row.price_type));
+    }
+    return {};
+}
+
+void RobState::requestBuyAndUsePropert(Answer answered, uint8_t antiId) const {
+    requestIf<cs_request_type::rob_anti>(mayBuyAnti(antiId), {antiId}, std::move(answered), robAntiWords);
 }
 
 void RobState::requestPlayersList(uint16_t treasureId, uint8_t pieceIndex,
@@ -203,20 +211,24 @@ std::string RobState::randomName(uint8_t roleId) {
     return (surname ? StringUtil::ToLocal(surname->name) : "") + (given ? StringUtil::ToLocal(given->name) : "");
 }
 
-void RobState::startBattle(const cs_rob_targetIndex& target,
-                           std::function<void(cs_error, const cs_rob_rewards*)> cb) const {
-    const bool allowed = canRob(target.piece.magicWeaponId, target.piece.pieceIndex) == E_CanRob::ok;
-    requestIf<cs_request_type::rob_battle>(allowed, target,
-                                           [cb = std::move(cb)](cs_error error, const cs_rob_rewards& rewards) {
-                                               cb(error, error == cs_error::ok ? &rewards : nullptr);
-                                           });
+Verdict RobState::mayRob(const cs_rob_piece& piece) const {
+    return Verdict::of(canRob(piece.magicWeaponId, piece.pieceIndex), E_CanRob::ok, robWords);
 }
 
-void RobState::sweep(const cs_rob_sweep& sweep, std::function<void(cs_error, const cs_rewards_sweep*)> cb) const {
-    request<cs_request_type::rob_battle_sweep>(sweep,
-                                               [cb = std::move(cb)](cs_error error, const cs_rewards_sweep& got) {
-                                                   cb(error, error == cs_error::ok ? &got : nullptr);
-                                               });
+void RobState::startBattle(const cs_rob_targetIndex& target, VerdictWith<cs_rob_rewards> answered) const {
+    requestIf<cs_request_type::rob_battle>(mayRob(target.piece), target, std::move(answered), robWords);
+}
+
+void RobState::sweep(const cs_rob_sweep& sweep, VerdictWith<cs_rewards_sweep> answered) const {
+    requestIf<cs_request_type::rob_battle_sweep>(mayRob(sweep.target.piece), sweep, std::move(answered), robWords);
+}
+
+bool RobState::tellRefusal(const Verdict& verdict) {
+    if (verdict.done()) return false;
+    const Refusal& refusal = verdict.refusal();
+    if (const auto check = parseEnum<E_CanRob>(refusal.code()); check && !refusal.error()) return !canRob(*check);
+    tell(refusal);
+    return true;
 }
 
 const cs_rob_report* RobState::newestReport() const {

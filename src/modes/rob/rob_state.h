@@ -8,6 +8,7 @@
 #include "base/text/enum_names.h"
 #include "player/energy/energy_state.h"
 #include "player/items/items.h"
+#include "player/state/outcome.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/rewards.h"
 #include "protocol/messages/world_boss.h"
@@ -41,8 +42,10 @@ public:
     static bool canRob(E_CanRob check);
     E_CanRobAnti canRobAnti(uint8_t antiId) const;
 
-    /// Sends nothing, and says nothing, when the player can pay neither the price nor its stand-in in real diamonds.
-    void requestBuyAndUsePropert(std::function<void(bool)> cb, uint8_t antiId) const;
+    /// Whether the protection can be bought now, with its price or the stand-in in real diamonds.
+    Verdict mayBuyAnti(uint8_t antiId) const;
+    /// Sends nothing, and answers with the refusal, when the protection cannot be bought.
+    void requestBuyAndUsePropert(Answer answered, uint8_t antiId) const;
     /// The rivals who hold the piece. The callback always runs: with `ok` and the dressed list, with the check that
     /// refused, or with `invalidBattle` for another refusal of the server.
     void requestPlayersList(uint16_t treasureId, uint8_t pieceIndex,
@@ -52,9 +55,13 @@ public:
     static uint8_t randomRoleId();
     static std::string randomName(uint8_t roleId);
 
-    /// The callback always runs; a failed check answers `COMMON_TIPS_invalid_request` without a request.
-    void startBattle(const cs_rob_targetIndex& target, std::function<void(cs_error, const cs_rob_rewards*)> cb) const;
-    void sweep(const cs_rob_sweep& sweep, std::function<void(cs_error, const cs_rewards_sweep*)> cb) const;
+    /// Whether the piece can be robbed now.
+    Verdict mayRob(const cs_rob_piece& piece) const;
+    /// Each answers once: with the check's refusal and nothing sent, or with the server's answer.
+    void startBattle(const cs_rob_targetIndex& target, VerdictWith<cs_rob_rewards> answered) const;
+    void sweep(const cs_rob_sweep& sweep, VerdictWith<cs_rewards_sweep> answered) const;
+    /// Tells a refusal of a rob as `canRob` does, with the energy's own offer; true when there was one.
+    static bool tellRefusal(const Verdict& verdict);
 
     const std::vector<cs_rob_report>& robReports() const { return robReports_; }
     std::vector<cs_rob_report>& robReports() { return robReports_; }

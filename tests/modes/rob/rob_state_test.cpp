@@ -100,7 +100,7 @@ TEST_F(RobStateTest, ProtectionIsBoughtAndPushed) {
     rob().event_update_protect.subscribe(&listening, [&] { ++updates; });
     bool bought = false;
     const uint32_t before = server.player().now();
-    rob().requestBuyAndUsePropert([&](bool ok) { bought = ok; }, 1);
+    rob().requestBuyAndUsePropert([&](const Verdict& verdict) { bought = verdict.done(); }, 1);
     settle();
     EXPECT_TRUE(bought);
     EXPECT_EQ(updates, 1);
@@ -116,7 +116,7 @@ TEST_F(RobStateTest, AProtectionThatCannotBePaidAnswersNoWithoutARequest) {
     row.price_value = std::numeric_limits<uint32_t>::max();
     g_rob_anti_k.put(row);
     std::optional<bool> bought;
-    rob().requestBuyAndUsePropert([&](bool ok) { bought = ok; }, 1);
+    rob().requestBuyAndUsePropert([&](const Verdict& verdict) { bought = verdict.done(); }, 1);
     settle();
     EXPECT_EQ(bought, false);
     EXPECT_TRUE(server.requests<cs_request_type::rob_anti>().empty());
@@ -173,7 +173,9 @@ TEST_F(RobStateTest, RobbingAProtectedPlayerIsRefusedAndRobbingEndsOnesOwnProtec
     victim.state.rob.ts_antiEnd = victim.now() + 3600;
     const cs_rob_targetIndex target{.player_id = victim.id(), .piece = {kBlueDrum, 1}};
     cs_error refused = cs_error::ok;
-    rob().startBattle(target, [&](cs_error error, const cs_rob_rewards*) { refused = error; });
+    rob().startBattle(target, [&](const Verdict& verdict, const cs_rob_rewards&) {
+        refused = verdict.refused() ? verdict.refusal().error().value() : cs_error::ok;
+    });
     settle();
     EXPECT_EQ(refused, cs_error::rob_is_anti);
     EXPECT_TRUE(rob().isProtected());
@@ -181,7 +183,9 @@ TEST_F(RobStateTest, RobbingAProtectedPlayerIsRefusedAndRobbingEndsOnesOwnProtec
     victim.state.rob.ts_antiEnd = 0;
     size_t reports = rob().robReports().size();
     cs_error answer = cs_error::COMMON_TIPS_invalid_request;
-    rob().startBattle(target, [&](cs_error error, const cs_rob_rewards*) { answer = error; });
+    rob().startBattle(target, [&](const Verdict& verdict, const cs_rob_rewards&) {
+        answer = verdict.refused() ? verdict.refusal().error().value() : cs_error::ok;
+    });
     settle();
     EXPECT_EQ(answer, cs_error::ok);
     EXPECT_FALSE(rob().isProtected());

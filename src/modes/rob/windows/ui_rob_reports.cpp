@@ -129,8 +129,6 @@ private:
 
     static void checkTime(uint8_t id) {
         RobState& state = robState();
-        if (state.canRobAnti(id) == RobState::E_CanRobAnti::AboveMaxTime)
-            return UIDlgMgr::showMessage("ui_rob_antiTimeMax");
         if (state.ts_antiEnd() == 0) return buy(id);
         UIDlgMgr::messageBoxYN(
             [id](bool yes) {
@@ -140,10 +138,7 @@ private:
     }
 
     static void buy(uint8_t id) {
-        const auto bought = [](bool ok) {
-            if (ok) UIWindowMgr::close();
-        };
-        robState().requestBuyAndUsePropert(whileWaiting(bought), id);
+        robState().requestBuyAndUsePropert(whileWaiting(onSuccess([] { UIWindowMgr::close(); })), id);
     }
 
     Ref<UIItem> itemIcon_;

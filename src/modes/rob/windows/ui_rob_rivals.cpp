@@ -77,10 +77,8 @@ void showResult(const cs_rob_target& target, const cs_rob_piece& piece, const cs
 
 void robAgainAndAgain(cs_rob_target target, cs_rob_piece piece) {
     RobState& state = robState();
-    if (!RobState::canRob(state.canRob(piece.magicWeaponId, piece.pieceIndex))) return;
-    const auto robbed = [target, piece](cs_error error, const cs_rob_rewards* rewards) {
-        if (error != cs_error::ok) return tell(Refusal(serverWords, error), FailureAs::Tip);
-        showResult(target, piece, *rewards);
+    const auto robbed = [target, piece](const Verdict& verdict, const cs_rob_rewards& rewards) {
+        if (!RobState::tellRefusal(verdict)) showResult(target, piece, rewards);
     };
     state.startBattle(indexOf(target, piece), whileWaiting(robbed));
 }
@@ -130,7 +128,6 @@ public:
 
 private:
     void OnButtonRob() {
-        if (!RobState::canRob(robState().canRob(pieceSta_.magicWeaponId, pieceSta_.pieceIndex))) return;
         whenUnprotected([target = rivalSta_, piece = pieceSta_] { robAgainAndAgain(target, piece); });
     }
 
@@ -140,11 +137,11 @@ private:
     void sweep(uint8_t count) {
         const E_g_function function = count == 1 ? E_g_function::rob_sweep : E_g_function::rob_sweep_multi;
         if (!FuncUtil::GetFuncUnlocked(function)) return FuncUtil::FunctionIsCloseTip(function);
-        if (!RobState::canRob(robState().canRob(pieceSta_.magicWeaponId, pieceSta_.pieceIndex))) return;
         whenUnprotected([order = cs_rob_sweep{indexOf(rivalSta_, pieceSta_), count}] {
-            const auto swept = [](cs_error, const cs_rewards_sweep* sweeps) {
+            const auto swept = [](const Verdict& verdict, const cs_rewards_sweep& sweeps) {
+                if (RobState::tellRefusal(verdict)) return;
                 UIWindowMgr::close();
-                if (sweeps) UIWindowMgr::open("UI_Sweep", std::make_shared<Sweepdata>(*sweeps, SweepType::Rob));
+                UIWindowMgr::open("UI_Sweep", std::make_shared<Sweepdata>(sweeps, SweepType::Rob));
             };
             robState().sweep(order, whileWaiting(swept));
         });
