@@ -1,6 +1,7 @@
 #include "goods/auction/auction_sell_state.h"
 
 #include "goods/auction/auction_state.h"
+#include "goods/auction/auction_words.h"
 #include "heroes/model/hero_state.h"
 #include "player/functions/function_state.h"
 #include "player/pay/privilege_state.h"
@@ -70,14 +71,22 @@ AuctionSellState::E_CanBuy AuctionSellState::CanBuy() const {
     return FuncIsOpen(ps_, E_g_function::auction) ? E_CanBuy::none : E_CanBuy::UnlockAuction;
 }
 
-void AuctionSellState::Buy(OutcomeWith<cs_rewards> done) const {
-    const bool allowed = CanBuy() == E_CanBuy::none;
+Verdict AuctionSellState::mayBuy() const {
+    const E_CanBuy check = CanBuy();
+    if (check == E_CanBuy::notEnoughDiamond) return Refusal::lacking(E_g_res_type::diamond_real);
+    return Verdict::of(check, E_CanBuy::none, auctionSaleWords);
+}
+
+void AuctionSellState::Buy(VerdictWith<cs_rewards> answered) const {
+    const Verdict check = mayBuy();
+    const bool sent = check.done();
     requestIf<Request::auction_sell_pay>(
-        allowed, {SellGuid()},
-        [&player = ps_, allowed, done = std::move(done)](cs_error error, const cs_rewards& rewards) {
-            if (allowed) player.feature<AuctionState>().OnSellListUpdate.raise();
-            done(error, rewards);
-        });
+        check, {SellGuid()},
+        [&player = ps_, sent, answered = std::move(answered)](const Verdict& verdict, const cs_rewards& rewards) {
+            if (sent) player.feature<AuctionState>().OnSellListUpdate.raise();
+            answered(verdict, rewards);
+        },
+        auctionSaleWords);
 }
 
 AuctionSellState::E_CanCancel AuctionSellState::CanCancel() const {
@@ -86,8 +95,9 @@ AuctionSellState::E_CanCancel AuctionSellState::CanCancel() const {
     return FuncIsOpen(ps_, E_g_function::auction) ? E_CanCancel::none : E_CanCancel::UnlockAuction;
 }
 
-void AuctionSellState::Revoke(OutcomeWith<cs_rewards> done) const {
-    requestIf<Request::auction_sell_cancel>(CanCancel() == E_CanCancel::none, {SellGuid()}, std::move(done));
+void AuctionSellState::Revoke(VerdictWith<cs_rewards> answered) const {
+    requestIf<Request::auction_sell_cancel>(Verdict::of(CanCancel(), E_CanCancel::none, auctionSaleWords), {SellGuid()},
+                                            std::move(answered), auctionSaleWords);
 }
 
 AuctionSellState::E_CanGetTimeOutGoods AuctionSellState::CanGetTimeOutGoods() const {
@@ -95,21 +105,23 @@ AuctionSellState::E_CanGetTimeOutGoods AuctionSellState::CanGetTimeOutGoods() co
                                                             : E_CanGetTimeOutGoods::OK;
 }
 
-void AuctionSellState::ReveiveTimeOutGoods(OutcomeWith<cs_rewards> done) const {
-    requestIf<Request::auction_get_time_out_goods>(CanGetTimeOutGoods() == E_CanGetTimeOutGoods::OK, {SellGuid()},
-                                                   std::move(done));
+void AuctionSellState::ReveiveTimeOutGoods(VerdictWith<cs_rewards> answered) const {
+    requestIf<Request::auction_get_time_out_goods>(
+        Verdict::of(CanGetTimeOutGoods(), E_CanGetTimeOutGoods::OK, auctionSaleWords), {SellGuid()},
+        std::move(answered), auctionSaleWords);
 }
 
 AuctionSellState::E_CanGetDiamond AuctionSellState::CanGetDiamond() const {
     return Status() == Goods::bought ? E_CanGetDiamond::OK : E_CanGetDiamond::NotBoughtStatus;
 }
 
-void AuctionSellState::GetReward(OutcomeWith<cs_rewards> done) const {
-    requestIf<Request::auction_get_diamond>(CanGetDiamond() == E_CanGetDiamond::OK, {SellGuid()}, std::move(done));
+void AuctionSellState::GetReward(VerdictWith<cs_rewards> answered) const {
+    requestIf<Request::auction_get_diamond>(Verdict::of(CanGetDiamond(), E_CanGetDiamond::OK, auctionSaleWords),
+                                            {SellGuid()}, std::move(answered), auctionSaleWords);
 }
 
-void AuctionSellState::ReSubmit(Done done) const {
-    request<Request::auction_sell_resubmit>({SellGuid()}, std::move(done));
+void AuctionSellState::ReSubmit(Answer answered) const {
+    request<Request::auction_sell_resubmit>({SellGuid()}, std::move(answered), auctionSaleWords);
 }
 
 }  // namespace legions

@@ -55,14 +55,16 @@ public:
     bool InCD() const;
 
     E_CanBuy CanBuy() const;
-    void Buy(OutcomeWith<cs_rewards> done) const;
+    /// The check in words: real diamonds that the player lacks are told as such.
+    Verdict mayBuy() const;
+    void Buy(VerdictWith<cs_rewards> answered) const;
     E_CanCancel CanCancel() const;
-    void Revoke(OutcomeWith<cs_rewards> done) const;
+    void Revoke(VerdictWith<cs_rewards> answered) const;
     E_CanGetTimeOutGoods CanGetTimeOutGoods() const;
-    void ReveiveTimeOutGoods(OutcomeWith<cs_rewards> done) const;
+    void ReveiveTimeOutGoods(VerdictWith<cs_rewards> answered) const;
     E_CanGetDiamond CanGetDiamond() const;
-    void GetReward(OutcomeWith<cs_rewards> done) const;
-    void ReSubmit(Done done) const;
+    void GetReward(VerdictWith<cs_rewards> answered) const;
+    void ReSubmit(Answer answered) const;
 
 private:
     PlayerState& ps_;

@@ -1,6 +1,7 @@
 #include "goods/auction/auction_state.h"
 
 #include "core/session/svr_push_msg.h"
+#include "goods/auction/auction_words.h"
 #include "heroes/collections/hero_roster.h"
 #include "heroes/growth/hero_training.h"
 #include "heroes/model/hero_state.h"
@@ -109,8 +110,8 @@ void AuctionState::SearchPage(std::function<void()> answered, cs_auction_sell_ty
                                      .search_page_num = pageNum != 0 ? pageNum : CurPageNum()});
 }
 
-void AuctionState::RecommendPirce(uint64_t heroGuid, OutcomeWith<cs_ulong> done) {
-    request<Request::auction_recommend_price>({heroGuid}, std::move(done));
+void AuctionState::RecommendPirce(uint64_t heroGuid, VerdictWith<cs_ulong> answered) {
+    request<Request::auction_recommend_price>({heroGuid}, std::move(answered), auctionWords);
 }
 
 AuctionState::E_CanSubmit AuctionState::CanSumbit(const cs_auction_submit& offer) const {
@@ -132,20 +133,26 @@ AuctionState::E_CanSubmit AuctionState::canSubmitHero(const cs_auction_submit& o
     return hero->freeze_timeout() ? E_CanSubmit::OK : E_CanSubmit::HeroFreeze;
 }
 
-void AuctionState::SubmitGoods(Done done, const cs_auction_submit& offer) const {
-    requestIf<Request::auction_sell_submit>(CanSumbit(offer) == E_CanSubmit::OK, offer, std::move(done));
+Verdict AuctionState::maySubmit(const cs_auction_submit& offer) const {
+    const E_CanSubmit check = CanSumbit(offer);
+    if (check == E_CanSubmit::NotEnoughMoney) return Refusal::lacking(E_g_res_type::money);
+    return Verdict::of(check, E_CanSubmit::OK, auctionWords);
 }
 
-void AuctionState::SubmitGoods(Done done, uint64_t heroGuid, uint32_t singlePrice) const {
-    SubmitGoods(std::move(done),
+void AuctionState::SubmitGoods(Answer answered, const cs_auction_submit& offer) const {
+    requestIf<Request::auction_sell_submit>(maySubmit(offer), offer, std::move(answered), auctionWords);
+}
+
+void AuctionState::SubmitGoods(Answer answered, uint64_t heroGuid, uint32_t singlePrice) const {
+    SubmitGoods(std::move(answered),
                 {.sell_type = cs_auction_sell_type::hero, .sell_hero = heroGuid, .single_price = singlePrice});
 }
 
-void AuctionState::SubmitGoods(Done done, uint16_t itemId, uint32_t itemCount, uint32_t singlePrice) const {
-    SubmitGoods(std::move(done), {.sell_type = cs_auction_sell_type::item,
-                                  .sell_item_id = itemId,
-                                  .sell_cnt = itemCount,
-                                  .single_price = singlePrice});
+void AuctionState::SubmitGoods(Answer answered, uint16_t itemId, uint32_t itemCount, uint32_t singlePrice) const {
+    SubmitGoods(std::move(answered), {.sell_type = cs_auction_sell_type::item,
+                                      .sell_item_id = itemId,
+                                      .sell_cnt = itemCount,
+                                      .single_price = singlePrice});
 }
 
 }  // namespace legions

@@ -58,13 +58,15 @@ public:
     void SearchPage(std::function<void()> answered, cs_auction_sell_type type, cs_auction_sort sort, bool isSortReverse,
                     cs_auction_hero_color heroColor, uint8_t itemType, cs_auction_hero_filter filter,
                     uint8_t soldierType, uint16_t pageNum);
-    static void RecommendPirce(uint64_t heroGuid, OutcomeWith<cs_ulong> done);
+    static void RecommendPirce(uint64_t heroGuid, VerdictWith<cs_ulong> answered);
 
     /// Does not count the free slots.
     E_CanSubmit CanSumbit(const cs_auction_submit& offer) const;
-    void SubmitGoods(Done done, const cs_auction_submit& offer) const;
-    void SubmitGoods(Done done, uint64_t heroGuid, uint32_t singlePrice) const;
-    void SubmitGoods(Done done, uint16_t itemId, uint32_t itemCount, uint32_t singlePrice) const;
+    /// The check in words: coins that the player lacks for the fee are told as such.
+    Verdict maySubmit(const cs_auction_submit& offer) const;
+    void SubmitGoods(Answer answered, const cs_auction_submit& offer) const;
+    void SubmitGoods(Answer answered, uint64_t heroGuid, uint32_t singlePrice) const;
+    void SubmitGoods(Answer answered, uint16_t itemId, uint32_t itemCount, uint32_t singlePrice) const;
 
 private:
     E_CanSubmit canSubmitHero(const cs_auction_submit& offer) const;

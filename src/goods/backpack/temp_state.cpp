@@ -12,6 +12,8 @@ namespace {
 
 const PlayerFeature<TempState> feature;
 
+constexpr RefusalWords tempBagWords{"ui_failTips_tempBag_"};
+
 const FeaturePush<cs_s_push_type::temp_add> handle_temp_add(&TempState::add);
 
 const FeaturePush<cs_s_push_type::temp_delete> handle_temp_delete(&TempState::remove);
@@ -26,8 +28,9 @@ TempItemState::E_CanGet TempItemState::canGet() const {
     return IsFullOfCSRewards(ps_, rewards()) == FullType::None ? E_CanGet::OK : E_CanGet::Full;
 }
 
-void TempItemState::get(Outcome done) const {
-    requestIf<cs_request_type::temp_get>(canGet() == E_CanGet::OK, {guid()}, std::move(done));
+void TempItemState::get(Answer answered) const {
+    requestIf<cs_request_type::temp_get>(Verdict::of(canGet(), E_CanGet::OK, tempBagWords), {guid()},
+                                         std::move(answered), tempBagWords);
 }
 
 TempState::TempState(PlayerState& player, const cs_player_state& snapshot) : ps_(player) {
@@ -59,8 +62,9 @@ TempState::E_CanGetAll TempState::canGetAll() const {
     return anyFits ? E_CanGetAll::OK : E_CanGetAll::Full;
 }
 
-void TempState::getAll(Outcome done) const {
-    requestIf<cs_request_type::temp_get_all>(canGetAll() == E_CanGetAll::OK, {}, std::move(done));
+void TempState::getAll(Answer answered) const {
+    requestIf<cs_request_type::temp_get_all>(Verdict::of(canGetAll(), E_CanGetAll::OK, tempBagWords), {},
+                                             std::move(answered), tempBagWords);
 }
 
 }  // namespace legions

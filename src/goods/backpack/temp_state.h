@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/text/enum_names.h"
 #include "player/state/outcome.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/rewards.h"
@@ -10,7 +11,7 @@ namespace legions {
 /// One unit that did not fit into the player's bags.
 class TempItemState {
 public:
-    enum class E_CanGet { OK, Full };
+    LEGIONS_MEMBER_ENUM(E_CanGet, int, OK, Full);
 
     TempItemState(PlayerState& player, const cs_temp_item& record) : ps_(player), temp_(record) {}
 
@@ -21,7 +22,7 @@ public:
 
     E_CanGet canGet() const;
     /// The entry leaves the bag by a push.
-    void get(Outcome done) const;
+    void get(Answer answered) const;
 
 private:
     PlayerState& ps_;
@@ -32,7 +33,7 @@ private:
 class TempState {
 public:
     static constexpr StatePlace place = readsNoState;
-    enum class E_CanGetAll { OK, Full };
+    LEGIONS_MEMBER_ENUM(E_CanGetAll, int, OK, Full);
     using Entry = std::shared_ptr<TempItemState>;
 
     TempState(PlayerState& player, const cs_player_state& snapshot);
@@ -52,7 +53,7 @@ public:
 
     /// `OK` when at least one entry fits.
     E_CanGetAll canGetAll() const;
-    void getAll(Outcome done) const;
+    void getAll(Answer answered) const;
 
 private:
     PlayerState& ps_;

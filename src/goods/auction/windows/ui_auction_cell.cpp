@@ -23,15 +23,13 @@ using StringUtil::ToLocal;
 
 constexpr E_g_res_type kCurrency = E_g_res_type::diamond_real;
 
-/// Asks, checks (the sale may have changed meanwhile), requests, and shows what came back.
-template <class Check>
-void settleSale(const SalePtr& sale, const char* question, Check (Sale::*check)() const, Check ok,
-                void (Sale::*action)(OutcomeWith<cs_rewards>) const, bool sceneEvent) {
+/// Asks, requests (the state checks again, as the sale may have changed meanwhile), and shows what came back.
+void settleSale(const SalePtr& sale, const char* question, void (Sale::*action)(VerdictWith<cs_rewards>) const,
+                bool sceneEvent) {
     const auto answered = [=](bool yes) {
         if (!yes) return;
-        if (const Check result = std::invoke(check, sale); result != ok) return logError("{}", enumName(result));
-        std::invoke(action, sale, whileWaiting([sceneEvent](cs_error error, const cs_rewards& rewards) {
-                        if (saleAnswered(error) && !RwdUtil::IsEmpty(rewards))
+        std::invoke(action, sale, whileWaiting([sceneEvent](const Verdict& verdict, const cs_rewards& rewards) {
+                        if (saleAnswered(verdict) && !RwdUtil::IsEmpty(rewards))
                             RwdUtil::LootRwds(rewards, true, sceneEvent);
                     }));
     };
@@ -40,9 +38,8 @@ void settleSale(const SalePtr& sale, const char* question, Check (Sale::*check)(
 
 }  // namespace
 
-bool saleAnswered(cs_error error) {
-    if (error == cs_error::auction_invalid) UIDlgMgr::messageBox({}, "ui_failTips_not_have_auction_sell");
-    return error == cs_error::ok;
+bool saleAnswered(const Verdict& verdict) {
+    return allowed(verdict, FailureAs::Box);
 }
 
 void UI_AuctionCell::fill(UIListContainer& list, const std::vector<AuctionCellData>& slots,
@@ -160,15 +157,10 @@ void UI_AuctionCell::OnButtonClick() {
     switch (sale->Status()) {
         case Status::sell:
             if (!sale->IsMineSell()) return openPurchase();
-            return settleSale(sale, "ui_auction_revoke", &Sale::CanCancel, Sale::E_CanCancel::none, &Sale::Revoke,
-                              true);
-        case Status::bought:
-            return settleSale(sale, "ui_auction_getDiamond", &Sale::CanGetDiamond, Sale::E_CanGetDiamond::OK,
-                              &Sale::GetReward, false);
+            return settleSale(sale, "ui_auction_revoke", &Sale::Revoke, true);
+        case Status::bought: return settleSale(sale, "ui_auction_getDiamond", &Sale::GetReward, false);
         case Status::time_out:
-            if (sale->IsMineSell())
-                return settleSale(sale, "ui_auction_gettimerout", &Sale::CanGetTimeOutGoods,
-                                  Sale::E_CanGetTimeOutGoods::OK, &Sale::ReveiveTimeOutGoods, true);
+            if (sale->IsMineSell()) return settleSale(sale, "ui_auction_gettimerout", &Sale::ReveiveTimeOutGoods, true);
             UIDlgMgr::messageBox({}, "ui_failTips_auction_timeout");
             return owner_.reload();
     }

@@ -62,7 +62,7 @@ private:
     std::array<std::shared_ptr<Sprite>, 4> patterns_;
 };
 
-/// Whether the server agreed. A sale that is gone is told of; other refusals are left to the session.
-bool saleAnswered(cs_error error);
+/// Whether the sale went through; a refusal, of the checks or the server, is told in a box.
+bool saleAnswered(const Verdict& verdict);
 
 }  // namespace legions

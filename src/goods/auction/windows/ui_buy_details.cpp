@@ -47,12 +47,8 @@ private:
     void OnButtonLookHeroDetails() { CardHooks::openHeroDetails(data_.State->SellHero()); }
 
     void OnButtonBuy() {
-        using Check = AuctionSellState::E_CanBuy;
-        const Check check = data_.State->CanBuy();
-        if (check == Check::notEnoughDiamond) return UITools::NotEnoughTipsRes(E_g_res_type::diamond_real);
-        if (check != Check::none) return logError("{}", enumName(check));
-        data_.State->Buy(whileWaiting([bought = data_.bought](cs_error error, const cs_rewards& rewards) {
-            if (!saleAnswered(error) || RwdUtil::IsEmpty(rewards)) return;
+        data_.State->Buy(whileWaiting([bought = data_.bought](const Verdict& verdict, const cs_rewards& rewards) {
+            if (!saleAnswered(verdict) || RwdUtil::IsEmpty(rewards)) return;
             RwdUtil::LootRwds(rewards, true, false);
             if (bought) bought();
         }));

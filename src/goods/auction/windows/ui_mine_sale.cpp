@@ -26,14 +26,13 @@ uint8_t levelWithSlots(size_t count) {
 }
 
 void offerHero(uint64_t guid) {
-    AuctionState::RecommendPirce(guid, whileWaiting([guid](cs_error error, const cs_ulong& price) {
-                                     if (error != cs_error::ok) return;
+    AuctionState::RecommendPirce(guid, whileWaiting(onSuccess([guid](const cs_ulong& price) {
                                      SaleDetailsData data;
                                      data.SubmitData = {.sell_type = SellType::hero,
                                                         .sell_hero = guid,
                                                         .single_price = static_cast<uint32_t>(price.ul)};
                                      UIWindowMgr::open("UI_SaleDetails", data);
-                                 }));
+                                 })));
 }
 
 /// The auction window's selling tab: the player's sales, then the free slots, then the locked ones.

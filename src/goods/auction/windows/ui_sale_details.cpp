@@ -83,14 +83,9 @@ private:
     }
 
     void OnButtonPutAway() {
-        using Check = AuctionState::E_CanSubmit;
-        switch (const Check check = AuctionState::current().CanSumbit(offer_)) {
-            case Check::OK: return hero_ && wearsGear(*hero_) ? confirmGear() : Request();
-            case Check::NotEnoughMoney: return UITools::NotEnoughTipsRes(E_g_res_type::money);
-            case Check::PriceError: return UIDlgMgr::messageBox({}, "ui_failTips_auction_pieceError");
-            case Check::HeroFreeze: return UIDlgMgr::messageBox({}, "ui_failTips_auction_Freeze");
-            default: return logError("{}  heroId = {}", enumName(check), offer_.sell_hero);
-        }
+        // Checked before the questions, so that a player is not asked about a sale that cannot be made.
+        if (!allowed(AuctionState::current().maySubmit(offer_), FailureAs::Box)) return;
+        hero_&& wearsGear(*hero_) ? confirmGear() : Request();
     }
 
     UIDlgMgr::Answered onYes(void (UI_SaleDetails::*next)()) {
@@ -109,10 +104,8 @@ private:
     }
 
     void Request() {
-        const auto answered = whileAlive(this, [](bool accepted) {
-            if (accepted) UIWindowMgr::close();
-        });
-        AuctionState::current().SubmitGoods(whileWaiting(answered), offer_);
+        const auto answered = whileAlive(this, [] { UIWindowMgr::close(); });
+        AuctionState::current().SubmitGoods(whileWaiting(onSuccess(answered)), offer_);
     }
 
     void OnButtonSurchargeTips() {

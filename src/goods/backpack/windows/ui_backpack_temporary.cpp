@@ -39,7 +39,6 @@ public:
 
 private:
     void get() {
-        if (entry_->canGet() != TempItemState::E_CanGet::OK) return UIDlgMgr::showMessage("ui_backpack_full");
         entry_->get(whileWaiting(onSuccess([] {})));
     }
 
@@ -80,7 +79,6 @@ private:
     }
 
     void getAll() {
-        if (bag().canGetAll() != TempState::E_CanGetAll::OK) return UIDlgMgr::showMessage("ui_backpack_full");
         bag().getAll(whileWaiting(onSuccess(whileAlive(this, [this] { closeSelf(); }))));
     }
 
