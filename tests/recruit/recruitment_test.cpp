@@ -32,7 +32,9 @@ protected:
     bool succeeds(Operation operation) {
         std::optional<bool> outcome;
         operation([&](auto answer, const auto&...) {
-            if constexpr (std::is_same_v<decltype(answer), bool>) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(answer)>, Verdict>) {
+                outcome = answer.done();
+            } else if constexpr (std::is_same_v<decltype(answer), bool>) {
                 outcome = answer;
             } else if constexpr (std::is_same_v<decltype(answer), cs_error>) {
                 outcome = answer == cs_error::ok;
@@ -74,8 +76,8 @@ TEST_F(Recruitment, ARoyalDrawSetsTheGuaranteeBeforeItsCallbackAndARefusalGivesN
     CardSet& royal = pool(Pool::diamond_real);
     std::optional<uint8_t> seen;
     royal.Draw(
-        [&](const cs_rewards* rewards) {
-            ASSERT_TRUE(rewards);
+        [&](const Verdict& verdict, const cs_rewards&) {
+            ASSERT_TRUE(verdict.done());
             seen = player().feature<CardSetState>().Ten_guarante();
         },
         true, false);

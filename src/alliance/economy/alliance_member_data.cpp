@@ -139,12 +139,6 @@ void AllianceMemberData::RefreshShop(Answer answered) const {
     requestIf<cs_request_type::alliance_shop_refresh>(verdict, {}, std::move(answered));
 }
 
-void AllianceMemberData::refresh(Done done) const {
-    RefreshShop([done = std::move(done)](const Verdict& verdict) {
-        if (done) done(verdict.done());
-    });
-}
-
 void AllianceMemberData::ActiveUpdate(const cs_alliance_member_active& record) {
     Active* element = nullptr;
     if (isEntry(record)) {

@@ -95,8 +95,7 @@ public:
     uint8_t RefreshTimesMax() const override { return MaxRefTimes(); }
     E_g_res_type refreshNeedResType() const override { return refShopNeedResType(); }
     ShopRefreshError canRefresh() const override { return canRefreshShop(); }
-    /// The store's shape of an answer, which its window tells from `canRefresh` before it asks.
-    void refresh(Done done) const override;
+    void refresh(Answer answered) const override { RefreshShop(std::move(answered)); }
 
     // The pushes. One that names an element the player does not have is logged and passed over.
     void ActiveUpdate(const cs_alliance_member_active& record);

@@ -26,12 +26,7 @@ public:
         return Verdict::of(check, ShopItemCanBuy::Ok, economyWords);
     }
 
-    /// The store's shape of an answer, which its dialog tells from `mayBuy` before it asks.
-    void purchase(uint32_t, Done done) const override {
-        shop_->BuyItem([done = std::move(done)](const Verdict& verdict) {
-            if (done) done(verdict.done());
-        });
-    }
+    void purchase(uint32_t, Answer answered) const override { shop_->BuyItem(std::move(answered)); }
 
     bool isSold() const override { return shop_->is_buy(); }
 

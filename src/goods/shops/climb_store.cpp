@@ -11,8 +11,6 @@
 namespace legions {
 namespace {
 
-constexpr RefusalWords climbShopWords{"ui_failTips_climbShop_"};
-
 using CanBuy = ClimbShopItem::E_CanBuy;
 
 /// A good of the climb shop as the store sells it.
@@ -28,13 +26,9 @@ public:
                 row.need_res_num};
     }
 
-    Verdict mayBuy(uint32_t count) const override {
-        const CanBuy check = item_->canBuyItem(count);
-        if (check == CanBuy::NotEnoughResources) return Refusal::lacking(item_->need_res_type());
-        return Verdict::of(check, CanBuy::Ok, climbShopWords);
-    }
+    Verdict mayBuy(uint32_t count) const override { return item_->mayBuy(count); }
 
-    void purchase(uint32_t count, Done done) const override { item_->BuyItem(count, std::move(done)); }
+    void purchase(uint32_t count, Answer answered) const override { item_->BuyItem(count, std::move(answered)); }
 
     std::optional<uint32_t> maxCount() const override {
         const int left = item_->surplusTimes();

@@ -41,9 +41,8 @@ ShopItemCanBuy JueZhanShopItemState::canBuyItem() const {
                                                                                : ShopItemCanBuy::NotEnoughResources;
 }
 
-void JueZhanShopItemState::BuyItem(Done done) const {
-    if (canBuyItem() != ShopItemCanBuy::Ok) return;
-    request<cs_request_type::jueZhan_buy_item>({guid()}, std::move(done));
+void JueZhanShopItemState::BuyItem(Answer answered) const {
+    requestIf<cs_request_type::jueZhan_buy_item>(mayBuy(1), {guid()}, std::move(answered), jueZhanShopWords);
 }
 
 Offer JueZhanShopItemState::offer() const {
@@ -105,11 +104,10 @@ ShopRefreshError JueZhanShopState::canRefreshShop() const {
                                                                         : ShopRefreshError::NotEnoughResource;
 }
 
-void JueZhanShopState::RefreshShop(Done done) const {
-    const bool allowed =
-        canRefreshShop() == ShopRefreshError::OK || ps_.isEnoughResource(refreshNeedResType(), refreshNeedRes(), true);
-    if (!allowed) return;
-    request<cs_request_type::jueZhan_shop_refresh>({}, std::move(done));
+void JueZhanShopState::RefreshShop(Answer answered) const {
+    const bool inRealDiamonds = ps_.isEnoughResource(refreshNeedResType(), refreshNeedRes(), true);
+    requestIf<cs_request_type::jueZhan_shop_refresh>(refreshVerdict(canRefreshShop(), inRealDiamonds), {},
+                                                     std::move(answered), jueZhanShopWords);
 }
 
 }  // namespace legions

@@ -26,11 +26,11 @@ public:
     ShopItemCanBuy canBuyItem() const;
     /// Nothing is sent, and the callback not called, unless it can be bought; the bought flag and the price come by
     /// pushes.
-    void BuyItem(Done done) const;
+    void BuyItem(Answer answered) const;
 
     Offer offer() const override;
     Verdict mayBuy(uint32_t count) const override;
-    void purchase(uint32_t, Done done) const override { BuyItem(std::move(done)); }
+    void purchase(uint32_t, Answer answered) const override { BuyItem(std::move(answered)); }
     bool isSold() const override { return is_buy(); }
     Verdict mayOpen() const override;
 
@@ -55,7 +55,7 @@ public:
     uint8_t MaxRefTimes() const;
     uint8_t CurRefTimes() const;
     ShopRefreshError canRefreshShop() const;
-    void RefreshShop(Done done) const;
+    void RefreshShop(Answer answered) const;
 
     std::vector<Group> groups() const override { return {{"", {shopItems_.begin(), shopItems_.end()}}}; }
     const RefreshableShop* refreshable() const override { return this; }
@@ -64,7 +64,7 @@ public:
     uint8_t RefreshTimesMax() const override { return MaxRefTimes(); }
     E_g_res_type refreshNeedResType() const override;
     ShopRefreshError canRefresh() const override { return canRefreshShop(); }
-    void refresh(Done done) const override { RefreshShop(std::move(done)); }
+    void refresh(Answer answered) const override { RefreshShop(std::move(answered)); }
 
     /// The same as `eventGoodsChanged`, under the war's own name.
     Event<>& eventShopItemsUpdate = eventGoodsChanged;

@@ -50,13 +50,14 @@ MallItem::E_CanBuyMallGoods MallItem::canBuyMallGoods(uint32_t count) const {
     return mall_.can_buy == 0 ? CanNotBuy : OK;
 }
 
-void MallItem::buyMallGoods(Outcome done, uint32_t count) const {
-    requestIf<cs_request_type::buy_mall_goods>(canBuyMallGoods(count) == OK, {mall_.id, count},
-                                               [&player = ps_, done](cs_error error) {
-                                                   if (error == cs_error::ok)
-                                                       player.feature<MallState>().eventSevenDayMallUpdate.raise();
-                                                   done(error);
-                                               });
+void MallItem::buyMallGoods(Answer answered, uint32_t count) const {
+    requestIf<cs_request_type::buy_mall_goods>(
+        mayBuy(count), {mall_.id, count},
+        [&player = ps_, answered = std::move(answered)](const Verdict& verdict) {
+            if (verdict.done()) player.feature<MallState>().eventSevenDayMallUpdate.raise();
+            if (answered) answered(verdict);
+        },
+        mallWords);
 }
 
 Offer MallItem::offer() const {
@@ -71,8 +72,8 @@ Verdict MallItem::mayBuy(uint32_t count) const {
     return Verdict::of(check, OK, mallWords);
 }
 
-void MallItem::purchase(uint32_t count, Done done) const {
-    buyMallGoods([done](cs_error error) { done(error == cs_error::ok); }, count);
+void MallItem::purchase(uint32_t count, Answer answered) const {
+    buyMallGoods(std::move(answered), count);
 }
 
 std::optional<uint32_t> MallItem::maxCount() const {

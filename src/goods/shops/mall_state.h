@@ -28,11 +28,11 @@ public:
 
     void update(const cs_mall& record);
     E_CanBuyMallGoods canBuyMallGoods(uint32_t count) const;
-    void buyMallGoods(Outcome done, uint32_t count) const;
+    void buyMallGoods(Answer answered, uint32_t count) const;
 
     Offer offer() const override;
     Verdict mayBuy(uint32_t count) const override;
-    void purchase(uint32_t count, Done done) const override;
+    void purchase(uint32_t count, Answer answered) const override;
     std::optional<uint32_t> maxCount() const override;
     std::optional<uint32_t> remaining() const override {
         return isLimitTimes() ? std::optional(remainTimes()) : std::nullopt;

@@ -44,8 +44,8 @@ MysticShopItem::E_CanBuy MysticShopItem::canBuy() const {
     return ps_.isEnoughResource(offer().currency, item_.need_res_value) ? E_CanBuy::OK : E_CanBuy::NotEnoughRes;
 }
 
-void MysticShopItem::buy(Done done) const {
-    requestIf<cs_request_type::buy_mystic_shop_items>(canBuy() == E_CanBuy::OK, {guid()}, std::move(done));
+void MysticShopItem::buy(Answer answered) const {
+    requestIf<cs_request_type::buy_mystic_shop_items>(mayBuy(1), {guid()}, std::move(answered), mysticShopWords);
 }
 
 Offer MysticShopItem::offer() const {
@@ -99,12 +99,10 @@ ShopRefreshError MysticShopState::canRefresh() const {
     return affordable ? ShopRefreshError::OK : ShopRefreshError::NotEnoughResource;
 }
 
-void MysticShopState::refresh(Done done) const {
-    const ShopRefreshError check = canRefresh();
-    const bool inRealDiamonds = check == ShopRefreshError::NotEnoughResource &&
-                                ps_.isEnoughResource(refreshNeedResType(), refreshNeedRes(), true);
-    requestIf<cs_request_type::refresh_mystic_shop_items>(check == ShopRefreshError::OK || inRealDiamonds, {},
-                                                          std::move(done));
+void MysticShopState::refresh(Answer answered) const {
+    const bool inRealDiamonds = ps_.isEnoughResource(refreshNeedResType(), refreshNeedRes(), true);
+    requestIf<cs_request_type::refresh_mystic_shop_items>(refreshVerdict(canRefresh(), inRealDiamonds), {},
+                                                          std::move(answered), mysticShopWords);
 }
 
 }  // namespace legions

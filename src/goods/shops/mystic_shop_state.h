@@ -16,11 +16,11 @@ public:
     uint64_t guid() const { return item_.guid; }
     void update_state(const cs_mystic_shop_item& record);
     E_CanBuy canBuy() const;
-    void buy(Done done) const;
+    void buy(Answer answered) const;
 
     Offer offer() const override;
     Verdict mayBuy(uint32_t count) const override;
-    void purchase(uint32_t, Done done) const override { buy(std::move(done)); }
+    void purchase(uint32_t, Answer answered) const override { buy(std::move(answered)); }
     const char* buyButtonKey() const override { return "ui_mystic_btn"; }
     bool isSold() const override { return item_.status == cs_mystic_shop_item_status::sold; }
     Verdict mayOpen() const override { return mayBuy(1); }
@@ -56,7 +56,7 @@ public:
     uint8_t RefreshTimesMax() const override;
     E_g_res_type refreshNeedResType() const override;
     ShopRefreshError canRefresh() const override;
-    void refresh(Done done) const override;
+    void refresh(Answer answered) const override;
     bool leavesWhenOver() const override { return true; }
 
 private:

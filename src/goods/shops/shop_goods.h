@@ -30,7 +30,7 @@ public:
 
     /// Whether this many can be bought now, or why not: a currency that the player lacks, or the shop's own words.
     virtual Verdict mayBuy(uint32_t count) const = 0;
-    virtual void purchase(uint32_t count, Done done) const = 0;
+    virtual void purchase(uint32_t count, Answer answered) const = 0;
 
     // In the purchase dialog.
 

@@ -20,8 +20,8 @@ bool ShopItem::canBuy(uint32_t count) const {
     return count != 0 && ps_.isEnoughResource(offer().currency, item_.need_res);
 }
 
-void ShopItem::shop_buy(uint32_t count, Done done) const {
-    requestIf<cs_request_type::shop_buy>(canBuy(count), {item_.id, item_.goods_id, count}, std::move(done));
+void ShopItem::shop_buy(uint32_t count, Answer answered) const {
+    requestIf<cs_request_type::shop_buy>(mayBuy(count), {item_.id, item_.goods_id, count}, std::move(answered));
 }
 
 Offer ShopItem::offer() const {

@@ -14,11 +14,11 @@ public:
 
     const g_shop& shop() const { return item_; }
     bool canBuy(uint32_t count) const;
-    void shop_buy(uint32_t count, Done done) const;
+    void shop_buy(uint32_t count, Answer answered) const;
 
     Offer offer() const override;
     Verdict mayBuy(uint32_t count) const override;
-    void purchase(uint32_t count, Done done) const override { shop_buy(count, std::move(done)); }
+    void purchase(uint32_t count, Answer answered) const override { shop_buy(count, std::move(answered)); }
     bool closesDialog() const override { return false; }
     std::string guideTargetName() const override;
 

@@ -16,6 +16,11 @@ std::map<E_g_function, StoreKind::Find>& kinds() {
 
 }  // namespace
 
+Verdict refreshVerdict(ShopRefreshError check, bool paysOtherwise) {
+    if (check == ShopRefreshError::NotEnoughResource && paysOtherwise) return {};
+    return Verdict::of(check, ShopRefreshError::OK, shopRefreshWords);
+}
+
 uint32_t RefreshableShop::refreshNeedRes() const {
     return StoreUtil::RefShopNeedResNum(RefreshTimesCurrent());
 }

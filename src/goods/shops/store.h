@@ -24,10 +24,10 @@ public:
     virtual uint32_t refreshNeedRes() const;
 
     virtual ShopRefreshError canRefresh() const = 0;
-    virtual void refresh(Done done) const = 0;
+    virtual void refresh(Answer answered) const = 0;
 
     /// When the timer has run out.
-    virtual void renew(Done done) const { refresh(std::move(done)); }
+    virtual void renew(Answer answered) const { refresh(std::move(answered)); }
     /// Whether the shop is gone when its timer has run out, instead of being renewed.
     virtual bool leavesWhenOver() const { return false; }
 
@@ -78,6 +78,13 @@ public:
 struct StoreData : OpenData {
     E_g_function type = E_g_function::store_equip;
 };
+
+/// The refusals of a paid refresh, of every shop.
+inline constexpr RefusalWords shopRefreshWords{"ui_failTips_shopRefresh_"};
+
+/// A paid refresh's check in words. One refused for the currency alone still goes ahead where the player may pay
+/// otherwise, as its window has offered.
+Verdict refreshVerdict(ShopRefreshError check, bool paysOtherwise);
 
 namespace StoreUtil {
 

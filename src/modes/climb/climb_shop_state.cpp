@@ -70,10 +70,16 @@ ClimbShopItem::E_CanBuy ClimbShopItem::canBuyItem(uint32_t count) const {
     return E_CanBuy::NotEnoughResources;
 }
 
-void ClimbShopItem::BuyItem(uint32_t count, Done done) const {
+Verdict ClimbShopItem::mayBuy(uint32_t count) const {
+    const E_CanBuy check = canBuyItem(count);
+    if (check == E_CanBuy::NotEnoughResources) return Refusal::lacking(need_res_type());
+    return Verdict::of(check, E_CanBuy::Ok, climbShopWords);
+}
+
+void ClimbShopItem::BuyItem(uint32_t count, Answer answered) const {
     count = cappedCount(count);
-    requestIf<cs_request_type::climb_shop_buy_item>(canBuyItem(count) == E_CanBuy::Ok,
-                                                    {id_, static_cast<uint16_t>(count)}, std::move(done));
+    requestIf<cs_request_type::climb_shop_buy_item>(mayBuy(count), {id_, static_cast<uint16_t>(count)},
+                                                    std::move(answered), climbShopWords);
 }
 
 void ClimbShopItem::update(const cs_climb_shop& record) {

@@ -15,6 +15,9 @@
 
 namespace legions {
 
+/// The climb shop's refusals, its checks' and the server's.
+inline constexpr RefusalWords climbShopWords{"ui_failTips_climbShop_"};
+
 /// A good of the climb shop, which unlocks at a floor of the tower and may be bought a number of times a period.
 class ClimbShopItem {
 public:
@@ -39,8 +42,10 @@ public:
 
     /// A count above the most that one purchase carries counts as that most.
     E_CanBuy canBuyItem(uint32_t count) const;
+    /// The check in words: a currency that the player lacks is told as such.
+    Verdict mayBuy(uint32_t count) const;
     /// True when the server sold them; false, without a request, when the check refuses.
-    void BuyItem(uint32_t count, Done done) const;
+    void BuyItem(uint32_t count, Answer answered) const;
 
     void update(const cs_climb_shop& record);
     Event<ClimbShopItem&> eventUpdate;

@@ -18,6 +18,8 @@
 namespace legions {
 namespace {
 
+constexpr RefusalWords drawCoinWords{"ui_failTips_drawCoin_"};
+
 const PlayerFeature<CardSetState> feature;
 
 uint32_t globalValue(E_g_global_var variable) {
@@ -239,25 +241,29 @@ CardSet::E_CanDraw CardSet::CanDraw(bool isMore, bool) const {
     return ps_.isEnoughResource(NeedResType_Once(), NeedResValue_Once()) ? E_CanDraw::OK : E_CanDraw::NotEnoughRes;
 }
 
-void CardSet::Draw(Drawn done, bool isMore, bool useSecondRes) const {
+void CardSet::Draw(VerdictWith<cs_rewards> answered, bool isMore, bool useSecondRes) const {
     PlayerState* player = &ps_;
-    request<cs_request_type::draw_card>({idOf(Type()), isMore, useSecondRes},
-                                        [player, done = std::move(done)](cs_error error, const cs_draw_rewards& reply) {
-                                            if (error != cs_error::ok) return done(nullptr);
-                                            player->feature<CardSetState>().Ten_guarante(reply.draw_guaranteed);
-                                            done(&reply.rewards);
-                                        });
+    request<cs_request_type::draw_card>(
+        {idOf(Type()), isMore, useSecondRes},
+        [player, answered = std::move(answered)](const Verdict& verdict, const cs_draw_rewards& reply) {
+            if (verdict.done()) player->feature<CardSetState>().Ten_guarante(reply.draw_guaranteed);
+            answered(verdict, reply.rewards);
+        });
 }
 
-void CardSet::BuyDrawCoin(uint32_t num, Drawn done, bool isPieceCoin) const {
+Verdict CardSet::mayBuyDrawCoin(const MallItem& goods, uint32_t num) {
+    using enum MallItem::E_CanBuyMallGoods;
+    const MallItem::E_CanBuyMallGoods check = goods.canBuyMallGoods(num);
+    if (check == NotEnoughRes) return Refusal::lacking(goods.offer().currency);
+    return Verdict::of(check, OK, drawCoinWords);
+}
+
+void CardSet::BuyDrawCoin(uint32_t num, VerdictWith<cs_rewards> answered, bool isPieceCoin) const {
     const uint8_t goodsId = isPieceCoin ? pieceCoinMallId() : drawCoinMallId();
     const auto& goods = ps_.feature<MallState>().mall_goods();
-    const bool allowed =
-        goods.contains(goodsId) && goods.at(goodsId)->canBuyMallGoods(num) == MallItem::E_CanBuyMallGoods::OK;
-    requestIf<cs_request_type::buy_draw_coin>(allowed, {goodsId, num},
-                                              [done = std::move(done)](cs_error error, const cs_rewards& rewards) {
-                                                  done(error == cs_error::ok ? &rewards : nullptr);
-                                              });
+    const Verdict check = goods.contains(goodsId) ? mayBuyDrawCoin(*goods.at(goodsId), num)
+                                                  : Refusal(drawCoinWords, MallItem::E_CanBuyMallGoods::CanNotBuy);
+    requestIf<cs_request_type::buy_draw_coin>(check, {goodsId, num}, std::move(answered), drawCoinWords);
 }
 
 CardSetState::CardSetState(PlayerState& player, const cs_player_state& snapshot)

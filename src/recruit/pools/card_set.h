@@ -23,8 +23,6 @@ class CardSet {
 public:
     LEGIONS_MEMBER_ENUM(E_CanDraw, int, OK, NotEnoughRes, NotOpen);
     static constexpr uint8_t DrawMoreCnt = 10;
-    /// The rewards, or null when the server refused the draw.
-    using Drawn = std::function<void(const cs_rewards* rewards)>;
 
     CardSet(PlayerState& player, const g_card_set& row);
 
@@ -67,10 +65,12 @@ public:
     uint8_t ActivityHalfTimesRemain() const;
 
     E_CanDraw CanDraw(bool isMore, bool useSecondRes) const;
-    /// Sends without a check: windows ask `CanDraw` first.
-    void Draw(Drawn done, bool isMore, bool useSecondRes) const;
-    /// Buys draw coins, or piece coins, from the mall; a refused check calls back with null at once.
-    void BuyDrawCoin(uint32_t num, Drawn done, bool isPieceCoin) const;
+    /// Sends without a check: windows ask `CanDraw` first, and offer to pay otherwise for what the player lacks.
+    void Draw(VerdictWith<cs_rewards> answered, bool isMore, bool useSecondRes) const;
+    /// Whether so many coins can be bought of those goods of the mall, or why not.
+    static Verdict mayBuyDrawCoin(const MallItem& goods, uint32_t num);
+    /// Buys draw coins, or piece coins, from the mall; a refused check answers at once.
+    void BuyDrawCoin(uint32_t num, VerdictWith<cs_rewards> answered, bool isPieceCoin) const;
 
 private:
     /// The reward system whose groups the pool lists now.

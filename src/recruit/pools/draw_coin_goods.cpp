@@ -5,8 +5,6 @@
 
 namespace legions {
 
-constexpr RefusalWords drawCoinWords{"ui_failTips_drawCoin_"};
-
 DrawCoinGoods::DrawCoinGoods(bool isActivity)
     : mall_(PlayerState::current().feature<MallState>().mall_goods().at(isActivity ? CardSet::pieceCoinMallId()
                                                                                    : CardSet::drawCoinMallId())),
@@ -17,16 +15,14 @@ Offer DrawCoinGoods::offer() const {
 }
 
 Verdict DrawCoinGoods::mayBuy(uint32_t count) const {
-    using enum MallItem::E_CanBuyMallGoods;
-    const MallItem::E_CanBuyMallGoods check = mall_->canBuyMallGoods(count);
-    if (check == NotEnoughRes) return Refusal::lacking(offer().currency);
-    return Verdict::of(check, OK, drawCoinWords);
+    return CardSet::mayBuyDrawCoin(*mall_, count);
 }
 
-void DrawCoinGoods::purchase(uint32_t count, Done done) const {
+void DrawCoinGoods::purchase(uint32_t count, Answer answered) const {
     const auto pool = isActivity_ ? E_g_card_set::activity : E_g_card_set::diamond_real;
     PlayerState::current().feature<CardSetState>().at(pool).BuyDrawCoin(
-        count, [done = std::move(done)](const cs_rewards* rewards) { done(rewards != nullptr); }, isActivity_);
+        count, [answered = std::move(answered)](const Verdict& verdict, const cs_rewards&) { answered(verdict); },
+        isActivity_);
 }
 
 std::optional<uint32_t> DrawCoinGoods::maxCount() const {

@@ -16,7 +16,7 @@ public:
 
     Offer offer() const override;
     Verdict mayBuy(uint32_t count) const override;
-    void purchase(uint32_t count, Done done) const override;
+    void purchase(uint32_t count, Answer answered) const override;
     std::optional<uint32_t> maxCount() const override;
 
 private:

@@ -40,8 +40,8 @@ ShopItemCanBuy RecruitShopItem::canBuy() const {
                                                                : ShopItemCanBuy::NotEnoughResources;
 }
 
-void RecruitShopItem::buy(Done done) const {
-    requestIf<cs_request_type::recruit_shop_goods_buy>(canBuy() == ShopItemCanBuy::Ok, {guid()}, std::move(done));
+void RecruitShopItem::buy(Answer answered) const {
+    requestIf<cs_request_type::recruit_shop_goods_buy>(mayBuy(1), {guid()}, std::move(answered), recruitShopWords);
 }
 
 Offer RecruitShopItem::offer() const {
@@ -105,16 +105,15 @@ ShopRefreshError RecruitShopState::canRefresh() const {
     return affordable ? ShopRefreshError::OK : ShopRefreshError::NotEnoughResource;
 }
 
-void RecruitShopState::refreshGoods(Done done) const {
-    const ShopRefreshError check = canRefresh();
-    const bool inRealDiamonds = check == ShopRefreshError::NotEnoughResource &&
-                                ps_.isEnoughResource(refreshNeedResType(), refreshNeedRes(), true);
-    requestIf<cs_request_type::recruit_shop_refresh>(check == ShopRefreshError::OK || inRealDiamonds, {},
-                                                     std::move(done));
+void RecruitShopState::refreshGoods(Answer answered) const {
+    const bool inRealDiamonds = ps_.isEnoughResource(refreshNeedResType(), refreshNeedRes(), true);
+    requestIf<cs_request_type::recruit_shop_refresh>(refreshVerdict(canRefresh(), inRealDiamonds), {},
+                                                     std::move(answered), recruitShopWords);
 }
 
-void RecruitShopState::getGoods(Done done) const {
-    requestIf<cs_request_type::recruit_shop_goods_get>(isTimeout(), {}, std::move(done));
+void RecruitShopState::getGoods(Answer answered) const {
+    const Verdict due = isTimeout() ? Verdict() : Refusal(recruitShopWords, std::string("notDue"));
+    requestIf<cs_request_type::recruit_shop_goods_get>(due, {}, std::move(answered), recruitShopWords);
 }
 
 }  // namespace legions

@@ -27,11 +27,11 @@ public:
     bool isBought() const { return item_.state == 1; }
 
     ShopItemCanBuy canBuy() const;
-    void buy(Done done) const;
+    void buy(Answer answered) const;
 
     Offer offer() const override;
     Verdict mayBuy(uint32_t count) const override;
-    void purchase(uint32_t, Done done) const override { buy(std::move(done)); }
+    void purchase(uint32_t, Answer answered) const override { buy(std::move(answered)); }
     bool isSold() const override { return isBought(); }
     Verdict mayOpen() const override { return mayBuy(1); }
 
@@ -55,8 +55,8 @@ public:
     Event<> eventUpdate;
 
     /// Only once the timer has run out.
-    void getGoods(Done done) const;
-    void refreshGoods(Done done) const;
+    void getGoods(Answer answered) const;
+    void refreshGoods(Answer answered) const;
 
     std::vector<Group> groups() const override { return {{"", {goods_.begin(), goods_.end()}}}; }
     const RefreshableShop* refreshable() const override { return this; }
@@ -68,8 +68,8 @@ public:
     E_g_res_type refreshNeedResType() const override;
     uint32_t refreshNeedRes() const override;
     ShopRefreshError canRefresh() const override;
-    void refresh(Done done) const override { refreshGoods(std::move(done)); }
-    void renew(Done done) const override { getGoods(std::move(done)); }
+    void refresh(Answer answered) const override { refreshGoods(std::move(answered)); }
+    void renew(Answer answered) const override { getGoods(std::move(answered)); }
 
 private:
     PlayerState& ps_;

@@ -199,7 +199,8 @@ private:
     }
 
     void OneApply() {
-        bagSta_->Draw(whileWaiting([self = keep(this)](const cs_rewards* rewards) { self->DrawCardCallBack(rewards); }),
+        bagSta_->Draw(whileWaiting(onSuccess(
+                          [self = keep(this)](const cs_rewards& rewards) { self->DrawCardCallBack(rewards); })),
                       false, false);
     }
 
@@ -228,18 +229,18 @@ private:
     }
 
     void DrawMore() {
-        bagSta_->Draw(whileWaiting([self = keep(this)](const cs_rewards* rewards) { self->DrawCardCallBack(rewards); }),
+        bagSta_->Draw(whileWaiting(onSuccess(
+                          [self = keep(this)](const cs_rewards& rewards) { self->DrawCardCallBack(rewards); })),
                       true, false);
     }
 
-    void DrawCardCallBack(const cs_rewards* rewards) {
-        if (!rewards) return;
-        if (RwdUtil::IsEmpty(*rewards)) {
+    void DrawCardCallBack(const cs_rewards& rewards) {
+        if (RwdUtil::IsEmpty(rewards)) {
             if (isDebugBuild()) logWarning("奖励道具为空");
             return init_ButtonInfo();
         }
         Loots loots;
-        loots.InitBy_DrawCard(*rewards);
+        loots.InitBy_DrawCard(rewards);
         RwdUtil::LootRwds(std::move(loots));
         init_ButtonInfo();
     }

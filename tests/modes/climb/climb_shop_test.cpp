@@ -29,7 +29,7 @@ protected:
 
     std::optional<bool> buy(uint8_t id, uint32_t count) {
         std::optional<bool> bought;
-        good(id).BuyItem(count, [&](bool ok) { bought = ok; });
+        good(id).BuyItem(count, [&](const Verdict& verdict) { bought = verdict.done(); });
         settle();
         return bought;
     }

@@ -55,8 +55,9 @@ activity_mall::can_buy activity_mall::canBuy(uint32_t count) const {
     return ps.getResourceValue(E_g_res_type{gm.need_res_type}) >= price ? Can::ok : Can::not_money;
 }
 
-void activity_mall::Buy(std::function<void(cs_error, const cs_rewards&)> done, uint32_t count) const {
-    requestIf<cs_request_type::request_activity_mall>(canBuy(count) == Can::ok, {gm.id, count}, std::move(done));
+void activity_mall::Buy(VerdictWith<cs_rewards> answered, uint32_t count) const {
+    requestIf<cs_request_type::request_activity_mall>(mayBuy(count), {gm.id, count}, std::move(answered),
+                                                      activityMallWords);
 }
 
 Offer activity_mall::offer() const {
@@ -71,8 +72,8 @@ Verdict activity_mall::mayBuy(uint32_t count) const {
     return Verdict::of(check, Can::ok, activityMallWords);
 }
 
-void activity_mall::purchase(uint32_t count, Done done) const {
-    Buy([done](cs_error error, const cs_rewards&) { done(error == cs_error::ok); }, count);
+void activity_mall::purchase(uint32_t count, Answer answered) const {
+    Buy([answered = std::move(answered)](const Verdict& verdict, const cs_rewards&) { answered(verdict); }, count);
 }
 
 std::optional<uint32_t> activity_mall::maxCount() const {

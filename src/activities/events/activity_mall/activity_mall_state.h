@@ -31,12 +31,12 @@ public:
 
     void update(const cs_activity_mall& record);
     can_buy canBuy(uint32_t count) const;
-    /// Sends nothing, and never calls back, unless `canBuy` is `ok`.
-    void Buy(std::function<void(cs_error, const cs_rewards&)> done, uint32_t count) const;
+    /// A refused check answers at once and sends nothing.
+    void Buy(VerdictWith<cs_rewards> answered, uint32_t count) const;
 
     Offer offer() const override;
     Verdict mayBuy(uint32_t count) const override;
-    void purchase(uint32_t count, Done done) const override;
+    void purchase(uint32_t count, Answer answered) const override;
     std::optional<uint32_t> maxCount() const override;
     std::optional<uint32_t> remaining() const override;
     bool isSold() const override { return max_buy_time() != 0 && can_buy_time() == 0; }

@@ -79,10 +79,8 @@ private:
             if (exchange_) exchange_();
             return UIWindowMgr::close();
         }
-        if (!allowed(goods_->mayBuy(curNum_))) return;
-        goods_->purchase(curNum_, whileWaiting([self = keep(this), count = curNum_](bool bought) {
-                             if (bought) self->showPurchase(count);
-                         }));
+        goods_->purchase(curNum_,
+                         whileWaiting(onSuccess([self = keep(this), count = curNum_] { self->showPurchase(count); })));
     }
 
     void showPurchase(uint32_t count) {

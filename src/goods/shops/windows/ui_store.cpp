@@ -70,7 +70,7 @@ private:
     }
 
     void OnButtonClick() {
-        const auto request = whileAlive(this, [this] { shop_->refresh(whileWaiting()); });
+        const auto request = whileAlive(this, [this] { shop_->refresh(whileWaiting(onSuccess([] {}))); });
         switch (shop_->canRefresh()) {
             case ShopRefreshError::OK: return request();
             case ShopRefreshError::NotEnoughTimes: return UIDlgMgr::showMessage("ui_failTips_unEnough_refreshTime");
