@@ -22,7 +22,7 @@ AllianceBossAuctionState& auction(Gallery& g) {
 
 void showAuction(Gallery& g) {
     withLoot(g);
-    auction(g).get(cs_alliance_boss_auction_type::world, 1, [](bool) {});
+    auction(g).get(cs_alliance_boss_auction_type::world, 1, [](const Verdict&) {});
     g.settle();
     UI_AllianceAuctionData data;
     data.t = cs_alliance_boss_auction_type::world;
@@ -35,7 +35,7 @@ void showAuction(Gallery& g) {
 
 void showBid(Gallery& g) {
     withLoot(g);
-    auction(g).get(cs_alliance_boss_auction_type::alliance, 1, [](bool) {});
+    auction(g).get(cs_alliance_boss_auction_type::alliance, 1, [](const Verdict&) {});
     g.settle();
     UI_AllianceAuction_BidData data;
     data.g = auction(g).goodsL().front();

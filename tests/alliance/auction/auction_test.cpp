@@ -253,7 +253,7 @@ TEST_F(BossLootJourney, AHeroLotShowsTheHeroWhoseDetailsOpen) {
 TEST_F(BossLootJourney, TheChecksOfABuy) {
     at(9);
     logIn();
-    auction().get(Type::alliance, 1, [](bool) {});
+    auction().get(Type::alliance, 1, [](const Verdict&) {});
     settle();
     ASSERT_FALSE(auction().goodsL().empty());
     const AllianceBossAuctionGoods& lot = *auction().goodsL().front();

@@ -129,50 +129,46 @@ TEST_F(AllianceBossStateJourney, ACaptainGathersATeamInAnOpeningAndLeavesIt) {
     pastTheOpening(30);
     logIn();
     using Can = AllianceBossState::E_CanTeamCreate;
-    std::optional<Can> refusal;
-    const auto refused = [&](Can check) { refusal = check; };
+    std::optional<std::string> answer;
+    const auto told = [&](const Verdict& verdict) { answer = verdict.done() ? "done" : refusalKey(verdict.refusal()); };
     EXPECT_EQ(boss().canTeamCreate(1), Can::Activity_boss_not_start) << "the opening minute itself is not open";
-    boss().teamCreate(1, refused, [](cs_error) { FAIL() << "sent"; });
-    EXPECT_EQ(refusal, Can::Activity_boss_not_start);
+    boss().teamCreate(1, told);
+    EXPECT_EQ(answer, "AllianceBossState_Activity_boss_not_start") << "answered at once, not sent";
 
     wait(60);
     std::optional<bool> heldAtAnswer;
-    std::optional<cs_error> answer;
-    boss().teamCreate(1, refused, [&](cs_error error) {
-        answer = error;
+    boss().teamCreate(1, [&](const Verdict& verdict) {
+        told(verdict);
         heldAtAnswer = boss().inTeam();
     });
     settle();
-    ASSERT_EQ(answer, cs_error::ok) << (refusal ? enumName(*refusal) : "not refused");
+    ASSERT_EQ(answer, "done");
     EXPECT_EQ(heldAtAnswer, true) << "the team comes before the answer";
     EXPECT_TRUE(boss().isCaptain());
     EXPECT_EQ(boss().canTeamCreate(1), Can::AlreadyInTeam);
 
     using Ready = AllianceBossState::E_CanReady;
-    std::optional<Ready> readyRefusal;
     const auto declare = [&](bool ready) {
         answer.reset();
-        boss().ready([&](Ready check) { readyRefusal = check; }, [&](cs_error error) { answer = error; }, ready);
+        boss().ready(ready, told);
         settle();
         return answer;
     };
     EXPECT_FALSE(boss().isAllReady());
-    EXPECT_EQ(declare(true), cs_error::ok);
+    EXPECT_EQ(declare(true), "done");
     EXPECT_TRUE(boss().isAllReady()) << "the team push tells his readiness";
-    EXPECT_EQ(declare(false), cs_error::ok);
+    EXPECT_EQ(declare(false), "done");
     EXPECT_FALSE(boss().isAllReady());
 
-    std::optional<bool> left;
-    boss().teamEscape([&](bool ok) { left = ok; });
+    boss().teamEscape(told);
     settle();
-    EXPECT_EQ(left, true);
+    EXPECT_EQ(answer, "done");
     EXPECT_FALSE(boss().inTeam());
-    boss().teamEscape([&](bool ok) { left = ok; });
+    boss().teamEscape(told);
     settle();
-    EXPECT_EQ(left, false) << "the server knows him in no team";
+    EXPECT_NE(answer, "done") << "the server knows him in no team";
     EXPECT_EQ(boss().canReady(), Ready::noTeam);
-    boss().ready([&](Ready check) { readyRefusal = check; }, [](cs_error) { FAIL() << "sent"; }, true);
-    EXPECT_EQ(readyRefusal, Ready::noTeam);
+    EXPECT_EQ(declare(true), "E_CanTeamBattleStart_noTeam") << "answered at once";
 }
 
 TEST_F(AllianceBossStateJourney, TheDaysBattlesLimitATeam) {

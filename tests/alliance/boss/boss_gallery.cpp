@@ -44,7 +44,7 @@ void showBosses(Gallery& g) {
 void showTeamList(Gallery& g) {
     duringTheOpening(g);
     std::optional<cs_alliance_boss_team_list> teams;
-    boss(g).teamList(1, [](auto) {}, [](cs_error) {}, [&](const cs_alliance_boss_team_list& list) { teams = list; });
+    boss(g).teamList(1, [&](const Verdict&, const cs_alliance_boss_team_list& list) { teams = list; });
     g.settle();
     UI_AllianceBossTeamListData data;
     data.t = &g_alliance_boss_type_k.at(1);
@@ -55,7 +55,7 @@ void showTeamList(Gallery& g) {
 /// His own team, which the bots have filled and readied.
 void gatherATeam(Gallery& g) {
     duringTheOpening(g);
-    boss(g).teamCreate(1, [](auto) {}, [](cs_error) {});
+    boss(g).teamCreate(1, [](const Verdict&) {});
     g.wait(2.0f * AllianceBossState::startBattleNeedMemberCnt() + 1);
 }
 

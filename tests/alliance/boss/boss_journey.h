@@ -38,16 +38,16 @@ protected:
         logIn();
     }
 
-    /// The callbacks of a check-and-request pair: the refusal, else the server's code.
-    template <class Check>
+    /// The answer of a check-and-request pair: the check's refusal by its code, else the server's code.
     struct Outcome {
-        std::optional<Check> refusal;
+        std::optional<std::string> refusal;
         std::optional<cs_error> answer;
-        auto refused() {
-            return [this](Check check) { refusal = check; };
-        }
         auto answered() {
-            return [this](cs_error error) { answer = error; };
+            return [this](const Verdict& verdict) {
+                if (verdict.done()) return void(answer = cs_error::ok);
+                if (const auto error = verdict.refusal().error()) return void(answer = *error);
+                refusal = verdict.refusal().code();
+            };
         }
     };
 };

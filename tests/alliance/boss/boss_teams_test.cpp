@@ -21,18 +21,19 @@ protected:
     /// The teams that the server lists for the boss type, or its code.
     std::optional<cs_alliance_boss_team_list> listed(uint8_t type = 1) {
         std::optional<cs_alliance_boss_team_list> list;
-        boss().teamList(
-            type, [](auto check) { FAIL() << "refused: " << enumName(check); },
-            [](cs_error error) { FAIL() << enumName(error); }, [&](const auto& teams) { list = teams; });
+        boss().teamList(type, [&](const Verdict& verdict, const cs_alliance_boss_team_list& teams) {
+            if (verdict.done()) return void(list = teams);
+            ADD_FAILURE() << "refused: " << verdict.refusal().code();
+        });
         settle();
         return list;
     }
 
     cs_error create(uint8_t type = 1) {
-        Outcome<AllianceBossState::E_CanTeamCreate> outcome;
-        boss().teamCreate(type, outcome.refused(), outcome.answered());
+        Outcome outcome;
+        boss().teamCreate(type, outcome.answered());
         settle();
-        EXPECT_FALSE(outcome.refusal.has_value()) << enumName(*outcome.refusal);
+        EXPECT_FALSE(outcome.refusal.has_value()) << *outcome.refusal;
         return outcome.answer.value_or(cs_error::COMMON_TIPS_invalid_request);
     }
 
@@ -48,10 +49,10 @@ protected:
     }
 
     std::optional<cs_error> start() {
-        Outcome<AllianceBossState::E_CanTeamBattleStart> outcome;
-        boss().teamBattleStart(outcome.refused(), outcome.answered());
+        Outcome outcome;
+        boss().teamBattleStart(outcome.answered());
         settle();
-        EXPECT_FALSE(outcome.refusal.has_value()) << enumName(*outcome.refusal);
+        EXPECT_FALSE(outcome.refusal.has_value()) << *outcome.refusal;
         return outcome.answer;
     }
 
@@ -69,8 +70,9 @@ protected:
         settle();
         ASSERT_TRUE(began.has_value() && began->done());
         std::optional<cs_error> answer;
-        request<cs_request_type::alliance_boss_battle_result>({.type = outcome, .star = stars},
-                                                              [&](cs_error error) { answer = error; });
+        request<cs_request_type::alliance_boss_battle_result>(
+            {.type = outcome, .star = stars},
+            [&](const Verdict& verdict) { answer = verdict.done() ? cs_error::ok : *verdict.refusal().error(); });
         settle();
         ASSERT_EQ(answer, cs_error::ok);
     }
@@ -85,8 +87,8 @@ TEST_F(BossTeamJourney, TheListShowsTeamsOfBotsThatWaitForTheBoss) {
     EXPECT_EQ(list->l[1].members.size(), 3u);
     EXPECT_EQ(listed()->l.size(), 2u) << "asked again, the same teams";
 
-    Outcome<AllianceBossState::E_CanTeamJoin> joined;
-    boss().teamJoin(list->l[0].team_id, joined.refused(), joined.answered());
+    Outcome joined;
+    boss().teamJoin(list->l[0].team_id, joined.answered());
     settle();
     ASSERT_EQ(joined.answer, cs_error::ok);
     ASSERT_TRUE(boss().inTeam()) << "the team push comes before the answer";
@@ -110,14 +112,14 @@ TEST_F(BossTeamJourney, AFullOrStartedTeamTakesNobodyMore) {
                           Case{3, Status::battle, cs_error::alliance_boss_team_is_ready}}) {
         team.members.resize(c.members, spare);
         team.status = c.status;
-        Outcome<AllianceBossState::E_CanTeamJoin> joined;
-        boss().teamJoin(teamId, joined.refused(), joined.answered());
+        Outcome joined;
+        boss().teamJoin(teamId, joined.answered());
         settle();
         EXPECT_EQ(joined.answer, c.expected) << c.members << " members, " << enumName(c.status);
         EXPECT_FALSE(boss().inTeam());
     }
-    Outcome<AllianceBossState::E_CanTeamJoin> gone;
-    boss().teamJoin(9999, gone.refused(), gone.answered());
+    Outcome gone;
+    boss().teamJoin(9999, gone.answered());
     settle();
     EXPECT_EQ(gone.answer, cs_error::alliance_boss_team_not_exist);
 }
@@ -178,7 +180,7 @@ TEST_F(BossTeamJourney, BotsJoinAndReadyAndTheCaptainStartsTheBattles) {
     EXPECT_FALSE(RwdUtil::IsEmpty(boss().team()->teamRewards()));
 
     std::optional<bool> confirmed;
-    boss().teamEscape([&](bool ok) { confirmed = ok; });
+    boss().teamEscape([&](const Verdict& verdict) { confirmed = verdict.done(); });
     settle();
     EXPECT_EQ(confirmed, true);
     EXPECT_FALSE(boss().inTeam());
@@ -202,8 +204,8 @@ TEST_F(BossTeamJourney, TheCaptainKicksAMemberAndDissolvesTheTeam) {
     ASSERT_EQ(create(), cs_error::ok);
     waitForTheBots();
     const uint32_t bot = boss().team()->members().back().player_id;
-    Outcome<AllianceBossState::E_CanTeamKick> kicked;
-    boss().teamKick(bot, kicked.refused(), kicked.answered());
+    Outcome kicked;
+    boss().teamKick(bot, kicked.answered());
     settle();
     ASSERT_EQ(kicked.answer, cs_error::ok);
     EXPECT_FALSE(boss().team()->Exist(bot));
@@ -211,7 +213,7 @@ TEST_F(BossTeamJourney, TheCaptainKicksAMemberAndDissolvesTheTeam) {
 
     const uint32_t teamId = boss().team()->teamId();
     std::optional<bool> left;
-    boss().teamEscape([&](bool ok) { left = ok; });
+    boss().teamEscape([&](const Verdict& verdict) { left = verdict.done(); });
     settle();
     EXPECT_EQ(left, true);
     EXPECT_EQ(localserver::findBossTeam(serverBosses(), teamId), nullptr) << "the captain's leave dissolves it";
@@ -225,8 +227,8 @@ TEST_F(BossTeamJourney, TheCallToArmsLinksTheTeamInTheAlliancesChannel) {
     Owner listener;
     player().feature<SocialState>().OnGroupChatReceive.subscribe(
         &listener, [&](const CastMsgPtr& msg) { heard.push_back(msg->record()); });
-    Outcome<AllianceBossState::E_CanTeamConvene> called;
-    boss().teamConvene(called.refused(), called.answered());
+    Outcome called;
+    boss().teamConvene(called.answered());
     settle();
     ASSERT_EQ(called.answer, cs_error::ok);
     ASSERT_EQ(heard.size(), 1u);
@@ -259,13 +261,17 @@ TEST_F(BossTeamJourney, TheLeadersSetTheOpeningsOnceADay) {
     Owner listener;
     alliance.updateOpenTimerevent.subscribe(&listener, [&] { ++told; });
     std::optional<cs_error> answer;
-    UpdataOpenBossTime({10, 11, 15, 15}, [&](cs_error error) { answer = error; });
+    UpdataOpenBossTime({10, 11, 15, 15}, [&](const Verdict& verdict) {
+        answer = verdict.done() ? cs_error::ok : *verdict.refusal().error();
+    });
     settle();
     ASSERT_EQ(answer, cs_error::ok);
     EXPECT_EQ(told, 1);
     EXPECT_EQ(std::tuple(alliance.bossOpenTime.time_hour1, alliance.bossOpenTime.time_minute2), std::tuple(10, 15));
     EXPECT_EQ(CanUpdataOpenBossTime(alliance, {12, 14, 0, 0}), Can::already_setting);
-    UpdataOpenBossTime({12, 14, 0, 0}, [&](cs_error error) { answer = error; });
+    UpdataOpenBossTime({12, 14, 0, 0}, [&](const Verdict& verdict) {
+        answer = verdict.done() ? cs_error::ok : *verdict.refusal().error();
+    });
     settle();
     EXPECT_EQ(answer, cs_error::alliance_boss_today_already_set_up) << "the server keeps the day's setting too";
 }
@@ -280,7 +286,9 @@ TEST_F(BossTeamJourney, AMemberWithoutThePostSetsNoOpenings) {
     EXPECT_EQ(CanUpdataOpenBossTime(alliance, {10, 11, 0, 0}), can_update_open_boss_time::permission_denied)
         << "the right is tested before the cool-down";
     std::optional<cs_error> answer;
-    UpdataOpenBossTime({10, 11, 0, 0}, [&](cs_error error) { answer = error; });
+    UpdataOpenBossTime({10, 11, 0, 0}, [&](const Verdict& verdict) {
+        answer = verdict.done() ? cs_error::ok : *verdict.refusal().error();
+    });
     settle();
     EXPECT_EQ(answer, cs_error::alliance_not_chief);
 }

@@ -159,7 +159,7 @@ TEST_F(BossWindowsJourney, TheActivitiesTabLeadsToTheBossesOrBackToTheTeam) {
     tap("activity_boss");
     waitFor("UI_AllianceBoss");
     closeWindow();
-    boss().teamCreate(1, [](auto) {}, [](cs_error) {});
+    boss().teamCreate(1, [](const Verdict&) {});
     settle();
     tap("activity_boss");
     waitFor("UI_AllianceBossTeam");
@@ -184,7 +184,7 @@ TEST_F(BossWindowsJourney, TheTownsTaskAreaCallsToTheOpeningWhileItRuns) {
 
 TEST_F(BossWindowsJourney, ACallToArmsInTheAlliancesChannelJoinsTheTeamByItsLink) {
     logInDuringTheOpening();
-    boss().teamList(1, [](auto) {}, [](cs_error) {}, [](const auto&) {});
+    boss().teamList(1, [](const Verdict&, const auto&) {});
     settle();
     const cs_alliance_boss_team& team = serverBosses().teams.front();
     localserver::Player& captain = *server.world().findPlayerById(team.members.front().player_id);
@@ -209,7 +209,7 @@ TEST_F(BossWindowsJourney, ALostAnswerLowersTheWaitingScreen) {
 TEST_F(BossWindowsJourney, ACaptainWhoLogsInAgainFindsHisTeam) {
     logInDuringTheOpening();
     ASSERT_EQ(localserver::bossTeamOf(serverBosses(), server.player().id()), nullptr);
-    boss().teamCreate(1, [](auto) {}, [](cs_error) {});
+    boss().teamCreate(1, [](const Verdict&) {});
     settle();
     ASSERT_TRUE(boss().inTeam());
     reconnect();

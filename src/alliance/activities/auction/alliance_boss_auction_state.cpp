@@ -11,6 +11,13 @@
 namespace legions {
 namespace {
 
+/// The world's auction before it opens: "ui_allianceWorldAuction_beginTimer", with the hour.
+constexpr RefusalWords worldAuctionWords{"ui_allianceWorldAuction_"};
+/// The alliance's auction while its funds are below 0.
+constexpr RefusalWords fundsWords{"ui_alliance_tips_"};
+/// A page that the server did not give.
+constexpr RefusalWords auctionWords{"ui_allianceAuction_"};
+
 using Type = cs_alliance_boss_auction_type;
 using BuyType = cs_alliance_boss_auction_buy_type;
 using E_CanBuy = AllianceBossAuctionGoods::E_CanBuy;
@@ -39,12 +46,12 @@ E_CanBuy AllianceBossAuctionGoods::canBuy(BuyType buyType, uint32_t price) const
     return E_CanBuy::OK;
 }
 
-void AllianceBossAuctionGoods::buy(
-    BuyType buyType, uint32_t price,
-    std::function<void(cs_error, const cs_alliance_boss_auction_buy_resp&)> answered) const {
-    if (canBuy(buyType, price) != E_CanBuy::OK) return answered(cs_error::invalid_xxx, {});
-    request<cs_request_type::alliance_boss_auction_buy>(
-        {.id = id(), .type = type_, .buy_type = buyType, .price = price}, std::move(answered));
+void AllianceBossAuctionGoods::buy(BuyType buyType, uint32_t price,
+                                   VerdictWith<cs_alliance_boss_auction_buy_resp> answered) const {
+    const Verdict check =
+        canBuy(buyType, price) == E_CanBuy::OK ? Verdict() : Verdict(Refusal(serverWords, cs_error::invalid_xxx));
+    requestIf<cs_request_type::alliance_boss_auction_buy>(
+        check, {.id = id(), .type = type_, .buy_type = buyType, .price = price}, std::move(answered));
 }
 
 AllianceBossAuctionState::AllianceBossAuctionState(PlayerState& player, const cs_player_state&) : ps_(player) {}
@@ -74,20 +81,33 @@ E_CanGet AllianceBossAuctionState::canGet(Type type) const {
     return E_CanGet::OK;
 }
 
-void AllianceBossAuctionState::get(Type type, uint32_t page, std::function<void(bool)> done,
-                                   cs_alliance_auction_goods_type kind) {
-    if (canGet(type) != E_CanGet::OK) return done(false);
-    request<cs_request_type::alliance_boss_auction_goods>(
-        {.type = type, .look_type = kind, .page = page},
-        [this, type, done = std::move(done)](cs_error error, const cs_alliance_boss_auction_goods_list& list) {
-            if (error != cs_error::ok) return done(false);
-            goodsL_.clear();
-            for (const cs_alliance_boss_auction_goods& record : list.list)
-                goodsL_.push_back(std::make_shared<AllianceBossAuctionGoods>(ps_, record, type));
-            curPageNum_ = list.page_num;
-            pageCnt_ = list.page_cnt;
-            done(true);
+Verdict AllianceBossAuctionState::mayGet(Type type) const {
+    switch (canGet(type)) {
+        case E_CanGet::NotOpenWorld:
+            return Refusal(worldAuctionWords, std::string("beginTimer")).with({nextWorldHour(ps_.curHour())});
+        case E_CanGet::NotEnoughFunds: return Refusal(fundsWords, std::string("notEnoughFunds"));
+        default: return {};
+    }
+}
+
+void AllianceBossAuctionState::get(Type type, uint32_t page, Answer answered, cs_alliance_auction_goods_type kind) {
+    requestIf<cs_request_type::alliance_boss_auction_goods>(
+        mayGet(type), {.type = type, .look_type = kind, .page = page},
+        [self = weak_from_this(), type, answered = std::move(answered)](
+            const Verdict& verdict, const cs_alliance_boss_auction_goods_list& list) {
+            if (const auto state = self.lock(); state && verdict.done()) state->take(type, list);
+            // Whatever the server's reason, the player is told that the page did not come.
+            if (answered)
+                answered(verdict.done() ? verdict : Verdict(Refusal(auctionWords, std::string("fetchFailed"))));
         });
+}
+
+void AllianceBossAuctionState::take(Type type, const cs_alliance_boss_auction_goods_list& list) {
+    goodsL_.clear();
+    for (const cs_alliance_boss_auction_goods& record : list.list)
+        goodsL_.push_back(std::make_shared<AllianceBossAuctionGoods>(ps_, record, type));
+    curPageNum_ = list.page_num;
+    pageCnt_ = list.page_cnt;
 }
 
 }  // namespace legions

@@ -7,6 +7,7 @@
 
 #include "base/text/enum_names.h"
 #include "core/time/server_timer.h"
+#include "player/state/outcome.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/alliance_boss.h"
 
@@ -38,9 +39,9 @@ public:
 
     /// A bid must be above the highest; the price plays no part in buying outright.
     E_CanBuy canBuy(cs_alliance_boss_auction_buy_type buyType, uint32_t price) const;
-    /// A refused check answers `invalid_xxx` without sending; the reply comes only with `ok`.
+    /// A refused check answers at once without sending; the reply comes only with an answer that is done.
     void buy(cs_alliance_boss_auction_buy_type buyType, uint32_t price,
-             std::function<void(cs_error, const cs_alliance_boss_auction_buy_resp&)> answered) const;
+             VerdictWith<cs_alliance_boss_auction_buy_resp> answered) const;
 
 private:
     PlayerState& ps_;
@@ -51,7 +52,7 @@ private:
 
 /// The page of the boss-loot auction last fetched, of the player's alliance or of the world. Nothing of it is pushed.
 /// Reached by `player.feature<AllianceBossAuctionState>()`.
-class AllianceBossAuctionState final {
+class AllianceBossAuctionState final : public std::enable_shared_from_this<AllianceBossAuctionState> {
 public:
     static constexpr StatePlace place = readsNoState;
 
@@ -72,12 +73,15 @@ public:
     static uint8_t nextWorldHour(uint8_t hour);
 
     E_CanGet canGet(cs_alliance_boss_auction_type type) const;
-    /// Fetches a page, counted from 1, of the lots of that kind. A refused check or a refusal of the server keeps the
-    /// page on hand and answers false.
-    void get(cs_alliance_boss_auction_type type, uint32_t page, std::function<void(bool)> done,
+    /// Fetches a page, counted from 1, of the lots of that kind. A refused check (the world's, with the hour it opens)
+    /// or a refusal of the server keeps the page on hand.
+    void get(cs_alliance_boss_auction_type type, uint32_t page, Answer answered,
              cs_alliance_auction_goods_type kind = cs_alliance_auction_goods_type::all);
 
 private:
+    Verdict mayGet(cs_alliance_boss_auction_type type) const;
+    void take(cs_alliance_boss_auction_type type, const cs_alliance_boss_auction_goods_list& list);
+
     PlayerState& ps_;
     std::vector<Goods> goodsL_;
     uint32_t curPageNum_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "alliance/activities/boss/boss_words.h"
 #include "alliance/economy/alliance_member_data.h"
 #include "alliance/state/alliance_home.h"
 #include "battle/formation/arrays/battle_arrays.h"
@@ -106,16 +107,9 @@ AllianceBossState::E_CanTeamList AllianceBossState::canTeamList(uint8_t bossType
     return E_CanTeamList::OK;
 }
 
-void AllianceBossState::teamList(uint8_t bossType, std::function<void(E_CanTeamList)> refused,
-                                 std::function<void(cs_error)> failed,
-                                 std::function<void(const cs_alliance_boss_team_list&)> listed) {
-    if (const E_CanTeamList check = canTeamList(bossType); check != E_CanTeamList::OK) return refused(check);
-    request<cs_request_type::alliance_boss_team_list>(
-        {bossType}, [failed = std::move(failed), listed = std::move(listed)](cs_error error,
-                                                                             const cs_alliance_boss_team_list& list) {
-            if (error != cs_error::ok) return failed(error);
-            listed(list);
-        });
+void AllianceBossState::teamList(uint8_t bossType, VerdictWith<cs_alliance_boss_team_list> answered) {
+    requestIf<cs_request_type::alliance_boss_team_list>(
+        Verdict::of(canTeamList(bossType), E_CanTeamList::OK, bossListWords), {bossType}, std::move(answered));
 }
 
 AllianceBossState::E_CanTeamCreate AllianceBossState::canTeamCreate(uint8_t bossType) const {
@@ -130,10 +124,9 @@ AllianceBossState::E_CanTeamCreate AllianceBossState::canTeamCreate(uint8_t boss
     return E_CanTeamCreate::OK;
 }
 
-void AllianceBossState::teamCreate(uint8_t bossType, std::function<void(E_CanTeamCreate)> refused,
-                                   std::function<void(cs_error)> done) {
-    if (const E_CanTeamCreate check = canTeamCreate(bossType); check != E_CanTeamCreate::OK) return refused(check);
-    request<cs_request_type::alliance_boss_team_create>({bossType}, std::move(done));
+void AllianceBossState::teamCreate(uint8_t bossType, Answer answered) {
+    requestIf<cs_request_type::alliance_boss_team_create>(
+        Verdict::of(canTeamCreate(bossType), E_CanTeamCreate::OK, teamCreateWords), {bossType}, std::move(answered));
 }
 
 AllianceBossState::E_CanTeamJoin AllianceBossState::canTeamJoin(uint32_t) const {
@@ -144,15 +137,13 @@ AllianceBossState::E_CanTeamJoin AllianceBossState::canTeamJoin(uint32_t) const 
     return E_CanTeamJoin::OK;
 }
 
-void AllianceBossState::teamJoin(uint32_t teamId, std::function<void(E_CanTeamJoin)> refused,
-                                 std::function<void(cs_error)> done) {
-    if (const E_CanTeamJoin check = canTeamJoin(teamId); check != E_CanTeamJoin::OK) return refused(check);
-    request<cs_request_type::alliance_boss_team_join>({teamId}, std::move(done));
+void AllianceBossState::teamJoin(uint32_t teamId, Answer answered) {
+    requestIf<cs_request_type::alliance_boss_team_join>(
+        Verdict::of(canTeamJoin(teamId), E_CanTeamJoin::OK, teamJoinWords), {teamId}, std::move(answered));
 }
 
-void AllianceBossState::teamEscape(std::function<void(bool)> done) {
-    request<cs_request_type::alliance_boss_team_escape>(
-        {}, [done = std::move(done)](cs_error error) { done(error == cs_error::ok); });
+void AllianceBossState::teamEscape(Answer answered) {
+    request<cs_request_type::alliance_boss_team_escape>({}, std::move(answered));
 }
 
 AllianceBossState::E_CanTeamKick AllianceBossState::canTeamKick(uint32_t playerId) const {
@@ -162,10 +153,9 @@ AllianceBossState::E_CanTeamKick AllianceBossState::canTeamKick(uint32_t playerI
     return E_CanTeamKick::OK;
 }
 
-void AllianceBossState::teamKick(uint32_t playerId, std::function<void(E_CanTeamKick)> refused,
-                                 std::function<void(cs_error)> done) {
-    if (const E_CanTeamKick check = canTeamKick(playerId); check != E_CanTeamKick::OK) return refused(check);
-    request<cs_request_type::alliance_boss_team_kick>({playerId}, std::move(done));
+void AllianceBossState::teamKick(uint32_t playerId, Answer answered) {
+    requestIf<cs_request_type::alliance_boss_team_kick>(
+        Verdict::of(canTeamKick(playerId), E_CanTeamKick::OK, teamKickWords), {playerId}, std::move(answered));
 }
 
 AllianceBossState::E_CanTeamConvene AllianceBossState::canTeamConvene() const {
@@ -176,9 +166,9 @@ AllianceBossState::E_CanTeamConvene AllianceBossState::canTeamConvene() const {
     return E_CanTeamConvene::OK;
 }
 
-void AllianceBossState::teamConvene(std::function<void(E_CanTeamConvene)> refused, std::function<void(cs_error)> done) {
-    if (const E_CanTeamConvene check = canTeamConvene(); check != E_CanTeamConvene::OK) return refused(check);
-    request<cs_request_type::alliance_boss_team_convene>({}, std::move(done));
+void AllianceBossState::teamConvene(Answer answered) {
+    requestIf<cs_request_type::alliance_boss_team_convene>(
+        Verdict::of(canTeamConvene(), E_CanTeamConvene::OK, teamConveneWords), {}, std::move(answered));
 }
 
 bool AllianceBossState::isOthersReady() const {
@@ -197,11 +187,9 @@ AllianceBossState::E_CanTeamBattleStart AllianceBossState::canTeamBattleStart() 
     return E_CanTeamBattleStart::OK;
 }
 
-void AllianceBossState::teamBattleStart(std::function<void(E_CanTeamBattleStart)> refused,
-                                        std::function<void(cs_error)> done) {
-    if (const E_CanTeamBattleStart check = canTeamBattleStart(); check != E_CanTeamBattleStart::OK)
-        return refused(check);
-    request<cs_request_type::alliance_boss_team_start>({}, std::move(done));
+void AllianceBossState::teamBattleStart(Answer answered) {
+    requestIf<cs_request_type::alliance_boss_team_start>(
+        Verdict::of(canTeamBattleStart(), E_CanTeamBattleStart::OK, teamStartWords), {}, std::move(answered));
 }
 
 AllianceBossState::E_CanBattleStart AllianceBossState::canBattleStart(const cs_ba& lineUp) const {
@@ -226,10 +214,9 @@ AllianceBossState::E_CanReady AllianceBossState::canReady() const {
     return E_CanReady::ok;
 }
 
-void AllianceBossState::ready(std::function<void(E_CanReady)> refused, std::function<void(cs_error)> done,
-                              bool isReady) {
-    if (const E_CanReady check = canReady(); check != E_CanReady::ok) return refused(check);
-    request<cs_request_type::alliance_boss_team_ready>({static_cast<uint8_t>(isReady ? 1 : 0)}, std::move(done));
+void AllianceBossState::ready(bool isReady, Answer answered) {
+    requestIf<cs_request_type::alliance_boss_team_ready>(Verdict::of(canReady(), E_CanReady::ok, teamStartWords),
+                                                         {static_cast<uint8_t>(isReady ? 1 : 0)}, std::move(answered));
 }
 
 void AllianceBossState::updateTeam(const cs_alliance_boss_team& record) {

@@ -70,31 +70,33 @@ public:
 
     /// The alliance's teams of that boss type.
     E_CanTeamList canTeamList(uint8_t bossType) const;
-    void teamList(uint8_t bossType, std::function<void(E_CanTeamList)> refused, std::function<void(cs_error)> failed,
-                  std::function<void(const cs_alliance_boss_team_list&)> listed);
+    void teamList(uint8_t bossType, VerdictWith<cs_alliance_boss_team_list> answered);
+
+    // Each operation checks first and answers a refused check at once, in the words of its window's refusals, sending
+    // nothing; a refusal of the server is told in the server's words.
 
     /// A team of that boss type, with the player its captain: the team push comes before the answer.
     E_CanTeamCreate canTeamCreate(uint8_t bossType) const;
-    void teamCreate(uint8_t bossType, std::function<void(E_CanTeamCreate)> refused, std::function<void(cs_error)> done);
+    void teamCreate(uint8_t bossType, Answer answered);
     /// The server alone knows whether the team is full; the team push comes before the answer.
     E_CanTeamJoin canTeamJoin(uint32_t teamId) const;
-    void teamJoin(uint32_t teamId, std::function<void(E_CanTeamJoin)> refused, std::function<void(cs_error)> done);
+    void teamJoin(uint32_t teamId, Answer answered);
 
     /// Leaving is never refused here; the leave push comes before the answer.
     E_CanTeamEscape canTeamEscape() const { return E_CanTeamEscape::OK; }
-    void teamEscape(std::function<void(bool)> done);
+    void teamEscape(Answer answered);
 
     /// The captain puts a member out; the member gets the leave push.
     E_CanTeamKick canTeamKick(uint32_t playerId) const;
-    void teamKick(uint32_t playerId, std::function<void(E_CanTeamKick)> refused, std::function<void(cs_error)> done);
+    void teamKick(uint32_t playerId, Answer answered);
 
     /// The captain calls the alliance to his team in its chat.
     E_CanTeamConvene canTeamConvene() const;
-    void teamConvene(std::function<void(E_CanTeamConvene)> refused, std::function<void(cs_error)> done);
+    void teamConvene(Answer answered);
 
     /// The captain starts the team's battles: the team turns `ready`, then each member is pushed the boss side.
     E_CanTeamBattleStart canTeamBattleStart() const;
-    void teamBattleStart(std::function<void(E_CanTeamBattleStart)> refused, std::function<void(cs_error)> done);
+    void teamBattleStart(Answer answered);
 
     /// His own battle against the boss side, with that line-up. A refused check is told in the boss's words, a
     /// refusal of the server in the common ones.
@@ -103,7 +105,7 @@ public:
 
     /// Declaring himself ready, or withdrawing it, while his team is not fighting; the team push tells the change.
     E_CanReady canReady() const;
-    void ready(std::function<void(E_CanReady)> refused, std::function<void(cs_error)> done, bool isReady);
+    void ready(bool isReady, Answer answered);
 
     /// The pushes of the team, of the boss side and of leaving the team.
     void updateTeam(const cs_alliance_boss_team& record);

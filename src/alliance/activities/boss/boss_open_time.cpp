@@ -44,8 +44,8 @@ can_update_open_boss_time CanUpdataOpenBossTime(const AllianceState& alliance, c
     return can_update_open_boss_time::ok;
 }
 
-void UpdataOpenBossTime(const cs_alliance_boss_open_time& time, std::function<void(cs_error)> done) {
-    request<cs_request_type::request_update_boss_open_time>(time, std::move(done));
+void UpdataOpenBossTime(const cs_alliance_boss_open_time& time, Answer answered) {
+    request<cs_request_type::request_update_boss_open_time>(time, std::move(answered), commonWords);
 }
 
 }  // namespace legions

@@ -4,6 +4,7 @@
 
 #include "alliance/state/alliance_state.h"
 #include "base/text/enum_names.h"
+#include "player/state/outcome.h"
 #include "protocol/messages/alliance_boss.h"
 
 namespace legions {
@@ -18,6 +19,6 @@ void updateBossTime(AllianceState& alliance, const cs_alliance_boss_open_time_st
 /// that each opening ends by midnight and the two never overlap.
 can_update_open_boss_time CanUpdataOpenBossTime(const AllianceState& alliance, const cs_alliance_boss_open_time& time);
 /// Sent without a check: the setting window checks first.
-void UpdataOpenBossTime(const cs_alliance_boss_open_time& time, std::function<void(cs_error)> done);
+void UpdataOpenBossTime(const cs_alliance_boss_open_time& time, Answer answered);
 
 }  // namespace legions

@@ -22,7 +22,4 @@ struct UI_AllianceAuction_BidData : OpenData {
 /// Fetches the first page of that auction and opens its window, or tells why it cannot.
 void openAuction(cs_alliance_boss_auction_type type);
 
-/// Tells why a page of that auction could not be had: closed, the alliance in debt, or the server's refusal.
-void tellNoPage(cs_alliance_boss_auction_type type);
-
 }  // namespace legions

@@ -19,24 +19,12 @@ const FunctionRoute worldAuction(E_g_function::worldAuction, [] { openAuction(Ty
 
 }  // namespace
 
-void tellNoPage(Type type) {
-    switch (auctionState().canGet(type)) {
-        case AllianceBossAuctionState::E_CanGet::NotOpenWorld:
-            return UIDlgMgr::showMessage("ui_allianceWorldAuction_beginTimer", true,
-                                         {AllianceBossAuctionState::nextWorldHour(PlayerState::current().curHour())});
-        case AllianceBossAuctionState::E_CanGet::NotEnoughFunds:
-            return UIDlgMgr::showMessage("ui_alliance_tips_notEnoughFunds");
-        default: return UIDlgMgr::showMessage("ui_allianceAuction_fetchFailed");
-    }
-}
-
 void openAuction(Type type) {
-    auctionState().get(type, 1, whileWaiting([type](bool fetched) {
-                           if (!fetched) return tellNoPage(type);
+    auctionState().get(type, 1, whileWaiting(onSuccess([type] {
                            UI_AllianceAuctionData data;
                            data.t = type;
                            UIWindowMgr::open("UI_AllianceAuction", data);
-                       }));
+                       })));
 }
 
 }  // namespace legions

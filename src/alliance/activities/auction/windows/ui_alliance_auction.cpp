@@ -260,11 +260,11 @@ private:
 
     void OnButtonPrice() {
         if (ps().diamondReal() < g_->fixPrice()) return askToPay();
-        g_->buy(BuyType::fix, 0, whileWaiting([refresh = refreshAction_](cs_error error, const auto& reply) {
-                    if (!succeeded(error)) return;
+        g_->buy(BuyType::fix, 0,
+                whileWaiting(onSuccess([refresh = refreshAction_](const cs_alliance_boss_auction_buy_resp& reply) {
                     if (!RwdUtil::IsEmpty(reply.rewards)) RwdUtil::LootRwds(reply.rewards, true, false);
                     if (refresh) refresh();
-                }));
+                })));
     }
 
     std::string buttonBright_ = "button_jade", buttonDark_ = "button_dark";
@@ -379,13 +379,11 @@ private:
 
     /// A page that could not be had leaves the tab, its page and its lots as they were, and says why.
     void GetData(const UI_AllianceAuctionData& data, int page) {
-        auctionState().get(data.t, static_cast<uint32_t>(page), whileWaiting([self = keep(this), data](bool fetched) {
+        auctionState().get(data.t, static_cast<uint32_t>(page),
+                           whileWaiting([self = keep(this), data](const Verdict& verdict) {
                                if (!self) return;
-                               if (!fetched) {
-                                   logWarning("No page of the {} auction came", enumName(data.t));
-                                   return tellNoPage(data.t);
-                               }
-                               self->showTab(data);
+                               if (verdict.refused()) logWarning("No page of the {} auction came", enumName(data.t));
+                               if (allowed(verdict)) self->showTab(data);
                            }),
                            static_cast<Kind>(select_->chosen()));
     }

@@ -165,14 +165,13 @@ private:
     }
 
     void send(BuyType type, uint32_t amount) {
-        data_.g->buy(
-            type, amount,
-            whileWaiting([self = keep(this), refresh = data_.refreshAction](cs_error error, const auto& reply) {
-                if (!succeeded(error)) return;
-                if (self && UIWindowMgr::isSelfTop(self->node())) UIWindowMgr::close();
-                if (!RwdUtil::IsEmpty(reply.rewards)) RwdUtil::LootRwds(reply.rewards, true, false);
-                if (refresh) refresh();
-            }));
+        data_.g->buy(type, amount,
+                     whileWaiting(onSuccess([self = keep(this), refresh = data_.refreshAction](
+                                                const cs_alliance_boss_auction_buy_resp& reply) {
+                         if (self && UIWindowMgr::isSelfTop(self->node())) UIWindowMgr::close();
+                         if (!RwdUtil::IsEmpty(reply.rewards)) RwdUtil::LootRwds(reply.rewards, true, false);
+                         if (refresh) refresh();
+                     })));
     }
 
     void OnButtonClose() { UIWindowMgr::close(); }

@@ -34,11 +34,7 @@ const TaskTip bossTip(
     });
 
 void joinLinkedTeam(uint32_t teamId) {
-    bossState().teamJoin(
-        teamId, [](AllianceBossState::E_CanTeamJoin check) { tell(Refusal(teamJoinWords, check)); },
-        whileWaiting([](cs_error error) {
-            if (succeeded(error)) UIWindowMgr::open("UI_AllianceBossTeam");
-        }));
+    bossState().teamJoin(teamId, whileWaiting(onSuccess([] { UIWindowMgr::open("UI_AllianceBossTeam"); })));
 }
 const auto chatLink = SocialHooks::joinBossTeam.fill(joinLinkedTeam);
 const auto replayBlock = SocialHooks::isBossTeamShown.fill(isBossTeamShown);

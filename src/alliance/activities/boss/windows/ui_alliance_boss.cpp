@@ -232,15 +232,12 @@ void UI_AllianceBoss_Cell::OnClick() {
     if (!t_ || isLock()) return;
     if (bossState().inTeam()) return UIWindowMgr::open("UI_AllianceBossTeam");
     const g_alliance_boss_type* row = t_;
-    bossState().teamList(
-        row->id, [](AllianceBossState::E_CanTeamList check) { tell(Refusal(bossListWords, check)); },
-        whileWaiting([](cs_error error) { succeeded(error); }),
-        whileWaiting([row](const cs_alliance_boss_team_list& list) {
-            UI_AllianceBossTeamListData data;
-            data.t = row;
-            data.l = list;
-            UIWindowMgr::open("UI_AllianceBossTeamList", data);
-        }));
+    bossState().teamList(row->id, whileWaiting(onSuccess([row](const cs_alliance_boss_team_list& list) {
+                             UI_AllianceBossTeamListData data;
+                             data.t = row;
+                             data.l = list;
+                             UIWindowMgr::open("UI_AllianceBossTeamList", data);
+                         })));
 }
 
 void UI_AllianceBoss_Cell::ShowRewFrame() {

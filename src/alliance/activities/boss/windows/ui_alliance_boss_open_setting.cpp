@@ -155,9 +155,9 @@ private:
         if (!alliance) return;
         const can_update_open_boss_time check = CanUpdataOpenBossTime(*alliance, time);
         if (check != can_update_open_boss_time::ok) return tell(Refusal(settingWords, check));
-        UpdataOpenBossTime(time, whileWaiting([self = keep(this)](cs_error error) {
-                               if (succeeded(error, commonWords) && self) UIWindowMgr::close();
-                           }));
+        UpdataOpenBossTime(time, whileWaiting(onSuccess([self = keep(this)] {
+                               if (self) UIWindowMgr::close();
+                           })));
     }
 
     void OnButtonEsc() { UIWindowMgr::close(); }

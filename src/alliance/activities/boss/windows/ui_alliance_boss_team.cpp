@@ -56,8 +56,8 @@ void showPlayer(UI_PlayerIcon& icon, const cs_alliance_boss_team_member& member)
 }
 
 /// A nonzero answer is told; success shows nothing, for the team's push tells it.
-void tellFailure(cs_error error) {
-    succeeded(error);
+void tellFailure(const Verdict& verdict) {
+    allowed(verdict);
 }
 
 class UI_AllianceBossTeam;
@@ -103,9 +103,7 @@ private:
 
     void OnButtonKickTeam() {
         if (!p_ || showsCaptain_) return;
-        bossState().teamKick(
-            p_->player.id, [](AllianceBossState::E_CanTeamKick check) { tell(Refusal(teamKickWords, check)); },
-            whileWaiting(tellFailure));
+        bossState().teamKick(p_->player.id, whileWaiting(tellFailure));
     }
 
     Ref<Node> node_;
@@ -315,9 +313,7 @@ private:
 
     /// The window goes at once; the team itself is dropped by the server's leave push.
     void OnButtonNotarizeBattleResult() {
-        bossState().teamEscape(whileWaiting([](bool left) {
-            if (left) bossState().eventUpdateTeamLeave.raise();
-        }));
+        bossState().teamEscape(whileWaiting(onSuccess([] { bossState().eventUpdateTeamLeave.raise(); })));
     }
 
     Ref<Node> rewardsButton_, parent_, starParent_, timerParent_, confirmButton_, resultStart_, resultWin_, resultLose_;
@@ -435,14 +431,9 @@ private:
         UIDlgMgr::messageBoxYN(
             [self = keep(this)](bool yes) {
                 if (!yes || !self) return;
-                bossState().ready(
-                    [](AllianceBossState::E_CanReady check) {
-                        logWarning("The withdrawal was refused: {}", enumName(check));
-                    },
-                    whileWaiting([self](cs_error error) {
-                        if (succeeded(error) && self) UIWindowMgr::close();
-                    }),
-                    false);
+                bossState().ready(false, whileWaiting(onSuccess([self] {
+                                      if (self) UIWindowMgr::close();
+                                  })));
             },
             "ui_allianceBossTeam_close");
     }
@@ -503,16 +494,13 @@ void UI_AllianceBossTeam_Prepare::Init(UI_AllianceBossTeam& owner) {
 
 void UI_AllianceBossTeam_Prepare::OnButtonStartBattle() {
     if (isCaptain()) {
-        bossState().teamBattleStart(
-            [](AllianceBossState::E_CanTeamBattleStart check) { tell(Refusal(teamStartWords, check)); },
-            whileWaiting([owner = ab_](cs_error error) {
-                if (succeeded(error) && owner) owner->blockTouches();
-            }));
+        bossState().teamBattleStart(whileWaiting(onSuccess([owner = ab_] {
+            if (owner) owner->blockTouches();
+        })));
         return;
     }
     const bool ready = self_ && self_->is_ready != 0;
-    bossState().ready([](AllianceBossState::E_CanReady check) { tell(Refusal(teamStartWords, check)); },
-                      whileWaiting(tellFailure), !ready);
+    bossState().ready(!ready, whileWaiting(tellFailure));
 }
 
 void UI_AllianceBossTeam_Prepare::OnButtonLeaveTeam() {
@@ -521,19 +509,18 @@ void UI_AllianceBossTeam_Prepare::OnButtonLeaveTeam() {
         [captain, owner = ab_](bool yes) {
             if (!yes) return;
             if (!captain && owner) owner->markActiveLeave();
-            bossState().teamEscape(whileWaiting([](bool) {}));
+            bossState().teamEscape(whileWaiting(tellFailure));
         },
         captain ? "ui_allianceBossTeam_teamEscape_captain" : "ui_allianceBossTeam_teamEscape_leave");
 }
 
 void UI_AllianceBossTeam_Prepare::OnButtonCalltoarm() {
     if (calltoarmTimer >= 1) return;
-    bossState().teamConvene([](AllianceBossState::E_CanTeamConvene check) { tell(Refusal(teamConveneWords, check)); },
-                            whileWaiting([self = keep(this)](cs_error error) {
-                                if (!succeeded(error) || !self) return;
-                                self->start(self->CalltoarmTimer());
-                                UIDlgMgr::showMessage("E_CanTeamConvene_OK");
-                            }));
+    bossState().teamConvene(whileWaiting(onSuccess([self = keep(this)] {
+        if (!self) return;
+        self->start(self->CalltoarmTimer());
+        UIDlgMgr::showMessage("E_CanTeamConvene_OK");
+    })));
 }
 
 /// The call can be made again 21 seconds after it went out.

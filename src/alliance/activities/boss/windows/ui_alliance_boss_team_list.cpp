@@ -79,8 +79,8 @@ private:
 LEGIONS_COMPONENT(UI_AllianceBossTeamList_Cell);
 
 /// Joined or made, the team's window takes this one's place.
-void openTeamInstead(cs_error error) {
-    if (!succeeded(error)) return;
+void openTeamInstead(const Verdict& verdict) {
+    if (!allowed(verdict)) return;
     UIWindowMgr::close();
     UIWindowMgr::open("UI_AllianceBossTeam");
 }
@@ -115,28 +115,22 @@ private:
     }
 
     void JoinTeam(const cs_alliance_boss_team& team) {
-        bossState().teamJoin(
-            team.team_id, [](AllianceBossState::E_CanTeamJoin check) { tell(Refusal(teamJoinWords, check)); },
-            whileWaiting(openTeamInstead));
+        bossState().teamJoin(team.team_id, whileWaiting(openTeamInstead));
     }
 
     void CreateTeam() {
         if (!data_.t) return;
-        bossState().teamCreate(
-            data_.t->id, [](AllianceBossState::E_CanTeamCreate check) { tell(Refusal(teamCreateWords, check)); },
-            whileWaiting(openTeamInstead));
+        bossState().teamCreate(data_.t->id, whileWaiting(openTeamInstead));
     }
 
     void RefreshTeamList() {
         if (!data_.t) return;
-        bossState().teamList(
-            data_.t->id, [](AllianceBossState::E_CanTeamList check) { tell(Refusal(bossListWords, check)); },
-            whileWaiting([](cs_error error) { succeeded(error); }),
-            whileWaiting([self = keep(this)](const cs_alliance_boss_team_list& list) {
-                if (!self) return;
-                self->data_.l = list;
-                self->Init();
-            }));
+        bossState().teamList(data_.t->id,
+                             whileWaiting(onSuccess([self = keep(this)](const cs_alliance_boss_team_list& list) {
+                                 if (!self) return;
+                                 self->data_.l = list;
+                                 self->Init();
+                             })));
     }
 
     Ref<UI_AllianceBossTeamList_Cell> cell_;
