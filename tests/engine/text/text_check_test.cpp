@@ -33,6 +33,18 @@ TEST_F(TextCheck, FindsTextsThatCannotBeRead) {
         {R"(<Label text="Far right" size="200 30" at="right" pos="150 0"/>)", {"leaves the screen Far right"}},
         {R"(<Label text="Too long for one line" size="120 30" at="center" truncate="true"/>)",
          {"is cut short Too long for one line"}},
+        // A mark drawn over a text, on a glyph or between two words, is in the way; a count drawn over its icon, or
+        // art larger than a mark that lies in part over a text, is not.
+        {R"(<Label text="Luck Round" fontSize="20" size="200 30" at="center" align="center"/>
+            <Image color="#e00" size="12" at="center"/>)",
+         {"is covered Luck Round"}},
+        {R"(<Label text="Counter" fontSize="20" size="200 30" at="center" align="center"/>
+            <Image color="#e00" size="14" at="center" pos="20 2"/>)",
+         {"is covered Counter"}},
+        {R"(<Image color="#e00" size="40" at="center"/><Label text="3" fontSize="20" size="40 30" at="center"/>)", {}},
+        {R"(<Label text="Counter" fontSize="20" size="200 30" at="center" align="center"/>
+            <Image color="#e00" size="120" at="center" pos="90 0"/>)",
+         {}},
         {R"(<Label text="Fine print" fontSize="9" size="200 30" at="center"/>)", {"is too small Fine print"}},
         {R"(<Label text="Small print" fontSize="12" size="200 30" at="center"/>)", {}},
     };

@@ -12,6 +12,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/canvas_walk.h"
 #include "engine/ui/canvas/clip.h"
+#include "engine/ui/controls/control.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/screen.h"
@@ -214,6 +215,54 @@ void findOverlaps(const std::vector<ShownText>& texts, const std::vector<Drawn>&
     }
 }
 
+/// Whether a graphic is the text's own ground or frame: it holds the whole of its ink, as a button's face holds its
+/// label, or is a clip's mask.
+bool isGroundOf(const Drawn& over, const ShownText& text) {
+    return liesIn(text.ink, over.bounds, slack());
+}
+
+/// The greatest side of a mark, such as a red dot, a badge or a small chest, against the size of the text's font. A
+/// larger picture is the window's art or an effect around a button, through which the text is judged as before.
+constexpr float kMarkSides = 3;
+
+bool isMark(const Drawn& graphic, const ShownText& text) {
+    const float most = kMarkSides * text.screenSize;
+    return graphic.bounds.width <= most && graphic.bounds.height <= most;
+}
+
+/// A button's face, on its node or just under it; an effect that plays around a button lies deeper.
+bool isButtonFace(const Drawn& graphic) {
+    const Node& node = graphic.item.graphic->node();
+    return node.find<Button>() || (node.parent() && node.parent()->find<Button>());
+}
+
+/// What a player reads as a thing of its own, of the text's own window, drawn over the text: a mark lies in it wherever
+/// it falls in the text's box, on a glyph or between two words ("Luck● Round"); a button's face where it covers a
+/// glyph. A text drawn over a mark, as a count over an icon, means to be read there.
+bool liesInText(const Drawn& graphic, size_t order, const ShownText& text) {
+    if (order < text.order || !hides(graphic) || isGroundOf(graphic, text)) return false;
+    const Rect shrunk = grown(graphic.bounds, -slack());
+    if (isMark(graphic, text)) return areaOf(intersection(grown(text.visible, -slack()), shrunk)) > 0;
+    if (!isButtonFace(graphic)) return false;
+    return std::ranges::any_of(text.glyphs, [&](const Rect& glyph) {
+        return areaOf(intersection(intersection(grown(glyph, -slack()), shrunk), text.visible)) > 0;
+    });
+}
+
+/// A red dot over a tab's label, a badge over a number, a chest or a button over a caption. What hides most of the
+/// text, and another window or a large picture that lies over it, are judged apart.
+void findCovers(const std::vector<ShownText>& texts, const std::vector<Drawn>& drawn, std::vector<TextFault>& faults) {
+    for (const ShownText& text : texts) {
+        if (text.hidden) continue;
+        const Node* own = windowOf(text.label->node());
+        for (size_t i = text.order + 1; i < drawn.size(); ++i) {
+            if (windowOf(drawn[i].item.graphic->node()) != own || !liesInText(drawn[i], i, text)) continue;
+            faults.push_back({"is covered", text.node(), text.text(), "by " + drawn[i].item.graphic->node().path()});
+            break;
+        }
+    }
+}
+
 Clip* clipOn(const Node& node) {
     for (Component* component : node.components()) {
         if (auto* clip = dynamic_cast<Clip*>(component); clip && clip->enabled()) return clip;
@@ -356,6 +405,7 @@ std::vector<TextFault> findTextFaults(const Picture* frame) {
     const std::vector<ShownText> texts = shownTexts(drawn);
     std::vector<TextFault> faults;
     findOverlaps(texts, drawn, faults);
+    findCovers(texts, drawn, faults);
     const bool framed = frame && frame->size() == glm::ivec2(Screen::size());
     for (const ShownText& text : texts) {
         if (text.hidden && !text.readThroughShade) continue;

@@ -14,11 +14,12 @@ class Node;
 
 /// Something that keeps a player from reading a text on the screen as it is now.
 struct TextFault {
-    /// "overlaps", "is cut by its frame", "is cut short", "leaves the screen", "is too small" or "is faint".
+    /// "overlaps", "is covered", "is cut by its frame", "is cut short", "leaves the screen", "is too small" or
+    /// "is faint".
     std::string kind;
     std::string node;
     std::string text;
-    /// The other text for an overlap, a contrast for a faint one.
+    /// The other text for an overlap, what lies over a covered one, a contrast for a faint one.
     std::string detail;
 
     std::string describe() const;
@@ -31,9 +32,9 @@ constexpr float kLeastTextSize = 11;
 constexpr float kLeastTextContrast = 3;
 
 /// Checks every text that is shown on a screen canvas and not hidden under something opaque: that no two overlap,
-/// that none is cut by a clip it cannot be scrolled out of, cut short by its box, leaves the screen or is drawn
-/// smaller than `kLeastTextSize`; and, when a frame is given, that each stands out from the pixels around its glyphs
-/// by `kLeastTextContrast`.
+/// that nothing small and opaque (a dot, a badge, a button) is drawn over a part of one, that none is cut by a clip it
+/// cannot be scrolled out of, cut short by its box, leaves the screen or is drawn smaller than `kLeastTextSize`; and,
+/// when a frame is given, that each stands out from the pixels around its glyphs by `kLeastTextContrast`.
 std::vector<TextFault> findTextFaults(const Picture* frame = nullptr);
 
 /// Where the glyphs of a label are drawn on the screen, in world units; nothing when it draws none.

@@ -7,6 +7,7 @@
 #include "core/config/client_settings.h"
 #include "core/game_mgr.h"
 #include "core/session/session.h"
+#include "core/time/device_clock.h"
 #include "core/util/workers.h"
 #include "engine/runtime/engine.h"
 #include "engine/services/preferences.h"
@@ -42,6 +43,9 @@ ClientRig::ClientRig() {
                                  .dataFolder = data_.path()};
     Preferences::open(data_.path());
     Random::shared() = Random(1);
+    // The device's calendar agrees with the server's, so that what the client counts by the day (today's popup, the
+    // trials of the weekday) is the same on any day that the tests run.
+    DeviceClock::set(DateTime::localFromUnix(TestServer::kStartTime));
     GameMgr::setMainThreadId();
 }
 
