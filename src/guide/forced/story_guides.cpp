@@ -1,10 +1,13 @@
 // The forced guides of the guide line, the story and the studies.
 
+#include "engine/services/preferences.h"
 #include "guide/forced/step_info.h"
 #include "guide/guide_targets.h"
 #include "modes/modes_targets.h"
 #include "modes/story/story_state.h"
 #include "player/player_targets.h"
+#include "player/state/player_state.h"
+#include "tables/rows.h"
 #include "ui/windows/target_names.h"
 
 namespace legions::forceGuide {
@@ -60,6 +63,28 @@ Steps Battle_Study() {
     return {{TaskArea, getName_MainGuide()}, {TopWindow, getName_Battle_Study_Open()}};
 }
 
+/// Where the study's button stands: in the player's window when its group is there, else on the main screen.
+Steps toTheStudyButton() {
+    using Group = E_g_function_button_group;
+    const g_function_display* display = g_function_display_k.find(E_g_function::study);
+    const bool inPlayerWindow =
+        display && (display->group == idOf(Group::player_lb) || display->group == idOf(Group::player_rb));
+    const std::string study = getName_MainButton_Button(E_g_function::study);
+    if (!inPlayerWindow) return {{MainBtn, study}};
+    return {{MainBtn, getName_MainButton_Button(E_g_function::player_info)}, {TopWindow, study}};
+}
+
+/// Leads to the practice battles when they open; the closing word only the first time on this device.
+Steps FistOpenBattleStudyWindow() {
+    Steps steps = toTheStudyButton();
+    const std::string seen = fmt::format("Battle_Study:{}", PlayerState::current().playerId());
+    if (Preferences::getInt(seen) == 0) {
+        Preferences::setInt(seen, 1);
+        steps.push_back(tip("fguide_dialog_open_battle_study"));
+    }
+    return steps;
+}
+
 Steps Guide_3_8_ok() {
     return {tip("fguide_dialog_Guide_3_8_1"), {TopWindow, getName_Story_Index(4)}, startBattle()};
 }
@@ -69,10 +94,15 @@ Steps Guide_3_8_error() {
 }
 
 const StepList lists[] = {
-    {"ClickMainGuide", ClickMainGuide},     {"GetGuideBox", GetGuideBox},
-    {"FirstBattleGuide", FirstBattleGuide}, {"FirstEliteBattleGuide", FirstEliteBattleGuide},
-    {"Story_Battle", Story_Battle},         {"Battle_Study", Battle_Study},
-    {"Guide_3_8_ok", Guide_3_8_ok},         {"Guide_3_8_error", Guide_3_8_error},
+    {"ClickMainGuide", ClickMainGuide},
+    {"GetGuideBox", GetGuideBox},
+    {"FirstBattleGuide", FirstBattleGuide},
+    {"FirstEliteBattleGuide", FirstEliteBattleGuide},
+    {"Story_Battle", Story_Battle},
+    {"Battle_Study", Battle_Study},
+    {"Guide_3_8_ok", Guide_3_8_ok},
+    {"Guide_3_8_error", Guide_3_8_error},
+    {"FistOpenBattleStudyWindow", FistOpenBattleStudyWindow},
 };
 
 }  // namespace

@@ -1,0 +1,53 @@
+#include "engine/services/preferences.h"
+#include "guide/forced/step_info.h"
+#include "localserver/features/player/progress.h"
+#include "modes/modes_targets.h"
+#include "player/player_targets.h"
+#include "player/state/player_state.h"
+#include "support/game/guide_steps.h"
+#include "support/game/journey.h"
+#include "tables/rows.h"
+#include "ui/windows/ui_window_mgr.h"
+
+namespace legions {
+namespace {
+
+using UnlockGuides = Journey;
+
+// The level that opens the trials starts their guide.
+TEST_F(UnlockGuides, TheTrialsLeadFromTheWorldMapToTheTrialOfCoins) {
+    server.player().state.player_info.level = 11;
+    server.player().state.player_exp = 0;
+    logIn();
+    localserver::gainExp(server.player(), g_player_level_k.at(11).need_exp);
+    settle();
+    UIWindowMgr::inst()->townScene()->playEvents();
+    while (isShown("UI_Loot")) dismissLoot();
+    guideSteps::listen(*this, "The trials are open!");
+    guideSteps::follow(*this, forceGuide::getName_MainButton_Button(E_g_function::worldMap));
+    guideSteps::follow(*this, forceGuide::getName_MainButton_Button(E_g_function::trial));
+    guideSteps::follow(*this, forceGuide::getName_Trial_OpenBtn("money"));
+    settle();
+    EXPECT_TRUE(isShown("UI_Trial"));
+    EXPECT_FALSE(UIWindowMgr::inst()->isForceGuiding());
+}
+
+// The closing word is said once on a device: a second guide leads to the window and says nothing.
+TEST_F(UnlockGuides, TheStudiesLeadToTheirWindowAndSayTheirWordOnce) {
+    logIn();
+    const std::string seen = "Battle_Study:" + std::to_string(player().playerId());
+    Preferences::remove(seen);
+    for (const bool first : {true, false}) {
+        UIWindowMgr::forceGuide("FistOpenBattleStudyWindow");
+        guideSteps::follow(*this, forceGuide::getName_MainButton_Button(E_g_function::study));
+        waitFor("UI_Battle_Study");
+        if (first) guideSteps::listen(*this, "Each practice battle teaches one lesson");
+        settle();
+        EXPECT_FALSE(UIWindowMgr::inst()->isForceGuiding());
+        EXPECT_EQ(Preferences::getInt(seen), 1);
+        closeWindow();
+    }
+}
+
+}  // namespace
+}  // namespace legions
