@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "player/state/outcome.h"
 #include "protocol/enums.h"
 #include "protocol/records_fwd.h"
 #include "tables/enums.h"
@@ -15,7 +16,7 @@ struct BattleExit;
 
 /// How the battles of one type are reported, shown and left. A type without one shows its result unreported.
 struct BattleReport {
-    using Answered = std::function<void(cs_error, const cs_rewards&)>;
+    using Answered = VerdictWith<cs_rewards>;
     using Leave = std::function<void()>;
 
     /// Sends the result. It keeps for itself whatever the answer holds besides the rewards.

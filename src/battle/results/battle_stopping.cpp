@@ -152,13 +152,16 @@ void BattleStopping::netRequest() {
     report.send(*bf_, *result_, whileWaiting(whileAlive(this, &BattleStopping::netResponse)));
 }
 
-void BattleStopping::netResponse(cs_error error, const cs_rewards& rewards) {
+void BattleStopping::netResponse(const Verdict& verdict, const cs_rewards& rewards) {
     ForSDK::extendInfoSubmit(SDKTrackEvent::BattleResult, {bf_->info().battle_id, enumName(result_->type)});
-    if (error != cs_error::ok) {
+    if (verdict.refused()) {
         auto leave = [exit = exitTo("")] { exit.go(); };
+        const Refusal& refusal = verdict.refusal();
         // The session has told the reason of a common error already.
-        if (GameMgr::isCommonTips(error)) return UIDlgMgr::messageBox(leave, battleResultWords.otherwise);
-        return tell(Refusal(battleResultWords, error), leave);
+        if (refusal.isCommonTip()) return UIDlgMgr::messageBox(leave, battleResultWords.otherwise);
+        // A code of the server is told in the words of a result first.
+        if (refusal.error()) return tell(Refusal(battleResultWords, *refusal.error()), leave);
+        return tell(refusal, leave);
     }
     rewards_ = rewards;
     showResult();

@@ -2,6 +2,7 @@
 
 #include "battle/results/battle_exit.h"
 #include "battle/results/panels/result_panels.h"
+#include "core/refusals/refusal.h"
 #include "engine/math/curve.h"
 #include "engine/object/component.h"
 #include "protocol/messages/rewards.h"
@@ -43,7 +44,7 @@ private:
     void onCreate() override;
     void stillTheField();
     void netRequest();
-    void netResponse(cs_error error, const cs_rewards& rewards);
+    void netResponse(const Verdict& verdict, const cs_rewards& rewards);
     /// The attackers have won, whichever side the player is on; a draw counts as lost.
     bool checkWinOrLose() const;
     bool isWin() const;

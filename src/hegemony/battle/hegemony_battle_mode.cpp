@@ -81,8 +81,8 @@ void send(const BattleField&, const cs_battle_result& result, BattleReport::Answ
     const HegemonyState& state = hegemony();
     request<cs_request_type::hegemony_city_attack_normal_result>(
         {.city_id = state.BattleResultCityId, .cell_id = state.BattleResultCellId, .result = result},
-        [answered = std::move(answered)](cs_error error, const cs_hegemony_battle_resp& resp) {
-            answered(error, resp.rewards);
+        [answered = std::move(answered)](const Verdict& verdict, const cs_hegemony_battle_resp& resp) {
+            answered(verdict, resp.rewards);
         });
 }
 

@@ -78,9 +78,9 @@ void send(const BattleField&, const cs_battle_result& result, BattleReport::Answ
     const std::shared_ptr<ArenaLaunch> launch = arenaData.share(EmbattleInfo::current());
     if (launch) launch->move = {.before = arena().rank(), .after = static_cast<int32_t>(arena().rank())};
     request<cs_request_type::arena_battle_result>(
-        result, [answered = std::move(answered), launch](cs_error error, const cs_arena_battle_result& answer) {
-            if (error == cs_error::ok && launch) launch->move.after = static_cast<int32_t>(answer.rank.rank);
-            answered(error, RwdUtil::CombineCSRewards({answer.rewards, answer.rank.rwds}));
+        result, [answered = std::move(answered), launch](const Verdict& verdict, const cs_arena_battle_result& answer) {
+            if (verdict.done() && launch) launch->move.after = static_cast<int32_t>(answer.rank.rank);
+            answered(verdict, RwdUtil::CombineCSRewards({answer.rewards, answer.rank.rwds}));
         });
 }
 

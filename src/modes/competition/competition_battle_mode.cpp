@@ -53,7 +53,7 @@ void send(const BattleField&, const cs_battle_result& result, BattleReport::Answ
     competitions().RequestBattleResult(
         result, [answered = std::move(answered), record](cs_error error, const cs_competition_battle_result* answer) {
             if (answer && record) record->answer = *answer;
-            answered(error, cs_rewards{});
+            answered(Verdict::of(error), cs_rewards{});
         });
 }
 

@@ -71,7 +71,7 @@ void picking(const EmbattleInfo&, SelectOptions& options) {
 
 void send(const BattleField&, const cs_battle_result& result, BattleReport::Answered answered) {
     request<cs_request_type::expedition_battle_result>(
-        result, [answered = std::move(answered)](cs_error error) { answered(error, cs_rewards{}); });
+        result, [answered = std::move(answered)](const Verdict& verdict) { answered(verdict, cs_rewards{}); });
 }
 
 std::string expendTimer(const BattleField& field) {

@@ -22,7 +22,7 @@ void send(const BattleField& field, const cs_battle_result&, BattleReport::Answe
     // The study has been played whatever the server says.
     const auto end = [studyId, answered](const cs_rewards& shown) {
         BattleStudy::current().markPlayed(studyId);
-        answered(cs_error::ok, shown);
+        answered(Verdict(), shown);
     };
     const GuideState* task = guideTask(studyId);
     if (!task) return end({});

@@ -34,9 +34,10 @@ void send(const BattleField&, const cs_battle_result& result, BattleReport::Answ
     const std::shared_ptr<WorldBossLaunch> launch = worldBossData.share(EmbattleInfo::current());
     if (launch) launch->killRewards = {};
     request<cs_request_type::worldBoss_battle_result>(
-        result, [answered = std::move(answered), launch](cs_error error, const cs_worldBoss_battle_result& answer) {
-            if (error == cs_error::ok && launch) launch->killRewards = answer.kill_rwd;
-            answered(error, answer.battle_rwd);
+        result,
+        [answered = std::move(answered), launch](const Verdict& verdict, const cs_worldBoss_battle_result& answer) {
+            if (verdict.done() && launch) launch->killRewards = answer.kill_rwd;
+            answered(verdict, answer.battle_rwd);
         });
 }
 

@@ -220,7 +220,7 @@ TEST_F(ModeResultJourney, AModeAddsItsOwnLinesAndBlockToTheWinPanel) {
     cs_rewards gained;
     gained.player_exp = 1;
     const auto answer = [&](const BattleField&, const cs_battle_result&, BattleReport::Answered answered) {
-        answered(cs_error::ok, gained);
+        answered(Verdict(), gained);
     };
     const auto rank = [](ResultLines& lines, const BattleField&, const cs_battle_result&) {
         lines.InstantiateInfoCell(BattleStopping_InfoCell::type::rankings, {"Rank", "12", "7"});

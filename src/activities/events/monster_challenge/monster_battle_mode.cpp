@@ -51,9 +51,7 @@ void start(EmbattleInfo& info, bool) {
 }
 
 void send(const BattleField&, const cs_battle_result& result, BattleReport::Answered answered) {
-    request<cs_request_type::activity_battle_result>(
-        result,
-        [answered = std::move(answered)](cs_error error, const cs_rewards& rewards) { answered(error, rewards); });
+    request<cs_request_type::activity_battle_result>(result, std::move(answered));
 }
 
 const BattleMode monsterChallenge(E_g_battle_type::monster_challenge, {.start = start});

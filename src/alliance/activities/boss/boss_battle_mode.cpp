@@ -25,7 +25,7 @@ void start(EmbattleInfo& info, bool) {
 
 void send(const BattleField&, const cs_battle_result& result, BattleReport::Answered answered) {
     request<cs_request_type::alliance_boss_battle_result>(
-        result, [answered = std::move(answered)](cs_error error) { answered(error, {}); });
+        result, [answered = std::move(answered)](const Verdict& verdict) { answered(verdict, {}); });
 }
 
 const BattleMode allianceBoss(E_g_battle_type::alliance_boss, {.start = start});

@@ -41,9 +41,9 @@ void start(EmbattleInfo& info, bool) {
 
 void send(const BattleField&, const cs_battle_result& result, BattleReport::Answered answered) {
     const std::shared_ptr<AllianceMazeState> maze = mazeOf(PlayerState::current());
-    if (!maze) return answered(cs_error::alliance_maze_not_alliance, {});
+    if (!maze) return answered(Verdict::of(cs_error::alliance_maze_not_alliance), {});
     maze->request_start_result(result, [answered = std::move(answered)](cs_error error, const cs_rewards* rewards) {
-        answered(error, rewards ? *rewards : cs_rewards{});
+        answered(Verdict::of(error), rewards ? *rewards : cs_rewards{});
     });
 }
 
