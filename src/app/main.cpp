@@ -9,6 +9,7 @@
 #include "engine/runtime/engine.h"
 #include "engine/runtime/scenes.h"
 #include "engine/services/preferences.h"
+#include "flow/damaged_install.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
         prepare(options);
         if (!options.offscreen) sound.emplace();
         play(options);
+        if (installIsDamaged()) status = EXIT_FAILURE;
     } catch (const std::exception& failure) {
         logError("{}", failure.what());
         status = EXIT_FAILURE;

@@ -13,6 +13,8 @@
 #include "core/session/session.h"
 #include "core/session/session_identity.h"
 #include "core/text/string_util.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/damaged_asset.h"
 #include "engine/runtime/engine.h"
 #include "engine/runtime/time.h"
 #include "tables/checks/data_table_checker.h"
@@ -76,7 +78,15 @@ void GameMgr::setBasicGameConfig() {
 }
 
 void GameMgr::loadBuildInLocTextAsset() {
-    legions::loadBuildInLocTextAsset(packedContentFolder());
+    try {
+        const std::optional<std::string> file = Assets::read(builtInTextsFile);
+        if (!file) fail("The built-in texts {} are missing.", builtInTextsFile);
+        legions::loadBuildInLocTextAsset(decodeBuiltInTexts(*file));
+    } catch (const std::exception& failure) {
+        // Without them nothing can be said in the game's own words.
+        logError("{}", failure.what());
+        assetDamaged(builtInTextsFile);
+    }
 }
 
 void GameMgr::initGame(std::function<void()> finished) {

@@ -26,7 +26,8 @@ public:
     static void createInstance();
     static void setBasicGameConfig();
 
-    /// Puts the texts that come with the client in place, to serve until the tables are loaded.
+    /// Puts the texts that come with the client in place, to serve until the tables are loaded. When they are missing
+    /// or damaged, the error is logged and `assetDamaged` tells of it.
     static void loadBuildInLocTextAsset();
     /// Loads the tables now, checks them a frame later, then calls `finished`. When a file is missing the player is
     /// told, and `finished` is not called.

@@ -7,11 +7,14 @@
 #include "core/debug_mgr.h"
 #include "core/keep_across_scenes.h"
 #include "core/session/session_hooks.h"
+#include "engine/assets/damaged_asset.h"
 #include "engine/runtime/engine.h"
 #include "engine/services/preferences.h"
 #include "support/base/expected_error.h"
 #include "support/base/recorded_log.h"
+#include "support/engine/asset_folder.h"
 #include "support/session/client_rig.h"
+#include "tables/texts/built_in_texts.h"
 
 namespace legions {
 
@@ -83,6 +86,18 @@ TEST_F(Manager, MissingTablesAreShownAndStopTheStart) {
     GameMgr::inst()->initGame([] { ADD_FAILURE() << "the game must not go on"; });
     runFrames(3);
     EXPECT_THAT(shown, testing::HasSubstr("data is incomplete"));
+}
+
+TEST_F(Manager, BuiltInTextsThatCannotBeReadAreToldAsADamagedInstall) {
+    std::vector<std::string> told;
+    const auto listening = assetDamaged.fill([&](const std::string& path) { told.push_back(path); });
+    const AssetFolder copy;
+    for (const std::string& bytes : {std::string(), std::string("not the texts"), std::string(100, '\xff')}) {
+        copy.put(builtInTextsFile, bytes);
+        const ExpectedError error("built-in texts");
+        GameMgr::loadBuildInLocTextAsset();
+    }
+    EXPECT_EQ(told, std::vector<std::string>(3, builtInTextsFile));
 }
 
 TEST_F(Manager, SettingDefaultsNeverReplaceAChoice) {

@@ -10,6 +10,7 @@
 #include "base/system/files.h"
 #include "engine/assets/asset_source.h"
 #include "engine/assets/asset_stand_in.h"
+#include "engine/assets/damaged_asset.h"
 #include "engine/runtime/main_thread.h"
 
 namespace legions {
@@ -102,6 +103,7 @@ std::shared_ptr<void> Assets::obtain(const std::type_info& type, std::string_vie
         const LoadingMark mark(key);
         if (isAllowed(path)) asset = loader(key.second);
     } catch (...) {
+        assetDamaged(key.second);
         if (required) throw;
         logCurrentException("the asset " + key.second);
     }

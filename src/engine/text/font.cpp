@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "engine/assets/assets.h"
+#include "engine/assets/damaged_asset.h"
 #include "engine/graphics/atlas.h"
 #include "engine/graphics/sprite.h"
 
@@ -121,10 +122,14 @@ struct Font::Face {
 Font::Font(std::string name) : name_(std::move(name)), face_(std::make_unique<Face>()) {
     const std::string path = fmt::format("fonts/{}.ttf", name_);
     auto file = Assets::read(path);
-    if (!file) throw std::runtime_error(fmt::format("the font {} is missing", path));
+    if (!file) {
+        assetDamaged(path);
+        throw std::runtime_error(fmt::format("the font {} is missing", path));
+    }
     face_->file = std::move(*file);
     if (FT_New_Memory_Face(library(), reinterpret_cast<const FT_Byte*>(face_->file.data()),
                            static_cast<FT_Long>(face_->file.size()), 0, &face_->handle) != 0) {
+        assetDamaged(path);
         throw std::runtime_error(fmt::format("the font {} is corrupt", path));
     }
 }

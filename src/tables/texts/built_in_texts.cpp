@@ -8,13 +8,11 @@
 
 namespace legions {
 
-std::vector<loc_text> readBuiltInTexts(const std::filesystem::path& builtInDirectory) {
-    const std::filesystem::path path = builtInDirectory / builtInTextsFile;
+std::vector<loc_text> decodeBuiltInTexts(std::string_view bytes) {
     LocalTextAsset asset;
-    const auto file = readFile(path);
-    const bool decoded = file && codec::decode(codec::asBytes(*file), asset);
-    if (!decoded || asset.english.size() != asset.id.size() || asset.chinese.size() != asset.id.size()) {
-        fail("The built-in texts {} are missing or damaged.", path.string());
+    if (!codec::decode(codec::asBytes(bytes), asset) || asset.english.size() != asset.id.size() ||
+        asset.chinese.size() != asset.id.size()) {
+        fail("The built-in texts {} are damaged.", builtInTextsFile);
     }
     std::vector<loc_text> texts;
     for (std::size_t i = 0; i < asset.id.size(); ++i) {
@@ -23,10 +21,20 @@ std::vector<loc_text> readBuiltInTexts(const std::filesystem::path& builtInDirec
     return texts;
 }
 
-void loadBuildInLocTextAsset(const std::filesystem::path& builtInDirectory) {
-    std::vector<loc_text> texts = readBuiltInTexts(builtInDirectory);
+std::vector<loc_text> readBuiltInTexts(const std::filesystem::path& builtInDirectory) {
+    const std::filesystem::path path = builtInDirectory / builtInTextsFile;
+    const auto file = readFile(path);
+    if (!file) fail("The built-in texts {} are missing.", path.string());
+    return decodeBuiltInTexts(*file);
+}
+
+void loadBuildInLocTextAsset(std::vector<loc_text> texts) {
     if (!loc_text_k.empty()) logError("Error GameMgr.inst.loc_text_k.Count:{}", loc_text_k.size());
     loadTables_localText(std::move(texts));
+}
+
+void loadBuildInLocTextAsset(const std::filesystem::path& builtInDirectory) {
+    loadBuildInLocTextAsset(readBuiltInTexts(builtInDirectory));
 }
 
 void loadTables_localText(std::vector<loc_text> localTexts) {
