@@ -65,6 +65,18 @@ TEST_F(RoleCreation, EveryRefusalIsShownAndLowersTheWaitingScreen) {
     }
 }
 
+TEST_F(RoleCreation, WhatANameLeavesOutIsSaid) {
+    loginSteps::reachRoleCreation(*this, "newcomer");
+    type("nameInput", "Rowan");
+    EXPECT_FALSE(showsText("left out"));
+    type("nameInput", "<b>Rook</b> II");
+    waitForText("Spaces, line breaks, angle brackets and text codes in brackets are left out.");
+    EXPECT_EQ(find("nameInput")->get<TextField>().text(), "bRook/bII");
+    tap("Create");
+    waitUntilGone("m_CreatPlayer");
+    EXPECT_EQ(player().playerInfo().name(), "bRook/bII");
+}
+
 TEST_F(RoleCreation, TheNameBoxClearsItsPromptWhenTappedAndShowsNoKeyInItsPlace) {
     loginSteps::reachRoleCreation(*this, "newcomer");
     EXPECT_EQ(textOf("nameInput/placeholder"), "Enter a name");

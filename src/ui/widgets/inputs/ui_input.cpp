@@ -7,6 +7,7 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/controls/text_field.h"
 #include "tables/table_util.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/text/sprite_gray.h"
 #include "ui/text/ui_text.h"
 
@@ -47,6 +48,13 @@ std::string UIInput::illicitFilter(std::string text) const {
         std::erase_if(text, [](char unit) { return unit == ' ' || unit == '\r' || unit == '\n'; });
     }
     return text;
+}
+
+/// What the filter takes out is said, so that a name is not changed without a word.
+void UIInput::EndEdit(const std::string& typed) {
+    std::string kept = illicitFilter(typed);
+    if (kept != typed) UIDlgMgr::showMessage("ui_input_leftOut");
+    setText(std::move(kept));
 }
 
 void UIInput::onCreate() {

@@ -44,7 +44,7 @@ private:
     void onCreate() override;
     void onEnable() override { eventOnEnable.raise(); }
     void lateUpdate() override;
-    void EndEdit(const std::string& typed) { setText(illicitFilter(typed)); }
+    void EndEdit(const std::string& typed);
     void updateState(const std::string& typed);
     void showHint(bool beyond);
 
