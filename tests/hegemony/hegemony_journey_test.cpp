@@ -824,12 +824,10 @@ TEST_F(HegemonyJourney, TheMembersRankingFetchesItsNextPageAtTheEndOfTheListAndA
     EXPECT_EQ(pages().back().value2, 1u);
     EXPECT_FALSE(isShown("GroupRankPne"));
 
-    server.refuseNext(cs_request_type::hegemony_player_rank, cs_error::COMMON_TIPS_invalid_request);
-    {
-        const ExpectedError refused("Get Player List Error : COMMON_TIPS_invalid_request");
-        drag("PersonRankListSR", {0, 2000});
-        settle();
-    }
+    server.refuseNext(cs_request_type::hegemony_player_rank, cs_error::hegemony_season_not_open);
+    drag("PersonRankListSR", {0, 2000});
+    waitForText("No season of the war is open");
+    settle();
     drag("PersonRankListSR", {0, 2000});
     settle();
     ASSERT_EQ(pages().size(), 3u);

@@ -30,15 +30,15 @@ protected:
 
     void enterAsWei() {
         logIn();
-        expectOk([](Outcome done) { state().Enter(std::move(done)); });
-        expectOk([](Outcome done) { state().Factions().Item(kWei)->Join(std::move(done)); });
+        expectOk([](Answer done) { state().Enter(std::move(done)); });
+        expectOk([](Answer done) { state().Factions().Item(kWei)->Join(std::move(done)); });
         cs_ba lineUp{cs_ba_type::offensive, std::vector<uint64_t>(15)};
         const cs_ba& offensive = player().feature<BattleArrays>().BAOffensive();
         int placed = 0;
         for (size_t place = 0; place < offensive.heros.size() && placed < 2; ++place) {
             if (offensive.heros[place] != 0) lineUp.heros[place] = offensive.heros[place], ++placed;
         }
-        expectOk([&](Outcome done) { team(1).UpdateBA(lineUp, std::move(done)); });
+        expectOk([&](Answer done) { team(1).UpdateBA(lineUp, std::move(done)); });
     }
 
     static HegemonyState& state() { return player().feature<HegemonyState>(); }
@@ -46,7 +46,7 @@ protected:
     static HegemonyCity& city(uint8_t id) { return *state().City(id); }
 
     void look(uint8_t cityId) {
-        expectOk([&](Outcome done) { city(cityId).Enter(std::move(done)); });
+        expectOk([&](Answer done) { city(cityId).Enter(std::move(done)); });
     }
 
     /// The first free cell of the city that is not its boss's.
@@ -76,18 +76,19 @@ protected:
         settle();
     }
 
-    /// Runs an operation that the server must accept.
+    /// Runs an operation that its check and the server must accept.
     template <class Operation>
     void expectOk(Operation operation) {
-        std::optional<cs_error> answer;
-        operation([&](cs_error error) { answer = error; });
+        std::optional<bool> done;
+        operation([&](const Verdict& verdict) { done = verdict.done(); });
         settle();
-        ASSERT_EQ(answer, cs_error::ok);
+        ASSERT_EQ(done, true);
     }
 
-    std::optional<cs_error> refusalOf(const std::function<void(Outcome)>& operation) {
-        std::optional<cs_error> answer;
-        operation([&](cs_error error) { answer = error; });
+    /// The code of the refusal: a check's member or the server's code; empty when it was done.
+    std::optional<std::string> refusalOf(const std::function<void(Answer)>& operation) {
+        std::optional<std::string> answer;
+        operation([&](const Verdict& verdict) { answer = verdict.done() ? "" : verdict.refusal().code(); });
         settle();
         return answer;
     }
@@ -118,7 +119,7 @@ TEST_F(Hegemony, TheMapOfTheOpenSeasonHasTheOpenCitiesAndBotsOnThem) {
     EXPECT_FALSE(state().IsFactionJoined());
     EXPECT_EQ(state().Factions().Item(kWei)->CanJoin(), HegemonyFaction::E_CanJoin::OK);
 
-    expectOk([](Outcome done) { state().Enter(std::move(done)); });
+    expectOk([](Answer done) { state().Enter(std::move(done)); });
     int held = 0;
     for (const auto& [id, city] : state().Cities()) held += city->CurTeamsCount;
     EXPECT_GT(held, 40) << "the bots have garrisoned their sides' cities";
@@ -131,13 +132,12 @@ TEST_F(Hegemony, AMemberJoinsOnceAndDrawsHisWageOnceADay) {
     enterAsWei();
     EXPECT_EQ(state().JoinFactionId(), kWei);
     EXPECT_EQ(state().Factions().Item(2)->CanJoin(), HegemonyFaction::E_CanJoin::Joined);
-    EXPECT_EQ(refusalOf([](Outcome done) { state().Factions().Item(2)->Join(std::move(done)); }),
-              cs_error::COMMON_TIPS_invalid_request);
+    EXPECT_EQ(refusalOf([](Answer done) { state().Factions().Item(2)->Join(std::move(done)); }), "Joined");
 
     ASSERT_EQ(state().CanGetWage(), HegemonyState::E_CanGetWage::OK);
     std::optional<cs_rewards> wage;
-    state().GetWage([&](cs_error error, const cs_rewards& got) {
-        if (error == cs_error::ok) wage = got;
+    state().GetWage([&](const Verdict& verdict, const cs_rewards& got) {
+        if (verdict.done()) wage = got;
     });
     settle();
     ASSERT_TRUE(wage.has_value());
@@ -169,7 +169,7 @@ TEST_F(Hegemony, AGarrisonHoldsAFreeCellOfTheSidesCityAndIsRepairedAndCalledBack
     EXPECT_EQ(cell->CanPin(), Cell::E_CanPin::None);
     EXPECT_EQ(cell->CanGarrison(2, E_g_hegemony_garrison::shorttime), Cell::E_CanGarrison::TeamNone);
     ASSERT_EQ(cell->CanGarrison(1, E_g_hegemony_garrison::shorttime), Cell::E_CanGarrison::OK);
-    expectOk([&](Outcome done) { cell->Garrison(1, E_g_hegemony_garrison::shorttime, std::move(done)); });
+    expectOk([&](Answer done) { cell->Garrison(1, E_g_hegemony_garrison::shorttime, std::move(done)); });
     EXPECT_EQ(cell->Status(), CellStatus::garrison);
     EXPECT_EQ(cell->CurTeam().get(), &team(1));
     EXPECT_EQ(team(1).CurrentState(), Team::State::stationed);
@@ -178,15 +178,15 @@ TEST_F(Hegemony, AGarrisonHoldsAFreeCellOfTheSidesCityAndIsRepairedAndCalledBack
     ASSERT_EQ(cell->CanPin(), Cell::E_CanPin::OK);
     const uint8_t before = cell->Def();
     std::optional<cs_rewards> repaired;
-    cell->Pin([&](cs_error error, const cs_rewards& got) {
-        if (error == cs_error::ok) repaired = got;
+    cell->Pin([&](const Verdict& verdict, const cs_rewards& got) {
+        if (verdict.done()) repaired = got;
     });
     settle();
     ASSERT_TRUE(repaired.has_value());
     EXPECT_EQ(cell->Def(), before + 1);
     EXPECT_EQ(cell->CurPinValue(), 1u);
 
-    expectOk([](Outcome done) { team(1).Retreat(std::move(done)); });
+    expectOk([](Answer done) { team(1).Retreat(std::move(done)); });
     EXPECT_EQ(cell->Status(), CellStatus::none);
     EXPECT_EQ(team(1).CurrentState(), Team::State::inactive);
 }
@@ -197,17 +197,29 @@ TEST_F(Hegemony, AnOwnCityIsNoPlaceToOccupyNorAnEnemyOneToGarrison) {
     const HegemonyCityCellPtr enemy = freeCell(kHanzhong);
     ASSERT_TRUE(enemy);
     EXPECT_EQ(enemy->CanGarrison(1, E_g_hegemony_garrison::shorttime), Cell::E_CanGarrison::NotSameFaction);
-    EXPECT_EQ(refusalOf([&](Outcome done) { enemy->Garrison(1, E_g_hegemony_garrison::shorttime, std::move(done)); }),
-              cs_error::hegemony_faction_not_same);
+    EXPECT_EQ(refusalOf([&](Answer done) { enemy->Garrison(1, E_g_hegemony_garrison::shorttime, std::move(done)); }),
+              "NotSameFaction");
+    EXPECT_EQ(refusalOf([&](Answer done) {
+                  request<cs_request_type::hegemony_city_garrison>(
+                      {.type = idOf(E_g_hegemony_garrison::shorttime),
+                       .info = {.city_id = kHanzhong, .cell_id = enemy->Index(), .team_id = 1}},
+                      std::move(done));
+              }),
+              "hegemony_faction_not_same")
+        << "and the server agrees";
     localserver::grant(server.player(), {{E_g_reward_type::hegemony_res, 2, 500}});
     settle();
     ASSERT_EQ(enemy->CanOccupy(1), Cell::E_CanOccupy::OK);
-    expectOk([&](Outcome done) { enemy->Occupy(1, std::move(done)); });
+    expectOk([&](Answer done) { enemy->Occupy(1, std::move(done)); });
     EXPECT_EQ(team(1).CurrentState(), Team::State::occupy);
 
     look(kLuoyang);
     const HegemonyCityCellPtr home = freeCell(kLuoyang);
-    EXPECT_EQ(refusalOf([&](Outcome done) { home->Occupy(2, std::move(done)); }), cs_error::hegemony_faction_same);
+    EXPECT_EQ(refusalOf([&](Answer done) {
+                  request<cs_request_type::hegemony_city_occupy>(
+                      {.city_id = kLuoyang, .cell_id = home->Index(), .team_id = 2}, std::move(done));
+              }),
+              "hegemony_faction_same");
     const HegemonyCityCellPtr boss = city(kLuoyang).Cell(city(kLuoyang).Stat().boss_index);
     EXPECT_TRUE(boss->IsBoss());
     EXPECT_EQ(boss->Faction(), kWei);
@@ -223,8 +235,8 @@ TEST_F(Hegemony, ANormalAttackOnABorderCellIsFoughtReportedAndWearsTheCellDown) 
     EXPECT_TRUE(state().IsBorder(kHanzhong));
 
     std::optional<cs_battle_player_info> defender;
-    target->AttackNormalPrepare([&](cs_error error, const cs_battle_player_info& got) {
-        if (error == cs_error::ok) defender = got;
+    target->AttackNormalPrepare(1, [&](const Verdict& verdict, const cs_battle_player_info& got) {
+        if (verdict.done()) defender = got;
     });
     settle();
     ASSERT_TRUE(defender.has_value());
@@ -232,8 +244,10 @@ TEST_F(Hegemony, ANormalAttackOnABorderCellIsFoughtReportedAndWearsTheCellDown) 
 
     std::optional<cs_battle_field_info> battle;
     const cs_ba lineUp{cs_ba_type::offensive, team(1).Ba().heros};
-    target->AttackNormalStart(
-        1, lineUp, [](cs_error) { FAIL(); }, [&](const cs_battle_field_info& got) { battle = got; });
+    target->AttackNormalStart(1, lineUp, [&](const Verdict& verdict, const cs_battle_field_info& got) {
+        ASSERT_TRUE(verdict.done());
+        battle = got;
+    });
     settle();
     ASSERT_TRUE(battle.has_value());
     EXPECT_EQ(target->Status(), CellStatus::battle);
@@ -247,8 +261,8 @@ TEST_F(Hegemony, ANormalAttackOnABorderCellIsFoughtReportedAndWearsTheCellDown) 
     std::optional<cs_hegemony_battle_resp> resp;
     request<cs_request_type::hegemony_city_attack_normal_result>(
         {.city_id = state().BattleResultCityId, .cell_id = state().BattleResultCellId, .result = won},
-        [&](cs_error error, const cs_hegemony_battle_resp& got) {
-            if (error == cs_error::ok) resp = got;
+        [&](const Verdict& verdict, const cs_hegemony_battle_resp& got) {
+            if (verdict.done()) resp = got;
         });
     settle();
     ASSERT_TRUE(resp.has_value());
@@ -270,16 +284,16 @@ TEST_F(Hegemony, LeavingAnAttackNamesTheCellBeingLeftAndGivesItsStatusBack) {
     look(kHanzhong);
     const HegemonyCityCellPtr target = botCell(kHanzhong);
     ASSERT_TRUE(target);
-    expectOk([&](Outcome done) { target->AttackNormalExit(std::move(done)); });
+    expectOk([&](Answer done) { target->AttackNormalExit(std::move(done)); });
     const auto exits = server.requests<cs_request_type::hegemony_city_attack_normal_exit>();
     ASSERT_EQ(exits.size(), 1u);
     EXPECT_EQ(exits.back().city_id, kHanzhong);
     EXPECT_EQ(exits.back().cell_id, target->Index());
 
-    target->AttackNormalStart(1, {cs_ba_type::offensive, team(1).Ba().heros}, {}, {});
+    target->AttackNormalStart(1, {cs_ba_type::offensive, team(1).Ba().heros}, {});
     settle();
     EXPECT_EQ(target->Status(), CellStatus::battle);
-    expectOk([&](Outcome done) { target->AttackNormalExit(std::move(done)); });
+    expectOk([&](Answer done) { target->AttackNormalExit(std::move(done)); });
     EXPECT_EQ(target->Status(), CellStatus::garrison);
 }
 
@@ -290,8 +304,8 @@ TEST_F(Hegemony, AQuickAttackIsFoughtByTheServer) {
     ASSERT_TRUE(target);
     ASSERT_EQ(target->CanAttack(true), Cell::E_CanAttack::OK);
     std::optional<cs_hegemony_quick_battle_resp> resp;
-    target->AttackQuick(1, [&](cs_error error, const cs_hegemony_quick_battle_resp& got) {
-        if (error == cs_error::ok) resp = got;
+    target->AttackQuick(1, [&](const Verdict& verdict, const cs_hegemony_quick_battle_resp& got) {
+        if (verdict.done()) resp = got;
     });
     settle();
     ASSERT_TRUE(resp.has_value());
@@ -307,10 +321,11 @@ TEST_F(Hegemony, ACellOfAnotherSideIsNotAttackedWhileProtectedOrFromAfar) {
     tellCell(server.world(), kHanzhong, fresh->Index());
     settle();
     EXPECT_EQ(fresh->CanAttack(false), Cell::E_CanAttack::Protected);
-    EXPECT_EQ(refusalOf([&](Outcome done) {
-                  fresh->AttackNormalPrepare([done](cs_error error, const cs_battle_player_info&) { done(error); });
+    EXPECT_EQ(refusalOf([&](Answer done) {
+                  fresh->AttackNormalPrepare(
+                      1, [done](const Verdict& verdict, const cs_battle_player_info&) { done(verdict); });
               }),
-              cs_error::hegemony_attack_error_protect);
+              "Protected");
 
     constexpr uint8_t kJianye = 3;  // Wu's main city, far from Wei
     look(kJianye);
@@ -325,7 +340,7 @@ TEST_F(Hegemony, ABotTakesThePlayersCellAndTheTeamComesHomeWounded) {
     look(kXuchang);
     const HegemonyCityCellPtr cell = freeCell(kXuchang);
     ASSERT_TRUE(cell);
-    expectOk([&](Outcome done) { cell->Garrison(1, E_g_hegemony_garrison::shorttime, std::move(done)); });
+    expectOk([&](Answer done) { cell->Garrison(1, E_g_hegemony_garrison::shorttime, std::move(done)); });
     unprotect(kXuchang, cell->Index());
     for (int round = 0; round < 60 && cell->Player().id == player().playerId(); ++round) {
         server.world().advance(20);
@@ -365,13 +380,13 @@ TEST_F(Hegemony, ACaptiveIsPunishedForABuffAndAnOwnOneRansomed) {
 
     const auto slap = E_g_hegemony_punish_type::slap;
     ASSERT_EQ(state().CaptureHeros().Item(901)->CanPunish(slap), HegemonyCaptureHero::E_CanPunish::OK);
-    expectOk([&](Outcome done) { state().CaptureHeros().Item(901)->Punish(slap, std::move(done)); });
+    expectOk([&](Answer done) { state().CaptureHeros().Item(901)->Punish(slap, std::move(done)); });
     ASSERT_EQ(state().Buffs().Count(), 1);
     EXPECT_EQ(state().Buffs().At(0).Value->PunishTypeStat().id, idOf(slap));
     EXPECT_EQ(state().CaptureHeros().Count(), 1) << "a slapped captive stays";
 
     ASSERT_EQ(state().CanRansomGhost(), HegemonyState::E_CanRansomGhost::OK);
-    expectOk([](Outcome done) { state().RansomGhost(std::move(done)); });
+    expectOk([](Answer done) { state().RansomGhost(std::move(done)); });
     EXPECT_EQ(state().CapturedHeros().Count(), 0);
     EXPECT_EQ(state().CanRansomGhost(), HegemonyState::E_CanRansomGhost::Zero);
     EXPECT_FALSE(team(1).Leader()->IsCaptive());
@@ -386,13 +401,13 @@ TEST_F(Hegemony, ACureHealsTheTeamWhenItsTimeIsUpOrAtOnceForDiamonds) {
     settle();
     ASSERT_EQ(team(1).CanCure(), Team::E_CanCure::OK);
     const uint32_t cereal = state().Cereal();
-    expectOk([](Outcome done) { team(1).Cure(std::move(done)); });
+    expectOk([](Answer done) { team(1).Cure(std::move(done)); });
     EXPECT_EQ(state().Cereal(), cereal - team(1).CureNeedCereal());
     EXPECT_EQ(team(1).CurrentState(), Team::State::cure);
     EXPECT_EQ(team(1).CanCure(), Team::E_CanCure::Cured);
 
     ASSERT_EQ(team(1).CanCureFinish(), Team::E_CanCureFinish::OK);
-    expectOk([](Outcome done) { team(1).CureFinish(std::move(done)); });
+    expectOk([](Answer done) { team(1).CureFinish(std::move(done)); });
     EXPECT_TRUE(team(1).NeedCureHeros().empty());
     EXPECT_EQ(team(1).CanCure(), Team::E_CanCure::NeedCureHeroNone);
 }
@@ -400,12 +415,12 @@ TEST_F(Hegemony, ACureHealsTheTeamWhenItsTimeIsUpOrAtOnceForDiamonds) {
 TEST_F(Hegemony, RankPagesListTheSidesMembersAndTheSides) {
     enterAsWei();
     std::optional<cs_hegemony_player_rank_list> players;
-    state().GetPlayerRank(0, kWei, [&](cs_error error, const cs_hegemony_player_rank_list& got) {
-        if (error == cs_error::ok) players = got;
+    state().GetPlayerRank(0, kWei, [&](const Verdict& verdict, const cs_hegemony_player_rank_list& got) {
+        if (verdict.done()) players = got;
     });
     std::optional<cs_hegemony_faction_rank_list> factions;
-    state().GetFactionRank(0, 0, [&](cs_error error, const cs_hegemony_faction_rank_list& got) {
-        if (error == cs_error::ok) factions = got;
+    state().GetFactionRank(0, 0, [&](const Verdict& verdict, const cs_hegemony_faction_rank_list& got) {
+        if (verdict.done()) factions = got;
     });
     settle();
     ASSERT_TRUE(players.has_value());

@@ -32,26 +32,23 @@ const HegemonyLaunch* launchOf(const EmbattleInfo& info) {
     return hegemonyData.in(info);
 }
 
-/// A refused start is told in the server's words for its code, and confirmed leaves the battle.
-void refused(cs_error error) {
-    if (error != cs_error::ok) EmbattleInfo::refuse(Refusal(serverWords, error));
-}
-
+/// A refused start is told in its words, and confirmed leaves the battle.
 void start(EmbattleInfo& info, bool) {
     const HegemonyLaunch* launch = launchOf(info);
     if (!launch || !launch->cell) return;
-    launch->cell->AttackNormalStart(launch->teamId, info.battleArray(), refused,
-                                    [result = info.resultCB](const cs_battle_field_info& record) {
-                                        if (BattleMgr::inst())
-                                            BattleMgr::inst()->InitializeRunTimeBattle(record, result);
-                                    });
+    launch->cell->AttackNormalStart(
+        launch->teamId, info.battleArray(),
+        [result = info.resultCB](const Verdict& verdict, const cs_battle_field_info& record) {
+            if (verdict.refused()) return EmbattleInfo::refuse(verdict.refusal());
+            if (BattleMgr::inst()) BattleMgr::inst()->InitializeRunTimeBattle(record, result);
+        });
 }
 
 /// Leaving gives the cell back to its holder; the formation closes once the server has heard.
 void exit(EmbattleInfo& info) {
     const HegemonyLaunch* launch = launchOf(info);
     if (!launch || !launch->cell) return EmbattleInfo::close_();
-    launch->cell->AttackNormalExit(whileWaiting([](cs_error) { EmbattleInfo::close_(); }));
+    launch->cell->AttackNormalExit(whileWaiting([](const Verdict&) { EmbattleInfo::close_(); }));
 }
 
 /// The share of health, and the fury out of 100, that a hero has left in the war.

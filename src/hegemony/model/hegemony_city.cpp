@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "hegemony/hegemony_refusals.h"
 #include "hegemony/model/hegemony_state.h"
 #include "player/rewards/rwd_util.h"
 #include "player/state/operation.h"
@@ -216,48 +217,58 @@ cs_hegemony_city_cell_team HegemonyCityCell::placeOf(uint8_t teamId) const {
     return {.city_id = cityId_, .cell_id = index_, .team_id = teamId};
 }
 
-void HegemonyCityCell::Pin(OutcomeWith<cs_rewards> done) const {
-    request<cs_request_type::hegemony_city_pin>({cityId_, index_}, std::move(done));
+void HegemonyCityCell::Pin(VerdictWith<cs_rewards> answered) const {
+    requestIf<cs_request_type::hegemony_city_pin>(Verdict::of(CanPin(), E_CanPin::OK, repairWords), {cityId_, index_},
+                                                  std::move(answered));
 }
 
-void HegemonyCityCell::Garrison(uint8_t teamId, E_g_hegemony_garrison kind, Outcome done) const {
-    request<cs_request_type::hegemony_city_garrison>({.type = idOf(kind), .info = placeOf(teamId)}, std::move(done));
+void HegemonyCityCell::Garrison(uint8_t teamId, E_g_hegemony_garrison kind, Answer answered) const {
+    // A shortfall of the price may be paid in real diamonds, which the window offers before it asks.
+    const E_CanGarrison check = CanGarrison(teamId, kind);
+    requestIf<cs_request_type::hegemony_city_garrison>(
+        check == E_CanGarrison::NotEnoughRes ? Verdict() : Verdict::of(check, E_CanGarrison::OK, garrisonWords),
+        {.type = idOf(kind), .info = placeOf(teamId)}, std::move(answered));
 }
 
-void HegemonyCityCell::Occupy(uint8_t teamId, Outcome done) const {
-    request<cs_request_type::hegemony_city_occupy>(placeOf(teamId), std::move(done));
+void HegemonyCityCell::Occupy(uint8_t teamId, Answer answered) const {
+    requestIf<cs_request_type::hegemony_city_occupy>(Verdict::of(CanOccupy(teamId), E_CanOccupy::OK, occupyWords),
+                                                     placeOf(teamId), std::move(answered));
 }
 
-void HegemonyCityCell::AttackNormalPrepare(OutcomeWith<cs_battle_player_info> done) const {
-    request<cs_request_type::hegemony_city_attack_normal_prepare>({cityId_, index_}, std::move(done));
+Verdict HegemonyCityCell::mayAttack(uint8_t teamId, bool isQuick) const {
+    if (Status() == CellStatus::battle) return Refusal(attackWords, std::string("battleing"));
+    if (teamId == 0) return Refusal(attackWords, std::string("noteam"));
+    return Verdict::of(CanAttack(isQuick), E_CanAttack::OK, attackWords);
 }
 
-void HegemonyCityCell::AttackNormalStart(uint8_t teamId, const cs_ba& lineUp, Outcome resp,
-                                         std::function<void(const cs_battle_field_info&)> started) const {
+void HegemonyCityCell::AttackNormalPrepare(uint8_t teamId, VerdictWith<cs_battle_player_info> answered) const {
+    requestIf<cs_request_type::hegemony_city_attack_normal_prepare>(mayAttack(teamId, false), {cityId_, index_},
+                                                                    std::move(answered));
+}
+
+void HegemonyCityCell::AttackNormalStart(uint8_t teamId, const cs_ba& lineUp,
+                                         VerdictWith<cs_battle_field_info> answered) const {
     HegemonyState& state = ps_.feature<HegemonyState>();
     state.BattleResultCityId = cityId_;
     state.BattleResultCellId = index_;
     const bool boss = IsBoss();
     const std::string bossName = boss ? Localization::findLocText(BossBattleStat().boss_name) : std::string();
     request<cs_request_type::hegemony_city_attack_normal_start>(
-        {.info = placeOf(teamId), .ba = lineUp}, [resp = std::move(resp), started = std::move(started), boss, bossName](
-                                                     cs_error error, cs_battle_field_info& battle) {
-            if (error != cs_error::ok) {
-                if (resp) resp(error);
-                return;
-            }
-            if (boss) battle.def_player.name = bossName;
-            if (started) started(battle);
+        {.info = placeOf(teamId), .ba = lineUp},
+        [answered = std::move(answered), boss, bossName](const Verdict& verdict, cs_battle_field_info& battle) {
+            if (verdict.done() && boss) battle.def_player.name = bossName;
+            if (answered) answered(verdict, battle);
         });
 }
 
-void HegemonyCityCell::AttackNormalExit(Outcome done) const {
+void HegemonyCityCell::AttackNormalExit(Answer answered) const {
     request<cs_request_type::hegemony_city_attack_normal_exit>({.city_id = cityId_, .cell_id = index_},
-                                                               std::move(done));
+                                                               std::move(answered));
 }
 
-void HegemonyCityCell::AttackQuick(uint8_t teamId, OutcomeWith<cs_hegemony_quick_battle_resp> done) const {
-    request<cs_request_type::hegemony_city_attack_quick>(placeOf(teamId), std::move(done));
+void HegemonyCityCell::AttackQuick(uint8_t teamId, VerdictWith<cs_hegemony_quick_battle_resp> answered) const {
+    requestIf<cs_request_type::hegemony_city_attack_quick>(mayAttack(teamId, true), placeOf(teamId),
+                                                           std::move(answered));
 }
 
 HegemonyCity::HegemonyCity(PlayerState& player, const g_hegemony_city& row)
@@ -343,12 +354,12 @@ std::vector<uint8_t> HegemonyCity::Neighbors() const {
     return neighbors;
 }
 
-void HegemonyCity::Enter(Outcome done) const {
-    request<cs_request_type::hegemony_city_enter>({Id()}, std::move(done));
+void HegemonyCity::Enter(Answer answered) const {
+    request<cs_request_type::hegemony_city_enter>({Id()}, std::move(answered));
 }
 
-void HegemonyCity::Exit(Outcome done) const {
-    request<cs_request_type::hegemony_city_exit>({Id()}, std::move(done));
+void HegemonyCity::Exit(Answer answered) const {
+    request<cs_request_type::hegemony_city_exit>({Id()}, std::move(answered));
 }
 
 }  // namespace legions

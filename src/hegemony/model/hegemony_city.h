@@ -80,17 +80,19 @@ public:
     E_CanGarrison CanGarrison(uint8_t teamId, E_g_hegemony_garrison kind) const;
     E_CanOccupy CanOccupy(uint8_t teamId) const;
     E_CanAttack CanAttack(bool isQuick) const;
+    /// Whether the team may attack the cell now: not while it is fought over, nor without a team.
+    Verdict mayAttack(uint8_t teamId, bool isQuick) const;
 
-    void Pin(OutcomeWith<cs_rewards> done) const;
-    void Garrison(uint8_t teamId, E_g_hegemony_garrison kind, Outcome done) const;
-    void Occupy(uint8_t teamId, Outcome done) const;
-    void AttackNormalPrepare(OutcomeWith<cs_battle_player_info> done) const;
-    /// Remembers the cell for the result, then asks for the battle; `resp` hears a refusal, `started` the battle.
-    void AttackNormalStart(uint8_t teamId, const cs_ba& lineUp, Outcome resp,
-                           std::function<void(const cs_battle_field_info&)> started) const;
+    // Each request runs its check first, and answers a refusal at once without sending.
+    void Pin(VerdictWith<cs_rewards> answered) const;
+    void Garrison(uint8_t teamId, E_g_hegemony_garrison kind, Answer answered) const;
+    void Occupy(uint8_t teamId, Answer answered) const;
+    void AttackNormalPrepare(uint8_t teamId, VerdictWith<cs_battle_player_info> answered) const;
+    /// Remembers the cell for the result, then asks for the battle that the server fought.
+    void AttackNormalStart(uint8_t teamId, const cs_ba& lineUp, VerdictWith<cs_battle_field_info> answered) const;
     /// Leaves the attack on this cell, which is the one being left even when no battle was asked for.
-    void AttackNormalExit(Outcome done) const;
-    void AttackQuick(uint8_t teamId, OutcomeWith<cs_hegemony_quick_battle_resp> done) const;
+    void AttackNormalExit(Answer answered) const;
+    void AttackQuick(uint8_t teamId, VerdictWith<cs_hegemony_quick_battle_resp> answered) const;
 
     Event<> EventUpdate;
 
@@ -146,8 +148,8 @@ public:
     uint8_t FactionCellsCnt(uint8_t factionId) const;
     std::vector<uint8_t> Neighbors() const;
 
-    void Enter(Outcome done) const;
-    void Exit(Outcome done) const;
+    void Enter(Answer answered) const;
+    void Exit(Answer answered) const;
 
     /// The cells held in the city by all sides together.
     int CurTeamsCount = 0;

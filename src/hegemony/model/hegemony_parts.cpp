@@ -1,5 +1,6 @@
 #include "hegemony/model/hegemony_parts.h"
 
+#include "hegemony/hegemony_refusals.h"
 #include "hegemony/model/hegemony_state.h"
 #include "player/state/operation.h"
 
@@ -36,8 +37,9 @@ HegemonyFaction::E_CanJoin HegemonyFaction::CanJoin() const {
     return E_CanJoin::OK;
 }
 
-void HegemonyFaction::Join(Outcome done) const {
-    request<cs_request_type::hegemony_join>({Id()}, std::move(done));
+void HegemonyFaction::Join(Answer answered) const {
+    requestIf<cs_request_type::hegemony_join>(Verdict::of(CanJoin(), E_CanJoin::OK, hegemonyJoinWords), {Id()},
+                                              std::move(answered));
 }
 
 HegemonyFaction::E_CanRejoin HegemonyFaction::CanRejoin() const {
@@ -50,8 +52,9 @@ HegemonyFaction::E_CanRejoin HegemonyFaction::CanRejoin() const {
     return E_CanRejoin::OK;
 }
 
-void HegemonyFaction::RejoinFaction(Outcome done) const {
-    request<cs_request_type::hegemony_rejoin_faction>({Id()}, std::move(done));
+void HegemonyFaction::RejoinFaction(Answer answered) const {
+    requestIf<cs_request_type::hegemony_rejoin_faction>(Verdict::of(CanRejoin(), E_CanRejoin::OK, hegemonyJoinWords),
+                                                        {Id()}, std::move(answered));
 }
 
 HegemonyCaptureHero::HegemonyCaptureHero(PlayerState& player, const cs_hegemony_capture& record, bool captured)
@@ -87,8 +90,9 @@ HegemonyCaptureHero::E_CanRansom HegemonyCaptureHero::CanRansom() const {
     return E_CanRansom::OK;
 }
 
-void HegemonyCaptureHero::Ransom(Outcome done) const {
-    request<cs_request_type::hegemony_capture_ransom>({Guid()}, std::move(done));
+void HegemonyCaptureHero::Ransom(Answer answered) const {
+    requestIf<cs_request_type::hegemony_capture_ransom>(Verdict::of(CanRansom(), E_CanRansom::OK, ransomWords),
+                                                        {Guid()}, std::move(answered));
 }
 
 HegemonyCaptureHero::E_CanPunish HegemonyCaptureHero::CanPunish(E_g_hegemony_punish_type type) const {
@@ -100,8 +104,9 @@ HegemonyCaptureHero::E_CanPunish HegemonyCaptureHero::CanPunish(E_g_hegemony_pun
     return E_CanPunish::NotEnoughRes;
 }
 
-void HegemonyCaptureHero::Punish(E_g_hegemony_punish_type type, Outcome done) const {
-    request<cs_request_type::hegemony_capture_punish>({.guid = Guid(), .type = idOf(type)}, std::move(done));
+void HegemonyCaptureHero::Punish(E_g_hegemony_punish_type type, Answer answered) const {
+    requestIf<cs_request_type::hegemony_capture_punish>(Verdict::of(CanPunish(type), E_CanPunish::OK, punishWords),
+                                                        {.guid = Guid(), .type = idOf(type)}, std::move(answered));
 }
 
 HegemonyBuff::HegemonyBuff(PlayerState& player, const cs_hegemony_buff& record) : ps_(player), state_(record) {

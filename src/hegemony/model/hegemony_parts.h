@@ -37,10 +37,10 @@ public:
     uint32_t Score() const;
 
     E_CanJoin CanJoin() const;
-    void Join(Outcome done) const;
+    void Join(Answer answered) const;
     /// Only while the player has joined a faction.
     E_CanRejoin CanRejoin() const;
-    void RejoinFaction(Outcome done) const;
+    void RejoinFaction(Answer answered) const;
 
     Event<> EventUpdate;
     Event<> DieOutEvent;
@@ -76,9 +76,9 @@ public:
     const g_hegemony_ransom* RansomStat() const;
 
     E_CanRansom CanRansom() const;
-    void Ransom(Outcome done) const;
+    void Ransom(Answer answered) const;
     E_CanPunish CanPunish(E_g_hegemony_punish_type type) const;
-    void Punish(E_g_hegemony_punish_type type, Outcome done) const;
+    void Punish(E_g_hegemony_punish_type type, Answer answered) const;
 
 private:
     PlayerState& ps_;

@@ -4,6 +4,7 @@
 
 #include "battle/formation/arrays/battle_arrays.h"
 #include "core/session/svr_push_msg.h"
+#include "hegemony/hegemony_refusals.h"
 #include "player/energy/energy_state.h"
 #include "player/state/daily_counters.h"
 #include "player/state/operation.h"
@@ -312,30 +313,32 @@ HegemonyState::E_CanRansomGhost HegemonyState::CanRansomGhost() const {
     return E_CanRansomGhost::NotEnoughRes;
 }
 
-void HegemonyState::Enter(Outcome done) const {
-    request<cs_request_type::hegemony_enter>({}, std::move(done));
+void HegemonyState::Enter(Answer answered) const {
+    request<cs_request_type::hegemony_enter>({}, std::move(answered));
 }
 
-void HegemonyState::Exit(Outcome done) const {
-    request<cs_request_type::hegemony_exit>({}, std::move(done));
+void HegemonyState::Exit(Answer answered) const {
+    request<cs_request_type::hegemony_exit>({}, std::move(answered));
 }
 
-void HegemonyState::GetWage(OutcomeWith<cs_rewards> done) const {
-    request<cs_request_type::hegemony_wage>({}, std::move(done));
+void HegemonyState::GetWage(VerdictWith<cs_rewards> answered) const {
+    requestIf<cs_request_type::hegemony_wage>(Verdict::of(CanGetWage(), E_CanGetWage::OK, hegemonyWageWords), {},
+                                              std::move(answered));
 }
 
 void HegemonyState::GetPlayerRank(uint32_t page, uint32_t factionId,
-                                  OutcomeWith<cs_hegemony_player_rank_list> done) const {
-    request<cs_request_type::hegemony_player_rank>({.value1 = factionId, .value2 = page}, std::move(done));
+                                  VerdictWith<cs_hegemony_player_rank_list> answered) const {
+    request<cs_request_type::hegemony_player_rank>({.value1 = factionId, .value2 = page}, std::move(answered));
 }
 
 void HegemonyState::GetFactionRank(uint32_t page, uint32_t factionId,
-                                   OutcomeWith<cs_hegemony_faction_rank_list> done) const {
-    request<cs_request_type::hegemony_faction_rank>({.value1 = factionId, .value2 = page}, std::move(done));
+                                   VerdictWith<cs_hegemony_faction_rank_list> answered) const {
+    request<cs_request_type::hegemony_faction_rank>({.value1 = factionId, .value2 = page}, std::move(answered));
 }
 
-void HegemonyState::RansomGhost(Outcome done) const {
-    request<cs_request_type::hegemony_capture_ransom_ghost>({}, std::move(done));
+void HegemonyState::RansomGhost(Answer answered) const {
+    requestIf<cs_request_type::hegemony_capture_ransom_ghost>(
+        Verdict::of(CanRansomGhost(), E_CanRansomGhost::OK, ransomWords), {}, std::move(answered));
 }
 
 }  // namespace legions

@@ -102,12 +102,12 @@ public:
     E_CanGetWage CanGetWage() const;
     E_CanRansomGhost CanRansomGhost() const;
 
-    void Enter(Outcome done) const;
-    void Exit(Outcome done) const;
-    void GetWage(OutcomeWith<cs_rewards> done) const;
-    void GetPlayerRank(uint32_t page, uint32_t factionId, OutcomeWith<cs_hegemony_player_rank_list> done) const;
-    void GetFactionRank(uint32_t page, uint32_t factionId, OutcomeWith<cs_hegemony_faction_rank_list> done) const;
-    void RansomGhost(Outcome done) const;
+    void Enter(Answer answered) const;
+    void Exit(Answer answered) const;
+    void GetWage(VerdictWith<cs_rewards> answered) const;
+    void GetPlayerRank(uint32_t page, uint32_t factionId, VerdictWith<cs_hegemony_player_rank_list> answered) const;
+    void GetFactionRank(uint32_t page, uint32_t factionId, VerdictWith<cs_hegemony_faction_rank_list> answered) const;
+    void RansomGhost(Answer answered) const;
 
     /// The city and cell of the normal attack under way, for its result.
     uint8_t BattleResultCityId = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/formation/arrays/battle_arrays.h"
+#include "hegemony/hegemony_refusals.h"
 #include "hegemony/model/hegemony_state.h"
 #include "player/state/operation.h"
 #include "tables/table_util.h"
@@ -116,9 +117,10 @@ HegemonyTeam::E_CanUpdateBA HegemonyTeam::CanUpdateBA(const cs_ba& lineUp) const
     return E_CanUpdateBA::OK;
 }
 
-void HegemonyTeam::UpdateBA(const cs_ba& lineUp, Outcome done) const {
-    requestIf<cs_request_type::hegemony_team_update_ba>(CanUpdateBA(lineUp) == E_CanUpdateBA::OK,
-                                                        {.team_id = Id(), .ba = lineUp}, std::move(done));
+void HegemonyTeam::UpdateBA(const cs_ba& lineUp, Answer answered) const {
+    requestIf<cs_request_type::hegemony_team_update_ba>(
+        Verdict::of(CanUpdateBA(lineUp), E_CanUpdateBA::OK, lineUpWords), {.team_id = Id(), .ba = lineUp},
+        std::move(answered));
 }
 
 HegemonyTeam::E_CanCure HegemonyTeam::CanCure() const {
@@ -132,8 +134,9 @@ HegemonyTeam::E_CanCure HegemonyTeam::CanCure() const {
     return E_CanCure::NotEnoughCereal;
 }
 
-void HegemonyTeam::Cure(Outcome done) const {
-    requestIf<cs_request_type::hegemony_team_cure>(CanCure() == E_CanCure::OK, {Id()}, std::move(done));
+void HegemonyTeam::Cure(Answer answered) const {
+    requestIf<cs_request_type::hegemony_team_cure>(Verdict::of(CanCure(), E_CanCure::OK, cureWords), {Id()},
+                                                   std::move(answered));
 }
 
 HegemonyTeam::E_CanCureFinish HegemonyTeam::CanCureFinish() const {
@@ -142,13 +145,17 @@ HegemonyTeam::E_CanCureFinish HegemonyTeam::CanCureFinish() const {
     return E_CanCureFinish::OK;
 }
 
-void HegemonyTeam::CureFinish(Outcome done) const {
-    requestIf<cs_request_type::hegemony_team_cure_finish>(CanCureFinish() == E_CanCureFinish::OK, {Id()},
-                                                          std::move(done));
+void HegemonyTeam::CureFinish(Answer answered) const {
+    // A shortfall of diamonds may be paid in real ones, which the window offers before it asks.
+    const E_CanCureFinish check = CanCureFinish();
+    requestIf<cs_request_type::hegemony_team_cure_finish>(
+        check == E_CanCureFinish::NotEnoughRes ? Verdict() : Verdict::of(check, E_CanCureFinish::OK, finishWords),
+        {Id()}, std::move(answered));
 }
 
-void HegemonyTeam::Retreat(Outcome done) const {
-    request<cs_request_type::hegemony_team_retreat>({Id()}, std::move(done));
+void HegemonyTeam::Retreat(Answer answered) const {
+    const Verdict check = CityCell() != 0 ? Verdict() : Refusal(hegemonyWords, std::string("teamNoCityCell"));
+    requestIf<cs_request_type::hegemony_team_retreat>(check, {Id()}, std::move(answered));
 }
 
 }  // namespace legions

@@ -89,12 +89,12 @@ public:
     static uint32_t CureFinishNeedDiamond();
 
     E_CanUpdateBA CanUpdateBA(const cs_ba& lineUp) const;
-    void UpdateBA(const cs_ba& lineUp, Outcome done) const;
+    void UpdateBA(const cs_ba& lineUp, Answer answered) const;
     E_CanCure CanCure() const;
-    void Cure(Outcome done) const;
+    void Cure(Answer answered) const;
     E_CanCureFinish CanCureFinish() const;
-    void CureFinish(Outcome done) const;
-    void Retreat(Outcome done) const;
+    void CureFinish(Answer answered) const;
+    void Retreat(Answer answered) const;
 
     Event<> EventUpdate;
 

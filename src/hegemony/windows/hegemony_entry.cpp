@@ -41,15 +41,15 @@ public:
         if (!answered_) lower();
     }
 
-    void answered(cs_error error) {
+    void answered(const Verdict& verdict) {
         answered_ = true;
         if (!stillCovered()) {
-            if (error == cs_error::ok && GameMgr::findPlayerState()) leave();
+            if (verdict.done() && GameMgr::findPlayerState()) leave();
             return;
         }
-        if (error != cs_error::ok) {
+        if (verdict.refused()) {
             lower();
-            succeeded(error);
+            allowed(verdict);
             return;
         }
         openCity(cityId_);
@@ -81,7 +81,7 @@ void enterCovered(uint8_t cityId) {
     if (!GameMgr::findPlayerState()) return;
     const HegemonyCityPtr city = HegemonyState::current().City(cityId);
     if (!city) return;
-    city->Enter([journey](cs_error error) { journey->answered(error); });
+    city->Enter([journey](const Verdict& verdict) { journey->answered(verdict); });
 }
 
 }  // namespace

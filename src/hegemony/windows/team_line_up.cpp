@@ -102,8 +102,6 @@ void ReplaceHero(const HegemonyTeamPtr& team, const HeroPtr& hero) {
 }
 
 void SaveLineup(const HegemonyTeamPtr& team, const cs_ba& lineUp) {
-    if (const HegemonyTeam::E_CanUpdateBA check = team->CanUpdateBA(lineUp); check != HegemonyTeam::E_CanUpdateBA::OK)
-        return logWarning("The line-up of team {} is refused: {}", team->Id(), enumName(check));
     team->UpdateBA(lineUp, whileWaiting(onSuccess([] { UIDlgMgr::showMessage("EmbattleInfo_SaveBA_ok"); })));
 }
 

@@ -445,8 +445,8 @@ private:
     /// The player leaves the city with its window; a refusal is only logged, since nothing is left to show it on.
     void onDestroy() override {
         if (!city_ || !GameMgr::findPlayerState()) return;
-        city_->Exit([city = city_->Id()](cs_error error) {
-            if (error != cs_error::ok) logWarning("Leaving city {} failed: {}", city, enumName(error));
+        city_->Exit([city = city_->Id()](const Verdict& verdict) {
+            if (verdict.refused()) logWarning("Leaving city {} failed: {}", city, verdict.refusal().code());
         });
     }
 

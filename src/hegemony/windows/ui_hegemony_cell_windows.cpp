@@ -37,11 +37,6 @@ namespace {
 using CellStatus = E_g_hegemony_city_cell_status;
 using Garrison = E_g_hegemony_garrison;
 
-constexpr RefusalWords garrisonWords{"ui_failTips_hegemony_garrison_", "ui_failTips_hegemony_refused"};
-constexpr RefusalWords occupyWords{"ui_failTips_hegemony_occupy_", "ui_failTips_hegemony_refused"};
-constexpr RefusalWords repairWords{"ui_failTips_hegemony_repair_", "ui_failTips_hegemony_refused"};
-constexpr RefusalWords attackWords{"ui_failTips_hegemony_attack_", "ui_failTips_hegemony_refused"};
-
 HegemonyState& hegemony() {
     return HegemonyState::current();
 }
@@ -142,14 +137,12 @@ private:
             return UITools::TryCostByDiamondReal(send, DlgTypeWithIgnore::hegemony_station,
                                                  E_g_res_type{price.need_res_type}, price.need_res_value);
         }
-        if (allowed(check, HegemonyCityCell::E_CanGarrison::OK, garrisonWords)) send();
+        send();
     }
 
     void OnButtonOccupy() {
         UIUtil::TryCostRes(E_g_res_type::hegemony_cereal, HegemonyCityCell::NeedCerealNumber(), E_g_res_type::diamond,
                            HegemonyCityCell::NeedDiamondNumber(), [cell = cell_, teamId = teamId_] {
-                               if (!allowed(cell->CanOccupy(teamId), HegemonyCityCell::E_CanOccupy::OK, occupyWords))
-                                   return;
                                cell->Occupy(teamId, whileWaiting(onSuccess([] { UIWindowMgr::close(); })));
                            });
     }
@@ -321,7 +314,6 @@ private:
     }
 
     void OnButtonRepair() {
-        if (!allowed(state_->CanPin(), HegemonyCityCell::E_CanPin::OK, repairWords)) return;
         state_->Pin(
             whileWaiting(onSuccess([](const cs_rewards& rewards) { RwdUtil::LootRwds(rewards, true, false); })));
     }
@@ -455,28 +447,15 @@ private:
         showTeam(*mine_, team, false);
     }
 
-    bool CheckCanAttack(bool isFast) const {
-        if (state_->Status() == CellStatus::battle) {
-            UIDlgMgr::showMessage("ui_failTips_hegemony_attack_battleing");
-            return false;
-        }
-        if (curTeamId_ == 0) {
-            UIDlgMgr::showMessage("ui_failTips_hegemony_attack_noteam");
-            return false;
-        }
-        return allowed(state_->CanAttack(isFast), HegemonyCityCell::E_CanAttack::OK, attackWords);
-    }
-
     void OnButtonAttack() {
-        if (!CheckCanAttack(false)) return;
         state_->AttackNormalPrepare(
+            curTeamId_,
             whileWaiting(onSuccess([cell = state_, teamId = curTeamId_](const cs_battle_player_info& defender) {
                 launchHegemonyAttack(cell, teamId, defender);
             })));
     }
 
     void OnButtonFastAttack() {
-        if (!CheckCanAttack(true)) return;
         const cs_player_id defender = state_->Player();
         state_->AttackQuick(curTeamId_, whileWaiting(onSuccess([defender](const cs_hegemony_quick_battle_resp& resp) {
                                 auto data = std::make_shared<HegemonyFastResultData>();

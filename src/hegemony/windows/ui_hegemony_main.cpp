@@ -96,7 +96,6 @@ private:
     void refreshWage() { wageButton_->setActive(hegemony().CanGetWage() == HegemonyState::E_CanGetWage::OK); }
 
     void OnButtonGetWage() {
-        if (hegemony().CanGetWage() != HegemonyState::E_CanGetWage::OK) return;
         hegemony().GetWage(
             whileWaiting(onSuccess([](const cs_rewards& rewards) { RwdUtil::LootRwds(rewards, true, false); })));
     }

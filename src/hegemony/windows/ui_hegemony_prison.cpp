@@ -26,9 +26,6 @@ namespace {
 using Punish = E_g_hegemony_punish_type;
 using Captive = std::shared_ptr<HegemonyCaptureHero>;
 
-constexpr RefusalWords punishWords{"ui_failTips_hegemony_punish_", "ui_failTips_hegemony_refused"};
-constexpr RefusalWords ransomWords{"ui_failTips_hegemony_ransom_", "ui_failTips_hegemony_refused"};
-
 HegemonyState& hegemony() {
     return HegemonyState::current();
 }
@@ -102,21 +99,15 @@ private:
                            });
     }
 
-    bool checked(Punish type) const {
-        return allowed(captive_->CanPunish(type), HegemonyCaptureHero::E_CanPunish::OK, punishWords);
-    }
-
     /// The list changes, whatever the answer.
     void RequestSlap() {
-        if (!checked(Punish::slap)) return;
-        captive_->Punish(Punish::slap, whileWaiting([self = keep(this)](cs_error error) {
-                             if (succeeded(error)) UIDlgMgr::showMessage("ui_hegemony_slapsuccesstips");
+        captive_->Punish(Punish::slap, whileWaiting([self = keep(this)](const Verdict& verdict) {
+                             if (allowed(verdict)) UIDlgMgr::showMessage("ui_hegemony_slapsuccesstips");
                              if (self && self->Mgr) self->Mgr->RefreshCaptive();
                          }));
     }
 
     void RequestBehead() {
-        if (!checked(Punish::behead)) return;
         captive_->Punish(Punish::behead, whileWaiting(onSuccess([self = keep(this)] {
                              UIDlgMgr::showMessage("ui_hegemony_heheadsuccesstips");
                              if (self) self->start([self]() -> Routine { return self->PlayBeheadEffect(); });
@@ -188,7 +179,6 @@ private:
 
     /// The server's pushes take the hero off the list.
     static void RequestRansom(const Captive& captive) {
-        if (!allowed(captive->CanRansom(), HegemonyCaptureHero::E_CanRansom::OK, ransomWords)) return;
         captive->Ransom(whileWaiting(onSuccess([] {})));
     }
 
@@ -274,7 +264,6 @@ private:
     }
 
     static void RequestRansom() {
-        if (!allowed(hegemony().CanRansomGhost(), HegemonyState::E_CanRansomGhost::OK, ransomWords)) return;
         hegemony().RansomGhost(whileWaiting(onSuccess([] {})));
     }
 

@@ -152,9 +152,9 @@ private:
         fetchingGroups_ = true;
         hegemony().GetFactionRank(
             groupRankcurPage_, hegemony().JoinFactionId(),
-            whileWaiting([self = keep(this)](cs_error error, const cs_hegemony_faction_rank_list& list) {
+            whileWaiting([self = keep(this)](const Verdict& verdict, const cs_hegemony_faction_rank_list& list) {
                 self->fetchingGroups_ = false;
-                if (!succeeded(error)) return logError("Get Group List Error : {}", enumName(error));
+                if (!allowed(verdict)) return;
                 ++self->groupRankcurPage_;
                 self->addGroups(list);
             }));
@@ -165,9 +165,9 @@ private:
         fetchingPlayers_ = true;
         hegemony().GetPlayerRank(
             personRankcurPage_, hegemony().JoinFactionId(),
-            whileWaiting([self = keep(this)](cs_error error, const cs_hegemony_player_rank_list& list) {
+            whileWaiting([self = keep(this)](const Verdict& verdict, const cs_hegemony_player_rank_list& list) {
                 self->fetchingPlayers_ = false;
-                if (!succeeded(error)) return logError("Get Player List Error : {}", enumName(error));
+                if (!allowed(verdict)) return;
                 ++self->personRankcurPage_;
                 self->addPlayers(list);
             }));

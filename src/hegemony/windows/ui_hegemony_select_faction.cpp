@@ -190,17 +190,14 @@ private:
         if (!selected_) return;
         const std::shared_ptr<HegemonyFaction> own = hegemony().JoinFactionState();
         if (own && !own->IsDeath()) return;
-        const auto joined = whileWaiting([self = keep(this)](cs_error error) { self->FactionJoinDone(error); });
-        if (own) {
-            if (!allowed(selected_->CanRejoin(), HegemonyFaction::E_CanRejoin::OK, hegemonyJoinWords)) return;
-            return selected_->RejoinFaction(joined);
-        }
-        if (!allowed(selected_->CanJoin(), HegemonyFaction::E_CanJoin::OK, hegemonyJoinWords)) return;
+        const auto joined =
+            whileWaiting([self = keep(this)](const Verdict& verdict) { self->FactionJoinDone(verdict); });
+        if (own) return selected_->RejoinFaction(joined);
         selected_->Join(joined);
     }
 
-    void FactionJoinDone(cs_error error) {
-        if (!succeeded(error)) return;
+    void FactionJoinDone(const Verdict& verdict) {
+        if (!allowed(verdict)) return;
         joined_ = true;
         UIWindowMgr::close();
         enterTheWar();

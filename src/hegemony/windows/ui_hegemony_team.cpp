@@ -29,10 +29,6 @@ constexpr int kPlaces = 9;
 /// A panel without a team says so this many times, not once a frame for good.
 constexpr int kMaxLogs = 5;
 
-constexpr RefusalWords lineUpWords{"ui_failTips_hegemony_lineUp_", "ui_failTips_hegemony_refused"};
-constexpr RefusalWords cureWords{"ui_failTips_hegemony_cure_", "ui_failTips_hegemony_refused"};
-constexpr RefusalWords finishWords{"ui_failTips_hegemony_finishCure_", "ui_failTips_hegemony_refused"};
-
 HegemonyState& hegemony() {
     return HegemonyState::current();
 }
@@ -60,7 +56,7 @@ LineUp lineUpOf(const HegemonyTeam& team) {
 /// The saved line-up is the formation's to leave: a refusal, of the check or of the server, keeps the player there.
 void saveFromTheFormation(uint8_t teamId, const cs_ba& chosen) {
     const HegemonyTeamPtr team = hegemony().Teams().GetValueOrDefault(teamId);
-    if (!team || !allowed(team->CanUpdateBA(chosen), HegemonyTeam::E_CanUpdateBA::OK, lineUpWords)) return;
+    if (!team) return;
     team->UpdateBA(chosen, whileWaiting(onSuccess([] {
                        GameFlow& flow = GameFlow::inst();
                        if (!flow.isBackWorldMap()) {
@@ -233,10 +229,7 @@ void UI_Hegemony_Team::OnButtonCure() {
         [team, cereal](bool yes) {
             if (!yes) return;
             UIUtil::TryCostRes(E_g_res_type::hegemony_cereal, cereal, E_g_res_type::diamond, team->CureNeedDiamond(),
-                               [team] {
-                                   if (!allowed(team->CanCure(), HegemonyTeam::E_CanCure::OK, cureWords)) return;
-                                   team->Cure(whileWaiting(onSuccess([] {})));
-                               });
+                               [team] { team->Cure(whileWaiting(onSuccess([] {}))); });
         },
         "ui_hegemony_tips_sure_cure", true, {cereal});
 }
@@ -252,13 +245,12 @@ void UI_Hegemony_Team::OnButtonFinishCure() {
             if (check == HegemonyTeam::E_CanCureFinish::NotEnoughRes)
                 return UITools::TryCostByDiamondReal(send, DlgTypeWithIgnore::hegemony_finishcure,
                                                      E_g_res_type::diamond, diamonds);
-            if (allowed(check, HegemonyTeam::E_CanCureFinish::OK, finishWords)) send();
+            send();
         },
         "ui_hegemony_tips_sure_finishcure", true, {diamonds});
 }
 
 void UI_Hegemony_Team::OnButtonRetreat() {
-    if (state_->CityCell() == 0) return UIDlgMgr::showMessage("ui_failTips_hegemony_teamNoCityCell");
     state_->Retreat(whileWaiting(onSuccess([] {})));
 }
 
