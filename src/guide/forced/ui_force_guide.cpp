@@ -83,6 +83,7 @@ void UIForceGuide::start(const std::string& methodName) {
         logWarning("ForceGuide steps is empty. methodName is :{}", methodName);
     }
     if (steps.empty()) return UIWindowMgr::UISceneEvent_setFinished(true);
+    name_ = methodName;
     currentProcess_ = Component::start(processSteps(std::move(steps)));
 }
 

@@ -24,6 +24,8 @@ public:
     /// Leaves the town's event as it is.
     void stop();
     bool isProcessing() const { return isProcessing_; }
+    /// The name of the guide that runs, or of the last one.
+    const std::string& name() const { return name_; }
     void setStepFinished();
     /// Whether the current step's target is the node or holds it.
     bool isPointingAt(Node& node) const { return targetBtn_ && node.isWithin(*targetBtn_); }
@@ -47,6 +49,7 @@ private:
     Ref<UIForceGuide_LockScreen> lockScreen_;
     bool isProcessing_ = false;
     bool isCurrentFinished_ = false;
+    std::string name_;
     RoutineHandle currentProcess_;
     Ref<Node> targetBtn_;
 };

@@ -3,8 +3,10 @@
 #include "core/text/display_names.h"
 #include "engine/animation/animator.h"
 #include "engine/graphics/sprite.h"
+#include "engine/ui/canvas/alpha_group.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/controls/control.h"
+#include "guide/forced/ui_force_guide.h"
 #include "guide/guide_targets.h"
 #include "modes/study/study_open_data.h"
 #include "player/functions/func_util.h"
@@ -60,10 +62,27 @@ private:
     }
 
     void update() override {
+        showUnlessGuidedElsewhere();
         const auto player = GameMgr::findPlayerState();
         if (!player || player->curServerTS() - curTS_ < kSweepSeconds) return;
         sweep_->play("task_guide_saoguang");
         curTS_ = player->curServerTS();
+    }
+
+    /// While a forced guide of something else runs, such as the one that a function's opening starts, the task would
+    /// read as what it leads to, so the button fades out. The guides that begin or end the tasks leave it shown.
+    void showUnlessGuidedElsewhere() {
+        const Ref<UIForceGuide> guide = UIForceGuide::inst();
+        AlphaGroup::of(node()).setAlpha(guide && guide->isProcessing() && !isOfTheLine(guide->name()) ? 0 : 1);
+    }
+
+    static bool isOfTheLine(const std::string& guide) {
+        const GuideState* current = task();
+        if (!current) return false;
+        const GuideState* before = current->previous();
+        return guide == GuideLine::GetForceGuideMethod(current->guide().forceguide_step_afterstart) ||
+               (before && guide == GuideLine::GetForceGuideMethod(before->guide().forceguide_step_afterfinish)) ||
+               guide == "Story_Battle";
     }
 
     /// The new step's texts are shown at once; its icon changes when its scene event is played.

@@ -1,4 +1,5 @@
 #include "battle/battle_targets.h"
+#include "engine/ui/canvas/alpha_group.h"
 #include "engine/ui/controls/pointer_relays.h"
 #include "guide/forced/ui_force_guide.h"
 #include "guide/guide_targets.h"
@@ -115,6 +116,29 @@ TEST_F(ForceGuide, LeadsToThePracticeBattleOfTheLineWhichMovesItOn) {
     EXPECT_EQ(server.requestCount(cs_request_type::guide_study_complete), 1);
     EXPECT_EQ(player().feature<GuideLine>().curGuideState()->index(), 5);
     EXPECT_EQ(textOf("GuideName"), "The Watch");
+}
+
+// A guide that the opening of a function starts, such as the training's, is not what the task area names, which fades
+// while it runs; the guides that begin or end the tasks leave it shown.
+TEST_F(ForceGuide, TheTaskAreaFadesWhileAGuideLeadsElsewhere) {
+    server.player().state.guide.current_index = {1, 4};
+    logIn();
+    const auto shownAlpha = [&] { return AlphaGroup::of(*find(forceGuide::getName_MainGuide())).alpha(); };
+    EXPECT_EQ(shownAlpha(), 1);
+    UIWindowMgr::forceGuide("EnterTrial");
+    step(2);
+    ASSERT_TRUE(isGuiding());
+    EXPECT_EQ(shownAlpha(), 0) << "\"Shields First\" is not what the guide leads to";
+    UIForceGuide::inst()->stop();
+    step(2);
+    EXPECT_EQ(shownAlpha(), 1);
+    for (const char* ofTheLine : {"Battle_Study", "GetGuideBox"}) {
+        UIWindowMgr::forceGuide(ofTheLine);
+        step(2);
+        ASSERT_TRUE(isGuiding());
+        EXPECT_EQ(shownAlpha(), 1) << ofTheLine;
+        UIForceGuide::inst()->stop();
+    }
 }
 
 TEST_F(ForceGuide, ALaterTasksGuideIsNotRepeatedAfterARestart) {
