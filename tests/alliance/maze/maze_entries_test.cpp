@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "alliance/state/alliance_home.h"
+#include "alliance/told.h"
 #include "localserver/features/alliance/alliance.h"
 #include "player/state/daily_counters.h"
 #include "player/widgets/ui_com_res.h"
@@ -43,11 +44,16 @@ protected:
         settle();
     }
 
-    std::optional<cs_error> buy(uint8_t count) {
-        std::optional<cs_error> answer;
-        entries().request_buy_time(count, [&](cs_error error) { answer = error; });
+    std::optional<Verdict> buy(uint8_t count) {
+        std::optional<Verdict> answer;
+        entries().request_buy_time(count, [&](const Verdict& verdict) { answer = verdict; });
         settle();
         return answer;
+    }
+
+    std::string bought(uint8_t count) {
+        const std::optional<Verdict> answer = buy(count);
+        return answer ? told(*answer) : "no answer";
     }
 
     static uint32_t price(uint8_t count) { return MazeEntries::buyResValue() * count; }
@@ -104,21 +110,24 @@ TEST_F(MazeEntriesJourney, ABoughtEntryIsPaidCountedAndTold) {
     int told = 0;
     Owner listener;
     entries().eventPlayerNumberUpdate.subscribe(&listener, [&] { ++told; });
-    EXPECT_EQ(buy(1), cs_error::ok);
+    EXPECT_EQ(bought(1), "done");
     EXPECT_EQ(told, 1);
     EXPECT_EQ(player().diamondReal(), 0u) << "paid in real diamonds for want of diamonds";
     EXPECT_EQ(player().daily().AllianceMazeBuyTime(), 1);
     EXPECT_EQ(entries().CanTImes(), free - 1);
 }
 
-TEST_F(MazeEntriesJourney, TheServerRefusesWhatTheChecksWouldRefuse) {
+TEST_F(MazeEntriesJourney, TheChecksRefuseInWordsAndSendNothing) {
     logIn();
     setDiamonds(price(3), 0);
     setDay(0, 0);
-    EXPECT_EQ(buy(1), cs_error::alliance_maze_not_buy) << "no entry used, none to make up";
+    EXPECT_EQ(bought(1), "ui_failTips_maze_buy_too_more_buy_times") << "no entry used, none to make up";
     setDay(2, 0);
     setDiamonds(price(1), 0);
-    EXPECT_EQ(buy(2), cs_error::diamond_not_enough);
+    const std::optional<Verdict> short_ = buy(2);
+    ASSERT_TRUE(short_ && short_->refused());
+    EXPECT_EQ(short_->refusal().lackingCurrency(), MazeEntries::buyResType()) << "told with the offer to pay";
+    EXPECT_EQ(server.requestCount(cs_request_type::request_buy_alliance_maze_times), 0);
     EXPECT_EQ(player().diamond(), price(1)) << "a refused purchase takes nothing";
     EXPECT_EQ(player().daily().AllianceMazeBuyTime(), 0);
 }
@@ -130,7 +139,7 @@ TEST_F(MazeEntriesJourney, WithoutAnAllianceNoEntryIsSold) {
     localserver::partFromAlliance(server.world(), *localserver::allianceOf(server.player()), server.player().id());
     settle();
     ASSERT_EQ(allianceOf(player()), nullptr);
-    EXPECT_EQ(buy(1), cs_error::alliance_not_in);
+    EXPECT_EQ(bought(1), "ui_failTips_alliance_not_in");
     EXPECT_EQ(player().diamond(), price(1));
 }
 

@@ -448,8 +448,9 @@ TEST_F(MazeJourney, TheFinalBossComesWeakenedByTheOtherBossesSlain) {
     const MazePointPtr boss = mazeOf(player())->getPoint(kFinalBoss);
     ASSERT_TRUE(boss);
     EXPECT_FLOAT_EQ(std::dynamic_pointer_cast<MazeBoss>(boss)->correction(), 0.7f);
-    boss->request_start_battle([](cs_error error) { FAIL() << enumName(error); }, {},
-                               player().feature<BattleArrays>().BAOffensive(), 1);
+    boss->request_start_battle(
+        player().feature<BattleArrays>().BAOffensive(), 1,
+        [](const Verdict& verdict, const cs_battle_field_info&) { EXPECT_TRUE(verdict.done()); });
     settle();
     const auto fought = served().battles.find(server.player().id());
     ASSERT_NE(fought, served().battles.end());

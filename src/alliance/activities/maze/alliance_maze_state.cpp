@@ -191,8 +191,8 @@ int32_t AllianceMazeState::CanTImes() const {
     return ps_.feature<MazeEntries>().CanTImes();
 }
 
-void AllianceMazeState::request_buy_time(uint8_t count, std::function<void(cs_error)> done) const {
-    ps_.feature<MazeEntries>().request_buy_time(count, std::move(done));
+void AllianceMazeState::request_buy_time(uint8_t count, Answer answered) const {
+    ps_.feature<MazeEntries>().request_buy_time(count, std::move(answered));
 }
 
 void AllianceMazeState::update_player_battle_record(const cs_alliance_maze_player_battle& record) {
@@ -201,15 +201,13 @@ void AllianceMazeState::update_player_battle_record(const cs_alliance_maze_playe
     battleRecord_.emplace(record.index, PlayerBattleRecord(record));
 }
 
-void AllianceMazeState::request_start_result(const cs_battle_result& result,
-                                             std::function<void(cs_error, const cs_rewards*)> done) {
+void AllianceMazeState::request_start_result(const cs_battle_result& result, VerdictWith<cs_rewards> answered) {
     request<cs_request_type::request_get_maze_start_battle_result>(
-        result,
-        [self = weak_from_this(), done = std::move(done)](cs_error error, const cs_alliance_maze_battle_result& reply) {
-            if (error != cs_error::ok) return done(error, nullptr);
-            if (const auto state = self.lock(); state && reply.battle.index != 0)
+        result, [self = weak_from_this(), answered = std::move(answered)](const Verdict& verdict,
+                                                                          const cs_alliance_maze_battle_result& reply) {
+            if (const auto state = self.lock(); state && verdict.done() && reply.battle.index != 0)
                 state->update_player_battle_record(reply.battle);
-            done(error, &reply.rewards);
+            answered(verdict, reply.rewards);
         });
 }
 

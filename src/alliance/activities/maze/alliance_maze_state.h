@@ -13,6 +13,7 @@
 #include "base/events/event.h"
 #include "base/text/enum_names.h"
 #include "core/time/server_timer.h"
+#include "player/state/outcome.h"
 #include "protocol/messages/alliance_maze.h"
 #include "protocol/messages/battle_result.h"
 #include "tables/rows.h"
@@ -81,11 +82,11 @@ public:
 
     /// Entries left today, as the battle checks count them.
     int32_t CanTImes() const;
-    void request_buy_time(uint8_t count, std::function<void(cs_error)> done) const;
+    void request_buy_time(uint8_t count, Answer answered) const;
 
     /// After each maze battle's result: starts or renews the cool-down on its point.
     void update_player_battle_record(const cs_alliance_maze_player_battle& record);
-    void request_start_result(const cs_battle_result& result, std::function<void(cs_error, const cs_rewards*)> done);
+    void request_start_result(const cs_battle_result& result, VerdictWith<cs_rewards> answered);
 
     // The pushes.
 

@@ -2,17 +2,17 @@
 // server's pushes, and the answer to the result starts the player's wait before he may fight the point again.
 #include "alliance/activities/maze/maze_battle_launch.h"
 #include "alliance/activities/maze/maze_home.h"
+#include "alliance/activities/maze/maze_words.h"
 #include "battle/formation/arrays/battle_arrays.h"
 #include "battle/formation/launch/embattle_info.h"
 #include "battle/formation/panels/embattle_tips.h"
 #include "battle/results/battle_report.h"
+#include "battle/runtime/battle_mgr.h"
 #include "core/refusals/refusal.h"
 #include "tables/rows.h"
 
 namespace legions {
 namespace {
-
-constexpr RefusalWords mazeWords{"ui_failTips_maze_"};
 
 /// The point fought, at which difficulty, and how the final boss is weakened.
 struct MazeLaunch {
@@ -35,16 +35,17 @@ void start(EmbattleInfo& info, bool) {
     if (!maze) return EmbattleInfo::showMessageBox("ui_failTips_common_alliance_maze_not_alliance");
     const MazePointPtr point = launch ? maze->getPoint(launch->mazeIndex) : nullptr;
     if (!point) return EmbattleInfo::showMessageBox("UI_Alliance_Maze_Point_Missing");
-    point->request_start_battle([](cs_error error) { EmbattleInfo::refuse(Refusal(mazeWords, error)); }, info.resultCB,
-                                info.battleArray(), launch->mazeNd);
+    point->request_start_battle(info.battleArray(), launch->mazeNd,
+                                [result = info.resultCB](const Verdict& verdict, const cs_battle_field_info& field) {
+                                    if (verdict.refused()) return EmbattleInfo::refuse(verdict.refusal());
+                                    if (BattleMgr::inst()) BattleMgr::inst()->InitializeRunTimeBattle(field, result);
+                                });
 }
 
 void send(const BattleField&, const cs_battle_result& result, BattleReport::Answered answered) {
     const std::shared_ptr<AllianceMazeState> maze = mazeOf(PlayerState::current());
     if (!maze) return answered(Verdict::of(cs_error::alliance_maze_not_alliance), {});
-    maze->request_start_result(result, [answered = std::move(answered)](cs_error error, const cs_rewards* rewards) {
-        answered(Verdict::of(error), rewards ? *rewards : cs_rewards{});
-    });
+    maze->request_start_result(result, std::move(answered));
 }
 
 const BattleMode mazeMode(E_g_battle_type::maze, {.start = start});

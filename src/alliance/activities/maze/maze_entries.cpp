@@ -1,5 +1,6 @@
 #include "alliance/activities/maze/maze_entries.h"
 
+#include "alliance/activities/maze/maze_words.h"
 #include "player/state/daily_counters.h"
 #include "player/state/operation.h"
 #include "player/state/player_feature.h"
@@ -58,11 +59,20 @@ MazeEntries::can_buy_times MazeEntries::can_buy_times_(uint8_t count) const {
     return can_buy_times::ok;
 }
 
-void MazeEntries::request_buy_time(uint8_t count, std::function<void(cs_error)> done) {
-    request<cs_request_type::request_buy_alliance_maze_times>({count}, [this, done = std::move(done)](cs_error error) {
-        if (error == cs_error::ok) eventPlayerNumberUpdate.raise();
-        done(error);
-    });
+Verdict MazeEntries::mayBuy(uint8_t count) const {
+    const can_buy_times check = can_buy_times_(count);
+    if (check == can_buy_times::no_money) return Refusal::lacking(buyResType());
+    return Verdict::of(check, can_buy_times::ok, mazeBuyWords);
+}
+
+void MazeEntries::request_buy_time(uint8_t count, Answer answered) {
+    requestIf<cs_request_type::request_buy_alliance_maze_times>(
+        mayBuy(count), {count},
+        [self = weak_from_this(), answered = std::move(answered)](const Verdict& verdict) {
+            if (const auto entries = self.lock(); entries && verdict.done()) entries->eventPlayerNumberUpdate.raise();
+            if (answered) answered(verdict);
+        },
+        mazeBuyWords);
 }
 
 void MazeEntries::update_maze_rewrad_state(const cs_alliance_maze_reward_state& record) {

@@ -7,6 +7,7 @@
 
 #include "base/events/event.h"
 #include "base/text/enum_names.h"
+#include "player/state/outcome.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/alliance_maze.h"
 
@@ -15,7 +16,7 @@ namespace legions {
 /// The player's own entries to the alliance's maze, from login to logout whether or not he is in an alliance: the
 /// free entries of a day, those he has bought and used today, and the claim stamps of his maze rewards. Reached by
 /// `player.feature<MazeEntries>()`.
-class MazeEntries final {
+class MazeEntries final : public std::enable_shared_from_this<MazeEntries> {
 public:
     static constexpr StatePlace place = readsNoState;
 
@@ -33,9 +34,11 @@ public:
     /// In order: the price, the purchases the VIP level allows today, and that the purchase may not leave more
     /// entries than the free ones of a day.
     can_buy_times can_buy_times_(uint8_t count) const;
-    /// Calls back with the server's code; on success the entries' count has changed and `eventPlayerNumberUpdate`
-    /// is raised first.
-    void request_buy_time(uint8_t count, std::function<void(cs_error)> done);
+    /// The same in words.
+    Verdict mayBuy(uint8_t count) const;
+    /// Refused as `can_buy_times_` refuses, the price with the offer to pay otherwise; once done the entries' count
+    /// has changed and `eventPlayerNumberUpdate` is raised first.
+    void request_buy_time(uint8_t count, Answer answered);
     Event<> eventPlayerNumberUpdate;
 
     /// The push `maze_update_reward_state`: the record replaces that of its group.

@@ -4,6 +4,7 @@
 
 #include "alliance/activities/maze/alliance_maze_state.h"
 #include "alliance/activities/maze/maze_entries.h"
+#include "alliance/activities/maze/maze_words.h"
 #include "player/rewards/rwd_util.h"
 #include "player/state/operation.h"
 #include "tables/table_util.h"
@@ -64,10 +65,11 @@ HistoryItem::can_get HistoryItem::can_get_reward() const {
     return round->myScore() >= tier->need_score ? can_get::ok : can_get::not_score;
 }
 
-void HistoryItem::request_get_reward(std::function<void(cs_error, const cs_rewards&)> done) const {
+void HistoryItem::request_get_reward(VerdictWith<cs_rewards> answered) const {
     const auto round = s();
-    request<cs_request_type::request_get_maze_tongguan_rewards>(
-        {.value1 = round ? round->times() : 0, .value2 = sort_index_}, std::move(done));
+    requestIf<cs_request_type::request_get_maze_tongguan_rewards>(
+        Verdict::of(can_get_reward(), can_get::ok, mazeBoxWords),
+        {.value1 = round ? round->times() : 0, .value2 = sort_index_}, std::move(answered), mazeWords);
 }
 
 rewardHistory::rewardHistory(uint32_t boxCount, uint32_t playerId, std::weak_ptr<const AllianceMazeState> maze)

@@ -9,6 +9,7 @@
 #include "base/containers/ordered_map.h"
 #include "base/events/event.h"
 #include "base/text/enum_names.h"
+#include "player/state/outcome.h"
 #include "protocol/messages/alliance_maze.h"
 #include "protocol/messages/rewards.h"
 #include "tables/rows.h"
@@ -42,8 +43,8 @@ public:
     void update(const cs_maze_history& record, const std::shared_ptr<rewardHistory>& round);
     cs_rewards getmaxrewards() const;
     can_get can_get_reward() const;
-    /// Calls back with the server's code and the rewards; the box opens by the push that follows.
-    void request_get_reward(std::function<void(cs_error, const cs_rewards&)> done) const;
+    /// Refused without the score, or once taken; the box opens by the push that follows the answer.
+    void request_get_reward(VerdictWith<cs_rewards> answered) const;
 
 private:
     /// Whether the player took a clear reward during the box's round.

@@ -5,6 +5,7 @@
 
 #include "alliance/activities/maze/alliance_maze_state.h"
 #include "alliance/activities/maze/maze_entries.h"
+#include "alliance/activities/maze/maze_words.h"
 #include "battle/formation/arrays/battle_arrays.h"
 #include "battle/runtime/battle_mgr.h"
 #include "player/rewards/rwd_util.h"
@@ -124,33 +125,25 @@ void MazePoint::setProgress(uint32_t progress) {
     UpdateEvent.raise();
 }
 
-void MazePoint::requestPlayerList(Fought done, uint16_t page) const {
+void MazePoint::requestPlayerList(uint16_t page, VerdictWith<cs_alliance_player_battle_history_list> answered) const {
     request<cs_request_type::request_get_maze_normal_point_player>(
-        {.index = index(), .page = page, .is_boss = static_cast<uint8_t>(is_boss_ ? 1 : 0)},
-        [done = std::move(done)](cs_error error, const cs_alliance_player_battle_history_list& record) {
-            done(error, error == cs_error::ok ? &record.list : nullptr);
-        });
+        {.index = index(), .page = page, .is_boss = static_cast<uint8_t>(is_boss_ ? 1 : 0)}, std::move(answered),
+        mazeWords);
 }
 
-void MazePoint::request_lookup_player(std::function<void(cs_error, const cs_player_id&)> done) const {
-    request<cs_request_type::request_get_maze_look_index_player>(
-        {index()}, [done = std::move(done)](cs_error error, const cs_player_id& player) {
-            done(error, error == cs_error::ok ? player : cs_player_id{});
-        });
+void MazePoint::request_lookup_player(VerdictWith<cs_player_id> answered) const {
+    request<cs_request_type::request_get_maze_look_index_player>({index()}, std::move(answered), mazeWords);
 }
 
-void MazePoint::request_start_battle(std::function<void(cs_error)> refused, BattleResultCallback result,
-                                     const cs_ba& lineUp, uint8_t nd) const {
+void MazePoint::request_start_battle(const cs_ba& lineUp, uint8_t nd,
+                                     VerdictWith<cs_battle_field_info> answered) const {
     request<cs_request_type::request_get_maze_start_battle>(
         {.index = index(), .nd = nd, .ba = lineUp, .is_boss = static_cast<uint8_t>(is_boss_ ? 1 : 0)},
-        [refused = std::move(refused), result = std::move(result)](cs_error error, const cs_battle_field_info& record) {
-            if (error != cs_error::ok) return refused(error);
-            if (BattleMgr::inst()) BattleMgr::inst()->InitializeRunTimeBattle(record, result);
-        });
+        std::move(answered), mazeWords);
 }
 
-void MazePoint::request_retreat_battle(std::function<void(cs_error)> done) {
-    request<cs_request_type::request_maze_battle_retreat>({}, std::move(done));
+void MazePoint::request_retreat_battle(Answer answered) {
+    request<cs_request_type::request_maze_battle_retreat>({}, std::move(answered), mazeWords);
 }
 
 NormalPoint::NormalPoint(const g_alliance_maze_map& cell, PlayerState& player,
@@ -199,8 +192,10 @@ MazeBoss::can_get_boss_reward MazeBoss::canGetBossReward() const {
     return can_get_boss_reward::ok;
 }
 
-void MazeBoss::request_get_reward(std::function<void(cs_error, const cs_rewards&)> done) const {
-    request<cs_request_type::request_get_maze_boss_rewards>({static_cast<uint16_t>(index())}, std::move(done));
+void MazeBoss::request_get_reward(VerdictWith<cs_rewards> answered) const {
+    requestIf<cs_request_type::request_get_maze_boss_rewards>(
+        Verdict::of(canGetBossReward(), can_get_boss_reward::ok, mazeBossWords), {static_cast<uint16_t>(index())},
+        std::move(answered), mazeWords);
 }
 
 void MazeBoss::update_point(const cs_alliance_maze_boss& record) {

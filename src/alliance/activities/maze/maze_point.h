@@ -8,6 +8,7 @@
 #include "base/events/event.h"
 #include "base/text/enum_names.h"
 #include "battle/runtime/battle_launch.h"
+#include "player/state/outcome.h"
 #include "protocol/messages/alliance_maze.h"
 #include "protocol/messages/battle_setup.h"
 #include "protocol/messages/rewards.h"
@@ -34,8 +35,6 @@ public:
     /// Whether the player may fight here now. OK comes last.
     LEGIONS_MEMBER_ENUM(can_battle, int, timeout, not_need, pointIsEnd, dont_battle, not_normal, ba_error, not_times,
                         ok);
-
-    using Fought = std::function<void(cs_error, const std::vector<cs_alliance_player_battle_history>*)>;
 
     MazePoint(const g_alliance_maze_map& cell, PlayerState& player, const std::shared_ptr<AllianceMazeState>& state);
     virtual ~MazePoint() = default;
@@ -66,14 +65,13 @@ public:
     const g_alliance_maze_features* featureOf(uint8_t nd) const;
     virtual uint16_t features() const = 0;
 
-    /// A page of the point's battle log, from 1; the list is null on a failure.
-    void requestPlayerList(Fought done, uint16_t page) const;
-    /// Who fights here now; nobody (id 0) on a failure.
-    void request_lookup_player(std::function<void(cs_error, const cs_player_id&)> done) const;
-    /// On success the battle begins with the result going to `result`; only a refusal reaches `refused`.
-    void request_start_battle(std::function<void(cs_error)> refused, BattleResultCallback result, const cs_ba& lineUp,
-                              uint8_t nd) const;
-    static void request_retreat_battle(std::function<void(cs_error)> done);
+    /// A page of the point's battle log, from 1.
+    void requestPlayerList(uint16_t page, VerdictWith<cs_alliance_player_battle_history_list> answered) const;
+    /// Who fights here now; nobody (id 0) unless the answer is done.
+    void request_lookup_player(VerdictWith<cs_player_id> answered) const;
+    /// The battle's field, which the caller plays; a refusal is told in the maze's words.
+    void request_start_battle(const cs_ba& lineUp, uint8_t nd, VerdictWith<cs_battle_field_info> answered) const;
+    static void request_retreat_battle(Answer answered);
 
     /// Throws once the maze state has been replaced.
     AllianceMazeState& state() const;
@@ -127,7 +125,8 @@ public:
 
     can_get_boss_reward canGetBossReward() const;
     bool isGetReward() const { return canGetBossReward() == can_get_boss_reward::already_get; }
-    void request_get_reward(std::function<void(cs_error, const cs_rewards&)> done) const;
+    /// Refused before the boss is beaten and once its group's reward is taken this round.
+    void request_get_reward(VerdictWith<cs_rewards> answered) const;
 
     /// The push `maze_boss_point_update`: raises the point's event, then the state's.
     void update_point(const cs_alliance_maze_boss& record);

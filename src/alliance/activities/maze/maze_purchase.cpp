@@ -8,19 +8,13 @@
 namespace legions {
 namespace {
 
-constexpr RefusalWords buyWords{"ui_failTips_maze_buy_", "ui_failTips_maze_buy_refused"};
-
 void buyOne() {
-    using Check = MazeEntries::can_buy_times;
-    MazeEntries& entries = PlayerState::current().feature<MazeEntries>();
-    const Check check = entries.can_buy_times_(1);
-    if (check == Check::no_money) return tell(Refusal::lacking(MazeEntries::buyResType()));
-    if (check != Check::ok) return tell(Refusal(buyWords, check));
+    // Asked before the price is confirmed; the request asks again.
+    if (!allowed(PlayerState::current().feature<MazeEntries>().mayBuy(1))) return;
     UIDlgMgr::messageBoxYN(
         [](bool yes) {
             if (!yes) return;
-            PlayerState::current().feature<MazeEntries>().request_buy_time(
-                1, whileWaiting([](cs_error error) { succeeded(error, buyWords); }));
+            PlayerState::current().feature<MazeEntries>().request_buy_time(1, whileWaiting(onSuccess([] {})));
         },
         "UI_Alliance_Maze_Buy_Tips", true, {MazeEntries::buyResValue()});
 }

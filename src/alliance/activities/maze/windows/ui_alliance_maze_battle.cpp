@@ -5,6 +5,7 @@
 #include "alliance/activities/maze/maze_battle_launch.h"
 #include "alliance/activities/maze/maze_entries.h"
 #include "alliance/activities/maze/maze_home.h"
+#include "alliance/activities/maze/maze_words.h"
 #include "alliance/activities/maze/windows/maze_window_data.h"
 #include "base/log.h"
 #include "battle/formation/arrays/battle_arrays.h"
@@ -258,9 +259,9 @@ private:
         const MazePointPtr point = maze_->getPoint(cell_->index);
         if (!point) return pointMissing("error :");
         const MazePoint::can_battle check = point->Can_battle(ps().feature<BattleArrays>().BAOffensive());
-        if (check != MazePoint::can_battle::ok)
-            return UIDlgMgr::messageBox({}, "UI_Alliance_Maze_" + std::string(enumName(check)));
-        point->request_lookup_player(whileWaiting([self = keep(this)](cs_error, const cs_player_id& fighter) {
+        if (!allowed(check, MazePoint::can_battle::ok, mazeBattleWords, FailureAs::Box)) return;
+        // Nobody is named when the server cannot say who fights there: the fight goes on without a question.
+        point->request_lookup_player(whileWaiting([self = keep(this)](const Verdict&, const cs_player_id& fighter) {
             if (!self) return;
             if (fighter.id == 0) return self->launch();
             UIDlgMgr::messageBoxYN(

@@ -134,23 +134,22 @@ private:
 
     /// A page that fails is asked for again at the next pull; the list keeps what it has.
     void RrequestPlayerList(int page) {
-        point_->requestPlayerList(
-            whileWaiting(
-                [self = keep(this)](cs_error error, const std::vector<cs_alliance_player_battle_history>* list) {
-                    if (!self) return;
-                    if (!list) {
-                        logWarning("The maze's battle log failed with {}", enumName(error));
-                        return self->pages_->pageFailed();
-                    }
-                    for (const cs_alliance_player_battle_history& entry : *list) {
-                        UI_Alliance_Maze_Battle_Log_Cell& cell = addCell(*self->group_, *self->cell_);
-                        cell.Init(entry);
-                        self->cells_.emplace_back(&cell);
-                    }
-                    self->restripe();
-                    self->pages_->pageArrived(!list->empty());
-                }),
-            static_cast<uint16_t>(page));
+        point_->requestPlayerList(static_cast<uint16_t>(page),
+                                  whileWaiting([self = keep(this)](const Verdict& verdict,
+                                                                   const cs_alliance_player_battle_history_list& list) {
+                                      if (!self) return;
+                                      if (verdict.refused()) {
+                                          logWarning("The maze's battle log failed with {}", verdict.refusal().code());
+                                          return self->pages_->pageFailed();
+                                      }
+                                      for (const cs_alliance_player_battle_history& entry : list.list) {
+                                          UI_Alliance_Maze_Battle_Log_Cell& cell = addCell(*self->group_, *self->cell_);
+                                          cell.Init(entry);
+                                          self->cells_.emplace_back(&cell);
+                                      }
+                                      self->restripe();
+                                      self->pages_->pageArrived(!list.list.empty());
+                                  }));
     }
 
     void OnDisableMembers() {

@@ -42,8 +42,6 @@ std::shared_ptr<ActivityMazeHint> mazeHint() {
     return std::dynamic_pointer_cast<ActivityMazeHint>(activity->ActivityItemHints().at(E_g_function::alliance_maze));
 }
 
-constexpr RefusalWords boxWords{"ui_failTips_HistoryItem_Get_Error_", "ui_failTips_HistoryItem_Get_Error"};
-
 void showMazeLoot(const cs_rewards& rewards) {
     if (!RwdUtil::IsEmpty(rewards)) RwdUtil::LootRwds(rewards, true, false);
 }
@@ -119,14 +117,12 @@ private:
         buttonText_->setText(taken ? "ui_com_btn_get_ok" : "ui_com_btn_get");
     }
 
-    /// A living boss, or one whose reward is taken, gives nothing.
+    /// A living boss, or one whose reward is taken, gives nothing, and the player is told why.
     void OnGetRewards() {
-        if (!p_->PointIsEnd() || p_->isGetReward()) return;
-        p_->request_get_reward(whileWaiting([self = keep(this)](cs_error error, const cs_rewards& rewards) {
-            if (!succeeded(error)) return;
+        p_->request_get_reward(whileWaiting(onSuccess([self = keep(this)](const cs_rewards& rewards) {
             if (self) self->SetButton();
             showMazeLoot(rewards);
-        }));
+        })));
     }
 
     Ref<TextureLoader> picture_;
@@ -376,14 +372,11 @@ private:
             if (m_window) m_window->Init(all);
             return;
         }
-        const HistoryItem::can_get check = info_->can_get_reward();
-        if (check != HistoryItem::can_get::ok) return tell(Refusal(boxWords, check));
-        info_->request_get_reward(whileWaiting([self = keep(this)](cs_error error, const cs_rewards& rewards) {
-            if (!succeeded(error)) return;
+        info_->request_get_reward(whileWaiting(onSuccess([self = keep(this)](const cs_rewards& rewards) {
             if (!self) return showMazeLoot(rewards);
             self->rewards_ = rewards;
             self->EffectLootRwds();
-        }));
+        })));
     }
 
     Ref<Image> box_;
