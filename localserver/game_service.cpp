@@ -1,5 +1,8 @@
 #include "localserver/game_service.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "base/failure.h"
 #include "base/log.h"
 
@@ -12,6 +15,10 @@ const MessageHandler* handlerIn(const Table& table, typename Table::key_type typ
     return found == table.end() ? nullptr : &found->second;
 }
 
+double steadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 Interventions::Mishap takeFirst(std::deque<Interventions::Mishap>& mishaps) {
     if (mishaps.empty()) return {};
     const Interventions::Mishap first = mishaps.front();
@@ -21,8 +28,8 @@ Interventions::Mishap takeFirst(std::deque<Interventions::Mishap>& mishaps) {
 
 }  // namespace
 
-GameService::GameService(World& world, Interventions& interventions, int port)
-    : world_(world), interventions_(interventions), listener_(port) {}
+GameService::GameService(World& world, Interventions& interventions, int port, Clock clock)
+    : world_(world), interventions_(interventions), clock_(clock ? std::move(clock) : steadySeconds), listener_(port) {}
 
 GameService::~GameService() {
     for (const Link& link : links_) {
@@ -31,18 +38,50 @@ GameService::~GameService() {
 }
 
 void GameService::step() {
-    while (auto socket = listener_.accept()) links_.push_back(std::make_shared<ClientLink>(std::move(*socket)));
+    accept();
     for (const Link& link : links_) {
-        for (const Bytes& message : link->receive()) {
-            guarded("the local server", [&] { handle(link, message); });
-            world_.advance(0);
-        }
+        if (keepsUp(*link)) serve(link);
     }
     for (const Link& link : links_) {
         link->flush();
+        if (link->unsentBytes() > kMostUnsentEver) {
+            logWarning("local server: dropping a client that has not read {} bytes", link->unsentBytes());
+            link->close();
+        }
         if (!link->socket().isOpen()) logOut(*link);
     }
     std::erase_if(links_, [](const Link& link) { return !link->socket().isOpen(); });
+}
+
+void GameService::accept() {
+    while (auto socket = listener_.accept()) {
+        const Link& link = links_.emplace_back(std::make_shared<ClientLink>(std::move(*socket)));
+        link->largestMessage = kLargestLogin;
+        link->openedAt = clock_();
+    }
+}
+
+bool GameService::keepsUp(ClientLink& link) const {
+    if (link.player || clock_() - link.openedAt <= kLoginSeconds) return true;
+    logWarning("local server: closing a connection that has not logged in for {} s", kLoginSeconds);
+    link.close();
+    return false;
+}
+
+void GameService::serve(const Link& link) {
+    // The answers of a client that does not read stay unwritten, and so do its requests, in the system's buffers.
+    for (int count = 0; count < kMessagesPerStep && link->unsentBytes() <= kMostUnsent; ++count) {
+        const std::optional<Bytes> message = link->next();
+        if (!message) return;
+        guarded("the local server", [&] { handle(link, *message); });
+        world_.advance(0);
+    }
+}
+
+bool GameService::hasWork() const {
+    return std::ranges::any_of(links_, [](const Link& link) {
+        return link->socket().isOpen() && link->holdsMessage() && link->unsentBytes() <= kMostUnsent;
+    });
 }
 
 std::vector<int> GameService::descriptors() const {
@@ -76,6 +115,7 @@ void GameService::logIn(const Link& link, ByteView bytes) {
     const auto result = player.state.player_info.name.empty() ? cs_login_result::new_login : cs_login_result::ok;
     link->sendMessage(loginResultMessage(result, codec::encode(player.state)));
     link->player = &player;
+    link->largestMessage = ClientLink::kLargestMessage;
     player.setOutbox([link](const Bytes& message) { link->sendMessage(message); });
     Features::all().afterLogin.run(player);
 }

@@ -59,7 +59,7 @@ void LocalServer::run(std::stop_token stop) {
     while (!stop.stop_requested()) {
         std::vector<pollfd> watched;
         for (const int descriptor : game_->descriptors()) watched.push_back({descriptor, POLLIN, 0});
-        ::poll(watched.data(), watched.size(), kLongestWaitMilliseconds);
+        ::poll(watched.data(), watched.size(), game_->hasWork() ? 0 : kLongestWaitMilliseconds);
         const auto now = std::chrono::steady_clock::now();
         step(std::chrono::duration<double>(now - std::exchange(last, now)).count());
     }

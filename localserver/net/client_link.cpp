@@ -10,35 +10,56 @@ namespace legions::localserver {
 namespace {
 
 constexpr size_t kLengthSize = sizeof(uint32_t);
-constexpr uint32_t kLargestMessage = 16 << 20;
 
 }  // namespace
 
 std::vector<std::vector<uint8_t>> ClientLink::receive() {
-    takeIn();
+    takeIn(false);
     std::vector<std::vector<uint8_t>> messages;
-    std::span<const uint8_t> rest = incoming_;
-    while (rest.size() >= kLengthSize) {
-        const auto length = readBigEndian<uint32_t>(rest);
-        if (length > kLargestMessage) {
-            logWarning("local server: closing a connection that announces a message of {} bytes", length);
-            socket_.close();
-        }
-        if (rest.size() - kLengthSize < length) break;
-        const auto message = rest.subspan(kLengthSize, length);
-        messages.emplace_back(message.begin(), message.end());
-        rest = rest.subspan(kLengthSize + length);
-    }
-    incoming_.erase(incoming_.begin(), incoming_.end() - std::ssize(rest));
+    while (std::optional<std::vector<uint8_t>> message = take()) messages.push_back(std::move(*message));
     return messages;
 }
 
-void ClientLink::takeIn() {
+std::optional<std::vector<uint8_t>> ClientLink::next() {
+    if (!holdsMessage()) takeIn(true);
+    return take();
+}
+
+bool ClientLink::holdsMessage() const {
+    std::span<const uint8_t> rest = std::span(incoming_).subspan(taken_);
+    if (rest.size() < kLengthSize) return false;
+    const auto length = readBigEndian<uint32_t>(rest);
+    // One that is too long is held too: taking it closes the connection.
+    return length > largestMessage || rest.size() - kLengthSize >= length;
+}
+
+std::optional<std::vector<uint8_t>> ClientLink::take() {
+    const std::span<const uint8_t> rest = std::span(incoming_).subspan(taken_);
+    if (rest.size() < kLengthSize) return std::nullopt;
+    const auto length = readBigEndian<uint32_t>(rest);
+    if (length > largestMessage) {
+        logWarning("local server: closing a connection that announces a message of {} bytes", length);
+        socket_.close();
+        incoming_.clear();
+        taken_ = 0;
+        return std::nullopt;
+    }
+    if (rest.size() - kLengthSize < length) return std::nullopt;
+    const auto message = rest.subspan(kLengthSize, length);
+    taken_ += kLengthSize + length;
+    return std::vector<uint8_t>(message.begin(), message.end());
+}
+
+void ClientLink::takeIn(bool untilMessage) {
+    incoming_.erase(incoming_.begin(), incoming_.begin() + static_cast<ptrdiff_t>(taken_));
+    taken_ = 0;
     std::array<uint8_t, 16384> piece;
     try {
-        while (const std::optional<size_t> count = socket_.receive(piece)) {
+        while (socket_.isOpen() && !(untilMessage && holdsMessage())) {
+            const std::optional<size_t> count = socket_.receive(piece);
+            if (!count) return;
             if (*count == 0) return socket_.close();
-            incoming_.insert(incoming_.end(), piece.begin(), piece.begin() + *count);
+            incoming_.insert(incoming_.end(), piece.begin(), piece.begin() + static_cast<ptrdiff_t>(*count));
         }
     } catch (const std::system_error&) {
         socket_.close();

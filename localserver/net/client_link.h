@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -12,13 +13,23 @@ class Player;
 /// The server's end of one game connection.
 class ClientLink {
 public:
+    /// The longest message that a connection may announce; a longer one closes it.
+    static constexpr uint32_t kLargestMessage = 16 << 20;
+
     explicit ClientLink(TcpSocket socket) : peerPort_(socket.peerPort()), socket_(std::move(socket)) {}
 
     /// The complete messages that have arrived since the last call.
     std::vector<std::vector<uint8_t>> receive();
+    /// The oldest complete message that has arrived, if any. Reads from the system only when none is waiting, so that
+    /// a peer that sends faster than it is served waits in the system's buffers rather than in ours.
+    std::optional<std::vector<uint8_t>> next();
+    /// Whether `next` has a message without reading any more.
+    bool holdsMessage() const;
     void sendMessage(std::span<const uint8_t> message);
     /// Queues bytes as they are, without a frame around them.
     void sendBytes(std::span<const uint8_t> bytes);
+    /// The bytes queued that the system has not taken yet.
+    size_t unsentBytes() const { return outgoing_.size(); }
     void flush();
     /// Sends what is queued, then closes.
     void close();
@@ -28,13 +39,22 @@ public:
 
     /// Null until the login has been accepted.
     Player* player = nullptr;
+    /// A message announced longer than this closes the connection.
+    uint32_t largestMessage = kLargestMessage;
+    /// When the connection came, on the clock of whoever serves it.
+    double openedAt = 0;
 
 private:
-    void takeIn();
+    /// Reads what the system holds, or with `untilMessage` only until a whole message is here.
+    void takeIn(bool untilMessage);
+    /// The next message among those already read.
+    std::optional<std::vector<uint8_t>> take();
 
     uint16_t peerPort_;
     TcpSocket socket_;
     std::vector<uint8_t> incoming_;
+    /// Where the messages not yet taken begin in `incoming_`.
+    size_t taken_ = 0;
     std::vector<uint8_t> outgoing_;
 };
 

@@ -106,11 +106,14 @@ bool TestServer::isSettledWith(const TcpSocket& client) const {
         std::ranges::find_if(game_->links(), [&](const auto& link) { return link->peerPort() == client.localPort(); });
     // A dropped link has handed what it sent to the system, which delivers it as the client reads.
     if (link == game_->links().end()) return true;
-    const TcpSocket& served = (*link)->socket();
+    const ClientLink& served = **link;
     // A flood that outgrows the system's buffers moves on only as the client reads.
-    const bool delivered =
-        client.bytesArrived() - client.bytesRead() >= kFloodSize || served.bytesSent() == client.bytesArrived();
-    return delivered && served.bytesRead() == client.bytesSent();
+    const bool delivered = client.bytesArrived() - client.bytesRead() >= kFloodSize ||
+                           served.socket().bytesSent() == client.bytesArrived();
+    // A client that has not read its answers is served no further until it does.
+    if (served.unsentBytes() > GameService::kMostUnsent) return delivered;
+    // What the server has read may wait for a later step.
+    return delivered && !served.holdsMessage() && served.socket().bytesRead() == client.bytesSent();
 }
 
 void TestServer::awaitNews() const {

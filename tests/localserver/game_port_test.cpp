@@ -1,0 +1,140 @@
+#include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <chrono>
+
+#include "base/system/byte_order.h"
+#include "protocol/session/messages.h"
+#include "support/server/bare_client.h"
+
+namespace legions::localserver {
+namespace {
+
+using Request = cs_request_type;
+
+/// Loopback delivers at once; this only bounds a test whose server never answers.
+constexpr auto kPatience = std::chrono::seconds(5);
+
+/// A client that speaks the protocol by hand, and reads only when asked to.
+class RawClient {
+public:
+    explicit RawClient(int port) : link_(TcpSocket::connect(kLoopback, port, AddressFamily::IPv4)) {}
+
+    void send(ByteView bytes) {
+        link_.sendBytes(bytes);
+        link_.flush();
+    }
+    void sendMessage(ByteView message) {
+        link_.sendMessage(message);
+        link_.flush();
+    }
+    /// Hands the system whatever it will take of what is still queued.
+    void flush() { link_.flush(); }
+    std::vector<Bytes> receive() { return link_.receive(); }
+    size_t unsentBytes() const { return link_.unsentBytes(); }
+    /// Keeps the system's buffer for arriving bytes small, so that a client that does not read is soon full.
+    void shrinkReceiving() {
+        const int bytes = 64 << 10;
+        setsockopt(link_.socket().descriptor(), SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
+    }
+
+    /// Steps `step` until the server has closed this end, or the patience runs out.
+    template <class Step>
+    bool isClosedBy(Step step) {
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (std::chrono::steady_clock::now() < deadline) {
+            step();
+            link_.receive();
+            if (!link_.socket().isOpen()) return true;
+            pollfd watched{link_.socket().descriptor(), POLLIN, 0};
+            ::poll(&watched, 1, 1);
+        }
+        return false;
+    }
+
+private:
+    ClientLink link_;
+};
+
+Bytes loginOf(const std::string& account, const std::string& token) {
+    return codec::encode(cs_login_info{.userid = account, .session = token});
+}
+
+/// A stranger must not make the server hold a long message: the login is short.
+TEST(GamePort, ClosesAStrangerThatAnnouncesMoreThanALoginAtOnce) {
+    TestServer server;
+    RawClient stranger(server.ports().game);
+    Bytes announcement;
+    appendBigEndian(announcement, uint32_t{64 << 10});
+    announcement.resize(announcement.size() + 100, 'x');
+    stranger.send(announcement);
+    EXPECT_TRUE(stranger.isClosedBy([&] { server.step(); }));
+
+    // Once logged in, a client may send as long a message as the protocol allows.
+    BareClient client(server);
+    client.logIn();
+    EXPECT_EQ(client.ask(Request::get_player_id, Bytes(64 << 10, 0xff)), cs_error::COMMON_TIPS_invalid_request);
+    EXPECT_EQ(client.ask<Request::player_show>({client.snapshot().player_id}).player_id.name, "Veteran");
+}
+
+TEST(GamePort, ClosesAConnectionThatHasNotLoggedInInTime) {
+    const TestServer tables;
+    World world(TestServer::kStartTime);
+    Interventions interventions;
+    double now = 100;
+    GameService service(world, interventions, 0, [&] { return now; });
+    world.sessions["veteran"] = "token";
+
+    RawClient late(service.port()), prompt(service.port());
+    for (int steps = 0; service.links().size() < 2 && steps < 1000; ++steps) service.step();
+    now += GameService::kLoginSeconds - 1;
+    prompt.sendMessage(loginOf("veteran", "token"));
+    for (int steps = 0; steps < 10; ++steps) service.step();
+    now += 2;
+    EXPECT_TRUE(late.isClosedBy([&] { service.step(); }));
+    ASSERT_EQ(service.links().size(), 1u);
+    EXPECT_NE(service.links()[0]->player, nullptr);
+}
+
+/// A client that sends and never reads: each step serves a few of its requests, none while its answers wait, and
+/// another client is answered in the same step all along.
+TEST(GamePort, ServesAClientThatDoesNotReadOnlyAsItReads) {
+    TestServer server;
+    const cs_player_id filler{.name = std::string(2000, 'x')};
+    server.serve<Request::get_player_id>(
+        [&](Player&, const cs_player_id_list&) { return cs_lookup_player_info_list{.playerL = {filler}}; });
+    server.world().sessions["flooder"] = "token";
+    RawClient flooder(server.ports().game);
+    flooder.shrinkReceiving();
+    flooder.sendMessage(loginOf("flooder", "token"));
+    for (int steps = 0; steps < 1000 && flooder.receive().empty(); ++steps) server.step();
+
+    constexpr int kRequests = 8000;
+    for (uint32_t id = 1; id <= kRequests; ++id)
+        flooder.sendMessage(requestMessage(id, Request::get_player_id, codec::encode(cs_player_id_list{})));
+    server.step();
+    EXPECT_LE(server.requestCount(Request::get_player_id), GameService::kMessagesPerStep);
+
+    BareClient other(server, "veteran2");
+    other.logIn();
+    for (int round = 0; round < 50; ++round) {
+        flooder.flush();
+        server.step();
+        EXPECT_EQ(other.ask<Request::get_player_id>().playerL.size(), 1u);
+    }
+    const int servedUnread = server.requestCount(Request::get_player_id) - 50;
+    EXPECT_LT(servedUnread, kRequests / 2);
+
+    int answers = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (answers < kRequests && std::chrono::steady_clock::now() < deadline) {
+        flooder.flush();
+        server.step();
+        for (const Bytes& message : flooder.receive()) answers += parseServerMessage(message)->isPush ? 0 : 1;
+    }
+    EXPECT_EQ(answers, kRequests);
+}
+
+}  // namespace
+}  // namespace legions::localserver
