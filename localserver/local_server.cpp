@@ -8,6 +8,7 @@
 #include "base/log.h"
 #include "base/system/files.h"
 #include "localserver/features/modes/pvp_room.h"
+#include "localserver/features/servers/pictures.h"
 #include "localserver/world/bots.h"
 #include "tables/index/table_loading.h"
 
@@ -15,6 +16,8 @@ namespace legions::localserver {
 namespace {
 
 constexpr int kLongestWaitMilliseconds = 10;
+/// The file server takes only pictures, each in a form.
+constexpr size_t kLargestForm = kLargestPicture + (4 << 10);
 
 const HttpHandler* routeFor(HttpHost host, const std::string& path) {
     for (const auto& [key, handler] : Features::all().routes) {
@@ -105,7 +108,9 @@ int LocalServer::listen(HttpHost host, int port) {
     const auto serve = [this, host](const HttpCall& call) {
         return host == HttpHost::BattleCheck ? answerInStep(host, call) : answer(host, call);
     };
-    return http_.emplace_back(std::make_unique<HttpListener>(port, serve))->port();
+    HttpListener::Limits limits;
+    if (host == HttpHost::File) limits.largestBody = kLargestForm;
+    return http_.emplace_back(std::make_unique<HttpListener>(port, serve, limits))->port();
 }
 
 HttpReply LocalServer::answerInStep(HttpHost host, const HttpCall& call) {

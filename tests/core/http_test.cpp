@@ -5,6 +5,8 @@
 #include "core/config/server_params.h"
 #include "core/http/http_transfer.h"
 #include "core/net/address_family.h"
+#include "localserver/features/servers/pictures.h"
+#include "localserver/world/player.h"
 #include "support/session/client_rig.h"
 
 namespace legions {
@@ -82,13 +84,18 @@ TEST_F(Http, ASilentServerCanBeCancelled) {
 TEST_F(Http, APictureGoesToTheFileServerAndComesBack) {
     const std::string form =
         "--b\r\nContent-Disposition: form-data; name=\"f\"; filename=\"icon\"\r\n\r\nPNG\r\n--b--\r\n";
-    EXPECT_TRUE(fetch({.url = server.url(HttpHost::File, "/file_server/upload?player_id=7"),
+    // As the game server allows it when the player asks.
+    const uint32_t owner = server.with([](localserver::World& world) {
+        localserver::allowPictureUpload(world.player("veteran"));
+        return world.player("veteran").id();
+    });
+    EXPECT_TRUE(fetch({.url = server.url(HttpHost::File, fmt::format("/file_server/upload?player_id={}", owner)),
                        .method = "POST",
                        .headers = {{"Content-Type", "multipart/form-data; boundary=b"}},
                        .body = form})
                     .ok());
-    EXPECT_EQ(fetch({.url = ServerParams::fileDownloadUrl(7, 2)}).body, "PNG");
-    EXPECT_EQ(fetch({.url = ServerParams::fileDownloadUrl(8, 2)}).status, 404);
+    EXPECT_EQ(fetch({.url = ServerParams::fileDownloadUrl(owner, 2)}).body, "PNG");
+    EXPECT_EQ(fetch({.url = ServerParams::fileDownloadUrl(owner + 1, 2)}).status, 404);
 }
 
 TEST_F(Http, EntryAddressesEscapeWhatComesFromOutside) {
@@ -97,6 +104,7 @@ TEST_F(Http, EntryAddressesEscapeWhatComesFromOutside) {
                     HasSubstr("/entry_server/server_list?version=0.9.1&channel=7&userid=a%20b%26%E4%B8%AD&device_id=&"),
                     testing::EndsWith("&platform=qor_android&isdebug=False")));
     EXPECT_THAT(ServerParams::ReqEntryUpdateBundleUrl(), HasSubstr("?version=0.9.1&device=ANDROID&channel=7&"));
+    server.player();  // who has played on the server before
     EXPECT_THAT(fetch({.url = ServerParams::getURL_serverList("veteran")}).body, HasSubstr(R"("role_name":"Veteran")"));
 }
 

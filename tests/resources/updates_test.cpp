@@ -3,6 +3,7 @@
 #include "base/system/files.h"
 #include "base/text/strings.h"
 #include "core/config/client_build.h"
+#include "localserver/features/servers/pictures.h"
 #include "resources/archives/zip_handler.h"
 #include "resources/bundles/bundle_manifest.h"
 #include "resources/downloads/http_bpr_downloader.h"
@@ -139,6 +140,7 @@ TEST_F(Updates, APictureTravelsToTheFileServerAndBack) {
         const ExpectedError tooLarge("65537");
         EXPECT_EQ(upload(std::string(65537, 'x')), E_CanUpload::DataTooLarge);
     }
+    server.with([](localserver::World& world) { localserver::allowPictureUpload(world.player("veteran")); });
     EXPECT_EQ(upload(std::string(65536, 'x')), E_CanUpload::OK);
     std::string received;
     Download(server.player().id(), 1, [&](E_CanDownload, const std::string& bytes) { received = bytes; });

@@ -4,6 +4,7 @@
 
 #include "localserver/feature.h"
 #include "localserver/features/alliance/alliance.h"
+#include "localserver/features/servers/pictures.h"
 #include "localserver/features/town/room.h"
 #include "tables/table_util.h"
 
@@ -59,7 +60,7 @@ cs_lookup_player_info_list lookUp(Player& player, const cs_player_id_list& ids) 
 const Feature profile("profile", [](Feature& feature) {
     feature.seedVeteran([](Player& player) { grant(player, {Goods::item(nameCard(), 2)}); });
     feature.serve<Request::change_name>(changeName);
-    feature.serve<Request::player_icon_request>([](Player&) {});
+    feature.serve<Request::player_icon_request>(allowPictureUpload);
     feature.serve<Request::player_icon_finished>(iconFinished);
     feature.serve<Request::player_show>(playerShow);
     feature.serve<Request::get_player_info>(playerInfo);

@@ -18,11 +18,6 @@ HttpReply reply(const Json& body) {
     return {body.dump(-1, ' ', false, Json::error_handler_t::replace)};
 }
 
-/// A veteran has a role before ever being seen.
-Player* roleOf(World& world, const std::string& account) {
-    return account.starts_with(kVeteran) ? &world.player(account) : world.findPlayer(account);
-}
-
 HttpReply checkVersion(World&, const HttpCall&) {
     return reply({{"result", "ok"}});
 }
@@ -49,7 +44,8 @@ HttpReply serverList(World& world, const HttpCall& call) {
                            {"port", world.ports.game}});
     }
     Json roles = Json::array();
-    const Player* player = roleOf(world, call.parameter("userid"));
+    // Only a player who has logged in has a role; asking makes none, as anyone may ask for any name.
+    const Player* player = world.findPlayer(call.parameter("userid"));
     if (player && !player->state.player_info.name.empty()) {
         const cs_player_id& card = player->state.player_info;
         roles.push_back({{"server_id", kServerId},

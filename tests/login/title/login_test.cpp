@@ -48,6 +48,7 @@ protected:
 };
 
 TEST_F(Login, FromTheSplashToTheSnapshot) {
+    server.player();  // who has played on the server before, so that the list shows his role
     setDebugBuild(true);
     const RecordedLog log;
     int announcementsAsked = 0;
