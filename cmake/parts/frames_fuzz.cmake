@@ -2,4 +2,6 @@
 if(NOT LEGIONS_SIMULATION_ONLY)
     legions_fuzzer(frames_fuzz SOURCE tests/core/frames_fuzz.cpp INSTRUMENTS base protocol)
     target_sources(frames_fuzz PRIVATE src/core/net/connection.cpp)
+    # The protocol's sources include records that the build generates.
+    add_dependencies(frames_fuzz records)
 endif()
