@@ -1,6 +1,8 @@
 // The home town's room: the players who are in it, and a few strollers who keep it lively.
 #include "localserver/features/town/room.h"
 
+#include <cmath>
+
 #include "localserver/world/bots.h"
 #include "tables/rows.h"
 
@@ -102,7 +104,9 @@ cs_room_players list(Player& player) {
     return all;
 }
 
+/// A place that is not a number is nowhere: it is neither kept nor passed on.
 void move(Player& player, cs_room_du_pos pos) {
+    if (!std::isfinite(pos.pos_x) || !std::isfinite(pos.pos_z)) return;
     pos.du_id = player.id();
     player.data<Presence>().pos = pos;
     tellRoom<cs_s_push_type::room_sync_pos>(player.world(), player.id(), pos);
