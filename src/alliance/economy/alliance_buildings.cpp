@@ -1,5 +1,6 @@
 #include "alliance/economy/alliance_buildings.h"
 
+#include "alliance/economy/economy_words.h"
 #include "alliance/state/alliance_member.h"
 #include "alliance/state/alliance_push.h"
 #include "base/log.h"
@@ -56,13 +57,10 @@ client_error AllianceBuilding::CanUpgrade() const {
     return client_error::none;
 }
 
-void AllianceBuilding::Upgarde(std::function<void(client_error)> done) const {
-    const client_error check = CanUpgrade();
-    if (check != client_error::none) return done(check);
-    request<cs_request_type::alliance_building_upgrade>(
-        {static_cast<uint8_t>(type_)}, [done = std::move(done)](cs_error error) {
-            done(error == cs_error::ok ? client_error::serverOK : client_error::serverError);
-        });
+void AllianceBuilding::Upgarde(Answer answered) const {
+    requestIf<cs_request_type::alliance_building_upgrade>(clientVerdict(CanUpgrade(), allianceBuildingWords),
+                                                          {static_cast<uint8_t>(type_)}, std::move(answered),
+                                                          allianceBuildingWords);
 }
 
 void AllianceBuilding::Update(const cs_alliance_building& record) {

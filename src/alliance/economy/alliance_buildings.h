@@ -7,6 +7,7 @@
 #include "alliance/state/alliance_state.h"
 #include "alliance/state/client_error.h"
 #include "base/events/event.h"
+#include "player/state/outcome.h"
 #include "tables/rows.h"
 
 namespace legions {
@@ -29,7 +30,7 @@ public:
     /// `none` when the player may upgrade it now.
     client_error CanUpgrade() const;
     /// Refused, calls back with the check's result; otherwise with `serverOK` or `serverError`.
-    void Upgarde(std::function<void(client_error)> done) const;
+    void Upgarde(Answer answered) const;
 
     void Update(const cs_alliance_building& record);
     Event<const AllianceBuilding&> eventUpdate;

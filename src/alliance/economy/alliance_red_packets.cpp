@@ -94,12 +94,9 @@ client_error AllianceRedPackets::CanSendRedPacket(uint8_t packetId) const {
     return client_error::none;
 }
 
-void AllianceRedPackets::SendRedPacket(std::function<void(client_error)> done, uint8_t packetId) const {
-    const client_error check = CanSendRedPacket(packetId);
-    if (check != client_error::none) return done(check);
-    request<cs_request_type::alliance_red_packet_send>({packetId}, [done = std::move(done)](cs_error error) {
-        done(error == cs_error::ok ? client_error::serverOK : client_error::serverError);
-    });
+void AllianceRedPackets::SendRedPacket(uint8_t packetId, Answer answered) const {
+    requestIf<cs_request_type::alliance_red_packet_send>(clientVerdict(CanSendRedPacket(packetId)), {packetId},
+                                                         std::move(answered));
 }
 
 void AllianceRedPackets::redPacketAdd(const cs_alliance_red_packet& record) {

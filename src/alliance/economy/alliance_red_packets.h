@@ -78,7 +78,7 @@ public:
     Packet findRedPacket(uint32_t guid) const;
 
     /// Refused, calls back with the reason and sends nothing; otherwise with `serverOK` or `serverError`.
-    void SendRedPacket(std::function<void(client_error)> done, uint8_t packetId) const;
+    void SendRedPacket(uint8_t packetId, Answer answered) const;
     client_error CanSendRedPacket(uint8_t packetId) const;
 
     // The pushes; an update or delete of a packet that is not here is passed over.

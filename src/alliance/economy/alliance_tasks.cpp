@@ -51,12 +51,8 @@ client_error AllianceTasks::CanReceiveTask() const {
     return client_error::none;
 }
 
-void AllianceTasks::ReceiveTask(std::function<void(client_error)> done, uint8_t type) const {
-    const client_error check = CanReceiveTask();
-    if (check != client_error::none) return done(check);
-    request<cs_request_type::alliance_task_receive>({type}, [done = std::move(done)](cs_error error) {
-        done(error == cs_error::ok ? client_error::serverOK : client_error::serverError);
-    });
+void AllianceTasks::ReceiveTask(uint8_t type, Answer answered) const {
+    requestIf<cs_request_type::alliance_task_receive>(clientVerdict(CanReceiveTask()), {type}, std::move(answered));
 }
 
 client_error AllianceTasks::CanFinishTask() const {
@@ -70,13 +66,8 @@ client_error AllianceTasks::CanFinishTask() const {
     return client_error::none;
 }
 
-void AllianceTasks::FinishTask(std::function<void(client_error, const cs_rewards*)> done) const {
-    const client_error check = CanFinishTask();
-    if (check != client_error::none) return done(check, nullptr);
-    request<cs_request_type::alliance_task_finish>({}, [done = std::move(done)](cs_error error, const cs_rewards& got) {
-        if (error == cs_error::ok) return done(client_error::serverOK, &got);
-        done(client_error::serverError, nullptr);
-    });
+void AllianceTasks::FinishTask(VerdictWith<cs_rewards> answered) const {
+    requestIf<cs_request_type::alliance_task_finish>(clientVerdict(CanFinishTask()), {}, std::move(answered));
 }
 
 bool AllianceTasks::CanGiveUpTask() const {

@@ -42,9 +42,9 @@ public:
 
     client_error CanReceiveTask() const;
     /// Refused, calls back with the check's result; otherwise with `serverOK` or `serverError`.
-    void ReceiveTask(std::function<void(client_error)> done, uint8_t type) const;
+    void ReceiveTask(uint8_t type, Answer answered) const;
     client_error CanFinishTask() const;
-    void FinishTask(std::function<void(client_error, const cs_rewards*)> done) const;
+    void FinishTask(VerdictWith<cs_rewards> answered) const;
     bool CanGiveUpTask() const;
     /// Refused, calls back with false and sends nothing.
     void GiveUpTask(Answer answered) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "alliance/state/client_error.h"
 #include "core/refusals/refusal.h"
 
 namespace legions {
@@ -12,6 +13,13 @@ inline constexpr RefusalWords allianceWishWords{"ui_alliance_wishing_"};
 /// A red packet that the player may not take a share of: "ui_alliance_redpackageinfo_getmax".
 inline constexpr RefusalWords redPacketWords{"ui_alliance_redpackageinfo_"};
 inline constexpr RefusalWords economyWords{"ui_failTips_allianceEconomy_", "ui_failTips_allianceEconomy_other"};
+/// A building that cannot be raised: "ui_tips_alliance_building_error_buildingLevelMax".
+inline constexpr RefusalWords allianceBuildingWords{"ui_tips_alliance_building_error_"};
+
+/// A check that answers a `client_error`: done for `none`, else refused in those words.
+inline Verdict clientVerdict(client_error check, RefusalWords words = economyWords) {
+    return Verdict::of(check, client_error::none, words);
+}
 
 /// Done when allowed; else refused, for the alliance's debt when it is in debt and in the economy's general words
 /// otherwise.

@@ -16,10 +16,10 @@ protected:
     static AllianceBuildings& buildings() { return alliance().part<AllianceBuildings>(); }
 
     void receive(TaskType type) {
-        std::optional<client_error> answer;
-        tasks().ReceiveTask([&](client_error result) { answer = result; }, static_cast<uint8_t>(type));
+        std::optional<std::string> answer;
+        tasks().ReceiveTask(static_cast<uint8_t>(type), [&](const Verdict& verdict) { answer = told(verdict); });
         settle();
-        ASSERT_EQ(answer, client_error::serverOK);
+        ASSERT_EQ(answer, "done");
     }
 
     void setMyRank(E_g_alliance_rank rank) {
@@ -40,13 +40,10 @@ TEST_F(OperationsJourney, AFoundPersonPaysCountsForTheRoundAndForTheSalaryWhichI
     const auto& salary = *data().salary(Salary::task);
     EXPECT_FALSE(salary.CanGetRwd());
     const uint16_t before = tasks().tasks().at(static_cast<uint8_t>(TaskType::search_person))->times();
-    std::optional<client_error> finished;
-    tasks().FinishTask([&](client_error result, const cs_rewards* rewards) {
-        finished = result;
-        EXPECT_NE(rewards, nullptr);
-    });
+    std::optional<std::string> finished;
+    tasks().FinishTask([&](const Verdict& verdict, const cs_rewards&) { finished = told(verdict); });
     settle();
-    EXPECT_EQ(finished, client_error::serverOK);
+    EXPECT_EQ(finished, "done");
     EXPECT_EQ(alliance().mine()->taskType(), 0);
     EXPECT_EQ(tasks().tasks().at(static_cast<uint8_t>(TaskType::search_person))->times(), before + 1);
     EXPECT_EQ(salary.times(), 1);
@@ -67,7 +64,7 @@ TEST_F(OperationsJourney, AFoundPersonPaysCountsForTheRoundAndForTheSalaryWhichI
 TEST_F(OperationsJourney, AHigherVaultAsksMoreOfTheSalaryWithoutAnyPushOfIt) {
     logIn();
     receive(TaskType::search_person);
-    tasks().FinishTask([](client_error, const cs_rewards*) {});
+    tasks().FinishTask([](const Verdict&, const cs_rewards&) {});
     settle();
     const auto& salary = *data().salary(Salary::task);
     ASSERT_TRUE(salary.CanGetRwd());
@@ -123,10 +120,10 @@ TEST_F(OperationsJourney, BuildingsRiseByTheirOrderAndTheTopOneSaysSo) {
     EXPECT_EQ(barracks->CanUpgrade(), client_error::notEnoughBuildingLvl) << "the hall leads";
     EXPECT_EQ(hall->CanUpgrade(), client_error::none);
     const int32_t funds = alliance().funds();
-    std::optional<client_error> answer;
-    hall->Upgarde([&](client_error result) { answer = result; });
+    std::optional<std::string> answer;
+    hall->Upgarde([&](const Verdict& verdict) { answer = told(verdict); });
     settle();
-    EXPECT_EQ(answer, client_error::serverOK);
+    EXPECT_EQ(answer, "done");
     EXPECT_EQ(hall->level(), 2);
     EXPECT_EQ(alliance().funds(),
               funds - static_cast<int32_t>(g_alliance_building_level_k.at(Building::juyitang, 1).need_funds));
@@ -142,8 +139,8 @@ TEST_F(OperationsJourney, BuildingsRiseByTheirOrderAndTheTopOneSaysSo) {
     EXPECT_EQ(buildings().findBuilding(Building::jinku)->CanUpgrade(), client_error::notEnoughResource);
     setMyRank(E_g_alliance_rank::member);
     EXPECT_EQ(buildings().findBuilding(Building::jinku)->CanUpgrade(), client_error::allianceRankNotEnough);
-    hall->Upgarde([&](client_error result) { answer = result; });
-    EXPECT_EQ(answer, client_error::allianceRankNotEnough);
+    hall->Upgarde([&](const Verdict& verdict) { answer = told(verdict); });
+    EXPECT_EQ(answer, "ui_tips_alliance_building_error_allianceRankNotEnough");
     EXPECT_EQ(server.requestCount(Req::alliance_building_upgrade), 1);
 }
 

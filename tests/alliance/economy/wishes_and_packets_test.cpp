@@ -95,10 +95,10 @@ TEST_F(WishesAndPacketsJourney, FillingABotsWishPaysCoinsFeedsTheFundsAndIsDoneO
 TEST_F(WishesAndPacketsJourney, BotsTakeTheSharesOfASentPacketUntilItClosesAndTheTakersShareStays) {
     logIn();
     EXPECT_EQ(packets().CanSendRedPacket(1), client_error::none);
-    std::optional<client_error> sent;
-    packets().SendRedPacket([&](client_error result) { sent = result; }, 1);
+    std::optional<std::string> sent;
+    packets().SendRedPacket(1, [&](const Verdict& verdict) { sent = told(verdict); });
     settle();
-    ASSERT_EQ(sent, client_error::serverOK);
+    ASSERT_EQ(sent, "done");
     ASSERT_FALSE(packets().redPackets2().empty());
     const auto packet = packets().redPackets2().back();
     EXPECT_EQ(packet->playerId().id(), player().playerId());

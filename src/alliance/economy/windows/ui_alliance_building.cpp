@@ -20,8 +20,6 @@
 namespace legions {
 namespace {
 
-constexpr RefusalWords buildingWords{"ui_tips_alliance_building_error_"};
-
 constexpr Color kMet = Color::fromBytes(0x8e, 0xe0, 0x7a);
 constexpr Color kUnmet = Color::fromBytes(0xff, 0x7a, 0x66);
 /// The theme's ink, which a golden button's words are written in.
@@ -94,10 +92,8 @@ private:
     }
 
     void OnUpgrade() {
-        building_->Upgarde(whileWaiting([](client_error result) {
-            if (result == client_error::serverOK) return UIDlgMgr::showMessage("ui_tips_alliance_building_upgarde_ok");
-            tell(Refusal(buildingWords, result));
-        }));
+        building_->Upgarde(
+            whileWaiting(onSuccess([] { UIDlgMgr::showMessage("ui_tips_alliance_building_upgarde_ok"); })));
     }
 
     void OnRule() {

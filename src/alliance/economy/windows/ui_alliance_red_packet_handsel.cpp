@@ -52,16 +52,10 @@ private:
         const auto alliance = allianceOf(ps());
         if (!alliance) return;
         const uint32_t rewards = row_->rewards_id;
-        alliance->part<AllianceRedPackets>().SendRedPacket(
-            whileWaiting([rewards](client_error result) {
-                if (result == client_error::notEnoughResource)
-                    return UIDlgMgr::showMessage("ui_alliance_redpacket_resourcenotenough");
-                if (result == client_error::notEnoughFunds)
-                    return UIDlgMgr::showMessage("ui_alliance_tips_notEnoughFunds");
-                if (result != client_error::serverOK) return;
-                RwdUtil::LootRwds(RwdUtil::RwdId2CSRwds(rewards), [] { UIWindowMgr::close(); });
-            }),
-            row_->id);
+        alliance->part<AllianceRedPackets>().SendRedPacket(row_->id, whileWaiting(onSuccess([rewards] {
+                                                               RwdUtil::LootRwds(RwdUtil::RwdId2CSRwds(rewards),
+                                                                                 [] { UIWindowMgr::close(); });
+                                                           })));
     }
 
     Ref<UIText> name_, desc_, cost_;

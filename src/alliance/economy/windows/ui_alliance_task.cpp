@@ -177,17 +177,12 @@ private:
     }
 
     void OnClickGetTaskBtn() {
-        const AllianceMemberDaily& daily = ps().feature<AllianceMemberData>().daily();
-        if (globalInt(E_g_global_var::alliance_task_daily_times) - daily.task_times() < 1)
-            return UIDlgMgr::showMessage("ui_alliancetask_noTime");
         const std::shared_ptr<AllianceState> alliance = allianceOf(ps());
-        if (alliance->mine() && alliance->mine()->taskType() != 0)
-            return UIDlgMgr::messageBox({}, "ui_alliancetask_havetask");
-        alliance->part<AllianceTasks>().ReceiveTask(whileWaiting([self = keep(this)](client_error answer) {
-                                                        if (answer == client_error::serverOK && self)
-                                                            self->OnClickGoToTaskBtn();
-                                                    }),
-                                                    thisTask_->id);
+        const auto received = [self = keep(this)] {
+            if (self) self->OnClickGoToTaskBtn();
+        };
+        alliance->part<AllianceTasks>().ReceiveTask(thisTask_->id,
+                                                    whileWaiting(onSuccess(received, serverWords, FailureAs::Box)));
     }
 
     void OnClickGoToTaskBtn() {

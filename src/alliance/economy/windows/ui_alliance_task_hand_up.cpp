@@ -91,11 +91,10 @@ private:
         if (!alliance) return;
         if (itemIHaveNum_ == 0) return UIDlgMgr::showMessage("ui_alliance_task_handup_none");
         alliance->part<AllianceTasks>().FinishTask(
-            whileWaiting([self = keep(this)](client_error answer, const cs_rewards* rewards) {
-                if (answer != client_error::serverOK) return;
+            whileWaiting(onSuccess([self = keep(this)](const cs_rewards& rewards) {
                 if (self && UIWindowMgr::isSelfTop(self->node())) UIWindowMgr::close();
-                if (rewards) RwdUtil::LootRwds(*rewards, true, false);
-            }));
+                RwdUtil::LootRwds(rewards, true, false);
+            })));
     }
 
     void OnButtonGoto() {

@@ -35,14 +35,14 @@ void finishTheTask(std::function<void()> closeWindow) {
     const std::shared_ptr<AllianceState> alliance = allianceOf(PlayerState::current());
     if (!alliance) return closeWindow();
     alliance->part<AllianceTasks>().FinishTask(
-        whileWaiting([closeWindow = std::move(closeWindow)](client_error answer, const cs_rewards* rewards) {
+        whileWaiting([closeWindow = std::move(closeWindow)](const Verdict& verdict, const cs_rewards& rewards) {
             const std::shared_ptr<AllianceState> still = allianceOf(PlayerState::current());
-            if (answer == client_error::serverOK && still && still->mine()) TaskNpc::dismiss(*still->mine());
+            if (verdict.done() && still && still->mine()) TaskNpc::dismiss(*still->mine());
             closeWindow();
-            if (answer != client_error::serverOK) return;
+            if (!allowed(verdict)) return;
             const auto reopen = [] { UIWindowMgr::open("UI_AllianceTask"); };
-            if (!rewards || RwdUtil::IsEmpty(*rewards)) return reopen();
-            RwdUtil::LootRwds(*rewards, reopen);
+            if (RwdUtil::IsEmpty(rewards)) return reopen();
+            RwdUtil::LootRwds(rewards, reopen);
         }));
 }
 
