@@ -22,13 +22,17 @@ protected:
         return nullptr;
     }
 
-    /// Waits for an operation's callback, and returns what it was called with first.
-    template <class Answer, class Operation>
-    Answer answerOf(Operation operation) {
-        std::optional<Answer> answer;
-        operation([&](Answer first, auto&&...) { answer = first; });
+    /// Waits for an operation's answer, and returns its verdict.
+    template <class Operation>
+    Verdict verdictOf(Operation operation) {
+        std::optional<Verdict> answer;
+        operation([&](const Verdict& verdict, auto&&...) { answer = verdict; });
         waitUntil([&] { return answer.has_value(); }, "the answer");
         return *answer;
+    }
+
+    static std::string refusalOf(const Verdict& verdict) {
+        return verdict.refused() ? refusalKey(verdict.refusal()) : "done";
     }
 };
 
@@ -52,18 +56,18 @@ TEST_F(MailJourney, TheSeededMailboxHoldsAPersonalAGlobalAndAnExpiredMail) {
 TEST_F(MailJourney, ReadingMarksTheMailOnceAndOnlyGlobalUnreadMailsLeaveNoPersonalMark) {
     logIn();
     for (const auto& [id, mail] : Mails::Box(mails().mails()))
-        EXPECT_EQ(answerOf<cs_error>([&](auto done) { mail->setRead(done); }), cs_error::ok);
+        EXPECT_TRUE(verdictOf([&](auto done) { mail->setRead(done); }).done());
     EXPECT_FALSE(mails().isHaveMail());
     EXPECT_EQ(mails().countUnreadMail(), 1u);
 
     const auto welcome = titled("sysMail_title_welcome");
     EXPECT_TRUE(welcome->isRead());
     const int sent = server.requestCount(Request::read_mail);
-    EXPECT_NE(answerOf<cs_error>([&](auto done) { welcome->setRead(done); }), cs_error::ok);
+    EXPECT_EQ(refusalOf(verdictOf([&](auto done) { welcome->setRead(done); })), "ui_failTips_mail_AlreadyRead");
     EXPECT_EQ(server.requestCount(Request::read_mail), sent);
 
     const auto notice = titled("sysMail_title_maintenance");
-    EXPECT_EQ(answerOf<cs_error>([&](auto done) { notice->readGlobalMail(done); }), cs_error::ok);
+    EXPECT_TRUE(verdictOf([&](auto done) { notice->readGlobalMail(done); }).done());
     EXPECT_TRUE(notice->isRead());
     EXPECT_EQ(mails().countUnreadMail(), 0u);
 }
@@ -72,22 +76,23 @@ TEST_F(MailJourney, ACollectedMailGivesItsGoodsOnceAndCanThenBeDeleted) {
     logIn();
     const auto welcome = titled("sysMail_title_welcome");
     const uint32_t diamonds = player().getResourceValue(E_g_res_type::diamond);
-    const cs_rewards* given = nullptr;
-    cs_error code = answerOf<cs_error>([&](auto done) {
-        welcome->getAllAccessory([&, done](cs_error error, const cs_rewards* rewards) {
+    EXPECT_EQ(refusalOf(verdictOf([&](auto done) { welcome->deleteMail(done); })), "ui_failTips_mail_HasAccessories");
+    cs_rewards given;
+    const Verdict verdict = verdictOf([&](auto done) {
+        welcome->getAllAccessory([&, done](const Verdict& answer, const cs_rewards& rewards) {
             given = rewards;
-            done(error);
+            done(answer);
         });
     });
-    EXPECT_EQ(code, cs_error::ok);
-    EXPECT_NE(given, nullptr);
+    EXPECT_TRUE(verdict.done());
+    EXPECT_FALSE(given.resources.empty());
     EXPECT_EQ(player().getResourceValue(E_g_res_type::diamond), diamonds + 100);
     EXPECT_TRUE(welcome->isGet_accessorys());
     EXPECT_EQ(welcome->canDelete(), Mail::E_CanDelete::OK);
 
     std::shared_ptr<Mail> removed;
     mails().eventDeleteMails.subscribe(this, [&](const std::shared_ptr<Mail>& mail) { removed = mail; });
-    EXPECT_TRUE(answerOf<bool>([&](auto done) { welcome->deleteMail(done); }));
+    EXPECT_TRUE(verdictOf([&](auto done) { welcome->deleteMail(done); }).done());
     EXPECT_EQ(removed, welcome);
     EXPECT_FALSE(titled("sysMail_title_welcome"));
 }
@@ -95,12 +100,12 @@ TEST_F(MailJourney, ACollectedMailGivesItsGoodsOnceAndCanThenBeDeleted) {
 TEST_F(MailJourney, CollectingAllTakesEveryBundleAndThenRefusesWithoutAsking) {
     logIn();
     const uint32_t money = player().getResourceValue(E_g_res_type::money);
-    EXPECT_EQ(answerOf<cs_error>([](auto done) { mails().getAllMail(done); }), cs_error::ok);
+    EXPECT_TRUE(verdictOf([](auto done) { mails().getAllMail(done); }).done());
     EXPECT_GE(player().getResourceValue(E_g_res_type::money), money + 5000);
     EXPECT_EQ(mails().canGetAllAccessory(), Mails::E_CanGetAllAccessory::NotHaveAccessory);
     EXPECT_EQ(mails().NotReceive(), 0u);
 
-    EXPECT_NE(answerOf<cs_error>([](auto done) { mails().getAllMail(done); }), cs_error::ok);
+    EXPECT_EQ(refusalOf(verdictOf([](auto done) { mails().getAllMail(done); })), "ui_failTips_mail_NotHaveAccessory");
     EXPECT_EQ(server.requestCount(Request::get_all_mail), 1);
 }
 

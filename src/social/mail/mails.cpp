@@ -11,7 +11,6 @@ namespace {
 
 using Push = cs_s_push_type;
 using Request = cs_request_type;
-using Collected = std::function<void(cs_error, const cs_rewards*)>;
 
 const PlayerFeature<Mails> mails;
 const FeaturePush<Push::new_mail> handle_new_mail(&Mails::newMail);
@@ -22,9 +21,9 @@ const FeaturePush<Push::global_mail_update> handle_mail_global_mail_update(&Mail
 const FeaturePush<Push::global_mail_delete> handle_global_mail_delete(&Mails::deleteGlobalMail);
 
 /// The bundle reaches the caller only with success.
-auto withBundle(Collected done) {
-    return [done = std::move(done)](cs_error error, const cs_rewards& rewards) {
-        if (done) done(error, error == cs_error::ok ? &rewards : nullptr);
+auto withBundle(VerdictWith<cs_rewards> answered) {
+    return [answered = std::move(answered)](const Verdict& verdict, const cs_rewards& rewards) {
+        if (answered) answered(verdict, verdict.done() ? rewards : cs_rewards());
     };
 }
 
@@ -57,30 +56,34 @@ Mail::E_CanGetAccessory Mail::canGetAccessory() const {
     return isHave() ? E_CanGetAccessory::OK : E_CanGetAccessory::NotHaveAccessory;
 }
 
-void Mail::setRead(std::function<void(cs_error)> done) const {
-    requestIf<Request::read_mail>(canRead() == E_CanRead::OK, {m_.guid}, std::move(done));
+void Mail::setRead(Answer answered) const {
+    requestIf<Request::read_mail>(Verdict::of(canRead(), E_CanRead::OK, mailWords), {m_.guid}, std::move(answered),
+                                  mailWords);
 }
 
-void Mail::readGlobalMail(std::function<void(cs_error)> done) const {
-    requestIf<Request::read_global_mail>(canRead() == E_CanRead::OK, {m_.global_mail_guid}, std::move(done));
+void Mail::readGlobalMail(Answer answered) const {
+    requestIf<Request::read_global_mail>(Verdict::of(canRead(), E_CanRead::OK, mailWords), {m_.global_mail_guid},
+                                         std::move(answered), mailWords);
 }
 
-void Mail::getAllAccessory(Collected done) const {
-    requestIf<Request::get_all_mail_accessory>(canGetAccessory() == E_CanGetAccessory::OK, {m_.guid},
-                                               withBundle(std::move(done)));
+void Mail::getAllAccessory(VerdictWith<cs_rewards> answered) const {
+    requestIf<Request::get_all_mail_accessory>(Verdict::of(canGetAccessory(), E_CanGetAccessory::OK, mailWords),
+                                               {m_.guid}, withBundle(std::move(answered)), mailWords);
 }
 
-void Mail::getGlobalMailAccessories(Collected done) const {
-    requestIf<Request::get_global_accessories>(canGetAccessory() == E_CanGetAccessory::OK, {m_.global_mail_guid},
-                                               withBundle(std::move(done)));
+void Mail::getGlobalMailAccessories(VerdictWith<cs_rewards> answered) const {
+    requestIf<Request::get_global_accessories>(Verdict::of(canGetAccessory(), E_CanGetAccessory::OK, mailWords),
+                                               {m_.global_mail_guid}, withBundle(std::move(answered)), mailWords);
 }
 
-void Mail::deleteMail(std::function<void(bool)> done) const {
-    requestIf<Request::delete_mail>(canDelete() == E_CanDelete::OK, {m_.guid}, std::move(done));
+void Mail::deleteMail(Answer answered) const {
+    requestIf<Request::delete_mail>(Verdict::of(canDelete(), E_CanDelete::OK, mailWords), {m_.guid},
+                                    std::move(answered), mailWords);
 }
 
-void Mail::deleteGlobalMail(std::function<void(bool)> done) const {
-    requestIf<Request::delete_global_mail>(canDelete() == E_CanDelete::OK, {m_.global_mail_guid}, std::move(done));
+void Mail::deleteGlobalMail(Answer answered) const {
+    requestIf<Request::delete_global_mail>(Verdict::of(canDelete(), E_CanDelete::OK, mailWords), {m_.global_mail_guid},
+                                           std::move(answered), mailWords);
 }
 
 void Mail::update(const cs_mail& record) {
@@ -123,8 +126,9 @@ Mails::E_CanGetAllAccessory Mails::canGetAllAccessory() const {
     return holds(mails_) || holds(globalMails_) ? E_CanGetAllAccessory::OK : E_CanGetAllAccessory::NotHaveAccessory;
 }
 
-void Mails::getAllMail(Collected done) const {
-    requestIf<Request::get_all_mail>(canGetAllAccessory() == E_CanGetAllAccessory::OK, {}, withBundle(std::move(done)));
+void Mails::getAllMail(VerdictWith<cs_rewards> answered) const {
+    requestIf<Request::get_all_mail>(Verdict::of(canGetAllAccessory(), E_CanGetAllAccessory::OK, mailWords), {},
+                                     withBundle(std::move(answered)), mailWords);
 }
 
 /// A repeated id is taken as an update, so that one mail keeps one row and one delete removes it.

@@ -9,10 +9,14 @@
 #include "base/text/enum_names.h"
 #include "core/time/server_time_stamp.h"
 #include "core/time/server_timer.h"
+#include "player/state/outcome.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/social.h"
 
 namespace legions {
+
+/// The words of the mailbox's refusals: `ui_failTips_mail_` and the check's code.
+inline constexpr RefusalWords mailWords{"ui_failTips_mail_"};
 
 /// One mail of the mailbox: personal, or sent to the whole server when it has a global id. Nothing that it sends
 /// changes it; the read mark, the emptied attachments and the removal come back as pushes.
@@ -50,13 +54,13 @@ public:
     E_CanGetAccessory canGetAccessory() const;
     E_CanDelete canDelete() const { return isHave() ? E_CanDelete::HasAccessories : E_CanDelete::OK; }
 
-    // Each runs its check, and calls back at once with a failure when it refuses.
-    void setRead(std::function<void(cs_error)> done) const;
-    void readGlobalMail(std::function<void(cs_error)> done) const;
-    void getAllAccessory(std::function<void(cs_error, const cs_rewards*)> done) const;
-    void getGlobalMailAccessories(std::function<void(cs_error, const cs_rewards*)> done) const;
-    void deleteMail(std::function<void(bool)> done) const;
-    void deleteGlobalMail(std::function<void(bool)> done) const;
+    // Each runs its check, and answers at once with its refusal when it refuses; the bundle is blank unless done.
+    void setRead(Answer answered) const;
+    void readGlobalMail(Answer answered) const;
+    void getAllAccessory(VerdictWith<cs_rewards> answered) const;
+    void getGlobalMailAccessories(VerdictWith<cs_rewards> answered) const;
+    void deleteMail(Answer answered) const;
+    void deleteGlobalMail(Answer answered) const;
 
     void update(const cs_mail& record);
     Event<const Mail&> eventUpdateMail;
@@ -89,7 +93,7 @@ public:
     /// Mails whose attachments hold items, resources, heroes or equipment still to collect.
     uint32_t NotReceive() const;
     E_CanGetAllAccessory canGetAllAccessory() const;
-    void getAllMail(std::function<void(cs_error, const cs_rewards*)> done) const;
+    void getAllMail(VerdictWith<cs_rewards> answered) const;
 
     void newMail(const cs_mail& record);
     void updateMail(const cs_mail& record);

@@ -70,6 +70,11 @@ TEST_F(MailWindowJourney, ANewMailGoesOnTopWithoutTakingTheSelectionAndCollectAl
     EXPECT_EQ(mails().canGetAllAccessory(), Mails::E_CanGetAllAccessory::NotHaveAccessory);
     for (Node* package : findAll("UI_Social/mailItem/package")) EXPECT_FALSE(package->activeSelf());
     EXPECT_TRUE(isShown("MailPanel/delBtn"));
+
+    const int asked = server.requestCount(Request::get_all_mail);
+    tapText("Collect all");
+    waitForText("There is nothing to collect.");
+    EXPECT_EQ(server.requestCount(Request::get_all_mail), asked);
 }
 
 TEST_F(MailWindowJourney, APlayersNameInAMailIsShownAsItStands) {
@@ -86,7 +91,7 @@ TEST_F(MailWindowJourney, APlayersNameInAMailIsShownAsItStands) {
     EXPECT_TRUE(showsText("<i>Wei</i> [N] has lost its last city to The Usurper"));
 }
 
-TEST_F(MailWindowJourney, AnEmptyMailboxSaysSoAndARefusedCollectOnlyLowersTheWaitingScreen) {
+TEST_F(MailWindowJourney, AnEmptyMailboxSaysSoAndARefusedCollectIsToldAndLowersTheWaitingScreen) {
     server.player().state.mails.mails.clear();
     openTheMailbox();
     EXPECT_TRUE(showsText("No mail."));
@@ -100,7 +105,8 @@ TEST_F(MailWindowJourney, AnEmptyMailboxSaysSoAndARefusedCollectOnlyLowersTheWai
     waitFor("UI_Social");
     settle();
     tap("MailPanel/getBtn");
-    waitUntil([] { return !UIDlgMgr::isWaiting(); }, "the waiting screen to go");
+    waitForText("This mail has expired.");
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
     EXPECT_FALSE(isShown("UI_Loot"));
     EXPECT_TRUE(isShown("MailPanel/getBtn"));
 }

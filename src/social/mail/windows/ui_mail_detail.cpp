@@ -15,8 +15,8 @@
 namespace legions {
 namespace {
 
-void showCollected(cs_error error, const cs_rewards* rewards) {
-    if (succeeded(error) && rewards) RwdUtil::LootRwds(*rewards, true, false);
+void showCollected(const cs_rewards& rewards) {
+    RwdUtil::LootRwds(rewards, true, false);
 }
 
 }  // namespace
@@ -95,20 +95,20 @@ UIItem& UI_MailDetail::InstItem() {
 }
 
 void UI_MailDetail::OnDel() {
-    if (!mail_ || mail_->canDelete() != Mail::E_CanDelete::OK) return;
+    if (!mail_) return;
     UIDlgMgr::messageBoxYN(
         [mail = mail_](bool yes) {
             if (!yes) return;
-            if (mail->isGloblal()) return mail->deleteGlobalMail(whileWaiting());
-            mail->deleteMail(whileWaiting());
+            if (mail->isGloblal()) return mail->deleteGlobalMail(whileWaiting(onSuccess([] {})));
+            mail->deleteMail(whileWaiting(onSuccess([] {})));
         },
         "ui_mail_OnDelete");
 }
 
 void UI_MailDetail::OnGet() {
-    if (!mail_ || mail_->canGetAccessory() != Mail::E_CanGetAccessory::OK) return;
-    if (mail_->isGloblal()) return mail_->getGlobalMailAccessories(whileWaiting(&showCollected));
-    mail_->getAllAccessory(whileWaiting(&showCollected));
+    if (!mail_) return;
+    if (mail_->isGloblal()) return mail_->getGlobalMailAccessories(whileWaiting(onSuccess(&showCollected)));
+    mail_->getAllAccessory(whileWaiting(onSuccess(&showCollected)));
 }
 
 void UI_MailDetail::lateUpdate() {

@@ -132,10 +132,9 @@ private:
     }
 
     void OnButtonGetAll() {
-        if (box().canGetAllAccessory() != Mails::E_CanGetAllAccessory::OK) return;
-        box().getAllMail(whileWaiting([](cs_error error, const cs_rewards* rewards) {
-            if (succeeded(error) && rewards && !RwdUtil::IsEmpty(*rewards)) RwdUtil::LootRwds(*rewards, true, false);
-        }));
+        box().getAllMail(whileWaiting(onSuccess([](const cs_rewards& rewards) {
+            if (!RwdUtil::IsEmpty(rewards)) RwdUtil::LootRwds(rewards, true, false);
+        })));
     }
 
     void update() override {
