@@ -69,7 +69,7 @@ TEST_F(SocialCacheJourney, WhispersAndTheRecentTalksOutliveARestartButRelationsC
     localserver::whisper(crane, server.player(), "Remember me");
     settle();
     bool done = false;
-    social().ShieldRole(crane.id(), [&] { done = true; });
+    social().ShieldRole(crane.id(), [&](const Verdict&) { done = true; });
     waitUntil([&] { return done; });
     // The writer takes what is new once a second, on a worker.
     wait(1.5f);
@@ -156,7 +156,7 @@ TEST_F(SocialCacheJourney, ClearingTheRecentTalksClearsEachHistoryButKeepsTheFol
     logIn();
     for (int rank = 0; rank < 3; ++rank) localserver::whisper(stroller(rank), server.player(), "hi");
     bool done = false;
-    social().FollowRole(stroller(0).id(), [&] { done = true; });
+    social().FollowRole(stroller(0).id(), [&](const Verdict&) { done = true; });
     waitUntil([&] { return done; });
     cache().CacheToLocalImmediate();
     int removed = 0;

@@ -41,9 +41,9 @@ protected:
     uint32_t strollerId(int rank = 0) { return server.world().bots()[rank]->id(); }
 
     /// Runs a relation operation and waits for it to call back.
-    void answered(const std::function<void(std::function<void()>)>& operation) {
+    void answered(const std::function<void(Answer)>& operation) {
         bool done = false;
-        operation([&] { done = true; });
+        operation([&](const Verdict&) { done = true; });
         waitUntil([&] { return done; }, "the answer");
     }
 

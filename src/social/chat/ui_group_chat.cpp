@@ -180,14 +180,14 @@ public:
     void UpdateSortingOrder(int order) override { node().get<Canvas>().setSortingOrder(order); }
     bool isShowing() const override { return IsShowing; }
 
-    /// The panel's own checks come first: the level, then the mute.
+    /// The mute is told first, before the panel's own check of the level, though the state checks it again.
     void SendText(const std::string&, const std::string& formatted, cs_chat_link_type linkType,
                   const Bytes* linkObject) override {
         if (social().canSendGroupMsg() == SocialState::E_CanSendGroupMsg::Mute)
             return UIDlgMgr::showMessage("ui_failTips_groupchatmute");
         if (PlayerState::current().level() < kGroupChatLevel)
             return UIDlgMgr::showMessage("ui_failTips_groupchat_needPlayerlevel");
-        social().SendGroupMsg(formatted, linkType, linkObject, curChannel, whileWaiting());
+        social().SendGroupMsg(formatted, linkType, linkObject, curChannel, whileWaiting(onSuccess([] {})));
     }
 
     bool IsShowing = false;

@@ -102,16 +102,8 @@ void UI_Whisper::OnWhisperReceive(const CastMsgPtr& msg) {
 void UI_Whisper::SendText(const std::string&, const std::string& formatted, cs_chat_link_type linkType,
                           const Bytes* linkObject) {
     if (!_role || _role->PlayerId() == 0) return;
-    if (social().CanSendWhisper(_role->PlayerId()) == SocialState::SendWhisperError::AlreadyShieldTarget)
-        return UIDlgMgr::showMessage("ui_failTips_social_AlreadyShieldTarget");
-    social().SendWhisper(
-        _role, formatted, linkType, linkObject,
-        whileWaiting(whileAlive(this, [this](cs_error error, const CastMsgPtr& msg) { OnSendDone(error, msg); })));
-}
-
-void UI_Whisper::OnSendDone(cs_error error, const CastMsgPtr& msg) {
-    if (error == cs_error::ok) return OnWhisperReceive(msg);
-    if (error == cs_error::target_player_shieldedyou) UIDlgMgr::showMessage("ui_failTips_social_targetshieldyou");
+    social().SendWhisper(_role, formatted, linkType, linkObject,
+                         whileWaiting(onSuccess(whileAlive(this, &UI_Whisper::OnWhisperReceive))));
 }
 
 void UI_Whisper::OnClickClearScreen() {

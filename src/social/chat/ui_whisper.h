@@ -36,7 +36,6 @@ private:
     void onDestroy() override;
     void OnWhisperReceive(const CastMsgPtr& msg);
     void showRelation(const SocialRole& role);
-    void OnSendDone(cs_error error, const CastMsgPtr& msg);
     void OnClickClearScreen();
 
     Ref<UI_ChatInput> ChatInput;

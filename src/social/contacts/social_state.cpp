@@ -7,7 +7,6 @@
 #include "protocol/messages/snapshot.h"
 #include "tables/table_util.h"
 #include "town/marquee/world_message_text.h"
-#include "ui/dialogs/while_waiting.h"
 
 namespace legions {
 namespace {
@@ -129,20 +128,20 @@ void SocialState::UpdateFriendRelation(const cs_change_relation_param& change) {
     if (!contact->DelRelation(change.relation)) contact->AddRelation(std::span(&change.relation, 1));
 }
 
-void SocialState::FollowRole(uint32_t target, std::function<void()> done) {
-    AddRelation(cs_relation::followed, target, &SocialState::OnFollowed, std::move(done));
+void SocialState::FollowRole(uint32_t target, Answer answered) {
+    AddRelation(cs_relation::followed, target, &SocialState::OnFollowed, std::move(answered));
 }
 
-void SocialState::ShieldRole(uint32_t target, std::function<void()> done) {
-    AddRelation(cs_relation::shielded, target, &SocialState::OnShielded, std::move(done));
+void SocialState::ShieldRole(uint32_t target, Answer answered) {
+    AddRelation(cs_relation::shielded, target, &SocialState::OnShielded, std::move(answered));
 }
 
-void SocialState::UnFollowRole(uint32_t target, std::function<void()> done) {
-    DelRelation(cs_relation::followed, target, &SocialState::OnUnFollowed, std::move(done));
+void SocialState::UnFollowRole(uint32_t target, Answer answered) {
+    DelRelation(cs_relation::followed, target, &SocialState::OnUnFollowed, std::move(answered));
 }
 
-void SocialState::UnShieldRole(uint32_t target, std::function<void()> done) {
-    DelRelation(cs_relation::shielded, target, &SocialState::OnUnShielded, std::move(done));
+void SocialState::UnShieldRole(uint32_t target, Answer answered) {
+    DelRelation(cs_relation::shielded, target, &SocialState::OnUnShielded, std::move(answered));
 }
 
 SocialState::SendWhisperError SocialState::CanSendWhisper(uint32_t target) const {
@@ -151,25 +150,30 @@ SocialState::SendWhisperError SocialState::CanSendWhisper(uint32_t target) const
                                                                         : SendWhisperError::OK;
 }
 
-/// Even a refused whisper makes the target the latest talk.
+/// Even a refused whisper makes the target the latest talk. A state that has gone with its player keeps nothing.
 void SocialState::SendWhisper(const RolePtr& target, const std::string& content, cs_chat_link_type linkType,
-                              const Bytes* linkObject, std::function<void(cs_error, const CastMsgPtr&)> done) {
-    if (!target || CanSendWhisper(target->PlayerId()) != SendWhisperError::OK) return;
+                              const Bytes* linkObject, VerdictWith<CastMsgPtr> answered) {
+    if (!target) return answered(Refusal(socialWords, std::string("noTarget")), nullptr);
+    const Verdict check = Verdict::of(CanSendWhisper(target->PlayerId()), SendWhisperError::OK, socialWords);
+    if (check.refused()) return answered(check, nullptr);
     cs_chat_msg data = textMsg(content, target->PlayerId());
     SetLinkObj(data, linkType, linkObject);
     request<Request::send_whisper_msg>(
-        data, [self = weak_from_this(), target, done = std::move(done)](cs_error error, const cs_chat_cast_msg& sent) {
-            const auto state = self.lock();
-            if (!state) return;
-            state->TryAddRoleToRecent(target, true);
+        data,
+        [self = weak_from_this(), target, answered = std::move(answered)](const Verdict& verdict,
+                                                                          const cs_chat_cast_msg& sent) {
             CastMsgPtr msg;
-            if (error == cs_error::ok) {
-                state->UpdateRoleInfo(sent.sender);
-                msg = std::make_shared<SocialCastMsg>(sent);
-                state->CacheManager->CacheWhisperMsg(msg, true);
+            if (const auto state = self.lock()) {
+                state->TryAddRoleToRecent(target, true);
+                if (verdict.done()) {
+                    state->UpdateRoleInfo(sent.sender);
+                    msg = std::make_shared<SocialCastMsg>(sent);
+                    state->CacheManager->CacheWhisperMsg(msg, true);
+                }
             }
-            if (done) done(error, msg);
-        });
+            if (answered) answered(verdict, msg);
+        },
+        socialWords);
 }
 
 /// Not filtered by the shield: the server does not deliver what a shield stops.
@@ -193,14 +197,11 @@ SocialState::E_CanSendGroupMsg SocialState::canSendGroupMsg() const {
 }
 
 void SocialState::SendGroupMsg(const std::string& content, cs_chat_link_type linkType, const Bytes* linkObject,
-                               cs_groupchat_channel channel, std::function<void()> done) {
-    if (canSendGroupMsg() != E_CanSendGroupMsg::OK) return;
+                               cs_groupchat_channel channel, Answer answered) {
     cs_chat_msg data = textMsg(content, static_cast<uint32_t>(channel));
     SetLinkObj(data, linkType, linkObject);
-    request<Request::send_groupchat>(data, [done = std::move(done)](cs_error error) {
-        if (error != cs_error::ok) tell(Refusal(commonWords, error), FailureAs::Tip);
-        if (done) done();
-    });
+    requestIf<Request::send_groupchat>(Verdict::of(canSendGroupMsg(), E_CanSendGroupMsg::OK, socialWords), data,
+                                       std::move(answered), socialWords);
 }
 
 /// A shielded contact's messages are dropped here.
@@ -245,26 +246,31 @@ void SocialState::SetLinkObj(cs_chat_msg& data, cs_chat_link_type linkType, cons
 }
 
 /// An answer that comes after a new login changes nothing of the new player's contacts.
-void SocialState::AddRelation(cs_relation relation, uint32_t target, RoleEvent added, std::function<void()> done) {
-    request<Request::add_relation>({target, relation}, [self = weak_from_this(), added, done = std::move(done)](
-                                                           cs_error error, const cs_related_player& record) {
-        const auto state = self.lock();
-        if (state && error == cs_error::ok) ((*state).*added).raise(state->AddRoleRelation(record));
-        if (done) done();
-    });
+void SocialState::AddRelation(cs_relation relation, uint32_t target, RoleEvent added, Answer answered) {
+    request<Request::add_relation>(
+        {target, relation},
+        [self = weak_from_this(), added, answered = std::move(answered)](const Verdict& verdict,
+                                                                         const cs_related_player& record) {
+            const auto state = self.lock();
+            if (state && verdict.done()) ((*state).*added).raise(state->AddRoleRelation(record));
+            if (answered) answered(verdict);
+        },
+        socialWords);
 }
 
 /// Only a removal that the server took is made here too: after a refusal the relation still holds there.
-void SocialState::DelRelation(cs_relation relation, uint32_t target, RoleEvent removed, std::function<void()> done) {
-    request<Request::del_relation>({target, relation}, [self = weak_from_this(), relation, target, removed,
-                                                        done = std::move(done)](cs_error error) {
-        const auto state = self.lock();
-        if (state && error == cs_error::ok) {
-            state->RemoveSrrRelationById(target, relation,
-                                         [&](const RolePtr& contact) { ((*state).*removed).raise(contact); });
-        }
-        if (done) done();
-    });
+void SocialState::DelRelation(cs_relation relation, uint32_t target, RoleEvent removed, Answer answered) {
+    request<Request::del_relation>(
+        {target, relation},
+        [self = weak_from_this(), relation, target, removed, answered = std::move(answered)](const Verdict& verdict) {
+            const auto state = self.lock();
+            if (state && verdict.done()) {
+                state->RemoveSrrRelationById(target, relation,
+                                             [&](const RolePtr& contact) { ((*state).*removed).raise(contact); });
+            }
+            if (answered) answered(verdict);
+        },
+        socialWords);
 }
 
 }  // namespace legions

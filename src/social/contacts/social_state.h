@@ -6,12 +6,16 @@
 #include "base/containers/collection_lak.h"
 #include "base/containers/limit_length_list.h"
 #include "base/events/event.h"
+#include "player/state/outcome.h"
 #include "player/state/player_state.h"
 #include "social/contacts/social_cache.h"
 #include "social/contacts/social_msg.h"
 #include "social/contacts/social_role.h"
 
 namespace legions {
+
+/// The words of the contacts' and the chat's refusals: `ui_failTips_social_` and the check's or the server's code.
+inline constexpr RefusalWords socialWords{"ui_failTips_social_"};
 
 /// The player's social world: the contacts with their relations, and the list of recent talks, oldest first.
 class SocialState final : public std::enable_shared_from_this<SocialState> {
@@ -46,25 +50,25 @@ public:
     /// The server's own relation, toggled.
     void UpdateFriendRelation(const cs_change_relation_param& change);
 
-    // Relations. Each calls back once answered, whatever the answer; a relation changes only with success.
-    void FollowRole(uint32_t target, std::function<void()> done);
-    void ShieldRole(uint32_t target, std::function<void()> done);
-    void UnFollowRole(uint32_t target, std::function<void()> done);
-    void UnShieldRole(uint32_t target, std::function<void()> done);
+    // Relations. Each answers once; a relation changes only with success.
+    void FollowRole(uint32_t target, Answer answered);
+    void ShieldRole(uint32_t target, Answer answered);
+    void UnFollowRole(uint32_t target, Answer answered);
+    void UnShieldRole(uint32_t target, Answer answered);
 
     // Whispers.
     SendWhisperError CanSendWhisper(uint32_t target) const;
-    /// Refused before any request, without a call back, when the player shields the target.
+    /// Refused before any request when the player shields the target. The message sent is null unless done.
     void SendWhisper(const RolePtr& target, const std::string& content, cs_chat_link_type linkType,
-                     const Bytes* linkObject, std::function<void(cs_error, const CastMsgPtr&)> done);
+                     const Bytes* linkObject, VerdictWith<CastMsgPtr> answered);
     void ReceiveWhisper(const cs_chat_cast_msg& record);
     void InitWhisperMsgs(const cs_chat_cast_msgs& records);
 
     // Group chat. A message sent shows only when the server delivers it, to the sender too.
     E_CanSendGroupMsg canSendGroupMsg() const;
-    /// Refused before any request, without a call back, while the player is muted.
+    /// Refused before any request while the player is muted.
     void SendGroupMsg(const std::string& content, cs_chat_link_type linkType, const Bytes* linkObject,
-                      cs_groupchat_channel channel, std::function<void()> done);
+                      cs_groupchat_channel channel, Answer answered);
     void ReceiveGroupMsg(const cs_chat_cast_msg& record);
     void InitGroupMsgs(const cs_chat_cast_msgs& records);
 
@@ -87,8 +91,8 @@ public:
 
 private:
     using RoleEvent = Event<const RolePtr&> SocialState::*;
-    void AddRelation(cs_relation relation, uint32_t target, RoleEvent added, std::function<void()> done);
-    void DelRelation(cs_relation relation, uint32_t target, RoleEvent removed, std::function<void()> done);
+    void AddRelation(cs_relation relation, uint32_t target, RoleEvent added, Answer answered);
+    void DelRelation(cs_relation relation, uint32_t target, RoleEvent removed, Answer answered);
 
     void markRecentDirty() const;
 

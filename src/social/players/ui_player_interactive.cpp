@@ -125,7 +125,7 @@ private:
 
     void OnClick_Ingroe() {
         if (!unlocked(E_g_function::player_list_function_shield) || !_role) return;
-        auto answered = whileWaiting(whileAlive(this, [this] { closeSelf(); }));
+        auto answered = whileWaiting(onSuccess(whileAlive(this, [this] { closeSelf(); })));
         if (_isShield) {
             social().UnShieldRole(_role->PlayerId(), answered);
         } else {
@@ -135,7 +135,7 @@ private:
 
     void OnClick_Friend() {
         if (!unlocked(E_g_function::player_list_function_friend) || !_role) return;
-        auto answered = whileWaiting(whileAlive(this, [this] { closeSelf(); }));
+        auto answered = whileWaiting(onSuccess(whileAlive(this, [this] { closeSelf(); })));
         if (_isMineFriend) {
             social().UnFollowRole(_role->PlayerId(), answered);
         } else {

@@ -121,7 +121,7 @@ TEST_F(WhisperJourney, AContactOfStrangeLooksIsListedBesideTheOthersAndClearsNoT
 TEST_F(WhisperJourney, TheTabsListTheFollowedAndTheBlockedAndAStrangerLeavesTheRecentTalksFromHisPopup) {
     logIn();
     bool followed = false;
-    social().FollowRole(crane().id(), [&] { followed = true; });
+    social().FollowRole(crane().id(), [&](const Verdict&) { followed = true; });
     waitUntil([&] { return followed; });
     localserver::Player& pine = *server.world().bots()[1];
     localserver::whisper(pine, server.player(), "Hello from Pine");
@@ -151,6 +151,24 @@ TEST_F(WhisperJourney, TheTabsListTheFollowedAndTheBlockedAndAStrangerLeavesTheR
     EXPECT_EQ(social().roleOf(pine.id()), nullptr);
 }
 
+TEST_F(WhisperJourney, ARefusedFollowIsToldAndLeavesThePopupOpen) {
+    logIn();
+    const Vec3 at = Room::inst()->getDu(crane().id())->node().position() + Vec3(0, 1.2f, 0);
+    tapAt(Room::inst()->roomCamera().worldToScreenPoint(at));
+    waitFor("UI_PlayerInteractive");
+    settle();
+    server.refuseNext(Request::add_relation, cs_error::target_player_shieldedyou);
+    tap("UI_PlayerInteractive/btn_Friend");
+    waitForText("This player has blocked you.");
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    EXPECT_TRUE(isShown("UI_PlayerInteractive"));
+    EXPECT_FALSE(social().HasRelation(crane().id(), cs_relation::followed));
+
+    tap("UI_PlayerInteractive/btn_Friend");
+    waitUntilGone("UI_PlayerInteractive");
+    EXPECT_TRUE(social().HasRelation(crane().id(), cs_relation::followed));
+}
+
 TEST_F(WhisperJourney, TheWhisperButtonOfAPopupOpensTheTalkAndTheStrangerJoinsTheRecentTalks) {
     logIn();
     const Vec3 at = Room::inst()->getDu(crane().id())->node().position() + Vec3(0, 1.2f, 0);
@@ -165,7 +183,7 @@ TEST_F(WhisperJourney, TheWhisperButtonOfAPopupOpensTheTalkAndTheStrangerJoinsTh
     EXPECT_TRUE(showsText("You do not follow this player."));
     EXPECT_EQ(textOf("UI_Social/Whisper/title"), "Red Crane");
     bool followed = false;
-    social().FollowRole(crane().id(), [&] { followed = true; });
+    social().FollowRole(crane().id(), [&](const Verdict&) { followed = true; });
     waitUntil([&] { return followed; });
     settle();
     EXPECT_FALSE(showsText("You do not follow this player.")) << "the open talk follows the relation";
@@ -209,7 +227,7 @@ TEST_F(WhisperJourney, TwoPlayersWhisperAndAShieldOnEitherSideStopsIt) {
     closeWindow();
 
     bool shielded = false;
-    social().ShieldRole(bobId, [&] { shielded = true; });
+    social().ShieldRole(bobId, [&](const Verdict&) { shielded = true; });
     waitUntil([&] { return shielded; });
     openTalkWith(bobId);
     type("UI_Social/Whisper/RichInput", "Still there?");
