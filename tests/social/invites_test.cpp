@@ -13,11 +13,13 @@ protected:
     static InviteState& invites() { return player().feature<InviteState>(); }
     static uint32_t diamonds() { return player().getResourceValue(E_g_res_type::diamond); }
 
-    /// Runs an operation and waits for its error code.
+    /// Runs an operation and waits for its answer: "done", or the key of the words that tell its refusal.
     template <class Operation>
-    cs_error answerOf(Operation operation) {
-        std::optional<cs_error> answer;
-        operation([&](cs_error error, const cs_rewards*) { answer = error; });
+    std::string answerOf(Operation operation) {
+        std::optional<std::string> answer;
+        operation([&](const Verdict& verdict, auto&&...) {
+            answer = verdict.refused() ? refusalKey(verdict.refusal()) : "done";
+        });
         waitUntil([&] { return answer.has_value(); }, "the answer");
         return *answer;
     }
@@ -31,13 +33,15 @@ TEST_F(InviteJourney, ANewPlayerEntersAnotherPlayersCodeOnceAndTheInviterCollect
     EXPECT_EQ(invites().CanInvited(invites().inviteCode()), E_CanInvited::WasMine);
     EXPECT_EQ(invites().CanInvited("  "), E_CanInvited::WasEmpty);
     EXPECT_EQ(invites().CanInvited(std::string(17, 'A')), E_CanInvited::LengthError);
-    EXPECT_EQ(answerOf([](auto done) { invites().Invited({"NOSUCHCODE"}, done); }), cs_error::invite_code_error);
+    EXPECT_EQ(answerOf([](auto done) { invites().Invited({"NOSUCHCODE"}, done); }), "ui_frindeinvite_errercode");
+    EXPECT_EQ(answerOf([](auto done) { invites().Invited({"  "}, done); }), "ui_friendinvite_plaseinputcode");
+    EXPECT_EQ(server.requestCount(Request::invite_invited), 1);
 
-    EXPECT_EQ(answerOf([&](auto done) { invites().Invited({bobsCode}, done); }), cs_error::ok);
+    EXPECT_EQ(answerOf([&](auto done) { invites().Invited({bobsCode}, done); }), "done");
     EXPECT_EQ(diamonds(), before + 100);
     EXPECT_EQ(invites().invitedCode(), bobsCode);
     EXPECT_EQ(invites().CanInvited("SOMEONE"), E_CanInvited::AlreadyInvited);
-    EXPECT_NE(answerOf([](auto done) { invites().Invited({"SOMEONE"}, done); }), cs_error::ok);
+    EXPECT_EQ(answerOf([](auto done) { invites().Invited({"SOMEONE"}, done); }), "ui_frindeinvite_errercodeone");
     EXPECT_EQ(server.requestCount(Request::invite_invited), 2);
 
     BareClient bob(server, "bob");
@@ -56,10 +60,7 @@ TEST_F(InviteJourney, TheInvitersTiersFollowTheServerAndCollectOnlyWhatIsReached
     guest.logIn();
     ASSERT_EQ(guest.ask(Request::invite_invited, codec::encode(cs_invite_code{code})), cs_error::ok);
 
-    std::optional<bool> fetched;
-    invites().GetInfo([&](bool ok) { fetched = ok; });
-    waitUntil([&] { return fetched.has_value(); });
-    EXPECT_TRUE(*fetched);
+    EXPECT_EQ(answerOf([](auto done) { invites().GetInfo(done); }), "done");
     EXPECT_EQ(invites().invitedNum(), 1);
     const auto& tiers = invites().invites();
     ASSERT_EQ(tiers.size(), 3u);
@@ -67,10 +68,8 @@ TEST_F(InviteJourney, TheInvitersTiersFollowTheServerAndCollectOnlyWhatIsReached
     EXPECT_EQ(tiers[1]->CanGetRewards(), InviteRewards::E_CanGetRewards::NotEnoughValue);
 
     const uint32_t before = diamonds();
-    std::optional<bool> given;
-    tiers[0]->GetRewards([&](const cs_rewards* rewards) { given = rewards != nullptr; });
-    waitUntil([&] { return given.has_value(); });
-    EXPECT_TRUE(*given);
+    EXPECT_EQ(answerOf([&](auto done) { tiers[1]->GetRewards(done); }), "ui_friendinvite_noEonughvalue");
+    EXPECT_EQ(answerOf([&](auto done) { tiers[0]->GetRewards(done); }), "done");
     EXPECT_EQ(diamonds(), before + 50);
     EXPECT_EQ(tiers[0]->getStatus(), InviteRewards::GetStatus::Enough);
 }
@@ -78,9 +77,9 @@ TEST_F(InviteJourney, TheInvitersTiersFollowTheServerAndCollectOnlyWhatIsReached
 TEST_F(InviteJourney, APlayerPastTheLevelOfCodesTakesTheInvitedRewardOnce) {
     logIn();
     EXPECT_EQ(invites().CanInvited("ANYCODE"), E_CanInvited::LevelTooHigh);
-    EXPECT_EQ(answerOf([](auto done) { invites().GetReward(done); }), cs_error::ok);
+    EXPECT_EQ(answerOf([](auto done) { invites().GetReward(done); }), "done");
     EXPECT_TRUE(invites().IsGetRewards());
-    EXPECT_EQ(answerOf([](auto done) { invites().GetReward(done); }), cs_error::invite_already_get);
+    EXPECT_EQ(answerOf([](auto done) { invites().GetReward(done); }), "ui_failTips_invite_already_get");
     EXPECT_EQ(server.requestCount(Request::invite_get_rewards_1), 1);
 }
 

@@ -48,13 +48,13 @@ const std::vector<g_hero_comment>& HeroCommentMgr::OfficialComments(uint16_t her
     return found == _officialComments.end() ? none : found->second;
 }
 
-void HeroCommentMgr::RequestCommnetList(uint16_t heroId, uint16_t page, Listed done) const {
-    request<Request::hero_comment_list>({heroId, page},
-                                        [done = std::move(done)](cs_error error, const cs_hero_comment_list& list) {
-                                            if (!done) return;
-                                            if (error != cs_error::ok) return done(error, {}, {});
-                                            done(error, wrapped(list.top_comments), wrapped(list.comments));
-                                        });
+void HeroCommentMgr::RequestCommnetList(uint16_t heroId, uint16_t page, VerdictWith<HeroCommentPage> answered) const {
+    request<Request::hero_comment_list>(
+        {heroId, page}, [answered = std::move(answered)](const Verdict& verdict, const cs_hero_comment_list& list) {
+            if (!answered) return;
+            if (verdict.refused()) return answered(verdict, {});
+            answered(verdict, {wrapped(list.top_comments), wrapped(list.comments)});
+        });
 }
 
 cs_error HeroCommentMgr::CanCommentHero(uint16_t heroId, const std::string& content) const {
@@ -70,12 +70,14 @@ cs_error HeroCommentMgr::CanCommentHero(uint16_t heroId, const std::string& cont
 }
 
 /// The comment is built here from what was sent, the server answering only its id.
-void HeroCommentMgr::RequestCommentHero(uint16_t heroId, const std::string& content, Answered done) {
-    request<Request::hero_comment_request>(
-        {heroId, content}, [self = weak_from_this(), heroId, content, done = std::move(done)](
-                               cs_error error, const cs_player_comment& own) {
+void HeroCommentMgr::RequestCommentHero(uint16_t heroId, const std::string& content,
+                                        VerdictWith<HeroCommentPtr> answered) {
+    requestIf<Request::hero_comment_request>(
+        Verdict::of(CanCommentHero(heroId, content)), {heroId, content},
+        [self = weak_from_this(), heroId, content, answered = std::move(answered)](const Verdict& verdict,
+                                                                                   const cs_player_comment& own) {
             const auto mgr = self.lock();
-            if (!mgr || error != cs_error::ok) return done ? done(error, nullptr) : void();
+            if (!mgr || verdict.refused()) return answered ? answered(verdict, nullptr) : void();
             mgr->_playerComments[heroId] = own;
             const cs_player_id& me = mgr->_ps.playerInfo().raw();
             auto comment = std::make_shared<HeroComment>(cs_hero_comment{.guid = own.comment_guid,
@@ -83,7 +85,7 @@ void HeroCommentMgr::RequestCommentHero(uint16_t heroId, const std::string& cont
                                                                          .player_name = me.name,
                                                                          .hero_template_id = heroId,
                                                                          .content = content});
-            if (done) done(error, std::move(comment));
+            if (answered) answered(verdict, std::move(comment));
         });
 }
 
@@ -93,13 +95,16 @@ cs_error HeroCommentMgr::CanConsentComment(const HeroComment& comment) const {
     return comment.ConsentCount() < ConsentLimit() ? cs_error::ok : cs_error::hero_comment_consent_limit;
 }
 
-void HeroCommentMgr::RequestConsentComment(uint64_t commentId, Answered done) {
-    request<Request::hero_comment_consent>({commentId}, [self = weak_from_this(), commentId, done = std::move(done)](
-                                                            cs_error error, const cs_hero_comment& liked) {
-        const auto mgr = self.lock();
-        if (mgr && error == cs_error::ok) mgr->_playerConsents.push_back(commentId);
-        if (done) done(error, error == cs_error::ok ? std::make_shared<HeroComment>(liked) : nullptr);
-    });
+void HeroCommentMgr::RequestConsentComment(const HeroComment& comment, VerdictWith<HeroCommentPtr> answered) {
+    const uint64_t commentId = comment.Guid();
+    requestIf<Request::hero_comment_consent>(
+        Verdict::of(CanConsentComment(comment)), {commentId},
+        [self = weak_from_this(), commentId, answered = std::move(answered)](const Verdict& verdict,
+                                                                             const cs_hero_comment& liked) {
+            const auto mgr = self.lock();
+            if (mgr && verdict.done()) mgr->_playerConsents.push_back(commentId);
+            if (answered) answered(verdict, verdict.done() ? std::make_shared<HeroComment>(liked) : nullptr);
+        });
 }
 
 }  // namespace legions

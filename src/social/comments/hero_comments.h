@@ -8,6 +8,7 @@
 #include "heroes/collections/card_book.h"
 #include "heroes/collections/hero_roster.h"
 #include "player/identity/player_info.h"
+#include "player/state/outcome.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/hero.h"
 #include "protocol/messages/login.h"
@@ -32,13 +33,17 @@ private:
 
 using HeroCommentPtr = std::shared_ptr<HeroComment>;
 
+/// One page of a hero's board: the hot comments, which come with the first page only, and the rest.
+struct HeroCommentPage {
+    std::vector<HeroCommentPtr> top;
+    std::vector<HeroCommentPtr> rest;
+};
+
 /// The player's own comments and likes, kept to check the limits before asking, and the official comments of the
 /// design data. The boards themselves are the server's.
 class HeroCommentMgr final : public std::enable_shared_from_this<HeroCommentMgr> {
 public:
     static constexpr StatePlace place = after<CardBook, HeroRoster, MineInfo>();
-    using Listed = std::function<void(cs_error, std::vector<HeroCommentPtr> top, std::vector<HeroCommentPtr> rest)>;
-    using Answered = std::function<void(cs_error, HeroCommentPtr)>;
 
     HeroCommentMgr(PlayerState& player, const cs_player_state& snapshot);
 
@@ -47,12 +52,13 @@ public:
     /// Empty for a hero without them.
     const std::vector<g_hero_comment>& OfficialComments(uint16_t heroId) const;
 
-    void RequestCommnetList(uint16_t heroId, uint16_t page, Listed done) const;
+    void RequestCommnetList(uint16_t heroId, uint16_t page, VerdictWith<HeroCommentPage> answered) const;
     cs_error CanCommentHero(uint16_t heroId, const std::string& content) const;
-    /// Runs no check: the window has.
-    void RequestCommentHero(uint16_t heroId, const std::string& content, Answered done);
+    /// Checks first; the comment is null unless done.
+    void RequestCommentHero(uint16_t heroId, const std::string& content, VerdictWith<HeroCommentPtr> answered);
     cs_error CanConsentComment(const HeroComment& comment) const;
-    void RequestConsentComment(uint64_t commentId, Answered done);
+    /// Checks first; the comment as liked is null unless done.
+    void RequestConsentComment(const HeroComment& comment, VerdictWith<HeroCommentPtr> answered);
 
 private:
     PlayerState& _ps;

@@ -66,14 +66,9 @@ public:
 private:
     void RequestConsentComment() {
         if (!comment_) return;
-        if (const cs_error check = mgr().CanConsentComment(*comment_); check != cs_error::ok)
-            return tell(Refusal(serverWords, check), FailureAs::Tip);
-        mgr().RequestConsentComment(comment_->Guid(),
-                                    whileWaiting(whileAlive(this, [this](cs_error error, HeroCommentPtr liked) {
-                                        if (error != cs_error::ok)
-                                            return tell(Refusal(serverWords, error), FailureAs::Tip);
-                                        Init(std::move(liked), hot_);
-                                    })));
+        mgr().RequestConsentComment(
+            *comment_,
+            whileWaiting(onSuccess(whileAlive(this, [this](const HeroCommentPtr& liked) { Init(liked, hot_); }))));
     }
 
     Ref<Node> m_Hot;
@@ -120,19 +115,19 @@ private:
 
     void RequestCommnetList(uint16_t wanted) {
         isRequest = true;
-        mgr().RequestCommnetList(data_.heroTemplateId, wanted,
-                                 whileWaiting(whileAlive(this, [this, wanted](cs_error error, auto top, auto rest) {
-                                     start(build(wanted, error, std::move(top), std::move(rest)));
-                                 })));
+        mgr().RequestCommnetList(
+            data_.heroTemplateId, wanted,
+            whileWaiting(whileAlive(this, [this, wanted](const Verdict& verdict, const HeroCommentPage& page) {
+                start(build(wanted, verdict, page));
+            })));
     }
 
     /// The official comments and the hot ones come with the first page only.
-    Routine build(uint16_t wanted, cs_error error, std::vector<HeroCommentPtr> top, std::vector<HeroCommentPtr> rest) {
+    Routine build(uint16_t wanted, Verdict verdict, HeroCommentPage comments) {
         const auto& official = mgr().OfficialComments(data_.heroTemplateId);
         const bool withOfficial = wanted == 1 && !official.empty();
-        if (error != cs_error::ok) {
-            tell(Refusal(serverWords, error), FailureAs::Tip);
-        } else if ((withOfficial ? official.size() : 0) + top.size() + rest.size() > 0) {
+        auto& [top, rest] = comments;
+        if (allowed(verdict) && (withOfficial ? official.size() : 0) + top.size() + rest.size() > 0) {
             page = wanted;
             if (wanted == 1) {
                 if (withOfficial)
@@ -172,17 +167,13 @@ private:
     void RequestCommentHero() {
         const std::string text = m_Input->text();
         if (std::ranges::all_of(text, [](char c) { return c == ' '; })) return;
-        if (const cs_error check = mgr().CanCommentHero(data_.heroTemplateId, text); check != cs_error::ok)
-            return tell(Refusal(serverWords, check), FailureAs::Tip);
         mgr().RequestCommentHero(data_.heroTemplateId, text,
-                                 whileWaiting(whileAlive(this, [this](cs_error error, HeroCommentPtr comment) {
-                                     if (error != cs_error::ok)
-                                         return tell(Refusal(serverWords, error), FailureAs::Tip);
+                                 whileWaiting(onSuccess(whileAlive(this, [this](const HeroCommentPtr& comment) {
                                      UI_HeroComment_Cell& cell = newCell();
-                                     cell.Init(std::move(comment), false);
+                                     cell.Init(comment, false);
                                      m_Input->setText({});
                                      m_Scroll->setVerticalNormalizedPosition(0);
-                                 })));
+                                 }))));
     }
 
     Ref<UI_HeroComment_Cell> m_Cell;

@@ -13,13 +13,27 @@ namespace legions {
 namespace {
 
 using Request = cs_request_type;
-using Given = std::function<void(cs_error, const cs_rewards*)>;
 
 const PlayerFeature<InviteState> inviteState;
 const FeaturePush<cs_s_push_type::invite_code> handle_invite_code(&InviteState::NewCode);
 
 uint8_t codeLevel() {
     return static_cast<uint8_t>(TableUtil::GetGlobalVarInt(E_g_global_var::friendrequest_inputcode));
+}
+
+/// The rows that tell a check's refusal, and the server's codes that have rows of their own.
+Verdict refused(std::string_view key) {
+    return Refusal(inviteWords, std::string(key));
+}
+
+Verdict inInviteWords(const Verdict& verdict) {
+    if (verdict.done() || !verdict.refusal().error()) return verdict;
+    switch (*verdict.refusal().error()) {
+        case cs_error::invite_code_error: return refused("ui_frindeinvite_errercode");
+        case cs_error::invite_invited: return refused("ui_frindeinvite_errercodeone");
+        case cs_error::invite_not: return refused("ui_frindeinvite_errerinvite");
+        default: return verdict;
+    }
 }
 
 bool isBlank(const std::string& text) {
@@ -39,12 +53,21 @@ InviteRewards::E_CanGetRewards InviteRewards::CanGetRewards() const {
     return getStatus() == GetStatus::Can ? E_CanGetRewards::OK : E_CanGetRewards::NotEnoughValue;
 }
 
-void InviteRewards::GetRewards(std::function<void(const cs_rewards*)> done) {
+Verdict InviteRewards::mayGetRewards() const {
+    switch (CanGetRewards()) {
+        case E_CanGetRewards::OK: return {};
+        case E_CanGetRewards::MaxTimes: return refused("ui_friendinvite_maxtimes");
+        case E_CanGetRewards::NotEnoughValue: return refused("ui_friendinvite_noEonughvalue");
+    }
+    return refused("ui_friendinvite_noEonughvalue");
+}
+
+void InviteRewards::GetRewards(VerdictWith<cs_rewards> answered) {
     requestIf<Request::invite_get_rewards>(
-        CanGetRewards() == E_CanGetRewards::OK, {static_cast<uint8_t>(type()), index()},
-        [self = weak_from_this(), done = std::move(done)](cs_error error, const cs_rewards& rewards) {
-            if (const auto tier = self.lock(); tier && error == cs_error::ok) ++tier->curTimes_;
-            if (done) done(error == cs_error::ok ? &rewards : nullptr);
+        mayGetRewards(), {static_cast<uint8_t>(type()), index()},
+        [self = weak_from_this(), answered = std::move(answered)](const Verdict& verdict, const cs_rewards& rewards) {
+            if (const auto tier = self.lock(); tier && verdict.done()) ++tier->curTimes_;
+            if (answered) answered(verdict, rewards);
         });
 }
 
@@ -67,12 +90,12 @@ void InviteState::NewCode(const cs_string& record) {
     inviteCode_ = record.s;
 }
 
-void InviteState::GetInfo(std::function<void(bool)> done) {
-    request<Request::invite_get_info>(
-        {}, [self = weak_from_this(), done = std::move(done)](cs_error error, const cs_invite_info& info) {
-            if (const auto state = self.lock(); state && error == cs_error::ok) state->updateInfo(info);
-            if (done) done(error == cs_error::ok);
-        });
+void InviteState::GetInfo(Answer answered) {
+    request<Request::invite_get_info>({}, [self = weak_from_this(), answered = std::move(answered)](
+                                              const Verdict& verdict, const cs_invite_info& info) {
+        if (const auto state = self.lock(); state && verdict.done()) state->updateInfo(info);
+        if (answered) answered(verdict);
+    });
 }
 
 void InviteState::updateInfo(const cs_invite_info& info) {
@@ -94,22 +117,35 @@ InviteState::E_CanInvited InviteState::CanInvited(const std::string& code) const
     return utf16Length(code) > kCodeLength ? E_CanInvited::LengthError : E_CanInvited::OK;
 }
 
-void InviteState::Invited(const cs_invite_code& code, Given done) {
-    requestIf<Request::invite_invited>(
-        CanInvited(code.code) == E_CanInvited::OK, code,
-        [self = weak_from_this(), code, done = std::move(done)](cs_error error, const cs_rewards& given) {
-            if (const auto state = self.lock(); state && error == cs_error::ok) state->invitedCode_ = code.code;
-            if (done) done(error, error == cs_error::ok ? &given : nullptr);
-        });
+Verdict InviteState::mayEnter(const std::string& code) const {
+    switch (CanInvited(code)) {
+        case E_CanInvited::OK: return {};
+        case E_CanInvited::LevelTooHigh: return refused("ui_frindeinvite_errerinvite");
+        case E_CanInvited::WasMine: return refused("ui_frindeinvite_notinputmycode");
+        case E_CanInvited::WasEmpty: return refused("ui_friendinvite_plaseinputcode");
+        case E_CanInvited::AlreadyInvited: return refused("ui_frindeinvite_errercodeone");
+        case E_CanInvited::LengthError: return refused("ui_frindeinvite_lengthError");
+    }
+    return refused("ui_frindeinvite_errercode");
 }
 
-void InviteState::GetReward(Given done) {
-    if (ps_.level() < codeLevel()) return done(cs_error::invite_level_insufficient, nullptr);
-    if (is_get_rewards_) return done(cs_error::invite_already_get, nullptr);
+void InviteState::Invited(const cs_invite_code& code, VerdictWith<cs_rewards> answered) {
+    requestIf<Request::invite_invited>(mayEnter(code.code), code,
+                                       [self = weak_from_this(), code, answered = std::move(answered)](
+                                           const Verdict& verdict, const cs_rewards& given) {
+                                           if (const auto state = self.lock(); state && verdict.done())
+                                               state->invitedCode_ = code.code;
+                                           if (answered) answered(inInviteWords(verdict), given);
+                                       });
+}
+
+void InviteState::GetReward(VerdictWith<cs_rewards> answered) {
+    if (ps_.level() < codeLevel()) return answered(Verdict::of(cs_error::invite_level_insufficient), {});
+    if (is_get_rewards_) return answered(Verdict::of(cs_error::invite_already_get), {});
     request<Request::invite_get_rewards_1>(
-        {}, [self = weak_from_this(), done = std::move(done)](cs_error error, const cs_rewards& given) {
-            if (const auto state = self.lock(); state && error == cs_error::ok) state->is_get_rewards_ = true;
-            if (done) done(error, error == cs_error::ok ? &given : nullptr);
+        {}, [self = weak_from_this(), answered = std::move(answered)](const Verdict& verdict, const cs_rewards& given) {
+            if (const auto state = self.lock(); state && verdict.done()) state->is_get_rewards_ = true;
+            if (answered) answered(verdict, given);
         });
 }
 

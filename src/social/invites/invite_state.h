@@ -7,11 +7,15 @@
 
 #include "base/text/enum_names.h"
 #include "player/identity/player_info.h"
+#include "player/state/outcome.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/social.h"
 #include "tables/rows.h"
 
 namespace legions {
+
+/// The invitations' refusals are told by rows of their own names, which the checks name whole.
+inline constexpr RefusalWords inviteWords{""};
 
 /// One tier of the inviter's rewards: so many players invited, or what they have reached.
 class InviteRewards final : public std::enable_shared_from_this<InviteRewards> {
@@ -32,8 +36,10 @@ public:
 
     GetStatus getStatus() const;
     E_CanGetRewards CanGetRewards() const;
-    /// The bundle reaches the callback only when the server gave it.
-    void GetRewards(std::function<void(const cs_rewards*)> done);
+    /// `CanGetRewards` in the words of the invitations.
+    Verdict mayGetRewards() const;
+    /// The bundle is blank unless done.
+    void GetRewards(VerdictWith<cs_rewards> answered);
     void update(const cs_invite_value& record);
 
 private:
@@ -61,11 +67,14 @@ public:
     cs_rewards rewards() const;
 
     void NewCode(const cs_string& record);
-    void GetInfo(std::function<void(bool)> done);
+    void GetInfo(Answer answered);
     E_CanInvited CanInvited(const std::string& code) const;
-    void Invited(const cs_invite_code& code, std::function<void(cs_error, const cs_rewards*)> done);
+    /// `CanInvited` in the words of the invitations.
+    Verdict mayEnter(const std::string& code) const;
+    /// The bundles are blank unless done.
+    void Invited(const cs_invite_code& code, VerdictWith<cs_rewards> answered);
     /// The reward of the invited player, once past the level of entering codes.
-    void GetReward(std::function<void(cs_error, const cs_rewards*)> done);
+    void GetReward(VerdictWith<cs_rewards> answered);
 
 private:
     void updateInfo(const cs_invite_info& info);

@@ -31,14 +31,13 @@ InviteState& invites() {
 
 /// The invitations open once their numbers have come.
 void openInvitations() {
-    invites().GetInfo(whileWaiting([](bool got) {
-        if (got) UIWindowMgr::open("UI_FriendInvite");
-    }));
+    invites().GetInfo(whileWaiting(onSuccess([] { UIWindowMgr::open("UI_FriendInvite"); })));
 }
 const FunctionRoute route(E_g_function::friendinvite, &openInvitations);
 
-void showLoot(const cs_rewards* rewards) {
-    if (rewards) RwdUtil::LootRwds(*rewards, true, false);
+/// Over whatever loot is shown already.
+void showGiven(const cs_rewards& rewards) {
+    RwdUtil::LootRwds(rewards, true, false);
 }
 
 /// One tier of the inviter's rewards: what it asks, what it gives, and how often it may still be collected.
@@ -89,15 +88,10 @@ public:
 private:
     void OnGet() {
         if (!tier_) return;
-        switch (tier_->CanGetRewards()) {
-            case CanGet::OK: break;
-            case CanGet::MaxTimes: return UIDlgMgr::showMessage("ui_friendinvite_maxtimes");
-            case CanGet::NotEnoughValue: return UIDlgMgr::showMessage("ui_friendinvite_noEonughvalue");
-        }
-        tier_->GetRewards(whileWaiting(whileAlive(this, [this](const cs_rewards* rewards) {
-            showLoot(rewards);
+        tier_->GetRewards(whileWaiting(onSuccess(whileAlive(this, [this](const cs_rewards& rewards) {
+            showGiven(rewards);
             refresh();
-        })));
+        }))));
     }
 
     Ref<UIText> FrienCount;
@@ -166,11 +160,10 @@ private:
         InviteRewardsRect->setActive(inviter);
         InvitationCodeRect->setActive(!inviter);
         if (!inviter) return;
-        invites().GetInfo(whileWaiting(whileAlive(this, [this](bool got) {
-            if (!got) return;
+        invites().GetInfo(whileWaiting(onSuccess(whileAlive(this, [this] {
             updateInvite();
             initinviteAwrd();
-        })));
+        }))));
     }
 
     void updateInvite() {
@@ -213,34 +206,15 @@ private:
         UIDlgMgr::showMessage("ui_frindeinvite_copysucceed");
     }
 
+    /// Past the level of codes, the button collects the reward of the invited.
     void OnGet() {
         const std::string code = input->text();
-        switch (invites().CanInvited(code)) {
-            case CanInvited::OK:
-                return invites().Invited(
-                    {code}, whileWaiting(whileAlive(this, [this](cs_error error, const cs_rewards* rewards) {
-                        OnInvited(error, rewards);
-                    })));
-            case CanInvited::WasMine: return UIDlgMgr::showMessage("ui_frindeinvite_notinputmycode");
-            case CanInvited::WasEmpty: return UIDlgMgr::showMessage("ui_friendinvite_plaseinputcode");
-            case CanInvited::AlreadyInvited: return UIDlgMgr::showMessage("ui_frindeinvite_errercodeone");
-            case CanInvited::LengthError: return UIDlgMgr::showMessage("ui_frindeinvite_lengthError");
-            case CanInvited::LevelTooHigh:
-                return invites().GetReward(
-                    whileWaiting(whileAlive(this, [this](cs_error error, const cs_rewards* rewards) {
-                        if (error != cs_error::ok) return;
-                        showLoot(rewards);
-                        updateCode();
-                    })));
-        }
-    }
-
-    void OnInvited(cs_error error, const cs_rewards* rewards) {
-        if (error == cs_error::invite_code_error) return UIDlgMgr::showMessage("ui_frindeinvite_errercode");
-        if (error == cs_error::invite_invited) return UIDlgMgr::showMessage("ui_frindeinvite_errercodeone");
-        if (error == cs_error::invite_not) return UIDlgMgr::showMessage("ui_frindeinvite_errerinvite");
-        showLoot(rewards);
-        updateCode();
+        const auto entered = whileWaiting(onSuccess(whileAlive(this, [this](const cs_rewards& rewards) {
+            showGiven(rewards);
+            updateCode();
+        })));
+        if (invites().CanInvited(code) == CanInvited::LevelTooHigh) return invites().GetReward(entered);
+        invites().Invited({code}, entered);
     }
 
     Ref<Node> Reddot;
