@@ -12,31 +12,31 @@ uint32_t PvpBanPickRoom::serverSeconds() const {
     return player_.curServerTS();
 }
 
-void PvpBanPickRoom::select(uint8_t slot, uint64_t hero, uint8_t heroType, std::function<void(cs_error)> cb) {
+void PvpBanPickRoom::select(uint8_t slot, uint64_t hero, uint8_t heroType, Answer cb) {
     pvp_.request_pvp_bp_select(slot, hero, heroType, std::move(cb));
 }
 
-void PvpBanPickRoom::unselect(uint8_t slot, std::function<void(cs_error)> cb) {
+void PvpBanPickRoom::unselect(uint8_t slot, Answer cb) {
     pvp_.pvp_bp_unselect(slot, std::move(cb));
 }
 
-void PvpBanPickRoom::exchange(uint8_t from, uint8_t to, std::function<void(cs_error)> cb) {
+void PvpBanPickRoom::exchange(uint8_t from, uint8_t to, Answer cb) {
     pvp_.pvp_bp_exchange(from, to, std::move(cb));
 }
 
-void PvpBanPickRoom::ban(const std::vector<uint8_t>& slots, std::function<void(cs_error)> cb) {
+void PvpBanPickRoom::ban(const std::vector<uint8_t>& slots, Answer cb) {
     pvp_.request_pvp_bp_ban(slots, std::move(cb));
 }
 
-void PvpBanPickRoom::skip(std::function<void(cs_error)> cb) {
+void PvpBanPickRoom::skip(Answer cb) {
     pvp_.request_pvp_bp_skip(std::move(cb));
 }
 
-void PvpBanPickRoom::giveUp(std::function<void(cs_error)> cb) {
+void PvpBanPickRoom::giveUp(Answer cb) {
     pvp_.give_up(std::move(cb));
 }
 
-void PvpBanPickRoom::chat(uint8_t emoticon, std::function<void(cs_error)> cb) {
+void PvpBanPickRoom::chat(uint8_t emoticon, Answer cb) {
     pvp_.request_pvp_chat(emoticon, std::move(cb));
 }
 

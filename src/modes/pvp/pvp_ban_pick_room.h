@@ -13,13 +13,13 @@ public:
     ~PvpBanPickRoom() override;
 
     uint32_t serverSeconds() const override;
-    void select(uint8_t slot, uint64_t hero, uint8_t heroType, std::function<void(cs_error)> cb) override;
-    void unselect(uint8_t slot, std::function<void(cs_error)> cb) override;
-    void exchange(uint8_t from, uint8_t to, std::function<void(cs_error)> cb) override;
-    void ban(const std::vector<uint8_t>& slots, std::function<void(cs_error)> cb) override;
-    void skip(std::function<void(cs_error)> cb) override;
-    void giveUp(std::function<void(cs_error)> cb) override;
-    void chat(uint8_t emoticon, std::function<void(cs_error)> cb) override;
+    void select(uint8_t slot, uint64_t hero, uint8_t heroType, Answer cb) override;
+    void unselect(uint8_t slot, Answer cb) override;
+    void exchange(uint8_t from, uint8_t to, Answer cb) override;
+    void ban(const std::vector<uint8_t>& slots, Answer cb) override;
+    void skip(Answer cb) override;
+    void giveUp(Answer cb) override;
+    void chat(uint8_t emoticon, Answer cb) override;
     void ready() override { PVPStateNew::toServer_enterBattleSceneOK(); }
     void listen(PvpBanPick* banPick) override;
     std::optional<Rank> rank(bool mine) const override;

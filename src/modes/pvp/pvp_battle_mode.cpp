@@ -11,8 +11,8 @@ namespace legions {
 namespace {
 
 /// The give-up's refusal, if any; its success ends the duel by the server's push.
-void giveUpAnswered(cs_error error) {
-    succeeded(error, commonWords);
+void giveUpAnswered(const Verdict& verdict) {
+    allowed(verdict);
 }
 
 void giveUp() {

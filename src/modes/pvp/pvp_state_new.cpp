@@ -216,35 +216,34 @@ void PVPStateNew::match_cancel(std::function<void(bool)> cb) const {
                                                false));
 }
 
-void PVPStateNew::give_up(std::function<void(cs_error)> cb) const {
-    request<Request::pvp_give_up>({}, std::move(cb));
+void PVPStateNew::give_up(Answer cb) const {
+    request<Request::pvp_give_up>({}, std::move(cb), commonWords);
 }
 
-void PVPStateNew::request_pvp_chat(uint8_t index, std::function<void(cs_error)> cb) const {
+void PVPStateNew::request_pvp_chat(uint8_t index, Answer cb) const {
     request<Request::pvp_chat>({index}, std::move(cb));
 }
 
-void PVPStateNew::request_pvp_bp_select(uint8_t slot, uint64_t hero, uint8_t heroType,
-                                        std::function<void(cs_error)> cb) const {
+void PVPStateNew::request_pvp_bp_select(uint8_t slot, uint64_t hero, uint8_t heroType, Answer cb) const {
     const cs_ba_hero picked{.index = {slot}, .hero_type = heroType, .hero = hero};
-    request<Request::pvp_bp_select>({.heros = {picked}}, std::move(cb));
+    request<Request::pvp_bp_select>({.heros = {picked}}, std::move(cb), commonWords);
 }
 
-void PVPStateNew::pvp_bp_unselect(uint8_t slot, std::function<void(cs_error)> cb) const {
-    request<Request::pvp_bp_unselect>({slot}, std::move(cb));
+void PVPStateNew::pvp_bp_unselect(uint8_t slot, Answer cb) const {
+    request<Request::pvp_bp_unselect>({slot}, std::move(cb), commonWords);
 }
 
-void PVPStateNew::pvp_bp_exchange(uint8_t slot1, uint8_t slot2, std::function<void(cs_error)> cb) const {
-    request<Request::pvp_bp_exchange>({.index1 = {slot1}, .index2 = {slot2}}, std::move(cb));
+void PVPStateNew::pvp_bp_exchange(uint8_t slot1, uint8_t slot2, Answer cb) const {
+    request<Request::pvp_bp_exchange>({.index1 = {slot1}, .index2 = {slot2}}, std::move(cb), commonWords);
 }
 
-void PVPStateNew::request_pvp_bp_ban(const std::vector<uint8_t>& slots, std::function<void(cs_error)> cb) const {
+void PVPStateNew::request_pvp_bp_ban(const std::vector<uint8_t>& slots, Answer cb) const {
     cs_pvp_bp_banedHeros banned;
     for (const uint8_t slot : slots) banned.indexes.push_back({slot});
     request<Request::pvp_bp_ban>(banned, std::move(cb));
 }
 
-void PVPStateNew::request_pvp_bp_skip(std::function<void(cs_error)> cb) const {
+void PVPStateNew::request_pvp_bp_skip(Answer cb) const {
     request<Request::pvp_bp_skip>({roomStateMachine_}, std::move(cb));
 }
 

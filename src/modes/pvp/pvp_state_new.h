@@ -84,13 +84,13 @@ public:
     /// Queues for a match: `cb` hears false at once on a refusal, and later whether a rival was found.
     void match(std::function<void(bool)> cb);
     void match_cancel(std::function<void(bool)> cb) const;
-    void give_up(std::function<void(cs_error)> cb) const;
-    void request_pvp_chat(uint8_t index, std::function<void(cs_error)> cb) const;
-    void request_pvp_bp_select(uint8_t slot, uint64_t hero, uint8_t heroType, std::function<void(cs_error)> cb) const;
-    void pvp_bp_unselect(uint8_t slot, std::function<void(cs_error)> cb) const;
-    void pvp_bp_exchange(uint8_t slot1, uint8_t slot2, std::function<void(cs_error)> cb) const;
-    void request_pvp_bp_ban(const std::vector<uint8_t>& slots, std::function<void(cs_error)> cb) const;
-    void request_pvp_bp_skip(std::function<void(cs_error)> cb) const;
+    void give_up(Answer cb) const;
+    void request_pvp_chat(uint8_t index, Answer cb) const;
+    void request_pvp_bp_select(uint8_t slot, uint64_t hero, uint8_t heroType, Answer cb) const;
+    void pvp_bp_unselect(uint8_t slot, Answer cb) const;
+    void pvp_bp_exchange(uint8_t slot1, uint8_t slot2, Answer cb) const;
+    void request_pvp_bp_ban(const std::vector<uint8_t>& slots, Answer cb) const;
+    void request_pvp_bp_skip(Answer cb) const;
     /// Sends nothing, and calls nothing back, when the function is closed or the salary was taken today.
     void request_daily_rewards(std::function<void(const cs_rewards&)> cb) const;
     /// `failed` runs on a refusal, so that a list asks the same page again.

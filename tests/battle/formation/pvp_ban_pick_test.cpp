@@ -55,13 +55,13 @@ class Room;
 struct RoomLink : PvpBanPickLink {
     RoomLink(Room& room, bool isOff) : room(room), isOff(isOff) {}
     uint32_t serverSeconds() const override { return 1000; }
-    void select(uint8_t slot, uint64_t hero, uint8_t, std::function<void(cs_error)> cb) override;
-    void unselect(uint8_t slot, std::function<void(cs_error)> cb) override;
-    void exchange(uint8_t from, uint8_t to, std::function<void(cs_error)> cb) override;
-    void ban(const std::vector<uint8_t>& slots, std::function<void(cs_error)> cb) override;
-    void skip(std::function<void(cs_error)> cb) override { cb(cs_error::ok), ++skips; }
-    void giveUp(std::function<void(cs_error)> cb) override { cb(cs_error::ok), ++giveUps; }
-    void chat(uint8_t emoticon, std::function<void(cs_error)> cb) override;
+    void select(uint8_t slot, uint64_t hero, uint8_t, Answer cb) override;
+    void unselect(uint8_t slot, Answer cb) override;
+    void exchange(uint8_t from, uint8_t to, Answer cb) override;
+    void ban(const std::vector<uint8_t>& slots, Answer cb) override;
+    void skip(Answer cb) override { cb(Verdict()), ++skips; }
+    void giveUp(Answer cb) override { cb(Verdict()), ++giveUps; }
+    void chat(uint8_t emoticon, Answer cb) override;
     void ready() override {}
     void listen(PvpBanPick*) override {}
     std::optional<Rank> rank(bool) const override { return std::nullopt; }
@@ -100,7 +100,7 @@ public:
     PvpBanPick off, def;
 };
 
-void RoomLink::select(uint8_t slot, uint64_t hero, uint8_t, std::function<void(cs_error)> cb) {
+void RoomLink::select(uint8_t slot, uint64_t hero, uint8_t, Answer cb) {
     // As on the wire, the rival's push goes out before the answer.
     if (refuse == cs_error::ok) {
         cs_ba_rivalHero record;
@@ -108,31 +108,31 @@ void RoomLink::select(uint8_t slot, uint64_t hero, uint8_t, std::function<void(c
         record.hero.hero_id = static_cast<uint16_t>(hero);
         room.rivalOf(isOff).push_pvp_bp_heroSelecetd(record);
     }
-    cb(refuse);
+    cb(Verdict::of(refuse, commonWords));
 }
 
-void RoomLink::unselect(uint8_t slot, std::function<void(cs_error)> cb) {
+void RoomLink::unselect(uint8_t slot, Answer cb) {
     if (refuse == cs_error::ok) room.rivalOf(isOff).push_pvp_bp_heroUnselected({slot});
-    cb(refuse);
+    cb(Verdict::of(refuse, commonWords));
 }
 
-void RoomLink::exchange(uint8_t from, uint8_t to, std::function<void(cs_error)> cb) {
+void RoomLink::exchange(uint8_t from, uint8_t to, Answer cb) {
     if (refuse == cs_error::ok) room.rivalOf(isOff).push_pvp_bp_herosExchanged({.index1 = {from}, .index2 = {to}});
-    cb(refuse);
+    cb(Verdict::of(refuse, commonWords));
 }
 
-void RoomLink::ban(const std::vector<uint8_t>& slots, std::function<void(cs_error)> cb) {
+void RoomLink::ban(const std::vector<uint8_t>& slots, Answer cb) {
     bans.push_back(slots);
     // The ids leave before the answer, as the server takes them away when it consents.
     std::vector<uint16_t> ids;
     for (const uint8_t slot : slots) ids.push_back(room.rivalOf(isOff).heroes(false)[slot]);
-    cb(refuse);
+    cb(Verdict::of(refuse));
     if (refuse != cs_error::ok) return;
     for (const uint16_t id : ids) room.rivalOf(isOff).push_pvp_bp_heroBaned(id);
 }
 
-void RoomLink::chat(uint8_t emoticon, std::function<void(cs_error)> cb) {
-    cb(cs_error::ok);
+void RoomLink::chat(uint8_t emoticon, Answer cb) {
+    cb(Verdict());
     room.rivalOf(isOff).push_pvp_chat(emoticon);
 }
 

@@ -174,10 +174,11 @@ TEST_F(PvpStateTest, GivingUpLosesTheScoreAndTellsTheBox) {
     match();
     wait(5);
     ASSERT_TRUE(pvp().isPlaying());
-    cs_error answer = cs_error::COMMON_TIPS_invalid_request;
-    pvp().give_up([&](cs_error error) { answer = error; });
+    std::optional<Verdict> answer;
+    pvp().give_up([&](const Verdict& verdict) { answer = verdict; });
     settle();
-    EXPECT_EQ(answer, cs_error::ok);
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->done());
     EXPECT_FALSE(pvp().isPlaying());
     EXPECT_EQ(pvp().score(), 180u);
     EXPECT_EQ(pvp().seasonTimes(), 1u);

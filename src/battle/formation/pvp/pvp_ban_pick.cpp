@@ -215,15 +215,15 @@ bool PvpBanPick::canSelectHero(uint16_t heroId) {
     return !contains(selecetdHeroList_, heroId) && !contains(bannedHeroList_, heroId);
 }
 
-std::function<void(cs_error)> PvpBanPick::whileAlive(std::function<void(cs_error)> answer) const {
-    return [alive = std::weak_ptr<bool>(alive_), answer = std::move(answer)](cs_error error) {
-        if (alive.lock()) answer(error);
+Answer PvpBanPick::whileAlive(Answer answer) const {
+    return [alive = std::weak_ptr<bool>(alive_), answer = std::move(answer)](const Verdict& verdict) {
+        if (alive.lock()) answer(verdict);
     };
 }
 
-void PvpBanPick::answered(cs_error error, RefusalWords words, const std::function<void()>& done) {
+void PvpBanPick::answered(const Verdict& verdict, const std::function<void()>& done) {
     view_.showWaiting(false);
-    if (error != cs_error::ok) return tell(Refusal(words, error));
+    if (verdict.refused()) return tell(verdict.refusal());
     done();
 }
 
@@ -242,8 +242,8 @@ void PvpBanPick::changeLegion(uint8_t slot, std::optional<uint16_t> heroId, uint
 void PvpBanPick::changeLegion0(uint8_t slot, uint16_t old, std::optional<uint16_t> heroId, uint64_t guid,
                                bool isPublic) {
     view_.showWaiting(true);
-    link_.unselect(slot, whileAlive([=, this](cs_error error) {
-                       answered(error, commonWords, [&] {
+    link_.unselect(slot, whileAlive([=, this](const Verdict& verdict) {
+                       answered(verdict, [&] {
                            if (curSelectNum_ != 0) --curSelectNum_;
                            erase(curHeroList_, old);
                            deselectLegion1(false, slot);
@@ -255,8 +255,8 @@ void PvpBanPick::changeLegion0(uint8_t slot, uint16_t old, std::optional<uint16_
 
 void PvpBanPick::changeLegion1(uint8_t slot, uint16_t heroId, uint64_t guid, bool isPublic) {
     view_.showWaiting(true);
-    link_.select(slot, guid, isPublic ? 1 : 0, whileAlive([=, this](cs_error error) {
-                     answered(error, commonWords, [&] {
+    link_.select(slot, guid, isPublic ? 1 : 0, whileAlive([=, this](const Verdict& verdict) {
+                     answered(verdict, [&] {
                          ++curSelectNum_;
                          selecetdHeroList_.push_back(heroId);
                          curHeroList_.push_back(heroId);
@@ -275,8 +275,8 @@ void PvpBanPick::drop(uint8_t from, uint8_t to) {
     if (!canDrag(from) || to >= kSlots || to == from) return;
     if (own_[to] != 0 && !contains(curHeroList_, own_[to])) return;
     view_.showWaiting(true);
-    link_.exchange(from, to, whileAlive([=, this](cs_error error) {
-                       answered(error, commonWords, [&] {
+    link_.exchange(from, to, whileAlive([=, this](const Verdict& verdict) {
+                       answered(verdict, [&] {
                            std::swap(own_[from], own_[to]);
                            view_.swapHeroes(false, from, to);
                        });
@@ -312,19 +312,19 @@ void PvpBanPick::netRequest_pvp_bp_skip1() {
     view_.showStart(false);
     tempBanedHeros_.reset();
     view_.showWaiting(true);
-    link_.skip(whileAlive([this](cs_error) { view_.showWaiting(false); }));
+    link_.skip(whileAlive([this](const Verdict&) { view_.showWaiting(false); }));
 }
 
 void PvpBanPick::sendBan() {
     view_.showStart(false);
     const std::vector<uint8_t> slots = *tempBanedHeros_;
     view_.showWaiting(true);
-    link_.ban(slots, whileAlive([=, this](cs_error error) {
+    link_.ban(slots, whileAlive([=, this](const Verdict& verdict) {
                   view_.showWaiting(false);
                   if (battleStarted_) return;
                   tempBanedHeros_.reset();
-                  if (error != cs_error::ok) {
-                      tell(Refusal(serverWords, error));
+                  if (verdict.refused()) {
+                      tell(verdict.refusal());
                       for (const uint8_t slot : slots) view_.showBanMark(slot, false);
                       return;
                   }
@@ -340,7 +340,7 @@ void PvpBanPick::sendBan() {
 void PvpBanPick::giveUp() {
     view_.confirm("Battle_PvpBattle_Back_Tips", std::nullopt, [this] {
         view_.showWaiting(true);
-        link_.giveUp(whileAlive([this](cs_error error) { answered(error, commonWords, [] {}); }));
+        link_.giveUp(whileAlive([this](const Verdict& verdict) { answered(verdict, [] {}); }));
     });
 }
 
@@ -348,7 +348,7 @@ void PvpBanPick::sendEmoticon(uint8_t emoticon) {
     if (emoticon == 0) return;
     view_.showEmoticon(true, emoticon);
     view_.showWaiting(true);
-    link_.chat(emoticon, whileAlive([this](cs_error) { view_.showWaiting(false); }));
+    link_.chat(emoticon, whileAlive([this](const Verdict&) { view_.showWaiting(false); }));
 }
 
 }  // namespace legions

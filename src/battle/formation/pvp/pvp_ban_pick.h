@@ -10,6 +10,7 @@
 
 #include "base/events/hook.h"
 #include "core/refusals/refusal.h"
+#include "player/state/outcome.h"
 #include "protocol/messages/battle_array.h"
 #include "protocol/messages/codes.h"
 #include "protocol/messages/realtime_pvp.h"
@@ -23,13 +24,13 @@ public:
     virtual ~PvpBanPickLink() = default;
 
     virtual uint32_t serverSeconds() const = 0;
-    virtual void select(uint8_t slot, uint64_t hero, uint8_t heroType, std::function<void(cs_error)> cb) = 0;
-    virtual void unselect(uint8_t slot, std::function<void(cs_error)> cb) = 0;
-    virtual void exchange(uint8_t from, uint8_t to, std::function<void(cs_error)> cb) = 0;
-    virtual void ban(const std::vector<uint8_t>& slots, std::function<void(cs_error)> cb) = 0;
-    virtual void skip(std::function<void(cs_error)> cb) = 0;
-    virtual void giveUp(std::function<void(cs_error)> cb) = 0;
-    virtual void chat(uint8_t emoticon, std::function<void(cs_error)> cb) = 0;
+    virtual void select(uint8_t slot, uint64_t hero, uint8_t heroType, Answer cb) = 0;
+    virtual void unselect(uint8_t slot, Answer cb) = 0;
+    virtual void exchange(uint8_t from, uint8_t to, Answer cb) = 0;
+    virtual void ban(const std::vector<uint8_t>& slots, Answer cb) = 0;
+    virtual void skip(Answer cb) = 0;
+    virtual void giveUp(Answer cb) = 0;
+    virtual void chat(uint8_t emoticon, Answer cb) = 0;
     /// The screen has opened: the turns may begin.
     virtual void ready() = 0;
     /// The room's pushes go to `banPick` while it is set; null ends them.
@@ -151,10 +152,10 @@ private:
     void netRequest_pvp_bp_ban();
     void netRequest_pvp_bp_skip1();
     void sendBan();
-    void answered(cs_error error, RefusalWords words, const std::function<void()>& done);
+    void answered(const Verdict& verdict, const std::function<void()>& done);
     void tell(const Refusal& refusal);
     /// An answer that reaches this ban and pick only while it lives; a screen gone leaves nothing to show.
-    std::function<void(cs_error)> whileAlive(std::function<void(cs_error)> answer) const;
+    Answer whileAlive(Answer answer) const;
 
     PvpBanPickLink& link_;
     PvpBanPickView& view_;
