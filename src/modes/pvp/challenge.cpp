@@ -24,36 +24,32 @@ Challenge& Challenge::current() {
     return PlayerState::current().feature<Challenge>();
 }
 
-void Challenge::RequestChallenge(uint32_t playerId, std::function<void(cs_error)> cb) const {
-    request<cs_request_type::request_challenge>({playerId}, std::move(cb));
+void Challenge::RequestChallenge(uint32_t playerId, Answer cb) const {
+    request<cs_request_type::request_challenge>({playerId}, std::move(cb), commonWords);
 }
 
-void Challenge::ResponseChallenge(uint32_t challengerId, bool accept, std::function<void(cs_error)> cb) const {
+void Challenge::ResponseChallenge(uint32_t challengerId, bool accept, Answer cb) const {
     cs_challenge_response answer{.accept = accept};
     answer.id.id = challengerId;
     request<cs_request_type::response_challenge>(
-        answer, [cb = std::move(cb)](cs_error error, const cs_battle_pvp_info& record) {
+        answer,
+        [cb = std::move(cb)](const Verdict& verdict, const cs_battle_pvp_info& record) {
             // The state outlives no session: the answer reaches the one that is there.
-            if (error == cs_error::ok) current().bfInfo_ = record;
-            if (cb) cb(error);
-        });
+            if (verdict.done()) current().bfInfo_ = record;
+            if (cb) cb(verdict);
+        },
+        commonWords);
 }
 
-void Challenge::CreateChallenge(std::function<void(bool, uint32_t, std::optional<ServerTimer>)> cb) const {
-    request<cs_request_type::challenge_create>({},
-                                               [cb = std::move(cb)](cs_error error, const cs_total_challenge_id& id) {
-                                                   if (error != cs_error::ok) return cb(false, 0, std::nullopt);
-                                                   cb(true, id.id, ServerTimer(id.timer));
-                                               });
+void Challenge::CreateChallenge(VerdictWith<cs_total_challenge_id> cb) const {
+    request<cs_request_type::challenge_create>({}, std::move(cb));
 }
 
-void Challenge::CancelTotalChallenge(std::function<void()> cb) const {
-    request<cs_request_type::challenge_cancel>({}, [cb = std::move(cb)](cs_error) {
-        if (cb) cb();
-    });
+void Challenge::CancelTotalChallenge(Answer cb) const {
+    request<cs_request_type::challenge_cancel>({}, std::move(cb));
 }
 
-void Challenge::FindChallenge(uint32_t id, std::function<void(cs_error)> cb) const {
+void Challenge::FindChallenge(uint32_t id, Answer cb) const {
     request<cs_request_type::find_challenge>({id}, std::move(cb));
 }
 

@@ -24,12 +24,13 @@ public:
     Challenge(PlayerState& player, const cs_player_state& snapshot);
     static Challenge& current();
 
-    void RequestChallenge(uint32_t playerId, std::function<void(cs_error)> cb) const;
+    void RequestChallenge(uint32_t playerId, Answer cb) const;
     /// On consent the answer's record is the battle's.
-    void ResponseChallenge(uint32_t challengerId, bool accept, std::function<void(cs_error)> cb) const;
-    void CreateChallenge(std::function<void(bool, uint32_t, std::optional<ServerTimer>)> cb) const;
-    void CancelTotalChallenge(std::function<void()> cb) const;
-    void FindChallenge(uint32_t id, std::function<void(cs_error)> cb) const;
+    void ResponseChallenge(uint32_t challengerId, bool accept, Answer cb) const;
+    /// A challenge open to all: its id, and the timer of its end.
+    void CreateChallenge(VerdictWith<cs_total_challenge_id> cb) const;
+    void CancelTotalChallenge(Answer cb) const;
+    void FindChallenge(uint32_t id, Answer cb) const;
 
     /// Fights the duel whose record came last, once: `resultCb` hears the battle's result after the server has been
     /// told of it. Without a record it says so and starts nothing.

@@ -148,9 +148,10 @@ private:
         if (!FuncUtil::GetFuncUnlocked(E_g_function::challenge)) {
             return UIDlgMgr::messageBox({}, "ui_common_function_not_open");
         }
-        Challenge::current().RequestChallenge(playerId, whileWaiting([](cs_error error) {
-                                                  if (static_cast<int>(error) >= 2)
-                                                      tell(Refusal(commonWords, error), FailureAs::Tip);
+        Challenge::current().RequestChallenge(playerId, whileWaiting([](const Verdict& verdict) {
+                                                  if (!verdict.refused()) return;
+                                                  const std::optional<cs_error> error = verdict.refusal().error();
+                                                  if (!error || static_cast<int>(*error) >= 2) tell(verdict.refusal());
                                               }));
     }
 
