@@ -29,6 +29,9 @@ namespace {
 using Push = cs_s_push_type;
 using Request = cs_request_type;
 
+/// The salary's own words; a closed function has the common ones.
+constexpr RefusalWords salaryWords{"ui_pvp_"};
+
 const PlayerFeature<PVPStateNew> pvpStateNew;
 const SvrPushMsg<Push::pvp_match_timeout> handle_match_timeout([](PlayerState& player) {
     player.feature<PVPStateNew>().serverPush_match_timeout();
@@ -50,21 +53,6 @@ const FeaturePush<Push::pvp_report_update> handle_report(&PVPStateNew::serverPus
 
 uint32_t globalCount(E_g_global_var variable) {
     return static_cast<uint32_t>(std::max(0, TableUtil::GetGlobalVarInt(variable)));
-}
-
-/// A request whose answer lowers the waiting screen and reaches `cb` only on success.
-template <Request Type, class Result>
-void askWaiting(const RequestParam<Type>& param, std::function<void(const Result&)> cb,
-                std::function<void()> failed = {}) {
-    request<Type>(param, whileWaiting(
-                             [cb = std::move(cb), failed = std::move(failed)](cs_error error, const Result& result) {
-                                 if (error != cs_error::ok) {
-                                     if (failed) failed();
-                                 } else if (cb) {
-                                     cb(result);
-                                 }
-                             },
-                             false));
 }
 
 }  // namespace
@@ -247,23 +235,26 @@ void PVPStateNew::request_pvp_bp_skip(Answer cb) const {
     request<Request::pvp_bp_skip>({roomStateMachine_}, std::move(cb));
 }
 
-void PVPStateNew::request_daily_rewards(std::function<void(const cs_rewards&)> cb) const {
-    if (!FuncIsOpen(ps_, E_g_function::pvp) || dailyRewardsTimes() != 0) return;
-    askWaiting<Request::pvp_daily_rewards, cs_rewards>({}, std::move(cb));
+Verdict PVPStateNew::canClaimSalary() const {
+    if (!FuncIsOpen(ps_, E_g_function::pvp)) return Refusal(commonWords, std::string("function_not_open"));
+    if (dailyRewardsTimes() != 0) return Refusal(salaryWords, std::string("alreadyget"));
+    return {};
 }
 
-void PVPStateNew::request_look_ranks(std::function<void(const cs_pvp_rank&)> cb, uint8_t page,
-                                     std::function<void()> failed) const {
-    askWaiting<Request::pvp_rank, cs_pvp_rank>({page}, std::move(cb), std::move(failed));
+void PVPStateNew::request_daily_rewards(VerdictWith<cs_rewards> cb) const {
+    requestIf<Request::pvp_daily_rewards>(canClaimSalary(), {}, std::move(cb));
 }
 
-void PVPStateNew::request_look_global_ranks(std::function<void(const cs_global_pvp_rank&)> cb, uint8_t page,
-                                            std::function<void()> failed) const {
-    askWaiting<Request::pvp_global_rank, cs_global_pvp_rank>({page}, std::move(cb), std::move(failed));
+void PVPStateNew::request_look_ranks(uint8_t page, VerdictWith<cs_pvp_rank> cb) const {
+    request<Request::pvp_rank>({page}, std::move(cb));
 }
 
-void PVPStateNew::request_look_player_global_ranks(std::function<void(const cs_uint32&)> cb) const {
-    askWaiting<Request::rtspvp_player_global_rank, cs_uint32>({}, std::move(cb));
+void PVPStateNew::request_look_global_ranks(uint8_t page, VerdictWith<cs_global_pvp_rank> cb) const {
+    request<Request::pvp_global_rank>({page}, std::move(cb));
+}
+
+void PVPStateNew::request_look_player_global_ranks(VerdictWith<cs_uint32> cb) const {
+    request<Request::rtspvp_player_global_rank>({}, std::move(cb));
 }
 
 void PVPStateNew::toServer_enterBattleSceneOK() {

@@ -91,14 +91,12 @@ public:
     void pvp_bp_exchange(uint8_t slot1, uint8_t slot2, Answer cb) const;
     void request_pvp_bp_ban(const std::vector<uint8_t>& slots, Answer cb) const;
     void request_pvp_bp_skip(Answer cb) const;
-    /// Sends nothing, and calls nothing back, when the function is closed or the salary was taken today.
-    void request_daily_rewards(std::function<void(const cs_rewards&)> cb) const;
-    /// `failed` runs on a refusal, so that a list asks the same page again.
-    void request_look_ranks(std::function<void(const cs_pvp_rank&)> cb, uint8_t page,
-                            std::function<void()> failed = {}) const;
-    void request_look_global_ranks(std::function<void(const cs_global_pvp_rank&)> cb, uint8_t page,
-                                   std::function<void()> failed = {}) const;
-    void request_look_player_global_ranks(std::function<void(const cs_uint32&)> cb) const;
+    /// Whether the daily salary may be taken: the function is open and it was not taken today.
+    Verdict canClaimSalary() const;
+    void request_daily_rewards(VerdictWith<cs_rewards> cb) const;
+    void request_look_ranks(uint8_t page, VerdictWith<cs_pvp_rank> cb) const;
+    void request_look_global_ranks(uint8_t page, VerdictWith<cs_global_pvp_rank> cb) const;
+    void request_look_player_global_ranks(VerdictWith<cs_uint32> cb) const;
     /// The formation screen is loaded: ban and pick may begin.
     static void toServer_enterBattleSceneOK();
 

@@ -202,21 +202,24 @@ TEST_F(PvpStateTest, TheRecordOfAnUpdateReplacesLevelAndScore) {
 TEST_F(PvpStateTest, TheSalaryIsTakenOnceADay) {
     logIn();
     ASSERT_EQ(pvp().dailyRewardsTimes(), 0);
-    int answers = 0;
-    pvp().request_daily_rewards([&](const cs_rewards&) { ++answers; });
+    std::vector<Verdict> answers;
+    pvp().request_daily_rewards([&](const Verdict& verdict, const cs_rewards&) { answers.push_back(verdict); });
     settle();
-    EXPECT_EQ(answers, 1);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_TRUE(answers[0].done());
     EXPECT_NE(pvp().dailyRewardsTimes(), 0);
-    pvp().request_daily_rewards([&](const cs_rewards&) { ++answers; });
+    pvp().request_daily_rewards([&](const Verdict& verdict, const cs_rewards&) { answers.push_back(verdict); });
     settle();
     EXPECT_EQ(server.requestCount(cs_request_type::pvp_daily_rewards), 1);
+    ASSERT_EQ(answers.size(), 2u) << "the refusal answers too";
+    EXPECT_EQ(refusalText(answers[1].refusal()), "You have taken today's salary.");
 }
 
 TEST_F(PvpStateTest, RankPagesHoldTheirPlacesInOrder) {
     logIn();
     std::vector<cs_pvp_rank> pages;
     for (uint8_t page : {1, 2})
-        pvp().request_look_ranks([&](const cs_pvp_rank& ranks) { pages.push_back(ranks); }, page);
+        pvp().request_look_ranks(page, [&](const Verdict&, const cs_pvp_rank& ranks) { pages.push_back(ranks); });
     settle();
     ASSERT_EQ(pages.size(), 2u);
     ASSERT_FALSE(pages[0].players.empty());

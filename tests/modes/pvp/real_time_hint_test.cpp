@@ -21,7 +21,7 @@ TEST_F(RealTimeHintTest, TheDotFollowsTheSalaryThePoolAndAReadyBox) {
     logIn();
     EXPECT_TRUE(BattleHint::mode<RealTimeHint>()) << "a node also stands under the world map's dot";
     EXPECT_TRUE(lit()) << "the salary waits";
-    pvp().request_daily_rewards([](const cs_rewards&) {});
+    pvp().request_daily_rewards([](const Verdict&, const cs_rewards&) {});
     settle();
     EXPECT_FALSE(lit()) << "nothing to do";
     pvp().Request_ghost_up(0);

@@ -167,19 +167,27 @@ private:
             const cs_pvp_rank first = *std::exchange(firstPage_, std::nullopt);
             return addRows(0, first.players, first.rank);
         }
-        pvp().request_look_ranks(
-            [self = keep(this)](const cs_pvp_rank& ranks) { self->addRows(0, ranks.players, ranks.rank); },
-            static_cast<uint8_t>(page), failed(0));
+        pvp().request_look_ranks(static_cast<uint8_t>(page),
+                                 whileWaiting([self = keep(this)](const Verdict& verdict, const cs_pvp_rank& ranks) {
+                                     if (self->failed(0, verdict)) return;
+                                     self->addRows(0, ranks.players, ranks.rank);
+                                 }));
     }
 
     void askGlobal(int page) {
         pvp().request_look_global_ranks(
-            [self = keep(this)](const cs_global_pvp_rank& ranks) { self->addRows(1, ranks.players, ranks.rank); },
-            static_cast<uint8_t>(page), failed(1));
+            static_cast<uint8_t>(page),
+            whileWaiting([self = keep(this)](const Verdict& verdict, const cs_global_pvp_rank& ranks) {
+                if (self->failed(1, verdict)) return;
+                self->addRows(1, ranks.players, ranks.rank);
+            }));
     }
 
-    std::function<void()> failed(int index) {
-        return [self = keep(this), index] { self->lists_[index].panel->get<PagedList>().pageFailed(); };
+    /// A refused page is told, and asked for again when the list comes to it next.
+    bool failed(int index, const Verdict& verdict) {
+        if (allowed(verdict)) return false;
+        lists_[index].panel->get<PagedList>().pageFailed();
+        return true;
     }
 
     Ref<UIToggleContainer> tabs_;

@@ -251,11 +251,10 @@ private:
     void refreshRank() {
         if (!pvp().isSeasonOpen()) return rank_->setPlainText(StringUtil::ToLocal("ui_realtimefight_rankdefault"));
         pvp().request_look_global_ranks(
-            [self = keep(this)](const cs_global_pvp_rank& ranks) {
+            1, whileWaiting(onSuccess([self = keep(this)](const cs_global_pvp_rank& ranks) {
                 if (ranks.rank == 0) return self->rank_->setPlainText(StringUtil::ToLocal("ui_rank_bottom_notOnRank"));
                 self->rank_->setPlainText(std::to_string(ranks.rank));
-            },
-            1);
+            })));
     }
 
     void update() override {
@@ -316,22 +315,20 @@ private:
     void OnClickRecords() { UIWindowMgr::open("UI_RealTimeWars"); }
 
     void OnClickRankRewards() {
-        pvp().request_look_player_global_ranks([](const cs_uint32& rank) {
+        pvp().request_look_player_global_ranks(whileWaiting(onSuccess([](const cs_uint32& rank) {
             auto param = std::make_shared<RankRewardOpenParam>();
             param->currentrank = rank.value;
             UIWindowMgr::open("UI_RealTimeFight_RankReward", param);
-        });
+        })));
     }
     void OnClickRankLevels() { UIWindowMgr::open("UI_MilitaryRanks"); }
 
     void OnClickRanks() {
-        pvp().request_look_ranks(
-            [](const cs_pvp_rank& ranks) {
-                auto param = std::make_shared<PvpRankOpenParam>();
-                param->firstPage = ranks;
-                UIWindowMgr::open("UI_Rank_PVP", param);
-            },
-            1);
+        pvp().request_look_ranks(1, whileWaiting(onSuccess([](const cs_pvp_rank& ranks) {
+                                     auto param = std::make_shared<PvpRankOpenParam>();
+                                     param->firstPage = ranks;
+                                     UIWindowMgr::open("UI_Rank_PVP", param);
+                                 })));
     }
 
     void playVersusAnimation() {
@@ -399,8 +396,8 @@ private:
     void update() override { claim_->setInteractable(pvp().dailyRewardsTimes() == 0); }
 
     void OnClickClaim() {
-        if (pvp().dailyRewardsTimes() != 0) return UIDlgMgr::showMessage("ui_pvp_alreadyget");
-        pvp().request_daily_rewards([](const cs_rewards& rewards) { RwdUtil::LootRwds(rewards); });
+        pvp().request_daily_rewards(
+            whileWaiting(onSuccess([](const cs_rewards& rewards) { RwdUtil::LootRwds(rewards); })));
     }
 
     Ref<Node> rewards_;
