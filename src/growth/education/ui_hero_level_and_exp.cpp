@@ -170,7 +170,8 @@ void UI_HeroLevelAndExp::SetRedayExpSlider() {
 void UI_HeroLevelAndExp::RefreshInfo() {
     Level->setText(int{_h->level()});
     showFill(*ExpSlider, shareOf(_h->exp(), _h->level()));
-    ExpCur->setText(_curExp);
+    // At the highest level for now a preview holds no more than that level's need.
+    ExpCur->setText(std::min(_curExp, needExp(_curLevel)));
     ExpMax->setText(needExp(_curLevel));
     const bool rises = _h->level() < _curLevel;
     ToLevel->node().setActive(rises);

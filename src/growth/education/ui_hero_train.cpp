@@ -137,13 +137,18 @@ private:
                 break;
             }
         }
+        // At the highest level for now the hero holds up to that level's need; what is more than that is not kept, and
+        // the page says so before the training.
+        const g_hero_level* atTheTop = g_hero_level_k.find(_canLevelupMaxLevel);
+        const uint32_t capacity = needed + (atTheTop ? atTheTop->need_exp : 0);
+        wasted_ = sum > capacity ? sum - capacity : 0;
         bar_->AddExp(sum);
         bar_->SetRedayExpSlider();
         bar_->RefreshInfo();
         addIcon_->setActive(false);
         cost_->InitByRes(E_g_res_type::money, HeroUtil::RarityConsumeValue(heroState->rarity(), sum));
         expPanel_->setActive(true);
-        expText_->setText("+" + std::to_string(sum));
+        expText_->setText("+" + std::to_string(sum - wasted_));
 
         _selectHeros = HeroFeeding::keepOnly(_selectHeros, kept);
         _autoSelectHeros = HeroFeeding::keepOnly(_autoSelectHeros, kept);
@@ -154,6 +159,7 @@ private:
     }
 
     void showNothingFed() {
+        wasted_ = 0;
         bar_->RefreshInfo();
         bar_->SetRedayExpSlider();
         addIcon_->setActive(true);
@@ -268,8 +274,17 @@ private:
         const Can check = heroState->growth<HeroTraining>().canUseExpItem(guids);
         if (check == Can::NotEnoughMoney) return UITools::NotEnoughTipsRes(E_g_res_type::money);
         if (check != Can::OK) return logWarning("the training is refused: {}", enumName(check));
-        HeroFeeding::confirm(fed, DlgTypeWithIgnore::hero_train_precious, DlgTypeWithIgnore::hero_train_educated,
-                             [self = keep(this), guids] { self->train(guids); });
+        const auto confirmed = [self = keep(this), fed, guids] {
+            HeroFeeding::confirm(fed, DlgTypeWithIgnore::hero_train_precious, DlgTypeWithIgnore::hero_train_educated,
+                                 [self, guids] { self->train(guids); });
+        };
+        // A forced guide leads through its own steps, which a box would stop.
+        if (wasted_ == 0 || UIWindowMgr::inst()->isForceGuiding()) return confirmed();
+        UIDlgMgr::messageBoxYN(
+            [confirmed](bool yes) {
+                if (yes) confirmed();
+            },
+            "ui_herotrain_exp_wasted", true, {int(wasted_)});
     }
 
     void train(const Guids& guids) {
@@ -303,6 +318,8 @@ private:
     uint8_t maxLevel = 0;
     bool _boom = true;
     bool _upgrading = false;
+    /// The experience of the heroes chosen that is more than the hero can take now.
+    uint32_t wasted_ = 0;
     HeroFeeding feeding_;
 
     Ref<UI_HeroLevelAndExp> bar_;

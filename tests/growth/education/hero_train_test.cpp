@@ -5,6 +5,7 @@
 #include "heroes/model/hero_state.h"
 #include "player/player_targets.h"
 #include "support/game/hero_journey.h"
+#include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 
 namespace legions {
@@ -90,6 +91,35 @@ TEST_F(HeroTrainJourney, AtThePlayersLevelTheButtonLeadsToThePlayersExperience) 
     train();
     waitForText("Your level is too low.");
     waitFor("UI_SourceTrace");
+}
+
+// A hero at the highest level for now holds no more than that level's need: the page shows what it can take, and the
+// training asks first when some of what is fed would be lost.
+TEST_F(HeroTrainJourney, ExperienceBeyondWhatTheHeroCanTakeIsToldBeforeItIsLost) {
+    constexpr uint8_t top = 4;
+    g_hero_level waiting = g_hero_level_k.at(top);
+    waiting.need_player_level = 99;
+    g_hero_level_k.put(waiting);
+    change(hero_->hero_guid(), [](cs_hero& record) { record.level = top - 1; });
+    const uint32_t capacity = g_hero_level_k.at(top - 1).need_exp + waiting.need_exp;
+    openTraining();
+    tap("BtnChoice");
+    settle();
+    tap(forceGuide::getName_HeroSelect_Hero(greenCard_->hero_id()));
+    tapText("Confirm");
+    settle();
+    EXPECT_EQ(textOf("ExpCur"), std::to_string(waiting.need_exp)) << "not more than the level holds";
+    EXPECT_EQ(textOf("ExpText"), "+" + std::to_string(capacity));
+    train();
+    waitForText("would be lost");
+    tapText("No");
+    settle();
+    EXPECT_EQ(server.requestCount(cs_request_type::hero_add_exp), 0);
+    train();
+    waitForText("would be lost");
+    tapText("Yes");
+    waitUntil([&] { return hero_->level() == top; }, "the training");
+    EXPECT_EQ(hero_->exp(), waiting.need_exp);
 }
 
 TEST_F(HeroTrainJourney, TooLittleMoneyShowsWhereToGetIt) {
