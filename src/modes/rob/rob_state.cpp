@@ -30,7 +30,8 @@ const FeaturePush<cs_s_push_type::rob_battle_report> handle_rob_battle_report(&R
 
 constexpr uint8_t kHighestCommonRarity = 3;
 constexpr RefusalWords robWords{"ui_rob_message_"};
-constexpr RefusalWords robAntiWords{"ui_rob_anti_"};
+/// The protection's refusal has the one key "ui_rob_antiTimeMax".
+constexpr RefusalWords robAntiWords{"ui_rob_"};
 constexpr float kNpcPowerSpread = 1.1f;
 
 uint32_t globalOf(Var variable) {
@@ -162,7 +163,7 @@ Verdict RobState::mayBuyAnti(uint8_t antiId) const {
     const g_rob_anti& row = g_rob_anti_k.at(antiId);
     switch (canRobAnti(antiId)) {
         case E_CanRobAnti::OK: return {};
-        case E_CanRobAnti::AboveMaxTime: return Refusal(robAntiWords, E_CanRobAnti::AboveMaxTime);
+        case E_CanRobAnti::AboveMaxTime: return Refusal(robAntiWords, std::string("antiTimeMax"));
         case E_CanRobAnti::NotEnoughRes:
             if (ps_.isEnoughResource(E_g_res_type(row.price_type), row.price_value, true)) return {};
             return Refusal::lacking(E_g_res_type(row.price_type));

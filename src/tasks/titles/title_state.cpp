@@ -13,7 +13,8 @@
 namespace legions {
 namespace {
 
-constexpr RefusalWords titleWords{"ui_failTips_title_"};
+/// The one refusal of the check has the key "ui_adornlimit".
+constexpr RefusalWords titleWords{"ui_"};
 
 const PlayerFeature<TitleState> titleState;
 const FeaturePush<cs_s_push_type::title_add> handle_title_add(&TitleState::add);
@@ -53,8 +54,8 @@ void Title::update(const cs_title& record) {
 }
 
 void Title::equip(Answer answered) const {
-    requestIf<cs_request_type::title_equip>(Verdict::of(canEquip(), E_CanEquip::OK, titleWords), {s_.id},
-                                            std::move(answered), titleWords);
+    const Verdict check = canEquip() == E_CanEquip::OK ? Verdict() : Refusal(titleWords, std::string("adornlimit"));
+    requestIf<cs_request_type::title_equip>(check, {s_.id}, std::move(answered));
 }
 
 TitleState::TitleState(PlayerState& player, const cs_player_state& snapshot) : ps_(player) {
