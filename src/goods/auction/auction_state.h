@@ -5,6 +5,7 @@
 #include "heroes/collections/hero_roster.h"
 #include "player/identity/player_info.h"
 #include "player/items/items.h"
+#include "player/state/outcome.h"
 #include "player/state/state_place.h"
 
 namespace legions {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "goods/shops/store.h"
+#include "player/state/outcome.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/decisive_war.h"
 #include "protocol/messages/rewards.h"

@@ -5,6 +5,7 @@
 #include "core/time/server_timer.h"
 #include "goods/shops/shop_goods.h"
 #include "player/identity/player_info.h"
+#include "player/state/outcome.h"
 #include "player/state/player_state.h"
 #include "tables/rows_fwd.h"
 

@@ -2,6 +2,7 @@
 
 #include "base/containers/ordered_map.h"
 #include "goods/shops/shop_goods.h"
+#include "player/state/outcome.h"
 #include "player/state/player_state.h"
 #include "tables/rows_fwd.h"
 

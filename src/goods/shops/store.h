@@ -4,6 +4,7 @@
 
 #include "core/time/server_timer.h"
 #include "goods/shops/shop_goods.h"
+#include "player/state/outcome.h"
 
 namespace legions {
 

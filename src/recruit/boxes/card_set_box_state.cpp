@@ -13,6 +13,8 @@
 namespace legions {
 namespace {
 
+constexpr RefusalWords cardSetBoxWords{"ui_failTips_cardSetBox_"};
+
 using Kind = E_g_card_set_rewards_type;
 
 const PlayerFeature<CardSetBoxes> feature;
@@ -130,9 +132,9 @@ ActivityCardSetBoxState::E_CanGetRewards ActivityCardSetBoxState::CanGetRewards(
     return IsStart() ? E_CanGetRewards::OK : E_CanGetRewards::NotOpen;
 }
 
-void ActivityCardSetBoxState::GetRewards(Done done) const {
-    requestIf<cs_request_type::get_card_set_rewards>(CanGetRewards() == E_CanGetRewards::OK, {idOf(type_)},
-                                                     std::move(done));
+void ActivityCardSetBoxState::GetRewards(Answer answered) const {
+    requestIf<cs_request_type::get_card_set_rewards>(Verdict::of(CanGetRewards(), E_CanGetRewards::OK, cardSetBoxWords),
+                                                     {idOf(type_)}, std::move(answered), cardSetBoxWords);
 }
 
 CardSetBoxes::CardSetBoxes(PlayerState& player, const cs_player_state& snapshot) : ps_(player) {

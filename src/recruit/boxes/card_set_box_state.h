@@ -48,7 +48,7 @@ public:
 
     E_CanGetRewards CanGetRewards() const;
     /// Outside the run, calls back with a failure and sends nothing.
-    void GetRewards(Done done) const;
+    void GetRewards(Answer answered) const;
 
 private:
     std::vector<const g_card_set_rewards*> rows() const;

@@ -10,6 +10,7 @@
 #include "heroes/heroes_fwd.h"
 #include "player/activities/activity_state.h"
 #include "player/state/daily_counters.h"
+#include "player/state/outcome.h"
 #include "player/state/player_state.h"
 #include "tables/rows_fwd.h"
 

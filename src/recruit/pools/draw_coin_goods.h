@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "goods/shops/shop_goods.h"
+#include "player/state/outcome.h"
 
 namespace legions {
 

@@ -6,6 +6,7 @@
 #include "goods/shops/store.h"
 #include "player/identity/player_info.h"
 #include "player/state/daily_counters.h"
+#include "player/state/outcome.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/shop.h"
 

@@ -72,9 +72,7 @@ private:
                 return FuncUtil::FunctionIsCloseTip(E_g_function::draw_diamondReal);
             return leadOn();
         }
-        state_->GetRewards(whileWaiting([rewards = *ready](bool claimed) {
-            if (claimed) RwdUtil::LootRwds(rewards);
-        }));
+        state_->GetRewards(whileWaiting(onSuccess([rewards = *ready] { RwdUtil::LootRwds(rewards); })));
     }
 
     Kind kind_;

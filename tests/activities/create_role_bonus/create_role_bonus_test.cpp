@@ -67,7 +67,7 @@ TEST_F(CreateRoleBonusJourney, ABoxWithoutARowHidesAndAsksForNothing) {
     settle();
     EXPECT_FALSE(isShown("UI_CreateRoleBonus/Panel"));
     std::optional<bool> got;
-    bonus().getCreateRoleBnousRwd([&](bool given, const cs_rewards&) { got = given; });
+    bonus().getCreateRoleBnousRwd([&](const Verdict& verdict, const cs_rewards&) { got = verdict.done(); });
     settle();
     EXPECT_EQ(got, false);
 }

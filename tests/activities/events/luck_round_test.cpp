@@ -29,8 +29,8 @@ protected:
 
     cs_activity_lucky_round_result draw() {
         std::optional<cs_activity_lucky_round_result> won;
-        round().RequestLuckyDraw([&](cs_error error, const cs_activity_lucky_round_result& result) {
-            EXPECT_EQ(error, cs_error::ok);
+        round().RequestLuckyDraw([&](const Verdict& verdict, const cs_activity_lucky_round_result& result) {
+            EXPECT_TRUE(verdict.done());
             won = result;
         });
         waitUntil([&] { return won.has_value(); }, "the draw");
@@ -107,8 +107,8 @@ TEST_F(LuckRound, NewSlotsAreDealtForTheirPriceAndTheRoundStartsOver) {
     draw();
     const uint32_t diamonds = held().state.diamond;
     bool answered = false;
-    round().RequestReset([&](cs_error error) {
-        EXPECT_EQ(error, cs_error::ok);
+    round().RequestReset([&](const Verdict& verdict) {
+        EXPECT_TRUE(verdict.done());
         answered = true;
     });
     waitUntil([&] { return answered; }, "the new slots");

@@ -15,7 +15,7 @@ protected:
 
     std::optional<bool> claim() {
         std::optional<bool> signed_;
-        signIn().getLoginBonus([&](bool done, const cs_rewards&) { signed_ = done; });
+        signIn().getLoginBonus([&](const Verdict& verdict, const cs_rewards&) { signed_ = verdict.done(); });
         waitUntil([&] { return signed_.has_value(); }, "the claim's answer");
         settle();
         return signed_;

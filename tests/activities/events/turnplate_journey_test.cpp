@@ -68,7 +68,7 @@ TEST_F(TurnplateJourney, TheServersListShowsTheBotsNewestFirst) {
     server.moveTo("daily reset", "reset");
     openThePage();
     std::vector<cs_new_turnplate_record> records;
-    turnplate().Record([&](cs_error, const std::vector<cs_new_turnplate_record>& list) { records = list; });
+    turnplate().Record([&](const Verdict&, const std::vector<cs_new_turnplate_record>& list) { records = list; });
     waitUntil([&] { return !records.empty(); }, "the server's wins");
     EXPECT_TRUE(showsText(records.back().player_name + " won")) << "the newest first";
 }

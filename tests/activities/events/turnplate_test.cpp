@@ -51,8 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, TurnplateCounts,
 TEST_F(Turnplate, ALotteryPaysRecordsTheRowsPrizeAndListsTheWinner) {
     logIn();
     std::optional<cs_new_turnplate_response> won;
-    turnplate().Lottery([&](cs_error error, const cs_new_turnplate_response& response) {
-        ASSERT_EQ(error, cs_error::ok);
+    turnplate().Lottery([&](const Verdict& verdict, const cs_new_turnplate_response& response) {
+        ASSERT_TRUE(verdict.done());
         won = response;
     });
     waitUntil([&] { return won.has_value(); }, "the lottery's answer");
@@ -64,8 +64,8 @@ TEST_F(Turnplate, ALotteryPaysRecordsTheRowsPrizeAndListsTheWinner) {
     waitUntil([&] { return turnplate().RemainingCount() == 2; }, "the day's count");
 
     std::optional<std::vector<cs_new_turnplate_record>> records;
-    turnplate().Record([&](cs_error error, const std::vector<cs_new_turnplate_record>& list) {
-        ASSERT_EQ(error, cs_error::ok);
+    turnplate().Record([&](const Verdict& verdict, const std::vector<cs_new_turnplate_record>& list) {
+        ASSERT_TRUE(verdict.done());
         records = list;
     });
     waitUntil([&] { return records.has_value(); }, "the server's wins");
@@ -74,13 +74,15 @@ TEST_F(Turnplate, ALotteryPaysRecordsTheRowsPrizeAndListsTheWinner) {
     EXPECT_EQ(records->back().reward_id, row->reward_id);
 }
 
-TEST_F(Turnplate, TheServerRefusesALotteryWhenNoneIsLeft) {
+TEST_F(Turnplate, ALotteryWhenNoneIsLeftIsRefusedInWordsAndNotSent) {
     logIn();
     setUsed(3);
-    std::optional<cs_error> answer;
-    turnplate().Lottery([&](cs_error error, const cs_new_turnplate_response&) { answer = error; });
+    std::optional<Verdict> answer;
+    turnplate().Lottery([&](const Verdict& verdict, const cs_new_turnplate_response&) { answer = verdict; });
     waitUntil([&] { return answer.has_value(); }, "the refusal");
-    EXPECT_NE(*answer, cs_error::ok);
+    ASSERT_TRUE(answer->refused());
+    EXPECT_EQ(refusalKey(answer->refusal()), "ui_failTips_not_times");
+    EXPECT_EQ(server.requestCount(cs_request_type::new_turnplate_lottery), 0);
     EXPECT_TRUE(turnplate().RecordDatas().empty());
 }
 
@@ -89,10 +91,10 @@ TEST_F(Turnplate, APrizeWithoutARowIsNotListedButStillAnswered) {
     server.serve<cs_request_type::new_turnplate_lottery>(
         [](localserver::Player&) { return cs_new_turnplate_response{.group_id = 999999, .group_index = 1}; });
     logIn();
-    std::optional<cs_error> answer;
-    turnplate().Lottery([&](cs_error error, const cs_new_turnplate_response&) { answer = error; });
+    std::optional<bool> answer;
+    turnplate().Lottery([&](const Verdict& verdict, const cs_new_turnplate_response&) { answer = verdict.done(); });
     waitUntil([&] { return answer.has_value(); }, "the lottery's answer");
-    EXPECT_EQ(*answer, cs_error::ok);
+    EXPECT_EQ(answer, true);
     EXPECT_TRUE(turnplate().RecordDatas().empty());
     EXPECT_TRUE(turnplate().Records().empty());
 }
@@ -101,7 +103,7 @@ TEST_F(Turnplate, TheBotsWinsFillTheServersList) {
     server.moveTo("daily reset", "reset");
     logIn();
     std::optional<std::vector<cs_new_turnplate_record>> records;
-    turnplate().Record([&](cs_error, const std::vector<cs_new_turnplate_record>& list) { records = list; });
+    turnplate().Record([&](const Verdict&, const std::vector<cs_new_turnplate_record>& list) { records = list; });
     waitUntil([&] { return records.has_value(); }, "the server's wins");
     ASSERT_FALSE(records->empty());
     EXPECT_NE(records->front().player_name, held().state.player_info.name);

@@ -8,6 +8,7 @@
 #include "base/containers/ordered_map.h"
 #include "base/text/enum_names.h"
 #include "goods/shops/shop_goods.h"
+#include "player/state/outcome.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/activity_exchange.h"
 #include "tables/rows_fwd.h"

@@ -8,6 +8,8 @@
 namespace legions {
 namespace {
 
+constexpr RefusalWords createRoleBonusWords{"ui_failTips_createRoleBonus_"};
+
 const PlayerFeature<CreateRoleBonusState> createRoleBonusState;
 const FeaturePush<cs_s_push_type::create_role_bonus_update> handle_create_role_bonus_update(
     &CreateRoleBonusState::createRoleBonusUpdate);
@@ -27,10 +29,9 @@ void CreateRoleBonusState::createRoleBonusUpdate(const cs_create_role_bonus& rec
     eventCreateRoleBonusUpdate.raise();
 }
 
-void CreateRoleBonusState::getCreateRoleBnousRwd(std::function<void(bool, const cs_rewards&)> done) const {
-    requestIf<cs_request_type::get_create_role_bonus>(
-        CanGet(), {},
-        [done = std::move(done)](cs_error error, const cs_rewards& rewards) { done(error == cs_error::ok, rewards); });
+void CreateRoleBonusState::getCreateRoleBnousRwd(VerdictWith<cs_rewards> answered) const {
+    const Verdict check = CanGet() ? Verdict() : Refusal(createRoleBonusWords, std::string(bonus() ? "shut" : "none"));
+    requestIf<cs_request_type::get_create_role_bonus>(check, {}, std::move(answered), createRoleBonusWords);
 }
 
 }  // namespace legions

@@ -5,6 +5,7 @@
 
 #include "base/events/event.h"
 #include "core/time/server_timer.h"
+#include "player/state/outcome.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/login.h"
 #include "protocol/messages/rewards.h"
@@ -27,8 +28,8 @@ public:
     bool CanGet() const { return bonus() && timer_.isTimeout(); }
 
     void createRoleBonusUpdate(const cs_create_role_bonus& record);
-    /// Sends only once the timer has run out, for a box with a row; `done` hears whether the server gave it.
-    void getCreateRoleBnousRwd(std::function<void(bool, const cs_rewards&)> done) const;
+    /// Sends only once the timer has run out, for a box with a row; otherwise answers at once.
+    void getCreateRoleBnousRwd(VerdictWith<cs_rewards> answered) const;
 
     Event<> eventCreateRoleBonusUpdate;
 

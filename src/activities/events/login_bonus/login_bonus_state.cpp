@@ -9,6 +9,8 @@
 namespace legions {
 namespace {
 
+constexpr RefusalWords loginBonusWords{"ui_failTips_loginBonus_"};
+
 const PlayerFeature<LoginBonusState> monthlySignIn;
 
 const FeaturePush<cs_s_push_type::login_bonus_update> handle_update(&LoginBonusState::loginBonusCntUpdate);
@@ -40,11 +42,9 @@ uint32_t LoginBonusState::getCurMonthEndDurTs(const DateTime& date) {
     }
 }
 
-void LoginBonusState::getLoginBonus(std::function<void(bool, const cs_rewards&)> done) {
-    if (login_bonus_rwd()) return done(false, {});
-    request<cs_request_type::login_bonus_req>({}, [done = std::move(done)](cs_error error, const cs_rewards& rewards) {
-        done(error == cs_error::ok, rewards);
-    });
+void LoginBonusState::getLoginBonus(VerdictWith<cs_rewards> answered) {
+    const Verdict check = login_bonus_rwd() ? Verdict(Refusal(loginBonusWords, std::string("signedToday"))) : Verdict();
+    requestIf<cs_request_type::login_bonus_req>(check, {}, std::move(answered), loginBonusWords);
 }
 
 void LoginBonusState::loginBonusCntUpdate(const cs_login_bonus& record) {

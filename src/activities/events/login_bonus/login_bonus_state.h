@@ -6,6 +6,7 @@
 #include "base/events/event.h"
 #include "base/text/date_time.h"
 #include "core/time/server_timer.h"
+#include "player/state/outcome.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/login.h"
 
@@ -32,7 +33,7 @@ public:
     static uint32_t getCurMonthEndDurTs(const DateTime& date);
 
     /// Refused at once, without a request, once today's reward has been taken.
-    void getLoginBonus(std::function<void(bool, const cs_rewards&)> done);
+    void getLoginBonus(VerdictWith<cs_rewards> answered);
     void loginBonusCntUpdate(const cs_login_bonus& record);
 
     Event<uint8_t, uint8_t> eventLoginBonusUpdate;

@@ -56,8 +56,8 @@ NewLoginBonusState::CanBonus NewLoginBonusState::canBonus() const {
     return CanBonus::no_data;
 }
 
-void NewLoginBonusState::GetReward(std::function<void(cs_error, const cs_rewards&)> done) {
-    request<cs_request_type::request_new_login_bonus>({}, std::move(done));
+void NewLoginBonusState::GetReward(VerdictWith<cs_rewards> answered) {
+    request<cs_request_type::request_new_login_bonus>({}, std::move(answered));
 }
 
 void NewLoginBonusState::update(const cs_new_login_bonus& record) {

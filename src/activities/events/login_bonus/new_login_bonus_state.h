@@ -8,6 +8,7 @@
 #include "base/events/event.h"
 #include "base/text/enum_names.h"
 #include "core/time/server_timer.h"
+#include "player/state/outcome.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/activity.h"
 #include "tables/rows_fwd.h"
@@ -54,7 +55,7 @@ public:
     CanBonus canBonus() const;
 
     /// Sends whatever `canBonus` says; the page checks first.
-    void GetReward(std::function<void(cs_error, const cs_rewards&)> done);
+    void GetReward(VerdictWith<cs_rewards> answered);
     void update(const cs_new_login_bonus& record);
 
     Event<> eventUpdate;

@@ -1,5 +1,6 @@
 #include "activities/events/luck_round/activity_luck_round.h"
 
+#include "core/game_mgr.h"
 #include "core/text/string_util.h"
 #include "flow/world_messages.h"
 #include "player/state/operation.h"
@@ -110,20 +111,33 @@ bool ActivityLuckRound::CanDraw() const {
     return IsFree() || player_.isEnoughResource(ResType(), ResNumber());
 }
 
+Verdict ActivityLuckRound::mayDraw() const {
+    if (CanDraw()) return {};
+    return Refusal::lacking(ResType());
+}
+
+Verdict ActivityLuckRound::mayRefreshList() const {
+    if (CanRefreshList()) return {};
+    return Refusal::lacking(static_cast<E_g_res_type>(global(E_g_global_var::lucky_round_reset_res_type)));
+}
+
 void ActivityLuckRound::RequestLuckRoundState(std::function<void()> done) {
+    // The answer may come once the player has left, when this state is gone: it goes to the state of the player who
+    // is logged in then, if any, which the server's record describes as well.
     request<cs_request_type::activity_lucky_round_get_state>(
-        {}, [this, done = std::move(done)](cs_error error, const cs_activity_lucky_round& record) {
-            if (error == cs_error::ok) apply(record);
+        {}, [done = std::move(done)](cs_error error, const cs_activity_lucky_round& record) {
+            const std::shared_ptr<PlayerState> player = GameMgr::findPlayerState();
+            if (error == cs_error::ok && player) player->feature<ActivityLuckRound>().apply(record);
             if (done) done();
         });
 }
 
-void ActivityLuckRound::RequestLuckyDraw(std::function<void(cs_error, const cs_activity_lucky_round_result&)> done) {
-    requestIf<cs_request_type::activity_lucky_round_get_reward>(CanDraw(), {}, std::move(done));
+void ActivityLuckRound::RequestLuckyDraw(VerdictWith<cs_activity_lucky_round_result> answered) {
+    requestIf<cs_request_type::activity_lucky_round_get_reward>(mayDraw(), {}, std::move(answered));
 }
 
-void ActivityLuckRound::RequestReset(std::function<void(cs_error)> done) {
-    requestIf<cs_request_type::activity_lucky_round_reset_reward>(CanRefreshList(), {}, std::move(done));
+void ActivityLuckRound::RequestReset(Answer answered) {
+    requestIf<cs_request_type::activity_lucky_round_reset_reward>(mayRefreshList(), {}, std::move(answered));
 }
 
 /// The free timer follows only its push, and the roster only the announcements.

@@ -10,6 +10,7 @@
 #include "base/events/event.h"
 #include "base/events/owner.h"
 #include "core/time/server_timer.h"
+#include "player/state/outcome.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/activity_draw.h"
 #include "protocol/messages/social.h"
@@ -76,13 +77,16 @@ public:
     bool CanRefreshList() const;
     /// Free, or the player holds its price.
     bool CanDraw() const;
+    /// The same in words: the currency that the player lacks.
+    Verdict mayDraw() const;
+    Verdict mayRefreshList() const;
 
     /// The callback runs once the state has taken the answer; after a failure as well.
     void RequestLuckRoundState(std::function<void()> done);
-    /// Sends nothing, and never calls back, unless `CanDraw`.
-    void RequestLuckyDraw(std::function<void(cs_error, const cs_activity_lucky_round_result&)> done);
-    /// Sends nothing, and never calls back, unless `CanRefreshList`.
-    void RequestReset(std::function<void(cs_error)> done);
+    /// A refused check answers at once and sends nothing.
+    void RequestLuckyDraw(VerdictWith<cs_activity_lucky_round_result> answered);
+    /// A refused check answers at once and sends nothing.
+    void RequestReset(Answer answered);
 
     void ActivityUpdate(const cs_activity_lucky_round_update& record);
     void RewardUpdate(const cs_activity_lucky_round_reward& record);

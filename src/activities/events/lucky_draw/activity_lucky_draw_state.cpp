@@ -8,6 +8,8 @@
 namespace legions {
 namespace {
 
+constexpr RefusalWords luckyDrawWords{"ui_failTips_luckyDraw_"};
+
 const PlayerFeature<ActivityLuckyDrawState> luckyDraw;
 
 const FeaturePush<cs_s_push_type::luckyDraw_update> handle_update(&ActivityLuckyDrawState::update);
@@ -55,8 +57,13 @@ ActivityLuckyDrawState::LuckyDrawError ActivityLuckyDrawState::CanDarw() const {
     return LuckyDrawError::None;
 }
 
-void ActivityLuckyDrawState::luckyDraw(std::function<void(cs_error, const cs_activity_luckyDraw_rwd&)> done) {
-    requestIf<cs_request_type::luckyDraw_rwd>(CanDarw() == LuckyDrawError::None, {}, std::move(done));
+void ActivityLuckyDrawState::luckyDraw(VerdictWith<cs_activity_luckyDraw_rwd> answered) {
+    const LuckyDrawError check = CanDarw();
+    const g_luckyDraw_consume* price = nextLuckyDrawCons();
+    const Verdict verdict = check == LuckyDrawError::NotEnoughResource && price
+                                ? Verdict(Refusal::lacking(static_cast<E_g_res_type>(price->need_res_type)))
+                                : Verdict::of(check, LuckyDrawError::None, luckyDrawWords);
+    requestIf<cs_request_type::luckyDraw_rwd>(verdict, {}, std::move(answered), luckyDrawWords);
 }
 
 }  // namespace legions

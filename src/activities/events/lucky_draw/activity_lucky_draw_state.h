@@ -8,6 +8,7 @@
 #include "activities/pay_activities/activity_run.h"
 #include "base/events/event.h"
 #include "base/text/enum_names.h"
+#include "player/state/outcome.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/activity_draw.h"
 #include "tables/rows_fwd.h"
@@ -41,8 +42,8 @@ public:
     uint8_t remainTimes() const;
     LuckyDrawError CanDarw() const;
 
-    /// Sends nothing, and never calls back, unless `CanDarw` is `None`.
-    void luckyDraw(std::function<void(cs_error, const cs_activity_luckyDraw_rwd&)> done);
+    /// A refused check answers at once and sends nothing.
+    void luckyDraw(VerdictWith<cs_activity_luckyDraw_rwd> answered);
 
     Event<> eventUpdate;
 

@@ -46,20 +46,22 @@ uint8_t NewTurnplate::RemainingCount() const {
     return used >= total ? 0 : static_cast<uint8_t>(total - used);
 }
 
-void NewTurnplate::Lottery(std::function<void(cs_error, const cs_new_turnplate_response&)> done) {
-    request<cs_request_type::new_turnplate_lottery>(
-        {}, [this, done = std::move(done)](cs_error error, const cs_new_turnplate_response& response) {
-            if (error == cs_error::ok) recordWin(response);
-            if (done) done(error, response);
+void NewTurnplate::Lottery(VerdictWith<cs_new_turnplate_response> answered) {
+    const Verdict check = isLottery() ? Verdict() : Refusal(serverWords, cs_error::not_times);
+    // The answer may come once the player has left, when this state is gone: the win is recorded in the state of the
+    // player who is logged in then, if any.
+    requestIf<cs_request_type::new_turnplate_lottery>(
+        check, {}, [answered = std::move(answered)](const Verdict& verdict, const cs_new_turnplate_response& response) {
+            const std::shared_ptr<PlayerState> player = GameMgr::findPlayerState();
+            if (verdict.done() && player) player->feature<NewTurnplate>().recordWin(response);
+            if (answered) answered(verdict, response);
         });
 }
 
-void NewTurnplate::Record(std::function<void(cs_error, const std::vector<cs_new_turnplate_record>&)> done) const {
+void NewTurnplate::Record(VerdictWith<std::vector<cs_new_turnplate_record>> answered) const {
     request<cs_request_type::new_turnplate_get_records>(
-        {}, [done = std::move(done)](cs_error error, const cs_new_turnplate_record_list& list) {
-            if (!done) return;
-            if (error != cs_error::ok) return done(error, {});
-            done(error, list.records);
+        {}, [answered = std::move(answered)](const Verdict& verdict, const cs_new_turnplate_record_list& list) {
+            if (answered) answered(verdict, verdict.done() ? list.records : std::vector<cs_new_turnplate_record>{});
         });
 }
 

@@ -7,6 +7,7 @@
 
 #include "base/events/event.h"
 #include "player/activities/activity_state.h"
+#include "player/state/outcome.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/activity_draw.h"
 #include "protocol/messages/social.h"
@@ -36,9 +37,9 @@ public:
     uint8_t RemainingCount() const;
     bool isLottery() const { return RemainingCount() != 0; }
 
-    /// Sends without a check of its own: the page asks `isLottery` first.
-    void Lottery(std::function<void(cs_error, const cs_new_turnplate_response&)> done);
-    void Record(std::function<void(cs_error, const std::vector<cs_new_turnplate_record>&)> done) const;
+    /// None left today is refused at once, and sends nothing.
+    void Lottery(VerdictWith<cs_new_turnplate_response> answered);
+    void Record(VerdictWith<std::vector<cs_new_turnplate_record>> answered) const;
 
     /// Rewrites a win's announcement without its count, with the reward's name to translate, and puts it on the
     /// marquee.

@@ -145,12 +145,10 @@ private:
     }
 
     void rwdOnClick() {
-        if (!bonusState().create_role_bonus_timer().isTimeout()) return;
-        bonusState().getCreateRoleBnousRwd(whileWaiting([self = keep(this)](bool got, const cs_rewards& rewards) {
-            if (!got) return;
+        bonusState().getCreateRoleBnousRwd(whileWaiting(onSuccess([self = keep(this)](const cs_rewards& rewards) {
             if (self) UIWindowMgr::close();
             RwdUtil::LootRwds(rewards, true, false);
-        }));
+        })));
     }
 
     Ref<UIItem> ItemCell;

@@ -229,9 +229,8 @@ private:
     }
 
     void SignOnClick() {
-        signIn().getLoginBonus(whileWaiting([](bool signed_, const cs_rewards& reward) {
-            if (signed_) RwdUtil::LootRwds(reward, true, false);
-        }));
+        signIn().getLoginBonus(
+            whileWaiting(onSuccess([](const cs_rewards& reward) { RwdUtil::LootRwds(reward, true, false); })));
     }
 
     Ref<UI_LoginBonus_Cell> cellModel_;

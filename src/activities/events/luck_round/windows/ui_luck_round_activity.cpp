@@ -208,8 +208,6 @@ private:
 
     void OnButtonRoll() {
         ActivityLuckRound& state = round();
-        if (!isFree_ && !ps().isEnoughResource(state.ResType(), state.ResNumber()))
-            return UITools::NotEnoughTipsRes(state.ResType());
         std::vector<uint32_t> ids;
         for (const auto& slot : state.Rwds()) ids.push_back(slot->Id());
         state.RequestLuckyDraw(whileWaiting(
@@ -226,11 +224,9 @@ private:
     }
 
     void OnButtonRefreshList() {
-        if (!round().CanRefreshList())
-            return UITools::NotEnoughTipsRes(globalInt(E_g_global_var::lucky_round_reset_res_type));
-        round().RequestReset(whileWaiting([self = keep(this)] {
+        round().RequestReset(whileWaiting(onSuccess([self = keep(this)] {
             if (self) self->EventRefreshRewardList();
-        }));
+        })));
     }
 
     void OnButtonExplain() {

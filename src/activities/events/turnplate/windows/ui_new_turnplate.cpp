@@ -214,7 +214,6 @@ private:
     }
 
     void OnButtonRoll() {
-        if (!turnplate().isLottery()) return UIDlgMgr::showMessage("ui_failTips_not_times");
         turnplate().Lottery(whileWaiting(onSuccess([self = keep(this)](const cs_new_turnplate_response& won) {
             // The reward is shown even once the page has gone.
             if (!self) return RwdUtil::LootRwds(won.reward, true, false);
