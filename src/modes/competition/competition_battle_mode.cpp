@@ -42,7 +42,7 @@ void exit(EmbattleInfo&) {
     UIDlgMgr::messageBoxYN(
         [](bool yes) {
             if (!yes) return;
-            competitions().RequestRetreat([](cs_error) { EmbattleInfo::close_(); });
+            competitions().RequestRetreat([](const Verdict&) { EmbattleInfo::close_(); });
         },
         "BattlePanel_Menu_Competition_Exit_Tips");
 }
@@ -50,11 +50,11 @@ void exit(EmbattleInfo&) {
 void send(const BattleField&, const cs_battle_result& result, BattleReport::Answered answered) {
     const std::shared_ptr<CompetitionRecord> record = competitionData.share(EmbattleInfo::current());
     if (record) record->answer = {};
-    competitions().RequestBattleResult(
-        result, [answered = std::move(answered), record](cs_error error, const cs_competition_battle_result* answer) {
-            if (answer && record) record->answer = *answer;
-            answered(Verdict::of(error), cs_rewards{});
-        });
+    competitions().RequestBattleResult(result, [answered = std::move(answered), record](
+                                                   const Verdict& verdict, const cs_competition_battle_result& answer) {
+        if (verdict.done() && record) record->answer = answer;
+        answered(verdict, cs_rewards{});
+    });
 }
 
 /// The score before the battle and its task, as the battle was entered with them.
@@ -82,7 +82,7 @@ const auto rule = FormationHooks::competitionRule.fill([](const EmbattleInfo& in
 });
 const BattleReportKind competitionReport(Type::competition, {.send = send, .show = show, .showsExperience = false});
 const BattleRetreat retreat(Type::competition, [](std::function<void()> leave) {
-    competitions().RequestRetreat([leave = std::move(leave)](cs_error) { leave(); });
+    competitions().RequestRetreat([leave = std::move(leave)](const Verdict&) { leave(); });
 });
 
 }  // namespace

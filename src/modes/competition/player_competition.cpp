@@ -47,13 +47,6 @@ int globalOf(Var variable) {
     return std::max(0, TableUtil::GetGlobalVarInt(variable));
 }
 
-/// Rewards to the callback, or none on an error.
-auto rewardsAnswer(PlayerCompetition::RewardsDone callback) {
-    return [callback = std::move(callback)](cs_error error, const cs_rewards& rewards) {
-        if (callback) callback(error, error == cs_error::ok ? &rewards : nullptr);
-    };
-}
-
 }  // namespace
 
 PlayerCompetition::PlayerCompetition(PlayerState& player, const cs_player_state& snapshot)
@@ -131,101 +124,110 @@ cs_error PlayerCompetition::CanMatchRival() const {
     return cs_error::ok;
 }
 
+Verdict PlayerCompetition::verdictOf(cs_error check, E_g_res_type currency) const {
+    if (check == cs_error::ok) return {};
+    if (check == cs_error::not_enough_resource) return Refusal::lacking(currency);
+    Refusal refusal(competitionWords, check);
+    if (check == cs_error::competition_register_cd) refusal.with({registerCDTimer_.remainStr()});
+    return refusal;
+}
+
 void PlayerCompetition::LookupCompetitionList(uint32_t page,
-                                              std::function<void(std::vector<CompetitionBriefPtr>)> callback) const {
+                                              VerdictWith<std::vector<CompetitionBriefPtr>> callback) const {
     const auto size = static_cast<uint32_t>(globalOf(Var::competition_list_per_page_count));
     const uint32_t first = size * (std::max(page, 1u) - 1) + 1;
     request<cs_request_type::competition_get_list>(
         {.value1 = first, .value2 = size},
-        [callback = std::move(callback)](cs_error error, const cs_competition_brief_list& list) {
+        [callback = std::move(callback)](const Verdict& verdict, const cs_competition_brief_list& list) {
             std::vector<CompetitionBriefPtr> briefs;
-            if (error == cs_error::ok) {
-                for (const cs_competition_brief& brief : list.briefs)
-                    briefs.push_back(std::make_shared<CompetitionBrief>(brief));
-            }
-            if (callback) callback(std::move(briefs));
-        });
+            for (const cs_competition_brief& brief : list.briefs)
+                briefs.push_back(std::make_shared<CompetitionBrief>(brief));
+            callback(verdict, briefs);
+        },
+        competitionWords);
 }
 
-void PlayerCompetition::LookupCompetitionBrief(uint32_t guid,
-                                               std::function<void(cs_error, CompetitionBriefPtr)> callback) const {
+void PlayerCompetition::LookupCompetitionBrief(uint32_t guid, VerdictWith<CompetitionBriefPtr> callback) const {
     request<cs_request_type::competition_get_brief>(
-        {.value = guid}, [callback = std::move(callback)](cs_error error, const cs_competition_brief& brief) {
-            if (!callback) return;
-            callback(error, error == cs_error::ok ? std::make_shared<CompetitionBrief>(brief) : nullptr);
-        });
+        {.value = guid},
+        [callback = std::move(callback)](const Verdict& verdict, const cs_competition_brief& brief) {
+            callback(verdict, verdict.done() ? std::make_shared<CompetitionBrief>(brief) : nullptr);
+        },
+        competitionWords);
 }
 
-void PlayerCompetition::CreateCompetition(uint16_t templateId, Done callback) const {
-    request<cs_request_type::competition_create>({.value = templateId}, std::move(callback));
+void PlayerCompetition::CreateCompetition(uint16_t templateId, Answer callback) const {
+    const g_competition* row = g_competition_k.find(templateId);
+    const auto currency = row ? static_cast<E_g_res_type>(row->create_cost_type) : E_g_res_type::money;
+    requestIf<cs_request_type::competition_create>(verdictOf(CanCreateCompetition(templateId), currency),
+                                                   {.value = templateId}, std::move(callback), competitionWords);
 }
 
-void PlayerCompetition::RegisterCompetition(uint32_t guid, Done callback) const {
-    request<cs_request_type::competition_register>({.value = guid}, std::move(callback));
+void PlayerCompetition::RegisterCompetition(uint32_t guid, uint16_t templateId, Answer callback) const {
+    requestIf<cs_request_type::competition_register>(verdictOf(CanRegister(templateId), E_g_res_type::diamond),
+                                                     {.value = guid}, std::move(callback), competitionWords);
 }
 
-void PlayerCompetition::GetSupply(RewardsDone callback) const {
-    request<cs_request_type::competition_get_supply>(
-        {}, [callback = std::move(callback)](cs_error error, const cs_rewards& rewards) {
-            if (error == cs_error::ok && current().player_) current().player_->supply_state = 1;
-            rewardsAnswer(callback)(error, rewards);
-        });
+void PlayerCompetition::GetSupply(VerdictWith<cs_rewards> callback) const {
+    requestIf<cs_request_type::competition_get_supply>(
+        verdictOf(CanGetSupply(), E_g_res_type::money), {},
+        [callback = std::move(callback)](const Verdict& verdict, const cs_rewards& rewards) {
+            // The state outlives no session: the answer reaches the one that is there.
+            if (verdict.done() && current().player_) current().player_->supply_state = 1;
+            callback(verdict, rewards);
+        },
+        competitionWords);
 }
 
-void PlayerCompetition::GetAchievementReward(RewardsDone callback) const {
-    request<cs_request_type::competition_get_achievement>(
-        {}, [callback = std::move(callback)](cs_error error, const cs_rewards& rewards) {
-            if (error == cs_error::ok && current().player_) current().player_->achievement_reward_state = 1;
-            rewardsAnswer(callback)(error, rewards);
-        });
+void PlayerCompetition::GetAchievementReward(VerdictWith<cs_rewards> callback) const {
+    requestIf<cs_request_type::competition_get_achievement>(
+        verdictOf(CanGetAchievementReward(), E_g_res_type::money), {},
+        [callback = std::move(callback)](const Verdict& verdict, const cs_rewards& rewards) {
+            if (verdict.done() && current().player_) current().player_->achievement_reward_state = 1;
+            callback(verdict, rewards);
+        },
+        competitionWords);
 }
 
-void PlayerCompetition::RequestMatchRival(std::function<void(cs_error, const CompetitionMatchResult*)> callback) const {
-    request<cs_request_type::competition_match>(
-        {}, [callback = std::move(callback)](cs_error error, const cs_competition_match_result& result) {
-            if (error != cs_error::ok) {
-                if (callback) callback(error, nullptr);
-                return;
-            }
-            PlayerCompetition& state = current();
-            state.matchResult_.emplace(result);
-            if (callback) callback(cs_error::ok, &*state.matchResult_);
-        });
+void PlayerCompetition::RequestMatchRival(Answer callback) const {
+    requestIf<cs_request_type::competition_match>(
+        verdictOf(CanMatchRival(), E_g_res_type::money), {},
+        [callback = std::move(callback)](const Verdict& verdict, const cs_competition_match_result& result) {
+            if (verdict.done()) current().matchResult_.emplace(result);
+            callback(verdict);
+        },
+        competitionWords);
 }
 
 void PlayerCompetition::RequestBattleStart(const cs_ba& battleArray, VerdictWith<cs_battle_field_info> answered) const {
-    request<cs_request_type::competition_battle_start>(
-        battleArray, [answered = std::move(answered)](cs_error error, const cs_battle_field_info& record) {
-            answered(Verdict::of(error, competitionWords), record);
-        });
+    request<cs_request_type::competition_battle_start>(battleArray, std::move(answered), competitionWords);
 }
 
-void PlayerCompetition::RequestBattleResult(
-    const cs_battle_result& result, std::function<void(cs_error, const cs_competition_battle_result*)> callback) const {
-    request<cs_request_type::competition_battle_result>(
-        result, [callback = std::move(callback)](cs_error error, const cs_competition_battle_result& answer) {
-            if (callback) callback(error, error == cs_error::ok ? &answer : nullptr);
-        });
+void PlayerCompetition::RequestBattleResult(const cs_battle_result& result,
+                                            VerdictWith<cs_competition_battle_result> callback) const {
+    request<cs_request_type::competition_battle_result>(result, std::move(callback), competitionWords);
 }
 
-void PlayerCompetition::CancelRegister(RewardsDone callback) const {
-    request<cs_request_type::competition_cancel_register>(
-        {}, [callback = std::move(callback)](cs_error error, const cs_competition_cancel_result& result) {
-            if (error == cs_error::ok) {
+void PlayerCompetition::CancelRegister(VerdictWith<cs_rewards> callback) const {
+    requestIf<cs_request_type::competition_cancel_register>(
+        verdictOf(CanCancelRegister(), E_g_res_type::money), {},
+        [callback = std::move(callback)](const Verdict& verdict, const cs_competition_cancel_result& result) {
+            if (verdict.done()) {
                 PlayerCompetition& state = current();
                 state.registerCDTimer_ = ServerTimer(result.cd_timer.ts, result.cd_timer.dur);
                 state.competitionState_.reset();
             }
-            rewardsAnswer(callback)(error, result.rewards);
-        });
+            callback(verdict, result.rewards);
+        },
+        competitionWords);
 }
 
-void PlayerCompetition::RequestGetSurpriseBox(RewardsDone callback) const {
-    request<cs_request_type::competition_get_surprise_box>({}, rewardsAnswer(std::move(callback)));
+void PlayerCompetition::RequestGetSurpriseBox(VerdictWith<cs_rewards> callback) const {
+    request<cs_request_type::competition_get_surprise_box>({}, std::move(callback), competitionWords);
 }
 
-void PlayerCompetition::RequestRetreat(Done callback) const {
-    request<cs_request_type::competition_retreat>({}, std::move(callback));
+void PlayerCompetition::RequestRetreat(Answer callback) const {
+    request<cs_request_type::competition_retreat>({}, std::move(callback), competitionWords);
 }
 
 void PlayerCompetition::Init(const cs_competition_player& record) {

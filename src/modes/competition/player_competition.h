@@ -79,9 +79,6 @@ private:
 /// cancelled registration and the last match. Every check and request of the mode goes through here.
 class PlayerCompetition {
 public:
-    using Done = std::function<void(cs_error)>;
-    using RewardsDone = std::function<void(cs_error, const cs_rewards*)>;
-
     static constexpr StatePlace place = after<EnergyManager>();
     PlayerCompetition(PlayerState& player, const cs_player_state& snapshot);
 
@@ -106,21 +103,25 @@ public:
     cs_error CanGetAchievementReward() const;
     cs_error CanMatchRival() const;
 
-    /// One brief per entry, or none after an error.
-    void LookupCompetitionList(uint32_t page, std::function<void(std::vector<CompetitionBriefPtr>)> callback) const;
-    void LookupCompetitionBrief(uint32_t guid, std::function<void(cs_error, CompetitionBriefPtr)> callback) const;
-    void CreateCompetition(uint16_t templateId, Done callback) const;
-    void RegisterCompetition(uint32_t guid, Done callback) const;
-    void GetSupply(RewardsDone callback) const;
-    void GetAchievementReward(RewardsDone callback) const;
-    void RequestMatchRival(std::function<void(cs_error, const CompetitionMatchResult*)> callback) const;
+    // Each request answers once, with the refusal of its check above or the server's code in the mode's words.
+
+    /// One brief per entry of the page.
+    void LookupCompetitionList(uint32_t page, VerdictWith<std::vector<CompetitionBriefPtr>> callback) const;
+    void LookupCompetitionBrief(uint32_t guid, VerdictWith<CompetitionBriefPtr> callback) const;
+    void CreateCompetition(uint16_t templateId, Answer callback) const;
+    /// The competition `guid`, made from the template `templateId`.
+    void RegisterCompetition(uint32_t guid, uint16_t templateId, Answer callback) const;
+    void GetSupply(VerdictWith<cs_rewards> callback) const;
+    void GetAchievementReward(VerdictWith<cs_rewards> callback) const;
+    /// The rival found is kept as `MatchResult`.
+    void RequestMatchRival(Answer callback) const;
     /// Asks for the battle: `answered` hears its record, or the server's refusal.
     void RequestBattleStart(const cs_ba& battleArray, VerdictWith<cs_battle_field_info> answered) const;
-    void RequestBattleResult(const cs_battle_result& result,
-                             std::function<void(cs_error, const cs_competition_battle_result*)> callback) const;
-    void CancelRegister(RewardsDone callback) const;
-    void RequestGetSurpriseBox(RewardsDone callback) const;
-    void RequestRetreat(Done callback) const;
+    void RequestBattleResult(const cs_battle_result& result, VerdictWith<cs_competition_battle_result> callback) const;
+    /// Answers with the refund.
+    void CancelRegister(VerdictWith<cs_rewards> callback) const;
+    void RequestGetSurpriseBox(VerdictWith<cs_rewards> callback) const;
+    void RequestRetreat(Answer callback) const;
 
     void Init(const cs_competition_player& record);
     void HanleNewReport(const cs_competition_report& record);
@@ -130,6 +131,10 @@ public:
     Event<const CompetitionReport&> NewCompetitionReportEvent;
 
 private:
+    /// A check's code as the verdict that tells it: a lacking currency with the offer to get more, and the cool-down
+    /// with the time it still runs.
+    Verdict verdictOf(cs_error check, E_g_res_type currency) const;
+
     static PlayerCompetition& current();
     const g_competition* templateRow() const;
 

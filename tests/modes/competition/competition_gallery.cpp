@@ -15,7 +15,7 @@ PlayerCompetition& competitions() {
 /// The veteran's own tournament, made on the server, and the hub on it.
 void createOwn(Gallery& g) {
     g.logIn();
-    competitions().CreateCompetition(1, [](cs_error) {});
+    competitions().CreateCompetition(1, [](const Verdict&) {});
     g.settle();
 }
 

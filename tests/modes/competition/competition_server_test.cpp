@@ -15,14 +15,21 @@ protected:
 
     std::vector<CompetitionBriefPtr> listed(uint32_t page = 1) {
         std::vector<CompetitionBriefPtr> briefs;
-        competitions().LookupCompetitionList(page, [&](std::vector<CompetitionBriefPtr> got) { briefs = got; });
+        competitions().LookupCompetitionList(
+            page, [&](const Verdict&, const std::vector<CompetitionBriefPtr>& got) { briefs = got; });
         settle();
         return briefs;
     }
 
-    cs_error answer(const std::function<void(PlayerCompetition::Done)>& send) {
+    /// The code of the answer: the check's or the server's.
+    static cs_error codeOf(const Verdict& verdict) {
+        if (verdict.done()) return cs_error::ok;
+        return verdict.refusal().error().value_or(cs_error::COMMON_TIPS_invalid_request);
+    }
+
+    cs_error answer(const std::function<void(Answer)>& send) {
         std::optional<cs_error> got;
-        send([&](cs_error error) { got = error; });
+        send([&](const Verdict& verdict) { got = codeOf(verdict); });
         settle();
         EXPECT_TRUE(got.has_value());
         return got.value_or(cs_error::COMMON_TIPS_invalid_request);
@@ -34,8 +41,8 @@ TEST_F(CompetitionServerTest, ACreatedTournamentIsPushedBeforeTheAnswerAndFillsW
     ASSERT_FALSE(listed().empty()) << "the bots keep tournaments open";
     ASSERT_EQ(competitions().CanCreateCompetition(1), cs_error::ok);
     bool pushedFirst = false;
-    competitions().CreateCompetition(1, [&](cs_error error) {
-        pushedFirst = error == cs_error::ok && competitions().CompetitionState() != nullptr;
+    competitions().CreateCompetition(1, [&](const Verdict& verdict) {
+        pushedFirst = verdict.done() && competitions().CompetitionState() != nullptr;
     });
     settle();
     ASSERT_TRUE(pushedFirst);
@@ -60,19 +67,23 @@ TEST_F(CompetitionServerTest, LeavingRefundsTheTicketAndHoldsTheNextRegistration
     const CompetitionBrief& chosen = *briefs.front();
     const uint32_t diamonds = player().diamond();
     ASSERT_EQ(competitions().CanRegister(chosen.TemplateId()), cs_error::ok);
-    EXPECT_EQ(answer([&](auto done) { competitions().RegisterCompetition(chosen.CompetitionGuid(), done); }),
+    EXPECT_EQ(answer([&](auto done) {
+                  competitions().RegisterCompetition(chosen.CompetitionGuid(), chosen.TemplateId(), done);
+              }),
               cs_error::ok);
     ASSERT_NE(competitions().CompetitionState(), nullptr);
     EXPECT_LT(player().diamond(), diamonds);
 
     std::optional<cs_error> cancelled;
-    competitions().CancelRegister([&](cs_error error, const cs_rewards*) { cancelled = error; });
+    competitions().CancelRegister([&](const Verdict& verdict, const cs_rewards&) { cancelled = codeOf(verdict); });
     settle();
     ASSERT_EQ(cancelled, cs_error::ok);
     EXPECT_EQ(competitions().CompetitionState(), nullptr);
     EXPECT_EQ(player().diamond(), diamonds);
     EXPECT_EQ(competitions().CanRegister(chosen.TemplateId()), cs_error::competition_register_cd);
-    EXPECT_EQ(answer([&](auto done) { competitions().RegisterCompetition(chosen.CompetitionGuid(), done); }),
+    EXPECT_EQ(answer([&](auto done) {
+                  competitions().RegisterCompetition(chosen.CompetitionGuid(), chosen.TemplateId(), done);
+              }),
               cs_error::competition_register_cd);
 }
 
@@ -86,14 +97,16 @@ TEST_F(CompetitionServerTest, AMatchedBattleScoresForTheWinnerAndReportsToBothSi
     ASSERT_EQ(competitions().CompetitionState()->Status(), cs_competition_status::play);
 
     std::optional<cs_error> supplied;
-    competitions().GetSupply([&](cs_error error, const cs_rewards*) { supplied = error; });
+    competitions().GetSupply([&](const Verdict& verdict, const cs_rewards&) { supplied = codeOf(verdict); });
     settle();
     EXPECT_EQ(supplied, cs_error::ok);
     EXPECT_EQ(competitions().CanGetSupply(), cs_error::competition_already_get_supply);
 
     ASSERT_EQ(competitions().CanMatchRival(), cs_error::ok);
     const CompetitionMatchResult* matched = nullptr;
-    competitions().RequestMatchRival([&](cs_error, const CompetitionMatchResult* result) { matched = result; });
+    competitions().RequestMatchRival([&](const Verdict& verdict) {
+        if (verdict.done()) matched = &*competitions().MatchResult();
+    });
     settle();
     ASSERT_NE(matched, nullptr);
     EXPECT_NE(matched->Task(), nullptr);
@@ -107,9 +120,9 @@ TEST_F(CompetitionServerTest, AMatchedBattleScoresForTheWinnerAndReportsToBothSi
     const cs_competition_battle_result* won = nullptr;
     cs_competition_battle_result kept;
     competitions().RequestBattleResult({.type = cs_battle_result_type::off_win},
-                                       [&](cs_error error, const cs_competition_battle_result* result) {
-                                           if (error != cs_error::ok) return;
-                                           kept = *result;
+                                       [&](const Verdict& verdict, const cs_competition_battle_result& result) {
+                                           if (verdict.refused()) return;
+                                           kept = result;
                                            won = &kept;
                                        });
     settle();

@@ -43,10 +43,6 @@ std::string creatorNameOf(const CompetitionBrief& brief) {
     return creator ? creator->Name() : std::string{};
 }
 
-void showError(cs_error error) {
-    tell(Refusal(competitionWords, error));
-}
-
 /// One of the best three of a summary, or a place that nobody holds yet.
 class UI_Champion_PlayerInfoSynopsis final : public Component {
 public:
@@ -178,7 +174,7 @@ private:
     void lookUpAgain() {
         msgWait = true;
         competitions().LookupCompetitionBrief(
-            guid(), whileWaiting([self = keep(this), guid = guid()](cs_error, CompetitionBriefPtr brief) {
+            guid(), whileWaiting([self = keep(this), guid = guid()](const Verdict&, const CompetitionBriefPtr& brief) {
                 self->msgWait = false;
                 if (brief) return self->Refresh(std::move(brief));
                 self->_timeNotOut = true;
@@ -193,24 +189,23 @@ private:
                                                            : "ui_champion_error_msg_joined_match");
         }
         competitions().LookupCompetitionBrief(
-            guid(), whileWaiting([self = keep(this)](cs_error error, CompetitionBriefPtr brief) {
-                if (error != cs_error::ok || !brief) return showError(error);
+            guid(), whileWaiting(onSuccess([self = keep(this)](const CompetitionBriefPtr& brief) {
                 if (brief->Status() == cs_competition_status::play)
                     return UIDlgMgr::showMessage("ui_champion_error_msg_competition_already_started");
                 UIWindowMgr::closeAll();
                 UIWindowMgr::open("UI_Champion_JoinAndDetails", JoinAndDetailsOption(brief));
-                self->Refresh(std::move(brief));
-            }));
+                self->Refresh(brief);
+            })));
     }
 
     void OnClickRow() {
         synopsis_->setActive(true);
         if (selected_) selected_(*this);
         competitions().LookupCompetitionBrief(
-            guid(), whileWaiting([self = keep(this)](cs_error error, CompetitionBriefPtr brief) {
-                if (error != cs_error::ok || !brief) return self->closeSynopsis();
+            guid(), whileWaiting([self = keep(this)](const Verdict& verdict, const CompetitionBriefPtr& brief) {
+                if (verdict.refused() || !brief) return self->closeSynopsis();
                 self->synopsis_->show(*brief, brief->Status());
-                self->selectBrief = std::move(brief);
+                self->selectBrief = brief;
             }));
     }
 
@@ -275,7 +270,7 @@ private:
         row_->node().get<UI_Champion_Main_Cell>().closeSynopsis();
         const uint32_t page = curPage;
         competitions().LookupCompetitionList(
-            page, whileWaiting(whileAlive(this, [this, page](std::vector<CompetitionBriefPtr> briefs) {
+            page, whileWaiting(whileAlive(this, [this, page](const Verdict&, std::vector<CompetitionBriefPtr> briefs) {
                 const auto pageSize = static_cast<size_t>(
                     std::max(1, TableUtil::GetGlobalVarInt(E_g_global_var::competition_list_per_page_count)));
                 lastWasFull_ = briefs.size() >= pageSize;

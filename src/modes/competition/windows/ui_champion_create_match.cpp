@@ -93,20 +93,11 @@ private:
 
     void OnClickCreate() {
         if (!_Competition) return;
-        const cs_error allowed = competitions().CanCreateCompetition(_index);
-        if (allowed == cs_error::not_enough_resource) return UITools::NotEnoughTipsRes(_Competition->create_cost_type);
-        if (allowed == cs_error::competition_not_over)
-            return UIDlgMgr::showMessage("ui_champion_error_msg_competition_not_over");
-        if (allowed != cs_error::ok) return;
-        competitions().CreateCompetition(
-            _index, whileWaiting([](cs_error error) {
-                if (error == cs_error::competition_cannot_create)
-                    return UIDlgMgr::showMessage("ui_champion_error_msg_competition_cannot_create");
-                if (error != cs_error::ok) return;
-                UIDlgMgr::showMessage("ui_champion_create_match_success");
-                UIWindowMgr::closeAll();
-                openChampion();
-            }));
+        competitions().CreateCompetition(_index, whileWaiting(onSuccess([] {
+                                             UIDlgMgr::showMessage("ui_champion_create_match_success");
+                                             UIWindowMgr::closeAll();
+                                             openChampion();
+                                         })));
     }
 
     uint16_t _index = 0;

@@ -50,14 +50,6 @@ PlayerCompetition& competitions() {
 }
 
 /// A refusal or an error of the server, the cool-down with its time left.
-void HandleErrorMsg(cs_error error) {
-    if (error == cs_error::competition_register_cd) {
-        return UIDlgMgr::showMessage("ui_champion_error_msg_competition_register_cd", true,
-                                     {competitions().RegisterCDTimer().remainStr()});
-    }
-    tell(Refusal(competitionWords, error));
-}
-
 bool isEmpty(const cs_rewards& rewards) {
     return RwdUtil::IsEmpty(rewards);
 }
@@ -295,9 +287,9 @@ private:
         if (lookedUpInFrame_ == Time::frameCount()) return;
         lookedUpInFrame_ = Time::frameCount();
         competitions().LookupCompetitionBrief(
-            matchGuid, whileWaiting(whileAlive(this, [this](cs_error error, CompetitionBriefPtr brief) {
+            matchGuid, whileWaiting(whileAlive(this, [this](const Verdict& verdict, const CompetitionBriefPtr& brief) {
                 // The player's own tournament is followed by its pushes, and stays the one shown.
-                if (error != cs_error::ok || !brief || competitions().CompetitionState()) return;
+                if (verdict.refused() || !brief || competitions().CompetitionState()) return;
                 _competitionBrief = std::move(brief);
                 _UIType = _competitionBrief->Status();
             })));
@@ -517,11 +509,8 @@ private:
     }
 
     void registerNow() {
-        const cs_error allowed = competitions().CanRegister(TemplateID());
-        if (allowed != cs_error::ok) return HandleErrorMsg(allowed);
-        competitions().RegisterCompetition(_competitionBrief->CompetitionGuid(),
-                                           whileWaiting([self = keep(this)](cs_error error) {
-                                               if (error != cs_error::ok) return HandleErrorMsg(error);
+        competitions().RegisterCompetition(_competitionBrief->CompetitionGuid(), TemplateID(),
+                                           whileWaiting(onSuccess([self = keep(this)] {
                                                self->start(self->playRegistration());
                                                self->UpdateBrief();
                                                self->RefreshParticipants();
@@ -529,7 +518,7 @@ private:
                                                self->RefreshTopButtons();
                                                self->showTimeTitle();
                                                self->refreshSupply();
-                                           }));
+                                           })));
     }
 
     Routine playRegistration() {
@@ -543,8 +532,9 @@ private:
     }
 
     void OnClickCancel() {
+        // The creator is told at once, before he is asked.
         if (competitions().CanCancelRegister() == cs_error::competition_owner_can_not_cancel)
-            return HandleErrorMsg(cs_error::competition_owner_can_not_cancel);
+            return tell(Refusal(competitionWords, cs_error::competition_owner_can_not_cancel));
         const int minutes = TableUtil::GetGlobalVarInt(E_g_global_var::competition_register_cd) / 60;
         UIDlgMgr::messageBoxYN(whileAlive(this,
                                           [this](bool yes) {
@@ -554,32 +544,25 @@ private:
     }
 
     void cancelNow() {
-        const cs_error allowed = competitions().CanCancelRegister();
-        if (allowed != cs_error::ok) return HandleErrorMsg(allowed);
-        competitions().CancelRegister(whileWaiting([self = keep(this)](cs_error error, const cs_rewards* refund) {
-            if (error != cs_error::ok) return HandleErrorMsg(error);
+        competitions().CancelRegister(whileWaiting(onSuccess([self = keep(this)](const cs_rewards& refund) {
             self->UpdateBrief();
-            if (!refund || isEmpty(*refund)) return;
-            RwdUtil::LootRwds(*refund, whileAlive(self.get(), [self = self.get()] {
-                self->RefreshParticipants();
-                self->RefreshBattleBtn();
-            }));
-        }));
+            if (isEmpty(refund)) return;
+            RwdUtil::LootRwds(refund, whileAlive(self.get(), [self = self.get()] {
+                                  self->RefreshParticipants();
+                                  self->RefreshBattleBtn();
+                              }));
+        })));
     }
 
     void OnClickBattle() {
-        const cs_error allowed = competitions().CanMatchRival();
-        if (allowed != cs_error::ok) return HandleErrorMsg(allowed);
-        competitions().RequestMatchRival(
-            whileWaiting(whileAlive(this, [this](cs_error error, const CompetitionMatchResult* match) {
-                if (error != cs_error::ok || !match) return HandleErrorMsg(error);
-                init = false;
-                UpdateBrief();
-                RefreshAchievement();
-                reveal_->setActive(true);
-                reveal_->moveToLast();
-                revealAni_->node().setActive(true);
-            })));
+        competitions().RequestMatchRival(whileWaiting(onSuccess(whileAlive(this, [this] {
+            init = false;
+            UpdateBrief();
+            RefreshAchievement();
+            reveal_->setActive(true);
+            reveal_->moveToLast();
+            revealAni_->node().setActive(true);
+        }))));
     }
 
     /// The rival for three seconds, then the formation screen against him.
@@ -606,24 +589,17 @@ private:
     void refreshSupply() { supplyBtn_->setActive(!competitions().SupplyState() && playing()); }
 
     void OnClickSupply() {
-        const cs_error allowed = competitions().CanGetSupply();
-        if (allowed != cs_error::ok) return HandleErrorMsg(allowed);
-        competitions().GetSupply(whileWaiting([self = keep(this)](cs_error error, const cs_rewards* rewards) {
-            if (error != cs_error::ok || !rewards || isEmpty(*rewards)) return;
-            RwdUtil::LootRwds(*rewards);
+        competitions().GetSupply(whileWaiting(onSuccess([self = keep(this)](const cs_rewards& rewards) {
             self->refreshSupply();
-        }));
+            if (!isEmpty(rewards)) RwdUtil::LootRwds(rewards);
+        })));
     }
 
     void OnClickClaim() {
-        const cs_error allowed = competitions().CanGetAchievementReward();
-        if (allowed != cs_error::ok) return HandleErrorMsg(allowed);
-        competitions().GetAchievementReward(whileWaiting([self = keep(this)](cs_error error,
-                                                                             const cs_rewards* rewards) {
-            if (error != cs_error::ok) return HandleErrorMsg(error);
-            if (!rewards || isEmpty(*rewards)) return;
-            RwdUtil::LootRwds(*rewards, whileAlive(self.get(), [self = self.get()] { self->RefreshAchievement(); }));
-        }));
+        competitions().GetAchievementReward(whileWaiting(onSuccess([self = keep(this)](const cs_rewards& rewards) {
+            if (isEmpty(rewards)) return self->RefreshAchievement();
+            RwdUtil::LootRwds(rewards, whileAlive(self.get(), [self = self.get()] { self->RefreshAchievement(); }));
+        })));
     }
 
     /// The entrants ranked 1 to 3 of the brief shown, by rank.
