@@ -153,7 +153,7 @@ TEST_F(Routine, StoryWinsAndSweepsCountAndTheDayStartsOver) {
     bool counted = false;
     task(Type::battle_story_battle_any).eventUpdate.subscribe(&listening_, [&](RoutineState&) { counted = true; });
     StoryState::current().battle(1, 1).sweepMulti(
-        3, [](cs_error error, const cs_rewards_sweep&) { EXPECT_EQ(error, cs_error::ok); });
+        3, [](const Verdict& verdict, const cs_rewards_sweep&) { EXPECT_TRUE(verdict.done()); });
     step(4);
     EXPECT_TRUE(counted);
     EXPECT_EQ(task(Type::battle_story_battle_any).count(), 3u);

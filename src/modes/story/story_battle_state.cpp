@@ -15,6 +15,9 @@ namespace legions {
 namespace {
 
 constexpr RefusalWords storyBattleWords{"ui_failTips_storyBattle_"};
+/// A sweep's checks share the common words: the stars, the energy and the day's fights.
+constexpr RefusalWords sweepWords{"ui_failTips_common_"};
+constexpr RefusalWords storyBoxWords{"ui_failTips_storyBox_"};
 
 constexpr int kMostSweeps = 10;
 
@@ -210,6 +213,11 @@ void StoryBattleState::start(const cs_ba& ba, uint8_t npcHeroPos, VerdictWith<cs
         });
 }
 
+Verdict mayClaimBox(RewardBoxState state) {
+    if (state == RewardBoxState::Open) return {};
+    return Refusal(storyBoxWords, std::string(state == RewardBoxState::AlreadyRwd ? "claimed" : "notEarned"));
+}
+
 StoryBattleState::E_CanSweep StoryBattleState::canSweep() const {
     if (!FuncIsOpen(ps_, E_g_function::story_battle_sweep)) return E_CanSweep::notUnlockSweep;
     if (!isEnoughTimes()) return E_CanSweep::notEnoughTimes;
@@ -233,21 +241,19 @@ int StoryBattleState::sweepMax() const {
     return std::max(count, 0);
 }
 
-void StoryBattleState::sweep(std::function<void(E_CanSweep, const cs_rewards_sweep&)> cb) const {
-    if (const E_CanSweep check = canSweep(); check != E_CanSweep::none) return cb(check, {});
-    request<cs_request_type::story_battle_sweep>(
-        battleIndex(), [cb = std::move(cb)](cs_error error, const cs_rewards_sweep& rewards) {
-            cb(error == cs_error::ok ? E_CanSweep::serverOK : E_CanSweep::serverError, rewards);
-        });
+void StoryBattleState::sweep(VerdictWith<cs_rewards_sweep> answered) const {
+    requestIf<cs_request_type::story_battle_sweep>(Verdict::of(canSweep(), E_CanSweep::none, sweepWords), battleIndex(),
+                                                   std::move(answered), storyBattleWords);
 }
 
-void StoryBattleState::sweepMulti(uint8_t count, OutcomeWith<cs_rewards_sweep> cb) const {
-    requestIf<cs_request_type::story_battle_sweepMulti>(canSweepMulti(count) == E_CanSweep::none,
-                                                        {battleIndex(), count}, std::move(cb));
+void StoryBattleState::sweepMulti(uint8_t count, VerdictWith<cs_rewards_sweep> answered) const {
+    requestIf<cs_request_type::story_battle_sweepMulti>(Verdict::of(canSweepMulti(count), E_CanSweep::none, sweepWords),
+                                                        {battleIndex(), count}, std::move(answered), storyBattleWords);
 }
 
-void StoryBattleState::getBattleBonus(Done cb) const {
-    requestIf<cs_request_type::story_battle_bonus_rwd>(boxState_ == RewardBoxState::Open, battleIndex(), std::move(cb));
+void StoryBattleState::getBattleBonus(Answer answered) const {
+    requestIf<cs_request_type::story_battle_bonus_rwd>(mayClaimBox(boxState_), battleIndex(), std::move(answered),
+                                                       storyBattleWords);
 }
 
 void StoryBattleState::read(const cs_story_battle& record) {

@@ -17,6 +17,9 @@ class HeroState;
 class StoryState;
 
 /// One battle of the story, fought or not: its stars, its locks, its rewards and its one-off box.
+/// Whether a box of the story in this state can be claimed: only an open one can.
+Verdict mayClaimBox(RewardBoxState state);
+
 class StoryBattleState {
 public:
     LEGIONS_MEMBER_ENUM(E_CanBattle, int, none, invalidBattleArray, notEnoughEnergy, notPassLast, notEnoughTimes,
@@ -82,9 +85,9 @@ public:
     E_CanSweep canSweepMulti(int count) const;
     /// As many as today's times and the energy allow, and at most ten.
     int sweepMax() const;
-    void sweep(std::function<void(E_CanSweep, const cs_rewards_sweep&)> cb) const;
-    void sweepMulti(uint8_t count, OutcomeWith<cs_rewards_sweep> cb) const;
-    void getBattleBonus(Done cb) const;
+    void sweep(VerdictWith<cs_rewards_sweep> answered) const;
+    void sweepMulti(uint8_t count, VerdictWith<cs_rewards_sweep> answered) const;
+    void getBattleBonus(Answer answered) const;
 
     void update(const cs_story_battle& record);
     void bonusUpdate();

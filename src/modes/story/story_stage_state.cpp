@@ -31,9 +31,9 @@ void StoryStageBonus::UpdateBoxState() {
     eventBonusStateUpdate.raise();
 }
 
-void StoryStageBonus::getStageBonus(Done done) const {
-    requestIf<cs_request_type::story_stage_bonus_rwd>(
-        boxState_ == RewardBoxState::Open, {mgr_.stage().id, slot_, idOf(type_)}, Done(whileWaiting(std::move(done))));
+void StoryStageBonus::getStageBonus(Answer answered) const {
+    requestIf<cs_request_type::story_stage_bonus_rwd>(mayClaimBox(boxState_), {mgr_.stage().id, slot_, idOf(type_)},
+                                                      std::move(answered));
 }
 
 StoryStageState::StoryStageState(const StoryState& story, const g_story_stage& stage,

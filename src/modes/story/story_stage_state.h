@@ -26,7 +26,7 @@ public:
     Event<> eventBonusStateUpdate;
 
     /// Claims it, under the waiting screen. The caller shows the rewards.
-    void getStageBonus(Done done) const;
+    void getStageBonus(Answer answered) const;
 
 private:
     const StoryStageState& mgr_;

@@ -132,9 +132,10 @@ TEST_F(Story, SweepsFollowStarsTimesAndEnergy) {
     pushRecord(1, 1, 3, 4, 60);
     EXPECT_EQ(unlimited.sweepMax(), 10);
     EXPECT_EQ(unlimited.canSweepMulti(21), E_CanSweep::notEnoughEnergy);
-    std::optional<cs_error> answer;
-    unlimited.sweepMulti(21, [&](cs_error error, const cs_rewards_sweep&) { answer = error; });
-    EXPECT_TRUE(answer && answer != cs_error::ok) << "a refused check still answers";
+    std::optional<Verdict> answer;
+    unlimited.sweepMulti(21, [&](const Verdict& verdict, const cs_rewards_sweep&) { answer = verdict; });
+    ASSERT_TRUE(answer && answer->refused()) << "a refused check still answers";
+    EXPECT_EQ(answer->refusal().code(), "notEnoughEnergy");
 }
 
 TEST_F(Story, ThePreviewHoldsTheFirstPassOnlyUntilTheFirstStar) {

@@ -19,11 +19,10 @@ namespace legions {
 namespace {
 
 /// The answer to a claim names no rewards, so those of the preview are shown.
-void previewBox(const cs_rewards& rewards, RewardBoxState state, std::function<void(Done)> claim) {
-    const Done show = [rewards](bool claimed) {
-        if (claimed) RwdUtil::LootRwds(rewards);
-    };
-    RewardBoxParam param(rewards, state, [claim = std::move(claim), show] { claim(show); });
+void previewBox(const cs_rewards& rewards, RewardBoxState state, std::function<void(Answer)> claim) {
+    RewardBoxParam param(rewards, state, [claim = std::move(claim), rewards] {
+        claim(whileWaiting(onSuccess([rewards] { RwdUtil::LootRwds(rewards); })));
+    });
     param.Title = "ui_reward_box_title";
     UIWindowMgr::open("UI_Reward_Box", param);
 }
@@ -121,7 +120,7 @@ const char* UI_Story_Battle_Cell::lockReason() const {
 void UI_Story_Battle_Cell::OnClick() {
     if (isRewardBox_) {
         previewBox(RwdUtil::RwdId2CSRwds(state_->boxRewardId()), state_->boxState(),
-                   [state = state_](Done done) { state->getBattleBonus(whileWaiting(std::move(done))); });
+                   [state = state_](Answer answered) { state->getBattleBonus(std::move(answered)); });
     } else if (state_->isLock()) {
         UIDlgMgr::showMessage(lockReason());
     } else {
@@ -153,7 +152,7 @@ void UI_Story_Battle_Box::UpdateBoxState() {
 
 void UI_Story_Battle_Box::OnClick() {
     previewBox(bonus_->csRewards(), bonus_->boxState(),
-               [bonus = bonus_](Done done) { bonus->getStageBonus(std::move(done)); });
+               [bonus = bonus_](Answer answered) { bonus->getStageBonus(std::move(answered)); });
 }
 
 }  // namespace legions

@@ -42,15 +42,19 @@ E_g_activity_type doubleActivityOf(const StoryBattleState& battle) {
 }
 
 /// Whether the sweep may go ahead; otherwise tells why not, or offers what is lacking.
-bool allowsSweep(E_CanSweep check) {
-    switch (check) {
+/// Whether the sweep went through; a refusal of its checks leads where the player can mend it, any other is told.
+bool allowsSweep(const Verdict& verdict) {
+    if (verdict.done()) return true;
+    const auto check = parseEnum<E_CanSweep>(verdict.refusal().code());
+    if (!check || verdict.refusal().error()) return tell(verdict.refusal()), false;
+    switch (*check) {
         case E_CanSweep::none: return true;
         case E_CanSweep::notUnlockSweep: FuncUtil::FunctionIsCloseTip(E_g_function::story_battle_sweep, true); break;
         case E_CanSweep::notUnlockSweepMulti:
             FuncUtil::FunctionIsCloseTip(E_g_function::story_battle_sweep_multiple, false);
             break;
         case E_CanSweep::notEnoughEnergy: UIWindowMgr::open("UI_EnergyBuy"); break;
-        default: tell(Refusal(commonWords, check));
+        default: tell(verdict.refusal());
     }
     return false;
 }
@@ -154,9 +158,8 @@ private:
     }
 
     void SweepOneClick() {
-        if (!allowsSweep(state_->canSweep())) return;
-        state_->sweep(whileWaiting([](E_CanSweep result, const cs_rewards_sweep& sweeps) {
-            if (result != E_CanSweep::serverOK) return logError("failed");
+        state_->sweep(whileWaiting([](const Verdict& verdict, const cs_rewards_sweep& sweeps) {
+            if (!allowsSweep(verdict)) return;
             RwdUtil::LootRwds(RwdUtil::CombineCSRewards(sweeps.rewards_l), CheckAndOpenMysticStore);
         }));
     }
@@ -164,11 +167,10 @@ private:
     void SweepMoreClick() {
         // The energy may have regrown since the button offered nothing.
         const int count = std::max(sweepMax_, 1);
-        if (!allowsSweep(state_->canSweepMulti(count))) return;
-        const auto play = [](const cs_rewards_sweep& sweeps) {
-            UIWindowMgr::open("UI_Sweep", Sweepdata(sweeps, SweepType::Pve));
+        const auto play = [](const Verdict& verdict, const cs_rewards_sweep& sweeps) {
+            if (allowsSweep(verdict)) UIWindowMgr::open("UI_Sweep", Sweepdata(sweeps, SweepType::Pve));
         };
-        state_->sweepMulti(static_cast<uint8_t>(count), whileWaiting(onSuccess(play, commonWords)));
+        state_->sweepMulti(static_cast<uint8_t>(count), whileWaiting(play));
     }
 
     void OnDescribeBtnOnClick() {
