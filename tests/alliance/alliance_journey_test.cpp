@@ -167,6 +167,20 @@ TEST_F(AllianceJourney, APresidentPromotesUpToTheCapAndCannotLeaveWhileOthersRem
     waitForText("Hand the presidency over before you leave.");
 }
 
+TEST_F(AllianceJourney, AMemberWhoIsExpelledIsToldSoAndNotThatHeLeft) {
+    localserver::presideOverAlliance(server.player());
+    localserver::ServerAlliance& own = *localserver::allianceOf(server.player());
+    own.members[0].rank = 3;
+    own.members[1].rank = 1;
+    logIn();
+    tapText("Alliance");
+    waitFor("UI_Alliance");
+    settle();
+    localserver::partFromAlliance(server.world(), own, server.player().id());
+    waitForText("You have been expelled from your alliance.");
+    EXPECT_FALSE(showsText("You have left"));
+}
+
 TEST_F(AllianceJourney, AMemberWhoLeavesSeesTheWindowsCloseAndIsToldWhy) {
     localserver::presideOverAlliance(server.player());
     localserver::ServerAlliance& own = *localserver::allianceOf(server.player());

@@ -167,6 +167,10 @@ TEST_F(AllianceMembershipJourney, AnInvitationIsAcceptedOnceAndTheWaitAfterLeavi
     EXPECT_EQ(alliance(), nullptr);
     EXPECT_FALSE(home().CanRejoinAlliance());
     EXPECT_EQ(joining("Order of the Crane"), "ui_alliance_request_allianceCannotJoin");
+    const Verdict wait = home().mayJoin();
+    ASSERT_TRUE(wait.refused());
+    const std::string said = refusalText(wait.refusal());
+    EXPECT_TRUE(said.ends_with("m.") || said.ends_with("h.")) << "the wait ends the sentence: " << said;
     EXPECT_EQ(server.requestCount(Request::alliance_join), 0);
 }
 

@@ -29,9 +29,9 @@ TEST_F(Texts, Durations) {
                {TimeDurationStr(86'400), "1d "},
                {TimeDurationStr(86'401), "1d 0:00:01"},
                {TimeDurHourStr(90'061), "25:01:01"},
-               {TimeDurDayStr(30), "1m "},
-               {TimeDurDayStr(3660), "1h 1m "},
-               {TimeDurDayStr(86'460), "1d 0h "},
+               {TimeDurDayStr(30), "1m"},
+               {TimeDurDayStr(3660), "1h 1m"},
+               {TimeDurDayStr(86'460), "1d 0h"},
                {TimePassedStr(59), "just now"},
                {TimePassedStr(7300), "2h ago"}});
 }

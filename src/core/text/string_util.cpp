@@ -30,6 +30,13 @@ std::string withUnit(uint32_t count, const char* unitKey) {
     return std::to_string(count) + ToLocal(unitKey);
 }
 
+/// A unit's word ends in the space that parts it from what follows; a text that ends in one drops that space, so
+/// that the sentence around it reads "in 23h 59m." and not "in 23h 59m .".
+std::string lastOf(std::string units) {
+    while (!units.empty() && units.back() == ' ') units.pop_back();
+    return units;
+}
+
 template <class Integer>
 std::optional<Integer> parseAs(std::string_view text) {
     const std::optional<int64_t> value = parseInteger(text);
@@ -139,9 +146,9 @@ std::string TimeDurHourStr(uint32_t dur) {
 
 std::string TimeDurDayStr(uint32_t dur) {
     const Duration time(dur);
-    if (time.days > 0) return withUnit(time.days, "Time_day") + withUnit(time.hours, "Time_hour");
-    if (time.hours > 0) return withUnit(time.hours, "Time_hour") + withUnit(time.minutes, "Time_minute");
-    return withUnit(std::max(time.minutes, 1U), "Time_minute");
+    if (time.days > 0) return lastOf(withUnit(time.days, "Time_day") + withUnit(time.hours, "Time_hour"));
+    if (time.hours > 0) return lastOf(withUnit(time.hours, "Time_hour") + withUnit(time.minutes, "Time_minute"));
+    return lastOf(withUnit(std::max(time.minutes, 1U), "Time_minute"));
 }
 
 std::string Truncate(std::string_view text, int limitLen) {
