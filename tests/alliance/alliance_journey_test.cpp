@@ -3,6 +3,8 @@
 #include "alliance/state/alliance_invite_state.h"
 #include "alliance/state/alliance_member.h"
 #include "alliance/state/alliance_request.h"
+#include "engine/input/input.h"
+#include "engine/ui/controls/text_field.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/player/progress.h"
@@ -223,6 +225,38 @@ TEST_F(AllianceJourney, ABotThatAppliesLightsTheDotsAndTheAcceptedJoinsTheMember
     closeWindow();
     settle();
     EXPECT_TRUE(showsText(asker));
+}
+
+TEST_F(AllianceJourney, TheNoticeShowsAndCountsWhatIsTypedAndALongOneIsKeptAndRefusedInWords) {
+    localserver::presideOverAlliance(server.player());
+    logIn();
+    tapText("Alliance");
+    waitFor("UI_Alliance");
+    tapText("Edit");
+    waitFor("UI_AllianceSetNotice");
+    settle();
+    // Typed, still in the field: 19 words of 8 counted characters.
+    std::string typed;
+    for (int word = 0; word < 19; ++word) typed += word == 18 ? "lastword" : "donate! ";
+    ASSERT_EQ(typed.size(), 152u);
+    tap("UI_AllianceSetNotice/m_InputField");
+    Input::feedKey(Key::SelectAll);
+    Input::feedText(typed);
+    settle();
+    EXPECT_TRUE(waitFor("UI_AllianceSetNotice/m_InputField").findDown<TextField>()->isFocused());
+    EXPECT_EQ(textOf("UI_AllianceSetNotice/m_Desc"), "152/200") << "counted while it is typed";
+    EXPECT_TRUE(showsText("lastword")) << "the end of the text stays in sight";
+    EXPECT_TRUE(showsText("donate! donate!")) << "and so does its start, on its own line";
+
+    Input::feedText(std::string(60, 'x'));
+    settle();
+    EXPECT_EQ(textOf("UI_AllianceSetNotice/m_Desc"), "212/200");
+    EXPECT_EQ(waitFor("UI_AllianceSetNotice/m_InputField").findDown<TextField>()->text().size(), 212u)
+        << "nothing is cut without a word";
+    press(Key::Tab);
+    tapText("Post");
+    waitForText("The notice is too long.");
+    EXPECT_EQ(server.requestCount(cs_request_type::alliance_chg_desc), 0);
 }
 
 TEST_F(AllianceJourney, TheNoticeTheRenameAndTheLogTellWhatTheyTakeAndWhoDidWhat) {

@@ -1,6 +1,7 @@
 // The notice that the members read on the information tab; the president and vice-presidents post it.
 #include "alliance/state/alliance_home.h"
 #include "core/text/string_util.h"
+#include "engine/text/label.h"
 #include "engine/ui/controls/text_field.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
@@ -22,8 +23,11 @@ public:
 private:
     void OnOpen() {
         if (const auto alliance = allianceOf(PlayerState::current())) m_InputField->setText(alliance->noticeContent());
+        within_ = m_Desc->textComp().color();
         UpdateDesc(count());
-        m_InputField->onEndEdit.subscribe(this, [this] { UpdateDesc(count()); });
+        // Counted as it is typed; a notice past the limit is kept as typed, its count turns red, and posting it is
+        // refused in words.
+        m_InputField->onValueChanged.subscribe(this, [this] { UpdateDesc(count()); });
     }
 
     /// Spaces and line breaks are the notice's own: unlike a name's, they stay.
@@ -32,7 +36,10 @@ private:
     void UpdateDesc(int count) {
         m_Desc->setPlainText(
             StringUtil::ToLocal("ui_alliance_setNotice_contentLimitNum", count, AllianceState::noticeLimit()));
+        m_Desc->setColor(count > AllianceState::noticeLimit() ? kOver : within_);
     }
+
+    static constexpr Color kOver{1, 0.42f, 0.42f, 1};
 
     void OnButtonPosted() {
         const auto alliance = allianceOf(PlayerState::current());
@@ -43,6 +50,7 @@ private:
 
     Ref<TextField> m_InputField;
     Ref<UIText> m_Desc;
+    Color within_;
 };
 LEGIONS_COMPONENT(UI_AllianceSetNotice);
 
