@@ -136,7 +136,7 @@ TEST_F(HeroGrowth, SoldiersAreEquippedTrainedAndExchanged) {
 
     for (const uint16_t id : {305, 306, 307, 308}) {
         EXPECT_EQ(soldiers.can_compound_soldiers_equip(id), HeroSoldiers::compound_soldiers_equip::ok);
-        EXPECT_TRUE(accepted([&](auto done) { HeroSoldiers::request_compound_soldiers_equip(done, id); }));
+        EXPECT_TRUE(accepted([&](auto done) { soldiers.request_compound_soldiers_equip(done, id); }));
     }
     const uint32_t power = hero->power();
     EXPECT_TRUE(equipAndTrain(21));
@@ -188,7 +188,7 @@ TEST_F(HeroGrowth, RecyclingInheritanceAndTheCardBook) {
     EXPECT_EQ(book.canPutIn(heir), CardBook::CanPutIn::not_initial);
     EXPECT_EQ(book.canPutIn(common), CardBook::CanPutIn::ok);
     EXPECT_EQ(roster().canDisintegrate({common}, true), Recycle::NotHaveCanRetainHero);
-    EXPECT_TRUE(accepted([&](auto done) { CardBook::request_put_in(common, done); }));
+    EXPECT_TRUE(accepted([&](auto done) { book.request_put_in(common, done); }));
     EXPECT_EQ(book.cardStates().at(kBlue)->count(), 1u);
     waitForText("A new hero has entered the card book.");
 

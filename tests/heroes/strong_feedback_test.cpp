@@ -178,7 +178,7 @@ TEST_F(StrongFeedback, AQuickIntensifyShowsOnlyThePiecesWhoseLevelRose) {
 /// Feeds `fodder` to the hero as the training page does, after the question of a precious hero.
 GrowthStep feeding(const HeroPtr& hero, uint64_t fodder) {
     GrowthStep step = GrowthSteps::training(
-        hero, [hero, fodder](Done done) { hero->growth<HeroTraining>().addExp({fodder}, std::move(done)); });
+        hero, [hero, fodder](Answer answered) { hero->growth<HeroTraining>().addExp({fodder}, std::move(answered)); });
     step.warnings = {{.IsWarning = true, .Msg = "ui_warning_hero_train_precious_purple"}};
     return step;
 }
@@ -228,12 +228,12 @@ TEST_F(StrongFeedback, AStepThatRaisesAMasteryShowsItAboveItsOwnPopup) {
     GrowthStep step{
         .hero = hero,
         .request =
-            [&](Done done) {
+            [&](Answer answered) {
                 cs_hero_equip& sword = localserver::equipOf(account(), pieces[0]);
                 sword.level = 10;
                 localserver::announce(account(), sword);
                 deliver();
-                done(true);
+                answered({});
             },
         .feedback = [](const HeroState& before,
                        const HeroState& after) { return OpenRecord(UI_StrongFeedback::HeroUpgrade(before, after)); },

@@ -36,6 +36,8 @@ protected:
                 outcome = answer.done();
             } else if constexpr (std::is_same_v<decltype(answer), bool>) {
                 outcome = answer;
+            } else if constexpr (std::is_same_v<decltype(answer), Verdict>) {
+                outcome = answer.done();
             } else if constexpr (std::is_same_v<decltype(answer), cs_error>) {
                 outcome = answer == cs_error::ok;
             } else {

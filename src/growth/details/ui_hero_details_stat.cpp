@@ -26,8 +26,6 @@
 namespace legions {
 namespace {
 
-constexpr RefusalWords cardBookWords{"UI_generals_requesterror_"};
-
 const HeroTabPage page(HeroPageHost::details, E_g_function::hero_details_tab_stat);
 
 /// The first tab: the hero's summary, properties and natures, what it wears, and the doors to its growth.
@@ -112,9 +110,9 @@ private:
 
     void OnToggleLock(bool locked) {
         if (locked == heroState->isProtect()) return;
-        // A refusal leaves the hero as it was, so the switch goes back rather than tell otherwise.
-        heroState->growth<HeroTraining>().setProtect(whileWaiting([self = keep(this)](bool accepted) {
-            if (!accepted && self->heroState)
+        // A refusal leaves the hero as it was, so the switch goes back as it is told.
+        heroState->growth<HeroTraining>().setProtect(whileWaiting([self = keep(this)](const Verdict& verdict) {
+            if (!allowed(verdict) && self->heroState)
                 self->ToggleLock->TryChangeCheckState(self->heroState->isProtect(), false);
         }));
     }
@@ -141,13 +139,11 @@ private:
 
     void PutInCardBook() {
         const uint64_t guid = heroState->hero_guid();
-        const auto check = heroState->owner().feature<CardBook>().canPutIn(guid);
-        if (!allowed(check, CardBook::CanPutIn::ok, cardBookWords)) return;
-        CardBook::request_put_in(guid, whileWaiting([](cs_error error) {
-                                     if (error != cs_error::ok) return logWarning("存入失败");
-                                     UIDlgMgr::showMessage("ui_generals_cardbook_PutIn_OK");
-                                     UIWindowMgr::close();
-                                 }));
+        heroState->owner().feature<CardBook>().request_put_in(
+            guid, whileWaiting(onSuccess([] {
+                UIDlgMgr::showMessage("ui_generals_cardbook_PutIn_OK");
+                UIWindowMgr::close();
+            })));
     }
 
     Ref<UI_HeroInfo> HeroInfo;

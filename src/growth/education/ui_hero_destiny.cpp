@@ -121,9 +121,9 @@ public:
         --LockNumber;
         Cost();
     }
-    void lock(uint8_t prop, bool on, Done done) {
+    void lock(uint8_t prop, bool on, Answer answered) {
         trigger1 = on;
-        heroState->growth<HeroDestiny>().LockDestiny(whileWaiting(std::move(done)), prop, on);
+        heroState->growth<HeroDestiny>().LockDestiny(whileWaiting(std::move(answered)), prop, on);
     }
 
 private:
@@ -225,14 +225,15 @@ private:
     void GraspeBtn(bool oneKey) {
         using Can = HeroDestiny::E_CanComprehend;
         const auto go = [self = keep(this), oneKey] { self->guardTopGrade(oneKey); };
-        switch (heroState->growth<HeroDestiny>().CanComprehend(false)) {
+        // A lack of diamonds may be paid in real ones, which the player is asked first.
+        switch (const Can check = heroState->growth<HeroDestiny>().CanComprehend(false)) {
             case Can::OK:
             case Can::Error: return go();
             case Can::NotEnoughItemOrResource:
                 return UITools::TryCostByDiamondReal(go, DlgTypeWithIgnore::TianMing_diamondReal, E_g_res_type::diamond,
                                                      diamond);
-            case Can::ChoosePropInLockList: return UIDlgMgr::showMessage("ui_destiny_propChoosePropInLockList");
-            case Can::PropOverflowLimit: return UIDlgMgr::showMessage("ui_destiny_propoverflowlimit");
+            case Can::ChoosePropInLockList:
+            case Can::PropOverflowLimit: return tell(Refusal(destinyWords, check));
         }
     }
 
@@ -259,9 +260,8 @@ private:
                 if (!yes) return;
                 PowerCacher::Cache();
                 self->trigger = true;
-                self->heroState->growth<HeroDestiny>().GhostComprehend(whileWaiting([self](cs_error error) {
-                    if (error == cs_error::ok) self->rolled();
-                }));
+                self->heroState->growth<HeroDestiny>().GhostComprehend(
+                    whileWaiting(onSuccess([self] { self->rolled(); })));
             },
             "ui_destiny_onkeydesc");
     }
@@ -269,9 +269,7 @@ private:
     void comprehend() {
         PowerCacher::Cache();
         trigger = true;
-        heroState->growth<HeroDestiny>().Comprehend(whileWaiting([self = keep(this)](bool accepted) {
-            if (accepted) self->rolled();
-        }));
+        heroState->growth<HeroDestiny>().Comprehend(whileWaiting(onSuccess([self = keep(this)] { self->rolled(); })));
     }
 
     /// The mark that the destiny's red dot keeps for the hero.
@@ -365,8 +363,8 @@ void UI_DestinyShow::ChangeVlaue(bool on) {
         setBack(on);
         return UIDlgMgr::showMessage("ui_destiny_alllockprop");
     }
-    owner_->lock(DestinyId, on, [self = keep(this), on](bool accepted) {
-        if (!accepted && self->switch_) self->setBack(on);
+    owner_->lock(DestinyId, on, [self = keep(this), on](const Verdict& verdict) {
+        if (!allowed(verdict) && self->switch_) self->setBack(on);
     });
 }
 

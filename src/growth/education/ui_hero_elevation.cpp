@@ -22,6 +22,7 @@
 #include "tables/rules/hero_rules.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/warning_util.h"
+#include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
 #include "ui/util/ui_tools.h"
 #include "ui/widgets/buttons/ui_clickable.h"
@@ -203,13 +204,14 @@ private:
         }
         Guids guids;
         for (const HeroPtr& hero : selectedHeros) guids.push_back(hero->hero_guid());
+        // The questions come only before a breakthrough that may be made; lacking the item, the player is shown where
+        // it comes from.
         using Can = HeroBreakthrough::E_CanUpgradeStage;
         const Can check = breakthrough().canStageUpgrade(guids);
         if (check == Can::notEnoughItem) {
             return UITools::NotEnoughTipsItem(breakthrough().stageConditionStat().second.need_item_id);
         }
-        if (check == Can::notEnoughLevel) return UIDlgMgr::showMessage("ui_failTips_common_NotEnoughHeroLevel");
-        if (check != Can::OK) return logError("the breakthrough is refused: {}", enumName(check));
+        if (!allowed(check, Can::OK, breakthroughWords)) return;
 
         const bool shortOfExp = heroState->stageExp() + breakthrough().HerosAffordStageExp(guids) < needExp();
         const auto used = selectedHeros;
@@ -223,13 +225,13 @@ private:
 
     void breach(const Guids& guids) {
         const HeroPtr hero = heroState;
-        GrowthSteps::breakthrough(hero, [self = keep(this), hero, guids](Done done) {
+        GrowthSteps::breakthrough(hero, [self = keep(this), hero, guids](Answer answered) {
             hero->growth<HeroBreakthrough>().upgradeStage(
-                [self, done](bool accepted) {
+                [self, answered](const Verdict& verdict) {
                     // The heroes chosen are gone or refused either way.
                     self->selectedHeros.clear();
                     self->RefreshExp();
-                    done(accepted);
+                    answered(verdict);
                 },
                 guids);
         }).run();

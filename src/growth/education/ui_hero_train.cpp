@@ -21,6 +21,7 @@
 #include "tables/rows.h"
 #include "tables/rules/hero_rules.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/dialogs/while_waiting.h"
 #include "ui/hints/hint_mgr.h"
 #include "ui/sound/ui_sound_mgr.h"
 #include "ui/text/ui_text.h"
@@ -270,10 +271,8 @@ private:
         const auto fed = _totalSelectedHeros;
         Guids guids;
         for (const HeroPtr& hero : fed) guids.push_back(hero->hero_guid());
-        using Can = HeroTraining::E_CanAddExp;
-        const Can check = heroState->growth<HeroTraining>().canUseExpItem(guids);
-        if (check == Can::NotEnoughMoney) return UITools::NotEnoughTipsRes(E_g_res_type::money);
-        if (check != Can::OK) return logWarning("the training is refused: {}", enumName(check));
+        // The questions come only before a training that may be made.
+        if (!allowed(heroState->growth<HeroTraining>().mayAddExp(guids))) return;
         const auto confirmed = [self = keep(this), fed, guids] {
             HeroFeeding::confirm(fed, DlgTypeWithIgnore::hero_train_precious, DlgTypeWithIgnore::hero_train_educated,
                                  [self, guids] { self->train(guids); });
@@ -292,10 +291,10 @@ private:
         const uint8_t level = hero->level();
         const uint32_t exp = hero->exp();
         _upgrading = true;
-        GrowthStep step = GrowthSteps::training(hero, [self = keep(this), hero, guids](Done done) {
-            hero->growth<HeroTraining>().addExp(guids, [self, done](bool accepted) {
+        GrowthStep step = GrowthSteps::training(hero, [self = keep(this), hero, guids](Answer answered) {
+            hero->growth<HeroTraining>().addExp(guids, [self, answered](const Verdict& verdict) {
                 self->_upgrading = false;
-                done(accepted);
+                answered(verdict);
             });
         });
         step.succeeded = [self = keep(this)] {

@@ -134,32 +134,18 @@ private:
     /// Lowers the waiting screen, and shows the change of power after a success.
     static auto showingPower() {
         PowerCacher::Cache();
-        return whileWaiting([](bool accepted) {
-            if (accepted) PowerCacher::Show();
-        });
+        return whileWaiting(onSuccess([] { PowerCacher::Show(); }));
     }
 
-    void OnClickGhostWear() {
-        if (wearing().canGhostWear() != HeroWearing::E_CanGhostWear::OK) return;
-        wearing().ghostWear(showingPower());
-    }
+    void OnClickGhostWear() { wearing().ghostWear(showingPower()); }
 
-    void OnClickGhostDownWear() {
-        if (!wearing().canghostDownWear()) return;
-        wearing().ghostDownWear(showingPower());
-    }
+    void OnClickGhostDownWear() { wearing().ghostDownWear(showingPower()); }
 
     void OnClickGhostLevelup() {
-        using enum HeroWearing::E_CanGhostLevelup;
-        switch (wearing().canGhostLevelup()) {
-            case OK: break;
-            case NotEnoughMoney: return UITools::NotEnoughTipsRes(E_g_res_type::money);
-            case CanNotGhost:
-            case NotHaveEquip: return;
-        }
         const HeroPtr hero = heroState;
-        GrowthStep step{.hero = hero,
-                        .request = [hero](Done done) { hero->growth<HeroWearing>().ghostLevelup(std::move(done)); }};
+        GrowthStep step{.hero = hero, .request = [hero](Answer answered) {
+                            hero->growth<HeroWearing>().ghostLevelup(std::move(answered));
+                        }};
         step.mastery = E_g_hero_mastery_type::equip_levelup;
         step.run();
     }

@@ -363,8 +363,8 @@ private:
     }
 
     void RequestCultivate(Times times, Consume consume) {
-        auto done = whileWaiting([self = keep(this)](bool accepted) {
-            if (self) self->OnCultivateDone(accepted);
+        auto done = whileWaiting([self = keep(this)](const Verdict& verdict) {
+            if (self) self->OnCultivateDone(allowed(verdict));
         });
         if (SaveOption->IsPowerupSave() || IsCultivateOnce(times)) {
             state->Cultivate(times, consume, std::move(done));
@@ -402,12 +402,12 @@ private:
 
     void OnButtonSaveClick() {
         PowerCacher::Cache();
-        state->SaveCultivateResult(whileWaiting([self = keep(this)](bool accepted) {
-            if (!self || !accepted) return;
+        state->SaveCultivateResult(whileWaiting(onSuccess([self = keep(this)] {
+            if (!self) return;
             self->OnAttrSave();
             self->UpdateButtons();
             PowerCacher::Show();
-        }));
+        })));
     }
 
     void OnAttrSave() { start(DoAttrSave()); }
@@ -425,31 +425,22 @@ private:
         const uint32_t price = globalCount(E_g_global_var::hero_foster_rebirth_need_res_value);
         const std::string shown = std::to_string(price) + RichTextUtil::GenerateCoinIconTag(priceType);
         UIDlgMgr::messageBoxYN(
-            [self = keep(this), priceType](bool yes) {
-                if (yes && self) self->Rebirth(priceType);
+            [self = keep(this)](bool yes) {
+                if (yes && self) self->Rebirth();
             },
             "ui_hero_cultivate_rebirth_warnning", true, {shown});
     }
 
-    void Rebirth(uint8_t priceType) {
+    void Rebirth() {
         PowerCacher::Cache();
-        const bool affordable =
-            canPay(PlayerState::current(), priceType, globalCount(E_g_global_var::hero_foster_rebirth_need_res_value));
-        state->CultivateRebirth(
-            whileWaiting([self = keep(this), priceType, affordable](cs_error error, const cs_rewards& rewards) {
-                if (!self) return;
-                if (error != cs_error::ok) {
-                    // Only a price that the player could not pay is told as such; the server's refusals tell
-                    // themselves.
-                    if (!affordable) UITools::NotEnoughTipsRes(priceType);
-                    return;
-                }
-                self->Attr->SetInfo();
-                self->AttrChange->ForceUpdate();
-                self->UpdateButtons();
-                RwdUtil::LootRwds(rewards);
-                PowerCacher::WaitAnyWindowCloseThenShow();
-            }));
+        state->CultivateRebirth(whileWaiting(onSuccess([self = keep(this)](const cs_rewards& rewards) {
+            if (!self) return;
+            self->Attr->SetInfo();
+            self->AttrChange->ForceUpdate();
+            self->UpdateButtons();
+            RwdUtil::LootRwds(rewards);
+            PowerCacher::WaitAnyWindowCloseThenShow();
+        })));
     }
 
     void OnButtonGotoGetConsume() {

@@ -163,9 +163,9 @@ public:
         logWarning("Send Inlay Request");
         inFlight_ = true;
         PowerCacher::Cache();
-        state->inlay(*usedGem_, useCount_, whileWaiting([self = keep(this)](bool accepted) {
+        state->inlay(*usedGem_, useCount_, whileWaiting([self = keep(this)](const Verdict& verdict) {
             if (!self) return;
-            if (accepted) UISoundMgr::Play(UISoundMgr::PlayType::OneShotSound, "ui_Com_forge_2ndclass");
+            if (allowed(verdict)) UISoundMgr::Play(UISoundMgr::PlayType::OneShotSound, "ui_Com_forge_2ndclass");
             self->dropUses();
         }));
     }
@@ -313,9 +313,10 @@ private:
         const uint8_t before = mastery ? mastery->level : 0;
         PowerCacher::Cache();
         inFlight_ = true;
-        state->ghostInlay(1, whileWaiting([self = keep(this), before](bool) {
+        state->ghostInlay(1, whileWaiting([self = keep(this), before](const Verdict& verdict) {
                               if (!self) return;
                               self->inFlight_ = false;
+                              if (!allowed(verdict)) return;
                               const g_hero_mastery* reached =
                                   self->hero->GetCurMasteryStat(E_g_hero_mastery_type::equip_inlay);
                               if (!reached || reached->level <= before) return;

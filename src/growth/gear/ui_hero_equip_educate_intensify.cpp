@@ -166,10 +166,11 @@ private:
         };
         if (oneTap) {
             hero->growth<HeroWearing>().ghostLevelup(
-                whileWaiting([answered](bool accepted) { answered(accepted, nullptr); }), state->guid());
+                whileWaiting([answered](const Verdict& verdict) { answered(legions::allowed(verdict), nullptr); }),
+                state->guid());
         } else {
-            state->levelup(whileWaiting([answered](cs_error error, const cs_hero_equip_levelup_resp& gains) {
-                answered(error == cs_error::ok, &gains);
+            state->levelup(whileWaiting([answered](const Verdict& verdict, const cs_hero_equip_levelup_resp& gains) {
+                answered(legions::allowed(verdict), &gains);
             }));
         }
     }

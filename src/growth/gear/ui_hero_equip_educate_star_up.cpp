@@ -27,8 +27,6 @@
 namespace legions {
 namespace {
 
-constexpr RefusalWords starUpWords{"ui_heroEquip_AddStarMessage_error_"};
-
 using CanAddStar = HeroEquipState::E_CanAddStar;
 using Row = g_hero_equip_add_star;
 
@@ -214,25 +212,20 @@ private:
         needSameCount = row.need_same_cnt;
     }
 
-    void report(CanAddStar result) const {
-        if (result == CanAddStar::ResNotEnough) return UITools::NotEnoughTipsRes(state->NextStarState()->need_res_type);
-        tell(Refusal(starUpWords, result));
-    }
-
     void OnStarUpBtnClick() {
         Guids guids;
         for (const ThingPtr& piece : OnSelectEquips)
             guids.push_back(std::get<uint64_t>(piece->GetCommonInfo(CommonInfoType::guid)));
         if (guids.size() < needSameCount)
             return UIDlgMgr::showMessage("ui_heroEquip_AddStarMessage_error_EquipNotEnough");
-        if (const CanAddStar result = state->IsCanAddStar(); result != CanAddStar::OK) return report(result);
-        // A star that costs nothing is sent all the same.
+        // A star that costs nothing is sent all the same; the flight starts only for a star that may be added.
+        if (!allowed(state->mayAddStar())) return;
         PowerCacher::Cache();
         flight_ = std::make_unique<StarFlight>(state->guid());
         Mask->setActive(true);
-        state->RequestAddStar(whileWaiting([self = keep(this)](bool accepted) {
+        state->RequestAddStar(whileWaiting([self = keep(this)](const Verdict& verdict) {
                                   if (!self) return;
-                                  if (accepted) {
+                                  if (allowed(verdict)) {
                                       self->start(self->ShowStarUpEffect());
                                       return;
                                   }

@@ -12,14 +12,13 @@
 namespace legions::WearEquipmentUtil {
 namespace {
 
-/// Lowers the waiting screen; on success makes the sound, if any, and shows the change of power.
-Done afterWearing(bool withSound) {
+/// Lowers the waiting screen; tells a refusal, or makes the sound, if any, and shows the change of power.
+Answer afterWearing(bool withSound) {
     PowerCacher::Cache();
-    return whileWaiting([withSound](bool accepted) {
-        if (!accepted) return;
+    return whileWaiting(onSuccess([withSound] {
         if (withSound) UISoundMgr::Play(UISoundMgr::PlayType::OneShotSound, "ui_Com_equip");
         PowerCacher::Show();
-    });
+    }));
 }
 
 template <class Options>
@@ -60,18 +59,11 @@ void OpenWearTreasure(const HeroPtr& hero, E_g_hero_magic_weapon_slot slot) {
 }
 
 void WearEquip(const HeroPtr& hero, const EquipPtr& equip) {
-    const auto wearing = hero->growth<HeroWearing>();
-    if (const auto refused = wearing.canWearHeroEquip(equip->guid()); refused != HeroWearing::E_CanWearHeroEquip::OK)
-        return logError("cannot wear equipment {}: {}", equip->guid(), enumName(refused));
-    wearing.wearHeroEquip(equip->guid(), afterWearing(true));
+    hero->growth<HeroWearing>().wearHeroEquip(equip->guid(), afterWearing(true));
 }
 
 void WearTreasure(const HeroPtr& hero, E_g_hero_magic_weapon_slot slot, const TreasurePtr& treasure) {
-    const auto wearing = hero->growth<HeroWearing>();
-    if (const auto refused = wearing.canWearHeroMagicWeapon(treasure->guid(), slot);
-        refused != HeroWearing::E_CanWearHeroMagicWeapon::OK)
-        return logError("cannot wear treasure {}: {}", treasure->guid(), enumName(refused));
-    wearing.wearHeroMagicWeapon(treasure->guid(), slot, afterWearing(true));
+    hero->growth<HeroWearing>().wearHeroMagicWeapon(treasure->guid(), slot, afterWearing(true));
 }
 
 void DemountEquip(const HeroPtr& hero, const EquipPtr& equip) {

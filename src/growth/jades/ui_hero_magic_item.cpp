@@ -22,8 +22,6 @@
 namespace legions {
 namespace {
 
-constexpr RefusalWords jadeWords{"ui_heroMagicItem_SetJade_failerror_"};
-
 const HeroTabPage page(HeroPageHost::educate, E_g_function::hero_magic_item);
 
 constexpr float kOpenSeconds = 2.5f;
@@ -120,14 +118,12 @@ private:
     }
 
     void WearMagicItem(const ItemState& jade) {
-        if (!allowed(hole_->IsCanSetJade(jade.id()), HeroMagicItemHoleState::CanSetJade::OK, jadeWords)) return;
         PowerCacher::Cache();
         hole_->herokMagicItemSetJade(jade.id(),
                                      whileWaiting(onSuccess([self = keep(this)] { self->ShowSwapEffect(); })));
     }
 
     void unWearMagicItem() {
-        if (hole_->IsCanUnsnatchJade() != HeroMagicItemHoleState::CanUnsnatchJade::OK) return;
         PowerCacher::Cache();
         hole_->herokMagicItemUnsnatchJade(whileWaiting(onSuccess([] { PowerCacher::Show(); })));
     }
@@ -183,7 +179,6 @@ private:
 
     void OnEquipAllClick() {
         const HeroWearing wearing = heroState->growth<HeroWearing>();
-        if (!allowed(wearing.IsCanGhostSetJade(), HeroWearing::CanGhostSetJade::OK, jadeWords)) return;
         PowerCacher::Cache();
         wearing.herokMagicItemGoustSetJade(whileWaiting(onSuccess([self = keep(this)] {
             for (const auto& [type, cell] : self->cells_) cell->ShowSwapEffect();
@@ -192,7 +187,6 @@ private:
 
     void OnUnEquipAllClick() {
         const HeroWearing wearing = heroState->growth<HeroWearing>();
-        if (!allowed(wearing.IsCanGhostUnsnatchJade(), HeroWearing::CanGhostUnsnatchJade::OK, jadeWords)) return;
         PowerCacher::Cache();
         wearing.herokMagicItemGoustUnsnatchJade(whileWaiting(onSuccess([] { PowerCacher::Show(); })));
     }

@@ -17,8 +17,6 @@
 namespace legions {
 namespace {
 
-constexpr RefusalWords jadeWords{"ui_heroMagicItem_SetJade_failerror_"};
-
 using CanCompound = ItemState::E_CanMagicJadeCompound;
 
 class UI_HeroMagicItem_CompoundWindow final : public Component {

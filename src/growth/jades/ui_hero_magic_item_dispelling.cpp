@@ -14,8 +14,6 @@
 namespace legions {
 namespace {
 
-constexpr RefusalWords dispellingWords{"ui_heroMagicItem_Dispelling_failerror_"};
-
 using Way = cs_hero_magic_item_hole_unlock_consume_type;
 using CanUnlock = HeroMagicItemHoleState::CanUnlockHole;
 

@@ -298,22 +298,21 @@ private:
         UIWindowMgr::open("UI_SourceTrace", SourceTraceData(E_g_trace_type::item, mount.Stat().piece_item_id));
     }
 
+    /// Lacking pieces, the player is also shown where they come from.
     void upgrade(const Mount& mount) {
-        const auto result = mount->CanUpgrade();
-        if (result != MountState::E_CanUpgrade::OK) {
-            UIDlgMgr::showMessage("ui_mount" + std::string(enumName(result)));
-            if (result == MountState::E_CanUpgrade::NotEnoughPiece) openTrace(*mount);
-            return;
-        }
         PowerCacher::Cache();
         auto record = std::make_shared<UI_StrongFeedback::MountLvUp>();
         record->hisData = mount->Copy();
-        mount->Upgrade(whileWaiting(onSuccess([self = keep(this), record, mount] {
+        mount->Upgrade(whileWaiting([self = keep(this), record, mount](const Verdict& verdict) {
+            if (!allowed(verdict)) {
+                if (verdict.refusal().code() == enumName(MountState::E_CanUpgrade::NotEnoughPiece)) openTrace(*mount);
+                return;
+            }
             PowerCacher::Show();
             self->LookMount();
             record->curData = mount;
             UIWindowMgr::open("UI_StrongFeedback", *record);
-        })));
+        }));
     }
 
     void compound() {
@@ -326,24 +325,15 @@ private:
 
     void Tride() {
         if (MountStates.empty()) return;
-        const Mount mount = shown();
-        switch (mount->canRide()) {
-            case MountState::E_CanRide::NotHave: return UIDlgMgr::showMessage("ui_nothave");
-            case MountState::E_CanRide::NotEnoughRidingLevel: return UIDlgMgr::showMessage("ui_notridelimit");
-            case MountState::E_CanRide::OK: break;
-        }
         PowerCacher::Cache();
-        mount->ride(whileWaiting([self = keep(this)](bool accepted) {
-            if (!accepted) return;
+        shown()->ride(whileWaiting(onSuccess([self = keep(this)] {
             PowerCacher::Show();
             self->LookMount();
-        }));
+        })));
     }
 
     void Hide() {
-        Mounts::mountHide(whileWaiting([self = keep(this)](bool accepted) {
-            if (accepted) self->HideMount();
-        }));
+        Mounts::mountHide(whileWaiting(onSuccess([self = keep(this)] { self->HideMount(); })));
     }
 
     void HideMount() { Tick->setActive(mounts().isMountHide()); }
@@ -372,19 +362,15 @@ private:
 
     void Apply(Consume type) {
         resType = type;
-        using enum RidingState::E_CanLevelup;
-        switch (_RidingState->canLevelup(type, false)) {
-            case OK: return Excessive();
-            case NotEnoughRes:
-                if (type == Consume::money) return UITools::NotEnoughTipsRes(E_g_res_type::money);
-                return UITools::TryCostByDiamondReal([self = keep(this)] { self->Excessive(); },
-                                                     DlgTypeWithIgnore::mount_diamondReal, E_g_res_type::diamond,
-                                                     diamondCount);
-            case NotEnoughItem: return UIDlgMgr::showMessage("ui_NotEnoughPiece");
-            case AlreadyMax: return UIDlgMgr::showMessage("ui_AlreadyMax");
-            case NotEnoughPlayerLevel: return UIDlgMgr::showMessage("ui_NotEnoughPlayerLevel");
-            case NotEnoughTimes: return UIDlgMgr::showMessage("ui_NotEnoughTimes");
+        // The question before the lesson needs the check first; a lack of diamonds may be paid in real ones.
+        const RidingState::E_CanLevelup check = _RidingState->canLevelup(type, false);
+        if (check == RidingState::E_CanLevelup::NotEnoughRes) {
+            if (type == Consume::money) return UITools::NotEnoughTipsRes(E_g_res_type::money);
+            return UITools::TryCostByDiamondReal([self = keep(this)] { self->Excessive(); },
+                                                 DlgTypeWithIgnore::mount_diamondReal, E_g_res_type::diamond,
+                                                 diamondCount);
         }
+        if (allowed(check, RidingState::E_CanLevelup::OK, ridingWords)) Excessive();
     }
 
     /// Asks before the lesson, unless the player has said not to.

@@ -39,11 +39,23 @@ void play(const SkillAttempt& attempt, bool pass, std::function<void()> popups) 
                                .playEndCb = std::move(popups)});
 }
 
+/// The request as a growth step sends it. A roll that is lost is no refusal: it plays the failure, and the step hears
+/// nothing more, so that it shows no popup; the waiting screen goes down with the dropped answer.
+std::function<void(Answer)> rolling(const SkillAttempt& attempt) {
+    return [attempt](Answer answered) {
+        attempt.request([attempt, answered = std::move(answered)](const Verdict& verdict, const cs_bool& roll) {
+            if (verdict.refused() || roll.b) return answered(verdict);
+            play(attempt, false, {});
+            if (attempt.failed) attempt.failed();
+        });
+    };
+}
+
 GrowthStep stepOf(const SkillAttempt& attempt) {
     const uint8_t slot = attempt.slot;
     const bool isOrReplace = attempt.isOrReplace;
     return {.hero = attempt.hero,
-            .request = attempt.request,
+            .request = rolling(attempt),
             .feedback =
                 [slot, isOrReplace](const HeroState& before, const HeroState& after) {
                     return OpenRecord(UI_StrongFeedback::HeroSkillLvUp(slot, before, after, isOrReplace));

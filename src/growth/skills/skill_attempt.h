@@ -9,6 +9,7 @@
 #include "engine/object/ref.h"
 #include "heroes/heroes_fwd.h"
 #include "player/state/outcome.h"
+#include "protocol/messages/values.h"
 #include "ui/dialogs/dlg_type_with_ignore.h"
 
 namespace legions {
@@ -40,8 +41,8 @@ struct SkillAttempt {
     bool isOrReplace = false;
     std::optional<RealDiamondOffer> offer;
     std::vector<Question> questions;
-    /// Sends the request; true for a roll that succeeded.
-    std::function<void(Done)> request;
+    /// Sends the request; the answer tells whether the roll succeeded.
+    std::function<void(VerdictWith<cs_bool>)> request;
     /// Plays the outcome; when it is gone the popup opens at once.
     Ref<UI_HeroPassivelySkillAnimation> animation;
     /// A failure paid in diamonds gathers guarantee points, which the animation tells.

@@ -104,8 +104,8 @@ private:
     void changePage(uint8_t chosen) {
         PowerCacher::Cache();
         heroState->growth<HeroPassiveSkills>().RequestChangeSkillPage(
-            chosen, whileWaiting([self = keep(this), hero = heroState](cs_error error) {
-                if (succeeded(error)) {
+            chosen, whileWaiting([self = keep(this), hero = heroState](const Verdict& verdict) {
+                if (allowed(verdict)) {
                     UIDlgMgr::showMessage("ui_hero_skill_change_skill_page");
                     PowerCacher::Show();
                 } else if (self && self->heroState == hero) {

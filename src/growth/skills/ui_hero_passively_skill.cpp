@@ -580,10 +580,9 @@ private:
                 .slot = slot,
                 .isOrReplace = true,
                 .request =
-                    [hero, slot, material, used, consume, withAmulet, stones](Done done) {
+                    [hero, slot, material, used, consume, withAmulet, stones](VerdictWith<cs_bool> answered) {
                         hero->growth<HeroPassiveSkills>().passivelySkillReplace(
-                            slot, material, used, consume, withAmulet, stones,
-                            [done](cs_error error, const cs_bool& roll) { done(error == cs_error::ok && roll.b); });
+                            slot, material, used, consume, withAmulet, stones, std::move(answered));
                     },
                 .animation = animation_,
                 .paidInDiamonds = consume != Consume::money,

@@ -197,9 +197,9 @@ private:
                 .slot = index_,
                 .isOrReplace = false,
                 .request =
-                    [hero, slot, material, consume](Done done) {
+                    [hero, slot, material, consume](VerdictWith<cs_bool> answered) {
                         hero->growth<HeroPassiveSkills>().passivelySkillLevelup(slot, material, consume,
-                                                                                std::move(done));
+                                                                                std::move(answered));
                     },
                 .animation = animation_,
                 .paidInDiamonds = consume != Consume::money,

@@ -24,8 +24,6 @@
 namespace legions {
 namespace {
 
-constexpr RefusalWords skyEyeWords{"ui_skyeye_failtips_"};
-
 const auto opening = CardHooks::openSkyEye.fill(
     [](HeroPtr hero) { UIWindowMgr::open("UI_Hero_SkyEye", UI_Hero_SkyEye::SkyEyeData(std::move(hero))); });
 
@@ -149,10 +147,7 @@ private:
                   [this](UI_Hero_SkyEye_Cell& cell, taskType type) { cell.Init(heroState, type); });
     }
 
-    void BtnOnClick() {
-        if (!allowed(skyEye_->can_open(), SkyEyeTask::can_sky_eye::ok, skyEyeWords)) return;
-        skyEye_->request_ope_eye(whileWaiting(opened()));
-    }
+    void BtnOnClick() { skyEye_->request_ope_eye(whileWaiting(opened())); }
 
     void EventOneKeyOpenButtonClick() {
         const g_hero_rarity& row = skyEye_->RarityData();
@@ -165,21 +160,18 @@ private:
     }
 
     void forceOpen() {
-        using enum SkyEyeTask::can_force_sky_eye;
-        const SkyEyeTask::can_force_sky_eye result = skyEye_->can_force_open();
-        if (result == NotHaveItem) return UITools::NotEnoughTipsItem(skyEye_->RarityData().force_open_eye_need_item);
-        if (!allowed(result, ok, skyEyeWords)) return;
+        // Lacking the item, the player is shown where it comes from.
+        if (skyEye_->can_force_open() == SkyEyeTask::can_force_sky_eye::NotHaveItem)
+            return UITools::NotEnoughTipsItem(skyEye_->RarityData().force_open_eye_need_item);
         skyEye_->request_force_open_eye(whileWaiting(opened()));
     }
 
-    /// A refusal of the server is told by the session; the window says nothing of it.
-    Outcome opened() {
-        return [self = keep(this), task = skyEye_](cs_error error) {
-            if (error != cs_error::ok) return;
+    Answer opened() {
+        return onSuccess([self = keep(this), task = skyEye_] {
             task->OpenEyeSuccess = true;
             UIDlgMgr::showMessage("ui_skyeye_opensuccess");
             if (self && UIWindowMgr::isSelfTop(self->node())) UIWindowMgr::close();
-        };
+        });
     }
 
     Ref<Node> cellList_;

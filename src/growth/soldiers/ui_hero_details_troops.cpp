@@ -499,13 +499,12 @@ void UI_HeroDetails_Troops::OnClickChangeSoldierButton() {
             if (!yes) return;
             PowerCacher::Cache();
             hero->growth<HeroSoldiers>().request_soldiers_change(
-                whileWaiting([self, hero](cs_error error) {
-                    if (error != cs_error::ok) return;
+                whileWaiting(onSuccess([self, hero] {
                     PowerCacher::Show();
                     if (!self || self->heroState != hero) return;
                     self->SoldierEffectPlay();
                     self->handleSoldierChange(hero->Current_soldiers());
-                }),
+                })),
                 type);
         },
         "ui_hero_troops_message_verify");

@@ -29,8 +29,6 @@
 namespace legions {
 namespace {
 
-constexpr RefusalWords soldierWearWords{"ui_failTips_soldierEquipWar_"};
-
 /// The rows of a piece's recipe: one for each ingredient. None for a piece that cannot be compounded.
 std::vector<const g_soldiers_equip_compoundtree*> recipeOf(uint16_t item) {
     std::vector<const g_soldiers_equip_compoundtree*> rows;
@@ -162,24 +160,16 @@ private:
     }
 
     void OnButtonCompoundCurrentTarget() {
-        using enum HeroSoldiers::compound_soldiers_equip;
         const uint16_t target = currentTargetEquipId_;
-        switch (heroState_->growth<HeroSoldiers>().can_compound_soldiers_equip(target)) {
-            case not_compound: return logError("compound of {}: not_compound", target);
-            case HaveNoCoin: return UITools::NotEnoughTipsRes(g_soldiers_equip_k.at(target).compound_need_res_type);
-            case not_item: return UITools::FailTips(StringUtil::ToLocal("ui_com_itemName"));
-            case ok: break;
-        }
-        HeroSoldiers::request_compound_soldiers_equip(whileWaiting([hero = heroState_, target](cs_error error) {
-                                                          if (error != cs_error::ok) return;
-                                                          cs_rewards made;
-                                                          RwdUtil::AddReward(made, E_g_reward_type::item, target, 1,
-                                                                             false);
-                                                          ItemState& state = itemStateOf(*hero, target);
-                                                          state.eventUpdate.raise(state);
-                                                          RwdUtil::LootRwds(made, true, false);
-                                                      }),
-                                                      target);
+        heroState_->growth<HeroSoldiers>().request_compound_soldiers_equip(
+            whileWaiting(onSuccess([hero = heroState_, target] {
+                cs_rewards made;
+                RwdUtil::AddReward(made, E_g_reward_type::item, target, 1, false);
+                ItemState& state = itemStateOf(*hero, target);
+                state.eventUpdate.raise(state);
+                RwdUtil::LootRwds(made, true, false);
+            })),
+            target);
     }
 
     Ref<Node> targetCellsContainer_, needCellsContainer_, twoNeedLines_, threeNeedLines_;
@@ -253,17 +243,14 @@ private:
 
     void OnButtonEquip() {
         const HeroPtr hero = data_.HeroState;
-        const auto soldiers = hero->growth<HeroSoldiers>();
-        const auto result = soldiers.can_wear(data_.SoldierEquipId, data_.SoldierType, data_.SoldierEquipIndex);
-        if (!allowed(result, HeroSoldiers::Hero_soldiers_wear::ok, soldierWearWords)) return;
         PowerCacher::Cache();
-        soldiers.request_soldiers_wear(whileWaiting([self = keep(this), item = itemState_](cs_error error) {
-                                           if (error != cs_error::ok) return;
-                                           PowerCacher::WaitAnyWindowCloseThenShow();
-                                           if (self && UIWindowMgr::isSelfTop(self->node())) UIWindowMgr::close();
-                                           item->eventUpdate.raise(*item);
-                                       }),
-                                       data_.SoldierEquipId, data_.SoldierType, data_.SoldierEquipIndex);
+        hero->growth<HeroSoldiers>().request_soldiers_wear(
+            whileWaiting(onSuccess([self = keep(this), item = itemState_] {
+                PowerCacher::WaitAnyWindowCloseThenShow();
+                if (self && UIWindowMgr::isSelfTop(self->node())) UIWindowMgr::close();
+                item->eventUpdate.raise(*item);
+            })),
+            data_.SoldierEquipId, data_.SoldierType, data_.SoldierEquipIndex);
     }
 
     Ref<UI_HeroEquipmentInfo> info_;

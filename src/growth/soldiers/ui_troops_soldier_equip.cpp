@@ -27,8 +27,6 @@
 namespace legions {
 namespace {
 
-constexpr RefusalWords troopsWords{"ui_hero_troops_failTips_oneButton_"};
-
 uint16_t slotOf(const std::array<uint16_t, 4>& gear, uint8_t slot) {
     return slot >= 1 && slot <= gear.size() ? gear[slot - 1] : 0;
 }
@@ -364,19 +362,13 @@ void UI_HeroDetails_Troops_SoldierEquip::equipItemCallBack(uint8_t slot) {
 }
 
 void UI_HeroDetails_Troops_SoldierEquip::OnClickOneButton() {
-    const HeroSoldiers::Ghost_Wear result = h_->growth<HeroSoldiers>().can_ghost(soldierType_);
-    if (result != HeroSoldiers::Ghost_Wear::ok) return tell(Refusal(troopsWords, result));
     troops_->PrevSoldierType = soldierType_;
     PowerCacher::Cache();
     h_->growth<HeroSoldiers>().request_ghost_wear(
-        whileWaiting([self = keep(this), hero = h_, type = soldierType_](cs_error error) {
-            if (error != cs_error::ok) {
-                if (self) self->HandleCallBackMessage(error);
-                return;
-            }
+        whileWaiting(onSuccess([self = keep(this), hero = h_, type = soldierType_] {
             PowerCacher::Show();
             if (self && self->h_ == hero) self->updateEquipPnl(hero, type);
-        }),
+        })),
         soldierType_);
 }
 
@@ -386,14 +378,9 @@ Guids UI_HeroDetails_Troops_SoldierEquip::getHeroL() const {
     return guids;
 }
 
-HeroSoldiers::Hero_soldiers UI_HeroDetails_Troops_SoldierEquip::can_LevelUp() const {
-    const auto result = h_->growth<HeroSoldiers>().can_sodiers_levelup(heroL_, soldierType_);
-    soldier_Can_Wear_Message(result);
-    return result;
-}
-
+// The question about the stand-ins comes only before a step that may be taken.
 void UI_HeroDetails_Troops_SoldierEquip::OnClickLevelUpButton() {
-    if (can_LevelUp() != HeroSoldiers::Hero_soldiers::ok) return;
+    if (!allowed(h_->growth<HeroSoldiers>().mayLevelupSoldiers(heroL_, soldierType_))) return;
     const uint32_t need = neededHeroes();
     const auto picked = static_cast<uint32_t>(selectedHeros_.size());
     if (!FragmentShow() || picked >= need) return RequestLevelUp();
@@ -410,11 +397,7 @@ void UI_HeroDetails_Troops_SoldierEquip::RequestLevelUp() {
     troops_->PrevSoldierType = soldierType_;
     PowerCacher::Cache();
     h_->growth<HeroSoldiers>().request_levelup_soldiers(
-        whileWaiting([self = keep(this), hero = h_, type = soldierType_](cs_error error) {
-            if (error != cs_error::ok) {
-                if (self) self->HandleCallBackMessage(error);
-                return;
-            }
+        whileWaiting(onSuccess([self = keep(this), hero = h_, type = soldierType_] {
             PowerCacher::Show();
             if (!self || self->h_ != hero) return;
             self->playLeveluPAni();
@@ -422,52 +405,8 @@ void UI_HeroDetails_Troops_SoldierEquip::RequestLevelUp() {
             self->heroL_.clear();
             // The push of a type that the hero does not lead redraws nothing, so the tab is redrawn on it here.
             self->troops_->OnSoldierSelectChange(type, *hero);
-        }),
+        })),
         heroL_, soldierType_);
-}
-
-std::string UI_HeroDetails_Troops_SoldierEquip::missingResourceName() const {
-    E_g_res_type type{};
-    if (!unlocked()) {
-        type = E_g_res_type{g_soldiers_type_k.at(soldierType_).need_res_type};
-    } else if (const g_soldiers_levelup* row = SoldierLevelData()) {
-        type = E_g_res_type{row->need_res_type};
-    }
-    const g_res_type* row = g_res_type_k.find(type);
-    return row ? StringUtil::ToLocal(row->name) : std::string();
-}
-
-void UI_HeroDetails_Troops_SoldierEquip::soldier_Can_Wear_Message(HeroSoldiers::Hero_soldiers result) const {
-    using enum HeroSoldiers::Hero_soldiers;
-    switch (result) {
-        case not_levelUpInfo: return UIDlgMgr::showMessage("ui_hero_troops_tips_notlevelupinfo");
-        case not_meet_soldiers_level: return UIDlgMgr::showMessage("ui_hero_troops_tips_notmeetsoldierlevel");
-        case not_need_equip: return UIDlgMgr::showMessage("ui_hero_troops_tips_notneedequip");
-        case not_icon: return UIDlgMgr::showMessage("ui_hero_troops_tips_noticon", true, {missingResourceName()});
-        case not_sum_hero: return UIDlgMgr::showMessage("ui_hero_troops_tips_notsumhero");
-        case is_max_level: return UIDlgMgr::showMessage("ui_hero_troops_tips_ismaxlevel");
-        default: return;
-    }
-}
-
-void UI_HeroDetails_Troops_SoldierEquip::HandleCallBackMessage(cs_error error) const {
-    switch (error) {
-        case cs_error::soldiers_not_levelUpInfo: return UIDlgMgr::showMessage("ui_hero_troops_tips_notlevelupinfo");
-        case cs_error::soldiers_not_meet_soldiers_level:
-            return UIDlgMgr::showMessage("ui_hero_troops_tips_notmeetsoldierlevel");
-        case cs_error::soldiers_not_need_equip: return UIDlgMgr::showMessage("ui_hero_troops_tips_notneedequip");
-        case cs_error::soldiers_not_meet_hero_level: return UIDlgMgr::showMessage("ui_hero_troops_tips_underherolevel");
-        case cs_error::soldiers_not_icon:
-            return UIDlgMgr::showMessage("ui_hero_troops_tips_noticon", true, {missingResourceName()});
-        case cs_error::soldiers_not_item: return UIDlgMgr::showMessage("ui_hero_troops_tips_noequipid");
-        case cs_error::soldiers_not_sum_hero: return UIDlgMgr::showMessage("ui_hero_troops_tips_notsumhero");
-        case cs_error::soldiers_is_max: return UIDlgMgr::showMessage("ui_hero_troops_tips_ismaxlevel");
-        case cs_error::soldiers_not_wear_equip: return UIDlgMgr::showMessage("ui_hero_troops_tips_equipnotfit");
-        case cs_error::soldiers_already_wear_equip: return UIDlgMgr::showMessage("ui_hero_troops_tips_worn");
-        case cs_error::soldiers_is_not_find_hero:
-        case cs_error::soldiers_not_has_equip: return UIDlgMgr::messageBox({}, "", false);
-        default: return;
-    }
 }
 
 void UI_HeroDetails_Troops_SoldierEquip::SoldierLevelTween() {

@@ -44,13 +44,8 @@ private:
     void OnClickLevelUpButton();
     void RequestLevelUp();
     void CreateEquipCell();
-    /// Runs the check of the step, and tells a refusal.
-    HeroSoldiers::Hero_soldiers can_LevelUp() const;
-    void soldier_Can_Wear_Message(HeroSoldiers::Hero_soldiers result) const;
     Guids getHeroL() const;
     void SoldierLevelTween();
-    void HandleCallBackMessage(cs_error error) const;
-    std::string missingResourceName() const;
 
     bool unlocked() const;
     uint8_t level() const;

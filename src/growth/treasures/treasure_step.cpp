@@ -8,7 +8,7 @@ namespace legions {
 
 template <class Record>
 GrowthStep treasureStep(HeroPtr hero, E_g_hero_magic_weapon_slot slot, E_g_hero_mastery_type mastery, bool always,
-                        std::function<void(Done)> request) {
+                        std::function<void(Answer)> request) {
     GrowthStep step{.hero = hero, .request = std::move(request)};
     step.succeeded = [] { UISoundMgr::Play(UISoundMgr::PlayType::OneShotSound, "ui_Com_PowerUp_3rdclass"); };
     // The hero's copy shares the live treasure, so the treasure as it was is taken now.
@@ -29,9 +29,9 @@ GrowthStep treasureStep(HeroPtr hero, E_g_hero_magic_weapon_slot slot, E_g_hero_
 
 template GrowthStep treasureStep<UI_StrongFeedback::TreasureUpgrade>(HeroPtr, E_g_hero_magic_weapon_slot,
                                                                      E_g_hero_mastery_type, bool,
-                                                                     std::function<void(Done)>);
+                                                                     std::function<void(Answer)>);
 template GrowthStep treasureStep<UI_StrongFeedback::TreasureBreak>(HeroPtr, E_g_hero_magic_weapon_slot,
                                                                    E_g_hero_mastery_type, bool,
-                                                                   std::function<void(Done)>);
+                                                                   std::function<void(Answer)>);
 
 }  // namespace legions

@@ -8,6 +8,6 @@ namespace legions {
 /// and after (`always`, or only when the level rose), and the popup of the mastery it may raise.
 template <class Record>
 GrowthStep treasureStep(HeroPtr hero, E_g_hero_magic_weapon_slot slot, E_g_hero_mastery_type mastery, bool always,
-                        std::function<void(Done)> request);
+                        std::function<void(Answer)> request);
 
 }  // namespace legions

@@ -180,7 +180,7 @@ private:
         const TreasurePtr treasure = state;
         treasureStep<UI_StrongFeedback::TreasureBreak>(
             heroState, slot, E_g_hero_mastery_type::magic_weapon_upgrade, true,
-            [treasure, guids](Done done) { treasure->upgrade(guids, std::move(done)); })
+            [treasure, guids](Answer answered) { treasure->upgrade(guids, std::move(answered)); })
             .run();
     }
 

@@ -235,7 +235,7 @@ private:
         const TreasurePtr treasure = state;
         GrowthStep step = treasureStep<UI_StrongFeedback::TreasureUpgrade>(
             heroState, slot, E_g_hero_mastery_type::magic_weapon_levelup, false,
-            [treasure, guids](Done done) { treasure->levelup(guids, std::move(done)); });
+            [treasure, guids](Answer answered) { treasure->levelup(guids, std::move(answered)); });
         if (gold)
             step.warnings.push_back({.IsWarning = true,
                                      .Msg = "ui_warning_hero_treasure_addExp_gold",

@@ -32,10 +32,13 @@ CardState::CanGetOut CardState::canGetOut(uint32_t count) const {
     return room < 0 || static_cast<uint32_t>(room) < count ? CanGetOut::cardPackSpaceNotEnough : CanGetOut::ok;
 }
 
-void CardState::request_get_out(uint32_t count, Outcome done) const {
-    const bool stored = count <= count_;
-    if (!stored) logError("count error param count:{} state count:{}", count, count_);
-    requestIf<cs_request_type::card_get_out>(stored, {templateId_, count}, std::move(done));
+void CardState::request_get_out(uint32_t count, Answer answered) const {
+    if (count > count_) {
+        logError("count error param count:{} state count:{}", count, count_);
+        return answered(Refusal(cardBookWords, "cardNotEnough"));
+    }
+    requestIf<cs_request_type::card_get_out>(Verdict::of(canGetOut(count), CanGetOut::ok, cardBookWords),
+                                             {templateId_, count}, std::move(answered), cardBookWords);
 }
 
 CardBook::CardBook(PlayerState& player, const cs_player_state& snapshot) : ps_(player) {
@@ -82,12 +85,15 @@ CardBook::CanPutInAllAvailable CardBook::canPutInallAvailable() const {
     return any ? CanPutInAllAvailable::ok : CanPutInAllAvailable::none_available;
 }
 
-void CardBook::request_put_in(uint64_t heroGuid, Outcome done) {
-    request<cs_request_type::card_put_in>({heroGuid}, std::move(done));
+void CardBook::request_put_in(uint64_t heroGuid, Answer answered) const {
+    requestIf<cs_request_type::card_put_in>(Verdict::of(canPutIn(heroGuid), CanPutIn::ok, cardBookWords), {heroGuid},
+                                            std::move(answered), cardBookWords);
 }
 
-void CardBook::request_put_in_allAvailable(Outcome done) {
-    request<cs_request_type::card_put_in_allAvailable>({}, std::move(done));
+void CardBook::request_put_in_allAvailable(Answer answered) const {
+    requestIf<cs_request_type::card_put_in_allAvailable>(
+        Verdict::of(canPutInallAvailable(), CanPutInAllAvailable::ok, cardBookWords), {}, std::move(answered),
+        cardBookWords);
 }
 
 }  // namespace legions

@@ -7,6 +7,9 @@
 
 namespace legions {
 
+/// The words of the card book's refusals.
+inline constexpr RefusalWords cardBookWords{"UI_generals_requesterror_"};
+
 /// The untouched heroes of one kind that lie in the card book, where they take no place in the bag.
 class CardState {
 public:
@@ -23,7 +26,7 @@ public:
     /// Taken out, the cards become heroes, who need room in the roster.
     CanGetOut canGetOut(uint32_t count) const;
     /// More than are stored calls back with a failure and sends nothing.
-    void request_get_out(uint32_t count, Outcome done) const;
+    void request_get_out(uint32_t count, Answer answered) const;
 
 private:
     PlayerState& ps_;
@@ -48,9 +51,8 @@ public:
 
     CanPutIn canPutIn(uint64_t heroGuid) const;
     CanPutInAllAvailable canPutInallAvailable() const;
-    /// These send without a check.
-    static void request_put_in(uint64_t heroGuid, Outcome done);
-    static void request_put_in_allAvailable(Outcome done);
+    void request_put_in(uint64_t heroGuid, Answer answered) const;
+    void request_put_in_allAvailable(Answer answered) const;
 
 private:
     void newCardTips();

@@ -127,10 +127,11 @@ HeroRoster::E_CanDisintegrate HeroRoster::canDisintegrate(const Guids& guids, bo
     return ps_.diamond() < price ? NotEnoughResource : OK;
 }
 
-void HeroRoster::disintegrate(const Guids& guids, OutcomeWith<cs_rewards> done, bool isRetainPiece,
+void HeroRoster::disintegrate(const Guids& guids, VerdictWith<cs_rewards> answered, bool isRetainPiece,
                               cs_hero_disintegrate_type resType) const {
-    requestIf<cs_request_type::hero_disintegrate>(canDisintegrate(guids, isRetainPiece) == E_CanDisintegrate::OK,
-                                                  {guids, isRetainPiece, resType}, std::move(done));
+    requestIf<cs_request_type::hero_disintegrate>(
+        Verdict::of(canDisintegrate(guids, isRetainPiece), E_CanDisintegrate::OK, recycleHeroWords),
+        {guids, isRetainPiece, resType}, std::move(answered), recycleHeroWords);
 }
 
 HeroRoster::E_CanHeroInherit HeroRoster::CanHeroInherit(uint64_t source, uint64_t target) const {
@@ -142,9 +143,14 @@ HeroRoster::E_CanHeroInherit HeroRoster::CanHeroInherit(uint64_t source, uint64_
     return isEnoughItem(ps_, cost.need_item_id, cost.need_item_cnt) ? OK : NotEnoughItem;
 }
 
-void HeroRoster::HeroInherit(uint64_t source, uint64_t target, Outcome done) const {
-    const bool allowed = find(source) && find(target) && CanHeroInherit(source, target) == E_CanHeroInherit::OK;
-    requestIf<cs_request_type::hero_inherit>(allowed, {source, target}, std::move(done));
+Verdict HeroRoster::mayInherit(uint64_t source, uint64_t target) const {
+    if (!find(source) || !find(target)) return Refusal(inheritWords, E_CanDisintegrate::NotHaveHero);
+    return Verdict::of(CanHeroInherit(source, target), E_CanHeroInherit::OK, inheritWords);
+}
+
+void HeroRoster::HeroInherit(uint64_t source, uint64_t target, Answer answered) const {
+    requestIf<cs_request_type::hero_inherit>(mayInherit(source, target), {source, target}, std::move(answered),
+                                             inheritWords);
 }
 
 }  // namespace legions

@@ -7,6 +7,10 @@
 
 namespace legions {
 
+/// The words of the refusals of recycling heroes and of passing on their training.
+inline constexpr RefusalWords recycleHeroWords{"ui_failTips_heroRecycle_"};
+inline constexpr RefusalWords inheritWords{"ui_failTips_heroInherit_"};
+
 /// The player's heroes, in order of arrival.
 class HeroRoster {
 public:
@@ -56,10 +60,12 @@ public:
     // Recycling, and passing one hero's training on to another.
 
     E_CanDisintegrate canDisintegrate(const Guids& guids, bool isRetainPiece) const;
-    void disintegrate(const Guids& guids, OutcomeWith<cs_rewards> done, bool isRetainPiece,
+    void disintegrate(const Guids& guids, VerdictWith<cs_rewards> answered, bool isRetainPiece,
                       cs_hero_disintegrate_type resType) const;
     E_CanHeroInherit CanHeroInherit(uint64_t source, uint64_t target) const;
-    void HeroInherit(uint64_t source, uint64_t target, Outcome done) const;
+    /// That check as a verdict, for two heroes that may be gone.
+    Verdict mayInherit(uint64_t source, uint64_t target) const;
+    void HeroInherit(uint64_t source, uint64_t target, Answer answered) const;
 
 private:
     HeroPtr add(const cs_hero& record, bool isInit);

@@ -24,8 +24,8 @@ void GrowthStep::run() const {
             const uint8_t masteryBefore = masteryLevel(*step.hero, step.mastery);
             const auto prepared = step.prepare ? step.prepare() : nullptr;
             PowerCacher::Cache();
-            step.request(whileWaiting([step, before, masteryBefore, prepared](bool accepted) {
-                if (!accepted) {
+            step.request(whileWaiting([step, before, masteryBefore, prepared](const Verdict& verdict) {
+                if (!allowed(verdict)) {
                     if (step.failed) step.failed();
                     return;
                 }
@@ -55,7 +55,7 @@ void GrowthStep::showFeedback(const HeroState& before, uint8_t masteryBefore) co
 
 namespace GrowthSteps {
 
-GrowthStep training(HeroPtr hero, std::function<void(Done)> request) {
+GrowthStep training(HeroPtr hero, std::function<void(Answer)> request) {
     return {
         .hero = std::move(hero),
         .request = std::move(request),
@@ -64,7 +64,7 @@ GrowthStep training(HeroPtr hero, std::function<void(Done)> request) {
         .changed = [](const HeroState& before, const HeroState& after) { return before.level() != after.level(); }};
 }
 
-GrowthStep breakthrough(HeroPtr hero, std::function<void(Done)> request) {
+GrowthStep breakthrough(HeroPtr hero, std::function<void(Answer)> request) {
     return {.hero = std::move(hero),
             .request = std::move(request),
             .feedback = [](const HeroState& before,

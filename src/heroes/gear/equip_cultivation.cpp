@@ -94,38 +94,38 @@ HeroEquipState::HeroCanCultivate HeroEquipState::CanCultivate(CultivateTimes cou
 }
 
 // The wearer's power waits for the push that follows.
-OutcomeWith<cs_hero_equip_cultivate_result> HeroEquipState::takingRoll(Done done) {
-    return [self = shared_from_this(), done = std::move(done)](cs_error error,
-                                                               const cs_hero_equip_cultivate_result& roll) {
-        if (error == cs_error::ok) {
+VerdictWith<cs_hero_equip_cultivate_result> HeroEquipState::takingRoll(Answer answered) {
+    return [self = shared_from_this(), answered = std::move(answered)](const Verdict& verdict,
+                                                                       const cs_hero_equip_cultivate_result& roll) {
+        if (verdict.done()) {
             self->equip_.cultivate = roll;
             self->propertyDict_.reset();
             self->owner().feature<HeroGear>().eventSevenDayHeroCultivateUpdate.raise();
         }
-        if (done) done(error == cs_error::ok);
+        if (answered) answered(verdict);
     };
 }
 
-void HeroEquipState::Cultivate(CultivateTimes countId, CultivateConsume typeId, Done done) {
+void HeroEquipState::Cultivate(CultivateTimes countId, CultivateConsume typeId, Answer answered) {
     request<cs_request_type::hero_equip_cultivate>({guid(), idOf(countId), idOf(typeId), true},
-                                                   takingRoll(std::move(done)));
+                                                   takingRoll(std::move(answered)), equipWords);
 }
 
 void HeroEquipState::Cultivate(CultivateTimes countId, CultivateConsume typeId,
-                               const std::vector<uint8_t>& attrShouldBeSave, Done done) {
+                               const std::vector<uint8_t>& attrShouldBeSave, Answer answered) {
     request<cs_request_type::hero_equip_cultivate>({guid(), idOf(countId), idOf(typeId), false, attrShouldBeSave},
-                                                   takingRoll(std::move(done)));
+                                                   takingRoll(std::move(answered)), equipWords);
 }
 
-void HeroEquipState::SaveCultivateResult(Done done) {
-    request<cs_request_type::hero_equip_cultivate_save>({guid()}, takingRoll(std::move(done)));
+void HeroEquipState::SaveCultivateResult(Answer answered) {
+    request<cs_request_type::hero_equip_cultivate_save>({guid()}, takingRoll(std::move(answered)), equipWords);
 }
 
-void HeroEquipState::CultivateRebirth(OutcomeWith<cs_rewards> done) const {
-    const bool affordable =
-        canPay(owner(), static_cast<uint8_t>(globalCount(E_g_global_var::hero_foster_rebirth_need_res_type)),
-               globalCount(E_g_global_var::hero_foster_rebirth_need_res_value));
-    requestIf<cs_request_type::hero_equip_rebirth>(affordable, {guid()}, std::move(done));
+void HeroEquipState::CultivateRebirth(VerdictWith<cs_rewards> answered) const {
+    const auto priceType = static_cast<uint8_t>(globalCount(E_g_global_var::hero_foster_rebirth_need_res_type));
+    const bool affordable = canPay(owner(), priceType, globalCount(E_g_global_var::hero_foster_rebirth_need_res_value));
+    const Verdict check = affordable ? Verdict() : Refusal::lacking(E_g_res_type{priceType});
+    requestIf<cs_request_type::hero_equip_rebirth>(check, {guid()}, std::move(answered), equipWords);
 }
 
 void HeroEquipState::refundCultivation(cs_rewards& refund) const {

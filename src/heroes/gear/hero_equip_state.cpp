@@ -79,8 +79,11 @@ HeroEquipState::E_CanLevelUp HeroEquipState::canLevelup(int count) const {
     return owner().playerMoney() < price ? NotEnoughMoney : OK;
 }
 
-void HeroEquipState::levelup(OutcomeWith<cs_hero_equip_levelup_resp> done) const {
-    requestIf<cs_request_type::hero_equip_levelup>(canLevelup(1) == E_CanLevelUp::OK, {guid(), 1}, std::move(done));
+void HeroEquipState::levelup(VerdictWith<cs_hero_equip_levelup_resp> answered) const {
+    const E_CanLevelUp check = canLevelup(1);
+    const Verdict verdict = check == E_CanLevelUp::NotEnoughMoney ? Refusal::lacking(E_g_res_type::money)
+                                                                  : Verdict::of(check, E_CanLevelUp::OK, equipWords);
+    requestIf<cs_request_type::hero_equip_levelup>(verdict, {guid(), 1}, std::move(answered), equipWords);
 }
 
 std::array<HeroEquipState::InlayGam, 4> HeroEquipState::InlayItems() {
@@ -137,14 +140,14 @@ HeroEquipState::E_CanInlay HeroEquipState::canGhostInaly() const {
     return result;
 }
 
-void HeroEquipState::inlay(const InlayGam& gam, uint32_t count, Done done) const {
-    requestIf<cs_request_type::hero_equip_inlay>(canInaly(gam) == E_CanInlay::OK, {guid(), gam.ItemId, count},
-                                                 std::move(done));
+void HeroEquipState::inlay(const InlayGam& gam, uint32_t count, Answer answered) const {
+    requestIf<cs_request_type::hero_equip_inlay>(Verdict::of(canInaly(gam), E_CanInlay::OK, equipWords),
+                                                 {guid(), gam.ItemId, count}, std::move(answered), equipWords);
 }
 
-void HeroEquipState::ghostInlay(uint64_t inlayLevel, Done done) const {
-    requestIf<cs_request_type::hero_equip_ghost_inlay>(canGhostInaly() == E_CanInlay::OK, {guid(), inlayLevel},
-                                                       std::move(done));
+void HeroEquipState::ghostInlay(uint64_t inlayLevel, Answer answered) const {
+    requestIf<cs_request_type::hero_equip_ghost_inlay>(Verdict::of(canGhostInaly(), E_CanInlay::OK, equipWords),
+                                                       {guid(), inlayLevel}, std::move(answered), equipWords);
 }
 
 const g_hero_equip_add_star& HeroEquipState::NowStarState() const {
@@ -173,9 +176,15 @@ HeroEquipState::E_CanAddStar HeroEquipState::IsCanAddStar() const {
     return canPay(owner(), next->need_res_type, next->need_res_value) ? OK : ResNotEnough;
 }
 
-void HeroEquipState::RequestAddStar(Done done, const Guids& equipList) const {
-    requestIf<cs_request_type::hero_equip_add_star>(IsCanAddStar() == E_CanAddStar::OK, {guid(), equipList},
-                                                    std::move(done));
+Verdict HeroEquipState::mayAddStar() const {
+    const E_CanAddStar check = IsCanAddStar();
+    if (check == E_CanAddStar::ResNotEnough) return Refusal::lacking(E_g_res_type{NextStarState()->need_res_type});
+    return Verdict::of(check, E_CanAddStar::OK, starUpWords);
+}
+
+void HeroEquipState::RequestAddStar(Answer answered, const Guids& equipList) const {
+    requestIf<cs_request_type::hero_equip_add_star>(mayAddStar(), {guid(), equipList}, std::move(answered),
+                                                    starUpWords);
 }
 
 bool HeroEquipState::belongsTo(const g_hero_equip_suits& suit) const {

@@ -15,6 +15,10 @@
 
 namespace legions {
 
+/// The words of the refusals of a piece of equipment, and of its stars.
+inline constexpr RefusalWords equipWords{"ui_failTips_heroEquip_"};
+inline constexpr RefusalWords starUpWords{"ui_heroEquip_AddStarMessage_error_"};
+
 /// One piece of a hero's equipment. Without a player it is a preview, of which only readings and properties are valid.
 class HeroEquipState final : public IComItemInfo,
                              public ISocialShareData,
@@ -96,7 +100,7 @@ public:
     }
     uint8_t curMaxLevel() const;
     E_CanLevelUp canLevelup(int count) const;
-    void levelup(OutcomeWith<cs_hero_equip_levelup_resp> done) const;
+    void levelup(VerdictWith<cs_hero_equip_levelup_resp> answered) const;
 
     // Inlay.
 
@@ -110,8 +114,8 @@ public:
     E_CanInlay CanInlayLimit() const;
     E_CanInlay canInaly(const InlayGam& gam) const;
     E_CanInlay canGhostInaly() const;
-    void inlay(const InlayGam& gam, uint32_t count, Done done) const;
-    void ghostInlay(uint64_t inlayLevel, Done done) const;
+    void inlay(const InlayGam& gam, uint32_t count, Answer answered) const;
+    void ghostInlay(uint64_t inlayLevel, Answer answered) const;
 
     // Stars.
 
@@ -125,7 +129,9 @@ public:
     /// The player's unworn pieces of this kind.
     uint32_t EquipsNum() const;
     E_CanAddStar IsCanAddStar() const;
-    void RequestAddStar(Done done, const Guids& equipList) const;
+    /// That check as a verdict: a lack of the star's currency is told as such.
+    Verdict mayAddStar() const;
+    void RequestAddStar(Answer answered, const Guids& equipList) const;
 
     // Suits.
 
@@ -159,12 +165,13 @@ public:
     bool IsCultivateFull() const;
 
     HeroCanCultivate CanCultivate(CultivateTimes countId, CultivateConsume typeId) const;
-    /// These send without a check. The first keeps the rolls that raise power, the second those that raise these.
-    void Cultivate(CultivateTimes countId, CultivateConsume typeId, Done done);
+    /// These send without a check, which the window makes first: a lack of diamonds may be paid in real ones. The
+    /// first keeps the rolls that raise power, the second those that raise these.
+    void Cultivate(CultivateTimes countId, CultivateConsume typeId, Answer answered);
     void Cultivate(CultivateTimes countId, CultivateConsume typeId, const std::vector<uint8_t>& attrShouldBeSave,
-                   Done done);
-    void SaveCultivateResult(Done done);
-    void CultivateRebirth(OutcomeWith<cs_rewards> done) const;
+                   Answer answered);
+    void SaveCultivateResult(Answer answered);
+    void CultivateRebirth(VerdictWith<cs_rewards> answered) const;
 
     // Properties.
 
@@ -181,7 +188,7 @@ public:
 
 private:
     PlayerState& owner() const;
-    OutcomeWith<cs_hero_equip_cultivate_result> takingRoll(Done done);
+    VerdictWith<cs_hero_equip_cultivate_result> takingRoll(Answer answered);
     void refundInlay(cs_rewards& refund) const;
     void refundCultivation(cs_rewards& refund) const;
     void refundStars(cs_rewards& refund) const;

@@ -105,18 +105,20 @@ HeroGear::E_CanDisintegrateHeroEquip HeroGear::CanDisintegrateHeroEquip(const Gu
     return canRecycle(equips_, guids, E_CanDisintegrateHeroEquip::NotFound, E_CanDisintegrateHeroEquip::HaveEquiped);
 }
 
-void HeroGear::HeroEquipDisintegrate(const Guids& guids, OutcomeWith<cs_rewards> done) const {
+void HeroGear::HeroEquipDisintegrate(const Guids& guids, VerdictWith<cs_rewards> answered) const {
     requestIf<cs_request_type::hero_equip_disintegrate>(
-        CanDisintegrateHeroEquip(guids) == E_CanDisintegrateHeroEquip::OK, {guids}, std::move(done));
+        Verdict::of(CanDisintegrateHeroEquip(guids), E_CanDisintegrateHeroEquip::OK, gearWords), {guids},
+        std::move(answered), gearWords);
 }
 
 HeroGear::E_CanDisintegrateWeapon HeroGear::canDisintegrateWeapons(const Guids& guids) const {
     return canRecycle(treasures_, guids, E_CanDisintegrateWeapon::NotHave, E_CanDisintegrateWeapon::OnHero);
 }
 
-void HeroGear::disintegrateWeawpons(const Guids& guids, OutcomeWith<cs_rewards> done) const {
+void HeroGear::disintegrateWeawpons(const Guids& guids, VerdictWith<cs_rewards> answered) const {
     requestIf<cs_request_type::hero_magic_weapon_disintegrate>(
-        canDisintegrateWeapons(guids) == E_CanDisintegrateWeapon::OK, {guids}, std::move(done));
+        Verdict::of(canDisintegrateWeapons(guids), E_CanDisintegrateWeapon::OK, gearWords), {guids},
+        std::move(answered), gearWords);
 }
 
 std::vector<uint16_t> HeroGear::getPieceItemIdL(uint16_t treasureId) {
@@ -131,10 +133,10 @@ HeroGear::E_CanCompoundMagicWeapon HeroGear::canCompoundMagicWeapon(uint16_t tre
     return complete && !pieces.empty() ? E_CanCompoundMagicWeapon::OK : E_CanCompoundMagicWeapon::NotEnoughItem;
 }
 
-void HeroGear::magicWeaponCompound(uint16_t treasureId, uint32_t count, OutcomeWith<cs_rewards> done) const {
+void HeroGear::magicWeaponCompound(uint16_t treasureId, uint32_t count, VerdictWith<cs_rewards> answered) const {
     requestIf<cs_request_type::hero_magic_weapon_compound>(
-        canCompoundMagicWeapon(treasureId, count) == E_CanCompoundMagicWeapon::OK, {treasureId, count},
-        std::move(done));
+        Verdict::of(canCompoundMagicWeapon(treasureId, count), E_CanCompoundMagicWeapon::OK, gearWords),
+        {treasureId, count}, std::move(answered), gearWords);
 }
 
 std::optional<uint32_t> HeroGear::CanCompoundMany(const std::vector<const g_item*>& pieces) const {

@@ -9,6 +9,9 @@
 
 namespace legions {
 
+/// The words of the refusals of recycling gear and of making treasures from their pieces.
+inline constexpr RefusalWords gearWords{"ui_failTips_heroGear_"};
+
 /// All of the player's equipment and treasures, worn or not, in order of arrival.
 class HeroGear {
 public:
@@ -47,16 +50,16 @@ public:
     // Recycling.
 
     E_CanDisintegrateHeroEquip CanDisintegrateHeroEquip(const Guids& guids) const;
-    void HeroEquipDisintegrate(const Guids& guids, OutcomeWith<cs_rewards> done) const;
+    void HeroEquipDisintegrate(const Guids& guids, VerdictWith<cs_rewards> answered) const;
     E_CanDisintegrateWeapon canDisintegrateWeapons(const Guids& guids) const;
-    void disintegrateWeawpons(const Guids& guids, OutcomeWith<cs_rewards> done) const;
+    void disintegrateWeawpons(const Guids& guids, VerdictWith<cs_rewards> answered) const;
 
     // Treasures from their pieces, one of each.
 
     static std::vector<uint16_t> getPieceItemIdL(uint16_t treasureId);
     /// A treasure that has no pieces cannot be made.
     E_CanCompoundMagicWeapon canCompoundMagicWeapon(uint16_t treasureId, uint32_t times) const;
-    void magicWeaponCompound(uint16_t treasureId, uint32_t count, OutcomeWith<cs_rewards> done) const;
+    void magicWeaponCompound(uint16_t treasureId, uint32_t count, VerdictWith<cs_rewards> answered) const;
     /// How many whole sets of these pieces the player holds, if that is more than one.
     std::optional<uint32_t> CanCompoundMany(const std::vector<const g_item*>& pieces) const;
 

@@ -61,16 +61,21 @@ HeroMagicItemHoleState::CanUnsnatchJade HeroMagicItemHoleState::IsCanUnsnatchJad
     return isSetJade() ? CanUnsnatchJade::OK : CanUnsnatchJade::NotSetJade;
 }
 
-void HeroMagicItemHoleState::heroUnlockMagicItemHole(Payment consumeType, Outcome done) const {
-    request<cs_request_type::hero_magic_item_hole_unlock>({index(), consumeType, hero_->hero_guid()}, std::move(done));
+void HeroMagicItemHoleState::heroUnlockMagicItemHole(Payment consumeType, Answer answered) const {
+    request<cs_request_type::hero_magic_item_hole_unlock>({index(), consumeType, hero_->hero_guid()},
+                                                          std::move(answered), dispellingWords);
 }
 
-void HeroMagicItemHoleState::herokMagicItemSetJade(uint16_t jadeId, Outcome done) const {
-    request<cs_request_type::hero_magic_item_set_jade>({index(), jadeId, hero_->hero_guid()}, std::move(done));
+void HeroMagicItemHoleState::herokMagicItemSetJade(uint16_t jadeId, Answer answered) const {
+    requestIf<cs_request_type::hero_magic_item_set_jade>(Verdict::of(IsCanSetJade(jadeId), CanSetJade::OK, jadeWords),
+                                                         {index(), jadeId, hero_->hero_guid()}, std::move(answered),
+                                                         jadeWords);
 }
 
-void HeroMagicItemHoleState::herokMagicItemUnsnatchJade(Outcome done) const {
-    request<cs_request_type::hero_magic_item_unsnatch_jade>({index(), 0, hero_->hero_guid()}, std::move(done));
+void HeroMagicItemHoleState::herokMagicItemUnsnatchJade(Answer answered) const {
+    requestIf<cs_request_type::hero_magic_item_unsnatch_jade>(
+        Verdict::of(IsCanUnsnatchJade(), CanUnsnatchJade::OK, jadeWords), {index(), 0, hero_->hero_guid()},
+        std::move(answered), jadeWords);
 }
 
 }  // namespace legions

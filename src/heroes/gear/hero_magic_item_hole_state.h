@@ -11,6 +11,10 @@
 
 namespace legions {
 
+/// The words of the refusals of jades, and of opening their settings.
+inline constexpr RefusalWords jadeWords{"ui_heroMagicItem_SetJade_failerror_"};
+inline constexpr RefusalWords dispellingWords{"ui_heroMagicItem_Dispelling_failerror_"};
+
 /// One of a hero's three settings for jades, as it was when it was asked for. It keeps its hero alive.
 class HeroMagicItemHoleState {
 public:
@@ -48,10 +52,10 @@ public:
     CanSetJade IsCanSetJade(uint16_t jadeId) const;
     CanUnsnatchJade IsCanUnsnatchJade() const;
 
-    /// These send without a check.
-    void heroUnlockMagicItemHole(Payment consumeType, Outcome done) const;
-    void herokMagicItemSetJade(uint16_t jadeId, Outcome done) const;
-    void herokMagicItemUnsnatchJade(Outcome done) const;
+    /// Sends without a check: the window asks first whether a lack of diamonds is paid in real ones.
+    void heroUnlockMagicItemHole(Payment consumeType, Answer answered) const;
+    void herokMagicItemSetJade(uint16_t jadeId, Answer answered) const;
+    void herokMagicItemUnsnatchJade(Answer answered) const;
 
     /// The two refusals that all checks of jades share.
     template <class Result>

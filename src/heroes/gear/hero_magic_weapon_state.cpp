@@ -87,9 +87,15 @@ HeroMagicWeaponState::E_CanLevelup HeroMagicWeaponState::canLevelup(const Guids&
     return owner().playerMoney() < price ? NotEnoughMoney : OK;
 }
 
-void HeroMagicWeaponState::levelup(const Guids& guidL, Done done) const {
-    requestIf<cs_request_type::hero_magic_weapon_levelup>(canLevelup(guidL) == E_CanLevelup::OK, {guid(), guidL},
-                                                          std::move(done));
+Verdict HeroMagicWeaponState::mayLevelup(const Guids& guidL) const {
+    const E_CanLevelup check = canLevelup(guidL);
+    if (check == E_CanLevelup::NotEnoughMoney) return Refusal::lacking(E_g_res_type::money);
+    return Verdict::of(check, E_CanLevelup::OK, treasureWords);
+}
+
+void HeroMagicWeaponState::levelup(const Guids& guidL, Answer answered) const {
+    requestIf<cs_request_type::hero_magic_weapon_levelup>(mayLevelup(guidL), {guid(), guidL}, std::move(answered),
+                                                          treasureWords);
 }
 
 const g_hero_magic_weapon_upgrade* HeroMagicWeaponState::getUpgradeStat(int stage) const {
@@ -117,9 +123,15 @@ HeroMagicWeaponState::E_CanUpgrade HeroMagicWeaponState::canUpgrade(const Guids&
     return refusalToUseUp<E_CanUpgrade>(guidL).value_or(OK);
 }
 
-void HeroMagicWeaponState::upgrade(const Guids& guidL, Done done) const {
-    requestIf<cs_request_type::hero_magic_weapon_upgrade>(canUpgrade(guidL) == E_CanUpgrade::OK, {guid(), guidL},
-                                                          std::move(done));
+Verdict HeroMagicWeaponState::mayUpgrade(const Guids& guidL) const {
+    const E_CanUpgrade check = canUpgrade(guidL);
+    if (check == E_CanUpgrade::NotEnoughMoney) return Refusal::lacking(E_g_res_type::money);
+    return Verdict::of(check, E_CanUpgrade::OK, treasureWords);
+}
+
+void HeroMagicWeaponState::upgrade(const Guids& guidL, Answer answered) const {
+    requestIf<cs_request_type::hero_magic_weapon_upgrade>(mayUpgrade(guidL), {guid(), guidL}, std::move(answered),
+                                                          treasureWords);
 }
 
 const PropertyMap& HeroMagicWeaponState::propertyDict() const {
@@ -163,8 +175,9 @@ bool HeroMagicWeaponState::CanCombineSpecialWeapons() {
     });
 }
 
-void HeroMagicWeaponState::CombineSpecialWeapons(OutcomeWith<cs_rewards> done) {
-    request<cs_request_type::combine_weapons>({}, std::move(done));
+void HeroMagicWeaponState::CombineSpecialWeapons(VerdictWith<cs_rewards> answered) {
+    const Verdict check = CanCombineSpecialWeapons() ? Verdict() : Refusal(treasureWords, "combineNotEnough");
+    requestIf<cs_request_type::combine_weapons>(check, {}, std::move(answered), treasureWords);
 }
 
 }  // namespace legions

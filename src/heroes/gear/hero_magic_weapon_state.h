@@ -13,6 +13,9 @@
 
 namespace legions {
 
+/// The words of a treasure's refusals.
+inline constexpr RefusalWords treasureWords{"ui_failTips_heroTreasure_"};
+
 /// One treasure. Without a player it is a preview, of which only readings and properties are valid.
 class HeroMagicWeaponState final : public IComItemInfo, public ISocialShareData {
 public:
@@ -60,7 +63,9 @@ public:
     const g_hero_magic_weapon_levelup_condition& levelupConditionStat() const;
     uint8_t CurMaxMagicWeaponLevel() const;
     E_CanLevelup canLevelup(const Guids& guidL) const;
-    void levelup(const Guids& guidL, Done done) const;
+    /// That check as a verdict: a lack of money is told as such.
+    Verdict mayLevelup(const Guids& guidL) const;
+    void levelup(const Guids& guidL, Answer answered) const;
 
     // Stages, from copies of itself. The row of a stage has its properties and the cost of leaving it.
 
@@ -70,7 +75,8 @@ public:
     uint8_t CurMaxMagicWeaponStageLevel() const;
     E_CanUpgrade CanUpgradeLimit() const;
     E_CanUpgrade canUpgrade(const Guids& guidL) const;
-    void upgrade(const Guids& guidL, Done done) const;
+    Verdict mayUpgrade(const Guids& guidL) const;
+    void upgrade(const Guids& guidL, Answer answered) const;
 
     /// Base, level and stage; valid until the treasure changes.
     const PropertyMap& propertyDict() const;
@@ -78,7 +84,7 @@ public:
     cs_rewards DisintegrateCSRewards() const;
 
     static bool CanCombineSpecialWeapons();
-    static void CombineSpecialWeapons(OutcomeWith<cs_rewards> done);
+    static void CombineSpecialWeapons(VerdictWith<cs_rewards> answered);
 
 private:
     PlayerState& owner() const;

@@ -85,9 +85,9 @@ HeroWearing::E_CanWearHeroEquip HeroWearing::canWearHeroEquip(uint64_t guid) con
     return fits ? E_CanWearHeroEquip::OK : E_CanWearHeroEquip::NotSameAtkType;
 }
 
-void HeroWearing::wearHeroEquip(uint64_t guid, Done done) const {
-    requestIf<cs_request_type::hero_equip_wear>(canWearHeroEquip(guid) == E_CanWearHeroEquip::OK,
-                                                {hero_.hero_guid(), guid}, std::move(done));
+void HeroWearing::wearHeroEquip(uint64_t guid, Answer answered) const {
+    requestIf<cs_request_type::hero_equip_wear>(Verdict::of(canWearHeroEquip(guid), E_CanWearHeroEquip::OK, wearWords),
+                                                {hero_.hero_guid(), guid}, std::move(answered), wearWords);
 }
 
 bool HeroWearing::CanEquipThisTreasure(const HeroMagicWeaponState& treasure, E_g_hero_magic_weapon_slot slot) const {
@@ -103,27 +103,28 @@ HeroWearing::E_CanWearHeroMagicWeapon HeroWearing::canWearHeroMagicWeapon(uint64
     return treasure->type() == getWeaponTypeBySlot(slot) ? OK : Error;
 }
 
-void HeroWearing::wearHeroMagicWeapon(uint64_t guid, E_g_hero_magic_weapon_slot slot, Done done) const {
+void HeroWearing::wearHeroMagicWeapon(uint64_t guid, E_g_hero_magic_weapon_slot slot, Answer answered) const {
     requestIf<cs_request_type::hero_magic_weapon_wear>(
-        canWearHeroMagicWeapon(guid, slot) == E_CanWearHeroMagicWeapon::OK, {hero_.hero_guid(), guid, idOf(slot)},
-        std::move(done));
+        Verdict::of(canWearHeroMagicWeapon(guid, slot), E_CanWearHeroMagicWeapon::OK, wearWords),
+        {hero_.hero_guid(), guid, idOf(slot)}, std::move(answered), wearWords);
 }
 
 HeroWearing::E_CanGhostWear HeroWearing::canGhostWear() const {
     return hero_.owner().feature<HeroGear>().hasUnworn() ? E_CanGhostWear::OK : E_CanGhostWear::NotInBattleArray;
 }
 
-void HeroWearing::ghostWear(Done done) const {
-    requestIf<cs_request_type::hero_equip_ghost_wear>(canGhostWear() == E_CanGhostWear::OK, {hero_.hero_guid()},
-                                                      std::move(done));
+void HeroWearing::ghostWear(Answer answered) const {
+    requestIf<cs_request_type::hero_equip_ghost_wear>(Verdict::of(canGhostWear(), E_CanGhostWear::OK, wearWords),
+                                                      {hero_.hero_guid()}, std::move(answered), wearWords);
 }
 
 bool HeroWearing::canghostDownWear() const {
     return !equipIdL().empty() || !magicWeaponIdL().empty();
 }
 
-void HeroWearing::ghostDownWear(Done done) const {
-    requestIf<cs_request_type::hero_down_ghost_wear>(canghostDownWear(), {hero_.hero_guid()}, std::move(done));
+void HeroWearing::ghostDownWear(Answer answered) const {
+    const Verdict check = canghostDownWear() ? Verdict() : Refusal(wearWords, "NothingWorn");
+    requestIf<cs_request_type::hero_down_ghost_wear>(check, {hero_.hero_guid()}, std::move(answered), wearWords);
 }
 
 HeroWearing::E_CanGhostLevelup HeroWearing::canGhostLevelup(uint64_t equipGuid) const {
@@ -139,9 +140,15 @@ HeroWearing::E_CanGhostLevelup HeroWearing::canGhostLevelup(uint64_t equipGuid) 
     return result;
 }
 
-void HeroWearing::ghostLevelup(Done done, uint64_t equipGuid) const {
-    requestIf<cs_request_type::hero_equip_ghost_levelup>(canGhostLevelup(equipGuid) == E_CanGhostLevelup::OK,
-                                                         {hero_.hero_guid(), equipGuid}, std::move(done));
+Verdict HeroWearing::mayGhostLevelup(uint64_t equipGuid) const {
+    const E_CanGhostLevelup check = canGhostLevelup(equipGuid);
+    if (check == E_CanGhostLevelup::NotEnoughMoney) return Refusal::lacking(E_g_res_type::money);
+    return Verdict::of(check, E_CanGhostLevelup::OK, wearWords);
+}
+
+void HeroWearing::ghostLevelup(Answer answered, uint64_t equipGuid) const {
+    requestIf<cs_request_type::hero_equip_ghost_levelup>(mayGhostLevelup(equipGuid), {hero_.hero_guid(), equipGuid},
+                                                         std::move(answered), wearWords);
 }
 
 HeroWearing::CanGhostSetJade HeroWearing::IsCanGhostSetJade() const {
@@ -161,12 +168,16 @@ HeroWearing::CanGhostUnsnatchJade HeroWearing::IsCanGhostUnsnatchJade() const {
                : CanGhostUnsnatchJade::NotHaveCanUnsnatchJade;
 }
 
-void HeroWearing::herokMagicItemGoustSetJade(Outcome done) const {
-    request<cs_request_type::hero_magic_item_ghost_set_jade>({hero_.hero_guid()}, std::move(done));
+void HeroWearing::herokMagicItemGoustSetJade(Answer answered) const {
+    requestIf<cs_request_type::hero_magic_item_ghost_set_jade>(
+        Verdict::of(IsCanGhostSetJade(), CanGhostSetJade::OK, jadeWords), {hero_.hero_guid()}, std::move(answered),
+        jadeWords);
 }
 
-void HeroWearing::herokMagicItemGoustUnsnatchJade(Outcome done) const {
-    request<cs_request_type::hero_magic_item_ghost_unsnatch_jade>({hero_.hero_guid()}, std::move(done));
+void HeroWearing::herokMagicItemGoustUnsnatchJade(Answer answered) const {
+    requestIf<cs_request_type::hero_magic_item_ghost_unsnatch_jade>(
+        Verdict::of(IsCanGhostUnsnatchJade(), CanGhostUnsnatchJade::OK, jadeWords), {hero_.hero_guid()},
+        std::move(answered), jadeWords);
 }
 
 }  // namespace legions

@@ -4,6 +4,9 @@
 
 namespace legions {
 
+/// The words of the refusals of wearing gear and of raising all that is worn.
+inline constexpr RefusalWords wearWords{"ui_failTips_heroWear_"};
+
 class HeroMagicWeaponState;
 
 /// What a hero wears: equipment, treasures and jades, and putting them on and taking them off:
@@ -35,24 +38,25 @@ public:
     uint8_t GetSuitActiveNum(const TemplateIds& suitEquips) const;
 
     E_CanWearHeroEquip canWearHeroEquip(uint64_t guid) const;
-    void wearHeroEquip(uint64_t guid, Done done) const;
+    void wearHeroEquip(uint64_t guid, Answer answered) const;
     bool CanEquipThisTreasure(const HeroMagicWeaponState& treasure, E_g_hero_magic_weapon_slot slot) const;
     E_CanWearHeroMagicWeapon canWearHeroMagicWeapon(uint64_t guid, E_g_hero_magic_weapon_slot slot) const;
-    void wearHeroMagicWeapon(uint64_t guid, E_g_hero_magic_weapon_slot slot, Done done) const;
+    void wearHeroMagicWeapon(uint64_t guid, E_g_hero_magic_weapon_slot slot, Answer answered) const;
 
     E_CanGhostWear canGhostWear() const;
-    void ghostWear(Done done) const;
+    void ghostWear(Answer answered) const;
     bool canghostDownWear() const;
-    void ghostDownWear(Done done) const;
+    void ghostDownWear(Answer answered) const;
     /// Guid 0 means all that it wears.
     E_CanGhostLevelup canGhostLevelup(uint64_t equipGuid = 0) const;
-    void ghostLevelup(Done done, uint64_t equipGuid = 0) const;
+    /// That check as a verdict: a lack of money is told as such.
+    Verdict mayGhostLevelup(uint64_t equipGuid = 0) const;
+    void ghostLevelup(Answer answered, uint64_t equipGuid = 0) const;
 
     CanGhostSetJade IsCanGhostSetJade() const;
     CanGhostUnsnatchJade IsCanGhostUnsnatchJade() const;
-    /// These two send without a check.
-    void herokMagicItemGoustSetJade(Outcome done) const;
-    void herokMagicItemGoustUnsnatchJade(Outcome done) const;
+    void herokMagicItemGoustSetJade(Answer answered) const;
+    void herokMagicItemGoustUnsnatchJade(Answer answered) const;
 };
 
 }  // namespace legions

@@ -86,9 +86,10 @@ HeroBreakthrough::E_CanUpgradeStage HeroBreakthrough::canStageUpgrade(const Guid
     return limit == E_CanUpgradeStage::OK ? CanStageUpgradeConsume(useHeroGuidL) : limit;
 }
 
-void HeroBreakthrough::upgradeStage(Done done, const Guids& useHeroGuidL) const {
-    requestIf<cs_request_type::hero_upgrade_stage>(canStageUpgrade(useHeroGuidL) == E_CanUpgradeStage::OK,
-                                                   {hero_.hero_guid(), useHeroGuidL}, std::move(done));
+void HeroBreakthrough::upgradeStage(Answer answered, const Guids& useHeroGuidL) const {
+    requestIf<cs_request_type::hero_upgrade_stage>(
+        Verdict::of(canStageUpgrade(useHeroGuidL), E_CanUpgradeStage::OK, breakthroughWords),
+        {hero_.hero_guid(), useHeroGuidL}, std::move(answered), breakthroughWords);
 }
 
 }  // namespace legions

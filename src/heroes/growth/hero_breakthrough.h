@@ -4,6 +4,9 @@
 
 namespace legions {
 
+/// The words of the breakthrough's refusals.
+inline constexpr RefusalWords breakthroughWords{"ui_failTips_heroBreak_"};
+
 struct ItemNeeds;
 
 /// A hero's stages, and breaking through to the next with items and other heroes:
@@ -33,7 +36,7 @@ public:
     E_CanUpgradeStage CanStageUpgradeLimit() const;
     E_CanUpgradeStage CanStageUpgradeConsume(const Guids& useHeroGuidL) const;
     E_CanUpgradeStage canStageUpgrade(const Guids& useHeroGuidL) const;
-    void upgradeStage(Done done, const Guids& useHeroGuidL) const;
+    void upgradeStage(Answer answered, const Guids& useHeroGuidL) const;
 };
 
 }  // namespace legions

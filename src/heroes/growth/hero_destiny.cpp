@@ -27,18 +27,19 @@ HeroDestiny::E_CanComprehend HeroDestiny::CanComprehend(bool useDiamondReal) con
                : E_CanComprehend::NotEnoughItemOrResource;
 }
 
-void HeroDestiny::Comprehend(Done done) const {
-    requestIf<cs_request_type::hero_comprehend>(CanComprehend(true) == E_CanComprehend::OK, {hero_.hero_guid()},
-                                                std::move(done));
+void HeroDestiny::Comprehend(Answer answered) const {
+    requestIf<cs_request_type::hero_comprehend>(Verdict::of(CanComprehend(true), E_CanComprehend::OK, destinyWords),
+                                                {hero_.hero_guid()}, std::move(answered), destinyWords);
 }
 
-void HeroDestiny::GhostComprehend(Outcome done) const {
-    requestIf<cs_request_type::hero_ghost_comprehend>(CanComprehend(true) == E_CanComprehend::OK, {hero_.hero_guid()},
-                                                      std::move(done));
+void HeroDestiny::GhostComprehend(Answer answered) const {
+    requestIf<cs_request_type::hero_ghost_comprehend>(
+        Verdict::of(CanComprehend(true), E_CanComprehend::OK, destinyWords), {hero_.hero_guid()}, std::move(answered),
+        destinyWords);
 }
 
-void HeroDestiny::LockDestiny(Done done, uint8_t propId, bool isLock) const {
-    request<cs_request_type::hero_destiny_lock>({hero_.hero_guid(), propId, isLock}, std::move(done));
+void HeroDestiny::LockDestiny(Answer answered, uint8_t propId, bool isLock) const {
+    request<cs_request_type::hero_destiny_lock>({hero_.hero_guid(), propId, isLock}, std::move(answered), destinyWords);
 }
 
 std::vector<const g_hero_genius_template*> HeroDestiny::heroHaveGenius(uint8_t targetStage) const {
@@ -56,8 +57,9 @@ bool HeroDestiny::CanCombineSpecialCard() {
     });
 }
 
-void HeroDestiny::CombineSpecialCard(OutcomeWith<cs_rewards> done) {
-    request<cs_request_type::combine_specialHeroCards>({}, std::move(done));
+void HeroDestiny::CombineSpecialCard(VerdictWith<cs_rewards> answered) {
+    const Verdict check = CanCombineSpecialCard() ? Verdict() : Refusal(destinyWords, "combineNotEnough");
+    requestIf<cs_request_type::combine_specialHeroCards>(check, {}, std::move(answered), destinyWords);
 }
 
 }  // namespace legions

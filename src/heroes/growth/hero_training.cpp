@@ -65,13 +65,19 @@ HeroTraining::E_CanAddExp HeroTraining::canUseExpItem(const Guids& heroGuidL) co
     return hero_.level() < cap || (hero_.level() == cap && hero_.exp() < needExp()) ? OK : AlreadyMaxLevel;
 }
 
-void HeroTraining::addExp(const Guids& heroGuidL, Done done) const {
-    requestIf<cs_request_type::hero_add_exp>(canUseExpItem(heroGuidL) == E_CanAddExp::OK,
-                                             {hero_.hero_guid(), heroGuidL}, std::move(done));
+Verdict HeroTraining::mayAddExp(const Guids& heroGuidL) const {
+    const E_CanAddExp check = canUseExpItem(heroGuidL);
+    if (check == E_CanAddExp::NotEnoughMoney) return Refusal::lacking(E_g_res_type::money);
+    return Verdict::of(check, E_CanAddExp::OK, trainWords);
 }
 
-void HeroTraining::setProtect(Done done) const {
-    request<cs_request_type::hero_protect>({hero_.hero_guid()}, std::move(done));
+void HeroTraining::addExp(const Guids& heroGuidL, Answer answered) const {
+    requestIf<cs_request_type::hero_add_exp>(mayAddExp(heroGuidL), {hero_.hero_guid(), heroGuidL}, std::move(answered),
+                                             trainWords);
+}
+
+void HeroTraining::setProtect(Answer answered) const {
+    request<cs_request_type::hero_protect>({hero_.hero_guid()}, std::move(answered), trainWords);
 }
 
 }  // namespace legions

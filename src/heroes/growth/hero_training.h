@@ -4,6 +4,9 @@
 
 namespace legions {
 
+/// The words of the training's refusals.
+inline constexpr RefusalWords trainWords{"ui_failTips_heroTrain_"};
+
 /// A hero's experience and level, feeding other heroes to it, its protection, and whether it may be used up by the
 /// growth of another: `hero.growth<HeroTraining>()`.
 class HeroTraining : public HeroFamily {
@@ -30,9 +33,11 @@ public:
     bool HasEducated() const;
 
     E_CanAddExp canUseExpItem(const Guids& heroGuidL) const;
-    void addExp(const Guids& heroGuidL, Done done) const;
+    /// That check as a verdict: a lack of money is told as such.
+    Verdict mayAddExp(const Guids& heroGuidL) const;
+    void addExp(const Guids& heroGuidL, Answer answered) const;
     /// Switches the protection on or off.
-    void setProtect(Done done) const;
+    void setProtect(Answer answered) const;
 };
 
 }  // namespace legions

@@ -48,8 +48,9 @@ MountState::E_CanRide MountState::canRide() const {
                                                                                   : E_CanRide::OK;
 }
 
-void MountState::ride(Done done) const {
-    requestIf<cs_request_type::mount_ride>(canRide() == E_CanRide::OK, {.id = stat_.id}, std::move(done));
+void MountState::ride(Answer answered) const {
+    requestIf<cs_request_type::mount_ride>(Verdict::of(canRide(), E_CanRide::OK, mountWords), {.id = stat_.id},
+                                           std::move(answered), mountWords);
 }
 
 MountState::E_CanUpgrade MountState::CanUpgrade() const {
@@ -58,8 +59,9 @@ MountState::E_CanUpgrade MountState::CanUpgrade() const {
                                                                                 : E_CanUpgrade::NotEnoughPiece;
 }
 
-void MountState::Upgrade(Outcome done) const {
-    requestIf<cs_request_type::mount_upgrade>(CanUpgrade() == E_CanUpgrade::OK, {stat_.id}, std::move(done));
+void MountState::Upgrade(Answer answered) const {
+    requestIf<cs_request_type::mount_upgrade>(Verdict::of(CanUpgrade(), E_CanUpgrade::OK, mountWords), {stat_.id},
+                                              std::move(answered), mountWords);
 }
 
 PropertyMap MountState::Property() const {
@@ -111,9 +113,10 @@ RidingState::E_CanLevelup RidingState::canPayForStep(Consume consumeType, bool u
                : NotEnoughRes;
 }
 
-void RidingState::levelup(Consume consumeType, OutcomeWith<cs_riding_levelup_resp> done) const {
-    requestIf<cs_request_type::riding_levelup>(canLevelup(consumeType, true) == E_CanLevelup::OK, {idOf(consumeType)},
-                                               std::move(done));
+void RidingState::levelup(Consume consumeType, VerdictWith<cs_riding_levelup_resp> answered) const {
+    requestIf<cs_request_type::riding_levelup>(
+        Verdict::of(canLevelup(consumeType, true), E_CanLevelup::OK, ridingWords), {idOf(consumeType)},
+        std::move(answered), ridingWords);
 }
 
 Mounts::Mounts(PlayerState& player, const cs_player_state& snapshot)
@@ -144,8 +147,8 @@ void Mounts::mountUpdate(const cs_mount_new& news) {
     if (hadNone && !news.is_compound) UIWindowMgr::UISceneEvent_add(UIScene::EventType::mount_first, "FirstMount");
 }
 
-void Mounts::mountHide(Done done) {
-    request<cs_request_type::mount_hide>({}, std::move(done));
+void Mounts::mountHide(Answer answered) {
+    request<cs_request_type::mount_hide>({}, std::move(answered), mountWords);
 }
 
 }  // namespace legions

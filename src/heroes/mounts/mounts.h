@@ -13,6 +13,10 @@
 
 namespace legions {
 
+/// The words of a mount's refusals, and of the riding's.
+inline constexpr RefusalWords mountWords{"ui_failTips_mount_"};
+inline constexpr RefusalWords ridingWords{"ui_failTips_riding_"};
+
 /// One row of g_mount, owned or not. The one that the player rides gives its property to every hero.
 class MountState final : public IComItemInfo, public ISocialShareData {
 public:
@@ -39,9 +43,9 @@ public:
     cs_mount record() const { return {.id = stat_.id, .stage = Stage(), .is_ride = record_.is_ride}; }
 
     E_CanRide canRide() const;
-    void ride(Done done) const;
+    void ride(Answer answered) const;
     E_CanUpgrade CanUpgrade() const;
-    void Upgrade(Outcome done) const;
+    void Upgrade(Answer answered) const;
 
     CommonInfo GetCommonInfo(CommonInfoType type) const override;
     ShareData GetShareData() const override { return record_; }
@@ -73,7 +77,7 @@ public:
     PropertyMap Property() const;
 
     E_CanLevelup canLevelup(Consume consumeType, bool useDiamondReal) const;
-    void levelup(Consume consumeType, OutcomeWith<cs_riding_levelup_resp> done) const;
+    void levelup(Consume consumeType, VerdictWith<cs_riding_levelup_resp> answered) const;
 
 private:
     E_CanLevelup canPayForStep(Consume consumeType, bool useDiamondReal) const;
@@ -101,7 +105,7 @@ public:
     bool isMountHide() const { return isMountHide_; }
     void mountHideUpdate(bool hidden) { isMountHide_ = hidden; }
     /// Switches that.
-    static void mountHide(Done done);
+    static void mountHide(Answer answered);
 
 private:
     bool take(const cs_mount& record);

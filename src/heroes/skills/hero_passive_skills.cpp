@@ -24,8 +24,8 @@ uint8_t HeroPassiveSkills::displaySlot(uint8_t page, uint8_t place) {
     return static_cast<uint8_t>(page * positionsOnPage() + place);
 }
 
-void HeroPassiveSkills::RequestChangeSkillPage(uint8_t page, Outcome done) const {
-    request<cs_request_type::request_change_skill_use_page>({hero_.hero_guid(), page}, std::move(done));
+void HeroPassiveSkills::RequestChangeSkillPage(uint8_t page, Answer answered) const {
+    request<cs_request_type::request_change_skill_use_page>({hero_.hero_guid(), page}, std::move(answered));
 }
 
 bool HeroPassiveSkills::isHavePassivelySlot(uint8_t position) const {
@@ -121,12 +121,13 @@ E_CanReplacePassivelySkill HeroPassiveSkills::canReplacePassivelySkill(uint8_t p
 
 void HeroPassiveSkills::passivelySkillReplace(uint8_t position, uint64_t useHeroGuid, uint8_t usePosition,
                                               Consume consumeType, bool isUseAmulet, uint16_t useStoneNum,
-                                              OutcomeWith<cs_bool> done) const {
+                                              VerdictWith<cs_bool> answered) const {
     if (const HeroPtr used = hero_.owner().feature<HeroRoster>().find(useHeroGuid)) {
         itemAt(hero_, position)
-            .passivelySkillReplace(itemAt(*used, usePosition), consumeType, isUseAmulet, useStoneNum, std::move(done));
-    } else if (done) {
-        done(cs_error::not_have_hero, {});
+            .passivelySkillReplace(itemAt(*used, usePosition), consumeType, isUseAmulet, useStoneNum,
+                                   std::move(answered));
+    } else if (answered) {
+        answered(Verdict::of(cs_error::not_have_hero), {});
     }
 }
 
@@ -155,8 +156,8 @@ E_CanPassivelySkillLevelup HeroPassiveSkills::canPassivelySkillLevelup(uint8_t p
 }
 
 void HeroPassiveSkills::passivelySkillLevelup(uint8_t position, uint64_t useHeroGuid, Consume consumeType,
-                                              Done raised) const {
-    itemAt(hero_, position).passivelySkillLevelup(useHeroGuid, consumeType, std::move(raised));
+                                              VerdictWith<cs_bool> answered) const {
+    itemAt(hero_, position).passivelySkillLevelup(useHeroGuid, consumeType, std::move(answered));
 }
 
 }  // namespace legions

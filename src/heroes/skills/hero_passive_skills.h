@@ -20,7 +20,7 @@ public:
     static uint8_t displaySlot(uint8_t page, uint8_t place);
     static uint8_t positionsOnPage();
 
-    void RequestChangeSkillPage(uint8_t page, Outcome done) const;
+    void RequestChangeSkillPage(uint8_t page, Answer answered) const;
     uint32_t getSkillGuaranteeValueCurrenReplace(uint32_t skillId, uint8_t position) const;
     uint32_t getSkillGuaranteeValueCurrenLevelup(uint32_t skillId, uint8_t position) const;
 
@@ -49,7 +49,7 @@ public:
                                                         bool useDiamondReal) const;
     /// Sends without a check; the answer tells whether the roll succeeded.
     void passivelySkillReplace(uint8_t position, uint64_t useHeroGuid, uint8_t usePosition, Consume consumeType,
-                               bool isUseAmulet, uint16_t useStoneNum, OutcomeWith<cs_bool> done) const;
+                               bool isUseAmulet, uint16_t useStoneNum, VerdictWith<cs_bool> answered) const;
 
     /// The used hero's highest slot that holds the skill at this position.
     std::optional<SkillItem> getUseSkill(uint8_t position, const HeroState& useHero) const;
@@ -57,7 +57,8 @@ public:
     E_CanPassivelySkillLevelup canPassivelySkillLevelup(uint8_t position, uint64_t useHeroGuid, Consume consumeType,
                                                         bool useDiamondReal) const;
     /// Sends without a check.
-    void passivelySkillLevelup(uint8_t position, uint64_t useHeroGuid, Consume consumeType, Done raised) const;
+    void passivelySkillLevelup(uint8_t position, uint64_t useHeroGuid, Consume consumeType,
+                               VerdictWith<cs_bool> answered) const;
 };
 
 }  // namespace legions

@@ -163,18 +163,15 @@ E_CanPassivelySkillLevelup SkillItem::canPassivelySkillLevelup(const SkillItem& 
 }
 
 void SkillItem::passivelySkillReplace(const SkillItem& source, Consume consumeType, bool isUseAmulet,
-                                      uint16_t useStoneNum, OutcomeWith<cs_bool> done) const {
+                                      uint16_t useStoneNum, VerdictWith<cs_bool> answered) const {
     request<cs_request_type::hero_passively_skill_replace>({hero_->hero_guid(), slot_, source.hero().hero_guid(),
                                                             source.Slot(), idOf(consumeType), isUseAmulet, useStoneNum},
-                                                           std::move(done));
+                                                           std::move(answered));
 }
 
-void SkillItem::passivelySkillLevelup(uint64_t useHeroGuid, Consume consumeType, Done raised) const {
-    request<cs_request_type::hero_passively_skill_levelup>(
-        {hero_->hero_guid(), slot_, useHeroGuid, idOf(consumeType)},
-        [raised = std::move(raised)](bool accepted, const cs_bool& roll) {
-            if (raised) raised(accepted && roll.b);
-        });
+void SkillItem::passivelySkillLevelup(uint64_t useHeroGuid, Consume consumeType, VerdictWith<cs_bool> answered) const {
+    request<cs_request_type::hero_passively_skill_levelup>({hero_->hero_guid(), slot_, useHeroGuid, idOf(consumeType)},
+                                                           std::move(answered));
 }
 
 }  // namespace legions

@@ -54,8 +54,8 @@ public:
 
     /// These send without a check. The answer tells whether the roll succeeded.
     void passivelySkillReplace(const SkillItem& source, Consume consumeType, bool isUseAmulet, uint16_t useStoneNum,
-                               OutcomeWith<cs_bool> done) const;
-    void passivelySkillLevelup(uint64_t useHeroGuid, Consume consumeType, Done raised) const;
+                               VerdictWith<cs_bool> answered) const;
+    void passivelySkillLevelup(uint64_t useHeroGuid, Consume consumeType, VerdictWith<cs_bool> answered) const;
 
 private:
     bool pageHolds(uint32_t skillId) const;

@@ -63,19 +63,23 @@ SkyEyeTask::can_force_sky_eye SkyEyeTask::can_force_open() const {
                                                                                                        : NotHaveItem;
 }
 
-Outcome SkyEyeTask::unlocking(Outcome done) {
-    return [self = std::shared_ptr<SkyEyeTask>(hero_.held(), this), done = std::move(done)](cs_error error) {
-        if (error == cs_error::ok) self->taskData_.is_unlock = 1;
-        if (done) done(error);
+Answer SkyEyeTask::unlocking(Answer answered) {
+    return [self = std::shared_ptr<SkyEyeTask>(hero_.held(), this),
+            answered = std::move(answered)](const Verdict& verdict) {
+        if (verdict.done()) self->taskData_.is_unlock = 1;
+        if (answered) answered(verdict);
     };
 }
 
-void SkyEyeTask::request_ope_eye(Outcome done) {
-    request<cs_request_type::request_hero_open_eye>({hero_.hero_guid()}, unlocking(std::move(done)));
+void SkyEyeTask::request_ope_eye(Answer answered) {
+    requestIf<cs_request_type::request_hero_open_eye>(Verdict::of(can_open(), can_sky_eye::ok, skyEyeWords),
+                                                      {hero_.hero_guid()}, unlocking(std::move(answered)), skyEyeWords);
 }
 
-void SkyEyeTask::request_force_open_eye(Outcome done) {
-    request<cs_request_type::request_force_hero_open_eye>({hero_.hero_guid()}, unlocking(std::move(done)));
+void SkyEyeTask::request_force_open_eye(Answer answered) {
+    requestIf<cs_request_type::request_force_hero_open_eye>(
+        Verdict::of(can_force_open(), can_force_sky_eye::ok, skyEyeWords), {hero_.hero_guid()},
+        unlocking(std::move(answered)), skyEyeWords);
 }
 
 }  // namespace legions

@@ -8,6 +8,9 @@
 
 namespace legions {
 
+/// The words of the sky eye's refusals.
+inline constexpr RefusalWords skyEyeWords{"ui_skyeye_failtips_"};
+
 /// A hero's way to the fourth slot of each page: four trials and an item, or a rarer item alone.
 class SkyEyeTask {
 public:
@@ -34,16 +37,16 @@ public:
     can_sky_eye can_open() const;
     can_force_sky_eye can_force_open() const;
 
-    /// These send without a check. The eye counts as open from the answer on.
-    void request_ope_eye(Outcome done);
-    void request_force_open_eye(Outcome done);
+    /// The eye counts as open from the answer on.
+    void request_ope_eye(Answer answered);
+    void request_force_open_eye(Answer answered);
 
     /// Set by the window that opened the eye, for the one that plays the effect.
     bool OpenEyeSuccess = false;
 
 private:
     bool isAvailable() const;
-    Outcome unlocking(Outcome done);
+    Answer unlocking(Answer answered);
 
     const HeroState& hero_;
     cs_sky_eye_task_data taskData_;

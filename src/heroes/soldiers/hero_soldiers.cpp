@@ -135,13 +135,26 @@ HeroSoldiers::Hero_soldiers HeroSoldiers::can_sodiers_levelup(const Guids& heroL
     return is_meet_soldiers_level(type) ? ok : not_meet_soldiers_level;
 }
 
-void HeroSoldiers::request_levelup_soldiers(Outcome done, const Guids& heroL, uint8_t type) const {
-    requestIf<cs_request_type::request_levelup_soldiers>(can_sodiers_levelup(heroL, type) == Hero_soldiers::ok,
-                                                         {heroL, hero_.hero_guid(), type}, std::move(done));
+E_g_res_type HeroSoldiers::stepCurrency(uint8_t type) const {
+    if (!soldiers_is_unlock(type)) return E_g_res_type{g_soldiers_type_k.at(type).need_res_type};
+    const g_soldiers_levelup* step = g_soldiers_levelup_k.find(type, soldiers_level(type));
+    return step ? E_g_res_type{step->need_res_type} : E_g_res_type{};
 }
 
-void HeroSoldiers::request_soldiers_change(Outcome done, uint8_t type) const {
-    request<cs_request_type::request_soldiers_change>({hero_.hero_guid(), type}, std::move(done));
+Verdict HeroSoldiers::mayLevelupSoldiers(const Guids& heroL, uint8_t type) const {
+    const Hero_soldiers check = can_sodiers_levelup(heroL, type);
+    if (check == Hero_soldiers::not_icon && g_res_type_k.contains(stepCurrency(type)))
+        return Refusal::lacking(stepCurrency(type));
+    return Verdict::of(check, Hero_soldiers::ok, soldiersWords);
+}
+
+void HeroSoldiers::request_levelup_soldiers(Answer answered, const Guids& heroL, uint8_t type) const {
+    requestIf<cs_request_type::request_levelup_soldiers>(
+        mayLevelupSoldiers(heroL, type), {heroL, hero_.hero_guid(), type}, std::move(answered), soldiersWords);
+}
+
+void HeroSoldiers::request_soldiers_change(Answer answered, uint8_t type) const {
+    request<cs_request_type::request_soldiers_change>({hero_.hero_guid(), type}, std::move(answered), soldiersWords);
 }
 
 HeroSoldiers::Hero_soldiers_wear HeroSoldiers::can_wear(uint16_t itemId, uint8_t type, uint8_t index) const {
@@ -154,9 +167,10 @@ HeroSoldiers::Hero_soldiers_wear HeroSoldiers::can_wear(uint16_t itemId, uint8_t
     return is_meet_soldiers_level(type) ? ok : not_meet_soldiers_level;
 }
 
-void HeroSoldiers::request_soldiers_wear(Outcome done, uint16_t itemId, uint8_t type, uint8_t index) const {
-    requestIf<cs_request_type::request_soldiers_wear>(can_wear(itemId, type, index) == Hero_soldiers_wear::ok,
-                                                      {hero_.hero_guid(), index, type, itemId}, std::move(done));
+void HeroSoldiers::request_soldiers_wear(Answer answered, uint16_t itemId, uint8_t type, uint8_t index) const {
+    requestIf<cs_request_type::request_soldiers_wear>(
+        Verdict::of(can_wear(itemId, type, index), Hero_soldiers_wear::ok, soldierWearWords),
+        {hero_.hero_guid(), index, type, itemId}, std::move(answered), soldiersWords);
 }
 
 HeroSoldiers::Ghost_Wear HeroSoldiers::can_ghost(uint8_t type) const {
@@ -176,9 +190,10 @@ HeroSoldiers::Ghost_Wear HeroSoldiers::can_ghost(uint8_t type) const {
                                                                                                          : not_item;
 }
 
-void HeroSoldiers::request_ghost_wear(Outcome done, uint8_t type) const {
+void HeroSoldiers::request_ghost_wear(Answer answered, uint8_t type) const {
     requestIf<cs_request_type::request_soldiers_ghost_wear>(
-        can_ghost(type) == Ghost_Wear::ok, {.heroguid = hero_.hero_guid(), .soldiers_type = type}, std::move(done));
+        Verdict::of(can_ghost(type), Ghost_Wear::ok, soldierGhostWords),
+        {.heroguid = hero_.hero_guid(), .soldiers_type = type}, std::move(answered), soldiersWords);
 }
 
 HeroSoldiers::compound_soldiers_equip HeroSoldiers::can_compound_soldiers_equip(uint16_t itemId) const {
@@ -192,8 +207,13 @@ HeroSoldiers::compound_soldiers_equip HeroSoldiers::can_compound_soldiers_equip(
     return canPay(hero_.owner(), gear.compound_need_res_type, gear.compound_need_res_sum) ? ok : HaveNoCoin;
 }
 
-void HeroSoldiers::request_compound_soldiers_equip(Outcome done, uint16_t itemId) {
-    request<cs_request_type::compound_soldiers_equip>({itemId}, std::move(done));
+void HeroSoldiers::request_compound_soldiers_equip(Answer answered, uint16_t itemId) const {
+    const compound_soldiers_equip check = can_compound_soldiers_equip(itemId);
+    const Verdict verdict =
+        check == compound_soldiers_equip::HaveNoCoin
+            ? Verdict(Refusal::lacking(E_g_res_type{g_soldiers_equip_k.at(itemId).compound_need_res_type}))
+            : Verdict::of(check, compound_soldiers_equip::ok, soldierCompoundWords);
+    requestIf<cs_request_type::compound_soldiers_equip>(verdict, {itemId}, std::move(answered), soldiersWords);
 }
 
 }  // namespace legions

@@ -1,8 +1,16 @@
 #pragma once
 
 #include "heroes/model/hero_state.h"
+#include "player/state/outcome.h"
 
 namespace legions {
+
+/// The words of the soldiers' refusals: their training, whose rows are also the server's, wearing a piece, wearing
+/// all at once, and combining a piece.
+inline constexpr RefusalWords soldiersWords{"ui_failTips_soldiers_"};
+inline constexpr RefusalWords soldierWearWords{"ui_failTips_soldierEquipWar_"};
+inline constexpr RefusalWords soldierGhostWords{"ui_hero_troops_failTips_oneButton_"};
+inline constexpr RefusalWords soldierCompoundWords{"ui_failTips_soldierCompound_"};
 
 /// The soldiers that a hero leads: their gear, their training and what they add to the hero:
 /// `hero.growth<HeroSoldiers>()`. `type` is a soldier type, `index` one of its four places for gear, from 1. Which
@@ -40,17 +48,20 @@ public:
     PropertyMap get_all_soldiers_property(uint8_t type) const;
 
     Hero_soldiers can_sodiers_levelup(const Guids& heroL, uint8_t type) const;
-    void request_levelup_soldiers(Outcome done, const Guids& heroL, uint8_t type) const;
-    void request_soldiers_change(Outcome done, uint8_t type) const;
+    /// That check as a verdict: a lack of the step's currency is told as such.
+    Verdict mayLevelupSoldiers(const Guids& heroL, uint8_t type) const;
+    void request_levelup_soldiers(Answer answered, const Guids& heroL, uint8_t type) const;
+    void request_soldiers_change(Answer answered, uint8_t type) const;
     Hero_soldiers_wear can_wear(uint16_t itemId, uint8_t type, uint8_t index) const;
-    void request_soldiers_wear(Outcome done, uint16_t itemId, uint8_t type, uint8_t index) const;
+    void request_soldiers_wear(Answer answered, uint16_t itemId, uint8_t type, uint8_t index) const;
     Ghost_Wear can_ghost(uint8_t type) const;
-    void request_ghost_wear(Outcome done, uint8_t type) const;
+    void request_ghost_wear(Answer answered, uint8_t type) const;
     compound_soldiers_equip can_compound_soldiers_equip(uint16_t itemId) const;
-    /// Sends without a check.
-    static void request_compound_soldiers_equip(Outcome done, uint16_t itemId);
+    void request_compound_soldiers_equip(Answer answered, uint16_t itemId) const;
 
 private:
+    /// The currency of the type's next step, or of its activation.
+    E_g_res_type stepCurrency(uint8_t type) const;
     bool hasHeroesToTrainSoldiers(size_t chosen, uint32_t needed) const;
 };
 

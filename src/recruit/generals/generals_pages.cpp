@@ -25,8 +25,6 @@
 namespace legions {
 namespace {
 
-constexpr RefusalWords cardBookWords{"UI_generals_requesterror_"};
-
 PlayerState& ps() {
     return PlayerState::current();
 }
@@ -35,11 +33,8 @@ PlayerState& ps() {
 void OnButtonCombineSpecialCard() {
     UIDlgMgr::messageBoxWithIgnore(
         [] {
-            if (!HeroDestiny::CanCombineSpecialCard())
-                return UIDlgMgr::showMessage("ui_failTips_combineExpCard_notenough");
-            HeroDestiny::CombineSpecialCard(whileWaiting([](cs_error error, const cs_rewards& rewards) {
-                if (error == cs_error::ok) RwdUtil::LootRwds(rewards);
-            }));
+            HeroDestiny::CombineSpecialCard(
+                whileWaiting(onSuccess([](const cs_rewards& rewards) { RwdUtil::LootRwds(rewards); })));
         },
         DlgTypeWithIgnore::combineSpeicalHeros, "ui_warningTips_combineHero");
 }
@@ -116,13 +111,10 @@ private:
     }
 
     void OnPutInCardsBook() {
-        const auto check = ps().feature<CardBook>().canPutInallAvailable();
-        if (check != CardBook::CanPutInAllAvailable::ok) return tell(Refusal(cardBookWords, check));
-        CardBook::request_put_in_allAvailable(whileWaiting([self = keep(this)](cs_error error) {
-            if (error != cs_error::ok) return logWarning("一键存入失败");
+        ps().feature<CardBook>().request_put_in_allAvailable(whileWaiting(onSuccess([self = keep(this)] {
             UIDlgMgr::showMessage("ui_generals_cardbook_PutIn_OK");
             self->RefreshList();
-        }));
+        })));
     }
 
     void OnButtonExpansionknapsack() {

@@ -19,8 +19,6 @@
 namespace legions {
 namespace {
 
-constexpr RefusalWords cardBookWords{"UI_generals_requesterror_"};
-
 const auto takeout = CardHooks::openCardBookTakeout.fill([](uint16_t heroId) {
     auto data = std::make_shared<CardBookTakeoutData>();
     data->heroId = heroId;
@@ -72,13 +70,10 @@ private:
 
     void OnOKClick() {
         const uint32_t count = chg_->CurNum();
-        const auto check = card_->canGetOut(count);
-        if (check != CardState::CanGetOut::ok) return tell(Refusal(cardBookWords, check));
-        card_->request_get_out(count, whileWaiting([self = keep(this)](cs_error error) {
-                                   if (error != cs_error::ok) return logWarning("取出卡片错误 : {}", enumName(error));
+        card_->request_get_out(count, whileWaiting(onSuccess([self = keep(this)] {
                                    UIDlgMgr::showMessage("ui_generals_cardbook_takeout_OK");
                                    if (UIWindowMgr::isSelfTop(self->node())) UIWindowMgr::close();
-                               }));
+                               })));
     }
 
     void OnCancelClick() { UIWindowMgr::close(); }

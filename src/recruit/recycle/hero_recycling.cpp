@@ -37,11 +37,11 @@ void recycle(const std::vector<HeroPtr>& heroes, cs_hero_disintegrate_type yield
         return logError("{}", enumName(check));
     const auto request = [guids = sacrifice.guids, yield, done = std::move(done)] {
         PlayerState::current().feature<HeroRoster>().disintegrate(
-            guids, whileWaiting([done](cs_error error, const cs_rewards& rewards) {
-                if (error != cs_error::ok || RwdUtil::IsEmpty(rewards)) return;
+            guids, whileWaiting(onSuccess([done](const cs_rewards& rewards) {
+                if (RwdUtil::IsEmpty(rewards)) return;
                 RwdUtil::LootRwds(rewards);
                 if (done) done();
-            }),
+            })),
             false, yield);
     };
     HeroUtil::DestroyWarning(request, DlgTypeWithIgnore::hero_explode_precious,

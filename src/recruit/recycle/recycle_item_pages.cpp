@@ -65,14 +65,14 @@ protected:
 
     /// The answer of every recycle request: the loot, then a grid without what is gone.
     auto answered() {
-        return whileWaiting([self = keep(this)](cs_error error, const cs_rewards& rewards) {
-            if (error != cs_error::ok || RwdUtil::IsEmpty(rewards)) return;
+        return whileWaiting(onSuccess([self = keep(this)](const cs_rewards& rewards) {
+            if (RwdUtil::IsEmpty(rewards)) return;
             RwdUtil::LootRwds(rewards);
             // The window may have closed while the answer was on its way.
             if (!self) return;
             self->clearSelection();
             self->RefreshList();
-        });
+        }));
     }
 
     template <class T>
@@ -123,10 +123,7 @@ class UI_GeneralRecycle_EquipPage final : public RecycleThingsPage {
         Guids guids;
         for (const EquipPtr& equip : selected<HeroEquipState>()) guids.push_back(equip->guid());
         if (guids.empty()) return;
-        const HeroGear& gear = ps().feature<HeroGear>();
-        if (const auto check = gear.CanDisintegrateHeroEquip(guids); check != HeroGear::E_CanDisintegrateHeroEquip::OK)
-            return logInfo("{}", enumName(check));
-        gear.HeroEquipDisintegrate(guids, answered());
+        ps().feature<HeroGear>().HeroEquipDisintegrate(guids, answered());
     }
 };
 LEGIONS_COMPONENT(UI_GeneralRecycle_EquipPage);
@@ -161,10 +158,7 @@ class UI_GeneralRecycle_TreasurePage final : public RecycleThingsPage {
         const TreasurePtr treasure = chosen();
         if (!treasure) return;
         const Guids guids{treasure->guid()};
-        const HeroGear& gear = ps().feature<HeroGear>();
-        if (const auto check = gear.canDisintegrateWeapons(guids); check != HeroGear::E_CanDisintegrateWeapon::OK)
-            return logInfo("{}", enumName(check));
-        gear.disintegrateWeawpons(guids, answered());
+        ps().feature<HeroGear>().disintegrateWeawpons(guids, answered());
     }
 };
 LEGIONS_COMPONENT(UI_GeneralRecycle_TreasurePage);

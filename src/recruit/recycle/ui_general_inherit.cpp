@@ -224,13 +224,8 @@ private:
 
     void OnClickButton() {
         if (!MainH || !GoalH) return UIDlgMgr::showMessage("ui_generalrecycel_generalinherit_notselect");
-        switch (roster().CanHeroInherit(MainH->hero_guid(), GoalH->hero_guid())) {
-            using enum HeroRoster::E_CanHeroInherit;
-            case RarityError: return UIDlgMgr::showMessage("ui_generalrecycel_generalinherit_rarityerror");
-            case NotEnoughItem: return UIDlgMgr::showMessage("ui_generalrecycel_generalinherit_notenoughtitem");
-            case FunctionLock: return logInfo("inheritance is locked");
-            case OK: break;
-        }
+        // The question comes only before an inheritance that may be made.
+        if (!allowed(roster().mayInherit(MainH->hero_guid(), GoalH->hero_guid()))) return;
         if (!MainH->growth<HeroTraining>().HasEducated()) return UIDlgMgr::showMessage("ui_hero_inherit_not_develop");
         UIDlgMgr::messageBoxYN(
             [self = keep(this)](bool yes) {
@@ -240,10 +235,9 @@ private:
     }
 
     void Apply() {
-        roster().HeroInherit(MainH->hero_guid(), GoalH->hero_guid(), whileWaiting([self = keep(this)](cs_error error) {
-                                 if (error != cs_error::ok) return;
-                                 self->mainAnimationEvent_->setActive(true);
-                             }));
+        roster().HeroInherit(
+            MainH->hero_guid(), GoalH->hero_guid(),
+            whileWaiting(onSuccess([self = keep(this)] { self->mainAnimationEvent_->setActive(true); })));
     }
 
     Ref<UIAwakeLoad> mainCard_, goalCard_;

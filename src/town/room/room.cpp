@@ -114,7 +114,7 @@ void Room::lateUpdate() {
     roomHudMgr->updateHUDs(roomCamera(), *player_, Time::delta() + std::exchange(unseenSeconds_, 0.0f));
 }
 
-void Room::playersArrived(cs_error, const cs_room_players& list) {
+void Room::playersArrived(const Verdict&, const cs_room_players& list) {
     for (const cs_room_du_info& duInfo : list.players) guarded("a player in town", [&] { login(duInfo, false); });
     // A push may have brought the own avatar ahead of the list.
     const Ref<RoomDu> avatar = getDu(PlayerState::current().playerId());

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/refusals/refusal.h"
 #include "engine/input/pointer_events.h"
 #include "engine/object/component.h"
 #include "engine/world/geometry.h"
@@ -91,7 +92,7 @@ private:
 
     // room.cpp
     void initialize();
-    void playersArrived(cs_error error, const cs_room_players& list);
+    void playersArrived(const Verdict& verdict, const cs_room_players& list);
     void adoptPlayer(RoomDu& avatar);
     void listCharactersOn(const Ray& ray) const;
 

@@ -10,22 +10,23 @@ const PlayerFeature<RoomOperations> roomOperations;
 
 }  // namespace
 
-void RoomOperations::loginRoom(Outcome done) {
-    request<cs_request_type::login_room>({}, std::move(done));
+void RoomOperations::loginRoom(Answer answered) {
+    request<cs_request_type::login_room>({}, std::move(answered));
 }
 void RoomOperations::logoutRoom() {
-    request<cs_request_type::logout_room>({}, Outcome());
+    request<cs_request_type::logout_room>({}, Answer());
 }
 
-void RoomOperations::get_players_room_info(OutcomeWith<cs_room_players> done) {
-    request<cs_request_type::room_players>({}, std::move(done));
+void RoomOperations::get_players_room_info(VerdictWith<cs_room_players> answered) {
+    request<cs_request_type::room_players>({}, std::move(answered));
 }
 
-void RoomOperations::getRoomPlayers(OutcomeWith<cs_room_players> done) {
-    get_players_room_info([kept = players_, done = std::move(done)](cs_error error, const cs_room_players& list) {
-        if (error == cs_error::ok) *kept = list;
-        done(error, list);
-    });
+void RoomOperations::getRoomPlayers(VerdictWith<cs_room_players> answered) {
+    get_players_room_info(
+        [kept = players_, answered = std::move(answered)](const Verdict& verdict, const cs_room_players& list) {
+            if (verdict.done()) *kept = list;
+            answered(verdict, list);
+        });
 }
 
 }  // namespace legions

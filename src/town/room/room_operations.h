@@ -18,13 +18,13 @@ public:
     static constexpr StatePlace place = after<GuideLine>();
     RoomOperations(PlayerState&, const cs_player_state&) {}
 
-    static void loginRoom(Outcome done = {});
+    static void loginRoom(Answer answered = {});
     static void logoutRoom();
 
     /// Who is in town, the player included.
-    static void get_players_room_info(OutcomeWith<cs_room_players> done);
+    static void get_players_room_info(VerdictWith<cs_room_players> answered);
     /// The same, keeping the answer.
-    void getRoomPlayers(OutcomeWith<cs_room_players> done);
+    void getRoomPlayers(VerdictWith<cs_room_players> answered);
 
     /// None until the first list has come.
     const std::optional<cs_room_players>& room_players() const { return *players_; }

@@ -243,8 +243,8 @@ TEST_F(TroopsJourney, AServersRefusalOfTrainingIsToldAndKeepsThePickedCopies) {
 
     server.refuseNext(cs_request_type::request_levelup_soldiers, cs_error::soldiers_is_not_find_hero);
     tapText("Train");
-    waitFor("ButtonOK");
-    EXPECT_TRUE(UIDlgMgr::isOpenMessageBox()) << "a refusal without words of its own gets an empty box";
+    waitForText("That hero is no longer yours.");
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
 }
 
 TEST_F(TroopsJourney, TheArrowsShowTheNextHerosOwnType) {

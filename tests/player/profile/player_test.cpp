@@ -151,7 +151,7 @@ TEST_F(PlayerJourney, TheTownShowsTheVeteransPowerAsTheLineUpDoesWithAllHisHeroe
     // Taking off all that a hero of the line-up wears lowers both alike.
     const HeroPtr first = player().feature<HeroRoster>().at(server.player().state.bas.at(0).heros.at(1));
     ASSERT_TRUE(first->growth<HeroWearing>().canghostDownWear());
-    first->growth<HeroWearing>().ghostDownWear([](bool) {});
+    first->growth<HeroWearing>().ghostDownWear([](const Verdict&) {});
     settle();
     const auto [lowerTown, lowerLineUp] = townAndLineUp();
     EXPECT_EQ(lowerTown, lowerLineUp);

@@ -6,6 +6,7 @@
 #include "heroes/gear/hero_gear.h"
 #include "localserver/features/heroes/possessions.h"
 #include "player/items/items.h"
+#include "protocol/messages/values.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
 
@@ -18,6 +19,9 @@ public:
     struct Ending {
         std::optional<bool>* accepted;
 
+        void operator()(const Verdict& verdict, const auto&...) const { *accepted = verdict.done(); }
+        /// A roll that is lost counts as not accepted.
+        void operator()(const Verdict& verdict, const cs_bool& roll) const { *accepted = verdict.done() && roll.b; }
         void operator()(bool ok) const { *accepted = ok; }
         void operator()(cs_error error, const auto&...) const { *accepted = error == cs_error::ok; }
     };

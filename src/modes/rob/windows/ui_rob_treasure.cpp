@@ -407,9 +407,9 @@ private:
             return UIDlgMgr::showMessage("ui_rob_message_not_enough_count");
         btnUsePiece_->MakeDisable();
         lock_->setActive(true);
-        const auto compounded = [self = keep(this)](cs_error error, const cs_rewards& rewards) {
+        const auto compounded = [self = keep(this)](const Verdict& verdict, const cs_rewards& rewards) {
             self->lock_->setActive(false);
-            if (error != cs_error::ok) return self->btnUsePiece_->MakeEnable();
+            if (!allowed(verdict)) return self->btnUsePiece_->MakeEnable();
             UISoundMgr::Play(UISoundMgr::PlayType::OneShotSound, "ui_Com_PowerUp_2ndclass");
             self->refreshList();
             self->start(self->compoundEffect(rewards));
