@@ -1,4 +1,5 @@
 #include "engine/physics/physics.h"
+#include "engine/ui/canvas/alpha_group.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/screen.h"
 #include "engine/world/camera.h"
@@ -13,6 +14,7 @@
 #include "town/characters/room_du.h"
 #include "town/labels/room_hud_2d.h"
 #include "town/labels/room_hud_mgr.h"
+#include "town/main_screen/ui_town_buttons.h"
 #include "town/room/room.h"
 #include "town/town_hooks.h"
 #include "town/town_targets.h"
@@ -385,6 +387,26 @@ TEST_F(TownJourney, EveryLabelCanBeReadWhereTheTownStarts) {
             EXPECT_FALSE(overlap(shown[i].second, shown[j].second)) << shown[i].first << " and " << shown[j].first;
         }
     }
+}
+
+TEST_F(TownJourney, ALabelUnderTheTopBarFadesBeforeItsCaptions) {
+    logIn();
+    step(30);
+    const std::vector<Rect> bar = UI_TownButtons::Inst()->topBarBounds();
+    ASSERT_GE(bar.size(), 10u);
+    std::vector<const RoomDu*> characters{&avatar()};
+    for (const auto& [id, npc] : room().npcs()) characters.push_back(npc.get());
+    size_t faded = 0;
+    for (const RoomDu* character : characters) {
+        RoomHUD_2D& shown = label(character->duId());
+        const bool clear = std::ranges::none_of(partsOf(shown), [&](const Rect& part) {
+            return std::ranges::any_of(bar, [&](const Rect& button) { return overlap(part, button); });
+        });
+        if (clear) continue;
+        ++faded;
+        EXPECT_LT(AlphaGroup::of(shown.node()).alpha(), 0.5f) << character->humanName() << " stays over the captions";
+    }
+    EXPECT_GT(faded, 0u) << "where the town starts, the second row stands over the governor's label";
 }
 
 TEST_F(TownJourney, ALabelAtASideOfTheScreenStaysWhole) {

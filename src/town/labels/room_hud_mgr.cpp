@@ -4,6 +4,7 @@
 #include "engine/ui/screen.h"
 #include "town/characters/room_du.h"
 #include "town/labels/room_hud_2d.h"
+#include "town/main_screen/ui_town_buttons.h"
 
 namespace legions {
 namespace {
@@ -11,6 +12,16 @@ namespace {
 /// How far a label rises above its character to clear a nearer one, and the space it leaves, in design units.
 constexpr float kMaxRise = 32;
 constexpr float kGap = 2;
+
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+/// The top bar is drawn over the town: a label under its buttons would mix with their captions.
+std::vector<Rect> coveredAreas() {
+    const Ref<UI_TownButtons> buttons = UI_TownButtons::Inst();
+    return buttons ? buttons->topBarBounds() : std::vector<Rect>{};
+}
 
 }  // namespace
 
@@ -69,7 +80,18 @@ void RoomHUDMgr::layOut(const std::vector<RoomHUD_2D*>& farthestFirst, float sec
         ++index;
         nearestFirst.insert(nearestFirst.begin(), hud->shownBounds());
     }
-    const auto rooms = makeRoom(nearestFirst, {.maxRise = kMaxRise * Screen::scale(), .gap = kGap * Screen::scale()});
+    const std::vector<Rect> covered = coveredAreas();
+    const auto clear = [&covered](const Rect& label) {
+        return std::ranges::none_of(covered, [&](const Rect& area) { return overlaps(label, area); });
+    };
+    auto rooms =
+        makeRoom(nearestFirst, {.maxRise = kMaxRise * Screen::scale(), .gap = kGap * Screen::scale(), .fits = clear});
+    // One that stands under the bar where it is fades as well.
+    for (size_t i = 0; i < rooms.size(); ++i) {
+        if (!rooms[i].fades && !clear({nearestFirst[i].x, nearestFirst[i].y + rooms[i].rise, nearestFirst[i].width,
+                                       nearestFirst[i].height}))
+            rooms[i] = {.rise = 0, .fades = true};
+    }
     for (size_t i = 0; i < farthestFirst.size(); ++i) farthestFirst[i]->giveRoom(rooms[rooms.size() - 1 - i], seconds);
 }
 

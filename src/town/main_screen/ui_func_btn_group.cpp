@@ -171,4 +171,14 @@ void UI_FuncBtnGroup::PrepareTargetSeat(FuncBtnGroupData& target, E_g_function f
     seat.setSize(Vec2(0));
 }
 
+std::vector<Rect> UI_FuncBtnGroup::shownButtonBounds() const {
+    std::vector<Rect> bounds;
+    if (!BtnContainer || !BtnContainer->activeInTree()) return bounds;
+    for (const Node* seat : BtnContainer->children()) {
+        if (!seat->activeSelf()) continue;
+        if (const Ref<UiRect> rect = seat->find<UiRect>()) bounds.push_back(rect->worldBounds());
+    }
+    return bounds;
+}
+
 }  // namespace legions

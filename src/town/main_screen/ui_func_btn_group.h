@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/math/rect.h"
 #include "engine/object/component.h"
 #include "engine/tween/ease.h"
 #include "tables/enums.h"
@@ -36,6 +39,9 @@ public:
 
     /// Folds the foldable seats away, or brings them back.
     void Fold();
+
+    /// Where the buttons that show stand on the screen, their captions included.
+    std::vector<Rect> shownButtonBounds() const;
 
 protected:
     virtual void GenerateGroupFuncs(E_g_function_button_group group);

@@ -71,6 +71,10 @@ Ref<UI_FuncBtnGroup> UI_TownButtons::GetFuncGroup(E_g_function func) const {
     return GetGroup(Group{display->group});
 }
 
+std::vector<Rect> UI_TownButtons::topBarBounds() const {
+    return GroupTop ? GroupTop->shownButtonBounds() : std::vector<Rect>{};
+}
+
 void UI_TownButtons::OpenMail() {
     TownHooks::openMails();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/math/rect.h"
 #include "engine/object/component.h"
 #include "tables/enums.h"
 
@@ -18,6 +21,8 @@ public:
     /// The group with the button of the function's topmost ancestor; empty when it is not in town.
     Ref<UI_FuncBtnGroup> GetFuncGroup(E_g_function func) const;
     Ref<UI_FuncBtnGroup> GetGroup(E_g_function_button_group group) const;
+    /// Where the top bar's buttons stand, which the characters' labels keep clear of.
+    std::vector<Rect> topBarBounds() const;
 
     void OpenMail();
 
