@@ -28,21 +28,32 @@ public:
         show(static_cast<float>(digit));
     }
 
-    /// Rolls in that direction, through the wrap if need be; to nothing for a place that the new power lacks.
+    /// Rolls in that direction, through the wrap if need be. A place that only one of the two powers has fades out
+    /// or in instead, since on its way to or from nothing it would roll past a leading 0.
     Tween Change(int digit, bool up, float seconds) {
-        if (digit == kNone) {
-            return tweenValue(*this, static_cast<float>(hisPower_), static_cast<float>(kNone), seconds,
-                              [this](float at) { show(at); })
-                .ease(Ease::Linear);
-        }
-        const int wrap = hisPower_ == kNone ? 0 : up && digit < hisPower_ ? 10 : !up && digit > hisPower_ ? -10 : 0;
+        if (digit == kNone || hisPower_ == kNone) return fade(digit, seconds);
+        const int wrap = up && digit < hisPower_ ? 10 : !up && digit > hisPower_ ? -10 : 0;
         return tweenValue(*this, static_cast<float>(hisPower_), static_cast<float>(digit + wrap), seconds,
-                          [this](float at) { show(hisPower_ == kNone ? at : std::fmod(at + 10, 10.0f)); })
+                          [this](float at) { show(std::fmod(at + 10, 10.0f)); })
             .ease(Ease::Linear);
     }
 
 private:
     void show(float digit) { strip_->setAnchoredPosition(AxisY, (digit + 1) * UiRect::of(*this).height()); }
+
+    Tween fade(int digit, float seconds) {
+        const bool leaving = digit == kNone;
+        if (!leaving) show(static_cast<float>(digit));
+        AlphaGroup::of(node()).setAlpha(leaving ? 1 : 0);
+        return tweenValue(*this, leaving ? 1.0f : 0.0f, leaving ? 0.0f : 1.0f, seconds,
+                          [this](float alpha) { AlphaGroup::of(node()).setAlpha(alpha); })
+            .ease(Ease::Linear)
+            .onComplete([this, leaving] {
+                if (!leaving) return;
+                show(static_cast<float>(kNone));
+                AlphaGroup::of(node()).setAlpha(1);
+            });
+    }
 
     Ref<UiRect> strip_;
     int hisPower_ = kNone;

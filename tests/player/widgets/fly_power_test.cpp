@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/ui/canvas/alpha_group.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "player/widgets/ui_power_show.h"
 #include "support/game/journey.h"
@@ -25,6 +26,23 @@ protected:
         return digits;
     }
 };
+
+TEST_F(FlyPowerJourney, APlaceThatComesOrGoesNeverReadsZero) {
+    logIn();
+    for (const auto& [before, after] : {std::pair<int64_t, int64_t>{10201, 9563}, {9563, 10201}}) {
+        SCOPED_TRACE(fmt::format("{} > {}", before, after));
+        PowerCacher::ShowChange(before, after);
+        waitFor("UITips_FlyPower");
+        const Ref<Node> leading(find("UITips_FlyPower/grid_power")->children()[1]);
+        for (int frame = 0; leading && frame < 200; ++frame) {
+            const float rows = UiRect::of(leading->child("strip")).anchoredPosition().y / UiRect::of(*leading).height();
+            const bool readsZero = std::lround(rows) == 1 || std::lround(rows) == 11;
+            EXPECT_FALSE(readsZero && AlphaGroup::of(*leading).alpha() > 0.1f) << "at frame " << frame;
+            step(1);
+        }
+        waitUntilGone("UITips_FlyPower");
+    }
+}
 
 TEST_F(FlyPowerJourney, TheRollComesToTheNewPowerWithoutALeadingZero) {
     logIn();
