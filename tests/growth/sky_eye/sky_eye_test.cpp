@@ -1,3 +1,5 @@
+#include "engine/ui/layout/ui_rect.h"
+#include "engine/ui/screen.h"
 #include "growth/details/hero_details_data.h"
 #include "growth/sky_eye/sky_eye_data.h"
 #include "heroes/card_hooks.h"
@@ -49,6 +51,14 @@ TEST_F(SkyEyeJourney, TheEyeOpensOnceItsTasksAreMetAndTheItemIsAtHand) {
     EXPECT_TRUE(hero->IsUnlockSkyEye());
     EXPECT_TRUE(hero->getSkyEyeTask()->OpenEyeSuccess) << "for the details window's animation";
     EXPECT_EQ(items().at(kOpeningItem)->count(), 0u);
+}
+
+TEST_F(SkyEyeJourney, TheTitleStandsClearOfTheScreensTopWithEveryTask) {
+    CardHooks::openSkyEye(heroAtTheEye());
+    waitFor("UI_Hero_SkyEye");
+    ASSERT_EQ(findAll("cell(Clone)").size(), 4u);
+    const Rect plate = UiRect::of(*find("UI_Hero_SkyEye/frame/title")->parent()).worldBounds();
+    EXPECT_LE(plate.yMax(), Screen::size().y - 8 * Screen::scale()) << "the screen's top is at " << Screen::size().y;
 }
 
 TEST_F(SkyEyeJourney, TheButtonOfTheSkillTabsSlotLeadsThereAndTheDetailsWindowPlaysTheEyeOnceOnReturn) {
