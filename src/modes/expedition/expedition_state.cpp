@@ -163,23 +163,21 @@ ExpeditionState::E_CanReset ExpeditionState::canReset(Kind resetType) const {
     return E_CanReset::OK;
 }
 
-void ExpeditionState::reset(Kind resetType, std::function<void(bool)> cb) const {
-    // The callback runs also when the check refuses, so that a waiting screen raised before comes down.
-    const bool allowed = canReset(resetType) == E_CanReset::OK;
-    requestIf<cs_request_type::expedition_reset>(allowed, {static_cast<uint8_t>(resetType)},
-                                                 [cb = std::move(cb)](cs_error error) {
-                                                     // The line-up belongs to the run, which only a reset that the
-                                                     // server made has ended.
-                                                     if (error == cs_error::ok) Preferences::remove(localLegionsKey);
-                                                     if (cb) cb(error == cs_error::ok);
-                                                 });
+void ExpeditionState::reset(Kind resetType, Answer answered) const {
+    // The answer comes also when the check refuses, so that a waiting screen raised before comes down.
+    requestIf<cs_request_type::expedition_reset>(
+        Verdict::of(canReset(resetType), E_CanReset::OK, expeditionWords), {static_cast<uint8_t>(resetType)},
+        [answered = std::move(answered)](const Verdict& verdict) {
+            // The line-up belongs to the run, which only a reset that the server made has ended.
+            if (verdict.done()) Preferences::remove(localLegionsKey);
+            if (answered) answered(verdict);
+        },
+        expeditionWords);
 }
 
-void ExpeditionState::diffDown(std::function<void(bool)> cb) const {
-    if (canDiffDown() != E_CanDiffDown::OK) return;
-    request<cs_request_type::expedition_diff_down>({}, [cb = std::move(cb)](cs_error error) {
-        if (cb) cb(error == cs_error::ok);
-    });
+void ExpeditionState::diffDown(Answer answered) const {
+    requestIf<cs_request_type::expedition_diff_down>(Verdict::of(canDiffDown(), E_CanDiffDown::OK, expeditionWords), {},
+                                                     std::move(answered), expeditionWords);
 }
 
 std::string ExpeditionState::randomName(uint8_t gender) {

@@ -78,8 +78,8 @@ public:
 
     E_CanReset canReset(E_g_expedition_battle_type resetType) const;
     /// `cb` hears whether the server began the new run; false, without a request, when the check fails.
-    void reset(E_g_expedition_battle_type resetType, std::function<void(bool)> cb) const;
-    void diffDown(std::function<void(bool)> cb) const;
+    void reset(E_g_expedition_battle_type resetType, Answer answered) const;
+    void diffDown(Answer answered) const;
 
     /// A name and a picture for a rival whom the server sent without them.
     static std::string randomName(uint8_t gender);

@@ -19,9 +19,9 @@ const FeaturePush<cs_s_push_type::battle_study_reward_update> handle_battle_stud
 
 }  // namespace
 
-void BattleStudyReward::RequestGetReward(OutcomeWith<cs_rewards> done) const {
-    if (isGet_) return done(cs_error::battle_study_already_get, {});
-    request<cs_request_type::battle_study_get_rewards>({index_}, std::move(done));
+void BattleStudyReward::RequestGetReward(VerdictWith<cs_rewards> answered) const {
+    const Verdict check = isGet_ ? Verdict(Refusal(serverWords, cs_error::battle_study_already_get)) : Verdict();
+    requestIf<cs_request_type::battle_study_get_rewards>(check, {index_}, std::move(answered));
 }
 
 BattleStudy::BattleStudy(PlayerState& player, const cs_player_state& snapshot) : player_(player) {

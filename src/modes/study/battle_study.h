@@ -16,7 +16,7 @@ public:
     bool IsGet() const { return isGet_; }
 
     /// Only the server's push marks it as collected.
-    void RequestGetReward(OutcomeWith<cs_rewards> done) const;
+    void RequestGetReward(VerdictWith<cs_rewards> answered) const;
 
 private:
     friend class BattleStudy;

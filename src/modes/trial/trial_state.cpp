@@ -101,8 +101,9 @@ void TrialData::start(const cs_ba& ba, VerdictWith<cs_battle_field_info> answere
         });
 }
 
-void TrialData::TrialSweep(OutcomeWith<cs_rewards> cb) const {
-    requestIf<cs_request_type::battle_sweep_trial>(canSweep() == E_CanStart::OK, record(), std::move(cb));
+void TrialData::TrialSweep(VerdictWith<cs_rewards> answered) const {
+    requestIf<cs_request_type::battle_sweep_trial>(Verdict::of(canSweep(), E_CanStart::OK, trialWords), record(),
+                                                   std::move(answered), trialWords);
 }
 
 TrialState::TrialState(PlayerState& player, const g_trial_type& row) : ps_(player), trialTypeInfo_(row) {

@@ -50,7 +50,7 @@ public:
     /// Asks for the battle: `answered` hears its record, or a refusal of the checks or of the server.
     void start(const cs_ba& ba, VerdictWith<cs_battle_field_info> answered) const;
     /// The rewards of a sweep; blank, with a failure, when it was refused here or by the server.
-    void TrialSweep(OutcomeWith<cs_rewards> cb) const;
+    void TrialSweep(VerdictWith<cs_rewards> answered) const;
 
 private:
     cs_trial record() const;

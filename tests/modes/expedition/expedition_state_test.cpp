@@ -94,7 +94,7 @@ TEST_F(Expedition, AFallenHeroStaysOutUntilTheRunIsReset) {
     ASSERT_TRUE(expedition().GetLocalLegions()[firstPlace()].has_value()) << "the fallen keep their place";
 
     std::optional<bool> reset;
-    expedition().reset(Kind::easy, [&](bool ok) { reset = ok; });
+    expedition().reset(Kind::easy, [&](const Verdict& verdict) { reset = verdict.done(); });
     settle();
     ASSERT_EQ(reset, true);
     EXPECT_EQ(expedition().GetHeroInfo(firstHero()), nullptr) << "a new run begins at full strength";
@@ -123,7 +123,7 @@ TEST_F(Expedition, AResetWaitsForItsTimerAndTheHardChainForTheEasyOne) {
     logIn();
     std::optional<bool> reset;
     EXPECT_EQ(expedition().canReset(Kind::easy), Reset::NotEnoughTimes);
-    expedition().reset(Kind::easy, [&](bool ok) { reset = ok; });
+    expedition().reset(Kind::easy, [&](const Verdict& verdict) { reset = verdict.done(); });
     settle();
     EXPECT_EQ(reset, false) << "so that a waiting screen comes down";
     EXPECT_TRUE(server.requests<cs_request_type::expedition_reset>().empty());
@@ -139,12 +139,12 @@ TEST_F(Expedition, ARefusedResetKeepsTheRunsLineUpAndAGrantedOneDropsIt) {
     ExpeditionState::StoreLocalLegions({.heros = {0, firstHero()}});
     server.refuseNext(cs_request_type::expedition_reset, cs_error::COMMON_TIPS_invalid_request);
     std::optional<bool> reset;
-    expedition().reset(Kind::easy, [&](bool ok) { reset = ok; });
+    expedition().reset(Kind::easy, [&](const Verdict& verdict) { reset = verdict.done(); });
     settle();
     ASSERT_EQ(reset, false);
     EXPECT_EQ(expedition().GetLocalLegionsGuid(), (std::vector<uint64_t>{0, firstHero()}));
 
-    expedition().reset(Kind::easy, [&](bool ok) { reset = ok; });
+    expedition().reset(Kind::easy, [&](const Verdict& verdict) { reset = verdict.done(); });
     settle();
     ASSERT_EQ(reset, true);
     EXPECT_EQ(expedition().GetLocalLegionsGuid(), lineUp().heros) << "built again from the standing line-up";

@@ -35,7 +35,9 @@ protected:
     cs_error claim(uint16_t study) {
         cs_error answer = cs_error::ok;
         studies().RewardList().GetValueOrDefault(study)->RequestGetReward(
-            [&](cs_error error, const cs_rewards&) { answer = error; });
+            [&](const Verdict& verdict, const cs_rewards&) {
+                if (verdict.refused()) answer = verdict.refusal().error().value();
+            });
         settle();
         return answer;
     }

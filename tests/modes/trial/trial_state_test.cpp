@@ -43,9 +43,9 @@ protected:
     std::optional<cs_rewards> sweep(Type type, uint8_t diff) {
         std::optional<cs_rewards> rewards;
         bool answered = false;
-        difficulty(type, diff).TrialSweep([&](cs_error error, const cs_rewards& got) {
+        difficulty(type, diff).TrialSweep([&](const Verdict& verdict, const cs_rewards& got) {
             answered = true;
-            if (error == cs_error::ok) rewards = got;
+            if (verdict.done()) rewards = got;
         });
         settle();
         EXPECT_TRUE(answered) << "a sweep always calls back";

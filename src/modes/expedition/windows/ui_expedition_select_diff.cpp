@@ -64,9 +64,7 @@ private:
 
     /// The map rebuilds itself once the server has begun the run.
     void apply() {
-        ExpeditionState::current().reset(type_, whileWaiting([](bool ok) {
-                                             if (!ok) logInfo("重置难度异常");
-                                         }));
+        ExpeditionState::current().reset(type_, whileWaiting(onSuccess([] {})));
         UIWindowMgr::close();
     }
 

@@ -245,10 +245,7 @@ void UI_Trial_Level::OnClick() {
 }
 
 void UI_Trial_Level::sweep() {
-    if (trialData_->canSweep() != TrialData::E_CanStart::OK) return;
-    trialData_->TrialSweep(whileWaiting([](cs_error error, const cs_rewards& rewards) {
-        if (error == cs_error::ok) RwdUtil::LootRwds(rewards);
-    }));
+    trialData_->TrialSweep(whileWaiting(onSuccess([](const cs_rewards& rewards) { RwdUtil::LootRwds(rewards); })));
 }
 
 }  // namespace legions
