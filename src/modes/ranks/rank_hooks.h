@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "base/events/hook.h"
+#include "player/state/outcome.h"
 #include "protocol/messages/decisive_war.h"
 #include "protocol/messages/login.h"
 
@@ -13,8 +14,7 @@ LEGIONS_HOOK(openPlayer, void(const cs_player_info& player));
 /// The guid of the player's own alliance, so that the alliances' board shows its place; 0 for none, as unfilled.
 LEGIONS_HOOK(ownAllianceGuid, uint32_t());
 
-/// Asks a page of the ranks of a decisive war's camp; `done` hears false when it was refused.
-LEGIONS_HOOK(jueZhanRanks, void(uint8_t jueZhanId, uint8_t campId, uint8_t page,
-                                std::function<void(bool, const cs_jueZhan_rank&)> done));
+/// Asks a page of the ranks of a decisive war's camp.
+LEGIONS_HOOK(jueZhanRanks, void(uint8_t jueZhanId, uint8_t campId, uint8_t page, VerdictWith<cs_jueZhan_rank> done));
 
 }  // namespace legions::RankHooks

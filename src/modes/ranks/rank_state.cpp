@@ -12,6 +12,8 @@ namespace legions {
 namespace {
 
 const PlayerFeature<RankWorships> rankWorships;
+/// A refused worship, whose one reason from the server is a player who has left the board.
+constexpr RefusalWords worshipWords{"ui_rank_message_", "ui_rank_message_player_not_on_rank"};
 const FeaturePush<cs_s_push_type::rank_worship_update> handle_worship_update(&RankWorships::update);
 
 }  // namespace
@@ -35,19 +37,26 @@ int RankWorships::worshipsLeft() const {
     return std::max(0, worshipsPerDay() - ps_.daily().rankWorshipTimes());
 }
 
-void RankWorships::show_rank_req(E_g_ranks_type type, uint8_t page, OutcomeWith<cs_rank_list> answered) {
+void RankWorships::show_rank_req(E_g_ranks_type type, uint8_t page, VerdictWith<cs_rank_list> answered) {
     request<cs_request_type::show_rank_request>({.type = static_cast<uint8_t>(type), .page = page},
                                                 std::move(answered));
 }
 
 void RankWorships::rank_alliance_pape(uint32_t allianceGuid, uint32_t page,
-                                      OutcomeWith<cs_rank_alliance_list> answered) {
+                                      VerdictWith<cs_rank_alliance_list> answered) {
     request<cs_request_type::show_alliance_rank_pape>({.value1 = allianceGuid, .value2 = page}, std::move(answered));
 }
 
-void RankWorships::rank_worship(E_g_ranks_type type, uint32_t playerId, Outcome answered) const {
-    request<cs_request_type::rank_worship>({.type = static_cast<uint8_t>(type), .player_id = playerId},
-                                           std::move(answered));
+Verdict RankWorships::canWorship(E_g_ranks_type type, uint32_t playerId) const {
+    if (look_worship_player(type, playerId)) return Refusal(worshipWords, std::string("already_worship"));
+    if (worshipsLeft() <= 0) return Refusal(worshipWords, std::string("not_enough_worshipCnt"));
+    return {};
+}
+
+void RankWorships::rank_worship(E_g_ranks_type type, uint32_t playerId, Answer answered) const {
+    requestIf<cs_request_type::rank_worship>(canWorship(type, playerId),
+                                             {.type = static_cast<uint8_t>(type), .player_id = playerId},
+                                             std::move(answered), worshipWords);
 }
 
 void RankWorships::update(const cs_rank_worship_list& record) {

@@ -22,10 +22,12 @@ public:
     static int worshipsPerDay();
 
     /// A page of a board, counted from 1.
-    static void show_rank_req(E_g_ranks_type type, uint8_t page, OutcomeWith<cs_rank_list> answered);
+    static void show_rank_req(E_g_ranks_type type, uint8_t page, VerdictWith<cs_rank_list> answered);
     /// A page of the alliances, with the player's own alliance.
-    static void rank_alliance_pape(uint32_t allianceGuid, uint32_t page, OutcomeWith<cs_rank_alliance_list> answered);
-    void rank_worship(E_g_ranks_type type, uint32_t playerId, Outcome answered) const;
+    static void rank_alliance_pape(uint32_t allianceGuid, uint32_t page, VerdictWith<cs_rank_alliance_list> answered);
+    /// Whether the player may worship this player on this board now.
+    Verdict canWorship(E_g_ranks_type type, uint32_t playerId) const;
+    void rank_worship(E_g_ranks_type type, uint32_t playerId, Answer answered) const;
 
     void update(const cs_rank_worship_list& record);
 

@@ -140,20 +140,14 @@ private:
     }
 
     void OnClickWorship() {
-        const RankWorships& state = worships();
-        if (state.look_worship_player(kind_, entry_.player_id.id))
-            return UIDlgMgr::showMessage("ui_rank_message_already_worship");
-        if (state.worshipsLeft() <= 0) return UIDlgMgr::showMessage("ui_rank_message_not_enough_worshipCnt");
-        state.rank_worship(kind_, entry_.player_id.id, whileWaiting([self = keep(this)](cs_error error) {
-                               if (error != cs_error::ok)
-                                   return UIDlgMgr::showMessage("ui_rank_message_player_not_on_rank");
-                               ++self->entry_.player_id.worship;
-                               self->showWorships();
-                               const g_player_level& level =
-                                   g_player_level_k.at(PlayerState::current().playerInfo().level());
-                               RwdUtil::LootRwds(RwdUtil::RwdInfo2CSRwds(
-                                   E_g_reward_type::resource, level.worship_rwd_res_type, level.worship_rwd_res_num));
-                           }));
+        worships().rank_worship(
+            kind_, entry_.player_id.id, whileWaiting(onSuccess([self = keep(this)] {
+                ++self->entry_.player_id.worship;
+                self->showWorships();
+                const g_player_level& level = g_player_level_k.at(PlayerState::current().playerInfo().level());
+                RwdUtil::LootRwds(RwdUtil::RwdInfo2CSRwds(E_g_reward_type::resource, level.worship_rwd_res_type,
+                                                          level.worship_rwd_res_num));
+            })));
     }
 
     Kind kind_ = Kind::power;
@@ -297,8 +291,8 @@ private:
         if (const uint8_t camp = areas_list_[index].campId; camp != 0 && jueZhan_) {
             return RankHooks::jueZhanRanks(
                 jueZhan_->jueZhanId, camp, static_cast<uint8_t>(page),
-                whileWaiting([self = keep(this), index](bool ok, const cs_jueZhan_rank& list) {
-                    if (!ok) return self->failed(index);
+                whileWaiting([self = keep(this), index](const Verdict& verdict, const cs_jueZhan_rank& list) {
+                    if (!allowed(verdict)) return self->failed(index);
                     self->addCampMembers(index, list);
                 }));
         }
@@ -306,16 +300,17 @@ private:
         if (kind == Kind::alliance) {
             return RankWorships::rank_alliance_pape(
                 RankHooks::ownAllianceGuid(), static_cast<uint32_t>(page),
-                whileWaiting([self = keep(this), index](cs_error error, const cs_rank_alliance_list& list) {
-                    if (error != cs_error::ok) return self->failed(index);
+                whileWaiting([self = keep(this), index](const Verdict& verdict, const cs_rank_alliance_list& list) {
+                    if (!allowed(verdict)) return self->failed(index);
                     self->addAlliances(index, list);
                 }));
         }
-        RankWorships::show_rank_req(kind, static_cast<uint8_t>(page),
-                                    whileWaiting([self = keep(this), index](cs_error error, const cs_rank_list& list) {
-                                        if (error != cs_error::ok) return self->failed(index);
-                                        self->addPlayers(index, list);
-                                    }));
+        RankWorships::show_rank_req(
+            kind, static_cast<uint8_t>(page),
+            whileWaiting([self = keep(this), index](const Verdict& verdict, const cs_rank_list& list) {
+                if (!allowed(verdict)) return self->failed(index);
+                self->addPlayers(index, list);
+            }));
     }
 
     void failed(size_t index) { areas_list_[index].view->get<PagedList>().pageFailed(); }

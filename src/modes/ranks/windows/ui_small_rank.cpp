@@ -103,9 +103,9 @@ private:
     void onBoard(const SmallRankParam& param) {
         const E_g_ranks_type type = param.showType;
         RankWorships::show_rank_req(type, 1,
-                                    whileWaiting([self = keep(this), type](cs_error error, const cs_rank_list& list) {
-                                        if (error == cs_error::ok) self->showBoard(list, type);
-                                    }));
+                                    whileWaiting(onSuccess([self = keep(this), type](const cs_rank_list& list) {
+                                        self->showBoard(list, type);
+                                    })));
     }
 
     void showBoard(cs_rank_list list, E_g_ranks_type type) {

@@ -45,12 +45,8 @@ void throughTheWorldMap() {
 }
 
 const auto campRanks = RankHooks::jueZhanRanks.fill(
-    [](uint8_t jueZhanId, uint8_t campId, uint8_t page, std::function<void(bool, const cs_jueZhan_rank&)> done) {
-        JuezhanPlayerState::current().GetJueZhanRank(
-            [done = std::move(done)](const Verdict& verdict, const cs_jueZhan_rank& ranks) {
-                if (done) done(verdict.done(), ranks);
-            },
-            jueZhanId, campId, page);
+    [](uint8_t jueZhanId, uint8_t campId, uint8_t page, VerdictWith<cs_jueZhan_rank> done) {
+        JuezhanPlayerState::current().GetJueZhanRank(std::move(done), jueZhanId, campId, page);
     });
 
 constexpr int kFirstOfTheModes = 10;
