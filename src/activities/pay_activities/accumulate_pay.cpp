@@ -1,5 +1,6 @@
 #include "activities/pay_activities/accumulate_pay.h"
 
+#include "activities/pay_activities/pay_activity_words.h"
 #include "player/rewards/rwd_util.h"
 #include "player/state/player_feature.h"
 #include "protocol/messages/snapshot.h"
@@ -51,9 +52,9 @@ bool ActivityAccumulatePayReward::CanGet() const {
     return activity_.PayNumber() >= NeedPayNumber() && !IsGet();
 }
 
-void ActivityAccumulatePayReward::GetReward(OutcomeWith<cs_rewards> done) const {
-    if (IsGet()) return done(cs_error::activity_already_get, {});
-    request<cs_request_type::activity_accumulate_pay_get_rewards>({0, Id()}, std::move(done));
+void ActivityAccumulatePayReward::GetReward(VerdictWith<cs_rewards> answered) const {
+    if (IsGet()) return answered(Verdict::of(cs_error::activity_already_get, payActivityWords), {});
+    request<cs_request_type::activity_accumulate_pay_get_rewards>({0, Id()}, std::move(answered), payActivityWords);
 }
 
 ActivityAccumulatePay::ActivityAccumulatePay(PlayerState& player, const cs_player_state& snapshot)

@@ -31,7 +31,7 @@ public:
     bool IsGet() const;
     bool CanGet() const;
     /// Answers `activity_already_get` at once, sending nothing, for a tier known as claimed.
-    void GetReward(OutcomeWith<cs_rewards> done) const;
+    void GetReward(VerdictWith<cs_rewards> answered) const;
 
     void Update(const cs_accumulate_pay_activity_reward& record) { reward_ = record; }
 

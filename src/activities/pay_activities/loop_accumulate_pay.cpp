@@ -1,5 +1,6 @@
 #include "activities/pay_activities/loop_accumulate_pay.h"
 
+#include "activities/pay_activities/pay_activity_words.h"
 #include "player/rewards/rwd_util.h"
 #include "player/state/player_feature.h"
 #include "protocol/messages/snapshot.h"
@@ -60,10 +61,10 @@ cs_error ActivityLoopAccumulatePayReward::error() const {
 }
 
 // The group travels in 8 bits: a larger one sends its low byte.
-void ActivityLoopAccumulatePayReward::GetReward(OutcomeWith<cs_rewards> done) const {
-    if (error() != cs_error::ok) return;
-    request<cs_request_type::activity_loop_accumulate_pay_get_rewards>(
-        {0, static_cast<uint8_t>(row_->group_id), row_->index}, std::move(done));
+void ActivityLoopAccumulatePayReward::GetReward(VerdictWith<cs_rewards> answered) const {
+    requestIf<cs_request_type::activity_loop_accumulate_pay_get_rewards>(
+        Verdict::of(error(), payActivityWords), {0, static_cast<uint8_t>(row_->group_id), row_->index},
+        std::move(answered), payActivityWords);
 }
 
 ActivityLoopAccumulatePay::ActivityLoopAccumulatePay(PlayerState& player, const cs_player_state& snapshot)
@@ -94,9 +95,13 @@ bool ActivityLoopAccumulatePay::IsCanGetAllRewards() const {
     return false;
 }
 
-void ActivityLoopAccumulatePay::RequestGetAllRewards(OutcomeWith<cs_rewards> done) const {
-    if (!IsCanGetAllRewards() || !IsOpen()) return;
-    request<cs_request_type::activity_loop_accumulate_pay_get_all_rewards>({}, std::move(done));
+void ActivityLoopAccumulatePay::RequestGetAllRewards(VerdictWith<cs_rewards> answered) const {
+    const Verdict check = !IsOpen() ? Verdict::of(cs_error::activity_already_end, payActivityWords)
+                          : !IsCanGetAllRewards()
+                              ? Verdict::of(cs_error::activity_loop_accumulate_pay_enough, payActivityWords)
+                              : Verdict();
+    requestIf<cs_request_type::activity_loop_accumulate_pay_get_all_rewards>(check, {}, std::move(answered),
+                                                                             payActivityWords);
 }
 
 void ActivityLoopAccumulatePay::start(const cs_start_activity_loop_accumulate_pay& record) {

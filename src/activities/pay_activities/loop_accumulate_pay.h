@@ -31,8 +31,8 @@ public:
     bool CanGet() const;
     /// `activity_already_end` once the run's timer is out, else `activity_already_get` when claimed, else `ok`.
     cs_error error() const;
-    /// Nothing is sent, and `done` hears nothing, while `error` is not `ok`: the cell asks it first.
-    void GetReward(OutcomeWith<cs_rewards> done) const;
+    /// Refused at once, and nothing is sent, while `error` is not `ok`.
+    void GetReward(VerdictWith<cs_rewards> answered) const;
 
     void Update(bool isGet) { isGet_ = isGet; }
 
@@ -70,8 +70,8 @@ public:
     /// The current group's tiers of the run's set.
     std::vector<std::shared_ptr<ActivityLoopAccumulatePayReward>> Rewards() const;
     bool IsCanGetAllRewards() const;
-    /// Nothing is sent, and `done` hears nothing, unless some tier can be claimed while the run is open.
-    void RequestGetAllRewards(OutcomeWith<cs_rewards> done) const;
+    /// Refused at once, and nothing is sent, unless some tier can be claimed while the run is open.
+    void RequestGetAllRewards(VerdictWith<cs_rewards> answered) const;
 
     void start(const cs_start_activity_loop_accumulate_pay& record);
     void end(const cs_activity_loop_accumulate_pay& record);

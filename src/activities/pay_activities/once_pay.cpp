@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activities/pay_activities/pay_activity_words.h"
 #include "base/containers/sort.h"
 #include "player/rewards/rwd_util.h"
 #include "player/state/player_feature.h"
@@ -38,11 +39,12 @@ bool ActivityOncePayReward::CanGet() const {
     return activity_.IsValid() && !IsGot() && isCanBuy_;
 }
 
-void ActivityOncePayReward::requestGetReward(OutcomeWith<cs_rewards> done) const {
-    if (!activity_.IsValid()) return done(cs_error::activity_already_end, {});
-    if (!isCanBuy_) return done(cs_error::activity_once_pay_enough, {});
-    if (IsGot()) return done(cs_error::login_activite_already_get, {});
-    request<cs_request_type::activity_once_pay_get_rewards>({type_, index_}, std::move(done));
+void ActivityOncePayReward::requestGetReward(VerdictWith<cs_rewards> answered) const {
+    const auto refuse = [&](cs_error error) { answered(Verdict::of(error, payActivityWords), {}); };
+    if (!activity_.IsValid()) return refuse(cs_error::activity_already_end);
+    if (!isCanBuy_) return refuse(cs_error::activity_once_pay_enough);
+    if (IsGot()) return refuse(cs_error::login_activite_already_get);
+    request<cs_request_type::activity_once_pay_get_rewards>({type_, index_}, std::move(answered), payActivityWords);
 }
 
 void ActivityOncePayReward::reset() {

@@ -32,7 +32,7 @@ public:
     bool IsGot() const;
     bool CanGet() const;
     /// Refuses at once, sending nothing, a reward of no run, not earned or claimed.
-    void requestGetReward(OutcomeWith<cs_rewards> done) const;
+    void requestGetReward(VerdictWith<cs_rewards> answered) const;
 
     void reset();
     void apply(const cs_activity_once_pay_reward& record);

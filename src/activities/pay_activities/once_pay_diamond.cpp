@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activities/pay_activities/pay_activity_words.h"
 #include "platform/sdk/for_sdk.h"
 #include "player/state/player_feature.h"
 #include "protocol/messages/snapshot.h"
@@ -57,8 +58,9 @@ ActivityOncePayDiamondItem::canGetRewards ActivityOncePayDiamondItem::canGet() c
     return canGetRewards::ok;
 }
 
-void ActivityOncePayDiamondItem::GetRewards(OutcomeWith<cs_rewards> done) const {
-    request<cs_request_type::request_get_activity_once_pay_diamond_reward>({PayId()}, std::move(done));
+void ActivityOncePayDiamondItem::GetRewards(VerdictWith<cs_rewards> answered) const {
+    requestIf<cs_request_type::request_get_activity_once_pay_diamond_reward>(
+        Verdict::of(canGet(), canGetRewards::ok, payActivityWords), {PayId()}, std::move(answered), payActivityWords);
 }
 
 ActivityOncePayDiamondState::ActivityOncePayDiamondState(PlayerState& player, const cs_player_state& snapshot)
@@ -91,8 +93,10 @@ ActivityOncePayDiamondState::canOneKeyReward ActivityOncePayDiamondState::can_on
     return any ? canOneKeyReward::ok : canOneKeyReward::not_have_item;
 }
 
-void ActivityOncePayDiamondState::GetOneKeyRewards(OutcomeWith<cs_rewards> done) const {
-    request<cs_request_type::request_one_key_activity_once_pay_diamond_reward>({}, std::move(done));
+void ActivityOncePayDiamondState::GetOneKeyRewards(VerdictWith<cs_rewards> answered) const {
+    requestIf<cs_request_type::request_one_key_activity_once_pay_diamond_reward>(
+        Verdict::of(can_one_key_reward(), canOneKeyReward::ok, payActivityWords), {}, std::move(answered),
+        payActivityWords);
 }
 
 void ActivityOncePayDiamondState::update(const cs_activity_once_pay_diamond_item& record) {

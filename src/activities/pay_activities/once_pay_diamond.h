@@ -30,7 +30,7 @@ public:
     uint32_t DiamondReal() const;
 
     canGetRewards canGet() const;
-    void GetRewards(OutcomeWith<cs_rewards> done) const;
+    void GetRewards(VerdictWith<cs_rewards> answered) const;
 
     void apply(const cs_activity_once_pay_diamond_item& record) { item_ = record; }
 
@@ -51,7 +51,7 @@ public:
     const ActivityRun& Run() const { return run_; }
     const std::vector<std::shared_ptr<ActivityOncePayDiamondItem>>& ItemL() const { return itemL_; }
     canOneKeyReward can_one_key_reward() const;
-    void GetOneKeyRewards(OutcomeWith<cs_rewards> done) const;
+    void GetOneKeyRewards(VerdictWith<cs_rewards> answered) const;
 
     void update(const cs_activity_once_pay_diamond_item& record);
     /// Raised after each item's record; also when the items were made anew.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activities/pay_activities/pay_activity_words.h"
 #include "player/rewards/rwd_util.h"
 #include "player/state/player_feature.h"
 #include "protocol/messages/snapshot.h"
@@ -52,10 +53,11 @@ bool TodayFirstPayReward::CanGet() const {
     return activity_.IsValid() && !AlreadyGet() && activity_.AccumulateNumber() >= needDay_;
 }
 
-void TodayFirstPayReward::RequestGetReward(OutcomeWith<cs_rewards> done) const {
-    if (activity_.AccumulateNumber() < needDay_) return done(cs_error::activity_today_first_pay_enough, {});
-    if (AlreadyGet()) return done(cs_error::activity_today_first_pay_already_get, {});
-    activity_.sendClaim(kTier, needDay_, std::move(done));
+void TodayFirstPayReward::RequestGetReward(VerdictWith<cs_rewards> answered) const {
+    const auto refuse = [&](cs_error error) { answered(Verdict::of(error, payActivityWords), {}); };
+    if (activity_.AccumulateNumber() < needDay_) return refuse(cs_error::activity_today_first_pay_enough);
+    if (AlreadyGet()) return refuse(cs_error::activity_today_first_pay_already_get);
+    activity_.sendClaim(kTier, needDay_, std::move(answered));
 }
 
 void TodayFirstPayReward::Update(bool isGet) {
@@ -100,8 +102,10 @@ cs_rewards TodayFirstPay::Rwds() const {
     return RwdUtil::RwdId2CSRwds(RewardsId());
 }
 
-void TodayFirstPay::RequestGetTodayReweard(OutcomeWith<cs_rewards> done) const {
-    sendClaim(kToday, 0, std::move(done));
+void TodayFirstPay::RequestGetTodayReweard(VerdictWith<cs_rewards> answered) const {
+    if (const E_CanGetToday check = CanGetToday(); check != E_CanGetToday::ok)
+        return answered(Refusal(payActivityWords, check), {});
+    sendClaim(kToday, 0, std::move(answered));
 }
 
 void TodayFirstPay::applyDays(const FirstPayDays& days) {
@@ -135,8 +139,9 @@ uint32_t ActivityTodayFirstPay::RewardsId() const {
     return static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::today_first_pay_rewards_id));
 }
 
-void ActivityTodayFirstPay::sendClaim(uint16_t kind, uint16_t needDay, OutcomeWith<cs_rewards> done) const {
-    request<cs_request_type::activity_today_first_pay_get_rewards>({kind, needDay}, std::move(done));
+void ActivityTodayFirstPay::sendClaim(uint16_t kind, uint16_t needDay, VerdictWith<cs_rewards> answered) const {
+    request<cs_request_type::activity_today_first_pay_get_rewards>({kind, needDay}, std::move(answered),
+                                                                   payActivityWords);
 }
 
 void ActivityTodayFirstPay::ActivityUpdate(const cs_activity_today_first_pay& record) {
@@ -176,8 +181,9 @@ uint32_t ActivityNewTodayFirstPay::RewardsId() const {
     return rebate ? rebate->rewards_id : 0;
 }
 
-void ActivityNewTodayFirstPay::sendClaim(uint16_t kind, uint16_t needDay, OutcomeWith<cs_rewards> done) const {
-    request<cs_request_type::activity_new_today_first_pay_get_rewards>({kind, needDay}, std::move(done));
+void ActivityNewTodayFirstPay::sendClaim(uint16_t kind, uint16_t needDay, VerdictWith<cs_rewards> answered) const {
+    request<cs_request_type::activity_new_today_first_pay_get_rewards>({kind, needDay}, std::move(answered),
+                                                                       payActivityWords);
 }
 
 void ActivityNewTodayFirstPay::resetActivity(E_g_activity_type type) {

@@ -38,7 +38,7 @@ public:
     bool AlreadyGet() const;
     bool CanGet() const;
     /// Answers `activity_today_first_pay_enough` or `activity_today_first_pay_already_get` at once, sending nothing.
-    void RequestGetReward(OutcomeWith<cs_rewards> done) const;
+    void RequestGetReward(VerdictWith<cs_rewards> answered) const;
 
     void Update(bool isGet);
     Event<> EventUpdate;
@@ -80,11 +80,11 @@ public:
     /// Today's reward, read afresh: a new run's set may give another.
     virtual uint32_t RewardsId() const = 0;
     cs_rewards Rwds() const;
-    void RequestGetTodayReweard(OutcomeWith<cs_rewards> done) const;
+    void RequestGetTodayReweard(VerdictWith<cs_rewards> answered) const;
 
     uint32_t now() const { return player_.curServerTS(); }
     uint32_t zeroTS() const { return player_.zeroTS(); }
-    virtual void sendClaim(uint16_t kind, uint16_t needDay, OutcomeWith<cs_rewards> done) const = 0;
+    virtual void sendClaim(uint16_t kind, uint16_t needDay, VerdictWith<cs_rewards> answered) const = 0;
 
     /// The record changed: every tier refreshes.
     Event<> EventUpdate;
@@ -119,7 +119,7 @@ public:
     ActivityTodayFirstPay(PlayerState& player, const cs_player_state& snapshot);
 
     uint32_t RewardsId() const override;
-    void sendClaim(uint16_t kind, uint16_t needDay, OutcomeWith<cs_rewards> done) const override;
+    void sendClaim(uint16_t kind, uint16_t needDay, VerdictWith<cs_rewards> answered) const override;
 
     void ActivityUpdate(const cs_activity_today_first_pay& record);
     void RewardUpdate(const cs_activity_today_first_pay_rewrds& record);
@@ -134,7 +134,7 @@ public:
     ActivityNewTodayFirstPay(PlayerState& player, const cs_player_state& snapshot);
 
     uint32_t RewardsId() const override;
-    void sendClaim(uint16_t kind, uint16_t needDay, OutcomeWith<cs_rewards> done) const override;
+    void sendClaim(uint16_t kind, uint16_t needDay, VerdictWith<cs_rewards> answered) const override;
 
     void ActivityUpdate(const cs_activity_new_today_first_pay& record);
     void RewardUpdate(const cs_activity_new_today_first_pay_rewrds& record);

@@ -15,6 +15,11 @@ cs_error ClaimableTier::refusal() const {
     return isGet() ? cs_error::activity_already_get : cs_error::activity_accumulate_pay_enough;
 }
 
+void ClaimableTier::claim(VerdictWith<cs_rewards> answered, RefusalWords words) const {
+    if (const Verdict verdict = check(words); verdict.refused()) return answered(verdict, {});
+    send(std::move(answered));
+}
+
 void sortTiers(std::vector<std::shared_ptr<const ClaimableTier>>& tiers, TierOrder order) {
     if (order == TierOrder::asGiven) return;
     // The flags are read once: a tier's answers may change between two reads while a push comes in.

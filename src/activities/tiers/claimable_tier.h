@@ -41,8 +41,13 @@ public:
     /// Orders tiers that are alike in their claims: by need unless the tier says otherwise.
     virtual uint32_t order() const { return need(); }
 
-    /// Sends the claim: `done` hears the server's code and, when it is `ok`, the rewards.
-    virtual void claim(OutcomeWith<cs_rewards> done) const = 0;
+    /// Checks, and sends the claim unless the check refuses: answers once, the check's refusal in these words or the
+    /// server's answer.
+    void claim(VerdictWith<cs_rewards> answered, RefusalWords words) const;
+
+protected:
+    /// Sends the claim, which the check has allowed; the state's answer is passed on.
+    virtual void send(VerdictWith<cs_rewards> answered) const = 0;
 };
 
 /// The order of a ladder's tiers on its page: `claimableFirst` puts the claimable first, then the unclaimed, then sorts

@@ -66,15 +66,17 @@ void UI_ClaimableTierCell::refresh() {
 
 void UI_ClaimableTierCell::onClaim() {
     if (!tier_ || !list_) return;
-    const RefusalWords words = list_->refusalWords();
-    if (!allowed(tier_->check(words))) return;
     const TierMove move = list_->move();
-    if (move == TierMove::onSend) node().moveToLast();
-    tier_->claim(whileWaiting([self = keep(this), words, move](cs_error error, const cs_rewards& rewards) {
-        if (!succeeded(error, words)) return;
-        RwdUtil::LootRwds(rewards, true, false);
-        if (self && move == TierMove::onAnswer) self->node().moveToLast();
-    }));
+    // A refusal of the tier's check answers before the claim returns: then nothing was sent.
+    const auto answered = std::make_shared<bool>(false);
+    tier_->claim(whileWaiting([self = keep(this), move, answered](const Verdict& verdict, const cs_rewards& rewards) {
+                     *answered = true;
+                     if (!allowed(verdict)) return;
+                     RwdUtil::LootRwds(rewards, true, false);
+                     if (self && move == TierMove::onAnswer) self->node().moveToLast();
+                 }),
+                 list_->refusalWords());
+    if (move == TierMove::onSend && !*answered) node().moveToLast();
 }
 
 LEGIONS_COMPONENT(UI_ClaimableTierList);

@@ -36,11 +36,13 @@ protected:
         settle();
     }
 
-    /// Sends a claim and settles; the code that came back, or none when nothing answered.
+    /// Sends a claim and settles: "ok", the code of the refusal, or nothing when nothing answered.
     template <class Claim>
-    std::optional<cs_error> claimed(const Claim& claim) {
-        std::optional<cs_error> answer;
-        claim([&](cs_error error, const cs_rewards&) { answer = error; });
+    std::optional<std::string> claimed(const Claim& claim) {
+        std::optional<std::string> answer;
+        claim([&](const Verdict& verdict, const cs_rewards&) {
+            answer = verdict.done() ? "ok" : verdict.refusal().code();
+        });
         settle();
         return answer;
     }
@@ -86,9 +88,9 @@ TEST_F(TierActivityStates, DiamondsSpentOpenAConsumeTierThatIsClaimedOnce) {
     EXPECT_EQ(player().feature<ActivityConsumeDailyState>().accConsume(), tier.NeedConsume());
     ASSERT_TRUE(tier.CanGet());
 
-    EXPECT_EQ(claimed([&](auto done) { tier.GetReward(done); }), cs_error::ok);
+    EXPECT_EQ(claimed([&](auto done) { tier.GetReward(done); }), "ok");
     EXPECT_TRUE(tier.IsGet());
-    EXPECT_EQ(claimed([&](auto done) { tier.GetReward(done); }), cs_error::login_activite_already_get);
+    EXPECT_EQ(claimed([&](auto done) { tier.GetReward(done); }), "login_activite_already_get");
     EXPECT_EQ(server.requestCount(cs_request_type::consume_activity_get_reward), 1) << "a claimed tier sends nothing";
 
     localserver::closeActivity(server.world(), Type::consume);
@@ -106,8 +108,7 @@ TEST_F(TierActivityStates, AnEndedConsumeRunAnswersAtOnceEvenForAClaimedTier) {
     settle();
     const auto& consume = player().feature<ActivityConsumeState>();
     ASSERT_FALSE(consume.IsStart());
-    EXPECT_EQ(claimed([&](auto done) { consume.RewardsOfRun().at(1)->GetReward(done); }),
-              cs_error::activity_already_end);
+    EXPECT_EQ(claimed([&](auto done) { consume.RewardsOfRun().at(1)->GetReward(done); }), "activity_already_end");
     EXPECT_EQ(server.requestCount(cs_request_type::consume_activity_get_reward), 0);
 }
 
@@ -124,10 +125,10 @@ TEST_F(TierActivityStates, TheDaysAmountAndClaimsLapseWithTheirCountdowns) {
     EXPECT_FALSE(tiers.front()->isGot());
     EXPECT_EQ(tiers.front()->CanGetRewards(), ActivityConsumeDailyReward::E_CanGetRewards::NotEnoughValue);
 
-    EXPECT_EQ(claimed([&](auto done) { tiers.front()->GetRewards(done); }), std::nullopt) << "nothing sent";
+    EXPECT_EQ(claimed([&](auto done) { tiers.front()->GetRewards(done); }), "NotEnoughValue");
     spendDiamonds(tiers.front()->needValue());
     ASSERT_TRUE(tiers.front()->CanGet());
-    EXPECT_EQ(claimed([&](auto done) { tiers.front()->GetRewards(done); }), cs_error::ok);
+    EXPECT_EQ(claimed([&](auto done) { tiers.front()->GetRewards(done); }), "ok");
     EXPECT_TRUE(tiers.front()->isGot());
     EXPECT_EQ(tiers.front()->CanGetRewards(), ActivityConsumeDailyReward::E_CanGetRewards::AlreadyGot);
 }
@@ -155,7 +156,7 @@ TEST_F(TierActivityStates, ALevelTierReadsNotReachedBeforeClaimedAndAnOldClaimIs
     const auto& fourth = *levelup.rewards().at(3);
     EXPECT_EQ(fourth.CanGetRewards(), ActivityLevelupReward::E_CanGetRewards::NotEnoughLevel);
     EXPECT_FALSE(first.IsGot());
-    EXPECT_EQ(claimed([&](auto done) { first.GetRewards(done); }), cs_error::ok);
+    EXPECT_EQ(claimed([&](auto done) { first.GetRewards(done); }), "ok");
     EXPECT_TRUE(first.IsGot());
 
     held().state.player_info.level = 30;
@@ -210,13 +211,13 @@ TEST_F(TierActivityStates, LoginClaimsAnswerClaimedAndTooFewDaysAtOnceAndGoByThe
     EXPECT_EQ(continuous->Times(), 1);
     const auto tiers = continuous->Rewards();
     ASSERT_GE(tiers.size(), 2u);
-    EXPECT_EQ(claimed([&](auto done) { tiers.at(1)->GetReward(done); }), cs_error::login_activite_not_enough);
-    EXPECT_EQ(claimed([&](auto done) { tiers.at(0)->GetReward(done); }), cs_error::ok);
+    EXPECT_EQ(claimed([&](auto done) { tiers.at(1)->GetReward(done); }), "login_activite_not_enough");
+    EXPECT_EQ(claimed([&](auto done) { tiers.at(0)->GetReward(done); }), "ok");
     EXPECT_TRUE(tiers.at(0)->IsGet());
-    EXPECT_EQ(claimed([&](auto done) { tiers.at(0)->GetReward(done); }), cs_error::login_activite_already_get);
+    EXPECT_EQ(claimed([&](auto done) { tiers.at(0)->GetReward(done); }), "login_activite_already_get");
     EXPECT_EQ(server.requestCount(cs_request_type::continuous_login_activity_get_rewards), 1);
 
-    EXPECT_EQ(claimed([&](auto done) { cumulative->Rewards().at(0)->GetReward(done); }), cs_error::ok);
+    EXPECT_EQ(claimed([&](auto done) { cumulative->Rewards().at(0)->GetReward(done); }), "ok");
     EXPECT_EQ(server.requestCount(cs_request_type::accumulate_login_activity_get_rewards), 1);
 }
 
@@ -243,13 +244,14 @@ TEST_F(TierActivityStates, TheLoopConsumeClimbsItsGroupAndComesRound) {
     logIn();
     auto& loop = player().feature<ActivityLoopAccumulateConsume>();
     EXPECT_EQ(loop.GroupId(), 1u);
-    EXPECT_EQ(claimed([&](auto done) { loop.RequestGetAllRewards(done); }), std::nullopt) << "nothing to claim";
+    EXPECT_EQ(claimed([&](auto done) { loop.RequestGetAllRewards(done); }), "activity_loop_accumulate_consume_enough")
+        << "nothing to claim";
     spendDiamonds(200);
     EXPECT_EQ(loop.ActivityResidueNumber(), 200u);
-    EXPECT_EQ(claimed([&](auto done) { loop.Rewards().at(0)->GetReward(done); }), cs_error::ok);
+    EXPECT_EQ(claimed([&](auto done) { loop.Rewards().at(0)->GetReward(done); }), "ok");
     const auto first = loop.Rewards().at(0);
     EXPECT_EQ(first->error(), cs_error::activity_already_get);
-    EXPECT_EQ(claimed([&](auto done) { loop.RequestGetAllRewards(done); }), cs_error::ok);
+    EXPECT_EQ(claimed([&](auto done) { loop.RequestGetAllRewards(done); }), "ok");
     EXPECT_EQ(loop.GroupId(), 2u) << "a group whose tiers are all claimed gives way to the next";
     EXPECT_EQ(loop.ActivityResidueNumber(), 50u) << "what was spent beyond the group's top";
     EXPECT_EQ(loop.Number(), 1u);
@@ -271,7 +273,7 @@ TEST_F(TierActivityStates, TheLoopConsumeOutsideItsRunShowsTheFirstGroupAndAnEnd
     server.world().advanceTo(runEnd() + 1);
     settle();
     EXPECT_EQ(tier->error(), cs_error::activity_already_end);
-    EXPECT_EQ(claimed([&](auto done) { tier->GetReward(done); }), std::nullopt);
+    EXPECT_EQ(claimed([&](auto done) { tier->GetReward(done); }), "activity_already_end");
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ struct FixedTier final : ClaimableTier {
     uint32_t value() const override { return reached; }
     bool canGet() const override { return !claimed && reached >= needed; }
     bool isGet() const override { return claimed; }
-    void claim(OutcomeWith<cs_rewards>) const override {}
+    void send(VerdictWith<cs_rewards>) const override {}
 };
 
 std::vector<uint32_t> idsAfterSort(TierOrder order) {

@@ -51,10 +51,10 @@ bool ConsumeActivityReward::CanGet() const {
     return activity_.IsStart() && activity_.ConsumeNumber() >= NeedConsume() && !IsGet();
 }
 
-void ConsumeActivityReward::GetReward(OutcomeWith<cs_rewards> done) const {
-    if (activity_.IsEnd() || !activity_.IsStart()) return done(cs_error::activity_already_end, {});
-    if (IsGet()) return done(cs_error::login_activite_already_get, {});
-    request<cs_request_type::consume_activity_get_reward>({Id()}, std::move(done));
+void ConsumeActivityReward::GetReward(VerdictWith<cs_rewards> answered) const {
+    if (activity_.IsEnd() || !activity_.IsStart()) return answered(Verdict::of(cs_error::activity_already_end), {});
+    if (IsGet()) return answered(Verdict::of(cs_error::login_activite_already_get), {});
+    request<cs_request_type::consume_activity_get_reward>({Id()}, std::move(answered));
 }
 
 ActivityConsumeState::ActivityConsumeState(PlayerState& player, const cs_player_state& snapshot)

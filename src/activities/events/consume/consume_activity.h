@@ -35,7 +35,7 @@ public:
     bool CanGet() const;
     /// Answers `activity_already_end` (for a run that has ended or is not on) or `login_activite_already_get` at once,
     /// sending nothing; the server judges the rest.
-    void GetReward(OutcomeWith<cs_rewards> done) const;
+    void GetReward(VerdictWith<cs_rewards> answered) const;
 
     void Update(const cs_activity_consume_reward& record) { state_ = record; }
 

@@ -10,6 +10,8 @@
 namespace legions {
 namespace {
 
+constexpr RefusalWords consumeDailyWords{"ui_failTips_consumeDaily_"};
+
 using Push = cs_s_push_type;
 using State = ActivityConsumeDailyState;
 
@@ -55,9 +57,9 @@ ActivityConsumeDailyReward::E_CanGetRewards ActivityConsumeDailyReward::CanGetRe
     return E_CanGetRewards::OK;
 }
 
-void ActivityConsumeDailyReward::GetRewards(OutcomeWith<cs_rewards> done) const {
-    if (!CanGet()) return;
-    request<cs_request_type::activity_consumeDaily_get_rewards>({id()}, std::move(done));
+void ActivityConsumeDailyReward::GetRewards(VerdictWith<cs_rewards> answered) const {
+    requestIf<cs_request_type::activity_consumeDaily_get_rewards>(
+        Verdict::of(CanGetRewards(), E_CanGetRewards::OK, consumeDailyWords), {id()}, std::move(answered));
 }
 
 ActivityConsumeDailyState::ActivityConsumeDailyState(PlayerState& player, const cs_player_state& snapshot)

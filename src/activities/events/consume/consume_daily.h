@@ -20,7 +20,7 @@ class ActivityConsumeDailyState;
 /// gives it, to the day's end; then it can be claimed again.
 class ActivityConsumeDailyReward {
 public:
-    enum class E_CanGetRewards { OK, AlreadyGot, NotOpen, NotEnoughValue };
+    LEGIONS_MEMBER_ENUM(E_CanGetRewards, int, OK, AlreadyGot, NotOpen, NotEnoughValue);
 
     ActivityConsumeDailyReward(const g_activity_consumeDaily_reward& row, const ActivityConsumeDailyState& owner);
 
@@ -36,8 +36,8 @@ public:
     bool isGot() const;
     E_CanGetRewards CanGetRewards() const;
     bool CanGet() const { return CanGetRewards() == E_CanGetRewards::OK; }
-    /// Sends nothing, and `done` hears nothing, unless the tier can be claimed: callers ask `CanGet` first.
-    void GetRewards(OutcomeWith<cs_rewards> done) const;
+    /// A tier that cannot be claimed is refused at once, and nothing is sent.
+    void GetRewards(VerdictWith<cs_rewards> answered) const;
 
     void updateGot(const cs_activity_consumeDaily_reward& record) { timer_.emplace(record.timer); }
 

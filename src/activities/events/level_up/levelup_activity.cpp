@@ -10,6 +10,8 @@
 namespace legions {
 namespace {
 
+constexpr RefusalWords levelupWords{"ui_failTips_levelup_"};
+
 const PlayerFeature<ActivityLevelupState> levelup;
 
 const FeaturePush<cs_s_push_type::activity_levelup_reward_update> handle_got(&ActivityLevelupState::UpdateGotRewards);
@@ -50,9 +52,9 @@ ActivityLevelupReward::E_CanGetRewards ActivityLevelupReward::CanGetRewards() co
     return owner_.isOpen() ? E_CanGetRewards::OK : E_CanGetRewards::NotOpen;
 }
 
-void ActivityLevelupReward::GetRewards(OutcomeWith<cs_rewards> done) const {
-    if (!CanGet()) return;
-    request<cs_request_type::activity_levelup_get_rewards>({id()}, std::move(done));
+void ActivityLevelupReward::GetRewards(VerdictWith<cs_rewards> answered) const {
+    requestIf<cs_request_type::activity_levelup_get_rewards>(
+        Verdict::of(CanGetRewards(), E_CanGetRewards::OK, levelupWords), {id()}, std::move(answered));
 }
 
 ActivityLevelupState::ActivityLevelupState(PlayerState& player, const cs_player_state& snapshot)

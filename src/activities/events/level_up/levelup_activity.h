@@ -18,7 +18,7 @@ class ActivityLevelupState;
 /// One tier of the level-up activity: the level it needs, claimed once a run.
 class ActivityLevelupReward {
 public:
-    enum class E_CanGetRewards { OK, AlreadyGot, NotEnoughLevel, NotOpen };
+    LEGIONS_MEMBER_ENUM(E_CanGetRewards, int, OK, AlreadyGot, NotEnoughLevel, NotOpen);
 
     ActivityLevelupReward(const g_activity_levelup_reward& row, const ActivityLevelupState& owner);
 
@@ -33,8 +33,8 @@ public:
     bool IsGot() const;
     E_CanGetRewards CanGetRewards() const;
     bool CanGet() const { return CanGetRewards() == E_CanGetRewards::OK; }
-    /// Sends nothing, and `done` hears nothing, unless the tier can be claimed: callers ask `CanGet` first.
-    void GetRewards(OutcomeWith<cs_rewards> done) const;
+    /// A tier that cannot be claimed is refused at once, and nothing is sent.
+    void GetRewards(VerdictWith<cs_rewards> answered) const;
 
     void UpdateGotRewards(const cs_activity_levelup_reward& record) { gotTS_ = record.ts; }
 

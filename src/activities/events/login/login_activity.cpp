@@ -27,12 +27,12 @@ bool LoginActiviteReward::CanGet() const {
     return !IsGet() && activiteState_.Times() >= NeedTimes();
 }
 
-void LoginActiviteReward::GetReward(OutcomeWith<cs_rewards> done) const {
-    if (IsGet()) return done(cs_error::login_activite_already_get, {});
-    if (activiteState_.Times() < NeedTimes()) return done(cs_error::login_activite_not_enough, {});
+void LoginActiviteReward::GetReward(VerdictWith<cs_rewards> answered) const {
+    if (IsGet()) return answered(Verdict::of(cs_error::login_activite_already_get), {});
+    if (activiteState_.Times() < NeedTimes()) return answered(Verdict::of(cs_error::login_activite_not_enough), {});
     if (activiteState_.Type() == E_g_activity_type::continuous_login)
-        return request<cs_request_type::continuous_login_activity_get_rewards>({Id()}, std::move(done));
-    request<cs_request_type::accumulate_login_activity_get_rewards>({Id()}, std::move(done));
+        return request<cs_request_type::continuous_login_activity_get_rewards>({Id()}, std::move(answered));
+    request<cs_request_type::accumulate_login_activity_get_rewards>({Id()}, std::move(answered));
 }
 
 ActivityLogin::ActivityLogin(const cs_activity_login& record, const PlayerState& player)

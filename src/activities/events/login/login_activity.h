@@ -30,7 +30,7 @@ public:
     /// Whether the run is on is left to the server.
     bool CanGet() const;
     /// Answers `login_activite_already_get` or `login_activite_not_enough` at once, sending nothing.
-    void GetReward(OutcomeWith<cs_rewards> done) const;
+    void GetReward(VerdictWith<cs_rewards> answered) const;
 
     void Update(const cs_activity_login_reward& info) { info_ = info; }
 

@@ -59,10 +59,10 @@ cs_error ActivityLoopAccumulateConsumeReward::error() const {
 }
 
 // The group and the index travel in 8 bits: larger ones send their low byte. The server judges the amount.
-void ActivityLoopAccumulateConsumeReward::GetReward(OutcomeWith<cs_rewards> done) const {
-    if (error() != cs_error::ok) return;
-    request<cs_request_type::activity_loop_accumulate_consume_get_rewards>(
-        {0, static_cast<uint8_t>(gReward_->group_id), static_cast<uint8_t>(gReward_->index)}, std::move(done));
+void ActivityLoopAccumulateConsumeReward::GetReward(VerdictWith<cs_rewards> answered) const {
+    requestIf<cs_request_type::activity_loop_accumulate_consume_get_rewards>(
+        Verdict::of(error()), {0, static_cast<uint8_t>(gReward_->group_id), static_cast<uint8_t>(gReward_->index)},
+        std::move(answered));
 }
 
 ActivityLoopAccumulateConsume::ActivityLoopAccumulateConsume(PlayerState& player, const cs_player_state& snapshot)
@@ -96,9 +96,11 @@ bool ActivityLoopAccumulateConsume::IsCanGetAllRewards() const {
     return false;
 }
 
-void ActivityLoopAccumulateConsume::RequestGetAllRewards(OutcomeWith<cs_rewards> done) const {
-    if (!IsCanGetAllRewards() || !IsOpen()) return;
-    request<cs_request_type::activity_loop_accumulate_consume_get_all_rewards>({}, std::move(done));
+void ActivityLoopAccumulateConsume::RequestGetAllRewards(VerdictWith<cs_rewards> answered) const {
+    const Verdict check = !IsOpen()               ? Verdict::of(cs_error::activity_already_end)
+                          : !IsCanGetAllRewards() ? Verdict::of(cs_error::activity_loop_accumulate_consume_enough)
+                                                  : Verdict();
+    requestIf<cs_request_type::activity_loop_accumulate_consume_get_all_rewards>(check, {}, std::move(answered));
 }
 
 // The state lives from login to logout, so a start refreshes it: its tiers stay until a new group replaces them.

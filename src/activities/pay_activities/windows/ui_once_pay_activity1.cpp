@@ -42,7 +42,7 @@ public:
         if (reward_->AlreadyGet()) return cs_error::activity_today_first_pay_already_get;
         return cs_error::activity_today_first_pay_enough;
     }
-    void claim(OutcomeWith<cs_rewards> done) const override { reward_->RequestGetReward(std::move(done)); }
+    void send(VerdictWith<cs_rewards> answered) const override { reward_->RequestGetReward(std::move(answered)); }
 
 private:
     std::shared_ptr<TodayFirstPayReward> reward_;
@@ -101,9 +101,8 @@ private:
     }
 
     void OnButtonGetRwd() {
-        if (!allowed(state().CanGetToday(), TodayFirstPay::E_CanGetToday::ok, payActivityWords)) return;
-        state().RequestGetTodayReweard(whileWaiting(
-            onSuccess([](const cs_rewards& rewards) { RwdUtil::LootRwds(rewards, true, false); }, payActivityWords)));
+        state().RequestGetTodayReweard(
+            whileWaiting(onSuccess([](const cs_rewards& rewards) { RwdUtil::LootRwds(rewards, true, false); })));
     }
 
     Ref<UIText> titleTips_, remainTime_;

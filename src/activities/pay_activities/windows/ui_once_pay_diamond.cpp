@@ -38,7 +38,7 @@ public:
         return Verdict::of(item_->canGet(), Item::canGetRewards::ok, words);
     }
     uint32_t order() const override { return item_->PayId(); }
-    void claim(OutcomeWith<cs_rewards> done) const override { item_->GetRewards(std::move(done)); }
+    void send(VerdictWith<cs_rewards> answered) const override { item_->GetRewards(std::move(answered)); }
 
 private:
     std::shared_ptr<Item> item_;

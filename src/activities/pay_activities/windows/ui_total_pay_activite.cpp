@@ -24,7 +24,7 @@ public:
     uint32_t value() const override { return pay_.PayNumber(); }
     bool canGet() const override { return reward_->CanGet(); }
     bool isGet() const override { return reward_->IsGet(); }
-    void claim(OutcomeWith<cs_rewards> done) const override { reward_->GetReward(std::move(done)); }
+    void send(VerdictWith<cs_rewards> answered) const override { reward_->GetReward(std::move(answered)); }
 
 private:
     std::shared_ptr<ActivityAccumulatePayReward> reward_;

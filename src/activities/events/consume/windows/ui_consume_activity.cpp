@@ -27,7 +27,7 @@ public:
         if (isGet()) return cs_error::login_activite_already_get;
         return canGet() ? cs_error::ok : cs_error::login_activite_not_enough;
     }
-    void claim(OutcomeWith<cs_rewards> done) const override { reward_->GetReward(std::move(done)); }
+    void send(VerdictWith<cs_rewards> answered) const override { reward_->GetReward(std::move(answered)); }
 
 private:
     std::shared_ptr<ConsumeActivityReward> reward_;

@@ -31,7 +31,7 @@ public:
         }
         return cs_error::login_activite_not_enough;
     }
-    void claim(OutcomeWith<cs_rewards> done) const override { reward_->GetRewards(std::move(done)); }
+    void send(VerdictWith<cs_rewards> answered) const override { reward_->GetRewards(std::move(answered)); }
 
 private:
     ActivityLevelupState::Reward reward_;

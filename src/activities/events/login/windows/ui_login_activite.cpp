@@ -29,7 +29,7 @@ public:
     bool isGet() const override { return reward_->IsGet(); }
     // The claim answers its own refusals at once, sending nothing.
     cs_error refusal() const override { return cs_error::ok; }
-    void claim(OutcomeWith<cs_rewards> done) const override { reward_->GetReward(std::move(done)); }
+    void send(VerdictWith<cs_rewards> answered) const override { reward_->GetReward(std::move(answered)); }
 
 private:
     ActivityLogin::Reward reward_;

@@ -28,7 +28,7 @@ public:
         if (const cs_error error = reward_->error(); error != cs_error::ok) return error;
         return canGet() ? cs_error::ok : cs_error::activity_loop_accumulate_consume_enough;
     }
-    void claim(OutcomeWith<cs_rewards> done) const override { reward_->GetReward(std::move(done)); }
+    void send(VerdictWith<cs_rewards> answered) const override { reward_->GetReward(std::move(answered)); }
 
 private:
     ActivityLoopAccumulateConsume::Reward reward_;
