@@ -136,5 +136,23 @@ TEST(GamePort, ServesAClientThatDoesNotReadOnlyAsItReads) {
     EXPECT_EQ(answers, kRequests);
 }
 
+TEST(GamePort, DropsAClientWhoseUnreadPushesPileUp) {
+    TestServer server;
+    server.world().sessions["idle"] = "token";
+    RawClient idle(server.ports().game);
+    idle.shrinkReceiving();
+    idle.sendMessage(loginOf("idle", "token"));
+    for (int steps = 0; steps < 1000 && idle.receive().empty(); ++steps) server.step();
+    ASSERT_TRUE(server.world().findPlayer("idle")->online());
+
+    server.sendBytes(Bytes(GameService::kMostUnsentEver / 2, 0));
+    server.step();
+    EXPECT_TRUE(server.world().findPlayer("idle")->online());
+    // The system's buffers take a few megabytes of it at most.
+    server.sendBytes(Bytes(GameService::kMostUnsentEver, 0));
+    server.step();
+    EXPECT_FALSE(server.world().findPlayer("idle")->online());
+}
+
 }  // namespace
 }  // namespace legions::localserver
