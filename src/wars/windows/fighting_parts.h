@@ -1,7 +1,9 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
+#include "engine/animation/animator.h"
 #include "engine/object/component.h"
 #include "engine/templates/fields.h"
 #include "engine/tween/tween.h"
@@ -20,6 +22,68 @@ public:
 private:
     Ref<Node> anim_;
     Tween wait_;
+};
+
+/// Plays the animator's state, when the layout has the animator.
+inline void playIfThere(const Ref<Animator>& animator, std::string_view state) {
+    if (animator) animator->play(state);
+}
+
+/// One pair of a war's fighting window: a fighter of the enemy against one of the player's alliance, their cards
+/// while the fight is prepared and told, their heroes while it is fought, and the sign between them while it is.
+/// `Cell` is the war's own cell of a fighter.
+template <class Cell>
+class FightingPair : public Component {
+public:
+    enum class State { None, Prepare, Result, Fighting };
+
+    void ChangeStateToPrepare() {
+        enemyCell_->ChangeStateToPrepare();
+        ourCell_->ChangeStateToPrepare();
+        enter(State::Prepare);
+    }
+
+    void PlayPrepareAnim() { playIfThere(pairAnim_, "MemberPair"); }
+
+    void ChangeStateToFighting() {
+        enemyCell_->ChangeStateToFighting();
+        ourCell_->ChangeStateToFighting();
+        enter(State::Fighting);
+    }
+
+    void PlayFightingAnim() { playIfThere(pairAnim_, "MemberPair_1"); }
+
+    State state() const { return state_; }
+
+protected:
+    /// The template's parts, the player's side under `ourCell`.
+    void describePair(Fields& f, const char* ourCell) {
+        f.field("EnemyCell", enemyCell_);
+        f.field(ourCell, ourCell_);
+        f.field("PairAnim", pairAnim_);
+        f.field("VSIcon", vsIcon_);
+    }
+
+    /// A new pair, before its fight is prepared.
+    void begin() { enter(State::None); }
+
+    void showResult(bool ourWon) {
+        ourCell_->ChangeStateToResult(ourWon);
+        enemyCell_->ChangeStateToResult(!ourWon);
+        enter(State::Result);
+    }
+
+    Ref<Cell> enemyCell_, ourCell_;
+
+private:
+    void enter(State state) {
+        state_ = state;
+        vsIcon_->setActive(state == State::Fighting);
+    }
+
+    Ref<Animator> pairAnim_;
+    Ref<Node> vsIcon_;
+    State state_ = State::None;
 };
 
 /// The fifteen hero cells of a fighter in a fight, three rows of five places, made once from the template.

@@ -39,10 +39,6 @@ GlobalAllianceBattle& battle() {
     return PlayerState::current().feature<GlobalAllianceBattle>();
 }
 
-void play(const Ref<Animator>& animator, std::string_view state) {
-    if (animator) animator->play(state);
-}
-
 class UI_GABFighting_Pair_MemberCell_PlayerInfo final : public Component {
 public:
     void describe(Fields& f) override {
@@ -247,65 +243,27 @@ private:
 };
 LEGIONS_COMPONENT(UI_GABFighting_Pair_MemberCell);
 
-class UI_GABFighting_Pair final : public Component {
+class UI_GABFighting_Pair final : public FightingPair<UI_GABFighting_Pair_MemberCell> {
 public:
-    enum class State { None, Prepare, Result, Fighting };
-
-    void describe(Fields& f) override {
-        f.field("EnemyCell", enemyCell_);
-        f.field("TeammateCell", teammateCell_);
-        f.field("PairAnim", pairAnim_);
-        f.field("VSIcon", vsIcon_);
-    }
+    void describe(Fields& f) override { describePair(f, "TeammateCell"); }
 
     void Initialize(const Player& teammate, const Player& enemy) {
         enemyCell_->Initialize(enemy);
-        teammateCell_->Initialize(teammate);
-        state_ = State::None;
-        vsIcon_->setActive(false);
+        ourCell_->Initialize(teammate);
+        begin();
     }
 
-    void ChangeStateToPrepare() {
-        teammateCell_->ChangeStateToPrepare();
-        enemyCell_->ChangeStateToPrepare();
-        state_ = State::Prepare;
-        vsIcon_->setActive(false);
-    }
-
-    void PlayPrepareAnim() { play(pairAnim_, "MemberPair"); }
-
-    void ChangeStateToFighting() {
-        enemyCell_->ChangeStateToFighting();
-        teammateCell_->ChangeStateToFighting();
-        state_ = State::Fighting;
-        vsIcon_->setActive(true);
-    }
-
-    void PlayFightingAnim() { play(pairAnim_, "MemberPair_1"); }
-
-    void ChangeStateToResult(bool teammateWon) {
-        teammateCell_->ChangeStateToResult(teammateWon);
-        enemyCell_->ChangeStateToResult(!teammateWon);
-        state_ = State::Result;
-        vsIcon_->setActive(false);
-    }
+    void ChangeStateToResult(bool teammateWon) { showResult(teammateWon); }
 
     void SetLegions(std::vector<cs_battle_legion_info> ours, std::vector<cs_battle_legion_info> theirs) {
-        teammateCell_->SetLegions(std::move(ours));
+        ourCell_->SetLegions(std::move(ours));
         enemyCell_->SetLegions(std::move(theirs));
     }
 
-    State state() const { return state_; }
-    UI_GABFighting_Pair_MemberCell& teammate() const { return *teammateCell_; }
+    UI_GABFighting_Pair_MemberCell& teammate() const { return *ourCell_; }
     UI_GABFighting_Pair_MemberCell& enemy() const { return *enemyCell_; }
     /// Whether the teammate attacks in the pair's fight.
     bool teammateAttacks = true;
-
-private:
-    Ref<UI_GABFighting_Pair_MemberCell> enemyCell_, teammateCell_;
-    Ref<Animator> pairAnim_;
-    Ref<Node> vsIcon_;
-    State state_ = State::None;
 };
 LEGIONS_COMPONENT(UI_GABFighting_Pair);
 

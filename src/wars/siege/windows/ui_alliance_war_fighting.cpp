@@ -37,10 +37,6 @@ constexpr size_t kPairs = 3;
 /// The wins after which a member fights no more.
 constexpr uint8_t kMostWins = 3;
 
-void play(const Ref<Animator>& animator, std::string_view state) {
-    if (animator) animator->play(state);
-}
-
 /// A fighter's card: his hit points, power, cheers and wins, and after a fight whether he won.
 class UI_AllianceWar_Fighting_MemberCell_PlayerInfo final : public Component {
 public:
@@ -307,16 +303,9 @@ private:
 LEGIONS_COMPONENT(UI_AllianceWar_Fighting_MemberCell);
 
 /// The enemy on one side, one of the player's alliance on the other.
-class UI_AllianceWar_Fighting_Pair final : public Component {
+class UI_AllianceWar_Fighting_Pair final : public FightingPair<UI_AllianceWar_Fighting_MemberCell> {
 public:
-    enum class State { None, Prepare, Result, Fighting };
-
-    void describe(Fields& f) override {
-        f.field("EnemyCell", enemyCell_);
-        f.field("OurCell", ourCell_);
-        f.field("PairAnim", pairAnim_);
-        f.field("VSIcon", vsIcon_);
-    }
+    void describe(Fields& f) override { describePair(f, "OurCell"); }
 
     void Initialize(const Member& defender, const Member& attacker, bool ourIsDef) {
         ourIsDef_ = ourIsDef;
@@ -325,45 +314,16 @@ public:
         // The attacker stands on the left, under his alliance's name, whichever side the player's alliance takes.
         attackerCell().node().setSiblingIndex(0);
         defenderCell().node().moveToLast();
-        state_ = State::None;
-        vsIcon_->setActive(false);
+        begin();
     }
 
-    void ChangeStateToPrepare() {
-        enemyCell_->ChangeStateToPrepare();
-        ourCell_->ChangeStateToPrepare();
-        state_ = State::Prepare;
-        vsIcon_->setActive(false);
-    }
+    void ChangeStateToResult(bool defenderWon) { showResult(ourIsDef_ == defenderWon); }
 
-    void PlayPrepareAnim() { play(pairAnim_, "MemberPair"); }
-
-    void ChangeStateToFighting() {
-        enemyCell_->ChangeStateToFighting();
-        ourCell_->ChangeStateToFighting();
-        state_ = State::Fighting;
-        vsIcon_->setActive(true);
-    }
-
-    void PlayFightingAnim() { play(pairAnim_, "MemberPair_1"); }
-
-    void ChangeStateToResult(bool defenderWon) {
-        enemyCell_->ChangeStateToResult(ourIsDef_ != defenderWon);
-        ourCell_->ChangeStateToResult(ourIsDef_ == defenderWon);
-        state_ = State::Result;
-        vsIcon_->setActive(false);
-    }
-
-    State state() const { return state_; }
     UI_AllianceWar_Fighting_MemberCell& defenderCell() const { return ourIsDef_ ? *ourCell_ : *enemyCell_; }
     UI_AllianceWar_Fighting_MemberCell& attackerCell() const { return ourIsDef_ ? *enemyCell_ : *ourCell_; }
 
 private:
-    Ref<UI_AllianceWar_Fighting_MemberCell> enemyCell_, ourCell_;
-    Ref<Animator> pairAnim_;
-    Ref<Node> vsIcon_;
     bool ourIsDef_ = false;
-    State state_ = State::None;
 };
 LEGIONS_COMPONENT(UI_AllianceWar_Fighting_Pair);
 
