@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "battle/formation/arrays/battle_arrays.h"
+#include "hegemony/hegemony_refusals.h"
 #include "hegemony/model/hegemony_state.h"
 #include "heroes/collections/hero_roster.h"
 #include "heroes/model/hero_state.h"
@@ -70,7 +71,7 @@ bool CanSelect(const HegemonyTeam& team, const HeroPtr& replaced, const HeroPtr&
     const BattleArrays& arrays = BattleArrays::current();
     const int cost = arrays.GetBaCost(team.Ba().heros) - (replaced ? replaced->cost() : 0) + chosen->cost();
     if (cost <= arrays.GetCurrentMaxCost()) return true;
-    UIDlgMgr::showMessage("ui_failTips_costFull");
+    tell(Refusal(serverWords, std::string("costFull")));
     return false;
 }
 

@@ -31,6 +31,7 @@
 #include "resources/loaders/graphic_loaders.h"
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/dialogs/while_waiting.h"
 #include "ui/popups/ui_rule.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
@@ -192,17 +193,16 @@ private:
         if (cell->Status() == CellStatus::none) return tapFree(cell);
         const HegemonyCityPtr city = cell->CityState();
         const bool homeBoss = cell->IsBoss() && city && city->IsMainCity() && city->Faction() == city->Stat().faction;
-        if (homeBoss && !hegemony().BossCanAttack())
-            return UIDlgMgr::showMessage("ui_failTips_hegemony_attack_bossnotopen");
+        if (homeBoss && !hegemony().BossCanAttack()) return tell(Refusal(attackWords, std::string("bossnotopen")));
         const bool ours = cell->Faction() == hegemony().JoinFactionId();
         openCellWindow(ours ? "UI_Hegemony_Block_Point_Teammate" : "UI_Hegemony_Block_Point_Enemy", cell);
     }
 
     static void tapFree(const HegemonyCityCellPtr& cell) {
-        if (cell->IsBoss()) return UIDlgMgr::showMessage("ui_failTips_hegemony_boss_destroyed");
+        if (cell->IsBoss()) return tell(Refusal(hegemonyWords, std::string("boss_destroyed")));
         const auto teams = hegemony().Teams().Values();
         if (std::ranges::none_of(teams, [](const HegemonyTeamPtr& team) { return usable(*team); }))
-            return UIDlgMgr::showMessage("ui_failTips_hegemony_havenouseableteam");
+            return tell(Refusal(hegemonyWords, std::string("havenouseableteam")));
         openCellWindow("UI_Hegemony_Station", cell);
     }
 

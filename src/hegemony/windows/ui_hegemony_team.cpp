@@ -5,6 +5,7 @@
 #include "battle/formation/launch/embattle_info.h"
 #include "core/game_mgr.h"
 #include "flow/game_flow.h"
+#include "hegemony/hegemony_refusals.h"
 #include "hegemony/model/hegemony_state.h"
 #include "hegemony/windows/team_line_up.h"
 #include "hegemony/windows/ui_hegemony_team_hero.h"
@@ -221,9 +222,9 @@ void UI_Hegemony_Team::OnButtonEmbattle() {
 }
 
 void UI_Hegemony_Team::OnButtonCure() {
-    if (state_->CurrentState() == State::cure) return UIDlgMgr::showMessage("ui_failTips_team_cureing");
+    if (state_->CurrentState() == State::cure) return tell(Refusal(serverWords, std::string("team_cureing")));
     const uint32_t cereal = state_->CureNeedCereal();
-    if (cereal == 0) return UIDlgMgr::showMessage("ui_failTips_hegemony_nocancurehero");
+    if (cereal == 0) return tell(Refusal(hegemonyWords, std::string("nocancurehero")));
     const HegemonyTeamPtr team = state_;
     UIDlgMgr::messageBoxYN(
         [team, cereal](bool yes) {

@@ -214,7 +214,7 @@ private:
         uint32_t value = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (error != std::errc() || end != text.data() + text.size()) {
-            UIDlgMgr::showMessage("ui_failTips_setAlllianceNotice_invalidName");
+            tell(Refusal(serverWords, std::string("setAlllianceNotice_invalidName")));
             return false;
         }
         money_ = value;
