@@ -3,6 +3,7 @@
 #include "player/functions/func_util.h"
 #include "support/game/gallery.h"
 #include "support/game/journey.h"
+#include "tables/rows.h"
 #include "ui/windows/ui_window_mgr.h"
 #include "wars/cross_server/global_alliance_battle.h"
 #include "wars/cross_server/windows/gab_open_data.h"
@@ -147,7 +148,9 @@ TEST_F(CrossServerJourney, TheCityFightsRoundByRoundUntilOneSideHasNobodyLeft) {
     GlobalAllianceBattleCity& iron = *field.city(1);
     EXPECT_EQ(iron.Status(), cs_gab_city_status::ready);
     EXPECT_EQ(iron.Round(), 1);
-    EXPECT_EQ(iron.OurPlayers().size(), field.OurPlayers().size()) << "the bots of his alliance followed him";
+    const size_t room = g_global_alliance_battle_city_k.at(1).people_limit;
+    EXPECT_EQ(iron.OurPlayers().size(), std::min(field.OurPlayers().size(), room))
+        << "the bots of his alliance followed him, as far as there is room";
     EXPECT_FALSE(iron.EnemyPlayers().empty());
     ASSERT_EQ(iron.Matches().size(), std::min(iron.OurPlayers().size(), iron.EnemyPlayers().size()))
         << "each of ours against one of the enemy";

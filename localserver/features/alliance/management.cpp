@@ -75,10 +75,19 @@ void partFromAlliance(World& world, ServerAlliance& alliance, uint32_t playerId)
 
 namespace {
 
-/// Now and then a bot that is a plain member of a sizeable alliance leaves it.
+/// Whether a player, not a bot, presides over the alliance: its members stand by him, in its wars too.
+bool ledByAPlayer(World& world, const ServerAlliance& alliance) {
+    return std::ranges::any_of(alliance.members, [&](const AllianceMembership& member) {
+        const Player* one = world.findPlayerById(member.playerId);
+        return member.rank == kPresident && one && !one->isBot();
+    });
+}
+
+/// Now and then a bot that is a plain member of a sizeable alliance of bots leaves it.
 void wander(Player& bot) {
     ServerAlliance* alliance = allianceOf(bot);
     if (!alliance || alliance->members.size() <= 2 || alliance->membership(bot.id())->rank != kMember) return;
+    if (ledByAPlayer(bot.world(), *alliance)) return;
     partFromAlliance(bot.world(), *alliance, bot.id());
     addAllianceLog(bot.world(), *alliance, E_g_alliance_log_type::leave, {bot.state.player_info.name});
 }
