@@ -111,7 +111,8 @@ const cs_alliance_battle_bid* topBid(const std::vector<cs_alliance_battle_bid>& 
     return top == bids.end() ? nullptr : &*top;
 }
 
-/// The bots of the alliance go to the city one after the other, as far as there is room.
+/// The bots of the alliance go to the city one after the other, as far as there is room; one that waits in another
+/// city leaves it to follow.
 void sendBots(World& world, uint32_t guid, uint8_t cityId) {
     ServerAlliance* alliance = findAlliance(world, guid);
     if (!alliance) return;
@@ -122,11 +123,11 @@ void sendBots(World& world, uint32_t guid, uint8_t cityId) {
             Player* member = world.findPlayerById(id);
             SiegeWar& war = siegeWarOf(world);
             const auto& joined = war.joined[cityId];
-            const bool there = std::ranges::any_of(war.joined, [&](const auto& entry) {
-                return std::ranges::any_of(entry.second, [&](const auto& one) { return one.player_id.id == id; });
-            });
-            if (!member || there || war.cities[cityId].status != Status::prepare) return;
+            const bool here = std::ranges::any_of(
+                joined, [&](const cs_alliance_battle_team_mb& one) { return one.player_id.id == id; });
+            if (!member || here || war.cities[cityId].status != Status::prepare) return;
             if (joined.size() >= 2u * globalCount(Var::alliance_battle_mb_join_num)) return;
+            leaveSiege(world, *member);
             joinSiege(world, *member, cityId);
         });
         delay += kBotsJoinEvery;

@@ -246,6 +246,17 @@ void joinSiege(World& world, Player& player, uint8_t cityId) {
     tellSiegeCity(world, cityId);
 }
 
+void leaveSiege(World& world, Player& player) {
+    for (auto& [cityId, joined] : siegeWarOf(world).joined) {
+        const auto own = std::ranges::find_if(joined, [&](const auto& one) { return one.player_id.id == player.id(); });
+        if (own == joined.end() || cityOf(world, cityId).status != Status::prepare) continue;
+        joined.erase(own);
+        if (ServerAlliance* alliance = allianceOf(player))
+            pushToMembers<Push::alliance_battle_member_delete>(world, *alliance, {cityId, player.id()});
+        return;
+    }
+}
+
 void tellSiegeCity(World& world, uint8_t cityId) {
     const cs_alliance_battle_city& city = cityOf(world, cityId);
     for (Player* player : world.players())

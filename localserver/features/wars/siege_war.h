@@ -52,6 +52,8 @@ cs_alliance_battle_team_mb siegeMemberOf(const Player& player, uint8_t cityId);
 
 /// Sends the player to the city's war on his alliance's side, and tells who needs to know.
 void joinSiege(World& world, Player& player, uint8_t cityId);
+/// Takes the player out of the city that he waits in, if he waits in one that still gathers.
+void leaveSiege(World& world, Player& player);
 
 /// After a player, the bots of his alliance go to the city one by one.
 void sendBotsAfter(World& world, const Player& player, uint8_t cityId);
