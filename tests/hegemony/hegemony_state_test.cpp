@@ -504,5 +504,17 @@ TEST_F(Hegemony, TheRecommendedSideIsTheWeakestLivingOne) {
     EXPECT_EQ(state().RecommendFactionId(), 0);
 }
 
+/// A team that the server has not described yet has nobody to cure and no cure under way: refused at once, unsent.
+TEST_F(Hegemony, TheCureOfATeamTheServerHasNotDescribedIsRefusedWithoutBeingSent) {
+    logIn();
+    expectOk([](Answer done) { state().Enter(std::move(done)); });
+    const HegemonyTeamPtr unknown = state().Teams().GetValueOrDefault(4);
+    ASSERT_TRUE(unknown);
+    EXPECT_EQ(unknown->CurrentState(), Team::State::inactive);
+    EXPECT_EQ(unknown->CanCure(), Team::E_CanCure::NeedCureHeroNone);
+    EXPECT_EQ(refusalOf([&](Answer done) { unknown->Cure(std::move(done)); }), "NeedCureHeroNone");
+    EXPECT_EQ(server.requestCount(cs_request_type::hegemony_team_cure), 0);
+}
+
 }  // namespace
 }  // namespace legions

@@ -1,0 +1,124 @@
+// The base camp and the team panel.
+
+#include "hegemony/hegemony_journey.h"
+
+namespace legions {
+namespace {
+
+TEST_F(HegemonyJourney, TheBaseCampSavesATeamsLineUpByTheFormation) {
+    joinWei(server);
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    tapText("Base Camp");
+    waitFor("UI_Hegemony_BaseCamp");
+    settle();
+    tap("BtnEmbattle#0");
+    formationSteps::waitForFormation(*this);
+    waitForText("Team Line-up");
+    formationSteps::startBattle(*this);
+    waitForText("Line-up saved");
+    const auto saved = server.requests<cs_request_type::hegemony_team_update_ba>();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved.front().team_id, 1);
+    EXPECT_EQ(std::ranges::count_if(saved.front().ba.heros, [](uint64_t guid) { return guid != 0; }), 2);
+}
+
+TEST_F(HegemonyJourney, TheBaseCampsPlacesAddAHeroThroughThePickerAndTakeOneOut) {
+    joinWei(server);
+    const std::vector<uint64_t> placed = firstTwoHeroes(server);
+    logIn();
+    const HeroRoster& roster = player().feature<HeroRoster>();
+    const auto isPlaced = [&](const HeroPtr& hero) { return std::ranges::count(placed, hero->hero_guid()) > 0; };
+    const auto isNewKind = [&](const HeroPtr& hero) {
+        return std::ranges::none_of(placed, [&](uint64_t guid) {
+            const HeroPtr other = roster.heroStates().GetValueOrDefault(guid);
+            return other && other->unique_id() == hero->unique_id();
+        });
+    };
+    const std::vector<HeroPtr> heroes = roster.heroStates().Values();
+    const auto found = std::ranges::find_if(
+        heroes, [&](const HeroPtr& hero) { return !isPlaced(hero) && isNewKind(hero) && hero->isNormal(); });
+    ASSERT_NE(found, heroes.end());
+    const HeroPtr newcomer = *found;
+    const HeroPtr first = roster.heroStates().GetValueOrDefault(*std::ranges::find_if(placed, std::identity()));
+
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    tapText("Base Camp");
+    waitFor("UI_Hegemony_BaseCamp");
+    settle();
+    EXPECT_TRUE(isShown("Place_8#0/EmptyPanel/PlusIcon"));
+    tap("Place_2#0/EmptyPanel");
+    waitFor("UI_HeroSelect");
+    settle();
+    EXPECT_FALSE(isShown(forceGuide::getName_HeroSelect_Hero(first->hero_id()))) << "a placed hero is not offered";
+    EXPECT_FALSE(isShown("LeaveLegion"));
+    tap(forceGuide::getName_HeroSelect_Hero(newcomer->hero_id()));
+    waitForText("Line-up saved");
+    auto saved = server.requests<cs_request_type::hegemony_team_update_ba>();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved.front().team_id, 1);
+    const auto firstEmpty = std::ranges::find(placed, uint64_t{0}) - placed.begin();
+    EXPECT_EQ(saved.front().ba.heros.at(firstEmpty), newcomer->hero_guid());
+    settle();
+
+    ASSERT_EQ(state().Teams().Item(1)->Heros().size(), 3u);
+    const uint64_t leaving = state().Teams().Item(1)->Heros().front()->Guid();
+    tap("Place_0#0/HeroInfoPanel");
+    waitFor("UI_HeroSelect");
+    settle();
+    tap("LeaveLegion");
+    waitUntil([this] { return server.requests<cs_request_type::hegemony_team_update_ba>().size() == 2; }, "the save");
+    saved = server.requests<cs_request_type::hegemony_team_update_ba>();
+    EXPECT_EQ(std::ranges::count(saved.back().ba.heros, leaving), 0);
+    EXPECT_EQ(std::ranges::count_if(saved.back().ba.heros, [](uint64_t guid) { return guid != 0; }), 2);
+}
+
+TEST_F(HegemonyJourney, AWoundedTeamsHealthBarsShowWhatItHasLeftWhereverItIsShown) {
+    joinWei(server);
+    localserver::wound(server.player(), 1, 40);
+    logIn();
+    const auto health = [this](const std::string& place) {
+        return find(place + "/HeroInfoPanel/HPBar/HPProgress")->get<Image>().fillAmount();
+    };
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    tapText("Base Camp");
+    waitFor("UI_Hegemony_BaseCamp");
+    settle();
+    EXPECT_NEAR(health("Place_0#0"), 0.6f, 0.01f);
+    closeWindow();
+
+    toAShuCell();
+    EXPECT_NEAR(health("MineTeamLoader/HerosContainer/Place_0"), 0.6f, 0.01f);
+    tap("MineTeamLoader/HerosContainer/Place_0");
+    settle();
+    EXPECT_FALSE(isShown("UI_HeroSelect")) << "a team chosen for an attack is not changed there";
+}
+
+TEST_F(HegemonyJourney, ARefusedLineUpSaveIsToldAndTheTeamStaysAsItWas) {
+    joinWei(server);
+    const std::vector<uint64_t> placed = firstTwoHeroes(server);
+    logIn();
+    const std::vector<HeroPtr> heroes = player().feature<HeroRoster>().heroStates().Values();
+    const auto found = std::ranges::find_if(heroes, [&](const HeroPtr& hero) {
+        return std::ranges::count(placed, hero->hero_guid()) == 0 && hero->isNormal() &&
+               std::ranges::none_of(placed, [&](uint64_t guid) {
+                   const HeroPtr other = player().feature<HeroRoster>().heroStates().GetValueOrDefault(guid);
+                   return other && other->unique_id() == hero->unique_id();
+               });
+    });
+    ASSERT_NE(found, heroes.end());
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    tapText("Base Camp");
+    waitFor("UI_Hegemony_BaseCamp");
+    settle();
+    server.refuseNext(cs_request_type::hegemony_team_update_ba, cs_error::hegemony_season_not_open);
+    tap("Place_2#0/EmptyPanel");
+    waitFor("UI_HeroSelect");
+    settle();
+    tap(forceGuide::getName_HeroSelect_Hero((*found)->hero_id()));
+    waitForText("No season of the war is open");
+    EXPECT_EQ(state().Teams().Item(1)->Heros().size(), 2u);
+}
+
+}  // namespace
+}  // namespace legions

@@ -1,0 +1,158 @@
+// The windows of a cell: the station, the attacks and the teams they show.
+
+#include "hegemony/hegemony_journey.h"
+
+namespace legions {
+namespace {
+
+TEST_F(HegemonyJourney, AFreeCellWithoutATeamToSendTellsWhy) {
+    joinWei(server);
+    server.player().state.hegemony_bas.clear();
+    localserver::teamOf(server.player(), 1).brief = {};
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    intoXuchang();
+    tap("Cell_" + std::to_string(freeCellOf(server, kXuchang)));
+    waitForText("no team to send");
+    EXPECT_FALSE(isShown("UI_Hegemony_Station"));
+}
+
+TEST_F(HegemonyJourney, AQuickAttackOnABorderCellShowsItsOutcome) {
+    joinWei(server);
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    toAShuCell();
+    tapText("Quick attack");
+    waitFor("UI_Hegemony_FastBattleResult");
+    settle();
+    EXPECT_EQ(server.requests<cs_request_type::hegemony_city_attack_quick>().size(), 1u);
+    EXPECT_EQ(state().City(kHanzhong)->MineReports().size(), 1u);
+    const std::string outcome = find("ResultText")->get<UIText>().text();
+    EXPECT_TRUE(outcome == "ui_hegemony_fastResult_win" || outcome == "ui_hegemony_fastResult_lose") << outcome;
+    EXPECT_EQ(isShown("RewardPanel"), outcome == "ui_hegemony_fastResult_win") << "only a victory wins anything";
+    EXPECT_EQ(find("OffPlayer/PlayerNameText")->get<UIText>().text(), player().playerInfo().raw().name);
+    EXPECT_FALSE(find("DefPlayer/PlayerNameText")->get<UIText>().text().empty());
+
+    // The city's battles hold it, to share and to watch again.
+    closeWindow();
+    closeWindow();
+    tapText("Battles");
+    waitFor("UI_Hegemony_Logs");
+    settle();
+    const uint64_t replay = state().City(kHanzhong)->MineReports().front()->ReplayId();
+    ASSERT_NE(replay, 0u);
+    EXPECT_FALSE(isShown("MinePanel")) << "the page of all battles comes first";
+    const auto leftOf = [this](const char* icon) { return UiRect::of(*find(icon)).worldBounds().x; };
+    EXPECT_EQ(leftOf("OffFactionIcon"), leftOf("DefFactionIcon"))
+        << "one side won, the other lost, their icons aligned";
+    tapText("Yours");
+    settle();
+    EXPECT_FALSE(isShown("AllPanel"));
+    tapText("Share");
+    waitForText("The battle is shared on the world channel.");
+    settle();
+    tapText("Watch");
+    waitUntil([] { return BattleMgr::inst() != nullptr; }, "the replay");
+    const auto looked = server.requests<cs_request_type::lookup_replay>();
+    ASSERT_EQ(looked.size(), 1u);
+    EXPECT_EQ(looked.front().guid, replay);
+}
+
+TEST_F(HegemonyJourney, ANormalAttackGoesThroughTheFormationAndTheBattleToItsReport) {
+    joinWei(server);
+    shortenBattles<cs_request_type::hegemony_city_attack_normal_start>(server, true);
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    const uint8_t cell = toAShuCell();
+    tapText("Attack");
+    formationSteps::waitForFormation(*this);
+    formationSteps::startBattle(*this);
+    waitUntil([] { return BattleMgr::inst() && BattleMgr::inst()->bf().isInitFinished(); }, "the battle");
+    settle();
+    formationSteps::expectTheFormationDown(*this);
+    const int usual = std::exchange(patience, 30 * 300);
+    waitFor("m_CotinueBtn");
+    patience = usual;
+    const auto results = server.requests<cs_request_type::hegemony_city_attack_normal_result>();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results.front().city_id, kHanzhong);
+    EXPECT_EQ(results.front().cell_id, cell);
+    EXPECT_EQ(state().City(kHanzhong)->MineReports().size(), 1u);
+    EXPECT_TRUE(state().City(kHanzhong)->MineReports().front()->IsMeWin());
+    tap("m_CotinueBtn");
+    settle();
+}
+
+TEST_F(HegemonyJourney, LeavingTheAttacksFormationGivesTheCellBack) {
+    joinWei(server);
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    const uint8_t cell = toAShuCell();
+    tapText("Attack");
+    formationSteps::waitForFormation(*this);
+    pressBack();
+    settle();
+    const auto exits = server.requests<cs_request_type::hegemony_city_attack_normal_exit>();
+    ASSERT_EQ(exits.size(), 1u);
+    EXPECT_EQ(exits.front().city_id, kHanzhong);
+    EXPECT_EQ(exits.front().cell_id, cell);
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+}
+
+TEST_F(HegemonyJourney, ACellsWindowsShowTeamsWithTheirNinePlacesAndNoWayToChangeThem) {
+    joinWei(server);
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    toAShuCell();
+    const Node* defender = find("TargetTeamLoader/HerosContainer");
+    ASSERT_NE(defender, nullptr);
+    EXPECT_EQ(std::ranges::count_if(defender->children(), [](const Node* place) { return place->activeSelf(); }), 9);
+    EXPECT_FALSE(isShown("TargetTeamLoader/TeamPne")) << "another player's team has no number of the player's";
+    EXPECT_TRUE(isShown("MineTeamLoader/TeamPne"));
+    EXPECT_FALSE(isShown("MineTeamLoader/StatePne"));
+    EXPECT_FALSE(isShown("MineTeamLoader/OperatePanel"));
+    EXPECT_FALSE(isShown("MineTeamLoader/HerosContainer/Place_8/EmptyPanel/PlusIcon"));
+    EXPECT_TRUE(isShown("toggleContainer/TeamToggle(Clone)/TeamIcon")) << "the first team that may attack is chosen";
+}
+
+TEST_F(HegemonyJourney, TheTeamOnThePlayersOwnCellIsManagedFromTheCellsWindow) {
+    joinWei(server);
+    const uint8_t cell = garrisonTeamOne(server, kXuchang);
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    intoXuchang();
+    tap("Cell_" + std::to_string(cell));
+    waitFor("UI_Hegemony_Block_Point_Teammate");
+    settle();
+    EXPECT_TRUE(isShown("TeamCellLoader/HerosContainer/Place_8/EmptyPanel/PlusIcon"));
+    EXPECT_TRUE(isShown("SelfHoldBottomPne"));
+    EXPECT_FALSE(isShown("OtherBottomPne"));
+    tapText("Call back");
+    waitUntil([this] { return server.requests<cs_request_type::hegemony_team_retreat>().size() == 1; }, "the call");
+    settle();
+    EXPECT_EQ(state().Teams().Item(1)->CityCell(), 0);
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+}
+
+TEST_F(HegemonyJourney, ASideMatesCellShowsHisTeamOnlyToLookAt) {
+    joinWei(server);
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    intoXuchang();
+    const auto& cells = localserver::cityOf(server.world(), kXuchang).cells;
+    const auto mate = std::ranges::find_if(cells, [](const localserver::HegemonyCell& cell) {
+        return cell.record.status == idOf(CellStatus::garrison) && cell.record.player.id != player().playerId();
+    });
+    ASSERT_NE(mate, cells.end()) << "a bot of Wei holds a cell of Xuchang";
+    tap("Cell_" + std::to_string(mate->record.cell_id));
+    waitFor("UI_Hegemony_Block_Point_Teammate");
+    settle();
+    EXPECT_TRUE(isShown("OtherBottomPne"));
+    EXPECT_FALSE(isShown("SelfHoldBottomPne"));
+    EXPECT_FALSE(isShown("TeamCellLoader/OperatePanel"));
+    EXPECT_FALSE(isShown("TeamCellLoader/TeamPne"));
+    EXPECT_FALSE(isShown("RewardPanel")) << "what another's cell gathers is his";
+}
+
+}  // namespace
+}  // namespace legions

@@ -1,0 +1,154 @@
+// The war's own windows: the choice of a side, the main window and the battlefields.
+
+#include "hegemony/hegemony_journey.h"
+
+namespace legions {
+namespace {
+
+TEST_F(HegemonyJourney, AVeteranJoinsASideDrawsHisWageGarrisonsACellAndRepairsIt) {
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_SelectFaction");
+    tap("BlockImg");
+    settle();
+    tapText("Join");
+    waitFor("UI_Hegemony_Main");
+    settle();
+    EXPECT_EQ(state().JoinFactionId(), kWei);
+    EXPECT_FALSE(isShown("UI_Hegemony_SelectFaction"));
+
+    tapText("Wage");
+    dismissLoot();
+    EXPECT_GT(state().Cereal(), 0u);
+    waitUntil(
+        [this] {
+            const Node* count = find("UI_Hegemony_Main/m_Resources/hegemony_cereal/m_count");
+            return count && count->get<UIText>().text() == std::to_string(state().Cereal());
+        },
+        "the bar to count the wage's grain");
+    EXPECT_FALSE(isShown("BtnGetWage"));
+
+    // The first team takes two heroes of the line-up, as the base camp would save them.
+    state().Teams().Item(1)->UpdateBA({cs_ba_type::offensive, firstTwoHeroes(server)}, {});
+    settle();
+
+    intoXuchang();
+    const uint8_t free = freeCellOf(server, kXuchang);
+    tap("Cell_" + std::to_string(free));
+    waitFor("UI_Hegemony_Station");
+    settle();
+    tapText("Garrison");
+    waitUntilGone("UI_Hegemony_Station");
+    settle();
+    const HegemonyCityCellPtr cell = state().City(kXuchang)->Cell(free);
+    EXPECT_EQ(cell->Status(), CellStatus::garrison);
+    EXPECT_EQ(cell->Player().id, player().playerId());
+
+    tap("Cell_" + std::to_string(free));
+    waitFor("UI_Hegemony_Block_Point_Teammate");
+    settle();
+    const uint8_t before = cell->Def();
+    tapText("Repair");
+    dismissLoot();
+    EXPECT_EQ(cell->Def(), before + 1);
+    closeWindow();
+    closeWindow();
+    EXPECT_TRUE(isShown("UI_Hegemony_Main"));
+    closeWindow();
+    EXPECT_EQ(server.requests<cs_request_type::hegemony_exit>().size(), 1u);
+}
+
+TEST_F(HegemonyJourney, TheFirstVisitsOfTheMapAndOfACityOnTheDeviceRunTheirGuidesOnce) {
+    joinWei(server);
+    SettingUtil::SetBool("hegemony_map_ui_opened", false);
+    SettingUtil::SetBool("hegemony_block_ui_opened", false);
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    EXPECT_TRUE(SettingUtil::GetBool("hegemony_map_ui_opened"));
+    guideSteps::listen(*this, "This is the map of the war.");
+    guideSteps::listen(*this, "Put heroes into your teams");
+    guideSteps::listen(*this, "Attacks cost marching orders.");
+    settle();
+    EXPECT_FALSE(UIWindowMgr::inst()->isForceGuiding());
+
+    tapText("Xuchang");
+    waitUntil([] { return UIWindowMgr::inst()->isForceGuiding(); }, "the city's guide");
+    EXPECT_TRUE(isShown("UI_Hegemony_Block"));
+    EXPECT_FALSE(cover().isUp()) << "the guide waits for the cover to go";
+    guideSteps::listen(*this, "each marker is a cell");
+    guideSteps::listen(*this, "Tap a free cell to station");
+    guideSteps::listen(*this, "Tap another side's cell");
+    settle();
+    EXPECT_FALSE(UIWindowMgr::inst()->isForceGuiding());
+
+    closeWindow();
+    intoXuchang();
+    EXPECT_FALSE(UIWindowMgr::inst()->isForceGuiding()) << "the city's guide is the device's, shown once";
+    closeWindow();
+    closeWindow();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    EXPECT_FALSE(UIWindowMgr::inst()->isForceGuiding());
+}
+
+TEST_F(HegemonyJourney, TheSeasonsEndClosesTheWarsWindows) {
+    joinWei(server);
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    intoXuchang();
+    server.moveTo(localserver::kHegemonySchedule, "over");
+    settle();
+    EXPECT_FALSE(isShown("UI_Hegemony_Block"));
+    EXPECT_FALSE(isShown("UI_Hegemony_Main"));
+}
+
+TEST_F(HegemonyJourney, AChosenSideWipedOutGivesWayToTheFirstLivingOneOrToNoChoice) {
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_SelectFaction");
+    tap("BlockImg");
+    settle();
+    EXPECT_TRUE(isShown("SelectPanel"));
+    const auto wipeOut = [&](uint8_t faction, uint8_t by) {
+        server.player().push<cs_s_push_type::hegemony_faction_update>({.id = faction, .enemy_faction = by});
+        settle();
+    };
+    wipeOut(1, 3);
+    wipeOut(2, 3);
+    EXPECT_TRUE(isShown("SelectPanel"));
+    EXPECT_TRUE(isShown("DeathIcon"));
+    waitForText("Wu");
+    wipeOut(3, 1);
+    EXPECT_FALSE(isShown("SelectPanel")) << "with every side wiped out nothing stays chosen";
+    closeWindow();
+    EXPECT_EQ(server.requests<cs_request_type::hegemony_exit>().size(), 1u) << "leaving without a side leaves the war";
+}
+
+TEST_F(HegemonyJourney, TheBattlefieldsSortTheCitiesAndLeadIntoThem) {
+    joinWei(server);
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    tapText("Battlefields");
+    waitFor("UI_Hegemony_BattleFieldInfo");
+    tapText("By side");
+    settle();
+    // Wei's cities come first; of them, the higher id.
+    tap("CityCell(Clone)#0/Btn");
+    waitFor("UI_Hegemony_Block");
+    settle();
+    EXPECT_TRUE(showsText("Xuchang"));
+    EXPECT_EQ(server.requests<cs_request_type::hegemony_city_enter>().back().value, kXuchang);
+}
+
+TEST_F(HegemonyJourney, ARefusedJoinIsToldAndLeavesTheChoiceOpen) {
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_SelectFaction");
+    tap("BlockImg");
+    settle();
+    server.refuseNext(cs_request_type::hegemony_join, cs_error::hegemony_season_not_open);
+    tapText("Join");
+    waitForText("No season of the war is open");
+    EXPECT_EQ(state().JoinFactionId(), 0);
+    EXPECT_TRUE(isShown("UI_Hegemony_SelectFaction"));
+    EXPECT_FALSE(isShown("UI_Hegemony_Main"));
+}
+
+}  // namespace
+}  // namespace legions
