@@ -144,5 +144,28 @@ TEST_F(JueZhanSettlement, RowsFadeInOneAfterAnotherBeforeTheSumCountsUpAndTheCol
     EXPECT_TRUE(canCollect()) << "his time on the field is over";
 }
 
+using JueZhanEmptySettlement = Journey;
+
+/// Opened before the server has answered with the part's rewards, or on a part without battles: no rows, nothing
+/// counts up, and the button only closes it.
+TEST_F(JueZhanEmptySettlement, NoRewardsOrNoAnswerYetShowNoRowsAndOnlyClose) {
+    jueZhanSteps::openTheWar(server);
+    jueZhanSteps::joinCamp(server);
+    logIn();
+    for (const bool answered : {false, true}) {
+        auto data = std::make_shared<JueZhanBattleReportOpenParam>();
+        if (answered) data->resultSta = std::make_shared<const JuezhanBattleRewards>(cs_jueZhan_rwds{});
+        UIWindowMgr::open("UI_JueZhan_BattleReport", data);
+        waitFor("UI_JueZhan_BattleReport");
+        wait(2);
+        EXPECT_TRUE(findAll("reportNo").empty()) << answered;
+        EXPECT_EQ(find("scoreSum")->get<UIText>().text(), "0") << answered;
+        EXPECT_TRUE(showsText("OK")) << answered;
+        EXPECT_FALSE(showsText("Collect")) << answered;
+        UIWindowMgr::close();
+        waitUntilGone("UI_JueZhan_BattleReport");
+    }
+}
+
 }  // namespace
 }  // namespace legions

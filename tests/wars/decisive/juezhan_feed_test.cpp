@@ -28,13 +28,13 @@ protected:
     UI_JueZhan_MessageMgr& feed() { return find("m_JueZhanMessageMgr")->get<UI_JueZhan_MessageMgr>(); }
     UI_JueZhan_MessageObj_Pool& pool(const char* name) { return find(name)->get<UI_JueZhan_MessageObj_Pool>(); }
 
-    void tell(Msg type, uint8_t field = 2) {
+    void tell(Msg type, uint8_t field = 2, uint8_t wins = 7) {
         server.player().push<Push::jueZhan_msg>({.juezhanId = 1,
                                                  .battlefield_id = field,
                                                  .type = static_cast<uint8_t>(type),
                                                  .player_id = {.id = 77, .name = "Lady Wen"},
                                                  .camp_id = 2,
-                                                 .win_times = 7});
+                                                 .win_times = wins});
     }
 };
 
@@ -68,6 +68,14 @@ TEST_F(JueZhanFeed, TwentyMessagesASecondMakeNoMoreRowsOrMarkersThanAreShownAtOn
     EXPECT_LE(pool("RowPool").Count(), 10u);
     EXPECT_LE(pool("MarkerPool").Count(), 50u);
     EXPECT_GT(pool("MarkerPool").Count(), 1u) << "advances a third of a second apart each send a marker";
+}
+
+/// Only streaks of six to ten have words of their own; a shorter or longer one borrows the nearest, with its own count.
+TEST_F(JueZhanFeed, AStreakOutsideThoseToldReadsAsTheNearestWithItsOwnCount) {
+    tell(Msg::jueZhan_msg_lianSheng, 2, 3);
+    waitForText("3 wins in a row!");
+    tell(Msg::jueZhan_msg_lianSheng, 2, 14);
+    waitForText("14 wins in a row, invincible!");
 }
 
 TEST_F(JueZhanFeed, AClosedWarSendsNothingToTheFeed) {

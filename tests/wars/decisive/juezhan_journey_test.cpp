@@ -1,6 +1,7 @@
 #include "battle/runtime/battle_mgr.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
+#include "engine/ui/controls/control.h"
 #include "goods/goods_targets.h"
 #include "goods/shops/juezhan_shop_state.h"
 #include "simulation/field/battle_field.h"
@@ -139,6 +140,37 @@ TEST_F(JueZhanJourney, AFieldsRanksShowWhichDayIsOnShow) {
     settle();
     EXPECT_EQ(looks(0), "button_dark");
     EXPECT_EQ(looks(1), "button_red");
+}
+
+/// Before the first battle of the war no day has ranks: every tab is locked, and a camp without ranks on a day that
+/// has them shows nobody.
+TEST_F(JueZhanJourney, AFieldsRanksWithoutADayLockEveryTabAndACampWithoutRanksShowsNobody) {
+    jueZhanSteps::openTheWar(server);
+    std::vector<cs_jueZhan_daily_rank> days;
+    server.serve<Request::jueZhan_battlefield_ranks>([&days](localserver::Player&, const cs_uint16_double& which) {
+        return cs_jueZhan_battlefield_rank{.id = static_cast<uint8_t>(which.value2), .ranks = days};
+    });
+    logIn();
+    toTheMap();
+    toField("Long Ford");
+    tapText("Ranks");
+    waitFor("UI_JueZhan_Rank");
+    settle();
+    for (Node* tab : find("toggleList")->children()) {
+        EXPECT_FALSE(tab->get<Control>().interactable());
+        EXPECT_TRUE(tab->findDescendant("m_lock")->activeSelf());
+    }
+    closeWindow();
+    waitUntilGone("UI_JueZhan_Rank");
+
+    days = {{.day = 1,
+             .camps_rank = {
+                 {.camp_id = 1, .ranks = {{.player_id = {.id = 5, .name = "Lady Wen"}, .score = 40, .rank = 1}}}}}};
+    tapText("Ranks");
+    waitFor("UI_JueZhan_Rank");
+    settle();
+    EXPECT_TRUE(showsText("Lady Wen"));
+    EXPECT_EQ(findAll("m_Player(Clone)").size(), 1u) << "nobody of the camp without ranks";
 }
 
 TEST_F(JueZhanJourney, AWarOfSeveralCampaignsShowsThreeAndLeadsOnlyIntoThePlayersOwn) {
