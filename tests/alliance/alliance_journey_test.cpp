@@ -8,7 +8,7 @@
 #include "engine/ui/layout/ui_rect.h"
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/player/progress.h"
-#include "player/functions/func_util.h"
+#include "player/player_targets.h"
 #include "support/engine/text_check.h"
 #include "support/game/guide_steps.h"
 #include "support/game/journey.h"
@@ -362,11 +362,17 @@ TEST_F(AllianceJourney, TooFewDiamondsToFoundAreToldAndNothingIsAsked) {
     EXPECT_EQ(alliance(), nullptr);
 }
 
-TEST_F(AllianceJourney, AnInvitationOfABotPresidentIsAcceptedFromTheInvitations) {
+TEST_F(AllianceJourney, ABotPresidentsInvitationShowsOnTheTopBarAndIsAcceptedByTaps) {
     logIn();
+    settle();
+    const std::string button = forceGuide::getName_MainButton_Button(E_g_function::alliance_invite);
+    EXPECT_FALSE(isShown(button)) << "no invitation, no button";
     wait(1800);
     ASSERT_TRUE(player().feature<AllianceInviteState>().InviteStatus()) << "a bot president has invited him";
-    FuncUtil::OpenWindowByFunctionType(E_g_function::alliance_invite);
+    Node& shown = waitFor(button);
+    const Ref<Node> dot = shown.findDescendant("HintIcon");
+    EXPECT_TRUE(dot && dot->activeInTree()) << "its dot is always on";
+    tap(button);
     waitFor("UI_AllianceRequestList");
     settle();
     EXPECT_TRUE(showsText("Invitations"));
@@ -374,6 +380,9 @@ TEST_F(AllianceJourney, AnInvitationOfABotPresidentIsAcceptedFromTheInvitations)
     waitFor("UI_Alliance");
     ASSERT_NE(alliance(), nullptr);
     EXPECT_FALSE(player().feature<AllianceInviteState>().InviteStatus());
+    closeWindow();
+    settle();
+    EXPECT_FALSE(isShown(button)) << "the button goes with the last invitation";
 }
 
 TEST_F(AllianceJourney, TheAlliancesOpeningStartsTheGuideWhichPointsAtItsButtonAndOpensTheList) {
