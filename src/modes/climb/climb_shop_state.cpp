@@ -120,16 +120,18 @@ void ClimbRecommendEquipState::recommendEquipUpdate(const cs_climb_recommend_equ
     eventRecommendEquipUpdate.raise();
 }
 
-void ClimbRecommendEquipState::requestBuyEquip(OutcomeWith<cs_rewards> cb) const {
-    const cs_rewards none;
-    if (!climbRecommendEquip_ || !climbRecommendEquip_->isValid()) {
-        return cb(cs_error::climb_recommend_equip_already_end, none);
-    }
+Verdict ClimbRecommendEquipState::mayBuyEquip() const {
+    if (!climbRecommendEquip_ || !climbRecommendEquip_->isValid())
+        return Refusal(serverWords, cs_error::climb_recommend_equip_already_end);
     const ClimbRecommendEquip& offer = *climbRecommendEquip_;
-    if (!ps_.isEnoughResource(offer.resType(), offer.discountPrice())) {
-        return cb(cs_error::climb_recommend_equip_not_enough_resource, none);
-    }
-    request<cs_request_type::buy_climb_recommend_equip>({offer.number()}, std::move(cb));
+    if (!ps_.isEnoughResource(offer.resType(), offer.discountPrice())) return Refusal::lacking(offer.resType());
+    return {};
+}
+
+void ClimbRecommendEquipState::requestBuyEquip(VerdictWith<cs_rewards> answered) const {
+    const Verdict check = mayBuyEquip();
+    requestIf<cs_request_type::buy_climb_recommend_equip>(
+        check, {check.done() ? climbRecommendEquip_->number() : uint8_t{0}}, std::move(answered));
 }
 
 }  // namespace legions

@@ -114,7 +114,9 @@ public:
     Event<> eventRecommendEquipUpdate;
 
     /// The rewards, or the refusal: at once without a request when the offer has ended or the player cannot pay.
-    void requestBuyEquip(OutcomeWith<cs_rewards> cb) const;
+    /// Whether the running offer can be bought now.
+    Verdict mayBuyEquip() const;
+    void requestBuyEquip(VerdictWith<cs_rewards> answered) const;
 
 private:
     PlayerState& ps_;

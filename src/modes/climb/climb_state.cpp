@@ -16,6 +16,8 @@ namespace legions {
 namespace {
 
 constexpr RefusalWords climbWords{"ui_failTips_climb_"};
+/// The tower's older words, "ui_climb_fail_" and a code.
+constexpr RefusalWords climbFailWords{"ui_climb_fail_"};
 
 using Var = E_g_global_var;
 
@@ -39,9 +41,8 @@ const g_climb_event& ClimbEvent::gEvent() const {
     return g_climb_event_k.at(state.event_id);
 }
 
-void ClimbEvent::GetEventRwd(std::function<void(bool, const cs_rewards*)> cb) const {
-    request<cs_request_type::climb_get_event_rwd>(
-        {state.guid}, [cb = std::move(cb)](bool ok, cs_rewards& rewards) { cb(ok, ok ? &rewards : nullptr); });
+void ClimbEvent::GetEventRwd(VerdictWith<cs_rewards> answered) const {
+    request<cs_request_type::climb_get_event_rwd>({state.guid}, std::move(answered), climbWords);
 }
 
 ClimbState::ClimbState(PlayerState& player, const cs_player_state& snapshot)
@@ -127,13 +128,22 @@ ClimbState::E_CanBuyClimbSweepTimes ClimbState::canBuyClimbSweepTimes() const {
     return E_CanBuyClimbSweepTimes::NotEnoughResource;
 }
 
-void ClimbState::buyClimbSweepTimes(std::function<void(bool)> cb) const {
-    const auto check = canBuyClimbSweepTimes();
-    // Real diamonds may stand in only where the price alone was short, never past the day's allowance.
-    const bool allowed =
-        check == E_CanBuyClimbSweepTimes::OK || (check == E_CanBuyClimbSweepTimes::NotEnoughResource &&
-                                                 ps_.isEnoughResource(buySweepResType(), buySweepPrice(), true));
-    requestIf<cs_request_type::climb_buy_sweep_times>(allowed, {}, std::move(cb));
+Verdict ClimbState::mayBuySweepTimes() const {
+    switch (canBuyClimbSweepTimes()) {
+        case E_CanBuyClimbSweepTimes::OK: return {};
+        // Real diamonds may stand in only where the price alone was short, never past the day's allowance.
+        case E_CanBuyClimbSweepTimes::NotEnoughResource:
+            if (ps_.isEnoughResource(buySweepResType(), buySweepPrice(), true)) return {};
+            return Refusal::lacking(buySweepResType());
+        case E_CanBuyClimbSweepTimes::NotEnoughBuyTimes: return Refusal(climbFailWords, std::string("notEnoughTimes"));
+        case E_CanBuyClimbSweepTimes::EnoughSweepTimes:
+            return Refusal(climbWords, E_CanBuyClimbSweepTimes::EnoughSweepTimes);
+    }
+    return {};
+}
+
+void ClimbState::buyClimbSweepTimes(Answer answered) const {
+    requestIf<cs_request_type::climb_buy_sweep_times>(mayBuySweepTimes(), {}, std::move(answered), climbWords);
 }
 
 void ClimbState::update(uint8_t floor) {
@@ -151,9 +161,9 @@ void ClimbState::EventDelete(uint64_t guid) {
     eventClimbEventDelete.raise();
 }
 
-void requestClimbRanks(uint8_t page, OutcomeWith<cs_rank_list> answered) {
+void requestClimbRanks(uint8_t page, VerdictWith<cs_rank_list> answered) {
     request<cs_request_type::show_rank_request>({.type = static_cast<uint8_t>(E_g_ranks_type::climb), .page = page},
-                                                std::move(answered));
+                                                std::move(answered), climbWords);
 }
 
 }  // namespace legions

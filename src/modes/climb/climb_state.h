@@ -26,7 +26,7 @@ public:
     const g_climb_event& gEvent() const;
 
     /// The rewards on success; the event leaves the tower only when the server says so.
-    void GetEventRwd(std::function<void(bool, const cs_rewards*)> cb) const;
+    void GetEventRwd(VerdictWith<cs_rewards> answered) const;
 
     cs_climb_event state;
 };
@@ -69,7 +69,9 @@ public:
 
     E_CanBuyClimbSweepTimes canBuyClimbSweepTimes() const;
     /// True when the server sold the sweep; false, without a request, when the player cannot pay.
-    void buyClimbSweepTimes(std::function<void(bool)> cb) const;
+    /// Whether a sweep can be bought now, with real diamonds standing in for the price.
+    Verdict mayBuySweepTimes() const;
+    void buyClimbSweepTimes(Answer answered) const;
 
     void update(uint8_t floor);
     void EventAdd(const cs_climb_event& record);
@@ -88,6 +90,6 @@ private:
 };
 
 /// A page of the tower's ranking.
-void requestClimbRanks(uint8_t page, OutcomeWith<cs_rank_list> answered);
+void requestClimbRanks(uint8_t page, VerdictWith<cs_rank_list> answered);
 
 }  // namespace legions

@@ -104,8 +104,10 @@ TEST_F(ClimbShop, ALostFloorOffersEquipmentThatIsPaidOnceAndThenGone) {
     EXPECT_LT(offer.discountPrice(), offer.price());
     EXPECT_FALSE(offer.reward().hero_equips.empty());
 
-    std::vector<cs_error> answers;
-    const auto answer = [&](cs_error error, const cs_rewards&) { answers.push_back(error); };
+    std::vector<std::string> answers;
+    const auto answer = [&](const Verdict& verdict, const cs_rewards&) {
+        answers.push_back(verdict.done() ? "ok" : verdict.refusal().code());
+    };
     offers().requestBuyEquip(answer);
     EXPECT_TRUE(server.requests<cs_request_type::buy_climb_recommend_equip>().empty()) << "too dear: nothing is sent";
 
@@ -113,12 +115,12 @@ TEST_F(ClimbShop, ALostFloorOffersEquipmentThatIsPaidOnceAndThenGone) {
     settle();
     offers().requestBuyEquip(answer);
     settle();
-    EXPECT_THAT(answers, testing::ElementsAre(cs_error::climb_recommend_equip_not_enough_resource, cs_error::ok));
+    EXPECT_THAT(answers, testing::ElementsAre("NotEnoughRes", "ok"));
     EXPECT_EQ(offers().climbRecommendEquip(), nullptr) << "the server ends the offer once it is bought";
     EXPECT_EQ(updates, 2);
 
     offers().requestBuyEquip(answer);
-    EXPECT_EQ(answers.back(), cs_error::climb_recommend_equip_already_end);
+    EXPECT_EQ(answers.back(), "climb_recommend_equip_already_end");
 }
 
 }  // namespace

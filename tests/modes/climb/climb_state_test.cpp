@@ -59,7 +59,7 @@ protected:
     /// Whether the server sold a sweep; none when the callback never ran.
     std::optional<bool> buy() {
         std::optional<bool> bought;
-        climb().buyClimbSweepTimes([&](bool ok) { bought = ok; });
+        climb().buyClimbSweepTimes([&](const Verdict& verdict) { bought = verdict.done(); });
         settle();
         return bought;
     }
@@ -110,9 +110,8 @@ TEST_F(Climb, EveryThirdFloorBringsASurpriseWhoseAnswerPaysOnce) {
 
     std::vector<bool> answers;
     for (int claim = 0; claim < 2; ++claim) {
-        event.GetEventRwd([&](bool ok, const cs_rewards* rewards) {
-            EXPECT_EQ(ok, rewards != nullptr);
-            answers.push_back(ok && !rewards->resources.empty());
+        event.GetEventRwd([&](const Verdict& verdict, const cs_rewards& rewards) {
+            answers.push_back(verdict.done() && !rewards.resources.empty());
         });
         settle();
     }

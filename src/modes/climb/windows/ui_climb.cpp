@@ -156,8 +156,8 @@ private:
     }
 
     void requestTopThree() {
-        requestClimbRanks(1, whileWaiting([self = keep(this)](cs_error error, const cs_rank_list& list) {
-                              if (error != cs_error::ok) return;
+        requestClimbRanks(1, whileWaiting([self = keep(this)](const Verdict& verdict, const cs_rank_list& list) {
+                              if (verdict.refused()) return;
                               std::vector<cs_rank> ranks = list.ranks;
                               stableSort(ranks, [](const cs_rank& a, const cs_rank& b) { return a.rank < b.rank; });
                               if (ranks.size() > kTopThree) ranks.resize(kTopThree);
@@ -251,8 +251,7 @@ private:
 
     void buySweep() {
         const ClimbState& state = climb();
-        if (state.buySweepTimes() == 0) return UIDlgMgr::showMessage("ui_climb_fail_notEnoughTimes");
-        const auto buy = [] { climb().buyClimbSweepTimes(whileWaiting()); };
+        const auto buy = [] { climb().buyClimbSweepTimes(whileWaiting(onSuccess([] {}))); };
         if (PlayerState::current().isEnoughResource(state.buySweepResType(), state.buySweepPrice())) return buy();
         UITools::TryCostByDiamondReal(buy, DlgTypeWithIgnore::climb_diamondReal, state.buySweepResType(),
                                       state.buySweepPrice());

@@ -51,14 +51,10 @@ private:
 
     void OnClickBuy() {
         PlayerState::current().feature<ClimbRecommendEquipState>().requestBuyEquip(
-            whileWaiting([self = keep(this), type = offer_ ? offer_->resType() : E_g_res_type::diamond](
-                             cs_error error, const cs_rewards& rewards) {
-                if (error == cs_error::climb_recommend_equip_not_enough_resource)
-                    return UITools::NotEnoughTipsRes(type);
-                if (error != cs_error::ok) return;
+            whileWaiting(onSuccess([self = keep(this)](const cs_rewards& rewards) {
                 if (self) self->closeSelf();
                 RwdUtil::LootRwds(rewards);
-            }));
+            })));
     }
 
     void closeSelf() {

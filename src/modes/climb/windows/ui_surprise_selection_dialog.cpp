@@ -39,11 +39,10 @@ private:
 
     void OnClickAnswer() {
         if (!event_) return;
-        event_->GetEventRwd(whileWaiting([self = keep(this)](bool ok, const cs_rewards* rewards) {
-            if (!ok) return;
+        event_->GetEventRwd(whileWaiting(onSuccess([self = keep(this)](const cs_rewards& rewards) {
             if (self) self->closeSelf();
-            if (rewards && !RwdUtil::IsEmpty(*rewards)) RwdUtil::LootRwds(*rewards);
-        }));
+            if (!RwdUtil::IsEmpty(rewards)) RwdUtil::LootRwds(rewards);
+        })));
     }
 
     void closeSelf() {
