@@ -19,6 +19,13 @@ namespace {
 using Var = E_g_global_var;
 using Result = E_g_explore_result_type;
 
+constexpr RefusalWords remedyWords{"ui_hangup_info_remedy_error_"};
+constexpr RefusalWords remedyAllWords{"ui_hangup_info_remedyall_error_"};
+constexpr RefusalWords buyTimeWords{"ui_hangup_main_"};
+constexpr RefusalWords beginWords{"ui_hangup_begin_error_"};
+constexpr RefusalWords recallWords{"ui_hangup_info_recall_error_"};
+constexpr RefusalWords getRewardWords{"ui_hangup_info_get_error_"};
+
 const PlayerFeature<ExploreState> exploreState;
 const FeaturePush<cs_s_push_type::update_explore_info_update> handle_update_info(&ExploreState::update_info);
 const FeaturePush<cs_s_push_type::update_explore_record> handle_update_record(&ExploreState::update_record);
@@ -174,12 +181,22 @@ ExploreQueue::can_all_fill_reward ExploreQueue::can_all_fill() const {
                                                                     : can_all_fill_reward::not_record;
 }
 
-void ExploreQueue::request_fill_reward(std::function<void(cs_error, const cs_rewards&)> cb, uint64_t recordGuid) const {
-    request<cs_request_type::request_explore_fill_reward>({recordGuid}, std::move(cb));
+Verdict ExploreQueue::mayFill(uint64_t recordGuid) const {
+    return Verdict::of(can_fill(recordGuid), can_fill_reward::ok, remedyWords);
 }
 
-void ExploreQueue::request_fill_all_reward(std::function<void(cs_error, const cs_rewards&)> cb) const {
-    request<cs_request_type::request_explore_fill_all_reward>({queue_.queue_type}, std::move(cb));
+Verdict ExploreQueue::mayFillAll() const {
+    return Verdict::of(can_all_fill(), can_all_fill_reward::ok, remedyAllWords);
+}
+
+void ExploreQueue::request_fill_reward(VerdictWith<cs_rewards> answered, uint64_t recordGuid) const {
+    requestIf<cs_request_type::request_explore_fill_reward>(mayFill(recordGuid), {recordGuid}, std::move(answered),
+                                                            remedyWords);
+}
+
+void ExploreQueue::request_fill_all_reward(VerdictWith<cs_rewards> answered) const {
+    requestIf<cs_request_type::request_explore_fill_all_reward>(mayFillAll(), {queue_.queue_type}, std::move(answered),
+                                                                remedyAllWords);
 }
 
 uint64_t SaveBa::Hero(size_t place) const {
@@ -239,8 +256,12 @@ ExploreState::can_buy_count ExploreState::can_buy_time(uint8_t count) const {
     return ps_.daily().ExploreBuyTime() + count <= limit ? can_buy_count::ok : can_buy_count::not_times;
 }
 
-void ExploreState::request_buy_time(uint8_t count, std::function<void(cs_error)> cb) const {
-    request<cs_request_type::request_buy_explore_time>({count}, std::move(cb));
+Verdict ExploreState::mayBuyTime(uint8_t count) const {
+    return Verdict::of(can_buy_time(count), can_buy_count::ok, buyTimeWords);
+}
+
+void ExploreState::request_buy_time(uint8_t count, Answer answered) const {
+    requestIf<cs_request_type::request_buy_explore_time>(mayBuyTime(count), {count}, std::move(answered), buyTimeWords);
 }
 
 ExploreState::can_start ExploreState::is_can_start(const cs_request_explore& request) const {
@@ -255,36 +276,54 @@ ExploreState::can_start ExploreState::is_can_start(const cs_request_explore& req
                                                                                                : can_start::not_money;
 }
 
-void ExploreState::request_start(const cs_request_explore& order, std::function<void(cs_error)> cb) {
-    request<cs_request_type::request_start_explore>(
-        order, [cb = std::move(cb), type = order.queue_type](cs_error error, const cs_queue& queue) {
-            if (error == cs_error::ok) {
+Verdict ExploreState::mayStart(const cs_request_explore& order) const {
+    return Verdict::of(is_can_start(order), can_start::ok, beginWords);
+}
+
+void ExploreState::request_start(const cs_request_explore& order, Answer answered) {
+    requestIf<cs_request_type::request_start_explore>(
+        mayStart(order), order,
+        [answered = std::move(answered), type = order.queue_type](const Verdict& verdict, const cs_queue& queue) {
+            if (verdict.done()) {
                 ExploreState& state = ExploreState::current();
                 state.all_queue_[type] = std::make_shared<ExploreQueue>(queue);
                 state.eventQueuesChanged.raise();
             }
-            cb(error);
-        });
+            if (answered) answered(verdict);
+        },
+        beginWords);
 }
 
 ExploreState::can_retrun ExploreState::can_return(const ExploreQueue& queue) {
     return queue.IsEnd() ? can_retrun::end : can_retrun::ok;
 }
 
-void ExploreState::request_retrun(std::function<void(cs_error)> cb, uint8_t queueType) const {
-    request<cs_request_type::request_explore_return>({queueType}, std::move(cb));
+Verdict ExploreState::mayReturn(const ExploreQueue& queue) {
+    return Verdict::of(can_return(queue), can_retrun::ok, recallWords);
+}
+
+void ExploreState::request_retrun(Answer answered, uint8_t queueType) const {
+    // The end of a party is the server's to know: the server's clock may have run past the one read here.
+    request<cs_request_type::request_explore_return>({queueType}, std::move(answered), recallWords);
 }
 
 ExploreState::can_get_reward ExploreState::can_get_reward_(const ExploreQueue& queue) {
     return queue.IsEnd() ? can_get_reward::ok : can_get_reward::not_end;
 }
 
-void ExploreState::request_get_reward(std::function<void(cs_error, const cs_rewards&)> cb, uint8_t queueType) {
+Verdict ExploreState::mayGetReward(const ExploreQueue& queue) {
+    return Verdict::of(can_get_reward_(queue), can_get_reward::ok, getRewardWords);
+}
+
+void ExploreState::request_get_reward(VerdictWith<cs_rewards> answered, uint8_t queueType) {
+    // As for the return, the server knows best whether the party is back.
     request<cs_request_type::request_explore_get_reward>(
-        {queueType}, [cb = std::move(cb), queueType](cs_error error, const cs_rewards& rewards) {
-            if (error == cs_error::ok) ExploreState::current().delete_info(queueType);
-            cb(error, rewards);
-        });
+        {queueType},
+        [answered = std::move(answered), queueType](const Verdict& verdict, const cs_rewards& rewards) {
+            if (verdict.done()) ExploreState::current().delete_info(queueType);
+            if (answered) answered(verdict, rewards);
+        },
+        getRewardWords);
 }
 
 void ExploreState::update_info(const cs_queue& record) {

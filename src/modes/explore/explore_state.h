@@ -83,8 +83,10 @@ public:
 
     can_fill_reward can_fill(uint64_t recordGuid) const;
     can_all_fill_reward can_all_fill() const;
-    void request_fill_reward(std::function<void(cs_error, const cs_rewards&)> cb, uint64_t recordGuid) const;
-    void request_fill_all_reward(std::function<void(cs_error, const cs_rewards&)> cb) const;
+    Verdict mayFill(uint64_t recordGuid) const;
+    Verdict mayFillAll() const;
+    void request_fill_reward(VerdictWith<cs_rewards> answered, uint64_t recordGuid) const;
+    void request_fill_all_reward(VerdictWith<cs_rewards> answered) const;
 
     uint8_t map = 1;
     ServerTimer end_timer;
@@ -147,13 +149,17 @@ public:
     int free_time() const { return free_time_; }
 
     can_buy_count can_buy_time(uint8_t count) const;
-    void request_buy_time(uint8_t count, std::function<void(cs_error)> cb) const;
+    Verdict mayBuyTime(uint8_t count) const;
+    void request_buy_time(uint8_t count, Answer answered) const;
     can_start is_can_start(const cs_request_explore& request) const;
-    void request_start(const cs_request_explore& request, std::function<void(cs_error)> cb);
+    Verdict mayStart(const cs_request_explore& order) const;
+    void request_start(const cs_request_explore& request, Answer answered);
     static can_retrun can_return(const ExploreQueue& queue);
-    void request_retrun(std::function<void(cs_error)> cb, uint8_t queueType) const;
+    static Verdict mayReturn(const ExploreQueue& queue);
+    void request_retrun(Answer answered, uint8_t queueType) const;
     static can_get_reward can_get_reward_(const ExploreQueue& queue);
-    void request_get_reward(std::function<void(cs_error, const cs_rewards&)> cb, uint8_t queueType);
+    static Verdict mayGetReward(const ExploreQueue& queue);
+    void request_get_reward(VerdictWith<cs_rewards> answered, uint8_t queueType);
 
     void update_info(const cs_queue& record);
     void update_record(const cs_queue_record& record);

@@ -15,7 +15,7 @@ void explored(Gallery& g, double hours) {
     uint64_t* places[] = {&order.hero01_guid, &order.hero02_guid, &order.hero03_guid, &order.hero04_guid,
                           &order.hero05_guid};
     for (size_t place = 0; place < heroes.size() && place < 5; ++place) *places[place] = heroes[place];
-    state.request_start(order, [](cs_error) {});
+    state.request_start(order, [](const Verdict&) {});
     g.settle();
     g.server.world().advance(hours * 3600);
     g.settle();

@@ -41,9 +41,12 @@ protected:
                 .map = 1};
     }
 
-    cs_error start(const cs_request_explore& request) {
-        cs_error answer = cs_error::COMMON_TIPS_invalid_request;
-        explore().request_start(request, [&](cs_error error) { answer = error; });
+    /// "ok", or the code of the refusal, the check's or the server's.
+    static std::string codeOf(const Verdict& verdict) { return verdict.done() ? "ok" : verdict.refusal().code(); }
+
+    std::string start(const cs_request_explore& request) {
+        std::string answer = "none";
+        explore().request_start(request, [&](const Verdict& verdict) { answer = codeOf(verdict); });
         settle();
         return answer;
     }
@@ -55,7 +58,7 @@ TEST_F(ExploreStateTest, TheStartChecksComeInTheirOrder) {
     EXPECT_EQ(explore().is_can_start(first), Start::ok);
     cs_request_explore none{.queue_type = 2, .type = 1};
     EXPECT_EQ(explore().is_can_start(none), Start::ba_error);
-    ASSERT_EQ(start(first), cs_error::ok);
+    ASSERT_EQ(start(first), "ok");
     EXPECT_EQ(explore().is_can_start(first), Start::is_have_queue);
     cs_request_explore busy = first;
     busy.queue_type = 2;
@@ -142,18 +145,19 @@ TEST_F(ExploreStateTest, TheGlobalFeedDropsItsOldestAtItsLimitAndTheHistoryIsRep
 
 TEST_F(ExploreStateTest, AnExplorationRunsToItsEndAndIsClaimedOnce) {
     logIn();
-    ASSERT_EQ(start(order()), cs_error::ok);
+    ASSERT_EQ(start(order()), "ok");
     const auto explored = explore().queueOf(1);
     ASSERT_NE(explored, nullptr);
     server.world().advance(14400);
     settle();
     EXPECT_GE(explored->RecordList().size(), 7u) << "the events came as the hours went by";
-    std::vector<cs_error> claims;
+    std::vector<std::string> claims;
     for (int claim = 0; claim < 2; ++claim) {
-        explore().request_get_reward([&](cs_error error, const cs_rewards&) { claims.push_back(error); }, 1);
+        explore().request_get_reward(
+            [&](const Verdict& verdict, const cs_rewards&) { claims.push_back(codeOf(verdict)); }, 1);
         settle();
     }
-    EXPECT_THAT(claims, testing::ElementsAre(cs_error::ok, cs_error::COMMON_TIPS_invalid_request));
+    EXPECT_THAT(claims, testing::ElementsAre("ok", "COMMON_TIPS_invalid_request"));
     EXPECT_EQ(explore().queueOf(1), nullptr);
     EXPECT_EQ(explore().CanTime(), 4);
 }

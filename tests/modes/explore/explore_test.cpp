@@ -167,10 +167,10 @@ TEST_F(ExploreJourney, EachEventIsSettledByWhatItsStrategyAsksOfTheParty) {
                                .strategy_value4 = v4,
                                .strategy_value5 = v5,
                                .weight = 1});
-        std::optional<cs_error> started;
-        explore().request_start(order, [&](cs_error error) { started = error; });
+        std::optional<bool> started;
+        explore().request_start(order, [&](const Verdict& verdict) { started = verdict.done(); });
         settle();
-        ASSERT_EQ(started, cs_error::ok);
+        ASSERT_EQ(started, true);
         server.world().advance(4 * 3600);
         settle();
         const auto queue = explore().queueOf(1);
@@ -182,7 +182,7 @@ TEST_F(ExploreJourney, EachEventIsSettledByWhatItsStrategyAsksOfTheParty) {
             EXPECT_EQ(won, each.won);
         }
         bool claimed = false;
-        explore().request_get_reward([&](cs_error error, const cs_rewards&) { claimed = error == cs_error::ok; }, 1);
+        explore().request_get_reward([&](const Verdict& verdict, const cs_rewards&) { claimed = verdict.done(); }, 1);
         settle();
         ASSERT_TRUE(claimed);
     }

@@ -52,9 +52,8 @@ void UI_HangUp_Base::update() {
 
 void UI_HangUp_Base::AddGoTime() {
     ExploreState& state = ExploreState::current();
-    const ExploreState::can_buy_count check = state.can_buy_time(1);
-    if (check != ExploreState::can_buy_count::ok)
-        return UIDlgMgr::showMessage("ui_hangup_main_" + std::string(enumName(check)));
+    // Asked before the price is offered; the request asks again.
+    if (!allowed(state.mayBuyTime(1))) return;
     UIDlgMgr::messageBoxYN(
         [](bool yes) {
             if (!yes) return;
@@ -66,7 +65,7 @@ void UI_HangUp_Base::AddGoTime() {
 }
 
 void UI_HangUp_Base::RequestBuyTime() {
-    ExploreState::current().request_buy_time(1, whileWaiting());
+    ExploreState::current().request_buy_time(1, whileWaiting(onSuccess([] {})));
 }
 
 }  // namespace legions

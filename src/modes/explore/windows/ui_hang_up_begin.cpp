@@ -23,8 +23,6 @@
 namespace legions {
 namespace {
 
-constexpr RefusalWords hangUpBeginWords{"ui_hangup_begin_error_"};
-
 constexpr size_t kHeroes = 5;
 constexpr size_t kItems = 3;
 
@@ -249,12 +247,11 @@ private:
         if (heroes_.size() < kHeroes) return UIDlgMgr::showMessage("ui_hangup_begin_error_hero_unenough");
         ExploreState& state = ExploreState::current();
         const cs_request_explore order = InitCsRequest(setOut);
-        const ExploreState::can_start check = state.is_can_start(order);
-        if (check == ExploreState::can_start::not_times) return UIDlgMgr::showMessage("ui_hangup_main_not_times_tips");
-        if (check != ExploreState::can_start::ok) return tell(Refusal(hangUpBeginWords, check));
-        state.request_start(order, whileWaiting([self = keep(this)](cs_error error) {
-                                if (error == cs_error::ok && self) closeHangUpWindow(self->node());
-                            }));
+        if (state.is_can_start(order) == ExploreState::can_start::not_times)
+            return UIDlgMgr::showMessage("ui_hangup_main_not_times_tips");
+        state.request_start(order, whileWaiting(onSuccess([self = keep(this)] {
+                                if (self) closeHangUpWindow(self->node());
+                            })));
     }
 
     Ref<Node> container_, itemContainer_;

@@ -29,9 +29,6 @@
 namespace legions {
 namespace {
 
-constexpr RefusalWords hangUpGetWords{"ui_hangup_info_get_error_"};
-constexpr RefusalWords hangUpRecallWords{"ui_hangup_info_recall_error_"};
-
 using Var = E_g_global_var;
 constexpr uint32_t kFullHealth = 100;
 
@@ -219,8 +216,8 @@ private:
     void onClick() {
         ExploreState& state = ExploreState::current();
         if (queue_->IsEnd()) {
-            const auto check = ExploreState::can_get_reward_(*queue_);
-            if (check != ExploreState::can_get_reward::ok) return tell(Refusal(hangUpGetWords, check));
+            // Asked before the question of the unfilled records; the request asks again.
+            if (!allowed(ExploreState::mayGetReward(*queue_))) return;
             if (queue_->fill_list().empty()) return Request_Get_Reward();
             return UIDlgMgr::messageBoxYN(
                 [self = keep(this)](bool yes) {
@@ -229,8 +226,7 @@ private:
                 "ui_hangup_info_getreward_ynmsg");
         }
         (void)state;
-        const auto check = ExploreState::can_return(*queue_);
-        if (check != ExploreState::can_retrun::ok) return tell(Refusal(hangUpRecallWords, check));
+        if (!allowed(ExploreState::mayReturn(*queue_))) return;
         UIDlgMgr::messageBoxYN(
             [type = index_](bool yes) {
                 if (yes) TwoConfirm(type);
@@ -244,13 +240,15 @@ private:
         UITools::TryCostByDiamondReal(recall, DlgTypeWithIgnore::explore_recall, recallType(), recallPrice());
     }
 
-    static void Request_ReCall(uint8_t type) { ExploreState::current().request_retrun(whileWaiting(), type); }
+    static void Request_ReCall(uint8_t type) {
+        ExploreState::current().request_retrun(whileWaiting(onSuccess([] {})), type);
+    }
 
     void Request_Get_Reward() {
-        const auto taken = [self = keep(this)](cs_error error, const cs_rewards& rewards) {
-            if (error == cs_error::explore_not_end)
+        const auto taken = [self = keep(this)](const Verdict& verdict, const cs_rewards& rewards) {
+            if (verdict.refused() && verdict.refusal().error() == cs_error::explore_not_end)
                 return UIDlgMgr::showMessage("ui_hangup_info_getreward_error_not_end");
-            if (error != cs_error::ok) return;
+            if (!allowed(verdict)) return;
             if (self) closeHangUpWindow(self->node());
             if (!RwdUtil::IsEmpty(rewards)) RwdUtil::LootRwds(rewards);
         };

@@ -18,9 +18,6 @@
 namespace legions {
 namespace {
 
-constexpr RefusalWords remedyAllWords{"ui_hangup_info_remedyall_error_"};
-constexpr RefusalWords remedyWords{"ui_hangup_info_remedy_error_"};
-
 std::string conditionOf(const g_explore_event& event) {
     const std::string lead = StringUtil::ToLocal("ui_hangup_info_remedy_des");
     switch (E_g_explore_event_strategy(event.strategy)) {
@@ -49,8 +46,8 @@ void payThen(uint32_t price, DlgTypeWithIgnore kind, std::function<void()> go) {
     UITools::TryCostByDiamondReal(std::move(go), kind, E_g_res_type::diamond, price);
 }
 
-void showRemedy(cs_error error, const cs_rewards& rewards) {
-    if (error == cs_error::ok && !RwdUtil::IsEmpty(rewards)) RwdUtil::LootRwds(rewards);
+void showRemedy(const cs_rewards& rewards) {
+    if (!RwdUtil::IsEmpty(rewards)) RwdUtil::LootRwds(rewards);
 }
 
 class UI_HangUp_Info_Remedy_Cell final : public Component {
@@ -77,10 +74,10 @@ private:
     void OnClick() {
         const auto queue = ExploreState::current().queueOf(queueType_);
         if (!queue) return;
-        if (const auto check = queue->can_fill(guid_); check != ExploreQueue::can_fill_reward::ok)
-            return tell(Refusal(remedyWords, check));
+        // Asked before the price is offered; the request asks again.
+        if (!allowed(queue->mayFill(guid_))) return;
         payThen(price, DlgTypeWithIgnore::explore_remedy,
-                [queue, guid = guid_] { queue->request_fill_reward(whileWaiting(showRemedy), guid); });
+                [queue, guid = guid_] { queue->request_fill_reward(whileWaiting(onSuccess(showRemedy)), guid); });
     }
 
     Ref<UIText> desTitle_, desCondition_;
@@ -141,16 +138,13 @@ private:
     }
 
     void Request_OneKey() {
-        if (const auto check = queue_->can_all_fill(); check != ExploreQueue::can_all_fill_reward::ok)
-            return tell(Refusal(remedyAllWords, check));
-        queue_->request_fill_all_reward(whileWaiting([self = keep(this)](cs_error error, const cs_rewards& rewards) {
-            if (error != cs_error::ok) return;
+        queue_->request_fill_all_reward(whileWaiting(onSuccess([self = keep(this)](const cs_rewards& rewards) {
             if (self) {
                 self->MsgUpdate();
                 closeHangUpWindow(self->node());
             }
             if (!RwdUtil::IsEmpty(rewards)) RwdUtil::LootRwds(rewards);
-        }));
+        })));
     }
 
     Ref<Node> list_, tips_, oneKeyBtn_;
