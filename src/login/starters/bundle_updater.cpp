@@ -50,7 +50,7 @@ private:
     }
 
     Routine doCheckVersionsInfo() {
-        screen_->startTask("ui_bundle_checkClientVersion");
+        screen_->task_start_ckeckClientVersion();
         logInfo("Start check client version. URL is: {}", ServerParams::getURL_version());
         const HttpTransfer request({.url = ServerParams::getURL_version()});
         for (; !request.isDone(); co_await nextFrame()) screen_->task_updateProgress(request.progress());
@@ -65,7 +65,7 @@ private:
     }
 
     Routine getCDNAddressFromEntry_() {
-        screen_->startTask("ui_bundle_checkAssetBundle");
+        screen_->task_start_checkAssetBundle();
         logInfo("Start getCDNAddressFromEntry. URL is: {}", ServerParams::ReqEntryUpdateBundleUrl());
         const HttpTransfer request({.url = ServerParams::ReqEntryUpdateBundleUrl()});
         co_await request;
@@ -97,7 +97,7 @@ private:
     }
 
     Routine downloadAssetBundles_threaded() {
-        screen_->startTask("ui_bundle_download", true);
+        screen_->task_start_downloadAssetBundle();
         BundleDownloads downloads(assetBundleRoot_, folder_,
                                   whileAlive(screen_.get(), &UpdaterScreen::task_updateDownload));
         co_await downloads.run(needDownload_);
@@ -107,7 +107,7 @@ private:
     }
 
     Routine loadAllAssetBundles_FormPersistDataPath_() {
-        screen_->startTask("ui_bundle_loadAssetBundle");
+        screen_->task_start_loadAssetBundle();
         logInfo("loadAllAssetBundles_FormPersistDataPath_() begin----------");
         AssetBundleMgr::clearBundles();
         for (size_t loaded = 0; loaded < manifest_.size(); co_await nextFrame()) {

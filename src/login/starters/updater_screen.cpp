@@ -35,7 +35,8 @@ void UpdaterScreen::describe(Fields& f) {
     f.required("textures", textures_);
     f.field("audios", audios_);
     f.field("bgm", bgm_);
-    f.method("turn", &UpdaterScreen::turn);
+    f.method("OnNextTexture", &UpdaterScreen::OnNextTexture);
+    f.method("OnPreviousTexture", &UpdaterScreen::OnPreviousTexture);
     f.method("OnCurrentTextureClicked", &UpdaterScreen::OnCurrentTextureClicked);
 }
 
@@ -52,11 +53,32 @@ void UpdaterScreen::showMessageBox(std::string_view key, std::function<void()> c
     messageBox_->Show(std::move(confirmed), {key, true, std::move(arguments)});
 }
 
-void UpdaterScreen::startTask(const char* key, bool downloading) {
+void UpdaterScreen::task_start_ckeckClientVersion() {
+    hideTexture();
+    hideDownloadSpeed();
+    startTask("ui_bundle_checkClientVersion");
+}
+
+void UpdaterScreen::task_start_checkAssetBundle() {
+    hideTexture();
+    hideDownloadSpeed();
+    startTask("ui_bundle_checkAssetBundle");
+}
+
+void UpdaterScreen::task_start_downloadAssetBundle() {
+    showCurrentTexture();
+    showDownloadSpeed();
+    startTask("ui_bundle_download");
+}
+
+void UpdaterScreen::task_start_loadAssetBundle() {
+    hideDownloadSpeed();
+    startTask("ui_bundle_loadAssetBundle");
+}
+
+void UpdaterScreen::startTask(const char* key) {
+    task_->setActive(true);
     task_->setText(StringUtil::ToLocal(key));
-    downloadSpeedText_->setText("");
-    picture_->setActive(downloading);
-    if (downloading) showCurrentTexture();
     task_updateProgress(0);
 }
 
@@ -68,20 +90,45 @@ void UpdaterScreen::task_updateProgress(float progress) {
 
 void UpdaterScreen::task_updateDownload(int64_t downloaded, int64_t total, float speed) {
     const auto perSecond = toInteger<int64_t>(speed);
-    downloadSpeedText_->setText(perSecond < 1 << 20 ? sizeText(perSecond) + "/s" : megabytes(perSecond) + "MB/s");
+    if (downloadSpeedText_)
+        downloadSpeedText_->setText(perSecond < 1 << 20 ? sizeText(perSecond) + "/s" : megabytes(perSecond) + "MB/s");
     task_->setText(StringUtil::ToLocal("ui_bundle_download") + " " + megabytes(downloaded) + "MB/" + megabytes(total) +
                    "MB");
     task_updateProgress(total > 0 ? static_cast<float>(downloaded) / static_cast<float>(total) : 1);
 }
 
 void UpdaterScreen::showCurrentTexture() {
+    picture_->setActive(true);
     picture_->setSprite(textures_.at(currentTextureIndex_));
     arrowLeft_->setActive(currentTextureIndex_ > 0);
     arrowRight_->setActive(currentTextureIndex_ + 1 < std::ssize(textures_));
 }
 
-void UpdaterScreen::turn(int by) {
-    currentTextureIndex_ = std::clamp(currentTextureIndex_ + by, 0, static_cast<int>(textures_.size()) - 1);
+void UpdaterScreen::hideTexture() {
+    picture_->setActive(false);
+}
+
+// The speed line is optional.
+void UpdaterScreen::showDownloadSpeed() {
+    if (!downloadSpeedText_) return;
+    downloadSpeedText_->setActive(true);
+    downloadSpeedText_->setText("");
+}
+
+void UpdaterScreen::hideDownloadSpeed() {
+    if (downloadSpeedText_) downloadSpeedText_->setActive(false);
+}
+
+// The pictures do not wrap around.
+void UpdaterScreen::OnNextTexture() {
+    if (currentTextureIndex_ + 1 >= std::ssize(textures_)) return;
+    ++currentTextureIndex_;
+    showCurrentTexture();
+}
+
+void UpdaterScreen::OnPreviousTexture() {
+    if (currentTextureIndex_ == 0) return;
+    --currentTextureIndex_;
     showCurrentTexture();
 }
 

@@ -15,7 +15,12 @@ class UpdaterScreen final : public Component {
 public:
     void showMessageBox(std::string_view key, std::function<void()> confirmed, std::vector<FormatArg> arguments = {});
 
-    void startTask(const char* key, bool downloading = false);
+    // Each begins a step of the update: its task, with the pictures and the speed line shown only while downloading.
+    void task_start_ckeckClientVersion();
+    void task_start_checkAssetBundle();
+    void task_start_downloadAssetBundle();
+    /// Leaves the picture as the download left it.
+    void task_start_loadAssetBundle();
     void task_updateProgress(float progress);
     void task_updateDownload(int64_t downloaded, int64_t total, float speed);
 
@@ -24,8 +29,13 @@ public:
 private:
     void onStart() override;
     void onDestroy() override;
+    void startTask(const char* key);
     void showCurrentTexture();
-    void turn(int by);
+    void hideTexture();
+    void showDownloadSpeed();
+    void hideDownloadSpeed();
+    void OnNextTexture();
+    void OnPreviousTexture();
     void OnCurrentTextureClicked();
 
     Ref<UIDlgMgr_MessageBox> messageBox_;

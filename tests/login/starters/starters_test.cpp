@@ -48,6 +48,18 @@ TEST_F(Starters, BundlesAreFetchedOnceAndAgainWhenDamaged) {
     EXPECT_EQ(server.httpCalls("/bundles/assets_resources_battleaudio").size(), 1u);
 }
 
+TEST_F(Starters, ThePicturesStayFromTheDownloadOnAndTheSpeedGoesWithIt) {
+    launch("bundle_updater");
+    waitForText("must be downloaded");
+    EXPECT_FALSE(isShown("rawImage"));
+    EXPECT_FALSE(isShown("downloadSpeedText"));
+    tapText("OK");
+    waitUntil([&] { return textOf("task") == "Loading the assets…"; }, "the loading of the bundles");
+    EXPECT_TRUE(isShown("rawImage"));
+    EXPECT_FALSE(isShown("downloadSpeedText"));
+    waitForLogin();
+}
+
 TEST_F(Starters, ABundleThatKeepsFailingEndsInABoxAfterFourPasses) {
     server.route("/bundles/" + soundBundle, HttpReply{"not what the manifest says"});
     launch("bundle_updater");
