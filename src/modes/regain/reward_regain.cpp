@@ -65,12 +65,7 @@ E_g_res_type costTypeOf(const g_find_resource& row, cs_find_resource_type way) {
     return E_g_res_type(way == cs_find_resource_type::common ? row.common_consume_type : row.perfect_consume_type);
 }
 
-/// Hands the answer on, with the rewards only when the server granted them.
-auto answer(RegainDone cb) {
-    return [cb = std::move(cb)](cs_error error, const cs_rewards& rewards) {
-        if (cb) cb(error, error == cs_error::ok ? &rewards : nullptr);
-    };
-}
+constexpr RefusalWords regainWords{"ui_routin_reward_regain_"};
 
 /// The local time of day, in seconds, of a server stamp.
 int64_t timeOfDay(const PlayerState& player, uint32_t stamp) {
@@ -142,9 +137,14 @@ bool FindResource::canPay(cs_find_resource_type way) const {
                                 way == cs_find_resource_type::perfect);
 }
 
+Verdict FindResource::mayFind(cs_find_resource_type way) const {
+    if (!is_can_find()) return Refusal(regainWords, std::string("cantget"));
+    if (!canPay(way)) return Refusal::lacking(costTypeOf(Consume(), way));
+    return {};
+}
+
 void FindResource::requestFindResource(RegainDone cb, cs_find_resource_type way) const {
-    requestIf<cs_request_type::request_find_resource_pata>(is_can_find() && canPay(way), {static_cast<uint8_t>(way)},
-                                                           answer(std::move(cb)));
+    requestIf<cs_request_type::request_find_resource_pata>(mayFind(way), {static_cast<uint8_t>(way)}, std::move(cb));
 }
 
 void FindResource::update(const cs_find_resource_pata& record) {
@@ -212,7 +212,7 @@ const g_find_resource& EnergyFindResource::Consume() const {
 
 void EnergyFindResource::requestFindResource(RegainDone cb, cs_find_resource_type way) const {
     request<cs_request_type::request_find_resource_energy>({static_cast<uint8_t>(way), canFindEnergyList()},
-                                                           answer(std::move(cb)));
+                                                           std::move(cb));
 }
 
 // Trials.
@@ -276,13 +276,13 @@ cs_rewards TrialRecord::find_resuce() const {
 }
 
 void TrialRecord::request(cs_find_resource_type way, RegainDone cb) const {
-    const bool allowed = Is_get() == can_get::ok;
-    if (allowed) UIDlgMgr::showWaiting();
+    const Verdict check = Is_get() == can_get::ok ? Verdict() : Refusal(regainWords, std::string("cantget"));
+    if (check.done()) UIDlgMgr::showWaiting();
     requestIf<cs_request_type::find_resource_trial>(
-        allowed, {TrialType_.id, static_cast<uint32_t>(way)},
-        [allowed, done = answer(std::move(cb))](cs_error error, const cs_rewards& rewards) {
-            if (allowed) UIDlgMgr::hideWaiting();
-            done(error, rewards);
+        check, {TrialType_.id, static_cast<uint32_t>(way)},
+        [shown = check.done(), done = std::move(cb)](const Verdict& verdict, const cs_rewards& rewards) {
+            if (shown) UIDlgMgr::hideWaiting();
+            if (done) done(verdict, rewards);
         });
 }
 

@@ -10,6 +10,7 @@
 #include "core/time/server_timer.h"
 #include "modes/climb/climb_state.h"
 #include "modes/trial/trial_state.h"
+#include "player/state/outcome.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/exploration.h"
 #include "protocol/messages/rewards.h"
@@ -29,7 +30,8 @@ struct GameDay {
 };
 
 /// The answer of a regain: the rewards, none when the server refused.
-using RegainDone = std::function<void(cs_error, const cs_rewards*)>;
+/// How a regain ends: the verdict, and the rewards when it is done.
+using RegainDone = VerdictWith<cs_rewards>;
 
 /// The climb tower's daily rewards, when the previous game day's were not taken.
 class FindResource {
@@ -44,6 +46,8 @@ public:
     /// Whether the player can pay the way; real diamonds may stand in for diamonds on the perfect way.
     bool canPay(cs_find_resource_type way) const;
     /// The callback runs also when nothing is sent.
+    /// Whether the tower's rewards can be regained now, and paid for so.
+    Verdict mayFind(cs_find_resource_type way) const;
     void requestFindResource(RegainDone cb, cs_find_resource_type way) const;
 
     void update(const cs_find_resource_pata& record);

@@ -173,8 +173,8 @@ private:
 
     void regainBy(Way way) {
         if (nothingToRegain()) return UIDlgMgr::showMessage("ui_routin_reward_regain_cantget");
-        RegainDone done = [self = keep(this)](cs_error error, const cs_rewards* rewards) {
-            if (self) self->answered(error, rewards);
+        RegainDone done = [self = keep(this)](const Verdict& verdict, const cs_rewards& rewards) {
+            if (self) self->answered(verdict, rewards);
         };
         switch (kind_) {
             // The waiting screen comes down with any answer, also when the window has gone.
@@ -185,9 +185,9 @@ private:
         }
     }
 
-    void answered(cs_error error, const cs_rewards* rewards) {
-        if (error == cs_error::ok && rewards) {
-            RwdUtil::LootRwds(*rewards);
+    void answered(const Verdict& verdict, const cs_rewards& rewards) {
+        if (allowed(verdict)) {
+            RwdUtil::LootRwds(rewards);
             if (update_) update_();
         }
         showButtons();

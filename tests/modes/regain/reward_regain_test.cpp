@@ -31,7 +31,7 @@ protected:
 
     std::optional<bool> regainClimb(Way way) {
         std::optional<bool> done;
-        regain().climb().requestFindResource([&](cs_error error, const cs_rewards*) { done = error == cs_error::ok; },
+        regain().climb().requestFindResource([&](const Verdict& verdict, const cs_rewards&) { done = verdict.done(); },
                                              way);
         settle();
         return done;
@@ -132,13 +132,13 @@ TEST_F(Regain, TheServerPaysATrialsAttemptsOnceAndMarksTheDay) {
     TrialRecord& money = *regain().trials().record(E_g_trial_type::money);
     const uint32_t coins = player().getResourceValue(E_g_res_type::money);
     std::optional<bool> done;
-    money.request(Way::common, [&](cs_error error, const cs_rewards*) { done = error == cs_error::ok; });
+    money.request(Way::common, [&](const Verdict& verdict, const cs_rewards&) { done = verdict.done(); });
     settle();
     ASSERT_EQ(done, true);
     EXPECT_EQ(money.Is_get(), Trial::already_get);
     EXPECT_LT(player().getResourceValue(E_g_res_type::money), coins + 1000000);
     done.reset();
-    money.request(Way::common, [&](cs_error error, const cs_rewards*) { done = error == cs_error::ok; });
+    money.request(Way::common, [&](const Verdict& verdict, const cs_rewards&) { done = verdict.done(); });
     settle();
     EXPECT_EQ(done, false);
     EXPECT_EQ(server.requests<cs_request_type::find_resource_trial>().size(), 1u);
