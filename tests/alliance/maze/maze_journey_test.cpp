@@ -200,7 +200,11 @@ TEST_F(MazeJourney, AWinOnTheStartOpensItsNeighbours) {
     settle();
     tap("nd_legend");
     tap("startBtn");
+    settle();
+    EXPECT_FALSE(showsText("Tap to skip")) << "the maze's fight has no march of the story onto its field";
     formationSteps::waitForFormation(*this);
+    EXPECT_TRUE(showsText("Maze Sentinel")) << "the maze's own keeper";
+    EXPECT_FALSE(showsText("Bandit Swordsman")) << "not the first story battle's enemy";
     formationSteps::startBattle(*this);
     BattleField& field = enterTheBattle(*this);
     ASSERT_EQ(server.requests<Req::request_get_maze_start_battle>().size(), 1u);
