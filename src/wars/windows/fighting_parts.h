@@ -7,6 +7,7 @@
 #include "engine/object/component.h"
 #include "engine/templates/fields.h"
 #include "engine/tween/tween.h"
+#include "protocol/messages/battle_result.h"
 #include "wars/siege/windows/fighting_hero_cell.h"
 
 namespace legions {
@@ -28,6 +29,58 @@ private:
 inline void playIfThere(const Ref<Animator>& animator, std::string_view state) {
     if (animator) animator->play(state);
 }
+
+/// One fighter of a pair: his card before and after the fight, his heroes during it, the mark of three wins and the
+/// effect of a cheer. `Fighter` is the war's shared record of him; `Card` and `Heroes` are the war's panels.
+template <class Fighter, class Card, class Heroes>
+class FightingMemberCell : public Component {
+public:
+    /// The wins after which a fighter fights no more.
+    static constexpr uint8_t kMostWins = 3;
+
+    void ChangeStateToPrepare() {
+        if (!fighter_) return;
+        playerInfo_->ChangeStateToPrepare();
+        showCard(true);
+        ShowTheEffect(false);
+    }
+
+    void ChangeStateToResult(bool won) {
+        if (!fighter_) return;
+        showCard(true);
+        playerInfo_->ChangeStateToResult(won);
+        if (won) ShowTheEffect(fighter_->WinTimes() >= kMostWins);
+    }
+
+    void PlayEvent(const cs_battle_event& event) { heroes_->PlayEvent(event); }
+
+    /// The mark of one who has won three times.
+    void ShowTheEffect(bool shown) { isThreeTimeWin_->setActive(shown); }
+
+protected:
+    void describeCell(Fields& f) {
+        f.field("PlayerInfo", playerInfo_);
+        f.field("LegionInfo", heroes_);
+        cheerEffect_.describe(f);
+        f.field("IsThreeTimeWin", isThreeTimeWin_);
+    }
+
+    /// The card, or else the heroes.
+    virtual void showCard(bool shown) {
+        playerInfo_->setActive(shown);
+        heroes_->setActive(!shown);
+    }
+
+    void PlayCheerEffect() { cheerEffect_.play(*this); }
+
+    Fighter fighter_;
+    Ref<Card> playerInfo_;
+    Ref<Heroes> heroes_;
+
+private:
+    Ref<Node> isThreeTimeWin_;
+    CheerEffect cheerEffect_;
+};
 
 /// One pair of a war's fighting window: a fighter of the enemy against one of the player's alliance, their cards
 /// while the fight is prepared and told, their heroes while it is fought, and the sign between them while it is.

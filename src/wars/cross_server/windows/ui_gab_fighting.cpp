@@ -154,23 +154,22 @@ private:
 };
 LEGIONS_COMPONENT(UI_GABFighting_Pair_MemberCell_LegionInfo);
 
-class UI_GABFighting_Pair_MemberCell final : public Component {
+class UI_GABFighting_Pair_MemberCell final
+    : public FightingMemberCell<Player, UI_GABFighting_Pair_MemberCell_PlayerInfo,
+                                UI_GABFighting_Pair_MemberCell_LegionInfo> {
 public:
     void describe(Fields& f) override {
-        f.field("PlayerInfo", playerInfo_);
-        f.field("LegionInfo", legionInfo_);
-        cheerEffect_.describe(f);
-        f.field("IsThreeTimeWin", isThreeTimeWin_);
+        describeCell(f);
         f.optional("BtnCheer", btnCheer_);
         f.method("Cheer", &UI_GABFighting_Pair_MemberCell::Cheer);
     }
 
     void Initialize(const Player& player) {
-        if (player_) player_->EventUpdate.unsubscribe(this);
-        player_ = player;
+        if (fighter_) fighter_->EventUpdate.unsubscribe(this);
+        fighter_ = player;
         playerInfo_->Initialize(player);
         ShowTheEffect(false);
-        player_->EventUpdate.subscribe(this, &UI_GABFighting_Pair_MemberCell::EventUpdatePlayer);
+        fighter_->EventUpdate.subscribe(this, &UI_GABFighting_Pair_MemberCell::EventUpdatePlayer);
     }
 
     void EventUpdatePlayer() {
@@ -178,41 +177,15 @@ public:
         playerInfo_->RefreshHP();
     }
 
-    void SetLegions(std::vector<cs_battle_legion_info> legions) {
-        legionInfo_->Initialize(player_, std::move(legions));
-    }
-
-    void ChangeStateToPrepare() {
-        if (!player_) return;
-        playerInfo_->ChangeStateToPrepare();
-        showCard(true);
-        ShowTheEffect(false);
-    }
+    void SetLegions(std::vector<cs_battle_legion_info> legions) { heroes_->Initialize(fighter_, std::move(legions)); }
 
     void ChangeStateToFighting() {
-        if (!player_) return;
+        if (!fighter_) return;
         showCard(false);
         ShowTheEffect(false);
     }
 
-    void ChangeStateToResult(bool won) {
-        if (!player_) return;
-        showCard(true);
-        playerInfo_->ChangeStateToResult(won);
-        if (won) ShowTheEffect(player_->WinTimes() >= kMostWins);
-    }
-
-    void PlayEvent(const cs_battle_event& event) { legionInfo_->PlayEvent(event); }
-
-    /// The mark of one who has won three times.
-    void ShowTheEffect(bool shown) { isThreeTimeWin_->setActive(shown); }
-
 private:
-    void showCard(bool shown) {
-        playerInfo_->setActive(shown);
-        legionInfo_->setActive(!shown);
-    }
-
     /// Paid in diamonds, real ones after a question when those run short.
     void Cheer() {
         const uint32_t cost = GlobalAllianceBattle::InspireConsume();
@@ -222,24 +195,18 @@ private:
     }
 
     void RequestCheer() {
-        if (!player_) return;
-        battle().RequestInspire(player_->Id(), whileWaiting(onSuccess([self = keep(this)] {
+        if (!fighter_) return;
+        battle().RequestInspire(fighter_->Id(), whileWaiting(onSuccess([self = keep(this)] {
                                     self->PlayCheerEffect();
                                     UIDlgMgr::showMessage("ui_failTips_alliancewar_cheersuccess");
                                 })));
     }
 
-    void PlayCheerEffect() { cheerEffect_.play(*this); }
-
     void onDestroy() override {
-        if (player_) player_->EventUpdate.unsubscribe(this);
+        if (fighter_) fighter_->EventUpdate.unsubscribe(this);
     }
 
-    Player player_;
-    Ref<UI_GABFighting_Pair_MemberCell_PlayerInfo> playerInfo_;
-    Ref<UI_GABFighting_Pair_MemberCell_LegionInfo> legionInfo_;
-    Ref<Node> isThreeTimeWin_, btnCheer_;
-    CheerEffect cheerEffect_;
+    Ref<Node> btnCheer_;
 };
 LEGIONS_COMPONENT(UI_GABFighting_Pair_MemberCell);
 

@@ -195,23 +195,22 @@ private:
 };
 LEGIONS_COMPONENT(UI_AllianceWar_Fighting_MemberCell_LegionInfo);
 
-/// One fighter of a pair: his card before and after the fight, his heroes during it, and the cheer.
-class UI_AllianceWar_Fighting_MemberCell final : public Component {
+/// One fighter of a pair, with his side's panel and border.
+class UI_AllianceWar_Fighting_MemberCell final
+    : public FightingMemberCell<Member, UI_AllianceWar_Fighting_MemberCell_PlayerInfo,
+                                UI_AllianceWar_Fighting_MemberCell_LegionInfo> {
 public:
     void describe(Fields& f) override {
         f.field("AttackerPanel", attackerPanel_);
         f.field("DefenderPanel", defenderPanel_);
         f.field("AttackerPlayerIconBorder", attackerBorder_);
         f.field("DefenderPlayerIconBorder", defenderBorder_);
-        f.field("PlayerInfo", playerInfo_);
-        f.field("LegionInfo", legionInfo_);
-        cheerEffect_.describe(f);
-        f.field("IsThreeTimeWin", isThreeTimeWin_);
+        describeCell(f);
         f.method("Cheer", &UI_AllianceWar_Fighting_MemberCell::Cheer);
     }
 
     void Initialize(const Member& member, bool isDef, bool isEnemy) {
-        member_ = member;
+        fighter_ = member;
         isDef_ = isDef;
         playerInfo_->Initialize(member, isDef);
         playerInfo_->showCheer(!isEnemy);
@@ -222,39 +221,19 @@ public:
         ShowTheEffect(false);
     }
 
-    void ChangeStateToPrepare() {
-        if (!member_) return;
-        playerInfo_->ChangeStateToPrepare();
-        showCard(true);
-        ShowTheEffect(false);
-    }
-
     void ChangeStateToFighting() {
-        if (!member_) return;
-        legionInfo_->Initialize(member_, isDef_);
+        if (!fighter_) return;
+        heroes_->Initialize(fighter_, isDef_);
         playerInfo_->setActive(false);
-        legionInfo_->setActive(true);
+        heroes_->setActive(true);
         attackerBorder_->setActive(false);
         defenderBorder_->setActive(false);
         ShowTheEffect(false);
     }
 
-    void ChangeStateToResult(bool won) {
-        if (!member_) return;
-        showCard(true);
-        playerInfo_->ChangeStateToResult(won);
-        if (won) ShowTheEffect(member_->WinTimes() >= kMostWins);
-    }
-
-    void PlayEvent(const cs_battle_event& event) { legionInfo_->PlayEvent(event); }
-
-    /// The mark of one who has won three times.
-    void ShowTheEffect(bool shown) { isThreeTimeWin_->setActive(shown); }
-
 private:
-    void showCard(bool shown) {
-        playerInfo_->setActive(shown);
-        legionInfo_->setActive(!shown);
+    void showCard(bool shown) override {
+        FightingMemberCell::showCard(shown);
         attackerBorder_->setActive(!isDef_);
         defenderBorder_->setActive(isDef_);
     }
@@ -283,22 +262,15 @@ private:
 
     /// A refusal is told: the player agreed to pay, and must hear why nothing came of it.
     void RequestCheer() {
-        if (!member_) return;
-        member_->AllianceBattleBuff(PlayerState::current(), whileWaiting(onSuccess([self = keep(this)] {
-                                        self->PlayCheerEffect();
-                                        UIDlgMgr::showMessage("ui_failTips_alliancewar_cheersuccess");
-                                    })));
+        if (!fighter_) return;
+        fighter_->AllianceBattleBuff(PlayerState::current(), whileWaiting(onSuccess([self = keep(this)] {
+                                         self->PlayCheerEffect();
+                                         UIDlgMgr::showMessage("ui_failTips_alliancewar_cheersuccess");
+                                     })));
     }
 
-    void PlayCheerEffect() { cheerEffect_.play(*this); }
-
-    Member member_;
     bool isDef_ = false;
     Ref<Node> attackerPanel_, defenderPanel_, attackerBorder_, defenderBorder_;
-    Ref<UI_AllianceWar_Fighting_MemberCell_PlayerInfo> playerInfo_;
-    Ref<UI_AllianceWar_Fighting_MemberCell_LegionInfo> legionInfo_;
-    Ref<Node> isThreeTimeWin_;
-    CheerEffect cheerEffect_;
 };
 LEGIONS_COMPONENT(UI_AllianceWar_Fighting_MemberCell);
 
