@@ -178,13 +178,8 @@ private:
         cs_ba ba{.type = cs_ba_type::offensive};
         for (const HeroPtr& hero : lineUp) ba.heros.push_back(hero ? hero->hero_guid() : 0);
 
-        const BattleArrays& arrays = BattleArrays::current();
-        if (const auto check = arrays.CanSaveBA(ba); check != BattleArrays::E_CanSaveBA::OK) {
-            logError("{}", enumName(check));
-            return;
-        }
         PowerCacher::Cache();
-        arrays.SaveBA(whileWaiting(onSuccess([] { PowerCacher::Show(); })), ba);
+        BattleArrays::current().SaveBA(ba, whileWaiting(onSuccess([] { PowerCacher::Show(); })));
     }
 
     Ref<Node> container_, costPne_, normalPne_, richManPKPne_, betCountPne_;

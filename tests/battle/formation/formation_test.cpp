@@ -328,7 +328,7 @@ TEST_F(FormationJourney, OnlyAValidLineUpIsSaved) {
     }
     EXPECT_FALSE(arrays.ValidBA({static_cast<cs_ba_type>(3), {guid}}));
 
-    arrays.SaveBA(nullptr, {cs_ba_type::defensive, {0, guid}});
+    arrays.SaveBA({cs_ba_type::defensive, {0, guid}}, nullptr);
     settle();
     EXPECT_TRUE(player().feature<HeroRoster>().at(guid)->InArenaBattleArray());
     reconnect();

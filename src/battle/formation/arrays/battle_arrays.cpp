@@ -134,17 +134,18 @@ BattleArrays::E_CanSaveBA BattleArrays::CanSaveBA(const cs_ba& ba) const {
     return ValidBA(ba) ? E_CanSaveBA::OK : E_CanSaveBA::InvalidBattleArray;
 }
 
-void BattleArrays::SaveBA(Outcome done, const cs_ba& ba) const {
-    requestIf<cs_request_type::change_battleArray>(ValidBA(ba), ba, std::move(done));
+void BattleArrays::SaveBA(const cs_ba& ba, Answer done, RefusalWords words) const {
+    requestIf<cs_request_type::change_battleArray>(Verdict::of(CanSaveBA(ba), E_CanSaveBA::OK, words), ba,
+                                                   std::move(done), words);
 }
 
 BattleArrays::E_CanQueryPlayerBA BattleArrays::CanQueryPlayerBA(uint32_t playerId) const {
     return playerId == ps_.playerId() ? E_CanQueryPlayerBA::NotMine : E_CanQueryPlayerBA::OK;
 }
 
-void BattleArrays::QueryPlayerBA(uint32_t playerId, OutcomeWith<cs_hero_full_info_l> done) const {
-    requestIf<cs_request_type::query_battleArray>(CanQueryPlayerBA(playerId) == E_CanQueryPlayerBA::OK, {playerId},
-                                                  std::move(done));
+void BattleArrays::QueryPlayerBA(uint32_t playerId, VerdictWith<cs_hero_full_info_l> done) const {
+    requestIf<cs_request_type::query_battleArray>(
+        Verdict::of(CanQueryPlayerBA(playerId), E_CanQueryPlayerBA::OK, commonWords), {playerId}, std::move(done));
 }
 
 void BattleArrays::updateBattleArray(const cs_ba& ba) {

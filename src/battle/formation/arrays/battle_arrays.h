@@ -52,10 +52,11 @@ public:
     void ChangeCurHero(uint64_t guid, int offset);
 
     E_CanSaveBA CanSaveBA(const cs_ba& ba) const;
-    /// The saved line-up changes only by the push that follows.
-    void SaveBA(Outcome done, const cs_ba& ba) const;
+    /// The saved line-up changes only by the push that follows. A refusal is told in the words of the feature that
+    /// saves it.
+    void SaveBA(const cs_ba& ba, Answer done, RefusalWords words = commonWords) const;
     E_CanQueryPlayerBA CanQueryPlayerBA(uint32_t playerId) const;
-    void QueryPlayerBA(uint32_t playerId, OutcomeWith<cs_hero_full_info_l> done) const;
+    void QueryPlayerBA(uint32_t playerId, VerdictWith<cs_hero_full_info_l> done) const;
 
     /// Whether the hero stands in the line-up of this kind, as of the latest `RefreshInBattleArray`: the one answer
     /// to every question of whether a hero stands in a line-up.

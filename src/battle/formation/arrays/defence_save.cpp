@@ -21,24 +21,18 @@ LineUp defenceOrAttack(cs_ba_type type) {
 void saveDefenceLineUp(const cs_ba& chosen, cs_ba_type type) {
     cs_ba ba = chosen;
     ba.type = type;
-    const BattleArrays& arrays = BattleArrays::current();
-    if (arrays.CanSaveBA(ba) != BattleArrays::E_CanSaveBA::OK) {
-        UIDlgMgr::hideWaiting();
-        return UIDlgMgr::showMessage("ui_failTips_common_invalidBattleArray");
-    }
-    UIDlgMgr::showWaiting();
-    arrays.SaveBA(
-        [](cs_error error) {
-            UIDlgMgr::hideWaiting();
-            if (!succeeded(error, commonWords)) return;
-            GameFlow& flow = GameFlow::inst();
-            if (!flow.isBackWorldMap()) {
-                flow.enterHomeTown();
-                return UIDlgMgr::showMessage("EmbattleInfo_SaveBA_ok");
-            }
-            flow.initWorldMap([] { UIDlgMgr::showMessage("EmbattleInfo_SaveBA_ok"); });
-        },
-        ba);
+    BattleArrays::current().SaveBA(ba, whileWaiting([](const Verdict& verdict) {
+                                       // The formation's own waiting screen may still stand: the answer lowers it, a
+                                       // refusal as well.
+                                       UIDlgMgr::hideWaiting();
+                                       if (!allowed(verdict)) return;
+                                       GameFlow& flow = GameFlow::inst();
+                                       if (!flow.isBackWorldMap()) {
+                                           flow.enterHomeTown();
+                                           return UIDlgMgr::showMessage("EmbattleInfo_SaveBA_ok");
+                                       }
+                                       flow.initWorldMap([] { UIDlgMgr::showMessage("EmbattleInfo_SaveBA_ok"); });
+                                   }));
 }
 
 }  // namespace legions

@@ -96,12 +96,7 @@ LEGIONS_COMPONENT(UI_GABPrepare_Player);
 
 /// The line-up that the cross-server battle fights with is the standing offensive one.
 void saveLineUp(const cs_ba& chosen) {
-    BattleArrays& arrays = BattleArrays::current();
-    if (!allowed(arrays.CanSaveBA(chosen), BattleArrays::E_CanSaveBA::OK, gabWords)) return;
-    arrays.SaveBA(whileWaiting([](cs_error error) {
-                      if (succeeded(error, gabWords)) GameFlow::inst().enterHomeTown();
-                  }),
-                  chosen);
+    BattleArrays::current().SaveBA(chosen, whileWaiting(onSuccess([] { GameFlow::inst().enterHomeTown(); })), gabWords);
 }
 
 class UI_GABPrepare final : public Component {
