@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "localserver/features/activities/activities.h"
+#include "localserver/features/tier_activities/looped_groups.h"
 #include "localserver/features/tier_activities/runs.h"
 #include "tables/rows.h"
 
@@ -42,22 +43,16 @@ void countLooped(Player& player, const std::vector<Goods>& costs) {
 }
 
 bool claimedInGroup(Player& player, uint32_t id) {
-    const auto& claimed = player.state.activity_loop_accumulate_consume_reward;
-    return std::ranges::any_of(claimed, [id](const auto& reward) { return reward.id == id && reward.is_get; });
+    return tiers::claimedInGroup(player.state.activity_loop_accumulate_consume_reward, id);
 }
 
 /// The update that names the next group goes before the new group's push, which the client builds it from.
 void moveOnWhenDone(Player& player, const cs_activity& run) {
     cs_activity_loop_accumulate_consume& record = looped(player, run);
-    const auto rows = groupOf(run, record.group_id);
-    if (rows.empty() || !std::ranges::all_of(rows, [&](const Row* row) { return claimedInGroup(player, row->id); }))
+    const auto hasGroup = [&](uint32_t group) { return !groupOf(run, group).empty(); };
+    if (!tiers::moveToTheNextGroup(record, groupOf(run, record.group_id),
+                                   player.state.activity_loop_accumulate_consume_reward, hasGroup))
         return;
-    uint32_t top = 0;
-    for (const Row* row : rows) top = std::max(top, row->need_value);
-    record.residue_number -= std::min(record.residue_number, top);
-    ++record.number;
-    record.group_id = groupOf(run, record.group_id + 1).empty() ? 1 : record.group_id + 1;
-    player.state.activity_loop_accumulate_consume_reward.clear();
     player.push<Push::activity_loop_accumulate_consume_update>(record);
     player.push<Push::activity_loop_accumulate_consume_new_group>({});
 }
