@@ -136,6 +136,9 @@ AuctionState::E_CanSubmit AuctionState::canSubmitHero(const cs_auction_submit& o
 Verdict AuctionState::maySubmit(const cs_auction_submit& offer) const {
     const E_CanSubmit check = CanSumbit(offer);
     if (check == E_CanSubmit::NotEnoughMoney) return Refusal::lacking(E_g_res_type::money);
+    // Two refusals keep the words that the listing has always told them in.
+    if (check == E_CanSubmit::PriceError) return Refusal(auctionWords, std::string("pieceError"));
+    if (check == E_CanSubmit::HeroFreeze) return Refusal(auctionWords, std::string("Freeze"));
     return Verdict::of(check, E_CanSubmit::OK, auctionWords);
 }
 

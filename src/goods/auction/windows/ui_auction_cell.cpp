@@ -39,6 +39,11 @@ void settleSale(const SalePtr& sale, const char* question, void (Sale::*action)(
 }  // namespace
 
 bool saleAnswered(const Verdict& verdict) {
+    // A sale that has gone meanwhile is told as such, whichever request found it gone.
+    if (verdict.refused() && verdict.refusal().error() == cs_error::auction_invalid) {
+        tell(Refusal(serverWords, std::string("not_have_auction_sell")), FailureAs::Box);
+        return false;
+    }
     return allowed(verdict, FailureAs::Box);
 }
 
