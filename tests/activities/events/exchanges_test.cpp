@@ -135,7 +135,9 @@ TEST_F(ExchangesJourney, ANewExchangeOfEachTypeListsItsOwnRowsByTheirPlace) {
     EXPECT_EQ(fair.ActivityL(Type::new_exchange_activity_2).size(), 1u);
 
     std::optional<cs_error> answer;
-    fair.ActivityL(Type::new_exchange_activity_1).at(101)->get_reward([&](cs_error error, const cs_rewards&) {
+    fair.ActivityL(Type::new_exchange_activity_1).at(101)->get_reward([&](const Verdict& verdict, const cs_rewards&) {
+        const cs_error error =
+            verdict.done() ? cs_error::ok : verdict.refusal().error().value_or(cs_error::COMMON_TIPS_invalid_request);
         answer = error;
     });
     settle();

@@ -91,7 +91,12 @@ TEST_F(SalaryJourney, AnEarlierDaysDrawsCountForNothingUntilTodaysReplaceThem) {
     EXPECT_EQ(salary().drawOfToday(1), nullptr);
 
     std::optional<cs_error> answer;
-    salary().GetSalaryRwd([&](cs_error error, const cs_rewards&) { answer = error; }, 1);
+    salary().GetSalaryRwd(
+        [&](const Verdict& verdict, const cs_rewards&) {
+            answer = verdict.done() ? cs_error::ok
+                                    : verdict.refusal().error().value_or(cs_error::COMMON_TIPS_invalid_request);
+        },
+        1);
     settle();
     ASSERT_EQ(answer, cs_error::ok);
     EXPECT_EQ(salary().salaryTimes(), 1);

@@ -13,6 +13,8 @@
 namespace legions {
 namespace {
 
+constexpr RefusalWords dailyTaskWords{"ui_failTips_dailyTask_"};
+
 using TaskType = E_g_daily_task_activity_type;
 using Function = E_g_function;
 
@@ -78,8 +80,9 @@ TaskState::can_get_reward TaskState::canGetReward() const {
     return can_get_reward::ok;
 }
 
-void TaskState::get_reward(OutcomeWith<cs_rewards> done) const {
-    requestIf<cs_request_type::request_daliy_task_reward>(CanGet(), {Guid()}, std::move(done));
+void TaskState::get_reward(VerdictWith<cs_rewards> answered) const {
+    requestIf<cs_request_type::request_daliy_task_reward>(
+        Verdict::of(canGetReward(), can_get_reward::ok, dailyTaskWords), {Guid()}, std::move(answered), dailyTaskWords);
 }
 
 std::optional<E_g_function> TaskState::functionOf(TaskType type) {

@@ -41,7 +41,7 @@ public:
     can_get_reward canGetReward() const;
     bool CanGet() const { return canGetReward() == can_get_reward::ok; }
     /// The claimed flag changes only by the task's push.
-    void get_reward(OutcomeWith<cs_rewards> done) const;
+    void get_reward(VerdictWith<cs_rewards> answered) const;
 
     /// The function where a task of the type is done; none for a type that leads nowhere.
     static std::optional<E_g_function> functionOf(E_g_daily_task_activity_type type);

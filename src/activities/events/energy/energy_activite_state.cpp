@@ -12,6 +12,8 @@
 namespace legions {
 namespace {
 
+constexpr RefusalWords energyWords{"ui_failTips_energy_"};
+
 const PlayerFeature<EnergyActiviteState> energyActiviteState;
 
 /// Lit while a period is on and not yet claimed; periods begin by the clock, so it is asked on every pass.
@@ -50,8 +52,11 @@ bool EnergyActivite::IsAlreadyGet() const {
     return id_ != 0 && (ps_.daily().EnergyActiviteState() >> (id_ - 1) & 1) != 0;
 }
 
-void EnergyActivite::GetActiviteReward(OutcomeWith<cs_rewards> done) const {
-    requestIf<cs_request_type::get_energy_activite>(CanGet(), {id_}, std::move(done));
+void EnergyActivite::GetActiviteReward(VerdictWith<cs_rewards> answered) const {
+    Verdict check;
+    if (!Started()) check = Refusal(energyWords, std::string("notStarted"));
+    if (IsAlreadyGet()) check = Refusal(energyWords, std::string("alreadyGot"));
+    requestIf<cs_request_type::get_energy_activite>(check, {id_}, std::move(answered), energyWords);
 }
 
 EnergyActiviteState::EnergyActiviteState(PlayerState& player, const cs_player_state& snapshot) {

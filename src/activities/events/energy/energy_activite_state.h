@@ -35,7 +35,7 @@ public:
     bool CanGet() const { return Started() && !IsAlreadyGet(); }
 
     /// The claimed bit changes only by the calendar's push.
-    void GetActiviteReward(OutcomeWith<cs_rewards> done) const;
+    void GetActiviteReward(VerdictWith<cs_rewards> answered) const;
 
 private:
     const g_energy_activite& info() const;

@@ -11,6 +11,8 @@
 namespace legions {
 namespace {
 
+constexpr RefusalWords goodGiftWords{"ui_failTips_goodGift_"};
+
 using Type = E_g_activity_type;
 
 const PlayerFeature<Exchange_activity_state> exchanges;
@@ -76,11 +78,12 @@ can_get_reward ExchangeState::canGetReward() const {
     return check_item() ? can_get_reward::ok : can_get_reward::not_item;
 }
 
-void ExchangeState::get_reward(OutcomeWith<cs_rewards> done) const {
-    if (canGetReward() != can_get_reward::ok) return;
+void ExchangeState::get_reward(VerdictWith<cs_rewards> answered) const {
+    const Verdict check = Verdict::of(canGetReward(), can_get_reward::ok, goodGiftWords);
     if (row_.type == Type::exchange_activity)
-        return request<cs_request_type::request_exchange_reward>({static_cast<uint16_t>(row_.id)}, std::move(done));
-    request<cs_request_type::request_new_exchange_reward>({row_.id}, std::move(done));
+        return requestIf<cs_request_type::request_exchange_reward>(check, {static_cast<uint16_t>(row_.id)},
+                                                                   std::move(answered));
+    requestIf<cs_request_type::request_new_exchange_reward>(check, {row_.id}, std::move(answered));
 }
 
 void ExchangeState::update(uint32_t ts, uint16_t value) {

@@ -47,7 +47,7 @@ public:
     bool check_item() const;
     can_get_reward canGetReward() const;
     /// Sends the exchange when `canGetReward` is `ok`, else nothing is sent and `done` hears nothing.
-    void get_reward(OutcomeWith<cs_rewards> done) const;
+    void get_reward(VerdictWith<cs_rewards> answered) const;
 
     void update(uint32_t ts, uint16_t value);
 

@@ -12,6 +12,8 @@
 namespace legions {
 namespace {
 
+constexpr RefusalWords salaryWords{"ui_failTips_salary_"};
+
 const PlayerFeature<Salary> salary;
 
 const FeaturePush<cs_s_push_type::salary_add> handle_add(&Salary::SalaryAdd);
@@ -35,9 +37,9 @@ SalaryBoxState::E_CanGotBoxRwd SalaryBoxState::CanGotBoxRwd() const {
     return FuncIsOpen(ps_, E_g_function::salary) ? E_CanGotBoxRwd::OK : E_CanGotBoxRwd::FunctionNotOpen;
 }
 
-void SalaryBoxState::GetBoxRwd(OutcomeWith<cs_rewards> done) const {
-    if (CanGotBoxRwd() != E_CanGotBoxRwd::OK) return;
-    request<cs_request_type::get_salary_box_reward>({boxId_}, std::move(done));
+void SalaryBoxState::GetBoxRwd(VerdictWith<cs_rewards> answered) const {
+    requestIf<cs_request_type::get_salary_box_reward>(Verdict::of(CanGotBoxRwd(), E_CanGotBoxRwd::OK, salaryWords),
+                                                      {boxId_}, std::move(answered));
 }
 
 void SalaryBoxState::Update(const cs_salary_box& record) {
@@ -100,9 +102,9 @@ salary_is_ok Salary::check_GetSalaryRwd(uint8_t times, bool useDiamondReal) cons
     return FuncIsOpen(ps_, E_g_function::salary) ? salary_is_ok::ok : salary_is_ok::FunctionNotOpen;
 }
 
-void Salary::GetSalaryRwd(OutcomeWith<cs_rewards> done, uint8_t times) const {
-    requestIf<cs_request_type::get_salary_reward>(check_GetSalaryRwd(times, true) == salary_is_ok::ok, {times},
-                                                  std::move(done));
+void Salary::GetSalaryRwd(VerdictWith<cs_rewards> answered, uint8_t times) const {
+    requestIf<cs_request_type::get_salary_reward>(
+        Verdict::of(check_GetSalaryRwd(times, true), salary_is_ok::ok, salaryWords), {times}, std::move(answered));
 }
 
 void Salary::SalaryAdd(const cs_salary& record) {

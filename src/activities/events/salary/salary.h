@@ -44,8 +44,8 @@ public:
     bool isGet() const { return !timer_.isTimeout() && isGet_; }
 
     E_CanGotBoxRwd CanGotBoxRwd() const;
-    /// Sends nothing, and `done` hears nothing, unless `CanGotBoxRwd` is `OK`.
-    void GetBoxRwd(OutcomeWith<cs_rewards> done) const;
+    /// Refused at once, and nothing sent, unless `CanGotBoxRwd` is `OK`.
+    void GetBoxRwd(VerdictWith<cs_rewards> answered) const;
 
     void Update(const cs_salary_box& record);
 
@@ -88,7 +88,7 @@ public:
     /// A draw of `times` at once; `useDiamondReal` lets real diamonds stand in for diamonds.
     salary_is_ok check_GetSalaryRwd(uint8_t times, bool useDiamondReal) const;
     /// Sends the draw when the check with real diamonds allowed passes; else answers its refusal at once.
-    void GetSalaryRwd(OutcomeWith<cs_rewards> done, uint8_t times) const;
+    void GetSalaryRwd(VerdictWith<cs_rewards> answered, uint8_t times) const;
 
     /// The row that prices the draw of that number today; none for a level without rows.
     const g_salary_level* priceRow(uint32_t times) const;

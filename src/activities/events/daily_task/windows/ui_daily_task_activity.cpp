@@ -24,9 +24,10 @@ namespace {
 
 const HubPage page(Hub::activity, E_g_activity_type::daily_task, "UI_DailyTaskActivity");
 
-/// The two refusals of a claim that the page tells in its own words; the others are the common ones.
-bool toldOwnRefusal(cs_error error) {
-    switch (error) {
+/// The two refusals of the server that the page tells in its own words; the others are told as they come.
+bool toldOwnRefusal(const Verdict& verdict) {
+    if (verdict.done() || !verdict.refusal().error()) return false;
+    switch (*verdict.refusal().error()) {
         case cs_error::activity_time_out: UIDlgMgr::showMessage("ui_activity_dailytask_error_timeout"); return true;
         case cs_error::daily_task_activity_not_time:
             UIDlgMgr::showMessage("ui_activity_dailytask_error_nottime");
@@ -109,9 +110,9 @@ private:
     }
 
     void GetReward() {
-        reward_->get_reward(whileWaiting([](cs_error error, const cs_rewards& rewards) {
-            if (toldOwnRefusal(error)) return;
-            if (succeeded(error)) RwdUtil::LootRwds(rewards, true, false);
+        reward_->get_reward(whileWaiting([](const Verdict& verdict, const cs_rewards& rewards) {
+            if (toldOwnRefusal(verdict)) return;
+            if (allowed(verdict)) RwdUtil::LootRwds(rewards, true, false);
         }));
     }
 

@@ -59,10 +59,9 @@ private:
     }
 
     void GetActiviteReward() {
-        if (!activite_ || !activite_->CanGet()) return;
-        activite_->GetActiviteReward(whileWaiting([](cs_error error, const cs_rewards& rewards) {
-            if (succeeded(error, serverWords)) RwdUtil::LootRwds(rewards, true, false);
-        }));
+        if (!activite_) return;
+        activite_->GetActiviteReward(
+            whileWaiting(onSuccess([](const cs_rewards& rewards) { RwdUtil::LootRwds(rewards, true, false); })));
     }
 
     Ref<Node> GetButton, Timer;

@@ -95,11 +95,12 @@ private:
     }
 
     void confirmed() {
-        state_->get_reward(whileWaiting([self = keep(this)](cs_error error, const cs_rewards& rewards) {
+        state_->get_reward(whileWaiting([self = keep(this)](const Verdict& verdict, const cs_rewards& rewards) {
+            const std::optional<cs_error> error = verdict.refused() ? verdict.refusal().error() : std::nullopt;
             if (error == cs_error::activity_time_out) return UIDlgMgr::showMessage("UIDlgMgr_TodayActivity_isTimeout");
             if (error == cs_error::exchange_activity_not_time || error == cs_error::new_exchange_activity_not_time)
                 return UIDlgMgr::showMessage("ui_activity_is_notenoughtimes");
-            if (error != cs_error::ok) return;
+            if (!allowed(verdict)) return;
             RwdUtil::LootRwds(rewards, true, false);
             if (self && self->call_) self->call_();
         }));

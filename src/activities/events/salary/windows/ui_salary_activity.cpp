@@ -252,10 +252,9 @@ private:
     }
 
     void send(uint8_t times) {
-        if (salary().check_GetSalaryRwd(times, true) != salary_is_ok::ok) return;
-        salary().GetSalaryRwd(whileWaiting([self = keep(this), times](cs_error error, const cs_rewards&) {
-                                  if (error == cs_error::ok && self) self->drawn(times);
-                              }),
+        salary().GetSalaryRwd(whileWaiting(onSuccess([self = keep(this), times] {
+                                  if (self) self->drawn(times);
+                              })),
                               times);
     }
 
@@ -326,10 +325,10 @@ private:
     void OnBoxRwd() {
         if (!shownBox_) return;
         const SalaryBoxState fresh(ps(), shownBox_->row());
-        if (!canClaim(shownBox_->row()) || fresh.CanGotBoxRwd() != SalaryBoxState::E_CanGotBoxRwd::OK) return;
+        if (!canClaim(shownBox_->row())) return;
         boxShow_->setActive(false);
-        fresh.GetBoxRwd(whileWaiting(
-            onSuccess([](const cs_rewards& rewards) { RwdUtil::LootRwds(rewards, true, false); }, serverWords)));
+        fresh.GetBoxRwd(
+            whileWaiting(onSuccess([](const cs_rewards& rewards) { RwdUtil::LootRwds(rewards, true, false); })));
     }
 
     Ref<Image> goldLine_, tittleBox_;
