@@ -15,21 +15,12 @@ constexpr RefusalWords shareWords{"ui_battleReplay_share_result_"};
 
 }  // namespace
 
-void handle_replay(std::function<void(bool, const cs_battle_replay_info*)> cb, cs_battle_replay_guid_type type,
-                   uint64_t guid) {
-    request<cs_request_type::lookup_replay>({.type = type, .guid = guid},
-                                            [cb = std::move(cb)](cs_error error, const cs_battle_replay_info& replay) {
-                                                if (error == cs_error::ok) return cb(true, &replay);
-                                                tell(Refusal(serverWords, error));
-                                                cb(false, nullptr);
-                                            });
+void handle_replay(cs_battle_replay_guid_type type, uint64_t guid, VerdictWith<cs_battle_replay_info> cb) {
+    request<cs_request_type::lookup_replay>({.type = type, .guid = guid}, std::move(cb));
 }
 
-void battleReplay_share(cs_battle_replay_guid_type type, uint64_t guid, std::function<void(cs_error)> cb) {
-    request<cs_request_type::battleReplay_share>({.type = type, .guid = guid}, [cb = std::move(cb)](cs_error error) {
-        if (succeeded(error, shareWords)) UIDlgMgr::showMessage("ui_battleReplay_share_result_ok");
-        if (cb) cb(error);
-    });
+void battleReplay_share(cs_battle_replay_guid_type type, uint64_t guid, Answer cb) {
+    request<cs_request_type::battleReplay_share>({.type = type, .guid = guid}, std::move(cb), shareWords);
 }
 
 void playVideo(const cs_battle_replay_info& replay, BattleResultCallback resultCB, uint16_t battleId) {
@@ -37,17 +28,17 @@ void playVideo(const cs_battle_replay_info& replay, BattleResultCallback resultC
 }
 
 void watchReplay(cs_battle_replay_guid_type type, uint64_t guid, std::function<void()> afterwards) {
-    const auto found = [afterwards = std::move(afterwards)](bool ok, const cs_battle_replay_info* replay) {
-        if (!ok || !replay) return;
-        playVideo(*replay, [afterwards](const cs_battle_result&) {
+    const auto found = [afterwards = std::move(afterwards)](const cs_battle_replay_info& replay) {
+        playVideo(replay, [afterwards](const cs_battle_result&) {
             if (afterwards) afterwards();
         });
     };
-    handle_replay(whileWaiting(found), type, guid);
+    handle_replay(type, guid, whileWaiting(onSuccess(found)));
 }
 
 void shareReplay(cs_battle_replay_guid_type type, uint64_t guid) {
-    battleReplay_share(type, guid, whileWaiting());
+    battleReplay_share(type, guid,
+                       whileWaiting(onSuccess([] { UIDlgMgr::showMessage("ui_battleReplay_share_result_ok"); })));
 }
 
 }  // namespace legions

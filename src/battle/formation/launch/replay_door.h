@@ -3,17 +3,17 @@
 #include <functional>
 
 #include "battle/runtime/battle_launch.h"
+#include "player/state/outcome.h"
 #include "protocol/messages/battle_result.h"
 #include "protocol/messages/battle_setup.h"
 
 namespace legions {
 
-/// Looks a kept battle up: `cb` hears it, or false after the refusal has been told.
-void handle_replay(std::function<void(bool, const cs_battle_replay_info*)> cb, cs_battle_replay_guid_type type,
-                   uint64_t guid);
+/// Looks a kept battle up.
+void handle_replay(cs_battle_replay_guid_type type, uint64_t guid, VerdictWith<cs_battle_replay_info> cb);
 
-/// Shares a kept battle on the world channel, and tells how that went, success too.
-void battleReplay_share(cs_battle_replay_guid_type type, uint64_t guid, std::function<void(cs_error)> cb = {});
+/// Shares a kept battle on the world channel; a success is told as well.
+void battleReplay_share(cs_battle_replay_guid_type type, uint64_t guid, Answer cb);
 
 /// Watches a battle again; `resultCB` runs at its end.
 void playVideo(const cs_battle_replay_info& replay, BattleResultCallback resultCB, uint16_t battleId = 0);

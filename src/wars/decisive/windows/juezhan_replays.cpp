@@ -12,15 +12,13 @@ namespace legions {
 void watchJueZhanReplay(uint64_t replayId, cs_juezhan_rival_type rivalType, const std::string& rivalName,
                         uint32_t battleId) {
     if (replayId == 0) return UIDlgMgr::showMessage("ui_message_show_video_lose");
-    handle_replay(whileWaiting([rivalType, rivalName, battleId](bool ok, const cs_battle_replay_info* found) {
-                      if (!ok || !found) return;
-                      cs_battle_replay_info replay = *found;
+    handle_replay(cs_battle_replay_guid_type::local, replayId,
+                  whileWaiting(onSuccess([rivalType, rivalName, battleId](cs_battle_replay_info replay) {
                       if (rivalType != cs_juezhan_rival_type::player) replay.bf_info.def_player.name = rivalName;
                       playVideo(
                           replay, [](const cs_battle_result&) { GameFlow::inst().initWorldMap(); },
                           static_cast<uint16_t>(battleId));
-                  }),
-                  cs_battle_replay_guid_type::local, replayId);
+                  })));
 }
 
 std::string jueZhanRivalName(cs_juezhan_rival_type type, const std::string& playerName, uint8_t rivalCampId) {
