@@ -171,6 +171,14 @@ TEST_F(JueZhanJourney, AFieldsRanksWithoutADayLockEveryTabAndACampWithoutRanksSh
     settle();
     EXPECT_TRUE(showsText("Lady Wen"));
     EXPECT_EQ(findAll("m_Player(Clone)").size(), 1u) << "nobody of the camp without ranks";
+    EXPECT_FALSE(showsText("Nobody has fought here on this day yet."));
+    closeWindow();
+    waitUntilGone("UI_JueZhan_Rank");
+
+    days = {{.day = 1}};
+    tapText("Ranks");
+    waitFor("UI_JueZhan_Rank");
+    waitForText("Nobody has fought here on this day yet.");
 }
 
 TEST_F(JueZhanJourney, AWarOfSeveralCampaignsShowsThreeAndLeadsOnlyIntoThePlayersOwn) {

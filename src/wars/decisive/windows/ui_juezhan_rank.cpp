@@ -59,11 +59,14 @@ public:
         f.field("m_List_Title_Camp1", titles1_);
         f.field("m_List_Title_Camp2", titles2_);
         f.field("m_lastRefreshTime", lastRefreshTime_);
+        f.field("m_empty", empty_);
     }
 
+    /// A day on which neither camp has anyone ranked says so.
     void Init(cs_jueZhan_camp_rank camp1, cs_jueZhan_camp_rank camp2, uint32_t lastRefresh) {
         lastRefreshTime_->setPlainText(ServerTimeStamp(lastRefresh).tsTimeStr());
         topFive_->setActive(true);
+        empty_->setActive(camp1.ranks.empty() && camp2.ranks.empty());
         fill(std::move(camp1), *camp1TopFive_, *titles1_);
         fill(std::move(camp2), *camp2TopFive_, *titles2_);
     }
@@ -77,7 +80,7 @@ private:
     }
 
     Ref<UI_JueZhan_Rank_Player> rowTemplate_;
-    Ref<Node> camp1TopFive_, camp2TopFive_, topFive_, titles1_, titles2_;
+    Ref<Node> camp1TopFive_, camp2TopFive_, topFive_, titles1_, titles2_, empty_;
     Ref<UIText> lastRefreshTime_;
 };
 LEGIONS_COMPONENT(UI_JueZhan_Rank_RankArea);
