@@ -175,18 +175,20 @@ void RobState::requestBuyAndUsePropert(Answer answered, uint8_t antiId) const {
     requestIf<cs_request_type::rob_anti>(mayBuyAnti(antiId), {antiId}, std::move(answered), robAntiWords);
 }
 
-void RobState::requestPlayersList(uint16_t treasureId, uint8_t pieceIndex,
-                                  std::function<void(E_CanRob, const cs_rob_targetsList*)> cb) {
-    if (const E_CanRob check = canRob(treasureId, pieceIndex); check != E_CanRob::ok) return cb(check, nullptr);
-    request<cs_request_type::rob_requestPlayersList>(
+void RobState::requestPlayersList(uint16_t treasureId, uint8_t pieceIndex, VerdictWith<cs_rob_targetsList> answered) {
+    requestIf<cs_request_type::rob_requestPlayersList>(
+        mayRob({.magicWeaponId = treasureId, .pieceIndex = pieceIndex}),
         {.magicWeaponId = treasureId, .pieceIndex = pieceIndex},
-        [cb = std::move(cb)](cs_error error, const cs_rob_targetsList& list) {
-            if (error == cs_error::rob_no_piece) return cb(E_CanRob::noPiece, nullptr);
-            if (error != cs_error::ok) return cb(E_CanRob::invalidBattle, nullptr);
+        [answered = std::move(answered)](const Verdict& verdict, const cs_rob_targetsList& list) {
+            // The server's lack of a piece is told as the check's own.
+            if (verdict.refused() && verdict.refusal().error() == cs_error::rob_no_piece)
+                return answered(Refusal(robWords, E_CanRob::noPiece), {});
+            if (verdict.refused()) return answered(verdict, {});
             RobState& state = PlayerState::current().feature<RobState>();
             state.targetsList_ = generateNpcInfo(list);
-            cb(E_CanRob::ok, &state.targetsList_);
-        });
+            answered(verdict, state.targetsList_);
+        },
+        robWords);
 }
 
 cs_rob_targetsList RobState::generateNpcInfo(cs_rob_targetsList list) {

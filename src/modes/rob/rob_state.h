@@ -46,10 +46,8 @@ public:
     Verdict mayBuyAnti(uint8_t antiId) const;
     /// Sends nothing, and answers with the refusal, when the protection cannot be bought.
     void requestBuyAndUsePropert(Answer answered, uint8_t antiId) const;
-    /// The rivals who hold the piece. The callback always runs: with `ok` and the dressed list, with the check that
-    /// refused, or with `invalidBattle` for another refusal of the server.
-    void requestPlayersList(uint16_t treasureId, uint8_t pieceIndex,
-                            std::function<void(E_CanRob, const cs_rob_targetsList*)> cb);
+    /// The rivals who hold the piece, dressed; or the refusal of the check or of the server.
+    void requestPlayersList(uint16_t treasureId, uint8_t pieceIndex, VerdictWith<cs_rob_targetsList> answered);
     /// Computer rivals get a name, a role and a power of their level.
     static cs_rob_targetsList generateNpcInfo(cs_rob_targetsList list);
     static uint8_t randomRoleId();

@@ -140,11 +140,10 @@ TEST_F(RobStateTest, ComputerRivalsAreDressedAndPlayersKeepTheirOwn) {
 
 TEST_F(RobStateTest, TheRivalListAnswersEveryCallEvenARefusal) {
     logIn();
-    std::vector<Rob> answers;
+    std::vector<std::string> answers;
     const auto ask = [&](uint16_t treasure) {
-        rob().requestPlayersList(treasure, 1, [&](Rob check, const cs_rob_targetsList* list) {
-            EXPECT_EQ(check == Rob::ok, list != nullptr);
-            answers.push_back(check);
+        rob().requestPlayersList(treasure, 1, [&](const Verdict& verdict, const cs_rob_targetsList&) {
+            answers.push_back(verdict.done() ? "ok" : verdict.refusal().code());
         });
         settle();
     };
@@ -154,7 +153,7 @@ TEST_F(RobStateTest, TheRivalListAnswersEveryCallEvenARefusal) {
     server.refuseNext(cs_request_type::rob_requestPlayersList, cs_error::rob_no_piece);
     ask(kBlueDrum);
     ask(3402);
-    EXPECT_THAT(answers, testing::ElementsAre(Rob::ok, Rob::invalidBattle, Rob::noPiece, Rob::noPiece));
+    EXPECT_THAT(answers, testing::ElementsAre("ok", "COMMON_TIPS_invalid_request", "noPiece", "noPiece"));
 }
 
 TEST_F(RobStateTest, TheNewestReportIsTheLatestStampWhereverItStands) {

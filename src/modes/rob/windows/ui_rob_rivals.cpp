@@ -190,10 +190,8 @@ private:
 
     void OnButtonRefresh() {
         RobState& state = robState();
-        if (!RobState::canRob(state.canRob(pieceSta_.magicWeaponId, pieceSta_.pieceIndex))) return;
-        const auto listed = [self = keep(this)](RobState::E_CanRob check, const cs_rob_targetsList* list) {
-            if (!RobState::canRob(check) || !list || !self) return;
-            self->fill(*list);
+        const auto listed = [self = keep(this)](const Verdict& verdict, const cs_rob_targetsList& list) {
+            if (!RobState::tellRefusal(verdict) && self) self->fill(list);
         };
         state.requestPlayersList(pieceSta_.magicWeaponId, pieceSta_.pieceIndex, whileWaiting(listed));
     }

@@ -132,11 +132,10 @@ private:
 
     void OnButtonClick() {
         RobState& state = robState();
-        if (!RobState::canRob(state.canRob(pieceSta_.magicWeaponId, pieceSta_.pieceIndex))) return;
-        const auto listed = [piece = pieceSta_](RobState::E_CanRob check, const cs_rob_targetsList* list) {
-            if (!RobState::canRob(check) || !list) return;
+        const auto listed = [piece = pieceSta_](const Verdict& verdict, const cs_rob_targetsList& list) {
+            if (RobState::tellRefusal(verdict)) return;
             auto data = std::make_shared<RobRivalsData>();
-            data->list = *list;
+            data->list = list;
             data->piece_sta = piece;
             UIWindowMgr::open("UI_Rob_Rivals", data);
         };
