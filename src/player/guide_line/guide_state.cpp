@@ -8,6 +8,11 @@
 #include "tables/rows/guide.h"
 
 namespace legions {
+namespace {
+
+constexpr RefusalWords guideTalkWords{"ui_failTips_guideTalk_"};
+
+}  // namespace
 
 uint8_t GuideState::stage() const {
     return guide_.stage;
@@ -54,8 +59,9 @@ GuideState::E_CanTalkComplete GuideState::canTalkComplete() const {
     return type() == E_g_guide_type::npc ? E_CanTalkComplete::OK : E_CanTalkComplete::TypeError;
 }
 
-void GuideState::talkComplete(OutcomeWith<cs_rewards> done) const {
-    requestIf<cs_request_type::guide_talk_complete>(canTalkComplete() == E_CanTalkComplete::OK, {}, std::move(done));
+void GuideState::talkComplete(VerdictWith<cs_rewards> answered) const {
+    requestIf<cs_request_type::guide_talk_complete>(
+        Verdict::of(canTalkComplete(), E_CanTalkComplete::OK, guideTalkWords), {}, std::move(answered));
 }
 
 void GuideState::guideBattle() const {

@@ -45,7 +45,7 @@ public:
 
     E_CanTalkComplete canTalkComplete() const;
     /// Reports that the talk has been read. `done` also runs when the check or the server refuses.
-    void talkComplete(OutcomeWith<cs_rewards> done) const;
+    void talkComplete(VerdictWith<cs_rewards> answered) const;
 
     /// Takes the player to the world map, and there to the battle of the current task.
     void guideBattle() const;

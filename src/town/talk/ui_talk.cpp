@@ -28,8 +28,6 @@
 namespace legions {
 namespace {
 
-constexpr RefusalWords guideTalkWords{"ui_failTips_guideTalk_"};
-
 using EventType = UIScene::EventType;
 
 constexpr Color kListenerColor{111 / 255.0f, 111 / 255.0f, 111 / 255.0f, 1};
@@ -197,10 +195,8 @@ private:
 
     void TalkDone() {
         if (!guideTask_) return CloseTalk();
-        if (!allowed(guideTask_->canTalkComplete(), GuideState::E_CanTalkComplete::OK, guideTalkWords))
-            return CloseTalk();
-        guideTask_->talkComplete(whileWaiting([self = keep(this)](cs_error error, const cs_rewards& rewards) {
-            if (succeeded(error) && !RwdUtil::IsEmpty(rewards)) {
+        guideTask_->talkComplete(whileWaiting([self = keep(this)](const Verdict& verdict, const cs_rewards& rewards) {
+            if (allowed(verdict) && !RwdUtil::IsEmpty(rewards)) {
                 Loots loots;
                 loots.InitBy_Rewards(rewards);
                 UIWindowMgr::UISceneEvent_add(EventType::guide_loot_by_npc_and_talk, std::move(loots));
