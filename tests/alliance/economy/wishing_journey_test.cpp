@@ -1,5 +1,8 @@
+#include <set>
+
 #include "alliance/economy/alliance_wishes.h"
 #include "alliance/state/alliance_home.h"
+#include "engine/text/label.h"
 #include "heroes/collections/hero_roster.h"
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/world/goods.h"
@@ -111,6 +114,24 @@ TEST_F(WishingJourney, TheBagListsEachKindOfPieceButOnlyAHeroPieceCanBeWishedFor
     tapText("Back");
     tap("m_OpenPatchWindowBtn");
     EXPECT_TRUE(isShown(cell)) << "the bag reopens on the kind chosen last";
+}
+
+TEST_F(WishingJourney, ThePiecesNamesShareOneSizeAndNoneIsCut) {
+    logIn();
+    openWishing();
+    tap("m_OpenPatchWindowBtn");
+    settle();
+    std::set<float> sizes;
+    int named = 0;
+    for (Node* cell : waitFor("m_PatchGrid").children()) {
+        if (!cell->activeInTree() || !cell->name().starts_with("piece_")) continue;
+        Label& name = cell->findDescendant("m_ItemName")->get<Label>();
+        sizes.insert(name.layout().fontSize);
+        EXPECT_FALSE(name.layout().cutsWord) << name.text();
+        ++named;
+    }
+    ASSERT_GT(named, 6) << "long and short names alike";
+    EXPECT_EQ(sizes.size(), 1u) << "a long name takes a second line, not a smaller type";
 }
 
 TEST_F(WishingJourney, GivingToABotsWishPaysTokensAndFunds) {
