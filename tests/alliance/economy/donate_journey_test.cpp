@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
 #include "localserver/features/alliance/alliance.h"
@@ -38,8 +42,18 @@ TEST_F(DonateJourney, ADonationFloatsItsGainsAndTheFundsAndLogFollow) {
     const int32_t funds = served().info.funds;
     EXPECT_EQ(textOf("m_allianceCurFunds"), std::to_string(funds));
     tap("donate_2/donateBtn");
-    waitForText("+60 Alliance Tokens");
-    waitForText("+600 Alliance Funds");
+    // The gains are seen one after the other, never over each other, and both are gone in the end.
+    std::vector<std::pair<bool, bool>> seen;
+    for (int frame = 0; frame < 150; ++frame) {
+        seen.emplace_back(showsText("+60 Alliance Tokens"), showsText("+600 Alliance Funds"));
+        step(1);
+    }
+    const auto firstEnds = std::ranges::find_if(seen, [](const auto& shown) { return shown.first; });
+    ASSERT_NE(firstEnds, seen.end()) << "the tokens rise";
+    EXPECT_TRUE(std::ranges::none_of(seen, [](const auto& shown) { return shown.first && shown.second; }))
+        << "the funds wait until the tokens have gone";
+    EXPECT_TRUE(std::ranges::any_of(seen, [](const auto& shown) { return shown.second; })) << "the funds rise";
+    EXPECT_EQ(seen.back(), std::pair(false, false)) << "both fade out";
     EXPECT_EQ(textOf("m_allianceCurFunds"), std::to_string(funds + 600));
     EXPECT_EQ(served().logs.back().str1, server.player().state.player_info.name);
     waitForText("Donations left today: 2/3");

@@ -77,28 +77,33 @@ private:
                             })));
     }
 
-    /// The two gains rise from the card, one after the other.
+    /// The two gains rise from the card, one after the other: the second waits until the first has faded.
     void floatGains() {
         riseFrom("+" + std::to_string(row_->reward_coin_num) + " " + StringUtil::ToLocal("ui_resources_alliance_coin"),
                  0);
         riseFrom("+" + std::to_string(row_->reward_funds) + " " + StringUtil::ToLocal("ui_resources_alliance_funds"),
-                 0.4f);
+                 kGainSeconds);
     }
 
+    /// Hidden until its turn; it fades in as it rises, stands a moment, and fades out as it rises on.
     void riseFrom(const std::string& words, float after) {
         Node& copy = ObjectUtil::CopyToCurrent(node(), float_->node(), false);
+        copy.setActive(false);
         copy.get<UIText>().setText(words);
         const Vec3 start = copy.localPosition();
         Node* text = &copy;
-        callLater(copy, after, [text, start] {
+        callLater(node(), after, [text, start] {
             fadeIn(*text, 0.2f);
             Sequence(*text)
                 .append(tweenLocalPosition(*text, start + Vec3(0, kRise, 0), 0.2f))
-                .appendInterval(0.2f)
-                .append(tweenLocalPosition(*text, start + Vec3(0, kRise + 25, 0), 0.2f))
-                .appendCallback([text] { text->destroy(); });
+                .appendInterval(0.3f)
+                .appendCallback([text] { fadeOut(*text, 0.25f, [text] { text->destroy(); }); })
+                .append(tweenLocalPosition(*text, start + Vec3(0, kRise + 25, 0), 0.25f));
         });
     }
+
+    /// How long one gain is seen, from its fade in to the end of its fade out.
+    static constexpr float kGainSeconds = 0.8f;
 
     Ref<UIText> name_, coinNum_, funds_, coins_;
     Ref<Image> coinIcon_;
