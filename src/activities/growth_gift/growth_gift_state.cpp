@@ -49,8 +49,10 @@ GrowthGiftState::EnumCanGetGrowthGiftReward GrowthGiftState::CanGetGrowthGiftRew
     return isGet_ ? EnumCanGetGrowthGiftReward::AlreadyGet : EnumCanGetGrowthGiftReward::Ok;
 }
 
-void GrowthGiftState::GetGrowthGiftReward(OutcomeWith<cs_rewards> done) {
-    request<cs_request_type::get_growth_gift_reward>({}, std::move(done));
+void GrowthGiftState::GetGrowthGiftReward(VerdictWith<cs_rewards> answered) const {
+    requestIf<cs_request_type::get_growth_gift_reward>(
+        Verdict::of(CanGetGrowthGiftReward(), EnumCanGetGrowthGiftReward::Ok, commonWords), {}, std::move(answered),
+        commonWords);
 }
 
 void GrowthGiftState::newGrowthGift(const cs_growth_gift_state& record) {

@@ -31,8 +31,8 @@ public:
     static std::vector<const g_growth_gift_item*> GGrowthGiftItems();
 
     EnumCanGetGrowthGiftReward CanGetGrowthGiftReward() const;
-    /// The gift of the day; callers ask `CanGetGrowthGiftReward` first.
-    static void GetGrowthGiftReward(OutcomeWith<cs_rewards> done);
+    /// The gift of the day; one taken already is refused at once.
+    void GetGrowthGiftReward(VerdictWith<cs_rewards> answered) const;
 
     void newGrowthGift(const cs_growth_gift_state& record);
     void updateGrowthGiftState(const cs_growth_gift_state& record);

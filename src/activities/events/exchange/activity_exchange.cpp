@@ -74,12 +74,15 @@ void ActivityExchange::UpdateRank(const cs_activity_exchange_player& record) {
 
 // The page travels in 8 bits: pages past the 255th are not asked for. The answer may come after a new login, so it
 // goes to the state of the player then logged in.
-void ActivityExchange::GetExchangeRanks(OutcomeWith<cs_exchange_rank_list> done, uint32_t page) {
-    if (!IsOpen() || page == 0 || page > 255) return;
-    request<cs_request_type::exchange_activity_rank>(
-        {static_cast<uint8_t>(page)}, [done = std::move(done)](cs_error error, const cs_exchange_rank_info& info) {
-            if (error == cs_error::ok) PlayerState::current().feature<ActivityExchange>().takeOwn(info.myInfo);
-            if (done) done(error, info.playerL);
+void ActivityExchange::GetExchangeRanks(VerdictWith<cs_exchange_rank_list> answered, uint32_t page) {
+    Verdict check;
+    if (!IsOpen()) check = Verdict::of(cs_error::activity_already_end);
+    if (page == 0 || page > 255) check = Verdict::of(cs_error::COMMON_TIPS_invalid_request);
+    requestIf<cs_request_type::exchange_activity_rank>(
+        check, {static_cast<uint8_t>(page)},
+        [answered = std::move(answered)](const Verdict& verdict, const cs_exchange_rank_info& info) {
+            if (verdict.done()) PlayerState::current().feature<ActivityExchange>().takeOwn(info.myInfo);
+            if (answered) answered(verdict, info.playerL);
         });
 }
 

@@ -57,9 +57,9 @@ public:
     bool IsEnd() const { return endTimer_ && endTimer_->isTimeout(); }
 
     void UpdateRank(const cs_activity_exchange_player& record);
-    /// Asks for a page of the ranking, from 1; `done` hears the page, or the server's refusal. While the run is not on
-    /// nothing is sent and `done` hears nothing.
-    void GetExchangeRanks(OutcomeWith<cs_exchange_rank_list> done, uint32_t page);
+    /// Asks for a page of the ranking, from 1, and answers with the page. While the run is not on, or for a page out of
+    /// range, it is refused at once and nothing is sent.
+    void GetExchangeRanks(VerdictWith<cs_exchange_rank_list> answered, uint32_t page);
 
     Event<> RankUpdateEvent;
 

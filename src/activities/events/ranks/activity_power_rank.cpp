@@ -61,19 +61,20 @@ bool ActivityPowerRank::IsOpen(Type type) const {
 }
 
 // The answer may come after a new login, so it goes to the state of the player then logged in.
-void ActivityPowerRank::GetRank(Type type, Outcome done, uint8_t page) const {
-    if (!IsOpen(type) || type == Type::anlliance_rank) return;
-    request<cs_request_type::power_rank_activity>(
-        {static_cast<uint8_t>(idOf(type)), page},
-        [done = std::move(done)](cs_error error, const cs_rank_activity_info& info) {
-            if (error == cs_error::ok) PlayerState::current().feature<ActivityPowerRank>().updateRank(info);
-            if (done) done(error);
+void ActivityPowerRank::GetRank(Type type, Answer answered, uint8_t page) const {
+    const Verdict check =
+        IsOpen(type) && type != Type::anlliance_rank ? Verdict() : Verdict::of(cs_error::activity_already_end);
+    requestIf<cs_request_type::power_rank_activity>(
+        check, {static_cast<uint8_t>(idOf(type)), page},
+        [answered = std::move(answered)](const Verdict& verdict, const cs_rank_activity_info& info) {
+            if (verdict.done()) PlayerState::current().feature<ActivityPowerRank>().updateRank(info);
+            if (answered) answered(verdict);
         });
 }
 
 // The player's own alliance is told by its guid, 0 for none.
-void ActivityPowerRank::rank_alliance(OutcomeWith<cs_rank_alliance_list> done) {
-    request<cs_request_type::show_alliance_rank>({RankHooks::ownAllianceGuid()}, std::move(done));
+void ActivityPowerRank::rank_alliance(VerdictWith<cs_rank_alliance_list> answered) {
+    request<cs_request_type::show_alliance_rank>({RankHooks::ownAllianceGuid()}, std::move(answered));
 }
 
 void ActivityPowerRank::updateRank(const cs_rank_activity_info& info) {

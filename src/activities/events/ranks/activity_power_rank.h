@@ -39,12 +39,12 @@ public:
     /// False for a type that is none of the three.
     bool IsOpen(E_g_activity_type type) const;
 
-    /// Asks for a page of the power or level ranking, which the state keeps before `done` hears the code. While the
-    /// run is not on nothing is sent and `done` hears nothing.
-    void GetRank(E_g_activity_type type, Outcome done, uint8_t page) const;
+    /// Asks for a page of the power or level ranking, which the state keeps before it answers. While the run is not on
+    /// it is refused at once, and nothing is sent.
+    void GetRank(E_g_activity_type type, Answer answered, uint8_t page) const;
     void updateRank(const cs_rank_activity_info& info);
     /// The alliances' ranking, with the player's own alliance.
-    static void rank_alliance(OutcomeWith<cs_rank_alliance_list> done);
+    static void rank_alliance(VerdictWith<cs_rank_alliance_list> answered);
 
 private:
     const PlayerState& ps;

@@ -21,8 +21,6 @@ namespace {
 
 const FunctionRoute route(E_g_function::growthgift, "UI_GrowthGift");
 
-using CanGet = GrowthGiftState::EnumCanGetGrowthGiftReward;
-
 GrowthGiftState& gift() {
     return PlayerState::current().feature<GrowthGiftState>();
 }
@@ -98,14 +96,11 @@ private:
     }
 
     void claim() {
-        if (!allowed(gift().CanGetGrowthGiftReward(), CanGet::Ok, commonWords)) return;
-        GrowthGiftState::GetGrowthGiftReward(
-            whileWaiting([self = keep(this)](cs_error error, const cs_rewards& rewards) {
-                if (!succeeded(error, commonWords)) return;
-                if (self) self->closeSelf();
-                RwdUtil::LootRwds(rewards, true, false);
-                PlayerState::current().feature<LevelBattlePassState>().trueChargeGrowthPackUnlockEvent.raise();
-            }));
+        gift().GetGrowthGiftReward(whileWaiting(onSuccess([self = keep(this)](const cs_rewards& rewards) {
+            if (self) self->closeSelf();
+            RwdUtil::LootRwds(rewards, true, false);
+            PlayerState::current().feature<LevelBattlePassState>().trueChargeGrowthPackUnlockEvent.raise();
+        })));
     }
 
     void closeSelf() {

@@ -131,15 +131,15 @@ private:
     void loadPage(int page) {
         if (!exchange().IsOpen()) return rankScroll_->get<PagedList>().pageFailed();
         exchange().GetExchangeRanks(
-            whileWaiting([self = keep(this)](cs_error error, const cs_exchange_rank_list& list) {
-                if (self) self->pageCame(error, list);
+            whileWaiting([self = keep(this)](const Verdict& verdict, const cs_exchange_rank_list& list) {
+                if (self) self->pageCame(verdict, list);
             }),
             static_cast<uint32_t>(page));
     }
 
-    void pageCame(cs_error error, const cs_exchange_rank_list& list) {
+    void pageCame(const Verdict& verdict, const cs_exchange_rank_list& list) {
         PagedList& paging = rankScroll_->get<PagedList>();
-        if (error != cs_error::ok) return paging.pageFailed();
+        if (!allowed(verdict)) return paging.pageFailed();
         std::vector<cs_activity_exchange_rank> ranks = list.ranks;
         stableSort(ranks, [](const auto& a, const auto& b) { return a.rank < b.rank; });
         for (const auto& rank : ranks) addCell(*rankList_, *rankPre_).Init(rank);

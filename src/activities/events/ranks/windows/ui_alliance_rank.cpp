@@ -88,10 +88,9 @@ private:
     }
 
     void ask() {
-        ActivityPowerRank::rank_alliance(
-            whileWaiting([self = keep(this)](cs_error error, const cs_rank_alliance_list& list) {
-                if (self && error == cs_error::ok) self->shown(list);
-            }));
+        ActivityPowerRank::rank_alliance(whileWaiting(onSuccess([self = keep(this)](const cs_rank_alliance_list& list) {
+            if (self) self->shown(list);
+        })));
     }
 
     void shown(const cs_rank_alliance_list& answer) {

@@ -118,10 +118,10 @@ private:
     }
 
     void ask() {
-        if (!ranking().IsOpen(type_)) return;
-        ranking().GetRank(type_, whileWaiting([self = keep(this)](cs_error error) {
-                              if (self && error == cs_error::ok) self->shown();
-                          }),
+        if (!ranking().IsOpen(type_)) return;  // a page of a closed run asks for nothing, and says nothing
+        ranking().GetRank(type_, whileWaiting(onSuccess([self = keep(this)] {
+                              if (self) self->shown();
+                          })),
                           1);
     }
 
