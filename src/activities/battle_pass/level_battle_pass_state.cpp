@@ -47,16 +47,18 @@ void LevelBattlePassStateCell::claimed() {
     record_.free_reward = true;
 }
 
-void LevelBattlePassStateCell::GetReward(OutcomeWith<cs_rewards> done) {
+void LevelBattlePassStateCell::GetReward(VerdictWith<cs_rewards> answered) {
     // The answer may come after the window has closed: it finds the step again through the player.
     request<cs_request_type::get_level_battle_pass_reward>(
-        {id()}, [step = id(), done = std::move(done)](cs_error error, const cs_rewards& rewards) {
-            if (error == cs_error::ok) {
+        {id()},
+        [step = id(), answered = std::move(answered)](const Verdict& verdict, const cs_rewards& rewards) {
+            if (verdict.done()) {
                 if (const auto player = GameMgr::findPlayerState())
                     player->feature<LevelBattlePassState>().claimed(step);
             }
-            if (done) done(error, rewards);
-        });
+            if (answered) answered(verdict, rewards);
+        },
+        commonWords);
 }
 
 LevelBattlePassState::LevelBattlePassState(PlayerState& player, const cs_player_state& snapshot)
@@ -92,20 +94,22 @@ bool LevelBattlePassState::TrueChargeGrowthPackUnlock() const {
     return cell != rewardCells_.end() && cell->second->csData().free_reward;
 }
 
-void LevelBattlePassState::Buy(OutcomeWith<cs_ulong> answered) {
+void LevelBattlePassState::Buy(VerdictWith<cs_ulong> answered) {
     const g_level_battle_pass* found = GData();
     if (!found) {
-        if (answered) answered(cs_error::COMMON_TIPS_invalid_request, cs_ulong{});
+        if (answered) answered(Verdict::of(cs_error::COMMON_TIPS_invalid_request, commonWords), cs_ulong{});
         return;
     }
     const g_level_battle_pass row = *found;
     request<cs_request_type::buy_level_battle_pass>(
-        {row.id}, [row, answered = std::move(answered)](cs_error error, const cs_ulong& order) {
-            if (answered) answered(error, order);
-            if (error != cs_error::ok) return;
+        {row.id},
+        [row, answered = std::move(answered)](const Verdict& verdict, const cs_ulong& order) {
+            if (answered) answered(verdict, order);
+            if (verdict.refused()) return;
             startPlatformPayment({order.ul, cs_pay_type::level_battle_pass, row.currency, row.id, row.item_id,
                                   StringUtil::ToLocal(row.name), StringUtil::ToLocal(row.desc)});
-        });
+        },
+        commonWords);
 }
 
 void LevelBattlePassState::claimed(uint8_t step) {

@@ -33,9 +33,9 @@ public:
     bool TrueChargeGrowthPackUnlock() const;
 
     canGetrwds CanClaim() const;
-    /// Callers ask `CanClaim` first. On success the step's flags change before `done` hears of it: one claim takes
-    /// what is open of both rewards.
-    void GetReward(OutcomeWith<cs_rewards> done);
+    /// Callers ask `CanClaim` first, which leads on to the purchase or the map as well. On success the step's flags
+    /// change before the answer: one claim takes what is open of both rewards.
+    void GetReward(VerdictWith<cs_rewards> answered);
 
 private:
     friend class LevelBattlePassState;
@@ -67,9 +67,9 @@ public:
     /// The free reward of the unlocking step has been claimed.
     bool TrueChargeGrowthPackUnlock() const;
 
-    /// Asks for an order and hands it to the platform; `answered` hears the server's code first. Without a row for
-    /// this channel it hears a refusal and nothing is sent.
-    static void Buy(OutcomeWith<cs_ulong> answered);
+    /// Asks for an order and hands it to the platform, after the answer. Without a row for this channel it is refused
+    /// at once and nothing is sent.
+    static void Buy(VerdictWith<cs_ulong> answered);
 
     void UpdateState(const NoRecord&);
     /// A claim of the step has been taken.

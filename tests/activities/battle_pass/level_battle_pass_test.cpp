@@ -148,10 +148,11 @@ TEST_F(LevelBattlePassJourney, EveryClaimOfTheUnlockStepRaisesTheUnlockAndNoOthe
     Owner listener;
     pass().trueChargeGrowthPackUnlockEvent.subscribe(&listener, [&] { ++raised; });
     const auto claimStep = [&](uint8_t level) {
-        std::optional<cs_error> answer;
-        pass().RewardCells().at(level)->GetReward([&](cs_error error, const cs_rewards&) { answer = error; });
+        std::optional<bool> answer;
+        pass().RewardCells().at(level)->GetReward(
+            [&](const Verdict& verdict, const cs_rewards&) { answer = verdict.done(); });
         waitUntil([&] { return answer.has_value(); }, "the claim");
-        EXPECT_EQ(*answer, cs_error::ok);
+        EXPECT_EQ(answer, true);
     };
     claimStep(9);
     EXPECT_EQ(raised, 0);

@@ -28,9 +28,9 @@ protected:
     }
 
     /// Calls an operation that reports a bool, and waits for its report.
-    bool outcomeOf(const std::function<void(Done)>& operation) {
+    bool outcomeOf(const std::function<void(Answer)>& operation) {
         std::optional<bool> done;
-        operation([&](bool accepted) { done = accepted; });
+        operation([&](const Verdict& verdict) { done = verdict.done(); });
         waitUntil([&] { return done.has_value(); }, "the outcome");
         settle();
         return *done;
@@ -116,14 +116,14 @@ TEST_F(SevenDays, AReachedTaskIsPaidAndClaimedOnlyByThePush) {
     const auto task = days().findTask(Type::daily_login, 1);
     ASSERT_TRUE(days().CanReward(Type::daily_login, 1));
     const uint32_t money = player().playerMoney();
-    EXPECT_TRUE(outcomeOf([&](Done done) { task->GetReward(done); }));
+    EXPECT_TRUE(outcomeOf([&](Answer done) { task->GetReward(done); }));
     EXPECT_TRUE(task->isGet());
     EXPECT_EQ(days().GetTastState(task->sta()), State::TaskState::End);
     EXPECT_GT(player().playerMoney(), money);
 
     const int sent = server.requestCount(cs_request_type::sevenDay_activity_reward);
-    EXPECT_FALSE(outcomeOf([&](Done done) { task->GetReward(done); })) << "claimed once";
-    EXPECT_FALSE(outcomeOf([&](Done done) { days().findTask(Type::daily_login, 2)->GetReward(done); }))
+    EXPECT_FALSE(outcomeOf([&](Answer done) { task->GetReward(done); })) << "claimed once";
+    EXPECT_FALSE(outcomeOf([&](Answer done) { days().findTask(Type::daily_login, 2)->GetReward(done); }))
         << "a later day's task waits for its day";
     EXPECT_EQ(server.requestCount(cs_request_type::sevenDay_activity_reward), sent);
 }
@@ -132,12 +132,12 @@ TEST_F(SevenDays, AReachedTaskIsPaidAndClaimedOnlyByThePush) {
 TEST_F(SevenDays, TheServerRefusesACountedTaskThatItsCountDoesNotReach) {
     logIn();
     pushNow<cs_s_push_type::sevenDay_activity_value_update>({.index = 0, .type = idOf(Type::daily_pay), .value = 60});
-    EXPECT_FALSE(outcomeOf([&](Done done) { days().findTask(Type::daily_pay, 1)->GetReward(done); }));
+    EXPECT_FALSE(outcomeOf([&](Answer done) { days().findTask(Type::daily_pay, 1)->GetReward(done); }));
     EXPECT_FALSE(days().findTask(Type::daily_pay, 1)->isGet());
 
     localserver::setSevenDayCount(held(), Type::daily_pay, 60);
     settle();
-    EXPECT_TRUE(outcomeOf([&](Done done) { days().findTask(Type::daily_pay, 1)->GetReward(done); }));
+    EXPECT_TRUE(outcomeOf([&](Answer done) { days().findTask(Type::daily_pay, 1)->GetReward(done); }));
     EXPECT_TRUE(days().findTask(Type::daily_pay, 1)->isGet());
 }
 
@@ -147,7 +147,7 @@ TEST_F(SevenDays, TheHalfPriceOfferSellsUpToItsDaysLimit) {
     logIn();
     const auto today = days().findDay(1);
     ASSERT_TRUE(today->CanBuyDiscount());
-    EXPECT_TRUE(outcomeOf([&](Done done) { today->BuyDiscount(done); }))
+    EXPECT_TRUE(outcomeOf([&](Answer done) { today->BuyDiscount(done); }))
         << "paid in diamonds, as the row says, with no ingots at all";
     EXPECT_EQ(today->discountBuyTimes(), 1);
     EXPECT_FALSE(today->CanBuyDiscount());
@@ -156,7 +156,7 @@ TEST_F(SevenDays, TheHalfPriceOfferSellsUpToItsDaysLimit) {
     const auto later = days().findDay(2);
     EXPECT_TRUE(later->CanBuyDiscount()) << "the limit says nothing of the day";
     const int sent = server.requestCount(cs_request_type::sevenDay_buy_discount);
-    EXPECT_FALSE(outcomeOf([&](Done done) { later->BuyDiscount(done); }));
+    EXPECT_FALSE(outcomeOf([&](Answer done) { later->BuyDiscount(done); }));
     EXPECT_EQ(server.requestCount(cs_request_type::sevenDay_buy_discount), sent);
 }
 

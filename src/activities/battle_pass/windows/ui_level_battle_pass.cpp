@@ -128,11 +128,10 @@ private:
     }
 
     void claim() {
-        lbpsCell_->GetReward(whileWaiting([refresh = refreshAction_](cs_error error, const cs_rewards& rewards) {
-            if (!succeeded(error, commonWords)) return;
+        lbpsCell_->GetReward(whileWaiting(onSuccess([refresh = refreshAction_](const cs_rewards& rewards) {
             RwdUtil::LootRwds(rewards, true, false);
             if (refresh) refresh();
-        }));
+        })));
     }
 
     Ref<Node> freeRewardList_, paidRewardList_, freeGroup_, paidGroup_, trueChargeGrowthPack_;
@@ -218,7 +217,7 @@ private:
 
     /// The platform's payment follows an order; the dialog stays until the pass is bought.
     void OnBuyClick() {
-        LevelBattlePassState::Buy(whileWaiting([](cs_error error, const cs_ulong&) { succeeded(error, commonWords); }));
+        LevelBattlePassState::Buy(whileWaiting(onSuccess([] {})));
     }
 
     Ref<Node> rewardParent_;

@@ -11,6 +11,8 @@
 namespace legions {
 namespace {
 
+constexpr RefusalWords sevenDayWords{"ui_failTips_sevenDay_"};
+
 using State = SevenDayActivitiesState;
 using Type = E_g_sevenDay_activity_type;
 
@@ -43,13 +45,18 @@ bool SevenDayState::CanBuyDiscount() const {
 }
 
 // The offer is paid in what its row names, which may stand in for nothing else.
-bool SevenDayState::mayBuy() const {
-    return mgr_.IsOpen() && mgr_.curDay() >= day() && CanBuyDiscount() &&
-           mgr_.player().isEnoughResource(E_g_res_type{sta().need_res_type}, sta().discount_price);
+Verdict SevenDayState::mayBuy() const {
+    if (!mgr_.IsOpen()) return Refusal(sevenDayWords, std::string("isEnd"));
+    if (mgr_.curDay() < day()) return Refusal(sevenDayWords, std::string("offerNotYet"));
+    if (!CanBuyDiscount()) return Refusal(sevenDayWords, std::string("soldOut"));
+    const E_g_res_type currency{sta().need_res_type};
+    // What is charged is the row's own currency: the offer is told short of that, not of real diamonds.
+    if (!mgr_.player().isEnoughResource(currency, sta().discount_price)) return Refusal::lacking(currency);
+    return {};
 }
 
-void SevenDayState::BuyDiscount(Done done) const {
-    requestIf<cs_request_type::sevenDay_buy_discount>(mayBuy(), {day()}, std::move(done));
+void SevenDayState::BuyDiscount(Answer answered) const {
+    requestIf<cs_request_type::sevenDay_buy_discount>(mayBuy(), {day()}, std::move(answered), sevenDayWords);
 }
 
 uint32_t SevenDayActivityState::needValue() const {
@@ -67,13 +74,17 @@ void SevenDayActivityState::Update(const cs_sevenDay_activity& record) {
     eventUpdate.raise(*this);
 }
 
-bool SevenDayActivityState::mayClaim() const {
-    return mgr_.IsOpen() && mgr_.CanReward(type(), index()) && mgr_.curDay() >= sta().day && !isGet_;
+Verdict SevenDayActivityState::mayClaim() const {
+    if (!mgr_.IsOpen()) return Refusal(sevenDayWords, std::string("isEnd"));
+    if (isGet_) return Refusal(sevenDayWords, std::string("claimed"));
+    if (mgr_.curDay() < sta().day) return Refusal(sevenDayWords, std::string("dayNotYet"));
+    if (!mgr_.CanReward(type(), index())) return Refusal(sevenDayWords, std::string("notReached"));
+    return {};
 }
 
-void SevenDayActivityState::GetReward(Done done) const {
+void SevenDayActivityState::GetReward(Answer answered) const {
     requestIf<cs_request_type::sevenDay_activity_reward>(mayClaim(), {activity_.type, activity_.index},
-                                                         std::move(done));
+                                                         std::move(answered), sevenDayWords);
 }
 
 void SevenDayActivityValue::Update(const cs_sevenDay_activity_value& record) {

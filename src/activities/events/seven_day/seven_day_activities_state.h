@@ -33,12 +33,12 @@ public:
     /// Purchases are left of the day's limit; says nothing of whether the day has come.
     bool CanBuyDiscount() const;
     /// The purchase count changes only by the day's push.
-    void BuyDiscount(Done done) const;
+    void BuyDiscount(Answer answered) const;
 
     Event<SevenDayState&> eventUpdate;
 
 private:
-    bool mayBuy() const;
+    Verdict mayBuy() const;
 
     SevenDayActivitiesState& mgr_;
     cs_sevenDay sevenDay_;
@@ -60,12 +60,12 @@ public:
     /// The server's word that the task is claimed, for good.
     void Update(const cs_sevenDay_activity& record);
     /// The claimed flag changes only by the task's push.
-    void GetReward(Done done) const;
+    void GetReward(Answer answered) const;
 
     Event<SevenDayActivityState&> eventUpdate;
 
 private:
-    bool mayClaim() const;
+    Verdict mayClaim() const;
 
     SevenDayActivitiesState& mgr_;
     cs_sevenDay_activity activity_;

@@ -213,17 +213,9 @@ private:
         m_Button->ChangeState(left);
     }
 
-    // What is charged is the row's own currency: the offer is told short of that, not of real diamonds.
     void OnButtonBuy() {
         if (!DaySta) return;
-        if (SSta().curDay() < g_DaySta->day) return UIDlgMgr::showMessage("ui_sevenDayActivities_nopay");
-        if (!DaySta->CanBuyDiscount()) return;
-        const E_g_res_type currency{g_DaySta->need_res_type};
-        if (!PlayerState::current().isEnoughResource(currency, g_DaySta->discount_price))
-            return UITools::NotEnoughTipsRes(currency);
-        DaySta->BuyDiscount(whileWaiting([rewards = bundle()](bool bought) {
-            if (bought) RwdUtil::LootRwds(rewards, true, false);
-        }));
+        DaySta->BuyDiscount(whileWaiting(onSuccess([rewards = bundle()] { RwdUtil::LootRwds(rewards, true, false); })));
     }
 
     Ref<UIText> m_LableName, m_ItemName, m_CurPrice, m_CurPrice_Uint, m_HisPrice, m_HisPrice_Uint, m_ButtonText;

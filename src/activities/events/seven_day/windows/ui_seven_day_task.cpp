@@ -158,12 +158,10 @@ void UI_SevenDayActivities_ActivitiesPanel_Task::onButtonClick() {
 }
 
 void UI_SevenDayActivities_ActivitiesPanel_Task::OnButtonClick_Get() {
-    if (SSta().IsEnd()) return UIDlgMgr::showMessage("ui_sevenDay_isEnd");
     if (!taskSta) return;
     const uint32_t rewardId = g_taskSta->reward_id;
-    taskSta->GetReward(whileWaiting([rewardId](bool claimed) {
-        if (claimed) RwdUtil::LootRwds(RwdUtil::RwdId2CSRwds(rewardId), true, false);
-    }));
+    taskSta->GetReward(
+        whileWaiting(onSuccess([rewardId] { RwdUtil::LootRwds(RwdUtil::RwdId2CSRwds(rewardId), true, false); })));
 }
 
 void UI_SevenDayActivities_ActivitiesPanel_Task::OnButtonClick_Go() {
