@@ -23,6 +23,8 @@ protected:
         operation([&](auto answer, const auto&...) {
             if constexpr (std::is_same_v<decltype(answer), bool>) {
                 outcome = answer;
+            } else if constexpr (std::is_same_v<decltype(answer), Verdict>) {
+                outcome = answer.done();
             } else {
                 outcome = answer == cs_error::ok;
             }

@@ -9,6 +9,11 @@
 #include "tables/rows.h"
 
 namespace legions {
+namespace {
+
+constexpr RefusalWords energyWords{"ui_failTips_energyPool_"};
+
+}  // namespace
 
 struct EnergyState::Kind {
     E_g_energy_type type;
@@ -109,8 +114,12 @@ EnergyState::E_CanBuyEnergy EnergyState::canBuyEnergy(uint32_t count) const {
     return ps_.isEnoughResource(price->type, price->total) ? E_CanBuyEnergy::OK : E_CanBuyEnergy::notEnoughRes;
 }
 
-void EnergyState::BuyEnergy(uint32_t count, std::function<void(cs_error, const cs_rewards&)> done) const {
-    request<cs_request_type::buy_energy>({idOf(Type()), count}, std::move(done));
+void EnergyState::BuyEnergy(uint32_t count, VerdictWith<cs_rewards> answered) const {
+    // Real diamonds may stand in for the price, which the server takes: only the count is checked here.
+    const E_CanBuyEnergy check = canBuyEnergy(count);
+    const Verdict verdict =
+        check == E_CanBuyEnergy::notEnoughRes ? Verdict() : Verdict::of(check, E_CanBuyEnergy::OK, energyWords);
+    requestIf<cs_request_type::buy_energy>(verdict, {idOf(Type()), count}, std::move(answered), energyWords);
 }
 
 EnergyState::E_CanUseEnergy EnergyState::canUseEnergy(uint32_t count) const {
@@ -119,9 +128,9 @@ EnergyState::E_CanUseEnergy EnergyState::canUseEnergy(uint32_t count) const {
     return CanUseEnergyCnt() < count ? E_CanUseEnergy::AlreadyEnergyMax : E_CanUseEnergy::OK;
 }
 
-void EnergyState::useEnergy(Done done, uint32_t count) const {
-    requestIf<cs_request_type::item_use_energy>(canUseEnergy(count) == E_CanUseEnergy::OK, {idOf(Type()), count},
-                                                std::move(done));
+void EnergyState::useEnergy(Answer answered, uint32_t count) const {
+    requestIf<cs_request_type::item_use_energy>(Verdict::of(canUseEnergy(count), E_CanUseEnergy::OK, energyWords),
+                                                {idOf(Type()), count}, std::move(answered), energyWords);
 }
 
 }  // namespace legions

@@ -7,6 +7,7 @@
 #include "player/identity/player_info.h"
 #include "player/items/items.h"
 #include "player/state/operation.h"
+#include "player/state/outcome.h"
 #include "player/state/player_state.h"
 
 namespace legions {
@@ -63,10 +64,10 @@ public:
     E_CanBuyEnergy canBuyEnergy(uint32_t count) const;
 
     /// Checks nothing, since real diamonds may stand in for the price.
-    void BuyEnergy(uint32_t count, std::function<void(cs_error, const cs_rewards&)> done) const;
+    void BuyEnergy(uint32_t count, VerdictWith<cs_rewards> answered) const;
 
     E_CanUseEnergy canUseEnergy(uint32_t count) const;
-    void useEnergy(Done done, uint32_t count) const;
+    void useEnergy(Answer answered, uint32_t count) const;
 
 private:
     PlayerState& ps_;

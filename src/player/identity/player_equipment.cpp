@@ -8,6 +8,8 @@
 namespace legions {
 namespace {
 
+constexpr RefusalWords wardrobeWords{"ui_failTips_playerEquip_"};
+
 using State = cs_player_equip_state;
 
 const PlayerFeature<PlayerEquipment> equipment;
@@ -67,18 +69,26 @@ PlayerEquipment::E_PlayerEquip_RequestError PlayerEquipment::CanBuyPlayerEquipme
     return piece(equipId).State() == State::notPossess ? None : AlreadyHave;
 }
 
-void PlayerEquipment::BuyPlayerEquipment(uint16_t equipId, Done done) const {
-    requestIf<cs_request_type::buy_playerEquipment>(CanBuyPlayerEquipment(equipId) == E_PlayerEquip_RequestError::None,
-                                                    {equipId}, std::move(done));
+Verdict PlayerEquipment::mayBuy(uint16_t equipId) const {
+    const E_PlayerEquip_RequestError check = CanBuyPlayerEquipment(equipId);
+    if (check == E_PlayerEquip_RequestError::NotEnoughRes)
+        return Refusal::lacking(E_g_res_type{g_player_equipment_k.at(equipId).cost_res_type});
+    return Verdict::of(check, E_PlayerEquip_RequestError::None, wardrobeWords);
 }
 
-void PlayerEquipment::EquipEquipment(uint16_t equipId, Done done) const {
-    request<cs_request_type::player_equip>({equipId}, std::move(done));
+void PlayerEquipment::BuyPlayerEquipment(uint16_t equipId, Answer answered) const {
+    requestIf<cs_request_type::buy_playerEquipment>(mayBuy(equipId), {equipId}, std::move(answered), wardrobeWords);
+}
+
+void PlayerEquipment::EquipEquipment(uint16_t equipId, Answer answered) const {
+    request<cs_request_type::player_equip>({equipId}, std::move(answered), wardrobeWords);
 }
 
 // The same request takes a worn piece off.
-void PlayerEquipment::UnEquipEquipment(uint16_t equipId, Done done) const {
-    requestIf<cs_request_type::player_equip>(piece(equipId).State() == State::equiped, {equipId}, std::move(done));
+void PlayerEquipment::UnEquipEquipment(uint16_t equipId, Answer answered) const {
+    const Verdict check =
+        piece(equipId).State() == State::equiped ? Verdict() : Refusal(wardrobeWords, std::string("notWorn"));
+    requestIf<cs_request_type::player_equip>(check, {equipId}, std::move(answered), wardrobeWords);
 }
 
 void PlayerEquipment::updatePlayerEquip(const cs_player_equip& record) {

@@ -4,6 +4,7 @@
 
 #include "base/containers/ordered_map.h"
 #include "player/state/operation.h"
+#include "player/state/outcome.h"
 #include "player/state/player_state.h"
 #include "tables/rows_fwd.h"
 
@@ -41,9 +42,11 @@ public:
     bool isHaveEquipType(E_g_player_equipment_type type) const;
 
     E_PlayerEquip_RequestError CanBuyPlayerEquipment(uint16_t equipId) const;
-    void BuyPlayerEquipment(uint16_t equipId, Done done) const;
-    void EquipEquipment(uint16_t equipId, Done done) const;
-    void UnEquipEquipment(uint16_t equipId, Done done) const;
+    /// Whether the piece can be bought now.
+    Verdict mayBuy(uint16_t equipId) const;
+    void BuyPlayerEquipment(uint16_t equipId, Answer answered) const;
+    void EquipEquipment(uint16_t equipId, Answer answered) const;
+    void UnEquipEquipment(uint16_t equipId, Answer answered) const;
 
     void updatePlayerEquip(const cs_player_equip& record);
 

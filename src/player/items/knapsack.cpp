@@ -9,6 +9,8 @@
 namespace legions {
 namespace {
 
+constexpr RefusalWords knapsackWords{"ui_failTips_knapsackexpansion_"};
+
 const PlayerFeature<Knapsacks> feature;
 
 const FeaturePush<cs_s_push_type::knapsack_add_capacity> handle_knapsack_add_capacity(&Knapsacks::KnapsackUpdate);
@@ -56,10 +58,15 @@ uint32_t Knapsack::Consume(uint32_t count) const {
     return price;
 }
 
-void Knapsack::RequestAddCapacity(uint32_t count, Outcome done) const {
-    const bool allowed = count <= UINT8_MAX && ps_.isEnoughResource(ConsumeType(), Consume(count), true) && IsCanAdd();
-    requestIf<cs_request_type::add_knapsack_capacity>(allowed, {idOf(type_), static_cast<uint8_t>(count)},
-                                                      std::move(done));
+Verdict Knapsack::mayAdd(uint32_t count) const {
+    if (!IsCanAdd() || count > UINT8_MAX) return Refusal(knapsackWords, std::string("alreadyfull"));
+    if (!ps_.isEnoughResource(ConsumeType(), Consume(count), true)) return Refusal::lacking(ConsumeType());
+    return {};
+}
+
+void Knapsack::RequestAddCapacity(uint32_t count, Answer answered) const {
+    requestIf<cs_request_type::add_knapsack_capacity>(mayAdd(count), {idOf(type_), static_cast<uint8_t>(count)},
+                                                      std::move(answered), knapsackWords);
 }
 
 Knapsacks::Knapsacks(PlayerState& player, const cs_player_state& snapshot) {

@@ -29,7 +29,9 @@ public:
     uint32_t maxConsume() const;
     /// The price of the next `count`.
     uint32_t Consume(uint32_t count) const;
-    void RequestAddCapacity(uint32_t count, Outcome done) const;
+    /// Whether the bag can grow by so much now, paid for in real diamonds if need be.
+    Verdict mayAdd(uint32_t count) const;
+    void RequestAddCapacity(uint32_t count, Answer answered) const;
 
 private:
     PlayerState& ps_;

@@ -106,10 +106,7 @@ private:
         if (check == AlreadyEnergyMax) tell(Refusal(overflowWords, type_));
         if (check == NotEnoughItem) UIDlgMgr::showMessage("ui_failTips_common_NotEnoughItem");
         if (check != OK) return;
-        pool().useEnergy(whileWaiting([self = keep(this), count](bool used) {
-                             if (used) self->showGain(count);
-                         }),
-                         count);
+        pool().useEnergy(whileWaiting(onSuccess([self = keep(this), count] { self->showGain(count); })), count);
     }
 
     void OnButtonBuyAndUse() {
@@ -126,12 +123,10 @@ private:
     }
 
     void RequestBuyEnergy() {
-        pool().BuyEnergy(picker_->CurNum(),
-                         whileWaiting([self = keep(this)](cs_error error, const cs_rewards& rewards) {
-                             if (error != cs_error::ok) return;
+        pool().BuyEnergy(picker_->CurNum(), whileWaiting(onSuccess([self = keep(this)](const cs_rewards& rewards) {
                              self->closeSelf();
                              RwdUtil::LootRwds(rewards);
-                         }));
+                         })));
     }
 
     void showGain(uint32_t count) {
