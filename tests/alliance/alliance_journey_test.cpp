@@ -282,6 +282,9 @@ TEST_F(AllianceJourney, TheNoticeTheRenameAndTheLogTellWhatTheyTakeAndWhoDidWhat
     EXPECT_TRUE(showsText("Donate before the war, all of you"));
     tapText("Rename");
     waitFor("UI_AllianceReName");
+    settle();
+    EXPECT_TRUE(showsText(std::to_string(server.player().state.diamond_real))) << "the purse stands over the name";
+    EXPECT_FALSE(textOf("UI_AllianceReName/m_Res").empty());
     type("UI_AllianceReName/m_InputField", "Jade Guard");
     tapText("Rename");
     waitForText("You need a Banner Seal to rename the alliance.");
@@ -355,6 +358,8 @@ TEST_F(AllianceJourney, TooFewDiamondsToFoundAreToldAndNothingIsAsked) {
     openTheList();
     tapText("Found");
     waitFor("UI_AllianceCreat");
+    settle();
+    EXPECT_EQ(textOf("UI_AllianceCreat/m_Res"), "500 0K 10 0") << "the purse that the price is paid from";
     type("UI_AllianceCreat/m_InputField", "Banner");
     tapText("Found");
     waitForText("Not enough Diamonds.");

@@ -4,6 +4,7 @@
 #include "player/functions/func_util.h"
 #include "player/state/player_state.h"
 #include "player/widgets/ui_com_res.h"
+#include "player/widgets/ui_player_state.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/util/ui_tools.h"
@@ -25,11 +26,19 @@ public:
         f.field("m_InputField", m_InputField);
         f.field("m_LoadRes", m_LoadRes);
         f.field("m_InputManifesto", m_InputManifesto);
+        f.field("m_Res", m_Res);
         f.method("OnButtonCreate", &UI_AllianceCreat::OnButtonCreate);
     }
 
 private:
-    void onStart() override { m_LoadRes->InitByRes(AllianceHome::createResType(), AllianceHome::createResValue()); }
+    /// The price, and the purse it is paid from: coins and diamonds as they are, real diamonds with their top-up.
+    void onStart() override {
+        m_LoadRes->InitByRes(AllianceHome::createResType(), AllianceHome::createResValue());
+        m_Res->Add(E_g_res_type::money, false);
+        m_Res->Add(E_g_res_type::diamond, false);
+        m_Res->Add(E_g_res_type::diamond_real, true);
+        m_Res->Show();
+    }
 
     void OnButtonCreate() {
         if (m_InputField->isBeyond()) return UIDlgMgr::showMessage("ui_failTips_creatAlliance_tooLong");
@@ -53,6 +62,7 @@ private:
     Ref<UIInput> m_InputField;
     Ref<UI_ComRes> m_LoadRes;
     Ref<TextField> m_InputManifesto;
+    Ref<UI_PlayerState> m_Res;
 };
 LEGIONS_COMPONENT(UI_AllianceCreat);
 

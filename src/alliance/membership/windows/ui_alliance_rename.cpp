@@ -1,6 +1,7 @@
 // A new name for the alliance, for one banner seal; the president's alone.
 #include "alliance/state/alliance_home.h"
 #include "core/text/string_util.h"
+#include "player/widgets/ui_player_state.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
@@ -15,12 +16,18 @@ public:
     void describe(Fields& f) override {
         f.field("m_NeedItemName", m_NeedItemName);
         f.field("m_InputField", m_InputField);
+        f.field("m_Res", m_Res);
         f.method("OnOpen", &UI_AllianceReName::OnOpen);
         f.method("OnButtonReName", &UI_AllianceReName::OnButtonReName);
     }
 
 private:
     void OnOpen() {
+        // The purse: coins with their way to more, diamonds as they are, real diamonds with their top-up.
+        m_Res->Add(E_g_res_type::money, true);
+        m_Res->Add(E_g_res_type::diamond, false);
+        m_Res->Add(E_g_res_type::diamond_real, true);
+        m_Res->Show();
         const auto alliance = allianceOf(PlayerState::current());
         const g_item* card = alliance ? alliance->chgNameNeedItem() : nullptr;
         if (!card) return;
@@ -40,6 +47,7 @@ private:
 
     Ref<UIText> m_NeedItemName;
     Ref<UIInput> m_InputField;
+    Ref<UI_PlayerState> m_Res;
 };
 LEGIONS_COMPONENT(UI_AllianceReName);
 
