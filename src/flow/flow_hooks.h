@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/events/hook.h"
+#include "core/refusals/refusal.h"
 #include "protocol/enums.h"
 #include "resources/updates/resource_check_result.h"
 
@@ -15,7 +16,8 @@ namespace legions::FlowHooks {
 LEGIONS_HOOK(playerHasNoName, bool());
 LEGIONS_HOOK(cityId, uint8_t());
 LEGIONS_HOOK(isDaytime, bool());
-LEGIONS_HOOK(createRole, void(const std::string& name, uint8_t roleInfoId, std::function<void(cs_error)> answered));
+LEGIONS_HOOK(createRole,
+             void(const std::string& name, uint8_t roleInfoId, std::function<void(const Verdict&)> answered));
 
 // The town and the world map.
 

@@ -68,11 +68,9 @@ void GameFlow::TESTOneKeyStartGame(const std::string& pn) {
     FlowHooks::createRole(pn, kDeveloperRoleInfoId, whileAlive(this, &GameFlow::roleCreationAnswered));
 }
 
-void GameFlow::roleCreationAnswered(cs_error error) {
+void GameFlow::roleCreationAnswered(const Verdict& verdict) {
     UIDlgMgr::hideWaiting();
-    if (error == cs_error::player_name_duplicate) return UIDlgMgr::messageBox({}, "ui_failTips_creatPlayer_duplicate");
-    if (error == cs_error::name_illegal) return UIDlgMgr::messageBox({}, "ui_failTips_creatPlayer_invalidName");
-    if (!succeeded(error)) return;
+    if (!allowed(verdict, FailureAs::Box)) return;
     logInfo("name success");
     PlatformHooks::extendInfoSubmit("createRole");
     createRoleSucceed();

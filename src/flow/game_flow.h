@@ -11,6 +11,8 @@
 
 namespace legions {
 
+class Verdict;
+
 /// What to do once the home town has been entered.
 struct EnterSceneCB {
     enum class Type { openWindow, refreshArenaList, goToMysteryShop };
@@ -67,7 +69,7 @@ private:
     // game_flow.cpp
     void startNetwork();
     void abandonChange();
-    void roleCreationAnswered(cs_error error);
+    void roleCreationAnswered(const Verdict& verdict);
 
     // scene_changes.cpp
     void beginChange(EnterSceneTask task, const char* place, Routine steps);

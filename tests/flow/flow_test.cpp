@@ -119,7 +119,7 @@ TEST_F(Flow, TheFirstBattleOfARestartIsNotCutShortByTheOneBefore) {
 TEST_F(Flow, TheDevelopersStartNeverLeavesTheWaitingScreenUp) {
     cs_error answer{};
     const auto creation =
-        FlowHooks::createRole.fill([&](const std::string&, uint8_t, auto answered) { answered(answer); });
+        FlowHooks::createRole.fill([&](const std::string&, uint8_t, auto answered) { answered(Verdict::of(answer)); });
     UIDlgMgr::createInstance();
     openSession("newcomer");
     for (const cs_error error : {cs_error::player_name_duplicate, cs_error::player_name_invalid, cs_error::ok}) {
@@ -127,7 +127,10 @@ TEST_F(Flow, TheDevelopersStartNeverLeavesTheWaitingScreenUp) {
         UIDlgMgr::showWaiting();
         flow().TESTOneKeyStartGame("Liu");
         settle();
+        EXPECT_FALSE(UIDlgMgr::isWaiting());
         EXPECT_EQ(loaded.empty(), error != cs_error::ok);
+        EXPECT_EQ(UIDlgMgr::isOpenMessageBox(), error != cs_error::ok) << enumName(error);
+        UIDlgMgr::CloseNormalMessageBox();
     }
 }
 

@@ -2,9 +2,9 @@
 
 #include "base/math/random.h"
 #include "base/text/unicode.h"
+#include "core/game_mgr.h"
 #include "core/text/string_util.h"
 #include "flow/flow_hooks.h"
-#include "player/state/operation.h"
 #include "protocol/messages/login.h"
 #include "tables/rows/role.h"
 #include "tables/table_util.h"
@@ -24,13 +24,29 @@ std::string drawPart(const std::vector<const g_player_name*>& rows) {
         rows[static_cast<uint8_t>(Random::shared().range(0, static_cast<int>(rows.size())))]->name);
 }
 
+/// The server's codes for a name, in the words of role creation; any other, unless the session has told it as a common
+/// tip, as something that went wrong.
+Verdict inCreateRoleWords(cs_error error) {
+    switch (error) {
+        case cs_error::player_name_duplicate: return Refusal(createRoleWords, std::string("duplicate"));
+        case cs_error::player_name_too_length: return Refusal(createRoleWords, std::string("tooLong"));
+        case cs_error::name_illegal:
+        case cs_error::player_name_invalid:
+        case cs_error::player_name_no_null: return Refusal(createRoleWords, std::string("invalidName"));
+        default:
+            if (error == cs_error::ok || GameMgr::isCommonTips(error)) return Verdict::of(error, createRoleWords);
+            return Refusal(createRoleWords, std::string("unknown_error"));
+    }
+}
+
 }  // namespace
 
-void createRole(const std::string& name, uint8_t roleInfoId, std::function<void(cs_error)> answered) {
+void createRole(const std::string& name, uint8_t roleInfoId, Answer answered) {
     const int limit = TableUtil::GetGlobalVarInt(E_g_global_var::playername_char_limit);
     if (name.empty() || name.find(' ') != std::string::npos || std::cmp_greater(utf16Length(name), limit))
-        return answered(cs_error::player_name_invalid);
-    request<cs_request_type::create_role>({name, roleInfoId}, std::move(answered));
+        return answered(Refusal(createRoleWords, std::string("invalidName")));
+    GameMgr::netRequest<cs_request_type::create_role>(
+        {name, roleInfoId}, [answered = std::move(answered)](cs_error error) { answered(inCreateRoleWords(error)); });
 }
 
 std::string randomRoleName(uint8_t gender) {

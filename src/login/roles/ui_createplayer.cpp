@@ -35,17 +35,6 @@ void report(JapanStatsEvent_CreateRole step, const std::string& message = {}) {
     ForSDK::Japan_Stats_Event(JapanStatsEvent::creat_role, {static_cast<int>(step), message});
 }
 
-const char* messageFor(cs_error error) {
-    switch (error) {
-        case cs_error::player_name_duplicate: return "ui_failTips_creatPlayer_duplicate";
-        case cs_error::player_name_too_length: return kTooLong;
-        case cs_error::name_illegal:
-        case cs_error::player_name_invalid:
-        case cs_error::player_name_no_null: return kInvalidName;
-        default: return "ui_failTips_common_unknown_error";
-    }
-}
-
 }  // namespace
 
 LEGIONS_COMPONENT(UI_Createplayer);
@@ -101,14 +90,14 @@ void UI_Createplayer::creatplayer() {
     if (const char* mistake = findMistake()) return UIDlgMgr::messageBox({}, mistake);
     ForSDK::extendInfoSubmit(SDKTrackEvent::Create_Player);
     report(JapanStatsEvent_CreateRole::send);
-    createRole(
-        nameInput_->text(), roles_->chosen().Data->id,
-        whileWaiting(whileAlive(this, [this](cs_error error) { error == cs_error::ok ? created() : refused(error); })));
+    createRole(nameInput_->text(), roles_->chosen().Data->id,
+               whileWaiting(whileAlive(
+                   this, [this](const Verdict& verdict) { verdict.done() ? created() : refused(verdict.refusal()); })));
 }
 
-void UI_Createplayer::refused(cs_error error) {
-    if (!GameMgr::isCommonTips(error)) UIDlgMgr::messageBox({}, messageFor(error));
-    report(JapanStatsEvent_CreateRole::error, StringUtil::ToLocal(messageFor(error)));
+void UI_Createplayer::refused(const Refusal& refusal) {
+    tell(refusal, FailureAs::Box);
+    report(JapanStatsEvent_CreateRole::error, refusalText(refusal));
 }
 
 void UI_Createplayer::created() {

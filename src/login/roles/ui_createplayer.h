@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/refusals/refusal.h"
 #include "engine/object/component.h"
-#include "protocol/enums.h"
 
 namespace legions {
 
@@ -23,7 +23,7 @@ private:
     /// The key of what is wrong with the entries; null when they may be sent.
     const char* findMistake() const;
     void creatplayer();
-    void refused(cs_error error);
+    void refused(const Refusal& refusal);
     void created();
 
     Ref<UI_LoadModel> roles_;

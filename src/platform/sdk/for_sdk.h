@@ -8,6 +8,7 @@
 #include "base/events/hook.h"
 #include "base/text/format_text.h"
 #include "platform/sdk/sdk_enums.h"
+#include "player/state/outcome.h"
 #include "protocol/enums.h"
 #include "protocol/records_fwd.h"
 
@@ -86,9 +87,9 @@ std::string GetServerName();
 // Payment. The waiting screen stays up until the store has answered and the server has delivered.
 /// The sales channel of this edition, which chooses the prices of the tables.
 inline constexpr const char* PayChannel = "QOR_ANDROID";
-/// Buys a card or diamonds. `cb`, which may be empty, learns of the order, unless vouchers have paid for it.
-void payRequest(std::function<void(cs_error, const cs_ulong& orderId)> cb, uint8_t id, cs_pay_type type,
-                bool useVoucher);
+/// Buys a card or diamonds. `ordered`, which may be empty, learns of the order, unless vouchers have paid for it; the
+/// waiting screen and the refusal are told here.
+void payRequest(VerdictWith<cs_ulong> ordered, uint8_t id, cs_pay_type type, bool useVoucher);
 /// Has the store collect an order that the server has granted.
 void SDKPay(uint64_t orderGuid, cs_pay_type payType, int64_t price, uint32_t itemId, const std::string& productId,
             const std::string& productName, const std::string& productDesc);

@@ -48,11 +48,12 @@ const auto payment = startPlatformPayment.fill([](const PlatformOrder& order) {
 
 }  // namespace
 
-void payRequest(std::function<void(cs_error, const cs_ulong&)> cb, uint8_t id, cs_pay_type type, bool useVoucher) {
+void payRequest(VerdictWith<cs_ulong> ordered, uint8_t id, cs_pay_type type, bool useVoucher) {
     const auto answered = [=](cs_error error, const cs_pay_result& result) {
         if (error == cs_error::ok && useVoucher) return paidByVouchers(type, result.reward);
-        if (cb) cb(error, {result.order_id});
-        if (!succeeded(error, commonWords)) return UIDlgMgr::hideWaiting();
+        const Verdict verdict = Verdict::of(error, commonWords);
+        if (ordered) ordered(verdict, {result.order_id});
+        if (!allowed(verdict)) return UIDlgMgr::hideWaiting();
         if (collect(result.order_id, type, id)) return;
         UIDlgMgr::hideWaiting();
         UIDlgMgr::showMessage("ui_failTips_common_unknown_error");

@@ -25,6 +25,13 @@ const FeaturePush<Push::hegemony_sys_msg> handle_hegemony_sys_msg(&SocialState::
 const auto worldToChat = WorldMessages::toChat.fill(
     [](const cs_world_msg& message) { PlayerState::current().feature<SocialState>().ReceiveWorldMsg(message); });
 
+/// A block by the other player has words of its own.
+Verdict inSocialWords(const Verdict& verdict) {
+    if (verdict.refused() && verdict.refusal().error() == cs_error::target_player_shieldedyou)
+        return Refusal(socialWords, std::string("targetshieldyou"));
+    return verdict;
+}
+
 /// The chat cache is written at once when the application pauses, resumes or quits, and when the player goes.
 void flushChat(PlayerState& player) {
     player.feature<SocialState>().CacheManager->CacheToLocalImmediate();
@@ -171,7 +178,7 @@ void SocialState::SendWhisper(const RolePtr& target, const std::string& content,
                     state->CacheManager->CacheWhisperMsg(msg, true);
                 }
             }
-            if (answered) answered(verdict, msg);
+            if (answered) answered(inSocialWords(verdict), msg);
         },
         socialWords);
 }
@@ -253,7 +260,7 @@ void SocialState::AddRelation(cs_relation relation, uint32_t target, RoleEvent a
                                                                          const cs_related_player& record) {
             const auto state = self.lock();
             if (state && verdict.done()) ((*state).*added).raise(state->AddRoleRelation(record));
-            if (answered) answered(verdict);
+            if (answered) answered(inSocialWords(verdict));
         },
         socialWords);
 }
