@@ -4,6 +4,7 @@
 #include "core/text/string_util.h"
 #include "engine/animation/animator.h"
 #include "engine/routines/routine.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/controls/control.h"
 #include "growth/details/hero_tab_page.h"
@@ -84,8 +85,10 @@ public:
         RefreshButtonState(state);
     }
 
+    /// Also records the state for the gear panel.
     void RefreshButtonState(SoldierButtonListState state) {
         ButtonType = state;
+        if (tab_) tab_->model().ButtonStates[soldierType_] = state;
         RefeshUIState();
         SetButtonSoldierTypeIcon();
     }
@@ -136,6 +139,7 @@ public:
         // The pressed button rebuilds the row from its own tap, so the old buttons go at the end of the frame.
         clearCells(node(), buttonCell_->node());
         tab.ButtonDic.clear();
+        tab.model().ButtonStates.clear();
         for (uint8_t index = 1; index <= getSoldierTypeNum(*h_); ++index)
             InitButtonCell(getSoldierType(*h_, index), index);
     }
@@ -185,21 +189,21 @@ private:
         const bool met = soldiers.is_meet_soldiers_level(type);
         const bool current = type == h_->Current_soldiers();
         SoldierButtonListState state = Unlock;
-        UI_HeroDetails_Troops::SoldierState soldierState = UI_HeroDetails_Troops::SoldierState::Unlock;
+        TroopsModel::SoldierState soldierState = TroopsModel::SoldierState::Unlock;
         if (!current && unlocked && type == soldierType_) {
             state = Select;
         } else if (met && unlocked) {
             state = Unlock;
         } else {
             state = met ? WaitUnlock : Lock;
-            soldierState = UI_HeroDetails_Troops::SoldierState::Lock;
+            soldierState = TroopsModel::SoldierState::Lock;
         }
         if (current) {
             state = Choose;
-            soldierState = UI_HeroDetails_Troops::SoldierState::Unlock;
+            soldierState = TroopsModel::SoldierState::Unlock;
         }
         troops_->ButtonDic[index] = &button;
-        troops_->SoldierTypeDic[type] = soldierState;
+        troops_->model().SoldierTypeDic[type] = soldierState;
         return state;
     }
 
@@ -219,7 +223,7 @@ void UI_heroDetails_Troops_SoldierButton::OnHeroButtonPressed() {
                                                   GetPreSoldierName(soldierType_), GetPreSoldierLevel(soldierType_)),
                               false);
     }
-    tab_->PrevSoldierType = 0;
+    tab_->model().PrevSoldierType = 0;
     const uint8_t index = index_;
     const Ref<UI_HeroDetails_Troops> tab = tab_;
     h_->OnSoldierSelectChange.raise(soldierType_, *h_);
@@ -385,23 +389,8 @@ void UI_HeroDetails_Troops::describe(Fields& f) {
 }
 
 void UI_HeroDetails_Troops::Initialize(HeroPtr hero) {
-    if (hero != heroState) PrevSoldierType = 0;
+    if (hero != heroState) model_.PrevSoldierType = 0;
     UI_HeroDetails_Base::Initialize(std::move(hero));
-}
-
-std::optional<SoldierButtonListState> UI_HeroDetails_Troops::buttonStateOf(uint8_t type) const {
-    for (uint8_t index = 1; index <= 5; ++index) {
-        if (getSoldierType(*heroState, index) != type) continue;
-        const auto found = ButtonDic.find(index);
-        if (found == ButtonDic.end() || !found->second) return std::nullopt;
-        return found->second->ButtonType;
-    }
-    return std::nullopt;
-}
-
-UI_HeroDetails_Troops::SoldierState UI_HeroDetails_Troops::soldierStateOf(uint8_t type) const {
-    const auto found = SoldierTypeDic.find(type);
-    return found == SoldierTypeDic.end() ? SoldierState::Unlock : found->second;
 }
 
 bool UI_HeroDetails_Troops::opensForHero() const {
@@ -416,6 +405,8 @@ void UI_HeroDetails_Troops::showLockedNotice() {
 
 void UI_HeroDetails_Troops::FirstAppear() {
     UI_HeroDetails_Base::FirstAppear();
+    model_.eventTrained.subscribe(&modelEvents_, [this](uint8_t type) { OnSoldierSelectChange(type, *heroState); });
+    model_.eventLevelReached.subscribe(&modelEvents_, [this] { SoldierLevelTween(); });
     if (!opensForHero()) return showLockedNotice();
     mainBody_->setActive(true);
     funcOpenTips_->setActive(false);
@@ -430,7 +421,7 @@ void UI_HeroDetails_Troops::Appear() {
     UI_HeroDetails_Base::Appear();
     soldierChangeEffect_->setActive(false);
     // The redraw of the appearance has honoured a remembered type; later ones take the hero's own.
-    PrevSoldierType = 0;
+    model_.PrevSoldierType = 0;
     heroState->OnSoldierSelectChange.subscribe(
         &soldierSelect_, [this](uint8_t type, HeroState& hero) { OnSoldierSelectChange(type, hero); });
 }
@@ -442,8 +433,8 @@ void UI_HeroDetails_Troops::ClearState() {
 
 void UI_HeroDetails_Troops::onDestroy() {
     UI_HeroDetails_Base::onDestroy();
-    SoldierTypeDic.clear();
-    PrevSoldierType = 0;
+    model_.SoldierTypeDic.clear();
+    model_.PrevSoldierType = 0;
     soldierSelect_.cancelOwned();
 }
 
@@ -451,7 +442,8 @@ void UI_HeroDetails_Troops::OnUpdate() {
     if (!opensForHero()) return showLockedNotice();
     mainBody_->setActive(true);
     funcOpenTips_->setActive(false);
-    OnSoldierSelectChange(PrevSoldierType != 0 ? PrevSoldierType : heroState->Current_soldiers(), *heroState);
+    OnSoldierSelectChange(model_.PrevSoldierType != 0 ? model_.PrevSoldierType : heroState->Current_soldiers(),
+                          *heroState);
 }
 
 void UI_HeroDetails_Troops::OnSoldierSelectChange(uint8_t type, HeroState&) {
@@ -471,7 +463,7 @@ void UI_HeroDetails_Troops::handleSoldierChange(uint8_t type) {
 void UI_HeroDetails_Troops::InitChildUI(uint8_t type) {
     selectSoldierType_ = type;
     soldierButtonList_->get<UI_HeroDetails_Troops_HeroButtonList>().Initialize(*this, heroState, type);
-    soldierEquip_->Initialize(*this, heroState, type);
+    soldierEquip_->Initialize(model_, heroState, type);
 }
 
 void UI_HeroDetails_Troops::InitializeUI(uint8_t type) {
@@ -513,6 +505,11 @@ void UI_HeroDetails_Troops::OnClickChangeSoldierButton() {
 void UI_HeroDetails_Troops::selectButton(uint8_t index) {
     soldierButtonList_->get<UI_HeroDetails_Troops_HeroButtonList>().ChangeButtonState(index,
                                                                                       SoldierButtonListState::Select);
+}
+
+void UI_HeroDetails_Troops::SoldierLevelTween() {
+    Node& level = soldierLevel_->node();
+    Sequence(level).append(tweenScale(level, Vec3(1.6f), 0.2f)).append(tweenScale(level, Vec3(1.f), 0.2f));
 }
 
 void UI_HeroDetails_Troops::SoldierEffectPlay() {

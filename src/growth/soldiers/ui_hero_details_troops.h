@@ -4,6 +4,7 @@
 
 #include "base/text/enum_names.h"
 #include "growth/details/ui_hero_details_base.h"
+#include "growth/soldiers/troops_model.h"
 #include "ui/windows/open_data.h"
 
 namespace legions {
@@ -18,18 +19,12 @@ class UI_HeroDetails_Troops_SoldierEquip;
 class UI_HeroDetails_Troops_SoldierInfo;
 class UI_heroDetails_Troops_SoldierButton;
 
-/// How a soldier type's button looks in the row of a hero's types.
-LEGIONS_ENUM(SoldierButtonListState, int, Choose, Select, Lock, Unlock, WaitUnlock);
-
-/// One of the four places for a type's gear: empty, fillable from the bag, fillable by a compound, or filled.
-LEGIONS_ENUM(SoldierEquipWear, int, NoWear, CanWear, CanCompound, Worn);
-
 /// The soldiers tab of "UI_HeroDetails": the types of soldiers that the hero can lead, what the type on show changes in
 /// the hero's properties, its stunts, and the panel that equips, raises and activates it. The type on show may differ
 /// from the one the hero leads.
 class UI_HeroDetails_Troops final : public UI_HeroDetails_Base {
 public:
-    LEGIONS_MEMBER_ENUM(SoldierState, int, Unlock, Lock);
+    using SoldierState = TroopsModel::SoldierState;
 
     /// Clears the remembered type when it is given another hero, so that the arrows show each hero's own type.
     void Initialize(HeroPtr hero) override;
@@ -37,21 +32,13 @@ public:
     /// Shows a type and rebuilds the row and the panel for it; also raised by the buttons through the hero.
     void OnSoldierSelectChange(uint8_t type, HeroState& hero);
 
-    /// A type to come back to on the next redraw, set before a request that redraws the tab; 0 for none.
-    uint8_t PrevSoldierType = 0;
-    /// Unlock or Lock for every type that has a button.
-    std::map<uint8_t, SoldierState> SoldierTypeDic;
+    /// What the gear panel shares with the tab.
+    TroopsModel& model() { return model_; }
     /// The buttons of the latest row, by their place 1 to 5.
     std::map<uint8_t, Ref<UI_heroDetails_Troops_SoldierButton>> ButtonDic;
-    /// The places of every type shown so far, by type and place 1 to 4 (`combineIndex`).
-    std::map<uint64_t, SoldierEquipWear> SoldierEquipWearState;
 
-    /// The state of a type's button, or nothing when the type has none in the row.
-    std::optional<SoldierButtonListState> buttonStateOf(uint8_t type) const;
-    SoldierState soldierStateOf(uint8_t type) const;
     /// Shows the button at this place as the one on show.
     void selectButton(uint8_t index);
-    UIText& soldierLevelLabel() const { return *soldierLevel_; }
 
     void describe(Fields& f) override;
 
@@ -71,6 +58,10 @@ private:
     void OnClickChangeSoldierButton();
     void handleSoldierChange(uint8_t type);
     void SoldierEffectPlay();
+    void SoldierLevelTween();
+
+    TroopsModel model_;
+    Owner modelEvents_;
 
     Ref<UI_HeroDetails_Troops_SoldierInfo> soldierInfo_;
     Ref<UI_HeroDetails_Troops_SoldierEquip> soldierEquip_;

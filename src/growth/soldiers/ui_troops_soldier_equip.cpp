@@ -117,7 +117,7 @@ private:
         haveEquip_ = soldiers.findSordiersEquip(soldierType_, index_) != 0;
         tips_->setActive(false);
         const bool belowTop = soldiers.soldiers_level(soldierType_) <= HeroSoldiers::get_max_soldiers_level();
-        if (equipPnl_->troops().buttonStateOf(soldierType_) != SoldierButtonListState::Unlock)
+        if (equipPnl_->model().buttonStateOf(soldierType_) != SoldierButtonListState::Unlock)
             tips_->setActive(!haveEquip_ && belowTop);
         SoldierEquipWear state = SoldierEquipWear::NoWear;
         if (haveEquip_) {
@@ -131,7 +131,7 @@ private:
         } else {
             tips_->setActive(false);
         }
-        equipPnl_->troops().SoldierEquipWearState[wearKey(soldierType_, index_)] = state;
+        equipPnl_->model().SoldierEquipWearState[wearKey(soldierType_, index_)] = state;
     }
 
     void OnClick() {
@@ -195,8 +195,8 @@ void UI_HeroDetails_Troops_SoldierEquip::onDestroy() {
     h_ = nullptr;
 }
 
-void UI_HeroDetails_Troops_SoldierEquip::Initialize(UI_HeroDetails_Troops& tab, HeroPtr hero, uint8_t type) {
-    troops_ = &tab;
+void UI_HeroDetails_Troops_SoldierEquip::Initialize(TroopsModel& model, HeroPtr hero, uint8_t type) {
+    model_ = &model;
     h_ = std::move(hero);
     soldierType_ = type;
     updateEquipPnl(h_, type);
@@ -226,7 +226,7 @@ void UI_HeroDetails_Troops_SoldierEquip::OnSoldierSelectChange(uint8_t type) {
     const auto soldiers = h_->growth<HeroSoldiers>();
     const auto worn = soldiers.get_all_soldiers_equip(type);
     for (auto& [slot, cell] : equipCells_) {
-        troops_->SoldierEquipWearState[wearKey(type, slot)] = SoldierEquipWear::NoWear;
+        model_->SoldierEquipWearState[wearKey(type, slot)] = SoldierEquipWear::NoWear;
         cell->Initialize(
             *this, h_, type, [this](uint16_t item, uint8_t at, uint8_t of) { OnClickEquipItem(item, at, of); },
             slotOf(worn, slot), slot, soldiers.soldiers_is_unlock(type));
@@ -257,8 +257,8 @@ uint32_t UI_HeroDetails_Troops_SoldierEquip::neededHeroes() const {
 
 bool UI_HeroDetails_Troops_SoldierEquip::isWornFourEquip() const {
     for (uint8_t slot = 1; slot <= 4; ++slot) {
-        const auto found = troops_->SoldierEquipWearState.find(wearKey(soldierType_, slot));
-        if (found == troops_->SoldierEquipWearState.end() || found->second != SoldierEquipWear::Worn) return false;
+        const auto found = model_->SoldierEquipWearState.find(wearKey(soldierType_, slot));
+        if (found == model_->SoldierEquipWearState.end() || found->second != SoldierEquipWear::Worn) return false;
     }
     return true;
 }
@@ -288,7 +288,7 @@ void UI_HeroDetails_Troops_SoldierEquip::OnSoldierEquipStateChange() {
     if (level() == HeroSoldiers::get_max_soldiers_level()) {
         updateBtn_->setActive(false);
         maxLevelTips_->setActive(allWorn);
-    } else if (troops_->soldierStateOf(soldierType_) == UI_HeroDetails_Troops::SoldierState::Lock) {
+    } else if (model_->soldierStateOf(soldierType_) == TroopsModel::SoldierState::Lock) {
         updataBtnText_->setText("ui_hero_troops_btntext_active");
         const g_soldiers_type& row = g_soldiers_type_k.at(soldierType_);
         updateCostText_->setActive(row.need_res_sum != 0);
@@ -341,11 +341,11 @@ void UI_HeroDetails_Troops_SoldierEquip::OnClickFragmentItem() {
 
 void UI_HeroDetails_Troops_SoldierEquip::OnClickEquipItem(uint16_t itemId, uint8_t slot, uint8_t type) {
     using enum SoldierButtonListState;
-    const auto button = troops_->buttonStateOf(type);
+    const auto button = model_->buttonStateOf(type);
     if (!button || *button == Lock || *button == Unlock) return;
-    const SoldierEquipWear state = troops_->SoldierEquipWearState[wearKey(type, slot)];
+    const SoldierEquipWear state = model_->SoldierEquipWearState[wearKey(type, slot)];
     if (state != SoldierEquipWear::Worn) {
-        troops_->PrevSoldierType = type;
+        model_->PrevSoldierType = type;
         if (!h_->haveOwned()) return;
         UIWindowMgr::open("UI_SoldierEquipDetails",
                           UI_SoldierEquipDetails::Data(h_, itemId, type, slot, [self = Ref(this)](uint8_t at) {
@@ -362,7 +362,7 @@ void UI_HeroDetails_Troops_SoldierEquip::equipItemCallBack(uint8_t slot) {
 }
 
 void UI_HeroDetails_Troops_SoldierEquip::OnClickOneButton() {
-    troops_->PrevSoldierType = soldierType_;
+    model_->PrevSoldierType = soldierType_;
     PowerCacher::Cache();
     h_->growth<HeroSoldiers>().request_ghost_wear(
         whileWaiting(onSuccess([self = keep(this), hero = h_, type = soldierType_] {
@@ -394,7 +394,7 @@ void UI_HeroDetails_Troops_SoldierEquip::OnClickLevelUpButton() {
 }
 
 void UI_HeroDetails_Troops_SoldierEquip::RequestLevelUp() {
-    troops_->PrevSoldierType = soldierType_;
+    model_->PrevSoldierType = soldierType_;
     PowerCacher::Cache();
     h_->growth<HeroSoldiers>().request_levelup_soldiers(
         whileWaiting(onSuccess([self = keep(this), hero = h_, type = soldierType_] {
@@ -404,14 +404,9 @@ void UI_HeroDetails_Troops_SoldierEquip::RequestLevelUp() {
             self->selectedHeros_.clear();
             self->heroL_.clear();
             // The push of a type that the hero does not lead redraws nothing, so the tab is redrawn on it here.
-            self->troops_->OnSoldierSelectChange(type, *hero);
+            self->model_->eventTrained.raise(type);
         })),
         heroL_, soldierType_);
-}
-
-void UI_HeroDetails_Troops_SoldierEquip::SoldierLevelTween() {
-    Node& level = troops_->soldierLevelLabel().node();
-    Sequence(level).append(tweenScale(level, Vec3(1.6f), 0.2f)).append(tweenScale(level, Vec3(1.f), 0.2f));
 }
 
 void UI_HeroDetails_Troops_SoldierEquip::playLeveluPAni() {
@@ -420,7 +415,7 @@ void UI_HeroDetails_Troops_SoldierEquip::playLeveluPAni() {
     equipFlyAni_->playDefault();
     start([this]() -> Routine {
         co_await seconds(equipFlyAni_->length());
-        SoldierLevelTween();
+        model_->eventLevelReached.raise();
         equipFlyAni_->play("itemList", 0);
         equipFlyAni_->setEnabled(false);
         effectObj_->setActive(false);

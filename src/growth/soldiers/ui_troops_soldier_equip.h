@@ -2,7 +2,8 @@
 
 #include <map>
 
-#include "growth/soldiers/ui_hero_details_troops.h"
+#include "engine/object/component.h"
+#include "growth/soldiers/troops_model.h"
 #include "heroes/soldiers/hero_soldiers.h"
 #include "protocol/enums.h"
 #include "tables/rows_fwd.h"
@@ -10,6 +11,9 @@
 namespace legions {
 
 class Animator;
+class Image;
+class SpriteDatabase;
+class UIText;
 class UIItem;
 class UI_HeroDetails_Troops_SoldierEquipItem;
 
@@ -17,7 +21,8 @@ class UI_HeroDetails_Troops_SoldierEquipItem;
 /// that wear them, pick the heroes of the same name, and activate or raise the type.
 class UI_HeroDetails_Troops_SoldierEquip final : public Component {
 public:
-    void Initialize(UI_HeroDetails_Troops& tab, HeroPtr hero, uint8_t type);
+    /// The model is the tab's, which outlives the panel inside it.
+    void Initialize(TroopsModel& model, HeroPtr hero, uint8_t type);
     /// After every redraw of the tab and every answer of the panel's own; the picked heroes are let go.
     void updateEquipPnl(HeroPtr hero, uint8_t type);
 
@@ -26,7 +31,7 @@ public:
     /// Plays the wear animation of a place.
     void equipItemCallBack(uint8_t slot);
 
-    UI_HeroDetails_Troops& troops() const { return *troops_; }
+    TroopsModel& model() const { return *model_; }
 
     void describe(Fields& f) override;
 
@@ -45,7 +50,6 @@ private:
     void RequestLevelUp();
     void CreateEquipCell();
     Guids getHeroL() const;
-    void SoldierLevelTween();
 
     bool unlocked() const;
     uint8_t level() const;
@@ -70,7 +74,7 @@ private:
     uint8_t soldierType_ = 0;
     std::vector<HeroPtr> selectedHeros_;
     Guids heroL_;
-    Ref<UI_HeroDetails_Troops> troops_;
+    TroopsModel* model_ = nullptr;
     HeroPtr h_;
 };
 
