@@ -147,14 +147,19 @@ protected:
 TEST_F(FirstHour, TheTaskButtonLeadsPastTheFifthLevelIntoTheLaterChapters) {
     logInAfterThePracticeBattle();
     EXPECT_EQ(textOf("GuideName"), "The Watch");
-    while (!(task().stage() == 2 && task().index() == 3)) {
-        followTheTask();
-        if (HasFatalFailure()) return;
-        EXPECT_TRUE(task().isEnoughPlayerLevel()) << textOf("GuideName") << " waits for a level it was not led to";
-    }
+    const auto followUntil = [&](uint8_t stage, uint16_t index) {
+        while (!(task().stage() == stage && task().index() == index)) {
+            followTheTask();
+            if (HasFatalFailure()) return;
+            EXPECT_TRUE(task().isEnoughPlayerLevel()) << textOf("GuideName") << " waits for a level it was not led to";
+        }
+    };
+    followUntil(2, 3);
     EXPECT_GE(player().level(), 5);
     EXPECT_EQ(textOf("GuideName"), "The Ferry House");
     EXPECT_EQ(textOf("GuideContent"), "Take the ferry from the pirates");
+    followUntil(3, 2);
+    EXPECT_EQ(textOf("GuideName"), "Pine Foothills") << "the third chapter's tasks";
 }
 
 }  // namespace

@@ -81,6 +81,8 @@ TEST_F(SampleStory, TheGuideLineBringsTheLevelOfEachOfItsTasks) {
         }
     }
     EXPECT_GE(g_guide_k.size(), g_story_stage_k.size() * 6) << "the line leads through every chapter";
+    for (const g_guide& task : g_guide_k)
+        EXPECT_TRUE(g_guide_stage_k.contains(task.stage)) << "stage " << int{task.stage};
 }
 
 TEST_F(SampleStory, EveryStudyIsWonByItsLesson) {
