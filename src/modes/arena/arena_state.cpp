@@ -116,17 +116,21 @@ void ArenaState::queryRival(uint32_t rivalId, uint32_t rivalRank, std::function<
         });
 }
 
-void ArenaState::refreshRivals(std::function<void(bool)> cb) {
-    if (rank() == 0) return cb(false);
-    request<cs_request_type::arena_rivals_refresh>({}, [cb = std::move(cb)](bool ok, const cs_arena_rank_list& list) {
-        if (ok) {
-            ArenaState& state = PlayerState::current().feature<ArenaState>();
-            state.rivals_.clear();
-            for (const cs_arena_rank& entry : list.rank_list) state.rivals_.emplace_back(entry);
-            state.lastRefTS_ = ServerClock::current().curServerTS();
-        }
-        cb(ok);
-    });
+void ArenaState::refreshRivals(Answer cb) {
+    // A player without a rank has no rivals to draw; the window asks only once he has one.
+    if (rank() == 0) return cb(Refusal(commonWords, std::string("invalid_request")));
+    request<cs_request_type::arena_rivals_refresh>(
+        {},
+        [cb = std::move(cb)](const Verdict& verdict, const cs_arena_rank_list& list) {
+            if (verdict.done()) {
+                ArenaState& state = PlayerState::current().feature<ArenaState>();
+                state.rivals_.clear();
+                for (const cs_arena_rank& entry : list.rank_list) state.rivals_.emplace_back(entry);
+                state.lastRefTS_ = ServerClock::current().curServerTS();
+            }
+            cb(verdict);
+        },
+        arenaWords);
 }
 
 ArenaState::E_CanBattle ArenaState::canBattle(const cs_ba& ba) const {

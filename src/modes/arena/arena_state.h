@@ -107,7 +107,7 @@ public:
     /// Describes a rival's defence; the rivals of that id in the list take it.
     void queryRival(uint32_t rivalId, uint32_t rivalRank, std::function<void(const Verdict&)> answered);
     /// Calls back whether a new list replaced the old one.
-    void refreshRivals(std::function<void(bool)> cb);
+    void refreshRivals(Answer cb);
     E_CanBattle canBattle(const cs_ba& ba) const;
     /// Challenges the rival: `answered` hears the battle record, or a refusal of the checks or of the server.
     void start(const cs_ba& ba, uint32_t rivalId, uint32_t rivalRank, VerdictWith<cs_battle_field_info> answered) const;

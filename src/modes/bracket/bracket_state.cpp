@@ -3,16 +3,20 @@
 #include <algorithm>
 
 #include "base/containers/sort.h"
+#include "core/text/string_util.h"
 #include "player/functions/function_state.h"
 #include "player/items/items.h"
 #include "player/state/operation.h"
 #include "player/state/player_feature.h"
 #include "protocol/messages/snapshot.h"
+#include "tables/rows.h"
 
 namespace legions {
 namespace {
 
 using CanBet = RichManPKPlayer::E_CanBet;
+
+constexpr RefusalWords bracketWords{"ui_Overlord_"};
 
 const PlayerFeature<RichManPKState> richManPK;
 const FeaturePush<cs_s_push_type::rich_update_bet> handle_update_bet(&RichManPKState::updateBet);
@@ -69,29 +73,38 @@ RichManPKPlayer::E_CanBet RichManPKPlayer::canBet() const {
     return CanBet::OK;
 }
 
-void RichManPKPlayer::bet(std::function<void(bool)> cb) {
-    if (canBet() != CanBet::OK) return cb(false);
-    // The rounds may be fetched anew before the answer: only a contender still held takes the count.
-    std::weak_ptr<RichManPKPlayer> self = ps_.feature<RichManPKState>().holder(*this);
-    request<cs_request_type::rich_man_pk_bet>({.circle = circle_, .bet_player_id = playerId()},
-                                              [self, cb = std::move(cb)](bool ok) {
-                                                  if (ok) {
-                                                      if (const RichManPKPlayerPtr contender = self.lock())
-                                                          ++contender->betCnt_;
-                                                  }
-                                                  cb(ok);
-                                              });
+Verdict RichManPKPlayer::betVerdict() const {
+    const CanBet status = canBet();
+    if (status != CanBet::NotEnoughItem) return Verdict::of(status, CanBet::OK, bracketWords);
+    const g_item* item = g_item_k.find(betNeedItemId());
+    return Refusal(bracketWords, status).with({item ? StringUtil::ToLocal(item->name) : std::string()});
 }
 
-void RichManPKPlayer::getBA(std::function<void(bool)> cb) {
-    if (canGetBA()) return;
+void RichManPKPlayer::bet(Answer cb) {
+    // The rounds may be fetched anew before the answer: only a contender still held takes the count.
     std::weak_ptr<RichManPKPlayer> self = ps_.feature<RichManPKState>().holder(*this);
-    request<cs_request_type::rich_man_pk_get_ba>({.value = playerId()},
-                                                 [self, cb = std::move(cb)](bool ok, const cs_rich_man_pk_ba& ba) {
-                                                     const RichManPKPlayerPtr contender = self.lock();
-                                                     if (ok && contender) contender->ba_ = ba;
-                                                     cb(ok && contender);
-                                                 });
+    requestIf<cs_request_type::rich_man_pk_bet>(
+        betVerdict(), {.circle = circle_, .bet_player_id = playerId()},
+        [self, cb = std::move(cb)](const Verdict& verdict) {
+            if (verdict.done()) {
+                if (const RichManPKPlayerPtr contender = self.lock()) ++contender->betCnt_;
+            }
+            cb(verdict);
+        },
+        bracketWords);
+}
+
+void RichManPKPlayer::getBA(Answer cb) {
+    if (canGetBA()) return cb({});
+    std::weak_ptr<RichManPKPlayer> self = ps_.feature<RichManPKState>().holder(*this);
+    request<cs_request_type::rich_man_pk_get_ba>(
+        {.value = playerId()},
+        [self, cb = std::move(cb)](const Verdict& verdict, const cs_rich_man_pk_ba& ba) {
+            const RichManPKPlayerPtr contender = self.lock();
+            if (verdict.done() && contender) contender->ba_ = ba;
+            cb(verdict);
+        },
+        bracketWords);
 }
 
 RichManPKPlayerClash::RichManPKPlayerClash(PlayerState& ps, const cs_rich_man_pk_clash& record)
@@ -199,18 +212,20 @@ bool RichManPKState::isBet(uint8_t circle, uint32_t playerId) const {
     });
 }
 
-void RichManPKState::RichGetClash(std::function<void(bool)> cb) {
+void RichManPKState::RichGetClash(Answer cb) {
     // The answer may come after a new login: it rebuilds the rounds of that one.
     request<cs_request_type::rich_man_pk_get_clash_list>(
-        {}, [cb = std::move(cb)](bool ok, const cs_rich_man_pk_clash_l& list) {
-            if (ok) {
+        {},
+        [cb = std::move(cb)](const Verdict& verdict, const cs_rich_man_pk_clash_l& list) {
+            if (verdict.done()) {
                 RichManPKState& state = current();
                 state.richManPKCircleDict_.clear();
                 for (const g_rich_man_pk_circle& row : g_rich_man_pk_circle_k)
                     state.richManPKCircleDict_.emplace(row.id, RichManPKCircle(state.ps_, row, list.clash_l));
             }
-            cb(ok);
-        });
+            cb(verdict);
+        },
+        bracketWords);
 }
 
 void RichManPKState::updateBet(const cs_rich_man_pk_bet_info& bet) {

@@ -11,6 +11,7 @@
 #include "base/text/enum_names.h"
 #include "core/time/server_timer.h"
 #include "player/identity/player_info.h"
+#include "player/state/outcome.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/competition.h"
 #include "tables/rows.h"
@@ -45,11 +46,13 @@ public:
     E_CanBet BetStatus() const;
     /// Whether a bet may be placed now.
     E_CanBet canBet() const;
+    /// The same as the verdict that tells it, with the item that is lacking.
+    Verdict betVerdict() const;
 
-    /// Checks, then bets; `cb` hears whether the server took it. The bet itself comes by its push.
-    void bet(std::function<void(bool)> cb);
-    /// Fetches the line-up, unless it is here already.
-    void getBA(std::function<void(bool)> cb);
+    /// Checks, then bets. The bet itself comes by its push.
+    void bet(Answer cb);
+    /// Fetches the line-up; one here already answers at once.
+    void getBA(Answer cb);
     void updateBetCount(uint32_t count) { betCnt_ = count; }
 
 private:
@@ -145,7 +148,7 @@ public:
     bool isBet(uint8_t circle, uint32_t playerId) const;
 
     /// Fetches the matches and rebuilds every round from them; `cb` hears whether that happened.
-    void RichGetClash(std::function<void(bool)> cb);
+    void RichGetClash(Answer cb);
 
     void updateBet(const cs_rich_man_pk_bet_info& bet);
     void updateRichBetTimer(const cs_timer& timer);

@@ -31,6 +31,15 @@ using Request = cs_request_type;
 
 /// The salary's own words; a closed function has the common ones.
 constexpr RefusalWords salaryWords{"ui_pvp_"};
+/// Why a match does not begin, or ends without a rival.
+constexpr RefusalWords matchWords{"ui_pvp_match_"};
+
+/// The server's refusal of a match, in the match's own words where it has them.
+Verdict matchVerdict(cs_error error) {
+    if (error == cs_error::pvp_close) return Refusal(matchWords, std::string("close"));
+    if (error == cs_error::pvp_isPlaying) return Refusal(matchWords, std::string("isPlaying"));
+    return Verdict::of(error);
+}
 
 const PlayerFeature<PVPStateNew> pvpStateNew;
 const SvrPushMsg<Push::pvp_match_timeout> handle_match_timeout([](PlayerState& player) {
@@ -169,39 +178,33 @@ void PVPStateNew::Request_change_hero(uint64_t poolHero, uint64_t newHero) const
         whileWaiting([](cs_error error, const cs_rtspvp_hero_pool& pool) { current().poolAnswered(error, pool); }));
 }
 
-void PVPStateNew::match(std::function<void(bool)> cb) {
-    if (!FuncIsOpen(ps_, E_g_function::pvp)) return cb(false);
-    if (!ps_.IsOpenTime(E_g_global_var::pvp_open_time)) {
-        UIDlgMgr::showMessage("ui_pvp_match_close");
-        return cb(false);
-    }
-    if (!can_pvp()) {
-        UIDlgMgr::showMessage("ui_pvp_match_not_sum");
-        return cb(false);
-    }
+Verdict PVPStateNew::canMatch() const {
+    if (!FuncIsOpen(ps_, E_g_function::pvp)) return Refusal(commonWords, std::string("function_not_open"));
+    if (!ps_.IsOpenTime(E_g_global_var::pvp_open_time)) return Refusal(matchWords, std::string("close"));
+    if (!can_pvp()) return Refusal(matchWords, std::string("not_sum"));
+    return {};
+}
+
+void PVPStateNew::match(Answer cb) {
+    const Verdict check = canMatch();
+    if (check.refused()) return cb(check);
     matchResultCB_ = std::move(cb);
     request<Request::pvp_match>({}, whileWaiting(
                                         [](cs_error error, auto&&...) {
                                             // Success only queues: the rival, or the time-out, comes as a push.
                                             if (error == cs_error::ok) return;
-                                            if (error == cs_error::pvp_close) {
-                                                UIDlgMgr::showMessage("ui_pvp_match_close");
-                                            } else if (error == cs_error::pvp_isPlaying) {
-                                                UIDlgMgr::showMessage("ui_pvp_match_isPlaying");
-                                            }
                                             // Any refusal ends the matching, or its window would wait for good.
-                                            PVPStateNew& state = current();
-                                            if (state.matchResultCB_) state.matchResultCB_(false);
+                                            current().endMatching(matchVerdict(error));
                                         },
                                         false));
 }
 
-void PVPStateNew::match_cancel(std::function<void(bool)> cb) const {
-    request<Request::pvp_match_cancel>({}, whileWaiting(
-                                               [cb = std::move(cb)](cs_error error, auto&&...) {
-                                                   if (cb) cb(error == cs_error::ok);
-                                               },
-                                               false));
+void PVPStateNew::endMatching(const Verdict& verdict) {
+    if (const Answer told = std::exchange(matchResultCB_, nullptr)) told(verdict);
+}
+
+void PVPStateNew::match_cancel(Answer cb) const {
+    request<Request::pvp_match_cancel>({}, whileWaiting(std::move(cb), false));
 }
 
 void PVPStateNew::give_up(Answer cb) const {
@@ -262,8 +265,7 @@ void PVPStateNew::toServer_enterBattleSceneOK() {
 }
 
 void PVPStateNew::serverPush_match_timeout() {
-    UIDlgMgr::showMessage("ui_pvp_match_timeout");
-    if (matchResultCB_) matchResultCB_(false);
+    endMatching(Refusal(matchWords, std::string("timeout")));
 }
 
 void PVPStateNew::serverPush_match_success(const cs_pvp_matchResult& record) {
@@ -271,7 +273,7 @@ void PVPStateNew::serverPush_match_success(const cs_pvp_matchResult& record) {
     rivalInfo_ = record.rival;
     rivalPvp_ = record.rivalPvp;
     isOff_ = record.isOff;
-    if (matchResultCB_) matchResultCB_(true);
+    endMatching({});
 }
 
 void PVPStateNew::forward(const char* what, const std::function<void(PvpBanPickScreen&)>& push) const {

@@ -75,15 +75,17 @@ public:
     can_ghost_up_hero_ can_ghost_up_hero() const;
     can_change_hero_pool_hero_ can_change_save_ba_hero(uint64_t guid) const;
     bool can_pvp() const;
+    /// Whether a match may be asked for: the function open, the duels' hours, and enough heroes in the pool.
+    Verdict canMatch() const;
 
     // The pool's answers come only through `update_ui`, with the code of each.
     void Request_up_hero(const Guids& guids, uint8_t is_up) const;
     void Request_ghost_up(uint8_t is_up) const;
     void Request_change_hero(uint64_t poolHero, uint64_t newHero) const;
 
-    /// Queues for a match: `cb` hears false at once on a refusal, and later whether a rival was found.
-    void match(std::function<void(bool)> cb);
-    void match_cancel(std::function<void(bool)> cb) const;
+    /// Queues for a match: `cb` hears a refusal at once, or later that a rival was found or none came in time.
+    void match(Answer cb);
+    void match_cancel(Answer cb) const;
     void give_up(Answer cb) const;
     void request_pvp_chat(uint8_t index, Answer cb) const;
     void request_pvp_bp_select(uint8_t slot, uint64_t hero, uint8_t heroType, Answer cb) const;
@@ -132,6 +134,8 @@ public:
 
 private:
     void poolAnswered(cs_error error, const cs_rtspvp_hero_pool& pool) const;
+    /// The matching ends: a rival was found, or none, and the queue's caller hears it once.
+    void endMatching(const Verdict& verdict);
     /// A ban or pick push for the screen, or an error when no screen is open.
     void forward(const char* what, const std::function<void(PvpBanPickScreen&)>& push) const;
     void endMatch(bool isWin, int32_t scoreDelta, const char* winKey, const char* loseKey);
@@ -141,7 +145,7 @@ private:
     cs_pvp pvpInfo_;
     uint8_t level_ = 0;
     uint32_t score_ = 0;
-    std::function<void(bool)> matchResultCB_;
+    Answer matchResultCB_;
     bool isPlaying_ = false;
     uint8_t roomStateMachine_ = 0;
     cs_player_id rivalInfo_;

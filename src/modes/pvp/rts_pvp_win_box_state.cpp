@@ -13,6 +13,8 @@
 namespace legions {
 namespace {
 
+constexpr RefusalWords winBoxWords{"ui_failTips_winBox_"};
+
 const PlayerFeature<RtsPvpWinBoxState> winBoxState;
 const FeaturePush<cs_s_push_type::rtspvp_update_win_times> handle_times(&RtsPvpWinBoxState::update_times);
 const FeaturePush<cs_s_push_type::rtspvp_update_win_box> handle_box(&RtsPvpWinBoxState::update_box_state);
@@ -47,11 +49,9 @@ WinBoxState::can_get_win_box WinBoxState::can_get() const {
     return state_.Win_time() >= G_->need_win ? can_get_win_box::ok : can_get_win_box::not_meed_win;
 }
 
-void WinBoxState::claim(std::function<void(cs_error, const cs_rewards*)> cb) const {
-    if (can_get() != can_get_win_box::ok) return cb(cs_error::invalid_xxx, nullptr);
-    request<cs_request_type::rtspvp_get_win_box>({G_->id}, [cb = std::move(cb)](cs_error error, const cs_rewards& got) {
-        cb(error, error == cs_error::ok ? &got : nullptr);
-    });
+void WinBoxState::claim(VerdictWith<cs_rewards> cb) const {
+    requestIf<cs_request_type::rtspvp_get_win_box>(Verdict::of(can_get(), can_get_win_box::ok, winBoxWords), {G_->id},
+                                                   std::move(cb), winBoxWords);
 }
 
 RtsPvpWinBoxState::RtsPvpWinBoxState(PlayerState& player, const cs_player_state& snapshot)

@@ -6,6 +6,7 @@
 #include "base/text/enum_names.h"
 #include "core/time/server_timer.h"
 #include "modes/pvp/pvp_state_new.h"
+#include "player/state/outcome.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/realtime_pvp.h"
 #include "protocol/messages/rewards.h"
@@ -29,7 +30,8 @@ public:
     bool Is_already_get() const;
     can_get_win_box can_get() const;
     /// `cb` hears a refusal at once, without a record; the claim itself comes by a push.
-    void claim(std::function<void(cs_error, const cs_rewards*)> cb) const;
+    /// Answers with the box's rewards; a box not ready is refused by its check.
+    void claim(VerdictWith<cs_rewards> cb) const;
 
 private:
     const g_rtspvp_win_box* G_;

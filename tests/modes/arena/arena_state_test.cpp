@@ -21,7 +21,7 @@ protected:
 
     bool refresh() {
         std::optional<bool> answered;
-        arena().refreshRivals([&](bool ok) { answered = ok; });
+        arena().refreshRivals([&](const Verdict& verdict) { answered = verdict.done(); });
         settle();
         EXPECT_TRUE(answered.has_value()) << "a refresh always calls back";
         return answered.value_or(false);

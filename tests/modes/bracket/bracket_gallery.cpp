@@ -28,7 +28,7 @@ void showPreliminaries(Gallery& g) {
     moveTo(g, "round 2 bets");
     g.logIn();
     std::optional<bool> fetched;
-    RichManPKState::current().RichGetClash([&](bool ok) { fetched = ok; });
+    RichManPKState::current().RichGetClash([&](const Verdict& verdict) { fetched = verdict.done(); });
     g.settle();
     g.open("UI_OverlordPreset");
     g.wait(0.5f);

@@ -35,7 +35,7 @@ protected:
 
     void fetch() {
         std::optional<bool> fetched;
-        bracket().RichGetClash([&](bool ok) { fetched = ok; });
+        bracket().RichGetClash([&](const Verdict& verdict) { fetched = verdict.done(); });
         settle();
         ASSERT_EQ(fetched, std::optional<bool>(true));
     }
@@ -85,7 +85,7 @@ TEST_F(BracketStateTest, TooFewStakesAreTold) {
     EXPECT_EQ(contender(2, 0).BetStatus(), CanBet::OK);
     EXPECT_EQ(contender(2, 0).canBet(), CanBet::NotEnoughItem);
     std::optional<bool> answered;
-    contender(2, 0).bet([&](bool ok) { answered = ok; });
+    contender(2, 0).bet([&](const Verdict& verdict) { answered = verdict.done(); });
     EXPECT_EQ(answered, std::optional<bool>(false));
     EXPECT_TRUE(server.requests<cs_request_type::rich_man_pk_bet>().empty());
 }
@@ -112,7 +112,7 @@ TEST_F(BracketStateTest, AStakeTakenCountsOnTheContenderAndComesBackAsABet) {
     RichManPKPlayer& chosen = contender(2, 0);
     const uint32_t before = chosen.betCnt();
     std::optional<bool> answered;
-    chosen.bet([&](bool ok) { answered = ok; });
+    chosen.bet([&](const Verdict& verdict) { answered = verdict.done(); });
     settle();
     EXPECT_EQ(answered, std::optional<bool>(true));
     EXPECT_EQ(chosen.betCnt(), before + 1);

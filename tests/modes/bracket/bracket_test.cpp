@@ -74,7 +74,7 @@ TEST_F(BracketJourney, WithoutTheItemNoStakeIsSentAndARefusedOneIsTold) {
     openTheBracket();
     act(quarterFinal(0), "R");
     tapText("Yes");
-    waitForText("No stake can be placed on this match now.");
+    waitForText("This round no longer takes stakes.");
     EXPECT_EQ(server.requests<cs_request_type::rich_man_pk_bet>().size(), 1u);
     EXPECT_FALSE(bracket().isBet(2, firstQuarterFinal().richPlayer2()->playerId()));
 }

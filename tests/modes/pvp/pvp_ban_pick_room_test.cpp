@@ -164,7 +164,7 @@ TEST_F(PvpBanPickWithABot, PicksAndBansReachBothSidesAndABannedCharacterIsRefuse
     logIn();
     EXPECT_FALSE(FormationHooks::banPickLink()) << "no duel on";
     PVPStateNew& pvp = player().feature<PVPStateNew>();
-    pvp.match([](bool) {});
+    pvp.match([](const Verdict&) {});
     wait(5);
     ASSERT_TRUE(pvp.isPlaying());
     const std::shared_ptr<PvpBanPickLink> link = FormationHooks::banPickLink();

@@ -11,6 +11,7 @@
 #include "tables/rows.h"
 #include "tables/table_util.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/dialogs/while_waiting.h"
 
 namespace legions {
 namespace {
@@ -36,10 +37,11 @@ protected:
         return guids;
     }
 
-    /// What the match's callback heard: none while it waits.
+    /// What the match's callback heard, its refusal told: none while it waits.
     std::optional<bool> match() {
         auto heard = std::make_shared<std::optional<bool>>();
-        pvp().match([heard](bool found) { *heard = found; });
+        // As the window does, the refusal is told.
+        pvp().match([heard](const Verdict& verdict) { *heard = allowed(verdict); });
         settle();
         matched_ = heard;
         return *heard;
@@ -142,12 +144,12 @@ TEST_F(PvpStateTest, ACancelledWaitMeetsNobody) {
     logIn();
     match();
     bool cancelled = false;
-    pvp().match_cancel([&](bool ok) { cancelled = ok; });
+    pvp().match_cancel([&](const Verdict& verdict) { cancelled = verdict.done(); });
     settle();
     EXPECT_TRUE(cancelled);
     wait(5);
     EXPECT_EQ(matched(), std::nullopt);
-    pvp().match_cancel([&](bool ok) { cancelled = ok; });
+    pvp().match_cancel([&](const Verdict& verdict) { cancelled = verdict.done(); });
     settle();
     EXPECT_FALSE(cancelled) << "nothing left to cancel";
 }

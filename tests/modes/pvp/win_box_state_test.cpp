@@ -54,12 +54,10 @@ TEST_F(WinBoxStateTest, OutsideSeasonsNoBoxOpensAndNoWinCounts) {
     logIn();
     EXPECT_EQ(boxes().Win_time(), 0u);
     for (const uint16_t id : {1, 2, 3}) EXPECT_EQ(box(id).can_get(), Get::not_season) << id;
-    std::optional<cs_error> heard;
-    box(1).claim([&](cs_error error, const cs_rewards* got) {
-        heard = error;
-        EXPECT_EQ(got, nullptr);
-    });
-    EXPECT_EQ(heard, cs_error::invalid_xxx);
+    std::optional<Verdict> heard;
+    box(1).claim([&](const Verdict& verdict, const cs_rewards&) { heard = verdict; });
+    ASSERT_TRUE(heard && heard->refused());
+    EXPECT_EQ(refusalText(heard->refusal()), "The season has not begun.");
     EXPECT_EQ(server.requestCount(cs_request_type::rtspvp_get_win_box), 0);
 }
 
@@ -95,10 +93,11 @@ TEST_F(WinBoxStateTest, AReadyBoxIsClaimedOnceAndItsPushMarksIt) {
     logIn();
     ASSERT_EQ(box(1).can_get(), Get::ok);
     const uint32_t money = player().getResourceValue(E_g_res_type::money);
-    cs_error answer = cs_error::invalid_xxx;
-    box(1).claim([&](cs_error error, const cs_rewards*) { answer = error; });
+    std::optional<Verdict> answer;
+    box(1).claim([&](const Verdict& verdict, const cs_rewards&) { answer = verdict; });
     settle();
-    EXPECT_EQ(answer, cs_error::ok);
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->done());
     EXPECT_EQ(box(1).can_get(), Get::already_get);
     EXPECT_EQ(player().getResourceValue(E_g_res_type::money), money + 30000);
 }

@@ -187,7 +187,9 @@ public:
     void RefRivalList() {
         waiting_->setActive(true);
         // The list answered after the window has closed has nothing left to fill.
-        arena().refreshRivals(whileAlive(this, [this](bool) {
+        arena().refreshRivals(whileAlive(this, [this](const Verdict& verdict) {
+            // A player of no rank yet has no rivals to draw, which is no news to him; the server's refusal is.
+            if (verdict.refused() && verdict.refusal().error()) tell(verdict.refusal());
             waiting_->setActive(false);
             UpdateChallengeList();
         }));

@@ -4,6 +4,7 @@
 #include "battle/line_up/lineup_data.h"
 #include "flow/game_flow.h"
 #include "player/widgets/ui_player_icon.h"
+#include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
 #include "ui/windows/ui_window_mgr.h"
 
@@ -25,9 +26,9 @@ void showLineUp(const RichManPKPlayerPtr& contender, bool isPrepare) {
     if (!contender) return;
     if (contender->canGetBA()) return openLineUp(*contender, isPrepare);
     std::weak_ptr<RichManPKPlayer> held = contender;
-    contender->getBA([held, isPrepare](bool ok) {
-        if (const RichManPKPlayerPtr fetched = held.lock(); ok && fetched) openLineUp(*fetched, isPrepare);
-    });
+    contender->getBA(whileWaiting(onSuccess([held, isPrepare] {
+        if (const RichManPKPlayerPtr fetched = held.lock()) openLineUp(*fetched, isPrepare);
+    })));
 }
 
 void showContender(const RichManPKPlayer& contender, UIText* name, UI_PlayerIcon* icon) {

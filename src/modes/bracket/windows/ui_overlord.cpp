@@ -55,9 +55,7 @@ std::string itemName(uint16_t id) {
 
 // The window fetches the rounds first, and opens on the answer.
 const FunctionRoute route(E_g_function::overlord, [] {
-    bracket().RichGetClash(whileWaiting([](bool ok) {
-        if (ok) UIWindowMgr::open("UI_Overlord");
-    }));
+    bracket().RichGetClash(whileWaiting(onSuccess([] { UIWindowMgr::open("UI_Overlord"); })));
 });
 
 void showIf(const Ref<Node>& node, bool active) {
@@ -261,25 +259,20 @@ private:
             return overlord::playMatch(*rp_);
         }
         const RichManPKPlayerPtr contender = rp_->ofSide(side);
-        switch (const CanBet verdict = contender->canBet()) {
-            case CanBet::OK: return confirmBet(contender);
-            case CanBet::NotEnoughItem:
-                return UIDlgMgr::showMessage("ui_Overlord_NotEnoughItem", true, {itemName(contender->betNeedItemId())});
-            default: return UIDlgMgr::showMessage("ui_Overlord_" + std::string(enumName(verdict)));
-        }
+        // Told before the player is asked whether to stake; the bet checks again when it is sent.
+        if (allowed(contender->betVerdict())) confirmBet(contender);
     }
 
     void confirmBet(const RichManPKPlayerPtr& contender) {
         UIDlgMgr::messageBoxYN(
             [self = keep(this), contender](bool yes) {
                 if (!yes) return;
-                contender->bet(whileWaiting([self](bool ok) {
-                    if (!ok) return UIDlgMgr::showMessage("ui_Overlord_CanNotBet");
+                contender->bet(whileWaiting(onSuccess([self] {
                     // Whatever the fetch answers, the cells are shown anew.
-                    bracket().RichGetClash(whileWaiting([self](bool) {
+                    bracket().RichGetClash(whileWaiting([self](const Verdict&) {
                         if (self && self->newInte) self->newInte();
                     }));
-                }));
+                })));
             },
             "ui_climb_guess_isOrfou_hero", true, {contender->betNeedItemCnt(), itemName(contender->betNeedItemId())});
     }

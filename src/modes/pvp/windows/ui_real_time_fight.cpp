@@ -117,11 +117,8 @@ private:
     }
 
     static void Apply(uint16_t id) {
-        const WinBoxState& box = winBoxes().ALLBOX().at(id);
-        if (box.can_get() != WinBoxState::can_get_win_box::ok) return;
-        box.claim(whileWaiting([](cs_error error, const cs_rewards* rewards) {
-            if (error == cs_error::ok && rewards) RwdUtil::LootRwds(*rewards);
-        }));
+        winBoxes().ALLBOX().at(id).claim(
+            whileWaiting(onSuccess([](const cs_rewards& rewards) { RwdUtil::LootRwds(rewards); })));
     }
 
     uint16_t id_ = 0;
@@ -288,9 +285,9 @@ private:
     void OnClickFight() {
         matching_ = true;
         matchingPanel_->setActive(true);
-        pvp().match([self = keep(this)](bool found) {
+        pvp().match([self = keep(this)](const Verdict& verdict) {
             self->matching_ = false;
-            if (!found) {
+            if (!allowed(verdict)) {
                 self->matchingPanel_->setActive(false);
                 self->isPlay_ = false;
                 return;
@@ -302,12 +299,11 @@ private:
     }
 
     void OnClickCancel() {
-        pvp().match_cancel([self = keep(this)](bool ok) {
-            if (!ok) return;
+        pvp().match_cancel(onSuccess([self = keep(this)] {
             self->matchingPanel_->setActive(false);
             self->isPlay_ = false;
             self->matching_ = false;
-        });
+        }));
     }
 
     void OnClickSalary() { UIWindowMgr::open("UI_RealTimeFight_Salary"); }
