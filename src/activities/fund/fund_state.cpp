@@ -11,6 +11,8 @@
 namespace legions {
 namespace {
 
+constexpr RefusalWords fundWords{"ui_failTips_fund_"};
+
 const PlayerFeature<FundState> fund;
 
 const FeaturePush<cs_s_push_type::fund_reward_add> handle_fund_reward_add(&FundState::fundIdAdd);
@@ -86,19 +88,22 @@ bool FundState::canGetFundRwd(uint8_t level) const {
     return isBuy_ && !isFundClaimed(level) && ps_.isEnoughPlayerLevel(level);
 }
 
-void FundState::buyFund(Done done) const {
-    requestIf<cs_request_type::buy_fund>(canBuyFund(), {}, std::move(done));
+void FundState::buyFund(Answer answered) const {
+    const Verdict check = canBuyFund() ? Verdict() : Refusal(fundWords, std::string("cannotBuy"));
+    requestIf<cs_request_type::buy_fund>(check, {}, std::move(answered), fundWords);
 }
 
-void FundState::getFundRwd(Done done, uint8_t level) const {
+void FundState::getFundRwd(Answer answered, uint8_t level) const {
     const g_player_level* row = g_player_level_k.find(level);
-    requestIf<cs_request_type::fund_reward>(canGetFundRwd(level) && row && hasFundReward(*row), {level},
-                                            std::move(done));
+    const bool claimable = canGetFundRwd(level) && row && hasFundReward(*row);
+    const Verdict check = claimable ? Verdict() : Refusal(fundWords, std::string("notClaimable"));
+    requestIf<cs_request_type::fund_reward>(check, {level}, std::move(answered), fundWords);
 }
 
-void FundState::getFundWelfareRwd(Done done, uint8_t id) const {
+void FundState::getFundWelfareRwd(Answer answered, uint8_t id) const {
     const g_fund_welfare* row = g_fund_welfare_k.find(id);
-    requestIf<cs_request_type::fund_welfare_reward>(row && canGetWelfareRwd(*row), {id}, std::move(done));
+    const Verdict check = row && canGetWelfareRwd(*row) ? Verdict() : Refusal(fundWords, std::string("notClaimable"));
+    requestIf<cs_request_type::fund_welfare_reward>(check, {id}, std::move(answered), fundWords);
 }
 
 void FundState::buyPlayerNumUpdate(const cs_uint32& count) {

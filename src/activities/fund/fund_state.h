@@ -38,9 +38,9 @@ public:
 
     /// Each callback hears whether the server took the request; a refused check sends nothing. The state itself
     /// changes only by the pushes that follow.
-    void buyFund(Done done) const;
-    void getFundRwd(Done done, uint8_t level) const;
-    void getFundWelfareRwd(Done done, uint8_t id) const;
+    void buyFund(Answer answered) const;
+    void getFundRwd(Answer answered, uint8_t level) const;
+    void getFundWelfareRwd(Answer answered, uint8_t id) const;
 
     void buyPlayerNumUpdate(const cs_uint32& count);
     void FundUpdate(const NoRecord&);

@@ -105,8 +105,8 @@ TEST_F(WishingTree, AWishPaysOneSlotAndTheRecordFollows) {
     fillHeroSlots(distinctHeroes(4));
     ASSERT_EQ(tree().IsCanWishing(), Can::OK);
     std::optional<cs_activity_wishing_tree_reward> won;
-    tree().Wishing([&](cs_error error, const cs_activity_wishing_tree_reward& reward) {
-        EXPECT_EQ(error, cs_error::ok);
+    tree().Wishing([&](const Verdict& verdict, const cs_activity_wishing_tree_reward& reward) {
+        EXPECT_TRUE(verdict.done());
         won = reward;
     });
     waitUntil([&] { return won.has_value(); }, "the wish");

@@ -168,7 +168,7 @@ TEST_P(FundSale, IsOpenUpToItsLevelToItsVipLevelForItsPriceOnce) {
     logIn();
     EXPECT_EQ(player().feature<FundState>().canBuyFund(), sale.sold);
     std::optional<bool> accepted;
-    player().feature<FundState>().buyFund([&](bool ok) { accepted = ok; });
+    player().feature<FundState>().buyFund([&](const Verdict& verdict) { accepted = verdict.done(); });
     waitUntil([&] { return accepted.has_value(); }, "the answer");
     EXPECT_EQ(*accepted, sale.sold);
     EXPECT_EQ(server.requestCount(Request::buy_fund), sale.sold ? 1 : 0) << "a refused check sends nothing";
@@ -192,7 +192,7 @@ TEST_F(FundJourney, WhatIsLeftToClaimFallsByEachLevelClaimed) {
     EXPECT_EQ(state.canGetDiamondTotal(), 7200u);
     for (const uint8_t level : {10, 20, 30, 40, 50, 60, 70, 80}) {
         std::optional<bool> claimed;
-        state.getFundRwd([&](bool ok) { claimed = ok; }, level);
+        state.getFundRwd([&](const Verdict& verdict) { claimed = verdict.done(); }, level);
         waitUntil([&] { return claimed.has_value(); }, "the claim");
         EXPECT_TRUE(*claimed);
     }
@@ -201,7 +201,7 @@ TEST_F(FundJourney, WhatIsLeftToClaimFallsByEachLevelClaimed) {
     EXPECT_FALSE(state.isHaveFundRwd());
     EXPECT_FALSE(fundLit());
     std::optional<bool> again;
-    state.getFundRwd([&](bool ok) { again = ok; }, 11);
+    state.getFundRwd([&](const Verdict& verdict) { again = verdict.done(); }, 11);
     EXPECT_EQ(again, std::optional(false)) << "a level without a fund reward is never claimable";
 }
 

@@ -277,14 +277,19 @@ cs_activity_wishing_tree_index_list ActivityWishingTreeState::getIndexList() con
     return list;
 }
 
-void ActivityWishingTreeState::Wishing(
-    std::function<void(cs_error, const cs_activity_wishing_tree_reward&)> done) const {
-    request<cs_request_type::activity_wishing_tree_wishing>(getIndexList(), std::move(done));
+Verdict ActivityWishingTreeState::wishVerdict(canWishing check) {
+    if (check == canWishing::ResNotEnough) return Refusal::lacking(static_cast<E_g_res_type>(ResType()));
+    return Verdict::of(check, canWishing::OK, wishWords);
 }
 
-void ActivityWishingTreeState::continuityWishing(
-    std::function<void(cs_error, const cs_activity_wishing_tree_reward_list&)> done) const {
-    request<cs_request_type::activity_wishing_tree_continuity_wishing>(getIndexList(), std::move(done));
+void ActivityWishingTreeState::Wishing(VerdictWith<cs_activity_wishing_tree_reward> answered) const {
+    requestIf<cs_request_type::activity_wishing_tree_wishing>(wishVerdict(IsCanWishing()), getIndexList(),
+                                                              std::move(answered));
+}
+
+void ActivityWishingTreeState::continuityWishing(VerdictWith<cs_activity_wishing_tree_reward_list> answered) const {
+    requestIf<cs_request_type::activity_wishing_tree_continuity_wishing>(wishVerdict(IsCanContinuityWishing()),
+                                                                         getIndexList(), std::move(answered));
 }
 
 void ActivityWishingTreeState::CloseUI() {

@@ -13,11 +13,15 @@
 #include "base/events/event.h"
 #include "base/text/enum_names.h"
 #include "heroes/heroes_fwd.h"
+#include "player/state/outcome.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/activity_draw.h"
 #include "protocol/messages/rewards.h"
 
 namespace legions {
+
+/// The refusals of a wish, its check's and the server's.
+inline constexpr RefusalWords wishWords{"ui_herowish_wishErrorMessage_"};
 
 /// A slot of the tree: a fixed one with its reward from the table, or a hero slot whose reward follows from the hero
 /// put into it. Each knows its weight, its chance of being picked and its share of the price.
@@ -116,8 +120,11 @@ public:
     /// The hero slots in slot order, each with its hero's guid or 0.
     cs_activity_wishing_tree_index_list getIndexList() const;
 
-    void Wishing(std::function<void(cs_error, const cs_activity_wishing_tree_reward&)> done) const;
-    void continuityWishing(std::function<void(cs_error, const cs_activity_wishing_tree_reward_list&)> done) const;
+    /// A check that refuses answers at once, and nothing is sent.
+    void Wishing(VerdictWith<cs_activity_wishing_tree_reward> answered) const;
+    void continuityWishing(VerdictWith<cs_activity_wishing_tree_reward_list> answered) const;
+    /// A wish's check in words: the tree's currency that the player lacks is told as such.
+    static Verdict wishVerdict(canWishing check);
     void CloseUI();
 
     void update(const cs_activity_wishing_tree& record);

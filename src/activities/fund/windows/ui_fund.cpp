@@ -118,11 +118,10 @@ private:
         } else {
             RwdUtil::AddReward(shown, welfare_->reward_type, welfare_->reward_id, welfare_->reward_num);
         }
-        auto answered = whileWaiting([self = keep(this), shown](bool accepted) {
-            if (!accepted) return;
+        auto answered = whileWaiting(onSuccess([self = keep(this), shown] {
             RwdUtil::LootRwds(shown);
             if (self && self->callback_) self->callback_();
-        });
+        }));
         if (type_ == FundType::fund) return fund().getFundRwd(std::move(answered), level_->level);
         fund().getFundWelfareRwd(std::move(answered), welfare_->id);
     }
@@ -294,7 +293,7 @@ private:
                 },
                 "ui_fund_buy_not_enough", true, {resName(E_g_res_type::diamond_real)});
         }
-        fund().buyFund(whileWaiting([](bool) {}));
+        fund().buyFund(whileWaiting(onSuccess([] {})));
     }
 
     Ref<UIText> vipNumber_, needVipText_, needResNum_, getResNum_, buyPlayerNum_, surplusResNum_, buyNeedResNum_;

@@ -175,14 +175,15 @@ private:
         if (count < kPlaces) return UIDlgMgr::showMessage("ui_herowish_please_select_wishing_4hero");
         if (!allowedToWish(wish().IsCanWishing())) return;
         // The waiting screen holds the window until the answer; a lost one leaves nothing else up.
-        wish().Wishing(whileWaiting([self = keep(this)](cs_error error, const cs_activity_wishing_tree_reward& won) {
-            if (!self) {
-                if (error == cs_error::ok) RwdUtil::LootRwds(won.reward, true, false);
-                return;
-            }
-            if (!succeeded(error)) return self->release();
-            self->ShakeAndDrop(won.index - 1, won.reward);
-        }));
+        wish().Wishing(
+            whileWaiting([self = keep(this)](const Verdict& verdict, const cs_activity_wishing_tree_reward& won) {
+                if (!self) {
+                    if (verdict.done()) RwdUtil::LootRwds(won.reward, true, false);
+                    return;
+                }
+                if (!allowed(verdict)) return self->release();
+                self->ShakeAndDrop(won.index - 1, won.reward);
+            }));
     }
 
     void release() {

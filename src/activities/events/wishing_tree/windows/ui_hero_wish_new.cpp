@@ -335,8 +335,8 @@ private:
     void OnWishBtnOnClick() {
         if (!allowedToWish(_treeState->IsCanWishing())) return;
         _treeState->Wishing(
-            whileWaiting([self = keep(this)](cs_error error, const cs_activity_wishing_tree_reward& won) {
-                if (!succeeded(error)) return;
+            whileWaiting([self = keep(this)](const Verdict& verdict, const cs_activity_wishing_tree_reward& won) {
+                if (!allowed(verdict)) return;
                 if (!self) return RwdUtil::LootRwds(won.reward, true, false);
                 self->dropReward(won);
             }));
@@ -356,8 +356,8 @@ private:
     void OnTenTimesWishBtn() {
         if (!allowedToWish(_treeState->IsCanContinuityWishing())) return;
         _treeState->continuityWishing(
-            whileWaiting([self = keep(this)](cs_error error, const cs_activity_wishing_tree_reward_list& list) {
-                if (!succeeded(error)) return;
+            whileWaiting([self = keep(this)](const Verdict& verdict, const cs_activity_wishing_tree_reward_list& list) {
+                if (!allowed(verdict)) return;
                 std::vector<cs_rewards> bundles;
                 for (const auto& won : list.reward_list) bundles.push_back(won.reward);
                 const cs_rewards all = RwdUtil::CombineCSRewards(bundles);

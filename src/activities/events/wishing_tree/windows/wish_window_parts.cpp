@@ -27,10 +27,7 @@ void showTreeCurrency(UI_PlayerState& bar) {
 }
 
 bool allowedToWish(ActivityWishingTreeState::canWishing check) {
-    using Can = ActivityWishingTreeState::canWishing;
-    if (check != Can::ResNotEnough) return allowed(check, Can::OK, wishWords);
-    tell(Refusal::lacking(treeCurrency()));
-    return false;
+    return allowed(ActivityWishingTreeState::wishVerdict(check));
 }
 
 void showLuckRanks(RecycleScroller& scroller, UI_HeroWish_LuckBox& cell) {

@@ -17,7 +17,6 @@ class RecycleScroller;
 class UI_HeroWish_LuckBox;
 class UI_PlayerState;
 
-inline constexpr RefusalWords wishWords{"ui_herowish_wishErrorMessage_"};
 /// The picker's refusals are told by the names of their codes alone.
 inline constexpr RefusalWords addHeroWords{""};
 
