@@ -9,6 +9,8 @@
 namespace legions {
 namespace {
 
+constexpr RefusalWords openBoxWords{"ui_failTips_openBox_"};
+
 const PlayerFeature<OpenPayBoxState> openPayBox;
 
 const FeaturePush<cs_s_push_type::open_pay_box_msg> handle_msg(&OpenPayBoxState::update_open_pay_box_msg);
@@ -47,21 +49,30 @@ OpenPayBoxState::can_open_pay_box_ OpenPayBoxState::can_open_pay_box(uint8_t tim
     return can_open_pay_box_::ok;
 }
 
-void OpenPayBoxState::Buy_Pay_Box(std::function<void(cs_error, const cs_rewards&)> done, uint8_t times) {
+void OpenPayBoxState::Buy_Pay_Box(VerdictWith<cs_rewards> answered, uint8_t times) {
+    const can_open_pay_box_ check = can_open_pay_box(times);
+    const g_open_pay_box* price = g_open_pay_box_k.find(times);
+    const Verdict verdict = check == can_open_pay_box_::NotEnoughResource && price
+                                ? Verdict(Refusal::lacking(static_cast<E_g_res_type>(price->resources_type)))
+                                : Verdict::of(check, can_open_pay_box_::ok, openBoxWords);
+    // The answer may come once the player has left, when this state is gone: it goes to the state of the player who
+    // is logged in then, if any.
     requestIf<cs_request_type::buy_open_pay_box>(
-        can_open_pay_box(times) == can_open_pay_box_::ok, {times},
-        [this, done = std::move(done)](cs_error error, const cs_open_pay_box_result_value& result) {
-            if (error == cs_error::ok) {
-                box_times_ = result.times;
-                free_timer_ = ServerTimer(box_times_.free_timer);
-            }
-            if (done) done(error, result.reward);
+        verdict, {times},
+        [answered = std::move(answered)](const Verdict& done, const cs_open_pay_box_result_value& result) {
+            const std::shared_ptr<PlayerState> player = GameMgr::findPlayerState();
+            if (done.done() && player) player->feature<OpenPayBoxState>().takeTimes(result.times);
+            if (answered) answered(done, result.reward);
         });
 }
 
-void OpenPayBoxState::Request_Open_Pay_Box_Msg(
-    std::function<void(cs_error, const cs_open_pay_box_msg_list&)> done) const {
-    request<cs_request_type::request_open_pay_msg>({}, std::move(done));
+void OpenPayBoxState::takeTimes(const cs_open_pay_box_times& times) {
+    box_times_ = times;
+    free_timer_ = ServerTimer(box_times_.free_timer);
+}
+
+void OpenPayBoxState::Request_Open_Pay_Box_Msg(VerdictWith<cs_open_pay_box_msg_list> answered) const {
+    request<cs_request_type::request_open_pay_msg>({}, std::move(answered));
 }
 
 void OpenPayBoxState::update_open_pay_box_msg(const cs_open_pay_box_msg& message) {

@@ -8,6 +8,7 @@
 #include "base/events/event.h"
 #include "base/text/enum_names.h"
 #include "core/time/server_timer.h"
+#include "player/state/outcome.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/activity_draw.h"
 
@@ -35,8 +36,9 @@ public:
     can_open_pay_box_ can_open_pay_box(uint8_t times) const;
 
     /// Sends nothing, and never calls back, unless `can_open_pay_box` is `ok`.
-    void Buy_Pay_Box(std::function<void(cs_error, const cs_rewards&)> done, uint8_t times);
-    void Request_Open_Pay_Box_Msg(std::function<void(cs_error, const cs_open_pay_box_msg_list&)> done) const;
+    /// A refused check answers at once, the price that the player lacks told as such, and nothing is sent.
+    void Buy_Pay_Box(VerdictWith<cs_rewards> answered, uint8_t times);
+    void Request_Open_Pay_Box_Msg(VerdictWith<cs_open_pay_box_msg_list> answered) const;
 
     void update_open_pay_box_msg(const cs_open_pay_box_msg& message);
     void update_open_pay_box_msg_self(const cs_open_pay_box_msg_self& message);
@@ -45,6 +47,8 @@ public:
     Event<const cs_open_pay_box_msg_self&> update_open_pay_box_msg_self_event;
 
 private:
+    void takeTimes(const cs_open_pay_box_times& times);
+
     PlayerState& ps_;
     ActivityRun run_;
     cs_open_pay_box_times box_times_;

@@ -26,8 +26,6 @@
 namespace legions {
 namespace {
 
-using Can = OpenPayBoxState::can_open_pay_box_;
-
 const HubPage page(Hub::activity, E_g_activity_type::open_pay_box, "UI_OpenBox");
 
 /// From this many rows on, the lucky list moves to show the newest.
@@ -178,13 +176,6 @@ private:
     void OnClick10() { apply(10); }
 
     void apply(uint8_t chests) {
-        switch (box().can_open_pay_box(chests)) {
-            case Can::NotEnoughResource:
-                if (const g_open_pay_box* row = priceRow(chests)) UITools::NotEnoughTipsRes(row->resources_type);
-                return;
-            case Can::NotActivityOpen: return UIDlgMgr::showMessage("ui_openboxopen");
-            case Can::ok: break;
-        }
         box().Buy_Pay_Box(whileWaiting(onSuccess([self = keep(this)](const cs_rewards& reward) {
                               // Without the page there is no chest to burst; the loot shows all the same.
                               if (!self) return RwdUtil::LootRwds(reward, true, false);
