@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activities/pay_activities/pay_activity_words.h"
 #include "player/state/player_feature.h"
 #include "protocol/messages/snapshot.h"
 #include "tables/rows.h"
@@ -34,12 +35,12 @@ uint32_t State::GetMaxNum(uint8_t id) {
     return most;
 }
 
-void State::Buy(uint8_t id, OutcomeWith<cs_ulong> done) const {
-    request<cs_request_type::buy_expansion_red_envelope>({id}, std::move(done));
+void State::Buy(uint8_t id, VerdictWith<cs_ulong> answered) const {
+    request<cs_request_type::buy_expansion_red_envelope>({id}, std::move(answered), payActivityWords);
 }
 
-void State::Record(OutcomeWith<cs_expansion_record_list> done) const {
-    request<cs_request_type::get_expansion_red_envelope_record>({}, std::move(done));
+void State::Record(VerdictWith<cs_expansion_record_list> answered) const {
+    request<cs_request_type::get_expansion_red_envelope_record>({}, std::move(answered), payActivityWords);
 }
 
 void State::UpdateState(const cs_expansion_red_envelope& record) {

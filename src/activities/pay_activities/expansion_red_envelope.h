@@ -20,8 +20,8 @@ public:
     static uint32_t GetMaxNum(uint8_t id);
 
     /// The order, which the caller hands to the platform.
-    void Buy(uint8_t id, OutcomeWith<cs_ulong> done) const;
-    void Record(OutcomeWith<cs_expansion_record_list> done) const;
+    void Buy(uint8_t id, VerdictWith<cs_ulong> answered) const;
+    void Record(VerdictWith<cs_expansion_record_list> answered) const;
 
     void UpdateState(const cs_expansion_red_envelope& record);
     Event<> UpdateEvent;

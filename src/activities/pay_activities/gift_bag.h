@@ -43,9 +43,9 @@ int purchasesCounted(const std::vector<Record>& purchases, const ActivityRun& ru
 }
 
 /// Buys a bag by its request: with vouchers its goods come in the answer and are shown; with money the platform
-/// takes the order. `refused` hears a refusal of the server.
+/// takes the order, after the answer.
 template <cs_request_type Buy>
-void buyGiftBag(const GiftBagRow& row, cs_pay_type type, bool withVouchers, Outcome refused);
+void buyGiftBag(const GiftBagRow& row, cs_pay_type type, bool withVouchers, Answer answered);
 
 /// The seen mark of a gift-bag activity, under the player's id: set when a run opens with a bag to buy, cleared when
 /// its page is opened.

@@ -1,5 +1,6 @@
 #include "activities/pay_activities/hero_gifts.h"
 
+#include "activities/pay_activities/pay_activity_words.h"
 #include "activities/pay_activities/platform_order.h"
 #include "core/text/string_util.h"
 #include "platform/sdk/for_sdk.h"
@@ -55,16 +56,19 @@ HeroRMBGiftRewrds::E_CanBuy HeroRMBGiftRewrds::CanBuy() const {
     return E_CanBuy::ok;
 }
 
-void HeroRMBGiftRewrds::RequestBuy(Outcome done) const {
-    if (CanBuy() != E_CanBuy::ok) return;
+void HeroRMBGiftRewrds::RequestBuy(Answer answered) const {
+    if (const E_CanBuy check = CanBuy(); check != E_CanBuy::ok)
+        return answered(Verdict::of(check, E_CanBuy::ok, payActivityWords));
     const g_hero_rmb_gift row = *row_;
     request<cs_request_type::buy_hero_rmb_gift>(
-        {row.id}, [row, done = std::move(done)](cs_error error, const cs_ulong& order) {
-            done(error);
-            if (error != cs_error::ok) return;
+        {row.id},
+        [row, answered = std::move(answered)](const Verdict& verdict, const cs_ulong& order) {
+            answered(verdict);
+            if (verdict.refused()) return;
             handToThePlatform({order.ul, cs_pay_type::hero_rmb_gift, row.currency, static_cast<uint8_t>(row.id),
                                row.item_id, StringUtil::ToLocal(row.name), StringUtil::ToLocal(row.desc)});
-        });
+        },
+        payActivityWords);
 }
 
 void HeroRMBGiftRewrds::Update(const cs_hero_rmb_gift& record) {

@@ -30,7 +30,7 @@ public:
     E_CanBuy CanBuy() const;
     /// Sends nothing, and `done` hears nothing, while it cannot be bought or paid for; the order then goes to the
     /// platform once `done` has heard of it.
-    void RequestBuy(Outcome done) const;
+    void RequestBuy(Answer answered) const;
 
     void Update(const cs_hero_rmb_gift& record);
     Event<> RewardUpdateEvent;

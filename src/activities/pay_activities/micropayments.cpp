@@ -1,5 +1,6 @@
 #include "activities/pay_activities/micropayments.h"
 
+#include "activities/pay_activities/pay_activity_words.h"
 #include "platform/sdk/for_sdk.h"
 #include "player/pay/pay_records.h"
 #include "player/rewards/rwd_util.h"
@@ -68,10 +69,11 @@ MicropaymentsActivityState::can_buy_reward_type MicropaymentsActivityState::can_
     return can_buy_reward_type::ok;
 }
 
-void MicropaymentsActivityState::Request_buy_reward(uint8_t kind, bool withVouchers, Outcome refused) const {
-    if (can_buy_reward(kind) != can_buy_reward_type::ok) return;
-    buyGiftBag<cs_request_type::buy_micropayments_reward>(*find_guid(kind, holdsMonthCard()),
-                                                          cs_pay_type::micropayments, withVouchers, std::move(refused));
+void MicropaymentsActivityState::Request_buy_reward(uint8_t kind, bool withVouchers, Answer answered) const {
+    if (const can_buy_reward_type check = can_buy_reward(kind); check != can_buy_reward_type::ok)
+        return answered(Verdict::of(check, can_buy_reward_type::ok, payActivityWords));
+    buyGiftBag<cs_request_type::buy_micropayments_reward>(
+        *find_guid(kind, holdsMonthCard()), cs_pay_type::micropayments, withVouchers, std::move(answered));
 }
 
 void MicropaymentsActivityState::update(const cs_micropayment_buy_result& result) {

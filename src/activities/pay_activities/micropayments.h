@@ -31,7 +31,7 @@ public:
     int reward_type_buy_times(uint8_t kind) const;
     can_buy_reward_type can_buy_reward(uint8_t kind) const;
     /// Sends nothing while `can_buy_reward` refuses; `refused` hears a refusal of the server.
-    void Request_buy_reward(uint8_t kind, bool withVouchers, Outcome refused) const;
+    void Request_buy_reward(uint8_t kind, bool withVouchers, Answer answered) const;
 
     void update(const cs_micropayment_buy_result& result);
     Event<const cs_rewards&> update_micropayments;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activities/pay_activities/pay_activity_words.h"
 #include "platform/sdk/for_sdk.h"
 #include "player/pay/pay_records.h"
 #include "player/rewards/rwd_util.h"
@@ -57,9 +58,9 @@ Item::can_buy_reward_type Item::can_buy_reward() const {
     return state_.holds(*this) ? can_buy_reward_type::ok : can_buy_reward_type::Unknown_error;
 }
 
-void Item::Request_buy_reward(bool withVouchers, Outcome refused) const {
+void Item::Request_buy_reward(bool withVouchers, Answer answered) const {
     buyGiftBag<cs_request_type::buy_new_micropayments_reward>(row_, cs_pay_type::new_micropayments, withVouchers,
-                                                              std::move(refused));
+                                                              std::move(answered));
 }
 
 State::NewMicropaymentsActivityState(PlayerState& player, const cs_player_state& snapshot)

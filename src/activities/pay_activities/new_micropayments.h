@@ -29,7 +29,7 @@ public:
     int reward_type_buy_times() const;
     can_buy_reward_type can_buy_reward() const;
     /// `refused` hears a refusal of the server.
-    void Request_buy_reward(bool withVouchers, Outcome refused) const;
+    void Request_buy_reward(bool withVouchers, Answer answered) const;
 
 private:
     GiftBagRow row_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "activities/pay_activities/pay_activity_words.h"
 #include "activities/pay_activities/platform_order.h"
 #include "core/text/string_util.h"
 #include "platform/sdk/for_sdk.h"
@@ -62,23 +63,25 @@ std::string Gift::GetOnLineTimer() const {
     return fmt::format("00:{:02}", rest);
 }
 
-void Gift::Buy(Outcome done) const {
+void Gift::Buy(Answer answered) const {
     const g_pay_return_money_gift row = *row_;
     request<cs_request_type::buy_pay_return_money_gift>(
-        {row.id}, [row, done = std::move(done)](cs_error error, const cs_ulong& order) {
-            done(error);
-            if (error != cs_error::ok) return;
+        {row.id},
+        [row, answered = std::move(answered)](const Verdict& verdict, const cs_ulong& order) {
+            answered(verdict);
+            if (verdict.refused()) return;
             handToThePlatform({order.ul, cs_pay_type::pay_return_money, row.currency, row.id, row.item_id,
                                StringUtil::ToLocal(row.name), StringUtil::ToLocal(row.desc)});
-        });
+        },
+        payActivityWords);
 }
 
-void Gift::GetFreeGift(OutcomeWith<cs_rewards> done) const {
-    request<cs_request_type::get_pay_return_money_free_gift>({Id()}, std::move(done));
+void Gift::GetFreeGift(VerdictWith<cs_rewards> answered) const {
+    request<cs_request_type::get_pay_return_money_free_gift>({Id()}, std::move(answered), payActivityWords);
 }
 
-void Gift::GetReturnReward(OutcomeWith<cs_rewards> done) const {
-    request<cs_request_type::get_pay_return_money_return_reward>({Id()}, std::move(done));
+void Gift::GetReturnReward(VerdictWith<cs_rewards> answered) const {
+    request<cs_request_type::get_pay_return_money_return_reward>({Id()}, std::move(answered), payActivityWords);
 }
 
 void Gift::InitState(const cs_pay_return_money_gift& record) {

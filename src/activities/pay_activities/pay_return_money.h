@@ -40,9 +40,9 @@ public:
     std::string GetOnLineTimer() const;
 
     /// The order goes to the platform once `done` has heard of it.
-    void Buy(Outcome done) const;
-    void GetFreeGift(OutcomeWith<cs_rewards> done) const;
-    void GetReturnReward(OutcomeWith<cs_rewards> done) const;
+    void Buy(Answer answered) const;
+    void GetFreeGift(VerdictWith<cs_rewards> answered) const;
+    void GetReturnReward(VerdictWith<cs_rewards> answered) const;
 
     void InitState(const cs_pay_return_money_gift& record);
 

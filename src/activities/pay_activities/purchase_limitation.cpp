@@ -1,5 +1,6 @@
 #include "activities/pay_activities/purchase_limitation.h"
 
+#include "activities/pay_activities/pay_activity_words.h"
 #include "activities/pay_activities/platform_order.h"
 #include "core/text/string_util.h"
 #include "platform/sdk/for_sdk.h"
@@ -51,15 +52,16 @@ ActivityPurchaseLimitationReward::E_CanBuy ActivityPurchaseLimitationReward::Can
 }
 
 // The platform takes the gift's id in 8 bits.
-void ActivityPurchaseLimitationReward::RequestBuy(bool withVouchers, Outcome done) const {
-    if (CanBuy() != E_CanBuy::ok) return;
+void ActivityPurchaseLimitationReward::RequestBuy(bool withVouchers, Answer answered) const {
+    if (const E_CanBuy check = CanBuy(); check != E_CanBuy::ok)
+        return answered(Verdict::of(check, E_CanBuy::ok, payActivityWords));
     const g_activity_purchase_limitation row = *row_;
     request<cs_request_type::activity_purchase_limitation_buy>(
         {row.id, withVouchers},
-        [row, withVouchers, done = std::move(done)](cs_error error, const cs_pay_result& result) {
-            if (error != cs_error::ok) return done(error);
+        [row, withVouchers, answered = std::move(answered)](const Verdict& verdict, const cs_pay_result& result) {
+            if (verdict.refused()) return answered(verdict);
             if (withVouchers) return RwdUtil::LootRwds(result.reward, true, false);
-            done(error);
+            answered(verdict);
             handToThePlatform({result.order_id, cs_pay_type::purchase_limitation_activity, row.currency,
                                static_cast<uint8_t>(row.id), row.item_id, StringUtil::ToLocal(row.name),
                                StringUtil::ToLocal(row.desc)});

@@ -29,7 +29,7 @@ public:
     E_CanBuy CanBuy() const;
     /// Sends nothing, and `done` hears nothing, while it cannot be bought or paid for. Vouchers pay at once and show
     /// the goods; money hands the order to the platform once `done` has heard of it.
-    void RequestBuy(bool withVouchers, Outcome done) const;
+    void RequestBuy(bool withVouchers, Answer answered) const;
 
     void Update(const cs_activity_purchase_limitation_reward& record);
     Event<uint32_t> RewardUpdateEvent;

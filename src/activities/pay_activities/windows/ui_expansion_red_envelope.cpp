@@ -130,14 +130,14 @@ private:
 
     void CreateRecord() {
         clearCells(*recordGroup_, recordCell_->node());
-        envelopes().Record(whileWaiting([self = keep(this)](cs_error error, const cs_expansion_record_list& list) {
-            if (!self || error != cs_error::ok) return;
+        envelopes().Record(whileWaiting(onSuccess([self = keep(this)](const cs_expansion_record_list& list) {
+            if (!self) return;
             std::vector<cs_expansion_record> newestFirst(list.cs_expansion_records.rbegin(),
                                                          list.cs_expansion_records.rend());
             clearCells(*self->recordGroup_, self->recordCell_->node());
             for (size_t i = 0; i < newestFirst.size(); ++i)
                 addCell(*self->recordGroup_, *self->recordCell_).Init(newestFirst[i], i);
-        }));
+        })));
     }
 
     Ref<UIText> purchasedToday_;

@@ -41,7 +41,7 @@ public:
     virtual bool soldOut() const = 0;
     /// Done when the confirmation is to open.
     virtual Verdict check() const = 0;
-    virtual void buy(bool withVouchers, Outcome refused) const = 0;
+    virtual void buy(bool withVouchers, Answer answered) const = 0;
 };
 
 class OldBag final : public GiftBagOffer {
@@ -55,8 +55,8 @@ public:
         return Verdict::of(state().can_buy_reward(row_.slot), Old::can_buy_reward_type::ok, payActivityWords);
     }
     // The bag's own kind, whichever place its cell has.
-    void buy(bool withVouchers, Outcome refused) const override {
-        state().Request_buy_reward(row_.slot, withVouchers, std::move(refused));
+    void buy(bool withVouchers, Answer answered) const override {
+        state().Request_buy_reward(row_.slot, withVouchers, std::move(answered));
     }
 
 private:
@@ -77,8 +77,8 @@ public:
             return {};
         return Verdict::of(result, Item::can_buy_reward_type::ok, payActivityWords);
     }
-    void buy(bool withVouchers, Outcome refused) const override {
-        item_->Request_buy_reward(withVouchers, std::move(refused));
+    void buy(bool withVouchers, Answer answered) const override {
+        item_->Request_buy_reward(withVouchers, std::move(answered));
     }
 
 private:
@@ -146,7 +146,7 @@ private:
         if (!offer_ || !allowed(offer_->check())) return;
         const GiftBagRow& row = offer_->row();
         confirmThenBuy(row.currencySymbol, row.price, row.useVoucher, [offer = offer_](bool withVouchers) {
-            offer->buy(withVouchers, [](cs_error error) { succeeded(error, payActivityWords); });
+            offer->buy(withVouchers, [](const Verdict& verdict) { allowed(verdict); });
         });
     }
 

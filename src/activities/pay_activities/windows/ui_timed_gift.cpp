@@ -161,7 +161,6 @@ private:
 
     void CheckBuy() {
         if (heroReward_) {
-            if (!allowed(heroReward_->CanBuy(), HeroGift::E_CanBuy::ok, payActivityWords)) return;
             return heroReward_->RequestBuy(whileWaiting(answered()));
         }
         const std::shared_ptr<Limited> gift = normalRewardList_[current_];
@@ -173,10 +172,11 @@ private:
     }
 
     /// The platform finishes a purchase in money; a refusal is told, and the end of the gifts closes the window.
-    std::function<void(cs_error)> answered() {
-        return [self = keep(this)](cs_error error) {
-            if (error == cs_error::ok || error == cs_error::activity_purchase_limitation_max) return;
-            succeeded(error, payActivityWords);
+    Answer answered() {
+        return [self = keep(this)](const Verdict& verdict) {
+            const std::optional<cs_error> error = verdict.refused() ? verdict.refusal().error() : std::nullopt;
+            if (verdict.done() || error == cs_error::activity_purchase_limitation_max) return;
+            allowed(verdict);
             if (self && error == cs_error::activity_purchase_limitation_end) self->closeSelf();
         };
     }
