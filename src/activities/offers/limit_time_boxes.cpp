@@ -81,18 +81,18 @@ std::vector<g_rewards_separateRandom> LimitTimeBox::separateRandomInfo() const {
     return drops;
 }
 
-void LimitTimeBox::requestBuyBox(OutcomeWith<cs_rewards> done) const {
-    request<cs_request_type::buy_limit_time_box>({state_.box_id, 0}, std::move(done));
+void LimitTimeBox::requestBuyBox(VerdictWith<cs_rewards> answered) const {
+    request<cs_request_type::buy_limit_time_box>({state_.box_id, 0}, std::move(answered));
 }
 
-void LimitTimeBox::requestBuyMedicBox(OutcomeWith<cs_ulong> done) const {
-    if (!ForSDK::canPay() || !r_) return;
+void LimitTimeBox::requestBuyMedicBox(VerdictWith<cs_ulong> answered) const {
+    if (!ForSDK::canPay() || !r_) return answered(Verdict::of(cs_error::limit_time_box_not_find, commonWords), {});
     const g_medicbox row = *r_;
     const uint8_t boxId = state_.box_id;
     request<cs_request_type::buy_limit_time_box, cs_ulong>(
-        {boxId, row.id}, [row, boxId, done = std::move(done)](cs_error error, const cs_ulong& order) {
-            done(error, order);
-            if (error != cs_error::ok) return;
+        {boxId, row.id}, [row, boxId, answered = std::move(answered)](const Verdict& verdict, const cs_ulong& order) {
+            answered(verdict, order);
+            if (verdict.refused()) return;
             startPlatformPayment({order.ul, cs_pay_type::medicbox, row.currency, boxId, row.item_id,
                                   StringUtil::ToLocal(row.name), StringUtil::ToLocal(row.desc)});
         });
@@ -123,13 +123,13 @@ void LimitTimeBoxes::replaceAll(const std::vector<cs_limit_time_box>& records) {
     }
 }
 
-void LimitTimeBoxes::requestLimitTimeBoxState(Done done) {
+void LimitTimeBoxes::requestLimitTimeBoxState(Answer answered) {
     request<cs_request_type::get_limit_time_box_state>(
-        {}, [done = std::move(done)](cs_error error, const cs_limit_time_box_list& list) {
+        {}, [answered = std::move(answered)](const Verdict& verdict, const cs_limit_time_box_list& list) {
             // The player may have left before the answer.
             const auto player = GameMgr::findPlayerState();
-            if (error == cs_error::ok && player) player->feature<LimitTimeBoxes>().replaceAll(list.box_list);
-            if (done) done(error == cs_error::ok);
+            if (verdict.done() && player) player->feature<LimitTimeBoxes>().replaceAll(list.box_list);
+            if (answered) answered(verdict);
         });
 }
 

@@ -45,10 +45,10 @@ public:
     std::vector<g_rewards_separateRandom> separateRandomInfo() const;
 
     /// Buys the box with a resource of the game.
-    void requestBuyBox(OutcomeWith<cs_rewards> done) const;
+    void requestBuyBox(VerdictWith<cs_rewards> answered) const;
     /// Buys the box for money: the server's order goes to the platform once `done` has heard of it. Nothing is sent,
     /// and `done` hears nothing, while the platform cannot take a payment or the box has no price here.
-    void requestBuyMedicBox(OutcomeWith<cs_ulong> done) const;
+    void requestBuyMedicBox(VerdictWith<cs_ulong> answered) const;
 
 private:
     cs_limit_time_box state_;
@@ -70,7 +70,7 @@ public:
     std::shared_ptr<LimitTimeBox> offered(E_g_limit_time_box id) const;
 
     /// Asks for the boxes again and takes the answer in place of all it held.
-    void requestLimitTimeBoxState(Done done);
+    void requestLimitTimeBoxState(Answer answered);
 
     void newLimitBox(const cs_limit_time_box& record);
     void updateLimitBox(const cs_limit_time_box& record);

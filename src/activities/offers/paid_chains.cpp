@@ -54,13 +54,13 @@ void CheapPayState::update(uint8_t count) {
     getRewardCount_ = count;
 }
 
-void CheapPayState::requestBuy(Outcome done) const {
+void CheapPayState::requestBuy(Answer answered) const {
     const g_cheap_pay* offer = record();
-    if (!offer) return;
+    if (!offer) return answered(Verdict::of(cs_error::activity_already_end, commonWords));
     const g_cheap_pay row = *offer;
     PayRecords::payRequest(
-        [row, done = std::move(done)](cs_error error, const cs_pay_result& result) {
-            done(error);
+        [row, answered = std::move(answered)](cs_error error, const cs_pay_result& result) {
+            answered(Verdict::of(error, commonWords));
             if (error == cs_error::ok) startPlatformPayment(orderOf(result.order_id, cs_pay_type::cheap_pay, row));
         },
         row.id, cs_pay_type::cheap_pay, false);

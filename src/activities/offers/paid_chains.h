@@ -24,7 +24,7 @@ public:
 
     void update(uint8_t count);
     /// Asks for an order of the bundle on offer and hands it to the platform; `done` hears the server's code.
-    void requestBuy(Outcome done) const;
+    void requestBuy(Answer answered) const;
 
 private:
     PlayerState& ps_;

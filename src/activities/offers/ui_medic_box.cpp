@@ -10,6 +10,7 @@
 #include "tables/rows.h"
 #include "town/main_screen/top_buttons.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
 #include "ui/windows/open_data.h"
@@ -92,8 +93,11 @@ private:
         if (!ForSDK::canPay() || !_limitTimeBox || !_limitTimeBox->priceRow() || !_limitTimeBox->isOffered()) return;
         UIDlgMgr::showWaiting();
         // The purchase's end lowers the waiting screen; a refusal does so at once.
-        _limitTimeBox->requestBuyMedicBox([self = keep(this)](cs_error error, const cs_ulong&) {
-            if (error != cs_error::ok) return UIDlgMgr::hideWaiting();
+        _limitTimeBox->requestBuyMedicBox([self = keep(this)](const Verdict& verdict, const cs_ulong&) {
+            if (verdict.refused()) {
+                UIDlgMgr::hideWaiting();
+                return tell(verdict.refusal());
+            }
             if (self) self->CloseWindow();
         });
     }

@@ -12,6 +12,7 @@
 #include "tables/rows.h"
 #include "town/main_screen/top_buttons.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
 #include "ui/windows/ui_scene.h"
@@ -85,10 +86,12 @@ private:
 
     /// The platform's end of the purchase lowers the waiting screen; a refusal is told by the common failure text.
     void OnButtonBuy() {
-        if (!skState(ps()).record()) return;
         UIDlgMgr::showWaiting();
-        skState(ps()).requestBuy([self = keep(this)](cs_error error) {
-            if (error != cs_error::ok) return UIDlgMgr::hideWaiting();
+        skState(ps()).requestBuy([self = keep(this)](const Verdict& verdict) {
+            if (verdict.refused()) {
+                UIDlgMgr::hideWaiting();
+                return tell(verdict.refusal());
+            }
             if (self) UIWindowMgr::close();
         });
     }

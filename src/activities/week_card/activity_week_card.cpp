@@ -67,21 +67,23 @@ ActivityWeekItem::can_buy_week_card ActivityWeekItem::can_buy_card() const {
     return can_buy_week_card::ok;
 }
 
-void ActivityWeekItem::BuyDrawCoin(std::function<void(const cs_rewards*)> done) const {
-    request<cs_request_type::get_week_card_reward>({CardId()},
-                                                   [done = std::move(done)](cs_error error, const cs_rewards& rewards) {
-                                                       done(error == cs_error::ok ? &rewards : nullptr);
-                                                   });
+void ActivityWeekItem::BuyDrawCoin(VerdictWith<cs_rewards> answered) const {
+    requestIf<cs_request_type::get_week_card_reward>(
+        Verdict::of(can_get_reward(), can_get_daily_reward::ok, commonWords), {CardId()}, std::move(answered),
+        commonWords);
 }
 
-void ActivityWeekItem::Request_buy_reward(std::function<void(cs_error)> failed) const {
+void ActivityWeekItem::Request_buy_reward(Answer answered) const {
     const g_activity_pay_week_card row = *data_;
-    request<cs_request_type::buy_week_card>(
-        {CardId()}, [row, failed = std::move(failed)](cs_error error, const cs_ulong& order) {
-            if (error != cs_error::ok) return failed(error);
+    requestIf<cs_request_type::buy_week_card>(
+        Verdict::of(can_buy_card(), can_buy_week_card::ok, commonWords), {CardId()},
+        [row, answered = std::move(answered)](const Verdict& verdict, const cs_ulong& order) {
+            answered(verdict);
+            if (verdict.refused()) return;
             startPlatformPayment({order.ul, cs_pay_type::week_card, row.currency, static_cast<uint8_t>(row.id),
                                   row.item_id, StringUtil::ToLocal(row.title), StringUtil::ToLocal(row.desc)});
-        });
+        },
+        commonWords);
 }
 
 void ActivityWeekItem::update(const cs_activity_week_card& record) {

@@ -38,10 +38,10 @@ public:
     can_get_daily_reward can_get_reward() const;
     can_buy_week_card can_buy_card() const;
 
-    /// Today's reward; the bundle is null when the server refuses.
-    void BuyDrawCoin(std::function<void(const cs_rewards*)> done) const;
-    /// Asks for an order and hands it to the platform; `failed` hears only a refusal.
-    void Request_buy_reward(std::function<void(cs_error)> failed) const;
+    /// Today's reward; a reward not due is refused at once.
+    void BuyDrawCoin(VerdictWith<cs_rewards> answered) const;
+    /// Asks for an order and hands it to the platform after the answer; a card not on sale is refused at once.
+    void Request_buy_reward(Answer answered) const;
 
     void update(const cs_activity_week_card& record);
     Event<> EventUpdate;

@@ -106,7 +106,8 @@ TEST_F(OffersJourney, ABoxGrantedLaterBringsItsButtonAndAFreshStateReplacesAll) 
 
     medicBoxOnTheServer().is_buy = true;
     std::optional<bool> answered;
-    player().feature<LimitTimeBoxes>().requestLimitTimeBoxState([&](bool accepted) { answered = accepted; });
+    player().feature<LimitTimeBoxes>().requestLimitTimeBoxState(
+        [&](const Verdict& verdict) { answered = verdict.done(); });
     waitUntil([&] { return answered.has_value(); });
     EXPECT_TRUE(*answered);
     EXPECT_TRUE(medicBox()->Bought()) << "the answer takes the place of what was held";
@@ -128,7 +129,8 @@ TEST_F(OffersJourney, WithoutAPriceOfThisChannelTheWindowSellsNothing) {
     reconnect();
     open("UI_MedicBox");
     expectNothingToBuy();
-    medicBox()->requestBuyMedicBox([](cs_error, const cs_ulong&) { FAIL() << "nothing to buy"; });
+    medicBox()->requestBuyMedicBox(
+        [](const Verdict& verdict, const cs_ulong&) { EXPECT_TRUE(verdict.refused()) << "nothing to buy"; });
     settle();
     EXPECT_TRUE(server.requests<cs_request_type::buy_limit_time_box>().empty());
 }

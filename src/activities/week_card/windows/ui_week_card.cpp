@@ -100,13 +100,10 @@ private:
     void EventMainButtonClick() {
         if (!state_) return;
         if (state_->Bought()) {
-            if (!allowed(state_->can_get_reward(), CanGet::ok, commonWords)) return;
-            return state_->BuyDrawCoin(whileWaiting([](const cs_rewards* rewards) {
-                if (rewards) RwdUtil::LootRwds(*rewards, true, false);
-            }));
+            return state_->BuyDrawCoin(
+                whileWaiting(onSuccess([](const cs_rewards& rewards) { RwdUtil::LootRwds(rewards, true, false); })));
         }
-        if (!allowed(state_->can_buy_card(), CanBuy::ok, commonWords)) return;
-        state_->Request_buy_reward(whileWaiting([](cs_error error) { succeeded(error, commonWords); }));
+        state_->Request_buy_reward(whileWaiting(onSuccess([] {})));
     }
 
     Ref<Node> mainContent_, emptyPanel_, rwdContainer_, emptySlots_, remainTimesPne_;
