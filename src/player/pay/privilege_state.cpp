@@ -40,14 +40,14 @@ PrivilegeState::RewardType PrivilegeState::m_CurrentPrivilege() const {
     return isSuperGm_ ? superGm : isUnlimitedAmount_ ? unlimited_amount : none;
 }
 
-void PrivilegeState::getPrivilegeRewards(RewardType type, std::function<void(cs_error, const cs_rewards&)> done) {
-    request<cs_request_type::get_daily_privilege_Rewards>({static_cast<uint8_t>(type)}, std::move(done));
+void PrivilegeState::getPrivilegeRewards(RewardType type, VerdictWith<cs_rewards> answered) {
+    request<cs_request_type::get_daily_privilege_Rewards>({static_cast<uint8_t>(type)}, std::move(answered));
 }
 
-void PrivilegeState::requestBuy(const g_unlimited_privileges& offer, std::function<void(cs_error)> answered) {
+void PrivilegeState::requestBuy(const g_unlimited_privileges& offer, Answer answered) {
     constexpr auto type = cs_pay_type::unlimited_privileges;
     const auto ordered = [offer, answered](cs_error error, const cs_pay_result& order) {
-        answered(error);
+        answered(Verdict::of(error));
         if (error != cs_error::ok) return;
         startPlatformPayment({order.order_id, type, offer.currency, offer.id, offer.item_id,
                               StringUtil::ToLocal(offer.name), StringUtil::ToLocal(offer.desc)});

@@ -24,10 +24,10 @@ public:
     Event<> UpdateUI;
 
     /// A privilege's daily reward, or the double reward.
-    static void getPrivilegeRewards(RewardType type, std::function<void(cs_error, const cs_rewards&)> done);
+    static void getPrivilegeRewards(RewardType type, VerdictWith<cs_rewards> answered);
 
     /// `answered` gets the server's code; after an order has been granted, the platform's payment starts.
-    static void requestBuy(const g_unlimited_privileges& offer, std::function<void(cs_error)> answered);
+    static void requestBuy(const g_unlimited_privileges& offer, Answer answered);
 
 private:
     void store(const cs_unlimited_privileges& record);

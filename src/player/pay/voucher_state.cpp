@@ -69,8 +69,9 @@ VoucherTaskState::EnumGetVoucherTask VoucherTaskState::CanGetReward() const {
     return complete ? EnumGetVoucherTask::Ok : EnumGetVoucherTask::NotComplete;
 }
 
-void VoucherTaskState::GetTaskReward(std::function<void(cs_error, const cs_rewards&)> done) const {
-    request<cs_request_type::get_voucher_task_reward>({TaskID()}, std::move(done));
+void VoucherTaskState::GetTaskReward(VerdictWith<cs_rewards> answered) const {
+    requestIf<cs_request_type::get_voucher_task_reward>(
+        Verdict::of(CanGetReward(), EnumGetVoucherTask::Ok, commonWords), {TaskID()}, std::move(answered), commonWords);
 }
 
 VoucherState::VoucherState(PlayerState& player, const cs_player_state& snapshot) : ps_(player) {

@@ -32,7 +32,7 @@ public:
     bool IsGet() const { return !isStale() && task_.is_get; }
 
     EnumGetVoucherTask CanGetReward() const;
-    void GetTaskReward(std::function<void(cs_error, const cs_rewards&)> done) const;
+    void GetTaskReward(VerdictWith<cs_rewards> answered) const;
 
     void UpdateTaskState(const cs_voucher_task& record);
     Event<VoucherTaskState&> EventVoucherTaskState;

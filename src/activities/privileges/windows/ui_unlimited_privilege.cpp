@@ -179,7 +179,7 @@ private:
         if (!row_) return;
         if (privilege_ == RewardType::unlimited_amount && !privileges().IsSuperGm())
             return UIDlgMgr::showMessage("ui_up_UA_unlocked");
-        PrivilegeState::requestBuy(*row_, whileWaiting([](cs_error) {}));
+        PrivilegeState::requestBuy(*row_, whileWaiting(onSuccess([] {})));
     }
 
     Ref<UI_Unlimited_Privilege_Grand_Child> m_RwdItem;

@@ -108,8 +108,8 @@ private:
     /// Whatever the answer, the list is rebuilt, since the claimed task moves to the end.
     void claim() {
         const uint16_t id = vtState_->TaskID();
-        vtState_->GetTaskReward(whileWaiting([call = call_, id](cs_error error, const cs_rewards& rewards) {
-            if (succeeded(error, commonWords)) RwdUtil::LootRwds(rewards, true, false);
+        vtState_->GetTaskReward(whileWaiting([call = call_, id](const Verdict& verdict, const cs_rewards& rewards) {
+            if (allowed(verdict)) RwdUtil::LootRwds(rewards, true, false);
             if (call) call(id);
         }));
     }
