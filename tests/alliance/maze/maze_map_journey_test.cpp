@@ -72,10 +72,30 @@ TEST_F(MazeJourney, TheGlowsOutliveAFormationLeftForTheMaze) {
     EXPECT_NE(UiRect::of(waitFor("m_bg")).anchoredPosition().y, 0) << "the board has scrolled";
 }
 
+TEST_F(MazeJourney, NoGlowIsFilmedWhileAFullScreenWindowCoversTheMaze) {
+    logInHavingSeenTheGuide();
+    openTheMazeFromTheActivities();
+    const Ref<UI_Alliance_Maze_Effect_Mgr> effects = Node::findAnywhere<UI_Alliance_Maze_Effect_Mgr>();
+    ASSERT_TRUE(effects);
+    EXPECT_TRUE(effects->node().activeInTree()) << "the open maze's glows are filmed";
+    // A full-screen window over the maze switches its canvas off, and leaves its nodes as they are.
+    open("UI_AllianceMembers");
+    waitFor("UI_AllianceMembers");
+    settle();
+    EXPECT_FALSE(effects->node().activeInTree()) << "no camera films behind the window";
+    closeWindow();
+    waitFor("UI_Alliance_Maze");
+    settle();
+    EXPECT_TRUE(effects->node().activeInTree());
+    EXPECT_TRUE(isShown("cell_1_glow")) << "the glows come back with the maze";
+}
+
 /// A point that opens behind the formation bursts open once the map is seen again; one that opens in sight does not.
 TEST_F(MazeJourney, APointOpenedBehindTheFormationBurstsOpenWhenTheMapIsSeenAgain) {
     logInHavingSeenTheGuide();
     openTheMazeFromTheActivities();
+    const Ref<UI_Alliance_Maze_Effect_Mgr> effects = Node::findAnywhere<UI_Alliance_Maze_Effect_Mgr>();
+    ASSERT_TRUE(effects);
     tap("cell_1");
     waitFor("UI_Alliance_Maze_Battle");
     tap("startBtn");
@@ -84,8 +104,6 @@ TEST_F(MazeJourney, APointOpenedBehindTheFormationBurstsOpenWhenTheMapIsSeenAgai
     localserver::Player& bot = *localserver::botsOf(server.world(), alliance).front();
     localserver::winOnMazePoint(server.world(), alliance, bot, cell(0, 0), 4);
     settle();
-    const Ref<UI_Alliance_Maze_Effect_Mgr> effects = Node::findAnywhere<UI_Alliance_Maze_Effect_Mgr>();
-    ASSERT_TRUE(effects);
     const auto textureOf = [](Node& glow) { return glow.get<TextureImage>().texture(); };
     const std::shared_ptr<Texture> burst = effects->node().child("m_s_kai").get<UI_Alliance_Maze_Effect>().texture();
     const std::shared_ptr<Texture> open = effects->node().child("m_s_zi").get<UI_Alliance_Maze_Effect>().texture();

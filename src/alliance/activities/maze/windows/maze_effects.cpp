@@ -66,8 +66,13 @@ bool UI_Alliance_Maze_Effect_Mgr::isEnd() const {
     return maze && maze->wints() != 0;
 }
 
+void UI_Alliance_Maze_Effect_Mgr::setFilming(bool filming) {
+    filming_ = filming;
+    node().setActive(filming);
+}
+
 UI_Alliance_Maze_Effect* UI_Alliance_Maze_Effect_Mgr::GetEffect(AllianceMazeState::PointType type, bool notFought) {
-    if (!node().activeInTree()) node().setActive(true);
+    if (filming_ && !node().activeInTree()) node().setActive(true);
     const bool big = isBossType(type);
     UI_Alliance_Maze_Effect* effect = nullptr;
     switch (mazeGlowOf(type, notFought, isEnd())) {

@@ -42,6 +42,8 @@ public:
     /// How many cells hold it.
     int holders(const UI_Alliance_Maze_Effect* effect) const;
     bool isEnd() const;
+    /// While the maze is out of sight, covered or hidden, no glow is filmed; seen again, those held are.
+    void setFilming(bool filming);
 
     void describe(Fields& f) override;
 
@@ -52,6 +54,7 @@ private:
     Ref<UI_Alliance_Maze_Effect> m_b_qing, m_b_lan, m_b_zi, m_b_jin, m_b_kai;
     std::weak_ptr<AllianceMazeState> state_;
     std::map<const UI_Alliance_Maze_Effect*, int> references_;
+    bool filming_ = true;
 };
 
 }  // namespace legions

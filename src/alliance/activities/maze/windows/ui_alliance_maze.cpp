@@ -299,11 +299,11 @@ private:
 
     // The glows live outside the window, and come and go with it.
     void onEnable() override {
-        if (m_EffectMgr) m_EffectMgr->node().setActive(true);
+        if (m_EffectMgr) m_EffectMgr->setFilming(true);
     }
     void onDisable() override {
         drawn_ = false;
-        if (m_EffectMgr) m_EffectMgr->node().setActive(false);
+        if (m_EffectMgr) m_EffectMgr->setFilming(false);
     }
     void onDestroy() override {
         if (m_EffectMgr) m_EffectMgr->node().destroy();
@@ -520,6 +520,8 @@ private:
     void tellCellsWhetherSeen() {
         const bool drawn = isDrawn();
         if (drawn == std::exchange(drawn_, drawn)) return;
+        // A window over the maze hides it whole: its glows need not be filmed meanwhile.
+        if (m_EffectMgr) m_EffectMgr->setFilming(drawn);
         for (const Ref<UI_Alliance_Maze_Cell>& cell : cells_) {
             if (!cell) continue;
             drawn ? cell->OnSeenAgain() : cell->OnCovered();
