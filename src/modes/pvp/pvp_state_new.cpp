@@ -31,6 +31,8 @@ using Request = cs_request_type;
 
 /// The salary's own words; a closed function has the common ones.
 constexpr RefusalWords salaryWords{"ui_pvp_"};
+/// Why a hero may not join or leave the pool, by the name of the check's result.
+constexpr RefusalWords poolWords{"ui_realtimefight_"};
 /// Why a match does not begin, or ends without a rival.
 constexpr RefusalWords matchWords{"ui_pvp_match_"};
 
@@ -146,36 +148,39 @@ bool PVPStateNew::can_pvp() const {
     return heroPool().size() >= globalCount(E_g_global_var::rtspvp_open_need_hero_sum);
 }
 
-void PVPStateNew::poolAnswered(cs_error error, const cs_rtspvp_hero_pool& pool) const {
-    if (error == cs_error::ok) {
+VerdictWith<cs_rtspvp_hero_pool> PVPStateNew::poolAnswer(Answer cb) const {
+    return whileWaiting([cb = std::move(cb)](const Verdict& verdict, const cs_rtspvp_hero_pool& pool) {
         // The answer may come after a new login, so it reaches the state of that one.
-        PlayerState::current().feature<BattleArrays>().update_rts_hero_pool(pool.ba);
-    }
-    update_ui.raise(error);
+        PVPStateNew& state = current();
+        if (verdict.done()) state.ps_.feature<BattleArrays>().update_rts_hero_pool(pool.ba);
+        // A refusal of the check sent nothing, and the pool's listeners hear only of the server's answers.
+        if (verdict.done() || verdict.refusal().error()) {
+            state.update_ui.raise(verdict.done() ? cs_error::ok : *verdict.refusal().error());
+        }
+        if (cb) cb(verdict);
+    });
 }
 
-void PVPStateNew::Request_up_hero(const Guids& guids, uint8_t is_up) const {
-    const bool allowed = is_up == 1 ? can_up_hero_save_ba(guids) == can_up_hero_hero_pool_::ok
-                                    : can_down_hero_save_ba(guids) == can_down_hero_save_ba_::ok;
-    if (!allowed) return;
-    request<Request::rtsPVP_hero_pool_up_hero>(
-        {.hero_guid = guids, .is_up = is_up},
-        whileWaiting([](cs_error error, const cs_rtspvp_hero_pool& pool) { current().poolAnswered(error, pool); }));
+void PVPStateNew::Request_up_hero(const Guids& guids, uint8_t is_up, Answer cb) const {
+    const Verdict check = is_up == 1 ? Verdict::of(can_up_hero_save_ba(guids), can_up_hero_hero_pool_::ok, poolWords)
+                                     : Verdict::of(can_down_hero_save_ba(guids), can_down_hero_save_ba_::ok, poolWords);
+    requestIf<Request::rtsPVP_hero_pool_up_hero>(check, {.hero_guid = guids, .is_up = is_up}, poolAnswer(std::move(cb)),
+                                                 poolWords);
 }
 
-void PVPStateNew::Request_ghost_up(uint8_t is_up) const {
-    if (!FuncIsOpen(ps_, E_g_function::pvp)) return;
-    if (is_up == 1 && can_ghost_up_hero() != can_ghost_up_hero_::ok) return;
-    request<Request::rtsPVP_hero_pool_ghost_up>(
-        {is_up},
-        whileWaiting([](cs_error error, const cs_rtspvp_hero_pool& pool) { current().poolAnswered(error, pool); }));
+void PVPStateNew::Request_ghost_up(uint8_t is_up, Answer cb) const {
+    // Emptying needs only the function; filling needs room as well.
+    const Verdict check = is_up == 1 ? Verdict::of(can_ghost_up_hero(), can_ghost_up_hero_::ok, poolWords)
+                          : FuncIsOpen(ps_, E_g_function::pvp)
+                              ? Verdict()
+                              : Verdict(Refusal(poolWords, can_ghost_up_hero_::not_function));
+    requestIf<Request::rtsPVP_hero_pool_ghost_up>(check, {is_up}, poolAnswer(std::move(cb)), poolWords);
 }
 
-void PVPStateNew::Request_change_hero(uint64_t poolHero, uint64_t newHero) const {
-    if (can_change_save_ba_hero(newHero) != can_change_hero_pool_hero_::ok) return;
-    request<Request::rtsPVP_hero_pool_change_hero>(
-        {.value1 = poolHero, .value2 = newHero},
-        whileWaiting([](cs_error error, const cs_rtspvp_hero_pool& pool) { current().poolAnswered(error, pool); }));
+void PVPStateNew::Request_change_hero(uint64_t poolHero, uint64_t newHero, Answer cb) const {
+    requestIf<Request::rtsPVP_hero_pool_change_hero>(
+        Verdict::of(can_change_save_ba_hero(newHero), can_change_hero_pool_hero_::ok, poolWords),
+        {.value1 = poolHero, .value2 = newHero}, poolAnswer(std::move(cb)), poolWords);
 }
 
 Verdict PVPStateNew::canMatch() const {

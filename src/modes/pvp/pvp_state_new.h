@@ -78,10 +78,11 @@ public:
     /// Whether a match may be asked for: the function open, the duels' hours, and enough heroes in the pool.
     Verdict canMatch() const;
 
-    // The pool's answers come only through `update_ui`, with the code of each.
-    void Request_up_hero(const Guids& guids, uint8_t is_up) const;
-    void Request_ghost_up(uint8_t is_up) const;
-    void Request_change_hero(uint64_t poolHero, uint64_t newHero) const;
+    // The pool's answers come through `update_ui`, with the code of each, and to the caller with the verdict of the
+    // check as well.
+    void Request_up_hero(const Guids& guids, uint8_t is_up, Answer cb = {}) const;
+    void Request_ghost_up(uint8_t is_up, Answer cb = {}) const;
+    void Request_change_hero(uint64_t poolHero, uint64_t newHero, Answer cb = {}) const;
 
     /// Queues for a match: `cb` hears a refusal at once, or later that a rival was found or none came in time.
     void match(Answer cb);
@@ -133,7 +134,8 @@ public:
     Event<const cs_pvp_finish&> eventBattleResult;
 
 private:
-    void poolAnswered(cs_error error, const cs_rtspvp_hero_pool& pool) const;
+    /// The answer of a request about the pool, after its check.
+    VerdictWith<cs_rtspvp_hero_pool> poolAnswer(Answer cb) const;
     /// The matching ends: a rival was found, or none, and the queue's caller hears it once.
     void endMatching(const Verdict& verdict);
     /// A ban or pick push for the screen, or an error when no screen is open.

@@ -43,12 +43,9 @@ bool inPool(const HeroPtr& hero) {
     return std::ranges::count(pvp().heroPool(), hero->hero_guid()) != 0;
 }
 
-/// Tells why a check refused, by the name of its result.
-template <class Result>
-bool allowed(Result result, Result ok) {
-    if (result == ok) return true;
-    UIDlgMgr::showMessage(std::string("ui_realtimefight_") + std::string(enumName(result)));
-    return false;
+/// A request about the pool tells its refusal; the grid follows the pool's own event.
+Answer told() {
+    return [](const Verdict& verdict) { allowed(verdict); };
 }
 
 std::vector<HeroPtr> poolHeroes() {
@@ -112,14 +109,8 @@ private:
         options.ShowLeaveLegion = true;
         options.Filter = [](const HeroPtr& hero) { return fits(hero) && !inPool(hero); };
         options.SelectedCallback = SeResultSingle<HeroPtr>([guid = state_->hero_guid()](HeroPtr chosen) {
-            if (!chosen) {
-                if (allowed(pvp().can_down_hero_save_ba({guid}), PVPStateNew::can_down_hero_save_ba_::ok))
-                    pvp().Request_up_hero({guid}, 0);
-                return;
-            }
-            if (allowed(pvp().can_change_save_ba_hero(chosen->hero_guid()),
-                        PVPStateNew::can_change_hero_pool_hero_::ok))
-                pvp().Request_change_hero(guid, chosen->hero_guid());
+            if (!chosen) return pvp().Request_up_hero({guid}, 0, told());
+            pvp().Request_change_hero(guid, chosen->hero_guid(), told());
         });
         UIWindowMgr::open("UI_HeroSelect", data);
     }
@@ -151,8 +142,7 @@ private:
         options.SelectedCallback = [](const std::vector<HeroPtr>& chosen) {
             std::vector<uint64_t> guids;
             for (const HeroPtr& hero : chosen) guids.push_back(hero->hero_guid());
-            if (allowed(pvp().can_up_hero_save_ba(guids), PVPStateNew::can_up_hero_hero_pool_::ok))
-                pvp().Request_up_hero(guids, 1);
+            pvp().Request_up_hero(guids, 1, told());
         };
         UIWindowMgr::open("UI_HeroSelect", data);
     }
@@ -201,11 +191,9 @@ private:
         }
     }
 
-    void OnClickFill() {
-        if (allowed(pvp().can_ghost_up_hero(), PVPStateNew::can_ghost_up_hero_::ok)) pvp().Request_ghost_up(1);
-    }
+    void OnClickFill() { pvp().Request_ghost_up(1, told()); }
 
-    void OnClickEmpty() { pvp().Request_ghost_up(0); }
+    void OnClickEmpty() { pvp().Request_ghost_up(0, told()); }
 
     Ref<Node> group_;
     Ref<UI_EditorialTeamCell> cell_;
