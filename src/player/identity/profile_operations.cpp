@@ -39,7 +39,8 @@ canChangeName CanChangeName(const PlayerState& player) {
 }
 
 void changeName(const PlayerState& player, const std::string& name, Outcome done) {
-    requestIf<cs_request_type::change_name>(CanChangeName(player) == canChangeName::ok, {name}, std::move(done));
+    requestIf<cs_request_type::change_name>(Verdict::of(CanChangeName(player), canChangeName::ok, commonWords), {name},
+                                            std::move(done));
 }
 
 namespace {
@@ -83,7 +84,8 @@ void GetPlayerInfo(uint32_t playerId, OutcomeWith<cs_player_info> done) {
 
 void GetPlayerId(std::vector<uint32_t> playerIds, OutcomeWith<cs_lookup_player_info_list> done) {
     const bool fewEnough = std::ssize(playerIds) <= TableUtil::GetGlobalVarInt(E_g_global_var::max_player_list);
-    requestIf<cs_request_type::get_player_id>(fewEnough, {std::move(playerIds)},
+    const Verdict check = fewEnough ? Verdict() : Refusal(commonWords, std::string("request_too_frequently"));
+    requestIf<cs_request_type::get_player_id>(check, {std::move(playerIds)},
                                               OutcomeWith<cs_lookup_player_info_list>(whileWaiting(std::move(done))));
 }
 

@@ -57,8 +57,8 @@ ItemState::E_CanCompoundHeroEquip ItemState::canCompoundHeroEquip() const {
 }
 
 void ItemState::compoundHeroEquip(OutcomeWith<cs_rewards> done) const {
-    requestIf<cs_request_type::hero_equip_compound>(canCompoundHeroEquip() == E_CanCompoundHeroEquip::OK, {id()},
-                                                    std::move(done));
+    requestIf<cs_request_type::hero_equip_compound>(
+        Verdict::of(canCompoundHeroEquip(), E_CanCompoundHeroEquip::OK, commonWords), {id()}, std::move(done));
 }
 
 ItemState::E_CanMountCompound ItemState::canMountCompound() const {
@@ -67,7 +67,8 @@ ItemState::E_CanMountCompound ItemState::canMountCompound() const {
 }
 
 void ItemState::mountCompound(OutcomeWith<cs_rewards> done) const {
-    requestIf<cs_request_type::mount_compound>(canMountCompound() == E_CanMountCompound::OK, {id()}, std::move(done));
+    requestIf<cs_request_type::mount_compound>(Verdict::of(canMountCompound(), E_CanMountCompound::OK, commonWords),
+                                               {id()}, std::move(done));
 }
 
 ItemState::E_CanPiecesCompound ItemState::canPiecesCompound() {
@@ -85,7 +86,8 @@ ItemState::E_CanPiecesCompound ItemState::canPiecesCompound() {
 
 void ItemState::itemPiecesCompound(OutcomeWith<cs_rewards> done) {
     const OutcomeWith<cs_rewards> answered = whileWaiting(std::move(done));
-    requestIf<cs_request_type::ghost_compound>(canPiecesCompound() == E_CanPiecesCompound::OK, {}, answered);
+    requestIf<cs_request_type::ghost_compound>(Verdict::of(canPiecesCompound(), E_CanPiecesCompound::OK, commonWords),
+                                               {}, answered);
 }
 
 }  // namespace legions

@@ -53,8 +53,8 @@ ItemState::E_CanOpenBox ItemState::canOpenBox(uint8_t index, uint32_t count) con
 }
 
 void ItemState::openBox(OutcomeWith<cs_rewards_sweep> done, uint8_t index, uint32_t count) const {
-    requestIf<cs_request_type::itembox_open>(canOpenBox(index, count) == E_CanOpenBox::OK, {id(), index, count},
-                                             std::move(done));
+    requestIf<cs_request_type::itembox_open>(Verdict::of(canOpenBox(index, count), E_CanOpenBox::OK, commonWords),
+                                             {id(), index, count}, std::move(done));
 }
 
 ItemState::E_CanAddVipExp ItemState::CanAddVipExp(uint32_t count) const {
@@ -63,8 +63,8 @@ ItemState::E_CanAddVipExp ItemState::CanAddVipExp(uint32_t count) const {
 }
 
 void ItemState::AddVipExp(uint32_t count, Done done) const {
-    requestIf<cs_request_type::item_add_vip_exp>(CanAddVipExp(count) == E_CanAddVipExp::OK, {id(), count},
-                                                 std::move(done));
+    requestIf<cs_request_type::item_add_vip_exp>(Verdict::of(CanAddVipExp(count), E_CanAddVipExp::OK, commonWords),
+                                                 {id(), count}, std::move(done));
 }
 
 E_g_res_type ItemState::CompoundNeedResType() const {

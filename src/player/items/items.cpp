@@ -83,7 +83,8 @@ Items::E_CanSellItems Items::CanSellItems(const std::vector<cs_item>& items) con
 }
 
 void Items::SellItems(const std::vector<cs_item>& items, OutcomeWith<cs_rewards> done) const {
-    requestIf<cs_request_type::item_sell>(CanSellItems(items) == E_CanSellItems::OK, {items}, std::move(done));
+    requestIf<cs_request_type::item_sell>(Verdict::of(CanSellItems(items), E_CanSellItems::OK, commonWords), {items},
+                                          std::move(done));
 }
 
 }  // namespace legions

@@ -158,7 +158,8 @@ PayRecords::E_PayRwdGetCan PayRecords::PayRwdGetCan(cs_pay_rwd_type type) const 
 }
 
 void PayRecords::PayRwdGet(cs_pay_rwd_type type, Done done) const {
-    requestIf<cs_request_type::pay_first_rwd>(PayRwdGetCan(type) == E_PayRwdGetCan::OK, {type}, std::move(done));
+    requestIf<cs_request_type::pay_first_rwd>(Verdict::of(PayRwdGetCan(type), E_PayRwdGetCan::OK, commonWords), {type},
+                                              std::move(done));
 }
 
 const g_vip* PayRecords::getVipStat(uint8_t level) {
