@@ -131,7 +131,7 @@ TEST_F(AllianceMembershipJourney, FoundingChecksTheNameFirstThenThePriceAndMakes
     EXPECT_EQ(player().getResourceValue(E_g_res_type::diamond), 500u);
     EXPECT_EQ(founding("Far too long a name"), "ui_alliance_creat_failTip_nameError")
         << "the name is checked before the membership";
-    EXPECT_EQ(founding("Again"), "ui_alliance_creat_failTip_alreadyJoinAlliance");
+    EXPECT_EQ(founding("Again"), "ui_alliance_creat_failTip_allreadyJoin");
 }
 
 TEST_F(AllianceMembershipJourney, TooFewDiamondsRefuseFoundingUnlessIngotsMakeThemUp) {

@@ -95,8 +95,11 @@ client_error AllianceRedPackets::CanSendRedPacket(uint8_t packetId) const {
 }
 
 void AllianceRedPackets::SendRedPacket(uint8_t packetId, Answer answered) const {
-    requestIf<cs_request_type::alliance_red_packet_send>(clientVerdict(CanSendRedPacket(packetId)), {packetId},
-                                                         std::move(answered));
+    const client_error check = CanSendRedPacket(packetId);
+    const Verdict verdict = check == client_error::notEnoughResource
+                                ? Verdict(Refusal(redPacketSendWords, std::string("resourcenotenough")))
+                                : clientVerdict(check);
+    requestIf<cs_request_type::alliance_red_packet_send>(verdict, {packetId}, std::move(answered));
 }
 
 void AllianceRedPackets::redPacketAdd(const cs_alliance_red_packet& record) {

@@ -52,7 +52,12 @@ client_error AllianceTasks::CanReceiveTask() const {
 }
 
 void AllianceTasks::ReceiveTask(uint8_t type, Answer answered) const {
-    requestIf<cs_request_type::alliance_task_receive>(clientVerdict(CanReceiveTask()), {type}, std::move(answered));
+    const client_error check = CanReceiveTask();
+    // A task held, or none left today, is told in the board's own words.
+    Verdict verdict = clientVerdict(check);
+    if (check == client_error::isHaveTask) verdict = Refusal(allianceTaskWords, std::string("havetask"));
+    if (check == client_error::notEnoughTimes) verdict = Refusal(allianceTaskWords, std::string("noTime"));
+    requestIf<cs_request_type::alliance_task_receive>(verdict, {type}, std::move(answered));
 }
 
 client_error AllianceTasks::CanFinishTask() const {

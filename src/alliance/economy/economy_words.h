@@ -16,6 +16,11 @@ inline constexpr RefusalWords economyWords{"ui_failTips_allianceEconomy_", "ui_f
 /// A building that cannot be raised: "ui_tips_alliance_building_error_buildingLevelMax".
 inline constexpr RefusalWords allianceBuildingWords{"ui_tips_alliance_building_error_"};
 
+/// The task board's own words: "ui_alliancetask_havetask" and "ui_alliancetask_noTime".
+inline constexpr RefusalWords allianceTaskWords{"ui_alliancetask_"};
+/// A red packet that the player cannot afford to send: "ui_alliance_redpacket_resourcenotenough".
+inline constexpr RefusalWords redPacketSendWords{"ui_alliance_redpacket_"};
+
 /// A check that answers a `client_error`: done for `none`, else refused in those words.
 inline Verdict clientVerdict(client_error check, RefusalWords words = economyWords) {
     return Verdict::of(check, client_error::none, words);

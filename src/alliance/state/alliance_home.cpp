@@ -84,6 +84,7 @@ Verdict AllianceHome::mayCreate(const std::string& name) const {
     else if (StringUtil::GetCharLength(name) > createNameLimit())
         allowed = CanCreate::nameError;
     if (allowed == CanCreate::notEnoughResource) return Refusal::lacking(createResType());
+    if (allowed == CanCreate::alreadyJoinAlliance) return Refusal(allianceCreateWords, std::string("allreadyJoin"));
     return Verdict::of(allowed, CanCreate::none, allianceCreateWords);
 }
 

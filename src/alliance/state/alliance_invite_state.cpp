@@ -74,8 +74,9 @@ AllianceInviteState::E_CanAccept AllianceInviteState::CanAccept() const {
 }
 
 void AllianceInviteState::Accept(uint32_t allianceId, Answer answered) {
-    requestIf<Request::alliance_invite_accept>(Verdict::of(CanAccept(), E_CanAccept::OK, allianceInvitationWords),
-                                               {allianceId}, std::move(answered));
+    const Verdict check =
+        CanAccept() == E_CanAccept::OK ? Verdict() : Verdict(Refusal(allianceAcceptWords, std::string("not_Accept")));
+    requestIf<Request::alliance_invite_accept>(check, {allianceId}, std::move(answered));
 }
 
 void AllianceInviteState::Decline(uint32_t allianceId, Answer answered) {

@@ -74,8 +74,12 @@ AllianceState::E_CanSetNotice AllianceState::canSetNotice(const std::string& tex
 }
 
 void AllianceState::chgDesc(const std::string& text, Answer answered) {
-    requestIf<Req::alliance_chg_desc>(Verdict::of(canSetNotice(text), E_CanSetNotice::OK, allianceNoticeWords), {text},
-                                      std::move(answered));
+    const E_CanSetNotice check = canSetNotice(text);
+    // Without the post the words are the editor's own; the others are the notice's.
+    const Verdict verdict = check == E_CanSetNotice::cantSet
+                                ? Verdict(Refusal(allianceNoticeRightWords, check))
+                                : Verdict::of(check, E_CanSetNotice::OK, allianceNoticeWords);
+    requestIf<Req::alliance_chg_desc>(verdict, {text}, std::move(answered));
 }
 
 client_error AllianceState::canChgFlag(uint8_t flagId) const {

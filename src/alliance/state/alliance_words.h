@@ -22,6 +22,10 @@ inline constexpr RefusalWords allianceSettingsWords{"ui_alliance_settings_"};
 inline constexpr RefusalWords allianceInviteWords{"ui_playerPanel_"};
 /// The invitations that the player has received.
 inline constexpr RefusalWords allianceInvitationWords{"ui_failTips_allianceInvitation_"};
+/// An invitation that the player may not accept before he may join again: "ui_alliance_buttons_request_not_Accept".
+inline constexpr RefusalWords allianceAcceptWords{"ui_alliance_buttons_request_"};
+/// The notice, without the post that sets it: "ui_alliance_notice_tip_cantSet".
+inline constexpr RefusalWords allianceNoticeRightWords{"ui_alliance_notice_tip_"};
 
 /// Done when the player's post grants it, else refused as the server would refuse it.
 inline Verdict rightOrRankLow(bool granted) {
