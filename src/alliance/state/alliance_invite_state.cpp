@@ -1,5 +1,6 @@
 #include "alliance/state/alliance_invite_state.h"
 
+#include "alliance/state/alliance_brief.h"
 #include "alliance/state/alliance_home.h"
 #include "alliance/state/alliance_member.h"
 #include "alliance/state/alliance_words.h"
@@ -35,7 +36,7 @@ AllianceInviteState::E_CanAllianceInvite AllianceInviteState::CanAllianceInvite(
     if (alliance->mine()->gRank().invite == 0) return E_CanAllianceInvite::AllianceRankNotEnough;
     if (target.player_id.level < FuncUtil::GetUnlockPlayerLevel(E_g_function::alliance))
         return E_CanAllianceInvite::TargetFuncLock;
-    if (target.alliance_id.id != 0) return E_CanAllianceInvite::TargetHasAlliance;
+    if (AllianceID(target.alliance_id).isValid()) return E_CanAllianceInvite::TargetHasAlliance;
     return E_CanAllianceInvite::OK;
 }
 

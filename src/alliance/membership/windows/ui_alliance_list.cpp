@@ -1,8 +1,10 @@
 // The way into an alliance: a page of alliances as the server orders them or finds them by name, the chosen one's
 // leaders, declaration and rules, and joining it, joining any, or founding one.
 #include <map>
+#include <optional>
 
 #include "alliance/membership/alliance_targets.h"
+#include "alliance/state/alliance_brief.h"
 #include "alliance/state/alliance_home.h"
 #include "alliance/state/alliance_member.h"
 #include "base/containers/sort.h"
@@ -48,23 +50,24 @@ public:
         f.method("OnClickRow", &UI_AllianceList_One::OnClickRow);
     }
 
-    void show(const cs_alliance_brief& brief, std::function<void(uint32_t)> selected) {
+    void show(const AllianceBrief& brief, std::function<void(uint32_t)> selected) {
         sta_ = brief;
         event_CB = std::move(selected);
-        m_AlllianceName->setPlainText(brief.name);
-        m_Lv->setPlainText(std::to_string(brief.level));
-        m_MemberCount->setPlainText(fmt::format("{}/{}", brief.member_num, brief.member_max));
-        m_PowerText->setPlainText(std::to_string(brief.power));
-        m_dynamicText->setPlainText(std::to_string(brief.active));
+        m_AlllianceName->setPlainText(brief.name());
+        m_Lv->setPlainText(std::to_string(brief.level()));
+        m_MemberCount->setPlainText(fmt::format("{}/{}", brief.memberNum(), brief.memberMax()));
+        m_PowerText->setPlainText(std::to_string(brief.power()));
+        m_dynamicText->setPlainText(std::to_string(brief.active()));
         setSelected(false);
     }
 
-    const cs_alliance_brief& sta() const { return sta_; }
+    /// Throws before the row has been shown.
+    const AllianceBrief& sta() const { return sta_.value(); }
     void setSelected(bool selected) { m_Select->setActive(selected); }
 
 private:
     void OnClickRow() {
-        if (event_CB) event_CB(sta_.guid);
+        if (event_CB && sta_) event_CB(sta_->guid());
     }
 
     Ref<UIText> m_AlllianceName;
@@ -74,7 +77,7 @@ private:
     Ref<UIText> m_dynamicText;
     Ref<Node> m_Select;
     std::function<void(uint32_t)> event_CB;
-    cs_alliance_brief sta_;
+    std::optional<AllianceBrief> sta_;
 };
 LEGIONS_COMPONENT(UI_AllianceList_One);
 
@@ -245,32 +248,31 @@ private:
     }
 
     void refresh(const cs_alliance_list_req& page) {
-        std::vector<cs_alliance_brief> briefs = page.list.alliances;
-        stableSort(briefs,
-                   [this](const cs_alliance_brief& a, const cs_alliance_brief& b) { return sortKey(a) > sortKey(b); });
+        std::vector<AllianceBrief> briefs = AllianceList(page.list).briefs;
+        stableSort(briefs, [this](const AllianceBrief& a, const AllianceBrief& b) { return sortKey(a) > sortKey(b); });
         const auto selected = [self = keep(this)](uint32_t guid) { self->select(guid); };
         rows_ = fillCells(*m_Grid_Alliance, *m_AllianceRow, briefs,
-                          [&](UI_AllianceList_One& row, const cs_alliance_brief& brief) { row.show(brief, selected); });
+                          [&](UI_AllianceList_One& row, const AllianceBrief& brief) { row.show(brief, selected); });
         m_Grid_Alliance->get<Stripes>().refresh();
         selectedGuid_ = 0;
-        if (!rows_.empty()) select(rows_.front()->sta().guid);
+        if (!rows_.empty()) select(rows_.front()->sta().guid());
         cur_page_ = page.page;
         page_num_ = page.page_num;
         updatePage();
     }
 
-    uint32_t sortKey(const cs_alliance_brief& brief) const {
+    uint32_t sortKey(const AllianceBrief& brief) const {
         switch (sortType_) {
-            case SortType::Member: return brief.member_num;
-            case SortType::Power: return brief.power;
-            case SortType::Dynamic: return brief.active;
-            default: return brief.level;
+            case SortType::Member: return brief.memberNum();
+            case SortType::Power: return brief.power();
+            case SortType::Dynamic: return brief.active();
+            default: return brief.level();
         }
     }
 
-    const cs_alliance_brief* selectedBrief() const {
+    const AllianceBrief* selectedBrief() const {
         for (const auto& row : rows_)
-            if (row && row->sta().guid == selectedGuid_) return &row->sta();
+            if (row && row->sta().guid() == selectedGuid_) return &row->sta();
         return nullptr;
     }
 
@@ -278,40 +280,40 @@ private:
         if (guid == selectedGuid_) return;
         selectedGuid_ = guid;
         for (const auto& row : rows_)
-            if (row) row->setSelected(row->sta().guid == guid);
-        if (const cs_alliance_brief* brief = selectedBrief()) showDetails(*brief);
+            if (row) row->setSelected(row->sta().guid() == guid);
+        if (const AllianceBrief* brief = selectedBrief()) showDetails(*brief);
     }
 
-    void showDetails(const cs_alliance_brief& brief) {
-        m_ManifestoInfoText->setPlainText(brief.declaration);
-        m_NoManifestoInfo->setActive(brief.declaration.empty());
-        std::vector<cs_alliance_mb> leaders = brief.members;
+    void showDetails(const AllianceBrief& brief) {
+        m_ManifestoInfoText->setPlainText(brief.declaration());
+        m_NoManifestoInfo->setActive(brief.declaration().empty());
+        std::vector<cs_alliance_mb> leaders = brief.members();
         stableSort(leaders, [](const cs_alliance_mb& a, const cs_alliance_mb& b) { return a.rank < b.rank; });
         fillCells(*m_JobMemberInfoParent, *m_JobMemberInfo, leaders, &UI_AllianceList_Job_MemberInfo::show);
         m_JobMemberInfoParent->get<Stripes>().refresh();
         M_ConditionText->setPlainText(condition(brief));
-        const bool tooLow = PlayerState::current().level() < brief.need_player_level;
+        const bool tooLow = PlayerState::current().level() < brief.need_player_level();
         M_ConditionText->setColor(tooLow ? Color{1, 0.42f, 0.42f, 1} : Color{1, 1, 1, 1});
     }
 
-    static std::string condition(const cs_alliance_brief& brief) {
-        if (brief.join_state == cs_to_join::cannot_join) return StringUtil::ToLocal("ui_alliance_cs_to_join_2");
+    static std::string condition(const AllianceBrief& brief) {
+        if (brief.joinState() == cs_to_join::cannot_join) return StringUtil::ToLocal("ui_alliance_cs_to_join_2");
         const char* state =
-            brief.join_state == cs_to_join::need_request ? "ui_alliance_cs_to_join_1" : "ui_alliance_cs_to_join_0";
+            brief.joinState() == cs_to_join::need_request ? "ui_alliance_cs_to_join_1" : "ui_alliance_cs_to_join_0";
         return StringUtil::ToLocal(state) + "  " +
-               StringUtil::ToLocal("ui_alliance_request_join_condition", brief.need_player_level);
+               StringUtil::ToLocal("ui_alliance_request_join_condition", brief.need_player_level());
     }
 
     void OnButtonJoin() {
-        const cs_alliance_brief* brief = selectedBrief();
+        const AllianceBrief* brief = selectedBrief();
         if (!brief || home().allianceState() || PlayerState::current().playerInfo().name().empty()) return;
-        if (brief->join_state == cs_to_join::cannot_join)
+        if (brief->joinState() == cs_to_join::cannot_join)
             return UIDlgMgr::showMessage("ui_alliance_request_join_cannotJoin");
-        if (PlayerState::current().level() < brief->need_player_level)
+        if (PlayerState::current().level() < brief->need_player_level())
             return UIDlgMgr::showMessage("ui_alliance_request_join_lv_error");
-        if (brief->member_num >= brief->member_max)
+        if (brief->memberNum() >= brief->memberMax())
             return UIDlgMgr::showMessage("ui_alliance_request_join_member_error");
-        home().joinAlliance(brief->guid, whileWaiting(onSuccess([state = brief->join_state] {
+        home().joinAlliance(brief->guid(), whileWaiting(onSuccess([state = brief->joinState()] {
                                 if (state == cs_to_join::can_join) return joined();
                                 UIDlgMgr::showMessage("ui_alliance_request_join_needCheck");
                             })));
