@@ -62,6 +62,8 @@ TEST_F(TrialJourney, TheMoneyDoorLeadsToAScoredBattleAndThePassedDifficultyIsSwe
     awaitTheResult(*this, field);
     const auto reports = server.requests<cs_request_type::battle_result_trial>();
     ASSERT_EQ(reports.size(), 1u);
+    waitFor("m_CotinueBtn");
+    EXPECT_THAT(visibleTexts(), testing::Contains(testing::StartsWith("Plundered"))) << "the score line's figure";
     tap("m_CotinueBtn");
     waitUntil([] { return !BattleMgr::inst(); }, "the way out");
     settle();

@@ -162,6 +162,8 @@ TEST_F(WorldBossJourney, AFightEndsInAScoreAndTheCellThenRests) {
     awaitTheResult(*this, field);
     ASSERT_EQ(server.requests<cs_request_type::worldBoss_battle_result>().size(), 1u);
     waitForText("Battle Over");
+    waitFor("m_CotinueBtn");
+    EXPECT_TRUE(showsText("Foes slain"));
     tap("m_CotinueBtn");
     waitUntil([] { return !BattleMgr::inst(); }, "the way out");
     settle();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/math/rect.h"
@@ -18,6 +20,8 @@ public:
 
     virtual void init(BattleField& field) = 0;
     virtual void updateFrame(float seconds) = 0;
+    /// What the score line is called and what it shows now; empty without one.
+    virtual std::pair<std::string, std::string> collected() const = 0;
 };
 
 /// The panel of the clock and of the troop bars or the score. It waits above the screen until the opening ends.
@@ -33,6 +37,8 @@ public:
     void refreshPersonBar(bool isOffensive, float fraction) override;
     /// The parts of the screen that it covers, which the bars over the legions keep clear of.
     std::vector<Rect> coveredAreas() const;
+    /// The score panel; null in a battle that shows the troop bars.
+    const IBattleScorePanel* score() const { return score_ ? &*score_ : nullptr; }
 
     Ref<Node> m_Buttons;
 

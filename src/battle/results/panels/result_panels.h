@@ -42,6 +42,8 @@ private:
     ResultLines lines();
     static void addTimeLine(ResultLines& lines, const BattleField& field);
     static void addKillLine(ResultLines& lines, const BattleField& field, bool ofOffensive);
+    /// The line of the battle's type when its mode adds none: the kills, or what the score line collected.
+    static void addTypeLine(ResultLines& lines, const BattleField& field);
     void showStars(const BattleField& field, int stars);
 
     Ref<Animator> animator_;

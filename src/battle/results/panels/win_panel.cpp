@@ -1,4 +1,5 @@
 #include "base/log.h"
+#include "battle/interface/panels/battle_panel_top.h"
 #include "battle/interface/tools/battle_kind.h"
 #include "battle/results/battle_report.h"
 #include "battle/results/panels/info_cell.h"
@@ -63,7 +64,7 @@ Routine BattleWinPanel::show(const BattleField& field, const cs_battle_result& r
     if (report.lines) {
         report.lines(lines, field, result);
     } else if (!report.showsStars) {
-        addKillLine(lines, field, true);
+        addTypeLine(lines, field);
     }
     if (report.showsExperience && rewards.player_exp != 0) {
         lines.InstantiateInfoCell(
@@ -102,6 +103,28 @@ void BattleWinPanel::addTimeLine(ResultLines& lines, const BattleField& field) {
 void BattleWinPanel::addKillLine(ResultLines& lines, const BattleField& field, bool ofOffensive) {
     lines.InstantiateInfoCell(Line::text, {ToLocal("ui_battle_battleStopping_killSoldierHero"),
                                            std::to_string(field.getPlayerBSAllKillNum(ofOffensive))});
+}
+
+void BattleWinPanel::addTypeLine(ResultLines& lines, const BattleField& field) {
+    switch (battleTypeOf(field)) {
+        case E_g_battle_type::worldBoss:
+            lines.InstantiateInfoCell(Line::text, {ToLocal("ui_battle_panel_top_trial1_killHero"),
+                                                   std::to_string(field.getPlayerBSAllKillNum(true))});
+            return;
+        case E_g_battle_type::trial_hero:
+        case E_g_battle_type::trial_money:
+        case E_g_battle_type::trial_exp: {
+            // The score line's own words and figure, as the battle left them.
+            const auto* top = dynamic_cast<const BattlePanel_Top*>(field.listeners().panel_top.get());
+            const IBattleScorePanel* score = top ? top->score() : nullptr;
+            const auto [label, value] = score ? score->collected() : std::pair<std::string, std::string>{};
+            if (label.empty()) break;
+            lines.InstantiateInfoCell(Line::jinDu, {label, value});
+            return;
+        }
+        default: break;
+    }
+    addKillLine(lines, field, true);
 }
 
 void BattleWinPanel::showStars(const BattleField& field, int stars) {

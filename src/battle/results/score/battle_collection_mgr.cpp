@@ -48,6 +48,11 @@ public:
         hasBoxes_ ? collection1_->updateFrame(seconds) : collection0_->updateFrame();
     }
 
+    std::pair<std::string, std::string> collected() const override {
+        if (!hasBoxes_) return {};
+        return {collection1_->str(), collection1_->value()};
+    }
+
 private:
     Ref<BattlePanel_Top_Collection0> collection0_;
     Ref<BattlePanel_Top_Collection1> collection1_;
