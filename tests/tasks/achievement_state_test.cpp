@@ -1,5 +1,6 @@
 #include "tasks/achievements/achievement_state.h"
 
+#include "engine/ui/layout/ui_rect.h"
 #include "localserver/features/modes/story.h"
 #include "localserver/features/player/progress.h"
 #include "support/game/hero_journey.h"
@@ -75,6 +76,11 @@ TEST_F(Achievements, AReachedPushShowsATipAndAddsItsScoreOnlyTheFirstTime) {
     EXPECT_EQ(state().allScore(), 20u);
     EXPECT_EQ(heard, 2);
     EXPECT_EQ(tipsShown(), 2u) << "two achievements reached together stand side by side";
+    const std::vector<Node*> tips = findAll("UITips_NewAchievement");
+    ASSERT_EQ(tips.size(), 2u);
+    const Rect first = UiRect::of(*tips[0]).worldBounds(), second = UiRect::of(*tips[1]).worldBounds();
+    const bool apart = first.yMax() <= second.y || second.yMax() <= first.y;
+    EXPECT_TRUE(apart) << "neither covers the other's lines";
     wait(5.5f);
     EXPECT_EQ(tipsShown(), 2u) << "fading";
     wait(3);

@@ -1,4 +1,4 @@
-// The tip of a newly reached achievement, which fades by itself; several may stand at once.
+// The tip of a newly reached achievement, which fades by itself; several may stand at once, one below the other.
 
 #include "base/log.h"
 #include "core/text/string_util.h"
@@ -6,6 +6,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas/alpha_group.h"
 #include "engine/ui/canvas/image.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/ui_tweens.h"
 #include "tables/rows.h"
 #include "tasks/achievements/windows/new_achievement_data.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr float kShown = 5;
 constexpr float kFading = 3;
+constexpr float kGap = 8;
 
 /// The title that a reward set grants, at its level, if any.
 const g_title* grantedTitle(uint32_t rewardsId) {
@@ -41,10 +43,23 @@ public:
 
 private:
     void OnOpen(const NewAchievementData& data) {
+        standBelowTheOthers();
         fill(data.CSAchievement);
         callLater(*this, kShown, [this] {
             tweenAlpha(node().get<AlphaGroup>(), 0, kFading).onComplete([this] { node().destroy(); });
         });
+    }
+
+    /// Tips of one moment, such as the first win's, would cover each other's lines: each stands below those still
+    /// shown.
+    void standBelowTheOthers() {
+        if (!node().parent()) return;
+        int shown = 0;
+        for (Node* other : node().parent()->children()) {
+            if (other != &node() && other->activeSelf() && other->find<UITips_NewAchievement>()) ++shown;
+        }
+        UiRect& rect = UiRect::of(node());
+        rect.setAnchoredPosition(AxisY, rect.anchoredPosition().y - static_cast<float>(shown) * (rect.size().y + kGap));
     }
 
     void fill(const cs_achievement& reached) {
