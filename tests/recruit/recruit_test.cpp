@@ -216,11 +216,18 @@ TEST_F(RecruitJourney, TheRecruitShopSellsItsGoodsAndRefreshesWithinTheVipLimit)
     waitFor("UI_Store");
     settle();
     EXPECT_TRUE(showsText("Recruit Shop"));
+    EXPECT_TRUE(isShown("UI_Store/wholeHero")) << "the first good is a whole hero";
+    tap("UI_Store/topBar/help");
+    waitForText("Recruit coins buy heroes");
+    closeWindow();
     tap(forceGuide::getName_RecruitHero());  // the first good, where the tutorial points
     tap(forceGuide::getName_ShopItemSale_Buy());
     dismissDraw();
     EXPECT_EQ(held(Res::recruit_coin), 800u);
     EXPECT_TRUE(isShown("UI_Store/sold"));
+    tap(forceGuide::getName_RecruitHero());
+    waitForText("That is sold out.");
+    EXPECT_FALSE(isShown("UI_ShopItemSale"));
 
     localserver::countersToday(server.player()).refresh_recruit_shop_times =
         g_vip_k.at(player().vip()).recruit_shop_refresh_times - 1;

@@ -44,12 +44,14 @@ public:
 
     std::string demand() const override {
         if (item_->canBuyItem(1) != CanBuy::NotEnoughDemand) return {};
-        return StringUtil::ToLocal("ui_climb_shop_needClimb", item_->climbId());
+        return StringUtil::ToLocal("ui_store_climb_need_index", item_->climbId());
     }
 
     bool looksAvailable() const override { return !isSold() && demand().empty(); }
     /// Its cell opens the dialog also for a currency that the player lacks, whose tip the dialog tells.
     Verdict mayOpen() const override {
+        if (item_->canBuyItem(1) == CanBuy::NotEnoughDemand)
+            return Refusal(storeWords, std::string("climb_message_needRank"));
         Verdict verdict = mayBuy(1);
         return verdict.refused() && verdict.refusal().lackingCurrency() ? Verdict{} : verdict;
     }

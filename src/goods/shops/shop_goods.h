@@ -48,6 +48,8 @@ public:
 
     virtual bool isSold() const { return false; }
     virtual bool isRare() const { return false; }
+    /// A whole hero rather than his pieces, which the recruit shop marks as such.
+    virtual bool isWholeHero() const { return false; }
 
     /// How many can still be bought; none without a limit.
     virtual std::optional<uint32_t> remaining() const { return std::nullopt; }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/time/server_timer.h"
 #include "goods/shops/shop_goods.h"
 #include "player/state/outcome.h"
+#include "ui/windows/ui_help_button.h"
 
 namespace legions {
 
@@ -55,6 +57,9 @@ public:
     /// The name under which a forced guide finds the buy button of the first goods; empty for none.
     virtual std::string firstCellGuideTarget() const { return {}; }
 
+    /// The rules that the window's help button tells; none hides the button.
+    virtual std::optional<HelpText> help() const { return std::nullopt; }
+
     /// The goods have been replaced.
     Event<> eventGoodsChanged;
 
@@ -79,6 +84,10 @@ public:
 struct StoreData : OpenData {
     E_g_function type = E_g_function::store_equip;
 };
+
+/// What the store window tells of a tap on goods that cannot be had: "item_soldout", and the climb shop's
+/// "climb_message_needRank".
+inline constexpr RefusalWords storeWords{"ui_store_"};
 
 /// The refusals of a paid refresh, of every shop.
 inline constexpr RefusalWords shopRefreshWords{"ui_failTips_shopRefresh_"};

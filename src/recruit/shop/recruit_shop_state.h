@@ -34,6 +34,7 @@ public:
     Verdict mayBuy(uint32_t count) const override;
     void purchase(uint32_t, Answer answered) const override { buy(std::move(answered)); }
     bool isSold() const override { return isBought(); }
+    bool isWholeHero() const override { return type() == idOf(E_g_reward_type::hero); }
     Verdict mayOpen() const override { return mayBuy(1); }
 
 private:
@@ -62,6 +63,9 @@ public:
     std::vector<Group> groups() const override { return {{"", {goods_.begin(), goods_.end()}}}; }
     const RefreshableShop* refreshable() const override { return this; }
     std::string firstCellGuideTarget() const override;
+    std::optional<HelpText> help() const override {
+        return HelpText{.title = "ui_recruit_help_title", .content = "ui_recruit_help_content"};
+    }
 
     const ServerTimer& timer() const override { return timer_; }
     uint8_t RefreshTimesCurrent() const override;

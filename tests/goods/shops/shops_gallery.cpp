@@ -14,6 +14,12 @@ void showMysticShop(Gallery& g) {
     data.type = E_g_function::store_mystic;
     g.logIn();
     g.open("UI_Store", data);
+    g.picture();
+    // The recruit shop: its whole hero marked, its rules behind the title's button.
+    g.closeWindow();
+    data.type = E_g_function::store_recruit;
+    g.open("UI_Store", data);
+    g.picture("recruit");
 }
 
 void showPurchase(Gallery& g) {

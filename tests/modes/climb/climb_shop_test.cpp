@@ -1,6 +1,7 @@
 #include "localserver/world/goods.h"
 #include "modes/climb/climb_shop_state.h"
 #include "modes/climb/climb_state.h"
+#include "player/functions/func_util.h"
 #include "player/state/operation.h"
 #include "protocol/messages/snapshot.h"
 #include "support/game/journey.h"
@@ -121,6 +122,18 @@ TEST_F(ClimbShop, ALostFloorOffersEquipmentThatIsPaidOnceAndThenGone) {
 
     offers().requestBuyEquip(answer);
     EXPECT_EQ(answers.back(), "climb_recommend_equip_already_end");
+}
+
+TEST_F(ClimbShop, TheStoreCountsWhatIsLeftAndTellsOfAFloorNotReached) {
+    logInWith(100);
+    FuncUtil::OpenWindowByFunctionType(E_g_function::store_equip);
+    waitFor("UI_Store");
+    settle();
+    EXPECT_TRUE(showsText("3 left")) << "the limited good";
+    EXPECT_TRUE(showsText("Pass floor 1")) << "the good of the first floor, in place of its count";
+    tap(*findAll("UI_Store/BtnBuy").at(kAtFloorOne - 1));
+    waitForText("Climb higher in the tower to buy this.");
+    EXPECT_FALSE(isShown("UI_ShopItemSale"));
 }
 
 }  // namespace

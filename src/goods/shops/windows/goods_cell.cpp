@@ -3,6 +3,7 @@
 #include "core/text/string_util.h"
 #include "engine/ui/canvas/graphic.h"
 #include "engine/ui/controls/control.h"
+#include "goods/shops/store.h"
 #include "player/cells/ui_item.h"
 #include "player/rewards/rwd_util.h"
 #include "player/state/player_state.h"
@@ -13,10 +14,11 @@
 namespace legions {
 namespace {
 
-std::string limitText(const ShopGoods& goods) {
+std::string limitText(const ShopGoods& goods, bool inStore) {
     if (goods.isSold()) return {};
     if (std::string demand = goods.demand(); !demand.empty()) return demand;
     if (!goods.remaining()) return {};
+    if (inStore) return StringUtil::ToLocal("ui_store_canBuyCount", *goods.remaining());
     return *goods.remaining() > 0 ? StringUtil::ToLocal("ui_mall_canBuyCnt", "#ffffff", *goods.remaining())
                                   : StringUtil::ToLocal("ui_mall_unEnoughCnt");
 }
@@ -34,7 +36,13 @@ void GoodsCell::describe(Fields& f) {
     f.field("BtnBuy", buy_);
     f.field("sold", sold_);
     f.field("rare", rare_);
+    f.field("wholeHero", wholeHero_);
     f.method("OnClick", &GoodsCell::OnClick);
+}
+
+void GoodsCell::showInStore(GoodsPtr goods) {
+    inStore_ = true;
+    show(std::move(goods));
 }
 
 void GoodsCell::show(GoodsPtr goods) {
@@ -51,14 +59,16 @@ void GoodsCell::show(GoodsPtr goods) {
 }
 
 void GoodsCell::refresh() {
-    limit_->setText(limitText(*goods_));
+    limit_->setText(limitText(*goods_, inStore_));
     sold_->setActive(goods_->isSold());
     rare_->setActive(goods_->isRare());
+    wholeHero_->setActive(goods_->isWholeHero());
     buy_->get<Graphic>().setGrey(!goods_->looksAvailable());
     buy_->get<Button>().setInteractable(goods_->buyButtonEnabled());
 }
 
 void GoodsCell::OnClick() {
+    if (inStore_ && goods_->isSold()) return tell(Refusal(storeWords, std::string("item_soldout")));
     if (allowed(goods_->mayOpen())) openPurchaseDialog(goods_);
 }
 

@@ -15,6 +15,7 @@
 #include "ui/util/ui_tools.h"
 #include "ui/widgets/lists/cells.h"
 #include "ui/widgets/toggles/ui_toggle_container.h"
+#include "ui/windows/ui_window.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
@@ -117,6 +118,10 @@ private:
     }
 
     void showStore() {
+        if (const Ref<UI_FullScreenWindow> frame = node().find<UI_FullScreenWindow>()) {
+            const std::optional<HelpText> help = store_->help();
+            frame->InitHelpButton(help.has_value(), help.value_or(HelpText{}));
+        }
         notice_->setActive(!store_->noticeKey().empty());
         if (notice_->node().activeSelf()) notice_->setText(store_->noticeKey());
         if (store_->refreshable()) refreshTimer_->InitByType(*store_->refreshable());
@@ -137,7 +142,7 @@ private:
 
     void showGroup(size_t index) {
         shownGroup_ = index;
-        const auto cells = fillCells(*cell_->node().parent(), *cell_, groups_.at(index).goods, &GoodsCell::show);
+        const auto cells = fillCells(*cell_->node().parent(), *cell_, groups_.at(index).goods, &GoodsCell::showInStore);
         const std::string guided = store_->firstCellGuideTarget();
         if (guided.empty() || cells.empty()) return;
         if (const Ref<Node> buy = cells.front()->node().findDescendant("BtnBuy")) buy->setName(guided);
