@@ -33,6 +33,10 @@ TEST_F(BuildingJourney, AnOfficerRaisesTheHallAndTooFewFundsAreTold) {
     waitForText("The building has risen a level.");
     EXPECT_EQ(buildings().findBuilding(E_g_alliance_building_type::juyitang)->level(), 2);
     waitForText("Level 2");
+    EXPECT_TRUE(isShown("building_juyitang/m_Icon/upgrade_effect")) << "the raised building's effect plays over it";
+    EXPECT_FALSE(isShown("building_junying/m_Icon/upgrade_effect"));
+    wait(1.5f);
+    EXPECT_FALSE(isShown("building_juyitang/m_Icon/upgrade_effect")) << "and goes once it has played";
 
     served().info.funds = 10;
     localserver::pushAllianceInfo(server.world(), served());

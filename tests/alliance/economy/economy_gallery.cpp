@@ -103,6 +103,10 @@ void showBuildings(Gallery& g) {
     data.tabType = E_g_function::alliance_building;
     g.open("UI_Alliance", data);
     g.wait(1);
+    g.picture();
+    g.tap("building_juyitang/m_UpBtn");
+    g.wait(0.5f);
+    g.picture("raised");
 }
 
 /// The bots' wishes for pieces that the veteran holds.

@@ -7,6 +7,7 @@
 #include "base/log.h"
 #include "core/refusals/refusal.h"
 #include "core/text/string_util.h"
+#include "engine/animation/animator.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
 #include "player/state/util_behaviour.h"
@@ -14,6 +15,7 @@
 #include "ui/dialogs/while_waiting.h"
 #include "ui/popups/ui_rule.h"
 #include "ui/text/ui_text.h"
+#include "ui/util/object_util.h"
 #include "ui/widgets/lists/cells.h"
 #include "ui/windows/ui_window_mgr.h"
 
@@ -24,6 +26,16 @@ constexpr Color kMet = Color::fromBytes(0x8e, 0xe0, 0x7a);
 constexpr Color kUnmet = Color::fromBytes(0xff, 0x7a, 0x66);
 /// The theme's ink, which a golden button's words are written in.
 constexpr Color kInk = Color::fromBytes(0x33, 0x20, 0x0f);
+
+/// On the upgrade effect: its animation's last event lets the copy go.
+class UI_Alliance_Building_Cell_AnimatorEvent final : public Component {
+public:
+    void describe(Fields& f) override { f.method("End", &UI_Alliance_Building_Cell_AnimatorEvent::End); }
+
+private:
+    void End() { node().destroy(); }
+};
+LEGIONS_COMPONENT(UI_Alliance_Building_Cell_AnimatorEvent);
 
 class UI_Alliance_Building_Cell final : public UtilBehaviour {
 public:
@@ -39,6 +51,7 @@ public:
         f.field("m_NeedFundsText", needFunds_);
         f.field("m_UpBtn", upgrade_);
         f.field("m_UpLabel", upgradeLabel_);
+        f.field("m_Effect", effect_);
         f.method("OnUpgrade", &UI_Alliance_Building_Cell::OnUpgrade);
         f.method("OnRule", &UI_Alliance_Building_Cell::OnRule);
     }
@@ -92,8 +105,19 @@ private:
     }
 
     void OnUpgrade() {
-        building_->Upgarde(
-            whileWaiting(onSuccess([] { UIDlgMgr::showMessage("ui_tips_alliance_building_upgarde_ok"); })));
+        building_->Upgarde(whileWaiting(onSuccess([self = keep(this)] {
+            UIDlgMgr::showMessage("ui_tips_alliance_building_upgarde_ok");
+            if (self) self->playRise();
+        })));
+    }
+
+    /// A copy of the effect over the building's picture, its animation from the start; it goes when the animation
+    /// ends.
+    void playRise() {
+        Node& copy = ObjectUtil::CopyToCurrent(icon_->node(), effect_->node(), true);
+        copy.setName("upgrade_effect");
+        copy.setLocalPosition(Vec3(0));
+        copy.get<Animator>().play("rise");
     }
 
     void OnRule() {
@@ -104,6 +128,7 @@ private:
     Ref<Image> icon_;
     Ref<UIText> name_, desc_, level_, needBuilding_, needLevel_, needFunds_, upgradeLabel_;
     Ref<Node> next_, top_, upgrade_;
+    Ref<UI_Alliance_Building_Cell_AnimatorEvent> effect_;
     AllianceBuildings::Building building_;
 };
 LEGIONS_COMPONENT(UI_Alliance_Building_Cell);
