@@ -34,8 +34,8 @@ const auto perpetualCard = TownHooks::isBuyPerpetualCard.fill([] { return cards(
 
 /// The reward is the month card's row's daily bundle; the server has given it by the time it answers.
 void claimMonthCard() {
-    PayCardState::payCardDailyRwd(whileWaiting([](bool claimed) {
-                                      if (!claimed) return;
+    PayCardState::payCardDailyRwd(whileWaiting([](const Verdict& verdict) {
+                                      if (!allowed(verdict)) return;
                                       if (const g_pay_card* card = g_pay_card_k.find(PayCardState::kMonthCard))
                                           RwdUtil::LootRwds(RwdUtil::RwdId2CSRwds(card->daily_reward_id));
                                   }),

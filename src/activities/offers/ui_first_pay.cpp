@@ -188,8 +188,8 @@ private:
         if (type != cs_pay_rwd_type::first) return logError("???2");
         const PayRecords& paid = records(PlayerState::current());
         if (!paid.PayRwdCanGetFirst()) return;
-        paid.PayRwdGet(cs_pay_rwd_type::first, whileWaiting([self = keep(this)](bool accepted) {
-                           if (!accepted) return;
+        paid.PayRwdGet(cs_pay_rwd_type::first, whileWaiting([self = keep(this)](const Verdict& verdict) {
+                           if (!allowed(verdict)) return;
                            const cs_rewards rewards = RwdUtil::RwdId2CSRwds(firstRewardId());
                            if (self) self->CloseWindow();
                            // The next offer follows only where there is one.

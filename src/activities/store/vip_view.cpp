@@ -140,8 +140,8 @@ private:
         if (!sta_) return;
         const uint8_t boxLevel = sta_->level;
         if (!allowed(records().canBuyVipBox(boxLevel), CanBuy::OK, vipBoxWords)) return;
-        PayRecords::buyVipBox(whileWaiting([self = keep(this)](cs_error error, const cs_rewards& rewards) {
-                                  if (error != cs_error::ok) return;
+        PayRecords::buyVipBox(whileWaiting([self = keep(this)](const Verdict& verdict, const cs_rewards& rewards) {
+                                  if (!allowed(verdict)) return;
                                   RwdUtil::LootRwds(rewards);
                                   if (!self) return;
                                   self->showPrice();

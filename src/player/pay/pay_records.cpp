@@ -106,7 +106,7 @@ bool PayCardState::canGetMonthCardRew() const {
     return PlayerState::current().daily().month_card_refresh() && isMonthCard();
 }
 
-void PayCardState::payCardDailyRwd(std::function<void(bool)> done, uint8_t id) {
+void PayCardState::payCardDailyRwd(Answer answered, uint8_t id) {
     const PlayerState& player = PlayerState::current();
     const PayCardState& cards = player.feature<PayRecords>().payCardState;
     bool allowed = false;
@@ -114,11 +114,8 @@ void PayCardState::payCardDailyRwd(std::function<void(bool)> done, uint8_t id) {
         allowed = player.daily().perpetual_card_refresh() && cards.isBuyPerpetualCard;
     else if (id == kMonthCard)
         allowed = cards.canGetMonthCardRew();
-    else
-        return;
-    if (!allowed) return done(false);
-    request<cs_request_type::pay_card_daily_rwd>(
-        {id}, [done = std::move(done)](cs_error error) { done(error == cs_error::ok); });
+    const Verdict check = allowed ? Verdict() : Refusal(commonWords, std::string("AlreadyGetRewards"));
+    requestIf<cs_request_type::pay_card_daily_rwd>(check, {id}, std::move(answered));
 }
 
 PayRecords::PayRecords(PlayerState& player, const cs_player_state& snapshot)
@@ -157,7 +154,7 @@ PayRecords::E_PayRwdGetCan PayRecords::PayRwdGetCan(cs_pay_rwd_type type) const 
     return refused ? E_PayRwdGetCan::Not : E_PayRwdGetCan::OK;
 }
 
-void PayRecords::PayRwdGet(cs_pay_rwd_type type, Done done) const {
+void PayRecords::PayRwdGet(cs_pay_rwd_type type, Answer done) const {
     requestIf<cs_request_type::pay_first_rwd>(Verdict::of(PayRwdGetCan(type), E_PayRwdGetCan::OK, commonWords), {type},
                                               std::move(done));
 }
@@ -180,8 +177,8 @@ PayRecords::E_CanBuyVipBox PayRecords::canBuyVipBox(uint8_t level) const {
                : OK;
 }
 
-void PayRecords::buyVipBox(std::function<void(cs_error, const cs_rewards&)> done, uint8_t level) {
-    request<cs_request_type::buy_vip_box>({level}, std::move(done));
+void PayRecords::buyVipBox(VerdictWith<cs_rewards> answered, uint8_t level) {
+    request<cs_request_type::buy_vip_box>({level}, std::move(answered));
 }
 
 void PayRecords::payUpdate(const cs_pay& record) {

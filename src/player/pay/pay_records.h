@@ -50,7 +50,7 @@ struct PayCardState {
     /// The month card runs and today's reward has not been taken.
     bool canGetMonthCardRew() const;
     /// Claims today's reward of a card; `done` hears whether it came, and is not called for an unknown card.
-    static void payCardDailyRwd(std::function<void(bool)> done, uint8_t id);
+    static void payCardDailyRwd(Answer answered, uint8_t id);
 };
 
 /// An order that the server has granted and the platform is to collect.
@@ -86,7 +86,7 @@ public:
     bool PayRwdCanGetSecond() const { return PayRwdStatusSecond == cs_pay_rwd_status::can_get && PayRwdGotFirst(); }
     bool PayRwdGotSecond() const { return PayRwdStatusSecond == cs_pay_rwd_status::got; }
     E_PayRwdGetCan PayRwdGetCan(cs_pay_rwd_type type) const;
-    void PayRwdGet(cs_pay_rwd_type type, Done done) const;
+    void PayRwdGet(cs_pay_rwd_type type, Answer done) const;
 
     // Each VIP level offers one box.
 
@@ -94,7 +94,7 @@ public:
     static const g_vip* getVipStat(uint8_t level);
     static cs_rewards vipBoxCSRewards(uint8_t level);
     E_CanBuyVipBox canBuyVipBox(uint8_t level) const;
-    static void buyVipBox(std::function<void(cs_error, const cs_rewards&)> done, uint8_t level);
+    static void buyVipBox(VerdictWith<cs_rewards> answered, uint8_t level);
 
     void payUpdate(const cs_pay& record);
     void PayRwdStatusUpdate(const cs_pay_rwd_update& record);

@@ -31,7 +31,7 @@ TEST_F(PayCardsJourney, TheMonthCardsButtonClaimsTheDaysRewardOnce) {
     EXPECT_FALSE(isShown(forceGuide::getName_MainButton_Button(E_g_function::get_month_card)));
 
     std::optional<bool> again;
-    PayCardState::payCardDailyRwd([&](bool claimed) { again = claimed; }, PayCardState::kMonthCard);
+    PayCardState::payCardDailyRwd([&](const Verdict& verdict) { again = verdict.done(); }, PayCardState::kMonthCard);
     EXPECT_EQ(again, false);
 }
 
@@ -39,10 +39,12 @@ TEST_F(PayCardsJourney, NoButtonWithoutACardAndNoRequestForAnUnknownCard) {
     logIn();
     EXPECT_EQ(cards().CurrentDays(), 0u);
     EXPECT_FALSE(isShown(forceGuide::getName_MainButton_Button(E_g_function::get_month_card)));
-    bool called = false;
-    PayCardState::payCardDailyRwd([&](bool) { called = true; }, 3);
+    std::optional<Verdict> answer;
+    PayCardState::payCardDailyRwd([&](const Verdict& verdict) { answer = verdict; }, 3);
     settle();
-    EXPECT_FALSE(called);
+    ASSERT_TRUE(answer.has_value()) << "a refusal is an answer too";
+    EXPECT_TRUE(answer->refused());
+    EXPECT_TRUE(server.requests<cs_request_type::pay_card_daily_rwd>().empty());
 }
 
 TEST_F(PayCardsJourney, ABoughtCardRunsItsDaysAndAddsThemToOneThatRuns) {
