@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/graphics/sprite.h"
+#include "engine/text/label.h"
 #include "engine/ui/canvas/image.h"
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/player/progress.h"
@@ -68,7 +69,10 @@ TEST_F(DonateJourney, TheDaysLastDonationGreysEveryCardAndDebtDoesNotStopIt) {
     EXPECT_FALSE(switchedOff("donate_1"));
     tap("donate_1/donateBtn");
     waitForText("Donations left today: 0/3");
-    for (const char* card : {"donate_1", "donate_2", "donate_3"}) EXPECT_TRUE(switchedOff(card)) << card;
+    for (const char* card : {"donate_1", "donate_2", "donate_3"}) {
+        EXPECT_TRUE(switchedOff(card)) << card;
+        EXPECT_GT(waitFor(std::string(card) + "/m_CoinNum").get<Label>().color().r, 0.7f) << card << "'s price in red";
+    }
     tap("donate_3/donateBtn");
     waitForText("You have donated all you may today.");
     EXPECT_EQ(server.requestCount(cs_request_type::alliance_donate), 1);

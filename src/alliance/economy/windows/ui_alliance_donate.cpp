@@ -1,8 +1,11 @@
 // Donating to the alliance: a card for each kind of donation, the alliance's funds and the donations left today.
+#include <optional>
+
 #include "alliance/economy/alliance_member_data.h"
 #include "alliance/economy/economy_routes.h"
 #include "core/text/string_util.h"
 #include "engine/graphics/sprite.h"
+#include "engine/text/label.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas/image.h"
 #include "player/state/util_behaviour.h"
@@ -69,7 +72,15 @@ private:
         if (row_) applyState();
     }
 
-    void applyState() { button_->get<UIComButton>().ChangeState(memberData().CanDonate(row_->id) == DonateError::OK); }
+    /// The button, and the price's colour: the ink as it stands, red while the donation is refused.
+    void applyState() {
+        const bool allowed = memberData().CanDonate(row_->id) == DonateError::OK;
+        button_->get<UIComButton>().ChangeState(allowed);
+        if (!priceInk_) priceInk_ = coinNum_->textComp().color();
+        coinNum_->setColor(allowed ? *priceInk_ : kRefusedPrice);
+    }
+
+    static constexpr Color kRefusedPrice{0.8f, 0.2f, 0.2f, 1};
 
     void OnDonate() {
         memberData().Donate(row_->id, whileWaiting(onSuccess([self = keep(this)] {
@@ -110,6 +121,7 @@ private:
     Ref<Node> button_;
     Ref<UIText> float_;
     const g_alliance_donate* row_ = nullptr;
+    std::optional<Color> priceInk_;
 };
 LEGIONS_COMPONENT(UI_AllianceDonate_Item);
 
