@@ -2,6 +2,7 @@
 #include "core/text/string_util.h"
 #include "goods/backpack/backpack_hooks.h"
 #include "growth/details/ui_hero_details_base.h"
+#include "growth/details/worn_pieces.h"
 #include "growth/gear/equip_educate_data.h"
 #include "growth/gear/ui_hero_equip_educate_base.h"
 #include "growth/gear/ui_hero_equip_educate_info.h"
@@ -45,14 +46,13 @@ private:
     void NextEquip() { SwitchEquip(+1); }
 
     void SwitchEquip(int change) {
-        typeIndex_ += change;
-        data_.SelectedEquip = types_.at(static_cast<size_t>(typeIndex_));
+        data_.SelectedEquip = worn_.step(change);
         Initialize(heroState);
     }
 
     void CheckSwitchArrow() {
-        BtnPreviosEquip->setActive(typeIndex_ > 0);
-        BtnNextEquip->setActive(typeIndex_ < static_cast<int>(types_.size()) - 1);
+        BtnPreviosEquip->setActive(worn_.hasPrevious());
+        BtnNextEquip->setActive(worn_.hasNext());
     }
 
     void FirstAppear() override {
@@ -66,7 +66,7 @@ private:
 
     void Appear() override {
         UI_HeroDetails_Base::Appear();
-        if (closing_) return;
+        if (worn_.closing()) return;
         ToggleContainer->SetAllDirty();
         ToggleContainer->RefreshCurTab();
         ToggleContainer->RefreshAllToggleLockState();
@@ -92,39 +92,16 @@ private:
     void OnUpdate() override {
         if (CheckEquipChange()) return;
         shown_ = heroState->equipStates().at(data_.SelectedEquip);
-        shownGuid_ = shown_->guid();
+        worn_.show(shown_->guid());
         EquipInfo->Initialize(heroState, shown_, true);
         CheckSwitchArrow();
     }
 
-    void CacheEquipTypes() {
-        types_.clear();
-        for (const auto& [slot, equip] : heroState->equipStates()) {
-            if (!equip) continue;
-            if (slot == data_.SelectedEquip) typeIndex_ = static_cast<int>(types_.size());
-            types_.push_back(slot);
-        }
-    }
-
     /// Whether the window was made anew for another piece, or closed because the hero wears nothing.
     bool CheckEquipChange() {
-        CacheEquipTypes();
-        if (types_.empty()) {
-            closing_ = true;
-            if (UIWindowMgr::isSelfTop(node())) UIWindowMgr::close();
-            return true;
-        }
-        if (std::ranges::find(types_, data_.SelectedEquip) == types_.end()) {
-            data_.SelectedEquip = types_.front();
-            Initialize(heroState);
-            return true;
-        }
-        if (!shown_ || shown_->type() != data_.SelectedEquip) return false;
-        const EquipPtr& now = heroState->equipStates().at(data_.SelectedEquip);
-        if (now->guid() == shownGuid_) return false;
-        shownGuid_ = now->guid();
-        Initialize(heroState);
-        return true;
+        const bool showsChosen = shown_ && shown_->type() == data_.SelectedEquip;
+        return worn_.follow(heroState->equipStates(), data_.SelectedEquip, showsChosen, node(),
+                            [this] { Initialize(heroState); });
     }
 
     void OnListenPrompt() override {
@@ -145,11 +122,8 @@ private:
     Ref<UI_PlayerState> m_Resources;
     Ref<Node> BtnPreviosEquip, BtnNextEquip;
     Ref<UITabToggleContainer> ToggleContainer;
-    std::vector<E_g_hero_equip_type> types_;
-    int typeIndex_ = 0;
+    WornPieces<E_g_hero_equip_type> worn_;
     EquipPtr shown_;
-    uint64_t shownGuid_ = 0;
-    bool closing_ = false;
     UI_HeroEquipEducate::Data data_;
 };
 const ComponentName windowName("UI_HeroEquipEducate", &componentTypeOf<UI_HeroEquipEducateWindow>);

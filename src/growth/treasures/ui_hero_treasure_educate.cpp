@@ -1,6 +1,7 @@
 // "UI_HeroTreasureEducate": one treasure that a hero wears, fed other treasures for levels or copies for stages.
 #include "goods/backpack/backpack_hooks.h"
 #include "growth/details/ui_hero_details_base.h"
+#include "growth/details/worn_pieces.h"
 #include "growth/gear/ui_hero_equip_educate_info.h"
 #include "growth/treasures/treasure_educate_data.h"
 #include "growth/treasures/ui_hero_treasure_educate_base_tab.h"
@@ -42,8 +43,7 @@ private:
     void NextEquip() { step(+1); }
 
     void step(int change) {
-        index_ += change;
-        data_.SelectEquip = _equipSlots.at(static_cast<size_t>(index_));
+        data_.SelectEquip = worn_.step(change);
         Initialize(heroState);
     }
 
@@ -62,7 +62,7 @@ private:
 
     void Appear() override {
         UI_HeroDetails_Base::Appear();
-        if (closing_) return;
+        if (worn_.closing()) return;
         ToggleContainer->SetAllDirty();
         ToggleContainer->RefreshCurTab();
         ToggleContainer->RefreshAllToggleLockState();
@@ -71,36 +71,17 @@ private:
     void OnUpdate() override {
         if (CheckTreasureChange()) return;
         treasureState = heroState->weaponStates().at(data_.SelectEquip);
-        shownGuid_ = treasureState->guid();
+        worn_.show(treasureState->guid());
         EquipInfo->Initialize(heroState, treasureState);
-        BtnPreviosEquip->setActive(index_ > 0);
-        BtnNextEquip->setActive(index_ < static_cast<int>(_equipSlots.size()) - 1);
+        BtnPreviosEquip->setActive(worn_.hasPrevious());
+        BtnNextEquip->setActive(worn_.hasNext());
     }
 
     /// Whether the window was made anew for another treasure, or closed because the hero wears none.
     bool CheckTreasureChange() {
-        _equipSlots.clear();
-        for (const auto& [slot, treasure] : heroState->weaponStates()) {
-            if (!treasure) continue;
-            if (slot == data_.SelectEquip) index_ = static_cast<int>(_equipSlots.size());
-            _equipSlots.push_back(slot);
-        }
-        if (_equipSlots.empty()) {
-            closing_ = true;
-            if (UIWindowMgr::isSelfTop(node())) UIWindowMgr::close();
-            return true;
-        }
-        if (std::ranges::find(_equipSlots, data_.SelectEquip) == _equipSlots.end()) {
-            data_.SelectEquip = _equipSlots.front();
-            Initialize(heroState);
-            return true;
-        }
-        if (!treasureState || treasureState->Slot() != data_.SelectEquip) return false;
-        const TreasurePtr& now = heroState->weaponStates().at(data_.SelectEquip);
-        if (now->guid() == shownGuid_) return false;
-        shownGuid_ = now->guid();
-        Initialize(heroState);
-        return true;
+        const bool showsChosen = treasureState && treasureState->Slot() == data_.SelectEquip;
+        return worn_.follow(heroState->weaponStates(), data_.SelectEquip, showsChosen, node(),
+                            [this] { Initialize(heroState); });
     }
 
     void OnListenPrompt() override {
@@ -121,11 +102,8 @@ private:
     Ref<UI_PlayerState> m_Resources;
     Ref<Node> BtnPreviosEquip, BtnNextEquip;
     Ref<UITabToggleContainer> ToggleContainer;
-    std::vector<Slot> _equipSlots;
-    int index_ = 0;
+    WornPieces<Slot> worn_;
     TreasurePtr treasureState;
-    uint64_t shownGuid_ = 0;
-    bool closing_ = false;
     UI_HeroTreasureEducate::Data data_;
 };
 const ComponentName windowName("UI_HeroTreasureEducate", &componentTypeOf<UI_HeroTreasureEducateWindow>);

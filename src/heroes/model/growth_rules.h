@@ -24,21 +24,6 @@ inline bool canPay(const PlayerState& player, uint8_t resType, uint32_t value) {
     return player.isEnoughResource(E_g_res_type{resType}, value);
 }
 
-/// Adds the columns `prop0_type`, `prop0_value` to `prop2_type`, `prop2_value` of a row.
-template <class Row>
-void addThreeProps(PropertyMap& properties, const Row& row) {
-    properties.addPropOfType(row.prop0_type, row.prop0_value);
-    properties.addPropOfType(row.prop1_type, row.prop1_value);
-    properties.addPropOfType(row.prop2_type, row.prop2_value);
-}
-
-template <class Row>
-PropertyMap threePropsOf(const Row& row) {
-    PropertyMap properties;
-    addThreeProps(properties, row);
-    return properties;
-}
-
 /// The highest `column` among the rows that pass; 0 when none does.
 template <class Table, class Row, class Passes>
 uint8_t highestOf(const Table& table, uint8_t Row::* column, Passes passes) {

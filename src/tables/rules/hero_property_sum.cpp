@@ -21,20 +21,6 @@ constexpr std::array<std::uint8_t, kPassiveSlots> kSlotsByPosition = {1, 2, 3, 1
 constexpr int kEquipmentSlots = 4;
 constexpr int kTreasureSlots = 2;
 
-template <class Row>
-void addThreeProps(PropertyMap& properties, const Row& row) {
-    properties.addPropOfType(row.prop0_type, row.prop0_value);
-    properties.addPropOfType(row.prop1_type, row.prop1_value);
-    properties.addPropOfType(row.prop2_type, row.prop2_value);
-}
-
-template <class Row>
-PropertyMap threePropsOf(const Row& row) {
-    PropertyMap properties;
-    addThreeProps(properties, row);
-    return properties;
-}
-
 template <class Piece>
 PropertyMap sumOfWorn(std::span<const Piece* const> worn, PropertyMap (*propertiesOf)(const Piece&)) {
     PropertyMap sum;

@@ -58,6 +58,21 @@ private:
     uint8_t size_ = 0;
 };
 
+/// Adds the columns `prop0_type`, `prop0_value` to `prop2_type`, `prop2_value` of a row.
+template <class Row>
+void addThreeProps(PropertyMap& properties, const Row& row) {
+    properties.addPropOfType(row.prop0_type, row.prop0_value);
+    properties.addPropOfType(row.prop1_type, row.prop1_value);
+    properties.addPropOfType(row.prop2_type, row.prop2_value);
+}
+
+template <class Row>
+PropertyMap threePropsOf(const Row& row) {
+    PropertyMap properties;
+    addThreeProps(properties, row);
+    return properties;
+}
+
 /// The sources merged in their order.
 template <class... Sources>
 PropertyMap mergedProperties(const Sources&... sources) {
