@@ -111,7 +111,9 @@ TEST_F(WishingJourney, TheBagListsEachKindOfPieceButOnlyAHeroPieceCanBeWishedFor
     EXPECT_EQ(server.requestCount(cs_request_type::alliance_wishing), 0);
     EXPECT_EQ(wishes().mine(), nullptr);
 
+    EXPECT_EQ(textOf("UI_AllianceWishing/title"), "Make a Wish") << "the heading names the bag";
     tapText("Back");
+    EXPECT_EQ(textOf("UI_AllianceWishing/title"), "Wishing") << "and the wishes again once it closes";
     tap("m_OpenPatchWindowBtn");
     EXPECT_TRUE(isShown(cell)) << "the bag reopens on the kind chosen last";
 }

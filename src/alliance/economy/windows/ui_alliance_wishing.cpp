@@ -222,6 +222,7 @@ public:
         f.field("m_Cell", cell_);
         f.field("m_Kinds", kinds_);
         f.field("m_Empty", empty_);
+        f.field("m_Title", title_);
         f.method("OnButtonSelectHero", &UI_AllianceWishingBag::OnButtonSelectHero);
         f.method("OnButtonSelectEquip", &UI_AllianceWishingBag::OnButtonSelectEquip);
         f.method("OnButtonSelectWeapon", &UI_AllianceWishingBag::OnButtonSelectWeapon);
@@ -232,6 +233,8 @@ public:
     void OnOpen(std::function<void()> closed) {
         closed_ = std::move(closed);
         node().setActive(true);
+        // The window's heading tells which of its two pages shows: the wish being made, or the wishes.
+        title_->setText("ui_alliance_wishing_wishing_btn");
         std::vector<UIToggleContainer::Tab> tabs;
         int checked = 0;
         for (const BagKind& kind : bagKinds) {
@@ -260,12 +263,14 @@ private:
 
     void Close() {
         node().setActive(false);
+        title_->setText("g_alliance_name_wishing");
         if (closed_) closed_();
     }
 
     Ref<Node> grid_, empty_;
     Ref<UI_AllianceWishing_Patch_Cell> cell_;
     Ref<UIToggleContainer> kinds_;
+    Ref<UIText> title_;
     std::function<void()> closed_;
     /// The kind the bag shows; kept from one opening of the bag to the next.
     E_g_item_type select_ = E_g_item_type::hero_piece;
