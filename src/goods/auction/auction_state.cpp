@@ -137,8 +137,8 @@ Verdict AuctionState::maySubmit(const cs_auction_submit& offer) const {
     const E_CanSubmit check = CanSumbit(offer);
     if (check == E_CanSubmit::NotEnoughMoney) return Refusal::lacking(E_g_res_type::money);
     // Two refusals keep the words that the listing has always told them in.
-    if (check == E_CanSubmit::PriceError) return Refusal(auctionWords, std::string("pieceError"));
-    if (check == E_CanSubmit::HeroFreeze) return Refusal(auctionWords, std::string("Freeze"));
+    if (check == E_CanSubmit::PriceError) return Refusal(auctionTexts, std::string("ui_failTips_auction_pieceError"));
+    if (check == E_CanSubmit::HeroFreeze) return Refusal(auctionTexts, std::string("ui_failTips_auction_Freeze"));
     return Verdict::of(check, E_CanSubmit::OK, auctionWords);
 }
 

@@ -13,6 +13,12 @@ namespace {
 const PlayerFeature<TempState> feature;
 
 constexpr RefusalWords tempBagWords{"ui_failTips_tempBag_"};
+/// The bag's own text of a refusal, named whole.
+constexpr RefusalWords bagTexts{""};
+
+Verdict fits(bool fits) {
+    return fits ? Verdict() : Refusal(bagTexts, std::string("ui_backpack_full"));
+}
 
 const FeaturePush<cs_s_push_type::temp_add> handle_temp_add(&TempState::add);
 
@@ -29,8 +35,7 @@ TempItemState::E_CanGet TempItemState::canGet() const {
 }
 
 void TempItemState::get(Answer answered) const {
-    requestIf<cs_request_type::temp_get>(Verdict::of(canGet(), E_CanGet::OK, tempBagWords), {guid()},
-                                         std::move(answered), tempBagWords);
+    requestIf<cs_request_type::temp_get>(fits(canGet() == E_CanGet::OK), {guid()}, std::move(answered), tempBagWords);
 }
 
 TempState::TempState(PlayerState& player, const cs_player_state& snapshot) : ps_(player) {
@@ -63,8 +68,8 @@ TempState::E_CanGetAll TempState::canGetAll() const {
 }
 
 void TempState::getAll(Answer answered) const {
-    requestIf<cs_request_type::temp_get_all>(Verdict::of(canGetAll(), E_CanGetAll::OK, tempBagWords), {},
-                                             std::move(answered), tempBagWords);
+    requestIf<cs_request_type::temp_get_all>(fits(canGetAll() == E_CanGetAll::OK), {}, std::move(answered),
+                                             tempBagWords);
 }
 
 }  // namespace legions

@@ -51,7 +51,7 @@ public:
     /// Its cell opens the dialog also for a currency that the player lacks, whose tip the dialog tells.
     Verdict mayOpen() const override {
         if (item_->canBuyItem(1) == CanBuy::NotEnoughDemand)
-            return Refusal(storeWords, std::string("climb_message_needRank"));
+            return Refusal(storeWords, std::string("ui_store_climb_message_needRank"));
         Verdict verdict = mayBuy(1);
         return verdict.refused() && verdict.refusal().lackingCurrency() ? Verdict{} : verdict;
     }

@@ -85,9 +85,9 @@ struct StoreData : OpenData {
     E_g_function type = E_g_function::store_equip;
 };
 
-/// What the store window tells of a tap on goods that cannot be had: "item_soldout", and the climb shop's
-/// "climb_message_needRank".
-inline constexpr RefusalWords storeWords{"ui_store_"};
+/// What the store window tells of a tap on goods that cannot be had, named whole: "ui_store_item_soldout", and the
+/// climb shop's "ui_store_climb_message_needRank".
+inline constexpr RefusalWords storeWords{""};
 
 /// The refusals of a paid refresh, of every shop.
 inline constexpr RefusalWords shopRefreshWords{"ui_failTips_shopRefresh_"};

@@ -12,6 +12,8 @@ namespace legions {
 namespace {
 
 constexpr RefusalWords sevenDayWords{"ui_failTips_sevenDay_"};
+/// The seven days' own texts of a refusal, named whole.
+constexpr RefusalWords sevenDayTexts{""};
 
 using State = SevenDayActivitiesState;
 using Type = E_g_sevenDay_activity_type;
@@ -46,8 +48,8 @@ bool SevenDayState::CanBuyDiscount() const {
 
 // The offer is paid in what its row names, which may stand in for nothing else.
 Verdict SevenDayState::mayBuy() const {
-    if (!mgr_.IsOpen()) return Refusal(sevenDayWords, std::string("isEnd"));
-    if (mgr_.curDay() < day()) return Refusal(sevenDayWords, std::string("offerNotYet"));
+    if (!mgr_.IsOpen()) return Refusal(sevenDayTexts, std::string("ui_sevenDay_isEnd"));
+    if (mgr_.curDay() < day()) return Refusal(sevenDayTexts, std::string("ui_sevenDayActivities_nopay"));
     if (!CanBuyDiscount()) return Refusal(sevenDayWords, std::string("soldOut"));
     const E_g_res_type currency{sta().need_res_type};
     // What is charged is the row's own currency: the offer is told short of that, not of real diamonds.
@@ -75,9 +77,9 @@ void SevenDayActivityState::Update(const cs_sevenDay_activity& record) {
 }
 
 Verdict SevenDayActivityState::mayClaim() const {
-    if (!mgr_.IsOpen()) return Refusal(sevenDayWords, std::string("isEnd"));
+    if (!mgr_.IsOpen()) return Refusal(sevenDayTexts, std::string("ui_sevenDay_isEnd"));
     if (isGet_) return Refusal(sevenDayWords, std::string("claimed"));
-    if (mgr_.curDay() < sta().day) return Refusal(sevenDayWords, std::string("dayNotYet"));
+    if (mgr_.curDay() < sta().day) return Refusal(sevenDayTexts, std::string("ui_sevenDayActivities_noget"));
     if (!mgr_.CanReward(type(), index())) return Refusal(sevenDayWords, std::string("notReached"));
     return {};
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas/image.h"
 #include "goods/auction/auction_open_data.h"
 #include "goods/auction/auction_state.h"
+#include "goods/auction/auction_words.h"
 #include "heroes/model/hero_state.h"
 #include "player/cells/ui_item.h"
 #include "player/rewards/loots.h"
@@ -41,7 +42,7 @@ void settleSale(const SalePtr& sale, const char* question, void (Sale::*action)(
 bool saleAnswered(const Verdict& verdict) {
     // A sale that has gone meanwhile is told as such, whichever request found it gone.
     if (verdict.refused() && verdict.refusal().error() == cs_error::auction_invalid) {
-        tell(Refusal(serverWords, std::string("not_have_auction_sell")), FailureAs::Box);
+        tell(Refusal(auctionTexts, std::string("ui_failTips_not_have_auction_sell")), FailureAs::Box);
         return false;
     }
     return allowed(verdict, FailureAs::Box);

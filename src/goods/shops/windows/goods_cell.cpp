@@ -68,7 +68,7 @@ void GoodsCell::refresh() {
 }
 
 void GoodsCell::OnClick() {
-    if (inStore_ && goods_->isSold()) return tell(Refusal(storeWords, std::string("item_soldout")));
+    if (inStore_ && goods_->isSold()) return tell(Refusal(storeWords, std::string("ui_store_item_soldout")));
     if (allowed(goods_->mayOpen())) openPurchaseDialog(goods_);
 }
 
