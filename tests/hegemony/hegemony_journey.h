@@ -47,6 +47,17 @@ protected:
     }
     void intoXuchang() { into("Xuchang"); }
 
+    /// The prison of a member of Wei who holds a bot's hero, and one of whose own heroes that bot holds.
+    void toThePrison() {
+        joinWei(server);
+        holdCaptivesBothWays(server);
+        logIn();
+        openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+        tapText("Prison");
+        waitFor("UI_Hegemony_Prison");
+        settle();
+    }
+
     /// A cell of Shu's in Hanzhong, out of its protection and as strong as a cell gets, so that one blow does not take
     /// it, and its window.
     uint8_t toAShuCell() {

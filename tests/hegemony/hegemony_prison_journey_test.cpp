@@ -6,13 +6,7 @@ namespace legions {
 namespace {
 
 TEST_F(HegemonyJourney, ABeheadingCutShortByLeavingItsPageLeavesTheCaptivesPunishable) {
-    joinWei(server);
-    holdCaptivesBothWays(server);
-    logIn();
-    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
-    tapText("Prison");
-    waitFor("UI_Hegemony_Prison");
-    settle();
+    toThePrison();
     tapText("Behead");
     waitForText("Beheaded");
     tapText("Held by others");
@@ -26,13 +20,7 @@ TEST_F(HegemonyJourney, ABeheadingCutShortByLeavingItsPageLeavesTheCaptivesPunis
 }
 
 TEST_F(HegemonyJourney, ACaptiveIsSlappedForABuffAndTheOwnHeroesAreRansomedTogether) {
-    joinWei(server);
-    holdCaptivesBothWays(server);
-    logIn();
-    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
-    tapText("Prison");
-    waitFor("UI_Hegemony_Prison");
-    settle();
+    toThePrison();
     tapText("Slap");
     waitForText("Slapped");
     EXPECT_EQ(state().Buffs().Count(), 1);
@@ -77,13 +65,7 @@ TEST_F(HegemonyJourney, ThePrisonNamesTheOtherPlayerAsHisNameStands) {
 }
 
 TEST_F(HegemonyJourney, ARefusedRansomOfAllIsToldAndKeepsTheHeroesHeld) {
-    joinWei(server);
-    holdCaptivesBothWays(server);
-    logIn();
-    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
-    tapText("Prison");
-    waitFor("UI_Hegemony_Prison");
-    settle();
+    toThePrison();
     tapText("Held by others");
     settle();
     server.refuseNext(cs_request_type::hegemony_capture_ransom_ghost, cs_error::hegemony_season_not_open);

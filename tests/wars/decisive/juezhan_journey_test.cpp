@@ -41,6 +41,14 @@ protected:
         waitFor("UI_JueZhan_BattleFieldInfo");
         settle();
     }
+
+    void toTheFieldsRanks() {
+        toTheMap();
+        toField("Long Ford");
+        tapText("Ranks");
+        waitFor("UI_JueZhan_Rank");
+        settle();
+    }
 };
 
 TEST_F(JueZhanJourney, AVeteranChoosesACampTakesPartWatchesHisBattleAndCollectsHisMedals) {
@@ -127,11 +135,7 @@ TEST_F(JueZhanJourney, TheLeaderboardsRankEachCampsMembersOnATabOfItsOwn) {
 TEST_F(JueZhanJourney, AFieldsRanksShowWhichDayIsOnShow) {
     jueZhanSteps::openTheWar(server);
     logIn();
-    toTheMap();
-    toField("Long Ford");
-    tapText("Ranks");
-    waitFor("UI_JueZhan_Rank");
-    settle();
+    toTheFieldsRanks();
     const std::span<Node* const> tabs = find("toggleList")->children();
     const auto looks = [&](size_t day) { return tabs[day]->get<Image>().sprite()->name(); };
     EXPECT_EQ(looks(0), "button_red") << "the first day shows first";
@@ -151,11 +155,7 @@ TEST_F(JueZhanJourney, AFieldsRanksWithoutADayLockEveryTabAndACampWithoutRanksSh
         return cs_jueZhan_battlefield_rank{.id = static_cast<uint8_t>(which.value2), .ranks = days};
     });
     logIn();
-    toTheMap();
-    toField("Long Ford");
-    tapText("Ranks");
-    waitFor("UI_JueZhan_Rank");
-    settle();
+    toTheFieldsRanks();
     for (Node* tab : find("toggleList")->children()) {
         EXPECT_FALSE(tab->get<Control>().interactable());
         EXPECT_TRUE(tab->findDescendant("m_lock")->activeSelf());
