@@ -144,10 +144,13 @@ TEST_F(HeroSkills, TheSkyEyeOpensTheFourthSlots) {
 
 TEST_F(HeroSkills, TheTowerLearnsRaisesAndTeaches) {
     using Skill = TowerHeroSkill;
-    using Ended = std::pair<SkillError, bool>;
+    using Ended = std::pair<std::string, bool>;
+    /// The refusal's code, empty when the attempt went through, and whether the roll succeeded.
     const auto ending = [&](const auto& operation) {
         std::optional<Ended> ended;
-        operation([&](SkillError error, bool succeeded) { ended = {error, succeeded}; });
+        operation([&](const Verdict& verdict, const cs_bool& roll) {
+            ended = {verdict.refused() ? verdict.refusal().code() : std::string(), roll.b};
+        });
         settle();
         return ended.value();
     };
@@ -157,20 +160,20 @@ TEST_F(HeroSkills, TheTowerLearnsRaisesAndTeaches) {
     const HeroPtr pupil = giveHero(kWeiLord, 30, 2);
 
     EXPECT_EQ(ending([&](auto done) { riposte->RequestLevelUp(Skill::Levelup::dust, first, 1, done); }),
-              Ended(SkillError::SlotIsLock, false));
+              Ended("SlotIsLock", false));
     EXPECT_EQ(riposte->canPassivelySkillImport(pupil.get(), 1, Skill::Import::dust), SkillError::CanNotSelectSkill);
     EXPECT_EQ(riposte->getImportConsume(Skill::Import::dust), (cs_resource{idOf(E_g_res_type::purple_dust), 20}));
     server.refuseNext(cs_request_type::request_skill_tower_import, cs_error::not_have_hero);
     const auto import = [&](auto done) { riposte->RequestImport(Skill::Import::dust, first, 1, 0, done); };
-    EXPECT_EQ(ending(import), Ended(SkillError::ServerError, false));
-    EXPECT_EQ(ending(import), Ended(SkillError::OK, true));
+    EXPECT_EQ(ending(import), Ended("not_have_hero", false));
+    EXPECT_EQ(ending(import), Ended("", true));
     EXPECT_EQ(ending([&](auto done) { riposte->RequestLevelUp(Skill::Levelup::diamond, second, 1, done); }),
-              Ended(SkillError::OK, true));
+              Ended("", true));
     EXPECT_EQ(tower.GetSkillLevel(3006), 2);
 
     EXPECT_EQ(riposte->canPassivelySkillExport(pupil.get(), 6, 3, Skill::Export::dust), SkillError::StoneOverflow);
     EXPECT_EQ(ending([&](auto done) { riposte->RequestExport(Skill::Export::dust, pupil->hero_guid(), 6, 2, done); }),
-              Ended(SkillError::OK, true));
+              Ended("", true));
     EXPECT_EQ(pupil->getHeroPassivelySkill(6), (cs_hero_passively_skill{3006, 2}));
     EXPECT_EQ(riposte->canPassivelySkillExport(pupil.get(), 5, 0, Skill::Export::dust), SkillError::SameTemplateId);
     setSkill(pupil, 5, {3006, 3});

@@ -39,8 +39,6 @@
 namespace legions {
 namespace {
 
-constexpr RefusalWords skillTowerWords{"ui_skill_tower_error_msg_"};
-
 using tower_windows::IEType;
 using Side = std::map<uint8_t, Ref<UI_HeroPassivelyCell>>;
 
@@ -617,9 +615,8 @@ private:
     void send(bool inDiamonds) {
         const TowerHeroSkill& skill = TowerSkill();
         const uint64_t guid = _selectHeroState->hero_guid();
-        auto answered = whileWaiting([self = keep(this), inDiamonds](SkillError error, bool succeeded) {
-            self->answered(error, succeeded, inDiamonds);
-        });
+        auto answered = whileWaiting(
+            onSuccess([self = keep(this), inDiamonds](const cs_bool& roll) { self->answered(roll.b, inDiamonds); }));
         switch (_type) {
             case IEType::Import:
                 return skill.RequestImport(inDiamonds ? TowerHeroSkill::Import::diamond : TowerHeroSkill::Import::dust,
@@ -634,10 +631,8 @@ private:
         }
     }
 
-    /// A refusal of the server's is a failure that the game has told already; a refusal of the check names itself.
-    void answered(SkillError error, bool succeeded, bool inDiamonds) {
-        if (error == SkillError::ServerError) return;
-        if (error != SkillError::OK) return HandleErrorMsg(error);
+    /// After an attempt that the check and the server let through; a refusal has been told.
+    void answered(bool succeeded, bool inDiamonds) {
         static const char* const outcomes[] = {"ui_skill_tower_import_", "ui_skill_tower_export_",
                                                "ui_skill_tower_levelup_"};
         UIDlgMgr::showMessage(std::string(outcomes[static_cast<int>(_type)]) + (succeeded ? "success" : "fail"));

@@ -46,11 +46,8 @@ std::optional<cs_resource> priceAtLevel(const Table& table, const g_hero_skill& 
 }
 
 template <cs_request_type Type>
-void attempt(SkillError check, const RequestParam<Type>& param, TowerHeroSkill::Completion done) {
-    requestIf<Type>(
-        check == SkillError::OK, param, [check, done = std::move(done)](bool accepted, const cs_bool& roll) {
-            if (done) done(accepted || check != SkillError::OK ? check : SkillError::ServerError, accepted && roll.b);
-        });
+void attempt(SkillError check, const RequestParam<Type>& param, VerdictWith<cs_bool> answered) {
+    requestIf<Type>(Verdict::of(check, SkillError::OK, skillTowerWords), param, std::move(answered), skillTowerWords);
 }
 
 }  // namespace
@@ -146,23 +143,24 @@ SkillError TowerHeroSkill::canPassivelySkillLevelup(uint64_t useHeroGuid, Levelu
 }
 
 void TowerHeroSkill::RequestImport(Import type, uint64_t heroGuid, uint8_t position, uint8_t stoneNumber,
-                                   Completion done) const {
+                                   VerdictWith<cs_bool> answered) const {
     attempt<cs_request_type::request_skill_tower_import>(
         canPassivelySkillImport(heroOf(heroGuid).get(), position, type),
-        {SkillId(), position, heroGuid, static_cast<uint8_t>(type), stoneNumber}, std::move(done));
+        {SkillId(), position, heroGuid, static_cast<uint8_t>(type), stoneNumber}, std::move(answered));
 }
 
 void TowerHeroSkill::RequestExport(Export type, uint64_t heroGuid, uint8_t position, uint8_t stoneNumber,
-                                   Completion done) const {
+                                   VerdictWith<cs_bool> answered) const {
     attempt<cs_request_type::request_skill_tower_export>(
         canPassivelySkillExport(heroOf(heroGuid).get(), position, stoneNumber, type),
-        {SkillId(), position, heroGuid, static_cast<uint8_t>(type), stoneNumber}, std::move(done));
+        {SkillId(), position, heroGuid, static_cast<uint8_t>(type), stoneNumber}, std::move(answered));
 }
 
-void TowerHeroSkill::RequestLevelUp(Levelup type, uint64_t useHeroGuid, uint8_t position, Completion done) const {
+void TowerHeroSkill::RequestLevelUp(Levelup type, uint64_t useHeroGuid, uint8_t position,
+                                    VerdictWith<cs_bool> answered) const {
     attempt<cs_request_type::request_skill_tower_levelup>(
         canPassivelySkillLevelup(useHeroGuid, type), {SkillId(), position, useHeroGuid, static_cast<uint8_t>(type)},
-        std::move(done));
+        std::move(answered));
 }
 
 SkillTower::SkillTower(PlayerState& player, const cs_player_state& snapshot) : ps_(player) {

@@ -5,11 +5,16 @@
 #include "base/containers/ordered_map.h"
 #include "heroes/collections/hero_roster.h"
 #include "heroes/heroes_fwd.h"
+#include "player/state/outcome.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/hero_growth.h"
+#include "protocol/messages/values.h"
 #include "tables/rows_fwd.h"
 
 namespace legions {
+
+/// The words of the tower's refusals.
+inline constexpr RefusalWords skillTowerWords{"ui_skill_tower_error_msg_"};
 
 /// `ServerError` ends a request that the server refused; the others come from the checks.
 LEGIONS_ENUM(SkillError, int, OK, AlreadyHaveSkill, LessThanCurrentLevel, skillAlreadyLock, SlotIsLock, NotHaveHero,
@@ -23,8 +28,6 @@ public:
     using Import = cs_skill_tower_import_type;
     using Export = cs_skill_tower_export_type;
     using Levelup = cs_skill_tower_leveup_type;
-    /// `succeeded` is the outcome of the server's roll, and false unless the error is `OK`.
-    using Completion = std::function<void(SkillError error, bool succeeded)>;
 
     TowerHeroSkill(PlayerState& player, const cs_skill_tower& record);
     void update(const cs_skill_tower& record) { record_ = record; }
@@ -53,9 +56,12 @@ public:
     SkillError canPassivelySkillExport(const HeroState* hero, uint8_t position, uint8_t useStoneNum, Export type) const;
     SkillError canPassivelySkillLevelup(uint64_t useHeroGuid, Levelup type) const;
 
-    void RequestImport(Import type, uint64_t heroGuid, uint8_t position, uint8_t stoneNumber, Completion done) const;
-    void RequestExport(Export type, uint64_t heroGuid, uint8_t position, uint8_t stoneNumber, Completion done) const;
-    void RequestLevelUp(Levelup type, uint64_t useHeroGuid, uint8_t position, Completion done) const;
+    /// The answer tells whether the server's roll succeeded.
+    void RequestImport(Import type, uint64_t heroGuid, uint8_t position, uint8_t stoneNumber,
+                       VerdictWith<cs_bool> answered) const;
+    void RequestExport(Export type, uint64_t heroGuid, uint8_t position, uint8_t stoneNumber,
+                       VerdictWith<cs_bool> answered) const;
+    void RequestLevelUp(Levelup type, uint64_t useHeroGuid, uint8_t position, VerdictWith<cs_bool> answered) const;
 
 private:
     SkillError canPay(const std::optional<cs_resource>& price) const;
