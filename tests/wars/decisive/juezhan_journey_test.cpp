@@ -1,3 +1,4 @@
+#include "battle/formation/screen/battle_embattle.h"
 #include "battle/runtime/battle_mgr.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
@@ -264,6 +265,27 @@ TEST_F(JueZhanJourney, APlayerWithoutCampOrOrdersIsStoppedBeforeTheField) {
     tapText("Take Part");
     waitForText("Choose a camp first");
     EXPECT_EQ(server.requestCount(Request::jueZhan_participate), 0);
+}
+
+TEST_F(JueZhanJourney, TheFormationGivesAMinuteToStartAndThenLeavesTheField) {
+    jueZhanSteps::openTheWar(server);
+    jueZhanSteps::joinCamp(server);
+    giveOrders();
+    logIn();
+    toTheMap();
+    toField("Red Cliffs");
+    tapText("Take Part");
+    formationSteps::waitForFormation(*this);
+    EXPECT_TRUE(isShown("m_JueZhanTimerBar"));
+    const int shown = std::stoi(textOf("m_JueZhanTimerText").substr(3));
+    EXPECT_GT(shown, 50);
+    EXPECT_LE(shown, 60);
+    wait(30);
+    EXPECT_LT(std::stoi(textOf("m_JueZhanTimerText").substr(3)), shown - 25) << "it counts down";
+    wait(31);
+    backOnTheMap();
+    EXPECT_FALSE(Battle_Embattle::inst()) << "the minute is over";
+    EXPECT_EQ(server.requestCount(Request::jueZhan_battle_start), 0);
 }
 
 TEST_F(JueZhanJourney, ARetreatKeepsThePlayerOutAndTheFieldShowsTheCountdown) {

@@ -87,6 +87,8 @@ void Battle_Embattle::describe(Fields& f) {
     f.field("as_0_9_bgm", as_0_9_bgm_);
     f.field("m_Btn_Close", m_Btn_Close_);
     f.field("m_Rule", m_Rule_);
+    f.field("m_JueZhanTimerBar", m_JueZhanTimerBar_);
+    f.field("m_JueZhanTimerText", m_JueZhanTimerText_);
     f.field("m_PlayerInfoPanel", m_PlayerInfoPanel_);
     f.field("m_OffPlayerInfo", m_OffPlayerInfo_);
     f.field("m_DefPlayerInfo", m_DefPlayerInfo_);
@@ -127,7 +129,19 @@ void Battle_Embattle::Initialize(std::function<void()> opened) {
     }
     showControls();
     start(playMusic());
+    if (info().type == Type::juezhan) start(jueZhanCountdown());
     playIntro(std::move(opened));
+}
+
+Routine Battle_Embattle::jueZhanCountdown() {
+    constexpr int kSeconds = 60;
+    m_JueZhanTimerBar_->setActive(true);
+    for (int left = kSeconds; left > 0; --left) {
+        m_JueZhanTimerText_->setPlainText(fmt::format("00:{:02}", left));
+        co_await seconds(1);
+    }
+    m_JueZhanTimerBar_->setActive(false);
+    Close();
 }
 
 void Battle_Embattle::fillLineUps() {

@@ -143,6 +143,8 @@ private:
     void playIntro(std::function<void()> opened);
     Routine doAlpha(std::function<void()> opened);
     Routine playMusic();
+    /// The decisive war's minute to start the battle, after which the formation is left.
+    Routine jueZhanCountdown();
     void checkGuideBattle() const;
     bool couldPlaceAnotherHero() const;
     void doStart();
@@ -189,6 +191,8 @@ private:
     Ref<SoundSource> as_0_9_bgm_;
     Ref<Node> m_Btn_Close_;
     Ref<Node> m_Rule_;
+    Ref<Node> m_JueZhanTimerBar_;
+    Ref<UIText> m_JueZhanTimerText_;
     Ref<Node> m_PlayerInfoPanel_;
     Ref<Battle_Embattle_PVP_PlayerInfo> m_OffPlayerInfo_;
     Ref<Battle_Embattle_PVP_PlayerInfo> m_DefPlayerInfo_;

@@ -44,7 +44,8 @@ void exit(EmbattleInfo&) {
         "ui_juezhan_battle_close_popMessage");
 }
 
-const BattleMode jueZhanMode(E_g_battle_type::juezhan, {.start = start, .exit = exit});
+// A formation whose minute ran out leaves without asking: the player's exit gives up the part instead.
+const BattleMode jueZhanMode(E_g_battle_type::juezhan, {.start = start, .exit = exit, .asksBeforeLeaving = false});
 
 const g_battle* computersBattle() {
     const int id = TableUtil::GetGlobalVarInt(E_g_global_var::jueZhan_battle_id);
