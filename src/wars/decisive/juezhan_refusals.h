@@ -6,5 +6,7 @@ namespace legions {
 
 /// The decisive war's refusals, of its checks and of the server.
 inline constexpr RefusalWords jueZhanWords{"ui_failTips_jueZhan_"};
+/// The war's messages, which tell some refusals as its windows always have.
+inline constexpr RefusalWords jueZhanMessageWords{"ui_juezhan_message_"};
 
 }  // namespace legions

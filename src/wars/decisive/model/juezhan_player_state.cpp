@@ -80,7 +80,7 @@ bool JuezhanPlayerState::isWarOpen() const {
 
 Verdict JuezhanPlayerState::mayActInCamp() const {
     if (!isWarOpen()) return Refusal(jueZhanWords, BattleError::NotEnoughTimes);
-    if (!isJoinedJueZhan() || !isJoinedCamp()) return Refusal(jueZhanWords, std::string("noCamp"));
+    if (!isJoinedJueZhan() || !isJoinedCamp()) return Refusal(jueZhanMessageWords, std::string("noteJoinCamp"));
     return {};
 }
 
@@ -116,7 +116,7 @@ void JuezhanPlayerState::RequestJoinCamp(Answer answered, uint8_t jueZhanId, uin
 }
 
 void JuezhanPlayerState::GetBattlefieldInfo(Answer answered, uint8_t battlefieldId) const {
-    const Verdict check = isJoinedJueZhan() ? Verdict() : Refusal(jueZhanWords, std::string("noCamp"));
+    const Verdict check = isJoinedJueZhan() ? Verdict() : Refusal(jueZhanMessageWords, std::string("noteJoinCamp"));
     requestIf<Request::jueZhan_battlefield_info>(check, {battlefieldId}, std::move(answered), jueZhanWords);
 }
 
