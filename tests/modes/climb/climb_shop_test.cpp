@@ -129,7 +129,7 @@ TEST_F(ClimbShop, TheStoreCountsWhatIsLeftAndTellsOfAFloorNotReached) {
     FuncUtil::OpenWindowByFunctionType(E_g_function::store_equip);
     waitFor("UI_Store");
     settle();
-    EXPECT_TRUE(showsText("3 left")) << "the limited good";
+    EXPECT_TRUE(showsText("3 left today")) << "the limited good";
     EXPECT_TRUE(showsText("Pass floor 1")) << "the good of the first floor, in place of its count";
     tap(*findAll("UI_Store/BtnBuy").at(kAtFloorOne - 1));
     waitForText("Climb higher in the tower to buy this.");
