@@ -108,6 +108,7 @@ TEST_F(SkillReplace, AFailureInMoneyIsPlainAndTheAmuletKeepsTheMaterial) {
     tapText("Yes");
     waitFor("Animation/Attend");
     settle();
+    EXPECT_FALSE(UIDlgMgr::isWaiting()) << "a lost roll lowers the waiting screen";
     EXPECT_FALSE(isShown("ChoiceSourceCardTips")) << "the amulet kept the material";
     EXPECT_TRUE(isShown("Option"));
     EXPECT_FALSE(amuletOn()) << "an amulet serves one attempt";
