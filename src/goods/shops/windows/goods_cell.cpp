@@ -50,7 +50,9 @@ void GoodsCell::show(GoodsPtr goods) {
     const Offer offer = goods_->offer();
     item_->InitByReward(offer.rewardType, offer.rewardId, offer.rewardNum);
     name_->setText(RwdUtil::GetName(offer.rewardType, offer.rewardId));
-    desc_->setText(RwdUtil::GetDesc(offer.rewardType, offer.rewardId));
+    // The first line alone: a hero's further lines, his figures, do not fit the cell.
+    const std::string desc = RwdUtil::GetDesc(offer.rewardType, offer.rewardId);
+    desc_->setText(desc.substr(0, desc.find('\n')));
     price_->InitByRes(offer.currency, offer.price);
     listening_.cancelOwned();
     goods_->eventUpdate.subscribe(&listening_, [this] { refresh(); });
