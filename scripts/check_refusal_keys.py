@@ -14,6 +14,14 @@ from pathlib import Path
 PREFIX = re.compile(r'"((?:[^"\\\n]|\\.)*(?:fail_?tips|error|E_Can)(?:[^"\\\n]|\\.)*_)"', re.IGNORECASE)
 # A refusal's key joined to something, before or after.
 JOINED = re.compile(r'"ui_failTips_(?:[^"\\\n]|\\.)*"\s*\)?\s*(?:\+|\.append\b)|(?:\+|append\()\s*"ui_failTips_', re.IGNORECASE)
+# A text key joined to the name of a check's result, for a refusal told by hand.
+TELLS = re.compile(r"\b(?:showMessage|messageBox\w*|showTip\w*|tell\w*)\s*\(")
+# A check's result by the names that the house gives it; a key joined to a kind's name (`enumName(type)`) is a text
+# of that kind, no refusal.
+JOINED_NAME = re.compile(r'"[^"\n]*"\s*\)?\s*(?:\+|\.append\()\s*(?:std::string\s*\(\s*)?enumName\s*\(\s*'
+                         r'\w*(?:result|check|can|verdict|reason|code|error)\w*\s*\)', re.IGNORECASE)
+DECLARED = re.compile(r'RefusalWords\s+\w+\s*\{\s*"((?:[^"\\\n]|\\.)+_)"')
+LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 COMMENT = re.compile(r'//[^\n]*')
 EXEMPT = ("src/core/refusals/",)
 
@@ -29,6 +37,40 @@ def declares_words(text, position):
     return "RefusalWords" in text[start:position]
 
 
+def statements(text):
+    """Each statement's start and text, split at ";"."""
+    start = 0
+    for match in re.finditer(r";", text):
+        yield start, text[start:match.start()]
+        start = match.end()
+
+
+def joined_to_names(text):
+    """A refusal told in a key joined to its check's name: `showMessage("ui_mount_" + enumName(result))`."""
+    found = []
+    for start, statement in statements(text):
+        if TELLS.search(statement) and (joined := JOINED_NAME.search(statement)):
+            found.append((start + joined.start(), "a refusal's key joined to its check's name by hand"))
+    return found
+
+
+def keys_of_declared_words(text):
+    """A whole key of words that the file declares, named as a literal: it passes by the resolver."""
+    # A prefix of two parts ("ui_pvp_") is the feature's whole stock of keys, not a refusal's.
+    prefixes = [match.group(1) for match in DECLARED.finditer(text) if match.group(1).count("_") >= 3]
+    found = []
+    for match in LITERAL.finditer(text):
+        key = match.group(1)
+        if declares_words(text, match.start()):
+            continue
+        for prefix in prefixes:
+            # The family's row for "ok" tells a success, which is no refusal.
+            if key.startswith(prefix) and key != prefix and key[len(prefix):].lower() != "ok":
+                found.append((match.start(), f'the key "{key}" of words declared here, named by hand'))
+                break
+    return found
+
+
 def faults(path, text):
     text = blank_comments(text)
     found = []
@@ -37,6 +79,8 @@ def faults(path, text):
             found.append((match.start(), f'the prefix "{match.group(1)}" outside a RefusalWords'))
     for match in JOINED.finditer(text):
         found.append((match.start(), "a refusal's key joined by hand"))
+    found += joined_to_names(text)
+    found += keys_of_declared_words(text)
     return [f"{path}:{text.count(chr(10), 0, position) + 1}: {what}" for position, what in sorted(found)]
 
 

@@ -15,7 +15,8 @@ class CheckRefusalKeys(unittest.TestCase):
     def test_refuses_a_key_built_by_hand(self):
         cases = {
             'showMessage("ui_failTips_common_" + enumName(error));': [
-                "a refusal's key joined by hand", 'the prefix "ui_failTips_common_" outside a RefusalWords'],
+                "a refusal's key joined by hand", "a refusal's key joined to its check's name by hand",
+                'the prefix "ui_failTips_common_" outside a RefusalWords'],
             'allowed(check, Can::OK, "ui_skyeye_failtips_");': [
                 'the prefix "ui_skyeye_failtips_" outside a RefusalWords'],
             'showFailure("ui_heroMagicItem_SetJade_failerror_", result);': [
@@ -23,6 +24,15 @@ class CheckRefusalKeys(unittest.TestCase):
             'allowed(check, CanBuy::OK, "E_CanBuyVipBox_");': ['the prefix "E_CanBuyVipBox_" outside a RefusalWords'],
             'key = std::string(name) + "ui_failTips_x";': ["a refusal's key joined by hand"],
             'std::string("ui_failTips_login").append(name);': ["a refusal's key joined by hand"],
+            'UIDlgMgr::showMessage("ui_mount" + std::string(enumName(result)));': [
+                "a refusal's key joined to its check's name by hand"],
+            'if (can != Can::OK)\n    return UIDlgMgr::showMessage("ui_amass_advancebox_" + enumName(can));': [
+                "a refusal's key joined to its check's name by hand"],
+            'UIDlgMgr::messageBox({}, std::string("UI_Maze_") + std::string(enumName(check)));': [
+                "a refusal's key joined to its check's name by hand"],
+            'constexpr RefusalWords attackWords{"ui_failTips_attack_", "ui_failTips_refused"};\n'
+            'UIDlgMgr::showMessage("ui_failTips_attack_noteam");': [
+                'the key "ui_failTips_attack_noteam" of words declared here, named by hand'],
         }
         for source, expected in cases.items():
             with self.subTest(source=source):
@@ -35,6 +45,9 @@ class CheckRefusalKeys(unittest.TestCase):
             'UIDlgMgr::showMessage("ui_failTips_costFull");',
             '// as "ui_failTips_common_" + the name once did',
             'ToLocal("ui_functionName_" + name);',
+            'UIDlgMgr::showMessage("ui_knapsackexpansionsuccess_" + enumName(type));',
+            'label->setKey("ui_hero_profession_" + std::string(enumName(profession)));',
+            'constexpr RefusalWords attackWords{"ui_failTips_attack_"};\ntell(Refusal(attackWords, Can::noTeam));',
         ]
         for source in sources:
             with self.subTest(source=source):

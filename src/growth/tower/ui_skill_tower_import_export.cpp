@@ -567,11 +567,11 @@ private:
 
     void FCBtnClick() {
         if (!_selectHeroState) return;
-        if (_selectSlot == 0) return UIDlgMgr::showMessage("ui_skill_tower_error_msg_slot0");
+        if (_selectSlot == 0) return tell(Refusal(skillTowerWords, std::string("slot0")));
         const std::optional<cs_resource> cost = ownCost();
         if (!cost ||
             !PlayerState::current().isEnoughResource(static_cast<E_g_res_type>(cost->type), cost->value, false)) {
-            UIDlgMgr::showMessage("ui_skill_tower_error_msg_NotEnoughRes");
+            tell(Refusal(skillTowerWords, std::string("NotEnoughRes")));
             tower_windows::ResolveOption option;
             option.selectHS = _selectHeroState;
             return UIWindowMgr::open("UI_Skill_Tower_Resolve", option);
@@ -601,7 +601,7 @@ private:
 
     void BJBtnClick() {
         if (!_selectHeroState) return;
-        if (_selectSlot == 0) return UIDlgMgr::showMessage("ui_skill_tower_error_msg_slot0");
+        if (_selectSlot == 0) return tell(Refusal(skillTowerWords, std::string("slot0")));
         const std::optional<cs_resource> cost = ownCost(true);
         const uint32_t amount = cost ? cost->value : 0;
         const auto go = [self = keep(this)] { self->send(true); };
