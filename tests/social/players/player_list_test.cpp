@@ -68,10 +68,11 @@ TEST_F(PlayerListJourney, APlayerBlockedFromThePopupStaysBlockedWhenTheUnblockIs
     openPopupOn(crane);
     server.refuseNext(Request::del_relation, cs_error::COMMON_TIPS_unknown_error);
     tapText("Unblock");
-    waitUntilGone("UI_PlayerInteractive");
+    settle();
+    // The popup stays over a refusal, which is told, so that the player may try again.
+    EXPECT_TRUE(isShown("UI_PlayerInteractive"));
     EXPECT_FALSE(UIDlgMgr::isWaiting());
     EXPECT_TRUE(social().HasRelation(crane, cs_relation::shielded));
-    openPopupOn(crane);
     tapText("Unblock");
     waitUntilGone("UI_PlayerInteractive");
     EXPECT_FALSE(social().HasRelation(crane, cs_relation::shielded));
