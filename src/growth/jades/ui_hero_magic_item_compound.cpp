@@ -63,8 +63,8 @@ private:
         const CanCompound result = state_->CanMagicJadeCompound(times);
         if (result == CanCompound::ResNotEnough) return UITools::NotEnoughTipsRes(jade().compound_need_res_type);
         if (result != CanCompound::OK) return tell(Refusal(jadeWords, result));
-        state_->magicJadeCompound(whileWaiting([self = keep(this)](cs_error error, const cs_rewards& rewards) {
-                                      if (!succeeded(error)) return;
+        state_->magicJadeCompound(whileWaiting([self = keep(this)](const Verdict& verdict, const cs_rewards& rewards) {
+                                      if (!allowed(verdict)) return;
                                       RwdUtil::LootRwds(rewards, [self] { self->done(); });
                                   }),
                                   times);

@@ -56,7 +56,7 @@ ItemState::E_CanCompoundHeroEquip ItemState::canCompoundHeroEquip() const {
     return count_ >= equip->piece_item_cnt ? E_CanCompoundHeroEquip::OK : E_CanCompoundHeroEquip::NotEnoughItemCnt;
 }
 
-void ItemState::compoundHeroEquip(OutcomeWith<cs_rewards> done) const {
+void ItemState::compoundHeroEquip(VerdictWith<cs_rewards> done) const {
     requestIf<cs_request_type::hero_equip_compound>(
         Verdict::of(canCompoundHeroEquip(), E_CanCompoundHeroEquip::OK, commonWords), {id()}, std::move(done));
 }
@@ -66,7 +66,7 @@ ItemState::E_CanMountCompound ItemState::canMountCompound() const {
     return mounts.empty() ? E_CanMountCompound::NotEnoughPiece : canMake(ps_, *mounts.back());
 }
 
-void ItemState::mountCompound(OutcomeWith<cs_rewards> done) const {
+void ItemState::mountCompound(VerdictWith<cs_rewards> done) const {
     requestIf<cs_request_type::mount_compound>(Verdict::of(canMountCompound(), E_CanMountCompound::OK, commonWords),
                                                {id()}, std::move(done));
 }
@@ -84,8 +84,8 @@ ItemState::E_CanPiecesCompound ItemState::canPiecesCompound() {
     return any ? E_CanPiecesCompound::OK : E_CanPiecesCompound::NotEnoughPiece;
 }
 
-void ItemState::itemPiecesCompound(OutcomeWith<cs_rewards> done) {
-    const OutcomeWith<cs_rewards> answered = whileWaiting(std::move(done));
+void ItemState::itemPiecesCompound(VerdictWith<cs_rewards> done) {
+    const VerdictWith<cs_rewards> answered = whileWaiting(std::move(done));
     requestIf<cs_request_type::ghost_compound>(Verdict::of(canPiecesCompound(), E_CanPiecesCompound::OK, commonWords),
                                                {}, answered);
 }

@@ -52,7 +52,7 @@ ItemState::E_CanOpenBox ItemState::canOpenBox(uint8_t index, uint32_t count) con
     return E_CanOpenBox::OK;
 }
 
-void ItemState::openBox(OutcomeWith<cs_rewards_sweep> done, uint8_t index, uint32_t count) const {
+void ItemState::openBox(VerdictWith<cs_rewards_sweep> done, uint8_t index, uint32_t count) const {
     requestIf<cs_request_type::itembox_open>(Verdict::of(canOpenBox(index, count), E_CanOpenBox::OK, commonWords),
                                              {id(), index, count}, std::move(done));
 }
@@ -62,7 +62,7 @@ ItemState::E_CanAddVipExp ItemState::CanAddVipExp(uint32_t count) const {
     return g_item_vip_k.contains(id()) ? E_CanAddVipExp::OK : E_CanAddVipExp::TypeError;
 }
 
-void ItemState::AddVipExp(uint32_t count, Done done) const {
+void ItemState::AddVipExp(uint32_t count, Answer done) const {
     requestIf<cs_request_type::item_add_vip_exp>(Verdict::of(CanAddVipExp(count), E_CanAddVipExp::OK, commonWords),
                                                  {id(), count}, std::move(done));
 }
@@ -95,7 +95,7 @@ ItemState::E_CanMagicJadeCompound ItemState::CanMagicJadeCompound(uint32_t times
     return ps_.isEnoughResource(CompoundNeedResType(), getCompoundJadeNeedResNum(times)) ? OK : ResNotEnough;
 }
 
-void ItemState::magicJadeCompound(OutcomeWith<cs_rewards> done, uint32_t times) const {
+void ItemState::magicJadeCompound(VerdictWith<cs_rewards> done, uint32_t times) const {
     request<cs_request_type::magic_jade_compound>({id(), times}, std::move(done));
 }
 

@@ -47,10 +47,10 @@ public:
     const g_itembox* itemboxStat() const;
     uint32_t OpenBoxCntMax(uint8_t /*index*/) const { return count_; }
     E_CanOpenBox canOpenBox(uint8_t index, uint32_t count) const;
-    void openBox(OutcomeWith<cs_rewards_sweep> done, uint8_t index, uint32_t count) const;
+    void openBox(VerdictWith<cs_rewards_sweep> done, uint8_t index, uint32_t count) const;
 
     E_CanAddVipExp CanAddVipExp(uint32_t count) const;
-    void AddVipExp(uint32_t count, Done done) const;
+    void AddVipExp(uint32_t count, Answer done) const;
 
     // Pieces of heroes, equipment and mounts.
 
@@ -65,14 +65,14 @@ public:
     const g_hero_equip* HeroEquipStat() const;
     const g_hero_equip* compoundHeroEquipStat() const;
     E_CanCompoundHeroEquip canCompoundHeroEquip() const;
-    void compoundHeroEquip(OutcomeWith<cs_rewards> done) const;
+    void compoundHeroEquip(VerdictWith<cs_rewards> done) const;
 
     E_CanMountCompound canMountCompound() const;
-    void mountCompound(OutcomeWith<cs_rewards> done) const;
+    void mountCompound(VerdictWith<cs_rewards> done) const;
 
     /// All treasures, mounts and equipment whose pieces are complete. The request has the waiting screen up.
     static E_CanPiecesCompound canPiecesCompound();
-    static void itemPiecesCompound(OutcomeWith<cs_rewards> done);
+    static void itemPiecesCompound(VerdictWith<cs_rewards> done);
 
     // Jades, several of which make one of the next level.
 
@@ -81,7 +81,7 @@ public:
     uint32_t MagicJadeCompoundMaxNum() const;
     uint32_t getCompoundJadeNeedResNum(uint32_t times) const;
     E_CanMagicJadeCompound CanMagicJadeCompound(uint32_t times) const;
-    void magicJadeCompound(OutcomeWith<cs_rewards> done, uint32_t times) const;
+    void magicJadeCompound(VerdictWith<cs_rewards> done, uint32_t times) const;
 
 private:
     PlayerState& ps_;

@@ -82,7 +82,7 @@ Items::E_CanSellItems Items::CanSellItems(const std::vector<cs_item>& items) con
     return E_CanSellItems::OK;
 }
 
-void Items::SellItems(const std::vector<cs_item>& items, OutcomeWith<cs_rewards> done) const {
+void Items::SellItems(const std::vector<cs_item>& items, VerdictWith<cs_rewards> done) const {
     requestIf<cs_request_type::item_sell>(Verdict::of(CanSellItems(items), E_CanSellItems::OK, commonWords), {items},
                                           std::move(done));
 }

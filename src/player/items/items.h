@@ -35,7 +35,7 @@ public:
     /// What selling these would give.
     cs_rewards SellRewards(const std::vector<cs_item>& items) const;
     E_CanSellItems CanSellItems(const std::vector<cs_item>& items) const;
-    void SellItems(const std::vector<cs_item>& items, OutcomeWith<cs_rewards> done) const;
+    void SellItems(const std::vector<cs_item>& items, VerdictWith<cs_rewards> done) const;
 
 private:
     ItemPtr pushedItem(uint16_t id) const;

@@ -22,9 +22,9 @@ void useVipItems(const ItemState& item, uint32_t count) {
     if (const auto check = item.CanAddVipExp(count); check != ItemState::E_CanAddVipExp::OK)
         return logError("item {} cannot be used: {}", item.id(), enumName(check));
     const uint32_t exp = count * g_item_vip_k.at(item.id()).vip_exp;
-    item.AddVipExp(count, whileWaiting([exp, levelBefore = PlayerState::current().vip()](bool accepted) {
+    item.AddVipExp(count, whileWaiting([exp, levelBefore = PlayerState::current().vip()](const Verdict& verdict) {
                        Loots loots;
-                       if (accepted) loots.InitByVIPExp(exp, levelBefore);
+                       if (allowed(verdict)) loots.InitByVIPExp(exp, levelBefore);
                        if (loots.Find(LootType::VIPEXP)) UIWindowMgr::open("UI_Loot", std::move(loots));
                    }));
 }
