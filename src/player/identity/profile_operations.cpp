@@ -38,9 +38,12 @@ canChangeName CanChangeName(const PlayerState& player) {
     return isEnoughItem(player, card, 1) ? canChangeName::ok : canChangeName::no_card;
 }
 
-void changeName(const PlayerState& player, const std::string& name, Outcome done) {
-    requestIf<cs_request_type::change_name>(Verdict::of(CanChangeName(player), canChangeName::ok, commonWords), {name},
-                                            std::move(done));
+/// A rename's words: "ui_playername" and the code, such as "ui_playernameno_card".
+constexpr RefusalWords renameWords{"ui_playername"};
+
+void changeName(const PlayerState& player, const std::string& name, Answer answered) {
+    requestIf<cs_request_type::change_name>(Verdict::of(CanChangeName(player), canChangeName::ok, renameWords), {name},
+                                            std::move(answered), renameWords);
 }
 
 namespace {

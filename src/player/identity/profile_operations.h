@@ -12,7 +12,7 @@ LEGIONS_ENUM(E_CanSendWorldMsg, int, OK, NotEnoughRes);
 canChangeName CanChangeName(const PlayerState& player);
 
 /// The new name arrives by a push, which raises `MineInfo::changePlayerName`.
-void changeName(const PlayerState& player, const std::string& name, Outcome done);
+void changeName(const PlayerState& player, const std::string& name, Answer answered);
 
 /// A message to the whole server, paid by one barrage item, or else by the resource of the design data.
 E_CanSendWorldMsg canSendWorldMsg(const PlayerState& player);

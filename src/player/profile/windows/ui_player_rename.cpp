@@ -10,7 +10,6 @@ namespace legions {
 namespace {
 
 /// The rename's refusals: "ui_playername" and the code, without a separator.
-constexpr RefusalWords renameWords{"ui_playername"};
 
 class UI_PlayerRename final : public UtilBehaviour {
 public:
@@ -25,8 +24,7 @@ private:
         if (input_->isBeyond()) return UIDlgMgr::messageBox({}, "ui_failTips_creatPlayer_tooLong");
         if (name.empty() || name == StringUtil::ToLocal("ui_creatPlayer_inputName"))
             return UIDlgMgr::messageBox({}, "ui_failTips_creatPlayer_invalidName");
-        if (!allowed(Profile::CanChangeName(ps()), Profile::canChangeName::ok, renameWords)) return;
-        Profile::changeName(ps(), name, whileWaiting(onSuccess([self = keep(this)] { self->renamed(); }, renameWords)));
+        Profile::changeName(ps(), name, whileWaiting(onSuccess([self = keep(this)] { self->renamed(); })));
     }
 
     void renamed() {
