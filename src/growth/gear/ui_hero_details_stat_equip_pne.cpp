@@ -34,10 +34,16 @@ public:
         f.field("BtnAutoWear", BtnAutoWear);
         f.field("BtnAutoLevelup", BtnAutoLevelup);
         f.field("BtnAutoUnWear", BtnAutoUnWear);
+        f.field("MasteryBriefs", MasteryBriefs);
         f.method("OnClickGhostWear", &UI_HeroDetails_Stat_EquipPne::OnClickGhostWear);
         f.method("OnClickGhostDownWear", &UI_HeroDetails_Stat_EquipPne::OnClickGhostDownWear);
         f.method("OnClickGhostLevelup", &UI_HeroDetails_Stat_EquipPne::OnClickGhostLevelup);
         f.method("OnButtonOpenEquipMastery", &UI_HeroDetails_Stat_EquipPne::OnButtonOpenEquipMastery);
+    }
+
+    void Initialize(HeroPtr hero) override {
+        for (const Ref<UI_HeroDetails_BaseWithoutEvent>& brief : MasteryBriefs) brief->Initialize(hero);
+        UI_HeroDetails_Base::Initialize(std::move(hero));
     }
 
 protected:
@@ -163,6 +169,7 @@ private:
     Ref<UI_HeroEquipCell> HeroEquipCell;
     Ref<Node> EquipContainer, TreasureContainer;
     Ref<Node> ButtonEquipMastery, BtnAutoWear, BtnAutoLevelup, BtnAutoUnWear;
+    std::vector<Ref<UI_HeroDetails_BaseWithoutEvent>> MasteryBriefs;
     std::map<E_g_hero_equip_type, UI_HeroEquipCell*> equipCells_;
     std::map<E_g_hero_magic_weapon_slot, UI_HeroEquipCell*> treasureCells_;
 };

@@ -1,6 +1,9 @@
 // "UI_HeroEquipMastery": the four masteries of a hero's gear, each with its bonuses now, the next level and how far
 // every piece has come.
+#include "base/text/number_format.h"
+#include "core/text/display_names.h"
 #include "core/text/string_util.h"
+#include "engine/ui/canvas/alpha_group.h"
 #include "engine/ui/canvas/image.h"
 #include "growth/details/ui_hero_details_base.h"
 #include "growth/gear/equip_mastery_data.h"
@@ -207,6 +210,54 @@ protected:
 private:
     Owner pieces_;
 };
+
+/// One bonus of a mastery as a line: the property's name and what it adds.
+class UI_HeroEquipMastery_BuffCell final : public Component {
+public:
+    void describe(Fields& f) override {
+        f.field("NameText", NameText);
+        f.field("ValueText", ValueText);
+    }
+
+    void Initialize(E_g_battle_prop property, float value, E_g_hero_atk_type attackType) {
+        NameText->setText(StringUtil::BattleAttrName(property, attackType) + "：");
+        ValueText->node().setActive(value != 0);
+        ValueText->setText(
+            "+" + (IsPercentProp(property) ? formatFloat(value * 100, "0.##") + "%" : formatFloat(value, "0")));
+    }
+
+private:
+    Ref<UIText> NameText, ValueText;
+};
+LEGIONS_COMPONENT(UI_HeroEquipMastery_BuffCell);
+
+/// One mastery of a hero and its bonuses, unseen while the hero has not reached it. The kind is set on the panel.
+class UI_HeroEquipMasteryBrief final : public UI_HeroEquipMasetry_Base {
+public:
+    void describe(Fields& f) override {
+        f.field("type", type);
+        f.field("NameText", NameText);
+        f.field("AttrCell", AttrCell);
+        f.field("AttrContainer", AttrContainer);
+        f.field("Content", Content);
+    }
+
+private:
+    void OnMasteryUpdate() override {
+        const g_hero_mastery* current = heroState->GetCurMasteryStat(type);
+        AlphaGroup::of(*Content).setAlpha(current ? 1.0f : 0.0f);
+        if (!current) return;
+        NameText->setText(StringUtil::ToLocal("ui_hero_equip_mastery_" + enumName(type), current->level));
+        clearCells(*AttrContainer, AttrCell->node());
+        for (const auto& [property, value] : GetMasteryBuffs(type, current))
+            addCell(*AttrContainer, *AttrCell).Initialize(property, value, heroState->atkType());
+    }
+
+    Ref<UIText> NameText;
+    Ref<UI_HeroEquipMastery_BuffCell> AttrCell;
+    Ref<Node> AttrContainer, Content;
+};
+LEGIONS_COMPONENT(UI_HeroEquipMasteryBrief);
 
 class UI_HeroEquipMasteryWindow final : public UI_HeroEquipMasetry_Base {
 public:

@@ -1,3 +1,4 @@
+#include "growth/details/hero_details_data.h"
 #include "growth/gear/equip_educate_data.h"
 #include "growth/gear/equip_mastery_data.h"
 #include "growth/gear/wear_equipment_util.h"
@@ -79,6 +80,15 @@ void showMastery(Gallery& gallery) {
     gallery.picture("treasures");
 }
 
+/// The briefs stand on the equipment of the stat tab.
+void showMasteryBriefs(Gallery& gallery) {
+    gallery.logIn();
+    gallery.open("UI_HeroDetails", UI_HeroDetails::Data(dressedHero()));
+    gallery.waitFor("IntensifyMastery");
+    gallery.settle();
+    gallery.picture();
+}
+
 void showTreasureEducation(Gallery& gallery) {
     gallery.logIn();
     gallery.open("UI_HeroTreasureEducate",
@@ -95,6 +105,7 @@ void showTreasureEducation(Gallery& gallery) {
 const GalleryEntry windows[] = {
     {"UI_HeroTreasureEducate", showTreasureEducation},
     {"UI_HeroEquipMastery", showMastery},
+    {"UI_HeroEquipMasteryBrief", showMasteryBriefs},
     {"UI_HeroEquipEducate", showEducation},
     {"UI_HeroEquipWear", showWearing},
     {"UI_HeroEquipmentDetails", showDetails},

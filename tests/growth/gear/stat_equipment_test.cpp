@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/graphics/sprite.h"
+#include "engine/ui/canvas/alpha_group.h"
 #include "engine/ui/canvas/image.h"
 #include "growth/details/hero_details_data.h"
 #include "growth/growth_targets.h"
@@ -84,6 +85,33 @@ TEST_F(StatEquipment, OneKeyLevelUpRaisesTheMasteryOrTellsOfMoney) {
     tap("BtnAutoLevelup");
     waitForText("Intensify mastery reaches level");
     for (const EquipPtr& piece : pieces) EXPECT_GE(piece->level(), 10);
+}
+
+TEST_F(StatEquipment, TheMasteryBriefsShowAReachedMasteryAndFollowItsRise) {
+    for (const uint16_t id : {2201, 2202, 2203, 2204}) giveEquip({.id = id, .level = 9}, hero_);
+    giveTreasure(3401, hero_, 5);
+    giveTreasure(3402, nullptr, 5);
+    openDetails(hero_);
+    const auto seen = [this](const char* brief) {
+        return find(std::string(brief) + "/Content")->get<AlphaGroup>().alpha() > 0;
+    };
+    EXPECT_FALSE(seen("IntensifyMastery")) << "no piece has reached level 10 yet";
+    EXPECT_FALSE(seen("TreasureMastery")) << "one treasure is missing";
+
+    tap("BtnAutoWear");
+    settle();
+    EXPECT_TRUE(seen("TreasureMastery")) << "both treasures are at level 5 now";
+    EXPECT_EQ(textOf("TreasureMastery"),
+              "Treasure Level Mastery Lv. 1 Health： +200 Attack： +20 Defence： +10 Spell Defence： +10");
+
+    setResource(E_g_res_type::money, 10'000'000);
+    tap("BtnAutoLevelup");
+    waitForText("Intensify mastery reaches level 5");
+    tapText("OK");
+    settle();
+    EXPECT_TRUE(seen("IntensifyMastery"));
+    EXPECT_EQ(textOf("IntensifyMastery"),
+              "Intensify Mastery Lv. 5 Health： +1000 Attack： +100 Defence： +50 Spell Defence： +50");
 }
 
 TEST_F(StatEquipment, MasteryNeedsAFullSetAndGreysTheKindsOfTheOther) {
