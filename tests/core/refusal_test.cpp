@@ -80,5 +80,19 @@ TEST_F(Refusals, AVerdictIsDoneOnlyForOk) {
     EXPECT_FALSE(Verdict::of(Check::notOpen, Check::ok, arenaWords).refusal().error());
 }
 
+TEST_F(Refusals, AServersCodeWithARowOfTheFeaturesOwnIsToldByThatRow) {
+    define("ui_failTips_arena_underAttack", "Someone is fighting that rival.");
+    const auto own = [](const Verdict& verdict) {
+        return withOwnRows(verdict, arenaWords, {{cs_error::rival_under_attack, "underAttack"}});
+    };
+    EXPECT_EQ(refusalText(own(Verdict::of(cs_error::rival_under_attack, arenaWords)).refusal()),
+              "Someone is fighting that rival.");
+    EXPECT_TRUE(own(Verdict()).done());
+    const Verdict other = own(Verdict::of(cs_error::COMMON_TIPS_invalid_request, arenaWords));
+    EXPECT_EQ(other.refusal().error(), cs_error::COMMON_TIPS_invalid_request) << "any other code stays the server's";
+    EXPECT_EQ(own(Refusal(arenaWords, std::string("rival_under_attack"))).refusal().code(), "rival_under_attack")
+        << "a check's refusal is not the server's";
+}
+
 }  // namespace
 }  // namespace legions

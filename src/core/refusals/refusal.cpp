@@ -48,6 +48,14 @@ Verdict Verdict::of(cs_error error, RefusalWords words) {
     return Refusal(words, error);
 }
 
+Verdict withOwnRows(const Verdict& verdict, RefusalWords words, std::initializer_list<OwnRow> rows) {
+    if (verdict.done() || !verdict.refusal().error()) return verdict;
+    for (const OwnRow& row : rows) {
+        if (row.error == verdict.refusal().error()) return Refusal(words, std::string(row.code));
+    }
+    return verdict;
+}
+
 std::string refusalKey(const Refusal& refusal) {
     const std::string own = std::string(refusal.words().prefix).append(refusal.code());
     if (Localization::containsKey(own)) return own;

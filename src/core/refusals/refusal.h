@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -86,6 +87,16 @@ public:
 private:
     std::optional<Refusal> refusal_;
 };
+
+/// A code of the server that a feature tells by a row of its own, named as a code of the feature's words.
+struct OwnRow {
+    cs_error error;
+    std::string_view code;
+};
+
+/// The verdict, with a refusal of the server whose code has a row here told as that row's code in `words`:
+/// `withOwnRows(verdict, socialWords, {{cs_error::target_player_shieldedyou, "targetshieldyou"}})`.
+Verdict withOwnRows(const Verdict& verdict, RefusalWords words, std::initializer_list<OwnRow> rows);
 
 /// The key of the words that tell the refusal, which the texts always have: its feature's for its code, else the
 /// server's for a code of the server, else the common words for that code, else the feature's general words, else the

@@ -27,16 +27,14 @@ std::string drawPart(const std::vector<const g_player_name*>& rows) {
 /// The server's codes for a name, in the words of role creation; any other, unless the session has told it as a common
 /// tip, as something that went wrong.
 Verdict inCreateRoleWords(cs_error error) {
-    switch (error) {
-        case cs_error::player_name_duplicate: return Refusal(createRoleWords, std::string("duplicate"));
-        case cs_error::player_name_too_length: return Refusal(createRoleWords, std::string("tooLong"));
-        case cs_error::name_illegal:
-        case cs_error::player_name_invalid:
-        case cs_error::player_name_no_null: return Refusal(createRoleWords, std::string("invalidName"));
-        default:
-            if (error == cs_error::ok || GameMgr::isCommonTips(error)) return Verdict::of(error, createRoleWords);
-            return Refusal(createRoleWords, std::string("unknown_error"));
-    }
+    const Verdict verdict = withOwnRows(Verdict::of(error, createRoleWords), createRoleWords,
+                                        {{cs_error::player_name_duplicate, "duplicate"},
+                                         {cs_error::player_name_too_length, "tooLong"},
+                                         {cs_error::name_illegal, "invalidName"},
+                                         {cs_error::player_name_invalid, "invalidName"},
+                                         {cs_error::player_name_no_null, "invalidName"}});
+    if (!verdict.refused() || !verdict.refusal().error() || GameMgr::isCommonTips(error)) return verdict;
+    return Refusal(createRoleWords, std::string("unknown_error"));
 }
 
 }  // namespace

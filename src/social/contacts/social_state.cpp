@@ -27,9 +27,7 @@ const auto worldToChat = WorldMessages::toChat.fill(
 
 /// A block by the other player has words of its own.
 Verdict inSocialWords(const Verdict& verdict) {
-    if (verdict.refused() && verdict.refusal().error() == cs_error::target_player_shieldedyou)
-        return Refusal(socialWords, std::string("targetshieldyou"));
-    return verdict;
+    return withOwnRows(verdict, socialWords, {{cs_error::target_player_shieldedyou, "targetshieldyou"}});
 }
 
 /// The chat cache is written at once when the application pauses, resumes or quits, and when the player goes.

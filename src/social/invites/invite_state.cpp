@@ -27,13 +27,10 @@ Verdict refused(std::string_view key) {
 }
 
 Verdict inInviteWords(const Verdict& verdict) {
-    if (verdict.done() || !verdict.refusal().error()) return verdict;
-    switch (*verdict.refusal().error()) {
-        case cs_error::invite_code_error: return refused("ui_frindeinvite_errercode");
-        case cs_error::invite_invited: return refused("ui_frindeinvite_errercodeone");
-        case cs_error::invite_not: return refused("ui_frindeinvite_errerinvite");
-        default: return verdict;
-    }
+    return withOwnRows(verdict, inviteWords,
+                       {{cs_error::invite_code_error, "ui_frindeinvite_errercode"},
+                        {cs_error::invite_invited, "ui_frindeinvite_errercodeone"},
+                        {cs_error::invite_not, "ui_frindeinvite_errerinvite"}});
 }
 
 bool isBlank(const std::string& text) {
