@@ -69,12 +69,14 @@ E_CanSendWorldMsg canSendWorldMsg(const PlayerState& player) {
     return paid ? E_CanSendWorldMsg::OK : E_CanSendWorldMsg::NotEnoughRes;
 }
 
-void sendWorldMsg(const PlayerState& player, const std::string& content, Outcome done) {
+void sendWorldMsg(const PlayerState& player, const std::string& content, Answer answered) {
     const WorldMsgCost cost = worldMsgCost();
     const bool withDiamondReal =
         cost.resource == E_g_res_type::diamond && player.isEnoughResource(E_g_res_type::diamond_real, cost.amount);
-    if (canSendWorldMsg(player) != E_CanSendWorldMsg::OK && !withDiamondReal) return;
-    request<cs_request_type::send_world_msg>({content}, std::move(done));
+    const E_CanSendWorldMsg check = canSendWorldMsg(player);
+    Verdict verdict;
+    if (check != E_CanSendWorldMsg::OK && !withDiamondReal) verdict = Refusal::lacking(cost.resource);
+    requestIf<cs_request_type::send_world_msg>(verdict, {content}, std::move(answered));
 }
 
 void getPlayerShow(uint32_t playerId, OutcomeWith<cs_player_show> done) {

@@ -18,7 +18,7 @@ void changeName(const PlayerState& player, const std::string& name, Answer answe
 E_CanSendWorldMsg canSendWorldMsg(const PlayerState& player);
 /// Pays with the item, the resource, or paid diamonds when the resource is diamonds; sends nothing, and does not call
 /// back, when none suffices.
-void sendWorldMsg(const PlayerState& player, const std::string& content, Outcome done);
+void sendWorldMsg(const PlayerState& player, const std::string& content, Answer answered);
 
 void getPlayerShow(uint32_t playerId, OutcomeWith<cs_player_show> done);
 void GetPlayerInfo(uint32_t playerId, OutcomeWith<cs_player_info> done);

@@ -234,9 +234,7 @@ private:
 
     void RequestSendWorldMsg() {
         Profile::sendWorldMsg(PlayerState::current(), ContentInput->text(),
-                              whileWaiting(whileAlive(this, [this](cs_error error) {
-                                  if (error == cs_error::ok) ContentInput->setText({});
-                              })));
+                              whileWaiting(onSuccess(whileAlive(this, [this] { ContentInput->setText({}); }))));
     }
 
     Ref<TextField> ContentInput;
