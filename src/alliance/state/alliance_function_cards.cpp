@@ -13,6 +13,7 @@ namespace legions {
 namespace {
 
 constexpr int kCards = 8;
+constexpr int kColumns = 4;
 constexpr Color kLight{1, 1, 1, 1};
 constexpr Color kDark{0.82f, 0.78f, 0.7f, 1};
 
@@ -32,6 +33,7 @@ void UI_AllianceFunctionCard::describe(Fields& f) {
 
 void UI_AllianceFunctionCard::show(const AllianceFunctionCard& card, const std::shared_ptr<HintSystem>& hint) {
     blank_ = false;
+    back_->setActive(true);
     function_ = card.function;
     node().setName(card.name);
     title_->setText(card.title);
@@ -41,8 +43,9 @@ void UI_AllianceFunctionCard::show(const AllianceFunctionCard& card, const std::
 }
 
 // A blank card is no control at all: switched off, a button would be drawn without its colours.
-void UI_AllianceFunctionCard::showBlank() {
+void UI_AllianceFunctionCard::showBlank(bool drawn) {
     blank_ = true;
+    back_->setActive(drawn);
     content_->setActive(false);
     hint_->setActive(false);
     node().get<Button>().setEnabled(false);
@@ -68,9 +71,12 @@ void fillFunctionCards(Node& grid, UI_AllianceFunctionCard& cell, const std::vec
         shown.show(card, hint == hints.end() ? nullptr : hint->second);
         shown.setBackground(made++);
     }
+    // A blank card completes a row beside cards; a row of blank cards alone would read as cards gone missing, so it
+    // keeps its place in the grid but is not drawn.
+    const int lastRowWithCards = made == 0 ? -1 : (made - 1) / kColumns;
     for (; made < kCards; ++made) {
         UI_AllianceFunctionCard& blank = addCell(grid, cell);
-        blank.showBlank();
+        blank.showBlank(made / kColumns == lastRowWithCards);
         blank.setBackground(made);
     }
 }

@@ -51,7 +51,7 @@ TEST_F(WealJourney, TheWelfareTabLeadsToTheSalaryWhichIsClaimedOnceAndSinks) {
     EXPECT_FALSE(isShown("weal_salary/m_Hint/HintIcon"));
 }
 
-TEST_F(WealJourney, TheBlankCardsThatFillTheGridAreDrawnInTheirColours) {
+TEST_F(WealJourney, OnlyTheRowOfBenefitsIsDrawnAndInItsColours) {
     logIn();
     openWelfare();
     int cards = 0;
@@ -64,7 +64,7 @@ TEST_F(WealJourney, TheBlankCardsThatFillTheGridAreDrawnInTheirColours) {
             EXPECT_FALSE(item.switchedOff) << item.graphic->node().path();
         }
     }
-    EXPECT_EQ(cards, 8) << "four benefits and four blank cards";
+    EXPECT_EQ(cards, 4) << "the four benefits, and no second row of blank cards";
 }
 
 TEST_F(WealJourney, InDebtTheBenefitsRefuseToOpen) {
