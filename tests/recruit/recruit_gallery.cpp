@@ -6,6 +6,7 @@
 #include "recruit/recycle/recycle_data.h"
 #include "recruit/windows/draw_card_data.h"
 #include "support/game/gallery.h"
+#include "support/game/random_taps.h"
 #include "ui/windows/target_names.h"
 
 namespace legions {
@@ -94,6 +95,12 @@ const GalleryEntry windows[] = {
     {"UI_Generalis_CardBook_Takeout", showTakeout},
     {"UI_Talent"},
     {"UI_DrawCard", showPools},
+    {"UI_CardBagReal"},
+};
+
+/// Beyond the reach of the random taps from the town.
+const randomTaps::BeyondTheTown beyondTheTown = {
+    {"UI_CardBagReal", "the older window of the royal pool: the draw window took its place, and nothing opens it"},
 };
 
 }  // namespace

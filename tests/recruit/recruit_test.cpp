@@ -152,6 +152,29 @@ TEST_F(RecruitJourney, TheLimitedPoolsHeroesAreMarkedAsLimitedAndTheRoyalPoolsAr
     EXPECT_EQ(shownMarks(), 0) << "the royal pool has no limited heroes";
 }
 
+TEST_F(RecruitJourney, TheOlderRoyalWindowShowsThePoolAndItsHeroesButDrawsNothing) {
+    server.player().state.diamondReal_draw_coin = 5;
+    logIn();
+    UIWindowMgr::open("UI_CardBagReal");
+    waitFor("UI_CardBagReal");
+    settle();
+    EXPECT_TRUE(showsText(StringUtil::ToLocal("ui_drawCard_open_drawCount", 1)));
+    EXPECT_TRUE(showsText(StringUtil::ToLocal("ui_drawCard_open_drawCount", CardSet::DrawMoreCnt)));
+    EXPECT_TRUE(isShown("Btn_Once_NeedRes")) << "the royal pool has no free draw";
+    EXPECT_FALSE(isShown("m_BtnOnceFreeNote"));
+    EXPECT_FALSE(isShown("Btn_Times_Activity_Cheng"));
+    for (const char* draw : {"Btn_Once", "Btn_Times"}) {
+        tap(draw);
+        settle();
+        EXPECT_FALSE(isShown("UI_Loot")) << draw;
+    }
+    EXPECT_EQ(held(Res::diamondReal_draw_coin), 5u) << "its draw buttons send nothing";
+    tap("UI_CardBagReal/BtnShowCards");
+    waitFor("UI_DrawCardShow");
+    EXPECT_TRUE(showsText(StringUtil::ToLocal("ui_functionName_drawCard_show")))
+        << "its heroes are shown as an ordinary pool's";
+}
+
 TEST_F(RecruitJourney, TheLimitedPoolShowsItsOwnPictureOrItsBuiltInOneWhenThatFails) {
     startManager();
     for (const uint8_t index : {1, 2}) {

@@ -9,7 +9,6 @@
 #include "engine/graphics/texture.h"
 #include "engine/routines/routine.h"
 #include "engine/ui/canvas/image.h"
-#include "heroes/windows/hero_show_data.h"
 #include "player/activities/activity_state.h"
 #include "player/functions/func_util.h"
 #include "player/rewards/loots.h"
@@ -22,6 +21,7 @@
 #include "recruit/pools/draw_coin_goods.h"
 #include "recruit/recruit_targets.h"
 #include "recruit/windows/draw_card_data.h"
+#include "recruit/windows/pool_heroes.h"
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
@@ -247,11 +247,7 @@ private:
 
     void OnButtonShowCardList() {
         if (!bagSta_ || !bagSta_->isDiamondReal() || !bagSta_->IsStart()) return;
-        auto data = std::make_shared<ShowCardsParam>();
-        data->heroList = bagSta_->heroStatL();
-        data->isDiamondReal = true;
-        data->type = bagSta_->Type();
-        UIWindowMgr::open("UI_DrawCardShow", data);
+        openPoolHeroes(*bagSta_, true, bagSta_->Type());
     }
 
     Ref<UIText> title_, onceLabel_, timesLabel_, digits_, activeTime_, halfText_;
