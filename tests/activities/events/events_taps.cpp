@@ -1,6 +1,6 @@
 // The event pages in the random taps, each at its tab with its run on: the luck round's draw, the spending rounds and
-// tiers, the level-up tiers, the pay box's opening and own list, the monster's page and a battle of its selection, the
-// login bonus's signing and the wishing tree's heroes.
+// tiers, the level-up tiers, the power ranking, the days of logging in, the pay box's opening and own list, the
+// monster's page and a battle of its selection, the login bonus's signing and the wishing tree's heroes.
 
 #include "localserver/features/activities/activities.h"
 #include "support/game/journey.h"
@@ -45,6 +45,14 @@ const randomTaps::Places places = {
      randomTaps::byItsButton(E_g_function::activity_bonus),
      {"tab_levelup", "tier_1/Btn"},
      running(E_g_activity_type::levelup)},
+    {"the events' power ranking",
+     randomTaps::byItsButton(E_g_function::activity_bonus),
+     {"tab_power_rank"},
+     running(E_g_activity_type::power_rank)},
+    {"the events' days of logging in",
+     randomTaps::byItsButton(E_g_function::activity_bonus),
+     {"tab_continuous_login"},
+     running(E_g_activity_type::continuous_login)},
     {"the events' daily spending tiers",
      randomTaps::byItsButton(E_g_function::activity_bonus),
      {"tab_consumeDaily", "tier_1/Btn"},
