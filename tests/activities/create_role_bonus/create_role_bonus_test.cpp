@@ -1,7 +1,10 @@
 // The new role's gift box by taps: shut with its countdown until its time is up, then opened from the main screen.
 #include "activities/events/create_role_bonus/create_role_bonus_state.h"
 #include "core/text/display_names.h"
+#include "engine/platform/display.h"
 #include "localserver/world/player.h"
+#include "support/engine/text_check.h"
+#include "support/game/guide_steps.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
@@ -77,6 +80,22 @@ TEST_F(CreateRoleBonusJourney, ATakeWhoseAnswerIsLostLowersTheWaitingScreen) {
     tap("UI_CreateRoleBonus/Panel");
     waitFor("UI_CreateRoleBonus_Show");
     loseTheAnswer(cs_request_type::get_create_role_bonus, [&] { tap("FrameRwdBtn"); });
+}
+
+using NewRoleTown = Journey;
+
+// A new role's town shows its guide's task and what comes next in the left column, and the box below them.
+TEST_F(NewRoleTown, TheBoxStandsClearOfTheTasksOfANewRole) {
+    localserver::Player& held = server.player();
+    held.state.player_info.level = 2;
+    held.state.create_role_bonus = {.bonus_id = 1, .timer = held.timer(600)};
+    guideSteps::logInUnguided(*this);
+    settle();
+    ASSERT_TRUE(isShown("UI_CreateRoleBonus/Panel"));
+    ASSERT_TRUE(isShown("m_NextRwdFunctionTip"));
+    const Picture frame = Display::screenshot();
+    for (const TextFault& fault : findTextFaults(&frame))
+        EXPECT_EQ(fault.detail.find("UI_CreateRoleBonus"), std::string::npos) << fault.describe();
 }
 
 }  // namespace
