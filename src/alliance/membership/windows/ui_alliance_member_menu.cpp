@@ -144,13 +144,13 @@ private:
 
     void OnClick_Ingroe() {
         if (!unlocked(E_g_function::player_list_function_shield)) return;
-        auto answered = whileWaiting([] { UIWindowMgr::close(); });
+        auto answered = whileWaiting(onSuccess([] { UIWindowMgr::close(); }));
         isShield ? social().UnShieldRole(memberSta->id(), answered) : social().ShieldRole(memberSta->id(), answered);
     }
 
     void OnClick_Friend() {
         if (!unlocked(E_g_function::player_list_function_friend)) return;
-        auto answered = whileWaiting([] { UIWindowMgr::close(); });
+        auto answered = whileWaiting(onSuccess([] { UIWindowMgr::close(); }));
         isMineFriend ? social().UnFollowRole(memberSta->id(), answered)
                      : social().FollowRole(memberSta->id(), answered);
     }
