@@ -3,6 +3,7 @@
 // many at once. Every win goes on the player's records, and the server's wishes on the luck rank.
 #include <algorithm>
 
+#include "base/math/rounding.h"
 #include "localserver/features/activities/activities.h"
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/world/goods.h"
@@ -23,9 +24,12 @@ struct WishingLuck {
 
 struct Slot {
     uint8_t index = 0;
-    uint32_t weight = 0;
+    /// A hero's weight is raised by the relations that the other chosen heroes fulfil, as the client weighs it.
+    float weight = 0;
     Goods prize;
     float price = 0;
+    /// The hero's template, for a slot of a chosen hero.
+    uint16_t hero = 0;
 };
 
 uint32_t rewardNumOf(uint8_t stage) {
@@ -33,7 +37,26 @@ uint32_t rewardNumOf(uint8_t stage) {
     return row ? row->reward_num : 0;
 }
 
-/// The slots as the client lays them out, without the heroes' relations: the stand-in weighs each hero alike.
+/// How many of the hero's relations with heroes the chosen ones fulfil.
+size_t relationsAmong(uint16_t hero, const std::vector<uint16_t>& chosen) {
+    size_t count = 0;
+    for (const g_hero_relation* relation : g_hero_relation_k.rowsOf(hero)) {
+        if (relation->type != E_g_hero_relation_type::hero) continue;
+        const uint16_t needs[] = {relation->need_value0, relation->need_value1, relation->need_value2,
+                                  relation->need_value3};
+        if (std::ranges::all_of(needs, [&](uint16_t id) { return id == 0 || std::ranges::count(chosen, id) > 0; }))
+            ++count;
+    }
+    return count;
+}
+
+float relationCoefficient(uint16_t hero, const std::vector<uint16_t>& chosen) {
+    const auto* row =
+        g_activity_wishing_tree_hero_relation_coefficient_k.find(static_cast<uint8_t>(relationsAmong(hero, chosen)));
+    return row ? row->coefficient : 1;
+}
+
+/// The slots as the client lays them out, each hero weighed with the relations among the chosen heroes.
 std::vector<Slot> slotsOf(Player& player, const cs_activity_wishing_tree_index_list& chosen) {
     std::vector<Slot> slots;
     std::vector<uint16_t> heroes;
@@ -55,37 +78,50 @@ std::vector<Slot> slotsOf(Player& player, const cs_activity_wishing_tree_index_l
                           : stat.init_rarity == 4 ? globalCount(Var::wishing_tree_purple_hero_weight)
                                                   : globalCount(Var::wishing_tree_base_weight);
             slot.prize = Goods::item(hero.id, rewardNumOf(hero.stage));
+            slot.hero = hero.id;
             slot.price = static_cast<float>(stat.basic_price) * static_cast<float>(rewardNumOf(hero.stage));
         }
         slots.push_back(slot);
+    }
+    for (Slot& slot : slots) {
+        if (slot.hero != 0) slot.weight *= relationCoefficient(slot.hero, heroes);
     }
     std::ranges::sort(heroes);
     require(heroes.size() >= 4 && std::ranges::adjacent_find(heroes) == heroes.end());
     return slots;
 }
 
-uint32_t priceOf(const std::vector<Slot>& slots) {
-    uint32_t total = 0;
+float totalWeight(const std::vector<Slot>& slots) {
+    float total = 0;
     for (const Slot& slot : slots) total += slot.weight;
+    return total;
+}
+
+/// The price that the client shows: each slot's chance in thousandths, the fixed prizes' worth and the dearest hero's.
+uint32_t priceOf(const std::vector<Slot>& slots) {
+    const float total = totalWeight(slots);
     float fixed = 0;
     float hero = 0;
     for (const Slot& slot : slots) {
-        const float share = total > 0 ? static_cast<float>(slot.weight) / static_cast<float>(total) : 0;
+        const float chance = total > 0 ? roundHalfEven(slot.weight / total * 1000.0f) / 1000.0f : 0;
         if (g_activity_wishing_tree_reward_k.at(slot.index).type == E_g_activity_wishing_tree_reward_type::base_reward)
-            fixed += share * slot.price;
+            fixed += chance * slot.price;
         else
-            hero = std::max(hero, share * slot.price);
+            hero = std::max(hero, chance * slot.price);
     }
-    return static_cast<uint32_t>((fixed + hero) * TableUtil::GetGlobalVarFloat(Var::wishing_tree_res_conf) + 0.5f);
+    return toInteger<uint32_t>(
+        roundHalfEven((fixed + hero) * TableUtil::GetGlobalVarFloat(Var::wishing_tree_res_conf)));
 }
 
 const Slot& pick(Player& player, const std::vector<Slot>& slots) {
-    uint32_t total = 0;
-    for (const Slot& slot : slots) total += slot.weight;
-    auto roll = static_cast<uint32_t>(player.world().data<WishingLuck>().random.range(0, static_cast<int>(total)));
+    // In thousandths of a weight, so that a relation's share counts in the roll as in the chances shown.
+    const auto thousandths = [](float weight) { return static_cast<int>(weight * 1000.0f); };
+    int total = 0;
+    for (const Slot& slot : slots) total += thousandths(slot.weight);
+    int roll = player.world().data<WishingLuck>().random.range(0, total);
     for (const Slot& slot : slots) {
-        if (roll < slot.weight) return slot;
-        roll -= slot.weight;
+        if (roll < thousandths(slot.weight)) return slot;
+        roll -= thousandths(slot.weight);
     }
     return slots.back();
 }

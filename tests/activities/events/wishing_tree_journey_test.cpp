@@ -118,6 +118,43 @@ TEST_F(WishingTreeJourney, FourHeroesFreeTheWishAndTheFreeWishDropsTheWonReward)
     EXPECT_FALSE(isShown(button + "/HintIcon")) << "the free wish is taken";
 }
 
+// The server takes the price that the tree shows, which weighs a hero more for each relation that the other chosen
+// heroes fulfil: "Gate and Mountain" binds 15001 and 14002.
+TEST_F(WishingTreeJourney, APaidWishTakesThePriceShownWithTheHeroesRelations) {
+    server.player().state.diamond = 1000000;
+    openTheTree();
+    std::vector<HeroPtr> heroes;
+    for (const uint16_t bound : {15001, 14002}) {
+        for (const auto& hero : player().feature<HeroRoster>().heroStates().Values())
+            if (hero->hero_id() == bound) {
+                heroes.push_back(hero);
+                break;
+            }
+    }
+    ASSERT_EQ(heroes.size(), 2u) << "the veteran holds both heroes of the relation";
+    for (const HeroPtr& other : wishable(8)) {
+        if (heroes.size() < 4 && other->hero_id() != 15001 && other->hero_id() != 14002) heroes.push_back(other);
+    }
+    ASSERT_EQ(heroes.size(), 4u);
+    for (int place = 0; place < 4; ++place) choose(place, heroes[place]);
+    tap("WishBtn");
+    dismissLoot();
+    settle();
+    ASSERT_FALSE(tree().IsFree()) << "the free wish is taken";
+
+    const uint32_t shown = tree().getResNum();
+    ASSERT_GT(shown, 0u);
+    const uint32_t before = server.player().state.diamond;
+    tap("WishBtn");
+    dismissLoot();
+    settle();
+    // A wish may win diamonds, which come back on top of the price.
+    const ActivityWishingTreeRecord& won = tree().wishingRecord().back();
+    const bool wonDiamonds =
+        won.RewardType == idOf(E_g_reward_type::resource) && won.RewardId == idOf(E_g_res_type::diamond);
+    EXPECT_EQ(before + (wonDiamonds ? won.RewardNumber : 0) - server.player().state.diamond, shown);
+}
+
 TEST_F(WishingTreeJourney, ATapOnTheBlockerSkipsTheContinuousWishToItsRewards) {
     server.player().state.diamond = 1000000;
     openTheTree();
