@@ -59,7 +59,7 @@ void ThePassOfTheEventsDotOverThePayActivitiesAfterAPayment(benchmark::State& st
         localserver::openActivity(client.server.world(), type, {.seconds = 86400, .setId = 1});
     client.logIn();
     bool paid = false;
-    ForSDK::payRequest([&paid](cs_error error, const cs_ulong&) { paid = error == cs_error::ok; }, 1,
+    ForSDK::payRequest([&paid](const Verdict& verdict, const cs_ulong&) { paid = verdict.done(); }, 1,
                        cs_pay_type::diamond, false);
     for (int frame = 0; frame < 60; ++frame) client.step();
     if (!paid) state.SkipWithError("the payment did not go through");
