@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/text/enum_names.h"
+#include "engine/text/label.h"
 #include "engine/text/markup.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/screen.h"
@@ -14,6 +15,7 @@
 #include "player/player_targets.h"
 #include "player/rewards/reward_hooks.h"
 #include "player/talk/talk_data.h"
+#include "support/engine/text_check.h"
 #include "support/game/every_top_button.h"
 #include "support/game/gallery.h"
 #include "support/game/journey.h"
@@ -260,6 +262,25 @@ TEST_P(CrowdedMainScreen, EveryButtonStaysOnTheScreenClearOfThePanelsAndOfTheOth
         for (size_t j = i + 1; j < buttons.size(); ++j)
             EXPECT_FALSE(overlap(buttons[i].bounds, buttons[j].bounds)) << buttons[j].path;
     }
+}
+
+// The longest names reach the ends of their box, which must lie clear of the rounded ends of the pill behind them.
+TEST_P(CrowdedMainScreen, EveryCaptionKeepsClearOfTheRoundedEndsOfItsPill) {
+    logIn();
+    settle();
+    int captions = 0;
+    for (const Ref<UI_FuncButton>& button : UI_TownButtons::Inst()->node().findAllDown<UI_FuncButton>()) {
+        const Ref<Node> name = button->node().findChild("Name");
+        const Ref<Node> backdrop = button->node().findChild("Backdrop");
+        if (!name || !backdrop || !backdrop->activeInTree()) continue;
+        const std::optional<Rect> ink = inkOf(name->get<Label>());
+        if (!ink) continue;
+        ++captions;
+        const Rect pill = UiRect::of(*backdrop).worldBounds();
+        // The rim curves in at the ends: a letter drawn within a twelfth of the height of an end lies on it.
+        EXPECT_GE(std::min(ink->x - pill.x, pill.xMax() - ink->xMax()), pill.height / 12) << name->path();
+    }
+    EXPECT_GT(captions, 20);
 }
 
 /// The bar fills from the right: a seat stands left of the next one in its row, or in a lower row.
