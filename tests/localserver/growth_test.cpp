@@ -173,5 +173,18 @@ TEST_F(Growth, AHeroHeldBackByThePlayersLevelKeepsItsFullLevelForTheNextTraining
     EXPECT_EQ(heroOf(player, guid).exp, g_hero_rarity_k.at(idOf(E_g_hero_rarity::purple)).afford_exp);
 }
 
+/// A hero at the last level fills it, also for a player whose level lies beyond it.
+TEST_F(Growth, AHeroAtTheLastLevelFillsItForAPlayerAboveThatLevel) {
+    cs_hero& hero = ready();
+    for (const g_hero_level& row : g_hero_level_k) hero.level = std::max(hero.level, row.level);
+    const uint8_t last = hero.level;
+    hero.exp = 0;
+    player.state.player_info.level = static_cast<uint8_t>(last + 10);
+
+    ASSERT_EQ(train({food[0], food[1]}), cs_error::ok);
+    EXPECT_EQ(heroOf(player, guid).level, last);
+    EXPECT_LE(heroOf(player, guid).exp, g_hero_level_k.at(last).need_exp);
+}
+
 }  // namespace
 }  // namespace legions::localserver

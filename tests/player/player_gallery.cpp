@@ -48,7 +48,7 @@ void showProfile(Gallery& g) {
     g.closeWindow();
 
     // One of the server's own players, as his profile opens from the town.
-    Profile::getPlayerShow(g.server.world().bots().back()->id(), [](cs_error, const cs_player_show& shown) {
+    Profile::getPlayerShow(g.server.world().bots().back()->id(), [](const Verdict&, const cs_player_show& shown) {
         auto data = std::make_shared<PlayerRoleData>();
         data->otherPlayerInfo = shown;
         UIWindowMgr::open("UI_PlayerRole", data);

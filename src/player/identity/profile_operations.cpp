@@ -79,8 +79,8 @@ void sendWorldMsg(const PlayerState& player, const std::string& content, Answer 
     requestIf<cs_request_type::send_world_msg>(verdict, {content}, std::move(answered));
 }
 
-void getPlayerShow(uint32_t playerId, OutcomeWith<cs_player_show> done) {
-    request<cs_request_type::player_show>({playerId}, std::move(done));
+void getPlayerShow(uint32_t playerId, VerdictWith<cs_player_show> shown) {
+    request<cs_request_type::player_show>({playerId}, std::move(shown));
 }
 
 void GetPlayerInfo(uint32_t playerId, OutcomeWith<cs_player_info> done) {

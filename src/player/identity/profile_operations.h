@@ -20,7 +20,8 @@ E_CanSendWorldMsg canSendWorldMsg(const PlayerState& player);
 /// back, when none suffices.
 void sendWorldMsg(const PlayerState& player, const std::string& content, Answer answered);
 
-void getPlayerShow(uint32_t playerId, OutcomeWith<cs_player_show> done);
+/// How another player looks and what he wears, for his profile.
+void getPlayerShow(uint32_t playerId, VerdictWith<cs_player_show> shown);
 void GetPlayerInfo(uint32_t playerId, OutcomeWith<cs_player_info> done);
 
 /// Has the waiting screen up. Too many ids are refused.

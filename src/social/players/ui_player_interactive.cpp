@@ -105,12 +105,11 @@ private:
     }
 
     void OnClick_LookInfo() {
-        Profile::getPlayerShow(playerId, whileWaiting([](cs_error error, const cs_player_show& shown) {
-                                   if (error != cs_error::ok) return;
+        Profile::getPlayerShow(playerId, whileWaiting(onSuccess([](const cs_player_show& shown) {
                                    auto data = std::make_shared<PlayerRoleData>();
                                    data->otherPlayerInfo = shown;
                                    UIWindowMgr::open("UI_PlayerRole", data);
-                               }));
+                               })));
     }
 
     /// The talk opens in the social window, and the player joins the recent talks.

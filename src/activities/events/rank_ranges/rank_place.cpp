@@ -34,12 +34,11 @@ void showRankingTabs(UIToggleContainer& tabs, Ref<Node> rankPanel, Ref<Node> rew
 }
 
 void lookAtPlayer(uint32_t playerId) {
-    Profile::getPlayerShow(playerId, whileWaiting([](cs_error error, const cs_player_show& shown) {
-                               if (error != cs_error::ok) return;
+    Profile::getPlayerShow(playerId, whileWaiting(onSuccess([](const cs_player_show& shown) {
                                auto data = std::make_shared<PlayerRoleData>();
                                data->otherPlayerInfo = shown;
                                UIWindowMgr::open("UI_PlayerRole", data);
-                           }));
+                           })));
 }
 
 void RankedPlayerRow::describe(Fields& f, const Names& names) {

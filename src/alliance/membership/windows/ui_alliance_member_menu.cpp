@@ -124,12 +124,11 @@ private:
     }
 
     void OnClick_LookInfo() {
-        Profile::getPlayerShow(memberSta->id(), whileWaiting([](cs_error error, const cs_player_show& shown) {
-                                   if (error != cs_error::ok) return;
+        Profile::getPlayerShow(memberSta->id(), whileWaiting(onSuccess([](const cs_player_show& shown) {
                                    auto data = std::make_shared<PlayerRoleData>();
                                    data->otherPlayerInfo = shown;
                                    UIWindowMgr::open("UI_PlayerRole", data);
-                               }));
+                               })));
     }
 
     void OnClick_PrivateChat() {

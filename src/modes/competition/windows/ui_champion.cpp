@@ -388,13 +388,12 @@ private:
     void showModel() {
         model_->setActive(false);
         Profile::getPlayerShow(PlayerState::current().playerId(),
-                               whileWaiting(whileAlive(this, [this](cs_error error, const cs_player_show& shown) {
-                                   if (error != cs_error::ok) return;
+                               whileWaiting(onSuccess([self = keep(this)](const cs_player_show& shown) {
                                    cs_room_du_info look = shown.du_info;
                                    look.mount_id = 0;
                                    PlayerShowRenderTexture::inst().show(look);
-                                   model_->setTexture(PlayerShowRenderTexture::inst().rt());
-                                   model_->setActive(model_->texture() != nullptr);
+                                   self->model_->setTexture(PlayerShowRenderTexture::inst().rt());
+                                   self->model_->setActive(self->model_->texture() != nullptr);
                                })));
     }
 
