@@ -19,7 +19,7 @@ namespace {
 void showPlayerPopup(Gallery& g) {
     g.logIn();
     const uint32_t crane = g.server.world().bots().front()->id();
-    Profile::GetPlayerInfo(crane, [](cs_error, const cs_player_info& info) {
+    Profile::GetPlayerInfo(crane, [](const Verdict&, const cs_player_info& info) {
         Interactivedata data;
         data.player = info;
         UIWindowMgr::open("UI_PlayerInteractive", data);

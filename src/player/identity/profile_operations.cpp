@@ -83,15 +83,15 @@ void getPlayerShow(uint32_t playerId, VerdictWith<cs_player_show> shown) {
     request<cs_request_type::player_show>({playerId}, std::move(shown));
 }
 
-void GetPlayerInfo(uint32_t playerId, OutcomeWith<cs_player_info> done) {
-    request<cs_request_type::get_player_info>({playerId}, std::move(done));
+void GetPlayerInfo(uint32_t playerId, VerdictWith<cs_player_info> answered) {
+    request<cs_request_type::get_player_info>({playerId}, std::move(answered));
 }
 
-void GetPlayerId(std::vector<uint32_t> playerIds, OutcomeWith<cs_lookup_player_info_list> done) {
+void GetPlayerId(std::vector<uint32_t> playerIds, VerdictWith<cs_lookup_player_info_list> answered) {
     const bool fewEnough = std::ssize(playerIds) <= TableUtil::GetGlobalVarInt(E_g_global_var::max_player_list);
     const Verdict check = fewEnough ? Verdict() : Refusal(commonWords, std::string("request_too_frequently"));
-    requestIf<cs_request_type::get_player_id>(check, {std::move(playerIds)},
-                                              OutcomeWith<cs_lookup_player_info_list>(whileWaiting(std::move(done))));
+    requestIf<cs_request_type::get_player_id>(
+        check, {std::move(playerIds)}, VerdictWith<cs_lookup_player_info_list>(whileWaiting(std::move(answered))));
 }
 
 void PlayerIconChange(std::string picture, Done done) {

@@ -22,10 +22,10 @@ void sendWorldMsg(const PlayerState& player, const std::string& content, Answer 
 
 /// How another player looks and what he wears, for his profile.
 void getPlayerShow(uint32_t playerId, VerdictWith<cs_player_show> shown);
-void GetPlayerInfo(uint32_t playerId, OutcomeWith<cs_player_info> done);
+void GetPlayerInfo(uint32_t playerId, VerdictWith<cs_player_info> answered);
 
 /// Has the waiting screen up. Too many ids are refused.
-void GetPlayerId(std::vector<uint32_t> playerIds, OutcomeWith<cs_lookup_player_info_list> done);
+void GetPlayerId(std::vector<uint32_t> playerIds, VerdictWith<cs_lookup_player_info_list> answered);
 
 /// Asks leave, uploads the picture and reports that to the game server. `done` runs before the icons are told.
 void PlayerIconChange(std::string picture, Done done);

@@ -135,9 +135,8 @@ void UI_Chat_Msg::LoadPlayerIcon() {
 void UI_Chat_Msg::OnClickPlayerHeadIcon() {
     if (!_msg) return;
     const auto sender = contactOrNew(*_msg);
-    Profile::GetPlayerInfo(_msg->record().sender.id, whileWaiting([sender](cs_error error, const cs_player_info& info) {
-                               if (error == cs_error::ok) openSender(sender, info);
-                           }));
+    Profile::GetPlayerInfo(_msg->record().sender.id,
+                           whileWaiting(onSuccess([sender](const cs_player_info& info) { openSender(sender, info); })));
 }
 
 /// An unknown link does nothing.

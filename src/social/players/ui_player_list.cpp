@@ -36,11 +36,10 @@ void openInteractive(const cs_player_info& info) {
 }
 const auto rankRow = RankHooks::openPlayer.fill(&openInteractive);
 
-/// Opens the popup on a player, once the server has told who he is. A player it does not know opens nothing.
+/// Opens the popup on a player, once the server has told who he is. A player it does not know is told as refused.
 void openPlayer(uint32_t playerId) {
-    Profile::GetPlayerInfo(playerId, whileWaiting([](cs_error error, const cs_player_info& info) {
-                               if (error == cs_error::ok) openInteractive(info);
-                           }));
+    Profile::GetPlayerInfo(playerId,
+                           whileWaiting(onSuccess([](const cs_player_info& info) { openInteractive(info); })));
 }
 
 void showPlayerList(const std::vector<Ref<RoomDu>>& characters) {
@@ -166,15 +165,15 @@ private:
     /// The server leaves out the ids it does not know, so each answer finds its cell by id.
     void Apply() {
         if (PlayerIds.empty()) return;
-        Profile::GetPlayerId(PlayerIds, [self = keep(this)](cs_error error, const cs_lookup_player_info_list& found) {
-            if (!self || error != cs_error::ok) return;
-            for (const cs_player_id& id : found.playerL) {
-                const auto cell = std::ranges::find(self->playerlist, id.id, [](const Ref<UI_PlayerList_Cell>& one) {
-                    return one ? one->playerId : 0;
-                });
-                if (cell != self->playerlist.end() && *cell) (*cell)->SetPower(id);
-            }
-        });
+        Profile::GetPlayerId(PlayerIds, onSuccess([self = keep(this)](const cs_lookup_player_info_list& found) {
+                                 if (!self) return;
+                                 for (const cs_player_id& id : found.playerL) {
+                                     const auto cell = std::ranges::find(
+                                         self->playerlist, id.id,
+                                         [](const Ref<UI_PlayerList_Cell>& one) { return one ? one->playerId : 0; });
+                                     if (cell != self->playerlist.end() && *cell) (*cell)->SetPower(id);
+                                 }
+                             }));
     }
 
     void OnClickClose() { UIWindowMgr::close(); }

@@ -111,14 +111,13 @@ private:
     /// The recent list may lose a contact of no relation from there.
     void OnClickDetails() {
         const RolePtr role = role_;
-        Profile::GetPlayerInfo(role->PlayerId(), whileWaiting([role](cs_error error, const cs_player_info& info) {
-                                   if (error != cs_error::ok) return;
+        Profile::GetPlayerInfo(role->PlayerId(), whileWaiting(onSuccess([role](const cs_player_info& info) {
                                    SocialRodata data;
                                    data.SocialRole = role;
                                    data.player = info;
                                    data.ShowRemoveRecent = role->FirstRelation() == cs_relation::none;
                                    UIWindowMgr::open("UI_PlayerInteractive", data);
-                               }));
+                               })));
     }
 
     void onDestroy() override {

@@ -57,6 +57,15 @@ TEST_F(PlayerListJourney, AStrollerTappedInTownIsFollowedThenUnfollowedFromHisPo
     EXPECT_EQ(server.requestCount(Request::del_relation), 1);
 }
 
+TEST_F(PlayerListJourney, ARefusedLookUpOfAStrollerIsToldAndOpensNoPopup) {
+    logIn();
+    server.refuseNext(Request::get_player_info, cs_error::target_player_offline);
+    tapCharacter(stroller().id());
+    waitForText("That player is no longer online.");
+    EXPECT_FALSE(isShown("UI_PlayerInteractive"));
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+}
+
 TEST_F(PlayerListJourney, APlayerBlockedFromThePopupStaysBlockedWhenTheUnblockIsRefused) {
     logIn();
     const uint32_t crane = stroller().id();

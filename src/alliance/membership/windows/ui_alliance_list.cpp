@@ -108,14 +108,13 @@ private:
     void OnClickMember() {
         if (mb.player_id.id == 0 || mb.player_id.id == PlayerState::current().playerId()) return;
         Profile::GetPlayerInfo(mb.player_id.id,
-                               whileWaiting([shown = mb.player_id](cs_error error, const cs_player_info& info) {
-                                   if (!succeeded(error)) return;
+                               whileWaiting(onSuccess([shown = mb.player_id](const cs_player_info& info) {
                                    SocialRodata data;
                                    data.SocialRole = std::make_shared<SocialRole>(shown);
                                    data.player = info;
                                    data.CanWhisper = true;
                                    UIWindowMgr::open("UI_PlayerInteractive", data);
-                               }));
+                               })));
     }
 
     Ref<UIText> m_name;

@@ -75,10 +75,9 @@ public:
 
 private:
     void OnClickPlayer() {
-        Profile::GetPlayerInfo(info_.playerId.id, whileWaiting([](cs_error error, const cs_player_info& player) {
-                                   if (error != cs_error::ok) return logWarning("This player doesn't exist");
-                                   RankHooks::openPlayer(player);
-                               }));
+        Profile::GetPlayerInfo(
+            info_.playerId.id,
+            whileWaiting(onSuccess([](const cs_player_info& player) { RankHooks::openPlayer(player); })));
     }
 
     player_PVP_Info info_;

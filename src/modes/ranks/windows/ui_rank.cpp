@@ -134,9 +134,9 @@ private:
 
     void OnClickPlayer() {
         if (own_) return;
-        Profile::GetPlayerInfo(entry_.player_id.id, whileWaiting([](cs_error error, const cs_player_info& player) {
-                                   if (error == cs_error::ok) RankHooks::openPlayer(player);
-                               }));
+        Profile::GetPlayerInfo(
+            entry_.player_id.id,
+            whileWaiting(onSuccess([](const cs_player_info& player) { RankHooks::openPlayer(player); })));
     }
 
     void OnClickWorship() {

@@ -78,12 +78,11 @@ private:
 
     void OnClick() {
         if (!state_ || state_->Id() == PlayerState::current().playerId()) return;
-        Profile::GetPlayerInfo(state_->Id(), whileWaiting([](cs_error error, const cs_player_info& info) {
-                                   if (error != cs_error::ok) return;
+        Profile::GetPlayerInfo(state_->Id(), whileWaiting(onSuccess([](const cs_player_info& info) {
                                    Interactivedata card;
                                    card.player = info;
                                    UIWindowMgr::open("UI_PlayerInteractive", card);
-                               }));
+                               })));
     }
 
     Player state_;

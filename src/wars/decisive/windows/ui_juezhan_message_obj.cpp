@@ -117,12 +117,11 @@ void UI_JueZhan_MessageObj::OnClickShowRivalMsg() {
 
 void UI_JueZhan_MessageObj::showPlayer(const cs_player_id& player) {
     if (player.id == 0 || player.id == PlayerState::current().playerId()) return;
-    Profile::GetPlayerInfo(player.id, whileWaiting([](cs_error error, const cs_player_info& info) {
-                               if (error != cs_error::ok) return;
+    Profile::GetPlayerInfo(player.id, whileWaiting(onSuccess([](const cs_player_info& info) {
                                Interactivedata data;
                                data.player = info;
                                UIWindowMgr::open("UI_PlayerInteractive", data);
-                           }));
+                           })));
 }
 
 LEGIONS_COMPONENT(UI_JueZhan_MessageObj);

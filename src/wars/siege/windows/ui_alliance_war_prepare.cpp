@@ -53,12 +53,11 @@ private:
     /// Another member's card; the player's own cell and an empty one lead nowhere.
     void OnClick() {
         if (!member_ || member_->PlayerId().id == PlayerState::current().playerId()) return;
-        Profile::GetPlayerInfo(member_->PlayerId().id, whileWaiting([](cs_error error, const cs_player_info& info) {
-                                   if (error != cs_error::ok) return;
+        Profile::GetPlayerInfo(member_->PlayerId().id, whileWaiting(onSuccess([](const cs_player_info& info) {
                                    Interactivedata card;
                                    card.player = info;
                                    UIWindowMgr::open("UI_PlayerInteractive", card);
-                               }));
+                               })));
     }
 
     std::shared_ptr<AllianceBattleMember> member_;
