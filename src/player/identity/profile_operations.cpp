@@ -22,13 +22,19 @@ const SvrPushMsg<cs_s_push_type::mute_update> handle_mute_update([](PlayerState&
     player.isMute = muted.value == 1;
 });
 
-void PlayerIconFinished(Done done) {
-    request<cs_request_type::player_icon_finished>({}, [done](bool accepted, const cs_uint8& index) {
-        MineInfo& me = PlayerState::current().playerInfo();
-        if (accepted) me.playerIconIndex_check = index.value;
-        done(accepted);
-        if (accepted) me.eventPlayerIconIndexCheckUpdate.raise(index.value);
-    });
+/// A portrait's words; a refusal of the server that has none of its own is told as a failed upload.
+constexpr RefusalWords photoWords{"TakePhoto_", "TakePhoto_CustomFailed"};
+
+void PlayerIconFinished(const Answer& answered) {
+    request<cs_request_type::player_icon_finished>(
+        {},
+        [answered](const Verdict& verdict, const cs_uint8& index) {
+            MineInfo& me = PlayerState::current().playerInfo();
+            if (verdict.done()) me.playerIconIndex_check = index.value;
+            answered(verdict);
+            if (verdict.done()) me.eventPlayerIconIndexCheckUpdate.raise(index.value);
+        },
+        photoWords);
 }
 
 }  // namespace
@@ -94,14 +100,18 @@ void GetPlayerId(std::vector<uint32_t> playerIds, VerdictWith<cs_lookup_player_i
         check, {std::move(playerIds)}, VerdictWith<cs_lookup_player_info_list>(whileWaiting(std::move(answered))));
 }
 
-void PlayerIconChange(std::string picture, Done done) {
-    request<cs_request_type::player_icon_request>({}, [picture = std::move(picture), done](bool allowed) {
-        if (!allowed) return done(false);
-        FileManager::Upload(picture, [done](FileManager::E_CanUpload result) {
-            result == FileManager::E_CanUpload::OK&& GameMgr::findPlayerState() ? PlayerIconFinished(done)
-                                                                                : done(false);
-        });
-    });
+void PlayerIconChange(std::string picture, Answer answered) {
+    request<cs_request_type::player_icon_request>(
+        {},
+        [picture = std::move(picture), answered = std::move(answered)](const Verdict& verdict) {
+            if (verdict.refused()) return answered(verdict);
+            FileManager::Upload(picture, [answered](FileManager::E_CanUpload result) {
+                if (result == FileManager::E_CanUpload::OK && GameMgr::findPlayerState())
+                    return PlayerIconFinished(answered);
+                answered(Refusal(photoWords, std::string("CustomFailed")));
+            });
+        },
+        photoWords);
 }
 
 }  // namespace legions::Profile

@@ -27,7 +27,8 @@ void GetPlayerInfo(uint32_t playerId, VerdictWith<cs_player_info> answered);
 /// Has the waiting screen up. Too many ids are refused.
 void GetPlayerId(std::vector<uint32_t> playerIds, VerdictWith<cs_lookup_player_info_list> answered);
 
-/// Asks leave, uploads the picture and reports that to the game server. `done` runs before the icons are told.
-void PlayerIconChange(std::string picture, Done done);
+/// Asks leave, uploads the picture and reports that to the game server. `answered` runs before the icons are told; a
+/// failed upload is refused in the portrait's words.
+void PlayerIconChange(std::string picture, Answer answered);
 
 }  // namespace legions::Profile

@@ -296,6 +296,16 @@ TEST_F(PlayerJourney, AFailedUploadKeepsTheOldPortrait) {
     EXPECT_EQ(server.requestCount(cs_request_type::player_icon_finished), 0);
 }
 
+TEST_F(PlayerJourney, ARefusedLeaveToUploadIsToldAsAFailedUploadAndSendsNothing) {
+    logIn();
+    server.refuseNext(cs_request_type::player_icon_request, cs_error::battle_timeout);
+    pickPhoto();
+    waitForText("could not be sent");
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    EXPECT_TRUE(server.httpCalls("/file_server/upload").empty());
+    EXPECT_EQ(server.requestCount(cs_request_type::player_icon_finished), 0);
+}
+
 TEST_F(PlayerJourney, MutedMusicStaysMutedAfterARestart) {
     logIn();
     EXPECT_GT(musicLoudness(), 0);

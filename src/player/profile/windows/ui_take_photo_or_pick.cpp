@@ -65,11 +65,10 @@ private:
         const bool asRead = TableUtil::GetGlobalVarInt(E_g_global_var::playerCustomIcon_uploadWWWDotBytes) == 1;
         Profile::PlayerIconChange(
             asRead ? file : encodePng(photo->texture()->picture()),
-            whileWaiting([self = keep(this), photo](bool accepted) { self->uploaded(accepted, photo); }, false));
+            whileWaiting(onSuccess([self = keep(this), photo] { self->uploaded(photo); }), false));
     }
 
-    void uploaded(bool accepted, const std::shared_ptr<Sprite>& photo) {
-        if (!accepted) return UIDlgMgr::showMessage("TakePhoto_CustomFailed");
+    void uploaded(const std::shared_ptr<Sprite>& photo) {
         UI_PlayerIcon::setOwnPhoto(photo, ps().playerInfo().playerIconIndex_check);
         if (UIWindowMgr::isSelfTop(node())) UIWindowMgr::close();
         UIDlgMgr::messageBox({}, "TakePhoto_CustomSuccess");
