@@ -59,9 +59,9 @@ void CheapPayState::requestBuy(Answer answered) const {
     if (!offer) return answered(Verdict::of(cs_error::activity_already_end, commonWords));
     const g_cheap_pay row = *offer;
     PayRecords::payRequest(
-        [row, answered = std::move(answered)](cs_error error, const cs_pay_result& result) {
-            answered(Verdict::of(error, commonWords));
-            if (error == cs_error::ok) startPlatformPayment(orderOf(result.order_id, cs_pay_type::cheap_pay, row));
+        [row, answered = std::move(answered)](const Verdict& verdict, const cs_pay_result& result) {
+            answered(verdict);
+            if (verdict.done()) startPlatformPayment(orderOf(result.order_id, cs_pay_type::cheap_pay, row));
         },
         row.id, cs_pay_type::cheap_pay, false);
 }
@@ -85,8 +85,8 @@ void SubsequentPayState::requestBuy() const {
     // The platform's end of the purchase lowers the waiting screen.
     UIDlgMgr::showWaiting(true, 1);
     PayRecords::payRequest(
-        [row](cs_error error, const cs_pay_result& result) {
-            if (!succeeded(error, commonWords)) return UIDlgMgr::hideWaiting();
+        [row](const Verdict& verdict, const cs_pay_result& result) {
+            if (!allowed(verdict)) return UIDlgMgr::hideWaiting();
             UIWindowMgr::close();
             startPlatformPayment(orderOf(result.order_id, cs_pay_type::subsequent_pay, row));
         },

@@ -49,9 +49,8 @@ const auto payment = startPlatformPayment.fill([](const PlatformOrder& order) {
 }  // namespace
 
 void payRequest(VerdictWith<cs_ulong> ordered, uint8_t id, cs_pay_type type, bool useVoucher) {
-    const auto answered = [=](cs_error error, const cs_pay_result& result) {
-        if (error == cs_error::ok && useVoucher) return paidByVouchers(type, result.reward);
-        const Verdict verdict = Verdict::of(error, commonWords);
+    const auto answered = [=](const Verdict& verdict, const cs_pay_result& result) {
+        if (verdict.done() && useVoucher) return paidByVouchers(type, result.reward);
         if (ordered) ordered(verdict, {result.order_id});
         if (!allowed(verdict)) return UIDlgMgr::hideWaiting();
         if (collect(result.order_id, type, id)) return;

@@ -143,9 +143,9 @@ void PayRecords::reset_recharge_once_reward_activity(E_g_activity_type type) {
     for (const auto& [id, state] : payStates) state->activity_is_pay = false;
 }
 
-void PayRecords::payRequest(std::function<void(cs_error, const cs_pay_result&)> done, uint8_t id, cs_pay_type type,
-                            bool useVoucher) {
-    request<cs_request_type::pay_request>({type, id, useVoucher}, std::move(done));
+void PayRecords::payRequest(VerdictWith<cs_pay_result> answered, uint8_t id, cs_pay_type type, bool useVoucher,
+                            RefusalWords words) {
+    request<cs_request_type::pay_request>({type, id, useVoucher}, std::move(answered), words);
 }
 
 PayRecords::E_PayRwdGetCan PayRecords::PayRwdGetCan(cs_pay_rwd_type type) const {

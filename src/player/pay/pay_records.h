@@ -75,9 +75,9 @@ public:
 
     PayRecords(PlayerState& player, const cs_player_state& snapshot);
 
-    /// Asks for an order; flow/payments.h has the rest of a purchase's road.
-    static void payRequest(std::function<void(cs_error, const cs_pay_result&)> done, uint8_t id, cs_pay_type type,
-                           bool useVoucher);
+    /// Asks for an order, a refusal told in `words`; flow/payments.h has the rest of a purchase's road.
+    static void payRequest(VerdictWith<cs_pay_result> answered, uint8_t id, cs_pay_type type, bool useVoucher,
+                           RefusalWords words = commonWords);
 
     // The first and the second payment each bring a reward.
 

@@ -46,13 +46,13 @@ void PrivilegeState::getPrivilegeRewards(RewardType type, VerdictWith<cs_rewards
 
 void PrivilegeState::requestBuy(const g_unlimited_privileges& offer, Answer answered) {
     constexpr auto type = cs_pay_type::unlimited_privileges;
-    const auto ordered = [offer, answered](cs_error error, const cs_pay_result& order) {
-        answered(Verdict::of(error));
-        if (error != cs_error::ok) return;
+    const auto ordered = [offer, answered](const Verdict& verdict, const cs_pay_result& order) {
+        answered(verdict);
+        if (verdict.refused()) return;
         startPlatformPayment({order.order_id, type, offer.currency, offer.id, offer.item_id,
                               StringUtil::ToLocal(offer.name), StringUtil::ToLocal(offer.desc)});
     };
-    PayRecords::payRequest(ordered, offer.id, type, false);
+    PayRecords::payRequest(ordered, offer.id, type, false, serverWords);
 }
 
 }  // namespace legions
