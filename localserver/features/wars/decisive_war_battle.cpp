@@ -32,15 +32,25 @@ const g_battle& computersBattle() {
     return g_battle_k.at(static_cast<uint16_t>(globalOf(Var::jueZhan_battle_id)));
 }
 
-/// The battle against the rival, fought to its end: whether the player won, and its replay.
+uint8_t otherCamp(World& world, const cs_jueZhan_player_info& part) {
+    const cs_jueZhan& campaign = decisiveWarOf(world).campaigns.at(part.jueZhan_id);
+    for (const cs_jueZhan_camp& camp : campaign.camps)
+        if (camp.id != part.camp_id) return camp.id;
+    return 0;
+}
+
+/// The battle against the rival, fought to its end: whether the player won, and its replay. The defender carries its
+/// kind of rival and its camp, by which the battle's top bar names a guard or a champion of that camp.
 std::pair<bool, cs_battle_replay_info> fight(Player& player, const DecisiveWarPart& part) {
     const cs_battle_player_info attacker = armyOf(player, *part.lineUp);
     Random& random = decisiveWarOf(player.world()).random;
-    const cs_battle_field_info record =
+    cs_battle_field_info record =
         part.rival.type == Rival::npc
             ? makeBattleRecord(E_g_battle_type::juezhan, part.rival.battle_id, attacker, random)
             : makeBattleRecord(E_g_battle_type::juezhan, computersBattle().map, attacker, part.rival.player_info,
                                random);
+    record.def_player.value0 = static_cast<uint8_t>(part.rival.type);
+    record.def_player.value1 = otherCamp(player.world(), player.state.jueZhan_info);
     FoughtBattle fought = fightOut(record);
     return {fought.attackerWon(), std::move(fought.replay)};
 }
@@ -61,13 +71,6 @@ uint32_t scoreOf(const Player& player, size_t battle, Rival rival, bool doubleTi
 cs_player_id rivalId(World& world, const cs_jueZhan_rival_info& rival) {
     const Player* other = world.findPlayerById(rival.player_info.player_id);
     return other && rival.type != Rival::npc ? other->state.player_info : cs_player_id{};
-}
-
-uint8_t otherCamp(World& world, const cs_jueZhan_player_info& part) {
-    const cs_jueZhan& campaign = decisiveWarOf(world).campaigns.at(part.jueZhan_id);
-    for (const cs_jueZhan_camp& camp : campaign.camps)
-        if (camp.id != part.camp_id) return camp.id;
-    return 0;
 }
 
 void tellTheWar(Player& player, const cs_jueZhan_player_info& part, const cs_jueZhan_rival_info& rival, bool won,

@@ -6,6 +6,7 @@
 #include "goods/goods_targets.h"
 #include "goods/shops/juezhan_shop_state.h"
 #include "simulation/field/battle_field.h"
+#include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
 #include "support/game/journey.h"
 #include "ui/effects/ui_roll_num_column.h"
@@ -43,6 +44,29 @@ protected:
         settle();
     }
 
+    void joinTheAzureHost() {
+        tapText("Choose a Camp");
+        waitFor("UI_JueZhan_ChooseCamp");
+        settle();
+        tapText("Join the Azure Host");
+        tapText("Yes");
+        waitUntilGone("UI_JueZhan_ChooseCamp");
+        settle();
+    }
+
+    /// Takes part on Long Ford and starts its battle from the formation; gives the battle once its panels are in.
+    BattleField& startOnLongFord() {
+        toField("Long Ford");
+        EXPECT_TRUE(showsText("Day "));
+        tapText("Take Part");
+        formationSteps::waitForFormation(*this);
+        EXPECT_EQ(own().battlefieldId(), 2);
+        formationSteps::startBattle(*this);
+        BattleField& field = enterTheBattle(*this);
+        formationSteps::expectTheFormationDown(*this);
+        return field;
+    }
+
     void toTheFieldsRanks() {
         toTheMap();
         toField("Long Ford");
@@ -59,26 +83,13 @@ TEST_F(JueZhanJourney, AVeteranChoosesACampTakesPartWatchesHisBattleAndCollectsH
     toTheMap();
     for (const char* field : {"Red Cliffs", "Long Ford", "Iron Pass"}) EXPECT_TRUE(showsText(field)) << field;
 
-    tapText("Choose a Camp");
-    waitFor("UI_JueZhan_ChooseCamp");
-    settle();
-    tapText("Join the Azure Host");
-    tapText("Yes");
-    waitUntilGone("UI_JueZhan_ChooseCamp");
-    settle();
+    joinTheAzureHost();
     EXPECT_EQ(own().campId(), 1);
     EXPECT_FALSE(isShown("m_JoinCampObj"));
     EXPECT_TRUE(isShown("m_CampFlag"));
 
-    toField("Long Ford");
-    EXPECT_TRUE(showsText("Day "));
-    tapText("Take Part");
-    formationSteps::waitForFormation(*this);
-    EXPECT_EQ(own().battlefieldId(), 2);
-    formationSteps::startBattle(*this);
-    waitUntil([] { return BattleMgr::inst() && BattleMgr::inst()->bf().isInitFinished(); }, "the battle");
-    settle();
-    formationSteps::expectTheFormationDown(*this);
+    const BattleField& field = startOnLongFord();
+    EXPECT_EQ(textOf("DefPlayerName"), field.info().def_player.name) << "a rival player goes by his own name";
     const int usual = std::exchange(patience, 30 * 300);
     waitFor("leaveReplay");
     patience = usual;
@@ -106,6 +117,18 @@ TEST_F(JueZhanJourney, AVeteranChoosesACampTakesPartWatchesHisBattleAndCollectsH
     waitFor("UI_JueZhan_Report");
     settle();
     EXPECT_TRUE(isShown("m_btn_video"));
+}
+
+/// With nobody of the other camp to fight, the rival is the computer's guard, named after that camp.
+TEST_F(JueZhanJourney, TheComputersGuardIsNamedAfterTheOtherCamp) {
+    jueZhanSteps::openTheWar(server);
+    for (localserver::Player* bot : server.world().bots()) bot->state.jueZhan_info.camp_id = 0;
+    giveOrders();
+    logIn();
+    toTheMap();
+    joinTheAzureHost();
+    startOnLongFord();
+    EXPECT_EQ(textOf("DefPlayerName"), "Guard of Crimson Host");
 }
 
 TEST_F(JueZhanJourney, TheLeaderboardsRankEachCampsMembersOnATabOfItsOwn) {
