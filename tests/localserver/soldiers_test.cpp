@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <tuple>
+#include <vector>
 
 #include "localserver/features/heroes/possessions.h"
 #include "support/server/bare_client.h"
@@ -189,6 +191,57 @@ TEST_F(Soldiers, TrainingAndGearAreRefusedWithTheCodeThatTellsWhatIsMissing) {
         } else {
             EXPECT_TRUE(holdsAsBefore(player, before));
         }
+    }
+}
+
+/// The veteran's heroes as seeded, on the sample rows.
+class VeteransSoldiers : public testing::Test {
+public:
+    VeteransSoldiers() { client.logIn(); }
+
+    cs_error wearAll(uint64_t hero, uint8_t soldiers) {
+        return client.ask(cs_request_type::request_soldiers_ghost_wear,
+                          codec::encode(cs_soldiers_wear{hero, 0, soldiers, 0}));
+    }
+    cs_error train(uint64_t hero, uint8_t soldiers, const std::vector<uint64_t>& copies) {
+        return client.ask(cs_request_type::request_levelup_soldiers,
+                          codec::encode(cs_soldiers_request{copies, hero, soldiers}));
+    }
+
+    TestServer server;
+    Player& player = server.player();
+    BareClient client{server};
+};
+
+TEST_F(VeteransSoldiers, AHeroOfTheLastLevelTrainsEachOfItsSoldiersToTheirLastLevel) {
+    uint8_t highest = 0;
+    for (const g_hero_level& row : g_hero_level_k) highest = std::max(highest, row.level);
+    cs_hero& top = *std::ranges::max_element(player.state.heros, {}, &cs_hero::level);
+    top.level = highest;
+    const uint64_t guid = top.guid;
+    std::vector<uint8_t> types;
+    for (const cs_hero_soldier& soldier : top.soldiers_list) types.push_back(soldier.soldiers_type);
+    player.state.money = 100'000'000;
+    for (const g_item& row : g_item_k) player.state.items.push_back({row.id, 1'000});
+
+    // Each type in the order of the list, so that a forerunner is trained before the type that follows it.
+    for (const uint8_t type : types) {
+        SCOPED_TRACE(testing::Message() << "soldiers " << int(type));
+        std::vector<cs_error> answers;
+        for (int step = 0; step < 20 && (answers.empty() || answers.back() == cs_error::ok); ++step) {
+            wearAll(guid, type);
+            // Copies of the hero on every other step, substitutes on the rest.
+            std::vector<uint64_t> copies;
+            if (step % 2 == 1) {
+                for (int copy = 0; copy < 3; ++copy) copies.push_back(addHero(player, heroOf(player, guid).id).guid);
+            }
+            answers.push_back(train(guid, type, copies));
+        }
+        const cs_hero_soldier& trained =
+            *std::ranges::find(heroOf(player, guid).soldiers_list, type, &cs_hero_soldier::soldiers_type);
+        EXPECT_EQ(answers.back(), cs_error::soldiers_is_max);
+        EXPECT_TRUE(trained.is_unlock);
+        EXPECT_FALSE(g_soldiers_levelup_k.contains(type, trained.level + 1));
     }
 }
 

@@ -264,7 +264,8 @@ bool UI_HeroDetails_Troops_SoldierEquip::isWornFourEquip() const {
 }
 
 bool UI_HeroDetails_Troops_SoldierEquip::FragmentShow() const {
-    return neededHeroes() != 0 && isWornFourEquip() && level() <= HeroSoldiers::get_max_soldiers_level();
+    // Fully trained soldiers take no further step, so no copies either.
+    return neededHeroes() != 0 && isWornFourEquip() && level() < HeroSoldiers::get_max_soldiers_level();
 }
 
 uint32_t UI_HeroDetails_Troops_SoldierEquip::GetSameItemNeed() const {
@@ -286,7 +287,10 @@ void UI_HeroDetails_Troops_SoldierEquip::OnSoldierEquipStateChange() {
     updateBtn_->setActive(allWorn);
     maxLevelTips_->setActive(false);
     if (level() == HeroSoldiers::get_max_soldiers_level()) {
+        // No step is left to pay for: the price of the last one would stay behind.
         updateBtn_->setActive(false);
+        updateCostText_->setActive(false);
+        updateCostImg_->setActive(false);
         maxLevelTips_->setActive(allWorn);
     } else if (model_->soldierStateOf(soldierType_) == TroopsModel::SoldierState::Lock) {
         updataBtnText_->setText("ui_hero_troops_btntext_active");

@@ -287,5 +287,27 @@ TEST_F(TroopsJourney, TheSecondTypeIsActivatedOnceItsGearIsWornAndPaidFor) {
     EXPECT_EQ(textOf("changeSoldierBtnText"), "Lead Them");
 }
 
+TEST_F(TroopsJourney, AHeroOfTheLastLevelTrainsItsSoldiersToTheirLastLevel) {
+    const HeroPtr hero = giveHero(kFighter, 60);
+    setSoldier(hero, kFirstType, 3, true, kSecondGear);
+    giveItem(kSubstitute, 10);
+    openTab(hero);
+    tapText("Train");
+    waitForText("10 Levy Order will stand in for the 1 copies that are missing");
+    tapText("Yes");
+    settle();
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    EXPECT_EQ(hero->growth<HeroSoldiers>().soldiers_level(kFirstType), 4);
+    EXPECT_EQ(textOf("_soldierLevel"), "4");
+
+    giveGear(kSecondGear);
+    tapText("Wear All");
+    settle();
+    EXPECT_TRUE(isShown("maxLevelTips"));
+    EXPECT_FALSE(isShown("updataBtnText")) << "nothing is left to train";
+    EXPECT_FALSE(isShown("updateCostText")) << "nor to pay for";
+    EXPECT_FALSE(isShown("fragmentAddIcon")) << "nor copies to take";
+}
+
 }  // namespace
 }  // namespace legions
