@@ -1,6 +1,7 @@
 #include "activities/pay_activities/loop_accumulate_pay.h"
 
 #include "activities/pay_activities/pay_activity_words.h"
+#include "activities/tiers/looped_words.h"
 #include "player/rewards/rwd_util.h"
 #include "player/state/player_feature.h"
 #include "protocol/messages/snapshot.h"
@@ -96,10 +97,9 @@ bool ActivityLoopAccumulatePay::IsCanGetAllRewards() const {
 }
 
 void ActivityLoopAccumulatePay::RequestGetAllRewards(VerdictWith<cs_rewards> answered) const {
-    const Verdict check = !IsOpen() ? Verdict::of(cs_error::activity_already_end, payActivityWords)
-                          : !IsCanGetAllRewards()
-                              ? Verdict::of(cs_error::activity_loop_accumulate_pay_enough, payActivityWords)
-                              : Verdict();
+    const Verdict check = !IsOpen()               ? Verdict::of(cs_error::activity_already_end, payActivityWords)
+                          : !IsCanGetAllRewards() ? nothingToClaim()
+                                                  : Verdict();
     requestIf<cs_request_type::activity_loop_accumulate_pay_get_all_rewards>(check, {}, std::move(answered),
                                                                              payActivityWords);
 }

@@ -244,8 +244,7 @@ TEST_F(TierActivityStates, TheLoopConsumeClimbsItsGroupAndComesRound) {
     logIn();
     auto& loop = player().feature<ActivityLoopAccumulateConsume>();
     EXPECT_EQ(loop.GroupId(), 1u);
-    EXPECT_EQ(claimed([&](auto done) { loop.RequestGetAllRewards(done); }), "activity_loop_accumulate_consume_enough")
-        << "nothing to claim";
+    EXPECT_EQ(claimed([&](auto done) { loop.RequestGetAllRewards(done); }), "NoRewards") << "nothing to claim";
     spendDiamonds(200);
     EXPECT_EQ(loop.ActivityResidueNumber(), 200u);
     EXPECT_EQ(claimed([&](auto done) { loop.Rewards().at(0)->GetReward(done); }), "ok");

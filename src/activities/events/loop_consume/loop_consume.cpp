@@ -1,5 +1,6 @@
 #include "activities/events/loop_consume/loop_consume.h"
 
+#include "activities/tiers/looped_words.h"
 #include "player/rewards/rwd_util.h"
 #include "player/state/player_feature.h"
 #include "protocol/messages/snapshot.h"
@@ -98,7 +99,7 @@ bool ActivityLoopAccumulateConsume::IsCanGetAllRewards() const {
 
 void ActivityLoopAccumulateConsume::RequestGetAllRewards(VerdictWith<cs_rewards> answered) const {
     const Verdict check = !IsOpen()               ? Verdict::of(cs_error::activity_already_end)
-                          : !IsCanGetAllRewards() ? Verdict::of(cs_error::activity_loop_accumulate_consume_enough)
+                          : !IsCanGetAllRewards() ? nothingToClaim()
                                                   : Verdict();
     requestIf<cs_request_type::activity_loop_accumulate_consume_get_all_rewards>(check, {}, std::move(answered));
 }

@@ -6,7 +6,6 @@
 #include "core/text/string_util.h"
 #include "player/rewards/loots.h"
 #include "player/state/util_behaviour.h"
-#include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
 
@@ -74,7 +73,6 @@ private:
 
     void AkeyGet() {
         if (!cycle().IsOpen()) return;
-        if (!cycle().IsCanGetAllRewards()) return UIDlgMgr::showMessage("ui_loop_activity_NoRewards");
         cycle().RequestGetAllRewards(whileWaiting(
             onSuccess([](const cs_rewards& rewards) { RwdUtil::LootRwds(rewards, true, false); }, payActivityWords)));
     }

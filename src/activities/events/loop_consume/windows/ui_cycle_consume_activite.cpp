@@ -4,7 +4,6 @@
 #include "activities/tiers/tier_page.h"
 #include "core/text/string_util.h"
 #include "player/rewards/loots.h"
-#include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
 
 namespace legions {
@@ -63,7 +62,6 @@ private:
 
     void AkeyGet() {
         if (!loop().IsOpen()) return;
-        if (!loop().IsCanGetAllRewards()) return UIDlgMgr::showMessage("ui_loop_activity_NoRewards");
         loop().RequestGetAllRewards(whileWaiting(
             onSuccess([](const cs_rewards& rewards) { RwdUtil::LootRwds(rewards, true, false); }, serverWords)));
     }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/refusals/refusal.h"
+
+namespace legions {
+
+/// The words of a looped ladder (looped top-ups, looped spending) when the claim of all finds nothing to claim, rows
+/// of content/texts/pay_activities.txt.
+inline constexpr RefusalWords loopedWords{"ui_loop_activity_"};
+
+/// Why a claim of all would be refused before anything is sent: a round with no tier reached yet.
+inline Verdict nothingToClaim() {
+    return Refusal(loopedWords, std::string("NoRewards"));
+}
+
+}  // namespace legions
