@@ -74,7 +74,6 @@ private:
     }
 
     void OneKeyGetRwd() {
-        if (!allowed(state().can_one_key_reward(), State::canOneKeyReward::ok, payActivityWords)) return;
         state().GetOneKeyRewards(whileWaiting(
             onSuccess([](const cs_rewards& rewards) { RwdUtil::LootRwds(rewards, true, false); }, payActivityWords)));
     }
