@@ -60,7 +60,7 @@ TEST_F(PlayerOperations, PaidRewardsAreClaimedOnce) {
     logIn();
     const auto& paid = player().feature<PayRecords>();
     for (const bool isFirstTry : {true, false}) {
-        EXPECT_EQ(succeeds([](auto done) { PayRecords::buyVipBox(done, 1); }), isFirstTry);
+        EXPECT_EQ(succeeds([&](auto done) { paid.buyVipBox(done, 1); }), isFirstTry);
         EXPECT_EQ(succeeds([&](auto done) { paid.PayRwdGet(cs_pay_rwd_type::first, done); }), isFirstTry);
         EXPECT_EQ(succeeds([](auto done) {
                       PrivilegeState::getPrivilegeRewards(PrivilegeState::RewardType::double_rewards_will_get, done);

@@ -29,8 +29,6 @@
 namespace legions {
 namespace {
 
-constexpr RefusalWords vipBoxWords{"E_CanBuyVipBox_"};
-
 using CanBuy = PayRecords::E_CanBuyVipBox;
 
 PayRecords& records() {
@@ -139,15 +137,14 @@ private:
     void OnBuy() {
         if (!sta_) return;
         const uint8_t boxLevel = sta_->level;
-        if (!allowed(records().canBuyVipBox(boxLevel), CanBuy::OK, vipBoxWords)) return;
-        PayRecords::buyVipBox(whileWaiting([self = keep(this)](const Verdict& verdict, const cs_rewards& rewards) {
-                                  if (!allowed(verdict)) return;
-                                  RwdUtil::LootRwds(rewards);
-                                  if (!self) return;
-                                  self->showPrice();
-                                  self->showButton();
-                              }),
-                              boxLevel);
+        records().buyVipBox(whileWaiting([self = keep(this)](const Verdict& verdict, const cs_rewards& rewards) {
+                                if (!allowed(verdict)) return;
+                                RwdUtil::LootRwds(rewards);
+                                if (!self) return;
+                                self->showPrice();
+                                self->showButton();
+                            }),
+                            boxLevel);
     }
 
     const g_vip* sta_ = nullptr;

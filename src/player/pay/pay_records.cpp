@@ -177,8 +177,9 @@ PayRecords::E_CanBuyVipBox PayRecords::canBuyVipBox(uint8_t level) const {
                : OK;
 }
 
-void PayRecords::buyVipBox(VerdictWith<cs_rewards> answered, uint8_t level) {
-    request<cs_request_type::buy_vip_box>({level}, std::move(answered));
+void PayRecords::buyVipBox(VerdictWith<cs_rewards> answered, uint8_t level) const {
+    requestIf<cs_request_type::buy_vip_box>(Verdict::of(canBuyVipBox(level), E_CanBuyVipBox::OK, vipBoxWords), {level},
+                                            std::move(answered));
 }
 
 void PayRecords::payUpdate(const cs_pay& record) {

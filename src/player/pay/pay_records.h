@@ -66,6 +66,9 @@ struct PlatformOrder {
 
 LEGIONS_HOOK(startPlatformPayment, void(const PlatformOrder&));
 
+/// The words of a VIP box that cannot be bought, rows of content/texts/pay_store.txt.
+inline constexpr RefusalWords vipBoxWords{"E_CanBuyVipBox_"};
+
 /// What the player has paid for, and the VIP standing that it has brought.
 class PayRecords : public Owner {
 public:
@@ -94,7 +97,8 @@ public:
     static const g_vip* getVipStat(uint8_t level);
     static cs_rewards vipBoxCSRewards(uint8_t level);
     E_CanBuyVipBox canBuyVipBox(uint8_t level) const;
-    static void buyVipBox(VerdictWith<cs_rewards> answered, uint8_t level);
+    /// Checks by `canBuyVipBox` and buys unless it refuses; a refusal of the check is told in `vipBoxWords`.
+    void buyVipBox(VerdictWith<cs_rewards> answered, uint8_t level) const;
 
     void payUpdate(const cs_pay& record);
     void PayRwdStatusUpdate(const cs_pay_rwd_update& record);
