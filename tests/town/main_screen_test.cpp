@@ -10,10 +10,14 @@
 #include "engine/ui/screen.h"
 #include "flow/game_flow.h"
 #include "flow/world_messages.h"
+#include "localserver/features/player/guide_line.h"
+#include "localserver/features/player/progress.h"
 #include "player/functions/func_util.h"
 #include "player/functions/ui_func_button.h"
+#include "player/guide_line/guide_line.h"
 #include "player/player_targets.h"
 #include "player/rewards/reward_hooks.h"
+#include "player/state/player_state.h"
 #include "player/talk/talk_data.h"
 #include "support/engine/text_check.h"
 #include "support/game/every_top_button.h"
@@ -97,6 +101,52 @@ TEST_F(MainScreen, ANewFunctionFliesIntoItsSeatWhichCanBeFoldedAway) {
     EXPECT_FALSE(isShown(forceGuide::getName_MainButton_Button(E_g_function::system_set)));
     tap("GroupRight/fold");
     EXPECT_TRUE(canTap(forceGuide::getName_MainButton_Button(E_g_function::system_set)));
+}
+
+// Without an announcement nothing flies the button in, so the group places it as it would on a new screen.
+TEST_F(MainScreen, AFunctionOpenedWithoutAnnouncementTakesItsSeatAtOnce) {
+    seatSettingsOnTheRight(4);
+    server.player().state.player_info.level = 3;
+    server.player().state.player_exp = 0;
+    logIn();
+    const std::string settings = forceGuide::getName_MainButton_Button(E_g_function::system_set);
+    EXPECT_FALSE(isShown(settings));
+    localserver::gainExp(server.player(), g_player_level_k.at(3).need_exp);
+    waitUntil([&] { return canTap(settings); }, "the settings' button");
+    EXPECT_FALSE(isShown("UI_FlyRwd"));
+}
+
+// The guide line leads to the practice battles at its study task, before the level that opens them: they open with
+// that task, announced there, and the level brings no second announcement of what the player has used.
+TEST_F(MainScreen, TacticsOpenWithTheirTaskAndAreAnnouncedOnlyThen) {
+    startManager();
+    // The guides that follow the announcement have journeys of their own.
+    g_function_unlock study = g_function_unlock_k.at(E_g_function::study);
+    study.forceguide_step_whenUnlocked = 0;
+    g_function_unlock_k.put(study);
+    for (g_guide task : std::vector(g_guide_k.begin(), g_guide_k.end())) {
+        task.forceguide_step_afterstart = task.forceguide_step_afterfinish = 0;
+        g_guide_k.put(task);
+    }
+    auto& state = server.player().state;
+    state.guide.current_index = {1, 3};
+    state.player_info.level = 3;
+    state.player_exp = 0;
+    logIn();
+    const std::string tactics = forceGuide::getName_MainButton_Button(E_g_function::study);
+    EXPECT_FALSE(isShown(tactics));
+    localserver::completeGuide(server.player());
+    settle();
+    UIWindowMgr::inst()->townScene()->playEvents();
+    waitFor("UI_FlyRwd");
+    EXPECT_TRUE(showsText("Tactics"));
+    tapAt({5, 5});
+    waitUntil([&] { return canTap(tactics); }, "the tactics' button");
+    EXPECT_EQ(player().feature<GuideLine>().curGuideState()->type(), E_g_guide_type::study);
+    localserver::gainExp(server.player(), g_player_level_k.at(3).need_exp);
+    wait(3);
+    EXPECT_EQ(player().level(), 4);
+    EXPECT_FALSE(isShown("UI_FlyRwd"));
 }
 
 TEST_F(MainScreen, TopButtonsAndTaskTipsFollowTheirConditions) {

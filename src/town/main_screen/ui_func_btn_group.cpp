@@ -71,11 +71,20 @@ void UI_FuncBtnGroup::GenerateSeats() {
     }
 }
 
+bool UI_FuncBtnGroup::isPlaced(const FuncBtnGroupData& entry) const {
+    const bool unlocked = !IsCheckUnlock() || FuncUtil::GetFuncUnlocked(entry.Func);
+    return unlocked && !FuncUtil::IsFuncDisabled(entry.Func) && FunctionRoute::exists(entry.Func);
+}
+
 void UI_FuncBtnGroup::GenerateFuncButtons() {
     for (FuncBtnGroupData& entry : funcs) {
-        const bool unlocked = !IsCheckUnlock() || FuncUtil::GetFuncUnlocked(entry.Func);
-        if (unlocked && !FuncUtil::IsFuncDisabled(entry.Func) && FunctionRoute::exists(entry.Func)) showButton(entry);
+        if (isPlaced(entry)) showButton(entry);
     }
+}
+
+void UI_FuncBtnGroup::placeUnlocked(E_g_function func) {
+    FuncBtnGroupData* entry = find(func);
+    if (entry && !IsShowing(func) && isPlaced(*entry)) showButton(*entry);
 }
 
 void UI_FuncBtnGroup::showButton(FuncBtnGroupData& funcData) {

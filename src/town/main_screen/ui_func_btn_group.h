@@ -34,6 +34,9 @@ public:
                          float delay, Ease tweenEase);
 
     void ShowFuncBtn(E_g_function targetFunc);
+    /// Puts the button of a function of this group that has opened since the group was filled in its seat, as the
+    /// filling would have.
+    void placeUnlocked(E_g_function func);
     bool IsShowing(E_g_function targetFunc) const;
     Vec2 GetFuncRootBtnWorldPos(E_g_function func) const;
 
@@ -56,6 +59,8 @@ protected:
 private:
     const FuncBtnGroupData* find(E_g_function func) const;
     FuncBtnGroupData* find(E_g_function func);
+    /// Whether the entry's function has a button: it is open, switched on and leads somewhere.
+    bool isPlaced(const FuncBtnGroupData& entry) const;
     void showButton(FuncBtnGroupData& funcData);
     void PrepareTargetSeat(FuncBtnGroupData& target, E_g_function flyFunc);
     void openSeat(const FuncBtnGroupData& funcData);

@@ -2,7 +2,9 @@
 
 #include "base/log.h"
 #include "player/functions/func_util.h"
+#include "player/functions/function_state.h"
 #include "player/rewards/reward_hooks.h"
+#include "player/state/player_state.h"
 #include "tables/rows.h"
 #include "town/main_screen/ui_func_btn_group.h"
 #include "town/town_hooks.h"
@@ -23,6 +25,12 @@ void flyToButton(E_g_function func, Node& item, float seconds, float delay, std:
 }
 
 const auto flights = RewardHooks::flyToFuncButton.fill(flyToButton);
+
+/// Whether the function's opening is shown by its picture flying into its seat, which places the button itself.
+bool fliesIn(E_g_function func) {
+    const g_function_unlock* unlock = g_function_unlock_k.find(func);
+    return unlock && unlock->show_unlockanim == 1;
+}
 
 }  // namespace
 
@@ -45,6 +53,14 @@ void UI_TownButtons::onCreate() {
     for (const Group group : {Group::town_bottom, Group::town_right, Group::town_top})
         GetGroup(group)->Initialize(group);
     showIfItLeads(*mailButton_, TownHooks::openMails.filled());
+    PlayerState::current().feature<FunctionState>().EventUpdate.subscribe(this, &UI_TownButtons::placeOpened);
+}
+
+/// A function that opens while the screen stands gets its button at once, unless its announcement flies it in.
+void UI_TownButtons::placeOpened(E_g_function func) {
+    const g_function_display* display = g_function_display_k.find(func);
+    if (!display || fliesIn(func)) return;
+    if (const Ref<UI_FuncBtnGroup> group = GetGroup(Group{display->group})) group->placeUnlocked(func);
 }
 
 /// The red dots are made at the login, which may come after the buttons.

@@ -29,6 +29,7 @@ public:
 private:
     void onCreate() override;
     void onStart() override;
+    void placeOpened(E_g_function func);
 
     Ref<UI_FuncBtnGroup> GroupBottom;
     Ref<UI_FuncBtnGroup> GroupRight;
