@@ -9,7 +9,6 @@
 #include "player/rewards/rwd_util.h"
 #include "tables/rows.h"
 #include "tables/texts/localization.h"
-#include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
 #include "ui/text/ui_text_style.h"
@@ -153,7 +152,6 @@ void UI_SevenDayActivities_ActivitiesPanel_Task::moveToItsList() {
 void UI_SevenDayActivities_ActivitiesPanel_Task::onButtonClick() {
     if (!g_taskSta || (taskSta && taskSta->isGet())) return;
     if (!SSta().CanReward(Type{g_taskSta->type}, g_taskSta->index)) return OnButtonClick_Go();
-    if (SSta().curDay() < g_taskSta->day) return UIDlgMgr::showMessage("ui_sevenDayActivities_noget");
     OnButtonClick_Get();
 }
 
