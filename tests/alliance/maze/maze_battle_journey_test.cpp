@@ -37,6 +37,25 @@ TEST_F(MazeJourney, AWinOnTheStartOpensItsNeighbours) {
         << "the difficulty is kept for the next fight";
 }
 
+TEST_F(MazeJourney, GivingUpAFightFreesThePointBeforeTheBattleIsLeft) {
+    logInHavingSeenTheGuide();
+    openTheMazeFromTheActivities();
+    tap("cell_1");
+    waitFor("UI_Alliance_Maze_Battle");
+    settle();
+    tap("startBtn");
+    formationSteps::waitForFormation(*this);
+    formationSteps::startBattle(*this);
+    enterTheBattle(*this);
+    tap("otherBattleBack");
+    waitForText("Leave this battle?");
+    tapText("Yes");
+    waitUntil([] { return !BattleMgr::inst(); }, "the way out");
+    EXPECT_EQ(server.requestCount(Req::request_maze_battle_retreat), 1);
+    EXPECT_EQ(server.requestCount(Req::request_get_maze_start_battle_result), 0);
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+}
+
 /// The bars measure the point's progress and a win's gain against the whole track, as the layout has made it.
 TEST_F(MazeJourney, TheFightsBarsShowTheProgressAndTheGainOfAWin) {
     served().progress[cell(0, 0)] = 40;

@@ -3,13 +3,16 @@
 #include "alliance/activities/maze/maze_battle_launch.h"
 #include "alliance/activities/maze/maze_home.h"
 #include "alliance/activities/maze/maze_words.h"
+#include "base/log.h"
 #include "battle/formation/arrays/battle_arrays.h"
 #include "battle/formation/launch/embattle_info.h"
 #include "battle/formation/panels/embattle_tips.h"
+#include "battle/interface/battle_interface_hooks.h"
 #include "battle/results/battle_report.h"
 #include "battle/runtime/battle_mgr.h"
 #include "core/refusals/refusal.h"
 #include "tables/rows.h"
+#include "ui/dialogs/while_waiting.h"
 
 namespace legions {
 namespace {
@@ -48,8 +51,21 @@ void send(const BattleField&, const cs_battle_result& result, BattleReport::Answ
     maze->request_start_result(result, std::move(answered));
 }
 
+/// Giving the fight up frees the point for the others before the battle is left; the way out is the same whatever
+/// the server says.
+void retreat(std::function<void()> leave) {
+    const MazeLaunch* launch = mazeData.in(EmbattleInfo::current());
+    const std::shared_ptr<AllianceMazeState> maze = mazeOf(PlayerState::current());
+    if (!launch || !maze || !maze->getPoint(launch->mazeIndex)) return leave();
+    MazePoint::request_retreat_battle(whileWaiting([leave = std::move(leave)](const Verdict& verdict) {
+        if (verdict.refused()) logWarning("OnButtonMazeClose:{}", verdict.refusal().code());
+        leave();
+    }));
+}
+
 const BattleMode mazeMode(E_g_battle_type::maze, {.start = start});
 const BattleReportKind mazeReport(E_g_battle_type::maze, {.send = send});
+const BattleRetreat mazeRetreat(E_g_battle_type::maze, retreat);
 
 }  // namespace
 
