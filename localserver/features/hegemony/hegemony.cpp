@@ -301,8 +301,11 @@ Fight prepareFight(Player& player, const cs_hegemony_city_cell_team& at, const c
     cs_battle_player_info defender = defenderOf(world, at.city_id, at.cell_id);
     cs_battle_player_info attacker = attackerOf(player, at.team_id, lineUp);
     changeEnergy(player, E_g_energy_type::hegemony, -static_cast<int>(hegemonyGlobal(energy)));
-    return {.record = makeBattleRecord(E_g_battle_type::hegemony, kBattleMap, std::move(attacker), std::move(defender),
-                                       memberOf(player).random)};
+    Fight fight{.record = makeBattleRecord(E_g_battle_type::hegemony, kBattleMap, std::move(attacker),
+                                           std::move(defender), memberOf(player).random)};
+    // The heroes keep, from one battle of the war to the next, the health and fury that the battle reports.
+    fight.record.data_collection_type = static_cast<uint8_t>(E_g_battle_data_collect_type::juezhan);
+    return fight;
 }
 
 cs_battle_player_info prepare(Player& player, const cs_uint8_double& at) {
