@@ -79,8 +79,34 @@ TEST_F(HegemonyJourney, ANormalAttackGoesThroughTheFormationAndTheBattleToItsRep
     EXPECT_EQ(results.front().cell_id, cell);
     EXPECT_EQ(state().City(kHanzhong)->MineReports().size(), 1u);
     EXPECT_TRUE(state().City(kHanzhong)->MineReports().front()->IsMeWin());
+    EXPECT_EQ(findAll("m_BiographyGo_Cell_Grid/m_InfoCell(Clone)").size(), 1u) << "the time taken, and no experience";
+    EXPECT_TRUE(isShown("m_ModePanel/HerosContainer")) << "the team that fought";
+    EXPECT_FALSE(isShown("m_ModePanel/OperatePanel")) << "shown, not managed";
+    const auto standing = [](const auto& remain) { return remain.second.fp_hp_current > 0; };
+    EXPECT_TRUE(std::ranges::any_of(state().HeroRemain(), standing)) << "the winners keep the health they have left";
     tap("m_CotinueBtn");
     settle();
+}
+
+TEST_F(HegemonyJourney, GivingUpTheAttacksBattleGivesTheCellBackBeforeLeaving) {
+    joinWei(server);
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    const uint8_t cell = toAShuCell();
+    tapText("Attack");
+    formationSteps::waitForFormation(*this);
+    formationSteps::startBattle(*this);
+    waitUntil([] { return BattleMgr::inst() && BattleMgr::inst()->bf().isInitFinished(); }, "the battle");
+    settle();
+    tap("otherBattleBack");
+    waitForText("Leave this battle?");
+    tapText("Yes");
+    waitUntil([] { return !BattleMgr::inst(); }, "the way out");
+    const auto exits = server.requests<cs_request_type::hegemony_city_attack_normal_exit>();
+    ASSERT_EQ(exits.size(), 1u);
+    EXPECT_EQ(exits.front().city_id, kHanzhong);
+    EXPECT_EQ(exits.front().cell_id, cell);
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
 }
 
 TEST_F(HegemonyJourney, LeavingTheAttacksFormationGivesTheCellBack) {

@@ -4,7 +4,9 @@
 #include "player/identity/player_info.h"
 #include "player/rewards/rwd_util.h"
 #include "player/state/operation.h"
+#include "support/game/formation_steps.h"
 #include "support/game/gallery.h"
+#include "support/game/short_battles.h"
 
 namespace legions {
 namespace {
@@ -140,6 +142,26 @@ void showQuickResult(Gallery& g) {
     g.open("UI_Hegemony_FastBattleResult", data);
 }
 
+/// A normal attack won on a cell of Hanzhong: the time taken, and the team that fought as it came out.
+void showAttackResult(Gallery& g) {
+    joinWei(g.server);
+    shortenBattles<cs_request_type::hegemony_city_attack_normal_start>(g.server, true);
+    const uint8_t cell = shuCell(g);
+    enter(g);
+    hegemony().City(kHanzhong)->Enter({});
+    g.settle();
+    auto data = std::make_shared<HegemonyCellData>();
+    data->state = hegemony().City(kHanzhong)->Cell(cell);
+    g.open("UI_Hegemony_Block_Point_Enemy", data);
+    g.tapText("Attack");
+    formationSteps::waitForFormation(g);
+    formationSteps::startBattle(g);
+    const int usual = std::exchange(g.patience, 30 * 300);
+    g.waitFor("m_CotinueBtn");
+    g.patience = usual;
+    g.picture();
+}
+
 /// The first team is wounded and out on a cell; the second waits in camp.
 void showBaseCamp(Gallery& g) {
     joinWei(g.server);
@@ -189,6 +211,7 @@ const GalleryEntry windows[] = {
     {"UI_Hegemony_Block_Point_Teammate", showOwnCell},
     {"UI_Hegemony_Block_Point_Enemy", showEnemyCell},
     {"UI_Hegemony_FastBattleResult", showQuickResult},
+    {"BattleResultHegemony", showAttackResult},
     {"UI_Hegemony_BaseCamp", showBaseCamp},
     {"UI_Hegemony_Prison", showPrison},
     {"UI_Hegemony_Logs", showLogs},

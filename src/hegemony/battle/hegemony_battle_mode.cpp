@@ -5,6 +5,7 @@
 
 #include "battle/formation/launch/embattle_info.h"
 #include "battle/formation/panels/embattle_tips.h"
+#include "battle/interface/battle_interface_hooks.h"
 #include "battle/results/battle_report.h"
 #include "battle/runtime/battle_mgr.h"
 #include "core/refusals/refusal.h"
@@ -78,14 +79,39 @@ void send(const BattleField&, const cs_battle_result& result, BattleReport::Answ
     const HegemonyState& state = hegemony();
     request<cs_request_type::hegemony_city_attack_normal_result>(
         {.city_id = state.BattleResultCityId, .cell_id = state.BattleResultCellId, .result = result},
-        [answered = std::move(answered)](const Verdict& verdict, const cs_hegemony_battle_resp& resp) {
+        [answered = std::move(answered), launch = hegemonyData.share(EmbattleInfo::current())](
+            const Verdict& verdict, const cs_hegemony_battle_resp& resp) {
+            if (verdict.done() && launch) launch->resultTeamId = resp.team_id;
             answered(verdict, resp.rewards);
         });
 }
 
+/// Giving the battle up gives the cell back as well; a refusal is told before the battle is left.
+void retreat(std::function<void()> leave) {
+    const HegemonyLaunch* launch = launchOf(EmbattleInfo::current());
+    if (!launch || !launch->cell) return leave();
+    launch->cell->AttackNormalExit(whileWaiting([leave = std::move(leave)](const Verdict& verdict) {
+        if (verdict.refused()) return tell(verdict.refusal(), leave);
+        leave();
+    }));
+}
+
+/// The time taken is the one line: the team's own block tells the rest.
+void lines(ResultLines&, const BattleField&, const cs_battle_result&) {}
+
+/// The team that fought, as it stands after the battle.
+void teamPanel(Node& place, const BattleField&) {
+    const HegemonyLaunch* launch = launchOf(EmbattleInfo::current());
+    if (!launch) return;
+    const HegemonyTeamPtr team = hegemony().Teams().GetValueOrDefault(launch->resultTeamId);
+    if (team) hegemonyHooks::showTeam(place, team);
+}
+
 const BattleMode attack(E_g_battle_type::hegemony,
                         {.start = start, .exit = exit, .condition = condition, .picking = picking});
-const BattleReportKind attackReport(E_g_battle_type::hegemony, {.send = send});
+const BattleReportKind attackReport(E_g_battle_type::hegemony,
+                                    {.send = send, .showsExperience = false, .lines = lines, .panel = teamPanel});
+const BattleRetreat attackRetreat(E_g_battle_type::hegemony, retreat);
 
 /// The team's stored line-up, place by place, with the heroes that can fight: in the team, alive and free.
 LineUp fightersOf(const HegemonyTeam& team) {

@@ -4,7 +4,9 @@
 #include "battle/formation/arrays/battle_arrays.h"
 #include "battle/formation/launch/embattle_info.h"
 #include "core/game_mgr.h"
+#include "engine/templates/template.h"
 #include "flow/game_flow.h"
+#include "hegemony/battle/hegemony_battle.h"
 #include "hegemony/hegemony_refusals.h"
 #include "hegemony/model/hegemony_state.h"
 #include "hegemony/windows/team_line_up.h"
@@ -256,5 +258,16 @@ void UI_Hegemony_Team::OnButtonRetreat() {
 }
 
 LEGIONS_COMPONENT(UI_Hegemony_Team);
+
+namespace {
+
+const auto shownTeam = hegemonyHooks::showTeam.fill([](Node& place, const HegemonyTeamPtr& team) {
+    Node& made = Template::loadAsset("UI/Prefabs/Windows/UI_Hegemony_ResultTeam")->instantiate(&place);
+    auto& view = made.child("Team").get<UI_Hegemony_Team>();
+    view.Initialize(team);
+    view.OtherView();
+});
+
+}  // namespace
 
 }  // namespace legions
