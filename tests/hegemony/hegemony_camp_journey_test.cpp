@@ -73,6 +73,28 @@ TEST_F(HegemonyJourney, TheBaseCampsPlacesAddAHeroThroughThePickerAndTakeOneOut)
     EXPECT_EQ(std::ranges::count_if(saved.back().ba.heros, [](uint64_t guid) { return guid != 0; }), 2);
 }
 
+TEST_F(HegemonyJourney, ATeamsFormationOffersNoHeroWhoStandsInAnotherTeam) {
+    joinWei(server);
+    const std::vector<uint64_t> placed = firstTwoHeroes(server);
+    const auto [away, free] = standInASecondTeam(server);
+    logIn();
+
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    tapText("Base Camp");
+    waitFor("UI_Hegemony_BaseCamp");
+    settle();
+    tap("BtnEmbattle#0");
+    formationSteps::waitForFormation(*this);
+    const int empty = static_cast<int>(std::ranges::find(placed, uint64_t{0}) - placed.begin());
+    tapAt(formationSteps::pointOf(empty));
+    waitFor("UI_HeroSelect");
+    settle();
+    EXPECT_FALSE(isShown(forceGuide::getName_HeroSelect_Hero(away.id))) << "he stands in the second team";
+    tap(forceGuide::getName_HeroSelect_Hero(free.id));
+    waitUntil([&] { return Battle_Embattle::inst()->getBoxInfo(true, empty)->hero() != nullptr; }, "the chosen hero");
+    EXPECT_EQ(Battle_Embattle::inst()->getBoxInfo(true, empty)->hero()->hero_guid(), free.guid);
+}
+
 TEST_F(HegemonyJourney, AWoundedTeamsHealthBarsShowWhatItHasLeftWhereverItIsShown) {
     joinWei(server);
     localserver::wound(server.player(), 1, 40);

@@ -3,6 +3,8 @@
 // The veteran's places in the hegemony war, made on the server before he logs in.
 
 #include <algorithm>
+#include <array>
+#include <stdexcept>
 
 #include "core/config/setting_util.h"
 #include "localserver/features/hegemony/hegemony_war.h"
@@ -63,6 +65,30 @@ inline void joinWei(TestServer& server) {
     veteran.state.hegemony_info = {.season_id = season, .faction_id = kWei, .current_season_id = season};
     veteran.state.hegemony_bas = {{.season_id = season, .team_id = 1, .heros = firstTwoHeroes(server)}};
     teamOf(veteran, 1).brief = briefOf(veteran, 1);
+}
+
+/// Two of the veteran's heroes of kinds that his first team lacks; the first of them he sends to a second team.
+inline std::array<cs_hero, 2> standInASecondTeam(TestServer& server) {
+    using namespace localserver;
+    Player& veteran = server.player();
+    const auto kindOf = [&](uint64_t guid) {
+        return g_hero_k.at(std::ranges::find(veteran.state.heros, guid, &cs_hero::guid)->id).unique_id;
+    };
+    std::vector<uint64_t> taken = firstTwoHeroes(server);
+    std::vector<cs_hero> chosen;
+    for (const cs_hero& hero : veteran.state.heros) {
+        const auto sameKind = [&](uint64_t guid) { return guid != 0 && kindOf(guid) == kindOf(hero.guid); };
+        if (chosen.size() == 2 || std::ranges::any_of(taken, sameKind)) continue;
+        chosen.push_back(hero);
+        taken.push_back(hero.guid);
+    }
+    if (chosen.size() != 2) throw std::runtime_error("the veteran has too few kinds of hero");
+    std::vector<uint64_t> secondTeam(15);
+    secondTeam[0] = chosen[0].guid;
+    veteran.state.hegemony_bas.push_back(
+        {.season_id = veteran.state.hegemony_info.season_id, .team_id = 2, .heros = secondTeam});
+    teamOf(veteran, 2).brief = briefOf(veteran, 2);
+    return {chosen[0], chosen[1]};
 }
 
 /// The first cell of the city that nobody holds and no guard keeps.

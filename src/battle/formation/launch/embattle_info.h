@@ -59,6 +59,8 @@ public:
         std::function<void(const cs_ba&)> CustomEmbattleCallback;
         uint8_t TeamId = 0;
         Type type = Type::arena;
+        /// Which heroes the picker offers for a place, in place of the screen's own rule; `replaced` is the place's
+        /// hero or null.
         std::function<bool(const HeroPtr& replaced, const HeroPtr& candidate)> Filter;
     };
 

@@ -43,6 +43,10 @@ bool Battle_Embattle::isShowLeaveLegion(const HeroPtr& replaced) const {
 }
 
 bool Battle_Embattle::heroFilter(const HeroPtr& replaced, const HeroPtr& candidate) const {
+    // A line-up edited for a mode is listed by that mode's rule: a hegemony team's, for one, takes no hero of another
+    // team.
+    if (const auto& custom = info().customEmbattle; custom && custom->Filter)
+        return custom->Filter(replaced, candidate);
     const auto excludes = [&](const HeroPtr& placed) {
         if (!placed) return false;
         return placed->hero_id() == candidate->hero_id() ||
