@@ -109,6 +109,22 @@ TEST_F(HegemonyJourney, GivingUpTheAttacksBattleGivesTheCellBackBeforeLeaving) {
     EXPECT_FALSE(UIDlgMgr::isWaiting());
 }
 
+TEST_F(HegemonyJourney, AnAttacksFormationOffersNoHeroWhoStandsInAnotherTeam) {
+    joinWei(server);
+    const std::vector<uint64_t> placed = firstTwoHeroes(server);
+    const auto [away, free] = standInASecondTeam(server);
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    toAShuCell();
+    tapText("Attack");
+    formationSteps::waitForFormation(*this);
+    tapAt(formationSteps::pointOf(static_cast<int>(std::ranges::find(placed, uint64_t{0}) - placed.begin())));
+    waitFor("UI_HeroSelect");
+    settle();
+    EXPECT_FALSE(isShown(forceGuide::getName_HeroSelect_Hero(away.id))) << "he fights with the second team";
+    EXPECT_TRUE(isShown(forceGuide::getName_HeroSelect_Hero(free.id)));
+}
+
 TEST_F(HegemonyJourney, LeavingTheAttacksFormationGivesTheCellBack) {
     joinWei(server);
     logIn();

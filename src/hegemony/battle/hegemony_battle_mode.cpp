@@ -69,9 +69,19 @@ bool canFight(const HeroPtr& hero) {
     return left == remains.end() || left->second.fp_hp_current != 0;
 }
 
-void picking(const EmbattleInfo&, SelectOptions& options) {
-    options.Filter = [filter = std::move(options.Filter)](const HeroPtr& hero) {
-        return canFight(hero) && (!filter || filter(hero));
+/// A hero who stands in another team of this season fights with that team only.
+bool inOtherTeam(uint8_t teamId, const HeroPtr& hero) {
+    const HegemonyState& state = hegemony();
+    return std::ranges::any_of(state.Bas(), [&](const cs_hegemony_ba& ba) {
+        return ba.season_id == state.CurrentSeasonId() && ba.team_id != teamId &&
+               std::ranges::count(ba.heros, hero->hero_guid()) > 0;
+    });
+}
+
+void picking(const EmbattleInfo& info, SelectOptions& options) {
+    const uint8_t teamId = launchOf(info) ? launchOf(info)->teamId : 0;
+    options.Filter = [teamId, filter = std::move(options.Filter)](const HeroPtr& hero) {
+        return canFight(hero) && !inOtherTeam(teamId, hero) && (!filter || filter(hero));
     };
 }
 
