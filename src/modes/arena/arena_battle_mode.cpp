@@ -91,8 +91,9 @@ void rankLine(ResultLines& lines, const BattleField&, const cs_battle_result&) {
     const RankMove move = launch->move;
     if (move.after <= 0 || static_cast<uint32_t>(move.after) == move.before) return;
     const std::string before = move.before == 0 ? "-" : std::to_string(move.before);
-    lines.InstantiateInfoCell(BattleStopping_InfoCell::type::rankings,
-                              {StringUtil::ToLocal("ui_arena_result_rank"), before, std::to_string(move.after)});
+    lines.InstantiateInfoCell(
+        BattleStopping_InfoCell::type::rankings,
+        {StringUtil::ToLocal("ui_battle_battleStopping_rankings"), before, std::to_string(move.after)});
 }
 
 BattleReport report() {
