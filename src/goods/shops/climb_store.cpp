@@ -1,5 +1,6 @@
-// The climb shop in the store window: a tab for each colour of equipment, in the order of the goods' own.
+// The climb shop in the store window: a group for each colour of equipment, chosen by the window's three buttons.
 #include <algorithm>
+#include <tuple>
 
 #include "base/containers/sort.h"
 #include "core/text/string_util.h"
@@ -12,6 +13,19 @@ namespace legions {
 namespace {
 
 using CanBuy = ClimbShopItem::E_CanBuy;
+
+/// The item that a good gives; null for goods of other kinds.
+const g_item* itemOf(const ClimbShopItem& item) {
+    const g_climb_shop& row = item.shop();
+    if (E_g_reward_type{row.reward_type} != E_g_reward_type::item) return nullptr;
+    return g_item_k.find(static_cast<uint16_t>(row.reward_id));
+}
+
+/// Goods of other kinds come before every item.
+uint8_t itemRarity(const ClimbShopItem& item) {
+    const g_item* row = itemOf(item);
+    return row ? row->rarity : 0;
+}
 
 /// A good of the climb shop as the store sells it.
 class ClimbGoods final : public ShopGoods {
@@ -33,6 +47,12 @@ public:
     std::optional<uint32_t> maxCount() const override {
         const int left = item_->surplusTimes();
         return left < 0 ? ClimbShopItem::kMaxCount : static_cast<uint32_t>(std::max(left, 1));
+    }
+
+    /// Pieces of equipment are counted against what their compound needs.
+    bool countsPieces() const override {
+        const g_item* row = itemOf(*item_);
+        return row && E_g_item_type{row->type} == E_g_item_type::hero_equip_piece;
     }
 
     bool isSold() const override { return item_->surplusTimes() == 0; }
@@ -61,16 +81,37 @@ private:
     Owner owner_;
 };
 
+/// By the shop's own order, then the floor that unlocks them, then the rarity and id of their item.
+bool listsBefore(const std::shared_ptr<ClimbShopItem>& a, const std::shared_ptr<ClimbShopItem>& b) {
+    const auto key = [](const ClimbShopItem& item) {
+        return std::tuple(item.sort_num(), item.climbId(), itemRarity(item), item.shop().reward_id);
+    };
+    return key(*a) < key(*b);
+}
+
+UIStoreGroupType groupType(E_g_climb_shop_type type) {
+    switch (type) {
+        case E_g_climb_shop_type::blue_equip: return UIStoreGroupType::Climb_Blue;
+        case E_g_climb_shop_type::purple_equip: return UIStoreGroupType::CLimb_Pruple;
+        case E_g_climb_shop_type::orange_equip: return UIStoreGroupType::Climb_Orange;
+    }
+    return UIStoreGroupType::None;
+}
+
 /// Made with the player's state, so that its goods wrap the goods of the player who is logged in.
 class ClimbStore final : public Store {
 public:
     static constexpr StatePlace place = after<ClimbShopState>();
 
+    /// A colour without goods still has its group, which shows empty.
     ClimbStore(PlayerState& player, const cs_player_state&) {
-        for (const auto& [type, items] : player.feature<ClimbShopState>().dic_Items()) {
-            Group group{g_climb_shop_type_k.at(type).name, {}};
-            std::vector<std::shared_ptr<ClimbShopItem>> sorted = items;
-            stableSort(sorted, [](const auto& a, const auto& b) { return a->sort_num() < b->sort_num(); });
+        const auto& byType = player.feature<ClimbShopState>().dic_Items();
+        for (const E_g_climb_shop_type type :
+             {E_g_climb_shop_type::blue_equip, E_g_climb_shop_type::purple_equip, E_g_climb_shop_type::orange_equip}) {
+            Group group{g_climb_shop_type_k.at(type).name, {}, groupType(type)};
+            std::vector<std::shared_ptr<ClimbShopItem>> sorted;
+            if (const auto found = byType.find(type); found != byType.end()) sorted = found->second;
+            stableSort(sorted, listsBefore);
             for (const auto& item : sorted) group.goods.push_back(std::make_shared<ClimbGoods>(item));
             groups_.push_back(std::move(group));
         }

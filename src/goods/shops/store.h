@@ -15,6 +15,9 @@ class PlayerState;
 LEGIONS_ENUM(ShopRefreshError, int, NotEnoughTimes, NotEnoughResource, NotEnoughAllianceFunds, OK);
 LEGIONS_ENUM(ShopItemCanBuy, int, Ok, AlreadyBought, NotEnoughTimes, NotEnoughDemand, NotEnoughResources,
              NotEnoughAllianceFunds);
+/// The groups of the climb shop, one for each colour of equipment, which three buttons choose; `None` for the one
+/// group of every other shop.
+LEGIONS_ENUM(UIStoreGroupType, int, None, Climb_Blue, CLimb_Pruple, Climb_Orange);
 
 /// A shop whose goods the server renews, by itself after a while and on request.
 class RefreshableShop {
@@ -42,8 +45,9 @@ protected:
 class Store {
 public:
     struct Group {
-        std::string titleKey;  ///< Several groups become tabs.
+        std::string titleKey;  ///< The caption of the button that chooses it.
         std::vector<GoodsPtr> goods;
+        UIStoreGroupType type = UIStoreGroupType::None;
     };
 
     virtual std::vector<Group> groups() const = 0;
@@ -56,6 +60,10 @@ public:
 
     /// The name under which a forced guide finds the buy button of the first goods; empty for none.
     virtual std::string firstCellGuideTarget() const { return {}; }
+
+    /// A currency that the shop's goods cost, shown apart on a counter that leads to where it is obtained; none for
+    /// a shop that shows its currencies on the bar alone.
+    virtual std::optional<E_g_res_type> sourcedCurrency() const { return std::nullopt; }
 
     /// The rules that the window's help button tells; none hides the button.
     virtual std::optional<HelpText> help() const { return std::nullopt; }

@@ -33,6 +33,9 @@ public:
     Offer offer() const override;
     Verdict mayBuy(uint32_t count) const override;
     void purchase(uint32_t, Answer answered) const override { buy(std::move(answered)); }
+    const char* buyButtonKey() const override { return "ui_recruit_btn"; }
+    /// Any item, a hero's tokens most of all, is counted against what the player holds.
+    bool countsPieces() const override { return true; }
     bool isSold() const override { return isBought(); }
     bool isWholeHero() const override { return type() == idOf(E_g_reward_type::hero); }
     Verdict mayOpen() const override { return mayBuy(1); }
@@ -63,6 +66,8 @@ public:
     std::vector<Group> groups() const override { return {{"", {goods_.begin(), goods_.end()}}}; }
     const RefreshableShop* refreshable() const override { return this; }
     std::string firstCellGuideTarget() const override;
+    /// Recruit coins are earned by draws and recycling, where their counter leads.
+    std::optional<E_g_res_type> sourcedCurrency() const override { return E_g_res_type::recruit_coin; }
     std::optional<HelpText> help() const override {
         return HelpText{.title = "ui_recruit_help_title", .content = "ui_recruit_help_content"};
     }

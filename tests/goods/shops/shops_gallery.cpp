@@ -20,6 +20,13 @@ void showMysticShop(Gallery& g) {
     data.type = E_g_function::store_recruit;
     g.open("UI_Store", data);
     g.picture("recruit");
+    // The climb shop with its second colour chosen: the chosen button's caption dark on gold.
+    g.closeWindow();
+    data.type = E_g_function::store_equip;
+    g.open("UI_Store", data);
+    g.tapText("Purple");
+    g.wait(0.5f);
+    g.picture("climb_purple");
 }
 
 void showPurchase(Gallery& g) {

@@ -4,8 +4,11 @@
 #include "engine/ui/canvas/image.h"
 #include "goods/shops/store.h"
 #include "goods/shops/windows/goods_cell.h"
+#include "goods/shops/windows/store_groups.h"
+#include "player/items/item_hooks.h"
 #include "player/items/items.h"
 #include "player/state/util_behaviour.h"
+#include "player/widgets/ui_com_res.h"
 #include "player/widgets/ui_player_state.h"
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
@@ -14,7 +17,6 @@
 #include "ui/text/ui_text.h"
 #include "ui/util/ui_tools.h"
 #include "ui/widgets/lists/cells.h"
-#include "ui/widgets/toggles/ui_toggle_container.h"
 #include "ui/windows/ui_window.h"
 #include "ui/windows/ui_window_mgr.h"
 
@@ -91,17 +93,24 @@ private:
 };
 LEGIONS_COMPONENT(UI_Store_RefreshTimer);
 
-/// The one window of all shops but the mall.
+/// The one window of all shops but the mall. Most shops show one group of goods; the climb shop three, which its
+/// buttons choose.
 class UI_Store final : public UtilBehaviour {
 public:
     void describe(Fields& f) override {
         f.field("title", title_);
         f.field("currencies", currencies_);
         f.field("notice", notice_);
-        f.field("groups", tabs_);
-        f.field("cell", cell_);
+        f.field("m_ResGo_Button", resGo_);
+        f.field("CurResLoader", resGoCount_);
+        f.field("m_halfGroup", halfGroup_);
+        f.field("m_EquipStoreType", equipStoreType_);
+        f.field("m_ClimbButtons", climbButtons_);
+        f.field("m_fullGroups", fullGroups_);
+        f.field("m_fullPageGroup", fullPageGroup_);
         f.field("RefreshTimer", refreshTimer_);
         f.method("OnOpen", &UI_Store::OnOpen);
+        f.method("OnResGoClick", &UI_Store::OnResGoClick);
     }
 
 private:
@@ -109,12 +118,7 @@ private:
         title_->setTranslateText(StringUtil::FuncName(data.type));
         store_ = StoreKind::storeOf(ps(), data.type);
         if (store_) showStore();
-        for (const E_g_res_type type : {E_g_res_type::money, E_g_res_type::diamond, E_g_res_type::diamond_real})
-            currencies_->Add(type, type == E_g_res_type::diamond_real);
-        for (const Store::Group& group : groups_) {
-            for (const GoodsPtr& goods : group.goods) currencies_->AddToFirst(goods->offer().currency, false);
-        }
-        currencies_->Show();
+        showCurrencies(data.type);
     }
 
     void showStore() {
@@ -124,38 +128,62 @@ private:
         }
         notice_->setActive(!store_->noticeKey().empty());
         if (notice_->node().activeSelf()) notice_->setText(store_->noticeKey());
+        resGoType_ = store_->sourcedCurrency();
+        resGo_->setActive(resGoType_.has_value());
+        if (resGoType_) resGoCount_->InitByMySelf(*resGoType_);
         if (store_->refreshable()) refreshTimer_->InitByType(*store_->refreshable());
         store_->eventGoodsChanged.subscribe(this, &UI_Store::SetGroupByType);
         SetGroupByType();
     }
 
-    void SetGroupByType() {
-        groups_ = store_->groups();
-        shownGroup_ = std::min(shownGroup_, groups_.size() - 1);
-        tabs_->setActive(groups_.size() > 1);
-        if (groups_.size() == 1) return showGroup(0);
-        std::vector<UIToggleContainer::Tab> tabs;
-        for (size_t i = 0; i < groups_.size(); ++i)
-            tabs.push_back({groups_[i].titleKey, nullptr, [this, i] { showGroup(i); }});
-        tabs_->showTabs(tabs, static_cast<int>(shownGroup_));
+    /// Money and diamonds, but not in the climb shop, which sells for its coins alone; then the goods' currencies
+    /// in front, but for the one that has a counter of its own.
+    void showCurrencies(E_g_function type) {
+        if (type != E_g_function::store_equip) {
+            for (const E_g_res_type each : {E_g_res_type::money, E_g_res_type::diamond, E_g_res_type::diamond_real})
+                currencies_->Add(each, each == E_g_res_type::diamond_real);
+        }
+        for (const Store::Group& group : groups_) {
+            for (const GoodsPtr& goods : group.goods) {
+                const E_g_res_type currency = goods->offer().currency;
+                if (currency != resGoType_) currencies_->AddToFirst(currency, false);
+            }
+        }
+        currencies_->Show();
     }
 
-    void showGroup(size_t index) {
-        shownGroup_ = index;
-        const auto cells = fillCells(*cell_->node().parent(), *cell_, groups_.at(index).goods, &GoodsCell::showInStore);
-        const std::string guided = store_->firstCellGuideTarget();
-        if (guided.empty() || cells.empty()) return;
-        if (const Ref<Node> buy = cells.front()->node().findDescendant("BtnBuy")) buy->setName(guided);
+    void SetGroupByType() {
+        groups_ = store_->groups();
+        const bool climb = groups_.size() > 1;
+        halfGroup_->node().setActive(!climb);
+        equipStoreType_->setActive(climb);
+        if (!climb) {
+            halfGroup_->Init(groups_.front());
+            return nameGuideTarget(halfGroup_->firstCell());
+        }
+        const auto groups = fillCells(*fullGroups_, *fullPageGroup_, groups_, &UI_Store_Group::Init);
+        climbButtons_->InitStoreClimbToggles(groups);
     }
+
+    /// A forced guide finds the buy button of the first goods by a name of its own.
+    void nameGuideTarget(const Ref<GoodsCell>& first) const {
+        const std::string guided = store_->firstCellGuideTarget();
+        if (guided.empty() || !first) return;
+        if (const Ref<Node> buy = first->node().findDescendant("BtnBuy")) buy->setName(guided);
+    }
+
+    void OnResGoClick() { ItemHooks::openSourceTrace(E_g_trace_type::resource, idOf(*resGoType_)); }
 
     Ref<UIText> title_, notice_;
     Ref<UI_PlayerState> currencies_;
-    Ref<UIToggleContainer> tabs_;
-    Ref<GoodsCell> cell_;
+    Ref<Node> resGo_, equipStoreType_, fullGroups_;
+    Ref<UI_ComRes> resGoCount_;
+    Ref<UI_Store_Group> halfGroup_, fullPageGroup_;
+    Ref<UI_Store_ClimbButtons> climbButtons_;
     Ref<UI_Store_RefreshTimer> refreshTimer_;
     Store* store_ = nullptr;
     std::vector<Store::Group> groups_;
-    size_t shownGroup_ = 0;
+    std::optional<E_g_res_type> resGoType_;
 };
 LEGIONS_COMPONENT(UI_Store);
 

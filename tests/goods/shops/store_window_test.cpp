@@ -1,0 +1,81 @@
+#include "engine/graphics/sprite.h"
+#include "engine/ui/canvas/image.h"
+#include "goods/goods_targets.h"
+#include "player/functions/func_util.h"
+#include "player/state/player_state.h"
+#include "recruit/recruit_targets.h"
+#include "support/game/journey.h"
+#include "ui/windows/target_names.h"
+
+namespace legions {
+namespace {
+
+const std::string kConfirm = forceGuide::getName_ShopItemSale_Buy();
+
+class StoreWindow : public Journey {
+protected:
+    void open(E_g_function store) {
+        FuncUtil::OpenWindowByFunctionType(store);
+        waitFor("UI_Store");
+        settle();
+    }
+
+    Node& climbButton(std::string_view name) { return *find(fmt::format("m_ClimbButtons/{}", name)); }
+    static std::string spriteOf(Node& button) { return button.get<Image>().sprite()->name(); }
+};
+
+TEST_F(StoreWindow, TheClimbShopsThreeButtonsEachShowTheirColourAloneAndBuyFromIt) {
+    server.player().state.climb_coin = 500;
+    server.player().state.climb_num = 3;
+    logIn();
+    open(E_g_function::store_equip);
+    EXPECT_TRUE(showsText("Ironbound Sword")) << "blue comes first";
+    EXPECT_FALSE(showsText("Tiger Sword")) << "the purple goods wait for their button";
+    EXPECT_EQ(spriteOf(climbButton("m_Btn_Blue")), "button_gold");
+    EXPECT_EQ(spriteOf(climbButton("m_Btn_Purple")), "button_dark");
+    EXPECT_TRUE(isShown("currencies/climb_coin"));
+    EXPECT_FALSE(isShown("currencies/money")) << "the climb shop sells for its own coins and diamonds alone";
+
+    tapText("Purple");
+    waitForText("Tiger Sword");
+    EXPECT_FALSE(showsText("Ironbound Sword"));
+    EXPECT_EQ(spriteOf(climbButton("m_Btn_Purple")), "button_gold");
+    EXPECT_EQ(spriteOf(climbButton("m_Btn_Blue")), "button_dark");
+
+    tap(*findAll("BtnBuy").at(0));
+    waitFor("UI_ShopItemSale");
+    tap(kConfirm);
+    waitFor("UI_Loot");
+    tap(forceGuide::getName_Loot_OKBtn());
+    waitUntilGone("UI_Loot");
+    settle();
+    EXPECT_EQ(player().getResourceValue(E_g_res_type::climb_coin), 380u) << "the Tiger Sword's 120";
+    EXPECT_TRUE(showsText("Tiger Sword")) << "the purple goods are still the ones shown";
+
+    tapText("Orange");
+    waitForText("Dragon Sword");
+    EXPECT_FALSE(showsText("Tiger Sword"));
+}
+
+TEST_F(StoreWindow, TheRecruitShopsCoinsHaveACounterOfTheirOwnThatLeadsToTheirSources) {
+    server.player().state.recruit_coin = 1234;
+    logIn();
+    open(E_g_function::store_recruit);
+    EXPECT_EQ(textOf("m_ResGo_Button"), "1234");
+    EXPECT_FALSE(isShown("currencies/recruit_coin")) << "not twice";
+    EXPECT_TRUE(isShown("currencies/money"));
+    tap("m_ResGo_Button");
+    waitFor("UI_SourceTrace");
+    closeWindow();
+
+    tap(forceGuide::getName_RecruitHero());
+    waitFor("UI_ShopItemSale");
+    EXPECT_EQ(textOf(kConfirm), "Recruit");
+    tap(forceGuide::getName_Window_CloseBtn());
+    waitUntilGone("UI_ShopItemSale");
+    tap(*findAll("BtnBuy").at(1));
+    waitForText("You hold ");  // how many of the item the player holds
+}
+
+}  // namespace
+}  // namespace legions
