@@ -36,13 +36,14 @@ TEST_F(ItemModel, ChecksOfBoxesAndSales) {
 }
 
 TEST_F(ItemModel, PiecesAreCompounded) {
-    using Hero = ItemState::E_CanCompoundHero;
-    std::vector<Hero> ends;
-    const auto note = [&](Hero end) { ends.push_back(end); };
+    std::vector<std::string> ends;
+    const auto note = [&](const Verdict& verdict) {
+        ends.push_back(verdict.done() ? "done" : refusalKey(verdict.refusal()));
+    };
     giveItem(13052, 39).compound_hero(note);
     giveItem(13052, 1).compound_hero(note);
     settle();
-    EXPECT_THAT(ends, ElementsAre(Hero::NotEnoughCount, Hero::serverOK));
+    EXPECT_THAT(ends, ElementsAre("ui_failTips_heroPiece_NotEnoughCount", "done"));
     EXPECT_EQ(roster().heroStates().Count(), 1);
 
     EXPECT_FALSE(accepted([&](auto done) { ItemState::itemPiecesCompound(done); }));

@@ -346,7 +346,7 @@ TEST_F(GeneralsJourney, TakingOutMoreCardsThanTheRosterHoldsIsRefused) {
     EXPECT_TRUE(isShown("UI_Generalis_CardBook_Takeout"));
 }
 
-TEST_F(GeneralsJourney, PiecesEnoughForTheHeroCombineAndTooFewLeadToTheirSources) {
+TEST_F(GeneralsJourney, PiecesEnoughForTheHeroCombineAfterARefusalAndTooFewLeadToTheirSources) {
     auto& items = server.player().state.items;
     std::erase_if(items, [](const cs_item& item) { return g_item_k.at(item.id).type == E_g_item_type::hero_piece; });
     const uint32_t needed = g_hero_aptitude_k.at(g_hero_k.at(14004).aptitude_id).hero_piece_cnt;
@@ -359,6 +359,11 @@ TEST_F(GeneralsJourney, PiecesEnoughForTheHeroCombineAndTooFewLeadToTheirSources
     tap(*findAll("PieceList/ItemCell").at(0));
     waitFor("UI_PrestigeRecovery");
     EXPECT_TRUE(showsText("Token of Huo Lie"));
+    server.refuseNext(cs_request_type::hero_compound, cs_error::battle_timeout);
+    tap(forceGuide::getName_PieceCompound_Get());
+    waitForText("The tokens could not be combined.");
+    EXPECT_TRUE(isShown("UI_PrestigeRecovery")) << "the window stays for another try";
+    EXPECT_EQ(heroCount(), before);
     tap(forceGuide::getName_PieceCompound_Get());
     waitFor("UI_Loot");
     EXPECT_EQ(heroCount(), before + 1);
@@ -369,7 +374,7 @@ TEST_F(GeneralsJourney, PiecesEnoughForTheHeroCombineAndTooFewLeadToTheirSources
     waitForText("Find more");
     tap(forceGuide::getName_PieceCompound_Get());
     waitFor("UI_SourceTrace");
-    EXPECT_EQ(server.requestCount(cs_request_type::hero_compound), 1);
+    EXPECT_EQ(server.requestCount(cs_request_type::hero_compound), 2);
 }
 
 TEST_F(RecruitJourney, TheManualVeilsTheHeroesNeverGatheredAndCountsByFaction) {

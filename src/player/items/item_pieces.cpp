@@ -9,6 +9,9 @@
 namespace legions {
 namespace {
 
+/// A hero's tokens' words; a refusal of the server with none of its own is told as the combining's failure.
+constexpr RefusalWords heroPieceWords{"ui_failTips_heroPiece_", "ui_failTips_heroPiece_serverError"};
+
 ItemState::E_CanMountCompound canMake(const PlayerState& player, const g_mount& mount) {
     using enum ItemState::E_CanMountCompound;
     if (player.feature<Items>().count(mount.piece_item_id) < mount.piece_item_cnt) return NotEnoughPiece;
@@ -33,11 +36,9 @@ ItemState::E_CanCompoundHero ItemState::can_compound() const {
     return count_ < compoundNeedCnt() ? E_CanCompoundHero::NotEnoughCount : E_CanCompoundHero::OK;
 }
 
-void ItemState::compound_hero(std::function<void(E_CanCompoundHero)> done) const {
-    if (const auto refusal = can_compound(); refusal != E_CanCompoundHero::OK) return done(refusal);
-    request<cs_request_type::hero_compound>({id()}, [done = std::move(done)](bool accepted) {
-        done(accepted ? E_CanCompoundHero::serverOK : E_CanCompoundHero::serverError);
-    });
+void ItemState::compound_hero(Answer answered) const {
+    requestIf<cs_request_type::hero_compound>(Verdict::of(can_compound(), E_CanCompoundHero::OK, heroPieceWords),
+                                              {id()}, std::move(answered), heroPieceWords);
 }
 
 const g_hero_equip* ItemState::HeroEquipStat() const {

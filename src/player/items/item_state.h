@@ -59,7 +59,7 @@ public:
     uint8_t compoundNeedCnt() const;
     E_CanCompoundHero can_compound() const;
     /// Ends with the check's refusal, `serverOK` or `serverError`.
-    void compound_hero(std::function<void(E_CanCompoundHero)> done) const;
+    void compound_hero(Answer answered) const;
 
     /// The equipment that this item makes, or null. The first also asks that the item's type be that of a piece.
     const g_hero_equip* HeroEquipStat() const;

@@ -1,4 +1,3 @@
-#include "base/log.h"
 #include "heroes/card_hooks.h"
 #include "modes/trace/source_trace_data.h"
 #include "player/cells/ui_item.h"
@@ -11,7 +10,6 @@
 #include "player/rewards/rwd_util.h"
 #include "recruit/recruit_targets.h"
 #include "tables/rows.h"
-#include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/buttons/leads_somewhere.h"
@@ -86,21 +84,10 @@ private:
             return UIWindowMgr::open("UI_SourceTrace",
                                      std::make_shared<SourceTraceData>(E_g_trace_type::item, piece_->id()));
         }
-        piece_->compound_hero(
-            whileWaiting([self = keep(this)](ItemState::E_CanCompoundHero result) { self->Recruit(result); }));
+        piece_->compound_hero(whileWaiting(onSuccess([self = keep(this)] { self->Recruit(); })));
     }
 
-    void Recruit(ItemState::E_CanCompoundHero result) {
-        using enum ItemState::E_CanCompoundHero;
-        switch (result) {
-            case typeError: return logWarning("道具类型错误");
-            case notCompound: return logWarning("没有这个道具");
-            case NotEnoughCount: return UIDlgMgr::showMessage("ui_failTips_common_NotEnoughItem");
-            case FullHero: return logWarning("卡包满了");
-            case serverError: return logWarning("服务器错误");
-            case serverOK: break;
-            default: return;
-        }
+    void Recruit() {
         UIWindowMgr::close();
         cs_rewards hero;
         hero.heros.push_back({.id = piece_->id()});
