@@ -4,6 +4,7 @@
 #include "alliance/state/alliance_member.h"
 #include "alliance/state/alliance_request.h"
 #include "engine/input/input.h"
+#include "engine/text/label.h"
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "localserver/features/alliance/alliance.h"
@@ -115,6 +116,24 @@ TEST_F(AllianceJourney, TheMembersSortingHeadingsStandOverTheFiguresOfTheirColum
         EXPECT_NEAR(inkMiddleOf(find(std::string(heading) + "/label")), inkMiddleOf(row.findDescendant(figure).get()),
                     2.0f)
             << heading;
+}
+
+// The count of members online heads their list, and stands once more only where the members are counted.
+TEST_F(AllianceJourney, TheMembersOnlineAreCountedOverTheirListAndBesideTheMembers) {
+    localserver::presideOverAlliance(server.player());
+    logIn();
+    open("UI_Alliance");
+    const auto inkOfText = [&](const std::string& name) {
+        Node* node = find(name);
+        const std::optional<Rect> ink = node ? inkOf(node->get<Label>()) : std::nullopt;
+        if (!ink) throw std::runtime_error(name + " draws nothing");
+        return *ink;
+    };
+    EXPECT_EQ(textOf("m_MemberOnLineNum"), "Online now: 1");
+    EXPECT_EQ(textOf("m_OnLine"), "(1 online)");
+    EXPECT_NEAR(inkOfText("m_OnLine").center().y, inkOfText("m_MemberInfo").center().y, 2.0f);
+    EXPECT_GT(inkOfText("m_OnLine").x, inkOfText("m_MemberInfo").xMax());
+    EXPECT_GT(std::abs(inkOfText("m_OnLine").center().y - inkOfText("m_MemberOnLineNum").center().y), 20.0f);
 }
 
 TEST_F(AllianceJourney, TheListsAndTheRequestsHeadingsStandOverTheFiguresOfTheirColumns) {
