@@ -313,6 +313,18 @@ TEST_F(AllianceJourney, TheNoticeTheRenameAndTheLogTellWhatTheyTakeAndWhoDidWhat
     waitForText("gave 50 Diamonds.");
 }
 
+TEST_F(AllianceJourney, AnEmptyLogSaysSoUntilItsFirstLine) {
+    localserver::presideOverAlliance(server.player());
+    localserver::ServerAlliance& alliance = *localserver::allianceOf(server.player());
+    alliance.logs.clear();
+    logIn();
+    open("UI_AllianceLog");
+    EXPECT_TRUE(showsText("Nothing has happened in the alliance yet."));
+    localserver::addAllianceLog(server.world(), alliance, E_g_alliance_log_type::join, {"Ash"});
+    waitForText("Ash");
+    EXPECT_FALSE(showsText("Nothing has happened in the alliance yet."));
+}
+
 TEST_F(AllianceJourney, OfficersExpelDemoteAndHandOverFromTheMenuAndAWhisperOpensTheTalk) {
     localserver::presideOverAlliance(server.player());
     localserver::ServerAlliance& own = *localserver::allianceOf(server.player());

@@ -153,6 +153,30 @@ TEST_F(MazeJourney, ThePointsLogListsItsBattlesKeepsTheWinsAndTellsOfAnUnrecorde
     waitForText("This battle was not recorded.");
 }
 
+// A point fought by nobody, or kept to its wins where there are none, says that it has nothing to show.
+TEST_F(MazeJourney, ThePointsLogSaysWhenItHasNothingToShow) {
+    logInHavingSeenTheGuide();
+    openTheMazeFromTheActivities();
+    const std::string nothing = "No battle has been fought here yet.";
+    tap("cell_1");
+    waitFor("UI_Alliance_Maze_Battle");
+    tap("logBtn");
+    waitForText(nothing);
+    closeWindow();
+
+    served().battleLog[cell(0, 0)] = {{.player_id = server.player().state.player_info, .nd = 4}};
+    tap("logBtn");
+    waitFor("m_Result");
+    settle();
+    EXPECT_FALSE(showsText(nothing)) << "the veteran's loss";
+    tap("filter");
+    settle();
+    EXPECT_TRUE(showsText(nothing)) << "no win among them";
+    tap("filter");
+    settle();
+    EXPECT_FALSE(showsText(nothing));
+}
+
 TEST_F(MazeJourney, ABotsWinIsKeptAndPlaysAgainFromThePointsLog) {
     logInHavingSeenTheGuide();
     server.world().advance(601);  // a bot fights the first open point

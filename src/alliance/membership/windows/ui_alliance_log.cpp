@@ -33,6 +33,7 @@ public:
     void describe(Fields& f) override {
         f.field("m_Grid", m_Grid);
         f.field("m_Cell", m_Cell);
+        f.field("m_Empty", m_Empty);
         f.method("OnOpen", &UI_AllianceLog::OnOpen);
     }
 
@@ -45,6 +46,7 @@ private:
         for (const auto& log : alliance->logs()) AddOneCell(log);
         alliance->eventLogAdd.subscribe(this, &UI_AllianceLog::AddOneCell);
         m_Grid->get<Stripes>().refresh();
+        m_Empty->setActive(cells.empty());
     }
 
     void AddOneCell(const std::shared_ptr<AllianceLog>& log) {
@@ -57,10 +59,13 @@ private:
         cell.Init(log->time().tsTime().format("yyyy-MM-dd  HH:mm:ss"), log->content());
         cells.emplace_back(&cell);
         m_Grid->get<Stripes>().refresh();
+        m_Empty->setActive(false);
     }
 
     Ref<Node> m_Grid;
     Ref<UI_AllianceLog_Cell> m_Cell;
+    /// Said while the alliance has done nothing yet.
+    Ref<Node> m_Empty;
     std::deque<Ref<UI_AllianceLog_Cell>> cells;
     int maxChildCount = 50;
 };

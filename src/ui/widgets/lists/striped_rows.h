@@ -16,15 +16,16 @@ struct RowColours {
 };
 
 /// Shows every row, or while `narrowed` only those that `keeps` keeps, and gives the shown ones their colours in
-/// turn, without gaps. A row has `stripe(Color)`.
+/// turn, without gaps; gives how many it shows. A row has `stripe(Color)`.
 template <class Row, class Keeps>
-void showStriped(const std::vector<Ref<Row>>& rows, bool narrowed, Keeps keeps, const RowColours& colours) {
+size_t showStriped(const std::vector<Ref<Row>>& rows, bool narrowed, Keeps keeps, const RowColours& colours) {
     size_t shown = 0;
     for (const Ref<Row>& row : rows) {
         const bool visible = !narrowed || keeps(*row);
         row->node().setActive(visible);
         if (visible) row->stripe(shown++ % 2 == 1 ? colours.odd : colours.even);
     }
+    return shown;
 }
 
 }  // namespace legions

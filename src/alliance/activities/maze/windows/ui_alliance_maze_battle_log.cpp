@@ -114,6 +114,7 @@ public:
         f.field("m_Group", group_);
         f.field("m_Scroll", pages_);
         f.field("m_DisableMembers", filterMark_);
+        f.field("m_Empty", empty_);
         f.field("m_Color1", colours_.odd);
         f.field("m_Color2", colours_.even);
         f.method("OnOpen", &UI_Alliance_Maze_Battle_Log::OnOpen);
@@ -124,6 +125,7 @@ private:
     void onCreate() override {
         cell_->node().setActive(false);
         filterMark_->setActive(false);
+        empty_->setActive(false);
     }
 
     void OnOpen(const UI_Alliance_Maze_Battle_LogData& data) {
@@ -147,6 +149,7 @@ private:
                                           cell.Init(entry);
                                           self->cells_.emplace_back(&cell);
                                       }
+                                      self->arrived_ = true;
                                       self->restripe();
                                       self->pages_->pageArrived(!list.list.empty());
                                   }));
@@ -158,20 +161,24 @@ private:
         restripe();
     }
 
+    /// Says so when nothing is left to show, once the first page has told what there is.
     void restripe() {
-        showStriped(
+        const size_t shown = showStriped(
             cells_, isDisableMembers, [](const UI_Alliance_Maze_Battle_Log_Cell& cell) { return cell.isWin(); },
             colours_);
+        empty_->setActive(arrived_ && shown == 0);
     }
 
     Ref<UI_Alliance_Maze_Battle_Log_Cell> cell_;
     Ref<Node> group_;
     Ref<PagedList> pages_;
     Ref<Node> filterMark_;
+    Ref<Node> empty_;
     RowColours colours_;
     MazePointPtr point_;
     std::vector<Ref<UI_Alliance_Maze_Battle_Log_Cell>> cells_;
     bool isDisableMembers = false;
+    bool arrived_ = false;
 };
 LEGIONS_COMPONENT(UI_Alliance_Maze_Battle_Log);
 
