@@ -15,6 +15,7 @@
 #include "tables/rows.h"
 #include "tables/table_util.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/dialogs/while_waiting.h"
 
 namespace legions {
 namespace {
@@ -82,7 +83,7 @@ const auto rule = FormationHooks::competitionRule.fill([](const EmbattleInfo& in
 });
 const BattleReportKind competitionReport(Type::competition, {.send = send, .show = show, .showsExperience = false});
 const BattleRetreat retreat(Type::competition, [](std::function<void()> leave) {
-    competitions().RequestRetreat([leave = std::move(leave)](const Verdict&) { leave(); });
+    competitions().RequestRetreat(whileWaiting([leave = std::move(leave)](const Verdict&) { leave(); }));
 });
 
 }  // namespace

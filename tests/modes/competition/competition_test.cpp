@@ -301,8 +301,11 @@ TEST_F(CompetitionJourney, AMatchGivenUpOnTheFormationOrInTheBattleIsRetreatedAn
     waitForFormation(*this);
     startBattle(*this);
     enterTheBattle(*this);
+    server.delayNext(cs_request_type::competition_retreat, 1);
     tap("otherBattleBack");
     tapText("Yes");
+    step();
+    EXPECT_TRUE(UIDlgMgr::isWaiting()) << "until the server has heard";
     waitFor("UI_Champion_JoinAndDetails");
     settle();
     EXPECT_EQ(server.requestCount(cs_request_type::competition_retreat), 2);
