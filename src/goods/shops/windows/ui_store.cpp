@@ -11,7 +11,6 @@
 #include "player/widgets/ui_com_res.h"
 #include "player/widgets/ui_player_state.h"
 #include "tables/rows.h"
-#include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/effects/ui_count_down.h"
 #include "ui/text/ui_text.h"
@@ -72,17 +71,12 @@ private:
                                                                            shop_->refreshNeedRes(), true)));
     }
 
+    /// The shop checks and tells its refusals; the window only offers first to pay a lacking currency otherwise.
     void OnButtonClick() {
         const auto request = whileAlive(this, [this] { shop_->refresh(whileWaiting(onSuccess([] {}))); });
-        switch (shop_->canRefresh()) {
-            case ShopRefreshError::OK: return request();
-            case ShopRefreshError::NotEnoughTimes: return UIDlgMgr::showMessage("ui_failTips_unEnough_refreshTime");
-            case ShopRefreshError::NotEnoughResource:
-                return UITools::TryCostByDiamondReal(request, DlgTypeWithIgnore::refreshShop_diamondReal,
-                                                     shop_->refreshNeedResType(), shop_->refreshNeedRes());
-            case ShopRefreshError::NotEnoughAllianceFunds:
-                return UIDlgMgr::showMessage("ui_alliance_tips_notEnoughFunds");
-        }
+        if (shop_->canRefresh() != ShopRefreshError::NotEnoughResource) return request();
+        UITools::TryCostByDiamondReal(request, DlgTypeWithIgnore::refreshShop_diamondReal, shop_->refreshNeedResType(),
+                                      shop_->refreshNeedRes());
     }
 
     Ref<UIText> countDownDesc_, times_, cost_;
