@@ -247,6 +247,16 @@ TEST_F(ModeResultJourney, TheStoryTellsItsStarsInThePlaceOfTheKills) {
     EXPECT_FALSE(isShown("m_ModePanel"));
 }
 
+/// The boss of an alliance's team is fought for the stars that it gives the team, and neither won nor lost.
+TEST_F(ModeResultJourney, TheAllianceBossEndsInItsStarsWhoeverIsLeftStanding) {
+    server.serve<cs_request_type::alliance_boss_battle_result>([](localserver::Player&, const cs_battle_result&) {});
+    fight(recordOf(E_g_battle_type::alliance_boss, oneSidedBattleRecord(false)));
+    waitFor("m_CotinueBtn");
+    EXPECT_TRUE(isShown("m_WinGo/=Battle Over"));
+    EXPECT_FALSE(isShown("m_LoseGo"));
+    EXPECT_TRUE(isShown("m_BiographyGo_Cell_Top"));
+}
+
 TEST_F(ModeResultJourney, AModeMayShowTheResultInItsOwnWay) {
     BattleReport::Leave leave;
     const BattleReportKind mode(

@@ -29,7 +29,8 @@ void send(const BattleField&, const cs_battle_result& result, BattleReport::Answ
 }
 
 const BattleMode allianceBoss(E_g_battle_type::alliance_boss, {.start = start});
-const BattleReportKind allianceBossReport(E_g_battle_type::alliance_boss, {.send = send, .showsStars = true});
+const BattleReportKind allianceBossReport(E_g_battle_type::alliance_boss,
+                                          {.send = send, .isScored = true, .hasPlainTitle = true, .showsStars = true});
 
 /// Every boss is fought on the scene of the expedition's battle.
 std::string bossMap() {
