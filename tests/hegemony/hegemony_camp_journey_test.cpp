@@ -73,10 +73,15 @@ TEST_F(HegemonyJourney, TheBaseCampsPlacesAddAHeroThroughThePickerAndTakeOneOut)
     EXPECT_EQ(std::ranges::count_if(saved.back().ba.heros, [](uint64_t guid) { return guid != 0; }), 2);
 }
 
-TEST_F(HegemonyJourney, ATeamsFormationOffersNoHeroWhoStandsInAnotherTeam) {
+TEST_F(HegemonyJourney, ATeamsFormationOffersNoHeroOfAnotherTeamNorOneWithoutHealth) {
     joinWei(server);
     const std::vector<uint64_t> placed = firstTwoHeroes(server);
-    const auto [away, free] = standInASecondTeam(server);
+    const std::vector<cs_hero> heroes = newKinds(server, 3);
+    const cs_hero& away = heroes[0];
+    const cs_hero& spent = heroes[1];
+    const cs_hero& free = heroes[2];
+    sendToASecondTeam(server, away.guid);
+    spend(server, spent);
     logIn();
 
     openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
@@ -90,6 +95,7 @@ TEST_F(HegemonyJourney, ATeamsFormationOffersNoHeroWhoStandsInAnotherTeam) {
     waitFor("UI_HeroSelect");
     settle();
     EXPECT_FALSE(isShown(forceGuide::getName_HeroSelect_Hero(away.id))) << "he stands in the second team";
+    EXPECT_FALSE(isShown(forceGuide::getName_HeroSelect_Hero(spent.id))) << "he has no health left";
     tap(forceGuide::getName_HeroSelect_Hero(free.id));
     waitUntil([&] { return Battle_Embattle::inst()->getBoxInfo(true, empty)->hero() != nullptr; }, "the chosen hero");
     EXPECT_EQ(Battle_Embattle::inst()->getBoxInfo(true, empty)->hero()->hero_guid(), free.guid);

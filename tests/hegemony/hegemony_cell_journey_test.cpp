@@ -112,7 +112,9 @@ TEST_F(HegemonyJourney, GivingUpTheAttacksBattleGivesTheCellBackBeforeLeaving) {
 TEST_F(HegemonyJourney, AnAttacksFormationOffersNoHeroWhoStandsInAnotherTeam) {
     joinWei(server);
     const std::vector<uint64_t> placed = firstTwoHeroes(server);
-    const auto [away, free] = standInASecondTeam(server);
+    const std::vector<cs_hero> heroes = newKinds(server, 2);
+    const cs_hero& away = heroes[0];
+    sendToASecondTeam(server, away.guid);
     logIn();
     openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
     toAShuCell();
@@ -122,7 +124,7 @@ TEST_F(HegemonyJourney, AnAttacksFormationOffersNoHeroWhoStandsInAnotherTeam) {
     waitFor("UI_HeroSelect");
     settle();
     EXPECT_FALSE(isShown(forceGuide::getName_HeroSelect_Hero(away.id))) << "he fights with the second team";
-    EXPECT_TRUE(isShown(forceGuide::getName_HeroSelect_Hero(free.id)));
+    EXPECT_TRUE(isShown(forceGuide::getName_HeroSelect_Hero(heroes[1].id)));
 }
 
 TEST_F(HegemonyJourney, LeavingTheAttacksFormationGivesTheCellBack) {

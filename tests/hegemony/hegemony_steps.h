@@ -3,7 +3,6 @@
 // The veteran's places in the hegemony war, made on the server before he logs in.
 
 #include <algorithm>
-#include <array>
 #include <stdexcept>
 
 #include "core/config/setting_util.h"
@@ -67,10 +66,9 @@ inline void joinWei(TestServer& server) {
     teamOf(veteran, 1).brief = briefOf(veteran, 1);
 }
 
-/// Two of the veteran's heroes of kinds that his first team lacks; the first of them he sends to a second team.
-inline std::array<cs_hero, 2> standInASecondTeam(TestServer& server) {
-    using namespace localserver;
-    Player& veteran = server.player();
+/// Heroes of the veteran's of kinds that his first team lacks, one of each kind.
+inline std::vector<cs_hero> newKinds(TestServer& server, size_t count) {
+    const localserver::Player& veteran = server.player();
     const auto kindOf = [&](uint64_t guid) {
         return g_hero_k.at(std::ranges::find(veteran.state.heros, guid, &cs_hero::guid)->id).unique_id;
     };
@@ -78,17 +76,29 @@ inline std::array<cs_hero, 2> standInASecondTeam(TestServer& server) {
     std::vector<cs_hero> chosen;
     for (const cs_hero& hero : veteran.state.heros) {
         const auto sameKind = [&](uint64_t guid) { return guid != 0 && kindOf(guid) == kindOf(hero.guid); };
-        if (chosen.size() == 2 || std::ranges::any_of(taken, sameKind)) continue;
+        if (chosen.size() == count || std::ranges::any_of(taken, sameKind)) continue;
         chosen.push_back(hero);
         taken.push_back(hero.guid);
     }
-    if (chosen.size() != 2) throw std::runtime_error("the veteran has too few kinds of hero");
+    if (chosen.size() != count) throw std::runtime_error("the veteran has too few kinds of hero");
+    return chosen;
+}
+
+/// The hero stands alone in the veteran's second team of the season.
+inline void sendToASecondTeam(TestServer& server, uint64_t guid) {
+    using namespace localserver;
+    Player& veteran = server.player();
     std::vector<uint64_t> secondTeam(15);
-    secondTeam[0] = chosen[0].guid;
+    secondTeam[0] = guid;
     veteran.state.hegemony_bas.push_back(
         {.season_id = veteran.state.hegemony_info.season_id, .team_id = 2, .heros = secondTeam});
     teamOf(veteran, 2).brief = briefOf(veteran, 2);
-    return {chosen[0], chosen[1]};
+}
+
+/// The hero has fallen in the war, and has no health left.
+inline void spend(TestServer& server, const cs_hero& hero) {
+    localserver::memberOf(server.player()).remain[hero.guid] = {
+        .guid = hero.guid, .fp_hp_current = 0, .fp_hp_max = 4096};
 }
 
 /// The first cell of the city that nobody holds and no guard keeps.

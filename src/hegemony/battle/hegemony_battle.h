@@ -5,6 +5,7 @@
 
 #include "base/events/hook.h"
 #include "hegemony/model/hegemony_team.h"
+#include "heroes/heroes_fwd.h"
 #include "protocol/messages/battle_setup.h"
 
 namespace legions {
@@ -19,6 +20,9 @@ struct HegemonyLaunch {
     /// The team that the server names in its answer to the result.
     uint8_t resultTeamId = 0;
 };
+
+/// Whether the hero has health left in the war: the formation of its battles sends nobody who has none.
+bool canFight(const HeroPtr& hero);
 
 /// Opens the formation of a normal attack on the cell against its defender, with the team's heroes that can fight.
 void launchHegemonyAttack(const std::shared_ptr<HegemonyCityCell>& cell, uint8_t teamId,

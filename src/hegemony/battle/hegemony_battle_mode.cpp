@@ -62,13 +62,6 @@ HeroCondition condition(const EmbattleInfo& info, const HeroState& hero, bool is
     return {.hp = std::clamp(share, 0.0f, 1.0f), .fury = static_cast<float>(left->second.fp_fury) / fixedPointOne};
 }
 
-/// A hero with no health left in the war cannot be sent.
-bool canFight(const HeroPtr& hero) {
-    const auto& remains = hegemony().HeroRemain();
-    const auto left = remains.find(hero->hero_guid());
-    return left == remains.end() || left->second.fp_hp_current != 0;
-}
-
 /// A hero who stands in another team of this season fights with that team only.
 bool inOtherTeam(uint8_t teamId, const HeroPtr& hero) {
     const HegemonyState& state = hegemony();
@@ -137,6 +130,12 @@ LineUp fightersOf(const HegemonyTeam& team) {
 }
 
 }  // namespace
+
+bool canFight(const HeroPtr& hero) {
+    const auto& remains = hegemony().HeroRemain();
+    const auto left = remains.find(hero->hero_guid());
+    return left == remains.end() || left->second.fp_hp_current != 0;
+}
 
 void launchHegemonyAttack(const HegemonyCityCellPtr& cell, uint8_t teamId, const cs_battle_player_info& defender) {
     const HegemonyTeamPtr team = hegemony().Teams().GetValueOrDefault(teamId);

@@ -217,7 +217,7 @@ void UI_Hegemony_Team::OnButtonEmbattle() {
         .Filter =
             [teamId](const HeroPtr& replaced, const HeroPtr& candidate) {
                 const HegemonyTeamPtr team = hegemony().Teams().GetValueOrDefault(teamId);
-                return team && hegemonyLineUp::HeroFilter(*team, replaced, candidate);
+                return team && canFight(candidate) && hegemonyLineUp::HeroFilter(*team, replaced, candidate);
             },
     };
     std::make_shared<EmbattleInfo>(std::move(custom))->enter();
