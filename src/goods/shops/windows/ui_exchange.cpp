@@ -13,8 +13,7 @@ namespace {
 const FunctionRoute route(E_g_function::exchange, "UI_Exchange");
 
 // A refusal's words are the server's rows for its code, "ui_failTips_exchange_timeout" and the like.
-void showAnswer(cs_error error, const cs_exchange_resp& answer) {
-    if (!succeeded(error)) return;
+void showAnswer(const cs_exchange_resp& answer) {
     if (answer.need_player_level == 0) return RwdUtil::LootRwds(answer.rewards);
     UIDlgMgr::messageBox({}, StringUtil::ToLocal("ui_failTips_exchange_not_enough_level", answer.need_player_level),
                          false);
@@ -31,7 +30,7 @@ public:
 
 private:
     void OnButtonExchange() {
-        request<cs_request_type::exchange>({input_->text()}, OutcomeWith<cs_exchange_resp>(whileWaiting(&showAnswer)));
+        request<cs_request_type::exchange>({input_->text()}, whileWaiting(onSuccess(&showAnswer)));
     }
 
     Ref<TextField> input_;
