@@ -19,10 +19,23 @@ void showResult(Gallery& g, bool isWin) {
     g.settle();
 }
 
+/// A boss left standing: the stars that the fight has given, under the battle-over title.
+void showBossResult(Gallery& g) {
+    g.server.serve<cs_request_type::alliance_boss_battle_result>([](localserver::Player&, const cs_battle_result&) {});
+    cs_battle_field_info record = oneSidedBattleRecord(false);
+    record.battle_type = idOf(E_g_battle_type::alliance_boss);
+    fightToTheEnd(g, enterToTheResult(g, record));
+    g.waitFor("m_CotinueBtn");
+    g.picture("alliance_boss");
+    g.tap("m_CotinueBtn");
+    g.settle();
+}
+
 void showResults(Gallery& g) {
     g.logIn();
     showResult(g, true);
     showResult(g, false);
+    showBossResult(g);
     // A replay that the server sends names both players.
     cs_battle_replay_info replay = oneSidedReplay();
     replay.bf_info.off_player.name = "Lady Wen";
