@@ -180,6 +180,9 @@ TEST_F(HeroGrowth, RecyclingInheritanceAndTheCardBook) {
     const uint64_t common = giveHero(kBlue)->hero_guid();
     EXPECT_EQ(roster().CanHeroInherit(common, common), HeroRoster::E_CanHeroInherit::RarityError);
     EXPECT_EQ(roster().CanHeroInherit(old, heir), HeroRoster::E_CanHeroInherit::NotEnoughItem);
+    // The page tells these two in texts of its own.
+    EXPECT_EQ(refusalKey(roster().mayInherit(common, heir).refusal()), "ui_generalrecycel_generalinherit_rarityerror");
+    EXPECT_EQ(refusalKey(roster().mayInherit(old, heir).refusal()), "ui_generalrecycel_generalinherit_notenoughtitem");
     giveItem(105, 3);
     EXPECT_TRUE(accepted([&](auto done) { roster().HeroInherit(old, heir, done); }));
     EXPECT_EQ(roster().at(heir)->level(), 30);
@@ -224,6 +227,10 @@ TEST_F(HeroGrowth, TheFirstOfAKindIsGatheredAndAFullBagWarns) {
     EXPECT_TRUE(HeroDestiny::CanCombineSpecialCard());
     EXPECT_TRUE(accepted([&](auto done) { HeroDestiny::CombineSpecialCard(done); }));
     EXPECT_FALSE(HeroDestiny::CanCombineSpecialCard());
+    std::optional<Verdict> again;
+    HeroDestiny::CombineSpecialCard([&](const Verdict& verdict, const cs_rewards&) { again = verdict; });
+    ASSERT_TRUE(again && again->refused());
+    EXPECT_EQ(refusalKey(again->refusal()), "ui_failTips_combineExpCard_notenough");
 }
 
 TEST_F(HeroGrowth, WhatTheTablesDoNotKnowIsPassedOver) {

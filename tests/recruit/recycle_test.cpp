@@ -274,7 +274,7 @@ TEST_F(Inheritance, PassesTheDestinyOnOnceBothAreChosenAndPaidFor) {
     waitUntilGone("UI_HeroSelect");
 
     tapText(StringUtil::ToLocal("ui_generalrecycel_generalinherit_btn"));
-    waitForText(StringUtil::ToLocal("ui_failTips_heroInherit_NotEnoughItem"));
+    waitForText(StringUtil::ToLocal("ui_generalrecycel_generalinherit_notenoughtitem"));
     tap("Item");
     waitFor("UI_SourceTrace");
     closeWindow();

@@ -144,8 +144,13 @@ HeroRoster::E_CanHeroInherit HeroRoster::CanHeroInherit(uint64_t source, uint64_
 }
 
 Verdict HeroRoster::mayInherit(uint64_t source, uint64_t target) const {
+    using enum E_CanHeroInherit;
     if (!find(source) || !find(target)) return Refusal(inheritWords, E_CanDisintegrate::NotHaveHero);
-    return Verdict::of(CanHeroInherit(source, target), E_CanHeroInherit::OK, inheritWords);
+    const E_CanHeroInherit check = CanHeroInherit(source, target);
+    if (check == RarityError) return Refusal(inheritTexts, std::string("ui_generalrecycel_generalinherit_rarityerror"));
+    if (check == NotEnoughItem)
+        return Refusal(inheritTexts, std::string("ui_generalrecycel_generalinherit_notenoughtitem"));
+    return Verdict::of(check, OK, inheritWords);
 }
 
 void HeroRoster::HeroInherit(uint64_t source, uint64_t target, Answer answered) const {

@@ -10,6 +10,8 @@ namespace legions {
 /// The words of the refusals of recycling heroes and of passing on their training.
 inline constexpr RefusalWords recycleHeroWords{"ui_failTips_heroRecycle_"};
 inline constexpr RefusalWords inheritWords{"ui_failTips_heroInherit_"};
+/// The inheritance page's own texts of a refusal, named whole.
+inline constexpr RefusalWords inheritTexts{""};
 
 /// The player's heroes, in order of arrival.
 class HeroRoster {

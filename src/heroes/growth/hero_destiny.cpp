@@ -58,7 +58,7 @@ bool HeroDestiny::CanCombineSpecialCard() {
 }
 
 void HeroDestiny::CombineSpecialCard(VerdictWith<cs_rewards> answered) {
-    const Verdict check = CanCombineSpecialCard() ? Verdict() : Refusal(destinyWords, "combineNotEnough");
+    const Verdict check = CanCombineSpecialCard() ? Verdict() : Refusal(combineCardWords, std::string("notenough"));
     requestIf<cs_request_type::combine_specialHeroCards>(check, {}, std::move(answered), destinyWords);
 }
 

@@ -6,6 +6,8 @@ namespace legions {
 
 /// The words of the destiny's refusals.
 inline constexpr RefusalWords destinyWords{"ui_failTips_destiny_"};
+/// The words of a refused combination of special cards.
+inline constexpr RefusalWords combineCardWords{"ui_failTips_combineExpCard_"};
 
 /// A hero's destiny, the geniuses that its stages bring, and combining copies of special cards:
 /// `hero.growth<HeroDestiny>()`. The destiny entries and the geniuses themselves are read from the hero.
