@@ -89,17 +89,20 @@ void AuctionState::UpdateAuctionList(const cs_auction_list& list) {
     OnSellListUpdate.raise();
 }
 
-void AuctionState::SearchPage(std::function<void()> answered, const cs_auction_search& query) {
+void AuctionState::SearchPage(Answer answered, const cs_auction_search& query) {
     request<Request::auction_type_of_list>(
-        query, [this, answered = std::move(answered)](cs_error error, const cs_auction_list& list) {
-            if (answered) answered();
-            if (error == cs_error::ok) UpdateAuctionList(list);
-        });
+        query,
+        [answered = std::move(answered)](const Verdict& verdict, const cs_auction_list& list) {
+            if (answered) answered(verdict);
+            // The state outlives no session: the page goes to the one that is there.
+            if (verdict.done()) current().UpdateAuctionList(list);
+        },
+        auctionWords);
 }
 
-void AuctionState::SearchPage(std::function<void()> answered, cs_auction_sell_type type, cs_auction_sort sort,
-                              bool isSortReverse, cs_auction_hero_color heroColor, uint8_t itemType,
-                              cs_auction_hero_filter filter, uint8_t soldierType, uint16_t pageNum) {
+void AuctionState::SearchPage(Answer answered, cs_auction_sell_type type, cs_auction_sort sort, bool isSortReverse,
+                              cs_auction_hero_color heroColor, uint8_t itemType, cs_auction_hero_filter filter,
+                              uint8_t soldierType, uint16_t pageNum) {
     SearchPage(std::move(answered), {.search_type = type,
                                      .search_hero_color = heroColor,
                                      .search_hero_filter = filter,

@@ -53,10 +53,10 @@ public:
     void UpdateMineSellStatus(const cs_auction_sell& record);
     void UpdateAuctionList(const cs_auction_list& list);
 
-    /// `answered` runs before the page is replaced, and after a refusal too.
-    void SearchPage(std::function<void()> answered, const cs_auction_search& query);
+    /// `answered` runs before the page is replaced, and with the refusal when the server refuses.
+    void SearchPage(Answer answered, const cs_auction_search& query);
     /// Page 0 is the present one.
-    void SearchPage(std::function<void()> answered, cs_auction_sell_type type, cs_auction_sort sort, bool isSortReverse,
+    void SearchPage(Answer answered, cs_auction_sell_type type, cs_auction_sort sort, bool isSortReverse,
                     cs_auction_hero_color heroColor, uint8_t itemType, cs_auction_hero_filter filter,
                     uint8_t soldierType, uint16_t pageNum);
     static void RecommendPirce(uint64_t heroGuid, VerdictWith<cs_ulong> answered);

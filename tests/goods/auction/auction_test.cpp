@@ -99,6 +99,15 @@ TEST_F(AuctionJourney, SortingKeepsThePageAndFilteringReturnsToTheFirst) {
     EXPECT_FALSE(isShown("RightArrow"));
 }
 
+TEST_F(AuctionJourney, ARefusedPageIsToldAndKeepsThePageShown) {
+    visit(0);
+    server.refuseNext(Request::auction_type_of_list, cs_error::auction_invalid);
+    choose("RightArrow");
+    waitForText("The auction house cannot take that sale now.");
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    EXPECT_FALSE(isShown("LeftArrow")) << "still the first page";
+}
+
 TEST_F(AuctionJourney, TooFewDiamondsSendNothing) {
     visit(1);
     choose("SaleContainer/ItemName");

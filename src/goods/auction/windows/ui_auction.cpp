@@ -174,7 +174,9 @@ private:
         UIWindowMgr::open("UI_VagueSearch", data);
     }
 
-    void RequestList() { AuctionState::current().SearchPage(whileWaiting(), searchData_); }
+    void RequestList() {
+        AuctionState::current().SearchPage(whileWaiting(onSuccess([] {})), searchData_);
+    }
 
     void OnSearchDone() {
         const AuctionState& auction = AuctionState::current();
