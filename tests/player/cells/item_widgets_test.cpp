@@ -161,6 +161,7 @@ TEST_F(ItemWidgets, ABarRollsThroughItsUnitsAfterShowingTheChange) {
     EXPECT_EQ(textOf("it"), "25 0K");
 
     pushDiamonds(50'000);
+    EXPECT_EQ(textOf("it/m_ChangeObj"), "- 20 0K") << "a loss, with its minus sign";
     wait(4);
     EXPECT_EQ(textOf("it"), "50000");
 }
