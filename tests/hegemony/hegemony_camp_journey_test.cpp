@@ -8,10 +8,7 @@ namespace {
 TEST_F(HegemonyJourney, TheBaseCampSavesATeamsLineUpByTheFormation) {
     joinWei(server);
     logIn();
-    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
-    tapText("Base Camp");
-    waitFor("UI_Hegemony_BaseCamp");
-    settle();
+    toTheBaseCamp();
     tap("BtnEmbattle#0");
     formationSteps::waitForFormation(*this);
     waitForText("Team Line-up");
@@ -42,10 +39,7 @@ TEST_F(HegemonyJourney, TheBaseCampsPlacesAddAHeroThroughThePickerAndTakeOneOut)
     const HeroPtr newcomer = *found;
     const HeroPtr first = roster.heroStates().GetValueOrDefault(*std::ranges::find_if(placed, std::identity()));
 
-    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
-    tapText("Base Camp");
-    waitFor("UI_Hegemony_BaseCamp");
-    settle();
+    toTheBaseCamp();
     EXPECT_TRUE(isShown("Place_8#0/EmptyPanel/PlusIcon"));
     tap("Place_2#0/EmptyPanel");
     waitFor("UI_HeroSelect");
@@ -84,16 +78,11 @@ TEST_F(HegemonyJourney, ATeamsFormationOffersNoHeroOfAnotherTeamNorOneWithoutHea
     spend(server, spent);
     logIn();
 
-    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
-    tapText("Base Camp");
-    waitFor("UI_Hegemony_BaseCamp");
-    settle();
+    toTheBaseCamp();
     tap("BtnEmbattle#0");
     formationSteps::waitForFormation(*this);
     const int empty = static_cast<int>(std::ranges::find(placed, uint64_t{0}) - placed.begin());
-    tapAt(formationSteps::pointOf(empty));
-    waitFor("UI_HeroSelect");
-    settle();
+    formationSteps::openPicker(*this, empty);
     EXPECT_FALSE(isShown(forceGuide::getName_HeroSelect_Hero(away.id))) << "he stands in the second team";
     EXPECT_FALSE(isShown(forceGuide::getName_HeroSelect_Hero(spent.id))) << "he has no health left";
     tap(forceGuide::getName_HeroSelect_Hero(free.id));
@@ -108,10 +97,7 @@ TEST_F(HegemonyJourney, AWoundedTeamsHealthBarsShowWhatItHasLeftWhereverItIsShow
     const auto health = [this](const std::string& place) {
         return find(place + "/HeroInfoPanel/HPBar/HPProgress")->get<Image>().fillAmount();
     };
-    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
-    tapText("Base Camp");
-    waitFor("UI_Hegemony_BaseCamp");
-    settle();
+    toTheBaseCamp();
     EXPECT_NEAR(health("Place_0#0"), 0.6f, 0.01f);
     closeWindow();
 
@@ -135,10 +121,7 @@ TEST_F(HegemonyJourney, ARefusedLineUpSaveIsToldAndTheTeamStaysAsItWas) {
                });
     });
     ASSERT_NE(found, heroes.end());
-    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
-    tapText("Base Camp");
-    waitFor("UI_Hegemony_BaseCamp");
-    settle();
+    toTheBaseCamp();
     server.refuseNext(cs_request_type::hegemony_team_update_ba, cs_error::hegemony_season_not_open);
     tap("Place_2#0/EmptyPanel");
     waitFor("UI_HeroSelect");

@@ -120,9 +120,7 @@ TEST_F(HegemonyJourney, AnAttacksFormationOffersNoHeroWhoStandsInAnotherTeam) {
     toAShuCell();
     tapText("Attack");
     formationSteps::waitForFormation(*this);
-    tapAt(formationSteps::pointOf(static_cast<int>(std::ranges::find(placed, uint64_t{0}) - placed.begin())));
-    waitFor("UI_HeroSelect");
-    settle();
+    formationSteps::openPicker(*this, static_cast<int>(std::ranges::find(placed, uint64_t{0}) - placed.begin()));
     EXPECT_FALSE(isShown(forceGuide::getName_HeroSelect_Hero(away.id))) << "he fights with the second team";
     EXPECT_TRUE(isShown(forceGuide::getName_HeroSelect_Hero(heroes[1].id)));
 }

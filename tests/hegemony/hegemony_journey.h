@@ -39,6 +39,14 @@ protected:
     static HegemonyState& state() { return player().feature<HegemonyState>(); }
     static UI_Hegemony_CampLoading& cover() { return *UI_Hegemony_CampLoading::Inst; }
 
+    /// From the town to the base camp's teams.
+    void toTheBaseCamp() {
+        openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+        tapText("Base Camp");
+        waitFor("UI_Hegemony_BaseCamp");
+        settle();
+    }
+
     /// Into a city from the map.
     void into(const char* city) {
         tapText(city);

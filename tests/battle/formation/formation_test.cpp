@@ -135,9 +135,7 @@ TEST_F(FormationJourney, TheBackKeyAsksBeforeLeavingABattleNotYetBegun) {
 TEST_F(FormationJourney, ThePickerPlacesAndRemovesHeroes) {
     logIn();
     openStoryFormation(*this);
-    tapAt(pointOf(0));
-    waitFor("UI_HeroSelect");
-    settle();
+    openPicker(*this, 0);
     EXPECT_FALSE(isShown("LeaveLegion"));
     EXPECT_FALSE(isShown(forceGuide::getName_HeroSelect_Hero(15001)));
     tap(forceGuide::getName_HeroSelect_Hero(15002));

@@ -42,6 +42,13 @@ inline Vec2 pointOf(int place, bool isOffensive = true) {
     return Vec2(BattleStage::inst()->camera().cam().worldToScreenPoint(ground));
 }
 
+/// Taps a box of the player's side, for the hero picker to open and settle.
+inline void openPicker(Journey& game, int place) {
+    game.tapAt(pointOf(place));
+    game.waitFor("UI_HeroSelect");
+    game.settle();
+}
+
 /// The first box of the side that holds a hero.
 inline int firstHeroPlace(bool isOffensive) {
     for (int place = 0; place < EmbattleInfo::places; ++place) {
