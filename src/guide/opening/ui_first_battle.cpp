@@ -4,6 +4,7 @@
 #include "flow/game_flow.h"
 #include "guide/cut_scenes/ui_game_cg.h"
 #include "platform/sdk/for_sdk.h"
+#include "player/state/operation.h"
 #include "protocol/messages/battle_result.h"
 #include "ui/dialogs/while_waiting.h"
 
@@ -29,16 +30,17 @@ class UI_FirstBattle final : public Component {
     }
 
     void startFirstBattle() {
-        const auto answered = [self = Ref<UI_FirstBattle>(this)](cs_error error, const cs_battle_replay_info& replay) {
+        const auto answered = [self = Ref<UI_FirstBattle>(this)](const Verdict& verdict,
+                                                                 const cs_battle_replay_info& replay) {
             if (!self) return;
-            if (error != cs_error::ok) return self->offerRetry(error);
+            if (verdict.refused()) return self->offerRetry(verdict.refusal());
             EmbattleInfo::ofFirstBattle(replay, onFirstBattleEnded)->enter();
         };
-        GameMgr::netRequest<cs_request_type::firstBattle_replayInfo>(whileWaiting(answered));
+        request<cs_request_type::firstBattle_replayInfo>({}, whileWaiting(answered));
     }
 
-    void offerRetry(cs_error error) {
-        logError("Request FirstBattle failed!!! Error is:{}", enumName(error));
+    void offerRetry(const Refusal& refusal) {
+        logError("Request FirstBattle failed!!! Error is:{}", refusal.code());
         UIDlgMgr::messageBox(whileAlive(this, &UI_FirstBattle::startFirstBattle), "ui_firstBattle_retry");
     }
 };

@@ -289,10 +289,11 @@ void AmassSeason::OneKeyRewards(VerdictWith<cs_rewards> answered) const {
         amassRewardsWords);
 }
 
-void AmassSeason::GetHeroCount(std::function<void(std::optional<uint32_t>)> done) const {
-    request<cs_request_type::get_amass_hero_count>({}, [done = std::move(done)](bool ok, const cs_uint32& count) {
-        done(ok ? std::optional(count.value) : std::nullopt);
-    });
+void AmassSeason::GetHeroCount(VerdictWith<uint32_t> answered) const {
+    request<cs_request_type::get_amass_hero_count>(
+        {}, [answered = std::move(answered)](const Verdict& verdict, const cs_uint32& count) {
+            answered(verdict, count.value);
+        });
 }
 
 AmassState::AmassState(PlayerState& player, const cs_player_state& snapshot) : ps_(player) {

@@ -167,8 +167,8 @@ public:
     void ExchangeItem(VerdictWith<cs_rewards> answered) const;
     E_CanOneKeyRewards canOneKeyRewards() const;
     void OneKeyRewards(VerdictWith<cs_rewards> answered) const;
-    /// The count, or nothing when the server refused.
-    void GetHeroCount(std::function<void(std::optional<uint32_t>)> done) const;
+    /// How many players have the season's hero; the count is 0 unless the verdict is done.
+    void GetHeroCount(VerdictWith<uint32_t> answered) const;
 
     Event<> EventUpdate;
     Event<> EventCanGetAllStateChangeed;

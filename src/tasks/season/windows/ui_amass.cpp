@@ -198,8 +198,8 @@ private:
     /// A refusal lowers the waiting screen too, and leaves the count out.
     void askHeroCount() {
         heroCounttext_->setActive(false);
-        season_->GetHeroCount(whileWaiting([self = keep(this)](std::optional<uint32_t> count) {
-            if (self && count) self->HeroCounts(*count);
+        season_->GetHeroCount(whileWaiting([self = keep(this)](const Verdict& verdict, uint32_t count) {
+            if (self && verdict.done()) self->HeroCounts(count);
         }));
     }
 
