@@ -31,10 +31,7 @@ public:
     bool isSold() const override { return shop_->is_buy(); }
 
     /// Its cell opens the dialog also for a currency that the player lacks, whose tip the dialog tells.
-    Verdict mayOpen() const override {
-        Verdict verdict = mayBuy(1);
-        return verdict.refused() && verdict.refusal().lackingCurrency() ? Verdict{} : verdict;
-    }
+    Verdict mayOpen() const override { return evenIfLacking(mayBuy(1)); }
 
 private:
     AllianceMemberData::Shop shop_;

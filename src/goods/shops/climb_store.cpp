@@ -72,8 +72,7 @@ public:
     Verdict mayOpen() const override {
         if (item_->canBuyItem(1) == CanBuy::NotEnoughDemand)
             return Refusal(storeWords, std::string("ui_store_climb_message_needRank"));
-        Verdict verdict = mayBuy(1);
-        return verdict.refused() && verdict.refusal().lackingCurrency() ? Verdict{} : verdict;
+        return evenIfLacking(mayBuy(1));
     }
 
 private:

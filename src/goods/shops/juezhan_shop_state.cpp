@@ -57,8 +57,7 @@ Verdict JueZhanShopItemState::mayBuy(uint32_t) const {
 
 /// Its cell opens the dialog also for medals that the player lacks, whose tip the dialog tells.
 Verdict JueZhanShopItemState::mayOpen() const {
-    Verdict verdict = mayBuy(1);
-    return verdict.refused() && verdict.refusal().lackingCurrency() ? Verdict{} : verdict;
+    return evenIfLacking(mayBuy(1));
 }
 
 JueZhanShopState::JueZhanShopState(PlayerState& player, const cs_player_state& snapshot) : ps_(player) {

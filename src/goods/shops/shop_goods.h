@@ -70,6 +70,11 @@ public:
 
 using GoodsPtr = std::shared_ptr<ShopGoods>;
 
+/// A cell's check for goods whose dialog opens also for a currency that the player lacks, and tells that itself.
+inline Verdict evenIfLacking(Verdict purchase) {
+    return purchase.refused() && purchase.refusal().lackingCurrency() ? Verdict{} : purchase;
+}
+
 /// Opens "UI_ShopItemSale" to confirm a purchase.
 struct BuyGoodsData : OpenData {
     GoodsPtr goods;

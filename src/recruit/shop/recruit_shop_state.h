@@ -38,7 +38,8 @@ public:
     bool countsPieces() const override { return true; }
     bool isSold() const override { return isBought(); }
     bool isWholeHero() const override { return type() == idOf(E_g_reward_type::hero); }
-    Verdict mayOpen() const override { return mayBuy(1); }
+    /// Its cell opens the dialog also for coins that the player lacks, whose tip the dialog tells.
+    Verdict mayOpen() const override { return evenIfLacking(mayBuy(1)); }
 
 private:
     PlayerState& ps_;

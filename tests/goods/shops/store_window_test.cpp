@@ -77,5 +77,17 @@ TEST_F(StoreWindow, TheRecruitShopsCoinsHaveACounterOfTheirOwnThatLeadsToTheirSo
     waitForText("You hold ");  // how many of the item the player holds
 }
 
+TEST_F(StoreWindow, ARecruitGoodTooDearStillOpensItsDialogWhichTellsWhatIsLacking) {
+    server.player().state.recruit_coin = 10;
+    logIn();
+    open(E_g_function::store_recruit);
+    tap(forceGuide::getName_RecruitHero());
+    waitFor("UI_ShopItemSale");
+    tap(kConfirm);
+    waitForText("Recruit Tokens");
+    EXPECT_TRUE(isShown("UI_ShopItemSale")) << "the dialog stays for another try";
+    EXPECT_EQ(server.requestCount(cs_request_type::recruit_shop_goods_buy), 0);
+}
+
 }  // namespace
 }  // namespace legions
