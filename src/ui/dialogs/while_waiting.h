@@ -45,23 +45,6 @@ void callWithAllOrNone(Function& function, Args&&... arguments) {
     }
 }
 
-/// Raises the waiting overlay now, and gives a callback that lowers it and then calls `answered`. It is also lowered
-/// if that callback is dropped without a call, so a failed check or a lost request cannot leave it up.
-template <class Callback>
-auto whileWaiting(Callback answered, bool isDelay = true) {
-    return [scope = std::make_shared<WaitingScope>(isDelay), answered = std::move(answered)](auto&&... results)
-        requires CallableWithAllOrNone<Callback, decltype(results)...>
-    {
-        scope->end();
-        callWithAllOrNone(answered, std::forward<decltype(results)>(results)...);
-    };
-}
-
-/// For a request whose answer needs nothing more.
-inline auto whileWaiting() {
-    return whileWaiting([] {});
-}
-
 enum class FailureAs { Tip, Box };
 
 /// Tells the refusal in its words (`refusalKey`), unless the session has told it already as a common tip.
@@ -82,6 +65,36 @@ bool allowed(Result result, Result ok, RefusalWords words, FailureAs as = Failur
 
 /// Whether the server agreed; a refusal is told in these words.
 bool succeeded(cs_error error, RefusalWords words = serverWords, FailureAs as = FailureAs::Tip);
+
+/// Tells the refusal of an answer that its callback does not take: a verdict, or a code of the server, first.
+template <class First, class... Rest>
+void tellUntaken(const First& answer, const Rest&...) {
+    if constexpr (std::is_same_v<First, Verdict>) {
+        if (answer.refused()) tell(answer.refusal(), FailureAs::Tip);
+    } else if constexpr (std::is_same_v<First, cs_error>) {
+        succeeded(answer, serverWords, FailureAs::Tip);
+    }
+}
+inline void tellUntaken() {}
+
+/// Raises the waiting overlay now, and gives a callback that lowers it and then calls `answered`. It is also lowered
+/// if that callback is dropped without a call, so a failed check or a lost request cannot leave it up. A callback that
+/// takes nothing still runs after a refusal, which is told first, so that no refusal goes unsaid.
+template <class Callback>
+auto whileWaiting(Callback answered, bool isDelay = true) {
+    return [scope = std::make_shared<WaitingScope>(isDelay), answered = std::move(answered)](auto&&... results)
+        requires CallableWithAllOrNone<Callback, decltype(results)...>
+    {
+        scope->end();
+        if constexpr (!std::is_invocable_v<Callback&, decltype(results)...>) tellUntaken(results...);
+        callWithAllOrNone(answered, std::forward<decltype(results)>(results)...);
+    };
+}
+
+/// For a request whose answer needs nothing more.
+inline auto whileWaiting() {
+    return whileWaiting([] {});
+}
 
 /// A callback that takes the verdict (or the server's code) first: it tells a refusal, and otherwise passes the rest
 /// to `done`. `words` tell a code; a verdict carries its own.

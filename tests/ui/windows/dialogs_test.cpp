@@ -97,6 +97,23 @@ TEST_F(Dialogs, ADroppedCallbackLowersOnlyTheWaitingThatItRaised) {
     EXPECT_THAT(ran, IsEmpty());
 }
 
+TEST_F(Dialogs, ACallbackThatTakesNothingRunsAfterEveryAnswerAndARefusalIsToldFirst) {
+    std::function<void(const Verdict&)> done = whileWaiting(noting("done"));
+    done(Verdict());
+    settle();
+    EXPECT_FALSE(isShown("Message")) << "a done answer tells nothing";
+
+    std::function<void(const Verdict&, int)> refused = whileWaiting(noting("refused"));
+    refused(Refusal(serverWords, cs_error::amass_advance_bought), 0);
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    EXPECT_THAT(visibleTexts(), ElementsAre(Localization::findLocText("ui_failTips_amass_advance_bought")));
+
+    std::function<void(cs_error)> coded = whileWaiting();
+    coded(cs_error::order_invalid);
+    waitForText("The order is not valid.");
+    EXPECT_THAT(ran, ElementsAre("done", "refused"));
+}
+
 TEST_F(Dialogs, ASecondMessageStartsItsThreeSecondsAnew) {
     UIDlgMgr::showMessage("ui_yes");
     wait(2);
