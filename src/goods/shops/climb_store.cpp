@@ -8,6 +8,7 @@
 #include "modes/climb/climb_shop_state.h"
 #include "player/state/player_feature.h"
 #include "tables/rows.h"
+#include "tables/table_util.h"
 
 namespace legions {
 namespace {
@@ -44,9 +45,18 @@ public:
 
     void purchase(uint32_t count, Answer answered) const override { item_->BuyItem(count, std::move(answered)); }
 
+    /// As many as the player can pay for and the limit leaves, one at the least, within what one purchase carries.
     std::optional<uint32_t> maxCount() const override {
         const int left = item_->surplusTimes();
-        return left < 0 ? ClimbShopItem::kMaxCount : static_cast<uint32_t>(std::max(left, 1));
+        const uint32_t price = item_->need_res_num();
+        const uint32_t owned = PlayerState::current().getResourceValue(item_->need_res_type());
+        uint32_t most = 1;
+        if (left != 0 && owned >= price) {
+            most = price == 0 ? UINT32_MAX : owned / price;
+            if (left > 0) most = std::min(most, static_cast<uint32_t>(left));
+        }
+        const auto cap = static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::mall_buy_limit_num));
+        return std::min({most, cap, ClimbShopItem::kMaxCount});
     }
 
     /// Pieces of equipment are counted against what their compound needs.

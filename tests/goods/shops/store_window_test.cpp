@@ -1,6 +1,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
 #include "goods/goods_targets.h"
+#include "goods/shops/store.h"
 #include "player/functions/func_util.h"
 #include "player/state/player_state.h"
 #include "recruit/recruit_targets.h"
@@ -55,6 +56,23 @@ TEST_F(StoreWindow, TheClimbShopsThreeButtonsEachShowTheirColourAloneAndBuyFromI
     tapText("Orange");
     waitForText("Dragon Sword");
     EXPECT_FALSE(showsText("Tiger Sword"));
+}
+
+TEST_F(StoreWindow, TheClimbDialogOffersWhatTheCoinsAndTheLimitAllow) {
+    // Blue goods of the sample shop: the first limited to 3 for 30 coins, the third without a limit for 10.
+    struct Case {
+        uint32_t coins;
+        size_t good;
+        uint32_t most;
+    } const cases[] = {{75, 0, 2}, {300, 0, 3}, {20, 0, 1}, {100, 2, 10}, {5000, 2, 99}};
+    logIn();
+    const Store::Group blue = StoreKind::storeOf(player(), E_g_function::store_equip)->groups().front();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("{} coins, good {}", each.coins, each.good));
+        server.player().push<cs_s_push_type::update_resource>({.l = {{idOf(E_g_res_type::climb_coin), each.coins}}});
+        settle();
+        EXPECT_EQ(blue.goods.at(each.good)->maxCount(), each.most);
+    }
 }
 
 TEST_F(StoreWindow, TheRecruitShopsCoinsHaveACounterOfTheirOwnThatLeadsToTheirSources) {
