@@ -1,4 +1,5 @@
 // What pieces make: heroes, equipment and mounts.
+#include "core/text/string_util.h"
 #include "player/items/item_hooks.h"
 #include "player/items/items.h"
 #include "player/state/operation.h"
@@ -11,6 +12,14 @@ namespace {
 
 /// A hero's tokens' words; a refusal of the server with none of its own is told as the combining's failure.
 constexpr RefusalWords heroPieceWords{"ui_failTips_heroPiece_", "ui_failTips_heroPiece_serverError"};
+
+/// A mount that the player has already.
+constexpr RefusalWords compoundMountWords{"ui_failTips_compoundMount_"};
+
+/// Too few of the pieces, told by their name as any item that the player lacks.
+Refusal lackingPieces(const ItemState& pieces) {
+    return Refusal(commonWords, std::string("NotEnoughRes")).with({StringUtil::ToLocal(pieces.item().name)});
+}
 
 ItemState::E_CanMountCompound canMake(const PlayerState& player, const g_mount& mount) {
     using enum ItemState::E_CanMountCompound;
@@ -58,8 +67,11 @@ ItemState::E_CanCompoundHeroEquip ItemState::canCompoundHeroEquip() const {
 }
 
 void ItemState::compoundHeroEquip(VerdictWith<cs_rewards> done) const {
-    requestIf<cs_request_type::hero_equip_compound>(
-        Verdict::of(canCompoundHeroEquip(), E_CanCompoundHeroEquip::OK, commonWords), {id()}, std::move(done));
+    const E_CanCompoundHeroEquip check = canCompoundHeroEquip();
+    const Verdict verdict = check == E_CanCompoundHeroEquip::NotEnoughItemCnt
+                                ? Verdict(lackingPieces(*this))
+                                : Verdict::of(check, E_CanCompoundHeroEquip::OK, commonWords);
+    requestIf<cs_request_type::hero_equip_compound>(verdict, {id()}, std::move(done));
 }
 
 ItemState::E_CanMountCompound ItemState::canMountCompound() const {
@@ -68,8 +80,13 @@ ItemState::E_CanMountCompound ItemState::canMountCompound() const {
 }
 
 void ItemState::mountCompound(VerdictWith<cs_rewards> done) const {
-    requestIf<cs_request_type::mount_compound>(Verdict::of(canMountCompound(), E_CanMountCompound::OK, commonWords),
-                                               {id()}, std::move(done));
+    Verdict verdict;
+    switch (canMountCompound()) {
+        case E_CanMountCompound::OK: break;
+        case E_CanMountCompound::NotEnoughPiece: verdict = lackingPieces(*this); break;
+        case E_CanMountCompound::Had: verdict = Refusal(compoundMountWords, std::string("had")); break;
+    }
+    requestIf<cs_request_type::mount_compound>(verdict, {id()}, std::move(done));
 }
 
 ItemState::E_CanPiecesCompound ItemState::canPiecesCompound() {

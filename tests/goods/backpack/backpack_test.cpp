@@ -166,6 +166,17 @@ TEST_F(BackpackJourney, CombinesThePiecesOfEquipment) {
     EXPECT_EQ(server.requestCount(cs_request_type::hero_equip_compound), 1);
 }
 
+TEST_F(BackpackJourney, CombinesAMountOnceAndSaysSoWhenItIsHad) {
+    constexpr uint16_t kThunderTally = 503;  // of a mount that the sample player has not won yet
+    openWith({{kThunderTally, 45}});
+    tapText("Shards");
+    tapText("Combine");
+    dismissLoot();
+    tapText("Combine");
+    waitForText("You already have this mount.");
+    EXPECT_EQ(server.requestCount(cs_request_type::mount_compound), 1);
+}
+
 TEST_F(BackpackJourney, AMaterialLeadsToItsGrowthWindow) {
     openWith({{kStarOrb, 1}});
     tapText("Use");

@@ -85,22 +85,11 @@ void UI_Backpack_ItemDetails::OnUseVIPExp() {
 }
 
 void UI_Backpack_ItemDetails::OnCompoundHeroEquip() {
-    switch (const auto check = itemState_->canCompoundHeroEquip()) {
-        using enum ItemState::E_CanCompoundHeroEquip;
-        case OK: return itemState_->compoundHeroEquip(whileWaiting(onSuccess(showLoot)));
-        case NotEnoughItemCnt: return UITools::NotEnoughTipsItem(itemState_->id());
-        case FullHeroEquip: return UIDlgMgr::showMessage("ui_failTips_common_FullHeroEquip");
-        default: return logError("item {} makes no equipment: {}", itemState_->id(), enumName(check));
-    }
+    itemState_->compoundHeroEquip(whileWaiting(onSuccess(showLoot)));
 }
 
 void UI_Backpack_ItemDetails::OnCompoundMount() {
-    switch (itemState_->canMountCompound()) {
-        using enum ItemState::E_CanMountCompound;
-        case OK: return itemState_->mountCompound(whileWaiting(onSuccess(showLoot)));
-        case Had: return UIDlgMgr::showMessage("ui_failTips_compoundMount_had");
-        case NotEnoughPiece: return UITools::NotEnoughTipsItem(itemState_->id());
-    }
+    itemState_->mountCompound(whileWaiting(onSuccess(showLoot)));
 }
 
 void UI_Backpack_ItemDetails::OnGoGet() {

@@ -39,7 +39,6 @@ private:
 
     void OnButtonOK() {
         const std::vector<cs_item> sale{{item_->id(), countChg_->CurNum()}};
-        if (items().CanSellItems(sale) != Items::E_CanSellItems::OK) return;
         items().SellItems(sale, whileWaiting(onSuccess([self = keep(this)](const cs_rewards& price) {
                               if (RwdUtil::IsEmpty(price)) return;
                               if (self) UIWindowMgr::close();
