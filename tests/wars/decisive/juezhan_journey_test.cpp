@@ -9,6 +9,7 @@
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
 #include "support/game/journey.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/effects/ui_roll_num_column.h"
 #include "wars/decisive/juezhan_steps.h"
 #include "wars/decisive/model/juezhan_mgr_state.h"
@@ -275,6 +276,16 @@ TEST_F(JueZhanJourney, AClosedWarSaysWhenItOpens) {
     tapText("Take Part");
     waitForText("It opens in");
     EXPECT_EQ(server.requestCount(Request::jueZhan_participate), 0);
+}
+
+TEST_F(JueZhanJourney, ARefusedLookAtTheWarSaysItIsClosedAndOpensNoMap) {
+    server.refuseNext(Request::jueZhan_info, cs_error::battle_timeout);
+    logIn();
+    goToTheWorldMap();
+    tap(forceGuide::getName_MainButton_Button(E_g_function::jueZhan));
+    waitForText("The decisive war is closed now.");
+    EXPECT_FALSE(isShown("UI_JueZhan"));
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
 }
 
 TEST_F(JueZhanJourney, APlayerWithoutCampOrOrdersIsStoppedBeforeTheField) {

@@ -55,7 +55,8 @@ const TaskTip m_JueZhanTip(kFirstOfTheModes, E_g_function::jueZhan, &warCalls, &
 }  // namespace
 
 void openJueZhan(const JueZhanStatePtr& campaign) {
-    JuezhanPlayerState::current().GetJueZhanInfo(whileWaiting([campaign](const Verdict&) {
+    JuezhanPlayerState::current().GetJueZhanInfo(whileWaiting([campaign](const Verdict& verdict) {
+                                                     if (verdict.refused()) return tellJueZhanClosed();
                                                      auto data = std::make_shared<JueZhanOpenParam>();
                                                      data->jueZhan = campaign;
                                                      UIWindowMgr::open("UI_JueZhan", data);
