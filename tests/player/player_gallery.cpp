@@ -41,6 +41,8 @@ void showPowerChange(Gallery& g) {
 }
 
 void showProfile(Gallery& g) {
+    g.server.player().state.titles = {{.id = 2, .index = 1, .status = cs_title_status::player_on},
+                                      {.id = 1, .index = 1, .status = cs_title_status::player_on}};
     g.logIn();
     g.tap("UI_PlayerInfo");
     g.settle();

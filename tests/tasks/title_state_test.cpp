@@ -61,6 +61,32 @@ protected:
     }
 };
 
+TEST_F(Titles, TheProfileShowsTheTitlesWornAndFollowsAChange) {
+    seed({kStarOff, kConquerorOn}, 5);
+    logIn();
+    tap("UI_PlayerInfo/" + forceGuide::getName_PlayerHeadBtn());
+    waitFor("UI_PlayerRole");
+    settle();
+    EXPECT_EQ(textOf("UI_PlayerRole/TitleName1"), "Conqueror I");
+    EXPECT_FALSE(isShown("UI_PlayerRole/Title2"));
+    EXPECT_FALSE(showsText("Rising Star"));
+
+    push(cs_s_push_type::title_update, {.id = 1, .index = 1, .status = Status::player_on});
+    settle();
+    EXPECT_EQ(textOf("UI_PlayerRole/TitleName1"), "Rising Star") << "in the order they are owned";
+    EXPECT_EQ(textOf("UI_PlayerRole/TitleName2"), "Conqueror I");
+}
+
+TEST_F(Titles, AProfileWithoutTitlesWornShowsNoPlaques) {
+    seed({kStarOff}, 0);
+    logIn();
+    tap("UI_PlayerInfo/" + forceGuide::getName_PlayerHeadBtn());
+    waitFor("UI_PlayerRole");
+    settle();
+    EXPECT_TRUE(isShown("UI_PlayerRole"));
+    EXPECT_FALSE(isShown("UI_PlayerRole/Titles"));
+}
+
 TEST_F(Titles, TheLimitRisesByOneFromTheVipLevelOfTheGlobal) {
     for (const auto& [vip, most] : {std::pair<uint8_t, uint32_t>{4, 1}, {5, 2}}) {
         seed({kConquerorOn, kGuardOff}, vip);

@@ -1,8 +1,11 @@
+#include <array>
+
 #include "base/log.h"
 #include "base/math/rounding.h"
 #include "core/text/display_names.h"
 #include "core/text/string_util.h"
 #include "engine/graphics/render_texture.h"
+#include "engine/graphics/sprite.h"
 #include "engine/input/pointer_events.h"
 #include "engine/ui/canvas/image.h"
 #include "player/functions/func_util.h"
@@ -104,6 +107,13 @@ public:
         f.field("LBBtnGroup", leftGroup_);
         f.field("RBBtnGroup", rightGroup_);
         f.field("functionButton", functionButton_);
+        f.field("Titles", titles_);
+        f.field("Title1", titleCells_[0]);
+        f.field("Title2", titleCells_[1]);
+        f.field("TitleIcon1", titleIcons_[0]);
+        f.field("TitleIcon2", titleIcons_[1]);
+        f.field("TitleName1", titleNames_[0]);
+        f.field("TitleName2", titleNames_[1]);
         f.method("OnOpen", &UI_PlayerRole::OnOpen);
         f.method("ExchangeIcon", &UI_PlayerRole::ExchangeIcon);
         f.method("Rename", &UI_PlayerRole::Rename);
@@ -123,6 +133,7 @@ private:
         listen();
         icon_->initializeSelf();
         showOwn();
+        UpdatePlayerTitle();
         fillGroup(*leftGroup_, E_g_function_button_group::player_lb);
         fillGroup(*rightGroup_, E_g_function_button_group::player_rb);
     }
@@ -130,6 +141,7 @@ private:
     void onDestroy() override { PlayerShowRenderTexture::destroy(); }
 
     void listen() {
+        ProfileHooks::followTitles(this, [this] { UpdatePlayerTitle(); });
         MineInfo& me = ps().playerInfo();
         me.eventUpdatePower.subscribe(this, &UI_PlayerRole::showOwn);
         me.changePlayerName.subscribe(this, &UI_PlayerRole::showOwn);
@@ -152,6 +164,18 @@ private:
         show(me.raw(), me.name(), ps().player_exp());
         cost_->format("{0}/{1}", cost, most);
         check_->setActive(me.playerIconIndex_check != 0);
+    }
+
+    /// The plaques of the first two titles worn, each with its name, for the plaques carry no words.
+    void UpdatePlayerTitle() {
+        const std::vector<WornTitle> worn = ProfileHooks::wornTitles();
+        titles_->setActive(!worn.empty());
+        for (size_t cell = 0; cell < titleCells_.size(); ++cell) {
+            titleCells_[cell]->setActive(cell < worn.size());
+            if (cell >= worn.size()) continue;
+            titleIcons_[cell]->setSprite(Sprite::named(worn[cell].icon));
+            titleNames_[cell]->setTranslateText(worn[cell].name);
+        }
     }
 
     void show(const cs_player_id& id, const std::string& name, uint32_t exp) {
@@ -185,6 +209,10 @@ private:
     Ref<Image> expBar_;
     Ref<Node> check_, lineUp_, leftGroup_, rightGroup_;
     Ref<UI_PlayerRoleFuncButton> functionButton_;
+    Ref<Node> titles_;
+    std::array<Ref<Node>, 2> titleCells_;
+    std::array<Ref<Image>, 2> titleIcons_;
+    std::array<Ref<UIText>, 2> titleNames_;
     std::vector<Ref<Node>> ownParts_;
     std::optional<cs_player_show> other_;
 };
