@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
 #include "base/events/hook.h"
+#include "player/state/outcome.h"
 #include "tables/enums.h"
 #include "ui/windows/open_data.h"
 
@@ -13,7 +16,12 @@ struct EnergyData : OpenData {
 
 void openEnergyBuy(E_g_energy_type type);
 
-/// The alliance's maze sells further tries.
-LEGIONS_HOOK(buyMazeTries, void());
+/// Opens "UI_EnergyBuy" on the further entries of the alliance's maze.
+struct NumberDate : OpenData {
+    int t = 0;
+};
+
+/// The alliance's maze sells further entries; the answer comes once they are counted.
+LEGIONS_HOOK(buyMazeTries, void(uint8_t count, Answer answered));
 
 }  // namespace legions

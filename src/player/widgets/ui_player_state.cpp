@@ -4,9 +4,12 @@
 #include "player/energy/energy_state.h"
 #include "player/functions/func_util.h"
 #include "player/items/item_hooks.h"
+#include "player/widgets/ui_com_res.h"
+#include "tables/table_util.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/util/ui_tools.h"
 #include "ui/widgets/lists/cells.h"
+#include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
 namespace {
@@ -35,8 +38,14 @@ Action addAction(E_g_energy_type type) {
     };
 }
 
-Action addAction(NumberType) {
-    return [] { buyMazeTries(); };
+/// The maze's entries, bought in the purchase window while the day's free entries are not all there.
+Action addAction(NumberType type) {
+    if (!buyMazeTries.filled()) return {};
+    return [type] {
+        if (mazeTriesLeft() >= TableUtil::GetGlobalVarInt(E_g_global_var::alliance_maze_times))
+            return UIDlgMgr::showMessage("ui_energy_aleadyfull_" + enumName(type));
+        UIWindowMgr::open("UI_EnergyBuy", NumberDate{});
+    };
 }
 
 void fillCell(Node& cell, const Resources_OneInfo& entry) {

@@ -87,16 +87,21 @@ TEST_F(MazeJourney, WithoutEntriesLeftTheStartSaysSoBeforeAnyRequest) {
     EXPECT_EQ(server.requestCount(Req::request_get_maze_look_index_player), 0);
 }
 
-TEST_F(MazeJourney, TheEntryCounterSellsOneMoreAfterAQuestion) {
+TEST_F(MazeJourney, TheEntryCounterSellsAsManyAsTheDayHoldsInThePurchaseWindow) {
     logInHavingSeenTheGuide();
     cs_daily_calendar& today = server.player().state.daily_calendar;
     today.alliance_maze_times = 1;
     server.player().push<cs_s_push_type::daily_calendar_update>(today);
     openTheMazeFromTheActivities();
     tap("maze/add");
-    waitForText("Buy one more maze entry for 50 diamonds?");
-    tapText("Yes");
+    waitFor("UI_EnergyBuy");
     settle();
+    EXPECT_TRUE(showsText("Maze Entries"));
+    EXPECT_EQ(textOf("UI_EnergyBuy/Cost"), "50");
+    EXPECT_FALSE(isShown("UI_EnergyBuy/timers"));
+    tap("UI_EnergyBuy/BtnBuyAndUse");
+    dismissLoot();
+    EXPECT_FALSE(isShown("UI_EnergyBuy"));
     EXPECT_EQ(server.requestCount(Req::request_buy_alliance_maze_times), 1);
     EXPECT_EQ(player().feature<MazeEntries>().CanTImes(), 5);
     tap("maze/add");

@@ -1,6 +1,7 @@
 #include "goods/shops/mall_state.h"
 #include "goods/shops/mystic_shop_state.h"
 #include "goods/shops/store.h"
+#include "player/energy/energy_buy_data.h"
 #include "player/functions/func_util.h"
 #include "support/game/gallery.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
@@ -50,6 +51,16 @@ void showEnergy(Gallery& g) {
     g.server.player().state.pve_energy.audit_val = 35;
     g.logIn();
     g.open("UI_EnergyBuy");
+    g.picture();
+    g.closeWindow();
+
+    // The further entries of the alliance's maze, two of which were used today.
+    cs_daily_calendar today = g.server.player().state.daily_calendar;
+    today.alliance_maze_times = 2;
+    g.server.player().push<cs_s_push_type::daily_calendar_update>(today);
+    g.settle();
+    g.open("UI_EnergyBuy", NumberDate{});
+    g.picture("maze");
 }
 
 const GalleryEntry windows[] = {

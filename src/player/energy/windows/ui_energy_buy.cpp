@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/text/strings.h"
 #include "core/text/string_util.h"
 #include "player/cells/ui_item.h"
@@ -6,10 +8,13 @@
 #include "player/functions/func_util.h"
 #include "player/items/items.h"
 #include "player/rewards/loots.h"
+#include "player/rewards/rwd_util.h"
+#include "player/state/daily_counters.h"
 #include "player/state/util_behaviour.h"
 #include "player/widgets/ui_com_num_chg.h"
 #include "player/widgets/ui_com_res.h"
 #include "tables/rows.h"
+#include "tables/table_util.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
@@ -34,6 +39,8 @@ public:
         f.field("Desc", desc_);
         f.field("RemainTitle", remainTitle_);
         f.field("RemainNum", remainNum_);
+        f.field("RemainDesc", remainDesc_);
+        f.field("rewardRow", rewardRow_);
         f.field("RewardEnergyTitle", rewardTitle_);
         f.field("RewardEnergyNum", rewardNum_);
         f.field("CountChg", picker_);
@@ -54,8 +61,15 @@ private:
     EnergyState& pool() const { return ps().feature<EnergyManager>().Energys(type_); }
     std::string keyFor(const char* prefix) const { return prefix + enumName(type_); }
 
-    void OnOpen(const EnergyData& data) {
-        type_ = data.Type;
+    /// Opened without a record, the window refills the story's energy.
+    void OnOpen(const OpenData& data) {
+        if (dynamic_cast<const NumberDate*>(&data)) return openForMaze();
+        const auto* energy = dynamic_cast<const EnergyData*>(&data);
+        openForEnergy(energy ? energy->Type : E_g_energy_type::pve);
+    }
+
+    void openForEnergy(E_g_energy_type type) {
+        type_ = type;
         const g_energy_type& row = g_energy_type_k.at(type_);
         title_->setTranslateText(row.name);
         desc_->setText("ui_EnergyBuy_" + toLower(enumName(type_)));
@@ -86,13 +100,67 @@ private:
         return price && picker_->CurNum() > 0 ? *price : EnergyState::Price{E_g_res_type::diamond, 0};
     }
 
+    /// Further entries of the alliance's maze: those that the VIP level still sells today, and no more than the day's
+    /// free entries hold.
+    void openForMaze() {
+        maze_ = true;
+        title_->setText("ui_energyBuy_NumberType_Title");
+        remainTitle_->setText("ui_energyBuy_NumberType_Reamain");
+        remainDesc_->setText("ui_arena_remain_challenge_time_desc3");
+        remainDesc_->setActive(true);
+        const g_vip* vip = g_vip_k.find(ps().vip());
+        const int sold = (vip ? vip->alliance_maze_buy_times : 0) - ps().daily().AllianceMazeBuyTime();
+        remainNum_->setPlainText(std::to_string(sold));
+        const int room = TableUtil::GetGlobalVarInt(E_g_global_var::alliance_maze_times) - mazeTriesLeft();
+        const auto most = static_cast<uint32_t>(std::max(0, std::min(sold, room)));
+        const auto item = static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::alliance_maze_buy_item_id));
+        item_->InitByItem(item);
+        // What an entry is, where a pool would say what its energy is for.
+        desc_->setTranslateText(g_item_k.at(static_cast<uint16_t>(item)).desc);
+        rewardRow_->setActive(false);
+        timers_->setActive(false);
+        useButton_->setActive(false);
+        buyButton_->setActive(true);
+        cost_->setActive(true);
+        picker_->pickUpTo(most, [this](uint32_t) { cost_->InitByRes(mazePrice().type, mazePrice().total); });
+    }
+
+    EnergyState::Price mazePrice() const {
+        const auto type = static_cast<E_g_res_type>(
+            TableUtil::GetGlobalVarInt(E_g_global_var::alliance_maze_buy_times_need_res_type));
+        const auto each =
+            static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::alliance_maze_buy_times_need_res_num));
+        return {type, each * picker_->CurNum()};
+    }
+
+    /// Only diamonds buy entries; short of them, real ones are offered.
+    void OnButtonBuyNum() {
+        const EnergyState::Price price = mazePrice();
+        if (price.type != E_g_res_type::diamond) return;
+        const auto buy = whileAlive(this, &UI_EnergyBuy::RequestBuyTime);
+        if (ps().isEnoughResource(price.type, price.total)) return buy();
+        UITools::TryCostByDiamondReal(buy, DlgTypeWithIgnore::buyEnergy_diamondReal, price.type, price.total);
+    }
+
+    void RequestBuyTime() {
+        const uint32_t count = picker_->CurNum();
+        buyMazeTries(static_cast<uint8_t>(count), whileWaiting(onSuccess([self = keep(this), count] {
+                         self->closeSelf();
+                         const auto item = static_cast<uint32_t>(
+                             TableUtil::GetGlobalVarInt(E_g_global_var::alliance_maze_buy_item_id));
+                         cs_rewards bought;
+                         RwdUtil::LootRwds(RwdUtil::AddReward(bought, E_g_reward_type::item, item, count));
+                     })));
+    }
+
     void onStart() override {
-        if (!pool().isAtCap()) return;
+        if (maze_ || !pool().isAtCap()) return;
         UIDlgMgr::showMessage(keyFor("ui_energy_aleadyfull_"));
         closeSelf();
     }
 
     void update() override {
+        if (maze_) return;
         const EnergyState& energy = pool();
         if (energy.energy() >= energy.energyMax()) return timers_->setActive(false);
         nextNum_->setText(StringUtil::TimeDurationStr(energy.timeValue().intervalS(energy.energy() + 1)));
@@ -111,8 +179,10 @@ private:
 
     void OnButtonBuyAndUse() {
         using enum EnergyState::E_CanBuyEnergy;
+        if (picker_->CurNum() == 0) return UIDlgMgr::showMessage("ui_failTips_common_moreThanPurchaseNumber");
+        if (maze_) return OnButtonBuyNum();
         const auto buy = whileAlive(this, &UI_EnergyBuy::RequestBuyEnergy);
-        switch (picker_->CurNum() == 0 ? notEnoughCnt : pool().canBuyEnergy(picker_->CurNum())) {
+        switch (pool().canBuyEnergy(picker_->CurNum())) {
             case OK: return buy();
             case notEnoughRes:
                 return UITools::TryCostByDiamondReal(buy, DlgTypeWithIgnore::buyEnergy_diamondReal, price().type,
@@ -140,13 +210,14 @@ private:
         if (UIWindowMgr::isSelfTop(node())) UIWindowMgr::close();
     }
 
-    Ref<UIText> title_, desc_, remainTitle_, remainNum_, rewardTitle_, rewardNum_, nextDesc_, nextNum_, fullDesc_,
-        fullNum_;
+    Ref<UIText> title_, desc_, remainTitle_, remainNum_, remainDesc_, rewardTitle_, rewardNum_, nextDesc_, nextNum_,
+        fullDesc_, fullNum_;
     Ref<UIItem> item_;
     Ref<UIComNumChg> picker_;
     Ref<UI_ComRes> cost_;
-    Ref<Node> useButton_, buyButton_, timers_;
+    Ref<Node> useButton_, buyButton_, timers_, rewardRow_;
     E_g_energy_type type_ = E_g_energy_type::pve;
+    bool maze_ = false;
 };
 LEGIONS_COMPONENT(UI_EnergyBuy);
 
