@@ -177,6 +177,15 @@ TEST_F(BackpackJourney, CombinesAMountOnceAndSaysSoWhenItIsHad) {
     EXPECT_EQ(server.requestCount(cs_request_type::mount_compound), 1);
 }
 
+TEST_F(BackpackJourney, CombineAllSaysWhenNoSetOfPiecesIsComplete) {
+    constexpr uint16_t kThunderTally = 503;
+    openWith({{kThunderTally, 5}});
+    tapText("Shards");
+    tapText("Combine All");
+    waitForText("You have too few pieces to put it together.");
+    EXPECT_EQ(server.requestCount(cs_request_type::ghost_compound), 0);
+}
+
 TEST_F(BackpackJourney, AMaterialLeadsToItsGrowthWindow) {
     openWith({{kStarOrb, 1}});
     tapText("Use");

@@ -185,11 +185,8 @@ private:
         if (entry) equipDetails_->Initialize(*entry);
     }
 
-    void OnButtonAutoCompond() {
-        if (ItemState::canPiecesCompound() != ItemState::E_CanPiecesCompound::OK)
-            return logWarning("no set of pieces is complete");
-        ItemState::itemPiecesCompound(onSuccess(showLoot));
-    }
+    /// With no set of pieces complete, that is told rather than left to a line of the log.
+    void OnButtonAutoCompond() { ItemState::itemPiecesCompound(onSuccess(showLoot)); }
 
     void OnButtonCombineTreasure() {
         UIDlgMgr::messageBoxWithIgnore(combineTreasures, DlgTypeWithIgnore::combinespecialTreasures,
