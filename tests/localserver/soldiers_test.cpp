@@ -208,6 +208,18 @@ public:
                           codec::encode(cs_soldiers_request{copies, hero, soldiers}));
     }
 
+    /// As many new copies of the hero as the next step of its soldiers takes.
+    std::vector<uint64_t> copiesFor(uint64_t guid, uint8_t type) {
+        const cs_hero& hero = heroOf(player, guid);
+        const cs_hero_soldier& soldier = *std::ranges::find(hero.soldiers_list, type, &cs_hero_soldier::soldiers_type);
+        const auto* step = g_soldiers_levelup_k.find(type, soldier.level);
+        const uint32_t taken = soldier.is_unlock && step ? step->need_additional_sum : 0;
+        const uint16_t id = hero.id;
+        std::vector<uint64_t> copies;
+        for (uint32_t copy = 0; copy < taken; ++copy) copies.push_back(addHero(player, id).guid);
+        return copies;
+    }
+
     TestServer server;
     Player& player = server.player();
     BareClient client{server};
@@ -231,11 +243,12 @@ TEST_F(VeteransSoldiers, AHeroOfTheLastLevelTrainsEachOfItsSoldiersToTheirLastLe
         for (int step = 0; step < 20 && (answers.empty() || answers.back() == cs_error::ok); ++step) {
             wearAll(guid, type);
             // Copies of the hero on every other step, substitutes on the rest.
-            std::vector<uint64_t> copies;
-            if (step % 2 == 1) {
-                for (int copy = 0; copy < 3; ++copy) copies.push_back(addHero(player, heroOf(player, guid).id).guid);
-            }
+            const std::vector<uint64_t> copies = step % 2 == 1 ? copiesFor(guid, type) : std::vector<uint64_t>{};
             answers.push_back(train(guid, type, copies));
+            for (const uint64_t copy : copies) {
+                EXPECT_EQ(std::ranges::count(player.state.heros, copy, &cs_hero::guid),
+                          answers.back() == cs_error::ok ? 0 : 1);
+            }
         }
         const cs_hero_soldier& trained =
             *std::ranges::find(heroOf(player, guid).soldiers_list, type, &cs_hero_soldier::soldiers_type);
