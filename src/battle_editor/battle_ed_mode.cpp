@@ -15,7 +15,6 @@ struct EditorBattle {
 const ModeData<EditorBattle> editorData;
 
 BattleEntry entryOf(std::shared_ptr<EmbattleInfo> info) {
-    FormationHooks::entering(*info);
     return {info->type, info->map, [info] { BattleMgr::inst()->InitializeBattleEmBattle(info); }};
 }
 

@@ -91,7 +91,6 @@ std::vector<HeroPtr>& EmbattleInfo::battleHeroInfoL() {
 }
 
 void EmbattleInfo::enter(std::function<void()> entered) {
-    FormationHooks::entering(*this);
     const auto begin = [self = shared_from_this()] { BattleMgr::inst()->InitializeBattleEmBattle(self); };
     GameFlow::inst().initBattle({type, map, begin}, std::move(entered));
 }

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "base/events/hook.h"
 #include "base/text/enum_names.h"
 #include "battle/formation/panels/skill_tips_info.h"
 #include "battle/runtime/battle_launch.h"
@@ -188,10 +187,5 @@ public:
     /// Null for a type that no mode has registered.
     static const BattleModeRules* find(E_g_battle_type type);
 };
-
-namespace FormationHooks {
-/// A record is about to enter the battle scene: the place to give it a `resultCB` that it lacks.
-LEGIONS_NOTICE_HOOK(entering, void(EmbattleInfo&));
-}  // namespace FormationHooks
 
 }  // namespace legions
