@@ -47,7 +47,8 @@ uint8_t NewTurnplate::RemainingCount() const {
 }
 
 void NewTurnplate::Lottery(VerdictWith<cs_new_turnplate_response> answered) {
-    const Verdict check = isLottery() ? Verdict() : Refusal(RefusalWords{""}, std::string("ui_failTips_not_times"));
+    // No spin left is the refusal that the server would give, told in its words.
+    const Verdict check = isLottery() ? Verdict() : Verdict::of(cs_error::not_times);
     // The answer may come once the player has left, when this state is gone: the win is recorded in the state of the
     // player who is logged in then, if any.
     requestIf<cs_request_type::new_turnplate_lottery>(
