@@ -1,5 +1,11 @@
 #include <gmock/gmock.h>
+#include <poll.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <thread>
+
+#include "localserver/net/tcp_listener.h"
 #include "support/base/expected_error.h"
 #include "support/server/bare_client.h"
 
@@ -49,6 +55,24 @@ TEST(LocalServer, AnAccountsPlayerHasTheSameIdInEveryRunWhoeverCameFirst) {
     EXPECT_EQ(second.player("newcomer").state.player_id, newcomer);
     EXPECT_EQ(second.player("veteran").state.player_id, veteran);
     EXPECT_EQ(second.findPlayerById(newcomer), &second.player("newcomer"));
+}
+
+/// The end of a dropped connection may reach the client a moment after the server has let go of it; until then the
+/// client would read nothing and go on as if connected.
+TEST(LocalServer, ADroppedConnectionSettlesOnlyOnceTheClientCanSeeItsEnd) {
+    TestServer server;
+    const TcpSocket client = TcpSocket::connect(kLoopback, server.ports().game, AddressFamily::IPv4);
+    server.settleWith(client);
+    const std::vector<int> held = server.holdTheEnds();
+    ASSERT_EQ(held.size(), 1u);
+    server.disconnect();
+    const std::jthread late([&held] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        for (const int descriptor : held) ::close(descriptor);
+    });
+    server.settleWith(client);
+    pollfd watched{client.descriptor(), POLLRDHUP, 0};
+    EXPECT_EQ(::poll(&watched, 1, 0), 1) << "the client can see the end";
 }
 
 TEST(LocalServer, NamesAPortThatIsInUse) {

@@ -1,6 +1,7 @@
 #include "support/server/test_server.h"
 
 #include <poll.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -66,6 +67,12 @@ void TestServer::disconnect() {
     step();
 }
 
+std::vector<int> TestServer::holdTheEnds() const {
+    std::vector<int> held;
+    for (const auto& link : game_->links()) held.push_back(::dup(link->socket().descriptor()));
+    return held;
+}
+
 void TestServer::sendBytes(ByteView bytes) {
     for (const auto& link : game_->links()) link->sendBytes(bytes);
 }
@@ -104,8 +111,9 @@ bool TestServer::isSettledWith(const TcpSocket& client) const {
     if (!game_ || isClosed(client)) return true;
     const auto link =
         std::ranges::find_if(game_->links(), [&](const auto& link) { return link->peerPort() == client.localPort(); });
-    // A dropped link has handed what it sent to the system, which delivers it as the client reads.
-    if (link == game_->links().end()) return true;
+    // A dropped link has handed what it sent, and its end, to the system, which may put their delivery off: the client
+    // is settled once it can see the end, or once a flood stands before it that it must read first.
+    if (link == game_->links().end()) return client.bytesArrived() - client.bytesRead() >= kFloodSize;
     const ClientLink& served = **link;
     // A flood that outgrows the system's buffers moves on only as the client reads.
     const bool delivered = client.bytesArrived() - client.bytesRead() >= kFloodSize ||

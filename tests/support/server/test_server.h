@@ -43,6 +43,9 @@ public:
     void ignorePings(bool ignore = true) { interventions_.ignoresPings = ignore; }
     /// Closes every game connection.
     void disconnect();
+    /// Copies of the game connections' descriptors: while a copy is open, closing its connection sends the client no
+    /// end, as when the system puts off delivering it. The caller closes them.
+    std::vector<int> holdTheEnds() const;
     using LocalServer::closeGamePort;
     using LocalServer::openGamePort;
     /// Sends bytes to every client as they are, without a frame around them.
