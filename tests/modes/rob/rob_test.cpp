@@ -202,10 +202,9 @@ TEST_F(RobJourney, TheProtectionStopsAtItsCap) {
         settle();
         tap(*findAll("m_Btn_Buy").back()->findDescendant("MainBtn"));
         settle();
-        if (showsText("Add the hours")) tapText("Yes");
-        settle();
     }
     waitForText("You cannot be protected that far ahead.");
+    EXPECT_FALSE(showsText("Add the hours")) << "hours past the cap are not offered";
     EXPECT_EQ(server.requests<cs_request_type::rob_anti>().size(), 1u);
 }
 

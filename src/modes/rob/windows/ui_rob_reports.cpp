@@ -129,6 +129,8 @@ private:
 
     static void checkTime(uint8_t id) {
         RobState& state = robState();
+        // Hours past the cap are told before the player is asked to add them; the request checks again.
+        if (!allowed(state.mayBuyAnti(id))) return;
         if (state.ts_antiEnd() == 0) return buy(id);
         UIDlgMgr::messageBoxYN(
             [id](bool yes) {
