@@ -186,7 +186,7 @@ TEST_F(OperationsJourney, EachPaidRefreshOfTheDayCostsMoreAndNoneIsAskedForPastT
     EXPECT_EQ(data().canRefreshShop(), ShopRefreshError::NotEnoughAllianceFunds);
     std::optional<std::string> refused;
     data().RefreshShop([&](const Verdict& verdict) { refused = told(verdict); });
-    EXPECT_EQ(refused, "ui_failTips_allianceEconomy_NotEnoughAllianceFunds") << "answered at once";
+    EXPECT_EQ(refused, "ui_failTips_shopRefresh_NotEnoughAllianceFunds") << "answered at once";
     setFunds(100);
     localserver::countersToday(veteran()).alliance_shop_ref_times = data().MaxRefTimes();
     localserver::pushCounters(veteran());
@@ -194,7 +194,7 @@ TEST_F(OperationsJourney, EachPaidRefreshOfTheDayCostsMoreAndNoneIsAskedForPastT
     EXPECT_EQ(data().canRefreshShop(), ShopRefreshError::NotEnoughTimes);
     data().RefreshShop([&](const Verdict& verdict) { refused = told(verdict); });
     settle();
-    EXPECT_EQ(refused, "ui_failTips_allianceEconomy_NotEnoughTimes");
+    EXPECT_EQ(refused, "ui_failTips_shopRefresh_NotEnoughTimes");
     EXPECT_EQ(server.requestCount(Req::alliance_shop_refresh), 1) << "diamonds in hand pay for no refresh left";
 
     server.player().push<Push::alliance_shop_refresh>({.timer = {.ts = veteran().now() - 10, .dur = 5}});
