@@ -60,13 +60,6 @@ void requestIf(const Verdict& check, const RequestParam<Type>& param, Callback c
     }
 }
 
-/// The older form, whose check says only yes or no; a refusal reaches the callback as an invalid request.
-template <cs_request_type Type, class Result = RequestResult<Type>, class Callback>
-void requestIf(bool allowed, const RequestParam<Type>& param, Callback callback) {
-    const Verdict check = allowed ? Verdict() : Verdict(Refusal(commonWords, std::string("invalid_request")));
-    requestIf<Type, Result>(check, param, std::move(callback));
-}
-
 /// An operation without a check.
 template <cs_request_type Type, class Result = RequestResult<Type>, class Callback>
 void request(const RequestParam<Type>& param, Callback callback, RefusalWords words = serverWords) {
