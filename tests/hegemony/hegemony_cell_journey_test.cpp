@@ -88,24 +88,43 @@ TEST_F(HegemonyJourney, ANormalAttackGoesThroughTheFormationAndTheBattleToItsRep
     settle();
 }
 
-TEST_F(HegemonyJourney, GivingUpTheAttacksBattleGivesTheCellBackBeforeLeaving) {
-    joinWei(server);
-    logIn();
-    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
-    const uint8_t cell = toAShuCell();
-    tapText("Attack");
-    formationSteps::waitForFormation(*this);
-    formationSteps::startBattle(*this);
-    waitUntil([] { return BattleMgr::inst() && BattleMgr::inst()->bf().isInitFinished(); }, "the battle");
-    settle();
-    tap("otherBattleBack");
-    waitForText("Leave this battle?");
-    tapText("Yes");
+class HegemonyGiveUpJourney : public HegemonyJourney {
+protected:
+    /// In the battle of a normal attack on a cell of Shu's, the menu's exit confirmed.
+    uint8_t giveUpTheBattle() {
+        joinWei(server);
+        logIn();
+        openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+        const uint8_t cell = toAShuCell();
+        tapText("Attack");
+        formationSteps::waitForFormation(*this);
+        formationSteps::startBattle(*this);
+        waitUntil([] { return BattleMgr::inst() && BattleMgr::inst()->bf().isInitFinished(); }, "the battle");
+        settle();
+        tap("otherBattleBack");
+        waitForText("Leave this battle?");
+        tapText("Yes");
+        return cell;
+    }
+};
+
+TEST_F(HegemonyGiveUpJourney, TheCellIsGivenBackBeforeTheBattleIsLeft) {
+    const uint8_t cell = giveUpTheBattle();
     waitUntil([] { return !BattleMgr::inst(); }, "the way out");
     const auto exits = server.requests<cs_request_type::hegemony_city_attack_normal_exit>();
     ASSERT_EQ(exits.size(), 1u);
     EXPECT_EQ(exits.front().city_id, kHanzhong);
     EXPECT_EQ(exits.front().cell_id, cell);
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+}
+
+TEST_F(HegemonyGiveUpJourney, ARefusalIsToldAndTheBattleLeftOnceItIsRead) {
+    server.refuseNext(cs_request_type::hegemony_city_attack_normal_exit, cs_error::hegemony_season_not_open);
+    giveUpTheBattle();
+    waitForText("No season of the war is open.");
+    EXPECT_TRUE(BattleMgr::inst()) << "not before the player has read why";
+    tapText("OK");
+    waitUntil([] { return !BattleMgr::inst(); }, "the way out");
     EXPECT_FALSE(UIDlgMgr::isWaiting());
 }
 
