@@ -90,6 +90,23 @@ TEST_F(HegemonyJourney, ATeamsFormationOffersNoHeroOfAnotherTeamNorOneWithoutHea
     EXPECT_EQ(Battle_Embattle::inst()->getBoxInfo(true, empty)->hero()->hero_guid(), free.guid);
 }
 
+TEST_F(HegemonyJourney, ATeamsFormationTakesBackAHeroTakenOffBeforeItIsSaved) {
+    joinWei(server);
+    logIn();
+    toTheBaseCamp();
+    tap("BtnEmbattle#0");
+    formationSteps::waitForFormation(*this);
+    const int place = formationSteps::firstHeroPlace(true);
+    const HeroPtr hero = Battle_Embattle::inst()->getBoxInfo(true, place)->hero();
+    formationSteps::openPicker(*this, place);
+    tap("LeaveLegion");
+    waitUntil([&] { return Battle_Embattle::inst()->getBoxInfo(true, place)->hero() == nullptr; }, "the empty place");
+    settle();
+    formationSteps::openPicker(*this, place);
+    tap(forceGuide::getName_HeroSelect_Hero(hero->hero_id()));
+    waitUntil([&] { return Battle_Embattle::inst()->getBoxInfo(true, place)->hero() == hero; }, "the hero back");
+}
+
 TEST_F(HegemonyJourney, AWoundedTeamsHealthBarsShowWhatItHasLeftWhereverItIsShown) {
     joinWei(server);
     localserver::wound(server.player(), 1, 40);

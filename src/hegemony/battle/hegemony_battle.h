@@ -21,8 +21,9 @@ struct HegemonyLaunch {
     uint8_t resultTeamId = 0;
 };
 
-/// Whether the hero has health left in the war: the formation of its battles sends nobody who has none.
-bool canFight(const HeroPtr& hero);
+/// Whether the formation of the war's battles may send the hero with the team: he has health left in the war, and
+/// stands in no other team.
+bool maySendWith(uint8_t teamId, const HeroPtr& hero);
 
 /// Opens the formation of a normal attack on the cell against its defender, with the team's heroes that can fight.
 void launchHegemonyAttack(const std::shared_ptr<HegemonyCityCell>& cell, uint8_t teamId,

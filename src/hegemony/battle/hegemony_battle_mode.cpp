@@ -62,6 +62,13 @@ HeroCondition condition(const EmbattleInfo& info, const HeroState& hero, bool is
     return {.hp = std::clamp(share, 0.0f, 1.0f), .fury = static_cast<float>(left->second.fp_fury) / fixedPointOne};
 }
 
+/// A hero with no health left in the war cannot be sent.
+bool canFight(const HeroPtr& hero) {
+    const auto& remains = hegemony().HeroRemain();
+    const auto left = remains.find(hero->hero_guid());
+    return left == remains.end() || left->second.fp_hp_current != 0;
+}
+
 /// A hero who stands in another team of this season fights with that team only.
 bool inOtherTeam(uint8_t teamId, const HeroPtr& hero) {
     const HegemonyState& state = hegemony();
@@ -74,7 +81,7 @@ bool inOtherTeam(uint8_t teamId, const HeroPtr& hero) {
 void picking(const EmbattleInfo& info, SelectOptions& options) {
     const uint8_t teamId = launchOf(info) ? launchOf(info)->teamId : 0;
     options.Filter = [teamId, filter = std::move(options.Filter)](const HeroPtr& hero) {
-        return canFight(hero) && !inOtherTeam(teamId, hero) && (!filter || filter(hero));
+        return maySendWith(teamId, hero) && (!filter || filter(hero));
     };
 }
 
@@ -131,10 +138,8 @@ LineUp fightersOf(const HegemonyTeam& team) {
 
 }  // namespace
 
-bool canFight(const HeroPtr& hero) {
-    const auto& remains = hegemony().HeroRemain();
-    const auto left = remains.find(hero->hero_guid());
-    return left == remains.end() || left->second.fp_hp_current != 0;
+bool maySendWith(uint8_t teamId, const HeroPtr& hero) {
+    return canFight(hero) && !inOtherTeam(teamId, hero);
 }
 
 void launchHegemonyAttack(const HegemonyCityCellPtr& cell, uint8_t teamId, const cs_battle_player_info& defender) {

@@ -214,11 +214,7 @@ void UI_Hegemony_Team::OnButtonEmbattle() {
         .CustomEmbattleCallback = [teamId](const cs_ba& chosen) { saveFromTheFormation(teamId, chosen); },
         .TeamId = teamId,
         .type = EmbattleInfo::CustomEmbattle::Type::hegemony,
-        .Filter =
-            [teamId](const HeroPtr& replaced, const HeroPtr& candidate) {
-                const HegemonyTeamPtr team = hegemony().Teams().GetValueOrDefault(teamId);
-                return team && canFight(candidate) && hegemonyLineUp::HeroFilter(*team, replaced, candidate);
-            },
+        .Filter = [teamId](const HeroPtr&, const HeroPtr& candidate) { return maySendWith(teamId, candidate); },
     };
     std::make_shared<EmbattleInfo>(std::move(custom))->enter();
 }

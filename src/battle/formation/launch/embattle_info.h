@@ -58,8 +58,8 @@ public:
         std::function<void(const cs_ba&)> CustomEmbattleCallback;
         uint8_t TeamId = 0;
         Type type = Type::arena;
-        /// Which heroes the picker offers for a place, in place of the screen's own rule; `replaced` is the place's
-        /// hero or null.
+        /// Which heroes the mode lets stand in the line-up, besides those that the screen's own rule leaves out;
+        /// `replaced` is the hero of the place being filled, or null.
         std::function<bool(const HeroPtr& replaced, const HeroPtr& candidate)> Filter;
     };
 

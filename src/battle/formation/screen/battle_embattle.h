@@ -163,6 +163,9 @@ private:
 
     bool takesInput() const { return isOpen_ && !info().isStart(); }
     bool heroFilter(const HeroPtr& replaced, const HeroPtr& candidate) const;
+    /// A hegemony team's, whether edited or sent to attack.
+    bool isHegemonyLineUp() const;
+    bool HeroFilterHegemony(const HeroPtr& replaced, const HeroPtr& candidate) const;
     /// Whether the picker offers to take the box's hero off.
     bool isShowLeaveLegion(const HeroPtr& replaced) const;
     bool canSelectHero(const HeroPtr& replaced, const HeroPtr& candidate) const;

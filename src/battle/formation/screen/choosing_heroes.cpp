@@ -43,16 +43,35 @@ bool Battle_Embattle::isShowLeaveLegion(const HeroPtr& replaced) const {
 }
 
 bool Battle_Embattle::heroFilter(const HeroPtr& replaced, const HeroPtr& candidate) const {
-    // A line-up edited for a mode is listed by that mode's rule: a hegemony team's, for one, takes no hero of another
-    // team.
-    if (const auto& custom = info().customEmbattle; custom && custom->Filter)
-        return custom->Filter(replaced, candidate);
+    const auto& custom = info().customEmbattle;
+    // A line-up edited for a mode also keeps out whom that mode refuses: a hegemony team, for one, the heroes of
+    // another team.
+    if (custom && custom->Filter && !custom->Filter(replaced, candidate)) return false;
+    if (isHegemonyLineUp()) return HeroFilterHegemony(replaced, candidate);
     const auto excludes = [&](const HeroPtr& placed) {
         if (!placed) return false;
         return placed->hero_id() == candidate->hero_id() ||
                (placed != replaced && placed->unique_id() == candidate->unique_id());
     };
     return candidate->isNormal() && std::ranges::none_of(info().localHeros(), excludes);
+}
+
+bool Battle_Embattle::isHegemonyLineUp() const {
+    const auto& custom = info().customEmbattle;
+    return custom ? custom->type == EmbattleInfo::CustomEmbattle::Type::hegemony
+                  : info().type == E_g_battle_type::hegemony;
+}
+
+// In the war a hero may give his place to another of his kind, who may be a copy of the same template.
+bool Battle_Embattle::HeroFilterHegemony(const HeroPtr& replaced, const HeroPtr& candidate) const {
+    if (!candidate->isNormal()) return false;
+    const auto sameKind = [&](const HeroPtr& placed) {
+        return placed && placed->unique_id() == candidate->unique_id();
+    };
+    const bool kindPlaced = std::ranges::any_of(info().localHeros(), sameKind);
+    if (!replaced) return !kindPlaced;
+    if (replaced->hero_guid() == candidate->hero_guid()) return false;
+    return replaced->unique_id() == candidate->unique_id() || !kindPlaced;
 }
 
 bool Battle_Embattle::canSelectHero(const HeroPtr& replaced, const HeroPtr& candidate) const {
