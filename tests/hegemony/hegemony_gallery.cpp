@@ -170,6 +170,11 @@ void showBaseCamp(Gallery& g) {
     enter(g);
     g.open("UI_Hegemony_BaseCamp");
     g.wait(0.5f);
+    g.picture();
+    // Heroes without health left are marked down, over their faces.
+    wound(g.server.player(), 1, 100);
+    g.settle();
+    g.picture("down");
 }
 
 void showPrison(Gallery& g) {
