@@ -124,14 +124,17 @@ void showWishing(Gallery& g) {
 }
 
 /// The veteran's task in the second round: goods of item 113, two of the five tasks taken today, the first box
-/// waiting.
+/// waiting. The search is done; the gear, which pays twice, is under way and shows its badge by its bar.
 localserver::AllianceMembership& giveTask(Gallery& g, E_g_alliance_task_type kind, uint32_t value) {
     localserver::Player& veteran = g.server.player();
     localserver::presideOverAlliance(veteran);
     localserver::ServerAlliance& alliance = *localserver::allianceOf(veteran);
     alliance.info.task_round = 2;
     localserver::AllianceEconomy& economy = localserver::economyOf(alliance);
-    for (cs_alliance_task& task : economy.tasks) task.times = task.task_id == 3 ? 7 : 2;
+    for (cs_alliance_task& task : economy.tasks) {
+        using Kind = E_g_alliance_task_type;
+        task.times = task.task_id == idOf(Kind::search_person) ? 7 : task.task_id == idOf(Kind::equipment) ? 3 : 2;
+    }
     localserver::countersToday(veteran).alliance_task_times = 2;
     localserver::AllianceMembership& own = *alliance.membership(veteran.id());
     own.taskType = static_cast<uint8_t>(kind);

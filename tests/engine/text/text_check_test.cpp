@@ -45,6 +45,16 @@ TEST_F(TextCheck, FindsTextsThatCannotBeRead) {
         {R"(<Label text="Counter" fontSize="20" size="200 30" at="center" align="center"/>
             <Image color="#e00" size="120" at="center" pos="90 0"/>)",
          {}},
+        // A badge drawn over a bar hides how far it has come; beside the bar, or as a part of it, it does not.
+        {R"(<Image color="#222" size="200 20" at="center"><Image color="#fc0" fillAmount="0.5"/></Image>
+            <Image color="#e00" size="40 28" at="center" pos="90 0"/>)",
+         {"is covered (a bar)"}},
+        {R"(<Image color="#222" size="200 20" at="center"><Image color="#fc0" fillAmount="0.5"/></Image>
+            <Image color="#e00" size="40 28" at="center" pos="130 0"/>)",
+         {}},
+        {R"(<Image color="#222" size="200 20" at="center"><Image color="#fc0" fillAmount="0.5"/>
+              <Image color="#fff" size="4 20" at="center"/></Image>)",
+         {}},
         {R"(<Label text="Fine print" fontSize="9" size="200 30" at="center"/>)", {"is too small Fine print"}},
         {R"(<Label text="Small print" fontSize="12" size="200 30" at="center"/>)", {}},
     };

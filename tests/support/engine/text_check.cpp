@@ -12,6 +12,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/canvas_walk.h"
 #include "engine/ui/canvas/clip.h"
+#include "engine/ui/canvas/image.h"
 #include "engine/ui/controls/control.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/layout/layout.h"
@@ -263,6 +264,53 @@ void findCovers(const std::vector<ShownText>& texts, const std::vector<Drawn>& d
     }
 }
 
+/// A bar shows how far something has come by how much of it is filled: a track, and a fill in it.
+struct ShownBar {
+    const Node* track = nullptr;
+    size_t order = 0;
+    Rect bounds;
+};
+
+std::vector<ShownBar> shownBars(const std::vector<Drawn>& drawn) {
+    std::vector<ShownBar> bars;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const auto* fill = dynamic_cast<const Image*>(drawn[i].item.graphic);
+        if (!fill || fill->fillAmount() >= 1 || !hides(drawn[i])) continue;
+        const Node* track = fill->node().parent();
+        const auto backing = std::ranges::find_if(drawn, [&](const Drawn& other) {
+            return &other.item.graphic->node() == track && dynamic_cast<const Image*>(other.item.graphic);
+        });
+        // Another window or a box of its own that lies over the whole bar is judged apart.
+        if (backing != drawn.end() && !isCovered(backing->bounds, drawn, i, drawn.size()))
+            bars.push_back({track, i, backing->bounds});
+    }
+    return bars;
+}
+
+bool isPartOf(const Node& node, const Node& whole) {
+    for (const Node* above = &node; above; above = above->parent()) {
+        if (above == &whole) return true;
+    }
+    return false;
+}
+
+/// A badge or a dot of the bar's own window drawn over a part of it, which the player then cannot read to its end.
+/// The bar's own parts, such as the mark of a gain within it, belong there; what is larger than the bar is its ground.
+void findCoveredBars(const std::vector<Drawn>& drawn, std::vector<TextFault>& faults) {
+    for (const ShownBar& bar : shownBars(drawn)) {
+        const Node* own = windowOf(*bar.track);
+        const Rect track = grown(bar.bounds, -slack());
+        for (size_t i = bar.order + 1; i < drawn.size(); ++i) {
+            const Drawn& over = drawn[i];
+            const Node& node = over.item.graphic->node();
+            if (!hides(over) || windowOf(node) != own || isPartOf(node, *bar.track)) continue;
+            if (areaOf(over.bounds) > areaOf(bar.bounds) || areaOf(intersection(track, over.bounds)) <= 0) continue;
+            faults.push_back({"is covered", bar.track->path(), "(a bar)", "by " + node.path()});
+            break;
+        }
+    }
+}
+
 Clip* clipOn(const Node& node) {
     for (Component* component : node.components()) {
         if (auto* clip = dynamic_cast<Clip*>(component); clip && clip->enabled()) return clip;
@@ -406,6 +454,7 @@ std::vector<TextFault> findTextFaults(const Picture* frame) {
     std::vector<TextFault> faults;
     findOverlaps(texts, drawn, faults);
     findCovers(texts, drawn, faults);
+    findCoveredBars(drawn, faults);
     const bool framed = frame && frame->size() == glm::ivec2(Screen::size());
     for (const ShownText& text : texts) {
         if (text.hidden && !text.readThroughShade) continue;
