@@ -25,6 +25,17 @@ void showTown(Gallery& gallery) {
     Room::inst()->player()->moveToPoint({-2, 0, 1});
     gallery.wait(1);
     gallery.picture("night");
+
+    // A new player's town, where few buttons have opened yet and the top bar is short.
+    gallery.server.world().setTime(TestServer::kStartTime);
+    auto& young = gallery.server.player().state;
+    young.player_info.level = 3;
+    young.player_info.vip = 0;
+    young.vip_exp = 0;
+    young.guide.current_index = {1, 3};
+    gallery.reconnect();
+    gallery.wait(5);
+    gallery.picture("young");
 }
 
 void showTalks(Gallery& gallery) {

@@ -409,6 +409,66 @@ TEST_F(TownJourney, ALabelUnderTheTopBarFadesBeforeItsCaptions) {
     EXPECT_GT(faded, 0u) << "where the town starts, the second row stands over the governor's label";
 }
 
+/// A player new to the town, where few buttons have opened yet.
+void beYoung(localserver::Player& player) {
+    player.state.player_info.level = 3;
+    player.state.player_info.vip = 0;
+    player.state.guide.current_index = {1, 3};
+}
+
+// The player's head, his buffs and the task area stand over the town at its top left, as the top bar does at the top.
+TEST_F(TownJourney, ALabelUnderThePanelsAtTheTopLeftFades) {
+    startManager();
+    beYoung(server.player());
+    logIn();
+    avatar().moveToPoint({-2, 0, 1});
+    finishWalk();
+    step(30);
+    const std::vector<Rect> bar = UI_TownButtons::Inst()->topBarBounds();
+    std::vector<Rect> panels = UI_TownButtons::Inst()->coveringBounds();
+    std::erase_if(panels, [&](const Rect& area) { return std::ranges::find(bar, area) != bar.end(); });
+    ASSERT_EQ(panels.size(), 3u);
+    std::vector<const RoomDu*> characters{&avatar()};
+    for (const auto& [id, npc] : room().npcs()) characters.push_back(npc.get());
+    size_t faded = 0;
+    for (const RoomDu* character : characters) {
+        RoomHUD_2D& shown = label(character->duId());
+        const bool clear = std::ranges::none_of(partsOf(shown), [&](const Rect& part) {
+            return std::ranges::any_of(panels, [&](const Rect& panel) { return overlap(part, panel); });
+        });
+        if (clear) continue;
+        ++faded;
+        EXPECT_LT(AlphaGroup::of(shown.node()).alpha(), 0.5f) << character->humanName() << " shows in part";
+    }
+    EXPECT_GT(faded, 0u) << "a step to the left brings the captain's label under the task area";
+}
+
+// The glow behind the buttons of the right-hand column stays under the captions of the top bar, young or old, on the
+// design's screen and a wider one.
+TEST_F(TownJourney, TheRightHandButtonsGlowsStayClearOfTheTopBarsCaptions) {
+    logIn();
+    const cs_player_id veteran = server.player().state.player_info;
+    for (const bool young : {false, true}) {
+        for (const auto& [width, height] : {std::pair{1136, 640}, {1400, 640}}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", young ? "young" : "veteran", width, height));
+            server.player().state.player_info = veteran;
+            if (young) beYoung(server.player());
+            Screen::setSize(width, height);
+            reconnect();
+            std::vector<Rect> captions;
+            for (Node* caption : findAll("GroupTop/Name")) {
+                if (caption->activeInTree()) captions.push_back(caption->get<UiRect>().worldBounds());
+            }
+            ASSERT_FALSE(captions.empty());
+            for (Node* glow : findAll("GroupRight/shadow")) {
+                if (!glow->activeInTree()) continue;
+                const Rect around = glow->get<UiRect>().worldBounds();
+                for (const Rect& caption : captions) EXPECT_FALSE(overlap(around, caption)) << glow->path();
+            }
+        }
+    }
+}
+
 TEST_F(TownJourney, ALabelAtASideOfTheScreenStaysWhole) {
     logIn();
     room().login({.du_id = 77, .name = "Wanderer of the Long Road", .model = "role_man"}, false);

@@ -17,10 +17,11 @@ bool overlaps(const Rect& a, const Rect& b) {
     return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
 }
 
-/// The top bar is drawn over the town: a label under its buttons would mix with their captions.
+/// The main screen's top is drawn over the town: a label under the top bar's buttons would mix with their captions,
+/// and one under the player's head or the task area would show only in part.
 std::vector<Rect> coveredAreas() {
     const Ref<UI_TownButtons> buttons = UI_TownButtons::Inst();
-    return buttons ? buttons->topBarBounds() : std::vector<Rect>{};
+    return buttons ? buttons->coveringBounds() : std::vector<Rect>{};
 }
 
 }  // namespace
@@ -86,7 +87,7 @@ void RoomHUDMgr::layOut(const std::vector<RoomHUD_2D*>& farthestFirst, float sec
     };
     auto rooms =
         makeRoom(nearestFirst, {.maxRise = kMaxRise * Screen::scale(), .gap = kGap * Screen::scale(), .fits = clear});
-    // One that stands under the bar where it is fades as well.
+    // One that stands under them where it is fades as well.
     for (size_t i = 0; i < rooms.size(); ++i) {
         if (!rooms[i].fades && !clear({nearestFirst[i].x, nearestFirst[i].y + rooms[i].rise, nearestFirst[i].width,
                                        nearestFirst[i].height}))

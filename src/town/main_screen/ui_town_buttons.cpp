@@ -1,6 +1,7 @@
 #include "town/main_screen/ui_town_buttons.h"
 
 #include "base/log.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "player/functions/func_util.h"
 #include "player/functions/function_state.h"
 #include "player/rewards/reward_hooks.h"
@@ -41,6 +42,7 @@ void UI_TownButtons::describe(Fields& f) {
     f.field("GroupRight", GroupRight);
     f.field("GroupTop", GroupTop);
     f.field("mailButton", mailButton_);
+    f.field("panels", panels_);
     f.method("OpenMail", &UI_TownButtons::OpenMail);
 }
 
@@ -89,6 +91,14 @@ Ref<UI_FuncBtnGroup> UI_TownButtons::GetFuncGroup(E_g_function func) const {
 
 std::vector<Rect> UI_TownButtons::topBarBounds() const {
     return GroupTop ? GroupTop->shownButtonBounds() : std::vector<Rect>{};
+}
+
+std::vector<Rect> UI_TownButtons::coveringBounds() const {
+    std::vector<Rect> bounds = topBarBounds();
+    for (const Ref<Node>& panel : panels_) {
+        if (panel && panel->activeInTree()) bounds.push_back(UiRect::of(*panel).worldBounds());
+    }
+    return bounds;
 }
 
 void UI_TownButtons::OpenMail() {

@@ -21,8 +21,11 @@ public:
     /// The group with the button of the function's topmost ancestor; empty when it is not in town.
     Ref<UI_FuncBtnGroup> GetFuncGroup(E_g_function func) const;
     Ref<UI_FuncBtnGroup> GetGroup(E_g_function_button_group group) const;
-    /// Where the top bar's buttons stand, which the characters' labels keep clear of.
+    /// Where the top bar's buttons stand.
     std::vector<Rect> topBarBounds() const;
+    /// What the main screen draws over the town at its top, which the characters' labels keep clear of: the top bar's
+    /// buttons, and the panels beside it, such as the player's head and the task area.
+    std::vector<Rect> coveringBounds() const;
 
     void OpenMail();
 
@@ -35,6 +38,7 @@ private:
     Ref<UI_FuncBtnGroup> GroupRight;
     Ref<UI_FuncBtnGroup> GroupTop;
     Ref<Node> mailButton_;
+    std::vector<Ref<Node>> panels_;
 };
 
 }  // namespace legions
