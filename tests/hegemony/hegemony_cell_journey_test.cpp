@@ -160,6 +160,22 @@ TEST_F(HegemonyJourney, LeavingTheAttacksFormationGivesTheCellBack) {
     EXPECT_FALSE(UIDlgMgr::isWaiting());
 }
 
+TEST_F(HegemonyJourney, ARefusedLeaveOfTheAttacksFormationIsToldBeforeItIsLeft) {
+    joinWei(server);
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    toAShuCell();
+    tapText("Attack");
+    formationSteps::waitForFormation(*this);
+    server.refuseNext(cs_request_type::hegemony_city_attack_normal_exit, cs_error::hegemony_season_not_open);
+    pressBack();
+    waitForText("No season of the war is open.");
+    EXPECT_TRUE(BattleMgr::inst()) << "not before the player has read why";
+    tapText("OK");
+    waitUntil([] { return !BattleMgr::inst(); }, "the way out");
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+}
+
 TEST_F(HegemonyJourney, ACellsWindowsShowTeamsWithTheirNinePlacesAndNoWayToChangeThem) {
     joinWei(server);
     logIn();

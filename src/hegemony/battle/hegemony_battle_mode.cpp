@@ -45,11 +45,19 @@ void start(EmbattleInfo& info, bool) {
         });
 }
 
+/// Gives the attacked cell back to its holder, then `leave`s; a refusal is told before.
+void giveTheCellBack(const EmbattleInfo& info, std::function<void()> leave) {
+    const HegemonyLaunch* launch = launchOf(info);
+    if (!launch || !launch->cell) return leave();
+    launch->cell->AttackNormalExit(whileWaiting([leave = std::move(leave)](const Verdict& verdict) {
+        if (verdict.refused()) return tell(verdict.refusal(), leave);
+        leave();
+    }));
+}
+
 /// Leaving gives the cell back to its holder; the formation closes once the server has heard.
 void exit(EmbattleInfo& info) {
-    const HegemonyLaunch* launch = launchOf(info);
-    if (!launch || !launch->cell) return EmbattleInfo::close_();
-    launch->cell->AttackNormalExit(whileWaiting([](const Verdict&) { EmbattleInfo::close_(); }));
+    giveTheCellBack(info, [] { EmbattleInfo::close_(); });
 }
 
 /// The share of health, and the fury out of 100, that a hero has left in the war.
@@ -96,14 +104,9 @@ void send(const BattleField&, const cs_battle_result& result, BattleReport::Answ
         });
 }
 
-/// Giving the battle up gives the cell back as well; a refusal is told before the battle is left.
+/// Giving the battle up gives the cell back as well.
 void retreat(std::function<void()> leave) {
-    const HegemonyLaunch* launch = launchOf(EmbattleInfo::current());
-    if (!launch || !launch->cell) return leave();
-    launch->cell->AttackNormalExit(whileWaiting([leave = std::move(leave)](const Verdict& verdict) {
-        if (verdict.refused()) return tell(verdict.refusal(), leave);
-        leave();
-    }));
+    giveTheCellBack(EmbattleInfo::current(), std::move(leave));
 }
 
 /// The time taken is the one line: the team's own block tells the rest.
