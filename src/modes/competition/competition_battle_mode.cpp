@@ -43,7 +43,7 @@ void exit(EmbattleInfo&) {
     UIDlgMgr::messageBoxYN(
         [](bool yes) {
             if (!yes) return;
-            competitions().RequestRetreat([](const Verdict&) { EmbattleInfo::close_(); });
+            competitions().RequestRetreat(whileWaiting([](const Verdict&) { EmbattleInfo::close_(); }));
         },
         "BattlePanel_Menu_Competition_Exit_Tips");
 }

@@ -291,7 +291,10 @@ TEST_F(CompetitionJourney, AMatchGivenUpOnTheFormationOrInTheBattleIsRetreatedAn
     waitForFormation(*this);
     pressBack();
     waitForText("Retreat?");
+    server.delayNext(cs_request_type::competition_retreat, 1);
     tapText("Yes");
+    step();
+    EXPECT_TRUE(UIDlgMgr::isWaiting()) << "the formation takes no start until the server has heard";
     waitUntil([] { return !BattleMgr::inst(); }, "the way out");
     waitFor("UI_Champion_JoinAndDetails");
     settle();
