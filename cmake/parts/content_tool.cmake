@@ -4,8 +4,11 @@ if(LEGIONS_SIMULATION_ONLY)
     return()
 endif()
 
-legions_library(content_tool FOLDERS src/tools/content USES tables)
+# The drawing of the activities' banners rasterises the art and writes with the packed fonts, as the engine does.
+legions_library(content_tool FOLDERS src/tools/content USES tables engine)
 legions_program(legions-content SOURCES src/tools/content/main.cpp USES content_tool)
+pkg_check_modules(BannerFonts REQUIRED IMPORTED_TARGET freetype2)
+target_link_libraries(content_tool_objects PUBLIC PkgConfig::BannerFonts)
 legions_tests(content_tool FOLDERS tools/content USES content_tool NO_CONTENT)
 
 block()
@@ -15,7 +18,8 @@ block()
     add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/content.stamp
         COMMAND legions-content pack content ${LEGIONS_CONTENT_DIR}
         COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/content.stamp
-        DEPENDS legions-content ${sources} ${CMAKE_BINARY_DIR}/content_sources.txt
+        DEPENDS legions-content ${sources} ${CMAKE_BINARY_DIR}/content_sources.txt ${LEGIONS_CONTENT_DIR}/fonts/title.ttf
+                ${LEGIONS_CONTENT_DIR}/fonts/body.ttf
         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
         COMMENT "Packing the content")
     add_custom_target(packed_content DEPENDS ${CMAKE_BINARY_DIR}/content.stamp)

@@ -22,6 +22,8 @@ struct PackContext {
 enum class PackStage {
     /// Turns sources into the files that the game reads.
     Convert,
+    /// Draws pictures from what the converted tables and texts say, with the packed fonts.
+    Draw,
     /// Puts converted files into archives.
     Archive,
 };

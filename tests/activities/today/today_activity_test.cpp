@@ -1,5 +1,7 @@
 // The popup of today's activities: shown on entering the town with the running events' pictures, leading to the
 // shown one, and kept shut for the rest of the day by its tick.
+#include <set>
+
 #include "activities/events/today/today_picture.h"
 #include "core/time/device_clock.h"
 #include "engine/graphics/picture.h"
@@ -10,6 +12,7 @@
 #include "localserver/world/player.h"
 #include "support/base/expected_error.h"
 #include "support/game/journey.h"
+#include "support/server/raw_http.h"
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 
@@ -86,6 +89,28 @@ TEST_F(TodayJourney, EnteringTheTownShowsThePictureAndGoLeadsToItsEvent) {
     tap("m_GoBtn");
     waitFor("UI_Activity");
     EXPECT_FALSE(popupShown());
+}
+
+// Each event's picture is a banner of its own that names it: its title stands in the title's gold beside its icon.
+TEST_F(TodayJourney, EachEventsPictureIsABannerOfItsOwnWithItsTitle) {
+    const Pixel gold(255, 223, 140, 255);
+    std::set<std::string> pictures;
+    for (const E_g_activity_type type : runningWithPictures()) {
+        SCOPED_TRACE(enumName(type));
+        const std::string reply =
+            exchangeHttp(server.ports().file, httpRequest("GET", localserver::activityPictureUrl(type)));
+        ASSERT_EQ(statusOf(reply), 200);
+        const Picture banner = decodePicture(bodyOf(reply));
+        size_t titleInk = 0;
+        for (int y = 0; y < banner.height(); ++y) {
+            for (int x = banner.width() * 2 / 5; x < banner.width(); ++x)
+                titleInk +=
+                    glm::all(glm::lessThan(glm::abs(glm::ivec4(banner.at(x, y)) - glm::ivec4(gold)), glm::ivec4(8)));
+        }
+        EXPECT_GT(titleInk, 400u) << "the title's letters";
+        EXPECT_TRUE(pictures.insert(bodyOf(reply)).second) << "the same picture as another event's";
+    }
+    EXPECT_GE(pictures.size(), 2u);
 }
 
 TEST_F(TodayJourney, PagingFetchesEachPictureAsItComesAndAShowingIsBuiltAnew) {
