@@ -258,8 +258,10 @@ cs_arena_battle_result result(Player& player, const cs_battle_result& result) {
         static_cast<uint32_t>(globalOf(won ? Var::arena_battle_win_rwd_id : Var::arena_battle_failed_rwd_id));
     cs_arena_battle_result answer;
     if (rewardId != 0) answer.rewards = grantRewardSet(player, rewardId);
+    // The record names the places that the best rank gained, and their rewards.
+    const uint32_t best = player.state.arena_rank.highest_rank;
     answer.rank = {.rank = static_cast<int32_t>(player.state.arena_rank.rank),
-                   .highest_rank = player.state.arena_rank.highest_rank,
+                   .highest_rank = bestBefore > best ? bestBefore - best : 0,
                    .rwds = moved != 0 ? bestRankRewards(player, bestBefore) : cs_rewards{}};
     return answer;
 }
