@@ -10,6 +10,7 @@
 namespace legions {
 
 class BattleField;
+class Loots;
 class Node;
 class ResultLines;
 struct BattleExit;
@@ -47,6 +48,8 @@ struct BattleReport {
 
     /// Chooses what follows the screen. Without it, a new level is shown before the scene changes.
     std::function<void(BattleExit&, const cs_battle_result&, const cs_rewards&)> prepareExit{};
+    /// Fills what is shown before the scene changes, in the place of a new level; false when there is nothing.
+    std::function<bool(Loots&, const cs_rewards&)> exitLoots{};
 
     static const BattleReport& of(E_g_battle_type type);
     static bool has(E_g_battle_type type);

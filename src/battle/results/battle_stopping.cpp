@@ -208,14 +208,21 @@ void BattleStopping::ExitBattle(std::string window) {
     if (!isAnimatorShowEnd_ || std::exchange(isFinished_, true) || bf_->isReplay()) return;
     mask_->setActive(false);
     BattleExit exit = exitTo(std::move(window));
-    if (const auto& prepare = BattleReport::of(battleTypeOf(*bf_)).prepareExit) {
-        prepare(exit, *result_, rewards_);
-    } else if (RwdUtil::IsLevelChanged(rewards_.player_exp)) {
-        Loots loots([exit] { exit.go(); });
-        loots.InitBy_BattleRewards(rewards_);
-        return RwdUtil::LootRwds(std::move(loots));
+    const BattleReport& report = BattleReport::of(battleTypeOf(*bf_));
+    if (report.prepareExit) {
+        report.prepareExit(exit, *result_, rewards_);
+        return exit.go();
     }
-    exit.go();
+    Loots loots([exit] { exit.go(); });
+    if (!fillExitLoots(report, loots)) return exit.go();
+    RwdUtil::LootRwds(std::move(loots));
+}
+
+bool BattleStopping::fillExitLoots(const BattleReport& report, Loots& loots) const {
+    if (report.exitLoots) return report.exitLoots(loots, rewards_);
+    if (!RwdUtil::IsLevelChanged(rewards_.player_exp)) return false;
+    loots.InitBy_BattleRewards(rewards_);
+    return true;
 }
 
 }  // namespace legions

@@ -12,6 +12,8 @@
 namespace legions {
 
 class AlphaGroup;
+struct BattleReport;
+class Loots;
 class BattleStopping_State;
 class Image;
 class SoundSource;
@@ -60,6 +62,8 @@ private:
     void embattle() { leaveFor(E_g_function::battle_array, "UI_Lineup"); }
     void video();
     void ExitBattle(std::string window);
+    /// What the way out shows before the scene changes; false for nothing.
+    bool fillExitLoots(const BattleReport& report, Loots& loots) const;
 
     std::function<void()> leaveLater();
 

@@ -11,6 +11,7 @@
 #include "heroes/model/hero_state.h"
 #include "modes/arena/arena_launch.h"
 #include "modes/arena/arena_state.h"
+#include "player/rewards/loots.h"
 #include "player/rewards/rwd_util.h"
 #include "player/state/operation.h"
 #include "protocol/messages/battle_result.h"
@@ -36,6 +37,8 @@ struct ArenaLaunch {
     uint32_t rivalRank = 0;
     uint64_t revengeGuid = 0;
     RankMove move;
+    /// The answer's change of standing, with the rewards of a new best rank.
+    cs_arena_rank_update rankUpdate{};
 };
 
 const ModeData<ArenaLaunch> arenaData;
@@ -79,7 +82,10 @@ void send(const BattleField&, const cs_battle_result& result, BattleReport::Answ
     if (launch) launch->move = {.before = arena().rank(), .after = static_cast<int32_t>(arena().rank())};
     request<cs_request_type::arena_battle_result>(
         result, [answered = std::move(answered), launch](const Verdict& verdict, const cs_arena_battle_result& answer) {
-            if (verdict.done() && launch) launch->move.after = static_cast<int32_t>(answer.rank.rank);
+            if (verdict.done() && launch) {
+                launch->move.after = static_cast<int32_t>(answer.rank.rank);
+                launch->rankUpdate = answer.rank;
+            }
             answered(verdict, RwdUtil::CombineCSRewards({answer.rewards, answer.rank.rwds}));
         });
 }
@@ -96,14 +102,29 @@ void rankLine(ResultLines& lines, const BattleField&, const cs_battle_result&) {
         {StringUtil::ToLocal("ui_battle_battleStopping_rankings"), before, std::to_string(move.after)});
 }
 
+/// A challenge that brought the player to a new best rank shows its rewards on the way out; any other is left at
+/// once, whatever level its experience brought.
+bool bestRankLoots(Loots& loots, const cs_rewards&) {
+    const ArenaLaunch* launch = arenaData.in(EmbattleInfo::current());
+    if (!launch || RwdUtil::IsEmpty(launch->rankUpdate.rwds)) return false;
+    loots.InitBy_Arena(launch->rankUpdate, arena().highest_rank());
+    return true;
+}
+
 BattleReport report() {
     return {.send = send, .lines = rankLine};
 }
 
+BattleReport challengeReport() {
+    BattleReport challenge = report();
+    challenge.exitLoots = bestRankLoots;
+    return challenge;
+}
+
 const BattleMode challenge(Type::arena, {.start = startChallenge});
 const BattleMode revenge(Type::arena_revenge, {.start = startRevenge});
-const BattleReportKind challengeReport(Type::arena, report());
-const BattleReportKind revengeReport(Type::arena_revenge, report());
+const BattleReportKind challengeKind(Type::arena, challengeReport());
+const BattleReportKind revengeKind(Type::arena_revenge, report());
 
 std::shared_ptr<EmbattleInfo> arenaLaunch(Type type, LineUp defence, const cs_ba_tips& tips,
                                           BattleResultCallback resultCB) {

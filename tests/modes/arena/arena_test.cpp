@@ -2,12 +2,15 @@
 
 #include "battle/battle_targets.h"
 #include "battle/runtime/battle_mgr.h"
+#include "localserver/feature.h"
+#include "localserver/world/goods.h"
 #include "localserver/world/world.h"
 #include "modes/arena/arena_state.h"
 #include "modes/modes_targets.h"
 #include "modes/trace/source_trace_data.h"
 #include "player/identity/player_info.h"
 #include "player/player_targets.h"
+#include "protocol/codec/streams.h"
 #include "protocol/messages/snapshot.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
@@ -76,6 +79,37 @@ protected:
         settle();
     }
 };
+
+TEST_F(ArenaJourney, ANewBestRankShowsItsRewardsBeforeTheBattleIsLeft) {
+    // The ladder's bots keep the player far below the brackets that reward a best rank: this win reaches one.
+    const g_arena_rank_rwd& bracket = g_arena_rank_rwd_k.at(4);
+    server.serve<cs_request_type::arena_battle_result>(
+        [&bracket](localserver::Player& player, const cs_battle_result& result) {
+            const auto& usual = localserver::Features::all().requests.at(cs_request_type::arena_battle_result);
+            cs_arena_battle_result answer;
+            if (!codec::decode(usual(player, codec::encode(result)), answer)) fail("an undecodable answer");
+            answer.rank.rwds = localserver::grantRewardSet(player, bracket.upgrade_rwd_id);
+            return answer;
+        });
+    logIn();
+    enterTheArena();
+    const uint32_t best = arena().highest_rank();
+    const ArenaRival rival = rivalAbove();
+    weakenTheDefenceOf(rival);
+    tap(forceGuide::getName_Arean_Rival());
+    waitForFormation(*this);
+    startBattle(*this);
+    BattleField& field = enterTheBattle(*this);
+    tap("m_Auto");
+    awaitTheResult(*this, field);
+    tap("m_CotinueBtn");
+    waitFor("Title_Arena");
+    EXPECT_EQ(textOf("arena_his"), std::to_string(best));
+    EXPECT_EQ(textOf("arena_cur"), std::to_string(rival.rank()));
+    EXPECT_TRUE(BattleMgr::inst()) << "shown before the scene changes";
+    dismissLoot();
+    backOnTheMap();
+}
 
 TEST_F(ArenaJourney, AChallengeWonTakesTheRivalsRankLootsAndIsSharedAndWatchedFromTheReports) {
     logIn();
