@@ -3,6 +3,7 @@
 #include "goods/shops/store.h"
 #include "player/energy/energy_buy_data.h"
 #include "player/functions/func_util.h"
+#include "recruit/shop/recruit_shop_state.h"
 #include "support/game/gallery.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 
@@ -38,6 +39,15 @@ void showPurchase(Gallery& g) {
     UIDlgMgr::showMessage("ui_failTips_common_moreThanPurchaseNumber");
     g.wait(0.5f);
     g.picture("refused");
+    // A recruit good that is an item: its button says "Recruit", and the player's count of the item shows.
+    g.closeWindow();
+    g.wait(4);  // until the tip above has gone
+    const auto& recruitGoods = g.player().feature<RecruitShopState>().goods();
+    const auto item = std::ranges::find_if(
+        recruitGoods, [](const auto& goods) { return goods->type() == idOf(E_g_reward_type::item); });
+    openPurchaseDialog(*item);
+    g.wait(0.5f);
+    g.picture("recruit");
 }
 
 void showMerchantNotice(Gallery& g) {
