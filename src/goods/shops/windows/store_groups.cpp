@@ -1,5 +1,7 @@
 #include "goods/shops/windows/store_groups.h"
 
+#include <stdexcept>
+
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
 #include "goods/shops/windows/goods_cell.h"

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/text/display_names.h"
 #include "core/text/string_util.h"
 #include "engine/graphics/sprite.h"
@@ -130,8 +132,8 @@ private:
         SetGroupByType();
     }
 
-    /// Money and diamonds, but not in the climb shop, which sells for its coins alone; then the goods' currencies
-    /// in front, but for the one that has a counter of its own.
+    /// Money and diamonds, but not in the climb shop, which shows only what its goods cost; then the goods'
+    /// currencies in front, but for the one that has a counter of its own.
     void showCurrencies(E_g_function type) {
         if (type != E_g_function::store_equip) {
             for (const E_g_res_type each : {E_g_res_type::money, E_g_res_type::diamond, E_g_res_type::diamond_real})
@@ -148,11 +150,13 @@ private:
 
     void SetGroupByType() {
         groups_ = store_->groups();
-        const bool climb = groups_.size() > 1;
-        halfGroup_->node().setActive(!climb);
-        equipStoreType_->setActive(climb);
-        if (!climb) {
-            halfGroup_->Init(groups_.front());
+        // Groups of their own type are chosen by buttons; a plain one fills the one grid.
+        const bool chosen = std::ranges::any_of(
+            groups_, [](const Store::Group& group) { return group.type != UIStoreGroupType::None; });
+        halfGroup_->node().setActive(!chosen);
+        equipStoreType_->setActive(chosen);
+        if (!chosen) {
+            halfGroup_->Init(groups_.empty() ? Store::Group{} : groups_.front());
             return nameGuideTarget(halfGroup_->firstCell());
         }
         const auto groups = fillCells(*fullGroups_, *fullPageGroup_, groups_, &UI_Store_Group::Init);
