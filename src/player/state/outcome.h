@@ -20,11 +20,4 @@ using Answer = std::function<void(const Verdict& verdict)>;
 template <class Result>
 using VerdictWith = std::function<void(const Verdict& verdict, const Result& result)>;
 
-/// The older shapes, which the requests leave one by one for `Answer` and `VerdictWith`: true when the server
-/// accepted it; the server's code; the code with a result.
-using Done = std::function<void(bool accepted)>;
-using Outcome = std::function<void(cs_error error)>;
-template <class Result>
-using OutcomeWith = std::function<void(cs_error error, const Result& result)>;
-
 }  // namespace legions

@@ -175,7 +175,7 @@ TEST_F(Story, AFightIsStartedCheckedAndRewarded) {
     EXPECT_EQ(record.off_player.legions[0].template_id, battle.npcHeroState()->hero_id());
 
     const uint32_t diamonds = player().diamond();
-    request<cs_request_type::story_battle_result>(runReplay(playAndRecord(record)).result, Done());
+    request<cs_request_type::story_battle_result>(runReplay(playAndRecord(record)).result, Answer());
     settle();
     EXPECT_TRUE(battle.isPassFirst());
     EXPECT_EQ(player().diamond(), diamonds + 10) << "the first pass is rewarded";
