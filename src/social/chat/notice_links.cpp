@@ -47,10 +47,9 @@ void playReplay(LinkPayload payload, Node&) {
     if (SocialHooks::isBossTeamShown.filled() && SocialHooks::isBossTeamShown())
         return UIDlgMgr::showMessage("ui_failTips_canNotReplayInAllianceBoss");
     request<cs_request_type::lookup_replay>(
-        shared->guid, whileWaiting([](cs_error error, const cs_battle_replay_info& replay) {
-            if (error != cs_error::ok) return;
+        shared->guid, whileWaiting(onSuccess([](const cs_battle_replay_info& replay) {
             EmbattleInfo::ofReplay(replay, [](const cs_battle_result&) { GameFlow::inst().enterHomeTown(); })->enter();
-        }));
+        })));
 }
 
 const ChatLinkKind bossTeams(Link::union_boss, noThing, openBossTeam);

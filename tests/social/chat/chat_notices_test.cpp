@@ -60,6 +60,17 @@ protected:
     localserver::Player& crane() { return *server.world().bots().front(); }
 };
 
+TEST_F(ChatNoticeJourney, AReplayThatIsNoLongerKeptIsToldFromItsLink) {
+    logIn();
+    openTheWorldChannel();
+    localserver::shareReplay(crane(), skirmish());
+    settle();
+    server.refuseNext(Request::lookup_replay, cs_error::battleReplay_share_notFound);
+    tapLink("battle_replay");
+    waitForText("That battle's record is no longer kept.");
+    EXPECT_FALSE(BattleMgr::inst());
+}
+
 TEST_F(ChatNoticeJourney, ABattleSharedOnTheWorldChannelPlaysFromItsLinkInTheTown) {
     logIn();
     openTheWorldChannel();
