@@ -135,8 +135,7 @@ void AllianceMemberData::RefreshShop(Answer answered) const {
     // Only a shortage of the currency may be paid otherwise; no refresh left, or debt, is no shortage.
     const bool payable = check == ShopRefreshError::NotEnoughResource &&
                          ps_.isEnoughResource(refShopNeedResType(), refShopNeedResNum(), true) && !allianceInDebt(ps_);
-    const Verdict verdict = payable ? Verdict() : Verdict::of(check, ShopRefreshError::OK, shopRefreshWords);
-    requestIf<cs_request_type::alliance_shop_refresh>(verdict, {}, std::move(answered));
+    requestIf<cs_request_type::alliance_shop_refresh>(refreshVerdict(check, payable), {}, std::move(answered));
 }
 
 void AllianceMemberData::ActiveUpdate(const cs_alliance_member_active& record) {

@@ -18,6 +18,8 @@ std::map<E_g_function, StoreKind::Find>& kinds() {
 
 Verdict refreshVerdict(ShopRefreshError check, bool paysOtherwise) {
     if (check == ShopRefreshError::NotEnoughResource && paysOtherwise) return {};
+    if (check == ShopRefreshError::NotEnoughTimes)
+        return Refusal(storeWords, std::string("ui_failTips_unEnough_refreshTime"));
     return Verdict::of(check, ShopRefreshError::OK, shopRefreshWords);
 }
 

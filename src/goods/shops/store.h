@@ -100,8 +100,8 @@ inline constexpr RefusalWords storeWords{""};
 /// The refusals of a paid refresh, of every shop.
 inline constexpr RefusalWords shopRefreshWords{"ui_failTips_shopRefresh_"};
 
-/// A paid refresh's check in words. One refused for the currency alone still goes ahead where the player may pay
-/// otherwise, as its window has offered.
+/// A paid refresh's check in words; no refresh left is told as "ui_failTips_unEnough_refreshTime". One refused for
+/// the currency alone still goes ahead where the player may pay otherwise, as its window has offered.
 Verdict refreshVerdict(ShopRefreshError check, bool paysOtherwise);
 
 namespace StoreUtil {

@@ -194,7 +194,7 @@ TEST_F(OperationsJourney, EachPaidRefreshOfTheDayCostsMoreAndNoneIsAskedForPastT
     EXPECT_EQ(data().canRefreshShop(), ShopRefreshError::NotEnoughTimes);
     data().RefreshShop([&](const Verdict& verdict) { refused = told(verdict); });
     settle();
-    EXPECT_EQ(refused, "ui_failTips_shopRefresh_NotEnoughTimes");
+    EXPECT_EQ(refused, "ui_failTips_unEnough_refreshTime");
     EXPECT_EQ(server.requestCount(Req::alliance_shop_refresh), 1) << "diamonds in hand pay for no refresh left";
 
     server.player().push<Push::alliance_shop_refresh>({.timer = {.ts = veteran().now() - 10, .dur = 5}});
