@@ -36,6 +36,7 @@ TEST_F(StoreWindow, TheClimbShopsThreeButtonsEachShowTheirColourAloneAndBuyFromI
     EXPECT_EQ(spriteOf(climbButton("m_Btn_Purple")), "button_dark");
     EXPECT_TRUE(isShown("currencies/climb_coin"));
     EXPECT_FALSE(isShown("currencies/money")) << "the climb shop sells for its own coins and diamonds alone";
+    EXPECT_FALSE(isShown("fullCardEffect")) << "its equipment is no whole hero";
 
     tapText("Purple");
     waitForText("Tiger Sword");
@@ -81,6 +82,7 @@ TEST_F(StoreWindow, TheRecruitShopsCoinsHaveACounterOfTheirOwnThatLeadsToTheirSo
     open(E_g_function::store_recruit);
     EXPECT_EQ(textOf("m_ResGo_Button"), "1234");
     EXPECT_FALSE(isShown("currencies/recruit_coin")) << "not twice";
+    EXPECT_EQ(findAll("fullCardEffect").size(), 1u) << "behind the one whole hero alone";
     EXPECT_TRUE(isShown("currencies/money"));
     tap("m_ResGo_Button");
     waitFor("UI_SourceTrace");

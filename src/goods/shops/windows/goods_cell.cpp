@@ -37,6 +37,7 @@ void GoodsCell::describe(Fields& f) {
     f.field("sold", sold_);
     f.field("rare", rare_);
     f.field("wholeHero", wholeHero_);
+    f.field("fullCardEffect", fullCardEffect_);
     f.method("OnClick", &GoodsCell::OnClick);
 }
 
@@ -65,6 +66,7 @@ void GoodsCell::refresh() {
     sold_->setActive(goods_->isSold());
     rare_->setActive(goods_->isRare());
     wholeHero_->setActive(goods_->isWholeHero());
+    fullCardEffect_->setActive(goods_->isWholeHero());
     buy_->get<Graphic>().setGrey(!goods_->looksAvailable());
     buy_->get<Button>().setInteractable(goods_->buyButtonEnabled());
 }

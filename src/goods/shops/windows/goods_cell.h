@@ -26,7 +26,7 @@ private:
     Ref<UIItem> item_;
     Ref<UI_ComRes> price_;
     Ref<UIText> name_, desc_, limit_;
-    Ref<Node> buy_, sold_, rare_, wholeHero_;
+    Ref<Node> buy_, sold_, rare_, wholeHero_, fullCardEffect_;
     GoodsPtr goods_;
     bool inStore_ = false;
     Owner listening_;
