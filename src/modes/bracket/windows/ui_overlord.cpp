@@ -171,11 +171,12 @@ public:
         showContender(left_, *rp_->winner());
     }
 
-    /// Puts the popped button back home, and lowers the shade.
+    /// Puts the popped button back home, and lowers the shade. It went onto the shade where it stood, and comes back
+    /// so, to pop up in its place the next time too.
     void unpop() {
         for (OverSide* side : {&left_, &right_}) {
             if (!side->But || !side->butHome) continue;
-            side->But->setParent(side->butHome.get());
+            side->But->setParent(side->butHome.get(), Placement::World);
             side->But->setActive(false);
         }
         showIf(Mask, false);
