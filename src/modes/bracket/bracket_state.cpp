@@ -16,7 +16,8 @@ namespace {
 
 using CanBet = RichManPKPlayer::E_CanBet;
 
-constexpr RefusalWords bracketWords{"ui_Overlord_"};
+/// A stake that the server refuses for a reason without words of its own cannot be placed on the match now.
+constexpr RefusalWords bracketWords{"ui_Overlord_", "ui_Overlord_CanNotBet"};
 
 const PlayerFeature<RichManPKState> richManPK;
 const FeaturePush<cs_s_push_type::rich_update_bet> handle_update_bet(&RichManPKState::updateBet);

@@ -75,7 +75,12 @@ TEST_F(BracketJourney, WithoutTheItemNoStakeIsSentAndARefusedOneIsTold) {
     act(quarterFinal(0), "R");
     tapText("Yes");
     waitForText("This round no longer takes stakes.");
-    EXPECT_EQ(server.requests<cs_request_type::rich_man_pk_bet>().size(), 1u);
+    // The same side's buttons pop up in their place again, and a refusal without words of its own is told as one.
+    server.refuseNext(cs_request_type::rich_man_pk_bet, cs_error::command_error);
+    act(quarterFinal(0), "R");
+    tapText("Yes");
+    waitForText("No stake can be placed on this match now.");
+    EXPECT_EQ(server.requests<cs_request_type::rich_man_pk_bet>().size(), 2u);
     EXPECT_FALSE(bracket().isBet(2, firstQuarterFinal().richPlayer2()->playerId()));
 }
 
