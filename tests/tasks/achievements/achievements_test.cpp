@@ -85,6 +85,7 @@ TEST_F(AchievementJourney, ALevelGainedIsCollectedAndItsTitleWorn) {
     openFromProfile(E_g_function::title, "UI_Hat");
     EXPECT_EQ(rowsOf("recycleScroller/cells", "title_").front(), "title_1_1");
     EXPECT_FALSE(isShown("title_1_1/Mask"));
+    EXPECT_EQ(textOf("title_1_1/AttributeDesc1"), "Health Bonus\u00a0+2%") << "the bonus that its words tell";
     EXPECT_EQ(textOf("AdornNumber"), "0");
     EXPECT_EQ(textOf("AdornNumberMax"), "1");
     tap("title_1_1");
