@@ -1,5 +1,6 @@
 #include "tasks/titles/title_state.h"
 
+#include "heroes/collections/hero_roster.h"
 #include "heroes/hero_hooks.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
@@ -105,9 +106,12 @@ TEST_F(Titles, AtTheLimitOnlyAWornTitleMayBeSent) {
     EXPECT_EQ(state().get(2)->canEquip(), Can::OK);
     EXPECT_EQ(equip(2), true);
     EXPECT_FALSE(state().get(2)->onPlayer()) << "the server takes a worn one off";
+    const HeroPtr hero = player().feature<HeroRoster>().heroStates().Values().front();
+    const float defence = hero->property(E_g_battle_prop::dfn_percent);
     EXPECT_EQ(equip(3), true);
     EXPECT_TRUE(state().get(3)->onPlayer());
     EXPECT_EQ(HeroHooks::TitleGloablBuffIdL(player()), std::vector<uint32_t>{44});
+    EXPECT_FLOAT_EQ(hero->property(E_g_battle_prop::dfn_percent), defence + 0.04f) << "the 4% defence it tells of";
 
     server.refuseNext(cs_request_type::title_equip, cs_error::COMMON_TIPS_invalid_request);
     EXPECT_EQ(equip(3), false);

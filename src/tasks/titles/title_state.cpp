@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "heroes/collections/hero_roster.h"
 #include "heroes/hero_hooks.h"
 #include "player/rewards/windows/ui_fly_rwd.h"
 #include "player/state/operation.h"
@@ -87,9 +88,11 @@ std::vector<uint32_t> TitleState::wornBuffIds() const {
 }
 
 void TitleState::add(const cs_title& record) {
+    const std::vector<uint32_t> before = wornBuffIds();
     erase(record.id);
     announce(record);
     titles_.push_back(std::make_shared<Title>(record, ps_));
+    recountHeroes(before);
     eventTitleAdd.raise();
 }
 
@@ -102,12 +105,20 @@ void TitleState::update(const cs_title& record) {
             [id = record.id](const UIScene::Event& event) { return announces(event, id); });
         announce(record);
     }
+    const std::vector<uint32_t> before = wornBuffIds();
     title->update(record);
+    recountHeroes(before);
     eventTitleUpate.raise();
 }
 
 void TitleState::remove(uint16_t id) {
+    const std::vector<uint32_t> before = wornBuffIds();
     erase(id);
+    recountHeroes(before);
+}
+
+void TitleState::recountHeroes(const std::vector<uint32_t>& buffsBefore) const {
+    if (wornBuffIds() != buffsBefore) ps_.feature<HeroRoster>().UpdateAllHeroPropertyPower();
 }
 
 void TitleState::erase(uint16_t id) {

@@ -71,6 +71,8 @@ public:
 
 private:
     void erase(uint16_t id);
+    /// The heroes' properties count the worn titles' buffs: they are summed again when those have changed.
+    void recountHeroes(const std::vector<uint32_t>& buffsBefore) const;
 
     PlayerState& ps_;
     std::vector<std::shared_ptr<Title>> titles_;
