@@ -128,6 +128,15 @@ TEST_F(AuctionJourney, APlayerWhoHasNotPaidMayOnlyLook) {
     EXPECT_FALSE(isShown("mineSalePanel"));
 }
 
+TEST_F(AuctionJourney, OnlyTheHeroesFreeSlotsOfferToBeFilled) {
+    visit(0);
+    choose("=Sell");
+    EXPECT_TRUE(isShown("EmptyPlus"));
+    choose("=Items");
+    ASSERT_TRUE(isShown("EmptyPne"));
+    EXPECT_FALSE(isShown("EmptyPlus")) << "items are not put up from here";
+}
+
 TEST_F(AuctionJourney, ListsAHeroAndTakesItBack) {
     const HeroPtr hero = giveHero(kLegend);
     const uint32_t money = player().playerMoney();

@@ -61,6 +61,7 @@ void UI_AuctionCell::fill(UIListContainer& list, const std::vector<AuctionCellDa
 void UI_AuctionCell::describe(Fields& f) {
     f.field("CommonPne", commonPne_);
     f.field("EmptyPne", emptyPne_);
+    f.field("EmptyPlus", emptyPlus_);
     f.field("LockPne", lockPne_);
     f.field("CDPanel", cdPanel_);
     f.field("CDTips", cdTips_);
@@ -93,6 +94,8 @@ void UI_AuctionCell::Initialize(AuctionCellData data) {
     MarkBeReady();
     data_ = std::move(data);
     emptyPne_->setActive(data_.Type == AuctionCellType::Empty);
+    // A free slot that nothing fills from here shows no sign to tap it.
+    emptyPlus_->setActive(owner_.fillSlot != nullptr);
     lockPne_->setActive(data_.Type == AuctionCellType::Lock);
     commonPne_->setActive(data_.Type == AuctionCellType::Normal);
     cdPanel_->setActive(data_.Type == AuctionCellType::CD);
@@ -157,7 +160,10 @@ void UI_AuctionCell::showPrices() {
 }
 
 void UI_AuctionCell::OnButtonClick() {
-    if (data_.Type == AuctionCellType::Empty) return owner_.fillSlot();
+    if (data_.Type == AuctionCellType::Empty) {
+        if (owner_.fillSlot) owner_.fillSlot();
+        return;
+    }
     if (data_.Type != AuctionCellType::Normal) return;
     const SalePtr& sale = data_.State;
     switch (sale->Status()) {

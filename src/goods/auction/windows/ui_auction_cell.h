@@ -53,7 +53,7 @@ private:
 
     AuctionCellData data_;
     AuctionCellOwner owner_;
-    Ref<Node> commonPne_, emptyPne_, lockPne_, cdPanel_, clock_;
+    Ref<Node> commonPne_, emptyPne_, emptyPlus_, lockPne_, cdPanel_, clock_;
     Ref<Node> overtimePne_, saleSuccessPne_, mineSalingPne_, salingPne_;
     Ref<UIText> cdTips_, remaining_, itemName_, unlockLevel_, surchargeText_;
     Ref<UIItem> item_;

@@ -73,11 +73,12 @@ private:
         maxSaleNum_->setText(std::to_string(unlocked));
         while (slots.size() < unlocked) slots.emplace_back(AuctionCellType::Empty);
         while (slots.size() < most) slots.emplace_back(levelWithSlots(slots.size() + 1));
-        UI_AuctionCell::fill(*cells_, slots, {[this] { UpdateList(); }, [this] { PutAwaySomeItem(); }});
+        // Items are not put up for sale from this panel: their free slots only count.
+        const std::function<void()> fillSlot = heroes ? [this] { PutAwaySomeItem(); } : std::function<void()>();
+        UI_AuctionCell::fill(*cells_, slots, {[this] { UpdateList(); }, fillSlot});
     }
 
     void PutAwaySomeItem() const {
-        if (curType_ != SellType::hero) return;
         SelectOptions options(SeMode::SingleSelect);
         options.Filter = [](const HeroPtr& hero) {
             return hero && hero->isNormal() && hero->growth<HeroTraining>().CanBeDestroy();
