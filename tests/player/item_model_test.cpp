@@ -43,7 +43,7 @@ TEST_F(ItemModel, PiecesAreCompounded) {
     giveItem(13052, 39).compound_hero(note);
     giveItem(13052, 1).compound_hero(note);
     settle();
-    EXPECT_THAT(ends, ElementsAre("ui_failTips_heroPiece_NotEnoughCount", "done"));
+    EXPECT_THAT(ends, ElementsAre("ui_failTips_common_NotEnoughItem", "done"));
     EXPECT_EQ(roster().heroStates().Count(), 1);
 
     EXPECT_FALSE(accepted([&](auto done) { ItemState::itemPiecesCompound(done); }));

@@ -46,8 +46,12 @@ ItemState::E_CanCompoundHero ItemState::can_compound() const {
 }
 
 void ItemState::compound_hero(Answer answered) const {
-    requestIf<cs_request_type::hero_compound>(Verdict::of(can_compound(), E_CanCompoundHero::OK, heroPieceWords),
-                                              {id()}, std::move(answered), heroPieceWords);
+    const E_CanCompoundHero check = can_compound();
+    // Too few tokens are told in the common words of a lacking item, as the tokens' window has always told them.
+    const Verdict verdict = check == E_CanCompoundHero::NotEnoughCount
+                                ? Verdict(Refusal(commonWords, std::string("NotEnoughItem")))
+                                : Verdict::of(check, E_CanCompoundHero::OK, heroPieceWords);
+    requestIf<cs_request_type::hero_compound>(verdict, {id()}, std::move(answered), heroPieceWords);
 }
 
 const g_hero_equip* ItemState::HeroEquipStat() const {
