@@ -27,6 +27,11 @@ namespace {
 /// Too much for the pool, by its type.
 constexpr RefusalWords overflowWords{"ui_failTips_common_energyOverflow_"};
 
+/// What a bought entry of the alliance's maze is shown as.
+uint32_t mazeEntryItem() {
+    return static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::alliance_maze_buy_item_id));
+}
+
 const FunctionRoute pveRoute(E_g_function::player_energy_pve, [] { openEnergyBuy(E_g_energy_type::pve); });
 const FunctionRoute pvpRoute(E_g_function::player_energy_pvp, [] { openEnergyBuy(E_g_energy_type::pvp); });
 
@@ -113,10 +118,9 @@ private:
         remainNum_->setPlainText(std::to_string(sold));
         const int room = TableUtil::GetGlobalVarInt(E_g_global_var::alliance_maze_times) - mazeTriesLeft();
         const auto most = static_cast<uint32_t>(std::max(0, std::min(sold, room)));
-        const auto item = static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::alliance_maze_buy_item_id));
-        item_->InitByItem(item);
+        item_->InitByItem(mazeEntryItem());
         // What an entry is, where a pool would say what its energy is for.
-        desc_->setTranslateText(g_item_k.at(static_cast<uint16_t>(item)).desc);
+        desc_->setTranslateText(g_item_k.at(static_cast<uint16_t>(mazeEntryItem())).desc);
         rewardRow_->setActive(false);
         timers_->setActive(false);
         useButton_->setActive(false);
@@ -146,10 +150,8 @@ private:
         const uint32_t count = picker_->CurNum();
         buyMazeTries(static_cast<uint8_t>(count), whileWaiting(onSuccess([self = keep(this), count] {
                          self->closeSelf();
-                         const auto item = static_cast<uint32_t>(
-                             TableUtil::GetGlobalVarInt(E_g_global_var::alliance_maze_buy_item_id));
                          cs_rewards bought;
-                         RwdUtil::LootRwds(RwdUtil::AddReward(bought, E_g_reward_type::item, item, count));
+                         RwdUtil::LootRwds(RwdUtil::AddReward(bought, E_g_reward_type::item, mazeEntryItem(), count));
                      })));
     }
 
