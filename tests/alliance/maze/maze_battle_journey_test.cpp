@@ -109,6 +109,24 @@ TEST_F(MazeJourney, TheEntryCounterSellsAsManyAsTheDayHoldsInThePurchaseWindow) 
     EXPECT_EQ(server.requestCount(Req::request_buy_alliance_maze_times), 1);
 }
 
+TEST_F(MazeJourney, ThePurchaseWindowSellsNoEntryOnceTheDaysPurchasesAreMade) {
+    logInHavingSeenTheGuide();
+    cs_daily_calendar& today = server.player().state.daily_calendar;
+    // Every free entry and every bought one used but two.
+    today.alliance_maze_buy_times = g_vip_k.at(player().vip()).alliance_maze_buy_times;
+    today.alliance_maze_times = player().feature<MazeEntries>().FreetTimes() + today.alliance_maze_buy_times - 2;
+    server.player().push<cs_s_push_type::daily_calendar_update>(today);
+    openTheMazeFromTheActivities();
+    tap("maze/add");
+    waitFor("UI_EnergyBuy");
+    settle();
+    EXPECT_EQ(textOf("UI_EnergyBuy/RemainNum"), "0");
+    tap("UI_EnergyBuy/BtnBuyAndUse");
+    waitForText("You cannot buy any more today.");
+    EXPECT_TRUE(isShown("UI_EnergyBuy"));
+    EXPECT_EQ(server.requestCount(Req::request_buy_alliance_maze_times), 0);
+}
+
 TEST_F(MazeJourney, ANewRoundWhileTheFightIsOpenSendsThePlayerBackToTheMap) {
     logInHavingSeenTheGuide();
     openTheMazeFromTheActivities();
