@@ -10,7 +10,6 @@
 #include "protocol/messages/snapshot.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
-#include "ui/dialogs/while_waiting.h"
 
 namespace legions {
 namespace {
@@ -108,15 +107,14 @@ ClimbState::E_CanClimbSweep ClimbState::canClimbSweep() const {
     return E_CanClimbSweep::OK;
 }
 
-void ClimbState::ClimbSweep(std::function<void(const cs_rewards_sweep&)> cb) const {
-    if (canClimbSweep() != E_CanClimbSweep::OK) return;
-    // The waiting screen goes with the answer, or with the request if no answer ever comes.
-    request<cs_request_type::climb_battle_sweep>(
-        {}, whileWaiting([cb = std::move(cb)](cs_error error, cs_rewards_sweep& sweeps) {
-            if (error != cs_error::ok) return;
-            PlayerState::current().feature<ClimbState>().eventSevenDayClimbSweepUpdate.raise();
-            if (cb) cb(sweeps);
-        }));
+void ClimbState::ClimbSweep(VerdictWith<cs_rewards_sweep> answered) const {
+    requestIf<cs_request_type::climb_battle_sweep>(
+        Verdict::of(canClimbSweep(), E_CanClimbSweep::OK, climbWords), {},
+        [answered = std::move(answered)](const Verdict& verdict, const cs_rewards_sweep& sweeps) {
+            if (!verdict.refused()) PlayerState::current().feature<ClimbState>().eventSevenDayClimbSweepUpdate.raise();
+            answered(verdict, sweeps);
+        },
+        climbWords);
 }
 
 ClimbState::E_CanBuyClimbSweepTimes ClimbState::canBuyClimbSweepTimes() const {

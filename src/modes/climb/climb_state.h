@@ -64,8 +64,8 @@ public:
     void climbBattleStart(const cs_ba& ba, VerdictWith<cs_battle_field_info> answered) const;
 
     E_CanClimbSweep canClimbSweep() const;
-    /// Called only with the rewards of a sweep that the server made; the waiting screen is down in any case.
-    void ClimbSweep(std::function<void(const cs_rewards_sweep&)> cb) const;
+    /// A refused check sends nothing; the answer carries the refusal, or the rewards of the sweep the server made.
+    void ClimbSweep(VerdictWith<cs_rewards_sweep> answered) const;
 
     E_CanBuyClimbSweepTimes canBuyClimbSweepTimes() const;
     /// True when the server sold the sweep; false, without a request, when the player cannot pay.

@@ -14,7 +14,6 @@
 #include "tables/rows.h"
 #include "tables/table_util.h"
 #include "tables/texts/localization.h"
-#include "ui/dialogs/while_waiting.h"
 
 namespace legions {
 namespace {
@@ -145,15 +144,15 @@ ExpeditionState::E_CanGetRwd ExpeditionState::canGetRwd(bool isFinal) const {
     return has ? E_CanGetRwd::OK : E_CanGetRwd::NotHaveRewards;
 }
 
-void ExpeditionState::getRwd(bool isFinal, std::function<void(const cs_rewards&)> cb) const {
-    if (canGetRwd(isFinal) != E_CanGetRwd::OK) return;
+void ExpeditionState::getRwd(bool isFinal, VerdictWith<cs_rewards> answered) const {
     // The state outlives a reconnection that replaces it, so the answer may still reach it.
-    request<cs_request_type::expedition_get_rwd>(
-        {static_cast<uint8_t>(isFinal ? 1 : 0)},
-        whileWaiting([&self = *this, cb = std::move(cb)](cs_error error, const cs_rewards& rewards) {
-            if (error == cs_error::ok && cb) cb(rewards);
+    requestIf<cs_request_type::expedition_get_rwd>(
+        Verdict::of(canGetRwd(isFinal), E_CanGetRwd::OK, expeditionWords), {static_cast<uint8_t>(isFinal ? 1 : 0)},
+        [&self = *this, answered = std::move(answered)](const Verdict& verdict, const cs_rewards& rewards) {
             self.eventUpdateInfo.raise();
-        }));
+            answered(verdict, rewards);
+        },
+        expeditionWords);
 }
 
 ExpeditionState::E_CanReset ExpeditionState::canReset(Kind resetType) const {

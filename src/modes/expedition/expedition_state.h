@@ -73,8 +73,8 @@ public:
     void start(const cs_ba& ba, VerdictWith<cs_battle_field_info> answered) const;
 
     E_CanGetRwd canGetRwd(bool isFinal) const;
-    /// Nothing happens when the check fails; `cb` hears only of rewards that the server granted.
-    void getRwd(bool isFinal, std::function<void(const cs_rewards&)> cb) const;
+    /// A refused check sends nothing; the answer carries the refusal, or the rewards that the server granted.
+    void getRwd(bool isFinal, VerdictWith<cs_rewards> answered) const;
 
     E_CanReset canReset(E_g_expedition_battle_type resetType) const;
     /// `cb` hears whether the server began the new run; false, without a request, when the check fails.

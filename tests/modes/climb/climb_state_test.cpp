@@ -49,12 +49,20 @@ protected:
         return rewards;
     }
 
+    /// The sweep that the server made; none when refused, whose code is then kept in `refused`.
     std::optional<cs_rewards_sweep> sweep() {
         std::optional<cs_rewards_sweep> sweeps;
-        climb().ClimbSweep([&](const cs_rewards_sweep& got) { sweeps = got; });
+        refused.clear();
+        climb().ClimbSweep([&](const Verdict& verdict, const cs_rewards_sweep& got) {
+            if (verdict.refused())
+                refused = verdict.refusal().code();
+            else
+                sweeps = got;
+        });
         settle();
         return sweeps;
     }
+    std::string refused;
 
     /// Whether the server sold a sweep; none when the callback never ran.
     std::optional<bool> buy() {
@@ -154,6 +162,7 @@ TEST_F(Climb, ASweepTakesEveryFloorPassedAndTheDaysSweepsRunOut) {
     EXPECT_EQ(climb().sweepTimes(), 0);
     EXPECT_EQ(climb().canClimbSweep(), Sweep::NotEnoughTimes);
     EXPECT_FALSE(sweep().has_value());
+    EXPECT_EQ(refused, "NotEnoughTimes") << "refused before it is sent";
     EXPECT_EQ(counted, free) << "each sweep made, and no refused one";
 
     // More used than allowed, as after a day's allowance shrank, reads as none left rather than wrapping.

@@ -51,12 +51,20 @@ protected:
     }
     uint64_t firstHero() { return lineUp().heros[firstPlace()]; }
 
+    /// The rewards of the box that the server gave; none when refused, whose code is then kept in `refused`.
     std::optional<cs_rewards> takeBox(bool isFinal) {
         std::optional<cs_rewards> got;
-        expedition().getRwd(isFinal, [&](const cs_rewards& rewards) { got = rewards; });
+        refused.clear();
+        expedition().getRwd(isFinal, [&](const Verdict& verdict, const cs_rewards& rewards) {
+            if (verdict.refused())
+                refused = verdict.refusal().code();
+            else
+                got = rewards;
+        });
         settle();
         return got;
     }
+    std::string refused;
 };
 
 TEST_F(Expedition, AWonLevelKeepsWhatTheHeroesHaveLeftAndLeavesABoxBeforeTheNext) {
@@ -82,6 +90,7 @@ TEST_F(Expedition, AWonLevelKeepsWhatTheHeroesHaveLeftAndLeavesABoxBeforeTheNext
     EXPECT_EQ(expedition().getIndex(), 0);
     EXPECT_EQ(expedition().canStart(lineUp()), Start::OK);
     EXPECT_FALSE(takeBox(false).has_value()) << "the box is taken";
+    EXPECT_EQ(refused, "NotHaveRewards");
 }
 
 TEST_F(Expedition, AFallenHeroStaysOutUntilTheRunIsReset) {

@@ -242,9 +242,9 @@ private:
         UIDlgMgr::messageBoxWithIgnore(
             whileAlive(this,
                        [] {
-                           climb().ClimbSweep([](const cs_rewards_sweep& sweeps) {
+                           climb().ClimbSweep(whileWaiting(onSuccess([](const cs_rewards_sweep& sweeps) {
                                UIWindowMgr::open("UI_Sweep", Sweepdata(sweeps, SweepType::climb));
-                           });
+                           })));
                        }),
             DlgTypeWithIgnore::climb_sweep_tip, "ui_climb_sweep_tipContent", true, true, {1, climb().climbId()});
     }

@@ -13,6 +13,7 @@
 #include "tables/rows.h"
 #include "tables/texts/localization.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
 #include "ui/windows/ui_window_mgr.h"
 
@@ -126,10 +127,9 @@ void UI_Expedition_Level::OnClick() {
                                                             RwdUtil::RwdId2CSRwds(info_->rewards_id), true, true)));
             break;
         case RwdBox:
-            if (state.canGetRwd(false) != ExpeditionState::E_CanGetRwd::OK) return;
-            state.getRwd(false, [](const cs_rewards& rewards) {
-                if (!RwdUtil::IsEmpty(rewards)) RwdUtil::LootRwds(rewards);
-            });
+            state.getRwd(false, whileWaiting(onSuccess([](const cs_rewards& rewards) {
+                             if (!RwdUtil::IsEmpty(rewards)) RwdUtil::LootRwds(rewards);
+                         })));
             break;
         case Fighting: fight(); break;
         default: break;

@@ -14,6 +14,7 @@
 #include "player/rewards/loots.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
+#include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
 #include "ui/windows/ui_window_mgr.h"
@@ -166,7 +167,8 @@ private:
     void OnButtonFinalBox() {
         const ExpeditionState& state = ExpeditionState::current();
         if (state.isFinish() && state.CanGetFinal() && state.canGetRwd(true) == ExpeditionState::E_CanGetRwd::OK) {
-            return state.getRwd(true, [](const cs_rewards& rewards) { RwdUtil::LootRwds(rewards); });
+            return state.getRwd(true,
+                                whileWaiting(onSuccess([](const cs_rewards& rewards) { RwdUtil::LootRwds(rewards); })));
         }
         UIWindowMgr::open("UI_Expedition_FinalBox", ExpeditionFinalBoxData());
     }
