@@ -144,15 +144,8 @@ void showQuickResult(Gallery& g) {
 
 /// A normal attack won on a cell of Hanzhong: the time taken, and the team that fought as it came out.
 void showAttackResult(Gallery& g) {
-    joinWei(g.server);
     shortenBattles<cs_request_type::hegemony_city_attack_normal_start>(g.server, true);
-    const uint8_t cell = shuCell(g);
-    enter(g);
-    hegemony().City(kHanzhong)->Enter({});
-    g.settle();
-    auto data = std::make_shared<HegemonyCellData>();
-    data->state = hegemony().City(kHanzhong)->Cell(cell);
-    g.open("UI_Hegemony_Block_Point_Enemy", data);
+    showEnemyCell(g);
     g.tapText("Attack");
     formationSteps::waitForFormation(g);
     formationSteps::startBattle(g);
