@@ -141,6 +141,18 @@ TEST_F(Recycling, DecliningAWarningOrARefusedAnswerKeepsTheHeroes) {
     EXPECT_FALSE(isShown("UI_Loot"));
 }
 
+TEST_F(Recycling, AHeroProtectedAfterItWasChosenIsRefusedInWordsBeforeAnyWarning) {
+    const HeroPtr purple = giveHero(kPurple);
+    openAt(recycle_hero);
+    tapHero(purple);
+    change(purple->hero_guid(), [](cs_hero& record) { record.is_protect = 1; });
+    recycle();
+    confirmPreview();
+    waitForText("That hero cannot be recycled.");
+    EXPECT_FALSE(showsText(StringUtil::ToLocal("ui_warning_hero_explode_precious_purple")));
+    EXPECT_TRUE(roster().find(purple->hero_guid()));
+}
+
 TEST_F(Recycling, TheAutomaticChoiceFollowsTheSwitches) {
     const HeroPtr trained = giveHero(kPurple, 5);
     const HeroPtr fresh = giveHero(kPurple);

@@ -1,6 +1,5 @@
 #include "recruit/recycle/hero_recycling.h"
 
-#include "base/log.h"
 #include "core/config/setting_util.h"
 #include "core/text/color_util.h"
 #include "heroes/collections/hero_roster.h"
@@ -33,8 +32,9 @@ void recycle(const std::vector<HeroPtr>& heroes, cs_hero_disintegrate_type yield
     if (heroes.empty()) return;
     const HeroUtil::Sacrifice sacrifice = HeroUtil::GetGuidAndWraningArgs(heroes);
     const HeroRoster& roster = PlayerState::current().feature<HeroRoster>();
+    // Checked before the warnings, which would otherwise ask about heroes that cannot go.
     if (const auto check = roster.canDisintegrate(sacrifice.guids, false); check != HeroRoster::E_CanDisintegrate::OK)
-        return logError("{}", enumName(check));
+        return tell(Refusal(recycleHeroWords, check));
     const auto request = [guids = sacrifice.guids, yield, done = std::move(done)] {
         PlayerState::current().feature<HeroRoster>().disintegrate(
             guids, whileWaiting(onSuccess([done](const cs_rewards& rewards) {
