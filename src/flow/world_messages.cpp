@@ -25,7 +25,7 @@ cs_world_msg luckRoundAnnouncement(cs_world_msg message) {
     const uint32_t count = StringUtil::ToUint(message.values[3].value);
     std::string reward = StringUtil::ToLocal(rewardNameKey(type, id));
     if (const int rarity = rewardRarity(type, id); rarity > 0) reward = StringUtil::ToColor(reward, rarity);
-    if (count > 1) reward = StringUtil::ToLocal("ui_worldMsg_rewardCount", reward, count);
+    if (count > 1) reward += "X" + std::to_string(count);
     message.values = {{message.values[0].value, false}, {reward, false}};
     return message;
 }

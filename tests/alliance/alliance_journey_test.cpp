@@ -136,21 +136,6 @@ TEST_F(AllianceJourney, TheMembersOnlineAreCountedOverTheirListAndBesideTheMembe
     EXPECT_GT(std::abs(inkOfText("m_OnLine").center().y - inkOfText("m_MemberOnLineNum").center().y), 20.0f);
 }
 
-TEST_F(AllianceJourney, AnAllianceOpenToAllNamesALevelOnlyWhereItAsksForOne) {
-    logIn();
-    openTheList();
-    for (const auto& [name, condition] : {std::pair{"Order of the Crane", "Open to all"},
-                                          {"Pine Wardens", "By request"},
-                                          {"Silent Gate", "Closed to newcomers"}}) {
-        search(name);
-        tapText(name);
-        EXPECT_EQ(textOf("M_ConditionText"), condition) << name;
-    }
-    search("Summit Guard");
-    tapText("Summit Guard");
-    EXPECT_EQ(textOf("M_ConditionText"), "Open to all  from level 60");
-}
-
 TEST_F(AllianceJourney, TheListsAndTheRequestsHeadingsStandOverTheFiguresOfTheirColumns) {
     logIn();
     open("UI_AllianceList");

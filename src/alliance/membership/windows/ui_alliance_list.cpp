@@ -299,8 +299,6 @@ private:
         if (brief.joinState() == cs_to_join::cannot_join) return StringUtil::ToLocal("ui_alliance_cs_to_join_2");
         const char* state =
             brief.joinState() == cs_to_join::need_request ? "ui_alliance_cs_to_join_1" : "ui_alliance_cs_to_join_0";
-        // Every player has reached level 1, so a bar that low says nothing.
-        if (brief.need_player_level() <= 1) return StringUtil::ToLocal(state);
         return StringUtil::ToLocal(state) + "  " +
                StringUtil::ToLocal("ui_alliance_request_join_condition", brief.need_player_level());
     }
