@@ -68,6 +68,24 @@ TEST_F(StoryJourney, ClaimsAStarBoxAndABattleBox) {
               RewardBoxState::AlreadyRwd);
 }
 
+TEST_F(StoryJourney, AStarBoxNotYetEarnedStaysOpenOverItsClaimAndSaysSo) {
+    // Three stars of the chapter: its first box is earned, the later ones are not.
+    server.player().state.story_battls = {{.battle_index = {1, 1}, .star = 3}};
+    openChapter(1);
+    const auto& boxes = StoryState::current().stage(1).boxes(E_g_story_battle_type::normal);
+    const std::vector<Node*> cells = findAll("m_BoxGroup/Box");
+    ASSERT_EQ(cells.size(), boxes.size());
+    const auto unearned =
+        std::ranges::find(boxes, RewardBoxState::Close, [](const auto& box) { return box->boxState(); });
+    ASSERT_NE(unearned, boxes.end());
+    tap(*cells.at(static_cast<size_t>(unearned - boxes.begin())));
+    settle();
+    tapText("Claim");
+    waitForText("Not earned yet");
+    EXPECT_TRUE(isShown("UI_Reward_Box"));
+    EXPECT_EQ((*unearned)->boxState(), RewardBoxState::Close);
+}
+
 TEST_F(StoryJourney, SweepsWhileEnergyFalls) {
     openChapter(1);
     tapBattle(5);
