@@ -30,6 +30,29 @@ bool isBlocked() {
     return UIDlgMgr::isWaiting() || UIDlgMgr::isLoading();
 }
 
+/// How many siblings before it a template names as it. Copies of one cell are alike, and count as one.
+int earlierNamesakes(const Node& node) {
+    if (!node.parent() || node.name().ends_with("(Clone)")) return 0;
+    int namesakes = 0;
+    for (const Node* sibling : node.parent()->children()) {
+        if (sibling == &node) break;
+        if (sibling->name() == node.name()) ++namesakes;
+    }
+    return namesakes;
+}
+
+/// The path of a control, which tells apart the controls that a template names alike (three buttons of a row that
+/// are all "Btn"), so that each counts as touched only when it has been.
+std::string controlName(const Node& control) {
+    std::string name;
+    for (const Node* node = &control; node; node = node->parent()) {
+        const int namesakes = earlierNamesakes(*node);
+        const std::string part = namesakes ? fmt::format("{}#{}", node->name(), namesakes) : node->name();
+        name = name.empty() ? part : part + "/" + name;
+    }
+    return name;
+}
+
 }  // namespace
 
 RandomPlayer::RandomPlayer(GameClient& client, uint64_t seed)
@@ -113,15 +136,15 @@ Vec2 RandomPlayer::controlPoint() {
     const bool untouchedFirst = random_.range(0, 5) > 0;
     std::multimap<float, Node*> byTurn;
     for (Node* control : controlsOnScreen()) {
-        const int uses = uses_[control->path()];
+        const int uses = uses_[controlName(*control)];
         const float turn = random_.value() * static_cast<float>(1 + uses);
         byTurn.emplace(untouchedFirst && uses > 0 ? 1 + turn : turn, control);
     }
     for (const auto& [turn, control] : byTurn) {
         const std::optional<Vec2> point = tapPointOf(*control);
         if (!point) continue;
-        ++uses_[control->path()];
-        lastTouched_ = control->path();
+        lastTouched_ = controlName(*control);
+        ++uses_[lastTouched_];
         note("touch " + lastTouched_);
         return *point;
     }
