@@ -41,8 +41,10 @@ protected:
         return player.windowsSeen();
     }
 
-    /// Successive seeds begin with each of a group's buttons in turn, so that their games go down every branch.
-    void tapAButtonOf(std::string_view group) {
+    /// Successive seeds begin with each of a group's buttons in turn, so that their games go down every branch; or
+    /// each button begins so many seeds in a row, whose ways then differ by the remainders that choose them (a battle
+    /// won or lost, the world boss's fight on or over) whatever the number of buttons.
+    void tapAButtonOf(std::string_view group, int seedsEach = 1) {
         Layout::flush();
         std::vector<Node*> buttons;
         const std::string part = fmt::format("/{}/", group);
@@ -51,7 +53,7 @@ protected:
         }
         ASSERT_FALSE(buttons.empty());
         std::ranges::sort(buttons, {}, &Node::path);
-        tapAt(*tapPointOf(*buttons[seed_ % buttons.size()]));
+        tapAt(*tapPointOf(*buttons[static_cast<size_t>(seed_ / seedsEach) % buttons.size()]));
     }
 
     /// The battles of the story, of the modes and of the duels end within a game: one side keeps a single legion,
@@ -153,7 +155,8 @@ TEST_F(RandomTaps, FromTheTown) {
     report(play(250));
 }
 
-/// As from the town, with each of the world map's buttons in turn: its modes lie a step further.
+/// As from the town, with each of the world map's buttons three seeds in a row: its modes lie a step further, and each
+/// meets the ways that a seed's remainders of two and three choose.
 TEST_F(RandomTaps, FromTheWorldMap) {
     shortenBattles();
     leaveWhatLeadsFurther();
@@ -164,7 +167,7 @@ TEST_F(RandomTaps, FromTheWorldMap) {
     closeWindow();
     settle();
     goToTheWorldMap();
-    tapAButtonOf("BottomBtnGroup");
+    tapAButtonOf("BottomBtnGroup", 3);
     report(play(250));
 }
 

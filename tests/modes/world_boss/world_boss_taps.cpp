@@ -1,6 +1,6 @@
-// The world boss in the random taps: a fight is on, save on every third seed, which finds the last one closed; of
-// the others, every second has just fought and waits for its next attempt. A game also begins at the closed fight's
-// lucky fighters.
+// The world boss in the random taps: a fight is on, save on every third seed, which meets it closed before the noon
+// fight as the clock of the taps stands; of the others, every second has just fought and waits for its next attempt. A
+// game also begins at the closed fight's lucky fighters.
 
 #include "support/game/journey.h"
 #include "support/game/random_taps.h"
