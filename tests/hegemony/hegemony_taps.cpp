@@ -1,7 +1,7 @@
 // The hegemony war in the random taps: half the veterans have joined Wei, keep a garrison in Xuchang, hold a captive
 // while a bot holds one of theirs, and have punished one, the other half choose a side; and games that begin inside
-// Xuchang, before a free cell of it, and after a quick attack on a cell of Shu's, whose veterans have seen the war's
-// guides.
+// Xuchang, before a free cell of it, and after a quick or a normal attack on a cell of Shu's, whose veterans have seen
+// the war's guides.
 
 #include "hegemony/hegemony_steps.h"
 #include "support/game/journey.h"
@@ -43,8 +43,8 @@ void toAFreeCellOfXuchang(Journey& game) {
     game.tap("Cell_" + std::to_string(freeCellOf(game.server, kXuchang)));
 }
 
-/// A garrisoned cell of Shu's in Hanzhong, out of its protection, attacked at once.
-void quicklyAttackedInHanzhong(Journey& game) {
+/// Before a garrisoned cell of Shu's in Hanzhong, out of its protection.
+void beforeAnOpenCellOfShu(Journey& game) {
     intoTheCity(game, "Hanzhong");
     for (localserver::HegemonyCell& cell : localserver::cityOf(game.server.world(), kHanzhong).cells) {
         if (cell.record.status != idOf(E_g_hegemony_city_cell_status::garrison) ||
@@ -55,9 +55,13 @@ void quicklyAttackedInHanzhong(Journey& game) {
         game.settle();
         game.tap("Cell_" + std::to_string(cell.record.cell_id));
         game.waitFor("UI_Hegemony_Block_Point_Enemy");
-        game.tapText("Quick attack");
         return;
     }
+}
+
+void quicklyAttackedInHanzhong(Journey& game) {
+    beforeAnOpenCellOfShu(game);
+    game.tapText("Quick attack");
 }
 
 /// A member of Wei whose first team is at home, to be sent out.
@@ -84,6 +88,11 @@ const randomTaps::Places places = {
     {"the hegemony war's quick attack",
      quicklyAttackedInHanzhong,
      {"<wait>UI_Hegemony_FastBattleResult"},
+     joinWeiWhileTheBotsStandStill},
+    // The battle of a normal attack, which the games win or lose by turns, and its result.
+    {"the hegemony war's attack",
+     beforeAnOpenCellOfShu,
+     {"<text>Attack", "<battle>", "<wait>m_CotinueBtn"},
      joinWeiWhileTheBotsStandStill},
     {"the hegemony war's logs",
      randomTaps::byItsButton(E_g_function::hegemony),

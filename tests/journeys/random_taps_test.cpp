@@ -56,9 +56,10 @@ protected:
         tapAt(*tapPointOf(*buttons[static_cast<size_t>(seed_ / seedsEach) % buttons.size()]));
     }
 
-    /// The battles of the story, of the modes and of the duels end within a game: one side keeps a single legion,
-    /// which falls at once. Even seeds win them and odd ones lose (from a place, even rounds of the places), so that
-    /// the games reach what follows either end. A duel's bot comes sooner and its turns of ban and pick are short.
+    /// The battles of the story, of the modes, of the hegemony war's attacks and of the duels end within a game: one
+    /// side keeps a single legion, which falls at once. Even seeds win them and odd ones lose (from a place, even
+    /// rounds of the places), so that the games reach what follows either end. A duel's bot comes sooner and its turns
+    /// of ban and pick are short.
     void shortenBattles() {
         shorten<cs_request_type::story_battle_start>();
         shorten<cs_request_type::climb_battle_start>();
@@ -67,6 +68,7 @@ protected:
         shorten<cs_request_type::worldBoss_battle_start>();
         shorten<cs_request_type::competition_battle_start>();
         shorten<cs_request_type::activity_battle_start>();
+        shorten<cs_request_type::hegemony_city_attack_normal_start>();
         localserver::setPvpBotWait(server.world(), 1);
         localserver::setPvpTurnSeconds(server.world(), 8, 1);
         localserver::shapePvpBattles(server.world(), [this](cs_battle_field_info& record) { makeOneSided(record); });

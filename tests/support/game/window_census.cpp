@@ -21,6 +21,7 @@ constexpr Panel kPanels[] = {
     {"Battle_Embattle", "m_PvpInfo", "Battle_Embattle_pvp"},
     {"Battle_Embattle", "m_Fate", "Battle_Embattle_bonds"},
     {"BattleResult", "m_DrawGo", "BattleResultDraw"},
+    {"BattleResult", "UI_Hegemony_ResultTeam", "BattleResultHegemony"},
     {"UI_RealTimeFight", "m_Matching", "UI_RealTimeFight_matching"},
     {"UI_RealTimeFight", "m_Versus", "UI_RealTimeFight_versus"},
     {"UI_WorldBoss", "m_ResetWorldBossCD", "UI_WorldBoss_ResetCD"},
