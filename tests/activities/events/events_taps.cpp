@@ -1,6 +1,8 @@
 // The event pages in the random taps, each at its tab with its run on: the luck round's draw, the spending rounds and
-// tiers, the level-up tiers, the power ranking, the days of logging in, the pay box's opening and own list, the
-// monster's page and a battle of its selection, the login bonus's signing and the wishing tree's heroes.
+// tiers, the level-up tiers, the power and alliance rankings, the days of logging in, the pay box's opening and own
+// list, the monster's page and a battle of its selection, the login bonus's signing and the wishing tree's heroes.
+
+#include <vector>
 
 #include "localserver/features/activities/activities.h"
 #include "support/game/journey.h"
@@ -10,14 +12,18 @@
 namespace legions {
 namespace {
 
-/// The run of the page's activity is on alone among the events, so that its hub opens at its tab.
-std::function<void(Journey&)> running(E_g_activity_type type) {
-    return [type](Journey& game) {
+/// The runs of the pages' activities are on alone among the events, so that their hub opens at their tabs.
+std::function<void(Journey&)> running(std::vector<E_g_activity_type> types) {
+    return [types = std::move(types)](Journey& game) {
         localserver::World& world = game.server.world();
         for (const g_activity_type& row : g_activity_type_k)
             if (row.need_gm != 0) localserver::closeActivity(world, E_g_activity_type{row.id});
-        localserver::openActivity(world, type, {.seconds = 3 * 86400});
+        for (const E_g_activity_type type : types) localserver::openActivity(world, type, {.seconds = 3 * 86400});
     };
+}
+
+std::function<void(Journey&)> running(E_g_activity_type type) {
+    return running(std::vector{type});
 }
 
 const randomTaps::Places places = {
@@ -45,10 +51,10 @@ const randomTaps::Places places = {
      randomTaps::byItsButton(E_g_function::activity_bonus),
      {"tab_levelup", "tier_1/Btn"},
      running(E_g_activity_type::levelup)},
-    {"the events' power ranking",
+    {"the events' power and alliance rankings",
      randomTaps::byItsButton(E_g_function::activity_bonus),
-     {"tab_power_rank"},
-     running(E_g_activity_type::power_rank)},
+     {"tab_power_rank", "tab_anlliance_rank"},
+     running({E_g_activity_type::power_rank, E_g_activity_type::anlliance_rank})},
     {"the events' days of logging in",
      randomTaps::byItsButton(E_g_function::activity_bonus),
      {"tab_continuous_login"},
