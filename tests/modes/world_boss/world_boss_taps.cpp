@@ -1,6 +1,6 @@
 // The world boss in the random taps: a fight is on, save on every third seed, which meets it closed before the noon
 // fight as the clock of the taps stands; of the others, every second has just fought and waits for its next attempt. A
-// game also begins at the closed fight's lucky fighters.
+// game also begins at the closed fight's lucky fighters, and one at its killers.
 
 #include "support/game/journey.h"
 #include "support/game/random_taps.h"
@@ -21,6 +21,10 @@ const randomTaps::Places places = {
     {"the world boss's lucky fighters",
      randomTaps::byItsButton(E_g_function::worldBoss),
      {"<text>Lucky fighters"},
+     [](Journey& game) { game.server.moveTo("world boss", "close 1"); }},
+    {"the world boss's killers",
+     randomTaps::byItsButton(E_g_function::worldBoss),
+     {"<text>Killers"},
      [](Journey& game) { game.server.moveTo("world boss", "close 1"); }},
 };
 
