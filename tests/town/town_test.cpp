@@ -371,6 +371,24 @@ bool overlap(const Rect& a, const Rect& b) {
     return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
 }
 
+/// Expects every character's label that reaches into one of `areas` to be faded; gives how many did.
+size_t expectFadedUnder(const std::vector<Rect>& areas, const char* fault) {
+    Room& room = *Room::inst();
+    std::vector<const RoomDu*> characters{&*room.player()};
+    for (const auto& [id, npc] : room.npcs()) characters.push_back(npc.get());
+    size_t faded = 0;
+    for (const RoomDu* character : characters) {
+        RoomHUD_2D& shown = *room.roomHudMgr->find(character->duId());
+        const bool clear = std::ranges::none_of(partsOf(shown), [&](const Rect& part) {
+            return std::ranges::any_of(areas, [&](const Rect& area) { return overlap(part, area); });
+        });
+        if (clear) continue;
+        ++faded;
+        EXPECT_LT(AlphaGroup::of(shown.node()).alpha(), 0.5f) << character->humanName() << fault;
+    }
+    return faded;
+}
+
 TEST_F(TownJourney, EveryLabelCanBeReadWhereTheTownStarts) {
     logIn();
     step(2);
@@ -394,19 +412,8 @@ TEST_F(TownJourney, ALabelUnderTheTopBarFadesBeforeItsCaptions) {
     step(30);
     const std::vector<Rect> bar = UI_TownButtons::Inst()->topBarBounds();
     ASSERT_GE(bar.size(), 10u);
-    std::vector<const RoomDu*> characters{&avatar()};
-    for (const auto& [id, npc] : room().npcs()) characters.push_back(npc.get());
-    size_t faded = 0;
-    for (const RoomDu* character : characters) {
-        RoomHUD_2D& shown = label(character->duId());
-        const bool clear = std::ranges::none_of(partsOf(shown), [&](const Rect& part) {
-            return std::ranges::any_of(bar, [&](const Rect& button) { return overlap(part, button); });
-        });
-        if (clear) continue;
-        ++faded;
-        EXPECT_LT(AlphaGroup::of(shown.node()).alpha(), 0.5f) << character->humanName() << " stays over the captions";
-    }
-    EXPECT_GT(faded, 0u) << "where the town starts, the second row stands over the governor's label";
+    EXPECT_GT(expectFadedUnder(bar, " stays over the captions"), 0u)
+        << "where the town starts, the second row stands over the governor's label";
 }
 
 /// A player new to the town, where few buttons have opened yet.
@@ -428,19 +435,8 @@ TEST_F(TownJourney, ALabelUnderThePanelsAtTheTopLeftFades) {
     std::vector<Rect> panels = UI_TownButtons::Inst()->coveringBounds();
     std::erase_if(panels, [&](const Rect& area) { return std::ranges::find(bar, area) != bar.end(); });
     ASSERT_EQ(panels.size(), 3u);
-    std::vector<const RoomDu*> characters{&avatar()};
-    for (const auto& [id, npc] : room().npcs()) characters.push_back(npc.get());
-    size_t faded = 0;
-    for (const RoomDu* character : characters) {
-        RoomHUD_2D& shown = label(character->duId());
-        const bool clear = std::ranges::none_of(partsOf(shown), [&](const Rect& part) {
-            return std::ranges::any_of(panels, [&](const Rect& panel) { return overlap(part, panel); });
-        });
-        if (clear) continue;
-        ++faded;
-        EXPECT_LT(AlphaGroup::of(shown.node()).alpha(), 0.5f) << character->humanName() << " shows in part";
-    }
-    EXPECT_GT(faded, 0u) << "a step to the left brings the captain's label under the task area";
+    EXPECT_GT(expectFadedUnder(panels, " shows in part"), 0u)
+        << "a step to the left brings the captain's label under the task area";
 }
 
 // The glow behind the buttons of the right-hand column stays under the captions of the top bar, young or old, on the
