@@ -1,7 +1,7 @@
 // Creating a role, and sharing.
-#include <algorithm>
 
 #include "localserver/feature.h"
+#include "localserver/features/player/role_names.h"
 #include "tables/rows/role.h"
 
 namespace legions::localserver {
@@ -12,8 +12,7 @@ constexpr uint32_t kSharingReward = 20;
 void createRole(Player& player, const cs_create_role& role) {
     cs_player_id& card = player.state.player_info;
     require(card.name.empty() && g_role_info_k.contains(role.role_id));
-    const auto hasTheName = [&](const Player* other) { return other->state.player_info.name == role.name; };
-    require(std::ranges::none_of(player.world().players(), hasTheName), cs_error::player_name_duplicate);
+    requireFreeName(player.world(), role.name);
     card.name = role.name;
     card.role_id = role.role_id;
     player.push<cs_s_push_type::player_info_update>(card);

@@ -1,9 +1,8 @@
 // Names, portraits, and looking other players up.
 
-#include <algorithm>
-
 #include "localserver/feature.h"
 #include "localserver/features/alliance/alliance.h"
+#include "localserver/features/player/role_names.h"
 #include "localserver/features/servers/pictures.h"
 #include "localserver/features/town/room.h"
 #include "tables/table_util.h"
@@ -18,8 +17,7 @@ uint32_t nameCard() {
 }
 
 void changeName(Player& player, const cs_change_name& wish) {
-    const auto bearsIt = [&](const Player* other) { return other->state.player_info.name == wish.name; };
-    require(std::ranges::none_of(player.world().players(), bearsIt), cs_error::player_name_duplicate);
+    requireFreeName(player.world(), wish.name);
     spend(player, {Goods::item(nameCard(), 1)});
     player.state.player_info.name = wish.name;
     player.push<cs_s_push_type::player_change_name>(wish);

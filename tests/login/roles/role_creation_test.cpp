@@ -65,6 +65,15 @@ TEST_F(RoleCreation, EveryRefusalIsShownAndLowersTheWaitingScreen) {
     }
 }
 
+/// The client's rule lets a mark that turns the text around it pass; the server refuses it, and no role is made.
+TEST_F(RoleCreation, TheServerRefusesANameWithAMarkThatTurnsTheText) {
+    loginSteps::reachRoleCreation(*this, "newcomer");
+    expectRefusal("Rowan\xE2\x80\xAE", "not allowed");
+    EXPECT_EQ(server.requestCount(cs_request_type::create_role), 1);
+    EXPECT_EQ(server.player("newcomer").state.player_info.name, "");
+    EXPECT_TRUE(find("m_CreatPlayer"));
+}
+
 TEST_F(RoleCreation, WhatANameLeavesOutIsSaid) {
     loginSteps::reachRoleCreation(*this, "newcomer");
     type("nameInput", "Rowan");

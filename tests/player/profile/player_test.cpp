@@ -262,6 +262,22 @@ TEST_F(PlayerJourney, RenamingTakesASealAndAFreeName) {
     EXPECT_EQ(seals(), before - 1);
 }
 
+/// The rename window lets through what only the server refuses, which then says why.
+TEST_F(PlayerJourney, ANameThatTheServerRefusesIsToldInWordsAndCostsNoSeal) {
+    logIn();
+    const auto seals = [] {
+        return player().feature<Items>().count(TableUtil::GetGlobalVarInt(E_g_global_var::change_name_card_item_id));
+    };
+    const uint32_t before = seals();
+    openProfile();
+    tapAndSettle("ChangeName");
+    rename("Rowan\xE2\x80\xAE");
+    waitForText("That name holds a character that cannot be used.");
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    EXPECT_EQ(account().player_info.name, "Veteran");
+    EXPECT_EQ(seals(), before);
+}
+
 TEST_F(PlayerJourney, TheProfileShowsTheNameAsItStands) {
     account().player_info.name = "<b>Bold</b> [C]";
     logIn();

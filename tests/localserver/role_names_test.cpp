@@ -1,0 +1,72 @@
+#include <gmock/gmock.h>
+
+#include "support/server/bare_client.h"
+#include "tables/rows/role.h"
+#include "tables/table_util.h"
+
+namespace legions::localserver {
+namespace {
+
+using Request = cs_request_type;
+
+std::string repeated(std::string_view piece, int times) {
+    std::string text;
+    for (int count = 0; count < times; ++count) text += piece;
+    return text;
+}
+
+/// The client's own rule, applied by the server whatever the client sent. The limit counts UTF-16 units: each face
+/// takes two, each of the two characters of Zhao Yun one, in three bytes.
+std::vector<std::pair<std::string, cs_error>> names() {
+    const int limit = TableUtil::GetGlobalVarInt(E_g_global_var::playername_char_limit);
+    const std::string_view face = "\xF0\x9F\x98\x80";
+    return {
+        {"", cs_error::player_name_no_null},
+        {"   ", cs_error::player_name_invalid},
+        {"Rowan Ash", cs_error::player_name_invalid},
+        {repeated("r", limit), cs_error::ok},
+        {repeated("赵云", limit / 2), cs_error::ok},
+        {repeated(face, limit / 2), cs_error::ok},
+        {repeated("r", limit + 1), cs_error::player_name_too_length},
+        {repeated("r", 64), cs_error::player_name_too_length},
+        {repeated(face, limit / 2 + 1), cs_error::player_name_too_length},
+        {"Row\tan", cs_error::name_illegal},
+        {"Row\x7f", cs_error::name_illegal},
+        {"Rowan\xE2\x80\xAE", cs_error::name_illegal},
+        {"\xE2\x81\xA6Rowan", cs_error::name_illegal},
+        {"Veteran", cs_error::player_name_duplicate},
+    };
+}
+
+TEST(RoleNames, ARoleIsCreatedOnlyUnderANameThatTheClientsRuleAllows) {
+    TestServer server;
+    server.player("veteran");
+    const uint8_t role = g_role_info_k.begin()->id;
+    int newcomers = 0;
+    for (const auto& [name, expected] : names()) {
+        const std::string account = "newcomer" + std::to_string(++newcomers);
+        BareClient newcomer(server, account);
+        newcomer.logIn();
+        EXPECT_EQ(newcomer.ask(Request::create_role, codec::encode(cs_create_role{name, role})), expected) << name;
+        const std::string& taken = server.world().findPlayer(account)->state.player_info.name;
+        EXPECT_EQ(taken, expected == cs_error::ok ? name : "") << name;
+    }
+}
+
+TEST(RoleNames, ARenameIsRefusedByTheSameRuleAndCostsNothingThen) {
+    TestServer server;
+    BareClient veteran(server);
+    veteran.logIn();
+    for (const auto& [name, expected] : names()) {
+        if (expected == cs_error::ok) continue;
+        const auto before = server.player().state.items;
+        EXPECT_EQ(veteran.ask(Request::change_name, codec::encode(cs_change_name{name})), expected) << name;
+        EXPECT_EQ(server.player().state.player_info.name, "Veteran") << name;
+        EXPECT_EQ(server.player().state.items, before) << name;
+    }
+    EXPECT_EQ(veteran.ask(Request::change_name, codec::encode(cs_change_name{"赵云"})), cs_error::ok);
+    EXPECT_EQ(server.player().state.player_info.name, "赵云");
+}
+
+}  // namespace
+}  // namespace legions::localserver
