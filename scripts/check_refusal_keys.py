@@ -4,7 +4,8 @@
 A refusal reaches its words through one resolver (src/core/refusals/refusal.h): a feature declares its words once, as
 `constexpr RefusalWords arenaWords{"ui_failTips_arena_"};`, and names them in each `Refusal`. A literal that is the
 prefix of a refusal's key anywhere else, or a refusal's key joined to a name, builds the key by hand, and then shows
-the key itself whenever the texts lack that row.
+the key itself whenever the texts lack that row. So does a key joined to a check's result or formatted with it and
+told, in the same statement or from the variable that a statement just before it built.
 """
 import re
 import sys
@@ -16,10 +17,21 @@ PREFIX = re.compile(r'"((?:[^"\\\n]|\\.)*(?:fail_?tips|error|E_Can)(?:[^"\\\n]|\
 JOINED = re.compile(r'"ui_failTips_(?:[^"\\\n]|\\.)*"\s*\)?\s*(?:\+|\.append\b)|(?:\+|append\()\s*"ui_failTips_', re.IGNORECASE)
 # A text key joined to the name of a check's result, for a refusal told by hand.
 TELLS = re.compile(r"\b(?:showMessage|messageBox\w*|showTip\w*|tell\w*)\s*\(")
-# A check's result by the names that the house gives it; a key joined to a kind's name (`enumName(type)`) is a text
-# of that kind, no refusal.
-JOINED_NAME = re.compile(r'"[^"\n]*"\s*\)?\s*(?:\+|\.append\()\s*(?:std::string\s*\(\s*)?enumName\s*\(\s*'
-                         r'\w*(?:result|check|can|verdict|reason|code|error)\w*\s*\)', re.IGNORECASE)
+# A text key joined to an enumerator's name, or formatted with it: `"ui_mount_" + enumName(r)`,
+# `fmt::format("ui_mount_{}", enumName(r))`. The name's expression is the group.
+JOINED_NAME = re.compile(r'"[^"\n]*"\s*\)?\s*(?:\+|\.append\()\s*(?:std::string\s*\(\s*)?enumName\s*\(\s*([^()]*)\)')
+FORMATTED_NAME = re.compile(r'\b(?:std|fmt)::format\s*\(\s*"[^"\n]*\{[^"\n]*"[^;]*?\benumName\s*\(\s*([^()]*)\)')
+# A key of a kind, joined to the kind's name (`enumName(type)`), is a text of that kind, no refusal; any other name
+# joined to a key is a check's result, whatever the variable is called.
+KIND = re.compile(r'(?:type|kind|channel|tab|relation|sort|color|order|phase|slot|mode|difficulty|profession)$',
+                  re.IGNORECASE)
+# A refusal's prefix formatted into a key: `fmt::format("ui_failTips_{}", name)`.
+FORMATTED_PREFIX = re.compile(r'"(?:[^"\\\n]|\\.)*(?:fail_?tips|error|E_Can)(?:[^"\\\n]|\\.)*_\{[^"\n]*\}(?:[^"\\\n]|\\.)*"',
+                              re.IGNORECASE)
+# How many statements after building a key its variable is looked for in a telling.
+TOLD_WITHIN = 3
+# A variable that a statement assigns: `const std::string key = ...`, `key = ...`.
+ASSIGNED = re.compile(r'^\s*(?:(?:const\s+)?[\w:<>]+\s+)?(\w+)\s*=[^=]')
 DECLARED = re.compile(r'RefusalWords\s+\w+\s*\{\s*"((?:[^"\\\n]|\\.)+_)"')
 LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 COMMENT = re.compile(r'//[^\n]*')
@@ -45,12 +57,31 @@ def statements(text):
         start = match.end()
 
 
+def key_of_result(statement):
+    """Where the statement builds a key from a check's result, joined or formatted, and how; else None."""
+    for pattern, how in ((JOINED_NAME, "joined to"), (FORMATTED_NAME, "formatted with")):
+        for match in pattern.finditer(statement):
+            name = re.findall(r"\w+", match.group(1))
+            if name and not KIND.search(name[-1]):
+                return match.start(), how
+    return None
+
+
 def joined_to_names(text):
-    """A refusal told in a key joined to its check's name: `showMessage("ui_mount_" + enumName(result))`."""
+    """A refusal told in a key built from its check's name, in the telling statement or in a variable that one of the
+    next few tells: `showMessage("ui_mount_" + enumName(r))`, `const auto key = fmt::format(...); showMessage(key);`."""
     found = []
-    for start, statement in statements(text):
-        if TELLS.search(statement) and (joined := JOINED_NAME.search(statement)):
-            found.append((start + joined.start(), "a refusal's key joined to its check's name by hand"))
+    told = list(statements(text))
+    for index, (start, statement) in enumerate(told):
+        if not (built := key_of_result(statement)):
+            continue
+        position, how = built
+        telling = TELLS.search(statement)
+        if not telling and (assigned := ASSIGNED.match(statement)):
+            telling = any(TELLS.search(following) and re.search(r"\b" + assigned.group(1) + r"\b", following)
+                          for _, following in told[index + 1:index + 1 + TOLD_WITHIN])
+        if telling:
+            found.append((start + position, f"a refusal's key {how} its check's name by hand"))
     return found
 
 
@@ -79,6 +110,8 @@ def faults(path, text):
             found.append((match.start(), f'the prefix "{match.group(1)}" outside a RefusalWords'))
     for match in JOINED.finditer(text):
         found.append((match.start(), "a refusal's key joined by hand"))
+    for match in FORMATTED_PREFIX.finditer(text):
+        found.append((match.start(), "a refusal's key formatted by hand"))
     found += joined_to_names(text)
     found += keys_of_declared_words(text)
     return [f"{path}:{text.count(chr(10), 0, position) + 1}: {what}" for position, what in sorted(found)]

@@ -33,6 +33,18 @@ class CheckRefusalKeys(unittest.TestCase):
             'constexpr RefusalWords attackWords{"ui_failTips_attack_", "ui_failTips_refused"};\n'
             'UIDlgMgr::showMessage("ui_failTips_attack_noteam");': [
                 'the key "ui_failTips_attack_noteam" of words declared here, named by hand'],
+            # Whatever the variable of the result is called.
+            'if (r != Can::OK) return UIDlgMgr::showMessage("ui_mount_fail_" + enumName(r));': [
+                "a refusal's key joined to its check's name by hand"],
+            # Built the statement before the one that tells it.
+            'const std::string key = "ui_amass_" + std::string(enumName(r));\nUIDlgMgr::showMessage(key);': [
+                "a refusal's key joined to its check's name by hand"],
+            'const auto key = std::format("ui_amass_{}", enumName(check));\nlabel->setText(key);\ntell(key);': [
+                "a refusal's key formatted with its check's name by hand"],
+            'UIDlgMgr::showMessage(fmt::format("ui_amass_{}_tip", enumName(r)));': [
+                "a refusal's key formatted with its check's name by hand"],
+            'UIDlgMgr::showMessage(fmt::format("ui_failTips_amass_{}", code));': [
+                "a refusal's key formatted by hand"],
         }
         for source, expected in cases.items():
             with self.subTest(source=source):
@@ -48,6 +60,8 @@ class CheckRefusalKeys(unittest.TestCase):
             'UIDlgMgr::showMessage("ui_knapsackexpansionsuccess_" + enumName(type));',
             'label->setKey("ui_hero_profession_" + std::string(enumName(profession)));',
             'constexpr RefusalWords attackWords{"ui_failTips_attack_"};\ntell(Refusal(attackWords, Can::noTeam));',
+            'const std::string key = "ui_chatchannel_" + enumName(channel);\nlabel->setText(key);',
+            'UIDlgMgr::showMessage(fmt::format("ui_knapsack_{}", enumName(data.Type)));',
         ]
         for source in sources:
             with self.subTest(source=source):
