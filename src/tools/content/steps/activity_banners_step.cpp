@@ -30,7 +30,7 @@ constexpr int kIconSide = 260;
 constexpr int kMargin = 48;
 constexpr int kTitlePixels = 64;
 constexpr int kLinePixels = 32;
-constexpr int kMostLines = 4;
+constexpr size_t kMostLines = 4;
 const Pixel kTitleColour{255, 223, 140, 255};
 const Pixel kLineColour{250, 244, 230, 255};
 
@@ -156,6 +156,21 @@ std::string textOf(const std::vector<loc_text>& texts, const std::string& key) {
     return found->chinese;
 }
 
+/// The line of the banner: the kind's description without the sentences that hold a placeholder, which its page
+/// fills with the player's own numbers and a banner, the same for everyone, cannot.
+std::string bannerLine(const std::string& desc) {
+    std::string line;
+    for (size_t start = 0; start < desc.size();) {
+        const size_t stop = desc.find(". ", start);
+        const size_t end = stop == std::string::npos ? desc.size() : stop + 1;
+        const std::string sentence = desc.substr(start, end - start);
+        if (sentence.find('{') == std::string::npos) line += (line.empty() ? "" : " ") + sentence;
+        start = end + (stop == std::string::npos ? 0 : 1);
+    }
+    if (line.empty()) fail("the banner's line \"{}\" is left empty without its placeholders", desc);
+    return line;
+}
+
 struct Fonts {
     Typeface title;
     Typeface body;
@@ -171,8 +186,8 @@ Picture bannerOf(const g_activity_type& kind, const SvgLibrary& sheets, Fonts& f
     const std::string title = textOf(texts, kind.name);
     int titlePixels = kTitlePixels;
     while (titlePixels > kLinePixels && fonts.title.width(title, titlePixels) > room) titlePixels -= 4;
-    std::vector<std::string> lines = fonts.body.wrap(textOf(texts, kind.desc), kLinePixels, room);
-    lines.resize(std::min<size_t>(lines.size(), kMostLines));
+    const std::vector<std::string> lines = fonts.body.wrap(bannerLine(textOf(texts, kind.desc)), kLinePixels, room);
+    if (lines.size() > kMostLines) fail("the banner's line of {} is longer than {} lines", kind.name, kMostLines);
     const int lineHeight = kLinePixels * 3 / 2;
     const int height = titlePixels + kLinePixels / 2 + static_cast<int>(lines.size()) * lineHeight;
     int baseline = (kHeight - height) / 2 + titlePixels;
