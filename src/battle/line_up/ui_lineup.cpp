@@ -9,7 +9,6 @@
 #include "heroes/model/hero_util.h"
 #include "heroes/picker/select_options.h"
 #include "player/functions/func_util.h"
-#include "player/items/item_hooks.h"
 #include "player/profile/profile_hooks.h"
 #include "player/widgets/ui_power_show.h"
 #include "protocol/records.h"
@@ -164,7 +163,7 @@ private:
         options.ShowCost = true;
         options.ShowLeaveLegion = replaced && strongestFirst().size() != 1;
         if (replaced) options.SetSelectedHeros({replaced});
-        options.ClickTraceAction = [] { ItemHooks::openSourceTrace(E_g_trace_type::hero, std::nullopt); };
+        options.TraceHeroes();
         options.Filter = [lineUp, replaced](const HeroPtr& hero) { return isOffered(lineUp, replaced, hero); };
         options.CheckCanSelected = [replaced](const HeroPtr& hero) { return isAffordable(replaced, hero); };
         options.SelectedCallback =

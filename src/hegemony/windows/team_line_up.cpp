@@ -10,7 +10,6 @@
 #include "heroes/model/hero_state.h"
 #include "heroes/model/hero_util.h"
 #include "heroes/picker/select_options.h"
-#include "player/items/item_hooks.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/widgets/lists/se_result.h"
@@ -47,7 +46,7 @@ void OpenHeroSelect(const HegemonyTeamPtr& team, const HeroPtr& replaced, bool r
     if (replaced) options.SetSelectedHeros({replaced});
     options.Filter = [team, replaced](const HeroPtr& hero) { return HeroFilter(*team, replaced, hero); };
     options.CheckCanSelected = [team, replaced](const HeroPtr& hero) { return CanSelect(*team, replaced, hero); };
-    options.ClickTraceAction = [] { ItemHooks::openSourceTrace(E_g_trace_type::hero, std::nullopt); };
+    options.TraceHeroes();
     options.SelectedCallback = SeResultSingle<HeroPtr>(std::move(picked));
     UIWindowMgr::open("UI_HeroSelect", std::move(options));
 }

@@ -34,6 +34,8 @@ struct SelectOptions : OpenData {
 
     explicit SelectOptions(SeMode mode = SeMode::SingleSelect) : Mode(mode) {}
     void SetSelectedHeros(std::vector<HeroPtr> heroes) { AlreadySelectedHeros = std::move(heroes); }
+    /// Lets the go-and-get button lead to the ways of getting heroes, where the game has them.
+    void TraceHeroes();
 };
 
 /// Orders by power or by one of the five natures, and shows those on the cards.

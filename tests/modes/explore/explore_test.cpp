@@ -248,6 +248,23 @@ TEST_F(ExploreJourney, TheFifthHeroIsPickedAndThePartySetsOut) {
     EXPECT_EQ(starts.front().hero05_guid, fifth);
 }
 
+TEST_F(ExploreJourney, AnEmptyPlaceWithNoHeroToChooseLeadsToTheWaysOfGettingHeroes) {
+    // Four heroes, all of them in the party already.
+    localserver::Player& account = server.player();
+    auto& saved = account.state.explore.save_bal;
+    ASSERT_FALSE(saved.empty());
+    const std::set<uint64_t> party{saved.front().hero01_guid, saved.front().hero02_guid, saved.front().hero03_guid,
+                                   saved.front().hero04_guid};
+    saved.front().hero05_guid = 0;
+    std::erase_if(account.state.heros, [&](const cs_hero& hero) { return !party.contains(hero.guid); });
+    logIn();
+    openTheStart();
+    tap(*findAll("heroPlace").back());
+    waitForText("You have no hero to choose here.");
+    tapText("Get Heroes");
+    waitFor("UI_SourceTrace");
+}
+
 TEST_F(ExploreJourney, WithNoExplorationsLeftAFreeQueueSaysSoInsteadOfOpeningTheStart) {
     server.player().state.daily_appointed.explore_time = 5;
     logIn();

@@ -169,6 +169,7 @@ private:
         if (replaces) base.SetSelectedHeros({heroes_[place]});
         base.ShowMortgate = true;
         base.ShowLeaveLegion = replaces;
+        base.TraceHeroes();
         UIWindowMgr::open("UI_HeroSelect", options);
     }
 
