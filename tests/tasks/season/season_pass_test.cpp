@@ -139,6 +139,10 @@ TEST_F(SeasonJourney, ARefusedHeroCountLowersTheWaitingScreenAndShowsNoCount) {
     });
     ASSERT_GT(holders, 1) << "the bots that have the season's hero too";
     EXPECT_EQ(textOf("HeroCounttext"), fmt::format("{} players have this hero", holders));
+    // The count is the hero's, told beside the portrait; under the level's bar it would read as the level's.
+    const Rect count = UiRect::of(*find("HeroCounttext")).worldBounds();
+    EXPECT_LE(count.xMax(), UiRect::of(*find("UI_Amass/ExpProgressBar")).worldBounds().x);
+    EXPECT_GE(count.x, UiRect::of(*find("UI_Amass/HeroImage")).worldBounds().xMax());
 }
 
 TEST_F(SeasonJourney, VouchersSettleThePassAtOnce) {
