@@ -16,6 +16,7 @@ void UI_ClaimableTierList::describe(Fields& f) {
     f.field("move", move_);
     f.field("claimKey", claimKey_);
     f.field("claimedKey", claimedKey_);
+    f.field("switchOff", switchOff_);
 }
 
 void UI_ClaimableTierList::show(Tiers tiers, RefusalWords words) {
@@ -59,7 +60,11 @@ void UI_ClaimableTierCell::update() {
 void UI_ClaimableTierCell::refresh() {
     const bool claimable = tier_->canGet();
     btnDesc_->setTranslateText(!claimable && tier_->isGet() ? list_->claimedKey() : list_->claimKey());
-    btn_->ChangeState(claimable);
+    if (list_->switchesOff()) {
+        btn_->SetEnabled(claimable);
+    } else {
+        btn_->ChangeState(claimable);
+    }
     if (dot_) dot_->setActive(claimable);
     if (progress_) progress_->setText(tier_->progress());
 }

@@ -19,10 +19,10 @@
 //     list_->show(tiersOf(state));
 //
 // Each cell shows the tier's text, need, progress and rewards, and refreshes its button every frame: the claim label
-// and look while the tier can be claimed, else the claimed or the plain label, greyed. A tap asks the tier's
-// `refusal` first and shows it without sending; otherwise it claims with the waiting screen up, shows the loot and
-// moves the cell to the end of the list. Claimed flags change by the state's pushes, which the cells read each frame:
-// the list is sorted only when it is shown.
+// and look while the tier can be claimed, else the claimed or the plain label, greyed, or switched off where the
+// list's `switchOff` says so. A tap asks the tier's `refusal` first and shows it without sending; otherwise it claims
+// with the waiting screen up, shows the loot and moves the cell to the end of the list. Claimed flags change by the
+// state's pushes, which the cells read each frame: the list is sorted only when it is shown.
 namespace legions {
 
 class Node;
@@ -68,6 +68,8 @@ public:
     TierMove move() const { return move_; }
     const std::string& claimKey() const { return claimKey_; }
     const std::string& claimedKey() const { return claimedKey_; }
+    /// Whether a tier that cannot be claimed has its button switched off, rather than only drawn so.
+    bool switchesOff() const { return switchOff_; }
 
 private:
     Ref<UI_ClaimableTierCell> cell_;
@@ -75,6 +77,7 @@ private:
     TierMove move_ = TierMove::onAnswer;
     std::string claimKey_ = "login_activite_get_btn";
     std::string claimedKey_ = "login_activite_already_get_btn";
+    bool switchOff_ = false;
     RefusalWords words_ = serverWords;
     Tiers tiers_;
 };

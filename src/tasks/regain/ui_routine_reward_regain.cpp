@@ -133,8 +133,8 @@ private:
         // The titles translate their keys themselves.
         normalTitle_->setText(can ? "ui_routin_reward_regain_normalbtn_title" : "ui_routin_reward_regain_get");
         perfectTitle_->setText(can ? "ui_routin_reward_regain_perfectlbtn_title" : "ui_routin_reward_regain_get");
-        normalBtn_->ChangeState(can);
-        perfectBtn_->ChangeState(can);
+        normalBtn_->SetEnabled(can);
+        perfectBtn_->SetEnabled(can);
         normalCost_->InitByRes(costType(Way::common), cost(Way::common));
         perfectCost_->InitByRes(costType(Way::perfect), cost(Way::perfect));
     }

@@ -1,6 +1,7 @@
 #include "localserver/features/activities/activities.h"
 #include "player/state/player_state.h"
 #include "support/game/activity_journey.h"
+#include "support/game/switched_off.h"
 #include "tables/rows.h"
 
 namespace legions {
@@ -41,8 +42,7 @@ TEST_F(CyclePayJourney, ATierIsClaimedAloneAndNotTwice) {
     tap("tier_2/Btn");
     dismissLoot();
     EXPECT_EQ(textOf("tier_2/BtnDesc"), "Claimed");
-    tap("tier_2/Btn");
-    waitForText("You have claimed this already.");
+    tapSwitchedOff(*this, "tier_2/Btn");
     EXPECT_EQ(server.requestCount(cs_request_type::activity_loop_accumulate_pay_get_rewards), 1);
 }
 

@@ -3,6 +3,7 @@
 #include "player/state/player_state.h"
 #include "support/game/activity_journey.h"
 #include "support/game/purchase_journey.h"
+#include "support/game/switched_off.h"
 #include "tables/rows.h"
 
 namespace legions {
@@ -38,8 +39,7 @@ TEST_P(GiftBagJourney, ABagBoughtWithVouchersComesAtOnceAndThenIsSoldOut) {
     EXPECT_GT(player().getResourceValue(E_g_res_type::money), money) << "the bag's gold";
     EXPECT_TRUE(isShown("bag_1/PayNot"));
 
-    tap("bag_1/PayButton");
-    waitForText("You have bought this bag as often as it can be bought for now.");
+    tapSwitchedOff(*this, "bag_1/PayButton");
     EXPECT_FALSE(isShown("UI_BuyTips"));
     EXPECT_EQ(server.requestCount(buyRequest()), 1);
 }

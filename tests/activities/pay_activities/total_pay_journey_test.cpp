@@ -1,6 +1,7 @@
 #include "localserver/features/activities/activities.h"
 #include "player/state/player_state.h"
 #include "support/game/activity_journey.h"
+#include "support/game/switched_off.h"
 #include "tables/rows.h"
 
 namespace legions {
@@ -24,10 +25,9 @@ protected:
     }
 };
 
-TEST_F(TotalPayJourney, APaymentOpensTheFirstTierWhichIsClaimedOnce) {
+TEST_F(TotalPayJourney, APaymentSwitchesOnTheFirstTierWhichIsClaimedOnce) {
     EXPECT_EQ(textOf("tier_1/PayNumber"), "0");
-    tap("tier_1/Btn");
-    waitForText("You have not topped up enough for this yet.");
+    tapSwitchedOff(*this, "tier_1/Btn");
     EXPECT_EQ(server.requestCount(cs_request_type::activity_accumulate_pay_get_rewards), 0);
 
     buyFromTheBar();
@@ -42,8 +42,7 @@ TEST_F(TotalPayJourney, APaymentOpensTheFirstTierWhichIsClaimedOnce) {
     EXPECT_EQ(lastTier(), "tier_1") << "a claimed tier moves to the end";
     EXPECT_FALSE(isShown("tab_total_pay/Redot")) << "nothing else to claim, while the window stays open";
 
-    tap("tier_1/Btn");
-    waitForText("You have claimed this already.");
+    tapSwitchedOff(*this, "tier_1/Btn");
     EXPECT_EQ(server.requestCount(cs_request_type::activity_accumulate_pay_get_rewards), 1);
 }
 

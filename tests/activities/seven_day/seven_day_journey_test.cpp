@@ -6,6 +6,7 @@
 #include "localserver/world/player.h"
 #include "player/player_targets.h"
 #include "support/game/journey.h"
+#include "support/game/switched_off.h"
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/widgets/toggles/ui_toggle.h"
@@ -55,6 +56,7 @@ TEST_F(SevenDayJourney, TheTopButtonOpensOnTodayAndAReachedTaskPaysAndMovesToThe
     EXPECT_TRUE(days().findTask(Type::daily_login, 2)->isGet());
     EXPECT_EQ(textOf(login + "/m_ButtonName"), "Claimed");
     EXPECT_EQ(find(login)->parent()->name(), "m_Grid_Task_End");
+    tapSwitchedOff(*this, login + "/m_Button");
 }
 
 // The days' dot changes in the red dots' own pass, which no message brings: the button's dot follows it in the same
@@ -121,6 +123,7 @@ TEST_F(SevenDayJourney, TheHalfPriceOfferIsBoughtOnceAndThenSoldOut) {
     dismissLoot();
     EXPECT_EQ(player().getResourceValue(E_g_res_type::diamond), 1000u - g_sevenDay_k.at(1).discount_price);
     EXPECT_EQ(textOf("m_HalfPrice/m_ButtonText"), "Sold out");
+    tapSwitchedOff(*this, "m_HalfPrice/m_Button");
 }
 
 // The offer is charged in its own currency: with real diamonds but none of that, it is told short.

@@ -1,6 +1,7 @@
 #include "activities/week_card/activity_week_card.h"
 #include "localserver/features/activities/activities.h"
 #include "support/game/purchase_journey.h"
+#include "support/game/switched_off.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 
 namespace legions {
@@ -47,6 +48,8 @@ TEST_F(WeekCardJourney, ACardIsBoughtAndItsRewardClaimedOnceADay) {
     settle();
     EXPECT_EQ(card(kSilver)->can_get_reward(), CanGet::Not_already_buy);
     EXPECT_EQ(textOf("week_card_1/MainButton/MainButtonText"), "Claimed today");
+    tapSwitchedOff(*this, "week_card_1/MainButton");
+    EXPECT_EQ(server.requestCount(cs_request_type::get_week_card_reward), 1);
 }
 
 TEST_F(WeekCardJourney, CountsTheRewardsLeftByWholeDaysAndTodaysWhileItWaits) {

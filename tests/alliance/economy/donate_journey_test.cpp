@@ -9,6 +9,7 @@
 #include "localserver/features/player/progress.h"
 #include "player/functions/func_util.h"
 #include "support/game/journey.h"
+#include "support/game/switched_off.h"
 #include "ui/widgets/buttons/ui_clickable.h"
 
 namespace legions {
@@ -28,10 +29,13 @@ protected:
         settle();
     }
 
-    /// A refused donation's button looks dark, and a tap on it tells why.
+    /// A refused donation's button looks dark and takes no taps.
     bool switchedOff(const std::string& card) {
-        Image* picture = waitFor(card + "/donateBtn").get<UIComButton>().Icon();
-        return picture && picture->sprite() && picture->sprite()->name() == "button_dark";
+        UIComButton& button = waitFor(card + "/donateBtn").get<UIComButton>();
+        Image* picture = button.Icon();
+        const bool looksDark = picture && picture->sprite() && picture->sprite()->name() == "button_dark";
+        EXPECT_EQ(looksDark, !button.IsEnable()) << card << " looks otherwise than it is";
+        return looksDark;
     }
 
     localserver::ServerAlliance& served() { return *localserver::allianceOf(server.player()); }
@@ -60,7 +64,7 @@ TEST_F(DonateJourney, ADonationFloatsItsGainsAndTheFundsAndLogFollow) {
     waitForText("Donations left today: 2/3");
 }
 
-TEST_F(DonateJourney, TheDaysLastDonationGreysEveryCardAndDebtDoesNotStopIt) {
+TEST_F(DonateJourney, TheDaysLastDonationSwitchesEveryCardOffAndDebtDoesNotStopIt) {
     localserver::countersToday(server.player()).alliance_donate_times = 2;
     served().info.funds = -50;
     logIn();
@@ -73,8 +77,7 @@ TEST_F(DonateJourney, TheDaysLastDonationGreysEveryCardAndDebtDoesNotStopIt) {
         EXPECT_TRUE(switchedOff(card)) << card;
         EXPECT_GT(waitFor(std::string(card) + "/m_CoinNum").get<Label>().color().r, 0.7f) << card << "'s price in red";
     }
-    tap("donate_3/donateBtn");
-    waitForText("You have donated all you may today.");
+    tapSwitchedOff(*this, "donate_3/donateBtn");
     EXPECT_EQ(server.requestCount(cs_request_type::alliance_donate), 1);
 }
 

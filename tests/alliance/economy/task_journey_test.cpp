@@ -6,6 +6,7 @@
 #include "economy_journey.h"
 #include "localserver/features/alliance/alliance_economy.h"
 #include "player/functions/func_util.h"
+#include "support/game/switched_off.h"
 #include "town/room/room.h"
 
 namespace legions {
@@ -74,8 +75,7 @@ TEST_F(TaskJourney, AGoodsTaskOpensItsHandInWhichWaitsForTheItemAndPays) {
     settle();
     const auto asked = static_cast<uint16_t>(own().taskValue);
     EXPECT_TRUE(showsText("You hold 0/1")) << "the count is red without the item";
-    tap("m_HandUpBtn");
-    waitForText("You hold none of that yet");
+    tapSwitchedOff(*this, "m_HandUpBtn");
     EXPECT_EQ(server.requestCount(Req::alliance_task_finish), 0);
 
     localserver::grant(veteran(), {localserver::Goods::item(asked, 1)});

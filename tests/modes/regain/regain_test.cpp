@@ -1,6 +1,7 @@
 #include "modes/regain/reward_regain.h"
 #include "player/player_targets.h"
 #include "support/game/journey.h"
+#include "support/game/switched_off.h"
 #include "tasks/resident/resident_page.h"
 
 namespace legions {
@@ -42,20 +43,22 @@ TEST_F(RegainJourney, TheTabsDotLeadsToAPageThatPaysBothWays) {
     waitUntil([this] { return !find("tab_reward_regain/sign"); }, "the dot to go");
 }
 
-TEST_F(RegainJourney, ARegainedRowSaysThatNothingIsLeftAndAShortPurseSaysWhatIsShort) {
+TEST_F(RegainJourney, ARegainedRowTakesNoTapOnEitherButtonAndAShortPurseSaysWhatIsShort) {
     logIn();
     openThePage();
     tap(button("pata", "m_normalBtn"));
     waitFor(forceGuide::getName_Loot_OKBtn());
     tap(forceGuide::getName_Loot_OKBtn());
     settle();
-    tap(button("pata", "m_normalBtn"));
-    waitForText("There is nothing to regain now.");
+    // With nothing in the purse the common way would say what is short, and the perfect way offer paid diamonds.
+    server.player().state.money = 0;
+    server.player().state.diamond = 0;
+    server.player().push<cs_s_push_type::update_resource>(
+        {.l = {{idOf(E_g_res_type::money), 0}, {idOf(E_g_res_type::diamond), 0}}});
+    settle();
+    for (const char* way : {"m_normalBtn", "m_perfectBtn"}) tapSwitchedOff(*this, button("pata", way));
     EXPECT_EQ(server.requests<cs_request_type::request_find_resource_pata>().size(), 1u);
 
-    server.player().state.money = 0;
-    server.player().push<cs_s_push_type::update_resource>({.l = {{idOf(E_g_res_type::money), 0}}});
-    settle();
     tap(button("energy", "m_normalBtn"));
     waitForText("Not enough");
     EXPECT_TRUE(server.requests<cs_request_type::request_find_resource_energy>().empty());

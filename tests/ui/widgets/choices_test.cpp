@@ -57,6 +57,20 @@ TEST_F(Choices, AComButtonWithoutASecondPictureLooksGreyWhileOffAndStillHearsTap
     EXPECT_THAT(middle(), IsWithin(4.f, Vec3(0, 255, 0)));
 }
 
+TEST_F(Choices, AComButtonSwitchedOffAsAWholeHearsNoTapUntilItIsSwitchedOnAgain) {
+    show(R"(<Image name="button" color="#0f0" size="200" with="UIClickable UIComButton Button"/>)");
+    auto& button = named<UIComButton>("button");
+    button.EventPointerClick.subscribe(nullptr, note("click"));
+    named<Button>("button").onClick.subscribe(nullptr, note("handler"));
+    button.SetEnabled(false);
+    ui.tapAt(centre);
+    EXPECT_EQ(news(), "") << "neither the clickable nor the button beside it";
+    EXPECT_TRUE(button.node().get<Control>().looksSwitchedOff());
+    button.SetEnabled(true);
+    ui.tapAt(centre);
+    EXPECT_EQ(news(), "click handler");
+}
+
 TEST_F(Choices, CellEventsRunPlainHandlersFirstUntilCleared) {
     UICellEvent events;
     events.AddEvent<int>(PointerEventKind::Click, note("id{}"));

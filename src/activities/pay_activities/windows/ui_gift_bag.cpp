@@ -137,7 +137,7 @@ private:
 
     void refresh() {
         const bool soldOut = offer_->soldOut();
-        payButton_->ChangeState(!soldOut);
+        payButton_->SetEnabled(!soldOut);
         payHave_->setActive(!soldOut);
         payNot_->setActive(soldOut);
     }

@@ -63,7 +63,7 @@ private:
         btnGet_->setActive(claimable);
         btnGot_->setActive(got);
         btnPay_->node().setActive(!claimable && !got);
-        btnPay_->ChangeState(oncePay().Day() == rwdStat_->Index());
+        btnPay_->SetEnabled(oncePay().Day() == rwdStat_->Index());
     }
 
     void update() override {

@@ -81,6 +81,7 @@ private:
         const bool bought = state_->Bought();
         remainTimesPne_->setActive(bought);
         if (!bought) {
+            mainButton_->SetEnabled(true);
             mainButtonText_->setTranslate(false);
             return mainButtonText_->setText(priceText(state_->GData().currency_symbol, state_->GData().currency));
         }
@@ -89,10 +90,10 @@ private:
         switch (state_->can_get_reward()) {
             case CanGet::ok:
                 mainButtonText_->setText("ui_weekCard_cell_btn_getrwd");
-                return mainButton_->ChangeState(true);
+                return mainButton_->SetEnabled(true);
             case CanGet::Not_already_buy:
                 mainButtonText_->setText("ui_weekCard_cell_btn_getrwd_got");
-                return mainButton_->ChangeState(false);
+                return mainButton_->SetEnabled(false);
             default: return;
         }
     }

@@ -68,14 +68,17 @@ public:
     }
 
 private:
+    /// A card switched off stays so while the window is open; one still on is switched off once it may not donate.
     void update() override {
-        if (row_) applyState();
+        if (row_ && button_->get<UIComButton>().IsEnable() && !allowed()) applyState();
     }
+
+    bool allowed() const { return memberData().CanDonate(row_->id) == DonateError::OK; }
 
     /// The button, and the price's colour: the ink as it stands, red while the donation is refused.
     void applyState() {
-        const bool allowed = memberData().CanDonate(row_->id) == DonateError::OK;
-        button_->get<UIComButton>().ChangeState(allowed);
+        const bool allowed = this->allowed();
+        button_->get<UIComButton>().SetEnabled(allowed);
         if (!priceInk_) priceInk_ = coinNum_->textComp().color();
         coinNum_->setColor(allowed ? *priceInk_ : kRefusedPrice);
     }

@@ -10,7 +10,6 @@
 #include "player/rewards/loots.h"
 #include "player/state/util_behaviour.h"
 #include "tables/rows.h"
-#include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/buttons/ui_clickable.h"
@@ -82,14 +81,13 @@ private:
         }
         ItemCount_->setText(StringUtil::ToLocal("ui_alliance_task_handup_count", itemIHaveNum_ != 0 ? "green" : "red",
                                                 itemIHaveNum_, 1));
-        // Greyed, not shut: a tap without the item says where to look.
-        HandUpBtn_->get<UIComButton>().ChangeState(itemIHaveNum_ != 0);
+        // Without the item the button is switched off; the source button beside it says where to look.
+        HandUpBtn_->get<UIComButton>().SetEnabled(itemIHaveNum_ != 0);
     }
 
     void OnClickHandUpBtn() {
         const std::shared_ptr<AllianceState> alliance = allianceOf(ps());
         if (!alliance) return;
-        if (itemIHaveNum_ == 0) return UIDlgMgr::showMessage("ui_alliance_task_handup_none");
         alliance->part<AllianceTasks>().FinishTask(
             whileWaiting(onSuccess([self = keep(this)](const cs_rewards& rewards) {
                 if (self && UIWindowMgr::isSelfTop(self->node())) UIWindowMgr::close();

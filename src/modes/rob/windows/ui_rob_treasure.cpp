@@ -404,11 +404,11 @@ private:
         const HeroGear& gear = PlayerState::current().feature<HeroGear>();
         if (gear.canCompoundMagicWeapon(treasureId_, 1) == HeroGear::E_CanCompoundMagicWeapon::NotEnoughItem)
             return UIDlgMgr::showMessage("ui_rob_message_not_enough_count");
-        btnUsePiece_->MakeDisable();
+        btnUsePiece_->SetEnabled(false);
         lock_->setActive(true);
         const auto compounded = [self = keep(this)](const Verdict& verdict, const cs_rewards& rewards) {
             self->lock_->setActive(false);
-            if (!allowed(verdict)) return self->btnUsePiece_->MakeEnable();
+            if (!allowed(verdict)) return self->btnUsePiece_->SetEnabled(true);
             UISoundMgr::Play(UISoundMgr::PlayType::OneShotSound, "ui_Com_PowerUp_2ndclass");
             self->refreshList();
             self->start(self->compoundEffect(rewards));
@@ -422,7 +422,7 @@ private:
         for (size_t index = 0; index < layouts_.size(); ++index)
             if (layouts_[index].get() == curShowPieces_) effect = effects_[index].get();
         UI_Rob_Treasure_Pieces* layout = curShowPieces_;
-        btnUsePiece_->MakeDisable();
+        btnUsePiece_->SetEnabled(false);
         if (effect && layout) {
             effect->setEnabled(true);
             layout->hidePictures();
@@ -432,6 +432,7 @@ private:
             effect->node().setActive(false);
             layout->showPictures();
         }
+        btnUsePiece_->SetEnabled(true);
         showCompound();
         RwdUtil::LootRwds(rewards);
     }

@@ -74,6 +74,17 @@ void UIComButton::ChangeState(bool enable, bool changeSprite) {
     if (DisableSprite && Icon()) Icon()->setSprite(enable ? enableSprite_ : DisableSprite);
 }
 
+void UIComButton::SetEnabled(bool enabled, bool changeSprite) {
+    ChangeState(enabled, changeSprite);
+    switchedOff_ = !enabled;
+    // The button that runs the window's handler is the control beside it, so that one must refuse the tap too.
+    if (const auto control = node().find<Control>()) control->setInteractable(enabled);
+}
+
+bool UIComButton::IsEnable() const {
+    return !switchedOff_ && UIClickable::IsEnable();
+}
+
 void UIComButton::InitEnableSprite() {
     if (!enableSprite_ && Icon()) enableSprite_ = Icon()->sprite();
 }

@@ -53,8 +53,9 @@ private:
     bool swollen_ = false;
 };
 
-/// A clickable whose picture has a second look; it stays tappable in both, so that a tap can say why it is off. A
-/// button without a second picture is drawn without colours while it is off.
+/// A clickable whose picture has a second look; it stays tappable in both, so that a tap can say why it is off, unless
+/// it is switched off as a whole (`SetEnabled`). A button without a second picture is drawn without colours while it is
+/// off.
 class UIComButton final : public UIClickable, public SwitchedOffLook {
 public:
     /// By default the image on its own node.
@@ -66,7 +67,10 @@ public:
     void MakeEnable(bool changeSprite = true) { ChangeState(true, changeSprite); }
     void MakeDisable(bool changeSprite = true) { ChangeState(false, changeSprite); }
     void ChangeState(bool enable, bool changeSprite = true);
+    /// Switches the button itself on or off, not only its look: switched off, it takes no taps at all.
+    void SetEnabled(bool enabled, bool changeSprite = true);
 
+    bool IsEnable() const override;
     bool looksSwitchedOff() const override { return greyed_; }
     void describe(Fields& f) override;
 
@@ -75,6 +79,7 @@ private:
 
     std::shared_ptr<Sprite> enableSprite_;
     bool greyed_ = false;
+    bool switchedOff_ = false;
 };
 
 }  // namespace legions

@@ -210,7 +210,7 @@ private:
         const bool left = DaySta && DaySta->CanBuyDiscount();
         m_ButtonText->setTranslateText(left ? "ui_sevenDayActivities_halfPrice_get"
                                             : "ui_sevenDayActivities_halfPrice_allReadyGet");
-        m_Button->ChangeState(left);
+        m_Button->SetEnabled(left);
     }
 
     void OnButtonBuy() {

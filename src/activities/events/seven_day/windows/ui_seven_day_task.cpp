@@ -138,7 +138,7 @@ void UI_SevenDayActivities_ActivitiesPanel_Task::showButton() {
         m_ButtonName->setTranslateText("ui_sevenDayActivities_isGet");
         m_ButtonName->setStyle(style_BtnIsGet);
     }
-    m_Button->ChangeState(!claimed, false);
+    m_Button->SetEnabled(!claimed, false);
 }
 
 void UI_SevenDayActivities_ActivitiesPanel_Task::moveToItsList() {
