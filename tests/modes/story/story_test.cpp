@@ -1,6 +1,5 @@
 #include "localserver/features/modes/story.h"
 
-#include "engine/ui/controls/control.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "modes/modes_targets.h"
 #include "modes/story/story_open_data.h"
@@ -9,7 +8,9 @@
 #include "player/energy/energy_state.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/hints/hint_mgr.h"
+#include "ui/widgets/buttons/ui_clickable.h"
 #include "ui/windows/target_names.h"
 
 namespace legions {
@@ -122,16 +123,18 @@ TEST_F(StoryJourney, TheCostLimitRisesWithALevelGainedOverTheChapter) {
     EXPECT_EQ(textOf("lineUpCost/MaxNum"), std::to_string(g_player_level_k.at(30).hero_cost_max));
 }
 
-TEST_F(StoryJourney, ABattleWithoutStarsCannotBeSweptAndLooksSo) {
+TEST_F(StoryJourney, ABattleWithoutStarsLooksUnsweepableAndATapSaysWhy) {
     openChapter(3);
     tapBattle(1);
     for (const char* button : {"OneSweepBtn", "MoreSweepBtn"}) {
-        EXPECT_FALSE(find(button)->get<Button>().interactable()) << button;
+        EXPECT_TRUE(find(button)->get<UIComButton>().looksSwitchedOff()) << button;
+        UIDlgMgr::hideMessage();
         tap(button);
+        waitForText("Only a battle with three stars can be swept.");
     }
-    settle();
+    EXPECT_TRUE(server.requests<cs_request_type::story_battle_sweep>().empty());
+    EXPECT_TRUE(server.requests<cs_request_type::story_battle_sweepMulti>().empty());
     EXPECT_FALSE(isShown("UI_Sweep"));
-    EXPECT_FALSE(isShown("UI_Loot"));
 }
 
 TEST_F(StoryJourney, LocksExplainThemselvesAndAWinOpensTheNextBattle) {

@@ -3,7 +3,6 @@
 #include "base/log.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
-#include "engine/ui/controls/control.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "modes/modes_targets.h"
 #include "modes/story/story_battle_state.h"
@@ -24,6 +23,7 @@
 #include "ui/popups/ui_rule.h"
 #include "ui/text/ui_text.h"
 #include "ui/util/ui_tools.h"
+#include "ui/widgets/buttons/ui_clickable.h"
 #include "ui/widgets/lists/cells.h"
 #include "ui/windows/ui_window_mgr.h"
 
@@ -41,7 +41,6 @@ E_g_activity_type doubleActivityOf(const StoryBattleState& battle) {
                            : E_g_activity_type::story_normal_double_activity;
 }
 
-/// Whether the sweep may go ahead; otherwise tells why not, or offers what is lacking.
 /// Whether the sweep went through; a refusal of its checks leads where the player can mend it, any other is told.
 bool allowsSweep(const Verdict& verdict) {
     if (verdict.done()) return true;
@@ -138,8 +137,9 @@ private:
     void InitButtons() {
         const int energy = state_->battle().need_energy;
         sweepMax_ = state_->sweepMax();
-        oneSweepBtn_->setInteractable(state_->canSweep() == E_CanSweep::none);
-        moreSweepBtn_->setInteractable(state_->canSweepMulti(sweepMax_) == E_CanSweep::none);
+        // Greyed, they still take a tap, which tells why they are and sends nothing.
+        oneSweepBtn_->ChangeState(state_->canSweep() == E_CanSweep::none);
+        moreSweepBtn_->ChangeState(state_->canSweepMulti(sweepMax_) == E_CanSweep::none);
         sweepOneNeedResNum_->setText(energy);
         battleStartNeedResNum_->setText(energy);
         sweepMoreNeedResNum_->setText(sweepMax_ * energy);
@@ -185,7 +185,7 @@ private:
     Ref<Node> itemGroup_, dailyTimes_, startBattleBtn_, describeBtn_;
     Ref<UIItem> itemCell_;
     Ref<ScrollView> scrollRect_;
-    Ref<Button> oneSweepBtn_, moreSweepBtn_;
+    Ref<UIComButton> oneSweepBtn_, moreSweepBtn_;
     Ref<UIDouble> double_;
 
     std::shared_ptr<StoryBattleState> state_;
