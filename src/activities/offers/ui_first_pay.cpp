@@ -63,8 +63,9 @@ const TopButtonKind button(
     55, {.icon = "icon_pay",
          .CheckShow = [](const PlayerState& player) { return !followsUp(player) || followUp(player) != nullptr; },
          .name = [](const PlayerState& player) -> std::string {
+             if (!followsUp(player)) return StringUtil::FuncName(E_g_function::firstPay);
              const g_sub_pay* offer = followUp(player);
-             return followsUp(player) && offer ? offer->name : "ui_functionName_firstPay";
+             return offer ? offer->name : "ui_firstPay_title_sub_pay";
          },
          .OnClick =
              [] {

@@ -1,4 +1,6 @@
 // The limited-time medic box, the flash sale and the first-pay window's follow-up offers, by taps.
+#include <algorithm>
+
 #include "activities/offers/first_pay_data.h"
 #include "activities/offers/limit_time_boxes.h"
 #include "activities/offers/paid_chains.h"
@@ -9,6 +11,7 @@
 #include "player/player_targets.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
+#include "town/main_screen/top_buttons.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/windows/ui_scene.h"
 
@@ -196,6 +199,12 @@ protected:
     static const SubsequentPayState& followUps() { return player().feature<SubsequentPayState>(); }
     static const CheapPayState& flashSale() { return player().feature<CheapPayState>(); }
 
+    static const TopButton& firstPayButton() {
+        const auto& kinds = topButtonKinds();
+        return std::ranges::find(kinds, "UI_TopButton_FirstPay", [](const auto& kind) { return kind.second.look; })
+            ->second;
+    }
+
     /// Whether the first payment's top button beats for the offer that follows.
     bool firstPayBeats() const {
         return find(forceGuide::getName_MainButton_Button(E_g_function{}) + "/m_Effect_Pay")->get<Animator>().enabled();
@@ -242,6 +251,8 @@ TEST_F(FollowUpJourney, TheFirstRewardsClaimReopensTheWindowOnTheNextOffersPrice
     EXPECT_FALSE(isShown("UI_FirstPay")) << "no further offer, so no window";
     EXPECT_FALSE(showsText("Third Top-up Offer"));
     EXPECT_FALSE(showsText("First Top-up"));
+    EXPECT_EQ(firstPayButton().name(player()), "ui_firstPay_title_sub_pay")
+        << "the follow-up's own name, never the first payment's, should the button be asked without an offer";
 }
 
 TEST_F(FollowUpJourney, ARefusedOfferIsToldAndLowersTheWaitingScreen) {
