@@ -343,6 +343,32 @@ TEST(PvpBanPick, TheNextTurnEndsABanTurnWhoseMarksWereNotSent) {
     }
 }
 
+TEST(PvpBanPick, TheRivalsTurnTakesTheStartButtonFromAnOwnTurnStillCountingDown) {
+    // The server may move on before the local countdown has run out, its clock a little ahead of ours.
+    for (const bool ownTurnIsBan : {false, true}) {
+        Room room;
+        room.pick(true, 1);
+        ASSERT_TRUE(tapPick(room.off, room.offView, 0, 101));
+        if (ownTurnIsBan) {
+            room.def.push_pvp_bp_ban({.number = 1, .endTs = 1030, .durationSecond = 30});
+        } else {
+            room.pick(false, 1);
+        }
+        room.def.tick();
+        ASSERT_TRUE(room.defView.start) << ownTurnIsBan;
+        ASSERT_GT(room.def.secondsLeft(), 0u) << ownTurnIsBan;
+
+        room.pick(true, 2);
+        EXPECT_FALSE(room.def.isMyTurn()) << ownTurnIsBan;
+        EXPECT_FALSE(room.defView.start) << "End Turn is gone in the rival's turn; " << ownTurnIsBan;
+        EXPECT_EQ(room.defView.status, "battle_embattle_pvp_select_remote") << ownTurnIsBan;
+        room.def.pressStart();
+        EXPECT_EQ(room.defLink.skips, 0) << ownTurnIsBan;
+        EXPECT_TRUE(room.defLink.bans.empty()) << ownTurnIsBan;
+        EXPECT_TRUE(room.offView.start) << "the rival's own button is his; " << ownTurnIsBan;
+    }
+}
+
 TEST(PvpBanPick, PushedSlotsBeyondTheLineUpAreRefused) {
     Room room;
     const ExpectedError logged("beyond the line-up");

@@ -103,8 +103,10 @@ void PvpBanPick::push_pvp_bp_pick(const cs_pvp_bp_pick& record) {
     banMaxNum_ = 0;
     curSelectNum_ = 0;
     pvpOperateisMine_ = record.isOff == isOffensive_;
+    // The rival's turn may come before the own one's countdown has run out: its start button goes with it, as it
+    // could no longer do anything.
+    view_.showStart(pvpOperateisMine_);
     if (pvpOperateisMine_) {
-        view_.showStart(true);
         if (pick_s_index < std::size(kOwnPickTips)) view_.SetPvpTipsText(kOwnPickTips[pick_s_index]);
         ++pick_s_index;
     } else {
