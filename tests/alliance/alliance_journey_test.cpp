@@ -421,6 +421,27 @@ TEST_F(AllianceJourney, ABotPresidentsInvitationShowsOnTheTopBarAndIsAcceptedByT
     EXPECT_FALSE(isShown(button)) << "the button goes with the last invitation";
 }
 
+TEST_F(AllianceJourney, AnInvitationLeftUnansweredGoesWhenHeJoinsAnotherAndStaysGoneAtTheNextLogin) {
+    logIn();
+    const std::string button = forceGuide::getName_MainButton_Button(E_g_function::alliance_invite);
+    wait(1800);
+    waitFor(button);  // a bot president has invited him
+    openTheList();
+    search("Crane");
+    tapText("Order of the Crane");
+    tapText("Join");
+    waitFor("UI_Alliance");
+    ASSERT_NE(alliance(), nullptr);
+    closeWindow();
+    settle();
+    EXPECT_FALSE(isShown(button));
+
+    reconnect();
+    settle();
+    EXPECT_FALSE(player().feature<AllianceInviteState>().InviteStatus()) << "the new snapshot has none waiting";
+    EXPECT_FALSE(isShown(button));
+}
+
 TEST_F(AllianceJourney, TheAlliancesOpeningStartsTheGuideWhichPointsAtItsButtonAndOpensTheList) {
     server.player().state.player_info.level = 15;
     logIn();

@@ -95,8 +95,10 @@ bool waitsToRejoin(const Player& player) {
     return wait.ts + wait.dur > player.now();
 }
 
+/// The flag goes with the list: the next login's snapshot reads it.
 void dropInvitations(Player& player) {
     player.data<AllianceInvitations>().allianceIds.clear();
+    player.state.alliance_invite_status.b = false;
     player.push<Push::alliance_invite_status_update>({false});
 }
 
@@ -346,9 +348,13 @@ void inviteAPlayer(Player& bot) {
     }
 }
 
+/// The invitations of alliances that still stand; those of dissolved ones are forgotten.
 cs_alliance_inviters inviters(Player& player) {
+    auto& invitations = player.data<AllianceInvitations>().allianceIds;
+    std::erase_if(invitations, [&](uint32_t id) { return findAlliance(player.world(), id) == nullptr; });
+    if (invitations.empty() && player.state.alliance_invite_status.b) dropInvitations(player);
     cs_alliance_inviters list;
-    for (const uint32_t id : player.data<AllianceInvitations>().allianceIds) {
+    for (const uint32_t id : invitations) {
         if (const ServerAlliance* alliance = findAlliance(player.world(), id))
             list.inviters.push_back({.alliance_id = id,
                                      .name = alliance->info.name,
@@ -361,10 +367,7 @@ cs_alliance_inviters inviters(Player& player) {
 void forgetInvitation(Player& player, uint32_t allianceId) {
     auto& invitations = player.data<AllianceInvitations>().allianceIds;
     std::erase(invitations, allianceId);
-    if (invitations.empty()) {
-        player.state.alliance_invite_status.b = false;
-        player.push<Push::alliance_invite_status_update>({false});
-    }
+    if (invitations.empty()) dropInvitations(player);
 }
 
 void acceptInvitation(Player& player, const cs_uint32& id) {
@@ -375,7 +378,6 @@ void acceptInvitation(Player& player, const cs_uint32& id) {
     ServerAlliance* alliance = findAlliance(player.world(), id.value);
     require(alliance != nullptr, cs_error::alliance_invite_accept_error);
     requireRoom(*alliance);
-    player.state.alliance_invite_status.b = false;
     admit(*alliance, player);
     addAllianceLog(player.world(), *alliance, E_g_alliance_log_type::join, {player.state.player_info.name});
 }
@@ -385,7 +387,6 @@ void declineInvitation(Player& player, const cs_uint32& id) {
 }
 
 void declineEveryInvitation(Player& player) {
-    player.state.alliance_invite_status.b = false;
     dropInvitations(player);
 }
 
