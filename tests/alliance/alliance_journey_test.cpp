@@ -200,6 +200,33 @@ TEST_F(AllianceJourney, AMemberWhoIsExpelledIsToldSoAndNotThatHeLeft) {
     localserver::partFromAlliance(server.world(), own, server.player().id());
     waitForText("You have been expelled from your alliance.");
     EXPECT_FALSE(showsText("You have left"));
+
+    // His wait to join again is told without saying that he left.
+    tapText("OK");
+    settle();
+    openTheList();
+    search("Crane");
+    tapText("Order of the Crane");
+    tapText("Join");
+    waitForText("You may join an alliance again in");
+    EXPECT_FALSE(showsText("You left")) << "he was expelled";
+    EXPECT_EQ(server.requestCount(cs_request_type::alliance_join), 0);
+}
+
+TEST_F(AllianceJourney, OneAdmittedWhileTheListIsOpenIsToldAndOfferedNoJoin) {
+    logIn();
+    openTheList();
+    search("Pine");
+    tapText("Pine Wardens");
+    tapText("Join");
+    waitForText("Your request is sent");
+    wait(31);  // the bots' president answers
+    ASSERT_NE(alliance(), nullptr);
+    ASSERT_TRUE(isShown("UI_AllianceList"));
+    EXPECT_TRUE(showsText("Welcome to your alliance!"));
+    EXPECT_FALSE(isShown("UI_AllianceList/m_Buttons/MainBtn")) << "no Join for a member";
+    EXPECT_FALSE(isShown(forceGuide::getName_AllianceList_JoinAllBtn()));
+    EXPECT_EQ(server.requestCount(cs_request_type::alliance_join), 1);
 }
 
 TEST_F(AllianceJourney, AMemberWhoLeavesSeesTheWindowsCloseAndIsToldWhy) {
@@ -370,7 +397,7 @@ TEST_F(AllianceJourney, TheWaitAfterLeavingIsToldInDaysBeforeAnythingIsSent) {
     search("Crane");
     tapText("Order of the Crane");
     tapText("Join");
-    waitForText("you may join another in");
+    waitForText("You may join an alliance again in");
     EXPECT_EQ(server.requestCount(cs_request_type::alliance_join), 0);
 }
 

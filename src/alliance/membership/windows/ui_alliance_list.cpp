@@ -31,8 +31,12 @@ AllianceHome& home() {
     return PlayerState::current().feature<AllianceHome>();
 }
 
-void joined() {
+void welcome() {
     UIDlgMgr::showMessage("ui_alliance_request_join_ok");
+}
+
+void joined() {
+    welcome();
     UIWindowMgr::close();
     UIWindowMgr::open("UI_Alliance");
 }
@@ -159,8 +163,28 @@ public:
 private:
     void onCreate() override {
         m_JoinAllBtn->node().setName(getName_AllianceList_JoinAllBtn());
-        m_Buttons->setActive(home().allianceState() == nullptr);
+        home().eventAllianceInit.subscribe(this, &UI_AllianceList::admitted);
+        home().eventAllianceDestroy.subscribe(this, &UI_AllianceList::showWaysIn);
+        showWaysIn();
         updatePage();
+    }
+
+    /// Joining and founding are for a player in no alliance.
+    void showWaysIn() { m_Buttons->setActive(home().allianceState() == nullptr); }
+
+    /// An alliance may take him while the list is open: one that answers his request, or an invitation accepted
+    /// meanwhile. He is told, and the ways in go. A join asked from here is told by its own answer.
+    void admitted(const std::shared_ptr<AllianceState>&) {
+        showWaysIn();
+        if (!asking_) welcome();
+    }
+
+    Answer asked(std::function<void()> done) {
+        asking_ = true;
+        return whileWaiting([self = keep(this), done = std::move(done)](const Verdict& verdict) {
+            self->asking_ = false;
+            if (allowed(verdict)) done();
+        });
     }
 
     void OnOpen() { requestList(); }
@@ -312,15 +336,15 @@ private:
             return UIDlgMgr::showMessage("ui_alliance_request_join_lv_error");
         if (brief->memberNum() >= brief->memberMax())
             return UIDlgMgr::showMessage("ui_alliance_request_join_member_error");
-        home().joinAlliance(brief->guid(), whileWaiting(onSuccess([state = brief->joinState()] {
+        home().joinAlliance(brief->guid(), asked([state = brief->joinState()] {
                                 if (state == cs_to_join::can_join) return joined();
                                 UIDlgMgr::showMessage("ui_alliance_request_join_needCheck");
-                            })));
+                            }));
     }
 
     void OnButtonJoinAll() {
         if (!listed_) return;
-        home().joinAllianceAll(whileWaiting(onSuccess(joined)));
+        home().joinAllianceAll(asked(joined));
     }
 
     void OnButtonCreate() { UIWindowMgr::open("UI_AllianceCreat"); }
@@ -344,6 +368,8 @@ private:
     SortType sortType_ = SortType::Dynamic;
     bool isSearch_ = false;
     bool listed_ = false;
+    /// A join of this window waits for its answer.
+    bool asking_ = false;
     int cur_page_ = 1;
     int page_num_ = 0;
     std::string top_search_;
