@@ -21,6 +21,7 @@ public:
     int needStar() const { return needStar_; }
     uint32_t rewardsId() const { return rewardsId_; }
     cs_rewards csRewards() const;
+    const StoryStageState& chapter() const { return mgr_; }
 
     void UpdateBoxState();
     Event<> eventBonusStateUpdate;

@@ -69,22 +69,28 @@ TEST_F(StoryJourney, ClaimsAStarBoxAndABattleBox) {
               RewardBoxState::AlreadyRwd);
 }
 
-TEST_F(StoryJourney, AStarBoxNotYetEarnedStaysOpenOverItsClaimAndSaysSo) {
-    // Three stars of the chapter: its first box is earned, the later ones are not.
+TEST_F(StoryJourney, AnUnearnedBoxStaysOpenOverItsClaimAndNamesItsGoal) {
+    // Only the first battle is won, with three stars: no box of the chapter is earned yet.
     server.player().state.story_battls = {{.battle_index = {1, 1}, .star = 3}};
     openChapter(1);
-    const auto& boxes = StoryState::current().stage(1).boxes(E_g_story_battle_type::normal);
-    const std::vector<Node*> cells = findAll("m_BoxGroup/Box");
-    ASSERT_EQ(cells.size(), boxes.size());
-    const auto unearned =
-        std::ranges::find(boxes, RewardBoxState::Close, [](const auto& box) { return box->boxState(); });
-    ASSERT_NE(unearned, boxes.end());
-    tap(*cells.at(static_cast<size_t>(unearned - boxes.begin())));
-    settle();
-    tapText("Claim");
-    waitForText("Not earned yet");
-    EXPECT_TRUE(isShown("UI_Reward_Box"));
-    EXPECT_EQ((*unearned)->boxState(), RewardBoxState::Close);
+    const auto& stars = *StoryState::current().stage(1).boxes(E_g_story_battle_type::normal).front();
+    ASSERT_EQ(stars.boxState(), RewardBoxState::Close);
+    const std::pair<Node*, std::string> boxes[] = {
+        {findAll("m_BoxGroup/Box").front(),
+         "Not earned yet: this box opens at " + std::to_string(stars.needStar()) + " stars, and you have 3."},
+        {find(forceGuide::getName_GuideBoxBtn()), "Not earned yet: win battle 1-2, Orchard Lane, to open this box."},
+    };
+    for (const auto& [box, goal] : boxes) {
+        tap(*box);
+        settle();
+        tapText("Claim");
+        waitForText(goal);
+        EXPECT_TRUE(isShown("UI_Reward_Box"));
+        pressBack();
+        waitUntilGone("UI_Reward_Box");
+    }
+    EXPECT_TRUE(server.requests<cs_request_type::story_stage_bonus_rwd>().empty());
+    EXPECT_TRUE(server.requests<cs_request_type::story_battle_bonus_rwd>().empty());
 }
 
 TEST_F(StoryJourney, SweepsWhileEnergyFalls) {
@@ -194,6 +200,13 @@ TEST_F(StoryJourney, APlayedStudyOpensItsBoxAndTheNextStudy) {
     EXPECT_EQ(player().diamond(), diamonds + 30);
     waitUntilGone("m_Box/m_Reddot");
     EXPECT_FALSE(HintMgr::Instance()->GetHintSystem(E_g_function::study)->IsHint);
+
+    // The second study, open now but not yet played, keeps its box and says what earns it.
+    tap(*findAll("m_Box").at(1));
+    settle();
+    tapText("Claim");
+    waitForText("Not earned yet: play this study through to open its box.");
+    EXPECT_TRUE(isShown("UI_Reward_Box"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "modes/story/windows/story_cells.h"
 
+#include <fmt/format.h>
+
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
 #include "modes/modes_targets.h"
@@ -9,7 +11,9 @@
 #include "player/rewards/rwd_util.h"
 #include "player/rewards/windows/reward_popups.h"
 #include "player/widgets/chest.h"
+#include "tables/rows/npc.h"
 #include "tables/rows/story.h"
+#include "tables/texts/localization.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
 #include "ui/util/ui_tools.h"
@@ -18,12 +22,15 @@
 namespace legions {
 namespace {
 
-/// The answer to a claim names no rewards, so those of the preview are shown.
-void previewBox(const cs_rewards& rewards, RewardBoxState state, std::function<void(Answer)> claim) {
+/// The answer to a claim names no rewards, so those of the preview are shown. The goal tells what earns the box.
+void previewBox(const cs_rewards& rewards, RewardBoxState state, std::function<void(Answer)> claim, std::string goal,
+                std::vector<FormatArg> goalArgs) {
     RewardBoxParam param(rewards, state, [claim = std::move(claim), rewards] {
         claim(whileWaiting(onSuccess([rewards] { RwdUtil::LootRwds(rewards); })));
     });
     param.Title = "ui_reward_box_title";
+    param.goal = std::move(goal);
+    param.goalArgs = std::move(goalArgs);
     UIWindowMgr::open("UI_Reward_Box", param);
 }
 
@@ -76,8 +83,9 @@ void UI_Story_Battle_Cell::InitBattle(std::shared_ptr<StoryBattleState> state, i
     showLook();
 }
 
-void UI_Story_Battle_Cell::InitBox(std::shared_ptr<StoryBattleState> state, std::shared_ptr<HintSystem> hint) {
+void UI_Story_Battle_Cell::InitBox(std::shared_ptr<StoryBattleState> state, int id, std::shared_ptr<HintSystem> hint) {
     state_ = std::move(state);
+    id_ = id;
     isRewardBox_ = true;
     node().setName(forceGuide::getName_GuideBoxBtn());
     box_->setActive(true);
@@ -119,8 +127,10 @@ const char* UI_Story_Battle_Cell::lockReason() const {
 
 void UI_Story_Battle_Cell::OnClick() {
     if (isRewardBox_) {
+        const std::string battle = fmt::format("{}-{}", state_->stage_id(), id_);
         previewBox(RwdUtil::RwdId2CSRwds(state_->boxRewardId()), state_->boxState(),
-                   [state = state_](Answer answered) { state->getBattleBonus(std::move(answered)); });
+                   [state = state_](Answer answered) { state->getBattleBonus(std::move(answered)); },
+                   "ui_story_box_goal_battle", {battle, Localization::findLocText(state_->battleInfo().name)});
     } else if (state_->isLock()) {
         UIDlgMgr::showMessage(lockReason());
     } else {
@@ -152,7 +162,8 @@ void UI_Story_Battle_Box::UpdateBoxState() {
 
 void UI_Story_Battle_Box::OnClick() {
     previewBox(bonus_->csRewards(), bonus_->boxState(),
-               [bonus = bonus_](Answer answered) { bonus->getStageBonus(std::move(answered)); });
+               [bonus = bonus_](Answer answered) { bonus->getStageBonus(std::move(answered)); },
+               "ui_story_box_goal_stars", {bonus_->needStar(), bonus_->chapter().curStar(bonus_->Type())});
 }
 
 }  // namespace legions

@@ -29,7 +29,8 @@ class UI_Story_Battle_Cell final : public Component {
 public:
     /// `id` is its number on the strip.
     void InitBattle(std::shared_ptr<StoryBattleState> state, int id, bool isCurBattle);
-    void InitBox(std::shared_ptr<StoryBattleState> state, std::shared_ptr<HintSystem> hint);
+    /// The box that the battle numbered `id` on the strip earns.
+    void InitBox(std::shared_ptr<StoryBattleState> state, int id, std::shared_ptr<HintSystem> hint);
 
     const StoryBattleState& state() const { return *state_; }
     bool isRewardBox() const { return isRewardBox_; }

@@ -38,14 +38,15 @@ void StoryStrip::InitBattles(const StoryStageState::Battles& battles, const Stor
     battleCells_.clear();
     for (int id = 1; const auto& battle : battles) {
         UI_Story_Battle_Cell& cell = addNode();
-        cell.InitBattle(battle, id++, IsCurBattle(*battle));
+        cell.InitBattle(battle, id, IsCurBattle(*battle));
         cell.eventChanged.subscribe(this, [this, next = battle->next_battle_id1()](bool wonCurrent) {
             if (wonCurrent && cellOf(next)) cellOf(next)->SetHighlight();
             eventBattleChanged.raise();
         });
         if (battle->boxRewardId() != 0) {
-            addNode().InitBox(battle, tabHint ? tabHint->BoxCellHints.at(battle->index()) : nullptr);
+            addNode().InitBox(battle, id, tabHint ? tabHint->BoxCellHints.at(battle->index()) : nullptr);
         }
+        ++id;
     }
     const float nodes = static_cast<float>(battleCells_.size());
     UiRect::of(node()).setSize({battleCellMaxWight_ * std::max(nodes - 0.75f, 0.0f), battleCellMaxHeight_});

@@ -3,7 +3,9 @@
 // The open records of the small windows that show rewards or open boxes.
 
 #include <functional>
+#include <vector>
 
+#include "base/text/format_text.h"
 #include "player/rewards/reward_box_state.h"
 #include "protocol/messages/rewards.h"
 #include "ui/windows/open_data.h"
@@ -44,6 +46,10 @@ struct RewardBoxParam : OpenData {
     std::string btnName;
     std::string Title;
     bool IsDarkBtn = false;
+    /// The key of a sentence that names what earns the box, with its arguments: the button's answer while the box is
+    /// `Close`. Without one, the button only says that the box is not earned yet.
+    std::string goal;
+    std::vector<FormatArg> goalArgs;
 
     explicit RewardBoxParam(cs_rewards rewards = {}, RewardBoxState boxState = RewardBoxState::Close,
                             std::function<void()> claim = {})

@@ -44,10 +44,12 @@ void UI_RewardBox::showButton() {
                                    : "ui_reward_box_btn_can_get");
 }
 
-/// A box not yet earned stays open and says so: closing it without a word would read as a claim that failed.
+/// A box not yet earned stays open and says what earns it: closing it without a word would read as a claim that failed.
 void UI_RewardBox::OnClick() {
-    if (param_.btnName.empty() && param_.state == RewardBoxState::Close)
-        return UIDlgMgr::showMessage("ui_reward_box_not_earned");
+    if (param_.btnName.empty() && param_.state == RewardBoxState::Close) {
+        if (param_.goal.empty()) return UIDlgMgr::showMessage("ui_reward_box_not_earned");
+        return UIDlgMgr::showMessage(param_.goal, true, param_.goalArgs);
+    }
     isNewWindows_ ? UIWindowMgr::close() : setActive(false);
     if (const auto claim = param_.getRwd; claim && param_.state == RewardBoxState::Open) claim();
 }
