@@ -26,6 +26,7 @@ public:
     void SetName(const std::string& n, bool translate) override;
     void SetTips(E_g_reward_type type, uint16_t id) override;
     void SetTrace(E_g_reward_type type, uint16_t id) override;
+    void HideAddIcon() override { addIcon_.Clearup(); }
     void SetStar(uint8_t star) override;
     void SetCaptive(bool v) override { captiveText_.SetActive(v); }
 

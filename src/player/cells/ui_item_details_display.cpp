@@ -81,6 +81,7 @@ public:
     void SetFragment(E_g_item_type type) override { pass(&UIItemDisplay::SetFragment, type); }
     void SetHideCountSetting(bool v) override { pass(&UIItemDisplay::SetHideCountSetting, v); }
     void SetStar(uint8_t star) override { pass(&UIItemDisplay::SetStar, star); }
+    void HideAddIcon() override { pass(&UIItemDisplay::HideAddIcon); }
 
 private:
     template <class Setter, class... Args>

@@ -60,6 +60,8 @@ public:
     virtual void SetName(const std::string&, bool /*translate*/) {}
     virtual void SetTips(E_g_reward_type, uint16_t /*id*/) {}
     virtual void SetTrace(E_g_reward_type, uint16_t /*id*/) {}
+    /// Hides the add button of the source trace after a filling that showed it, for a window that offers none.
+    virtual void HideAddIcon() {}
     virtual void SetDesc(const std::string&, bool /*translate*/) {}
     virtual void SetType(E_g_reward_type, uint8_t /*type*/, uint8_t /*atkType*/) {}
     virtual void SetStar(uint8_t) {}

@@ -108,6 +108,8 @@ TEST_F(ExchangesJourney, AGoodGiftIsConfirmedPaidAndCountedAndAShortOneSaysSo) {
     logInAtTheEvents();
     EXPECT_TRUE(find("exchange_2")) << "the exchanges of the run's set";
     EXPECT_EQ(textOf("exchange_1/overplus"), "Left: 3/3");
+    EXPECT_TRUE(isShown("exchange_1/needresParent/item_mark_count(Clone)")) << "the chests held against the need";
+    EXPECT_FALSE(isShown("exchange_1/needresParent/item_mark_add(Clone)")) << "a cost offers no trace";
     tap("exchange_2/getButton");
     waitForText("You do not hold what this exchange costs.");
 

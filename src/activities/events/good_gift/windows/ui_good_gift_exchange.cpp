@@ -55,8 +55,9 @@ public:
         fillCells(*needresParent_, *itemcell_, state_->RewL(), [](UIItem& item, const g_rewards* cost) {
             if (E_g_reward_type{cost->reward_type} == E_g_reward_type::item) {
                 const auto id = static_cast<uint16_t>(cost->reward_id);
-                item.Setting().NeedTrace = false;
+                // A cost with a need shows the add icon when it is filled; the page offers no trace for it.
                 item.InitByItem(id, ps().feature<Items>().count(id), cost->reward_num);
+                item.Display().HideAddIcon();
             } else if (E_g_reward_type{cost->reward_type} == E_g_reward_type::resource) {
                 item.InitByRes(cost->reward_id, cost->reward_num);
             }
