@@ -1,0 +1,22 @@
+#pragma once
+
+// What the pay activities share: what an order counts for, the channel of the store's own orders, and the way an
+// offer that vouchers can buy is paid.
+#include <cstdint>
+#include <string_view>
+
+#include "localserver/features/player/payments.h"
+#include "protocol/messages/payment.h"
+
+namespace legions::localserver {
+
+/// The channel of an order of the store's own request, which names none: that of the sample content.
+inline constexpr std::string_view kStoreChannel = "QOR_ANDROID";
+
+/// Paid amounts count in whole units of the currency; the tables' prices are in hundredths.
+uint32_t unitsPaid(const PaidOrder& order);
+
+/// Vouchers pay at once, in the answer; money opens an order for the platform.
+cs_pay_result buyWith(Player& player, PaidOrder order, bool withVouchers);
+
+}  // namespace legions::localserver
