@@ -1,13 +1,16 @@
 #include "hegemony/model/hegemony_state.h"
 
 #include "battle/formation/arrays/battle_arrays.h"
+#include "core/text/string_util.h"
 #include "heroes/collections/hero_roster.h"
 #include "localserver/features/hegemony/hegemony_war.h"
 #include "localserver/world/goods.h"
 #include "player/state/operation.h"
 #include "protocol/messages/snapshot.h"
+#include "support/base/recorded_log.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
+#include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
 namespace {
@@ -390,6 +393,22 @@ TEST_F(Hegemony, ACaptiveIsPunishedForABuffAndAnOwnOneRansomed) {
     EXPECT_EQ(state().CapturedHeros().Count(), 0);
     EXPECT_EQ(state().CanRansomGhost(), HegemonyState::E_CanRansomGhost::Zero);
     EXPECT_FALSE(team(1).Leader()->IsCaptive());
+}
+
+/// A buff of a punishment that the tables lack has nothing to show: it is dropped, and the buff panel shows the rest.
+TEST_F(Hegemony, ABuffOfAPunishmentThatTheTablesLackIsDroppedWithALogLine) {
+    enterAsWei();
+    const RecordedLog log;
+    const uint32_t until = server.world().now() + 1800;
+    server.player().push<cs_s_push_type::hegemony_buff_update>({.type = 9, .end_ts = until});
+    server.player().push<cs_s_push_type::hegemony_buff_update>({.type = 1, .end_ts = until});
+    settle();
+    ASSERT_EQ(state().Buffs().Count(), 1);
+    EXPECT_EQ(state().Buffs().At(0).Value->PunishTypeStat().id, E_g_hegemony_punish_type::slap);
+    EXPECT_TRUE(log.contains("A hegemony buff of the punishment 9 that the tables lack is dropped"));
+    UIWindowMgr::open("UI_Hegemony_Buff");
+    waitFor("UI_Hegemony_Buff");
+    EXPECT_TRUE(showsText(StringUtil::ToLocal(g_hegemony_punish_type_k.at(E_g_hegemony_punish_type::slap).name)));
 }
 
 TEST_F(Hegemony, ACureHealsTheTeamWhenItsTimeIsUpOrAtOnceForDiamonds) {

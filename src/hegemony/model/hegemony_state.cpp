@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/log.h"
 #include "battle/formation/arrays/battle_arrays.h"
 #include "core/session/svr_push_msg.h"
 #include "hegemony/hegemony_refusals.h"
@@ -175,6 +176,9 @@ void HegemonyState::MineReportAdd(const cs_hegemony_report_mine& record) {
 }
 
 void HegemonyState::UpdateBuff(const cs_hegemony_buff& record) {
+    // A buff is told by its punishment's row; one of a punishment that the tables lack has nothing to show.
+    if (!g_hegemony_punish_type_k.find(record.type))
+        return logWarning("A hegemony buff of the punishment {} that the tables lack is dropped", record.type);
     if (const auto buff = buffs_.GetValueOrDefault(record.type)) {
         buff->UpdateState(record);
     } else {
