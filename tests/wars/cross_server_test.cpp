@@ -3,6 +3,7 @@
 #include "player/functions/func_util.h"
 #include "support/game/gallery.h"
 #include "support/game/journey.h"
+#include "support/server/bare_client.h"
 #include "tables/rows.h"
 #include "ui/windows/ui_window_mgr.h"
 #include "wars/cross_server/global_alliance_battle.h"
@@ -253,6 +254,19 @@ TEST_F(CrossServerJourney, TheFirstRoundLeadsFromTheGatheringToTheFightWhereATea
     EXPECT_FALSE(isShown(card + "PreparePanel"));
     EXPECT_EQ(textOf(card + "HPTips_Result"), fmt::format("{}/{}", self->CurrentHp(), self->MaxHp()))
         << "the result card tells his hit points too";
+    // His card's tag is his own fight's end: a winner stands in the next circle, a loser does not.
+    const bool lost = isShown(card + "LoseIcon");
+    EXPECT_NE(lost, isShown(card + "WinIcon"));
+    while (iron.Round() == 1 && iron.Status() != cs_gab_city_status::end) {
+        server.world().advance(1);
+        settle();
+    }
+    const bool stands = iron.Status() == cs_gab_city_status::end
+                            ? self->CurrentHp() != 0
+                            : std::ranges::any_of(iron.Matches(), [&](const cs_gab_city_match& match) {
+                                  return match.player1 == player().playerId() || match.player2 == player().playerId();
+                              });
+    EXPECT_EQ(stands, !lost) << "the card said " << (lost ? "Lost" : "Won");
 
     for (int round = 0; round < 12 && !isShown("UI_GAB_Over"); ++round) {
         server.world().advance(60);
@@ -265,6 +279,49 @@ TEST_F(CrossServerJourney, TheFirstRoundLeadsFromTheGatheringToTheFightWhereATea
     waitFor("UI_GAB_BattleInfo");
     EXPECT_TRUE(showsText(server.player().state.player_info.name));
     EXPECT_TRUE(showsText("Swift Hawk")) << "the enemy who fought him";
+}
+
+/// Bots that fill a city make room for a player of their alliance; a city full of players is told full.
+TEST_F(CrossServerJourney, APlayerComesBeforeTheBotsAndAFullCityIsToldFull) {
+    ours().info.is_registered_battle = true;
+    const size_t room = g_global_alliance_battle_city_k.at(1).people_limit;
+    std::vector<std::unique_ptr<BareClient>> comrades;
+    for (size_t i = 0; i < room; ++i) {
+        const std::string account = fmt::format("comrade_{}", i);
+        ours().members.push_back({.playerId = server.player(account).id()});
+        comrades.push_back(std::make_unique<BareClient>(server, account));
+    }
+    moveSeasonTo("ready");
+    const auto joinIronPass = [](BareClient& comrade) {
+        comrade.logIn();
+        comrade.ask<cs_request_type::enter_gab>();
+        comrade.ask<cs_request_type::enter_gab_field>();
+        comrade.ask<cs_request_type::gab_join_city>({1});
+    };
+    joinIronPass(*comrades[0]);
+    server.world().advance(12);
+    logIn();
+    openTheEntry();
+    tap("UI_GABEntry/ButtonMainButton");
+    waitFor("UI_GABCitys");
+    tapText("Iron Pass");
+    waitFor("UI_GABPrepare");
+    const std::string full = fmt::format("{0}/{0}", room);
+    ASSERT_EQ(textOf("UI_GABPrepare/PlayerCountText"), full) << "his bots followed the first comrade";
+
+    tap("UI_GABPrepare/BtnJoinOrLeave");
+    waitUntil([&] { return textOf("UI_GABPrepare/BtnJoinOrLeaveText") == "Leave"; }, "the player in the city");
+    EXPECT_EQ(textOf("UI_GABPrepare/PlayerCountText"), full) << "a bot left for him";
+    EXPECT_TRUE(showsText(server.player().state.player_info.name));
+    tap("UI_GABPrepare/BtnJoinOrLeave");
+    waitUntil([&] { return textOf("UI_GABPrepare/BtnJoinOrLeaveText") == "Join"; }, "the player out again");
+
+    for (size_t i = 1; i < comrades.size(); ++i) joinIronPass(*comrades[i]);
+    settle();
+    EXPECT_EQ(textOf("UI_GABPrepare/PlayerCountText"), full);
+    tap("UI_GABPrepare/BtnJoinOrLeave");
+    waitForText("This city is full.");
+    EXPECT_EQ(textOf("UI_GABPrepare/BtnJoinOrLeaveText"), "Join");
 }
 
 TEST_F(CrossServerJourney, APlainMemberMayNotRegisterAndAnUnregisteredAllianceMayNotEnter) {

@@ -129,6 +129,8 @@ cs_battle_player_info armyOf(const Player& player, const cs_ba& lineUp) {
     cs_battle_player_info army = legionsOf(player, lineUp);
     require(!army.legions.empty());
     army.name = player.state.player_info.name;
+    // A side tells whose it is: a window that shows a fight finds the player's own side by it.
+    army.player_id = player.id();
     if (const auto* role = g_role_info_k.find(player.state.player_info.role_id)) army.icon = role->player_icon;
     return army;
 }

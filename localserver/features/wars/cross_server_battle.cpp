@@ -271,7 +271,7 @@ void placeFighter(World& world, cs_gab_field& field, uint32_t id, uint8_t to) {
     if (to != 0) {
         require(from == 0, cs_error::COMMON_TIPS_invalid_request);
         require(side.size() < g_global_alliance_battle_city_k.at(to).people_limit,
-                cs_error::COMMON_TIPS_invalid_request);
+                cs_error::alliance_battle_mb_num_max);
         side.push_back(id);
     } else {
         require(from != 0, cs_error::COMMON_TIPS_invalid_request);
@@ -317,9 +317,24 @@ void botsFollow(World& world, uint64_t fieldId, uint8_t cityId) {
     }
 }
 
+/// A player comes before the bots: in a city that bots have filled, the last of them to come leaves for him.
+void makeRoomFor(World& world, cs_gab_field& field, uint8_t cityId) {
+    const auto city = std::ranges::find(field.cities, cityId, &cs_gab_city::id);
+    if (city == field.cities.end() || city->status != cs_gab_city_status::wait) return;
+    const std::vector<uint32_t>& side = sideIn(*city, field.self_alliance_guid);
+    if (side.size() < g_global_alliance_battle_city_k.at(cityId).people_limit) return;
+    const auto bot = std::ranges::find_if(side.rbegin(), side.rend(), [&](uint32_t id) {
+        const Player* member = world.findPlayerById(id);
+        return member && member->isBot();
+    });
+    if (bot != side.rend()) placeFighter(world, field, *bot, 0);
+}
+
 void joinCity(Player& player, const cs_uint8& city) {
     require(city.value != 0, cs_error::COMMON_TIPS_invalid_request);
-    placeFighter(player.world(), fieldOf(player), player.id(), city.value);
+    cs_gab_field& field = fieldOf(player);
+    if (!player.isBot() && fighterIn(field, player.id()).city_id == 0) makeRoomFor(player.world(), field, city.value);
+    placeFighter(player.world(), field, player.id(), city.value);
     if (!player.isBot()) botsFollow(player.world(), globalIdOf(requireAlliance(player)), city.value);
 }
 
@@ -413,7 +428,12 @@ void setLineUp(Player& player, const cs_ba& lineUp) {
 
 cs_battle_player_info lineUpOf(World& world, const cs_gab_field_player& fighter) {
     const Player* player = world.findPlayerById(fighter.guid);
-    if (!player) return makeNpcArmy(kEnemyLegions[fighter.guid % std::size(kEnemyLegions)]);
+    if (!player) {
+        cs_battle_player_info army = makeNpcArmy(kEnemyLegions[fighter.guid % std::size(kEnemyLegions)]);
+        army.player_id = fighter.guid;
+        army.name = fighter.info.name;
+        return army;
+    }
     const auto& set = battleOf(world).lineUps;
     if (const auto own = set.find(fighter.guid); own != set.end()) return armyOf(*player, own->second);
     cs_ba lineUp{cs_ba_type::offensive, {}};
