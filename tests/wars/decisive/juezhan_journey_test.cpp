@@ -1,3 +1,4 @@
+#include "base/math/random.h"
 #include "battle/formation/screen/battle_embattle.h"
 #include "battle/runtime/battle_mgr.h"
 #include "engine/graphics/sprite.h"
@@ -121,6 +122,32 @@ TEST_F(JueZhanJourney, AVeteranChoosesACampTakesPartWatchesHisBattleAndCollectsH
 }
 
 /// With nobody of the other camp to fight, the rival is the computer's guard, named after that camp.
+/// The intro's heralds are the campaign's: a battle of the war marches in without them, whichever clip is drawn.
+TEST_F(JueZhanJourney, AWarBattleOpensWithoutTheCampaignsHeralds) {
+    jueZhanSteps::openTheWar(server);
+    jueZhanSteps::joinCamp(server);
+    giveOrders();
+    logIn();
+    toTheMap();
+    toField("Long Ford");
+    tapText("Take Part");
+    formationSteps::waitForFormation(*this);
+    // The draw that gives a story battle its parley.
+    uint64_t seed = 0;
+    while (Random(seed).range(0, 3) != 2) ++seed;
+    Random::shared() = Random(seed);
+    bool hasEnded = false;
+    bool heraldSpoke = false;
+    FormationHooks::playIntro(*Battle_Embattle::inst(), 0, [&] { hasEnded = true; });
+    waitUntil(
+        [&] {
+            heraldSpoke |= showsText("Turn back now") || showsText("Rebel Herald");
+            return hasEnded;
+        },
+        "the end of the intro");
+    EXPECT_FALSE(heraldSpoke);
+}
+
 TEST_F(JueZhanJourney, TheComputersGuardIsNamedAfterTheOtherCamp) {
     jueZhanSteps::openTheWar(server);
     for (localserver::Player* bot : server.world().bots()) bot->state.jueZhan_info.camp_id = 0;

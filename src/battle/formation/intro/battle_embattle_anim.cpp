@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/math/random.h"
+#include "battle/formation/panels/battle_embattle_story.h"
 #include "battle/presentation/battle_stage.h"
 #include "engine/animation/animator.h"
 #include "engine/runtime/time.h"
@@ -25,6 +26,11 @@ LEGIONS_COMPONENT(Battle_EmBattleAnim);
 Battle_EmBattleAnim::Battle_EmBattleAnim() = default;
 Battle_EmBattleAnim::~Battle_EmBattleAnim() = default;
 
+void Battle_EmBattleAnim::Parley::describe(Fields& f) {
+    f.required("mode", mode);
+    f.required("talk", talk);
+}
+
 void Battle_EmBattleAnim::describe(Fields& f) {
     f.field("ClickToSkip", clickToSkip_);
     f.field("m_Share", m_Share_);
@@ -34,6 +40,10 @@ void Battle_EmBattleAnim::describe(Fields& f) {
     f.field("CameraMaskTweenTime", cameraMaskTweenTime_);
     f.field("anim", anim_);
     f.field("clips", clips_);
+    f.field("Story", story_);
+    f.field("parleyClip", parleyClip_);
+    f.field("parley", parleys_);
+    f.method("playParley", &Battle_EmBattleAnim::playParley);
     f.field("vfx_yan_name", vfx_yan_name_);
     f.field("vfx_time_interval", vfx_time_interval_);
     f.field("offect_y", offect_y_);
@@ -47,7 +57,10 @@ void Battle_EmBattleAnim::describe(Fields& f) {
 void Battle_EmBattleAnim::play(uint32_t storyID, Cast cast) {
     storyID_ = storyID;
     cast_ = std::move(cast);
-    clip_ = clips_.at(Random::shared().range(0, static_cast<int>(clips_.size())));
+    // Heralds speak for their own mode only: where the mode has none, its battles march in without a parley.
+    std::vector<std::string> clips = clips_;
+    if (parleyTalk() == 0) std::erase(clips, parleyClip_);
+    clip_ = clips.at(Random::shared().range(0, static_cast<int>(clips.size())));
     BattleStage::inst()->vfxMgr().load(vfx_yan_name_);
     setActive(true);
     showControls(true);
@@ -67,6 +80,15 @@ Routine Battle_EmBattleAnim::doStart() {
         co_await nextFrame();
     }
     co_await PlayTalk(false);
+}
+
+uint32_t Battle_EmBattleAnim::parleyTalk() const {
+    const auto own = std::ranges::find(parleys_, cast_.mode, &Parley::mode);
+    return own == parleys_.end() ? 0 : own->talk;
+}
+
+void Battle_EmBattleAnim::playParley() {
+    if (const uint32_t talk = parleyTalk()) story_->play(talk);
 }
 
 void Battle_EmBattleAnim::collocation(bool isOffensive) {

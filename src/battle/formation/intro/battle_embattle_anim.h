@@ -3,10 +3,12 @@
 #include "battle/formation/intro/marching_order.h"
 #include "engine/object/component.h"
 #include "engine/tween/tween.h"
+#include "tables/enums.h"
 
 namespace legions {
 
 class Animator;
+class Battle_Embattle_Story;
 class Image;
 class RenderNode;
 
@@ -19,6 +21,8 @@ public:
         std::function<std::vector<MarchingLegion>(bool isOffensive)> legions;
         /// Runs behind the fade.
         std::function<void()> end;
+        /// The mode of the battle, whose heralds speak in a parley.
+        E_g_battle_type mode{};
     };
 
     Battle_EmBattleAnim();
@@ -29,6 +33,13 @@ public:
     void play(uint32_t storyID, Cast cast);
 
 private:
+    /// What the heralds of a mode's battles say while the march halts. A mode without one has no parley.
+    struct Parley {
+        E_g_battle_type mode{};
+        uint32_t talk = 0;
+        void describe(Fields& f);
+    };
+
     struct Info {
         Ref<Node> t;
         MarchingLegion legion;
@@ -38,6 +49,8 @@ private:
 
     void update() override;
     void onDestroy() override;
+    uint32_t parleyTalk() const;
+    void playParley();
     Routine doStart();
     void collocation(bool isOffensive);
     void updateLocations();
@@ -57,6 +70,10 @@ private:
     Ref<Image> cameraMask_;
     Ref<Animator> anim_;
     std::vector<std::string> clips_;
+    Ref<Battle_Embattle_Story> story_;
+    /// The clip in which heralds speak, and what they say in each mode.
+    std::string parleyClip_;
+    std::vector<Parley> parleys_;
     std::string vfx_yan_name_ = "chenyan";
     float vfx_time_interval_ = 3;
     float offect_y_ = 0.5f;

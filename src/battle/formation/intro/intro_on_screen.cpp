@@ -29,7 +29,8 @@ void playIntro(Battle_Embattle& screen, uint32_t storyId, std::function<void()> 
     Node& intro = Assets::load<Template>("Battle_EmBattleAnim")->instantiate(&screen.node());
     intro.get<Battle_EmBattleAnim>().play(
         storyId, {.legions = [&screen](bool isOffensive) { return legionsOf(screen.boxesOf(isOffensive)); },
-                  .end = std::move(ended)});
+                  .end = std::move(ended),
+                  .mode = screen.info().type});
 }
 
 const auto intro = FormationHooks::playIntro.fill(playIntro);

@@ -28,7 +28,6 @@ void Battle_Embattle_Story::describe(Fields& f) {
     f.field("m_RightCard", right_.card);
     f.field("m_RightTextObj", right_.nameBox);
     f.field("m_RightNameText", right_.name);
-    f.method("play", &Battle_Embattle_Story::play);
     f.method("End", &Battle_Embattle_Story::End);
 }
 

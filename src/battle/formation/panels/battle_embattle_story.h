@@ -16,6 +16,8 @@ public:
 
     /// Plays the whole dialogue; one without lines shows nothing.
     Routine init(uint32_t talkId);
+    /// Shows the panel and plays the dialogue in it.
+    void play(uint32_t talkId);
     void End();
     void onTap(const PointerEvent&) override { isClick_ = true; }
 
@@ -27,8 +29,6 @@ private:
     };
 
     void onCreate() override { End(); }
-    /// For an event of the intro's clip.
-    void play(uint32_t talkId);
     Routine Next(const g_talk* line);
 
     Ref<Node> m_Background_;
