@@ -281,6 +281,31 @@ TEST_F(CrossServerJourney, TheFirstRoundLeadsFromTheGatheringToTheFightWhereATea
     EXPECT_TRUE(showsText("Swift Hawk")) << "the enemy who fought him";
 }
 
+/// How many wins a fighter may have is the tables' rule, on the server and in the window alike.
+TEST_F(CrossServerJourney, AFighterStandsDownAfterTheWinsThatTheTablesAllow) {
+    g_global_var_k.put({.id = idOf(E_g_global_var::alliance_battle_win_times_max), .val_int = 1});
+    ours().info.is_registered_battle = true;
+    moveSeasonTo("ready");
+    logIn();
+    battle().RequestEnter({});
+    settle();
+    battle().RequestEnterBattleField({});
+    settle();
+    battle().BattleField()->RequestJoinCity(1, {});
+    settle();
+    moveSeasonTo("fight");
+    GlobalAllianceBattleCity& iron = *battle().BattleField()->city(1);
+    while (iron.Round() == 1 && iron.Status() != cs_gab_city_status::end) {
+        server.world().advance(1);
+        settle();
+    }
+    EXPECT_EQ(iron.Status(), cs_gab_city_status::end) << "one win each, or a loss: nobody fights a second circle";
+    EXPECT_EQ(iron.Round(), 1);
+    UIWindowMgr::open("UI_GAB_BattleInfo", GABCityData(iron));
+    waitFor("UI_GAB_BattleInfo");
+    EXPECT_TRUE(showsText("Three wins")) << "a winner has all the wins he may have";
+}
+
 /// Bots that fill a city make room for a player of their alliance; a city full of players is told full.
 TEST_F(CrossServerJourney, APlayerComesBeforeTheBotsAndAFullCityIsToldFull) {
     ours().info.is_registered_battle = true;

@@ -43,7 +43,6 @@ constexpr int kFightDay = 6;
 /// How long a round's pairs are known before they fight, and the pause after the longest fight's replay.
 constexpr uint32_t kReadySeconds = 30;
 constexpr uint32_t kAfterReplay = 3;
-constexpr uint8_t kMostWins = 3;
 constexpr uint8_t kMostRounds = 30;
 /// The bots of the alliance follow a player into a city one after the other, a while apart.
 constexpr double kBotsJoinEvery = 1;
@@ -403,7 +402,8 @@ cs_gab_rank_list ranksOf(Player& player) {
 // then they fight with the battle's own simulation; a winner goes on with what his line-up has left, a loser is out.
 
 bool standing(const cs_gab_field_player& fighter) {
-    return fighter.city_id != 0 && fighter.current_hp > 0 && fighter.win_times < kMostWins;
+    return fighter.city_id != 0 && fighter.current_hp > 0 &&
+           fighter.win_times < globalCount(E_g_global_var::alliance_battle_win_times_max);
 }
 
 std::vector<cs_gab_field_player*> standingIn(cs_gab_field& field, const cs_gab_city& city, uint64_t alliance) {

@@ -9,6 +9,7 @@
 #include "engine/tween/tween.h"
 #include "protocol/messages/battle_result.h"
 #include "wars/siege/windows/fighting_hero_cell.h"
+#include "wars/windows/most_wins.h"
 
 namespace legions {
 
@@ -35,9 +36,6 @@ inline void playIfThere(const Ref<Animator>& animator, std::string_view state) {
 template <class Fighter, class Card, class Heroes>
 class FightingMemberCell : public Component {
 public:
-    /// The wins after which a fighter fights no more.
-    static constexpr uint8_t kMostWins = 3;
-
     void ChangeStateToPrepare() {
         if (!fighter_) return;
         playerInfo_->ChangeStateToPrepare();
@@ -49,7 +47,7 @@ public:
         if (!fighter_) return;
         showCard(true);
         playerInfo_->ChangeStateToResult(won);
-        if (won) ShowTheEffect(fighter_->WinTimes() >= kMostWins);
+        if (won) ShowTheEffect(fighter_->WinTimes() >= mostWins());
     }
 
     void PlayEvent(const cs_battle_event& event) { heroes_->PlayEvent(event); }

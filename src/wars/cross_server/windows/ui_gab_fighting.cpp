@@ -24,6 +24,7 @@
 #include "wars/siege/windows/fight_replay.h"
 #include "wars/siege/windows/fighting_hero_cell.h"
 #include "wars/windows/fighting_parts.h"
+#include "wars/windows/most_wins.h"
 
 namespace legions {
 namespace {
@@ -31,7 +32,6 @@ namespace {
 using Player = GlobalAllianceBattleCity::Player;
 using HeroCell = UI_AllianceWar_Fighting_MemberCell_LegionInfo_HeroCell;
 
-constexpr uint8_t kMostWins = 3;
 /// Replays of the cross-server cities are kept apart from those of the siege's.
 constexpr uint32_t kReplayFields = 1000;
 
@@ -106,7 +106,7 @@ public:
         resultPanel_->setActive(true);
         preparePanel_->setActive(false);
         if (won) RefreshWinTime();
-        winIcon_->setActive(won && player_->WinTimes() < kMostWins);
+        winIcon_->setActive(won && player_->WinTimes() < mostWins());
         loseIcon_->setActive(!won);
         RefreshHP();
     }
@@ -236,7 +236,7 @@ LEGIONS_COMPONENT(UI_GABFighting_Pair);
 
 size_t standing(const GlobalAllianceBattleCity::PlayerList& players) {
     return static_cast<size_t>(std::ranges::count_if(
-        players, [](const Player& player) { return player->WinTimes() < kMostWins && player->CurrentHp() != 0; }));
+        players, [](const Player& player) { return player->WinTimes() < mostWins() && player->CurrentHp() != 0; }));
 }
 
 class UI_GABFighting final : public Component {

@@ -9,6 +9,7 @@
 #include "ui/windows/ui_window_mgr.h"
 #include "wars/cross_server/global_alliance_battle.h"
 #include "wars/cross_server/windows/gab_open_data.h"
+#include "wars/windows/most_wins.h"
 #include "wars/windows/war_over_parts.h"
 
 namespace legions {
@@ -16,8 +17,6 @@ namespace {
 
 using Player = GlobalAllianceBattleCity::Player;
 using PlayerList = GlobalAllianceBattleCity::PlayerList;
-
-constexpr uint8_t kMostWins = 3;
 
 GlobalAllianceBattle& battle() {
     return PlayerState::current().feature<GlobalAllianceBattle>();
@@ -95,7 +94,7 @@ public:
 
 private:
     static std::optional<std::string> stateOf(const GlobalAllianceBattlePlayer& player) {
-        if (player.WinTimes() == kMostWins) return "ui_alliancewar_fightInfo_win_three";
+        if (player.WinTimes() == mostWins()) return "ui_alliancewar_fightInfo_win_three";
         if (player.CurrentHp() == 0) return "ui_alliancewar_fightInfo_failed";
         if (player.CurrentHp() == player.MaxHp() && player.WinTimes() == 0) return std::nullopt;
         return "ui_alliancewar_fightInfo_fighting";

@@ -25,6 +25,7 @@
 #include "wars/siege/windows/fighting_hero_cell.h"
 #include "wars/siege/windows/siege_open_data.h"
 #include "wars/windows/fighting_parts.h"
+#include "wars/windows/most_wins.h"
 
 namespace legions {
 namespace {
@@ -34,8 +35,6 @@ using HeroCell = UI_AllianceWar_Fighting_MemberCell_LegionInfo_HeroCell;
 using BFStatus = cs_alliance_battle_bf_status;
 
 constexpr size_t kPairs = 3;
-/// The wins after which a member fights no more.
-constexpr uint8_t kMostWins = 3;
 
 /// A fighter's card: his hit points, power, cheers and wins, and after a fight whether he won.
 class UI_AllianceWar_Fighting_MemberCell_PlayerInfo final : public Component {
@@ -129,7 +128,7 @@ public:
             member_->SetWinTimes(static_cast<uint8_t>(member_->WinTimes() + 1));
             RefreshWinTime();
         }
-        winIcon_->setActive(won && member_->WinTimes() < kMostWins);
+        winIcon_->setActive(won && member_->WinTimes() < mostWins());
         loseIcon_->setActive(!won);
         RefreshHP();
     }
@@ -309,7 +308,7 @@ std::vector<Member> fightersOf(const AllianceBattleBF::Members& side) {
 
 size_t standing(const AllianceBattleBF::Members& side) {
     return static_cast<size_t>(std::ranges::count_if(
-        side, [](const Member& member) { return member->WinTimes() < kMostWins && member->HPRemain() != 0; }));
+        side, [](const Member& member) { return member->WinTimes() < mostWins() && member->HPRemain() != 0; }));
 }
 
 class UI_AllianceWar_Fighting final : public Component {

@@ -11,14 +11,13 @@
 #include "ui/windows/ui_window_mgr.h"
 #include "wars/siege/alliance_battle_state.h"
 #include "wars/siege/windows/siege_open_data.h"
+#include "wars/windows/most_wins.h"
 #include "wars/windows/war_over_parts.h"
 
 namespace legions {
 namespace {
 
 using Member = std::shared_ptr<AllianceBattleMember>;
-
-constexpr uint8_t kMostWins = 3;
 
 uint32_t ownAllianceId() {
     const std::shared_ptr<AllianceState> alliance = allianceOf(PlayerState::current());
@@ -119,7 +118,7 @@ public:
 
 private:
     static std::optional<std::string> stateOf(AllianceBattleMember& member) {
-        if (member.WinTimes() == kMostWins) return "ui_alliancewar_fightInfo_win_three";
+        if (member.WinTimes() == mostWins()) return "ui_alliancewar_fightInfo_win_three";
         if (isFighting(member)) return "ui_alliancewar_fightInfo_fighting";
         if (notFoughtYet(member)) return std::nullopt;
         return "ui_alliancewar_fightInfo_failed";
@@ -139,7 +138,7 @@ void ResortList(AllianceBattleBF::Members& members) {
     });
     AllianceBattleBF::Members fighting, waiting, threeWins, finished;
     for (const Member& member : members) {
-        if (member->WinTimes() == kMostWins) {
+        if (member->WinTimes() == mostWins()) {
             threeWins.push_back(member);
         } else if (isFighting(*member)) {
             fighting.push_back(member);
