@@ -478,8 +478,7 @@ void UI_HeroDetails_Troops::InitializeUI(uint8_t type) {
 void UI_HeroDetails_Troops::updateChangeSoldierButton() {
     const bool unlocked = heroState->growth<HeroSoldiers>().get_soldier_isUnlock(selectSoldierType_);
     const bool interactable = selectSoldierType_ != heroState->Current_soldiers() && unlocked;
-    changeSoldierButton_->ChangeState(interactable, true);
-    changeSoldierButton_->node().get<Button>().setInteractable(interactable);
+    changeSoldierButton_->SetEnabled(interactable);
     changeSoldierBtnText_->setText(unlocked ? "ui_hero_troops_change_soldier" : "ui_hero_troops_changesoldier_btntext");
 }
 

@@ -6,9 +6,11 @@
 #include "platform/sdk/desktop_platform.h"
 #include "player/player_targets.h"
 #include "support/game/journey.h"
+#include "support/game/switched_off.h"
 #include "tables/rows.h"
 #include "tasks/resident/resident_page.h"
 #include "tasks/season/amass_state.h"
+#include "tasks/season/windows/amass_open_data.h"
 #include "tasks/season/windows/mission_list_data.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/windows/ui_window_mgr.h"
@@ -109,6 +111,11 @@ TEST_F(SeasonJourney, ThePassIsBoughtThroughTheStoreAndOnlyThenCelebrated) {
     EXPECT_TRUE(isShown("HighlightFrame")) << "then a light sweeps the advance row";
     wait(2);
     EXPECT_FALSE(isShown("HighlightFrame"));
+
+    open("UI_Amass_AdvanceBox", AmassAdvanceBoxData());
+    tapSwitchedOff(*this, "BuyBtn");
+    EXPECT_FALSE(isShown("UI_BuyTips")) << "a pass bought is not sold twice";
+    closeWindow();
 
     // The box costs more diamonds than the player holds: the resource's tip, and no request.
     server.player().state.diamond = 0;

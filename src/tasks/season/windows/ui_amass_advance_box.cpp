@@ -34,8 +34,7 @@ private:
         useVoucher_ = static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::amass_use_voucher));
         if (!amassSeason_) return;
         const bool bought = amassSeason_->BoughtAdvance();
-        buyBtn_->ChangeState(!bought);
-        buyBtn_->setEnabled(!bought);
+        buyBtn_->SetEnabled(!bought);
         if (const g_amass_advance* price = amassSeason_->AdvanceData())
             buyButtnText_->setText(priceText(price->currency_symbol, price->currency));
         heroHalfIconLoader_->setSprite(
