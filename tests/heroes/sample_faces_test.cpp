@@ -3,47 +3,102 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "base/system/files.h"
 #include "engine/graphics/sprite.h"
 #include "support/engine/engine_fixture.h"
 #include "tables/index/table_loading.h"
 #include "tables/rows.h"
+#include "tables/texts/localization.h"
 
 namespace legions {
 namespace {
 
+/// Someone shown with a face: a hero, a speaker of a talk, a side of a battle, a floor of the tower.
+struct Wearer {
+    std::string face;
+    /// Where, for the message.
+    std::string where;
+    /// The key of the name shown beside the face.
+    std::string name;
+    /// The hero that the place shows, if it shows one.
+    uint32_t hero = 0;
+};
+
+/// The player's own heroes, who are the first to own their faces.
+std::vector<Wearer> playersHeroes() {
+    std::vector<Wearer> heroes;
+    for (const g_hero& hero : g_hero_k) {
+        if (hero.isNPC == 0 && (hero.type == 0 || E_g_hero_type{hero.type} == E_g_hero_type::normal))
+            heroes.push_back({hero.icon, "hero " + std::to_string(hero.id), hero.name1, hero.id});
+    }
+    return heroes;
+}
+
+/// Everyone else whom a talk, a side or a stage shows with a face and a name.
+std::vector<Wearer> othersShownWithAFace() {
+    std::vector<Wearer> shown;
+    const auto add = [&](const std::string& face, const std::string& where, const std::string& name) {
+        if (!face.empty() && face != "-") shown.push_back({face, where, name});
+    };
+    for (const g_talk& line : g_talk_k) {
+        if (!line.name.empty() && line.name != "-")
+            add(line.portrait, "talk " + std::to_string(line.id) + "." + std::to_string(line.index), line.name);
+    }
+    for (const g_hero& hero : g_hero_k) {
+        if (hero.isNPC != 0) add(hero.icon, "the computer's hero " + std::to_string(hero.id), hero.name1);
+    }
+    for (const g_battle& battle : g_battle_k)
+        add(battle.faction_icon, "the foe of battle " + std::to_string(battle.id), battle.boss_name);
+    for (const g_story_battle& battle : g_story_battle_k)
+        add(battle.rhomb_icon, "the node of battle " + std::to_string(battle.battle_id),
+            g_battle_k.at(battle.battle_id).boss_name);
+    for (const g_battle_study& study : g_battle_study_k)
+        add(study.faction_icon, "the foe of study " + std::to_string(study.id), study.remote_name);
+    for (const g_climb& floor : g_climb_k) add(floor.icon, "floor " + std::to_string(floor.id), floor.name);
+    for (const g_climb_event& event : g_climb_event_k)
+        add(event.icon, "the tower's event " + std::to_string(event.id), event.name);
+    for (const g_hegemony_faction& faction : g_hegemony_faction_k)
+        add(faction.portrait_icon, "faction " + std::to_string(faction.id), faction.name);
+    for (const g_jueZhan_camp& camp : g_jueZhan_camp_k)
+        add(camp.hero_icon, "the decisive war's camp " + std::to_string(camp.id), camp.name);
+    for (const g_hero_rmb_gift& gift : g_hero_rmb_gift_k) {
+        for (const std::string& face : {gift.big_icon, gift.small_icon})
+            shown.push_back({face, "the gift of hero " + std::to_string(gift.hero_id), {}, gift.hero_id});
+    }
+    return shown;
+}
+
 class SampleFaces : public EngineFixture {
 protected:
     SampleFaces() { loadAllTables(packedContentFolder() / "resources"); }
-
-    /// The faces that the heroes a player may own wear, with one of the heroes.
-    static std::map<std::string, uint16_t> playersFaces() {
-        std::map<std::string, uint16_t> faces;
-        for (const g_hero& hero : g_hero_k) {
-            if (hero.isNPC == 0 && (hero.type == 0 || E_g_hero_type{hero.type} == E_g_hero_type::normal))
-                faces.emplace(hero.icon, hero.id);
-        }
-        return faces;
-    }
 };
 
-TEST_F(SampleFaces, NoOneButThePlayersOwnHeroesWearTheirFaces) {
-    const auto owned = playersFaces();
-    ASSERT_GE(owned.size(), 20u);
-    const auto expectOwnFace = [&](const std::string& face, const std::string& who) {
-        EXPECT_NE(Sprite::find(face), nullptr) << who << " wears " << face << ", which is not drawn";
-        if (const auto taken = owned.find(face); taken != owned.end())
-            ADD_FAILURE() << who << " wears the face of hero " << taken->second;
+// A face belongs to the first who wears it with a name of his own: a hero of the player, else the first speaker of a
+// talk. Nobody else, and no side or stage, may wear it; a group of foes may share a face that nobody owns.
+TEST_F(SampleFaces, NoTalkSideOrStageWearsTheFaceOfAnotherNamedPerson) {
+    std::map<std::string, Wearer> owners;
+    for (const Wearer& hero : playersHeroes()) owners.emplace(hero.face, hero);
+    ASSERT_GE(owners.size(), 20u);
+    const std::vector<Wearer> others = othersShownWithAFace();
+    for (const Wearer& other : others) {
+        if (other.where.starts_with("talk ")) owners.emplace(other.face, other);
+    }
+    const auto isOwner = [](const Wearer& owner, const Wearer& other) {
+        if (owner.hero != 0 && other.hero == owner.hero) return true;
+        return !other.name.empty() && Localization::findLocText(other.name) == Localization::findLocText(owner.name);
     };
-    for (const g_hero& hero : g_hero_k) {
-        if (hero.isNPC != 0) expectOwnFace(hero.icon, "the computer's hero " + std::to_string(hero.id));
+    for (const Wearer& other : others) {
+        EXPECT_NE(Sprite::find(other.face), nullptr)
+            << other.where << " wears " << other.face << ", which is not drawn";
+        const auto owner = owners.find(other.face);
+        if (owner != owners.end() && !isOwner(owner->second, other)) {
+            ADD_FAILURE() << other.where << " (" << Localization::findLocText(other.name) << ") wears " << other.face
+                          << ", the face of " << owner->second.where << " ("
+                          << Localization::findLocText(owner->second.name) << ")";
+        }
     }
-    for (const g_talk& line : g_talk_k) {
-        if (line.name.starts_with("g_npc.")) expectOwnFace(line.portrait, "talk " + std::to_string(line.id));
-    }
-    for (const g_story_battle& battle : g_story_battle_k)
-        expectOwnFace(battle.rhomb_icon, "the foe of battle " + std::to_string(battle.battle_id));
 }
 
 TEST_F(SampleFaces, EveryStoryBattleHasAPictureOfItsOwn) {
