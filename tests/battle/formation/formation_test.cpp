@@ -257,6 +257,32 @@ Rect boundsOf(const Node& card, std::string_view name) {
     return UiRect::of(*card.findDescendant(name)).worldBounds();
 }
 
+/// The names of the bonds that the cards show, with whatever of the cards they would cover; and how many show.
+int expectBondNamesInTheClear() {
+    std::vector<const Node*> cards;
+    for (int place = 0; place < EmbattleInfo::places; ++place) {
+        if (const Ref<Battle_Embattle_BoxInfo> box = Battle_Embattle::inst()->getBoxInfo(true, place); box->hero())
+            cards.push_back(&box->card().node());
+    }
+    int bonds = 0;
+    for (const Node* card : cards) {
+        if (!card->findDescendant("m_Fate_Text")->activeSelf()) continue;
+        ++bonds;
+        const Rect names = boundsOf(*card, "m_Fate");
+        const auto expectClear = [&](const Node& of, const char* part) {
+            if (of.findDescendant(part)->activeInTree())
+                EXPECT_FALSE(overlap(names, boundsOf(of, part)))
+                    << card->path() << " over " << of.path() << "/" << part;
+        };
+        for (const char* own : {"m_CostMark", "m_Relation"}) expectClear(*card, own);
+        for (const Node* other : cards) {
+            if (other == card) continue;
+            for (const char* part : {"HPBar", "FuryBar", "HeroName", "m_CostMark", "m_Fate"}) expectClear(*other, part);
+        }
+    }
+    return bonds;
+}
+
 TEST_F(FormationJourney, TheNamesOfABondLeaveTheBarsOfTheHeroBehindClear) {
     logIn();
     openStoryFormation(*this, 3);
@@ -266,27 +292,24 @@ TEST_F(FormationJourney, TheNamesOfABondLeaveTheBarsOfTheHeroBehindClear) {
     dragBetween(pointOf(2), pointOf(0));
     wait(0.5f);
 
-    std::vector<const Node*> cards;
-    for (int place = 0; place < EmbattleInfo::places; ++place) {
-        if (heroAt(place)) cards.push_back(&Battle_Embattle::inst()->getBoxInfo(true, place)->card().node());
-    }
-    int bonds = 0;
-    for (const Node* card : cards) {
-        if (!card->findDescendant("m_Fate_Text")->activeSelf()) continue;
-        ++bonds;
-        const Rect names = boundsOf(*card, "m_Fate_Text");
-        for (const Node* other : cards) {
-            if (other == card) continue;
-            for (const char* bar : {"HPBar", "FuryBar", "HeroName"}) {
-                EXPECT_FALSE(overlap(names, boundsOf(*other, bar)))
-                    << card->path() << " over " << other->path() << "/" << bar;
-            }
-        }
-    }
-    EXPECT_EQ(bonds, 2);
+    EXPECT_EQ(expectBondNamesInTheClear(), 2);
     WindowCensus census;
     census.look();
     EXPECT_TRUE(census.seen().contains("Battle_Embattle_bonds"));
+}
+
+TEST_F(FormationJourney, TheNamesOfABondSideBySideStayApartAndOffTheCosts) {
+    // Luo Xiaogong and Wen Ruyu, friends, side by side in the middle lane, as a new player's line-up stands early on.
+    cs_player_state& state = server.player().state;
+    std::vector<uint64_t> guids(EmbattleInfo::places);
+    for (const auto [place, id] : {std::pair(7, 13048), std::pair(12, 12055)})
+        guids[place] = std::ranges::find(state.heros, id, &cs_hero::id)->guid;
+    state.bas = {{cs_ba_type::offensive, guids}};
+    logIn();
+    openStoryFormation(*this);
+    wait(0.5f);
+
+    EXPECT_EQ(expectBondNamesInTheClear(), 2);
 }
 
 TEST_F(FormationJourney, AStudyIsFoughtWithoutTheServer) {
