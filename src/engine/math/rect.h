@@ -20,6 +20,10 @@ struct Rect {
     Vec2 size() const { return {width, height}; }
     Vec2 center() const { return {x + width / 2, y + height / 2}; }
     bool contains(Vec2 point) const { return point.x >= x && point.x < xMax() && point.y >= y && point.y < yMax(); }
+    /// Whether the two share more than an edge.
+    bool overlaps(const Rect& other) const {
+        return x < other.xMax() && other.x < xMax() && y < other.yMax() && other.y < yMax();
+    }
     bool operator==(const Rect&) const = default;
 };
 

@@ -273,6 +273,19 @@ void BattleGuideMgr::createLine(bool isTurn, Vec3 startPos, Vec3 endPos, bool is
 void BattleGuideMgr::showTips(const GuideTipsInfo& tip) {
     Tips_->setActive(true);
     Tips_->setUIForceGuideInfo(tip);
+    Tips_->keepClearOf(pointedPlaces());
+}
+
+std::vector<Rect> BattleGuideMgr::pointedPlaces() const {
+    if (state_ != State::processing) return {};
+    if (isDrag_) return {UiRect::of(*interactableRect_).worldBounds(), UiRect::of(*interactableRect2_).worldBounds()};
+    if (!anim_->activeSelf()) return {};
+    // The hand's picture lies beside the place that it points at.
+    const Ref<Node> hand = anim_->findDescendant("hand");
+    const Ref<Node> picture = hand ? hand->findDescendant("hand") : nullptr;
+    std::vector<Rect> places{UiRect::of(*interactableRect_).worldBounds()};
+    if (picture) places.push_back(UiRect::of(*picture).worldBounds());
+    return places;
 }
 
 void BattleGuideMgr::hideTips() {

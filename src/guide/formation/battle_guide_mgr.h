@@ -68,6 +68,7 @@ public:
     void start(Vec3 center, float sizeX, float sizeY, bool isNeedAnim, bool needAnimEffect);
     void start_drag(Vec3 center, Vec2 size, Vec3 center2, Vec2 size2);
     void start_line(bool isTurn, bool isLocal, Vec3 center, Vec2 size, Vec3 startPos, Vec3 endPos);
+    /// Shows the tip off the places that the step points at.
     void showTips(const GuideTipsInfo& tip);
     void hideTips();
     void setStepFinished();
@@ -102,6 +103,9 @@ private:
     void layOut(const StepInfo& step);
     void layOutDrag(const StepInfo& step);
     Rect boxArea(const Battle_Embattle_BoxInfo& box) const;
+    /// What the current step points at, in the world: the target and the hand, or the two boxes of a drag; nothing for
+    /// a step that takes the whole screen.
+    std::vector<Rect> pointedPlaces() const;
     void place(UiRect& rect, Vec3 center, Vec2 size);
     void createLine(bool isTurn, Vec3 startPos, Vec3 endPos, bool isLocal);
     void startAnim(bool needAnimEffect);

@@ -13,10 +13,6 @@ namespace {
 constexpr float kMaxRise = 32;
 constexpr float kGap = 2;
 
-bool overlaps(const Rect& a, const Rect& b) {
-    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
-}
-
 /// The main screen's top is drawn over the town: a label under the top bar's buttons would mix with their captions,
 /// and one under the player's head or the task area would show only in part.
 std::vector<Rect> coveredAreas() {
@@ -83,7 +79,7 @@ void RoomHUDMgr::layOut(const std::vector<RoomHUD_2D*>& farthestFirst, float sec
     }
     const std::vector<Rect> covered = coveredAreas();
     const auto clear = [&covered](const Rect& label) {
-        return std::ranges::none_of(covered, [&](const Rect& area) { return overlaps(label, area); });
+        return std::ranges::none_of(covered, [&](const Rect& area) { return label.overlaps(area); });
     };
     auto rooms =
         makeRoom(nearestFirst, {.maxRise = kMaxRise * Screen::scale(), .gap = kGap * Screen::scale(), .fits = clear});

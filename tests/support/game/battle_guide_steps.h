@@ -17,6 +17,23 @@ inline bool isWaitingForThePlayer() {
     return isGuiding() && runner->state() == BattleGuideMgr::State::processing;
 }
 
+/// The bounds of a node on the screen, or nothing when it is not shown.
+inline std::optional<Rect> shownBounds(GameClient& client, const std::string& path) {
+    Node* node = client.find(path);
+    if (!node || !node->activeInTree()) return std::nullopt;
+    return UiRect::of(*node).worldBounds();
+}
+
+/// The tip of a step, when it shows one, leaves the places at which the step points in sight.
+inline void expectTipClearOf(GameClient& client, const std::vector<std::string>& pointedAt) {
+    const std::optional<Rect> tip = shownBounds(client, "battleGuideMgr/Tips/dialogBackground");
+    if (!tip) return;
+    for (const std::string& path : pointedAt) {
+        if (const std::optional<Rect> place = shownBounds(client, path))
+            EXPECT_FALSE(tip->overlaps(*place)) << "the tip lies over " << path;
+    }
+}
+
 /// Waits until the hand points at the target, and gives the place.
 inline Vec2 waitForHand(GameClient& client, const std::string& target) {
     client.waitUntil(
@@ -26,6 +43,7 @@ inline Vec2 waitForHand(GameClient& client, const std::string& target) {
                    BattleGuideMgr::inst()->interactableRect().containsScreenPoint(guideSteps::middleOf(*node));
         },
         "the hand on " + target);
+    expectTipClearOf(client, {"battleGuideMgr/interactableRect", "battleGuideMgr/anim/hand/hand"});
     return guideSteps::middleOf(*client.find(target));
 }
 
@@ -43,6 +61,7 @@ inline void tapAnywhere(GameClient& client, std::string_view tipText) {
 inline void waitForTheDragHand(GameClient& client) {
     client.waitUntil([&] { return isWaitingForThePlayer() && client.isShown("battleGuideMgr/dragAnim/DragHand"); },
                      "the drag hand");
+    expectTipClearOf(client, {"battleGuideMgr/interactableRect", "battleGuideMgr/interactableRect2"});
 }
 
 /// Where the drag hand is drawn setting off and arriving, as a player reads it: it moves one way, again and again, so

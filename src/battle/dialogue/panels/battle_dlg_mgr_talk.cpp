@@ -58,6 +58,22 @@ void BattleDlgMgr_Talk::setDialogPanelPos(float x, float y) {
     dialogBackground_->setLocalPosition({std::clamp(x, -room.x, room.x), std::clamp(y, -room.y, room.y), 0});
 }
 
+// A place chosen for the tip of one line-up may lie over what the hand points at in another.
+void BattleDlgMgr_Talk::keepClearOf(std::span<const Rect> places) {
+    const Vec3 wanted = dialogBackground_->localPosition();
+    const auto isClear = [&] {
+        const Rect box = UiRect::of(*dialogBackground_).worldBounds();
+        return std::ranges::none_of(places, [&](const Rect& place) { return box.overlaps(place); });
+    };
+    // Past the edge stands for the edge itself.
+    constexpr float kEdge = 1e4f;
+    for (const Vec2 place : {Vec2(wanted.x, -wanted.y), Vec2(wanted.x, kEdge), Vec2(wanted.x, -kEdge)}) {
+        if (isClear()) return;
+        setDialogPanelPos(place.x, place.y);
+    }
+    if (!isClear()) setDialogPanelPos(wanted.x, wanted.y);
+}
+
 void BattleDlgMgr_Talk::setHeroName(const std::string& name) {
     heroName_->setText(name);
 }

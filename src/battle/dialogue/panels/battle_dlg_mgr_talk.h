@@ -1,6 +1,9 @@
 #pragma once
 
+#include <span>
+
 #include "engine/math/curve.h"
+#include "engine/math/rect.h"
 #include "engine/object/component.h"
 
 namespace legions {
@@ -31,6 +34,9 @@ public:
     void setDialogText(const std::string& text);
     /// From the middle of the screen; the box stays whole on the screen.
     void setDialogPanelPos(float x, float y);
+    /// Moves the box off these places of the world, if it lies over one of them: to the other side of the middle, or
+    /// else to the top or the bottom edge. Where each of them covers one, it stays.
+    void keepClearOf(std::span<const Rect> places);
     void setDialogPanelActive(bool isShown) { dialogBackground_->setActive(isShown); }
     void setEventPanelActive(bool isShown) { eventPanel_->setActive(isShown); }
     void setClickPanelActive(bool isShown);
