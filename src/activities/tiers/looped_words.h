@@ -4,8 +4,8 @@
 
 namespace legions {
 
-/// The words of a looped ladder (looped top-ups, looped spending) when the claim of all finds nothing to claim, rows
-/// of content/texts/pay_activities.txt.
+/// The words of the looped ladders (looped top-ups, looped spending), for their refusals and for a claim of all that
+/// finds nothing to claim: rows of content/texts/pay_activities.txt.
 inline constexpr RefusalWords loopedWords{"ui_loop_activity_"};
 
 /// Why a claim of all would be refused before anything is sent: a round with no tier reached yet.

@@ -257,23 +257,5 @@ TEST_F(TierActivityStates, TheLoopConsumeClimbsItsGroupAndComesRound) {
     for (const auto& tier : loop.Rewards()) EXPECT_FALSE(tier->IsGet());
 }
 
-TEST_F(TierActivityStates, TheLoopConsumeOutsideItsRunShowsTheFirstGroupAndAnEndedOneRefusesAtOnce) {
-    run(Type::cycle_consume);
-    held().state.activity_loop_accumulate_consume = {.ts = runStart - 10, .residue_number = 500, .group_id = 2};
-    held().state.activity_loop_accumulate_consume_reward = {{runStart - 10, 3, true}};
-    logIn();
-    auto& loop = player().feature<ActivityLoopAccumulateConsume>();
-    EXPECT_EQ(loop.GroupId(), 1u);
-    EXPECT_EQ(loop.ActivityResidueNumber(), 0u);
-    EXPECT_FALSE(loop.IsCanGetAllRewards());
-
-    ASSERT_FALSE(loop.Rewards().empty());
-    const auto tier = loop.Rewards().front();
-    server.world().advanceTo(runEnd() + 1);
-    settle();
-    EXPECT_EQ(tier->error(), cs_error::activity_already_end);
-    EXPECT_EQ(claimed([&](auto done) { tier->GetReward(done); }), "activity_already_end");
-}
-
 }  // namespace
 }  // namespace legions

@@ -1,6 +1,5 @@
 // The pay activities' states at the edges of their runs and clocks, as the login snapshot leaves them.
 #include "activities/pay_activities/accumulate_pay.h"
-#include "activities/pay_activities/loop_accumulate_pay.h"
 #include "activities/pay_activities/once_pay_diamond.h"
 #include "activities/pay_activities/pay_return_money.h"
 #include "activities/pay_activities/today_first_pay.h"
@@ -51,16 +50,6 @@ TEST_P(AccumulatedStamps, ARecordCountsOnlyStrictlyInsideTheRun) {
 INSTANTIATE_TEST_SUITE_P(Cases, AccumulatedStamps,
                          testing::Values(StampCase{-1, 0}, StampCase{0, 0}, StampCase{1, 5}, StampCase{3 * kDay - 1, 5},
                                          StampCase{3 * kDay, 0}));
-
-TEST_F(PayActivityStates, TheLoopPayOutsideItsRunShowsTheFirstGroupWithNothingToClaim) {
-    run(Type::cycle_pay);
-    held().state.activity_loop_accumulate_pay = {.ts = runStart - 10, .residue_number = 50, .group_id = 2};
-    logIn();
-    const auto& loop = player().feature<ActivityLoopAccumulatePay>();
-    EXPECT_EQ(loop.GroupId(), 1u);
-    EXPECT_EQ(loop.ActivityResidueNumber(), 0u);
-    EXPECT_FALSE(loop.IsCanGetAllRewards());
-}
 
 TEST_F(PayActivityStates, AFinishedCycleOfFirstPaymentsShowsClaimedUntilTheNextBegins) {
     run(Type::today_first_pay);

@@ -1,19 +1,12 @@
-// The loop consume's dot on the events' button and tab: a tier of the current group can be claimed.
+// The loop consume's dot on the events' button and tab.
 #include "activities/events/loop_consume/loop_consume.h"
 #include "activities/hub/hub_hints.h"
+#include "activities/tiers/looped_ladder_hint.h"
 
 namespace legions {
 namespace {
 
-class CycleConsumeHint final : public HintSystem {
-private:
-    std::optional<bool> Check() override {
-        const auto& loop = PlayerState::current().feature<ActivityLoopAccumulateConsume>();
-        return loop.IsOpen() && loop.IsCanGetAllRewards();
-    }
-};
-
-const ActivitiesHint::Child<CycleConsumeHint> hint(E_g_activity_type::cycle_consume);
+const ActivitiesHint::Child<LoopedLadderHint<ActivityLoopAccumulateConsume>> hint(E_g_activity_type::cycle_consume);
 
 }  // namespace
 }  // namespace legions
