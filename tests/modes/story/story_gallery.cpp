@@ -18,6 +18,24 @@ void showChapter(Gallery& g) {
     g.picture("elite");
 }
 
+/// A chapter under way: the strip runs on past the window's edge to its locked boss.
+void showChapterUnderWay(Gallery& g) {
+    auto& won = g.server.player().state.story_battls;
+    won.clear();
+    for (uint8_t index = 1; index <= 5; ++index) won.push_back({.battle_index = {1, index}, .star = 3});
+    won.push_back({.battle_index = {2, 1}, .star = 3});
+    g.logIn();
+    g.open("UI_Story_Battle", StoryStageParam(2));
+    g.wait(1.5f);
+    g.picture();
+    g.dragBetween({700, 420}, {600, 420});
+    g.wait(1.5f);
+    g.picture("dragged");
+    g.dragBetween({900, 420}, {100, 420});
+    g.wait(1.5f);
+    g.picture("end");
+}
+
 void showBattle(Gallery& g) {
     g.logIn();
     g.open("UI_Story_Battle_Info", StoryBattleInfoParam(StoryState::current().findBattle(1, 8)));
@@ -69,6 +87,7 @@ void showMap(Gallery& g) {
 
 const GalleryEntry windows[] = {
     {"UI_Story_Battle", showChapter},
+    {"UI_Story_Battle_under_way", showChapterUnderWay},
     {"UI_Story_Battle_Info", showBattle},
     {"UI_Story_Battle_Info_unwon", showNewBattle},
     {"UI_Sweep", showSweep},
@@ -79,6 +98,7 @@ const GalleryEntry windows[] = {
 /// Beyond the reach of the random taps from the town.
 const randomTaps::BeyondTheTown beyondTheTown = {
     {"UI_Story_Battle_Info_unwon", "a second picture of UI_Story_Battle_Info, which the census counts as that window"},
+    {"UI_Story_Battle_under_way", "a second picture of UI_Story_Battle, which the census counts as that window"},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "localserver/features/modes/story.h"
 
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "modes/modes_targets.h"
 #include "modes/story/story_open_data.h"
@@ -141,6 +142,18 @@ TEST_F(StoryJourney, ABattleWithoutStarsLooksUnsweepableAndATapSaysWhy) {
     EXPECT_TRUE(server.requests<cs_request_type::story_battle_sweep>().empty());
     EXPECT_TRUE(server.requests<cs_request_type::story_battle_sweepMulti>().empty());
     EXPECT_FALSE(isShown("UI_Sweep"));
+}
+
+// What scrolls under an arrow, such as the "Locked" of a boss at the edge, would be hidden by it.
+TEST_F(StoryJourney, TheStripScrollsBetweenThePageArrowsNeverUnderThem) {
+    openChapter(2);
+    const Node* view = find("m_BattleCellParent");
+    while (!view->find<ScrollView>()) view = view->parent();
+    const Rect strip = view->find<ScrollView>()->viewport().worldBounds();
+    for (const char* arrow : {"m_LastPage", "m_NextPage"}) {
+        const Rect face = UiRect::of(*find(arrow)).worldBounds();
+        EXPECT_TRUE(face.xMax() <= strip.x || face.x >= strip.xMax()) << arrow << " lies over the strip";
+    }
 }
 
 TEST_F(StoryJourney, LocksExplainThemselvesAndAWinOpensTheNextBattle) {
