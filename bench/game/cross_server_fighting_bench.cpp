@@ -12,7 +12,7 @@
 #include "tables/rows.h"
 #include "ui/windows/ui_window_mgr.h"
 #include "wars/cross_server/global_alliance_battle.h"
-#include "wars/cross_server/windows/gab_open_data.h"
+#include "wars/cross_server/windows/cross_server_open_data.h"
 
 namespace legions {
 namespace {
@@ -108,7 +108,7 @@ GlobalAllianceBattleCity* openThirtyPairs(GameClient& client, cs_gab_city_status
         GameMgr::playerState().feature<GlobalAllianceBattle>().sharedField();
     GlobalAllianceBattleCity* city = field ? field->city(kCity) : nullptr;
     if (!city) return nullptr;
-    UIWindowMgr::open("UI_GABFighting", GABCityData(*city));
+    UIWindowMgr::open("UI_GABFighting", CrossServerCityData(*city));
     client.settle();
     return client.find("UI_GABFighting/PairCell(Clone)#29") ? city : nullptr;
 }

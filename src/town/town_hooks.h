@@ -30,7 +30,7 @@ LEGIONS_HOOK(showPlayerList, void(const std::vector<Ref<RoomDu>>& hittedRoomDus)
 LEGIONS_HOOK(openMails, void());
 
 /// Whether the decisive war is open, so that its double points are announced.
-LEGIONS_HOOK(isJueZhanOpen, bool());
+LEGIONS_HOOK(isDecisiveWarOpen, bool());
 
 /// Whether the events' window has a running activity to show; its button is hidden while this is unfilled.
 LEGIONS_HOOK(hasEventsToShow, bool());

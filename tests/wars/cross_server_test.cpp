@@ -7,7 +7,7 @@
 #include "tables/rows.h"
 #include "ui/windows/ui_window_mgr.h"
 #include "wars/cross_server/global_alliance_battle.h"
-#include "wars/cross_server/windows/gab_open_data.h"
+#include "wars/cross_server/windows/cross_server_open_data.h"
 #include "wars/siege_steps.h"
 
 namespace legions {
@@ -301,7 +301,7 @@ TEST_F(CrossServerJourney, AFighterStandsDownAfterTheWinsThatTheTablesAllow) {
     }
     EXPECT_EQ(iron.Status(), cs_gab_city_status::end) << "one win each, or a loss: nobody fights a second circle";
     EXPECT_EQ(iron.Round(), 1);
-    UIWindowMgr::open("UI_GAB_BattleInfo", GABCityData(iron));
+    UIWindowMgr::open("UI_GAB_BattleInfo", CrossServerCityData(iron));
     waitFor("UI_GAB_BattleInfo");
     EXPECT_TRUE(showsText("Three wins")) << "a winner has all the wins he may have";
 }
@@ -397,7 +397,7 @@ void showPrepare(Gallery& g) {
     GlobalAllianceBattleField& field = *g.player().feature<GlobalAllianceBattle>().BattleField();
     field.RequestJoinCity(1, {});
     g.settle();
-    g.open("UI_GABPrepare", GABCityData(*field.city(1)));
+    g.open("UI_GABPrepare", CrossServerCityData(*field.city(1)));
 }
 
 void showFighting(Gallery& g) {
@@ -407,7 +407,7 @@ void showFighting(Gallery& g) {
     followServerClock(g.server.world());
     g.settle();
     GlobalAllianceBattleField& field = *g.player().feature<GlobalAllianceBattle>().BattleField();
-    g.open("UI_GABFighting", GABCityData(*field.city(1)));
+    g.open("UI_GABFighting", CrossServerCityData(*field.city(1)));
     g.picture("inspiring");
     g.wait(static_cast<float>(field.city(1)->Timer().remain()) + 1.5f);
     g.picture("fighting");
@@ -432,11 +432,11 @@ GlobalAllianceBattleCity& fought(Gallery& g) {
 }
 
 void showOver(Gallery& g) {
-    g.open("UI_GAB_Over", GABCityData(fought(g)));
+    g.open("UI_GAB_Over", CrossServerCityData(fought(g)));
 }
 
 void showBattleInfo(Gallery& g) {
-    g.open("UI_GAB_BattleInfo", GABCityData(fought(g)));
+    g.open("UI_GAB_BattleInfo", CrossServerCityData(fought(g)));
 }
 
 void showRanking(Gallery& g) {

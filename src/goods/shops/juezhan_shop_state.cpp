@@ -15,7 +15,7 @@ namespace {
 
 using Push = cs_s_push_type;
 
-constexpr RefusalWords jueZhanShopWords{"ui_failTips_jueZhanShop_"};
+constexpr RefusalWords decisiveWarShopWords{"ui_failTips_jueZhanShop_"};
 
 const PlayerFeature<JueZhanShopState> jueZhanShopState;
 const StoreKind store(E_g_function::store_juezhan,
@@ -42,7 +42,7 @@ ShopItemCanBuy JueZhanShopItemState::canBuyItem() const {
 }
 
 void JueZhanShopItemState::BuyItem(Answer answered) const {
-    requestIf<cs_request_type::jueZhan_buy_item>(mayBuy(1), {guid()}, std::move(answered), jueZhanShopWords);
+    requestIf<cs_request_type::jueZhan_buy_item>(mayBuy(1), {guid()}, std::move(answered), decisiveWarShopWords);
 }
 
 Offer JueZhanShopItemState::offer() const {
@@ -52,7 +52,7 @@ Offer JueZhanShopItemState::offer() const {
 Verdict JueZhanShopItemState::mayBuy(uint32_t) const {
     const ShopItemCanBuy check = canBuyItem();
     if (check == ShopItemCanBuy::NotEnoughResources) return Refusal::lacking(E_g_res_type{need_res_type()});
-    return Verdict::of(check, ShopItemCanBuy::Ok, jueZhanShopWords);
+    return Verdict::of(check, ShopItemCanBuy::Ok, decisiveWarShopWords);
 }
 
 /// Its cell opens the dialog also for medals that the player lacks, whose tip the dialog tells.
@@ -106,7 +106,7 @@ ShopRefreshError JueZhanShopState::canRefreshShop() const {
 void JueZhanShopState::RefreshShop(Answer answered) const {
     const bool inRealDiamonds = ps_.isEnoughResource(refreshNeedResType(), refreshNeedRes(), true);
     requestIf<cs_request_type::jueZhan_shop_refresh>(refreshVerdict(canRefreshShop(), inRealDiamonds), {},
-                                                     std::move(answered), jueZhanShopWords);
+                                                     std::move(answered), decisiveWarShopWords);
 }
 
 }  // namespace legions

@@ -15,6 +15,7 @@ LEGIONS_HOOK(openPlayer, void(const cs_player_info& player));
 LEGIONS_HOOK(ownAllianceGuid, uint32_t());
 
 /// Asks a page of the ranks of a decisive war's camp.
-LEGIONS_HOOK(jueZhanRanks, void(uint8_t jueZhanId, uint8_t campId, uint8_t page, VerdictWith<cs_jueZhan_rank> done));
+LEGIONS_HOOK(decisiveWarRanks,
+             void(uint8_t jueZhanId, uint8_t campId, uint8_t page, VerdictWith<cs_jueZhan_rank> done));
 
 }  // namespace legions::RankHooks

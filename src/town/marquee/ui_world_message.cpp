@@ -20,7 +20,7 @@
 namespace legions {
 namespace {
 
-constexpr int kJueZhanWarningSeconds = 3 * 60;
+constexpr int kDecisiveWarWarningSeconds = 3 * 60;
 
 /// Whether one of the variable's daily windows begins that many seconds from now.
 bool windowBeginsIn(const PlayerState& player, E_g_global_var variable, int seconds) {
@@ -67,8 +67,8 @@ private:
     void update() override {
         const auto player = GameMgr::findPlayerState();
         if (!player || std::exchange(checkedSecond_, player->curServerTS()) == player->curServerTS()) return;
-        if (windowBeginsIn(*player, E_g_global_var::juezhan_double_integral, kJueZhanWarningSeconds) &&
-            TownHooks::isJueZhanOpen())
+        if (windowBeginsIn(*player, E_g_global_var::juezhan_double_integral, kDecisiveWarWarningSeconds) &&
+            TownHooks::isDecisiveWarOpen())
             addNotice(E_g_function::jueZhan, E_g_global_var::jueZhan_double_worldMsg);
         if (windowBeginsIn(*player, E_g_global_var::pvp_open_time, 0))
             addNotice(E_g_function::pvp, E_g_global_var::world_msg_rtspvp_open);

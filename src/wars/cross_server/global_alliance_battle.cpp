@@ -108,22 +108,23 @@ GlobalAllianceBattle::ECanInspirePlayer GlobalAllianceBattle::CanInspirePlayer()
 
 Verdict GlobalAllianceBattle::mayRegister() const {
     const std::shared_ptr<AllianceState> alliance = allianceOf(ps_);
-    if (alliance && alliance->mine()->rank() == kMember) return Refusal(gabWords, std::string("gab_noAuthority"));
-    if (IsRegistered()) return Refusal(gabWords, std::string("gab_alreadyRegistered"));
-    return Verdict::of(CanRegister(), ECanRegister::Ok, gabWords);
+    if (alliance && alliance->mine()->rank() == kMember)
+        return Refusal(crossServerWords, std::string("gab_noAuthority"));
+    if (IsRegistered()) return Refusal(crossServerWords, std::string("gab_alreadyRegistered"));
+    return Verdict::of(CanRegister(), ECanRegister::Ok, crossServerWords);
 }
 
 Verdict GlobalAllianceBattle::mayEnterBattleField() const {
-    if (!IsRegistered()) return Refusal(gabWords, std::string("gab_noRegistered"));
-    return Verdict::of(CanEnterBattleField(), ECanEnterBattleField::Ok, gabWords);
+    if (!IsRegistered()) return Refusal(crossServerWords, std::string("gab_noRegistered"));
+    return Verdict::of(CanEnterBattleField(), ECanEnterBattleField::Ok, crossServerWords);
 }
 
 void GlobalAllianceBattle::RequestEnter(Answer answered) const {
-    request<cs_request_type::enter_gab>({}, std::move(answered), gabWords);
+    request<cs_request_type::enter_gab>({}, std::move(answered), crossServerWords);
 }
 
 void GlobalAllianceBattle::RequestQuit(Answer answered) const {
-    request<cs_request_type::quit_gab>({}, std::move(answered), gabWords);
+    request<cs_request_type::quit_gab>({}, std::move(answered), crossServerWords);
 }
 
 void GlobalAllianceBattle::RequestRanks(VerdictWith<RankList> answered) const {
@@ -136,32 +137,32 @@ void GlobalAllianceBattle::RequestRanks(VerdictWith<RankList> answered) const {
             }
             if (answered) answered(verdict, ranks);
         },
-        gabWords);
+        crossServerWords);
 }
 
 void GlobalAllianceBattle::RequestMatchTable(VerdictWith<cs_match_info> answered) const {
-    request<cs_request_type::get_gab_matches>({}, std::move(answered), gabWords);
+    request<cs_request_type::get_gab_matches>({}, std::move(answered), crossServerWords);
 }
 
 void GlobalAllianceBattle::RequestRegister(Answer answered) const {
-    requestIf<cs_request_type::register_gab>(mayRegister(), {}, std::move(answered), gabWords);
+    requestIf<cs_request_type::register_gab>(mayRegister(), {}, std::move(answered), crossServerWords);
 }
 
 void GlobalAllianceBattle::RequestEnterBattleField(Answer answered) const {
-    requestIf<cs_request_type::enter_gab_field>(mayEnterBattleField(), {}, std::move(answered), gabWords);
+    requestIf<cs_request_type::enter_gab_field>(mayEnterBattleField(), {}, std::move(answered), crossServerWords);
 }
 
 void GlobalAllianceBattle::RequestQuitBattleField(Answer answered) const {
-    request<cs_request_type::quit_gab_field>({}, std::move(answered), gabWords);
+    request<cs_request_type::quit_gab_field>({}, std::move(answered), crossServerWords);
 }
 
 void GlobalAllianceBattle::RequestInspire(uint32_t target, Answer answered) const {
-    requestIf<cs_request_type::inspire_player>(Verdict::of(CanInspirePlayer(), ECanInspirePlayer::Ok, gabWords),
-                                               {target}, std::move(answered), gabWords);
+    requestIf<cs_request_type::inspire_player>(Verdict::of(CanInspirePlayer(), ECanInspirePlayer::Ok, crossServerWords),
+                                               {target}, std::move(answered), crossServerWords);
 }
 
 void GlobalAllianceBattle::RequestAllianceRank(VerdictWith<cs_uint8> answered) const {
-    request<cs_request_type::alliance_battle_rank>({}, std::move(answered), gabWords);
+    request<cs_request_type::alliance_battle_rank>({}, std::move(answered), crossServerWords);
 }
 
 void GlobalAllianceBattle::Init(const cs_gab& record) {

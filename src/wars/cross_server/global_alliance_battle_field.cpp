@@ -196,17 +196,17 @@ GlobalAllianceBattleField::ECanQuitCity GlobalAllianceBattleField::CanQuitCity()
 
 void GlobalAllianceBattleField::RequestJoinCity(uint8_t cityId, Answer answered) const {
     const Verdict check =
-        CanJoinCity() == ECanJoinCity::Ok ? Verdict() : Refusal(gabCityWords, std::string("alreadyjoinedcity"));
-    requestIf<cs_request_type::gab_join_city>(check, {cityId}, std::move(answered), gabWords);
+        CanJoinCity() == ECanJoinCity::Ok ? Verdict() : Refusal(crossServerCityWords, std::string("alreadyjoinedcity"));
+    requestIf<cs_request_type::gab_join_city>(check, {cityId}, std::move(answered), crossServerWords);
 }
 
 void GlobalAllianceBattleField::RequestQuitCity(Answer answered) const {
-    requestIf<cs_request_type::gab_quit_city>(Verdict::of(CanQuitCity(), ECanQuitCity::Ok, gabWords), {},
-                                              std::move(answered), gabWords);
+    requestIf<cs_request_type::gab_quit_city>(Verdict::of(CanQuitCity(), ECanQuitCity::Ok, crossServerWords), {},
+                                              std::move(answered), crossServerWords);
 }
 
 void GlobalAllianceBattleField::RequestSetBattleArray(const cs_ba& lineUp, Answer answered) const {
-    request<cs_request_type::set_gab_battle_array>(lineUp, std::move(answered), gabWords);
+    request<cs_request_type::set_gab_battle_array>(lineUp, std::move(answered), crossServerWords);
 }
 
 void GlobalAllianceBattleField::NewPlayer(const cs_gab_field_player& record) {

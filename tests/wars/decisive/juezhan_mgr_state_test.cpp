@@ -192,7 +192,7 @@ TEST_F(JueZhanMgrStateTest, ATruceCountsAsOpenButAnnouncesNoDoublePoints) {
     for (const auto& c : cases) {
         listCampaigns({1}, c.state);
         EXPECT_EQ(mgr().find(1)->isOpen(), c.open) << static_cast<int>(c.state);
-        EXPECT_EQ(TownHooks::isJueZhanOpen(), c.announced) << static_cast<int>(c.state);
+        EXPECT_EQ(TownHooks::isDecisiveWarOpen(), c.announced) << static_cast<int>(c.state);
     }
 }
 

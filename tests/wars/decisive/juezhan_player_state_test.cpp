@@ -91,7 +91,7 @@ TEST_F(JuezhanPlayerStateTest, APlayerPushReplacesTheScoresAndTellsTheListeners)
 
 TEST_F(JuezhanPlayerStateTest, ABattleScoresByItsRowTheRivalsKindAndThePlayersFlagsNow) {
     logInWith({.jueZhan_id = 1, .camp_id = 1, .is_provoked = true, .is_fully = true});
-    const JuezhanBattleRewards rewards(cs_jueZhan_rwds{{
+    const juezhanBattleRewards rewards(cs_jueZhan_rwds{{
         {.rival_type = cs_juezhan_rival_type::npc},
         {.rival_type = cs_juezhan_rival_type::npc, .rival_camp = 9},
         {.is_doubleTime = true, .rival_type = cs_juezhan_rival_type::player, .rival_camp = 2},

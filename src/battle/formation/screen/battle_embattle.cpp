@@ -129,11 +129,11 @@ void Battle_Embattle::Initialize(std::function<void()> opened) {
     }
     showControls();
     start(playMusic());
-    if (info().type == Type::juezhan) start(jueZhanCountdown());
+    if (info().type == Type::juezhan) start(decisiveWarCountdown());
     playIntro(std::move(opened));
 }
 
-Routine Battle_Embattle::jueZhanCountdown() {
+Routine Battle_Embattle::decisiveWarCountdown() {
     constexpr int kSeconds = 60;
     m_JueZhanTimerBar_->setActive(true);
     for (int left = kSeconds; left > 0; --left) {

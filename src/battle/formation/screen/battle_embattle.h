@@ -144,7 +144,7 @@ private:
     Routine doAlpha(std::function<void()> opened);
     Routine playMusic();
     /// The decisive war's minute to start the battle, after which the formation is left.
-    Routine jueZhanCountdown();
+    Routine decisiveWarCountdown();
     void checkGuideBattle() const;
     bool couldPlaceAnotherHero() const;
     void doStart();

@@ -77,9 +77,9 @@ public:
         f.field("m_WorshipNum", worshipNum_);
         f.field("m_WorshipCount", worshipCount_);
         f.field("m_WorshipBtn", worshipBtn_);
-        f.field("m_JZScore", jueZhanScore_);
-        f.field("m_JZScoreNum", jueZhanScoreNum_);
-        f.field("m_JZTopTen", jueZhanTopTen_);
+        f.field("m_JZScore", decisiveWarScore_);
+        f.field("m_JZScoreNum", decisiveWarScoreNum_);
+        f.field("m_JZTopTen", decisiveWarTopTen_);
         f.method("OnClickPlayer", &UI_Rank_Player::OnClickPlayer);
         f.method("OnClickWorship", &UI_Rank_Player::OnClickWorship);
     }
@@ -102,8 +102,8 @@ public:
         starsNum_->setPlainText(std::to_string(entry.star));
         worshipBtn_->setActive(!own_);
         worshipCount_->setActive(true);
-        jueZhanScore_->setActive(false);
-        jueZhanTopTen_->setActive(false);
+        decisiveWarScore_->setActive(false);
+        decisiveWarTopTen_->setActive(false);
         showWorships();
         tapIfItLeads(node(), !own_ && RankHooks::openPlayer.filled());
     }
@@ -121,9 +121,9 @@ public:
         vip_->format("ui_vip_level", entry.player_id.vip);
         power_->setActive(false);
         stars_->setActive(false);
-        jueZhanScore_->setActive(true);
-        jueZhanScoreNum_->setPlainText(std::to_string(entry.score));
-        jueZhanTopTen_->setActive(entry.rank >= 1 && entry.rank <= 10);
+        decisiveWarScore_->setActive(true);
+        decisiveWarScoreNum_->setPlainText(std::to_string(entry.score));
+        decisiveWarTopTen_->setActive(entry.rank >= 1 && entry.rank <= 10);
         worshipCount_->setActive(false);
         worshipBtn_->setActive(false);
         tapIfItLeads(node(), false);
@@ -154,10 +154,10 @@ private:
     cs_rank entry_;
     bool own_ = false;
     Ref<UI_ComTopRank> topRank_;
-    Ref<UIText> rank_, name_, level_, vip_, starsNum_, worshipNum_, jueZhanScoreNum_;
+    Ref<UIText> rank_, name_, level_, vip_, starsNum_, worshipNum_, decisiveWarScoreNum_;
     Ref<UI_PlayerIcon> icon_;
     Ref<UI_PowerShow> power_;
-    Ref<Node> stars_, worshipCount_, worshipBtn_, jueZhanScore_, jueZhanTopTen_;
+    Ref<Node> stars_, worshipCount_, worshipBtn_, decisiveWarScore_, decisiveWarTopTen_;
 };
 LEGIONS_COMPONENT(UI_Rank_Player);
 
@@ -223,8 +223,8 @@ public:
         f.field("m_WorshipLeft", worshipLeft_);
         f.field("m_WorshipMax", worshipMax_);
         f.field("m_WorshipPanel", worshipPanel_);
-        f.field("m_OwnJZScore", ownJueZhanScore_);
-        f.field("m_OwnJZScoreNum", ownJueZhanScoreNum_);
+        f.field("m_OwnJZScore", ownDecisiveWarScore_);
+        f.field("m_OwnJZScoreNum", ownDecisiveWarScoreNum_);
         f.method("OnOpen", &UI_Rank::OnOpen);
     }
 
@@ -289,7 +289,7 @@ private:
     void askPage(size_t index, int page) {
         const Kind kind = areas_list_[index].kind;
         if (const uint8_t camp = areas_list_[index].campId; camp != 0 && jueZhan_) {
-            return RankHooks::jueZhanRanks(
+            return RankHooks::decisiveWarRanks(
                 jueZhan_->jueZhanId, camp, static_cast<uint8_t>(page),
                 whileWaiting([self = keep(this), index](const Verdict& verdict, const cs_jueZhan_rank& list) {
                     if (!allowed(verdict)) return self->failed(index);
@@ -382,8 +382,8 @@ private:
         // The player's own standing only beside a board that has somebody on it, and of a war only in his own camp.
         const bool ownCamp = area.campId == 0 || (jueZhan_ && area.campId == jueZhan_->ownCamp);
         ownRow_->setActive(!area.isNoPlayer && ownCamp);
-        ownJueZhanScore_->setActive(area.campId != 0 && ownCamp);
-        if (jueZhan_) ownJueZhanScoreNum_->setPlainText(std::to_string(jueZhan_->ownScore));
+        ownDecisiveWarScore_->setActive(area.campId != 0 && ownCamp);
+        if (jueZhan_) ownDecisiveWarScoreNum_->setPlainText(std::to_string(jueZhan_->ownScore));
         ownRankPanel_->setActive(area.myRank != 0);
         ownRank_->setPlainText(std::to_string(area.myRank));
         notRanked_->setActive(area.myRank == 0);
@@ -398,8 +398,8 @@ private:
     std::optional<RankCampsOfWar> jueZhan_;
     Ref<UIToggleContainer> tabs_;
     Ref<Node> areas_, areaTemplate_, noRank_, ownRow_, ownRankPanel_, notRanked_, ownStars_, worshipPanel_,
-        ownJueZhanScore_;
-    Ref<UIText> ownJueZhanScoreNum_;
+        ownDecisiveWarScore_;
+    Ref<UIText> ownDecisiveWarScoreNum_;
     Ref<UI_Rank_Player> playerRow_;
     Ref<UI_Rank_Alliance> allianceRow_;
     Ref<UIText> ownRank_, ownStarsNum_, worshipLeft_, worshipMax_;

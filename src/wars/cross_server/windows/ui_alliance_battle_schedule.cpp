@@ -5,7 +5,7 @@
 #include "core/text/string_util.h"
 #include "engine/ui/canvas/image.h"
 #include "ui/text/ui_text.h"
-#include "wars/cross_server/windows/gab_open_data.h"
+#include "wars/cross_server/windows/cross_server_open_data.h"
 
 namespace legions {
 namespace {

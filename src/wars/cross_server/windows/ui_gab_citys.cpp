@@ -16,7 +16,7 @@
 #include "ui/windows/ui_window_mgr.h"
 #include "wars/cross_server/cross_server_refusals.h"
 #include "wars/cross_server/global_alliance_battle.h"
-#include "wars/cross_server/windows/gab_open_data.h"
+#include "wars/cross_server/windows/cross_server_open_data.h"
 
 namespace legions {
 namespace {
@@ -146,12 +146,12 @@ private:
     void EventClick() {
         const GlobalAllianceBattleField::Player self = field_->Self();
         switch (city_->Status()) {
-            case cs_gab_city_status::wait: return UIWindowMgr::open("UI_GABPrepare", GABCityData(*city_));
+            case cs_gab_city_status::wait: return UIWindowMgr::open("UI_GABPrepare", CrossServerCityData(*city_));
             case cs_gab_city_status::ready:
             case cs_gab_city_status::fight:
                 if (!self || self->CityId() != city_->CityId())
                     return UIDlgMgr::showMessage("ui_gab_failTips_notjointhiscity");
-                return UIWindowMgr::open("UI_GABFighting", GABCityData(*city_));
+                return UIWindowMgr::open("UI_GABFighting", CrossServerCityData(*city_));
             case cs_gab_city_status::end: return UIDlgMgr::showMessage("ui_gab_failTips_cityalreadyend");
         }
     }
@@ -226,7 +226,7 @@ private:
         const GlobalAllianceBattleField::Player self = field_->Self();
         if (!self || self->CityId() != city.CityId() || !isBuilt("UI_GAB_Over")) return;
         UIWindowMgr::closeUntilSelf(node());
-        UIWindowMgr::open("UI_GAB_Over", GABCityData(city));
+        UIWindowMgr::open("UI_GAB_Over", CrossServerCityData(city));
     }
 
     std::shared_ptr<GlobalAllianceBattleField> field_;

@@ -18,8 +18,8 @@
 #include "ui/windows/ui_window_mgr.h"
 #include "wars/cross_server/cross_server_refusals.h"
 #include "wars/cross_server/global_alliance_battle.h"
-#include "wars/cross_server/windows/gab_open_data.h"
-#include "wars/cross_server/windows/gab_ways.h"
+#include "wars/cross_server/windows/cross_server_open_data.h"
+#include "wars/cross_server/windows/cross_server_ways.h"
 
 namespace legions {
 namespace {
@@ -134,13 +134,13 @@ private:
     void EventMainButtonClick() {
         if (mainButtonInert_) return;
         switch (battle().Status()) {
-            case Status::not_start: return tell(Refusal(gabWords, std::string("gab_not_start")));
+            case Status::not_start: return tell(Refusal(crossServerWords, std::string("gab_not_start")));
             case Status::register_:
                 return battle().RequestRegister(
                     whileWaiting(onSuccess([] { UIDlgMgr::showMessage("ui_gab_register_success"); })));
             case Status::ready:
             case Status::fight: return enterTheField();
-            case Status::wait: return tell(Refusal(gabWords, std::string("gab_wait")));
+            case Status::wait: return tell(Refusal(crossServerWords, std::string("gab_wait")));
             case Status::end: return;
         }
     }

@@ -20,7 +20,7 @@
 #include "ui/windows/ui_window_mgr.h"
 #include "wars/cross_server/cross_server_refusals.h"
 #include "wars/cross_server/global_alliance_battle.h"
-#include "wars/cross_server/windows/gab_open_data.h"
+#include "wars/cross_server/windows/cross_server_open_data.h"
 #include "wars/siege/windows/fight_replay.h"
 #include "wars/siege/windows/fighting_hero_cell.h"
 #include "wars/windows/fighting_parts.h"
@@ -259,7 +259,7 @@ public:
     }
 
 private:
-    void OnOpen(const GABCityData& data) {
+    void OnOpen(const CrossServerCityData& data) {
         city_ = data.City;
         field_ = battle().sharedField();
         if (!city_ || !field_) return;
@@ -391,7 +391,7 @@ private:
     }
 
     void OnButtonLookDetails() {
-        if (city_) UIWindowMgr::open("UI_GAB_BattleInfo", GABCityData(*city_));
+        if (city_) UIWindowMgr::open("UI_GAB_BattleInfo", CrossServerCityData(*city_));
     }
 
     GlobalAllianceBattleCity* city_ = nullptr;

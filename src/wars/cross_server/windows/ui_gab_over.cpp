@@ -8,7 +8,7 @@
 #include "ui/widgets/lists/cells.h"
 #include "ui/windows/ui_window_mgr.h"
 #include "wars/cross_server/global_alliance_battle.h"
-#include "wars/cross_server/windows/gab_open_data.h"
+#include "wars/cross_server/windows/cross_server_open_data.h"
 #include "wars/windows/most_wins.h"
 #include "wars/windows/war_over_parts.h"
 
@@ -40,7 +40,7 @@ public:
     }
 
 private:
-    void OnOpen(const GABCityData& data) {
+    void OnOpen(const CrossServerCityData& data) {
         city_ = data.City;
         field_ = battle().sharedField();
         if (city_ && field_) Init();
@@ -65,7 +65,7 @@ private:
     void OnConfrimClick() { UIWindowMgr::close(); }
 
     void OpenMoreInfoMation() {
-        if (city_) UIWindowMgr::open("UI_GAB_BattleInfo", GABCityData(*city_));
+        if (city_) UIWindowMgr::open("UI_GAB_BattleInfo", CrossServerCityData(*city_));
     }
 
     GlobalAllianceBattleCity* city_ = nullptr;
@@ -127,7 +127,7 @@ public:
     }
 
 private:
-    void OnOpen(const GABCityData& data) {
+    void OnOpen(const CrossServerCityData& data) {
         const std::shared_ptr<GlobalAllianceBattleField> field = battle().sharedField();
         if (!data.City || !field) return;
         if (const GlobalAllianceBrief* ours = field->OurAlliance()) defenceName_->setPlainText(ours->Name());

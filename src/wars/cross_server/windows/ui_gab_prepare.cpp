@@ -21,7 +21,7 @@
 #include "ui/windows/ui_window_mgr.h"
 #include "wars/cross_server/cross_server_refusals.h"
 #include "wars/cross_server/global_alliance_battle.h"
-#include "wars/cross_server/windows/gab_open_data.h"
+#include "wars/cross_server/windows/cross_server_open_data.h"
 
 namespace legions {
 namespace {
@@ -95,7 +95,8 @@ LEGIONS_COMPONENT(UI_GABPrepare_Player);
 
 /// The line-up that the cross-server battle fights with is the standing offensive one.
 void saveLineUp(const cs_ba& chosen) {
-    BattleArrays::current().SaveBA(chosen, whileWaiting(onSuccess([] { GameFlow::inst().enterHomeTown(); })), gabWords);
+    BattleArrays::current().SaveBA(chosen, whileWaiting(onSuccess([] { GameFlow::inst().enterHomeTown(); })),
+                                   crossServerWords);
 }
 
 class UI_GABPrepare final : public Component {
@@ -115,7 +116,7 @@ public:
     }
 
 private:
-    void OnOpen(const GABCityData& data) {
+    void OnOpen(const CrossServerCityData& data) {
         city_ = data.City;
         field_ = battle().sharedField();
         if (!city_ || !field_) return;
@@ -201,7 +202,7 @@ private:
         if (status != cs_gab_city_status::ready && status != cs_gab_city_status::fight) return;
         GlobalAllianceBattleCity& city = *city_;
         UIWindowMgr::close();
-        UIWindowMgr::open("UI_GABFighting", GABCityData(city));
+        UIWindowMgr::open("UI_GABFighting", CrossServerCityData(city));
     }
 
     GlobalAllianceBattleCity* city_ = nullptr;

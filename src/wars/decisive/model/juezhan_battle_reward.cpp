@@ -73,7 +73,7 @@ uint32_t JueZhanBattleReward::GetTotalScore(const JuezhanPlayerState& player) co
     return GetProvokedMultiple(player) * GetFullyMultiple(player) * GetDoubleMultiple() * (normalScore() + addScore());
 }
 
-JuezhanBattleRewards::JuezhanBattleRewards(const cs_jueZhan_rwds& record) {
+juezhanBattleRewards::juezhanBattleRewards(const cs_jueZhan_rwds& record) {
     rwds_.reserve(record.rwds.size());
     uint8_t id = 0;
     for (const cs_jueZhan_reward& reward : record.rwds) rwds_.emplace_back(++id, reward);

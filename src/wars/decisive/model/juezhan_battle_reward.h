@@ -49,10 +49,10 @@ private:
 };
 
 /// The battles of the player's battle field, in the order of the server's answer.
-class JuezhanBattleRewards {
+class juezhanBattleRewards {
 public:
-    JuezhanBattleRewards() = default;
-    explicit JuezhanBattleRewards(const cs_jueZhan_rwds& record);
+    juezhanBattleRewards() = default;
+    explicit juezhanBattleRewards(const cs_jueZhan_rwds& record);
 
     const std::vector<JueZhanBattleReward>& rwds() const { return rwds_; }
 

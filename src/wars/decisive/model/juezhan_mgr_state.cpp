@@ -22,7 +22,7 @@ const FeaturePush<Push::jueZhan_msg> handle_jueZhan_msg(&JueZhanMgrState::update
 const FeaturePush<Push::juezhan_battele_result> juezhan_battele_result(&JueZhanMgrState::updateEachBattleResult);
 
 /// The double points are announced only while battles can be fought, not in a truce.
-const auto jueZhanOpen = TownHooks::isJueZhanOpen.fill([] {
+const auto decisiveWarOpen = TownHooks::isDecisiveWarOpen.fill([] {
     const auto player = GameMgr::findPlayerState();
     return player && player->feature<JueZhanMgrState>().state() == cs_jueZhan_state::open;
 });

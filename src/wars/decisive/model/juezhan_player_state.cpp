@@ -8,14 +8,14 @@
 #include "tables/rows/global_var.h"
 #include "tables/table_util.h"
 #include "tables/texts/localization.h"
-#include "wars/decisive/juezhan_refusals.h"
+#include "wars/decisive/decisive_war_refusals.h"
 #include "wars/decisive/model/juezhan_battle_reward.h"
 #include "wars/decisive/model/juezhan_mgr_state.h"
 
 namespace legions {
 namespace {
 
-const PlayerFeature<JuezhanPlayerState> juezhanPlayerState;
+const PlayerFeature<JuezhanPlayerState> decisiveWarPlayerState;
 
 const FeaturePush<cs_s_push_type::jueZhan_player_update> handle_jueZhan_player_info_update(&JuezhanPlayerState::update);
 
@@ -54,10 +54,10 @@ void JuezhanPlayerState::GetJueZhanInfo(Answer answered, uint8_t jueZhanId) cons
                 verdict.done() && player ? player->feature<JueZhanMgrState>().find(jueZhanId) : nullptr;
             if (campaign) campaign->Update(record);
             if (!answered) return;
-            if (verdict.done() && !campaign) return answered(Refusal(jueZhanWords, std::string("notListed")));
+            if (verdict.done() && !campaign) return answered(Refusal(decisiveWarWords, std::string("notListed")));
             answered(verdict);
         },
-        jueZhanWords);
+        decisiveWarWords);
 }
 
 std::string JuezhanPlayerState::GetRivalCampName(uint8_t campId) {
@@ -79,15 +79,15 @@ bool JuezhanPlayerState::isWarOpen() const {
 }
 
 Verdict JuezhanPlayerState::mayActInCamp() const {
-    if (!isWarOpen()) return Refusal(jueZhanWords, BattleError::NotEnoughTimes);
-    if (!isJoinedJueZhan() || !isJoinedCamp()) return Refusal(jueZhanMessageWords, std::string("noteJoinCamp"));
+    if (!isWarOpen()) return Refusal(decisiveWarWords, BattleError::NotEnoughTimes);
+    if (!isJoinedJueZhan() || !isJoinedCamp()) return Refusal(decisiveWarMessageWords, std::string("noteJoinCamp"));
     return {};
 }
 
 Verdict JuezhanPlayerState::mayBattle(bool isFully) const {
-    if (!isWarOpen()) return Refusal(jueZhanWords, BattleError::NotEnoughTimes);
-    if (!isJoinedCamp() || !isJoinedBattleField()) return Refusal(jueZhanWords, BattleError::Invalid);
-    return Verdict::of(CanBattle(isFully), BattleError::Ok, jueZhanWords);
+    if (!isWarOpen()) return Refusal(decisiveWarWords, BattleError::NotEnoughTimes);
+    if (!isJoinedCamp() || !isJoinedBattleField()) return Refusal(decisiveWarWords, BattleError::Invalid);
+    return Verdict::of(CanBattle(isFully), BattleError::Ok, decisiveWarWords);
 }
 
 int JuezhanPlayerState::energyNeed(bool isFully) {
@@ -111,35 +111,36 @@ JuezhanPlayerState::BattleError JuezhanPlayerState::CanBattle(bool isFully) cons
 
 void JuezhanPlayerState::RequestJoinCamp(Answer answered, uint8_t jueZhanId, uint8_t campId) const {
     // Refused, it still answers, so that a question answered after the phase changed lowers its waiting.
-    const Verdict check = canJoinCamp() == JoinCampError::Ok ? Verdict() : Refusal(jueZhanWords, std::string("inCamp"));
-    requestIf<Request::jueZhan_join>(check, {jueZhanId, campId}, std::move(answered), jueZhanWords);
+    const Verdict check =
+        canJoinCamp() == JoinCampError::Ok ? Verdict() : Refusal(decisiveWarWords, std::string("inCamp"));
+    requestIf<Request::jueZhan_join>(check, {jueZhanId, campId}, std::move(answered), decisiveWarWords);
 }
 
 void JuezhanPlayerState::GetBattlefieldInfo(Answer answered, uint8_t battlefieldId) const {
-    const Verdict check = isJoinedJueZhan() ? Verdict() : Refusal(jueZhanMessageWords, std::string("noteJoinCamp"));
-    requestIf<Request::jueZhan_battlefield_info>(check, {battlefieldId}, std::move(answered), jueZhanWords);
+    const Verdict check = isJoinedJueZhan() ? Verdict() : Refusal(decisiveWarMessageWords, std::string("noteJoinCamp"));
+    requestIf<Request::jueZhan_battlefield_info>(check, {battlefieldId}, std::move(answered), decisiveWarWords);
 }
 
 void JuezhanPlayerState::Provoke(Answer answered) const {
-    requestIf<Request::jueZhan_provoke>(mayActInCamp(), {}, std::move(answered), jueZhanWords);
+    requestIf<Request::jueZhan_provoke>(mayActInCamp(), {}, std::move(answered), decisiveWarWords);
 }
 
 void JuezhanPlayerState::CancelProvoke(Answer answered) const {
-    requestIf<Request::jueZhan_cancel_provoke>(mayActInCamp(), {}, std::move(answered), jueZhanWords);
+    requestIf<Request::jueZhan_cancel_provoke>(mayActInCamp(), {}, std::move(answered), decisiveWarWords);
 }
 
 void JuezhanPlayerState::ParticipateBattle(VerdictWith<cs_jueZhan_rival_info> answered, uint8_t battlefieldId,
                                            bool isFully) const {
     Verdict check = mayActInCamp();
     if (check.done() && canParticipate(isFully) == EnergyError::Punishment_TS)
-        check = Refusal(jueZhanWords, BattleError::Punishment_TS);
+        check = Refusal(decisiveWarWords, BattleError::Punishment_TS);
     if (check.done() && canParticipate(isFully) != EnergyError::OK)
-        check = Refusal(jueZhanWords, BattleError::NotEnoughEnergy);
-    requestIf<Request::jueZhan_participate>(check, {battlefieldId, isFully}, std::move(answered), jueZhanWords);
+        check = Refusal(decisiveWarWords, BattleError::NotEnoughEnergy);
+    requestIf<Request::jueZhan_participate>(check, {battlefieldId, isFully}, std::move(answered), decisiveWarWords);
 }
 
 void JuezhanPlayerState::Retreat(Answer answered) const {
-    requestIf<Request::jueZhan_retreat>(mayActInCamp(), {}, std::move(answered), jueZhanWords);
+    requestIf<Request::jueZhan_retreat>(mayActInCamp(), {}, std::move(answered), decisiveWarWords);
 }
 
 void JuezhanPlayerState::RequestBattle(VerdictWith<cs_battle_replay_info> answered, bool isFully,
@@ -154,32 +155,32 @@ void JuezhanPlayerState::RequestBattle(VerdictWith<cs_battle_replay_info> answer
             }
             if (answered) answered(verdict, record.info);
         },
-        jueZhanWords);
+        decisiveWarWords);
 }
 
-void JuezhanPlayerState::BattleRewardShow(VerdictWith<JuezhanBattleRewards> answered) const {
+void JuezhanPlayerState::BattleRewardShow(VerdictWith<juezhanBattleRewards> answered) const {
     request<Request::jueZhan_battle_reward_show>(
         {},
         [answered = std::move(answered)](const Verdict& verdict, cs_jueZhan_rwds& record) {
-            if (answered) answered(verdict, JuezhanBattleRewards(verdict.done() ? record : cs_jueZhan_rwds{}));
+            if (answered) answered(verdict, juezhanBattleRewards(verdict.done() ? record : cs_jueZhan_rwds{}));
         },
-        jueZhanWords);
+        decisiveWarWords);
 }
 
 void JuezhanPlayerState::RequestGetBattleRewards(Answer answered) const {
-    const Verdict check = isRwds() ? Verdict() : Refusal(jueZhanWords, std::string("noRewards"));
-    requestIf<Request::jueZhan_battle_reward_get>(check, {}, std::move(answered), jueZhanWords);
+    const Verdict check = isRwds() ? Verdict() : Refusal(decisiveWarWords, std::string("noRewards"));
+    requestIf<Request::jueZhan_battle_reward_get>(check, {}, std::move(answered), decisiveWarWords);
 }
 
 void JuezhanPlayerState::GetBattlefieldRank(VerdictWith<cs_jueZhan_battlefield_rank> answered, uint8_t jueZhanId,
                                             uint8_t battlefieldId) const {
-    request<Request::jueZhan_battlefield_ranks>({jueZhanId, battlefieldId}, std::move(answered), jueZhanWords);
+    request<Request::jueZhan_battlefield_ranks>({jueZhanId, battlefieldId}, std::move(answered), decisiveWarWords);
 }
 
 void JuezhanPlayerState::GetJueZhanRank(VerdictWith<cs_jueZhan_rank> answered, uint8_t jueZhanId, uint8_t campId,
                                         uint8_t page) const {
     request<Request::jueZhan_ranks>({.jueZhan_id = jueZhanId, .camp_id = campId, .page = page}, std::move(answered),
-                                    jueZhanWords);
+                                    decisiveWarWords);
 }
 
 }  // namespace legions

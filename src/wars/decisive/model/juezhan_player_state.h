@@ -13,7 +13,7 @@
 
 namespace legions {
 
-class JuezhanBattleRewards;
+class juezhanBattleRewards;
 
 /// The player's own part in the decisive war: his campaign, camp and battle field, his timers and scores. It is the
 /// one sender of the war's requests. What a request changes comes back by the player's and the fields' pushes.
@@ -55,7 +55,7 @@ public:
     /// Starts a battle of the player's part with this line-up: the battle that the server fought, with the computer or
     /// a mirror named by the rival camp.
     void RequestBattle(VerdictWith<cs_battle_replay_info> answered, bool isFully, const cs_ba& battleArray) const;
-    void BattleRewardShow(VerdictWith<JuezhanBattleRewards> answered) const;
+    void BattleRewardShow(VerdictWith<juezhanBattleRewards> answered) const;
     /// The rewards and the cleared flag come by pushes.
     void RequestGetBattleRewards(Answer answered) const;
     void GetBattlefieldRank(VerdictWith<cs_jueZhan_battlefield_rank> answered, uint8_t jueZhanId,

@@ -9,7 +9,7 @@
 namespace legions {
 namespace {
 
-const PlayerFeature<JueZhanReportList> jueZhanReportList;
+const PlayerFeature<JueZhanReportList> decisiveWarReportList;
 
 const FeaturePush<cs_s_push_type::jueZhan_report_add> handle_jueZhan_report_add(&JueZhanReportList::AddReport);
 

@@ -19,8 +19,8 @@
 #include "ui/windows/ui_window_mgr.h"
 #include "wars/decisive/model/juezhan_mgr_state.h"
 #include "wars/decisive/model/juezhan_player_state.h"
-#include "wars/decisive/windows/juezhan_open_data.h"
-#include "wars/decisive/windows/juezhan_panels.h"
+#include "wars/decisive/windows/decisive_war_open_data.h"
+#include "wars/decisive/windows/decisive_war_panels.h"
 #include "wars/decisive/windows/ui_juezhan_battle_field.h"
 #include "wars/decisive/windows/ui_juezhan_message_mgr.h"
 
@@ -77,7 +77,7 @@ private:
         const int digits = static_cast<int>(std::to_string(std::max({most, remainTimes_, 1})).size());
         number_->InitSettings(digits, std::vector<int>(static_cast<size_t>(digits), 10), false, true, false, 10);
         number_->SetNum(remainTimes_, false);
-        JueZhanPictures::show(*icon_, g_energy_type_k.at(E_g_energy_type::jueZhan).icon);
+        DecisiveWarPictures::show(*icon_, g_energy_type_k.at(E_g_energy_type::jueZhan).icon);
     }
 
     void update() override {
@@ -88,7 +88,7 @@ private:
         number_->SetNum(now, true);
     }
 
-    void OnButtonBuy() { buyJueZhanEnergy(); }
+    void OnButtonBuy() { buyDecisiveWarEnergy(); }
 
     Ref<Image> icon_;
     Ref<UIRollNum> number_;
@@ -122,11 +122,11 @@ public:
     }
 
 private:
-    void OnOpen(const JueZhanOpenParam& param) {
+    void OnOpen(const DecisiveWarOpenParam& param) {
         JZSta_ = param.jueZhan;
         if (!JZSta_) return;
         if (const g_jueZhan* row = JZSta_->jueZhanTable()) {
-            JueZhanPictures::show(*background_, "UI/JueZhan/JueZhan_Bg/" + row->icon);
+            DecisiveWarPictures::show(*background_, "UI/JueZhan/JueZhan_Bg/" + row->icon);
         }
         resources_->Add(E_g_res_type::jueZhan_coin, false);
         resources_->Add(E_g_res_type::diamond, false);
@@ -179,9 +179,9 @@ private:
         ownInfo_->node().setActive(jzPlayer().isJoinedCamp());
         if (!jzPlayer().isJoinedCamp()) return;
         if (!g_jueZhan_camp_k.find(jzPlayer().campId())) return logError("gJueZhanCamp is null");
-        JueZhanPictures::show(*campFlag_, JueZhanPictures::flagOf(jzPlayer().campId()));
+        DecisiveWarPictures::show(*campFlag_, DecisiveWarPictures::flagOf(jzPlayer().campId()));
         for (const Ref<Image>& sprite : campSprites_)
-            JueZhanPictures::show(*sprite, JueZhanPictures::campOf(jzPlayer().campId()));
+            DecisiveWarPictures::show(*sprite, DecisiveWarPictures::campOf(jzPlayer().campId()));
     }
 
     /// One cell for each battle field of the campaign's row, in the row's order, whatever order the fields came in.
@@ -199,7 +199,7 @@ private:
     }
 
     void OnButtonProvoke() {
-        if (phase() == cs_jueZhan_state::close) return tellJueZhanClosed();
+        if (phase() == cs_jueZhan_state::close) return tellDecisiveWarClosed();
         if (phase() == cs_jueZhan_state::truce) return UIDlgMgr::showMessage("ui_juezhan_message_isTruce");
         if (!jzPlayer().isJoinedCamp()) return UIDlgMgr::showMessage("ui_juezhan_message_noteJoinCamp_Provoke");
         if (jzPlayer().isJoinedBattleField()) return UIDlgMgr::showMessage("ui_jueZhan_isFighting");
@@ -214,8 +214,8 @@ private:
     }
 
     void OnButtonChooseCamp() {
-        if (phase() == cs_jueZhan_state::close) return tellJueZhanClosed();
-        auto data = std::make_shared<JueZhanChooseCampOpenParam>();
+        if (phase() == cs_jueZhan_state::close) return tellDecisiveWarClosed();
+        auto data = std::make_shared<DecisiveWarChooseCampOpenParam>();
         data->jueZhanSta = JZSta_;
         data->camp1 = camp1Sta_;
         data->camp2 = camp2Sta_;

@@ -11,8 +11,8 @@
 #include "ui/windows/ui_window_mgr.h"
 #include "wars/decisive/model/juezhan_mgr_state.h"
 #include "wars/decisive/model/juezhan_player_state.h"
-#include "wars/decisive/windows/juezhan_open_data.h"
-#include "wars/decisive/windows/juezhan_panels.h"
+#include "wars/decisive/windows/decisive_war_open_data.h"
+#include "wars/decisive/windows/decisive_war_panels.h"
 #include "wars/decisive/windows/ui_juezhan_jikui.h"
 
 namespace legions {
@@ -88,7 +88,7 @@ void UI_JueZhan_BattleField::Init(const JueZhanBattleFieldPtr& battleField, cons
     const auto [x, y] = field_->postion();
     UiRect::of(node()).setAnchoredPosition(Vec2(x, y));
     if (const g_jueZhan_battlefield* row = field_->gBattlefield()) {
-        JueZhanPictures::show(*bg_, "UI/JueZhan/Battlefield_Samll_Bg/" + row->icon_small);
+        DecisiveWarPictures::show(*bg_, "UI/JueZhan/Battlefield_Samll_Bg/" + row->icon_small);
     }
     battleFieldName_->setPlainText(fieldName(field_.get()));
     const JueZhanBattleFieldCampState* camp1 = field_->camp1();
@@ -116,7 +116,7 @@ void UI_JueZhan_BattleField::showWins() {
     const std::span<Node* const> slots = winTimes_->children();
     for (Node* slot : slots) slot->setActive(false);
     const auto mark = [](Node& slot, const JueZhanBattleFieldCampState& camp) {
-        JueZhanPictures::show(slot.get<Image>(), JueZhanPictures::flagOf(camp.camp_id));
+        DecisiveWarPictures::show(slot.get<Image>(), DecisiveWarPictures::flagOf(camp.camp_id));
     };
     if (const JueZhanBattleFieldCampState* camp1 = field_->camp1()) {
         for (size_t slot = 0; slot < std::min<size_t>(camp1->winTimes, slots.size()); ++slot)
@@ -164,16 +164,16 @@ void UI_JueZhan_BattleField::OnButtonJoinBattleField() {
 }
 
 void UI_JueZhan_BattleField::openBattleReport() const {
-    jzPlayer().BattleRewardShow(whileWaiting([](const Verdict& verdict, const JuezhanBattleRewards& rewards) {
-        auto data = std::make_shared<JueZhanBattleReportOpenParam>();
-        if (verdict.done()) data->resultSta = std::make_shared<const JuezhanBattleRewards>(rewards);
+    jzPlayer().BattleRewardShow(whileWaiting([](const Verdict& verdict, const juezhanBattleRewards& rewards) {
+        auto data = std::make_shared<DecisiveWarBattleReportOpenParam>();
+        if (verdict.done()) data->resultSta = std::make_shared<const juezhanBattleRewards>(rewards);
         UIWindowMgr::open("UI_JueZhan_BattleReport", data);
     }));
 }
 
 void UI_JueZhan_BattleField::openBattleFieldInfo() const {
     jzPlayer().GetBattlefieldInfo(whileWaiting([field = field_, campaign = campaign_](const Verdict&) {
-                                      auto data = std::make_shared<JueZhanBattleFieldOpenParam>();
+                                      auto data = std::make_shared<DecisiveWarBattleFieldOpenParam>();
                                       data->battleFieldSta = field;
                                       data->jueZhanSta = campaign;
                                       UIWindowMgr::open("UI_JueZhan_BattleFieldInfo", data);

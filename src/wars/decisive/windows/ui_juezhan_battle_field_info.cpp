@@ -12,11 +12,11 @@
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
 #include "ui/windows/ui_window_mgr.h"
-#include "wars/decisive/battle/juezhan_battle.h"
+#include "wars/decisive/battle/decisive_war_battle.h"
 #include "wars/decisive/model/juezhan_mgr_state.h"
 #include "wars/decisive/model/juezhan_player_state.h"
-#include "wars/decisive/windows/juezhan_open_data.h"
-#include "wars/decisive/windows/juezhan_panels.h"
+#include "wars/decisive/windows/decisive_war_open_data.h"
+#include "wars/decisive/windows/decisive_war_panels.h"
 
 namespace legions {
 namespace {
@@ -34,7 +34,7 @@ public:
 
     void Init(bool isWin, uint8_t campId) {
         flag_->node().setActive(isWin);
-        if (isWin) JueZhanPictures::show(*flag_, JueZhanPictures::flagOf(campId));
+        if (isWin) DecisiveWarPictures::show(*flag_, DecisiveWarPictures::flagOf(campId));
     }
 
 private:
@@ -71,7 +71,7 @@ public:
     }
 
 private:
-    void OnOpen(const JueZhanBattleFieldOpenParam& param) {
+    void OnOpen(const DecisiveWarBattleFieldOpenParam& param) {
         JZSta_ = param.jueZhanSta;
         JZBFSta_ = param.battleFieldSta;
         if (!JZSta_ || !JZBFSta_) return;
@@ -83,7 +83,7 @@ private:
         battlefieldTitle_->setPlainText(row ? Localization::findLocText(row->name) : std::string());
         battlefieldName_->format("ui_juezhan_rank_toggle_name",
                                  StringUtil::ParseCN_Num(JueZhanMgrState::current().curDay()));
-        JueZhanPictures::show(*battlefieldIcon_, row ? "UI/JueZhan/Battlefield_Bg/" + row->icon : std::string());
+        DecisiveWarPictures::show(*battlefieldIcon_, row ? "UI/JueZhan/Battlefield_Bg/" + row->icon : std::string());
         JZBFSta_->eventUpdate.replace(this, [this] { refreshFigures(); });
         refreshFigures();
     }
@@ -126,7 +126,7 @@ private:
     void battle(bool isFully) {
         const cs_jueZhan_state phase = JueZhanMgrState::current().state();
         if (phase == cs_jueZhan_state::truce) return UIDlgMgr::showMessage("ui_juezhan_message_isTruce");
-        if (phase == cs_jueZhan_state::close) return tellJueZhanClosed();
+        if (phase == cs_jueZhan_state::close) return tellDecisiveWarClosed();
         if (!jzPlayer().isJoinedCamp()) return UIDlgMgr::showMessage("ui_juezhan_message_noteJoinCamp");
         if (JZBFSta_->state() == cs_jueZhan_state::close) {
             return UIDlgMgr::showMessage("ui_juezhan_message_battleFieldIsColse");
@@ -136,7 +136,7 @@ private:
         if (check == EnergyError::NotEnoughTimes) return openEnergyBuy(E_g_energy_type::jueZhan);
         jzPlayer().ParticipateBattle(whileWaiting(onSuccess([isFully](const cs_jueZhan_rival_info& rival) {
                                          UIWindowMgr::close();
-                                         launchJueZhanBattle(rival, isFully);
+                                         launchDecisiveWarBattle(rival, isFully);
                                      })),
                                      JZBFSta_->id(), isFully);
     }
@@ -158,7 +158,7 @@ private:
     }
 
     void OnButtonRank() {
-        auto data = std::make_shared<JueZhanBattleFieldOpenParam>();
+        auto data = std::make_shared<DecisiveWarBattleFieldOpenParam>();
         data->jueZhanSta = JZSta_;
         data->battleFieldSta = JZBFSta_;
         UIWindowMgr::open("UI_JueZhan_Rank", data);

@@ -21,8 +21,8 @@
 #include "ui/windows/ui_window_mgr.h"
 #include "wars/decisive/model/juezhan_mgr_state.h"
 #include "wars/decisive/model/juezhan_player_state.h"
-#include "wars/decisive/windows/juezhan_open_data.h"
-#include "wars/decisive/windows/juezhan_replays.h"
+#include "wars/decisive/windows/decisive_war_open_data.h"
+#include "wars/decisive/windows/decisive_war_replays.h"
 
 namespace legions {
 namespace {
@@ -72,7 +72,7 @@ public:
     void Init(const JueZhanBattleReward& reward, float showTime) {
         reward_ = &reward;
         showResult(reward);
-        rival_name_ = jueZhanRivalName(reward.rivalType(), reward.rivalName(), reward.rivalCampId());
+        rival_name_ = decisiveWarRivalName(reward.rivalType(), reward.rivalName(), reward.rivalCampId());
         rivalName_->setPlainText(rival_name_);
         normalScore_->setPlainText(std::to_string(reward.normalScore()));
         winningNum_ = static_cast<int>(reward.addScore());
@@ -143,7 +143,8 @@ private:
     AlphaGroup& timesGroup() { return scoreTimesObj_->get<AlphaGroup>(); }
 
     void ViewTheVideo() {
-        if (reward_) watchJueZhanReplay(reward_->replayId(), reward_->rivalType(), rival_name_, reward_->rival_id());
+        if (reward_)
+            watchDecisiveWarReplay(reward_->replayId(), reward_->rivalType(), rival_name_, reward_->rival_id());
     }
 
     Ref<UIText> reportNo_, rivalName_, normalScore_, winningStreakScore_, winningStreakDesc_, scoreTimes_,
@@ -180,7 +181,7 @@ public:
     }
 
 private:
-    void OnOpen(const JueZhanBattleReportOpenParam& param) {
+    void OnOpen(const DecisiveWarBattleReportOpenParam& param) {
         rwdSta_ = param.resultSta;
         getButton_->setInteractable(false);
         RefreshUI();
@@ -263,7 +264,7 @@ private:
     Ref<UIText> scoreNormal_, scoreLineTimes_, scoreSum_, endTimer_, getLabel_;
     Ref<Control> getButton_;
     Ref<AlphaGroup> finish_, finalNum_;
-    std::shared_ptr<const JuezhanBattleRewards> rwdSta_;
+    std::shared_ptr<const juezhanBattleRewards> rwdSta_;
     std::map<size_t, Ref<UI_JueZhan_BattleReport_One>> rows_;
     std::vector<Ref<UI_JueZhan_BattleReport_One>> newRows_;
     float timeShow_ = 0.4f;

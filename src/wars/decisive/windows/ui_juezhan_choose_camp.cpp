@@ -9,8 +9,8 @@
 #include "ui/windows/ui_window_mgr.h"
 #include "wars/decisive/model/juezhan_mgr_state.h"
 #include "wars/decisive/model/juezhan_player_state.h"
-#include "wars/decisive/windows/juezhan_open_data.h"
-#include "wars/decisive/windows/juezhan_panels.h"
+#include "wars/decisive/windows/decisive_war_open_data.h"
+#include "wars/decisive/windows/decisive_war_panels.h"
 
 namespace legions {
 namespace {
@@ -37,7 +37,7 @@ public:
     }
 
 private:
-    void OnOpen(const JueZhanChooseCampOpenParam& param) {
+    void OnOpen(const DecisiveWarChooseCampOpenParam& param) {
         JZSta_ = param.jueZhanSta;
         camp1Sta_ = param.camp1;
         camp2Sta_ = param.camp2;
@@ -47,8 +47,8 @@ private:
 
     static void showCamp(const JueZhanCampPtr& camp, Image& flag, Image& hero, UIText& name) {
         const g_jueZhan_camp* row = camp ? camp->gCamp() : nullptr;
-        JueZhanPictures::show(flag, row ? JueZhanPictures::flagOf(row->id) : std::string());
-        JueZhanPictures::show(hero, row ? "UI/HeroPortrait_337424/" + row->hero_icon : std::string());
+        DecisiveWarPictures::show(flag, row ? DecisiveWarPictures::flagOf(row->id) : std::string());
+        DecisiveWarPictures::show(hero, row ? "UI/HeroPortrait_337424/" + row->hero_icon : std::string());
         name.format("ui_juezhan_chooseCamp_ButtonDesc", campName(camp));
     }
 
@@ -75,7 +75,7 @@ private:
 
     static void joined(const Verdict& verdict) {
         if (verdict.done()) return UIWindowMgr::close();
-        if (JueZhanMgrState::current().state() == cs_jueZhan_state::close) return tellJueZhanClosed();
+        if (JueZhanMgrState::current().state() == cs_jueZhan_state::close) return tellDecisiveWarClosed();
         UIDlgMgr::showMessage("ui_juezhan_message_isTruce");
     }
 

@@ -11,9 +11,9 @@
 #include "engine/ui/layout/ui_rect.h"
 #include "wars/decisive/model/juezhan_mgr_state.h"
 #include "wars/decisive/model/juezhan_player_state.h"
-#include "wars/decisive/windows/juezhan_message_pools.h"
 #include "wars/decisive/windows/ui_juezhan_jinjun_eff_obj.h"
 #include "wars/decisive/windows/ui_juezhan_message_obj.h"
+#include "wars/decisive/windows/ui_juezhan_message_obj_pools.h"
 
 namespace legions {
 namespace {

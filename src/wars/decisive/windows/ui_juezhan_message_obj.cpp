@@ -11,7 +11,7 @@
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
 #include "ui/windows/ui_window_mgr.h"
-#include "wars/decisive/windows/juezhan_panels.h"
+#include "wars/decisive/windows/decisive_war_panels.h"
 
 namespace legions {
 namespace {
@@ -92,12 +92,12 @@ void UI_JueZhan_MessageObj::InitByBeatPlayer() {
 }
 
 void UI_JueZhan_MessageObj::InitByJoinCamp() {
-    JueZhanPictures::show(*campFlag_, JueZhanPictures::flagOf(mymsg_.camp_id));
+    DecisiveWarPictures::show(*campFlag_, DecisiveWarPictures::flagOf(mymsg_.camp_id));
 }
 
 void UI_JueZhan_MessageObj::InitByJinJun() {
     const g_jueZhan_battlefield* field = g_jueZhan_battlefield_k.find(mymsg_.battlefield_id);
-    JueZhanPictures::show(*battleField_, field ? "UI/JueZhan/Battlefield_Samll_Bg/" + field->icon_small : "");
+    DecisiveWarPictures::show(*battleField_, field ? "UI/JueZhan/Battlefield_Samll_Bg/" + field->icon_small : "");
 }
 
 /// The first camp is blue, the other red; a rival has the other colour.

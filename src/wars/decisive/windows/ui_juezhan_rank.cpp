@@ -13,8 +13,8 @@
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
 #include "wars/decisive/model/juezhan_player_state.h"
-#include "wars/decisive/windows/juezhan_open_data.h"
-#include "wars/decisive/windows/juezhan_panels.h"
+#include "wars/decisive/windows/decisive_war_open_data.h"
+#include "wars/decisive/windows/decisive_war_panels.h"
 
 namespace legions {
 namespace {
@@ -183,12 +183,12 @@ public:
     }
 
 private:
-    void OnOpen(const JueZhanBattleFieldOpenParam& param) {
+    void OnOpen(const DecisiveWarBattleFieldOpenParam& param) {
         const JueZhanStatePtr campaign = param.jueZhanSta;
         if (!campaign || !param.battleFieldSta) return;
         if (const g_jueZhan* row = campaign->jueZhanTable()) {
-            JueZhanPictures::show(*flag1_, JueZhanPictures::flagOf(row->camp1_id));
-            JueZhanPictures::show(*flag2_, JueZhanPictures::flagOf(row->camp2_id));
+            DecisiveWarPictures::show(*flag1_, DecisiveWarPictures::flagOf(row->camp1_id));
+            DecisiveWarPictures::show(*flag2_, DecisiveWarPictures::flagOf(row->camp2_id));
         }
         for (const Ref<UI_JueZhan_Rank_Toggle>& toggle : toggles_) toggle->Init(place_, nullptr, std::nullopt, 0, {});
         JuezhanPlayerState::current().GetBattlefieldRank(

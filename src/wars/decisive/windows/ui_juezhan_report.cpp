@@ -12,7 +12,7 @@
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
 #include "wars/decisive/model/juezhan_report_list.h"
-#include "wars/decisive/windows/juezhan_replays.h"
+#include "wars/decisive/windows/decisive_war_replays.h"
 
 namespace legions {
 namespace {
@@ -40,7 +40,7 @@ public:
         const std::string& name = report->rivalPlayerId().name();
         rival_name_ = report->rival_type() == cs_juezhan_rival_type::player
                           ? StringUtil::ToLocal("ui_juezhan_report_title", name)
-                          : jueZhanRivalName(report->rival_type(), name, report->rivalCampId());
+                          : decisiveWarRivalName(report->rival_type(), name, report->rivalCampId());
         rivalName_->setPlainText(rival_name_);
         battleTime_->setPlainText(battleTime(report->ts()));
         result_->setSprite(report->isWin() ? win_ : lose_);
@@ -48,7 +48,7 @@ public:
 
 private:
     void OnButtonVideo() {
-        if (sta_) watchJueZhanReplay(sta_->replay_id(), sta_->rival_type(), rival_name_, sta_->rival_id());
+        if (sta_) watchDecisiveWarReplay(sta_->replay_id(), sta_->rival_type(), rival_name_, sta_->rival_id());
     }
 
     void OnButtonShare() {

@@ -5,7 +5,7 @@
 #include "ui/text/ui_text_style.h"
 #include "ui/windows/ui_window_mgr.h"
 #include "wars/decisive/model/juezhan_mgr_state.h"
-#include "wars/decisive/windows/juezhan_panels.h"
+#include "wars/decisive/windows/decisive_war_panels.h"
 
 namespace legions {
 namespace {
@@ -34,12 +34,12 @@ private:
 
     void OnButtonDiamond() {
         if (JueZhanMgrState::current().state() == cs_jueZhan_state::close) {
-            return tellJueZhanClosed();
+            return tellDecisiveWarClosed();
         }
         UIWindowMgr::open("UI_Pay");
     }
 
-    void OnButtonJueZhan() { buyJueZhanEnergy(); }
+    void OnButtonJueZhan() { buyDecisiveWarEnergy(); }
 
     Ref<UI_ComRes> diamond_, jueZhanTimes_;
     std::shared_ptr<UITextStyle> style_Num_, style_Desc_;

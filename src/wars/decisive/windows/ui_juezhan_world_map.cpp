@@ -10,7 +10,7 @@
 #include "ui/text/ui_text.h"
 #include "wars/decisive/model/juezhan_mgr_state.h"
 #include "wars/decisive/model/juezhan_player_state.h"
-#include "wars/decisive/windows/juezhan_open_data.h"
+#include "wars/decisive/windows/decisive_war_open_data.h"
 
 namespace legions {
 namespace {
@@ -62,7 +62,7 @@ private:
         if (!campaign->isOpen()) return UIDlgMgr::showMessage("未开启", false);
         const uint8_t own = JuezhanPlayerState::current().jueZhanId();
         if (own != 0 && own != campaign->id()) return UIDlgMgr::showMessage("不是加入的战场", false);
-        openJueZhan(campaign);
+        openDecisiveWar(campaign);
     }
 
     std::array<Ref<UIText>, kSlots> names_;

@@ -5,8 +5,8 @@
 namespace legions {
 
 /// The decisive war's refusals, of its checks and of the server.
-inline constexpr RefusalWords jueZhanWords{"ui_failTips_jueZhan_"};
+inline constexpr RefusalWords decisiveWarWords{"ui_failTips_jueZhan_"};
 /// The war's messages, which tell some refusals as its windows always have.
-inline constexpr RefusalWords jueZhanMessageWords{"ui_juezhan_message_"};
+inline constexpr RefusalWords decisiveWarMessageWords{"ui_juezhan_message_"};
 
 }  // namespace legions

@@ -1,4 +1,4 @@
-#include "wars/decisive/windows/juezhan_panels.h"
+#include "wars/decisive/windows/decisive_war_panels.h"
 
 #include "core/text/string_util.h"
 #include "engine/graphics/sprite.h"
@@ -17,7 +17,7 @@
 
 namespace legions {
 
-namespace JueZhanPictures {
+namespace DecisiveWarPictures {
 
 std::string flagOf(uint8_t campId) {
     const g_jueZhan_camp* camp = g_jueZhan_camp_k.find(campId);
@@ -35,17 +35,17 @@ void show(Image& image, const std::string& path) {
     if (sprite) image.setSprite(std::move(sprite));
 }
 
-}  // namespace JueZhanPictures
+}  // namespace DecisiveWarPictures
 
-void tellJueZhanClosed() {
+void tellDecisiveWarClosed() {
     const ServerTimer& opens = JueZhanMgrState::current().timer();
     std::string text = StringUtil::ToLocal("ui_juezhan_meesage_close");
     if (!opens.isTimeout()) text += " " + StringUtil::ToLocal("ui_juezhan_message_opensIn", opens.remainStr());
     UIDlgMgr::showMessage(text, false);
 }
 
-void buyJueZhanEnergy() {
-    if (JueZhanMgrState::current().state() == cs_jueZhan_state::close) return tellJueZhanClosed();
+void buyDecisiveWarEnergy() {
+    if (JueZhanMgrState::current().state() == cs_jueZhan_state::close) return tellDecisiveWarClosed();
     openEnergyBuy(E_g_energy_type::jueZhan);
 }
 
@@ -91,8 +91,8 @@ void UI_JueZhan_ScorePercent::Init(const JueZhanCampState& camp1, const JueZhanC
 }
 
 void UI_JueZhan_ScorePercent::showFlags(uint8_t camp1Id, uint8_t camp2Id) {
-    if (flag1_) JueZhanPictures::show(*flag1_, JueZhanPictures::flagOf(camp1Id));
-    if (flag2_) JueZhanPictures::show(*flag2_, JueZhanPictures::flagOf(camp2Id));
+    if (flag1_) DecisiveWarPictures::show(*flag1_, DecisiveWarPictures::flagOf(camp1Id));
+    if (flag2_) DecisiveWarPictures::show(*flag2_, DecisiveWarPictures::flagOf(camp2Id));
 }
 
 void UI_JueZhan_ScorePercent::placeBar(float width, bool animated) {
@@ -140,7 +140,7 @@ void UI_JueZhan_OwnInfo::Refresh(int battlefieldId) {
         score = found == own.battlefieldScore().end() ? 0 : found->second;
     }
     playerScore_->setPlainText(std::to_string(score));
-    JueZhanPictures::show(*flag_, JueZhanPictures::campOf(own.campId()));
+    DecisiveWarPictures::show(*flag_, DecisiveWarPictures::campOf(own.campId()));
 }
 
 LEGIONS_COMPONENT(UI_JueZhan_ScorePercent);

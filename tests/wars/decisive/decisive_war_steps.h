@@ -5,7 +5,7 @@
 #include "localserver/features/wars/decisive_war.h"
 #include "support/server/test_server.h"
 
-namespace legions::jueZhanSteps {
+namespace legions::decisiveWarSteps {
 
 /// The war in its fight, and the bots' battles of a minute on the fields.
 inline void openTheWar(TestServer& server) {
@@ -20,4 +20,4 @@ inline void joinCamp(TestServer& server, uint8_t campId = 1) {
     part.camp_id = campId;
 }
 
-}  // namespace legions::jueZhanSteps
+}  // namespace legions::decisiveWarSteps

@@ -14,19 +14,19 @@ class Image;
 class UIText;
 class UiRect;
 
-namespace JueZhanPictures {
+namespace DecisiveWarPictures {
 /// The picture paths of a camp's flag and of its picture; empty for a camp without a row.
 std::string flagOf(uint8_t campId);
 std::string campOf(uint8_t campId);
 /// Shows the picture at the path, or hides the image when there is none.
 void show(Image& image, const std::string& path);
-}  // namespace JueZhanPictures
+}  // namespace DecisiveWarPictures
 
 /// That the war is closed, and when it opens again once the server has said.
-void tellJueZhanClosed();
+void tellDecisiveWarClosed();
 
 /// More war orders, unless the war is closed, which is told instead.
-void buyJueZhanEnergy();
+void buyDecisiveWarEnergy();
 
 /// The share of the two camps' scores, as the width of the first camp's part of a bar.
 class UI_JueZhan_ScorePercent final : public Component {

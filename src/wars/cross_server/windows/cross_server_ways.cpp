@@ -2,14 +2,14 @@
 // functions that lead to each. A function of a window deeper in the battle goes the player's own way there, and stops
 // with a word where his alliance or his phase does not let him on.
 
-#include "wars/cross_server/windows/gab_ways.h"
+#include "wars/cross_server/windows/cross_server_ways.h"
 
 #include "player/functions/func_util.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/windows/ui_window_mgr.h"
 #include "wars/cross_server/global_alliance_battle.h"
-#include "wars/cross_server/windows/gab_open_data.h"
+#include "wars/cross_server/windows/cross_server_open_data.h"
 
 namespace legions {
 namespace {
@@ -25,22 +25,24 @@ void openOwnCity() {
     GlobalAllianceBattleCity* city = self ? field->city(self->CityId()) : nullptr;
     if (!city) return;
     switch (city->Status()) {
-        case cs_gab_city_status::wait: return UIWindowMgr::open("UI_GABPrepare", GABCityData(*city));
+        case cs_gab_city_status::wait: return UIWindowMgr::open("UI_GABPrepare", CrossServerCityData(*city));
         case cs_gab_city_status::ready:
-        case cs_gab_city_status::fight: return UIWindowMgr::open("UI_GABFighting", GABCityData(*city));
+        case cs_gab_city_status::fight: return UIWindowMgr::open("UI_GABFighting", CrossServerCityData(*city));
         case cs_gab_city_status::end: return;
     }
 }
 
-const FunctionRoute entry(E_g_function::global_alliancebattle, [] { openGABEntry(); });
-const FunctionRoute cities(E_g_function::gab_citys, [] { openGABEntry([] { enterTheField(); }); });
-const FunctionRoute prepare(E_g_function::gab_prepare, [] { openGABEntry([] { enterTheField(&openOwnCity); }); });
-const FunctionRoute fighting(E_g_function::gab_fighting, [] { openGABEntry([] { enterTheField(&openOwnCity); }); });
-const FunctionRoute schedule(E_g_function::gab_schedule, [] { openGABEntry(&openSchedule); });
+const FunctionRoute entry(E_g_function::global_alliancebattle, [] { openCrossServerEntry(); });
+const FunctionRoute cities(E_g_function::gab_citys, [] { openCrossServerEntry([] { enterTheField(); }); });
+const FunctionRoute prepare(E_g_function::gab_prepare,
+                            [] { openCrossServerEntry([] { enterTheField(&openOwnCity); }); });
+const FunctionRoute fighting(E_g_function::gab_fighting,
+                             [] { openCrossServerEntry([] { enterTheField(&openOwnCity); }); });
+const FunctionRoute schedule(E_g_function::gab_schedule, [] { openCrossServerEntry(&openSchedule); });
 
 }  // namespace
 
-void openGABEntry(std::function<void()> then) {
+void openCrossServerEntry(std::function<void()> then) {
     battle().RequestEnter(whileWaiting(onSuccess([then = std::move(then)] {
         UIWindowMgr::open("UI_GABEntry");
         if (then) then();

@@ -12,7 +12,7 @@
 #include "support/game/journey.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/effects/ui_roll_num_column.h"
-#include "wars/decisive/juezhan_steps.h"
+#include "wars/decisive/decisive_war_steps.h"
 #include "wars/decisive/model/juezhan_mgr_state.h"
 #include "wars/decisive/model/juezhan_player_state.h"
 
@@ -21,7 +21,7 @@ namespace {
 
 using Request = cs_request_type;
 
-class JueZhanJourney : public Journey {
+class DecisiveWarJourney : public Journey {
 protected:
     static JuezhanPlayerState& own() { return player().feature<JuezhanPlayerState>(); }
 
@@ -78,8 +78,8 @@ protected:
     }
 };
 
-TEST_F(JueZhanJourney, AVeteranChoosesACampTakesPartWatchesHisBattleAndCollectsHisMedals) {
-    jueZhanSteps::openTheWar(server);
+TEST_F(DecisiveWarJourney, AVeteranChoosesACampTakesPartWatchesHisBattleAndCollectsHisMedals) {
+    decisiveWarSteps::openTheWar(server);
     giveOrders();
     logIn();
     toTheMap();
@@ -123,9 +123,9 @@ TEST_F(JueZhanJourney, AVeteranChoosesACampTakesPartWatchesHisBattleAndCollectsH
 
 /// With nobody of the other camp to fight, the rival is the computer's guard, named after that camp.
 /// The intro's heralds are the campaign's: a battle of the war marches in without them, whichever clip is drawn.
-TEST_F(JueZhanJourney, AWarBattleOpensWithoutTheCampaignsHeralds) {
-    jueZhanSteps::openTheWar(server);
-    jueZhanSteps::joinCamp(server);
+TEST_F(DecisiveWarJourney, AWarBattleOpensWithoutTheCampaignsHeralds) {
+    decisiveWarSteps::openTheWar(server);
+    decisiveWarSteps::joinCamp(server);
     giveOrders();
     logIn();
     toTheMap();
@@ -148,8 +148,8 @@ TEST_F(JueZhanJourney, AWarBattleOpensWithoutTheCampaignsHeralds) {
     EXPECT_FALSE(heraldSpoke);
 }
 
-TEST_F(JueZhanJourney, TheComputersGuardIsNamedAfterTheOtherCamp) {
-    jueZhanSteps::openTheWar(server);
+TEST_F(DecisiveWarJourney, TheComputersGuardIsNamedAfterTheOtherCamp) {
+    decisiveWarSteps::openTheWar(server);
     for (localserver::Player* bot : server.world().bots()) bot->state.jueZhan_info.camp_id = 0;
     giveOrders();
     logIn();
@@ -159,9 +159,9 @@ TEST_F(JueZhanJourney, TheComputersGuardIsNamedAfterTheOtherCamp) {
     EXPECT_EQ(textOf("DefPlayerName"), "Guard of Crimson Host");
 }
 
-TEST_F(JueZhanJourney, TheLeaderboardsRankEachCampsMembersOnATabOfItsOwn) {
-    jueZhanSteps::openTheWar(server);
-    jueZhanSteps::joinCamp(server);
+TEST_F(DecisiveWarJourney, TheLeaderboardsRankEachCampsMembersOnATabOfItsOwn) {
+    decisiveWarSteps::openTheWar(server);
+    decisiveWarSteps::joinCamp(server);
     server.player().state.jueZhan_info.score = 5;
     logIn();
     toTheMap();
@@ -184,8 +184,8 @@ TEST_F(JueZhanJourney, TheLeaderboardsRankEachCampsMembersOnATabOfItsOwn) {
     EXPECT_TRUE(showsText("War score"));
 }
 
-TEST_F(JueZhanJourney, AFieldsRanksShowWhichDayIsOnShow) {
-    jueZhanSteps::openTheWar(server);
+TEST_F(DecisiveWarJourney, AFieldsRanksShowWhichDayIsOnShow) {
+    decisiveWarSteps::openTheWar(server);
     logIn();
     toTheFieldsRanks();
     const std::span<Node* const> tabs = find("toggleList")->children();
@@ -200,8 +200,8 @@ TEST_F(JueZhanJourney, AFieldsRanksShowWhichDayIsOnShow) {
 
 /// Before the first battle of the war no day has ranks: every tab is locked, and a camp without ranks on a day that
 /// has them shows nobody.
-TEST_F(JueZhanJourney, AFieldsRanksWithoutADayLockEveryTabAndACampWithoutRanksShowsNobody) {
-    jueZhanSteps::openTheWar(server);
+TEST_F(DecisiveWarJourney, AFieldsRanksWithoutADayLockEveryTabAndACampWithoutRanksShowsNobody) {
+    decisiveWarSteps::openTheWar(server);
     std::vector<cs_jueZhan_daily_rank> days;
     server.serve<Request::jueZhan_battlefield_ranks>([&days](localserver::Player&, const cs_uint16_double& which) {
         return cs_jueZhan_battlefield_rank{.id = static_cast<uint8_t>(which.value2), .ranks = days};
@@ -233,8 +233,8 @@ TEST_F(JueZhanJourney, AFieldsRanksWithoutADayLockEveryTabAndACampWithoutRanksSh
     waitForText("Nobody has fought here on this day yet.");
 }
 
-TEST_F(JueZhanJourney, AWarOfSeveralCampaignsShowsThreeAndLeadsOnlyIntoThePlayersOwn) {
-    jueZhanSteps::openTheWar(server);
+TEST_F(DecisiveWarJourney, AWarOfSeveralCampaignsShowsThreeAndLeadsOnlyIntoThePlayersOwn) {
+    decisiveWarSteps::openTheWar(server);
     logIn();
     server.player().push<cs_s_push_type::jueZhan_mgr_update>(
         {.state = cs_jueZhan_state::open, .cur_day = 1, .id_list = {1, 2, 3, 4}});
@@ -254,8 +254,8 @@ TEST_F(JueZhanJourney, AWarOfSeveralCampaignsShowsThreeAndLeadsOnlyIntoThePlayer
     waitFor("UI_JueZhan");
 }
 
-TEST_F(JueZhanJourney, TheTownsTaskAreaCallsToTheOpenWarAndLeadsThroughTheWorldMap) {
-    jueZhanSteps::openTheWar(server);
+TEST_F(DecisiveWarJourney, TheTownsTaskAreaCallsToTheOpenWarAndLeadsThroughTheWorldMap) {
+    decisiveWarSteps::openTheWar(server);
     giveOrders();
     logIn();
     waitForText("Decisive War");
@@ -264,7 +264,7 @@ TEST_F(JueZhanJourney, TheTownsTaskAreaCallsToTheOpenWarAndLeadsThroughTheWorldM
     EXPECT_TRUE(static_cast<bool>(WorldMap::inst()));
 }
 
-TEST_F(JueZhanJourney, TheTaskAreaIsQuietWhileTheWarIsClosed) {
+TEST_F(DecisiveWarJourney, TheTaskAreaIsQuietWhileTheWarIsClosed) {
     server.moveTo(localserver::kDecisiveWarSchedule, "close");
     giveOrders();
     logIn();
@@ -272,7 +272,7 @@ TEST_F(JueZhanJourney, TheTaskAreaIsQuietWhileTheWarIsClosed) {
     EXPECT_FALSE(showsText("Decisive War"));
 }
 
-TEST_F(JueZhanJourney, TheWarsRefusalsAreToldAndSendNothing) {
+TEST_F(DecisiveWarJourney, TheWarsRefusalsAreToldAndSendNothing) {
     server.moveTo(localserver::kDecisiveWarSchedule, "truce");
     logIn();
     toTheMap();
@@ -292,7 +292,7 @@ TEST_F(JueZhanJourney, TheWarsRefusalsAreToldAndSendNothing) {
     EXPECT_EQ(server.requestCount(Request::jueZhan_participate), 0);
 }
 
-TEST_F(JueZhanJourney, AClosedWarSaysWhenItOpens) {
+TEST_F(DecisiveWarJourney, AClosedWarSaysWhenItOpens) {
     server.moveTo(localserver::kDecisiveWarSchedule, "close");
     logIn();
     toTheMap();
@@ -305,7 +305,7 @@ TEST_F(JueZhanJourney, AClosedWarSaysWhenItOpens) {
     EXPECT_EQ(server.requestCount(Request::jueZhan_participate), 0);
 }
 
-TEST_F(JueZhanJourney, ARefusedLookAtTheWarSaysItIsClosedAndOpensNoMap) {
+TEST_F(DecisiveWarJourney, ARefusedLookAtTheWarSaysItIsClosedAndOpensNoMap) {
     server.refuseNext(Request::jueZhan_info, cs_error::battle_timeout);
     logIn();
     goToTheWorldMap();
@@ -315,8 +315,8 @@ TEST_F(JueZhanJourney, ARefusedLookAtTheWarSaysItIsClosedAndOpensNoMap) {
     EXPECT_FALSE(UIDlgMgr::isWaiting());
 }
 
-TEST_F(JueZhanJourney, APlayerWithoutCampOrOrdersIsStoppedBeforeTheField) {
-    jueZhanSteps::openTheWar(server);
+TEST_F(DecisiveWarJourney, APlayerWithoutCampOrOrdersIsStoppedBeforeTheField) {
+    decisiveWarSteps::openTheWar(server);
     logIn();
     toTheMap();
     tapText("Provoke");
@@ -328,9 +328,9 @@ TEST_F(JueZhanJourney, APlayerWithoutCampOrOrdersIsStoppedBeforeTheField) {
     EXPECT_EQ(server.requestCount(Request::jueZhan_participate), 0);
 }
 
-TEST_F(JueZhanJourney, TheFormationGivesAMinuteToStartAndThenLeavesTheField) {
-    jueZhanSteps::openTheWar(server);
-    jueZhanSteps::joinCamp(server);
+TEST_F(DecisiveWarJourney, TheFormationGivesAMinuteToStartAndThenLeavesTheField) {
+    decisiveWarSteps::openTheWar(server);
+    decisiveWarSteps::joinCamp(server);
     giveOrders();
     logIn();
     toTheMap();
@@ -349,9 +349,9 @@ TEST_F(JueZhanJourney, TheFormationGivesAMinuteToStartAndThenLeavesTheField) {
     EXPECT_EQ(server.requestCount(Request::jueZhan_battle_start), 0);
 }
 
-TEST_F(JueZhanJourney, ARetreatKeepsThePlayerOutAndTheFieldShowsTheCountdown) {
-    jueZhanSteps::openTheWar(server);
-    jueZhanSteps::joinCamp(server);
+TEST_F(DecisiveWarJourney, ARetreatKeepsThePlayerOutAndTheFieldShowsTheCountdown) {
+    decisiveWarSteps::openTheWar(server);
+    decisiveWarSteps::joinCamp(server);
     giveOrders();
     logIn();
     toTheMap();
@@ -370,9 +370,9 @@ TEST_F(JueZhanJourney, ARetreatKeepsThePlayerOutAndTheFieldShowsTheCountdown) {
     EXPECT_EQ(server.requestCount(Request::jueZhan_participate), 1);
 }
 
-TEST_F(JueZhanJourney, WithoutOrdersThePlayerIsOfferedMore) {
-    jueZhanSteps::openTheWar(server);
-    jueZhanSteps::joinCamp(server);
+TEST_F(DecisiveWarJourney, WithoutOrdersThePlayerIsOfferedMore) {
+    decisiveWarSteps::openTheWar(server);
+    decisiveWarSteps::joinCamp(server);
     server.player().state.juezhan_energy = {.audit_ts = server.world().now(), .max_val = 20};
     logIn();
     toTheMap();
@@ -382,9 +382,9 @@ TEST_F(JueZhanJourney, WithoutOrdersThePlayerIsOfferedMore) {
     EXPECT_EQ(server.requestCount(Request::jueZhan_participate), 0);
 }
 
-TEST_F(JueZhanJourney, AFieldShowsHisDiamondsAndOrdersAndLeadsToMoreOfEach) {
-    jueZhanSteps::openTheWar(server);
-    jueZhanSteps::joinCamp(server);
+TEST_F(DecisiveWarJourney, AFieldShowsHisDiamondsAndOrdersAndLeadsToMoreOfEach) {
+    decisiveWarSteps::openTheWar(server);
+    decisiveWarSteps::joinCamp(server);
     giveOrders();
     server.player().state.diamond = 345;
     logIn();
@@ -410,9 +410,9 @@ TEST_F(JueZhanJourney, AFieldShowsHisDiamondsAndOrdersAndLeadsToMoreOfEach) {
     EXPECT_FALSE(isShown("UI_EnergyBuy"));
 }
 
-TEST_F(JueZhanJourney, TheMapCountsHisOrdersInFullAndRollsAsOneIsSpent) {
-    jueZhanSteps::openTheWar(server);
-    jueZhanSteps::joinCamp(server);
+TEST_F(DecisiveWarJourney, TheMapCountsHisOrdersInFullAndRollsAsOneIsSpent) {
+    decisiveWarSteps::openTheWar(server);
+    decisiveWarSteps::joinCamp(server);
     giveOrders();
     server.player().state.juezhan_energy.audit_val = 12;
     logIn();
@@ -435,9 +435,9 @@ TEST_F(JueZhanJourney, TheMapCountsHisOrdersInFullAndRollsAsOneIsSpent) {
     EXPECT_EQ(shown(), "11");
 }
 
-TEST_F(JueZhanJourney, ALostAnswerLowersTheWaitingScreen) {
-    jueZhanSteps::openTheWar(server);
-    jueZhanSteps::joinCamp(server);
+TEST_F(DecisiveWarJourney, ALostAnswerLowersTheWaitingScreen) {
+    decisiveWarSteps::openTheWar(server);
+    decisiveWarSteps::joinCamp(server);
     giveOrders();
     logIn();
     toTheMap();
@@ -445,7 +445,7 @@ TEST_F(JueZhanJourney, ALostAnswerLowersTheWaitingScreen) {
     loseTheAnswer(Request::jueZhan_participate, [&] { tapText("Take Part"); });
 }
 
-TEST_F(JueZhanJourney, TheWarShopSellsForMedalsAndLaysOutNewGoods) {
+TEST_F(DecisiveWarJourney, TheWarShopSellsForMedalsAndLaysOutNewGoods) {
     server.player().state.jueZhan_coin = 1000;
     server.player().state.items.clear();
     server.player().state.diamond = 100;

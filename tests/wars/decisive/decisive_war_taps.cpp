@@ -3,7 +3,7 @@
 
 #include "support/game/journey.h"
 #include "support/game/random_taps.h"
-#include "wars/decisive/juezhan_steps.h"
+#include "wars/decisive/decisive_war_steps.h"
 
 namespace legions {
 namespace {
@@ -14,7 +14,7 @@ void inTheOpenWar(Journey& game) {
 
 const randomTaps::LeadsFurther aCamp("a camp of the decisive war", [](Journey& game, int seed) {
     if (seed % 2 != 0) return;
-    jueZhanSteps::joinCamp(game.server);
+    decisiveWarSteps::joinCamp(game.server);
     game.server.player().state.juezhan_energy = {
         .audit_ts = game.server.world().now(), .audit_val = 10, .max_val = 20, .inc_speed = 0};
 });
@@ -22,7 +22,7 @@ const randomTaps::LeadsFurther aCamp("a camp of the decisive war", [](Journey& g
 /// In a camp, back from a part of the battle on the Long Ford whose settlement waits.
 void foughtOnTheLongFord(Journey& game) {
     inTheOpenWar(game);
-    jueZhanSteps::joinCamp(game.server);
+    decisiveWarSteps::joinCamp(game.server);
     game.server.player().state.jueZhan_info.battlefield_id = 2;
     game.server.player().state.jueZhan_info.is_provoked = true;
 }

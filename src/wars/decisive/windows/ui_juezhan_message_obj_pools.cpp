@@ -1,4 +1,4 @@
-#include "wars/decisive/windows/juezhan_message_pools.h"
+#include "wars/decisive/windows/ui_juezhan_message_obj_pools.h"
 
 #include <algorithm>
 

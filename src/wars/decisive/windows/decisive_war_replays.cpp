@@ -1,4 +1,4 @@
-#include "wars/decisive/windows/juezhan_replays.h"
+#include "wars/decisive/windows/decisive_war_replays.h"
 
 #include "battle/formation/launch/replay_door.h"
 #include "core/text/string_util.h"
@@ -9,8 +9,8 @@
 
 namespace legions {
 
-void watchJueZhanReplay(uint64_t replayId, cs_juezhan_rival_type rivalType, const std::string& rivalName,
-                        uint32_t battleId) {
+void watchDecisiveWarReplay(uint64_t replayId, cs_juezhan_rival_type rivalType, const std::string& rivalName,
+                            uint32_t battleId) {
     if (replayId == 0) return UIDlgMgr::showMessage("ui_message_show_video_lose");
     handle_replay(cs_battle_replay_guid_type::local, replayId,
                   whileWaiting(onSuccess([rivalType, rivalName, battleId](cs_battle_replay_info replay) {
@@ -21,7 +21,7 @@ void watchJueZhanReplay(uint64_t replayId, cs_juezhan_rival_type rivalType, cons
                   })));
 }
 
-std::string jueZhanRivalName(cs_juezhan_rival_type type, const std::string& playerName, uint8_t rivalCampId) {
+std::string decisiveWarRivalName(cs_juezhan_rival_type type, const std::string& playerName, uint8_t rivalCampId) {
     std::string camp = JuezhanPlayerState::GetRivalCampName_(rivalCampId);
     if (camp.empty()) camp = JuezhanPlayerState::current().GetRivalCampName();
     switch (type) {

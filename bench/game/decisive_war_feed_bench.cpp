@@ -9,8 +9,8 @@
 #include "localserver/features/wars/decisive_war.h"
 #include "support/flow/game_client.h"
 #include "wars/decisive/model/juezhan_mgr_state.h"
-#include "wars/decisive/windows/juezhan_message_pools.h"
-#include "wars/decisive/windows/juezhan_open_data.h"
+#include "wars/decisive/windows/decisive_war_open_data.h"
+#include "wars/decisive/windows/ui_juezhan_message_obj_pools.h"
 
 namespace legions {
 namespace {
@@ -28,7 +28,7 @@ void openTheMap(GameClient& client) {
     part.jueZhan_id = 1;
     part.camp_id = 1;
     client.logIn();
-    openJueZhan(JueZhanMgrState::current().find(1));
+    openDecisiveWar(JueZhanMgrState::current().find(1));
     client.settle();
     client.wait(1);
 }

@@ -1,9 +1,9 @@
 #include "support/game/gallery.h"
 #include "support/game/random_taps.h"
-#include "wars/decisive/juezhan_steps.h"
+#include "wars/decisive/decisive_war_steps.h"
 #include "wars/decisive/model/juezhan_mgr_state.h"
 #include "wars/decisive/model/juezhan_player_state.h"
-#include "wars/decisive/windows/juezhan_open_data.h"
+#include "wars/decisive/windows/decisive_war_open_data.h"
 
 namespace legions {
 namespace {
@@ -16,7 +16,7 @@ JueZhanStatePtr campaign() {
 
 /// The campaign's map, as its button leaves the player.
 void openMap(Gallery& g) {
-    openJueZhan(campaign());
+    openDecisiveWar(campaign());
     g.waitFor("UI_JueZhan");
     g.settle();
 }
@@ -61,12 +61,12 @@ void showRout(Gallery& g) {
 }
 
 void showMap(Gallery& g) {
-    jueZhanSteps::openTheWar(g.server);
+    decisiveWarSteps::openTheWar(g.server);
     g.logIn();
     openMap(g);
     g.picture("no camp");
     g.closeWindow();
-    jueZhanSteps::joinCamp(g.server);
+    decisiveWarSteps::joinCamp(g.server);
     g.server.player().push<Push::jueZhan_player_update>(g.server.player().state.jueZhan_info);
     g.settle();
     openMap(g);
@@ -78,7 +78,7 @@ void showMap(Gallery& g) {
 }
 
 void showChoice(Gallery& g) {
-    jueZhanSteps::openTheWar(g.server);
+    decisiveWarSteps::openTheWar(g.server);
     g.logIn();
     openMap(g);
     g.tapText("Choose a Camp");
@@ -87,11 +87,11 @@ void showChoice(Gallery& g) {
 }
 
 void showFieldInfo(Gallery& g) {
-    jueZhanSteps::openTheWar(g.server);
-    jueZhanSteps::joinCamp(g.server);
+    decisiveWarSteps::openTheWar(g.server);
+    decisiveWarSteps::joinCamp(g.server);
     g.logIn();
     openMap(g);
-    auto data = std::make_shared<JueZhanBattleFieldOpenParam>();
+    auto data = std::make_shared<DecisiveWarBattleFieldOpenParam>();
     data->jueZhanSta = campaign();
     data->battleFieldSta = campaign()->findBattlefield(2);
     g.server.player().push<Push::jueZhan_battlefield_update>(
@@ -106,10 +106,10 @@ void showFieldInfo(Gallery& g) {
 }
 
 void showRanks(Gallery& g) {
-    jueZhanSteps::openTheWar(g.server);
+    decisiveWarSteps::openTheWar(g.server);
     g.logIn();
     openMap(g);
-    auto data = std::make_shared<JueZhanBattleFieldOpenParam>();
+    auto data = std::make_shared<DecisiveWarBattleFieldOpenParam>();
     data->jueZhanSta = campaign();
     data->battleFieldSta = campaign()->findBattlefield(1);
     g.open("UI_JueZhan_Rank", data);
@@ -122,13 +122,13 @@ void showRanks(Gallery& g) {
 }
 
 void showSettlement(Gallery& g) {
-    jueZhanSteps::openTheWar(g.server);
-    jueZhanSteps::joinCamp(g.server);
+    decisiveWarSteps::openTheWar(g.server);
+    decisiveWarSteps::joinCamp(g.server);
     g.server.player().state.jueZhan_info.battlefield_id = 2;
     g.server.player().state.jueZhan_info.is_provoked = true;
     g.logIn();
-    auto data = std::make_shared<JueZhanBattleReportOpenParam>();
-    data->resultSta = std::make_shared<const JuezhanBattleRewards>(cs_jueZhan_rwds{{
+    auto data = std::make_shared<DecisiveWarBattleReportOpenParam>();
+    data->resultSta = std::make_shared<const juezhanBattleRewards>(cs_jueZhan_rwds{{
         {.result = cs_jueZhan_battle_type::win,
          .replay_id = 1,
          .rival_type = cs_juezhan_rival_type::player,
@@ -146,7 +146,7 @@ void showSettlement(Gallery& g) {
 }
 
 void showReports(Gallery& g) {
-    jueZhanSteps::openTheWar(g.server);
+    decisiveWarSteps::openTheWar(g.server);
     const uint32_t now = g.server.world().now();
     const uint8_t day = localserver::decisiveWarOf(g.server.world()).mgr.cur_day;
     g.server.player().state.jueZhan_reports.reports = {
@@ -165,7 +165,7 @@ void showReports(Gallery& g) {
 }
 
 void showCampaigns(Gallery& g) {
-    jueZhanSteps::openTheWar(g.server);
+    decisiveWarSteps::openTheWar(g.server);
     g.logIn();
     g.server.player().push<Push::jueZhan_mgr_update>(
         {.state = cs_jueZhan_state::open, .cur_day = 1, .id_list = {1, 2}});

@@ -9,9 +9,9 @@ namespace legions {
 class GlobalAllianceBattleCity;
 
 /// Opens "UI_GABPrepare" or "UI_GABFighting" on a city of the field.
-struct GABCityData : OpenData {
-    GABCityData() = default;
-    explicit GABCityData(GlobalAllianceBattleCity& city) : City(&city) {}
+struct CrossServerCityData : OpenData {
+    CrossServerCityData() = default;
+    explicit CrossServerCityData(GlobalAllianceBattleCity& city) : City(&city) {}
 
     GlobalAllianceBattleCity* City = nullptr;
 };

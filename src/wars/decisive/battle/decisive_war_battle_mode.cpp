@@ -11,21 +11,21 @@
 #include "tables/table_util.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
-#include "wars/decisive/battle/juezhan_battle.h"
+#include "wars/decisive/battle/decisive_war_battle.h"
 #include "wars/decisive/model/juezhan_player_state.h"
 
 namespace legions {
 namespace {
 
 /// Whether the player's part is a full one.
-struct JueZhanLaunch {
+struct DecisiveWarLaunch {
     bool isFully = false;
 };
 
-const ModeData<JueZhanLaunch> jueZhanData;
+const ModeData<DecisiveWarLaunch> decisiveWarData;
 
 void start(EmbattleInfo& info, bool) {
-    const JueZhanLaunch* launch = jueZhanData.in(info);
+    const DecisiveWarLaunch* launch = decisiveWarData.in(info);
     JuezhanPlayerState::current().RequestBattle(
         [result = info.resultCB](const Verdict& verdict, const cs_battle_replay_info& replay) {
             if (verdict.refused()) return EmbattleInfo::refuse(verdict.refusal());
@@ -45,7 +45,7 @@ void exit(EmbattleInfo&) {
 }
 
 // A formation whose minute ran out leaves without asking: the player's exit gives up the part instead.
-const BattleMode jueZhanMode(E_g_battle_type::juezhan, {.start = start, .exit = exit, .asksBeforeLeaving = false});
+const BattleMode decisiveWarMode(E_g_battle_type::juezhan, {.start = start, .exit = exit, .asksBeforeLeaving = false});
 
 const g_battle* computersBattle() {
     const int id = TableUtil::GetGlobalVarInt(E_g_global_var::jueZhan_battle_id);
@@ -75,11 +75,11 @@ std::shared_ptr<EmbattleInfo> GetRivalInfo(const cs_jueZhan_rival_info& rival, b
             break;
         default: return nullptr;
     }
-    jueZhanData.put(*info, {isFully});
+    decisiveWarData.put(*info, {isFully});
     return info;
 }
 
-void launchJueZhanBattle(const cs_jueZhan_rival_info& rival, bool isFully) {
+void launchDecisiveWarBattle(const cs_jueZhan_rival_info& rival, bool isFully) {
     const std::shared_ptr<EmbattleInfo> info = GetRivalInfo(rival, isFully);
     if (!info) return;
     info->resultCB = [](const cs_battle_result&) { GameFlow::inst().initWorldMap(); };

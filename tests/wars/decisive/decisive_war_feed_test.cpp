@@ -1,11 +1,11 @@
 #include "engine/input/input.h"
 #include "support/base/recorded_log.h"
 #include "support/game/journey.h"
-#include "wars/decisive/juezhan_steps.h"
+#include "wars/decisive/decisive_war_steps.h"
 #include "wars/decisive/model/juezhan_mgr_state.h"
-#include "wars/decisive/windows/juezhan_message_pools.h"
-#include "wars/decisive/windows/juezhan_open_data.h"
+#include "wars/decisive/windows/decisive_war_open_data.h"
 #include "wars/decisive/windows/ui_juezhan_message_mgr.h"
+#include "wars/decisive/windows/ui_juezhan_message_obj_pools.h"
 
 namespace legions {
 namespace {
@@ -14,13 +14,13 @@ using Push = cs_s_push_type;
 using Msg = E_g_jueZhan_msg;
 
 /// The campaign's map open on a veteran of the first camp, whose feed listens.
-class JueZhanFeed : public Journey {
+class DecisiveWarFeed : public Journey {
 protected:
     void SetUp() override {
-        jueZhanSteps::openTheWar(server);
-        jueZhanSteps::joinCamp(server);
+        decisiveWarSteps::openTheWar(server);
+        decisiveWarSteps::joinCamp(server);
         logIn();
-        openJueZhan(JueZhanMgrState::current().find(1));
+        openDecisiveWar(JueZhanMgrState::current().find(1));
         waitFor("UI_JueZhan");
         wait(1);
     }
@@ -38,7 +38,7 @@ protected:
     }
 };
 
-TEST_F(JueZhanFeed, MessagesOfOneFrameEnterTheColumnOneAFrameAndAtMostTenAreShown) {
+TEST_F(DecisiveWarFeed, MessagesOfOneFrameEnterTheColumnOneAFrameAndAtMostTenAreShown) {
     const auto held = [&] { return feed().waiting() + feed().currentGridMsgNum(); };
     const size_t before = held();
     for (int message = 0; message < 11; ++message) tell(Msg::jueZhan_msg_lianSheng);
@@ -56,7 +56,7 @@ TEST_F(JueZhanFeed, MessagesOfOneFrameEnterTheColumnOneAFrameAndAtMostTenAreShow
     }
 }
 
-TEST_F(JueZhanFeed, TwentyMessagesASecondMakeNoMoreRowsOrMarkersThanAreShownAtOnce) {
+TEST_F(DecisiveWarFeed, TwentyMessagesASecondMakeNoMoreRowsOrMarkersThanAreShownAtOnce) {
     for (int second = 0; second < 60; ++second) {
         for (int message = 0; message < 20; ++message) {
             tell(message % 2 == 0 ? Msg::juezhan_msg_jinJun : Msg::jueZhan_msg_beatPlayer,
@@ -71,14 +71,14 @@ TEST_F(JueZhanFeed, TwentyMessagesASecondMakeNoMoreRowsOrMarkersThanAreShownAtOn
 }
 
 /// Only streaks of six to ten have words of their own; a shorter or longer one borrows the nearest, with its own count.
-TEST_F(JueZhanFeed, AStreakOutsideThoseToldReadsAsTheNearestWithItsOwnCount) {
+TEST_F(DecisiveWarFeed, AStreakOutsideThoseToldReadsAsTheNearestWithItsOwnCount) {
     tell(Msg::jueZhan_msg_lianSheng, 2, 3);
     waitForText("3 wins in a row!");
     tell(Msg::jueZhan_msg_lianSheng, 2, 14);
     waitForText("14 wins in a row, invincible!");
 }
 
-TEST_F(JueZhanFeed, AClosedWarSendsNothingToTheFeed) {
+TEST_F(DecisiveWarFeed, AClosedWarSendsNothingToTheFeed) {
     server.moveTo(localserver::kDecisiveWarSchedule, "close");
     settle();
     const size_t waiting = feed().waiting();
@@ -88,7 +88,7 @@ TEST_F(JueZhanFeed, AClosedWarSendsNothingToTheFeed) {
     EXPECT_EQ(feed().waiting() + feed().currentGridMsgNum(), waiting + rows);
 }
 
-TEST_F(JueZhanFeed, TheDevelopersKeysMakeUpAWinAndAdvancesInTheirBuildOnly) {
+TEST_F(DecisiveWarFeed, TheDevelopersKeysMakeUpAWinAndAdvancesInTheirBuildOnly) {
     server.moveTo(localserver::kDecisiveWarSchedule, "close");
     settle();
     waitUntil([&] { return pool("MarkerPool").useCount() == 0; }, "the bots' markers home");

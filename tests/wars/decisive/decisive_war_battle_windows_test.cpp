@@ -5,9 +5,9 @@
 #include "tables/rows.h"
 #include "tables/table_util.h"
 #include "ui/text/ui_text.h"
-#include "wars/decisive/juezhan_steps.h"
+#include "wars/decisive/decisive_war_steps.h"
 #include "wars/decisive/model/juezhan_mgr_state.h"
-#include "wars/decisive/windows/juezhan_open_data.h"
+#include "wars/decisive/windows/decisive_war_open_data.h"
 
 namespace legions {
 namespace {
@@ -20,16 +20,16 @@ Vec2 centreOf(Node& node) {
 }
 
 /// A veteran of the first camp fighting on the second field, the campaign's map open.
-class JueZhanFightingCell : public Journey {
+class DecisiveWarFightingCell : public Journey {
 protected:
     void SetUp() override {
-        jueZhanSteps::openTheWar(server);
-        jueZhanSteps::joinCamp(server);
+        decisiveWarSteps::openTheWar(server);
+        decisiveWarSteps::joinCamp(server);
         cs_jueZhan_player_info& part = server.player().state.jueZhan_info;
         part.battlefield_id = 2;
         part.battle_timer = {.ts = server.world().now(), .dur = 600};
         logIn();
-        openJueZhan(JueZhanMgrState::current().find(1));
+        openDecisiveWar(JueZhanMgrState::current().find(1));
         waitFor("UI_JueZhan");
         settle();
     }
@@ -55,7 +55,7 @@ protected:
     Node* rivalHead_ = nullptr;
 };
 
-TEST_F(JueZhanFightingCell, EachBattleRoutsTheLosersHeadOnlyOnThePlayersField) {
+TEST_F(DecisiveWarFightingCell, EachBattleRoutsTheLosersHeadOnlyOnThePlayersField) {
     ASSERT_EQ(findAll("playerHead").size(), 1u) << "only the field he fights on shows him";
     rivalHead_ = find("playerHead")->parent()->findChild("rivalHead").get();
     ASSERT_NE(rivalHead_, nullptr);
@@ -83,7 +83,7 @@ TEST_F(JueZhanFightingCell, EachBattleRoutsTheLosersHeadOnlyOnThePlayersField) {
     EXPECT_FALSE(isShown("rivalHead"));
 }
 
-TEST_F(JueZhanFightingCell, TheTenthWinEndsHisPartAndTakesHisHeadOffAfterTheRout) {
+TEST_F(DecisiveWarFightingCell, TheTenthWinEndsHisPartAndTakesHisHeadOffAfterTheRout) {
     fought({.rival_Id = {.id = 9, .name = "Lady Wen"}, .rival_type = 1, .winTimes = 10, .is_win = true});
     EXPECT_TRUE(isShown("m_Effect_JiKui"));
     EXPECT_TRUE(isShown("playerHead")) << "while the rout plays";
@@ -93,17 +93,17 @@ TEST_F(JueZhanFightingCell, TheTenthWinEndsHisPartAndTakesHisHeadOffAfterTheRout
 
 /// The settlement of three battles: a first win over a player, a doubled win with a streak over the computer, and a
 /// loss by the clock. The player provoked, so every battle's multiple is shown.
-class JueZhanSettlement : public Journey {
+class DecisiveWarSettlement : public Journey {
 protected:
     void SetUp() override {
-        jueZhanSteps::openTheWar(server);
-        jueZhanSteps::joinCamp(server);
+        decisiveWarSteps::openTheWar(server);
+        decisiveWarSteps::joinCamp(server);
         server.player().state.jueZhan_info.battlefield_id = 2;
         server.player().state.jueZhan_info.is_provoked = true;
         server.player().state.jueZhan_info.is_rwds = true;
         logIn();
-        auto data = std::make_shared<JueZhanBattleReportOpenParam>();
-        data->resultSta = std::make_shared<const JuezhanBattleRewards>(cs_jueZhan_rwds{{
+        auto data = std::make_shared<DecisiveWarBattleReportOpenParam>();
+        data->resultSta = std::make_shared<const juezhanBattleRewards>(cs_jueZhan_rwds{{
             {.result = Result::win,
              .replay_id = 1,
              .rival_type = cs_juezhan_rival_type::player,
@@ -126,7 +126,7 @@ protected:
     bool canCollect() { return find("m_btn_Get")->get<Control>().interactable(); }
 };
 
-TEST_F(JueZhanSettlement, RowsFadeInOneAfterAnotherBeforeTheSumCountsUpAndTheCollectOpens) {
+TEST_F(DecisiveWarSettlement, RowsFadeInOneAfterAnotherBeforeTheSumCountsUpAndTheCollectOpens) {
     const std::vector<Node*> multiples = findAll("scoreTimesObj");
     ASSERT_EQ(findAll("reportNo").size(), 3u) << "a row for each battle";
     ASSERT_EQ(multiples.size(), 2u) << "a lost battle shows no multiple";
@@ -144,17 +144,17 @@ TEST_F(JueZhanSettlement, RowsFadeInOneAfterAnotherBeforeTheSumCountsUpAndTheCol
     EXPECT_TRUE(canCollect()) << "his time on the field is over";
 }
 
-using JueZhanEmptySettlement = Journey;
+using DecisiveWarEmptySettlement = Journey;
 
 /// Opened before the server has answered with the part's rewards, or on a part without battles: no rows, nothing
 /// counts up, and the button only closes it.
-TEST_F(JueZhanEmptySettlement, NoRewardsOrNoAnswerYetShowNoRowsAndOnlyClose) {
-    jueZhanSteps::openTheWar(server);
-    jueZhanSteps::joinCamp(server);
+TEST_F(DecisiveWarEmptySettlement, NoRewardsOrNoAnswerYetShowNoRowsAndOnlyClose) {
+    decisiveWarSteps::openTheWar(server);
+    decisiveWarSteps::joinCamp(server);
     logIn();
     for (const bool answered : {false, true}) {
-        auto data = std::make_shared<JueZhanBattleReportOpenParam>();
-        if (answered) data->resultSta = std::make_shared<const JuezhanBattleRewards>(cs_jueZhan_rwds{});
+        auto data = std::make_shared<DecisiveWarBattleReportOpenParam>();
+        if (answered) data->resultSta = std::make_shared<const juezhanBattleRewards>(cs_jueZhan_rwds{});
         UIWindowMgr::open("UI_JueZhan_BattleReport", data);
         waitFor("UI_JueZhan_BattleReport");
         wait(2);

@@ -7,7 +7,7 @@
 namespace legions {
 
 /// Enters the competition and opens its entry window; `then` runs once it is open.
-void openGABEntry(std::function<void()> then = {});
+void openCrossServerEntry(std::function<void()> then = {});
 /// Enters the field of the player's alliance and opens its cities; `then` runs once they are open.
 void enterTheField(std::function<void()> then = {});
 /// Asks for the match of the player's alliance and opens the schedule on it.

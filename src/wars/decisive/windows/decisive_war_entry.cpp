@@ -10,8 +10,8 @@
 #include "ui/windows/ui_window_mgr.h"
 #include "wars/decisive/model/juezhan_mgr_state.h"
 #include "wars/decisive/model/juezhan_player_state.h"
-#include "wars/decisive/windows/juezhan_open_data.h"
-#include "wars/decisive/windows/juezhan_panels.h"
+#include "wars/decisive/windows/decisive_war_open_data.h"
+#include "wars/decisive/windows/decisive_war_panels.h"
 
 namespace legions {
 namespace {
@@ -26,8 +26,8 @@ JueZhanStatePtr campaignToShow() {
 /// A war of several campaigns first shows them all; of one, that campaign's map.
 const FunctionRoute route(E_g_function::jueZhan, [] {
     if (JueZhanMgrState::current().jueZhans().size() > 1) return UIWindowMgr::open("UI_JueZhan_WorldMap");
-    if (const JueZhanStatePtr campaign = campaignToShow()) return openJueZhan(campaign);
-    tellJueZhanClosed();
+    if (const JueZhanStatePtr campaign = campaignToShow()) return openDecisiveWar(campaign);
+    tellDecisiveWarClosed();
 });
 
 /// While the war is open: for a player who may take part, or whose part is over and waits to be collected.
@@ -44,7 +44,7 @@ void throughTheWorldMap() {
     GameFlow::inst().initWorldMap([] { FuncUtil::OpenWindowByFunctionType(E_g_function::jueZhan); });
 }
 
-const auto campRanks = RankHooks::jueZhanRanks.fill(
+const auto campRanks = RankHooks::decisiveWarRanks.fill(
     [](uint8_t jueZhanId, uint8_t campId, uint8_t page, VerdictWith<cs_jueZhan_rank> done) {
         JuezhanPlayerState::current().GetJueZhanRank(std::move(done), jueZhanId, campId, page);
     });
@@ -54,10 +54,10 @@ const TaskTip m_JueZhanTip(kFirstOfTheModes, E_g_function::jueZhan, &warCalls, &
 
 }  // namespace
 
-void openJueZhan(const JueZhanStatePtr& campaign) {
+void openDecisiveWar(const JueZhanStatePtr& campaign) {
     JuezhanPlayerState::current().GetJueZhanInfo(whileWaiting([campaign](const Verdict& verdict) {
-                                                     if (verdict.refused()) return tellJueZhanClosed();
-                                                     auto data = std::make_shared<JueZhanOpenParam>();
+                                                     if (verdict.refused()) return tellDecisiveWarClosed();
+                                                     auto data = std::make_shared<DecisiveWarOpenParam>();
                                                      data->jueZhan = campaign;
                                                      UIWindowMgr::open("UI_JueZhan", data);
                                                  }),
