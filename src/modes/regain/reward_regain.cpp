@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/results/score/battle_score.h"
 #include "modes/climb/climb_state.h"
 #include "modes/trial/trial_state.h"
 #include "player/rewards/rwd_util.h"
@@ -261,8 +262,7 @@ cs_rewards TrialRecord::find_resuce() const {
     }
     const g_trial* trial = g_trial_k.find(TrialType_.id, passedDifficulties());
     if (count <= 0 || !trial) return {};
-    const g_battle* battle = g_battle_k.find(trial->battle_id);
-    const g_battle_score_box* box = battle ? g_battle_score_box_k.find(battle->score_box_id) : nullptr;
+    const g_battle_score_box* box = scoreBoxesOf(trial->battle_id);
     std::vector<cs_rewards> once = {RwdUtil::RwdId2CSRwds(trial->base_rewards_id)};
     if (box) {
         for (const uint32_t id :

@@ -5,6 +5,7 @@
 
 #include "base/log.h"
 #include "battle/formation/arrays/battle_arrays.h"
+#include "battle/results/score/battle_score.h"
 #include "core/time/device_clock.h"
 #include "player/rewards/rwd_util.h"
 #include "player/state/operation.h"
@@ -43,8 +44,7 @@ BattleData TrialData::EnemyLegion() const {
 
 cs_rewards TrialData::rewardsInfo() const {
     std::vector<cs_rewards> bundles{RwdUtil::RwdId2CSRwds(trialInfo_.base_rewards_id)};
-    const g_battle* battle = g_battle_k.find(trialInfo_.battle_id);
-    const g_battle_score_box* box = battle ? g_battle_score_box_k.find(battle->score_box_id) : nullptr;
+    const g_battle_score_box* box = scoreBoxesOf(trialInfo_.battle_id);
     if (box) {
         for (uint32_t id : {box->rewards1_id, box->rewards2_id, box->rewards3_id, box->rewards4_id, box->rewards5_id}) {
             if (id != 0) bundles.push_back(RwdUtil::RwdId2CSRwds(id));

@@ -1,6 +1,8 @@
 #include "../interface/battle_interface_fixture.h"
 #include "battle/results/score/battle_score.h"
 #include "player/widgets/ui_box_cell.h"
+#include "support/base/recorded_log.h"
+#include "tables/rows.h"
 
 namespace legions {
 namespace {
@@ -62,6 +64,16 @@ TEST_F(ScorePanel, DamageEarnsBoxesThatShowTheirRewards) {
     waitForText("Rewards");
     tapText("OK");
     waitUntilGone("UI_Reward_Box");
+}
+
+TEST_F(ScorePanel, BoxesWithoutARowAreLoggedAndTheKillsCounted) {
+    const RecordedLog log;
+    logIn();
+    g_battle_score_box_k.erase(g_battle_k.at(scoredBattleRecord().battle_id).score_box_id);
+    enter(scoredBattleRecord());
+    EXPECT_TRUE(log.contains("g_battle_score_box"));
+    EXPECT_FALSE(isShown("m_Text"));
+    EXPECT_EQ(textOf("killHeroText"), "0");
 }
 
 TEST_F(ScorePanel, AHeroTrialShowsTheHealthLeft) {

@@ -1,5 +1,6 @@
 #include "battle/interface/panels/battle_panel_top.h"
 #include "battle/results/score/battle_panel_top_collection1.h"
+#include "battle/results/score/battle_score.h"
 #include "simulation/field/battle_field.h"
 #include "tables/rows.h"
 #include "ui/text/ui_text.h"
@@ -37,11 +38,12 @@ public:
     }
 
     void init(BattleField& field) override {
-        const g_battle* battle = g_battle_k.find(field.info().battle_id);
-        hasBoxes_ = battle && battle->score_box_id != 0;
+        const g_battle_score_box* boxes = scoreBoxesOf(field.info().battle_id);
+        hasBoxes_ = boxes != nullptr;
         collection0_->setActive(!hasBoxes_);
         collection1_->setActive(hasBoxes_);
-        hasBoxes_ ? collection1_->init(field, *battle) : collection0_->init(field);
+        hasBoxes_ ? collection1_->init(field, g_battle_k.at(field.info().battle_id), *boxes)
+                  : collection0_->init(field);
     }
 
     void updateFrame(float seconds) override {

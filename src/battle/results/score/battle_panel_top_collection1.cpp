@@ -79,11 +79,11 @@ void BattlePanel_Top_Collection1::describe(Fields& f) {
     f.field("m_Bar", m_Bar_);
 }
 
-void BattlePanel_Top_Collection1::init(BattleField& field, const g_battle& battle) {
+void BattlePanel_Top_Collection1::init(BattleField& field, const g_battle& battle, const g_battle_score_box& boxes) {
     bf_ = &field;
     scoreUnit_ = static_cast<float>(battle.data_collect_value0);
     m_Bar_->setFillAmount(0);
-    compileRewards(g_battle_score_box_k.at(battle.score_box_id));
+    compileRewards(boxes);
     hpMax_ = defendersFullHealth(field);
     field.listeners().find<BattleCountdown>()->setBattleCollectionPos();
     str_ = scoreName(field);

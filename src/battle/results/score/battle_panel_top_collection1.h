@@ -29,7 +29,8 @@ class BattlePanel_Top_Collection1 final : public Component {
 public:
     void describe(Fields& f) override;
 
-    void init(BattleField& field, const g_battle& battle);
+    /// The battle's score scales by its row; `boxes` are those of its `score_box_id`.
+    void init(BattleField& field, const g_battle& battle, const g_battle_score_box& boxes);
     void updateFrame(float seconds);
 
     /// What the score is called, and the score as it stands after that; the result screen repeats both.

@@ -2,11 +2,22 @@
 
 #include <algorithm>
 
+#include "base/log.h"
 #include "simulation/field/battle_field.h"
 #include "simulation/field/battle_player.h"
 #include "simulation/legion/battle_legion.h"
+#include "tables/rows.h"
 
 namespace legions {
+
+const g_battle_score_box* scoreBoxesOf(std::uint16_t battleId) {
+    const g_battle* battle = g_battle_k.find(battleId);
+    if (!battle || battle->score_box_id == 0) return nullptr;
+    const g_battle_score_box* boxes = g_battle_score_box_k.find(battle->score_box_id);
+    // A broken table costs the boxes, not the battle.
+    if (!boxes) logWarning("g_battle_score_box 没找到id：{}", battle->score_box_id);
+    return boxes;
+}
 
 float defendersFullHealth(const BattleField& field) {
     float health = 0;

@@ -8,6 +8,11 @@
 
 namespace legions {
 
+struct g_battle_score_box;
+
+/// The score boxes of a battle: none for a battle without them, or for one whose boxes have no row, which it logs.
+const g_battle_score_box* scoreBoxesOf(std::uint16_t battleId);
+
 /// The health that the defenders, and the legions that a script may send in, begin with.
 float defendersFullHealth(const BattleField& field);
 /// The share of `fullHealth` that the defenders have lost, from 0 to 1; 0 when there was none to lose.
