@@ -94,6 +94,25 @@ TEST_F(HeroSkills, WhyASkillCannotBeReplaced) {
               Replace::OK);
 }
 
+TEST_F(HeroSkills, APropertyConditionCountsAMissingPropertyAsNone) {
+    using enum E_g_battle_prop;
+    g_hero_skill skill = g_hero_skill_k.at(3003);
+    skill.replace_condition_type = idOf(E_g_hero_skill_replace_condition_type::property);
+    skill.replace_condition_value0 = idOf(atk);
+    skill.replace_condition_value1 = 100;
+    g_hero_skill_k.put(skill);
+    const struct {
+        PropertyMap properties;
+        bool meets;
+    } cases[] = {
+        {{}, false}, {{{hp_max, 500}}, false}, {{{atk, 99.5f}}, false}, {{{atk, 100}}, true}, {{{atk, 101}}, true},
+    };
+    for (const auto& [properties, meets] : cases) {
+        EXPECT_EQ(HeroPassiveSkills::conformSkillReplaceCondition(3003, kBlue, properties), meets)
+            << properties.size() << " properties, attack " << properties.valueOr0(atk);
+    }
+}
+
 TEST_F(HeroSkills, ChancesAndTheGuarantee) {
     g_hero_skill_levelup_prob_k.put({3, 1, 0.5f, 0.1f});
     g_hero_skill_rarity_prob_k.put({3, 1, 0.04f, 0.02f});

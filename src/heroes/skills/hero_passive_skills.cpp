@@ -75,7 +75,8 @@ bool HeroPassiveSkills::conformSkillReplaceCondition(uint32_t skillId, uint16_t 
                    hero.prof == skill.replace_condition_value2 || hero.prof == skill.replace_condition_value3;
         case Condition::gender: return hero.gender == wanted;
         case Condition::property:
-            return heroPropertyDict.at(static_cast<E_g_battle_prop>(wanted)) >=
+            // A hero without the property has none of it.
+            return heroPropertyDict.valueOr0(static_cast<E_g_battle_prop>(wanted)) >=
                    static_cast<float>(skill.replace_condition_value1);
         case Condition::hero: return heroId == wanted;
         default: return false;
