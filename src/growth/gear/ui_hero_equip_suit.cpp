@@ -7,6 +7,7 @@
 #include "heroes/attrs/ui_battle_attr_cell.h"
 #include "player/cells/ui_item.h"
 #include "tables/rows.h"
+#include "ui/text/colorful_text.h"
 #include "ui/text/ui_text.h"
 #include "ui/text/ui_text_style.h"
 #include "ui/widgets/lists/cells.h"
@@ -54,11 +55,15 @@ void UI_HeroEquipSuitDesc::describe(Fields& f) {
 void UI_HeroEquipSuitDesc::Initialize(const HeroEquipState& equip, bool showActivity, int activeCount) {
     const std::optional<HeroEquipState::SuitInfo> suit = equip.SuitInfos();
     if (!suit) return;
+    const auto colors = std::ranges::find(Colors, equip.heroEquipStat().rarity, &SuitNameGradientColor::Rarity);
+    const Ref<ColorfulText> gradient = SuitName->node().find<ColorfulText>();
+    // The glyphs take the colours when the name is next set.
+    if (colors != Colors.end() && gradient) {
+        gradient->setStartColor(colors->Start);
+        gradient->setEndColor(colors->End);
+    }
     SuitName->setTranslateText(suit->SuitName);
     if (SuitDesc) SuitDesc->setText(GenerateSuitDesc(*suit));
-    const auto colors = std::ranges::find(Colors, equip.heroEquipStat().rarity, &SuitNameGradientColor::Rarity);
-    // The text has one colour: the gradient's start, which is its brighter end.
-    if (colors != Colors.end()) SuitName->setColor(colors->Start);
 
     if (!BuffContainer || !BuffCell) return;
     fillCells(*BuffContainer, *BuffCell, suit->Buffs, [&](UI_HeroEquipSuitBuffCell& cell, const auto& bonus) {

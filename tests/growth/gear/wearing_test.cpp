@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "engine/platform/display.h"
+#include "engine/text/label.h"
 #include "growth/gear/equipment_details_data.h"
 #include "growth/gear/wear_equipment_util.h"
 #include "growth/growth_targets.h"
 #include "heroes/heroes_targets.h"
 #include "heroes/model/hero_state.h"
 #include "player/items/item_hooks.h"
+#include "support/engine/text_check.h"
 #include "support/game/hero_journey.h"
 #include "ui/sound/ui_sound_mgr.h"
 
@@ -159,6 +162,31 @@ TEST_F(Wearing, TheDetailsOfAPieceShowItsLevelsStarsSuitAndWearer) {
     open("UI_HeroEquipmentDetails", UI_HeroEquipmentDetails::EquipData(others, false));
     EXPECT_TRUE(showsText("Tiger Set"));
     EXPECT_FALSE(isShown("EquipedHeroName")) << "his hero is none of the player's";
+}
+
+/// The brightest of the drawn pixels in a band of the rectangle, from `from` to `to` of its height counted from the
+/// top.
+float brightestIn(const Picture& frame, const Rect& area, float from, float to) {
+    float brightest = 0;
+    const int top = frame.height() - static_cast<int>(area.yMax());
+    for (int y = top + static_cast<int>(area.height * from); y < top + static_cast<int>(area.height * to); ++y) {
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.xMax()); ++x) {
+            const Pixel pixel = frame.at(x, y);
+            brightest = std::max(brightest, (pixel.r + pixel.g + pixel.b) / 3.0f);
+        }
+    }
+    return brightest;
+}
+
+TEST_F(Wearing, ASuitsNameFadesFromItsRaritysBrightColourToItsDarkOne) {
+    ItemHooks::openEquipDetails(2501, true);
+    waitFor("UI_HeroEquipmentDetails");
+    settle();
+    const std::optional<Rect> ink = inkOf(*find("SuitName")->find<Label>());
+    ASSERT_TRUE(ink) << "the suit's name is drawn";
+    const Picture frame = Display::screenshot();
+    EXPECT_GT(brightestIn(frame, *ink, 0, 0.3f), brightestIn(frame, *ink, 0.7f, 1) + 30)
+        << "the top of the name is brighter than its foot";
 }
 
 }  // namespace
