@@ -84,7 +84,9 @@ TEST_F(StrongFeedback, ABreakTellsOfThePassiveSlotOrElseTheGeniusThatItsStageBri
 }
 
 TEST_F(StrongFeedback, APieceOfGearShowsItsLevelsAndAnEmptySlotShowsNoBody) {
-    const HeroPtr hero = giveHero(kHero, 40);
+    constexpr uint16_t kTactician = 13048;
+    ASSERT_EQ(g_hero_k.at(kTactician).atk_type, idOf(E_g_hero_atk_type::s_atk));
+    const HeroPtr hero = giveHero(kTactician, 40);
     const TreasurePtr worn = giveTreasure(3501, hero, 2);
     UI_StrongFeedback::TreasureUpgrade record;
     record.hisData = UI_StrongFeedback::Treasure(*hero, E_g_hero_magic_weapon_slot::slot1);
@@ -98,6 +100,7 @@ TEST_F(StrongFeedback, APieceOfGearShowsItsLevelsAndAnEmptySlotShowsNoBody) {
     waitFor(kOk);
     EXPECT_THAT(visibleTexts(), Contains("Lv. 2"));
     EXPECT_THAT(visibleTexts(), Contains("Lv. 3"));
+    EXPECT_EQ(textOf("AttrName"), "Attack") << "a treasure names attack so, whatever the hero's kind of it";
     tap(kOk);
     waitUntilGone(kOk);
 

@@ -162,6 +162,9 @@ private:
     Ref<UI_BattleAttr> attr_;
 };
 
+/// A treasure's gains name attack as attack, whatever the hero's kind of it.
+constexpr E_g_hero_atk_type kNoKindOfAttack{};
+
 /// A treasure's level gained.
 class UI_StrongFeedback_TreasureUpgrade final : public ItemGainBody {
 public:
@@ -171,8 +174,7 @@ public:
         showItem(E_g_reward_type::hero_magic_weapon, after.magicWeapon->id());
         const int before = record.hisData.magicWeapon ? record.hisData.magicWeapon->level() : 0;
         showLevels("ui_strongFeedbcak_TreasureUpgrade_Lv", before, after.magicWeapon->level());
-        // Attack type 0 has no name: a treasure's attack is the hero's, named by the hero's kind of attack.
-        showRows(after.props_Level, after.propsValue_Level, after.hero->atkType(), *after.hero, *record.hisData.hero);
+        showRows(after.props_Level, after.propsValue_Level, kNoKindOfAttack, *after.hero, *record.hisData.hero);
     }
 };
 LEGIONS_COMPONENT(UI_StrongFeedback_TreasureUpgrade);
@@ -185,7 +187,7 @@ public:
         if (!after.magicWeapon) return;
         showItem(E_g_reward_type::hero_magic_weapon, after.magicWeapon->id());
         showNumbers(record.hisData.magicWeapon ? record.hisData.magicWeapon->stage() : 0, after.magicWeapon->stage());
-        showRows(after.props_Break, after.propsValue_Break, after.hero->atkType(), *after.hero, *record.hisData.hero);
+        showRows(after.props_Break, after.propsValue_Break, kNoKindOfAttack, *after.hero, *record.hisData.hero);
     }
 };
 LEGIONS_COMPONENT(UI_StrongFeedback_TreasureBreak);
