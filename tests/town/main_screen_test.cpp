@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,23 @@ TEST_F(MainScreen, EveryFunctionButtonOpensSomething) {
         pressBack();
         settle();
         ASSERT_TRUE(canTap("UI_Buttons/" + name));
+    }
+}
+
+// One name fitted smaller than the rest of its row would read as less important.
+TEST_F(MainScreen, TheNamesOfEachGroupOfButtonsShareOneSize) {
+    logIn();
+    settle();
+    for (const char* group : {"GroupTop", "GroupRight", "GroupBottom"}) {
+        std::set<float> sizes;
+        std::vector<std::string> names;
+        for (const Ref<Label>& label : waitFor(group).findAllDown<Label>()) {
+            if (label->node().name() != "Name") continue;
+            sizes.insert(label->layout().fontSize);
+            names.push_back(label->text());
+        }
+        EXPECT_GE(names.size(), 4u) << group;
+        EXPECT_EQ(sizes.size(), 1u) << group << ": " << testing::PrintToString(names);
     }
 }
 

@@ -21,7 +21,7 @@ TEST_F(LaunchBenefitsJourney, TheGiftIsOfferedOnArrivalAndFromTheTownUntilItIsTa
     closeWindow();
     ASSERT_FALSE(taken());
 
-    tapText("Welcome Gift");
+    tapText("Welcome");
     waitFor("UI_LaunchBenefits");
     settle();
     const uint32_t diamonds = player().getResourceValue(E_g_res_type::diamond);
@@ -32,12 +32,12 @@ TEST_F(LaunchBenefitsJourney, TheGiftIsOfferedOnArrivalAndFromTheTownUntilItIsTa
     EXPECT_TRUE(taken());
     EXPECT_FALSE(isShown("UI_LaunchBenefits"));
     EXPECT_EQ(player().getResourceValue(E_g_res_type::diamond), diamonds + 300);
-    EXPECT_THROW(tapText("Welcome Gift"), std::exception) << "the town's button is gone";
+    EXPECT_THROW(tapText("Welcome"), std::exception) << "the town's button is gone";
 
     reconnect();
     settle();
     EXPECT_FALSE(isShown("UI_LaunchBenefits")) << "a new login does not offer it again";
-    EXPECT_THROW(tapText("Welcome Gift"), std::exception);
+    EXPECT_THROW(tapText("Welcome"), std::exception);
 }
 
 TEST_F(LaunchBenefitsJourney, ARefusedClaimIsShownAndTheGiftStaysOffered) {
