@@ -4,6 +4,8 @@
 #include "support/game/guide_steps.h"
 #include "town/characters/room_du.h"
 #include "town/room/room.h"
+#include "ui/windows/ui_scene.h"
+#include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
 namespace {
@@ -36,6 +38,12 @@ void showTown(Gallery& gallery) {
     gallery.reconnect();
     gallery.wait(5);
     gallery.picture("young");
+
+    // The guide line's next chapter is announced between the buttons above and a talk below.
+    UIWindowMgr::UISceneEvent_add(UIScene::EventType::guide_new_stage, 2);
+    UIWindowMgr::inst()->townScene()->playEvents();
+    gallery.wait(1);
+    gallery.picture("new_chapter");
 }
 
 void showTalks(Gallery& gallery) {
