@@ -118,7 +118,9 @@ void UI_HeroSmallCard::showGrowth(bool shown) {
         return expText_->format("ui_herosmallcard_exp",
                                 StringUtil::ToUnit(hero_->growth<HeroTraining>().GetHeroExp(), smallFont));
     powerText_->follow(
-        hero_->eventUpdatePropertyPower, [hero = hero_.get()] { return hero->power(); }, UI_PowerShow::DescType::None);
+        hero_->eventUpdatePropertyPower,
+        [hero = hero_.get(), power = look_.power] { return power ? power(*hero) : hero->power(); },
+        UI_PowerShow::DescType::None);
 }
 
 void UI_HeroSmallCard::showLineUps(bool shown) {

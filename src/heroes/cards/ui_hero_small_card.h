@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "heroes/heroes_fwd.h"
 #include "ui/windows/event_behaviour.h"
 
@@ -17,6 +19,8 @@ struct SmallCardLook {
     bool showCostNum = false;
     bool isShowYuanFen = false;
     bool isInCardBook = false;
+    /// The power shown, where it is not the hero's own: a formation's picker shows what he would count for there.
+    std::function<uint32_t(const HeroState&)> power;
 };
 
 /// `<UI_HeroSmallCard/>`, 104 by 150. It follows its hero.

@@ -68,7 +68,7 @@ void UI_HerolistCellCard::showCard() {
     const HeroAction click = [this](const HeroPtr&) { OnClick(); };
     if (entry.Type == Kind::Hero) {
         HeroCard()->Initialize(entry.State, click,
-                               {entry.showExp, entry.showCost, entry.isShowYuanFen, entry.IsInCardBook});
+                               {entry.showExp, entry.showCost, entry.isShowYuanFen, entry.IsInCardBook, entry.power});
     } else if (entry.Type == Kind::Expedition) {
         HeroCardExpedition().Initialize(entry.State, click, {.showExp = entry.showExp, .showCostNum = true});
     } else if (isSkillKind(entry.Type)) {

@@ -64,9 +64,13 @@ uint32_t HeroState::calcHeroPower_(const PropertyMap& properties) const {
     return heroPowerOver(record_, properties, IsUnlockSkyEye());
 }
 
+uint32_t HeroState::powerWith(const TemplateIds& lineUp) const {
+    return calcHeroPower_(getHeroPropertyDict(lineUp));
+}
+
 void HeroState::updateEmbattlePower(const TemplateIds& heroIdL) {
-    embattlePower_ = calcHeroPower_(getHeroPropertyDict(heroIdL));
-    const auto alone = static_cast<float>(calcHeroPower_(getHeroPropertyDict({})));
+    embattlePower_ = powerWith(heroIdL);
+    const auto alone = static_cast<float>(powerWith({}));
     embattlePowerRelationPercent_ = alone == 0 ? 0 : (static_cast<float>(embattlePower_) - alone) / alone;
 }
 

@@ -190,6 +190,8 @@ public:
     /// The sum of all sources, with the relations of this line-up.
     PropertyMap getHeroPropertyDict(const TemplateIds& battleArrayIds) const;
 
+    /// The power with the relations of that line-up, which is what a formation of those heroes counts for him.
+    uint32_t powerWith(const TemplateIds& lineUp) const;
     void updateEmbattlePower(const TemplateIds& heroIdL);
     uint32_t EmbattlePower() const { return embattlePower_; }
     /// What the line-up's relations add, as a fraction.

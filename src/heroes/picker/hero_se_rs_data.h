@@ -24,6 +24,8 @@ public:
     bool showSkill = false;
     bool hideSelectShadow = false;
     bool isShowYuanFen = false;
+    /// The power that its card shows, where it is not the hero's own.
+    std::function<uint32_t(const HeroState&)> power;
     /// The two buttons of an `ExplodeHero` cell.
     std::function<void()> OnButtonCompound;
     std::function<void()> OnPutInCardsBook;

@@ -26,6 +26,9 @@ struct SelectOptions : OpenData {
     bool IsExpedition = false;
     bool ShowLeaveLegion = false;
     bool ShowSkill = false;
+    /// The power that the cards show, where it is not the hero's own: a formation's, with the relations that he would
+    /// have among the heroes placed there.
+    std::function<uint32_t(const HeroState&)> PowerOf;
     /// -1 for no limit.
     int MaxSelectNum = -1;
     /// The template id to scroll to; -1 for none.

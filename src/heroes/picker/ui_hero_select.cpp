@@ -99,6 +99,7 @@ UI_HeroSelect::Record UI_HeroSelect::CreateItemData(const HeroPtr& hero) {
     entry->showExp = options_.ShowExp;
     entry->showOnLegion = options_.ShowOnLegion;
     entry->showSkill = options_.ShowSkill;
+    entry->power = options_.PowerOf;
     entry->hideSelectShadow = options_.Mode == SeMode::SingleSelect;
     return entry;
 }

@@ -1,8 +1,10 @@
 #include "localserver/features/modes/pvp_ban_pick.h"
 
 #include "battle/battle_targets.h"
+#include "battle/formation/panels/battle_embattle_power.h"
 #include "battle/formation/screen/battle_embattle.h"
 #include "battle/formation/screen/battle_embattle_hero.h"
+#include "engine/text/label.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "heroes/heroes_targets.h"
 #include "heroes/model/hero_state.h"
@@ -10,6 +12,7 @@
 #include "support/game/formation_steps.h"
 #include "support/game/pvp_journey.h"
 #include "support/server/bare_client.h"
+#include "ui/text/ui_text.h"
 
 namespace legions {
 namespace {
@@ -124,6 +127,63 @@ TEST_F(PvpBanPickJourney, AgainstTheBotPicksFillBothSidesABanRemovesOneAndABanne
     waitForText("Give up?");
     tapText("Yes");
     waitUntil([] { return !pvp().isPlaying(); }, "the end of the duel");
+}
+
+TEST_F(PvpBanPickJourney, TheRivalsTurnPushedBeforeOurCountdownEndsTakesEndTurnAway) {
+    openTheDuels();
+    fightUntilTheFormation();
+    waitForMyTurn("Pick your heroes");
+    ASSERT_TRUE(isShown(forceGuide::getName_BattlePrepare_StartBtn()));
+    ASSERT_GT(std::stoi(textOf("m_PvpTimer")), 20);
+    // A server whose clock runs ahead ends the turn early: the rival's comes while ours still counts down.
+    const uint32_t now = server.world().now();
+    server.player().push<cs_s_push_type::pvp_bp_pick>(
+        {.isOff = false, .number = 2, .endTs = now + 30, .durationSecond = 30, .roomStateMachine = 2});
+    settle();
+    EXPECT_EQ(textOf("m_PvpStateDesc1"), "Your rival is picking");
+    EXPECT_FALSE(isShown(forceGuide::getName_BattlePrepare_StartBtn()));
+}
+
+TEST_F(PvpBanPickJourney, ThePickerShowsAHeroAtThePowerThatHisBoxAndTheBannerCountOncePlaced) {
+    openTheDuels();
+    fightUntilTheFormation();
+    duelSteps::waitForMyPick(*this);
+    // A hero of the pool whose relations in the main line-up are not his in the duel's, and whose card is the only one
+    // of his template.
+    std::vector<HeroPtr> pool;
+    for (const uint64_t guid : BattleArrays::current().Rts_pvp_hero_pool()) {
+        if (const HeroPtr each = player().feature<HeroRoster>().find(guid)) pool.push_back(each);
+    }
+    const auto alone = [&](const HeroPtr& each) {
+        const auto same = [&](uint16_t id) { return id == each->hero_id(); };
+        return std::ranges::count_if(pool, [&](const HeroPtr& other) { return same(other->hero_id()); }) == 1 &&
+               std::ranges::none_of(g_pvp_publicHeros_k,
+                                    [&](const g_pvp_publicHeros& row) { return same(row.hero_id); });
+    };
+    const auto found = std::ranges::find_if(
+        pool, [&](const HeroPtr& each) { return alone(each) && each->power() != each->powerWith({each->hero_id()}); });
+    ASSERT_NE(found, pool.end()) << "the veteran's pool holds a hero with relations in his main line-up";
+    const HeroPtr hero = *found;
+    const auto powerOn = [](Node& card) { return card.findDescendant("PowerText")->get<UIText>().textComp().text(); };
+
+    tapAt(pointOf(0));
+    waitFor("UI_HeroSelect");
+    settle();
+    Node* cell = find(forceGuide::getName_HeroSelect_Hero(hero->hero_id()));
+    ASSERT_TRUE(cell);
+    const std::string listed = powerOn(*cell);
+    tap(*cell);
+    waitUntilGone("UI_HeroSelect");
+    settle();
+    ASSERT_EQ(screen().getBoxInfo(true, 0)->hero(), hero);
+
+    const std::string placed =
+        screen().getBoxInfo(true, 0)->card().node().findDescendant("m_Power")->get<UIText>().textComp().text();
+    EXPECT_EQ(listed, placed) << "one figure in the picker and on his card";
+    EXPECT_EQ(placed, std::to_string(hero->EmbattlePower()));
+    const Ref<Node> banner = screen().node().findDescendant("m_MinePower");
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(banner->get<Battle_Embattle_Power>().power(), hero->EmbattlePower()) << "the banner";
 }
 
 TEST_F(PvpBanPickJourney, ADuelGivenUpEndsItsTurnsAndTheBotsMoves) {

@@ -351,6 +351,7 @@ PVPSelectOptions Battle_Embattle::GeneratePVPSelectOptions(Box& box) {
     if (replaced) options.SetSelectedHeros({replaced});
     options.ShowMortgate = options.IsEmbattleSelect = true;
     options.ShowLeaveLegion = isShowLeaveLegion(replaced);
+    showPowersInPlaceOf(replaced, options);
     return pvp;
 }
 

@@ -16,6 +16,7 @@ class Battle_EmBattle_Tips;
 class Battle_Embattle_PVP_PlayerInfo;
 class Battle_Embattle_Phiz;
 struct PVPSelectOptions;
+struct SelectOptions;
 class Battle_Embattle_Hero;
 class Battle_Embattle_Power;
 class SoundSource;
@@ -169,6 +170,11 @@ private:
     /// Whether the picker offers to take the box's hero off.
     bool isShowLeaveLegion(const HeroPtr& replaced) const;
     bool canSelectHero(const HeroPtr& replaced, const HeroPtr& candidate) const;
+    /// The power that the candidate would count for in place of the replaced hero, as his box and the power banner
+    /// count it once he is there.
+    uint32_t powerInPlaceOf(const HeroPtr& replaced, const HeroState& candidate) const;
+    /// The picker's cards show each hero with that power.
+    void showPowersInPlaceOf(const HeroPtr& replaced, SelectOptions& options);
 
     Ref<Node> m_NodeGO_;
     Ref<Node> emBattleBoxNode_;

@@ -31,9 +31,26 @@ void Battle_Embattle::onSelectBox(Box& box, int locationHeroId) {
     options.ShowMortgate = options.IsEmbattleSelect = true;
     options.ShowLeaveLegion = isShowLeaveLegion(replaced);
     options.LocationHeroId = locationHeroId;
+    showPowersInPlaceOf(replaced, options);
     if (const BattleModeRules* mode = BattleMode::find(info().type); mode && mode->picking)
         mode->picking(info(), options);
     UIWindowMgr::open("UI_HeroSelect", std::move(options));
+}
+
+uint32_t Battle_Embattle::powerInPlaceOf(const HeroPtr& replaced, const HeroState& candidate) const {
+    TemplateIds lineUp;
+    for (const HeroPtr& placed : info().localHeros()) {
+        if (placed && placed != replaced && placed->hero_id() != candidate.hero_id())
+            lineUp.push_back(placed->hero_id());
+    }
+    lineUp.push_back(candidate.hero_id());
+    return candidate.powerWith(lineUp);
+}
+
+void Battle_Embattle::showPowersInPlaceOf(const HeroPtr& replaced, SelectOptions& options) {
+    options.PowerOf = [screen = Ref<Battle_Embattle>(this), replaced](const HeroState& candidate) {
+        return screen ? screen->powerInPlaceOf(replaced, candidate) : candidate.power();
+    };
 }
 
 bool Battle_Embattle::isShowLeaveLegion(const HeroPtr& replaced) const {
