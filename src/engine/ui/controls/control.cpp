@@ -10,6 +10,11 @@ void Control::setInteractable(bool interactable) {
     showState(false);
 }
 
+void Control::setDarkens(bool darkens) {
+    darkens_ = darkens;
+    if (auto* graphic = node().find<Graphic>().get(); graphic && !darkens) graphic->setBrightness(1.0f);
+}
+
 bool Control::isInteractable() const {
     return interactable_ && AlphaGroup::allowsInteraction(node());
 }

@@ -19,6 +19,8 @@ public:
     void onRelease(const PointerEvent& event) override;
 
     bool looksSwitchedOff() const override { return !interactable_; }
+    /// Whether the picture darkens while pressed or switched off; off for a control with a look of its own.
+    void setDarkens(bool darkens);
 
     void describe(Fields& f) override;
 

@@ -77,8 +77,12 @@ void UIComButton::ChangeState(bool enable, bool changeSprite) {
 void UIComButton::SetEnabled(bool enabled, bool changeSprite) {
     ChangeState(enabled, changeSprite);
     switchedOff_ = !enabled;
-    // The button that runs the window's handler is the control beside it, so that one must refuse the tap too.
-    if (const auto control = node().find<Control>()) control->setInteractable(enabled);
+    // The button that runs the window's handler is the control beside it, so that one must refuse the tap too; the
+    // look stays this button's own, without the control's darkening on top.
+    if (const auto control = node().find<Control>()) {
+        control->setDarkens(false);
+        control->setInteractable(enabled);
+    }
 }
 
 bool UIComButton::IsEnable() const {
