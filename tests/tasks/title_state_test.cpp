@@ -76,6 +76,12 @@ TEST_F(Titles, TheProfileShowsTheTitlesWornAndFollowsAChange) {
     settle();
     EXPECT_EQ(textOf("UI_PlayerRole/TitleName1"), "Rising Star") << "in the order they are owned";
     EXPECT_EQ(textOf("UI_PlayerRole/TitleName2"), "Conqueror I");
+
+    server.player().push<cs_s_push_type::title_delete>({.value = 1});
+    step(4);
+    settle();
+    EXPECT_EQ(textOf("UI_PlayerRole/TitleName1"), "Conqueror I") << "a title taken away goes from the open profile";
+    EXPECT_FALSE(isShown("UI_PlayerRole/Title2"));
 }
 
 TEST_F(Titles, AProfileWithoutTitlesWornShowsNoPlaques) {

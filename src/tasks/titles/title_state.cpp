@@ -115,6 +115,7 @@ void TitleState::remove(uint16_t id) {
     const std::vector<uint32_t> before = wornBuffIds();
     erase(id);
     recountHeroes(before);
+    eventTitleRemove.raise();
 }
 
 void TitleState::recountHeroes(const std::vector<uint32_t>& buffsBefore) const {

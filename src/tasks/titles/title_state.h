@@ -68,6 +68,8 @@ public:
 
     Event<> eventTitleUpate;
     Event<> eventTitleAdd;
+    /// Raised after a title is taken away, so that what shows the titles does not keep one that is gone.
+    Event<> eventTitleRemove;
 
 private:
     void erase(uint16_t id);

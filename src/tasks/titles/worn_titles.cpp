@@ -16,6 +16,7 @@ const auto followed = ProfileHooks::followTitles.fill([](const Owner* owner, std
     TitleState& titles = TitleState::current();
     titles.eventTitleUpate.subscribe(owner, changed);
     titles.eventTitleAdd.subscribe(owner, changed);
+    titles.eventTitleRemove.subscribe(owner, changed);
 });
 
 }  // namespace

@@ -127,6 +127,7 @@ private:
         Hint();
         titleState().eventTitleAdd.subscribe(this, &UI_Hat::TitleAddOrUpdate);
         titleState().eventTitleUpate.subscribe(this, &UI_Hat::TitleAddOrUpdate);
+        titleState().eventTitleRemove.subscribe(this, &UI_Hat::TitleAddOrUpdate);
         isshow_ = SettingUtil::GetInt(kShowOwnedOnly) != 0;
         checkmask_->setActive(isshow_);
         for (const g_title& row : g_title_k) {
