@@ -156,17 +156,37 @@ void closeRegistering(World& world, uint32_t guid) {
     world.after(row.dur, [&world, guid] { finish(world, guid); });
 }
 
+/// The bots in no tournament.
+std::vector<Player*> freeBots(World& world) {
+    std::vector<Player*> free = world.bots();
+    std::erase_if(free, [](Player* bot) { return bot->data<Entry>().guid != 0; });
+    return free;
+}
+
+/// So many bots stay out of the bots' own tournaments, which play for hours, that a player's tournament can always
+/// fill: those of the largest template but its creator, and the creators of the bots' tournaments that register,
+/// which any free bot opens.
+size_t botsKeptForPlayers() {
+    size_t most = 0;
+    for (const g_competition& row : g_competition_k) most = std::max<size_t>(most, row.people_number);
+    return (most == 0 ? 0 : most - 1) + kBotTournaments;
+}
+
+/// Whether a free bot may take a place in the tournament made by that creator.
+bool mayTakeAPlace(const World& world, uint32_t creatorId, size_t freeCount) {
+    const Player* creator = world.findPlayerById(creatorId);
+    const bool botsOwn = creator != nullptr && creator->isBot();
+    return freeCount > (botsOwn ? botsKeptForPlayers() : 0);
+}
+
 /// A bot that is in no tournament takes a free place, now and then while it registers.
 void botsFill(World& world, uint32_t guid) {
     Tournament* tournament = tournamentOf(world, guid);
     if (tournament == nullptr || tournament->brief.status != cs_competition_status::register_) return;
     const g_competition& row = g_competition_k.at(tournament->brief.template_id);
     if (tournament->brief.players.size() >= row.people_number) return;
-    for (Player* bot : world.bots()) {
-        if (bot->data<Entry>().guid != 0) continue;
-        enter(*bot, *tournament);
-        break;
-    }
+    const std::vector<Player*> free = freeBots(world);
+    if (mayTakeAPlace(world, tournament->brief.creator_id, free.size())) enter(*free.front(), *tournament);
     world.after(std::max<uint32_t>(row.register_dur / (row.people_number + 1), 1),
                 [&world, guid] { botsFill(world, guid); });
 }
@@ -431,9 +451,8 @@ void keepBotTournamentsOpen(World& world) {
         return t.brief.status == cs_competition_status::register_ && creator != nullptr && creator->isBot();
     });
     int wanted = kBotTournaments - static_cast<int>(registering);
-    for (Player* bot : world.bots()) {
+    for (Player* bot : freeBots(world)) {
         if (wanted <= 0) break;
-        if (bot->data<Entry>().guid != 0) continue;
         const auto templateId = static_cast<uint16_t>(world.data<Tournaments>().lastGuid % g_competition_k.size() + 1);
         if (g_competition_k.find(templateId) == nullptr) break;
         open(*bot, templateId);

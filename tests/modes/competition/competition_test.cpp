@@ -109,6 +109,19 @@ TEST_F(CompetitionJourney, AMadeTournamentFillsStartsIsFoughtAndEnds) {
     EXPECT_EQ(competitions().CompetitionState(), nullptr);
 }
 
+// The bots' own tournaments play for hours; they never take the bots that a player's tournament needs.
+TEST_F(CompetitionJourney, HoursOfTheBotsOwnTournamentsLeaveBotsForAPlayersOwn) {
+    server.world().advance(4 * 3600);
+    logIn();
+    enterTheTournaments(*this);
+    EXPECT_TRUE(showsText("'s tournament")) << "the bots still keep theirs open";
+    createTheFirst(*this);
+    startTheTournament();
+    ASSERT_NE(competitions().CompetitionState(), nullptr) << "not called off for want of entrants";
+    EXPECT_EQ(competitions().CompetitionState()->Status(), cs_competition_status::play);
+    EXPECT_EQ(competitions().CompetitionState()->Players().size(), g_competition_k.at(1).people_number);
+}
+
 TEST_F(CompetitionJourney, RefusalsTellWhy) {
     logIn();
     enterTheTournaments(*this);
