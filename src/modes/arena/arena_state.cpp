@@ -37,13 +37,6 @@ void sortNewestFirst(std::vector<ArenaReportPtr>& reports) {
                [](const ArenaReportPtr& a, const ArenaReportPtr& b) { return a->ts().startTs() > b->ts().startTs(); });
 }
 
-/// Hands on the answer of a challenge or revenge, its refusal in the arena's words.
-auto battleAnswer(VerdictWith<cs_battle_field_info> answered) {
-    return [answered = std::move(answered)](cs_error error, const cs_battle_field_info& record) {
-        answered(Verdict::of(error, arenaWords), record);
-    };
-}
-
 }  // namespace
 
 void ArenaRival::updateDesc(const cs_arena_desc& desc) {
@@ -106,14 +99,15 @@ void ArenaState::queryRival(uint32_t rivalId, uint32_t rivalRank, std::function<
     // The answer may come after a new login, so it reaches the rivals of that one.
     request<cs_request_type::arena_query_rival>(
         {.value1 = rivalId, .value2 = rivalRank},
-        [answered = std::move(answered), rivalId](cs_error error, const cs_arena_desc& desc) {
-            if (error == cs_error::ok) {
+        [answered = std::move(answered), rivalId](const Verdict& verdict, const cs_arena_desc& desc) {
+            if (verdict.done()) {
                 for (ArenaRival& rival : PlayerState::current().feature<ArenaState>().rivals()) {
                     if (rival.rivalPlayerId().id() == rivalId) rival.updateDesc(desc);
                 }
             }
-            answered(Verdict::of(error, arenaWords));
-        });
+            answered(verdict);
+        },
+        arenaWords);
 }
 
 void ArenaState::refreshRivals(Answer cb) {
@@ -146,7 +140,7 @@ void ArenaState::start(const cs_ba& ba, uint32_t rivalId, uint32_t rivalRank,
     if (const E_CanBattle check = canBattle(ba); check != E_CanBattle::none)
         return answered(Refusal(arenaWords, check), {});
     request<cs_request_type::arena_battle_start>({.rival = rivalId, .rank = rivalRank, .battleArray = ba},
-                                                 battleAnswer(std::move(answered)));
+                                                 std::move(answered), arenaWords);
 }
 
 Verdict ArenaState::mayRevenge(uint64_t guid) const {
@@ -158,11 +152,8 @@ Verdict ArenaState::mayRevenge(uint64_t guid) const {
 }
 
 void ArenaState::queryRevengeRival(uint64_t guid, VerdictWith<cs_arena_desc> answered) const {
-    if (const Verdict verdict = mayRevenge(guid); verdict.refused()) return answered(verdict, {});
-    request<cs_request_type::arena_query_revenge_rival>(
-        {.ul = guid}, [answered = std::move(answered)](cs_error error, const cs_arena_desc& desc) {
-            answered(Verdict::of(error, arenaWords), desc);
-        });
+    requestIf<cs_request_type::arena_query_revenge_rival>(mayRevenge(guid), {.ul = guid}, std::move(answered),
+                                                          arenaWords);
 }
 
 void ArenaState::revenge(const cs_ba& ba, uint64_t guid, VerdictWith<cs_battle_field_info> answered) const {
@@ -170,7 +161,7 @@ void ArenaState::revenge(const cs_ba& ba, uint64_t guid, VerdictWith<cs_battle_f
     if (const Verdict verdict = mayRevenge(guid); verdict.refused()) return answered(verdict, {});
     if (const E_CanBattle check = canBattle(ba); check != E_CanBattle::none)
         return answered(Refusal(arenaWords, check), {});
-    request<cs_request_type::arena_revenge>({.guid = guid, .battleArray = ba}, battleAnswer(std::move(answered)));
+    request<cs_request_type::arena_revenge>({.guid = guid, .battleArray = ba}, std::move(answered), arenaWords);
 }
 
 void ArenaState::rankUpdate(const cs_arena_rank_info& record) {

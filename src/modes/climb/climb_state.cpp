@@ -93,12 +93,8 @@ ClimbState::E_CanClimbBattleStart ClimbState::canClimbBattleStart() const {
 }
 
 void ClimbState::climbBattleStart(const cs_ba& ba, VerdictWith<cs_battle_field_info> answered) const {
-    if (const auto check = canClimbBattleStart(); check != E_CanClimbBattleStart::OK)
-        return answered(Refusal(climbWords, check), {});
-    request<cs_request_type::climb_battle_start>(
-        ba, [answered = std::move(answered)](cs_error error, const cs_battle_field_info& record) {
-            answered(Verdict::of(error, climbWords), record);
-        });
+    requestIf<cs_request_type::climb_battle_start>(
+        Verdict::of(canClimbBattleStart(), E_CanClimbBattleStart::OK, climbWords), ba, std::move(answered), climbWords);
 }
 
 ClimbState::E_CanClimbSweep ClimbState::canClimbSweep() const {

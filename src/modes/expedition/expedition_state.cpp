@@ -124,10 +124,10 @@ ExpeditionState::E_CanStart ExpeditionState::canStart(const cs_ba& ba) const {
 }
 
 void ExpeditionState::start(const cs_ba& ba, VerdictWith<cs_battle_field_info> answered) const {
-    if (const auto check = canStart(ba); check != E_CanStart::OK) return answered(Refusal(expeditionWords, check), {});
-    request<cs_request_type::expedition_battle_start>(
-        ba, [answered = std::move(answered)](cs_error error, cs_battle_field_info& record) {
-            if (error != cs_error::ok) return answered(Verdict::of(error, expeditionWords), record);
+    requestIf<cs_request_type::expedition_battle_start>(
+        Verdict::of(canStart(ba), E_CanStart::OK, expeditionWords), ba,
+        [answered = std::move(answered)](const Verdict& verdict, cs_battle_field_info& record) {
+            if (verdict.refused()) return answered(verdict, record);
             cs_battle_player_info& rival = record.def_player;
             if (rival.name.empty()) {
                 rival.name = Preferences::has(rivalNameKey)
@@ -136,7 +136,8 @@ void ExpeditionState::start(const cs_ba& ba, VerdictWith<cs_battle_field_info> a
             }
             if (rival.icon.empty()) rival.icon = randomIcon();
             answered({}, record);
-        });
+        },
+        expeditionWords);
 }
 
 ExpeditionState::E_CanGetRwd ExpeditionState::canGetRwd(bool isFinal) const {

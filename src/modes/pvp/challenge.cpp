@@ -7,6 +7,7 @@
 #include "player/state/operation.h"
 #include "player/state/player_feature.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/dialogs/while_waiting.h"
 
 namespace legions {
 namespace {
@@ -62,7 +63,9 @@ void Challenge::Start(std::function<void()> entered, std::function<void(const cs
     const auto told = std::make_shared<bool>(false);
     const auto tellServer = [told](std::function<void()> then) {
         if (std::exchange(*told, true)) return;
-        request<cs_request_type::challenge_battle_result>({}, [then = std::move(then)](cs_error) {
+        // The result is the battle's own, so it is shown even when the server has not taken the report.
+        request<cs_request_type::challenge_battle_result>({}, [then = std::move(then)](const Verdict& verdict) {
+            if (verdict.refused()) tell(verdict.refusal());
             if (then) then();
         });
     };

@@ -37,10 +37,8 @@ constexpr RefusalWords poolWords{"ui_realtimefight_"};
 constexpr RefusalWords matchWords{"ui_pvp_match_"};
 
 /// The server's refusal of a match, in the match's own words where it has them.
-Verdict matchVerdict(cs_error error) {
-    if (error == cs_error::pvp_close) return Refusal(matchWords, std::string("close"));
-    if (error == cs_error::pvp_isPlaying) return Refusal(matchWords, std::string("isPlaying"));
-    return Verdict::of(error);
+Verdict matchVerdict(const Verdict& verdict) {
+    return withOwnRows(verdict, matchWords, {{cs_error::pvp_close, "close"}, {cs_error::pvp_isPlaying, "isPlaying"}});
 }
 
 const PlayerFeature<PVPStateNew> pvpStateNew;
@@ -195,11 +193,11 @@ void PVPStateNew::match(Answer cb) {
     if (check.refused()) return cb(check);
     matchResultCB_ = std::move(cb);
     request<Request::pvp_match>({}, whileWaiting(
-                                        [](cs_error error, auto&&...) {
+                                        [](const Verdict& verdict) {
                                             // Success only queues: the rival, or the time-out, comes as a push.
-                                            if (error == cs_error::ok) return;
+                                            if (verdict.done()) return;
                                             // Any refusal ends the matching, or its window would wait for good.
-                                            current().endMatching(matchVerdict(error));
+                                            current().endMatching(matchVerdict(verdict));
                                         },
                                         false));
 }

@@ -204,13 +204,9 @@ StoryBattleState::E_CanBattle StoryBattleState::canBattle(const cs_ba* ba) const
 }
 
 void StoryBattleState::start(const cs_ba& ba, uint8_t npcHeroPos, VerdictWith<cs_battle_field_info> answered) const {
-    if (const E_CanBattle check = canBattle(&ba); check != E_CanBattle::none)
-        return answered(Refusal(storyBattleWords, check), {});
-    request<cs_request_type::story_battle_start>(
-        {battleIndex(), ba, npcHeroPos},
-        [answered = std::move(answered)](cs_error error, const cs_battle_field_info& record) {
-            answered(Verdict::of(error, storyBattleWords), record);
-        });
+    requestIf<cs_request_type::story_battle_start>(Verdict::of(canBattle(&ba), E_CanBattle::none, storyBattleWords),
+                                                   {battleIndex(), ba, npcHeroPos}, std::move(answered),
+                                                   storyBattleWords);
 }
 
 Verdict mayClaimBox(RewardBoxState state) {

@@ -93,12 +93,12 @@ cs_trial TrialData::record() const {
 }
 
 void TrialData::start(const cs_ba& ba, VerdictWith<cs_battle_field_info> answered) const {
-    if (const auto check = canStart(ba); check != E_CanStart::OK) return answered(Refusal(trialWords, check), {});
-    request<cs_request_type::battle_start_trial>(
-        {.battleArray = ba, .trial = record()},
-        [answered = std::move(answered)](cs_error error, const cs_battle_start_re_trial& answer) {
-            answered(Verdict::of(error, trialWords), answer.bf_info);
-        });
+    requestIf<cs_request_type::battle_start_trial>(
+        Verdict::of(canStart(ba), E_CanStart::OK, trialWords), {.battleArray = ba, .trial = record()},
+        [answered = std::move(answered)](const Verdict& verdict, const cs_battle_start_re_trial& answer) {
+            answered(verdict, answer.bf_info);
+        },
+        trialWords);
 }
 
 void TrialData::TrialSweep(VerdictWith<cs_rewards> answered) const {

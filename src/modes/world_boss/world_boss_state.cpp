@@ -100,11 +100,8 @@ void WorldBossState::start(const cs_ba& ba, uint8_t bossId, VerdictWith<cs_battl
     if (!FuncIsOpen(ps_, E_g_function::worldBoss)) return refused(E_CanBattle::NotOpen);
     if (!ps_.feature<BattleArrays>().ValidBA(ba)) return refused(E_CanBattle::BattleArrayError);
     if (isCoolDown()) return refused(E_CanBattle::IsCoolDown);
-    request<cs_request_type::worldBoss_battle_start>(
-        {.boss_id = bossId, .battleArray = ba},
-        [answered = std::move(answered)](cs_error error, const cs_battle_field_info& record) {
-            answered(Verdict::of(error, worldBossWords), record);
-        });
+    request<cs_request_type::worldBoss_battle_start>({.boss_id = bossId, .battleArray = ba}, std::move(answered),
+                                                     worldBossWords);
 }
 
 Verdict WorldBossState::maySweep(uint8_t bossId) const {

@@ -52,16 +52,17 @@ protected:
         bool started = false;
         request<cs_request_type::arena_battle_start>(
             {.rival = rival.rivalPlayerId().id(), .rank = rival.rank(), .battleArray = offence()},
-            [&](cs_error error, cs_battle_field_info&) {
-                started = error == cs_error::ok;
-                if (!started) refused = error;
+            [&](const Verdict& verdict, cs_battle_field_info&) {
+                started = verdict.done();
+                if (!started) refused = verdict.refusal().error();
             });
         settle();
         if (!started) return std::nullopt;
         std::optional<cs_arena_battle_result> answer;
-        request<cs_request_type::arena_battle_result>({.type = outcome}, [&](bool ok, cs_arena_battle_result& got) {
-            if (ok) answer = got;
-        });
+        request<cs_request_type::arena_battle_result>({.type = outcome},
+                                                      [&](const Verdict& verdict, cs_arena_battle_result& got) {
+                                                          if (verdict.done()) answer = got;
+                                                      });
         settle();
         return answer;
     }
@@ -179,9 +180,10 @@ TEST_F(ArenaStateTest, AWonChallengeSwapsTheRanksAndReportsBothSides) {
     EXPECT_FALSE(bot->state.arena_dfn_reports.front().win);
 
     bool replayed = false;
-    request<cs_request_type::lookup_replay>(
-        {.type = cs_battle_replay_guid_type::local, .guid = report.replayId()},
-        [&](bool ok, cs_battle_replay_info& replay) { replayed = ok && !replay.bf_info.def_player.legions.empty(); });
+    request<cs_request_type::lookup_replay>({.type = cs_battle_replay_guid_type::local, .guid = report.replayId()},
+                                            [&](const Verdict& verdict, cs_battle_replay_info& replay) {
+                                                replayed = verdict.done() && !replay.bf_info.def_player.legions.empty();
+                                            });
     settle();
     EXPECT_TRUE(replayed);
 }
@@ -258,11 +260,12 @@ TEST_F(ArenaStateTest, ABotAttackIsADefenceThatMayBeAvengedOnce) {
     EXPECT_EQ(described, "");
 
     bool started = false;
-    request<cs_request_type::arena_revenge>({.guid = guid, .battleArray = offence()},
-                                            [&](bool ok, cs_battle_field_info&) { started = ok; });
+    request<cs_request_type::arena_revenge>(
+        {.guid = guid, .battleArray = offence()},
+        [&](const Verdict& verdict, cs_battle_field_info&) { started = verdict.done(); });
     settle();
     ASSERT_TRUE(started);
-    request<cs_request_type::arena_battle_result>({.type = cs_battle_result_type::def_win}, [](bool) {});
+    request<cs_request_type::arena_battle_result>({.type = cs_battle_result_type::def_win}, [](const Verdict&) {});
     settle();
     const auto avenged =
         std::ranges::find_if(arena().reports(), [guid](const ArenaReportPtr& r) { return r->guid() == guid; });

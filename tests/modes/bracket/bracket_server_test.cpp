@@ -17,10 +17,11 @@ protected:
 
     cs_rich_man_pk_clash_l clashes() {
         cs_rich_man_pk_clash_l answer;
-        request<cs_request_type::rich_man_pk_get_clash_list>({}, [&](bool ok, const cs_rich_man_pk_clash_l& list) {
-            EXPECT_TRUE(ok);
-            answer = list;
-        });
+        request<cs_request_type::rich_man_pk_get_clash_list>(
+            {}, [&](const Verdict& verdict, const cs_rich_man_pk_clash_l& list) {
+                EXPECT_TRUE(verdict.done());
+                answer = list;
+            });
         settle();
         return answer;
     }
@@ -34,8 +35,11 @@ protected:
 
     cs_error bet(uint8_t circle, uint32_t playerId) {
         cs_error answer = cs_error::ok;
-        request<cs_request_type::rich_man_pk_bet>({.circle = circle, .bet_player_id = playerId},
-                                                  [&](cs_error error) { answer = error; });
+        request<cs_request_type::rich_man_pk_bet>(
+            {.circle = circle, .bet_player_id = playerId}, [&](const Verdict& verdict) {
+                if (verdict.refused())
+                    answer = verdict.refusal().error().value_or(cs_error::COMMON_TIPS_invalid_request);
+            });
         settle();
         return answer;
     }

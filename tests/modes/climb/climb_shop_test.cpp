@@ -36,9 +36,9 @@ protected:
     }
 
     void lose() {
-        request<cs_request_type::climb_battle_start>(server.player().state.bas.front(), [](bool) {});
+        request<cs_request_type::climb_battle_start>(server.player().state.bas.front(), [](const Verdict&) {});
         settle();
-        request<cs_request_type::climb_battle_result>({.type = cs_battle_result_type::def_win}, [](bool) {});
+        request<cs_request_type::climb_battle_result>({.type = cs_battle_result_type::def_win}, [](const Verdict&) {});
         settle();
     }
 };

@@ -37,13 +37,14 @@ protected:
     /// Fights the current floor on the server and reports the result; the floor's rewards, or none when refused.
     std::optional<cs_rewards> fight(cs_battle_result_type outcome) {
         bool started = false;
-        request<cs_request_type::climb_battle_start>(server.player().state.bas.front(),
-                                                     [&](bool ok, cs_battle_field_info&) { started = ok; });
+        request<cs_request_type::climb_battle_start>(
+            server.player().state.bas.front(),
+            [&](const Verdict& verdict, cs_battle_field_info&) { started = verdict.done(); });
         settle();
         if (!started) return std::nullopt;
         std::optional<cs_rewards> rewards;
-        request<cs_request_type::climb_battle_result>({.type = outcome}, [&](bool ok, cs_rewards& got) {
-            if (ok) rewards = got;
+        request<cs_request_type::climb_battle_result>({.type = outcome}, [&](const Verdict& verdict, cs_rewards& got) {
+            if (verdict.done()) rewards = got;
         });
         settle();
         return rewards;
@@ -222,8 +223,8 @@ TEST_F(Climb, TheRankingListsPlayersAndBotsByFloorAndRefusesOtherKinds) {
     logInAt(static_cast<uint8_t>(g_climb_k.size()));
     std::optional<cs_rank_list> ranks;
     request<cs_request_type::show_rank_request>({.type = static_cast<uint8_t>(E_g_ranks_type::climb), .page = 1},
-                                                [&](bool ok, cs_rank_list& got) {
-                                                    if (ok) ranks = got;
+                                                [&](const Verdict& verdict, cs_rank_list& got) {
+                                                    if (verdict.done()) ranks = got;
                                                 });
     settle();
     ASSERT_TRUE(ranks.has_value());
@@ -234,8 +235,9 @@ TEST_F(Climb, TheRankingListsPlayersAndBotsByFloorAndRefusesOtherKinds) {
     for (size_t place = 0; place < ranks->ranks.size(); ++place) EXPECT_EQ(ranks->ranks[place].rank, place + 1);
 
     bool refused = false;
-    request<cs_request_type::show_rank_request>({.type = static_cast<uint8_t>(E_g_ranks_type::handbook), .page = 1},
-                                                [&](bool ok, cs_rank_list&) { refused = !ok; });
+    request<cs_request_type::show_rank_request>(
+        {.type = static_cast<uint8_t>(E_g_ranks_type::handbook), .page = 1},
+        [&](const Verdict& verdict, cs_rank_list&) { refused = !verdict.done(); });
     settle();
     EXPECT_TRUE(refused) << "the handbook has no board";
 }

@@ -28,8 +28,8 @@ protected:
     /// Fights the level on the server, which hears that the first hero of the line-up ended with `hp` left.
     void fight(cs_battle_result_type outcome, int64_t hp) {
         bool started = false;
-        request<cs_request_type::expedition_battle_start>(lineUp(),
-                                                          [&](bool ok, cs_battle_field_info&) { started = ok; });
+        request<cs_request_type::expedition_battle_start>(
+            lineUp(), [&](const Verdict& verdict, cs_battle_field_info&) { started = verdict.done(); });
         settle();
         ASSERT_TRUE(started);
         cs_battle_result result{.type = outcome};
@@ -40,7 +40,7 @@ protected:
                                              .fp_currentHeroHP = place == firstPlace() ? hp : kFull,
                                              .fp_currentHeroFury = 4096 * 30});
         }
-        request<cs_request_type::expedition_battle_result>(result, [](bool) {});
+        request<cs_request_type::expedition_battle_result>(result, [](const Verdict&) {});
         settle();
     }
 

@@ -168,8 +168,9 @@ TEST_F(Story, AFightIsStartedCheckedAndRewarded) {
     EXPECT_EQ(refused.refusal().error(), cs_error::COMMON_TIPS_temp_is_full);
 
     cs_battle_field_info record;
-    request<cs_request_type::story_battle_start>(server.requests<cs_request_type::story_battle_start>().at(0),
-                                                 [&](cs_error, const cs_battle_field_info& sent) { record = sent; });
+    request<cs_request_type::story_battle_start>(
+        server.requests<cs_request_type::story_battle_start>().at(0),
+        [&](const Verdict&, const cs_battle_field_info& sent) { record = sent; });
     settle();
     ASSERT_EQ(record.off_player.legions.size(), 2u);
     EXPECT_EQ(record.off_player.legions[0].template_id, battle.npcHeroState()->hero_id());

@@ -55,16 +55,17 @@ protected:
     /// Fights a difficulty on the server and reports the score's data; the rewards, or none when refused.
     std::optional<cs_rewards> fight(Type type, uint8_t diff, float healthLeft) {
         bool started = false;
-        request<cs_request_type::battle_start_trial>({.battleArray = server.player().state.bas.front(),
-                                                      .trial = {.type = static_cast<uint8_t>(type), .index = diff}},
-                                                     [&](bool ok, cs_battle_start_re_trial&) { started = ok; });
+        request<cs_request_type::battle_start_trial>(
+            {.battleArray = server.player().state.bas.front(),
+             .trial = {.type = static_cast<uint8_t>(type), .index = diff}},
+            [&](const Verdict& verdict, cs_battle_start_re_trial&) { started = verdict.done(); });
         settle();
         if (!started) return std::nullopt;
         std::optional<cs_rewards> rewards;
         cs_battle_result result{.type = cs_battle_result_type::draw};
         result.data2.heros_hp_percent = {healthLeft};
-        request<cs_request_type::battle_result_trial>(result, [&](bool ok, cs_rewards& got) {
-            if (ok) rewards = got;
+        request<cs_request_type::battle_result_trial>(result, [&](const Verdict& verdict, cs_rewards& got) {
+            if (verdict.done()) rewards = got;
         });
         settle();
         return rewards;
