@@ -25,12 +25,14 @@ bool giftTaken(const PlayerState& player) {
 }
 
 /// Marks the gift taken once the server has given it.
-void GetOnlineBenefitsReward(std::function<void(cs_error, const cs_rewards&)> done) {
+void GetOnlineBenefitsReward(VerdictWith<cs_rewards> done) {
     request<cs_request_type::get_online_benefits_reward>(
-        {}, [done = std::move(done)](cs_error error, const cs_rewards& rewards) {
-            if (error == cs_error::ok) PlayerState::current().feature<GuideLine>().OnlineBenefits = true;
-            done(error, rewards);
-        });
+        {},
+        [done = std::move(done)](const Verdict& verdict, const cs_rewards& rewards) {
+            if (verdict.done()) PlayerState::current().feature<GuideLine>().OnlineBenefits = true;
+            done(verdict, rewards);
+        },
+        commonWords);
 }
 
 void openLaunchBenefits(const Argument&) {
@@ -79,7 +81,7 @@ private:
     void OnClaim() {
         GetOnlineBenefitsReward(whileWaiting(onSuccess(
             // The gift's window goes once the rewards have been looked at.
-            [](const cs_rewards& rewards) { RwdUtil::LootRwds(rewards, [] { UIWindowMgr::close(); }); }, commonWords)));
+            [](const cs_rewards& rewards) { RwdUtil::LootRwds(rewards, [] { UIWindowMgr::close(); }); })));
     }
 
     Ref<UIText> m_VipLvText;

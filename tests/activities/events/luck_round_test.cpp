@@ -23,7 +23,7 @@ protected:
 
     void fetch() {
         bool answered = false;
-        round().RequestLuckRoundState([&] { answered = true; });
+        round().RequestLuckRoundState([&](const Verdict&) { answered = true; });
         waitUntil([&] { return answered; }, "the round");
     }
 

@@ -121,14 +121,14 @@ Verdict ActivityLuckRound::mayRefreshList() const {
     return Refusal::lacking(static_cast<E_g_res_type>(global(E_g_global_var::lucky_round_reset_res_type)));
 }
 
-void ActivityLuckRound::RequestLuckRoundState(std::function<void()> done) {
+void ActivityLuckRound::RequestLuckRoundState(Answer done) {
     // The answer may come once the player has left, when this state is gone: it goes to the state of the player who
     // is logged in then, if any, which the server's record describes as well.
     request<cs_request_type::activity_lucky_round_get_state>(
-        {}, [done = std::move(done)](cs_error error, const cs_activity_lucky_round& record) {
+        {}, [done = std::move(done)](const Verdict& verdict, const cs_activity_lucky_round& record) {
             const std::shared_ptr<PlayerState> player = GameMgr::findPlayerState();
-            if (error == cs_error::ok && player) player->feature<ActivityLuckRound>().apply(record);
-            if (done) done();
+            if (verdict.done() && player) player->feature<ActivityLuckRound>().apply(record);
+            if (done) done(verdict);
         });
 }
 

@@ -82,7 +82,7 @@ public:
     Verdict mayRefreshList() const;
 
     /// The callback runs once the state has taken the answer; after a failure as well.
-    void RequestLuckRoundState(std::function<void()> done);
+    void RequestLuckRoundState(Answer done);
     /// A refused check answers at once and sends nothing.
     void RequestLuckyDraw(VerdictWith<cs_activity_lucky_round_result> answered);
     /// A refused check answers at once and sends nothing.

@@ -61,13 +61,9 @@ ActivityBattleIndex::E_CanBattleStart ActivityBattleIndex::CanBattleStart(const 
 }
 
 void ActivityBattleIndex::BattleStart(const cs_ba& lineUp, VerdictWith<cs_battle_field_info> answered) const {
-    if (const Check check = CanBattleStart(&lineUp); check != Check::OK)
-        return answered(Refusal(monsterChallengeWords, check), {});
-    request<cs_request_type::activity_battle_start>(
-        {stat_.set_id, stat_.index, lineUp},
-        [answered = std::move(answered)](cs_error error, const cs_battle_field_info& record) {
-            answered(Verdict::of(error, commonWords), record);
-        });
+    requestIf<cs_request_type::activity_battle_start>(
+        Verdict::of(CanBattleStart(&lineUp), Check::OK, monsterChallengeWords), {stat_.set_id, stat_.index, lineUp},
+        std::move(answered), commonWords);
 }
 
 ActivityBattleSetState::ActivityBattleSetState(PlayerState& player, uint32_t setId) : setId_(setId) {

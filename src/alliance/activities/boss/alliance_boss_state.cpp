@@ -200,12 +200,9 @@ AllianceBossState::E_CanBattleStart AllianceBossState::canBattleStart(const cs_b
 }
 
 void AllianceBossState::battleStart(const cs_ba& lineUp, VerdictWith<cs_battle_field_info> answered) const {
-    if (const E_CanBattleStart check = canBattleStart(lineUp); check != E_CanBattleStart::OK)
-        return answered(Refusal(bossBattleWords, check), {});
-    request<cs_request_type::alliance_boss_battle_start>(
-        lineUp, [answered = std::move(answered)](cs_error error, const cs_battle_field_info& record) {
-            answered(Verdict::of(error, commonWords), record);
-        });
+    requestIf<cs_request_type::alliance_boss_battle_start>(
+        Verdict::of(canBattleStart(lineUp), E_CanBattleStart::OK, bossBattleWords), lineUp, std::move(answered),
+        commonWords);
 }
 
 AllianceBossState::E_CanReady AllianceBossState::canReady() const {
