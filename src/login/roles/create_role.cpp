@@ -2,9 +2,9 @@
 
 #include "base/math/random.h"
 #include "base/text/unicode.h"
-#include "core/game_mgr.h"
 #include "core/text/string_util.h"
 #include "flow/flow_hooks.h"
+#include "player/state/operation.h"
 #include "protocol/messages/login.h"
 #include "tables/rows/role.h"
 #include "tables/table_util.h"
@@ -26,14 +26,14 @@ std::string drawPart(const std::vector<const g_player_name*>& rows) {
 
 /// The server's codes for a name, in the words of role creation; any other, unless the session has told it as a common
 /// tip, as something that went wrong.
-Verdict inCreateRoleWords(cs_error error) {
-    const Verdict verdict = withOwnRows(Verdict::of(error, createRoleWords), createRoleWords,
+Verdict inCreateRoleWords(const Verdict& answer) {
+    const Verdict verdict = withOwnRows(answer, createRoleWords,
                                         {{cs_error::player_name_duplicate, "duplicate"},
                                          {cs_error::player_name_too_length, "tooLong"},
                                          {cs_error::name_illegal, "invalidName"},
                                          {cs_error::player_name_invalid, "invalidName"},
                                          {cs_error::player_name_no_null, "invalidName"}});
-    if (!verdict.refused() || !verdict.refusal().error() || GameMgr::isCommonTips(error)) return verdict;
+    if (!verdict.refused() || !verdict.refusal().error() || verdict.refusal().isCommonTip()) return verdict;
     return Refusal(createRoleWords, std::string("unknown_error"));
 }
 
@@ -43,8 +43,10 @@ void createRole(const std::string& name, uint8_t roleInfoId, Answer answered) {
     const int limit = TableUtil::GetGlobalVarInt(E_g_global_var::playername_char_limit);
     if (name.empty() || name.find(' ') != std::string::npos || std::cmp_greater(utf16Length(name), limit))
         return answered(Refusal(createRoleWords, std::string("invalidName")));
-    GameMgr::netRequest<cs_request_type::create_role>(
-        {name, roleInfoId}, [answered = std::move(answered)](cs_error error) { answered(inCreateRoleWords(error)); });
+    request<cs_request_type::create_role>(
+        {name, roleInfoId},
+        [answered = std::move(answered)](const Verdict& verdict) { answered(inCreateRoleWords(verdict)); },
+        createRoleWords);
 }
 
 std::string randomRoleName(uint8_t gender) {

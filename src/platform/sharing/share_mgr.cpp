@@ -2,7 +2,6 @@
 
 #include "base/failure.h"
 #include "core/config/client_settings.h"
-#include "core/game_mgr.h"
 #include "engine/platform/display.h"
 #include "engine/runtime/time.h"
 #include "flow/back_key.h"
@@ -10,6 +9,7 @@
 #include "platform/sdk/sdk_system_message.h"
 #include "platform/sharing/share_card.h"
 #include "player/rewards/reward_hooks.h"
+#include "player/state/operation.h"
 #include "tables/table_util.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
@@ -120,9 +120,9 @@ void ShareMgr::shared(bool succeeded) {
         UIDlgMgr::showMessage("Share_Fail");
         return Esc();
     }
-    GameMgr::netRequest<cs_request_type::get_youxifenxiang>(
-        whileWaiting(whileAlive(this, [this](cs_error error, auto&&...) {
-            UIDlgMgr::showMessage(error == cs_error::ok ? "Share_Success" : "Share_Fail");
+    request<cs_request_type::get_youxifenxiang>(
+        {}, whileWaiting(whileAlive(this, [this](const Verdict& verdict, auto&&...) {
+            UIDlgMgr::showMessage(verdict.done() ? "Share_Success" : "Share_Fail");
             if (isProgress()) closing_ = callLater(*this, kCloseDelay, [this] { Esc(); }).realTime();
         })));
 }
