@@ -132,20 +132,26 @@ TEST_F(Updates, ACutDownloadResumesUnlessTheFileHasChanged) {
 TEST_F(Updates, APictureTravelsToTheFileServerAndBack) {
     using namespace FileManager;
     openSession("veteran");
-    const auto upload = [&](std::string picture) {
-        return await<E_CanUpload>([&](auto done) { Upload(picture, done); });
+    // The code of a refusal, empty when done.
+    const auto codeOf = [](const Verdict& verdict) {
+        return verdict.done() ? std::string() : verdict.refusal().code();
     };
-    EXPECT_EQ(upload(""), E_CanUpload::BufferError);
+    const auto upload = [&](std::string picture) {
+        return codeOf(await<Verdict>([&](auto done) { Upload(picture, done); }));
+    };
+    EXPECT_EQ(upload(""), "BufferError");
     {
         const ExpectedError tooLarge("65537");
-        EXPECT_EQ(upload(std::string(65537, 'x')), E_CanUpload::DataTooLarge);
+        EXPECT_EQ(upload(std::string(65537, 'x')), "DataTooLarge");
     }
+    EXPECT_EQ(upload(std::string(100, 'x')), "Error") << "the file server takes it only when told to";
     server.with([](localserver::World& world) { localserver::allowPictureUpload(world.player("veteran")); });
-    EXPECT_EQ(upload(std::string(65536, 'x')), E_CanUpload::OK);
+    EXPECT_EQ(upload(std::string(65536, 'x')), "");
     std::string received;
-    Download(server.player().id(), 1, [&](E_CanDownload, const std::string& bytes) { received = bytes; });
+    Download(server.player().id(), 1, [&](const Verdict&, const std::string& bytes) { received = bytes; });
     runUntil([&] { return received.size() == 65536; });
-    EXPECT_EQ(await<E_CanDownload>([](auto done) { Download(999, 1, done); }), E_CanDownload::NotFound_404);
+    EXPECT_EQ(codeOf(await<Verdict>([](auto done) { Download(999, 1, done); })), "NotFound_404");
+    EXPECT_EQ(codeOf(await<Verdict>([](auto done) { Download(999, 0, done); })), "WasDefault");
 }
 
 TEST_F(Updates, TheIconCacheDropsTheOldestAndTheUnused) {

@@ -105,10 +105,11 @@ void PlayerIconChange(std::string picture, Answer answered) {
         {},
         [picture = std::move(picture), answered = std::move(answered)](const Verdict& verdict) {
             if (verdict.refused()) return answered(verdict);
-            FileManager::Upload(picture, [answered](FileManager::E_CanUpload result) {
-                if (result == FileManager::E_CanUpload::OK && GameMgr::findPlayerState())
-                    return PlayerIconFinished(answered);
-                answered(Refusal(photoWords, std::string("CustomFailed")));
+            FileManager::Upload(picture, [answered](const Verdict& uploaded) {
+                if (uploaded.refused()) return answered(uploaded);
+                // The player who sent it has logged out meanwhile.
+                if (!GameMgr::findPlayerState()) return answered(Refusal(photoWords, std::string("CustomFailed")));
+                PlayerIconFinished(answered);
             });
         },
         photoWords);

@@ -104,12 +104,14 @@ void UI_PlayerIcon::showCustomIcon(uint8_t iconIndex) {
     const uint32_t id = playerId_->id;
     if (self_ && ownPhotoIs(iconIndex)) return showPhoto({}, iconIndex);
     if (const auto cached = PlayerIconCacheMgr::get(id, iconIndex)) return showPhoto(*cached, iconIndex);
-    FileManager::Download(
-        id, iconIndex, [self = Ref(this), id, iconIndex](FileManager::E_CanDownload result, const std::string& bytes) {
-            if (result != FileManager::E_CanDownload::OK) return;
-            PlayerIconCacheMgr::cache(id, iconIndex, bytes);
-            if (self && self->playerId_ && self->playerId_->id == id) self->showPhoto(bytes, iconIndex);
-        });
+    FileManager::Download(id, iconIndex,
+                          [self = Ref(this), id, iconIndex](const Verdict& verdict, const std::string& bytes) {
+                              // A picture that cannot be had leaves the role's own icon, untold: nobody asked for it.
+                              if (verdict.refused()) return;
+                              PlayerIconCacheMgr::cache(id, iconIndex, bytes);
+                              if (self && self->playerId_ && self->playerId_->id == id)
+                                  self->showPhoto(bytes, iconIndex);
+                          });
 }
 
 void UI_PlayerIcon::showPhoto(std::string_view bytes, uint8_t iconIndex) {

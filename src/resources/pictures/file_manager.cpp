@@ -9,7 +9,7 @@
 namespace legions::FileManager {
 namespace {
 
-Routine upload(std::string picture, std::function<void(E_CanUpload)> done) {
+Routine upload(std::string picture, std::function<void(const Verdict&)> done) {
     using FileUploader::FileParameter;
     const bool oldForm = TableUtil::GetGlobalVarInt(E_g_global_var::use_old_icon_code) == 1;
     const std::string url = ServerParams::fileUploadUrl();
@@ -20,17 +20,18 @@ Routine upload(std::string picture, std::function<void(E_CanUpload)> done) {
     co_await transfer;
     const HttpResponse& reply = transfer.response();
     if (!reply.ok()) logWarning("Upload Error: {}", reply.error);
-    done(reply.ok() && (oldForm || reply.status == 200) ? E_CanUpload::OK : E_CanUpload::Error);
+    const bool taken = reply.ok() && (oldForm || reply.status == 200);
+    done(Verdict::of(taken ? E_CanUpload::OK : E_CanUpload::Error, E_CanUpload::OK, pictureWords));
 }
 
-Routine download(std::string url, std::function<void(E_CanDownload, const std::string&)> done) {
+Routine download(std::string url, std::function<void(const Verdict&, const std::string&)> done) {
     if (isDebugBuild()) logInfo("Download Url: {}", url);
     const HttpTransfer transfer({.url = url});
     co_await transfer;
     const HttpResponse& reply = transfer.response();
-    if (reply.ok()) co_return done(E_CanDownload::OK, reply.body);
+    if (reply.ok()) co_return done(Verdict(), reply.body);
     if (isDebugBuild()) logInfo("Download Error: {}", reply.error);
-    done(E_CanDownload::NotFound_404, "");
+    done(Refusal(pictureWords, E_CanDownload::NotFound_404), "");
 }
 
 }  // namespace
@@ -42,9 +43,10 @@ E_CanUpload CanUpload(std::string_view buffer) {
     return E_CanUpload::DataTooLarge;
 }
 
-void Upload(std::string buffer, std::function<void(E_CanUpload)> done) {
+void Upload(std::string buffer, std::function<void(const Verdict&)> done) {
     logInfo("[FileManager] Upload. File length is:{}", buffer.size());
-    if (const E_CanUpload check = CanUpload(buffer); check != E_CanUpload::OK) return done(check);
+    if (const Verdict check = Verdict::of(CanUpload(buffer), E_CanUpload::OK, pictureWords); check.refused())
+        return done(check);
     startRoutine(engineOwner(), upload(std::move(buffer), std::move(done)));
 }
 
@@ -52,8 +54,9 @@ E_CanDownload CanDownload(uint8_t iconIndex) {
     return iconIndex == 0 ? E_CanDownload::WasDefault : E_CanDownload::OK;
 }
 
-void Download(uint32_t playerId, uint8_t iconIndex, std::function<void(E_CanDownload, const std::string&)> done) {
-    if (CanDownload(iconIndex) != E_CanDownload::OK) return done(CanDownload(iconIndex), "");
+void Download(uint32_t playerId, uint8_t iconIndex, std::function<void(const Verdict&, const std::string&)> done) {
+    if (const Verdict check = Verdict::of(CanDownload(iconIndex), E_CanDownload::OK, pictureWords); check.refused())
+        return done(check, "");
     startRoutine(engineOwner(), download(ServerParams::fileDownloadUrl(playerId, iconIndex), std::move(done)));
 }
 
