@@ -8,30 +8,24 @@
 
 namespace legions {
 
-/// Calls a request's callback in the form that it takes: `(const Verdict&)` or `(const Verdict&, Result&)`, the one
-/// answer; or one of the older forms `(bool)`, `(bool, Result&)`, `(cs_error)`, `(cs_error, Result&)`, which learn of
-/// a local refusal only as "COMMON_TIPS_invalid_request". An empty one is left alone.
+/// Whether a callback takes the one answer: `(const Verdict&)`, or `(const Verdict&, Result&)`. A callback of the
+/// server's code or of a flag would learn of a local refusal only as a code that has no words of the feature.
+template <class Callback, class Result>
+concept TakesVerdict =
+    std::is_invocable_v<Callback&, const Verdict&, Result&> || std::is_invocable_v<Callback&, const Verdict&>;
+
+/// Calls a request's callback with the verdict, and the result if it takes one. An empty one is left alone.
 template <class Callback, class Result>
 void reportVerdict(Callback& callback, const Verdict& verdict, Result& result) {
+    static_assert(TakesVerdict<Callback, Result>,
+                  "a request answers once, with a Verdict: take (const Verdict&) or (const Verdict&, const Result&)");
     if constexpr (requires { callback.target_type(); }) {
         if (!callback) return;
     }
     if constexpr (std::is_invocable_v<Callback&, const Verdict&, Result&>) {
         callback(verdict, result);
-    } else if constexpr (std::is_invocable_v<Callback&, const Verdict&>) {
-        callback(verdict);
     } else {
-        cs_error error = cs_error::ok;
-        if (verdict.refused()) error = verdict.refusal().error().value_or(cs_error::COMMON_TIPS_invalid_request);
-        if constexpr (std::is_invocable_v<Callback&, cs_error, Result&>) {
-            callback(error, result);
-        } else if constexpr (std::is_invocable_v<Callback&, cs_error>) {
-            callback(error);
-        } else if constexpr (std::is_invocable_v<Callback&, bool, Result&>) {
-            callback(error == cs_error::ok, result);
-        } else {
-            callback(error == cs_error::ok);
-        }
+        callback(verdict);
     }
 }
 
