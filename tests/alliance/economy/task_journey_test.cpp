@@ -176,6 +176,12 @@ TEST_F(TaskJourney, APassedRoundsBoxOpensOnceAndInDebtTheBoardStaysShut) {
     dismissLoot();
     EXPECT_GT(player().getResourceValue(E_g_res_type::alliance_coin), tokens);
     EXPECT_TRUE(isShown("box_1/m_OpenedBox"));
+    tap("box_2");
+    waitFor("UI_Reward_Box");
+    tapText("Claim");
+    waitForText("Not earned yet: this box opens once the alliance has passed round 2 of its tasks.");
+    pressBack();
+    waitUntilGone("UI_Reward_Box");
     closeWindow();
 
     setFunds(-10);

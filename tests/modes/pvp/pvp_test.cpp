@@ -10,6 +10,7 @@
 #include "localserver/features/modes/pvp_room.h"
 #include "localserver/world/world.h"
 #include "modes/pvp/pvp_state_new.h"
+#include "modes/pvp/rts_pvp_win_box_state.h"
 #include "modes/pvp/windows/pvp_rank_open_data.h"
 #include "player/player_targets.h"
 #include "support/engine/missing_texts.h"
@@ -88,6 +89,13 @@ TEST_F(PvpJourney, AReadyBoxOfTheWinBarIsClaimedFromItsRewardBox) {
     EXPECT_EQ(player().getResourceValue(E_g_res_type::money), money + 30000);
     EXPECT_FALSE(boxes[0]->findDescendant("RedDot")->activeInTree());
     EXPECT_EQ(server.player().state.win_box.size(), 1u);
+
+    dismissLoot();
+    tap(*boxes[1]);
+    waitFor("UI_Reward_Box");
+    tapText("Claim");
+    const uint32_t needed = std::next(player().feature<RtsPvpWinBoxState>().ALLBOX().begin())->second.Box().need_win;
+    waitForText("Not earned yet: this box opens at " + std::to_string(needed) + " duels won, and you have won 6.");
 }
 
 TEST_F(PvpJourney, TheRecordsTellEachDuelNewestFirstAndWhoGaveUp) {
