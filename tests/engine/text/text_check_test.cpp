@@ -55,6 +55,17 @@ TEST_F(TextCheck, FindsTextsThatCannotBeRead) {
         {R"(<Image color="#222" size="200 20" at="center"><Image color="#fc0" fillAmount="0.5"/>
               <Image color="#fff" size="4 20" at="center"/></Image>)",
          {}},
+        // A control's dot that reaches over its neighbour's lock hides both; beside it, or over its own control's
+        // lock, it does not.
+        {R"(<Button size="140 44" at="center" pos="-72 0"><Image color="#e00" size="20" at="right" pos="12 0"/></Button>
+            <Button size="140 44" at="center" pos="72 0"><Image color="#888" size="22" at="left"/></Button>)",
+         {"is covered (an icon)"}},
+        {R"(<Button size="140 44" at="center" pos="-72 0"><Image color="#e00" size="20" at="right"/></Button>
+            <Button size="140 44" at="center" pos="72 0"><Image color="#888" size="22" at="left" pos="4 0"/></Button>)",
+         {}},
+        {R"(<Button size="140 44" at="center"><Image color="#888" size="22" at="right"/>
+              <Image color="#e00" size="20" at="right" pos="8 0"/></Button>)",
+         {}},
         {R"(<Label text="Fine print" fontSize="9" size="200 30" at="center"/>)", {"is too small Fine print"}},
         {R"(<Label text="Small print" fontSize="12" size="200 30" at="center"/>)", {}},
     };

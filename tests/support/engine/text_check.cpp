@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/input/pointer_events.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/canvas_walk.h"
@@ -311,6 +312,63 @@ void findCoveredBars(const std::vector<Drawn>& drawn, std::vector<TextFault>& fa
     }
 }
 
+/// The greatest side of a small picture, such as a lock, a star, an arrow or a red dot, at the design size.
+constexpr float kIconSide = 48;
+
+/// A small picture, drawn so that it hides what lies under it.
+bool isIcon(const Drawn& drawn) {
+    const float most = kIconSide * Screen::scale();
+    return dynamic_cast<const Image*>(drawn.item.graphic) && hides(drawn) && drawn.bounds.width <= most &&
+           drawn.bounds.height <= most;
+}
+
+/// What a tap on the graphic would reach: the nearest node above it, or its own, that takes taps.
+const Node* tapTargetOf(const Node& node) {
+    for (const Node* above = &node; above; above = above->parent()) {
+        for (Component* component : above->components()) {
+            if (dynamic_cast<TapHandler*>(component)) return above;
+        }
+    }
+    return nullptr;
+}
+
+/// The copy of a template that a node is drawn in: the outermost above it, else its top node.
+const Node* copyOf(const Node& node) {
+    const Node* copy = nullptr;
+    const Node* top = &node;
+    for (const Node* above = &node; above; above = above->parent()) {
+        if (above->name().ends_with("(Clone)")) copy = above;
+        top = above;
+    }
+    return copy ? copy : top;
+}
+
+/// Whether two small pictures belong to two controls side by side, neither of which holds the other.
+bool ofNeighbours(const Node& one, const Node& other) {
+    const Node* oneTarget = tapTargetOf(one);
+    const Node* otherTarget = tapTargetOf(other);
+    return oneTarget && otherTarget && !isPartOf(*oneTarget, *otherTarget) && !isPartOf(*otherTarget, *oneTarget);
+}
+
+/// A red dot over a neighbouring tab's lock, a star or an arrow: two small pictures of controls side by side in one
+/// window, one over the other, where the player reads neither. Within one control they are meant together, as a
+/// check mark over a claimed reward; what a larger panel drawn between them hides is not seen at all.
+void findCoveredIcons(const std::vector<Drawn>& drawn, std::vector<TextFault>& faults) {
+    for (size_t under = 0; under < drawn.size(); ++under) {
+        if (!isIcon(drawn[under])) continue;
+        const Node& icon = drawn[under].item.graphic->node();
+        const Rect shrunk = grown(drawn[under].bounds, -slack());
+        for (size_t over = under + 1; over < drawn.size(); ++over) {
+            const Node& mark = drawn[over].item.graphic->node();
+            if (!isIcon(drawn[over]) || copyOf(mark) != copyOf(icon) || !ofNeighbours(icon, mark)) continue;
+            if (areaOf(intersection(shrunk, grown(drawn[over].bounds, -slack()))) <= 0) continue;
+            if (isCovered(drawn[under].bounds, drawn, under, over)) break;
+            faults.push_back({"is covered", icon.path(), "(an icon)", "by " + mark.path()});
+            break;
+        }
+    }
+}
+
 Clip* clipOn(const Node& node) {
     for (Component* component : node.components()) {
         if (auto* clip = dynamic_cast<Clip*>(component); clip && clip->enabled()) return clip;
@@ -455,6 +513,7 @@ std::vector<TextFault> findTextFaults(const Picture* frame) {
     findOverlaps(texts, drawn, faults);
     findCovers(texts, drawn, faults);
     findCoveredBars(drawn, faults);
+    findCoveredIcons(drawn, faults);
     const bool framed = frame && frame->size() == glm::ivec2(Screen::size());
     for (const ShownText& text : texts) {
         if (text.hidden && !text.readThroughShade) continue;

@@ -34,7 +34,9 @@ constexpr float kLeastTextContrast = 3;
 /// Checks every text that is shown on a screen canvas and not hidden under something opaque: that no two overlap,
 /// that nothing small and opaque (a dot, a badge, a button) is drawn over a part of one, that none is cut by a clip it
 /// cannot be scrolled out of, cut short by its box, leaves the screen or is drawn smaller than `kLeastTextSize`; and,
-/// when a frame is given, that each stands out from the pixels around its glyphs by `kLeastTextContrast`.
+/// when a frame is given, that each stands out from the pixels around its glyphs by `kLeastTextContrast`. Beside the
+/// texts: that no badge covers a bar, and that no small picture of one control (a red dot) lies over one of another
+/// (its neighbour's lock, star or arrow).
 std::vector<TextFault> findTextFaults(const Picture* frame = nullptr);
 
 /// Where the glyphs of a label are drawn on the screen, in world units; nothing when it draws none.

@@ -1,4 +1,5 @@
 #include "support/engine/asset_folder.h"
+#include "support/engine/text_check.h"
 #include "ui/player_hooks.h"
 #include "ui/widgets/tabs/ui_func_toggle_container.h"
 #include "ui/windows/target_names.h"
@@ -67,6 +68,19 @@ TEST_F(FunctionTabs, ALockedTabExplainsItselfUntilItsLockIsRefreshed) {
     EXPECT_EQ(news(), "fill:talent to:talent");
     tabs().TC_UnlockCheckFunc(back_pack, [](E_g_function) { return "Not during a siege"; });
     EXPECT_FALSE(tabs().toggleOf(back_pack)->interactable);
+}
+
+// Each stands on its own tab's corner: the dot of one tab never falls over the next one's lock.
+TEST_F(FunctionTabs, ATabsDotStandsClearOfTheLockOfTheTabAfterIt) {
+    open(recycle);
+    Node* tab = ui.find(forceGuide::getName_FuncToggle(back_pack));
+    ASSERT_NE(tab, nullptr);
+    const Ref<Node> dot = tab->findChild("HintIcon");
+    ASSERT_TRUE(dot);
+    dot->setActive(true);
+    ui.step();
+    ASSERT_TRUE(ui.isShown(forceGuide::getName_FuncToggle(talent) + "/Lock"));
+    for (const TextFault& fault : findTextFaults()) ADD_FAILURE() << fault.describe();
 }
 
 }  // namespace
