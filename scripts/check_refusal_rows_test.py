@@ -63,6 +63,11 @@ class CheckRefusalRows(unittest.TestCase):
             "#include \"shop.h\"\nconstexpr RefusalWords sellWords{\"ui_failTips_sell_\"};\n"
             "void sell() {\n    using enum Shop::E_CanBuy;\n    tell(Refusal(sellWords, Closed));\n}\n":
                 ["ui_failTips_sell_Closed"],
+            # A whole enum but the results returned before it, and those of an `||`.
+            "#include \"shop.h\"\nusing Can = Shop::E_CanBuy;\nconstexpr RefusalWords sellWords{\"ui_failTips_sell_\"};\n"
+            "Verdict maySell(Can check) {\n    if (check == Can::Closed || check == Can::SoldOut) return lacking();\n"
+            "    return Verdict::of(check, Can::OK, sellWords);\n}\n":
+                ["ui_failTips_sell_NotEnoughTimes"],
             # A variable whose enum nothing tells is refused: a new result would pass unseen.
             "constexpr RefusalWords sellWords{\"ui_failTips_sell_\"};\n"
             "void sell() {\n    const auto check = shop.canBuy();\n    tell(Refusal(sellWords, check));\n}\n":
