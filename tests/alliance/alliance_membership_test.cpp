@@ -174,6 +174,25 @@ TEST_F(AllianceMembershipJourney, AnInvitationIsAcceptedOnceAndTheWaitAfterLeavi
     EXPECT_EQ(server.requestCount(Request::alliance_join), 0);
 }
 
+TEST_F(AllianceMembershipJourney, AnInvitationOfAnAllianceDissolvedSinceIsForgotten) {
+    logIn("ann");
+    BareClient veteran(server, "veteran");
+    veteran.logIn();
+    ASSERT_EQ(veteran.ask(Request::alliance_invite, codec::encode(cs_uint32{player().playerId()})), cs_error::ok);
+    auto& invites = player().feature<AllianceInviteState>();
+    waitUntil([&] { return invites.InviteStatus(); }, "the invitation");
+    localserver::ServerAlliance& inviting = *localserver::allianceOf(server.player("veteran"));
+    std::vector<uint32_t> members;
+    for (const localserver::AllianceMembership& member : inviting.members) members.push_back(member.playerId);
+    for (const uint32_t member : members) localserver::partFromAlliance(server.world(), inviting, member);
+
+    EXPECT_EQ(told(answerOf<Verdict>([&](auto done) { invites.AlianceInviteInfo(done); })), "done");
+    EXPECT_TRUE(invites.Inviters().empty());
+    settle();
+    EXPECT_FALSE(invites.InviteStatus()) << "no button for an empty list";
+    EXPECT_FALSE(server.player("ann").state.alliance_invite_status.b) << "nor at the next login";
+}
+
 TEST_F(AllianceMembershipJourney, BotsComeAndGoOnTheWorldsClock) {
     const auto lines = [&](E_g_alliance_log_type type) {
         int found = 0;
