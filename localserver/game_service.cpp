@@ -40,7 +40,9 @@ GameService::~GameService() {
 void GameService::step() {
     accept();
     for (const Link& link : links_) {
-        if (keepsUp(*link)) serve(link);
+        if (!keepsUp(*link)) continue;
+        serve(link);
+        timeMessage(*link);
     }
     for (const Link& link : links_) {
         link->flush();
@@ -62,10 +64,25 @@ void GameService::accept() {
 }
 
 bool GameService::keepsUp(ClientLink& link) const {
-    if (link.player || clock_() - link.openedAt <= kLoginSeconds) return true;
-    logWarning("local server: closing a connection that has not logged in for {} s", kLoginSeconds);
+    const double now = clock_();
+    if (!link.player && now - link.openedAt > kLoginSeconds) {
+        logWarning("local server: closing a connection that has not logged in for {} s", kLoginSeconds);
+    } else if (link.partBegunAt && now - *link.partBegunAt > kMessageSeconds) {
+        logWarning("local server: closing a connection whose message has not come whole in {} s", kMessageSeconds);
+    } else {
+        return true;
+    }
     link.close();
     return false;
+}
+
+void GameService::timeMessage(ClientLink& link) const {
+    // While its answers wait unread it is not read, and the rest of its message cannot come.
+    if (!link.holdsPartOfAMessage() || link.unsentBytes() > kMostUnsent) {
+        link.partBegunAt.reset();
+    } else if (!link.partBegunAt) {
+        link.partBegunAt = clock_();
+    }
 }
 
 void GameService::serve(const Link& link) {

@@ -11,8 +11,9 @@ namespace legions::localserver {
 /// The game server's protocol: logins, requests and pushes on TCP.
 ///
 /// No connection may starve the others or grow the server without bound: a stranger may send only its login, and
-/// soon; each step serves a few messages of each connection; and a client that does not read its answers is not
-/// served until it has, and is dropped when what waits for it keeps growing.
+/// soon; a message that has begun must come whole soon; each step serves a few messages of each connection; and a
+/// client that does not read its answers is not served until it has, and is dropped when what waits for it keeps
+/// growing.
 class GameService {
 public:
     /// Seconds on a clock that never goes back.
@@ -21,6 +22,8 @@ public:
     /// A login record is well under this.
     static constexpr uint32_t kLargestLogin = 4 << 10;
     static constexpr double kLoginSeconds = 30;
+    /// A message must have come whole within this of its first bytes, while the server reads the connection.
+    static constexpr double kMessageSeconds = 10;
     static constexpr int kMessagesPerStep = 256;
     /// While more than this waits to be sent to a client, its requests wait too.
     static constexpr size_t kMostUnsent = 1 << 20;
@@ -45,8 +48,10 @@ private:
 
     void accept();
     void serve(const Link& link);
-    /// Whether it is still served; a stranger's time to log in runs out.
+    /// Whether it is still served; a stranger's time to log in runs out, and so does a message's time to come whole.
     bool keepsUp(ClientLink& link) const;
+    /// Starts or ends the time of a message that has come in part.
+    void timeMessage(ClientLink& link) const;
     void handle(const Link& link, ByteView bytes);
     void logIn(const Link& link, ByteView bytes);
     cs_login_result admit(const cs_login_info& login) const;

@@ -13,8 +13,9 @@ class Player;
 /// The server's end of one game connection.
 class ClientLink {
 public:
-    /// The longest message that a connection may announce; a longer one closes it.
-    static constexpr uint32_t kLargestMessage = 16 << 20;
+    /// The longest message that a connection may announce; a longer one closes it. The client's longest are a few
+    /// kilobytes: a battle's result with its input logs, or a list of the heroes or items that it names.
+    static constexpr uint32_t kLargestMessage = 256 << 10;
 
     explicit ClientLink(TcpSocket socket) : peerPort_(socket.peerPort()), socket_(std::move(socket)) {}
 
@@ -25,6 +26,8 @@ public:
     std::optional<std::vector<uint8_t>> next();
     /// Whether `next` has a message without reading any more.
     bool holdsMessage() const;
+    /// Whether the first bytes of a message have been read, but not the whole.
+    bool holdsPartOfAMessage() const { return incoming_.size() > taken_ && !holdsMessage(); }
     void sendMessage(std::span<const uint8_t> message);
     /// Queues bytes as they are, without a frame around them.
     void sendBytes(std::span<const uint8_t> bytes);
@@ -43,6 +46,8 @@ public:
     uint32_t largestMessage = kLargestMessage;
     /// When the connection came, on the clock of whoever serves it.
     double openedAt = 0;
+    /// When the first bytes of the message that has not come whole were read, on the same clock.
+    std::optional<double> partBegunAt;
 
 private:
     /// Reads what the system holds, or with `untilMessage` only until a whole message is here.

@@ -78,6 +78,54 @@ TEST(GamePort, ClosesAStrangerThatAnnouncesMoreThanALoginAtOnce) {
     EXPECT_EQ(client.ask<Request::player_show>({client.snapshot().player_id}).player_id.name, "Veteran");
 }
 
+/// What a player may make the server hold: no more than the client's longest message, and that only for a while.
+TEST(GamePort, ClosesAPlayerThatAnnouncesMoreThanAClientSendsOrLeavesAMessageHalfSent) {
+    const TestServer tables;
+    World world(TestServer::kStartTime);
+    Interventions interventions;
+    double now = 100;
+    GameService service(world, interventions, 0, [&] { return now; });
+    const auto loggedIn = [&](const std::string& account) {
+        world.sessions[account] = "token";
+        auto client = std::make_unique<RawClient>(service.port());
+        client->sendMessage(loginOf(account, "token"));
+        for (int steps = 0; steps < 1000 && client->receive().empty(); ++steps) service.step();
+        EXPECT_TRUE(world.findPlayer(account)->online()) << account;
+        return client;
+    };
+    const auto announce = [](uint32_t length, size_t sent) {
+        Bytes frame;
+        appendBigEndian(frame, length);
+        frame.resize(frame.size() + sent, 'x');
+        return frame;
+    };
+
+    const auto greedy = loggedIn("veteran_greedy");
+    greedy->send(announce(16 << 20, 1 << 20));
+    EXPECT_TRUE(greedy->isClosedBy([&] { service.step(); }));
+
+    const auto halfway = loggedIn("veteran_halfway");
+    const auto whole = loggedIn("veteran_whole");
+    const Bytes request = requestMessage(1, cs_request_type::get_player_id, Bytes(ClientLink::kLargestMessage - 64, 0));
+    Bytes firstHalf;
+    appendBigEndian(firstHalf, static_cast<uint32_t>(request.size()));
+    firstHalf.insert(firstHalf.end(), request.begin(), request.begin() + static_cast<ptrdiff_t>(request.size() / 2));
+    halfway->send(firstHalf);
+    whole->send(firstHalf);
+    for (int steps = 0; steps < 10; ++steps) service.step();
+    now += GameService::kMessageSeconds - 1;
+    whole->send(ByteView(request).subspan(request.size() / 2));
+    bool answered = false;
+    for (int steps = 0; steps < 1000 && !answered; ++steps) {
+        service.step();
+        for (const Bytes& message : whole->receive()) answered |= !parseServerMessage(message)->isPush;
+    }
+    EXPECT_TRUE(answered);
+    now += 2;
+    EXPECT_TRUE(halfway->isClosedBy([&] { service.step(); }));
+    EXPECT_TRUE(world.findPlayer("veteran_whole")->online());
+}
+
 TEST(GamePort, ClosesAConnectionThatHasNotLoggedInInTime) {
     const TestServer tables;
     World world(TestServer::kStartTime);
