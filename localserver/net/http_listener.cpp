@@ -1,9 +1,13 @@
 #include "localserver/net/http_listener.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -14,8 +18,8 @@
 #include <map>
 #include <mutex>
 
+#include "base/log.h"
 #include "base/text/strings.h"
-#include "localserver/net/tcp_listener.h"
 
 namespace legions::localserver {
 namespace {
@@ -29,6 +33,12 @@ constexpr auto kEachWait = 5s;
 constexpr auto kWaitSlice = 100ms;
 /// Whole files are asked for in one range, a resumed download in one more; beyond a few, one body is sent many times.
 constexpr size_t kMostRanges = 4;
+/// A request's line and headers, and the framing of a body sent in chunks, beyond the body itself.
+constexpr size_t kLargestHead = 64 << 10;
+
+double steadySeconds() {
+    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
 
 /// Waits until the socket is ready for `events`; false when the time is up or the listener stops first.
 bool await(int socket, short events, Clock::time_point until, const std::atomic<bool>& stopping) {
@@ -57,11 +67,15 @@ void addressOf(int socket, bool peer, std::string& ip, int& port) {
 }
 
 /// One connection, whose request must have come whole by a deadline: a client that sends a byte now and then holds
-/// its connection no longer than one that sends it all at once.
+/// its connection no longer than one that sends it all at once. It reads no more than its budget, whatever the framing
+/// of the body: what the library reads, it keeps.
 class TimedConnection final : public httplib::Stream {
 public:
-    TimedConnection(int socket, Clock::time_point deadline, const std::atomic<bool>& stopping)
-        : socket_(socket), deadline_(deadline), stopping_(stopping) {}
+    TimedConnection(int socket, Clock::time_point deadline, size_t budget, const std::atomic<bool>& stopping)
+        : socket_(socket), deadline_(deadline), budget_(budget), stopping_(stopping) {}
+
+    /// Whether the request went on past the budget.
+    bool overran() const { return overran_; }
 
     // Reads come only before the request is served, writes only after.
     bool is_readable() const override {
@@ -69,10 +83,15 @@ public:
     }
     bool is_writable() const override { return await(socket_, POLLOUT, Clock::now() + kEachWait, stopping_); }
     ssize_t read(char* into, size_t size) override {
+        if (read_ >= budget_) {
+            overran_ = true;
+            return -1;
+        }
         if (!is_readable()) return -1;
         ssize_t count = 0;
-        do count = ::recv(socket_, into, size, 0);
+        do count = ::recv(socket_, into, std::min(size, budget_ - read_), 0);
         while (count < 0 && errno == EINTR);
+        if (count > 0) read_ += static_cast<size_t>(count);
         return count;
     }
     ssize_t write(const char* bytes, size_t size) override {
@@ -89,15 +108,23 @@ public:
 private:
     int socket_;
     Clock::time_point deadline_;
+    size_t budget_;
+    size_t read_ = 0;
+    bool overran_ = false;
     const std::atomic<bool>& stopping_;
 };
 
+/// The connection that this thread serves, for the library's handlers, which are not told it.
+thread_local const TimedConnection* tServed = nullptr;
+
+}  // namespace
+
 /// A thread for each connection, up to a bound; the connections beyond it wait for one of them to end.
-class ConnectionThreads final : public httplib::TaskQueue {
+class ConnectionThreads {
 public:
     explicit ConnectionThreads(size_t most) : most_(most) {}
 
-    void enqueue(std::function<void()> connection) override {
+    void enqueue(std::function<void()> connection) {
         const std::scoped_lock guard(lock_);
         joinFinished();
         waiting_.push_back(std::move(connection));
@@ -107,7 +134,7 @@ public:
         threads_.emplace(id, std::move(thread));
     }
 
-    void shutdown() override {
+    void shutdown() {
         std::map<std::thread::id, std::thread> all;
         {
             const std::scoped_lock guard(lock_);
@@ -145,27 +172,34 @@ private:
     std::vector<std::thread::id> finished_;
 };
 
-/// One request a connection, each within its deadline.
+/// One request a connection, each within its deadline and its budget.
 class TimedServer final : public httplib::Server {
 public:
-    explicit TimedServer(double requestSeconds)
-        : requestTime_(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(requestSeconds))) {}
+    /// `stopping` ends the waits of every connection, so that the listener stops at once.
+    TimedServer(const HttpListener::Limits& limits, const std::atomic<bool>& stopping)
+        : requestTime_(
+              std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(limits.requestSeconds))),
+          budget_(limits.largestBody + kLargestHead),
+          stopping_(stopping) {}
 
-    /// Ends the waits of every connection, so that the listener stops at once.
-    std::atomic<bool> stopping = false;
-
-private:
-    bool process_and_close_socket(socket_t socket) override {
-        TimedConnection connection(socket, Clock::now() + requestTime_, stopping);
+    /// Serves the request of a connection that has sent something, then closes it.
+    void serve(int socket) {
+        TimedConnection connection(socket, Clock::now() + requestTime_, budget_, stopping_);
+        tServed = &connection;
         bool closed = false;
-        const bool served = process_request(connection, true, closed, {});
+        process_request(connection, true, closed, {});
+        tServed = nullptr;
         ::shutdown(socket, SHUT_RDWR);
         ::close(socket);
-        return served;
     }
 
+private:
     Clock::duration requestTime_;
+    size_t budget_;
+    const std::atomic<bool>& stopping_;
 };
+
+namespace {
 
 HttpCall callOf(const httplib::Request& request) {
     HttpCall call{.method = request.method, .path = request.path, .body = request.body};
@@ -205,10 +239,20 @@ void write(const HttpReply& reply, httplib::Response& response) {
                                   });
 }
 
+/// No client of ours sends a body encoded; inflated, a small one could grow without bound.
+bool isEncoded(const httplib::Request& request) {
+    const std::string encoding = toLower(request.get_header_value("Content-Encoding"));
+    return !encoding.empty() && encoding != "identity";
+}
+
 }  // namespace
 
-HttpListener::HttpListener(int port, std::function<HttpReply(const HttpCall&)> answer, Limits limits)
-    : server_(std::make_unique<TimedServer>(limits.requestSeconds)), port_(port) {
+HttpListener::HttpListener(int port, std::function<HttpReply(const HttpCall&)> answer, Limits limits, Clock clock)
+    : limits_(limits),
+      clock_(clock ? std::move(clock) : steadySeconds),
+      listener_(port),
+      server_(std::make_unique<TimedServer>(limits, stopping_)),
+      threads_(std::make_unique<ConnectionThreads>(limits.mostConnections)) {
     const auto handle = [answer = std::move(answer)](const httplib::Request& request, httplib::Response& response) {
         const HttpReply reply = answer(callOf(request));
         if (reply.status == 200 && !rangesAreSound(request.ranges, reply.body.size())) {
@@ -219,22 +263,74 @@ HttpListener::HttpListener(int port, std::function<HttpReply(const HttpCall&)> a
         write(reply, response);
     };
     server_->Get(".*", handle).Post(".*", handle);
-    server_->new_task_queue = [most = limits.mostConnections] { return new ConnectionThreads(most); };
-    server_->set_keep_alive_max_count(1).set_tcp_nodelay(true).set_payload_max_length(limits.largestBody);
-    // The library's own options would let two servers share a port unnoticed.
-    server_->set_socket_options(&allowQuickRestart);
-
-    if (port == 0) port_ = server_->bind_to_any_port(kLoopback);
-    if (port == 0 ? port_ < 0 : !server_->bind_to_port(kLoopback, port)) failPortInUse(port);
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    server_->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+        if (!isEncoded(request)) return httplib::Server::HandlerResponse::Unhandled;
+        response.status = 415;
+        return httplib::Server::HandlerResponse::Handled;
+    });
+    // A body cut off at the budget reads as a broken one.
+    server_->set_error_handler(httplib::Server::Handler([](const httplib::Request&, httplib::Response& response) {
+        if (tServed && tServed->overran()) response.status = 413;
+    }));
+    server_->set_payload_max_length(limits.largestBody);
+    wake_ = ::eventfd(0, EFD_CLOEXEC);
+    thread_ = std::thread([this] { admit(); });
 }
 
 HttpListener::~HttpListener() {
-    // A server that has not begun to listen would not hear the request to stop.
-    while (!server_->is_running()) std::this_thread::yield();
-    static_cast<TimedServer&>(*server_).stopping = true;
-    server_->stop();
+    stopping_ = true;
+    const uint64_t once = 1;
+    if (::write(wake_, &once, sizeof once) < 0) logWarning("local server: an HTTP port could not be woken: {}", errno);
     thread_.join();
+    ::close(wake_);
+    threads_->shutdown();
+    for (const Silent& waiting : silent_) ::close(waiting.socket);
+}
+
+void HttpListener::admit() {
+    std::vector<pollfd> watched;
+    while (!stopping_) {
+        watched.assign({{wake_, POLLIN, 0}, {listener_.descriptor(), POLLIN, 0}});
+        for (const Silent& waiting : silent_) watched.push_back({waiting.socket, POLLIN, 0});
+        const int ready = ::poll(watched.data(), watched.size(), static_cast<int>(kWaitSlice.count()));
+        if (ready < 0 && errno != EINTR) return logError("local server: an HTTP port stops: {}", errno);
+        std::vector<short> events;
+        for (size_t index = 2; index < watched.size(); ++index) events.push_back(watched[index].revents);
+        sortSilent(events);
+        if (watched[1].revents != 0) acceptWaiting();
+    }
+}
+
+void HttpListener::acceptWaiting() {
+    for (;;) {
+        const int socket = ::accept4(listener_.descriptor(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (socket < 0) return;
+        // Its own reads and writes wait, each with a poll before it.
+        ::fcntl(socket, F_SETFL, 0);
+        const int on = 1;
+        ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        if (silent_.size() >= limits_.mostSilent) {
+            ::close(silent_.front().socket);
+            silent_.erase(silent_.begin());
+        }
+        silent_.push_back({socket, clock_()});
+    }
+}
+
+void HttpListener::sortSilent(const std::vector<short>& events) {
+    const double now = clock_();
+    std::vector<Silent> still;
+    for (size_t index = 0; index < events.size(); ++index) {
+        const Silent waiting = silent_[index];
+        if (events[index] != 0) {
+            threads_->enqueue([server = server_.get(), socket = waiting.socket] { server->serve(socket); });
+        } else if (now - waiting.came > limits_.requestSeconds) {
+            ::close(waiting.socket);
+        } else {
+            still.push_back(waiting);
+        }
+    }
+    silent_ = std::move(still);
 }
 
 }  // namespace legions::localserver

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <poll.h>
 
+#include <array>
 #include <thread>
 
 #include "localserver/features/servers/pictures.h"
@@ -56,6 +57,113 @@ TEST(HttpPorts, CutsOffARequestThatTricklesInPastItsDeadline) {
     }
     EXPECT_TRUE(cut);
     EXPECT_EQ(bodyOf(exchangeHttp(listener.port(), httpRequest("GET", "/"))), "answered");
+}
+
+/// A port that answers with the size of the body it was given.
+HttpListener measuring(HttpListener::Limits limits, HttpListener::Clock clock = {}) {
+    return HttpListener(
+        0, [](const HttpCall& call) { return HttpReply{std::to_string(call.body.size())}; }, limits, std::move(clock));
+}
+
+struct Sent {
+    size_t bytes = 0;
+    /// Before `most` had gone.
+    bool cut = false;
+    std::string reply;
+};
+
+/// Sends `head`, then `piece` again and again while reading what comes back, until the server cuts the connection
+/// off or `most` bytes have gone.
+Sent sendUntilCut(int port, const std::string& head, const std::string& piece, size_t most) {
+    TcpSocket socket = connectTo(port);
+    Sent sent;
+    std::string pending = head;
+    std::array<uint8_t, 65536> into;
+    const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    try {
+        while (sent.bytes < most && std::chrono::steady_clock::now() < patience) {
+            if (pending.empty()) pending = piece;
+            const size_t count =
+                socket.send(std::span(reinterpret_cast<const uint8_t*>(pending.data()), pending.size()));
+            pending.erase(0, count);
+            sent.bytes += count;
+            const std::optional<size_t> got = socket.receive(into);
+            if (got == 0u) return {sent.bytes, true, sent.reply};
+            if (got) sent.reply.append(into.begin(), into.begin() + static_cast<ptrdiff_t>(*got));
+            if (count == 0) {
+                pollfd watched{socket.descriptor(), POLLIN | POLLOUT, 0};
+                ::poll(&watched, 1, 100);
+            }
+        }
+    } catch (const std::system_error&) {
+        sent.cut = true;
+    }
+    return sent;
+}
+
+/// However a body is framed, the port reads no more than its limit allows, and a body that no client of ours sends
+/// encoded is refused before it is read.
+TEST(HttpPorts, StopsReadingABodyPastItsLimitWhateverItsFraming) {
+    constexpr size_t kLimit = 1 << 20;
+    HttpListener listener = measuring({.largestBody = kLimit, .requestSeconds = 60});
+    const std::string chunk = fmt::format("{:x}\r\n{}\r\n", 1 << 16, std::string(1 << 16, 'x'));
+    const std::pair<std::string, std::string> endless[] = {
+        {"POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", chunk},
+        {"POST / HTTP/1.1\r\nContent-Length: 100000000000\r\n\r\n", std::string(1 << 16, 'x')},
+        {"GET / HTTP/1.1\r\n", "X-Padding: " + std::string(4000, 'x') + "\r\n"},
+    };
+    for (const auto& [head, piece] : endless) {
+        // The system's buffers on loopback take some tens of megabytes beyond what the port reads.
+        const Sent sent = sendUntilCut(listener.port(), head, piece, 64 * kLimit);
+        EXPECT_TRUE(sent.cut) << head;
+        if (!sent.reply.empty()) EXPECT_EQ(statusOf(sent.reply), 413) << head;
+    }
+
+    std::string chunked = "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n";
+    for (int count = 0; count < 8; ++count) chunked += chunk;
+    EXPECT_EQ(bodyOf(exchangeHttp(listener.port(), chunked + "0\r\n\r\n")), std::to_string(8 << 16));
+
+    // "abc" a thousand times, as gzip writes it: inflated, it would be 3000 bytes.
+    const std::string packed(
+        "\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03\xed\xc2\x41\x11\x00\x00\x0c\x02\xa0\xac\x6a\xff\x0e\xab\xb1\x07\x1c"
+        "\xe9\xa2\xaa\xaa\xfe\x7e\x0b\x45\xb9\x2b\xb8\x0b\x00\x00",
+        41);
+    for (const std::string encoding : {"gzip", "deflate", "br", "x-unknown"}) {
+        const std::string reply =
+            exchangeHttp(listener.port(), httpRequest("POST", "/", {{"Content-Encoding", encoding}}, packed));
+        EXPECT_EQ(statusOf(reply), 415) << encoding;
+    }
+    EXPECT_EQ(
+        bodyOf(exchangeHttp(listener.port(), httpRequest("POST", "/", {{"Content-Encoding", "identity"}}, "abc"))),
+        "3");
+}
+
+/// A connection that has sent nothing holds no thread, and is cut off when its time to begin is up.
+TEST(HttpPorts, AnswersACallerAtOnceWhileManyConnectionsSendNothing) {
+    std::atomic<double> now = 100;
+    HttpListener listener =
+        measuring({.requestSeconds = 60, .mostConnections = 2, .mostSilent = 100}, [&] { return now.load(); });
+    std::vector<TcpSocket> silent;
+    for (int count = 0; count < 110; ++count) silent.push_back(connectTo(listener.port()));
+    // Past the bound on the silent, those that waited longest made room.
+    const auto cutOff = [&](size_t first, size_t end) {
+        const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto allCut = [&] {
+            return std::all_of(silent.begin() + static_cast<ptrdiff_t>(first),
+                               silent.begin() + static_cast<ptrdiff_t>(end),
+                               [](const TcpSocket& socket) { return isClosedByServer(socket); });
+        };
+        while (!allCut() && std::chrono::steady_clock::now() < patience)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return allCut();
+    };
+    EXPECT_TRUE(cutOff(0, 10));
+    EXPECT_FALSE(isClosedByServer(silent[10]));
+    const std::string reply =
+        exchangeHttp(listener.port(), httpRequest("POST", "/", {}, "abc"), std::chrono::seconds(3));
+    EXPECT_EQ(bodyOf(reply), "3");
+    now = 100 + 61;
+    EXPECT_TRUE(cutOff(10, silent.size()));
 }
 
 TEST(HttpPorts, AnswersAFewRangesThatDoNotOverlapAndRefusesTheRest) {
