@@ -17,6 +17,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include "base/log.h"
 #include "base/text/strings.h"
@@ -33,7 +34,7 @@ constexpr auto kEachWait = 5s;
 constexpr auto kWaitSlice = 100ms;
 /// Whole files are asked for in one range, a resumed download in one more; beyond a few, one body is sent many times.
 constexpr size_t kMostRanges = 4;
-/// A request's line and headers, and the framing of a body sent in chunks, beyond the body itself.
+/// A request's line and headers; the framing of a body sent in chunks may take as much again beyond the body.
 constexpr size_t kLargestHead = 64 << 10;
 
 double steadySeconds() {
@@ -67,15 +68,23 @@ void addressOf(int socket, bool peer, std::string& ip, int& port) {
 }
 
 /// One connection, whose request must have come whole by a deadline: a client that sends a byte now and then holds
-/// its connection no longer than one that sends it all at once. It reads no more than its budget, whatever the framing
-/// of the body: what the library reads, it keeps.
+/// its connection no longer than one that sends it all at once. It reads no more than a head, then no more than the
+/// largest body, whatever its framing: what the library reads, it keeps.
 class TimedConnection final : public httplib::Stream {
 public:
-    TimedConnection(int socket, Clock::time_point deadline, size_t budget, const std::atomic<bool>& stopping)
-        : socket_(socket), deadline_(deadline), budget_(budget), stopping_(stopping) {}
+    TimedConnection(int socket, Clock::time_point deadline, size_t largestBody, const std::atomic<bool>& stopping)
+        : socket_(socket), deadline_(deadline), largestBody_(largestBody), stopping_(stopping) {}
 
-    /// Whether the request went on past the budget.
-    bool overran() const { return overran_; }
+    /// Once the head has been read whole.
+    void allowBody() {
+        budget_ = read_ + largestBody_ + kLargestHead;
+        inBody_ = true;
+    }
+    /// The status for a request that went on past the budget, if it did.
+    std::optional<int> overrun() const {
+        if (!overran_) return std::nullopt;
+        return inBody_ ? 413 : 431;
+    }
 
     // Reads come only before the request is served, writes only after.
     bool is_readable() const override {
@@ -108,8 +117,10 @@ public:
 private:
     int socket_;
     Clock::time_point deadline_;
-    size_t budget_;
+    size_t largestBody_;
+    size_t budget_ = kLargestHead;
     size_t read_ = 0;
+    bool inBody_ = false;
     bool overran_ = false;
     const std::atomic<bool>& stopping_;
 };
@@ -179,15 +190,15 @@ public:
     TimedServer(const HttpListener::Limits& limits, const std::atomic<bool>& stopping)
         : requestTime_(
               std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(limits.requestSeconds))),
-          budget_(limits.largestBody + kLargestHead),
+          largestBody_(limits.largestBody),
           stopping_(stopping) {}
 
     /// Serves the request of a connection that has sent something, then closes it.
     void serve(int socket) {
-        TimedConnection connection(socket, Clock::now() + requestTime_, budget_, stopping_);
+        TimedConnection connection(socket, Clock::now() + requestTime_, largestBody_, stopping_);
         tServed = &connection;
         bool closed = false;
-        process_request(connection, true, closed, {});
+        process_request(connection, true, closed, [&](httplib::Request&) { connection.allowBody(); });
         tServed = nullptr;
         ::shutdown(socket, SHUT_RDWR);
         ::close(socket);
@@ -195,7 +206,7 @@ public:
 
 private:
     Clock::duration requestTime_;
-    size_t budget_;
+    size_t largestBody_;
     const std::atomic<bool>& stopping_;
 };
 
@@ -268,9 +279,9 @@ HttpListener::HttpListener(int port, std::function<HttpReply(const HttpCall&)> a
         response.status = 415;
         return httplib::Server::HandlerResponse::Handled;
     });
-    // A body cut off at the budget reads as a broken one.
+    // A request cut off at its budget reads as a broken one.
     server_->set_error_handler(httplib::Server::Handler([](const httplib::Request&, httplib::Response& response) {
-        if (tServed && tServed->overran()) response.status = 413;
+        if (const std::optional<int> status = tServed ? tServed->overrun() : std::nullopt) response.status = *status;
     }));
     server_->set_payload_max_length(limits.largestBody);
     wake_ = ::eventfd(0, EFD_CLOEXEC);

@@ -113,10 +113,11 @@ TEST(HttpPorts, StopsReadingABodyPastItsLimitWhateverItsFraming) {
         {"GET / HTTP/1.1\r\n", "X-Padding: " + std::string(4000, 'x') + "\r\n"},
     };
     for (const auto& [head, piece] : endless) {
+        SCOPED_TRACE(head);
         // The system's buffers on loopback take some tens of megabytes beyond what the port reads.
         const Sent sent = sendUntilCut(listener.port(), head, piece, 64 * kLimit);
         EXPECT_TRUE(sent.cut) << head;
-        if (!sent.reply.empty()) EXPECT_EQ(statusOf(sent.reply), 413) << head;
+        if (!sent.reply.empty()) EXPECT_THAT(statusOf(sent.reply), testing::AnyOf(413, 431)) << head;
     }
 
     std::string chunked = "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n";
