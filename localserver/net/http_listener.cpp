@@ -72,8 +72,14 @@ void addressOf(int socket, bool peer, std::string& ip, int& port) {
 /// largest body, whatever its framing: what the library reads, it keeps.
 class TimedConnection final : public httplib::Stream {
 public:
-    TimedConnection(int socket, Clock::time_point deadline, size_t largestBody, const std::atomic<bool>& stopping)
-        : socket_(socket), deadline_(deadline), largestBody_(largestBody), stopping_(stopping) {}
+    /// `arrived` is what has been read of it already.
+    TimedConnection(int socket, std::string arrived, Clock::time_point deadline, size_t largestBody,
+                    const std::atomic<bool>& stopping)
+        : socket_(socket),
+          arrived_(std::move(arrived)),
+          deadline_(deadline),
+          largestBody_(largestBody),
+          stopping_(stopping) {}
 
     /// Once the head has been read whole.
     void allowBody() {
@@ -88,7 +94,8 @@ public:
 
     // Reads come only before the request is served, writes only after.
     bool is_readable() const override {
-        return await(socket_, POLLIN, std::min(deadline_, Clock::now() + kEachWait), stopping_);
+        return taken_ < arrived_.size() ||
+               await(socket_, POLLIN, std::min(deadline_, Clock::now() + kEachWait), stopping_);
     }
     bool is_writable() const override { return await(socket_, POLLOUT, Clock::now() + kEachWait, stopping_); }
     ssize_t read(char* into, size_t size) override {
@@ -96,9 +103,17 @@ public:
             overran_ = true;
             return -1;
         }
+        size = std::min(size, budget_ - read_);
+        if (taken_ < arrived_.size()) {
+            size = std::min(size, arrived_.size() - taken_);
+            std::copy_n(arrived_.data() + taken_, size, into);
+            taken_ += size;
+            read_ += size;
+            return static_cast<ssize_t>(size);
+        }
         if (!is_readable()) return -1;
         ssize_t count = 0;
-        do count = ::recv(socket_, into, std::min(size, budget_ - read_), 0);
+        do count = ::recv(socket_, into, size, 0);
         while (count < 0 && errno == EINTR);
         if (count > 0) read_ += static_cast<size_t>(count);
         return count;
@@ -116,6 +131,8 @@ public:
 
 private:
     int socket_;
+    std::string arrived_;
+    size_t taken_ = 0;
     Clock::time_point deadline_;
     size_t largestBody_;
     size_t budget_ = kLargestHead;
@@ -193,9 +210,9 @@ public:
           largestBody_(limits.largestBody),
           stopping_(stopping) {}
 
-    /// Serves the request of a connection that has sent something, then closes it.
-    void serve(int socket) {
-        TimedConnection connection(socket, Clock::now() + requestTime_, largestBody_, stopping_);
+    /// Serves the request of a connection whose head has come, then closes it.
+    void serve(int socket, std::string head) {
+        TimedConnection connection(socket, std::move(head), Clock::now() + requestTime_, largestBody_, stopping_);
         tServed = &connection;
         bool closed = false;
         process_request(connection, true, closed, [&](httplib::Request&) { connection.allowBody(); });
@@ -250,6 +267,26 @@ void write(const HttpReply& reply, httplib::Response& response) {
                                   });
 }
 
+enum class Head { Whole, Partial, Broken };
+
+/// Reads what the system holds of a head, up to the largest; what follows it may come too.
+Head readHead(int socket, std::string& head) {
+    std::array<char, 16384> piece;
+    while (head.size() <= kLargestHead) {
+        const ssize_t count = ::recv(socket, piece.data(), piece.size(), MSG_DONTWAIT);
+        if (count == 0) break;
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) return Head::Partial;
+            break;
+        }
+        head.append(piece.data(), static_cast<size_t>(count));
+        if (head.find("\r\n\r\n") != std::string::npos || head.find("\n\n") != std::string::npos) return Head::Whole;
+    }
+    // One that is too long is refused by the library; one that has ended before it came whole, too.
+    return head.empty() ? Head::Broken : Head::Whole;
+}
+
 /// No client of ours sends a body encoded; inflated, a small one could grow without bound.
 bool isEncoded(const httplib::Request& request) {
     const std::string encoding = toLower(request.get_header_value("Content-Encoding"));
@@ -295,19 +332,19 @@ HttpListener::~HttpListener() {
     thread_.join();
     ::close(wake_);
     threads_->shutdown();
-    for (const Silent& waiting : silent_) ::close(waiting.socket);
+    for (const Arriving& waiting : arriving_) ::close(waiting.socket);
 }
 
 void HttpListener::admit() {
     std::vector<pollfd> watched;
     while (!stopping_) {
         watched.assign({{wake_, POLLIN, 0}, {listener_.descriptor(), POLLIN, 0}});
-        for (const Silent& waiting : silent_) watched.push_back({waiting.socket, POLLIN, 0});
+        for (const Arriving& waiting : arriving_) watched.push_back({waiting.socket, POLLIN, 0});
         const int ready = ::poll(watched.data(), watched.size(), static_cast<int>(kWaitSlice.count()));
         if (ready < 0 && errno != EINTR) return logError("local server: an HTTP port stops: {}", errno);
         std::vector<short> events;
         for (size_t index = 2; index < watched.size(); ++index) events.push_back(watched[index].revents);
-        sortSilent(events);
+        sortArriving(events);
         if (watched[1].revents != 0) acceptWaiting();
     }
 }
@@ -320,28 +357,41 @@ void HttpListener::acceptWaiting() {
         ::fcntl(socket, F_SETFL, 0);
         const int on = 1;
         ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-        if (silent_.size() >= limits_.mostSilent) {
-            ::close(silent_.front().socket);
-            silent_.erase(silent_.begin());
+        // A caller's head has mostly come by now; only the rest wait, and only they make room for each other.
+        Arriving arriving{socket, clock_()};
+        if (readHead(socket, arriving.head) == Head::Whole) {
+            handOn(std::move(arriving));
+            continue;
         }
-        silent_.push_back({socket, clock_()});
+        if (arriving_.size() >= limits_.mostArriving) {
+            ::close(arriving_.front().socket);
+            arriving_.erase(arriving_.begin());
+        }
+        arriving_.push_back(std::move(arriving));
     }
 }
 
-void HttpListener::sortSilent(const std::vector<short>& events) {
+void HttpListener::handOn(Arriving arriving) {
+    threads_->enqueue([server = server_.get(), socket = arriving.socket, head = std::move(arriving.head)]() mutable {
+        server->serve(socket, std::move(head));
+    });
+}
+
+void HttpListener::sortArriving(const std::vector<short>& events) {
     const double now = clock_();
-    std::vector<Silent> still;
+    std::vector<Arriving> still;
     for (size_t index = 0; index < events.size(); ++index) {
-        const Silent waiting = silent_[index];
-        if (events[index] != 0) {
-            threads_->enqueue([server = server_.get(), socket = waiting.socket] { server->serve(socket); });
-        } else if (now - waiting.came > limits_.requestSeconds) {
+        Arriving& waiting = arriving_[index];
+        const Head head = events[index] == 0 ? Head::Partial : readHead(waiting.socket, waiting.head);
+        if (head == Head::Whole) {
+            handOn(std::move(waiting));
+        } else if (head == Head::Broken || now - waiting.came > limits_.requestSeconds) {
             ::close(waiting.socket);
         } else {
-            still.push_back(waiting);
+            still.push_back(std::move(waiting));
         }
     }
-    silent_ = std::move(still);
+    arriving_ = std::move(still);
 }
 
 }  // namespace legions::localserver

@@ -12,8 +12,9 @@ namespace legions::localserver {
 class ConnectionThreads;
 class TimedServer;
 
-/// One HTTP port on loopback. A connection waits without a thread until its first bytes come; it is then served on a
-/// thread of its own, one request each, so that a client that is slow or silent holds only its own.
+/// One HTTP port on loopback. A connection waits without a thread until its request line and headers have come; it
+/// is then served on a thread of its own, one request each, so that a client that is slow or silent holds only its
+/// own.
 class HttpListener {
 public:
     /// Seconds on a clock that never goes back.
@@ -22,13 +23,13 @@ public:
     struct Limits {
         /// Of the body as it comes, whatever its framing; its line and headers may take a few kilobytes more.
         size_t largestBody = 16 << 20;
-        /// A request's line, headers and body must have come within this of its first bytes, and its first bytes
-        /// within this of the connection; a slower one is cut off.
+        /// A request's line and headers must have come within this of the connection, and its body within this of
+        /// them; a slower one is cut off.
         double requestSeconds = 10;
-        /// More connections at once that have sent something wait for one of these to end.
+        /// More connections at once whose heads have come wait for one of these to end.
         size_t mostConnections = 64;
-        /// Connections that have sent nothing yet; past this the one that has waited longest is cut off.
-        size_t mostSilent = 1024;
+        /// Connections whose heads have not come whole; past this the one that has waited longest is cut off.
+        size_t mostArriving = 1024;
     };
 
     /// Port 0 takes a free one. Throws when the port is in use. Without a clock, the steady clock of the machine.
@@ -38,23 +39,25 @@ public:
     int port() const { return listener_.port(); }
 
 private:
-    struct Silent {
+    /// A connection whose head has not come whole.
+    struct Arriving {
         int socket;
         double came;
+        std::string head{};
     };
 
-    /// Takes the connections in and hands each to a thread once it has sent something.
+    /// Takes the connections in and hands each to a thread once its head has come.
     void admit();
     void acceptWaiting();
-    /// Hands on or cuts off the silent connections that the last wait woke.
-    void sortSilent(const std::vector<short>& events);
-
+    void handOn(Arriving arriving);
+    /// Reads what has come of the heads that the last wait found, and hands on, keeps or cuts off each.
+    void sortArriving(const std::vector<short>& events);
     Limits limits_;
     Clock clock_;
     TcpListener listener_;
     std::unique_ptr<TimedServer> server_;
     std::unique_ptr<ConnectionThreads> threads_;
-    std::vector<Silent> silent_;
+    std::vector<Arriving> arriving_;
     std::atomic<bool> stopping_ = false;
     /// Wakes the wait of `admit` when the listener stops.
     int wake_;

@@ -139,13 +139,15 @@ TEST(HttpPorts, StopsReadingABodyPastItsLimitWhateverItsFraming) {
         "3");
 }
 
-/// A connection that has sent nothing holds no thread, and is cut off when its time to begin is up.
-TEST(HttpPorts, AnswersACallerAtOnceWhileManyConnectionsSendNothing) {
+/// A connection that has sent nothing, or only part of its head, holds no thread, and is cut off when its time to
+/// send it is up.
+TEST(HttpPorts, AnswersACallerAtOnceWhileManyConnectionsSendNothingOrPartOfAHead) {
     std::atomic<double> now = 100;
     HttpListener listener =
-        measuring({.requestSeconds = 60, .mostConnections = 2, .mostSilent = 100}, [&] { return now.load(); });
+        measuring({.requestSeconds = 60, .mostConnections = 2, .mostArriving = 100}, [&] { return now.load(); });
     std::vector<TcpSocket> silent;
     for (int count = 0; count < 110; ++count) silent.push_back(connectTo(listener.port()));
+    for (int count = 90; count < 110; ++count) sendText(silent[count], "POST / HTTP/1.1\r\nContent-Le");
     // Past the bound on the silent, those that waited longest made room.
     const auto cutOff = [&](size_t first, size_t end) {
         const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(5);
