@@ -1,5 +1,7 @@
 #include "player/rewards/loots.h"
 
+#include <algorithm>
+
 #include "base/failure.h"
 #include "base/log.h"
 #include "player/state/player_state.h"
@@ -10,6 +12,8 @@
 
 namespace legions {
 namespace {
+
+constexpr const char* kLootWindow = "UI_Loot";
 
 void ConvertCsRewardToRewards(const cs_rewards& rewards, Rewards_Loot& page, bool isOverlapExpCard) {
     page.exp = rewards.player_exp;
@@ -197,10 +201,20 @@ void RwdUtil::LootRwds(const cs_rewards& csRewards, bool overlap, bool sceneEven
 
 void RwdUtil::LootRwds(Loots loots, bool sceneEvent) {
     if (sceneEvent) {
-        UIWindowMgr::open_sceneEventWindow("UI_Loot", std::move(loots));
+        UIWindowMgr::open_sceneEventWindow(kLootWindow, std::move(loots));
     } else {
-        UIWindowMgr::openWithoutFade("UI_Loot", std::move(loots));
+        UIWindowMgr::openWithoutFade(kLootWindow, std::move(loots));
     }
+}
+
+bool RwdUtil::isShowingLoot() {
+    const Ref<UIWindowMgr> manager = UIWindowMgr::inst();
+    if (!manager) return false;
+    const auto isLoot = [](const Ref<Node>& window) {
+        return window && window->name() == std::string(kLootWindow) + "(Clone)";
+    };
+    return std::ranges::any_of(manager->getTopWindowStack(), isLoot) ||
+           std::ranges::any_of(manager->currentSceneEventWindows(), isLoot);
 }
 
 }  // namespace legions

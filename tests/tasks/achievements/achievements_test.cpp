@@ -1,5 +1,7 @@
+#include "engine/ui/canvas/alpha_group.h"
 #include "localserver/features/player/progress.h"
 #include "player/player_targets.h"
+#include "player/rewards/loots.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
 
@@ -44,6 +46,32 @@ protected:
         settle();
     }
 };
+
+TEST_F(AchievementJourney, TheTipsOfAFirstWinWaitUnseenUntilItsLevelsHaveBeenShown) {
+    logIn();
+    const auto tipsSeen = [this] {
+        int seen = 0;
+        for (Node* tip : findAll("UITips_NewAchievement")) seen += tip->get<AlphaGroup>().alpha() > 0;
+        return seen;
+    };
+    // The result of a battle: its pushes come first, then the answer, whose rewards are shown.
+    localserver::gainExp(server.player(), 200);
+    waitFor("UITips_NewAchievement");
+    RwdUtil::LootRwds(cs_rewards{.player_exp = 200});
+    waitFor("UI_Loot");
+    wait(9);
+    EXPECT_EQ(findAll("UITips_NewAchievement").size(), 2u) << "the tips wait";
+    EXPECT_EQ(tipsSeen(), 0) << "no tip over the levels gained";
+    // Each level has a page; the skip button leads to the next, and the last one closes.
+    for (int page = 0; page < 10 && isShown("UI_Loot"); ++page) {
+        tap(isShown("btn_skip") ? "btn_skip" : forceGuide::getName_Loot_OKBtn());
+        wait(0.5f);
+    }
+    ASSERT_FALSE(isShown("UI_Loot")) << describeScreen();
+    EXPECT_GE(tipsSeen(), 2) << "each tip is shown once the levels have gone";
+    wait(9);
+    EXPECT_FALSE(isShown("UITips_NewAchievement"));
+}
 
 TEST_F(AchievementJourney, ALevelGainedIsCollectedAndItsTitleWorn) {
     logIn();

@@ -3,11 +3,14 @@
 #include "base/log.h"
 #include "core/text/string_util.h"
 #include "engine/graphics/sprite.h"
+#include "engine/routines/routine.h"
+#include "engine/runtime/time.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas/alpha_group.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/ui_tweens.h"
+#include "player/rewards/loots.h"
 #include "tables/rows.h"
 #include "tasks/achievements/windows/new_achievement_data.h"
 #include "ui/text/ui_text.h"
@@ -45,9 +48,20 @@ private:
     void OnOpen(const NewAchievementData& data) {
         standBelowTheOthers();
         fill(data.CSAchievement);
-        callLater(*this, kShown, [this] {
-            tweenAlpha(node().get<AlphaGroup>(), 0, kFading).onComplete([this] { node().destroy(); });
-        });
+        start(showAndFade());
+    }
+
+    /// A display of rewards, such as the levels that a first win brings, would mix its words with the tip's: while
+    /// one is up the tip waits unseen, and its time runs only while it is seen.
+    Routine showAndFade() {
+        AlphaGroup& group = node().get<AlphaGroup>();
+        for (float seen = 0; seen < kShown;) {
+            const bool covered = RwdUtil::isShowingLoot();
+            group.setAlpha(covered ? 0 : 1);
+            co_await nextFrame();
+            if (!covered) seen += Time::delta();
+        }
+        tweenAlpha(group, 0, kFading).onComplete([this] { node().destroy(); });
     }
 
     /// Tips of one moment, such as the first win's, would cover each other's lines: each stands below those still
