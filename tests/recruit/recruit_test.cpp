@@ -4,6 +4,8 @@
 #include "engine/graphics/picture.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture.h"
+#include "engine/platform/display.h"
+#include "engine/text/label.h"
 #include "engine/ui/canvas/image.h"
 #include "goods/goods_targets.h"
 #include "guide/forced/step_info.h"
@@ -17,6 +19,7 @@
 #include "recruit/generals/generals_data.h"
 #include "recruit/pools/card_set.h"
 #include "recruit/recruit_targets.h"
+#include "support/engine/text_check.h"
 #include "support/game/guide_steps.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
@@ -93,6 +96,17 @@ TEST_F(RecruitJourney, TheFreeDrawGivesWayToThePriceAndTenDrawsNeedTheSummons) {
     tap("Btn_Times");
     waitForText("Not enough summons.");
     EXPECT_FALSE(isShown("UI_Loot"));
+}
+
+TEST_F(RecruitJourney, TheRewardsOfAFreeDrawHideTheDrawButtonsUnderTheirOwnWords) {
+    logIn();
+    openPools(E_g_function::draw_diamond);
+    tap(forceGuide::getName_Draw_OnceBtn());
+    waitForText("Tap to continue");
+    const std::optional<Rect> label = inkOf(*find("Btn_Once_DrawTime")->find<Label>());
+    ASSERT_TRUE(label);
+    EXPECT_LT(brightestIn(Display::screenshot(), *label), 20) << "the Draw button reads through the rewards";
+    dismissDraw();
 }
 
 TEST_F(RecruitJourney, TheRoyalPoolCountsToItsGoldHeroAndSellsSummonsWhenShort) {

@@ -1,10 +1,13 @@
 #include "battle/battle_targets.h"
 #include "battle/formation/arrays/battle_arrays.h"
+#include "engine/platform/display.h"
+#include "engine/text/label.h"
 #include "growth/growth_targets.h"
 #include "guide/forced/step_info.h"
 #include "heroes/heroes_targets.h"
 #include "heroes/model/hero_state.h"
 #include "player/player_targets.h"
+#include "support/engine/text_check.h"
 #include "support/game/guide_steps.h"
 #include "support/game/hero_journey.h"
 #include "tables/rows.h"
@@ -51,6 +54,8 @@ protected:
         follow(getName_HeroSelect_Close());
         follow(getName_HeroLevelup_AutoSelectBtn());
         follow(getName_HeroLevelup_LevelupBtn());
+        guideSteps::waitForHand(*this, getName_Loot_OKBtn());
+        expectTheTableHiddenBehindTheGains();
         follow(getName_Loot_OKBtn());
         listen("Well done!");
         guideSteps::closeToTheTown(*this, 3);
@@ -68,6 +73,23 @@ protected:
         follow(getName_Loot_OKBtn());
         listen("Splendid!");
         guideSteps::closeToTheTown(*this, 3);
+    }
+
+    /// The training window's rows of properties, under the window that shows what the training gained, whose rows
+    /// have the same names and whose hint and button stand over the last of them.
+    void expectTheTableHiddenBehindTheGains() {
+        const Picture frame = Display::screenshot();
+        int behind = 0;
+        std::vector<Node*> rows = findAll("=Tactics");
+        std::ranges::copy(findAll("=Defence"), std::back_inserter(rows));
+        for (Node* row : rows) {
+            if (row->path().find("UI_StrongFeedback") != std::string::npos) continue;
+            const std::optional<Rect> ink = inkOf(*row->find<Label>());
+            if (!ink) continue;
+            ++behind;
+            EXPECT_LT(brightestIn(frame, *ink), 20) << row->path() << " reads through the gains";
+        }
+        EXPECT_GT(behind, 0);
     }
 
     HeroPtr first_;

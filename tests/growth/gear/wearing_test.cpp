@@ -164,20 +164,6 @@ TEST_F(Wearing, TheDetailsOfAPieceShowItsLevelsStarsSuitAndWearer) {
     EXPECT_FALSE(isShown("EquipedHeroName")) << "his hero is none of the player's";
 }
 
-/// The brightest of the drawn pixels in a band of the rectangle, from `from` to `to` of its height counted from the
-/// top.
-float brightestIn(const Picture& frame, const Rect& area, float from, float to) {
-    float brightest = 0;
-    const int top = frame.height() - static_cast<int>(area.yMax());
-    for (int y = top + static_cast<int>(area.height * from); y < top + static_cast<int>(area.height * to); ++y) {
-        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.xMax()); ++x) {
-            const Pixel pixel = frame.at(x, y);
-            brightest = std::max(brightest, (pixel.r + pixel.g + pixel.b) / 3.0f);
-        }
-    }
-    return brightest;
-}
-
 TEST_F(Wearing, ASuitsNameFadesFromItsRaritysBrightColourToItsDarkOne) {
     ItemHooks::openEquipDetails(2501, true);
     waitFor("UI_HeroEquipmentDetails");

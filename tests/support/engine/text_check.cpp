@@ -540,6 +540,21 @@ std::optional<Rect> inkOf(const Label& label) {
     return std::nullopt;
 }
 
+float brightestIn(const Picture& frame, const Rect& area, float fromTop, float toTop) {
+    float brightest = 0;
+    const int top = frame.height() - static_cast<int>(area.yMax());
+    const int first = std::max(0, top + static_cast<int>(area.height * fromTop));
+    const int last = std::min(frame.height(), top + static_cast<int>(area.height * toTop));
+    for (int y = first; y < last; ++y) {
+        for (int x = std::max(0, static_cast<int>(area.x)); x < std::min(frame.width(), static_cast<int>(area.xMax()));
+             ++x) {
+            const Pixel pixel = frame.at(x, y);
+            brightest = std::max(brightest, (pixel.r + pixel.g + pixel.b) / 3.0f);
+        }
+    }
+    return brightest;
+}
+
 float inkMiddleOf(const Node* node) {
     const Label* label = node ? node->find<Label>().get() : nullptr;
     const std::optional<Rect> ink = label ? inkOf(*label) : std::nullopt;

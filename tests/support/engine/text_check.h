@@ -45,6 +45,10 @@ std::optional<Rect> inkOf(const Label& label);
 /// or draws no text.
 float inkMiddleOf(const Node* node);
 
+/// The brightest pixel of a rectangle of the world on a frame, as the mean of its channels, 0 to 255: of a band of it
+/// only, from `fromTop` to `toTop` of its height counted from its top.
+float brightestIn(const Picture& frame, const Rect& area, float fromTop = 0, float toTop = 1);
+
 /// The contrast of two colours, 1 to 21.
 float contrastOf(Pixel a, Pixel b);
 
