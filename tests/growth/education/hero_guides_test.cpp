@@ -51,6 +51,7 @@ protected:
         follow(getName_HeroSelect_CardBook());
         follow(getName_HeroSelect_Hero(65530));
         follow(getName_HeroInfo_CardBookTabeoutBtn());
+        expectTheMessageOffTheEmptyCardBook();
         follow(getName_HeroSelect_Close());
         follow(getName_HeroLevelup_AutoSelectBtn());
         follow(getName_HeroLevelup_LevelupBtn());
@@ -73,6 +74,13 @@ protected:
         follow(getName_Loot_OKBtn());
         listen("Splendid!");
         guideSteps::closeToTheTown(*this, 3);
+    }
+
+    /// The card book left empty tells so in a box in the middle, where the message of the cards taken out would stand.
+    void expectTheMessageOffTheEmptyCardBook() {
+        waitForText("The heroes joined your roster.");
+        const auto boundsOf = [this](std::string_view target) { return UiRect::of(*find(target)).worldBounds(); };
+        EXPECT_FALSE(boundsOf("Canvas_Init/Message").overlaps(boundsOf("UI_HeroSelect/EmptyTips")));
     }
 
     /// The training window's rows of properties, under the window that shows what the training gained, whose rows
