@@ -2,6 +2,8 @@
 // icon large on the left, its title and its line from the texts beside it, over a ground in the kind's own colours.
 // The local server serves these as the pictures that the activities' runs name.
 
+#include "tools/content/steps/activity_banners_step.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -156,21 +158,6 @@ std::string textOf(const std::vector<loc_text>& texts, const std::string& key) {
     return found->chinese;
 }
 
-/// The line of the banner: the kind's description without the sentences that hold a placeholder, which its page
-/// fills with the player's own numbers and a banner, the same for everyone, cannot.
-std::string bannerLine(const std::string& desc) {
-    std::string line;
-    for (size_t start = 0; start < desc.size();) {
-        const size_t stop = desc.find(". ", start);
-        const size_t end = stop == std::string::npos ? desc.size() : stop + 1;
-        const std::string sentence = desc.substr(start, end - start);
-        if (sentence.find('{') == std::string::npos) line += (line.empty() ? "" : " ") + sentence;
-        start = end + (stop == std::string::npos ? 0 : 1);
-    }
-    if (line.empty()) fail("the banner's line \"{}\" is left empty without its placeholders", desc);
-    return line;
-}
-
 struct Fonts {
     Typeface title;
     Typeface body;
@@ -217,4 +204,18 @@ void drawBanners(const PackContext& context) {
 const PackStep step(PackStage::Draw, drawBanners);
 
 }  // namespace
+
+std::string bannerLine(const std::string& desc) {
+    std::string line;
+    for (size_t start = 0; start < desc.size();) {
+        const size_t stop = desc.find(". ", start);
+        const size_t end = stop == std::string::npos ? desc.size() : stop + 1;
+        const std::string sentence = desc.substr(start, end - start);
+        if (sentence.find('{') == std::string::npos) line += (line.empty() ? "" : " ") + sentence;
+        start = end + (stop == std::string::npos ? 0 : 1);
+    }
+    if (line.empty()) fail("the banner's line \"{}\" is left empty without its placeholders", desc);
+    return line;
+}
+
 }  // namespace legions
