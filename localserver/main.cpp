@@ -1,5 +1,4 @@
 #include <CLI/CLI.hpp>
-#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -119,9 +118,6 @@ int serve(const LocalServer::Options& options, const std::filesystem::path& addr
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Bodies of megabytes come and go on the HTTP ports; each is mapped on its own, so that its memory goes back to
-    // the system once it has been answered or refused, rather than stay in the heap of the thread that read it.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     LocalServer::Options options = optionsForNow();
     std::vector<std::string> command;
     bool freePorts = false;

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <httplib.h>
+#include <malloc.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -295,6 +296,13 @@ bool isEncoded(const httplib::Request& request) {
 
 }  // namespace
 
+/// Bodies of megabytes come and go, each read on a thread of its own; each is mapped apart, so that its memory goes
+/// back to the system once it has been answered or refused, rather than stay in the heap of the thread that read it.
+void mapLargeBodiesApart() {
+    static const bool once = mallopt(M_MMAP_THRESHOLD, 1 << 20) == 1;
+    if (!once) logWarning("local server: large bodies may keep their memory after they are answered");
+}
+
 HttpListener::HttpListener(int port, std::function<HttpReply(const HttpCall&)> answer, Limits limits, Clock clock)
     : limits_(limits),
       clock_(clock ? std::move(clock) : steadySeconds),
@@ -321,6 +329,7 @@ HttpListener::HttpListener(int port, std::function<HttpReply(const HttpCall&)> a
         if (const std::optional<int> status = tServed ? tServed->overrun() : std::nullopt) response.status = *status;
     }));
     server_->set_payload_max_length(limits.largestBody);
+    mapLargeBodiesApart();
     wake_ = ::eventfd(0, EFD_CLOEXEC);
     thread_ = std::thread([this] { admit(); });
 }

@@ -2,6 +2,7 @@
 #include <poll.h>
 
 #include <array>
+#include <fstream>
 #include <thread>
 
 #include "localserver/features/servers/pictures.h"
@@ -137,6 +138,34 @@ TEST(HttpPorts, StopsReadingABodyPastItsLimitWhateverItsFraming) {
     EXPECT_EQ(
         bodyOf(exchangeHttp(listener.port(), httpRequest("POST", "/", {{"Content-Encoding", "identity"}}, "abc"))),
         "3");
+}
+
+size_t residentBytes() {
+    size_t pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+}
+
+/// Bodies refused at the limit, read at once on threads of their own, leave the memory where it was.
+TEST(HttpPorts, GivesTheMemoryOfARefusedBodyBack) {
+    HttpListener listener = measuring({});
+    const std::string chunk = fmt::format("{:x}\r\n{}\r\n", 1 << 20, std::string(1 << 20, 'x'));
+    const auto refuse = [&] {
+        std::vector<std::thread> posts;
+        for (int count = 0; count < 4; ++count) {
+            posts.emplace_back([&] {
+                EXPECT_TRUE(sendUntilCut(listener.port(), "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n",
+                                         chunk, 256 << 20)
+                                .cut);
+            });
+        }
+        for (std::thread& post : posts) post.join();
+    };
+    refuse();
+    const size_t before = residentBytes();
+    refuse();
+    refuse();
+    EXPECT_LT(residentBytes(), before + (8 << 20));
 }
 
 /// A connection that has sent nothing, or only part of its head, holds no thread, and is cut off when its time to
