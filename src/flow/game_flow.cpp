@@ -59,6 +59,7 @@ void GameFlow::abandonChange() {
     change_.stop();
     expectScenes(0);
     task_ = EnterSceneTask::none;
+    UIWindowMgr::setChangingScene(false);
 }
 
 void GameFlow::TESTOneKeyStartGame(const std::string& pn) {

@@ -77,6 +77,7 @@ void GameFlow::beginChange(EnterSceneTask task, const char* place, Routine steps
     if (task_ == EnterSceneTask::none) {
         logInfo("SceneMgr: start enter {}.", place);
         task_ = task;
+        UIWindowMgr::setChangingScene(true);
         change_ = start(runChange(std::move(steps)));
     } else if (task == EnterSceneTask::enterHomeTownAndMainUI) {
         logError("SceneMgr Error: want enter homeTownAndMainUI, but current task is {}", enumName(task_));
@@ -103,6 +104,7 @@ Routine GameFlow::runChange(Routine steps) {
         UIDlgMgr::MessageBoxImportant(whileAlive(this, &GameFlow::relogin), "ui_failTips_sceneChange");
     }
     if (task_ == EnterSceneTask::none) expectScenes(0);
+    UIWindowMgr::setChangingScene(false);
 }
 
 Routine GameFlow::loadScene(std::string name, SceneMode mode) {

@@ -19,6 +19,8 @@ public:
 
     void describe(Fields& f) override;
     State state() const { return state_; }
+    /// What completes the step that is shown.
+    forceGuide::OperateType operateType() const { return type_; }
 
     Rect areaOf(Node& target) const;
     /// Whether the node is active and has its middle on the screen.

@@ -5,6 +5,7 @@
 #include "heroes/collections/hero_roster.h"
 #include "player/player_targets.h"
 #include "recruit/recruit_targets.h"
+#include "recruit/shop/recruit_shop_state.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 #include "ui/windows/target_names.h"
@@ -18,6 +19,12 @@ bool rosterIsFull() {
     return PlayerState::current().feature<HeroRoster>().IsFullHero();
 }
 
+/// The guide buys the shop's first offer: a player who cannot pay for it would be led to a refusal.
+bool canBuyTheFirstOffer() {
+    const auto& goods = PlayerState::current().feature<RecruitShopState>().goods();
+    return !goods.empty() && goods.front()->canBuy() == ShopItemCanBuy::Ok;
+}
+
 StepInfo openRecruitment() {
     return {MainBtn, getName_MainButton_Button(E_g_function::talent)};
 }
@@ -29,7 +36,7 @@ bool revealsACard(uint32_t heroId) {
 }
 
 Steps RecruitHero() {
-    if (rosterIsFull()) return {};
+    if (rosterIsFull() || !canBuyTheFirstOffer()) return {};
     Steps steps = {tip("fguide_dialog_0204f_01"),
                    openRecruitment(),
                    {TopWindow, getName_MainButton_Button(E_g_function::store_recruit)},

@@ -5,6 +5,7 @@
 #include "guide/guide_targets.h"
 #include "modes/modes_targets.h"
 #include "modes/story/story_state.h"
+#include "player/guide_line/guide_line.h"
 #include "player/player_targets.h"
 #include "player/state/player_state.h"
 #include "tables/rows.h"
@@ -59,7 +60,10 @@ Steps Story_Battle() {
     return {{TopWindow, getName_Story_Battle()}, startBattle()};
 }
 
+/// Leads to the practice battle of the task; once the task has moved on, there is none to lead to.
 Steps Battle_Study() {
+    const GuideState* task = PlayerState::current().feature<GuideLine>().curGuideState();
+    if (!task || task->type() != E_g_guide_type::study) return {};
     return {{TaskArea, getName_MainGuide()}, {TopWindow, getName_Battle_Study_Open()}};
 }
 

@@ -84,6 +84,7 @@ void UIForceGuide::start(const std::string& methodName) {
     }
     if (steps.empty()) return UIWindowMgr::UISceneEvent_setFinished(true);
     name_ = methodName;
+    steps_ = steps;
     currentProcess_ = Component::start(processSteps(std::move(steps)));
 }
 
@@ -101,6 +102,11 @@ void UIForceGuide::unlock() {
     currentProcess_ = {};
 }
 
+bool UIForceGuide::leadsTo(const std::string& target) const {
+    return isProcessing_ &&
+           std::ranges::any_of(steps_, [&](const StepInfo& step) { return step.FocusRectName == target; });
+}
+
 void UIForceGuide::setStepFinished() {
     isCurrentFinished_ = true;
     lockScreen_->waitToStart();
@@ -108,8 +114,11 @@ void UIForceGuide::setStepFinished() {
 
 Routine UIForceGuide::processSteps(forceGuide::Steps steps) {
     isProcessing_ = true;
+    stepNumber_ = 0;
     try {
         for (const StepInfo& step : steps) {
+            ++stepNumber_;
+            stepTarget_ = step.FocusRectName;
             co_await processStep(step);
             if (!isCurrentFinished_) break;
         }
@@ -157,7 +166,7 @@ Routine UIForceGuide::search(StepInfo step) {
         co_await realSeconds(kSearchInterval);
         if (!UIDlgMgr::isLoading() && !UIDlgMgr::isWaiting()) waited += kSearchInterval;
     }
-    logWarning("The forced guide gives up on {}", step.FocusRectName);
+    logWarning("The forced guide gives up on {} (step {} of {})", step.FocusRectName, stepNumber_, name_);
 }
 
 void UIForceGuide::present(const StepInfo& step) {

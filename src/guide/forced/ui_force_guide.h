@@ -26,6 +26,13 @@ public:
     bool isProcessing() const { return isProcessing_; }
     /// The name of the guide that runs, or of the last one.
     const std::string& name() const { return name_; }
+    /// The step that runs, counted from 1, and what it points at (empty for a plain tip): for reports of a guide that
+    /// went astray.
+    int stepNumber() const { return stepNumber_; }
+    const std::string& stepTarget() const { return stepTarget_; }
+    const UIForceGuide_LockScreen& lockScreen() const { return *lockScreen_; }
+    /// Whether one of the running guide's steps points at the target.
+    bool leadsTo(const std::string& target) const;
     void setStepFinished();
     /// Whether the current step's target is the node or holds it.
     bool isPointingAt(Node& node) const { return targetBtn_ && node.isWithin(*targetBtn_); }
@@ -50,6 +57,9 @@ private:
     bool isProcessing_ = false;
     bool isCurrentFinished_ = false;
     std::string name_;
+    forceGuide::Steps steps_;
+    int stepNumber_ = 0;
+    std::string stepTarget_;
     RoutineHandle currentProcess_;
     Ref<Node> targetBtn_;
 };

@@ -8,6 +8,7 @@
 #include "engine/ui/controls/control.h"
 #include "guide/forced/ui_force_guide.h"
 #include "guide/guide_targets.h"
+#include "modes/modes_targets.h"
 #include "modes/study/study_open_data.h"
 #include "player/functions/func_util.h"
 #include "player/guide_line/guide_line.h"
@@ -69,20 +70,14 @@ private:
         curTS_ = player->curServerTS();
     }
 
-    /// While a forced guide of something else runs, such as the one that a function's opening starts, the task would
-    /// read as what it leads to, so the button fades out. The guides that begin or end the tasks leave it shown.
+    /// While a forced guide leads elsewhere, such as to the weapon that a battle gave or to a chapter's chest, the
+    /// task would read as what it leads to, so the button fades out. A guide that leads through the button, or into
+    /// the task's battle, leaves it shown.
     void showUnlessGuidedElsewhere() {
         const Ref<UIForceGuide> guide = UIForceGuide::inst();
-        AlphaGroup::of(node()).setAlpha(guide && guide->isProcessing() && !isOfTheLine(guide->name()) ? 0 : 1);
-    }
-
-    static bool isOfTheLine(const std::string& guide) {
-        const GuideState* current = task();
-        if (!current) return false;
-        const GuideState* before = current->previous();
-        return guide == GuideLine::GetForceGuideMethod(current->guide().forceguide_step_afterstart) ||
-               (before && guide == GuideLine::GetForceGuideMethod(before->guide().forceguide_step_afterfinish)) ||
-               guide == "Story_Battle";
+        const bool elsewhere = guide && guide->isProcessing() && !guide->leadsTo(forceGuide::getName_MainGuide()) &&
+                               !guide->leadsTo(forceGuide::getName_story_battle_start());
+        AlphaGroup::of(node()).setAlpha(elsewhere ? 0 : 1);
     }
 
     /// The new step's texts are shown at once; its icon changes when its scene event is played.

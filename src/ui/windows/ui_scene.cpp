@@ -58,6 +58,10 @@ void UIScene::addEvent(bool afterCurrent, EventType type, Argument param) {
 }
 
 void UIScene::playEvents() {
+    // A scene that shows for a moment while the flow changes scenes, as the town does when a practice battle closes
+    // its windows on the way, would start an event that the next scene hides.
+    const Ref<UIWindowMgr> windows = UIWindowMgr::inst();
+    if (windows && windows->isChangingScene()) return;
     if (!playing_ && !events_.empty()) playOne();
 }
 
@@ -81,6 +85,10 @@ void UIScene::playOne() {
 void UIScene::setEventFinished() {
     if (!std::exchange(playing_, std::nullopt)) return;
     if (!isCovered()) playEvents();
+}
+
+void UIScene::resumeEvents() {
+    if (isShow_ && !isCovered()) playEvents();
 }
 
 void UIScene::removeAll(const std::function<bool(const Event&)>& matches) {

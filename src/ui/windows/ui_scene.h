@@ -46,6 +46,8 @@ public:
     void addEvent(bool afterCurrent, EventType type, Argument param = nullptr);
     void playEvents();
     void setEventFinished();
+    /// Plays the next event, if the scene is shown and nothing covers it.
+    void resumeEvents();
 
     /// These leave the event that is playing alone.
     void removeAll(const std::function<bool(const Event&)>& matches);

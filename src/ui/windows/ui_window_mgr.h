@@ -84,6 +84,9 @@ public:
     /// The parameter of `pay_push` is an OpenWindowParam.
     static void UISceneEvent_add(UIScene::EventType type, Argument param = nullptr);
     static void UISceneEvent_setFinished(bool isForceGuideFinished = false);
+    /// No event of the town starts while the flow changes scenes; the next one plays once the change is over.
+    static void setChangingScene(bool changing);
+    bool isChangingScene() const { return changingScene_; }
     static void UISceneEvent_removeAll(const std::function<bool(const UIScene::Event&)>& matches);
     static void UISceneEvent_removeAll(UIScene::EventType type);
 
@@ -209,6 +212,7 @@ private:
     Ref<UIScene> townScene_;
     Ref<Node> curTips_;
     std::unique_ptr<Presentation> presentation_;
+    bool changingScene_ = false;
 };
 
 }  // namespace legions

@@ -107,6 +107,12 @@ void UIWindowMgr::UISceneEvent_setFinished(bool) {
     if (const Ref<UIScene> scene = town()) scene->setEventFinished();
 }
 
+void UIWindowMgr::setChangingScene(bool changing) {
+    if (!inst()) return;
+    inst()->changingScene_ = changing;
+    if (const Ref<UIScene> scene = town(); scene && !changing) scene->resumeEvents();
+}
+
 void UIWindowMgr::UISceneEvent_removeAll(const std::function<bool(const UIScene::Event&)>& matches) {
     if (const Ref<UIScene> scene = town()) scene->removeAll(matches);
 }

@@ -118,8 +118,8 @@ TEST_F(ForceGuide, LeadsToThePracticeBattleOfTheLineWhichMovesItOn) {
     EXPECT_EQ(textOf("GuideName"), "The Watch");
 }
 
-// A guide that the opening of a function starts, such as the training's, is not what the task area names, which fades
-// while it runs; the guides that begin or end the tasks leave it shown.
+// A guide that leads elsewhere, such as the training's or the chest's, is not what the task area names, which fades
+// while it runs; the guides that lead through it or into the task's battle leave it shown.
 TEST_F(ForceGuide, TheTaskAreaFadesWhileAGuideLeadsElsewhere) {
     server.player().state.guide.current_index = {1, 4};
     logIn();
@@ -132,11 +132,11 @@ TEST_F(ForceGuide, TheTaskAreaFadesWhileAGuideLeadsElsewhere) {
     UIForceGuide::inst()->stop();
     step(2);
     EXPECT_EQ(shownAlpha(), 1);
-    for (const char* ofTheLine : {"Battle_Study", "GetGuideBox"}) {
-        UIWindowMgr::forceGuide(ofTheLine);
+    for (const auto& [guide, alpha] : {std::pair("Battle_Study", 1), {"FirstBattleGuide", 1}, {"GetGuideBox", 0}}) {
+        UIWindowMgr::forceGuide(guide);
         step(2);
         ASSERT_TRUE(isGuiding());
-        EXPECT_EQ(shownAlpha(), 1) << ofTheLine;
+        EXPECT_EQ(shownAlpha(), alpha) << guide;
         UIForceGuide::inst()->stop();
     }
 }

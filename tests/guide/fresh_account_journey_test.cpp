@@ -1,0 +1,240 @@
+// A fresh account played from its opening film by the task panel and the guide's hand alone, with every forced guide
+// on and nothing granted: each guide must lead to something the player can do.
+
+#include <map>
+#include <regex>
+#include <set>
+
+#include "base/log.h"
+#include "battle/runtime/battle_mgr.h"
+#include "guide/cut_scenes/ui_game_cg.h"
+#include "guide/forced/lock_screen.h"
+#include "guide/forced/ui_force_guide.h"
+#include "guide/guide_targets.h"
+#include "modes/modes_targets.h"
+#include "player/guide_line/guide_line.h"
+#include "player/player_targets.h"
+#include "player/state/player_state.h"
+#include "support/game/battle_guide_steps.h"
+#include "support/game/battle_journey.h"
+#include "support/game/formation_steps.h"
+#include "support/game/guide_steps.h"
+#include "support/game/journey.h"
+#include "support/game/short_battles.h"
+#include "tables/rows.h"
+#include "tables/texts/localization.h"
+#include "town/world_map/world_map.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/windows/target_names.h"
+
+namespace legions {
+namespace {
+
+using forceGuide::OperateType;
+using LockState = UIForceGuide_LockScreen::State;
+
+/// The words of every refusal, a placeholder standing for any text.
+class RefusalWords {
+public:
+    bool told(const std::string& words) {
+        if (patterns_.empty()) learn();
+        const auto [known, isNew] = told_.try_emplace(words, false);
+        if (isNew) {
+            known->second = std::ranges::any_of(
+                patterns_, [&](const std::regex& refusal) { return std::regex_match(words, refusal); });
+        }
+        return known->second;
+    }
+
+private:
+    /// Once the texts are there.
+    void learn() {
+        for (const loc_text& row : loc_text_k) {
+            if (!row.id.starts_with("ui_failTips_")) continue;
+            const std::string text = Localization::findLocText(row.id);
+            std::string pattern;
+            for (const char c : text)
+                pattern +=
+                    std::isalnum(static_cast<unsigned char>(c)) || c == ' ' ? std::string(1, c) : std::string("\\") + c;
+            patterns_.emplace_back(std::regex_replace(pattern, std::regex(R"(\\\{\d+\\\})"), ".*"));
+        }
+    }
+
+    std::vector<std::regex> patterns_;
+    std::map<std::string, bool> told_;
+};
+
+/// Where the forced guides went astray: each fault once, in the order met.
+class GuideFaults {
+public:
+    void add(std::string fault) {
+        if (seen_.insert(fault).second) faults_.push_back(std::move(fault));
+    }
+    const std::vector<std::string>& all() const { return faults_; }
+
+private:
+    std::set<std::string> seen_;
+    std::vector<std::string> faults_;
+};
+
+class FreshAccount : public Journey {
+protected:
+    static constexpr int kTargetLevel = 10;
+    /// Frames without a step along the guide line or a level, before the journey counts as stuck: longer than any
+    /// battle of the first hour.
+    static constexpr int kFramesWithoutProgress = 30 * 180;
+
+    FreshAccount() {
+        const auto pumpServer = beforeFrame;
+        beforeFrame = [this, pumpServer](double seconds) {
+            pumpServer(seconds);
+            ++frames_;
+            watchTheGuide();
+        };
+    }
+
+    static Ref<UIForceGuide> guide() { return UIForceGuide::inst(); }
+    static bool isForceGuiding() { return guide() && guide()->isProcessing(); }
+
+    std::string whereTheGuideIs() const {
+        return fmt::format("{} at step {} ({})", guide()->name(), guide()->stepNumber(),
+                           guide()->stepTarget().empty() ? "a tip" : guide()->stepTarget());
+    }
+
+    /// Before each frame: what a player would read as a guide gone wrong.
+    void watchTheGuide() {
+        if (!isForceGuiding()) return;
+        for (const char* told : {"Message/MessageContent", "NormalBox/Content", "IgnorableBox/Content",
+                                 "ImportantBox/Content", "SystemBox/Content"}) {
+            Node* shown = find(told);
+            const std::string words = shown ? join(visibleTexts(*shown)) : "";
+            if (!words.empty() && refusals_.told(words)) {
+                faults_.add(whereTheGuideIs() + " met the refusal \"" + words + "\"");
+            }
+        }
+        if (guide()->stepTarget() == forceGuide::getName_MainGuide() &&
+            guide()->lockScreen().state() == LockState::processing) {
+            Node* task = find(forceGuide::getName_MainGuide());
+            if (!task || visibleTexts(*task).empty()) faults_.add(whereTheGuideIs() + " points at a hidden task panel");
+        }
+    }
+
+    static std::string join(const std::vector<std::string>& texts) {
+        std::string joined;
+        for (const std::string& text : texts) joined += (joined.empty() ? "" : " ") + text;
+        return joined;
+    }
+
+    const GuideState* task() { return player().feature<GuideLine>().curGuideState(); }
+
+    std::string progress() {
+        const GuideState* current = task();
+        return fmt::format("level {}, task {}-{}", player().level(), current ? current->stage() : 0,
+                           current ? current->index() : 0);
+    }
+
+    /// Taps where the forced guide's hand points, or anywhere for its words, or drags as it shows.
+    void followTheForcedHand() {
+        const Vec2 focus = guideSteps::middleOf(*find("lockScreen/interactableRect"));
+        switch (guide()->lockScreen().operateType()) {
+            case OperateType::ClickFocus: tapAt(focus); break;
+            case OperateType::ClickAnyWhere: tapAt({5, 5}); break;
+            case OperateType::Drag:
+                dragBetween(focus, guideSteps::middleOf(*find("lockScreen/interactableRect2")));
+                break;
+        }
+        step(2);
+    }
+
+    /// Drags as the battle's guide shows, or presses what it points at.
+    void answerTheBattleGuide() {
+        if (isShown("battleGuideMgr/dragAnim/DragHand")) {
+            const auto [from, to] = battleGuideSteps::drawnDrag(*this);
+            dragBetween(from, to);
+            return step(2);
+        }
+        const UiRect& target = BattleGuideMgr::inst()->interactableRect();
+        const bool pointsAtSomething = target.node().activeInTree() && target.worldBounds().size().x > 1;
+        tapAt(pointsAtSomething ? target.worldBounds().center() : Vec2(5, 5));
+        step(2);
+    }
+
+    bool tapIfShown(std::string_view target) {
+        if (!canTap(target)) return false;
+        tap(target);
+        step(2);
+        return true;
+    }
+
+    /// One thing that a new player does next, going by the guides, the task panel and what they open. The practice
+    /// battle that the Tactics window offers is played at once, as new players do, before the guides that wait.
+    void act() {
+        if (isForceGuiding()) {
+            if (guide()->lockScreen().state() == LockState::processing) return followTheForcedHand();
+            return step();
+        }
+        if (battleGuideSteps::isWaitingForThePlayer()) return answerTheBattleGuide();
+        if (battleGuideSteps::isGuiding() || UIDlgMgr::isWaiting() || UIDlgMgr::isLoading()) return step();
+        if (UI_GameCG::Inst() && UI_GameCG::Inst()->isShowAnim()) return step();
+        if (isShown("UI_Loot")) return dismissLoot();
+        if (UIDlgMgr::isOpenMessageBox()) {
+            if (tapIfShown("Yes") || tapIfShown("OK")) return;
+        }
+        for (const std::string& target :
+             {std::string("UI_Talk(Clone)"), std::string("UI_Talk"), std::string("m_CotinueBtn"),
+              std::string("m_BtnClose"), std::string("Create"), forceGuide::getName_story_battle_start(),
+              forceGuide::getName_Story_Battle(), forceGuide::getName_Battle_Study_Open()}) {
+            if (target == "Create" && canTap("Rand")) tap("Rand");
+            if (tapIfShown(target)) return;
+        }
+        if (BattleMgr::inst()) {
+            if (canTap(forceGuide::getName_BattlePrepare_StartBtn())) return formationSteps::startBattle(*this);
+            return step();
+        }
+        if (!UIWindowMgr::inst()) return step();
+        if (showsText("Tap to continue")) {
+            tapAt({5, 5});
+            return step(2);
+        }
+        if (!WorldMap::inst() && !UIWindowMgr::inst()->getTopWindow() && tapIfShown(forceGuide::getName_MainGuide())) {
+            return settle();
+        }
+        if (canTap(kCloseButtonName)) return closeWindow();
+        step();
+    }
+
+    /// Plays until the level, and fails as soon as the guides go astray or the player is stuck.
+    void playUntilTheLevel(uint32_t level) {
+        std::string before;
+        int since = frames_;
+        while (!GameMgr::findPlayerState() || player().level() < level) {
+            act();
+            if (HasFatalFailure()) return;
+            ASSERT_TRUE(faults_.all().empty()) << fmt::format("{}:\n{}", progress(), join(faults_.all())) << "\n"
+                                               << describeScreen();
+            if (!GameMgr::findPlayerState()) continue;
+            if (const std::string now = progress(); now != before) {
+                before = now;
+                since = frames_;
+            }
+            ASSERT_LT(frames_ - since, kFramesWithoutProgress) << "stuck at " << before << "\n" << describeScreen();
+        }
+    }
+
+    RefusalWords refusals_;
+    GuideFaults faults_;
+    int frames_ = 0;
+    LogSink giveUps_{[this](LogLevel, std::string_view line) {
+        if (line.find("The forced guide gives up") != line.npos) faults_.add(std::string(line));
+    }};
+};
+
+TEST_F(FreshAccount, FollowsEveryGuideFromTheOpeningFilmToTheTenthLevel) {
+    shortenBattles<cs_request_type::story_battle_start>(server, true);
+    logIn("newcomer");
+    playUntilTheLevel(kTargetLevel);
+    EXPECT_EQ(server.requestCount(cs_request_type::recruit_shop_goods_buy), 1) << "the recruit shop's guide bought";
+}
+
+}  // namespace
+}  // namespace legions
