@@ -4,6 +4,7 @@
 #include "battle/formation/arrays/battle_arrays.h"
 #include "growth/growth_targets.h"
 #include "guide/forced/step_info.h"
+#include "heroes/growth/hero_breakthrough.h"
 #include "heroes/heroes_targets.h"
 #include "heroes/model/hero_state.h"
 #include "player/player_targets.h"
@@ -60,9 +61,22 @@ Steps HeroTrain() {
                    closeThreeWindows()});
 }
 
-/// Breaks the first hero through to its next stage.
+/// The first hero of the line-up whom the guide's taps break through: with no heroes to feed, and with the level and
+/// the items that the stage asks for. A gift placed first at the first level would only be refused.
+HeroPtr firstHeroWhoCanBreakThrough() {
+    for (const HeroPtr& hero : BattleArrays::current().OnLegionHeros()) {
+        const auto breakthrough = hero->growth<HeroBreakthrough>();
+        if (!breakthrough.UpgradeNeedCards() &&
+            breakthrough.canStageUpgrade({}) == HeroBreakthrough::E_CanUpgradeStage::OK) {
+            return hero;
+        }
+    }
+    return nullptr;
+}
+
+/// Breaks a hero of the line-up through to its next stage: the first one, unless it cannot yet.
 Steps HeroBreach() {
-    const HeroPtr hero = firstLegionHero();
+    const HeroPtr hero = firstHeroWhoCanBreakThrough();
     if (!hero) return {};
     return joined({{tip("fguide_dialog_0110f_01")},
                    toEducation(hero->hero_id()),

@@ -4,6 +4,7 @@
 #include "engine/text/label.h"
 #include "growth/growth_targets.h"
 #include "guide/forced/step_info.h"
+#include "heroes/growth/hero_training.h"
 #include "heroes/heroes_targets.h"
 #include "heroes/model/hero_state.h"
 #include "player/player_targets.h"
@@ -11,6 +12,7 @@
 #include "support/game/guide_steps.h"
 #include "support/game/hero_journey.h"
 #include "tables/rows.h"
+#include "tables/rules/hero_rules.h"
 #include "ui/windows/target_names.h"
 
 namespace legions {
@@ -62,12 +64,13 @@ protected:
         guideSteps::closeToTheTown(*this, 3);
     }
 
-    void followTheBreakthroughGuide() {
+    void followTheBreakthroughGuide() { followTheBreakthroughGuide(*first_); }
+    void followTheBreakthroughGuide(const HeroState& hero) {
         using namespace forceGuide;
         UIWindowMgr::forceGuide("HeroBreach");
         listen("A hero who breaks through grows much stronger.");
         follow(getName_MainButton_Button(E_g_function::battle_array));
-        follow(getName_Lineup_Hero(first_->hero_id()));
+        follow(getName_Lineup_Hero(hero.hero_id()));
         follow(getName_HeroInfo_Cultivate());
         follow(getName_FuncToggle(E_g_function::hero_break));
         follow(getName_HeroUpgrade_UpgradeBtn());
@@ -116,11 +119,29 @@ TEST_F(HeroGuides, TheBreakthroughGuideBreaksTheFirstHeroThrough) {
     EXPECT_EQ(first_->stage(), 1);
 }
 
+// The new lord's gift, placed at the first level, stands first by his power, and cannot break through yet.
+TEST_F(HeroGuides, TheBreakthroughGuideLeadsToTheFirstHeroWhoCanBreakThrough) {
+    raise(5);
+    const HeroPtr gift = giveHero(15002);
+    putInTheLineUp({gift, first_});
+    ASSERT_EQ(BattleArrays::current().OnLegionHeros().front(), gift);
+    followTheBreakthroughGuide(*first_);
+    EXPECT_EQ(first_->stage(), 1);
+    EXPECT_EQ(gift->stage(), 0);
+}
+
 /// Each guide comes at the player's level that opens its function; the training leaves the hero at the most that
 /// level allows, and the breakthrough must be open to it then.
 TEST_F(HeroGuides, TheHeroThatTheTrainingGuideTrainsIsReadyForTheBreakthroughGuide) {
     reachTheLevelOf(E_g_function::hero_promote);
+    const g_hero_rarity& card = g_hero_rarity_k.at(g_hero_k.at(65530).init_rarity);
+    const uint32_t worth = card.afford_exp + card.exp_afford_exp;
+    const uint32_t before = first_->growth<HeroTraining>().GetHeroExp();
+    const uint32_t coins = player().playerMoney();
     followTheTrainingGuide();
+    EXPECT_EQ(first_->growth<HeroTraining>().GetHeroExp() - before, worth)
+        << "the hero takes all that the card is worth: the guide asks nothing, so it must waste nothing";
+    EXPECT_EQ(coins - player().playerMoney(), HeroUtil::RarityConsumeValue(first_->rarity(), worth));
     reachTheLevelOf(E_g_function::hero_break);
     followTheBreakthroughGuide();
     EXPECT_EQ(first_->stage(), 1);

@@ -75,14 +75,16 @@ TEST_F(InBattleGuides, TheCameraButtonIsTaughtAndThenTheSkillOfTheLentGuide) {
     BattleField& field = fight(1, 3);
     waitForText("how near you watch");
     EXPECT_TRUE(field.isPause());
-    std::vector<int> zoomLevels{zoomLevel()};
-    for (const char* tip : {"how near you watch", "Nearer still", "back to the whole field"}) {
+    // The button steps middle, far, near and back: each tip tells the view that it is shown over.
+    constexpr int middle = 1, near = 2, far = 3;
+    for (const auto& [tip, shownOver] :
+         {std::pair("how near you watch", middle), {"the whole field", far}, {"every soldier", near}}) {
         waitForText(tip);
         expectTheTipOnTheScreen();
+        EXPECT_EQ(zoomLevel(), shownOver) << tip;
         follow(*this, "m_DoubleClickCameraBtn");
-        zoomLevels.push_back(zoomLevel());
     }
-    EXPECT_EQ(std::set(zoomLevels.begin(), zoomLevels.end()).size(), 3u) << "through every zoom and back";
+    EXPECT_EQ(zoomLevel(), middle) << "back to where the lesson began";
 
     BattleLegion& legion = guidedLegion(field);
     waitForText("My fury is full");
