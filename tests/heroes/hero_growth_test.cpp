@@ -25,15 +25,15 @@ TEST_F(HeroGrowth, FeedingRaisesLevelAndPowerWhileACopyShowsTheStateBefore) {
     const HeroPtr hero = giveHero(kBlue), card = giveHero(kExpCard);
     const HeroPtr before = hero->Copy(true);
     const uint32_t money = player().playerMoney();
-    EXPECT_EQ(card->growth<HeroTraining>().GetHeroExp(), 900u);
+    EXPECT_EQ(card->growth<HeroTraining>().GetHeroExp(), 200u);
 
     EXPECT_TRUE(accepted([&](auto done) { hero->growth<HeroTraining>().addExp({card->hero_guid()}, done); }));
 
-    // The first seven levels take 25 + 40 + 65 + 100 + 145 + 200 + 265 = 840.
-    EXPECT_EQ(hero->level(), 8);
-    EXPECT_EQ(hero->exp(), 60u);
-    EXPECT_EQ(HeroUtil::GetHeroLevelNeedExp(*hero, 10), 340u + 425 - 60);
-    EXPECT_EQ(player().playerMoney(), money - 900);
+    // The first three levels take 25 + 40 + 65 = 130.
+    EXPECT_EQ(hero->level(), 4);
+    EXPECT_EQ(hero->exp(), 70u);
+    EXPECT_EQ(HeroUtil::GetHeroLevelNeedExp(*hero, 10), 100u + 145 + 200 + 265 + 340 + 425 - 70);
+    EXPECT_EQ(player().playerMoney(), money - 200);
     EXPECT_EQ(roster().find(card->hero_guid()), nullptr);
     EXPECT_GT(hero->power(), before->power());
     EXPECT_EQ(before->level(), 1);
@@ -60,7 +60,7 @@ TEST_F(HeroGrowth, ARefusedCheckSendsNothingAndStillCallsBack) {
     EXPECT_EQ(training.canUseExpItem({card->hero_guid()}), OK);
     change(hero->hero_guid(), [](cs_hero& record) { ++record.exp; });
     EXPECT_EQ(training.canUseExpItem({card->hero_guid()}), AlreadyMaxLevel);
-    setResource(E_g_res_type::money, 899);
+    setResource(E_g_res_type::money, 199);
     EXPECT_EQ(training.canUseExpItem({card->hero_guid()}), NotEnoughMoney);
 }
 
