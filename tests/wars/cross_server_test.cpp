@@ -1,6 +1,7 @@
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/world/calendar.h"
 #include "player/functions/func_util.h"
+#include "script/fixed/number.h"
 #include "support/game/gallery.h"
 #include "support/game/journey.h"
 #include "support/server/bare_client.h"
@@ -279,6 +280,87 @@ TEST_F(CrossServerJourney, TheFirstRoundLeadsFromTheGatheringToTheFightWhereATea
     waitFor("UI_GAB_BattleInfo");
     EXPECT_TRUE(showsText(server.player().state.player_info.name));
     EXPECT_TRUE(showsText("Swift Hawk")) << "the enemy who fought him";
+}
+
+/// The whole hit points that a side of a fight has left.
+uint64_t healthLeft(const std::vector<cs_battle_legion_remainInfo>& remaining) {
+    uint64_t health = 0;
+    for (const cs_battle_legion_remainInfo& legion : remaining)
+        health += static_cast<uint64_t>(std::max(0, FP::Number::fromRaw(legion.fp_currentHeroHP).toInt()));
+    return health;
+}
+
+/// The cards tell the end of a fight as it shows: the winner's win counted and what his heroes have left, the loser
+/// fallen. The winner goes on with what he has left and fights the next circle with it.
+TEST_F(CrossServerJourney, AFightsEndIsOnItsCardsAtOnceAndTheWinnerGoesOnWithWhatHeHasLeft) {
+    ours().info.is_registered_battle = true;
+    // He joins just before the fights begin, and only a few bots come after him: the enemy has more to send on.
+    localserver::World& world = server.world();
+    world.advanceTo(localserver::Calendar::of(world).nextStart(world, "alliance battle", "fight") - 3);
+    logIn();
+    openTheEntry();
+    tap("UI_GABEntry/ButtonMainButton");
+    waitFor("UI_GABCitys");
+    tapText("Iron Pass");
+    waitFor("UI_GABPrepare");
+    tap("UI_GABPrepare/BtnJoinOrLeave");
+    waitUntil([&] { return textOf("UI_GABPrepare/PlayerCountText") == "1/10"; }, "the player in the city");
+    moveSeasonTo("fight");
+    waitFor("UI_GABFighting");
+    const GlobalAllianceBattleCity& iron = *battle().BattleField()->city(1);
+    const std::string pair = "UI_GABFighting/PairCell(Clone)#0/";
+    const auto self = battle().BattleField()->Self();
+    EXPECT_EQ(textOf(pair + "TeammateCell/PlayerInfo/HPTips_Prepare"), fmt::format("{0}/{0}", self->MaxHp()))
+        << "at full health before his first fight";
+
+    wait(static_cast<float>(iron.Timer().remain()) + 1);
+    ASSERT_EQ(iron.Status(), cs_gab_city_status::fight);
+    const cs_gab_fight_data fought = iron.FightData()[0];
+    waitUntil([&] { return isShown(pair + "TeammateCell/PlayerInfo/ResultPanel"); }, "the first pair's end");
+    // The moment it ends, before anything else comes from the server.
+    const bool teammateWon = !isShown(pair + "TeammateCell/PlayerInfo/LoseIcon");
+    const std::string winner = pair + (teammateWon ? "TeammateCell" : "EnemyCell") + "/PlayerInfo/";
+    const std::string loser = pair + (teammateWon ? "EnemyCell" : "TeammateCell") + "/PlayerInfo/";
+    const bool attackerWon = fought.result.type == cs_battle_result_type::off_win;
+    const uint64_t left = healthLeft(attackerWon ? fought.result.remainInfo_off : fought.result.remainInfo_def);
+    const auto winnerRecord =
+        battle().BattleField()->player(attackerWon ? iron.Matches()[0].player1 : iron.Matches()[0].player2);
+    const auto loserRecord =
+        battle().BattleField()->player(attackerWon ? iron.Matches()[0].player2 : iron.Matches()[0].player1);
+    EXPECT_TRUE(isShown(winner + "WinIcon"));
+    EXPECT_EQ(textOf(winner + "WinTimeText"), "Wins: 1") << "the win he shows is counted";
+    EXPECT_EQ(textOf(loser + "HPTips_Result"), fmt::format("0/{}", loserRecord->MaxHp())) << "the loser has fallen";
+    EXPECT_LT(left, winnerRecord->MaxHp()) << "the fight cost the winner";
+    EXPECT_EQ(textOf(winner + "HPTips_Result"),
+              fmt::format("{}/{}", std::max<uint64_t>(1, left), winnerRecord->MaxHp()))
+        << "the winner has what his heroes have left";
+    EXPECT_EQ(winnerRecord->CurrentHp(), std::max<uint64_t>(1, left));
+
+    while (iron.Round() == 1 && iron.Status() != cs_gab_city_status::end) {
+        server.world().advance(1);
+        settle();
+    }
+    ASSERT_EQ(iron.Status(), cs_gab_city_status::ready) << "a second circle";
+    server.world().advance(31);
+    settle();
+    ASSERT_EQ(iron.Status(), cs_gab_city_status::fight);
+    const auto again = std::ranges::find_if(iron.FightData(), [&](const cs_gab_fight_data& each) {
+        return each.battle_field.off_player.player_id == winnerRecord->Id() ||
+               each.battle_field.def_player.player_id == winnerRecord->Id();
+    });
+    ASSERT_NE(again, iron.FightData().end()) << "the winner fights on";
+    const cs_battle_player_info& side = again->battle_field.off_player.player_id == winnerRecord->Id()
+                                            ? again->battle_field.off_player
+                                            : again->battle_field.def_player;
+    const std::vector<cs_battle_legion_remainInfo>& before =
+        attackerWon ? fought.result.remainInfo_off : fought.result.remainInfo_def;
+    for (const cs_battle_legion_info& legion : side.legions) {
+        const auto was = std::ranges::find_if(before, [&](const cs_battle_legion_remainInfo& one) {
+            return one.line == legion.line && one.line_row == legion.line_row;
+        });
+        ASSERT_NE(was, before.end()) << "a hero who fell stays out";
+        EXPECT_EQ(legion.fp_currentHeroHP, was->fp_currentHeroHP) << "with what the last fight left him";
+    }
 }
 
 /// How many wins a fighter may have is the tables' rule, on the server and in the window alike.

@@ -14,6 +14,7 @@
 #include "localserver/features/battle/line_ups.h"
 #include "localserver/features/battle_editor/battle_check.h"
 #include "localserver/features/heroes/possessions.h"
+#include "localserver/features/wars/war_armies.h"
 #include "localserver/world/calendar.h"
 #include "localserver/world/goods.h"
 #include "simulation/headless/headless_battle.h"
@@ -57,6 +58,8 @@ struct CrossServerBattle {
     std::map<uint64_t, cs_gab_field> fields;
     /// The line-ups that players set for the battle; the others fight with their standing offensive one.
     std::map<uint32_t, cs_ba> lineUps;
+    /// By field and player: the army a fighter took into his city's fights, with what his battles have left it.
+    std::map<std::pair<uint64_t, uint32_t>, cs_battle_player_info> armies;
 };
 
 CrossServerBattle& battleOf(World& world) {
@@ -142,12 +145,7 @@ cs_global_alliance_brief enemyBrief() {
 }
 
 cs_gab_field_player fighterOf(const Player& player, uint64_t alliance) {
-    const uint64_t hp = 100000 + player.state.player_info.power / 4;
-    return {.guid = player.id(),
-            .alliance_global_guid = alliance,
-            .info = player.state.player_info,
-            .current_hp = hp,
-            .max_hp = hp};
+    return {.guid = player.id(), .alliance_global_guid = alliance, .info = player.state.player_info};
 }
 
 /// The players of the other server: made up, each with the legions of a garrison's set.
@@ -160,7 +158,6 @@ std::vector<cs_gab_field_player> enemyPlayers() {
     std::vector<cs_gab_field_player> found;
     for (uint32_t i = 0; i < kEnemyPlayers; ++i) {
         const uint32_t id = kEnemyIds + i;
-        const uint64_t hp = 120000;
         found.push_back({.guid = id,
                          .alliance_global_guid = enemyBrief().guid,
                          .info = {.id = id,
@@ -168,11 +165,17 @@ std::vector<cs_gab_field_player> enemyPlayers() {
                                   .name = kEnemyNames[i],
                                   .role_id = 1,
                                   .level = 60,
-                                  .power = 60000 - i * 2000},
-                         .current_hp = hp,
-                         .max_hp = hp});
+                                  .power = 60000 - i * 2000}});
     }
     return found;
+}
+
+cs_battle_player_info lineUpOf(World& world, const cs_gab_field_player& fighter);
+
+/// A fighter's record tells the health of his line-up as it stands, until he takes it into his city's fights.
+cs_gab_field_player atFullHealth(World& world, cs_gab_field_player fighter) {
+    fighter.max_hp = fighter.current_hp = fullHealth(lineUpOf(world, fighter));
+    return fighter;
 }
 
 cs_gab_field fieldFor(World& world, ServerAlliance& ours) {
@@ -181,8 +184,9 @@ cs_gab_field fieldFor(World& world, ServerAlliance& ours) {
     cs_gab_field field{.self_alliance_guid = us, .enemy_alliance_guid = them};
     field.alliances = {briefOf(world, ours), enemyBrief()};
     for (const uint32_t id : ours.memberIds())
-        if (const Player* member = world.findPlayerById(id)) field.players.push_back(fighterOf(*member, us));
-    for (const cs_gab_field_player& enemy : enemyPlayers()) field.players.push_back(enemy);
+        if (const Player* member = world.findPlayerById(id))
+            field.players.push_back(atFullHealth(world, fighterOf(*member, us)));
+    for (const cs_gab_field_player& enemy : enemyPlayers()) field.players.push_back(atFullHealth(world, enemy));
     for (const g_global_alliance_battle_city& row : g_global_alliance_battle_city_k)
         field.cities.push_back({.id = row.id,
                                 .status = cs_gab_city_status::wait,
@@ -435,17 +439,40 @@ cs_battle_player_info lineUpOf(World& world, const cs_gab_field_player& fighter)
         return army;
     }
     const auto& set = battleOf(world).lineUps;
-    if (const auto own = set.find(fighter.guid); own != set.end()) return armyOf(*player, own->second);
-    cs_ba lineUp{cs_ba_type::offensive, {}};
-    for (const cs_ba& ba : player->state.bas)
-        if (ba.type == cs_ba_type::offensive) lineUp = ba;
+    const auto own = set.find(fighter.guid);
+    const cs_ba lineUp = own != set.end() ? own->second : offensiveLineUp(*player);
+    // Nobody to send: an army of none, which has fallen before it fights.
+    if (std::ranges::none_of(lineUp.heros, [](uint64_t hero) { return hero != 0; })) return {};
     return armyOf(*player, lineUp);
 }
 
-cs_gab_fight_data fight(World& world, cs_gab_field_player& ours, cs_gab_field_player& theirs) {
+/// The fighter takes his line-up into his city's fights; his record tells its health from then on.
+void takeArmy(World& world, uint64_t fieldId, cs_gab_field_player& fighter) {
+    auto [army, taken] = battleOf(world).armies.try_emplace({fieldId, fighter.guid});
+    if (!taken) return;
+    army->second = lineUpOf(world, fighter);
+    fighter.max_hp = fullHealth(army->second);
+    fighter.current_hp = healthLeft(army->second);
+}
+
+cs_battle_player_info& armyIn(World& world, uint64_t fieldId, cs_gab_field_player& fighter) {
+    takeArmy(world, fieldId, fighter);
+    return battleOf(world).armies[{fieldId, fighter.guid}];
+}
+
+/// What the battle left of the fighter's army; a winner always has something left, a loser nothing.
+void takeWhatIsLeft(cs_gab_field_player& fighter, cs_battle_player_info& army,
+                    const std::vector<cs_battle_legion_remainInfo>& remaining, bool won) {
+    carryOver(army.legions, remaining);
+    fighter.current_hp = won ? std::max<uint64_t>(1, healthLeft(army)) : 0;
+}
+
+cs_gab_fight_data fight(World& world, uint64_t fieldId, cs_gab_field_player& ours, cs_gab_field_player& theirs) {
     const auto battleId = static_cast<uint16_t>(globalCount(E_g_global_var::ava_battle_id));
+    cs_battle_player_info& ourArmy = armyIn(world, fieldId, ours);
+    cs_battle_player_info& theirArmy = armyIn(world, fieldId, theirs);
     cs_gab_fight_data data{.battle_field = makeBattleRecord(E_g_battle_type::ava, g_battle_k.at(battleId).map,
-                                                            lineUpOf(world, ours), lineUpOf(world, theirs),
+                                                            standingPart(ourArmy), standingPart(theirArmy),
                                                             battleOf(world).random)};
     data.battle_field.needColectEvents = true;
     data.battle_field.data_collection_type = static_cast<uint8_t>(E_g_battle_data_collect_type::juezhan);
@@ -454,10 +481,10 @@ cs_gab_fight_data fight(World& world, cs_gab_field_player& ours, cs_gab_field_pl
         field.Initialize(data.battle_field);
         data.result = runToEnd(field);
     });
-    cs_gab_field_player& winner = data.result.type == cs_battle_result_type::off_win ? ours : theirs;
-    cs_gab_field_player& loser = &winner == &ours ? theirs : ours;
-    ++winner.win_times;
-    loser.current_hp = 0;
+    const bool oursWon = data.result.type == cs_battle_result_type::off_win;
+    takeWhatIsLeft(ours, ourArmy, data.result.remainInfo_off, oursWon);
+    takeWhatIsLeft(theirs, theirArmy, data.result.remainInfo_def, !oursWon);
+    ++(oursWon ? ours : theirs).win_times;
     return data;
 }
 
@@ -496,18 +523,23 @@ void fightRound(World& world, uint64_t fieldId, uint8_t cityId) {
     for (const cs_gab_city_match& match : city->matches) {
         cs_gab_field_player& ours = fighterIn(field, match.player1);
         cs_gab_field_player& theirs = fighterIn(field, match.player2);
-        fought.fight_data.push_back(fight(world, ours, theirs));
+        fought.fight_data.push_back(fight(world, fieldId, ours, theirs));
         longest = std::max(longest, fought.fight_data.back().result.frame_count);
     }
     const uint32_t replay = longest / std::max(1u, globalCount(E_g_global_var::ava_replay_speed)) + 1 + kAfterReplay;
     fought.timer = {.ts = world.now(), .dur = replay};
     city->status = cs_gab_city_status::fight;
     city->fight_data = fought.fight_data;
-    tellTheField(world, field, [&](Player& each) { each.push<Push::GAB_field_begin_fight>(fought); });
+    // The fighters' records come with their fights, which the window plays before it shows the ends that they tell:
+    // after the fights, so that a card waiting for its fight does not tell its end first.
+    tellTheField(world, field, [&](Player& each) {
+        each.push<Push::GAB_field_begin_fight>(fought);
+        for (const cs_gab_city_match& match : city->matches)
+            for (const uint32_t id : {match.player1, match.player2})
+                each.push<Push::GAB_field_player_update>(fighterIn(field, id));
+    });
     world.after(replay, [&world, fieldId, cityId] {
-        if (!battleOf(world).fields.contains(fieldId)) return;
-        tellPlayers(world, battleOf(world).fields[fieldId]);
-        nextRound(world, fieldId, cityId);
+        if (battleOf(world).fields.contains(fieldId)) nextRound(world, fieldId, cityId);
     });
 }
 
@@ -544,13 +576,20 @@ void enemyJoins(cs_gab_field& field, cs_gab_city& city) {
     }
 }
 
+/// The fighters of both sides in the city take their armies into its fights.
+void armCity(World& world, uint64_t fieldId, cs_gab_field& field, const cs_gab_city& city) {
+    for (const cs_gab_city_alliance_players& side : city.alliance_players)
+        for (const uint32_t id : side.players) takeArmy(world, fieldId, fighterIn(field, id));
+}
+
 void beginFights(World& world) {
     for (auto& [id, field] : battleOf(world).fields) {
         for (cs_gab_city& city : field.cities) {
             enemyJoins(field, city);
-            nextRound(world, id, city.id);
+            armCity(world, id, field, city);
         }
         tellPlayers(world, field);
+        for (const cs_gab_city& city : field.cities) nextRound(world, id, city.id);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "localserver/features/battle_editor/battle_check.h"
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/features/wars/siege_war.h"
+#include "localserver/features/wars/war_armies.h"
 #include "simulation/headless/headless_battle.h"
 #include "simulation/records/battle_records.h"
 #include "tables/rows.h"
@@ -89,26 +90,11 @@ Member* inSlot(std::vector<Member>& side, uint8_t slot) {
     return found == side.end() ? nullptr : &*found;
 }
 
-/// The member's legions that are still standing, as a side of a battle.
-cs_battle_player_info armyOf(const Member& member) {
-    cs_battle_player_info army = member.battle_info;
-    std::erase_if(army.legions, [](const cs_battle_legion_info& legion) { return legion.fp_currentHeroHP <= 0; });
-    return army;
-}
-
-void carryOver(Member& member, const std::vector<cs_battle_legion_remainInfo>& remaining) {
-    for (cs_battle_legion_info& legion : member.battle_info.legions) {
-        const auto left = std::ranges::find_if(remaining, [&](const cs_battle_legion_remainInfo& one) {
-            return one.line == legion.line && one.line_row == legion.line_row;
-        });
-        legion.fp_currentHeroHP = left == remaining.end() ? 0 : left->fp_currentHeroHP;
-    }
-}
-
 cs_battle_result fight(World& world, Member& attacker, Member& defender) {
     const auto battleId = static_cast<uint16_t>(globalCount(Var::ava_battle_id));
-    cs_battle_field_info record = makeBattleRecord(E_g_battle_type::ava, g_battle_k.at(battleId).map, armyOf(attacker),
-                                                   armyOf(defender), randomOf(world));
+    cs_battle_field_info record =
+        makeBattleRecord(E_g_battle_type::ava, g_battle_k.at(battleId).map, standingPart(attacker.battle_info),
+                         standingPart(defender.battle_info), randomOf(world));
     record.needColectEvents = true;
     record.data_collection_type = static_cast<uint8_t>(E_g_battle_data_collect_type::juezhan);
     cs_battle_result result;
@@ -117,8 +103,8 @@ cs_battle_result fight(World& world, Member& attacker, Member& defender) {
         field.Initialize(record);
         result = runToEnd(field);
     });
-    carryOver(attacker, result.remainInfo_off);
-    carryOver(defender, result.remainInfo_def);
+    carryOver(attacker.battle_info.legions, result.remainInfo_off);
+    carryOver(defender.battle_info.legions, result.remainInfo_def);
     Member& winner = result.type == cs_battle_result_type::off_win ? attacker : defender;
     ++winner.win_times;
     return result;
