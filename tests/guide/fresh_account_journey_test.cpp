@@ -167,7 +167,7 @@ protected:
     }
 
     /// One thing that a new player does next, going by the guides, the task panel and what they open. The practice
-    /// battle that the Tactics window offers is played at once, as new players do, before the guides that wait.
+    /// battle that the Tactics window offers may be played at once, before the guides that wait, as many do.
     void act() {
         if (isForceGuiding()) {
             if (guide()->lockScreen().state() == LockState::processing) return followTheForcedHand();
@@ -180,10 +180,15 @@ protected:
         if (UIDlgMgr::isOpenMessageBox()) {
             if (tapIfShown("Yes") || tapIfShown("OK")) return;
         }
-        for (const std::string& target :
-             {std::string("UI_Talk(Clone)"), std::string("UI_Talk"), std::string("m_CotinueBtn"),
-              std::string("m_BtnClose"), std::string("Create"), forceGuide::getName_story_battle_start(),
-              forceGuide::getName_Story_Battle(), forceGuide::getName_Battle_Study_Open()}) {
+        std::vector<std::string> onTheWay{"UI_Talk(Clone)",
+                                          "UI_Talk",
+                                          "m_CotinueBtn",
+                                          "m_BtnClose",
+                                          "Create",
+                                          forceGuide::getName_story_battle_start(),
+                                          forceGuide::getName_Story_Battle()};
+        if (playsTheOfferedStudy_) onTheWay.push_back(forceGuide::getName_Battle_Study_Open());
+        for (const std::string& target : onTheWay) {
             if (target == "Create" && canTap("Rand")) tap("Rand");
             if (tapIfShown(target)) return;
         }
@@ -224,6 +229,7 @@ protected:
     RefusalWords refusals_;
     GuideFaults faults_;
     int frames_ = 0;
+    bool playsTheOfferedStudy_ = false;
     LogSink giveUps_{[this](LogLevel, std::string_view line) {
         if (line.find("The forced guide gives up") != line.npos) faults_.add(std::string(line));
     }};
@@ -234,6 +240,17 @@ TEST_F(FreshAccount, FollowsEveryGuideFromTheOpeningFilmToTheTenthLevel) {
     logIn("newcomer");
     playUntilTheLevel(kTargetLevel);
     EXPECT_EQ(server.requestCount(cs_request_type::recruit_shop_goods_buy), 1) << "the recruit shop's guide bought";
+    EXPECT_EQ(server.requestCount(cs_request_type::guide_study_complete), 1);
+}
+
+// The Tactics window that the study's opening shows offers the practice battle before the guides of the chest and the
+// study have come: played there and then, it must leave them nothing to give up on.
+TEST_F(FreshAccount, PlaysThePracticeBattleThatTheTacticsWindowOffersBeforeTheGuidesComeToIt) {
+    playsTheOfferedStudy_ = true;
+    shortenBattles<cs_request_type::story_battle_start>(server, true);
+    logIn("newcomer");
+    playUntilTheLevel(kTargetLevel);
+    EXPECT_EQ(server.requestCount(cs_request_type::guide_study_complete), 1);
 }
 
 }  // namespace
