@@ -76,9 +76,7 @@ TEST_F(MainScreen, EveryFunctionButtonOpensSomething) {
 
 // One name fitted smaller than the rest of its row would read as less important.
 TEST_F(MainScreen, TheNamesOfEachGroupOfButtonsShareOneSize) {
-    logIn();
-    settle();
-    for (const char* group : {"GroupTop", "GroupRight", "GroupBottom"}) {
+    const auto expectOneSize = [this](const char* group) {
         std::set<float> sizes;
         std::vector<std::string> names;
         for (const Ref<Label>& label : waitFor(group).findAllDown<Label>()) {
@@ -88,7 +86,13 @@ TEST_F(MainScreen, TheNamesOfEachGroupOfButtonsShareOneSize) {
         }
         EXPECT_GE(names.size(), 4u) << group;
         EXPECT_EQ(sizes.size(), 1u) << group << ": " << testing::PrintToString(names);
-    }
+    };
+    logIn();
+    settle();
+    for (const char* group : {"GroupTop", "GroupRight", "GroupBottom"}) expectOneSize(group);
+    goToTheWorldMap();
+    settle();
+    expectOneSize("BottomBtnGroup");
 }
 
 // A function switched off has no button and its red dot is never checked: the sample tables switch off only what
