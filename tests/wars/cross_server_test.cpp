@@ -2,6 +2,7 @@
 #include "localserver/world/calendar.h"
 #include "player/functions/func_util.h"
 #include "script/fixed/number.h"
+#include "support/engine/text_check.h"
 #include "support/game/gallery.h"
 #include "support/game/journey.h"
 #include "support/server/bare_client.h"
@@ -316,6 +317,14 @@ TEST_F(CrossServerJourney, AFightsEndIsOnItsCardsAtOnceAndTheWinnerGoesOnWithWha
     wait(static_cast<float>(iron.Timer().remain()) + 1);
     ASSERT_EQ(iron.Status(), cs_gab_city_status::fight);
     const cs_gab_fight_data fought = iron.FightData()[0];
+    // Hits come faster than a number flies; each number is read where it flies, clear of the others and of the
+    // pairs' frames. The mark of a fall may pass over one for a moment.
+    for (int frame = 0; frame < 60 && !isShown(pair + "TeammateCell/PlayerInfo/ResultPanel"); ++frame) {
+        wait(0.05f);
+        for (const TextFault& fault : findTextFaults())
+            if (fault.node.find("FlyNum") != std::string::npos && fault.kind != "is covered")
+                ADD_FAILURE() << fault.describe();
+    }
     waitUntil([&] { return isShown(pair + "TeammateCell/PlayerInfo/ResultPanel"); }, "the first pair's end");
     // The moment it ends, before anything else comes from the server.
     const bool teammateWon = !isShown(pair + "TeammateCell/PlayerInfo/LoseIcon");

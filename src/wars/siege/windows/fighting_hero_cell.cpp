@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/graphics/sprite.h"
+#include "engine/runtime/time.h"
 #include "engine/ui/canvas/image.h"
 #include "heroes/model/hero_util.h"
 #include "script/fixed/number.h"
@@ -16,8 +17,15 @@
 namespace legions {
 namespace {
 
-/// How far a number rises before it is gone.
-constexpr float kFlyHeight = 36;
+/// A number's line on the cell. A number flies from the lower half of its hero to the upper half, and stays within
+/// its cell: the cells of the rows above and below have numbers of their own.
+constexpr float kNumberLine = 19;
+/// Two numbers fit on a cell, one over the other; a third puts out the oldest.
+constexpr size_t kMostNumbers = 2;
+/// Numbers fly right of the middle, over the hero's side of the cell more than his face.
+constexpr float kNumberShift = 12;
+/// How fast a number that is left alone catches up with its flight, a share of the way each second.
+constexpr float kCatchUp = 12;
 
 /// A share of the maximum, 0 when there is none to share.
 float shareOf(int64_t hp, int64_t max) {
@@ -115,16 +123,46 @@ void UI_AllianceWar_Fighting_MemberCell_LegionInfo_HeroCell::PlayEvent(const cs_
     }
 }
 
-/// Several may fly at once; each goes its own way and is gone after a while.
+/// Several may fly at once: the newest below, the one before it above, each readable; each is gone after a while.
 void UI_AllianceWar_Fighting_MemberCell_LegionInfo_HeroCell::FlyNum(int32_t value, Color color, char sign) {
     UIText& number = addCell(*FlyNumContainer, *FlyNumTextTemplate);
     number.setPlainText(std::string(1, sign) + std::to_string(value));
     number.setColor(color);
-    Node& flying = number.node();
-    tweenLocalPosition(flying, flying.localPosition() + Vec3(0, kFlyHeight, 0), FlyNumHideTime)
-        .onComplete([number = Ref<Node>(&flying)] {
-            if (number) number->destroy();
-        });
+    number.node().setLocalPosition(numberPlace(0));
+    if (flying_.size() == kMostNumbers) dropNumber(0);
+    flying_.push_back({Ref<Node>(&number.node())});
+    placeNumbers(0);
+}
+
+Vec3 UI_AllianceWar_Fighting_MemberCell_LegionInfo_HeroCell::numberPlace(float risen) const {
+    return FlyNumTextTemplate->node().localPosition() + Vec3(kNumberShift, risen - kNumberLine / 2, 0);
+}
+
+void UI_AllianceWar_Fighting_MemberCell_LegionInfo_HeroCell::update() {
+    if (!flying_.empty()) placeNumbers(Time::delta());
+}
+
+void UI_AllianceWar_Fighting_MemberCell_LegionInfo_HeroCell::placeNumbers(float elapsed) {
+    for (size_t i = flying_.size(); i-- > 0;) {
+        flying_[i].age += elapsed;
+        if (!flying_[i].node || flying_[i].age >= FlyNumHideTime) dropNumber(i);
+    }
+    if (flying_.size() == kMostNumbers) {
+        flying_[0].node->setLocalPosition(numberPlace(kNumberLine));
+        flying_[1].node->setLocalPosition(numberPlace(0));
+        return;
+    }
+    if (flying_.empty()) return;
+    // Alone, it rises through the cell in its time, from where a newer one held it, if one did.
+    Node& number = *flying_[0].node;
+    const Vec3 due = numberPlace(kNumberLine * std::min(1.0f, flying_[0].age / FlyNumHideTime));
+    const Vec3 now = number.localPosition();
+    number.setLocalPosition(now + (due - now) * std::min(1.0f, elapsed * kCatchUp));
+}
+
+void UI_AllianceWar_Fighting_MemberCell_LegionInfo_HeroCell::dropNumber(size_t index) {
+    if (flying_[index].node) flying_[index].node->destroy();
+    flying_.erase(flying_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 void UI_AllianceWar_Fighting_MemberCell_LegionInfo_HeroCell::PlayDamageEffect() {
@@ -160,6 +198,7 @@ void UI_AllianceWar_Fighting_MemberCell_LegionInfo_HeroCell::PlayDeathEffect() {
 
 void UI_AllianceWar_Fighting_MemberCell_LegionInfo_HeroCell::onDisable() {
     if (FlyNumContainer) clearCells(*FlyNumContainer, FlyNumTextTemplate->node());
+    flying_.clear();
     if (DamageDaoguangObj) DamageDaoguangObj->setActive(false);
     if (DeathAnim) DeathAnim->setActive(false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/object/component.h"
 #include "engine/tween/tween.h"
@@ -26,7 +27,18 @@ public:
     void describe(Fields& f) override;
 
 private:
+    /// A number flying off the hero, and how long it has flown.
+    struct FlyingNumber {
+        Ref<Node> node;
+        float age = 0;
+    };
+
     void onDisable() override;
+    void update() override;
+    /// Where a number flies once it has risen so far through the cell, from its lower half.
+    Vec3 numberPlace(float risen) const;
+    void placeNumbers(float elapsed);
+    void dropNumber(size_t index);
 
     void SetHP(int64_t hp);
     void FlyNum(int32_t value, Color color, char sign);
@@ -54,6 +66,8 @@ private:
     float FlyNumHideTime = 0.5f;
     float DamageHideTime = 0.5f;
     Tween damageWait_, killWait_;
+    /// The oldest first.
+    std::vector<FlyingNumber> flying_;
 };
 
 }  // namespace legions
