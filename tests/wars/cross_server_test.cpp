@@ -314,8 +314,12 @@ TEST_F(CrossServerJourney, AFightsEndIsOnItsCardsAtOnceAndTheWinnerGoesOnWithWha
     EXPECT_EQ(textOf(pair + "TeammateCell/PlayerInfo/HPTips_Prepare"), fmt::format("{0}/{0}", self->MaxHp()))
         << "at full health before his first fight";
 
+    const std::string ourCount = textOf("UI_GABFighting/DefenderAllianceMemberCount");
+    const std::string theirCount = textOf("UI_GABFighting/AttackerAllianceMemberCount");
     wait(static_cast<float>(iron.Timer().remain()) + 1);
     ASSERT_EQ(iron.Status(), cs_gab_city_status::fight);
+    EXPECT_EQ(textOf("UI_GABFighting/DefenderAllianceMemberCount"), ourCount) << "nobody has fallen yet";
+    EXPECT_EQ(textOf("UI_GABFighting/AttackerAllianceMemberCount"), theirCount);
     const cs_gab_fight_data fought = iron.FightData()[0];
     // Hits come faster than a number flies; each number is read where it flies, clear of the others and of the
     // pairs' frames. The mark of a fall may pass over one for a moment.

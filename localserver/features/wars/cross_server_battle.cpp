@@ -512,6 +512,23 @@ void endCity(World& world, cs_gab_field& field, cs_gab_city& city) {
 
 void nextRound(World& world, uint64_t fieldId, uint8_t cityId);
 
+/// The records of a pair's fighters, with their wins and health after the fight, come as its replay reaches the fight's
+/// end, a frame before it: the window tells the end from them the moment it shows it, and counts who still stands.
+void tellTheEnd(World& world, cs_gab_field& field, uint64_t fieldId, const cs_gab_city_match& match,
+                const cs_gab_fight_data& fought) {
+    const double frame = 1.0 / std::max(1u, globalCount(E_g_global_var::ava_replay_speed));
+    const double seconds = std::max(0, fought.result.frame_count - 1) * frame;
+    const std::vector<cs_gab_field_player> records{fighterIn(field, match.player1), fighterIn(field, match.player2)};
+    world.after(seconds, [&world, fieldId, records] {
+        const auto& fields = battleOf(world).fields;
+        const auto found = fields.find(fieldId);
+        if (found == fields.end()) return;
+        tellTheField(world, found->second, [&](Player& each) {
+            for (const cs_gab_field_player& record : records) each.push<Push::GAB_field_player_update>(record);
+        });
+    });
+}
+
 void fightRound(World& world, uint64_t fieldId, uint8_t cityId) {
     auto& fields = battleOf(world).fields;
     if (!fields.contains(fieldId)) return;
@@ -530,14 +547,9 @@ void fightRound(World& world, uint64_t fieldId, uint8_t cityId) {
     fought.timer = {.ts = world.now(), .dur = replay};
     city->status = cs_gab_city_status::fight;
     city->fight_data = fought.fight_data;
-    // The fighters' records come with their fights, which the window plays before it shows the ends that they tell:
-    // after the fights, so that a card waiting for its fight does not tell its end first.
-    tellTheField(world, field, [&](Player& each) {
-        each.push<Push::GAB_field_begin_fight>(fought);
-        for (const cs_gab_city_match& match : city->matches)
-            for (const uint32_t id : {match.player1, match.player2})
-                each.push<Push::GAB_field_player_update>(fighterIn(field, id));
-    });
+    tellTheField(world, field, [&](Player& each) { each.push<Push::GAB_field_begin_fight>(fought); });
+    for (size_t i = 0; i < city->matches.size(); ++i)
+        tellTheEnd(world, field, fieldId, city->matches[i], fought.fight_data[i]);
     world.after(replay, [&world, fieldId, cityId] {
         if (battleOf(world).fields.contains(fieldId)) nextRound(world, fieldId, cityId);
     });
