@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <deque>
 #include <map>
@@ -37,6 +38,8 @@ constexpr auto kWaitSlice = 100ms;
 constexpr size_t kMostRanges = 4;
 /// A request's line and headers; the framing of a body sent in chunks may take as much again beyond the body.
 constexpr size_t kLargestHead = 64 << 10;
+/// A body is awaited without a thread until it has come, or so much of it: our clients' bodies are smaller.
+constexpr size_t kLargestAwaitedBody = 64 << 10;
 
 double steadySeconds() {
     return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
@@ -288,6 +291,22 @@ Head readHead(int socket, std::string& head) {
     return head.empty() ? Head::Broken : Head::Whole;
 }
 
+/// How much of the body that the head announces has yet to come after what was read with it; 0 for a body in
+/// chunks, which the library reads as it comes.
+size_t bodyStillToCome(const std::string& arrived) {
+    size_t end = arrived.find("\r\n\r\n");
+    end = end == std::string::npos ? arrived.find("\n\n") + 2 : end + 4;
+    const std::string head = toLower(arrived.substr(0, end));
+    const size_t field = head.find("\ncontent-length:");
+    if (field == std::string::npos || head.find("\ntransfer-encoding:") != std::string::npos) return 0;
+    const char* digits = head.c_str() + field + std::string_view("\ncontent-length:").size();
+    while (*digits == ' ' || *digits == '\t') ++digits;
+    size_t length = 0;
+    std::from_chars(digits, head.c_str() + head.size(), length);
+    const size_t came = arrived.size() - end;
+    return length > came ? length - came : 0;
+}
+
 /// No client of ours sends a body encoded; inflated, a small one could grow without bound.
 bool isEncoded(const httplib::Request& request) {
     const std::string encoding = toLower(request.get_header_value("Content-Encoding"));
@@ -368,7 +387,7 @@ void HttpListener::acceptWaiting() {
         ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         // A caller's head has mostly come by now; only the rest wait, and only they make room for each other.
         Arriving arriving{socket, clock_()};
-        if (readHead(socket, arriving.head) == Head::Whole) {
+        if (readHead(socket, arriving.head) == Head::Whole && isWhole(arriving)) {
             handOn(std::move(arriving));
             continue;
         }
@@ -380,7 +399,21 @@ void HttpListener::acceptWaiting() {
     }
 }
 
+bool HttpListener::isWhole(Arriving& arriving) {
+    const size_t missing = std::min(bodyStillToCome(arriving.head), kLargestAwaitedBody);
+    if (missing == 0) return true;
+    // The system wakes the wait once so much has come; the body is read on the connection's thread.
+    const int bytes = static_cast<int>(missing);
+    ::setsockopt(arriving.socket, SOL_SOCKET, SO_RCVLOWAT, &bytes, sizeof bytes);
+    arriving.awaitsBody = true;
+    return false;
+}
+
 void HttpListener::handOn(Arriving arriving) {
+    if (arriving.awaitsBody) {
+        const int bytes = 1;
+        ::setsockopt(arriving.socket, SOL_SOCKET, SO_RCVLOWAT, &bytes, sizeof bytes);
+    }
     threads_->enqueue([server = server_.get(), socket = arriving.socket, head = std::move(arriving.head)]() mutable {
         server->serve(socket, std::move(head));
     });
@@ -391,8 +424,9 @@ void HttpListener::sortArriving(const std::vector<short>& events) {
     std::vector<Arriving> still;
     for (size_t index = 0; index < events.size(); ++index) {
         Arriving& waiting = arriving_[index];
-        const Head head = events[index] == 0 ? Head::Partial : readHead(waiting.socket, waiting.head);
-        if (head == Head::Whole) {
+        Head head = Head::Partial;
+        if (events[index] != 0) head = waiting.awaitsBody ? Head::Whole : readHead(waiting.socket, waiting.head);
+        if (head == Head::Whole && (waiting.awaitsBody || isWhole(waiting))) {
             handOn(std::move(waiting));
         } else if (head == Head::Broken || now - waiting.came > limits_.requestSeconds) {
             ::close(waiting.socket);

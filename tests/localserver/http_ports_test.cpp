@@ -168,15 +168,17 @@ TEST(HttpPorts, GivesTheMemoryOfARefusedBodyBack) {
     EXPECT_LT(residentBytes(), before + (8 << 20));
 }
 
-/// A connection that has sent nothing, or only part of its head, holds no thread, and is cut off when its time to
-/// send it is up.
-TEST(HttpPorts, AnswersACallerAtOnceWhileManyConnectionsSendNothingOrPartOfAHead) {
+/// A connection that has sent nothing, or only part of its head or of the body that it announces, holds no thread,
+/// and is cut off when its time to send them is up.
+TEST(HttpPorts, AnswersACallerAtOnceWhileManyConnectionsSendNothingOrPartOfARequest) {
     std::atomic<double> now = 100;
     HttpListener listener =
         measuring({.requestSeconds = 60, .mostConnections = 2, .mostArriving = 100}, [&] { return now.load(); });
     std::vector<TcpSocket> silent;
     for (int count = 0; count < 110; ++count) silent.push_back(connectTo(listener.port()));
-    for (int count = 90; count < 110; ++count) sendText(silent[count], "POST / HTTP/1.1\r\nContent-Le");
+    for (int count = 80; count < 90; ++count) sendText(silent[count], "POST / HTTP/1.1\r\nContent-Le");
+    for (int count = 90; count < 110; ++count)
+        sendText(silent[count], "POST / HTTP/1.1\r\nContent-Length: 1000\r\n\r\n" + std::string(999, 'x'));
     // Past the bound on the silent, those that waited longest made room.
     const auto cutOff = [&](size_t first, size_t end) {
         const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -194,8 +196,20 @@ TEST(HttpPorts, AnswersACallerAtOnceWhileManyConnectionsSendNothingOrPartOfAHead
     const std::string reply =
         exchangeHttp(listener.port(), httpRequest("POST", "/", {}, "abc"), std::chrono::seconds(3));
     EXPECT_EQ(bodyOf(reply), "3");
+    // Its body's last byte comes late, yet in time.
+    sendText(silent[109], "x");
+    std::string late;
+    std::array<uint8_t, 4096> into;
+    const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (bodyOf(late) != "1000" && std::chrono::steady_clock::now() < patience) {
+        pollfd watched{silent[109].descriptor(), POLLIN, 0};
+        ::poll(&watched, 1, 100);
+        if (const std::optional<size_t> got = silent[109].receive(into); got && *got > 0)
+            late.append(into.begin(), into.begin() + static_cast<ptrdiff_t>(*got));
+    }
+    EXPECT_EQ(bodyOf(late), "1000");
     now = 100 + 61;
-    EXPECT_TRUE(cutOff(10, silent.size()));
+    EXPECT_TRUE(cutOff(10, silent.size() - 1));
 }
 
 TEST(HttpPorts, AnswersAFewRangesThatDoNotOverlapAndRefusesTheRest) {
