@@ -295,7 +295,14 @@ Head readHead(int socket, std::string& head) {
 /// chunks, which the library reads as it comes.
 size_t bodyStillToCome(const std::string& arrived) {
     size_t end = arrived.find("\r\n\r\n");
-    end = end == std::string::npos ? arrived.find("\n\n") + 2 : end + 4;
+    if (end != std::string::npos) {
+        end += 4;
+    } else if ((end = arrived.find("\n\n")) != std::string::npos) {
+        end += 2;
+    } else {
+        // A head too long, or cut short, which the library refuses.
+        return 0;
+    }
     const std::string head = toLower(arrived.substr(0, end));
     const size_t field = head.find("\ncontent-length:");
     if (field == std::string::npos || head.find("\ntransfer-encoding:") != std::string::npos) return 0;
