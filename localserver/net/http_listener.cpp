@@ -123,11 +123,22 @@ public:
         return count;
     }
     ssize_t write(const char* bytes, size_t size) override {
-        if (!is_writable()) return -1;
+        if (answeredAlready_ || !is_writable()) return -1;
         ssize_t count = 0;
         do count = ::send(socket_, bytes, size, MSG_NOSIGNAL);
         while (count < 0 && errno == EINTR);
         return count;
+    }
+    /// Sends a whole reply past the library, which then writes nothing more: for a reply cut short on purpose, which
+    /// the library would not send in part from a connection that it did not accept itself.
+    void answerAlready(std::string_view reply) const {
+        for (size_t sent = 0; sent < reply.size();) {
+            const ssize_t count = ::send(socket_, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
+            if (count < 0 && errno == EINTR) continue;
+            if (count <= 0) break;
+            sent += static_cast<size_t>(count);
+        }
+        answeredAlready_ = true;
     }
     void get_remote_ip_and_port(std::string& ip, int& port) const override { addressOf(socket_, true, ip, port); }
     void get_local_ip_and_port(std::string& ip, int& port) const override { addressOf(socket_, false, ip, port); }
@@ -143,6 +154,7 @@ private:
     size_t read_ = 0;
     bool inBody_ = false;
     bool overran_ = false;
+    mutable bool answeredAlready_ = false;
     const std::atomic<bool>& stopping_;
 };
 
@@ -262,13 +274,14 @@ void write(const HttpReply& reply, httplib::Response& response) {
     // Left unset, the status becomes 206 for a range request.
     if (reply.status != 200) response.status = reply.status;
     for (const auto& [name, value] : reply.headers) response.set_header(name, value);
-    if (reply.cutAfter < 0) return response.set_content(reply.body, reply.contentType);
-    response.set_content_provider(reply.body.size(), reply.contentType,
-                                  [reply](size_t offset, size_t length, httplib::DataSink& sink) {
-                                      const size_t count = std::min(length, static_cast<size_t>(reply.cutAfter));
-                                      sink.write(reply.body.data() + offset, count);
-                                      return false;
-                                  });
+    if (reply.cutAfter < 0 || !tServed) return response.set_content(reply.body, reply.contentType);
+    // The whole length is announced and only the first bytes come, then the connection ends.
+    std::string cut = fmt::format("HTTP/1.1 {} Cut Short\r\nContent-Type: {}\r\nContent-Length: {}\r\n", reply.status,
+                                  reply.contentType, reply.body.size());
+    for (const auto& [name, value] : reply.headers) cut += name + ": " + value + "\r\n";
+    cut += "Connection: close\r\n\r\n";
+    cut.append(reply.body, 0, std::min(reply.body.size(), static_cast<size_t>(reply.cutAfter)));
+    tServed->answerAlready(cut);
 }
 
 enum class Head { Whole, Partial, Broken };
