@@ -40,6 +40,14 @@ public:
                                .prop0_type = idOf(Prop::dfn),
                                .prop0_value = 30});
         g_guide_stage_k.clear();
+        // The level's share as worked out by hand below: none at the first level, ten levels' worth at the eleventh.
+        for (const uint8_t level : {1, 11}) {
+            g_hero_level row = g_hero_level_k.at(level);
+            const uint32_t past = level - 1u;
+            std::tie(row.hp_value, row.atk_value, row.dfn_value, row.s_dfn_value) =
+                std::tuple(past * 150, past * 12, past * 5, past * 5);
+            g_hero_level_k.put(row);
+        }
     }
 
     HeroPtr fullyGrownHero() {

@@ -52,5 +52,18 @@ TEST_F(TrainingTabs, TheTrainingTabsDotStandsClearOfTheLockOfBreakthroughBesideI
     for (const TextFault& fault : findTextFaults()) ADD_FAILURE() << fault.describe();
 }
 
+// A first hero's health, attack and defences come with his first level already: the training page shows them, not
+// a row of noughts that the first training would seem to raise from nothing.
+TEST_F(TrainingTabs, TheTrainingPageShowsWhatAFirstHerosLevelGivesHim) {
+    tap(forceGuide::getName_MainButton_Button(E_g_function::battle_array));
+    tap(forceGuide::getName_Lineup_Hero(kFirstHero));
+    tap(forceGuide::getName_HeroInfo_Cultivate());
+    waitFor("Attrs");
+    settle();
+    const std::vector<Node*> shown = findAll("Attrs/CurValue");
+    ASSERT_EQ(shown.size(), 4u) << describeScreen();
+    for (Node* value : shown) EXPECT_NE(visibleTexts(*value), std::vector<std::string>{"0"}) << textOf("Attrs");
+}
+
 }  // namespace
 }  // namespace legions
