@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/graphics/sprite.h"
 #include "engine/input/pointer_events.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas/canvas.h"
@@ -350,7 +351,25 @@ bool ofNeighbours(const Node& one, const Node& other) {
     return oneTarget && otherTarget && !isPartOf(*oneTarget, *otherTarget) && !isPartOf(*otherTarget, *oneTarget);
 }
 
-/// A red dot over a neighbouring tab's lock, a star or an arrow: two small pictures of controls side by side in one
+bool isRedDot(const Drawn& drawn) {
+    const auto* image = dynamic_cast<const Image*>(drawn.item.graphic);
+    return image && image->sprite() && image->sprite()->name() == "red_dot";
+}
+
+/// Whether the player must tell the two small pictures apart: those of controls side by side, and the red dots of two
+/// controls even where one holds the other (a button on a panel), since each calls to a tap of its own. A dot that
+/// only marks where more lies, and belongs to no control, may stand on the dot it stands for.
+bool readApart(const Drawn& one, const Drawn& other) {
+    const Node& oneNode = one.item.graphic->node();
+    const Node& otherNode = other.item.graphic->node();
+    const Node* oneTarget = tapTargetOf(oneNode);
+    const Node* otherTarget = tapTargetOf(otherNode);
+    const bool twoControlsDots =
+        isRedDot(one) && isRedDot(other) && oneTarget && otherTarget && oneTarget != otherTarget;
+    return twoControlsDots || ofNeighbours(oneNode, otherNode);
+}
+
+/// A red dot over a neighbouring tab's lock, a star or an arrow, or over another red dot: two small pictures in one
 /// window, one over the other, where the player reads neither. Within one control they are meant together, as a
 /// check mark over a claimed reward; what a larger panel drawn between them hides is not seen at all.
 void findCoveredIcons(const std::vector<Drawn>& drawn, std::vector<TextFault>& faults) {
@@ -360,7 +379,7 @@ void findCoveredIcons(const std::vector<Drawn>& drawn, std::vector<TextFault>& f
         const Rect shrunk = grown(drawn[under].bounds, -slack());
         for (size_t over = under + 1; over < drawn.size(); ++over) {
             const Node& mark = drawn[over].item.graphic->node();
-            if (!isIcon(drawn[over]) || copyOf(mark) != copyOf(icon) || !ofNeighbours(icon, mark)) continue;
+            if (!isIcon(drawn[over]) || copyOf(mark) != copyOf(icon) || !readApart(drawn[under], drawn[over])) continue;
             if (areaOf(intersection(shrunk, grown(drawn[over].bounds, -slack()))) <= 0) continue;
             if (isCovered(drawn[under].bounds, drawn, under, over)) break;
             faults.push_back({"is covered", icon.path(), "(an icon)", "by " + mark.path()});
