@@ -29,6 +29,11 @@ uint64_t totalOf(const std::vector<Goods>& costs, const Goods& wanted) {
 
 }  // namespace
 
+uint32_t timesCount(uint64_t each, uint64_t count) {
+    require(each == 0 || count <= kMostHeld / each);
+    return static_cast<uint32_t>(each * count);
+}
+
 Goods Goods::resource(E_g_res_type type, uint32_t count) {
     return {E_g_reward_type::resource, static_cast<uint32_t>(type), count};
 }
@@ -41,15 +46,28 @@ Goods Goods::of(int type, uint32_t id, uint32_t count) {
     return {static_cast<E_g_reward_type>(type), id, count};
 }
 
-std::vector<Goods> rewardSet(uint32_t rewardId, uint32_t times) {
+Goods Goods::times(uint64_t times) const {
+    return {type, id, timesCount(count, times)};
+}
+
+std::vector<Goods> rewardSet(uint32_t rewardId, uint64_t times) {
     std::vector<Goods> goods;
     for (const g_rewards& row : g_rewards_k) {
-        if (row.id == rewardId) goods.push_back(Goods::of(row.reward_type, row.reward_id, row.reward_num * times));
+        if (row.id == rewardId) goods.push_back(Goods::of(row.reward_type, row.reward_id, row.reward_num).times(times));
     }
     return goods;
 }
 
+void requireRoomFor(Player& player, const std::vector<Goods>& goods) {
+    for (const Goods& gift : goods) {
+        if (gift.count == 0) continue;
+        const GoodsKind& kind = kindOf(gift.type);
+        if (kind.held) require(kind.held(player, gift.id) + totalOf(goods, gift) <= kMostHeld);
+    }
+}
+
 cs_rewards grant(Player& player, const std::vector<Goods>& goods) {
+    requireRoomFor(player, goods);
     cs_rewards shown;
     shown.player_level_from = player.state.player_info.level;
     for (const Goods& gift : goods) {
@@ -59,7 +77,7 @@ cs_rewards grant(Player& player, const std::vector<Goods>& goods) {
     return shown;
 }
 
-cs_rewards grantRewardSet(Player& player, uint32_t rewardId, uint32_t times) {
+cs_rewards grantRewardSet(Player& player, uint32_t rewardId, uint64_t times) {
     return grant(player, rewardSet(rewardId, times));
 }
 
@@ -84,6 +102,12 @@ void spend(Player& player, const std::vector<Goods>& costs, cs_error whenShort) 
         if (cost.count > 0) kindOf(cost.type).take(player, cost);
     }
     for (const AfterSpending::Listener* listener : spendListeners()) (*listener)(player, costs);
+}
+
+cs_rewards trade(Player& player, const std::vector<Goods>& costs, const std::vector<Goods>& gains, cs_error whenShort) {
+    requireRoomFor(player, gains);
+    spend(player, costs, whenShort);
+    return grant(player, gains);
 }
 
 AfterSpending::AfterSpending(Listener listener) : listener_(std::move(listener)) {

@@ -46,6 +46,30 @@ TEST(LocalServer, SpendsAllOfTheCostsOrNone) {
     EXPECT_TRUE(player.state.items.empty());
 }
 
+TEST(LocalServer, TakesACountOfGoodsWithoutWrappingAndRefusesWhatCannotBeHeld) {
+    EXPECT_EQ(timesCount(50, 85'899'345), 4'294'967'250u);
+    EXPECT_THROW(timesCount(50, 85'899'346), Refusal);  // 2^32 + 4: would cost 4
+    EXPECT_THROW(timesCount(2, 4'294'967'295u), Refusal);
+    EXPECT_EQ(timesCount(0, 4'294'967'295u), 0u);
+    EXPECT_EQ(Goods::item(201, 1).times(4'294'967'295u).count, 4'294'967'295u);
+
+    TestServer server;
+    Player& player = server.player("hoarder");
+    player.state.money = 0;
+    player.state.items = {{201, 13}};
+    const Goods tooMany = Goods::item(201, 4'294'967'283u);  // one past what a cell holds, on top of 13
+    EXPECT_THROW(grant(player, {Goods::resource(E_g_res_type::money, 60), tooMany}), Refusal);
+    EXPECT_THROW(trade(player, {}, {Goods::item(201, 4'294'967'000u), Goods::item(201, 1'000)}), Refusal);
+    player.state.money = 60;
+    EXPECT_THROW(trade(player, {Goods::resource(E_g_res_type::money, 60)}, {tooMany}), Refusal);
+    EXPECT_EQ(player.state.money, 60u);
+    EXPECT_EQ(player.state.items, (std::vector<cs_item>{{201, 13}}));
+
+    trade(player, {Goods::resource(E_g_res_type::money, 60)}, {Goods::item(201, 4'294'967'282u)});
+    EXPECT_EQ(player.state.money, 0u);
+    EXPECT_EQ(player.state.items, (std::vector<cs_item>{{201, 4'294'967'295u}}));
+}
+
 TEST(LocalServer, AnAccountsPlayerHasTheSameIdInEveryRunWhoeverCameFirst) {
     const TestServer tables;  // loads what the seeds of a new player read
     World first(0), second(0);
