@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/text/enum_names.h"
+#include "core/text/string_util.h"
 #include "engine/text/label.h"
 #include "engine/text/markup.h"
 #include "engine/ui/layout/ui_rect.h"
@@ -235,8 +236,8 @@ TEST_F(MainScreen, AMissingCardIsOffered) {
 TEST_F(MainScreen, WorldMessagesScrollOneAfterAnother) {
     logIn();
     WorldMessages::toMarquee({.content = "Delayed"}, 2);
-    server.player().push<cs_s_push_type::new_world_msg>({.content = "Prompt"});
-    waitForText("Prompt");
+    server.player().push<cs_s_push_type::new_world_msg>({.content = "Prompt [C]"});
+    waitForText("Prompt [C]");
     EXPECT_FALSE(showsText("Delayed"));
     waitForText("Delayed");
     waitUntilGone("obj_message");
@@ -261,6 +262,10 @@ TEST_F(MainScreen, TextsAreFilledIn) {
     EXPECT_EQ(UI_Talk::DoContentSpecialKey("g_talk.1002.1.content"),
               "The gates are barred and the watch is set, my lady.");
     EXPECT_TRUE(UI_Talk::DoContentSpecialKey("g_talk.1101.1.content").starts_with("{player_name}! Rebels"));
+    EXPECT_EQ(GenerateMsgContent({.content = "a[N]b[C][img=fire]", .need_parse = false}), "a[N]b[C][img=fire]")
+        << "a final text keeps its markers";
+    EXPECT_EQ(GenerateMsgContent({.content = "ui_worldMsg_worldBoss_lucky", .need_parse = true}),
+              StringUtil::ToLocal("ui_worldMsg_worldBoss_lucky"));
     const cs_world_msg lucky{.content = "ui_worldMsg_worldBoss_lucky",
                              .need_parse = true,
                              .values = {{"A", false}, {"player_address_1_male", true}}};

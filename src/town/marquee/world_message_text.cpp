@@ -28,7 +28,8 @@ std::string filled(const std::string& key, const std::vector<std::string>& texts
 }  // namespace
 
 std::string GenerateMsgContent(const cs_world_msg& message) {
-    if (!message.need_parse) return StringUtil::ParseSkillBuff(StringUtil::Wildcard(message.content));
+    // A text that needs no parsing is the server's final word, shown as it came.
+    if (!message.need_parse) return message.content;
     std::vector<std::string> texts = textsOf(message.values, &cs_world_msg_value::need_parse);
     // The luck round's reward comes after the winner's name, written by the client itself in the reward's colour.
     if (message.type == cs_worldMsg_type::lucky_round && texts.size() > 1) texts[1] = message.values[1].value;
