@@ -255,7 +255,7 @@ TEST_F(RecruitJourney, TheRecruitShopSellsItsGoodsAndRefreshesWithinTheVipLimit)
     EXPECT_TRUE(showsText("Recruit Shop"));
     EXPECT_TRUE(isShown("UI_Store/wholeHero")) << "the first good is a whole hero";
     tap("UI_Store/topBar/help");
-    waitForText("Recruit coins buy heroes");
+    waitForText("Recruit tokens buy a hero here");
     closeWindow();
     tap(forceGuide::getName_RecruitHero());  // the first good, where the tutorial points
     tap(forceGuide::getName_ShopItemSale_Buy());

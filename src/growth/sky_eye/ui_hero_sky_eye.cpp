@@ -75,7 +75,8 @@ public:
             values.target == 0 ? 0.f
                                : std::min(1.f, static_cast<float>(values.current) / static_cast<float>(values.target)));
         finishTag_->setActive(values.current >= values.target);
-        goBtnObj_->ChangeState(values.current < values.target, true);
+        // A finished task has nowhere to lead: its button takes no tap, as it looks.
+        goBtnObj_->SetEnabled(values.current < values.target);
         showIfItLeads(goBtnObj_->node(), leads());
     }
 

@@ -310,7 +310,8 @@ private:
     void showButton(const Ref<UIText>& shown, const char* lockedKey, std::function<void()> action) {
         guideText_->setActive(shown == guideText_);
         levelText_->setActive(shown == levelText_);
-        btn_->ChangeState(isLock_, true);
+        // What is open already leads nowhere more: the button takes no tap.
+        btn_->SetEnabled(isLock_);
         btnText_->setText(isLock_ ? lockedKey : "ui_strong_already_open");
         onClick_ = isLock_ ? std::move(action) : std::function<void()>();
     }

@@ -1,3 +1,4 @@
+#include "engine/runtime/scenes.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/screen.h"
 #include "growth/details/hero_details_data.h"
@@ -51,6 +52,19 @@ TEST_F(SkyEyeJourney, TheEyeOpensOnceItsTasksAreMetAndTheItemIsAtHand) {
     EXPECT_TRUE(hero->IsUnlockSkyEye());
     EXPECT_TRUE(hero->getSkyEyeTask()->OpenEyeSuccess) << "for the details window's animation";
     EXPECT_EQ(items().at(kOpeningItem)->count(), 0u);
+}
+
+TEST_F(SkyEyeJourney, AFinishedTasksGoTakesNoTapWhileAnUnfinishedOneLeadsOn) {
+    CardHooks::openSkyEye(giveHero(kPurple, 50, 5));
+    waitFor("UI_Hero_SkyEye");
+    ASSERT_TRUE(isShown("cell(Clone)#0/finishTag")) << "the level task is done";
+    tap("cell(Clone)#0/goBtnObj");
+    settle();
+    EXPECT_TRUE(isShown("UI_Hero_SkyEye")) << "a finished task leads nowhere";
+    EXPECT_NE(Scenes::current(), "world_map");
+
+    tap("cell(Clone)#1/goBtnObj");
+    waitFor("UI_HeroEducate");
 }
 
 TEST_F(SkyEyeJourney, TheTitleStandsClearOfTheScreensTopWithEveryTask) {

@@ -164,7 +164,7 @@ private:
         const bool claimed = IsGetRwd();
         m_BtnTextGet->setText(claimed ? "ui_up_got" : "ui_up_get");
         m_Hint->setActive(owned && !claimed);
-        m_BtnGet->ChangeState(!claimed);
+        m_BtnGet->SetEnabled(!claimed);
         m_BtnBuy->node().setActive(!owned);
         m_BtnGet->node().setActive(owned);
     }
@@ -246,7 +246,7 @@ private:
         m_DoubleBuyTextGo->setActive(status != RewardType::double_rewards_will_get);
         m_DoubleBuyBtn->node().setActive(status == RewardType::double_rewards_will_get);
         m_DoubleGetText->setText(privileges().IsAlreadyDoubleRewards() ? "ui_up_got" : "ui_up_get");
-        m_DoubleBuyBtn->ChangeState(!privileges().IsAlreadyDoubleRewards());
+        m_DoubleBuyBtn->SetEnabled(!privileges().IsAlreadyDoubleRewards());
         AlphaGroup::of(*m_Cg).setAlpha(status == RewardType::double_rewards_got ? 0.6f : 1.f);
     }
 

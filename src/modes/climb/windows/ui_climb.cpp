@@ -123,7 +123,7 @@ private:
         resources_->Add(E_g_res_type::diamond_real, true);
         resources_->Show();
         const PlayerState& player = PlayerState::current();
-        playerPower_->Initialize(player.playerInfo().power(), UI_PowerShow::DescType::Power);
+        playerPower_->Initialize(player.playerInfo().power(), UI_PowerShow::DescType::None);
         for (const g_climb& row : g_climb_k) maxIndex_ = std::max<int>(maxIndex_, row.id);
     }
 
@@ -138,7 +138,7 @@ private:
         curTitle_->format("ui_climb_curInfo_index", curIndex_);
         curName_->setText(row.name);
         const g_battle* battle = g_battle_k.find(row.battle_id);
-        curPower_->Initialize(battle ? battle->power : 0, UI_PowerShow::DescType::PowerBrief);
+        curPower_->Initialize(battle ? battle->power : 0, UI_PowerShow::DescType::None);
         portrait_->SetPath("UI/HeroPortrait_337424/" + row.icon);
         challengers_->Init(stripFloors(curIndex_), row, state.climb_n());
         showRewards(*rewardGrid_, *rewardCell_, row.rewards_id);

@@ -108,7 +108,7 @@ private:
     void switchButton() {
         const bool claimable = task_->canGetRoutineRwd();
         itemBtn_->node().setActive(task_->isGet() || claimable || task_->type() != Type::fenxiang);
-        itemBtn_->ChangeState(!task_->isGet());
+        itemBtn_->SetEnabled(!task_->isGet());
         rwdBtnText_->setText(task_->isGet() ? "ui_routine_already_get"
                              : claimable    ? "ui_routine_get"
                                             : "ui_routine_goto");
@@ -228,6 +228,8 @@ private:
         needIntegral_->setText(std::to_string(shownBox_->gRoutineBox().need_integral));
         showRewards(*boxRewardList_, *boxItemCell_, shownBox_->gRoutineBox().reward_id);
         const bool claimable = !shownBox_->isGet() && shownBox_->canGetRoutineBoxRwd();
+        // A box that waits for its points still tells why when tapped; a claimed one takes no tap.
+        boxRwdBtn_->SetEnabled(!shownBox_->isGet());
         boxRwdBtn_->ChangeState(claimable);
         boxRwdBtnText_->setText(shownBox_->isGet() ? "ui_routine_already_get" : "ui_routine_get");
     }

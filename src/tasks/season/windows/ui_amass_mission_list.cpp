@@ -74,6 +74,7 @@ private:
         progressValue_->setText(fmt::format("<color=#E93D2CFF>{}</color>/{}",
                                             std::min(amassAim_->Times(), amassAim_->NeedTimes()),
                                             amassAim_->NeedTimes()));
+        getReward_->SetEnabled(!claimed);
         getReward_->ChangeState(!claimed && amassAim_->CanGetRewards() == CanAim::OK);
         getRewardText_->setText(claimed ? "login_activite_already_get_btn" : "login_activite_get_btn");
         if (RefreshMissionListAfterComplite_) RefreshMissionListAfterComplite_();

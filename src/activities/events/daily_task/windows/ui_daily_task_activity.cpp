@@ -94,7 +94,7 @@ private:
     void SetButton() {
         const bool claimed = reward_->Is_get();
         const bool claimable = !claimed && reward_->CanGet();
-        GetButton->ChangeState(!claimed);
+        GetButton->SetEnabled(!claimed);
         if (GetButton->Icon()) GetButton->Icon()->setSprite(claimed || claimable ? BtnGetImg : BtnGoImg);
         BtnText->setTranslateText(claimed     ? "ui_activity_dailytask_got"
                                   : claimable ? "ui_activity_dailytask_get"
