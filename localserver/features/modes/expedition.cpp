@@ -180,6 +180,10 @@ void finishBattle(Player& player, const cs_battle_result& result) {
     if (isLast) return;
     run.rival_battle_player_info = rivalArmy(player, kind, run.battle_index.index);
     player.push<Push::expedition_rival_battle_info_update>(run.rival_battle_player_info);
+    // The rival of the level now to fight comes last, when the run has moved on: a client's map redraws itself on it.
+    const auto next = std::ranges::find(run.rival_l, run.battle_index.index,
+                                        [](const cs_expedition_rival& rival) { return rival.battle_index.index; });
+    if (next != run.rival_l.end()) player.push<Push::expedition_rival_update>(*next);
 }
 
 cs_rewards takeBox(Player& player, const cs_expedition_get_info& box) {

@@ -6,6 +6,7 @@
 #include "modes/expedition/expedition_state.h"
 #include "player/player_targets.h"
 #include "simulation/field/battle_player.h"
+#include "support/game/as_newly_opened.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
 
@@ -57,7 +58,11 @@ TEST_F(ExpeditionJourney, TheFightingNodeGoesInWithTheHealthKeptAndItsBoxPaysBef
     waitUntil([] { return !BattleMgr::inst(); }, "the way out");
     settle();
 
-    openMap();
+    // The map that stayed open under the battle comes back with its outcome, as a new opening would show it.
+    EXPECT_EQ(textOf("_curExpeditionCount"), "2/8");
+    EXPECT_TRUE(isShown("m_Grid/1/fundSources")) << "the box of the level beaten";
+    EXPECT_TRUE(isShown("m_Grid/2/arrows")) << "the level to fight next";
+    expectAsNewlyOpened(*this, "UI_Expedition");
     const uint32_t money = player().getResourceValue(E_g_res_type::money);
     tap("m_Grid/1");
     settle();
