@@ -12,6 +12,7 @@
 #include "player/player_targets.h"
 #include "protocol/codec/streams.h"
 #include "protocol/messages/snapshot.h"
+#include "support/game/as_newly_opened.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
 #include "tables/rows.h"
@@ -109,6 +110,7 @@ TEST_F(ArenaJourney, ANewBestRankShowsItsRewardsBeforeTheBattleIsLeft) {
     EXPECT_TRUE(BattleMgr::inst()) << "shown before the scene changes";
     dismissLoot();
     backOnTheMap();
+    expectAsNewlyOpened(*this, "UI_Arena");
 }
 
 TEST_F(ArenaJourney, AChallengeWonTakesTheRivalsRankLootsAndIsSharedAndWatchedFromTheReports) {

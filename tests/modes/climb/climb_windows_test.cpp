@@ -4,6 +4,7 @@
 #include "localserver/features/player/progress.h"
 #include "modes/climb/climb_state.h"
 #include "player/player_targets.h"
+#include "support/game/as_newly_opened.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
 
@@ -77,6 +78,7 @@ TEST_F(ClimbWindows, TheMapOpensTheTowerWhoseWonFloorMovesItOnAndWhoseStrangerPa
     // The tower comes back with the map, on the next floor.
     waitFor("UI_Climb");
     waitForText("Floor 2");
+    expectAsNewlyOpened(*this, "UI_Climb");
     const uint32_t money = player().getResourceValue(E_g_res_type::money);
     tap("m_SurpriseBtn");
     waitForText("A long climb, friend. Will you rest a while and trade?");

@@ -4,9 +4,11 @@
 #include "core/time/device_clock.h"
 #include "localserver/features/player/progress.h"
 #include "modes/modes_targets.h"
+#include "modes/trial/trial_open_data.h"
 #include "modes/trial/trial_state.h"
 #include "player/player_targets.h"
 #include "support/engine/missing_texts.h"
+#include "support/game/as_newly_opened.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
 
@@ -73,6 +75,7 @@ TEST_F(TrialJourney, TheMoneyDoorLeadsToAScoredBattleAndThePassedDifficultyIsSwe
 
     waitFor("UI_Trial");
     settle();
+    expectAsNewlyOpened(*this, "UI_Trial", Trialdata(Type::money), [this] { openTheDoor(Type::money); });
     if (!canTap(forceGuide::getName_Trial_BattleStartBtn(1))) openTheDoor(Type::money);
     waitForText("Sweep");
     const uint32_t before = player().playerMoney();

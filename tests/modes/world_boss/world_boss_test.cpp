@@ -6,6 +6,7 @@
 #include "modes/world_boss/world_boss_state.h"
 #include "player/player_targets.h"
 #include "protocol/messages/battle_result.h"
+#include "support/game/as_newly_opened.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
 #include "support/game/world_boss_days.h"
@@ -169,6 +170,7 @@ TEST_F(WorldBossJourney, AFightEndsInAScoreAndTheCellThenRests) {
     settle();
     EXPECT_EQ(bosses().Reports().size(), 1u);
     EXPECT_TRUE(bosses().isCoolDown());
+    expectAsNewlyOpened(*this, "UI_WorldBoss");
 
     open("UI_WorldBoss");
     waitFor("m_Boss_1");
