@@ -18,7 +18,8 @@ inline std::multiset<std::string> lookOf(Node& window) {
     const auto walk = [&](const auto& self, Node& node) -> void {
         if (!node.activeSelf() || node.name() == "res_change(Clone)") return;
         std::string entry = node.path().substr(prefix);
-        if (const Ref<Label> label = node.find<Label>(); label && label->enabled()) entry += " \"" + label->text() + "\"";
+        if (const Ref<Label> label = node.find<Label>(); label && label->enabled())
+            entry += " \"" + label->text() + "\"";
         look.insert(std::move(entry));
         for (Node* child : node.children()) self(self, *child);
     };
@@ -32,7 +33,8 @@ inline std::multiset<std::string> lookOf(Node& window) {
 inline void expectAsNewlyOpened(Journey& journey, const std::string& window, OpenRecord data = nullptr,
                                 const std::function<void()>& sameView = {}) {
     const Ref<Node> kept = UIWindowMgr::inst()->getTopWindow();
-    ASSERT_TRUE(kept && kept->name().starts_with(window)) << window << " is not the top window: " << (kept ? kept->name() : "none");
+    ASSERT_TRUE(kept && kept->name().starts_with(window))
+        << window << " is not the top window: " << (kept ? kept->name() : "none");
     const std::multiset<std::string> before = lookOf(*kept);
     journey.open(window, std::move(data));
     const Ref<Node> fresh = UIWindowMgr::inst()->getTopWindow();
