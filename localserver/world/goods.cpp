@@ -34,6 +34,11 @@ uint32_t timesCount(uint64_t each, uint64_t count) {
     return static_cast<uint32_t>(each * count);
 }
 
+uint32_t addedCount(uint64_t held, uint64_t more) {
+    require(held <= kMostHeld && more <= kMostHeld - held);
+    return static_cast<uint32_t>(held + more);
+}
+
 Goods Goods::resource(E_g_res_type type, uint32_t count) {
     return {E_g_reward_type::resource, static_cast<uint32_t>(type), count};
 }
@@ -62,7 +67,7 @@ void requireRoomFor(Player& player, const std::vector<Goods>& goods) {
     for (const Goods& gift : goods) {
         if (gift.count == 0) continue;
         const GoodsKind& kind = kindOf(gift.type);
-        if (kind.held) require(kind.held(player, gift.id) + totalOf(goods, gift) <= kMostHeld);
+        if (kind.held) addedCount(kind.held(player, gift.id), totalOf(goods, gift));
     }
 }
 

@@ -16,6 +16,8 @@ constexpr uint64_t kMostHeld = std::numeric_limits<uint32_t>::max();
 /// `each` taken `count` times, where the count comes from a request: taken in 64 bits, and the request refused as
 /// invalid when the total passes what can be held, so that no count wraps a price or a grant round to a small one.
 uint32_t timesCount(uint64_t each, uint64_t count);
+/// What is held with `more` added, refused as `timesCount` refuses.
+uint32_t addedCount(uint64_t held, uint64_t more);
 
 /// So many of one thing, as reward and cost columns name it.
 struct Goods {

@@ -30,11 +30,14 @@ cs_rewards buy(Player& player, const cs_uint32_double& order) {
         order.value1 <= UINT16_MAX ? g_activity_mall_k.find(static_cast<uint16_t>(order.value1)) : nullptr;
     require(good != nullptr && good->set_id == run->set_id && order.value2 > 0);
     cs_activity_mall& record = recordOf(player, good->id);
-    require(good->times == 0 || record.have_num + order.value2 <= good->times);
-    spend(player, {Goods::resource(E_g_res_type{good->need_res_type}, good->need_res_value * order.value2)});
-    record.have_num += order.value2;
+    const uint32_t bought = addedCount(record.have_num, order.value2);
+    require(good->times == 0 || bought <= good->times);
+    const cs_rewards given =
+        trade(player, {Goods::resource(E_g_res_type{good->need_res_type}, good->need_res_value).times(order.value2)},
+              {Goods::of(static_cast<int>(good->reward_type), good->template_id, good->num).times(order.value2)});
+    record.have_num = bought;
     player.push<cs_s_push_type::update_activity_mall_data>(record);
-    return grant(player, {Goods::of(static_cast<int>(good->reward_type), good->template_id, good->num * order.value2)});
+    return given;
 }
 
 const Feature activityMall("activity mall",

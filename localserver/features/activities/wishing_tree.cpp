@@ -160,7 +160,7 @@ cs_activity_wishing_tree_reward_list wishOnAndOn(Player& player, const cs_activi
     require(runOf(player.world(), E_g_activity_type::wishing_tree) != nullptr, cs_error::wishing_tree_finished);
     const std::vector<Slot> slots = slotsOf(player, chosen);
     const auto times = static_cast<uint8_t>(globalCount(Var::wishing_tree_continuity_times));
-    spend(player, {Goods::resource(currency(), priceOf(slots) * times)});
+    spend(player, {Goods::resource(currency(), priceOf(slots)).times(times)});
     cs_activity_wishing_tree_reward_list wins;
     for (uint8_t n = 0; n < times; ++n) wins.reward_list.push_back(wishOnce(player, slots));
     return wins;

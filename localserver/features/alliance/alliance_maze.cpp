@@ -36,7 +36,7 @@ uint32_t globalOf(Var variable) {
 /// The price of the entries; real diamonds stand in for too few diamonds, as the client counts.
 Goods priceOf(const Player& player, uint8_t count) {
     auto type = E_g_res_type(globalOf(Var::alliance_maze_buy_times_need_res_type));
-    const uint32_t price = count * globalOf(Var::alliance_maze_buy_times_need_res_num);
+    const uint32_t price = timesCount(globalOf(Var::alliance_maze_buy_times_need_res_num), count);
     if (type == E_g_res_type::diamond && player.state.diamond < price) type = E_g_res_type::diamond_real;
     return Goods::resource(type, price);
 }

@@ -17,10 +17,9 @@ cs_rewards sell(Player& player, const cs_items& sale) {
         const g_item& row = g_item_k.at(id);
         require(row.can_sell);
         sold.push_back(Goods::item(id, count));
-        price.push_back(Goods::resource(E_g_res_type{row.sell_res_type}, row.sell_res_value * count));
+        price.push_back(Goods::resource(E_g_res_type{row.sell_res_type}, row.sell_res_value).times(count));
     }
-    spend(player, sold);
-    return grant(player, price);
+    return trade(player, sold, price);
 }
 
 /// In place of luck, a player's boxes give what they can hold in turn.
@@ -55,7 +54,8 @@ cs_rewards_sweep openBoxes(Player& player, const cs_itembox& request) {
 }
 
 void addVipExp(Player& player, const cs_item& used) {
-    const uint32_t gain = g_item_vip_k.at(used.id).vip_exp * used.count;
+    const uint32_t gain = timesCount(g_item_vip_k.at(used.id).vip_exp, used.count);
+    addedCount(player.state.vip_exp, gain);
     spend(player, {Goods::item(used.id, used.count)});
     gainVipExp(player, gain);
 }
@@ -75,14 +75,16 @@ void expandBag(Player& player, const cs_uint8_double& request) {
     if (bag == bags.end()) bag = bags.insert(bag, {.type = type});
 
     uint32_t price = 0;
-    for (uint32_t i = 1; i <= count; ++i) price += expansionPrice(type, bag->add_number + i);
+    for (uint32_t i = 1; i <= count; ++i) price = addedCount(price, expansionPrice(type, bag->add_number + i));
     auto currency =
         static_cast<E_g_res_type>(TableUtil::GetGlobalVarInt(E_g_global_var::knapsack_expansion_consume_type));
     if (currency == E_g_res_type::diamond && player.state.diamond < price) currency = E_g_res_type::diamond_real;
+    const uint32_t capacity =
+        addedCount(bag->capacity, timesCount(count, g_knapsack_expansion_k.at(type).expansion_number));
     spend(player, {Goods::resource(currency, price)});
 
     bag->add_number += count;
-    bag->capacity += count * g_knapsack_expansion_k.at(type).expansion_number;
+    bag->capacity = capacity;
     player.push<cs_s_push_type::knapsack_add_capacity>(*bag);
 }
 

@@ -1,13 +1,11 @@
-// The mall, the table shops, the mystic shop and gift codes.
+// The table shops, the mystic shop and gift codes.
 
 #include "localserver/features/goods/shops.h"
 
 #include <algorithm>
 
 #include "base/math/random.h"
-#include "base/math/rounding.h"
 #include "localserver/features/activities/seven_day.h"
-#include "localserver/features/player/progress.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 
@@ -29,24 +27,10 @@ uint32_t setting(E_g_global_var variable) {
     return static_cast<uint32_t>(TableUtil::GetGlobalVarInt(variable));
 }
 
-void buyFromMall(Player& player, const cs_mall_buy& order) {
-    const g_mall& row = g_mall_k.at(order.id);
-    const auto price = toInteger<uint32_t>(roundHalfEven(row.discount * static_cast<float>(row.need_res_value)));
-    spend(player, {Goods::resource(E_g_res_type{row.need_res_type}, price * order.num)});
-    grant(player, {Goods::of(row.reward_type, row.template_id, row.num * order.num)});
-    std::vector<cs_mall>& bought = player.state.mall_goods;
-    const cs_timer today = countersToday(player).timer;
-    std::erase_if(bought, [&](const cs_mall& record) { return record.timer.ts != today.ts; });
-    auto record = std::ranges::find(bought, order.id, &cs_mall::mall_id);
-    if (record == bought.end()) record = bought.insert(record, {order.id, 0, today});
-    record->daily_times = static_cast<uint8_t>(std::min(record->daily_times + order.num, 255u));
-    player.push<Push::update_mall_goods_times>(*record);
-}
-
 void buyFromTableShop(Player& player, const cs_shop& order) {
     const g_shop& row = g_shop_k.at(order.id, order.goods_id);
-    spend(player, {Goods::resource(E_g_res_type{row.res_type}, row.need_res * order.goods_count)});
-    grant(player, {Goods::of(row.reward_type, row.template_id, row.num * order.goods_count)});
+    trade(player, {Goods::resource(E_g_res_type{row.res_type}, row.need_res).times(order.goods_count)},
+          {Goods::of(row.reward_type, row.template_id, row.num).times(order.goods_count)});
     addToSevenDayCount(player, E_g_sevenDay_activity_type::equip_shop_buy, 1);
 }
 
@@ -137,7 +121,6 @@ cs_exchange_resp redeem(Player& player, const cs_string& code) {
 
 const Feature shops("shops", [](Feature& feature) {
     feature.seedVeteran(bringTheMerchant);
-    feature.serve<Request::buy_mall_goods>(buyFromMall);
     feature.serve<Request::shop_buy>(buyFromTableShop);
     feature.serve<Request::refresh_mystic_shop_items>(refreshMysticShop);
     feature.serve<Request::buy_mystic_shop_items>(buyFromMysticShop);

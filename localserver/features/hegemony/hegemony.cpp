@@ -507,8 +507,9 @@ void ransomAll(Player& player) {
     require(!held.empty(), Error::hegemony_ransom_error_none);
     const g_hegemony_ransom& price = ransomOf(player);
     const auto count = static_cast<uint32_t>(held.size());
-    spendEither(player, Goods::resource(E_g_res_type::money, price.need_money * count),
-                Goods::resource(E_g_res_type::diamond, price.need_diamond * count), Error::COMMON_TIPS_not_enough_res);
+    spendEither(player, Goods::resource(E_g_res_type::money, price.need_money).times(count),
+                Goods::resource(E_g_res_type::diamond, price.need_diamond).times(count),
+                Error::COMMON_TIPS_not_enough_res);
     for (const uint64_t guid : held) release(player.world(), guid);
 }
 

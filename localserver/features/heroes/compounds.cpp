@@ -18,9 +18,8 @@ struct Recipe {
 
 cs_rewards make(Player& player, Recipe recipe, uint32_t times = 1) {
     require(!recipe.costs.empty() && times > 0 && times <= UINT16_MAX);
-    for (Goods& cost : recipe.costs) cost.count *= times;
-    spend(player, recipe.costs);
-    return grant(player, {{recipe.type, recipe.id, times}});
+    for (Goods& cost : recipe.costs) cost = cost.times(times);
+    return trade(player, recipe.costs, {{recipe.type, recipe.id, times}});
 }
 
 template <class Row>

@@ -129,8 +129,9 @@ void inlay(Player& player, const cs_hero_equip_inlay& order) {
     cs_hero_equip& equip = equipOf(player, order.guid);
     requireInlaying(player, equip);
     require(gems().contains(order.item_id));
+    const uint32_t value = addedCount(equip.inlay_value, timesCount(gems().at(order.item_id), order.count));
     spend(player, {Goods::item(order.item_id, order.count)});
-    equip.inlay_value += gems().at(order.item_id) * order.count;
+    equip.inlay_value = value;
     while (g_hero_equip_inlay_k.contains(equip.id, equip.inlay_level + 1) && equip.inlay_value >= inlayNeed(equip)) {
         equip.inlay_value -= inlayNeed(equip);
         ++equip.inlay_level;

@@ -31,8 +31,8 @@ void buy(Player& player, const cs_uint16_double& order) {
         record.timer = player.timer(kPeriod);
     }
     require(row->max_buy_times == 0 || record.buyTimes + order.value2 <= row->max_buy_times);
-    spend(player, {Goods::resource(E_g_res_type(row->need_res_type), row->need_res_num * order.value2)});
-    grant(player, {Goods::of(static_cast<int>(row->reward_type), row->reward_id, row->reward_num * order.value2)});
+    trade(player, {Goods::resource(E_g_res_type(row->need_res_type), row->need_res_num).times(order.value2)},
+          {Goods::of(static_cast<int>(row->reward_type), row->reward_id, row->reward_num).times(order.value2)});
     record.buyTimes = static_cast<uint8_t>(std::min(record.buyTimes + order.value2, 255));
     player.push<cs_s_push_type::climb_shop_update>(record);
 }

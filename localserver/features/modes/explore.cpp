@@ -279,7 +279,8 @@ void buyTimes(Player& player, const cs_uint8& count) {
     require(vip != nullptr && today.explore_buy_time + count.value <= vip->buy_explore_times,
             cs_error::explore_not_buy);
     spend(player, {Goods::resource(E_g_res_type(globalOf(Var::explore_buy_consumption_res_type)),
-                                   globalOf(Var::explore_buy_consumption_res_sum) * count.value)});
+                                   globalOf(Var::explore_buy_consumption_res_sum))
+                       .times(count.value)});
     countersToday(player).explore_buy_time += count.value;
     pushCounters(player);
 }

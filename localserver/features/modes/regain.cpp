@@ -48,7 +48,7 @@ void charge(Player& player, Kind kind, Way way, uint32_t times) {
     const g_find_resource& row = g_find_resource_k.at(kind);
     const bool isPerfect = way == Way::perfect;
     const auto type = E_g_res_type(isPerfect ? row.perfect_consume_type : row.common_consume_type);
-    const uint32_t price = (isPerfect ? row.perfect_consume_number : row.common_consume_number) * times;
+    const uint32_t price = timesCount(isPerfect ? row.perfect_consume_number : row.common_consume_number, times);
     const bool fallsBack = isPerfect && type == E_g_res_type::diamond && player.state.diamond < price;
     spend(player, {Goods::resource(fallsBack ? E_g_res_type::diamond_real : type, price)});
 }
@@ -101,11 +101,11 @@ cs_rewards regainClimb(Player& player, const cs_uint8& way) {
 cs_rewards regainEnergy(Player& player, const cs_find_energy& order) {
     require(!order.energyList.empty() && !regainedToday(player, Kind::energy));
     uint32_t energy = 0;
-    for (const uint8_t id : order.energyList) energy += g_energy_activite_k.at(id).energy;
+    for (const uint8_t id : order.energyList) energy = addedCount(energy, g_energy_activite_k.at(id).energy);
     charge(player, Kind::energy, Way(order.type), static_cast<uint32_t>(order.energyList.size()));
     const uint32_t given =
         share({{.type = E_g_reward_type::energy, .count = energy}}, Kind::energy, Way(order.type)).front().count;
-    changeEnergy(player, E_g_energy_type::pve, static_cast<int>(given));
+    changeEnergy(player, E_g_energy_type::pve, given);
     recordRegain(player, Kind::energy, Push::energy_find_resouce, {});
     return {.energy = {{.type = static_cast<uint8_t>(E_g_energy_type::pve), .value = given}}};
 }

@@ -62,22 +62,23 @@ cs_rewards buyEnergy(Player& player, const cs_buy_energy& order) {
     for (uint32_t i = 1; i <= order.count; ++i) {
         const g_energy_cost_number* row = g_energy_cost_number_k.find(order.type, bought + i);
         require(row != nullptr);
-        price = Goods::resource(E_g_res_type{row->res_type}, price.count + row->sum);
+        price = Goods::resource(E_g_res_type{row->res_type}, addedCount(price.count, row->sum));
     }
+    const uint32_t gain = timesCount(g_energy_type_k.at(order.type).value, order.count);
     const bool fallsBack = price.id == idOf(E_g_res_type::diamond) && player.state.diamond < price.count;
     spend(player, {fallsBack ? Goods::resource(E_g_res_type::diamond_real, price.count) : price});
     bought += order.count;
     pushCounters(player);
     if (Pool{order.type} == Pool::pve) countRoutine(player, E_g_routine_type::buy_energy_pve_time, order.count);
-    const uint32_t gain = order.count * g_energy_type_k.at(order.type).value;
-    changeEnergy(player, Pool{order.type}, static_cast<int>(gain));
+    changeEnergy(player, Pool{order.type}, gain);
     return {.energy = {{.type = order.type, .value = gain}}};
 }
 
 void useEnergyItem(Player& player, const cs_buy_energy& order) {
     const g_energy_type& row = g_energy_type_k.at(order.type);
+    const uint32_t gain = timesCount(row.value, order.count);
     spend(player, {Goods::item(row.item_id, order.count)});
-    changeEnergy(player, Pool{order.type}, static_cast<int>(order.count * row.value));
+    changeEnergy(player, Pool{order.type}, gain);
 }
 
 void giveExp(Player& player, const Goods& goods, cs_rewards& shown) {
@@ -143,7 +144,7 @@ float energyOf(const Player& player, Pool type) {
     return std::max(pool.audit_val, std::min(regrown, static_cast<float>(pool.max_val)));
 }
 
-void changeEnergy(Player& player, Pool type, int amount) {
+void changeEnergy(Player& player, Pool type, int64_t amount) {
     const PoolKind& kind = kPools.at(type);
     cs_time_value& pool = player.state.*kind.value;
     const float changed = energyOf(player, type) + static_cast<float>(amount);

@@ -14,7 +14,7 @@ void gainVipExp(Player& player, uint32_t exp);
 float energyOf(const Player& player, E_g_energy_type type);
 
 /// Adds energy or, when negative, spends it; refuses the request when there is too little.
-void changeEnergy(Player& player, E_g_energy_type type, int amount);
+void changeEnergy(Player& player, E_g_energy_type type, int64_t amount);
 
 /// Today's counters, begun afresh when their day has ended. Push them after a change.
 cs_daily_appointed& countersToday(Player& player);

@@ -8,6 +8,7 @@
 
 #include "localserver/features/activities/activities.h"
 #include "localserver/features/activities/seven_day.h"
+#include "localserver/features/goods/mall.h"
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/features/player/progress.h"
 #include "tables/rows.h"
@@ -175,10 +176,7 @@ cs_rewards buyDrawCoin(Player& player, const cs_uint32_double& order) {
     const uint32_t drawCoin = globalCount(E_g_global_var::draw_coin_mall_id);
     const uint32_t pieceCoin = globalCount(E_g_global_var::piece_coin_mall_id);
     require(order.value1 == drawCoin || order.value1 == pieceCoin);
-    require(order.value2 > 0);
-    const g_mall& row = g_mall_k.at(order.value1);
-    spend(player, {resourceCost(row.need_res_type, row.need_res_value * order.value2)});
-    return grant(player, {Goods::of(row.reward_type, row.template_id, row.num * order.value2)});
+    return buyMallRow(player, g_mall_k.at(order.value1), order.value2);
 }
 
 void takeCardsOut(Player& player, const cs_card_get_out& order) {

@@ -122,45 +122,57 @@ cs_rewards claimWeek(Player& player, const cs_amass_get_rewards_week& order) {
     return grantRewardSet(player, row->rewards_id);
 }
 
+/// The items for so many exchanges of surplus experience.
+std::vector<Goods> exchanged(uint32_t count) {
+    return {Goods::item(globalInt(E_g_global_var::amass_exp_exchange_item),
+                        globalInt(E_g_global_var::amass_exp_exchange_item_count))
+                .times(count)};
+}
+
 /// Surplus experience turns into so many items each.
 cs_rewards exchange(Player& player, const cs_uint16& count) {
     cs_amass& amass = runningAmass(player);
     const uint32_t each = globalInt(E_g_global_var::amass_exchange_item_need_exp);
     require(count.value > 0 && each > 0 &&
             amass.info.level >= globalInt(E_g_global_var::amass_exchange_item_need_level));
-    require(amass.info.exp >= each * count.value);
-    amass.info.exp -= each * count.value;
+    const uint32_t cost = timesCount(each, count.value);
+    require(amass.info.exp >= cost);
+    const std::vector<Goods> items = exchanged(count.value);
+    requireRoomFor(player, items);
+    amass.info.exp -= cost;
     pushInfo(player);
-    return grant(player, {Goods::item(globalInt(E_g_global_var::amass_exp_exchange_item),
-                                      globalInt(E_g_global_var::amass_exp_exchange_item_count) * count.value)});
+    return grant(player, items);
 }
 
 /// Every level reward that can be claimed, and the exchange.
 cs_rewards claimAll(Player& player) {
     cs_amass& amass = runningAmass(player);
     std::vector<Goods> goods;
+    std::vector<cs_amass_level> claims;
     for (const g_amass_level& row : g_amass_level_k) {
         if (row.season_id != amass.info.season_id || row.level > amass.info.level) continue;
         for (const bool advance : {false, true}) {
             const uint32_t rewards = advance ? row.advance_rewards_id : row.normal_rewards_id;
             if (rewards == 0 || levelClaimed(amass, row.level, advance) || (advance && !amass.info.bought_advance))
                 continue;
-            const cs_amass_level claimed{.season_id = row.season_id, .level = row.level, .is_advance = advance};
-            amass.levels.push_back(claimed);
-            player.push<Push::amass_level_add>(claimed);
+            claims.push_back({.season_id = row.season_id, .level = row.level, .is_advance = advance});
             std::ranges::copy(rewardSet(rewards), std::back_inserter(goods));
         }
     }
     const uint32_t each = globalInt(E_g_global_var::amass_exchange_item_need_exp);
-    if (each > 0 && amass.info.level >= globalInt(E_g_global_var::amass_exchange_item_need_level) &&
-        amass.info.exp >= each) {
-        const uint32_t count = amass.info.exp / each;
-        amass.info.exp -= count * each;
-        pushInfo(player);
-        goods.push_back(Goods::item(globalInt(E_g_global_var::amass_exp_exchange_item),
-                                    globalInt(E_g_global_var::amass_exp_exchange_item_count) * count));
-    }
+    const bool exchanges = each > 0 && amass.info.level >= globalInt(E_g_global_var::amass_exchange_item_need_level) &&
+                           amass.info.exp >= each;
+    if (exchanges) std::ranges::copy(exchanged(amass.info.exp / each), std::back_inserter(goods));
     require(!goods.empty());
+    requireRoomFor(player, goods);
+    for (const cs_amass_level& claimed : claims) {
+        amass.levels.push_back(claimed);
+        player.push<Push::amass_level_add>(claimed);
+    }
+    if (exchanges) {
+        amass.info.exp %= each;
+        pushInfo(player);
+    }
     return grant(player, goods);
 }
 

@@ -99,6 +99,7 @@ void bid(Player& player, const cs_alliance_battle_bid_request& asked) {
     }
     require(asked.price_add > 0 && spendableFunds(world, alliance) >= asked.price_add,
             cs_error::alliance_battle_funds_not_enough);
+    addedCount(ours == bids.end() ? 0 : ours->price, asked.price_add);
     changeFunds(world, alliance, -static_cast<int64_t>(asked.price_add));
     if (ours == bids.end()) {
         bids.push_back(

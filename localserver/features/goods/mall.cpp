@@ -1,0 +1,57 @@
+// The mall: its goods bought so many at a time, up to the day's purchases of a row with a limit.
+
+#include "localserver/features/goods/mall.h"
+
+#include <algorithm>
+
+#include "base/math/rounding.h"
+#include "localserver/features/player/progress.h"
+#include "tables/table_util.h"
+
+namespace legions::localserver {
+namespace {
+
+/// The day's purchases of the row: the records of an earlier day are dropped.
+uint32_t boughtToday(Player& player, uint8_t id) {
+    std::vector<cs_mall>& bought = player.state.mall_goods;
+    const cs_timer today = countersToday(player).timer;
+    std::erase_if(bought, [&](const cs_mall& record) { return record.timer.ts != today.ts; });
+    const auto record = std::ranges::find(bought, id, &cs_mall::mall_id);
+    return record == bought.end() ? 0 : record->daily_times;
+}
+
+void countPurchases(Player& player, uint8_t id, uint32_t count) {
+    std::vector<cs_mall>& bought = player.state.mall_goods;
+    auto record = std::ranges::find(bought, id, &cs_mall::mall_id);
+    if (record == bought.end()) record = bought.insert(record, {id, 0, countersToday(player).timer});
+    record->daily_times = static_cast<uint8_t>(std::min<uint64_t>(uint64_t{record->daily_times} + count, 255));
+    player.push<cs_s_push_type::update_mall_goods_times>(*record);
+}
+
+/// What the client may ask of the mall at once, whatever the goods.
+uint32_t mostAtOnce() {
+    return static_cast<uint32_t>(std::max(TableUtil::GetGlobalVarInt(E_g_global_var::mall_buy_limit_num), 0));
+}
+
+void buyFromMall(Player& player, const cs_mall_buy& order) {
+    require(order.num <= mostAtOnce());
+    buyMallRow(player, g_mall_k.at(order.id), order.num);
+}
+
+const Feature mall("mall", [](Feature& feature) { feature.serve<cs_request_type::buy_mall_goods>(buyFromMall); });
+
+}  // namespace
+
+cs_rewards buyMallRow(Player& player, const g_mall& row, uint32_t count) {
+    require(row.can_buy != 0 && count > 0);
+    require(player.state.player_info.level >= row.need_player_level &&
+            player.state.player_info.vip >= row.need_vip_level);
+    require(row.max_times_daily == 0 || uint64_t{boughtToday(player, row.id)} + count <= row.max_times_daily);
+    const auto price = toInteger<uint32_t>(roundHalfEven(row.discount * static_cast<float>(row.need_res_value)));
+    const cs_rewards bought = trade(player, {Goods::resource(E_g_res_type{row.need_res_type}, price).times(count)},
+                                    {Goods::of(row.reward_type, row.template_id, row.num).times(count)});
+    countPurchases(player, row.id, count);
+    return bought;
+}
+
+}  // namespace legions::localserver
