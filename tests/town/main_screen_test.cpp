@@ -25,6 +25,7 @@
 #include "support/game/every_top_button.h"
 #include "support/game/gallery.h"
 #include "support/game/journey.h"
+#include "support/game/world_boss_days.h"
 #include "tables/rows.h"
 #include "town/main_screen/task_tips.h"
 #include "town/main_screen/top_buttons.h"
@@ -185,19 +186,38 @@ TEST_F(MainScreen, TopButtonsAndTaskTipsFollowTheirConditions) {
                   .OnClick = [&] { ++taps; },
                   .isOneOff = true});
     tapText("00:59");
-    tap("modeTip(Clone)");
+    tap("modeTip_back_pack");
     EXPECT_EQ(taps, 2);
 
     // The answer changes outside the player's state, so whoever changes it says so.
     open = false;
     refreshTopButtons();
     step(10);
-    EXPECT_FALSE(isShown("modeTip(Clone)"));
+    EXPECT_FALSE(isShown("modeTip_back_pack"));
     open = true;
     refreshTopButtons();
     step(10);
-    EXPECT_TRUE(isShown("modeTip(Clone)"));
+    EXPECT_TRUE(isShown("modeTip_back_pack"));
     EXPECT_FALSE(showsText("00:59"));
+}
+
+TEST_F(MainScreen, TheTaskAreaLeadsToTheWorldBossWhileItFightsAndToTheDuelsInTheirHours) {
+    holdTheWorldBossOn(*this);
+    g_global_var_k.put({.id = idOf(E_g_global_var::pvp_open_time), .val_string = "13:00-19:00"});
+    server.moveTo("world boss", "open 1");
+    logIn();
+    settle();
+    EXPECT_FALSE(isShown("modeTip_pvp")) << "the lists open at one";
+    tap("modeTip_worldBoss");
+    waitFor("UI_WorldBoss");
+    pressBack();
+
+    server.moveTo("world boss", "close 1");
+    reconnect();
+    settle();
+    EXPECT_FALSE(isShown("modeTip_worldBoss")) << "the fight is over";
+    tap("modeTip_pvp");
+    waitFor("UI_RealTimeFight");
 }
 
 TEST_F(MainScreen, TheNextRewardIsTheFirstWayThatIsLocked) {

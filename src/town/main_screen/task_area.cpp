@@ -66,7 +66,11 @@ public:
 
 private:
     void onCreate() override {
-        for (const TaskTip* tip : taskTips()) tips_.emplace_back(copyOf(*template_, &node()))->show(*tip);
+        for (const TaskTip* tip : taskTips()) {
+            const Ref<UI_TaskArea_ModeTip>& made = tips_.emplace_back(copyOf(*template_, &node()));
+            made->node().setName("modeTip_" + enumName(tip->function));
+            made->show(*tip);
+        }
     }
 
     void onEnable() override {
