@@ -9,18 +9,29 @@
 namespace legions::localserver {
 namespace {
 
-/// The player's record of the good, begun afresh once its period has ended.
-cs_activity_mall& recordOf(Player& player, uint16_t good) {
-    auto& list = player.state.activity_mall.mallList;
-    auto found = std::ranges::find(list, uint32_t{good}, &cs_activity_mall::guid);
-    if (found == list.end()) found = list.insert(list.end(), {.guid = good});
-    const cs_timer& period = found->refresh_ts;
+/// The player's record of the good, begun afresh once its period has ended; kept by `store`.
+cs_activity_mall recordOf(Player& player, uint16_t good) {
+    const auto& list = player.state.activity_mall.mallList;
+    const auto found = std::ranges::find(list, uint32_t{good}, &cs_activity_mall::guid);
+    cs_activity_mall record = found == list.end() ? cs_activity_mall{.guid = good} : *found;
+    const cs_timer& period = record.refresh_ts;
     if (player.now() >= period.ts + period.dur) {
         const uint32_t midnight = nextTime(player.world(), {}, player.now()).value_or(player.now() + 86400);
-        found->have_num = 0;
-        found->refresh_ts = {.ts = player.now(), .dur = midnight - player.now()};
+        record.have_num = 0;
+        record.refresh_ts = {.ts = player.now(), .dur = midnight - player.now()};
     }
-    return *found;
+    return record;
+}
+
+void store(Player& player, const cs_activity_mall& record) {
+    auto& list = player.state.activity_mall.mallList;
+    const auto found = std::ranges::find(list, record.guid, &cs_activity_mall::guid);
+    if (found == list.end()) {
+        list.push_back(record);
+    } else {
+        *found = record;
+    }
+    player.push<cs_s_push_type::update_activity_mall_data>(record);
 }
 
 cs_rewards buy(Player& player, const cs_uint32_double& order) {
@@ -29,14 +40,14 @@ cs_rewards buy(Player& player, const cs_uint32_double& order) {
     const g_activity_mall* good =
         order.value1 <= UINT16_MAX ? g_activity_mall_k.find(static_cast<uint16_t>(order.value1)) : nullptr;
     require(good != nullptr && good->set_id == run->set_id && order.value2 > 0);
-    cs_activity_mall& record = recordOf(player, good->id);
+    cs_activity_mall record = recordOf(player, good->id);
     const uint32_t bought = addedCount(record.have_num, order.value2);
     require(good->times == 0 || bought <= good->times);
     const cs_rewards given =
         trade(player, {Goods::resource(E_g_res_type{good->need_res_type}, good->need_res_value).times(order.value2)},
               {Goods::of(static_cast<int>(good->reward_type), good->template_id, good->num).times(order.value2)});
     record.have_num = bought;
-    player.push<cs_s_push_type::update_activity_mall_data>(record);
+    store(player, record);
     return given;
 }
 

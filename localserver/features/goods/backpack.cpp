@@ -71,21 +71,26 @@ uint32_t expansionPrice(uint8_t type, uint32_t number) {
 void expandBag(Player& player, const cs_uint8_double& request) {
     const auto [type, count] = request;
     auto& bags = player.state.knapsack;
-    auto bag = std::ranges::find(bags, type, &cs_knapsack_capacity::type);
-    if (bag == bags.end()) bag = bags.insert(bag, {.type = type});
+    const auto held = std::ranges::find(bags, type, &cs_knapsack_capacity::type);
+    cs_knapsack_capacity bag = held == bags.end() ? cs_knapsack_capacity{.type = type} : *held;
 
     uint32_t price = 0;
-    for (uint32_t i = 1; i <= count; ++i) price = addedCount(price, expansionPrice(type, bag->add_number + i));
+    for (uint32_t i = 1; i <= count; ++i) price = addedCount(price, expansionPrice(type, bag.add_number + i));
     auto currency =
         static_cast<E_g_res_type>(TableUtil::GetGlobalVarInt(E_g_global_var::knapsack_expansion_consume_type));
     if (currency == E_g_res_type::diamond && player.state.diamond < price) currency = E_g_res_type::diamond_real;
     const uint32_t capacity =
-        addedCount(bag->capacity, timesCount(count, g_knapsack_expansion_k.at(type).expansion_number));
+        addedCount(bag.capacity, timesCount(count, g_knapsack_expansion_k.at(type).expansion_number));
     spend(player, {Goods::resource(currency, price)});
 
-    bag->add_number += count;
-    bag->capacity = capacity;
-    player.push<cs_s_push_type::knapsack_add_capacity>(*bag);
+    bag.add_number += count;
+    bag.capacity = capacity;
+    if (held == bags.end()) {
+        bags.push_back(bag);
+    } else {
+        *held = bag;
+    }
+    player.push<cs_s_push_type::knapsack_add_capacity>(bag);
 }
 
 void takeParked(Player& player, const cs_ulong& guid) {
