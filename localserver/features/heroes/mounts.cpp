@@ -61,7 +61,7 @@ uint32_t feedFodder(Player& player) {
         const uint32_t held = itemsHeld(player, row.item_id);
         if (held == 0) continue;
         fed.push_back(Goods::item(row.item_id, held));
-        gained += held * row.afford_exp;
+        gained = addedCount(gained, timesCount(held, row.afford_exp));
     }
     require(!fed.empty());
     spend(player, fed);
