@@ -275,6 +275,25 @@ TEST_F(MainScreen, TheOpeningOfMatchesIsAnnouncedOnce) {
     EXPECT_FALSE(isShown("obj_message"));
 }
 
+TEST_F(MainScreen, TheDecisiveWarsDoubleScoreIsAnnouncedThreeMinutesAheadOnlyWhileTheWarIsOpen) {
+    bool open = false;
+    const auto war = TownHooks::isDecisiveWarOpen.fill([&] { return open; });
+    // Five seconds before 19:57, three minutes before the double score of 20:00.
+    const uint32_t before = TestServer::kStartTime + 7 * 3600 + 57 * 60 - 5;
+    server.world().setTime(before);
+    logIn();
+    wait(10);
+    EXPECT_FALSE(showsText("In three minutes")) << "the war is closed";
+
+    open = true;
+    server.world().setTime(before);
+    reconnect();
+    waitForText("In three minutes the Decisive War will give double points.");
+    waitUntilGone("obj_message");
+    wait(5);
+    EXPECT_FALSE(isShown("obj_message")) << "once";
+}
+
 TEST_F(MainScreen, TextsAreFilledIn) {
     server.player().state.player_info.name = "{player_name}";
     server.player().state.player_info.role_id = 3;
