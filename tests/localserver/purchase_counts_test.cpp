@@ -77,6 +77,8 @@ std::vector<CountedRequest> countedRequests() {
     const g_energy_type& energy = g_energy_type_k.at(E_g_energy_type::pve);
     const uint32_t sale = g_item_k.at(kElixir).sell_res_value;
     const g_hero_magic_item_jade& jade = g_hero_magic_item_jade_k.at(kFirstJade);
+    const uint32_t amassExp = globalCount(E_g_global_var::amass_exchange_item_need_exp);
+    const uint16_t cardHero = g_hero_k.begin()->id;
     return {
         {"the mall, without a daily limit", Request::buy_mall_goods, mall(1), diamonds(mallPrice(1) * 2 * mallCap),
          items(kSupplyChest), g_mall_k.at(1).num, mallCap, firstWrapping(mallPrice(1))},
@@ -150,6 +152,21 @@ std::vector<CountedRequest> countedRequests() {
          [](uint32_t count) { return codec::encode(cs_uint8{static_cast<uint8_t>(count)}); }, diamonds(10'000),
          [](const Player& player) { return uint64_t{player.state.daily_appointed.explore_buy_time}; }, 1,
          g_vip_k.at(5).buy_explore_times, UINT8_MAX, UINT8_MAX},
+        {"cards taken out", Request::card_get_out,
+         [=](uint32_t count) { return codec::encode(cs_card_get_out{cardHero, count}); },
+         [=](Player& player) { player.state.cards = {{cardHero, 5}}; },
+         [=](const Player& player) {
+             return static_cast<uint64_t>(std::ranges::count(player.state.heros, cardHero, &cs_hero::id));
+         },
+         1, 5, UINT32_MAX},
+        {"the season pass's exchange", Request::amass_exchange_item,
+         [](uint32_t count) { return codec::encode(cs_uint16{static_cast<uint16_t>(count)}); },
+         [=](Player& player) {
+             player.state.amass.info.level = std::max<uint16_t>(player.state.amass.info.level, 30);
+             player.state.amass.info.exp = amassExp * 250;
+         },
+         items(static_cast<uint16_t>(globalCount(E_g_global_var::amass_exp_exchange_item))),
+         globalCount(E_g_global_var::amass_exp_exchange_item_count), 250, UINT16_MAX, UINT16_MAX},
         {"the bag's places", Request::add_knapsack_capacity,
          [](uint32_t count) { return codec::encode(cs_uint8_double{1, static_cast<uint8_t>(count)}); },
          [](Player& player) {
