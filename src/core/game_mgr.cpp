@@ -35,6 +35,8 @@ std::vector<Ref<Node>> keepAcrossScenesObjs;
 std::atomic<std::thread::id> mainThreadId_;
 
 const FrameHook forgetKeptNodes(Phase::Reset, [] { keepAcrossScenesObjs.clear(); });
+// A new run has no texts of an earlier manager to go on with.
+const FrameHook forgetRetiredTexts(Phase::Reset, &Localization::refresh);
 
 Session& liveSession() {
     if (!inst_) fail("there is no game manager");
@@ -185,8 +187,9 @@ std::string GameMgr::getCurrentLocalDateTime() {
 
 void GameMgr::onCreate() {
     DebugMgr::Log("created.", kLogTag);
-    // A new manager starts without texts, so that the login scene puts the built-in ones in place.
-    loc_text_k.clear();
+    // A new manager starts without texts, so that the login scene puts the built-in ones in place; until its tables are
+    // loaded, the screen goes on speaking as the tables read last did.
+    Localization::retireTexts();
     ReportManager::createInstance();
     SessionIdentity::setManagerExists(true);
 }

@@ -1,5 +1,8 @@
 #include "tables/texts/localization.h"
 
+#include <map>
+#include <optional>
+
 #include "base/log.h"
 #include "tables/files/data_table_loader.h"
 #include "tables/rows/role.h"
@@ -10,10 +13,14 @@ namespace {
 
 Localization::Lang currentLang = Localization::Lang::Chinese;
 bool reportedNoTexts = false;
+/// The texts in use when the index was last emptied, until the next refresh.
+std::optional<std::map<std::string, loc_text, std::less<>>> retired;
 
 const loc_text* findRow(std::string_view key) {
     Localization::init();
-    return loc_text_k.find(key);
+    if (!retired) return loc_text_k.find(key);
+    const auto found = retired->find(key);
+    return found == retired->end() ? nullptr : &found->second;
 }
 
 }  // namespace
@@ -42,13 +49,22 @@ void Localization::setLang(Lang lang) {
 }
 
 void Localization::init() {
-    if (!loc_text_k.empty() || reportedNoTexts) return;
+    if (!loc_text_k.empty() || retired || reportedNoTexts) return;
     reportedNoTexts = true;
     logError("loc_text_k uninitialized!!!");
 }
 
 void Localization::refresh() {
     reportedNoTexts = false;
+    retired.reset();
+}
+
+void Localization::retireTexts() {
+    if (!loc_text_k.empty() && !retired) {
+        retired.emplace();
+        for (const loc_text& row : loc_text_k) retired->emplace(row.id, row);
+    }
+    loc_text_k.clear();
 }
 
 void Localization::loadLocText(const std::filesystem::path& resourceDirectory) {

@@ -23,6 +23,10 @@ struct Localization {
     static void init();
     /// To be called when the texts have been replaced.
     static void refresh();
+    /// Empties loc_text_k for a new game manager. Until the next refresh the look-ups answer from the texts that were
+    /// in use, so that a new login scene speaks as the tables read last did, not as the built-in texts that fill the
+    /// index meanwhile.
+    static void retireTexts();
 
     /// For a tool that needs the texts without the other tables. Throws TableFileError.
     static void loadLocText(const std::filesystem::path& resourceDirectory);

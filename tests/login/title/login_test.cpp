@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/config/client_build.h"
 #include "core/config/client_settings.h"
 #include "engine/platform/browser.h"
 #include "engine/runtime/engine.h"
@@ -11,6 +12,8 @@
 #include "platform/sdk/sdk_system_message.h"
 #include "player/identity/player_info.h"
 #include "player/state/player_state.h"
+#include "tables/rows/role.h"
+#include "tables/texts/localization.h"
 #include "tests/support/base/expected_error.h"
 #include "tests/support/base/recorded_log.h"
 #include "tests/support/game/login_steps.h"
@@ -268,6 +271,22 @@ TEST_F(Login, LoggingOutOfTheGameLeadsToAnotherAccount) {
     pressLogin(*this);
     waitForGame(*this);
     EXPECT_EQ(player().playerInfo().name(), "Veteran2");
+}
+
+TEST_F(Login, ANewLoginSpeaksAsTheTablesReadLastUntilItsOwnAreLoaded) {
+    launch("login");
+    reachLoginPanel(*this);
+    pressLogin(*this);
+    waitForGame(*this);
+    // As an update's tables would word it, unlike the texts built into the client.
+    loc_text_k.put({"ui_login_version", "Build {0}", "Build {0}"});
+
+    ForSDK::logout();
+    waitUntil([&] { return !textOf("version").empty(); }, "the version");
+    EXPECT_EQ(textOf("version"), "Build " + ClientBuild::loginVersion());
+    EXPECT_EQ(loc_text_k.at("ui_login_version").chinese, "Version {0}");
+    reachLoginPanel(*this);
+    EXPECT_EQ(Localization::findLocText("ui_login_version"), "Version {0}");
 }
 
 TEST_F(Login, EachAccountStartsOnItsOwnLastServer) {
