@@ -100,7 +100,14 @@ cs_rewards handOver(Player& player, const cs_hero& hero) {
     return {.heros = {hero}};
 }
 
+/// Trading opens to a player who has recharged enough, or who holds the unlimited privilege.
+bool mayTrade(const Player& player) {
+    return player.state.real_recharge >= globalCount(Var::auction_rmb_unlock) ||
+           player.state.unlimited_privileges.is_unlimited_privileges;
+}
+
 cs_rewards buy(Player& player, const cs_ulong& guid) {
+    require(mayTrade(player));
     auto& sales = merchantSales(player);
     const auto sale = std::ranges::find(sales, guid.ul, &cs_auction_sell::guid);
     require(sale != sales.end(), cs_error::auction_invalid);
@@ -119,9 +126,22 @@ void sellToMerchant(Player& player, uint64_t guid) {
     }
 }
 
+/// A hero of the ranks, free of line-ups and protection, past the freeze of his last sale, above the surcharge of a
+/// locked one, into a place of the player's VIP level.
+void requireSaleable(const Player& player, const cs_hero& hero, uint32_t price) {
+    const g_hero& row = g_hero_k.at(hero.id);
+    const g_vip& vip = g_vip_k.at(player.state.player_info.vip);
+    require(row.type == E_g_hero_type::normal && isSpendable(player, hero), cs_error::auction_invalid);
+    require(!hero.is_lock || price > row.auction_lockHero_extra, cs_error::auction_invalid);
+    require(player.now() >= hero.auction_freeze_ts + uint64_t{vip.auction_freeze} * 86400, cs_error::auction_invalid);
+    require(player.state.auction_sell_list.size() < vip.auction_cell_cnt, cs_error::auction_invalid);
+}
+
 void submit(Player& player, const cs_auction_submit& offer) {
     require(offer.sell_type == cs_auction_sell_type::hero && offer.single_price > 0);
+    require(mayTrade(player), cs_error::auction_invalid);
     cs_hero hero = heroOf(player, offer.sell_hero);
+    requireSaleable(player, hero, offer.single_price);
     spend(player, {money(globalCount(Var::auction_submit_need_money))});
     removeHeroes(player, {hero.guid});
     hero.equip_l.clear();

@@ -68,11 +68,20 @@ uint32_t expansionPrice(uint8_t type, uint32_t number) {
     return price;
 }
 
+/// A bag grows by whole steps up to its table's most.
+void requireRoom(const cs_knapsack_capacity& bag, uint32_t count) {
+    const g_knapsack_expansion* row = g_knapsack_expansion_k.find(E_g_knapsack_expansion{bag.type});
+    require(row != nullptr && row->expansion_number != 0 && count != 0);
+    const uint32_t step = row->expansion_number;
+    require(bag.capacity < row->max_expansion && count <= row->max_expansion / step - bag.capacity / step);
+}
+
 void expandBag(Player& player, const cs_uint8_double& request) {
     const auto [type, count] = request;
     auto& bags = player.state.knapsack;
     const auto held = std::ranges::find(bags, type, &cs_knapsack_capacity::type);
     cs_knapsack_capacity bag = held == bags.end() ? cs_knapsack_capacity{.type = type} : *held;
+    requireRoom(bag, count);
 
     uint32_t price = 0;
     for (uint32_t i = 1; i <= count; ++i) price = addedCount(price, expansionPrice(type, bag.add_number + i));

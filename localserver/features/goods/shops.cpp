@@ -63,6 +63,9 @@ void bringTheMerchant(Player& player) {
 void refreshMysticShop(Player& player) {
     const uint32_t horn = setting(E_g_global_var::shop_refresh_need_item_id);
     uint8_t& times = player.state.mystic_shop_times.value;
+    // His refreshes of one stay are as many as the player's VIP level allows.
+    const g_vip* vip = g_vip_k.find(player.state.player_info.vip);
+    require(vip != nullptr && times < vip->mystic_shop_refresh_times);
     const uint32_t price = setting(E_g_global_var::shop_refresh_need_res_num_base) +
                            times * setting(E_g_global_var::shop_refresh_need_res_num_delta);
     const bool hasHorn = std::ranges::count(player.state.items, horn, &cs_item::id) > 0;

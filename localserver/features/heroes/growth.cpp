@@ -29,12 +29,6 @@ uint32_t worthOf(const cs_hero& hero) {
     return worth;
 }
 
-/// A hero in a line-up, or protected, is never used up.
-bool isSpendable(const Player& player, const cs_hero& hero) {
-    const auto placed = [&](const cs_ba& ba) { return std::ranges::count(ba.heros, hero.guid) > 0; };
-    return !hero.is_protect && std::ranges::none_of(player.state.bas, placed);
-}
-
 /// Whether the hero's level and experience can still grow at the player's level.
 bool canGrow(const Player& player, const cs_hero& hero) {
     const g_hero_level& row = g_hero_level_k.at(hero.level);

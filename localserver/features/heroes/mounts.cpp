@@ -28,6 +28,7 @@ void giveMount(Player& player, const Goods& goods, cs_rewards& shown) {
 
 void ride(Player& player, const cs_mount& wanted) {
     require(findMount(player, wanted.id) != nullptr);
+    require(player.state.riding.level >= g_mount_k.at(wanted.id).need_riding_level);
     for (cs_mount& mount : player.state.mounts) {
         const uint8_t ridden = mount.id == wanted.id;
         if (std::exchange(mount.is_ride, ridden) != ridden) player.push<Push::mount_update>({mount});

@@ -118,6 +118,11 @@ void requireDistinct(const std::vector<uint64_t>& guids) {
     require(std::set(guids.begin(), guids.end()).size() == guids.size());
 }
 
+bool isSpendable(const Player& player, const cs_hero& hero) {
+    const auto placed = [&](const cs_ba& ba) { return std::ranges::count(ba.heros, hero.guid) > 0; };
+    return !hero.is_protect && std::ranges::none_of(player.state.bas, placed);
+}
+
 void removeHeroes(Player& player, const std::vector<uint64_t>& guids) {
     removeAll(player, player.state.heros, guids, cs_error::not_have_hero);
     for (const uint64_t guid : guids) announce(player, cs_hero{.guid = guid});

@@ -42,6 +42,8 @@ cs_hero_magic_weapon& addTreasure(Player& player, uint16_t id);
 /// Refuses a list that names a guid twice: a step that pays before it removes what it uses checks first.
 void requireDistinct(const std::vector<uint64_t>& guids);
 /// Each pushes the removal. They refuse a guid that is missing or repeated, and gear that is worn.
+/// A hero in a line-up, or protected, is never used up nor given away.
+bool isSpendable(const Player& player, const cs_hero& hero);
 void removeHeroes(Player& player, const std::vector<uint64_t>& guids);
 void removeEquips(Player& player, const std::vector<uint64_t>& guids);
 void removeTreasures(Player& player, const std::vector<uint64_t>& guids);

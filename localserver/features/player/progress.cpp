@@ -20,20 +20,29 @@ constexpr uint8_t kVeteranVip = 5;
 struct PoolKind {
     cs_time_value cs_player_state::* value;
     uint8_t Today::* bought;
+    /// The purchases of a day that the VIP level allows.
+    uint8_t g_vip::* allowed;
+    /// Whether the pool's item fills it.
+    bool takesItems;
     void (Player::*push)(const cs_time_value&);
 };
 
 const std::map<Pool, PoolKind> kPools = {
-    {Pool::pve, {&cs_player_state::pve_energy, &Today::pve_energy_buy_times, &Player::push<Push::update_pve_energy>}},
-    {Pool::pvp, {&cs_player_state::pvp_energy, &Today::pvp_energy_buy_times, &Player::push<Push::update_pvp_energy>}},
+    {Pool::pve,
+     {&cs_player_state::pve_energy, &Today::pve_energy_buy_times, &g_vip::buy_pve_energy_times, true,
+      &Player::push<Push::update_pve_energy>}},
+    {Pool::pvp,
+     {&cs_player_state::pvp_energy, &Today::pvp_energy_buy_times, &g_vip::buy_pvp_energy_times, true,
+      &Player::push<Push::update_pvp_energy>}},
     {Pool::jueZhan,
-     {&cs_player_state::juezhan_energy, &Today::jueZhan_buy_times, &Player::push<Push::update_juezhan_energy>}},
+     {&cs_player_state::juezhan_energy, &Today::jueZhan_buy_times, &g_vip::buy_jueZhan_times, false,
+      &Player::push<Push::update_juezhan_energy>}},
     {Pool::hegemony,
-     {&cs_player_state::hegemony_energy, &Today::hegemony_energy_buy_times,
+     {&cs_player_state::hegemony_energy, &Today::hegemony_energy_buy_times, &g_vip::buy_hegemony_energy_times, false,
       &Player::push<Push::update_hegemony_energy>}},
     {Pool::competition,
-     {&cs_player_state::competition_energy, &Today::competition_energy_buy_times,
-      &Player::push<Push::competition_energy_update>}},
+     {&cs_player_state::competition_energy, &Today::competition_energy_buy_times, &g_vip::competition_energy_buy_times,
+      true, &Player::push<Push::competition_energy_update>}},
 };
 
 cs_timer today(const Player& player) {
@@ -55,9 +64,21 @@ void fillPools(Player& player) {
     }
 }
 
+/// A pool takes no more than its table's most, purchases and items alike: what would pass it is refused whole.
+void requireRoomInPool(const Player& player, Pool pool, uint32_t count) {
+    const g_energy_type& row = g_energy_type_k.at(pool);
+    if (row.max_real_num == 0) return;
+    const auto held = static_cast<int64_t>(energyOf(player, pool));
+    require(held + timesCount(row.value, count) <= row.max_real_num);
+}
+
 cs_rewards buyEnergy(Player& player, const cs_buy_energy& order) {
     require(kPools.contains(Pool{order.type}));
-    uint8_t& bought = countersToday(player).*kPools.at(Pool{order.type}).bought;
+    const PoolKind& kind = kPools.at(Pool{order.type});
+    uint8_t& bought = countersToday(player).*kind.bought;
+    const g_vip* vip = g_vip_k.find(player.state.player_info.vip);
+    require(vip != nullptr && bought + uint64_t{order.count} <= vip->*kind.allowed);
+    requireRoomInPool(player, Pool{order.type}, order.count);
     Goods price = Goods::resource(E_g_res_type::diamond, 0);
     for (uint32_t i = 1; i <= order.count; ++i) {
         const g_energy_cost_number* row = g_energy_cost_number_k.find(order.type, bought + i);
@@ -75,6 +96,8 @@ cs_rewards buyEnergy(Player& player, const cs_buy_energy& order) {
 }
 
 void useEnergyItem(Player& player, const cs_buy_energy& order) {
+    require(kPools.contains(Pool{order.type}) && kPools.at(Pool{order.type}).takesItems);
+    requireRoomInPool(player, Pool{order.type}, order.count);
     const g_energy_type& row = g_energy_type_k.at(order.type);
     const uint32_t gain = timesCount(row.value, order.count);
     spend(player, {Goods::item(row.item_id, order.count)});
