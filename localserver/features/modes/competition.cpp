@@ -52,6 +52,8 @@ struct Entry {
     uint32_t guid = 0;
     cs_competition_player record;
     std::optional<Match> match;
+    /// The surprise boxes that won fights have brought and that are not yet opened.
+    uint32_t surpriseBoxes = 0;
 };
 
 int globalOf(Var variable) {
@@ -414,6 +416,7 @@ cs_competition_battle_result settle(Player& player, bool won, bool retreat, cons
         mine.score += answer.win_score;
         const g_competition& row = g_competition_k.at(tournament->brief.template_id);
         answer.surprise_box = randomOf(player.world()).range(0.0F, 1.0F) < row.box_prob;
+        if (answer.surprise_box) ++entry.surpriseBoxes;
     } else {
         theirs.score += static_cast<uint32_t>(globalOf(Var::competition_def_win_score));
     }
@@ -439,9 +442,14 @@ void retreat(Player& player) {
         settle(player, false, true, nullptr);
 }
 
+/// A box opens once for each won fight that brought one.
 cs_rewards surpriseBox(Player& player) {
     Tournament& tournament = playing(player);
-    return grantRewardSet(player, g_competition_k.at(tournament.brief.template_id).show_rewars_id);
+    uint32_t& boxes = player.data<Entry>().surpriseBoxes;
+    require(boxes > 0);
+    const cs_rewards opened = grantRewardSet(player, g_competition_k.at(tournament.brief.template_id).show_rewars_id);
+    --boxes;
+    return opened;
 }
 
 /// The bots' own tournaments, so that a player always finds some registering in the list.

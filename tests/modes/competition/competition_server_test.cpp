@@ -34,6 +34,51 @@ protected:
         EXPECT_TRUE(got.has_value());
         return got.value_or(cs_error::COMMON_TIPS_invalid_request);
     }
+
+    /// The veteran's own tournament of the first kind, registering.
+    void createATournament() {
+        server.player().state.competition_energy = {.audit_ts = 0, .audit_val = 5, .max_val = 5};
+        logIn();
+        ASSERT_EQ(answer([&](auto done) { competitions().CreateCompetition(1, done); }), cs_error::ok);
+    }
+    void beginIt() {
+        server.world().advance(g_competition_k.at(1).register_dur + 1);
+        settle();
+        ASSERT_EQ(competitions().CompetitionState()->Status(), cs_competition_status::play);
+    }
+
+    const CompetitionMatchResult* matchARival() {
+        const CompetitionMatchResult* matched = nullptr;
+        competitions().RequestMatchRival([&](const Verdict& verdict) {
+            if (verdict.done()) matched = &*competitions().MatchResult();
+        });
+        settle();
+        return matched;
+    }
+
+    /// Fights the matched rival and wins; none when the server refuses.
+    std::optional<cs_competition_battle_result> winTheFight() {
+        std::optional<Verdict> started;
+        competitions().RequestBattleStart(
+            player().feature<BattleArrays>().GetBA(cs_ba_type::offensive),
+            [&](const Verdict& verdict, const cs_battle_field_info&) { started = verdict; });
+        settle();
+        if (!started.has_value() || !started->done()) return std::nullopt;
+        std::optional<cs_competition_battle_result> won;
+        competitions().RequestBattleResult({.type = cs_battle_result_type::off_win},
+                                           [&](const Verdict& verdict, const cs_competition_battle_result& result) {
+                                               if (verdict.done()) won = result;
+                                           });
+        settle();
+        return won;
+    }
+
+    cs_error openASurpriseBox() {
+        std::optional<cs_error> got;
+        competitions().RequestGetSurpriseBox([&](const Verdict& verdict, const cs_rewards&) { got = codeOf(verdict); });
+        settle();
+        return got.value_or(cs_error::COMMON_TIPS_invalid_request);
+    }
 };
 
 TEST_F(CompetitionServerTest, ACreatedTournamentIsPushedBeforeTheAnswerAndFillsWithBotsUntilItStarts) {
@@ -88,14 +133,9 @@ TEST_F(CompetitionServerTest, LeavingRefundsTheTicketAndHoldsTheNextRegistration
 }
 
 TEST_F(CompetitionServerTest, AMatchedBattleScoresForTheWinnerAndReportsToBothSides) {
-    server.player().state.competition_energy = {.audit_ts = 0, .audit_val = 5, .max_val = 5};
-    logIn();
-    ASSERT_EQ(answer([&](auto done) { competitions().CreateCompetition(1, done); }), cs_error::ok);
+    createATournament();
     EXPECT_EQ(competitions().CanGetSupply(), cs_error::competition_status_error);
-    server.world().advance(g_competition_k.at(1).register_dur + 1);
-    settle();
-    ASSERT_EQ(competitions().CompetitionState()->Status(), cs_competition_status::play);
-
+    beginIt();
     std::optional<cs_error> supplied;
     competitions().GetSupply([&](const Verdict& verdict, const cs_rewards&) { supplied = codeOf(verdict); });
     settle();
@@ -103,30 +143,13 @@ TEST_F(CompetitionServerTest, AMatchedBattleScoresForTheWinnerAndReportsToBothSi
     EXPECT_EQ(competitions().CanGetSupply(), cs_error::competition_already_get_supply);
 
     ASSERT_EQ(competitions().CanMatchRival(), cs_error::ok);
-    const CompetitionMatchResult* matched = nullptr;
-    competitions().RequestMatchRival([&](const Verdict& verdict) {
-        if (verdict.done()) matched = &*competitions().MatchResult();
-    });
-    settle();
+    const CompetitionMatchResult* matched = matchARival();
     ASSERT_NE(matched, nullptr);
     EXPECT_NE(matched->Task(), nullptr);
     EXPECT_NE(matched->Rival().PlayerId(), player().playerId());
 
-    std::optional<Verdict> answered;
-    competitions().RequestBattleStart(player().feature<BattleArrays>().GetBA(cs_ba_type::offensive),
-                                      [&](const Verdict& verdict, const cs_battle_field_info&) { answered = verdict; });
-    settle();
-    ASSERT_TRUE(answered.has_value() && answered->done());
-    const cs_competition_battle_result* won = nullptr;
-    cs_competition_battle_result kept;
-    competitions().RequestBattleResult({.type = cs_battle_result_type::off_win},
-                                       [&](const Verdict& verdict, const cs_competition_battle_result& result) {
-                                           if (verdict.refused()) return;
-                                           kept = result;
-                                           won = &kept;
-                                       });
-    settle();
-    ASSERT_NE(won, nullptr);
+    const std::optional<cs_competition_battle_result> won = winTheFight();
+    ASSERT_TRUE(won.has_value());
     EXPECT_GE(won->win_score,
               static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::competition_off_win_score)));
     const CompetitionPlayerInfo* mine = competitions().Self();
@@ -137,6 +160,25 @@ TEST_F(CompetitionServerTest, AMatchedBattleScoresForTheWinnerAndReportsToBothSi
     ASSERT_FALSE(competitions().Reports().empty());
     EXPECT_TRUE(competitions().Reports().back()->IsAttack());
     EXPECT_EQ(competitions().Reports().back()->AfterScore(), won->win_score);
+}
+
+TEST_F(CompetitionServerTest, ASurpriseBoxOpensOnceForEachWonFightThatBroughtOne) {
+    createATournament();
+    beginIt();
+    // Every won fight brings a box.
+    g_competition row = g_competition_k.at(1);
+    row.box_prob = 2;
+    g_competition_k.put(row);
+    const uint32_t diamonds = player().diamond();
+    EXPECT_EQ(openASurpriseBox(), cs_error::COMMON_TIPS_invalid_request) << "no fight has brought one";
+    EXPECT_EQ(player().diamond(), diamonds);
+
+    ASSERT_NE(matchARival(), nullptr);
+    const std::optional<cs_competition_battle_result> won = winTheFight();
+    ASSERT_TRUE(won.has_value());
+    ASSERT_TRUE(won->surprise_box);
+    EXPECT_EQ(openASurpriseBox(), cs_error::ok);
+    EXPECT_EQ(openASurpriseBox(), cs_error::COMMON_TIPS_invalid_request) << "the box is open";
 }
 
 }  // namespace
