@@ -81,6 +81,17 @@ struct AtTheEdge {
         return client.ask(Request::auction_sell_pay, codec::encode(cs_ulong{page.auction_sells.front().guid}));
     }
 
+    cs_voucher_task& voucherTask(uint16_t id) {
+        return *std::ranges::find(player.state.voucher_tasks, id, &cs_voucher_task::task_id);
+    }
+    cs_error claimVoucherTask(uint16_t id) {
+        return client.ask(Request::get_voucher_task_reward, codec::encode(cs_uint16{id}));
+    }
+
+    /// The world boss's cooldown began so long ago, of ten minutes.
+    void coolDownSince(uint32_t seconds) { player.state.worldBoss_times.timer = {player.now() - seconds, 600}; }
+    cs_error payTheCooldownAway() { return client.ask(Request::worldBoss_remove_times_dur); }
+
     TestServer server;
     Player& player = server.player();
     BareClient client{server};
@@ -153,7 +164,50 @@ TEST(TableLimits, HoldOnTheServerAndARefusalMovesNothing) {
         t.player.state.real_recharge = 0;
         t.hero = t.spareHero().guid;
     };
+    /// The sample's tasks: two daily ones, of 30 minutes online and of 60 routine points, and a lasting one of the
+    /// story's fifth chapter.
+    const uint16_t online = 1, routine = 2, story = 21;
+    const auto voucherTask = [](uint16_t id, std::function<void(AtTheEdge&, cs_voucher_task&)> set) {
+        return [id, set](AtTheEdge& t) { set(t, t.voucherTask(id)); };
+    };
+    const auto claim = [](uint16_t id) { return [id](AtTheEdge& t) { return t.claimVoucherTask(id); }; };
+    const auto routinePoints = [](uint32_t short_) {
+        return [short_](AtTheEdge&, cs_voucher_task& task) {
+            task.task_value = g_voucher_task_k.at(task.task_id).need_value - short_;
+        };
+    };
+    const auto onlineFor = [](uint32_t minutes) {
+        return [minutes](AtTheEdge& t, cs_voucher_task& task) {
+            task.online_timer = {t.player.now() - minutes * 60, 86400};
+        };
+    };
+    const auto cooledDownSince = [](uint32_t seconds) { return [seconds](AtTheEdge& t) { t.coolDownSince(seconds); }; };
+    const auto payTheCooldownAway = [](AtTheEdge& t) { return t.payTheCooldownAway(); };
     const Case cases[] = {
+        {"a voucher task of routine points reached", voucherTask(routine, routinePoints(0)), claim(routine),
+         cs_error::ok},
+        {"one short of them", voucherTask(routine, routinePoints(1)), claim(routine), refused},
+        {"reached in a day that is over",
+         voucherTask(routine,
+                     [](AtTheEdge& t, cs_voucher_task& task) {
+                         task.task_value = g_voucher_task_k.at(task.task_id).need_value;
+                         task.reset_timer = {t.player.now() - 86400, 86400};
+                     }),
+         claim(routine), refused},
+        {"claimed again",
+         voucherTask(routine,
+                     [](AtTheEdge&, cs_voucher_task& task) {
+                         task.task_value = g_voucher_task_k.at(task.task_id).need_value;
+                         task.is_get = true;
+                     }),
+         claim(routine), refused},
+        {"the minutes online reached", voucherTask(online, onlineFor(30)), claim(online), cs_error::ok},
+        {"a minute short of them", voucherTask(online, onlineFor(29)), claim(online), refused},
+        {"the story's chapter not reached",
+         voucherTask(story, [](AtTheEdge& t, cs_voucher_task&) { t.player.state.story_battls.clear(); }), claim(story),
+         refused},
+        {"the world boss's running cooldown paid away", cooledDownSince(10), payTheCooldownAway, cs_error::ok},
+        {"a cooldown that is over", cooledDownSince(600), payTheCooldownAway, refused},
         {"the merchant's last refresh of the VIP level", merchantRefreshed(1), refreshMerchant, cs_error::ok},
         {"a refresh of the merchant past them", merchantRefreshed(0), refreshMerchant, refused},
         {"the day's last purchase of energy", energyBought(1), buyEnergy(1), cs_error::ok},

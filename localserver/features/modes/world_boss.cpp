@@ -362,6 +362,8 @@ cs_worldBoss_battle_result sweep(Player& player, const cs_uint8& bossId) {
 
 void removeCooldown(Player& player) {
     cs_worldBoss_times& times = player.state.worldBoss_times;
+    // Only a cooldown that runs is paid away.
+    require(player.now() < times.timer.ts + times.timer.dur);
     const g_world_boss_times& price = g_world_boss_times_k.at(times.times);
     spend(player, {Goods::resource(E_g_res_type(price.need_res_type), price.need_res_num)});
     times.timer = player.timer(0);

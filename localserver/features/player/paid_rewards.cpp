@@ -111,9 +111,51 @@ PaidOrder priceOfPrivilege(Player& player, uint8_t id) {
 
 const Payable privileges(cs_pay_type::unlimited_privileges, priceOfPrivilege);
 
+/// The last chapter whose normal battles, and those of all before it, have been won.
+uint32_t lastFinishedChapter(const Player& player) {
+    uint32_t last = 0;
+    uint32_t firstUnfinished = UINT32_MAX;
+    for (const g_story_battle& row : g_story_battle_k) {
+        if (E_g_story_battle_type{row.type} != E_g_story_battle_type::normal) continue;
+        last = std::max<uint32_t>(last, row.stage_id);
+        const cs_story_battle_index battle{.stage_id = row.stage_id, .index = row.index};
+        const auto& won = player.state.story_battls;
+        const auto found = std::ranges::find(won, battle, &cs_story_battle::battle_index);
+        if (found == won.end() || found->star == 0) firstUnfinished = std::min<uint32_t>(firstUnfinished, row.stage_id);
+    }
+    return std::min(last, firstUnfinished - 1);
+}
+
+/// How far the player has come in the task, counted as his client counts it; nothing once its period is over.
+uint32_t progressOf(const Player& player, const cs_voucher_task& task, const g_voucher_task& row) {
+    using enum E_g_voucher_task_type;
+    const cs_timer& reset = task.reset_timer;
+    const bool lasting = E_g_voucher_task_refresh_type{row.refresh_type} == E_g_voucher_task_refresh_type::permanent;
+    if (!lasting && player.now() >= reset.ts + reset.dur) return 0;
+    const cs_timer& online = task.online_timer;
+    switch (E_g_voucher_task_type{row.type}) {
+        case online_time:
+            return (task.task_value + std::min(player.now() - std::min(online.ts, player.now()), online.dur)) / 60;
+        case daily_power: return player.state.player_info.power;
+        case story_battle_normal: return lastFinishedChapter(player);
+        case climb_battle_num: return player.state.climb_num;
+        default: return task.task_value;
+    }
+}
+
+bool completed(const Player& player, const cs_voucher_task& task) {
+    const g_voucher_task& row = g_voucher_task_k.at(task.task_id);
+    const uint32_t progress = progressOf(player, task, row);
+    // A rank is reached from above.
+    if (E_g_voucher_task_type{row.type} == E_g_voucher_task_type::worldBoss_Rank)
+        return progress != 0 && progress <= row.need_value;
+    return progress >= row.need_value;
+}
+
 cs_rewards claimVoucherTask(Player& player, const cs_uint16& id) {
     const auto task = std::ranges::find(player.state.voucher_tasks, id.value, &cs_voucher_task::task_id);
-    require(task != player.state.voucher_tasks.end() && !std::exchange(task->is_get, true));
+    require(task != player.state.voucher_tasks.end() && !task->is_get && completed(player, *task));
+    task->is_get = true;
     const uint32_t reward = g_voucher_task_k.at(id.value).reward_count;
     player.state.voucher.value += reward;
     player.push<Push::update_voucher_task>(*task);

@@ -59,8 +59,11 @@ protected:
         return refused;
     }
 
+    /// The server's cooldown too, which alone it pays away.
     void coolDown(uint32_t seconds) {
-        bosses().UpdateWorldBossTimes({.times = 1, .timer = {.ts = player().curServerTS(), .dur = seconds}});
+        const cs_timer timer{.ts = player().curServerTS(), .dur = seconds};
+        server.player().state.worldBoss_times.timer = timer;
+        bosses().UpdateWorldBossTimes({.times = 1, .timer = timer});
     }
 };
 
