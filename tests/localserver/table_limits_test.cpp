@@ -92,6 +92,18 @@ struct AtTheEdge {
     void coolDownSince(uint32_t seconds) { player.state.worldBoss_times.timer = {player.now() - seconds, 600}; }
     cs_error payTheCooldownAway() { return client.ask(Request::worldBoss_remove_times_dur); }
 
+    /// The player's level so far from the one that opens the function, and no VIP level to open it otherwise.
+    void levelFor(E_g_function function, int short_) {
+        player.state.player_info.level =
+            static_cast<uint8_t>(g_function_unlock_k.at(function).unlock_player_level - short_);
+        player.state.player_info.vip = 0;
+    }
+    cs_error sweepTheFirstBattle(uint8_t count) {
+        const cs_story_battle_index first{.stage_id = 1, .index = 1};
+        if (count == 1) return client.ask(Request::story_battle_sweep, codec::encode(first));
+        return client.ask(Request::story_battle_sweepMulti, codec::encode(cs_story_battle_sweep{first, count}));
+    }
+
     TestServer server;
     Player& player = server.player();
     BareClient client{server};
@@ -183,7 +195,33 @@ TEST(TableLimits, HoldOnTheServerAndARefusalMovesNothing) {
     };
     const auto cooledDownSince = [](uint32_t seconds) { return [seconds](AtTheEdge& t) { t.coolDownSince(seconds); }; };
     const auto payTheCooldownAway = [](AtTheEdge& t) { return t.payTheCooldownAway(); };
+    const cs_error closed = cs_error::function_not_open;
+    const auto levelFor = [](E_g_function function, int short_) {
+        return [function, short_](AtTheEdge& t) { t.levelFor(function, short_); };
+    };
+    const auto sweep = [](uint8_t count) { return [count](AtTheEdge& t) { return t.sweepTheFirstBattle(count); }; };
+    const auto ask = [](Request type, Bytes param = {}) {
+        return [type, param](AtTheEdge& t) { return t.client.ask(type, param); };
+    };
     const Case cases[] = {
+        {"a sweep at the level that opens sweeps", levelFor(E_g_function::story_battle_sweep, 0), sweep(1),
+         cs_error::ok},
+        {"a sweep below it", levelFor(E_g_function::story_battle_sweep, 1), sweep(1), closed},
+        {"sweeps at once at the level that opens them", levelFor(E_g_function::story_battle_sweep_multiple, 0),
+         sweep(2), cs_error::ok},
+        {"sweeps at once below it", levelFor(E_g_function::story_battle_sweep_multiple, 1), sweep(2), closed},
+        {"the duels' salary below the duels' level", levelFor(E_g_function::pvp, 1), ask(Request::pvp_daily_rewards),
+         closed},
+        {"a bet below the bracket's level", levelFor(E_g_function::overlord, 1),
+         ask(Request::rich_man_pk_bet, codec::encode(cs_rich_man_pk_bet{.circle = 2})), closed},
+        {"a sale below the auction's level",
+         [](AtTheEdge& t) {
+             t.levelFor(E_g_function::auction, 1);
+             t.hero = t.spareHero().guid;
+         },
+         sell, closed},
+        {"a purchase below the auction's level", levelFor(E_g_function::auction, 1),
+         [](AtTheEdge& t) { return t.buyTheFirstLot(); }, closed},
         {"a voucher task of routine points reached", voucherTask(routine, routinePoints(0)), claim(routine),
          cs_error::ok},
         {"one short of them", voucherTask(routine, routinePoints(1)), claim(routine), refused},

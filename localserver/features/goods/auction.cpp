@@ -3,6 +3,7 @@
 
 #include "base/containers/sort.h"
 #include "localserver/features/heroes/possessions.h"
+#include "localserver/features/player/functions.h"
 #include "tables/rows.h"
 
 namespace legions::localserver {
@@ -100,14 +101,9 @@ cs_rewards handOver(Player& player, const cs_hero& hero) {
     return {.heros = {hero}};
 }
 
-/// Trading opens to a player who has recharged enough, or who holds the unlimited privilege.
-bool mayTrade(const Player& player) {
-    return player.state.real_recharge >= globalCount(Var::auction_rmb_unlock) ||
-           player.state.unlimited_privileges.is_unlimited_privileges;
-}
-
 cs_rewards buy(Player& player, const cs_ulong& guid) {
-    require(mayTrade(player));
+    requireFunction(player, E_g_function::auction);
+    require(mayTradeAtTheAuction(player));
     auto& sales = merchantSales(player);
     const auto sale = std::ranges::find(sales, guid.ul, &cs_auction_sell::guid);
     require(sale != sales.end(), cs_error::auction_invalid);
@@ -138,8 +134,9 @@ void requireSaleable(const Player& player, const cs_hero& hero, uint32_t price) 
 }
 
 void submit(Player& player, const cs_auction_submit& offer) {
+    requireFunction(player, E_g_function::auction);
     require(offer.sell_type == cs_auction_sell_type::hero && offer.single_price > 0);
-    require(mayTrade(player), cs_error::auction_invalid);
+    require(mayTradeAtTheAuction(player), cs_error::auction_invalid);
     cs_hero hero = heroOf(player, offer.sell_hero);
     requireSaleable(player, hero, offer.single_price);
     spend(player, {money(globalCount(Var::auction_submit_need_money))});

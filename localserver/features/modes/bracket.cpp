@@ -13,6 +13,7 @@
 #include "localserver/features/battle_editor/battle_check.h"
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/features/heroes/properties.h"
+#include "localserver/features/player/functions.h"
 #include "localserver/features/social/chat.h"
 #include "localserver/features/social/mail.h"
 #include "localserver/world/calendar.h"
@@ -187,6 +188,7 @@ bool hasLiveBet(const Player& player) {
 
 /// A bet on a contender of the round that is drawn and not yet fought, within its hours, for the round's item.
 void bet(Player& player, const cs_rich_man_pk_bet& asked) {
+    requireFunction(player, E_g_function::overlord);
     World& world = player.world();
     Bracket& bracket = bracketOf(world);
     const uint8_t round = asked.circle;

@@ -11,6 +11,7 @@
 #include "base/containers/sort.h"
 #include "localserver/features/activities/daily_task.h"
 #include "localserver/features/modes/pvp_battle.h"
+#include "localserver/features/player/functions.h"
 #include "localserver/features/player/progress.h"
 #include "localserver/world/bots.h"
 #include "localserver/world/goods.h"
@@ -370,6 +371,7 @@ void giveUp(Player& player) {
 }
 
 cs_rewards dailyRewards(Player& player) {
+    requireFunction(player, E_g_function::pvp);
     require(player.state.daily_calendar.pvp_reward == 0);
     const g_pvp_level* row = g_pvp_level_k.find(player.state.pvp.level);
     require(row != nullptr);

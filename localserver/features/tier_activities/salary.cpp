@@ -4,6 +4,7 @@
 
 #include "base/math/random.h"
 #include "localserver/feature.h"
+#include "localserver/features/player/functions.h"
 #include "localserver/features/player/progress.h"
 #include "localserver/world/goods.h"
 #include "localserver/world/world.h"
@@ -52,6 +53,7 @@ std::vector<Goods> priceOf(const Player& player, uint32_t done, uint8_t times) {
 }
 
 cs_rewards draw(Player& player, const cs_uint8& asked) {
+    requireFunction(player, E_g_function::salary);
     const uint8_t times = asked.value;
     require(times == 1 || (times > 1 && player.state.player_info.vip >=
                                             TableUtil::GetGlobalVarInt(E_g_global_var::salary_many_times_need)));
@@ -75,6 +77,7 @@ cs_rewards draw(Player& player, const cs_uint8& asked) {
 }
 
 cs_rewards claimBox(Player& player, const cs_uint8& id) {
+    requireFunction(player, E_g_function::salary);
     const g_salary_box* row = g_salary_box_k.find(id.value);
     require(row != nullptr);
     cs_daily_appointed& today = countersToday(player);
