@@ -121,11 +121,10 @@ TEST_F(MountJourney, ADragTurnsTheMountOneWayAndBack) {
 
 TEST_F(MountJourney, FodderIsFedAllAtOnceAndCanRaiseSeveralLevels) {
     account().riding = {.level = 1, .exp = 0};
+    std::erase_if(account().items, [](const cs_item& item) { return item.id == kFodder; });
+    account().items.push_back({kFodder, 10});
     logIn();
     criticals(0);
-    localserver::grant(server.player(),
-                       {localserver::Goods::item(kFodder, 10 - localserver::itemsHeld(server.player(), kFodder))});
-    settle();
     open("UI_mount");
     EXPECT_TRUE(showsText("Fodder held: 10"));
     tap("UI_mount/ItemLesson");
