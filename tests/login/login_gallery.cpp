@@ -64,7 +64,7 @@ const GalleryEntry windows[] = {
     {"UI_ServerList",
      [](Gallery& g) {
          fromLoginPanel("targetServer")(g);
-         g.tapText("1 - 3");
+         g.tapText("4 - 23");
      }},
     {"UI_Protocol"},
     {"ui_createRole", roleCreation},

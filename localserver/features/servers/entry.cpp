@@ -24,19 +24,47 @@ HttpReply checkVersion(World&, const HttpCall&) {
 
 struct ServerEntry {
     int id;
+    /// The number that players see; higher is newer.
+    int order;
     const char* name;
     /// 0 closed, 1 busy, 2 new.
     int state;
 };
 
-// All of them lead to the one world.
+constexpr int kBusy = 1;
+
+// All of them lead to the one world: the three of today, and the twenty that opened before them, so that the list
+// comes in tabs of twenty as a real one does.
 constexpr ServerEntry kServers[] = {
-    {kServerId, "Home Province", 1}, {2, "Eastern Marches", 0}, {3, "Northern Frontier", 2}};
+    {kServerId, 21, "Home Province", kBusy},
+    {2, 22, "Eastern Marches", 0},
+    {3, 23, "Northern Frontier", 2},
+    {4, 1, "Old Capital", kBusy},
+    {5, 2, "Salt Coast", kBusy},
+    {6, 3, "Red Cliffs", kBusy},
+    {7, 4, "Jade Pass", kBusy},
+    {8, 5, "Willow Ford", kBusy},
+    {9, 6, "Iron Hills", kBusy},
+    {10, 7, "Crane Lake", kBusy},
+    {11, 8, "Amber Plain", kBusy},
+    {12, 9, "Pine Ridge", kBusy},
+    {13, 10, "Twin Rivers", kBusy},
+    {14, 11, "Stone Gate", kBusy},
+    {15, 12, "Silk Road", kBusy},
+    {16, 13, "Cloud Peak", kBusy},
+    {17, 14, "Bronze Bay", kBusy},
+    {18, 15, "Autumn Vale", kBusy},
+    {19, 16, "Thunder Gorge", kBusy},
+    {20, 17, "Lotus Marsh", kBusy},
+    {21, 18, "Wolf Steppe", kBusy},
+    {22, 19, "Moon Harbour", kBusy},
+    {23, 20, "Plum Garden", kBusy},
+};
 
 HttpReply serverList(World& world, const HttpCall& call) {
     Json servers = Json::array();
-    for (const auto& [id, name, state] : kServers) {
-        servers.push_back({{"order_number", id},
+    for (const auto& [id, order, name, state] : kServers) {
+        servers.push_back({{"order_number", order},
                            {"id", id},
                            {"ip", kLoopback},
                            {"state", state},

@@ -60,7 +60,7 @@ TEST_F(Login, FromTheSplashToTheSnapshot) {
     touchToStart(*this);
     waitForText("The banners are raised");
     tap("notice/close");
-    EXPECT_THAT(textOf("targetServer"), HasSubstr("Busy 1 Home Province"));
+    EXPECT_THAT(textOf("targetServer"), HasSubstr("Busy 21 Home Province"));
 
     tap("Login");
     waitForText("accept the Terms of Play first");
@@ -69,9 +69,10 @@ TEST_F(Login, FromTheSplashToTheSnapshot) {
     EXPECT_EQ(announcementsAsked, 1);
     tap("targetServer");
     waitForText("Veteran, level 80");
-    tapText("1 - 3");
-    tapText("3 Northern Frontier");
-    EXPECT_THAT(textOf("targetServer"), HasSubstr("New 3 Northern Frontier"));
+    EXPECT_TRUE(showsText("1 - 3")) << "twenty servers a tab, the newest first";
+    tapText("4 - 23");
+    tapText("23 Northern Frontier");
+    EXPECT_THAT(textOf("targetServer"), HasSubstr("New 23 Northern Frontier"));
     pressLogin(*this);
     waitForGame(*this);
 
@@ -158,15 +159,15 @@ TEST_F(Login, AClosedServerTurnsThePlayerBack) {
     launch("login");
     reachLoginPanel(*this);
     tap("targetServer");
-    tapText("1 - 3");
-    tapText("2 Eastern Marches");
+    tapText("4 - 23");
+    tapText("22 Eastern Marches");
     EXPECT_THAT(textOf("targetServer"), HasSubstr("Closed"));
     pressLogin(*this);
     confirm("server is closed");
     EXPECT_TRUE(UI_Login::inst());
 
     tap("targetServer");
-    tapText("1 Home Province");
+    tapText("21 Home Province");
     pressLogin(*this);
     waitForGame(*this);
 }
@@ -293,8 +294,8 @@ TEST_F(Login, EachAccountStartsOnItsOwnLastServer) {
     launch("login");
     reachLoginPanel(*this);
     tap("targetServer");
-    tapText("1 - 3");
-    tapText("3 Northern Frontier");
+    tapText("4 - 23");
+    tapText("23 Northern Frontier");
     pressLogin(*this);
     waitForGame(*this);
 
