@@ -155,14 +155,17 @@ void nextTurn(World& world, Match& match) {
     beginTurn(world, match.ids[0], *match.turn + 1);
 }
 
-void armTimers(World& world, const Match& match, const Turn& turn) {
+/// The turn ends at the end time that its push told, to the millisecond, so that the screens' countdowns, which count
+/// to that time, end with it.
+void armTimers(World& world, const Match& match, const Turn& turn, uint32_t endTs) {
     Player* keeper = keeperOf(world, match);
     if (!keeper) return;
     const uint32_t attacker = match.ids[0];
     const uint32_t serial = match.serial;
     const uint8_t roomState = match.roomState;
     const BanPickRooms& rooms = world.data<BanPickRooms>();
-    keeper->after(rooms.turnSeconds, [attacker, serial, roomState](Player& self) {
+    const double untilTheEnd = std::max(0.0, endTs - static_cast<double>(world.nowMilliseconds()) / 1000);
+    keeper->after(untilTheEnd, [attacker, serial, roomState](Player& self) {
         if (Match* running = stillAt(self.world(), attacker, serial, roomState)) nextTurn(self.world(), *running);
     });
     for (int side = 0; side < 2; ++side) {
@@ -213,7 +216,7 @@ void beginTurn(World& world, uint32_t attacker, size_t turn) {
                                              .roomStateMachine = match.roomState});
         }
     }
-    armTimers(world, match, now);
+    armTimers(world, match, now, endTs);
 }
 
 void ready(Player& player) {

@@ -8,8 +8,8 @@ PvpBanPickRoom::~PvpBanPickRoom() {
     listen(nullptr);
 }
 
-uint32_t PvpBanPickRoom::serverSeconds() const {
-    return player_.curServerTS();
+uint64_t PvpBanPickRoom::serverMilliseconds() const {
+    return player_.CurServerMillisecond();
 }
 
 void PvpBanPickRoom::select(uint8_t slot, uint64_t hero, uint8_t heroType, Answer cb) {

@@ -12,7 +12,7 @@ public:
     PvpBanPickRoom(PlayerState& player, PVPStateNew& pvp) : player_(player), pvp_(pvp) {}
     ~PvpBanPickRoom() override;
 
-    uint32_t serverSeconds() const override;
+    uint64_t serverMilliseconds() const override;
     void select(uint8_t slot, uint64_t hero, uint8_t heroType, Answer cb) override;
     void unselect(uint8_t slot, Answer cb) override;
     void exchange(uint8_t from, uint8_t to, Answer cb) override;

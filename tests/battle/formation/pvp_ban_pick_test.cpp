@@ -54,7 +54,7 @@ class Room;
 /// One player's way to the room: requests wait until the room answers them.
 struct RoomLink : PvpBanPickLink {
     RoomLink(Room& room, bool isOff) : room(room), isOff(isOff) {}
-    uint32_t serverSeconds() const override { return 1000; }
+    uint64_t serverMilliseconds() const override { return now; }
     void select(uint8_t slot, uint64_t hero, uint8_t, Answer cb) override;
     void unselect(uint8_t slot, Answer cb) override;
     void exchange(uint8_t from, uint8_t to, Answer cb) override;
@@ -69,6 +69,8 @@ struct RoomLink : PvpBanPickLink {
 
     Room& room;
     bool isOff;
+    /// The server's clock as this player's screen reads it.
+    uint64_t now = 1'000'000;
     int skips = 0, giveUps = 0;
     std::vector<std::vector<uint8_t>> bans;
     cs_error refuse = cs_error::ok;
@@ -300,8 +302,10 @@ TEST(PvpBanPick, TheCountdownEndsTheTurnWithoutSendingTheMarks) {
     room.def.clickBox(true, 0);
     EXPECT_TRUE(room.defView.marks[0]);
     EXPECT_NE(room.defView.counter.find(">1</color>/1"), std::string::npos);
+    room.defLink.now += 1000;
     room.def.tick();
     EXPECT_EQ(room.defView.timer, 1u);
+    room.defLink.now += 1000;
     room.def.tick();
     EXPECT_EQ(room.defView.timer, 0u);
     EXPECT_FALSE(room.def.isMyTurn());
@@ -317,6 +321,26 @@ TEST(PvpBanPick, TheCountdownEndsTheTurnWithoutSendingTheMarks) {
     room.pick(true, 1, 990);
     EXPECT_FALSE(room.off.isMyTurn());
     EXPECT_EQ(room.offView.timer, 0u);
+}
+
+TEST(PvpBanPick, TheCountdownEndsAtTheServersEndOfTheTurnHoweverLateItsPushCame) {
+    // The server ends the turn at 1030; its push reaches the screen this much into the second after 1000.
+    for (const uint64_t late : {0, 300, 999}) {
+        Room room;
+        room.defLink.now = 1'000'000 + late;
+        room.pick(false, 1, 1030, 30);
+        ASSERT_TRUE(room.def.isMyTurn()) << late;
+        EXPECT_EQ(room.defView.timer, 30u) << late;
+        EXPECT_DOUBLE_EQ(room.def.secondsToNextTick(), late == 0 ? 1.0 : (1000 - late) / 1000.0) << late;
+        room.defLink.now = 1'029'999;
+        room.def.tick();
+        EXPECT_EQ(room.defView.timer, 1u) << late;
+        EXPECT_TRUE(room.def.isMyTurn()) << "a pick in the turn's last moment is still in time; " << late;
+        room.defLink.now = 1'030'000;
+        room.def.tick();
+        EXPECT_FALSE(room.def.isMyTurn()) << "over with the server's turn; " << late;
+        EXPECT_EQ(room.defView.timer, 0u) << late;
+    }
 }
 
 TEST(PvpBanPick, TheNextTurnEndsABanTurnWhoseMarksWereNotSent) {

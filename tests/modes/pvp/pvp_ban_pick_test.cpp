@@ -144,6 +144,27 @@ TEST_F(PvpBanPickJourney, TheRivalsTurnPushedBeforeOurCountdownEndsTakesEndTurnA
     EXPECT_FALSE(isShown(forceGuide::getName_BattlePrepare_StartBtn()));
 }
 
+TEST_F(PvpBanPickJourney, TheCountdownOfATurnLeftAloneRunsOutWithTheServersTurn) {
+    localserver::setPvpTurnSeconds(server.world(), 8, 1);
+    openTheDuels();
+    fightUntilTheFormation();
+    waitForMyTurn("Pick your heroes");
+    // The player lets the turn run out. Each second the screen shows what is left of the server's turn, and counts on
+    // no longer than it: a pick in the seconds of a late count would be refused.
+    const uint64_t end = screen().banPick()->turnEndsAt();
+    EXPECT_EQ(end % 1000, 0u) << "the end that the turn's push told";
+    waitUntil(
+        [&] {
+            if (textOf("m_PvpStateDesc1") == "Your rival is picking") return true;
+            const uint64_t now = server.world().nowMilliseconds();
+            const uint64_t left = end > now ? (end - now + 999) / 1000 : 0;
+            EXPECT_EQ(textOf("m_PvpTimer"), std::to_string(left)) << now % 100000;
+            return false;
+        },
+        "the rival's turn");
+    EXPECT_LE(server.world().nowMilliseconds(), end + 100) << "the server ends the turn when it said";
+}
+
 TEST_F(PvpBanPickJourney, ThePickerShowsAHeroAtThePowerThatHisBoxAndTheBannerCountOncePlaced) {
     openTheDuels();
     fightUntilTheFormation();

@@ -59,19 +59,41 @@ void PvpBanPick::refreshStateInfo() {
     }
 }
 
-void PvpBanPick::startCountdown(uint32_t seconds) {
-    seconds_ = seconds;
-    if (seconds_ == 0) return expire();
-    view_.SetPvpStateTimer(seconds_);
+void PvpBanPick::startCountdown(uint32_t endTs, uint16_t durationSecond) {
+    // The turn ends when the server's does, at its end time, not a whole count of seconds after the push came in: the
+    // push takes a while on its way, and a pick in the seconds that a late countdown adds is refused.
+    const uint64_t now = link_.serverMilliseconds();
+    const uint32_t seconds = turnSeconds(endTs, durationSecond, static_cast<uint32_t>(now / 1000));
+    endMilliseconds_ = std::min(uint64_t{endTs} * 1000, now + uint64_t{seconds} * 1000);
+    counting_ = seconds != 0 && millisecondsLeft() != 0;
+    if (!counting_) return expire();
+    view_.SetPvpStateTimer(secondsLeft());
+}
+
+uint64_t PvpBanPick::millisecondsLeft() const {
+    const uint64_t now = link_.serverMilliseconds();
+    return endMilliseconds_ > now ? endMilliseconds_ - now : 0;
+}
+
+uint32_t PvpBanPick::secondsLeft() const {
+    if (!counting_) return 0;
+    return static_cast<uint32_t>((millisecondsLeft() + 999) / 1000);
+}
+
+double PvpBanPick::secondsToNextTick() const {
+    const uint64_t intoTheSecond = millisecondsLeft() % 1000;
+    return (intoTheSecond == 0 ? 1000 : intoTheSecond) / 1000.0;
 }
 
 void PvpBanPick::tick() {
-    if (seconds_ == 0) return;
-    if (--seconds_ == 0) return expire();
-    view_.setTimer(seconds_);
+    if (!counting_) return;
+    const uint32_t left = secondsLeft();
+    if (left == 0) return expire();
+    view_.setTimer(left);
 }
 
 void PvpBanPick::expire() {
+    counting_ = false;
     dropBanMarks();
     pvpOperateisMine_ = false;
     view_.setTimer(0);
@@ -114,7 +136,7 @@ void PvpBanPick::push_pvp_bp_pick(const cs_pvp_bp_pick& record) {
         ++pick_t_index;
     }
     refreshStateInfo();
-    startCountdown(turnSeconds(record.endTs, record.durationSecond, link_.serverSeconds()));
+    startCountdown(record.endTs, record.durationSecond);
 }
 
 void PvpBanPick::push_pvp_bp_ban(const cs_pvp_bp_ban& record) {
@@ -128,7 +150,7 @@ void PvpBanPick::push_pvp_bp_ban(const cs_pvp_bp_ban& record) {
     view_.showStart(true);
     view_.SetPvpTipsText("pvp_ban_t_index1");
     refreshStateInfo();
-    startCountdown(turnSeconds(record.endTs, record.durationSecond, link_.serverSeconds()));
+    startCountdown(record.endTs, record.durationSecond);
 }
 
 void PvpBanPick::push_pvp_bp_heroSelecetd(const cs_ba_rivalHero& record) {

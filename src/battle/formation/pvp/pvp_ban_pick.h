@@ -23,7 +23,8 @@ class PvpBanPickLink {
 public:
     virtual ~PvpBanPickLink() = default;
 
-    virtual uint32_t serverSeconds() const = 0;
+    /// The server's clock, in milliseconds, by which a turn ends.
+    virtual uint64_t serverMilliseconds() const = 0;
     virtual void select(uint8_t slot, uint64_t hero, uint8_t heroType, Answer cb) = 0;
     virtual void unselect(uint8_t slot, Answer cb) = 0;
     virtual void exchange(uint8_t from, uint8_t to, Answer cb) = 0;
@@ -101,7 +102,7 @@ public:
     void push_pvp_bp_heroBaned(uint16_t heroId);
     void push_pvp_chat(uint8_t emoticon);
 
-    /// One second of the countdown has passed.
+    /// Shows the seconds left of the turn on the server's clock, and ends the turn once they have run out.
     void tick();
     void clickBox(bool rivalSide, uint8_t slot);
     /// Whether the picker may take `heroId`; a refusal for the character's rules says why.
@@ -124,7 +125,14 @@ public:
     uint8_t pickMaxNum() const { return pickMaxNum_; }
     uint8_t banMaxNum() const { return banMaxNum_; }
     uint8_t curSelectNum() const { return curSelectNum_; }
-    uint32_t secondsLeft() const { return seconds_; }
+    /// Whole seconds of the turn left, counted up: 1 until the turn's very end.
+    uint32_t secondsLeft() const;
+    /// Whether the turn's countdown runs.
+    bool isCounting() const { return counting_; }
+    /// Until the shown number falls next, in seconds.
+    double secondsToNextTick() const;
+    /// When the running turn ends, on the server's clock in milliseconds.
+    uint64_t turnEndsAt() const { return endMilliseconds_; }
     const std::array<uint16_t, kSlots>& heroes(bool rivalSide) const { return rivalSide ? rival_ : own_; }
     const std::vector<uint16_t>& bannedHeroes() const { return bannedHeroList_; }
     const std::vector<uint16_t>& selectedHeroes() const { return selecetdHeroList_; }
@@ -136,7 +144,8 @@ private:
     static void erase(std::vector<uint16_t>& list, uint16_t id);
     bool sharesCharacter(const std::vector<uint16_t>& list, uint16_t heroId) const;
     void refreshStateInfo();
-    void startCountdown(uint32_t seconds);
+    void startCountdown(uint32_t endTs, uint16_t durationSecond);
+    uint64_t millisecondsLeft() const;
     void expire();
     void dropBanMarks();
     void hideBanMarks();
@@ -168,7 +177,9 @@ private:
     uint8_t curSelectNum_ = 0;
     bool pvpOperateisMine_ = false;
     bool battleStarted_ = false;
-    uint32_t seconds_ = 0;
+    /// The end of the running turn on the server's clock, in milliseconds.
+    uint64_t endMilliseconds_ = 0;
+    bool counting_ = false;
     std::optional<std::vector<uint8_t>> tempBanedHeros_;
     std::vector<uint16_t> curHeroList_;
     std::vector<uint16_t> selecetdHeroList_;

@@ -175,8 +175,8 @@ void Battle_Embattle::SetPvpStateTimer(uint32_t seconds) {
 }
 
 Routine Battle_Embattle::countdown() {
-    while (banPick_ && banPick_->secondsLeft() != 0) {
-        co_await seconds(1);
+    while (banPick_ && banPick_->isCounting()) {
+        co_await seconds(banPick_->secondsToNextTick());
         banPick_->tick();
     }
 }
