@@ -173,6 +173,40 @@ TEST_F(CrossServerJourney, TheCityFightsRoundByRoundUntilOneSideHasNobodyLeft) {
     EXPECT_NE(iron.CityBelong(), GlobalAllianceBattleCity::CityBelongEnum::None);
 }
 
+TEST_F(CrossServerJourney, TheCheersOfACircleAreCountedInItAlone) {
+    ours().info.is_registered_battle = true;
+    server.player().state.diamond = 500;
+    moveSeasonTo("ready");
+    logIn();
+    battle().RequestEnter({});
+    settle();
+    battle().RequestEnterBattleField({});
+    settle();
+    // He joins the city a moment before the fights, so that few of his bots follow him and the enemy outnumbers them:
+    // those of the enemy left over stand for a second circle.
+    localserver::World& world = server.world();
+    world.advanceTo(localserver::Calendar::of(world).nextStart(world, "alliance battle", "fight") - 1);
+    followServerClock(world);
+    GlobalAllianceBattleField& field = *battle().BattleField();
+    field.RequestJoinCity(1, {});
+    settle();
+    moveSeasonTo("fight");
+    GlobalAllianceBattleCity& iron = *field.city(1);
+    ASSERT_LT(iron.OurPlayers().size(), iron.EnemyPlayers().size());
+    open("UI_GABFighting", CrossServerCityData(iron));
+    waitForText("Circle 1");
+    tap("UI_GABFighting/PairCell(Clone)#0/TeammateCell/BtnCheer");
+    waitForText("Your cheers this circle: 1/5");
+
+    while (iron.Round() == 1 && iron.Status() != cs_gab_city_status::end) {
+        server.world().advance(1);
+        settle();
+    }
+    ASSERT_EQ(iron.Status(), cs_gab_city_status::ready) << "a second circle";
+    waitForText("Circle 2");
+    EXPECT_TRUE(showsText("Your cheers this circle: 0/5")) << describeScreen();
+}
+
 TEST_F(CrossServerJourney, ALineUpSetForTheBattleIsTheOneThatFights) {
     ours().info.is_registered_battle = true;
     moveSeasonTo("ready");

@@ -555,6 +555,21 @@ void fightRound(World& world, uint64_t fieldId, uint8_t cityId) {
     });
 }
 
+/// Each round gives the members of the city their inspirations anew: the limit holds for one round, as the fighting
+/// window tells it.
+void freshCheers(World& world, cs_gab_field& field, const cs_gab_city& city) {
+    std::vector<cs_gab_field_player> renewed;
+    for (const cs_gab_city_alliance_players& side : city.alliance_players) {
+        for (const uint32_t id : side.players) {
+            cs_gab_field_player& fighter = fighterIn(field, id);
+            if (std::exchange(fighter.inspire_times, 0) != 0) renewed.push_back(fighter);
+        }
+    }
+    tellTheField(world, field, [&](Player& each) {
+        for (const cs_gab_field_player& record : renewed) each.push<Push::GAB_field_player_update>(record);
+    });
+}
+
 void nextRound(World& world, uint64_t fieldId, uint8_t cityId) {
     cs_gab_field& field = battleOf(world).fields[fieldId];
     cs_gab_city* city = cityIn(field, cityId);
@@ -573,6 +588,7 @@ void nextRound(World& world, uint64_t fieldId, uint8_t cityId) {
     city->status = cs_gab_city_status::ready;
     city->timer = round.timer;
     tellTheField(world, field, [&](Player& each) { each.push<Push::GAB_field_new_round>(round); });
+    freshCheers(world, field, *city);
     world.after(kReadySeconds, [&world, fieldId, cityId] { fightRound(world, fieldId, cityId); });
 }
 
