@@ -1,6 +1,8 @@
 // The windows of a cell: the station, the attacks and the teams they show.
 
 #include "hegemony/hegemony_journey.h"
+#include "hegemony/windows/hegemony_open_data.h"
+#include "support/game/as_newly_opened.h"
 
 namespace legions {
 namespace {
@@ -86,6 +88,11 @@ TEST_F(HegemonyJourney, ANormalAttackGoesThroughTheFormationAndTheBattleToItsRep
     EXPECT_TRUE(std::ranges::any_of(state().HeroRemain(), standing)) << "the winners keep the health they have left";
     tap("m_CotinueBtn");
     settle();
+    waitUntil([] { return !BattleMgr::inst(); }, "the way out");
+    settle();
+    HegemonyCellData data;
+    data.state = state().City(kHanzhong)->Cell(cell);
+    expectAsNewlyOpened(*this, "UI_Hegemony_Block_Point_Enemy", std::move(data));
 }
 
 class HegemonyGiveUpJourney : public HegemonyJourney {

@@ -7,6 +7,7 @@
 #include "engine/ui/layout/ui_rect.h"
 #include "player/functions/func_util.h"
 #include "social/chat/ui_group_chat.h"
+#include "support/game/as_newly_opened.h"
 #include "support/game/battle_journey.h"
 #include "support/game/chat_links.h"
 #include "support/game/formation_steps.h"
@@ -96,6 +97,8 @@ TEST_F(BossWindowsJourney, ACaptainGathersBotsStartsAndSeesTheTeamWin) {
     settle();
 
     waitUntil([&] { return boss().team() && boss().team()->status() == Status::final; }, "the bots' stars");
+    settle();
+    expectAsNewlyOpened(*this, "UI_AllianceBossTeam");
     FuncUtil::OpenWindowByFunctionType(E_g_function::alliance_boss);
     waitFor("UI_AllianceBossTeam");
     settle();

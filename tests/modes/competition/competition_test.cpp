@@ -8,6 +8,7 @@
 #include "player/identity/player_info.h"
 #include "protocol/messages/snapshot.h"
 #include "support/engine/missing_texts.h"
+#include "support/game/as_newly_opened.h"
 #include "support/game/battle_journey.h"
 #include "support/game/competition_steps.h"
 #include "support/game/formation_steps.h"
@@ -90,6 +91,7 @@ TEST_F(CompetitionJourney, AMadeTournamentFillsStartsIsFoughtAndEnds) {
     waitFor("UI_Champion_JoinAndDetails");
     settle();
     ASSERT_FALSE(competitions().Reports().empty());
+    expectAsNewlyOpened(*this, "UI_Champion_JoinAndDetails", JoinAndDetailsOption(competitions().sharedCompetition()));
 
     tapText("Reports");
     waitFor("UI_Champion_Report");

@@ -22,6 +22,7 @@
 #include "simulation/field/battle_player.h"
 #include "simulation/headless/headless_battle.h"
 #include "simulation/legion/battle_legion.h"
+#include "support/game/as_newly_opened.h"
 #include "support/game/battle_journey.h"
 #include "support/game/pvp_journey.h"
 #include "support/server/bare_client.h"
@@ -362,6 +363,7 @@ TEST_F(PvpScoreJourney, TheDuelsPanelAndItsFinishShowTheScoreAndRankLevelThatThe
         EXPECT_FALSE(pvp().isPlaying());
         waitFor("UI_RealTimeFight");
         settle();
+        expectAsNewlyOpened(*this, "UI_RealTimeFight");
     }
 }
 

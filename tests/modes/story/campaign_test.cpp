@@ -2,10 +2,12 @@
 #include "battle/runtime/battle_mgr.h"
 #include "modes/modes_targets.h"
 #include "modes/story/story_battle_state.h"
+#include "modes/story/story_open_data.h"
 #include "modes/story/story_state.h"
 #include "modes/study/battle_study.h"
 #include "player/player_targets.h"
 #include "simulation/headless/headless_battle.h"
+#include "support/game/as_newly_opened.h"
 #include "support/game/battle_guide_steps.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
@@ -81,6 +83,7 @@ TEST_F(CampaignJourney, AWonBattleEarnsItsStarsAndLeadsBackToTheMap) {
     arriveOnTheMap();
     EXPECT_GT(stars(), 0);
     EXPECT_EQ(stars(), reported.star);
+    expectAsNewlyOpened(*this, "UI_Story_Battle", StoryStageParam(3));
 }
 
 TEST_F(CampaignJourney, ARetreatReportsNothingAndTheBattleCanBeFoughtAgain) {
