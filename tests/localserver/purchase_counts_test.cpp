@@ -24,6 +24,7 @@ constexpr uint16_t kElixir = 101;
 constexpr uint16_t kLetterOfFavour = 131;
 constexpr uint16_t kFirstJade = 411;
 constexpr uint8_t kTableShop = 7;
+constexpr uint16_t kTreasure = 3301;
 
 /// The first count for which `each` times the count no longer fits in 32 bits.
 uint32_t firstWrapping(uint64_t each) {
@@ -157,6 +158,17 @@ std::vector<CountedRequest> countedRequests() {
          [=](Player& player) { player.state.cards = {{cardHero, 5}}; },
          [=](const Player& player) {
              return static_cast<uint64_t>(std::ranges::count(player.state.heros, cardHero, &cs_hero::id));
+         },
+         1, 5, UINT32_MAX},
+        {"treasures made of their pieces", Request::hero_magic_weapon_compound,
+         [](uint32_t count) { return codec::encode(cs_hero_magic_weapon_compound{kTreasure, count}); },
+         [](Player& player) {
+             for (const auto* piece : g_hero_magic_weapon_piece_k.rowsOf(kTreasure))
+                 hold(player, static_cast<uint16_t>(piece->piece_item_id), 5);
+         },
+         [](const Player& player) {
+             return static_cast<uint64_t>(
+                 std::ranges::count(player.state.hero_magic_weapon_l, kTreasure, &cs_hero_magic_weapon::id));
          },
          1, 5, UINT32_MAX},
         {"the season pass's exchange", Request::amass_exchange_item,
