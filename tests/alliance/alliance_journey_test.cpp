@@ -83,7 +83,7 @@ TEST_F(AllianceJourney, AFullAClosedAndAHighAllianceRefuseBeforeAnythingIsSentAn
     waitForText("No alliance has that name.");
 }
 
-TEST_F(AllianceJourney, FoundingTellsATooLongNameThenMakesHimPresident) {
+TEST_F(AllianceJourney, FoundingTellsATooLongOrInvisibleNameThenMakesHimPresident) {
     logIn();
     openTheList();
     tapText("Found");
@@ -91,6 +91,13 @@ TEST_F(AllianceJourney, FoundingTellsATooLongNameThenMakesHimPresident) {
     type("UI_AllianceCreat/m_InputField", "A name far too long");
     tapText("Found");
     waitForText("That name is too long.");
+    type("UI_AllianceCreat/m_InputField", "\u3000\u3000\u3000");
+    tapText("Found");
+    waitForText("Give the alliance a name.");
+    type("UI_AllianceCreat/m_InputField", "Red\u200BBanner");
+    tapText("Found");
+    waitForText("That name cannot be used.");
+    EXPECT_EQ(server.requestCount(cs_request_type::alliance_create), 0);
     type("UI_AllianceCreat/m_InputField", "Red Banner");  // a name keeps no blanks
     tapText("Found");
     waitFor("UI_Alliance");

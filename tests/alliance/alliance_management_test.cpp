@@ -93,6 +93,10 @@ TEST_F(AllianceManagementJourney, TheNoticeAndTheNameNeedTheirRightAndTheirLimit
     EXPECT_EQ(posting(std::string(limit / 2, 'x') + "好"), "done");
     EXPECT_EQ(alliance().noticeContent(), std::string(limit / 2, 'x') + "好");
 
+    EXPECT_EQ(told(answerOf<Verdict>([](auto done) { alliance().chgName("\u3000\u3000", done); })),
+              "ui_failTips_alliance_name_null");
+    EXPECT_EQ(told(answerOf<Verdict>([](auto done) { alliance().chgName("Jade\uFEFFGuard", done); })),
+              "ui_failTips_alliance_name_special_char");
     EXPECT_FALSE(alliance().ishaveCard());
     EXPECT_EQ(told(answerOf<Verdict>([](auto done) { alliance().chgName("Fresh Banner", done); })),
               "ui_alliance_fialTip_notEnoughChangeAllianceNameCardItem");

@@ -121,6 +121,8 @@ TEST_F(AllianceMembershipJourney, FoundingChecksTheNameFirstThenThePriceAndMakes
         return told(answerOf<Verdict>([&](auto done) { home().createAlliance(name, "All welcome", done); }));
     };
     EXPECT_EQ(founding(""), "ui_alliance_creat_failTip_nameConntEmpty");
+    EXPECT_EQ(founding("\u3000\u200B\u3164"), "ui_alliance_creat_failTip_nameConntEmpty");
+    EXPECT_EQ(founding("Pine\u200BWardens"), "ui_alliance_creat_failTip_nameError");
     EXPECT_EQ(founding("Fifteen letters"), "ui_alliance_creat_failTip_nameError");
     EXPECT_EQ(founding("红旗红旗红旗红旗"), "ui_alliance_creat_failTip_nameError") << "16 units";
     EXPECT_EQ(founding("Pine Wardens"), "ui_failTips_alliance_name_duplicate");

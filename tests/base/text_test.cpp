@@ -2,6 +2,7 @@
 
 #include "base/system/files.h"
 #include "base/text/format_text.h"
+#include "base/text/names.h"
 #include "base/text/unicode.h"
 
 namespace legions {
@@ -56,6 +57,41 @@ TEST(Unicode, CountsAndCutsInUtf16Units) {
     EXPECT_EQ(utf16Substring(text, 2, 99), "😀b");
     EXPECT_EQ(toUtf8(toUtf16(text)), text);
     EXPECT_EQ(toUtf32("a\xE5\x86"), U"a\uFFFD\uFFFD");
+}
+
+/// What another player would read: nothing, a blank, a hidden character, or the name as it is.
+TEST(Names, ANameOfBlanksOrHiddenCharactersShowsNothing) {
+    const struct {
+        const char* name;
+        bool nothing;
+        bool blank;
+        bool hidden;
+    } cases[] = {
+        {"", true, false, false},
+        {"   ", true, true, false},
+        {"\u3000\u3000\u3000", true, true, false},
+        {"\u00A0\u00A0\u00A0", true, true, false},
+        {"\u3164\u3164", true, true, false},
+        {"\u115F", true, true, false},
+        {"\u2800", true, true, false},
+        {"\u200B\u200B\u200B", true, false, true},
+        {"\uFEFF", true, false, true},
+        {"\u3000\u200D", true, true, true},
+        {"Ro\u200Bwan", false, false, true},
+        {"Rowan\uFE0F", false, false, true},
+        {"Rowan\u2028", false, false, true},
+        {"Rowan\u202E", false, false, true},
+        {"Rowan\xF3\xA0\x80\x81", false, false, true},
+        {"Rowan\u3000Ash", false, true, false},
+        {"Rowan", false, false, false},
+        {"赵云·子龙", false, false, false},
+        {"\xF0\x9F\x98\x80", false, false, false},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(showsNothing(each.name), each.nothing) << each.name;
+        EXPECT_EQ(holdsBlank(each.name), each.blank) << each.name;
+        EXPECT_EQ(holdsHidden(each.name), each.hidden) << each.name;
+    }
 }
 
 TEST(Files, RefusePathsThatLeaveTheirFolder) {

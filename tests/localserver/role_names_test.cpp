@@ -24,6 +24,13 @@ std::vector<std::pair<std::string, cs_error>> names() {
         {"", cs_error::player_name_no_null},
         {"   ", cs_error::player_name_invalid},
         {"Rowan Ash", cs_error::player_name_invalid},
+        {"\u3000\u3000\u3000", cs_error::player_name_invalid},
+        {"\u00A0\u00A0\u00A0", cs_error::player_name_invalid},
+        {"\u200B\u200B\u200B", cs_error::player_name_invalid},
+        {"\uFEFF", cs_error::player_name_invalid},
+        {"\u3164\u3164", cs_error::player_name_invalid},
+        {"\u115F", cs_error::player_name_invalid},
+        {"Rowan\u3000Ash", cs_error::player_name_invalid},
         {repeated("r", limit), cs_error::ok},
         {repeated("赵云", limit / 2), cs_error::ok},
         {repeated(face, limit / 2), cs_error::ok},
@@ -34,6 +41,8 @@ std::vector<std::pair<std::string, cs_error>> names() {
         {"Row\x7f", cs_error::name_illegal},
         {"Rowan\xE2\x80\xAE", cs_error::name_illegal},
         {"\xE2\x81\xA6Rowan", cs_error::name_illegal},
+        {"Vete\u200Bran", cs_error::name_illegal},
+        {"Veteran\uFEFF", cs_error::name_illegal},
         {"Veteran", cs_error::player_name_duplicate},
     };
 }

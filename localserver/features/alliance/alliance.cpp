@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 
+#include "base/text/names.h"
+#include "base/text/unicode.h"
 #include "localserver/feature.h"
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/world/bots.h"
@@ -217,6 +219,21 @@ ServerAlliance* allianceOf(const Player& player) {
     for (const auto& alliance : alliancesOf(player.world()).list)
         if (alliance->membership(player.id())) return alliance.get();
     return nullptr;
+}
+
+int countedUnits(const std::string& text) {
+    int units = 0;
+    for (const char16_t unit : toUtf16(text)) units += unit < 127 ? 1 : 2;
+    return units;
+}
+
+void requireFreeAllianceName(World& world, const std::string& name) {
+    require(!showsNothing(name), cs_error::alliance_name_null);
+    require(countedUnits(name) <= static_cast<int>(globalCount(E_g_global_var::alliance_create_name_limit)),
+            cs_error::alliance_name_overlength);
+    require(!holdsHidden(name), cs_error::alliance_name_special_char);
+    for (const auto& other : alliancesOf(world).list)
+        require(other->info.name != name, cs_error::alliance_name_duplicate);
 }
 
 cs_alliance_mb memberRecord(World& world, const AllianceMembership& membership) {

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "base/containers/sort.h"
-#include "base/text/unicode.h"
 #include "localserver/feature.h"
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/heroes/possessions.h"
@@ -147,13 +146,7 @@ const g_alliance_rank& rightsOf(ServerAlliance& alliance, const Player& player) 
 
 void create(Player& player, const cs_alliance_create& asked) {
     require(allianceOf(player) == nullptr, cs_error::alliance_already_join);
-    require(!asked.name.empty(), cs_error::alliance_name_null);
-    int units = 0;
-    for (const char16_t unit : toUtf16(asked.name)) units += unit < 127 ? 1 : 2;
-    require(units <= static_cast<int>(globalCount(E_g_global_var::alliance_create_name_limit)),
-            cs_error::alliance_name_overlength);
-    for (const auto& other : alliancesOf(player.world()).list)
-        require(other->info.name != asked.name, cs_error::alliance_name_duplicate);
+    requireFreeAllianceName(player.world(), asked.name);
     const auto type = static_cast<E_g_res_type>(globalCount(E_g_global_var::alliance_creat_need_resType));
     const uint32_t price = globalCount(E_g_global_var::alliance_creat_need_resValue);
     spend(player, {type == E_g_res_type::diamond ? diamonds(player, price) : Goods::resource(type, price)});

@@ -1,7 +1,6 @@
 // What the members and officers do with their alliance: posts, leaving and expelling, its rules, notice, flag and name.
 #include <algorithm>
 
-#include "base/text/unicode.h"
 #include "localserver/feature.h"
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/heroes/possessions.h"
@@ -44,13 +43,6 @@ const std::string& nameOf(World& world, uint32_t playerId) {
     static const std::string nobody;
     const Player* player = world.findPlayerById(playerId);
     return player ? player->state.player_info.name : nobody;
-}
-
-/// Counted as the client counts: a unit of ASCII 1, any other 2.
-int countedUnits(const std::string& text) {
-    int units = 0;
-    for (const char16_t unit : toUtf16(text)) units += unit < 127 ? 1 : 2;
-    return units;
 }
 
 void dissolve(World& world, const ServerAlliance& alliance) {
@@ -206,11 +198,7 @@ void replaceLeader(Player& player) {
 void rename(Player& player, const cs_string& name) {
     ServerAlliance& alliance = ownAlliance(player);
     require(ownPlace(alliance, player).rank == kPresident, cs_error::alliance_not_chief);
-    require(!name.s.empty(), cs_error::alliance_name_null);
-    require(countedUnits(name.s) <= static_cast<int>(globalCount(E_g_global_var::alliance_create_name_limit)),
-            cs_error::alliance_name_overlength);
-    for (const auto& other : alliancesOf(player.world()).list)
-        require(other->info.name != name.s, cs_error::alliance_name_duplicate);
+    requireFreeAllianceName(player.world(), name.s);
     if (const uint32_t card = globalCount(E_g_global_var::change_alliance_name_card_item_id); card != 0)
         spend(player, {Goods::item(card, 1)});
     alliance.info.name = name.s;

@@ -1,6 +1,7 @@
 #include "alliance/state/alliance_home.h"
 
 #include "alliance/state/alliance_words.h"
+#include "base/text/names.h"
 #include "core/text/string_util.h"
 #include "player/functions/func_util.h"
 #include "player/identity/player_info.h"
@@ -79,9 +80,9 @@ AllianceHome::CanCreateAlliance AllianceHome::can_create_alliance() const {
 
 Verdict AllianceHome::mayCreate(const std::string& name) const {
     CanCreate allowed = can_create_alliance();
-    if (name.empty() || ownNameEmpty(ps_))
+    if (showsNothing(name) || ownNameEmpty(ps_))
         allowed = CanCreate::nameConntEmpty;
-    else if (StringUtil::GetCharLength(name) > createNameLimit())
+    else if (StringUtil::GetCharLength(name) > createNameLimit() || holdsHidden(name))
         allowed = CanCreate::nameError;
     if (allowed == CanCreate::notEnoughResource) return Refusal::lacking(createResType());
     if (allowed == CanCreate::alreadyJoinAlliance) return Refusal(allianceCreateWords, std::string("allreadyJoin"));

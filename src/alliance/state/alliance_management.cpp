@@ -4,6 +4,7 @@
 #include "alliance/state/alliance_state.h"
 #include "alliance/state/alliance_words.h"
 #include "base/log.h"
+#include "base/text/names.h"
 #include "core/text/string_util.h"
 #include "player/items/items.h"
 #include "player/state/operation.h"
@@ -54,9 +55,15 @@ AllianceState::E_CanRename AllianceState::canRename() const {
     return ishaveCard() ? E_CanRename::OK : E_CanRename::notEnoughChangeAllianceNameCardItem;
 }
 
+/// A name that shows nothing, or holds what draws as nothing, is told as the server would tell it.
+Verdict AllianceState::mayRename(const std::string& name) const {
+    if (showsNothing(name)) return Refusal(serverWords, std::string("alliance_name_null"));
+    if (holdsHidden(name)) return Refusal(serverWords, std::string("alliance_name_special_char"));
+    return Verdict::of(canRename(), E_CanRename::OK, allianceRenameWords);
+}
+
 void AllianceState::chgName(const std::string& name, Answer answered) {
-    requestIf<Req::alliacne_chg_name>(Verdict::of(canRename(), E_CanRename::OK, allianceRenameWords), {name},
-                                      std::move(answered));
+    requestIf<Req::alliacne_chg_name>(mayRename(name), {name}, std::move(answered));
 }
 
 bool AllianceState::canChgDesc() const {

@@ -132,6 +132,7 @@ public:
     // Each operation checks first and answers a refusal at once, sending nothing.
 
     E_CanRename canRename() const;
+    Verdict mayRename(const std::string& name) const;
     void chgName(const std::string& name, Answer answered);
     bool canChgDesc() const;
     /// The longest notice, in counted characters.

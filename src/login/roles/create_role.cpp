@@ -1,13 +1,12 @@
 #include "login/roles/create_role.h"
 
 #include "base/math/random.h"
-#include "base/text/unicode.h"
 #include "core/text/string_util.h"
 #include "flow/flow_hooks.h"
+#include "player/identity/role_name_rule.h"
 #include "player/state/operation.h"
 #include "protocol/messages/login.h"
 #include "tables/rows/role.h"
-#include "tables/table_util.h"
 
 namespace legions {
 namespace {
@@ -40,9 +39,7 @@ Verdict inCreateRoleWords(const Verdict& answer) {
 }  // namespace
 
 void createRole(const std::string& name, uint8_t roleInfoId, Answer answered) {
-    const int limit = TableUtil::GetGlobalVarInt(E_g_global_var::playername_char_limit);
-    if (name.empty() || name.find(' ') != std::string::npos || std::cmp_greater(utf16Length(name), limit))
-        return answered(Refusal(createRoleWords, std::string("invalidName")));
+    if (!isAllowedRoleName(name)) return answered(Refusal(createRoleWords, std::string("invalidName")));
     request<cs_request_type::create_role>(
         {name, roleInfoId},
         [answered = std::move(answered)](const Verdict& verdict) { answered(inCreateRoleWords(verdict)); },

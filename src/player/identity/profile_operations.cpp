@@ -2,6 +2,7 @@
 
 #include "core/session/svr_push_msg.h"
 #include "player/identity/player_info.h"
+#include "player/identity/role_name_rule.h"
 #include "player/items/items.h"
 #include "player/state/operation.h"
 #include "protocol/records.h"
@@ -47,9 +48,18 @@ canChangeName CanChangeName(const PlayerState& player) {
 /// A rename's words: "ui_playername" and the code, such as "ui_playernameno_card".
 constexpr RefusalWords renameWords{"ui_playername"};
 
+namespace {
+
+/// The name first: a seal is no help to a name that cannot be used.
+Verdict mayRename(const PlayerState& player, const std::string& name) {
+    if (!isAllowedRoleName(name)) return Refusal(renameWords, std::string("player_name_invalid"));
+    return Verdict::of(CanChangeName(player), canChangeName::ok, renameWords);
+}
+
+}  // namespace
+
 void changeName(const PlayerState& player, const std::string& name, Answer answered) {
-    requestIf<cs_request_type::change_name>(Verdict::of(CanChangeName(player), canChangeName::ok, renameWords), {name},
-                                            std::move(answered), renameWords);
+    requestIf<cs_request_type::change_name>(mayRename(player, name), {name}, std::move(answered), renameWords);
 }
 
 namespace {

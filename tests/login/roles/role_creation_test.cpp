@@ -65,11 +65,14 @@ TEST_F(RoleCreation, EveryRefusalIsShownAndLowersTheWaitingScreen) {
     }
 }
 
-/// The client's rule lets a mark that turns the text around it pass; the server refuses it, and no role is made.
-TEST_F(RoleCreation, TheServerRefusesANameWithAMarkThatTurnsTheText) {
+/// A name that another player would read as none, or one with a character that draws as nothing or turns the text
+/// around it, is refused before anything is sent.
+TEST_F(RoleCreation, ANameThatShowsNothingOrHidesACharacterIsRefusedBeforeItIsSent) {
     loginSteps::reachRoleCreation(*this, "newcomer");
-    expectRefusal("Rowan\xE2\x80\xAE", "not allowed");
-    EXPECT_EQ(server.requestCount(cs_request_type::create_role), 1);
+    for (const char* name : {"\u3000\u3000\u3000", "\u00A0\u00A0\u00A0", "\u200B\u200B\u200B", "\uFEFF", "\u3164\u3164",
+                             "\u115F", "Ro\u200Bwan", "Rowan\u3000Ash", "Rowan\xE2\x80\xAE"})
+        expectRefusal(name, "not allowed");
+    EXPECT_EQ(server.requestCount(cs_request_type::create_role), 0);
     EXPECT_EQ(server.player("newcomer").state.player_info.name, "");
     EXPECT_TRUE(find("m_CreatPlayer"));
 }

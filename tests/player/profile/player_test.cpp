@@ -262,8 +262,9 @@ TEST_F(PlayerJourney, RenamingTakesASealAndAFreeName) {
     EXPECT_EQ(seals(), before - 1);
 }
 
-/// The rename window lets through what only the server refuses, which then says why.
-TEST_F(PlayerJourney, ANameThatTheServerRefusesIsToldInWordsAndCostsNoSeal) {
+/// A name that shows nothing or hides a character is refused before it is sent; what only the server refuses is told
+/// in its words. Neither costs a seal.
+TEST_F(PlayerJourney, ARefusedNameIsToldInWordsAndCostsNoSeal) {
     logIn();
     const auto seals = [] {
         return player().feature<Items>().count(TableUtil::GetGlobalVarInt(E_g_global_var::change_name_card_item_id));
@@ -271,7 +272,16 @@ TEST_F(PlayerJourney, ANameThatTheServerRefusesIsToldInWordsAndCostsNoSeal) {
     const uint32_t before = seals();
     openProfile();
     tapAndSettle("ChangeName");
-    rename("Rowan\xE2\x80\xAE");
+    for (const char* name : {"\u3000\u3000\u3000", "\u200B\u200B\u200B", "\uFEFF", "\u3164\u3164", "\u115F",
+                             "Vete\u200Bran", "Rowan\xE2\x80\xAE"}) {
+        rename(name);
+        waitForText("That name cannot be used.");
+        wait(4);
+    }
+    EXPECT_EQ(server.requestCount(cs_request_type::change_name), 0);
+
+    server.refuseNext(cs_request_type::change_name, cs_error::name_illegal);
+    rename("Rowan");
     waitForText("That name holds a character that cannot be used.");
     EXPECT_FALSE(UIDlgMgr::isWaiting());
     EXPECT_EQ(account().player_info.name, "Veteran");

@@ -1,5 +1,6 @@
 // Founding an alliance: its name and declaration, for the price of the design data.
 #include "alliance/state/alliance_home.h"
+#include "base/text/names.h"
 #include "engine/ui/controls/text_field.h"
 #include "player/functions/func_util.h"
 #include "player/state/player_state.h"
@@ -42,7 +43,7 @@ private:
 
     void OnButtonCreate() {
         if (m_InputField->isBeyond()) return UIDlgMgr::showMessage("ui_failTips_creatAlliance_tooLong");
-        if (m_InputField->text().empty()) return UIDlgMgr::showMessage("ui_failTips_creatAlliance_invalidName");
+        if (showsNothing(m_InputField->text())) return UIDlgMgr::showMessage("ui_failTips_creatAlliance_invalidName");
         // Asked before the price is confirmed; the request asks again.
         if (!allowed(home().mayCreate(m_InputField->text()))) return;
         const auto found = [self = keep(this)] { self->found(); };

@@ -1,5 +1,6 @@
 // A new name for the alliance, for one banner seal; the president's alone.
 #include "alliance/state/alliance_home.h"
+#include "base/text/names.h"
 #include "core/text/string_util.h"
 #include "player/widgets/ui_player_state.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
@@ -40,7 +41,7 @@ private:
         if (!alliance) return;
         const std::string& name = m_InputField->text();
         if (m_InputField->isBeyond()) return UIDlgMgr::showMessage("ui_failTips_creatAlliance_tooLong");
-        if (name.empty() || name == alliance->name())
+        if (showsNothing(name) || name == alliance->name())
             return UIDlgMgr::showMessage("ui_failTips_creatAlliance_invalidName");
         alliance->chgName(name, whileWaiting(onSuccess([] { UIWindowMgr::close(); })));
     }

@@ -1,0 +1,17 @@
+#include "player/identity/role_name_rule.h"
+
+#include <utility>
+
+#include "base/text/names.h"
+#include "base/text/unicode.h"
+#include "tables/table_util.h"
+
+namespace legions {
+
+bool isAllowedRoleName(std::string_view name) {
+    const int limit = TableUtil::GetGlobalVarInt(E_g_global_var::playername_char_limit);
+    return !showsNothing(name) && !holdsBlank(name) && !holdsHidden(name) &&
+           std::cmp_less_equal(utf16Length(name), limit);
+}
+
+}  // namespace legions

@@ -1,0 +1,63 @@
+#include <gmock/gmock.h>
+
+#include "localserver/features/alliance/alliance.h"
+#include "support/server/bare_client.h"
+
+namespace legions::localserver {
+namespace {
+
+using Request = cs_request_type;
+
+/// Names that a hand-made client may send for an alliance, and the code each is refused with. Spaces stand within a
+/// name; a name of nothing else, or one that holds a character that draws as nothing, is refused.
+const std::vector<std::pair<std::string, cs_error>> kRefusedNames = {
+    {"", cs_error::alliance_name_null},
+    {"   ", cs_error::alliance_name_null},
+    {"\u3000\u3000\u3000", cs_error::alliance_name_null},
+    {"\u00A0\u00A0\u00A0", cs_error::alliance_name_null},
+    {"\u200B\u200B\u200B", cs_error::alliance_name_null},
+    {"\uFEFF", cs_error::alliance_name_null},
+    {"\u3164\u3164", cs_error::alliance_name_null},
+    {"\u115F", cs_error::alliance_name_null},
+    {"Pine\u200BWardens", cs_error::alliance_name_special_char},
+    {"Pine Wardens\u202E", cs_error::alliance_name_special_char},
+    {"Pine\nWardens", cs_error::alliance_name_special_char},
+};
+
+std::string allianceNameOf(TestServer& server, const std::string& account) {
+    ServerAlliance* alliance = allianceOf(*server.world().findPlayer(account));
+    return alliance ? alliance->info.name : "";
+}
+
+TEST(AllianceNames, FoundingUnderANameThatShowsNothingIsRefusedAndCostsNothing) {
+    TestServer server;
+    server.player("ann").state.diamond = 1000;
+    BareClient ann(server, "ann");
+    ann.logIn();
+    for (const auto& [name, expected] : kRefusedNames) {
+        EXPECT_EQ(ann.ask(Request::alliance_create, codec::encode(cs_alliance_create{name, "All welcome"})), expected)
+            << name;
+        EXPECT_EQ(allianceNameOf(server, "ann"), "") << name;
+        EXPECT_EQ(server.player("ann").state.diamond, 1000u) << name;
+    }
+    EXPECT_EQ(ann.ask(Request::alliance_create, codec::encode(cs_alliance_create{"Pine\u3000Guard", ""})),
+              cs_error::ok);
+    EXPECT_EQ(allianceNameOf(server, "ann"), "Pine\u3000Guard");
+}
+
+TEST(AllianceNames, ARenameIsRefusedByTheSameRuleAndKeepsTheSeal) {
+    TestServer server;
+    presideOverAlliance(server.player());
+    BareClient veteran(server);
+    veteran.logIn();
+    const std::string before = allianceNameOf(server, "veteran");
+    const auto items = server.player().state.items;
+    for (const auto& [name, expected] : kRefusedNames) {
+        EXPECT_EQ(veteran.ask(Request::alliacne_chg_name, codec::encode(cs_string{name})), expected) << name;
+        EXPECT_EQ(allianceNameOf(server, "veteran"), before) << name;
+        EXPECT_EQ(server.player().state.items, items) << name;
+    }
+}
+
+}  // namespace
+}  // namespace legions::localserver
