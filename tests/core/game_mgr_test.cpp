@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/system/files.h"
 #include "core/config/client_build.h"
 #include "core/config/setting_util.h"
 #include "core/debug_mgr.h"
@@ -86,6 +87,24 @@ TEST_F(Manager, MissingTablesAreShownAndStopTheStart) {
     GameMgr::inst()->initGame([] { ADD_FAILURE() << "the game must not go on"; });
     runFrames(3);
     EXPECT_THAT(shown, testing::HasSubstr("data is incomplete"));
+}
+
+/// Half a table is not served: the start stops as for a missing one, naming the file.
+TEST_F(Manager, ATableCutInHalfIsShownAndStopsTheStart) {
+    std::filesystem::copy(packedContentFolder() / "resources" / "tables", dataFolder() / "tables");
+    const std::filesystem::path cut = dataFolder() / "tables" / "g_global_var_table.bytes";
+    std::filesystem::resize_file(cut, std::filesystem::file_size(cut) / 2);
+    std::string shown;
+    const auto directory = ClientBuild::updatedResourceDirectory.fill([&] { return dataFolder(); });
+    const auto showing = GameMgrHooks::showTableProblem.fill([&](const std::string& text) { shown = text; });
+    const ExpectedError decoding("class name(g_global_var_table)");
+    const ExpectedError error("g_global_var_table.bytes is damaged");
+    GameMgr::createInstance();
+    GameMgr::loadBuildInLocTextAsset();
+    GameMgr::inst()->initGame([] { ADD_FAILURE() << "the game must not go on"; });
+    runFrames(3);
+    EXPECT_THAT(shown, testing::AllOf(testing::HasSubstr("data is incomplete"),
+                                      testing::HasSubstr("g_global_var_table.bytes is damaged")));
 }
 
 TEST_F(Manager, BuiltInTextsThatCannotBeReadAreToldAsADamagedInstall) {

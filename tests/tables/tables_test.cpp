@@ -130,6 +130,41 @@ TEST_F(Tables, AMissingFileIsNamedAndLeavesTheTextsToSaySo) {
     EXPECT_TRUE(Localization::containsKey("ok"));
 }
 
+/// Whatever the damage, the load stops with the file's name as for a missing one, and no table has changed.
+TEST_F(Tables, AFileThatDoesNotReadWholeIsNamedAndChangesNoTable) {
+    writeEmptyTables();
+    const Bytes levels = fileOf<g_hero_level>({{1, 10}, {2, 20}, {3, 30}});
+    writeTable("g_hero_level", levels);
+    loadAllTables(folder.path());
+    const Bytes trailing = [&] {
+        Bytes file = levels;
+        file.push_back(0xAA);
+        return file;
+    }();
+    const struct {
+        const char* name;
+        Bytes file;
+        bool undecodable;
+    } damages[] = {
+        {"cut in half", Bytes(levels.begin(), levels.begin() + std::ssize(levels) / 2), true},
+        {"emptied", {}, true},
+        {"random", Bytes(40, 0xFF), true},
+        {"bytes past the last row", trailing, false},
+    };
+    for (const auto& damage : damages) {
+        writeTable("g_hero_level", damage.file);
+        writeTable("g_vip", fileOf<g_vip>({{.level = 1}}));
+        std::optional<ExpectedError> logged;
+        if (damage.undecodable)
+            logged.emplace("FATAL ERROR: deserialize faild!!! Info: class name(g_hero_level_table).");
+        EXPECT_THAT([&] { loadAllTables(folder.path()); },
+                    ThrowsMessage<TableFileError>(AllOf(HasSubstr("g_hero_level_table.bytes"), HasSubstr("damaged"))))
+            << damage.name;
+        EXPECT_THAT(heroLevels(), ElementsAre(1, 2, 3)) << damage.name;
+        EXPECT_TRUE(g_vip_k.empty()) << damage.name << ": nor is any other table taken";
+    }
+}
+
 TEST_F(Tables, TheSampleContentLoadsAndPassesTheChecks) {
     ASSERT_EQ(tablesInLoadOrder().size(), 332u);
     loadAllTables(packedContentFolder() / "resources");

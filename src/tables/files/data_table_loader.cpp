@@ -21,7 +21,8 @@ Bytes DataTableLoader::readTable(const std::filesystem::path& resourceDirectory,
     return {file->begin(), file->end()};
 }
 
-bool DataTableLoader::readRows(const RowType& type, std::span<const std::uint8_t> file, std::vector<OwnedRow>& rows) {
+RowsRead DataTableLoader::readRows(const RowType& type, std::span<const std::uint8_t> file,
+                                   std::vector<OwnedRow>& rows) {
     codec::ByteReader reader(file);
     std::uint32_t count = 0;
     bool sound = codec::ProtocolReader::readDynSize(reader, count);
@@ -33,7 +34,7 @@ bool DataTableLoader::readRows(const RowType& type, std::span<const std::uint8_t
     if (!sound) {
         logError("FATAL ERROR: deserialize faild!!! Info: class name({0}).", std::string(nameOf(type)) + "_table");
     }
-    return sound;
+    return {.complete = sound, .leftOver = reader.remaining()};
 }
 
 std::string_view DataTableLoader::nameOf(const RowType& type) {

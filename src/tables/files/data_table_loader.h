@@ -7,9 +7,7 @@
 
 namespace legions {
 
-using OwnedRow = std::unique_ptr<void, void (*)(void*)>;
-
-/// A table file that is missing or unreadable; the message names it.
+/// A table file that is missing, unreadable or damaged; the message names it.
 struct TableFileError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -21,8 +19,8 @@ struct DataTableLoader {
     /// Throws TableFileError.
     static Bytes readTable(const std::filesystem::path& resourceDirectory, std::string_view recName);
 
-    /// Appends the rows of `file`. One that stops decoding is logged and gives false, with the rows before the damage.
-    static bool readRows(const RowType& type, std::span<const std::uint8_t> file, std::vector<OwnedRow>& rows);
+    /// Appends the rows of `file`. One that stops decoding is logged, and gives the rows before the damage.
+    static RowsRead readRows(const RowType& type, std::span<const std::uint8_t> file, std::vector<OwnedRow>& rows);
 
     /// The rows of any table in file order, whether it has an index or not. Throws TableFileError.
     template <class Row>

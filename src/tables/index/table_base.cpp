@@ -44,15 +44,26 @@ std::string_view TableBase::name() const {
     return type_.info().name;
 }
 
-void TableBase::load(std::span<const std::uint8_t> file) {
-    if (!file.empty() && std::ranges::equal(file, storage_->source)) return;
+TableBase::Staged TableBase::stage(std::span<const std::uint8_t> file) const {
+    Staged staged;
+    if (!file.empty() && std::ranges::equal(file, storage_->source)) {
+        staged.unchanged = true;
+        staged.read = {.complete = true};
+        return staged;
+    }
+    staged.read = DataTableLoader::readRows(type_, file, staged.rows);
+    return staged;
+}
+
+void TableBase::replace(Staged staged, std::span<const std::uint8_t> file) {
+    if (staged.unchanged) return;
     clear();
-    const bool complete = DataTableLoader::readRows(type_, file, storage_->owned);
+    storage_->owned = std::move(staged.rows);
     if (hasKey()) storage_->byKey.reserve(storage_->owned.size());
     for (const OwnedRow& row : storage_->owned) {
         if (!addRow(row.get())) reportRefused(type_.key(row.get()));
     }
-    if (complete && size() == storage_->owned.size()) storage_->source.assign(file.begin(), file.end());
+    if (staged.read.complete && size() == storage_->owned.size()) storage_->source.assign(file.begin(), file.end());
 }
 
 void TableBase::clear() {

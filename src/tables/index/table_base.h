@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "protocol/codec/record.h"
 
@@ -29,9 +30,28 @@ struct RowType {
     RowKey (*key)(const void* row);
 };
 
+using OwnedRow = std::unique_ptr<void, void (*)(void*)>;
+
+/// How far a table file read: whether every row decoded, and how many bytes lay past the last one.
+struct RowsRead {
+    bool complete = false;
+    std::size_t leftOver = 0;
+
+    /// Every row, and nothing past them: a file as it was written.
+    bool whole() const { return complete && leftOver == 0; }
+};
+
 /// The rows of one design table in file order. Reading needs no lock as long as no thread changes the table.
 class TableBase {
 public:
+    /// A file's rows, read beside the table, so that a set of files can be found whole before any table changes.
+    struct Staged {
+        std::vector<OwnedRow> rows;
+        RowsRead read;
+        /// The table holds exactly this file already.
+        bool unchanged = false;
+    };
+
     explicit TableBase(const RowType& type);
     ~TableBase();
 
@@ -42,7 +62,11 @@ public:
     /// Replaces the rows by those of a table file. A repeated key or a damaged file is logged, and the other rows
     /// are kept. A table that holds exactly this file already is not touched: its rows stay where they are across a
     /// new login, and for another thread that reads them.
-    void load(std::span<const std::uint8_t> file);
+    void load(std::span<const std::uint8_t> file) { replace(stage(file), file); }
+    /// Reads a file without touching the table. A damaged one is logged.
+    Staged stage(std::span<const std::uint8_t> file) const;
+    /// Takes the rows of `file`, staged by `stage`.
+    void replace(Staged staged, std::span<const std::uint8_t> file);
     void clear();
 
 protected:
