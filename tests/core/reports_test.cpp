@@ -97,5 +97,16 @@ TEST_F(Reports, StatisticsGoToTheBeaconAndTheDataFolder) {
     EXPECT_EQ(nlohmann::json::parse(lines[1])["properties"]["serverid"], "9");
 }
 
+TEST_F(Reports, AStatisticsLineCutByAKillIsDroppedBeforeTheNext) {
+    ClientLog::log("first", "u", "1", 1);
+    const std::string whole = readFile(dataFolder() / "log.txt").value();
+    writeFile(dataFolder() / "log.txt", whole + R"({"userid":"u","logname":"cu)");
+    ClientLog::log("second", "u", "1", 2);
+    const auto lines = splitWords(readFile(dataFolder() / "log.txt").value(), "\n");
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(nlohmann::json::parse(lines[0])["logname"], "first");
+    EXPECT_EQ(nlohmann::json::parse(lines[1])["logname"], "second");
+}
+
 }  // namespace
 }  // namespace legions

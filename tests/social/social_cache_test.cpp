@@ -33,12 +33,17 @@ TEST(SocialCacheFileTest, ADamagedRecordIsLeftOutAndTheRestOfTheFileStillRead) {
         std::string bytes;
         std::vector<std::string> read;
         int damaged;
+        std::size_t whole;
     } cases[] = {
-        {"whole", first + second, {"first", "second"}, 0},
-        {"a record too short for its message", first + shortRecord + second, {"first", "second"}, 1},
-        {"a stray byte at the end", first + second + "\x07", {"first", "second"}, 1},
-        {"a length past the end", first + std::string("\xff\x00\x01", 3), {"first"}, 1},
-        {"empty", "", {}, 0},
+        {"whole", first + second, {"first", "second"}, 0, first.size() + second.size()},
+        {"a record too short for its message",
+         first + shortRecord + second,
+         {"first", "second"},
+         1,
+         first.size() + shortRecord.size() + second.size()},
+        {"a stray byte at the end", first + second + "\x07", {"first", "second"}, 1, first.size() + second.size()},
+        {"a length past the end", first + std::string("\xff\x00\x01", 3), {"first"}, 1, first.size()},
+        {"empty", "", {}, 0, 0},
     };
     for (const auto& each : cases) {
         int damaged = 0;
@@ -47,6 +52,7 @@ TEST(SocialCacheFileTest, ADamagedRecordIsLeftOutAndTheRestOfTheFileStillRead) {
             read.push_back(msg.msg.content);
         EXPECT_EQ(read, each.read) << each.name;
         EXPECT_EQ(damaged, each.damaged) << each.name;
+        EXPECT_EQ(wholeRecordsLength(each.bytes), each.whole) << each.name;
     }
     EXPECT_FALSE(cacheRecord(Bytes(70000)).has_value());
     EXPECT_EQ(cacheRecord(Bytes(300))->size(), 302u);
@@ -86,6 +92,37 @@ TEST_F(SocialCacheJourney, WhispersAndTheRecentTalksOutliveARestartButRelationsC
     ASSERT_EQ(talk->size(), 1u);
     EXPECT_EQ(talk->front()->Content(), "Remember me");
     EXPECT_FALSE(talk->front()->IsNewMsg);
+}
+
+/// The game killed in the middle of an append leaves a cut record at the end of the history; what comes after it must
+/// not be lost behind it.
+TEST_F(SocialCacheJourney, AHistoryCutMidRecordIsSetBackAndWhatComesAfterIsKept) {
+    logIn();
+    localserver::Player& crane = stroller();
+    localserver::whisper(crane, server.player(), "first");
+    localserver::whisper(crane, server.player(), "second");
+    settle();
+    cache().CacheToLocalImmediate();
+    const fs::path history = historyOf(crane.id());
+    const std::uintmax_t whole = fs::file_size(history);
+    std::string third = recordOf({.msg = {.content = "third, cut", .param = server.player().id()},
+                                  .sender = crane.state.player_info,
+                                  .timestamp = 9});
+    third.resize(third.size() / 2);
+    writeFile(history, *readFile(history) + third);
+
+    reconnect();
+    EXPECT_EQ(fs::file_size(history), whole) << "set back before anything is appended";
+    localserver::whisper(crane, server.player(), "fourth");
+    settle();
+    cache().CacheToLocalImmediate();
+    reconnect();
+    std::vector<std::string> kept;
+    for (const auto& msg : *cache().GetCacheMsgs(crane.id())) kept.push_back(msg->Content());
+    EXPECT_EQ(kept, (std::vector<std::string>{"first", "second", "fourth"}));
+    int damaged = 0;
+    EXPECT_EQ(readCacheRecords<cs_chat_cast_msg>(*readFile(history), damaged).size(), 3u);
+    EXPECT_EQ(damaged, 0);
 }
 
 TEST_F(SocialCacheJourney, ARecentContactOfDamagedLooksIsLeftOutAndTheOthersKept) {

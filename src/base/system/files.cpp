@@ -36,6 +36,19 @@ void writeFile(const fs::path& path, std::string_view bytes) {
     fs::rename(staged, path);
 }
 
+void appendWhole(const fs::path& path, std::string_view bytes) {
+    if (path.has_parent_path()) fs::create_directories(path.parent_path());
+    std::error_code missing;
+    const std::uintmax_t before = fs::exists(path, missing) ? fs::file_size(path) : 0;
+    std::ofstream file(path, std::ios::binary | std::ios::app);
+    file.write(bytes.data(), std::ssize(bytes));
+    file.close();
+    if (file) return;
+    std::error_code ignored;
+    fs::resize_file(path, before, ignored);
+    fail("cannot append to {}", path.string());
+}
+
 bool staysInside(std::string_view relativePath) {
     if (relativePath.empty() || relativePath[0] == '/' || relativePath[0] == '\\') return false;
     if (relativePath.find('\0') != relativePath.npos) return false;

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <fstream>
 
-#include "base/failure.h"
+#include "base/system/files.h"
 #include "base/text/date_time.h"
 #include "core/config/client_settings.h"
 #include "core/http/json_members.h"
@@ -33,6 +33,18 @@ JsonMembers properties(const std::string& version, int stepnum) {
             {"model", Device::current().model}};
 }
 
+/// A line that a kill cut short would run into the next one, and both be lost: the file is set back to the end of its
+/// last whole line first.
+void dropCutLine(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    if (!file || file.tellg() <= 0) return;
+    file.seekg(-1, std::ios::end);
+    if (file.get() == '\n') return;
+    const std::string bytes = readFile(path).value_or("");
+    const std::size_t end = bytes.rfind('\n');
+    std::filesystem::resize_file(path, end == std::string::npos ? 0 : end + 1);
+}
+
 void append(const std::string& logname, const std::string& userid, const JsonMembers& details) {
     std::string head = writeJsonMembers({{"userid", userid},
                                          {"deviceid", Device::uniqueId()},
@@ -42,9 +54,8 @@ void append(const std::string& logname, const std::string& userid, const JsonMem
                                          {"logname", logname}});
     head.pop_back();
     const std::filesystem::path path = ClientSettings::current().dataFolder / "log.txt";
-    std::ofstream file(path, std::ios::app);
-    if (!(file << head << ", \"properties\":" << writeJsonMembers(details) << "}\n").flush())
-        fail("cannot write to {}", path.string());
+    dropCutLine(path);
+    appendWhole(path, head + ", \"properties\":" + writeJsonMembers(details) + "}\n");
 }
 
 }  // namespace

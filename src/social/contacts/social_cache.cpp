@@ -1,6 +1,5 @@
 #include "social/contacts/social_cache.h"
 
-#include <fstream>
 #include <thread>
 
 #include "base/log.h"
@@ -47,9 +46,24 @@ const char* faultOf(const cs_related_player& record) {
 }
 
 void appendRecords(const fs::path& file, const std::vector<Bytes>& records) {
-    std::ofstream out(file, std::ios::binary | std::ios::app);
-    for (const Bytes& record : records) out.write(reinterpret_cast<const char*>(record.data()), std::ssize(record));
-    if (!out) throw std::runtime_error("cannot append to " + file.string());
+    std::string bytes;
+    for (const Bytes& record : records) bytes.append(record.begin(), record.end());
+    appendWhole(file, bytes);
+}
+
+std::size_t lengthAt(std::string_view bytes, std::size_t at) {
+    return static_cast<std::size_t>(static_cast<uint8_t>(bytes[at])) |
+           static_cast<std::size_t>(static_cast<uint8_t>(bytes[at + 1])) << 8;
+}
+
+/// A history that a kill cut in the middle of a record is set back to its last whole record, so that what is appended
+/// next is read in step.
+void dropCutRecord(const fs::path& file, std::string_view bytes) {
+    const std::size_t whole = wholeRecordsLength(bytes);
+    if (whole == bytes.size()) return;
+    std::error_code error;
+    fs::resize_file(file, whole, error);
+    if (error) logError("the cut record of {} was not dropped: {}", file.filename().string(), error.message());
 }
 
 }  // namespace
@@ -61,13 +75,19 @@ std::optional<Bytes> cacheRecord(const Bytes& encoded) {
     return record;
 }
 
+std::size_t wholeRecordsLength(std::string_view bytes) {
+    std::size_t at = 0;
+    while (bytes.size() - at >= kLengthBytes && lengthAt(bytes, at) <= bytes.size() - at - kLengthBytes)
+        at += kLengthBytes + lengthAt(bytes, at);
+    return at;
+}
+
 template <class Record>
 std::vector<Record> readCacheRecords(std::string_view bytes, int& damaged) {
     std::vector<Record> records;
     std::size_t at = 0;
     while (bytes.size() - at >= kLengthBytes) {
-        const auto length = static_cast<std::size_t>(static_cast<uint8_t>(bytes[at])) |
-                            static_cast<std::size_t>(static_cast<uint8_t>(bytes[at + 1])) << 8;
+        const std::size_t length = lengthAt(bytes, at);
         at += kLengthBytes;
         if (length > bytes.size() - at) break;
         Record record;
@@ -159,7 +179,8 @@ fs::path SocialCacheManager::GenerateCachePath(uint32_t playerId) const {
     return _cacheWhisperPath / (std::to_string(playerId) + ".cache");
 }
 
-/// Each history keeps its last messages in memory; a damaged record is left out and the rest of the file kept.
+/// Each history keeps its last messages in memory; a damaged record is left out and the rest of the file kept, but a
+/// cut one at its end is dropped before anything is appended behind it.
 void SocialCacheManager::ReadAllCachedWhisper() {
     std::error_code error;
     for (const fs::directory_entry& file : fs::directory_iterator(_cacheWhisperPath, error)) {
@@ -169,6 +190,7 @@ void SocialCacheManager::ReadAllCachedWhisper() {
         for (const cs_chat_cast_msg& record : readCacheRecords<cs_chat_cast_msg>(*bytes, damaged))
             CacheWhisperMsg(std::make_shared<SocialCastMsg>(record), false);
         if (damaged > 0) logWarning("缓存消息数据错误: {} ({})", file.path().filename().string(), damaged);
+        dropCutRecord(file.path(), *bytes);
     }
 }
 

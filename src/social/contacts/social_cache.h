@@ -103,4 +103,7 @@ std::optional<Bytes> cacheRecord(const Bytes& encoded);
 template <class Record>
 std::vector<Record> readCacheRecords(std::string_view bytes, int& damaged);
 
+/// Where the last whole record of a cache file ends; what lies past it is a record cut short.
+std::size_t wholeRecordsLength(std::string_view bytes);
+
 }  // namespace legions
