@@ -98,6 +98,9 @@ TEST_F(AllianceJourney, FoundingTellsATooLongOrInvisibleNameThenMakesHimPresiden
     tapText("Found");
     waitForText("That name cannot be used.");
     EXPECT_EQ(server.requestCount(cs_request_type::alliance_create), 0);
+    type("UI_AllianceCreat/m_InputField", "[b]Pair[/b] <i>x</i>");
+    waitForText("Spaces, line breaks and < > [NBS] [BS] [C] [QM] [N] [T] are left out.");
+    EXPECT_EQ(textOf("UI_AllianceCreat/m_InputField"), "[b]Pair[/b]ix/i") << "what the words say, and no more";
     type("UI_AllianceCreat/m_InputField", "Red Banner");  // a name keeps no blanks
     tapText("Found");
     waitFor("UI_Alliance");

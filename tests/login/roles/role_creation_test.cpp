@@ -82,7 +82,7 @@ TEST_F(RoleCreation, WhatANameLeavesOutIsSaid) {
     type("nameInput", "Rowan");
     EXPECT_FALSE(showsText("left out"));
     type("nameInput", "<b>Rook</b> II");
-    waitForText("Spaces, line breaks, angle brackets and text codes in brackets are left out.");
+    waitForText("Spaces, line breaks and < > [NBS] [BS] [C] [QM] [N] [T] are left out.");
     EXPECT_EQ(find("nameInput")->get<TextField>().text(), "bRook/bII");
     tap("Create");
     waitUntilGone("m_CreatPlayer");

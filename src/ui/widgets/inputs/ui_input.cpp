@@ -3,6 +3,7 @@
 #include "base/text/strings.h"
 #include "base/text/unicode.h"
 #include "engine/text/label.h"
+#include "engine/text/markup.h"
 #include "engine/ui/canvas/alpha_group.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/controls/text_field.h"
@@ -50,11 +51,21 @@ std::string UIInput::illicitFilter(std::string text) const {
     return text;
 }
 
-/// What the filter takes out is said, so that a name is not changed without a word.
+/// What the filter takes out is said, in its own list, so that a name is not changed without a word nor the words
+/// promise more than it does.
 void UIInput::EndEdit(const std::string& typed) {
     std::string kept = illicitFilter(typed);
-    if (kept != typed) UIDlgMgr::showMessage("ui_input_leftOut");
+    if (kept != typed) UIDlgMgr::showMessage("ui_input_leftOut", true, {escapeMarkup(filteredText())});
     setText(std::move(kept));
+}
+
+/// The filter's own pieces as the player would type them; line breaks go with the blanks.
+std::string UIInput::filteredText() const {
+    std::vector<std::string> pieces;
+    for (const std::string& piece : filterchar_) {
+        if (piece != "\n") pieces.push_back(piece);
+    }
+    return join(pieces, " ");
 }
 
 void UIInput::onCreate() {

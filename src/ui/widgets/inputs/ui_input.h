@@ -13,8 +13,9 @@ class TextField;
 class UIText;
 struct UITextStyle;
 
-/// Dresses the text field on its node for a name that the server will store: it shows the text without markup and
-/// blanks, and while that is too wide it warns and switches the confirm button off.
+/// Dresses the text field on its node for a name that the server will store: it shows the text without blanks, angle
+/// brackets and the texts' own markers ("[N]", "[C]", ...), and while that is too wide it warns and switches the
+/// confirm button off.
 class UIInput final : public Component {
 public:
     /// Whether the text is over the limit; raised by every change of a field that has a limit.
@@ -47,6 +48,7 @@ private:
     void EndEdit(const std::string& typed);
     void updateState(const std::string& typed);
     void showHint(bool beyond);
+    std::string filteredText() const;
 
     E_g_global_var maxvalue_{};
     Ref<UIText> tips_;
