@@ -1,5 +1,5 @@
 // Every control of every window leads somewhere: a tap reaches no unfilled hook, opens no window that does not exist,
-// shows no key without its text, and logs no error.
+// shows no key without its text, and logs no error; and one drawn off leads nowhere.
 #include <map>
 #include <set>
 
@@ -11,6 +11,8 @@
 #include "engine/ui/screen_query.h"
 #include "support/engine/missing_texts.h"
 #include "support/game/gallery.h"
+#include "ui/widgets/buttons/ui_clickable.h"
+#include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
 namespace {
@@ -39,6 +41,19 @@ std::vector<std::pair<ControlPlace, Node*>> tappableControls() {
         found.push_back({{path, seen[path]++}, node});
     }
     return found;
+}
+
+/// A button drawn off may still take a tap to say why it is off, but leads nowhere: it neither closes its window nor
+/// leaves the scene.
+bool isDrawnOff(Node& control) {
+    const Ref<UIComButton> button = control.find<UIComButton>();
+    return button && button->isDrawnOff();
+}
+
+bool stillOpen(const Ref<Node>& window) {
+    if (!window) return true;
+    const auto stack = UIWindowMgr::inst()->getTopWindowStack();
+    return std::ranges::find(stack, window) != stack.end();
 }
 
 std::vector<unsigned> unfilledCalls() {
@@ -114,8 +129,16 @@ public:
         });
         const auto before = unfilledCalls();
         const std::set<std::string> missingBefore = missingTexts();
+        const bool drawnOff = isDrawnOff(*control->second);
+        const Ref<Node> window = UIWindowMgr::inst() ? UIWindowMgr::inst()->getTopWindow() : nullptr;
+        const std::string scene = Scenes::current();
         tapAt(*tapPointOf(*control->second));
         settle();
+        if (drawnOff && !stillOpen(window))
+            ADD_FAILURE() << window_ << ": " << place.describe() << " is drawn off, yet a tap closed its window";
+        if (drawnOff && Scenes::current() != scene)
+            ADD_FAILURE() << window_ << ": " << place.describe() << " is drawn off, yet a tap left for "
+                          << Scenes::current();
         for (const std::string& text : missingTexts()) {
             if (!missingBefore.contains(text))
                 ADD_FAILURE() << window_ << ": tapping " << place.describe() << " showed " << text;

@@ -70,6 +70,7 @@ Image* UIComButton::Icon() {
 void UIComButton::ChangeState(bool enable, bool changeSprite) {
     InitEnableSprite();
     if (!changeSprite) return;
+    drawnOff_ = !enable;
     greyed_ = !enable && !DisableSprite;
     if (DisableSprite && Icon()) Icon()->setSprite(enable ? enableSprite_ : DisableSprite);
 }

@@ -72,6 +72,8 @@ public:
 
     bool IsEnable() const override;
     bool looksSwitchedOff() const override { return greyed_; }
+    /// Whether it is drawn off, by its second picture or without colours, whether or not it still takes taps.
+    bool isDrawnOff() const { return drawnOff_; }
     void describe(Fields& f) override;
 
 private:
@@ -79,6 +81,7 @@ private:
 
     std::shared_ptr<Sprite> enableSprite_;
     bool greyed_ = false;
+    bool drawnOff_ = false;
     bool switchedOff_ = false;
 };
 
