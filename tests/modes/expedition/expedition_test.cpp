@@ -39,7 +39,8 @@ TEST_F(ExpeditionJourney, TheFightingNodeGoesInWithTheHealthKeptAndItsBoxPaysBef
     run().heros.push_back({.hero_guid = firstHero(), .fp_remain_hp = kept, .fp_remain_fury = 4096 * 20});
     server.player().push<cs_s_push_type::expedition_hero_update>(run().heros.back());
     settle();
-    openMap();
+    openFromTheWorldMap(E_g_function::expedition, "UI_Expedition");
+    wait(0.3f);
     tap("m_Grid/1");
     waitForFormation(*this);
     startBattle(*this);
