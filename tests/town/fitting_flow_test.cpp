@@ -58,5 +58,25 @@ TEST_F(FittingFlowLayout, AColumnShrinksToItsHeightAndComesBackWhenAButtonGoes) 
     EXPECT_THAT(boxOf("b", "frame"), IsAt(Vec4(10, 110, 100, 100)));
 }
 
+TEST_F(FittingFlowLayout, AColumnSizedByItsButtonsGrowsToItsMostAndThenShrinksThemAtItsLeft) {
+    show(R"(<Node name="frame" size="300 600"><Node name="column" with="FittingFlow" size="250 auto" at="top-left"
+              columns="true" lines="1" align="top-left" gap="10" most="250">
+              <Node name="a" size="250 100"/><Node name="b" size="250 100"/><Node name="c" size="250 100" active="false"/>
+            </Node></Node>)");
+    EXPECT_NEAR(boxOf("column", "frame").w, 210, 0.5f) << "as tall as its two buttons";
+    EXPECT_THAT(boxOf("a", "frame"), IsAt(Vec4(0, 0, 250, 100)));
+
+    // A third one comes: the column stops at 250, and the three shrink alike, still from its left edge.
+    named("c").setActive(true);
+    ui.step();
+    EXPECT_NEAR(boxOf("column", "frame").w, 250, 0.5f);
+    for (const char* name : {"a", "b", "c"}) {
+        const Vec4 box = boxOf(name, "frame");
+        EXPECT_NEAR(box.x, 0, 0.5f) << name;
+        EXPECT_LT(box.z, 250) << name;
+        EXPECT_LE(box.y + box.w, 250.5f) << name;
+    }
+}
+
 }  // namespace
 }  // namespace legions

@@ -334,6 +334,31 @@ bool inside(const Rect& inner, const Rect& outer) {
            inner.xMax() <= outer.xMax() + kRounding && inner.yMax() <= outer.yMax() + kRounding;
 }
 
+TEST_F(MainScreen, TheTaskAreaShrinksItsRowsToStayClearOfTheButtonsBelowIt) {
+    bool more = false;
+    const auto open = [](const PlayerState&) { return true; };
+    const auto opening = [&](const PlayerState&) { return more; };
+    const TaskTip tips[] = {{1, E_g_function::back_pack, open},
+                            {2, E_g_function::mall, open},
+                            {3, E_g_function::system_set, opening},
+                            {4, E_g_function::auction, opening}};
+    logIn();
+    settle();
+    // Two more modes open while the screen stands, and the rows that stood already shrink; and so after a new login.
+    more = true;
+    settle();
+    reconnect();
+    settle();
+    const Rect area = UiRect::of(waitFor("UI_TaskArea")).worldBounds();
+    for (const char* below : {"SocialTip", "mailButton"})
+        EXPECT_FALSE(overlap(area, UiRect::of(waitFor(below)).worldBounds())) << below;
+    for (const char* tip :
+         {"modeTip_back_pack", "modeTip_mall", "modeTip_system_set", "modeTip_auction", "modeTip_pvp"}) {
+        ASSERT_TRUE(isShown(tip)) << tip;
+        EXPECT_TRUE(inside(UiRect::of(waitFor(tip)).worldBounds(), area)) << tip;
+    }
+}
+
 struct ShownButton {
     std::string path;
     Rect bounds;

@@ -23,7 +23,7 @@ Axis across(Axis axis) {
 /// The buttons in lines, rows from the top or columns from the left, in sibling order within each line. A line fills
 /// from the end that the group is aligned to: in a row aligned right the last button stands at the right of the first
 /// row, and those that do not fit go on to the next row. When the lines cannot hold them all, every button shrinks
-/// alike until they do.
+/// alike until they do. A group sized by its buttons grows along its lines up to `most`, and shrinks them beyond.
 class FittingFlow final : public LayoutGroup {
 public:
     FittingFlow() : LayoutGroup({1, 1}) {}
@@ -34,16 +34,21 @@ public:
         f.field("gap", gap_);
         f.field("lines", lines_);
         f.field("lineEnds", lineEnds_);
+        f.field("most", most_);
     }
 
     float preferredLength(Axis axis) override {
         const Plan plan = planFor(axis == along() ? kUnbounded : room());
-        return (axis == along() ? plan.longest : plan.thickness()) + padding().total(axis);
+        const float length = (axis == along() ? plan.longest : plan.thickness()) + padding().total(axis);
+        return axis == along() && most_ > 0 ? std::min(length, most_) : length;
     }
 
+    /// The lines' room decides the scale. A group sized along its lines learns that room only when they are laid
+    /// out, which may come after the buttons were placed across them: so they are placed across again, alike.
     void arrange(Axis axis) override {
         const Plan plan = planFor(room());
-        axis == along() ? arrangeAlong(plan) : arrangeAcross(plan);
+        if (axis == along()) arrangeAlong(plan);
+        arrangeAcross(plan);
     }
 
 private:
@@ -156,6 +161,7 @@ private:
     Vec2 gap_{0, 0};
     int lines_ = 0;
     std::vector<float> lineEnds_;
+    float most_ = 0;
 };
 LEGIONS_COMPONENT(FittingFlow);
 
