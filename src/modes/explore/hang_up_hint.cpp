@@ -17,9 +17,8 @@ const auto joinBattleHint = BattleHint::addModes.fill([](BattleHint& hint) { hin
 }  // namespace
 
 HangUpHint::HangUpHint() {
+    // Looked at again when a message comes: an exploration that ends by its clock lights the dot with the next one.
     SetFunction(E_g_function::hangup, true);
-    // An exploration ends by its clock, without a message.
-    SetCheckMode(CheckMode::Anyway);
 }
 
 std::optional<bool> HangUpHint::Check() {

@@ -498,5 +498,22 @@ TEST_F(ExploreJourney, TheWorldMapsDotTellsOfAPartyHomeUntilItsWinningsAreClaime
     EXPECT_EQ(explore().queueOf(1), nullptr);
 }
 
+TEST_F(ExploreJourney, APartyBackByItsClockLightsTheDotWithTheNextMessage) {
+    logIn();
+    goToTheWorldMap();
+    wait(5);  // past the mail of the login
+    const std::string dot = forceGuide::getName_MainButton_Button(E_g_function::hangup) + "/HintIcon";
+    cs_queue party{.end_timer = server.player().timer(3), .queue_type = 1, .current_hp = 100, .map = 1};
+    party.hero01_guid = server.player().state.heros.at(0).guid;
+    server.player().state.explore.queue_list.push_back(party);
+    server.player().push<cs_s_push_type::update_explore_info_update>(party);
+    wait(5);
+    ASSERT_TRUE(explore().queueOf(1)->IsEnd());
+    EXPECT_FALSE(isShown(dot)) << "no message has come since the party came home";
+
+    server.player().push<cs_s_push_type::explore_global_luck_rank>({.player_name = "Ada", .event_guid = 5});
+    waitUntil([&] { return isShown(dot); }, "the dot of a party that is home");
+}
+
 }  // namespace
 }  // namespace legions
