@@ -7,6 +7,7 @@
 #include <map>
 
 #include "base/math/random.h"
+#include "localserver/features/heroes/possessions.h"
 #include "localserver/features/heroes/properties.h"
 #include "localserver/features/player/progress.h"
 #include "localserver/world/bots.h"
@@ -285,12 +286,6 @@ void buyTimes(Player& player, const cs_uint8& count) {
     pushCounters(player);
 }
 
-const cs_hero& heroOf(const Player& player, uint64_t guid) {
-    const auto hero = std::ranges::find(player.state.heros, guid, &cs_hero::guid);
-    require(hero != player.state.heros.end());
-    return *hero;
-}
-
 cs_queue start(Player& player, const cs_request_explore& order) {
     require(g_explore_queue_type_k.contains(order.queue_type) && queueOf(player, order.queue_type) == nullptr);
     const cs_daily_appointed& today = countersToday(player);
@@ -308,7 +303,10 @@ cs_queue start(Player& player, const cs_request_explore& order) {
         }
         ids[place] = heroOf(player, guids[place]).id;
     }
-    std::vector<Goods> costs{Goods::resource(E_g_res_type(setOut.need_res_type), setOut.need_res_sum)};
+    // The client asks the player before it lets real diamonds stand in for diamonds.
+    const auto priceType = E_g_res_type(setOut.need_res_type);
+    std::vector<Goods> costs{priceType == E_g_res_type::diamond ? diamonds(player, setOut.need_res_sum)
+                                                                : Goods::resource(priceType, setOut.need_res_sum)};
     for (const uint16_t item : {order.item01_id, order.item02_id, order.item03_id}) {
         if (item != 0) costs.push_back(Goods::item(item, 1));
     }

@@ -334,6 +334,26 @@ TEST_F(ExploreJourney, AHeroWhoSetOutMeanwhileOnAnotherQueueKeepsThePartyHome) {
     EXPECT_TRUE(isShown("UI_HangUp_Begain"));
 }
 
+TEST_F(ExploreJourney, ShortOfDiamondsARideAsksBeforeRealDiamondsPayForIt) {
+    server.player().state.diamond = 0;
+    server.player().state.diamond_real = 80;
+    logIn();
+    openTheStart();
+    tapText("On horseback");
+    waitForText("You are short of diamonds.");
+    tapText("No");
+    settle();
+    EXPECT_TRUE(server.requests<cs_request_type::request_start_explore>().empty());
+    EXPECT_TRUE(isShown("UI_HangUp_Begain"));
+
+    tapText("On horseback");
+    waitForText("You are short of diamonds.");
+    tapText("Yes");
+    waitUntilGone("UI_HangUp_Begain");
+    EXPECT_EQ(server.requests<cs_request_type::request_start_explore>().size(), 1u);
+    EXPECT_EQ(player().diamondReal(), 30u) << "the ride's 50 diamonds, paid in real ones";
+}
+
 TEST_F(ExploreJourney, AnExplorationIsBoughtForItsPriceUpToTheVipLimit) {
     logIn();
     open("UI_HangUp");

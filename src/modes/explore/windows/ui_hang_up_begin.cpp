@@ -15,6 +15,7 @@
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
+#include "ui/util/ui_tools.h"
 #include "ui/widgets/buttons/leads_somewhere.h"
 #include "ui/widgets/lists/cells.h"
 #include "ui/widgets/lists/se_result.h"
@@ -250,9 +251,21 @@ private:
         const cs_request_explore order = InitCsRequest(setOut);
         if (state.is_can_start(order) == ExploreState::can_start::not_times)
             return UIDlgMgr::showMessage("ui_hangup_main_not_times_tips");
-        state.request_start(order, whileWaiting(onSuccess([self = keep(this)] {
-                                if (self) closeHangUpWindow(self->node());
-                            })));
+        // On horseback the price may be met with real diamonds, which the player is asked for first.
+        const g_explore_set_out_type& row = g_explore_set_out_type_k.at(setOut);
+        const auto type = E_g_res_type(row.need_res_type);
+        if (setOut == 1 || PlayerState::current().isEnoughResource(type, row.need_res_sum)) return start(order);
+        UITools::TryCostByDiamondReal(
+            [self = keep(this), order] {
+                if (self) self->start(order);
+            },
+            DlgTypeWithIgnore::explore_go, type, row.need_res_sum);
+    }
+
+    void start(const cs_request_explore& order) {
+        ExploreState::current().request_start(order, whileWaiting(onSuccess([self = keep(this)] {
+                                                  if (self) closeHangUpWindow(self->node());
+                                              })));
     }
 
     Ref<Node> container_, itemContainer_;
