@@ -185,6 +185,45 @@ TEST_F(Scripting, AHostFunctionGivenNoObjectSaysWhichItIs) {
     }
 }
 
+TEST_F(Scripting, AFallenLegionsStatesCanBeReadAndClearedButNoneAddedOrChanged) {
+    lua(R"(atk = bl_getStat(2, StatID.atk)
+           bl_addBuff(2, 0, 'k', 1, 'up', 9, StatID.atk, 10) bl_addBuff(2, 1, 'k', 1, 'on', 9, StatID.atk, 5)
+           bl_addDebuff(2, 2, 'k', 1, 'down', 9, StatID.atk, -3))");
+    kill(2);
+    legion(2).checkDie();
+    ASSERT_TRUE(legion(2).isDead());
+
+    const std::pair<const char*, const char*> refused[] = {
+        {"bl_addBuff(2, 3, 'k', 1, 'n', 9, StatID.atk, 1)", "bl_addBuff: bl is invalid."},
+        {"bl_addDebuff(2, 3, 'k', 1, 'n', 9, StatID.atk, 1)", "bl_addDebuff: bl is invalid."},
+        {"bl_setBuffStatMod(2, 'up', StatID.atk, 50)", "bl_setBuffStatMod: bl is invalid."},
+        {"bl_setDebuffStatMod(2, 'down', StatID.atk, -50)", "bl_setDebuffStatMod: bl is invalid."},
+        {"bl_stun(2, 1, '', '', false)", "BattleError bl_stun"},
+        {"bl_addFury(2, 10)", "BattleError bl_addFury"},
+        {"bl_tenacity_unlock(2, 1, 1)", "bl_tenacity_unlock"},
+        {"bl_tenacity_add(2, 1)", "bl_tenacity_add"},
+    };
+    for (const auto& [call, error] : refused) {
+        SCOPED_TRACE(call);
+        const ExpectedError refusal(error);
+        lua(call);
+        EXPECT_EQ(refusal.count(), 1);
+    }
+    lua("assert(bl_getStat(2, StatID.atk) == atk + 12)");
+
+    // None of these logs anything on a fallen legion.
+    lua(R"(local seen = ''
+           bl_buffsStatModForeach(2, true, function(stat, mod, id, key, rarity, name) seen = seen .. name .. mod end)
+           assert(seen == 'up10on5', seen)
+           bl_resetBuffLifeTime(2, 'up', 99) bl_resetDebuffLifeTime(2, 'down', 77) bl_removeHarmfulStates(2))");
+    EXPECT_EQ(legion(2).battleStates()[0].lifeTime, fp(99));
+    EXPECT_EQ(legion(2).battleStates()[2].lifeTime, fp(77));
+    lua(R"(bl_removeBuff(2, 'up') assert(bl_getStat(2, StatID.atk) == atk + 2)
+           bl_removeDebuffs(2) assert(bl_getStat(2, StatID.atk) == atk + 5)
+           bl_removeBuffs(2) assert(bl_getStat(2, StatID.atk) == atk))");
+    EXPECT_TRUE(legion(2).battleStates().empty());
+}
+
 TEST_F(Scripting, ReadsLegionsPlayersAndLanes) {
     lua(R"(local function all(...) return table.concat({ ... }, ' ') end
            assert(all(bl_getStartGrid(2)) == '3 1' and all(bo_getPos(2)) == '65 95' and all(bo_getDir(2)) == '0 -1')

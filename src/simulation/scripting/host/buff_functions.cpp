@@ -36,9 +36,11 @@ constexpr Family debuffs{false,
                          "Set debuff stat mod name is Empty!",
                          "Remove debuff name is Empty!"};
 
-/// Registers a function that refuses a missing or dead legion.
+/// Registers a function whose refusal of its legion says "bl is invalid.". Whether a dead legion is refused too is
+/// said by the function's parameter: `LivingLegion` refuses it, `BattleLegion&` lets the function act on it, so that
+/// the states of a fallen legion can still be cleared or read.
 template <class Function>
-void addForLiving(const HostBinder& api, const char* name, Function function) {
+void addStateFunction(const HostBinder& api, const char* name, Function function) {
     api.add(name, fmt::format("{}: bl is invalid.", name), std::move(function));
 }
 
@@ -83,20 +85,20 @@ bool addState(const Family& family, BattleLegion& legion, ScriptStackOp& in) {
 }
 
 void registerFamily(const HostBinder& api, const Family& family) {
-    addForLiving(api, family.add,
-                 [&family](LivingLegion bl, ScriptStackOp& rest) { return addState(family, *bl.legion, rest); });
-    addForLiving(api, family.setStatMod, [&family](LivingLegion bl, ScriptName name, StatOrNone stat, Number mod) {
+    addStateFunction(api, family.add,
+                     [&family](LivingLegion bl, ScriptStackOp& rest) { return addState(family, *bl.legion, rest); });
+    addStateFunction(api, family.setStatMod, [&family](LivingLegion bl, ScriptName name, StatOrNone stat, Number mod) {
         if (!checkName(*bl.legion, name, family.setStatModWithoutName)) return;
         bl->setBattleStateStatMod(name, family.isBenefic, stat.id, mod);
     });
-    addForLiving(api, family.resetLifeTime, [&family](LivingLegion bl, ScriptName name, Number lifeTime) {
-        if (!checkName(*bl.legion, name, fmt::format("{} name is Empty!", family.resetLifeTime))) return;
-        bl->resetBattleStateLifeTime(name, family.isBenefic, lifeTime);
+    addStateFunction(api, family.resetLifeTime, [&family](BattleLegion& bl, ScriptName name, Number lifeTime) {
+        if (!checkName(bl, name, fmt::format("{} name is Empty!", family.resetLifeTime))) return;
+        bl.resetBattleStateLifeTime(name, family.isBenefic, lifeTime);
     });
-    addForLiving(api, family.remove, [&family](LivingLegion bl, ScriptName name) {
-        if (checkName(*bl.legion, name, family.removeWithoutName)) bl->removeBattleState(name, family.isBenefic);
+    addStateFunction(api, family.remove, [&family](BattleLegion& bl, ScriptName name) {
+        if (checkName(bl, name, family.removeWithoutName)) bl.removeBattleState(name, family.isBenefic);
     });
-    addForLiving(api, family.removeAll, [&family](LivingLegion bl) { bl->removeBattleStates(family.isBenefic); });
+    addStateFunction(api, family.removeAll, [&family](BattleLegion& bl) { bl.removeBattleStates(family.isBenefic); });
 }
 
 }  // namespace
@@ -107,13 +109,13 @@ void registerBuffFunctions(ScriptEnvironment& environment) {
     registerFamily(api, debuffs);
     api.add("bl_getTag",
             [](BattleLegion* bl, const OptionalText& tag) { return bl && tag && bl->getBattleStateTag(*tag); });
-    addForLiving(api, "bl_removeHarmfulStates", [](LivingLegion bl) {
-        if (bl->isProvoked()) bl->provokedTimerResetToZero();
-        if (bl->isStuning()) bl->stunTimerResetToZero();
-        if (bl->activeSkillClosedTimer() > Number::N0) bl->removeActiveSkillClosedTimer();
+    addStateFunction(api, "bl_removeHarmfulStates", [](BattleLegion& bl) {
+        if (bl.isProvoked()) bl.provokedTimerResetToZero();
+        if (bl.isStuning()) bl.stunTimerResetToZero();
+        if (bl.activeSkillClosedTimer() > Number::N0) bl.removeActiveSkillClosedTimer();
     });
-    addForLiving(api, "bl_buffsStatModForeach", [](LivingLegion bl, bool isBenefic, const ScriptFunc& visit) {
-        bl->battleStatesStatModForeach(isBenefic, visit);
+    addStateFunction(api, "bl_buffsStatModForeach", [](BattleLegion& bl, bool isBenefic, const ScriptFunc& visit) {
+        bl.battleStatesStatModForeach(isBenefic, visit);
     });
 }
 
