@@ -83,7 +83,9 @@ TEST_F(RanksJourney, AnAllianceBeyondTheTwoHundredAndFiftyFifthKeepsItsPlace) {
     tapText("Alliances");
     waitFor("showArea_alliance");
     settle();
-    EXPECT_EQ(textOf("m_OwnRank"), "257");
+    EXPECT_EQ(textOf("m_OwnAllianceRankNum"), "257");
+    EXPECT_TRUE(showsText("Your alliance's place"));
+    EXPECT_FALSE(isShown("m_OwnRankPanel")) << "the alliance's place, not his own";
 }
 
 TEST_F(RanksJourney, AWorshipPaysOnceADayForEachPlayer) {

@@ -173,6 +173,7 @@ TEST_F(DecisiveWarJourney, TheLeaderboardsRankEachCampsMembersOnATabOfItsOwn) {
     EXPECT_FALSE(isShown("m_WorshipPanel"));
     EXPECT_TRUE(isShown("showArea_Azure Host"));
     EXPECT_TRUE(isShown("m_OwnJZScore")) << "his own camp";
+    EXPECT_FALSE(isShown("m_OwnRankPanel")) << "a camp ranks by war score, and tells no place of his";
     const auto asked = server.requests<Request::jueZhan_ranks>();
     ASSERT_FALSE(asked.empty());
     EXPECT_EQ(asked.back().camp_id, 1);

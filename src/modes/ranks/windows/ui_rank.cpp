@@ -216,6 +216,8 @@ public:
         f.field("m_OwnRow", ownRow_);
         f.field("m_OwnRankPanel", ownRankPanel_);
         f.field("m_OwnRank", ownRank_);
+        f.field("m_OwnAllianceRank", ownAllianceRank_);
+        f.field("m_OwnAllianceRankNum", ownAllianceRankNum_);
         f.field("m_NotRanked", notRanked_);
         f.field("m_OwnPower", ownPower_);
         f.field("m_OwnStars", ownStars_);
@@ -384,13 +386,17 @@ private:
         ownRow_->setActive(!area.isNoPlayer && ownCamp);
         ownDecisiveWarScore_->setActive(area.campId != 0 && ownCamp);
         if (jueZhan_) ownDecisiveWarScoreNum_->setPlainText(std::to_string(jueZhan_->ownScore));
-        ownRankPanel_->setActive(area.myRank != 0);
+        // The player's own place is told on a board; a camp's members are ranked by their war score alone.
+        const bool board = area.campId == 0;
+        ownRankPanel_->setActive(area.myRank != 0 && board && area.kind != Kind::alliance);
         ownRank_->setPlainText(std::to_string(area.myRank));
+        ownAllianceRank_->setActive(area.myRank != 0 && board && area.kind == Kind::alliance);
+        ownAllianceRankNum_->setPlainText(std::to_string(area.myRank));
         notRanked_->setActive(area.myRank == 0);
         const PlayerState& player = PlayerState::current();
-        ownPower_->setActive(area.campId == 0 && (area.kind == Kind::power || area.kind == Kind::arena));
+        ownPower_->setActive(board && (area.kind == Kind::power || area.kind == Kind::arena));
         ownPower_->Initialize(player.playerInfo().power(), UI_PowerShow::DescType::Power);
-        ownStars_->setActive(area.campId == 0 && area.kind == Kind::star);
+        ownStars_->setActive(board && area.kind == Kind::star);
         ownStarsNum_->setPlainText(std::to_string(player.feature<StoryState>().battleStaCnt()));
     }
 
@@ -398,8 +404,8 @@ private:
     std::optional<RankCampsOfWar> jueZhan_;
     Ref<UIToggleContainer> tabs_;
     Ref<Node> areas_, areaTemplate_, noRank_, ownRow_, ownRankPanel_, notRanked_, ownStars_, worshipPanel_,
-        ownDecisiveWarScore_;
-    Ref<UIText> ownDecisiveWarScoreNum_;
+        ownDecisiveWarScore_, ownAllianceRank_;
+    Ref<UIText> ownDecisiveWarScoreNum_, ownAllianceRankNum_;
     Ref<UI_Rank_Player> playerRow_;
     Ref<UI_Rank_Alliance> allianceRow_;
     Ref<UIText> ownRank_, ownStarsNum_, worshipLeft_, worshipMax_;
