@@ -1,3 +1,4 @@
+#include "engine/ui/layout/ui_rect.h"
 #include "modes/ranks/windows/rank_open_data.h"
 #include "modes/ranks/windows/small_rank_values.h"
 #include "support/game/journey.h"
@@ -38,6 +39,41 @@ TEST_F(SmallRank, AnotherBoardShowsOnlyRankPlayerAndName) {
     settle();
     EXPECT_FALSE(showsText("Highest floor"));
     EXPECT_EQ(textOf("grid/m_Row(Clone)/m_infoValue1"), "");
+}
+
+TEST_F(SmallRank, ATournamentsEntrantsReadFromTheBestWithTheirScoreSetFurtherRight) {
+    logIn();
+    const auto leftOf = [this](const std::string& row, const std::string& text) {
+        return UiRect::of(*find("grid/" + row + "/" + text)).worldBounds().x;
+    };
+    open("UI_SmallRank", SmallRankParam(E_g_ranks_type::power));
+    waitFor("m_Row(Clone)");
+    settle();
+    const float boardTitle = leftOf("m_Row(Clone)#0", "m_infoTitle2");
+    const float boardValue = leftOf("m_Row(Clone)#0", "m_infoValue2");
+    const float boardFirst = leftOf("m_Row(Clone)#0", "m_infoTitle1");
+    closeWindow();
+
+    ChampionRankParam param;
+    for (uint16_t rank = 1; rank <= 5; ++rank) {
+        cs_competition_player_info entrant{.player_id = 900u + rank, .name = "Entrant " + std::to_string(rank)};
+        entrant.score = 100u - rank;
+        entrant.rank = rank;
+        entrant.server_name = "Far Shore";
+        param.rankData[rank] = std::make_shared<CompetitionPlayerInfo>(entrant);
+    }
+    open("UI_SmallRank", std::move(param));
+    waitFor("m_Row(Clone)");
+    settle();
+    const auto rows = findAll("grid/m_Row(Clone)");
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(textOf("grid/m_Row(Clone)#0/m_playerName"), "Entrant 1");
+    EXPECT_EQ(textOf("grid/m_Row(Clone)#4/m_playerName"), "Entrant 5");
+    EXPECT_EQ(textOf("grid/m_Row(Clone)#0/m_infoValue1"), "Far Shore");
+    EXPECT_EQ(textOf("grid/m_Row(Clone)#0/m_infoValue2"), "99");
+    EXPECT_FLOAT_EQ(leftOf("m_Row(Clone)#0", "m_infoTitle1"), boardFirst);
+    EXPECT_FLOAT_EQ(leftOf("m_Row(Clone)#0", "m_infoTitle2"), boardTitle + 30);
+    EXPECT_FLOAT_EQ(leftOf("m_Row(Clone)#0", "m_infoValue2"), boardValue + 30);
 }
 
 }  // namespace

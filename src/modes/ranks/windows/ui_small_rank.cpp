@@ -1,6 +1,7 @@
 // The small ranking popup: the first page of a board, or the best of a trial, each row with two values of its own.
 #include "base/containers/sort.h"
 #include "core/text/string_util.h"
+#include "engine/ui/layout/layout_group.h"
 #include "modes/ranks/rank_state.h"
 #include "modes/ranks/windows/rank_open_data.h"
 #include "modes/ranks/windows/small_rank_values.h"
@@ -14,6 +15,8 @@
 
 namespace legions {
 namespace {
+
+constexpr float tournamentShift = 30;
 
 const char* trialTitle(E_g_trial_type type) {
     switch (type) {
@@ -35,6 +38,7 @@ public:
         f.field("m_infoValue1", infoValue1_);
         f.field("m_infoTitle2", infoTitle2_);
         f.field("m_infoValue2", infoValue2_);
+        f.field("m_info2", info2_);
     }
 
     void Init(const cs_rank& entry, E_g_ranks_type type) {
@@ -53,6 +57,10 @@ public:
         player.name = name;
         player.role_id = roleId;
         showPlayer(rank, player);
+        // A tournament's score stands further from the server's name than a board's second value from its first.
+        Insets shifted = info2_->padding();
+        shifted.left += tournamentShift;
+        info2_->setPadding(shifted);
         showValues("ui_champion_rank_infovalue1", serverName, "ui_champion_rank_infovalue2", std::to_string(score));
     }
 
@@ -85,6 +93,7 @@ private:
     Ref<UI_ComTopRank> rankIcon_;
     Ref<UIText> rankText_, playerName_, infoTitle1_, infoValue1_, infoTitle2_, infoValue2_;
     Ref<UI_PlayerIcon> playerIcon_;
+    Ref<Column> info2_;
 };
 LEGIONS_COMPONENT(UI_SmallRank_Player);
 
