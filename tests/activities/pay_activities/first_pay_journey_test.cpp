@@ -4,6 +4,7 @@
 #include "player/state/player_state.h"
 #include "support/game/activity_journey.h"
 #include "tables/rows.h"
+#include "ui/text/ui_text.h"
 
 namespace legions {
 namespace {
@@ -40,14 +41,18 @@ TEST_P(FirstPayJourney, TodaysRewardWaitsForTheDaysPaymentAndTheDaysCountTowardT
     EXPECT_FALSE(isShown("HintIcon"));
     tap("GetTodayButton");
     waitForText("You have claimed today's reward already.");
-    EXPECT_EQ(textOf("tier_1/PayNumber"), "1");
+    const bool newer = GetParam() == Type::new_today_first_pay;
+    EXPECT_EQ(textOf("tier_1/PayNumber"), "1/1");
+    EXPECT_EQ(textOf("tier_2/PayNumber"), newer ? "1/2" : "1/3") << "one plain figure of the days against the need";
+    EXPECT_EQ(find("tier_2/PayNumber")->get<UIText>().text().find("color"), std::string::npos);
     buyFromTheBar();
-    EXPECT_EQ(textOf("tier_1/PayNumber"), "1") << "a second payment on the same day counts no day";
+    EXPECT_EQ(textOf("tier_1/PayNumber"), "1/1") << "a second payment on the same day counts no day";
 
     wait(90);
     buyFromTheBar();
     EXPECT_TRUE(isShown("HintIcon")) << "a new day, a new first payment";
-    EXPECT_EQ(textOf("tier_2/PayNumber"), "2");
+    EXPECT_EQ(textOf("tier_2/PayNumber"), newer ? "2/2" : "2/3");
+    EXPECT_EQ(textOf("tier_1/PayNumber"), newer ? "1/1" : "2/1") << "the newer page counts no further than the tier";
     tap("tier_1/Btn");
     dismissLoot();
     EXPECT_EQ(textOf("tier_1/BtnDesc"), "Claimed");
@@ -80,7 +85,7 @@ TEST_F(NewFirstPayLaterJourney, ARunThatBeginsAfterTheLoginBringsTheTiersOfItsSe
     settle();
     open("UI_Activity", ActivityData(E_g_activity_type::new_today_first_pay));
     EXPECT_TRUE(isShown("tier_3"));
-    EXPECT_EQ(textOf("tier_3/Need"), "4");
+    EXPECT_EQ(textOf("tier_3/PayNumber"), "0/4");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The pages of the two today-first-pay activities: today's reward in a box, claimed on the day of a first payment,
 // and the tiers of the days counted.
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "activities/hub/hub_page.h"
@@ -35,6 +37,8 @@ public:
         const uint32_t days = activity_.AccumulateNumber();
         return activity_.Type() == E_g_activity_type::new_today_first_pay ? std::min(days, need()) : days;
     }
+    /// The days counted against the tier's, as one plain figure: "3/7".
+    std::string progress() const override { return fmt::format("{}/{}", value(), need()); }
     bool canGet() const override { return reward_->CanGet(); }
     bool isGet() const override { return reward_->AlreadyGet(); }
     cs_error refusal() const override {
