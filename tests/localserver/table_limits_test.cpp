@@ -104,6 +104,12 @@ struct AtTheEdge {
         return client.ask(Request::story_battle_sweepMulti, codec::encode(cs_story_battle_sweep{first, count}));
     }
 
+    cs_error startStoryBattle(uint8_t stage, uint8_t index) {
+        const cs_ba& lineUp = *std::ranges::find(player.state.bas, cs_ba_type::offensive, &cs_ba::type);
+        return client.ask(Request::story_battle_start,
+                          codec::encode(cs_story_battle_start{.index = {stage, index}, .battleArray = lineUp}));
+    }
+
     TestServer server;
     Player& player = server.player();
     BareClient client{server};
@@ -203,7 +209,19 @@ TEST(TableLimits, HoldOnTheServerAndARefusalMovesNothing) {
     const auto ask = [](Request type, Bytes param = {}) {
         return [type, param](AtTheEdge& t) { return t.client.ask(type, param); };
     };
+    /// The veteran has won the first two chapters, and none of the third.
+    const auto storyBattle = [](uint8_t stage, uint8_t index) {
+        return [stage, index](AtTheEdge& t) { return t.startStoryBattle(stage, index); };
+    };
+    const auto atLevel = [](uint8_t level) {
+        return [level](AtTheEdge& t) { t.player.state.player_info.level = level; };
+    };
     const Case cases[] = {
+        {"the first battle of a chapter at its level", atLevel(7), storyBattle(3, 1), cs_error::ok},
+        {"the first battle of a chapter below its level", atLevel(6), storyBattle(3, 1), refused},
+        {"a battle whose battle before is not won", atLevel(80), storyBattle(3, 2), refused},
+        {"an elite battle whose chapter's boss is not won", atLevel(80), storyBattle(3, 7), refused},
+        {"an elite battle of a won chapter", atLevel(80), storyBattle(2, 7), cs_error::ok},
         {"a sweep at the level that opens sweeps", levelFor(E_g_function::story_battle_sweep, 0), sweep(1),
          cs_error::ok},
         {"a sweep below it", levelFor(E_g_function::story_battle_sweep, 1), sweep(1), closed},

@@ -95,7 +95,25 @@ cs_battle_player_info armyOf(const Player& player, const cs_story_battle_start& 
     return army;
 }
 
+bool won(const Player& player, cs_story_battle_index battle) {
+    const auto& records = player.state.story_battls;
+    const auto found = std::ranges::find(records, battle, &cs_story_battle::battle_index);
+    return found != records.end() && found->star > 0;
+}
+
+/// A battle opens at its chapter's level, once the battle that it names and the one before it of its kind are won.
+void requireOpen(const Player& player, cs_story_battle_index battle) {
+    const g_story_battle& row = rowOf(battle);
+    require(player.state.player_info.level >= g_story_stage_k.at(battle.stage_id).need_player_level);
+    if (row.need_stage_id != 0 && row.need_stage_index != 0)
+        require(won(player, {.stage_id = row.need_stage_id, .index = row.need_stage_index}));
+    const cs_story_battle_index before{.stage_id = battle.stage_id, .index = static_cast<uint8_t>(battle.index - 1)};
+    const g_story_battle* previous = g_story_battle_k.find(before.stage_id, before.index);
+    if (previous && previous->type == row.type) require(won(player, before));
+}
+
 cs_battle_field_info startBattle(Player& player, const cs_story_battle_start& order) {
+    requireOpen(player, order.index);
     StoryData& data = player.data<StoryData>();
     cs_battle_player_info army = armyOf(player, order);
     // A lent hero alone is no line-up to come back to.
