@@ -1,6 +1,7 @@
 #include "localserver/world/world.h"
 #include "modes/explore/explore_state.h"
 #include "modes/explore/windows/hang_up_data.h"
+#include "support/game/ended_exploration.h"
 #include "support/game/gallery.h"
 
 namespace legions {
@@ -39,8 +40,10 @@ void showInfo(Gallery& g) {
     g.wait(1);
 }
 
+/// A party home with two failures that may still be remedied.
 void showRemedy(Gallery& g) {
-    explored(g, 5);
+    endedExploration::withTwoFailures(g.server.player());
+    g.logIn();
     g.open("UI_HangUp_Info_Remedy", std::make_shared<HangUpQueueData>(1));
     g.wait(1);
 }

@@ -195,6 +195,8 @@ TEST_F(ExploreJourney, AnEndedPartysFailuresAreRemediedAllAtOnce) {
     open("UI_HangUp_Info", std::make_shared<HangUpQueueData>(1));
     tapText("Remedy");
     waitFor("UI_HangUp_Info_Remedy");
+    settle();
+    EXPECT_EQ(findAll("line/reward").size(), 2u) << "each line shows what its victory would have brought";
     tapText("Remedy all");
     waitForText("Remedy every failure for 40 diamonds?");
     tapText("Yes");

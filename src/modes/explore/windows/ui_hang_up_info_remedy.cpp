@@ -4,6 +4,7 @@
 #include "core/text/string_util.h"
 #include "modes/explore/explore_state.h"
 #include "modes/explore/windows/hang_up_data.h"
+#include "player/cells/ui_item.h"
 #include "player/rewards/loots.h"
 #include "player/rewards/rwd_util.h"
 #include "player/widgets/ui_com_res.h"
@@ -56,6 +57,7 @@ public:
         f.field("desTitle", desTitle_);
         f.field("desCondition", desCondition_);
         f.field("price", price_);
+        f.field("reward", reward_);
         f.method("OnClick", &UI_HangUp_Info_Remedy_Cell::OnClick);
     }
 
@@ -68,9 +70,17 @@ public:
                              RwdUtil::GetNamesWithRwdID(event.win_rewards_id));
         desCondition_->setPlainText(conditionOf(event));
         price_->InitByRes(E_g_res_type::diamond, record.con());
+        showReward(event.win_rewards_id);
     }
 
 private:
+    /// The first of what the victory brings; nothing when it brings nothing.
+    void showReward(uint32_t rewardsId) {
+        const std::vector<ListingRwd> rewards = RwdUtil::ToListingRwd(RwdUtil::RwdId2CSRwds(rewardsId), true, true);
+        reward_->node().setActive(!rewards.empty());
+        if (!rewards.empty()) reward_->InitByReward(rewards.front());
+    }
+
     void OnClick() {
         const auto queue = ExploreState::current().queueOf(queueType_);
         if (!queue) return;
@@ -82,6 +92,7 @@ private:
 
     Ref<UIText> desTitle_, desCondition_;
     Ref<UI_ComRes> price_;
+    Ref<UIItem> reward_;
     uint8_t queueType_ = 0;
     uint64_t guid_ = 0;
     uint32_t price = 0;
