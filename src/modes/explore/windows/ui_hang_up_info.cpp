@@ -137,8 +137,9 @@ private:
 
     void showHealth() {
         hpProgress_->setFillAmount(static_cast<float>(queue_->currentHP) / kFullHealth);
-        hpTitle_->format("ui_hangup_info_hp_title",
-                         std::to_string(queue_->currentHP) + "/" + std::to_string(kFullHealth));
+        hpTitle_->setMarkup(
+            StringUtil::ToLocal("ui_hangup_info_hp_title",
+                                std::to_string(queue_->currentHP) + "<size=16>/</size>" + std::to_string(kFullHealth)));
         std::vector<std::optional<ExploreQueue::ItemData>> places(queue_->Items().begin(), queue_->Items().end());
         places.resize(3);
         clearCells(*buffItemList_, itemCell_->node());
