@@ -8,6 +8,7 @@
 #include "player/functions/func_util.h"
 #include "player/items/items.h"
 #include "support/game/activity_journey.h"
+#include "support/game/as_newly_opened.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
 #include "support/game/short_battles.h"
@@ -88,6 +89,8 @@ TEST_F(MonsterChallengeJourney, ABattleOfTheSelectionIsPaidForFoughtAndPaysItsWi
     EXPECT_EQ(server.requestCount(cs_request_type::activity_battle_result), 1);
     tap("m_CotinueBtn");
     waitUntil([] { return !BattleMgr::inst(); }, "the way out");
+    settle();
+    expectAsNewlyOpened(*this, "UI_Monster_Select");
 }
 
 TEST_F(MonsterChallengeJourney, WithoutTokensTheBattleIsToldAndNotEntered) {

@@ -7,6 +7,7 @@
 #include "goods/goods_targets.h"
 #include "goods/shops/juezhan_shop_state.h"
 #include "simulation/field/battle_field.h"
+#include "support/game/as_newly_opened.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
 #include "support/game/journey.h"
@@ -15,6 +16,7 @@
 #include "wars/decisive/decisive_war_steps.h"
 #include "wars/decisive/model/juezhan_mgr_state.h"
 #include "wars/decisive/model/juezhan_player_state.h"
+#include "wars/decisive/windows/decisive_war_open_data.h"
 
 namespace legions {
 namespace {
@@ -98,6 +100,9 @@ TEST_F(DecisiveWarJourney, AVeteranChoosesACampTakesPartWatchesHisBattleAndColle
     EXPECT_EQ(server.requestCount(Request::jueZhan_battle_start), 1);
     tap("leaveReplay");
     backOnTheMap();
+    auto campaign = std::make_shared<DecisiveWarOpenParam>();
+    campaign->jueZhan = JueZhanMgrState::current().find(own().jueZhanId());
+    expectAsNewlyOpened(*this, "UI_JueZhan", campaign);
 
     // The rest of the part is fought without him; its settlement is collected once his time on the field is over.
     server.world().advance(own().battleTimer().remain() + 1.0);
