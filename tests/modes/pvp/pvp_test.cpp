@@ -6,6 +6,8 @@
 #include "base/containers/sort.h"
 #include "base/text/enum_names.h"
 #include "engine/animation/animator.h"
+#include "engine/graphics/sprite.h"
+#include "engine/ui/canvas/image.h"
 #include "engine/ui/controls/control.h"
 #include "localserver/features/modes/pvp_room.h"
 #include "localserver/world/world.h"
@@ -374,9 +376,15 @@ TEST_F(PvpJourney, AnotherPlayersRowOfTheRankingOpensHisWindow) {
     for (const localserver::Player* one : server.world().players()) highest = std::max(highest, one->state.pvp.score);
     localserver::Player& leader = server.world().addBot();
     leader.state.pvp.score = highest + 1000;
+    leader.state.pvp.level = 3;
     leader.state.player_info.name = "Leader of the duels";
+    leader.state.player_info.vip = 4;
     openTheRanking();
-    EXPECT_EQ(textOf("m_ThisServerRows/m_Row(Clone)#0/m_PlayerName"), "Leader of the duels");
+    const std::string top = "m_ThisServerRows/m_Row(Clone)#0/";
+    EXPECT_EQ(textOf(top + "m_PlayerName"), "Leader of the duels");
+    EXPECT_EQ(textOf(top + "m_PlayerVip"), "VIP 4");
+    EXPECT_EQ(textOf(top + "m_LevelName"), "Champion");
+    EXPECT_EQ(find(top + "m_LevelIcon")->get<Image>().sprite()->name(), "title_shield") << "the level's title";
     tap("m_ThisServerRows/m_Row(Clone)#0");
     waitFor("UI_PlayerInteractive");
 }

@@ -4,6 +4,7 @@
 
 #include "base/containers/sort.h"
 #include "core/text/string_util.h"
+#include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
 #include "modes/pvp/pvp_state_new.h"
 #include "modes/pvp/windows/pvp_rank_open_data.h"
@@ -14,6 +15,8 @@
 #include "tables/rows.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
+#include "ui/util/edition.h"
+#include "ui/util/ui_tools.h"
 #include "ui/widgets/buttons/leads_somewhere.h"
 #include "ui/widgets/lists/cells.h"
 #include "ui/widgets/lists/paged_list.h"
@@ -51,6 +54,8 @@ public:
         f.field("m_PlayerIcon", icon_);
         f.field("m_PlayerName", name_);
         f.field("m_PlayerLevel", playerLevel_);
+        f.field("m_PlayerVip", vip_);
+        f.field("m_LevelIcon", levelIcon_);
         f.field("m_LevelName", levelName_);
         f.field("WuYongNum", score_);
         f.method("OnClickPlayer", &UI_Rank_PVP_PlayerPref::OnClickPlayer);
@@ -67,6 +72,10 @@ public:
         own ? icon_->initializeSelf() : icon_->initializeOther(info.playerId);
         name_->setPlainText(info.playerId.name);
         playerLevel_->format("ui_rank_pvp_playerlevel", info.playerId.level);
+        // An edition with titles for its VIPs would show the title's picture in place of the label.
+        vip_->setActive(!Edition::HideVIP && !UITools::IsSpecialVIP);
+        vip_->format("ui_vip_level", info.playerId.vip);
+        showLevelIcon(info.level);
         levelName_->setPlainText(levelName(info.level));
         score_->setPlainText(std::to_string(info.score));
         // Only another player of this server opens a window.
@@ -74,6 +83,14 @@ public:
     }
 
 private:
+    /// The picture of the title that the rank level awards.
+    void showLevelIcon(uint8_t level) {
+        const g_pvp_level* row = g_pvp_level_k.find(level);
+        const g_title* title = row ? g_title_k.find(row->reward_title_id, row->reward_title_index) : nullptr;
+        levelIcon_->node().setActive(title != nullptr);
+        if (title) levelIcon_->setSprite(Sprite::named(title->icon));
+    }
+
     void OnClickPlayer() {
         Profile::GetPlayerInfo(
             info_.playerId.id,
@@ -82,7 +99,8 @@ private:
 
     player_PVP_Info info_;
     Ref<UI_ComTopRank> topRank_;
-    Ref<UIText> rank_, name_, playerLevel_, levelName_, score_;
+    Ref<UIText> rank_, name_, playerLevel_, vip_, levelName_, score_;
+    Ref<Image> levelIcon_;
     Ref<UI_PlayerIcon> icon_;
 };
 LEGIONS_COMPONENT(UI_Rank_PVP_PlayerPref);
