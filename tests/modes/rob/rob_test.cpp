@@ -36,7 +36,7 @@ protected:
 
     void openRivals() {
         open("UI_Rob_Treasure");
-        tap(waitFor(forceGuide::getName_RobPiece()).findDescendant("m_Button")->name());
+        tap(*waitFor(forceGuide::getName_RobPiece()).findDescendant("m_Button"));
         waitFor("UI_Rob_Rivals");
         settle();
     }
@@ -239,7 +239,7 @@ TEST_F(RobJourney, ShortOfVigourTheBuyWindowOpens) {
     server.player().state.pvp_energy.inc_speed = 0;
     logIn();
     open("UI_Rob_Treasure");
-    tap(waitFor(forceGuide::getName_RobPiece()).findDescendant("m_Button")->name());
+    tap(*waitFor(forceGuide::getName_RobPiece()).findDescendant("m_Button"));
     waitFor("UI_EnergyBuy");
     EXPECT_TRUE(server.requests<cs_request_type::rob_requestPlayersList>().empty());
 }
@@ -248,7 +248,7 @@ TEST_F(RobJourney, TheServersRefusalsAreTold) {
     logIn();
     server.refuseNext(cs_request_type::rob_requestPlayersList, cs_error::rob_no_piece);
     open("UI_Rob_Treasure");
-    tap(waitFor(forceGuide::getName_RobPiece()).findDescendant("m_Button")->name());
+    tap(*waitFor(forceGuide::getName_RobPiece()).findDescendant("m_Button"));
     waitForText("You need a piece of this treasure before its other pieces can be sought.");
     wait(3);
     openRivals();

@@ -127,7 +127,8 @@ private:
         count_->setPlainText(std::to_string(count));
         item_->InitByItem(itemSta_->id);
         get_->setActive(count == 0);
-        button_->setActive(count == 0);
+        // A piece held is not robbed: its button stays, drawn off and deaf to taps.
+        button_->SetEnabled(count == 0);
     }
 
     void OnButtonClick() {
@@ -143,7 +144,8 @@ private:
     }
 
     Ref<UIText> count_;
-    Ref<Node> button_, get_;
+    Ref<UIComButton> button_;
+    Ref<Node> get_;
     Ref<UIItem> item_;
     cs_rob_piece pieceSta_;
     const g_item* itemSta_ = nullptr;
