@@ -5,6 +5,7 @@
 
 #include "base/containers/sort.h"
 #include "base/text/enum_names.h"
+#include "core/text/string_util.h"
 #include "engine/animation/animator.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
@@ -47,6 +48,7 @@ TEST_F(PvpJourney, TheWindowTellsTheRankAndTheSeasonAndABotIsFoundForTheFight) {
     server.player().state.pvp = {.level = 1, .score = 40, .season_win_times = 7, .season_times = 9};
     openTheDuels();
     EXPECT_EQ(textOf("m_LevelName"), "Recruit");
+    EXPECT_EQ(find("UI_RealTimeFight/m_LevelIcon")->get<Image>().sprite()->name(), "title_sword_1");
     EXPECT_EQ(textOf("m_Score"), "40/100");
     EXPECT_EQ(textOf("m_WinRate"), "77.8%");
     EXPECT_TRUE(showsText("Season rewards"));
@@ -65,6 +67,16 @@ TEST_F(PvpJourney, TheWindowTellsTheRankAndTheSeasonAndABotIsFoundForTheFight) {
     wait(4);
     EXPECT_FALSE(isShown("m_Versus"));
     EXPECT_TRUE(pvp().isPlaying());
+}
+
+TEST_F(PvpJourney, ThePublicHeroesStandOnTheWindowAndShowTheirDetails) {
+    openTheDuels();
+    const auto heroes = findAll("m_PublicHeros/m_PublicHero(Clone)");
+    ASSERT_EQ(heroes.size(), g_pvp_publicHeros_k.size());
+    const g_hero& first = g_hero_k.at(g_pvp_publicHeros_k.begin()->hero_id);
+    EXPECT_EQ(textOf("m_PublicHeros/m_PublicHero(Clone)#0/Name"), StringUtil::ToLocal(first.name1));
+    tap("m_PublicHeros/m_PublicHero(Clone)#0");
+    waitFor("UI_DrawCardHeroInfo");
 }
 
 TEST_F(PvpJourney, TellsTheSeasonsTimesFromTheWindowsFirstFrame) {

@@ -7,6 +7,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
 #include "modes/pvp/pvp_state_new.h"
+#include "modes/pvp/windows/pvp_level_looks.h"
 #include "modes/pvp/windows/pvp_rank_open_data.h"
 #include "modes/ranks/rank_hooks.h"
 #include "player/identity/profile_operations.h"
@@ -30,11 +31,6 @@ constexpr size_t kPageSize = 10;
 
 PVPStateNew& pvp() {
     return PVPStateNew::current();
-}
-
-std::string levelName(uint8_t level) {
-    const g_pvp_level* row = g_pvp_level_k.find(level);
-    return row ? StringUtil::ToLocal(row->level_name) : std::string{};
 }
 
 /// One player of either list.
@@ -75,22 +71,14 @@ public:
         // An edition with titles for its VIPs would show the title's picture in place of the label.
         vip_->setActive(!Edition::HideVIP && !UITools::IsSpecialVIP);
         vip_->format("ui_vip_level", info.playerId.vip);
-        showLevelIcon(info.level);
-        levelName_->setPlainText(levelName(info.level));
+        showPvpLevelIcon(*levelIcon_, info.level);
+        levelName_->setPlainText(pvpLevelName(info.level));
         score_->setPlainText(std::to_string(info.score));
         // Only another player of this server opens a window.
         tapIfItLeads(node(), !own && !info.IsGlobal && RankHooks::openPlayer.filled());
     }
 
 private:
-    /// The picture of the title that the rank level awards.
-    void showLevelIcon(uint8_t level) {
-        const g_pvp_level* row = g_pvp_level_k.find(level);
-        const g_title* title = row ? g_title_k.find(row->reward_title_id, row->reward_title_index) : nullptr;
-        levelIcon_->node().setActive(title != nullptr);
-        if (title) levelIcon_->setSprite(Sprite::named(title->icon));
-    }
-
     void OnClickPlayer() {
         Profile::GetPlayerInfo(
             info_.playerId.id,
@@ -142,7 +130,7 @@ private:
     };
 
     void onStart() override {
-        ownLevel_->setPlainText(levelName(pvp().level()));
+        ownLevel_->setPlainText(pvpLevelName(pvp().level()));
         ownScore_->setPlainText(std::to_string(pvp().score()));
         lists_[0] = {.panel = thisServer_, .rows = thisServerRows_};
         lists_[1] = {.panel = globalServer_, .rows = globalServerRows_};

@@ -5,6 +5,7 @@
 
 #include "base/text/strings.h"
 #include "battle/formation/launch/embattle_info.h"
+#include "battle/formation/panels/help_battel_hero.h"
 #include "core/text/string_util.h"
 #include "core/time/server_timer.h"
 #include "engine/animation/animator.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/layout/ui_rect.h"
 #include "modes/pvp/pvp_state_new.h"
 #include "modes/pvp/rts_pvp_win_box_state.h"
+#include "modes/pvp/windows/pvp_level_looks.h"
 #include "modes/pvp/windows/pvp_rank_open_data.h"
 #include "player/cells/reward_cells.h"
 #include "player/cells/ui_item.h"
@@ -44,12 +46,6 @@ constexpr double kVersusSeconds = 3;
 
 PVPStateNew& pvp() {
     return PVPStateNew::current();
-}
-
-/// The localised name of a rank level; empty for a level without a row.
-std::string levelName(uint8_t level) {
-    const g_pvp_level* row = g_pvp_level_k.find(level);
-    return row ? StringUtil::ToLocal(row->level_name) : std::string{};
 }
 
 /// The wins of the fights as a percentage with one decimal; "0%" without fights.
@@ -152,6 +148,9 @@ public:
         f.field("m_PlayerName", playerName_);
         f.field("m_Power", power_);
         f.field("m_LevelName", levelName_);
+        f.field("m_LevelIcon", levelIcon_);
+        f.field("m_PublicHeros", publicHeros_);
+        f.field("m_PublicHero", publicHero_);
         f.field("m_Score", score_);
         f.field("m_Rank", rank_);
         f.field("m_Fights", fights_);
@@ -203,6 +202,8 @@ private:
         power_->Initialize(me.power(), UI_PowerShow::DescType::None);
         openTime_->format("ui_reltimefight_opentime",
                           replaceAll(TableUtil::GetGlobalVarString(E_g_global_var::pvp_open_time), "|", "[NBS]"));
+        fillCells(*publicHeros_, *publicHero_, g_pvp_publicHeros_k,
+                  [](HelpBattelHero& cell, const g_pvp_publicHeros& row) { cell.Init(row); });
         if (const g_pvp_season* row = pvp().seasonRow()) showRewards(*seasonRewards_, *item_, row->rewardID);
         showBoxes();
         pvp().eventUpdate.subscribe(this, &UI_RealTimeFight::refresh);
@@ -232,7 +233,8 @@ private:
 
     void refresh() {
         PVPStateNew& state = pvp();
-        levelName_->setPlainText(levelName(state.level()));
+        levelName_->setPlainText(pvpLevelName(state.level()));
+        showPvpLevelIcon(*levelIcon_, state.level());
         const g_pvp_level* next = g_pvp_level_k.find(state.level() + 1);
         const g_pvp_level* current = g_pvp_level_k.find(state.level());
         const uint32_t need = next ? next->need_score : current ? current->need_score : 0;
@@ -341,7 +343,7 @@ private:
         rivalPanel_->setActive(true);
         rivalIcon_->initializeOther(pvp().rivalInfo());
         rivalName_->setPlainText(pvp().rivalInfo().name);
-        rivalLevel_->setPlainText(levelName(pvp().rivalPvp().level));
+        rivalLevel_->setPlainText(pvpLevelName(pvp().rivalPvp().level));
         co_await seconds(kVersusSeconds);
         rivalPanel_->setActive(false);
         versusAni_->node().setActive(false);
@@ -355,6 +357,9 @@ private:
     Ref<UIText> playerName_, levelName_, score_, rank_, fights_, wins_, winRate_, openTime_, season_, rivalName_,
         rivalLevel_;
     Ref<UI_PowerShow> power_;
+    Ref<Image> levelIcon_;
+    Ref<Node> publicHeros_;
+    Ref<HelpBattelHero> publicHero_;
     Ref<Node> seasonRewards_, rewardTitle_, noSeason_, matchingPanel_, versus_, salaryDot_, heroPoolDot_;
     Ref<UIItem> item_;
     Ref<Button> fight_;

@@ -12,6 +12,7 @@
 #include "engine/ui/layout/ui_rect.h"
 #include "flow/game_flow.h"
 #include "modes/pvp/pvp_state_new.h"
+#include "modes/pvp/windows/pvp_level_looks.h"
 #include "player/cells/ui_item.h"
 #include "player/rewards/rwd_util.h"
 #include "tables/rows.h"
@@ -132,9 +133,7 @@ public:
     void Init(const g_pvp_level& row) {
         rank_->setPlainText(StringUtil::ToLocal(row.level_name));
         count_->setPlainText(std::to_string(row.need_score));
-        if (const g_title* title = g_title_k.find(row.reward_title_id, row.reward_title_index)) {
-            icon_->setSprite(Sprite::named(title->icon));
-        }
+        showPvpLevelIcon(*icon_, row.level);
         const auto entries = RwdUtil::ToListingRwd(RwdUtil::RwdId2CSRwds(row.daily_rewards_id), true, true);
         fillCells(*rewards_, *item_, entries, [](UIItem& cell, const ListingRwd& rwd) { cell.InitByReward(rwd); });
     }
