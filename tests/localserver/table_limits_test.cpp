@@ -222,6 +222,16 @@ TEST(TableLimits, HoldOnTheServerAndARefusalMovesNothing) {
         {"a battle whose battle before is not won", atLevel(80), storyBattle(3, 2), refused},
         {"an elite battle whose chapter's boss is not won", atLevel(80), storyBattle(3, 7), refused},
         {"an elite battle of a won chapter", atLevel(80), storyBattle(2, 7), cs_error::ok},
+        {"an elite battle below the level of its tab", levelFor(E_g_function::elite_battle, 1), storyBattle(2, 7),
+         closed},
+        {"the first hard battle of a chapter after the last of the chapter before", atLevel(80), storyBattle(2, 10),
+         cs_error::ok},
+        {"the first hard battle of a chapter before the last of the chapter before",
+         [](AtTheEdge& t) {
+             std::erase_if(t.player.state.story_battls,
+                           [](const cs_story_battle& won) { return won.battle_index == cs_story_battle_index{1, 10}; });
+         },
+         storyBattle(2, 10), refused},
         {"a sweep at the level that opens sweeps", levelFor(E_g_function::story_battle_sweep, 0), sweep(1),
          cs_error::ok},
         {"a sweep below it", levelFor(E_g_function::story_battle_sweep, 1), sweep(1), closed},

@@ -3,6 +3,7 @@
 #include "localserver/features/modes/story.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/math/random.h"
 #include "localserver/features/battle/line_ups.h"
@@ -101,15 +102,42 @@ bool won(const Player& player, cs_story_battle_index battle) {
     return found != records.end() && found->star > 0;
 }
 
-/// A battle opens at its chapter's level, once the battle that it names and the one before it of its kind are won.
+/// The tab of the map that shows the battles of a kind.
+E_g_function tabOf(E_g_story_battle_type type) {
+    switch (type) {
+        case E_g_story_battle_type::normal: return E_g_function::normal_battle;
+        case E_g_story_battle_type::elite: return E_g_function::elite_battle;
+        case E_g_story_battle_type::hard: return E_g_function::hard_battle;
+    }
+    return E_g_function::normal_battle;
+}
+
+/// The last battle of a kind in a chapter; none without one.
+std::optional<cs_story_battle_index> lastOfKind(uint8_t stage, E_g_story_battle_type type) {
+    std::optional<cs_story_battle_index> last;
+    for (const g_story_battle& row : g_story_battle_k) {
+        if (row.stage_id == stage && row.type == type && (!last || row.index > last->index))
+            last = cs_story_battle_index{.stage_id = stage, .index = row.index};
+    }
+    return last;
+}
+
+/// A battle opens at its chapter's level, once the battle that it names and the one before it of its kind are won; an
+/// elite or hard one once its tab is open, and the first hard one of a chapter after the hard ones of the chapter
+/// before.
 void requireOpen(const Player& player, cs_story_battle_index battle) {
     const g_story_battle& row = rowOf(battle);
     require(player.state.player_info.level >= g_story_stage_k.at(battle.stage_id).need_player_level);
+    if (row.type != E_g_story_battle_type::normal) requireFunction(player, tabOf(E_g_story_battle_type{row.type}));
     if (row.need_stage_id != 0 && row.need_stage_index != 0)
         require(won(player, {.stage_id = row.need_stage_id, .index = row.need_stage_index}));
     const cs_story_battle_index before{.stage_id = battle.stage_id, .index = static_cast<uint8_t>(battle.index - 1)};
     const g_story_battle* previous = g_story_battle_k.find(before.stage_id, before.index);
-    if (previous && previous->type == row.type) require(won(player, before));
+    if (previous && previous->type == row.type) return require(won(player, before));
+    if (row.type == E_g_story_battle_type::hard && battle.stage_id > 1) {
+        const auto lastHard = lastOfKind(static_cast<uint8_t>(battle.stage_id - 1), E_g_story_battle_type::hard);
+        require(!lastHard || won(player, *lastHard));
+    }
 }
 
 cs_battle_field_info startBattle(Player& player, const cs_story_battle_start& order) {
