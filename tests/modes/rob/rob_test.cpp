@@ -194,6 +194,24 @@ TEST_F(RobJourney, RobbingWhileProtectedAsksFirstAndNoSendsNothing) {
     EXPECT_TRUE(server.requests<cs_request_type::rob_battle>().empty());
 }
 
+TEST_F(RobJourney, ARobThatCannotGoIsToldBeforeTheProtectionIsAskedAbout) {
+    logIn();
+    open("UI_Rob_BuyProtect");
+    waitForText("Truce Token");
+    tapText("Buy and use");
+    waitUntilGone("UI_Rob_BuyProtect");
+    openRivals();
+    auto& energy = server.player().state.pvp_energy;
+    energy.audit_val = 0;
+    energy.inc_speed = 0;
+    server.player().push<cs_s_push_type::update_pvp_energy>(energy);
+    settle();
+    tap("m_Btn_Rob");
+    waitFor("UI_EnergyBuy");
+    EXPECT_FALSE(showsText("Robbing ends your protection."));
+    EXPECT_TRUE(server.requests<cs_request_type::rob_battle>().empty());
+}
+
 TEST_F(RobJourney, TheProtectionStopsAtItsCap) {
     logIn();
     for (int bought = 0; bought < 2; ++bought) {

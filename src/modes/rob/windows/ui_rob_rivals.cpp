@@ -128,8 +128,12 @@ public:
 
 private:
     void OnButtonRob() {
+        if (!mayRob()) return;
         whenUnprotected([target = rivalSta_, piece = pieceSta_] { robAgainAndAgain(target, piece); });
     }
+
+    /// Told before the player is asked to give up his protection for a rob that could not go.
+    bool mayRob() const { return RobState::canRob(robState().canRob(pieceSta_.magicWeaponId, pieceSta_.pieceIndex)); }
 
     void OnButtonSweep() { sweep(1); }
     void OnButtonSweepTimes() { sweep(static_cast<uint8_t>(globalOf(Var::rob_sweep_cnt))); }
@@ -137,6 +141,7 @@ private:
     void sweep(uint8_t count) {
         const E_g_function function = count == 1 ? E_g_function::rob_sweep : E_g_function::rob_sweep_multi;
         if (!FuncUtil::GetFuncUnlocked(function)) return FuncUtil::FunctionIsCloseTip(function);
+        if (!mayRob()) return;
         whenUnprotected([order = cs_rob_sweep{indexOf(rivalSta_, pieceSta_), count}] {
             const auto swept = [](const Verdict& verdict, const cs_rewards_sweep& sweeps) {
                 if (RobState::tellRefusal(verdict)) return;
