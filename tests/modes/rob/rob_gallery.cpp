@@ -89,7 +89,9 @@ void showReports(Gallery& g) {
     g.wait(1);
 }
 
+/// A short truce token held, so that its offer is used rather than bought.
 void showProtect(Gallery& g) {
+    g.server.player().state.items.push_back({.id = g_rob_anti_k.at(E_g_rob_anti::shortTime).item_id, .count = 1});
     g.logIn();
     g.open("UI_Rob_BuyProtect");
     g.wait(1);

@@ -212,6 +212,21 @@ TEST_F(RobJourney, ARobThatCannotGoIsToldBeforeTheProtectionIsAskedAbout) {
     EXPECT_TRUE(server.requests<cs_request_type::rob_battle>().empty());
 }
 
+TEST_F(RobJourney, AHeldTokenIsUsedForOneOfItselfInsteadOfItsPrice) {
+    const uint16_t token = g_rob_anti_k.at(E_g_rob_anti::shortTime).item_id;
+    server.player().state.items.push_back({.id = token, .count = 1});
+    logIn();
+    const uint32_t diamonds = player().getResourceValue(E_g_res_type::diamond);
+    open("UI_Rob_BuyProtect");
+    waitFor("m_BtnUseResIcon");
+    tapText("Use");
+    waitUntilGone("UI_Rob_BuyProtect");
+    settle();
+    EXPECT_TRUE(rob().isProtected());
+    EXPECT_EQ(player().feature<Items>().count(token), 0u);
+    EXPECT_EQ(player().getResourceValue(E_g_res_type::diamond), diamonds);
+}
+
 TEST_F(RobJourney, TheProtectionStopsAtItsCap) {
     logIn();
     for (int bought = 0; bought < 2; ++bought) {

@@ -98,6 +98,8 @@ public:
         f.field("m_ItemDesc", itemDesc_);
         f.field("m_ItemDesc_Duration", itemDescDuration_);
         f.field("m_btn_Use", btnUse_);
+        f.field("m_BtnUseResIcon", btnUseResIcon_);
+        f.field("m_BtnUseResValue", btnUseResValue_);
         f.field("m_Btn_Buy", btnBuy_);
         f.field("m_BtnBuyRes", btnBuyRes_);
         f.method("OnButtonBuyAndUse", &UI_Rob_BuyProtect_OneItem::OnButtonBuyAndUse);
@@ -115,6 +117,10 @@ public:
         btnUse_->setActive(isHaveItem);
         btnBuy_->setActive(!isHaveItem);
         btnBuyRes_->InitByRes(E_g_res_type(row.price_type), row.price_value);
+        // Using one held takes one of them.
+        btnUseResIcon_->Setting().HideCount = true;
+        btnUseResIcon_->InitByItem(item->id);
+        btnUseResValue_->setPlainText("1");
     }
 
 private:
@@ -143,8 +149,8 @@ private:
         robState().requestBuyAndUsePropert(whileWaiting(onSuccess([] { UIWindowMgr::close(); })), id);
     }
 
-    Ref<UIItem> itemIcon_;
-    Ref<UIText> itemName_, itemDesc_, itemDescDuration_;
+    Ref<UIItem> itemIcon_, btnUseResIcon_;
+    Ref<UIText> itemName_, itemDesc_, itemDescDuration_, btnUseResValue_;
     Ref<Node> btnUse_, btnBuy_;
     Ref<UI_ComRes> btnBuyRes_;
     const g_rob_anti* sta_ = nullptr;
