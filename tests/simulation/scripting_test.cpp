@@ -224,6 +224,35 @@ TEST_F(Scripting, AFallenLegionsStatesCanBeReadAndClearedButNoneAddedOrChanged) 
     EXPECT_TRUE(legion(2).battleStates().empty());
 }
 
+/// Hears the tips of a hero's cultivation, which a battle shows only when its record asks for them.
+struct CultivationTips : IBattleTips {
+    void ShowQingLongCultivate(const std::string& text) override { shown.push_back(text); }
+    std::vector<std::string> shown;
+};
+
+class Cultivation : public BattleFixture {
+public:
+    std::vector<std::string> shownFor(bool isEnabled, const std::string& call) {
+        addIdle(off, 1);
+        addIdle(def, 3).template_id = 13052;
+        record.doesQingLongUpgradeHero = isEnabled;
+        const auto tips = std::make_shared<CultivationTips>();
+        field->listeners().uiTipsMgr = tips;
+        start();
+        lua(call);
+        return tips->shown;
+    }
+};
+
+TEST_F(Cultivation, AHerosTipComesWithItsNumberOnlyWhereTheRecordAsksForIt) {
+    EXPECT_EQ(shownFor(true, "bl_showText_qinglongCultivate(2, 'ui_juezhan_rivalType_npc', 7)"),
+              std::vector<std::string>{"Shi JianGuard of 7"});
+}
+
+TEST_F(Cultivation, NoTipWhereTheRecordDoesNotAskForIt) {
+    EXPECT_TRUE(shownFor(false, "bl_showText_qinglongCultivate(2, 'ui_juezhan_rivalType_npc', 7)").empty());
+}
+
 TEST_F(Scripting, ReadsLegionsPlayersAndLanes) {
     lua(R"(local function all(...) return table.concat({ ... }, ' ') end
            assert(all(bl_getStartGrid(2)) == '3 1' and all(bo_getPos(2)) == '65 95' and all(bo_getDir(2)) == '0 -1')
