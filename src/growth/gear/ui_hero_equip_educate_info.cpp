@@ -46,8 +46,8 @@ void UI_HeroEquipEducate_Info::Initialize(const HeroPtr& hero, const EquipPtr& e
     TreasureDetails->ClearEvent();
     TreasureDetails->node().setActive(false);
     EquipDetails->node().setActive(true);
-    // The suit has a block of its own here.
-    EquipDetails->Initialize(equip, false, true, showStars);
+    // The details tell the suit among the properties, and the block below shows it with its members.
+    EquipDetails->Initialize(equip, false, false, showStars);
     const bool hasSuit = equip->SuitInfos().has_value();
     SuitPanel->node().setActive(hasSuit);
     if (hasSuit) SuitPanel->Initialize(*equip);

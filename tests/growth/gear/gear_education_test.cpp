@@ -89,6 +89,15 @@ TEST_F(GearEducationJourney, AWeaponGrowsOnEachTabOfItsWindow) {
     EXPECT_FALSE(UIDlgMgr::isWaiting());
 }
 
+TEST_F(GearEducationJourney, APieceOfASuitTellsItInItsDetailsAndAgainWithTheMembers) {
+    logIn();
+    const EquipPtr weapon = toWeapon();
+    ASSERT_TRUE(weapon->SuitInfos().has_value());
+    settle();
+    EXPECT_TRUE(isShown("EquipDetails/SuitPanel")) << "among the properties";
+    EXPECT_TRUE(isShown("EquipInfo/EquipContainer")) << "in the block of its own, with the members";
+}
+
 TEST_F(GearEducationJourney, MoreRollsAtOnceOpenWithTheVipLevel) {
     server.player().state.player_info.vip = 0;
     server.player().state.vip_exp = 0;
