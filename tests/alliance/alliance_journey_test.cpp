@@ -341,6 +341,13 @@ TEST_F(AllianceJourney, TheNoticeTheRenameAndTheLogTellWhatTheyTakeAndWhoDidWhat
     settle();
     EXPECT_TRUE(showsText(std::to_string(server.player().state.diamond_real))) << "the purse stands over the name";
     EXPECT_FALSE(textOf("UI_AllianceReName/m_Res").empty());
+    type("UI_AllianceReName/m_InputField", "\u3164\u3164");
+    tapText("Rename");
+    waitForText("Give the alliance a name.");
+    type("UI_AllianceReName/m_InputField", "Jade\u200BGuard");
+    tapText("Rename");
+    waitForText("That name holds characters it may not.");
+    EXPECT_EQ(server.requestCount(cs_request_type::alliacne_chg_name), 0);
     type("UI_AllianceReName/m_InputField", "Jade Guard");
     tapText("Rename");
     waitForText("You need a Banner Seal to rename the alliance.");
