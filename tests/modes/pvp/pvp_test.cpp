@@ -49,6 +49,8 @@ TEST_F(PvpJourney, TheWindowTellsTheRankAndTheSeasonAndABotIsFoundForTheFight) {
     openTheDuels();
     EXPECT_EQ(textOf("m_LevelName"), "Recruit");
     EXPECT_EQ(find("UI_RealTimeFight/m_LevelIcon")->get<Image>().sprite()->name(), "title_sword_1");
+    EXPECT_TRUE(isShown("m_SeasonPicture"));
+    EXPECT_NE(find("m_SeasonPicture")->get<Image>().sprite(), nullptr) << "the season's own banner";
     EXPECT_EQ(textOf("m_Score"), "40/100");
     EXPECT_EQ(textOf("m_WinRate"), "77.8%");
     EXPECT_TRUE(showsText("Season rewards"));
@@ -260,6 +262,7 @@ TEST_F(PvpJourney, BetweenSeasonsTheFightIsOffAndTheSeasonReadsNothing) {
     EXPECT_EQ(textOf("m_WinRate"), "0%");
     EXPECT_TRUE(showsText("No season is on"));
     EXPECT_FALSE(showsText("Season rewards"));
+    EXPECT_FALSE(isShown("m_SeasonPicture"));
 }
 
 TEST_F(PvpJourney, ACancelledMatchLeavesTheWindowIdle) {

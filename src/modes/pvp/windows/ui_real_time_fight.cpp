@@ -158,6 +158,7 @@ public:
         f.field("m_WinRate", winRate_);
         f.field("m_OpenTime", openTime_);
         f.field("m_Season", season_);
+        f.field("m_SeasonPicture", seasonPicture_);
         f.field("m_SeasonRewards", seasonRewards_);
         f.field("m_RewardTitle", rewardTitle_);
         f.field("m_NoSeason", noSeason_);
@@ -271,6 +272,7 @@ private:
         rewardTitle_->setActive(row != nullptr);
         noSeason_->setActive(row == nullptr);
         season_->setActive(row != nullptr);
+        seasonPicture_->node().setActive(row != nullptr);
         residue_->setActive(row != nullptr);
         const uint32_t wins = winBoxes().Win_time();
         // The bar is full once the box of the most wins is reached.
@@ -281,6 +283,7 @@ private:
         if (seasonTimerId_ != row->id) {
             seasonTimerId_ = row->id;
             seasonTimer_ = ServerTimer(row->start_ts, row->end_ts - row->start_ts);
+            seasonPicture_->setSprite(Sprite::loadAsset("UI/PvpNew/" + row->icon));
         }
         season_->setPlainText(StringUtil::ToLocal("ui_realtimefight_season") + " " + seasonTimer_.remainDayStr());
         residue_->format("ui_realtimefight_residue", winBoxes().Showtime().remainDayStr());
@@ -357,7 +360,7 @@ private:
     Ref<UIText> playerName_, levelName_, score_, rank_, fights_, wins_, winRate_, openTime_, season_, rivalName_,
         rivalLevel_;
     Ref<UI_PowerShow> power_;
-    Ref<Image> levelIcon_;
+    Ref<Image> levelIcon_, seasonPicture_;
     Ref<Node> publicHeros_;
     Ref<HelpBattelHero> publicHero_;
     Ref<Node> seasonRewards_, rewardTitle_, noSeason_, matchingPanel_, versus_, salaryDot_, heroPoolDot_;
