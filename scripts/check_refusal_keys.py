@@ -57,6 +57,14 @@ def statements(text):
         start = match.end()
 
 
+def own_line_start(statement):
+    """The statement without the head of the block that it opens, when it is a block's first statement: what follows
+    the last brace that ends a line (`void f(Result r) {`), a brace inside a literal aside."""
+    plain = LITERAL.sub(lambda match: '"' + " " * (len(match.group()) - 2) + '"', statement)
+    heads = list(re.finditer(r"[{}][ \t]*\n", plain))
+    return statement[heads[-1].end():] if heads else statement
+
+
 def key_of_result(statement):
     """Where the statement builds a key from a check's result, joined or formatted, and how; else None."""
     for pattern, how in ((JOINED_NAME, "joined to"), (FORMATTED_NAME, "formatted with")):
@@ -77,7 +85,7 @@ def joined_to_names(text):
             continue
         position, how = built
         telling = TELLS.search(statement)
-        if not telling and (assigned := ASSIGNED.match(statement)):
+        if not telling and (assigned := ASSIGNED.match(own_line_start(statement))):
             telling = any(TELLS.search(following) and re.search(r"\b" + assigned.group(1) + r"\b", following)
                           for _, following in told[index + 1:index + 1 + TOLD_WITHIN])
         if telling:

@@ -41,6 +41,11 @@ class CheckRefusalKeys(unittest.TestCase):
                 "a refusal's key joined to its check's name by hand"],
             'const auto key = std::format("ui_amass_{}", enumName(check));\nlabel->setText(key);\ntell(key);': [
                 "a refusal's key formatted with its check's name by hand"],
+            # The first statement of a block, which begins with the block's head, and one after a closed block.
+            'void f(Result result) {\n    const std::string key = "ui_mount_" + std::string(enumName(result));\n'
+            '    showMessage(ToLocal(key));\n}': ["a refusal's key joined to its check's name by hand"],
+            'if (shown) {\n    hide();\n}\nconst auto key = fmt::format("ui_mount_{}", enumName(r));\ntell(key);': [
+                "a refusal's key formatted with its check's name by hand"],
             'UIDlgMgr::showMessage(fmt::format("ui_amass_{}_tip", enumName(r)));': [
                 "a refusal's key formatted with its check's name by hand"],
             'UIDlgMgr::showMessage(fmt::format("ui_failTips_amass_{}", code));': [
@@ -61,6 +66,7 @@ class CheckRefusalKeys(unittest.TestCase):
             'label->setKey("ui_hero_profession_" + std::string(enumName(profession)));',
             'constexpr RefusalWords attackWords{"ui_failTips_attack_"};\ntell(Refusal(attackWords, Can::noTeam));',
             'const std::string key = "ui_chatchannel_" + enumName(channel);\nlabel->setText(key);',
+            'void f(Channel channel) {\n    const auto key = "ui_chatchannel_" + enumName(channel);\n    tell(key);\n}',
             'UIDlgMgr::showMessage(fmt::format("ui_knapsack_{}", enumName(data.Type)));',
         ]
         for source in sources:
