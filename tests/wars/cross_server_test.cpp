@@ -432,7 +432,7 @@ TEST_F(CrossServerJourney, AFighterStandsDownAfterTheWinsThatTheTablesAllow) {
     EXPECT_EQ(iron.Round(), 1);
     UIWindowMgr::open("UI_GAB_BattleInfo", CrossServerCityData(iron));
     waitFor("UI_GAB_BattleInfo");
-    EXPECT_TRUE(showsText("Three wins")) << "a winner has all the wins he may have";
+    EXPECT_TRUE(showsText("Max wins")) << "a winner has all the wins he may have";
 }
 
 /// Bots that fill a city make room for a player of their alliance; a city full of players is told full.

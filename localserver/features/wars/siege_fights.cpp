@@ -1,5 +1,6 @@
 // The fights for a city: circle after circle, a cheer phase and then up to three real battles, fought by the battle's
-// own simulation. Hit points and wins carry over; a member stops after three wins or when his legions have fallen.
+// own simulation. Hit points and wins carry over; a member stops after the wins that the tables allow, or when his
+// legions have fallen.
 
 #include <algorithm>
 

@@ -31,7 +31,7 @@ inline void playIfThere(const Ref<Animator>& animator, std::string_view state) {
     if (animator) animator->play(state);
 }
 
-/// One fighter of a pair: his card before and after the fight, his heroes during it, the mark of three wins and the
+/// One fighter of a pair: his card before and after the fight, his heroes during it, the mark of all his wins and the
 /// effect of a cheer. `Fighter` is the war's shared record of him; `Card` and `Heroes` are the war's panels.
 template <class Fighter, class Card, class Heroes>
 class FightingMemberCell : public Component {

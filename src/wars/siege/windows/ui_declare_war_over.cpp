@@ -128,18 +128,18 @@ private:
 };
 LEGIONS_COMPONENT(AllianceWar_BattleInfo_Cell);
 
-/// Fighting first in the order of their places, then those still waiting, those with three wins, and the beaten;
-/// each group strongest first.
+/// Fighting first in the order of their places, then those still waiting, those with all the wins they may have, and
+/// the beaten; each group strongest first.
 void ResortList(AllianceBattleBF::Members& members) {
     if (members.empty()) return;
     stableSort(members, [](const Member& a, const Member& b) {
         if (a->Power() != b->Power()) return a->Power() > b->Power();
         return a->PlayerId().id > b->PlayerId().id;
     });
-    AllianceBattleBF::Members fighting, waiting, threeWins, finished;
+    AllianceBattleBF::Members fighting, waiting, allWon, finished;
     for (const Member& member : members) {
         if (member->WinTimes() == mostWins()) {
-            threeWins.push_back(member);
+            allWon.push_back(member);
         } else if (isFighting(*member)) {
             fighting.push_back(member);
         } else if (notFoughtYet(*member)) {
@@ -150,7 +150,7 @@ void ResortList(AllianceBattleBF::Members& members) {
     }
     stableSort(fighting, [](const Member& a, const Member& b) { return a->FightIndex() < b->FightIndex(); });
     members = std::move(fighting);
-    for (const auto* group : {&waiting, &threeWins, &finished})
+    for (const auto* group : {&waiting, &allWon, &finished})
         members.insert(members.end(), group->begin(), group->end());
 }
 
