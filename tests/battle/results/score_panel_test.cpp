@@ -31,6 +31,15 @@ public:
         for (Node* box : findAll("m_BoxCell")) states.push_back(box->get<UI_BoxCell>().getState());
         return states;
     }
+
+    /// Fights on to the first kill of the player's side, which the panel counts.
+    void expectTheKillsCounted() {
+        EXPECT_EQ(textOf("killHeroText"), "0");
+        while (field->getPlayerBSAllKillNum(true) == 0 && !field->isDecided()) step();
+        wait(0.2f);
+        ASSERT_NE(field->getPlayerBSAllKillNum(true), 0) << "the battle ended without a kill";
+        EXPECT_EQ(textOf("killHeroText"), std::to_string(field->getPlayerBSAllKillNum(true)));
+    }
 };
 
 TEST_F(ScorePanel, ABattleWithoutBoxesCountsKills) {
@@ -39,11 +48,7 @@ TEST_F(ScorePanel, ABattleWithoutBoxesCountsKills) {
     record.data_collection_type = idOf(E_g_battle_data_collect_type::kill_legion_score);
     enter(record);
     EXPECT_FALSE(isShown("offBar"));
-    EXPECT_EQ(textOf("killHeroText"), "0");
-    while (field->getPlayerBSAllKillNum(true) == 0 && !field->isDecided()) step();
-    wait(0.2f);
-    EXPECT_NE(textOf("killHeroText"), "0");
-    EXPECT_EQ(textOf("killHeroText"), std::to_string(field->getPlayerBSAllKillNum(true)));
+    expectTheKillsCounted();
 }
 
 TEST_F(ScorePanel, DamageEarnsBoxesThatShowTheirRewards) {
@@ -73,7 +78,7 @@ TEST_F(ScorePanel, BoxesWithoutARowAreLoggedAndTheKillsCounted) {
     enter(scoredBattleRecord());
     EXPECT_TRUE(log.contains("g_battle_score_box"));
     EXPECT_FALSE(isShown("m_Text"));
-    EXPECT_EQ(textOf("killHeroText"), "0");
+    expectTheKillsCounted();
 }
 
 TEST_F(ScorePanel, AHeroTrialShowsTheHealthLeft) {
