@@ -34,15 +34,22 @@ std::string plainPath(std::string path) {
     return std::regex_replace(path, copy, "");
 }
 
-/// A line of a text_faults_allowed.txt.
+/// A picture's name, as `make gallery` saves it without ".png".
+std::string pictureName(const std::string& window, const std::string& view) {
+    return view.empty() ? window : window + "_" + view;
+}
+
+/// A line of a text_faults_allowed.txt: a fault that the pictures it names may show, and no other picture.
 struct AllowedFault {
-    std::string window;
+    std::vector<std::string> pictures;
     std::string kind;
     std::string node;
 
-    bool allows(const std::string& shownWindow, const TextFault& fault) const {
-        return (window == "*" || window == shownWindow) && kind == fault.kind &&
-               (node == "*" || plainPath(fault.node).ends_with(node));
+    bool allows(const std::string& picture, const TextFault& fault) const {
+        if (kind != fault.kind || std::ranges::find(pictures, picture) == pictures.end()) return false;
+        // The node's whole names at the end of its path: "Name" is no allowance for "TaskName".
+        const std::string path = plainPath(fault.node);
+        return node == "*" || path == node || path.ends_with("/" + node);
     }
 };
 
@@ -51,8 +58,12 @@ void readAllowedFaults(const std::filesystem::path& path, std::vector<AllowedFau
     for (std::string line; std::getline(file, line);) {
         if (line.empty() || line.starts_with('#')) continue;
         const auto fields = splitWords(line, "|");
-        if (fields.size() != 4) throw std::runtime_error("Not window | fault | node | why: " + line);
-        lines.push_back({std::string(trim(fields[0])), std::string(trim(fields[1])), std::string(trim(fields[2]))});
+        if (fields.size() != 4) throw std::runtime_error("Not pictures | fault | node | why: " + line);
+        AllowedFault allowed{{}, std::string(trim(fields[1])), std::string(trim(fields[2]))};
+        for (const std::string& picture : splitWords(fields[0], ",")) allowed.pictures.emplace_back(trim(picture));
+        if (std::ranges::any_of(allowed.pictures, [](const std::string& name) { return name.empty() || name == "*"; }))
+            throw std::runtime_error("An allowance names the pictures it is for: " + line);
+        lines.push_back(std::move(allowed));
     }
 }
 
@@ -166,13 +177,14 @@ void Gallery::picture(const std::string& view) {
     const Picture frame = Display::screenshot();
     checkTexts(size_.drawn ? &frame : nullptr, view);
     if (!folder) return;
-    const std::string file = name_ + (view.empty() ? "" : "_" + view) + ".png";
+    const std::string file = pictureName(name_, view) + ".png";
     writeFile(std::filesystem::path(folder) / size_.name / file, encodePng(frame));
 }
 
 void Gallery::checkTexts(const Picture* frame, const std::string& view) {
     for (const TextFault& fault : findTextFaults(frame)) {
-        if (std::ranges::any_of(allowedFaults(), [&](const auto& allowed) { return allowed.allows(name_, fault); }))
+        const std::string picture = pictureName(name_, view);
+        if (std::ranges::any_of(allowedFaults(), [&](const auto& allowed) { return allowed.allows(picture, fault); }))
             continue;
         ADD_FAILURE() << name_ << (view.empty() ? "" : " (" + view + ")") << " at " << size_.width << "x"
                       << size_.height << ": " << fault.describe();
