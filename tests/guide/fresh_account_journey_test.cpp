@@ -1,5 +1,6 @@
 // A fresh account played from its opening film by the task panel and the guide's hand alone, with every forced guide
-// on and nothing granted: each guide must lead to something the player can do.
+// on, nothing granted and every story battle fought as it comes: each guide must lead to something the player can do,
+// and each battle must be won by the line-up that the guides build.
 
 #include <map>
 #include <regex>
@@ -7,6 +8,7 @@
 
 #include "base/log.h"
 #include "battle/runtime/battle_mgr.h"
+#include "core/refusals/refusal.h"
 #include "guide/cut_scenes/ui_game_cg.h"
 #include "guide/forced/lock_screen.h"
 #include "guide/forced/ui_force_guide.h"
@@ -20,7 +22,6 @@
 #include "support/game/formation_steps.h"
 #include "support/game/guide_steps.h"
 #include "support/game/journey.h"
-#include "support/game/short_battles.h"
 #include "tables/rows.h"
 #include "tables/texts/localization.h"
 #include "town/world_map/world_map.h"
@@ -33,11 +34,12 @@ namespace {
 using forceGuide::OperateType;
 using LockState = UIForceGuide_LockScreen::State;
 
-/// The words of every refusal, a placeholder standing for any text.
-class RefusalWords {
+/// The words of every refusal, a placeholder standing for any text: those of every key that speaks of a failure or a
+/// check, as a refusal's prefix does, and those that any refusal has been found in since, whatever their key.
+class RefusalTexts {
 public:
     bool told(const std::string& words) {
-        if (patterns_.empty()) learn();
+        if (!knowsTheFailures_) learnTheFailures();
         const auto [known, isNew] = told_.try_emplace(words, false);
         if (isNew) {
             known->second = std::ranges::any_of(
@@ -46,20 +48,38 @@ public:
         return known->second;
     }
 
+    void learn(const std::string& key) {
+        if (!learnt_.insert(key).second) return;
+        addPattern(Localization::findLocText(key));
+        told_.clear();
+    }
+
 private:
     /// Once the texts are there.
-    void learn() {
+    void learnTheFailures() {
+        knowsTheFailures_ = true;
+        static const std::regex failure("fail_?tips|error|E_Can", std::regex::icase);
         for (const loc_text& row : loc_text_k) {
-            if (!row.id.starts_with("ui_failTips_")) continue;
-            const std::string text = Localization::findLocText(row.id);
-            std::string pattern;
-            for (const char c : text)
-                pattern +=
-                    std::isalnum(static_cast<unsigned char>(c)) || c == ' ' ? std::string(1, c) : std::string("\\") + c;
-            patterns_.emplace_back(std::regex_replace(pattern, std::regex(R"(\\\{\d+\\\})"), ".*"));
+            if (std::regex_search(row.id, failure)) addPattern(Localization::findLocText(row.id));
         }
     }
 
+    void addPattern(const std::string& text) {
+        static const std::regex placeholder(R"(\\\{\d+\\\})");
+        std::string pattern;
+        for (const char c : text)
+            pattern +=
+                std::isalnum(static_cast<unsigned char>(c)) || c == ' ' ? std::string(1, c) : std::string("\\") + c;
+        pattern = std::regex_replace(pattern, placeholder, ".*");
+        // Words that are nothing but what they are told with would stand for every text.
+        if (std::ranges::none_of(std::regex_replace(pattern, std::regex(R"(\.\*)"), ""),
+                                 [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+            return;
+        patterns_.emplace_back(pattern);
+    }
+
+    bool knowsTheFailures_ = false;
+    std::set<std::string> learnt_;
     std::vector<std::regex> patterns_;
     std::map<std::string, bool> told_;
 };
@@ -208,12 +228,26 @@ protected:
         step();
     }
 
+    /// A story battle of the first hour that the new account lost, as it met it: once, when its result is sent.
+    void watchTheStoryBattles() {
+        if (server.requestCount(cs_request_type::story_battle_result) == resultsSeen_) return;
+        const auto results = server.requests<cs_request_type::story_battle_result>();
+        const auto starts = server.requests<cs_request_type::story_battle_start>();
+        for (; resultsSeen_ < static_cast<int>(results.size()); ++resultsSeen_) {
+            const cs_battle_result_type end = results[resultsSeen_].type;
+            if (end == cs_battle_result_type::off_win) continue;
+            const cs_story_battle_index battle = starts.empty() ? cs_story_battle_index{} : starts.back().index;
+            faults_.add(fmt::format("The story battle {}-{} ends {}", battle.stage_id, battle.index, enumName(end)));
+        }
+    }
+
     /// Plays until the level, and fails as soon as the guides go astray or the player is stuck.
     void playUntilTheLevel(uint32_t level) {
         std::string before;
         int since = frames_;
         while (!GameMgr::findPlayerState() || player().level() < level) {
             act();
+            watchTheStoryBattles();
             if (HasFatalFailure()) return;
             ASSERT_TRUE(faults_.all().empty()) << fmt::format("{}:\n{}", progress(), join(faults_.all())) << "\n"
                                                << describeScreen();
@@ -226,17 +260,26 @@ protected:
         }
     }
 
-    RefusalWords refusals_;
+    RefusalTexts refusals_;
+    const decltype(refusalWordsFound)::Filling learnsTheRefusals_ =
+        refusalWordsFound.fill([this](const std::string& key) { refusals_.learn(key); });
     GuideFaults faults_;
     int frames_ = 0;
+    int resultsSeen_ = 0;
     bool playsTheOfferedStudy_ = false;
+    /// Guides that may find their work done already, by a player who went ahead of them.
+    std::set<std::string> mayBeIdle_;
     LogSink giveUps_{[this](LogLevel, std::string_view line) {
         if (line.find("The forced guide gives up") != line.npos) faults_.add(std::string(line));
+        // A forced guide that a new account meets must lead to something: one that cannot has gone astray.
+        constexpr std::string_view idleStart = "The forced guide ", idleEnd = " has nothing to do";
+        if (!line.starts_with(idleStart) || !line.ends_with(idleEnd)) return;
+        const std::string_view idle = line.substr(idleStart.size(), line.size() - idleStart.size() - idleEnd.size());
+        if (!mayBeIdle_.contains(std::string(idle))) faults_.add(std::string(line));
     }};
 };
 
 TEST_F(FreshAccount, FollowsEveryGuideFromTheOpeningFilmToTheTenthLevel) {
-    shortenBattles<cs_request_type::story_battle_start>(server, true);
     logIn("newcomer");
     playUntilTheLevel(kTargetLevel);
     EXPECT_EQ(server.requestCount(cs_request_type::recruit_shop_goods_buy), 1) << "the recruit shop's guide bought";
@@ -244,10 +287,11 @@ TEST_F(FreshAccount, FollowsEveryGuideFromTheOpeningFilmToTheTenthLevel) {
 }
 
 // The Tactics window that the study's opening shows offers the practice battle before the guides of the chest and the
-// study have come: played there and then, it must leave them nothing to give up on.
+// study have come: played there and then, it must leave them nothing to give up on, and the study's own guide finds
+// nothing left to do.
 TEST_F(FreshAccount, PlaysThePracticeBattleThatTheTacticsWindowOffersBeforeTheGuidesComeToIt) {
     playsTheOfferedStudy_ = true;
-    shortenBattles<cs_request_type::story_battle_start>(server, true);
+    mayBeIdle_ = {"Battle_Study"};
     logIn("newcomer");
     playUntilTheLevel(kTargetLevel);
     EXPECT_EQ(server.requestCount(cs_request_type::guide_study_complete), 1);

@@ -56,7 +56,9 @@ Verdict withOwnRows(const Verdict& verdict, RefusalWords words, std::initializer
     return verdict;
 }
 
-std::string refusalKey(const Refusal& refusal) {
+namespace {
+
+std::string findRefusalKey(const Refusal& refusal) {
     const std::string own = std::string(refusal.words().prefix).append(refusal.code());
     if (Localization::containsKey(own)) return own;
     if (refusal.error()) {
@@ -70,6 +72,14 @@ std::string refusalKey(const Refusal& refusal) {
     const std::string_view otherwise = refusal.words().otherwise;
     if (!otherwise.empty() && Localization::containsKey(otherwise)) return std::string(otherwise);
     return std::string(kSomethingWentWrong);
+}
+
+}  // namespace
+
+std::string refusalKey(const Refusal& refusal) {
+    std::string key = findRefusalKey(refusal);
+    refusalWordsFound(key);
+    return key;
 }
 
 std::string refusalText(const Refusal& refusal) {

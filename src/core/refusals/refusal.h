@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/events/hook.h"
 #include "base/text/enum_names.h"
 #include "base/text/format_text.h"
 #include "protocol/enums.h"
@@ -104,5 +105,9 @@ Verdict withOwnRows(const Verdict& verdict, RefusalWords words, std::initializer
 std::string refusalKey(const Refusal& refusal);
 /// Those words, translated, with its arguments.
 std::string refusalText(const Refusal& refusal);
+
+/// Tells the key of the words that a refusal is to be told in, each time one is found; a refusal told without a
+/// `Refusal` (a function still locked) tells its key here too.
+LEGIONS_NOTICE_HOOK(refusalWordsFound, void(const std::string& key));
 
 }  // namespace legions

@@ -79,8 +79,9 @@ void UIForceGuide::start(const std::string& methodName) {
     forceGuide::Steps steps;
     if (const auto build = forceGuide::StepList::find(methodName); !build) {
         logError("ForceGuide method {0} is null!", methodName);
-    } else if (guarded(methodName, [&] { steps = build(); }) && steps.empty() && isDebugBuild()) {
-        logWarning("ForceGuide steps is empty. methodName is :{}", methodName);
+    } else if (guarded(methodName, [&] { steps = build(); }) && steps.empty()) {
+        // Not a fault in itself: a guide leads nowhere when the player cannot follow it yet, or has gone ahead.
+        logInfo("The forced guide {} has nothing to do", methodName);
     }
     if (steps.empty()) return UIWindowMgr::UISceneEvent_setFinished(true);
     name_ = methodName;

@@ -2,6 +2,7 @@
 
 #include "base/failure.h"
 #include "base/log.h"
+#include "core/refusals/refusal.h"
 #include "core/text/color_util.h"
 #include "core/text/display_names.h"
 #include "engine/templates/template.h"
@@ -61,7 +62,9 @@ void UITools::NotEnoughTipsItem(uint32_t itemId) {
 }
 
 void UITools::LockedTipsFunc(E_g_function function) {
-    UIDlgMgr::showMessage("ui_functionNoOpen", true, {ToLocal(StringUtil::FuncName(function))});
+    const std::string locked = "ui_functionNoOpen";
+    refusalWordsFound(locked);
+    UIDlgMgr::showMessage(locked, true, {ToLocal(StringUtil::FuncName(function))});
 }
 
 void UITools::LockedTipsFunc(uint8_t function) {
