@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/runtime/battle_mgr.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "localserver/world/world.h"
 #include "modes/competition/competition_rules.h"
 #include "modes/competition/player_competition.h"
@@ -100,6 +101,11 @@ TEST_F(CompetitionJourney, AMadeTournamentFillsStartsIsFoughtAndEnds) {
     tapText("Ranks");
     waitFor("UI_SmallRank");
     EXPECT_TRUE(showsText(player().playerInfo().name()));
+    // The score stands 30 to the right of where a board's second value stands in its column.
+    const auto leftOf = [this](const std::string& name) {
+        return UiRect::of(*find("UI_SmallRank/grid/m_Row(Clone)/" + name)).worldBounds().x;
+    };
+    EXPECT_FLOAT_EQ(leftOf("m_infoTitle2") - leftOf("m_info2"), 30);
     closeWindow();
     tapText("Rank rewards");
     waitFor("UI_Champion_Rank_Reward");
