@@ -91,8 +91,9 @@ private:
 };
 LEGIONS_COMPONENT(UI_HeroEquipEducate_StarUp_NeedItem);
 
+/// Ten stars read as the number, as in the popup of a star gained: our figures have no glyph of their own for ten.
 void setStarNum(UIText& label, int stars) {
-    label.setText(stars == 10 ? "t" : std::to_string(stars));
+    label.setText(std::to_string(stars));
 }
 
 class UI_HeroEquipEducate_StarUp final : public UI_HeroEquipEducate_Base {
