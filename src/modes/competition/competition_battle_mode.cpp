@@ -48,13 +48,22 @@ void exit(EmbattleInfo&) {
         "BattlePanel_Menu_Competition_Exit_Tips");
 }
 
+/// A tournament that ended while its battle was fought is told so in the tournament's own words.
+constexpr RefusalWords tournamentOverWords{"ui_competition_"};
+
+Verdict toldOfTheEnd(const Verdict& verdict) {
+    if (verdict.refused() && verdict.refusal().error() == cs_error::competition_is_over)
+        return Refusal(tournamentOverWords, std::string("timeout"));
+    return verdict;
+}
+
 void send(const BattleField&, const cs_battle_result& result, BattleReport::Answered answered) {
     const std::shared_ptr<CompetitionRecord> record = competitionData.share(EmbattleInfo::current());
     if (record) record->answer = {};
     competitions().RequestBattleResult(result, [answered = std::move(answered), record](
                                                    const Verdict& verdict, const cs_competition_battle_result& answer) {
         if (verdict.done() && record) record->answer = answer;
-        answered(verdict, cs_rewards{});
+        answered(toldOfTheEnd(verdict), cs_rewards{});
     });
 }
 

@@ -299,7 +299,7 @@ TEST_F(CompetitionJourney, AnEndDuringABattleIsToldOnTheWayBackToTheHub) {
     const int usual = std::exchange(patience, 30 * 300);
     waitUntil([&] { return field.isDecided(); }, "the end of the battle");
     patience = usual;
-    waitForText("The competition is over.");
+    waitForText("The tournament ended before this battle was counted.");
     tapText("OK");
     waitForText("The tournament is over.");
     waitFor("UI_Champion");
