@@ -32,8 +32,10 @@ TEST_P(FirstPayJourney, TodaysRewardWaitsForTheDaysPaymentAndTheDaysCountTowardT
     tap("GetTodayButton");
     waitForText("Top up today to claim today's reward.");
 
+    EXPECT_FALSE(isShown("BoxHintEffect"));
     buyFromTheBar();
     EXPECT_TRUE(isShown("HintIcon")) << "today's box lights";
+    EXPECT_TRUE(isShown("BoxHintEffect"));
     const uint32_t diamonds = player().getResourceValue(E_g_res_type::diamond);
     tap("GetTodayButton");
     dismissLoot();

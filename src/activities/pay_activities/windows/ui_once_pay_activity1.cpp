@@ -61,6 +61,7 @@ public:
         f.field("RemainTime", remainTime_);
         f.field("GetTodayButton", getToday_);
         f.field("HintIcon", hintIcon_);
+        f.field("BoxHintEffect", boxHintEffect_);
         f.field("TierList", list_);
         f.method("OnButtonPreview", &FirstPayPage::OnButtonPreview);
         f.method("OnButtonGetRwd", &FirstPayPage::OnButtonGetRwd);
@@ -87,6 +88,7 @@ private:
     void refreshToday() {
         const bool claimable = state().IsCanGetTodayReward();
         hintIcon_->setActive(claimable);
+        boxHintEffect_->setActive(claimable);
         getToday_->ChangeState(claimable);
     }
 
@@ -111,7 +113,7 @@ private:
 
     Ref<UIText> titleTips_, remainTime_;
     Ref<UIComButton> getToday_;
-    Ref<Node> hintIcon_;
+    Ref<Node> hintIcon_, boxHintEffect_;
     Ref<UI_ClaimableTierList> list_;
 };
 
