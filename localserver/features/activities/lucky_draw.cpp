@@ -6,6 +6,7 @@
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/world/goods.h"
 #include "tables/rows.h"
+#include "tables/rules/lottery_rules.h"
 
 namespace legions::localserver {
 namespace {
@@ -57,12 +58,9 @@ const cs_activity_luckyDraw_rwd& pickPrize(Player& player) {
     return pigPrizes().back().prize;
 }
 
-/// The draw's price by its place in the run, the last price past the table's end.
+/// What the next draw of the run costs, as the client tells it.
 Goods priceOf(uint8_t times) {
-    const g_luckyDraw_consume* price = g_luckyDraw_consume_k.find(static_cast<uint8_t>(times + 1));
-    if (!price)
-        for (const g_luckyDraw_consume& row : g_luckyDraw_consume_k)
-            if (!price || row.id > price->id) price = &row;
+    const g_luckyDraw_consume* price = luckyDrawPrice(times);
     return price ? Goods::resource(static_cast<E_g_res_type>(price->need_res_type), price->need_res_cnt)
                  : Goods::resource(E_g_res_type::diamond, 0);
 }

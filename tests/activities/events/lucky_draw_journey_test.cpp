@@ -86,6 +86,25 @@ TEST_F(LuckyDrawJourney, ALostAnswerLowersTheWaitingScreen) {
     EXPECT_FALSE(isShown("Mask"));
 }
 
+/// The prices are found by the draw's number, not by the row's place: with no row 3, the third draw costs what the
+/// second did and the fourth what row 4 asks, on the page and in what is paid.
+TEST_F(LuckyDrawJourney, AGapInThePricesKeepsEachDrawAtItsOwnRow) {
+    g_luckyDraw_consume_k.erase(3);
+    g_luckyDraw_consume_k.put({.id = 4, .need_res_type = idOf(E_g_res_type::diamond), .need_res_cnt = 90});
+    held().state.player_info.vip = 3;
+    held().state.activity_luckyDraw.times = 2;
+    held().state.activity_luckyDraw.ts = held().now() + 1;
+    held().state.diamond = 30;
+    logInAtTheEvents();
+    EXPECT_EQ(textOf("Consume"), "30");
+    tap("pig_0/Btn");
+    waitFor("UI_Loot");
+    dismissLoot();
+    settle();
+    EXPECT_EQ(draws().times(), 3) << "thirty diamonds pay the third draw";
+    EXPECT_EQ(textOf("Consume"), "90");
+}
+
 class LuckyDraw : public ActivityJourney<> {
 protected:
     void SetUp() override { startManager(); }

@@ -4,6 +4,7 @@
 #include "player/state/player_feature.h"
 #include "protocol/messages/snapshot.h"
 #include "tables/rows.h"
+#include "tables/rules/lottery_rules.h"
 
 namespace legions {
 namespace {
@@ -33,12 +34,7 @@ uint8_t ActivityLuckyDrawState::times() const {
 }
 
 const g_luckyDraw_consume* ActivityLuckyDrawState::nextLuckyDrawCons() const {
-    if (const g_luckyDraw_consume* next = g_luckyDraw_consume_k.find(static_cast<uint8_t>(times() + 1))) return next;
-    // Past the table's end every draw costs what its last row asks, wherever that row stands.
-    const g_luckyDraw_consume* last = nullptr;
-    for (const g_luckyDraw_consume& row : g_luckyDraw_consume_k)
-        if (!last || row.id > last->id) last = &row;
-    return last;
+    return luckyDrawPrice(times());
 }
 
 uint8_t ActivityLuckyDrawState::remainTimes() const {

@@ -36,7 +36,7 @@ public:
     bool IsStart() const { return run_.isStart(); }
     bool IsEnd() const { return run_.isEnd(); }
 
-    /// The price of the next draw; past the table's end, its last row's price. Null without any price.
+    /// The price of the next draw, found by its number (`luckyDrawPrice`). Null without any price.
     const g_luckyDraw_consume* nextLuckyDrawCons() const;
     /// What the VIP level allows in a run less the draws made, never below 0.
     uint8_t remainTimes() const;
