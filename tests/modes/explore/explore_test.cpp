@@ -4,6 +4,7 @@
 #include <ranges>
 #include <set>
 
+#include "battle/battle_targets.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "heroes/collections/hero_roster.h"
 #include "heroes/heroes_targets.h"
@@ -238,7 +239,7 @@ TEST_F(ExploreJourney, TheFifthHeroIsPickedAndThePartySetsOut) {
     const HeroPtr hero = player().feature<HeroRoster>().find(fifth);
     ASSERT_NE(hero, nullptr);
     openTheStart();
-    tap(*findAll("heroPlace").back());
+    tap(*findAll("EmptyPanel").back());
     waitFor("UI_HeroSelect");
     tap(forceGuide::getName_HeroSelect_Hero(hero->hero_id()));
     waitUntilGone("UI_HeroSelect");
@@ -248,6 +249,28 @@ TEST_F(ExploreJourney, TheFifthHeroIsPickedAndThePartySetsOut) {
     const auto starts = server.requests<cs_request_type::request_start_explore>();
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(starts.front().hero05_guid, fifth);
+}
+
+TEST_F(ExploreJourney, APartysCardsShowTheirAttributesAndOneIsTakenOutByItsReplaceButton) {
+    logIn();
+    openTheStart();
+    ASSERT_EQ(findAll("AttrPanel").size(), 5u) << "each chosen hero's card shows its five attributes";
+    const auto& saved = server.player().state.explore.save_bal.front();
+    const HeroRoster& roster = player().feature<HeroRoster>();
+    tap(forceGuide::getName_LineupReplace(roster.find(saved.hero01_guid)->hero_id()));
+    waitFor("UI_HeroSelect");
+    tap("LeaveLegion");
+    waitUntilGone("UI_HeroSelect");
+    settle();
+    EXPECT_EQ(findAll("AttrPanel").size(), 4u);
+    tapText("On foot");
+    waitForText("An exploration needs five heroes.");
+    tap(*findAll("EmptyPanel").back());
+    waitFor("UI_HeroSelect");
+    closeWindow();
+    settle();
+    EXPECT_EQ(findAll("HeroName").front()->get<UIText>().text(), roster.find(saved.hero02_guid)->name())
+        << "the others close up in their order";
 }
 
 TEST_F(ExploreJourney, AnEmptyPlaceWithNoHeroToChooseLeadsToTheWaysOfGettingHeroes) {
@@ -261,7 +284,7 @@ TEST_F(ExploreJourney, AnEmptyPlaceWithNoHeroToChooseLeadsToTheWaysOfGettingHero
     std::erase_if(account.state.heros, [&](const cs_hero& hero) { return !party.contains(hero.guid); });
     logIn();
     openTheStart();
-    tap(*findAll("heroPlace").back());
+    tap(*findAll("EmptyPanel").back());
     waitForText("You have no hero to choose here.");
     tapText("Get Heroes");
     waitFor("UI_SourceTrace");

@@ -1,5 +1,6 @@
 // The start of an exploration: five heroes, up to three buff items, and one of the two ways to set out.
 #include "base/math/random.h"
+#include "battle/line_up/ui_lineup_cell.h"
 #include "heroes/collections/hero_roster.h"
 #include "heroes/model/hero_state.h"
 #include "heroes/picker/select_options.h"
@@ -26,33 +27,6 @@ namespace {
 
 constexpr size_t kHeroes = 5;
 constexpr size_t kItems = 3;
-
-/// One hero place: the hero, or an empty place that opens the picker.
-class UI_HangUp_Begin_HeroPlace final : public Component {
-public:
-    void describe(Fields& f) override {
-        f.field("hero", hero_);
-        f.field("empty", empty_);
-        f.method("OnClick", &UI_HangUp_Begin_HeroPlace::OnClick);
-    }
-
-    void init(const HeroPtr& hero, std::function<void()> clicked) {
-        clicked_ = std::move(clicked);
-        hero_->setActive(hero != nullptr);
-        empty_->setActive(!hero);
-        if (hero) hero_->InitByHero(hero->hero_id(), hero->level(), hero->stage(), true);
-    }
-
-private:
-    void OnClick() {
-        if (clicked_) clicked_();
-    }
-
-    Ref<UIItem> hero_;
-    Ref<Node> empty_;
-    std::function<void()> clicked_;
-};
-LEGIONS_COMPONENT(UI_HangUp_Begin_HeroPlace);
 
 /// One buff-item place, with its delete mark.
 class UI_HangUp_Begin_ItemBox final : public Component {
@@ -94,7 +68,7 @@ public:
     void describe(Fields& f) override {
         UI_HangUp_Base::describe(f);
         f.field("Container", container_);
-        f.field("heroPlace", heroPlace_);
+        f.field("lineUpCell", lineUpCell_);
         f.field("itemContainer", itemContainer_);
         f.field("itemBox", itemBox_);
         f.field("gotime1", gotime1_);
@@ -125,13 +99,16 @@ private:
         showItems();
     }
 
+    /// The five places in order: the chosen heroes' cards first, then empty places that open the picker.
     void showHeroes() {
-        std::vector<size_t> places(kHeroes);
-        for (size_t place = 0; place < kHeroes; ++place) places[place] = place;
-        fillCells(*container_, *heroPlace_, places, [this](UI_HangUp_Begin_HeroPlace& cell, size_t place) {
-            cell.init(place < heroes_.size() ? heroes_[place] : nullptr,
-                      [self = keep(this), place] { self->pickHero(place); });
-        });
+        for (size_t place = 0; place < kHeroes; ++place) {
+            UI_LineupCell& cell = lineupCell(place);
+            if (place < heroes_.size()) {
+                cell.Initialize(heroes_[place], static_cast<int>(place), LineupType::Mine, false, true);
+            } else {
+                cell.InitEmpty(false, LineupType::Mine, static_cast<int>(place));
+            }
+        }
         const std::array<float (HeroState::*)() const, 5> attributes{
             &HeroState::heroForce, &HeroState::heroIntelligence, &HeroState::heroMorality, &HeroState::heroLead,
             &HeroState::heroLuck};
@@ -143,6 +120,20 @@ private:
             baseAttr_[index]->setPlainText(std::to_string(static_cast<int>(best)));
         }
         power_->Initialize(power, UI_PowerShow::DescType::FullPower);
+    }
+
+    /// Made on first use; an empty place adds a hero, a card's button replaces or removes its own.
+    UI_LineupCell& lineupCell(size_t place) {
+        while (lineupCells_.size() <= place) {
+            UI_LineupCell& cell = addCell(*container_, *lineUpCell_);
+            cell.OnAddHero = [self = keep(this)] { self->pickHero(self->heroes_.size()); };
+            cell.OnReplaceHero = [self = keep(this)](const HeroPtr& hero) {
+                const auto found = std::ranges::find(self->heroes_, hero);
+                self->pickHero(found == self->heroes_.end() ? 0 : static_cast<size_t>(found - self->heroes_.begin()));
+            };
+            lineupCells_.emplace_back(&cell);
+        }
+        return *lineupCells_[place];
     }
 
     /// A hero may go when no chosen hero is the same character, it is an ordinary hero and it is on no exploration.
@@ -269,7 +260,8 @@ private:
     }
 
     Ref<Node> container_, itemContainer_;
-    Ref<UI_HangUp_Begin_HeroPlace> heroPlace_;
+    Ref<UI_LineupCell> lineUpCell_;
+    std::vector<Ref<UI_LineupCell>> lineupCells_;
     Ref<UI_HangUp_Begin_ItemBox> itemBox_;
     Ref<UIText> gotime1_, gotime2_;
     Ref<UI_ComRes> cost1_, cost2_;
