@@ -35,11 +35,12 @@ void GetOnlineBenefitsReward(VerdictWith<cs_rewards> done) {
         commonWords);
 }
 
+/// On the window stack, so that the claim's close takes it away; the town's next event waits until it has closed.
 void openLaunchBenefits(const Argument&) {
-    if (!giftTaken(PlayerState::current())) UIWindowMgr::open_sceneEventWindow("UI_LaunchBenefits");
+    if (!giftTaken(PlayerState::current())) UIWindowMgr::open("UI_LaunchBenefits");
 }
 
-const UIScene::EventAction sceneEvent{UIScene::EventType::launch_benefits, UIScene::Finished::WhenReported,
+const UIScene::EventAction sceneEvent{UIScene::EventType::launch_benefits, UIScene::Finished::AtOnce,
                                       openLaunchBenefits};
 
 const TopButtonKind townButton(5, {.icon = "icon_gift",

@@ -19,6 +19,12 @@ std::map<UIScene::EventType, Action>& actions() {
     return byType;
 }
 
+/// Types that a second feature has tried to give an action.
+std::vector<UIScene::EventType>& clashes() {
+    static std::vector<UIScene::EventType> types;
+    return types;
+}
+
 bool isCovered() {
     const Ref<UIWindowMgr> windows = UIWindowMgr::inst();
     return (windows && (windows->getTopWindow() || windows->isOpeningWindow())) || UIDlgMgr::isLoading();
@@ -29,7 +35,13 @@ bool isCovered() {
 LEGIONS_COMPONENT(UIScene);
 
 UIScene::EventAction::EventAction(EventType type, Finished finished, std::function<void(const Argument&)> action) {
-    actions()[type] = {finished, std::move(action)};
+    // Which of two would win would depend on the order in which the program's files are initialised.
+    if (!actions().try_emplace(type, Action{finished, std::move(action)}).second) clashes().push_back(type);
+}
+
+void reportSceneEventActionClashes() {
+    for (const UIScene::EventType type : clashes())
+        logError("Two features say what the scene event {} does", enumName(type));
 }
 
 bool hasSceneEventAction(UIScene::EventType type) {

@@ -13,6 +13,7 @@
 #include "ui/util/fading.h"
 #include "ui/util/object_util.h"
 #include "ui/windows/presentation.h"
+#include "ui/windows/scene_event_actions.h"
 #include "ui/windows/ui_window.h"
 #include "ui/windows/window_hooks.h"
 
@@ -70,6 +71,7 @@ void UIWindowMgr::onCreate() {
     tipsBlockPanel_->setActive(false);
     initCanvasOrder();
     InterfacePanel::createAll(InterfacePanel::Host::Main, *panels_);
+    reportSceneEventActionClashes();
 }
 
 void UIWindowMgr::onDestroy() {

@@ -40,6 +40,18 @@ TEST_F(LaunchBenefitsJourney, TheGiftIsOfferedOnArrivalAndFromTheTownUntilItIsTa
     EXPECT_THROW(tapText("Welcome"), std::exception);
 }
 
+TEST_F(LaunchBenefitsJourney, TheGiftClaimedOnArrivalGoesOnceItsRewardsHaveBeenSeen) {
+    logIn();
+    waitFor("UI_LaunchBenefits");
+    settle();
+    tap("UI_LaunchBenefits/Claim");
+    waitFor("UI_Loot");
+    tapText("Tap to continue");
+    settle();
+    EXPECT_TRUE(taken());
+    EXPECT_FALSE(isShown("UI_LaunchBenefits"));
+}
+
 TEST_F(LaunchBenefitsJourney, ARefusedClaimIsShownAndTheGiftStaysOffered) {
     logIn();
     waitFor("UI_LaunchBenefits");
