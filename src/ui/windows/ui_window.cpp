@@ -57,8 +57,9 @@ void UI_HalfScreenWindow::describe(Fields& f) {
 void UI_HalfScreenWindow::onCreate() {
     if (!backdrop_ && !showShadow_ && !clickEmptyClose_) return;
     Node& backdrop = backdrop_ ? *backdrop_ : node();
-    if (!backdrop.find<Graphic>()) backdrop.add<Image>().setColor(ShadowColor);
-    if (!showShadow_) backdrop.get<Graphic>().setAlpha(0);
+    Graphic& shade = backdrop.find<Graphic>() ? backdrop.get<Graphic>() : backdrop.add<Image>();
+    // Without the shadow the backdrop still takes the taps that close the window.
+    shade.setColor(showShadow_ ? ShadowColor : Color::fromBytes(0, 0, 0, 0));
     if (clickEmptyClose_) backdrop.getOrAdd<UIClickToCloseWindow>().isBackdrop_ = true;
 }
 
