@@ -300,6 +300,13 @@ private:
 
     /// Lacking pieces, the player is also shown where they come from.
     void upgrade(const Mount& mount) {
+        switch (mount->CanUpgrade()) {
+            case MountState::E_CanUpgrade::OK: break;
+            case MountState::E_CanUpgrade::NotEnoughPiece:
+                UIDlgMgr::showMessage("ui_mountNotEnoughPiece");
+                return openTrace(*mount);
+            case MountState::E_CanUpgrade::FullLevel: return UIDlgMgr::showMessage("ui_mountFullLevel");
+        }
         PowerCacher::Cache();
         auto record = std::make_shared<UI_StrongFeedback::MountLvUp>();
         record->hisData = mount->Copy();
@@ -325,6 +332,11 @@ private:
 
     void Tride() {
         if (MountStates.empty()) return;
+        switch (shown()->canRide()) {
+            case MountState::E_CanRide::OK: break;
+            case MountState::E_CanRide::NotHave: return UIDlgMgr::showMessage("ui_nothave");
+            case MountState::E_CanRide::NotEnoughRidingLevel: return UIDlgMgr::showMessage("ui_notridelimit");
+        }
         PowerCacher::Cache();
         shown()->ride(whileWaiting(onSuccess([self = keep(this)] {
             PowerCacher::Show();
@@ -370,7 +382,15 @@ private:
                                                  DlgTypeWithIgnore::mount_diamondReal, E_g_res_type::diamond,
                                                  diamondCount);
         }
-        if (allowed(check, RidingState::E_CanLevelup::OK, ridingWords)) Excessive();
+        switch (check) {
+            case RidingState::E_CanLevelup::OK: return Excessive();
+            case RidingState::E_CanLevelup::NotEnoughItem: return UIDlgMgr::showMessage("ui_NotEnoughPiece");
+            case RidingState::E_CanLevelup::AlreadyMax: return UIDlgMgr::showMessage("ui_AlreadyMax");
+            case RidingState::E_CanLevelup::NotEnoughPlayerLevel:
+                return UIDlgMgr::showMessage("ui_NotEnoughPlayerLevel");
+            case RidingState::E_CanLevelup::NotEnoughTimes: return UIDlgMgr::showMessage("ui_NotEnoughTimes");
+            case RidingState::E_CanLevelup::NotEnoughRes: return;  // told above
+        }
     }
 
     /// Asks before the lesson, unless the player has said not to.
