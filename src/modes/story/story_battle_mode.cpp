@@ -16,7 +16,7 @@ void addLentHero(LineUp& heroes, const HeroPtr& lent) {
     TemplateIds ids;
     for (const HeroPtr& hero : heroes) ids.push_back(hero ? hero->hero_id() : 0);
     const GuideState* task = PlayerState::current().feature<GuideLine>().curGuideState();
-    heroes.at(npcHeroSlot(ids, lent->hero_id(), task && task->stage() < 2)) = lent;
+    heroes.at(npcHeroSlot(ids, lent->hero_id(), task ? std::optional(task->stage()) : std::nullopt)) = lent;
 }
 
 void launch(const std::shared_ptr<StoryBattleState>& battle) {

@@ -186,10 +186,11 @@ TEST_F(Story, AFightIsStartedCheckedAndRewarded) {
 TEST(StoryLineUp, ALentHeroFindsAPlace) {
     std::vector<uint16_t> lineUp(15);
     lineUp[1] = 7;
-    EXPECT_EQ(npcHeroSlot(lineUp, 7, false), 1u);
-    EXPECT_EQ(npcHeroSlot(lineUp, 8, false), 0u);
-    EXPECT_EQ(npcHeroSlot(lineUp, 8, true), 2u);
-    EXPECT_EQ(npcHeroSlot(std::vector<uint16_t>(15, 7), 8, false), 0u);
+    EXPECT_EQ(npcHeroSlot(lineUp, 7, 2), 1u) << "the player's own copy";
+    EXPECT_EQ(npcHeroSlot(lineUp, 8, 2), 0u) << "any lane from the guide's third stage";
+    EXPECT_EQ(npcHeroSlot(lineUp, 8, 1), 2u) << "a middle lane early in the guide";
+    EXPECT_EQ(npcHeroSlot(lineUp, 8, std::nullopt), 2u) << "a middle lane once the guide has no task";
+    EXPECT_EQ(npcHeroSlot(std::vector<uint16_t>(15, 7), 8, 2), 0u);
 }
 
 TEST(SweepReport, SpansAllSweeps) {

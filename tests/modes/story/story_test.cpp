@@ -1,5 +1,6 @@
 #include "localserver/features/modes/story.h"
 
+#include "battle/formation/launch/embattle_info.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "modes/modes_targets.h"
@@ -7,6 +8,8 @@
 #include "modes/story/story_state.h"
 #include "modes/study/battle_study.h"
 #include "player/energy/energy_state.h"
+#include "player/guide_line/guide_line.h"
+#include "support/game/formation_steps.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
@@ -117,6 +120,16 @@ TEST_F(StoryJourney, SweepsWhileEnergyFalls) {
     waitForText("temporary bag is full");
     settle();
     EXPECT_FALSE(isShown("UI_Sweep"));
+}
+
+TEST_F(StoryJourney, AHeroLentOnceTheGuideIsDoneTakesAMiddleLane) {
+    openChapter(1);
+    ASSERT_EQ(player().feature<GuideLine>().curGuideState(), nullptr) << "the veteran has done the guide";
+    tapBattle(3);
+    tapText("Fight");
+    formationSteps::waitForFormation(*this);
+    const int lane = EmbattleInfo::current().npcHeroPos() % 5;
+    EXPECT_TRUE(lane >= 1 && lane <= 3) << "lane " << lane;
 }
 
 TEST_F(StoryJourney, TheCostLimitRisesWithALevelGainedOverTheChapter) {
