@@ -5,7 +5,8 @@
 namespace legions {
 namespace {
 
-/// The salary at VIP 4 with two of six draws made today, the first box open to claim; then its popup.
+/// The salary at VIP 4 with two of six draws made today, the first box open to claim; then its popup, the day's
+/// draws, and a third draw bursting with its money.
 void showSalary(Gallery& g) {
     localserver::Player& held = g.server.player();
     held.state.player_info.level = 20;
@@ -13,6 +14,7 @@ void showSalary(Gallery& g) {
     localserver::countersToday(held).salary_times = 2;
     held.state.salary_list = {{1, 3100, false}, {2, 6400, true}};
     held.state.salary_boxes = {};
+    held.state.diamond = 1000;
     g.logIn();
     g.open("UI_Benefit", BenefitData(E_g_activity_type::salary));
     g.picture();
@@ -21,6 +23,11 @@ void showSalary(Gallery& g) {
     g.tap("CloseBox");
     g.tap("DetailBtn");
     g.picture("detail");
+    g.tap("CloseDetail");
+    g.tap("GetSalary");
+    g.waitFor("fly_0");
+    g.wait(0.3f);
+    g.picture("draw");
 }
 
 const GalleryEntry windows[] = {{"UI_SalaryActivity", showSalary}};

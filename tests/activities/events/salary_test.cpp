@@ -2,6 +2,8 @@
 #include "activities/events/salary/salary.h"
 
 #include "activities/hub/hub_hints.h"
+#include "engine/graphics/sprite.h"
+#include "engine/ui/canvas/image.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "localserver/features/player/progress.h"
 #include "player/player_targets.h"
@@ -148,7 +150,12 @@ TEST_F(SalaryJourney, ADrawFliesItsMoneyOpensTheFirstBoxAndTheBoxPays) {
     const uint32_t coins = player().playerMoney();
     tap("GetSalary");
     waitFor("fly_0");
+    EXPECT_TRUE(isShown("UI_SalaryActivity/ParticleSystem")) << "the draw bursts behind its money";
+    EXPECT_EQ(textOf("fly_0"), fmt::format("+{} coins", salary().drawOfToday(1)->rewardMoney()));
     settle();
+    wait(1.2f);
+    EXPECT_FALSE(isShown("fly_0"));
+    EXPECT_FALSE(isShown("UI_SalaryActivity/ParticleSystem")) << "the burst goes with the money";
     const auto draw = salary().drawOfToday(1);
     ASSERT_TRUE(draw);
     EXPECT_EQ(player().playerMoney(), coins + draw->rewardMoney());
@@ -156,8 +163,12 @@ TEST_F(SalaryJourney, ADrawFliesItsMoneyOpensTheFirstBoxAndTheBoxPays) {
     EXPECT_TRUE(isShown("Pay")) << "the second draw has a price";
     EXPECT_EQ(textOf("needRes/m_count"), std::to_string(price(2)));
 
+    EXPECT_TRUE(isShown("box_1/baiguang_effect1")) << "the box that the draw opened shines";
+    EXPECT_FALSE(isShown("box_2/baiguang_effect1"));
     tap("box_2/BoxIcon");
     EXPECT_TRUE(isShown("BoxShow"));
+    EXPECT_EQ(find("TittleBox")->get<Image>().sprite()->name(), g_salary_box_k.at(2).close_box)
+        << "the popup shows the box as it stands";
     tap("BoxRwdBtn");
     EXPECT_EQ(server.requestCount(Request::get_salary_box_reward), 0) << "three draws are needed";
     tap("CloseBox");

@@ -17,6 +17,7 @@
 #include "player/widgets/ui_com_res.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
+#include "tables/texts/localization.h"
 #include "ui/dialogs/dlg_type_with_ignore.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
@@ -60,19 +61,22 @@ public:
         f.field("NeedTimes", needTimes_);
         f.field("times", times_);
         f.field("baoxiang_effect1", effect_);
+        f.field("baiguang_effect1", light_);
         f.method("GetRwd", &BoxItem::GetRwd);
     }
 
     void Init(const g_salary_box& row, UI_SalaryActivity& page);
     void ShowBox();
     const g_salary_box& row() const { return *row_; }
+    /// The picture of the box as it stands now: closed, open to claim, or claimed.
+    const std::string& spriteName() const;
 
 private:
     void GetRwd();
 
     Ref<Image> boxIcon_;
     Ref<UIText> needTimes_, times_;
-    Ref<Node> effect_;
+    Ref<Node> effect_, light_;
     Ref<UI_SalaryActivity> page_;
     const g_salary_box* row_ = nullptr;
     std::shared_ptr<SalaryBoxState> bs_;
@@ -98,6 +102,7 @@ public:
         f.field("RulesPne", rulesPne_);
         f.field("Res_Text", resText_);
         f.field("Baoji", baoji_);
+        f.field("ParticleSystem", particleSystem_);
         f.field("Pay", pay_);
         f.field("Getrewards", getrewards_);
         f.field("Free", free_);
@@ -122,7 +127,7 @@ public:
         fillCells(*itemList_, *itemCell_, RwdUtil::ToListingRwd(RwdUtil::RwdId2CSRwds(box.row().reward_id), true, true),
                   [](UIItem& item, const ListingRwd& reward) { item.InitByReward(reward); });
         needTime_->setText(box.row().need_times);
-        tittleBox_->setSprite(Sprite::named(box.row().can_get_box));
+        tittleBox_->setSprite(Sprite::named(box.spriteName()));
         boxRwdBtn_->ChangeState(canClaim(box.row()));
         boxShow_->setActive(true);
     }
@@ -265,6 +270,9 @@ private:
             if (text) text->destroy();
         flying_.clear();
         baoji_->setActive(false);
+        if (PSystem_) PSystem_->destroy();
+        PSystem_ = &particleSystem_->copy(&node());
+        PSystem_->setActive(true);
         build();
         fly(times);
     }
@@ -292,7 +300,7 @@ private:
 
     void flyMoney(const SalaryState& draw, uint32_t slot) {
         UIText& text = addCell(node(), *resText_);
-        text.format("ui_salaryactivity_moenycount", draw.rewardMoney());
+        text.format(Localization::findLocText("ui_salaryactivity_moenycount"), draw.rewardMoney());
         Node& moving = text.node();
         moving.setName("fly_" + std::to_string(slot));
         const Vec3 start = moving.localPosition();
@@ -304,8 +312,9 @@ private:
             .appendInterval(0.2f)
             .append(tweenLocalPosition(moving, start + Vec3(0, 30, 0), 0.4f))
             .join(fadeTo(moving, 0, 0.2f))
-            .appendCallback([ref = Ref<Node>(&moving)] {
+            .appendCallback([self = keep(this), ref = Ref<Node>(&moving)] {
                 if (ref) ref->destroy();
+                if (self && self->PSystem_) self->PSystem_->destroy();
             });
     }
 
@@ -338,6 +347,8 @@ private:
     Ref<UIText> salaryTimes_, rewardNum_, detailInfo_, resText_, needTime_;
     Ref<UI_ComRes> salaryMoney_, needRes_, fiveRes_;
     Ref<UIComButton> getSalary_, boxRwdBtn_;
+    /// The burst of a draw, copied anew for each and gone when its money has flown.
+    Ref<Node> particleSystem_, PSystem_;
     Ref<UIItem> itemCell_;
     Ref<BoxItem> shownBox_;
     std::vector<Ref<Node>> flying_;
@@ -355,11 +366,16 @@ void BoxItem::Init(const g_salary_box& row, UI_SalaryActivity& page) {
     ShowBox();
 }
 
+const std::string& BoxItem::spriteName() const {
+    if (bs_->isGet()) return row_->already_get_box;
+    return UI_SalaryActivity::canClaim(*row_) ? row_->can_get_box : row_->close_box;
+}
+
 void BoxItem::ShowBox() {
     const bool claimable = UI_SalaryActivity::canClaim(*row_);
-    const std::string& sprite = bs_->isGet() ? row_->already_get_box : claimable ? row_->can_get_box : row_->close_box;
-    boxIcon_->setSprite(Sprite::named(sprite));
+    boxIcon_->setSprite(Sprite::named(spriteName()));
     effect_->setActive(claimable);
+    light_->setActive(claimable);
     needTimes_->setText(inColour("#000000", row_->need_times));
     times_->setText("<color=#000000>" + StringUtil::ToLocal("ui_salaryactivity_time") + "</color>");
 }
