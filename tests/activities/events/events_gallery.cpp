@@ -36,6 +36,9 @@ void showTurnplate(Gallery& g) {
     g.tapText("Mine");
     g.settle();
     g.picture("own");
+    g.tapText("Spin");
+    g.wait(1.5f);
+    g.picture("spin");
 }
 
 /// The luck round after one draw, with wins of others on the roster.
