@@ -50,6 +50,7 @@ void readNumber(std::string_view text, Number& number) {
     if (error != std::errc() || end != text.end()) fail("\"{}\" is no id", text);
 }
 
+/// What reads of the order before a fault is kept: a known player's result is still checked, by what he sent.
 Order readOrder(const std::string& extInfo) {
     Order order;
     try {
@@ -59,7 +60,7 @@ Order readOrder(const std::string& extInfo) {
             if (key == "o" || key == "order_id") readNumber(value, order.id);
         }
     } catch (const std::exception& failure) {
-        fail("{}\n{}", failure.what(), extInfo);
+        logError("the order's extra information does not read: {}\n{}", failure.what(), extInfo);
     }
     return order;
 }

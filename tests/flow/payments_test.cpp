@@ -57,10 +57,15 @@ TEST_F(Paying, AResultInTheGameIsCheckedByTheServer) {
     EXPECT_TRUE(UIDlgMgr::isWaiting()) << "until the server has delivered";
     report(PayResult::PAYMENT_WAITING, R"({"player_id":me,"order_id":18446744073709551615})");
     report(PayResult::PAY_SUCCESS, "", "");
+    {
+        const ExpectedError unread("the order's extra information does not read");
+        report(PayResult::PAY_SUCCESS, R"({"p":"me","o":"x"})");
+        EXPECT_EQ(unread.count(), 1) << "and the player read before it is still checked";
+    }
     EXPECT_THAT(checks(),
                 ElementsAre(cs_pay_check{55, "desc", {"t1", "gems"}}, cs_pay_check{UINT64_MAX, "desc", {"t1", "gems"}},
-                            cs_pay_check{0, "desc", {"", ""}}));
-    EXPECT_THAT(told, ElementsAre("track"));
+                            cs_pay_check{0, "desc", {"", ""}}, cs_pay_check{0, "desc", {"t1", "gems"}}));
+    EXPECT_THAT(told, ElementsAre("track", "track")) << "the two successes that name the player";
 }
 
 TEST_F(Paying, AResultThatCannotBeCheckedLowersTheWaitingScreenAndLeavesTheOrderOpen) {
@@ -70,11 +75,12 @@ TEST_F(Paying, AResultThatCannotBeCheckedLowersTheWaitingScreenAndLeavesTheOrder
 
     logIn();
     const ExpectedError malformed("the store's pay result");
+    const ExpectedError unread("the order's extra information does not read");
     const std::tuple<PayResult, const char*, const char*> cases[] = {
         {PayResult::PAY_CANCEL, R"({"p":"me"})", kTransaction},
         {PayResult::PAY_FAIL, "", kTransaction},
         {PayResult::PAY_SUCCESS, R"({"p":"other"})", kTransaction},
-        {PayResult::PAY_SUCCESS, R"({"p":"me","o":"x"})", kTransaction},
+        {PayResult::PAY_SUCCESS, R"({"o":"x","p":"me"})", kTransaction},
         {PayResult::PAY_SUCCESS, "{", kTransaction},
         {PayResult::PAY_SUCCESS, R"({"p":"me"})", "{"},
         {PayResult::PAY_SUCCESS, R"({"p":"me"})", "{}"},
@@ -83,7 +89,8 @@ TEST_F(Paying, AResultThatCannotBeCheckedLowersTheWaitingScreenAndLeavesTheOrder
         report(result, extInfo, transaction);
         EXPECT_FALSE(UIDlgMgr::isWaiting()) << extInfo << transaction;
     }
-    EXPECT_EQ(malformed.count(), 4);
+    EXPECT_EQ(malformed.count(), 2) << "a transaction that does not read";
+    EXPECT_EQ(unread.count(), 2) << "an order whose player is not read first";
     EXPECT_THAT(checks(), IsEmpty());
     EXPECT_THAT(told, IsEmpty());
 }
