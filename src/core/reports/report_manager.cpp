@@ -81,11 +81,17 @@ void ReportManager::OnMessageBoxClosed() {
     ReportHooks::openLogViewer();
 }
 
+/// Errors come from any thread: the count is taken and raised in one step, so that no two pass the last place.
+bool ReportManager::countReport() {
+    for (int sent = reportTimes_.load(); sent < maxReportTimes_;)
+        if (reportTimes_.compare_exchange_weak(sent, sent + 1)) return true;
+    return false;
+}
+
 void ReportManager::errorLogged(std::string message) {
     const bool onMainThread = GameMgr::isMainThread();
     if (onMainThread && isDebugBuild()) wantsMessageBox_ = true;
-    if (reportTimes_ == maxReportTimes_) return;
-    ++reportTimes_;
+    if (!countReport()) return;
     if (message.starts_with("A scripted object"))
         message += (onMainThread ? getShowloadingInfo() : "") + getAssetBundleAccessInfo();
     ReportLog(message, SystemUtil::stackTrace());

@@ -41,6 +41,7 @@ private:
     void onDestroy() override;
     void update() override;
 
+    bool countReport();
     void errorLogged(std::string message);
     void ReportLog(const std::string& message, const std::string& stack) const;
     void OnMessageBoxClosed();
