@@ -1,14 +1,13 @@
 // How a fight against a world boss is entered, started and reported: it ends in a score, and the boss's kill reward
-// waits until the player leaves the battle.
+// is shown as the player leaves the result.
 #include "battle/formation/arrays/battle_arrays.h"
 #include "battle/formation/launch/embattle_info.h"
 #include "battle/formation/panels/embattle_tips.h"
-#include "battle/results/battle_exit.h"
 #include "battle/results/battle_report.h"
-#include "flow/game_flow.h"
 #include "modes/world_boss/world_boss_launch.h"
 #include "modes/world_boss/world_boss_state.h"
 #include "player/rewards/loots.h"
+#include "player/rewards/rwd_util.h"
 #include "player/state/operation.h"
 #include "protocol/messages/battle_result.h"
 #include "tables/rows.h"
@@ -41,24 +40,20 @@ void send(const BattleField&, const cs_battle_result& result, BattleReport::Answ
         });
 }
 
-void prepareExit(BattleExit& exit, const cs_battle_result&, const cs_rewards&) {
+/// The kill reward is shown over the result before the scene changes; a fight that brought no rewards of its own is
+/// left at once.
+bool killLoots(Loots& loots, const cs_rewards& rewards) {
     WorldBossLaunch* launch = worldBossData.in(EmbattleInfo::current());
-    if (!launch) return;
+    if (!launch) return false;
     const cs_rewards kill = std::exchange(launch->killRewards, {});
-    if (RwdUtil::IsEmpty(kill)) return;
-    auto loots = std::make_shared<Loots>();
-    loots->InitBy_WorldBoss(kill);
-    // Back on the world map the loot follows its arrival; a way home opens it in town.
-    if (GameFlow::inst().isBackWorldMap()) {
-        exit.lesson = [loots] { RwdUtil::LootRwds(*loots); };
-    } else {
-        exit.window = {"UI_Loot", loots};
-    }
+    if (RwdUtil::IsEmpty(rewards) || RwdUtil::IsEmpty(kill)) return false;
+    loots.InitBy_WorldBoss(kill);
+    return true;
 }
 
 const BattleMode worldBoss(E_g_battle_type::worldBoss, {.start = start});
-const BattleReportKind worldBossReport(
-    E_g_battle_type::worldBoss, {.send = send, .isScored = true, .hasPlainTitle = true, .prepareExit = prepareExit});
+const BattleReportKind worldBossReport(E_g_battle_type::worldBoss,
+                                       {.send = send, .isScored = true, .hasPlainTitle = true, .exitLoots = killLoots});
 
 }  // namespace
 

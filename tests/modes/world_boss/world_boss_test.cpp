@@ -205,7 +205,23 @@ TEST_F(WorldBossJourney, TheOpenFightShowsEachBossTheLeadersAndTheOwnScoreUnderA
     EXPECT_NE(textOf("timer"), left) << "the time left rolls on";
 }
 
-TEST_F(WorldBossJourney, TheKillRewardIsShownOnLeavingTheBattle) {
+TEST_F(WorldBossJourney, TheKillRewardIsShownOverTheResultBeforeTheBattleIsLeft) {
+    server.serve<cs_request_type::worldBoss_battle_result>([](localserver::Player& self, const cs_battle_result&) {
+        return cs_worldBoss_battle_result{.battle_rwd = localserver::grantRewardSet(self, 270021),
+                                          .kill_rwd = localserver::grantRewardSet(self, 270021)};
+    });
+    openTheFight();
+    BattleField& field = fightTheFirstBoss();
+    tap("m_Auto");
+    awaitTheResult(*this, field);
+    tap("m_CotinueBtn");
+    waitForText("The Final Blow");
+    EXPECT_TRUE(BattleMgr::inst()) << "the loot stands over the result";
+    tap(forceGuide::getName_Loot_OKBtn());
+    waitUntil([] { return !BattleMgr::inst(); }, "the way out");
+}
+
+TEST_F(WorldBossJourney, AKillWithoutRewardsOfTheFightLeavesAtOnce) {
     server.serve<cs_request_type::worldBoss_battle_result>([](localserver::Player& self, const cs_battle_result&) {
         return cs_worldBoss_battle_result{.kill_rwd = localserver::grantRewardSet(self, 270021)};
     });
@@ -215,7 +231,8 @@ TEST_F(WorldBossJourney, TheKillRewardIsShownOnLeavingTheBattle) {
     awaitTheResult(*this, field);
     tap("m_CotinueBtn");
     waitUntil([] { return !BattleMgr::inst(); }, "the way out");
-    waitForText("The Final Blow");
+    settle();
+    EXPECT_FALSE(showsText("The Final Blow"));
 }
 
 TEST_F(WorldBossJourney, ASweepOfABossThatFellMeanwhileSaysSoWithoutARequest) {
