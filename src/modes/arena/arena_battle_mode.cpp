@@ -90,16 +90,16 @@ void send(const BattleField&, const cs_battle_result& result, BattleReport::Answ
         });
 }
 
-/// The rank climbed, when the win moved it.
+/// The rank at the battle's start and the rank now, moved or not.
 void rankLine(ResultLines& lines, const BattleField&, const cs_battle_result&) {
     const ArenaLaunch* launch = arenaData.in(EmbattleInfo::current());
     if (!launch) return;
     const RankMove move = launch->move;
-    if (move.after <= 0 || static_cast<uint32_t>(move.after) == move.before) return;
-    const std::string before = move.before == 0 ? "-" : std::to_string(move.before);
+    const uint32_t now = move.after > 0 ? static_cast<uint32_t>(move.after) : arena().rank();
+    const auto shown = [](uint32_t rank) { return rank == 0 ? std::string("-") : std::to_string(rank); };
     lines.InstantiateInfoCell(
         BattleStopping_InfoCell::type::rankings,
-        {StringUtil::ToLocal("ui_battle_battleStopping_rankings"), before, std::to_string(move.after)});
+        {StringUtil::ToLocal("ui_battle_battleStopping_rankings"), shown(move.before), shown(now)});
 }
 
 /// A challenge that brought the player to a new best rank shows its rewards on the way out; any other is left at
@@ -111,12 +111,14 @@ bool bestRankLoots(Loots& loots, const cs_rewards&) {
     return true;
 }
 
+/// A revenge tells the legions defeated; a challenge tells the rank.
 BattleReport report() {
-    return {.send = send, .lines = rankLine};
+    return {.send = send};
 }
 
 BattleReport challengeReport() {
     BattleReport challenge = report();
+    challenge.lines = rankLine;
     challenge.exitLoots = bestRankLoots;
     return challenge;
 }

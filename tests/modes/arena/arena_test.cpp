@@ -174,6 +174,26 @@ TEST_F(ArenaJourney, AChallengeWonTakesTheRivalsRankLootsAndIsSharedAndWatchedFr
     EXPECT_EQ(looked.front().guid, attack.replayId());
 }
 
+TEST_F(ArenaJourney, AWinThatKeepsTheRankStillTellsIt) {
+    server.serve<cs_request_type::arena_battle_result>([](localserver::Player& player, const cs_battle_result&) {
+        return cs_arena_battle_result{.rank = {.rank = static_cast<int32_t>(player.state.arena_rank.rank)}};
+    });
+    logIn();
+    enterTheArena();
+    const uint32_t own = arena().rank();
+    ASSERT_NE(own, 0u);
+    weakenTheDefenceOf(rivalAbove());
+    tap(forceGuide::getName_Arean_Rival());
+    waitForFormation(*this);
+    startBattle(*this);
+    BattleField& field = enterTheBattle(*this);
+    tap("m_Auto");
+    awaitTheResult(*this, field);
+    waitFor("m_CotinueBtn");
+    EXPECT_EQ(textOf("rank1"), std::to_string(own));
+    EXPECT_EQ(textOf("rank2"), std::to_string(own));
+}
+
 TEST_F(ArenaJourney, TheTopOfTheLadderIsLockedFarBelowIt) {
     keepAtLeastBots(40);
     logIn();
