@@ -200,7 +200,11 @@ cs_rewards pin(Player& player, const cs_uint8_double& at) {
     cs_hegemony_pin_info& pins = player.state.hegemony_pin;
     const bool today = pins.season_id == warOf(world).season && pins.ts >= world.now() - world.now() % 86400;
     const uint16_t done = today ? pins.num : 0;
+    // The table's rows are the day's pins; each is priced by its number, past a gap by the one before, as the
+    // client tells it.
+    require(done < g_hegemony_pin_consume_k.size(), Error::hegemony_pin_error_max);
     const g_hegemony_pin_consume* price = g_hegemony_pin_consume_k.find(done + 1u);
+    if (!price) price = g_hegemony_pin_consume_k.find(done);
     require(price != nullptr, Error::hegemony_pin_error_max);
     spend(player, {Goods::resource(E_g_res_type{price->res_type}, price->res_num)});
     pins = {.ts = world.now(), .num = static_cast<uint16_t>(done + 1), .season_id = warOf(world).season};
