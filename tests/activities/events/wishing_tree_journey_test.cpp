@@ -98,6 +98,10 @@ TEST_F(WishingTreeJourney, FourHeroesFreeTheWishAndTheFreeWishDropsTheWonReward)
     EXPECT_NE(textOf("Slot_1/ProbabilityValue").find('%'), std::string::npos);
 
     tap("WishBtn");
+    wait(1.5f);
+    EXPECT_FALSE(isShown("UI_Loot")) << "the won slot shakes, rests and drops out of the tree first";
+    wait(1);
+    EXPECT_TRUE(isShown("UI_Loot"));
     dismissLoot();
     settle();
     EXPECT_FALSE(isShown("WishingMask"));
