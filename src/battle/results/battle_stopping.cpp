@@ -51,8 +51,6 @@ const GuideState* currentGuide() {
 }
 
 constexpr RefusalWords battleResultWords{"ui_failTips_battleResult_", "ui_battle_battleStopping_refused"};
-/// A battle that has run out of time is told so in the same words whatever its mode.
-constexpr RefusalWords timeOutWords{"ui_arena_"};
 
 }  // namespace
 
@@ -161,7 +159,8 @@ void BattleStopping::netResponse(const Verdict& verdict, const cs_rewards& rewar
         const Refusal& refusal = verdict.refusal();
         // The session has told the reason of a common error already.
         if (refusal.isCommonTip()) return UIDlgMgr::messageBox(leave, battleResultWords.otherwise);
-        if (refusal.error() == cs_error::battle_timeout) return tell(Refusal(timeOutWords, "timeOut"), leave);
+        // A battle that has run out of time is told so in the same words whatever its mode.
+        if (refusal.error() == cs_error::battle_timeout) return UIDlgMgr::messageBox(leave, "ui_arena_timeOut");
         // A code of the server is told in the words of a result first.
         if (refusal.error()) return tell(Refusal(battleResultWords, *refusal.error()), leave);
         return tell(refusal, leave);
