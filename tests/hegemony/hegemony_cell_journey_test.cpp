@@ -218,6 +218,28 @@ TEST_F(HegemonyJourney, TheTeamOnThePlayersOwnCellIsManagedFromTheCellsWindow) {
     EXPECT_FALSE(UIDlgMgr::isWaiting());
 }
 
+/// The day's second repair, with no price row of its own, costs what the first did, on the page and when it is paid.
+TEST_F(HegemonyJourney, ARepairPastAGapInThePricesCostsThePriceBefore) {
+    joinWei(server);
+    const uint8_t cell = garrisonTeamOne(server, kXuchang);
+    server.player().state.hegemony_pin = {
+        .ts = server.world().now(), .num = 1, .season_id = localserver::warOf(server.world()).season};
+    logIn();
+    g_hegemony_pin_consume_k.erase(2);
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    intoXuchang();
+    tap("Cell_" + std::to_string(cell));
+    waitFor("UI_Hegemony_Block_Point_Teammate");
+    settle();
+    EXPECT_TRUE(showsText("1000"));
+    const uint32_t before = server.player().state.money;
+    tapText("Repair");
+    waitUntil([this] { return server.player().state.hegemony_pin.num == 2; }, "the repair");
+    settle();
+    EXPECT_EQ(server.player().state.money, before - 1000);
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+}
+
 TEST_F(HegemonyJourney, ASideMatesCellShowsHisTeamOnlyToLookAt) {
     joinWei(server);
     logIn();

@@ -194,24 +194,6 @@ TEST_F(Hegemony, AGarrisonHoldsAFreeCellOfTheSidesCityAndIsRepairedAndCalledBack
     EXPECT_EQ(team(1).CurrentState(), Team::State::inactive);
 }
 
-/// The day's pins are the table's rows, each priced by its number: past a gap in the ids the price before it holds,
-/// on the server as in the client.
-TEST_F(Hegemony, APinPastAGapInThePricesCostsThePriceBeforeIt) {
-    enterAsWei();
-    g_hegemony_pin_consume_k.erase(2);
-    look(kXuchang);
-    const HegemonyCityCellPtr cell = freeCell(kXuchang);
-    ASSERT_TRUE(cell);
-    expectOk([&](Answer done) { cell->Garrison(1, E_g_hegemony_garrison::shorttime, std::move(done)); });
-    const uint32_t before = server.player().state.money;
-    for (uint32_t pinned = 1; pinned <= 2; ++pinned) {
-        ASSERT_EQ(cell->PinConsumeResValue(), 1000u) << "pin " << pinned;
-        expectOk([&](Answer done) { cell->Pin([done](const Verdict& verdict, const cs_rewards&) { done(verdict); }); });
-        EXPECT_EQ(cell->CurPinValue(), pinned);
-    }
-    EXPECT_EQ(server.player().state.money, before - 2000);
-}
-
 TEST_F(Hegemony, AnOwnCityIsNoPlaceToOccupyNorAnEnemyOneToGarrison) {
     enterAsWei();
     look(kHanzhong);
