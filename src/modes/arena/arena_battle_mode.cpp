@@ -56,9 +56,12 @@ void backForNewRivals(const Refusal& refusal) {
 /// The battle begins, or its refusal is told in the server's words; the ranks that moved under the player send him
 /// home for a new list.
 VerdictWith<cs_battle_field_info> beginning(const EmbattleInfo& info) {
-    return [begin = info.beginning()](const Verdict& verdict, const cs_battle_field_info& record) {
+    return [begin = info.beginning(), launch = arenaData.share(info)](const Verdict& verdict,
+                                                                      const cs_battle_field_info& record) {
         if (verdict.refused() && verdict.refusal().error() == cs_error::arena_rank_changed)
             return backForNewRivals(verdict.refusal());
+        // The result tells the rank from here: one lost to an attack while the battle runs still counts.
+        if (verdict.done() && launch) launch->move = {.before = arena().rank(), .after = 0};
         begin(verdict, record);
     };
 }
@@ -79,7 +82,7 @@ void startRevenge(EmbattleInfo& info, bool) {
 
 void send(const BattleField&, const cs_battle_result& result, BattleReport::Answered answered) {
     const std::shared_ptr<ArenaLaunch> launch = arenaData.share(EmbattleInfo::current());
-    if (launch) launch->move = {.before = arena().rank(), .after = static_cast<int32_t>(arena().rank())};
+    if (launch) launch->move.after = 0;
     request<cs_request_type::arena_battle_result>(
         result, [answered = std::move(answered), launch](const Verdict& verdict, const cs_arena_battle_result& answer) {
             if (verdict.done() && launch) {

@@ -174,7 +174,7 @@ TEST_F(ArenaJourney, AChallengeWonTakesTheRivalsRankLootsAndIsSharedAndWatchedFr
     EXPECT_EQ(looked.front().guid, attack.replayId());
 }
 
-TEST_F(ArenaJourney, AWinThatKeepsTheRankStillTellsIt) {
+TEST_F(ArenaJourney, AWinThatKeepsTheRankStillTellsItFromTheRankAtTheStart) {
     server.serve<cs_request_type::arena_battle_result>([](localserver::Player& player, const cs_battle_result&) {
         return cs_arena_battle_result{.rank = {.rank = static_cast<int32_t>(player.state.arena_rank.rank)}};
     });
@@ -187,11 +187,18 @@ TEST_F(ArenaJourney, AWinThatKeepsTheRankStillTellsIt) {
     waitForFormation(*this);
     startBattle(*this);
     BattleField& field = enterTheBattle(*this);
+    // An attack takes the player's rank while he fights.
+    cs_arena_rank_info fallen = server.player().state.arena_rank;
+    fallen.rank = own + 1;
+    server.player().state.arena_rank = fallen;
+    server.player().push<cs_s_push_type::arena_rank_update>(fallen);
+    settle();
+    ASSERT_EQ(arena().rank(), own + 1);
     tap("m_Auto");
     awaitTheResult(*this, field);
     waitFor("m_CotinueBtn");
     EXPECT_EQ(textOf("rank1"), std::to_string(own));
-    EXPECT_EQ(textOf("rank2"), std::to_string(own));
+    EXPECT_EQ(textOf("rank2"), std::to_string(own + 1));
 }
 
 TEST_F(ArenaJourney, TheTopOfTheLadderIsLockedFarBelowIt) {
