@@ -83,6 +83,31 @@ TEST_F(AllianceJourney, AFullAClosedAndAHighAllianceRefuseBeforeAnythingIsSentAn
     waitForText("No alliance has that name.");
 }
 
+TEST_F(AllianceJourney, SearchingWithNothingTypedShowsTheWholeListAgain) {
+    logIn();
+    openTheList();
+    const auto firstName = [&] { return find("m_AllianceRow(Clone)/m_AlllianceName")->get<UIText>().text(); };
+    const std::string first = firstName();
+    search("Pine");
+    EXPECT_NE(firstName(), first);
+    type("UI_AllianceList/m_InputFieldSearch", "");
+    tapText("Search");
+    settle();
+    EXPECT_EQ(firstName(), first) << "the full list, not a refusal";
+    EXPECT_TRUE(showsText("Page 1"));
+}
+
+TEST_F(AllianceJourney, JoiningAnyWhereOnlyApprovalAdmitsFilesRequestsAndSaysSo) {
+    for (const auto& served : localserver::alliancesOf(server.world()).list)
+        if (served->info.join_state == cs_to_join::can_join) served->info.join_state = cs_to_join::need_request;
+    logIn();
+    openTheList();
+    tapText("Join any");
+    waitForText("Your request is sent; its officers will answer it.");
+    EXPECT_EQ(alliance(), nullptr);
+    EXPECT_TRUE(isShown("UI_AllianceList"));
+}
+
 TEST_F(AllianceJourney, FoundingTellsATooLongOrInvisibleNameThenMakesHimPresident) {
     logIn();
     openTheList();

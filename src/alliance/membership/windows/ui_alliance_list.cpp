@@ -183,7 +183,10 @@ private:
         asking_ = true;
         return whileWaiting([self = keep(this), done = std::move(done)](const Verdict& verdict) {
             self->asking_ = false;
-            if (allowed(verdict)) done();
+            if (verdict.done()) return done();
+            const std::optional<cs_error> error = verdict.refusal().error();
+            if (const auto words = error ? joinWordsFor(*error) : std::nullopt) return UIDlgMgr::showMessage(*words);
+            tell(verdict.refusal());
         });
     }
 
@@ -231,8 +234,14 @@ private:
         return error == cs_error::alliance_list_not_find || error == cs_error::alliance_list_not_enough;
     }
 
-    /// An empty name is refused, in words: the full list is one tap on the cancel button away.
-    void OnButtonSearch() { search(); }
+    /// With nothing typed, the search goes back to the full list from its first page.
+    void OnButtonSearch() {
+        if (!searched().empty()) return search();
+        isSearch_ = false;
+        cur_page_ = 1;
+        top_search_.clear();
+        requestList();
+    }
 
     void OnButtonCancelSearch() {
         m_InputFieldSearch->setText("");
@@ -345,6 +354,17 @@ private:
     void OnButtonJoinAll() {
         if (!listed_) return;
         home().joinAllianceAll(asked(joined));
+    }
+
+    /// The join's own words for what the server says of a request: filed for approval, too many, or asked before.
+    static std::optional<std::string> joinWordsFor(cs_error error) {
+        switch (error) {
+            case cs_error::alliance_join_waiting_req: return "ui_alliance_request_join_needCheck";
+            case cs_error::alliance_request_limit: return "ui_alliance_request_join_requestLimit";
+            case cs_error::alliance_already_req: return "ui_alliance_request_join_allreadyReq";
+            case cs_error::alliance_not_have_can_join: return "ui_alliance_request_not_have_can_join_alliance";
+            default: return std::nullopt;
+        }
     }
 
     void OnButtonCreate() { UIWindowMgr::open("UI_AllianceCreat"); }
