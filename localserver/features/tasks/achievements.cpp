@@ -20,6 +20,20 @@ uint32_t starsOf(const Player& player, E_g_story_battle_type kind) {
     return stars;
 }
 
+/// Heroes that wear exactly `full` pieces, all of the rarity.
+template <class Slots, class Table>
+uint32_t heroesInAFullSet(const Player& player, Slots cs_hero::* slots, size_t full, const Table& table,
+                          uint8_t rarity) {
+    return static_cast<uint32_t>(std::ranges::count_if(player.state.heros, [&](const cs_hero& hero) {
+        const auto& worn = hero.*slots;
+        return worn.size() == full &&
+               std::ranges::all_of(worn, [&](const auto& piece) { return table.at(piece.id).rarity == rarity; });
+    }));
+}
+
+constexpr uint8_t kPurple = 4;
+constexpr uint8_t kGolden = 5;
+
 /// What the server counts of the quantity that an achievement measures; the types it does not count stay unreached.
 uint32_t measured(const Player& player, Type type) {
     switch (type) {
@@ -27,6 +41,14 @@ uint32_t measured(const Player& player, Type type) {
         case Type::story_battle_stage_normal: return starsOf(player, E_g_story_battle_type::normal);
         case Type::story_battle_stage_elite: return starsOf(player, E_g_story_battle_type::elite);
         case Type::story_battle_stage_hard: return starsOf(player, E_g_story_battle_type::hard);
+        case Type::hero_equip_purple_hero_cnt:
+            return heroesInAFullSet(player, &cs_hero::equip_l, 4, g_hero_equip_k, kPurple);
+        case Type::hero_equip_golden_hero_cnt:
+            return heroesInAFullSet(player, &cs_hero::equip_l, 4, g_hero_equip_k, kGolden);
+        case Type::hero_magic_weapon_purple_hero_cnt:
+            return heroesInAFullSet(player, &cs_hero::weapon_l, 2, g_hero_magic_weapon_k, kPurple);
+        case Type::hero_magic_weapon_golden_hero_cnt:
+            return heroesInAFullSet(player, &cs_hero::weapon_l, 2, g_hero_magic_weapon_k, kGolden);
         default: return 0;
     }
 }
@@ -67,6 +89,8 @@ const Feature achievements("achievements", [](Feature& feature) {
     // What was met while offline is in the snapshot, without a push.
     feature.beforeLogin([](Player& player) { reachWhatIsMet(player); }, Feature::Last);
     feature.serve<cs_request_type::achievement_get_rewards>(claim);
+    // Gear is put on and taken off by many requests of the heroes; what they meet is told after each.
+    feature.afterRequest([](Player& player) { checkAchievements(player); });
 });
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "player/rewards/loots.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
+#include "ui/text/ui_text.h"
 
 namespace legions {
 namespace {
@@ -89,8 +90,12 @@ TEST_F(AchievementJourney, ALevelGainedIsCollectedAndItsTitleWorn) {
     openFromProfile(E_g_function::achievement, "UI_Achievement");
     EXPECT_EQ(textOf("m_AllScore"), "10");
     EXPECT_EQ(rowsOf("m_Grid", "achievement_"),
-              (std::vector<std::string>{"achievement_1_1", "achievement_1_2", "achievement_3_1"}))
+              (std::vector<std::string>{"achievement_1_1", "achievement_1_2", "achievement_3_1", "achievement_4_1",
+                                        "achievement_7_1"}))
         << "the reached one first, then the next goal of each type";
+    // Below the fold of the list: its words, not what is seen.
+    EXPECT_EQ(find("achievement_7_1/m_Tips")->get<UIText>().text(), "Heroes in a purple set 7/8")
+        << "the heroes that the client counts";
     EXPECT_EQ(textOf("achievement_1_2/m_GetText"), "Unfinished");
     tap("achievement_1_2/m_GetImage");
     waitForText("This achievement is not reached yet.");
