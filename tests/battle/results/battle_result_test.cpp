@@ -247,6 +247,14 @@ TEST_F(ModeResultJourney, TheStoryTellsItsStarsInThePlaceOfTheKills) {
     EXPECT_FALSE(isShown("m_ModePanel"));
 }
 
+TEST_F(ModeResultJourney, TheExperienceGainedHasTheLastLine) {
+    server.serve<cs_request_type::story_battle_result>(
+        [](localserver::Player&, const cs_battle_result&) { return cs_rewards{.player_exp = 120}; });
+    fight(oneSidedBattleRecord(true));
+    waitFor("m_CotinueBtn");
+    EXPECT_EQ(textOf("m_InfoCell(Clone)#1"), "Experience 120");
+}
+
 /// The boss of an alliance's team is fought for the stars that it gives the team, and neither won nor lost.
 TEST_F(ModeResultJourney, TheAllianceBossEndsInItsStarsWhoeverIsLeftStanding) {
     server.serve<cs_request_type::alliance_boss_battle_result>([](localserver::Player&, const cs_battle_result&) {});

@@ -67,8 +67,8 @@ Routine BattleWinPanel::show(const BattleField& field, const cs_battle_result& r
         addTypeLine(lines, field);
     }
     if (report.showsExperience && rewards.player_exp != 0) {
-        lines.InstantiateInfoCell(
-            Line::exps, {ToLocal("ui_battle_battleStopping_playerEXP"), fmt::format("+{}", rewards.player_exp)});
+        lines.InstantiateInfoCell(Line::exps,
+                                  {ToLocal("ui_battle_battleStopping_playerEXP"), std::to_string(rewards.player_exp)});
     }
     m_ModePanel_->setActive(static_cast<bool>(report.panel));
     if (report.panel) report.panel(*m_ModePanel_, field);
