@@ -123,6 +123,18 @@ TEST_F(Choices, AGroupReportsASwitchInOrderAndShowsTheTabsPage) {
     EXPECT_EQ(news(), "-1 to0 +0 show0");
 }
 
+TEST_F(Choices, ARefilledGroupShowsOnlyThePagesOfItsNewTabs) {
+    show(R"(<TabBar name="tabs" at="top"/><Node name="first"/><Node name="second"/>)");
+    auto& tabs = named<UIToggleContainer>("tabs");
+    tabs.showTabs({{"theme_sampler_title", named("first"), {}}, {"theme_sampler_word", named("second"), {}}});
+    tabs.showTabs({{"theme_sampler_title", named("second"), {}}, {"theme_sampler_word", named("first"), {}}});
+    EXPECT_TRUE(named("second").activeSelf());
+    EXPECT_FALSE(named("first").activeSelf()) << "the first fill's tab no longer leads to it";
+    ui.tapText("Banners");
+    EXPECT_TRUE(named("first").activeSelf());
+    EXPECT_FALSE(named("second").activeSelf());
+}
+
 TEST_F(Choices, FreeTogglesFlipAndAFoldChecksItsFirstChild) {
     show(
         R"(<Column><Switch name="free" key="theme_sampler_word"/><CheckBox name="old" with="UIToggle_Old" key="theme_sampler_word"/>

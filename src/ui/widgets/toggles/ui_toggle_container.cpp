@@ -13,7 +13,9 @@ void UIToggleContainer::showTabs(const std::vector<Tab>& tabs, int checked) {
         toggle.SetEventChecked(tab.onShow, true);
         if (!tab.page) continue;
         tab.page->setActive(false);
-        toggle.SetEventCheckedStateChanged([page = tab.page](bool shown) { page->setActive(shown); }, false);
+        // Held by the group, so that the next filling's `CreateOne` takes it away with the group's own handler: a
+        // refilled bar may put another page behind this tab.
+        toggle.EventCheckedStateChanged.subscribe(this, [page = tab.page](bool shown) { page->setActive(shown); });
     }
     if (!tabs.empty()) SetChecked(checked, true);
 }
