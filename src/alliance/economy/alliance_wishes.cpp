@@ -20,7 +20,6 @@ const AlliancePush<Push::alliance_wishing_add> handle_alliance_wishing_add(&Alli
 const AlliancePush<Push::alliance_wishing_update> handle_alliance_wishing_update(&AllianceWishes::wishingUpdate);
 const AlliancePush<Push::alliance_wishing_delete> handle_alliance_wishing_delete(&AllianceWishes::wishingDelete);
 
-/// Both answers start the player's wait before his next wish.
 /// Starts the wait before the next wish once the server has taken one, or a cancellation, and answers.
 auto coolingDown(PlayerState& player, Answer answered) {
     return [&player, answered = std::move(answered)](const Verdict& verdict, const cs_timer& timer) {
