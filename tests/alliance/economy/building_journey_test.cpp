@@ -29,6 +29,7 @@ protected:
 TEST_F(BuildingJourney, AnOfficerRaisesTheHallAndTooFewFundsAreTold) {
     logIn();
     openBuildings();
+    EXPECT_TRUE(isShown("UI_Alliance/m_ScrollBar")) << "six buildings, four in sight: the rest are scrolled to";
     tap("building_juyitang/m_UpBtn");
     waitForText("The building has risen a level.");
     EXPECT_EQ(buildings().findBuilding(E_g_alliance_building_type::juyitang)->level(), 2);

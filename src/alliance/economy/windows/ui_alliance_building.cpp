@@ -139,6 +139,7 @@ public:
         f.field("m_Grid", grid_);
         f.field("m_cell", cell_);
         f.field("m_Funds", funds_);
+        f.field("m_ScrollBar", scrollBar_);
     }
 
     void Initialize(std::shared_ptr<HintSystem> hint) override {
@@ -157,6 +158,8 @@ public:
             building->eventUpdate.subscribe(this, [this](const AllianceBuilding&) { refresh(); });
         }
         cells_ = fillCells(*grid_, *cell_, shown, &UI_Alliance_Building_Cell::show);
+        // Four buildings fill the tab; more are scrolled to, which the bar tells.
+        scrollBar_->setActive(cells_.size() > kCellsWithoutScrollBar);
         alliance_->eventInfoUpdate.subscribe(this, [this](auto) { refresh(); });
         refresh();
     }
@@ -168,7 +171,9 @@ private:
             if (cell) cell->refresh();
     }
 
-    Ref<Node> grid_;
+    static constexpr size_t kCellsWithoutScrollBar = 4;
+
+    Ref<Node> grid_, scrollBar_;
     Ref<UI_Alliance_Building_Cell> cell_;
     Ref<UIText> funds_;
     std::vector<Ref<UI_Alliance_Building_Cell>> cells_;
