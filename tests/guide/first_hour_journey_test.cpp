@@ -16,6 +16,7 @@
 #include "town/world_map/world_map.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/windows/target_names.h"
+#include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
 namespace {
@@ -125,6 +126,8 @@ protected:
                 tap("UI_Talk(Clone)");
             } else if (!WorldMap::inst() && canTap(forceGuide::getName_MainGuide())) {
                 return;
+            } else if (!canTap(kCloseButtonName) && !UIWindowMgr::inst()->currentSceneEventWindows().empty()) {
+                wait(1);  // a notice of the town's events, such as the season's moved aims, closes by itself
             } else {
                 closeWindow();
             }

@@ -1,6 +1,5 @@
 #include "localserver/features/player/progress.h"
 #include "support/game/gallery.h"
-#include "support/game/random_taps.h"
 #include "tasks/achievements/windows/new_achievement_data.h"
 #include "tasks/resident/resident_page.h"
 #include "tasks/season/amass_state.h"
@@ -112,11 +111,6 @@ const GalleryEntry windows[] = {
     {"UI_Amass_MissionList", showMissions},
     {"UI_Amass_Routine", showSeasonPage},
     {"UI_AmassNotifyList", showNotices},
-};
-
-/// Beyond the reach of the random taps from the town.
-const randomTaps::BeyondTheTown beyondTheTown = {
-    {"UI_AmassNotifyList", "only the scene's event of the season's aims opens it, and nothing in the game queues it"},
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "player/state/player_feature.h"
 #include "protocol/messages/snapshot.h"
 #include "tables/table_util.h"
+#include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
 namespace {
@@ -30,6 +31,20 @@ bool functionLocked() {
 
 const AmassState& stateOf(const PlayerState& player, const AmassState* building) {
     return building ? *building : player.feature<AmassState>();
+}
+
+/// Some aim of the week under way has moved since the notice last showed it.
+bool currentWeekMoved(const AmassSeason& season) {
+    const std::shared_ptr<AmassWeek> week = season.CurrentWeekInfo();
+    if (!week) return false;
+    return std::ranges::any_of(week->Aims(),
+                               [](const auto& entry) { return entry.second->OldValue() != entry.second->Times(); });
+}
+
+/// The town shows the moved aims when it next plays its events; one notice shows them all, however many moved.
+void announceMovedAims() {
+    UIWindowMgr::UISceneEvent_removeAll(UIScene::EventType::amass_aimprogress_change_notify);
+    UIWindowMgr::UISceneEvent_add(UIScene::EventType::amass_aimprogress_change_notify);
 }
 
 constexpr RefusalWords amassRewardsWords{"ui_amass_activity_GetRewardsError_"};
@@ -340,7 +355,10 @@ void AmassState::amassInfoUpdate(const cs_amass_info& record) {
 }
 
 void AmassState::amassAimUpdate(const cs_amass_aim& record) {
-    if (const auto found = seasonOfAim(record.id)) found->UpdateAim(record, false);
+    const auto found = seasonOfAim(record.id);
+    if (!found) return;
+    found->UpdateAim(record, false);
+    if (found == CurrentSeason() && currentWeekMoved(*found)) announceMovedAims();
 }
 
 void AmassState::amassWeekAdd(const cs_amass_week& record) {

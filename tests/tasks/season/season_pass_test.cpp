@@ -3,6 +3,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/layout/ui_rect.h"
+#include "modes/modes_targets.h"
 #include "platform/sdk/desktop_platform.h"
 #include "player/player_targets.h"
 #include "support/game/journey.h"
@@ -12,6 +13,7 @@
 #include "tasks/season/amass_state.h"
 #include "tasks/season/windows/amass_open_data.h"
 #include "tasks/season/windows/mission_list_data.h"
+#include "town/world_map/world_map.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/windows/ui_window_mgr.h"
 
@@ -254,6 +256,28 @@ TEST_F(SeasonJourney, TheBoxNeedsThePassFirst) {
     EXPECT_EQ(server.requestCount(cs_request_type::amass_buy_advance_box), 0);
 }
 
+TEST_F(SeasonJourney, ASweepOfTheStoryMovesTheWeeksAimAndTheTownTellsItOnce) {
+    logIn();
+    goToTheWorldMap();
+    tap(forceGuide::getName_Story_Stage(1));
+    waitFor("UI_Story_Battle");
+    tap(forceGuide::getName_Story_Index(5));
+    settle();
+    tap("OneSweepBtn");
+    dismissLoot();
+    EXPECT_FALSE(isShown("UI_AmassNotifyList")) << "the town tells it, not the map";
+    while (WorldMap::inst()) {
+        pressBack();
+        settle();
+    }
+    waitFor("UI_AmassNotifyList");
+    EXPECT_EQ(textOf("aim_2232011/ProgressText"), "1/3");
+    EXPECT_EQ(textOf("aim_2232012/ProgressText"), "1/10");
+    waitUntilGone("UI_AmassNotifyList");
+    wait(3);
+    EXPECT_FALSE(isShown("UI_AmassNotifyList")) << "what it showed is not told again";
+}
+
 /// An aim of the tables that asks for nothing, while the test runs. The tables are read when the manager starts.
 struct NeedingNothing {
     explicit NeedingNothing(uint32_t aim) : kept(g_amass_aim_k.at(aim)) {
@@ -272,7 +296,9 @@ TEST_F(SeasonJourney, TheNoticeRunsEachBarToItsProgressAndAnAimThatNeedsNothingS
     server.player().push<cs_s_push_type::amass_aim_update>({.id = kStory3, .value = 2});
     server.player().push<cs_s_push_type::amass_aim_update>({.id = kDraw, .value = 1});
     settle();
-    UIWindowMgr::open_sceneEventWindow("UI_AmassNotifyList");
+    // The town plays its events when it shows again.
+    open("UI_Hat");
+    tap(kCloseButtonName);
     waitFor("UI_AmassNotifyList");
     wait(1);
     EXPECT_NEAR(find("aim_2232011/ProgressBar")->get<Image>().fillAmount(), 2.0f / 3, 1e-3);
