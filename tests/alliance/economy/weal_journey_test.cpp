@@ -4,6 +4,7 @@
 #include "engine/ui/canvas/graphic.h"
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/player/progress.h"
+#include "player/functions/func_util.h"
 #include "support/game/journey.h"
 
 namespace legions {
@@ -49,6 +50,18 @@ TEST_F(WealJourney, TheWelfareTabLeadsToTheSalaryWhichIsClaimedOnceAndSinks) {
     closeWindow();
     settle();
     EXPECT_FALSE(isShown("weal_salary/m_Hint/HintIcon"));
+}
+
+TEST_F(WealJourney, TheWelfareFunctionOpensTheAllianceForAMemberOnly) {
+    logIn();
+    FuncUtil::OpenWindowByFunctionType(E_g_function::alliance_weal);
+    waitFor("UI_Alliance");
+    closeWindow();
+    localserver::partFromAlliance(server.world(), *localserver::allianceOf(server.player()), server.player().id());
+    settle();
+    FuncUtil::OpenWindowByFunctionType(E_g_function::alliance_weal);
+    waitForText("Join an alliance first.");
+    EXPECT_FALSE(isShown("UI_Alliance"));
 }
 
 TEST_F(WealJourney, OnlyTheRowOfBenefitsIsDrawnAndInItsColours) {

@@ -1,12 +1,16 @@
 // The welfare tab of the alliance window: a card for each benefit that is switched on, each opening its window and
 // showing its dot; blank cards fill the grid to two rows.
 #include "alliance/economy/economy_hints.h"
+#include "alliance/economy/economy_routes.h"
 #include "alliance/state/alliance_function_cards.h"
 #include "alliance/state/alliance_tab.h"
 #include "tables/rows.h"
 
 namespace legions {
 namespace {
+
+/// The welfare function opens the alliance window as the alliance function does, at its first tab.
+const AllianceRoute route(E_g_function::alliance_weal, "UI_Alliance", true);
 
 class UI_AllianceWeal final : public UtilBehaviour, public IAllianceTab {
 public:
