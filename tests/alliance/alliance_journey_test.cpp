@@ -382,6 +382,23 @@ TEST_F(AllianceJourney, TheNoticeTheRenameAndTheLogTellWhatTheyTakeAndWhoDidWhat
     waitForText("gave 50 Diamonds.");
 }
 
+TEST_F(AllianceJourney, ARenameThatTheServerRefusesIsToldAndEndsTheWindow) {
+    localserver::presideOverAlliance(server.player());
+    const auto card =
+        static_cast<uint16_t>(g_global_var_k.at(E_g_global_var::change_alliance_name_card_item_id).val_int);
+    server.player().state.items.push_back({card, 1});
+    logIn();
+    tapText("Alliance");
+    waitFor("UI_Alliance");
+    tapText("Rename");
+    waitFor("UI_AllianceReName");
+    type("UI_AllianceReName/m_InputField", "青龙会");
+    tapText("Rename");
+    waitForText("An alliance of that name exists already.");
+    waitUntilGone("UI_AllianceReName");
+    EXPECT_EQ(server.requestCount(cs_request_type::alliacne_chg_name), 1);
+}
+
 TEST_F(AllianceJourney, AnEmptyLogSaysSoUntilItsFirstLine) {
     localserver::presideOverAlliance(server.player());
     localserver::ServerAlliance& alliance = *localserver::allianceOf(server.player());

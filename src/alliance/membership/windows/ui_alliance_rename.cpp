@@ -43,7 +43,15 @@ private:
         if (m_InputField->isBeyond()) return UIDlgMgr::showMessage("ui_failTips_creatAlliance_tooLong");
         if (showsNothing(name) || name == alliance->name())
             return UIDlgMgr::showMessage("ui_failTips_creatAlliance_invalidName");
-        alliance->chgName(name, whileWaiting(onSuccess([] { UIWindowMgr::close(); })));
+        alliance->chgName(name, whileWaiting(closedOnAnswer));
+    }
+
+    /// A refusal of our own checks leaves the name to be mended; the server's answer, taken or refused, ends the
+    /// window, its refusal told.
+    static void closedOnAnswer(const Verdict& verdict) {
+        const bool answered = verdict.done() || verdict.refusal().error().has_value();
+        allowed(verdict);
+        if (answered) UIWindowMgr::close();
     }
 
     Ref<UIText> m_NeedItemName;
