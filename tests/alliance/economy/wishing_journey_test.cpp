@@ -5,6 +5,7 @@
 #include "engine/text/label.h"
 #include "heroes/collections/hero_roster.h"
 #include "localserver/features/alliance/alliance.h"
+#include "localserver/features/player/progress.h"
 #include "localserver/world/goods.h"
 #include "player/functions/func_util.h"
 #include "player/items/items.h"
@@ -52,6 +53,24 @@ TEST_F(WishingJourney, AWishTopsTheListABotGrantsItAndItIsTakenDownOnceWhileTheW
     EXPECT_EQ(server.requestCount(cs_request_type::alliance_wishing_cancel), 1) << "taken down once";
     tap("m_OpenPatchWindowBtn");
     waitForText("You cannot make a wish now.");
+}
+
+TEST_F(WishingJourney, TheListsScrollBarShowsOnceMoreWishesThanFitStandInIt) {
+    logIn();
+    openWishing();
+    ASSERT_LE(wishes().wishingList().size(), 3u);
+    EXPECT_FALSE(isShown("UI_AllianceWishing/m_ScrollBar"));
+    localserver::ServerAlliance& served = *localserver::allianceOf(server.player());
+    for (uint32_t guid = 900001; wishes().wishingList().size() < 4; ++guid) {
+        const cs_alliance_wishing wish{
+            .guid = guid,
+            .player_id = localserver::memberRecord(server.world(), served.members.back()).player_id,
+            .item_id = wishes().wishingList().front()->itemId(),
+            .timer = localserver::countersToday(server.player()).timer};
+        server.player().push<cs_s_push_type::alliance_wishing_add>(wish);
+        settle();
+    }
+    EXPECT_TRUE(isShown("UI_AllianceWishing/m_ScrollBar")) << "four wishes, three in sight";
 }
 
 TEST_F(WishingJourney, TheBagOffersThePieceOfAnOwnedRareHeroOfWhichHeHoldsNoneAndItCanBeWishedFor) {

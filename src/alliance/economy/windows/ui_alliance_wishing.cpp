@@ -223,6 +223,7 @@ public:
         f.field("m_Kinds", kinds_);
         f.field("m_Empty", empty_);
         f.field("m_Title", title_);
+        f.field("m_ScrollBar", scrollBar_);
         f.method("OnButtonSelectHero", &UI_AllianceWishingBag::OnButtonSelectHero);
         f.method("OnButtonSelectEquip", &UI_AllianceWishingBag::OnButtonSelectEquip);
         f.method("OnButtonSelectWeapon", &UI_AllianceWishingBag::OnButtonSelectWeapon);
@@ -259,7 +260,11 @@ private:
                                          cell.wished = [this] { Close(); };
                                      });
         empty_->setActive(cells.empty());
+        scrollBar_->setActive(cells.size() > kPiecesInSight);
     }
+
+    /// Two rows of six pieces fill the panel; more are scrolled to, which the bar tells.
+    static constexpr size_t kPiecesInSight = 12;
 
     void Close() {
         node().setActive(false);
@@ -267,7 +272,7 @@ private:
         if (closed_) closed_();
     }
 
-    Ref<Node> grid_, empty_;
+    Ref<Node> grid_, empty_, scrollBar_;
     Ref<UI_AllianceWishing_Patch_Cell> cell_;
     Ref<UIToggleContainer> kinds_;
     Ref<UIText> title_;
@@ -290,6 +295,7 @@ public:
         f.field("m_AllianceWishingBag", bag_);
         f.field("m_WishingOkSprite", m_WishingOkSprite);
         f.field("m_WishingErrorSprite", m_WishingErrorSprite);
+        f.field("m_ScrollBar", scrollBar_);
         f.method("OpenPatchWindow", &UI_AllianceWishing::OpenPatchWindow);
     }
 
@@ -334,6 +340,7 @@ private:
     void update() override {
         AllianceWishes* own = wishes();
         if (!own) return;
+        scrollBar_->setActive(cells_.size() > kWishesInSight);
         const int most = TableUtil::GetGlobalVarInt(E_g_global_var::alliance_donate_wishing_times);
         const int used = ps().feature<AllianceMemberData>().daily().wish_donate_times();
         left_->setText(StringUtil::ToLocal("ui_alliance_wishing_donate_times", used < most ? "#30DF6BFF" : "#cc3335",
@@ -359,7 +366,10 @@ private:
             if (cell) cell->refresh();
     }
 
-    Ref<Node> grid_, wishButton_, wishDot_, list_;
+    /// Three wishes fill the list; more are scrolled to, which the bar tells.
+    static constexpr size_t kWishesInSight = 3;
+
+    Ref<Node> grid_, wishButton_, wishDot_, list_, scrollBar_;
     Ref<UI_AllianceWishingBag> bag_;
     std::shared_ptr<Sprite> m_WishingOkSprite, m_WishingErrorSprite;
     Ref<UI_AllianceWishing_Cell> cell_;
