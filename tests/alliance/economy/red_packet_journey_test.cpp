@@ -102,6 +102,20 @@ TEST_F(RedPacketJourney, TheFunctionOfTheAlliancesShopOpensThePacketsButNotInDeb
     EXPECT_FALSE(isShown("UI_AllianceRedPacket"));
 }
 
+TEST_F(RedPacketJourney, APacketSentWhileTheListIsOpenComesInAtTheTop) {
+    logIn();
+    passTime(1800);
+    FuncUtil::OpenWindowByFunctionType(E_g_function::alliance_red_packet);
+    waitFor("UI_AllianceRedPacket");
+    settle();
+    const size_t before = packets().redPackets2().size();
+    ASSERT_GT(before, 0u);
+    passTime(1800);
+    ASSERT_GT(packets().redPackets2().size(), before);
+    const auto added = packets().redPackets2().back();
+    EXPECT_EQ(waitFor("packet_" + std::to_string(added->guid())).siblingIndex(), 0) << "the newest first";
+}
+
 TEST_F(RedPacketJourney, ADeletedPacketLeavesTheListEvenIfItCouldStillBeTaken) {
     logIn();
     passTime(1800);

@@ -128,7 +128,7 @@ private:
         if (!alliance) return;
         rebuild();
         AllianceRedPackets& packets = alliance->part<AllianceRedPackets>();
-        packets.eventRedPacketAdd.subscribe(this, [this](const Packet&) { rebuild(); });
+        packets.eventRedPacketAdd.subscribe(this, [this](const Packet& added) { showAdded(*added); });
         packets.eventRedPacketDelete.subscribe(this, [this](const Packet&) { rebuild(); });
     }
 
@@ -150,6 +150,13 @@ private:
         shownGrabbable_.clear();
         for (const Packet& packet : open)
             if (grabbable(*packet)) shownGrabbable_.insert(packet->guid());
+    }
+
+    /// A packet sent while the list is open comes in at the top, where it is seen, until the list is built again.
+    void showAdded(const AllianceRedPacket& added) {
+        rebuild();
+        if (!grabbable(added)) return;
+        if (const Ref<Node> item = list_->findChild("packet_" + std::to_string(added.guid()))) item->moveToFirst();
     }
 
     void update() override {
