@@ -1,7 +1,5 @@
 #include "player/rewards/loots.h"
 
-#include <algorithm>
-
 #include "base/failure.h"
 #include "base/log.h"
 #include "player/state/player_state.h"
@@ -205,16 +203,6 @@ void RwdUtil::LootRwds(Loots loots, bool sceneEvent) {
     } else {
         UIWindowMgr::openWithoutFade(kLootWindow, std::move(loots));
     }
-}
-
-bool RwdUtil::isShowingLoot() {
-    const Ref<UIWindowMgr> manager = UIWindowMgr::inst();
-    if (!manager) return false;
-    const auto isLoot = [](const Ref<Node>& window) {
-        return window && window->name() == std::string(kLootWindow) + "(Clone)";
-    };
-    return std::ranges::any_of(manager->getTopWindowStack(), isLoot) ||
-           std::ranges::any_of(manager->currentSceneEventWindows(), isLoot);
 }
 
 }  // namespace legions

@@ -93,8 +93,6 @@ namespace RwdUtil {
 void LootRwds(const cs_rewards& csRewards, std::function<void()> callback = {});
 void LootRwds(const cs_rewards& csRewards, bool overlap, bool sceneEvent, std::function<void()> callback = {});
 void LootRwds(Loots loots, bool sceneEvent = false);
-/// Whether a display of rewards is on the screen, as a window or as a scene's event.
-bool isShowingLoot();
 
 }  // namespace RwdUtil
 

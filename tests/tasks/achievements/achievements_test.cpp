@@ -1,9 +1,12 @@
+#include "battle/runtime/battle_mgr.h"
 #include "engine/ui/canvas/alpha_group.h"
 #include "localserver/features/player/progress.h"
 #include "player/player_targets.h"
-#include "player/rewards/loots.h"
+#include "support/game/battle_journey.h"
+#include "support/game/formation_steps.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
+#include "town/world_map/world_map.h"
 #include "ui/text/ui_text.h"
 
 namespace legions {
@@ -48,28 +51,48 @@ protected:
     }
 };
 
-TEST_F(AchievementJourney, TheTipsOfAFirstWinWaitUnseenUntilItsLevelsHaveBeenShown) {
+// The first win reaches achievements as its result comes: their tips would lie over "Victory", the stars and the
+// levels gained, so each waits unseen until the result and the rewards are gone.
+TEST_F(AchievementJourney, TheTipsOfAFirstWinWaitUnseenUntilItsResultAndLevelsHaveGone) {
+    // The first level leads three legions.
+    for (cs_ba& lineUp : server.player().state.bas) {
+        int kept = 0;
+        for (uint64_t& hero : lineUp.heros) {
+            if (hero != 0 && ++kept > 3) hero = 0;
+        }
+    }
     logIn();
     const auto tipsSeen = [this] {
         int seen = 0;
         for (Node* tip : findAll("UITips_NewAchievement")) seen += tip->get<AlphaGroup>().alpha() > 0;
         return seen;
     };
-    // The result of a battle: its pushes come first, then the answer, whose rewards are shown.
-    localserver::gainExp(server.player(), 200);
-    waitFor("UITips_NewAchievement");
-    RwdUtil::LootRwds(cs_rewards{.player_exp = 200});
+    goToTheWorldMap();
+    tap(forceGuide::getName_Story_Stage(1));
+    waitFor("UI_Story_Battle");
+    settle();
+    tap(forceGuide::getName_Story_Index(1));
+    settle();
+    tapText("Fight");
+    formationSteps::waitForFormation(*this);
+    formationSteps::startBattle(*this);
+    const BattleField& field = enterTheBattle(*this);
+    awaitTheResult(*this, field);
     waitFor("UI_Loot");
-    wait(9);
-    EXPECT_EQ(findAll("UITips_NewAchievement").size(), 2u) << "the tips wait";
-    EXPECT_EQ(tipsSeen(), 0) << "no tip over the levels gained";
-    // Each level has a page; the skip button leads to the next, and the last one closes.
+    ASSERT_GE(findAll("UITips_NewAchievement").size(), 1u) << "the win reaches achievements";
     for (int page = 0; page < 10 && isShown("UI_Loot"); ++page) {
+        EXPECT_EQ(tipsSeen(), 0) << "no tip over the levels gained";
         tap(isShown("btn_skip") ? "btn_skip" : forceGuide::getName_Loot_OKBtn());
         wait(0.5f);
     }
     ASSERT_FALSE(isShown("UI_Loot")) << describeScreen();
-    EXPECT_GE(tipsSeen(), 2) << "each tip is shown once the levels have gone";
+    wait(9);
+    EXPECT_TRUE(isShown("m_CotinueBtn"));
+    EXPECT_GE(findAll("UITips_NewAchievement").size(), 1u) << "the tips wait";
+    EXPECT_EQ(tipsSeen(), 0) << "no tip over the battle's result";
+    tap("m_CotinueBtn");
+    waitUntil([] { return WorldMap::inst() && !BattleMgr::inst(); }, "the world map");
+    waitUntil([&] { return tipsSeen() >= 1; }, "the tips, once the result has gone");
     wait(9);
     EXPECT_FALSE(isShown("UITips_NewAchievement"));
 }

@@ -10,10 +10,10 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/ui_tweens.h"
-#include "player/rewards/loots.h"
 #include "tables/rows.h"
 #include "tasks/achievements/windows/new_achievement_data.h"
 #include "ui/text/ui_text.h"
+#include "ui/windows/holds_back_tips.h"
 
 namespace legions {
 namespace {
@@ -51,12 +51,12 @@ private:
         start(showAndFade());
     }
 
-    /// A display of rewards, such as the levels that a first win brings, would mix its words with the tip's: while
-    /// one is up the tip waits unseen, and its time runs only while it is seen.
+    /// A battle's result or a display of rewards, such as the levels that a first win brings, would mix its words with
+    /// the tip's: while one is up the tip waits unseen, and its time runs only while it is seen.
     Routine showAndFade() {
         AlphaGroup& group = node().get<AlphaGroup>();
         for (float seen = 0; seen < kShown;) {
-            const bool covered = RwdUtil::isShowingLoot();
+            const bool covered = HoldsBackTips::anyShown();
             group.setAlpha(covered ? 0 : 1);
             co_await nextFrame();
             if (!covered) seen += Time::delta();
