@@ -18,7 +18,9 @@ void UniformFontSize::describe(Fields& f) {
 
 std::vector<Ref<Label>> UniformFontSize::shownLabels() const {
     std::vector<Ref<Label>> shown = node().findAllDown<Label>();
-    std::erase_if(shown, [this](const Ref<Label>& label) { return label->node().name() != labels; });
+    std::erase_if(shown, [this](const Ref<Label>& label) {
+        return std::ranges::find(labels, label->node().name()) == labels.end();
+    });
     return shown;
 }
 

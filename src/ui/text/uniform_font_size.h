@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/object/component.h"
 
@@ -8,13 +9,13 @@ namespace legions {
 
 class Label;
 
-/// Gives the shown labels of one name under its node one font size: the largest at which each of them fits its box,
+/// Gives the shown labels of the names under its node one font size: the largest at which each of them fits its box,
 /// but not below `least`, so that a row of captions does not mix sizes. The size is found again whenever one comes,
 /// goes or changes.
 class UniformFontSize final : public Component {
 public:
-    /// The name of the labels' nodes.
-    std::string labels;
+    /// The names of the labels' nodes: of the captions of its tabs or buttons, which a block may name apart.
+    std::vector<std::string> labels;
     /// The smallest size that all of them take.
     int least = 12;
 

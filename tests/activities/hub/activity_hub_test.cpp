@@ -1,6 +1,9 @@
+#include <set>
+
 #include "activities/hub/hub_hints.h"
 #include "activities/hub/hub_page.h"
 #include "activities/hub/hub_records.h"
+#include "engine/text/label.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "localserver/features/activities/activities.h"
 #include "modes/trace/source_trace_data.h"
@@ -195,6 +198,27 @@ TEST_F(ActivityHubOfEveryEvent, TheDotOfALitTabBelowTheViewCoversNoLabel) {
         EXPECT_FALSE(dot.x < text.xMax() && text.x < dot.xMax() && dot.y < text.yMax() && text.y < dot.yMax())
             << label->path();
     }
+}
+
+// "Lucky Draw" stood large, "Top-up Rounds" smaller and "First Top-up Today" smaller still: each name shrank on its
+// own.
+TEST_F(ActivityHubOfEveryEvent, TheNamesOfTheTabsShareOneSizeThatReads) {
+    logIn();
+    tap(forceGuide::getName_MainButton_Button(E_g_function::activity_bonus));
+    waitFor("UI_Activity");
+    settle();
+    std::set<float> sizes;
+    std::vector<std::string> names;
+    for (Node* node : findAll("UI_Activity/toggleContainer/Text")) {
+        Label& label = node->get<Label>();
+        if (label.text().empty()) continue;
+        sizes.insert(label.layout().fontSize);
+        names.push_back(label.text());
+    }
+    EXPECT_GE(names.size(), 8u);
+    EXPECT_THAT(names, testing::Contains("First Top-up Today"));
+    ASSERT_EQ(sizes.size(), 1u) << testing::PrintToString(names);
+    EXPECT_GE(*sizes.begin(), 16) << "a long name takes two lines rather than a small size";
 }
 
 }  // namespace

@@ -68,6 +68,23 @@ TEST_F(TextCheck, FindsTextsThatCannotBeRead) {
          {}},
         {R"(<Label text="Fine print" fontSize="9" size="200 30" at="center"/>)", {"is too small Fine print"}},
         {R"(<Label text="Small print" fontSize="12" size="200 30" at="center"/>)", {}},
+        // The captions of a row of buttons, one shrunk to fit where the others did not, read as of other weights; a
+        // count shrunk to fit its cell does not.
+        {R"(<Row size="400 44" at="center" gap="8">
+              <Button size="120 44"><Label text="Lucky Draw" fontSize="20" wrap="false" fit="11"/></Button>
+              <Button size="120 44"><Label text="First Top-up Today" fontSize="20" wrap="false" fit="11"/></Button>
+            </Row>)",
+         {"differs in size from its group First Top-up Today"}},
+        {R"(<Row size="400 44" at="center" gap="8">
+              <Button size="120 44"><Label text="Lucky Draw" fontSize="14" wrap="false" fit="11"/></Button>
+              <Button size="120 44"><Label text="First Top-up Today" fontSize="14" wrap="false" fit="11"/></Button>
+            </Row>)",
+         {}},
+        {R"(<Row size="400 44" at="center" gap="8">
+              <Button size="60 44"><Label text="300" fontSize="20" wrap="false" fit="11"/></Button>
+              <Button size="60 44"><Label text="8000000" fontSize="20" wrap="false" fit="11"/></Button>
+            </Row>)",
+         {}},
     };
     for (const auto& [elements, kinds] : cases) {
         show(elements);

@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "engine/graphics/sprite.h"
 #include "engine/input/pointer_events.h"
+#include "engine/templates/component_type.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/canvas_walk.h"
@@ -388,6 +391,77 @@ void findCoveredIcons(const std::vector<Drawn>& drawn, std::vector<TextFault>& f
     }
 }
 
+/// The node that holds a group of controls side by side: the nearest above the control with more than one shown
+/// child, past the seats that hold one control each.
+const Node* groupOf(const Node& control) {
+    for (const Node* member = &control; member->parent(); member = member->parent()) {
+        const auto shown =
+            std::ranges::count_if(member->parent()->children(), [](const Node* child) { return child->activeSelf(); });
+        if (shown > 1) return member->parent();
+    }
+    return nullptr;
+}
+
+/// The path of a node below another, by the places of its nodes among their siblings, so that the caption of each copy
+/// of one cell reads alike and two texts of one name apart.
+std::string pathBelow(const Node& node, const Node& above) {
+    std::string path;
+    for (const Node* part = &node; part && part != &above && part->parent(); part = part->parent()) {
+        const auto siblings = part->parent()->children();
+        const auto place = std::ranges::find(siblings, part) - siblings.begin();
+        path = fmt::format("{}/{}", place, path);
+    }
+    return path;
+}
+
+/// What kind of control a node is: the types of its components, so that a check box is not read as one of the
+/// buttons beside it.
+std::string kindOf(const Node& control) {
+    std::string kind;
+    for (const Component* component : control.components()) kind += component->type().name() + " ";
+    return kind;
+}
+
+/// A caption names what a tab or a button leads to, in a few words; a count or a line of a list is read apart.
+bool isCaption(const std::string& text) {
+    constexpr int kMostWords = 4;
+    if (std::ranges::none_of(text, [](char c) { return std::isalpha(static_cast<unsigned char>(c)); })) return false;
+    return std::ranges::count(text, ' ') < kMostWords;
+}
+
+/// The font size that a label is drawn at, after it has shrunk to fit, at the design size.
+float drawnSizeOf(const ShownText& text) {
+    return text.label->layout().fontSize * text.screenSize / static_cast<float>(text.label->fontSize());
+}
+
+/// The captions of a row of tabs or buttons in sizes of their own, one shrunk to fit where its neighbours did not,
+/// read as of different weight: the same caption of each control of a group shares one size.
+void findMixedSizes(const std::vector<ShownText>& texts, std::vector<TextFault>& faults) {
+    struct Caption {
+        const ShownText* text;
+        float size;
+    };
+    std::map<std::pair<const Node*, std::string>, std::vector<Caption>> groups;
+    for (const ShownText& text : texts) {
+        const Node* control = tapTargetOf(text.label->node());
+        const Node* group = control ? groupOf(*control) : nullptr;
+        if (text.hidden || !group || !isCaption(text.text())) continue;
+        const Node* member = control;
+        while (member->parent() != group) member = member->parent();
+        const std::string caption = kindOf(*control) + pathBelow(text.label->node(), *member);
+        groups[{group, caption}].push_back({&text, drawnSizeOf(text)});
+    }
+    for (const auto& [where, captions] : groups) {
+        if (captions.size() < 2) continue;
+        const auto [least, most] = std::ranges::minmax_element(captions, {}, &Caption::size);
+        // A pixel apart is the rounding of a fitted size, and does not read as another weight.
+        if (most->size - least->size <= slack()) continue;
+        faults.push_back(
+            {"differs in size from its group", least->text->node(), least->text->text(),
+             fmt::format("{:.0f} px against {:.0f} px of \"{}\"", least->size, most->size, most->text->text())});
+    }
+}
+
 Clip* clipOn(const Node& node) {
     for (Component* component : node.components()) {
         if (auto* clip = dynamic_cast<Clip*>(component); clip && clip->enabled()) return clip;
@@ -533,6 +607,7 @@ std::vector<TextFault> findTextFaults(const Picture* frame) {
     findCovers(texts, drawn, faults);
     findCoveredBars(drawn, faults);
     findCoveredIcons(drawn, faults);
+    findMixedSizes(texts, faults);
     const bool framed = frame && frame->size() == glm::ivec2(Screen::size());
     for (const ShownText& text : texts) {
         if (text.hidden && !text.readThroughShade) continue;

@@ -14,8 +14,8 @@ class Node;
 
 /// Something that keeps a player from reading a text on the screen as it is now.
 struct TextFault {
-    /// "overlaps", "is covered", "is cut by its frame", "is cut short", "leaves the screen", "is too small" or
-    /// "is faint".
+    /// "overlaps", "is covered", "is cut by its frame", "is cut short", "leaves the screen", "is too small", "is faint"
+    /// or "differs in size from its group".
     std::string kind;
     std::string node;
     std::string text;
@@ -36,7 +36,7 @@ constexpr float kLeastTextContrast = 3;
 /// cannot be scrolled out of, cut short by its box, leaves the screen or is drawn smaller than `kLeastTextSize`; and,
 /// when a frame is given, that each stands out from the pixels around its glyphs by `kLeastTextContrast`. Beside the
 /// texts: that no badge covers a bar, and that no small picture of one control (a red dot) lies over one of another
-/// (its neighbour's lock, star or arrow).
+/// (its neighbour's lock, star or arrow); and that the captions of a group of tabs or buttons share one size.
 std::vector<TextFault> findTextFaults(const Picture* frame = nullptr);
 
 /// Where the glyphs of a label are drawn on the screen, in world units; nothing when it draws none.
