@@ -1,14 +1,18 @@
 #include "localserver/features/modes/story.h"
 
 #include "battle/formation/launch/embattle_info.h"
+#include "engine/text/label.h"
+#include "engine/ui/canvas/image.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "modes/modes_targets.h"
 #include "modes/story/story_open_data.h"
 #include "modes/story/story_state.h"
+#include "modes/story/windows/story_cells.h"
 #include "modes/study/battle_study.h"
 #include "player/energy/energy_state.h"
 #include "player/guide_line/guide_line.h"
+#include "support/engine/text_check.h"
 #include "support/game/formation_steps.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
@@ -166,6 +170,68 @@ TEST_F(StoryJourney, TheStripScrollsBetweenThePageArrowsNeverUnderThem) {
     for (const char* arrow : {"m_LastPage", "m_NextPage"}) {
         const Rect face = UiRect::of(*find(arrow)).worldBounds();
         EXPECT_TRUE(face.xMax() <= strip.x || face.x >= strip.xMax()) << arrow << " lies over the strip";
+    }
+}
+
+/// The normal battles of the story before one.
+std::vector<cs_story_battle_index> battlesBefore(cs_story_battle_index next) {
+    std::vector<cs_story_battle_index> before;
+    for (const g_story_battle& row : g_story_battle_k) {
+        const bool earlier = row.stage_id < next.stage_id || (row.stage_id == next.stage_id && row.index < next.index);
+        if (earlier && E_g_story_battle_type{row.type} == E_g_story_battle_type::normal)
+            before.push_back({row.stage_id, row.index});
+    }
+    return before;
+}
+
+/// Where a cell of the strip draws: its face, and the words and stars around it.
+Rect extentOf(Node& cell) {
+    Rect card = UiRect::of(cell).worldBounds();
+    for (const Ref<Label>& label : cell.findAllDown<Label>()) {
+        const auto ink = inkOf(*label);
+        if (!ink) continue;
+        const float x = std::min(card.x, ink->x);
+        card = {x, card.y, std::max(card.xMax(), ink->xMax()) - x, card.height};
+    }
+    for (const Ref<Image>& image : cell.findAllDown<Image>()) {
+        const Rect drawn = UiRect::of(image->node()).worldBounds();
+        const float x = std::min(card.x, drawn.x);
+        card = {x, card.y, std::max(card.xMax(), drawn.xMax()) - x, card.height};
+    }
+    return card;
+}
+
+// "Lo" of a Locked stood under 1-5 and 2-6 at the strip's right end, and 1-1 and 3-1 lost their left edge and first
+// star: the view began and ended where the player's battle put it, between two cards' edges.
+TEST_F(StoryJourney, TheStripShowsWholeCardsWhereverThePlayerHasGot) {
+    server.player().state.story_battls.clear();
+    logIn();
+    goToTheWorldMap();
+    const std::pair<cs_story_battle_index, uint8_t> progress[] = {{{1, 5}, 1}, {{2, 6}, 2}, {{3, 1}, 1}, {{3, 1}, 3}};
+    for (const auto& [next, chapter] : progress) {
+        for (const cs_story_battle_index battle : battlesBefore(next)) {
+            if (!StoryState::current().battle(battle.stage_id, battle.index).isPassFirst())
+                localserver::awardStoryStars(server.player(), battle, 3);
+        }
+        settle();
+        tap(forceGuide::getName_Story_Stage(chapter));
+        waitFor("UI_Story_Battle");
+        settle();
+        const Node* view = find("m_BattleCellParent");
+        while (!view->find<ScrollView>()) view = view->parent();
+        const Rect shown = view->find<ScrollView>()->viewport().worldBounds();
+        const std::string where = fmt::format("at {}-{}, in chapter {}", next.stage_id, next.index, chapter);
+        int whole = 0;
+        for (Node* cell : find("m_BattleCellParent")->children()) {
+            if (!cell->activeSelf() || !cell->find<UI_Story_Battle_Cell>()) continue;
+            const Rect card = extentOf(*cell);
+            const bool inside = card.x >= shown.x - 1 && card.xMax() <= shown.xMax() + 1;
+            const bool outside = card.xMax() <= shown.x + 1 || card.x >= shown.xMax() - 1;
+            EXPECT_TRUE(inside || outside) << where << ": " << cell->path();
+            whole += inside;
+        }
+        EXPECT_GE(whole, 4) << where;
+        closeWindow();
     }
 }
 

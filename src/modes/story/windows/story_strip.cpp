@@ -29,13 +29,13 @@ void StoryStrip::describe(Fields& f) {
     f.field("m_Line2Sprite", line2Sprite_);
     f.field("BattleCellStartPos", battleCellStartPos_);
     f.field("BattleCellNextPos", battleCellNextPos_);
-    f.field("BattleCellMaxWight", battleCellMaxWight_);
     f.field("BattleCellMaxHeight", battleCellMaxHeight_);
 }
 
 void StoryStrip::InitBattles(const StoryStageState::Battles& battles, const StoryBattleTabHint* tabHint) {
     clearCells(node(), battleCell_->node());
     battleCells_.clear();
+    spacing_ = viewWidth() / static_cast<float>(cardsInView());
     for (int id = 1; const auto& battle : battles) {
         UI_Story_Battle_Cell& cell = addNode();
         cell.InitBattle(battle, id, IsCurBattle(*battle));
@@ -48,10 +48,18 @@ void StoryStrip::InitBattles(const StoryStageState::Battles& battles, const Stor
         }
         ++id;
     }
-    const float nodes = static_cast<float>(battleCells_.size());
-    UiRect::of(node()).setSize({battleCellMaxWight_ * std::max(nodes - 0.75f, 0.0f), battleCellMaxHeight_});
+    UiRect::of(node()).setSize({spacing_ * static_cast<float>(battleCells_.size()), battleCellMaxHeight_});
     addLines();
     scrollToProgress();
+}
+
+float StoryStrip::viewWidth() const {
+    return UiRect::of(node()).parentRect()->width();
+}
+
+int StoryStrip::cardsInView() const {
+    const float designed = std::abs(battleCellStartPos_.x - battleCellNextPos_.x);
+    return std::max(1, static_cast<int>(std::lround(viewWidth() / designed)));
 }
 
 Ref<UI_Story_Battle_Cell> StoryStrip::cellOf(uint8_t battleIndex) const {
@@ -62,8 +70,7 @@ Ref<UI_Story_Battle_Cell> StoryStrip::cellOf(uint8_t battleIndex) const {
 }
 
 Vec2 StoryStrip::positionOf(size_t place) const {
-    const float distance = std::abs(battleCellStartPos_.x - battleCellNextPos_.x);
-    return {battleCellStartPos_.x + distance * static_cast<float>(place),
+    return {spacing_ * (static_cast<float>(place) + 0.5f),
             place % 2 == 1 ? battleCellNextPos_.y : battleCellStartPos_.y};
 }
 
@@ -85,20 +92,18 @@ void StoryStrip::addLines() {
 }
 
 void StoryStrip::scrollToProgress() {
-    UiRect& strip = UiRect::of(node());
-    const float panelWidth = strip.parentRect()->width();
-    const float middle = (panelWidth + battleCellMaxWight_) / 2;
-    float scrolled = 0;
+    size_t target = 0;
     for (size_t place = 0; place < battleCells_.size(); ++place) {
         const StoryBattleState& battle = battleCells_[place]->state();
-        const float x = positionOf(place).x;
         const bool isLast = &battle == &battleCells_.back()->state();
-        if ((IsCurBattle(battle) && x > middle) || battle.isPassFirst() || (isLast && !battle.isLock())) {
-            scrolled = x - middle;
-        }
+        if (IsCurBattle(battle) || battle.isPassFirst() || (isLast && !battle.isLock())) target = place;
     }
-    // Beyond its ends the view would only spring back.
-    strip.setAnchoredPosition({-std::clamp(scrolled, 0.0f, std::max(strip.width() - panelWidth, 0.0f)), 0});
+    // The view begins at a card's place, and so holds whole cards; the one that the player has got to stands in its
+    // middle, unless an end of the strip comes first.
+    const int shown = cardsInView();
+    const int last = std::max(static_cast<int>(battleCells_.size()) - shown, 0);
+    const int first = std::clamp(static_cast<int>(target) - (shown - 1) / 2, 0, last);
+    UiRect::of(node()).setAnchoredPosition({-spacing_ * static_cast<float>(first), 0});
 }
 
 }  // namespace legions
