@@ -2,6 +2,8 @@
 
 #include "battle/battle_targets.h"
 #include "battle/runtime/battle_mgr.h"
+#include "engine/text/label.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "localserver/feature.h"
 #include "localserver/world/goods.h"
 #include "localserver/world/world.h"
@@ -12,6 +14,7 @@
 #include "player/player_targets.h"
 #include "protocol/codec/streams.h"
 #include "protocol/messages/snapshot.h"
+#include "support/engine/text_check.h"
 #include "support/game/as_newly_opened.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
@@ -199,6 +202,24 @@ TEST_F(ArenaJourney, AWinThatKeepsTheRankStillTellsItFromTheRankAtTheStart) {
     waitFor("m_CotinueBtn");
     EXPECT_EQ(textOf("rank1"), std::to_string(own));
     EXPECT_EQ(textOf("rank2"), std::to_string(own + 1));
+}
+
+// "Lv.11" stood over the faces of the rivals' heroes, whose cells are small.
+TEST_F(ArenaJourney, TheRivalsHeroesShowTheirLevelsUnderTheirFaces) {
+    logIn();
+    enterTheArena();
+    int seen = 0;
+    for (Node* shown : findAll("m_heroCardItem/m_Level")) {
+        const Ref<Node> face = shown->parent()->findChild("m_Item/Icon");
+        ASSERT_TRUE(face && face->activeInTree()) << shown->path();
+        const Label& level = shown->get<Label>();
+        const auto ink = inkOf(level);
+        if (!ink) continue;  // a row scrolled out of the list
+        EXPECT_THAT(level.text(), testing::StartsWith("Lv."));
+        EXPECT_LE(ink->yMax(), UiRect::of(*face).worldBounds().y + 1) << level.text() << " at " << shown->path();
+        ++seen;
+    }
+    EXPECT_GE(seen, 5);
 }
 
 TEST_F(ArenaJourney, TheTopOfTheLadderIsLockedFarBelowIt) {

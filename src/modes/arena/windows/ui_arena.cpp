@@ -68,14 +68,18 @@ public:
     void describe(Fields& f) override {
         f.field("m_Item", item_);
         f.field("Empty", empty_);
+        f.field("m_Level", level_);
     }
 
     void show(const cs_hero_full_info* hero) {
         item_->setActive(hero != nullptr);
         empty_->setActive(hero == nullptr);
+        level_->setActive(hero != nullptr);
         if (!hero) return;
         item_->Setting().ShowTips = false;
-        item_->InitByHero(hero->hero.id, hero->hero.level, hero->hero.stage, true);
+        item_->InitByHero(hero->hero.id);
+        item_->Display().SetStage(StringUtil::Plus, hero->hero.stage);
+        level_->setText(StringUtil::ToLocal("ui_common_level") + std::to_string(hero->hero.level));
         item_->Events().AddEvent(PointerEventKind::Click, [info = *hero] {
             UIWindowMgr::open("UI_DrawCardHeroInfo", DrawCardHeroInfoParam(std::make_shared<HeroState>(info), true));
         });
@@ -84,6 +88,7 @@ public:
 private:
     Ref<UIItem> item_;
     Ref<Node> empty_;
+    Ref<UIText> level_;
 };
 LEGIONS_COMPONENT(UI_Arena_HeroSlot);
 
