@@ -8,6 +8,7 @@
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/player/progress.h"
 #include "player/functions/func_util.h"
+#include "support/engine/text_check.h"
 #include "support/game/journey.h"
 #include "support/game/switched_off.h"
 #include "ui/widgets/buttons/ui_clickable.h"
@@ -62,6 +63,22 @@ TEST_F(DonateJourney, ADonationFloatsItsGainsAndTheFundsAndLogFollow) {
     EXPECT_EQ(textOf("m_allianceCurFunds"), std::to_string(funds + 600));
     EXPECT_EQ(served().logs.back().str1, server.player().state.player_info.name);
     waitForText("Donations left today: 2/3");
+}
+
+// "+3000 Alliance Funds" rose over the Lavish Gift's title and price.
+TEST_F(DonateJourney, TheGainsRiseClearOfTheCardsWords) {
+    logIn();
+    openDonate();
+    tap("donate_3/donateBtn");
+    int risen = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        step(1);
+        risen += showsText("+3000 Alliance Funds") || showsText("+300 Alliance Tokens");
+        for (const TextFault& fault : findTextFaults()) {
+            EXPECT_NE(fault.kind, "overlaps") << fault.describe();
+        }
+    }
+    EXPECT_GT(risen, 0);
 }
 
 TEST_F(DonateJourney, TheDaysLastDonationSwitchesEveryCardOffAndDebtDoesNotStopIt) {

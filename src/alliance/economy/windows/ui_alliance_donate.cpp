@@ -25,7 +25,8 @@ const AllianceRoute route(E_g_function::alliance_donate, "UI_AllianceDonate", tr
 
 using DonateError = AllianceMemberData::DonateError;
 
-constexpr float kRise = 75;
+/// Within the room between the card's last line and its button.
+constexpr float kRise = 16;
 
 AllianceMemberData& memberData() {
     return PlayerState::current().feature<AllianceMemberData>();
@@ -112,7 +113,7 @@ private:
                 .append(tweenLocalPosition(*text, start + Vec3(0, kRise, 0), 0.2f))
                 .appendInterval(0.3f)
                 .appendCallback([text] { fadeOut(*text, 0.25f, [text] { text->destroy(); }); })
-                .append(tweenLocalPosition(*text, start + Vec3(0, kRise + 25, 0), 0.25f));
+                .append(tweenLocalPosition(*text, start + Vec3(0, kRise + 6, 0), 0.25f));
         });
     }
 
