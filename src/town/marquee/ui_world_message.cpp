@@ -3,9 +3,10 @@
 #include "base/log.h"
 #include "core/game_mgr.h"
 #include "core/text/string_util.h"
+#include "engine/routines/routine.h"
+#include "engine/runtime/time.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/layout/ui_rect.h"
-#include "engine/ui/ui_tweens.h"
 #include "flow/world_messages.h"
 #include "player/functions/func_util.h"
 #include "player/state/open_times.h"
@@ -16,6 +17,7 @@
 #include "town/town_hooks.h"
 #include "ui/interface_panel.h"
 #include "ui/text/ui_text.h"
+#include "ui/windows/holds_back_tips.h"
 
 namespace legions {
 namespace {
@@ -74,6 +76,11 @@ private:
             addNotice(E_g_function::pvp, E_g_global_var::world_msg_rtspvp_open);
     }
 
+    /// What opened in this frame after the scroll's step, as the rewards of an answer, hides the bar at once.
+    void lateUpdate() override {
+        if (HoldsBackTips::anyShown()) bar_->setActive(false);
+    }
+
     void addNotice(E_g_function mode, E_g_global_var key) {
         if (FuncUtil::IsFuncDisabledOrLocked(mode)) return;
         addMessage({.content = StringUtil::ToLocal(TableUtil::GetGlobalVarString(key))}, 0);
@@ -89,18 +96,22 @@ private:
         }
     }
 
-    /// At the same speed whatever the length of the text.
-    Tween scroll(const std::string& text) {
+    /// At the same speed whatever the length of the text. While the rewards or a battle's result are shown it would
+    /// run across their words: it then waits unseen, and goes on where it was.
+    Routine scroll(const std::string text) {
         message_->setMarkup(text);
-        bar_->setActive(true);
         UiRect& line = UiRect::of(*message_);
         const float window = UiRect::of(*mask_).width();
-        killTweens(line);
-        line.setAnchoredPosition(AxisX, window / 2);
-        return tweenAnchoredPosition(line, AxisX, -(window / 2 + line.width()),
-                                     timeForDuration_ * (1 + line.width() / window))
-            .ease(Ease::Linear)
-            .realTime();
+        const float from = window / 2;
+        const float to = -(window / 2 + line.width());
+        const float duration = timeForDuration_ * (1 + line.width() / window);
+        for (float run = 0; run < duration;) {
+            const bool held = HoldsBackTips::anyShown();
+            bar_->setActive(!held);
+            line.setAnchoredPosition(AxisX, from + (to - from) * run / duration);
+            co_await nextFrame();
+            if (!held) run += Time::realDelta();
+        }
     }
 
     Ref<Node> bar_;

@@ -66,6 +66,21 @@ TEST_F(LuckRoundJourney, TheFreeDrawStopsOnTheSlotWonAndThenPays) {
     EXPECT_EQ(textOf("message").find('<'), std::string::npos) << "the reward in its colour, not its tags";
 }
 
+// The marquee that names the winner ran across the Rewards popup of the same draw.
+TEST_F(LuckRoundJourney, TheMarqueeWaitsUntilTheRewardsHaveGone) {
+    openThePage();
+    tap("RollButton");
+    waitFor("UI_Loot");
+    for (int frame = 0; frame < 240 && isShown("UI_Loot"); ++frame) {
+        EXPECT_FALSE(isShown("obj_message")) << "over the rewards";
+        step(1);
+    }
+    dismissLoot();
+    const std::string& name = server.player().state.player_info.name;
+    waitUntil([&] { return isShown("obj_message") && textOf("message").starts_with(name + " won "); },
+              "the marquee, once the rewards have gone");
+}
+
 TEST_F(LuckRoundJourney, ALaterDrawIsPaidAndNewSlotsStartTheRoundOver) {
     openThePage();
     drawAndWaitForTheLoot();
