@@ -111,5 +111,22 @@ TEST_F(SampleFaces, EveryStoryBattleHasAPictureOfItsOwn) {
     }
 }
 
+// 1-1 to 1-4 showed one red-headband bandit, and three chapters so: each battle's foe has a face of his own, but a
+// leader who comes back to fight again keeps his.
+TEST_F(SampleFaces, EveryStoryBattlesFoeHasAFaceOfItsOwnButALeaderKeepsHis) {
+    std::map<std::string, const g_story_battle*> worn;
+    const auto leaderOf = [](const g_story_battle& battle) {
+        return battle.is_boss != 0 ? Localization::findLocText(g_battle_k.at(battle.battle_id).boss_name) : "";
+    };
+    for (const g_story_battle& battle : g_story_battle_k) {
+        EXPECT_EQ(g_battle_k.at(battle.battle_id).faction_icon, battle.rhomb_icon)
+            << "the foe of battle " << battle.battle_id << " wears another face on the formation screen";
+        const auto [first, isNew] = worn.emplace(battle.rhomb_icon, &battle);
+        const std::string leader = leaderOf(battle);
+        EXPECT_TRUE(isNew || (!leader.empty() && leader == leaderOf(*first->second)))
+            << "battles " << first->second->battle_id << " and " << battle.battle_id << " show " << battle.rhomb_icon;
+    }
+}
+
 }  // namespace
 }  // namespace legions
