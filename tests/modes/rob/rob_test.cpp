@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/layout/ui_rect.h"
 #include "localserver/feature.h"
 #include "localserver/world/world.h"
 #include "modes/modes_targets.h"
@@ -48,8 +49,12 @@ TEST_F(RobJourney, AMissingPieceIsRobbedFromAPlayerAndABoxIsChosen) {
     tap("m_Btn_Rob");
     waitForText("Success");
     EXPECT_EQ(held(drumPiece(3)), 1u);
+    settle();
+    // The box stays where it was tapped as the buttons take the place of the call to choose.
+    const Vec2 before = UiRect::of(*find("Box")).worldBounds().center();
     tap("Box");
     settle();
+    EXPECT_EQ(UiRect::of(*find("Box")).worldBounds().center(), before);
     tapText("Continue");
     waitUntilGone("UI_RobResult");
     EXPECT_EQ(rob().robReports().size(), 1u);
