@@ -1,11 +1,14 @@
 #include "battle/runtime/battle_mgr.h"
 #include "engine/services/preferences.h"
+#include "engine/text/label.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "heroes/collections/hero_roster.h"
 #include "heroes/heroes_targets.h"
 #include "modes/expedition/expedition_state.h"
 #include "player/player_targets.h"
 #include "simulation/field/battle_player.h"
+#include "support/engine/text_check.h"
 #include "support/game/as_newly_opened.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
@@ -71,6 +74,18 @@ TEST_F(ExpeditionJourney, TheFightingNodeGoesInWithTheHealthKeptAndItsBoxPaysBef
     EXPECT_EQ(expedition().getIndex(), 0);
     tap(forceGuide::getName_Loot_OKBtn());
     waitFor("m_Grid/2/arrows");
+}
+
+// The road's green banner held two diamond shapes and no words.
+TEST_F(ExpeditionJourney, TheRoadsBannerNamesIt) {
+    logIn();
+    openFromTheWorldMap(E_g_function::expedition, "UI_Expedition");
+    const Rect banner = UiRect::of(*find("m_TagHard")).worldBounds();
+    const std::optional<Rect> name = inkOf(find("m_TagHard/easyTitle")->get<Label>());
+    ASSERT_TRUE(name) << "the banner names the road";
+    EXPECT_EQ(textOf("m_TagHard/easyTitle"), "Easy road");
+    EXPECT_TRUE(name->x >= banner.x && name->xMax() <= banner.xMax() && name->y >= banner.y &&
+                name->yMax() <= banner.yMax());
 }
 
 TEST_F(ExpeditionJourney, TheMapScrollsToTheLevelToFightAndTurnsItsPathsUpAndDown) {
