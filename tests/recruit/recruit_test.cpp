@@ -435,7 +435,7 @@ TEST_F(RecruitJourney, TheRecruitShopsGuideBuysItsFirstGood) {
     for (const std::string& target :
          {forceGuide::getName_MainButton_Button(E_g_function::talent),
           forceGuide::getName_MainButton_Button(E_g_function::store_recruit), forceGuide::getName_RecruitHero(),
-          forceGuide::getName_ShopItemSale_Buy(), forceGuide::getName_Loot_OKBtn(), forceGuide::getName_Loot_OKBtn(),
+          forceGuide::getName_ShopItemSale_Buy(), forceGuide::getName_Loot_OKBtn(),  // the hero's own page alone
           forceGuide::getName_Window_CloseBtn(), forceGuide::getName_Window_CloseBtn()})
         guideSteps::follow(*this, target);
     waitUntil([] { return !UIWindowMgr::inst()->isForceGuiding(); }, "the end of the guide");

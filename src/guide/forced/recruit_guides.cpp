@@ -7,7 +7,6 @@
 #include "recruit/recruit_targets.h"
 #include "recruit/shop/recruit_shop_state.h"
 #include "tables/rows.h"
-#include "tables/table_util.h"
 #include "ui/windows/target_names.h"
 
 namespace legions::forceGuide {
@@ -29,12 +28,6 @@ StepInfo openRecruitment() {
     return {MainBtn, getName_MainButton_Button(E_g_function::talent)};
 }
 
-/// A gold or purple hero is shown on a card of its own before the loot's grid.
-bool revealsACard(uint32_t heroId) {
-    const g_hero* hero = g_hero_k.find(heroId);
-    return hero && hero->init_rarity >= 4;
-}
-
 Steps RecruitHero() {
     if (rosterIsFull() || !canBuyTheFirstOffer()) return {};
     Steps steps = {tip("fguide_dialog_0204f_01"),
@@ -42,9 +35,8 @@ Steps RecruitHero() {
                    {TopWindow, getName_MainButton_Button(E_g_function::store_recruit)},
                    {TopWindow, getName_RecruitHero()},
                    {TopWindow, getName_ShopItemSale_Buy()},
+                   // The hero bought has one page: a card of his own, or a cell of the loot's grid.
                    {TopWindow, getName_Loot_OKBtn()}};
-    const auto first = static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::recruit_shop_first_reward_id));
-    if (revealsACard(first)) steps.push_back({TopWindow, getName_Loot_OKBtn()});
     steps.push_back({TopWindow, getName_Window_CloseBtn()});
     steps.push_back({TopWindow, getName_Window_CloseBtn()});
     return steps;

@@ -1,5 +1,7 @@
 #include "player/rewards/loots.h"
 
+#include <algorithm>
+
 #include "base/failure.h"
 #include "base/log.h"
 #include "player/state/player_state.h"
@@ -40,6 +42,21 @@ std::vector<uint16_t> ConvertCsRewardToHeros(const cs_rewards& rewards) {
         if (row && row->init_rarity > 3 && row->type == E_g_hero_type::normal) ids.push_back(hero.id);
     }
     return ids;
+}
+
+/// A hero that has a page of his own, "A Hero Joins You", is not listed again among the rewards: one each.
+void leaveOutHeroesShownApart(std::vector<ListingRwd>& items, const std::vector<uint16_t>& heroes) {
+    for (const uint16_t hero : heroes) {
+        const auto listed = std::ranges::find_if(items, [hero](const ListingRwd& row) {
+            return row.RwdType == E_g_reward_type::hero && row.TemplateId == hero;
+        });
+        if (listed == items.end()) continue;
+        if (listed->RwdCount > 1) {
+            --listed->RwdCount;
+        } else {
+            items.erase(listed);
+        }
+    }
 }
 
 bool hasSomethingToShow(const Rewards_Loot& page) {
@@ -126,9 +143,13 @@ void Loots::InitBy_Energy(uint32_t value, E_g_energy_type type) {
 void Loots::initByUnits(E_g_reward_type type, const std::vector<uint16_t>& ids) {
     cs_rewards units;
     for (const uint16_t id : ids) RwdUtil::AddReward(units, type, id, 1);
-    AddShowType({.lootType = LootType::rewards, .items = RwdUtil::ToListingRwd(units, false, true)});
-    if (type == E_g_reward_type::hero)
-        AddShowType({.lootType = LootType::heroCard, .heros = ConvertCsRewardToHeros(units)});
+    std::vector<ListingRwd> items = RwdUtil::ToListingRwd(units, false, true);
+    if (type == E_g_reward_type::hero) {
+        std::vector<uint16_t> heroes = ConvertCsRewardToHeros(units);
+        leaveOutHeroesShownApart(items, heroes);
+        AddShowType({.lootType = LootType::heroCard, .heros = std::move(heroes)});
+    }
+    AddShowType({.lootType = LootType::rewards, .items = std::move(items)});
 }
 
 void Loots::AddLootTypesByCSRewards(const cs_rewards& rewards, Rewards_Loot page, bool isOverlapExpCard,
@@ -139,6 +160,7 @@ void Loots::AddLootTypesByCSRewards(const cs_rewards& rewards, Rewards_Loot page
     if (page.lootType == LootType::drawCard) {
         page.heros = heros;
     } else {
+        leaveOutHeroesShownApart(page.items, heros);
         AddShowType({.lootType = LootType::heroCard, .heros = heros});
     }
     Rewards_Loot levelUp = ConvertCsRewardToLvUp(shown);

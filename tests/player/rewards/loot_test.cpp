@@ -46,13 +46,27 @@ TEST_F(LootJourney, SortsABundleIntoFiguresCellsCardsAndLevels) {
     EXPECT_EQ(page.money, 1000u);
     EXPECT_EQ(page.exp, 250u);
     EXPECT_EQ(page.GetEnergy(E_g_energy_type::pve), 20u);
-    EXPECT_EQ(page.items.size(), 3u);
+    EXPECT_EQ(page.items.size(), 2u) << "the purple hero has his page, and is not listed again";
     EXPECT_THAT(loots.Find(LootType::heroCard)->heros, ElementsAre(purple));
     EXPECT_THAT(loots.Find(LootType::playerLvUp)->playerLvUp, ElementsAre(10, 11));
 
     Loots noNewRank;
     noNewRank.InitBy_Arena({.highest_rank = 0, .rwds = {.items = {{101, 1}}}}, 8);
     EXPECT_FALSE(noNewRank.Find(LootType::arenaRankNewHis));
+}
+
+// A hero was announced twice: "A Hero Joins You", then a Rewards page of the same hero.
+TEST_F(LootJourney, AHeroAnnouncedOnAPageOfHisOwnIsNotShownAgainAmongTheRewards) {
+    logIn();
+    RwdUtil::LootRwds(cs_rewards{.heros = {{.id = heroOf(E_g_hero_rarity::purple)}}});
+    waitForText("A Hero Joins You");
+    for (int tries = 0; tries < 20 && isShown("UI_Loot"); ++tries) {
+        EXPECT_FALSE(showsText("Rewards")) << describeScreen();
+        if (canTap(kContinue)) tap(kContinue);
+        wait(1);
+        if (isShown("UI_HeroShow")) tapAt({5, 5});
+    }
+    EXPECT_FALSE(isShown("UI_Loot"));
 }
 
 TEST_F(LootJourney, CallsBackAtOnceForAnEmptyBundleAndAfterClosingForAnEmptyLoot) {
