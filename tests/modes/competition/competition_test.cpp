@@ -16,6 +16,7 @@
 #include "tables/rows.h"
 #include "tables/table_util.h"
 #include "town/room/room.h"
+#include "ui/previews/character_previews.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
@@ -115,6 +116,17 @@ TEST_F(CompetitionJourney, AMadeTournamentFillsStartsIsFoughtAndEnds) {
     waitForText("The tournament is over.");
     waitFor("UI_Champion");
     EXPECT_EQ(competitions().CompetitionState(), nullptr);
+}
+
+// The commander's sword, which the profile stands beside him, floated at his hand in the tournaments' window.
+TEST_F(CompetitionJourney, TheCommanderStandsAloneWithoutTheProfilesMountAndWeapon) {
+    logIn();
+    enterTheTournaments(*this);
+    settle();
+    ASSERT_TRUE(isShown("m_Model"));
+    const PlayerShowRenderTexture& preview = PlayerShowRenderTexture::inst();
+    ASSERT_TRUE(preview.weaponParent);
+    EXPECT_TRUE(preview.weaponParent->children().empty()) << "a weapon beside him";
 }
 
 // The bots' own tournaments play for hours; they never take the bots that a player's tournament needs.

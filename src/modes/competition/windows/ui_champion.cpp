@@ -389,8 +389,11 @@ private:
         model_->setActive(false);
         Profile::getPlayerShow(PlayerState::current().playerId(),
                                whileWaiting(onSuccess([self = keep(this)](const cs_player_show& shown) {
+                                   // He stands alone here: the mount and the weapon that the profile shows
+                                   // beside him would float at his side.
                                    cs_room_du_info look = shown.du_info;
                                    look.mount_id = 0;
+                                   look.attachments.clear();
                                    PlayerShowRenderTexture::inst().show(look);
                                    self->model_->setTexture(PlayerShowRenderTexture::inst().rt());
                                    self->model_->setActive(self->model_->texture() != nullptr);
