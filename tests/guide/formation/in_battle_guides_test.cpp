@@ -51,6 +51,8 @@ protected:
                        BattleGuideMgr::inst()->interactableRect().containsScreenPoint(guideSteps::middleOf(icon));
             },
             "the hand on the skill");
+        // "Tap to cast" and the hero's name under the card stood under the hand.
+        EXPECT_THAT(guideSteps::wordsUnderTheHand(*this, "battleGuideMgr/anim/hand"), testing::IsEmpty());
         tapAt(guideSteps::middleOf(icon));
     }
 

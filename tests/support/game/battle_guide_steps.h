@@ -44,6 +44,8 @@ inline Vec2 waitForHand(GameClient& client, const std::string& target) {
         },
         "the hand on " + target);
     expectTipClearOf(client, {"battleGuideMgr/interactableRect", "battleGuideMgr/anim/hand/hand"});
+    EXPECT_THAT(guideSteps::wordsUnderTheHand(client, "battleGuideMgr/anim/hand"), testing::IsEmpty())
+        << "pointing at " << target;
     return guideSteps::middleOf(*client.find(target));
 }
 
