@@ -240,6 +240,34 @@ TEST_F(HegemonyJourney, ARepairPastAGapInThePricesCostsThePriceBefore) {
     EXPECT_FALSE(UIDlgMgr::isWaiting());
 }
 
+/// The day's repairs are counted from midnight in the server's zone, by the server as by the page: in a zone whose day
+/// began an hour apart from Greenwich's, a repair made in that hour is of the day in one and not in the other.
+TEST_F(HegemonyJourney, TheDaysRepairsAreCountedFromMidnightInTheServersZone) {
+    joinWei(server);
+    const uint8_t cell = garrisonTeamOne(server, kXuchang);
+    const uint32_t now = server.world().now();
+    const uint32_t greenwichMidnight = now - now % 86400;
+    const bool earlier = now % 86400 < 23 * 3600;
+    server.world().timezone = earlier ? 1 : -1;
+    // Today's in the zone and yesterday's at Greenwich, or the other way round.
+    server.player().state.hegemony_pin = {.ts = earlier ? greenwichMidnight - 1800 : greenwichMidnight + 1800,
+                                          .num = 1,
+                                          .season_id = localserver::warOf(server.world()).season};
+    const uint32_t price = earlier ? 2000 : 1000;
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    intoXuchang();
+    tap("Cell_" + std::to_string(cell));
+    waitFor("UI_Hegemony_Block_Point_Teammate");
+    settle();
+    EXPECT_TRUE(showsText(std::to_string(price)));
+    const uint32_t before = server.player().state.money;
+    tapText("Repair");
+    waitUntil([this] { return server.player().state.hegemony_pin.ts == server.world().now(); }, "the repair");
+    settle();
+    EXPECT_EQ(server.player().state.money, before - price) << "the price that the page showed";
+}
+
 TEST_F(HegemonyJourney, ASideMatesCellShowsHisTeamOnlyToLookAt) {
     joinWei(server);
     logIn();

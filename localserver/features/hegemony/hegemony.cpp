@@ -198,7 +198,9 @@ cs_rewards pin(Player& player, const cs_uint8_double& at) {
     require(holder == faction, Error::hegemony_pin_error_faction);
     require(cell.record.durability < durabilityMax(at.value1, at.value2), Error::hegemony_pin_error_max);
     cs_hegemony_pin_info& pins = player.state.hegemony_pin;
-    const bool today = pins.season_id == warOf(world).season && pins.ts >= world.now() - world.now() % 86400;
+    // The day begins at midnight in the server's zone, as the client counts it.
+    const auto sinceMidnight = static_cast<uint32_t>((int64_t{world.now()} + world.timezone * 3600) % 86400);
+    const bool today = pins.season_id == warOf(world).season && pins.ts >= world.now() - sinceMidnight;
     const uint16_t done = today ? pins.num : 0;
     // The table's rows are the day's pins; each is priced by its number, past a gap by the one before, as the
     // client tells it.
