@@ -128,5 +128,15 @@ TEST_F(SampleFaces, EveryStoryBattlesFoeHasAFaceOfItsOwnButALeaderKeepsHis) {
     }
 }
 
+TEST_F(SampleFaces, EveryFloorOfTheTowerHasAFaceOfItsOwn) {
+    std::map<std::string, uint32_t> worn;
+    for (const g_climb& floor : g_climb_k) {
+        EXPECT_EQ(g_battle_k.at(floor.battle_id).faction_icon, floor.icon)
+            << "the foe of floor " << floor.id << " wears another face on the formation screen";
+        const auto [first, isNew] = worn.emplace(floor.icon, floor.id);
+        EXPECT_TRUE(isNew) << "floors " << first->second << " and " << floor.id << " show " << floor.icon;
+    }
+}
+
 }  // namespace
 }  // namespace legions
