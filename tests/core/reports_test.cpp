@@ -41,6 +41,21 @@ TEST_F(Reports, AnErrorIsPostedWithEveryFieldEscaped) {
     EXPECT_EQ(split(reports[0].body, '&').size(), 26);
 }
 
+TEST_F(Reports, TheDeviceIsDescribedFieldByField) {
+    const ExpectedError error("described");
+    logError("described");
+    const auto reports = posted();
+    ASSERT_EQ(reports.size(), 1);
+    std::map<std::string, std::string> fields;
+    for (const std::string& field : split(reports[0].body, '&')) {
+        const std::size_t equals = field.find('=');
+        fields[field.substr(0, equals)] = field.substr(equals + 1);
+    }
+    EXPECT_FALSE(fields.at("processorType").empty());
+    EXPECT_NE(fields.at("processorType"), fields.at("deviceName"));
+    EXPECT_FALSE(fields.at("operatingSystem").empty());
+}
+
 TEST_F(Reports, AWorkersErrorLeavesTheMainThreadsDataAlone) {
     const ExpectedError error("far away");
     const auto battle = ReportHooks::currentBattleField.fill([]() -> Bytes { throw std::logic_error("asked"); });

@@ -25,7 +25,7 @@ ReportForm describeDevice() {
     form.AddField("language", Localization::lang() == Localization::Lang::Chinese ? "Chinese" : "English");
     form.AddField("systemMemorySize", device.memoryMegabytes);
     form.AddField("processorCount", device.processorCount);
-    form.AddField("processorType", device.model);
+    form.AddField("processorType", device.processorType);
     form.AddField("resolutionWidth", graphics.resolution.x);
     form.AddField("resolutionHeight", graphics.resolution.y);
     form.AddField("graphicsDeviceName", graphics.name);

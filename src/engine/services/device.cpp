@@ -4,6 +4,7 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <random>
 #include <thread>
 
@@ -12,11 +13,23 @@
 namespace legions {
 namespace {
 
+/// The first processor's name as the kernel gives it, or the machine's kind where it gives none.
+std::string processorType(const char* machine) {
+    std::ifstream cpuinfo("/proc/cpuinfo");
+    for (std::string line; std::getline(cpuinfo, line);) {
+        if (!line.starts_with("model name")) continue;
+        const std::size_t colon = line.find(':');
+        if (colon != std::string::npos && colon + 2 <= line.size()) return line.substr(colon + 2);
+    }
+    return machine;
+}
+
 Device describeMachine() {
     utsname system{};
     uname(&system);
     return {.model = fmt::format("Desktop {}", system.machine),
             .operatingSystem = fmt::format("{} {}", system.sysname, system.release),
+            .processorType = processorType(system.machine),
             .processorCount = static_cast<int>(std::thread::hardware_concurrency()),
             .memoryMegabytes = static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGE_SIZE) >> 20)};
 }

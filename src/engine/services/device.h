@@ -8,6 +8,7 @@ namespace legions {
 struct Device {
     std::string model;
     std::string operatingSystem;
+    std::string processorType;
     int processorCount = 0;
     int memoryMegabytes = 0;
 
