@@ -1,45 +1,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "base/text/strings.h"
 #include "protocol/codec/lists.h"
 #include "protocol/pushes.h"
 #include "protocol/records.h"
 #include "protocol/requests.h"
+#include "protocol/wire_bytes.h"
 
 namespace legions {
 namespace {
 
 using namespace codec;
 using testing::ElementsAre;
-
-Bytes hex(std::string_view digits) {
-    Bytes bytes;
-    for (const std::string& pair : splitWords(digits)) bytes.push_back(std::stoi(pair, nullptr, 16));
-    return bytes;
-}
-
-template <class T>
-void expectWire(const T& value, std::string_view digits) {
-    SCOPED_TRACE(digits);
-    Bytes written;
-    ByteWriter writer(written);
-    ProtocolWriter::write(writer, value);
-    EXPECT_EQ(written, hex(digits));
-
-    T read{};
-    ByteReader reader(written);
-    EXPECT_TRUE(ProtocolReader::read(reader, read));
-    EXPECT_EQ(read, value);
-    EXPECT_EQ(reader.remaining(), 0u);
-}
-
-template <class T>
-T decoded(const Bytes& bytes, bool expectedResult = true) {
-    T record;
-    EXPECT_EQ(decode(bytes, record), expectedResult);
-    return record;
-}
 
 TEST(Codec, ValuesHaveTheseBytes) {
     expectWire<std::int8_t>(-3, "FD");
