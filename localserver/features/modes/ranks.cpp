@@ -8,6 +8,7 @@
 #include "localserver/features/modes/climb.h"
 #include "localserver/features/modes/standings.h"
 #include "localserver/features/player/progress.h"
+#include "localserver/world/calendar.h"
 #include "localserver/world/goods.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
@@ -62,7 +63,7 @@ cs_rank_alliance_list alliances(Player& player, const cs_uint32_double& asked) {
     return list;
 }
 
-/// Once a day for each player of each board, as many times a day as the tables allow; the worshipper is paid.
+/// Once a day for each player, on whichever board, as many times a day as the tables allow; the worshipper is paid.
 void worship(Player& player, const cs_rank_worship& asked) {
     Player* worshipped = player.world().findPlayerById(asked.player_id);
     require(worshipped != nullptr && worshipped->id() != player.id(), cs_error::rank_worship_not_exist);
@@ -71,12 +72,13 @@ void worship(Player& player, const cs_rank_worship& asked) {
     require(today.rank_worship_times < allowed);
     auto& done = player.state.rank_worships.worship_players;
     if (today.rank_worship_times == 0) done.clear();
-    const cs_uint32_double mark{.value1 = asked.type, .value2 = asked.player_id};
-    const auto same = [&](const cs_uint32_double& one) {
-        return one.value1 == mark.value1 && one.value2 == mark.value2;
+    // Each entry is the player worshipped and when: once a day on whichever board.
+    const uint32_t midnight = lastTime(player.world(), Recurrence{}, player.world().now()).value_or(0);
+    const auto sameToday = [&](const cs_uint32_double& one) {
+        return one.value1 == asked.player_id && one.value2 > midnight;
     };
-    require(std::ranges::none_of(done, same));
-    done.push_back(mark);
+    require(std::ranges::none_of(done, sameToday));
+    done.push_back({.value1 = asked.player_id, .value2 = player.world().now()});
     ++today.rank_worship_times;
     ++worshipped->state.player_info.worship;
     const g_player_level& level = g_player_level_k.at(player.state.player_info.level);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "player/identity/player_info.h"
 #include "player/state/daily_counters.h"
 #include "player/state/operation.h"
 #include "player/state/player_feature.h"
@@ -21,11 +22,11 @@ const FeaturePush<cs_s_push_type::rank_worship_update> handle_worship_update(&Ra
 RankWorships::RankWorships(PlayerState& player, const cs_player_state& snapshot)
     : ps_(player), worships_(snapshot.rank_worships) {}
 
-bool RankWorships::look_worship_player(E_g_ranks_type type, uint32_t playerId) const {
-    // The list of a day before is only cleared by the next worship; the day's count tells.
-    if (ps_.daily().rankWorshipTimes() == 0) return false;
+bool RankWorships::look_worship_player(uint32_t playerId) const {
+    // Each entry is the player worshipped and when; the list may still hold the days before.
+    const uint32_t today = ps_.zeroTS();
     return std::ranges::any_of(worships_.worship_players, [&](const cs_uint32_double& done) {
-        return done.value1 == static_cast<uint32_t>(type) && done.value2 == playerId;
+        return done.value1 == playerId && done.value2 > today;
     });
 }
 
@@ -47,20 +48,22 @@ void RankWorships::rank_alliance_pape(uint32_t allianceGuid, uint32_t page,
     request<cs_request_type::show_alliance_rank_pape>({.value1 = allianceGuid, .value2 = page}, std::move(answered));
 }
 
-Verdict RankWorships::canWorship(E_g_ranks_type type, uint32_t playerId) const {
-    if (look_worship_player(type, playerId)) return Refusal(worshipWords, std::string("already_worship"));
+Verdict RankWorships::canWorship(uint32_t playerId) const {
+    if (playerId == ps_.playerInfo().id()) return Refusal(worshipWords, std::string("player_not_on_rank"));
+    if (look_worship_player(playerId)) return Refusal(worshipWords, std::string("already_worship"));
     if (worshipsLeft() <= 0) return Refusal(worshipWords, std::string("not_enough_worshipCnt"));
     return {};
 }
 
 void RankWorships::rank_worship(E_g_ranks_type type, uint32_t playerId, Answer answered) const {
-    requestIf<cs_request_type::rank_worship>(canWorship(type, playerId),
+    requestIf<cs_request_type::rank_worship>(canWorship(playerId),
                                              {.type = static_cast<uint8_t>(type), .player_id = playerId},
                                              std::move(answered), worshipWords);
 }
 
 void RankWorships::update(const cs_rank_worship_list& record) {
     worships_ = record;
+    eventRankWorshipUpdate.raise();
 }
 
 }  // namespace legions

@@ -16,8 +16,8 @@ public:
     static constexpr StatePlace place = after<DailyCounters>();
     RankWorships(PlayerState& player, const cs_player_state& snapshot);
 
-    /// Whether the player has worshipped this player on this board today.
-    bool look_worship_player(E_g_ranks_type type, uint32_t playerId) const;
+    /// Whether the player has worshipped this player today, on any board.
+    bool look_worship_player(uint32_t playerId) const;
     int worshipsLeft() const;
     static int worshipsPerDay();
 
@@ -25,11 +25,14 @@ public:
     static void show_rank_req(E_g_ranks_type type, uint8_t page, VerdictWith<cs_rank_list> answered);
     /// A page of the alliances, with the player's own alliance.
     static void rank_alliance_pape(uint32_t allianceGuid, uint32_t page, VerdictWith<cs_rank_alliance_list> answered);
-    /// Whether the player may worship this player on this board now.
-    Verdict canWorship(E_g_ranks_type type, uint32_t playerId) const;
+    /// Whether the player may worship this player now: another player, not yet today, with worships left.
+    Verdict canWorship(uint32_t playerId) const;
     void rank_worship(E_g_ranks_type type, uint32_t playerId, Answer answered) const;
 
     void update(const cs_rank_worship_list& record);
+
+    /// After the list of worships was replaced.
+    Event<> eventRankWorshipUpdate;
 
 private:
     PlayerState& ps_;

@@ -1,6 +1,7 @@
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/player/progress.h"
 #include "localserver/world/bots.h"
+#include "localserver/world/calendar.h"
 #include "localserver/world/world.h"
 #include "modes/ranks/rank_state.h"
 #include "player/identity/player_info.h"
@@ -26,6 +27,16 @@ protected:
     }
 
     size_t rowsOf(const std::string& area) { return findAll(area + "/m_Rows/m_PlayerRow(Clone)").size(); }
+
+    uint32_t midnight() { return localserver::lastTime(server.world(), {}, server.world().now()).value(); }
+
+    /// The list names the player worshipped and when, on whichever board; one worship is counted today.
+    void seedWorshipsOfEveryone(uint32_t stamp) {
+        localserver::Player& veteran = server.player();
+        for (localserver::Player* someone : server.world().players())
+            veteran.state.rank_worships.worship_players.push_back({.value1 = someone->id(), .value2 = stamp});
+        localserver::countersToday(veteran).rank_worship_times = 1;
+    }
 };
 
 TEST_F(RanksJourney, TheTownsButtonOpensThePowerBoardWhichLoadsItsNextPageAtTheEnd) {
@@ -102,6 +113,22 @@ TEST_F(RanksJourney, AWorshipPaysOnceADayForEachPlayer) {
     waitUntilGone("UI_Loot");
     tapText("Worship");
     waitForText("You have already worshipped this lord today.");
+    EXPECT_EQ(server.requests<cs_request_type::rank_worship>().size(), 1u);
+}
+
+TEST_F(RanksJourney, AWorshipStampedTodayHoldsTheDayWhicheverBoardItWasOn) {
+    seedWorshipsOfEveryone(midnight() + 1);
+    openFromTown();
+    tapText("Worship");
+    waitForText("You have already worshipped this lord today.");
+    EXPECT_TRUE(server.requests<cs_request_type::rank_worship>().empty());
+}
+
+TEST_F(RanksJourney, AWorshipStampedBeforeMidnightHoldsNoLonger) {
+    seedWorshipsOfEveryone(midnight() - 60);
+    openFromTown();
+    tapText("Worship");
+    waitFor("UI_Loot");
     EXPECT_EQ(server.requests<cs_request_type::rank_worship>().size(), 1u);
 }
 
