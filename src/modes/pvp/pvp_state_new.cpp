@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/containers/sort.h"
 #include "base/log.h"
 #include "battle/formation/arrays/battle_arrays.h"
 #include "battle/interface/tools/battle_kind.h"
@@ -369,7 +370,12 @@ void PVPStateNew::showBattleResult(const cs_pvp_finish& record) const {
     });
 }
 
+// A full list gives up its oldest report for the new one.
 void PVPStateNew::serverPush_report_update(const cs_report& record) {
+    if (!reportL_.empty() && reportL_.size() >= globalCount(E_g_global_var::rtspvp_max_report)) {
+        stableSort(reportL_, [](const cs_report& one, const cs_report& other) { return one.ts < other.ts; });
+        reportL_.erase(reportL_.begin());
+    }
     reportL_.push_back(record);
 }
 

@@ -201,6 +201,23 @@ TEST_F(PvpStateTest, TheRecordOfAnUpdateReplacesLevelAndScore) {
     EXPECT_EQ(raised, 1);
 }
 
+TEST_F(PvpStateTest, AReportToAFullListTakesThePlaceOfTheOldest) {
+    const auto most = static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::rtspvp_max_report));
+    ASSERT_GT(most, 1u);
+    std::vector<cs_report>& kept = server.player().state.pvp_report;
+    kept.clear();
+    // Out of order, as the list may hold them: the oldest is not the first.
+    for (uint32_t each = 0; each < most; ++each) kept.push_back({.guid = each + 1, .ts = 1000 + (each + 1) % most});
+    logIn();
+    server.player().push<cs_s_push_type::pvp_report_update>({.guid = 99, .ts = 5000});
+    settle();
+    const std::vector<cs_report>& reports = pvp().ReportL();
+    ASSERT_EQ(reports.size(), most);
+    EXPECT_EQ(reports.back().guid, 99u);
+    EXPECT_TRUE(std::ranges::none_of(reports, [](const cs_report& one) { return one.ts == 1000; }))
+        << "the report of the smallest time went";
+}
+
 TEST_F(PvpStateTest, TheSalaryIsTakenOnceADay) {
     logIn();
     ASSERT_EQ(pvp().dailyRewardsTimes(), 0);
