@@ -33,6 +33,8 @@ TEST_F(InviteJourney, ANewPlayerEntersAnotherPlayersCodeOnceAndTheInviterCollect
     EXPECT_EQ(invites().CanInvited(invites().inviteCode()), E_CanInvited::WasMine);
     EXPECT_EQ(invites().CanInvited("  "), E_CanInvited::WasEmpty);
     EXPECT_EQ(invites().CanInvited(std::string(17, 'A')), E_CanInvited::LengthError);
+    EXPECT_EQ(invites().CanInvited("码码码码码码"), E_CanInvited::LengthError);
+    EXPECT_EQ(answerOf([](auto done) { invites().Invited({"码码码码码码"}, done); }), "ui_frindeinvite_lengthError");
     EXPECT_EQ(answerOf([](auto done) { invites().Invited({"NOSUCHCODE"}, done); }), "ui_frindeinvite_errercode");
     EXPECT_EQ(answerOf([](auto done) { invites().Invited({"  "}, done); }), "ui_friendinvite_plaseinputcode");
     EXPECT_EQ(server.requestCount(Request::invite_invited), 1);

@@ -111,7 +111,9 @@ InviteState::E_CanInvited InviteState::CanInvited(const std::string& code) const
     if (isBlank(code)) return E_CanInvited::WasEmpty;
     if (code == inviteCode_) return E_CanInvited::WasMine;
     if (!invitedCode_.empty()) return E_CanInvited::AlreadyInvited;
-    return utf16Length(code) > kCodeLength ? E_CanInvited::LengthError : E_CanInvited::OK;
+    // The server reads at most 16 bytes: a code of 16 letters beyond ASCII would come back as an unreadable request.
+    const bool tooLong = utf16Length(code) > kCodeLength || code.size() > kCodeLength;
+    return tooLong ? E_CanInvited::LengthError : E_CanInvited::OK;
 }
 
 Verdict InviteState::mayEnter(const std::string& code) const {

@@ -37,6 +37,11 @@ TEST_F(InviteWindowJourney, APlayerBelowTheLevelOfCodesEntersAnotherPlayersCodeB
     tapText("Enter");
     waitForText("There is no such code.");
 
+    type("UI_FriendInvite/input", "码码码码码码");
+    tapText("Enter");
+    waitForText("A code has at most 16 letters.");
+    EXPECT_EQ(server.requestCount(Request::invite_invited), 1);
+
     const uint32_t before = diamonds();
     type("UI_FriendInvite/input", bobsCode);
     tapText("Enter");
