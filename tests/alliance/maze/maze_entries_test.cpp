@@ -143,6 +143,14 @@ TEST_F(MazeEntriesJourney, WithoutAnAllianceNoEntryIsSold) {
     EXPECT_EQ(player().diamond(), price(1));
 }
 
+TEST_F(MazeEntriesJourney, TheSnapshotKeepsTheFirstClaimOfAGroup) {
+    server.player().state.alliance_maze_reward_state = {{.group = 1, .ts = 100}, {.group = 1, .ts = 300}};
+    logIn();
+    const auto& claims = entries().alliancce_reward_state();
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims.at(1).ts, 100u);
+}
+
 TEST_F(MazeEntriesJourney, EachGroupKeepsItsLatestRewardClaim) {
     logIn();
     EXPECT_TRUE(entries().alliancce_reward_state().empty());

@@ -32,8 +32,9 @@ MazeEntries::MazeEntries(PlayerState& player, const cs_player_state& snapshot)
     : ps_(player),
       freetTimes_(TableUtil::GetGlobalVarInt(E_g_global_var::alliance_maze_times)),
       tongguanHistory_(snapshot.maze_tongguan_historyL.tsl) {
+    // The snapshot's first claim of a group counts; a push later replaces it.
     for (const cs_alliance_maze_reward_state& record : snapshot.alliance_maze_reward_state)
-        update_maze_rewrad_state(record);
+        rewardState_.try_emplace(record.group, record);
 }
 
 int32_t MazeEntries::CanTImes() const {
