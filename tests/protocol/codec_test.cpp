@@ -56,6 +56,7 @@ TEST(Codec, ASizeTakesItsShortestFormAndIsReadInAny) {
         EXPECT_EQ(written, hex(digits));
         EXPECT_EQ(read(hex(digits)), size);
     }
+    EXPECT_EQ(read(hex("40 05")), 5u);
     EXPECT_EQ(read(hex("80 00 05")), 5u);
     EXPECT_EQ(read(hex("80 00")), std::nullopt);
     EXPECT_THROW(ProtocolWriter::writeDynSize(writer, 0x40000000), std::length_error);
