@@ -59,6 +59,7 @@ TEST_F(MonsterChallengeJourney, TheModelTurnsUnderADragAndGoWalksToTheHuntmaster
     logInAtTheEvents();
     waitUntil([] { return bool(MonsterModelRenderTexture::inst().currentMonsterTransform); }, "the monster");
     EXPECT_TRUE(showsText("The Bandit King"));
+    EXPECT_TRUE(showsText("He rules the hills")) << "the row's own words, not a key of a text";
     const Quat before = MonsterModelRenderTexture::inst().currentMonsterTransform->localRotation();
     drag("MonsterModel", {12, 0});
     EXPECT_NE(MonsterModelRenderTexture::inst().currentMonsterTransform->localRotation(), before);

@@ -58,8 +58,9 @@ private:
         const g_activity_battle_set* set = challenge().currentSet();
         if (!set) return;
         if (const g_displayunit_monster* monster = g_displayunit_monster_k.find(set->npc_id)) {
-            name_->setPlainText(StringUtil::ToLocal(monster->monster_name));
-            des_->setPlainText(StringUtil::ToLocal(monster->monster_des));
+            // The row holds the words themselves rather than keys of texts.
+            name_->setPlainText(monster->monster_name);
+            des_->setPlainText(monster->monster_des);
         }
         for (const ListingRwd& reward : RwdUtil::ToListingRwd(RwdUtil::RwdId2CSRwds(set->reward_id), true, true)) {
             UIItem& cell = copyOf(*itemCell_, rewardList_.get());
