@@ -146,6 +146,23 @@ TEST_F(SiegeWindowsJourney, AMemberWhoIsNotPresidentCannotDeclareWar) {
     EXPECT_EQ(server.requestCount(cs_request_type::alliance_battle_bid), sent);
 }
 
+TEST_F(SiegeWindowsJourney, ACityThatNoAllianceMayBidForRefusesTheBidBeforeItIsSent) {
+    logIn();
+    openTheCities();
+    ASSERT_EQ(textOf("infoCell(Clone)#3/cityName"), "Old Capital");
+    tap("infoCell(Clone)#3");
+    waitFor("m_CombatButton");
+    settle();
+    tapText("Bidding");
+    waitFor("UI_DeclareWar");
+    settle();
+    const int sent = server.requestCount(cs_request_type::alliance_battle_bid);
+    tap("UI_DeclareWar/DeclareWarAndAddCaptial");
+    waitForText("This city cannot be bid for.");
+    EXPECT_FALSE(isShown("UI_DeclareWar_AddCapital"));
+    EXPECT_EQ(server.requestCount(cs_request_type::alliance_battle_bid), sent);
+}
+
 TEST_F(SiegeWindowsJourney, AFailedQuestionAtTheBiddingsEndLowersTheOverlayAndIsAskedAgainAfterAPause) {
     logIn();
     declareWarOnWestguard();
