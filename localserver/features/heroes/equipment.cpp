@@ -225,7 +225,8 @@ Single roll(Random& random, Cultivation& values, const Ceiling& ceiling) {
 Cultivation cultivate(Player& player, const cs_hero_equip_cultivate& order) {
     cs_hero_equip& equip = equipOf(player, order.guid);
     const auto* ceiling = g_hero_equip_cultivate_ceiling_k.findIf([&](const Ceiling& row) {
-        return row.hero_equip_rarity == rowOf(equip).rarity && equip.level <= row.hero_equip_level_max;
+        return row.hero_equip_rarity == rowOf(equip).rarity && row.hero_equip_level_min <= equip.level &&
+               equip.level <= row.hero_equip_level_max;
     });
     require(ceiling != nullptr);
     require(std::ranges::any_of(
