@@ -17,6 +17,8 @@ class Node;
 struct HegemonyLaunch {
     std::shared_ptr<HegemonyCityCell> cell;
     uint8_t teamId = 0;
+    /// The cell's holder, with what his legions have left.
+    cs_battle_player_info defender;
     /// The team that the server names in its answer to the result.
     uint8_t resultTeamId = 0;
 };

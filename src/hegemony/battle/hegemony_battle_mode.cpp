@@ -21,8 +21,6 @@ namespace legions {
 namespace {
 
 constexpr const char* kMap = "chibizhizhan";
-constexpr float fixedPointOne = 4096;
-
 HegemonyState& hegemony() {
     return HegemonyState::current();
 }
@@ -60,14 +58,16 @@ void exit(EmbattleInfo& info) {
     giveTheCellBack(info, [] { EmbattleInfo::close_(); });
 }
 
-/// The share of health, and the fury out of 100, that a hero has left in the war.
-HeroCondition condition(const EmbattleInfo& info, const HeroState& hero, bool isOffensive, int) {
-    if (isOffensive != info.isOffensive) return {};
+/// The share of health, and the fury out of 100, that each side has left in the war.
+HeroCondition condition(const EmbattleInfo& info, const HeroState& hero, bool isOffensive, int place) {
+    if (isOffensive != info.isOffensive) {
+        const HegemonyLaunch* launch = launchOf(info);
+        return launch ? HeroCondition::ofLegionAt(launch->defender, place) : HeroCondition{};
+    }
     const auto& remains = hegemony().HeroRemain();
     const auto left = remains.find(hero.hero_guid());
-    if (left == remains.end() || left->second.fp_hp_max <= 0) return {};
-    const float share = static_cast<float>(left->second.fp_hp_current) / static_cast<float>(left->second.fp_hp_max);
-    return {.hp = std::clamp(share, 0.0f, 1.0f), .fury = static_cast<float>(left->second.fp_fury) / fixedPointOne};
+    if (left == remains.end()) return {};
+    return HeroCondition::ofRaw(left->second.fp_hp_current, left->second.fp_hp_max, left->second.fp_fury);
 }
 
 /// A hero with no health left in the war cannot be sent.
@@ -155,7 +155,7 @@ void launchHegemonyAttack(const HegemonyCityCellPtr& cell, uint8_t teamId, const
     info->defensive = EmbattleInfo::cs_battle_player_info_to_heroState(defender);
     info->remotePower = cell->Player().power;
     info->remoteTipsInfo = UITools::embattleTips(defender);
-    hegemonyData.put(*info, {cell, teamId});
+    hegemonyData.put(*info, {.cell = cell, .teamId = teamId, .defender = defender});
     info->enter();
 }
 

@@ -38,24 +38,19 @@ void start(EmbattleInfo& info, bool) {
     expedition.start(lineUp, info.beginning());
 }
 
-/// The share of health and the fury out of 100 that a side's legion has left, from raw fixed-point values.
-HeroCondition conditionOf(int64_t hp, int64_t hpMax, int64_t fury) {
-    const float share = hpMax > 0 ? static_cast<float>(hp) / static_cast<float>(hpMax) : 1.0f;
-    return {.hp = std::clamp(share, 0.0f, 1.0f), .fury = static_cast<float>(fury) / fixedPointOne};
-}
-
+/// Each side goes in with what it has left: the player's heroes as the server keeps them, with the fury of their
+/// luck on top; a hero that has not fought yet is whole.
 HeroCondition condition(const EmbattleInfo& info, const HeroState& hero, bool isOffensive, int place) {
-    const ExpeditionSides* sides = sidesOf(info);
     if (isOffensive == info.isOffensive) {
+        const cs_expedition_player_hero* remains = hero.expeditionInfo();
+        if (!remains) return {};
         const auto maxHp = toInteger<int64_t>(hero.heroHPMax() * fixedPointOne);
-        return conditionOf(hero.remainHp(), maxHp, hero.remainFury());
+        HeroCondition left = HeroCondition::ofRaw(remains->fp_remain_hp, maxHp, remains->fp_remain_fury);
+        left.fury += HeroCondition::furyOfLuck(hero);
+        return left;
     }
-    if (!sides) return {};
-    for (const cs_battle_legion_info& legion : sides->remoteExpedition.legions) {
-        if (legion.line + legion.line_row * EmbattleInfo::lines != place) continue;
-        return conditionOf(legion.fp_currentHeroHP, legion.fp_hp_max, legion.fp_currentFury);
-    }
-    return {};
+    const ExpeditionSides* sides = sidesOf(info);
+    return sides ? HeroCondition::ofLegionAt(sides->remoteExpedition, place) : HeroCondition{};
 }
 
 /// The picker shows what each hero has left, and offers only those that may still go.

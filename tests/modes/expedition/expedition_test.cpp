@@ -1,6 +1,10 @@
+#include "battle/formation/screen/battle_embattle.h"
+#include "battle/formation/screen/battle_embattle_box_info.h"
+#include "battle/formation/screen/battle_embattle_hero.h"
 #include "battle/runtime/battle_mgr.h"
 #include "engine/services/preferences.h"
 #include "engine/text/label.h"
+#include "engine/ui/canvas/image.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "heroes/collections/hero_roster.h"
@@ -74,6 +78,45 @@ TEST_F(ExpeditionJourney, TheFightingNodeGoesInWithTheHealthKeptAndItsBoxPaysBef
     EXPECT_EQ(expedition().getIndex(), 0);
     tap(forceGuide::getName_Loot_OKBtn());
     waitFor("m_Grid/2/arrows");
+}
+
+// Both sides' cards tell what their legions have left; the player's fury also holds what his luck gives him.
+TEST_F(ExpeditionJourney, TheFormationsCardsShowWhatEachSideHasLeft) {
+    logIn();
+    const uint64_t guid = firstHero();
+    const HeroPtr hero = player().feature<HeroRoster>().heroStates().GetValueOrDefault(guid);
+    const auto hpMax = static_cast<int64_t>(hero->heroHPMax() * 4096);
+    run().heros.push_back({.hero_guid = guid, .fp_remain_hp = hpMax / 4, .fp_remain_fury = 4096 * 20});
+    server.player().push<cs_s_push_type::expedition_hero_update>(run().heros.back());
+    cs_battle_legion_info& rival = run().rival_battle_player_info.legions.front();
+    rival.fp_currentHeroHP = rival.fp_hp_max / 2;
+    rival.fp_currentFury = 4096 * 30;
+    server.player().push<cs_s_push_type::expedition_rival_battle_info_update>(run().rival_battle_player_info);
+    settle();
+    openFromTheWorldMap(E_g_function::expedition, "UI_Expedition");
+    wait(0.3f);
+    tap("m_Grid/1");
+    waitForFormation(*this);
+
+    const auto bars = [](bool isOffensive, int place) {
+        Node& card = Battle_Embattle::inst()->getBoxInfo(isOffensive, place)->card().node();
+        return std::pair(card.findDescendant("HPBar")->get<Image>().fillAmount(),
+                         card.findDescendant("FuryBar")->get<Image>().fillAmount());
+    };
+    const auto& ownLineUp = Battle_Embattle::inst()->info().localHeros();
+    const auto own = static_cast<int>(std::ranges::find(ownLineUp, hero) - ownLineUp.begin());
+    ASSERT_LT(own, EmbattleInfo::places);
+    const float luck = std::round(std::sqrt(hero->heroLuck()) * 5);
+    EXPECT_NEAR(bars(true, own).first, 0.25f, 0.01f);
+    EXPECT_NEAR(bars(true, own).second, (20 + luck) / 100, 0.01f);
+    const int rivals = rival.line + EmbattleInfo::lines * rival.line_row;
+    EXPECT_NEAR(bars(false, rivals).first, 0.5f, 0.01f);
+    EXPECT_NEAR(bars(false, rivals).second, 0.3f, 0.01f);
+    for (int place = 0; place < EmbattleInfo::places; ++place) {
+        if (place == own || !ownLineUp[place]) continue;
+        EXPECT_EQ(bars(true, place), std::pair(1.0f, 0.0f))
+            << "a hero who has not fought yet is whole, his fury unshown";
+    }
 }
 
 // The road's green banner held two diamond shapes and no words.

@@ -1,8 +1,10 @@
 #include "battle/formation/launch/embattle_info.h"
 
+#include <cmath>
 #include <map>
 
 #include "base/log.h"
+#include "base/math/rounding.h"
 #include "battle/formation/arrays/battle_arrays.h"
 #include "battle/formation/pvp/pvp_ban_pick.h"
 #include "battle/runtime/battle_data.h"
@@ -190,6 +192,25 @@ LineUp EmbattleInfo::cs_battle_player_info_to_heroState(const cs_battle_player_i
                                                            .chooes_soldier = legion.soldier_type});
     }
     return heroes;
+}
+
+HeroCondition HeroCondition::ofRaw(int64_t hp, int64_t hpMax, int64_t fury) {
+    constexpr float fixedPointOne = 4096;
+    const float share = hpMax > 0 ? static_cast<float>(hp) / static_cast<float>(hpMax) : 1.0f;
+    return {.hp = std::clamp(share, 0.0f, 1.0f), .fury = static_cast<float>(fury) / fixedPointOne};
+}
+
+// As the battle gives it to a legion when it begins.
+float HeroCondition::furyOfLuck(const HeroState& hero) {
+    return roundHalfEven(std::sqrt(hero.heroLuck()) * 5);
+}
+
+HeroCondition HeroCondition::ofLegionAt(const cs_battle_player_info& side, int place) {
+    for (const cs_battle_legion_info& legion : side.legions) {
+        if (legion.line != place % EmbattleInfo::lines || legion.line_row != place / EmbattleInfo::lines) continue;
+        return ofRaw(legion.fp_currentHeroHP, legion.fp_hp_max, legion.fp_currentFury);
+    }
+    return {};
 }
 
 LineUp EmbattleInfo::npcHeros(const BattleData& battle) {

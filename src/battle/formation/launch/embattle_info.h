@@ -166,6 +166,13 @@ struct HeroCondition {
     float hp = 1;
     /// Out of 100.
     float fury = 0;
+
+    /// A legion's condition kept as raw fixed-point values; a legion without a most of health is whole.
+    static HeroCondition ofRaw(int64_t hp, int64_t hpMax, int64_t fury);
+    /// The fury that the hero's luck gives him as a battle begins.
+    static float furyOfLuck(const HeroState& hero);
+    /// The condition of the legion that stands at `place` of the side; a whole legion when none stands there.
+    static HeroCondition ofLegionAt(const cs_battle_player_info& side, int place);
 };
 
 /// How the battles of one type start and are left. A mode keeps a static `BattleMode` for each of its types.

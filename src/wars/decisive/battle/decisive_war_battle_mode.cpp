@@ -44,8 +44,15 @@ void exit(EmbattleInfo&) {
         "ui_juezhan_battle_close_popMessage");
 }
 
+/// The player's heroes go in whole, with the fury of their luck.
+HeroCondition condition(const EmbattleInfo& info, const HeroState& hero, bool isOffensive, int) {
+    if (isOffensive != info.isOffensive) return {};
+    return {.fury = HeroCondition::furyOfLuck(hero)};
+}
+
 // A formation whose minute ran out leaves without asking: the player's exit gives up the part instead.
-const BattleMode decisiveWarMode(E_g_battle_type::juezhan, {.start = start, .exit = exit, .asksBeforeLeaving = false});
+const BattleMode decisiveWarMode(E_g_battle_type::juezhan,
+                                 {.start = start, .exit = exit, .asksBeforeLeaving = false, .condition = condition});
 
 const g_battle* computersBattle() {
     const int id = TableUtil::GetGlobalVarInt(E_g_global_var::jueZhan_battle_id);
