@@ -103,11 +103,13 @@ void Battle_Embattle_Hero::onEnable() {
     if (BubbleCG_->node().activeSelf()) bubble_ = start(blinkBubble());
 }
 
+// The line fades as soon as it is said, stays away for a while and comes back at once.
 Routine Battle_Embattle_Hero::blinkBubble() {
     for (;;) {
-        BubbleCG_->setAlpha(1);
-        co_await seconds(5);
         tweenAlpha(*BubbleCG_, 0, 1);
+        co_await seconds(5);
+        killTweens(*BubbleCG_);
+        BubbleCG_->setAlpha(1);
         co_await seconds(5);
     }
 }
