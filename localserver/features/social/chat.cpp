@@ -1,5 +1,6 @@
 // Whispers and the group channels. A whisper to a player who is away waits for his next login; the world channel
-// keeps its last messages for whoever logs in; the hegemony's channel is for those who fight its war. The server's
+// keeps its last messages for whoever logs in; the hegemony's channel is for those who fight its war, and keeps the
+// season's last messages for them likewise. The server's
 // own players chat too: they answer a whisper a little later, and the town's strollers now and then say something on
 // the world channel.
 #include "localserver/features/social/chat.h"
@@ -24,7 +25,7 @@ using Request = cs_request_type;
 using Push = cs_s_push_type;
 
 constexpr uint8_t kGroupChatLevel = 10;
-constexpr std::size_t kKeptWorldMessages = 50;
+constexpr std::size_t kKeptMessages = 50;
 constexpr double kBotAnswerSeconds = 2;
 constexpr double kBotChatterSeconds = 1800;
 
@@ -41,6 +42,27 @@ struct WaitingWhispers {
 struct WorldChannel {
     std::deque<cs_chat_cast_msg> last;
 };
+
+/// What was said on the hegemony's channel in its season, which a new season forgets.
+struct HegemonyChannel {
+    uint8_t season = 0;
+    std::deque<cs_chat_cast_msg> last;
+};
+
+void keep(std::deque<cs_chat_cast_msg>& last, const cs_chat_cast_msg& msg) {
+    last.push_back(msg);
+    if (last.size() > kKeptMessages) last.pop_front();
+}
+
+/// The channel's messages of the season on, none of an earlier one.
+std::deque<cs_chat_cast_msg>& hegemonyMessages(World& world) {
+    HegemonyChannel& channel = world.data<HegemonyChannel>();
+    if (const uint8_t season = warOf(world).season; channel.season != season) {
+        channel.season = season;
+        channel.last.clear();
+    }
+    return channel.last;
+}
 
 bool shields(Player& player, uint32_t otherId) {
     for (const cs_related_player& contact : player.state.relations) {
@@ -116,9 +138,7 @@ cs_chat_cast_msg sendWhisper(Player& player, const cs_chat_msg& msg) {
 }
 
 void broadcast(World& world, const cs_chat_cast_msg& msg) {
-    auto& last = world.data<WorldChannel>().last;
-    last.push_back(msg);
-    if (last.size() > kKeptWorldMessages) last.pop_front();
+    keep(world.data<WorldChannel>().last, msg);
     for (Player* other : world.players())
         if (other->online()) other->push<Push::groupchat_msg>(msg);
 }
@@ -126,6 +146,7 @@ void broadcast(World& world, const cs_chat_cast_msg& msg) {
 /// Whoever has taken a side in the open season hears it, on any side; nobody else may speak there.
 void sayOnHegemony(Player& player, const cs_chat_cast_msg& msg) {
     require(seasonIsOpen(player.world()) && factionOf(player) != 0, cs_error::function_not_open);
+    keep(hegemonyMessages(player.world()), msg);
     for (Player* other : player.world().players())
         if (other->online() && factionOf(*other) != 0) other->push<Push::groupchat_msg>(msg);
 }
@@ -182,6 +203,9 @@ void greet(Player& player) {
     if (!waiting.empty()) player.push<Push::whisper_msgs_init>({std::exchange(waiting, {})});
     const auto& last = player.world().data<WorldChannel>().last;
     if (!last.empty()) player.push<Push::groupchat_msgs_init>({{last.begin(), last.end()}});
+    if (!seasonIsOpen(player.world()) || factionOf(player) == 0) return;
+    const auto& hegemony = hegemonyMessages(player.world());
+    if (!hegemony.empty()) player.push<Push::hegemony_msgs_init>({{hegemony.begin(), hegemony.end()}});
 }
 
 const Feature chat("chat", [](Feature& feature) {

@@ -266,6 +266,39 @@ TEST_F(GroupChatJourney, TheHegemonysChannelIsForThoseWhoFightItsWar) {
               cs_error::function_not_open);
 }
 
+/// What was said there while the player was away greets him when he logs in, as long as the season lasts.
+TEST_F(GroupChatJourney, ALoginHearsWhatTheHegemonysChannelSaidInItsSeason) {
+    const uint8_t season = localserver::warOf(server.world()).season;
+    ASSERT_NE(season, 0) << "the sample world's season is open";
+    server.player().state.hegemony_info = {.season_id = season, .faction_id = 1, .current_season_id = season};
+    server.player("veteran2").state.hegemony_info = {.season_id = season, .faction_id = 2, .current_season_id = season};
+    BareClient foe(server, "veteran2");
+    foe.logIn();
+    const uint32_t hegemony = uint32_t(cs_groupchat_channel::hegemony);
+    ASSERT_EQ(
+        foe.ask(Request::send_groupchat, codec::encode(cs_chat_msg{.content = "Cross at dawn", .param = hegemony})),
+        cs_error::ok);
+
+    logIn();
+    openFromTheBrief();
+    tapText("Hegemony");
+    settle();
+    EXPECT_TRUE(showsText("Cross at dawn"));
+    EXPECT_EQ(findAll("UI_GroupChat/hegemonyMsgs/content/OtherMsgPrefab").size(), 1u);
+    EXPECT_FALSE(showsText("Something went wrong"));
+
+    BareClient outsider(server, "veteran3");
+    outsider.logIn();
+    EXPECT_TRUE(outsider.heard<cs_s_push_type::hegemony_msgs_init>().empty());
+
+    const uint8_t next = season + 1;
+    localserver::openSeason(server.world(), next);
+    server.player("veteran2").state.hegemony_info = {.season_id = next, .faction_id = 2, .current_season_id = next};
+    BareClient again(server, "veteran2");
+    again.logIn();
+    EXPECT_TRUE(again.heard<cs_s_push_type::hegemony_msgs_init>().empty()) << "a new season forgets the last";
+}
+
 TEST_F(GroupChatJourney, AStrollersWordsOnTheWorldClockReachTheChannelAndALateLoginHearsTheLast) {
     logIn();
     wait(1900);
