@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "alliance/activities/maze/maze_home.h"
 #include "alliance/state/alliance_home.h"
 #include "alliance/told.h"
 #include "localserver/features/alliance/alliance.h"
@@ -153,6 +154,7 @@ TEST_F(MazeEntriesJourney, TheSnapshotKeepsTheFirstClaimOfAGroup) {
 
 TEST_F(MazeEntriesJourney, EachGroupKeepsItsLatestRewardClaim) {
     logIn();
+    ASSERT_TRUE(mazeOf(player()));
     EXPECT_TRUE(entries().alliancce_reward_state().empty());
     server.player().push<Push::maze_update_reward_state>({.group = 1, .ts = 100});
     server.player().push<Push::maze_update_reward_state>({.group = 2, .ts = 200});
@@ -162,6 +164,17 @@ TEST_F(MazeEntriesJourney, EachGroupKeepsItsLatestRewardClaim) {
     ASSERT_EQ(claims.size(), 2u);
     EXPECT_EQ(claims.at(1).ts, 300u);
     EXPECT_EQ(claims.at(2).ts, 200u);
+}
+
+/// A player who is in no maze keeps no claim of its boxes.
+using MazeClaimsJourney = Journey;
+
+TEST_F(MazeClaimsJourney, AClaimOutsideAnyMazeIsNotKept) {
+    logIn();
+    ASSERT_FALSE(mazeOf(player()));
+    server.player().push<Push::maze_update_reward_state>({.group = 1, .ts = 100});
+    settle();
+    EXPECT_TRUE(player().feature<MazeEntries>().alliancce_reward_state().empty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "alliance/activities/boss/boss_words.h"
 #include "alliance/economy/alliance_member_data.h"
 #include "alliance/state/alliance_home.h"
+#include "base/log.h"
 #include "battle/formation/arrays/battle_arrays.h"
 #include "player/state/operation.h"
 #include "player/state/player_feature.h"
@@ -18,6 +19,7 @@ const PlayerFeature<AllianceBossState> bossState;
 
 const SvrPushMsg<cs_s_push_type::alliance_boss_team_update> handle_alliance_boss_team_update(
     [](PlayerState& player, const cs_alliance_boss_team& record) {
+        if (isDebugBuild()) logWarning("收到了队伍更新");
         player.feature<AllianceBossState>().updateTeam(record);
     });
 const SvrPushMsg<cs_s_push_type::alliance_boss_remote_info_update> handle_alliance_boss_remote_info_update(

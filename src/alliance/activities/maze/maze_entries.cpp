@@ -1,5 +1,6 @@
 #include "alliance/activities/maze/maze_entries.h"
 
+#include "alliance/activities/maze/maze_home.h"
 #include "alliance/activities/maze/maze_words.h"
 #include "player/state/daily_counters.h"
 #include "player/state/operation.h"
@@ -14,9 +15,10 @@ namespace {
 
 const PlayerFeature<MazeEntries> mazeEntries;
 
+// A claim counts only for a maze that the player is in.
 const SvrPushMsg<cs_s_push_type::maze_update_reward_state> handle_maze_update_reward_state(
     [](PlayerState& player, const cs_alliance_maze_reward_state& record) {
-        player.feature<MazeEntries>().update_maze_rewrad_state(record);
+        if (mazeOf(player)) player.feature<MazeEntries>().update_maze_rewrad_state(record);
     });
 
 const SvrPushMsg<cs_s_push_type::alliance_maze_tongguan_history_update> handle_tongguan_history_update(
