@@ -194,6 +194,7 @@ protected:
             return step();
         }
         if (battleGuideSteps::isWaitingForThePlayer()) return answerTheBattleGuide();
+        if (isSpeaking(*this)) return talkThrough(*this);
         if (battleGuideSteps::isGuiding() || UIDlgMgr::isWaiting() || UIDlgMgr::isLoading()) return step();
         if (UI_GameCG::Inst() && UI_GameCG::Inst()->isShowAnim()) return step();
         if (isShown("UI_Loot")) return dismissLoot();

@@ -1,3 +1,4 @@
+#include "engine/ui/screen.h"
 #include "guide/formation/battle_guide_info.h"
 #include "guide/guide_targets.h"
 #include "player/player_targets.h"
@@ -68,8 +69,24 @@ void showPlacing(Gallery& gallery) {
     gallery.picture("lines");
 }
 
-const GalleryEntry windows[] = {
-    {"BattleGuideMgr", showPlacing}, {"Canvas_ForceGuide", showForcedGuide}, {"ui_firstBattle", showOpening}};
+/// The drillmaster's battle opens on a talk of the lent guide and the player, a tap a line.
+void showDrillmasterTalk(Gallery& gallery) {
+    gallery.logIn();
+    formationSteps::openStoryFormation(gallery, 3);
+    formationSteps::startBattle(gallery);
+    gallery.waitForText("The drillmaster sends me");
+    gallery.wait(1);
+    gallery.picture("guide");
+    gallery.tapAt(Screen::size() * Vec2(0.5f, 0.4f));
+    gallery.waitForText("we clear the road");
+    gallery.wait(1);
+    gallery.picture("player");
+}
+
+const GalleryEntry windows[] = {{"BattleGuideMgr", showPlacing},
+                                {"Canvas_ForceGuide", showForcedGuide},
+                                {"ui_firstBattle", showOpening},
+                                {"Battle_10002", showDrillmasterTalk}};
 
 }  // namespace
 }  // namespace legions

@@ -75,6 +75,18 @@ TEST_F(InBattleGuides, TheCameraButtonIsTaughtAndThenTheSkillOfTheLentGuide) {
     guids[2] = std::ranges::find(state.heros, 13052, &cs_hero::id)->guid;
     state.bas = {{cs_ba_type::offensive, guids}};
     BattleField& field = fight(1, 3);
+    // The lent guide and the player speak first, a tap a line, and no lesson cuts in.
+    waitForText("The drillmaster sends me");
+    EXPECT_EQ(textOf("rightNameText"), "Qiao Yun");
+    EXPECT_TRUE(isShown("rightCard") && !isShown("leftTextObj"));
+    wait(2);
+    EXPECT_TRUE(isSpeaking(*this)) << "a line waits for the player";
+    tapAt(Screen::size() * Vec2(0.5f, 0.4f));
+    waitForText("we clear the road");
+    EXPECT_EQ(textOf("leftNameText"), "Veteran");
+    EXPECT_FALSE(isGuiding());
+    talkThrough(*this);
+    EXPECT_FALSE(isShown("dlgText") || isShown("leftCard") || isShown("rightCard"));
     waitForText("how near you watch");
     EXPECT_TRUE(field.isPause());
     // The button steps middle, far, near and back: each tip tells the view that it is shown over.
