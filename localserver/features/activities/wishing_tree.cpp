@@ -1,11 +1,15 @@
 // The wishing tree: a wish with four distinct heroes of the player's own picks one of the seven slots by weight, a
 // hero slot paying pieces of its hero by its stage; the period's first single wish is free. A continuous wish makes so
-// many at once. Every win goes on the player's records, and the server's wishes on the luck rank.
+// many at once. Every win goes on the player's records, and a win of a hero's pieces on the run's luck rank, which
+// everybody sees; a few bots wish now and then, and the rank of a new run begins with theirs.
+#include "localserver/features/activities/wishing_tree.h"
+
 #include <algorithm>
 
 #include "base/math/rounding.h"
 #include "localserver/features/activities/activities.h"
 #include "localserver/features/heroes/possessions.h"
+#include "localserver/world/bots.h"
 #include "localserver/world/goods.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
@@ -17,6 +21,9 @@ using Var = E_g_global_var;
 constexpr uint8_t kFixedSlot = 4;
 /// How long the free wish waits once taken.
 constexpr uint32_t kFreeEverySeconds = 86400;
+/// The bots who wish, and how often.
+constexpr int kWishingBots = 3;
+constexpr double kBotWishSeconds = 1800;
 
 struct WishingLuck {
     Random random{50};
@@ -35,6 +42,54 @@ struct Slot {
 uint32_t rewardNumOf(uint8_t stage) {
     const auto* row = g_activity_wishing_tree_reward_num_k.find(stage);
     return row ? row->reward_num : 0;
+}
+
+/// The wins of a hero's pieces in one run, oldest first.
+struct LuckRank {
+    uint32_t runStart = 0;
+    std::vector<cs_activity_wishing_tree_rank> wins;
+};
+
+cs_activity_wishing_tree_rank luckyWin(const Player& winner, const Goods& prize) {
+    return {winner.state.player_info.name, prize.id, prize.count, static_cast<uint8_t>(prize.type)};
+}
+
+/// What a bot would win: pieces of its best hero that the tree takes, or nothing when it has none.
+std::optional<Goods> botsWin(Player& bot) {
+    const cs_hero* best = nullptr;
+    for (const cs_hero& hero : bot.state.heros) {
+        const g_hero* row = g_hero_k.find(hero.id);
+        if (row && row->type == 1 && !row->isNPC && (!best || hero.stage > best->stage)) best = &hero;
+    }
+    if (!best) return std::nullopt;
+    return Goods::item(best->id, rewardNumOf(best->stage));
+}
+
+void keepWithin(std::vector<cs_activity_wishing_tree_rank>& wins) {
+    const size_t most = std::max<size_t>(globalCount(Var::wishing_tree_rank_number), 1);
+    if (wins.size() > most) wins.erase(wins.begin(), wins.end() - static_cast<std::ptrdiff_t>(most));
+}
+
+/// The luck rank of the run on; a new run's begins with a win of each wishing bot.
+std::vector<cs_activity_wishing_tree_rank>& luckRankOf(World& world, const cs_activity& run) {
+    LuckRank& rank = world.data<LuckRank>();
+    const uint32_t start = run.start_timer.ts + run.start_timer.dur;
+    if (rank.runStart == start) return rank.wins;
+    rank = {.runStart = start};
+    for (Player* bot : world.bots()) {
+        if (botOf(*bot).rank >= kWishingBots) continue;
+        if (const auto prize = botsWin(*bot)) rank.wins.push_back(luckyWin(*bot, *prize));
+    }
+    keepWithin(rank.wins);
+    return rank.wins;
+}
+
+void putOnRunsLuckRank(World& world, const cs_activity& run, const cs_activity_wishing_tree_rank& win) {
+    auto& wins = luckRankOf(world, run);
+    wins.push_back(win);
+    keepWithin(wins);
+    for (Player* other : world.players())
+        if (other->online()) other->push<cs_s_push_type::wishing_tree_update_runk>(win);
 }
 
 /// How many of the hero's relations with heroes the chosen ones fulfil.
@@ -141,6 +196,8 @@ cs_activity_wishing_tree_reward wishOnce(Player& player, const std::vector<Slot>
     const cs_activity_wishing_tree_record record{player.now(), won.prize.id, won.prize.count,
                                                  static_cast<uint8_t>(won.prize.type)};
     player.push<cs_s_push_type::wishing_tree_update_wishing_record>(record);
+    const cs_activity* run = runOf(player.world(), E_g_activity_type::wishing_tree);
+    if (won.hero != 0 && run) putOnRunsLuckRank(player.world(), *run, luckyWin(player, won.prize));
     return {won.index, grant(player, {won.prize})};
 }
 
@@ -167,9 +224,27 @@ cs_activity_wishing_tree_reward_list wishOnAndOn(Player& player, const cs_activi
 }
 
 const Feature wishingTree("wishing tree", [](Feature& feature) {
+    feature.seedBot([](Player& bot) {
+        if (botOf(bot).rank >= kWishingBots) return;
+        actEvery(bot, kBotWishSeconds, [](Player& self) {
+            const cs_activity* run = runOf(self.world(), E_g_activity_type::wishing_tree);
+            const auto prize = botsWin(self);
+            if (run && prize) putOnRunsLuckRank(self.world(), *run, luckyWin(self, *prize));
+        });
+    });
+    feature.beforeLogin([](Player& player) {
+        const cs_activity* run = runOf(player.world(), E_g_activity_type::wishing_tree);
+        auto& shown = player.state.activity_wishing_tree.wishing_tree_rank;
+        shown = run ? luckRankOf(player.world(), *run) : std::vector<cs_activity_wishing_tree_rank>{};
+    });
     feature.serve<cs_request_type::activity_wishing_tree_wishing>(wish);
     feature.serve<cs_request_type::activity_wishing_tree_continuity_wishing>(wishOnAndOn);
 });
 
 }  // namespace
+
+void putOnLuckRank(World& world, const cs_activity_wishing_tree_rank& win) {
+    if (const cs_activity* run = runOf(world, E_g_activity_type::wishing_tree)) putOnRunsLuckRank(world, *run, win);
+}
+
 }  // namespace legions::localserver

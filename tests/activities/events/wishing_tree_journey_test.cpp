@@ -201,6 +201,17 @@ TEST_F(WishingTreeJourney, AWishWhoseAnswerIsLostFreesTheTree) {
     EXPECT_FALSE(isShown("WishingMask"));
 }
 
+TEST_F(WishingTreeJourney, TheLuckRankShowsTheRunsWinsAndABotsNextOne) {
+    openTheTree();
+    const size_t before = tree().luckRank().size();
+    ASSERT_GT(before, 0u) << "the wishing bots' wins begin the run's rank";
+    EXPECT_TRUE(showsText(tree().luckRank().front().PlayerName + " wished"));
+    wait(1800);
+    settle();
+    ASSERT_GT(tree().luckRank().size(), before) << "a bot wished again";
+    EXPECT_TRUE(showsText(tree().luckRank().back().PlayerName + " wished"));
+}
+
 TEST_F(WishingTreeJourney, TheLuckRankFollowsTheServersNewWins) {
     openTheTree();
     tree().AddRankRecord({"Brenna", 121, 3, static_cast<uint8_t>(E_g_reward_type::item)});

@@ -1,6 +1,8 @@
 // The wishing tree's state against the local server: the slots' chances and the wish's price from the design data,
 // the free wish, the checks before a wish and before a hero goes in, a wish answered with its record, and the capped
 // lists.
+#include "localserver/features/activities/wishing_tree.h"
+
 #include "activities/events/wishing_tree/activity_wishing_tree_state.h"
 #include "heroes/collections/hero_roster.h"
 #include "heroes/model/hero_state.h"
@@ -117,12 +119,14 @@ TEST_F(WishingTree, AWishPaysOneSlotAndTheRecordFollows) {
 }
 
 TEST_F(WishingTree, TheListsKeepTheLatestAndEmptyOnceTheRunHasEnded) {
+    for (int n = 0; n < 5; ++n) localserver::putOnLuckRank(server.world(), {"Bot", 121, 1, 1});
     g_global_var_k.put({.id = idOf(E_g_global_var::wishing_tree_rank_number), .val_int = 3});
-    for (int n = 0; n < 5; ++n) held().state.activity_wishing_tree.wishing_tree_rank.push_back({"Bot", 121, 1, 1});
     logIn();
+    const size_t taken = tree().luckRank().size();
+    ASSERT_GT(taken, 3u) << "the snapshot's list is taken whole";
     held().push<cs_s_push_type::wishing_tree_update_runk>({"Aldric", 121, 1, 1});
     settle();
-    ASSERT_EQ(tree().luckRank().size(), 5u) << "one removed for one added";
+    ASSERT_EQ(tree().luckRank().size(), taken) << "one removed for one added";
     EXPECT_EQ(tree().luckRank().back().PlayerName, "Aldric");
     localserver::closeActivity(server.world(), E_g_activity_type::wishing_tree);
     settle();
