@@ -355,6 +355,37 @@ TEST_F(DecisiveWarJourney, TheFormationGivesAMinuteToStartAndThenLeavesTheField)
     EXPECT_EQ(server.requestCount(Request::jueZhan_battle_start), 0);
 }
 
+TEST_F(DecisiveWarJourney, AStartStopsTheMinuteAndARefusalGoesOnWithWhatWasLeft) {
+    decisiveWarSteps::openTheWar(server);
+    decisiveWarSteps::joinCamp(server);
+    giveOrders();
+    logIn();
+    toTheMap();
+    toField("Red Cliffs");
+    tapText("Take Part");
+    formationSteps::waitForFormation(*this);
+    const auto shown = [this] { return std::stoi(textOf("m_JueZhanTimerText").substr(3)); };
+    wait(20);
+    const int left = shown();
+
+    server.refuseNext(Request::jueZhan_battle_start, cs_error::COMMON_TIPS_invalid_request);
+    formationSteps::startBattle(*this);
+    settle();
+    tapText("OK");
+    ASSERT_TRUE(Battle_Embattle::inst()) << "a refusal gives the formation back";
+    EXPECT_NEAR(shown(), left, 1) << "the minute goes on from where it stood";
+    wait(5);
+    EXPECT_NEAR(shown(), left - 5, 1);
+
+    // An answer that comes after the minute is over still leads into the battle.
+    server.delayNext(Request::jueZhan_battle_start, left + 5);
+    formationSteps::startBattle(*this);
+    wait(static_cast<float>(left + 2));
+    EXPECT_TRUE(Battle_Embattle::inst()) << "the formation waits for the battle it asked for";
+    enterTheBattle(*this);
+    formationSteps::expectTheFormationDown(*this);
+}
+
 TEST_F(DecisiveWarJourney, ARetreatKeepsThePlayerOutAndTheFieldShowsTheCountdown) {
     decisiveWarSteps::openTheWar(server);
     decisiveWarSteps::joinCamp(server);

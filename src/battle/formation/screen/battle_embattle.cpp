@@ -129,15 +129,18 @@ void Battle_Embattle::Initialize(std::function<void()> opened) {
     }
     showControls();
     start(playMusic());
-    if (info().type == Type::juezhan) start(decisiveWarCountdown());
+    startDecisiveWarCountdown();
     playIntro(std::move(opened));
 }
 
+void Battle_Embattle::startDecisiveWarCountdown() {
+    if (info().type == Type::juezhan && !decisiveWarClock_) decisiveWarClock_ = start(decisiveWarCountdown());
+}
+
 Routine Battle_Embattle::decisiveWarCountdown() {
-    constexpr int kSeconds = 60;
     m_JueZhanTimerBar_->setActive(true);
-    for (int left = kSeconds; left > 0; --left) {
-        m_JueZhanTimerText_->setPlainText(fmt::format("00:{:02}", left));
+    for (; decisiveWarSecondsLeft_ > 0; --decisiveWarSecondsLeft_) {
+        m_JueZhanTimerText_->setPlainText(fmt::format("00:{:02}", decisiveWarSecondsLeft_));
         co_await seconds(1);
     }
     m_JueZhanTimerBar_->setActive(false);
@@ -300,6 +303,8 @@ bool Battle_Embattle::couldPlaceAnotherHero() const {
 
 void Battle_Embattle::doStart() {
     if (info().isStart()) return;
+    // The minute is over once the battle is asked for: its answer must not find the formation left.
+    decisiveWarClock_.stop();
     UIDlgMgr::showWaiting();
     // A mode's battle comes from the server: the screen stands until then, so that a refusal or a lost answer can
     // give it back. The battle manager removes it when the battle comes.
@@ -315,6 +320,7 @@ void Battle_Embattle::takeBack() {
     if (!awaitsBattle()) return;
     info().markNotStarted();
     UIDlgMgr::hideWaiting();
+    startDecisiveWarCountdown();
 }
 
 void Battle_Embattle::DestoryObjects() {

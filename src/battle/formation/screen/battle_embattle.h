@@ -144,8 +144,10 @@ private:
     void playIntro(std::function<void()> opened);
     Routine doAlpha(std::function<void()> opened);
     Routine playMusic();
-    /// The decisive war's minute to start the battle, after which the formation is left.
+    /// The decisive war's minute to start the battle, after which the formation is left. A start stops it; a start
+    /// given back goes on with what was left.
     Routine decisiveWarCountdown();
+    void startDecisiveWarCountdown();
     void checkGuideBattle() const;
     bool couldPlaceAnotherHero() const;
     void doStart();
@@ -217,6 +219,8 @@ private:
     Boxes off_BoxsInfo_;
     Boxes def_BoxsInfo_;
     int localHeroCnMaxNum_ = 0;
+    RoutineHandle decisiveWarClock_;
+    int decisiveWarSecondsLeft_ = 60;
     /// The intro is over.
     bool isOpen_ = false;
     bool isOnDrag_ = false;
