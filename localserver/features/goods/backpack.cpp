@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "localserver/feature.h"
+#include "localserver/features/goods/temporary_bag.h"
 #include "localserver/features/player/progress.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
@@ -102,18 +103,26 @@ void expandBag(Player& player, const cs_uint8_double& request) {
     player.push<cs_s_push_type::knapsack_add_capacity>(bag);
 }
 
+/// Only into a bag that has room for it.
 void takeParked(Player& player, const cs_ulong& guid) {
     auto& parked = player.state.temp.items;
     const auto found = std::ranges::find(parked, guid.ul, &cs_temp_item::guid);
-    require(found != parked.end());
+    require(found != parked.end() && !isBagFull(player, E_g_reward_type{found->type}));
     const cs_temp_item entry = *found;
     parked.erase(found);
     grant(player, {Goods::of(entry.type, entry.id, 1)});
     player.push<cs_s_push_type::temp_delete>(entry);
 }
 
+/// Each entry in turn that its bag has room for; the others wait on.
 void takeAllParked(Player& player) {
-    while (!player.state.temp.items.empty()) takeParked(player, {player.state.temp.items.front().guid});
+    std::vector<uint64_t> guids;
+    for (const cs_temp_item& entry : player.state.temp.items) guids.push_back(entry.guid);
+    for (const uint64_t guid : guids) {
+        const auto& parked = player.state.temp.items;
+        const auto found = std::ranges::find(parked, guid, &cs_temp_item::guid);
+        if (!isBagFull(player, E_g_reward_type{found->type})) takeParked(player, {guid});
+    }
 }
 
 uint32_t veteranStockOf(const g_item& row) {

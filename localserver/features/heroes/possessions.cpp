@@ -4,6 +4,7 @@
 #include <set>
 
 #include "localserver/features/battle/line_ups.h"
+#include "localserver/features/goods/temporary_bag.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 
@@ -36,10 +37,17 @@ void takeOff(Player& player, uint64_t guid) {
     announce(player, *wearer);
 }
 
+/// A unit that its full bag sends to the temporary bag is shown as won all the same, by a record of its own.
 template <auto add, auto shownList>
 void giveEach(Player& player, const Goods& goods, cs_rewards& shown) {
-    for (uint32_t i = 0; i < goods.count; ++i)
-        (shown.*shownList).push_back(add(player, static_cast<uint16_t>(goods.id)));
+    const auto id = static_cast<uint16_t>(goods.id);
+    for (uint32_t i = 0; i < goods.count; ++i) {
+        if (parkWhenFull(player, goods.type, id)) {
+            (shown.*shownList).push_back({.id = id});
+        } else {
+            (shown.*shownList).push_back(add(player, id));
+        }
+    }
 }
 
 const Feature possessions("heroes and their gear", [](Feature& feature) {

@@ -3,9 +3,12 @@
 #include "goods/backpack/temp_state.h"
 #include "goods/backpack/windows/ui_item_select.h"
 #include "heroes/gear/hero_gear.h"
+#include "localserver/features/goods/temporary_bag.h"
+#include "localserver/features/social/mail.h"
 #include "player/functions/func_util.h"
 #include "player/items/item_hints.h"
 #include "player/items/items.h"
+#include "player/player_targets.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
@@ -262,6 +265,43 @@ TEST_F(BackpackJourney, LeavesInTheTemporaryBagWhatDoesNotFit) {
         waitForText("Your bag is full");
     }
     EXPECT_EQ(server.requestCount(cs_request_type::temp_get) + server.requestCount(cs_request_type::temp_get_all), 0);
+}
+
+TEST_F(BackpackJourney, AMailedSwordThatFindsTheBagFullWaitsInTheTemporaryBag) {
+    localserver::Player& seeded = server.player();
+    // Exactly as many pieces as the bag holds at the veteran's VIP level.
+    while (!localserver::isBagFull(seeded, E_g_reward_type::hero_equip))
+        seeded.state.hero_equip_l.push_back({.guid = seeded.newGuid(), .id = kSword});
+    const size_t room = seeded.state.hero_equip_l.size();
+    localserver::sendSystemMail(seeded, "welcome",
+                                {localserver::Goods::of(idOf(E_g_reward_type::hero_equip), kSword, 1)});
+    logIn();
+    ASSERT_FALSE(isShown(forceGuide::getName_MainButton_Button(E_g_function::open_temp_backpack)));
+    tap("mailButton");
+    waitFor("UI_Social");
+    settle();
+    tapText("Collect all");
+    waitFor("UI_Loot");
+    dismissLoot();
+    closeWindow();
+    EXPECT_EQ(player().feature<HeroGear>().heroEquipStates().Count(), room) << "no piece past the bag's size";
+    EXPECT_EQ(player().feature<TempState>().CountCurrent(), 1);
+
+    // The bag's button leads to it; with no room the piece stays, and with room it comes over.
+    tap(forceGuide::getName_MainButton_Button(E_g_function::open_temp_backpack));
+    waitFor("UI_Backpack_temporary");
+    EXPECT_EQ(textOf("m_RemainDesc"), "1/50");
+    tap("Take");
+    waitForText("Your bag is full");
+    UIDlgMgr::hideMessage();
+    const uint64_t spare = seeded.state.hero_equip_l.back().guid;
+    seeded.state.hero_equip_l.pop_back();
+    seeded.push<cs_s_push_type::hero_equip_delete>({spare});
+    settle();
+    tap("Take");
+    waitUntilGone("UI_Backpack_temporary");
+    EXPECT_EQ(player().feature<HeroGear>().heroEquipStates().Count(), room);
+    EXPECT_EQ(player().feature<TempState>().CountCurrent(), 0);
 }
 
 TEST_F(BackpackJourney, PicksItemsUpToALimit) {
