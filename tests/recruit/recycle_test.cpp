@@ -9,6 +9,7 @@
 #include "heroes/heroes_targets.h"
 #include "player/cells/item_se_rs_list.h"
 #include "player/functions/func_util.h"
+#include "player/state/request_in_turns.h"
 #include "recruit/recycle/recycle_data.h"
 #include "support/game/hero_journey.h"
 #include "tables/table_util.h"
@@ -214,6 +215,31 @@ TEST_F(Recycling, RecyclesLooseEquipmentAndOneTreasureAtATime) {
     dismissLoot();
     EXPECT_TRUE(gear().findTreasure(first->guid())) << "the second choice replaced the first";
     EXPECT_FALSE(gear().findTreasure(second->guid()));
+}
+
+TEST_F(Recycling, BreaksUpMorePiecesThanTheServerReadsAtOnceInTurns) {
+    const uint32_t most = mostEntriesOf<cs_hero_equip_disintegrate>("l");
+    std::vector<EquipPtr> pieces;
+    for (uint32_t i = 0; i < most + 5; ++i) pieces.push_back(giveEquip({.id = 2501}));
+    SettingUtil::SetBool(SettingUtil::HeroEquipRecycle_AutoChoice + std::string("gold"), true);
+    openAt(recycle_equip);
+    tap("ButtonAutoSelect");
+
+    server.refuseNext(cs_request_type::hero_equip_disintegrate, cs_error::COMMON_TIPS_invalid_request);
+    recycle();
+    confirmPreview();
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    EXPECT_EQ(server.requestCount(cs_request_type::hero_equip_disintegrate), 1) << "a refused turn ends the turns";
+    EXPECT_TRUE(gear().findEquip(pieces.back()->guid()));
+
+    recycle();
+    confirmPreview();
+    dismissLoot();
+    const auto turns = server.requests<cs_request_type::hero_equip_disintegrate>();
+    ASSERT_EQ(turns.size(), 3u);
+    EXPECT_EQ(turns[1].l.size(), most);
+    EXPECT_EQ(turns[2].l.size(), 5u);
+    for (const EquipPtr& piece : pieces) EXPECT_FALSE(gear().findEquip(piece->guid()));
 }
 
 TEST_F(Recycling, AnAnswerAfterTheWindowHasClosedStillPays) {

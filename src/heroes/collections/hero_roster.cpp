@@ -12,6 +12,7 @@
 #include "player/rewards/reward_hooks.h"
 #include "player/state/operation.h"
 #include "player/state/player_feature.h"
+#include "player/state/request_in_turns.h"
 #include "protocol/messages/hero_growth.h"
 #include "protocol/messages/rewards.h"
 #include "protocol/messages/snapshot.h"
@@ -129,9 +130,13 @@ HeroRoster::E_CanDisintegrate HeroRoster::canDisintegrate(const Guids& guids, bo
 
 void HeroRoster::disintegrate(const Guids& guids, VerdictWith<cs_rewards> answered, bool isRetainPiece,
                               cs_hero_disintegrate_type resType) const {
-    requestIf<cs_request_type::hero_disintegrate>(
-        Verdict::of(canDisintegrate(guids, isRetainPiece), E_CanDisintegrate::OK, recycleHeroWords),
-        {guids, isRetainPiece, resType}, std::move(answered), recycleHeroWords);
+    requestInTurns<cs_request_type::hero_disintegrate>(
+        Verdict::of(canDisintegrate(guids, isRetainPiece), E_CanDisintegrate::OK, recycleHeroWords), guids,
+        mostEntriesOf<cs_hero_disintegrate>("hero_guid_list"),
+        [isRetainPiece, resType](Guids these) {
+            return cs_hero_disintegrate{std::move(these), isRetainPiece, resType};
+        },
+        std::move(answered), recycleHeroWords);
 }
 
 HeroRoster::E_CanHeroInherit HeroRoster::CanHeroInherit(uint64_t source, uint64_t target) const {

@@ -5,6 +5,7 @@
 #include "player/items/items.h"
 #include "player/state/operation.h"
 #include "player/state/player_feature.h"
+#include "player/state/request_in_turns.h"
 #include "protocol/messages/equipment_growth.h"
 #include "protocol/messages/rewards.h"
 #include "protocol/messages/snapshot.h"
@@ -106,9 +107,10 @@ HeroGear::E_CanDisintegrateHeroEquip HeroGear::CanDisintegrateHeroEquip(const Gu
 }
 
 void HeroGear::HeroEquipDisintegrate(const Guids& guids, VerdictWith<cs_rewards> answered) const {
-    requestIf<cs_request_type::hero_equip_disintegrate>(
-        Verdict::of(CanDisintegrateHeroEquip(guids), E_CanDisintegrateHeroEquip::OK, gearWords), {guids},
-        std::move(answered), gearWords);
+    requestInTurns<cs_request_type::hero_equip_disintegrate>(
+        Verdict::of(CanDisintegrateHeroEquip(guids), E_CanDisintegrateHeroEquip::OK, gearWords), guids,
+        mostEntriesOf<cs_hero_equip_disintegrate>("l"),
+        [](Guids these) { return cs_hero_equip_disintegrate{std::move(these)}; }, std::move(answered), gearWords);
 }
 
 HeroGear::E_CanDisintegrateWeapon HeroGear::canDisintegrateWeapons(const Guids& guids) const {
@@ -116,9 +118,11 @@ HeroGear::E_CanDisintegrateWeapon HeroGear::canDisintegrateWeapons(const Guids& 
 }
 
 void HeroGear::disintegrateWeawpons(const Guids& guids, VerdictWith<cs_rewards> answered) const {
-    requestIf<cs_request_type::hero_magic_weapon_disintegrate>(
-        Verdict::of(canDisintegrateWeapons(guids), E_CanDisintegrateWeapon::OK, gearWords), {guids},
-        std::move(answered), gearWords);
+    requestInTurns<cs_request_type::hero_magic_weapon_disintegrate>(
+        Verdict::of(canDisintegrateWeapons(guids), E_CanDisintegrateWeapon::OK, gearWords), guids,
+        mostEntriesOf<cs_hero_magic_weapon_disintegrate>("guid_l"),
+        [](Guids these) { return cs_hero_magic_weapon_disintegrate{std::move(these)}; }, std::move(answered),
+        gearWords);
 }
 
 std::vector<uint16_t> HeroGear::getPieceItemIdL(uint16_t treasureId) {
