@@ -1,3 +1,5 @@
+#include <set>
+
 #include "battle/formation/screen/battle_embattle.h"
 #include "battle/formation/screen/battle_embattle_box_info.h"
 #include "battle/formation/screen/battle_embattle_hero.h"
@@ -60,6 +62,12 @@ TEST_F(ExpeditionJourney, TheFightingNodeGoesInWithTheHealthKeptAndItsBoxPaysBef
     waitUntil([&] { return field.isDecided(); }, "the end of the battle");
     patience = usual;
     waitFor("m_SumDamage");
+    settle();
+    std::set<float> sizes;  // as drawn, after a name that does not fit has shrunk
+    for (const Ref<Label>& name : find("m_Grid_Hero")->findAllDown<Label>()) {
+        if (name->node().name() == "HeroName") sizes.insert(name->layout().fontSize);
+    }
+    EXPECT_EQ(sizes.size(), 1u) << "the heroes' names, one size for the row";
     ASSERT_EQ(server.requests<cs_request_type::expedition_battle_result>().size(), 1u);
     ASSERT_EQ(expedition().getIndex(), 1) << "the first level is an easy one";
     tap("m_SumDamage");
