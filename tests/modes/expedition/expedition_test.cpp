@@ -139,19 +139,27 @@ TEST_F(ExpeditionJourney, TheRoadsBannerNamesIt) {
                 name->yMax() <= banner.yMax());
 }
 
-TEST_F(ExpeditionJourney, TheMapScrollsToTheLevelToFightAndTurnsItsPathsUpAndDown) {
-    const struct {
-        uint8_t index;
-        float scrolled;
-    } cases[] = {{6, 0}, {7, 0.65f}, {8, 0.65f}};
-    for (const auto& when : cases) {
-        run().battle_index.index = when.index;
+// The view's edges fell across levels: the fifth of a new run without its right half, the fourth without its left
+// when the map had scrolled along; and a sixth level to fight stood beyond the right edge.
+TEST_F(ExpeditionJourney, TheMapShowsWholeLevelsWithTheOneToFightAmongThemAndTurnsItsPathsUpAndDown) {
+    for (uint8_t index = 1; index <= 8; ++index) {
+        run().battle_index.index = index;
         server.player().push<cs_s_push_type::expedition_battle_type_update>(run().battle_index);
         if (!GameMgr::findPlayerState()) logIn();
         settle();
         openMap();
-        ScrollView& view = find("m_ScrollRect")->get<ScrollView>();
-        EXPECT_NEAR(view.horizontalNormalizedPosition(), when.scrolled, 0.01f) << int{when.index};
+        const Rect shown = find("m_ScrollRect")->get<ScrollView>().viewport().worldBounds();
+        int whole = 0;
+        for (Node* level : find("m_Grid")->children()) {
+            if (!level->activeSelf()) continue;
+            const Rect drawn = extentOf(*level);
+            const bool inside = drawn.x >= shown.x - 1 && drawn.xMax() <= shown.xMax() + 1;
+            const bool outside = drawn.xMax() <= shown.x + 1 || drawn.x >= shown.xMax() - 1;
+            EXPECT_TRUE(inside || outside) << "level " << int{index} << " to fight: " << level->path();
+            EXPECT_TRUE(inside || level->name() != std::to_string(index)) << "the level to fight, " << int{index};
+            whole += inside;
+        }
+        EXPECT_GE(whole, 4) << int{index};
         closeWindow();
     }
     openMap();

@@ -184,23 +184,6 @@ std::vector<cs_story_battle_index> battlesBefore(cs_story_battle_index next) {
     return before;
 }
 
-/// Where a cell of the strip draws: its face, and the words and stars around it.
-Rect extentOf(Node& cell) {
-    Rect card = UiRect::of(cell).worldBounds();
-    for (const Ref<Label>& label : cell.findAllDown<Label>()) {
-        const auto ink = inkOf(*label);
-        if (!ink) continue;
-        const float x = std::min(card.x, ink->x);
-        card = {x, card.y, std::max(card.xMax(), ink->xMax()) - x, card.height};
-    }
-    for (const Ref<Image>& image : cell.findAllDown<Image>()) {
-        const Rect drawn = UiRect::of(image->node()).worldBounds();
-        const float x = std::min(card.x, drawn.x);
-        card = {x, card.y, std::max(card.xMax(), drawn.xMax()) - x, card.height};
-    }
-    return card;
-}
-
 // "Lo" of a Locked stood under 1-5 and 2-6 at the strip's right end, and 1-1 and 3-1 lost their left edge and first
 // star: the view began and ended where the player's battle put it, between two cards' edges.
 TEST_F(StoryJourney, TheStripShowsWholeCardsWhereverThePlayerHasGot) {

@@ -634,6 +634,19 @@ std::optional<Rect> inkOf(const Label& label) {
     return std::nullopt;
 }
 
+Rect extentOf(Node& node) {
+    Rect drawn = UiRect::of(node).worldBounds();
+    const auto widen = [&drawn](const Rect& part) {
+        const float x = std::min(drawn.x, part.x);
+        drawn = {x, drawn.y, std::max(drawn.xMax(), part.xMax()) - x, drawn.height};
+    };
+    for (const Ref<Label>& label : node.findAllDown<Label>()) {
+        if (const auto ink = inkOf(*label)) widen(*ink);
+    }
+    for (const Ref<Image>& image : node.findAllDown<Image>()) widen(UiRect::of(image->node()).worldBounds());
+    return drawn;
+}
+
 float brightestIn(const Picture& frame, const Rect& area, float fromTop, float toTop) {
     float brightest = 0;
     const int top = frame.height() - static_cast<int>(area.yMax());

@@ -41,6 +41,8 @@ std::vector<TextFault> findTextFaults(const Picture* frame = nullptr);
 
 /// Where the glyphs of a label are drawn on the screen, in world units; nothing when it draws none.
 std::optional<Rect> inkOf(const Label& label);
+/// Where a node draws across the screen, in world units: its box, widened to the words and pictures under it.
+Rect extentOf(Node& node);
 /// The horizontal middle of the glyphs of the label on a node, for comparing columns; -1 for a node that is missing
 /// or draws no text.
 float inkMiddleOf(const Node* node);

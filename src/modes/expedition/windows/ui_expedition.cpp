@@ -1,4 +1,7 @@
 // The expedition's map: the levels of the run's difficulty, joined by paths, with the final box and the reset.
+#include <algorithm>
+#include <cmath>
+
 #include "core/text/string_util.h"
 #include "engine/graphics/sprite_set.h"
 #include "engine/ui/canvas/image.h"
@@ -25,9 +28,6 @@ namespace {
 using Kind = E_g_expedition_battle_type;
 using Level = UI_Expedition_Level;
 
-/// Room on the map beyond the last level.
-constexpr float endMargin = 150;
-
 const FunctionRoute route(E_g_function::expedition, "UI_Expedition");
 
 /// How a path between two levels is turned: up or down the map, and level every sixth.
@@ -41,6 +41,36 @@ std::optional<float> scrollFor(size_t place) {
     if (place >= 12) return 1.0f;
     if (place >= 6) return 0.65f;
     return std::nullopt;
+}
+
+/// Where the levels stand across the map. The table's distances are stretched a little, so that the view holds a
+/// whole number of places: a view that begins at a place then ends at one, and shows no level cut at its edge.
+struct MapPlaces {
+    float first = 0;
+    float scale = 1;
+    float spacing = 0;
+    int shown = 1;
+
+    MapPlaces(const std::vector<const g_expedition_battle*>& rows, float view) {
+        if (rows.empty() || view <= 0) return;
+        first = rows.front()->pos_x;
+        const float designed = rows.size() > 1 ? (rows.back()->pos_x - first) / float(rows.size() - 1) : view;
+        shown = std::max(1, static_cast<int>(std::lround(view / std::max(designed, 1.0f))));
+        spacing = view / static_cast<float>(shown);
+        scale = rows.size() > 1 ? spacing / designed : 1;
+    }
+
+    /// The middle of the place of a level at this x of the table.
+    float x(float posX) const { return (posX - first) * scale + spacing / 2; }
+    int placeAt(float x) const { return spacing > 0 ? static_cast<int>(x / spacing) : 0; }
+};
+
+std::vector<const g_expedition_battle*> rowsOf(E_g_expedition_battle_type kind) {
+    std::vector<const g_expedition_battle*> rows;
+    for (const g_expedition_battle& row : g_expedition_battle_k) {
+        if (row.type == kind) rows.push_back(&row);
+    }
+    return rows;
 }
 
 class UI_Expedition final : public Component {
@@ -104,14 +134,16 @@ private:
 
     /// One step a frame: the nodes, then the paths and the count, then the scroll.
     Routine build(Kind kind) {
+        const std::vector<const g_expedition_battle*> rows = rowsOf(kind);
+        places_ = MapPlaces(rows, UiRect::of(*scrollRect_).width());
         float width = 0;
-        for (const g_expedition_battle& row : g_expedition_battle_k) {
-            if (row.type != kind) continue;
-            width = std::max(width, row.pos_x + endMargin);
-            Level& level = addCell(*grid_, row.is_big == 1 ? *largeLevel_ : *smallLevel_);
-            level.node().setName(std::to_string(row.index));
-            UiRect::of(level).setAnchoredPosition({row.pos_x, row.pos_y});
-            level.Init(row);
+        for (const g_expedition_battle* row : rows) {
+            const float x = places_.x(row->pos_x);
+            width = std::max(width, x + places_.spacing / 2);
+            Level& level = addCell(*grid_, row->is_big == 1 ? *largeLevel_ : *smallLevel_);
+            level.node().setName(std::to_string(row->index));
+            UiRect::of(level).setAnchoredPosition({x, row->pos_y});
+            level.Init(*row);
             levels_.emplace_back(&level);
         }
         UiRect::of(*content_).setSize(AxisX, width);
@@ -147,9 +179,22 @@ private:
         for (size_t place = 0; place < levels_.size(); ++place) {
             const auto kind = levels_[place]->levelType();
             if (kind != Level::LevelType::RwdBox && kind != Level::LevelType::Fighting) continue;
-            if (const auto position = scrollFor(place)) scrollRect_->setNormalizedPosition(AxisX, *position);
-            return;
+            return scrollTo(place, scrollFor(place).value_or(scrollRect_->horizontalNormalizedPosition()));
         }
+    }
+
+    /// Scrolls near the position, to the nearest place that begins the view, and never so far that the level at the
+    /// place of the list falls outside it.
+    void scrollTo(size_t place, float position) {
+        const float range = UiRect::of(*content_).width() - UiRect::of(*scrollRect_).width();
+        if (range <= 0 || places_.spacing <= 0) return;
+        const int level = places_.placeAt(UiRect::of(*levels_[place]).anchoredPosition().x);
+        const int last =
+            std::max(places_.placeAt(UiRect::of(*content_).width() + places_.spacing / 2) - places_.shown, 0);
+        int first = static_cast<int>(std::lround(position * range / places_.spacing));
+        first = std::clamp(first, level - places_.shown + 1, level);
+        first = std::clamp(first, 0, last);
+        scrollRect_->setNormalizedPosition(AxisX, std::min(static_cast<float>(first) * places_.spacing / range, 1.0f));
     }
 
     void Event_Reset() {
@@ -184,6 +229,7 @@ private:
     Ref<Node> content_;
     Ref<UI_Expedition_LevelRedDot> levelRedDot_;
     std::vector<Ref<Level>> levels_;
+    MapPlaces places_{{}, 0};
     bool canReset_ = true;
 };
 LEGIONS_COMPONENT(UI_Expedition);
