@@ -16,6 +16,7 @@
 #include "support/game/short_battles.h"
 #include "tables/rows.h"
 #include "town/room/room.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/windows/target_names.h"
 
 namespace legions {
@@ -291,6 +292,24 @@ TEST_F(ShopJourney, RedeemsACodeOnce) {
     redeem("WELCOME");
     waitForText("That code has been used.");
     EXPECT_EQ(chests(), 2u);
+}
+
+TEST_F(ShopJourney, TellsTheServersRefusalsOfACodeInTheirOwnWords) {
+    struct Case {
+        cs_error code;
+        const char* told;
+    };
+    visit(E_g_function::exchange, 0);
+    for (const Case& each : {Case{cs_error::exchange_already_used_same, "You have already had this gift."},
+                             Case{cs_error::exchange_not_enough_level, "Your level is too low for that code."},
+                             Case{cs_error::exchange_timeout, "That code has expired."}}) {
+        SCOPED_TRACE(enumName(each.code));
+        UIDlgMgr::hideMessage();
+        server.refuseNext(cs_request_type::exchange, each.code);
+        redeem("WELCOME");
+        waitForText(each.told);
+    }
+    EXPECT_TRUE(isShown("UI_Exchange")) << "the window stays for another code";
 }
 
 }  // namespace

@@ -12,12 +12,27 @@ namespace {
 
 const FunctionRoute route(E_g_function::exchange, "UI_Exchange");
 
-// A refusal's words are the server's rows for its code, "ui_failTips_exchange_timeout" and the like.
 void showAnswer(const cs_exchange_resp& answer) {
     if (answer.need_player_level == 0) return RwdUtil::LootRwds(answer.rewards);
     UIDlgMgr::messageBox({}, StringUtil::ToLocal("ui_failTips_exchange_not_enough_level", answer.need_player_level),
                          false);
     FuncUtil::tracePlayerExp();
+}
+
+/// A refusal's words are the server's rows for its code, "ui_failTips_exchange_timeout" and the like; but a gift had
+/// already has words of its own, and a level too low for the code, which the answer names no level for here, is told
+/// without one.
+void tellRefusal(const Refusal& refusal) {
+    if (refusal.error() == cs_error::exchange_already_used_same)
+        return UIDlgMgr::showMessage("ui_failTips_exchange_usedSame");
+    if (refusal.error() == cs_error::exchange_not_enough_level)
+        return UIDlgMgr::showMessage("ui_failTips_exchange_levelTooLow");
+    tell(refusal);
+}
+
+void answered(const Verdict& verdict, const cs_exchange_resp& answer) {
+    if (verdict.refused()) return tellRefusal(verdict.refusal());
+    showAnswer(answer);
 }
 
 /// Redeems a gift code; the server alone judges it.
@@ -29,9 +44,7 @@ public:
     }
 
 private:
-    void OnButtonExchange() {
-        request<cs_request_type::exchange>({input_->text()}, whileWaiting(onSuccess(&showAnswer)));
-    }
+    void OnButtonExchange() { request<cs_request_type::exchange>({input_->text()}, whileWaiting(&answered)); }
 
     Ref<TextField> input_;
 };
