@@ -18,7 +18,7 @@ namespace TownHooks {
 /// The seconds for which the mystic shop stays. When a new one arrives, the shop raises the event, and the town places
 /// the merchant.
 LEGIONS_HOOK(mysticShopRemaining, uint32_t());
-inline Event<> eventMysticShopArrived;
+inline Event<> eventNewMysticShopItems;
 
 /// The NPC of the player's alliance talk task; 0 for none.
 LEGIONS_HOOK(allianceTalkNpc, uint16_t());

@@ -26,7 +26,7 @@ const StoreKind store(E_g_function::store_mystic,
 
 const SvrPushMsg<Push::new_mystic_shop_items> handle_new_mystic_shop_items([](const cs_mystic_shop_items& record) {
     shop().new_mystic_shop_items(record);
-    TownHooks::eventMysticShopArrived.raise();
+    TownHooks::eventNewMysticShopItems.raise();
 });
 const FeaturePush<Push::update_mystic_shop_item> handle_update_mystic_shop_item(
     &MysticShopState::update_mystic_shop_item);

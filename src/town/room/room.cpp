@@ -94,7 +94,7 @@ void Room::initialize() {
     guide_current_ = guides.curGuideState();
     createNpcs();
     guides.eventUpdateGuide.subscribe(this, &Room::onGuideUpdated);
-    TownHooks::eventMysticShopArrived.subscribe(this, &Room::TryCreateMysticNPC);
+    TownHooks::eventNewMysticShopItems.subscribe(this, &Room::TryCreateMysticNPC);
 }
 
 void Room::onDestroy() {
